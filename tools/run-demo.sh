@@ -40,6 +40,8 @@
 # goods bought, the travel board walked round its ring, a camp part composed) each log a reach
 # line; the run fails when one is missing (docs/reach.md).
 # The last line gives the tour's reach: how many registered screens it opened.
+# Then the tour's player comes back (build/dev/demo-return): the client starts again on the device
+# store the tour left and checks the settings the tour changed were read at start-up.
 # The sweep logs in and opens every registered screen (game::ScreenSweep: each opened by name,
 # stepped, looked at and closed back to home); its last lines give how many it opened and how many
 # of those showed content.
@@ -87,6 +89,8 @@ run_client() {
   shift
   rm -rf "$demo"
   mkdir -p "$demo"
+  # DEVICE_STORE_FROM: the client starts on the device store (the application folder) of an earlier run.
+  if [ -n "${DEVICE_STORE_FROM:-}" ]; then cp -r "$DEVICE_STORE_FROM" "$demo/data"; fi
   if [ "${UI_MEMORY_OPT:-}" = 1 ]; then
     mkdir -p "$demo/tables-src"
     cp -r testdata/tables/. "$demo/tables-src"
@@ -283,6 +287,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "dice board of season 4 walked to its end" \
   "the grid room's player walked by its joystick into the wall above it and slid along it" \
   "camp buildings' screens opened from their HUD items on the base screen" \
+  "camp building upgrade started from its screen's limit widget: first-aid post 11201 from level 1" \
   "base scene moved by the player's input" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
   "grand housekeeper's world missions planned" \
@@ -292,13 +297,25 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero h7 risen from the high star-up page from star 14 to 15, its awakening page shown" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
-  "the connection lost three ways and back each time"; do
+  "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
+  "the connection lost three ways and back each time" \
+  "the settings page's customer service and user centre opened from the own profile"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1
   fi
 done
 if [ "$missing" -ne 0 ]; then exit 1; fi
+
+# The tour's player comes back: the client starts again on the device store the tour left and finds
+# the settings the tour changed read at start-up.
+DEVICE_STORE_FROM="$build/demo/data" run_client "$build/demo-return" --returning on --frames 20000 >"$build/demo-return.log" 2>&1 ||
+  status=$?
+if [ "$status" -ne 0 ] || ! grep -q "\[Demo\] reach: the returning player's stored settings read at start-up" "$build/demo-return/client.log"; then
+  echo "run-demo: the returning run failed (exit $status): see $build/demo-return/client.log"
+  exit 1
+fi
+sed -n 's/.*\[Demo\] reach: \(.*\)/run-demo: reach: \1/p' "$build/demo-return/client.log"
 
 # The tap sweep, its shards side by side, each against its own local peers.
 shards=${TAP_SHARDS:-4}

@@ -12,6 +12,7 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/events/Day7RankCells.h"
+#include "activity/ads/AdPopups.h"
 #include "activity/events/Day7RankDialog.h"
 #include "config/SevenRankGift.h"
 #include "widget/UnitConsumeAsset.h"
@@ -61,6 +62,7 @@
 #include "home/housekeeper/HouseKeeperCoachItems.h"
 #include "home/housekeeper/HouseKeeperCoachWidgets.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
+#include "home/housekeeper/HouseKeeperRoleDialog.h"
 #include "home/housekeeper/HouseKeeperOptionItems.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
 #include "camp/base/SLBHUDItem.h"
@@ -78,6 +80,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/uitk/Controller.h"
 #include "camp/scene/SLBWorld.h"
+#include "clan/ClanRankAward.h"
 #include "commerce/BagDialog.h"
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/GachaScreens.h"
@@ -157,10 +160,13 @@
 #include "core/ServerNumber.h"
 #include "modes/lineup/SlgGroupDialog.h"
 #include "home/MainDialog.h"
+#include "home/building/BuildConfirmDialog.h"
 #include "home/idle/IdleNode.h"
 #include "home/idle/TrainingData.h"
 #include "home/idle/TrainingDialog.h"
 #include "item/FragmentCells.h"
+#include "item/ItemSourceDialog.h"
+#include "item/PropsUseDialog.h"
 #include "item/ItemBubble.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemData.h"
@@ -204,6 +210,7 @@
 #include "net/messages/enums.pb.h"
 #include "view/model/SpriteHelper.h"
 #include "view/model/WorldBar.h"
+#include "view/model/SpineSpriteObject.h"
 #include "view/render/EffectComponents.h"
 #include "view/scene/SceneHelper.h"
 #include "platform/engine/Renderer.h"
@@ -371,8 +378,9 @@ void RegisterWorldStandIns() {
 
 // The battle's floating numbers: the HUD sprites' index ("assets_all": ten digits, the signs, the
 // dot, a head and a unit mark, cut from the "hud_atlas" texture) and the style table with one
-// style for each kind of number the battle shows (the damage kinds 0 to 3, heal, miss, critical,
-// shield, and the wall's damage and heal, 8 and 9): each rises from its place and fades in a second.
+// style for each kind of number the battle shows (the damage kinds 0 to 3, critical 4, miss 5,
+// heal 6, shield 7, and the wall's damage and heal, 8 and 9): each rises from its place (the
+// critical hit stays at its place, the miss at a fixed height) and fades in a second.
 void RegisterStandInHudNumbers() {
   platform::AssetManager& assets = platform::AssetManager::Current();
   constexpr std::int32_t kDigit0 = 1, kMinus = 11, kPlus = 12, kDot = 13, kHead = 14, kUnit = 15;
@@ -414,18 +422,22 @@ void RegisterStandInHudNumbers() {
     for (int type = 0; type < 10; ++type) {
       auto cell = std::make_shared<view::HudFloatSettingCell>();
       cell->spriteGap = 1;
-      cell->alignType = view::HUDAlignType::AlignCenter;
+      // The second and third damage kinds and the heal line up beside their place, the critical
+      // hit to its right, where it stays.
+      cell->alignType = type == 1 || type == 6 ? view::HUDAlignType::AlignLeft
+                        : type == 2 || type == 4 ? view::HUDAlignType::AlignRight
+                                                 : view::HUDAlignType::AlignCenter;
       cell->animSetting.duration = 1.0f;
       cell->animSetting.alphaCurve = view::HudCurve::Linear(0.5f, 1.0f, 1.0f, 0.0f);
       cell->animSetting.scaleCurve = view::HudCurve::Linear(0.0f, 1.4f, 0.2f, 1.0f);
-      cell->animSetting.moveType = type == 5 ? view::MoveType::Fixed : view::MoveType::RandomUp;
+      cell->animSetting.moveType = type == 5 ? view::MoveType::Fixed : type == 4 ? view::MoveType::None : view::MoveType::RandomUp;
       cell->animSetting.fixedOffset = {0.0f, 30.0f};
       cell->animSetting.minDistance = 20;
       cell->animSetting.maxDistance = 40;
       cell->animSetting.moveCurve = view::HudCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
       cell->headIdList = {kHead};
       cell->minusId = kMinus;
-      cell->plusId = type == 4 || type == 9 ? kPlus : 0;
+      cell->plusId = type == 6 || type == 9 ? kPlus : 0;  // the heals
       for (int d = 0; d < 10; ++d) cell->numberIdList.push_back(kDigit0 + d);
       cell->dotId = kDot;
       cell->unitId = {kUnit};
@@ -589,6 +601,50 @@ void RegisterStandInArt() {
       platform::GameObject* bar = platform::GameObject::Create("hp", &root);
       bar->AddComponent<platform::SpriteRenderer>()->size = {10.0f, 1.0f};
       bar->AddComponent<view::WorldBar>();
+    });
+  }
+  // The sample's slime (`Npc` 101, "SP:slime#timestopani:1") is a skeleton object: it rises by its
+  // birth action (the row's BirthAction) and walks by its skeleton's actions, its animation stops
+  // while the battle is paused, and a hit flashes its material (it has no hit action of its own).
+  // Its birth raises a dust cloud on its root bone and a spark ("BindBone_birth_root" and
+  // "BindAction_birth" events), which its event handler shows, the dust following the bone and
+  // the skeleton's mirroring, and hides as the birth ends; a trail shows while it walks and a glow
+  // while it idles (named after those actions). Its particles carry a speed control and a trail
+  // reset, which pauses them with the battle, as effect assets do.
+  if (!assets.IsRegistered("slime")) {
+    const std::string address = "slime_SkeletonData";
+    if (!assets.IsRegistered(address)) {
+      assets.RegisterText(address, R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {)"
+                                   R"("idle": {"duration": 1}, "walk": {"duration": 1},)"
+                                   R"( "birth": {"duration": 0.5, "events": [)"
+                                   R"({"time": 0.1, "name": "BindBone_birth_root", "string": "dust"},)"
+                                   R"( {"time": 0.2, "name": "BindAction_birth", "string": "spark"}]}}})");
+    }
+    std::shared_ptr<const platform::SkeletonData> data;
+    if (std::shared_ptr<platform::AssetHandle> text = assets.LoadText(address)) {
+      data = platform::SkeletonData::FromJson(text->Text(), address);
+      text->Release();
+    }
+    assets.RegisterTemplate("slime", [data](platform::GameObject& root) {
+      root.AddComponent<platform::SpriteRenderer>();
+      platform::SkeletonComponent* skeleton = data ? root.AddComponent<platform::SkeletonComponent>(data) : nullptr;
+      platform::GameObject* dust = platform::GameObject::Create("dust", &root);
+      dust->AddComponent<platform::ParticleSystem>()->trailsEnabled = true;
+      dust->AddComponent<view::ParticleSpeedCtrler>();
+      dust->AddComponent<view::FollowSpineFlipX>()->anim = skeleton;
+      dust->SetActive(false);
+      platform::GameObject* spark = platform::GameObject::Create("spark", &root);
+      spark->AddComponent<platform::ParticleSystem>();
+      spark->SetActive(false);
+      root.AddComponent<view::SpineEventHandler>()->effects = {dust, spark};
+      auto* looks = root.AddComponent<view::SwitchVisibleOnSkeleton>();
+      looks->skeleton = skeleton;
+      for (const char* look : {"trail_walk", "glow_idle"}) {
+        platform::GameObject* part = platform::GameObject::Create(look, &root);
+        part->AddComponent<platform::ParticleSystem>();
+        looks->targets.emplace_back(part);
+      }
+      root.AddComponent<view::TrailReset>();
     });
   }
   // The skeleton objects of the camp's city, buildings and clouds ("SP:city", "SP:b1",
@@ -898,9 +954,16 @@ platform::Task<> DemoScript::Run() {
     platform::Application::Quit();
     co_return;
   }
+  if (Returning) {
+    const bool back = co_await ComeBack();
+    Finished = back;
+    platform::Application::Quit();
+    co_return;
+  }
   // One await per statement: GCC 12 mis-sequences awaits inside a short-circuit condition
   // (a later step started while an earlier one was still suspended).
-  bool ok = co_await Tour();
+  bool ok = co_await OpenSevenDayPages();
+  if (ok) ok = co_await Tour();
   if (ok) ok = co_await PlaySection();
   if (ok) ok = co_await PlayTestFight();
   if (ok) ok = co_await VisitBase();
@@ -911,7 +974,6 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayMiniGame();
   if (ok) ok = co_await PlayConnectGame();
   if (ok) ok = co_await PlayChainShooter();
-  if (ok) ok = co_await OpenSevenDayPages();
   if (ok) ok = co_await PlayGamesToTheirResults();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();
@@ -934,6 +996,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkTravelBoard();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
+  if (ok) ok = co_await OpenBagPiecesAndRankRewards();
   if (ok) ok = co_await RunHouseKeeperWorldMissions();
   if (ok) ok = co_await StrengthenGem();
   if (ok) ok = co_await SeatAltarHero();
@@ -942,6 +1005,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();
   if (ok) ok = co_await LoseConnection();
+  if (ok) ok = co_await OpenServicesFromSettings();
   if (!ok) {
     platform::Application::Quit();
     co_return;
@@ -1419,6 +1483,26 @@ platform::Task<bool> LeaveAssist(std::vector<std::string> opened, std::string fr
   co_return co_await WaitHome(opened, from);
 }
 
+// At home: the Building tab tapped and, once the base screen lists its buttons, the button of
+// `id` (`what` names it in the log); false with an Error line when either is missing.
+platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string& what) {
+  RegisterStandInTexture(data::ClientParameterFields::SlBBackgroundRes, 256, 256);
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->shopBtn : nullptr, "the Building tab")) co_return Shows(false, "the home tab bar's Building tab");
+  const std::string tap = "the base screen's " + what + " button";
+  widget::SysFuncButton* button = nullptr;
+  auto listed = [&] {
+    button = nullptr;
+    auto base = Visible<camp::SLBDialog>("SLBDialog");
+    if (!base) return false;
+    for (const widget::SystemFuncList* list : {base->_btnListTop.get(), base->_btnList1.get(), base->_btnList2.get()})
+      if (list && !button) button = list->GetButton(id);
+    return button != nullptr;
+  };
+  if (!co_await WaitFor(listed, tap.c_str())) co_return false;
+  co_return Click(button, tap.c_str());
+}
+
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::PlayDailyDungeon() {
@@ -1582,6 +1666,8 @@ platform::Task<bool> DemoScript::VisitBase() {
                   std::to_string(base->_panel ? base->_panel->_dict.size() : 0) + " HUD items");
   if (!co_await LevelHall(*base)) co_return false;
   if (!co_await OpenCampBuildings(*base)) co_return false;
+  if (!co_await MakeGoldForWarCollege(*base)) co_return false;
+  if (!co_await UpgradeFirstAidPost(*base)) co_return false;
   if (!co_await DragBase(*base)) co_return false;
   base->Close();
   base.reset();
@@ -2215,7 +2301,7 @@ platform::Task<bool> DemoScript::OpenSeason() {
   activity::TemplateShopItem* goods = nullptr;
   for (int i = 0; i < shop->_list->NumChildren() && !goods; ++i) {
     auto* cell = dynamic_cast<activity::TemplateShopItem*>(shop->_list->GetChildAt(i));
-    if (cell && cell->_shopItem && cell->_shopItem->ID == kGoods) goods = cell;
+    if (cell && cell->_shopId == kGoods) goods = cell;
   }
   const std::int32_t boughtBefore = activity::ActivityTemplateHelper::GetBuyCount(season, kGoods);
   // The cell's buy control is a plain component with a tap listener, tapped as the finger taps it.
@@ -2480,8 +2566,17 @@ platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID featur
 
 platform::Task<bool> DemoScript::OpenSevenDayPages() {
   using namespace detail_DemoScript;
+  // The ranking has no place on the main screen: the player meets it through the advert the
+  // main screen's pop-up pass shows at home while an event of its group runs, whose go button
+  // jumps to it. The loop runs first: once the player leaves the main tab the pass offers no
+  // adverts for the rest of the play period.
+  std::shared_ptr<activity::Day7RankAdDialog> advert =
+      co_await WaitVisible<activity::Day7RankAdDialog>("Day7RankAdDialog", "the main screen's seven-day ranking pop-up");
+  if (!advert) co_return false;
+  if (!Click(advert->_goBtn, "the seven-day ranking pop-up's go button")) co_return false;
+  advert.reset();
   std::shared_ptr<activity::Day7RankDialog> ranking =
-      co_await OpenFromFeature<activity::Day7RankDialog>(config::SystemUnlockID::SevenRank, "Day7RankDialog", "the seven-day ranking");
+      co_await WaitVisible<activity::Day7RankDialog>("Day7RankDialog", "the seven-day ranking");
   if (!ranking) co_return false;
   if (!ranking->tabList2 || !ranking->targetList || !ranking->giftList) co_return Shows(false, "the seven-day ranking's pages");
   // A page tab, tapped as the finger taps it, and the page's list once it has rows.
@@ -2759,8 +2854,9 @@ std::string QuestRows(const std::vector<pbproto::QuestInfo>& infos, platform::GL
   return out.empty() ? "\n  (none)" : out;
 }
 
-// Opens the screen as its feature does: the handler of the feature's SystemUnlock row (the main
-// screen's button, where the row has one) takes the click and opens the row's screen.
+// Opens the screen as its feature does: the main screen's button of the feature's SystemUnlock
+// row takes the tap and opens the row's screen. A feature with no button there and no other
+// control the tour taps is opened through its handler, with a line saying so.
 template <class T>
 platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID feature, const char* name, const char* what) {
   widget::SysFuncButton* button = nullptr;
@@ -2776,7 +2872,7 @@ platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID featur
   } else {
     unlock::SysFuncHelper::Handler handler = unlock::SysFuncHelper::GetFuncImplt(feature, 0);
     taken = handler && handler->OnClicked(ui::UIDialog::Args{});
-    core::Log::Info(std::string("[Demo] the feature of ") + what + " opens it" + (taken ? "" : " (not taken)"));
+    core::Log::Info(std::string("[Demo] ") + what + " opened through its handler: no control" + (taken ? "" : " (not taken)"));
   }
   if (!taken) {
     core::Log::Error(std::string("[Demo] ") + what + ": its feature did not take the click");
@@ -2870,8 +2966,15 @@ int SetDailyCards(const home::HouseKeeperDialog& keeper) {
 
 platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   using namespace detail_DemoScript;
-  auto keeper = co_await OpenFromFeature<home::HouseKeeperDialog>(config::SystemUnlockID::HouseKeeper98,
-                                                                  "HouseKeeperDialog", "the grand housekeeper");
+  // The housekeeper's figure on the main screen opens the housekeeper; with run reports held it
+  // opens the grand housekeeper's goods.
+  auto role = Visible<home::HouseKeeperRoleDialog>("HouseKeeperRoleDialog");
+  platform::GObject* figure = role ? role->_houseKeeper : nullptr;
+  const bool figureTapped = figure && figure->FireClick();
+  core::Log::Info(std::string("[Demo] tap the main screen's housekeeper figure") + (figureTapped ? "" : " (not taken)"));
+  role.reset();
+  if (!figureTapped) co_return Shows(false, "the main screen's housekeeper figure");
+  auto keeper = co_await WaitVisible<home::HouseKeeperDialog>("HouseKeeperDialog", "the grand housekeeper");
   if (!keeper) co_return false;
   // The daily page first: its cards' options set, then a run of them and its result.
   const auto daily = [&] { return keeper->_list && keeper->_list->NumChildren() > 0; };
@@ -3297,8 +3400,9 @@ platform::Task<bool> DemoScript::OpenFriendInvite() {
 
 platform::Task<bool> DemoScript::OpenTempleAchievements() {
   using namespace detail_DemoScript;
-  // The temple feature opens the temple screen, whose reward button opens the achievements.
-  auto temple = co_await OpenFromFeature<modes::TempleDialog>(config::SystemUnlockID::Temple, "TempleDialog", "the temple screen");
+  // The assist tab's temple entry opens the temple screen, whose reward button opens the achievements.
+  if (!co_await TapAssistEntry(config::SystemUnlockID::Temple, "temple")) co_return false;
+  auto temple = co_await WaitVisible<modes::TempleDialog>("TempleDialog", "the temple screen");
   if (!temple) co_return false;
   if (!Click(temple->_btnReward, "the temple screen's reward button")) co_return false;
   std::shared_ptr<quest::TempleAchieveDialog> screen =
@@ -3316,10 +3420,9 @@ platform::Task<bool> DemoScript::OpenTempleAchievements() {
                   "\n; dialog stack:" + DialogStack());
   screen->Close();
   screen.reset();
-  temple->Close();
   temple.reset();
-  auto home = detail_DemoScript::WaitHome({"TempleAchieveDialog", "TempleDialog"}, "the temple achievement screen");
-  co_return co_await std::move(home);
+  const std::vector<std::string> opened = {"TempleAchieveDialog", "TempleDialog", "AssistNavDialog"};
+  co_return co_await LeaveAssist(opened, "the temple achievement screen");
 }
 
 platform::Task<bool> DemoScript::PlayMergeDefence() {
@@ -4122,7 +4225,9 @@ platform::Task<BoxChoices> BoxChoicesFromBag(std::shared_ptr<commerce::BagDialog
 platform::Task<bool> DemoScript::OpenSelectBox() {
   using namespace detail_DemoScript;
   constexpr std::int32_t kBox = 2002;  // the sample's hero selection box, two in the demo bag
-  auto bag = co_await OpenFromFeature<commerce::BagDialog>(config::SystemUnlockID::Bag, "BagDialog", "the bag");
+  // The bag's button sits on the base screen, under the Building tab.
+  if (!co_await TapBaseButton(config::SystemUnlockID::Bag, "bag")) co_return false;
+  auto bag = co_await WaitVisible<commerce::BagDialog>("BagDialog", "the bag");
   if (!bag) co_return false;
   const BoxChoices heroes = co_await BoxChoicesFromBag(bag, kBox, "list2");
   if (!Shows(heroes.use == 2, "the use dialog's hero choices") || !Shows(heroes.tip == 2, "the tip's hero choices")) co_return false;
@@ -4152,8 +4257,137 @@ platform::Task<bool> DemoScript::OpenSelectBox() {
     co_return false;
   core::Log::Info("[Demo] reach: camp buff item asked before its use from the bag: its buff still runs");
   bag->DoClose();
-  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog"};
+  bag.reset();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  if (!co_await WaitFor([&] { return !dialogs.GetDialog("BagDialog"); }, "the bag to close")) co_return false;
+  if (auto base = dialogs.GetDialog("SLBDialog")) base->Close();
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
+  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog", "SLBDialog"};
   const bool home = co_await WaitHome(std::move(gone), "the bag");
+  co_return home;
+}
+
+platform::Task<bool> DemoScript::MakeGoldForWarCollege(camp::SLBDialog& base) {
+  using namespace detail_DemoScript;
+  // The war college (camp 11001) is not built; its first level costs 8000 gold (CampLevel), of
+  // which the demo account holds 5000, and gold names the items that make it as its source (97).
+  constexpr std::int32_t kWarCollege = 11001;
+  constexpr std::int32_t kGold = 1001;
+  if (!base._panel) co_return Shows(false, "the base screen's HUD");
+  const auto hud = base._panel->_dict.find(kWarCollege);
+  if (!Click(hud != base._panel->_dict.end() ? hud->second.get() : nullptr, "the war college's HUD item")) co_return false;
+  auto confirm = co_await WaitVisible<home::BuildConfirmDialog>("BuildConfirmDialog", "the war college's build confirmation");
+  if (!confirm) co_return false;
+  std::int64_t need = 0;
+  for (const auto& [id, count] : confirm->needItems) need = id == kGold ? count : need;
+  if (!Shows(need > 0 && !confirm->checkItemsOK, "the build confirmation's lacking gold")) co_return false;
+  if (!Click(confirm->_okBtn, "the build confirmation's OK button")) co_return false;
+  auto source = co_await WaitVisible<item::ItemSourceDialog>("ItemSourceDialog", "the gold's source screen",
+                                                             [](const item::ItemSourceDialog& d) { return d._list && d._list->NumChildren() > 0; });
+  if (!source) co_return false;
+  if (!Shows(source->_info.ID() == kGold && source->_target == need, "the source screen of gold for the building's count"))
+    co_return false;
+  auto* row = dynamic_cast<platform::GComponent*>(source->_list->GetChildAt(0));
+  if (!Click(row ? row->GetChild("goBtn") : nullptr, "the source row of the items that make gold")) co_return false;
+  source.reset();
+  auto use = co_await WaitVisible<item::PropsUseDialog>("PropsUseDialog", "the resource-use screen",
+                                                        [](const item::PropsUseDialog& d) { return d._list && d._list->NumChildren() > 0; });
+  if (!use) co_return false;
+  if (!Shows(use->_resId == kGold && use->_target == need, "the resource-use screen for the building's count")) co_return false;
+  const int entries = use->_list->NumChildren();
+  auto* oneKey = dynamic_cast<platform::GComponent*>(use->_list->GetChildAt(0));
+  if (!Click(oneKey ? oneKey->GetChild("peekBtn") : nullptr, "the one-key entry's peek button")) co_return false;
+  co_await platform::Yield();
+  const bool popped = use->_popup && use->_popup->Visible() && use->_popup->_list;
+  if (!Shows(popped && use->_popup->_list->NumChildren() == static_cast<int>(use->_combinations.size()),
+             "the proposed combination's rows"))
+    co_return false;
+  std::string combination;
+  for (const auto& [id, count] : use->_combinations)
+    combination += (combination.empty() ? "" : ", ") + std::to_string(id) + " x" + std::to_string(count);
+  core::Log::Info("[Demo] reach: war college's build confirmation lacking gold opened the resource-use screen for " +
+                  std::to_string(need) + " gold: " + std::to_string(entries - 1) + " convertible items, the combination " +
+                  combination + " making " + std::to_string(use->_combinationValue));
+  if (!Click(use->_backBtn, "the resource-use screen's back button")) co_return false;
+  use.reset();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  const std::array<const char*, 3> screens{"PropsUseDialog", "ItemSourceDialog", "BuildConfirmDialog"};
+  for (const char* name : screens)
+    if (auto d = dialogs.GetDialog(name)) d->Close();
+  confirm.reset();
+  auto closed = [&] {
+    for (const char* name : screens)
+      if (dialogs.GetDialog(name)) return false;
+    return true;
+  };
+  const bool gone = co_await WaitFor(closed, "the war college's screens to close");
+  co_return gone;
+}
+
+platform::Task<bool> DemoScript::OpenBagPiecesAndRankRewards() {
+  using namespace detail_DemoScript;
+  // The bag's third tab holds the pieces; the sample's hero shard carries its race and stars as
+  // show values (7105: race 2, four stars), which its cell draws as marks.
+  constexpr int kPiecesTab = 2;
+  constexpr std::int32_t kShard = 7105;
+  auto bag = co_await OpenFromFeature<commerce::BagDialog>(config::SystemUnlockID::Bag, "BagDialog", "the bag");
+  if (!bag) co_return false;
+  auto* tab = bag->Content ? bag->Content->GetChild("tab3") : nullptr;
+  if (!Click(tab, "the bag's pieces tab")) co_return false;
+  platform::GList* pieces = bag->_lists[kPiecesTab];
+  std::string raceUrl;
+  auto drawn = [&] {
+    for (int i = 0; pieces && i < pieces->NumChildren(); ++i) {
+      auto* cell = dynamic_cast<item::UnitItem*>(pieces->GetChildAt(i));
+      if (!cell || cell->itemId != kShard) continue;
+      auto* piece = dynamic_cast<item::UnitPiece*>(cell);
+      platform::GLoader* mark = piece ? piece->raceIcon : cell->race;
+      raceUrl = mark && mark->Visible() ? mark->Url() : std::string();
+      return !raceUrl.empty();
+    }
+    return false;
+  };
+  if (!co_await WaitFor(drawn, "the race mark on the bag's shard cell")) co_return false;
+  core::Log::Info("[Demo] reach: bag's pieces tab drew " + std::to_string(pieces->NumChildren()) + " cells, shard " +
+                  std::to_string(kShard) + " with its race mark " + raceUrl);
+  // The equipment group's tab and its sub-tabs: the spare equipment, the relics with pieces, the
+  // spare gems and the spare jewels (the login's records), each shown as the bag's entries.
+  auto* group = bag->Content->GetChild("tab2");
+  if (!Click(group, "the bag's equipment tab")) co_return false;
+  std::string shown;
+  for (const char* sub : {"equipTab", "relicTab", "gemTab", "jewelTab"}) {
+    if (!Click(bag->Content->GetChild(sub), (std::string("the bag's ") + sub).c_str())) co_return false;
+    co_await platform::Yield();
+    if (!Shows(!bag->_itemWrapInfos.empty(), std::string("the bag's entries under ") + sub)) co_return false;
+    shown += std::string(shown.empty() ? "" : ", ") + std::to_string(bag->_itemWrapInfos.size()) + " " + sub;
+  }
+  core::Log::Info("[Demo] reach: bag's equipment tab listed its sub-tabs' records: " + shown);
+  bag->DoClose();
+  bag.reset();
+  std::vector<std::string> bagGone{"BagDialog"};
+  const bool bagClosed = co_await WaitHome(std::move(bagGone), "the bag's pieces");
+  if (!bagClosed) co_return false;
+
+  std::shared_ptr<activity::Day7RankDialog> ranking =
+      co_await OpenFromFeature<activity::Day7RankDialog>(config::SystemUnlockID::SevenRank, "Day7RankDialog", "the seven-day ranking");
+  if (!ranking) co_return false;
+  platform::GObject* awardTab = ranking->tabList2 ? ranking->tabList2->GetChildAt(activity::Day7RankDialog::kPageAward) : nullptr;
+  if (!Click(awardTab, "the seven-day ranking's reward tab")) co_return false;
+  clan::ClanRankAward* first = nullptr;
+  auto listed = [&] {
+    first = ranking->awardlist && ranking->awardlist->NumChildren() > 0
+                ? dynamic_cast<clan::ClanRankAward*>(ranking->awardlist->GetChildAt(0))
+                : nullptr;
+    return first != nullptr;
+  };
+  if (!co_await WaitFor(listed, "the seven-day ranking's reward rows")) co_return false;
+  core::Log::Info("[Demo] reach: seven-day ranking's reward tab listed " + std::to_string(ranking->awardlist->NumChildren()) +
+                  " reward steps, the first for \"" + Text(first->_rank) + "\"");
+  if (!Click(ranking->backBtn, "the seven-day ranking's back button")) co_return false;
+  ranking.reset();
+  std::vector<std::string> rankingGone{"Day7RankDialog"};
+  const bool home = co_await WaitHome(std::move(rankingGone), "the seven-day ranking's rewards");
   co_return home;
 }
 

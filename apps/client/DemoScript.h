@@ -85,6 +85,9 @@ class DemoScript {
   // With Views, the script plays the taps whose screens the openers fill through the screens' own
   // views (PlayViews) after home, in place of the tour.
   static inline bool Views = false;
+  // With Returning, the client starts on the device store an earlier tour left: after home it
+  // checks the settings that tour changed were read at start-up (ComeBack), in place of the tour.
+  static inline bool Returning = false;
   // With a shard count and Taps, the script taps every control of the shard's screens
   // (game::TapSweep) in place of the screen sweep, and logs what each tap did and the tap reach;
   // DisplayOnly holds the "Screen/control" whose tap does nothing by design (docs/wiring.md).
@@ -165,6 +168,15 @@ class DemoScript {
   // At home: opens the mini-game entrance, taps game 13, enters level 1 in its level choice,
   // taps the three figures, waits for the result panel showing the win and the server's progress
   // push answering the pass request, logs its reach line and goes back home.
+  // At home: taps the main screen's player widget, the own profile's settings tab, the settings
+  // page's music switch (off) and its customer service and user centre buttons
+  // (DemoScriptSettings.cpp), checks the music is off and the platform's peer took each button
+  // once, logs its reach line and goes back home.
+  static platform::Task<bool> OpenServicesFromSettings();
+  // At home, started on the device store the tour left: checks the music the tour's settings loop
+  // switched off was read from the store at start-up, and that the settings page shows it off;
+  // logs its reach line and goes back home.
+  static platform::Task<bool> ComeBack();
   static platform::Task<bool> PlayMiniGame();
   // At home: opens the connection puzzle (game 67) from the mini-game entrance's list of every
   // game and its level choice, strokes the four pipes from the source over the junction to the
@@ -216,6 +228,10 @@ class DemoScript {
   // stored since the login's last collection), taps it and waits for the server's answer to take
   // the bubble away; logs its reach line.
   static platform::Task<bool> CollectSawpit(camp::SLBDialog& base);
+  // On the base screen: taps the first-aid post's HUD item, taps its screen's limit widget's upgrade
+  // button and the confirmation's, waits for the server's running upgrade to show in the widget,
+  // taps its speed-up button and closes the speed-up screen and the post's (DemoScriptCamp.cpp).
+  static platform::Task<bool> UpgradeFirstAidPost(camp::SLBDialog& base);
   // At home: opens the world screen from its tab, taps the castle's tile on the map (dragging the
   // map first when the tile is off the screen), waits for the castle's tile detail, taps beside
   // it (its mask) to close it, does the same for a temporary camp's tile, logs its reach line and goes
@@ -285,6 +301,17 @@ class DemoScript {
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
   // reach line and goes back home.
   static platform::Task<bool> OpenSelectBox();
+  // On the base screen: taps the war college's HUD item, whose build confirmation lacks gold, and
+  // its OK button, which opens the gold's source screen with the count the building needs; taps the
+  // source of the items that make gold, which opens the resource-use screen for that count with the
+  // convertible items the bag holds, and its one-key entry's peek button, which shows the proposed
+  // combination; logs its reach line and closes the three screens.
+  static platform::Task<bool> MakeGoldForWarCollege(camp::SLBDialog& base);
+  // At home: opens the bag from its feature entry and taps its pieces tab, whose cells draw the
+  // shards with their race and star marks; opens the seven-day ranking from its feature entry and
+  // taps its reward tab, whose rows list the ranking's reward steps; logs their reach lines and
+  // goes back home.
+  static platform::Task<bool> OpenBagPiecesAndRankRewards();
   // At home: opens the grand housekeeper from its feature entry, sets its daily cards' options
   // (the shop card's ticks and refresh count, the ticks of the others), runs them and closes their
   // result, taps its world tab, sets a plan on

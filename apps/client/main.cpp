@@ -22,6 +22,8 @@
 //                      with its reason in docs/wiring.md)
 //   --views on         after home, in place of the tour, the taps whose screens their openers fill
 //                      through the screens' own views (DemoScript::PlayViews)
+//   --returning on     after home, in place of the tour, the check that the settings an earlier
+//                      tour left in the device store (--data) were read (DemoScript::ComeBack)
 //   --taps I/N         after home, tap every control of the registered screens of shard I of N
 //                      (TapSweep) in place of the tour; --sweep-only narrows it as it does the sweep
 //   --taps-display-only A,B  "Screen/control" whose tap does nothing by design (docs/wiring.md)
@@ -118,7 +120,7 @@ class ClientErrorCount final : public core::ILogTarget {
 int ClientUsage() {
   std::fprintf(stderr,
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
-               " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B] [--sweep-only A,B]"
+               " [--remote-log URL] [--qr-server URL] [--sweep I/N] [--sweep-known A,B] [--sweep-only A,B] [--returning on]"
                " [--storm SEED [--storm-messages N] [--storm-seconds S] [--storm-rounds R]"
                " [--storm-replay I [--storm-screen S]] [--storm-battles on|off] [--storm-battle-every N] [--storm-reload-every N]"
                " [--storm-screen-part W/J] [--storm-screen-skip N]] [--frame-cost N]"
@@ -252,6 +254,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--views") {
       if (value != "on") return ClientUsage();
       client::DemoScript::Views = true;
+    } else if (arg == "--returning") {
+      if (value != "on") return ClientUsage();
+      client::DemoScript::Returning = true;
     } else if (arg == "--sweep-known" || arg == "--sweep-only" || arg == "--taps-display-only") {
       auto& into = arg == "--sweep-known"  ? client::DemoScript::SweepKnown
                    : arg == "--sweep-only" ? client::DemoScript::SweepOnly

@@ -44,15 +44,17 @@ void HubFormats(widget::TimeFieldCountDown& time) {
 }
 
 // Binds a season row's handler to a hub button: the handler carries `param`, the button shows
-// the handler and remembers the row. False when the row has no activity handler.
-bool BindHubButton(BtnItem& btn, const config::ActivitySystemUnlock& row, std::int32_t season, ActParam param) {
+// the handler and remembers the row by its table's season and its name. False when the row has no
+// activity handler.
+bool BindHubButton(BtnItem& btn, std::int32_t tableSeason, const config::ActivitySystemUnlock& row, std::int32_t season,
+                   ActParam param) {
   auto handler = unlock::SysFuncHelper::GetFuncImplt(row, season);
   auto* act = dynamic_cast<ActBaseSysFunc*>(handler.get());
   if (!act) return false;
   act->SetActParam(param.seasonID, param.subID, param.extraID);
   btn.Bind(handler);
   btn.SetActArg(param);
-  btn.SetUnlockCfg(&row);
+  btn.SetUnlockCfg(tableSeason, row);
   return true;
 }
 
@@ -94,10 +96,25 @@ void BtnItem::OnUpdate() {
   if (_time) _time->Update();
 }
 
+void BtnItem::SetUnlockCfg(std::int32_t tableSeason, const config::ActivitySystemUnlock& row) {
+  _unlockSeason = tableSeason;
+  _unlockName = row.Name;
+}
+
+const config::ActivitySystemUnlock* BtnItem::UnlockCfg() const {
+  if (_unlockName.empty()) return nullptr;
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_unlockSeason);
+  const config::ActivitySystemUnlockTable* table = season ? season->ActivitySystemUnlockTable() : nullptr;
+  return table && table->IsLoaded() ? table->Get(_unlockName) : nullptr;
+}
+
 void BtnItem::OnClicked() {
   const std::int32_t season = _param.seasonID;
-  if (_activityUnlock) {
-    const config::ActivitySystemUnlock& row = *_activityUnlock;
+  if (!_unlockName.empty()) {
+    // A bound row a reload took away leaves the tap doing nothing.
+    const config::ActivitySystemUnlock* bound = UnlockCfg();
+    if (!bound) return;
+    const config::ActivitySystemUnlock& row = *bound;
     if ((HubRowHas(row, config::ActivitySysTag::ShowTime) && ActivityTemplateHelper::IsOutCloseTime(season)) ||
         (HubRowHas(row, config::ActivitySysTag::DurationTime) && ActivityTemplateHelper::IsOutTime(season))) {
       ui::UIHelper::ShowTip(row.Desc).Forget();
@@ -196,7 +213,7 @@ void ActivityEntranceDialog::OnShow() {
     (void)unlock::SysFuncHelper::GetGroupRedpointValue(row.NestedGroups);
     auto slot = std::find_if(_items.begin(), _items.end(), [&](const auto& b) { return b->btnSudID == row.SubID; });
     if (slot == _items.end()) continue;
-    if (!BindHubButton(**slot, row, rowSeason, ActParam(rowSeason, row.SubID, row.ExtraID))) continue;
+    if (!BindHubButton(**slot, seasonID, row, rowSeason, ActParam(rowSeason, row.SubID, row.ExtraID))) continue;
     (*slot)->SetVisible(true);
     ++bound;
   }
@@ -228,7 +245,7 @@ void ActivityTemplateHelper::SetBtn(const ActParam& actParam, const std::string&
   const config::ActivitySystemUnlock* row = season->ActivitySystemUnlockTable()->Get(Key);
   if (!row) return;
   if (!row->NestedIDs.empty()) (void)unlock::SysFuncHelper::GetRedpointValue(row->NestedIDs, actParam.seasonID);
-  BindHubButton(btn, *row, actParam.seasonID, ActParam(actParam.seasonID, row->SubID, row->ExtraID));
+  BindHubButton(btn, actParam.seasonID, *row, actParam.seasonID, ActParam(actParam.seasonID, row->SubID, row->ExtraID));
 }
 
 }  // namespace activity

@@ -42,13 +42,15 @@ class BtnItem : public widget::SysFuncButton, public ui::IBindable {
   void SetState(std::int32_t state);
   void SetEndTime(std::int64_t endtime, std::function<void()> callback);
   void SetDesc(const std::string& desc);
-  void SetUnlockCfg(const config::ActivitySystemUnlock* row) { _activityUnlock = row; }
+  // The hub row the slot is bound to: its season's unlock table and the row's name in it.
+  void SetUnlockCfg(std::int32_t tableSeason, const config::ActivitySystemUnlock& row);
   void SetActArg(ActParam param) { _param = param; }
   void OnUpdate() override;
   void OnClicked() override;
 
   const ActParam& Param() const { return _param; }
-  const config::ActivitySystemUnlock* UnlockCfg() const { return _activityUnlock; }
+  // The bound row as its table holds it now; none when unbound or when a reload took it away.
+  const config::ActivitySystemUnlock* UnlockCfg() const;
 
   platform::Controller* _state = nullptr;
   platform::GLoader* _icon = nullptr;
@@ -57,7 +59,10 @@ class BtnItem : public widget::SysFuncButton, public ui::IBindable {
   std::int32_t btnSudID = 0;
 
  private:
-  const config::ActivitySystemUnlock* _activityUnlock = nullptr;
+  // The bound row's season (whose unlock table holds it) and name, looked up on each tap so a
+  // reload between the drawing and the tap is read afresh; an empty name: no row bound.
+  std::int32_t _unlockSeason = -1;
+  std::string _unlockName;
   ActParam _param;
 };
 

@@ -225,6 +225,28 @@ TEST_F(ActivityPagesTest, HubAfterPlayOpensTheClaimOnlyPageAndRefusesDurationRow
   EXPECT_FALSE(ui::UIHelper::GetDialog<HubPage>());
 }
 
+// The hub season's unlock table loaded again between the drawing of the slots and a tap after
+// play: the tap reads the new load's row (the shop slot no longer limited to the play time opens its
+// page; a slot whose row the reload took away does nothing).
+TEST_F(ActivityPagesTest, HubSlotTapAfterAReloadReadsTheNewRow) {
+  bed_.SetNow(6000);
+  auto hub = Open<ActivityEntranceDialog>("ActivityEntranceDialog", ActParam(51));
+  ASSERT_TRUE(hub);
+  ASSERT_TRUE(hub->Items()[2]->UnlockCfg() && hub->Items()[3]->UnlockCfg());
+  bed_.Nested(51, &config::ActivitySeason::ActivitySystemUnlockTable,
+              std::string(kEntryCols) +
+                  "TemplatePlay,0,0,Main,,0,ActivityEntranceDialog,0,\n"
+                  "TemplateShop,2,5,SubMain,,0,HubPage,0,shop closed\n");
+  hub->Items()[3]->FireClick();  // TemplateRank is gone: nothing opens
+  bed_.Loop().StepFrames(3);
+  EXPECT_FALSE(ui::UIHelper::GetDialog<HubPage>());
+  EXPECT_FALSE(hub->Items()[3]->UnlockCfg());
+  hub->Items()[2]->FireClick();  // TemplateShop no longer a DurationTime row: its page opens
+  bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<HubPage>(); });
+  ASSERT_TRUE(ui::UIHelper::GetDialog<HubPage>());
+  EXPECT_EQ(ui::UIHelper::GetDialog<HubPage>()->actParam, ActParam(51, 2, 5));
+}
+
 TEST_F(ActivityPagesTest, SetBtnBindsTheNamedRowAndIgnoresAnUnknownKey) {
   auto hub = Open<ActivityEntranceDialog>("ActivityEntranceDialog", ActParam(51));
   ASSERT_TRUE(hub);
@@ -398,6 +420,26 @@ TEST_F(RankPageTest, EmptyTopPlacesShowPlaceholdersAndEmptyCrowns) {
   const auto claims = bed_.Sent<pbproto::ActivityLoopRequest>("ActivityLoopRequest");
   ASSERT_FALSE(claims.empty());
   EXPECT_EQ(claims.back().ActivityID, 300);
+}
+
+// The season's reward tiers loaded again between the drawing of the tier list and its next
+// render: each cell draws the new load's tier, and a cell whose tier the reload took away is left
+// as it is.
+TEST_F(RankPageTest, ATierListRenderAfterAReloadDrawsTheNewRows) {
+  auto page = Open<RankTemplate>("RankTemplate", ActParam(71));
+  ASSERT_TRUE(page && page->_rankAwardList);
+  ASSERT_EQ(page->AwardIds(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+  auto rangeAt = [&](int i) {
+    auto* cell = dynamic_cast<TemplateRankAward*>(page->_rankAwardList->GetChildAt(i));
+    return cell && cell->_rankNum ? cell->_rankNum->Text() : std::string("?");
+  };
+  ASSERT_EQ(rangeAt(2), "4-10");
+  bed_.Nested(71, &config::ActivitySeason::ActivityRankAwardTable,
+              "ID,Type,RankMin,RankMax,Award\nint32,RankType,int32,int32,List<int32>\na,b,c,d,e\n,,,,\n"
+              "1,38,1,1,\"1,1000\"\n2,38,2,3,\"1,500\"\n3,38,4,20,\"1,200\"\n");
+  page->_rankAwardList->RefreshVirtualList();
+  EXPECT_EQ(rangeAt(2), "4-20");
+  EXPECT_EQ(rangeAt(3), "11-50") << "tier 4 is gone: its cell is left as drawn";
 }
 
 }  // namespace pages_test

@@ -118,8 +118,11 @@ void RankTemplate::InitComponent() {
   if (_rankAwardList) {
     _rankAwardList->SetItemRenderer([this](int index, platform::GObject* item) {
       auto* tier = dynamic_cast<TemplateRankAward*>(item);
-      if (!tier || index < 0 || index >= static_cast<int>(_awardList.size())) return;
-      tier->Assign(_awardList[static_cast<std::size_t>(index)]);
+      if (!tier || index < 0 || index >= static_cast<int>(_awardIds.size())) return;
+      // A tier a reload took away since the list was counted leaves its cell as it is.
+      const config::ActivityRankAward* row = TierRow(SeasonID(), _awardIds[static_cast<std::size_t>(index)]);
+      if (!row) return;
+      tier->Assign(row);
       tier->SetStyle(0);
       tier->SetState(index < 3 ? index + 1 : 0);
     });
@@ -199,13 +202,24 @@ void RankTemplate::OnUpdate() {
   if (changed) Show();
 }
 
+const config::ActivityRankAward* RankTemplate::TierRow(std::int32_t seasonId, std::int32_t id) {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
+  const config::ActivityRankAwardTable* tiers = season ? season->ActivityRankAwardTable() : nullptr;
+  if (!tiers || !tiers->IsLoaded()) return nullptr;
+  // The table is keyed by rank type; a season has a handful of tiers, so the id is found by a walk.
+  for (const config::ActivityRankAward& row : tiers->RawData()) {
+    if (row.ID == id) return &row;
+  }
+  return nullptr;
+}
+
 void RankTemplate::Show() {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(SeasonID());
   if (!season) return;
-  _awardList.clear();
+  _awardIds.clear();
   if (const config::ActivityRankAwardTable* tiers = season->ActivityRankAwardTable()) {
     for (const config::ActivityRankAward& row : tiers->RawData()) {
-      if (row.Type == _rankType) _awardList.push_back(&row);
+      if (row.Type == _rankType) _awardIds.push_back(row.ID);
     }
   }
   ActivityId = season->ActivityID;
@@ -268,15 +282,16 @@ void RankTemplate::ShowMyRank() {
 }
 
 void RankTemplate::ShowRankAward() {
-  if (_rankAwardList) _rankAwardList->SetNumItems(static_cast<int>(_awardList.size()));
+  if (_rankAwardList) _rankAwardList->SetNumItems(static_cast<int>(_awardIds.size()));
 }
 
 void RankTemplate::ShowMyRankAward() {
   _myTier = nullptr;
   const std::int32_t rank = _myInfo ? _myInfo->Rank : 0;
   if (rank > 0) {
-    for (const config::ActivityRankAward* tier : _awardList) {
-      if (tier->RankMin <= rank && rank <= tier->RankMax) {
+    for (const std::int32_t id : _awardIds) {
+      const config::ActivityRankAward* tier = TierRow(SeasonID(), id);
+      if (tier && tier->RankMin <= rank && rank <= tier->RankMax) {
         _myTier = tier;
         break;
       }

@@ -66,7 +66,11 @@ class RankTemplate : public TemplateDialog {
 
   pbproto::RankType RankType() const { return _rankType; }
   const std::vector<pbproto::RankInfo>& List() const { return _list; }
-  const std::vector<const config::ActivityRankAward*>& AwardList() const { return _awardList; }
+  // The ids of the reward tiers of the page's rank type in table order; the tier list looks each
+  // row up when it draws it.
+  const std::vector<std::int32_t>& AwardIds() const { return _awardIds; }
+  // The season's reward tier of that id as its table holds it now; none when gone.
+  static const config::ActivityRankAward* TierRow(std::int32_t seasonId, std::int32_t id);
   // The tier shown as the player's own reward, null for the participation reward or none.
   const config::ActivityRankAward* MyTier() const { return _myTier; }
   const std::vector<std::int32_t>& MyAward() const { return _myAward; }
@@ -91,7 +95,7 @@ class RankTemplate : public TemplateDialog {
 
  private:
   std::vector<pbproto::RankInfo> _list;
-  std::vector<const config::ActivityRankAward*> _awardList;
+  std::vector<std::int32_t> _awardIds;
   std::optional<pbproto::RankInfo> _myInfo;
   pbproto::RankType _rankType{};
   const config::Rank* _rankData = nullptr;

@@ -123,7 +123,8 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
         KpInt32(6002), KpInt32(2), KpInt32(91), KpInt32(2517), KpInt32(2518), KpInt32(2519), KpInt32(1), KpInt32(22),
         KpInt32(25), KpInt32(920), KpInt32(2520), KpInt32(47), KpInt32(163), KpInt32(936),
         KpInt32(2521), KpInt32(3100), KpInt32(2010), KpInt32(8714), KpInt32(2002), KpInt32(7104), KpInt32(7105),
-        KpInt32(7106), KpInt32(7107), KpInt32(7108), KpInt32(2003), KpInt32(2004), KpInt32(3200)}},
+        KpInt32(7106), KpInt32(7107), KpInt32(7108), KpInt32(2003), KpInt32(2004), KpInt32(3200), KpInt32(3011),
+        KpInt32(3012), KpInt32(5101), KpInt32(5106), KpInt32(5201), KpInt32(5202), KpInt32(5203)}},
       {"text block key MainDialog is 0A and ten bytes", typeid(config::UITemplateTable),
        "UITemplate.csv",
        [] {
@@ -148,7 +149,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
          const config::CampLevel* l = config::CampLevelTable::Instance().Get(3, 12);
          return std::to_string(l->UpgradeCostSec) + "/" + std::to_string(l->Score);
        },
-       "600/9000000000", {KpInt32(30012), KpInt32(19999)}},
+       "600/9000000000", {KpInt32(30012), KpInt32(110010001), KpInt32(112010001), KpInt32(112010002)}},
       {"two-part block key BuildingLevel 12, 3 is 12003", typeid(config::BuildingLevelTable), "BuildingLevel.csv",
        [] {
          const auto& t = config::BuildingLevelTable::Instance();
@@ -235,8 +236,11 @@ TEST(KeyPackingTest, StoredMembersFollowTheKeyIndex) {
   config::ItemTable source;
   source.LoadCsv(data::ReadStream::FromBytes(KpBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
   ASSERT_TRUE(source.IsLoaded());
-  // Gold is a common item, two rows are mining buffs and one a speed-up: start from empty members.
+  // Gold is a common item, two rows are mining buffs, one a speed-up, and the sample has equipment
+  // and gems: start from empty members.
   source._commandItemIds.clear();
+  source._equipDict.clear();
+  source._gemstoneDict.clear();
   source._miningBuffIds.clear();
   source._techCdIds.clear();
   core::BinaryWriter plain;

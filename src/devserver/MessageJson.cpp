@@ -24,7 +24,7 @@ using pbproto::MessageDescriptor;
 
 constexpr int kMaxDepth = 32;
 
-enum WireType : std::uint32_t { kVarint = 0, kFixed64 = 1, kLengthDelimited = 2, kFixed32 = 5 };
+enum WireType : std::uint32_t { kVarint = 0, kFixed64 = 1, kLengthDelimited = 2, kStartGroup = 3, kEndGroup = 4, kFixed32 = 5 };
 
 WireType WireTypeOf(FieldType t) {
   switch (t) {
@@ -53,11 +53,16 @@ class Writer {
  public:
   Writer(const PlaceholderResolver& resolve, std::string& error) : resolve_(resolve), error_(error) {}
 
+  // Whether a packed run or a field of a newer schema was written: such a body is sent as
+  // written, since the codec would write it its own way.
+  bool AsWritten() const { return asWritten_; }
+
   bool Message(const MessageDescriptor& d, const json& fields, std::vector<std::uint8_t>& out, int depth,
                const std::string& path) {
     if (depth > kMaxDepth) return Fail(path, "nesting too deep");
     if (!fields.is_object()) return Fail(path, "expected an object of fields for " + std::string(d.name));
     for (const auto& [key, value] : fields.items()) {
+      if (!key.empty() && key[0] == '#') continue;  // a field of a newer schema (below)
       if (FindByName(d, key) == nullptr) return Fail(path, std::string(d.name) + " has no field \"" + key + "\"");
     }
     // Written in tag order, as the codec writes.
@@ -70,6 +75,10 @@ class Writer {
         json resolved;
         if (!Resolve(*items, resolved, fieldPath)) return false;
         if (!resolved.is_null()) items = &resolved;
+        if (items->is_object() && items->size() == 1 && items->contains("packed")) {
+          if (!Packed(f, items->at("packed"), out, depth, fieldPath)) return false;
+          continue;
+        }
         if (!items->is_array()) return Fail(fieldPath, "expected an array");
         for (std::size_t i = 0; i < items->size(); ++i) {
           if (!Value(f, (*items)[i], out, depth, fieldPath + "[" + std::to_string(i) + "]")) return false;
@@ -78,7 +87,7 @@ class Writer {
         return false;
       }
     }
-    return true;
+    return NewerFields(d, fields, out, depth, path);
   }
 
  private:
@@ -87,6 +96,106 @@ class Writer {
       if (name == f.name) return &f;
     }
     return nullptr;
+  }
+
+  // {"packed": [...]}: the values of a repeated number, boolean or enumeration field as one
+  // length-delimited run, as an encoder that packs them writes it.
+  bool Packed(const FieldInfo& f, const json& values, std::vector<std::uint8_t>& out, int depth, const std::string& path) {
+    if (WireTypeOf(f.type) == kLengthDelimited) return Fail(path, "only number, boolean and enumeration fields pack");
+    if (!values.is_array()) return Fail(path, "expected {\"packed\": [values]}");
+    const std::uint32_t tag = (f.number << 3) | WireTypeOf(f.type);
+    std::vector<std::uint8_t> tagBytes;
+    PutVarint(tagBytes, tag);
+    std::vector<std::uint8_t> run;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      std::vector<std::uint8_t> one;
+      if (!Value(f, values[i], one, depth, path + "[" + std::to_string(i) + "]")) return false;
+      run.insert(run.end(), one.begin() + static_cast<std::ptrdiff_t>(tagBytes.size()), one.end());
+    }
+    PutVarint(out, (f.number << 3) | kLengthDelimited);
+    PutVarint(out, run.size());
+    out.insert(out.end(), run.begin(), run.end());
+    asWritten_ = true;
+    return true;
+  }
+
+  // "#N": a field of number N that the class's schema does not have, as a newer server sends
+  // it, written after the known fields: an integer as a varint, a text as a length-delimited
+  // value, {"fixed32": n} or {"fixed64": n} as fixed-width values, {"group": {"#M": ...}} as a
+  // group holding such fields.
+  bool NewerFields(const MessageDescriptor& d, const json& fields, std::vector<std::uint8_t>& out, int depth,
+                   const std::string& path) {
+    for (const auto& [key, raw] : fields.items()) {
+      if (key.empty() || key[0] != '#') continue;
+      const std::string fieldPath = path.empty() ? key : path + "." + key;
+      std::uint32_t number = 0;
+      if (!FieldNumber(key, number)) return Fail(fieldPath, "expected \"#\" and a field number from 1 to 536870911");
+      if (d.FindField(number)) return Fail(fieldPath, std::string(d.name) + " has field " + key.substr(1) + " in its schema");
+      json value;
+      if (!Resolve(raw, value, fieldPath)) return false;
+      if (!NewerValue(number, value.is_null() ? raw : value, out, depth, fieldPath)) return false;
+      asWritten_ = true;
+    }
+    return true;
+  }
+
+  static bool FieldNumber(const std::string& key, std::uint32_t& number) {
+    if (key.size() < 2 || key.size() > 10) return false;
+    std::uint64_t n = 0;
+    for (std::size_t i = 1; i < key.size(); ++i) {
+      if (key[i] < '0' || key[i] > '9') return false;
+      n = n * 10 + static_cast<std::uint64_t>(key[i] - '0');
+    }
+    if (n < 1 || n > 536870911) return false;
+    number = static_cast<std::uint32_t>(n);
+    return true;
+  }
+
+  bool NewerValue(std::uint32_t number, const json& v, std::vector<std::uint8_t>& out, int depth, const std::string& path) {
+    if (depth > kMaxDepth) return Fail(path, "nesting too deep");
+    if (v.is_number_integer()) {
+      std::int64_t x;
+      if (!Integer(v, x, path)) return false;
+      PutVarint(out, (number << 3) | kVarint);
+      PutVarint(out, static_cast<std::uint64_t>(x));
+      return true;
+    }
+    if (v.is_string()) {
+      const auto& text = v.get_ref<const std::string&>();
+      PutVarint(out, (number << 3) | kLengthDelimited);
+      PutVarint(out, text.size());
+      out.insert(out.end(), text.begin(), text.end());
+      return true;
+    }
+    if (v.is_object() && v.size() == 1) {
+      const struct {
+        const char* key;
+        WireType wire;
+        int width;
+      } fixedForms[] = {{"fixed32", kFixed32, 4}, {"fixed64", kFixed64, 8}};
+      for (const auto& form : fixedForms) {
+        const auto f = v.find(form.key);
+        if (f == v.end()) continue;
+        std::uint64_t x;
+        if (!Integer(*f, x, path + "." + form.key)) return false;
+        if (form.width == 4 && x > std::numeric_limits<std::uint32_t>::max()) return Fail(path + "." + form.key, "value out of range");
+        PutVarint(out, (number << 3) | form.wire);
+        PutFixed(out, x, form.width);
+        return true;
+      }
+      if (const auto g = v.find("group"); g != v.end()) {
+        if (!g->is_object()) return Fail(path + ".group", "expected an object of \"#N\" fields");
+        PutVarint(out, (number << 3) | kStartGroup);
+        for (const auto& [key, inner] : g->items()) {
+          std::uint32_t innerNumber = 0;
+          if (!FieldNumber(key, innerNumber)) return Fail(path + ".group." + key, "expected \"#\" and a field number from 1 to 536870911");
+          if (!NewerValue(innerNumber, inner, out, depth + 1, path + ".group." + key)) return false;
+        }
+        PutVarint(out, (number << 3) | kEndGroup);
+        return true;
+      }
+    }
+    return Fail(path, "expected an integer, a text, {\"fixed32\": n}, {\"fixed64\": n} or {\"group\": {...}}");
   }
 
   bool Fail(const std::string& path, const std::string& what) {
@@ -238,6 +347,7 @@ class Writer {
   }
 
   const PlaceholderResolver& resolve_;
+  bool asWritten_ = false;
   std::string& error_;
 };
 
@@ -395,7 +505,9 @@ std::optional<std::vector<std::uint8_t>> MessageJson::Encode(const pbproto::Mess
     if (error) *error = std::string(descriptor.name) + ": " + why;
     return std::nullopt;
   }
-  return detail_MessageJson::Canonical(descriptor, raw, error);
+  auto canonical = detail_MessageJson::Canonical(descriptor, raw, error);
+  if (!canonical || !writer.AsWritten()) return canonical;
+  return raw;
 }
 
 std::optional<nlohmann::json> MessageJson::Decode(const pbproto::MessageDescriptor& descriptor,

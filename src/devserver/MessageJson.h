@@ -10,8 +10,13 @@
 // true/false for booleans, a value name or its number for enumerations, strings
 // for string and bytes fields (taken byte for byte; a bytes field may instead hold
 // {"message": "<class>", "fields": {...}}, the encoding of that body message), objects for embedded
-// messages, arrays for repeated fields. A string that starts with "$" is a
-// placeholder that the caller's resolver replaces ("$$" stands for one "$").
+// messages, arrays for repeated fields ({"packed": [...]} for a number, boolean or enumeration
+// field's values in one packed run, as another encoder writes them). A key "#N" is a field of
+// number N that the class's schema lacks, as a newer server sends it: an integer, a text,
+// {"fixed32": n}, {"fixed64": n} or {"group": {"#M": ...}}, written after the known fields. A body
+// with either form is sent as written (it must still decode), not as the codec writes it: its
+// required fields are those the script gives. A string that starts with "$" is a placeholder
+// that the caller's resolver replaces ("$$" stands for one "$").
 // Decoding gives every required field, the optional fields that are set,
 // embedded messages that are present, repeated fields that have entries, and
 // enumeration values by name (by number when outside their list).

@@ -7,6 +7,7 @@
 #include "net/messages/Codec.h"
 #include "net/messages/combat.pb.h"
 #include "net/messages/player.pb.h"
+#include "net/messages/quest.pb.h"
 
 namespace devserver {
 namespace {
@@ -127,6 +128,65 @@ TEST(MessageJsonTest, MatchesComparesTheNamedFieldsOnly) {
 
 namespace devserver {
 namespace {
+
+// A packed run and fields of a newer schema are sent as written, and the client's codec reads
+// them: the run's values into the repeated field, the newer fields kept as its unknown bytes.
+TEST(MessageJsonTest, PackedRunsAndNewerFieldsAreWrittenAsAnotherServerWritesThem) {
+  std::string error;
+  const auto body = MessageJson::Encode(
+      "QuestNotify",
+      json::parse(R"({"delList": {"packed": [3, 300, -1]}, "isInit": true, "#20": 150, "#21": "hi",
+                      "#22": {"fixed32": 7}, "#23": {"fixed64": 9}, "#24": {"group": {"#1": 5}}})"),
+      {}, &error);
+  ASSERT_TRUE(body) << error;
+  const std::vector<std::uint8_t> packed = {0x12, 0x0d, 0x03, 0xac, 0x02, 0xff, 0xff, 0xff, 0xff,
+                                            0xff, 0xff, 0xff, 0xff, 0xff, 0x01};
+  const std::vector<std::uint8_t> newer = {0xa0, 0x01, 0x96, 0x01,              // #20: varint 150
+                                           0xaa, 0x01, 0x02, 'h',  'i',         // #21: "hi"
+                                           0xb5, 0x01, 0x07, 0x00, 0x00, 0x00,  // #22: fixed32 7
+                                           0xb9, 0x01, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // #23: fixed64 9
+                                           0xc3, 0x01, 0x08, 0x05, 0xc4, 0x01};  // #24: a group holding #1: 5
+  std::vector<std::uint8_t> expected = packed;
+  expected.insert(expected.end(), {0x18, 0x01});  // isInit
+  expected.insert(expected.end(), newer.begin(), newer.end());
+  EXPECT_EQ(*body, expected);
+
+  pbproto::QuestNotify read;
+  ASSERT_TRUE(pbproto::Decode(*body, read));
+  EXPECT_EQ(read.delList, (std::vector<std::int32_t>{3, 300, -1}));
+  EXPECT_TRUE(read.isInit);
+  EXPECT_EQ(read.UnknownFields(), std::string(newer.begin(), newer.end()));
+
+  // Inside an embedded message too; the body then carries only the fields the script gives.
+  const auto inner = MessageJson::Encode("QuestNotify", json::parse(R"({"infoList": [{"QuestID": 4, "#9": 1}]})"), {}, &error);
+  ASSERT_TRUE(inner) << error;
+  EXPECT_EQ(*inner, (std::vector<std::uint8_t>{0x0a, 0x04, 0x08, 0x04, 0x48, 0x01}));  // no isInit: as written
+  pbproto::QuestNotify innerRead;
+  ASSERT_TRUE(pbproto::Decode(*inner, innerRead));
+  ASSERT_EQ(innerRead.infoList.size(), 1u);
+  EXPECT_EQ(innerRead.infoList[0].QuestID, 4);
+  EXPECT_EQ(innerRead.infoList[0].UnknownFields(), std::string("\x48\x01", 2));
+
+  const struct {
+    const char* fields;
+    const char* says;
+  } bad[] = {
+      {R"({"#3": 1})", "QuestNotify has field 3 in its schema"},
+      {R"({"#0": 1})", "a field number from 1 to 536870911"},
+      {R"({"#536870912": 1})", "a field number from 1 to 536870911"},
+      {R"({"#2x": 1})", "a field number from 1 to 536870911"},
+      {R"({"#30": true})", "#30: expected an integer, a text"},
+      {R"({"#30": {"fixed32": -1}})", "#30.fixed32: value out of range"},
+      {R"({"#30": {"group": {"x": 1}}})", "#30.group.x"},
+      {R"({"delList": {"packed": 3}})", "expected {\"packed\": [values]}"},
+      {R"({"delList": {"packed": ["a"]}})", "delList[0]: expected an integer"},
+      {R"({"infoList": {"packed": [{}]}})", "only number, boolean and enumeration fields pack"},
+  };
+  for (const auto& b : bad) {
+    EXPECT_FALSE(MessageJson::Encode("QuestNotify", json::parse(b.fields), {}, &error)) << b.fields;
+    EXPECT_NE(error.find(b.says), std::string::npos) << b.fields << " gave: " << error;
+  }
+}
 
 TEST(MessageJsonTest, ABytesFieldMayHoldTheEncodingOfABodyMessage) {
   pbproto::CombatEventMoveData move;

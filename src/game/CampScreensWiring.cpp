@@ -11,6 +11,7 @@
 #include "camp/buildings/SlgUpgradeDialog.h"
 #include "camp/buildings/SlgUpgradeTipDialog.h"
 #include "camp/buildings/TimeEffectDialog.h"
+#include "camp/buildings/UnitSlgLimitItem.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "home/building/BuildingData.h"
@@ -169,6 +170,11 @@ void CampScreensWiring::Install() {
   camp::SlgBuildingHeroItem::Register();
   // The upgrade confirmation's info block (a bound list with no behaviour of its own).
   camp::UnitSlgBuildingUpgradeInfo::Register("ui://CampBuildingsScreens/Unit_UpgradeInfo");
+  // The building screens' limit widget (what the next level needs, the running upgrade and the
+  // buttons of the building's state) with its duration cell and condition rows.
+  camp::UnitSlgLimitItem::Register("ui://CampBuildingsScreens/Unit_Limit");
+  camp::UnitSlgCostTime::Register("ui://CampBuildingsScreens/Unit_CostTime");
+  camp::UnitSlgConditionItem::Register("ui://CampBuildingsScreens/Unit_Cond");
   // The home building widgets ask the home base's rules.
   camp::HomeBuildingRules::Install(std::make_shared<detail_CampScreensWiring::GameHomeBuildingRules>());
   // The shared speed-up tip dialog's panel is the camp's speed-up tip (the shared package's panel

@@ -10,7 +10,9 @@
 #include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
+#include "camp/buildings/SlgFirstAidDialog.h"
 #include "camp/buildings/SlgUpgradeDialog.h"
+#include "camp/buildings/UnitSlgLimitItem.h"
 #include "config/ItemTable.h"
 #include "config/TalentTable.h"
 #include "core/GameAgent.h"
@@ -155,6 +157,29 @@ TEST_F(CampScreensWiringTest, TheUpgradeConfirmationHoldsItsRegisteredInfoBlock)
   ASSERT_NE(info, nullptr) << "the info block is a plain component";
   EXPECT_NE(info->_list, nullptr);
   ui::UIHelper::CloseDialog("SlgUpgradeDialog", true);
+}
+
+// Through the real start-up: a building screen's limit widget is the registered component, with
+// its duration cell, its cost and condition lists and its buttons bound, and shows the screen's
+// building.
+TEST_F(CampScreensWiringTest, TheBuildingScreensHoldTheRegisteredLimitWidget) {
+  auto task = camp::CampDialogs::Open("SlgFirstAidDialog", 11201);
+  ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
+  auto dialog = std::dynamic_pointer_cast<camp::SlgFirstAidDialog>(task.Result());
+  ASSERT_NE(dialog, nullptr);
+  camp::UnitSlgLimitItem* limit = dialog->_limit;
+  ASSERT_NE(limit, nullptr) << "the limit widget is a plain component";
+  EXPECT_EQ(limit->slgBuildingId, 11201);
+  EXPECT_NE(limit->_state, nullptr);
+  EXPECT_NE(limit->_costTime, nullptr);
+  EXPECT_NE(limit->_costList, nullptr);
+  EXPECT_NE(limit->_conditionList, nullptr);
+  for (platform::GButton* button : {limit->_btnGoto, limit->_btnUpgrade, limit->_btnSpeedUp, limit->_btnComplete,
+                                    limit->_btnAssist, limit->_btnWaitSet, limit->_btnWaitCancel}) {
+    EXPECT_NE(button, nullptr);
+  }
+  EXPECT_NE(dialog->_attrList, nullptr);
+  ui::UIHelper::CloseDialog("SlgFirstAidDialog", true);
 }
 
 // Through the real start-up: the home research's speed-up screen opens by its row name and reads

@@ -236,7 +236,10 @@ TEST_F(ItemSourceUseTest, TheResourceSourceOpensTheUseDialogTowardTheTargetAndCl
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !RecordingMsgDialog::Contents().empty(); }));
   EXPECT_EQ(RecordingMsgDialog::Contents().back(), "Use for 250 Gold?");
   PropsUseDialog::SendCombination(use->_combinations);
-  // A single use sends one of the item's first stack.
+  // The one-key entry's use button names the resource, of which the bag holds no stack: nothing
+  // is sent. A single use sends one of the item's first stack.
+  ASSERT_TRUE(Button(oneKey, "useBtn")->FireClick());
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[PropsUseDialog] no stack of item 1 to use"));
   ASSERT_TRUE(Button(RowOf(use->_list, 1), "useBtn")->FireClick());
   ASSERT_TRUE(bed_.WaitSent("ItemUseRequest", 2));
   auto sent = bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest");

@@ -154,6 +154,12 @@ void PropUseListItem::Assign(std::int32_t resId, std::int32_t itemID, std::int64
 void PropUseListItem::ClickUse() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
+  // The one-key entry shows the resource itself, which is no bag stack: a use of it would name no
+  // item to the server.
+  if (!ItemHelper::GetInfo(*agent, _itemId)) {
+    core::Log::Warn("[PropsUseDialog] no stack of item " + std::to_string(_itemId) + " to use");
+    return;
+  }
   pbproto::ItemUseRequest req;
   req.UseType = pbproto::ItemUseType::ItemUseOpen;
   req.infoList.push_back(detail_PropsUseDialog::FirstStack(*agent, _itemId, 1));

@@ -27,14 +27,14 @@ std::int32_t DefDeviceSDK::ResolutionHeight() const {
   return detail_DeviceSDKHelper::Scaled(pixelRatio_, ScreenHeight());
 }
 
-std::int32_t DefDeviceSDK::ScreenWidth() const { return platform::Screen::Width(); }
+std::int32_t DefDeviceSDK::ScreenWidth() const { return platform::Screen::DisplayWidth(); }
 
-std::int32_t DefDeviceSDK::ScreenHeight() const { return platform::Screen::Height(); }
+std::int32_t DefDeviceSDK::ScreenHeight() const { return platform::Screen::DisplayHeight(); }
 
 void DefDeviceSDK::SetResolution(float pixelRatio) {
   pixelRatio_ = pixelRatio;
-  platform::Screen::SetResolution(detail_DeviceSDKHelper::Scaled(pixelRatio, platform::Screen::Width()),
-                                  detail_DeviceSDKHelper::Scaled(pixelRatio, platform::Screen::Height()), true);
+  platform::Screen::SetResolution(detail_DeviceSDKHelper::Scaled(pixelRatio, ScreenWidth()),
+                                  detail_DeviceSDKHelper::Scaled(pixelRatio, ScreenHeight()), true);
 }
 
 IDeviceSDK* DeviceSDKHelper::SDKIns() { return detail_DeviceSDKHelper::InstalledDevice().get(); }

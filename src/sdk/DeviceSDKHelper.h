@@ -1,8 +1,9 @@
 // The device facade: screen size, rendering resolution and platform name, on the
-// engine's screen. The client-fix facade: clearing the device's local data from the
-// login screen.
+// engine's screen; the graphics settings (core::SettingHelper) act through it once
+// SdkStartup has installed its settings device. The client-fix facade: clearing the
+// device's local data from the login screen.
 //
-//   sdk::DeviceSDKHelper::SetResolution(0.5f);        // 1080 x 2340 asks for 540 x 1170
+//   sdk::DeviceSDKHelper::SetResolution(0.5f);        // a 1080 x 2340 display asks for 540 x 1170
 //   int w = sdk::DeviceSDKHelper::GetDesignWidthFromHeight(2340);   // 1080
 //   sdk::ClientFixSDKHelper::CleanLocalStorage();
 #pragma once
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "core/SettingHelper.h"
 
 namespace sdk {
 
@@ -44,13 +47,14 @@ class DefDeviceSDK : public IDeviceSDK {
   // PixelRatio x the screen size, cut toward zero.
   std::int32_t ResolutionWidth() const override;
   std::int32_t ResolutionHeight() const override;
-  // The engine's current screen size in pixels.
+  // The display's size in pixels: the screen the rendering resolution is cut from, which a
+  // resolution set before does not change (so that a ratio never applies to an earlier one).
   std::int32_t ScreenWidth() const override;
   std::int32_t ScreenHeight() const override;
   float RawRawPixelRatio() const override { return 1.0f; }
   float PixelRatio() const override { return pixelRatio_; }
   // Stores the ratio and asks the engine for a full-screen resolution of ratio x the
-  // current size, each cut toward zero.
+  // screen size, each cut toward zero.
   void SetResolution(float pixelRatio) override;
 
  private:
@@ -81,6 +85,17 @@ class DeviceSDKHelper {
   static void SetFPS(int fps);
   // height / DesignRatio in single precision, rounded to the nearest integer, halves to even.
   static std::int32_t GetDesignWidthFromHeight(std::int32_t height);
+};
+
+// The graphics settings' device service over the device facade: the screen size it
+// reports, the rendering ratio and the frame rate the settings apply go to whichever
+// device service is installed then.
+class DeviceSettingDevice final : public core::ISettingDevice {
+ public:
+  std::int32_t ScreenWidth() override { return DeviceSDKHelper::ScreenWidth(); }
+  std::int32_t ScreenHeight() override { return DeviceSDKHelper::ScreenHeight(); }
+  void SetResolution(float pixelRatio) override { DeviceSDKHelper::SetResolution(pixelRatio); }
+  void SetFPS(int fps) override { DeviceSDKHelper::SetFPS(fps); }
 };
 
 class IClientFixSDK {

@@ -9,6 +9,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Screen.h"
 #include "core/testing/LogCapture.h"
+#include "core/SettingHelper.h"
 #include "sdk/DeviceSDKHelper.h"
 #include "sdk/HealthSDKHelper.h"
 #include "sdk/LoginSDKHelper.h"
@@ -141,12 +142,21 @@ TEST_F(FacadesTest, SubscriptionGoesThroughOnlyWhenForcedAndReportsDoNothing) {
 // ---- Device and client fix ----
 
 TEST_F(FacadesTest, ResolutionAndDesignWidth) {
+  platform::Screen::Settings().displayWidth = 1080;
+  platform::Screen::Settings().displayHeight = 2340;
   platform::Screen::SetResolution(1080, 2340, true);
   EXPECT_EQ(DeviceSDKHelper::Platform(), "android");
   EXPECT_EQ(DeviceSDKHelper::ResolutionWidth(), 1080);
   DeviceSDKHelper::SetResolution(0.5f);
   EXPECT_EQ(platform::Screen::Width(), 540);
   EXPECT_EQ(platform::Screen::Height(), 1170);
+  // The ratio is of the display, not of the resolution set before.
+  DeviceSDKHelper::SetResolution(0.5f);
+  EXPECT_EQ(platform::Screen::Width(), 540);
+  EXPECT_EQ(DeviceSDKHelper::ScreenWidth(), 1080);
+  EXPECT_EQ(DeviceSDKHelper::ScreenHeight(), 2340);
+  EXPECT_EQ(DeviceSDKHelper::ResolutionWidth(), 540);
+  EXPECT_EQ(DeviceSDKHelper::ResolutionHeight(), 1170);
   EXPECT_EQ(DeviceSDKHelper::PixelRatio(), 0.5f);
   EXPECT_EQ(DeviceSDKHelper::RawPixelRatio(), 1.0f);
   DeviceSDKHelper::SetFPS(30);  // not offered by the default device
@@ -157,6 +167,38 @@ TEST_F(FacadesTest, ResolutionAndDesignWidth) {
   // Quotients that are exactly half-way in single precision go to the even neighbour.
   EXPECT_EQ(DeviceSDKHelper::GetDesignWidthFromHeight(1440), 664);   // 664.5
   EXPECT_EQ(DeviceSDKHelper::GetDesignWidthFromHeight(2400), 1108);  // 1107.5
+}
+
+// A device service that records what the graphics settings ask of it.
+class RecordingDevice final : public DefDeviceSDK, public IDeviceSDKSetPreferredFPS {
+ public:
+  void SetFPS(int value) override { fps = value; }
+  int fps = 0;
+};
+
+TEST_F(FacadesTest, GraphicsSettingsActThroughTheDeviceFacadeFromTheStart) {
+  platform::Screen::Settings().displayWidth = 1080;
+  platform::Screen::Settings().displayHeight = 2340;
+  platform::Screen::SetResolution(1080, 2340, true);
+  auto device = std::make_shared<RecordingDevice>();
+  DeviceSDKHelper::SetSDKIns(device);
+  SdkStartup::Start();
+  core::SettingData data;
+  data.resolution = core::Resolution::Low;
+  data.rate = core::FrameRate::SD;
+  core::SettingHelper::Apply(data, false);
+  EXPECT_EQ(device->fps, 30);
+  EXPECT_LT(device->PixelRatio(), 1.0f);
+  const int lowered = platform::Screen::Width();
+  EXPECT_LT(lowered, 1080);
+  // Applied again (as after each scene switch), the same level gives the same size.
+  core::SettingHelper::Apply(data, false);
+  EXPECT_EQ(platform::Screen::Width(), lowered);
+  data.resolution = core::Resolution::Super;
+  data.rate = core::FrameRate::High;
+  core::SettingHelper::Apply(data, false);
+  EXPECT_EQ(device->fps, 60);
+  EXPECT_GT(platform::Screen::Width(), lowered);
 }
 
 TEST_F(FacadesTest, CleanLocalStorageClearsTheDeviceStoreAndTheRepairButtonDoesNot) {

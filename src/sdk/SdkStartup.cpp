@@ -20,6 +20,8 @@
 namespace sdk {
 
 void SdkStartup::Start() {
+  // The graphics settings reach the screen through the device facade from their first use on.
+  core::SettingHelper::SetDevice(std::make_shared<DeviceSettingDevice>());
   if (!PrivacySDKHelper::USE_SDK) {
     StartSDKs();
     return;

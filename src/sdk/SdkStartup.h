@@ -1,5 +1,6 @@
 // The start of the platform SDKs at the game entry's one-time initialisation: the
-// privacy consent first (with the game name of the client parameters); only when the
+// graphics settings' device service installed over the device facade, then the
+// privacy consent (with the game name of the client parameters); only when the
 // user agrees do the others start, in this order: login (with the logout listener),
 // health and play-time limits, analytics, payment, adverts, customer service,
 // subscription messages, the launch milestone, the channel id into the remote error
@@ -12,7 +13,8 @@ namespace sdk {
 
 class SdkStartup {
  public:
-  // Through the consent flow when PrivacySDKHelper::USE_SDK, otherwise StartSDKs at once.
+  // Installs the settings' device (DeviceSettingDevice), then goes through the consent flow
+  // when PrivacySDKHelper::USE_SDK, otherwise StartSDKs at once.
   static void Start();
   // Every SDK after the consent, in the start order.
   static void StartSDKs();

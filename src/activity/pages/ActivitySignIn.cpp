@@ -157,7 +157,7 @@ void ActivityMonthSignInItem::DescribeFields(ui::BindFieldList& f) {
 void ActivityMonthSignInItem::Assign(const config::ActivityDaySignIn* info, std::int32_t state, std::int32_t seasonId,
                                      const std::string& goodId, bool buyState) {
   if (!info) return;
-  _info = info;
+  _infoId = info->ID;
   _stateValue = state;
   _seasonId = seasonId;
   _goodId = goodId;
@@ -178,7 +178,10 @@ void ActivityMonthSignInItem::Assign(const config::ActivityDaySignIn* info, std:
 
 void ActivityMonthSignInItem::ClickDay() {
   // A locked line's reached day is still sent: the server decides.
-  if (_info && _stateValue == 1) ActivitySignInHelper::SendSignInRequest(_seasonId, _info->Day, _goodId);
+  if (_stateValue != 1) return;
+  const config::ActivityDaySignInTable* table = dasi::Table(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
+  const config::ActivityDaySignIn* info = table ? table->Get(_infoId) : nullptr;
+  if (info) ActivitySignInHelper::SendSignInRequest(_seasonId, info->Day, _goodId);
 }
 
 // ---- ActivitySignInDialog ----
@@ -215,10 +218,11 @@ void ActivitySignInDialog::InitComponent() {
   });
 }
 
+const config::ActivitySeason* ActivitySignInDialog::SignInSeason() const { return ActivityTemplateHelper::GetSeasonConfig(SeasonID()); }
+
 void ActivitySignInDialog::OnOpen() {
   TemplateDialog::OnOpen();
-  _activitySeason = ActivityTemplateHelper::GetSeasonConfig(SeasonID());
-  const config::ActivityDaySignInTable* table = dasi::Table(_activitySeason);
+  const config::ActivityDaySignInTable* table = dasi::Table(SignInSeason());
   _type.reset();
   if (table) _type = table->PayIds();
   Assign(_pageMenu);
@@ -272,7 +276,7 @@ void ActivitySignInDialog::SetData() {
     _buyState = false;
     _creatTime = 0;
   }
-  const config::ActivityDaySignInTable* table = dasi::Table(_activitySeason);
+  const config::ActivityDaySignInTable* table = dasi::Table(SignInSeason());
   const std::vector<std::int32_t>* ids = table && _type ? table->GetIdsByPayId(p) : nullptr;
   if (ids) _keyLst = *ids;
 }
@@ -285,7 +289,7 @@ void ActivitySignInDialog::ShowList() {
 
 void ActivitySignInDialog::RenderPassItem(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<ActivityMonthSignInItem*>(obj);
-  const config::ActivityDaySignInTable* table = dasi::Table(_activitySeason);
+  const config::ActivityDaySignInTable* table = dasi::Table(SignInSeason());
   if (!cell || !table || !_keyLst || index < 0 || static_cast<std::size_t>(index) >= _keyLst->size()) return;
   const auto i = static_cast<std::size_t>(index);
   const std::int32_t day = index + 1;

@@ -96,7 +96,9 @@ class ActivityMonthSignInItem : public platform::GComponent, public ui::IBindabl
   platform::GObject* _click = nullptr;
   platform::GObject* _box = nullptr;
 
-  const config::ActivityDaySignIn* _info = nullptr;
+  // The drawn row's id in its season's sign-in table; the tap looks the row up, so a reload between
+  // the drawing and the tap sends the new load's day (and a row the reload took away sends none).
+  std::int32_t _infoId = 0;
   std::int32_t _stateValue = 0;
   std::int32_t _seasonId = 0;
   std::string _goodId;
@@ -140,7 +142,9 @@ class ActivitySignInDialog : public TemplateDialog {
   std::vector<std::int32_t> _getAwardDay;
   std::vector<std::int32_t> _canGetDay;
   std::int32_t _pageMenu = 0;
-  const config::ActivitySeason* _activitySeason = nullptr;
+  // The season's row as the season table holds it now, looked up on each use so a list render
+  // after a reload reads the new load's sign-in rows.
+  const config::ActivitySeason* SignInSeason() const;
 
  private:
   void SetData();

@@ -169,6 +169,28 @@ TEST_F(ActivitySignInTest, ADayCellClaimsItsOwnDayOnlyWhenClaimable) {
   EXPECT_EQ(sent[0].PayID, "0");
 }
 
+// The season table loaded again while the page shows, with sign-in rows of the new load: a day
+// cell's tap sends its row's day of the new load (nothing when the reload took the row away), and
+// the next render of the list draws the new load's rows.
+TEST_F(ActivitySignInTest, ADayTapOrRenderAfterAReloadOfTheSeasonTableReadsTheNewRows) {
+  bed_.SetNow(kStart + 3 * kDay);
+  PushSignIn(R"({"DayID": [1], "PayID": "0"})", R"("0")", true);
+  auto page = Open();
+  ASSERT_TRUE(page);
+  bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n11,100,1\n");
+  bed_.Nested(11, &config::ActivitySeason::ActivityDaySignInTable,
+              "ID,Day,PayId,ShowType,Award,Param\nint32,int32,string,int32,List<int32>,string\na,b,c,d,e,f\n,,,,,\n"
+              "1,1,0,0,\"28,1\",\n3,30,0,0,\"28,3\",\n4,4,0,0,\"28,4\",\n5,5,0,0,\"28,5\",\n");
+  Tap(Cell(*page, 1)->_click);  // row 2 is gone
+  EXPECT_TRUE(Sent().empty());
+  Tap(Cell(*page, 2)->_click);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].DayID, 30);
+  page->_list->RefreshVirtualList();
+  EXPECT_EQ(Cell(*page, 2)->_title->Text(), "Day 30");
+}
+
 TEST_F(ActivitySignInTest, NothingClaimableTipsAndSendsNothing) {
   bed_.SetNow(kStart + 10);
   PushSignIn(R"({"DayID": [1], "PayID": "0"})", R"("0")", true);

@@ -148,7 +148,6 @@ void BattlePassMultiTemplate::InitComponent() {
   TemplateDialog::InitComponent();
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   if (_list) _list->SetItemRenderer([this](int index, platform::GObject* cell) { RenderPassItem(index, cell); });
-  _unlockCfg = GetSystemUnlockConfig();
   if (_closeBtn) _closeBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   OnBgItemInit = [this](TemplateBgItem& bgItem) {
     _modelLoader = pass_parts::ShowModel(bgItem);
@@ -191,10 +190,10 @@ void BattlePassMultiTemplate::Assign() {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId);
   const config::ActivityBattlePassTable* table = season ? season->ActivityBattlePassTable() : nullptr;
   if (!table || !table->IsLoaded() || table->RawData().empty()) return;
-  _battlePasses.clear();
-  for (const config::ActivityBattlePass& row : table->RawData()) _battlePasses.push_back(&row);
-  _id = _battlePasses.front()->ID;
-  _type = _battlePasses.front()->Type;
+  _passKeys.clear();
+  for (const config::ActivityBattlePass& row : table->RawData()) _passKeys.push_back({row.ID, row.Index});
+  _id = table->RawData().front().ID;
+  _type = table->RawData().front().Type;
   InitBtn();
   Refresh();
 }
@@ -240,10 +239,12 @@ void BattlePassMultiTemplate::Refresh() {
 
 void BattlePassMultiTemplate::ShowList() {
   if (!_list) return;
-  _list->SetNumItems(static_cast<int>(_battlePasses.size()));
+  _list->SetNumItems(static_cast<int>(_passKeys.size()));
   int first = 0;
-  for (std::size_t i = 0; i < _battlePasses.size(); ++i) {
-    const config::ActivityBattlePass& row = *_battlePasses[i];
+  for (std::size_t i = 0; i < _passKeys.size(); ++i) {
+    const config::ActivityBattlePass* found = pass_parts::PassRow(_passKeys[i]);
+    if (!found) continue;
+    const config::ActivityBattlePass& row = *found;
     bool claimable = false;
     for (BattlePassRewardType line : {BattlePassRewardType::Free, BattlePassRewardType::Unlock2, BattlePassRewardType::Unlock3}) {
       claimable = claimable ||
@@ -254,7 +255,7 @@ void BattlePassMultiTemplate::ShowList() {
       break;
     }
   }
-  if (!_battlePasses.empty()) _list->ScrollToView(first, false, true);
+  if (!_passKeys.empty()) _list->ScrollToView(first, false, true);
 }
 
 void BattlePassMultiTemplate::ShowBuyBtn() {
@@ -282,9 +283,13 @@ void BattlePassMultiTemplate::ShowState() {
 
 void BattlePassMultiTemplate::RenderPassItem(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<TemplateBattlePassMultiItem*>(obj);
-  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _battlePasses.size()) return;
-  const std::int32_t colorState = _unlockCfg && !_unlockCfg->Money.empty() ? _unlockCfg->Money.front() : 1;
-  cell->Assign(*_battlePasses[static_cast<std::size_t>(index)], index, colorState);
+  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _passKeys.size()) return;
+  // A level a reload took away since the list was counted leaves its cell as it is.
+  const config::ActivityBattlePass* row = pass_parts::PassRow(_passKeys[static_cast<std::size_t>(index)]);
+  if (!row) return;
+  const config::ActivitySystemUnlock* unlock = GetSystemUnlockConfig();
+  const std::int32_t colorState = unlock && !unlock->Money.empty() ? unlock->Money.front() : 1;
+  cell->Assign(*row, index, colorState);
 }
 
 void BattlePassMultiTemplate::OnClickBuy(widget::CommonCashBuyBtn* button, BattlePassRewardType line) {
@@ -311,7 +316,7 @@ platform::Task<> BattlePassMultiTemplate::OpenBuyDialog(widget::CommonCashBuyBtn
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId);
   const std::string goods = GoodsOf(button);
   if (!dialog || !season || goods.empty()) co_return;
-  dialog->AssignMulti(static_cast<std::int32_t>(_type), season->ActivityID, GetSystemUnlockConfig(), _battlePasses, goods,
+  dialog->AssignMulti(static_cast<std::int32_t>(_type), season->ActivityID, GetSystemUnlockConfig(), pass_parts::PassRows(_passKeys), goods,
                       static_cast<std::int32_t>(line));
 }
 

@@ -83,11 +83,11 @@ class BattlePassMultiTemplate : public TemplateDialog {
   platform::Controller* _buyState = nullptr;
   std::int32_t _id = 0;
   std::int64_t _nextRelax = 0;
-  std::vector<const config::ActivityBattlePass*> _battlePasses;
+  // The keys of the season's pass rows in table order; each row is looked up when used.
+  std::vector<pass_parts::PassKey> _passKeys;
   pbproto::BattlePassType _type = pbproto::BattlePassType::BattlePassActivity;
   // Button -> goods, in insertion order.
   std::vector<std::pair<widget::CommonCashBuyBtn*, std::string>> _BuyBtnDic;
-  const config::ActivitySystemUnlock* _unlockCfg = nullptr;
 
  private:
   void InitBtn();

@@ -20,7 +20,9 @@
 #include "commerce/BuyBpTemplateDialog.h"
 #include "config/ActivityBattlePassTable.h"
 #include "config/ActivitySystemUnlockTable.h"
+#include "config/ItemTable.h"
 #include "config/PayStoreTable.h"
+#include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -232,6 +234,30 @@ TEST_F(BattlePassMultiTemplateTest, CellsShowEachLineAndTheEntryRowsLook) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].reqType, pbproto::BattlePassReqType::BattlePassLevel2);
   EXPECT_EQ(sent[0].Id, 8001);
+}
+
+// The season's pass and entry tables loaded again while the page shows: the next render draws each
+// level from the new load's row with the new entry row's look, and a level the reload took away
+// leaves its cell as it is.
+TEST_F(BattlePassMultiTemplateTest, ALevelRenderAfterAReloadOfThePassAndEntryTablesDrawsTheNewRows) {
+  // The cells' items show only items of the item table.
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n501,1,i501\n504,1,i504\n");
+  Record(true, false);
+  auto page = Open();
+  ASSERT_TRUE(page);
+  page->_list->ScrollToView(0, false, true);
+  ASSERT_TRUE(Cell(*page, 0) && Cell(*page, 1));
+  ASSERT_EQ(Cell(*page, 0)->_item1->_item->itemId, 501);
+  Money("3");
+  bed_.Nested(11, &config::ActivitySeason::ActivityBattlePassTable,
+              "ID,Type,Index,Value,Award1,Award2,Award3\nint32,BattlePassType,int32,int32,List<int32>,List<int32>,List<int32>\n"
+              "a,b,c,d,e,f,g\n,,,,,,\n8001,6,1,10,\"504,1\",\"502,1\",\"503,1\"\n");
+  page->_list->RefreshVirtualList();
+  ASSERT_TRUE(Cell(*page, 0) && Cell(*page, 1));
+  EXPECT_EQ(Cell(*page, 0)->_item1->_item->itemId, 504);
+  EXPECT_EQ(Cell(*page, 0)->_colorState, 3);
+  EXPECT_EQ(Cell(*page, 1)->_colorState, 2) << "level 2 is gone: its cell is left as drawn";
+  config::ItemTable::Instance().Unload();
 }
 
 }  // namespace battle_pass_multi_test

@@ -199,13 +199,16 @@ void BattlePassTemplate::Assign() {
   const config::ActivitySeason* season = CurrentSeason();
   const config::ActivityBattlePassTable* table = season ? season->ActivityBattlePassTable() : nullptr;
   if (!table || !table->IsLoaded() || table->RawData().empty()) return;
-  _battlePasses.clear();
+  _passKeys.clear();
+  const config::ActivityBattlePass* first = nullptr;
   for (const config::ActivityBattlePass& row : table->RawData()) {
-    if (actParam.extraID < 1 || row.ID % 1000 == actParam.extraID) _battlePasses.push_back(&row);
+    if (actParam.extraID >= 1 && row.ID % 1000 != actParam.extraID) continue;
+    if (!first) first = &row;
+    _passKeys.push_back({row.ID, row.Index});
   }
-  if (_battlePasses.empty()) return;
-  _id = _battlePasses.front()->ID;
-  _type = _battlePasses.front()->Type;
+  if (!first) return;
+  _id = first->ID;
+  _type = first->Type;
   Show();
   platform::AnalyticsProps props;
   props["change_reason"] = "1";
@@ -227,17 +230,19 @@ void BattlePassTemplate::ShowState() {
 
 void BattlePassTemplate::ShowList() {
   if (!_list) return;
-  _list->SetNumItems(static_cast<int>(_battlePasses.size()));
+  _list->SetNumItems(static_cast<int>(_passKeys.size()));
   int first = 0;
-  for (std::size_t i = 0; i < _battlePasses.size(); ++i) {
-    const config::ActivityBattlePass& row = *_battlePasses[i];
+  for (std::size_t i = 0; i < _passKeys.size(); ++i) {
+    const config::ActivityBattlePass* found = pass_parts::PassRow(_passKeys[i]);
+    if (!found) continue;
+    const config::ActivityBattlePass& row = *found;
     if (ActivityTemplateHelper::GetRewardState(row.ID, row.Index, row.Value, false, _type) == dbpt::kCanGet ||
         ActivityTemplateHelper::GetRewardState(row.ID, row.Index, row.Value, true, _type) == dbpt::kCanGet) {
       first = static_cast<int>(i);
       break;
     }
   }
-  if (!_battlePasses.empty()) _list->ScrollToView(first, false, true);
+  if (!_passKeys.empty()) _list->ScrollToView(first, false, true);
 }
 
 std::string BattlePassTemplate::PassGoods() const {
@@ -259,9 +264,9 @@ void BattlePassTemplate::ShowBuyBtnText() {
 
 void BattlePassTemplate::RenderPassItem(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<TemplateBattlePassItem*>(obj);
-  if (cell && index >= 0 && static_cast<std::size_t>(index) < _battlePasses.size()) {
-    cell->Assign(*_battlePasses[static_cast<std::size_t>(index)]);
-  }
+  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _passKeys.size()) return;
+  // A level a reload took away since the list was counted leaves its cell as it is.
+  if (const config::ActivityBattlePass* row = pass_parts::PassRow(_passKeys[static_cast<std::size_t>(index)])) cell->Assign(*row);
 }
 
 void BattlePassTemplate::ClickBuy() { OpenBuyBPDialog().Forget(); }
@@ -272,7 +277,7 @@ platform::Task<> BattlePassTemplate::OpenBuyBPDialog() {
   std::shared_ptr<commerce::BuyBpTemplateDialog> dialog = co_await opening;
   const config::ActivitySeason* season = CurrentSeason();
   if (!dialog || !season) co_return;
-  dialog->Assign(static_cast<std::int32_t>(_type), season->ActivityID, GetSystemUnlockConfig(), _battlePasses);
+  dialog->Assign(static_cast<std::int32_t>(_type), season->ActivityID, GetSystemUnlockConfig(), pass_parts::PassRows(_passKeys));
 }
 
 // ---- HalloweenBPDialog ----
@@ -308,6 +313,25 @@ void HalloweenBPDialog::OnUpdate() {
 }
 
 // ---- pass_parts ----
+
+const config::ActivityBattlePass* pass_parts::PassRow(const PassKey& key) {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId);
+  const config::ActivityBattlePassTable* table = season ? season->ActivityBattlePassTable() : nullptr;
+  if (!table || !table->IsLoaded()) return nullptr;
+  // A pass has a few dozen levels: the key is found by a walk.
+  for (const config::ActivityBattlePass& row : table->RawData()) {
+    if (row.ID == key.id && row.Index == key.index) return &row;
+  }
+  return nullptr;
+}
+
+std::vector<const config::ActivityBattlePass*> pass_parts::PassRows(const std::vector<PassKey>& keys) {
+  std::vector<const config::ActivityBattlePass*> rows;
+  for (const PassKey& key : keys) {
+    if (const config::ActivityBattlePass* row = PassRow(key)) rows.push_back(row);
+  }
+  return rows;
+}
 
 platform::GLoader3D* pass_parts::ShowModel(TemplateBgItem& bgItem) {
   platform::GComponent* content = bgItem.Content();

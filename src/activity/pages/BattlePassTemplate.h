@@ -37,6 +37,22 @@ class CommonCashBuyBtn;
 
 namespace activity {
 
+namespace pass_parts {
+// A pass level row's key: the pass id and the level's Index (the table holds one row per level of
+// a pass id). The pages keep these and look the rows up on each use, so a reload of the season's
+// pass table between the drawing and a render or a tap reads the new load's rows.
+struct PassKey {
+  std::int32_t id = 0;
+  std::int32_t index = 0;
+  friend bool operator==(const PassKey&, const PassKey&) = default;
+};
+// The current season's (ActivityTemplateData::ActivitySeasonId) pass row of that key as its table
+// holds it now; none without the season, its loaded pass table or the row.
+const config::ActivityBattlePass* PassRow(const PassKey& key);
+// The rows of `keys` in their order, those a reload took away left out.
+std::vector<const config::ActivityBattlePass*> PassRows(const std::vector<PassKey>& keys);
+}  // namespace pass_parts
+
 // One level row: the free cell, the two paid cells and three progress segments.
 class TemplateBattlePassItem : public platform::GComponent, public ui::IBindable {
  public:
@@ -98,7 +114,8 @@ class BattlePassTemplate : public TemplateDialog {
   platform::Controller* _state = nullptr;
   platform::GObject* _closeBtn = nullptr;
   std::int32_t _id = 0;
-  std::vector<const config::ActivityBattlePass*> _battlePasses;
+  // The keys of the page's pass rows in table order; each row is looked up when used.
+  std::vector<pass_parts::PassKey> _passKeys;
   pbproto::BattlePassType _type = pbproto::BattlePassType::BattlePassActivity;
 
  protected:

@@ -91,7 +91,7 @@ class BattlePassTemplateTest : public ::testing::Test {
   }
   static std::vector<int> Ids(const BattlePassTemplate& page) {
     std::vector<int> ids;
-    for (const auto* row : page._battlePasses) ids.push_back(row->ID);
+    for (const pass_parts::PassKey& key : page._passKeys) ids.push_back(key.id);
     return ids;
   }
   static TemplateBattlePassItem* Row(const BattlePassTemplate& page, int index) {
@@ -129,6 +129,23 @@ TEST_F(BattlePassTemplateTest, TheExtraIdSelectsPassesByTheirLastThreeDigits) {
     page->Close();
     bed_.Loop().StepFrames(2);
   }
+}
+
+// The season's pass table loaded again while the page shows: the next render draws each level from
+// the new load's row, and a level the reload took away leaves its cell as it is.
+TEST_F(BattlePassTemplateTest, ALevelRenderAfterAReloadOfThePassTableDrawsTheNewRows) {
+  auto page = Open<BattlePassTemplate>("BattlePassTemplate", 3);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->_list->NumItems(), 4);
+  bed_.Nested(11, &config::ActivitySeason::ActivityBattlePassTable,
+              "ID,Type,Index,Value,Award1,Award2\nint32,BattlePassType,int32,int32,List<int32>,List<int32>\n"
+              "a,b,c,d,e,f\n,,,,,\n"
+              "6003,6,1,10,\"501,7\",\"502,1\"\n6003,6,2,20,\"501,8\",\"502,2\"\n7003,6,1,10,\"501,9\",\"502,9\"\n");
+  page->_list->RefreshVirtualList();
+  ASSERT_TRUE(Row(*page, 0) && Row(*page, 1) && Row(*page, 2));
+  EXPECT_EQ(Row(*page, 0)->_pass->Award1, (std::vector<std::int32_t>{501, 7}));
+  EXPECT_EQ(Row(*page, 1)->_pass->Award1, (std::vector<std::int32_t>{501, 8}));
+  EXPECT_EQ(Row(*page, 2)->_pass->Award1, (std::vector<std::int32_t>{501, 3})) << "level 3 is gone: its cell is left as drawn";
 }
 
 TEST_F(BattlePassTemplateTest, RewardStatesComeFromThePushedRecord) {

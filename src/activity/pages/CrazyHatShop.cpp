@@ -261,15 +261,14 @@ void CrazyHatShopDialog::OnUpdate() {
 
 void CrazyHatShopDialog::Show() {
   _randomShop = CrazyHatShopViewHelper::GetShop(_seasonId, 1);
-  _table = dchs::Season(_seasonId);
-  if (_table) {
-    const config::ActivityRandomShopTable* shops = dchs::Shops(_table);
+  if (const config::ActivitySeason* table = dchs::Season(_seasonId)) {
+    const config::ActivityRandomShopTable* shops = dchs::Shops(table);
     if (!shops) return;
-    const std::vector<pbproto::ActivityRandomShopItem>* slots = CrazyHatShopViewHelper::GetShopList(_table->ActivityID, _table->Turn);
+    const std::vector<pbproto::ActivityRandomShopItem>* slots = CrazyHatShopViewHelper::GetShopList(table->ActivityID, table->Turn);
     _shopList = slots ? *slots : std::vector<pbproto::ActivityRandomShopItem>{};
     if (_list) _list->SetNumItems(static_cast<int>(_shopList.size()));
-    const std::int32_t freeUsed = ActivityRandomShopHelper::FreeTime(_table->ActivityID, _table->Turn);
-    const std::int32_t paid = ActivityRandomShopHelper::RefreshTime(_table->ActivityID, _table->Turn);
+    const std::int32_t freeUsed = ActivityRandomShopHelper::FreeTime(table->ActivityID, table->Turn);
+    const std::int32_t paid = ActivityRandomShopHelper::RefreshTime(table->ActivityID, table->Turn);
     const std::int32_t freeRefresh = shops->RawData().front().FreeRefresh;
     const bool freeLeft = freeUsed < freeRefresh;
     const std::int32_t maxRefresh = _randomShop ? _randomShop->MaxRefresh : 0;
@@ -311,17 +310,18 @@ void CrazyHatShopDialog::RefreshMoney() {
 
 void CrazyHatShopDialog::RenderShopItem(int index, platform::GObject* cell) {
   auto* item = dynamic_cast<UICHShopItem*>(cell);
-  if (!item || !_table || index < 0 || static_cast<std::size_t>(index) >= _shopList.size()) return;
+  const config::ActivitySeason* table = dchs::Season(_seasonId);
+  if (!item || !table || index < 0 || static_cast<std::size_t>(index) >= _shopList.size()) return;
   const pbproto::ActivityRandomShopItem& slot = _shopList[static_cast<std::size_t>(index)];
-  item->Assign(slot.Slot, 0, slot.BuyCount, CrazyHatShopViewHelper::GetShopItem(_seasonId, slot.TpltID), _table->ActivityID,
-               _table->Turn);
+  item->Assign(slot.Slot, 0, slot.BuyCount, CrazyHatShopViewHelper::GetShopItem(_seasonId, slot.TpltID), table->ActivityID,
+               table->Turn);
 }
 
 void CrazyHatShopDialog::Refresh() {
-  _table = dchs::Season(_seasonId);
-  const config::ActivityRandomShopTable* shops = dchs::Shops(_table);
+  const config::ActivitySeason* table = dchs::Season(_seasonId);
+  const config::ActivityRandomShopTable* shops = dchs::Shops(table);
   if (!shops) return;
-  const std::int32_t activityId = _table->ActivityID, turn = _table->Turn;
+  const std::int32_t activityId = table->ActivityID, turn = table->Turn;
   if (ActivityRandomShopHelper::FreeTime(activityId, turn) < shops->RawData().front().FreeRefresh) {
     CrazyHatShopViewHelper::ReqRandomShopRefresh(activityId, turn, true);
     return;
@@ -379,7 +379,11 @@ void CrazyHatShopListDialog::InitComponent() {
   if (!_list) return;
   _list->SetItemRenderer([this](int index, platform::GObject* cell) {
     auto* row = dynamic_cast<UICHShopItemList*>(cell);
-    if (row && index >= 0 && static_cast<std::size_t>(index) < _shopList.size()) row->Assign(_shopList[index]);
+    if (!row || index < 0 || static_cast<std::size_t>(index) >= _shopList.size()) return;
+    // A pool row a reload took away since the list was counted leaves its line as it is.
+    if (const config::ActivityRandomShopItem* item = CrazyHatShopViewHelper::GetShopItem(_seasonId, _shopList[static_cast<std::size_t>(index)])) {
+      row->Assign(item);
+    }
   });
   // Cells are reused as the list scrolls; the package's row height, else a pool row's.
   if (!_list->IsVirtual()) _list->SetVirtual(kPoolRowHeight);
@@ -387,7 +391,8 @@ void CrazyHatShopListDialog::InitComponent() {
 
 void CrazyHatShopListDialog::OnOpen() {
   UIDialog::OnOpen();
-  _shopList = CrazyHatShopViewHelper::GetConfigShopItem(_seasonId);
+  _shopList.clear();
+  for (const config::ActivityRandomShopItem* row : CrazyHatShopViewHelper::GetConfigShopItem(_seasonId)) _shopList.push_back(row->ID);
   if (_list) _list->SetNumItems(static_cast<int>(_shopList.size()));
 }
 

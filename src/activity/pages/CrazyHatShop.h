@@ -128,8 +128,9 @@ class CrazyHatShopDialog : public ui::UIDialog {
   std::vector<std::int32_t> _moneyList;
   std::int32_t _subId = -1;
   std::int32_t _seasonId = -1;
+  // The season row is looked up on each use (dchs::Season(_seasonId)), so a render or a tap after a
+  // reload of the season table reads the new load's.
   const config::ActivityRandomShop* _randomShop = nullptr;
-  const config::ActivitySeason* _table = nullptr;
 };
 
 // One pool row of the pool dialog.
@@ -159,7 +160,8 @@ class CrazyHatShopListDialog : public ui::UIDialog {
 
   platform::GList* _list = nullptr;
   platform::GObject* _backBtn = nullptr;
-  std::vector<const config::ActivityRandomShopItem*> _shopList;
+  // The ids of the pool rows shown, in table order; the list looks each row up when it draws it.
+  std::vector<std::int32_t> _shopList;
   std::int32_t _subId = -1;
   std::int32_t _seasonId = -1;
 };

@@ -182,12 +182,36 @@ TEST_F(CrazyHatShopTest, ThePoolDialogListsTheShownRowsInTableOrder) {
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<CrazyHatShopListDialog>(); }));
   auto pool = ui::UIHelper::GetDialog<CrazyHatShopListDialog>();
   ASSERT_EQ(pool->_shopList.size(), 3u);
-  EXPECT_EQ(pool->_shopList[0]->ID, 1);
-  EXPECT_EQ(pool->_shopList[1]->ID, 3);
-  EXPECT_EQ(pool->_shopList[2]->ID, 4);
+  EXPECT_EQ(pool->_shopList, (std::vector<std::int32_t>{1, 3, 4}));
   auto* row = dynamic_cast<UICHShopItemList*>(pool->_list->GetChildAt(1));
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->_itemName->Text(), "Cake");
+}
+
+// The season table loaded again while the shop and its pool show (the new load with another turn
+// and pool rows): the next render of the slots carries the new load's turn, and the pool's next
+// render draws the new load's rows, leaving a line whose row the reload took away as it is.
+TEST_F(CrazyHatShopTest, ARenderAfterAReloadOfTheSeasonTableReadsTheNewLoad) {
+  PushShop(2, 0);
+  auto shop = Open();
+  ASSERT_TRUE(shop);
+  Tap(shop->_totalBtn);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<CrazyHatShopListDialog>(); }));
+  auto pool = ui::UIHelper::GetDialog<CrazyHatShopListDialog>();
+  ASSERT_TRUE(Cell(shop->_list, 0));
+  ASSERT_EQ(Cell(shop->_list, 0)->_turn, 1);
+  bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n11,100,2\n");
+  bed_.Nested(11, &config::ActivitySeason::ActivityRandomShopItemTable,
+              "ID,ItemList,Cost,Discount,Show\nint32,List<int32>,List<int32>,int32,int32\na,b,c,d,e\n,,,,\n"
+              "1,\"28,2\",\"7,30\",8,1\n2,\"29,1\",,10,0\n3,\"29,5\",\"7,60\",0,1\n");
+  shop->_list->RefreshVirtualList();
+  ASSERT_TRUE(Cell(shop->_list, 0));
+  EXPECT_EQ(Cell(shop->_list, 0)->_turn, 2);
+  pool->_list->RefreshVirtualList();
+  auto line = [&](int i) { return dynamic_cast<UICHShopItemList*>(pool->_list->GetChildAt(i)); };
+  ASSERT_TRUE(line(1) && line(2));
+  EXPECT_EQ(line(1)->_itemName->Text(), "Tea");
+  EXPECT_EQ(line(2)->_itemName->Text(), "Tea") << "row 4 is gone: its line is left as drawn";
 }
 
 }  // namespace crazy_hat_shop_test

@@ -83,7 +83,7 @@ void HuntingTemplate::Refresh() {
   drops.clear();
   const config::ActivityDropsTable* rows = table->ActivityDropsTable();
   if (rows && rows->IsLoaded()) {
-    for (const config::ActivityDrops& row : rows->RawData()) drops.push_back(&row);
+    for (const config::ActivityDrops& row : rows->RawData()) drops.push_back(row.ID);
   }
   jumpId = 0;
   const config::ActivityParameterTable* params = table->ActivityParameterTable();
@@ -99,7 +99,12 @@ void HuntingTemplate::Refresh() {
 
 void HuntingTemplate::RenderItem(int index, platform::GObject* cell) {
   if (index < 0 || static_cast<std::size_t>(index) >= drops.size() || !cell || !cell->AsCom()) return;
-  const config::ActivityDrops& row = *drops[static_cast<std::size_t>(index)];
+  // A drop a reload took away since the list was counted leaves its line as it is.
+  const config::ActivitySeason* season = dht::OwnSeason(_actParam.seasonID);
+  const config::ActivityDropsTable* rows = season ? season->ActivityDropsTable() : nullptr;
+  const config::ActivityDrops* found = rows && rows->IsLoaded() ? rows->Get(drops[static_cast<std::size_t>(index)]) : nullptr;
+  if (!found) return;
+  const config::ActivityDrops& row = *found;
   const std::int32_t id = page_parts::At(row.Drops, 0);
   platform::GComponent* com = cell->AsCom();
   if (const std::optional<std::string> name = item::ItemHelper::GetItemName(id)) dht::SetText(com, "title", *name);

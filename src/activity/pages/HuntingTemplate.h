@@ -45,7 +45,9 @@ class HuntingTemplate : public TemplateDialog {
   platform::GList* _list = nullptr;
   platform::GButton* _goBtn = nullptr;
   const config::ActivitySeason* table = nullptr;
-  std::vector<const config::ActivityDrops*> drops;
+  // The ids of the season's drop rows in table order; the list looks each row up when it draws it,
+  // so a render after a reload of the drop table shows the new load's.
+  std::vector<std::int32_t> drops;
   std::vector<pbproto::ItemShowInfo> Infos;
   std::int32_t jumpId = 0;
   ActParam _actParam{0, 0, 0};

@@ -104,6 +104,19 @@ class HuntingTemplateTest : public ::testing::Test {
   ActivityTestBed bed_{{"testdata/server/season-hunting.json", "testdata/server/activity.json"}};
 };
 
+// The season's drop table loaded again while the page shows: the next render draws each line from
+// the new load's row, and a line whose drop the reload took away is left as it is.
+TEST_F(HuntingTemplateTest, ADropRenderAfterAReloadOfTheDropTableDrawsTheNewRows) {
+  auto page = Open<HuntingTemplate>("HuntingTemplate", ActParam(31, 1));
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->drops, (std::vector<std::int32_t>{1, 2}));
+  ASSERT_EQ(Child(page->_list, 0, "text"), "/20");
+  bed_.Nested(31, &config::ActivitySeason::ActivityDropsTable, "ID,Drops,DropLimitPerDay\nint32,List<int32>,int32\na,b,c\n,,\n1,501,30\n");
+  page->_list->RefreshVirtualList();
+  EXPECT_EQ(Child(page->_list, 0, "text"), "/30");
+  EXPECT_EQ(Child(page->_list, 1, "text"), "/5") << "drop 2 is gone: its line is left as drawn";
+}
+
 TEST_F(HuntingTemplateTest, EachDropRowShowsWhatWasCollectedAgainstItsDailyLimit) {
   auto page = Open<HuntingTemplate>("HuntingTemplate", ActParam(31, 1));
   ASSERT_TRUE(page);

@@ -88,6 +88,11 @@ std::vector<const config::ActivityShop*> ShopTemplateViewHelper::GetShopList(std
   return rows;
 }
 
+const config::ActivityShop* ShopTemplateViewHelper::GetShop(std::int32_t seasonId, std::int32_t shopId) {
+  const config::ActivityShopTable* shops = dst::ShopTable(dst::Season(seasonId));
+  return shops ? shops->Get(shopId) : nullptr;
+}
+
 bool ShopTemplateViewHelper::NoBuyNum(std::int32_t seasonID, const config::ActivityShop& item) {
   if (item.Count < 0) return false;
   return static_cast<std::int64_t>(item.Count) - ActivityTemplateHelper::GetBuyCount(seasonID, item.ID) < 1;
@@ -153,13 +158,15 @@ void TemplateShopItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void TemplateShopItem::Assign(const config::ActivityShop& shopItem, std::int32_t seasonId) {
-  _shopItem = &shopItem;
+  _shopId = shopItem.ID;
   SeasonId = seasonId;
   _buyCount = ActivityTemplateHelper::GetBuyCount(seasonId, shopItem.ID);
   _totalBuyCount = ActivityTemplateHelper::GetTotalBuyCount(seasonId);
   Init();
   Show();
 }
+
+const config::ActivityShop* TemplateShopItem::ShopItem() const { return ShopTemplateViewHelper::GetShop(SeasonId, _shopId); }
 
 void TemplateShopItem::Init() {
   if (!_btnBuy) return;
@@ -168,76 +175,84 @@ void TemplateShopItem::Init() {
 }
 
 void TemplateShopItem::Show() {
-  if (!_shopItem) return;
-  ShowItem();
-  ShowCostItem();
-  ShowLimitNum();
-  ShowTitle();
-  ShowEnough();
-  ShowLimitState();
-  ShowRecommend();
+  const config::ActivityShop* row = ShopItem();
+  if (!row) return;
+  ShowItem(*row);
+  ShowCostItem(*row);
+  ShowLimitNum(*row);
+  ShowTitle(*row);
+  ShowEnough(*row);
+  ShowLimitState(*row);
+  ShowRecommend(*row);
 }
 
 std::int32_t TemplateShopItem::Remaining() const {
-  if (!_shopItem) return 0;
-  return _shopItem->Count < 0 ? kUnlimitedLeft : _shopItem->Count - _buyCount;
+  const config::ActivityShop* row = ShopItem();
+  if (!row) return 0;
+  return row->Count < 0 ? kUnlimitedLeft : row->Count - _buyCount;
 }
 
-std::int64_t TemplateShopItem::Held() const { return _shopItem ? page_parts::Held(dst::At(_shopItem->Cost, 0)) : 0; }
-
-void TemplateShopItem::ShowItem() {
-  item::ItemUIHelper::SetGLoaderInfo(_item, item::ItemWrapInfo(dst::At(_shopItem->Award, 0), dst::At(_shopItem->Award, 1)),
-                                     true, true);
+std::int64_t TemplateShopItem::Held() const {
+  const config::ActivityShop* row = ShopItem();
+  return row ? page_parts::Held(dst::At(row->Cost, 0)) : 0;
 }
 
-void TemplateShopItem::ShowCostItem() {
-  const config::Item* price = dst::ItemRow(dst::At(_shopItem->Cost, 0));
+void TemplateShopItem::ShowItem(const config::ActivityShop& row) {
+  item::ItemUIHelper::SetGLoaderInfo(_item, item::ItemWrapInfo(dst::At(row.Award, 0), dst::At(row.Award, 1)), true, true);
+}
+
+void TemplateShopItem::ShowCostItem(const config::ActivityShop& row) {
+  const config::Item* price = dst::ItemRow(dst::At(row.Cost, 0));
   if (!price) return;
   if (_costIcon) _costIcon->SetUrl(price->Icon);
-  if (_costNum) _costNum->SetText(GetItemNum(price, dst::At(_shopItem->Cost, 1)));
+  if (_costNum) _costNum->SetText(GetItemNum(price, dst::At(row.Cost, 1)));
 }
 
-void TemplateShopItem::ShowLimitNum() {
+void TemplateShopItem::ShowLimitNum(const config::ActivityShop& row) {
   const std::int32_t remaining = Remaining();
   if (_numL) _numL->SetText(std::to_string(remaining));
-  platform::uitk::SelectPage(_condition, _shopItem->Count >= 0 ? 1 : 0);
+  platform::uitk::SelectPage(_condition, row.Count >= 0 ? 1 : 0);
   int state = remaining < 1 ? 1 : 0;
-  if (_totalBuyCount < _shopItem->NeedCost) state = 2;
+  if (_totalBuyCount < row.NeedCost) state = 2;
   platform::uitk::SelectPage(_state, state);
-  platform::uitk::SelectPage(_redDot, dst::At(_shopItem->Cost, 1) <= 0 && remaining >= 1 ? 1 : 0);
+  platform::uitk::SelectPage(_redDot, dst::At(row.Cost, 1) <= 0 && remaining >= 1 ? 1 : 0);
 }
 
-void TemplateShopItem::ShowTitle() {
-  const std::optional<std::string> name = item::ItemHelper::GetItemName(dst::At(_shopItem->Award, 0));
+void TemplateShopItem::ShowTitle(const config::ActivityShop& row) {
+  const std::optional<std::string> name = item::ItemHelper::GetItemName(dst::At(row.Award, 0));
   if (_title && name) _title->SetText(*name);
 }
 
-void TemplateShopItem::ShowEnough() {
-  platform::uitk::SelectPage(_enough, Held() < dst::At(_shopItem->Cost, 1) ? 1 : 0);
+void TemplateShopItem::ShowEnough(const config::ActivityShop& row) {
+  platform::uitk::SelectPage(_enough, Held() < dst::At(row.Cost, 1) ? 1 : 0);
 }
 
-void TemplateShopItem::ShowLimitState() {
-  if (_shopItem->NeedCostId <= 0) return;
-  const config::Item* need = dst::ItemRow(_shopItem->NeedCostId);
+void TemplateShopItem::ShowLimitState(const config::ActivityShop& row) {
+  if (row.NeedCostId <= 0) return;
+  const config::Item* need = dst::ItemRow(row.NeedCostId);
   if (!need) return;
   if (_costIcon2) _costIcon2->SetUrl(need->Icon);
   const std::string text = player::UITextHelper::GetItemNum(*need, _totalBuyCount) + "/" +
-                           player::UITextHelper::GetItemNum(*need, _shopItem->NeedCost);
+                           player::UITextHelper::GetItemNum(*need, row.NeedCost);
   if (_costNum2) _costNum2->SetText(text);
   if (_title3) _title3->SetText(text);
 }
 
-void TemplateShopItem::ShowRecommend() { platform::uitk::SelectPage(_recommend, _shopItem->Recommend == 1 ? 1 : 0); }
+void TemplateShopItem::ShowRecommend(const config::ActivityShop& row) {
+  platform::uitk::SelectPage(_recommend, row.Recommend == 1 ? 1 : 0);
+}
 
 void TemplateShopItem::ShowUnlock(bool unlock) { platform::uitk::SelectPage(_unlock, unlock ? 0 : 1); }
 
 void TemplateShopItem::ClickBuy() {
-  if (!_shopItem) return;
+  // A row a reload took away leaves the tap doing nothing.
+  const config::ActivityShop* row = ShopItem();
+  if (!row) return;
   if (_unlock && _unlock->SelectedIndex() == 1) {
     ui::UIHelper::ShowTipWithKey("ShopTemplate1LockDesc");
     return;
   }
-  if (_shopItem->Count == 1) {
+  if (row->Count == 1) {
     ShowBuyItem().Forget();
   } else {
     ShowBuyItemMore().Forget();
@@ -245,7 +260,7 @@ void TemplateShopItem::ClickBuy() {
 }
 
 platform::Task<> TemplateShopItem::ShowBuyItem() {
-  const config::ActivityShop* row = _shopItem;
+  const config::ActivityShop* row = ShopItem();
   if (!row || _totalBuyCount < row->NeedCost || row->Count - _buyCount <= 0) co_return;
   core::GameAgent* agent = dst::Agent();
   const std::int32_t costId = dst::At(row->Cost, 0), costNum = dst::At(row->Cost, 1);
@@ -265,7 +280,7 @@ platform::Task<> TemplateShopItem::ShowBuyItem() {
 }
 
 platform::Task<> TemplateShopItem::ShowBuyItemMore() {
-  const config::ActivityShop* row = _shopItem;
+  const config::ActivityShop* row = ShopItem();
   if (!row || _totalBuyCount < row->NeedCost) co_return;
   // Goods without limit are bought as if the 999 shown were left.
   const std::int64_t rest = Remaining();
@@ -337,8 +352,10 @@ void ShopTemplate::InitComponent() {
   if (!_list) return;
   _list->SetItemRenderer([this](int index, platform::GObject* cell) {
     auto* item = dynamic_cast<TemplateShopItem*>(cell);
-    if (item && index >= 0 && static_cast<std::size_t>(index) < _shopList.size()) {
-      item->Assign(*_shopList[static_cast<std::size_t>(index)], _seasonId);
+    if (!item || index < 0 || static_cast<std::size_t>(index) >= _shopIds.size()) return;
+    // A row a reload took away since the list was counted leaves its cell as it is.
+    if (const config::ActivityShop* row = ShopTemplateViewHelper::GetShop(_seasonId, _shopIds[static_cast<std::size_t>(index)])) {
+      item->Assign(*row, _seasonId);
     }
   });
 }
@@ -350,13 +367,14 @@ void ShopTemplate::OnShow() {
 }
 
 void ShopTemplate::Show() {
-  _shopList = ShopTemplateViewHelper::GetShopList(_seasonId, _subId);
+  _shopIds.clear();
+  for (const config::ActivityShop* row : ShopTemplateViewHelper::GetShopList(_seasonId, _subId)) _shopIds.push_back(row->ID);
   RefreshList();
   RefreshTime();
 }
 
 void ShopTemplate::RefreshList() {
-  if (_list) _list->SetNumItems(static_cast<int>(_shopList.size()));
+  if (_list) _list->SetNumItems(static_cast<int>(_shopIds.size()));
 }
 
 void ShopTemplate::RefreshTime() {

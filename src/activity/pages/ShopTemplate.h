@@ -49,6 +49,9 @@ class ShopTemplateViewHelper {
   // The season's gift row of that id as its table holds it now (a holder keeps the id and looks the
   // row up on each use); none without the season, its loaded gift table or the row.
   static const config::ActivityGift* GetGift(std::int32_t seasonId, std::int32_t giftId);
+  // The season's shop row of that id as its table holds it now (a holder keeps the id and looks the
+  // row up on each use); none without the season, its loaded shop table or the row.
+  static const config::ActivityShop* GetShop(std::int32_t seasonId, std::int32_t shopId);
   // No purchase left: a store pack (Type 2) without its PayStore row, or with its purchases and
   // advert redemptions used up; another pack with a Count reached by what was bought.
   static bool NoBuyNum(std::int32_t seasonId, const config::ActivityGift& gift);
@@ -83,8 +86,12 @@ class TemplateShopItem : public platform::GComponent, public ui::IBindable {
   // 9999, "12.345万", "[color=#f74646]-2万[/color]", the big format from 10^8 on.
   static std::string GetItemNumCore(std::int64_t value);
 
-  const config::ActivityShop* _shopItem = nullptr;
+  // The drawn row's id in its season's shop table; the row is looked up on each use (ShopItem()),
+  // so a tap after a reload buys the new load's row, and a row the reload took away does nothing.
+  std::int32_t _shopId = 0;
   std::int32_t SeasonId = -1;
+  // The drawn row as the season's shop table holds it now; none when gone.
+  const config::ActivityShop* ShopItem() const;
   std::int32_t _buyCount = 0;
   std::int32_t _totalBuyCount = 0;
 
@@ -105,13 +112,13 @@ class TemplateShopItem : public platform::GComponent, public ui::IBindable {
   platform::GObject* _btnBuy = nullptr;
 
  private:
-  void ShowItem();
-  void ShowCostItem();
-  void ShowLimitNum();
-  void ShowTitle();
-  void ShowEnough();
-  void ShowLimitState();
-  void ShowRecommend();
+  void ShowItem(const config::ActivityShop& row);
+  void ShowCostItem(const config::ActivityShop& row);
+  void ShowLimitNum(const config::ActivityShop& row);
+  void ShowTitle(const config::ActivityShop& row);
+  void ShowEnough(const config::ActivityShop& row);
+  void ShowLimitState(const config::ActivityShop& row);
+  void ShowRecommend(const config::ActivityShop& row);
   // The player's holding of the price item.
   std::int64_t Held() const;
 };
@@ -141,7 +148,8 @@ class ShopTemplate : public TemplateDialog {
   }
 
   platform::GList* _list = nullptr;
-  std::vector<const config::ActivityShop*> _shopList;
+  // The ids of the page's shop rows in display order; the list looks each row up when it draws it.
+  std::vector<std::int32_t> _shopIds;
   std::int32_t _subId = -1;
   std::int32_t _seasonId = -1;
 };

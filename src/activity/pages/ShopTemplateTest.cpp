@@ -101,6 +101,15 @@ class ShopTemplateTest : public ::testing::Test {
     for (const auto* row : rows) ids.push_back(row->ID);
     return ids;
   }
+  // Goods 1 (5 for 100 coins each) and 4 (one for 100) with 250 coins held: the page, its list checked.
+  std::shared_ptr<ShopTemplate> OpenTwoGoods() {
+    bed_.Nested(11, &config::ActivitySeason::ActivityShopTable,
+                std::string(kShopCols) + "1,\"501,100\",\"28,1\",5,0,0,0,0\n4,\"501,100\",\"28,2\",1,0,0,0,0\n");
+    Hold(250);
+    auto page = Open<ShopTemplate>("ShopTemplate", ActParam(11));
+    if (page) EXPECT_EQ(page->_shopIds, (std::vector<int>{1, 4}));
+    return page;
+  }
   std::vector<std::string>& Tips() {
     bed_.Loop().StepFrames(3);
     return item::RecordingTipDialog::Texts();
@@ -121,7 +130,7 @@ TEST_F(ShopTemplateTest, GoodsOnSaleComeFirstAndCellsShowWhatIsLeft) {
   Hold(150);
   auto page = Open<ShopTemplate>("ShopTemplate", ActParam(11, 1));
   ASSERT_TRUE(page);
-  EXPECT_EQ(Ids(page->_shopList), (std::vector<int>{1, 2, 5, 6, 3}));
+  EXPECT_EQ(page->_shopIds, (std::vector<int>{1, 2, 5, 6, 3}));
   EXPECT_EQ(Ids(ShopTemplateViewHelper::GetShopList(11, 0)), (std::vector<int>{1, 2, 5, 6, 7, 3}));
   ASSERT_EQ(page->_list->NumItems(), 5);
   struct Case {
@@ -153,18 +162,14 @@ TEST_F(ShopTemplateTest, GoodsOnSaleComeFirstAndCellsShowWhatIsLeft) {
   EXPECT_EQ(Cell(page->_list, 2)->_costNum2->Text(), "2/10");
   // Goods 1 bought up by the server's push: the page rebuilds in that frame.
   PushShop(R"({"ID": 1, "Num": 5})", 12);
-  EXPECT_EQ(Ids(page->_shopList), (std::vector<int>{2, 5, 6, 1, 3}));
+  EXPECT_EQ(page->_shopIds, (std::vector<int>{2, 5, 6, 1, 3}));
   EXPECT_EQ(Cell(page->_list, 1)->_state->SelectedIndex(), 0);  // goods 5: the total now reaches 10
   EXPECT_EQ(Cell(page->_list, 3)->_state->SelectedIndex(), 1);
 }
 
 TEST_F(ShopTemplateTest, AnAmountPurchaseOffersWhatTheHoldingPaysAndTheServersCountComesBack) {
-  bed_.Nested(11, &config::ActivitySeason::ActivityShopTable,
-              std::string(kShopCols) + "1,\"501,100\",\"28,1\",5,0,0,0,0\n4,\"501,100\",\"28,2\",1,0,0,0,0\n");
-  Hold(250);
-  auto page = Open<ShopTemplate>("ShopTemplate", ActParam(11));
+  auto page = OpenTwoGoods();
   ASSERT_TRUE(page);
-  ASSERT_EQ(Ids(page->_shopList), (std::vector<int>{1, 4}));
   Tap(Cell(page->_list, 0)->_btnBuy);
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<commerce::BuyCommonMoreDialog>(); }));
   auto more = ui::UIHelper::GetDialog<commerce::BuyCommonMoreDialog>();
@@ -191,6 +196,22 @@ TEST_F(ShopTemplateTest, AnAmountPurchaseOffersWhatTheHoldingPaysAndTheServersCo
   const auto second = bed_.Sent<pbproto::ActivityLoopRequest>("ActivityLoopRequest")[1];
   EXPECT_EQ(second.Param1(), 4);
   EXPECT_EQ(second.Param2(), 1);
+}
+
+// The season's shop table loaded again between the drawing of the cells and a tap: the tap buys at
+// the new load's price, and a cell whose row the reload took away does nothing.
+TEST_F(ShopTemplateTest, ABuyTapAfterAReloadOfTheShopTableReadsTheNewRow) {
+  auto page = OpenTwoGoods();
+  ASSERT_TRUE(page);
+  bed_.Nested(11, &config::ActivitySeason::ActivityShopTable, std::string(kShopCols) + "1,\"501,50\",\"28,1\",5,0,0,0,0\n");
+  Tap(Cell(page->_list, 1)->_btnBuy);
+  bed_.Loop().StepFrames(3);
+  EXPECT_FALSE(ui::UIHelper::IsDialogVisible<commerce::BuyCommonDialog>()) << "row 4 is gone: nothing to buy";
+  Tap(Cell(page->_list, 0)->_btnBuy);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<commerce::BuyCommonMoreDialog>(); }));
+  auto more = ui::UIHelper::GetDialog<commerce::BuyCommonMoreDialog>();
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->_maxNum, 3) << "250 held at the new load's 50 a unit, 3 left";
 }
 
 TEST_F(ShopTemplateTest, GoodsWithoutLimitAreBoughtAsIfTheShownCountWereLeft) {

@@ -209,9 +209,10 @@ void TravelHouseDialog::Assign(std::int32_t houseId) {
   _info = companion::TravelHelper::GetTravelHouseInfo(*agent, houseId);
   const auto& levels = config::TravelHouseLevelTable::Instance();
   _housecfg = config::TravelHouseTable::Instance().Get(houseId);
+  _houseId = houseId;
   _curLevelCfg = levels.Get(houseId, _info.Lv);
-  _nextLevelCfg = levels.Get(houseId, core::ServerNumber::HeldSum(_info.Lv, 1));
-  if (_nextLevelCfg == nullptr) {
+  const config::TravelHouseLevel* next = NextLevelCfg();
+  if (next == nullptr) {
     // The board offers no house at its top level; one that comes here anyway is not offered.
     core::Log::Error("TravelHouseDialog[] house full dont open this dialog " + std::to_string(houseId));
     answered_ = true;
@@ -219,8 +220,13 @@ void TravelHouseDialog::Assign(std::int32_t houseId) {
     return;
   }
   _wrapInfo1 = _curLevelCfg ? item::ItemHelper::ExtractCfgFirstItemWrapInfo(_curLevelCfg->Award) : item::ItemWrapInfo();
-  _wrapInfo2 = item::ItemHelper::ExtractCfgFirstItemWrapInfo(_nextLevelCfg->Award);
+  _wrapInfo2 = item::ItemHelper::ExtractCfgFirstItemWrapInfo(next->Award);
   Refresh();
+}
+
+const config::TravelHouseLevel* TravelHouseDialog::NextLevelCfg() const {
+  const auto& levels = config::TravelHouseLevelTable::Instance();
+  return levels.IsLoaded() ? levels.Get(_houseId, core::ServerNumber::HeldSum(_info.Lv, 1)) : nullptr;
 }
 
 void TravelHouseDialog::Refresh() {
@@ -235,17 +241,20 @@ void TravelHouseDialog::Refresh() {
   if (money && !moneyList.empty()) money->SetData(moneyList.front());
   if (_loader && _housecfg) _loader->SetIcon(_housecfg->UIIcon);
   core::GameAgentBase* agent = TravelAgent();
-  if (_asset && _nextLevelCfg && agent) {
-    const auto [id, count] = item::ItemHelper::ExtractCfgFirstItem(_nextLevelCfg->UpgradeCost);
+  const config::TravelHouseLevel* next = NextLevelCfg();
+  if (_asset && next && agent) {
+    const auto [id, count] = item::ItemHelper::ExtractCfgFirstItem(next->UpgradeCost);
     _asset->SetItem(id, count, item::BuyHelper::GetMoneyNum(*agent, id), false);
   }
 }
 
 void TravelHouseDialog::OnClickUpgrade() {
   core::GameAgentBase* agent = TravelAgent();
-  if (agent == nullptr || _nextLevelCfg == nullptr || answered_) return;
+  // A next level a reload took away leaves the tap doing nothing.
+  const config::TravelHouseLevel* next = NextLevelCfg();
+  if (agent == nullptr || next == nullptr || answered_) return;
   _needItems.clear();
-  if (item::ItemHelper::CalCanUp(*agent, _nextLevelCfg->UpgradeCost, &_needItems)) {
+  if (item::ItemHelper::CalCanUp(*agent, next->UpgradeCost, &_needItems)) {
     answered_ = true;
     companion::TravelHelper::SendSelectReq(*agent, true);
     Close();

@@ -123,7 +123,11 @@ class TravelHouseDialog : public ui::UIDialog {
   item::ItemWrapInfo _wrapInfo1;
   item::ItemWrapInfo _wrapInfo2;
   const config::TravelHouseLevel* _curLevelCfg = nullptr;
-  const config::TravelHouseLevel* _nextLevelCfg = nullptr;
+  // The offered house's id; its next level's row is looked up on each use (NextLevelCfg()), so an
+  // upgrade tap after a reload of the level table pays the new load's cost.
+  std::int32_t _houseId = 0;
+  // The row of the level after the house's as the level table holds it now; none when gone.
+  const config::TravelHouseLevel* NextLevelCfg() const;
   const config::TravelHouse* _housecfg = nullptr;
   pbproto::TravelHouseInfo _info;
   item::ItemHelper::NeedItems _needItems;

@@ -217,6 +217,32 @@ TEST_F(TravelEventDialogsTest, TheHouseOfferUpgradesOrDeclinesWithOneChoice) {
   EXPECT_EQ(sent[2].intParam, std::vector<std::int32_t>({3}));
 }
 
+// The level table loaded again while the offer shows: the upgrade tap pays the new load's cost (here
+// more than held: the sources open, nothing is sent), and a next level the reload took away makes
+// the tap do nothing.
+TEST_F(TravelEventDialogsTest, AnUpgradeTapAfterAReloadOfTheLevelTableReadsTheNewRow) {
+  const std::string cols = "ID,Level,UpgradeCost,Award\nint32,int32,list<int32>,list<int32>\na,b,c,d\n,,,\n";
+  player::LoadCsvText(config::TravelHouseTable::Instance(),
+                      "ID,@Name,@Desc,Icon,UIIcon\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n3,Inn,Rooms,i,ui://Travel/inn\n");
+  player::LoadCsvText(config::TravelHouseLevelTable::Instance(), cols + "3,1,,\"1,5\"\n3,2,\"1,100\",\"1,8\"\n");
+  bed_.Push("TravelHouseNotify", R"({"isInit": true, "houseList": [{"ID": 3, "Lv": 1}]})");
+  Diamonds(150);
+  auto house = Open<TravelHouseDialog>("TravelHouseDialog");
+  ASSERT_NE(house, nullptr);
+  house->Assign(3);
+  player::LoadCsvText(config::TravelHouseLevelTable::Instance(), cols + "3,1,,\"1,5\"\n");
+  Tap(house->_btnUpgrade);
+  bed_.Settle();
+  EXPECT_FALSE(ui::UIHelper::ContainsDialog("ItemSourceDialog"));
+  EXPECT_TRUE(Requests().empty()) << "no next level any more: nothing to pay";
+  ASSERT_TRUE(ui::UIHelper::ContainsDialog("TravelHouseDialog")) << "the offer stays for another tap";
+  player::LoadCsvText(config::TravelHouseLevelTable::Instance(), cols + "3,1,,\"1,5\"\n3,2,\"1,200\",\"1,8\"\n");
+  Tap(house->_btnUpgrade);
+  bed_.Settle();
+  EXPECT_TRUE(ui::UIHelper::ContainsDialog("ItemSourceDialog")) << "150 of the new load's 200";
+  EXPECT_TRUE(Requests().empty());
+}
+
 TEST_F(TravelEventDialogsTest, AHouseAtItsTopLevelIsNotOffered) {
   core::LogCapture log;
   player::LoadCsvText(config::TravelHouseLevelTable::Instance(),

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "minigame/testing/GridRoomTestKit.h"
 #include "platform/engine/GameObject.h"
@@ -270,6 +272,34 @@ TEST_F(EvilWorldTest, AnAgentsPathGoesRoundTheWall) {
   EXPECT_TRUE(past) << "still at (" << match.Agent(1).Position.x << ", " << match.Agent(1).Position.y << ")";
   EXPECT_FALSE(throughWall);
   EXPECT_GT(match.Agent(1).Position.x, 10.5f);
+}
+
+// The other four players of the demo map, whose ways up to their rooms two rubble bars cross
+// (blocked cells (14, 12) to (39, 12) and (12, 18) to (30, 18)), wind round the bars' open ends and
+// never stand on a blocked cell.
+TEST_F(EvilWorldTest, TheFarPlayersPathsWindRoundTheRubbleBars) {
+  RoomMap map = RoomMap::Demo();
+  Match match(bed_, map);
+  ASSERT_TRUE(match.loaded);
+  std::vector<std::string> onBlock;
+  const auto blockedAt = [&](const Vector3& p) {
+    return map.blocked.count({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))}) > 0;
+  };
+  const bool past = match.RunUntil(20, [&] {
+    bool all = true;
+    for (int k = 2; k < 6; ++k) {
+      const Vector3 p = match.Agent(k).Position;
+      if (blockedAt(p)) onBlock.push_back(std::to_string(k));
+      all = all && p.y > 18.5f;
+    }
+    return all;
+  });
+  for (int k = 2; k < 6; ++k) {
+    EXPECT_GT(match.Agent(k).Position.y, 18.5f) << "player " << k << " still at (" << match.Agent(k).Position.x << ", "
+                                                << match.Agent(k).Position.y << ")";
+  }
+  EXPECT_TRUE(past);
+  EXPECT_TRUE(onBlock.empty()) << "on a blocked cell: player " << onBlock.front();
 }
 
 TEST_F(EvilWorldTest, AfterAStopAndAStartTheStagesCatchUpOneAFrame) {

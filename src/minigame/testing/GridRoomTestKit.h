@@ -74,10 +74,14 @@ struct RoomMap {
 
   // The demo's map (testdata/gridlib/evil.grid): six rooms in a row, and a wall of cells (0, 4) to
   // (10, 4) facing down between the first two players and their rooms, which the player slides
-  // along and the second player's path goes round.
+  // along and the second player's path goes round. Beyond it, a rubble bar of blocked cells (14, 12)
+  // to (39, 12) and a second one (12, 18) to (30, 18) stand between the other four players and
+  // their rooms, so that their path searches wind left round the first and right round the second.
   static RoomMap Demo() {
     RoomMap m = Row(6);
     for (int x = 0; x <= 10; ++x) m.walls.push_back({x, 4});
+    for (int x = 14; x <= 39; ++x) m.blocked.insert({x, 12});
+    for (int x = 12; x <= 30; ++x) m.blocked.insert({x, 18});
     return m;
   }
 

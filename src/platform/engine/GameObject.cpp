@@ -1,5 +1,8 @@
 #include "platform/engine/GameObject.h"
 
+#include <utility>
+
+#include "platform/engine/CopiedOriginal.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LayerMask.h"
@@ -17,13 +20,29 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject* GameObject::Find(std::string_view name) { return Engine::Current().Find(name); }
 
+namespace detail_GameObject {
+const GameObject*& CopiedOriginal() {
+  static const GameObject* original = nullptr;
+  return original;
+}
+}  // namespace detail_GameObject
+
+const GameObject* CopiedOriginal() { return detail_GameObject::CopiedOriginal(); }
+
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
   Engine& engine = Engine::Current();
   GameObject* copy = engine.CreateGameObject(original.Name() + "(Clone)", nullptr);
   // Built inactive so that no component wakes before the whole copy exists.
   copy->SetActive(false);
   if (parent) engine.SetParent(copy->GetTransform(), &parent->GetTransform(), false);
-  copy->CopyFrom(original);
+  {
+    // Restored however the copy ends (a copy made inside a component's Clone keeps the outer one).
+    struct Scope {
+      const GameObject* outer;
+      ~Scope() { detail_GameObject::CopiedOriginal() = outer; }
+    } scope{std::exchange(detail_GameObject::CopiedOriginal(), &original)};
+    copy->CopyFrom(original);
+  }
   copy->SetActive(original.ActiveSelf());
   return copy;
 }

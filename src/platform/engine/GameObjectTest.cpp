@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/CopiedOriginal.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
@@ -296,6 +297,34 @@ TEST(GameObjectInstantiateTest, CopiesTheSubtreeWithItsLocalValuesAndCloneableCo
   copy->SetActive(true);
   EXPECT_EQ(copy->GetComponent<CloneableProbe>()->awakes, 1);
   EXPECT_EQ(original->GetComponent<CloneableProbe>()->awakes, 1);  // its own, when it was added
+}
+
+// A component that notes, as it is copied, which original the copy is made of.
+class OriginalProbe : public Component {
+ public:
+  explicit OriginalProbe(std::vector<std::string>* seen) : seen_(seen) {}
+
+ protected:
+  std::unique_ptr<Component> Clone() const override {
+    const GameObject* original = CopiedOriginal();
+    seen_->push_back(original ? original->Name() : std::string("none"));
+    return nullptr;
+  }
+
+ private:
+  std::vector<std::string>* seen_;
+};
+
+TEST(GameObjectInstantiateTest, ComponentsOfTheSubtreeSeeTheOriginalWhileTheyAreCopied) {
+  TestPlayer player;
+  std::vector<std::string> seen;
+  GameObject* original = GameObject::Create("Hero");
+  original->AddComponent<OriginalProbe>(&seen);
+  GameObject::Create("Weapon", original)->AddComponent<OriginalProbe>(&seen);
+  EXPECT_EQ(CopiedOriginal(), nullptr);
+  GameObject::Instantiate(*original);
+  EXPECT_THAT(seen, ElementsAre("Hero", "Hero"));
+  EXPECT_EQ(CopiedOriginal(), nullptr);
 }
 
 TEST(GameObjectInstantiateTest, TimeSinceLevelLoadRestartsWithEverySingleLoad) {

@@ -1,5 +1,7 @@
 #include "sdk/testing/SdkTestBed.h"
 
+#include "core/SettingHelper.h"
+
 #include "core/Singleton.h"
 #include "sdk/ADSDKHelper.h"
 #include "sdk/AnalyticsSDK.h"
@@ -37,6 +39,7 @@ void SdkTestBed::ResetSdk() {
   SubMsgSDKHelper::Reset();
   ReportSDKHelper::Reset();
   DeviceSDKHelper::Reset();
+  core::SettingHelper::SetDevice(nullptr);
   ClientFixSDKHelper::Reset();
   SdkDataHelper::Reset();
   DeviceInfoHelper::Reset();

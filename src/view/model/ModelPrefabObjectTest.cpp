@@ -12,6 +12,7 @@
 #include "platform/engine/SortingLayer.h"
 #include "view/model/LineObject.h"
 #include "view/model/SortLayerHelper.h"
+#include "view/model/SpriteAnim.h"
 #include "view/model/WorldBar.h"
 #include "view/model/testing/ModelTestBed.h"
 
@@ -109,6 +110,39 @@ TEST_F(ModelPrefabTest, SortLayerNamesParseOnceIgnoringCase) {
   EXPECT_FALSE(SortLayerHelper::TryParse("1234", id));  // answered from the cache
   platform::SortingLayer::SetLayers({{"Default", 0}});
   SortLayerHelper::ClearCache();
+}
+
+// A prefab sprite ("MS:") is its asset with the unit's frames played on the asset's sprite: its
+// sort order and layer reach every renderer of the instance, each keeping its offset in the asset.
+TEST_F(ModelPrefabTest, APrefabSpritePlaysTheUnitsFramesAndSortsAllItsRenderers) {
+  bed_.AddAtlas("atlas_goblin", {"g_idle_0", "g_idle_1"});
+  bed_.AddUnitAction("goblin", "idle", "atlas_goblin", {"g_idle_0", "g_idle_1"});
+  bed_.InstallSpriteConfig();
+  platform::AssetManager::Current().RegisterTemplate("goblin", [](platform::GameObject& root) {
+    root.AddComponent<platform::SpriteRenderer>();
+    platform::GameObject* shadow = platform::GameObject::Create("shadow", &root);
+    shadow->AddComponent<platform::SpriteRenderer>()->sortingOrder = -1;
+  });
+  platform::SortingLayer::SetLayers({{"Default", 0}, {"Battle", 7}});
+  objs_.push_back(bed_.Manager().Create(ModelResHelper::ParseRes("MS:goblin"), InitFlag::None));
+  bed_.Step(30);  // the asset, then the unit's atlas, load over frames
+  auto* goblin = dynamic_cast<PrefabSpriteObject*>(objs_.back().get());
+  ASSERT_NE(goblin, nullptr);
+  ASSERT_NE(goblin->Instance(), nullptr);
+  auto* anim = goblin->Instance()->GetComponentInChildren<SpriteAnim>(true);
+  ASSERT_NE(anim, nullptr);
+  EXPECT_EQ(anim->frames.size(), 2u);
+  auto* body = goblin->Instance()->GetComponent<platform::SpriteRenderer>();
+  auto* shadow = goblin->Instance()->GetTransform().GetChild(0)->GetGameObject().GetComponent<platform::SpriteRenderer>();
+  ASSERT_NE(body, nullptr);
+  ASSERT_NE(shadow, nullptr);
+  goblin->SetCustomSortOrder(10);
+  EXPECT_EQ(body->sortingOrder, 10);
+  EXPECT_EQ(shadow->sortingOrder, 9);
+  goblin->SetCustomLayerID(7);
+  EXPECT_EQ(body->sortingLayerID, 7);
+  EXPECT_EQ(shadow->sortingLayerID, 7);
+  platform::SortingLayer::SetLayers({{"Default", 0}});
 }
 
 TEST_F(ModelPrefabTest, ALineRepeatsItsTextureAlongItsLength) {

@@ -212,7 +212,15 @@ void FollowBone::Update() {
 
 // ---- SpineEventHandler ----
 
+std::unique_ptr<platform::Component> SpineEventHandler::Clone() const {
+  auto copy = std::make_unique<SpineEventHandler>();
+  copy->effects = effects;
+  copy->copiedEffects_ = CopiedObjectPath::OfEach(GetTransform(), copy->effects);
+  return copy;
+}
+
 void SpineEventHandler::Awake() {
+  CopiedObjectPath::FindEach(copiedEffects_, GetTransform(), effects);
   for (const auto& effect : effects) {
     if (platform::GameObject* go = effect.Get()) name2EffectDict_[go->Name()].push_back(effect);
   }
@@ -303,6 +311,35 @@ void SpineEventHandler::HideAllEffects() {
 
 // ---- FollowSpineFlipX ----
 
+namespace detail_SpineSpriteObject {
+// Where the skeleton a component of an asset refers to lies in a copy of the asset; none when there
+// is no skeleton or it is outside the asset (the copy then keeps the same one).
+std::optional<CopiedObjectPath> CopiedSkeleton(const platform::Transform& self, platform::SkeletonComponent* skeleton) {
+  if (!skeleton) return std::nullopt;
+  CopiedObjectPath copied = CopiedObjectPath::Of(self, &skeleton->GetGameObject());
+  if (!copied.inside) return std::nullopt;
+  return copied;
+}
+
+platform::SkeletonComponent* FoundSkeleton(const CopiedObjectPath& copied, platform::Transform& self) {
+  platform::GameObject* obj = copied.Find(self);
+  return obj ? obj->GetComponent<platform::SkeletonComponent>() : nullptr;
+}
+}  // namespace detail_SpineSpriteObject
+
+std::unique_ptr<platform::Component> FollowSpineFlipX::Clone() const {
+  auto copy = std::make_unique<FollowSpineFlipX>();
+  copy->anim = anim;
+  copy->copiedAnim_ = detail_SpineSpriteObject::CopiedSkeleton(GetTransform(), anim.Get());
+  if (copy->copiedAnim_) copy->anim = nullptr;
+  return copy;
+}
+
+void FollowSpineFlipX::Awake() {
+  if (copiedAnim_) anim = detail_SpineSpriteObject::FoundSkeleton(*copiedAnim_, GetTransform());
+  copiedAnim_.reset();
+}
+
 void FollowSpineFlipX::Update() {
   if (platform::Time::FrameCount() % 2 == 0) return;
   platform::SkeletonComponent* skeleton = anim.Get();
@@ -323,6 +360,22 @@ void FollowSpineFlipX::Test() {
 }
 
 // ---- SwitchVisibleOnSkeleton ----
+
+std::unique_ptr<platform::Component> SwitchVisibleOnSkeleton::Clone() const {
+  auto copy = std::make_unique<SwitchVisibleOnSkeleton>();
+  copy->skeleton = skeleton;
+  copy->copiedSkeleton_ = detail_SpineSpriteObject::CopiedSkeleton(GetTransform(), skeleton.Get());
+  if (copy->copiedSkeleton_) copy->skeleton = nullptr;
+  copy->targets = targets;
+  copy->copiedTargets_ = CopiedObjectPath::OfEach(GetTransform(), copy->targets);
+  return copy;
+}
+
+void SwitchVisibleOnSkeleton::Awake() {
+  if (copiedSkeleton_) skeleton = detail_SpineSpriteObject::FoundSkeleton(*copiedSkeleton_, GetTransform());
+  copiedSkeleton_.reset();
+  CopiedObjectPath::FindEach(copiedTargets_, GetTransform(), targets);
+}
 
 void SwitchVisibleOnSkeleton::Start() {
   platform::SkeletonComponent* s = skeleton.Get();

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/skeleton/SkeletonComponent.h"
 #include "view/model/ModelGameObject.h"
+#include "view/render/EffectComponents.h"
 
 namespace view {
 
@@ -116,6 +118,9 @@ class SpineEventHandler : public platform::Component {
   void HideAllEffects();
   void ShowEffects() {}
   void Clear() {}
+  // The copy in an instance of its asset keeps its effects, each the instance's own object where
+  // the asset's was its own or inside it (found again when the copy wakes).
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
   void Awake() override;
@@ -123,6 +128,8 @@ class SpineEventHandler : public platform::Component {
 
  private:
   std::map<std::string, std::vector<platform::Ref<platform::GameObject>>, std::less<>> name2EffectDict_;
+  // Per effect of a copy: where its object lies in the copy.
+  std::vector<CopiedObjectPath> copiedEffects_;
   std::map<std::string, std::set<std::string>, std::less<>> tempEffects_;
   platform::Ref<platform::SkeletonComponent> skeletonAnimation_;
 };
@@ -132,9 +139,16 @@ class FollowSpineFlipX : public platform::Component {
  public:
   platform::Ref<platform::SkeletonComponent> anim;
   void Test();
+  // The copy in an instance of its asset follows the instance's own skeleton where the asset's
+  // was inside the asset (found again when the copy wakes).
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
+  void Awake() override;
   void Update() override;
+
+ private:
+  std::optional<CopiedObjectPath> copiedAnim_;
 };
 
 // Shows, among its targets, those whose names contain the playing animation's name.
@@ -143,13 +157,20 @@ class SwitchVisibleOnSkeleton : public platform::Component {
   platform::Ref<platform::SkeletonComponent> skeleton;
   std::vector<platform::Ref<platform::GameObject>> targets;
   void DoSwitchImpl(const std::string& anim);
+  // The copy in an instance of its asset watches the instance's own skeleton and switches the
+  // instance's own targets, where the asset's were inside the asset (found again when the copy
+  // wakes).
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
 
  private:
   std::string lastAnim_;
+  std::optional<CopiedObjectPath> copiedSkeleton_;
+  std::vector<CopiedObjectPath> copiedTargets_;
 };
 
 }  // namespace view

@@ -145,6 +145,71 @@ TEST_F(SpineObjectTest, EventsShowEffectsOnBonesUntilTheActionEnds) {
   EXPECT_FALSE(flash->ActiveSelf());
 }
 
+// An instance of a skeleton asset carries its event handler, and the copy shows the instance's own
+// effects, never the asset's; an effect outside the asset is the same object for both.
+TEST_F(SpineObjectTest, ACopyOfTheEventHandlerShowsTheCopysOwnEffects) {
+  auto* asset = platform::GameObject::Create("Hero");
+  asset->AddComponent<platform::SkeletonComponent>(SpineTestData());
+  auto* spark = platform::GameObject::Create("spark", asset);
+  spark->SetActive(false);
+  auto* flash = platform::GameObject::Create("flash");
+  flash->SetActive(false);
+  asset->AddComponent<SpineEventHandler>()->effects = {spark, flash};
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*asset);
+  ASSERT_NE(copy->GetComponent<SpineEventHandler>(), nullptr);
+  ASSERT_EQ(copy->GetTransform().ChildCount(), 1);
+  platform::GameObject& copiedSpark = copy->GetTransform().GetChild(0)->GetGameObject();
+  auto* skeleton = copy->GetComponent<platform::SkeletonComponent>();
+  ASSERT_NE(skeleton, nullptr);
+  skeleton->loop = false;
+  skeleton->SetAnimationName("attack");
+  bed_.Step(3, 0.1f);
+  EXPECT_TRUE(copiedSpark.ActiveSelf());
+  EXPECT_NE(copiedSpark.GetComponent<FollowBone>(), nullptr);
+  EXPECT_TRUE(flash->ActiveSelf());
+  EXPECT_FALSE(spark->ActiveSelf());
+  skeleton->loop = true;
+  skeleton->SetAnimationName("idle");  // attack ends
+  EXPECT_FALSE(copiedSpark.ActiveSelf());
+  EXPECT_FALSE(flash->ActiveSelf());
+}
+
+// In an instance of a skeleton asset, a child's mirroring follows the instance's own skeleton and
+// the look switch shows the instance's own parts, never the asset's.
+TEST_F(SpineObjectTest, CopiesOfTheMirroringAndTheLookSwitchFollowTheCopysOwnSkeleton) {
+  auto* asset = platform::GameObject::Create("Hero");
+  asset->SetActive(false);
+  auto* assetSkeleton = asset->AddComponent<platform::SkeletonComponent>(SpineTestData());
+  auto* fx = platform::GameObject::Create("fx", asset);
+  fx->AddComponent<FollowSpineFlipX>()->anim = assetSkeleton;
+  auto* looks = asset->AddComponent<SwitchVisibleOnSkeleton>();
+  looks->skeleton = assetSkeleton;
+  for (const char* name : {"glow_idle", "glow_attack"}) looks->targets.emplace_back(platform::GameObject::Create(name, asset));
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*asset);
+  copy->SetActive(true);
+  auto* skeleton = copy->GetComponent<platform::SkeletonComponent>();
+  ASSERT_NE(skeleton, nullptr);
+  ASSERT_EQ(copy->GetTransform().ChildCount(), 3);
+  platform::GameObject& copiedFx = copy->GetTransform().GetChild(0)->GetGameObject();
+  platform::GameObject& idle = copy->GetTransform().GetChild(1)->GetGameObject();
+  platform::GameObject& attack = copy->GetTransform().GetChild(2)->GetGameObject();
+  ASSERT_NE(copiedFx.GetComponent<FollowSpineFlipX>(), nullptr);
+  EXPECT_EQ(copiedFx.GetComponent<FollowSpineFlipX>()->anim.Get(), skeleton);
+  EXPECT_EQ(copy->GetComponent<SwitchVisibleOnSkeleton>()->skeleton.Get(), skeleton);
+
+  skeleton->SetAnimationName("attack");
+  skeleton->skeleton().scaleX = -1.0f;
+  bed_.Step(3);
+  EXPECT_FALSE(idle.ActiveSelf());
+  EXPECT_TRUE(attack.ActiveSelf());
+  EXPECT_LT(copiedFx.GetTransform().LocalScale().x, 0.0f);
+  // The asset's parts and its own child are as they were.
+  EXPECT_TRUE(asset->GetTransform().GetChild(2)->GetGameObject().ActiveSelf());
+  EXPECT_GT(fx->GetTransform().LocalScale().x, 0.0f);
+}
+
 TEST_F(SpineObjectTest, SwitchVisibleShowsTargetsNamedAfterTheAnimation) {
   auto* go = platform::GameObject::Create("Hero");
   auto* skeleton = go->AddComponent<platform::SkeletonComponent>(SpineTestData());

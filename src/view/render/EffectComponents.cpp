@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/CopiedOriginal.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -53,23 +54,64 @@ void ObjActiveSetuper::SetActiveMask(std::uint32_t mask) {
   Match(true);
 }
 
+CopiedObjectPath CopiedObjectPath::Of(const platform::Transform& self, const platform::GameObject* obj) {
+  CopiedObjectPath copied;
+  if (obj == nullptr) return copied;
+  const platform::GameObject* original = platform::CopiedOriginal();
+  const platform::Transform* top = original != nullptr ? &original->GetTransform() : &self;
+  int up = 0;
+  for (const platform::Transform* holder = &self; holder != nullptr; holder = holder->Parent(), ++up) {
+    std::vector<int> path;
+    const platform::Transform* t = &obj->GetTransform();
+    for (; t != nullptr && t != holder; t = t->Parent()) path.push_back(t->GetSiblingIndex());
+    if (t == holder) {
+      std::reverse(path.begin(), path.end());
+      copied.inside = true;
+      copied.up = up;
+      copied.path = std::move(path);
+      return copied;
+    }
+    if (holder == top) break;
+  }
+  return copied;  // an object outside the asset stays the same object
+}
+
+platform::GameObject* CopiedObjectPath::Find(platform::Transform& self) const {
+  platform::Transform* t = &self;
+  for (int i = 0; i < up && t != nullptr; ++i) t = t->Parent();
+  if (t == nullptr) return nullptr;
+  for (int index : path) {
+    t = index >= 0 && index < t->ChildCount() ? t->GetChild(index) : nullptr;
+    if (t == nullptr) return nullptr;
+  }
+  return &t->GetGameObject();
+}
+
+std::vector<CopiedObjectPath> CopiedObjectPath::OfEach(const platform::Transform& self,
+                                                       std::vector<platform::Ref<platform::GameObject>>& objs) {
+  std::vector<CopiedObjectPath> paths;
+  for (auto& obj : objs) {
+    paths.push_back(Of(self, obj.Get()));
+    if (paths.back().inside) obj = nullptr;
+  }
+  return paths;
+}
+
+void CopiedObjectPath::FindEach(std::vector<CopiedObjectPath>& paths, platform::Transform& self,
+                                std::vector<platform::Ref<platform::GameObject>>& objs) {
+  for (std::size_t i = 0; i < paths.size() && i < objs.size(); ++i) {
+    if (paths[i].inside) objs[i] = paths[i].Find(self);
+  }
+  paths.clear();
+}
+
 std::unique_ptr<platform::Component> ObjActiveSetuper::Clone() const {
   auto copy = std::make_unique<ObjActiveSetuper>();
   copy->objs = objs;
-  const platform::Transform* self = &GetTransform();
   for (ObjActiveObjectCell& cell : copy->objs) {
-    CopiedPath copied;
-    const platform::GameObject* o = cell.obj.Get();
-    const platform::Transform* t = o != nullptr ? &o->GetTransform() : nullptr;
-    for (; t != nullptr && t != self; t = t->Parent()) copied.path.push_back(t->GetSiblingIndex());
-    copied.inside = t == self;
-    if (copied.inside) {
-      std::reverse(copied.path.begin(), copied.path.end());
-      // Until the copy finds its own object, the cell points at none rather than at the asset's.
-      cell.obj = nullptr;
-    } else {
-      copied.path.clear();  // an object outside the asset stays the same object
-    }
+    CopiedObjectPath copied = CopiedObjectPath::Of(GetTransform(), cell.obj.Get());
+    // Until the copy finds its own object, the cell points at none rather than at the asset's.
+    if (copied.inside) cell.obj = nullptr;
     copy->copiedPaths_.push_back(std::move(copied));
   }
   return copy;
@@ -79,13 +121,7 @@ void ObjActiveSetuper::Awake() { FindCopiedObjects(); }
 
 void ObjActiveSetuper::FindCopiedObjects() {
   for (std::size_t i = 0; i < copiedPaths_.size() && i < objs.size(); ++i) {
-    if (!copiedPaths_[i].inside) continue;
-    platform::Transform* t = &GetTransform();
-    for (int index : copiedPaths_[i].path) {
-      t = index >= 0 && index < t->ChildCount() ? t->GetChild(index) : nullptr;
-      if (t == nullptr) break;
-    }
-    objs[i].obj = t != nullptr ? &t->GetGameObject() : nullptr;
+    if (copiedPaths_[i].inside) objs[i].obj = copiedPaths_[i].Find(GetTransform());
   }
   copiedPaths_.clear();
 }
@@ -198,6 +234,8 @@ void ShakeLight::Update() {
   lineRender_->SetPosition(lineCount, to);
 }
 
+std::unique_ptr<platform::Component> ParticleSpeedCtrler::Clone() const { return std::make_unique<ParticleSpeedCtrler>(); }
+
 void ParticleSpeedCtrler::Awake() {
   for (auto* p : GetGameObject().GetComponentsInChildren<platform::ParticleSystem>(true)) particles_.emplace_back(p);
 }
@@ -209,6 +247,8 @@ void ParticleSpeedCtrler::SetPlaySpeed(float value) {
 }
 
 void ParticleSpeedCtrler::OnDisable() { SetPlaySpeed(1.0f); }
+
+std::unique_ptr<platform::Component> TrailReset::Clone() const { return std::make_unique<TrailReset>(); }
 
 void TrailReset::Awake() {
   for (auto* p : GetGameObject().GetComponentsInChildren<platform::ParticleSystem>(true)) particles_.emplace_back(p);

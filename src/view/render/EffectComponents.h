@@ -21,6 +21,28 @@
 
 namespace view {
 
+// Where an object that a component of an asset points at lies in an instance of that asset, when
+// it is inside the asset (the original GameObject::Instantiate copies, platform::CopiedOriginal, or
+// the component's own object and what is under it when no copy is being made): `up` parents from
+// the component's own object to the nearest one that holds it, then the child indexes down to it;
+// the instance's own object is found again by them once the whole copy exists. An object outside
+// the asset has nothing to follow: the copy points at the same object.
+struct CopiedObjectPath {
+  bool inside = false;
+  int up = 0;
+  std::vector<int> path;
+
+  static CopiedObjectPath Of(const platform::Transform& self, const platform::GameObject* obj);
+  // The instance's object at this path from `self`; null when the copy has no such object.
+  platform::GameObject* Find(platform::Transform& self) const;
+  // For a copy's list of objects: where each lies (Of), those inside the asset cleared until the
+  // copy finds its own; then, when the copy wakes, each found again (Find) and `paths` emptied.
+  static std::vector<CopiedObjectPath> OfEach(const platform::Transform& self,
+                                              std::vector<platform::Ref<platform::GameObject>>& objs);
+  static void FindEach(std::vector<CopiedObjectPath>& paths, platform::Transform& self,
+                       std::vector<platform::Ref<platform::GameObject>>& objs);
+};
+
 struct ObjActiveObjectCell {
   int groupID = 1;
   std::string strGroup;
@@ -67,13 +89,8 @@ class ObjActiveSetuper : public platform::Component {
   void Match(bool includeSeparate);
   // In a copy, points the cells at the copy's own objects (once: at its waking or first use).
   void FindCopiedObjects();
-  // Per cell of a copy: whether its object is this one or inside it, and then the child indexes
-  // from this object down to it.
-  struct CopiedPath {
-    bool inside = false;
-    std::vector<int> path;
-  };
-  std::vector<CopiedPath> copiedPaths_;
+  // Per cell of a copy: where its object lies in the copy.
+  std::vector<CopiedObjectPath> copiedPaths_;
 };
 
 class AdjustTillingScaleX : public platform::Component {
@@ -169,6 +186,8 @@ class ShakeLight : public platform::Component {
 class ParticleSpeedCtrler : public platform::Component {
  public:
   void SetPlaySpeed(float value);
+  // The copy in an instance of its asset gathers the instance's own particles when it wakes.
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
   void Awake() override;
@@ -187,6 +206,9 @@ class IWorldPause {
 class TrailReset : public platform::Component, public IWorldPause {
  public:
   void SetTrailPause(bool pause) override;
+  // The copy in an instance of its asset gathers the instance's own particles and trails when it
+  // wakes.
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
   void Awake() override;

@@ -112,6 +112,30 @@ TEST_F(EffectComponentsTest, ACopyOfTheGroupSwitchSwitchesTheCopysOwnParts) {
   EXPECT_FALSE(g2->ActiveSelf());
 }
 
+// A group switch below the asset's root whose cells sit beside it: the copy switches the copy's own
+// parts, found from the nearest object that holds them; an object outside the copied subtree, though
+// under the same parent, stays the same object.
+TEST_F(EffectComponentsTest, ACopyOfAGroupSwitchFindsPartsBesideItInTheCopy) {
+  auto* holder = Part("holder");
+  auto* setuper = holder->AddComponent<ObjActiveSetuper>();
+  auto* wing = Part("wing", false);
+  auto* scene = platform::GameObject::Create("Scene");
+  root_->GetTransform().SetParent(&scene->GetTransform(), false);
+  auto* beside = platform::GameObject::Create("beside", scene);
+  beside->SetActive(false);
+  setuper->objs = {{2, "wing", wing, false}, {2, "beside", beside, false}};
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*root_);
+  ASSERT_EQ(copy->GetTransform().ChildCount(), 2);
+  auto* copied = copy->GetTransform().GetChild(0)->GetGameObject().GetComponent<ObjActiveSetuper>();
+  ASSERT_NE(copied, nullptr);
+  platform::GameObject& copiedWing = copy->GetTransform().GetChild(1)->GetGameObject();
+  copied->SetActiveID({2});
+  EXPECT_TRUE(copiedWing.ActiveSelf());
+  EXPECT_FALSE(wing->ActiveSelf());
+  EXPECT_TRUE(beside->ActiveSelf());
+}
+
 TEST_F(EffectComponentsTest, LinesFollowTheirEndsAndTilingFollowsLengthOrScale) {
   auto* start = platform::GameObject::Create("From");
   auto* end = platform::GameObject::Create("To");
@@ -240,6 +264,34 @@ TEST_F(EffectComponentsTest, ParticleSpeedsAndTrailResetsReachInactiveChildren) 
   fx->SetActive(false);
   EXPECT_EQ(a->simulationSpeed, 1.0f);
   EXPECT_EQ(trail->ClearCount(), 1);
+}
+
+// An instance of an effect asset carries its particle speed control and its trail reset, and the
+// copies act on the instance's own particles, never on the asset's.
+TEST_F(EffectComponentsTest, ACopyOfTheParticleControlsActsOnTheCopysOwnParticles) {
+  auto* fx = platform::GameObject::Create("Fx");
+  auto* childObj = platform::GameObject::Create("child", fx);
+  auto* original = childObj->AddComponent<platform::ParticleSystem>();
+  original->trailsEnabled = true;
+  fx->AddComponent<ParticleSpeedCtrler>();
+  fx->AddComponent<TrailReset>();
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*fx);
+  auto* speed = copy->GetComponent<ParticleSpeedCtrler>();
+  auto* reset = copy->GetComponent<TrailReset>();
+  ASSERT_NE(speed, nullptr);
+  ASSERT_NE(reset, nullptr);
+  ASSERT_EQ(copy->GetTransform().ChildCount(), 1);
+  auto* particles = copy->GetTransform().GetChild(0)->GetGameObject().GetComponent<platform::ParticleSystem>();
+  ASSERT_NE(particles, nullptr);
+  EXPECT_EQ(particles->ClearCount(), 1);  // the copy's trail module cleared as it was enabled
+
+  speed->SetPlaySpeed(0.5f);
+  reset->SetTrailPause(true);
+  EXPECT_EQ(particles->simulationSpeed, 0.5f);
+  EXPECT_TRUE(particles->IsPaused());
+  EXPECT_EQ(original->simulationSpeed, 1.0f);
+  EXPECT_FALSE(original->IsPaused());
 }
 
 }  // namespace

@@ -55,8 +55,9 @@ void BeatBossRewardDialog::DescribeFields(ui::BindFieldList& f) {
 void BeatBossRewardDialog::OnCreate(const Args& args) {
   UIDialog::OnCreate(args);
   _actParam = ActParam::Parse(args);
-  table = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
 }
+
+const config::ActivitySeason* BeatBossRewardDialog::Table() const { return ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID); }
 
 platform::Task<bool> BeatBossRewardDialog::WaitReady() {
   if (!config::DropTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::DropTable>();
@@ -73,6 +74,7 @@ void BeatBossRewardDialog::InitComponent() {
 void BeatBossRewardDialog::OnShow() {
   UIDialog::OnShow();
   BossIds.clear();
+  const config::ActivitySeason* table = Table();
   const config::ActivityAQiuBossTable* bosses = table ? table->ActivityAQiuBossTable() : nullptr;
   if (bosses && bosses->IsLoaded()) {
     for (const config::ActivityAQiuBoss& row : bosses->RawData()) BossIds.push_back(row.MonsterID);
@@ -83,7 +85,7 @@ void BeatBossRewardDialog::OnShow() {
 void BeatBossRewardDialog::RenderBoss(int index, platform::GObject* cell) {
   auto* boss = dynamic_cast<SaveAQiuBossReward*>(cell);
   if (!boss || index < 0 || static_cast<std::size_t>(index) >= BossIds.size()) return;
-  boss->Assign(table, BossIds[static_cast<std::size_t>(index)]);
+  boss->Assign(Table(), BossIds[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace activity

@@ -60,7 +60,9 @@ class BeatBossRewardDialog : public ui::UIDialog {
   void OnClickMask() override { Close(); }
 
   ActParam _actParam;
-  const config::ActivitySeason* table = nullptr;
+  // The season's row as the season table holds it now, looked up on each render so a reload of
+  // the season table reads the new load's nested tables.
+  const config::ActivitySeason* Table() const;
   std::vector<std::int32_t> BossIds;
 
   platform::GComponent* _widget = nullptr;

@@ -99,6 +99,23 @@ TEST_F(BeatBossRewardDialogTest, ASeasonWithoutBossesShowsAnEmptyPreviewAndAMiss
   EXPECT_TRUE(ShownOf(missing->_list2.get()).empty());
 }
 
+// The season table loaded again while the preview shows, with the season's monster table of the
+// new load: the next render of the list draws the new load's boss.
+TEST_F(BeatBossRewardDialogTest, ARenderAfterAReloadOfTheSeasonTableDrawsTheNewLoadsBoss) {
+  Bosses("1,1,1,8\n");
+  auto d = bed_.Open<BeatBossRewardDialog>("BeatBossRewardDialog");
+  ASSERT_TRUE(d);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->state == ui::State::Visible; }));
+  bed_.ReloadSeasons();
+  bed_.Bed().Nested(NodePathTestBed::kSeason, &config::ActivitySeason::ActivityAQiuMonsterTable,
+                    "ID,Icon,Name,Desc,AwardDrop\nint32,string,string,string,int32\na,b,c,d,e\n,,,,\n8,wyrm.png,Wyrm,Gold,50\n");
+  d->_list->RefreshVirtualList();
+  auto* boss = dynamic_cast<SaveAQiuBossReward*>(d->_list->GetItemAt(0));
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(boss->_name->Text(), "Wyrm");
+  EXPECT_EQ(ShownOf(boss->_list1.get()), (std::vector<Shown>{{601, 1, 1}, {2519, 2, 2}}));
+}
+
 std::vector<pbproto::ItemShowInfo> Rewards(const std::vector<std::pair<std::int32_t, std::int32_t>>& idAndParam) {
   std::vector<pbproto::ItemShowInfo> out;
   for (auto [id, param] : idAndParam) {

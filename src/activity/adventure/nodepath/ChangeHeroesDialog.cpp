@@ -104,7 +104,7 @@ void ChangeHeroesDialog::InitComponent() {
     _list->SetItemRenderer([this](int index, platform::GObject* item) {
       auto* cell = dynamic_cast<SaveAQiuHero*>(item);
       if (!cell || index < 0 || static_cast<std::size_t>(index) >= ShowHeroList.size()) return;
-      cell->Assign(ShowHeroList[static_cast<std::size_t>(index)], table, selectHero ? &*selectHero : nullptr);
+      cell->Assign(ShowHeroList[static_cast<std::size_t>(index)], Table(), selectHero ? &*selectHero : nullptr);
     });
     _list->OnClickItem().Add([this](platform::EventContext& ctx) {
       if (const int* index = std::any_cast<int>(&ctx.data)) _list->SetSelectedIndex(*index);
@@ -138,8 +138,9 @@ void ChangeHeroesDialog::Assgin(ChooseFn chooseFn, const pbproto::SaveAQiuHeroIn
   Refresh();
 }
 
+const config::ActivitySeason* ChangeHeroesDialog::Table() const { return ActivityTemplateHelper::GetSeasonConfig(SeasonID()); }
+
 void ChangeHeroesDialog::Refresh() {
-  table = ActivityTemplateHelper::GetSeasonConfig(SeasonID());
   BuildList();
   ShowStamina();
 }
@@ -156,7 +157,8 @@ void ChangeHeroesDialog::BuildList() {
       ShowHeroList.push_back(info);
     }
   }
-  std::stable_sort(ShowHeroList.begin(), ShowHeroList.end(), [this](const auto& a, const auto& b) {
+  const config::ActivitySeason* table = Table();
+  std::stable_sort(ShowHeroList.begin(), ShowHeroList.end(), [table](const auto& a, const auto& b) {
     return SaveAQiuHelper::GetHeroForce(&a, table) > SaveAQiuHelper::GetHeroForce(&b, table);
   });
   if (_list) {
@@ -167,6 +169,7 @@ void ChangeHeroesDialog::BuildList() {
 }
 
 std::int32_t ChangeHeroesDialog::StaminaItem() const {
+  const config::ActivitySeason* table = Table();
   const config::ActivityAQiuHeroStaminaCostTable* costs = table ? table->ActivityAQiuHeroStaminaCostTable() : nullptr;
   const std::optional<std::vector<std::int32_t>> cost = SaveAQiuHelper::GetCostPs(table, (costs ? costs->FreeTimes : 0) + 1);
   return cost && !cost->empty() ? (*cost)[0] : 0;

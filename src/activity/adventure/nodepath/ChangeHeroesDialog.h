@@ -76,7 +76,9 @@ class ChangeHeroesDialog : public ui::UIDialog {
   std::int32_t SeasonID() const;
 
   ActParam _actParam;
-  const config::ActivitySeason* table = nullptr;
+  // The season's row as the season table holds it now, looked up on each use so a reload between
+  // the drawing and a tap or the next render reads the new load's nested tables.
+  const config::ActivitySeason* Table() const;
   std::vector<pbproto::SaveAQiuHeroInfo> ShowHeroList;
   std::int32_t curType = 0;
   std::optional<pbproto::SaveAQiuHeroInfo> selectHero;

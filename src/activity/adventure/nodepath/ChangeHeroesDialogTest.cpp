@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activity/adventure/nodepath/testing/SaveAQiuScreensBed.h"
+#include "config/ActivityAQiuHeroStaminaCostTable.h"
 #include "devserver/GameServer.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GComboBox.h"
@@ -110,6 +111,22 @@ TEST_F(ChangeHeroesDialogTest, FightCountsAtTheIntsEndsAreHeld) {
     ASSERT_TRUE(ann);
     EXPECT_EQ(ann->_txtCostNum->Text(), c.freeLeft);
   }
+}
+
+// The season table loaded again while the screen shows, with a stamina cost table of the new load:
+// the next render of the list shows the new load's cost of the next fight.
+TEST_F(ChangeHeroesDialogTest, ARenderAfterAReloadOfTheSeasonTableShowsTheNewLoadsCost) {
+  dialog_->Assgin(nullptr, nullptr);
+  TapTab(0);
+  ASSERT_TRUE(Cell(3));
+  ASSERT_EQ(Cell(3)->_psNum->Text(), "1");
+  bed_.Path().ReloadSeasons();
+  bed_.Path().Bed().Nested(NodePathTestBed::kSeason, &config::ActivitySeason::ActivityAQiuHeroStaminaCostTable,
+                           "ID,CostTimes,Cost,Award\nint32,List<int32>,List<int32>,List<int32>\na,b,c,d\n,,,\n"
+                           "1,\"0,2\",,\n2,\"3,5\",\"601,4\",\n");
+  dialog_->_list->RefreshVirtualList();
+  ASSERT_TRUE(Cell(3));
+  EXPECT_EQ(Cell(3)->_psNum->Text(), "4");
 }
 
 // Confirming without a selected cell neither calls back nor closes; with one it hands on that

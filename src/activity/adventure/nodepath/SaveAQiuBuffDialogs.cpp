@@ -91,8 +91,9 @@ void SaveAQiuChooseBuffDialog::InitComponent() {
   if (_list) _list->SetItemRenderer([this](int index, platform::GObject* item) { RenderCell(index, item); });
 }
 
+const config::ActivitySeason* SaveAQiuChooseBuffDialog::Table() const { return save_aqiu_screens::SeasonRow(_actParam); }
+
 void SaveAQiuChooseBuffDialog::OnShow() {
-  table = save_aqiu_screens::SeasonRow(_actParam);
   SaveAQiuData* data = detail_SaveAQiuBuffDialogs::BuffData();
   if (!data) return;
   heroList = &data->chooseBuffList;
@@ -104,14 +105,14 @@ void SaveAQiuChooseBuffDialog::OnShow() {
     _list->SetNumItems(static_cast<int>(heroList->size()));
     _list->RefreshVirtualList();
   }
-  const config::ActivityAQiuBuff* buff = detail_SaveAQiuBuffDialogs::BuffRow(table, BuffId);
+  const config::ActivityAQiuBuff* buff = detail_SaveAQiuBuffDialogs::BuffRow(Table(), BuffId);
   if (_name3) _name3->SetText(buff ? buff->Desc : std::string());
 }
 
 void SaveAQiuChooseBuffDialog::RenderCell(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<SaveAQiuBuffHero*>(item);
   if (!cell || !heroList || index < 0 || static_cast<std::size_t>(index) >= heroList->size()) return;
-  cell->Assign((*heroList)[static_cast<std::size_t>(index)], table);
+  cell->Assign((*heroList)[static_cast<std::size_t>(index)], Table());
   cell->OnClick().Clear();
   cell->OnClick().Add([this, index](platform::EventContext&) {
     if (!_list) return;
@@ -133,7 +134,7 @@ void SaveAQiuChooseBuffDialog::OnConfirm() {
   if (!data) return;
   const pbproto::AQiuBuffSelectInfo candidate = (*heroList)[static_cast<std::size_t>(selected)];
   SaveAQiuHelper::HeroId = candidate.HeroID;
-  SaveAQiuHelper::OldForce = SaveAQiuHelper::GetHeroForce(candidate.HeroID, table);
+  SaveAQiuHelper::OldForce = SaveAQiuHelper::GetHeroForce(candidate.HeroID, Table());
   SaveAQiuHelper::CallSerNode(save_aqiu_screens::SeasonOf(_actParam), data->Step, data->Col,
                               pbproto::ActivityNodeReqType::ActivityNodeReqSelect, candidate.Index);
   Close();
@@ -162,7 +163,7 @@ void SaveAQiuGetBuffDialog::Assgin(const pbproto::SaveAQiuHeroInfo& hero, std::i
   if (_role) _role->SetInfo(save_aqiu_screens::HeroOf(hero.HeroID, hero.HeroUid));
   _oldForce = oldForce;
   _newForce = newForce;
-  buffCfg = detail_SaveAQiuBuffDialogs::BuffRow(save_aqiu_screens::SeasonRow(_actParam), buffId);
+  const config::ActivityAQiuBuff* buffCfg = BuffCfg();
   if (!buffCfg) core::Log::Error("[SaveAQiu] buff result: no ActivityAQiuBuff row " + std::to_string(buffId));
   platform::uitk::SelectPage(_state, buffCfg && buffCfg->Type != pbproto::AQiuBuffType::AQiuBuffAdd ? 1 : 0);
   if (_list) {
@@ -171,9 +172,14 @@ void SaveAQiuGetBuffDialog::Assgin(const pbproto::SaveAQiuHeroInfo& hero, std::i
   }
 }
 
+const config::ActivityAQiuBuff* SaveAQiuGetBuffDialog::BuffCfg() const {
+  return detail_SaveAQiuBuffDialogs::BuffRow(save_aqiu_screens::SeasonRow(_actParam), buffId);
+}
+
 void SaveAQiuGetBuffDialog::RenderRow(int index, platform::GObject* item) {
   auto* row = item ? item->AsCom() : nullptr;
   if (!row) return;
+  const config::ActivityAQiuBuff* buffCfg = BuffCfg();
   platform::uitk::SelectPage(row->GetController("title"), index);
   platform::uitk::SelectPage(row->GetController("state"), _state ? _state->SelectedIndex() : 0);
   if (index == 1) {

@@ -67,7 +67,9 @@ class SaveAQiuChooseBuffDialog : public ui::UIDialog {
   platform::GTextField* _name3 = nullptr;
   // The candidates: SaveAQiuData's list, sorted in place by Index; null before the screen shows.
   std::vector<pbproto::AQiuBuffSelectInfo>* heroList = nullptr;
-  const config::ActivitySeason* table = nullptr;
+  // The season's row as the season table holds it now, looked up on each use so a reload between
+  // the drawing and a render or a tap reads the new load's nested tables.
+  const config::ActivitySeason* Table() const;
   std::int32_t BuffId = 0;
   ActParam _actParam;
 
@@ -97,7 +99,8 @@ class SaveAQiuGetBuffDialog : public ui::UIDialog, public ISaveAQiuGetBuff {
   std::int64_t _oldForce = 0;
   std::int64_t _newForce = 0;
   std::int32_t buffId = 0;
-  const config::ActivityAQiuBuff* buffCfg = nullptr;
+  // The buff row of buffId as the season's buff table holds it now; none when gone.
+  const config::ActivityAQiuBuff* BuffCfg() const;
   ActParam _actParam;
 
  private:

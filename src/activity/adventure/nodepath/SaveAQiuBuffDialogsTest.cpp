@@ -12,6 +12,7 @@
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/StepItem.h"
 #include "activity/adventure/nodepath/testing/SaveAQiuScreensBed.h"
+#include "config/ActivityAQiuBuffTable.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIDialogManager.h"
@@ -106,6 +107,35 @@ TEST_F(SaveAQiuBuffDialogsTest, AChoiceIsSentByIndexAndTheResultShowsTheForceBef
   EXPECT_EQ(Text(r->_list->GetItemAt(0), "value2"), "20%");
   EXPECT_EQ(Text(r->_list->GetItemAt(0), "value1"), "Buff") << "left as the component has it";
   EXPECT_EQ(Page(r->_list->GetItemAt(1)->AsCom()->GetController("title")), 1);
+}
+
+// The season table loaded again while each screen shows, with a buff table of the new load: the
+// choice's tap takes the force before from the new load's buffs, and the result's next render
+// shows the new load's value.
+TEST_F(SaveAQiuBuffDialogsTest, ATapOrRenderAfterAReloadOfTheSeasonTableReadsTheNewLoadsBuffs) {
+  const char* kNewBuffs = "ID,Type,Value,Desc\nint32,AQiuBuffType,double,string\na,b,c,d\n,,,\n11,1,0.3,Up\n12,2,0.5,Down\n";
+  bed_.ReportedHeroes({{101, 500, 0, "u1"}, {102, 900, 0, "u2"}}, {{12, 102}});
+  Offer(11);
+  auto d = bed_.Path().Open<SaveAQiuChooseBuffDialog>("SaveAQiuChooseBuffDialog");
+  ASSERT_TRUE(d);
+  ASSERT_EQ(Cell(*d, 1)->_force->Text(), "810");
+  bed_.Path().ReloadSeasons();
+  bed_.Path().Bed().Nested(NodePathTestBed::kSeason, &config::ActivitySeason::ActivityAQiuBuffTable, kNewBuffs);
+  bed_.Path().Tap(Cell(*d, 1));
+  bed_.Path().Tap(d->_btnConfirm);
+  EXPECT_EQ(SaveAQiuHelper::HeroId, 102);
+  EXPECT_EQ(SaveAQiuHelper::OldForce, 450) << "900 less the new load's 50%";
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !NodePathTestBed::IsOpen("SaveAQiuChooseBuffDialog"); }));
+
+  auto r = bed_.Path().Open<SaveAQiuGetBuffDialog>("SaveAQiuGetBuffDialog");
+  ASSERT_TRUE(r);
+  r->Assgin(bed_.Data().HeroDic.at(101), 500, 600);
+  ASSERT_EQ(Text(r->_list->GetItemAt(0), "value2"), "30%");
+  bed_.Path().ReloadSeasons();
+  bed_.Path().Bed().Nested(NodePathTestBed::kSeason, &config::ActivitySeason::ActivityAQiuBuffTable,
+                           "ID,Type,Value,Desc\nint32,AQiuBuffType,double,string\na,b,c,d\n,,,\n11,1,0.4,Up\n");
+  r->_list->RefreshVirtualList();
+  EXPECT_EQ(Text(r->_list->GetItemAt(0), "value2"), "40%");
 }
 
 // A reduce buff shows its value negative and the reduce page, also on the rows.

@@ -221,9 +221,11 @@ void SaveAQiuHarvestAtStrongholdHeroPage::ConstructFromResource() {
 void SaveAQiuHarvestAtStrongholdHeroPage::Assign(std::int32_t seasonId, std::int32_t) {
   _selectType = 0;
   if (tabList) tabList->SetSelectedIndex(0);
-  _table = ActivityTemplateHelper::GetSeasonConfig(seasonId != 0 ? seasonId : ActivityTemplateData::ActivitySeasonId);
+  _seasonId = seasonId != 0 ? seasonId : ActivityTemplateData::ActivitySeasonId;
   RefreshList();
 }
+
+const config::ActivitySeason* SaveAQiuHarvestAtStrongholdHeroPage::Table() const { return ActivityTemplateHelper::GetSeasonConfig(_seasonId); }
 
 void SaveAQiuHarvestAtStrongholdHeroPage::RefreshList() {
   _infos.clear();
@@ -236,8 +238,9 @@ void SaveAQiuHarvestAtStrongholdHeroPage::RefreshList() {
       _infos.push_back(hero);
     }
   }
-  std::stable_sort(_infos.begin(), _infos.end(), [this](const auto& a, const auto& b) {
-    return SaveAQiuHelper::GetHeroForce(&a, _table) > SaveAQiuHelper::GetHeroForce(&b, _table);
+  const config::ActivitySeason* table = Table();
+  std::stable_sort(_infos.begin(), _infos.end(), [table](const auto& a, const auto& b) {
+    return SaveAQiuHelper::GetHeroForce(&a, table) > SaveAQiuHelper::GetHeroForce(&b, table);
   });
   if (!heroList) return;
   heroList->SetNumItems(static_cast<int>(_infos.size()));
@@ -263,8 +266,9 @@ void SaveAQiuHarvestAtStrongholdHeroPage::RenderHero(int index, platform::GObjec
       role->SetInfo(hero::HeroWrapInfo(info.HeroID));
     }
   }
-  saqharvest::HarvestText(com->GetChild("force"), player::UITextHelper::GetFight(SaveAQiuHelper::GetHeroForce(&info, _table)));
-  const double fraction = SaveAQiuHelper::GetHeroForceAdd(&info, _table);
+  const config::ActivitySeason* table = Table();
+  saqharvest::HarvestText(com->GetChild("force"), player::UITextHelper::GetFight(SaveAQiuHelper::GetHeroForce(&info, table)));
+  const double fraction = SaveAQiuHelper::GetHeroForceAdd(&info, table);
   const double p = std::round(fraction * 100 * 100) / 100;
   saqharvest::HarvestText(com->GetChild("txtValue"), BuffText(fraction));
   platform::uitk::SelectPage(com->GetController("buff"), p >= 0 ? 0 : 1);

@@ -98,7 +98,10 @@ class SaveAQiuHarvestAtStrongholdHeroPage : public platform::GComponent, public 
   platform::GList* tabList = nullptr;
   std::int32_t _selectType = 0;
   std::vector<pbproto::SaveAQiuHeroInfo> _infos;
-  const config::ActivitySeason* _table = nullptr;
+  // The page's season; its row is looked up on each use (Table()), so a reload of the season
+  // table between the drawing and the next render reads the new load's nested tables.
+  std::int32_t _seasonId = 0;
+  const config::ActivitySeason* Table() const;
 
  private:
   void RenderHero(int index, platform::GObject* cell);

@@ -253,5 +253,27 @@ TEST_F(SaveAQiuHarvestScreensTest, TheHeroPageSortsByPowerAndShowsBuffsAndFilter
   EXPECT_EQ(page->_infos.size(), 3u);
 }
 
+// The season table loaded again while the hero page shows, with a buff table of the new load: the
+// next render of the list shows the new load's buff and the power it gives.
+TEST_F(SaveAQiuHarvestScreensTest, AHeroPageRenderAfterAReloadOfTheSeasonTableShowsTheNewLoadsBuff) {
+  bed_.Deliver("ActivitySaveAQiuHeroNotify",
+               R"({"TplID": 23, "SetHeroID": 0, "infoList": [{"HeroID": 103, "Force": 600, "BattleTimes": 0, "HeroUid": "c"}],
+                  "buffList": [{"ID": 11, "HeroID": 103}], "IsInit": true})");
+  auto d = OpenHarvest();
+  ASSERT_TRUE(d);
+  SaveAQiuHarvestAtStrongholdHeroPage* page = d->_heroPage;
+  ASSERT_TRUE(d->_btnTab1 && d->_btnTab1->Content() && d->_btnTab1->Content()->FireClick()) << "the hero tab";
+  ASSERT_EQ(page->_infos.size(), 1u);
+  ASSERT_EQ(TextOf(page->heroList->GetItemAt(0)->AsCom()->GetChild("txtValue")), "+20%");
+  bed_.ReloadSeasons();
+  bed_.Bed().Nested(Bed::kSeason, &config::ActivitySeason::ActivityAQiuBuffTable,
+                    "ID,Type,Value,Desc\nint32,AQiuBuffType,double,string\na,b,c,d\n,,,\n11,1,0.5,Up\n");
+  page->heroList->RefreshVirtualList();
+  auto* cell = page->heroList->GetItemAt(0)->AsCom();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(TextOf(cell->GetChild("txtValue")), "+50%");
+  EXPECT_EQ(TextOf(cell->GetChild("force")), player::UITextHelper::GetFight(std::int64_t{900}));
+}
+
 }  // namespace saveaqiu_harvest_screens_test
 }  // namespace activity

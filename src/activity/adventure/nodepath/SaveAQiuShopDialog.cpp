@@ -136,7 +136,6 @@ void SaveAQiuShopDialog::DescribeFields(ui::BindFieldList& f) {
 void SaveAQiuShopDialog::OnCreate(const Args& args) {
   UIDialog::OnCreate(args);
   _seasonId = ActParam::Parse(args).seasonID;
-  _table = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
   core::GameAgent* agent = core::GameAgent::Default();
   _shopList = agent ? &agent->Get<SaveAQiuShopData>().list : nullptr;
   _leaving = false;
@@ -179,7 +178,7 @@ void SaveAQiuShopDialog::Refresh() {
     });
   }
   RefreshList(_shopList ? static_cast<int>(_shopList->size()) : 0);
-  const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(_table);
+  const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
   if (_money) {
     _money->SetShowList(params ? params->Adventures().SaveAQiuShopMoneyList : std::vector<std::int32_t>{});
     _money->Refresh(true);
@@ -217,7 +216,7 @@ std::vector<std::pair<std::int32_t, std::int64_t>> SaveAQiuShopDialog::BuyAllPri
 
 void SaveAQiuShopDialog::OnClickBuyAll() {
   if (!_shopList || std::ranges::none_of(*_shopList, [](const pbproto::AQiuShopItemInfo& g) { return !g.IsSold; })) return;
-  const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(_table);
+  const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
   const float factor = params ? params->Adventures().SaveAQiuShopBuyAllDiscount : 1.0f;
   const auto prices = BuyAllPrices(*_shopList, _seasonId, factor);
   for (const auto& [id, price] : prices) {
@@ -241,7 +240,7 @@ void SaveAQiuShopDialog::OnClickExit() {
     Leave();
     return;
   }
-  const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(_table);
+  const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
   std::weak_ptr<ui::UIDialog> self = shared_from_this();
   const std::int32_t seasonId = _seasonId;
   ui::UIHelper::ShowMsgDialog(params ? params->Adventures().SaveAQiuShopMessageTitle : std::string(),

@@ -82,8 +82,9 @@ class SaveAQiuShopDialog : public widget::ListDialogShell {
   static std::vector<std::pair<std::int32_t, std::int64_t>> BuyAllPrices(const std::vector<pbproto::AQiuShopItemInfo>& goods,
                                                                            std::int32_t seasonId, float factor);
 
+  // The season; its row and parameters are looked up on each use, so a reload of the season
+  // table between the drawing and a tap reads the new load's numbers.
   std::int32_t _seasonId = -1;
-  const config::ActivitySeason* _table = nullptr;
   std::vector<pbproto::AQiuShopItemInfo>* _shopList = nullptr;
 
   platform::GButton* _buyBtn = nullptr;

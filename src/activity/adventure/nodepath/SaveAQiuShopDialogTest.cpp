@@ -145,6 +145,26 @@ TEST_F(SaveAQiuShopDialogTest, BuyAllShortOfAnyCurrencyTipsElseAsksAndTheSoldOut
   EXPECT_EQ(leaves[0].TplID, 23);
 }
 
+// The season table loaded again while the shop shows, with the season's parameters and goods of
+// the new load: the buy-all tap asks with the new load's title and discounted price.
+TEST_F(SaveAQiuShopDialogTest, ABuyAllTapAfterAReloadOfTheSeasonTableAsksWithTheNewLoadsNumbers) {
+  bed_.SetBag(601, 100);
+  Goods({Good(1, 1, false)});
+  auto d = Open();
+  ASSERT_TRUE(d);
+  bed_.ReloadSeasons();
+  bed_.Bed().Nested(NodePathTestBed::kSeason, &config::ActivitySeason::ActivityAQiuShopTable,
+                    "ID,ItemList,Cost,Discount\nint32,List<int32>,List<int32>,int32\na,b,c,d\n,,,\n1,\"2519,1\",\"601,20\",0\n");
+  bed_.Bed().Nested(NodePathTestBed::kSeason, &config::ActivitySeason::ActivityParameterTable,
+                    "sName,sValue\nstring,string\na,b\n,\nSaveAQiuShopBuyAllDiscount,0.5\n"
+                    "SaveAQiuShopMessageTitle,NewTitle\nSaveAQiuShopBuyAllTip,BuyAll{0}\n");
+  player::PlayerTestBed::LoadTexts("BuyAll10,Buy the rest for 10?\n");
+  bed_.Tap(d->_buyBtn);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return NodePathMsgBox::titles.size() == 1; }));
+  EXPECT_EQ(NodePathMsgBox::titles[0], "NewTitle");
+  EXPECT_EQ(NodePathMsgBox::contents[0], "Buy the rest for 10?") << "20 at the new load's half price";
+}
+
 // The last unsold good bought through the purchase box: the push marks it sold and the shop
 // leaves by itself.
 TEST_F(SaveAQiuShopDialogTest, BuyingTheLastGoodLeavesWhenThePushMarksItSold) {

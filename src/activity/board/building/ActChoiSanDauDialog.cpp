@@ -258,12 +258,16 @@ void ActChoiSanDauDialog::OnUpdate() {
 
 // ---- drawing ----
 
+const config::ActivitySeason* ActChoiSanDauDialog::Table() const {
+  return ActivityTemplateHelper::GetSeasonConfig(ChoiSanDauHelper::SeasonOf(_actParam));
+}
+
 void ActChoiSanDauDialog::Refresh() {
   if (funcList) funcList->Refresh();
   const std::int32_t seasonId = ChoiSanDauHelper::SeasonOf(_actParam);
-  _table = ActivityTemplateHelper::GetSeasonConfig(seasonId);
-  if (!_table) return;
-  const config::ActivityParameterTable* params = dd::Params(_table);
+  const config::ActivitySeason* table = Table();
+  if (!table) return;
+  const config::ActivityParameterTable* params = dd::Params(table);
   if (_roundTime && params) _roundTime->SetBaseFormat(params->Boards().ChoiSanDauTimeTitle);
   const pbproto::WealthNotify* info = _data ? _data->GetBaseInfo() : nullptr;
   if (_time && info) {
@@ -330,7 +334,8 @@ void ActChoiSanDauDialog::RenderListItem(int index, platform::GObject* item) {
   card->OnDragStart().Clear();
   card->OnDragStart().Add([this, card](platform::EventContext& ctx) { OnItemDragStart(ctx, *card); });
   const pbproto::WealthBuildingBuyInfo& offer = _shopData[static_cast<std::size_t>(index)];
-  const config::ActivityWealthBuildingTable* rows = _table ? _table->ActivityWealthBuildingTable() : nullptr;
+  const config::ActivitySeason* table = Table();
+  const config::ActivityWealthBuildingTable* rows = table ? table->ActivityWealthBuildingTable() : nullptr;
   const config::ActivityWealthBuilding* row = nullptr;
   if (rows && rows->IsLoaded() && offer.ID >= 1 && offer.ID <= rows->Count()) {
     row = &rows->GetRecordAt(offer.ID - 1);
@@ -345,7 +350,7 @@ void ActChoiSanDauDialog::RenderListItem(int index, platform::GObject* item) {
 void ActChoiSanDauDialog::ShowRoundInfo() {
   const config::ActivityWealthRound* next = nullptr;
   const config::ActivityWealthRound* current = ChoiSanDauHelper::GetCurrentRounTable(_actParam, next);
-  const config::ActivityParameterTable* params = dd::Params(_table);
+  const config::ActivityParameterTable* params = dd::Params(Table());
   if (current) {
     const std::int32_t free = params ? params->Boards().WealthBuildingRefreshItem : 0;
     if (free > 0 && dd::Owned(free) >= 1) {
@@ -445,8 +450,8 @@ void ActChoiSanDauDialog::dragMove() {
     page = target->isFree ? 1 : 2;
   } else if (target->isFree) {
     page = 1;
-  } else if (_CurMoveTable && target->_table && target->_table->BuildingID == _CurMoveTable->BuildingID &&
-             target->_table->Level == _CurMoveTable->Level && !target->isMax) {
+  } else if (_CurMoveTable && target->Table() && target->Table()->BuildingID == _CurMoveTable->BuildingID &&
+             target->Table()->Level == _CurMoveTable->Level && !target->isMax) {
     page = 1;
   }
   target->SetState(page);
@@ -460,8 +465,8 @@ void ActChoiSanDauDialog::dragEnd() {
       ChoiSanDauHelper::SendReq(_actParam, pbproto::WealthReqType::WealthReqBuy, CurIndex, target->PosId);
     } else if (target->isFree && _CurMoveTable) {
       ChoiSanDauHelper::SendReq(_actParam, pbproto::WealthReqType::WealthReqMove, _CurMoveTable->ID, target->PosId, butIndex);
-    } else if (butIndex >= 0 && _CurMoveTable && target->_table && target->_table->BuildingID == _CurMoveTable->BuildingID &&
-               target->_table->Level == _CurMoveTable->Level && !target->isMax) {
+    } else if (butIndex >= 0 && _CurMoveTable && target->Table() && target->Table()->BuildingID == _CurMoveTable->BuildingID &&
+               target->Table()->Level == _CurMoveTable->Level && !target->isMax) {
       ChoiSanDauHelper::SendReq(_actParam, pbproto::WealthReqType::WealthReqLevelUp, _CurMoveTable->ID, target->PosId, butIndex);
     }
   }
@@ -507,7 +512,7 @@ void ActChoiSanDauDialog::ClickPlayback() {
 }
 
 void ActChoiSanDauDialog::ClickRule() {
-  const config::ActivityParameterTable* params = dd::Params(_table);
+  const config::ActivityParameterTable* params = dd::Params(Table());
   dd::OpenRules(params ? params->Boards().ChoiSanDauRuler : std::string("ActChoiSanDauDialogRuler")).Forget();
 }
 

@@ -151,7 +151,9 @@ class ActChoiSanDauDialog : public ui::UIDialog {
   ChoiSanDauData* _data = nullptr;
   std::vector<pbproto::WealthBuildingBuyInfo> _shopData;
   std::vector<const config::ActivityWealthRound*> _rewardData;
-  const config::ActivitySeason* _table = nullptr;
+  // The season's row as the season table holds it now, looked up on each use so a reload between
+  // the drawing and a tap or a list render reads the new load's nested tables.
+  const config::ActivitySeason* Table() const;
   const config::ActivityWealthBuilding* _CurMoveTable = nullptr;
   std::int32_t CurIndex = 0;
   bool haveFree = false;

@@ -13,6 +13,7 @@
 #include "activity/board/building/ActChoiSanDauDialog.h"
 #include "activity/board/dice/MillionaireHero.h"
 #include "activity/testing/BuildingBoardBed.h"
+#include "config/ActivityWealthBuildingTable.h"
 #include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
@@ -106,6 +107,27 @@ TEST_F(ActChoiSanDauDialogTest, EachDropSendsWhatItsTargetAllowsAndTheBoardShows
   Drop(*d, Card(*d, 0), 20002);
   using T = pbproto::WealthReqType;
   EXPECT_EQ(Requests(), (std::vector<Req>{{T::WealthReqLevelUp, 1, 1, 0}, {T::WealthReqMove, 1, 10001, 0}, {T::WealthReqBuy, 4, 20002, 0}}));
+}
+
+// The season table loaded again while the screen shows, with a building table of the new load:
+// the next render of the shop draws each card from the new load's row.
+TEST_F(ActChoiSanDauDialogTest, AShopRenderAfterAReloadOfTheSeasonTableDrawsTheNewLoadsRows) {
+  bed_.Hold({{5001, 100}});
+  Shop(Offer(0, 1));
+  auto d = Open();
+  ASSERT_TRUE(d);
+  ASSERT_TRUE(Card(*d, 0));
+  ASSERT_EQ(Card(*d, 0)->_name->Text(), "FarmLv.1");
+  bed_.Bed().Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n41,1017,3\n");
+  bed_.Bed().Nested(B::kSeason, &config::ActivitySeason::ActivityWealthBuildingTable,
+                    "ID,BuildingID,Name,Level,Produce,Add,Add2,WealthScore,TurnRate,BuyScore,Sold,QuaId,Icon,UnlockDay,BuildTime\n"
+                    "int32,int32,string,int32,int32,float,float,float,float,List<int32>,List<int32>,int32,string,int32,int32\n"
+                    "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
+                    "1,7,Ranch,1,100,0,0,0.5,0.1,\"5001,12\",\"5001,5\",1,farm1,1,60\n");
+  d->list->RefreshVirtualList();
+  ASSERT_TRUE(Card(*d, 0));
+  EXPECT_EQ(Card(*d, 0)->_name->Text(), "RanchLv.1");
+  EXPECT_EQ(Card(*d, 0)->_costNum->Text(), "12");
 }
 
 TEST_F(ActChoiSanDauDialogTest, WithoutAFreeCellEveryCardShowsPageTwoAndDraggingOneTips) {

@@ -67,7 +67,8 @@ void ActChoiSanDetailsDialog::ShowBuildingInfo(const pbproto::WealthBuildingInfo
   platform::uitk::SelectPage(_state, 0);
   _data = data;
   _buydata.reset();
-  _table = row;
+  _buildingId = row ? row->BuildingID : 0;
+  _level = row ? row->Level : 0;
   ShowRow();
 }
 
@@ -75,23 +76,33 @@ void ActChoiSanDetailsDialog::ShowShopInfo(const pbproto::WealthBuildingBuyInfo&
   platform::uitk::SelectPage(_state, 1);
   _buydata = data;
   _data.reset();
-  _table = row;
+  _buildingId = row ? row->BuildingID : 0;
+  _level = row ? row->Level : 0;
   ShowRow();
 }
 
+const config::ActivityWealthBuilding* ActChoiSanDetailsDialog::Row() const {
+  std::int32_t max = 0;
+  return _level >= 1 ? ChoiSanDauHelper::GetBuildTable(_actParam, _buildingId, _level, max) : nullptr;
+}
+
 void ActChoiSanDetailsDialog::ShowRow() {
-  if (!_table) {
+  const config::ActivityWealthBuilding* building = Row();
+  if (!building) {
     core::Log::Error("[ChoiSanDau] details without a level row");
     return;
   }
-  if (_spine) _spine->SetUrl(_table->Icon);
-  dv::SetText(_name, _table->Name + "Lv." + std::to_string(_table->Level));
-  dv::SetText(_desc, _table->Desc);
+  if (_spine) _spine->SetUrl(building->Icon);
+  dv::SetText(_name, building->Name + "Lv." + std::to_string(building->Level));
+  dv::SetText(_desc, building->Desc);
   if (_list) _list->SetNumItems(3);
 }
 
 void ActChoiSanDetailsDialog::RenderListItem(int index, platform::GObject* row) {
-  if (!row || !_table) return;
+  // A level row a reload took away leaves the line as it is.
+  const config::ActivityWealthBuilding* shown = Row();
+  if (!row || !shown) return;
+  const config::ActivityWealthBuilding& building = *shown;
   const config::ActivityParameterTable* params = dv::Params(_actParam);
   dv::SetText(dv::ChildText(row, "title"), params ? params->GetValue("ChoiSanDauTitle" + std::to_string(index + 1)) : std::string());
   platform::GTextField* num = dv::ChildText(row, "NumAdd");
@@ -103,17 +114,17 @@ void ActChoiSanDetailsDialog::RenderListItem(int index, platform::GObject* row) 
       ddet::SetRowPage(row, "icon", 1);
       ddet::SetRowPage(row, "state", _data ? 1 : 0);
       ddet::SetIcon(row, params ? params->Boards().ChoiSanScoreItem : 0);
-      dv::SetText(num, player::UITextHelper::GetMoney(static_cast<std::int64_t>(_table->Produce)));
+      dv::SetText(num, player::UITextHelper::GetMoney(static_cast<std::int64_t>(building.Produce)));
       // Without board data the bonus is -Produce, so the shop view shows none.
       const std::int64_t bonus =
-          (_data ? ChoiSanDauHelper::CountPriceNum(_table, _data->Pos, _data->Round, false, nullptr, false) : 0) - _table->Produce;
+          (_data ? ChoiSanDauHelper::CountPriceNum(&building, _data->Pos, _data->Round, false, nullptr, false) : 0) - building.Produce;
       dv::SetText(dv::ChildText(row, "iconNum"), bonus >= 1 ? "+" + player::UITextHelper::GetMoney(bonus) : std::string());
       break;
     }
     case 2:
       ddet::SetRowPage(row, "icon", 1);
-      dv::SetText(num, player::UITextHelper::GetMoney(static_cast<std::int64_t>(ddet::At(_table->Sold, 1))));
-      ddet::SetIcon(row, ddet::At(_table->Sold, 0));
+      dv::SetText(num, player::UITextHelper::GetMoney(static_cast<std::int64_t>(ddet::At(building.Sold, 1))));
+      ddet::SetIcon(row, ddet::At(building.Sold, 0));
       break;
     default:
       break;
@@ -124,7 +135,6 @@ void ActChoiSanDetailsDialog::Sold() {
   if (!_data) return;  // the shop view sells nothing
   std::int32_t max = 0;
   const config::ActivityWealthBuilding* row = ChoiSanDauHelper::GetBuildTable(_actParam, _data->ID, _data->Level, max);
-  _table = row;
   if (!row) {
     core::Log::Error("[ChoiSanDau] no level row for building " + std::to_string(_data->ID) + " level " + std::to_string(_data->Level));
     return;

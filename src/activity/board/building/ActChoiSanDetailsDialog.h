@@ -59,7 +59,12 @@ class ActChoiSanDetailsDialog : public ChoiSanDauPopupDialog, public IChoiSanDau
   const config::ActivitySeason* table = nullptr;
   std::optional<pbproto::WealthBuildingInfo> _data;
   std::optional<pbproto::WealthBuildingBuyInfo> _buydata;
-  const config::ActivityWealthBuilding* _table = nullptr;
+  // The kind and level of the building shown; its level row is looked up on each use (Row()), so
+  // a render or a tap after a reload of the building table reads the new load's numbers.
+  std::int32_t _buildingId = 0;
+  std::int32_t _level = 0;
+  // The shown building's level row as the season's table holds it now; null when none or gone.
+  const config::ActivityWealthBuilding* Row() const;
 
  private:
   void ShowRow();

@@ -1,5 +1,6 @@
 #include "activity/board/building/ActChoiSanHandbookDialog.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -90,22 +91,31 @@ void ActChoiSanHandbookDialog::InitComponent() {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* item = dynamic_cast<ChoiSanDauHandbookItem*>(cell);
       if (!item || index < 0 || static_cast<std::size_t>(index) >= keyList.size()) return;
-      item->Assgin(BuildTable[keyList[static_cast<std::size_t>(index)]], CurrentDay, _actParam);
+      // A kind a reload took away leaves its row as it is.
+      item->Assgin(Levels(keyList[static_cast<std::size_t>(index)]), CurrentDay, _actParam);
     });
   }
 }
 
+std::vector<const config::ActivityWealthBuilding*> ActChoiSanHandbookDialog::Levels(std::int32_t kind) const {
+  std::vector<const config::ActivityWealthBuilding*> levels;
+  const config::ActivitySeason* season = Season();
+  const config::ActivityWealthBuildingTable* rows = season ? season->ActivityWealthBuildingTable() : nullptr;
+  if (!rows || !rows->IsLoaded()) return levels;
+  for (const config::ActivityWealthBuilding& row : rows->RawData()) {
+    if (row.BuildingID == kind) levels.push_back(&row);
+  }
+  return levels;
+}
+
 void ActChoiSanHandbookDialog::OnOpen() {
   CurrentDay = ChoiSanDauHelper::GetCurrentDay(_actParam);
-  BuildTable.clear();
   keyList.clear();
   const config::ActivitySeason* season = Season();
   if (!season) return;
   if (const config::ActivityWealthBuildingTable* rows = season->ActivityWealthBuildingTable()) {
     for (const config::ActivityWealthBuilding& row : rows->RawData()) {
-      auto& levels = BuildTable[row.BuildingID];
-      if (levels.empty()) keyList.push_back(row.BuildingID);
-      levels.push_back(&row);
+      if (std::find(keyList.begin(), keyList.end(), row.BuildingID) == keyList.end()) keyList.push_back(row.BuildingID);
     }
   }
   if (_list) _list->SetNumItems(static_cast<int>(keyList.size()));

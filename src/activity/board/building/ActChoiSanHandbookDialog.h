@@ -64,8 +64,11 @@ class ActChoiSanHandbookDialog : public ChoiSanDauPopupDialog {
   platform::GButton* _closeBtn = nullptr;
   platform::GComponent* _widget = nullptr;
 
-  std::map<std::int32_t, std::vector<const config::ActivityWealthBuilding*>> BuildTable;
+  // The building kinds in order of first appearance; each row looks its kind's level rows up when
+  // it draws (Levels), so a render after a reload of the building table shows the new load's.
   std::vector<std::int32_t> keyList;
+  // The level rows of a kind in table order as the season's building table holds them now.
+  std::vector<const config::ActivityWealthBuilding*> Levels(std::int32_t kind) const;
   std::int32_t CurrentDay = 0;
 };
 

@@ -49,6 +49,11 @@ void ActChoiSanQuickBuildDialog::InitComponent() {
 
 void ActChoiSanQuickBuildDialog::OnOpen() { Table = Season(); }
 
+const config::ActivityWealthBuilding* ActChoiSanQuickBuildDialog::Row() const {
+  std::int32_t max = 0;
+  return _level >= 1 ? ChoiSanDauHelper::GetBuildTable(_actParam, _buildingId, _level, max) : nullptr;
+}
+
 std::int32_t ActChoiSanQuickBuildDialog::CardId() const {
   const config::ActivityParameterTable* params = dv::Params(_actParam);
   return params ? params->Boards().ChoiSanQuickCardId : 0;
@@ -56,7 +61,8 @@ std::int32_t ActChoiSanQuickBuildDialog::CardId() const {
 
 void ActChoiSanQuickBuildDialog::ShowBuildingInfo(const pbproto::WealthBuildingInfo& data, const config::ActivityWealthBuilding* table) {
   _data = data;
-  _table = table;
+  _buildingId = table ? table->BuildingID : 0;
+  _level = table ? table->Level : 0;
   if (!table) {
     core::Log::Error("[ChoiSanDau] quick build without a level row");
     return;
@@ -74,8 +80,10 @@ void ActChoiSanQuickBuildDialog::ShowBuildingInfo(const pbproto::WealthBuildingI
 
 void ActChoiSanQuickBuildDialog::ClickEnter() {
   if (detail_ActChoiSanQuickBuildDialog::Owned(CardId()) < 1) return;
-  if (!_data || !_table) return;
-  ChoiSanDauHelper::SendReq(_actParam, pbproto::WealthReqType::WealthReqSpeedUp, _table->ID, _data->Pos);
+  // A building whose level row a reload took away sends nothing.
+  const config::ActivityWealthBuilding* table = Row();
+  if (!_data || !table) return;
+  ChoiSanDauHelper::SendReq(_actParam, pbproto::WealthReqType::WealthReqSpeedUp, table->ID, _data->Pos);
   Close();
 }
 

@@ -57,7 +57,12 @@ class ActChoiSanQuickBuildDialog : public ChoiSanDauPopupDialog, public IChoiSan
 
   const config::ActivitySeason* Table = nullptr;
   std::optional<pbproto::WealthBuildingInfo> _data;
-  const config::ActivityWealthBuilding* _table = nullptr;
+  // The kind and level of the building shown; its level row is looked up on each use (Row()), so
+  // a tap after a reload of the building table sends the new load's row.
+  std::int32_t _buildingId = 0;
+  std::int32_t _level = 0;
+  // The shown building's level row as the season's table holds it now; null when none or gone.
+  const config::ActivityWealthBuilding* Row() const;
 
  private:
   std::int32_t CardId() const;

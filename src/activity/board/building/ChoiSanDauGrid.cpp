@@ -118,10 +118,10 @@ void ChoiSanDauGrid::Assign(const ActParam& actParam, std::int32_t posId, const 
   }
   isFree = false;
   std::int32_t max = 0;
-  _table = ChoiSanDauHelper::GetBuildTable(actParam, _data->ID, _data->Level, max);
-  if (_table && _build) ui::UIHelper::LoadSpineModel(_build, _table->Model, 1).Forget();
-  if (_table) platform::uitk::SelectPage(_dragCtr, _table->BuildingID - 1);
-  isMax = _table && _table->Level == max;
+  const config::ActivityWealthBuilding* row = ChoiSanDauHelper::GetBuildTable(actParam, _data->ID, _data->Level, max);
+  if (row && _build) ui::UIHelper::LoadSpineModel(_build, row->Model, 1).Forget();
+  if (row) platform::uitk::SelectPage(_dragCtr, row->BuildingID - 1);
+  isMax = row && row->Level == max;
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   isBuilding = now < static_cast<std::int64_t>(_data->EndTime);
   SetConstruct(isBuilding ? 1 : 2);
@@ -129,8 +129,13 @@ void ChoiSanDauGrid::Assign(const ActParam& actParam, std::int32_t posId, const 
   SetBuildingTime();
 }
 
+const config::ActivityWealthBuilding* ChoiSanDauGrid::Table() const {
+  if (isFree || !_data) return nullptr;
+  std::int32_t max = 0;
+  return ChoiSanDauHelper::GetBuildTable(_actParam, _data->ID, _data->Level, max);
+}
+
 void ChoiSanDauGrid::ClearBuilding(bool keepRoute) {
-  _table = nullptr;
   isMax = false;
   isFree = true;
   isBuilding = false;
@@ -148,7 +153,7 @@ void ChoiSanDauGrid::Reset() { ClearBuilding(false); }
 void ChoiSanDauGrid::BuildDisappear() { ClearBuilding(true); }
 
 void ChoiSanDauGrid::SetConstruct(std::int32_t state) {
-  if (!_table || !_data) {
+  if (!Table() || !_data) {
     platform::uitk::SelectPage(_construct, state);
     if (_jianzaowancheng) _jianzaowancheng->SetVisible(false);
     return;
@@ -170,14 +175,16 @@ void ChoiSanDauGrid::SetConstruct(std::int32_t state) {
 }
 
 void ChoiSanDauGrid::SetPriceNum() {
-  if (!_table || !_data) return;
-  priceCount = ChoiSanDauHelper::CountPriceNum(_table, PosId, _data->Round, false, nullptr, _isRoute);
-  if (_iconNum) _iconNum->SetText(player::UITextHelper::GetMoney(static_cast<std::int64_t>(_table->Produce)));
-  std::int32_t page = _table->Produce > 0 ? 1 : 0;
-  if (priceCount - _table->Produce > 0) page = 2;
+  const config::ActivityWealthBuilding* row = Table();
+  if (!row || !_data) return;
+  const config::ActivityWealthBuilding& table = *row;
+  priceCount = ChoiSanDauHelper::CountPriceNum(&table, PosId, _data->Round, false, nullptr, _isRoute);
+  if (_iconNum) _iconNum->SetText(player::UITextHelper::GetMoney(static_cast<std::int64_t>(table.Produce)));
+  std::int32_t page = table.Produce > 0 ? 1 : 0;
+  if (priceCount - table.Produce > 0) page = 2;
   if (!ChoiSanDauHelper::ShowScore) page = 0;
   SetPrice(page);
-  if (_NumAdd) _NumAdd->SetText("+" + player::UITextHelper::GetMoney(priceCount - _table->Produce));
+  if (_NumAdd) _NumAdd->SetText("+" + player::UITextHelper::GetMoney(priceCount - table.Produce));
 }
 
 void ChoiSanDauGrid::SetBuildingTime() {
@@ -205,16 +212,17 @@ void ChoiSanDauGrid::SetRoute(std::int32_t state) { platform::uitk::SelectPage(_
 void ChoiSanDauGrid::SetEntrance(std::int32_t state) { platform::uitk::SelectPage(_Entrance, state); }
 
 void ChoiSanDauGrid::ShowDetail() {
-  if (isBuilding || isFree || !_table || !_data) return;
+  // A building whose row a reload took away opens nothing.
+  const config::ActivityWealthBuilding* table = Table();
+  if (isBuilding || isFree || !table || !_data) return;
   const pbproto::WealthBuildingInfo data = *_data;
-  const config::ActivityWealthBuilding* table = _table;
   OpenChoiSanDauInfo("ActChoiSanDetailsDialog", _actParam, [data, table](IChoiSanDauInfoView& v) { v.ShowBuildingInfo(data, table); });
 }
 
 void ChoiSanDauGrid::ClickQuick() {
-  if (!isBuilding || !_table || !_data) return;
+  const config::ActivityWealthBuilding* table = Table();
+  if (!isBuilding || !table || !_data) return;
   const pbproto::WealthBuildingInfo data = *_data;
-  const config::ActivityWealthBuilding* table = _table;
   OpenChoiSanDauInfo("ActChoiSanQuickBuildDialog", _actParam, [data, table](IChoiSanDauInfoView& v) { v.ShowBuildingInfo(data, table); });
 }
 
@@ -238,7 +246,7 @@ void ChoiSanDauGrid::SetDragStart() {
 
 bool ChoiSanDauGrid::CheckCanDrag(bool haveFree) {
   (void)haveFree;
-  return !isFree && !isBuilding && _table != nullptr;
+  return !isFree && !isBuilding && Table() != nullptr;
 }
 
 // ---- ChoiSanDauWalk ----

@@ -106,11 +106,11 @@ class ChoiSanDauGrid : public platform::GComponent, public ui::IBindable, public
   // The drop diamond of the floor in `ancestor`'s coordinates.
   ChoiSanDauDropArea DropArea(const platform::GObject* ancestor) const;
   // The level row of a finished building on this cell (null: empty or under construction).
-  const config::ActivityWealthBuilding* FinishedTable() const { return isFree || isBuilding ? nullptr : _table; }
+  const config::ActivityWealthBuilding* FinishedTable() const { return isFree || isBuilding ? nullptr : Table(); }
 
   void SetDragStart() override;
   std::int32_t GetButIndex() override { return PosId; }
-  const config::ActivityWealthBuilding* GetTable() override { return _table; }
+  const config::ActivityWealthBuilding* GetTable() override { return Table(); }
   bool CheckCanDrag(bool haveFree) override;
   std::int32_t GetIndex() override { return PosId; }
 
@@ -136,7 +136,10 @@ class ChoiSanDauGrid : public platform::GComponent, public ui::IBindable, public
   bool isFree = true;
   bool isBuilding = false;
   std::optional<pbproto::WealthBuildingInfo> _data;
-  const config::ActivityWealthBuilding* _table = nullptr;
+  // The level row of the cell's building (its kind and level in _data) as the season's building
+  // table holds it now; null on an empty cell or when a reload took the row away. Looked up on
+  // each use, so a tap or a drop after a reload reads the new load's numbers.
+  const config::ActivityWealthBuilding* Table() const;
   ActParam _actParam;
   std::int64_t priceCount = 0;
   bool _isRoute = false;

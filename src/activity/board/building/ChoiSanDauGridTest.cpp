@@ -11,6 +11,7 @@
 #include "activity/board/building/ChoiSanDauGrid.h"
 #include "activity/board/dice/MillionaireHero.h"
 #include "activity/testing/BuildingBoardBed.h"
+#include "config/ActivityWealthBuildingTable.h"
 #include "activity/travel/BoardWidgets.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
@@ -104,6 +105,27 @@ TEST_F(ChoiSanDauGridTest, ACellShowsItsBuildingItsIncomeWithNeighboursAndWhatIt
   farm.SetPriceNum();
   EXPECT_EQ(Page(farm._price), 0);
   EXPECT_EQ(farm._NumAdd->Text(), "+" + player::UITextHelper::GetMoney(std::int64_t{60})) << "the text stays";
+}
+
+// The building table loaded again after the board was drawn: a cell's badge drawn again shows the
+// new load's income, and a tap on a building whose row the reload took away opens nothing.
+TEST_F(ChoiSanDauGridTest, ABadgeOrTapAfterAReloadOfTheBuildingTableReadsTheNewRows) {
+  bed_.Buildings(BuildingBoardBed::Building(1, 7, 1) + "," + BuildingBoardBed::Building(2, 8, 1));
+  ShowBoard();
+  ASSERT_EQ(Cell(1)._iconNum->Text(), player::UITextHelper::GetMoney(std::int64_t{100}));
+  bed_.Bed().Nested(BuildingBoardBed::kSeason, &config::ActivitySeason::ActivityWealthBuildingTable,
+                    "ID,BuildingID,Name,Level,Produce,Add,Add2,WealthScore,TurnRate,BuyScore,Sold,QuaId,Icon,UnlockDay,BuildTime\n"
+                    "int32,int32,string,int32,int32,float,float,float,float,List<int32>,List<int32>,int32,string,int32,int32\n"
+                    "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
+                    "1,7,Farm,1,300,0,0,0,0,\"5001,10\",\"5001,5\",1,farm1,1,60\n");
+  Cell(1).SetPriceNum();
+  EXPECT_EQ(Cell(1)._iconNum->Text(), player::UITextHelper::GetMoney(std::int64_t{300}));
+  EXPECT_FALSE(Cell(2).CheckCanDrag(true)) << "the mill's row is gone";
+  Cell(2)._drag->FireClick();
+  Cell(1)._drag->FireClick();
+  ASSERT_TRUE(bed_.Bed().Loop().StepUntil([&] { return bed_.Stand("ActChoiSanDetailsDialog") != nullptr; }));
+  bed_.Bed().Loop().StepFrames(2);
+  EXPECT_EQ(bed_.Stand("ActChoiSanDetailsDialog")->shown, std::vector<std::int32_t>{1});
 }
 
 TEST_F(ChoiSanDauGridTest, AFinishedConstructionPlaysItsEffectOnceADayAndAMergeItsOwn) {

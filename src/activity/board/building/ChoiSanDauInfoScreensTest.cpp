@@ -288,6 +288,42 @@ TEST_F(ChoiSanDauInfoScreensTest, QuickBuildNeedsACardAndSendsTheSpeedUp) {
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("ActChoiSanQuickBuildDialog"));
 }
 
+// The building table loaded again while each screen shows: the details and the handbook draw
+// their next render from the new load's rows, and a speed-up whose row the reload took away
+// sends nothing.
+TEST_F(ChoiSanDauInfoScreensTest, ARenderOrTapAfterAReloadOfTheBuildingTableReadsTheNewRows) {
+  const std::string cols =
+      "ID,BuildingID,Name,Desc,Icon,UnlockDay,Level,BuyScore,Sold,Produce,Add,Add2,TurnRate,BuildTime\n"
+      "int32,int32,string,string,string,int32,int32,List<int32>,List<int32>,int32,float,float,float,int32\n"
+      "a,b,c,d,e,f,g,h,i,j,k,l,m,n\n,,,,,,,,,,,,,\n";
+  const std::string newHuts = cols +
+                              "1,7,Hut,A small hut,ui://Icons/hut,3,1,\"5001,40\",\"5001,35\",11,0,0,0,60\n"
+                              "2,7,Hut,A small hut,ui://Icons/hut2,3,2,\"5001,80\",\"5001,60\",20,0,0,0,120\n";
+  Board({{10001, 7, 1, 0, 0}, {20002, 7, 1, kStart + 7200, 0}});
+  HoldCards(2);
+  auto details = Open<ActChoiSanDetailsDialog>("ActChoiSanDetailsDialog");
+  auto book = Open<ActChoiSanHandbookDialog>("ActChoiSanHandbookDialog");
+  auto quick = Open<ActChoiSanQuickBuildDialog>("ActChoiSanQuickBuildDialog");
+  ASSERT_TRUE(details && book && quick);
+  details->ShowBuildingInfo(*ChoiSanDauHelper::Data()->GetBuildInfo(10001), Level(7, 1));
+  quick->ShowBuildingInfo(*ChoiSanDauHelper::Data()->GetBuildInfo(20002), Level(7, 1));
+  ASSERT_EQ(Text(Row(details->_list, 2), "NumAdd"), "30");
+  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityWealthBuildingTable, newHuts);
+  details->_list->RefreshVirtualList();
+  EXPECT_EQ(Text(Row(details->_list, 1), "NumAdd"), "11");
+  EXPECT_EQ(Text(Row(details->_list, 2), "NumAdd"), "35");
+  book->_list->RefreshVirtualList();
+  auto* hut = dynamic_cast<ChoiSanDauHandbookItem*>(book->_list->GetChildAt(0));
+  ASSERT_TRUE(hut);
+  EXPECT_EQ(hut->_produce->Text(), "11/20");
+
+  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityWealthBuildingTable,
+                    cols + "3,8,Mill,Grinds,ui://Icons/mill,1,1,\"5001,25\",\"5001,15\",50,0,0,0,30\n");
+  Tap(quick->_enterBtn);
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(Requests().empty()) << "the hut's row is gone: no speed-up";
+}
+
 TEST_F(ChoiSanDauInfoScreensTest, QuickBuildClosesItselfWhenTheConstructionEnds) {
   Board({{20002, 7, 1, kStart + 3600 + 5, 0}});
   auto quick = Open<ActChoiSanQuickBuildDialog>("ActChoiSanQuickBuildDialog");

@@ -295,29 +295,34 @@ std::int64_t ChickenDetailDialog::OwnedSpeedItems() const {
   return owned;
 }
 
+const config::ActivityChicken* ChickenDetailDialog::Data() const {
+  const config::ActivitySeason* season = detail_ChickenDetailDialog::Season();
+  const config::ActivityChickenTable* kinds = season ? season->ActivityChickenTable() : nullptr;
+  return _info && kinds && kinds->IsLoaded() ? kinds->Get(_info->ID) : nullptr;
+}
+
 void ChickenDetailDialog::Show() {
   namespace d = detail_ChickenDetailDialog;
   const pbproto::ChickenInfo* info = ChickenPlayHelper::GetChickenInfo(_index);
   if (!info) return;
   _info = *info;
-  const config::ActivitySeason* season = d::Season();
-  const config::ActivityChickenTable* kinds = season ? season->ActivityChickenTable() : nullptr;
-  _data = kinds ? kinds->Get(info->ID) : nullptr;
-  if (!_data) return;
+  const config::ActivityChicken* row = Data();
+  if (!row) return;
+  const config::ActivityChicken& kind = *row;
   const bool grown = _info->state == pbproto::ChickenStateType::ChickenStateMature;
-  platform::uitk::SelectPage(_type, !grown ? 0 : (_data->Desc.empty() ? 1 : 2));
-  if (_desc) _desc->SetText(_data->Desc.empty() ? ChickenViewHelper::GetDes(_data->ID) : _data->Desc);
-  if (_costItem && _data->SoldPrice.size() >= 2) _costItem->SetShowItem(_data->SoldPrice[0], _data->SoldPrice[1], 0, false, false);
+  platform::uitk::SelectPage(_type, !grown ? 0 : (kind.Desc.empty() ? 1 : 2));
+  if (_desc) _desc->SetText(kind.Desc.empty() ? ChickenViewHelper::GetDes(kind.ID) : kind.Desc);
+  if (_costItem && kind.SoldPrice.size() >= 2) _costItem->SetShowItem(kind.SoldPrice[0], kind.SoldPrice[1], 0, false, false);
   if (grown && _preType == pbproto::ChickenStateType::ChickenStateGrow) {
     // Loaded again, at the grown scale.
     if (_model) _model->ResetState();
     _preType = pbproto::ChickenStateType::ChickenStateMature;
   }
-  if (_model) ui::UIHelper::LoadSpineModel(_model, _data->ShowModel, ChickenViewHelper::GetModesScale(_info->ID, _info->state), {}, {}).Forget();
+  if (_model) ui::UIHelper::LoadSpineModel(_model, kind.ShowModel, ChickenViewHelper::GetModesScale(_info->ID, _info->state), {}, {}).Forget();
   if (_list) _list->SetNumItems(static_cast<int>(_speedUpItem.size()));
   const std::int64_t end = ChickenViewHelper::GetTime(_info->StartTime, _info->ID);
   if (_time && end > net::ServerTimeHelper::unixTime()) _time->SetEndTime(end, {});
-  if (_title) _title->SetText(_data->Name);
+  if (_title) _title->SetText(kind.Name);
   if (_raiseBtn) _raiseBtn->SetGrayed(grown ? !ChickenPlayHelper::CanRaise(_index) : OwnedSpeedItems() <= 0);
   RefreshBars();
   if (_money) _money->Refresh(true);
@@ -344,7 +349,9 @@ void ChickenDetailDialog::RefreshBars() {
 }
 
 void ChickenDetailDialog::ClickRaise() {
-  if (!_info || !_data) return;
+  // A kind a reload took away leaves the tap doing nothing.
+  const config::ActivityChicken* kind = Data();
+  if (!_info || !kind) return;
   if (_info->state == pbproto::ChickenStateType::ChickenStateMature) {
     if (!ChickenPlayHelper::CanRaise(_index)) {
       ui::UIHelper::ShowTipWithKey(config::SystemTipID::ChickenNoFeed);
@@ -353,7 +360,7 @@ void ChickenDetailDialog::ClickRaise() {
     const bool full = ChickenPlayHelper::IsMaxChicken();  // counted before any answer
     ChickenPlayHelper::ChickenReq(pbproto::ChickenReqType::ChickenReqBreed, _index, 0);
     // The breeding animation, told the kind's icon.
-    if (!full) home::DialogByName::Open("ChickenBreedDialog", std::any(_data->Icon)).Forget();
+    if (!full) home::DialogByName::Open("ChickenBreedDialog", std::any(kind->Icon)).Forget();
     CloseAndRedrawFarm();
     return;
   }
@@ -368,19 +375,20 @@ void ChickenDetailDialog::ClickRaise() {
 
 void ChickenDetailDialog::ClickSold() {
   namespace d = detail_ChickenDetailDialog;
-  if (!_info || !_data) return;
+  const config::ActivityChicken* kind = Data();
+  if (!_info || !kind) return;
   if (_info->state != pbproto::ChickenStateType::ChickenStateMature) {
     ChickenViewHelper::GrowReq(_index);
     return;
   }
   std::string text;
-  if (ChickenPlayHelper::OnlyTwo(_index) && _data->Desc.empty()) {
-    text = player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChickenSoldNoEnough), _data->Name);
+  if (ChickenPlayHelper::OnlyTwo(_index) && kind->Desc.empty()) {
+    text = player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChickenSoldNoEnough), kind->Name);
   } else {
-    const std::int32_t priceId = _data->SoldPrice.empty() ? 0 : _data->SoldPrice[0];
-    const std::int32_t price = _data->SoldPrice.size() >= 2 ? _data->SoldPrice[1] : 0;
+    const std::int32_t priceId = kind->SoldPrice.empty() ? 0 : kind->SoldPrice[0];
+    const std::int32_t price = kind->SoldPrice.size() >= 2 ? kind->SoldPrice[1] : 0;
     const config::Item* row = config::ItemTable::Instance().Get(priceId);
-    text = player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChickenSoldTip), _data->Name,
+    text = player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChickenSoldTip), kind->Name,
                                         row ? row->Name : std::string(), price);
   }
   const std::int32_t slot = _index;

@@ -106,7 +106,10 @@ class ChickenDetailDialog : public ui::UIDialog {
   platform::GComponent* _widget = nullptr;
 
   std::optional<pbproto::ChickenInfo> _info;
-  const config::ActivityChicken* _data = nullptr;
+  // The shown chicken's kind row (of _info's ID) as the season's chicken table holds it now; null
+  // when none or a reload took it away. Looked up on each use, so a tap after a reload reads the
+  // new load's price and name.
+  const config::ActivityChicken* Data() const;
   std::vector<std::int32_t> _speedUpItem;
   std::int32_t _indexList = -1;
   std::int32_t _index = -1;

@@ -305,6 +305,32 @@ TEST_F(ChickenDetailDialogTest, SellingWarnsForTheLastPairAndSendsOnOk) {
   EXPECT_EQ(d->_desc->Text(), "Proud");
 }
 
+// The season's chicken table loaded again while the screen shows: the sell tap asks with the new
+// load's price, and a tap on a kind the reload took away does nothing.
+TEST_F(ChickenDetailDialogTest, ASellTapAfterAReloadOfTheChickenTableReadsTheNewRow) {
+  const std::string cols = "ID,Name,GrowTime,SoldPrice,Scale,Desc,Icon,ShowModel\nint32,string,int32,List<int32>,List<float>,string,string,string\n"
+                           "a,b,c,d,e,f,g,h\n,,,,,,,\n";
+  const std::string rooster = "2,Rooster,60,\"900,70\",\"0.8\",Proud,ui://icons/rooster,Spine/Rooster\n";
+  Farm(Chicken(0, 1, 1, kNow - 3600) + ", " + Chicken(1, 1, 1, kNow - 3600) + ", " + Chicken(2, 1, 1, kNow - 3600));
+  ConfirmBox::contents.clear();
+  ConfirmBox::onOk = nullptr;
+  auto d = Open(2);
+  ASSERT_TRUE(d && d->_soldBtn);
+  bed_.NestedShared(61, &config::ActivitySeason::ActivityChickenTable, cols + rooster);
+  ASSERT_TRUE(d->_soldBtn->FireClick());
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(ConfirmBox::contents.empty()) << "the hen's row is gone: nothing to sell";
+  ASSERT_TRUE(Open("ChickenDetailDialog")) << "the screen stays for another tap";
+
+  bed_.NestedShared(61, &config::ActivitySeason::ActivityChickenTable,
+                    cols + "1,Hen,30,\"900,55\",\"0.5,1.5\",,ui://icons/hen,Spine/Hen\n" + rooster);
+  ASSERT_TRUE(d->_soldBtn->FireClick());
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return static_cast<bool>(ConfirmBox::onOk); }));
+  EXPECT_EQ(ConfirmBox::contents.back(), "Sell Hen for 55 Egg coin");
+  ui::UIHelper::CloseDialog("MsgDialog", true);
+  bed_.Loop().StepFrames(2);
+}
+
 TEST_F(ChickenDetailDialogTest, ClosingByBackMarksTheFarmAndThePastEndKeepsTheBars) {
   Hold({{801, 1}});
   Farm(Chicken(0, 1, 0, kNow - 29 * 60));

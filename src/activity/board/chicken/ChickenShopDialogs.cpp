@@ -228,7 +228,7 @@ void ChickenOverviewDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   _chicks.clear();
   if (const config::ActivityChickenTable* kinds = detail_ChickenShopDialogs::Kinds()) {
-    for (std::int32_t k = 0; k < kinds->Count(); ++k) _chicks.push_back(&kinds->GetRecordAt(k));
+    for (std::int32_t k = 0; k < kinds->Count(); ++k) _chicks.push_back(kinds->GetRecordAt(k).ID);
   }
   _moneyId = 0;
   const config::ActivitySeason* season = detail_ChickenShopDialogs::Season();
@@ -242,7 +242,12 @@ void ChickenOverviewDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* row = dynamic_cast<ChickOverviewItem*>(cell);
-      if (row && index >= 0 && static_cast<std::size_t>(index) < _chicks.size()) row->Assign(_chicks[index]);
+      if (!row || index < 0 || static_cast<std::size_t>(index) >= _chicks.size()) return;
+      // A kind a reload took away since the list was counted leaves its row as it is.
+      const config::ActivityChickenTable* kinds = detail_ChickenShopDialogs::Kinds();
+      const config::ActivityChicken* chick =
+          kinds && kinds->IsLoaded() ? kinds->Get(_chicks[static_cast<std::size_t>(index)]) : nullptr;
+      if (chick) row->Assign(chick);
     });
   }
   detail_ChickenShopDialogs::OnTap(_backBtn, [this] { Close(); });

@@ -132,7 +132,9 @@ class ChickenOverviewDialog : public ui::UIDialog {
   platform::GButton* _backBtn = nullptr;
   platform::GComponent* _widget = nullptr;
   widget::MoneyResItem* _moneyRes = nullptr;
-  std::vector<const config::ActivityChicken*> _chicks;
+  // The ids of the season's chicken kinds in table order; the list looks each row up when it
+  // draws it, so a render after a reload of the chicken table shows the new load's.
+  std::vector<std::int32_t> _chicks;
   std::int32_t _moneyId = 0;
 };
 

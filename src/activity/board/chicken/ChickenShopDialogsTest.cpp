@@ -199,6 +199,23 @@ TEST_F(ChickenShopDialogsTest, TheOverviewShowsDescOrTheBreedingPairs) {
   EXPECT_EQ(view->_moneyRes->ItemId(), 1002);
 }
 
+// The season's chicken table loaded again while the overview shows: the next render draws each row
+// from the new load, and a row whose kind the reload took away is left as it is.
+TEST_F(ChickenShopDialogsTest, AnOverviewRenderAfterAReloadOfTheChickenTableDrawsTheNewRows) {
+  auto view = Open<ChickenOverviewDialog>("ChickenOverviewDialog");
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->_list->NumItems(), 4);
+  Nest(&config::ActivitySeason::ActivityChickenTable,
+       "ID,Name,Cost,GrowTime,SoldPrice,Showrate,Desc,Icon\n"
+       "int32,string,List<int32>,int32,List<int32>,List<int32>,string,string\na,b,c,d,e,f,g,h\n,,,,,,,\n"
+       "1,Hen,\"1001,50\",30,\"1002,9\",,A fine hen,ui://Icons/hen\n"
+       "3,Duck,\"1002,10\",30,,,,ui://Icons/duck\n4,Goose,\"1002,10\",30,,,,ui://Icons/goose\n");
+  view->_list->RefreshVirtualList();
+  EXPECT_EQ(Row(*view, 0)->_text->Text(), "A fine hen");
+  EXPECT_EQ(Row(*view, 0)->_price->Text(), "9");
+  EXPECT_EQ(Row(*view, 1)->_text->Text(), " Duck 60%,Goose 40%") << "the rooster's row is gone: left as drawn";
+}
+
 TEST_F(ChickenShopDialogsTest, TheOverviewsCurrencyIsZeroWithoutANumberInMoneyList) {
   auto view = Open<ChickenOverviewDialog>("ChickenOverviewDialog");
   ASSERT_TRUE(view);

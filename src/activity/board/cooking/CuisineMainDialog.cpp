@@ -246,12 +246,13 @@ void CuisineMainDialog::InitComponent() {
   if (_dishList) {
     _dishList->SetItemRenderer([this](int index, platform::GObject* item) {
       auto* cell = dynamic_cast<CuisineMainDishItem*>(item);
-      const config::ActivityDishTable* dishes = _table ? _table->ActivityDishTable() : nullptr;
+      const config::ActivitySeason* table = Table();
+      const config::ActivityDishTable* dishes = table ? table->ActivityDishTable() : nullptr;
       if (!cell || !dishes || index >= dishes->Count()) return;
       const config::ActivityDish& row = dishes->GetRecordAt(index);
       std::int32_t num = 0;
       if (_dishInfo) num = static_cast<std::int32_t>(std::ranges::count_if(*_dishInfo, [&](const auto& dish) { return dish.Id == row.ID; }));
-      cell->Assign(&row, num, index < _dishLevel, _table);
+      cell->Assign(&row, num, index < _dishLevel, table);
     });
   }
   if (_sideDishList) {
@@ -259,9 +260,9 @@ void CuisineMainDialog::InitComponent() {
       auto* cell = dynamic_cast<CuisineMainSideDishItem*>(item);
       if (!cell) return;
       if (_sideDishInfo && index < static_cast<int>(_sideDishInfo->size())) {
-        cell->Assign((*_sideDishInfo)[static_cast<std::size_t>(index)], _table);
+        cell->Assign((*_sideDishInfo)[static_cast<std::size_t>(index)], Table());
       } else {
-        cell->Assign(std::nullopt, _table);
+        cell->Assign(std::nullopt, Table());
       }
     });
   }
@@ -284,7 +285,9 @@ void CuisineMainDialog::OnShow() {
   _isCutFinish = false;
   _finishFlying = false;
   Refresh();
-  if (_table) CuisineHelper::SendCookingRequest(_table->ActivityID, _table->Turn, pbproto::CookingReqType::CookingReqRefreshPower);
+  if (const config::ActivitySeason* table = Table()) {
+    CuisineHelper::SendCookingRequest(table->ActivityID, table->Turn, pbproto::CookingReqType::CookingReqRefreshPower);
+  }
 }
 
 void CuisineMainDialog::OnHide() {
@@ -319,8 +322,7 @@ void CuisineMainDialog::OnUpdate() {
 void CuisineMainDialog::Refresh() {
   _cuisineData = CuisineHelper::Data();
   if (!_cuisineData || !_cuisineData->cookingInfo) return;
-  _table = ActivityTemplateHelper::GetSeasonConfig(_seasonId);
-  if (const config::ActivityParameterTable* params = d::Params(_table)) {
+  if (const config::ActivityParameterTable* params = d::Params(Table())) {
     _cuisineData->CookingCostRecoverTime = params->Boards().CookingCostRecoverTime;
   }
   RefreshList();
@@ -336,8 +338,8 @@ void CuisineMainDialog::RefreshList() {
   if (!_cuisineData) return;
   _sideDishInfo = &_cuisineData->sideDishInfo;
   _dishInfo = &_cuisineData->dishInfo;
-  _dishLevel = _cuisineData->GetDishLevel(_table);
-  const config::ActivityDishTable* dishes = _table ? _table->ActivityDishTable() : nullptr;
+  _dishLevel = _cuisineData->GetDishLevel(Table());
+  const config::ActivityDishTable* dishes = Table() ? Table()->ActivityDishTable() : nullptr;
   if (_dishList) _dishList->SetNumItems(dishes ? dishes->Count() : 0);
   if (_sideDishList) {
     _sideDishList->SetNumItems(_limitCount);
@@ -372,7 +374,7 @@ void CuisineMainDialog::RefreshSettlementTime() {
 void CuisineMainDialog::RefreshStamina() {
   CuisineData* data = CuisineHelper::Data();
   if (!data) return;
-  const config::ActivityParameterTable* params = d::Params(_table);
+  const config::ActivityParameterTable* params = d::Params(Table());
   const std::int32_t cost = params ? params->Boards().CookingCost : 0;
   if (_staminanum) _staminanum->SetText(core::CompositeFormat::Format("{0}/{1}", data->costNum, cost));
   const std::int64_t due = static_cast<std::int64_t>(data->costStartTime) + data->CookingCostRecoverTime;
@@ -381,8 +383,8 @@ void CuisineMainDialog::RefreshStamina() {
   if (_pstime && due != _powerRefreshAt) {
     _powerRefreshAt = due;
     _pstime->SetEndTime(due, d::WhileAlive(*this, [](CuisineMainDialog& page) {
-      if (page._table) {
-        CuisineHelper::SendCookingRequest(page._table->ActivityID, page._table->Turn, pbproto::CookingReqType::CookingReqRefreshPower);
+      if (const config::ActivitySeason* table = page.Table()) {
+        CuisineHelper::SendCookingRequest(table->ActivityID, table->Turn, pbproto::CookingReqType::CookingReqRefreshPower);
       }
     }));
   }
@@ -402,16 +404,17 @@ void CuisineMainDialog::OnClickCut() {
   CuisineData* data = CuisineHelper::Data();
   if (_isFinish || !data || !data->cookingInfo) return;
   if (_isLimitTime) {
-    if (const config::ActivityParameterTable* params = d::Params(_table)) d::Tip(params->Boards().CookingSettlementTime);
+    if (const config::ActivityParameterTable* params = d::Params(Table())) d::Tip(params->Boards().CookingSettlementTime);
     return;
   }
   if (data->costNum < 1) {
     OnClickStamina();
     return;
   }
-  if (!_table) return;
+  const config::ActivitySeason* table = Table();
+  if (!table) return;
   const bool oneKey = _oneQuick && _oneQuick->Selected();
-  CuisineHelper::SendCookingRequest(_table->ActivityID, _table->Turn,
+  CuisineHelper::SendCookingRequest(table->ActivityID, table->Turn,
                                     oneKey ? pbproto::CookingReqType::CookingReqCutOneKey : pbproto::CookingReqType::CookingReqCut);
 }
 
@@ -424,7 +427,7 @@ void CuisineMainDialog::OnClickOneQuick() {
                                            core::DataValidityType::Permanent);
     return;
   }
-  if (const config::ActivityParameterTable* params = d::Params(_table)) d::Tip(core::CompositeFormat::Format(params->Boards().UnlockOneQuickTip, left));
+  if (const config::ActivityParameterTable* params = d::Params(Table())) d::Tip(core::CompositeFormat::Format(params->Boards().UnlockOneQuickTip, left));
   _oneQuick->SetSelected(false);
 }
 
@@ -435,10 +438,15 @@ void CuisineMainDialog::OnClickStamina() {
 }
 
 void CuisineMainDialog::OnClickHelp() {
-  if (const config::ActivityParameterTable* params = d::Params(_table)) ui::UIHelper::ShowHelp(params->Boards().CookingRuler);
+  if (const config::ActivityParameterTable* params = d::Params(Table())) ui::UIHelper::ShowHelp(params->Boards().CookingRuler);
 }
 
-std::string CuisineMainDialog::SeasonKey() const { return _table ? std::to_string(_table->ID) : std::string(); }
+const config::ActivitySeason* CuisineMainDialog::Table() const { return ActivityTemplateHelper::GetSeasonConfig(_seasonId); }
+
+std::string CuisineMainDialog::SeasonKey() const {
+  const config::ActivitySeason* table = Table();
+  return table ? std::to_string(table->ID) : std::string();
+}
 
 CuisineMainSideDishItem* CuisineMainDialog::Slot(std::int32_t index) const {
   if (!_sideDishList || index < 0) return nullptr;
@@ -518,8 +526,8 @@ void CuisineMainDialog::CreateSideDishItem(const std::vector<pbproto::SideDishIn
       callback();
     }
   }
-  if (highest && _table && _npcspine) {
-    const config::ActivitySideDishTable* rows = _table->ActivitySideDishTable();
+  if (highest && Table() && _npcspine) {
+    const config::ActivitySideDishTable* rows = Table()->ActivitySideDishTable();
     if (const config::ActivitySideDish* row = rows ? rows->Get(*highest) : nullptr) ui::UIHelper::PlayAction(_npcspine, {row->CutAnimation, "idle"});
   }
 }
@@ -531,7 +539,7 @@ void CuisineMainDialog::SetSideDishItem(std::int32_t index, const pbproto::SideD
   CuisineMainSideDishItem* cell = CreateSideDishItem();
   const auto land = [this, index, info, callback] {
     if (CuisineMainSideDishItem* target = Slot(index)) {
-      target->Assign(info, _table);
+      target->Assign(info, Table());
       target->SetCreateState(false);
       target->ShowEffect();
     }
@@ -544,7 +552,7 @@ void CuisineMainDialog::SetSideDishItem(std::int32_t index, const pbproto::SideD
   const platform::Vector2 start = d::PosIn(_itemCreatePos, nullptr);
   _widget->AddChild(cell->shared_from_this());
   cell->SetXY(start.x, start.y);
-  cell->Assign(info, _table);
+  cell->Assign(info, Table());
   cell->SetScale(0, 0);
   cell->SetVisible(true);
   const std::int32_t n = VisiblePoolCount();
@@ -556,7 +564,7 @@ void CuisineMainDialog::SetSideDishItem(std::int32_t index, const pbproto::SideD
 
 void CuisineMainDialog::SortSideDishItems() {
   for (std::int32_t i = 0; i < _limitCount; ++i) {
-    if (CuisineMainSideDishItem* slot = Slot(i)) slot->Assign(std::nullopt, _table);
+    if (CuisineMainSideDishItem* slot = Slot(i)) slot->Assign(std::nullopt, Table());
   }
   _sideDishItems.clear();
   for (std::size_t i = 0; i < _sideDishMatchInfo.size(); ++i) {
@@ -565,7 +573,7 @@ void CuisineMainDialog::SortSideDishItems() {
     _widget->AddChild(cell->shared_from_this());
     const platform::Vector2 at = SlotPos(static_cast<std::int32_t>(i));
     cell->SetXY(at.x, at.y);
-    cell->Assign(_sideDishMatchInfo[i], _table);
+    cell->Assign(_sideDishMatchInfo[i], Table());
     cell->SetScale(1, 1);
     cell->SetVisible(true);
     _sideDishItems.push_back(cell);
@@ -659,7 +667,7 @@ platform::Task<> CuisineMainDialog::DishFinish() {
     co_return;
   }
   static const config::ActivityDish kNoDish;
-  const config::ActivityDishTable* dishes = _table ? _table->ActivityDishTable() : nullptr;
+  const config::ActivityDishTable* dishes = Table() ? Table()->ActivityDishTable() : nullptr;
   const config::ActivityDish* found = dishes ? dishes->Get(data->FinishDish->Id) : nullptr;
   const config::ActivityDish* dish = found ? found : &kNoDish;
   const std::int32_t score = data->FinishDish->Score;

@@ -183,7 +183,9 @@ class CuisineMainDialog : public ui::UIDialog {
   platform::Controller* _cutRedDot = nullptr;
 
   CuisineData* _cuisineData = nullptr;
-  const config::ActivitySeason* _table = nullptr;
+  // The season's row as the season table holds it now, looked up on each use so a reload between
+  // the drawing and a tap or a list render reads the new load's nested tables.
+  const config::ActivitySeason* Table() const;
   // The node's current board while shown; none after the page hides.
   const std::vector<pbproto::SideDishInfo>* _sideDishInfo = nullptr;
   const std::vector<pbproto::DishInfo>* _dishInfo = nullptr;

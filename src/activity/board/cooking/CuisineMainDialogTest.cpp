@@ -157,7 +157,7 @@ TEST_F(CuisineMainDialogTest, ThreeSideDishesFlyInOneAfterAnotherAndTheBatchComp
   EXPECT_EQ(page->Slot(3)->_state->SelectedIndex(), 1);
   EXPECT_EQ(page->_sideDishItemPool.size(), 3u);
   // A second batch reuses the pooled cells.
-  page->Slot(0)->Assign(std::nullopt, page->_table);
+  page->Slot(0)->Assign(std::nullopt, page->Table());
   page->CheckCut();
   ASSERT_TRUE(Idle(*page));
   EXPECT_EQ(page->_sideDishItemPool.size(), 3u);
@@ -193,7 +193,7 @@ TEST_F(CuisineMainDialogTest, TheMergeRunsItsScoreThroughOneCellAndTheDishShowsO
   ui::UIHelper::CloseDialog("CuisineSettlementDialog", true);
   bed_.Loop().StepFrames(2);
   // The same dish again: the settlement at once, no show.
-  page->Slot(1)->Assign(pbproto::SideDishInfo{}, page->_table);
+  page->Slot(1)->Assign(pbproto::SideDishInfo{}, page->Table());
   Cut(*page);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return page->_finishCount == 2; }));
   EXPECT_TRUE(Shown<CuisineSettlementDialog>("CuisineSettlementDialog"));
@@ -297,7 +297,7 @@ TEST_F(CuisineMainDialogTest, TheMultipliersByGroupSize) {
     pbproto::SideDishInfo entry;
     entry.Level = 1;
     entry.Score = c.keeper;
-    cell->Assign(entry, page->_table);
+    cell->Assign(entry, page->Table());
     cell->AddScore(c.others, c.count);
     EXPECT_EQ(cell->tempScore, c.want) << c.keeper << "+" << c.others << " of " << c.count;
     EXPECT_EQ(cell->_scoreTex->Text(), std::to_string(c.want));
@@ -335,6 +335,20 @@ TEST_F(CuisineMainDialogTest, OneKeyCuttingOpensAtEightFinishedDishes) {
   Cut(*page);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !Sent(pbproto::CookingReqType::CookingReqCutOneKey).empty(); }));
   EXPECT_TRUE(Sent(pbproto::CookingReqType::CookingReqCut).empty());
+}
+
+// The season table loaded again while the page shows, with parameters of the new load: the
+// one-key tap tips with the new load's text.
+TEST_F(CuisineMainDialogTest, AOneKeyTapAfterAReloadOfTheSeasonTableTipsTheNewLoadsText) {
+  auto page = Open(21);
+  ASSERT_TRUE(page);
+  Finished(7);
+  bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n21,1021,1\n");
+  bed_.Nested(21, &config::ActivitySeason::ActivityParameterTable,
+              "sName,sValue\nstring,string\na,b\n,\nCookingCost,10\nUnlockOneQuickTip,{0} dishes to go\n");
+  ASSERT_TRUE(page->_oneQuick->FireClick());
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(item::RecordingTipDialog::Texts(), (std::vector<std::string>{"1 dishes to go"}));
 }
 
 TEST_F(CuisineMainDialogTest, TheNightlyPauseRefusesCuts) {

@@ -233,7 +233,7 @@ void CuisineResultDialog::InitComponent() {
     _resultList->SetItemRenderer([this](int index, platform::GObject* item) {
       auto* cell = dynamic_cast<CuisineResultItem*>(item);
       if (cell && index >= 0 && index < static_cast<int>(_showSideDishInfo.size())) {
-        cell->Assign(&_showSideDishInfo[static_cast<std::size_t>(index)], _table);
+        cell->Assign(&_showSideDishInfo[static_cast<std::size_t>(index)], ActivityTemplateHelper::GetSeasonConfig(_seasonId));
       }
     });
   }
@@ -243,7 +243,6 @@ void CuisineResultDialog::InitComponent() {
 
 void CuisineResultDialog::Assign(std::int32_t seasonId) {
   _seasonId = seasonId;
-  _table = ActivityTemplateHelper::GetSeasonConfig(seasonId);
   Refresh();
 }
 

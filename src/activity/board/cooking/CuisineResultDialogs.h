@@ -134,7 +134,8 @@ class CuisineResultDialog : public ui::UIDialog {
   std::vector<pbproto::SideDishInfo> _sideDishInfo;
   std::vector<pbproto::SideDishInfo> _oldSideDishInfo;
   std::vector<pbproto::SideDishInfo> _showSideDishInfo;
-  const config::ActivitySeason* _table = nullptr;
+  // The season; the list looks its row up on each render, so a reload of the season table is read
+  // on the next one.
   std::int32_t _seasonId = 0;
 };
 

@@ -89,6 +89,23 @@ TEST_F(CuisineResultDialogsTest, TheResultListsOnlySideDishesTheOldBoardDidNotHo
   EXPECT_EQ(result->_resultList->NumItems(), 0);
 }
 
+// The season table loaded again while the result shows, with an icon table of the new load: the
+// next render of the list draws the new load's icon.
+TEST_F(CuisineResultDialogsTest, AResultRenderAfterAReloadOfTheSeasonTableDrawsTheNewLoadsIcon) {
+  Finish({}, {{2, 5}}, false);
+  auto result = Open<CuisineResultDialog>("CuisineResultDialog");
+  ASSERT_TRUE(result);
+  result->Assign(21);
+  auto cell = [&] { return dynamic_cast<CuisineResultItem*>(result->_resultList->GetChildAt(0)); };
+  ASSERT_TRUE(cell() && cell()->_icon);
+  ASSERT_EQ(cell()->_icon->Url(), "ui://side/2");
+  bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n21,1021,1\n");
+  bed_.Nested(21, &config::ActivitySeason::ActivitySideDishIconTable, "DishLevel,Level,Icon\nint32,int32,string\na,b,c\n,,\n1,2,ui://side/2b\n");
+  result->_resultList->RefreshVirtualList();
+  ASSERT_TRUE(cell());
+  EXPECT_EQ(cell()->_icon->Url(), "ui://side/2b");
+}
+
 TEST_F(CuisineResultDialogsTest, ADishCellWithoutAScoreHidesIt) {
   Finish({}, {{2, 20}}, false);
   auto result = Open<CuisineResultDialog>("CuisineResultDialog");

@@ -251,9 +251,10 @@ void StadiumPopupsDialog::InitComponent() {
   if (_state) _state->OnChanged().Add([this](platform::EventContext&) { Refresh(); });
 }
 
+const config::ActivitySeason* StadiumPopupsDialog::Table() const { return ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID); }
+
 void StadiumPopupsDialog::OnShow() {
   UIDialog::OnShow();
-  table = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
   _data = CuisineMatchHelper::Data();
   if (_tabList2) _tabList2->SetSelectedIndex(0);
   Refresh();
@@ -277,7 +278,7 @@ void StadiumPopupsDialog::Refresh() {
   const pbproto::CookingBattleRoundInfo& bout = final->second.front();
   for (const pbproto::CookPlayerInfo& p : bout.playerList) {
     if (p.Uid != bout.winnerUid) continue;
-    if (const config::ActivityDish* dish = srd::DishRow(table, p.ID); dish && _winicon) _winicon->SetUrl(dish->Icon);
+    if (const config::ActivityDish* dish = srd::DishRow(Table(), p.ID); dish && _winicon) _winicon->SetUrl(dish->Icon);
     break;
   }
 }
@@ -303,7 +304,7 @@ void StadiumPopupsDialog::RenderPlayerList(int index, platform::GObject* item) {
   const pbproto::CookingBattleRoundInfo& bout = rankData[at];
   std::int32_t meScore = 0;
   std::string meTitle;
-  row->Assign(bout, table, index == 0, meScore, meTitle);
+  row->Assign(bout, Table(), index == 0, meScore, meTitle);
   if (index == 0) {
     platform::uitk::SelectPage(row->_state, 0);
   } else if (bout.rank == showrank) {
@@ -335,7 +336,7 @@ void StadiumPopupsDialog::RenderList(int index, platform::GObject* item) {
   auto* row = dynamic_cast<RecordItem*>(item);
   const auto* round = SelectedRound();
   if (!row || !round || index < 0 || index >= static_cast<int>(round->size())) return;
-  row->Assign((*round)[static_cast<std::size_t>(index)], table);
+  row->Assign((*round)[static_cast<std::size_t>(index)], Table());
 }
 
 // ---- StadiumRecordsDialog ----
@@ -362,9 +363,10 @@ void StadiumRecordsDialog::InitComponent() {
   matchTitle = StadiumMatchTitles(config::ClientParameterTable::MatchTitle.size());
 }
 
+const config::ActivitySeason* StadiumRecordsDialog::Table() const { return ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID); }
+
 void StadiumRecordsDialog::OnShow() {
   UIDialog::OnShow();
-  table = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
   _data = CuisineMatchHelper::Data();
   data = _data ? &_data->BattleRecord : nullptr;
   if (data) {
@@ -391,7 +393,7 @@ void StadiumRecordsDialog::RenderList(int index, platform::GObject* item) {
   const auto title = matchTitle.find(record.Rank);
   widget::SetTextVar(dynamic_cast<platform::GTextField*>(row->GetChild("rank")), "value", title == matchTitle.end() ? std::string() : title->second);
   if (auto* icon = dynamic_cast<platform::GLoader*>(row->GetChild("icon"))) {
-    const config::ActivityDish* dish = srd::DishRow(table, record.CookeID);
+    const config::ActivityDish* dish = srd::DishRow(Table(), record.CookeID);
     icon->SetUrl(dish ? dish->Icon : std::string());
   }
   if (record.Rank >= 1) platform::uitk::SelectPage(row->GetController("rank"), std::min(record.Rank, 3) - 1);
@@ -399,7 +401,7 @@ void StadiumRecordsDialog::RenderList(int index, platform::GObject* item) {
   row->OnClick().Clear();
   srd::OnTapOf(row, [this, uid = record.Uid] {
     showUID = uid;
-    if (table) CuisineMatchHelper::SendShowRecordRequest(table->ActivityID, table->Turn, uid);
+    if (const config::ActivitySeason* table = Table()) CuisineMatchHelper::SendShowRecordRequest(table->ActivityID, table->Turn, uid);
   });
 }
 

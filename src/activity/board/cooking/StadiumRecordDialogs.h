@@ -130,7 +130,9 @@ class StadiumPopupsDialog : public ui::UIDialog {
   platform::GLoader* _winicon = nullptr;
 
   CuisineMatchData* _data = nullptr;
-  const config::ActivitySeason* table = nullptr;
+  // The season's row as the season table holds it now, looked up on each use so a reload between
+  // the drawing and a render reads the new load's dishes.
+  const config::ActivitySeason* Table() const;
   ActParam _actParam;
   // The dialog's own copy of the bouts, taken at its first refresh and kept for its life.
   RoundRecord record;
@@ -167,7 +169,9 @@ class StadiumRecordsDialog : public ui::UIDialog {
   platform::GButton* _close = nullptr;
   platform::GList* _list = nullptr;
 
-  const config::ActivitySeason* table = nullptr;
+  // The season's row as the season table holds it now, looked up on each use so a reload between
+  // the drawing and a render or a tap reads the new load's rows.
+  const config::ActivitySeason* Table() const;
   ActParam _actParam;
   CuisineMatchData* _data = nullptr;
   // The data node's own list, sorted in place (the order stays for other readers).

@@ -291,5 +291,28 @@ TEST_F(StadiumRecordDialogsTest, ATappedRecordOpensItsPopupWhenItsBoutsArrive) {
   EXPECT_EQ(popup->_actParam.seasonID, kSeason);
 }
 
+// The season table loaded again while the records and the popup show, with a dish table of the
+// new load: the next render of either list draws the new load's dish.
+TEST_F(StadiumRecordDialogsTest, ARenderAfterAReloadOfTheSeasonTableDrawsTheNewLoadsDishes) {
+  LoadBattles();
+  LoadBouts();
+  auto records = Open<StadiumRecordsDialog>("StadiumRecordsDialog");
+  auto popup = Open<StadiumPopupsDialog>("StadiumPopupsDialog");
+  ASSERT_TRUE(records && popup);
+  auto recordIcon = [&] { return dynamic_cast<platform::GLoader*>(records->_list->GetItemAt(0)->AsCom()->GetChild("icon"))->Url(); };
+  ASSERT_EQ(recordIcon(), "ui://dish/1");
+  ASSERT_TRUE(Rank(*popup, 1));
+  ASSERT_EQ(Rank(*popup, 1)->_item->_icon->Url(), "ui://dish/1");
+  bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n28,1021,8\n");
+  bed_.Nested(kSeason, &config::ActivitySeason::ActivityDishTable,
+              "ID,UnlockNum,Name,Desc,Rate,QuaId,Icon,FinishAnimation\nint32,int32,string,string,double,int32,string,string\n"
+              "a,b,c,d,e,f,g,h\n,,,,,,,\n1,0,Soup,,0,1,ui://dish/1b,\n");
+  records->_list->RefreshVirtualList();
+  EXPECT_EQ(recordIcon(), "ui://dish/1b");
+  popup->_list->RefreshVirtualList();
+  ASSERT_TRUE(Rank(*popup, 1));
+  EXPECT_EQ(Rank(*popup, 1)->_item->_icon->Url(), "ui://dish/1b");
+}
+
 }  // namespace stadium_record_dialogs_test
 }  // namespace activity

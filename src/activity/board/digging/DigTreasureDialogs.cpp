@@ -119,7 +119,7 @@ std::int32_t DigTreasureChooseTemplate::FindSelectIndex() const {
   const DigTreasureData* data = dig_dlg::DigNode();
   if (!data) return -1;
   for (std::size_t i = 0; i < _dataList.size(); ++i) {
-    if (_dataList[i]->ID == data->SelectId) return static_cast<std::int32_t>(i);
+    if (_dataList[i] == data->SelectId) return static_cast<std::int32_t>(i);
   }
   return -1;
 }
@@ -133,7 +133,7 @@ void DigTreasureChooseTemplate::OnOpen() {
   if (floor && items) {
     for (std::int32_t i = 0; i < items->Count(); ++i) {
       const config::ActivityTreasureItem& row = items->GetRecordAt(i);
-      if (std::ranges::find(floor->RareID, row.ID) != floor->RareID.end()) _dataList.push_back(&row);
+      if (std::ranges::find(floor->RareID, row.ID) != floor->RareID.end()) _dataList.push_back(row.ID);
     }
   }
   _selectIndex = FindSelectIndex();
@@ -155,7 +155,12 @@ void DigTreasureChooseTemplate::RefreshList() { ListDialogShell::RefreshList(sta
 void DigTreasureChooseTemplate::RenderItem(int index, platform::GObject* line) {
   auto* item = dynamic_cast<DigTreasureChooseItem*>(line);
   if (!item || index < 0 || static_cast<std::size_t>(index) >= _dataList.size()) return;
-  item->Assign(_dataList[static_cast<std::size_t>(index)]);
+  // A treasure a reload took away since the list was counted leaves its line as it is.
+  const config::ActivitySeason* season = dig_dlg::DigSeason();
+  const config::ActivityTreasureItemTable* items = season ? season->ActivityTreasureItemTable() : nullptr;
+  const config::ActivityTreasureItem* row = items && items->IsLoaded() ? items->Get(_dataList[static_cast<std::size_t>(index)]) : nullptr;
+  if (!row) return;
+  item->Assign(row);
   item->IsSelected(index == _selectIndex);
 }
 

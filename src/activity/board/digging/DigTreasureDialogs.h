@@ -71,7 +71,9 @@ class DigTreasureChooseTemplate : public widget::ListDialogShell {
   platform::GButton* _okBtn = nullptr;
   platform::GButton* _cancelBtn = nullptr;
   std::int32_t _selectIndex = -1;
-  std::vector<const config::ActivityTreasureItem*> _dataList;
+  // The ids of the floor's grand treasures in table order; the list looks each row up when it
+  // draws it, so a render after a reload of the treasure table shows the new load's.
+  std::vector<std::int32_t> _dataList;
 
  protected:
   // The board's push moved the selection.

@@ -84,6 +84,24 @@ TEST_F(DigTreasureDialogsTest, EachGrandTreasureShowsWhatIsLeftOrTheFloorItNeeds
   EXPECT_EQ(Line(*choice, 1)->_content->Text(), "left 1");
 }
 
+// The season's treasure table loaded again while the choice shows: the next render draws each line
+// from the new load, and a line whose treasure the reload took away is left as it is.
+TEST_F(DigTreasureDialogsTest, AChoiceRenderAfterAReloadOfTheTreasureTableDrawsTheNewRows) {
+  ASSERT_TRUE(d_.Board(5, 0, {}));
+  auto page = d_.Open();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->_btnTreasure->FireClick());
+  auto choice = Opened<DigTreasureChooseTemplate>("DigTreasureChooseTemplate");
+  ASSERT_TRUE(choice);
+  ASSERT_EQ(choice->_dataList, (std::vector<std::int32_t>{101, 103}));
+  d_.bed.NestedShared(kSeason, &config::ActivitySeason::ActivityTreasureItemTable,
+                      "ID,NeedIndex,Num,Weight,Award\nint32,int32,int32,int32,List<int32>\na,b,c,d,e\n,,,,\n101,0,2,1,\"5002,1\"\n");
+  choice->_list->RefreshVirtualList();
+  ASSERT_TRUE(Line(*choice, 0) && Line(*choice, 1));
+  EXPECT_EQ(Line(*choice, 0)->_item->itemId, 5002);
+  EXPECT_EQ(Line(*choice, 1)->_item->itemId, 5003) << "103 is gone: its line is left as drawn";
+}
+
 TEST_F(DigTreasureDialogsTest, APickIsSentAndTheServersPushMovesTheSelection) {
   ASSERT_TRUE(d_.Board(1, 0, {}));
   auto page = d_.Open();

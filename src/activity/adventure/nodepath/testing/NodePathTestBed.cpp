@@ -102,7 +102,7 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };
   player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
                                                      "601,1,0,Key,icon/key\n2519,1,0,Bun,icon/bun\n");
-  bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n23,1023,1\n");
+  ReloadSeasons();
   // Shared: the screens' nest load hands out the tables the process remembers for the season's
   // path, which an earlier test of another activity 1023 season may have filled.
   bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityParameterTable,
@@ -151,6 +151,8 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   // The story counts as seen; a test of the story deletes the key.
   player::UserLocalStorageHelper::SetInt(std::to_string(kSeason), 1, core::DataValidityType::Permanent);
 }
+
+void NodePathTestBed::ReloadSeasons() { bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n23,1023,1\n"); }
 
 NodePathTestBed::~NodePathTestBed() {
   config::ParameterTable::AQiuPlayerTime = savedPlayTime_;

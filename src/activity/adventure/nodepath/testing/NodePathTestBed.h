@@ -89,6 +89,9 @@ class NodePathTestBed {
   SaveAQiuRareTreasureData& Chests() { return bed_.Agent().Get<SaveAQiuRareTreasureData>(); }
   SaveAQiuShopData& Shop() { return bed_.Agent().Get<SaveAQiuShopData>(); }
   const config::ActivitySeason* Season() { return &bed_.Season(kSeason); }
+  // Loads the ActivitySeason table again through the table manager, as a new bundle does: the
+  // season's row is replaced by a new one whose nested tables are empty until the test loads them.
+  void ReloadSeasons();
   void SetNow(std::int64_t seconds) { bed_.SetNow(seconds); }
   bool Deliver(std::string_view message, std::string_view fieldsJson) { return bed_.Deliver(message, fieldsJson); }
   // Ends the frame: the flags of the pushes so far are cleared.
