@@ -110,10 +110,13 @@ class QuestDialogTest : public ::testing::Test {
   QuestTopItem* Chest(const std::shared_ptr<SignQuestPanel>& panel, int i) {
     return dynamic_cast<QuestTopItem*>(panel->_bar->_list->GetItemAt(i));
   }
-  // The two daily chests: 501 not yet complete, 502 complete.
-  void PushChests() {
+  // The screen over the two daily chests (501 not yet complete, 502 complete); none when it fails
+  // to open.
+  std::shared_ptr<QuestDialog> OpenOnChests() {
     bed_.Push("QuestNotify", R"({"isInit": true, "infoList": [{"QuestID": 501, "State": 2, "Progress": 0},
         {"QuestID": 502, "State": 3, "Progress": 40}]})");
+    auto dialog = Open();
+    return dialog && Chest(dialog->_daily, 0) ? dialog : nullptr;
   }
   // The items a chest's reward cells show.
   std::vector<std::int32_t> Shown(QuestTopItem& chest) {
@@ -169,11 +172,9 @@ TEST_F(QuestDialogTest, TheDailyTabListsClaimableQuestsFirstAndRedrawsOnAPush) {
 }
 
 TEST_F(QuestDialogTest, ChestRewardsFollowTheSeasonAndATapClaimsOrTogglesTheBubble) {
-  PushChests();
-  auto dialog = Open();
+  auto dialog = OpenOnChests();
   ASSERT_NE(dialog, nullptr);
   QuestTopItem* chest = Chest(dialog->_daily, 0);
-  ASSERT_NE(chest, nullptr);
   auto shown = [&] { return Shown(*chest); };
   // Season 1 (the home script's profile): item 28 and not 99.
   chest->Assign(chest->Row());
@@ -203,11 +204,9 @@ TEST_F(QuestDialogTest, ChestRewardsFollowTheSeasonAndATapClaimsOrTogglesTheBubb
 // new load's row, and a chest whose quest the reload took away keeps its rewards as drawn and takes
 // no tap.
 TEST_F(QuestDialogTest, AChestsRewardsDrawnAfterAReloadReadTheNewRow) {
-  PushChests();
-  auto dialog = Open();
+  auto dialog = OpenOnChests();
   ASSERT_NE(dialog, nullptr);
   QuestTopItem* chest = Chest(dialog->_daily, 0);
-  ASSERT_NE(chest, nullptr);
   auto shown = [&] { return Shown(*chest); };
   ASSERT_EQ(shown(), (std::vector<std::int32_t>{28, 2001}));
   const std::string head = "ID,Type,Name,CheckType,CheckTarget,SysJump,Award\n"
