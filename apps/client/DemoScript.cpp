@@ -1955,7 +1955,7 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   if (!co_await WaitFor(levels, "game 13's level choice")) co_return false;
   std::string lines;
   for (int i = 0; choose->Line(i); ++i) lines += " " + std::to_string(i + 1) + ":" + std::to_string(choose->Line(i)->State());
-  core::Log::Info("[Demo] game 13's level choice shows " + std::to_string(choose->cfg.size()) + " levels (level:state)" + lines);
+  core::Log::Info("[Demo] game 13's level choice shows " + std::to_string(choose->levels.size()) + " levels (level:state)" + lines);
   if (!Click(choose->Line(0)->_btnEntry, "level 1")) co_return false;
 
   std::shared_ptr<minigame::MiniGame13Dialog> game;
@@ -2008,7 +2008,7 @@ platform::GButton* Level1Entry(const minigame::MiniGameChooseTemplateDialog& cho
   for (int i = 0; choose._list && i < choose._list->NumChildren(); ++i) {
     const auto* row = dynamic_cast<const minigame::MiniGame75ChooseTemplateItem*>(choose._list->GetChildAt(i));
     const minigame::MiniGame75ChooseTemplateLevelItem* cell = row ? row->Cell(0) : nullptr;
-    if (cell && cell->line._cfgOne && cell->line._cfgOne->Level == 1) return cell->line._btnEntry;
+    if (cell && cell->line._level == 1) return cell->line._btnEntry;
   }
   return nullptr;
 }
@@ -4032,7 +4032,7 @@ platform::Task<bool> DemoScript::PlayMergeDefence() {
     return choose && choose->gameID == 1 && choose->Line(0);
   };
   if (!co_await WaitFor(levels, "game 1's level choice")) co_return false;
-  core::Log::Info("[Demo] game 1's level choice shows " + std::to_string(choose->cfg.size()) + " levels");
+  core::Log::Info("[Demo] game 1's level choice shows " + std::to_string(choose->levels.size()) + " levels");
   if (!Click(choose->Line(0)->_btnEntry, "level 1 of the merge defence")) co_return false;
   std::shared_ptr<minigame::MiniGame1Dialog> game;
   auto wave = [&] {

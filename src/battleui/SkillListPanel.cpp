@@ -133,7 +133,8 @@ void SkillListItem::Assign(std::int32_t id, std::int32_t state, std::int32_t pag
   if (page != 0) {
     modes::SetPage(_state, 2);
     modes::SetPage(_state2, 0);
-    monsterConfig = sl::Row(config::NpcTable::Instance(), id);
+    monsterId = id;
+    const config::Npc* monsterConfig = sl::Row(config::NpcTable::Instance(), id);
     monsterSkillList.clear();
     if (monsterConfig) {
       if (_name) _name->SetText(monsterConfig->Name);
@@ -196,6 +197,7 @@ void SkillListItem::SetSkillTotalNum(const config::Skill& config, BattleWorld& w
 }
 
 void SkillListItem::OnRender(int index, platform::GObject* item) {
+  const config::Npc* monsterConfig = monsterId != 0 ? sl::Row(config::NpcTable::Instance(), monsterId) : nullptr;
   if (!monsterConfig || index < 0 || static_cast<std::size_t>(index) >= monsterConfig->ShowTag.size()) return;
   if (auto* tag = dynamic_cast<modes::Tagskillaim*>(item)) tag->Assign(monsterConfig->ShowTag[static_cast<std::size_t>(index)]);
 }

@@ -74,7 +74,9 @@ class SkillListItem : public platform::GComponent, public ui::IBindable {
   platform::GTextField* _maxLevel = nullptr;
   platform::GButton* _skillInfoBtn = nullptr;
   platform::GList* _anitag = nullptr;
-  const config::Npc* monsterConfig = nullptr;
+  // The enemy shown (0: none); the tag list looks its row up when it draws, so tags drawn after a
+  // reload come from the new load's row, and an enemy the reload took away keeps its tags as drawn.
+  std::int32_t monsterId = 0;
   std::vector<std::int32_t> monsterSkillList;
 };
 

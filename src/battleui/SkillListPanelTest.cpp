@@ -15,6 +15,7 @@
 #include "config/NpcTable.h"
 #include "config/SkillShowTable.h"
 #include "config/SkillTable.h"
+#include "modes/chapter/MonsterItem.h"
 #include "net/messages/battle.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -194,6 +195,29 @@ TEST_F(SkillListPanelTest, TheEnemyPageListsTheMapsEnemiesWithTheirShownSkills) 
   EXPECT_TRUE(unknown->monsterSkillList.empty());
   panel_->DoClose();
   EXPECT_EQ(world().pauseCount, 0);
+}
+
+// The enemy table loaded again while the enemy page shows: an enemy's tags drawn again come from the
+// new load's row, and an enemy the reload took away keeps its tags as drawn.
+TEST_F(SkillListPanelTest, AnEnemysTagsDrawnAfterAReloadReadTheNewRow) {
+  panel_->_page->SetSelectedIndex(1);
+  panel_->DoOpen();
+  SkillListItem* orc = Row(0);
+  ASSERT_TRUE(orc && orc->_anitag);
+  const auto tag = [&] {
+    auto* cell = dynamic_cast<modes::Tagskillaim*>(orc->_anitag->GetChildAt(0));
+    return cell ? Page(cell->_tag) : -1;
+  };
+  ASSERT_EQ(tag(), 1);
+  const std::string head = "ID,Name,Desc,Icon,ShowTag,SkillList,ShowSkillInfo\n"
+                           "int32,string,string,string,list<int32>,list<int32>,int32\ni,n,d,c,t,s,w\n,,,,,,\n";
+  player::LoadCsvText(config::NpcTable::Instance(), head + "9001,Orc,Big,ui://Icons/orc,\"2,3\",\"500,11\",1\n");
+  orc->_anitag->RefreshVirtualList();
+  EXPECT_EQ(tag(), 2);
+  player::LoadCsvText(config::NpcTable::Instance(), head + "9002,Imp,Small,ui://Icons/imp,,\"500\",0\n");
+  orc->_anitag->RefreshVirtualList();
+  EXPECT_EQ(tag(), 2) << "no row any more: the tags stay as drawn";
+  panel_->DoClose();
 }
 
 TEST_F(SkillListPanelTest, TheSkillDetailShowsOneHeroSkillAndATapClosesIt) {

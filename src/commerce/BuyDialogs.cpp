@@ -106,15 +106,17 @@ void BuyDialog::Assign(std::int32_t id, std::int32_t buyNum, std::function<void(
   _id = id;
   _curTimes = CurTimes;
   _maxTimes = MaxTimes;
-  _cosItem = config::ConsumeTable::Instance().Get(id);
-  if (!_cosItem) return;
+  if (!CosItem()) return;
   Show();
   if (_towercard) platform::uitk::SelectPage(_towercard->GetController("unlock"), 1);
 }
 
+const config::Consume* BuyDialog::CosItem() const { return config::ConsumeTable::Instance().Get(_id); }
+
 void BuyDialog::Show() {
-  if (_cosItem && _cosItem->Value.size() == 2) {
-    detail_BuyDialogs::ShowItem(_item, _cosItem->Value[0], _cosItem->Value[1]);
+  const config::Consume* cos = CosItem();
+  if (cos && cos->Value.size() == 2) {
+    detail_BuyDialogs::ShowItem(_item, cos->Value[0], cos->Value[1]);
   }
   ShowBuyNum();
   ShowBuyBtn();
@@ -122,35 +124,39 @@ void BuyDialog::Show() {
 }
 
 void BuyDialog::ShowBuyNum() {
-  if (!_cosItem || !_slider) return;
-  std::int32_t max = _cosItem->Max;
+  const config::Consume* cos = CosItem();
+  if (!cos || !_slider) return;
+  std::int32_t max = cos->Max;
   if (_maxTimes != 0) max = std::min(max, core::ServerNumber::HeldDifference(_maxTimes, _curTimes));
   std::int64_t start = 1;
-  if (_cosItem->Value.size() == 2) start = _buyNum - detail_BuyDialogs::Owned(_cosItem->Value[0]);
+  if (cos->Value.size() == 2) start = _buyNum - detail_BuyDialogs::Owned(cos->Value[0]);
   _slider->SetMax(max, start);
 }
 
 void BuyDialog::ShowBuyBtn() {
-  if (!_cosItem || _cosItem->Cost.size() < 2) return;
-  if (_okBtn && _okBtn->icon) _okBtn->icon->SetUrl(detail_BuyDialogs::IconOf(_cosItem->Cost[0]));
+  const config::Consume* cos = CosItem();
+  if (!cos || cos->Cost.size() < 2) return;
+  if (_okBtn && _okBtn->icon) _okBtn->icon->SetUrl(detail_BuyDialogs::IconOf(cos->Cost[0]));
   if (_slider) _slider->SetChange([this] { ShowCostButtonNum(); });
   ShowCostButtonNum();
 }
 
 void BuyDialog::ShowCostButtonNum() {
-  if (!_cosItem || _cosItem->Cost.size() < 2 || !_slider) return;
+  const config::Consume* cos = CosItem();
+  if (!cos || cos->Cost.size() < 2 || !_slider) return;
   const std::int64_t n = std::max(1, _slider->GetNum());
   // Judged by the owned amount of the cost item, bag items included, as Buy pays it.
-  detail_BuyDialogs::ShowCost(_okBtn.get(), n * _cosItem->Cost[1], _cosItem->Cost[0]);
+  detail_BuyDialogs::ShowCost(_okBtn.get(), n * cos->Cost[1], cos->Cost[0]);
 }
 
 void BuyDialog::Buy() {
-  if (!_cosItem || _cosItem->Cost.size() < 2 || !_slider) return;
+  const config::Consume* cos = CosItem();
+  if (!cos || cos->Cost.size() < 2 || !_slider) return;
   const std::int32_t value = _slider->GetNum();
   if (value < 1) return;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  if (item::BuyHelper::GetMoneyNum(*agent, _cosItem->Cost[0]) >= static_cast<std::int64_t>(_cosItem->Cost[1]) * value) {
+  if (item::BuyHelper::GetMoneyNum(*agent, cos->Cost[0]) >= static_cast<std::int64_t>(cos->Cost[1]) * value) {
     if (onOkClick) {
       onOkClick();
     } else {
@@ -159,7 +165,7 @@ void BuyDialog::Buy() {
     Close();
     return;
   }
-  item::SystemJumpHelper::OpenItemSourceDialog(*agent, _cosItem->Cost[0], 0).Forget();
+  item::SystemJumpHelper::OpenItemSourceDialog(*agent, cos->Cost[0], 0).Forget();
 }
 
 platform::Task<> BuyDialog::GoShop() {

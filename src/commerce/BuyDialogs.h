@@ -72,9 +72,11 @@ class BuyDialog : public ui::UIDialog {
   std::int32_t _id = 0;
   std::int32_t _curTimes = 0;
   std::int32_t _maxTimes = 0;
-  const config::Consume* _cosItem = nullptr;
 
  private:
+  // The Consume row of `_id`, looked up on each use: a slider move or a tap after a reload reads
+  // the new load's row, and does nothing when the reload took the row away.
+  const config::Consume* CosItem() const;
   void ShowBuyNum();
   void ShowBuyBtn();
 };

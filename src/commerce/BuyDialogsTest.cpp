@@ -7,6 +7,7 @@
 #include "commerce/DrawCardHelper.h"
 #include "commerce/UIShopItem.h"
 #include "commerce/testing/SummonTestBed.h"
+#include "config/ConsumeTable.h"
 #include "config/ShopItemTable.h"
 #include "core/GameAgent.h"
 #include "net/messages/playervalue.pb.h"
@@ -298,6 +299,54 @@ TEST_F(BuyDialogsTest, ATapAfterAReloadOfTheGoodsTableReadsTheNewRow) {
     shown->Close();
     bed_.Loop().StepFrames(3);
     item::LoadFixtureTable(config::ShopItemTable::Instance(), "commerce/ShopItem.csv");
+  }
+}
+
+// The Consume table loaded again between the drawing of the consumable purchase and the player's
+// next move: the slider and the tap read the new load's row (a cheaper price now buys the count
+// that was short), and a row the new load no longer has buys nothing, opens nothing and leaves the
+// dialog open.
+TEST_F(BuyDialogsTest, AConsumePurchaseAfterAReloadReadsTheNewRow) {
+  constexpr const char* kHead = "ID,@Name,Cost,Value,Max\nint32,string,List<int32>,List<int32>,int32\n"
+                                "id,name,cost,value,max\n,,,,\n";
+  const std::string cheaper = std::string(kHead) + "1,Summon scroll,\"1,100\",\"24,1\",50\n";
+  const std::string without = std::string(kHead) + "2001,Tower ticket,\"1,50\",\"27,1\",5\n";
+  struct Case {
+    const char* what;
+    const std::string* reload;
+    const char* cost;  // the button after the slider moves down by one
+    std::int32_t bought;  // the count sent on the tap, 0 for none
+  };
+  const Case cases[] = {
+      {"cheaper", &cheaper, "x 600", 6},
+      {"gone", &without, "x 1050", 0},
+  };
+  bed_.SetBag(24, 3);
+  bed_.SetMoney(1, 1000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto dialog = bed_.Open<BuyDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Assign(1, 10, nullptr, 0, 0);
+    ASSERT_EQ(dialog->_okBtn->num->Text(), "x 1050") << "drawn from the first load: 7 at 150";
+    player::LoadCsvText(config::ConsumeTable::Instance(), *c.reload);
+    dialog->_slider->_minusBtn->FireClick();
+    EXPECT_EQ(dialog->_okBtn->num->Text(), c.cost) << "a row the reload took away leaves the button as drawn";
+    dialog->_okBtn->Content()->FireClick();
+    if (c.bought) {
+      EXPECT_TRUE(Closed(dialog));
+      ASSERT_TRUE(bed_.Items().WaitSent("ConsumeRequest", 1));
+      const auto sent = bed_.Items().Sent<pbproto::ConsumeRequest>("ConsumeRequest");
+      EXPECT_EQ(sent.back().Id, 1);
+      EXPECT_EQ(sent.back().Num, c.bought);
+    } else {
+      EXPECT_FALSE(Closed(dialog));
+      EXPECT_FALSE(bed_.IsOpen("ItemSourceDialog"));
+      EXPECT_EQ(bed_.Items().Sent<pbproto::ConsumeRequest>("ConsumeRequest").size(), 1u) << "only the first case's";
+      dialog->Close();
+      bed_.Loop().StepFrames(3);
+    }
+    item::LoadFixtureTable(config::ConsumeTable::Instance(), "commerce/Consume.csv");
   }
 }
 

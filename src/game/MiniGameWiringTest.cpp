@@ -230,7 +230,7 @@ TEST_F(MiniGameSampleRowsTest, TheMixedRowPlaysItsGamesInTurnFromTheEntrance) {
   }));
   EXPECT_EQ(choose->gameID, mixedId);
   EXPECT_EQ(choose->gameAwardId, mixedAward);
-  ASSERT_EQ(choose->cfg.size(), 3u);
+  ASSERT_EQ(choose->levels.size(), 3u);
   ASSERT_TRUE(choose->Line(0) && choose->Line(0)->_btnEntry);
   ASSERT_TRUE(choose->Line(0)->_btnEntry->FireClick());
 

@@ -119,5 +119,95 @@ class HeldRowUseTest(unittest.TestCase):
         self.assertEqual(code, 0, out)
 
 
+# One row member per way a class reads it later, each read in one function only; `kept_` is read
+# only where the class draws, and by a function of the same name on another object.
+BOUND_H = """#pragma once
+class Shelf {
+  const config::Item* renderItem_ = nullptr;
+  const config::Item* renderer_ = nullptr;
+  const config::Item* browse_ = nullptr;
+  const config::Item* wear_ = nullptr;
+  const config::Item* migrate_ = nullptr;
+  const config::Item* arrow_ = nullptr;
+  const config::Item* preview_ = nullptr;
+  const config::Item* confirm_ = nullptr;
+  const config::Item* select_ = nullptr;
+  const config::Item* tween_ = nullptr;
+  const config::Item* kept_ = nullptr;
+  const config::Item* sorted_ = nullptr;
+};
+"""
+
+BOUND_CPP = """void Shelf::InitComponent() {
+  if (_browse) _browse->OnClick().Add([this](platform::EventContext&) { Browse(); });
+  cell.SetOnClick([this, i] { Wear(i); });
+  _combo->onChanged = [this] { this->Migrate(); };
+  platform::DelayFrames(2, [this] { Arrow(); });
+  ui::BindClick(_buy, this, &Shelf::BuyPreview);
+  dialog.okCallback = [this]() {
+    Confirm();
+  };
+  _tabs->OnClickItem().Add([this](platform::EventContext& ctx) { OnSelect(Index(ctx)); });
+  _fly->Tween().OnComplete([this] { Land(); });
+  _cells->SetItemRenderer([this](int i, platform::GObject* cell) { _cell->Draw(); });
+  std::sort(rows.begin(), rows.end(), [this](int a, int b) { return Order(a) < Order(b); });
+  if (_cell->onChanged == nullptr) Draw();
+}
+
+void Shelf::ItemRender(int i, platform::GObject* cell) { Show(renderItem_); }
+
+void Shelf::RowRenderer(int i, platform::GObject* cell) { Show(renderer_); }
+
+void Shelf::Browse() { Show(browse_); }
+
+void Shelf::Wear(int i) { Show(wear_); }
+
+void Shelf::Migrate() { Show(migrate_); }
+
+void Shelf::Arrow() { Show(arrow_); }
+
+void Shelf::BuyPreview() { Show(preview_); }
+
+void Shelf::Confirm() { Show(confirm_); }
+
+void Shelf::OnSelect(int index) { Show(select_); }
+
+void Shelf::Land() { Show(tween_); }
+
+void Shelf::Draw() { Show(kept_); }
+
+int Shelf::Order(int a) { return sorted_->ID + a; }
+"""
+
+
+class HeldRowBoundTest(unittest.TestCase):
+    def test_a_row_read_by_a_function_bound_to_a_control_or_a_timer_is_a_later_use(self):
+        files = {"ui/Shelf.h": BOUND_H, "ui/Shelf.cpp": BOUND_CPP}
+        code, out = run_scan(self, "held-pointers", files, "## Held pointers",
+                             ["- all `row` findings: a kept row stays readable."])
+        self.assertEqual(code, 1, out)
+        cases = [
+            ("renderItem_", "a function named for an item renderer"),
+            ("renderer_", "a function named ...Renderer"),
+            ("browse_", "called from a click handler's lambda"),
+            ("wear_", "called from a cell's SetOnClick listener"),
+            ("migrate_", "called through this-> from a listener member set to a lambda"),
+            ("arrow_", "called from a lambda a timer runs frames later"),
+            ("preview_", "bound by &Class::Fn"),
+            ("confirm_", "called from a callback member set over several lines"),
+            ("select_", "called from a list item's click with an argument"),
+            ("tween_", "called from a tween's end"),
+        ]
+        for member, why in cases:
+            with self.subTest(member=member, why=why):
+                self.assertRegex(out, r"no verdict: row-use src/ui/Shelf\.h:\d+ " + member + r"\n")
+        # Read where the class draws, by another object's function of the same name in a bound
+        # lambda, after a comparison with a listener, or in a sort's comparison: a plain `row`.
+        for member in ("kept_", "sorted_"):
+            with self.subTest(member=member):
+                self.assertNotIn(member, out)
+        self.assertIn("row: 2 found, 0 guarded, 2 with a verdict, 0 without", out)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -225,27 +225,32 @@ platform::Task<> SlgFlagUpgradeDialog::Open(pbproto::CampFlagInfo flag) {
 }
 
 void SlgFlagUpgradeDialog::Assign(const pbproto::CampFlagInfo& flag) {
-  _cfg = H::GetFlagStarConfig(flag.Id, flag.Star);
-  _nextCfg = H::GetFlagStarConfig(flag.Id, core::ServerNumber::HeldSum(flag.Star, 1));
+  _flagId = flag.Id;
+  _star = flag.Star;
+  const config::CampFlagStar* cfg = H::GetFlagStarConfig(_flagId, _star);
+  const config::CampFlagStar* nextCfg = H::GetFlagStarConfig(_flagId, core::ServerNumber::HeldSum(_star, 1));
   if (_topInfo) _topInfo->AssignUpgrade(flag);
   if (_attrList) {
-    _attrList->SetNumItems(_cfg ? static_cast<int>(_cfg->AttrList.size() / 2) : 0);
+    _attrList->SetNumItems(cfg ? static_cast<int>(cfg->AttrList.size() / 2) : 0);
     _attrList->ResizeToFit();
   }
-  if (_skillItemOld && _cfg) _skillItemOld->Assign(_cfg->SlgSkill);
-  if (_skillItemNew && _nextCfg) _skillItemNew->Assign(_nextCfg->SlgSkill);
+  if (_skillItemOld && cfg) _skillItemOld->Assign(cfg->SlgSkill);
+  if (_skillItemNew && nextCfg) _skillItemNew->Assign(nextCfg->SlgSkill);
 }
 
 void SlgFlagUpgradeDialog::OnItemRender(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<UnitFlagAttrItem*>(item);
-  if (!cell || !_cfg || index < 0) return;
+  const config::CampFlagStar* cfg = H::GetFlagStarConfig(_flagId, _star);
+  // A row the reload took away leaves the line as it was drawn.
+  if (!cell || !cfg || index < 0) return;
   const auto i = static_cast<std::size_t>(index);
-  if (2 * i + 1 >= _cfg->AttrList.size()) return;
-  const auto id = static_cast<std::int32_t>(_cfg->AttrList[2 * i]);
-  const double cur = _cfg->AttrList[2 * i + 1];
+  if (2 * i + 1 >= cfg->AttrList.size()) return;
+  const auto id = static_cast<std::int32_t>(cfg->AttrList[2 * i]);
+  const double cur = cfg->AttrList[2 * i + 1];
   // The next row lists the same attributes; one shorter keeps the current value.
-  const bool hasNext = _nextCfg && 2 * i + 1 < _nextCfg->AttrList.size();
-  cell->AssignTwoValue(id, cur, hasNext ? _nextCfg->AttrList[2 * i + 1] : cur);
+  const config::CampFlagStar* nextCfg = H::GetFlagStarConfig(_flagId, core::ServerNumber::HeldSum(_star, 1));
+  const bool hasNext = nextCfg && 2 * i + 1 < nextCfg->AttrList.size();
+  cell->AssignTwoValue(id, cur, hasNext ? nextCfg->AttrList[2 * i + 1] : cur);
 }
 
 }  // namespace camp

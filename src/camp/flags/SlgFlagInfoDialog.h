@@ -113,8 +113,10 @@ class SlgFlagUpgradeDialog : public ui::UIDialog {
   platform::GList* _attrList = nullptr;
   SlgFlagSkillItem* _skillItemOld = nullptr;
   SlgFlagSkillItem* _skillItemNew = nullptr;
-  const config::CampFlagStar* _cfg = nullptr;
-  const config::CampFlagStar* _nextCfg = nullptr;
+  // The flag and star shown; the list's lines look their two star rows up when they draw, so a
+  // line drawn after a reload shows the new load's values.
+  std::int32_t _flagId = 0;
+  std::int32_t _star = 0;
 };
 
 }  // namespace camp

@@ -8,8 +8,10 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/flags/SlgPlantFlagDialog.h"
 #include "camp/flags/testing/FlagScreenBed.h"
+#include "config/CampFlagStarTable.h"
 #include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
+#include "player/testing/PlayerTestBed.h"
 
 namespace camp {
 namespace flag_info_test {
@@ -197,6 +199,34 @@ TEST_F(FlagInfoTest, TheStarUpScreenReadsNoValueItsRowsDoNotHold) {
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->_cur->Text(), "3");
   EXPECT_EQ(line->_next->Text(), "3");
+}
+
+// The star table loaded again after the star-up screen drew: its lines drawn again show both values
+// from the new load's rows, and a load without the flag's rows leaves them as drawn.
+TEST_F(FlagInfoTest, TheStarUpLinesDrawnAfterAReloadReadTheNewRows) {
+  auto up = bed_.Open<SlgFlagUpgradeDialog>("SlgFlagUpgradeDialog");
+  ASSERT_NE(up, nullptr);
+  pbproto::CampFlagInfo eagle;
+  eagle.Id = 301;
+  eagle.Active = true;
+  up->Assign(eagle);
+  const auto line = [&] {
+    auto* cell = dynamic_cast<UnitFlagAttrItem*>(up->_attrList->GetChildAt(0));
+    return cell ? cell->_cur->Text() + "/" + cell->_next->Text() : std::string("<none>");
+  };
+  const auto values = [](double cur, double next) {
+    return UnitFlagAttrItem::AttrValue(7, cur) + "/" + UnitFlagAttrItem::AttrValue(7, next);
+  };
+  ASSERT_EQ(line(), values(1, 2)) << "star 0 to 1 of the first load";
+  const std::string head = "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
+                           "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  player::LoadCsvText(config::CampFlagStarTable::Instance(),
+                      head + "301,0,\"7,4,3,2\",\"301,1\",11,spine|a,\n301,1,\"7,8,3,4\",\"301,5\",12,spine|b,\n");
+  up->_attrList->RefreshVirtualList();
+  EXPECT_EQ(line(), values(4, 8));
+  player::LoadCsvText(config::CampFlagStarTable::Instance(), head + "302,0,\"7,1\",\"302,1\",21,spine|d,\n");
+  up->_attrList->RefreshVirtualList();
+  EXPECT_EQ(line(), values(4, 8));
 }
 
 }  // namespace flag_info_test

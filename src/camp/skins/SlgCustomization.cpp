@@ -162,7 +162,7 @@ void SlgCustomMainBuilding::DescribeFields(ui::BindFieldList& f) {
 
 void SlgCustomMainBuilding::Assign(const config::SlgSkinStar* campSkin, pbproto::SlgSkinUnitID skinUnitID) {
   if (!campSkin) return;
-  _skinStar = campSkin;
+  _skinStar = SkinStarKey::Of(campSkin);
   _skinUnitID = skinUnitID;
   if (const config::SlgSkin* look = campSkin->GetSkinResCfg()) {
     if (_name) _name->SetText(look->Name);
@@ -179,11 +179,15 @@ platform::Task<> SlgCustomMainBuilding::OnGlobalView() {
   core::GameAgentBase* agent = detail_SlgCustomization::CustomAgent();
   if (!agent) co_return;
   const pbproto::SlgSkinUnitID unit = _skinUnitID;
-  const config::SlgSkinStar* row = _skinStar;
+  const SkinStarKey key = _skinStar;
+  if (!key.Row()) co_return;
   auto jumped = co_await item::SystemJumpHelper::Jump(*agent, 94);
   if (!jumped) co_return;
   auto change = co_await CampDialogs::Open("SlgBuildingSkinChangeDialog");
-  if (auto* view = dynamic_cast<ISlgSkinChangeView*>(change.get())) view->Assign(unit, row);
+  // Frames have passed: the row is looked up again, and the screen opened is left empty when a
+  // reload took it away meanwhile.
+  const config::SlgSkinStar* row = key.Row();
+  if (auto* view = dynamic_cast<ISlgSkinChangeView*>(change.get()); view && row) view->Assign(unit, row);
 }
 
 // ---- SlgCustomSkillItem ----

@@ -129,7 +129,10 @@ class SlgCustomMainBuilding : public platform::GComponent, public ui::IBindable 
   platform::GButton* _globalView = nullptr;
   platform::GLoader3D* _mainSp = nullptr;
   pbproto::SlgSkinUnitID _skinUnitID = pbproto::SlgSkinUnitID::SlgSkinUnitIDCity;
-  const config::SlgSkinStar* _skinStar = nullptr;
+  // The skin star shown; the global view's tap looks its row up when it hands it over, so after a
+  // reload the skin-change screen gets the new load's row, and a skin the reload took away opens
+  // nothing.
+  SkinStarKey _skinStar;
 };
 
 class SlgCustomSkillItem : public platform::GComponent, public ui::IBindable {

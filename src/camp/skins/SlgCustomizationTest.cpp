@@ -17,6 +17,7 @@
 #include "config/SlgBuffTable.h"
 #include "config/SlgSkinStarTable.h"
 #include "config/SlgSkinTable.h"
+#include "config/SystemJumpTable.h"
 #include "config/TableServices.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
@@ -419,6 +420,27 @@ TEST_F(StarUpTest, TheResultOpensWithThePushThatRaisesTheStar) {
   EXPECT_EQ(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest").size(), 1u);
 }
 
+// The skin stars loaded again while the star rise shows: the rise's tap reads the new load's cost
+// of the next star (now more than held: the item's source, nothing sent), and a next star the
+// reload took away does nothing.
+TEST_F(StarUpTest, TheRiseTapAfterAReloadReadsTheNextStarsNewRow) {
+  auto dialog = OpenStarUp(701, Unit::SlgSkinUnitIDCity);
+  ASSERT_TRUE(dialog && dialog->_upgrade);
+  ASSERT_EQ(dialog->_stateIdx, 0);  // 3 held of the first load's 2
+  LoadCsvText(config::SlgSkinStarTable::Instance(),
+              SkinStarCsv("701,1,0,9701;1,801,,7010,9701,0\n701,1,1,9701;5,801;802,,7011,9701,0\n"));
+  Tap(dialog->_upgrade);
+  bed_.Loop().StepFrames(3);
+  EXPECT_NE(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
+  ui::UIHelper::CloseDialog("ItemSourceDialog", true);
+  bed_.Loop().StepFrames(3);
+  LoadCsvText(config::SlgSkinStarTable::Instance(), SkinStarCsv("701,1,0,9701;1,801,,7010,9701,0\n"));
+  Tap(dialog->_upgrade);
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
+  EXPECT_TRUE(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest").empty());
+}
+
 // Passives first in the star rise, actives first in the result; a skin not owned is state 3 on
 // tab 0 and a skin of one row has no tabs; neither sends anything.
 TEST_F(StarUpTest, SkillOrdersAndScreensThatSendNothing) {
@@ -543,6 +565,37 @@ TEST_F(SkinChangeTest, TheMigrateTapAfterAReloadReadsTheNewRow) {
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(ui::UIHelper::GetDialog<item::ItemSourceDialog>(), nullptr);
   EXPECT_TRUE(bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest").empty());
+}
+
+// The skin stars loaded again after the customization screen drew: the global view's tap hands the
+// skin-change screen the new load's row (the town's skin now of the march type: the march skins
+// listed), and a skin the reload took away opens nothing.
+TEST_F(SkinChangeTest, TheGlobalViewTapAfterAReloadHandsOverTheNewRow) {
+  LoadCsvText(config::SystemJumpTable::Instance(),
+              "ID,Name,JumpDialog\nint32,string,List<string>\na,b,c\n,,\n94,Skins,SlgSkinPreviewDialog\n");
+  auto dialog = Open();
+  ASSERT_TRUE(dialog && dialog->_mainBuilding && dialog->_mainBuilding->_globalView);
+  ASSERT_EQ(dialog->_mainBuilding->_name->Text(), "Stone Town");
+  const std::string marches = "711,2,0,9711;1,812,811,7110,9711,0\n712,2,0,9712;1,812,811,7120,9712,0\n";
+  LoadCsvText(config::SlgSkinStarTable::Instance(), SkinStarCsv("701,2,0,9701;1,801,,7010,9701,0\n" + marches));
+  Tap(dialog->_mainBuilding->_globalView);
+  std::shared_ptr<SlgBuildingSkinChangeDialog> change;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
+    change = ui::UIHelper::GetDialog<SlgBuildingSkinChangeDialog>();
+    return change && !change->curTypeSkinLst.empty();
+  }));
+  const auto& keys = change->curTypeSkinLst;
+  EXPECT_NE(std::find(keys.begin(), keys.end(), SkinStarKey{711, 0}), keys.end()) << "the march skins";
+  ui::UIHelper::CloseDialog("SlgBuildingSkinChangeDialog", true);
+  ui::UIHelper::CloseDialog("SlgSkinPreviewDialog", true);
+  bed_.Loop().StepFrames(3);
+
+  LoadCsvText(config::SlgSkinStarTable::Instance(), SkinStarCsv(marches));
+  Tap(dialog->_mainBuilding->_globalView);
+  bed_.Loop().StepFrames(6);
+  EXPECT_EQ(ui::UIHelper::GetDialog<SlgBuildingSkinChangeDialog>(), nullptr);
+  EXPECT_EQ(ui::UIHelper::GetDialog<SlgSkinPreviewDialog>(), nullptr);
+  config::SystemJumpTable::Instance().Unload();
 }
 
 // A skin assigned to the unit but not worn is state 2 here.

@@ -167,7 +167,7 @@ const pbproto::SlgSkinInfo* SlgBuildingCustomizationStarUpDialog::SkinInfo() con
 }
 
 int SlgBuildingCustomizationStarUpDialog::TabIndexForStar() const {
-  const int last = static_cast<int>(_slgSkinIDLst.size()) - 2;
+  const int last = static_cast<int>(_starKeys.size()) - 2;
   const pbproto::SlgSkinInfo* info = SkinInfo();
   if (!info || last < 0) return 0;
   return std::clamp(info->Star, 0, last);
@@ -177,9 +177,9 @@ void SlgBuildingCustomizationStarUpDialog::OnOpen() {
   UIDialog::OnOpen();
   platform::Debug::Log("_slgSkinStar _slgSkinStar:" + SlgSkinUnitEnumName(_slgSkinUnitID) + " " +
                        std::to_string(_slgSkinID));
-  _slgSkinIDLst.clear();
-  for (const config::SlgSkinStar* row : config::SlgSkinStarTable::Instance().Get(_slgSkinID)) _slgSkinIDLst.push_back(row);
-  if (_starLst) _starLst->SetNumItems(std::max(0, static_cast<int>(_slgSkinIDLst.size()) - 1));
+  _starKeys.clear();
+  for (const config::SlgSkinStar* row : config::SlgSkinStarTable::Instance().Get(_slgSkinID)) _starKeys.push_back(SkinStarKey::Of(row));
+  if (_starLst) _starLst->SetNumItems(std::max(0, static_cast<int>(_starKeys.size()) - 1));
   if (_starLst && _starLst->NumItems() > 0) {
     SelectTab(TabIndexForStar());
     if (const pbproto::SlgSkinInfo* info = SkinInfo()) _curStar = info->Star;
@@ -189,17 +189,21 @@ void SlgBuildingCustomizationStarUpDialog::OnOpen() {
 void SlgBuildingCustomizationStarUpDialog::TabRender(int index, platform::GObject* item) {
   auto* tab = dynamic_cast<platform::GComponent*>(item);
   const auto k = static_cast<std::size_t>(index) + 1;
-  if (!tab || index < 0 || k >= _slgSkinIDLst.size()) return;
+  if (!tab || index < 0 || k >= _starKeys.size()) return;
+  const config::SlgSkinStar* row = _starKeys[k].Row();
+  if (!row) return;
   if (auto* title = dynamic_cast<platform::GTextField*>(tab->GetChild("title"))) {
-    title->SetVar("count", std::to_string(_slgSkinIDLst[k]->Star));
+    title->SetVar("count", std::to_string(row->Star));
     title->FlushVars();
   }
 }
 
 void SlgBuildingCustomizationStarUpDialog::SelectTab(int index) {
   const auto k = static_cast<std::size_t>(index) + 1;
-  if (index < 0 || k >= _slgSkinIDLst.size()) return;
-  const config::SlgSkinStar* row = _slgSkinIDLst[k];
+  if (index < 0 || k >= _starKeys.size()) return;
+  const SkinStarKey key = _starKeys[k];
+  const config::SlgSkinStar* row = key.Row();
+  if (!row) return;
   core::GameAgentBase* agent = detail_SlgSkinStarUp::StarAgent();
   const auto& need = row->NeedItemPairs();
   if (!need.empty() && agent) ShowSkinCost(*agent, _consume, need.front());
@@ -209,10 +213,10 @@ void SlgBuildingCustomizationStarUpDialog::SelectTab(int index) {
     std::vector<std::int32_t> ids = row->SlgSkill;
     ids.insert(ids.end(), row->SlgActiveSkill.begin(), row->SlgActiveSkill.end());
     const bool upgraded = _isUpgrade;
-    _skillLst->SetItemRenderer([row, ids, upgraded](int i, platform::GObject* item) {
+    _skillLst->SetItemRenderer([key, ids, upgraded](int i, platform::GObject* item) {
       auto* cell = dynamic_cast<SlgCustomSkillItem*>(item);
       if (!cell || i < 0 || i >= static_cast<int>(ids.size())) return;
-      cell->Assign(row, ids[static_cast<std::size_t>(i)]);
+      cell->Assign(key.Row(), ids[static_cast<std::size_t>(i)]);
       cell->UpgradeState(upgraded ? 1 : 0);
     });
     _skillLst->SetNumItems(static_cast<int>(ids.size()));
@@ -232,8 +236,10 @@ void SlgBuildingCustomizationStarUpDialog::BtnFun() {
   if (_stateIdx != 0) return;
   core::GameAgentBase* agent = detail_SlgSkinStarUp::StarAgent();
   const auto next = static_cast<std::size_t>(_curStar) + 1;
-  if (!agent || next >= _slgSkinIDLst.size()) return;
-  const auto& need = _slgSkinIDLst[next]->NeedItemPairs();
+  if (!agent || next >= _starKeys.size()) return;
+  const config::SlgSkinStar* row = _starKeys[next].Row();
+  if (!row) return;
+  const auto& need = row->NeedItemPairs();
   if (need.empty()) return;
   if (item::ItemHelper::GetItemTotalNumByID(*agent, need.front().id) < need.front().count) {
     item::SystemJumpHelper::OpenItemSourceDialog(*agent, need.front().id, need.front().count).Forget();

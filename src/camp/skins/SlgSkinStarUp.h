@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "camp/skins/SlgCustomization.h"
 #include "net/messages/enums.pb.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIControlBinding.h"
@@ -111,7 +112,10 @@ class SlgBuildingCustomizationStarUpDialog : public ui::UIDialog {
   std::shared_ptr<widget::MoneyResWidget> _money;
   std::int32_t _slgSkinID = 0;
   pbproto::SlgSkinUnitID _slgSkinUnitID = pbproto::SlgSkinUnitID::SlgSkinUnitIDCity;
-  std::vector<const config::SlgSkinStar*> _slgSkinIDLst;
+  // The skin's star rows as keys, in table order; the tabs, the selected star and the rise look each
+  // row up when they draw or act, so after a reload they read the new load's rows and a star the
+  // reload took away does nothing.
+  std::vector<SkinStarKey> _starKeys;
   int _stateIdx = 3;
   int _curSelectIdx = 0;
   std::int32_t _curStar = 0;

@@ -64,16 +64,19 @@ void HeroStatsBase::ShowCareer(platform::GLoader* careerIcon, platform::GTextFie
 }
 
 void HeroStatsBase::FillSkills(platform::GList* pve, platform::GList* pvp) {
-  _skillDatas = GetSills(_wrapInfo.ID());
-  if (pve) pve->SetNumItems(static_cast<int>(_skillDatas.size()));
-  _combatSkillDatas = GetCombatSkills(_wrapInfo.ID());
-  if (pvp) pvp->SetNumItems(static_cast<int>(_combatSkillDatas.size()));
+  _skillIds.clear();
+  for (const config::Skill* row : GetSills(_wrapInfo.ID())) _skillIds.push_back(row->ID);
+  if (pve) pve->SetNumItems(static_cast<int>(_skillIds.size()));
+  _combatSkillIds.clear();
+  for (const config::CombatSkill* row : GetCombatSkills(_wrapInfo.ID())) _combatSkillIds.push_back(row->ID);
+  if (pvp) pvp->SetNumItems(static_cast<int>(_combatSkillIds.size()));
 }
 
 void HeroStatsBase::OnRenderSkill(int index, platform::GObject* cell) {
   auto* skill = dynamic_cast<UnitSkill*>(cell);
-  if (!skill || index < 0 || static_cast<std::size_t>(index) >= _skillDatas.size()) return;
-  const config::Skill* row = _skillDatas[static_cast<std::size_t>(index)];
+  if (!skill || index < 0 || static_cast<std::size_t>(index) >= _skillIds.size()) return;
+  const config::Skill* row = SkillRowOf(_skillIds[static_cast<std::size_t>(index)]);
+  if (!row) return;
   const config::Hero* hero = _wrapInfo.Config();
   const std::int32_t star = _previewMode && hero ? hero->MaxStar : _wrapInfo.Star();
   const std::int32_t level = HomeHeroHelper::GetStarSkillUpCount(row->HeroID, row->ID, star, _wrapInfo.SubStar()) + 1;
@@ -88,8 +91,9 @@ void HeroStatsBase::OnRenderSkill(int index, platform::GObject* cell) {
 
 void HeroStatsBase::OnRenderPvpSkill(int index, platform::GObject* cell) {
   auto* skill = dynamic_cast<UnitSkill*>(cell);
-  if (!skill || index < 0 || static_cast<std::size_t>(index) >= _combatSkillDatas.size()) return;
-  const config::CombatSkill* row = _combatSkillDatas[static_cast<std::size_t>(index)];
+  if (!skill || index < 0 || static_cast<std::size_t>(index) >= _combatSkillIds.size()) return;
+  const config::CombatSkill* row = CombatSkillRowOf(_combatSkillIds[static_cast<std::size_t>(index)]);
+  if (!row) return;
   const config::Hero* hero = _wrapInfo.Config();
   const std::int32_t star = _previewMode && hero ? hero->MaxStar : _wrapInfo.Star();
   const std::int32_t level =

@@ -39,8 +39,10 @@ class HeroStatsBase : public platform::GComponent, public ui::IBindable {
   void OpenPvpSkillDetailDialog(std::int32_t skill, std::int32_t skillLevel, bool showUnlock);
   void OpenStatsDialog();
 
-  std::vector<const config::Skill*> _skillDatas;
-  std::vector<const config::CombatSkill*> _combatSkillDatas;
+  // The ids of the two lists' rows; each cell looks its row up when it draws, so a list drawn
+  // after a reload shows the new load's rows, and a cell whose row the reload took away stays.
+  std::vector<std::int32_t> _skillIds;
+  std::vector<std::int32_t> _combatSkillIds;
   bool _previewMode = false;
   HeroWrapInfo _wrapInfo;
   bool isBond = false;

@@ -80,6 +80,28 @@ TEST_F(HeroStatsTest, PveIconsOpenAtLevelZeroPvpAtOneAndPreviewCountsTheMaximumS
   EXPECT_EQ(Icon(stats->pvpLlist, 0)->state->SelectedIndex(), 1);
 }
 
+// The combat skill table loaded again while the panel shows: the PvP list drawn again shows the new
+// load's row (its icon), and a load without the row leaves the cell as drawn.
+TEST_F(HeroStatsTest, ThePvpSkillsDrawnAfterAReloadReadTheNewRows) {
+  const std::string head = "ID,BaseID,HeroID,Icon\nint32,int32,int32,string\ni,b,h,c\n,,,\n";
+  player::LoadCsvText(config::CombatSkillTable::Instance(), head + "900,900,101,icon_a\n");
+  auto stats = std::dynamic_pointer_cast<HeroStats2>(platform::UIPackage::CreateObject("Role", "Unit_Stats2"));
+  ASSERT_TRUE(stats);
+  stats->Assign(HeroWrapInfo(bed_.Agent().Get<HeroData>().heroDict.at("a")), false);
+  ASSERT_EQ(stats->pvpLlist->NumItems(), 1);
+  const auto icon = [&] {
+    UnitSkill* cell = Icon(stats->pvpLlist, 0);
+    return cell && cell->icon ? cell->icon->Url() : std::string("<none>");
+  };
+  ASSERT_EQ(icon(), "icon_a");
+  player::LoadCsvText(config::CombatSkillTable::Instance(), head + "900,900,101,icon_b\n");
+  stats->pvpLlist->RefreshVirtualList();
+  EXPECT_EQ(icon(), "icon_b");
+  player::LoadCsvText(config::CombatSkillTable::Instance(), head + "901,901,101,icon_c\n");
+  stats->pvpLlist->RefreshVirtualList();
+  EXPECT_EQ(icon(), "icon_b") << "no row any more: the cell stays as drawn";
+}
+
 TEST_F(HeroStatsTest, TheSheetShowsAMissingAttributeAsZeroAndExplainsATappedLine) {
   auto sheet = bed_.Open<StatsDialog>();
   ASSERT_TRUE(sheet);

@@ -295,9 +295,12 @@ void RoleUpGradeResultDialog::Assgin(const HeroWrapInfo& wrapInfo) {
                                                     AttrValue::Int(before ? before->MaxLevel : 0),
                                                     AttrValue::Int(after ? after->MaxLevel : 0))});
   if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
-  _skillDatas = HomeHeroHelper::GetUnlockGradeSills(wrapInfo.ID(), g + 1);
-  if (_skills) _skills->SetNumItems(static_cast<int>(_skillDatas.size()));
-  if (_hasNewSkill && _hasNewSkill->PageCount() > 1) _hasNewSkill->SetSelectedIndex(_skillDatas.empty() ? 0 : 1);
+  _skillIds.clear();
+  for (const config::Skill* skill : HomeHeroHelper::GetUnlockGradeSills(wrapInfo.ID(), g + 1)) {
+    if (skill) _skillIds.push_back(skill->ID);
+  }
+  if (_skills) _skills->SetNumItems(static_cast<int>(_skillIds.size()));
+  if (_hasNewSkill && _hasNewSkill->PageCount() > 1) _hasNewSkill->SetSelectedIndex(_skillIds.empty() ? 0 : 1);
 }
 
 void RoleUpGradeResultDialog::OnRenderAttrUpLine(int index, platform::GObject* item) {
@@ -313,8 +316,10 @@ void RoleUpGradeResultDialog::OnRenderAttrUpLine(int index, platform::GObject* i
 
 void RoleUpGradeResultDialog::OnRenderSkill(int index, platform::GObject* item) {
   auto* row = dynamic_cast<SkillItem*>(item);
-  if (!row || index < 0 || static_cast<std::size_t>(index) >= _skillDatas.size() || !_skillDatas[index]) return;
-  const config::Skill& skill = *_skillDatas[static_cast<std::size_t>(index)];
+  if (!row || index < 0 || static_cast<std::size_t>(index) >= _skillIds.size()) return;
+  const config::Skill* found = SkillRowOf(_skillIds[static_cast<std::size_t>(index)]);
+  if (!found) return;
+  const config::Skill& skill = *found;
   if (row->_skill) {
     row->_skill->Assign(skill.ID, 1, _heroWrapInfo.UID());
     row->_skill->OnClick().Clear();

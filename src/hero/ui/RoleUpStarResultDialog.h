@@ -115,7 +115,9 @@ class RoleUpGradeResultDialog : public ui::UIDialog, public IHeroAssginDialog {
 
   HeroWrapInfo _heroWrapInfo;
   std::vector<player::AttrCell> _attrDatas;
-  std::vector<const config::Skill*> _skillDatas;
+  // The ids of the new skills; each line looks its row up when it draws, so a line drawn after a
+  // reload shows the new load's name, and one whose row the reload took away stays as drawn.
+  std::vector<std::int32_t> _skillIds;
   platform::GComponent* _widget = nullptr;
   platform::GButton* _backBtn = nullptr;
   platform::Controller* _hasNewSkill = nullptr;

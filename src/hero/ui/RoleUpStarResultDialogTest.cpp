@@ -111,6 +111,29 @@ TEST_F(StarResultTest, TheGradeResultListsTheGradeAndLevelCapFirstAndTheUnlocked
   EXPECT_EQ(row->_skillName->Text(), "Gift");
 }
 
+// The skill table loaded again after the grade result drew: its skill line drawn again shows the
+// new load's name, and a load without the skill leaves the line as drawn.
+TEST_F(StarResultTest, TheGradeResultsSkillDrawnAfterAReloadReadsTheNewRow) {
+  player::LoadCsvText(config::HeroGradeTable::Instance(), "Grade,MaxLevel\nint32,int32\ng,m\n,\n0,20\n1,40\n");
+  const std::string head = "ID,ShowGroup,Name,HeroID,UnlockGrade\nint32,int32,string,int32,int32\na,b,c,d,e\n,,,,\n";
+  player::LoadCsvText(config::SkillTable::Instance(), head + "500,500,Gift,101,1\n");
+  auto d = bed_.Open<RoleUpGradeResultDialog>();
+  ASSERT_TRUE(d);
+  d->Assgin(before_);
+  ASSERT_EQ(d->_skills->NumItems(), 1);
+  const auto name = [&] {
+    auto* row = dynamic_cast<RoleUpGradeResultDialog::SkillItem*>(d->_skills->GetItemAt(0));
+    return row && row->_skillName ? row->_skillName->Text() : std::string("<none>");
+  };
+  ASSERT_EQ(name(), "Gift");
+  player::LoadCsvText(config::SkillTable::Instance(), head + "500,500,Grand gift,101,1\n");
+  d->_skills->RefreshVirtualList();
+  EXPECT_EQ(name(), "Grand gift");
+  player::LoadCsvText(config::SkillTable::Instance(), head + "501,501,Later,101,1\n");
+  d->_skills->RefreshVirtualList();
+  EXPECT_EQ(name(), "Grand gift") << "no row any more: the line stays as drawn";
+}
+
 TEST_F(StarResultTest, TheSubStarResultNamesTheStepAndShowsItsStarSkill) {
   auto d = bed_.Open<RoleUpSubStarResultDialog>();
   ASSERT_TRUE(d && d->_skillpanel);

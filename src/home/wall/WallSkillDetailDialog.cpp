@@ -84,7 +84,6 @@ void WallSkillDetailDialog::Assign(std::int32_t, const std::vector<std::int32_t>
   _star = star;
   _isActive = isActive;
   _starSkills.assign(skillList.begin() + 1, skillList.end());
-  if (const config::SkillPatch* patch = PatchOf(_skillId)) _combatSkill = hero::CombatSkillRowOf(patch->CombatID);
   Show();
 }
 
@@ -107,17 +106,20 @@ void WallSkillDetailDialog::Show() {
 }
 
 void WallSkillDetailDialog::ShowPvp() {
-  if (_combatSkill) {
-    WallText(_skillName, _combatSkill->Name);
-    SelectPage(_target, _combatSkill->SkillType);
-    WallText(_desc, _combatSkill->LongDesc);
-    SelectPage(_type, _combatSkill->SkillType);
+  // Looked up on each showing: the tab's tap after a reload shows the new load's row.
+  const config::SkillPatch* patch = PatchOf(_skillId);
+  const config::CombatSkill* combatSkill = patch ? hero::CombatSkillRowOf(patch->CombatID) : nullptr;
+  if (combatSkill) {
+    WallText(_skillName, combatSkill->Name);
+    SelectPage(_target, combatSkill->SkillType);
+    WallText(_desc, combatSkill->LongDesc);
+    SelectPage(_type, combatSkill->SkillType);
     if (_skill) {
-      _skill->AssignPvp(_combatSkill, 1, "");
+      _skill->AssignPvp(combatSkill, 1, "");
       _skill->ShowAsUnlock();
       _skill->ShowNotTag(true);
     }
-    SelectPage(_ultimate, _combatSkill->ShowTag);
+    SelectPage(_ultimate, combatSkill->ShowTag);
   }
   if (_list2) _list2->SetNumItems(static_cast<int>(_starSkills.size()));
 }

@@ -59,7 +59,6 @@ class WallSkillDetailDialog : public ui::UIDialog {
   platform::GList* _list = nullptr;
   platform::GList* _list2 = nullptr;
 
-  const config::CombatSkill* _combatSkill = nullptr;
   std::int32_t _skillId = 0;
   std::int32_t _star = 0;
   std::vector<std::int32_t> _starSkills;

@@ -42,6 +42,10 @@ class LineUpWalls : public modes::TempGroupOperateData, public modes::IWallSkill
   std::vector<std::int32_t> walls;
 };
 
+constexpr const char* kCombatHead = "ID,Name,Icon,Desc,LongDesc,SkillType,ShowTag\nint32,string,string,string,string,int32,int32\n"
+                                    "a,b,c,d,e,f,g\n,,,,,,\n";
+constexpr const char* kCombatRows = "9501,Blaze PvP,picon,pvp short,pvp long,1,0\n9502,Flare PvP,picon2,flare pvp,,0,0\n";
+
 // The wall script (testdata/server/wall.json): skin 7 (star 4) in slot 2, skin 8 (star 0), skin
 // 9 not active. Skins 3, 5 and 9 are of type 1, skin 7 of type 2; qualities 3, 4, 5, 6.
 class WallSkillScreensTest : public ::testing::Test {
@@ -61,9 +65,7 @@ class WallSkillScreensTest : public ::testing::Test {
     LoadCsvText(config::SkillShowTable::Instance(),
                 "ID,SkillType,SkyType,Tag\nint32,int32,int32,int32\na,b,c,d\n,,,\n501,2,1,1\n");
     LoadCsvText(config::SkillPatchTable::Instance(), "ID,CombatID\nint32,int32\na,b\n,\n501,9501\n502,9502\n");
-    LoadCsvText(config::CombatSkillTable::Instance(),
-                "ID,Name,Icon,Desc,LongDesc,SkillType,ShowTag\nint32,string,string,string,string,int32,int32\n"
-                "a,b,c,d,e,f,g\n,,,,,,\n9501,Blaze PvP,picon,pvp short,pvp long,1,0\n9502,Flare PvP,picon2,flare pvp,,0,0\n");
+    LoadCsvText(config::CombatSkillTable::Instance(), std::string(kCombatHead) + kCombatRows);
     player::PlayerTestBed::LoadTexts("LodeWallSkillTeamDesc,Team {0}\nSlgGateWallSkillEquip,Town gate\n"
                                      "SkillUnlockTitle,Star {0}\n");
     ASSERT_TRUE(bed_.LogIn());
@@ -238,6 +240,33 @@ TEST_F(WallSkillScreensTest, ALineUpsOwnWallsFillOnlyTheSlotsItHas) {
   EXPECT_EQ(Page(dialog->_skill2->_isEmpty), 1);
   EXPECT_EQ(Page(dialog->_skill2->_select), 1);
   EXPECT_EQ(dialog->_skill3->_skillId, 30);  // beyond the line-up's list: as it was
+}
+
+// The combat skill table loaded again while the details show the PvE page: turning to the PvP page
+// shows the new load's row, and a base skill whose combat row the reload took away keeps the
+// texts as they were.
+TEST_F(WallSkillScreensTest, ThePvpPageShownAfterAReloadReadsTheNewCombatRow) {
+  struct Case {
+    const char* what;
+    const char* rows;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"renamed", "9501,Blaze duel,picon,pvp short,duel long,1,0\n", "Blaze duel"},
+      {"gone", "9502,Flare PvP,picon2,flare pvp,,0,0\n", "Blaze"},
+  };
+  auto details = Open<WallSkillDetailDialog>("WallSkillDetailDialog");
+  ASSERT_TRUE(details && details->_page);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    details->_page->SetSelectedIndex(0);
+    details->Assign(0, {501, 502}, 1, true);
+    ASSERT_EQ(details->_skillName->Text(), "Blaze");
+    player::LoadCsvText(config::CombatSkillTable::Instance(), std::string(kCombatHead) + c.rows);
+    details->_page->SetSelectedIndex(1);
+    EXPECT_EQ(details->_skillName->Text(), c.name);
+    player::LoadCsvText(config::CombatSkillTable::Instance(), std::string(kCombatHead) + kCombatRows);
+  }
 }
 
 TEST_F(WallSkillScreensTest, SkillDetailsMarkTheStarSkillsTheSkinHasReached) {

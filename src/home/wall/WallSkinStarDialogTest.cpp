@@ -195,7 +195,7 @@ TEST_F(WallSkinStarDialogTest, AStarAtTheIntsEndHasNoNextStar) {
   auto starUp = bed_.Open<WallStarUpDialog>("WallStarUpDialog");
   ASSERT_NE(starUp, nullptr);
   starUp->Assign(7);
-  EXPECT_EQ(starUp->_nextStar, nullptr);
+  EXPECT_EQ(starUp->NextStar(), nullptr);
   EXPECT_EQ(Page(starUp->_isMax), 1);
 }
 

@@ -127,64 +127,73 @@ void WallStarUpDialog::OnUpdate() {
 
 void WallStarUpDialog::Assign(std::int32_t wallId) {
   _wallId = wallId;
-  _skin = config::WallSkinTable::Instance().Get(wallId);
   Show();
   _init = true;
 }
 
 void WallStarUpDialog::Show() {
   core::GameAgentBase* agent = ScreenAgent();
-  if (!_skin || !agent) return;
+  const config::WallSkin* skin = config::WallSkinTable::Instance().Get(_wallId);
+  if (!skin || !agent) return;
   const std::int32_t star = WallHelper::GetWallStar(*agent, _wallId);
-  _curStar = WallStarRow(_wallId, star);
-  // A star at the int's end has no next one (the held sum is the star itself, whose row is the
-  // current one): nothing to raise to.
+  const config::WallSkinStar* curStar = WallStarRow(_wallId, star);
   const std::int32_t next = core::ServerNumber::HeldSum(star, std::int32_t{1});
-  _nextStar = next == star ? nullptr : WallStarRow(_wallId, next);
-  _curSkillId = SkillAt(*_skin, star);
-  _nextSkillId = SkillAt(*_skin, next);
-  if (_curStar && _nextStar) {
+  const config::WallSkinStar* nextStar = NextStar();
+  _curSkillId = SkillAt(*skin, star);
+  _nextSkillId = SkillAt(*skin, next);
+  if (curStar && nextStar) {
     _attrDatas.clear();
-    _attrDatas.emplace_back(true, 0, _curStar->Star, _nextStar->Star);
-    AddComparedPairs(_curStar->AttrList, _nextStar->AttrList, _attrDatas);
-    AddComparedPairs(_curStar->AttrBuff, _nextStar->AttrBuff, _attrDatas);
+    _attrDatas.emplace_back(true, 0, curStar->Star, nextStar->Star);
+    AddComparedPairs(curStar->AttrList, nextStar->AttrList, _attrDatas);
+    AddComparedPairs(curStar->AttrBuff, nextStar->AttrBuff, _attrDatas);
   }
   if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
   for (auto [button, skill, desc] : {std::tuple{_skill.get(), _curSkillId, _skillDesc},
                                      std::tuple{_skill2.get(), _nextSkillId, _skillDesc2}}) {
     if (button) {
       button->Assign(skill);
-      button->SetDefaultClick(_skin);
+      button->SetDefaultClick(skin);
     }
     if (const config::Skill* row = hero::SkillRowOf(skill)) WallText(desc, row->LongDesc);
   }
-  WallText(_name, _skin->Name);
-  if (_rank) _rank->SetQuality(_skin->Quality);
+  WallText(_name, skin->Name);
+  if (_rank) _rank->SetQuality(skin->Quality);
   ShowStars(_stars, star);
-  const bool hasCost = _nextStar && _nextStar->NeedItems.size() >= 2;
+  const bool hasCost = nextStar && nextStar->NeedItems.size() >= 2;
   if (_cost) {
     _cost->SetVisible(hasCost);
     if (hasCost) {
-      const std::int32_t id = _nextStar->NeedItems[0];
-      _cost->SetItemCom(id, _nextStar->NeedItems[1], OwnedOnScreen(id), false, true);
+      const std::int32_t id = nextStar->NeedItems[0];
+      _cost->SetItemCom(id, nextStar->NeedItems[1], OwnedOnScreen(id), false, true);
     }
   }
-  if (_wallLoader) _wallLoader->SetIcon(_skin->ShowModel);
-  SelectPage(_isMax, _nextStar ? 0 : 1);
-  if (_btnGet && _nextStar && !_nextStar->NeedItems.empty()) {
-    const std::vector<std::int32_t>& need = _nextStar->NeedItems;
+  if (_wallLoader) _wallLoader->SetIcon(skin->ShowModel);
+  SelectPage(_isMax, nextStar ? 0 : 1);
+  if (_btnGet && nextStar && !nextStar->NeedItems.empty()) {
+    const std::vector<std::int32_t>& need = nextStar->NeedItems;
     _btnGet->SetMode(need.size() < 2 || OwnedOnScreen(need[0]) >= need[1]);
   }
 }
 
+const config::WallSkinStar* WallStarUpDialog::NextStar() const {
+  core::GameAgentBase* agent = ScreenAgent();
+  if (!agent) return nullptr;
+  // A star at the int's end has no next one (the held sum is the star itself, whose row is the
+  // current one): nothing to raise to.
+  const std::int32_t star = WallHelper::GetWallStar(*agent, _wallId);
+  const std::int32_t next = core::ServerNumber::HeldSum(star, std::int32_t{1});
+  return next == star ? nullptr : WallStarRow(_wallId, next);
+}
+
 void WallStarUpDialog::OnStarUp() {
-  if (!_nextStar || _nextStar->NeedItems.size() < 2) return;
+  const config::WallSkinStar* nextStar = NextStar();
+  if (!nextStar || nextStar->NeedItems.size() < 2) return;
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
-  const std::int32_t id = _nextStar->NeedItems[0];
-  const std::int32_t need = _nextStar->NeedItems[1];
+  const std::int32_t id = nextStar->NeedItems[0];
+  const std::int32_t need = nextStar->NeedItems[1];
   const std::int64_t owned = OwnedOnScreen(id);
-  const std::int32_t extraId = _nextStar->ExtraItemId;
+  const std::int32_t extraId = nextStar->ExtraItemId;
   const std::int64_t extra = extraId >= 1 ? OwnedOnScreen(extraId) : 0;
   if (owned + extra < need) {
     item::SystemJumpHelper::OpenItemSourceDialog(*agent, id, need).Forget();

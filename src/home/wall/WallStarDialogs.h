@@ -80,6 +80,8 @@ class WallStarUpDialog : public ui::UIDialog {
   // The star-up: the main item's source when main and extra items fall short, the request
   // when the main items suffice, else a confirmation of the extra items used.
   void OnStarUp();
+  // The row of the star after the wall skin's, looked up on each use; none past the last star.
+  const config::WallSkinStar* NextStar() const;
 
   platform::GComponent* _widget = nullptr;
   std::shared_ptr<widget::IconLoader> _wallLoader;
@@ -96,10 +98,9 @@ class WallStarUpDialog : public ui::UIDialog {
   platform::GButton* _backBtn = nullptr;
   std::shared_ptr<widget::ButtonWithRedDot> _btnGet;
 
+  // The wall skin shown; its skin and star rows are looked up on each draw and tap, so a tap after
+  // a reload pays the new load's cost, and does nothing when the reload took the row away.
   std::int32_t _wallId = 0;
-  const config::WallSkin* _skin = nullptr;
-  const config::WallSkinStar* _curStar = nullptr;
-  const config::WallSkinStar* _nextStar = nullptr;
   std::int32_t _curSkillId = 0;
   std::int32_t _nextSkillId = 0;
   std::vector<StarUpData> _attrDatas;

@@ -26,6 +26,12 @@ int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
 // Skin 8 is at star 0 in the wall script; its star 1 costs 100 of item 40, with item 41 as the
 // extra item; star 2 is the top. Skin 7 (star 4) has star rows up to 5 with buff texts.
+constexpr const char* kStars =
+    "ID,Star,NeedItems,ExtraItemId,AttrList,AttrBuff,BuffTip\n"
+    "int32,int32,list<int32>,int32,list<double>,list<double>,string\na,b,c,d,e,f,g\n,,,,,,\n"
+    "8,0,,0,\"101,10\",\"104,1\",\n8,1,\"40,100\",41,\"101,15,102,4\",\"104,2\",Frost I\n8,2,\"40,200\",41,\"101,20\",,\n"
+    "7,0,,0,,,Base\n7,2,,0,,,Shield\n7,3,,0,,,\n7,4,,0,,,Thorns\n7,5,,0,,,Spikes\n";
+
 class WallStarDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,11 +39,7 @@ class WallStarDialogsTest : public ::testing::Test {
     LoadCsvText(config::WallSkinTable::Instance(),
                 "ID,Name,Quality,SkillID,ShowModel\nint32,string,int32,list<int32>,string\na,b,c,d,e\n,,,,\n"
                 "7,Gold,5,\"70\",\n8,Ice,4,\"80,81\",ui://Wall/ModelBox\n");
-    LoadCsvText(config::WallSkinStarTable::Instance(),
-                "ID,Star,NeedItems,ExtraItemId,AttrList,AttrBuff,BuffTip\n"
-                "int32,int32,list<int32>,int32,list<double>,list<double>,string\na,b,c,d,e,f,g\n,,,,,,\n"
-                "8,0,,0,\"101,10\",\"104,1\",\n8,1,\"40,100\",41,\"101,15,102,4\",\"104,2\",Frost I\n8,2,\"40,200\",41,\"101,20\",,\n"
-                "7,0,,0,,,Base\n7,2,,0,,,Shield\n7,3,,0,,,\n7,4,,0,,,Thorns\n7,5,,0,,,Spikes\n");
+    LoadCsvText(config::WallSkinStarTable::Instance(), kStars);
     LoadCsvText(config::ItemTable::Instance(),
                 "ID,Type,Name,Icon\nint32,ItemType,string,string\na,b,c,d\n,,,\n40,1,Ice shard,icon40\n41,1,Universal shard,icon41\n");
     LoadCsvText(config::SkillTable::Instance(),
@@ -97,7 +99,7 @@ TEST_F(WallStarDialogsTest, TheStepIsComparedRowByRowWithBothStarsSkills) {
   EXPECT_EQ(sent[0].reqType, pbproto::WallRequestType::WallReqStarUp);
   EXPECT_EQ(sent[0].wallID(), 8);
   ASSERT_TRUE(bed_.State().Push("WallSkinNotify", R"({"isInit": false, "infoList": [{"ID": 8, "Star": 1}]})"));
-  ASSERT_TRUE(bed_.StepUntil([&] { return dialog->_curStar && dialog->_curStar->Star == 1; }));
+  ASSERT_TRUE(bed_.StepUntil([&] { return dialog->_curSkillId == 81; }));  // star 1's skill
   EXPECT_EQ(dialog->_skill->_skillId, 81);
   EXPECT_EQ(dialog->_skill2->_skillId, 81);  // past the list: the last skill for both
   auto* moved = dynamic_cast<WallStarUpItem*>(dialog->_list->GetItemAt(1));
@@ -138,6 +140,41 @@ TEST_F(WallStarDialogsTest, ExtraItemsMakeUpTheShortfallOnlyAfterAConfirmation) 
   EXPECT_TRUE(dialog->_btnGet->Content()->FireClick());
   ASSERT_TRUE(bed_.StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"); }));
   EXPECT_EQ(Requests(), 1u);
+}
+
+// The star table loaded again after the star-up drew: the tap pays the new load's cost (60 shards
+// now suffice where 100 were asked), and a star row the reload took away sends nothing and opens no
+// source.
+TEST_F(WallStarDialogsTest, AStarUpTapAfterAReloadPaysTheNewLoadsCost) {
+  const std::string head = "ID,Star,NeedItems,ExtraItemId,AttrList,AttrBuff,BuffTip\n"
+                           "int32,int32,list<int32>,int32,list<double>,list<double>,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  struct Case {
+    const char* what;
+    std::string reload;
+    std::size_t requests;
+  };
+  const Case cases[] = {
+      {"cheaper", head + "8,0,,0,\"101,10\",\"104,1\",\n8,1,\"40,50\",41,\"101,15\",,\n", 1},
+      {"gone", head + "8,0,,0,\"101,10\",\"104,1\",\n", 0},
+  };
+  Bag(60, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(bed_.State().Push("WallSkinNotify", R"({"isInit": false, "infoList": [{"ID": 8, "Star": 0}]})"));
+    auto dialog = OpenStarUp();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(Page(dialog->_btnGet->redDot), 0) << "60 of the first load's 100";
+    const std::size_t before = Requests();
+    player::LoadCsvText(config::WallSkinStarTable::Instance(), c.reload);
+    EXPECT_TRUE(dialog->_btnGet->Content()->FireClick());
+    bed_.State().Loop().StepFrames(3);
+    ASSERT_TRUE(bed_.StepUntil([&] { return Requests() == before + c.requests; }));
+    EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"));
+    EXPECT_TRUE(WallTestMsg::shown.empty());
+    dialog->Close();
+    bed_.State().Loop().StepFrames(3);
+    player::LoadCsvText(config::WallSkinStarTable::Instance(), kStars);
+  }
 }
 
 TEST_F(WallStarDialogsTest, TheMilestonesListTheBuffStarsAndMarkThoseReached) {

@@ -205,7 +205,7 @@ void WallSkinUpgradeDialog::Show() {
   };
   if (const config::WallLevel* level = levelAt(_curLevel)) AddAttrPairs(level->AttrList, _attrDataList);
   if (_curGradeTable) AddAttrPairs(_curGradeTable->AttrList, _attrDataList);
-  _nextWallLevel = levelAt(core::ServerNumber::HeldSum(_curLevel, 1));  // the server's level: any int
+  const config::WallLevel* nextWallLevel = NextWallLevel();
   // Skin and level.
   WallText(_name, _curWallSkin ? _curWallSkin->Name : std::string());
   if (_wallLoader) _wallLoader->SetIcon(_curWallSkin ? _curWallSkin->ShowModel : std::string());
@@ -234,20 +234,29 @@ void WallSkinUpgradeDialog::Show() {
   }
   const bool atCap = _curLevel == _gradeMaxLevel;
   ShowCost(_costList.get(), atCap ? (_nextGradeTable ? &_nextGradeTable->NeedItems : nullptr)
-                                  : (_nextWallLevel ? &_nextWallLevel->NeedItems : nullptr));
+                                  : (nextWallLevel ? &nextWallLevel->NeedItems : nullptr));
   SelectPage(_isGrade, atCap ? 1 : 0);
   if (_upBtn) _upBtn->SetMode(WallHelper::CanUpgrade(*agent, false));
   if (_refactorBtn) _refactorBtn->Refresh();
 }
 
+const config::WallLevel* WallSkinUpgradeDialog::NextWallLevel() const {
+  const std::int32_t next = core::ServerNumber::HeldSum(_curLevel, 1);  // the server's level: any int
+  for (const config::WallLevel& row : config::WallLevelTable::Instance().RawData()) {
+    if (row.Level == next) return &row;
+  }
+  return nullptr;
+}
+
 void WallSkinUpgradeDialog::OnUpgrade() {
   core::GameAgentBase* agent = ScreenAgent();
-  if (!agent || !_nextWallLevel || _nextWallLevel->NeedItems.size() < 2) return;
+  const config::WallLevel* nextWallLevel = NextWallLevel();
+  if (!agent || !nextWallLevel || nextWallLevel->NeedItems.size() < 2) return;
   if (_curLevel == _gradeMaxLevel) {
     ui::UIHelper::OpenDialog<WallSkinGradeUpTip>("WallSkinGradeUpTip").Forget();
     return;
   }
-  if (!PaysAll(*agent, _nextWallLevel->NeedItems)) return;
+  if (!PaysAll(*agent, nextWallLevel->NeedItems)) return;
   WallHelper::LevelUpWall(*agent);
   ++levelUpEffects;
   _hideLvup = PlayEffectOnce(_lvup, kEffectSeconds);
@@ -314,23 +323,28 @@ void WallSkinGradeUpTip::Show() {
   _curWallId = WallHelper::CurWallId(*agent);
   _curGrade = WallHelper::CurWallGrade(*agent);
   _curWallSkin = config::WallSkinTable::Instance().Get(_curWallId);
-  _nextGradeTable = config::WallGradeTable::Instance().Get(core::ServerNumber::HeldSum(_curGrade, 1));
+  const config::WallGrade* next = NextGrade();
   _curGradeTable = config::WallGradeTable::Instance().Get(_curGrade);
-  GradeRows(_curGradeTable, _nextGradeTable, _attrDatas);
+  GradeRows(_curGradeTable, next, _attrDatas);
   if (_wallLoader) _wallLoader->SetIcon(_curWallSkin ? _curWallSkin->ShowModel : std::string());
-  ShowCost(_costList.get(), _nextGradeTable ? &_nextGradeTable->NeedItems : nullptr);
+  ShowCost(_costList.get(), next ? &next->NeedItems : nullptr);
   if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
-  SelectPage(_noDesc, _nextGradeTable && !_nextGradeTable->Desc.empty() ? 0 : 1);
-  WallText(_desc, _nextGradeTable ? _nextGradeTable->Desc : std::string());
+  SelectPage(_noDesc, next && !next->Desc.empty() ? 0 : 1);
+  WallText(_desc, next ? next->Desc : std::string());
   if (_getBtn) _getBtn->SetMode(WallHelper::CanUpgrade(*agent, false));
   if (_money) _money->Refresh(true);
   if (_refactorBtn) _refactorBtn->Refresh();
 }
 
+const config::WallGrade* WallSkinGradeUpTip::NextGrade() const {
+  return config::WallGradeTable::Instance().Get(core::ServerNumber::HeldSum(_curGrade, 1));
+}
+
 void WallSkinGradeUpTip::OnGradeUp() {
   core::GameAgentBase* agent = ScreenAgent();
-  if (!agent || !_nextGradeTable) return;
-  if (_nextGradeTable->NeedItems.size() >= 2 && !PaysAll(*agent, _nextGradeTable->NeedItems)) return;
+  const config::WallGrade* next = NextGrade();
+  if (!agent || !next) return;
+  if (next->NeedItems.size() >= 2 && !PaysAll(*agent, next->NeedItems)) return;
   WallHelper::GradeUpWall(*agent);
   Close();
 }

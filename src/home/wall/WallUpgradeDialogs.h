@@ -108,10 +108,13 @@ class WallSkinUpgradeDialog : public ui::UIDialog {
   // track looks each row up by grade when it draws it, so a reload is read afresh.
   std::vector<std::int32_t> _wallBuffLevels;
   std::vector<player::AttriAdd> _attrDataList;
-  const config::WallLevel* _nextWallLevel = nullptr;
   const config::WallGrade* _curGradeTable = nullptr;
   const config::WallGrade* _nextGradeTable = nullptr;
   int levelUpEffects = 0;
+
+  // The row of the level after the wall's, looked up on each use: a tap after a reload pays the
+  // new load's cost, and does nothing when the reload took the row away.
+  const config::WallLevel* NextWallLevel() const;
 
  private:
   void ChooseMoney();
@@ -144,8 +147,10 @@ class WallSkinGradeUpTip : public ui::UIDialog {
   std::int32_t _curGrade = 0;
   const config::WallSkin* _curWallSkin = nullptr;
   const config::WallGrade* _curGradeTable = nullptr;
-  const config::WallGrade* _nextGradeTable = nullptr;
   std::vector<StarUpData> _attrDatas;
+
+  // The row of the grade after the wall's, looked up on each use as the upgrade screen's next level.
+  const config::WallGrade* NextGrade() const;
 };
 
 }  // namespace home

@@ -33,6 +33,11 @@ std::string Text(platform::GObject* cell, const char* child) {
   return field ? field->Text() : "<none>";
 }
 
+constexpr const char* kLevels = "Level,NeedItems,AttrList\nint32,list<int32>,list<double>\na,b,c\n,,\n"
+                                "5,,\"0,10,1,20\"\n6,\"40,5,41,3\",\n7,\"40,5\",\n";
+constexpr const char* kGrades = "Grade,MaxLevel,NeedItems,AttrList,Desc\nint32,int32,list<int32>,list<double>,string\na,b,c,d,e\n,,,,\n"
+                                "2,5,\"40,10\",\"0,100\",G2\n3,10,\"40,50,41,5\",\"0,150,8,1\",G3\n4,20,,,G4\n5,30,,,G5\n6,40,,,\n";
+
 // The wall script: level 5, grade 2 (whose cap is level 5), skin 7 worn; the script's grade-up
 // answer raises the grade to 3.
 class WallUpgradeDialogsTest : public ::testing::Test {
@@ -42,12 +47,8 @@ class WallUpgradeDialogsTest : public ::testing::Test {
     LoadCsvText(config::WallSkinTable::Instance(),
                 "ID,Name,Quality,SkillID,ShowModel\nint32,string,int32,list<int32>,string\na,b,c,d,e\n,,,,\n"
                 "7,Gold,5,\"70\",ui://Wall/ModelBox\n8,Ice,4,\"80\",\n10,Wood,2,\"100\",\n");
-    LoadCsvText(config::WallLevelTable::Instance(),
-                "Level,NeedItems,AttrList\nint32,list<int32>,list<double>\na,b,c\n,,\n"
-                "5,,\"0,10,1,20\"\n6,\"40,5,41,3\",\n7,\"40,5\",\n");
-    LoadCsvText(config::WallGradeTable::Instance(),
-                "Grade,MaxLevel,NeedItems,AttrList,Desc\nint32,int32,list<int32>,list<double>,string\na,b,c,d,e\n,,,,\n"
-                "2,5,\"40,10\",\"0,100\",G2\n3,10,\"40,50,41,5\",\"0,150,8,1\",G3\n4,20,,,G4\n5,30,,,G5\n6,40,,,\n");
+    LoadCsvText(config::WallLevelTable::Instance(), kLevels);
+    LoadCsvText(config::WallGradeTable::Instance(), kGrades);
     LoadCsvText(config::ItemTable::Instance(),
                 "ID,Type,Name,Icon\nint32,ItemType,string,string\na,b,c,d\n,,,\n40,1,Stone,icon40\n41,1,Mortar,icon41\n");
     LoadCsvText(config::SkillTable::Instance(), "ID,Name\nint32,string\na,b\n,\n70,Glint\n80,Frost\n100,Bark\n");
@@ -160,6 +161,66 @@ TEST_F(WallUpgradeDialogsTest, TheGradeTrackDrawnAfterAReloadReadsTheNewRows) {
   EXPECT_EQ(desc(2), "G4") << "no row any more: the cell stays as drawn";
 }
 
+// The level and grade tables loaded again after the upgrade screen and the grade tip drew: a tap
+// pays the new load's cost (the mortar no longer asked for, so the request goes), and a level or
+// grade the reload took away sends nothing and opens no source.
+TEST_F(WallUpgradeDialogsTest, AnUpgradeTapAfterAReloadPaysTheNewLoadsCost) {
+  const std::string levels = "Level,NeedItems,AttrList\nint32,list<int32>,list<double>\na,b,c\n,,\n";
+  const std::string grades = "Grade,MaxLevel,NeedItems,AttrList,Desc\nint32,int32,list<int32>,list<double>,string\n"
+                             "a,b,c,d,e\n,,,,\n";
+  struct Case {
+    const char* what;
+    bool grade;  // the grade tip at grade 2, else the level-up of level 5 at grade 3
+    std::string reload;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"level, cheaper", false, levels + "5,,\"0,10,1,20\"\n6,\"40,5\",\n", true},
+      {"level, gone", false, levels + "5,,\"0,10,1,20\"\n", false},
+      {"grade, cheaper", true, grades + "2,5,\"40,10\",\"0,100\",G2\n3,10,\"40,50\",,G3\n", true},
+      {"grade, gone", true, grades + "2,5,\"40,10\",\"0,100\",G2\n", false},
+  };
+  Bag(60, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = Sent().size();
+    ASSERT_TRUE(bed_.State().Push("WallBaseNotify", c.grade ? R"({"isInit": true, "Level": 5, "Grade": 2, "SetWallID": 7, "skillList": []})"
+                                                            : R"({"isInit": true, "Level": 5, "Grade": 3, "SetWallID": 7, "skillList": []})"));
+    std::shared_ptr<ui::UIDialog> shown;
+    if (c.grade) {
+      ui::UIHelper::OpenDialog<WallSkinGradeUpTip>().Forget();
+      std::shared_ptr<WallSkinGradeUpTip> tip;
+      ASSERT_TRUE(bed_.StepUntil([&] {
+        tip = ui::UIHelper::GetDialog<WallSkinGradeUpTip>();
+        return tip && tip->state == ui::State::Visible;
+      }));
+      ASSERT_EQ(tip->_costList->_levelUpCost, (std::vector<std::int32_t>{40, 50, 41, 5})) << "drawn from the first load";
+      player::LoadCsvText(config::WallGradeTable::Instance(), c.reload);
+      tip->_getBtn->Content()->FireClick();
+      shown = tip;
+    } else {
+      auto screen = bed_.Open<WallSkinUpgradeDialog>("WallSkinUpgradeDialog");
+      ASSERT_TRUE(screen && screen->_upBtn);
+      ASSERT_EQ(screen->_costList->_levelUpCost, (std::vector<std::int32_t>{40, 5, 41, 3})) << "drawn from the first load";
+      player::LoadCsvText(config::WallLevelTable::Instance(), c.reload);
+      screen->_upBtn->Content()->FireClick();
+      shown = screen;
+    }
+    if (c.sent) {
+      ASSERT_TRUE(bed_.StepUntil([&] { return Sent().size() == before + 1; }));
+      EXPECT_EQ(Sent().back().reqType, c.grade ? pbproto::WallRequestType::WallReqGradeUp : pbproto::WallRequestType::WallReqLevelUp);
+    } else {
+      bed_.State().Loop().StepFrames(3);
+      EXPECT_EQ(Sent().size(), before);
+      EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"));
+    }
+    ui::UIHelper::CloseDialog(shown->BindClassName(), true);
+    bed_.State().Loop().StepFrames(3);
+    player::LoadCsvText(config::WallLevelTable::Instance(), kLevels);
+    player::LoadCsvText(config::WallGradeTable::Instance(), kGrades);
+  }
+}
+
 TEST_F(WallUpgradeDialogsTest, TheGradeTipOfAGradeAtTheIntMaximumHasNoNextGrade) {
   // The server's grade is any int32: the grade after the largest is no grade, not an overflow.
   ASSERT_TRUE(bed_.State().Push("WallBaseNotify",
@@ -171,7 +232,7 @@ TEST_F(WallUpgradeDialogsTest, TheGradeTipOfAGradeAtTheIntMaximumHasNoNextGrade)
     return tip && tip->state == ui::State::Visible;
   }));
   tip->Show();
-  EXPECT_EQ(tip->_nextGradeTable, nullptr);
+  EXPECT_EQ(tip->NextGrade(), nullptr);
 }
 
 TEST_F(WallUpgradeDialogsTest, TheLastLevelShowsTheMaxPageAndItsButtonDoesNothing) {

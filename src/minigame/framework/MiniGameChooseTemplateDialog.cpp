@@ -81,15 +81,15 @@ void MiniGameChooseTemplateDialog::CloseMiniGame() {
 
 void MiniGameChooseTemplateDialog::Refresh() {
   if (_state && _state->PageCount() > 1) _state->SetSelectedIndex(quest::GuideHelper::InGuideGameMode() ? 1 : 0);
-  cfg.clear();
+  levels.clear();
   const config::MiniGameAwardTable& awards = config::MiniGameAwardTable::Instance();
   if (awards.IsLoaded()) {
-    for (const config::MiniGameAward* row : awards.Get(gameAwardId)) cfg.push_back(row);
+    for (const config::MiniGameAward* row : awards.Get(gameAwardId)) levels.push_back(row->Level);
   }
   curLevel = MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, gameAwardId);
   curDrawLevel = MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqDraw, gameAwardId);
-  const int count = static_cast<int>(cfg.size());
-  _btnImpls.resize(cfg.size());
+  const int count = static_cast<int>(levels.size());
+  _btnImpls.resize(levels.size());
   if (_list) {
     _list->SetNumItems(count);
     _list->RefreshVirtualList();
@@ -100,12 +100,15 @@ void MiniGameChooseTemplateDialog::Refresh() {
 }
 
 void MiniGameChooseTemplateDialog::OnRenderItem(int index, platform::GObject* item) {
-  if (index < 0 || index >= static_cast<int>(cfg.size())) return;
-  if (static_cast<std::size_t>(index) >= _btnImpls.size()) _btnImpls.resize(cfg.size());
+  if (index < 0 || index >= static_cast<int>(levels.size())) return;
+  // A level the reload took away leaves its line as drawn.
+  const config::MiniGameAward* row = MiniGameChooseTemplateItem::AwardRow(gameAwardId, levels[static_cast<std::size_t>(index)]);
+  if (!row) return;
+  if (static_cast<std::size_t>(index) >= _btnImpls.size()) _btnImpls.resize(levels.size());
   auto& line = _btnImpls[static_cast<std::size_t>(index)];
   if (!line) line = std::make_unique<MiniGameChooseTemplateItem>();
   line->BindButton(dynamic_cast<platform::GComponent*>(item));
-  line->Assgin(cfg[static_cast<std::size_t>(index)], curLevel, curDrawLevel, gameID, gameAwardId, OnGoPack);
+  line->Assgin(row, curLevel, curDrawLevel, gameID, gameAwardId, OnGoPack);
 }
 
 MiniGameChooseTemplateItem* MiniGameChooseTemplateDialog::Line(int index) const {

@@ -52,7 +52,8 @@ class MiniGameChooseTemplateDialog : public ui::UIDialog, public quest::IMiniGam
   platform::Controller* _titleState = nullptr;
   platform::GObject* _n53 = nullptr;
   std::vector<std::unique_ptr<MiniGameChooseTemplateItem>> _btnImpls;
-  std::vector<const config::MiniGameAward*> cfg;
+  // The levels of the award rows, in table order; each line looks its row up when it draws.
+  std::vector<std::int32_t> levels;
   std::int32_t curLevel = 0;
   std::int32_t curDrawLevel = 0;
   std::int32_t gameAwardId = 0;

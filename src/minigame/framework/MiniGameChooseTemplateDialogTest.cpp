@@ -21,6 +21,7 @@
 #include "quest/guide/GuideUIHelper.h"
 #include "net/messages/battle.pb.h"
 #include "ui/UIDialogManager.h"
+#include "widget/IdNumItemLists.h"
 
 namespace minigame {
 namespace {
@@ -49,7 +50,7 @@ class MiniGameChooseTemplateDialogTest : public ::testing::Test {
   }
   std::vector<int> States(const MiniGameChooseTemplateDialog& choose) {
     std::vector<int> out;
-    for (int i = 0; i < static_cast<int>(choose.cfg.size()); ++i) out.push_back(choose.Line(i) ? choose.Line(i)->State() : -1);
+    for (int i = 0; i < static_cast<int>(choose.levels.size()); ++i) out.push_back(choose.Line(i) ? choose.Line(i)->State() : -1);
     return out;
   }
   MiniGameTestBed bed_;
@@ -83,6 +84,23 @@ TEST_F(MiniGameChooseTemplateDialogTest, LinesFollowTheProgressAndADrawMovesThem
   EXPECT_EQ(sent[0].ID, 500);
   EXPECT_EQ(sent[0].Level, 2);
   EXPECT_EQ(States(*choose), (std::vector<int>{2, 2, 3, 1, 0}));
+}
+
+// The award table loaded again while the choice shows: a line drawn again shows the new load's
+// rewards, and the draw of a level the reload took away sends nothing.
+TEST_F(MiniGameChooseTemplateDialogTest, ALineDrawnOrTappedAfterAReloadReadsTheNewRows) {
+  bed_.Push("MiniGameNotify", R"({"isInit": false, "infoList": [{"ID": 500, "Level": 3, "DrawLevel": 1}]})");
+  auto choose = OpenChoose();
+  ASSERT_TRUE(choose && choose->Line(2) && choose->Line(1));
+  const auto rewards = [&](int line) { return choose->Line(line)->_list->Content()->NumItems(); };
+  ASSERT_EQ(rewards(2), 1);
+  bed_.Awards("500,1,\"1001,5\",0\n500,2,\"1001,6\",0\n500,3,\"1002,1,1003,2\",0\n500,4,,0\n500,5,,0\n");
+  choose->_list->RefreshVirtualList();
+  EXPECT_EQ(rewards(2), 2);
+  bed_.Awards("500,1,\"1001,5\",0\n500,3,\"1002,1\",0\n500,4,,0\n500,5,,0\n");
+  ASSERT_TRUE(choose->Line(1)->_get->FireClick());
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(bed_.Sent<pbproto::MiniGameRequest>("MiniGameRequest").empty());
 }
 
 TEST_F(MiniGameChooseTemplateDialogTest, EntryOfLevelFiveStartsIndexFourWithTheJoinEvent) {

@@ -44,12 +44,21 @@ void MiniGameChooseTemplateItem::BindButton(platform::GComponent* component) {
 }
 
 void MiniGameChooseTemplateItem::Go() {
-  if (_onGoPack && _cfgOne) _onGoPack(_cfgOne->Level - 1);
+  if (_onGoPack && AwardRow(_gameAwardId, _level)) _onGoPack(_level - 1);
 }
 
 void MiniGameChooseTemplateItem::Get() {
-  if (!_cfgOne) return;
-  MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqDraw, _gameAwardId, _cfgOne->Level);
+  if (!AwardRow(_gameAwardId, _level)) return;
+  MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqDraw, _gameAwardId, _level);
+}
+
+const config::MiniGameAward* MiniGameChooseTemplateItem::AwardRow(std::int32_t awardId, std::int32_t level) {
+  const config::MiniGameAwardTable& awards = config::MiniGameAwardTable::Instance();
+  if (level == 0 || !awards.IsLoaded()) return nullptr;
+  for (const config::MiniGameAward* row : awards.Get(awardId)) {
+    if (row && row->Level == level) return row;
+  }
+  return nullptr;
 }
 
 std::string MiniGameChooseTemplateItem::GetBackgroundImage(std::int32_t gameID) {
@@ -65,7 +74,7 @@ std::string MiniGameChooseTemplateItem::GetBackgroundImage(std::int32_t gameID) 
 void MiniGameChooseTemplateItem::Assgin(const config::MiniGameAward* cfgOne, std::int32_t curLevel,
                                         std::int32_t curDrawLevel, std::int32_t gameID, std::int32_t awardId,
                                         GoPack onGoPack) {
-  _cfgOne = cfgOne;
+  _level = cfgOne ? cfgOne->Level : 0;
   _gameAwardId = awardId;
   _onGoPack = std::move(onGoPack);
   if (_imgPoster) _imgPoster->SetUrl(GetBackgroundImage(gameID));

@@ -41,6 +41,8 @@ class MiniGameChooseTemplateItem {
               std::int32_t gameID, std::int32_t awardId, GoPack onGoPack);
   // LevelIcon of the row, or "ui://<first package of the UIName's dialog>/imgposter" without one.
   static std::string GetBackgroundImage(std::int32_t gameID);
+  // The award row of `level` among the rows of `awardId`, looked up in the loaded table.
+  static const config::MiniGameAward* AwardRow(std::int32_t awardId, std::int32_t level);
 
   int State() const { return state_; }
 
@@ -52,7 +54,9 @@ class MiniGameChooseTemplateItem {
   platform::GButton* _btnEntry = nullptr;
   platform::GButton* _get = nullptr;
   platform::Controller* _state = nullptr;
-  const config::MiniGameAward* _cfgOne = nullptr;
+  // The line's level (0: none); the taps look its award row up, so a level a reload took away
+  // neither starts nor draws.
+  std::int32_t _level = 0;
   std::int32_t _gameAwardId = 0;
   GoPack _onGoPack;
 

@@ -43,13 +43,14 @@ MiniGame75ChooseTemplateLevelItem* MiniGame75ChooseTemplateItem::Cell(std::int32
   return dynamic_cast<MiniGame75ChooseTemplateLevelItem*>(GetChild("choose" + std::to_string(i + 1)));
 }
 
-void MiniGame75ChooseTemplateItem::Assgin(const std::vector<const config::MiniGameAward*>& cfg, std::int32_t index,
+void MiniGame75ChooseTemplateItem::Assgin(const std::vector<std::int32_t>& levels, std::int32_t index,
                                           std::int32_t curLevel, std::int32_t curDrawLevel, std::int32_t gameID,
                                           std::int32_t awardId, const MiniGameChooseTemplateItem::GoPack& onGoPack) {
   for (std::int32_t i = 0; i < MiniGame75ChooseDialog::kPerRow; ++i) {
     const auto k = static_cast<std::size_t>(index * MiniGame75ChooseDialog::kPerRow + i);
     if (MiniGame75ChooseTemplateLevelItem* cell = Cell(i))
-      cell->Assgin(k < cfg.size() ? cfg[k] : nullptr, curLevel, curDrawLevel, 0, awardId, onGoPack);
+      cell->Assgin(k < levels.size() ? MiniGameChooseTemplateItem::AwardRow(awardId, levels[k]) : nullptr, curLevel,
+                   curDrawLevel, 0, awardId, onGoPack);
   }
   (void)gameID;
 }
@@ -75,22 +76,22 @@ void MiniGame75ChooseDialog::InitComponent() {
 }
 
 std::int32_t MiniGame75ChooseDialog::FocusRow() const {
-  const auto count = static_cast<std::int32_t>(cfg.size());
+  const auto count = static_cast<std::int32_t>(levels.size());
   return count > 0 ? std::min(std::max(curLevel, 0), count - 1) / kPerRow : 0;
 }
 
 void MiniGame75ChooseDialog::Refresh() {
   if (_state && _state->PageCount() > 1) _state->SetSelectedIndex(quest::GuideHelper::InGuideGameMode() ? 1 : 0);
-  cfg.clear();
+  levels.clear();
   const config::MiniGameAwardTable& awards = config::MiniGameAwardTable::Instance();
   if (awards.IsLoaded())
-    for (const config::MiniGameAward* row : awards.Get(gameAwardId)) cfg.push_back(row);
+    for (const config::MiniGameAward* row : awards.Get(gameAwardId)) levels.push_back(row->Level);
   curLevel = MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, gameAwardId);
   curDrawLevel = MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqDraw, gameAwardId);
   if (_list) {
     _list->SetNumItems(kRows);
     _list->RefreshVirtualList();
-    if (!cfg.empty()) _list->ScrollToView(FocusRow());
+    if (!levels.empty()) _list->ScrollToView(FocusRow());
   }
   const config::MiniGame* row = MiniGameHelper::Row(MiniGameHelper::MiniGameId());
   if (_guide && row && net::LoginHelper::IsAuditServer() && row->IsHideClose == 1) _guide->SetVisible(false);
@@ -99,7 +100,7 @@ void MiniGame75ChooseDialog::Refresh() {
 void MiniGame75ChooseDialog::OnRenderRow(int index, platform::GObject* item) {
   if (index < 0) return;
   if (auto* rowItem = dynamic_cast<MiniGame75ChooseTemplateItem*>(item))
-    rowItem->Assgin(cfg, index, curLevel, curDrawLevel, gameID, gameAwardId, OnGoPack);
+    rowItem->Assgin(levels, index, curLevel, curDrawLevel, gameID, gameAwardId, OnGoPack);
 }
 
 }  // namespace minigame

@@ -116,7 +116,7 @@ TEST_F(MiniGame75ChooseDialogTest, TheFocusedRowAndTheEmptyCellsAfterTheLastLeve
   EXPECT_TRUE(Cell(*choose, 23)->Visible());
   EXPECT_FALSE(Cell(*choose, 24)->Visible());  // no award row: shown empty
   choose->curLevel = 0;
-  choose->cfg.assign(choose->cfg.begin(), choose->cfg.begin() + 3);
+  choose->levels.assign(choose->levels.begin(), choose->levels.begin() + 3);
   EXPECT_EQ(choose->FocusRow(), 0);
 }
 

@@ -298,7 +298,6 @@ void TempleLevelDialog::Assign(pbproto::HeroRaceType type) {
   _templeType = type;
   _isMaxLevel = TempleHelper::IsMaxLevel(type);
   _level = TempleHelper::GetLevel(type) + (_isMaxLevel ? 0 : 1);
-  _config = detail_TempleDialog::LevelRow(type, _level);
   _passRewards = TempleHelper::GetPassReward(type, _level);
   if (_rank) _rank->Show(TempleHelper::GetRankType(type));
   if (_btnFormation) {
@@ -340,7 +339,8 @@ void TempleLevelDialog::RefreshLevelInfo() {
   SetPage(_levelState, _level == 1 ? 1 : (_isMaxLevel ? 2 : 0));
   if (_levelLabel) _levelLabel->SetText(player::UITextHelper::GetStr("LevelOrderDesc", _level));
   if (_rewardList) _rewardList->SetNumItems(static_cast<int>(_passRewards.size()));
-  SetPage(_difficulty, _config && _config->HardHint ? 1 : 0);
+  const config::TempleLevel* level = detail_TempleDialog::LevelRow(_templeType, _level);
+  SetPage(_difficulty, level && level->HardHint ? 1 : 0);
   bool hint = true;
   if (!TempleHelper::IsMaxDropProbability(_templeType)) {
     const std::int32_t stage = TempleHelper::GetCurProbabilityStage(_templeType);
@@ -424,7 +424,10 @@ void TempleLevelDialog::OnFight() {
         .Forget();
     return;
   }
-  if (!_config) return;
+  // The level's row is looked up on the tap: after a reload the fight uses the new load's map and
+  // skip force, and a level the reload took away starts nothing.
+  const config::TempleLevel* level = detail_TempleDialog::LevelRow(_templeType, _level);
+  if (!level) return;
   const config::Temple* today = TempleHelper::GetTodayTempleConfig();
   if (!today || today->Race != _templeType) {
     ModeServices::ShowTip("TempleClosedTips");
@@ -434,17 +437,17 @@ void TempleLevelDialog::OnFight() {
   for (const HeroRef& h : heroes) power = core::ServerNumber::HeldSum<std::int64_t>(power, h->Force);
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const config::MapTable& maps = config::MapTable::Instance();
-  const config::Map* map = maps.IsLoaded() ? maps.Get(_config->MapId) : nullptr;
+  const config::Map* map = maps.IsLoaded() ? maps.Get(level->MapId) : nullptr;
   const float ratio = agent ? agent->Get<player::PlayerData>().GetBattleRatio(pbproto::BattleType::BattleTemple) : 0.0f;
   const float factor = map && ratio != 0 ? map->Ratio + 1.0f : 1.0f;
-  if (factor * static_cast<float>(_config->SkipForce) <= static_cast<float>(power)) {
-    BattleHelper::OpenSkip(pbproto::BattleType::BattleTemple, _config->MapId, static_cast<std::int32_t>(_templeType));
+  if (factor * static_cast<float>(level->SkipForce) <= static_cast<float>(power)) {
+    BattleHelper::OpenSkip(pbproto::BattleType::BattleTemple, level->MapId, static_cast<std::int32_t>(_templeType));
     return;
   }
   if (_isClickBattle) return;
   if (_door) _door->Play();
   _isClickBattle = true;
-  detail_TempleDialog::StartLater(_templeType, _config->MapId).Forget();
+  detail_TempleDialog::StartLater(_templeType, level->MapId).Forget();
 }
 
 }  // namespace modes

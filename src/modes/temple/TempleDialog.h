@@ -132,7 +132,6 @@ class TempleLevelDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   pbproto::HeroRaceType _templeType{};
   std::int32_t _level = 0;
   bool _isMaxLevel = false;
-  const config::TempleLevel* _config = nullptr;
   bool _isClickBattle = false;
 };
 

@@ -176,6 +176,32 @@ TEST_F(TempleDialogTest, PowerAtTheSkipForceOffersTheSkipAndBelowItOneStartFollo
   EXPECT_EQ(offered.size(), 1u);
 }
 
+// The level table loaded again while the level screen shows: the fight's tap reads the new load's
+// row (a skip force the power no longer reaches: no skip, one start after the delay), and a level
+// the reload took away starts and offers nothing.
+TEST_F(TempleDialogTest, AFightTapAfterAReloadReadsTheNewLevelRow) {
+  Plan(20, R"("a", "b", "c", "d", "e")");
+  std::vector<std::int32_t> offered;
+  ModeServices::Get().openSkipDialog = [&](std::int32_t mapId, std::int32_t, std::function<void()>, std::function<void()>) {
+    offered.push_back(mapId);
+  };
+  auto dialog = Level(Race::HeroRaceWater);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->_level, 1);  // 400 power, the first load's SkipForce 400: a tap would offer the skip
+  const std::string head = "ID,TempleRace,Level,MapId,ProbabilityStage,SkipForce,Season\n\n\n\n";
+  player::LoadCsvText(config::TempleLevelTable::Instance(), head + "2,1,2,9002,1,401,1\n");
+  ModeScreensBed::Tap(dialog->_btnFight);
+  bed_.Step(30);
+  EXPECT_TRUE(offered.empty());
+  EXPECT_EQ(Starts(), 0u);
+  player::LoadCsvText(config::TempleLevelTable::Instance(), head + "1,1,1,9101,1,500,1\n2,1,2,9002,1,401,1\n");
+  ModeScreensBed::Tap(dialog->_btnFight);
+  EXPECT_TRUE(offered.empty());
+  bed_.Modes().Hero().WaitRequests("BattleStartRequest", 1);
+  bed_.Step(30);
+  EXPECT_EQ(Starts(), 1u);
+}
+
 TEST_F(TempleDialogTest, AJumpIndexNamesARaceOrIsIgnoredAndOpeningClearsTheDailyMark) {
   TempleData& data = bed_.Agent().Get<TempleData>();
   ASSERT_TRUE(data.GetDailyRedPoint());

@@ -85,7 +85,7 @@ void QuestTopItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void QuestTopItem::Assign(const config::Quest* quest) {
-  _item = quest;
+  _questId = quest ? quest->ID : 0;
   if (!quest) return;
   if (_num) _num->SetText(std::to_string(quest->CheckTarget));
   const auto& award = quest->Award;
@@ -104,8 +104,14 @@ void QuestTopItem::Assign(const config::Quest* quest) {
   platform::uitk::SelectPage(_state, QuestHelper::GetStateById(quest->ID));
 }
 
+const config::Quest* QuestTopItem::Row() const {
+  const auto& quests = config::QuestTable::Instance();
+  return _questId != 0 && quests.IsLoaded() ? quests.Get(_questId) : nullptr;
+}
+
 std::vector<std::int32_t> QuestTopItem::ShownAward() const {
-  std::vector<std::int32_t> award = _item ? _item->Award : std::vector<std::int32_t>{};
+  const config::Quest* quest = Row();
+  std::vector<std::int32_t> award = quest ? quest->Award : std::vector<std::int32_t>{};
   auto* agent = core::GameAgent::Default();
   const std::int32_t season = agent ? agent->Get<player::PlayerData>().info.seasonID : 0;
   std::int32_t drop = 0;
@@ -129,10 +135,11 @@ void QuestTopItem::RenderReward(int index, platform::GObject* cell) {
 }
 
 void QuestTopItem::OnTap() {
-  if (!_item) return;
-  if (QuestHelper::GetStateById(_item->ID) == 1) {
+  const config::Quest* quest = Row();
+  if (!quest) return;
+  if (QuestHelper::GetStateById(quest->ID) == 1) {
     platform::uitk::SelectPage(_show, 0);
-    QuestHelper::SendTopBarClick(_item->ID);
+    QuestHelper::SendTopBarClick(quest->ID);
     return;
   }
   if (_show) platform::uitk::SelectPage(_show, 1 - _show->SelectedIndex());

@@ -45,10 +45,13 @@ class QuestTopItem : public platform::GButton, public ui::IBindable {
   void Assign(const config::Quest* quest);
   // The reward pairs shown for the player's season (item 28 or 99 dropped).
   std::vector<std::int32_t> ShownAward() const;
+  // The chest's quest row, looked up on each use: the rewards drawn and a tap after a reload read
+  // the new load's row, and a quest the reload took away shows nothing new and takes no tap.
+  const config::Quest* Row() const;
 
   platform::GList* _list = nullptr;
   platform::GTextField* _num = nullptr;
-  const config::Quest* _item = nullptr;
+  std::int32_t _questId = 0;
   platform::Controller* _button = nullptr;
   platform::Controller* _state = nullptr;
   platform::Controller* _show = nullptr;

@@ -110,6 +110,20 @@ class QuestDialogTest : public ::testing::Test {
   QuestTopItem* Chest(const std::shared_ptr<SignQuestPanel>& panel, int i) {
     return dynamic_cast<QuestTopItem*>(panel->_bar->_list->GetItemAt(i));
   }
+  // The screen over the two daily chests (501 not yet complete, 502 complete); none when it fails
+  // to open.
+  std::shared_ptr<QuestDialog> OpenOnChests() {
+    bed_.Push("QuestNotify", R"({"isInit": true, "infoList": [{"QuestID": 501, "State": 2, "Progress": 0},
+        {"QuestID": 502, "State": 3, "Progress": 40}]})");
+    auto dialog = Open();
+    return dialog && Chest(dialog->_daily, 0) ? dialog : nullptr;
+  }
+  // The items a chest's reward cells show.
+  std::vector<std::int32_t> Shown(QuestTopItem& chest) {
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < chest._list->NumItems(); ++i) ids.push_back(bed_.Home().CellOf(chest._list->GetItemAt(i))->shownId);
+    return ids;
+  }
   void Tap(platform::GObject* o) {
     EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
   }
@@ -158,25 +172,18 @@ TEST_F(QuestDialogTest, TheDailyTabListsClaimableQuestsFirstAndRedrawsOnAPush) {
 }
 
 TEST_F(QuestDialogTest, ChestRewardsFollowTheSeasonAndATapClaimsOrTogglesTheBubble) {
-  bed_.Push("QuestNotify", R"({"isInit": true, "infoList": [{"QuestID": 501, "State": 2, "Progress": 0},
-      {"QuestID": 502, "State": 3, "Progress": 40}]})");
-  auto dialog = Open();
+  auto dialog = OpenOnChests();
   ASSERT_NE(dialog, nullptr);
   QuestTopItem* chest = Chest(dialog->_daily, 0);
-  ASSERT_NE(chest, nullptr);
-  auto shown = [&] {
-    std::vector<std::int32_t> ids;
-    for (int i = 0; i < chest->_list->NumItems(); ++i) ids.push_back(bed_.Home().CellOf(chest->_list->GetItemAt(i))->shownId);
-    return ids;
-  };
+  auto shown = [&] { return Shown(*chest); };
   // Season 1 (the home script's profile): item 28 and not 99.
-  chest->Assign(chest->_item);
+  chest->Assign(chest->Row());
   EXPECT_EQ(shown(), (std::vector<std::int32_t>{28, 2001}));
   bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 2}})");
-  chest->Assign(chest->_item);
+  chest->Assign(chest->Row());
   EXPECT_EQ(shown(), (std::vector<std::int32_t>{99, 2001}));
   bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 0}})");
-  chest->Assign(chest->_item);
+  chest->Assign(chest->Row());
   EXPECT_EQ(shown(), (std::vector<std::int32_t>{28, 99}));
 
   // A chest not yet complete toggles its bubble; a complete one claims its period.
@@ -191,6 +198,30 @@ TEST_F(QuestDialogTest, ChestRewardsFollowTheSeasonAndATapClaimsOrTogglesTheBubb
   Tap(Chest(dialog->_daily, 1));
   ASSERT_TRUE(bed_.StepUntil([&] { return Sent<pbproto::QuestRequest>("QuestRequest").size() == 1; }));
   EXPECT_EQ(Sent<pbproto::QuestRequest>("QuestRequest")[0].questIDList, (std::vector<std::int32_t>{502}));
+}
+
+// The quest table loaded again while the chests show: a chest's rewards drawn again come from the
+// new load's row, and a chest whose quest the reload took away keeps its rewards as drawn and takes
+// no tap.
+TEST_F(QuestDialogTest, AChestsRewardsDrawnAfterAReloadReadTheNewRow) {
+  auto dialog = OpenOnChests();
+  ASSERT_NE(dialog, nullptr);
+  QuestTopItem* chest = Chest(dialog->_daily, 0);
+  auto shown = [&] { return Shown(*chest); };
+  ASSERT_EQ(shown(), (std::vector<std::int32_t>{28, 2001}));
+  const std::string head = "ID,Type,Name,CheckType,CheckTarget,SysJump,Award\n"
+                           "int32,QuestType,string,QuestCheckType,int64,int32,list<int32>\na,b,c,d,e,f,g\n,,,,,,\n";
+  player::LoadCsvText(config::QuestTable::Instance(),
+                      head + "501,3,Daily chest one,0,20,0,\"28,1,2002,5\"\n502,3,Daily chest two,0,40,0,\"2001,1\"\n");
+  chest->_list->RefreshVirtualList();
+  EXPECT_EQ(shown(), (std::vector<std::int32_t>{28, 2002}));
+  player::LoadCsvText(config::QuestTable::Instance(), head + "502,3,Daily chest two,0,40,0,\"2001,1\"\n");
+  chest->_list->RefreshVirtualList();
+  EXPECT_EQ(shown(), (std::vector<std::int32_t>{28, 2002})) << "no row any more: the rewards stay as drawn";
+  const int bubble = chest->_show->SelectedIndex();
+  Tap(chest);
+  EXPECT_EQ(chest->_show->SelectedIndex(), bubble);
+  player::LoadCsvText(config::QuestTable::Instance(), DialogFixture("QuestDialog.csv"));
 }
 
 TEST_F(QuestDialogTest, TheAchievementClaimWalksToTheHighestLevelThePointsReach) {

@@ -159,15 +159,17 @@ void AnceDialog::InitComponent() {
 }
 
 void AnceDialog::Refresh() {
-  _datas.clear();
-  for (const auto& row : config::AnnouncementTable::Instance().RawData()) _datas.push_back(&row);
-  if (_list) _list->SetNumItems(static_cast<int>(_datas.size()));
+  _ids.clear();
+  for (const auto& row : config::AnnouncementTable::Instance().RawData()) _ids.push_back(row.ID);
+  if (_list) _list->SetNumItems(static_cast<int>(_ids.size()));
 }
 
 void AnceDialog::OnRenderItem(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<Item*>(item);
-  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _datas.size()) return;
-  cell->Assign(*_datas[static_cast<std::size_t>(index)]);
+  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _ids.size()) return;
+  if (const config::Announcement* row = config::AnnouncementTable::Instance().Get(_ids[static_cast<std::size_t>(index)])) {
+    cell->Assign(*row);
+  }
 }
 
 // ---- ReportPlayerDialog ----

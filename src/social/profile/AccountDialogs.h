@@ -103,7 +103,9 @@ class AnceDialog : public ui::UIDialog {
   platform::GComponent* _widget = nullptr;
   platform::GButton* _backBtn = nullptr;
   platform::GList* _list = nullptr;
-  std::vector<const config::Announcement*> _datas;
+  // The ids of the notices listed; each line looks its row up when it draws, so a line drawn after
+  // a reload shows the new load's text, and one whose row the reload took away stays as drawn.
+  std::vector<std::int32_t> _ids;
 };
 
 class ReportPlayerDialog : public ui::UIDialog {

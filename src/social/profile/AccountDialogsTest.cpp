@@ -38,6 +38,11 @@ platform::ObjectDesc Part(std::string name, std::string type) {
   return d;
 }
 
+constexpr const char* kAnnouncementHead =
+    "ID,iType,sName,sTitle,sSubTitle,sContent,sPoster,iRoute,iShowType,sShowParam1,sShowParam2\n"
+    "int32,AnnouncementType,string,string,string,string,string,int32,AnnouncementShowType,string,string\n"
+    "a,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n";
+
 // The account screens on an "Account" package built here, driven against the local server
 // (account.json: the activity code request answers "ANN-7").
 class AccountDialogsTest : public ::testing::Test {
@@ -201,9 +206,7 @@ TEST_F(AccountDialogsTest, TheFakeReportConfirmsAndSendsNothing) {
 
 TEST_F(AccountDialogsTest, TheAnnouncementListShowsEveryRow) {
   player::LoadCsvText(config::AnnouncementTable::Instance(),
-                      "ID,iType,sName,sTitle,sSubTitle,sContent,sPoster,iRoute,iShowType,sShowParam1,sShowParam2\n"
-                      "int32,AnnouncementType,string,string,string,string,string,int32,AnnouncementShowType,string,string\n"
-                      "a,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
+                      std::string(kAnnouncementHead) +
                       "1,1,n,Patch,v2,New heroes,p,0,1,May 1,x\n2,2,n,Event,week,Double drops,p,0,2,May 2,y\n");
   auto dialog = Open<AnceDialog>("AnceDialog");
   ASSERT_NE(dialog, nullptr);
@@ -216,6 +219,29 @@ TEST_F(AccountDialogsTest, TheAnnouncementListShowsEveryRow) {
   EXPECT_EQ(row->_time->Text(), "May 2");
   Tap(dialog->_backBtn);
   EXPECT_TRUE(Closed("AnceDialog"));
+}
+
+// The announcement table loaded again while the list shows: a line drawn again shows the new load's
+// text, and a notice the reload took away keeps its line as drawn.
+TEST_F(AccountDialogsTest, TheAnnouncementsDrawnAfterAReloadReadTheNewRows) {
+  player::LoadCsvText(config::AnnouncementTable::Instance(),
+                      std::string(kAnnouncementHead) + "1,1,n,Patch,v2,New heroes,p,0,1,May 1,x\n");
+  auto dialog = Open<AnceDialog>("AnceDialog");
+  ASSERT_TRUE(dialog && dialog->_list);
+  ASSERT_EQ(dialog->_list->NumItems(), 1);
+  const auto title = [&] {
+    auto* row = dynamic_cast<AnceDialog::Item*>(dialog->_list->GetItemAt(0));
+    return row ? row->_title->Text() : std::string("<none>");
+  };
+  ASSERT_EQ(title(), "Patch");
+  player::LoadCsvText(config::AnnouncementTable::Instance(),
+                      std::string(kAnnouncementHead) + "1,1,n,Hotfix,v3,Fixes,p,0,1,May 3,x\n");
+  dialog->_list->RefreshVirtualList();
+  EXPECT_EQ(title(), "Hotfix");
+  player::LoadCsvText(config::AnnouncementTable::Instance(),
+                      std::string(kAnnouncementHead) + "2,2,n,Event,week,Double drops,p,0,2,May 2,y\n");
+  dialog->_list->RefreshVirtualList();
+  EXPECT_EQ(title(), "Hotfix") << "no row any more: the line stays as drawn";
 }
 
 // The announcement list loads its table itself: opened before anything loaded the table, it lists

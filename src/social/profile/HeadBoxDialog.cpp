@@ -225,23 +225,25 @@ const config::Decoration* HeadPage::RefreshSelection(bool isSelect) {
 
 void HeadPage::RefreshList() {
   core::GameAgentBase* agent = HeadBoxAgent();
-  _datas.clear();
+  _ids.clear();
   if (agent) {
     const std::int32_t season = net::LoginHelper::GetSeasonID();
+    std::vector<const config::Decoration*> rows;
     for (const config::Decoration& row : config::DecorationTable::Instance().RawData()) {
-      if (row.Type == _dType && row.SeasonId <= season) _datas.push_back(&row);
+      if (row.Type == _dType && row.SeasonId <= season) rows.push_back(&row);
     }
-    std::stable_sort(_datas.begin(), _datas.end(), [agent](const config::Decoration* x, const config::Decoration* y) {
+    std::stable_sort(rows.begin(), rows.end(), [agent](const config::Decoration* x, const config::Decoration* y) {
       return DecorationHelper::Sort(*agent, *x, *y);
     });
     std::vector<std::int32_t> unread;
-    for (const config::Decoration* row : _datas) {
+    for (const config::Decoration* row : rows) {
+      _ids.push_back(row->ID);
       const pbproto::DecorationInfo* info = DecorationHelper::GetInfo(*agent, row->ID);
       if (info && info->IsNew) unread.push_back(row->ID);
     }
     if (!unread.empty()) DecorationHelper::ReqRead(*agent, unread);
   }
-  if (_list) _list->SetNumItems(static_cast<int>(_datas.size()));
+  if (_list) _list->SetNumItems(static_cast<int>(_ids.size()));
 }
 
 void HeadPage::Refresh(bool isSelect) {
@@ -252,8 +254,9 @@ void HeadPage::Refresh(bool isSelect) {
 void HeadPage::OnRenderItem(int index, platform::GObject* head) {
   auto* cell = dynamic_cast<UnitHeadSelect*>(head);
   core::GameAgentBase* agent = HeadBoxAgent();
-  if (!cell || !agent || index < 0 || static_cast<std::size_t>(index) >= _datas.size()) return;
-  const config::Decoration* row = _datas[static_cast<std::size_t>(index)];
+  if (!cell || !agent || index < 0 || static_cast<std::size_t>(index) >= _ids.size()) return;
+  const config::Decoration* row = config::DecorationTable::Instance().Get(_ids[static_cast<std::size_t>(index)]);
+  if (!row) return;
   cell->Assign(row, DecorationHelper::GetInfo(*agent, row->ID), _UsedID);
   cell->SetSelect(row->ID == _ID);
   const std::int32_t id = row->ID;

@@ -157,7 +157,9 @@ class HeadPage : public ui::UIObjectWrap<platform::GComponent>, public IPage {
   platform::Controller* _state = nullptr;
   platform::GButton* _useBtn = nullptr;
   platform::GList* _list = nullptr;
-  std::vector<const config::Decoration*> _datas;
+  // The ids of the decorations listed, in their order; each cell looks its row up when it draws, so a
+  // cell drawn after a reload shows the new load's row, and one whose row the reload took away stays.
+  std::vector<std::int32_t> _ids;
   std::int32_t _ID = 0;
   std::int32_t _UsedID = 0;
   HeadBoxInfo* _previewHead = nullptr;

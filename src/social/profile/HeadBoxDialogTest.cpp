@@ -45,6 +45,11 @@ platform::ObjectDesc BoxPageDesc(std::string name, bool title) {
   return page;
 }
 
+constexpr const char* kDecorationHead =
+    "ID,Type,Name,Desc,SeasonId,Icon,IconSelected,CardFrame,Attack,HPMax,ExpireType,ExpireValue,AdditionTypeDes\n"
+    "int32,DecorationType,string,string,int32,string,string,string,double,double,DecorationExpireType,string,string\n"
+    "a,b,c,d,e,f,g,h,i,j,k,l,m\n,,,,,,,,,,,,\n";
+
 // The decoration screen of a package built here against the local server (headbox.json:
 // Ann wears head 11, frame 21 and title 31; she owns 11, a new 13, 21, title 31 for 36
 // hours, title 32 for 90 minutes and a new warfare title 71; wearing 13 or 71 answers the
@@ -53,11 +58,7 @@ class HeadBoxDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     player::LoadCsvText(config::DecorationTable::Instance(),
-                        "ID,Type,Name,Desc,SeasonId,Icon,IconSelected,CardFrame,Attack,HPMax,ExpireType,ExpireValue,"
-                        "AdditionTypeDes\n"
-                        "int32,DecorationType,string,string,int32,string,string,string,double,double,"
-                        "DecorationExpireType,string,string\n"
-                        "a,b,c,d,e,f,g,h,i,j,k,l,m\n,,,,,,,,,,,,\n"
+                        std::string(kDecorationHead) +
                         "14,1,Later,Later head,2,ui://Head/h14,,,0,0,0,,\n"
                         "13,1,Fox,Fox head,1,ui://Head/h13,ui://Head/s13,,0,0,0,,\n"
                         "12,1,Bear,Bear head,1,ui://Head/h12,,,0,0,0,,\n"
@@ -139,11 +140,7 @@ class HeadBoxDialogTest : public ::testing::Test {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
   }
-  static std::vector<std::int32_t> Ids(const HeadPage& page) {
-    std::vector<std::int32_t> ids;
-    for (const auto* row : page._datas) ids.push_back(row->ID);
-    return ids;
-  }
+  static std::vector<std::int32_t> Ids(const HeadPage& page) { return page._ids; }
   static UnitHeadSelect* Cell(const HeadPage& page, int index) {
     return dynamic_cast<UnitHeadSelect*>(page._list->GetItemAt(index));
   }
@@ -207,6 +204,24 @@ TEST_F(HeadBoxDialogTest, TheHeadTabListsOwnedFirstMarksNewReadAndWearsOnce) {
   EXPECT_EQ(page._state->SelectedIndex(), 2);
   EXPECT_EQ(Cell(page, 1)->state->SelectedIndex(), 2);
   EXPECT_EQ(info._player->_icon->Url(), "ui://Head/h13");
+}
+
+// The decoration table loaded again while the head tab shows: the list drawn again shows the new
+// load's rows (head 13's still image), and a head the reload took away keeps its cell as drawn.
+TEST_F(HeadBoxDialogTest, TheHeadsDrawnAfterAReloadReadTheNewRows) {
+  auto dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  HeadPage& page = *dialog->_headPage;
+  ASSERT_EQ(Ids(page), (std::vector<std::int32_t>{11, 13, 12}));
+  ASSERT_EQ(Url(Cell(page, 1)->_icon), "ui://Head/s13");
+  const std::string kept = "11,1,Owl,Owl head,1,ui://Head/h11,,,0,0,0,,\n12,1,Bear,Bear head,1,ui://Head/h12,,,0,0,0,,\n";
+  player::LoadCsvText(config::DecorationTable::Instance(),
+                      kDecorationHead + kept + "13,1,Fox,Fox head,1,ui://Head/h13,ui://Head/s13b,,0,0,0,,\n");
+  page._list->RefreshVirtualList();
+  EXPECT_EQ(Url(Cell(page, 1)->_icon), "ui://Head/s13b");
+  player::LoadCsvText(config::DecorationTable::Instance(), kDecorationHead + kept);
+  page._list->RefreshVirtualList();
+  EXPECT_EQ(Url(Cell(page, 1)->_icon), "ui://Head/s13b") << "no row any more: the cell stays as drawn";
 }
 
 TEST_F(HeadBoxDialogTest, TitlesShowTheirTimeLeftAndWarfareTitlesWearWithTheirOwnRequest) {

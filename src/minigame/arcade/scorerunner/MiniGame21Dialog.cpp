@@ -140,25 +140,26 @@ void MiniGame21Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   _spawnFinish = false;
   _updateItem = false;
   for (auto& track : _tracks) track.clear();
-  _levelCfg = config::MiniGame21LevelTable::Instance().Get(level + 1);
-  if (!_levelCfg) return LevelRowMissing("MiniGame21Level");
-  const std::array<const std::string*, 4> roads{&_levelCfg->Road1, &_levelCfg->Road2, &_levelCfg->Road3, &_levelCfg->Road4};
+  const config::MiniGame21Level* levelCfg = config::MiniGame21LevelTable::Instance().Get(level + 1);
+  if (!levelCfg) return LevelRowMissing("MiniGame21Level");
+  const std::array<const std::string*, 4> roads{&levelCfg->Road1, &levelCfg->Road2, &levelCfg->Road3, &levelCfg->Road4};
   bool ok = _player && _widget;
   for (std::size_t i = 0; ok && i < 4; ++i) ok = _up[i] && _down[i] && ParseStr(*roads[i], _tracks[i]);
   for (std::size_t i = 1; ok && i < 4; ++i) ok = _tracks[i].size() == _tracks[0].size();
   if (!ok) {
     for (auto& track : _tracks) track.clear();
-    core::Log::Error("[MiniGame21] level " + std::to_string(level + 1) + " cannot be played: the roads \"" + _levelCfg->Road1 +
-                     "\", \"" + _levelCfg->Road2 + "\", \"" + _levelCfg->Road3 + "\", \"" + _levelCfg->Road4 +
+    core::Log::Error("[MiniGame21] level " + std::to_string(level + 1) + " cannot be played: the roads \"" + levelCfg->Road1 +
+                     "\", \"" + levelCfg->Road2 + "\", \"" + levelCfg->Road3 + "\", \"" + levelCfg->Road4 +
                      "\" are malformed or of unequal lengths, or the playfield lacks its runner or lanes");
     return;
   }
-  _interval = _levelCfg->Time;
+  _interval = levelCfg->Time;
+  _targetScore = levelCfg->TargetScore;
   _player->SetDead(false);
   _player->SetCurNum(1);
   _initY = _player->Y();
   if (auto* num = _finish ? dynamic_cast<platform::GTextField*>(_finish->GetChild("num")) : nullptr) {
-    num->SetText(std::to_string(_levelCfg->TargetScore));
+    num->SetText(std::to_string(_targetScore));
   }
   _started = true;
 }
@@ -291,7 +292,7 @@ void MiniGame21Dialog::StartFinishLine() {
       t->Kill();
       ForgetTween(t);
     }
-    Finsih(_player->CurNum() >= _levelCfg->TargetScore);
+    Finsih(_player->CurNum() >= _targetScore);
   });
   tween->OnComplete([this, weak] {
     ForgetTween(weak.lock());

@@ -142,7 +142,9 @@ class MiniGame21Dialog final : public ArcadeGameDialog {
   float _initY = 0;
   bool _updateItem = false;
   bool _started = false;
-  const config::MiniGame21Level* _levelCfg = nullptr;
+  // The level's target, copied from its row when the round starts as the roads and the interval
+  // are: the finish line frames later judges by the target the round showed, whatever a reload did.
+  std::int32_t _targetScore = 0;
 };
 
 }  // namespace minigame::mg21

@@ -163,6 +163,19 @@ TEST_F(MiniGame21DialogTest, PlaysOfScriptedRoadsEndAsTheirContactsSay) {
   }
 }
 
+// The level table loaded again during a round with another target: the finish line judges by the
+// target the round showed at its start (4, reached), not the new load's 9.
+TEST_F(MiniGame21DialogTest, ARoundKeepsItsTargetThroughAReloadOfTheLevelTable) {
+  Level("1;1|2;1", "0;2", "0;2", "0;2", 4);
+  auto game = Open();
+  ASSERT_TRUE(game && game->Started());
+  Level("1;1|2;1", "0;2", "0;2", "0;2", 9);
+  Seconds(12);
+  ASSERT_TRUE(game->IsFinished());
+  EXPECT_TRUE(game->IsWon());
+  EXPECT_EQ(game->_player->CurNum(), 4);
+}
+
 TEST_F(MiniGame21DialogTest, ADeathFreezesEveryItemAndTheLossShowsASecondLater) {
   Level("2;1", "0;1", "-100;1", "5;1", 1);
   auto game = Open();
