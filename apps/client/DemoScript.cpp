@@ -4514,14 +4514,15 @@ platform::Task<std::string> OpenTileDetail(worldmap::ISlgWorld& world, std::int3
 namespace detail_DemoScript {
 
 // The main camp of Ann (under her shield) and the stronghold of Bob in the area feed
-// (testdata/server/worldmap-area.json): their labels on the map and their tile details.
+// (testdata/server/worldmap-area.json): their labels on the map, their tile details and the march
+// orders of their attack buttons, closed unsent.
 platform::Task<bool> OpenOtherPlayersTileDetails(worldmap::SlgWorld& map) {
   constexpr std::int32_t kCampTile = 1048596;
   constexpr std::int32_t kStrongholdTile = 655386;
-  const std::string camp = co_await OpenTileDetail<mapscreens::TileDetailCampUnitPanel>(map, kCampTile, "Ann's main camp");
+  const std::string camp = co_await OpenTileDetail<mapscreens::TileDetailCampUnitPanel>(map, kCampTile, "Ann's main camp", true);
   if (camp.empty()) co_return false;
   const std::string stronghold =
-      co_await OpenTileDetail<mapscreens::TileDetailStrongholdUnitPanel>(map, kStrongholdTile, "Bob's stronghold");
+      co_await OpenTileDetail<mapscreens::TileDetailStrongholdUnitPanel>(map, kStrongholdTile, "Bob's stronghold", true);
   if (stronghold.empty()) co_return false;
   core::Log::Info("[Demo] reach: other players' tile details opened from the world map: a main camp's (" + camp +
                   ") and a stronghold's (" + stronghold + ")");
