@@ -5092,6 +5092,26 @@ platform::Task<std::string> OpenTileDetail(worldmap::ISlgWorld& world, std::int3
 
 }  // namespace detail_DemoScript
 
+namespace detail_DemoScript {
+
+// The main camp of Ann (under her shield) and the stronghold of Bob in the area feed
+// (testdata/server/worldmap-area.json): their labels on the map, their tile details and the march
+// orders of their attack buttons, closed unsent.
+platform::Task<bool> OpenOtherPlayersTileDetails(worldmap::SlgWorld& map) {
+  constexpr std::int32_t kCampTile = 1048596;
+  constexpr std::int32_t kStrongholdTile = 655386;
+  const std::string camp = co_await OpenTileDetail<mapscreens::TileDetailCampUnitPanel>(map, kCampTile, "Ann's main camp", true);
+  if (camp.empty()) co_return false;
+  const std::string stronghold =
+      co_await OpenTileDetail<mapscreens::TileDetailStrongholdUnitPanel>(map, kStrongholdTile, "Bob's stronghold", true);
+  if (stronghold.empty()) co_return false;
+  core::Log::Info("[Demo] reach: other players' tile details opened from the world map: a main camp's (" + camp +
+                  ") and a stronghold's (" + stronghold + ")");
+  co_return true;
+}
+
+}  // namespace detail_DemoScript
+
 platform::Task<bool> DemoScript::OpenTileDetails() {
   using namespace detail_DemoScript;
   // The area feed's castle 11 and the temporary camp of Bob (testdata/server/worldmap-area.json).
@@ -5108,6 +5128,7 @@ platform::Task<bool> DemoScript::OpenTileDetails() {
   if (camp.empty()) co_return false;
   core::Log::Info("[Demo] reach: tile details opened from the world map: the castle's (" + castle + ") and the temporary camp's (" +
                   camp + ")");
+  if (!co_await OpenOtherPlayersTileDetails(map)) co_return false;
   world->Close();
   world.reset();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
