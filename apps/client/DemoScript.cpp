@@ -3691,6 +3691,8 @@ platform::Task<bool> DemoScript::RiseStarWithMaterial() {
   using namespace detail_DemoScript;
   constexpr const char* kHero = "h3";      // hero 7 at star 4, in no team: its next star takes one hero of star 4
   constexpr const char* kMaterial = "h8";  // the spare star-4 hero, in no team and no bond
+  // The choice also offers h5 and h6 (star 4, in no team): their bonds are pushed only when the
+  // trial tower's battle starts, later in the tour, so here they are still material.
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) co_return Shows(false, "the game agent");
   auto tabs = co_await OpenStarUpTab(kHero);

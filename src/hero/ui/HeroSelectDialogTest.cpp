@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/HeroStarTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
@@ -7,6 +8,7 @@
 #include "net/messages/hero.pb.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroSelectDialog.h"
+#include "hero/ui/HeroStarUpDialog.h"
 #include "hero/ui/UnitRole.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
@@ -193,6 +195,43 @@ TEST_F(HeroSelectTest, TheRosterPickerReplacesASingleChoiceAndKeepsItOnClose) {
     EXPECT_EQ(finished, c.finished) << path;
     bed_.StepUntil([] { return !ui::UIDialogManager::Instance().IsOpeningOrOpend("HeroSelectDialog2"); });
   }
+}
+
+TEST_F(HeroSelectTest, TheStarUpCardOffersNoHeroInABond) {
+  // From 5 stars the next step takes one hero of 5 stars of any race: a card of source ALL.
+  player::LoadCsvText(config::HeroStarTable::Instance(),
+                      "Star,SubStar,NeedItems,NeedSameHero,NeedSameRace,NeedAllRace\n"
+                      "int32,int32,list<int32>,list<int32>,list<int32>,list<int32>\na,b,c,d,e,f\n,,,,,\n"
+                      "5,0,,,,\n6,0,,,,\"5,1\"\n");
+  config::HeroStarTable::Instance().SetMaxStar(99);
+  bed_.Push("HeroBondNotify", R"({"HeroUID": "h2", "BondHeroUID": "h3"})");
+  bed_.Push("HeroBondNotify", R"({"HeroUID": "h3", "BondHeroUID": "h2"})");
+  bed_.BrowseHeroes("h1");
+  auto tab = bed_.Open<HeroStarUpDialog>();
+  ASSERT_TRUE(tab);
+  tab->Refresh();
+  StarUpPage& page = *tab->_starUp;
+  ASSERT_EQ(page._cardList.size(), 1u);
+  ASSERT_EQ(page._cardList[0].source, StarRiseSource::ALL);
+  const auto offered = [&]() -> std::vector<std::string> {
+    auto& dialogs = ui::UIDialogManager::Instance();
+    HeroCollectionScreenBed::Tap(page._roleList->GetChildAt(0));
+    if (!bed_.StepUntil([&] { return dialogs.IsOpeningOrOpend("HeroSelectDialog") && dialogs.GetDialog("HeroSelectDialog"); }))
+      return {"no choice"};
+    auto d = std::dynamic_pointer_cast<HeroSelectDialog>(dialogs.GetDialog("HeroSelectDialog"));
+    if (!d) return {"no choice"};
+    std::vector<std::string> uids = Uids(*d);
+    HeroCollectionScreenBed::Tap(d->_backBtn);
+    bed_.StepUntil([&] { return !dialogs.IsOpeningOrOpend("HeroSelectDialog"); });
+    return uids;
+  };
+  // Both sides of the bond stay out of the choice; the cards and the altar hero are offered.
+  EXPECT_EQ(offered(), (std::vector<std::string>{"A", "A", "A", "B", "B", "held"}));
+  // The ended side is material again at once; its former partner waits for its own push.
+  bed_.Push("HeroBondNotify", R"({"HeroUID": "h2", "BondHeroUID": ""})");
+  EXPECT_EQ(offered(), (std::vector<std::string>{"A", "A", "A", "B", "B", "held", "h2"}));
+  bed_.Push("HeroBondNotify", R"({"HeroUID": "h3", "BondHeroUID": ""})");
+  EXPECT_EQ(offered(), (std::vector<std::string>{"A", "A", "A", "B", "B", "held", "h2", "h3"}));
 }
 
 }  // namespace
