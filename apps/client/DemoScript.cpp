@@ -183,6 +183,7 @@
 #include "minigame/gridroom/EvilWorld.h"
 #include "minigame/gridroom/Joystick.h"
 #include "widget/TimeFields.h"
+#include "minigame/arcade/bricks/MiniGame41Dialog.h"
 #include "minigame/boards/MiniGame63Dialog.h"
 #include "minigame/connect/MiniGame67Dialog.h"
 #include "minigame/connect/MiniGame67Logic.h"
@@ -975,6 +976,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayConnectGame();
   if (ok) ok = co_await PlayChainShooter();
   if (ok) ok = co_await PlayGamesToTheirResults();
+  if (ok) ok = co_await PlayBricks();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();
   if (ok) ok = co_await WalkDiceBoard();
@@ -2220,6 +2222,68 @@ platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
   }
   core::Log::Info("[Demo] reach: mini-games played by themselves to their results: " + results);
   co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayBricks() {
+  using namespace detail_DemoScript;
+  using minigame::mg41::MiniGame41Helper;
+  constexpr std::int32_t kGame = 41;
+  // Three minutes of game time at the screens' 30 frames a second.
+  constexpr int kPlayFrames = 5400;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
+  std::shared_ptr<minigame::mg41::MiniGame41Dialog> game;
+  auto playing = [&] {
+    game = Visible<minigame::mg41::MiniGame41Dialog>("MiniGame41Dialog");
+    return game && game->miniGameId == kGame && game->Content && game->_board && game->InitBullet() &&
+           !MiniGame41Helper::BlockList.empty();
+  };
+  if (!co_await WaitFor(playing, "MiniGame41Dialog with its blocks and ball")) co_return false;
+  const std::size_t blocks = MiniGame41Helper::BlockList.size();
+  core::Log::Info("[Demo] MiniGame41Dialog plays level \"" + Text(game->_levelLabel) + "\" with " + std::to_string(blocks) +
+                  " blocks; dialog stack:" + DialogStack());
+  // The player's aim: the finger goes down on the screen under the paddle, drags it a little to
+  // the right, the ball on it going along, and lifts, which launches the ball.
+  platform::GComponent& area = *game->Content;
+  const auto [x, y] = platform::touch::Centre(*game->_board);
+  const float boardX = game->_board->X();
+  auto keep = area.shared_from_this();
+  platform::touch::Down(area, x, y);
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps && !area.IsDisposed(); ++i) {
+    co_await platform::Yield();
+    platform::touch::MoveTo(area, x + 5.0f * static_cast<float>(i), y);
+  }
+  if (!area.IsDisposed()) platform::touch::Up(area, x + 5.0f * kSteps, y);
+  co_await platform::Yield();
+  if (!game || !MiniGame41Helper::IsStartGame) co_return Shows(false, "the ball of game 41 launched by the finger's lift");
+  core::Log::Info("[Demo] drag the paddle of game 41 from x " + std::to_string(static_cast<int>(boardX)) + " to " +
+                  std::to_string(static_cast<int>(game->_board->X())) + " and lift: the ball flies");
+  auto shown = [&] {
+    const minigame::MiniGameResult* panel = game->_resultPanel.get();
+    return panel && panel->Content() && panel->Content()->Visible();
+  };
+  int frames = 0;
+  for (; frames < kPlayFrames && !shown(); ++frames) co_await platform::Yield();
+  if (!shown()) {
+    core::Log::Error("[Demo] game 41 showed no result after " + std::to_string(frames) + " frames of play");
+    co_return false;
+  }
+  const std::size_t broken = blocks - std::min(blocks, MiniGame41Helper::BlockList.size());
+  const std::string result = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";
+  core::Log::Info("[Demo] reach: mini-game 41 played from the player's aim: the paddle dragged, the ball launched, " +
+                  std::to_string(broken) + " of " + std::to_string(blocks) + " blocks broken in " + std::to_string(frames) +
+                  " frames, " + result);
+  if (broken == 0) co_return Shows(false, "a block of game 41 broken by the ball");
+  if (!Click(game->_btnBack, "the game's back button")) game->Close();
+  game.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("MiniGame41Dialog"); }, "MiniGame41Dialog closed"))
+    co_return false;
+  platform::GButton* back = choose->_btnBack;
+  choose.reset();
+  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame41Dialog", "MiniGameChooseTemplateDialog", "game 41");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::OpenSeason() {

@@ -198,6 +198,11 @@ class DemoScript {
   // and level 1 of their level choice, lets each play until its result panel shows, logs the
   // result of each in its reach line and goes back home after each.
   static platform::Task<bool> PlayGamesToTheirResults();
+  // At home: opens the bricks game (game 41) from the mini-game entrance's list of every game and
+  // level 1 of its level choice, drags its paddle with a finger on the screen and lifts it to
+  // launch the ball, plays until the result panel shows, logs the blocks broken in its reach line
+  // and goes back home.
+  static platform::Task<bool> PlayBricks();
   // At home: asks the server for the seasons of the demo activity, waits for the season entry of
   // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
   // tab bar, taps the bar's ranking tab and then its quest tab, logs its reach line when each
