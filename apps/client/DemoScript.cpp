@@ -454,7 +454,8 @@ bool OutOfTheWorld() {
   return agent && !agent->Get<worldmap::SlgWorldDriver>().IsEntered();
 }
 // The client carries no art: the sprite configuration of the asset package gets a stand-in that
-// draws every unit with one plain frame (units without actions of their own use the default unit),
+// draws every unit with one plain frame and the arrow's flight (its Anim row "walk") with two in
+// turn (units without actions of their own use the default unit),
 // and the base scene's cloud models and the sample home building's and camp city's models get empty
 // stand-in objects;
 // the skeletons, clips and backgrounds the data and the screens name by address get stand-ins too.
@@ -462,13 +463,19 @@ void RegisterStandInArt() {
   platform::AssetManager& assets = platform::AssetManager::Current();
   if (!assets.IsRegistered("SpriteConfig")) {
     const std::string atlas = "demo_units";
-    RegisterStandInTexture(atlas, 64, 64, {"unit_0"});
+    RegisterStandInTexture(atlas, 64, 64, {"unit_0", "unit_1"});
     auto config = std::make_shared<view::SpriteConfig>();
     view::SpriteSeqAction idle;
     idle.unit = view::SpriteHelper::DEFAULT_RES;
     idle.action = config->defaultActionName;
     idle.frameCells.push_back(view::SpriteSeqFrame{"unit_0", atlas, 0});
     config->actions.push_back(std::move(idle));
+    view::SpriteSeqAction walk;
+    walk.unit = "arrow";
+    walk.action = config->default2ActionName;
+    walk.frameCells.push_back(view::SpriteSeqFrame{"unit_0", atlas, 0});
+    walk.frameCells.push_back(view::SpriteSeqFrame{"unit_1", atlas, 1});
+    config->actions.push_back(std::move(walk));
     assets.RegisterAsset("SpriteConfig", config);
   }
   // The shader variants the login screen warms up.
