@@ -2178,6 +2178,24 @@ platform::Task<bool> DemoScript::PlayChainShooter() {
   co_return co_await std::move(home);
 }
 
+namespace detail_DemoScript {
+
+// Lets `game` play frame by frame until its result panel shows, for at most `maxFrames` frames:
+// the frames played, or -1 when no result showed (with an Error line naming `what`).
+platform::Task<int> PlayUntilResult(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what) {
+  auto shown = [&] {
+    const minigame::MiniGameResult* panel = game->_resultPanel.get();
+    return panel && panel->Content() && panel->Content()->Visible();
+  };
+  int frames = 0;
+  for (; frames < maxFrames && !shown(); ++frames) co_await platform::Yield();
+  if (shown()) co_return frames;
+  core::Log::Error("[Demo] " + what + " showed no result after " + std::to_string(frames) + " frames of play");
+  co_return -1;
+}
+
+}  // namespace detail_DemoScript
+
 platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
   using namespace detail_DemoScript;
   // The games and their screens (their MiniGame rows' UIName): the chain shooter, the tower
@@ -2203,17 +2221,8 @@ platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
       return game && game->miniGameId == id;
     };
     if (!co_await WaitFor(playing, name)) co_return false;
-    auto shown = [&] {
-      const minigame::MiniGameResult* panel = game->_resultPanel.get();
-      return panel && panel->Content() && panel->Content()->Visible();
-    };
-    int frames = 0;
-    for (; frames < kPlayFrames && !shown(); ++frames) co_await platform::Yield();
-    if (!shown()) {
-      core::Log::Error("[Demo] game " + std::to_string(id) + " (" + name + ") showed no result after " + std::to_string(frames) +
-                       " frames of play");
-      co_return false;
-    }
+    const int frames = co_await PlayUntilResult(game, kPlayFrames, "game " + std::to_string(id) + " (" + name + ")");
+    if (frames < 0) co_return false;
     const std::string result = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";
     core::Log::Info("[Demo] game " + std::to_string(id) + " (" + name + ") played " + std::to_string(frames) + " frames: " + result);
     results += (results.empty() ? "" : ", ") + std::to_string(id) + " " + result;
@@ -2267,16 +2276,8 @@ platform::Task<bool> DemoScript::PlayBricks() {
   if (!game || !MiniGame41Helper::IsStartGame) co_return Shows(false, "the ball of game 41 launched by the finger's lift");
   core::Log::Info("[Demo] drag the paddle of game 41 from x " + std::to_string(static_cast<int>(boardX)) + " to " +
                   std::to_string(static_cast<int>(game->_board->X())) + " and lift: the ball flies");
-  auto shown = [&] {
-    const minigame::MiniGameResult* panel = game->_resultPanel.get();
-    return panel && panel->Content() && panel->Content()->Visible();
-  };
-  int frames = 0;
-  for (; frames < kPlayFrames && !shown(); ++frames) co_await platform::Yield();
-  if (!shown()) {
-    core::Log::Error("[Demo] game 41 showed no result after " + std::to_string(frames) + " frames of play");
-    co_return false;
-  }
+  const int frames = co_await PlayUntilResult(game, kPlayFrames, "game 41");
+  if (frames < 0) co_return false;
   const std::size_t broken = blocks - std::min(blocks, MiniGame41Helper::BlockList.size());
   const std::string result = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";
   core::Log::Info("[Demo] reach: mini-game 41 played from the player's aim: the paddle dragged, the ball launched, " +
