@@ -178,6 +178,7 @@
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/framework/MiniGameEntrance.h"
+#include "minigame/framework/MiniGameRandom.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
@@ -2180,15 +2181,20 @@ platform::Task<bool> DemoScript::PlayChainShooter() {
 
 namespace detail_DemoScript {
 
-// Lets `game` play frame by frame until its result panel shows, for at most `maxFrames` frames:
-// the frames played, or -1 when no result showed (with an Error line naming `what`).
-platform::Task<int> PlayUntilResult(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what) {
+// Lets `game` play frame by frame until its result panel shows, for at most `maxFrames` frames,
+// calling `eachFrame` (when given) after each: the frames played, or -1 when no result showed
+// (with an Error line naming `what`).
+platform::Task<int> PlayUntilResult(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what,
+                                    std::function<void()> eachFrame = {}) {
   auto shown = [&] {
     const minigame::MiniGameResult* panel = game->_resultPanel.get();
     return panel && panel->Content() && panel->Content()->Visible();
   };
   int frames = 0;
-  for (; frames < maxFrames && !shown(); ++frames) co_await platform::Yield();
+  for (; frames < maxFrames && !shown(); ++frames) {
+    co_await platform::Yield();
+    if (eachFrame) eachFrame();
+  }
   if (shown()) co_return frames;
   core::Log::Error("[Demo] " + what + " showed no result after " + std::to_string(frames) + " frames of play");
   co_return -1;
@@ -2244,10 +2250,14 @@ platform::Task<bool> DemoScript::PlayBricks() {
   using namespace detail_DemoScript;
   using minigame::mg41::MiniGame41Helper;
   constexpr std::int32_t kGame = 41;
-  // Three minutes of game time at the screens' 30 frames a second.
-  constexpr int kPlayFrames = 5400;
+  // Five minutes of game time at the screens' 30 frames a second.
+  constexpr int kPlayFrames = 9000;
   std::shared_ptr<minigame::MiniGameEntrance> entrance;
   std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  // The ball's launch side and its bounces draw from the mini-games' random source, which the
+  // games the tour played before drew from as long as they played: seeded before the level is laid
+  // out, the level plays the same in every run.
+  minigame::MiniGameRandom::Seed(13);
   if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
   std::shared_ptr<minigame::mg41::MiniGame41Dialog> game;
   auto playing = [&] {
@@ -2276,7 +2286,20 @@ platform::Task<bool> DemoScript::PlayBricks() {
   if (!game || !MiniGame41Helper::IsStartGame) co_return Shows(false, "the ball of game 41 launched by the finger's lift");
   core::Log::Info("[Demo] drag the paddle of game 41 from x " + std::to_string(static_cast<int>(boardX)) + " to " +
                   std::to_string(static_cast<int>(game->_board->X())) + " and lift: the ball flies");
-  const int frames = co_await PlayUntilResult(game, kPlayFrames, "game 41");
+  // The finger goes down again and keeps the paddle under the ball, as a player does, until the
+  // result shows.
+  float fingerX = x + 5.0f * kSteps;
+  platform::touch::Down(area, fingerX, y);
+  auto follow = [&] {
+    if (area.IsDisposed() || !game || !game->_board || MiniGame41Helper::BulletList.empty()) return;
+    const float ball = platform::touch::Centre(*MiniGame41Helper::BulletList.front()).first;
+    const float paddle = platform::touch::Centre(*game->_board).first;
+    if (std::fabs(ball - paddle) < 0.5f) return;
+    fingerX += ball - paddle;
+    platform::touch::MoveTo(area, fingerX, y);
+  };
+  const int frames = co_await PlayUntilResult(game, kPlayFrames, "game 41", follow);
+  if (!area.IsDisposed()) platform::touch::Up(area, fingerX, y);
   if (frames < 0) co_return false;
   const std::size_t broken = blocks - std::min(blocks, MiniGame41Helper::BlockList.size());
   const std::string result = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";

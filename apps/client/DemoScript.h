@@ -200,8 +200,8 @@ class DemoScript {
   static platform::Task<bool> PlayGamesToTheirResults();
   // At home: opens the bricks game (game 41) from the mini-game entrance's list of every game and
   // level 1 of its level choice, drags its paddle with a finger on the screen and lifts it to
-  // launch the ball, plays until the result panel shows, logs the blocks broken in its reach line
-  // and goes back home.
+  // launch the ball, keeps the paddle under the ball with the finger until the result panel shows,
+  // logs the blocks broken in its reach line and goes back home.
   static platform::Task<bool> PlayBricks();
   // At home: asks the server for the seasons of the demo activity, waits for the season entry of
   // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
