@@ -477,7 +477,8 @@ void RegisterStandInArt() {
     walk.frameCells.push_back(view::SpriteSeqFrame{"unit_0", atlas, 0});
     walk.frameCells.push_back(view::SpriteSeqFrame{"unit_1", atlas, 1});
     config->actions.push_back(std::move(walk));
-    // The arrow's hit (its bullet's and its burn's effect "arrow_fx") flashes in two frames.
+    // The arrow's hit (its bullet's and its burn's effect "arrow_fx") flashes in two frames; with
+    // no Anim row, its length is the default second.
     view::SpriteSeqAction hit;
     hit.unit = "arrow_fx";
     hit.action = config->defaultActionName;
