@@ -466,25 +466,19 @@ void RegisterStandInArt() {
     const std::string atlas = "demo_units";
     RegisterStandInTexture(atlas, 64, 64, {"unit_0", "unit_1"});
     auto config = std::make_shared<view::SpriteConfig>();
-    view::SpriteSeqAction idle;
-    idle.unit = view::SpriteHelper::DEFAULT_RES;
-    idle.action = config->defaultActionName;
-    idle.frameCells.push_back(view::SpriteSeqFrame{"unit_0", atlas, 0});
-    config->actions.push_back(std::move(idle));
-    view::SpriteSeqAction walk;
-    walk.unit = "arrow";
-    walk.action = config->default2ActionName;
-    walk.frameCells.push_back(view::SpriteSeqFrame{"unit_0", atlas, 0});
-    walk.frameCells.push_back(view::SpriteSeqFrame{"unit_1", atlas, 1});
-    config->actions.push_back(std::move(walk));
+    // An action of `unit` drawn with the first `frames` sprites of the atlas in turn.
+    auto action = [&](std::string unit, std::string name, int frames) {
+      view::SpriteSeqAction a;
+      a.unit = std::move(unit);
+      a.action = std::move(name);
+      for (int i = 0; i < frames; ++i) a.frameCells.push_back(view::SpriteSeqFrame{"unit_" + std::to_string(i), atlas, i});
+      config->actions.push_back(std::move(a));
+    };
+    action(view::SpriteHelper::DEFAULT_RES, config->defaultActionName, 1);
+    action("arrow", config->default2ActionName, 2);
     // The arrow's hit (its bullet's and its burn's effect "arrow_fx") flashes in two frames; with
     // no Anim row, its length is the default second.
-    view::SpriteSeqAction hit;
-    hit.unit = "arrow_fx";
-    hit.action = config->defaultActionName;
-    hit.frameCells.push_back(view::SpriteSeqFrame{"unit_0", atlas, 0});
-    hit.frameCells.push_back(view::SpriteSeqFrame{"unit_1", atlas, 1});
-    config->actions.push_back(std::move(hit));
+    action("arrow_fx", config->defaultActionName, 2);
     assets.RegisterAsset("SpriteConfig", config);
   }
   // The shader variants the login screen warms up.
