@@ -279,7 +279,7 @@ missing=0
 for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result: won" \
   "mini-game 67 played to its result: four pipes laid" "mini-game 75 played to its result" \
   "mini-game 38 played to its result: tomato and meat" "mini-game 64 played to its result: the figure steered" \
-  "mini-game 41 played to its result: the ball launched" "mini-game 77 played to its result" "mini-game 69 played to its result: the gun aimed" \
+  "mini-game 41 played from the player's aim: the paddle dragged, the ball launched" "mini-game 77 played to its result" "mini-game 69 played to its result: the gun aimed" \
   "seven-day ranking's target and gift pages opened from its page tabs" "mini-games played by themselves to their results" \
   "season 7's pages opened from its tab bar: QuestTemplate, RankTemplate and QuestTemplate again" \
   "season 7's shop used: goods 1 bought through its buy button, the server's shop push counts 1 bought" \

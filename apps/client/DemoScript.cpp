@@ -184,11 +184,13 @@
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/framework/MiniGameEntrance.h"
+#include "minigame/framework/MiniGameRandom.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
 #include "minigame/gridroom/Joystick.h"
 #include "widget/TimeFields.h"
+#include "minigame/arcade/bricks/MiniGame41Dialog.h"
 #include "minigame/boards/MiniGame63Dialog.h"
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
 #include "minigame/arcade/kitchen/MiniGame38Dialog.h"
@@ -468,7 +470,8 @@ bool OutOfTheWorld() {
   return agent && !agent->Get<worldmap::SlgWorldDriver>().IsEntered();
 }
 // The client carries no art: the sprite configuration of the asset package gets a stand-in that
-// draws every unit with one plain frame (units without actions of their own use the default unit),
+// draws every unit with one plain frame and the arrow's flight (its Anim row "walk") with two in
+// turn (units without actions of their own use the default unit),
 // and the base scene's cloud models and the sample home building's and camp city's models get empty
 // stand-in objects;
 // the skeletons, clips and backgrounds the data and the screens name by address get stand-ins too.
@@ -476,13 +479,21 @@ void RegisterStandInArt() {
   platform::AssetManager& assets = platform::AssetManager::Current();
   if (!assets.IsRegistered("SpriteConfig")) {
     const std::string atlas = "demo_units";
-    RegisterStandInTexture(atlas, 64, 64, {"unit_0"});
+    RegisterStandInTexture(atlas, 64, 64, {"unit_0", "unit_1"});
     auto config = std::make_shared<view::SpriteConfig>();
-    view::SpriteSeqAction idle;
-    idle.unit = view::SpriteHelper::DEFAULT_RES;
-    idle.action = config->defaultActionName;
-    idle.frameCells.push_back(view::SpriteSeqFrame{"unit_0", atlas, 0});
-    config->actions.push_back(std::move(idle));
+    // An action of `unit` drawn with the first `frames` sprites of the atlas in turn.
+    auto action = [&](std::string unit, std::string name, int frames) {
+      view::SpriteSeqAction a;
+      a.unit = std::move(unit);
+      a.action = std::move(name);
+      for (int i = 0; i < frames; ++i) a.frameCells.push_back(view::SpriteSeqFrame{"unit_" + std::to_string(i), atlas, i});
+      config->actions.push_back(std::move(a));
+    };
+    action(view::SpriteHelper::DEFAULT_RES, config->defaultActionName, 1);
+    action("arrow", config->default2ActionName, 2);
+    // The arrow's hit (its bullet's and its burn's effect "arrow_fx") flashes in two frames; with
+    // no Anim row, its length is the default second.
+    action("arrow_fx", config->defaultActionName, 2);
     assets.RegisterAsset("SpriteConfig", config);
   }
   // The shader variants the login screen warms up.
@@ -991,6 +1002,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayMiniGamesByHand();
   if (ok) ok = co_await PlayChainShooter();
   if (ok) ok = co_await PlayGamesToTheirResults();
+  if (ok) ok = co_await PlayBricks();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();
   if (ok) ok = co_await WalkDiceBoard();
@@ -2256,6 +2268,25 @@ bool Tapped(platform::GObject* control, const char* what) {
   return tapped;
 }
 
+// Lets `game` play frame by frame until its result panel shows, for at most `maxFrames` frames,
+// calling `eachFrame` (when given) after each: the frames played, or -1 when no result showed
+// (with an Error line naming `what`).
+platform::Task<int> PlayUntilResult(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what,
+                                    std::function<void()> eachFrame = {}) {
+  auto shown = [&] {
+    const minigame::MiniGameResult* panel = game->_resultPanel.get();
+    return panel && panel->Content() && panel->Content()->Visible();
+  };
+  int frames = 0;
+  for (; frames < maxFrames && !shown(); ++frames) {
+    co_await platform::Yield();
+    if (eachFrame) eachFrame();
+  }
+  if (shown()) co_return frames;
+  core::Log::Error("[Demo] " + what + " showed no result after " + std::to_string(frames) + " frames of play");
+  co_return -1;
+}
+
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::PlayKitchen() {
@@ -2369,82 +2400,6 @@ platform::Task<bool> DemoScript::PlaySnowballTurret() {
   co_return co_await std::move(home);
 }
 
-platform::Task<bool> DemoScript::PlayBricks() {
-  using namespace detail_DemoScript;
-  using minigame::mg41::MiniGame41Helper;
-  constexpr std::int32_t kGame = 41;
-  std::shared_ptr<minigame::MiniGameEntrance> entrance;
-  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-  auto ready = [](const minigame::mg41::MiniGame41Dialog& g) {
-    return g.Content && g._board && g.InitBullet() && !MiniGame41Helper::BlockList.empty();
-  };
-  auto open = OpenGameToPlay<minigame::mg41::MiniGame41Dialog>(kGame, "MiniGame41Dialog", entrance, choose, ready);
-  std::shared_ptr<minigame::mg41::MiniGame41Dialog> game = co_await std::move(open);
-  if (!game) co_return false;
-  auto shown = [&] { return ResultShown(*game); };
-  // The finger drags the paddle a little and lifts: the ball leaves the paddle.
-  platform::GObject& field = *game->Content;
-  auto keep = field.shared_from_this();
-  auto [fx, fy] = platform::touch::Centre(*game->_board);
-  platform::touch::Down(field, fx, fy);
-  co_await platform::Yield();
-  platform::touch::MoveTo(field, fx + 30, fy);
-  co_await platform::Yield();
-  platform::touch::Up(field, fx + 30, fy);
-  co_await platform::Yield();
-  if (!MiniGame41Helper::IsStartGame) co_return Shows(false, "game 41's ball after the release");
-  // Then the finger goes down again and keeps the paddle under the ball that falls lowest, as a
-  // player follows it, for two minutes of game time; the bounces' random turns can send the ball
-  // up and down one column for minutes, so a play not won by then is given up: the paddle goes to
-  // the wall of the other half of the field from the ball and the last ball falls past it, a loss.
-  fx += 30;
-  platform::touch::Down(field, fx, fy);
-  constexpr int kFollowFrames = 3600;
-  constexpr int kPlayFrames = 5400;
-  constexpr float kMostPerFrame = 40;
-  int frames = 0;
-  for (; frames < kPlayFrames && !shown() && !field.IsDisposed(); ++frames) {
-    co_await platform::Yield();
-    if (shown() || field.IsDisposed() || !game->_board) break;
-    const minigame::mg41::MiniGame41Bullet* lowest = nullptr;
-    float lowestY = 0;
-    for (const auto& ball : MiniGame41Helper::BulletList) {
-      if (!ball) continue;
-      const float y = platform::touch::Centre(*ball).second;
-      if (!lowest || y > lowestY) {
-        lowest = ball.get();
-        lowestY = y;
-      }
-    }
-    if (!lowest) continue;
-    float gap = platform::touch::Centre(*lowest).first - platform::touch::Centre(*game->_board).first;
-    if (frames >= kFollowFrames) {
-      const float middle = (MiniGame41Helper::WidgetOffset + MiniGame41Helper::WidgetWidth) / 2;
-      gap = lowest->X() < middle ? kMostPerFrame : -kMostPerFrame;
-    }
-    fx += std::clamp(gap, -kMostPerFrame, kMostPerFrame);
-    platform::touch::MoveTo(field, fx, fy);
-  }
-  if (!field.IsDisposed()) platform::touch::Up(field, fx, fy);
-  if (!shown()) {
-    std::string balls;
-    for (const auto& ball : MiniGame41Helper::BulletList)
-      if (ball)
-        balls += " (" + std::to_string(static_cast<int>(ball->X())) + ", " + std::to_string(static_cast<int>(ball->Y())) + ") moving (" +
-                 std::to_string(ball->moveDirection.x) + ", " + std::to_string(ball->moveDirection.y) + ")";
-    co_return Shows(false, "game 41's result after " + std::to_string(frames) + " frames, the balls at" + balls);
-  }
-  std::size_t left = 0;
-  for (const minigame::mg41::MiniGame41Block* block : MiniGame41Helper::BlockList)
-    if (block && block->GetState() == 0) ++left;
-  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
-  core::Log::Info("[Demo] reach: mini-game 41 played to its result: the ball launched from the paddle and followed by it for " +
-                  std::to_string(std::min(frames, kFollowFrames)) + " frames, " + std::to_string(left) + " breakable blocks left, " + (won ? "won" : "lost") +
-                  " level 1");
-  auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame41Dialog", "the bricks");
-  co_return co_await std::move(home);
-}
-
 namespace detail_DemoScript {
 
 // The first pair of neighbouring cells (to the right or below) whose swap lines up three gems on
@@ -2546,7 +2501,6 @@ platform::Task<bool> DemoScript::PlayMiniGamesByHand() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayKitchen();
   if (ok) ok = co_await PlaySnowballTurret();
-  if (ok) ok = co_await PlayBricks();
   if (ok) ok = co_await PlayMatchHeroes();
   if (ok) ok = co_await PlayRicochet();
   co_return ok;
@@ -2577,17 +2531,8 @@ platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
       return game && game->miniGameId == id;
     };
     if (!co_await WaitFor(playing, name)) co_return false;
-    auto shown = [&] {
-      const minigame::MiniGameResult* panel = game->_resultPanel.get();
-      return panel && panel->Content() && panel->Content()->Visible();
-    };
-    int frames = 0;
-    for (; frames < kPlayFrames && !shown(); ++frames) co_await platform::Yield();
-    if (!shown()) {
-      core::Log::Error("[Demo] game " + std::to_string(id) + " (" + name + ") showed no result after " + std::to_string(frames) +
-                       " frames of play");
-      co_return false;
-    }
+    const int frames = co_await PlayUntilResult(game, kPlayFrames, "game " + std::to_string(id) + " (" + name + ")");
+    if (frames < 0) co_return false;
     const std::string result = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";
     core::Log::Info("[Demo] game " + std::to_string(id) + " (" + name + ") played " + std::to_string(frames) + " frames: " + result);
     results += (results.empty() ? "" : ", ") + std::to_string(id) + " " + result;
@@ -2603,6 +2548,77 @@ platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
   }
   core::Log::Info("[Demo] reach: mini-games played by themselves to their results: " + results);
   co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayBricks() {
+  using namespace detail_DemoScript;
+  using minigame::mg41::MiniGame41Helper;
+  constexpr std::int32_t kGame = 41;
+  // Five minutes of game time at the screens' 30 frames a second.
+  constexpr int kPlayFrames = 9000;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  // The ball's launch side and its bounces draw from the mini-games' random source, which the
+  // games the tour played before drew from as long as they played: seeded before the level is laid
+  // out, the level plays the same in every run.
+  minigame::MiniGameRandom::Seed(13);
+  if (!co_await OpenGameLevel1(kGame, entrance, choose)) co_return false;
+  std::shared_ptr<minigame::mg41::MiniGame41Dialog> game;
+  auto playing = [&] {
+    game = Visible<minigame::mg41::MiniGame41Dialog>("MiniGame41Dialog");
+    return game && game->miniGameId == kGame && game->Content && game->_board && game->InitBullet() &&
+           !MiniGame41Helper::BlockList.empty();
+  };
+  if (!co_await WaitFor(playing, "MiniGame41Dialog with its blocks and ball")) co_return false;
+  const std::size_t blocks = MiniGame41Helper::BlockList.size();
+  core::Log::Info("[Demo] MiniGame41Dialog plays level \"" + Text(game->_levelLabel) + "\" with " + std::to_string(blocks) +
+                  " blocks; dialog stack:" + DialogStack());
+  // The player's aim: the finger goes down on the screen under the paddle, drags it a little to
+  // the right, the ball on it going along, and lifts, which launches the ball.
+  platform::GComponent& area = *game->Content;
+  const auto [x, y] = platform::touch::Centre(*game->_board);
+  const float boardX = game->_board->X();
+  auto keep = area.shared_from_this();
+  platform::touch::Down(area, x, y);
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps && !area.IsDisposed(); ++i) {
+    co_await platform::Yield();
+    platform::touch::MoveTo(area, x + 5.0f * static_cast<float>(i), y);
+  }
+  if (!area.IsDisposed()) platform::touch::Up(area, x + 5.0f * kSteps, y);
+  co_await platform::Yield();
+  if (!game || !MiniGame41Helper::IsStartGame) co_return Shows(false, "the ball of game 41 launched by the finger's lift");
+  core::Log::Info("[Demo] drag the paddle of game 41 from x " + std::to_string(static_cast<int>(boardX)) + " to " +
+                  std::to_string(static_cast<int>(game->_board->X())) + " and lift: the ball flies");
+  // The finger goes down again and keeps the paddle under the ball, as a player does, until the
+  // result shows.
+  float fingerX = x + 5.0f * kSteps;
+  platform::touch::Down(area, fingerX, y);
+  auto follow = [&] {
+    if (area.IsDisposed() || !game || !game->_board || MiniGame41Helper::BulletList.empty()) return;
+    const float ball = platform::touch::Centre(*MiniGame41Helper::BulletList.front()).first;
+    const float paddle = platform::touch::Centre(*game->_board).first;
+    if (std::fabs(ball - paddle) < 0.5f) return;
+    fingerX += ball - paddle;
+    platform::touch::MoveTo(area, fingerX, y);
+  };
+  const int frames = co_await PlayUntilResult(game, kPlayFrames, "game 41", follow);
+  if (!area.IsDisposed()) platform::touch::Up(area, fingerX, y);
+  if (frames < 0) co_return false;
+  const std::size_t broken = blocks - std::min(blocks, MiniGame41Helper::BlockList.size());
+  const std::string result = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";
+  core::Log::Info("[Demo] reach: mini-game 41 played from the player's aim: the paddle dragged, the ball launched, " +
+                  std::to_string(broken) + " of " + std::to_string(blocks) + " blocks broken in " + std::to_string(frames) +
+                  " frames, " + result);
+  if (broken == 0) co_return Shows(false, "a block of game 41 broken by the ball");
+  if (!Click(game->_btnBack, "the game's back button")) game->Close();
+  game.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("MiniGame41Dialog"); }, "MiniGame41Dialog closed"))
+    co_return false;
+  platform::GButton* back = choose->_btnBack;
+  choose.reset();
+  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame41Dialog", "MiniGameChooseTemplateDialog", "game 41");
+  co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::OpenSeason() {

@@ -204,11 +204,6 @@ class DemoScript {
   // has hit every enemy and the result panel shows the win with the server's progress push, logs
   // its reach line and goes back home.
   static platform::Task<bool> PlaySnowballTurret();
-  // At home: opens the bricks (game 41) from the mini-game entrance's list of every game and its
-  // level choice, drags the paddle and lifts the finger so that the ball leaves it, then keeps
-  // the paddle under the lowest ball with the finger until the result panel shows, logs its reach
-  // line (won or lost) and goes back home.
-  static platform::Task<bool> PlayBricks();
   // At home: opens the match heroes (game 77) from the mini-game entrance's list of every game and
   // its level choice, taps two neighbouring gems whose swap lines up three every half second
   // (each line becomes a hero that shoots at the enemies) until the result panel shows, logs its
@@ -229,6 +224,11 @@ class DemoScript {
   // and level 1 of their level choice, lets each play until its result panel shows, logs the
   // result of each in its reach line and goes back home after each.
   static platform::Task<bool> PlayGamesToTheirResults();
+  // At home: opens the bricks game (game 41) from the mini-game entrance's list of every game and
+  // level 1 of its level choice, drags its paddle with a finger on the screen and lifts it to
+  // launch the ball, keeps the paddle under the ball with the finger until the result panel shows,
+  // logs the blocks broken in its reach line and goes back home.
+  static platform::Task<bool> PlayBricks();
   // At home: asks the server for the seasons of the demo activity, waits for the season entry of
   // the main screen to unlock, taps it, logs the dialog stack with the season's main page and its
   // tab bar, taps the bar's ranking tab and then its quest tab, logs its reach line when each
