@@ -86,9 +86,7 @@ class CollectionGiftTemplateTest : public ::testing::Test {
     return task.IsCompleted() ? task.Result() : nullptr;
   }
   static std::vector<int> Exchanges(const CollectionGiftTemplate& page) {
-    std::vector<int> ids;
-    for (const auto* row : page._collTable) ids.push_back(row->ID);
-    return ids;
+    return std::vector<int>(page._collIds.begin(), page._collIds.end());
   }
   std::vector<std::string>& Tips() {
     bed_.Loop().StepFrames(3);
@@ -107,8 +105,7 @@ TEST_F(CollectionGiftTemplateTest, WithoutASeasonItShowsTheCurrentOneWithItsEntr
   // Rows with exchanges left first by ID; a row without limit is never used up.
   EXPECT_EQ(Exchanges(*page), (std::vector<int>{2, 3, 1}));
   ASSERT_EQ(page->_list->NumItems(), 3);
-  ASSERT_EQ(page->_giftTable.size(), 1u);
-  EXPECT_EQ(page->_giftTable[0]->ID, 91);
+  EXPECT_EQ(page->_giftIds, (std::vector<std::int32_t>{91}));
   ASSERT_TRUE(page->_tab4 && page->_btnState);
 
   // The pack tab: the tab highlight and the pay-gift boxes.
@@ -125,6 +122,29 @@ TEST_F(CollectionGiftTemplateTest, WithoutASeasonItShowsTheCurrentOneWithItsEntr
   ASSERT_TRUE(bed_.Push("ActivityCollectCharInfoNotify",
                         R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 2, "Num": 4, "UseRedPoint": true}]})"));
   EXPECT_EQ(Exchanges(*page), (std::vector<int>{1, 2, 3}));
+}
+
+// The season's exchange and pack tables loaded again while the page is open (exchange 3 and the
+// sub's pack 91 gone): the next refresh lists and draws the new load's rows only.
+TEST_F(CollectionGiftTemplateTest, AReloadOfTheExchangeAndPackTablesIsReadAfresh) {
+  auto page = Open<CollectionGiftTemplate>("CollectionGiftTemplate", ActParam(42, 3));
+  ASSERT_TRUE(page && page->_tab4);
+  ASSERT_EQ(page->_list->NumItems(), 3);
+  bed_.Nested(42, &config::ActivitySeason::ActivityCollectCharTable,
+              "ID,Rewards,Combination,Count\nint32,List<int32>,List<int32>,int32\na,b,c,d\n,,,\n"
+              "1,\"900,1\",\"501,1\",2\n2,\"900,1\",\"501,1\",0\n");
+  bed_.Nested(42, &config::ActivitySeason::ActivityGiftTable,
+              "ID,Name,Type,Cost,Award,Count,SubId,DayRefresh\n"
+              "int32,string,int32,List<int32>,List<int32>,int32,List<int32>,int32\n"
+              "a,b,c,d,e,f,g,h\n,,,,,,,\n92,,2,,\"900,2\",0,4,0\n");
+  ASSERT_TRUE(bed_.Push("ActivityCollectCharInfoNotify",
+                        R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 2, "UseRedPoint": true}]})"));
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(Exchanges(*page), (std::vector<int>{2, 1}));
+  EXPECT_EQ(page->_list->NumItems(), 2);
+  page->_tab4->Content()->FireClick();
+  ASSERT_EQ(page->_page->SelectedIndex(), 1);
+  EXPECT_EQ(page->_list2->NumItems(), 0) << "the sub's pack is gone from the new load";
 }
 
 TEST_F(CollectionGiftTemplateTest, AfterThePlayEndThePackTabIsRefusedAndAtTheCloseThePageGoes) {
