@@ -53,13 +53,13 @@ void ActivitySystemFuncList::Refresh() {
     if (handler) handler->BindButton(nullptr);
   }
   _finals.clear();
-  _finalCfgs.clear();
+  _finalKeys.clear();
   for (const config::ActivitySystemUnlock* row : rows) {
     std::shared_ptr<unlock::DefaultSysFunc> handler = unlock::SysFuncHelper::GetFuncImplt(*row, RowSeason(*row));
     if (!handler) continue;
     _data.push_back(handler);
     if (handler->IsHide()) continue;
-    _finalCfgs.push_back(row);
+    _finalKeys.push_back({row->Name, row->SubID, row->ExtraID});
     _finals.push_back(std::move(handler));
   }
   _btns.resize(_finals.size());
@@ -76,9 +76,30 @@ void ActivitySystemFuncList::OnRenderItem(int index, platform::GObject* item) {
   if (!adapter) adapter = std::make_shared<widget::SysFuncActButton>();
   adapter->Init(button);
   handler->BindButton(adapter);
-  const config::ActivitySystemUnlock& row = *_finalCfgs[static_cast<std::size_t>(index)];
-  if (auto* act = dynamic_cast<ActBaseSysFunc*>(handler.get())) act->SetActParam(RowSeason(row), _subID, row.ExtraID);
+  // A row a reload took away keeps the handler's last season and extra id.
+  const config::ActivitySystemUnlock* row = Row(static_cast<std::size_t>(index));
+  auto* act = dynamic_cast<ActBaseSysFunc*>(handler.get());
+  if (act && row) act->SetActParam(RowSeason(*row), _subID, row->ExtraID);
   adapter->Assign(handler);
+}
+
+const config::ActivitySystemUnlock* ActivitySystemFuncList::Row(std::size_t index) const {
+  if (index >= _finalKeys.size()) return nullptr;
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonID);
+  const config::ActivitySystemUnlockTable* table = season ? season->ActivitySystemUnlockTable() : nullptr;
+  if (!table || !table->IsLoaded()) return nullptr;
+  const EntryKey& key = _finalKeys[index];
+  for (const config::ActivitySystemUnlock& row : table->RawData()) {
+    if (row.Name == key.name && row.SubID == key.subID && row.ExtraID == key.extraID) return &row;
+  }
+  return nullptr;
+}
+
+std::vector<const config::ActivitySystemUnlock*> ActivitySystemFuncList::CfgList() const {
+  std::vector<const config::ActivitySystemUnlock*> rows;
+  rows.reserve(_finalKeys.size());
+  for (std::size_t i = 0; i < _finalKeys.size(); ++i) rows.push_back(Row(i));
+  return rows;
 }
 
 bool ActivitySystemFuncList::IsDirty() const {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/uitk/GList.h"
@@ -45,7 +46,11 @@ class ActivitySystemFuncList : public ui::UIObjectWrap<platform::GList> {
 
   int Count() const { return static_cast<int>(_finals.size()); }
   const std::vector<std::shared_ptr<unlock::DefaultSysFunc>>& FinaList() const { return _finals; }
-  const std::vector<const config::ActivitySystemUnlock*>& CfgList() const { return _finalCfgs; }
+  // The shown buttons' entry rows as the season's entry table holds them now, one per button in
+  // button order; a row a reload took away is null.
+  std::vector<const config::ActivitySystemUnlock*> CfgList() const;
+  // The entry row of the button at `index` as the table holds it now; none when gone.
+  const config::ActivitySystemUnlock* Row(std::size_t index) const;
   std::int32_t GroupID() const { return _groupID; }
   // The season a row's button opens: LinkActivityId's running season, else the list's.
   std::int32_t RowSeason(const config::ActivitySystemUnlock& row) const;
@@ -58,7 +63,14 @@ class ActivitySystemFuncList : public ui::UIObjectWrap<platform::GList> {
   std::int32_t _subID = 0;
   std::vector<std::shared_ptr<unlock::DefaultSysFunc>> _data;
   std::vector<std::shared_ptr<unlock::DefaultSysFunc>> _finals;
-  std::vector<const config::ActivitySystemUnlock*> _finalCfgs;
+  // What tells a shown button's entry row apart in the season's entry table: its name, sub id and
+  // extra id. The row is looked up by these on each use, so a reload of the table is read afresh.
+  struct EntryKey {
+    std::string name;
+    std::int32_t subID = 0;
+    std::int32_t extraID = 0;
+  };
+  std::vector<EntryKey> _finalKeys;
   std::vector<std::shared_ptr<widget::SysFuncActButton>> _btns = std::vector<std::shared_ptr<widget::SysFuncActButton>>(5);
 };
 

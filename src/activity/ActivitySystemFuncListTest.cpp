@@ -62,7 +62,7 @@ class ActivitySystemFuncListTest : public ::testing::Test {
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> out;
-    for (const auto* row : list_->CfgList()) out.push_back(row->Name);
+    for (const auto* row : list_->CfgList()) out.push_back(row ? row->Name : "(gone)");
     return out;
   }
 
@@ -104,6 +104,31 @@ TEST_F(ActivitySystemFuncListTest, ButtonsCarryTheirSeasonAndATapOpensThePageWit
   auto page = ui::UIHelper::GetDialog<FuncPage>();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->actParam, ActParam(31, 2, 2));
+}
+
+// The season's entry table loaded again between a refresh and the next drawing of the buttons
+// (FuncE no longer linked to activity 700, FuncB gone): the drawing reads the new load's rows,
+// and the button of the row taken away keeps what it had.
+TEST_F(ActivitySystemFuncListTest, AReloadOfTheEntryTableIsReadAtTheNextDrawing) {
+  list_->Setup(15, 31, 2, nullptr);
+  list_->Refresh();
+  ASSERT_EQ(list_->Count(), 4);
+  bed_.Nested(31, &config::ActivitySeason::ActivitySystemUnlockTable,
+              "Name,SubID,ExtraID,SysTag,LayoutGroup,LayoutSort,Dialog,LinkActivityId\n"
+              "string,int32,int32,List<ActivitySysTag>,List<int32>,int32,string,int32\n"
+              "a,b,c,d,e,f,g,h\n,,,,,,,\n"
+              "FuncA,1,1,,15,2,FuncPage,0\n"
+              "FuncC,1,3,ShowOnlyInDuration,15,10,FuncPage,0\n"
+              "FuncE,1,5,,\"3,15\",2,FuncPage,0\n");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"(gone)", "FuncA", "FuncE", "FuncC"}));
+  glist_->SetNumItems(0);
+  glist_->SetNumItems(list_->Count());
+  auto* linked = dynamic_cast<ActBaseSysFunc*>(list_->FinaList()[2].get());
+  ASSERT_NE(linked, nullptr);
+  EXPECT_EQ(linked->actParam, ActParam(31, 2, 5)) << "no longer linked: the list's own season";
+  auto* gone = dynamic_cast<ActBaseSysFunc*>(list_->FinaList()[0].get());
+  ASSERT_NE(gone, nullptr);
+  EXPECT_EQ(gone->actParam, ActParam(31, 2, 2)) << "as it was drawn before the reload";
 }
 
 TEST_F(ActivitySystemFuncListTest, UnknownSeasonLeavesTheButtonsAsTheyWere) {

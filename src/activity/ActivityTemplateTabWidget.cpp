@@ -103,8 +103,10 @@ void UnitActivityTab::RefreshTab() {
 std::int32_t UnitActivityTab::GetTabIndex(config::SystemUnlockID id, const std::string& dialogName,
                                           std::int32_t extraID) const {
   if (!_tabList) return -1;
-  const auto& rows = _tabList->CfgList();
+  const std::vector<const config::ActivitySystemUnlock*> rows = _tabList->CfgList();
   for (std::size_t i = 0; i < rows.size(); ++i) {
+    // A tab whose row a reload took away matches nothing.
+    if (!rows[i]) continue;
     const config::ActivitySystemUnlock& row = *rows[i];
     if (!TabHasGroup(row.LayoutGroup, _tabList->GroupID())) continue;
     if (id == config::SystemUnlockID{} && TabRowHas(row, config::ActivitySysTag::Main)) return static_cast<std::int32_t>(i);

@@ -56,7 +56,7 @@ TEST(NodePathStrongholdWiringTest, TheGiftByItsRowNameIsBoughtAndClosedByTheServ
   auto gift = std::dynamic_pointer_cast<activity::SaveAQiuSupervalueGiftDialog>(opening.Result());
   ASSERT_TRUE(gift);
   gift->Assign(activity::NodePathTestBed::kSeason, 0, "aq-1");
-  ASSERT_TRUE(gift->_config);
+  ASSERT_TRUE(gift->Goods());
   gift->Pay();
   const auto sent = bed.Sent<pbproto::PayStartRequest>("PayStartRequest");
   ASSERT_EQ(sent.size(), 1u);

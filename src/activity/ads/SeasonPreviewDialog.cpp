@@ -105,6 +105,7 @@ void SeasonPreviewDialog::OnOpen() {
   ActivityAdBaseDialog::OnOpen();
   Assgin();
   ShowPass();
+  const config::ActivitySeason* table = Season();
   if (!table) return;
   const core::DateTimeOffset today = core::GameTime::Now();
   key = std::to_string(table->ActivityID) + std::to_string(table->Turn) + net::LoginHelper::GetPlayerUID() +
@@ -114,8 +115,12 @@ void SeasonPreviewDialog::OnOpen() {
   player::UserLocalStorageHelper::SetInt(key, stored, core::DataValidityType::Permanent);
 }
 
+const config::ActivitySeason* SeasonPreviewDialog::Season() const {
+  return dsp::H::GetSeasonConfig(_actParam.seasonID);
+}
+
 void SeasonPreviewDialog::Assgin() {
-  table = dsp::H::GetSeasonConfig(_actParam.seasonID);
+  const config::ActivitySeason* table = Season();
   if (!table) return;
   const std::int64_t since = core::GameTime::UnixTimeSeconds() - dsp::H::GetStartTime(_actParam.seasonID);
   curDay = static_cast<std::int32_t>(since) / 86400;
@@ -136,7 +141,8 @@ void SeasonPreviewDialog::Assgin() {
 
 void SeasonPreviewDialog::GetAward() {
   if (exists) return;
-  const config::ActivitySeasonPreviewReward* reward = dsp::RewardOf(table, curDay + 1);
+  // A day the reloaded reward table no longer has asks for nothing.
+  const config::ActivitySeasonPreviewReward* reward = dsp::RewardOf(Season(), curDay + 1);
   const pbproto::ActivityLoopInfo* loop = dsp::H::GetLoopInfo(_actParam.seasonID);
   core::GameAgent* agent = core::GameAgent::Default();
   if (!reward || !loop || !agent) return;
@@ -144,6 +150,7 @@ void SeasonPreviewDialog::GetAward() {
 }
 
 void SeasonPreviewDialog::ShowDesc() {
+  const config::ActivitySeason* table = Season();
   const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
   if (!_desc || !_page || !params || !params->IsLoaded() || params->Seasons().SeasonPreview.empty()) return;
   const int last = static_cast<int>(params->Seasons().SeasonPreview.size()) - 1;

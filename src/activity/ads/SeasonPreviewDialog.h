@@ -43,6 +43,9 @@ class SeasonPreviewDialog : public ActivityAdBaseDialog {
   void ClickGo() override;
 
   void Assgin();
+  // The screen's season row as the season table holds it now (none when gone): read on each use,
+  // so the day's reward and the parameters follow a reload of the season's tables.
+  const config::ActivitySeason* Season() const;
   void GetAward();
   void ShowDesc();
   void GoPass();
@@ -65,7 +68,6 @@ class SeasonPreviewDialog : public ActivityAdBaseDialog {
   std::int32_t passPage = 5;
   std::int32_t curDay = 0;
   bool exists = false;
-  const config::ActivitySeason* table = nullptr;
   std::string key;
 
  private:

@@ -151,5 +151,19 @@ TEST_F(SeasonPreviewDialogTest, PagesWrapRoundAndOnlyGoOrCloseStoreTheCheck) {
   EXPECT_TRUE(third->_selectBtn->Selected()) << "restored the same day";
 }
 
+// The season table and its reward rows loaded again while the preview is open, the day's reward
+// gone from the new load: the gift tap reads the new load's rows and asks for nothing.
+TEST_F(SeasonPreviewDialogTest, AGiftTapAfterAReloadWithoutTheDaysRewardAsksNothing) {
+  auto preview = Open();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_EQ(preview->_award->SelectedIndex(), 1) << "day 1 ready before the reload";
+  bed_.Seasons("ID,ActivityID,Turn,Cost\nint32,int32,int32,List<int32>\nid,activityid,turn,cost\n,,,\n11,100,1,\"501,10\"\n");
+  bed_.Nested(11, &config::ActivitySeason::ActivitySeasonPreviewRewardTable, "Day,Award\nint32,List<int32>\na,b\n,\n2,\"501,6\"\n");
+  ASSERT_NE(preview->_gift, nullptr);
+  preview->_gift->FireClick();
+  bed_.Loop().StepFrames(5);
+  EXPECT_TRUE(bed_.Home().Sent<pbproto::ActivitySeasonPreviewReceiveRequest>("ActivitySeasonPreviewReceiveRequest").empty());
+}
+
 }  // namespace detail_SeasonPreviewDialogTest
 }  // namespace activity

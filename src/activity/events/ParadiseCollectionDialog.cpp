@@ -38,13 +38,6 @@ namespace activity {
 
 namespace detail_ParadiseCollectionDialog {
 
-// The season's exchange row of that id as its table holds it now; none when gone.
-const config::ActivityCollectChar* CollOf(std::int32_t seasonId, std::int32_t id) {
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
-  const config::ActivityCollectCharTable* rows = season ? season->ActivityCollectCharTable() : nullptr;
-  return rows && rows->IsLoaded() ? rows->Get(id) : nullptr;
-}
-
 // A row whose uses are all taken (a row of Count 0 never counts as used up).
 bool UsedUp(const config::ActivityCollectChar& row) {
   return row.Count != 0 && ParadiseHelper::GetCollBuyNum(row.ID) >= row.Count;
@@ -209,7 +202,13 @@ void CollectionListItem::ClickSelect() {
   ParadiseHelper::SendRedPointState(season->ActivityID, coll->ID, season->Turn, _selectBtn->Selected());
 }
 
-const config::ActivityCollectChar* CollectionListItem::Coll() const { return detail_ParadiseCollectionDialog::CollOf(_seasonId, _collId); }
+const config::ActivityCollectChar* CollectRow(std::int32_t seasonId, std::int32_t id) {
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
+  const config::ActivityCollectCharTable* rows = season ? season->ActivityCollectCharTable() : nullptr;
+  return rows && rows->IsLoaded() ? rows->Get(id) : nullptr;
+}
+
+const config::ActivityCollectChar* CollectionListItem::Coll() const { return CollectRow(_seasonId, _collId); }
 
 // ---- the screen ----
 
@@ -274,7 +273,7 @@ void ParadiseCollectionDialog::InitComponent() {
       auto* cell = dynamic_cast<CollectionListItem*>(obj);
       if (!cell || index < 0 || static_cast<std::size_t>(index) >= _collIds.size()) return;
       // A row a reload took away since the list was counted leaves its cell as it is.
-      if (const config::ActivityCollectChar* row = detail_ParadiseCollectionDialog::CollOf(_actParam.seasonID, _collIds[static_cast<std::size_t>(index)])) cell->Assign(row, _actParam.seasonID);
+      if (const config::ActivityCollectChar* row = CollectRow(_actParam.seasonID, _collIds[static_cast<std::size_t>(index)])) cell->Assign(row, _actParam.seasonID);
     });
   }
   if (_list2) {

@@ -59,6 +59,10 @@ class UnitBox : public platform::GComponent, public ui::IBindable {
   platform::Controller* _state = nullptr;
 };
 
+// The season's exchange row of that id as its table holds it now; none when gone. The exchange
+// screens and their cells keep row ids and look the rows up here on each use.
+const config::ActivityCollectChar* CollectRow(std::int32_t seasonId, std::int32_t id);
+
 class CollectionListItem : public platform::GComponent, public ui::IBindable {
  public:
   // What the exchange button does now.

@@ -110,13 +110,6 @@ void CollectionGiftTemplate::OnOpen() {
   InitActParam();
   if (_tab3) _tab3->SetMode(ParadiseHelper::GetCollRedPointState(_seasonID));
   _closeTime = ActivityTemplateHelper::GetOverTime();
-  _collTable.clear();
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonID);
-  const config::ActivityCollectCharTable* rows = season ? season->ActivityCollectCharTable() : nullptr;
-  if (rows && rows->IsLoaded()) {
-    for (const config::ActivityCollectChar& row : rows->RawData()) _collTable.push_back(&row);
-  }
-  _giftTable = ShopTemplateViewHelper::GetGiftList(_seasonID, _subID);
   Refresh();
 }
 
@@ -133,6 +126,8 @@ void CollectionGiftTemplate::OnUpdate() {
 void CollectionGiftTemplate::OnClickMask() { Close(); }
 
 void CollectionGiftTemplate::Refresh() {
+  _giftIds.clear();
+  for (const config::ActivityGift* gift : ShopTemplateViewHelper::GetGiftList(_seasonID, _subID)) _giftIds.push_back(gift->ID);
   const int page = _page ? _page->SelectedIndex() : 0;
   if (page == 0) RefreshCollisionGift();
   if (page == 1) RefreshBuyGift();
@@ -144,28 +139,39 @@ bool CollectionGiftTemplate::NoBuyNum(const config::ActivityCollectChar& gift) {
 }
 
 void CollectionGiftTemplate::RefreshCollisionGift() {
-  std::stable_sort(_collTable.begin(), _collTable.end(), [](const config::ActivityCollectChar* a, const config::ActivityCollectChar* b) {
+  std::vector<const config::ActivityCollectChar*> rows;
+  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_seasonID);
+  const config::ActivityCollectCharTable* table = season ? season->ActivityCollectCharTable() : nullptr;
+  if (table && table->IsLoaded()) {
+    for (const config::ActivityCollectChar& row : table->RawData()) rows.push_back(&row);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const config::ActivityCollectChar* a, const config::ActivityCollectChar* b) {
     const bool usedA = NoBuyNum(*a), usedB = NoBuyNum(*b);
     if (usedA != usedB) return !usedA;
     return a->ID < b->ID;
   });
-  if (_list) _list->SetNumItems(static_cast<int>(_collTable.size()));
+  _collIds.clear();
+  for (const config::ActivityCollectChar* row : rows) _collIds.push_back(row->ID);
+  if (_list) _list->SetNumItems(static_cast<int>(_collIds.size()));
 }
 
 void CollectionGiftTemplate::RefreshBuyGift() {
-  if (_list2) _list2->SetNumItems(static_cast<int>(_giftTable.size()));
+  if (_list2) _list2->SetNumItems(static_cast<int>(_giftIds.size()));
 }
 
 void CollectionGiftTemplate::CollItemRenderer(int index, platform::GObject* cell) {
   auto* item = dynamic_cast<CollectionListItem*>(cell);
-  if (item && index >= 0 && static_cast<std::size_t>(index) < _collTable.size()) {
-    item->Assign(_collTable[static_cast<std::size_t>(index)], _actParam.seasonID);
+  if (!item || index < 0 || static_cast<std::size_t>(index) >= _collIds.size()) return;
+  // A row a reload took away since the list was counted leaves its cell as it is.
+  if (const config::ActivityCollectChar* row = CollectRow(_actParam.seasonID, _collIds[static_cast<std::size_t>(index)])) {
+    item->Assign(row, _actParam.seasonID);
   }
 }
 
 void CollectionGiftTemplate::GiftItemRenderer(int index, platform::GObject* cell) {
-  if (index >= 0 && static_cast<std::size_t>(index) < _giftTable.size()) {
-    _giftCells.Render(cell, *_giftTable[static_cast<std::size_t>(index)]);
+  if (index < 0 || static_cast<std::size_t>(index) >= _giftIds.size()) return;
+  if (const config::ActivityGift* gift = ShopTemplateViewHelper::GetGift(_seasonID, _giftIds[static_cast<std::size_t>(index)])) {
+    _giftCells.Render(cell, *gift);
   }
 }
 

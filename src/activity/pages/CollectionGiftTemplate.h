@@ -61,8 +61,10 @@ class CollectionGiftTemplate : public TemplateDialog {
   platform::Controller* _btnState = nullptr;
   platform::GList* _list = nullptr;
   platform::GList* _list2 = nullptr;
-  std::vector<const config::ActivityCollectChar*> _collTable;
-  std::vector<const config::ActivityGift*> _giftTable;
+  // The exchange and gift row ids in display order; the lists look each row up when they draw it,
+  // so a reload of the season's tables between a count and a draw is read afresh.
+  std::vector<std::int32_t> _collIds;
+  std::vector<std::int32_t> _giftIds;
   std::int64_t _closeTime = 0;
   ActParam _actParam{0, 0, 0};
   std::int32_t _seasonID = 0;

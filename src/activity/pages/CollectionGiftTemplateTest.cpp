@@ -31,6 +31,12 @@
 namespace activity {
 namespace collection_gift_test {
 
+// The heads of the season's exchange and pack tables.
+constexpr const char* kExchangeHead = "ID,Rewards,Combination,Count\nint32,List<int32>,List<int32>,int32\na,b,c,d\n,,,\n";
+constexpr const char* kPackHead =
+    "ID,Name,Type,Cost,Award,Count,SubId,DayRefresh\nint32,string,int32,List<int32>,List<int32>,int32,List<int32>,int32\n"
+    "a,b,c,d,e,f,g,h\n,,,,,,,\n";
+
 // Season 42 of activity 1017 is the current one; its collection entry row names sub id 3.
 // Exchanges: 1 used up (2 of 2), 2 without limit (4 made), 3 open. Packs 91 (sub 3), 92 (sub 4).
 class CollectionGiftTemplateTest : public ::testing::Test {
@@ -44,12 +50,10 @@ class CollectionGiftTemplateTest : public ::testing::Test {
                 "a,b,c,d,e,f\n,,,,,\nTemplateQuest,1,0,SubMain,QuestTemplate,SeasonPages|Bg_CollGift\n"
                 "TemplateCollChar,3,0,SubMain,CollectionGiftTemplate,SeasonPages|Bg_CollGift\n");
     bed_.Nested(42, &config::ActivitySeason::ActivityCollectCharTable,
-                "ID,Rewards,Combination,Count\nint32,List<int32>,List<int32>,int32\na,b,c,d\n,,,\n"
+                std::string(kExchangeHead) +
                 "1,\"900,1\",\"501,1\",2\n2,\"900,1\",\"501,1\",0\n3,\"900,1\",\"501,1\",5\n");
     bed_.Nested(42, &config::ActivitySeason::ActivityGiftTable,
-                "ID,Name,Type,Cost,Award,Count,SubId,DayRefresh\n"
-                "int32,string,int32,List<int32>,List<int32>,int32,List<int32>,int32\n"
-                "a,b,c,d,e,f,g,h\n,,,,,,,\n91,,2,,\"900,1\",0,3,0\n92,,2,,\"900,2\",0,4,0\n");
+                std::string(kPackHead) + "91,,2,,\"900,1\",0,3,0\n92,,2,,\"900,2\",0,4,0\n");
     player::LoadCsvText(config::PayStoreTable::Instance(),
                         "GoodsID,StoreType,@Name,Price,AdCount,LimitTimes,WxAdUid,PlatformTags\n"
                         "string,PayStoreType,string,int32,int32,int32,string,List<PlatformFlag>\n"
@@ -86,9 +90,7 @@ class CollectionGiftTemplateTest : public ::testing::Test {
     return task.IsCompleted() ? task.Result() : nullptr;
   }
   static std::vector<int> Exchanges(const CollectionGiftTemplate& page) {
-    std::vector<int> ids;
-    for (const auto* row : page._collTable) ids.push_back(row->ID);
-    return ids;
+    return std::vector<int>(page._collIds.begin(), page._collIds.end());
   }
   std::vector<std::string>& Tips() {
     bed_.Loop().StepFrames(3);
@@ -107,8 +109,7 @@ TEST_F(CollectionGiftTemplateTest, WithoutASeasonItShowsTheCurrentOneWithItsEntr
   // Rows with exchanges left first by ID; a row without limit is never used up.
   EXPECT_EQ(Exchanges(*page), (std::vector<int>{2, 3, 1}));
   ASSERT_EQ(page->_list->NumItems(), 3);
-  ASSERT_EQ(page->_giftTable.size(), 1u);
-  EXPECT_EQ(page->_giftTable[0]->ID, 91);
+  EXPECT_EQ(page->_giftIds, (std::vector<std::int32_t>{91}));
   ASSERT_TRUE(page->_tab4 && page->_btnState);
 
   // The pack tab: the tab highlight and the pay-gift boxes.
@@ -125,6 +126,25 @@ TEST_F(CollectionGiftTemplateTest, WithoutASeasonItShowsTheCurrentOneWithItsEntr
   ASSERT_TRUE(bed_.Push("ActivityCollectCharInfoNotify",
                         R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 2, "Num": 4, "UseRedPoint": true}]})"));
   EXPECT_EQ(Exchanges(*page), (std::vector<int>{1, 2, 3}));
+}
+
+// The season's exchange and pack tables loaded again while the page is open (exchange 3 and the
+// sub's pack 91 gone): the next refresh lists and draws the new load's rows only.
+TEST_F(CollectionGiftTemplateTest, AReloadOfTheExchangeAndPackTablesIsReadAfresh) {
+  auto page = Open<CollectionGiftTemplate>("CollectionGiftTemplate", ActParam(42, 3));
+  ASSERT_TRUE(page && page->_tab4);
+  ASSERT_EQ(page->_list->NumItems(), 3);
+  bed_.Nested(42, &config::ActivitySeason::ActivityCollectCharTable,
+              std::string(kExchangeHead) + "1,\"900,1\",\"501,1\",2\n2,\"900,1\",\"501,1\",0\n");
+  bed_.Nested(42, &config::ActivitySeason::ActivityGiftTable, std::string(kPackHead) + "92,,2,,\"900,2\",0,4,0\n");
+  ASSERT_TRUE(bed_.Push("ActivityCollectCharInfoNotify",
+                        R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 2, "UseRedPoint": true}]})"));
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(Exchanges(*page), (std::vector<int>{2, 1}));
+  EXPECT_EQ(page->_list->NumItems(), 2);
+  page->_tab4->Content()->FireClick();
+  ASSERT_EQ(page->_page->SelectedIndex(), 1);
+  EXPECT_EQ(page->_list2->NumItems(), 0) << "the sub's pack is gone from the new load";
 }
 
 TEST_F(CollectionGiftTemplateTest, AfterThePlayEndThePackTabIsRefusedAndAtTheCloseThePageGoes) {

@@ -409,24 +409,27 @@ void TravelBeautyGridInfoDialog::InitComponent() {
 }
 
 void TravelBeautyGridInfoDialog::Assign(const std::vector<std::int32_t>& beautyIDs) {
-  _beautys.clear();
+  _beautyIds.clear();
   core::GameAgentBase* agent = CompanionAgent();
   if (agent == nullptr) return;
   const std::int32_t season = commerce::SeasonHelper::GetSeason(*agent);
+  std::vector<const config::Beauty*> rows;
   for (std::int32_t id : beautyIDs) {
     const config::Beauty* row = companion::BeautyHelper::GetBeautyConfig(id);
-    if (row != nullptr && row->SeasonLimit <= season) _beautys.push_back(row);
+    if (row != nullptr && row->SeasonLimit <= season) rows.push_back(row);
   }
-  std::stable_sort(_beautys.begin(), _beautys.end(), [agent](const config::Beauty* x, const config::Beauty* y) {
+  std::stable_sort(rows.begin(), rows.end(), [agent](const config::Beauty* x, const config::Beauty* y) {
     return companion::BeautyHelper::CompareToSort(*agent, x, y, 1) < 0;
   });
-  if (_list) _list->SetNumItems(static_cast<int>(_beautys.size()));
+  for (const config::Beauty* row : rows) _beautyIds.push_back(row->ID);
+  if (_list) _list->SetNumItems(static_cast<int>(_beautyIds.size()));
 }
 
 void TravelBeautyGridInfoDialog::OnItemRender(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<Item*>(item);
-  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _beautys.size()) return;
-  cell->Assign(_beautys[static_cast<std::size_t>(index)], {});
+  if (!cell || index < 0 || static_cast<std::size_t>(index) >= _beautyIds.size()) return;
+  // A companion a reload took away since the list was counted leaves its cell as it is.
+  if (const config::Beauty* row = companion::BeautyHelper::GetBeautyConfig(_beautyIds[static_cast<std::size_t>(index)])) cell->Assign(row, {});
 }
 
 }  // namespace activity

@@ -186,7 +186,9 @@ class TravelBeautyGridInfoDialog : public TravelCompanionDialogBase {
   void OnItemRender(int index, platform::GObject* item);
 
   platform::GList* _list = nullptr;
-  std::vector<const config::Beauty*> _beautys;
+  // The listed companions' ids in display order; each cell looks its row up when drawn, so a reload
+  // of the companion table is read afresh.
+  std::vector<std::int32_t> _beautyIds;
 };
 
 // Registers the list items of the companion screens for their package items.

@@ -161,9 +161,7 @@ TEST_F(TravelCompanionDialogsTest, TheGridListPutsObtainedCompanionsFirstByIntim
   auto grid = Open<TravelBeautyGridInfoDialog>("TravelBeautyGridInfoDialog");
   ASSERT_NE(grid, nullptr);
   grid->Assign({1, 2, 3, 20, 99});  // 20: a later season; 99: no row
-  std::vector<int> ids;
-  for (const config::Beauty* row : grid->_beautys) ids.push_back(row->ID);
-  EXPECT_EQ(ids, std::vector<int>({3, 2, 1}));
+  EXPECT_EQ(grid->_beautyIds, std::vector<std::int32_t>({3, 2, 1}));
   auto* locked = dynamic_cast<TravelBeautyGridInfoDialog::Item*>(grid->_list->GetChildAt(2));
   ASSERT_NE(locked, nullptr);
   EXPECT_EQ(locked->_state->SelectedIndex(), 1);
@@ -179,6 +177,24 @@ TEST_F(TravelCompanionDialogsTest, TheGridListPutsObtainedCompanionsFirstByIntim
   cell->Assign(config::BeautyTable::Instance().Get(21), {});
   EXPECT_EQ(cell->_barNum->Text(), "12/30");
   EXPECT_FLOAT_EQ(static_cast<float>(cell->_bar->Value()), 12);
+}
+
+// The companion table loaded again between the drawing and the next one (companion 1 needs 200
+// intimacy now): the cell is drawn from the new load's row.
+TEST_F(TravelCompanionDialogsTest, TheGridDrawnAfterAReloadShowsTheNewLoadsRows) {
+  Records(Rec(1, false, 90, 0) + "," + Rec(2, true, 10, 0) + "," + Rec(3, true, 40, 0));
+  auto grid = Open<TravelBeautyGridInfoDialog>("TravelBeautyGridInfoDialog");
+  ASSERT_NE(grid, nullptr);
+  grid->Assign({1, 2, 3});
+  auto* locked = dynamic_cast<TravelBeautyGridInfoDialog::Item*>(grid->_list->GetChildAt(2));
+  ASSERT_TRUE(locked && locked->_barNum);
+  ASSERT_EQ(locked->_barNum->Text(), "90/100");
+  companion::CompanionTestBed::LoadNamedBeauties("1,1,0,0,2,200,G1,\n2,1,0,0,2,100,G2,\n3,1,0,0,2,100,G3,\n");
+  grid->_list->SetNumItems(0);
+  grid->_list->SetNumItems(static_cast<int>(grid->_beautyIds.size()));
+  locked = dynamic_cast<TravelBeautyGridInfoDialog::Item*>(grid->_list->GetChildAt(2));
+  ASSERT_TRUE(locked && locked->_barNum);
+  EXPECT_EQ(locked->_barNum->Text(), "90/200");
 }
 
 TEST_F(TravelCompanionDialogsTest, TheIntimacyPopupShowsTheGainAndClosesOnTheMask) {

@@ -91,8 +91,7 @@ namespace aqiu_page_detail = detail_SaveAQiuDialog;
 
 const config::ActivitySeason* SaveAQiuDialog::SeasonRow() {
   // Read afresh each time: a season table loaded again leaves no stale row behind.
-  table = ActivityTemplateHelper::GetSeasonConfig(SeasonID());
-  return table;
+  return ActivityTemplateHelper::GetSeasonConfig(SeasonID());
 }
 
 SaveAQiuDialog::SaveAQiuDialog()

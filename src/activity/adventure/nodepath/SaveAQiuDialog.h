@@ -149,7 +149,7 @@ class SaveAQiuDialog : public TemplateDialog {
   // absent.
   static std::vector<std::int32_t> HasCommonValuesOptimized(const std::vector<std::int32_t>* list1,
                                                             const std::vector<std::int32_t>* list2);
-  // The season row of the page, read afresh (and kept in `table`).
+  // The season row of the page as the season table holds it now; none when gone.
   const config::ActivitySeason* SeasonRow();
   StepItem* Row(int index) const;
   // The row of `step` in ShowNode; −1 when none.
@@ -177,7 +177,6 @@ class SaveAQiuDialog : public TemplateDialog {
   std::shared_ptr<SaveAQiuBossInfoItem> _bossInfo;
 
   core::ObjectPool<std::shared_ptr<platform::GLineShape>> linePool;
-  const config::ActivitySeason* table = nullptr;
   std::int32_t Distance = 0;
   std::vector<std::int32_t> Dist;
   std::vector<std::int32_t> ShowNode;

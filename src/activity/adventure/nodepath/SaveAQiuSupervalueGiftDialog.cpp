@@ -138,7 +138,6 @@ void SaveAQiuSupervalueGiftDialog::Refresh() {
   if (state == ui::State::Close) return;
   core::GameAgent* agent = core::GameAgent::Default();
   _curInfo.reset();
-  _config = nullptr;
   if (agent) {
     for (const pbproto::PopPayInfo& info : agent->Get<commerce::TimeGiftData>().Infos) {
       if (info.ID == _giftId) {
@@ -148,31 +147,38 @@ void SaveAQiuSupervalueGiftDialog::Refresh() {
     }
   }
   const config::PopGift* giftRow = _curInfo ? detail_SaveAQiuSupervalueGift::GiftRowOf(_curInfo->popID) : nullptr;
-  if (giftRow) _config = detail_SaveAQiuSupervalueGift::GoodsRowOf(giftRow->GoodsID);
+  const config::PayStore* goods = Goods();
   const bool valid = _curInfo && _curInfo->Count > 0 &&
-                     net::ServerTimeHelper::unixTime() < static_cast<std::int64_t>(_curInfo->DurationTime) && _config;
+                     net::ServerTimeHelper::unixTime() < static_cast<std::int64_t>(_curInfo->DurationTime) && goods;
   if (!valid) {
-    if (_curInfo && !_config) core::Log::Error("[SaveAQiuSupervalueGift] no goods row for gift " + _giftId);
+    if (_curInfo && !goods) core::Log::Error("[SaveAQiuSupervalueGift] no goods row for gift " + _giftId);
     Close();
     return;
   }
   std::vector<item::ItemWrapInfo> rewards;
-  for (std::size_t k = 0; 2 * k + 1 < _config->PayAward.size(); ++k) rewards.emplace_back(_config->PayAward[2 * k], _config->PayAward[2 * k + 1]);
+  for (std::size_t k = 0; 2 * k + 1 < goods->PayAward.size(); ++k) rewards.emplace_back(goods->PayAward[2 * k], goods->PayAward[2 * k + 1]);
   if (_curInfo->Param1 > 0) rewards.emplace_back(_curInfo->Param1, giftRow->ExtraItemNum);
   if (_widget) {
     std::weak_ptr<ui::UIDialog> self = weak_from_this();
-    _widget->Show(*_config, std::move(rewards), _curInfo->DurationTime, [self] {
+    _widget->Show(*goods, std::move(rewards), _curInfo->DurationTime, [self] {
       if (auto dialog = self.lock()) dialog->Close();
     });
   }
 }
 
+const config::PayStore* SaveAQiuSupervalueGiftDialog::Goods() const {
+  const config::PopGift* giftRow = _curInfo ? detail_SaveAQiuSupervalueGift::GiftRowOf(_curInfo->popID) : nullptr;
+  return giftRow ? detail_SaveAQiuSupervalueGift::GoodsRowOf(giftRow->GoodsID) : nullptr;
+}
+
 void SaveAQiuSupervalueGiftDialog::Pay() {
   core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent || !_config || !_curInfo) return;
+  // Goods a reload took away since the offer was drawn buy nothing.
+  const config::PayStore* goods = Goods();
+  if (!agent || !goods || !_curInfo) return;
   // The offer's id rides along as the purchase's notification extra; the server grants the goods
   // and sends the offer's new state.
-  commerce::PayHelper::MakePay(*agent, _config->GoodsID, pbproto::PayType::PayDefault, _curInfo->ID);
+  commerce::PayHelper::MakePay(*agent, goods->GoodsID, pbproto::PayType::PayDefault, _curInfo->ID);
 }
 
 }  // namespace activity

@@ -85,7 +85,9 @@ class SaveAQiuSupervalueGiftDialog : public ui::UIDialog, public ISaveAQiuSuperv
   ActParam _actParam;
   std::string _giftId;
   std::optional<pbproto::PopPayInfo> _curInfo;
-  const config::PayStore* _config = nullptr;
+  // The goods row of the shown offer as the gift and store tables hold them now (none when gone):
+  // looked up on each use, so a purchase after a reload buys the new load's goods.
+  const config::PayStore* Goods() const;
 
   std::shared_ptr<widget::MoneyResWidget> _money;
   std::shared_ptr<SaveAQiuSupervalueGiftItem> _widget;

@@ -30,6 +30,11 @@ namespace supervalue_gift_test {
 
 constexpr std::int64_t kLater = NodePathTestBed::kNoon + 3600;
 
+constexpr const char* kPopGiftHead = "ID,Type,Group,ExtraItemNum,GoodsID,Style\nint32,PopGiftType,int32,int32,string,int32\na,b,c,d,e,f\n,,,,,\n";
+constexpr const char* kStoreHead = "GoodsID,Name,DiscountShow,Price,PayAward\nstring,string,List<string>,int32,List<int32>\na,b,c,d,e\n,,,,\n";
+constexpr const char* kNightPack = "aq_gift,Night pack,\"Save 50%,x2\",600,\"2519,3,601,1\"\n";
+constexpr const char* kDawnPack = "aq_more,Dawn pack,\"Save 10%,x1\",300,\"2519,1\"\n";
+
 class SaveAQiuSupervalueGiftTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,12 +44,8 @@ class SaveAQiuSupervalueGiftTest : public ::testing::Test {
     bed_.Loop().Server().AddScript(*script);
     item::UnitItem::Register("ui://Common/Unit_Item");
     // 31: the adventure's gift without an extra item's count; 32: with five of the extra item.
-    player::LoadCsvText(config::PopGiftTable::Instance(),
-                        "ID,Type,Group,ExtraItemNum,GoodsID,Style\nint32,PopGiftType,int32,int32,string,int32\na,b,c,d,e,f\n,,,,,\n"
-                        "31,17,1,0,aq_gift,0\n32,17,1,5,aq_more,0\n33,17,1,0,aq_missing,0\n");
-    player::LoadCsvText(config::PayStoreTable::Instance(),
-                        "GoodsID,Name,DiscountShow,Price,PayAward\nstring,string,List<string>,int32,List<int32>\na,b,c,d,e\n,,,,\n"
-                        "aq_gift,Night pack,\"Save 50%,x2\",600,\"2519,3,601,1\"\naq_more,Dawn pack,\"Save 10%,x1\",300,\"2519,1\"\n");
+    player::LoadCsvText(config::PopGiftTable::Instance(), std::string(kPopGiftHead) + "31,17,1,0,aq_gift,0\n32,17,1,5,aq_more,0\n33,17,1,0,aq_missing,0\n");
+    player::LoadCsvText(config::PayStoreTable::Instance(), std::string(kStoreHead) + kNightPack + kDawnPack);
     player::LoadCsvText(config::TimeGiftTable::Instance(), "ID\nint32\na\n,\n1\n");
     bed_.Path().SetNow(NodePathTestBed::kNoon);
     bed_.Path().Bed().Agent().Get<commerce::TimeGiftData>();
@@ -149,10 +150,48 @@ TEST_F(SaveAQiuSupervalueGiftTest, TheAdventuresGiftCheckOpensTheNewOffer) {
   EXPECT_EQ(dialog->_giftId, "aq-9");
   EXPECT_EQ(dialog->_actParam.seasonID, NodePathTestBed::kSeason);
   EXPECT_EQ(dialog->_actParam.extraID, 6);
-  ASSERT_TRUE(dialog->_config);
-  EXPECT_EQ(dialog->_config->GoodsID, "aq_gift");
+  ASSERT_TRUE(dialog->Goods());
+  EXPECT_EQ(dialog->Goods()->GoodsID, "aq_gift");
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(Open()) << "assigned after opening, in the frame of the offer's push";
+}
+
+// The gift or store table loaded again between the drawing and the pay tap: the tap buys the goods
+// of the new load, and goods the new load no longer has buy nothing.
+TEST_F(SaveAQiuSupervalueGiftTest, APayTapAfterAReloadBuysTheNewLoadsGoods) {
+  struct Case {
+    const char* name;
+    config::PopGiftTable* gifts;  // the table loaded again: the gift table, else the store table
+    std::string rows;
+    std::vector<std::string> bought;
+  };
+  const std::vector<Case> cases = {
+      {"the offer's goods changed", &config::PopGiftTable::Instance(), "31,17,1,0,aq_more,0\n", {"aq_more"}},
+      {"the goods gone", nullptr, kDawnPack, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player::LoadCsvText(config::PopGiftTable::Instance(), std::string(kPopGiftHead) + "31,17,1,0,aq_gift,0\n");
+    player::LoadCsvText(config::PayStoreTable::Instance(), std::string(kStoreHead) + kNightPack + kDawnPack);
+    Offers({{"aq-1", 31, 1, kLater, 0}});
+    auto dialog = OpenOn("aq-1");
+    ASSERT_TRUE(dialog && dialog->_widget && dialog->_widget->pay);
+    ASSERT_TRUE(Open());
+    const std::size_t before = bed_.Path().Sent<pbproto::PayStartRequest>("PayStartRequest").size();
+    if (c.gifts) {
+      player::LoadCsvText(*c.gifts, std::string(kPopGiftHead) + c.rows);
+    } else {
+      player::LoadCsvText(config::PayStoreTable::Instance(), std::string(kStoreHead) + c.rows);
+    }
+    NodePathTestBed::Tap(dialog->_widget->pay->Content());
+    bed_.Loop().StepFrames(2);
+    std::vector<std::string> bought;
+    const auto sent = bed_.Path().Sent<pbproto::PayStartRequest>("PayStartRequest");
+    for (std::size_t k = before; k < sent.size(); ++k) bought.push_back(sent[k].goodsID);
+    EXPECT_EQ(bought, c.bought);
+    dialog->Close();
+    bed_.Loop().StepUntil([] { return !Open(); });
+  }
 }
 
 // The back and go buttons close without buying.

@@ -421,14 +421,21 @@ void ActChoiSanDauDialog::OnItemDragStart(platform::EventContext& context, IDrag
   if (context.sender) context.sender->StopDrag();
   if (dragMgr) dragMgr->Cancel();
   if (!item.CheckCanDrag(haveFree)) return;
-  _CurMoveTable = item.GetTable();
+  const config::ActivityWealthBuilding* dragged = item.GetTable();
+  _moveBuildingId = dragged ? dragged->BuildingID : 0;
+  _moveLevel = dragged ? dragged->Level : 0;
   butIndex = item.GetButIndex();
   item.SetDragStart();
   CurIndex = item.GetIndex();
-  if (!dragMgr || !_CurMoveTable) return;
+  if (!dragMgr || !dragged) return;
   const int* touch = std::any_cast<int>(&context.data);
-  dragMgr->StartDragSpine(widget, dragItem, _CurMoveTable->Model, std::any(CurIndex), [this](platform::EventContext&) { dragMove(); },
+  dragMgr->StartDragSpine(widget, dragItem, dragged->Model, std::any(CurIndex), [this](platform::EventContext&) { dragMove(); },
                           [this](platform::EventContext&) { dragEnd(); }, touch ? *touch : 0);
+}
+
+const config::ActivityWealthBuilding* ActChoiSanDauDialog::MoveRow() const {
+  std::int32_t max = 0;
+  return _moveLevel >= 1 ? ChoiSanDauHelper::GetBuildTable(_actParam, _moveBuildingId, _moveLevel, max) : nullptr;
 }
 
 ChoiSanDauGrid* ActChoiSanDauDialog::DropTarget() {
@@ -445,13 +452,14 @@ void ActChoiSanDauDialog::dragMove() {
   if (!target) return;
   _oldGrids = target;
   if (target->isBuilding) return;
+  const config::ActivityWealthBuilding* moving = MoveRow();
   std::int32_t page = 2;
   if (butIndex < 0) {
     page = target->isFree ? 1 : 2;
   } else if (target->isFree) {
     page = 1;
-  } else if (_CurMoveTable && target->Table() && target->Table()->BuildingID == _CurMoveTable->BuildingID &&
-             target->Table()->Level == _CurMoveTable->Level && !target->isMax) {
+  } else if (moving && target->Table() && target->Table()->BuildingID == moving->BuildingID &&
+             target->Table()->Level == moving->Level && !target->isMax) {
     page = 1;
   }
   target->SetState(page);
@@ -460,14 +468,16 @@ void ActChoiSanDauDialog::dragMove() {
 void ActChoiSanDauDialog::dragEnd() {
   if (_oldGrids) _oldGrids->SetState(0);
   ChoiSanDauGrid* target = DropTarget();
+  // A building a reload took away since the drag began moves and merges nothing.
+  const config::ActivityWealthBuilding* moving = MoveRow();
   if (target && !target->isBuilding) {
     if (target->isFree && butIndex < 0) {
       ChoiSanDauHelper::SendReq(_actParam, pbproto::WealthReqType::WealthReqBuy, CurIndex, target->PosId);
-    } else if (target->isFree && _CurMoveTable) {
-      ChoiSanDauHelper::SendReq(_actParam, pbproto::WealthReqType::WealthReqMove, _CurMoveTable->ID, target->PosId, butIndex);
-    } else if (butIndex >= 0 && _CurMoveTable && target->Table() && target->Table()->BuildingID == _CurMoveTable->BuildingID &&
-               target->Table()->Level == _CurMoveTable->Level && !target->isMax) {
-      ChoiSanDauHelper::SendReq(_actParam, pbproto::WealthReqType::WealthReqLevelUp, _CurMoveTable->ID, target->PosId, butIndex);
+    } else if (target->isFree && moving) {
+      ChoiSanDauHelper::SendReq(_actParam, pbproto::WealthReqType::WealthReqMove, moving->ID, target->PosId, butIndex);
+    } else if (butIndex >= 0 && moving && target->Table() && target->Table()->BuildingID == moving->BuildingID &&
+               target->Table()->Level == moving->Level && !target->isMax) {
+      ChoiSanDauHelper::SendReq(_actParam, pbproto::WealthReqType::WealthReqLevelUp, moving->ID, target->PosId, butIndex);
     }
   }
   ShowBuild();

@@ -154,7 +154,12 @@ class ActChoiSanDauDialog : public ui::UIDialog {
   // The season's row as the season table holds it now, looked up on each use so a reload between
   // the drawing and a tap or a list render reads the new load's nested tables.
   const config::ActivitySeason* Table() const;
-  const config::ActivityWealthBuilding* _CurMoveTable = nullptr;
+  // The dragged building's kind and level (0 for none); its row is looked up on each use, so a drop
+  // after a reload of the season's building table sends the new load's row.
+  std::int32_t _moveBuildingId = 0;
+  std::int32_t _moveLevel = 0;
+  // The dragged building's row as the season's table holds it now; none when gone.
+  const config::ActivityWealthBuilding* MoveRow() const;
   std::int32_t CurIndex = 0;
   bool haveFree = false;
   std::int32_t butIndex = -1;

@@ -130,6 +130,39 @@ TEST_F(ActChoiSanDauDialogTest, AShopRenderAfterAReloadOfTheSeasonTableDrawsTheN
   EXPECT_EQ(Card(*d, 0)->_costNum->Text(), "12");
 }
 
+// The season table loaded again while a building is being dragged, its rows with new ids: the
+// drop sends the new load's row, on a free cell and on an equal building.
+TEST_F(ActChoiSanDauDialogTest, ADropAfterAReloadMidDragSendsTheNewLoadsRow) {
+  bed_.Buildings(B::Building(0, 7, 1) + "," + B::Building(1, 7, 1));
+  auto d = Open();
+  ASSERT_TRUE(d);
+  using T = pbproto::WealthReqType;
+  const std::vector<std::pair<std::int32_t, Req>> cases = {{10001, {T::WealthReqMove, 71, 10001, 0}}, {1, {T::WealthReqLevelUp, 71, 1, 0}}};
+  std::size_t seen = 0;
+  for (const auto& [to, want] : cases) {
+    SCOPED_TRACE(to);
+    platform::GObject* from = Cell(*d, 0)._drag;
+    from->SetDraggable(true);
+    from->StartDrag(0);
+    platform::GLoader3D* agent = d->dragMgr->dragAgent();
+    ASSERT_TRUE(agent && agent->IsDragging());
+    bed_.Bed().Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n41,1017,3\n");
+    bed_.Bed().Nested(B::kSeason, &config::ActivitySeason::ActivityWealthBuildingTable,
+                      "ID,BuildingID,Name,Level,Produce,Add,Add2,WealthScore,TurnRate,BuyScore,Sold,QuaId,Icon,UnlockDay,BuildTime\n"
+                      "int32,int32,string,int32,int32,float,float,float,float,List<int32>,List<int32>,int32,string,int32,int32\n"
+                      "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
+                      "71,7,Farm,1,100,0,0,0.5,0.1,\"5001,10\",\"5001,5\",1,farm1,1,60\n"
+                      "72,7,Farm,2,200,0,0,0,0,\"5001,20\",\"5001,10\",2,farm2,1,60\n");
+    const platform::Vector2 at = Cell(*d, to).ReferencePoint(d->widget);
+    agent->DragTo(at.x, at.y);
+    agent->EndDrag();
+    const std::vector<Req> sent = Requests();
+    ASSERT_EQ(sent.size(), seen + 1);
+    EXPECT_EQ(sent.back(), want);
+    seen = sent.size();
+  }
+}
+
 TEST_F(ActChoiSanDauDialogTest, WithoutAFreeCellEveryCardShowsPageTwoAndDraggingOneTips) {
   bed_.Hold({{5001, 100}});
   Shop(Offer(0, 1) + "," + Offer(1, 3, 1));

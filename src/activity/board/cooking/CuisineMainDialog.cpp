@@ -98,8 +98,8 @@ void CuisineMainDishItem::DescribeFields(ui::BindFieldList& f) {
 
 void CuisineMainDishItem::Assign(const config::ActivityDish* info, std::int32_t num, bool isUnlock,
                                  const config::ActivitySeason* table) {
-  _info = info;
-  _table = table;
+  _dishId = info ? info->ID : 0;
+  _seasonId = table ? table->ID : 0;
   _isUnlock = isUnlock;
   if (!info) return;
   if (_icon) _icon->SetUrl(info->Icon);
@@ -114,10 +114,18 @@ void CuisineMainDishItem::Assign(const config::ActivityDish* info, std::int32_t 
   if (_rate) _rate->SetText(core::CompositeFormat::Format("+{0}%", info->Rate));
 }
 
+const config::ActivityDish* CuisineMainDishItem::Info() const {
+  const config::ActivitySeason* season = _dishId != 0 ? ActivityTemplateHelper::GetSeasonConfig(_seasonId) : nullptr;
+  const config::ActivityDishTable* dishes = season ? season->ActivityDishTable() : nullptr;
+  return dishes && dishes->IsLoaded() ? dishes->Get(_dishId) : nullptr;
+}
+
 void CuisineMainDishItem::ShowTip() {
-  if (_isUnlock || !_info) return;
-  if (const config::ActivityParameterTable* params = d::Params(_table)) {
-    d::Tip(core::CompositeFormat::Format(params->Boards().UnlockDishTip, _info->UnlockNum));
+  // A dish a reload took away tells nothing.
+  const config::ActivityDish* info = Info();
+  if (_isUnlock || !info) return;
+  if (const config::ActivityParameterTable* params = d::Params(ActivityTemplateHelper::GetSeasonConfig(_seasonId))) {
+    d::Tip(core::CompositeFormat::Format(params->Boards().UnlockDishTip, info->UnlockNum));
   }
 }
 
@@ -142,7 +150,7 @@ void CuisineMainSideDishItem::DescribeFields(ui::BindFieldList& f) {
 void CuisineMainSideDishItem::Assign(const std::optional<pbproto::SideDishInfo>& info, const config::ActivitySeason* table) {
   if (_effect) _effect->SetVisible(false);
   _info = info;
-  _table = table;
+  _seasonId = table ? table->ID : 0;
   if (_info) {
     tempScore = _info->Score;
     Refresh();
@@ -155,7 +163,7 @@ void CuisineMainSideDishItem::Assign(const std::optional<pbproto::SideDishInfo>&
 
 void CuisineMainSideDishItem::Refresh() {
   if (!_info) return;
-  if (std::optional<std::string> icon = CuisineHelper::GetSideDishIcon(_table, _info->Level); icon && !icon->empty() && _icon) {
+  if (std::optional<std::string> icon = CuisineHelper::GetSideDishIcon(ActivityTemplateHelper::GetSeasonConfig(_seasonId), _info->Level); icon && !icon->empty() && _icon) {
     _icon->SetUrl(*icon);
   }
   if (_scoreTex) _scoreTex->SetText(std::to_string(tempScore));

@@ -63,9 +63,13 @@ class CuisineMainDishItem : public platform::GComponent, public ui::IBindable {
   platform::Controller* _level = nullptr;
   platform::Controller* _state = nullptr;
   platform::Controller* _addition = nullptr;
-  const config::ActivityDish* _info = nullptr;
-  const config::ActivitySeason* _table = nullptr;
+  // The dish row's id and its season; the rows are looked up on each use, so a tap after a reload
+  // of the season's tables reads the new load.
+  std::int32_t _dishId = 0;
+  std::int32_t _seasonId = 0;
   bool _isUnlock = false;
+  // The cell's dish row as its season's table holds it now; none when gone.
+  const config::ActivityDish* Info() const;
 };
 
 // A board slot, or a floating copy that flies, sorts and merges. Each cell keeps its own copy of
@@ -103,7 +107,8 @@ class CuisineMainSideDishItem : public platform::GComponent, public ui::IBindabl
 
   std::optional<pbproto::SideDishInfo> _info;
   bool isCreate = false;
-  const config::ActivitySeason* _table = nullptr;
+  // The season whose side-dish icons the cell shows; its row is looked up on each drawing.
+  std::int32_t _seasonId = 0;
   std::int32_t tempScore = 0;
   // How often the highlight was restarted (the effect leaves no other trace headless).
   int _effectPlays = 0;

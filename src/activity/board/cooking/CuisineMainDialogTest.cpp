@@ -351,6 +351,24 @@ TEST_F(CuisineMainDialogTest, AOneKeyTapAfterAReloadOfTheSeasonTableTipsTheNewLo
   EXPECT_EQ(item::RecordingTipDialog::Texts(), (std::vector<std::string>{"1 dishes to go"}));
 }
 
+// The season table and its dishes loaded again while the page shows (the stew needs 6 finished
+// dishes now): a tap on the locked stew tips with the new load's count.
+TEST_F(CuisineMainDialogTest, ALockedDishTapAfterAReloadTipsTheNewLoadsCount) {
+  auto page = Open(21);
+  ASSERT_TRUE(page && page->_dishList);
+  auto* stew = dynamic_cast<CuisineMainDishItem*>(page->_dishList->GetChildAt(1));
+  ASSERT_TRUE(stew);
+  ASSERT_FALSE(stew->_isUnlock);
+  bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n21,1021,1\n");
+  bed_.Nested(21, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nUnlockDishTip,Needs {0}\n");
+  bed_.Nested(21, &config::ActivitySeason::ActivityDishTable,
+              "ID,UnlockNum,Name,Desc,Rate,QuaId,Icon,FinishAnimation\nint32,int32,string,string,double,int32,string,string\n"
+              "a,b,c,d,e,f,g,h\n,,,,,,,\n1,0,Soup,Hot soup,0,1,ui://dish/1,show_soup\n2,6,Stew,Slow stew,5,1,ui://dish/2,show_stew\n");
+  ASSERT_TRUE(stew->FireClick());
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(item::RecordingTipDialog::Texts(), (std::vector<std::string>{"Needs 6"}));
+}
+
 TEST_F(CuisineMainDialogTest, TheNightlyPauseRefusesCuts) {
   auto page = Open(21);
   ASSERT_TRUE(page);

@@ -174,6 +174,7 @@ void StadiumDialog::InitComponent() {
   sd::OnTap(_join, [this] { ShowTips(); });
   if (_collection) sd::OnTap(_collection->Content(), [this] { ShowRecord(); });
   sd::OnTap(_help, [this] {
+    const config::ActivitySeason* table = Season();
     const config::ActivityParameterTable* params = table ? table->ActivityParameterTable() : nullptr;
     if (params) ui::UIHelper::ShowHelp(params->Boards().CookingRuler);
   });
@@ -186,7 +187,6 @@ void StadiumDialog::InitComponent() {
 void StadiumDialog::OnShow() {
   UIDialog::OnShow();
   _data = CuisineMatchHelper::Data();
-  table = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
   if (auto tabs = std::dynamic_pointer_cast<ActivityTemplateTabWidget>(ui::UIDialogManager::Instance().GetDialog("ActivityTemplateTabWidget"))) {
     tabs->ReOpen(std::any(_actParam));
   }
@@ -220,7 +220,10 @@ void StadiumDialog::SetTabBarVisible(bool visible) {
   if (tabs && tabs->Tab()) tabs->Tab()->SetVisible(visible);
 }
 
+const config::ActivitySeason* StadiumDialog::Season() const { return ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID); }
+
 const config::ActivityDish* StadiumDialog::Dish(std::int32_t id) const {
+  const config::ActivitySeason* table = Season();
   const config::ActivityDishTable* dishes = table ? table->ActivityDishTable() : nullptr;
   return dishes ? dishes->Get(id) : nullptr;
 }
@@ -315,17 +318,18 @@ void StadiumDialog::UpDish() {
     return;
   }
   CloseTips();
-  if (table) CuisineMatchHelper::SendUpDishRequest(table->ActivityID, table->Turn, chooseData);
+  if (const config::ActivitySeason* table = Season()) CuisineMatchHelper::SendUpDishRequest(table->ActivityID, table->Turn, chooseData);
   chooseData.clear();
 }
 
 void StadiumDialog::ShowRecord() { home::DialogByName::Open("StadiumRecordsDialog", std::any(_actParam)).Forget(); }
 
 void StadiumDialog::StartCallMatch() {
-  if (table) CuisineHelper::SendCookingRequest(table->ActivityID, table->Turn, pbproto::CookingReqType::CookingReqRefreshMatchState);
+  if (const config::ActivitySeason* table = Season()) CuisineHelper::SendCookingRequest(table->ActivityID, table->Turn, pbproto::CookingReqType::CookingReqRefreshMatchState);
 }
 
 void StadiumDialog::StartCallRecord() {
+  const config::ActivitySeason* table = Season();
   if (!_data || !_data->RecordSimple || !table) return;
   startShow(true);
   CuisineMatchHelper::SendShowRecordRequest(table->ActivityID, table->Turn, _data->RecordSimple->BattleUid);

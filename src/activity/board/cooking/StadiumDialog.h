@@ -135,7 +135,9 @@ class StadiumDialog : public ui::UIDialog {
   // The picked dishes, by the Uid of their row.
   std::vector<pbproto::DishInfo> chooseData;
   CuisineMatchData* _data = nullptr;
-  const config::ActivitySeason* table = nullptr;
+  // The page's season row as the season table holds it now (none when gone): read on each use, so
+  // the dishes, the help and the requests follow a reload of the season's tables.
+  const config::ActivitySeason* Season() const;
   ActParam _actParam;
   float FlyInterval = 1.0f;
   // How many replays reached their ranking (tests read the replay's end).

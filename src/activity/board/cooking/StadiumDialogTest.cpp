@@ -172,6 +172,23 @@ TEST_F(StadiumDialogTest, TheSeatsAndThePickerWithoutABoundOfItsOwn) {
   EXPECT_EQ(sent[0].infoList[1].Uid, "b");
 }
 
+// The season table and its dishes loaded again while the page is open (dish 3 with a new icon):
+// the picker drawn by the join tap shows the new load's dish, not the first load's.
+TEST_F(StadiumDialogTest, ThePickerDrawnAfterAReloadShowsTheNewDishRows) {
+  ASSERT_TRUE(bed_.Deliver("DishNotify", R"({"InfoList": [{"Uid": "a", "Id": 3, "Score": 50}], "Num": 1, "isInit": true, "Score": 0})"));
+  auto page = Open(26);
+  ASSERT_TRUE(page);
+  bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n26,1021,6\n27,1021,7\n");
+  bed_.Nested(26, &config::ActivitySeason::ActivityDishTable,
+              "ID,UnlockNum,Name,Desc,Rate,QuaId,Icon,FinishAnimation\nint32,int32,string,string,double,int32,string,string\n"
+              "a,b,c,d,e,f,g,h\n,,,,,,,\n3,0,Pie,,0,1,ui://dish/3b,\n");
+  ASSERT_TRUE(page->_join->FireClick());
+  ASSERT_EQ(page->dishData[0].info.Uid, "a");
+  CuisineResultItem* pie = Row(*page, 0);
+  ASSERT_TRUE(pie && pie->_icon);
+  EXPECT_EQ(pie->_icon->Url(), "ui://dish/3b");
+}
+
 TEST_F(StadiumDialogTest, TheWindowsPages) {
   auto page = Open(26);
   ASSERT_TRUE(page);
