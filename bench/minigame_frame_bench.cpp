@@ -117,7 +117,7 @@ void BM_GameFrameOverLevelChoice100WithPush(benchmark::State& state) {
     data.ClearDirty();  // the end-of-frame step
     benchmark::DoNotOptimize(choose->curLevel);
   }
-  state.counters["lines"] = static_cast<double>(choose->cfg.size());
+  state.counters["lines"] = static_cast<double>(choose->levels.size());
   state.counters["level"] = static_cast<double>(choose->curLevel);
 }
 BENCHMARK(BM_GameFrameOverLevelChoice100WithPush)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
