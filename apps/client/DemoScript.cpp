@@ -2273,10 +2273,7 @@ bool Tapped(platform::GObject* control, const char* what) {
 // (with an Error line naming `what`).
 platform::Task<int> PlayUntilResult(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what,
                                     std::function<void()> eachFrame = {}) {
-  auto shown = [&] {
-    const minigame::MiniGameResult* panel = game->_resultPanel.get();
-    return panel && panel->Content() && panel->Content()->Visible();
-  };
+  auto shown = [&] { return ResultShown(*game); };
   int frames = 0;
   for (; frames < maxFrames && !shown(); ++frames) {
     co_await platform::Yield();
@@ -2387,11 +2384,8 @@ platform::Task<bool> DemoScript::PlaySnowballTurret() {
   const std::size_t enemies = MiniGame64Helper::EnemyList.size();
   if (!MiniGame64Helper::IsCreateEnemy) co_return Shows(false, "game 64's enemies after the call");
   // The turret's snowballs hit every enemy in turn: three minutes of game time at most.
-  auto shown = [&] { return ResultShown(*game); };
   constexpr int kPlayFrames = 5400;
-  int frames = 0;
-  for (; frames < kPlayFrames && !shown(); ++frames) co_await platform::Yield();
-  if (!shown()) co_return Shows(false, "game 64's result after " + std::to_string(frames) + " frames");
+  if (co_await PlayUntilResult(game, kPlayFrames, "game 64") < 0) co_return false;
   if (!co_await WaitWonAndPassed(game, "game 64")) co_return false;
   core::Log::Info("[Demo] reach: mini-game 64 played to its result: the figure steered by the stick into the room, the call bought for " +
                   std::to_string(price) + " of the room's money, the turret's snowballs hit all " + std::to_string(enemies) +
