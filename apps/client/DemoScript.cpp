@@ -1037,6 +1037,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayTrialTower();
   if (ok) ok = co_await LoseConnection();
   if (ok) ok = co_await OpenServicesFromSettings();
+  if (ok) ok = co_await DressProfile();
   if (!ok) {
     platform::Application::Quit();
     co_return;

@@ -173,6 +173,9 @@ class DemoScript {
   // (DemoScriptSettings.cpp), checks the music is off and the platform's peer took each button
   // once, logs its reach line and goes back home.
   static platform::Task<bool> OpenServicesFromSettings();
+  // At home: the decoration box from the own profile, its pages turned and a decoration worn on each
+  // (DemoScriptSettings.cpp).
+  static platform::Task<bool> DressProfile();
   // At home, started on the device store the tour left: checks the music the tour's settings loop
   // switched off was read from the store at start-up, and that the settings page shows it off;
   // logs its reach line and goes back home.

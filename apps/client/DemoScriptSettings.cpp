@@ -14,7 +14,10 @@
 #include "home/MainDialog.h"
 #include "platform/native/DesktopNativeSdk.h"
 #include "platform/uitk/GObject.h"
+#include "social/profile/HeadBoxDialog.h"
+#include "widget/ButtonWithRedDot.h"
 #include "social/profile/PlayerMessageDialog.h"
+#include "platform/uitk/GList.h"
 #include "social/profile/SettingPage.h"
 #include "view/audio/AudioHelper.h"
 
@@ -112,6 +115,62 @@ platform::Task<bool> DemoScript::OpenServicesFromSettings() {
   if (!co_await CloseProfile(std::move(profile))) co_return false;
   core::Log::Info("[Demo] reach: the settings page's customer service and user centre opened from the own profile: "
                   "the platform's peer took the service page and the account page once each, the music switched off");
+  co_return true;
+}
+
+// The decoration box from the own profile's head button: each of its five pages turned by its tab,
+// on each the first listed decoration other than the worn one chosen by its cell, and worn by the
+// use button where the player owns it; the title page's second tab (the warfare titles) turned too.
+platform::Task<bool> DemoScript::DressProfile() {
+  using namespace detail_DemoScriptSettings;
+  auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
+  if (!Tap(main ? main->_player : nullptr, "the main screen's player widget")) co_return false;
+  std::shared_ptr<social::PlayerMessageDialog> profile;
+  const auto opened = [&] {
+    return (profile = DemoScript::Visible<social::PlayerMessageDialog>("PlayerMessageDialog")) != nullptr;
+  };
+  if (!co_await WaitFor(opened, "the own profile", {})) co_return false;
+  if (!profile->_infoPage || !TapButton(profile->_infoPage->_changeHeadBtn, "the profile's head button")) co_return false;
+  std::shared_ptr<social::HeadBoxDialog> box;
+  const auto boxOpen = [&] { return (box = DemoScript::Visible<social::HeadBoxDialog>("HeadBoxDialog")) != nullptr; };
+  if (!co_await WaitFor(boxOpen, "the decoration box", {})) co_return false;
+  int turned = 0, chosen = 0, worn = 0;
+  for (int i = 0; i < static_cast<int>(social::HeadBoxDialog::Page::Max); ++i) {
+    platform::GObject* tab = box->_btnList ? box->_btnList->GetChildAt(i) : nullptr;
+    if (!Tap(tab, "a decoration box tab")) co_return false;
+    if (!box->_page || box->_page->SelectedIndex() != i || static_cast<std::size_t>(i) >= box->pages.size()) {
+      core::Log::Error("[Demo] the decoration box's tab " + std::to_string(i) + " did not turn to its page");
+      co_return false;
+    }
+    ++turned;
+    auto* page = dynamic_cast<social::HeadPage*>(box->pages[static_cast<std::size_t>(i)]);
+    if (!page || !page->_list) continue;
+    if (auto* title = dynamic_cast<social::TitlePage*>(page); title && i == static_cast<int>(social::HeadBoxDialog::Page::Title) && title->_tab2)
+      Tap(title->_tab2->Content(), "the title page's warfare tab");
+    for (std::size_t k = 0; k < page->_ids.size() && static_cast<int>(k) < page->_list->NumChildren(); ++k) {
+      if (page->_ids[k] == page->_UsedID) continue;
+      const std::int32_t id = page->_ids[k];
+      if (!Tap(page->_list->GetChildAt(static_cast<int>(k)), "a decoration's cell") || page->_ID != id) {
+        core::Log::Error("[Demo] the decoration box's cell of " + std::to_string(id) + " did not choose it");
+        co_return false;
+      }
+      ++chosen;
+      // The use page shows 1 or 2 for an owned decoration (2: the one worn).
+      if (page->_state && page->_state->SelectedIndex() == 1) {
+        if (!TapButton(page->_useBtn, "the decoration box's use button")) co_return false;
+        ++worn;
+      }
+      break;
+    }
+  }
+  if (!TapButton(box->_backBtn, "the decoration box's back button")) co_return false;
+  box.reset();
+  const auto boxGone = [] { return DemoScript::Visible<social::HeadBoxDialog>("HeadBoxDialog") == nullptr; };
+  if (!co_await WaitFor(boxGone, "the decoration box to close", {})) co_return false;
+  if (!co_await CloseProfile(std::move(profile))) co_return false;
+  core::Log::Info("[Demo] reach: the decoration box opened from the own profile's head button: " + std::to_string(turned) +
+                  " pages turned by their tabs, " + std::to_string(chosen) + " decorations chosen by their cells, " +
+                  std::to_string(worn) + " owned ones worn by the use button");
   co_return true;
 }
 
