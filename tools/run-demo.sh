@@ -306,7 +306,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
   "the connection lost three ways and back each time" \
   "the settings page's customer service and user centre opened from the own profile" \
-  "the decoration box opened from the own profile's head button: 5 pages turned"; do
+  "the decoration box opened from the own profile's head button: 5 pages turned" \
+  "the chat opened from the main screen's lobby ticker: 5 channels turned by their tabs, the private conversation with 1002"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

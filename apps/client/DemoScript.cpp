@@ -1038,6 +1038,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await LoseConnection();
   if (ok) ok = co_await OpenServicesFromSettings();
   if (ok) ok = co_await DressProfile();
+  if (ok) ok = co_await TalkInChat();
   if (!ok) {
     platform::Application::Quit();
     co_return;

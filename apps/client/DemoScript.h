@@ -176,6 +176,9 @@ class DemoScript {
   // At home: the decoration box from the own profile, its pages turned and a decoration worn on each
   // (DemoScriptSettings.cpp).
   static platform::Task<bool> DressProfile();
+  // At home: the chat from the lobby ticker, its channels turned and the private partner answered
+  // (DemoScriptChat.cpp).
+  static platform::Task<bool> TalkInChat();
   // At home, started on the device store the tour left: checks the music the tour's settings loop
   // switched off was read from the store at start-up, and that the settings page shows it off;
   // logs its reach line and goes back home.

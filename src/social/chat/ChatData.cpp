@@ -363,6 +363,9 @@ void ChatData::SetPrivateChatRead(const std::string& key, const std::string& tar
 }
 
 void ChatData::GetPrivateListFromFile() {
+  // Once per login: a later call (each opening of the chat asks) would drop the partners the
+  // pushes have registered since, as the store keeps nothing.
+  if (InitPrivateList) return;
   InitPrivateList = true;
   auto stored = sdk::WxFileHelper::GetLocalFileData<PrivatePlay>(FileName(PrivateListFile));
   PlayerList.clear();

@@ -290,6 +290,12 @@ TEST_F(ChatDataTest, PrivateChatsRegisterPartnersAndKeepThirtyRecords) {
   Chat().SetPrivateChatRead("2007", "2007");
   EXPECT_TRUE(std::all_of(records.begin(), records.end(), [](const auto& r) { return r.read; }));
 
+  // The partner list is read from the store once per login: opening the chat again keeps the
+  // partners the pushes registered.
+  Chat().GetPrivateListFromFile();
+  ASSERT_EQ(Chat().PlayerList.size(), 2u);
+  EXPECT_EQ(Chat().PlayerList[1].playerName, "Gus");
+
   Chat().RemovePrivateChat("2007");
   EXPECT_EQ(Chat().ChatList("2007", 15), nullptr);
 }
