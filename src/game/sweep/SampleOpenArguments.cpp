@@ -369,7 +369,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
                              "BattlePassMultiTemplate", "BattlePassTemplate", "CollectionGiftTemplate", "GiftChainTemplate",
                              "HalloweenBPDialog", "HuntingGiftTemplate", "HuntingShopTemplate", "HuntingTemplate",
                              "MoneyGiftTemple", "Quest2Template", "QuestTemplateClan", "RankTemplate2", "RelicRankDialog",
-                             "SeasonBoxDialog", "ShopTemplate", "ShopTemplate1", "TemplateCollectionGiftDialog",
+                             "SeasonBoxDialog", "SeasonTargetDialog", "ShopTemplate", "ShopTemplate1", "TemplateCollectionGiftDialog",
                              "TradeQuestDialog"}) {
       e[name] = Given(activity::ActParam(4));
     }
