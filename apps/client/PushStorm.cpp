@@ -23,6 +23,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/StatsData.h"
 #include "battleui/BattleDialog.h"
+#include "battleui/SkillBuildPanel.h"
 #include "battleui/GameOverDialog.h"
 #include "config/Tables.h"
 #include "core/GameAgent.h"
@@ -564,6 +565,38 @@ platform::Task<> BattleFrame(const std::function<void()>& pushFrame) {
   co_await platform::Yield();
 }
 
+// The storm's choice beyond the tour's player part, once a battle: the wall offer's cards drawn
+// again by its advert button. While it waits for its answer (the advert's reward comes a few
+// frames later) the player part waits too, so that the card it takes is one of the new draw.
+struct StormChoices {
+  enum class Step { Untried, Waiting, Done };
+  Step redraw = Step::Untried;
+  std::int32_t drawsBefore = 0;
+  int waited = 0;
+  bool redrawn = false;
+};
+
+// True while the choice waits for its answer.
+bool TakeStormChoices(battle::BattleDialog& dialog, StormChoices& c) {
+  using Step = StormChoices::Step;
+  constexpr int kWaitFrames = 300;
+  battle::BattleWorld* world = dialog.World();
+  if (!world) return false;
+  battle::SkillBuildPanel* offer = dialog._skillBuildPanel.get();
+  if (c.redraw == Step::Untried && offer && offer->visible() && offer->_adBtn && offer->_adBtn->IsOnStageVisible()) {
+    c.drawsBefore = world->ADRefreshCardCount;
+    c.waited = 0;
+    c.redraw = DemoScript::TapButton(offer->_adBtn, "the wall offer's advert button") ? Step::Waiting : Step::Done;
+    return c.redraw == Step::Waiting;
+  }
+  if (c.redraw == Step::Waiting) {
+    c.redrawn = world->ADRefreshCardCount > c.drawsBefore;
+    if (c.redrawn || ++c.waited > kWaitFrames) c.redraw = Step::Done;
+    return c.redraw == Step::Waiting;
+  }
+  return false;
+}
+
 // A stage battle from the main screen's battle button, as the tour plays it (its taps), with the
 // storm's bodies in every frame: home's classes while the battle screen comes, the battle's and
 // home's while it plays and until home is back. Its end request is answered by the storm first,
@@ -639,6 +672,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
                                              std::min<double>(world->timeMax, 600.0) / std::max(world->speed, 1.0f) + 120.0;
   bool offerTapped = false;
   int skillList = 0;
+  StormChoices choices;
   while (!alive.expired() && world->result == 0) {
     if (platform::Time::UnscaledTimeAsDouble() > limit) {
       b.end = Battle::End::PastItsTime;
@@ -646,9 +680,11 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
                        " did not end by its own rules: " + world->stats->Line(*world));
       co_return;
     }
-    if (dialog->state == ui::State::Visible) DemoScript::PlayerPart(*dialog, offerTapped, b.cards, b.revives, skillList);
+    if (dialog->state == ui::State::Visible && !TakeStormChoices(*dialog, choices))
+      DemoScript::PlayerPart(*dialog, offerTapped, b.cards, b.revives, skillList);
     co_await BattleFrame(pushFrame);
   }
+  if (choices.redrawn) std::fprintf(stderr, "[Storm] battle %d: the wall offer's cards drawn again by its advert\n", b.number);
   if (alive.expired()) {
     std::fprintf(stderr, "[Storm] battle %d on map %d: its world went before its result\n", b.number, b.map);
     co_return;
