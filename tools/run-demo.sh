@@ -287,6 +287,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "travel board walked to its end: 10 throws from grid 1 round the ring of 10 grids back to grid 1" \
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
   "dice board of season 4 walked to its end" \
+  "draw seasons played from their main pages: the treasure pot's boxes opened" \
   "other players' tile details opened from the world map" \
   "the grid room's player walked by its joystick into the wall above it and slid along it" \
   "camp buildings' screens opened from their HUD items on the base screen" \

@@ -252,6 +252,9 @@ class DemoScript {
   // At home: taps each main-screen season entry that no other step opens, waits for its season's
   // main page, logs it, closes the season's pages and goes back home; last its reach line.
   static platform::Task<bool> OpenSeasonEntries();
+  // The treasure pot, the digit lottery and the totem collection, each from its main screen button:
+  // boxes opened and settled, a draw played to its payout, a draw and the album's set claimed.
+  static platform::Task<bool> PlaySeasonDraws();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();
