@@ -53,7 +53,7 @@ std::vector<std::int32_t> Ids(const std::vector<pbproto::HeroDetailInfo>& heroes
 }
 
 // The own profile of a package built here against the local server (profile.json answers
-// Ann's own detail: heroes 101 without a seat, 102 on seat 2 (rank 1), 103 on seat 1 (rank 4);
+// Ann's own detail: heroes 7 without a seat, 8 on seat 2 (rank 1), 9 on seat 1 (rank 4);
 // player.json logs her in on season 2).
 class PlayerMessageDialogTest : public ::testing::Test {
  protected:
@@ -169,7 +169,7 @@ TEST_F(PlayerMessageDialogTest, TheInfoPageShowsMyDetailRanksAndCopiesTheUid) {
   EXPECT_EQ(page._planName->Text(), "Battle");
   EXPECT_EQ(page._combo->SelectedIndex(), 0);
   ASSERT_TRUE(page._detailInfo);
-  EXPECT_EQ(Ids(page._detailInfo->Heroes), (std::vector<std::int32_t>{103, 102, 101}));
+  EXPECT_EQ(Ids(page._detailInfo->Heroes), (std::vector<std::int32_t>{9, 8, 7}));
   struct Row {
     int page;
     const char* text;
