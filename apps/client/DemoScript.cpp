@@ -1344,6 +1344,14 @@ void LookAtSkillListAndPause(battle::BattleDialog& dialog, int& step) {
         const bool taken = second->FireClick();
         core::Log::Info(std::string("[Demo] tap the skill list's second hero") + (taken ? "" : " (not taken)"));
       }
+      // The enemies' tab lists the map's enemies with their heads and skills.
+      if (platform::GComponent* content = list->Content()) {
+        if (platform::GObject* enemies = content->GetChild("enemyTab")) {
+          Click(enemies, "the skill list's enemies tab");
+          core::Log::Info("[Demo] the skill list's enemies page lists " +
+                          std::to_string(list->skillList ? list->skillList->NumItems() : 0) + " enemies");
+        }
+      }
       Click(list->_closeBtn, "close on the skill list");
       return;
     }
