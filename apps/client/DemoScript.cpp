@@ -603,7 +603,8 @@ void RegisterStandInArt() {
   for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "slbcloud", "slbcloudguide", "city", "b1",
                             "hero01", "hero1601", "jinluobo",
                             "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody",
-                            "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01", "item_taikongfeidie01"}) {
+                            "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01", "item_taikongfeidie01",
+                            "soldier0113", "soldier0114"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }
@@ -674,10 +675,11 @@ void RegisterStandInArt() {
     });
   }
   // The skeleton objects of the camp's city, buildings and clouds ("SP:city", "SP:b1",
-  // "SP:slbcloud", "SP:slbcloudguide") and the grid room's players ("SP:game_daoshi") are
-  // templates that carry the skeletal animation of their skeleton data and the renderer that draws
+  // "SP:slbcloud", "SP:slbcloudguide"), the grid room's players ("SP:game_daoshi") and the world
+  // map's scouts (the client parameters' "sp:soldier0113" of one's own side, "sp:soldier0114" of
+  // another's) are templates that carry the skeletal animation of their skeleton data and the renderer that draws
   // it, as the skeleton objects' assets do.
-  for (const char* spine : {"city", "b1", "slbcloud", "slbcloudguide", "game_daoshi"}) {
+  for (const char* spine : {"city", "b1", "slbcloud", "slbcloudguide", "game_daoshi", "soldier0113", "soldier0114"}) {
     if (assets.IsRegistered(spine)) continue;
     const std::string address = std::string(spine) + "_SkeletonData";
     std::shared_ptr<const platform::SkeletonData> data;

@@ -177,9 +177,10 @@ class SlgLinesTest : public ::testing::Test {
     // The overlay was made with the view, before the texture was there: it loads again.
     view_.View().lineRenderer->LoadMaterial();
     view_.Rest(0.5f);
-    // The world login's own march (on its way from the login on) leaves the store: the lines
-    // drawn below are the pushed march's.
+    // The world login's own march and scout (on their way from the login on) leave the store:
+    // the lines drawn below are the pushed march's.
     ASSERT_TRUE(view_.Bed().Slg().MovableUnitsStore.Remove("m-1"));
+    ASSERT_TRUE(view_.Bed().Slg().MovableUnitsStore.Remove("s-1"));
     PushMarch();
   }
   void PushMarch() {
