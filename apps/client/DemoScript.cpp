@@ -288,6 +288,7 @@
 #include "mapscreens/SlgWorldDialog.h"
 #include "mapscreens/TileDetailCampPanels.h"
 #include "mapscreens/TileDetailCastlePanel.h"
+#include "mapscreens/TileDetailUnitPanels.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
@@ -5124,6 +5125,16 @@ platform::Task<bool> OpenOtherPlayersTileDetails(worldmap::SlgWorld& map) {
   co_return true;
 }
 
+// The resource field of the area feed (tile 196611, gathered by Ann's march): its tile detail with
+// the gatherer, the amount gathered and the speed.
+platform::Task<bool> OpenResourceTileDetail(worldmap::SlgWorld& map) {
+  constexpr std::int32_t kResourceTile = 196611;
+  const std::string field = co_await OpenTileDetail<mapscreens::TileDetailResUnitPanel>(map, kResourceTile, "the resource field");
+  if (field.empty()) co_return false;
+  core::Log::Info("[Demo] reach: a resource field's tile detail opened from the world map (" + field + ")");
+  co_return true;
+}
+
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::OpenTileDetails() {
@@ -5143,6 +5154,7 @@ platform::Task<bool> DemoScript::OpenTileDetails() {
   core::Log::Info("[Demo] reach: tile details opened from the world map: the castle's (" + castle + ") and the temporary camp's (" +
                   camp + ")");
   if (!co_await OpenOtherPlayersTileDetails(map)) co_return false;
+  if (!co_await OpenResourceTileDetail(map)) co_return false;
   world->Close();
   world.reset();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
