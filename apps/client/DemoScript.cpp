@@ -289,6 +289,7 @@
 #include "mapscreens/TileDetailCampPanels.h"
 #include "mapscreens/TileDetailCastlePanel.h"
 #include "mapscreens/TileDetailUnitPanels.h"
+#include "net/messages/SlgUnitViews.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
@@ -5135,6 +5136,39 @@ platform::Task<bool> OpenResourceTileDetail(worldmap::SlgWorld& map) {
   co_return true;
 }
 
+// The player's second team, on its way over the map (team 2 of testdata/server/housekeeper-figure.json,
+// the area feed's march m-3): a tap on its icon on the world screen makes the camera follow the
+// march, which then carries the camera along; a finger's drag of the map lets it go again.
+platform::Task<bool> FollowMovingTeam(mapscreens::SlgWorldDialog& screen, worldmap::SlgWorld& map) {
+  constexpr const char* kMarch = "m-3";
+  platform::GObject* icon = screen._coachList && screen._coachList->NumChildren() > 1 ? screen._coachList->GetChildAt(1) : nullptr;
+  Tap(icon, "the second team's icon on the map");
+  auto followed = [&map]() -> const pbproto::ISlgMovableUnitInfo* {
+    worldmap::CameraEntity* camera = map.Camera();
+    return camera ? dynamic_cast<const pbproto::ISlgMovableUnitInfo*>(camera->Follow().UnitInfo.get()) : nullptr;
+  };
+  if (!co_await WaitFor([&] { const auto* march = followed(); return march && march->Id() == kMarch; },
+                        "the camera to follow the second team's march"))
+    co_return false;
+  const platform::Vector2 from = map.Camera()->Transform().WorldPos;
+  for (int i = 0; i < 120; ++i) co_await platform::Yield();
+  const platform::Vector2 to = map.Camera()->Transform().WorldPos;
+  if (from.x == to.x && from.y == to.y) co_return Shows(false, "the camera moving with the followed march");
+  const float width = static_cast<float>(platform::Screen::Width());
+  const float height = static_cast<float>(platform::Screen::Height());
+  const platform::Vector2 start(width / 2, height / 2), end(width / 2 + 40, height / 2);
+  co_await TouchFrame(Finger(start, platform::TouchPhase::Began));
+  co_await TouchFrame(Finger(end, platform::TouchPhase::Moved, platform::Vector2(40, 0)));
+  co_await TouchFrame(Finger(end, platform::TouchPhase::Ended));
+  co_await TouchFrame(NoFinger());
+  if (followed()) co_return Shows(false, "the camera let go of the march by the drag");
+  char moved[96];
+  std::snprintf(moved, sizeof moved, "(%.1f, %.1f) to (%.1f, %.1f)", from.x, from.y, to.x, to.y);
+  core::Log::Info("[Demo] reach: a moving team followed from its icon on the world screen: the camera on march " +
+                  std::string(kMarch) + " moved from " + moved + ", and let it go at a drag of the map");
+  co_return true;
+}
+
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::OpenTileDetails() {
@@ -5155,6 +5189,7 @@ platform::Task<bool> DemoScript::OpenTileDetails() {
                   camp + ")");
   if (!co_await OpenOtherPlayersTileDetails(map)) co_return false;
   if (!co_await OpenResourceTileDetail(map)) co_return false;
+  if (!co_await FollowMovingTeam(*world, map)) co_return false;
   world->Close();
   world.reset();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
