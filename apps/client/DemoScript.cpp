@@ -580,18 +580,22 @@ void RegisterStandInArt() {
   // ("M:vfx_empty", "M:vfx_monster_die") are templates, and so are the main screen's effect as it
   // turns to the elite chapters, and the dream trees' draw effects
   // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), and the
-  // effect of a filled artifact-contract position, and the world map's effect over a camp whose
-  // defence is recovering (the client parameters' "m:vfx_ui_slg_duizhan_battle").
+  // effect of a filled artifact-contract position.
   for (const char* model : {"vfx_empty", "vfx_monster_die",
                             "vfx_ui_zhuxian_elite", "vfx_ui_shpp_a", "vfx_ui_shpp_b", "vfx_ui_shpp_c", "vfx_ui_shpp_d",
                             "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_a", "vfx_ui_space_chouka_b",
                             "vfx_ui_space_chouka_c", "vfx_ui_nini_shejisai_a", "vfx_ui_nini_shejisai_b",
                             "vfx_ui_nini_shejisai_c", "vfx_ui_nini_shejisai_e", "vfx_ui_nini_shejisai_f",
-                            "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian",
-                            "vfx_ui_slg_duizhan_battle"}) {
+                            "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
+  }
+  // The world map's effect over a camp whose defence is recovering (the client parameters'
+  // "m:vfx_ui_slg_duizhan_battle") is a template as well.
+  if (!assets.IsRegistered("vfx_ui_slg_duizhan_battle")) {
+    assets.RegisterTemplate("vfx_ui_slg_duizhan_battle",
+                            [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
   }
   // The skeletons the sample tables name ("SP:hero07") and those the screens name themselves: one
   // bone and the actions the screens play, so that every figure loads (the dice of the trade and
