@@ -289,6 +289,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "dice board of season 4 walked to its end" \
   "draw seasons played from their main pages: the treasure pot's boxes opened" \
   "other players' tile details opened from the world map" \
+  "a resource field's tile detail opened from the world map" \
+  "a moving team followed from its icon on the world screen" \
   "the grid room's player walked by its joystick into the wall above it and slid along it" \
   "camp buildings' screens opened from their HUD items on the base screen" \
   "camp building upgrade started from its screen's limit widget: first-aid post 11201 from level 1" \

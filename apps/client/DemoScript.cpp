@@ -288,6 +288,8 @@
 #include "mapscreens/SlgWorldDialog.h"
 #include "mapscreens/TileDetailCampPanels.h"
 #include "mapscreens/TileDetailCastlePanel.h"
+#include "mapscreens/TileDetailUnitPanels.h"
+#include "net/messages/SlgUnitViews.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
@@ -591,6 +593,12 @@ void RegisterStandInArt() {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
   }
+  // The world map's effect over a camp whose defence is recovering (the client parameters'
+  // "m:vfx_ui_slg_duizhan_battle") is a template as well.
+  if (!assets.IsRegistered("vfx_ui_slg_duizhan_battle")) {
+    assets.RegisterTemplate("vfx_ui_slg_duizhan_battle",
+                            [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
+  }
   // The skeletons the sample tables name ("SP:hero07") and those the screens name themselves: one
   // bone and the actions the screens play, so that every figure loads (the dice of the trade and
   // travel boards show their points as "idle01" to "idle06"; the housekeeper, dragged across the
@@ -605,7 +613,8 @@ void RegisterStandInArt() {
   for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "slbcloud", "slbcloudguide", "city", "b1",
                             "hero01", "hero1601", "jinluobo",
                             "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody",
-                            "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01", "item_taikongfeidie01"}) {
+                            "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01", "item_taikongfeidie01",
+                            "soldier0113", "soldier0114"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }
@@ -676,10 +685,11 @@ void RegisterStandInArt() {
     });
   }
   // The skeleton objects of the camp's city, buildings and clouds ("SP:city", "SP:b1",
-  // "SP:slbcloud", "SP:slbcloudguide") and the grid room's players ("SP:game_daoshi") are
-  // templates that carry the skeletal animation of their skeleton data and the renderer that draws
+  // "SP:slbcloud", "SP:slbcloudguide"), the grid room's players ("SP:game_daoshi") and the world
+  // map's scouts (the client parameters' "sp:soldier0113" of one's own side, "sp:soldier0114" of
+  // another's) are templates that carry the skeletal animation of their skeleton data and the renderer that draws
   // it, as the skeleton objects' assets do.
-  for (const char* spine : {"city", "b1", "slbcloud", "slbcloudguide", "game_daoshi"}) {
+  for (const char* spine : {"city", "b1", "slbcloud", "slbcloudguide", "game_daoshi", "soldier0113", "soldier0114"}) {
     if (assets.IsRegistered(spine)) continue;
     const std::string address = std::string(spine) + "_SkeletonData";
     std::shared_ptr<const platform::SkeletonData> data;
@@ -5135,6 +5145,49 @@ platform::Task<bool> OpenOtherPlayersTileDetails(worldmap::SlgWorld& map) {
   co_return true;
 }
 
+// The resource field of the area feed (tile 196611, gathered by Ann's march): its tile detail with
+// the gatherer, the amount gathered and the speed.
+platform::Task<bool> OpenResourceTileDetail(worldmap::SlgWorld& map) {
+  constexpr std::int32_t kResourceTile = 196611;
+  const std::string field = co_await OpenTileDetail<mapscreens::TileDetailResUnitPanel>(map, kResourceTile, "the resource field");
+  if (field.empty()) co_return false;
+  core::Log::Info("[Demo] reach: a resource field's tile detail opened from the world map (" + field + ")");
+  co_return true;
+}
+
+// The player's second team, on its way over the map (team 2 of testdata/server/housekeeper-figure.json,
+// the area feed's march m-3): a tap on its icon on the world screen makes the camera follow the
+// march, which then carries the camera along; a finger's drag of the map lets it go again.
+platform::Task<bool> FollowMovingTeam(mapscreens::SlgWorldDialog& screen, worldmap::SlgWorld& map) {
+  constexpr const char* kMarch = "m-3";
+  platform::GObject* icon = screen._coachList && screen._coachList->NumChildren() > 1 ? screen._coachList->GetChildAt(1) : nullptr;
+  Tap(icon, "the second team's icon on the map");
+  auto followed = [&map]() -> const pbproto::ISlgMovableUnitInfo* {
+    worldmap::CameraEntity* camera = map.Camera();
+    return camera ? dynamic_cast<const pbproto::ISlgMovableUnitInfo*>(camera->Follow().UnitInfo.get()) : nullptr;
+  };
+  if (!co_await WaitFor([&] { const auto* march = followed(); return march && march->Id() == kMarch; },
+                        "the camera to follow the second team's march"))
+    co_return false;
+  const platform::Vector2 from = map.Camera()->Transform().WorldPos;
+  for (int i = 0; i < 120; ++i) co_await platform::Yield();
+  const platform::Vector2 to = map.Camera()->Transform().WorldPos;
+  if (from.x == to.x && from.y == to.y) co_return Shows(false, "the camera moving with the followed march");
+  const float width = static_cast<float>(platform::Screen::Width());
+  const float height = static_cast<float>(platform::Screen::Height());
+  const platform::Vector2 start(width / 2, height / 2), end(width / 2 + 40, height / 2);
+  co_await TouchFrame(Finger(start, platform::TouchPhase::Began));
+  co_await TouchFrame(Finger(end, platform::TouchPhase::Moved, platform::Vector2(40, 0)));
+  co_await TouchFrame(Finger(end, platform::TouchPhase::Ended));
+  co_await TouchFrame(NoFinger());
+  if (followed()) co_return Shows(false, "the camera let go of the march by the drag");
+  char moved[96];
+  std::snprintf(moved, sizeof moved, "(%.1f, %.1f) to (%.1f, %.1f)", from.x, from.y, to.x, to.y);
+  core::Log::Info("[Demo] reach: a moving team followed from its icon on the world screen: the camera on march " +
+                  std::string(kMarch) + " moved from " + moved + ", and let it go at a drag of the map");
+  co_return true;
+}
+
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::OpenTileDetails() {
@@ -5154,6 +5207,8 @@ platform::Task<bool> DemoScript::OpenTileDetails() {
   core::Log::Info("[Demo] reach: tile details opened from the world map: the castle's (" + castle + ") and the temporary camp's (" +
                   camp + ")");
   if (!co_await OpenOtherPlayersTileDetails(map)) co_return false;
+  if (!co_await OpenResourceTileDetail(map)) co_return false;
+  if (!co_await FollowMovingTeam(*world, map)) co_return false;
   world->Close();
   world.reset();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");

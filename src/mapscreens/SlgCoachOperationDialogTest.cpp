@@ -115,10 +115,11 @@ TEST_F(CoachOperationTest, TheNearestFreeTeamIsShownAndItsCostAskedWithTheOpener
   // The preview line runs from the team's tile to the target.
   worldmap::LineEntity* line = view_.World().LinesIndex().GetEntity("CoachOperationPreviewLine");
   ASSERT_NE(line, nullptr);
-  // The preview and the line of the area feed's march "m-1" (team 1's, on its way since the
-  // world's login), which the march system draws under its id.
+  // The preview and the lines of the area feed's marches of the player, "m-1" (team 1's) and
+  // "m-3", on their way since the world's login, which the march system draws under their ids.
   EXPECT_NE(view_.World().LinesIndex().GetEntity("m-1"), nullptr);
-  EXPECT_EQ(view_.World().Context().GetGroup<worldmap::LineEntity>().Count(), 2);
+  EXPECT_NE(view_.World().LinesIndex().GetEntity("m-3"), nullptr);
+  EXPECT_EQ(view_.World().Context().GetGroup<worldmap::LineEntity>().Count(), 3);
   EXPECT_EQ(line->Alignment().Value, worldmap::EnumAlignment::Self);
   // The locked team 3 keeps team 2 selected and says so.
   EXPECT_EQ(NextTip([&] { TapItem(sheet->_coachList, 2); }), "SlgCoachUnlock");
