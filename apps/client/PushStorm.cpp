@@ -22,6 +22,7 @@
 #include "PushStormGenerator.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/StatsData.h"
+#include "battleui/AutoBattleDialog.h"
 #include "battleui/BattleDialog.h"
 #include "battleui/SkillBuildPanel.h"
 #include "battleui/GameOverDialog.h"
@@ -565,19 +566,25 @@ platform::Task<> BattleFrame(const std::function<void()>& pushFrame) {
   co_await platform::Yield();
 }
 
-// The storm's choice beyond the tour's player part, once a battle: the wall offer's cards drawn
-// again by its advert button. While it waits for its answer (the advert's reward comes a few
-// frames later) the player part waits too, so that the card it takes is one of the new draw.
+// The storm's choices beyond the tour's player part, once a battle: the wall offer's cards drawn
+// again by its advert button; and in every second battle, auto battle switched on from the battle
+// screen's auto button and its dialog's start button, after which the offers are left to the auto
+// battle's own pick. While a choice waits for its answer (the advert's reward comes a few frames
+// later, the auto pick once its seconds have run) the player part waits too, so that the card it
+// takes is one of the new draw, or the auto battle's.
 struct StormChoices {
   enum class Step { Untried, Waiting, Done };
   Step redraw = Step::Untried;
+  Step autoBattle = Step::Untried;
   std::int32_t drawsBefore = 0;
   int waited = 0;
+  int offerFrames = 0;
   bool redrawn = false;
+  bool autoOn = false;
 };
 
 // True while the choice waits for its answer.
-bool TakeStormChoices(battle::BattleDialog& dialog, StormChoices& c) {
+bool TakeStormChoices(battle::BattleDialog& dialog, StormChoices& c, bool wantAuto) {
   using Step = StormChoices::Step;
   constexpr int kWaitFrames = 300;
   battle::BattleWorld* world = dialog.World();
@@ -594,6 +601,25 @@ bool TakeStormChoices(battle::BattleDialog& dialog, StormChoices& c) {
     if (c.redrawn || ++c.waited > kWaitFrames) c.redraw = Step::Done;
     return c.redraw == Step::Waiting;
   }
+  if (c.autoBattle == Step::Untried && wantAuto && !battle::AutoBattleData::IsOn && world->autoBattleData &&
+      dialog._auto && dialog._auto->IsOnStageVisible()) {
+    c.waited = 0;
+    c.autoBattle = DemoScript::TapButton(dialog._auto, "the battle screen's auto button") ? Step::Waiting : Step::Done;
+    return c.autoBattle == Step::Waiting;
+  }
+  if (c.autoBattle == Step::Waiting) {
+    auto choose = DemoScript::Visible<battle::AutoBattleDialog>("AutoBattleDialog");
+    if (choose && choose->_btnStart) {
+      DemoScript::TapButton(choose->_btnStart, "the auto battle dialog's start button");
+      c.autoBattle = Step::Done;
+      c.autoOn = battle::AutoBattleData::IsOn;
+      return true;
+    }
+    if (++c.waited > kWaitFrames) c.autoBattle = Step::Done;
+    return true;
+  }
+  // With auto battle on, an offer waits for the auto pick (bounded: the player part takes over).
+  if (battle::AutoBattleData::IsOn && offer && offer->visible()) return ++c.offerFrames % (4 * kWaitFrames) != 0;
   return false;
 }
 
@@ -680,11 +706,12 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
                        " did not end by its own rules: " + world->stats->Line(*world));
       co_return;
     }
-    if (dialog->state == ui::State::Visible && !TakeStormChoices(*dialog, choices))
+    if (dialog->state == ui::State::Visible && !TakeStormChoices(*dialog, choices, b.number % 2 == 1))
       DemoScript::PlayerPart(*dialog, offerTapped, b.cards, b.revives, skillList);
     co_await BattleFrame(pushFrame);
   }
   if (choices.redrawn) std::fprintf(stderr, "[Storm] battle %d: the wall offer's cards drawn again by its advert\n", b.number);
+  if (choices.autoOn) std::fprintf(stderr, "[Storm] battle %d: auto battle switched on from its dialog\n", b.number);
   if (alive.expired()) {
     std::fprintf(stderr, "[Storm] battle %d on map %d: its world went before its result\n", b.number, b.map);
     co_return;
