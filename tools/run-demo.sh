@@ -310,7 +310,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the connection lost three ways and back each time" \
   "the settings page's customer service and user centre opened from the own profile" \
   "the decoration box opened from the own profile's head button: 5 pages turned" \
-  "the chat opened from the main screen's lobby ticker: 5 channels turned by their tabs, the private conversation with 1002"; do
+  "the chat opened from the main screen's lobby ticker: 5 channels turned by their tabs, the private conversation with 1002" \
+  "the developer console opened by its corner gesture: its log, test and command pages turned by their tabs, 2 pickers"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

@@ -179,6 +179,9 @@ class DemoScript {
   // At home: the chat from the lobby ticker, its channels turned and the private partner answered
   // (DemoScriptChat.cpp).
   static platform::Task<bool> TalkInChat();
+  // At home: the developer console opened by its corner gesture, its pages turned and closed
+  // (DemoScriptConsole.cpp).
+  static platform::Task<bool> OpenDeveloperConsole();
   // At home, started on the device store the tour left: checks the music the tour's settings loop
   // switched off was read from the store at start-up, and that the settings page shows it off;
   // logs its reach line and goes back home.
