@@ -49,6 +49,9 @@ class SLBDialog;
 namespace devserver {
 class GameServer;
 }
+namespace gear {
+class UnitGemStrong;
+}
 namespace home {
 class MainDialog;
 }
@@ -368,6 +371,12 @@ class DemoScript {
   // tab and a spare gem's cell, taps the strengthen button, waits for the server's record of the
   // worn gem at its next level, logs its reach line and goes back home.
   static platform::Task<bool> StrengthenGem();
+  // The gem dust fed from the strengthen panel's one-key fill, its minus button and its cell;
+  // what was fed ("item 5301 x3 ..."), empty (with an Error line) when a step fails.
+  static platform::Task<std::string> FeedGemDust(gear::UnitGemStrong& panel);
+  // The pet loop (DemoScriptGear.cpp): the seated pet levelled, trained, its result kept and
+  // trained automatically until the player stops it.
+  static platform::Task<bool> TrainPet();
   // At home: opens the altar from its feature entry, taps its first cell, picks the spare hero h3
   // in the hero choice and taps its OK button, waits for the server's record of the hero on the
   // cell and closes the seating result, taps the cell again and confirms the take-off box, waits

@@ -1,0 +1,144 @@
+// The tour's pet training loop: the player opens the pet list, taps the seated pet's card, which
+// opens its training screen, raises the pet a level, trains its first skill and keeps the trained
+// result, then starts the automatic training from the one-key settings with a cost limit typed in,
+// lets it train twice and stops it, which shows the overview of what it spent.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoScript.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "gear/pets/PetData.h"
+#include "gear/pets/PetHelper.h"
+#include "gear/pets/ui/PetCells.h"
+#include "gear/pets/ui/PetDialog.h"
+#include "gear/pets/ui/PetTrainDialog.h"
+#include "gear/pets/ui/PetTrainSettingDialog.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GObject.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
+
+namespace client {
+
+namespace detail_DemoScript {
+// DemoScript.cpp's wait, bounded on both clocks, with its Error line when it gives up.
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
+platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
+                              std::string after);
+}  // namespace detail_DemoScript
+
+namespace detail_DemoScriptGear {
+
+constexpr const char* kPet = "p1";  // the pet h1 wears, level 3, its one skill holding a trained result
+// The cost limit typed into the settings: above the skill's base training cost (5 pet treats).
+constexpr const char* kCostLimit = "10";
+
+// A coroutine of its own, so that the condition lives as long as the wait.
+platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
+  co_return co_await detail_DemoScript::WaitFor(done, what, {});
+}
+
+const pbproto::PetSkillInfo* FirstSkill(const gear::PetTrainDialog& screen) { return screen._wrap.GetSkillByIndex(0); }
+
+// The pet record as the data node holds it now (a push replaces it).
+const pbproto::PetInfo* Record() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? agent->Get<gear::PetData>().GetPetByStrId(kPet) : nullptr;
+}
+
+}  // namespace detail_DemoScriptGear
+
+platform::Task<bool> DemoScript::TrainPet() {
+  using namespace detail_DemoScriptGear;
+  ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("PetDialog")).Forget();
+  std::shared_ptr<gear::PetDialog> pets;
+  gear::PetListItem* card = nullptr;
+  const auto listed = [&] {
+    pets = Visible<gear::PetDialog>("PetDialog");
+    card = nullptr;
+    for (int i = 0; pets && pets->_list && i < pets->_list->NumChildren() && !card; ++i) {
+      auto* cell = dynamic_cast<gear::PetListItem*>(pets->_list->GetChildAt(i));
+      if (cell && cell->_wrapInfo.Id() == kPet) card = cell;
+    }
+    return card != nullptr;
+  };
+  if (!co_await WaitFor(listed, "the pet list's card of the seated pet")) co_return false;
+  const bool opened = card->FireClick();
+  core::Log::Info(std::string("[Demo] tap the pet list's card of ") + kPet + (opened ? "" : " (not taken)"));
+  if (!opened) co_return false;
+  std::shared_ptr<gear::PetTrainDialog> screen;
+  const auto shown = [&] {
+    screen = Visible<gear::PetTrainDialog>("PetTrainDialog");
+    return screen && screen->_wrap.Id() == kPet && FirstSkill(*screen) && screen->_btnTrain;
+  };
+  if (!co_await WaitFor(shown, "the pet's training screen")) co_return false;
+  const std::int32_t before = screen->_wrap.Level();
+  if (!screen->_btnUpgrade || !TapButton(screen->_btnUpgrade->Content(), "the training screen's level button")) co_return false;
+  const auto levelled = [&] { return screen->_wrap.Level() > before; };
+  const auto levels = [&] {
+    const pbproto::PetInfo* record = Record();
+    return "the record at level " + std::to_string(record ? record->Level : -1) + ", the screen at " +
+           std::to_string(screen->_wrap.Level()) + " of " + std::to_string(screen->_wrap.MaxLevel());
+  };
+  if (!co_await detail_DemoScript::WaitFor(levelled, "the pet's new level on its training screen", levels)) co_return false;
+  // A training rolls a new result for the skill, which waits beside the skill until it is kept.
+  const std::int32_t pendingBefore = FirstSkill(*screen)->TrainedSkillGroupId;
+  if (!TapButton(screen->_btnTrain, "the training screen's train button")) co_return false;
+  const auto trained = [&] {
+    const pbproto::PetSkillInfo* skill = FirstSkill(*screen);
+    return skill && skill->TrainedSkillGroupId != pendingBefore;
+  };
+  if (!co_await WaitFor(trained, "the skill's trained result on the training screen")) co_return false;
+  const std::int32_t rolled = FirstSkill(*screen)->TrainedSkillGroupId;
+  if (!TapButton(screen->_btnReplace, "the training screen's keep button")) co_return false;
+  const auto kept = [&] {
+    const pbproto::PetSkillInfo* skill = FirstSkill(*screen);
+    return skill && skill->SkillGroupId == rolled && skill->TrainedSkillGroupId == 0;
+  };
+  if (!co_await WaitFor(kept, "the kept skill on the training screen")) co_return false;
+  // The automatic training: the settings' typed cost limit, then its start button.
+  if (!TapButton(screen->_btnOneKeyTrain, "the training screen's automatic training button")) co_return false;
+  std::shared_ptr<gear::PetTrainSettingDialog> settings;
+  const auto offered = [&] {
+    settings = Visible<gear::PetTrainSettingDialog>("PetTrainSettingDialog");
+    return settings && settings->_input && settings->_btnUpgrade;
+  };
+  if (!co_await WaitFor(offered, "the automatic training's settings")) co_return false;
+  settings->_input->Type(kCostLimit);
+  core::Log::Info(std::string("[Demo] type the automatic training's cost limit ") + kCostLimit);
+  if (!TapButton(settings->_btnUpgrade, "the settings' start button")) co_return false;
+  settings.reset();
+  // Each step pays the base cost; the screen waits for the trained record before the next one.
+  const auto twice = [&] { return screen->AutoTraining() && gear::PetHelper::UseBaseItemCount >= 2 * FirstSkill(*screen)->BaseTrainCostNum; };
+  if (!co_await WaitFor(twice, "two automatic trainings")) co_return false;
+  const std::int64_t spent = gear::PetHelper::UseBaseItemCount;
+  if (!TapButton(screen->_btnStop, "the training screen's stop button")) co_return false;
+  std::shared_ptr<gear::PetTrainOverviewDialog> overview;
+  const auto summed = [&] {
+    overview = Visible<gear::PetTrainOverviewDialog>("PetTrainOverviewDialog");
+    return overview && !screen->AutoTraining();
+  };
+  if (!co_await WaitFor(summed, "the automatic training's overview")) co_return false;
+  // The overview's second count is the pet treats the base trainings spent.
+  const std::string shownSpent = overview->_showCount2 ? overview->_showCount2->Text() : std::string("(none)");
+  if (!TapButton(overview->_backBtn, "the overview's back button")) co_return false;
+  overview.reset();
+  const pbproto::PetInfo* record = Record();
+  core::Log::Info(std::string("[Demo] reach: pet ") + kPet + " trained from its training screen: level " +
+                  std::to_string(before) + " to " + std::to_string(record ? record->Level : 0) + ", skill group " +
+                  std::to_string(rolled) + " trained and kept, then trained automatically for " + std::to_string(spent) +
+                  " pet treats and stopped, the overview showing " + shownSpent + " of them");
+  screen->Close();
+  screen.reset();
+  pets->Close();
+  pets.reset();
+  std::vector<std::string> left{"PetTrainOverviewDialog", "PetTrainSettingDialog", "PetTrainDialog", "PetDialog"};
+  co_return co_await detail_DemoScript::WaitHome(std::move(left), "the pet training screen", {}, "");
+}
+
+}  // namespace client
