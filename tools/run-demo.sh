@@ -295,6 +295,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
   "grand housekeeper's world missions planned" \
   "gem strengthened: g1 fed g2 from level 2 to 3, with item 5301 x3 from the one-key fill" \
+  "gem stage raised: g1 from row 1 to 2 with 1 grade stone and g3 (asked first)" \
   "altar cell 1 seated h3 from the hero choice and took it off again" \
   "hero h4 broken from the hero bag's break screen" \
   "hero h7 risen from the high star-up page from star 14 to 15, its awakening page shown" \

@@ -3514,6 +3514,7 @@ platform::Task<bool> DemoScript::StrengthenGem() {
   const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
   core::Log::Info("[Demo] reach: gem strengthened: " + worn + " fed " + fed + " from level " + std::to_string(before) +
                   " to " + std::to_string(record ? record->Level : 0) + ", with " + dust);
+  if (!co_await RaiseGemStage(*gems)) co_return false;
   gems.reset();
   panel = nullptr;
   tabs->CloseAll();

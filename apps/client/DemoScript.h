@@ -50,6 +50,7 @@ namespace devserver {
 class GameServer;
 }
 namespace gear {
+class GemDialog;
 class UnitGemStrong;
 }
 namespace home {
@@ -377,6 +378,9 @@ class DemoScript {
   // The pet loop (DemoScriptGear.cpp): the seated pet levelled, trained, its result kept and
   // trained automatically until the player stops it.
   static platform::Task<bool> TrainPet();
+  // On the gem page the strengthen loop leaves open: the stage tab's grade stones and a spare gem
+  // raise the worn gem's row (DemoScriptGear.cpp).
+  static platform::Task<bool> RaiseGemStage(gear::GemDialog& gems);
   // At home: opens the altar from its feature entry, taps its first cell, picks the spare hero h3
   // in the hero choice and taps its OK button, waits for the server's record of the hero on the
   // cell and closes the seating result, taps the cell again and confirms the take-off box, waits

@@ -1,7 +1,10 @@
-// The tour's pet training loop: the player opens the pet list, taps the seated pet's card, which
-// opens its training screen, raises the pet a level, trains its first skill and keeps the trained
-// result, then starts the automatic training from the one-key settings with a cost limit typed in,
-// lets it train twice and stops it, which shows the overview of what it spent.
+// The tour's gear loops in a file of their own. The pet training loop: the player opens the pet
+// list, taps the seated pet's card, which opens its training screen, raises the pet a level, trains
+// its first skill and keeps the trained result, then starts the automatic training from the
+// one-key settings with a cost limit typed in, lets it train twice and stops it, which shows the
+// overview of what it spent. The gem stage loop: on the gem page the strengthen loop leaves open,
+// the stage tab's panel takes grade stones and a spare gem as its luck and raises the worn gem's
+// grade.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,14 +15,22 @@
 #include "DemoScriptWaits.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "gear/gems/GemHelper.h"
+#include "gear/gems/ui/GemDialog.h"
+#include "gear/gems/ui/GemInheritDialog.h"
+#include "gear/gems/ui/UnitGemStage.h"
+#include "gear/gems/ui/UnitGemStone.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"
 #include "gear/pets/ui/PetCells.h"
 #include "gear/pets/ui/PetDialog.h"
 #include "gear/pets/ui/PetTrainDialog.h"
 #include "gear/pets/ui/PetTrainSettingDialog.h"
+#include "net/messages/gemstone.pb.h"
+#include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
+#include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -45,7 +56,74 @@ const pbproto::PetInfo* Record() {
   return agent ? agent->Get<gear::PetData>().GetPetByStrId(kPet) : nullptr;
 }
 
+// Taps the OK button of the question box when one shows within a few frames (the stage panel asks
+// before it eats a better gem and before a grade-up of low luck); whether one was answered.
+platform::Task<bool> AnswerQuestion(const char* what) {
+  for (int i = 0; i < 10; ++i) {
+    if (auto box = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) {
+      platform::GObject* ok = box->Content ? box->Content->GetChildByPath("widget.okBtn") : nullptr;
+      const bool tapped = DemoScript::TapButton(ok, what);
+      co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); }, "the question to close");
+      co_return tapped;
+    }
+    co_await platform::Yield();
+  }
+  co_return false;
+}
+
 }  // namespace detail_DemoScriptGear
+
+platform::Task<bool> DemoScript::RaiseGemStage(gear::GemDialog& gems) {
+  using namespace detail_DemoScriptGear;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !gems._srtageBtn) co_return false;
+  const std::string worn = gems.wearGemWrapInfo.UID();  // a copy: a push replaces the page's record
+  const std::string heroUid = gems.heroUID;
+  const std::int32_t slot = gems.chooseSlotIndex;
+  const pbproto::GemstoneInfo* held = gear::GemHelper::GetWearGemBySlot(*agent, heroUid, slot);
+  const std::int32_t before = held ? held->GemstoneID : 0;
+  if (!TapButton(gems._srtageBtn->Content(), "the gem page's stage tab")) co_return false;
+  gear::UnitGemStage* panel = gems._gemStage;
+  const auto offered = [&] {
+    return panel && panel->_costList && panel->_costList->NumChildren() > 0 && panel->_chooseMaterial &&
+           panel->_chooseMaterial->_item && !panel->allStageInfos.empty();
+  };
+  if (!co_await WaitFor(offered, "the stage panel's grade stone and spare gems")) co_return false;
+  // The first spare gem of a higher row asks before it is eaten.
+  platform::GObject* candidate = panel->_costList->GetChildAt(0);
+  const std::string eaten = panel->allStageInfos.front().UID();
+  const bool picked = candidate && candidate->FireClick();
+  core::Log::Info("[Demo] tap the stage panel's spare gem " + eaten + (picked ? "" : " (not taken)"));
+  if (!picked) co_return false;
+  const bool asked = co_await AnswerQuestion("the better gem's question's OK button");
+  if (!co_await WaitFor([&] { return !panel->eatGemStoneStageInfos.empty(); }, "the spare gem chosen for the stage"))
+    co_return false;
+  // Two grade stones from the stone's cell, one taken back by its minus button.
+  bool added = panel->_chooseMaterial->_item->FireClick() && panel->_chooseMaterial->_item->FireClick();
+  const std::int32_t two = panel->chooseStageMaterialNum;
+  if (!TapButton(panel->_chooseMaterial->_btnMinus, "the grade stone's minus button")) co_return false;
+  core::Log::Info("[Demo] tap the grade stone's cell twice" + std::string(added ? "" : " (not taken)") + ": " +
+                  std::to_string(two) + " chosen, " + std::to_string(panel->chooseStageMaterialNum) + " after the minus");
+  if (!added || panel->chooseStageMaterialNum != two - 1) co_return false;
+  const float luck = panel->luckyPer;
+  const std::int32_t stones = panel->chooseStageMaterialNum;
+  if (!panel->_upBtn || !TapButton(panel->_upBtn->Content(), "the stage panel's up button")) co_return false;
+  const bool warned = co_await AnswerQuestion("the low luck's question's OK button");
+  const auto raised = [&] {
+    const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, heroUid, slot);
+    return record && record->StoneUid == worn && record->GemstoneID != before;
+  };
+  if (!co_await WaitFor(raised, "the raised gem's record")) co_return false;
+  // The grade-up's notice plays its show and closes by itself.
+  const auto noticed = [] { return !ui::UIDialogManager::Instance().GetDialog("GemNoticeDialog"); };
+  if (!co_await WaitFor(noticed, "the grade-up's notice to close")) co_return false;
+  const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, heroUid, slot);
+  core::Log::Info("[Demo] reach: gem stage raised: " + worn + " from row " + std::to_string(before) + " to " +
+                  std::to_string(record ? record->GemstoneID : 0) + " with " + std::to_string(stones) + " grade stone and " + eaten +
+                  (asked ? " (asked first)" : "") + ", luck " + std::to_string(static_cast<int>(luck * 100 + 0.5f)) + "%" +
+                  (warned ? " confirmed" : ""));
+  co_return true;
+}
 
 platform::Task<bool> DemoScript::TrainPet() {
   using namespace detail_DemoScriptGear;
