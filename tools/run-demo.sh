@@ -115,7 +115,7 @@ run_client() {
   for f in \
     account activity battle boardstates building-screens building buildingboard camp camp-parts champ chat \
     chicken clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
-    equip-screens events7 feed friends game2048 gems glacier goldencarrot guide halidom headbox help housekeeper-figure pets housekeeper-outputs \
+    equip-screens events7 feed friends game2048 gems glacier goldencarrot guide halidom headbox help housekeeper-figure pets housekeeper-outputs artifact-contract \
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
     items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
@@ -302,6 +302,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "equipment e2 enchanted from its enchantment screen: word 1 on slot 1" \
   "equipment e1 forged from its forge screen with a: experience 0 to 10" \
   "pet p1 trained from its training screen: level 3 to 4, skill group 3 trained and kept, then trained automatically for 10 pet treats and stopped, the overview showing -10" \
+  "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \

@@ -1034,6 +1034,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await EnchantWornEquipment();
   if (ok) ok = co_await ForgeWornEquipment();
   if (ok) ok = co_await TrainPet();
+  if (ok) ok = co_await ArrangeArtifactContract();
   if (ok) ok = co_await RiseStarWithMaterial();
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();

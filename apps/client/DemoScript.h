@@ -381,6 +381,9 @@ class DemoScript {
   // On the gem page the strengthen loop leaves open: the stage tab's grade stones and a spare gem
   // raise the worn gem's row (DemoScriptGear.cpp).
   static platform::Task<bool> RaiseGemStage(gear::GemDialog& gems);
+  // The first artifact contract's follower and captain taken off and set again from the hero list
+  // of its formation screen (DemoScriptGear.cpp).
+  static platform::Task<bool> ArrangeArtifactContract();
   // At home: opens the altar from its feature entry, taps its first cell, picks the spare hero h3
   // in the hero choice and taps its OK button, waits for the server's record of the hero on the
   // cell and closes the seating result, taps the cell again and confirms the take-off box, waits

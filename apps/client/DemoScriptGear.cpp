@@ -4,7 +4,11 @@
 // one-key settings with a cost limit typed in, lets it train twice and stops it, which shows the
 // overview of what it spent. The gem stage loop: on the gem page the strengthen loop leaves open,
 // the stage tab's panel takes grade stones and a spare gem as its luck and raises the worn gem's
-// grade.
+// grade. The contract loop: on the artifact contracts' formation screen the player taps the first
+// contract's follower and captain cells and heroes of the hero list, which take the follower off
+// (the list then leaves out a second card of the captain's hero), clear the contract and seat the
+// captain again.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +19,8 @@
 #include "DemoScriptWaits.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "gear/artifacts/ArtifactContractHelper.h"
+#include "gear/artifacts/ui/ArtifactContractFormationDialog.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/GemInheritDialog.h"
@@ -26,6 +32,8 @@
 #include "gear/pets/ui/PetDialog.h"
 #include "gear/pets/ui/PetTrainDialog.h"
 #include "gear/pets/ui/PetTrainSettingDialog.h"
+#include "hero/ui/UnitRole.h"
+#include "net/messages/artifact.pb.h"
 #include "net/messages/gemstone.pb.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
@@ -71,7 +79,99 @@ platform::Task<bool> AnswerQuestion(const char* what) {
   co_return false;
 }
 
+// The first contract's cells and the hero list's cells of the formation screen.
+struct Formation {
+  std::shared_ptr<gear::ArtifactContractFormationDialog> screen;
+  static constexpr std::int32_t kSlot = 1;  // the login's contract: captain h1, follower h3
+  const pbproto::ArtifactContractInfo* Record() const {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent ? gear::ArtifactContractHelper::GetArtifactContractInfo(*agent, kSlot) : nullptr;
+  }
+  bool Holds(const std::string& captain, const std::string& follower) const {
+    const pbproto::ArtifactContractInfo* record = Record();
+    return record && record->CaptainHeroUid == captain && record->FollowerHeroUid == follower;
+  }
+  platform::GObject* Cell(bool captain) const {
+    gear::ArtifactContractFormationItem* row = screen ? screen->Row(kSlot) : nullptr;
+    if (!row) return nullptr;
+    return captain ? static_cast<platform::GObject*>(row->_captainRole) : row->_memberRole;
+  }
+  // The hero list's cell of `uid` once the list shows it; null when the list does not offer it.
+  platform::GObject* Hero(const std::string& uid) const {
+    if (!screen || !screen->_heroList) return nullptr;
+    for (std::size_t i = 0; i < screen->_wrapInfos.size(); ++i) {
+      if (screen->_wrapInfos[i].UID() != uid) continue;
+      screen->_heroList->ScrollToView(static_cast<int>(i));
+      return screen->_heroList->GetItemAt(static_cast<int>(i));
+    }
+    return nullptr;
+  }
+};
+
 }  // namespace detail_DemoScriptGear
+
+platform::Task<bool> DemoScript::ArrangeArtifactContract() {
+  using namespace detail_DemoScriptGear;
+  ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("ArtifactContractFormationDialog")).Forget();
+  Formation f;
+  const auto shown = [&] {
+    f.screen = Visible<gear::ArtifactContractFormationDialog>("ArtifactContractFormationDialog");
+    return f.screen && f.Cell(true) && f.Cell(false) && f.Holds("h1", "h3");
+  };
+  if (!co_await WaitFor(shown, "the contract formation's first contract")) co_return false;
+  std::vector<std::string> steps;
+  // One tap on a cell of the contract, then one on a hero of the list; `after` is the contract the
+  // server's answer holds then, or none when the tap asks nothing of the server.
+  const auto step = [&](bool captain, const char* uid, const char* what) -> platform::Task<bool> {
+    platform::GObject* cell = f.Cell(captain);
+    const bool chosen = cell && cell->FireClick();
+    const std::string which = std::string(captain ? "captain" : "follower") + " cell";
+    if (!chosen) {
+      core::Log::Error("[Demo] the first contract's " + which + " takes no tap");
+      co_return false;
+    }
+    core::Log::Info("[Demo] tap the first contract's " + which);
+    co_await platform::Yield();
+    platform::GObject* hero = f.Hero(uid);
+    const bool tapped = hero && hero->FireClick();
+    if (!tapped) {
+      core::Log::Error(std::string("[Demo] the contract formation's hero list does not offer ") + uid);
+      co_return false;
+    }
+    core::Log::Info(std::string("[Demo] tap the hero list's ") + uid);
+    steps.push_back(what);
+    co_return true;
+  };
+  const auto holds = [&](const char* captain, const char* follower, const char* what) {
+    return WaitFor([&f, captain, follower] { return f.Holds(captain, follower); }, what);
+  };
+  // The follower tapped again leaves the contract.
+  if (!co_await step(false, "h3", "follower h3 taken off")) co_return false;
+  if (!co_await holds("h1", "", "the contract without its follower")) co_return false;
+  // The hero list leaves out a second card of the captain's hero (h3 is hero 7, as h1 is).
+  if (!co_await WaitFor([&f] { return f.screen->_curSoltInfo && f.screen->_curSoltInfo->FollowerHeroUid.empty(); },
+                        "the formation's contract without its follower"))
+    co_return false;
+  const bool sameHeroLeftOut = std::none_of(f.screen->_wrapInfos.begin(), f.screen->_wrapInfos.end(),
+                                            [](const hero::HeroWrapInfo& h) { return h.UID() == "h3"; });
+  if (!sameHeroLeftOut) {
+    core::Log::Error("[Demo] the contract's hero list offers h3 beside its own hero's captain");
+    co_return false;
+  }
+  steps.push_back("h3 left out of the list beside its own hero's captain");
+  // The captain tapped again clears the contract; on the empty contract it is seated again.
+  if (!co_await step(true, "h1", "captain h1 taken off, the contract cleared")) co_return false;
+  if (!co_await holds("", "", "the cleared contract")) co_return false;
+  if (!co_await step(true, "h1", "h1 seated as captain")) co_return false;
+  if (!co_await holds("h1", "", "the captain seated again")) co_return false;
+  std::string done;
+  for (const std::string& s : steps) done += (done.empty() ? "" : ", ") + s;
+  core::Log::Info("[Demo] reach: artifact contract 1 arranged from its formation screen: " + done);
+  f.screen->Close();
+  f.screen.reset();
+  std::vector<std::string> left{"ArtifactContractFormationDialog"};
+  co_return co_await detail_DemoScript::WaitHome(std::move(left), "the contract formation", {}, "");
+}
 
 platform::Task<bool> DemoScript::RaiseGemStage(gear::GemDialog& gems) {
   using namespace detail_DemoScriptGear;
