@@ -115,7 +115,7 @@ run_client() {
   for f in \
     account activity battle boardstates building-screens building buildingboard camp camp-parts champ chat \
     chicken clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
-    equip-screens events7 feed friends game2048 gems glacier goldencarrot guide halidom headbox help housekeeper-figure \
+    equip-screens events7 feed friends game2048 gems glacier goldencarrot guide halidom headbox help housekeeper-figure pets housekeeper-outputs artifact-contract artifact \
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
     items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
@@ -297,12 +297,15 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "base scene moved by the player's input" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
   "grand housekeeper's world missions planned" \
-  "gem strengthened: g1 fed g2 from level 2 to 3" \
+  "gem strengthened: g1 fed g2 from level 2 to 3, with item 5301 x3 from the one-key fill" \
+  "gem stage raised: g1 from row 1 to 2 with 1 grade stone and g3 (asked first)" \
   "altar cell 1 seated h3 from the hero choice and took it off again" \
   "hero h4 broken from the hero bag's break screen" \
   "hero h7 risen from the high star-up page from star 14 to 15, its awakening page shown" \
   "equipment e2 enchanted from its enchantment screen: word 1 on slot 1" \
   "equipment e1 forged from its forge screen with a: experience 0 to 10" \
+  "pet p1 trained from its training screen: level 3 to 4, skill group 3 trained and kept, then trained automatically for 10 pet treats and stopped, the overview showing -10" \
+  "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \

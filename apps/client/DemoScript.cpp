@@ -58,6 +58,7 @@
 #include "home/building/BuildingDetailDialog.h"
 #include "home/building/BuildingHelper.h"
 #include "gear/gems/ui/GemDialog.h"
+#include "gear/gems/ui/UnitGemStone.h"
 #include "gear/gems/ui/UnitGemStrong.h"
 #include "home/housekeeper/HouseKeeperCoachItems.h"
 #include "home/housekeeper/HouseKeeperCoachWidgets.h"
@@ -1045,6 +1046,8 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await RiseHighStarHero();
   if (ok) ok = co_await EnchantWornEquipment();
   if (ok) ok = co_await ForgeWornEquipment();
+  if (ok) ok = co_await TrainPet();
+  if (ok) ok = co_await ArrangeArtifactContract();
   if (ok) ok = co_await RiseStarWithMaterial();
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();
@@ -3450,6 +3453,45 @@ platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   co_return home;
 }
 
+platform::Task<std::string> DemoScript::FeedGemDust(gear::UnitGemStrong& panel) {
+  using namespace detail_DemoScript;
+  // The experience items come first in the material list: the one-key fill chooses them with the
+  // spare gems the level cap leaves room for; a tap on each chosen gem's cell takes it back, the
+  // first item's minus button one item back and the item's own tap one again.
+  if (panel.itemWrapInfos.empty()) {
+    Shows(false, "the strengthen panel's experience items");
+    co_return std::string();
+  }
+  if (!Click(panel._btnOneKeyAdd ? panel._btnOneKeyAdd->_btnOneKeyAdd : nullptr, "the strengthen panel's one-key fill"))
+    co_return std::string();
+  if (!co_await WaitFor([&] { return !panel.eatItemExpInfos.empty(); }, "the one-key fill's experience items"))
+    co_return std::string();
+  const std::size_t gemsFilled = panel.eatGemStoneInfos.size();
+  const int items = static_cast<int>(panel.itemWrapInfos.size());
+  for (int i = items; i < panel._materialList->NumChildren() && !panel.eatGemStoneInfos.empty(); ++i) {
+    platform::GObject* cell = panel._materialList->GetChildAt(i);
+    if (cell && std::find(panel.chooseGemIndex.begin(), panel.chooseGemIndex.end(), i) != panel.chooseGemIndex.end()) {
+      cell->FireClick();
+    }
+  }
+  if (!Shows(panel.eatGemStoneInfos.empty(), "the one-key fill's gems taken back")) co_return std::string();
+  auto* first = dynamic_cast<gear::UnitGemItem*>(panel._materialList->GetChildAt(0));
+  if (!first || !first->_item) {
+    Shows(false, "the strengthen panel's experience item cell");
+    co_return std::string();
+  }
+  const std::int64_t filled = first->chooseItemNum;
+  if (!Click(first->_btnMinus, "the experience item's minus button")) co_return std::string();
+  const std::int64_t less = first->chooseItemNum;
+  const bool added = first->_item->FireClick();
+  core::Log::Info(std::string("[Demo] tap the experience item's cell") + (added ? "" : " (not taken)"));
+  if (!Shows(added && less == filled - 1 && first->chooseItemNum == filled, "the experience item's count back at the fill's"))
+    co_return std::string();
+  const std::int32_t id = panel.itemWrapInfos.front().ID();
+  co_return "item " + std::to_string(id) + " x" + std::to_string(first->chooseItemNum) + " from the one-key fill (" +
+      std::to_string(gemsFilled) + " spare gem taken back)";
+}
+
 platform::Task<bool> DemoScript::StrengthenGem() {
   using namespace detail_DemoScript;
   core::GameAgent* agent = core::GameAgent::Default();
@@ -3474,8 +3516,10 @@ platform::Task<bool> DemoScript::StrengthenGem() {
            !panel->selectGemStoneInfos.empty();
   };
   if (!co_await WaitFor(offered, "the strengthen panel's materials")) co_return false;
-  // The first spare gem's cell (after the experience items), tapped to feed it to the worn gem.
   gear::UnitGemStrong* panel = gems->_gemStrong;
+  const std::string dust = co_await FeedGemDust(*panel);
+  if (dust.empty()) co_return false;
+  // The first spare gem's cell (after the experience items), tapped to feed it to the worn gem.
   std::string fed;
   for (int i = 0; i < panel->_materialList->NumChildren() && fed.empty(); ++i) {
     platform::GObject* cell = panel->_materialList->GetChildAt(i);
@@ -3494,7 +3538,8 @@ platform::Task<bool> DemoScript::StrengthenGem() {
   if (!co_await WaitFor(levelled, "the strengthened gem's record")) co_return false;
   const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
   core::Log::Info("[Demo] reach: gem strengthened: " + worn + " fed " + fed + " from level " + std::to_string(before) +
-                  " to " + std::to_string(record ? record->Level : 0));
+                  " to " + std::to_string(record ? record->Level : 0) + ", with " + dust);
+  if (!co_await RaiseGemStage(*gems)) co_return false;
   gems.reset();
   panel = nullptr;
   tabs->CloseAll();

@@ -49,6 +49,10 @@ class SLBDialog;
 namespace devserver {
 class GameServer;
 }
+namespace gear {
+class GemDialog;
+class UnitGemStrong;
+}
 namespace home {
 class MainDialog;
 }
@@ -380,6 +384,18 @@ class DemoScript {
   // tab and a spare gem's cell, taps the strengthen button, waits for the server's record of the
   // worn gem at its next level, logs its reach line and goes back home.
   static platform::Task<bool> StrengthenGem();
+  // The gem dust fed from the strengthen panel's one-key fill, its minus button and its cell;
+  // what was fed ("item 5301 x3 ..."), empty (with an Error line) when a step fails.
+  static platform::Task<std::string> FeedGemDust(gear::UnitGemStrong& panel);
+  // The pet loop (DemoScriptGear.cpp): the seated pet levelled, trained, its result kept and
+  // trained automatically until the player stops it.
+  static platform::Task<bool> TrainPet();
+  // On the gem page the strengthen loop leaves open: the stage tab's grade stones and a spare gem
+  // raise the worn gem's row (DemoScriptGear.cpp).
+  static platform::Task<bool> RaiseGemStage(gear::GemDialog& gems);
+  // The first artifact contract's follower and captain taken off and set again from the hero list
+  // of its formation screen (DemoScriptGear.cpp).
+  static platform::Task<bool> ArrangeArtifactContract();
   // At home: opens the altar from its feature entry, taps its first cell, picks the spare hero h3
   // in the hero choice and taps its OK button, waits for the server's record of the hero on the
   // cell and closes the seating result, taps the cell again and confirms the take-off box, waits

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptWaits.h"
 #include "core/Log.h"
 #include "home/MainDialog.h"
 #include "platform/uitk/GBasicControls.h"
@@ -17,12 +18,6 @@
 #include "social/chat/ChatDialog.h"
 
 namespace client {
-
-namespace detail_DemoScript {
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
-                              std::string after);
-}  // namespace detail_DemoScript
 
 namespace detail_DemoScriptChat {
 using detail_DemoScript::WaitFor;

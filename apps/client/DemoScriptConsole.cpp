@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptWaits.h"
 #include "core/ConsoleManager.h"
 #include "core/Log.h"
 #include "platform/engine/Input.h"
@@ -19,10 +20,6 @@
 #include "platform/tasks/Delay.h"
 
 namespace client {
-
-namespace detail_DemoScript {
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-}  // namespace detail_DemoScript
 
 namespace detail_DemoScriptConsole {
 using detail_DemoScript::WaitFor;

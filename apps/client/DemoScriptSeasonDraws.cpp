@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptWaits.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/draws/ActivityCollectionAwardDialog.h"
 #include "activity/draws/ActivityCollectionDialog.h"
@@ -29,12 +30,10 @@
 namespace client {
 
 namespace detail_DemoScript {
-// DemoScript.cpp's steps: the bounded wait, a button's tap, a season button of the main screen,
-// and the way home.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
+// DemoScript.cpp's steps beside its waits (DemoScriptWaits.h): a button's tap and a season button
+// of the main screen.
 bool Click(platform::GObject* control, const char* what);
 platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id, std::string what);
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also, std::string after);
 }  // namespace detail_DemoScript
 
 namespace detail_DemoScriptSeasonDraws {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptWaits.h"
 #include "core/Log.h"
 #include "home/MainDialog.h"
 #include "platform/native/DesktopNativeSdk.h"
@@ -22,13 +23,6 @@
 #include "view/audio/AudioHelper.h"
 
 namespace client {
-
-namespace detail_DemoScript {
-// DemoScript.cpp's wait, bounded on both clocks, with its Error line when it gives up.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
-                              std::string after);
-}  // namespace detail_DemoScript
 
 namespace detail_DemoScriptSettings {
 using detail_DemoScript::WaitFor;

@@ -125,7 +125,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
         KpInt32(2521), KpInt32(3100), KpInt32(2010), KpInt32(8714), KpInt32(2002), KpInt32(7104), KpInt32(7105),
         KpInt32(7106), KpInt32(7107), KpInt32(7108), KpInt32(2003), KpInt32(2004), KpInt32(3200), KpInt32(3011),
         KpInt32(3012), KpInt32(5101), KpInt32(5106), KpInt32(5201), KpInt32(5202), KpInt32(5203),
-        KpInt32(23)}},
+        KpInt32(23), KpInt32(5301), KpInt32(5401)}},
       {"text block key MainDialog is 0A and ten bytes", typeid(config::UITemplateTable),
        "UITemplate.csv",
        [] {
@@ -162,9 +162,9 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
        [] {
          const auto& t = config::TalentTable::Instance();
          return KpNames<config::Talent>(t.Get(5), [](const config::Talent& r) { return std::to_string(r.Level); }) +
-                "/" + std::to_string(t.Get(7).size());
+                "/" + std::to_string(t.Get(99).size());
        },
-       "1|2/0", {KpInt32(5), KpInt32(6)}},
+       "1|2/0", {KpInt32(5), KpInt32(6), KpInt32(7), KpInt32(8), KpInt32(9), KpInt32(10), KpInt32(11), KpInt32(12)}},
       {"two-part plain key HeroQuality 5, 1 is 501", typeid(config::HeroQualityTable), "HeroQuality.csv",
        [] {
          const auto& t = config::HeroQualityTable::Instance();

@@ -101,9 +101,12 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     std::map<std::string, SampleOpenArgument> e;
     // Equipment screens of the worn equipment.
     for (const char* name : {"EquipForgeDialog", "EquipEnchantmentDialog", "EquipAwakeningDialog",
-                             "EquipAwakenAttributesDialog", "EquipEnchantmentSussDialog"}) {
+                             "EquipEnchantmentSussDialog"}) {
       e[name] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kEquip); });
     }
+    // The awakening attributes of the armour that has reached a step with its rolled set.
+    e["EquipAwakenAttributesDialog"] =
+        Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kAwakenedEquip); });
     // The hero bag on its handbook page, as the hero list's handbook button opens it.
     e["HeroBagDialog1"] = Through<hero::HeroBagDialog1>([](hero::HeroBagDialog1& d) { d.Assgin(1); });
     // Hero screens of the seated hero.

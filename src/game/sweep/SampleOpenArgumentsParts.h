@@ -19,6 +19,7 @@ namespace detail_SampleOpenArguments {
 inline constexpr const char* kHero = "h1";       // seated hero 7 with equipment, gem, jewel, pet, artifact
 inline constexpr const char* kCappedHero = "h3";  // hero 7 again, unseated, at its grade's level cap (10)
 inline constexpr const char* kEquip = "e1";      // equipment 1, worn by h1
+inline constexpr const char* kAwakenedEquip = "e2";  // equipment 6, worn by h1: armour at awakening step 1 with its rolled attributes
 inline constexpr const char* kPet = "p1";        // pet 1, with h1
 inline constexpr const char* kFreePet = "p2";    // pet 2, with nobody
 inline constexpr const char* kStudent = "s1";    // student 1

@@ -1,0 +1,316 @@
+// The tour's gear loops in a file of their own. The pet training loop: the player opens the pet
+// list, taps the seated pet's card, which opens its training screen, raises the pet a level, trains
+// its first skill and keeps the trained result, then starts the automatic training from the
+// one-key settings with a cost limit typed in, lets it train twice and stops it, which shows the
+// overview of what it spent. The gem stage loop: on the gem page the strengthen loop leaves open,
+// the stage tab's panel takes grade stones and a spare gem as its luck and raises the worn gem's
+// grade. The contract loop: on the artifact contracts' formation screen the player taps the first
+// contract's follower and captain cells and heroes of the hero list, which take the follower off
+// (the list then leaves out a second card of the captain's hero), clear the contract and seat the
+// captain again.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoScript.h"
+#include "DemoScriptWaits.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "gear/artifacts/ArtifactContractHelper.h"
+#include "gear/artifacts/ui/ArtifactContractFormationDialog.h"
+#include "gear/gems/GemHelper.h"
+#include "gear/gems/ui/GemDialog.h"
+#include "gear/gems/ui/GemInheritDialog.h"
+#include "gear/gems/ui/UnitGemStage.h"
+#include "gear/gems/ui/UnitGemStone.h"
+#include "gear/pets/PetData.h"
+#include "gear/pets/PetHelper.h"
+#include "gear/pets/ui/PetCells.h"
+#include "gear/pets/ui/PetDialog.h"
+#include "gear/pets/ui/PetTrainDialog.h"
+#include "gear/pets/ui/PetTrainSettingDialog.h"
+#include "hero/ui/UnitRole.h"
+#include "net/messages/artifact.pb.h"
+#include "net/messages/gemstone.pb.h"
+#include "platform/tasks/Delay.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GObject.h"
+#include "quest/MsgDialog.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "widget/ButtonWithRedDot.h"
+
+namespace client {
+
+namespace detail_DemoScriptGear {
+
+constexpr const char* kPet = "p1";  // the pet h1 wears, level 3, its one skill holding a trained result
+// The cost limit typed into the settings: above the skill's base training cost (5 pet treats).
+constexpr const char* kCostLimit = "10";
+
+// A coroutine of its own, so that the condition lives as long as the wait.
+platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
+  co_return co_await detail_DemoScript::WaitFor(done, what, {});
+}
+
+const pbproto::PetSkillInfo* FirstSkill(const gear::PetTrainDialog& screen) { return screen._wrap.GetSkillByIndex(0); }
+
+// The pet record as the data node holds it now (a push replaces it).
+const pbproto::PetInfo* Record() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? agent->Get<gear::PetData>().GetPetByStrId(kPet) : nullptr;
+}
+
+// Taps the OK button of the question box when one shows within a few frames (the stage panel asks
+// before it eats a better gem and before a grade-up of low luck); whether one was answered.
+platform::Task<bool> AnswerQuestion(const char* what) {
+  for (int i = 0; i < 10; ++i) {
+    if (auto box = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) {
+      platform::GObject* ok = box->Content ? box->Content->GetChildByPath("widget.okBtn") : nullptr;
+      const bool tapped = DemoScript::TapButton(ok, what);
+      co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); }, "the question to close");
+      co_return tapped;
+    }
+    co_await platform::Yield();
+  }
+  co_return false;
+}
+
+// The first contract's cells and the hero list's cells of the formation screen.
+struct Formation {
+  std::shared_ptr<gear::ArtifactContractFormationDialog> screen;
+  static constexpr std::int32_t kSlot = 1;  // the login's contract: captain h1, follower h3
+  const pbproto::ArtifactContractInfo* Record() const {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent ? gear::ArtifactContractHelper::GetArtifactContractInfo(*agent, kSlot) : nullptr;
+  }
+  bool Holds(const std::string& captain, const std::string& follower) const {
+    const pbproto::ArtifactContractInfo* record = Record();
+    return record && record->CaptainHeroUid == captain && record->FollowerHeroUid == follower;
+  }
+  platform::GObject* Cell(bool captain) const {
+    gear::ArtifactContractFormationItem* row = screen ? screen->Row(kSlot) : nullptr;
+    if (!row) return nullptr;
+    return captain ? static_cast<platform::GObject*>(row->_captainRole) : row->_memberRole;
+  }
+  // The hero list's cell of `uid` once the list shows it; null when the list does not offer it.
+  platform::GObject* Hero(const std::string& uid) const {
+    if (!screen || !screen->_heroList) return nullptr;
+    for (std::size_t i = 0; i < screen->_wrapInfos.size(); ++i) {
+      if (screen->_wrapInfos[i].UID() != uid) continue;
+      screen->_heroList->ScrollToView(static_cast<int>(i));
+      return screen->_heroList->GetItemAt(static_cast<int>(i));
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace detail_DemoScriptGear
+
+platform::Task<bool> DemoScript::ArrangeArtifactContract() {
+  using namespace detail_DemoScriptGear;
+  ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("ArtifactContractFormationDialog")).Forget();
+  Formation f;
+  const auto shown = [&] {
+    f.screen = Visible<gear::ArtifactContractFormationDialog>("ArtifactContractFormationDialog");
+    return f.screen && f.Cell(true) && f.Cell(false) && f.Holds("h1", "h3");
+  };
+  if (!co_await WaitFor(shown, "the contract formation's first contract")) co_return false;
+  std::vector<std::string> steps;
+  // One tap on a cell of the contract, then one on a hero of the list; `after` is the contract the
+  // server's answer holds then, or none when the tap asks nothing of the server.
+  const auto step = [&](bool captain, const char* uid, const char* what) -> platform::Task<bool> {
+    platform::GObject* cell = f.Cell(captain);
+    const bool chosen = cell && cell->FireClick();
+    const std::string which = std::string(captain ? "captain" : "follower") + " cell";
+    if (!chosen) {
+      core::Log::Error("[Demo] the first contract's " + which + " takes no tap");
+      co_return false;
+    }
+    core::Log::Info("[Demo] tap the first contract's " + which);
+    co_await platform::Yield();
+    platform::GObject* hero = f.Hero(uid);
+    const bool tapped = hero && hero->FireClick();
+    if (!tapped) {
+      core::Log::Error(std::string("[Demo] the contract formation's hero list does not offer ") + uid);
+      co_return false;
+    }
+    core::Log::Info(std::string("[Demo] tap the hero list's ") + uid);
+    steps.push_back(what);
+    co_return true;
+  };
+  const auto holds = [&](const char* captain, const char* follower, const char* what) {
+    return WaitFor([&f, captain, follower] { return f.Holds(captain, follower); }, what);
+  };
+  // The follower tapped again leaves the contract.
+  if (!co_await step(false, "h3", "follower h3 taken off")) co_return false;
+  if (!co_await holds("h1", "", "the contract without its follower")) co_return false;
+  // The hero list leaves out a second card of the captain's hero (h3 is hero 7, as h1 is).
+  if (!co_await WaitFor([&f] { return f.screen->_curSoltInfo && f.screen->_curSoltInfo->FollowerHeroUid.empty(); },
+                        "the formation's contract without its follower"))
+    co_return false;
+  const bool sameHeroLeftOut = std::none_of(f.screen->_wrapInfos.begin(), f.screen->_wrapInfos.end(),
+                                            [](const hero::HeroWrapInfo& h) { return h.UID() == "h3"; });
+  if (!sameHeroLeftOut) {
+    core::Log::Error("[Demo] the contract's hero list offers h3 beside its own hero's captain");
+    co_return false;
+  }
+  steps.push_back("h3 left out of the list beside its own hero's captain");
+  // The captain tapped again clears the contract; on the empty contract it is seated again.
+  if (!co_await step(true, "h1", "captain h1 taken off, the contract cleared")) co_return false;
+  if (!co_await holds("", "", "the cleared contract")) co_return false;
+  if (!co_await step(true, "h1", "h1 seated as captain")) co_return false;
+  if (!co_await holds("h1", "", "the captain seated again")) co_return false;
+  std::string done;
+  for (const std::string& s : steps) done += (done.empty() ? "" : ", ") + s;
+  core::Log::Info("[Demo] reach: artifact contract 1 arranged from its formation screen: " + done);
+  f.screen->Close();
+  f.screen.reset();
+  std::vector<std::string> left{"ArtifactContractFormationDialog"};
+  co_return co_await detail_DemoScript::WaitHome(std::move(left), "the contract formation", {}, "");
+}
+
+platform::Task<bool> DemoScript::RaiseGemStage(gear::GemDialog& gems) {
+  using namespace detail_DemoScriptGear;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !gems._srtageBtn) co_return false;
+  const std::string worn = gems.wearGemWrapInfo.UID();  // a copy: a push replaces the page's record
+  const std::string heroUid = gems.heroUID;
+  const std::int32_t slot = gems.chooseSlotIndex;
+  const pbproto::GemstoneInfo* held = gear::GemHelper::GetWearGemBySlot(*agent, heroUid, slot);
+  const std::int32_t before = held ? held->GemstoneID : 0;
+  if (!TapButton(gems._srtageBtn->Content(), "the gem page's stage tab")) co_return false;
+  gear::UnitGemStage* panel = gems._gemStage;
+  const auto offered = [&] {
+    return panel && panel->_costList && panel->_costList->NumChildren() > 0 && panel->_chooseMaterial &&
+           panel->_chooseMaterial->_item && !panel->allStageInfos.empty();
+  };
+  if (!co_await WaitFor(offered, "the stage panel's grade stone and spare gems")) co_return false;
+  // The first spare gem of a higher row asks before it is eaten.
+  platform::GObject* candidate = panel->_costList->GetChildAt(0);
+  const std::string eaten = panel->allStageInfos.front().UID();
+  const bool picked = candidate && candidate->FireClick();
+  core::Log::Info("[Demo] tap the stage panel's spare gem " + eaten + (picked ? "" : " (not taken)"));
+  if (!picked) co_return false;
+  const bool asked = co_await AnswerQuestion("the better gem's question's OK button");
+  if (!co_await WaitFor([&] { return !panel->eatGemStoneStageInfos.empty(); }, "the spare gem chosen for the stage"))
+    co_return false;
+  // Two grade stones from the stone's cell, one taken back by its minus button.
+  bool added = panel->_chooseMaterial->_item->FireClick() && panel->_chooseMaterial->_item->FireClick();
+  const std::int32_t two = panel->chooseStageMaterialNum;
+  if (!TapButton(panel->_chooseMaterial->_btnMinus, "the grade stone's minus button")) co_return false;
+  core::Log::Info("[Demo] tap the grade stone's cell twice" + std::string(added ? "" : " (not taken)") + ": " +
+                  std::to_string(two) + " chosen, " + std::to_string(panel->chooseStageMaterialNum) + " after the minus");
+  if (!added || panel->chooseStageMaterialNum != two - 1) co_return false;
+  const float luck = panel->luckyPer;
+  const std::int32_t stones = panel->chooseStageMaterialNum;
+  if (!panel->_upBtn || !TapButton(panel->_upBtn->Content(), "the stage panel's up button")) co_return false;
+  const bool warned = co_await AnswerQuestion("the low luck's question's OK button");
+  const auto raised = [&] {
+    const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, heroUid, slot);
+    return record && record->StoneUid == worn && record->GemstoneID != before;
+  };
+  if (!co_await WaitFor(raised, "the raised gem's record")) co_return false;
+  // The grade-up's notice plays its show and closes by itself.
+  const auto noticed = [] { return !ui::UIDialogManager::Instance().GetDialog("GemNoticeDialog"); };
+  if (!co_await WaitFor(noticed, "the grade-up's notice to close")) co_return false;
+  const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, heroUid, slot);
+  core::Log::Info("[Demo] reach: gem stage raised: " + worn + " from row " + std::to_string(before) + " to " +
+                  std::to_string(record ? record->GemstoneID : 0) + " with " + std::to_string(stones) + " grade stone and " + eaten +
+                  (asked ? " (asked first)" : "") + ", luck " + std::to_string(static_cast<int>(luck * 100 + 0.5f)) + "%" +
+                  (warned ? " confirmed" : ""));
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::TrainPet() {
+  using namespace detail_DemoScriptGear;
+  ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("PetDialog")).Forget();
+  std::shared_ptr<gear::PetDialog> pets;
+  gear::PetListItem* card = nullptr;
+  const auto listed = [&] {
+    pets = Visible<gear::PetDialog>("PetDialog");
+    card = nullptr;
+    for (int i = 0; pets && pets->_list && i < pets->_list->NumChildren() && !card; ++i) {
+      auto* cell = dynamic_cast<gear::PetListItem*>(pets->_list->GetChildAt(i));
+      if (cell && cell->_wrapInfo.Id() == kPet) card = cell;
+    }
+    return card != nullptr;
+  };
+  if (!co_await WaitFor(listed, "the pet list's card of the seated pet")) co_return false;
+  const bool opened = card->FireClick();
+  core::Log::Info(std::string("[Demo] tap the pet list's card of ") + kPet + (opened ? "" : " (not taken)"));
+  if (!opened) co_return false;
+  std::shared_ptr<gear::PetTrainDialog> screen;
+  const auto shown = [&] {
+    screen = Visible<gear::PetTrainDialog>("PetTrainDialog");
+    return screen && screen->_wrap.Id() == kPet && FirstSkill(*screen) && screen->_btnTrain;
+  };
+  if (!co_await WaitFor(shown, "the pet's training screen")) co_return false;
+  const std::int32_t before = screen->_wrap.Level();
+  if (!screen->_btnUpgrade || !TapButton(screen->_btnUpgrade->Content(), "the training screen's level button")) co_return false;
+  const auto levelled = [&] { return screen->_wrap.Level() > before; };
+  const auto levels = [&] {
+    const pbproto::PetInfo* record = Record();
+    return "the record at level " + std::to_string(record ? record->Level : -1) + ", the screen at " +
+           std::to_string(screen->_wrap.Level()) + " of " + std::to_string(screen->_wrap.MaxLevel());
+  };
+  if (!co_await detail_DemoScript::WaitFor(levelled, "the pet's new level on its training screen", levels)) co_return false;
+  // A training rolls a new result for the skill, which waits beside the skill until it is kept.
+  const std::int32_t pendingBefore = FirstSkill(*screen)->TrainedSkillGroupId;
+  if (!TapButton(screen->_btnTrain, "the training screen's train button")) co_return false;
+  const auto trained = [&] {
+    const pbproto::PetSkillInfo* skill = FirstSkill(*screen);
+    return skill && skill->TrainedSkillGroupId != pendingBefore;
+  };
+  if (!co_await WaitFor(trained, "the skill's trained result on the training screen")) co_return false;
+  const std::int32_t rolled = FirstSkill(*screen)->TrainedSkillGroupId;
+  if (!TapButton(screen->_btnReplace, "the training screen's keep button")) co_return false;
+  const auto kept = [&] {
+    const pbproto::PetSkillInfo* skill = FirstSkill(*screen);
+    return skill && skill->SkillGroupId == rolled && skill->TrainedSkillGroupId == 0;
+  };
+  if (!co_await WaitFor(kept, "the kept skill on the training screen")) co_return false;
+  // The automatic training: the settings' typed cost limit, then its start button.
+  if (!TapButton(screen->_btnOneKeyTrain, "the training screen's automatic training button")) co_return false;
+  std::shared_ptr<gear::PetTrainSettingDialog> settings;
+  const auto offered = [&] {
+    settings = Visible<gear::PetTrainSettingDialog>("PetTrainSettingDialog");
+    return settings && settings->_input && settings->_btnUpgrade;
+  };
+  if (!co_await WaitFor(offered, "the automatic training's settings")) co_return false;
+  settings->_input->Type(kCostLimit);
+  core::Log::Info(std::string("[Demo] type the automatic training's cost limit ") + kCostLimit);
+  if (!TapButton(settings->_btnUpgrade, "the settings' start button")) co_return false;
+  settings.reset();
+  // Each step pays the base cost; the screen waits for the trained record before the next one.
+  const auto twice = [&] { return screen->AutoTraining() && gear::PetHelper::UseBaseItemCount >= 2 * FirstSkill(*screen)->BaseTrainCostNum; };
+  if (!co_await WaitFor(twice, "two automatic trainings")) co_return false;
+  const std::int64_t spent = gear::PetHelper::UseBaseItemCount;
+  if (!TapButton(screen->_btnStop, "the training screen's stop button")) co_return false;
+  std::shared_ptr<gear::PetTrainOverviewDialog> overview;
+  const auto summed = [&] {
+    overview = Visible<gear::PetTrainOverviewDialog>("PetTrainOverviewDialog");
+    return overview && !screen->AutoTraining();
+  };
+  if (!co_await WaitFor(summed, "the automatic training's overview")) co_return false;
+  // The overview's second count is the pet treats the base trainings spent.
+  const std::string shownSpent = overview->_showCount2 ? overview->_showCount2->Text() : std::string("(none)");
+  if (!TapButton(overview->_backBtn, "the overview's back button")) co_return false;
+  overview.reset();
+  const pbproto::PetInfo* record = Record();
+  core::Log::Info(std::string("[Demo] reach: pet ") + kPet + " trained from its training screen: level " +
+                  std::to_string(before) + " to " + std::to_string(record ? record->Level : 0) + ", skill group " +
+                  std::to_string(rolled) + " trained and kept, then trained automatically for " + std::to_string(spent) +
+                  " pet treats and stopped, the overview showing " + shownSpent + " of them");
+  screen->Close();
+  screen.reset();
+  pets->Close();
+  pets.reset();
+  std::vector<std::string> left{"PetTrainOverviewDialog", "PetTrainSettingDialog", "PetTrainDialog", "PetDialog"};
+  co_return co_await detail_DemoScript::WaitHome(std::move(left), "the pet training screen", {}, "");
+}
+
+}  // namespace client
