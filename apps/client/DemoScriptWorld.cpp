@@ -1,0 +1,159 @@
+// The tour's resource tiles on the world map: Bob's stone quarry, which he is collecting, shows its
+// collector and the scout cost, and its attack button opens the march order for the attack (closed
+// unsent); the free gold mine shows its reserve and its reward box, and its collect button opens the
+// march order for the collection, whose confirmation sends the first march team there (answered by
+// testdata/server/worldmap-run.json: the team marches to the mine).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoScript.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "home/HomeTabWidget.h"
+#include "mapscreens/SlgCoachOperationDialog.h"
+#include "mapscreens/SlgTileDetailDialog.h"
+#include "mapscreens/SlgWorldDialog.h"
+#include "mapscreens/TileDetailUnitPanels.h"
+#include "platform/tasks/Task.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GObject.h"
+#include "ui/UIDialogManager.h"
+#include "widget/SysFuncButton.h"
+#include "worldmap/model/SlgData.h"
+#include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/SlgWorldDriver.h"
+
+namespace client {
+
+namespace detail_DemoScript {
+// DemoScript.cpp's steps the tile loops share.
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
+platform::Task<std::shared_ptr<mapscreens::SlgWorldDialog>> OpenWorldWithTeams(int icons);
+platform::Task<bool> TapTile(worldmap::ISlgWorld& world, std::int32_t tileIndex);
+platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
+                              std::string after);
+bool Click(platform::GObject* control, const char* what);
+bool TapMaskUnder(const ui::UIDialog& top, const std::string& what);
+bool OutOfTheWorld();
+}  // namespace detail_DemoScript
+
+namespace detail_DemoScriptWorld {
+
+constexpr std::int32_t kQuarryTile = 786460;  // Bob's stone quarry (12, 28)
+constexpr std::int32_t kMineTile = 917528;    // the free gold mine (14, 24)
+constexpr std::int32_t kTeam = 1;
+
+// A coroutine of its own, so that the condition lives as long as the wait.
+platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
+  co_return co_await detail_DemoScript::WaitFor(done, what, {});
+}
+
+bool Gone(const char* name) { return !ui::UIDialogManager::Instance().GetDialog(name); }
+
+// Taps the tile and waits for its detail showing a resource panel; null when either does not come.
+platform::Task<mapscreens::TileDetailResUnitPanel*> OpenResource(worldmap::ISlgWorld& world, std::int32_t tile,
+                                                                  const char* what) {
+  if (!co_await detail_DemoScript::TapTile(world, tile)) co_return nullptr;
+  core::Log::Info("[Demo] tap " + std::string(what) + "'s tile " + std::to_string(tile) + " on the world map");
+  mapscreens::TileDetailResUnitPanel* panel = nullptr;
+  auto shown = [&] {
+    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+    panel = detail ? dynamic_cast<mapscreens::TileDetailResUnitPanel*>(detail->Panel()) : nullptr;
+    return panel != nullptr;
+  };
+  if (!co_await WaitFor(shown, what)) co_return nullptr;
+  co_return panel;
+}
+
+// The march order opened from a panel's button, once the server's cost answer is shown.
+platform::Task<std::shared_ptr<mapscreens::SlgCoachOperationDialog>> WaitOrder(const char* what) {
+  std::shared_ptr<mapscreens::SlgCoachOperationDialog> order;
+  auto costed = [&] {
+    order = DemoScript::Visible<mapscreens::SlgCoachOperationDialog>("SlgCoachOperationDialog");
+    core::GameAgent* agent = core::GameAgent::Default();
+    return order && agent && agent->Get<worldmap::SlgData>().CoachBehaviorCost != nullptr;
+  };
+  if (!co_await WaitFor(costed, what)) co_return nullptr;
+  co_return order;
+}
+
+// Closes the march order and the tile detail, the detail by a tap beside it as the player does.
+platform::Task<bool> CloseOrderAndDetail() {
+  if (auto order = ui::UIDialogManager::Instance().GetDialog("SlgCoachOperationDialog")) order->Close();
+  if (!co_await WaitFor([] { return Gone("SlgCoachOperationDialog"); }, "the march order to close")) co_return false;
+  if (auto detail = DemoScript::Visible<ui::UIDialog>("SlgTileDetailDialog")) {
+    if (!detail_DemoScript::TapMaskUnder(*detail, "the tile detail")) co_return false;
+  }
+  co_return co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the tile detail to close");
+}
+
+std::string Page(const platform::Controller* c) { return c ? std::to_string(c->SelectedIndex()) : std::string("(none)"); }
+
+// Bob's quarry: its collector's page and the attack's march order, closed unsent.
+platform::Task<std::string> AttackQuarry(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailResUnitPanel* panel = co_await OpenResource(world, kQuarryTile, "Bob's stone quarry");
+  if (!panel) co_return std::string();
+  const std::string state = Page(panel->_state);
+  if (!detail_DemoScript::Click(panel->_btnAttack, "the quarry's attack button")) co_return std::string();
+  if (!co_await WaitOrder("the quarry attack's march order")) co_return std::string();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "the quarry's (collector page " + state + ", its attack's march order)";
+}
+
+// The free mine: its reward box, then the collection's march order confirmed for the first team.
+platform::Task<std::string> CollectMine(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailResUnitPanel* panel = co_await OpenResource(world, kMineTile, "the gold mine");
+  if (!panel) co_return std::string();
+  const std::string state = Page(panel->_state);
+  if (!detail_DemoScript::Click(panel->_awardIcon, "the mine's reward box")) co_return std::string();
+  if (!panel->_boxTips || !panel->_boxTips->Visible()) {
+    core::Log::Error("[Demo] the gold mine's reward box did not show its rewards");
+    co_return std::string();
+  }
+  if (!detail_DemoScript::Click(panel->_btnCollect, "the mine's collect button")) co_return std::string();
+  auto order = co_await WaitOrder("the mine collection's march order");
+  if (!order) co_return std::string();
+  const std::string load = order->_selfValue ? order->_selfValue->Text() : std::string("(none)");
+  if (!detail_DemoScript::Click(order->_btnConfirm, "the march order's confirm button")) co_return std::string();
+  order.reset();
+  core::GameAgent* agent = core::GameAgent::Default();
+  auto marching = [agent] {
+    auto team = agent ? agent->Get<worldmap::SlgData>().CoachStore.GetElement(kTeam) : nullptr;
+    return team && team->State() == pbproto::SlgCoachState::SlgCoachStateMoving;
+  };
+  if (!co_await WaitFor(marching, "the first march team marching to the mine")) co_return std::string();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "the mine's (free page " + state + ", its reward box, the collection's march order loading " + load +
+         ", confirmed: team " + std::to_string(kTeam) + " marches)";
+}
+
+}  // namespace detail_DemoScriptWorld
+
+platform::Task<bool> DemoScript::CollectFromResources() {
+  using namespace detail_DemoScriptWorld;
+  auto world = co_await detail_DemoScript::OpenWorldWithTeams(1);
+  if (!world) co_return false;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !agent->Get<worldmap::SlgWorldDriver>().HasWorld()) {
+    core::Log::Error("[Demo] the world map is not there");
+    co_return false;
+  }
+  worldmap::SlgWorld& map = agent->Get<worldmap::SlgWorldDriver>().GetWorld();
+  const std::string quarry = co_await AttackQuarry(map);
+  if (quarry.empty()) co_return false;
+  const std::string mine = co_await CollectMine(map);
+  if (mine.empty()) co_return false;
+  core::Log::Info("[Demo] reach: resource tiles' details opened from the world map: " + quarry + " and " + mine);
+  world->Close();
+  world.reset();
+  if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
+  auto home = detail_DemoScript::WaitHome({"SlgWorldDialog", "SlgTileDetailDialog"}, "the world screen",
+                                         detail_DemoScript::OutOfTheWorld, std::string());
+  co_return co_await std::move(home);
+}
+
+}  // namespace client
