@@ -5123,6 +5123,9 @@ platform::Task<bool> OpenOtherPlayersTileDetails(worldmap::SlgWorld& map) {
   co_return true;
 }
 
+// DemoScriptWorld.cpp: Bob's stone quarry, its scout sent and its attack's march order closed unsent.
+platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world);
+
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::OpenTileDetails() {
@@ -5142,6 +5145,7 @@ platform::Task<bool> DemoScript::OpenTileDetails() {
   core::Log::Info("[Demo] reach: tile details opened from the world map: the castle's (" + castle + ") and the temporary camp's (" +
                   camp + ")");
   if (!co_await OpenOtherPlayersTileDetails(map)) co_return false;
+  if (!co_await ScoutAndAttackQuarry(map)) co_return false;
   world->Close();
   world.reset();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");

@@ -1,6 +1,7 @@
-// The tour's resource tiles on the world map: Bob's stone quarry, which he is collecting, shows its
-// collector and the scout cost, and its attack button opens the march order for the attack (closed
-// unsent); the free gold mine shows its reserve and its reward box, and its collect button opens the
+// The tour's resource tiles on the world map. Bob's stone quarry, which he is collecting, shows its
+// collector and the scout cost, its scout button sends a scout there while the player still holds
+// the scout's gold (answered by testdata/server/worldmap-run.json) and its attack button opens the
+// march order for the attack (closed unsent): the tile-detail loop's last step. The free gold mine shows its reserve and its reward box, and its collect button opens the
 // march order for the collection, whose confirmation sends the first march team there (answered by
 // testdata/server/worldmap-run.json: the team marches to the mine).
 #include <cstdint>
@@ -46,6 +47,7 @@ namespace detail_DemoScriptWorld {
 constexpr std::int32_t kQuarryTile = 786460;  // Bob's stone quarry (12, 28)
 constexpr std::int32_t kMineTile = 917528;    // the free gold mine (14, 24)
 constexpr std::int32_t kTeam = 1;
+constexpr const char* kScout = "s-1";  // the scout the server sends for the player
 
 // A coroutine of its own, so that the condition lives as long as the wait.
 platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
@@ -98,10 +100,15 @@ platform::Task<std::string> AttackQuarry(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailResUnitPanel* panel = co_await OpenResource(world, kQuarryTile, "Bob's stone quarry");
   if (!panel) co_return std::string();
   const std::string state = Page(panel->_state);
+  // The scout costs gold the player holds: the scout sets out from the player's camp.
+  if (!detail_DemoScript::Click(panel->_btnScout, "the quarry's scout button")) co_return std::string();
+  core::GameAgent* agent = core::GameAgent::Default();
+  auto scouting = [agent] { return agent && agent->Get<worldmap::SlgData>().MovableUnitsStore.Get(kScout) != nullptr; };
+  if (!co_await WaitFor(scouting, "the scout setting out for the quarry")) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnAttack, "the quarry's attack button")) co_return std::string();
   if (!co_await WaitOrder("the quarry attack's march order")) co_return std::string();
   if (!co_await CloseOrderAndDetail()) co_return std::string();
-  co_return "the quarry's (collector page " + state + ", its attack's march order)";
+  co_return "the quarry's (collector page " + state + ", its scout sent, its attack's march order)";
 }
 
 // The free mine: its reward box, then the collection's march order confirmed for the first team.
@@ -133,6 +140,17 @@ platform::Task<std::string> CollectMine(worldmap::ISlgWorld& world) {
 
 }  // namespace detail_DemoScriptWorld
 
+namespace detail_DemoScript {
+
+platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world) {
+  const std::string quarry = co_await detail_DemoScriptWorld::AttackQuarry(world);
+  if (quarry.empty()) co_return false;
+  core::Log::Info("[Demo] reach: a resource tile's detail opened from the world map: " + quarry);
+  co_return true;
+}
+
+}  // namespace detail_DemoScript
+
 platform::Task<bool> DemoScript::CollectFromResources() {
   using namespace detail_DemoScriptWorld;
   auto world = co_await detail_DemoScript::OpenWorldWithTeams(1);
@@ -143,11 +161,9 @@ platform::Task<bool> DemoScript::CollectFromResources() {
     co_return false;
   }
   worldmap::SlgWorld& map = agent->Get<worldmap::SlgWorldDriver>().GetWorld();
-  const std::string quarry = co_await AttackQuarry(map);
-  if (quarry.empty()) co_return false;
   const std::string mine = co_await CollectMine(map);
   if (mine.empty()) co_return false;
-  core::Log::Info("[Demo] reach: resource tiles' details opened from the world map: " + quarry + " and " + mine);
+  core::Log::Info("[Demo] reach: a resource tile's collection sent from the world map: " + mine);
   world->Close();
   world.reset();
   if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
