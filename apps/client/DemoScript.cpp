@@ -5123,7 +5123,7 @@ platform::Task<bool> OpenOtherPlayersTileDetails(worldmap::SlgWorld& map) {
   co_return true;
 }
 
-// DemoScriptWorld.cpp: Bob's stone quarry, its scout sent and its attack's march order closed unsent.
+// DemoScriptWorld.cpp: Bob's stone quarry, its scout cost's sources and its attack's march order closed unsent.
 platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world);
 
 }  // namespace detail_DemoScript

@@ -1,7 +1,6 @@
 // The tour's resource tiles on the world map. Bob's stone quarry, which he is collecting, shows its
-// collector and the scout cost, its scout button sends a scout there while the player still holds
-// the scout's gold (answered by testdata/server/worldmap-run.json) and its attack button opens the
-// march order for the attack (closed unsent): the tile-detail loop's last step. The free gold mine shows its reserve and its reward box, and its collect button opens the
+// collector and the scout cost, its scout button opens the cost's sources and its attack button
+// opens the march order for the attack (closed unsent): the tile-detail loop's last step. The free gold mine shows its reserve and its reward box, and its collect button opens the
 // march order for the collection, whose confirmation sends the first march team there (answered by
 // testdata/server/worldmap-run.json: the team marches to the mine).
 #include <cstdint>
@@ -47,7 +46,6 @@ namespace detail_DemoScriptWorld {
 constexpr std::int32_t kQuarryTile = 786460;  // Bob's stone quarry (12, 28)
 constexpr std::int32_t kMineTile = 917528;    // the free gold mine (14, 24)
 constexpr std::int32_t kTeam = 1;
-constexpr const char* kScout = "s-1";  // the scout the server sends for the player
 
 // A coroutine of its own, so that the condition lives as long as the wait.
 platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
@@ -100,15 +98,21 @@ platform::Task<std::string> AttackQuarry(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailResUnitPanel* panel = co_await OpenResource(world, kQuarryTile, "Bob's stone quarry");
   if (!panel) co_return std::string();
   const std::string state = Page(panel->_state);
-  // The scout costs gold the player holds: the scout sets out from the player's camp.
+  // The scout costs gold, which the screens read from the bag's items, and the sample's gold is a
+  // currency: the scout button opens the gold's sources instead, closed by its back button.
   if (!detail_DemoScript::Click(panel->_btnScout, "the quarry's scout button")) co_return std::string();
-  core::GameAgent* agent = core::GameAgent::Default();
-  auto scouting = [agent] { return agent && agent->Get<worldmap::SlgData>().MovableUnitsStore.Get(kScout) != nullptr; };
-  if (!co_await WaitFor(scouting, "the scout setting out for the quarry")) co_return std::string();
+  auto sources = DemoScript::Visible<ui::UIDialog>("ItemSourceDialog");
+  if (!co_await WaitFor([&sources] { return (sources = DemoScript::Visible<ui::UIDialog>("ItemSourceDialog")) != nullptr; },
+                        "the scout cost's sources")) {
+    co_return std::string();
+  }
+  sources->Close();
+  sources.reset();
+  if (!co_await WaitFor([] { return Gone("ItemSourceDialog"); }, "the scout cost's sources to close")) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnAttack, "the quarry's attack button")) co_return std::string();
   if (!co_await WaitOrder("the quarry attack's march order")) co_return std::string();
   if (!co_await CloseOrderAndDetail()) co_return std::string();
-  co_return "the quarry's (collector page " + state + ", its scout sent, its attack's march order)";
+  co_return "the quarry's (collector page " + state + ", its scout cost's sources, its attack's march order)";
 }
 
 // The free mine: its reward box, then the collection's march order confirmed for the first team.
