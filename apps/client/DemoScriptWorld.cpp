@@ -17,9 +17,12 @@
 #include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/SlgWorldDialog.h"
 #include "mapscreens/TileDetailUnitPanels.h"
+#include "modes/lineup/GroupTabs.h"
+#include "modes/lineup/SlgGroupDialog.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
@@ -142,6 +145,62 @@ platform::Task<std::string> CollectMine(worldmap::ISlgWorld& world) {
          ", confirmed: team " + std::to_string(kTeam) + " marches)";
 }
 
+// The first team's screen from its icon on the map: the seated hero's soldiers icon opens the
+// seat's soldier pane, its first row's minus and add buttons change the count (held within the
+// seat's limit), and a tap beside
+// the pane sends the seat's soldiers back; the screen closed.
+platform::Task<std::string> EditTeamSoldiers(mapscreens::SlgWorldDialog& world) {
+  platform::GObject* icon = world._coachList ? world._coachList->GetChildAt(0) : nullptr;
+  if (!icon || !icon->FireClick()) {
+    core::Log::Error("[Demo] the first team's icon on the map took no tap");
+    co_return std::string();
+  }
+  core::Log::Info("[Demo] tap the first team's icon on the map");
+  std::shared_ptr<modes::SlgGroupDialog> team;
+  auto shown = [&] {
+    team = DemoScript::Visible<modes::SlgGroupDialog>("SlgGroupDialog");
+    return team && !team->_Coachs.empty();
+  };
+  if (!co_await WaitFor(shown, "the first team's screen")) co_return std::string();
+  modes::RoleLevel* seat = nullptr;
+  for (int i = 0; i < 5 && team->Pane() != 3; ++i) {
+    modes::RoleLevel* cell = team->Area().Cell(i);
+    if (!cell || !cell->soldiersClick || !cell->soldiersClick->FireClick()) continue;
+    core::Log::Info("[Demo] tap seat " + std::to_string(i + 1) + "'s soldiers icon");
+    seat = cell;
+  }
+  if (!seat || team->Pane() != 3 || !team->_soldierList || team->_soldierList->NumChildren() < 1) {
+    core::Log::Error("[Demo] no seat of the first team opened its soldier pane");
+    co_return std::string();
+  }
+  auto* row = dynamic_cast<modes::SoldierResizeItem*>(team->_soldierList->GetChildAt(0));
+  if (!row) {
+    core::Log::Error("[Demo] the soldier pane's first row is no soldier row");
+    co_return std::string();
+  }
+  const std::int64_t before = row->selectNum;
+  if (!detail_DemoScript::Click(row->_minusBtn, "the first soldier row's minus button")) co_return std::string();
+  const std::int64_t less = row->selectNum;
+  if (!detail_DemoScript::Click(row->_addBtn, "the first soldier row's add button")) co_return std::string();
+  const std::int64_t back = row->selectNum;
+  // The seat takes no more soldiers than its limit leaves: a count above it falls to the limit.
+  if (less >= before || back < less) {
+    core::Log::Error("[Demo] the soldier row counted " + std::to_string(before) + ", " + std::to_string(less) + ", " +
+                     std::to_string(back) + " for its minus and add");
+    co_return std::string();
+  }
+  if (!team->_mask || !team->_mask->FireClick() || team->Pane() != 0) {
+    core::Log::Error("[Demo] a tap beside the soldier pane did not close it");
+    co_return std::string();
+  }
+  core::Log::Info("[Demo] tap beside the soldier pane");
+  team->Close();
+  team.reset();
+  if (!co_await WaitFor([] { return Gone("SlgGroupDialog"); }, "the team screen to close")) co_return std::string();
+  co_return "the first team's seat soldiers from " + std::to_string(before) + " to " + std::to_string(less) + " and " +
+         std::to_string(back) + " by its minus and add buttons";
+}
+
 }  // namespace detail_DemoScriptWorld
 
 namespace detail_DemoScript {
@@ -165,9 +224,11 @@ platform::Task<bool> DemoScript::CollectFromResources() {
     co_return false;
   }
   worldmap::SlgWorld& map = agent->Get<worldmap::SlgWorldDriver>().GetWorld();
+  const std::string soldiers = co_await EditTeamSoldiers(*world);
+  if (soldiers.empty()) co_return false;
   const std::string mine = co_await CollectMine(map);
   if (mine.empty()) co_return false;
-  core::Log::Info("[Demo] reach: a resource tile's collection sent from the world map: " + mine);
+  core::Log::Info("[Demo] reach: a resource tile's collection sent from the world map: " + soldiers + ", then " + mine);
   world->Close();
   world.reset();
   if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
