@@ -55,6 +55,9 @@ class MainDialog;
 namespace minigame {
 class EvilDialog;
 }
+namespace modes {
+class BattleExperienceDialog;
+}
 namespace platform {
 class GObject;
 }
@@ -400,6 +403,11 @@ class DemoScript {
   // team marching there; logs its reach line, back home. False (with an Error line) when a step does
   // not come.
   static platform::Task<bool> CollectFromResources();
+  // On the battle-experience set-up screen (DemoScriptExperience.cpp): seats the first offered hero,
+  // opens its editor from its soldiers icon, adds an attribute row (and removes and adds it again),
+  // types its value, closes the editor and checks the seated hero took the value, then taps the
+  // hero off the team; logs its reach line. False (with an Error line) when a step does not come.
+  static platform::Task<bool> EditExperienceHero(std::shared_ptr<modes::BattleExperienceDialog> screen);
 
  public:
   // The local game server inside the client (--peers), whose faults the connection loop asks for;
