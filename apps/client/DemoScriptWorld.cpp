@@ -1,8 +1,11 @@
 // The tour's resource tiles on the world map. Bob's stone quarry, which he is collecting, shows its
-// collector and the scout cost, its scout button opens the cost's sources and its attack button
-// opens the march order for the attack (closed unsent): the tile-detail loop's last step. The free gold mine shows its reserve and its reward box, and its collect button opens the
-// march order for the collection, whose confirmation sends the first march team there (answered by
-// testdata/server/worldmap-run.json: the team marches to the mine).
+// collector and the scout cost; its scout button opens the cost's sources and its attack button
+// the march order for the attack (closed unsent): the tile-detail loop's last step. Near the tour's
+// end the first team's seat soldiers are changed on its team screen, the player jumps to the free
+// gold mine by its position typed into the world screen's position box, and the mine shows its
+// reserve and its reward box; its collect button opens the march order for the collection, whose
+// confirmation sends the first team there (answered by testdata/server/worldmap-run.json: the team
+// marches to the mine).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +32,7 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
+#include "worldmap/world/TilePosHelper.h"
 
 namespace client {
 
@@ -116,6 +120,35 @@ platform::Task<std::string> AttackQuarry(worldmap::ISlgWorld& world) {
   if (!co_await WaitOrder("the quarry attack's march order")) co_return std::string();
   if (!co_await CloseOrderAndDetail()) co_return std::string();
   co_return "the quarry's (collector page " + state + ", its scout cost's sources, its attack's march order)";
+}
+
+// The world screen's position jump: the box's input typed with `pos` ("x:y") and confirmed, until
+// the camera stands over that tile.
+platform::Task<bool> JumpTo(mapscreens::SlgWorldDialog& world, worldmap::ISlgWorld& map, const std::string& pos,
+                            worldmap::SlgTilePos tile) {
+  if (!detail_DemoScript::Click(world._posJumpBtn, "the world screen's position button")) co_return false;
+  std::shared_ptr<ui::UIDialog> box;
+  auto shown = [&box] {
+    box = DemoScript::Visible<ui::UIDialog>("MsgWithInputDialog");
+    return box && box->Content;
+  };
+  if (!co_await WaitFor(shown, "the position box")) co_return false;
+  platform::GObject* widget = box->Content->GetChild("widget");
+  platform::GComponent* root = widget && widget->AsCom() ? widget->AsCom() : box->Content.get();
+  auto* input = dynamic_cast<platform::GTextInput*>(root->GetChild("input"));
+  if (!input) {
+    core::Log::Error("[Demo] the position box has no input");
+    co_return false;
+  }
+  input->Type(pos);
+  core::Log::Info("[Demo] type " + pos + " into the position box");
+  if (!detail_DemoScript::Click(root->GetChild("rightBtn"), "the position box's go button")) co_return false;
+  box.reset();
+  auto over = [&map, tile] {
+    worldmap::CameraEntity* camera = map.Camera();
+    return camera && camera->Transform().TilePos() == tile;
+  };
+  co_return co_await WaitFor(over, "the camera over the typed position");
 }
 
 // The free mine: its reward box, then the collection's march order confirmed for the first team.
@@ -226,9 +259,12 @@ platform::Task<bool> DemoScript::CollectFromResources() {
   worldmap::SlgWorld& map = agent->Get<worldmap::SlgWorldDriver>().GetWorld();
   const std::string soldiers = co_await EditTeamSoldiers(*world);
   if (soldiers.empty()) co_return false;
+  // The player jumps to the mine by its position, typed into the world screen's position box.
+  if (!co_await JumpTo(*world, map, "14:24", worldmap::SlgTilePos{14, 24})) co_return false;
   const std::string mine = co_await CollectMine(map);
   if (mine.empty()) co_return false;
-  core::Log::Info("[Demo] reach: a resource tile's collection sent from the world map: " + soldiers + ", then " + mine);
+  core::Log::Info("[Demo] reach: a resource tile's collection sent from the world map: " + soldiers +
+                  ", then the jump to the typed position 14:24 and " + mine);
   world->Close();
   world.reset();
   if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
