@@ -288,7 +288,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
   "dice board of season 4 walked to its end" \
   "other players' tile details opened from the world map" \
-  "a resource tile's detail opened from the world map: the quarry's" "a resource tile's collection sent from the world map: the first team's seat soldiers" \
+  "a world-map mark edited from the mark list" "a resource tile's detail opened from the world map: the quarry's" "a resource tile's collection sent from the world map: the first team's seat soldiers" \
   "the grid room's player walked by its joystick into the wall above it and slid along it" \
   "battle-experience hero 8 seated from the offered list, its editor's attribute rows" \
   "camp buildings' screens opened from their HUD items on the base screen" \

@@ -3954,6 +3954,11 @@ platform::Task<bool> DemoScript::ClaimQuest() {
   co_return co_await std::move(home);
 }
 
+namespace detail_DemoScript {
+// DemoScriptWorld.cpp: the mark list's first mark edited in the mark editor and saved.
+platform::Task<bool> EditFirstMark(mapscreens::SlgMarkListDialog& marks);
+}  // namespace detail_DemoScript
+
 platform::Task<bool> DemoScript::VisitMarkList() {
   using namespace detail_DemoScript;
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
@@ -3978,6 +3983,7 @@ platform::Task<bool> DemoScript::VisitMarkList() {
   }
   core::Log::Info("[Demo] the mark list shows " + std::to_string(marks->_list ? marks->_list->NumItems() : 0) + " rows:" + rows +
                   "\n; dialog stack:" + DialogStack());
+  if (!co_await EditFirstMark(*marks)) co_return false;
   marks->Close();
   marks.reset();
   world->Close();

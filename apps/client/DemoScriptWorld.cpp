@@ -17,6 +17,9 @@
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
 #include "mapscreens/SlgCoachOperationDialog.h"
+#include "mapscreens/SlgMarkDialog.h"
+#include "mapscreens/SlgMarkListDialog.h"
+#include "net/messages/slgmark.pb.h"
 #include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/SlgWorldDialog.h"
 #include "mapscreens/TileDetailUnitPanels.h"
@@ -237,6 +240,41 @@ platform::Task<std::string> EditTeamSoldiers(mapscreens::SlgWorldDialog& world) 
 }  // namespace detail_DemoScriptWorld
 
 namespace detail_DemoScript {
+
+// The mark list's first row's edit button: the mark editor opens filled with the row's mark, the
+// player types a new description and saves it (the edit goes to the server), and the editor closes.
+platform::Task<bool> EditFirstMark(mapscreens::SlgMarkListDialog& marks) {
+  using detail_DemoScriptWorld::WaitFor;
+  platform::GObject* cell = marks._list && marks._list->NumChildren() > 0 ? marks._list->GetChildAt(0) : nullptr;
+  platform::GComponent* row = cell ? cell->AsCom() : nullptr;
+  const std::string desc = !marks.showInfo.empty() && marks.showInfo.front().info ? marks.showInfo.front().info->Desc : std::string();
+  if (!row || desc.empty() || !Click(row->GetChild("edit"), "the first mark's edit button")) {
+    core::Log::Error("[Demo] the mark list's first row has no mark to edit");
+    co_return false;
+  }
+  std::shared_ptr<mapscreens::SlgMarkDialog> editor;
+  auto filled = [&editor] {
+    editor = DemoScript::Visible<mapscreens::SlgMarkDialog>("SlgMarkDialog");
+    return editor && editor->_input && !editor->_input->Text().empty();
+  };
+  if (!co_await WaitFor(filled, "the mark editor filled with the first mark")) co_return false;
+  const std::string shown = editor->_input->Text();
+  if (shown != desc) {
+    core::Log::Error("[Demo] the mark editor shows \"" + shown + "\" for the mark \"" + desc + "\"");
+    co_return false;
+  }
+  const std::string typed = desc + " north";
+  editor->_input->Type(typed);
+  core::Log::Info("[Demo] type \"" + typed + "\" into the mark editor");
+  if (!Click(editor->_save, "the mark editor's save button")) co_return false;
+  editor.reset();
+  if (!co_await WaitFor([] { return detail_DemoScriptWorld::Gone("SlgMarkDialog"); }, "the saved mark editor to close")) {
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: a world-map mark edited from the mark list: \"" + desc + "\" shown in its editor, saved as \"" +
+                  typed + "\"");
+  co_return true;
+}
 
 platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world) {
   const std::string quarry = co_await detail_DemoScriptWorld::AttackQuarry(world);
