@@ -2,7 +2,8 @@
 // collector and the scout cost; its scout button opens the cost's sources and its attack button
 // the march order for the attack (closed unsent): the tile-detail loop's last step. Near the tour's
 // end the first team's seat soldiers are changed on its team screen, the player jumps to the free
-// gold mine by its position typed into the world screen's position box, and the mine shows its
+// gold mine by its position typed into the world screen's position box, the empty tile beside it
+// opens the migration list and the march order for a stronghold, and the mine shows its
 // reserve and its reward box; its collect button opens the march order for the collection, whose
 // confirmation sends the first team there (answered by testdata/server/worldmap-run.json: the team
 // marches to the mine).
@@ -55,6 +56,7 @@ namespace detail_DemoScriptWorld {
 
 constexpr std::int32_t kQuarryTile = 786460;  // Bob's stone quarry (12, 28)
 constexpr std::int32_t kMineTile = 917528;    // the free gold mine (14, 24)
+constexpr std::int32_t kEmptyTile = 851992;   // (13, 24), beside the mine, where no unit stands
 constexpr std::int32_t kTeam = 1;
 
 // A coroutine of its own, so that the condition lives as long as the wait.
@@ -152,6 +154,42 @@ platform::Task<bool> JumpTo(mapscreens::SlgWorldDialog& world, worldmap::ISlgWor
     return camera && camera->Transform().TilePos() == tile;
   };
   co_return co_await WaitFor(over, "the camera over the typed position");
+}
+
+// Taps the tile and waits for its detail showing the empty tile's panel with the server's answer
+// (a tile no unit stands on); null when either does not come.
+platform::Task<mapscreens::TileDetailEmptyPanel*> OpenEmpty(worldmap::ISlgWorld& world, std::int32_t tile) {
+  if (!co_await detail_DemoScript::TapTile(world, tile)) co_return nullptr;
+  core::Log::Info("[Demo] tap the empty tile " + std::to_string(tile) + " on the world map");
+  mapscreens::TileDetailEmptyPanel* panel = nullptr;
+  auto shown = [&] {
+    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+    panel = detail ? dynamic_cast<mapscreens::TileDetailEmptyPanel*>(detail->Panel()) : nullptr;
+    return panel && panel->_c1 && panel->_c1->SelectedIndex() == 0;
+  };
+  if (!co_await WaitFor(shown, "the empty tile's detail")) co_return nullptr;
+  co_return panel;
+}
+
+// The empty tile beside the mine: its migrate button opens the camp's migration list (closed), and
+// its stationed button the march order for a stronghold there (closed unsent).
+platform::Task<std::string> EmptyTile(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailEmptyPanel* panel = co_await OpenEmpty(world, kEmptyTile);
+  if (!panel) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnMigrate, "the empty tile's migrate button")) co_return std::string();
+  auto migrate = [] { return DemoScript::Visible<ui::UIDialog>("SlgMigrateListDialog") != nullptr; };
+  if (!co_await WaitFor(migrate, "the camp's migration list")) co_return std::string();
+  if (auto list = ui::UIDialogManager::Instance().GetDialog("SlgMigrateListDialog")) list->Close();
+  if (!co_await WaitFor([] { return Gone("SlgMigrateListDialog") && Gone("SlgTileDetailDialog"); },
+                        "the migration list and the tile detail to close")) {
+    co_return std::string();
+  }
+  panel = co_await OpenEmpty(world, kEmptyTile);
+  if (!panel) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnStationed, "the empty tile's stationed button")) co_return std::string();
+  if (!co_await WaitOrder("the stronghold's march order")) co_return std::string();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "the empty tile's (its migration list, its stronghold's march order)";
 }
 
 // The free mine: its reward box, then the collection's march order confirmed for the first team.
@@ -299,10 +337,12 @@ platform::Task<bool> DemoScript::CollectFromResources() {
   if (soldiers.empty()) co_return false;
   // The player jumps to the mine by its position, typed into the world screen's position box.
   if (!co_await JumpTo(*world, map, "14:24", worldmap::SlgTilePos{14, 24})) co_return false;
+  const std::string empty = co_await EmptyTile(map);
+  if (empty.empty()) co_return false;
   const std::string mine = co_await CollectMine(map);
   if (mine.empty()) co_return false;
   core::Log::Info("[Demo] reach: a resource tile's collection sent from the world map: " + soldiers +
-                  ", then the jump to the typed position 14:24 and " + mine);
+                  ", then the jump to the typed position 14:24, " + empty + " and " + mine);
   world->Close();
   world.reset();
   if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
