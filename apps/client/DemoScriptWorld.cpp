@@ -1,6 +1,7 @@
 // The tour's resource tiles on the world map. Bob's stone quarry, which he is collecting, shows its
 // collector and the scout cost; its scout button opens the cost's sources and its attack button
-// the march order for the attack (closed unsent): the tile-detail loop's last step. Near the tour's
+// the march order for the attack (closed unsent); then the castle's assembly button opens the
+// rally's set-up: the tile-detail loop's last step. Near the tour's
 // end the first team's seat soldiers are changed on its team screen, the player jumps to the free
 // gold mine by its position typed into the world screen's position box, the empty tile beside it
 // opens the migration list and the march order for a stronghold, and the mine shows its
@@ -23,6 +24,7 @@
 #include "net/messages/slgmark.pb.h"
 #include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/SlgWorldDialog.h"
+#include "mapscreens/TileDetailCastlePanel.h"
 #include "mapscreens/TileDetailUnitPanels.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/SlgGroupDialog.h"
@@ -55,6 +57,7 @@ bool OutOfTheWorld();
 namespace detail_DemoScriptWorld {
 
 constexpr std::int32_t kQuarryTile = 786460;  // Bob's stone quarry (12, 28)
+constexpr std::int32_t kCastleTile = 655380;  // castle 11 (10, 20)
 constexpr std::int32_t kMineTile = 917528;    // the free gold mine (14, 24)
 constexpr std::int32_t kEmptyTile = 851992;   // (13, 24), beside the mine, where no unit stands
 constexpr std::int32_t kTeam = 1;
@@ -154,6 +157,27 @@ platform::Task<bool> JumpTo(mapscreens::SlgWorldDialog& world, worldmap::ISlgWor
     return camera && camera->Transform().TilePos() == tile;
   };
   co_return co_await WaitFor(over, "the camera over the typed position");
+}
+
+// The area feed's castle 11: its assembly button opens the rally's set-up (closed), then the detail
+// closes by a tap beside it.
+platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
+  if (!co_await detail_DemoScript::TapTile(world, kCastleTile)) co_return std::string();
+  core::Log::Info("[Demo] tap the castle's tile " + std::to_string(kCastleTile) + " on the world map");
+  mapscreens::TileDetailCastlePanel* panel = nullptr;
+  auto shown = [&] {
+    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+    panel = detail ? dynamic_cast<mapscreens::TileDetailCastlePanel*>(detail->Panel()) : nullptr;
+    return panel != nullptr;
+  };
+  if (!co_await WaitFor(shown, "the castle's detail")) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnAssembly, "the castle's assembly button")) co_return std::string();
+  auto rally = [] { return DemoScript::Visible<ui::UIDialog>("SlgAssembleTimeDialog") != nullptr; };
+  if (!co_await WaitFor(rally, "the rally's set-up on the castle")) co_return std::string();
+  if (auto setup = ui::UIDialogManager::Instance().GetDialog("SlgAssembleTimeDialog")) setup->Close();
+  if (!co_await WaitFor([] { return Gone("SlgAssembleTimeDialog"); }, "the rally's set-up to close")) co_return std::string();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "the castle's (its rally's set-up)";
 }
 
 // Taps the tile and waits for its detail showing the empty tile's panel with the server's answer
@@ -317,7 +341,9 @@ platform::Task<bool> EditFirstMark(mapscreens::SlgMarkListDialog& marks) {
 platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world) {
   const std::string quarry = co_await detail_DemoScriptWorld::AttackQuarry(world);
   if (quarry.empty()) co_return false;
-  core::Log::Info("[Demo] reach: a resource tile's detail opened from the world map: " + quarry);
+  const std::string castle = co_await detail_DemoScriptWorld::RallyOnCastle(world);
+  if (castle.empty()) co_return false;
+  core::Log::Info("[Demo] reach: a resource tile's detail opened from the world map: " + quarry + ", then " + castle);
   co_return true;
 }
 
