@@ -124,10 +124,18 @@ platform::Task<std::string> AttackQuarry(worldmap::ISlgWorld& world) {
   sources->Close();
   sources.reset();
   if (!co_await WaitFor([] { return Gone("ItemSourceDialog"); }, "the scout cost's sources to close")) co_return std::string();
+  // The collector's profile.
+  if (!detail_DemoScript::Click(panel->_btnPlayerInfo, "the quarry's collector button")) co_return std::string();
+  if (!co_await WaitFor([] { return DemoScript::Visible<ui::UIDialog>("PlayerInfoDialog") != nullptr; },
+                        "the collector's profile")) {
+    co_return std::string();
+  }
+  if (auto profile = ui::UIDialogManager::Instance().GetDialog("PlayerInfoDialog")) profile->Close();
+  if (!co_await WaitFor([] { return Gone("PlayerInfoDialog"); }, "the collector's profile to close")) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnAttack, "the quarry's attack button")) co_return std::string();
   if (!co_await WaitOrder("the quarry attack's march order")) co_return std::string();
   if (!co_await CloseOrderAndDetail()) co_return std::string();
-  co_return "the quarry's (collector page " + state + ", its scout cost's sources, its attack's march order)";
+  co_return "the quarry's (collector page " + state + ", its scout cost's sources, its collector's profile, its attack's march order)";
 }
 
 // The world screen's position jump: the box's input typed with `pos` ("x:y") and confirmed, until
