@@ -1,13 +1,13 @@
-// The tour's resource tiles on the world map. Bob's stone quarry, which he is collecting, shows its
-// collector and the scout cost; its scout button opens the cost's sources and its attack button
-// the march order for the attack (closed unsent); then the castle's assembly button opens the
-// rally's set-up: the tile-detail loop's last step. Near the tour's
-// end the first team's seat soldiers are changed on its team screen, the player jumps to the free
-// gold mine by its position typed into the world screen's position box, the empty tile beside it
-// opens the migration list and the march order for a stronghold, and the mine shows its
-// reserve and its reward box; its collect button opens the march order for the collection, whose
-// confirmation sends the first team there (answered by testdata/server/worldmap-run.json: the team
-// marches to the mine).
+// The tour's steps on the world map's tiles. The tile-detail loop's last step: Bob's stone quarry,
+// which he is collecting, shows its collector and the scout cost; its scout button opens the cost's
+// sources, its collector button his profile and its attack button the march order for the attack
+// (closed unsent); castle 11's assembly button opens the rally's set-up. The mark list's first mark
+// is edited in the mark editor and saved. Near the tour's end the first team's seat soldiers are
+// changed on its team screen, the player jumps to the free gold mine by its position typed into the
+// world screen's position box, the empty tile beside it opens the migration list and the march
+// order for a stronghold, and the mine shows its reserve and its reward box; its collect button
+// opens the march order for the collection, whose confirmation sends the first team there
+// (answered by testdata/server/worldmap-run.json: the team marches to the mine).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,13 +21,13 @@
 #include "mapscreens/SlgCoachOperationDialog.h"
 #include "mapscreens/SlgMarkDialog.h"
 #include "mapscreens/SlgMarkListDialog.h"
-#include "net/messages/slgmark.pb.h"
 #include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/SlgWorldDialog.h"
 #include "mapscreens/TileDetailCastlePanel.h"
 #include "mapscreens/TileDetailUnitPanels.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/SlgGroupDialog.h"
+#include "net/messages/slgmark.pb.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -69,19 +69,26 @@ platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
 
 bool Gone(const char* name) { return !ui::UIDialogManager::Instance().GetDialog(name); }
 
+// The resource panel the tile detail shows this frame; null while none does.
+mapscreens::TileDetailResUnitPanel* ResourcePanel() {
+  auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+  return detail ? dynamic_cast<mapscreens::TileDetailResUnitPanel*>(detail->Panel()) : nullptr;
+}
+
 // Taps the tile and waits for its detail showing a resource panel; null when either does not come.
 platform::Task<mapscreens::TileDetailResUnitPanel*> OpenResource(worldmap::ISlgWorld& world, std::int32_t tile,
                                                                   const char* what) {
   if (!co_await detail_DemoScript::TapTile(world, tile)) co_return nullptr;
   core::Log::Info("[Demo] tap " + std::string(what) + "'s tile " + std::to_string(tile) + " on the world map");
-  mapscreens::TileDetailResUnitPanel* panel = nullptr;
-  auto shown = [&] {
-    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
-    panel = detail ? dynamic_cast<mapscreens::TileDetailResUnitPanel*>(detail->Panel()) : nullptr;
-    return panel != nullptr;
-  };
-  if (!co_await WaitFor(shown, what)) co_return nullptr;
-  co_return panel;
+  if (!co_await WaitFor([] { return ResourcePanel() != nullptr; }, what)) co_return nullptr;
+  co_return ResourcePanel();
+}
+
+// Waits for the popup `name` a button opened, closes it and waits for it to go.
+platform::Task<bool> ShownAndClosed(const char* name, const char* what) {
+  if (!co_await WaitFor([name] { return DemoScript::Visible<ui::UIDialog>(name) != nullptr; }, what)) co_return false;
+  if (auto popup = ui::UIDialogManager::Instance().GetDialog(name)) popup->Close();
+  co_return co_await WaitFor([name] { return Gone(name); }, what);
 }
 
 // The march order opened from a panel's button, once the server's cost answer is shown.
@@ -108,31 +115,22 @@ platform::Task<bool> CloseOrderAndDetail() {
 
 std::string Page(const platform::Controller* c) { return c ? std::to_string(c->SelectedIndex()) : std::string("(none)"); }
 
-// Bob's quarry: its collector's page and the attack's march order, closed unsent.
+// Bob's quarry: its collector's page, the scout cost's sources, the collector's profile and the
+// attack's march order, closed unsent.
 platform::Task<std::string> AttackQuarry(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailResUnitPanel* panel = co_await OpenResource(world, kQuarryTile, "Bob's stone quarry");
   if (!panel) co_return std::string();
   const std::string state = Page(panel->_state);
   // The scout costs gold, which the screens read from the bag's items, and the sample's gold is a
-  // currency: the scout button opens the gold's sources instead, closed by its back button.
+  // currency: the scout button opens the gold's sources instead.
   if (!detail_DemoScript::Click(panel->_btnScout, "the quarry's scout button")) co_return std::string();
-  auto sources = DemoScript::Visible<ui::UIDialog>("ItemSourceDialog");
-  if (!co_await WaitFor([&sources] { return (sources = DemoScript::Visible<ui::UIDialog>("ItemSourceDialog")) != nullptr; },
-                        "the scout cost's sources")) {
-    co_return std::string();
-  }
-  sources->Close();
-  sources.reset();
-  if (!co_await WaitFor([] { return Gone("ItemSourceDialog"); }, "the scout cost's sources to close")) co_return std::string();
+  if (!co_await ShownAndClosed("ItemSourceDialog", "the scout cost's sources")) co_return std::string();
   // The collector's profile.
-  if (!detail_DemoScript::Click(panel->_btnPlayerInfo, "the quarry's collector button")) co_return std::string();
-  if (!co_await WaitFor([] { return DemoScript::Visible<ui::UIDialog>("PlayerInfoDialog") != nullptr; },
-                        "the collector's profile")) {
-    co_return std::string();
-  }
-  if (auto profile = ui::UIDialogManager::Instance().GetDialog("PlayerInfoDialog")) profile->Close();
-  if (!co_await WaitFor([] { return Gone("PlayerInfoDialog"); }, "the collector's profile to close")) co_return std::string();
-  if (!detail_DemoScript::Click(panel->_btnAttack, "the quarry's attack button")) co_return std::string();
+  panel = ResourcePanel();
+  if (!detail_DemoScript::Click(panel ? panel->_btnPlayerInfo : nullptr, "the quarry's collector button")) co_return std::string();
+  if (!co_await ShownAndClosed("PlayerInfoDialog", "the collector's profile")) co_return std::string();
+  panel = ResourcePanel();
+  if (!detail_DemoScript::Click(panel ? panel->_btnAttack : nullptr, "the quarry's attack button")) co_return std::string();
   if (!co_await WaitOrder("the quarry attack's march order")) co_return std::string();
   if (!co_await CloseOrderAndDetail()) co_return std::string();
   co_return "the quarry's (collector page " + state + ", its scout cost's sources, its collector's profile, its attack's march order)";
@@ -180,10 +178,7 @@ platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
   };
   if (!co_await WaitFor(shown, "the castle's detail")) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnAssembly, "the castle's assembly button")) co_return std::string();
-  auto rally = [] { return DemoScript::Visible<ui::UIDialog>("SlgAssembleTimeDialog") != nullptr; };
-  if (!co_await WaitFor(rally, "the rally's set-up on the castle")) co_return std::string();
-  if (auto setup = ui::UIDialogManager::Instance().GetDialog("SlgAssembleTimeDialog")) setup->Close();
-  if (!co_await WaitFor([] { return Gone("SlgAssembleTimeDialog"); }, "the rally's set-up to close")) co_return std::string();
+  if (!co_await ShownAndClosed("SlgAssembleTimeDialog", "the rally's set-up on the castle")) co_return std::string();
   if (!co_await CloseOrderAndDetail()) co_return std::string();
   co_return "the castle's (its rally's set-up)";
 }
@@ -209,13 +204,9 @@ platform::Task<std::string> EmptyTile(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailEmptyPanel* panel = co_await OpenEmpty(world, kEmptyTile);
   if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnMigrate, "the empty tile's migrate button")) co_return std::string();
-  auto migrate = [] { return DemoScript::Visible<ui::UIDialog>("SlgMigrateListDialog") != nullptr; };
-  if (!co_await WaitFor(migrate, "the camp's migration list")) co_return std::string();
-  if (auto list = ui::UIDialogManager::Instance().GetDialog("SlgMigrateListDialog")) list->Close();
-  if (!co_await WaitFor([] { return Gone("SlgMigrateListDialog") && Gone("SlgTileDetailDialog"); },
-                        "the migration list and the tile detail to close")) {
-    co_return std::string();
-  }
+  // The migration list closes the tile detail it was opened from.
+  if (!co_await ShownAndClosed("SlgMigrateListDialog", "the camp's migration list")) co_return std::string();
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the tile detail to close")) co_return std::string();
   panel = co_await OpenEmpty(world, kEmptyTile);
   if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnStationed, "the empty tile's stationed button")) co_return std::string();
