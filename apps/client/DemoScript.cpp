@@ -5130,7 +5130,8 @@ platform::Task<bool> OpenOtherPlayersTileDetails(worldmap::SlgWorld& map) {
   co_return true;
 }
 
-// DemoScriptWorld.cpp: Bob's stone quarry, its scout cost's sources and its attack's march order closed unsent.
+// DemoScriptWorld.cpp: Bob's stone quarry (its scout cost's sources, its collector's profile, its attack's march
+// order closed unsent) and castle 11's rally set-up.
 platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world);
 
 }  // namespace detail_DemoScript
