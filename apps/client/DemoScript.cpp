@@ -1051,6 +1051,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await RiseStarWithMaterial();
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();
+  if (ok) ok = co_await CollectFromResources();
   if (ok) ok = co_await LoseConnection();
   if (ok) ok = co_await OpenServicesFromSettings();
   if (ok) ok = co_await DressProfile();
@@ -4022,6 +4023,11 @@ platform::Task<bool> DemoScript::ClaimQuest() {
   co_return co_await std::move(home);
 }
 
+namespace detail_DemoScript {
+// DemoScriptWorld.cpp: the mark list's first mark edited in the mark editor and saved.
+platform::Task<bool> EditFirstMark(mapscreens::SlgMarkListDialog& marks);
+}  // namespace detail_DemoScript
+
 platform::Task<bool> DemoScript::VisitMarkList() {
   using namespace detail_DemoScript;
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
@@ -4046,6 +4052,7 @@ platform::Task<bool> DemoScript::VisitMarkList() {
   }
   core::Log::Info("[Demo] the mark list shows " + std::to_string(marks->_list ? marks->_list->NumItems() : 0) + " rows:" + rows +
                   "\n; dialog stack:" + DialogStack());
+  if (!co_await EditFirstMark(*marks)) co_return false;
   marks->Close();
   marks.reset();
   world->Close();
@@ -4308,6 +4315,7 @@ platform::Task<bool> DemoScript::VisitBattleExperience() {
                   " heroes offered, " +
                   std::to_string(modes::BattleExperienceDialog::BattleTypeNames().size()) +
                   " battle types; dialog stack:" + DialogStack());
+  if (!co_await EditExperienceHero(exp)) co_return false;
   exp.reset();
   if (auto d = dialogs.GetDialog("BattleExperienceDialog")) d->Close();
   co_await view::SceneHelper::EnterHomeScene();
@@ -5233,6 +5241,9 @@ platform::Task<bool> FollowMovingTeam(mapscreens::SlgWorldDialog& screen, worldm
                   std::string(kMarch) + " moved from " + moved + ", and let it go at a drag of the map");
   co_return true;
 }
+// DemoScriptWorld.cpp: Bob's stone quarry (its scout cost's sources, its collector's profile, its attack's march
+// order closed unsent) and castle 11's rally set-up.
+platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world);
 
 }  // namespace detail_DemoScript
 
@@ -5255,6 +5266,7 @@ platform::Task<bool> DemoScript::OpenTileDetails() {
   if (!co_await OpenOtherPlayersTileDetails(map)) co_return false;
   if (!co_await OpenResourceTileDetail(map)) co_return false;
   if (!co_await FollowMovingTeam(*world, map)) co_return false;
+  if (!co_await ScoutAndAttackQuarry(map)) co_return false;
   world->Close();
   world.reset();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");

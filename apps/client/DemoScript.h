@@ -59,6 +59,9 @@ class MainDialog;
 namespace minigame {
 class EvilDialog;
 }
+namespace modes {
+class BattleExperienceDialog;
+}
 namespace platform {
 class GObject;
 }
@@ -422,6 +425,17 @@ class DemoScript {
   // does, and the script taps the box's OK and logs in again through the login screens to the main
   // screen. Logs its reach line; false (with an Error line) when a step does not come.
   static platform::Task<bool> LoseConnection();
+  // At home (DemoScriptWorld.cpp): on the world map, taps Bob's stone quarry and its attack button
+  // (the march order closed unsent), then the free gold mine, its reward box and its collect button,
+  // and confirms the collection's march order for the first team, which the server answers with the
+  // team marching there; logs its reach line, back home. False (with an Error line) when a step does
+  // not come.
+  static platform::Task<bool> CollectFromResources();
+  // On the battle-experience set-up screen (DemoScriptExperience.cpp): seats the first offered hero,
+  // opens its editor from its soldiers icon, adds an attribute row (and removes and adds it again),
+  // types its value, closes the editor and checks the seated hero took the value, then taps the
+  // hero off the team; logs its reach line. False (with an Error line) when a step does not come.
+  static platform::Task<bool> EditExperienceHero(std::shared_ptr<modes::BattleExperienceDialog> screen);
 
  public:
   // The local game server inside the client (--peers), whose faults the connection loop asks for;

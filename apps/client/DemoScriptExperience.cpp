@@ -1,0 +1,101 @@
+// The tour's battle-experience set-up: a hero of the offered list tapped into the team, its
+// soldiers icon opening the hero's editor, an attribute row added and removed and added again and
+// its value typed, the editor closed (which reads the typed values into the seated hero), and the
+// seated hero tapped off the team again.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "DemoScript.h"
+#include "core/Log.h"
+#include "modes/lineup/BattleExperienceDialog.h"
+#include "modes/lineup/GroupTabs.h"
+#include "net/messages/hero.pb.h"
+#include "platform/tasks/Task.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/GObject.h"
+
+namespace client {
+
+namespace detail_DemoScript {
+// DemoScript.cpp's steps the set-up shares.
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
+bool Click(platform::GObject* control, const char* what);
+}  // namespace detail_DemoScript
+
+namespace detail_DemoScriptExperience {
+
+constexpr const char* kTyped = "120";  // the added attribute's value, as the player types it
+
+// A coroutine of its own, so that the condition lives as long as the wait.
+platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
+  co_return co_await detail_DemoScript::WaitFor(done, what, {});
+}
+
+bool Fire(platform::GObject* control, const std::string& what) {
+  const bool taken = control && control->FireClick();
+  core::Log::Info("[Demo] tap " + what + (taken ? "" : " (not taken)"));
+  return taken;
+}
+
+// The team cell showing a seated hero; null while none does.
+modes::RoleLevel* SeatedCell(modes::BattleExperienceDialog& screen) {
+  for (int i = 0; i < 5; ++i) {
+    modes::RoleLevel* cell = screen.Area().Cell(i);
+    if (cell && cell->Info()) return cell;
+  }
+  return nullptr;
+}
+
+}  // namespace detail_DemoScriptExperience
+
+platform::Task<bool> DemoScript::EditExperienceHero(std::shared_ptr<modes::BattleExperienceDialog> screen) {
+  using namespace detail_DemoScriptExperience;
+  modes::BattleExperienceDialog& exp = *screen;
+  if (!exp._list || exp._list->NumChildren() < 1 || !Fire(exp._list->GetChildAt(0), "the first offered hero")) {
+    core::Log::Error("[Demo] the battle-experience screen's first hero took no tap");
+    co_return false;
+  }
+  if (!co_await WaitFor([&exp] { return SeatedCell(exp) != nullptr; }, "the first hero seated in the team")) co_return false;
+  modes::RoleLevel* cell = SeatedCell(exp);
+  const std::string uid = cell->Info()->HeroUid;
+  if (!Fire(cell->soldiersClick, "the seated hero's soldiers icon")) co_return false;
+  modes::EditorHeroInfoTip* editor = exp._heroinfo;
+  if (!editor || !editor->Visible() || !editor->_heroinfo || editor->_heroinfo->HeroUid != uid) {
+    core::Log::Error("[Demo] the seated hero's editor did not show hero " + uid);
+    co_return false;
+  }
+  const std::size_t attributes = editor->_heroinfo->Attributes.size();
+  if (!detail_DemoScript::Click(editor->_addBtn, "the editor's add button") ||
+      !detail_DemoScript::Click(editor->_minusBtn, "the editor's minus button") ||
+      !detail_DemoScript::Click(editor->_addBtn, "the editor's add button")) {
+    co_return false;
+  }
+  const int rows = editor->_list ? editor->_list->NumChildren() : 0;
+  auto* row = rows > 0 && editor->_list->GetChildAt(rows - 1) ? editor->_list->GetChildAt(rows - 1)->AsCom() : nullptr;
+  auto* value = row ? dynamic_cast<platform::GTextInput*>(row->GetChild("value")) : nullptr;
+  if (rows != static_cast<int>(attributes) + 1 || !value) {
+    core::Log::Error("[Demo] the editor shows " + std::to_string(rows) + " attribute rows after an added one, not " +
+                     std::to_string(attributes + 1));
+    co_return false;
+  }
+  value->SetText(kTyped);
+  if (!Fire(editor->_close, "the editor's close button")) co_return false;
+  // The editor edits the line-up's own record of the hero.
+  const modes::HeroRef edited = editor->_heroinfo;
+  if (editor->Visible() || !edited || edited->Attributes.size() != attributes + 1 ||
+      edited->Attributes.back().Value != 120.0) {
+    core::Log::Error("[Demo] the closed editor did not read the typed attribute into hero " + uid);
+    co_return false;
+  }
+  if (!Fire(cell->select, "the seated hero")) co_return false;
+  if (!co_await WaitFor([&exp] { return SeatedCell(exp) == nullptr; }, "the team empty again")) co_return false;
+  core::Log::Info("[Demo] reach: battle-experience hero " + uid + " seated from the offered list, its editor's attribute rows " +
+                  std::to_string(attributes) + " to " + std::to_string(attributes + 1) + " with " + kTyped +
+                  " typed and read back, and taken off the team again");
+  co_return true;
+}
+
+}  // namespace client

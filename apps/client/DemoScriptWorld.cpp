@@ -1,0 +1,383 @@
+// The tour's steps on the world map's tiles. The tile-detail loop's last step: Bob's stone quarry,
+// which he is collecting, shows its collector and the scout cost; its scout button opens the cost's
+// sources, its collector button his profile and its attack button the march order for the attack
+// (closed unsent); castle 11's assembly button opens the rally's set-up. The mark list's first mark
+// is edited in the mark editor and saved. Near the tour's end the first team's seat soldiers are
+// changed on its team screen, the player jumps to the free gold mine by its position typed into the
+// world screen's position box, the empty tile beside it opens the migration list and the march
+// order for a stronghold, and the mine shows its reserve and its reward box; its collect button
+// opens the march order for the collection, whose confirmation sends the first team there
+// (answered by testdata/server/worldmap-run.json: the team marches to the mine).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoScript.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "home/HomeTabWidget.h"
+#include "mapscreens/SlgCoachOperationDialog.h"
+#include "mapscreens/SlgMarkDialog.h"
+#include "mapscreens/SlgMarkListDialog.h"
+#include "mapscreens/SlgTileDetailDialog.h"
+#include "mapscreens/SlgWorldDialog.h"
+#include "mapscreens/TileDetailCastlePanel.h"
+#include "mapscreens/TileDetailUnitPanels.h"
+#include "modes/lineup/GroupTabs.h"
+#include "modes/lineup/SlgGroupDialog.h"
+#include "net/messages/slgmark.pb.h"
+#include "platform/tasks/Delay.h"
+#include "platform/tasks/Task.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/GObject.h"
+#include "ui/UIDialogManager.h"
+#include "widget/SysFuncButton.h"
+#include "worldmap/model/SlgData.h"
+#include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/SlgWorldDriver.h"
+#include "worldmap/world/TilePosHelper.h"
+
+namespace client {
+
+namespace detail_DemoScript {
+// DemoScript.cpp's steps the tile loops share.
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
+platform::Task<std::shared_ptr<mapscreens::SlgWorldDialog>> OpenWorldWithTeams(int icons);
+platform::Task<bool> TapTile(worldmap::ISlgWorld& world, std::int32_t tileIndex);
+platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
+                              std::string after);
+bool Click(platform::GObject* control, const char* what);
+bool TapMaskUnder(const ui::UIDialog& top, const std::string& what);
+bool OutOfTheWorld();
+}  // namespace detail_DemoScript
+
+namespace detail_DemoScriptWorld {
+
+constexpr std::int32_t kQuarryTile = 786460;  // Bob's stone quarry (12, 28)
+constexpr std::int32_t kCastleTile = 655380;  // castle 11 (10, 20)
+constexpr std::int32_t kMineTile = 917528;    // the free gold mine (14, 24)
+constexpr std::int32_t kEmptyTile = 851992;   // (13, 24), beside the mine, where no unit stands
+constexpr std::int32_t kTeam = 1;
+
+// A coroutine of its own, so that the condition lives as long as the wait.
+platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
+  co_return co_await detail_DemoScript::WaitFor(done, what, {});
+}
+
+bool Gone(const char* name) { return !ui::UIDialogManager::Instance().GetDialog(name); }
+
+// The resource panel the tile detail shows this frame; null while none does.
+mapscreens::TileDetailResUnitPanel* ResourcePanel() {
+  auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+  return detail ? dynamic_cast<mapscreens::TileDetailResUnitPanel*>(detail->Panel()) : nullptr;
+}
+
+// Taps the tile and waits for its detail showing a resource panel; null when either does not come.
+platform::Task<mapscreens::TileDetailResUnitPanel*> OpenResource(worldmap::ISlgWorld& world, std::int32_t tile,
+                                                                  const char* what) {
+  if (!co_await detail_DemoScript::TapTile(world, tile)) co_return nullptr;
+  core::Log::Info("[Demo] tap " + std::string(what) + "'s tile " + std::to_string(tile) + " on the world map");
+  if (!co_await WaitFor([] { return ResourcePanel() != nullptr; }, what)) co_return nullptr;
+  co_return ResourcePanel();
+}
+
+// Waits for the popup `name` a button opened, closes it and waits for it to go.
+platform::Task<bool> ShownAndClosed(const char* name, const char* what) {
+  if (!co_await WaitFor([name] { return DemoScript::Visible<ui::UIDialog>(name) != nullptr; }, what)) co_return false;
+  if (auto popup = ui::UIDialogManager::Instance().GetDialog(name)) popup->Close();
+  co_return co_await WaitFor([name] { return Gone(name); }, what);
+}
+
+// The march order opened from a panel's button, once the server's cost answer is shown.
+platform::Task<std::shared_ptr<mapscreens::SlgCoachOperationDialog>> WaitOrder(const char* what) {
+  std::shared_ptr<mapscreens::SlgCoachOperationDialog> order;
+  auto costed = [&] {
+    order = DemoScript::Visible<mapscreens::SlgCoachOperationDialog>("SlgCoachOperationDialog");
+    core::GameAgent* agent = core::GameAgent::Default();
+    return order && agent && agent->Get<worldmap::SlgData>().CoachBehaviorCost != nullptr;
+  };
+  if (!co_await WaitFor(costed, what)) co_return nullptr;
+  co_return order;
+}
+
+// Closes the march order and the tile detail, the detail by a tap beside it as the player does.
+platform::Task<bool> CloseOrderAndDetail() {
+  if (auto order = ui::UIDialogManager::Instance().GetDialog("SlgCoachOperationDialog")) order->Close();
+  if (!co_await WaitFor([] { return Gone("SlgCoachOperationDialog"); }, "the march order to close")) co_return false;
+  if (auto detail = DemoScript::Visible<ui::UIDialog>("SlgTileDetailDialog")) {
+    if (!detail_DemoScript::TapMaskUnder(*detail, "the tile detail")) co_return false;
+  }
+  co_return co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the tile detail to close");
+}
+
+std::string Page(const platform::Controller* c) { return c ? std::to_string(c->SelectedIndex()) : std::string("(none)"); }
+
+// Bob's quarry: its collector's page, its scout sent, the collector's profile and the attack's
+// march order, closed unsent.
+platform::Task<std::string> AttackQuarry(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailResUnitPanel* panel = co_await OpenResource(world, kQuarryTile, "Bob's stone quarry");
+  if (!panel) co_return std::string();
+  const std::string state = Page(panel->_state);
+  // The scout costs gold, of which the login holds enough: the scout button sends the scout.
+  if (!detail_DemoScript::Click(panel->_btnScout, "the quarry's scout button")) co_return std::string();
+  co_await platform::Yield();
+  if (!DemoScript::Visible<ui::UIDialog>("SlgTileDetailDialog")) {
+    core::Log::Error("[Demo] the quarry's tile detail went with its scout");
+    co_return std::string();
+  }
+  // The collector's profile.
+  panel = ResourcePanel();
+  if (!detail_DemoScript::Click(panel ? panel->_btnPlayerInfo : nullptr, "the quarry's collector button")) co_return std::string();
+  if (!co_await ShownAndClosed("PlayerInfoDialog", "the collector's profile")) co_return std::string();
+  panel = ResourcePanel();
+  if (!detail_DemoScript::Click(panel ? panel->_btnAttack : nullptr, "the quarry's attack button")) co_return std::string();
+  if (!co_await WaitOrder("the quarry attack's march order")) co_return std::string();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "the quarry's (collector page " + state + ", its scout sent, its collector's profile, its attack's march order)";
+}
+
+// The world screen's position jump: the box's input typed with `pos` ("x:y") and confirmed, until
+// the camera stands over that tile.
+platform::Task<bool> JumpTo(mapscreens::SlgWorldDialog& world, worldmap::ISlgWorld& map, const std::string& pos,
+                            worldmap::SlgTilePos tile) {
+  if (!detail_DemoScript::Click(world._posJumpBtn, "the world screen's position button")) co_return false;
+  std::shared_ptr<ui::UIDialog> box;
+  auto shown = [&box] {
+    box = DemoScript::Visible<ui::UIDialog>("MsgWithInputDialog");
+    return box && box->Content;
+  };
+  if (!co_await WaitFor(shown, "the position box")) co_return false;
+  platform::GObject* widget = box->Content->GetChild("widget");
+  platform::GComponent* root = widget && widget->AsCom() ? widget->AsCom() : box->Content.get();
+  auto* input = dynamic_cast<platform::GTextInput*>(root->GetChild("input"));
+  if (!input) {
+    core::Log::Error("[Demo] the position box has no input");
+    co_return false;
+  }
+  input->Type(pos);
+  core::Log::Info("[Demo] type " + pos + " into the position box");
+  if (!detail_DemoScript::Click(root->GetChild("rightBtn"), "the position box's go button")) co_return false;
+  box.reset();
+  auto over = [&map, tile] {
+    worldmap::CameraEntity* camera = map.Camera();
+    return camera && camera->Transform().TilePos() == tile;
+  };
+  co_return co_await WaitFor(over, "the camera over the typed position");
+}
+
+// The area feed's castle 11: its assembly button opens the rally's set-up (closed), then the detail
+// closes by a tap beside it.
+platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
+  if (!co_await detail_DemoScript::TapTile(world, kCastleTile)) co_return std::string();
+  core::Log::Info("[Demo] tap the castle's tile " + std::to_string(kCastleTile) + " on the world map");
+  mapscreens::TileDetailCastlePanel* panel = nullptr;
+  auto shown = [&] {
+    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+    panel = detail ? dynamic_cast<mapscreens::TileDetailCastlePanel*>(detail->Panel()) : nullptr;
+    return panel != nullptr;
+  };
+  if (!co_await WaitFor(shown, "the castle's detail")) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnAssembly, "the castle's assembly button")) co_return std::string();
+  if (!co_await ShownAndClosed("SlgAssembleTimeDialog", "the rally's set-up on the castle")) co_return std::string();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "the castle's (its rally's set-up)";
+}
+
+// Taps the tile and waits for its detail showing the empty tile's panel with the server's answer
+// (a tile no unit stands on); null when either does not come.
+platform::Task<mapscreens::TileDetailEmptyPanel*> OpenEmpty(worldmap::ISlgWorld& world, std::int32_t tile) {
+  if (!co_await detail_DemoScript::TapTile(world, tile)) co_return nullptr;
+  core::Log::Info("[Demo] tap the empty tile " + std::to_string(tile) + " on the world map");
+  mapscreens::TileDetailEmptyPanel* panel = nullptr;
+  auto shown = [&] {
+    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+    panel = detail ? dynamic_cast<mapscreens::TileDetailEmptyPanel*>(detail->Panel()) : nullptr;
+    return panel && panel->_c1 && panel->_c1->SelectedIndex() == 0;
+  };
+  if (!co_await WaitFor(shown, "the empty tile's detail")) co_return nullptr;
+  co_return panel;
+}
+
+// The empty tile beside the mine: its migrate button opens the camp's migration list (closed), and
+// its stationed button the march order for a stronghold there (closed unsent).
+platform::Task<std::string> EmptyTile(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailEmptyPanel* panel = co_await OpenEmpty(world, kEmptyTile);
+  if (!panel) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnMigrate, "the empty tile's migrate button")) co_return std::string();
+  // The migration list closes the tile detail it was opened from.
+  if (!co_await ShownAndClosed("SlgMigrateListDialog", "the camp's migration list")) co_return std::string();
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the tile detail to close")) co_return std::string();
+  panel = co_await OpenEmpty(world, kEmptyTile);
+  if (!panel) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnStationed, "the empty tile's stationed button")) co_return std::string();
+  if (!co_await WaitOrder("the stronghold's march order")) co_return std::string();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "the empty tile's (its migration list, its stronghold's march order)";
+}
+
+// The free mine: its reward box, then the collection's march order confirmed for the first team.
+platform::Task<std::string> CollectMine(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailResUnitPanel* panel = co_await OpenResource(world, kMineTile, "the gold mine");
+  if (!panel) co_return std::string();
+  const std::string state = Page(panel->_state);
+  if (!detail_DemoScript::Click(panel->_awardIcon, "the mine's reward box")) co_return std::string();
+  if (!panel->_boxTips || !panel->_boxTips->Visible()) {
+    core::Log::Error("[Demo] the gold mine's reward box did not show its rewards");
+    co_return std::string();
+  }
+  if (!detail_DemoScript::Click(panel->_btnCollect, "the mine's collect button")) co_return std::string();
+  auto order = co_await WaitOrder("the mine collection's march order");
+  if (!order) co_return std::string();
+  const std::string load = order->_selfValue ? order->_selfValue->Text() : std::string("(none)");
+  if (!detail_DemoScript::Click(order->_btnConfirm, "the march order's confirm button")) co_return std::string();
+  order.reset();
+  core::GameAgent* agent = core::GameAgent::Default();
+  auto marching = [agent] {
+    auto team = agent ? agent->Get<worldmap::SlgData>().CoachStore.GetElement(kTeam) : nullptr;
+    return team && team->State() == pbproto::SlgCoachState::SlgCoachStateMoving;
+  };
+  if (!co_await WaitFor(marching, "the first march team marching to the mine")) co_return std::string();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "the mine's (free page " + state + ", its reward box, the collection's march order loading " + load +
+         ", confirmed: team " + std::to_string(kTeam) + " marches)";
+}
+
+// The first team's screen from its icon on the map: the seated hero's soldiers icon opens the
+// seat's soldier pane, its first row's minus and add buttons change the count (held within the
+// seat's limit), and a tap beside
+// the pane sends the seat's soldiers back; the screen closed.
+platform::Task<std::string> EditTeamSoldiers(mapscreens::SlgWorldDialog& world) {
+  platform::GObject* icon = world._coachList ? world._coachList->GetChildAt(0) : nullptr;
+  if (!icon || !icon->FireClick()) {
+    core::Log::Error("[Demo] the first team's icon on the map took no tap");
+    co_return std::string();
+  }
+  core::Log::Info("[Demo] tap the first team's icon on the map");
+  std::shared_ptr<modes::SlgGroupDialog> team;
+  auto shown = [&] {
+    team = DemoScript::Visible<modes::SlgGroupDialog>("SlgGroupDialog");
+    return team && !team->_Coachs.empty();
+  };
+  if (!co_await WaitFor(shown, "the first team's screen")) co_return std::string();
+  modes::RoleLevel* seat = nullptr;
+  for (int i = 0; i < 5 && team->Pane() != 3; ++i) {
+    modes::RoleLevel* cell = team->Area().Cell(i);
+    if (!cell || !cell->soldiersClick || !cell->soldiersClick->FireClick()) continue;
+    core::Log::Info("[Demo] tap seat " + std::to_string(i + 1) + "'s soldiers icon");
+    seat = cell;
+  }
+  if (!seat || team->Pane() != 3 || !team->_soldierList || team->_soldierList->NumChildren() < 1) {
+    core::Log::Error("[Demo] no seat of the first team opened its soldier pane");
+    co_return std::string();
+  }
+  auto* row = dynamic_cast<modes::SoldierResizeItem*>(team->_soldierList->GetChildAt(0));
+  if (!row) {
+    core::Log::Error("[Demo] the soldier pane's first row is no soldier row");
+    co_return std::string();
+  }
+  const std::int64_t before = row->selectNum;
+  if (!detail_DemoScript::Click(row->_minusBtn, "the first soldier row's minus button")) co_return std::string();
+  const std::int64_t less = row->selectNum;
+  if (!detail_DemoScript::Click(row->_addBtn, "the first soldier row's add button")) co_return std::string();
+  const std::int64_t back = row->selectNum;
+  // The seat takes no more soldiers than its limit leaves: a count above it falls to the limit.
+  if (less >= before || back < less) {
+    core::Log::Error("[Demo] the soldier row counted " + std::to_string(before) + ", " + std::to_string(less) + ", " +
+                     std::to_string(back) + " for its minus and add");
+    co_return std::string();
+  }
+  if (!team->_mask || !team->_mask->FireClick() || team->Pane() != 0) {
+    core::Log::Error("[Demo] a tap beside the soldier pane did not close it");
+    co_return std::string();
+  }
+  core::Log::Info("[Demo] tap beside the soldier pane");
+  team->Close();
+  team.reset();
+  if (!co_await WaitFor([] { return Gone("SlgGroupDialog"); }, "the team screen to close")) co_return std::string();
+  co_return "the first team's seat soldiers from " + std::to_string(before) + " to " + std::to_string(less) + " and " +
+         std::to_string(back) + " by its minus and add buttons";
+}
+
+}  // namespace detail_DemoScriptWorld
+
+namespace detail_DemoScript {
+
+// The mark list's first row's edit button: the mark editor opens filled with the row's mark, the
+// player types a new description and saves it (the edit goes to the server), and the editor closes.
+platform::Task<bool> EditFirstMark(mapscreens::SlgMarkListDialog& marks) {
+  using detail_DemoScriptWorld::WaitFor;
+  platform::GObject* cell = marks._list && marks._list->NumChildren() > 0 ? marks._list->GetChildAt(0) : nullptr;
+  platform::GComponent* row = cell ? cell->AsCom() : nullptr;
+  const std::string desc = !marks.showInfo.empty() && marks.showInfo.front().info ? marks.showInfo.front().info->Desc : std::string();
+  if (!row || desc.empty() || !Click(row->GetChild("edit"), "the first mark's edit button")) {
+    core::Log::Error("[Demo] the mark list's first row has no mark to edit");
+    co_return false;
+  }
+  std::shared_ptr<mapscreens::SlgMarkDialog> editor;
+  auto filled = [&editor] {
+    editor = DemoScript::Visible<mapscreens::SlgMarkDialog>("SlgMarkDialog");
+    return editor && editor->_input && !editor->_input->Text().empty();
+  };
+  if (!co_await WaitFor(filled, "the mark editor filled with the first mark")) co_return false;
+  const std::string shown = editor->_input->Text();
+  if (shown != desc) {
+    core::Log::Error("[Demo] the mark editor shows \"" + shown + "\" for the mark \"" + desc + "\"");
+    co_return false;
+  }
+  const std::string typed = desc + " north";
+  editor->_input->Type(typed);
+  core::Log::Info("[Demo] type \"" + typed + "\" into the mark editor");
+  if (!Click(editor->_save, "the mark editor's save button")) co_return false;
+  editor.reset();
+  if (!co_await WaitFor([] { return detail_DemoScriptWorld::Gone("SlgMarkDialog"); }, "the saved mark editor to close")) {
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: a world-map mark edited from the mark list: \"" + desc + "\" shown in its editor, saved as \"" +
+                  typed + "\"");
+  co_return true;
+}
+
+platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world) {
+  const std::string quarry = co_await detail_DemoScriptWorld::AttackQuarry(world);
+  if (quarry.empty()) co_return false;
+  const std::string castle = co_await detail_DemoScriptWorld::RallyOnCastle(world);
+  if (castle.empty()) co_return false;
+  core::Log::Info("[Demo] reach: a resource tile's detail opened from the world map: " + quarry + ", then " + castle);
+  co_return true;
+}
+
+}  // namespace detail_DemoScript
+
+platform::Task<bool> DemoScript::CollectFromResources() {
+  using namespace detail_DemoScriptWorld;
+  auto world = co_await detail_DemoScript::OpenWorldWithTeams(1);
+  if (!world) co_return false;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !agent->Get<worldmap::SlgWorldDriver>().HasWorld()) {
+    core::Log::Error("[Demo] the world map is not there");
+    co_return false;
+  }
+  worldmap::SlgWorld& map = agent->Get<worldmap::SlgWorldDriver>().GetWorld();
+  const std::string soldiers = co_await EditTeamSoldiers(*world);
+  if (soldiers.empty()) co_return false;
+  // The player jumps to the mine by its position, typed into the world screen's position box.
+  if (!co_await JumpTo(*world, map, "14:24", worldmap::SlgTilePos{14, 24})) co_return false;
+  const std::string empty = co_await EmptyTile(map);
+  if (empty.empty()) co_return false;
+  const std::string mine = co_await CollectMine(map);
+  if (mine.empty()) co_return false;
+  core::Log::Info("[Demo] reach: a resource tile's collection sent from the world map: " + soldiers +
+                  ", then the jump to the typed position 14:24, " + empty + " and " + mine);
+  world->Close();
+  world.reset();
+  if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
+  auto home = detail_DemoScript::WaitHome({"SlgWorldDialog", "SlgTileDetailDialog"}, "the world screen",
+                                         detail_DemoScript::OutOfTheWorld, std::string());
+  co_return co_await std::move(home);
+}
+
+}  // namespace client
