@@ -296,6 +296,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "grand housekeeper's world missions planned" \
   "gem strengthened: g1 fed g2 from level 2 to 3" \
   "altar cell 1 seated h3 from the hero choice and took it off again" \
+  "altar cells tended: cell 1's cool-down sped up, cell 2 unlocked" \
   "hero h4 broken from the hero bag's break screen" \
   "hero h7 risen from the high star-up page from star 14 to 15, its awakening page shown" \
   "equipment e2 enchanted from its enchantment screen: word 1 on slot 1" \

@@ -1028,6 +1028,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await RunHouseKeeperWorldMissions();
   if (ok) ok = co_await StrengthenGem();
   if (ok) ok = co_await SeatAltarHero();
+  if (ok) ok = co_await TendAltarCells();
   if (ok) ok = co_await BreakSpareHero();
   if (ok) ok = co_await RiseHighStarHero();
   if (ok) ok = co_await EnchantWornEquipment();

@@ -373,6 +373,11 @@ class DemoScript {
   // cell and closes the seating result, taps the cell again and confirms the take-off box, waits
   // for the record of the hero off the altar, logs its reach line and goes back home.
   static platform::Task<bool> SeatAltarHero();
+  // At home (DemoScriptAltar.cpp): opens the altar from the main screen's button, shows its equipment
+  // and gem pages with a piece's detail each, speeds up the cooling cell, unlocks the next cell,
+  // finishes it at once and makes it valid, logs its reach line, taps the tab bar's contract tab and
+  // its back button, and goes back home.
+  static platform::Task<bool> TendAltarCells();
   // At home: opens the hero bag, taps its break button, taps two race tabs of the break screen and
   // the spare hero h4 among its candidates, taps the break button, waits for the server to take the
   // hero's record away, logs its reach line and goes back home.

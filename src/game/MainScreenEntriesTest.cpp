@@ -16,6 +16,7 @@
 #include "config/SystemUnlockTable.h"
 #include "data/TableHelper.h"
 #include "game/testing/BootedGameTest.h"
+#include "gear/artifacts/ui/AltarTabWidget.h"
 #include "home/CommunityDialog.h"
 #include "home/HomeServices.h"
 #include "home/MainDialog.h"
@@ -52,7 +53,7 @@ class MainScreenEntriesTest : public BootedGameTest {
     login::HomeEntry::StartHomeNode();
     for (SystemUnlockID id : {SystemUnlockID::GameClub, SystemUnlockID::VIPService, SystemUnlockID::TrainingQuick,
                               SystemUnlockID::HouseKeeperSkin, SystemUnlockID::WallLevelUp, SystemUnlockID::WallStarUp,
-                              SystemUnlockID::WallSkin})
+                              SystemUnlockID::WallSkin, SystemUnlockID::HeroAltar, SystemUnlockID::ArtifactContract})
       if (auto handler = unlock::SysFuncHelper::GetFuncImplt(id, 0)) handler->LoadConfig(true);
     main = OpenScreen<home::MainDialog>("MainDialog");
     ASSERT_TRUE(main && main->_list2);
@@ -126,6 +127,7 @@ TEST_F(MainScreenEntriesTest, EachButtonOpensItsEntrysScreen) {
           {SystemUnlockID::TrainingQuick, "TrainingQuickDialog"},
           {SystemUnlockID::HouseKeeperSkin, "HouseKeeperSkinDialog"},
           {SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"},
+          {SystemUnlockID::HeroAltar, "HeroAltarDialog"},
       },
       [&](SystemUnlockID id) { return ColumnButton(id); });
 }
@@ -190,9 +192,34 @@ TEST_F(MainScreenEntriesTest, TheWallButtonLeadsToTheWallsTabStrip) {
   EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("WallStarUpDialog"); }));
 }
 
+// The altar's entry leads to the altar under its tab bar, which lists the altar and the artifact
+// contracts (open from the login's season on); the contract tab opens the contracts, and the bar's
+// back button closes both screens.
+TEST_F(MainScreenEntriesTest, TheAltarButtonLeadsToTheAltarsTabBar) {
+  PushLogin({"PlayerInfoNotify"});
+  ASSERT_TRUE(TapOpens(SystemUnlockID::HeroAltar, "HeroAltarDialog"));
+  auto altar = ui::UIDialogManager::Instance().GetDialog("HeroAltarDialog");
+  ASSERT_NE(altar, nullptr);
+  std::shared_ptr<gear::AltarTabWidget> tabs;
+  ASSERT_TRUE(bed.StepUntil([&] {
+    for (const auto& widget : altar->widgets())
+      if (auto found = std::dynamic_pointer_cast<gear::AltarTabWidget>(widget)) tabs = found;
+    return tabs && tabs->state == ui::State::Visible && tabs->_tabList && tabs->_tabList->Count() == 2;
+  }));
+  widget::SysFuncButton* contracts = tabs->_tabList->GetButton(SystemUnlockID::ArtifactContract);
+  ASSERT_NE(contracts, nullptr);
+  EXPECT_TRUE(contracts->FireClick());
+  EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("ArtifactContractDialog"); }));
+  ASSERT_NE(tabs->_backBtn, nullptr);
+  EXPECT_TRUE(tabs->_backBtn->FireClick());
+  EXPECT_TRUE(bed.StepUntil([] {
+    return !ui::UIHelper::IsDialogVisible("HeroAltarDialog") && !ui::UIHelper::IsDialogVisible("ArtifactContractDialog");
+  }));
+}
+
 // Entries whose tap opens their row's screen, with no main-screen column of their own in the
 // sample: a feature button bound to each (as the screens that carry them bind it), tapped, opens
-// the screen the row names; the chat, summoning, relic, altar, camp-skin and hard-chapter
+// the screen the row names; the chat, summoning, relic, second altar, camp-skin and hard-chapter
 // preview entries are open to the demo account.
 TEST_F(MainScreenEntriesTest, ABoundButtonOfAnEntryOpensTheScreenItsRowNames) {
   EachTapOpens(
