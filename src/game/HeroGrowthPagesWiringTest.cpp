@@ -4,6 +4,11 @@
 #include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroDialog.h"
+#include "hero/ui/HeroGradeUpDialog.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "player/UITextHelper.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/StarReturnDialog.h"
 #include "hero/ui/StarVRiseDialog.h"
@@ -59,6 +64,29 @@ TEST_F(HeroGrowthPagesWiringTest, TheStarReturnAndTheTargetRiseOpenByTheirRows) 
   EXPECT_NE(dynamic_cast<hero::IStarVRiseDialog*>(target), nullptr);
   EXPECT_NE(target->_addBtn, nullptr);  // the plus button's class from its package item
   EXPECT_NE(target->_minusBtn, nullptr);
+}
+
+// Through the real start-up and the sample package: the hero list's rows draw each seated hero of
+// the login in the common hero cell (a plain stand-in drew no hero and took no red dot), and the
+// grade-up box's before and after cells are hero cells too.
+TEST_F(HeroGrowthPagesWiringTest, TheHeroListsRowsAndTheGradeUpBoxDrawTheirHeroesInHeroCells) {
+  PushLogin({"HeroNotify"});
+  auto list = OpenScreen<hero::HeroDialog>("HeroDialog");
+  ASSERT_TRUE(list && list->_list);
+  ASSERT_TRUE(bed.StepUntil([&] { return list->_list->NumChildren() == 2; }));  // h1 and h2 are seated
+  const std::vector<std::int32_t> levels{5, 3};  // the login's levels of h1 and h2
+  for (int i = 0; i < 2; ++i) {
+    auto* row = dynamic_cast<hero::HeorDialogItem*>(list->_list->GetChildAt(i));
+    ASSERT_NE(row, nullptr) << i;
+    auto* role = dynamic_cast<hero::UnitRole*>(row->roleItem);
+    ASSERT_NE(role, nullptr) << i;
+    ASSERT_NE(role->level, nullptr) << i;
+    EXPECT_EQ(role->level->Text(), player::UITextHelper::GetLevel(levels[static_cast<std::size_t>(i)], false)) << i;
+  }
+  auto grade = OpenScreen<hero::HeroGradeUpDialog>("HeroGradeUpDialog");
+  ASSERT_NE(grade, nullptr);
+  EXPECT_NE(dynamic_cast<hero::UnitRole*>(grade->_role1), nullptr);
+  EXPECT_NE(dynamic_cast<hero::UnitRole*>(grade->_role2), nullptr);
 }
 
 // Through the real start-up: the skin rules' pop-up opener announces a new skin, the reward dialog

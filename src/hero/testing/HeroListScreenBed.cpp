@@ -98,15 +98,18 @@ HeroListScreenBed::HeroListScreenBed() : bed_({"testdata/server/player.json", "t
 
   std::vector<ui::DialogType> types = RegisterHeroListScreens();
   platform::UIObjectFactory::SetPackageItemExtension("ui://HeroList/Role", [] { return std::make_shared<RecordingRole>(); });
-  // The detail's equipment slots are the common slot cell, as in the running client.
+  // The rows' and boxes' hero cells and the detail's equipment slots are the common cells, as in
+  // the running client.
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_Role", [] { return std::make_shared<RecordingRole>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_EquipSlot",
                                                      [] { return std::make_shared<RecordingEquipSlot>(); });
-  if (!platform::UIPackage::GetItemByURL("ui://Common/Unit_EquipSlot")) {
-    platform::ObjectDesc slot;
-    slot.width = slot.height = 100;
+  for (const char* name : {"Unit_Role", "Unit_EquipSlot"}) {
+    if (platform::UIPackage::GetItemByURL(std::string("ui://Common/") + name)) continue;
+    platform::ObjectDesc cell;
+    cell.width = cell.height = 100;
     auto common = platform::UIPackage::GetByName("Common");
     if (!common) common = platform::UIPackage::AddPackage("Common");
-    common->AddComponentDesc("Unit_EquipSlot", slot);
+    common->AddComponentDesc(name, cell);
   }
   for (const char* url : {"ui://HeroList/Cell", "ui://HeroList/AttrLine", "ui://HeroList/Skill"}) {
     platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<RecordingCell>(); });
