@@ -6,6 +6,10 @@
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroDialog.h"
 #include "hero/ui/HeroGradeUpDialog.h"
+#include "hero/ui/HeroStarUpDialog.h"
+#include "hero/ui/HeroStats.h"
+#include "hero/ui/HeroUpgradeDialog.h"
+#include "hero/ui/UpgradePage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
@@ -67,9 +71,10 @@ TEST_F(HeroGrowthPagesWiringTest, TheStarReturnAndTheTargetRiseOpenByTheirRows) 
 }
 
 // Through the real start-up and the sample package: the hero list's rows draw each seated hero of
-// the login in the common hero cell (a plain stand-in drew no hero and took no red dot), and the
-// grade-up box's before and after cells are hero cells too.
-TEST_F(HeroGrowthPagesWiringTest, TheHeroListsRowsAndTheGradeUpBoxDrawTheirHeroesInHeroCells) {
+// the login in the common hero cell (a plain stand-in drew no hero and took no red dot), the
+// grade-up box's before and after cells are hero cells too, and the detail's level and star-up
+// pages show their heroes in the statistics blocks of their classes (plain cells drew none).
+TEST_F(HeroGrowthPagesWiringTest, TheHeroListAndDetailPagesDrawTheirHeroesInTheirCells) {
   PushLogin({"HeroNotify"});
   auto list = OpenScreen<hero::HeroDialog>("HeroDialog");
   ASSERT_TRUE(list && list->_list);
@@ -87,6 +92,19 @@ TEST_F(HeroGrowthPagesWiringTest, TheHeroListsRowsAndTheGradeUpBoxDrawTheirHeroe
   ASSERT_NE(grade, nullptr);
   EXPECT_NE(dynamic_cast<hero::UnitRole*>(grade->_role1), nullptr);
   EXPECT_NE(dynamic_cast<hero::UnitRole*>(grade->_role2), nullptr);
+  CloseScreen("HeroGradeUpDialog");
+
+  // The first row's hero cell opens the detail, whose level page carries the statistics block of
+  // the level page; the star-up page of the same hero carries that of the star-up page.
+  auto* first = dynamic_cast<hero::HeorDialogItem*>(list->_list->GetChildAt(0));
+  ASSERT_TRUE(first && first->roleItem);
+  EXPECT_TRUE(first->roleItem->FireClick());
+  auto detail = WaitVisible<hero::HeroUpgradeDialog>();
+  ASSERT_TRUE(detail && detail->_upgrade);
+  EXPECT_NE(dynamic_cast<hero::HeroStats2*>(detail->_upgrade->_stats), nullptr);
+  auto star = OpenScreen<hero::HeroStarUpDialog>("HeroStarUpDialog");
+  ASSERT_TRUE(star && star->_starUp);
+  EXPECT_NE(dynamic_cast<hero::HeroStats*>(star->_starUp->_stats), nullptr);
 }
 
 // Through the real start-up: the skin rules' pop-up opener announces a new skin, the reward dialog
