@@ -9,7 +9,10 @@
 #include "hero/ui/HeroStarUpDialog.h"
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/HeroUpgradeDialog.h"
+#include "hero/ui/UnitStarQuality.h"
+#include "hero/ui/Unit_LevelTips.h"
 #include "hero/ui/UpgradePage.h"
+#include "gear/jewelry/ui/UnitJewelry.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
@@ -72,8 +75,9 @@ TEST_F(HeroGrowthPagesWiringTest, TheStarReturnAndTheTargetRiseOpenByTheirRows) 
 
 // Through the real start-up and the sample package: the hero list's rows draw each seated hero of
 // the login in the common hero cell (a plain stand-in drew no hero and took no red dot), the
-// grade-up box's before and after cells are hero cells too, and the detail's level and star-up
-// pages show their heroes in the statistics blocks of their classes (plain cells drew none).
+// grade-up box's before and after cells are hero cells too, the list's level-cap explanation is its
+// widget, and the detail shows its hero's stars, quality and jewel slots in their cells and its
+// level and star-up pages in the statistics blocks of their classes (plain cells drew none).
 TEST_F(HeroGrowthPagesWiringTest, TheHeroListAndDetailPagesDrawTheirHeroesInTheirCells) {
   PushLogin({"HeroNotify"});
   auto list = OpenScreen<hero::HeroDialog>("HeroDialog");
@@ -88,6 +92,7 @@ TEST_F(HeroGrowthPagesWiringTest, TheHeroListAndDetailPagesDrawTheirHeroesInThei
     ASSERT_NE(role->level, nullptr) << i;
     EXPECT_EQ(role->level->Text(), player::UITextHelper::GetLevel(levels[static_cast<std::size_t>(i)], false)) << i;
   }
+  EXPECT_NE(dynamic_cast<hero::Unit_LevelTips*>(list->_info), nullptr);  // the level-cap explanation
   auto grade = OpenScreen<hero::HeroGradeUpDialog>("HeroGradeUpDialog");
   ASSERT_NE(grade, nullptr);
   EXPECT_NE(dynamic_cast<hero::UnitRole*>(grade->_role1), nullptr);
@@ -102,6 +107,10 @@ TEST_F(HeroGrowthPagesWiringTest, TheHeroListAndDetailPagesDrawTheirHeroesInThei
   auto detail = WaitVisible<hero::HeroUpgradeDialog>();
   ASSERT_TRUE(detail && detail->_upgrade);
   EXPECT_NE(dynamic_cast<hero::HeroStats2*>(detail->_upgrade->_stats), nullptr);
+  EXPECT_NE(dynamic_cast<hero::UnitStarQuality*>(detail->_stars), nullptr);
+  EXPECT_NE(dynamic_cast<hero::UnitQualityLabel*>(detail->_rank), nullptr);
+  EXPECT_NE(dynamic_cast<gear::JewelrySlot*>(detail->_jewelrySlot1), nullptr);
+  EXPECT_NE(dynamic_cast<gear::JewelrySlot*>(detail->_jewelrySlot2), nullptr);
   auto star = OpenScreen<hero::HeroStarUpDialog>("HeroStarUpDialog");
   ASSERT_TRUE(star && star->_starUp);
   EXPECT_NE(dynamic_cast<hero::HeroStats*>(star->_starUp->_stats), nullptr);

@@ -103,13 +103,25 @@ HeroListScreenBed::HeroListScreenBed() : bed_({"testdata/server/player.json", "t
   platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_Role", [] { return std::make_shared<RecordingRole>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_EquipSlot",
                                                      [] { return std::make_shared<RecordingEquipSlot>(); });
-  for (const char* name : {"Unit_Role", "Unit_EquipSlot"}) {
-    if (platform::UIPackage::GetItemByURL(std::string("ui://Common/") + name)) continue;
+  // The detail's stars, quality label and jewel slots and the list's level-cap explanation are the
+  // shared cells too, recorded.
+  for (const char* url : {"ui://Common/Unit_StarQuality", "ui://Common/Unit_QualityLabel", "ui://Common/JewelrySlot",
+                          "ui://Role/Unit_LevelTips"}) {
+    platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<RecordingCell>(); });
+  }
+  const std::pair<const char*, const char*> shared[] = {{"Common", "Unit_Role"},         {"Common", "Unit_EquipSlot"},
+                                                        {"Common", "Unit_StarQuality"},  {"Common", "Unit_QualityLabel"},
+                                                        {"Common", "JewelrySlot"},       {"Role", "Unit_LevelTips"}};
+  for (const auto& [package, name] : shared) {
+    if (platform::UIPackage::GetItemByURL(std::string("ui://") + package + "/" + name)) continue;
     platform::ObjectDesc cell;
     cell.width = cell.height = 100;
-    auto common = platform::UIPackage::GetByName("Common");
-    if (!common) common = platform::UIPackage::AddPackage("Common");
-    common->AddComponentDesc(name, cell);
+    auto owner = platform::UIPackage::GetByName(package);
+    if (!owner) {
+      owner = platform::UIPackage::AddPackage(package);
+      if (std::string(package) != "Common") madePackages_.emplace_back(package);
+    }
+    owner->AddComponentDesc(name, cell);
   }
   for (const char* url : {"ui://HeroList/Cell", "ui://HeroList/AttrLine", "ui://HeroList/Skill"}) {
     platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<RecordingCell>(); });
@@ -154,6 +166,8 @@ HeroListScreenBed::~HeroListScreenBed() {
   config::HeroDecomposeTable::Instance().Unload();
   config::ParameterTable::HeroLevelMax = savedLevelMax_;
   platform::UIObjectFactory::Clear();
+  for (const std::string& package : madePackages_) platform::UIPackage::RemovePackage(package);
+  madePackages_.clear();
   if (collection_) {
     HeroCollectionServices::Reset();
     platform::UIPackage::RemovePackage("HeroCollection");
