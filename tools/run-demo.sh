@@ -302,6 +302,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "equipment e2 enchanted from its enchantment screen: word 1 on slot 1" \
   "equipment e1 forged from its forge screen with a: experience 0 to 10" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \
+  "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
   "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \

@@ -1033,6 +1033,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await RiseHighStarHero();
   if (ok) ok = co_await EnchantWornEquipment();
   if (ok) ok = co_await ForgeWornEquipment();
+  if (ok) ok = co_await BondSpareHeroes();
   if (ok) ok = co_await RiseStarWithMaterial();
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();

@@ -378,6 +378,11 @@ class DemoScript {
   // finishes it at once and makes it valid, logs its reach line, taps the tab bar's contract tab and
   // its back button, and goes back home.
   static platform::Task<bool> TendAltarCells();
+  // At home (DemoScriptBond.cpp): opens the detail of the spare hero h8 from the hero bag, its bond
+  // button and the bond screen's partner cell, picks h7 in the partner choice and taps its OK
+  // button, waits for the bond on the bond screen, undoes it through the same choice, logs its reach
+  // line and goes back home.
+  static platform::Task<bool> BondSpareHeroes();
   // At home: opens the hero bag, taps its break button, taps two race tabs of the break screen and
   // the spare hero h4 among its candidates, taps the break button, waits for the server to take the
   // hero's record away, logs its reach line and goes back home.
