@@ -293,6 +293,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp building upgrade started from its screen's limit widget: first-aid post 11201 from level 1" \
   "base scene moved by the player's input" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
+  "hero card 7101 picked from the selection box 2002" \
   "grand housekeeper's world missions planned" \
   "gem strengthened: g1 fed g2 from level 2 to 3" \
   "altar cell 1 seated h3 from the hero choice and took it off again" \

@@ -1024,6 +1024,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkTravelBoard();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
+  if (ok) ok = co_await PickFromSelectBox();
   if (ok) ok = co_await OpenBagPiecesAndRankRewards();
   if (ok) ok = co_await RunHouseKeeperWorldMissions();
   if (ok) ok = co_await StrengthenGem();

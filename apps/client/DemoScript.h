@@ -383,6 +383,10 @@ class DemoScript {
   // button, waits for the bond on the bond screen, undoes it through the same choice, logs its reach
   // line and goes back home.
   static platform::Task<bool> BondSpareHeroes();
+  // At home (DemoScriptSelectBox.cpp): opens the bag from the base screen, the hero selection box's
+  // use dialog, picks its first hero card and taps OK, waits for the server's record of the box used
+  // and the card got, logs its reach line and goes back home.
+  static platform::Task<bool> PickFromSelectBox();
   // At home: opens the hero bag, taps its break button, taps two race tabs of the break screen and
   // the spare hero h4 among its candidates, taps the break button, waits for the server to take the
   // hero's record away, logs its reach line and goes back home.
