@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -29,23 +30,12 @@
 
 namespace client {
 
-namespace detail_DemoScript {
-// DemoScript.cpp's wait, bounded on both clocks, with its Error line when it gives up; its tap of
-// a button with its "[Demo] tap" line; its wait for the main screen with none of `gone` open.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-bool Click(platform::GObject* control, const char* what);
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
-                              std::string after);
-}  // namespace detail_DemoScript
-
 namespace detail_DemoScriptAltar {
 
-using Altar = hero::HeroAltarDialog;
+using detail_DemoScript::Click;
+using detail_DemoScript::WaitUntil;
 
-// A coroutine of its own, so that the condition lives as long as the wait.
-platform::Task<bool> WaitFor(std::function<bool()> done, std::string what) {
-  co_return co_await detail_DemoScript::WaitFor(done, what.c_str(), {});
-}
+using Altar = hero::HeroAltarDialog;
 
 hero::HeroData* Heroes() {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -95,22 +85,24 @@ int VisibleBrands(const Altar::AltarPage* page) {
 
 // Taps the cell item and the OK button of the message box the tap opens, then waits for the
 // server's record of the cell in `state`.
-platform::Task<bool> TapCellThroughBox(const Altar& altar, int index, std::int32_t cellId, int state, std::string what) {
+platform::Task<bool> TapCellThroughBox(const Altar& altar, int index, std::int32_t cellId, int state,
+                                       std::string what) {
   const bool tapped = CellItem(altar, index) && CellItem(altar, index)->FireClick();
   core::Log::Info("[Demo] tap the altar's " + what + (tapped ? "" : " (not taken)"));
   if (!tapped) co_return false;
   std::shared_ptr<quest::MsgDialog> box;
-  if (!co_await WaitFor([&] { return (box = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) != nullptr; },
+  if (!co_await WaitUntil([&] { return (box = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) != nullptr; },
                         what + "'s box"))
     co_return false;
   core::Log::Info("[Demo] " + what + "'s box: \"" + box->content() + "\"");
   platform::GObject* widget = box->Content ? box->Content->GetChild("widget") : nullptr;
   platform::GObject* ok = widget && widget->AsCom() ? widget->AsCom()->GetChild("okBtn") : nullptr;
-  if (!detail_DemoScript::Click(ok, (what + "'s OK button").c_str())) co_return false;
+  if (!Click(ok, (what + "'s OK button").c_str())) co_return false;
   box.reset();
-  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); }, what + "'s box to close"))
+  const auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); };
+  if (!co_await WaitUntil(closed, what + "'s box to close"))
     co_return false;
-  co_return co_await WaitFor([cellId, state] { return CellState(cellId) == state; },
+  co_return co_await WaitUntil([cellId, state] { return CellState(cellId) == state; },
                              "the server's record of altar cell " + std::to_string(cellId) + " in state " +
                                  std::to_string(state));
 }
@@ -119,8 +111,8 @@ platform::Task<bool> TapCellThroughBox(const Altar& altar, int index, std::int32
 // closes it.
 platform::Task<bool> ShowPagePiece(const Altar& altar, const char* tab, Altar::AltarPage* page, bool equip,
                                    const char* detail) {
-  if (!detail_DemoScript::Click(WidgetChild(altar, tab), (std::string("the altar's ") + tab).c_str())) co_return false;
-  if (!co_await WaitFor([page] { return VisibleBrands(page) > 0; }, std::string("the brands of the altar's ") + tab))
+  if (!Click(WidgetChild(altar, tab), (std::string("the altar's ") + tab).c_str())) co_return false;
+  if (!co_await WaitUntil([page] { return VisibleBrands(page) > 0; }, std::string("the brands of the altar's ") + tab))
     co_return false;
   const auto& brand = page->brands().front();
   platform::GComponent* cell = brand ? (equip ? brand->_equip : brand->_gemstone) : nullptr;
@@ -129,9 +121,10 @@ platform::Task<bool> ShowPagePiece(const Altar& altar, const char* tab, Altar::A
                   (tapped ? "" : " (not taken)"));
   if (!tapped) co_return false;
   auto& dialogs = ui::UIDialogManager::Instance();
-  if (!co_await WaitFor([&] { return DemoScript::Visible<ui::UIDialog>(detail) != nullptr; }, detail)) co_return false;
+  const auto opened = [&] { return DemoScript::Visible<ui::UIDialog>(detail) != nullptr; };
+  if (!co_await WaitUntil(opened, detail)) co_return false;
   if (auto shown = dialogs.GetDialog(detail)) shown->Close();
-  co_return co_await WaitFor([&] { return !dialogs.GetDialog(detail); }, std::string(detail) + " to close");
+  co_return co_await WaitUntil([&] { return !dialogs.GetDialog(detail); }, std::string(detail) + " to close");
 }
 
 }  // namespace detail_DemoScriptAltar
@@ -139,14 +132,15 @@ platform::Task<bool> ShowPagePiece(const Altar& altar, const char* tab, Altar::A
 platform::Task<bool> DemoScript::TendAltarCells() {
   using namespace detail_DemoScriptAltar;
   auto main = Visible<home::MainDialog>("MainDialog");
-  widget::SysFuncButton* entry = main && main->_list2 ? main->_list2->GetButton(config::SystemUnlockID::HeroAltar) : nullptr;
-  if (!detail_DemoScript::Click(entry, "the main screen's altar button")) co_return false;
+  widget::SysFuncButton* entry =
+      main && main->_list2 ? main->_list2->GetButton(config::SystemUnlockID::HeroAltar) : nullptr;
+  if (!Click(entry, "the main screen's altar button")) co_return false;
   std::shared_ptr<Altar> altar;
   const auto shown = [&] {
     altar = Visible<Altar>("HeroAltarDialog");
     return altar && CellItem(*altar, 1) != nullptr;
   };
-  if (!co_await WaitFor(shown, "the altar's cells")) co_return false;
+  if (!co_await WaitUntil(shown, "the altar's cells")) co_return false;
   const std::string heroBrands = Brands(altar->_heroPage.get());
 
   // The altar's pieces on their owners' brands, each piece's cell opening its detail.
@@ -154,12 +148,13 @@ platform::Task<bool> DemoScript::TendAltarCells() {
   const std::string equipBrands = Brands(altar->_equipPage.get());
   if (!co_await ShowPagePiece(*altar, "gemTab", altar->_gemPage.get(), false, "GemAltarDialog")) co_return false;
   const std::string gemBrands = Brands(altar->_gemPage.get());
-  if (!detail_DemoScript::Click(WidgetChild(*altar, "roleTab"), "the altar's roleTab")) co_return false;
-  core::Log::Info("[Demo] the altar's brands: heroes " + heroBrands + "; equipment " + equipBrands + "; gems " + gemBrands);
+  if (!Click(WidgetChild(*altar, "roleTab"), "the altar's roleTab")) co_return false;
+  core::Log::Info("[Demo] the altar's brands: heroes " + heroBrands + "; equipment " + equipBrands + "; gems " +
+                  gemBrands);
 
   // Cell 1 cools down since the hero was taken off; cell 2 is the next closed cell.
   constexpr int kValid = 3;
-  if (!co_await WaitFor([] { return CellState(1) == 4; }, "altar cell 1 cooling down")) co_return false;
+  if (!co_await WaitUntil([] { return CellState(1) == 4; }, "altar cell 1 cooling down")) co_return false;
   if (!co_await TapCellThroughBox(*altar, 0, 1, kValid, "cooling cell 1")) co_return false;
   if (!co_await TapCellThroughBox(*altar, 1, 2, 1, "closed cell 2")) co_return false;
   // The unlocking cell counts down to its end.
@@ -170,7 +165,7 @@ platform::Task<bool> DemoScript::TendAltarCells() {
   if (!co_await TapCellThroughBox(*altar, 1, 2, 2, "unlocking cell 2")) co_return false;
   const bool made = CellItem(*altar, 1) && CellItem(*altar, 1)->FireClick();
   core::Log::Info(std::string("[Demo] tap the altar's unlocked cell 2") + (made ? "" : " (not taken)"));
-  if (!made || !co_await WaitFor([] { return CellState(2) == kValid; }, "altar cell 2 made valid")) co_return false;
+  if (!made || !co_await WaitUntil([] { return CellState(2) == kValid; }, "altar cell 2 made valid")) co_return false;
   core::Log::Info("[Demo] reach: altar cells tended: cell 1's cool-down sped up, cell 2 unlocked (" + left +
                   " left), finished at once and made valid; brands of heroes " + heroBrands + ", equipment " +
                   equipBrands + ", gems " + gemBrands);
@@ -184,14 +179,14 @@ platform::Task<bool> DemoScript::TendAltarCells() {
     }
     return tabs && tabs->_tabList && tabs->_tabList->GetButton(config::SystemUnlockID::ArtifactContract);
   };
-  if (!co_await WaitFor(tabsShown, "the altar's tab bar")) co_return false;
-  if (!detail_DemoScript::Click(tabs->_tabList->GetButton(config::SystemUnlockID::ArtifactContract),
+  if (!co_await WaitUntil(tabsShown, "the altar's tab bar")) co_return false;
+  if (!Click(tabs->_tabList->GetButton(config::SystemUnlockID::ArtifactContract),
                                 "the tab bar's artifact contract tab"))
     co_return false;
-  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("ArtifactContractDialog") != nullptr; },
+  if (!co_await WaitUntil([] { return Visible<ui::UIDialog>("ArtifactContractDialog") != nullptr; },
                         "the artifact contracts"))
     co_return false;
-  if (!detail_DemoScript::Click(tabs->_backBtn, "the tab bar's back button")) co_return false;
+  if (!Click(tabs->_backBtn, "the tab bar's back button")) co_return false;
   tabs.reset();
   altar.reset();
   std::vector<std::string> gone{"HeroAltarDialog", "ArtifactContractDialog", "MsgDialog"};

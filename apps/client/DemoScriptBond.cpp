@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "core/Log.h"
 #include "hero/data/HeroBondHelper.h"
 #include "hero/ui/HeroBondsMainDialog.h"
@@ -22,23 +23,10 @@
 
 namespace client {
 
-namespace detail_DemoScript {
-// DemoScript.cpp's wait, its tap of a button, its wait for the main screen, the hero bag's cell of a
-// hero tapped from home, and the hero screens over the bag closed.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-bool Click(platform::GObject* control, const char* what);
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
-                              std::string after);
-platform::Task<bool> TapHeroInBag(const char* heroUid);
-void CloseHeroBagScreens();
-}  // namespace detail_DemoScript
-
 namespace detail_DemoScriptBond {
 
-// A coroutine of its own, so that the condition lives as long as the wait.
-platform::Task<bool> WaitFor(std::function<bool()> done, std::string what) {
-  co_return co_await detail_DemoScript::WaitFor(done, what.c_str(), {});
-}
+using detail_DemoScript::Click;
+using detail_DemoScript::WaitUntil;
 
 bool Tap(platform::GObject* control, const std::string& what) {
   const bool taken = control && control->FireClick();
@@ -58,14 +46,14 @@ platform::Task<bool> DemoScript::BondSpareHeroes() {
     detail = Visible<hero::HeroUpgradeDialog>("HeroUpgradeDialog");
     return detail && detail->_bonds && detail->_bonds->Content() && detail->_heroWrapInfo.UID() == kHero;
   };
-  if (!co_await WaitFor(detailShown, "the hero detail's bond button")) co_return false;
+  if (!co_await WaitUntil(detailShown, "the hero detail's bond button")) co_return false;
   if (!Tap(detail->_bonds->Content(), "the hero detail's bond button")) co_return false;
   std::shared_ptr<hero::HeroBondsMainDialog> bonds;
   const auto bondsShown = [&] {
     bonds = Visible<hero::HeroBondsMainDialog>("HeroBondsMainDialog");
     return bonds && bonds->curHeroUId == kHero && bonds->_bondRole2 && bonds->_bondRole2->Content();
   };
-  if (!co_await WaitFor(bondsShown, "the bond screen")) co_return false;
+  if (!co_await WaitUntil(bondsShown, "the bond screen")) co_return false;
   // The partner choice from the bond screen's partner cell: h7's cell tapped (on or off) and OK.
   const auto choose = [&](bool on) -> platform::Task<bool> {
     if (!Tap(bonds->_bondRole2->Content(), "the bond screen's partner cell")) co_return false;
@@ -74,7 +62,7 @@ platform::Task<bool> DemoScript::BondSpareHeroes() {
       choice = Visible<hero::HeroSelectBondDialog>("HeroSelectBondDialog");
       return choice && choice->_list && !choice->_wrapInfos.empty();
     };
-    if (!co_await WaitFor(offered, "the bond partner choice")) co_return false;
+    if (!co_await WaitUntil(offered, "the bond partner choice")) co_return false;
     int index = -1;
     for (std::size_t i = 0; i < choice->_wrapInfos.size(); ++i) {
       if (choice->_wrapInfos[i].UID() == kPartner) index = static_cast<int>(i);
@@ -85,13 +73,14 @@ platform::Task<bool> DemoScript::BondSpareHeroes() {
     }
     choice->_list->ScrollToView(index);
     co_await platform::Yield();
-    if (!Tap(choice->_list->GetItemAt(index), std::string("the bond partner choice's cell of ") + kPartner)) co_return false;
+    const std::string cell = std::string("the bond partner choice's cell of ") + kPartner;
+    if (!Tap(choice->_list->GetItemAt(index), cell)) co_return false;
     const std::size_t chosen = choice->_selectUIDs->size();
     if (chosen != (on ? 1u : 0u)) {
-      core::Log::Error(std::string("[Demo] the bond partner choice holds ") + std::to_string(chosen) + " heroes after the tap");
+      core::Log::Error("[Demo] the bond partner choice holds " + std::to_string(chosen) + " heroes after the tap");
       co_return false;
     }
-    if (!detail_DemoScript::Click(choice->_okBtn, "the bond partner choice's OK button")) co_return false;
+    if (!Click(choice->_okBtn, "the bond partner choice's OK button")) co_return false;
     co_return true;
   };
   if (!co_await choose(true)) co_return false;
@@ -99,12 +88,12 @@ platform::Task<bool> DemoScript::BondSpareHeroes() {
     return hero::HeroBondHelper::GetHeroBondUid(kHero) == kPartner && bonds->isHaveBondHero &&
            bonds->curBondHeroUId == kPartner;
   };
-  if (!co_await WaitFor(bonded, std::string("the bond of ") + kHero + " and " + kPartner + " on the bond screen"))
+  if (!co_await WaitUntil(bonded, std::string("the bond of ") + kHero + " and " + kPartner + " on the bond screen"))
     co_return false;
   const std::int32_t active = bonds->activeSkillIndex;
   if (!co_await choose(false)) co_return false;
   const auto undone = [&] { return hero::HeroBondHelper::GetHeroBondUid(kHero).empty() && !bonds->isHaveBondHero; };
-  if (!co_await WaitFor(undone, "the bond undone on the bond screen")) co_return false;
+  if (!co_await WaitUntil(undone, "the bond undone on the bond screen")) co_return false;
   core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " bonded with " + kPartner +
                   " from the bond screen's partner choice and the bond undone: the screen showed the partner with " +
                   std::to_string(active) + " bond skills active");
@@ -112,8 +101,8 @@ platform::Task<bool> DemoScript::BondSpareHeroes() {
   bonds.reset();
   detail.reset();
   detail_DemoScript::CloseHeroBagScreens();
-  std::vector<std::string> gone{"HeroBondsMainDialog", "HeroSelectBondDialog", "HeroUpgradeDialog", "HeroDetailTabWidget",
-                                "HeroBagDialog1"};
+  std::vector<std::string> gone{"HeroBondsMainDialog", "HeroSelectBondDialog", "HeroUpgradeDialog",
+                                "HeroDetailTabWidget", "HeroBagDialog1"};
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the bond screen", {}, {});
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "commerce/BagDialog.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
@@ -24,26 +25,13 @@
 
 namespace client {
 
-namespace detail_DemoScript {
-// DemoScript.cpp's wait, its tap of a button, its wait for the main screen, its tap of a base-screen
-// button and its use of a bag item through the bag's cell and use button.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-bool Click(platform::GObject* control, const char* what);
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
-                              std::string after);
-platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string& what);
-platform::Task<bool> UseFromBag(commerce::BagDialog& bag, std::int32_t id);
-}  // namespace detail_DemoScript
-
 namespace detail_DemoScriptSelectBox {
+
+using detail_DemoScript::Click;
+using detail_DemoScript::WaitUntil;
 
 constexpr std::int32_t kBox = 2002;   // the sample's hero selection box, two in the demo bag
 constexpr std::int32_t kCard = 7101;  // its first choice, the hero card of hero 7
-
-// A coroutine of its own, so that the condition lives as long as the wait.
-platform::Task<bool> WaitFor(std::function<bool()> done, std::string what) {
-  co_return co_await detail_DemoScript::WaitFor(done, what.c_str(), {});
-}
 
 std::int64_t Held(std::int32_t id) {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -56,7 +44,7 @@ platform::Task<bool> DemoScript::PickFromSelectBox() {
   using namespace detail_DemoScriptSelectBox;
   if (!co_await detail_DemoScript::TapBaseButton(config::SystemUnlockID::Bag, "bag")) co_return false;
   std::shared_ptr<commerce::BagDialog> bag;
-  if (!co_await WaitFor([&] { return (bag = Visible<commerce::BagDialog>("BagDialog")) != nullptr; }, "the bag"))
+  if (!co_await WaitUntil([&] { return (bag = Visible<commerce::BagDialog>("BagDialog")) != nullptr; }, "the bag"))
     co_return false;
   const std::int64_t boxes = Held(kBox);
   const std::int64_t cards = Held(kCard);
@@ -66,25 +54,25 @@ platform::Task<bool> DemoScript::PickFromSelectBox() {
     use = Visible<item::ItemUseDialog>("ItemUseDialog");
     return use && use->_list2 && use->_list2->NumChildren() > 0 && !use->_giftItemList.empty();
   };
-  if (!co_await WaitFor(listed, "the selection box's choices")) co_return false;
+  if (!co_await WaitUntil(listed, "the selection box's choices")) co_return false;
   platform::GObject* first = use->_list2->GetChildAt(0);
   const bool picked = first && first->FireClick() && use->_selectIndex == 0;
   core::Log::Info(std::string("[Demo] tap the selection box's first choice") + (picked ? "" : " (not taken)"));
   if (!picked) co_return false;
   const std::int32_t choice = use->_giftItemList.front().ID();
-  if (!detail_DemoScript::Click(use->_okBtn, "the use dialog's OK button")) co_return false;
+  if (!Click(use->_okBtn, "the use dialog's OK button")) co_return false;
   use.reset();
   const auto got = [&] { return Held(kBox) == boxes - 1 && Held(choice) == cards + 1; };
-  if (!co_await WaitFor(got, "the server's record of the box used and the card got")) co_return false;
+  if (!co_await WaitUntil(got, "the server's record of the box used and the card got")) co_return false;
   core::Log::Info("[Demo] reach: hero card " + std::to_string(choice) + " picked from the selection box " +
                   std::to_string(kBox) + ": " + std::to_string(Held(kBox)) + " boxes left, " +
                   std::to_string(Held(choice)) + " cards held");
   bag->DoClose();
   bag.reset();
   auto& dialogs = ui::UIDialogManager::Instance();
-  if (!co_await WaitFor([&] { return !dialogs.GetDialog("BagDialog"); }, "the bag to close")) co_return false;
+  if (!co_await WaitUntil([&] { return !dialogs.GetDialog("BagDialog"); }, "the bag to close")) co_return false;
   if (auto base = dialogs.GetDialog("SLBDialog")) base->Close();
-  if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
+  if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) Click(bar->mainBtn, "the main tab");
   std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog", "SLBDialog"};
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the selection box", {}, {});
 }

@@ -94,6 +94,28 @@ class MainScreenEntriesTest : public BootedGameTest {
     return bound.get();
   }
 
+  // The tab bar of class Bar among the open screen's widgets once it is shown with `count` tabs;
+  // null when it never is.
+  template <class Bar>
+  std::shared_ptr<Bar> ShownTabBar(const std::string& screen, int count) {
+    auto dialog = ui::UIDialogManager::Instance().GetDialog(screen);
+    std::shared_ptr<Bar> bar;
+    const auto shown = [&] {
+      if (!dialog) return false;
+      for (const auto& widget : dialog->widgets())
+        if (auto found = std::dynamic_pointer_cast<Bar>(widget)) bar = found;
+      return bar && bar->state == ui::State::Visible && bar->_tabList && bar->_tabList->Count() == count;
+    };
+    return bed.StepUntil(shown) ? bar : nullptr;
+  }
+  // Taps the bar's tab of the entry and steps until the named screen is visible.
+  template <class Bar>
+  bool TapTabOpens(Bar& bar, SystemUnlockID id, const std::string& screen) {
+    widget::SysFuncButton* tab = bar._tabList->GetButton(id);
+    if (!tab || !tab->FireClick()) return false;
+    return bed.StepUntil([&] { return ui::UIHelper::IsDialogVisible(screen); });
+  }
+
   struct EntryScreen {
     SystemUnlockID id;
     const char* screen;
@@ -178,18 +200,9 @@ TEST_F(MainScreenEntriesTest, TheGameClubsPagesShowTheLoginsClubQuests) {
 // star-up tab opens the star-up screen.
 TEST_F(MainScreenEntriesTest, TheWallButtonLeadsToTheWallsTabStrip) {
   ASSERT_TRUE(TapOpens(SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"));
-  auto upgrade = ui::UIDialogManager::Instance().GetDialog("WallSkinUpgradeDialog");
-  ASSERT_NE(upgrade, nullptr);
-  std::shared_ptr<home::WallTabWidget> tabs;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    for (const auto& widget : upgrade->widgets())
-      if (auto found = std::dynamic_pointer_cast<home::WallTabWidget>(widget)) tabs = found;
-    return tabs && tabs->state == ui::State::Visible && tabs->_tabList && tabs->_tabList->Count() == 3;
-  }));
-  widget::SysFuncButton* starUp = tabs->_tabList->GetButton(SystemUnlockID::WallStarUp);
-  ASSERT_NE(starUp, nullptr);
-  EXPECT_TRUE(starUp->FireClick());
-  EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("WallStarUpDialog"); }));
+  auto tabs = ShownTabBar<home::WallTabWidget>("WallSkinUpgradeDialog", 3);
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_TRUE(TapTabOpens(*tabs, SystemUnlockID::WallStarUp, "WallStarUpDialog"));
 }
 
 // The altar's entry leads to the altar under its tab bar, which lists the altar and the artifact
@@ -198,18 +211,9 @@ TEST_F(MainScreenEntriesTest, TheWallButtonLeadsToTheWallsTabStrip) {
 TEST_F(MainScreenEntriesTest, TheAltarButtonLeadsToTheAltarsTabBar) {
   PushLogin({"PlayerInfoNotify"});
   ASSERT_TRUE(TapOpens(SystemUnlockID::HeroAltar, "HeroAltarDialog"));
-  auto altar = ui::UIDialogManager::Instance().GetDialog("HeroAltarDialog");
-  ASSERT_NE(altar, nullptr);
-  std::shared_ptr<gear::AltarTabWidget> tabs;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    for (const auto& widget : altar->widgets())
-      if (auto found = std::dynamic_pointer_cast<gear::AltarTabWidget>(widget)) tabs = found;
-    return tabs && tabs->state == ui::State::Visible && tabs->_tabList && tabs->_tabList->Count() == 2;
-  }));
-  widget::SysFuncButton* contracts = tabs->_tabList->GetButton(SystemUnlockID::ArtifactContract);
-  ASSERT_NE(contracts, nullptr);
-  EXPECT_TRUE(contracts->FireClick());
-  EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("ArtifactContractDialog"); }));
+  auto tabs = ShownTabBar<gear::AltarTabWidget>("HeroAltarDialog", 2);
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_TRUE(TapTabOpens(*tabs, SystemUnlockID::ArtifactContract, "ArtifactContractDialog"));
   ASSERT_NE(tabs->_backBtn, nullptr);
   EXPECT_TRUE(tabs->_backBtn->FireClick());
   EXPECT_TRUE(bed.StepUntil([] {
