@@ -300,6 +300,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "altar cells tended: cell 1's cool-down sped up, cell 2 unlocked" \
   "hero h4 broken from the hero bag's break screen" \
   "hero h7 risen from the high star-up page from star 14 to 15, its awakening page shown" \
+  "hero h7 awakened from its awakening page: awakening 0 to 1" \
   "equipment e2 enchanted from its enchantment screen: word 1 on slot 1" \
   "equipment e1 forged from its forge screen with a: experience 0 to 10" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \

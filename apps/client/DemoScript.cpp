@@ -1032,6 +1032,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await TendAltarCells();
   if (ok) ok = co_await BreakSpareHero();
   if (ok) ok = co_await RiseHighStarHero();
+  if (ok) ok = co_await AwakeTopStarHero();
   if (ok) ok = co_await EnchantWornEquipment();
   if (ok) ok = co_await ForgeWornEquipment();
   if (ok) ok = co_await BondSpareHeroes();

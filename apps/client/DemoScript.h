@@ -392,6 +392,10 @@ class DemoScript {
   // hero's record away, logs its reach line and goes back home.
   static platform::Task<bool> BreakSpareHero();
   static platform::Task<bool> RiseHighStarHero();
+  // At home (DemoScriptAwake.cpp): opens the star-up tab of h7 (at the top star) from the hero bag,
+  // taps its awakening page's awaken button, waits for the awakened record and its result, taps the
+  // result's back button, logs its reach line and goes back home.
+  static platform::Task<bool> AwakeTopStarHero();
   // At home: taps the assist tab, its daily dungeon entry, the first dungeon and its challenge
   // button, plays the battle to its end by its own result check (won), and is back home from the
   // dungeon's detail that the battle's exit opens.

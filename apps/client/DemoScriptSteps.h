@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 
 namespace commerce {
 class BagDialog;
+}
+namespace hero {
+class HeroDetailTabWidget;
 }
 namespace platform {
 class GObject;
@@ -31,6 +35,8 @@ platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, s
                               std::string after);
 // The hero bag opened from home and the cell of `heroUid` tapped, which opens the hero's detail.
 platform::Task<bool> TapHeroInBag(const char* heroUid);
+// The hero's detail reached from the hero bag and its star-up tab tapped; the tab bar, or null.
+platform::Task<std::shared_ptr<hero::HeroDetailTabWidget>> OpenStarUpTab(const char* heroUid);
 // Closes the hero screens over the hero bag and the bag.
 void CloseHeroBagScreens();
 // Taps the base screen's button of the feature, from home.
