@@ -1,8 +1,8 @@
 // The tour's altar cells and pages: the altar opens from its button in the main screen's second
 // column; its equipment and gem tabs show the altar's pieces on the brands of their owners, whose
 // cells open the pieces' details; the cell that cools down after a take-off is sped up through its
-// cost box, the next closed cell is unlocked, finished at once through its cost box and made valid
-// with a tap; the tab bar above the altar leads to the artifact contracts, and its back button
+// cost box, the next closed cell is unlocked (the cell after it answering with a tip meanwhile),
+// finished at once through its cost box and made valid with a tap; the tab bar above the altar leads to the artifact contracts, and its back button
 // closes both screens.
 #include <functional>
 #include <memory>
@@ -24,6 +24,8 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "quest/MsgDialog.h"
+#include "quest/SystemTipDialog.h"
+#include "ui/UIServiceDialogs.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
@@ -83,13 +85,27 @@ int VisibleBrands(const Altar::AltarPage* page) {
   return count;
 }
 
+bool Tapped(platform::GObject* control, const std::string& what) {
+  const bool taken = control && control->FireClick();
+  core::Log::Info("[Demo] tap the altar's " + what + (taken ? "" : " (not taken)"));
+  return taken;
+}
+
+// Whether the short-tip stack shows `text` now.
+bool TipShown(const std::string& text) {
+  auto tips = DemoScript::Visible<quest::SystemTipDialog>("SystemTipDialog");
+  if (!tips) return false;
+  for (const quest::TipInfo& tip : tips->Tips()) {
+    if (tip.tip == text) return true;
+  }
+  return false;
+}
+
 // Taps the cell item and the OK button of the message box the tap opens, then waits for the
 // server's record of the cell in `state`.
 platform::Task<bool> TapCellThroughBox(const Altar& altar, int index, std::int32_t cellId, int state,
                                        std::string what) {
-  const bool tapped = CellItem(altar, index) && CellItem(altar, index)->FireClick();
-  core::Log::Info("[Demo] tap the altar's " + what + (tapped ? "" : " (not taken)"));
-  if (!tapped) co_return false;
+  if (!Tapped(CellItem(altar, index), what)) co_return false;
   std::shared_ptr<quest::MsgDialog> box;
   if (!co_await WaitUntil([&] { return (box = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) != nullptr; },
                         what + "'s box"))
@@ -157,17 +173,20 @@ platform::Task<bool> DemoScript::TendAltarCells() {
   if (!co_await WaitUntil([] { return CellState(1) == 4; }, "altar cell 1 cooling down")) co_return false;
   if (!co_await TapCellThroughBox(*altar, 0, 1, kValid, "cooling cell 1")) co_return false;
   if (!co_await TapCellThroughBox(*altar, 1, 2, 1, "closed cell 2")) co_return false;
+  // While cell 2 unlocks, the cell after it is closed to the player: its tap answers with a tip.
+  const std::string unlocking = ui::UITextSource::GetStr("AltarSlotUnlocking");
+  if (!Tapped(CellItem(*altar, 2), "closed cell 3")) co_return false;
+  if (!co_await WaitUntil([&] { return TipShown(unlocking); }, "closed cell 3's tip")) co_return false;
   // The unlocking cell counts down to its end.
   co_await platform::Yield();
   platform::GObject* item = CellItem(*altar, 1);
   auto* time = dynamic_cast<platform::GTextField*>(item && item->AsCom() ? item->AsCom()->GetChild("time") : nullptr);
   const std::string left = time ? time->Text() : std::string("(no time)");
   if (!co_await TapCellThroughBox(*altar, 1, 2, 2, "unlocking cell 2")) co_return false;
-  const bool made = CellItem(*altar, 1) && CellItem(*altar, 1)->FireClick();
-  core::Log::Info(std::string("[Demo] tap the altar's unlocked cell 2") + (made ? "" : " (not taken)"));
-  if (!made || !co_await WaitUntil([] { return CellState(2) == kValid; }, "altar cell 2 made valid")) co_return false;
+  if (!Tapped(CellItem(*altar, 1), "unlocked cell 2")) co_return false;
+  if (!co_await WaitUntil([] { return CellState(2) == kValid; }, "altar cell 2 made valid")) co_return false;
   core::Log::Info("[Demo] reach: altar cells tended: cell 1's cool-down sped up, cell 2 unlocked (" + left +
-                  " left), finished at once and made valid; brands of heroes " + heroBrands + ", equipment " +
+                  " left, cell 3 closed meanwhile), finished at once and made valid; brands of heroes " + heroBrands + ", equipment " +
                   equipBrands + ", gems " + gemBrands);
 
   // The tab bar above the altar: its contract tab, then its back button closes both screens.
