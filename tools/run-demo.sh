@@ -298,17 +298,21 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp building upgrade started from its screen's limit widget: first-aid post 11201 from level 1" \
   "base scene moved by the player's input" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
+  "hero card 7101 picked from the selection box 2002" \
   "grand housekeeper's world missions planned" \
   "gem strengthened: g1 fed g2 from level 2 to 3, with item 5301 x3 from the one-key fill" \
   "gem stage raised: g1 from row 1 to 2 with 1 grade stone and g3 (asked first)" \
   "altar cell 1 seated h3 from the hero choice and took it off again" \
+  "altar cells tended: cell 1's cool-down sped up, cell 2 unlocked" \
   "hero h4 broken from the hero bag's break screen" \
   "hero h7 risen from the high star-up page from star 14 to 15, its awakening page shown" \
+  "hero h7 awakened from its awakening page: awakening 0 to 1" \
   "equipment e2 enchanted from its enchantment screen: word 1 on slot 1" \
   "equipment e1 forged from its forge screen with a: experience 0 to 10" \
   "pet p1 trained from its training screen: level 3 to 4, skill group 3 trained and kept, then trained automatically for 10 pet treats and stopped, the overview showing -10" \
   "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \
+  "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
   "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \

@@ -404,11 +404,29 @@ class DemoScript {
   // cell and closes the seating result, taps the cell again and confirms the take-off box, waits
   // for the record of the hero off the altar, logs its reach line and goes back home.
   static platform::Task<bool> SeatAltarHero();
+  // At home (DemoScriptAltar.cpp): opens the altar from the main screen's button, shows its equipment
+  // and gem pages with a piece's detail each, speeds up the cooling cell, unlocks the next cell,
+  // finishes it at once and makes it valid, logs its reach line, taps the tab bar's contract tab and
+  // its back button, and goes back home.
+  static platform::Task<bool> TendAltarCells();
+  // At home (DemoScriptBond.cpp): opens the detail of the spare hero h8 from the hero bag, its bond
+  // button and the bond screen's partner cell, picks h7 in the partner choice and taps its OK
+  // button, waits for the bond on the bond screen, undoes it through the same choice, logs its reach
+  // line and goes back home.
+  static platform::Task<bool> BondSpareHeroes();
+  // At home (DemoScriptSelectBox.cpp): opens the bag from the base screen, the hero selection box's
+  // use dialog, picks its first hero card and taps OK, waits for the server's record of the box used
+  // and the card got, logs its reach line and goes back home.
+  static platform::Task<bool> PickFromSelectBox();
   // At home: opens the hero bag, taps its break button, taps two race tabs of the break screen and
   // the spare hero h4 among its candidates, taps the break button, waits for the server to take the
   // hero's record away, logs its reach line and goes back home.
   static platform::Task<bool> BreakSpareHero();
   static platform::Task<bool> RiseHighStarHero();
+  // At home (DemoScriptAwake.cpp): opens the star-up tab of h7 (at the top star) from the hero bag,
+  // taps its awakening page's awaken button, waits for the awakened record and its result, taps the
+  // result's back button, logs its reach line and goes back home.
+  static platform::Task<bool> AwakeTopStarHero();
   // At home: taps the assist tab, its daily dungeon entry, the first dungeon and its challenge
   // button, plays the battle to its end by its own result check (won), and is back home from the
   // dungeon's detail that the battle's exit opens.

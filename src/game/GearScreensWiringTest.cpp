@@ -25,6 +25,7 @@
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
 #include "item/ItemSourceDialog.h"
+#include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -64,7 +65,8 @@ TEST_F(GearScreensWiringTest, TheJewelryTipsOpenByTheirRowsAndFromTheItemTips) {
 }
 
 // Through the real start-up: a tap on the pet screen's first currency opens the item source box
-// on that currency, which shows the currency's name from the sample item table.
+// on that currency, which shows the currency's name from the sample item table and the currency
+// in its item cell.
 TEST_F(GearScreensWiringTest, APetScreenCurrencyTapOpensItsSourceWithTheCurrencyShown) {
   // The item rows are in by the time the player reaches the screen (the game's table load after
   // the boot); the boot alone has not read them.
@@ -92,6 +94,10 @@ TEST_F(GearScreensWiringTest, APetScreenCurrencyTapOpensItsSourceWithTheCurrency
   ASSERT_TRUE(source->_name && source->_desc);
   EXPECT_EQ(source->_name->Text(), row->Name);
   EXPECT_EQ(source->_desc->Text(), row->Desc);
+  // The box's own cell is the common item cell, drawing the currency it is about.
+  auto* shown = dynamic_cast<item::UnitItem*>(source->_item);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->itemId, cell->ItemId());
   EXPECT_EQ(log.Count(core::LogLevel::Error, "[ItemWrapInfo] Not found ItemTable Config"), 0u);
 }
 

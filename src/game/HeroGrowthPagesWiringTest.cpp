@@ -4,6 +4,18 @@
 #include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroDialog.h"
+#include "hero/ui/HeroGradeUpDialog.h"
+#include "hero/ui/HeroStarUpDialog.h"
+#include "hero/ui/HeroStats.h"
+#include "hero/ui/HeroUpgradeDialog.h"
+#include "hero/ui/UnitStarQuality.h"
+#include "hero/ui/Unit_LevelTips.h"
+#include "hero/ui/UpgradePage.h"
+#include "gear/jewelry/ui/UnitJewelry.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "player/UITextHelper.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/StarReturnDialog.h"
 #include "hero/ui/StarVRiseDialog.h"
@@ -59,6 +71,49 @@ TEST_F(HeroGrowthPagesWiringTest, TheStarReturnAndTheTargetRiseOpenByTheirRows) 
   EXPECT_NE(dynamic_cast<hero::IStarVRiseDialog*>(target), nullptr);
   EXPECT_NE(target->_addBtn, nullptr);  // the plus button's class from its package item
   EXPECT_NE(target->_minusBtn, nullptr);
+}
+
+// Through the real start-up and the sample package: the hero list's rows draw each seated hero of
+// the login in the common hero cell (a plain stand-in drew no hero and took no red dot), the
+// grade-up box's before and after cells are hero cells too, the list's level-cap explanation is its
+// widget, and the detail shows its hero's stars, quality and jewel slots in their cells and its
+// level and star-up pages in the statistics blocks of their classes (plain cells drew none).
+TEST_F(HeroGrowthPagesWiringTest, TheHeroListAndDetailPagesDrawTheirHeroesInTheirCells) {
+  PushLogin({"HeroNotify"});
+  auto list = OpenScreen<hero::HeroDialog>("HeroDialog");
+  ASSERT_TRUE(list && list->_list);
+  ASSERT_TRUE(bed.StepUntil([&] { return list->_list->NumChildren() == 2; }));  // h1 and h2 are seated
+  const std::vector<std::int32_t> levels{5, 3};  // the login's levels of h1 and h2
+  for (int i = 0; i < 2; ++i) {
+    auto* row = dynamic_cast<hero::HeorDialogItem*>(list->_list->GetChildAt(i));
+    ASSERT_NE(row, nullptr) << i;
+    auto* role = dynamic_cast<hero::UnitRole*>(row->roleItem);
+    ASSERT_NE(role, nullptr) << i;
+    ASSERT_NE(role->level, nullptr) << i;
+    EXPECT_EQ(role->level->Text(), player::UITextHelper::GetLevel(levels[static_cast<std::size_t>(i)], false)) << i;
+  }
+  EXPECT_NE(dynamic_cast<hero::Unit_LevelTips*>(list->_info), nullptr);  // the level-cap explanation
+  auto grade = OpenScreen<hero::HeroGradeUpDialog>("HeroGradeUpDialog");
+  ASSERT_NE(grade, nullptr);
+  EXPECT_NE(dynamic_cast<hero::UnitRole*>(grade->_role1), nullptr);
+  EXPECT_NE(dynamic_cast<hero::UnitRole*>(grade->_role2), nullptr);
+  CloseScreen("HeroGradeUpDialog");
+
+  // The first row's hero cell opens the detail, whose level page carries the statistics block of
+  // the level page; the star-up page of the same hero carries that of the star-up page.
+  auto* first = dynamic_cast<hero::HeorDialogItem*>(list->_list->GetChildAt(0));
+  ASSERT_TRUE(first && first->roleItem);
+  EXPECT_TRUE(first->roleItem->FireClick());
+  auto detail = WaitVisible<hero::HeroUpgradeDialog>();
+  ASSERT_TRUE(detail && detail->_upgrade);
+  EXPECT_NE(dynamic_cast<hero::HeroStats2*>(detail->_upgrade->_stats), nullptr);
+  EXPECT_NE(dynamic_cast<hero::UnitStarQuality*>(detail->_stars), nullptr);
+  EXPECT_NE(dynamic_cast<hero::UnitQualityLabel*>(detail->_rank), nullptr);
+  EXPECT_NE(dynamic_cast<gear::JewelrySlot*>(detail->_jewelrySlot1), nullptr);
+  EXPECT_NE(dynamic_cast<gear::JewelrySlot*>(detail->_jewelrySlot2), nullptr);
+  auto star = OpenScreen<hero::HeroStarUpDialog>("HeroStarUpDialog");
+  ASSERT_TRUE(star && star->_starUp);
+  EXPECT_NE(dynamic_cast<hero::HeroStats*>(star->_starUp->_stats), nullptr);
 }
 
 // Through the real start-up: the skin rules' pop-up opener announces a new skin, the reward dialog

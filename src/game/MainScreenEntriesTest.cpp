@@ -16,6 +16,7 @@
 #include "config/SystemUnlockTable.h"
 #include "data/TableHelper.h"
 #include "game/testing/BootedGameTest.h"
+#include "gear/artifacts/ui/AltarTabWidget.h"
 #include "home/CommunityDialog.h"
 #include "home/HomeServices.h"
 #include "home/MainDialog.h"
@@ -52,7 +53,7 @@ class MainScreenEntriesTest : public BootedGameTest {
     login::HomeEntry::StartHomeNode();
     for (SystemUnlockID id : {SystemUnlockID::GameClub, SystemUnlockID::VIPService, SystemUnlockID::TrainingQuick,
                               SystemUnlockID::HouseKeeperSkin, SystemUnlockID::WallLevelUp, SystemUnlockID::WallStarUp,
-                              SystemUnlockID::WallSkin})
+                              SystemUnlockID::WallSkin, SystemUnlockID::HeroAltar, SystemUnlockID::ArtifactContract})
       if (auto handler = unlock::SysFuncHelper::GetFuncImplt(id, 0)) handler->LoadConfig(true);
     main = OpenScreen<home::MainDialog>("MainDialog");
     ASSERT_TRUE(main && main->_list2);
@@ -93,6 +94,28 @@ class MainScreenEntriesTest : public BootedGameTest {
     return bound.get();
   }
 
+  // The tab bar of class Bar among the open screen's widgets once it is shown with `count` tabs;
+  // null when it never is.
+  template <class Bar>
+  std::shared_ptr<Bar> ShownTabBar(const std::string& screen, int count) {
+    auto dialog = ui::UIDialogManager::Instance().GetDialog(screen);
+    std::shared_ptr<Bar> bar;
+    const auto shown = [&] {
+      if (!dialog) return false;
+      for (const auto& widget : dialog->widgets())
+        if (auto found = std::dynamic_pointer_cast<Bar>(widget)) bar = found;
+      return bar && bar->state == ui::State::Visible && bar->_tabList && bar->_tabList->Count() == count;
+    };
+    return bed.StepUntil(shown) ? bar : nullptr;
+  }
+  // Taps the bar's tab of the entry and steps until the named screen is visible.
+  template <class Bar>
+  bool TapTabOpens(Bar& bar, SystemUnlockID id, const std::string& screen) {
+    widget::SysFuncButton* tab = bar._tabList->GetButton(id);
+    if (!tab || !tab->FireClick()) return false;
+    return bed.StepUntil([&] { return ui::UIHelper::IsDialogVisible(screen); });
+  }
+
   struct EntryScreen {
     SystemUnlockID id;
     const char* screen;
@@ -126,6 +149,7 @@ TEST_F(MainScreenEntriesTest, EachButtonOpensItsEntrysScreen) {
           {SystemUnlockID::TrainingQuick, "TrainingQuickDialog"},
           {SystemUnlockID::HouseKeeperSkin, "HouseKeeperSkinDialog"},
           {SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"},
+          {SystemUnlockID::HeroAltar, "HeroAltarDialog"},
       },
       [&](SystemUnlockID id) { return ColumnButton(id); });
 }
@@ -176,23 +200,30 @@ TEST_F(MainScreenEntriesTest, TheGameClubsPagesShowTheLoginsClubQuests) {
 // star-up tab opens the star-up screen.
 TEST_F(MainScreenEntriesTest, TheWallButtonLeadsToTheWallsTabStrip) {
   ASSERT_TRUE(TapOpens(SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"));
-  auto upgrade = ui::UIDialogManager::Instance().GetDialog("WallSkinUpgradeDialog");
-  ASSERT_NE(upgrade, nullptr);
-  std::shared_ptr<home::WallTabWidget> tabs;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    for (const auto& widget : upgrade->widgets())
-      if (auto found = std::dynamic_pointer_cast<home::WallTabWidget>(widget)) tabs = found;
-    return tabs && tabs->state == ui::State::Visible && tabs->_tabList && tabs->_tabList->Count() == 3;
+  auto tabs = ShownTabBar<home::WallTabWidget>("WallSkinUpgradeDialog", 3);
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_TRUE(TapTabOpens(*tabs, SystemUnlockID::WallStarUp, "WallStarUpDialog"));
+}
+
+// The altar's entry leads to the altar under its tab bar, which lists the altar and the artifact
+// contracts (open from the login's season on); the contract tab opens the contracts, and the bar's
+// back button closes both screens.
+TEST_F(MainScreenEntriesTest, TheAltarButtonLeadsToTheAltarsTabBar) {
+  PushLogin({"PlayerInfoNotify"});
+  ASSERT_TRUE(TapOpens(SystemUnlockID::HeroAltar, "HeroAltarDialog"));
+  auto tabs = ShownTabBar<gear::AltarTabWidget>("HeroAltarDialog", 2);
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_TRUE(TapTabOpens(*tabs, SystemUnlockID::ArtifactContract, "ArtifactContractDialog"));
+  ASSERT_NE(tabs->_backBtn, nullptr);
+  EXPECT_TRUE(tabs->_backBtn->FireClick());
+  EXPECT_TRUE(bed.StepUntil([] {
+    return !ui::UIHelper::IsDialogVisible("HeroAltarDialog") && !ui::UIHelper::IsDialogVisible("ArtifactContractDialog");
   }));
-  widget::SysFuncButton* starUp = tabs->_tabList->GetButton(SystemUnlockID::WallStarUp);
-  ASSERT_NE(starUp, nullptr);
-  EXPECT_TRUE(starUp->FireClick());
-  EXPECT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("WallStarUpDialog"); }));
 }
 
 // Entries whose tap opens their row's screen, with no main-screen column of their own in the
 // sample: a feature button bound to each (as the screens that carry them bind it), tapped, opens
-// the screen the row names; the chat, summoning, relic, altar, camp-skin and hard-chapter
+// the screen the row names; the chat, summoning, relic, second altar, camp-skin and hard-chapter
 // preview entries are open to the demo account.
 TEST_F(MainScreenEntriesTest, ABoundButtonOfAnEntryOpensTheScreenItsRowNames) {
   EachTapOpens(

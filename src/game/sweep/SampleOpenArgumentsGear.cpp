@@ -390,7 +390,8 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   // The skill choice of h1's artifact's first slot: the first skills of hero 7's artifact row.
   e["Unit_ArtifacSkill"] = Through<gear::IArtifactSkillDialog>(
       [](gear::IArtifactSkillDialog& d) { d.Assign(kHero, 0, std::vector<std::int32_t>{1002, 1003}); });
-  // Another player's hero 7 and its worn piece, as that player's card shows them.
+  // Another player's hero 7 in its coat, with its worn piece, a jewel, a gem and its artifact at
+  // star 1 with its first skill, as that player's card shows them.
   e["HeroInfoDialog"] = Through<hero::HeroInfoDialog>([](hero::HeroInfoDialog& d) {
     pbproto::HeroDetailInfo info;
     info.HeroUid = "2002-h1";
@@ -399,7 +400,33 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     info.Level = 40;
     info.Force = 4200;
     info.Seat = 1;
+    info.SetSkin(701);
     if (auto equip = WornEquip()) info.Equips.push_back(*equip);
+    pbproto::JewelryInfo jewel;
+    jewel.JewelryUid = "2002-j1";
+    jewel.ItemID = 6001;
+    jewel.HeroUid = info.HeroUid;
+    jewel.Index = 1;
+    jewel.SkillIdList = {1};
+    info.Jewelries.push_back(jewel);
+    pbproto::GemstoneInfo gem;
+    gem.StoneUid = "2002-g1";
+    gem.GemstoneID = 1;
+    gem.Owner = info.HeroUid;
+    gem.Slot = 1;
+    gem.GradeQuality = 2;
+    gem.Level = 2;
+    info.GemStoneList.push_back(gem);
+    pbproto::ArtifactInfo artifact;
+    artifact.HeroUid = info.HeroUid;
+    artifact.Level = 2;
+    artifact.Star = 1;
+    pbproto::ArtifactSkill skill;
+    skill.Index = 1;
+    skill.SkillID = 1002;
+    skill.Order = 1;
+    artifact.Skills.push_back(skill);
+    info.Artifact = artifact;
     d.Assign(info);
   });
   e["EquipOtherDetailDialog"] = Through<hero::EquipOtherDetailDialog>([](hero::EquipOtherDetailDialog& d) {

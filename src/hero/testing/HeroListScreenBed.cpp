@@ -98,15 +98,30 @@ HeroListScreenBed::HeroListScreenBed() : bed_({"testdata/server/player.json", "t
 
   std::vector<ui::DialogType> types = RegisterHeroListScreens();
   platform::UIObjectFactory::SetPackageItemExtension("ui://HeroList/Role", [] { return std::make_shared<RecordingRole>(); });
-  // The detail's equipment slots are the common slot cell, as in the running client.
+  // The rows' and boxes' hero cells and the detail's equipment slots are the common cells, as in
+  // the running client.
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_Role", [] { return std::make_shared<RecordingRole>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_EquipSlot",
                                                      [] { return std::make_shared<RecordingEquipSlot>(); });
-  if (!platform::UIPackage::GetItemByURL("ui://Common/Unit_EquipSlot")) {
-    platform::ObjectDesc slot;
-    slot.width = slot.height = 100;
-    auto common = platform::UIPackage::GetByName("Common");
-    if (!common) common = platform::UIPackage::AddPackage("Common");
-    common->AddComponentDesc("Unit_EquipSlot", slot);
+  // The detail's stars, quality label and jewel slots and the list's level-cap explanation are the
+  // shared cells too, recorded.
+  for (const char* url : {"ui://Common/Unit_StarQuality", "ui://Common/Unit_QualityLabel", "ui://Common/JewelrySlot",
+                          "ui://Role/Unit_LevelTips"}) {
+    platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<RecordingCell>(); });
+  }
+  const std::pair<const char*, const char*> shared[] = {{"Common", "Unit_Role"},         {"Common", "Unit_EquipSlot"},
+                                                        {"Common", "Unit_StarQuality"},  {"Common", "Unit_QualityLabel"},
+                                                        {"Common", "JewelrySlot"},       {"Role", "Unit_LevelTips"}};
+  for (const auto& [package, name] : shared) {
+    if (platform::UIPackage::GetItemByURL(std::string("ui://") + package + "/" + name)) continue;
+    platform::ObjectDesc cell;
+    cell.width = cell.height = 100;
+    auto owner = platform::UIPackage::GetByName(package);
+    if (!owner) {
+      owner = platform::UIPackage::AddPackage(package);
+      if (std::string(package) != "Common") madePackages_.emplace_back(package);
+    }
+    owner->AddComponentDesc(name, cell);
   }
   for (const char* url : {"ui://HeroList/Cell", "ui://HeroList/AttrLine", "ui://HeroList/Skill"}) {
     platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<RecordingCell>(); });
@@ -151,6 +166,8 @@ HeroListScreenBed::~HeroListScreenBed() {
   config::HeroDecomposeTable::Instance().Unload();
   config::ParameterTable::HeroLevelMax = savedLevelMax_;
   platform::UIObjectFactory::Clear();
+  for (const std::string& package : madePackages_) platform::UIPackage::RemovePackage(package);
+  madePackages_.clear();
   if (collection_) {
     HeroCollectionServices::Reset();
     platform::UIPackage::RemovePackage("HeroCollection");

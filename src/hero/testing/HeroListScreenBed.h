@@ -144,6 +144,8 @@ class HeroListScreenBed {
   core::AgentModule module_{"HeroListScreenBed"};
   std::int32_t savedLevelMax_ = 0;
   bool collection_ = false;
+  // The packages the bed made for the shared cells it stands in for, removed again at the end.
+  std::vector<std::string> madePackages_;
 };
 
 }  // namespace hero

@@ -92,9 +92,10 @@ void UnitGemAltarDetialTips::Assign(const GemWrapInfo& gemWrapInfo, std::int32_t
 void UnitGemAltarDetialTips::OnExchangeBtnClicked() { detail_GemTipDialogs::OpenHeroHomeTab(); }
 
 void UnitGemAltarDetialTips::SetHeroInfo(const std::string& ownerUid) {
-  uId = ownerUid;
+  // Another player's gem (a viewed hero's) has an owner of that player's: no hero of the player's
+  // to name or to go to.
   hasHero = detail_GemTipDialogs::OwnedHero(ownerUid).has_value();
-  if (!hasHero) core::Log::Error("[GemAltarDialog] the gem's owner " + ownerUid + " is no owned hero");
+  uId = hasHero ? ownerUid : std::string();
   if (_owner) _owner->SetText(GemOwnerText(ownerUid));
 }
 

@@ -7,6 +7,7 @@
 #include "config/GemstoneTable.h"
 #include "config/SystemJumpTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/GemTipCells.h"
 #include "gear/testing/GemScreenBed.h"
@@ -93,7 +94,9 @@ TEST_F(GemTipDialogsTest, AltarTipNamesTheRealOwnerAndJumpsToIt) {
   EXPECT_EQ(GemHelper::GetCurChooseHeroWrapInfo()->UID(), "h2");
 
   // Another player's gem comes as a record: shown from the panel's own copy, no hero of the
-  // player's chosen for it.
+  // player's chosen for it, named as its owner or gone to (that hero is the other player's), and no
+  // fault logged for it.
+  core::LogCapture log;
   pbproto::GemstoneInfo foreign = *GemHelper::GetInfo(bed_.Agent(), "lent");
   foreign.StoneUid = "theirs";
   foreign.Owner = "stranger";
@@ -102,6 +105,12 @@ TEST_F(GemTipDialogsTest, AltarTipNamesTheRealOwnerAndJumpsToIt) {
   EXPECT_EQ(byUid->_widget->wrapInfo.Info().StoneUid, "theirs");
   EXPECT_EQ(byUid->_widget->_itemName->Text(), "Opal");
   EXPECT_EQ(GemHelper::GetCurChooseHeroWrapInfo()->UID(), "h2");
+  EXPECT_EQ(byUid->_widget->uId, "");
+  EXPECT_EQ(byUid->_widget->_owner->Text(), "");
+  jumped.clear();
+  GemBed::Tap(byUid->_widget->_goBtn);
+  EXPECT_EQ(jumped, "");
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[GemAltarDialog]"), 0u);
 }
 
 TEST_F(GemTipDialogsTest, ExchangeTipReplacesOrGoesToTheOwnerOfABorrowedGem) {

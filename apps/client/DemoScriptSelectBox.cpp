@@ -1,0 +1,80 @@
+// The tour's pick from the hero selection box: from the bag on the base screen, the box's cell and
+// the use button open the box's use dialog; the first hero card of its choices is tapped (picked)
+// and the dialog's OK button asks the server for that card; the server's item record shows one box
+// less and the card in the bag.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoScript.h"
+#include "DemoScriptSteps.h"
+#include "commerce/BagDialog.h"
+#include "config/SystemUnlockID.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "home/HomeTabWidget.h"
+#include "widget/SysFuncButton.h"
+#include "item/ItemData.h"
+#include "item/ItemHelper.h"
+#include "item/ItemUseDialog.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/GObject.h"
+#include "ui/UIDialogManager.h"
+
+namespace client {
+
+namespace detail_DemoScriptSelectBox {
+
+using detail_DemoScript::Click;
+using detail_DemoScript::WaitUntil;
+
+constexpr std::int32_t kBox = 2002;   // the sample's hero selection box, two in the demo bag
+constexpr std::int32_t kCard = 7101;  // its first choice, the hero card of hero 7
+
+std::int64_t Held(std::int32_t id) {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? item::ItemHelper::GetMoneyNum(*agent, id) : 0;
+}
+
+}  // namespace detail_DemoScriptSelectBox
+
+platform::Task<bool> DemoScript::PickFromSelectBox() {
+  using namespace detail_DemoScriptSelectBox;
+  if (!co_await detail_DemoScript::TapBaseButton(config::SystemUnlockID::Bag, "bag")) co_return false;
+  std::shared_ptr<commerce::BagDialog> bag;
+  if (!co_await WaitUntil([&] { return (bag = Visible<commerce::BagDialog>("BagDialog")) != nullptr; }, "the bag"))
+    co_return false;
+  const std::int64_t boxes = Held(kBox);
+  const std::int64_t cards = Held(kCard);
+  if (!co_await detail_DemoScript::UseFromBag(*bag, kBox)) co_return false;
+  std::shared_ptr<item::ItemUseDialog> use;
+  const auto listed = [&] {
+    use = Visible<item::ItemUseDialog>("ItemUseDialog");
+    return use && use->_list2 && use->_list2->NumChildren() > 0 && !use->_giftItemList.empty();
+  };
+  if (!co_await WaitUntil(listed, "the selection box's choices")) co_return false;
+  platform::GObject* first = use->_list2->GetChildAt(0);
+  const bool picked = first && first->FireClick() && use->_selectIndex == 0;
+  core::Log::Info(std::string("[Demo] tap the selection box's first choice") + (picked ? "" : " (not taken)"));
+  if (!picked) co_return false;
+  const std::int32_t choice = use->_giftItemList.front().ID();
+  if (!Click(use->_okBtn, "the use dialog's OK button")) co_return false;
+  use.reset();
+  const auto got = [&] { return Held(kBox) == boxes - 1 && Held(choice) == cards + 1; };
+  if (!co_await WaitUntil(got, "the server's record of the box used and the card got")) co_return false;
+  core::Log::Info("[Demo] reach: hero card " + std::to_string(choice) + " picked from the selection box " +
+                  std::to_string(kBox) + ": " + std::to_string(Held(kBox)) + " boxes left, " +
+                  std::to_string(Held(choice)) + " cards held");
+  bag->DoClose();
+  bag.reset();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  if (!co_await WaitUntil([&] { return !dialogs.GetDialog("BagDialog"); }, "the bag to close")) co_return false;
+  if (auto base = dialogs.GetDialog("SLBDialog")) base->Close();
+  if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) Click(bar->mainBtn, "the main tab");
+  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog", "SLBDialog"};
+  co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the selection box", {}, {});
+}
+
+}  // namespace client

@@ -1,0 +1,53 @@
+// The tour's shared steps for the loops kept in files of their own (DemoScript<Area>.cpp): the
+// waits, taps and ways home that DemoScript.cpp defines, declared once here.
+//
+//   if (!co_await detail_DemoScript::WaitUntil([] { return done(); }, "the thing")) co_return false;
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/SystemUnlockID.h"
+#include "platform/tasks/Task.h"
+
+namespace commerce {
+class BagDialog;
+}
+namespace hero {
+class HeroDetailTabWidget;
+}
+namespace platform {
+class GObject;
+}
+
+namespace client::detail_DemoScript {
+
+// Waits until `done` holds, bounded on both clocks; false with an Error line naming `what` (and
+// `detail`, when given) when it gives up.
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
+// Taps a button with its "[Demo] tap" line; false when it is no button or takes no tap.
+bool Click(platform::GObject* control, const char* what);
+// Waits until the main screen is back with none of `gone` open, and logs it.
+platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
+                              std::string after);
+// The hero bag opened from home and the cell of `heroUid` tapped, which opens the hero's detail.
+platform::Task<bool> TapHeroInBag(const char* heroUid);
+// The hero's detail reached from the hero bag and its star-up tab tapped; the tab bar, or null.
+platform::Task<std::shared_ptr<hero::HeroDetailTabWidget>> OpenStarUpTab(const char* heroUid);
+// Closes the hero screens over the hero bag and the bag.
+void CloseHeroBagScreens();
+// Taps the base screen's button of the feature, from home.
+platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string& what);
+// Taps the bag's cell of the item and the bag's use button.
+platform::Task<bool> UseFromBag(commerce::BagDialog& bag, std::int32_t id);
+
+// WaitFor with the condition and its name held by the coroutine, so that they live as long as the
+// wait.
+inline platform::Task<bool> WaitUntil(std::function<bool()> done, std::string what) {
+  co_return co_await WaitFor(done, what.c_str(), {});
+}
+
+}  // namespace client::detail_DemoScript
