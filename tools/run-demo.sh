@@ -131,6 +131,7 @@ run_client() {
     --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/quest-run.json \
     --script testdata/server/worldmap-run.json \
     --script testdata/server/diceboard-run.json \
+    --script testdata/server/saveaqiu-run.json --script testdata/server/teamadv-run.json --script testdata/server/digtreasure-run.json \
     "${features[@]}" "${tls_args[@]}"
 
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
@@ -305,7 +306,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
   "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
   "the connection lost three ways and back each time" \
-  "the settings page's customer service and user centre opened from the own profile"; do
+  "the settings page's customer service and user centre opened from the own profile" \
+  "rescue path walked" "team adventure explored" "treasure dig's chosen treasure dug"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

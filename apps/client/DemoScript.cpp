@@ -1007,6 +1007,9 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await OpenTeamAdventure();
   if (ok) ok = co_await WalkDiceBoard();
   if (ok) ok = co_await OpenSeasonEntries();
+  if (ok) ok = co_await WalkRescuePath();
+  if (ok) ok = co_await ExploreTeamAdventure();
+  if (ok) ok = co_await DigTreasureFloor();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
   if (ok) ok = co_await ClaimIdle();

@@ -246,6 +246,19 @@ class DemoScript {
   // At home: taps each main-screen season entry that no other step opens, waits for its season's
   // main page, logs it, closes the season's pages and goes back home; last its reach line.
   static platform::Task<bool> OpenSeasonEntries();
+  // At home (DemoScriptAdventure.cpp): the rescue adventure's path from its season entry: a walk to
+  // the first monster node, a fight from its stronghold while another attacker's marker flies,
+  // and a lightning skip to the next step. Logs its reach line; false (with an Error line) when a
+  // step does not come.
+  static platform::Task<bool> WalkRescuePath();
+  // At home (DemoScriptAdventure.cpp): the team adventure from its entry: a team created from the
+  // team tips, the exploration screen's exploration, an attack on its event and the event skipped.
+  // Logs its reach line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> ExploreTeamAdventure();
+  // At home (DemoScriptBoard.cpp): the treasure dig from its entry: its first floor's first cell
+  // dug, the chosen treasure found there, the next floor confirmed and opened. Logs its reach line;
+  // false (with an Error line) when a step does not come.
+  static platform::Task<bool> DigTreasureFloor();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();
