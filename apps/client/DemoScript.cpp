@@ -1,4 +1,5 @@
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 
 #include <algorithm>
 #include <array>
@@ -357,6 +358,12 @@ platform::Task<std::shared_ptr<T>> WaitVisible(const char* name, const char* wha
 template <class T>
 platform::Task<std::shared_ptr<T>> WaitVisible(const char* name, const char* what) {
   return WaitVisible<T>(name, what, [](const T&) { return true; });
+}
+
+bool TapControl(platform::GObject* control, const char* what) {
+  const bool taken = control && control->FireClick();
+  core::Log::Info(std::string("[Demo] tap ") + what + (taken ? "" : " (not taken)"));
+  return taken;
 }
 
 bool Click(platform::GObject* control, const char* what) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/nodepath/MonsterStrongholdDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
@@ -43,24 +44,8 @@
 
 namespace client {
 
-namespace detail_DemoScript {
-// DemoScript.cpp's wait, bounded on both clocks, with its Error line when it gives up.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
-                              std::string after);
-platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id, std::string what);
-bool TapMaskUnder(const ui::UIDialog& top, const std::string& what);
-}  // namespace detail_DemoScript
-
 namespace detail_DemoScriptAdventure {
 using detail_DemoScript::WaitFor;
-
-// A tap on a control that is not a button (a path node takes taps on its loader).
-bool Tap(platform::GObject* control, const char* what) {
-  const bool taken = control && control->FireClick();
-  core::Log::Info(std::string("[Demo] tap ") + what + (taken ? "" : " (not taken)"));
-  return taken;
-}
 
 activity::SaveAQiuData* PathData() {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -121,7 +106,8 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   };
   if (!co_await WaitFor(pathShown, "the rescue path's first monster node, open to a tap", {})) co_return false;
   const std::string node = wolf->_table ? wolf->_table->Desc : std::string();
-  if (!Tap(wolf->_click, ("the path's node \"" + node + "\" of step 1").c_str())) co_return false;
+  // A path node takes taps on its loader.
+  if (!detail_DemoScript::TapControl(wolf->_click, ("the path's node \"" + node + "\" of step 1").c_str())) co_return false;
   wolf = nullptr;
   const bool walking = page->isMoving;
   auto arrived = [&] {

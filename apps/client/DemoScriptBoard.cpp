@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/board/digging/DigTreasureData.h"
 #include "activity/board/digging/DigTreasureTemplate.h"
@@ -28,15 +29,6 @@
 #include "widget/SysFuncButton.h"
 
 namespace client {
-
-namespace detail_DemoScript {
-// DemoScript.cpp's waits and taps.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
-                              std::string after);
-platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id, std::string what);
-bool TapMaskUnder(const ui::UIDialog& top, const std::string& what);
-}  // namespace detail_DemoScript
 
 namespace detail_DemoScriptBoard {
 
@@ -68,9 +60,7 @@ platform::Task<bool> DemoScript::DigTreasureFloor() {
   const std::int32_t chosen = DigData()->SelectId;
   platform::GObject* cell = page->_list->GetChildAt(0);
   const int spades = page->_digPlays;
-  const bool tapped = cell && cell->FireClick();
-  core::Log::Info(std::string("[Demo] tap the treasure dig's first cell") + (tapped ? "" : " (not taken)"));
-  if (!tapped) co_return false;
+  if (!detail_DemoScript::TapControl(cell, "the treasure dig's first cell")) co_return false;
 
   std::shared_ptr<home::GetRewardDialog> found;
   auto rewarded = [&] {

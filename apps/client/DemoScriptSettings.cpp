@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "core/Log.h"
 #include "home/MainDialog.h"
 #include "platform/native/DesktopNativeSdk.h"
@@ -30,13 +31,6 @@ platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, s
 namespace detail_DemoScriptSettings {
 using detail_DemoScript::WaitFor;
 
-// A tap on a control that is not a button (the player widget is a component that takes taps).
-bool Tap(platform::GObject* control, const char* what) {
-  const bool taken = control && control->FireClick();
-  core::Log::Info(std::string("[Demo] tap ") + what + (taken ? "" : " (not taken)"));
-  return taken;
-}
-
 platform::GObject* Child(platform::GObject* parent, const char* name) {
   platform::GComponent* com = parent ? parent->AsCom() : nullptr;
   return com ? com->GetChild(name) : nullptr;
@@ -46,7 +40,8 @@ platform::GObject* Child(platform::GObject* parent, const char* name) {
 // page by the settings tab; null (with an Error line) when a step does not come.
 platform::Task<std::shared_ptr<social::PlayerMessageDialog>> OpenSettings() {
   auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
-  if (!Tap(main ? main->_player : nullptr, "the main screen's player widget")) co_return nullptr;
+  // The player widget is a component that takes taps, not a button.
+  if (!detail_DemoScript::TapControl(main ? main->_player : nullptr, "the main screen's player widget")) co_return nullptr;
   std::shared_ptr<social::PlayerMessageDialog> profile;
   const auto opened = [&] {
     return (profile = DemoScript::Visible<social::PlayerMessageDialog>("PlayerMessageDialog")) != nullptr;
