@@ -4,7 +4,8 @@
 // the player sends the hero his rule picks into the fight while another player's hit on the
 // monster flies that player's marker to it and back. Back on the path, the boss being far ahead
 // of the nearest rescuer, the player skips a step by the lightning button, confirms its question,
-// and the server moves him on to the next step. The server's answers are
+// and the server moves him on to the next step; there he enters the treasure node he stands on and
+// opens the chest it gives from the received chest's screen. The server's answers are
 // testdata/server/saveaqiu-run.json's.
 // The team-adventure loop: in the exploration phase, with no team yet, the explore button offers
 // the team tips, whose create button opens the team form; the player names his team and creates
@@ -21,6 +22,7 @@
 #include "DemoScriptSteps.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/adventure/nodepath/MonsterStrongholdDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
 #include "activity/adventure/nodepath/StepItem.h"
@@ -34,6 +36,7 @@
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "quest/MsgDialog.h"
@@ -158,10 +161,43 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   };
   if (!co_await WaitFor(skipped, "the server's move past the skipped step", {})) co_return false;
 
+  // The rescuer now stands on step 2's treasure node, not yet entered: its tap enters it, and the
+  // chest the server gives there shows on the received chest's screen, whose open button opens it.
+  activity::StepInfoItem* treasure = nullptr;
+  auto standing = [&] {
+    treasure = page->isMoving ? nullptr : OpenNode(*page, 2, 1);
+    return treasure != nullptr;
+  };
+  if (!co_await WaitFor(standing, "the rescuer on step 2's node, open to a tap", {})) co_return false;
+  const std::string second = treasure->_table ? treasure->_table->Desc : std::string();
+  if (!detail_DemoScript::TapControl(treasure->_click, ("the path's node \"" + second + "\" of step 2, where the rescuer stands").c_str()))
+    co_return false;
+  treasure = nullptr;
+  std::shared_ptr<activity::SaveAQiuTreasureChestDialog> chest;
+  auto chestShown = [&] {
+    chest = Visible<activity::SaveAQiuTreasureChestDialog>("SaveAQiuTreasureChestDialog");
+    return chest && chest->_widget && chest->_widget->btnOpen;
+  };
+  if (!co_await WaitFor(chestShown, "the received chest's screen", {})) co_return false;
+  const std::int32_t box = PathData() ? PathData()->LastBoxId : 0;
+  if (!TapButton(chest->_widget->btnOpen, "the received chest's open button")) co_return false;
+  chest.reset();
+  std::shared_ptr<ui::UIDialog> rewards;
+  auto rewarded = [&] { return (rewards = Visible<ui::UIDialog>("SaveAQiuCongratulationsDialog")) != nullptr; };
+  if (!co_await WaitFor(rewarded, "the opened chest's rewards", {})) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!detail_DemoScript::TapMaskUnder(*rewards, "the opened chest's rewards")) co_return false;
+  rewards.reset();
+  for (const char* name : {"SaveAQiuTreasureChestDialog", "SaveAQiuCongratulationsDialog"}) {
+    auto gone = [name] { return !ui::UIDialogManager::Instance().GetDialog(name); };
+    if (!co_await WaitFor(gone, name, {})) co_return false;
+  }
+
   core::Log::Info("[Demo] reach: rescue path walked: the rescuer walked to step 1's " + node +
                   ", whose stronghold sent hero " + std::to_string(hero) + " to fight while the other attacker's marker flew (life " +
                   std::to_string(lifeBefore) + " to " + std::to_string(lifeAfter) + "), then the lightning skip (\"" + question +
-                  "\") moved the rescuer on to step 2");
+                  "\") moved the rescuer on to step 2, whose " + second + " gave chest " + std::to_string(box) +
+                  ", opened from its screen");
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"SaveAQiuDialog", "MonsterStrongholdDialog"}, "the rescue path", {}, {});
