@@ -12,7 +12,8 @@
 // it, the page shows the team's notice, and the explore button now opens the exploration screen.
 // There he explores (a monster of the meadow comes), attacks it (the hit plays on its life bar and
 // the result box shows the damage and the award) and skips the rest of it by the skip button and
-// its question. The server's answers are testdata/server/teamadv-run.json's.
+// its question; out of stamina, the explore button then offers the stamina item. The server's
+// answers are testdata/server/teamadv-run.json's.
 #include <functional>
 #include <memory>
 #include <string>
@@ -267,9 +268,30 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   ask.reset();
   auto skipped = [&] { return !activity::BambooSwordHelper::HasExploreEvent() && !explore->_inputBlocked; };
   if (!co_await WaitFor(skipped, "the server's end of the skipped event", {})) co_return false;
+  // Out of stamina, the explore button offers the stamina item: its use dialog when the player
+  // holds one, else where to get it.
+  const std::int32_t stamina = activity::BambooSwordHelper::GetStrength(season);
+  if (!TapButton(explore->_btnExplore->Content(), "the exploration screen's explore button, out of stamina")) co_return false;
+  std::shared_ptr<ui::UIDialog> offer;
+  std::string offered;
+  auto offerShown = [&] {
+    for (const char* name : {"ItemUseDialog", "ItemSourceDialog"}) {
+      if ((offer = Visible<ui::UIDialog>(name))) {
+        offered = name;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!co_await WaitFor(offerShown, "the stamina item's offer", {})) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!detail_DemoScript::TapMaskUnder(*offer, "the stamina item's offer")) co_return false;
+  offer.reset();
+  if (!co_await Gone(offered.c_str(), "the stamina item's offer to close")) co_return false;
   core::Log::Info("[Demo] reach: team adventure explored: team \"" + team + "\" created from the team tips, event " +
                   std::to_string(eventId) + " met by the exploration, attacked for " + std::to_string(damage) +
-                  " damage and skipped, stamina " + std::to_string(activity::BambooSwordHelper::GetStrength(season)) + " left");
+                  " damage and skipped, stamina " + std::to_string(stamina) + " left, the explore button then offered the stamina item (" +
+                  offered + ")");
   // Back out as the player does: the exploration screen's back button, then the page's.
   if (!TapButton(explore->_backBtn, "the exploration screen's back button")) co_return false;
   explore.reset();
