@@ -241,6 +241,21 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   notice.reset();
   if (!co_await Gone("BambooSwordCreatedSuccessfullyDialog", "the new team's notice to close")) co_return false;
 
+  // With the team, the page's side buttons (the chests and the team, the list's second and third
+  // items) open the chest store and the team's own screen, each closed by its back button.
+  std::string sides;
+  for (const auto& [index, name] : {std::pair<std::size_t, const char*>{1, "BambooSwordTreasureChestDialog"}, {2, "BambooSwordMyTeamDialog"}}) {
+    platform::GObject* side = index < page->_rightBtns.size() && page->_rightBtns[index] ? page->_rightBtns[index]->Content() : nullptr;
+    if (!TapButton(side, ("the team adventure page's side button " + std::to_string(index)).c_str())) co_return false;
+    auto opened = co_await Shown<ui::UIDialog>(name, name);
+    if (!opened) co_return false;
+    platform::GObject* back = opened->Content ? opened->Content->GetChildByPath("widget.backBtn") : nullptr;
+    if (!TapButton(back, (std::string("the back button of ") + name).c_str())) co_return false;
+    opened.reset();
+    if (!co_await Gone(name, name)) co_return false;
+    sides += (sides.empty() ? "" : ", ") + std::string(name);
+  }
+
   // With the team: the exploration screen, an exploration and its monster.
   if (!TapButton(page->_refreshBtn ? page->_refreshBtn->Content() : nullptr, "the team adventure's explore button")) co_return false;
   auto explore = co_await Shown<activity::BambooSwordExploreDialog>(
@@ -291,7 +306,7 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   core::Log::Info("[Demo] reach: team adventure explored: team \"" + team + "\" created from the team tips, event " +
                   std::to_string(eventId) + " met by the exploration, attacked for " + std::to_string(damage) +
                   " damage and skipped, stamina " + std::to_string(stamina) + " left, the explore button then offered the stamina item (" +
-                  offered + ")");
+                  offered + "); the page's side buttons opened " + sides);
   // Back out as the player does: the exploration screen's back button, then the page's.
   if (!TapButton(explore->_backBtn, "the exploration screen's back button")) co_return false;
   explore.reset();
