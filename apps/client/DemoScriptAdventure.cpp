@@ -7,13 +7,15 @@
 // and the server moves him on to the next step; there he enters the treasure node he stands on and
 // opens the chest it gives from the received chest's screen. The server's answers are
 // testdata/server/saveaqiu-run.json's.
+//
 // The team-adventure loop: in the exploration phase, with no team yet, the explore button offers
 // the team tips, whose create button opens the team form; the player names his team and creates
 // it, the page shows the team's notice, and the explore button now opens the exploration screen.
 // There he explores (a monster of the meadow comes), attacks it (the hit plays on its life bar and
 // the result box shows the damage and the award) and skips the rest of it by the skip button and
-// its question; out of stamina, the explore button then offers the stamina item. The server's
-// answers are testdata/server/teamadv-run.json's.
+// its question; out of stamina, the explore button then offers the stamina item. On the way the
+// page's chest and team side buttons open their screens. The server's answers are
+// testdata/server/teamadv-run.json's.
 #include <functional>
 #include <memory>
 #include <string>
