@@ -131,6 +131,7 @@ run_client() {
     --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/quest-run.json \
     --script testdata/server/worldmap-run.json \
     --script testdata/server/diceboard-run.json \
+    --script testdata/server/saveaqiu-run.json --script testdata/server/teamadv-run.json --script testdata/server/digtreasure-run.json \
     "${features[@]}" "${tls_args[@]}"
 
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
@@ -320,7 +321,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the settings page's customer service and user centre opened from the own profile" \
   "the decoration box opened from the own profile's head button: 5 pages turned" \
   "the chat opened from the main screen's lobby ticker: 5 channels turned by their tabs, the private conversation with 1002" \
-  "the developer console opened by its corner gesture: its log, test and command pages turned by their tabs, 2 pickers"; do
+  "the developer console opened by its corner gesture: its log, test and command pages turned by their tabs, 2 pickers" \
+  "rescue path walked" "team adventure explored" "treasure dig's chosen treasure dug"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

@@ -1,4 +1,5 @@
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 
 #include <algorithm>
 #include <array>
@@ -360,6 +361,12 @@ platform::Task<std::shared_ptr<T>> WaitVisible(const char* name, const char* wha
 template <class T>
 platform::Task<std::shared_ptr<T>> WaitVisible(const char* name, const char* what) {
   return WaitVisible<T>(name, what, [](const T&) { return true; });
+}
+
+bool TapControl(platform::GObject* control, const char* what) {
+  const bool taken = control && control->FireClick();
+  core::Log::Info(std::string("[Demo] tap ") + what + (taken ? "" : " (not taken)"));
+  return taken;
 }
 
 bool Click(platform::GObject* control, const char* what) {
@@ -1021,6 +1028,9 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkDiceBoard();
   if (ok) ok = co_await OpenSeasonEntries();
   if (ok) ok = co_await PlaySeasonDraws();
+  if (ok) ok = co_await WalkRescuePath();
+  if (ok) ok = co_await ExploreTeamAdventure();
+  if (ok) ok = co_await DigTreasureFloor();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
   if (ok) ok = co_await ClaimIdle();

@@ -265,6 +265,19 @@ class DemoScript {
   // The treasure pot, the digit lottery and the totem collection, each from its main screen button:
   // boxes opened and settled, a draw played to its payout, a draw and the album's set claimed.
   static platform::Task<bool> PlaySeasonDraws();
+  // At home (DemoScriptAdventure.cpp): the rescue adventure's path from its season entry: a walk to
+  // the first monster node, a fight from its stronghold while another attacker's marker flies,
+  // and a lightning skip to the next step. Logs its reach line; false (with an Error line) when a
+  // step does not come.
+  static platform::Task<bool> WalkRescuePath();
+  // At home (DemoScriptAdventure.cpp): the team adventure from its entry: a team created from the
+  // team tips, the exploration screen's exploration, an attack on its event and the event skipped.
+  // Logs its reach line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> ExploreTeamAdventure();
+  // At home (DemoScriptBoard.cpp): the treasure dig from its entry: its first floor's first cell
+  // dug, the chosen treasure found there, the next floor confirmed and opened. Logs its reach line;
+  // false (with an Error line) when a step does not come.
+  static platform::Task<bool> DigTreasureFloor();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DemoScript.h"
-#include "DemoScriptWaits.h"
+#include "DemoScriptSteps.h"
 #include "core/Log.h"
 #include "home/MainDialog.h"
 #include "platform/uitk/GBasicControls.h"
@@ -21,12 +21,6 @@ namespace client {
 
 namespace detail_DemoScriptChat {
 using detail_DemoScript::WaitFor;
-
-bool Tap(platform::GObject* control, const char* what) {
-  const bool taken = control && control->FireClick();
-  core::Log::Info(std::string("[Demo] tap ") + what + (taken ? "" : " (not taken)"));
-  return taken;
-}
 
 // The ticker's tap target: its click area, else its first line.
 platform::GObject* TickerTarget(platform::GObject* host) {
@@ -41,7 +35,7 @@ platform::GObject* TickerTarget(platform::GObject* host) {
 platform::Task<bool> DemoScript::TalkInChat() {
   using namespace detail_DemoScriptChat;
   auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
-  if (!Tap(TickerTarget(main ? main->_chatItem : nullptr), "the main screen's lobby ticker")) co_return false;
+  if (!detail_DemoScript::TapControl(TickerTarget(main ? main->_chatItem : nullptr), "the main screen's lobby ticker")) co_return false;
   std::shared_ptr<social::ChatDialog> chat;
   const auto opened = [&] { return (chat = DemoScript::Visible<social::ChatDialog>("ChatDialog")) != nullptr; };
   if (!co_await WaitFor(opened, "the chat", {})) co_return false;
@@ -60,7 +54,7 @@ platform::Task<bool> DemoScript::TalkInChat() {
       core::Log::Error("[Demo] the chat's private channel lists no partner");
       co_return false;
     }
-    if (!Tap(chat->_playerList->GetChildAt(0), "the chat's first private partner")) co_return false;
+    if (!detail_DemoScript::TapControl(chat->_playerList->GetChildAt(0), "the chat's first private partner")) co_return false;
     if (chat->_playerUid.empty()) {
       core::Log::Error("[Demo] the chat's private partner cell opened no conversation");
       co_return false;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "DemoScript.h"
-#include "DemoScriptWaits.h"
+#include "DemoScriptSteps.h"
 #include "core/ConsoleManager.h"
 #include "core/Log.h"
 #include "platform/engine/Input.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "DemoScript.h"
-#include "DemoScriptWaits.h"
+#include "DemoScriptSteps.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "gear/artifacts/ArtifactContractHelper.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DemoScript.h"
-#include "DemoScriptWaits.h"
+#include "DemoScriptSteps.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/draws/ActivityCollectionAwardDialog.h"
 #include "activity/draws/ActivityCollectionDialog.h"
@@ -28,13 +28,6 @@
 #include "widget/SysFuncButton.h"
 
 namespace client {
-
-namespace detail_DemoScript {
-// DemoScript.cpp's steps beside its waits (DemoScriptWaits.h): a button's tap and a season button
-// of the main screen.
-bool Click(platform::GObject* control, const char* what);
-platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id, std::string what);
-}  // namespace detail_DemoScript
 
 namespace detail_DemoScriptSeasonDraws {
 

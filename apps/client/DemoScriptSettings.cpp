@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "DemoScript.h"
-#include "DemoScriptWaits.h"
+#include "DemoScriptSteps.h"
 #include "core/Log.h"
 #include "home/MainDialog.h"
 #include "platform/native/DesktopNativeSdk.h"
@@ -27,13 +27,6 @@ namespace client {
 namespace detail_DemoScriptSettings {
 using detail_DemoScript::WaitFor;
 
-// A tap on a control that is not a button (the player widget is a component that takes taps).
-bool Tap(platform::GObject* control, const char* what) {
-  const bool taken = control && control->FireClick();
-  core::Log::Info(std::string("[Demo] tap ") + what + (taken ? "" : " (not taken)"));
-  return taken;
-}
-
 platform::GObject* Child(platform::GObject* parent, const char* name) {
   platform::GComponent* com = parent ? parent->AsCom() : nullptr;
   return com ? com->GetChild(name) : nullptr;
@@ -43,7 +36,8 @@ platform::GObject* Child(platform::GObject* parent, const char* name) {
 // page by the settings tab; null (with an Error line) when a step does not come.
 platform::Task<std::shared_ptr<social::PlayerMessageDialog>> OpenSettings() {
   auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
-  if (!Tap(main ? main->_player : nullptr, "the main screen's player widget")) co_return nullptr;
+  // The player widget is a component that takes taps, not a button.
+  if (!detail_DemoScript::TapControl(main ? main->_player : nullptr, "the main screen's player widget")) co_return nullptr;
   std::shared_ptr<social::PlayerMessageDialog> profile;
   const auto opened = [&] {
     return (profile = DemoScript::Visible<social::PlayerMessageDialog>("PlayerMessageDialog")) != nullptr;
@@ -118,7 +112,7 @@ platform::Task<bool> DemoScript::OpenServicesFromSettings() {
 platform::Task<bool> DemoScript::DressProfile() {
   using namespace detail_DemoScriptSettings;
   auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
-  if (!Tap(main ? main->_player : nullptr, "the main screen's player widget")) co_return false;
+  if (!detail_DemoScript::TapControl(main ? main->_player : nullptr, "the main screen's player widget")) co_return false;
   std::shared_ptr<social::PlayerMessageDialog> profile;
   const auto opened = [&] {
     return (profile = DemoScript::Visible<social::PlayerMessageDialog>("PlayerMessageDialog")) != nullptr;
@@ -131,7 +125,7 @@ platform::Task<bool> DemoScript::DressProfile() {
   int turned = 0, chosen = 0, worn = 0;
   for (int i = 0; i < static_cast<int>(social::HeadBoxDialog::Page::Max); ++i) {
     platform::GObject* tab = box->_btnList ? box->_btnList->GetChildAt(i) : nullptr;
-    if (!Tap(tab, "a decoration box tab")) co_return false;
+    if (!detail_DemoScript::TapControl(tab, "a decoration box tab")) co_return false;
     if (!box->_page || box->_page->SelectedIndex() != i || static_cast<std::size_t>(i) >= box->pages.size()) {
       core::Log::Error("[Demo] the decoration box's tab " + std::to_string(i) + " did not turn to its page");
       co_return false;
@@ -140,11 +134,11 @@ platform::Task<bool> DemoScript::DressProfile() {
     auto* page = dynamic_cast<social::HeadPage*>(box->pages[static_cast<std::size_t>(i)]);
     if (!page || !page->_list) continue;
     if (auto* title = dynamic_cast<social::TitlePage*>(page); title && i == static_cast<int>(social::HeadBoxDialog::Page::Title) && title->_tab2)
-      Tap(title->_tab2->Content(), "the title page's warfare tab");
+      detail_DemoScript::TapControl(title->_tab2->Content(), "the title page's warfare tab");
     for (std::size_t k = 0; k < page->_ids.size() && static_cast<int>(k) < page->_list->NumChildren(); ++k) {
       if (page->_ids[k] == page->_UsedID) continue;
       const std::int32_t id = page->_ids[k];
-      if (!Tap(page->_list->GetChildAt(static_cast<int>(k)), "a decoration's cell") || page->_ID != id) {
+      if (!detail_DemoScript::TapControl(page->_list->GetChildAt(static_cast<int>(k)), "a decoration's cell") || page->_ID != id) {
         core::Log::Error("[Demo] the decoration box's cell of " + std::to_string(id) + " did not choose it");
         co_return false;
       }

@@ -22,6 +22,12 @@ class HeroDetailTabWidget;
 namespace platform {
 class GObject;
 }
+namespace ui {
+class UIDialog;
+}
+namespace widget {
+class SysFuncButton;
+}
 
 namespace client::detail_DemoScript {
 
@@ -30,9 +36,16 @@ namespace client::detail_DemoScript {
 platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
 // Taps a button with its "[Demo] tap" line; false when it is no button or takes no tap.
 bool Click(platform::GObject* control, const char* what);
-// Waits until the main screen is back with none of `gone` open, and logs it.
+// A tap on a control that is not a button (a component or a loader that takes taps), logged as
+// "[Demo] tap <what>"; false when it takes none.
+bool TapControl(platform::GObject* control, const char* what);
+// A tap on the stack's mask under `top`, as a finger taps beside a pop-up; false when none takes it.
+bool TapMaskUnder(const ui::UIDialog& top, const std::string& what);
+// Waits until the main screen is back with none of `gone` open (and `also` holds), and logs it.
 platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
                               std::string after);
+// The main screen's season entry `id` once it shows unlocked with its row; null when it never does.
+platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id, std::string what);
 // The hero bag opened from home and the cell of `heroUid` tapped, which opens the hero's detail.
 platform::Task<bool> TapHeroInBag(const char* heroUid);
 // The hero's detail reached from the hero bag and its star-up tab tapped; the tab bar, or null.

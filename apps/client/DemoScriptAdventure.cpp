@@ -1,0 +1,322 @@
+// The tour's rescue-path loop: the player opens the rescue adventure from its season entry on the
+// main screen, taps the first monster node of the path's first step, and the rescuer walks there
+// (the path page's move); the server's answer to the entry opens the monster's stronghold, where
+// the player sends the hero his rule picks into the fight while another player's hit on the
+// monster flies that player's marker to it and back. Back on the path, the boss being far ahead
+// of the nearest rescuer, the player skips a step by the lightning button, confirms its question,
+// and the server moves him on to the next step; there he enters the treasure node he stands on and
+// opens the chest it gives from the received chest's screen. The server's answers are
+// testdata/server/saveaqiu-run.json's.
+//
+// The team-adventure loop: in the exploration phase, with no team yet, the explore button offers
+// the team tips, whose create button opens the team form; the player names his team and creates
+// it, the page shows the team's notice, and the explore button now opens the exploration screen.
+// There he explores (a monster of the meadow comes), attacks it (the hit plays on its life bar and
+// the result box shows the damage and the award) and skips the rest of it by the skip button and
+// its question; out of stamina, the explore button then offers the stamina item. On the way the
+// page's chest and team side buttons open their screens. The server's answers are
+// testdata/server/teamadv-run.json's.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoScript.h"
+#include "DemoScriptSteps.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/adventure/nodepath/MonsterStrongholdDialog.h"
+#include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
+#include "activity/adventure/nodepath/SaveAQiuData.h"
+#include "activity/adventure/nodepath/SaveAQiuDialog.h"
+#include "activity/adventure/nodepath/StepItem.h"
+#include "activity/adventure/team/BambooSwordData.h"
+#include "activity/adventure/team/BambooSwordDialog.h"
+#include "activity/adventure/team/BambooSwordEventCells.h"
+#include "activity/adventure/team/BambooSwordExploreDialog.h"
+#include "activity/adventure/team/BambooSwordHelper.h"
+#include "activity/adventure/team/BambooSwordTeamScreens.h"
+#include "config/SystemUnlock.h"
+#include "config/SystemUnlockID.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "platform/tasks/Delay.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GObject.h"
+#include "quest/MsgDialog.h"
+#include "ui/UIDialogManager.h"
+#include "unlock/DefaultSysFunc.h"
+#include "widget/ButtonWithRedDot.h"
+#include "widget/SysFuncButton.h"
+
+namespace client {
+
+namespace detail_DemoScriptAdventure {
+using detail_DemoScript::WaitFor;
+
+activity::SaveAQiuData* PathData() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? &agent->Get<activity::SaveAQiuData>() : nullptr;
+}
+
+// The path page's slot of node (step, col) when it is shown and open to a tap (state 2).
+activity::StepInfoItem* OpenNode(const activity::SaveAQiuDialog& page, std::int32_t step, std::int32_t col) {
+  activity::StepItem* row = page.Row(page.RowOfStep(step));
+  activity::StepInfoItem* slot = row ? row->GetItem(col - 1) : nullptr;
+  if (!slot || !slot->_info || slot->_info->Step != step || slot->_info->Col != col) return nullptr;
+  return slot->State() == 2 ? slot : nullptr;
+}
+
+activity::BambooSwordData* TeamData() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? &agent->Get<activity::BambooSwordData>() : nullptr;
+}
+
+// Waits until the dialog `name` is visible as a T and `ready` holds for it; null (with the wait's
+// Error line) when it never does.
+template <class T>
+platform::Task<std::shared_ptr<T>> Shown(const char* name, const char* what, std::function<bool(const T&)> ready = {}) {
+  std::shared_ptr<T> dialog;
+  auto shown = [&] {
+    dialog = DemoScript::Visible<T>(name);
+    return dialog && (!ready || ready(*dialog));
+  };
+  if (!co_await WaitFor(shown, what, {})) co_return nullptr;
+  co_return dialog;
+}
+
+platform::Task<bool> Gone(const char* name, const char* what) {
+  auto gone = [name] { return !ui::UIDialogManager::Instance().GetDialog(name); };
+  co_return co_await WaitFor(gone, what, [] { return "dialog stack:" + DemoScript::DialogStack(); });
+}
+
+}  // namespace detail_DemoScriptAdventure
+
+platform::Task<bool> DemoScript::WalkRescuePath() {
+  using namespace detail_DemoScriptAdventure;
+  widget::SysFuncButton* entry =
+      co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::ActivityEnterSaveAQiu, "the rescue adventure's entry");
+  if (!entry) co_return false;
+  const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param.empty()
+                                                                                  ? 0
+                                                                                  : entry->Impl()->Config()->Param[0]);
+  if (!TapButton(entry, "the rescue adventure's entry")) co_return false;
+  entry = nullptr;
+
+  // The path as the server shows it: the rescuer at the start, the first step's nodes open.
+  std::shared_ptr<activity::SaveAQiuDialog> page;
+  activity::StepInfoItem* wolf = nullptr;
+  auto pathShown = [&] {
+    page = Visible<activity::SaveAQiuDialog>("SaveAQiuDialog");
+    wolf = page ? OpenNode(*page, 1, 1) : nullptr;
+    return wolf != nullptr;
+  };
+  if (!co_await WaitFor(pathShown, "the rescue path's first monster node, open to a tap", {})) co_return false;
+  const std::string node = wolf->_table ? wolf->_table->Desc : std::string();
+  // A path node takes taps on its loader.
+  if (!detail_DemoScript::TapControl(wolf->_click, ("the path's node \"" + node + "\" of step 1").c_str())) co_return false;
+  wolf = nullptr;
+  const bool walking = page->isMoving;
+  auto arrived = [&] {
+    const activity::SaveAQiuData* data = PathData();
+    return !page->isMoving && data && data->Step == 1 && data->Col == 1;
+  };
+  if (!co_await WaitFor(arrived, "the rescuer's walk to the node and the server's entry", {})) co_return false;
+  core::Log::Info(std::string("[Demo] the rescuer ") + (walking ? "walked" : "jumped") + " to step 1's node " + node +
+                  "; the server entered it");
+
+  // The node's stronghold, with the other attacker's marker and the hero the player's rule picks.
+  std::shared_ptr<activity::MonsterStrongholdDialog> hold;
+  auto holdShown = [&] {
+    hold = Visible<activity::MonsterStrongholdDialog>("MonsterStrongholdDialog");
+    return hold && hold->monsterInfo && hold->selectHero && !hold->otherPlayer.empty() && hold->_fightBtn &&
+           hold->_fightBtn->Visible();
+  };
+  if (!co_await WaitFor(holdShown, "the monster's stronghold with its attackers and the hero to send", {})) co_return false;
+  const std::int64_t lifeBefore = hold->monsterInfo->LeftLife;
+  const std::int32_t hero = hold->selectHero->HeroID;
+  if (!TapButton(hold->_fightBtn, "the stronghold's fight button")) co_return false;
+  auto flown = [&] { return hold->isAttack; };
+  if (!co_await WaitFor(flown, "the other attacker's marker flying at the monster", {})) co_return false;
+  auto settled = [&] {
+    return !hold->isAttack && hold->monsterInfo && hold->monsterInfo->LeftLife < lifeBefore && hold->_fightBtn->Visible();
+  };
+  if (!co_await WaitFor(settled, "the fight's wait and the marker's flight back", {})) co_return false;
+  const std::int64_t lifeAfter = hold->monsterInfo->LeftLife;
+  if (!TapButton(hold->_backBtn, "the stronghold's back button")) co_return false;
+  hold.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("MonsterStrongholdDialog"); },
+                        "the stronghold to close", {}))
+    co_return false;
+
+  // The skip: offered while the boss is far ahead of the nearest rescuer; its question first.
+  auto skipOffered = [&] { return page->state == ui::State::Visible && page->_LightningFast && page->_LightningFast->Visible(); };
+  if (!co_await WaitFor(skipOffered, "the path's lightning skip button", {})) co_return false;
+  if (!TapButton(page->_LightningFast, "the path's lightning skip button")) co_return false;
+  std::shared_ptr<quest::MsgDialog> ask;
+  auto asked = [&] { return (ask = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; };
+  if (!co_await WaitFor(asked, "the skip's question", {})) co_return false;
+  const std::string question = ask->content();
+  if (!TapButton(ask->Content ? ask->Content->GetChildByPath("widget.okBtn") : nullptr, "the skip question's OK")) co_return false;
+  ask.reset();
+  auto skipped = [&] {
+    const activity::SaveAQiuData* data = PathData();
+    return data && data->Step == 2;
+  };
+  if (!co_await WaitFor(skipped, "the server's move past the skipped step", {})) co_return false;
+
+  // The rescuer now stands on step 2's treasure node, not yet entered: its tap enters it, and the
+  // chest the server gives there shows on the received chest's screen, whose open button opens it.
+  activity::StepInfoItem* treasure = nullptr;
+  auto standing = [&] {
+    treasure = page->isMoving ? nullptr : OpenNode(*page, 2, 1);
+    return treasure != nullptr;
+  };
+  if (!co_await WaitFor(standing, "the rescuer on step 2's node, open to a tap", {})) co_return false;
+  const std::string second = treasure->_table ? treasure->_table->Desc : std::string();
+  if (!detail_DemoScript::TapControl(treasure->_click, ("the path's node \"" + second + "\" of step 2, where the rescuer stands").c_str()))
+    co_return false;
+  treasure = nullptr;
+  std::shared_ptr<activity::SaveAQiuTreasureChestDialog> chest;
+  auto chestShown = [&] {
+    chest = Visible<activity::SaveAQiuTreasureChestDialog>("SaveAQiuTreasureChestDialog");
+    return chest && chest->_widget && chest->_widget->btnOpen;
+  };
+  if (!co_await WaitFor(chestShown, "the received chest's screen", {})) co_return false;
+  const std::int32_t box = PathData() ? PathData()->LastBoxId : 0;
+  if (!TapButton(chest->_widget->btnOpen, "the received chest's open button")) co_return false;
+  chest.reset();
+  std::shared_ptr<ui::UIDialog> rewards;
+  auto rewarded = [&] { return (rewards = Visible<ui::UIDialog>("SaveAQiuCongratulationsDialog")) != nullptr; };
+  if (!co_await WaitFor(rewarded, "the opened chest's rewards", {})) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!detail_DemoScript::TapMaskUnder(*rewards, "the opened chest's rewards")) co_return false;
+  rewards.reset();
+  for (const char* name : {"SaveAQiuTreasureChestDialog", "SaveAQiuCongratulationsDialog"}) {
+    auto gone = [name] { return !ui::UIDialogManager::Instance().GetDialog(name); };
+    if (!co_await WaitFor(gone, name, {})) co_return false;
+  }
+
+  core::Log::Info("[Demo] reach: rescue path walked: the rescuer walked to step 1's " + node +
+                  ", whose stronghold sent hero " + std::to_string(hero) + " to fight while the other attacker's marker flew (life " +
+                  std::to_string(lifeBefore) + " to " + std::to_string(lifeAfter) + "), then the lightning skip (\"" + question +
+                  "\") moved the rescuer on to step 2, whose " + second + " gave chest " + std::to_string(box) +
+                  ", opened from its screen");
+  page.reset();
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = detail_DemoScript::WaitHome({"SaveAQiuDialog", "MonsterStrongholdDialog"}, "the rescue path", {}, {});
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::ExploreTeamAdventure() {
+  using namespace detail_DemoScriptAdventure;
+  widget::SysFuncButton* entry =
+      co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::ActivityTemplate2, "the team adventure's entry");
+  if (!entry) co_return false;
+  if (!TapButton(entry, "the team adventure's entry")) co_return false;
+  entry = nullptr;
+  auto page = co_await Shown<activity::BambooSwordDialog>("BambooSwordDialog", "the team adventure's main page");
+  if (!page) co_return false;
+  const std::int32_t season = page->actParam.seasonID;
+  if (activity::BambooSwordHelper::GetState(season) != activity::BambooSwordState::Explore || activity::BambooSwordHelper::HasTeam()) {
+    core::Log::Error("[Demo] the team adventure is not in its exploration phase without a team");
+    co_return false;
+  }
+  // No team yet: the explore button offers the team tips; their create button, the team form.
+  if (!TapButton(page->_refreshBtn ? page->_refreshBtn->Content() : nullptr, "the team adventure's explore button")) co_return false;
+  auto tips = co_await Shown<activity::BambooSwordTeamTipsDialog>("BambooSwordTeamTipsDialog", "the team tips");
+  if (!tips || !TapButton(tips->_cancelBtn, "the team tips' create button")) co_return false;
+  tips.reset();
+  auto form = co_await Shown<activity::BambooSwordBuildTeamDialog>(
+      "BambooSwordBuildTeamDialog", "the team form", [](const activity::BambooSwordBuildTeamDialog& d) { return d._input1 != nullptr; });
+  if (!form) co_return false;
+  const std::string name = "Ann's";
+  form->_input1->Type(name);
+  if (!TapButton(form->_okBtn, "the team form's create button")) co_return false;
+  form.reset();
+  if (!co_await Gone("BambooSwordBuildTeamDialog", "the team form to close on the server's team")) co_return false;
+  auto notice = co_await Shown<activity::BambooSwordCreatedSuccessfullyDialog>("BambooSwordCreatedSuccessfullyDialog",
+                                                                               "the new team's notice");
+  if (!notice) co_return false;
+  const activity::BambooSwordData* data = TeamData();
+  const std::string team = data ? data->TeamName : std::string();
+  if (!detail_DemoScript::TapMaskUnder(*notice, "the new team's notice")) co_return false;
+  notice.reset();
+  if (!co_await Gone("BambooSwordCreatedSuccessfullyDialog", "the new team's notice to close")) co_return false;
+
+  // With the team, the page's side buttons (the chests and the team, the list's second and third
+  // items) open the chest store and the team's own screen, each closed by its back button.
+  std::string sides;
+  for (const auto& [index, name] : {std::pair<std::size_t, const char*>{1, "BambooSwordTreasureChestDialog"}, {2, "BambooSwordMyTeamDialog"}}) {
+    platform::GObject* side = index < page->_rightBtns.size() && page->_rightBtns[index] ? page->_rightBtns[index]->Content() : nullptr;
+    if (!TapButton(side, ("the team adventure page's side button " + std::to_string(index)).c_str())) co_return false;
+    auto opened = co_await Shown<ui::UIDialog>(name, name);
+    if (!opened) co_return false;
+    platform::GObject* back = opened->Content ? opened->Content->GetChildByPath("widget.backBtn") : nullptr;
+    if (!TapButton(back, (std::string("the back button of ") + name).c_str())) co_return false;
+    opened.reset();
+    if (!co_await Gone(name, name)) co_return false;
+    sides += (sides.empty() ? "" : ", ") + std::string(name);
+  }
+
+  // With the team: the exploration screen, an exploration and its monster.
+  if (!TapButton(page->_refreshBtn ? page->_refreshBtn->Content() : nullptr, "the team adventure's explore button")) co_return false;
+  auto explore = co_await Shown<activity::BambooSwordExploreDialog>(
+      "BambooSwordExploreDialog", "the exploration screen",
+      [](const activity::BambooSwordExploreDialog& d) { return d._btnExplore && d._comEvent && d._comEvent->btnOpt; });
+  if (!explore) co_return false;
+  if (!TapButton(explore->_btnExplore ? explore->_btnExplore->Content() : nullptr, "the exploration screen's explore button"))
+    co_return false;
+  auto met = [&] { return activity::BambooSwordHelper::HasExploreEvent() && explore->_hasEvent && !explore->_inputBlocked; };
+  if (!co_await WaitFor(met, "the exploration's event", {})) co_return false;
+  const std::int32_t eventId = TeamData() ? TeamData()->Event().EventId : 0;
+  if (!TapButton(explore->_comEvent->btnOpt, "the event's attack button")) co_return false;
+  auto result = co_await Shown<ui::UIDialog>("BambooSwordCongratulationsDialog", "the attack's result box");
+  if (!result) co_return false;
+  const std::int64_t damage = TeamData() ? TeamData()->Result().Damege : 0;
+  if (!detail_DemoScript::TapMaskUnder(*result, "the attack's result box")) co_return false;
+  result.reset();
+  if (!co_await Gone("BambooSwordCongratulationsDialog", "the result box to close")) co_return false;
+  auto skippable = [&] { return explore->state == ui::State::Visible && !explore->_comEvent->HpAnimating() && !explore->_inputBlocked; };
+  if (!co_await WaitFor(skippable, "the exploration screen after the hit", {})) co_return false;
+  if (!TapButton(explore->_comEvent->btnSkip, "the event's skip button")) co_return false;
+  auto ask = co_await Shown<quest::MsgDialog>("MsgDialog", "the skip's question");
+  if (!ask) co_return false;
+  if (!TapButton(ask->Content ? ask->Content->GetChildByPath("widget.okBtn") : nullptr, "the skip question's OK")) co_return false;
+  ask.reset();
+  auto skipped = [&] { return !activity::BambooSwordHelper::HasExploreEvent() && !explore->_inputBlocked; };
+  if (!co_await WaitFor(skipped, "the server's end of the skipped event", {})) co_return false;
+  // Out of stamina, the explore button offers the stamina item: its use dialog when the player
+  // holds one, else where to get it.
+  const std::int32_t stamina = activity::BambooSwordHelper::GetStrength(season);
+  if (!TapButton(explore->_btnExplore->Content(), "the exploration screen's explore button, out of stamina")) co_return false;
+  std::shared_ptr<ui::UIDialog> offer;
+  std::string offered;
+  auto offerShown = [&] {
+    for (const char* name : {"ItemUseDialog", "ItemSourceDialog"}) {
+      if ((offer = Visible<ui::UIDialog>(name))) {
+        offered = name;
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!co_await WaitFor(offerShown, "the stamina item's offer", {})) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  if (!detail_DemoScript::TapMaskUnder(*offer, "the stamina item's offer")) co_return false;
+  offer.reset();
+  if (!co_await Gone(offered.c_str(), "the stamina item's offer to close")) co_return false;
+  core::Log::Info("[Demo] reach: team adventure explored: team \"" + team + "\" created from the team tips, event " +
+                  std::to_string(eventId) + " met by the exploration, attacked for " + std::to_string(damage) +
+                  " damage and skipped, stamina " + std::to_string(stamina) + " left, the explore button then offered the stamina item (" +
+                  offered + "); the page's side buttons opened " + sides);
+  // Back out as the player does: the exploration screen's back button, then the page's.
+  if (!TapButton(explore->_backBtn, "the exploration screen's back button")) co_return false;
+  explore.reset();
+  if (!co_await Gone("BambooSwordExploreDialog", "the exploration screen to close")) co_return false;
+  if (!TapButton(page->_backBtn, "the team adventure page's back button")) co_return false;
+  page.reset();
+  auto home = detail_DemoScript::WaitHome({"BambooSwordDialog", "BambooSwordExploreDialog"}, "the team adventure's exploration", {}, {});
+  co_return co_await std::move(home);
+}
+
+}  // namespace client
