@@ -577,14 +577,15 @@ void RegisterStandInArt() {
   // The battle's dummy actor and monster death effect that the client parameters name by default
   // ("M:vfx_empty", "M:vfx_monster_die") are templates, and so are the main screen's effect as it
   // turns to the elite chapters, and the dream trees' draw effects
-  // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), and the
-  // effect of a filled artifact-contract position.
+  // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), the
+  // effect of a filled artifact-contract position and the camp's building-finished effect.
   for (const char* model : {"vfx_empty", "vfx_monster_die",
                             "vfx_ui_zhuxian_elite", "vfx_ui_shpp_a", "vfx_ui_shpp_b", "vfx_ui_shpp_c", "vfx_ui_shpp_d",
                             "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_a", "vfx_ui_space_chouka_b",
                             "vfx_ui_space_chouka_c", "vfx_ui_nini_shejisai_a", "vfx_ui_nini_shejisai_b",
                             "vfx_ui_nini_shejisai_c", "vfx_ui_nini_shejisai_e", "vfx_ui_nini_shejisai_f",
-                            "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian"}) {
+                            "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian",
+                            "vfx_ui_camp_construction"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
@@ -603,7 +604,8 @@ void RegisterStandInArt() {
   for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "slbcloud", "slbcloudguide", "city", "b1",
                             "hero01", "hero1601", "jinluobo",
                             "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody",
-                            "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01", "item_taikongfeidie01"}) {
+                            "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01", "item_taikongfeidie01",
+                            "slbpeople0101"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }
@@ -673,11 +675,11 @@ void RegisterStandInArt() {
       root.AddComponent<view::TrailReset>();
     });
   }
-  // The skeleton objects of the camp's city, buildings and clouds ("SP:city", "SP:b1",
-  // "SP:slbcloud", "SP:slbcloudguide") and the grid room's players ("SP:game_daoshi") are
+  // The skeleton objects of the camp's city, buildings, clouds and newcomers ("SP:city", "SP:b1",
+  // "SP:slbcloud", "SP:slbcloudguide", "SP:slbpeople0101") and the grid room's players ("SP:game_daoshi") are
   // templates that carry the skeletal animation of their skeleton data and the renderer that draws
   // it, as the skeleton objects' assets do.
-  for (const char* spine : {"city", "b1", "slbcloud", "slbcloudguide", "game_daoshi"}) {
+  for (const char* spine : {"city", "b1", "slbcloud", "slbcloudguide", "game_daoshi", "slbpeople0101"}) {
     if (assets.IsRegistered(spine)) continue;
     const std::string address = std::string(spine) + "_SkeletonData";
     std::shared_ptr<const platform::SkeletonData> data;
@@ -1698,7 +1700,9 @@ platform::Task<bool> DemoScript::VisitBase() {
   if (!co_await LevelHall(*base)) co_return false;
   if (!co_await OpenCampBuildings(*base)) co_return false;
   if (!co_await MakeGoldForWarCollege(*base)) co_return false;
+  if (!co_await BuildWarCollege(*base) || !co_await StudyAtWarCollege(*base)) co_return false;
   if (!co_await UpgradeFirstAidPost(*base)) co_return false;
+  if (!co_await TapCampHudBubbles(*base) || !co_await FinishFirstAidPost(*base)) co_return false;
   if (!co_await DragBase(*base)) co_return false;
   base->Close();
   base.reset();
@@ -4915,6 +4919,7 @@ platform::Task<bool> DemoScript::MakeGoldForWarCollege(camp::SLBDialog& base) {
   core::Log::Info("[Demo] reach: war college's build confirmation lacking gold opened the resource-use screen for " +
                   std::to_string(need) + " gold: " + std::to_string(entries - 1) + " convertible items, the combination " +
                   combination + " making " + std::to_string(use->_combinationValue));
+  if (!co_await UseGoldCombination(*use, need)) co_return false;
   if (!Click(use->_backBtn, "the resource-use screen's back button")) co_return false;
   use.reset();
   auto& dialogs = ui::UIDialogManager::Instance();

@@ -11,16 +11,31 @@
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/base/SlgCampHuds.h"
+#include "camp/base/SlgServiceHuds.h"
 #include "camp/base/SlgWorkingUnits.h"
+#include "camp/buildings/CampBubbles.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/buildings/SlgBuildingHospitalDialog.h"
 #include "camp/buildings/SlgFirstAidDialog.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
 #include "camp/buildings/SlgUpgradeDialog.h"
 #include "camp/buildings/UnitSlgLimitItem.h"
+#include "camp/college/SlgBuildingWarCollegeDialog.h"
+#include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
+#include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
+#include "camp/college/SlgWarCollegeSlectBottomComp.h"
+#include "camp/college/WarCollegeResearchDialogs.h"
 #include "core/GameAgent.h"
+#include "home/building/BuildConfirmDialog.h"
+#include "item/ItemHelper.h"
+#include "item/PropsUseDialog.h"
+#include "item/UnitItem.h"
 #include "core/Log.h"
+#include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
+#include "player/PopulationPopups.h"
+#include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
 
 namespace client {
@@ -121,6 +136,260 @@ platform::Task<bool> DemoScript::UpgradeFirstAidPost(camp::SLBDialog& base) {
                   std::to_string(kFirstAidPost) + " from level " + std::to_string(level) + " (" +
                   std::to_string(costs) + " cost), its speed-up screen opened from the widget and " +
                   (asksHelp ? "help asked from its HUD item" : "from its HUD item"));
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::FinishFirstAidPost(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return false;
+  // The post's upgrade runs for twenty seconds (the server's answer): its HUD item's countdown
+  // ends and the finish bubble takes the unit's place.
+  auto hud = [&]() -> camp::SlgFirstAidHud* {
+    if (!base._panel) return nullptr;
+    const auto it = base._panel->_dict.find(kFirstAidPost);
+    return it != base._panel->_dict.end() ? dynamic_cast<camp::SlgFirstAidHud*>(it->second.get()) : nullptr;
+  };
+  auto finishShown = [&] {
+    camp::SlgFirstAidHud* item = hud();
+    return item && item->work._done && item->work._done->SelectedIndex() == 1 && item->work._bubbleFinish;
+  };
+  if (!co_await WaitFor(finishShown, "the first-aid post's finish bubble")) co_return false;
+  const std::int32_t before = camp::SlgBuildingHelper::GetCampLevel(*agent, kFirstAidPost);
+  if (!TapButton(hud()->work._bubbleFinish, "the first-aid post's finish bubble")) co_return false;
+  // The server's answer records the next level and ends the upgrade: the bubble goes.
+  auto finished = [&] {
+    camp::SlgFirstAidHud* item = hud();
+    return camp::SlgBuildingHelper::GetCampLevel(*agent, kFirstAidPost) == before + 1 && item && item->work._done &&
+           item->work._done->SelectedIndex() == 0;
+  };
+  if (!co_await WaitFor(finished, "the first-aid post's next level")) co_return false;
+  core::Log::Info("[Demo] reach: camp building upgrade finished from its HUD item's finish bubble: first-aid post " +
+                  std::to_string(kFirstAidPost) + " from level " + std::to_string(before) + " to " +
+                  std::to_string(before + 1));
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  constexpr std::int32_t kCity = 10101;
+  constexpr std::int32_t kHouse = 10201;
+  constexpr std::int32_t kCoach = 10901;
+  constexpr std::int32_t kHospital = 10601;
+  auto item = [&](std::int32_t id) -> camp::SLBHUDBaseItem* {
+    if (!base._panel) return nullptr;
+    const auto it = base._panel->_dict.find(id);
+    return it != base._panel->_dict.end() ? it->second.get() : nullptr;
+  };
+  // The city holds newcomers (the login's seven): its bubble gathers them into the city.
+  auto city = [&] { return dynamic_cast<camp::SlgMainCityHud*>(item(kCity)); };
+  auto cityPrompt = [&] { return city() && city()->_hasPrompt && city()->_hasPrompt->SelectedIndex() == 1; };
+  if (!co_await WaitFor(cityPrompt, "the city's newcomers bubble")) co_return false;
+  if (!TapButton(city()->_promptBubble, "the city's newcomers bubble")) co_return false;
+  auto gathered = [&] { return city() && city()->_hasPrompt && city()->_hasPrompt->SelectedIndex() == 0; };
+  if (!co_await WaitFor(gathered, "the city's newcomers gathered")) co_return false;
+  // The house has room for more people: its bubble settles them; the server's new count shows the
+  // town's rating toast.
+  auto house = [&] { return dynamic_cast<camp::SlgMainCivilianResidenceiHud*>(item(kHouse)); };
+  auto housePrompt = [&] { return house() && house()->_hasPrompt && house()->_hasPrompt->SelectedIndex() == 1; };
+  if (!co_await WaitFor(housePrompt, "the house's settle bubble")) co_return false;
+  const std::int64_t peopleBefore = house()->people;
+  if (!TapButton(house()->_promptBubble, "the house's settle bubble")) co_return false;
+  std::shared_ptr<player::PopulationDialog> toast;
+  auto toastShown = [&] {
+    toast = Visible<player::PopulationDialog>("PopulationDialog");
+    return toast && house() && house()->people != peopleBefore;
+  };
+  if (!co_await WaitFor(toastShown, "the town rating toast of the settled house")) co_return false;
+  const std::int64_t peopleAfter = house()->people;
+  toast.reset();
+  if (!co_await Closed("PopulationDialog")) co_return false;
+  // The hospital's screen heals all the login's wounded pups (its select-all and heal buttons);
+  // back on the base screen, the HUD item's bubble receives the ones healed so far.
+  auto hospital = [&] { return dynamic_cast<camp::SlgHospitalHud*>(item(kHospital)); };
+  if (!TapButton(hospital(), "the hospital's HUD item")) co_return false;
+  std::shared_ptr<camp::SlgBuildingHospitalDialog> ward;
+  auto wardShown = [&] {
+    ward = Visible<camp::SlgBuildingHospitalDialog>("SlgBuildingHospitalDialog");
+    return ward && ward->_btnAll && ward->_btnCure;
+  };
+  if (!co_await WaitFor(wardShown, "the hospital's screen")) co_return false;
+  if (!TapButton(ward->_btnAll, "the hospital's select-all button")) co_return false;
+  co_await platform::Yield();
+  if (!TapButton(ward->_btnCure, "the hospital's heal button")) co_return false;
+  ward.reset();
+  if (!co_await WaitFor([] { return camp::SlgBuildingHelper::HospitalInCureNum() > 0; }, "the hospital's healing")) co_return false;
+  if (!co_await Closed("SlgBuildingHospitalDialog")) co_return false;
+  auto healed = [&] {
+    return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 1 &&
+           hospital()->_promptBubble && hospital()->_promptBubble->Content();
+  };
+  if (!co_await WaitFor(healed, "the hospital's healed soldiers bubble")) co_return false;
+  const std::int64_t received = camp::SlgBuildingHelper::HospitalCureNum();
+  if (!TapButton(hospital()->_promptBubble->Content(), "the hospital's healed soldiers bubble")) co_return false;
+  auto receivedAll = [&] { return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 0; };
+  if (!co_await WaitFor(receivedAll, "the hospital's healed soldiers received")) co_return false;
+  // The coach camp's level-up button opens its screen.
+  auto* coach = dynamic_cast<camp::SlgMainCoachHud*>(item(kCoach));
+  if (!TapButton(coach ? coach->_levelUp : nullptr, "the coach camp's level-up button")) co_return false;
+  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("SlgBuildingCoachDialog") != nullptr; },
+                        "the coach camp's screen from its level-up button"))
+    co_return false;
+  if (!co_await Closed("SlgBuildingCoachDialog")) co_return false;
+  core::Log::Info("[Demo] reach: camp HUD bubbles tapped on the base screen: the city's newcomers gathered, house " +
+                  std::to_string(kHouse) + " settled from " + std::to_string(peopleBefore) + " to " +
+                  std::to_string(peopleAfter) + " people, " + std::to_string(received) +
+                  " healed received from the hospital's bubble after its screen started the healing, the coach camp's level-up button opened its screen");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::UseGoldCombination(item::PropsUseDialog& use, std::int64_t need) {
+  using namespace detail_DemoScriptCamp;
+  constexpr std::int32_t kGold = 1001;
+  constexpr std::int32_t kPouch = 3011;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !use._list) co_return false;
+  // Two pouches opened one at a time from their entry's use button, each adding its gold.
+  auto pouchUse = [&]() -> platform::GObject* {
+    for (int i = 1; use._list && i < use._list->NumChildren(); ++i) {
+      auto* row = dynamic_cast<platform::GComponent*>(use._list->GetChildAt(i));
+      auto* cell = row ? dynamic_cast<item::UnitItem*>(row->GetChild("item")) : nullptr;
+      if (cell && cell->itemId == kPouch) return row->GetChild("useBtn");
+    }
+    return nullptr;
+  };
+  for (int opened = 1; opened <= 2; ++opened) {
+    const std::int64_t before = item::ItemHelper::GetMoneyNum(*agent, kGold);
+    if (!TapButton(pouchUse(), "the gold pouch's use button")) co_return false;
+    auto more = [&] { return item::ItemHelper::GetMoneyNum(*agent, kGold) > before; };
+    if (!co_await WaitFor(more, "the gold of the opened pouch")) co_return false;
+  }
+  // The screen redraws its entries from the new counts on its next frames.
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  // The first entry proposes the combination of items that makes the gold the building still
+  // lacks; its button asks before the items are used.
+  auto* oneKey = dynamic_cast<platform::GComponent*>(use._list->GetChildAt(0));
+  if (!TapButton(oneKey ? oneKey->GetChild("oneKeyBtn") : nullptr, "the one-key entry's button")) co_return false;
+  std::shared_ptr<quest::MsgDialog> ask;
+  auto asked = [&] { return (ask = Visible<quest::MsgDialog>("MsgDialog")) != nullptr && ask->Content; };
+  if (!co_await WaitFor(asked, "the one-key use's question")) co_return false;
+  if (!TapButton(ask->Content->GetChildByPath("widget.okBtn"), "the one-key use's OK button")) co_return false;
+  ask.reset();
+  // The server uses the items and pushes the gold they make.
+  auto enough = [&] { return item::ItemHelper::GetMoneyNum(*agent, kGold) >= need; };
+  if (!co_await WaitFor(enough, "the gold the combination makes")) co_return false;
+  co_return co_await Closed("MsgDialog");
+}
+
+platform::Task<bool> DemoScript::BuildWarCollege(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  constexpr std::int32_t kWarCollege = 11001;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !base._panel) co_return false;
+  auto hud = [&]() -> camp::SlgWarCollegeHud* {
+    if (!base._panel) return nullptr;
+    const auto it = base._panel->_dict.find(kWarCollege);
+    return it != base._panel->_dict.end() ? dynamic_cast<camp::SlgWarCollegeHud*>(it->second.get()) : nullptr;
+  };
+  if (!TapButton(hud(), "the war college's HUD item")) co_return false;
+  std::shared_ptr<home::BuildConfirmDialog> confirm;
+  auto ready = [&] {
+    confirm = Visible<home::BuildConfirmDialog>("BuildConfirmDialog");
+    return confirm && confirm->checkItemsOK && confirm->_okBtn;
+  };
+  if (!co_await WaitFor(ready, "the war college's build confirmation with its gold")) co_return false;
+  if (!TapButton(confirm->_okBtn, "the build confirmation's OK button")) co_return false;
+  confirm.reset();
+  // The server's answer starts the building; its HUD item shows the work, then the finish button.
+  auto finishShown = [&] {
+    camp::SlgWarCollegeHud* item = hud();
+    return camp::SlgBuildingHelper::GetCampInfo(*agent, kWarCollege) && item && item->_work &&
+           item->_work->SelectedIndex() == 5 && item->_finBuild;
+  };
+  if (!co_await WaitFor(finishShown, "the war college's finish button")) co_return false;
+  if (!TapButton(hud()->_finBuild, "the war college's finish button")) co_return false;
+  auto built = [&] {
+    const pbproto::CampInfo* info = camp::SlgBuildingHelper::GetCampInfo(*agent, kWarCollege);
+    return info && info->Level == 1 && info->StartTime == 0;
+  };
+  if (!co_await WaitFor(built, "the war college's first level")) co_return false;
+  core::Log::Info("[Demo] reach: war college built from its build confirmation and finished from its HUD item: camp " +
+                  std::to_string(kWarCollege) + " at level 1");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  constexpr std::int32_t kWarCollege = 11001;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !base._panel) co_return false;
+  auto hud = [&]() -> camp::SlgWarCollegeHud* {
+    if (!base._panel) return nullptr;
+    const auto it = base._panel->_dict.find(kWarCollege);
+    return it != base._panel->_dict.end() ? dynamic_cast<camp::SlgWarCollegeHud*>(it->second.get()) : nullptr;
+  };
+  // The built college's HUD item opens its screen, whose study slot opens the research overview;
+  // the overview's state button opens the recommended skill's tree with the skill chosen.
+  if (!TapButton(hud(), "the war college's HUD item")) co_return false;
+  std::shared_ptr<camp::SlgBuildingWarCollegeDialog> college;
+  auto collegeShown = [&] {
+    college = Visible<camp::SlgBuildingWarCollegeDialog>("SlgBuildingWarCollegeDialog");
+    return college && college->study && college->study->studyBtnControl;
+  };
+  if (!co_await WaitFor(collegeShown, "the war college's screen")) co_return false;
+  if (!TapButton(college->study->studyBtnControl, "the war college's study slot")) co_return false;
+  std::shared_ptr<camp::SlgBuildingWarCollegeResearchDialog> overview;
+  auto overviewShown = [&] {
+    overview = Visible<camp::SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog");
+    return overview && overview->stateBtn;
+  };
+  if (!co_await WaitFor(overviewShown, "the war college's research overview")) co_return false;
+  if (!TapButton(overview->stateBtn, "the research overview's recommended skill button")) co_return false;
+  std::shared_ptr<camp::SlgBuildingWarCollegeLearningDialog> tree;
+  auto treeShown = [&] {
+    tree = Visible<camp::SlgBuildingWarCollegeLearningDialog>("SlgBuildingWarCollegeLearningDialog");
+    return tree && tree->buffCamp && tree->buffCamp->_selectTalentId > 0 && tree->buffCamp->btnLearnControl;
+  };
+  if (!co_await WaitFor(treeShown, "the recommended skill's tree")) co_return false;
+  const std::int32_t skill = tree->buffCamp->_selectTalentId;
+  if (!TapButton(tree->buffCamp->btnLearnControl, "the skill's learn button")) co_return false;
+  std::shared_ptr<camp::SlgBuildingWarCollegeUpgradeDialog> learn;
+  auto learnShown = [&] {
+    learn = Visible<camp::SlgBuildingWarCollegeUpgradeDialog>("SlgBuildingWarCollegeUpgradeDialog");
+    return learn && learn->btnLearn;
+  };
+  if (!co_await WaitFor(learnShown, "the skill's learn confirmation")) co_return false;
+  if (!TapButton(learn->btnLearn, "the learn confirmation's button")) co_return false;
+  learn.reset();
+  // The server's answer starts the research.
+  auto researching = [&] { return camp::SlgBuildingHelper::GetInResearchTalentId(*agent) == skill; };
+  if (!co_await WaitFor(researching, "the skill's research running")) co_return false;
+  tree.reset();
+  overview.reset();
+  college.reset();
+  for (const char* name : {"SlgBuildingWarCollegeUpgradeDialog", "SlgBuildingWarCollegeLearningDialog",
+                           "SlgBuildingWarCollegeResearchDialog", "SlgBuildingWarCollegeDialog"}) {
+    if (!co_await Closed(name)) co_return false;
+  }
+  // Back on the base screen the HUD item shows the research, then its collect button.
+  auto collectShown = [&] {
+    camp::SlgWarCollegeHud* item = hud();
+    return item && item->_work && item->_work->SelectedIndex() == 3 && item->_fin;
+  };
+  if (!co_await WaitFor(collectShown, "the research's collect button on the HUD item")) co_return false;
+  const std::int32_t before = camp::SlgBuildingHelper::GetTalentLevel(*agent, skill);
+  if (!TapButton(hud()->_fin, "the research's collect button")) co_return false;
+  // The collect's push raises the skill and opens its result.
+  std::shared_ptr<ui::UIDialog> result;
+  auto resultShown = [&] {
+    result = Visible<ui::UIDialog>("SlgBuildingWarCollegeSuccessDialog");
+    return result && camp::SlgBuildingHelper::GetTalentLevel(*agent, skill) == before + 1;
+  };
+  if (!co_await WaitFor(resultShown, "the research's result")) co_return false;
+  result.reset();
+  if (!co_await Closed("SlgBuildingWarCollegeSuccessDialog")) co_return false;
+  core::Log::Info("[Demo] reach: war college research learned from the recommended skill's tree and collected from the HUD item: skill " +
+                  std::to_string(skill) + " from level " + std::to_string(before) + " to " + std::to_string(before + 1));
   co_return true;
 }
 
