@@ -48,6 +48,7 @@ platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what
 namespace detail_DemoScriptCamp {
 
 constexpr std::int32_t kFirstAidPost = 11201;
+constexpr std::int32_t kWarCollege = 11001;
 // The limit widget's pages: the next level can be started (1), the upgrade runs (2).
 constexpr std::int32_t kCanUpgrade = 1;
 constexpr std::int32_t kUpgrading = 2;
@@ -61,6 +62,28 @@ platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
 camp::UnitSlgLimitItem* Limit() {
   auto screen = DemoScript::Visible<camp::SlgFirstAidDialog>("SlgFirstAidDialog");
   return screen ? screen->_limit : nullptr;
+}
+
+// The base screen's HUD item of camp `id` as a T, looked up again at each use (the panel may remake
+// its items); null while it has none.
+template <class T>
+T* HudOf(camp::SLBDialog& base, std::int32_t id) {
+  if (!base._panel) return nullptr;
+  const auto it = base._panel->_dict.find(id);
+  return it != base._panel->_dict.end() ? dynamic_cast<T*>(it->second.get()) : nullptr;
+}
+
+// Waits until the dialog `name` is shown as a T and `ready` holds for it; null, with the wait's
+// Error line naming `what`, when it never does.
+template <class T, class Ready>
+platform::Task<std::shared_ptr<T>> Shown(const char* name, const char* what, Ready ready) {
+  std::shared_ptr<T> dialog;
+  auto shown = [&] {
+    dialog = DemoScript::Visible<T>(name);
+    return dialog && ready(*dialog);
+  };
+  if (!co_await WaitFor(shown, what)) co_return nullptr;
+  co_return dialog;
 }
 
 platform::Task<bool> Closed(const char* name) {
@@ -118,9 +141,7 @@ platform::Task<bool> DemoScript::UpgradeFirstAidPost(camp::SLBDialog& base) {
   // Back on the base screen, the post's HUD item shows the running upgrade; its unit's tap asks for
   // the speed-up screen as well (or for help, while friends could still help).
   auto hudUnit = [&]() -> camp::SlgCommonWorkingUnit* {
-    if (!base._panel) return nullptr;
-    const auto it = base._panel->_dict.find(kFirstAidPost);
-    auto* hud = it != base._panel->_dict.end() ? dynamic_cast<camp::SlgFirstAidHud*>(it->second.get()) : nullptr;
+    auto* hud = HudOf<camp::SlgFirstAidHud>(base, kFirstAidPost);
     return hud && hud->work._working && hud->work._working->SelectedIndex() == 1 ? hud->work._speedWork.get() : nullptr;
   };
   if (!co_await WaitFor([&] { return hudUnit() && hudUnit()->_click; }, "the first-aid post's HUD item showing its upgrade"))
@@ -145,11 +166,7 @@ platform::Task<bool> DemoScript::FinishFirstAidPost(camp::SLBDialog& base) {
   if (!agent) co_return false;
   // The post's upgrade runs for twenty seconds (the server's answer): its HUD item's countdown
   // ends and the finish bubble takes the unit's place.
-  auto hud = [&]() -> camp::SlgFirstAidHud* {
-    if (!base._panel) return nullptr;
-    const auto it = base._panel->_dict.find(kFirstAidPost);
-    return it != base._panel->_dict.end() ? dynamic_cast<camp::SlgFirstAidHud*>(it->second.get()) : nullptr;
-  };
+  auto hud = [&] { return HudOf<camp::SlgFirstAidHud>(base, kFirstAidPost); };
   auto finishShown = [&] {
     camp::SlgFirstAidHud* item = hud();
     return item && item->work._done && item->work._done->SelectedIndex() == 1 && item->work._bubbleFinish;
@@ -176,13 +193,8 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   constexpr std::int32_t kHouse = 10201;
   constexpr std::int32_t kCoach = 10901;
   constexpr std::int32_t kHospital = 10601;
-  auto item = [&](std::int32_t id) -> camp::SLBHUDBaseItem* {
-    if (!base._panel) return nullptr;
-    const auto it = base._panel->_dict.find(id);
-    return it != base._panel->_dict.end() ? it->second.get() : nullptr;
-  };
   // The city holds newcomers (the login's seven): its bubble gathers them into the city.
-  auto city = [&] { return dynamic_cast<camp::SlgMainCityHud*>(item(kCity)); };
+  auto city = [&] { return HudOf<camp::SlgMainCityHud>(base, kCity); };
   auto cityPrompt = [&] { return city() && city()->_hasPrompt && city()->_hasPrompt->SelectedIndex() == 1; };
   if (!co_await WaitFor(cityPrompt, "the city's newcomers bubble")) co_return false;
   if (!TapButton(city()->_promptBubble, "the city's newcomers bubble")) co_return false;
@@ -190,30 +202,27 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   if (!co_await WaitFor(gathered, "the city's newcomers gathered")) co_return false;
   // The house has room for more people: its bubble settles them; the server's new count shows the
   // town's rating toast.
-  auto house = [&] { return dynamic_cast<camp::SlgMainCivilianResidenceiHud*>(item(kHouse)); };
+  auto house = [&] { return HudOf<camp::SlgMainCivilianResidenceiHud>(base, kHouse); };
   auto housePrompt = [&] { return house() && house()->_hasPrompt && house()->_hasPrompt->SelectedIndex() == 1; };
   if (!co_await WaitFor(housePrompt, "the house's settle bubble")) co_return false;
   const std::int64_t peopleBefore = house()->people;
   if (!TapButton(house()->_promptBubble, "the house's settle bubble")) co_return false;
-  std::shared_ptr<player::PopulationDialog> toast;
-  auto toastShown = [&] {
-    toast = Visible<player::PopulationDialog>("PopulationDialog");
-    return toast && house() && house()->people != peopleBefore;
-  };
-  if (!co_await WaitFor(toastShown, "the town rating toast of the settled house")) co_return false;
+  auto toast = co_await Shown<player::PopulationDialog>("PopulationDialog", "the town rating toast of the settled house",
+                                                        [&](const player::PopulationDialog&) {
+                                                          return house() && house()->people != peopleBefore;
+                                                        });
+  if (!toast) co_return false;
   const std::int64_t peopleAfter = house()->people;
   toast.reset();
   if (!co_await Closed("PopulationDialog")) co_return false;
   // The hospital's screen heals all the login's wounded pups (its select-all and heal buttons);
   // back on the base screen, the HUD item's bubble receives the ones healed so far.
-  auto hospital = [&] { return dynamic_cast<camp::SlgHospitalHud*>(item(kHospital)); };
+  auto hospital = [&] { return HudOf<camp::SlgHospitalHud>(base, kHospital); };
   if (!TapButton(hospital(), "the hospital's HUD item")) co_return false;
-  std::shared_ptr<camp::SlgBuildingHospitalDialog> ward;
-  auto wardShown = [&] {
-    ward = Visible<camp::SlgBuildingHospitalDialog>("SlgBuildingHospitalDialog");
-    return ward && ward->_btnAll && ward->_btnCure;
-  };
-  if (!co_await WaitFor(wardShown, "the hospital's screen")) co_return false;
+  auto ward = co_await Shown<camp::SlgBuildingHospitalDialog>(
+      "SlgBuildingHospitalDialog", "the hospital's screen",
+      [](const camp::SlgBuildingHospitalDialog& d) { return d._btnAll && d._btnCure; });
+  if (!ward) co_return false;
   if (!TapButton(ward->_btnAll, "the hospital's select-all button")) co_return false;
   co_await platform::Yield();
   if (!TapButton(ward->_btnCure, "the hospital's heal button")) co_return false;
@@ -230,7 +239,7 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   auto receivedAll = [&] { return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 0; };
   if (!co_await WaitFor(receivedAll, "the hospital's healed soldiers received")) co_return false;
   // The coach camp's level-up button opens its screen.
-  auto* coach = dynamic_cast<camp::SlgMainCoachHud*>(item(kCoach));
+  auto* coach = HudOf<camp::SlgMainCoachHud>(base, kCoach);
   if (!TapButton(coach ? coach->_levelUp : nullptr, "the coach camp's level-up button")) co_return false;
   if (!co_await WaitFor([] { return Visible<ui::UIDialog>("SlgBuildingCoachDialog") != nullptr; },
                         "the coach camp's screen from its level-up button"))
@@ -270,9 +279,9 @@ platform::Task<bool> DemoScript::UseGoldCombination(item::PropsUseDialog& use, s
   // lacks; its button asks before the items are used.
   auto* oneKey = dynamic_cast<platform::GComponent*>(use._list->GetChildAt(0));
   if (!TapButton(oneKey ? oneKey->GetChild("oneKeyBtn") : nullptr, "the one-key entry's button")) co_return false;
-  std::shared_ptr<quest::MsgDialog> ask;
-  auto asked = [&] { return (ask = Visible<quest::MsgDialog>("MsgDialog")) != nullptr && ask->Content; };
-  if (!co_await WaitFor(asked, "the one-key use's question")) co_return false;
+  auto ask = co_await Shown<quest::MsgDialog>("MsgDialog", "the one-key use's question",
+                                             [](const quest::MsgDialog& d) { return d.Content != nullptr; });
+  if (!ask) co_return false;
   if (!TapButton(ask->Content->GetChildByPath("widget.okBtn"), "the one-key use's OK button")) co_return false;
   ask.reset();
   // The server uses the items and pushes the gold they make.
@@ -283,21 +292,14 @@ platform::Task<bool> DemoScript::UseGoldCombination(item::PropsUseDialog& use, s
 
 platform::Task<bool> DemoScript::BuildWarCollege(camp::SLBDialog& base) {
   using namespace detail_DemoScriptCamp;
-  constexpr std::int32_t kWarCollege = 11001;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || !base._panel) co_return false;
-  auto hud = [&]() -> camp::SlgWarCollegeHud* {
-    if (!base._panel) return nullptr;
-    const auto it = base._panel->_dict.find(kWarCollege);
-    return it != base._panel->_dict.end() ? dynamic_cast<camp::SlgWarCollegeHud*>(it->second.get()) : nullptr;
-  };
+  auto hud = [&] { return HudOf<camp::SlgWarCollegeHud>(base, kWarCollege); };
   if (!TapButton(hud(), "the war college's HUD item")) co_return false;
-  std::shared_ptr<home::BuildConfirmDialog> confirm;
-  auto ready = [&] {
-    confirm = Visible<home::BuildConfirmDialog>("BuildConfirmDialog");
-    return confirm && confirm->checkItemsOK && confirm->_okBtn;
-  };
-  if (!co_await WaitFor(ready, "the war college's build confirmation with its gold")) co_return false;
+  auto confirm = co_await Shown<home::BuildConfirmDialog>(
+      "BuildConfirmDialog", "the war college's build confirmation with its gold",
+      [](const home::BuildConfirmDialog& d) { return d.checkItemsOK && d._okBtn; });
+  if (!confirm) co_return false;
   if (!TapButton(confirm->_okBtn, "the build confirmation's OK button")) co_return false;
   confirm.reset();
   // The server's answer starts the building; its HUD item shows the work, then the finish button.
@@ -320,45 +322,34 @@ platform::Task<bool> DemoScript::BuildWarCollege(camp::SLBDialog& base) {
 
 platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   using namespace detail_DemoScriptCamp;
-  constexpr std::int32_t kWarCollege = 11001;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || !base._panel) co_return false;
-  auto hud = [&]() -> camp::SlgWarCollegeHud* {
-    if (!base._panel) return nullptr;
-    const auto it = base._panel->_dict.find(kWarCollege);
-    return it != base._panel->_dict.end() ? dynamic_cast<camp::SlgWarCollegeHud*>(it->second.get()) : nullptr;
-  };
+  auto hud = [&] { return HudOf<camp::SlgWarCollegeHud>(base, kWarCollege); };
   // The built college's HUD item opens its screen, whose study slot opens the research overview;
   // the overview's state button opens the recommended skill's tree with the skill chosen.
   if (!TapButton(hud(), "the war college's HUD item")) co_return false;
-  std::shared_ptr<camp::SlgBuildingWarCollegeDialog> college;
-  auto collegeShown = [&] {
-    college = Visible<camp::SlgBuildingWarCollegeDialog>("SlgBuildingWarCollegeDialog");
-    return college && college->study && college->study->studyBtnControl;
-  };
-  if (!co_await WaitFor(collegeShown, "the war college's screen")) co_return false;
+  auto college = co_await Shown<camp::SlgBuildingWarCollegeDialog>(
+      "SlgBuildingWarCollegeDialog", "the war college's screen",
+      [](const camp::SlgBuildingWarCollegeDialog& d) { return d.study && d.study->studyBtnControl; });
+  if (!college) co_return false;
   if (!TapButton(college->study->studyBtnControl, "the war college's study slot")) co_return false;
-  std::shared_ptr<camp::SlgBuildingWarCollegeResearchDialog> overview;
-  auto overviewShown = [&] {
-    overview = Visible<camp::SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog");
-    return overview && overview->stateBtn;
-  };
-  if (!co_await WaitFor(overviewShown, "the war college's research overview")) co_return false;
+  auto overview = co_await Shown<camp::SlgBuildingWarCollegeResearchDialog>(
+      "SlgBuildingWarCollegeResearchDialog", "the war college's research overview",
+      [](const camp::SlgBuildingWarCollegeResearchDialog& d) { return d.stateBtn != nullptr; });
+  if (!overview) co_return false;
   if (!TapButton(overview->stateBtn, "the research overview's recommended skill button")) co_return false;
-  std::shared_ptr<camp::SlgBuildingWarCollegeLearningDialog> tree;
-  auto treeShown = [&] {
-    tree = Visible<camp::SlgBuildingWarCollegeLearningDialog>("SlgBuildingWarCollegeLearningDialog");
-    return tree && tree->buffCamp && tree->buffCamp->_selectTalentId > 0 && tree->buffCamp->btnLearnControl;
-  };
-  if (!co_await WaitFor(treeShown, "the recommended skill's tree")) co_return false;
+  auto tree = co_await Shown<camp::SlgBuildingWarCollegeLearningDialog>(
+      "SlgBuildingWarCollegeLearningDialog", "the recommended skill's tree",
+      [](const camp::SlgBuildingWarCollegeLearningDialog& d) {
+        return d.buffCamp && d.buffCamp->_selectTalentId > 0 && d.buffCamp->btnLearnControl;
+      });
+  if (!tree) co_return false;
   const std::int32_t skill = tree->buffCamp->_selectTalentId;
   if (!TapButton(tree->buffCamp->btnLearnControl, "the skill's learn button")) co_return false;
-  std::shared_ptr<camp::SlgBuildingWarCollegeUpgradeDialog> learn;
-  auto learnShown = [&] {
-    learn = Visible<camp::SlgBuildingWarCollegeUpgradeDialog>("SlgBuildingWarCollegeUpgradeDialog");
-    return learn && learn->btnLearn;
-  };
-  if (!co_await WaitFor(learnShown, "the skill's learn confirmation")) co_return false;
+  auto learn = co_await Shown<camp::SlgBuildingWarCollegeUpgradeDialog>(
+      "SlgBuildingWarCollegeUpgradeDialog", "the skill's learn confirmation",
+      [](const camp::SlgBuildingWarCollegeUpgradeDialog& d) { return d.btnLearn != nullptr; });
+  if (!learn) co_return false;
   if (!TapButton(learn->btnLearn, "the learn confirmation's button")) co_return false;
   learn.reset();
   // The server's answer starts the research.
@@ -380,12 +371,11 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   const std::int32_t before = camp::SlgBuildingHelper::GetTalentLevel(*agent, skill);
   if (!TapButton(hud()->_fin, "the research's collect button")) co_return false;
   // The collect's push raises the skill and opens its result.
-  std::shared_ptr<ui::UIDialog> result;
-  auto resultShown = [&] {
-    result = Visible<ui::UIDialog>("SlgBuildingWarCollegeSuccessDialog");
-    return result && camp::SlgBuildingHelper::GetTalentLevel(*agent, skill) == before + 1;
-  };
-  if (!co_await WaitFor(resultShown, "the research's result")) co_return false;
+  auto result = co_await Shown<ui::UIDialog>("SlgBuildingWarCollegeSuccessDialog", "the research's result",
+                                            [&](const ui::UIDialog&) {
+                                              return camp::SlgBuildingHelper::GetTalentLevel(*agent, skill) == before + 1;
+                                            });
+  if (!result) co_return false;
   result.reset();
   if (!co_await Closed("SlgBuildingWarCollegeSuccessDialog")) co_return false;
   core::Log::Info("[Demo] reach: war college research learned from the recommended skill's tree and collected from the HUD item: skill " +
