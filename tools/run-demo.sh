@@ -291,7 +291,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the grid room's player walked by its joystick into the wall above it and slid along it" \
   "camp buildings' screens opened from their HUD items on the base screen" \
   "camp building upgrade started from its screen's limit widget: first-aid post 11201 from level 1" \
-  "camp HUD bubbles tapped on the base screen" "camp building upgrade finished from its HUD item's finish bubble: first-aid post 11201 from level 1 to 2" \
+  "camp HUD bubbles tapped on the base screen" "camp building upgrade finished from its HUD item's finish bubble: first-aid post 11201 from level 1 to 2" "town gate's flag slots tapped on the base screen" \
   "base scene moved by the player's input" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
   "grand housekeeper's world missions planned" \

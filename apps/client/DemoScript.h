@@ -281,6 +281,9 @@ class DemoScript {
   // recommended skill's tree, starts the skill's research, closes the screens, waits for the
   // research's end on the HUD item, collects it and closes its result (DemoScriptCamp.cpp).
   static platform::Task<bool> StudyAtWarCollege(camp::SLBDialog& base);
+  // On the base screen: taps the town gate's planted flag slot, whose flag screen it closes, and
+  // its locked slot (DemoScriptCamp.cpp).
+  static platform::Task<bool> TapTownGateFlags(camp::SLBDialog& base);
   // On the base screen: taps the city's newcomers bubble, the house's settle bubble (closing the
   // town rating toast the server's count brings), starts the hospital's healing from its screen
   // and taps its healed soldiers bubble, and taps the coach camp's level-up button, whose screen

@@ -25,6 +25,7 @@
 #include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
 #include "camp/college/SlgWarCollegeSlectBottomComp.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
+#include "camp/flags/SlgFlagInfoDialog.h"
 #include "core/GameAgent.h"
 #include "home/building/BuildConfirmDialog.h"
 #include "item/ItemHelper.h"
@@ -380,6 +381,30 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   if (!co_await Closed("SlgBuildingWarCollegeSuccessDialog")) co_return false;
   core::Log::Info("[Demo] reach: war college research learned from the recommended skill's tree and collected from the HUD item: skill " +
                   std::to_string(skill) + " from level " + std::to_string(before) + " to " + std::to_string(before + 1));
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  // The town gate's two flag slots (`Camp` rows 13001 and 13002: slots 1 and 2): the first holds
+  // the login's eagle banner, whose item opens its flag's screen; the second is locked, whose tap
+  // tells the level that unlocks it.
+  constexpr std::int32_t kPlanted = 13001;
+  constexpr std::int32_t kLocked = 13002;
+  auto planted = [&] { return HudOf<camp::SlgFlagHud>(base, kPlanted); };
+  auto shownPlanted = [&] { return planted() && planted()->_flagState && planted()->_flagState->SelectedIndex() == 2; };
+  if (!co_await WaitFor(shownPlanted, "the planted flag slot's HUD item")) co_return false;
+  if (!TapButton(planted(), "the planted flag slot's HUD item")) co_return false;
+  auto info = co_await Shown<camp::SlgFlagInfoDialog>("SlgFlagInfoDialog", "the planted flag's screen",
+                                                      [](const camp::SlgFlagInfoDialog&) { return true; });
+  if (!info) co_return false;
+  info.reset();
+  if (!co_await Closed("SlgFlagInfoDialog")) co_return false;
+  auto* locked = HudOf<camp::SlgFlagHud>(base, kLocked);
+  if (!TapButton(locked, "the locked flag slot's HUD item")) co_return false;
+  core::Log::Info("[Demo] reach: town gate's flag slots tapped on the base screen: slot " +
+                  std::to_string(kPlanted % 100) + " opened its planted flag's screen, slot " +
+                  std::to_string(kLocked % 100) + " (locked) told its unlock level");
   co_return true;
 }
 
