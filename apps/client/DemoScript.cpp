@@ -1809,7 +1809,16 @@ platform::Task<bool> DemoScript::CollectSawpit(camp::SLBDialog& base) {
     return item && item->_hasPrompt && item->_hasPrompt->SelectedIndex() == 0;
   };
   if (!co_await WaitFor(collected, "the sawpit's output collected")) co_return false;
-  core::Log::Info("[Demo] reach: sawpit's output collected from its HUD item's bubble on the base screen");
+  // The answer shows what was collected (the sample sawpit's camp food, 920, which the base
+  // screen's currency bar does not show): the item's reward tip, and copies of it fly from the
+  // sawpit to the bag button.
+  auto shown = [&] {
+    camp::SlgSubResourceHud* item = hud();
+    return item && item->_rewardTip && item->_rewardTip->Visible() && base.AllFlyCount > 0;
+  };
+  if (!co_await WaitFor(shown, "the collected output's tip and flight")) co_return false;
+  core::Log::Info("[Demo] reach: sawpit's output collected from its HUD item's bubble on the base screen, its tip shown and " +
+                  std::to_string(base.AllFlyCount) + " copies flying to the bag");
   co_return true;
 }
 
