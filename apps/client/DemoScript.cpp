@@ -1700,10 +1700,13 @@ platform::Task<bool> DemoScript::VisitBase() {
   if (!co_await LevelHall(*base)) co_return false;
   if (!co_await OpenCampBuildings(*base)) co_return false;
   if (!co_await MakeGoldForWarCollege(*base)) co_return false;
-  if (!co_await BuildWarCollege(*base) || !co_await StudyAtWarCollege(*base)) co_return false;
+  if (!co_await BuildWarCollege(*base)) co_return false;
+  if (!co_await StudyAtWarCollege(*base)) co_return false;
+  if (!co_await QuickLearnAtWarCollege(*base)) co_return false;
   if (!co_await UpgradeFirstAidPost(*base)) co_return false;
-  if (!co_await TapCampHudBubbles(*base) || !co_await FinishFirstAidPost(*base) || !co_await TapTownGateFlags(*base))
-    co_return false;
+  if (!co_await TapCampHudBubbles(*base)) co_return false;
+  if (!co_await FinishFirstAidPost(*base)) co_return false;
+  if (!co_await TapTownGateFlags(*base)) co_return false;
   if (!co_await DragBase(*base)) co_return false;
   base->Close();
   base.reset();

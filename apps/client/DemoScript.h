@@ -281,6 +281,10 @@ class DemoScript {
   // recommended skill's tree, starts the skill's research, closes the screens, waits for the
   // research's end on the HUD item, collects it and closes its result (DemoScriptCamp.cpp).
   static platform::Task<bool> StudyAtWarCollege(camp::SLBDialog& base);
+  // On the base screen, a skill learnt: opens the recommended skill's tree again, its one-click
+  // research for one level more, confirms it and closes its result and the screens
+  // (DemoScriptCamp.cpp).
+  static platform::Task<bool> QuickLearnAtWarCollege(camp::SLBDialog& base);
   // On the base screen: taps the town gate's planted flag slot, whose flag screen it closes, and
   // its locked slot (DemoScriptCamp.cpp).
   static platform::Task<bool> TapTownGateFlags(camp::SLBDialog& base);

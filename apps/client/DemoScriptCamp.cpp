@@ -24,6 +24,7 @@
 #include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
 #include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
 #include "camp/college/SlgWarCollegeSlectBottomComp.h"
+#include "camp/college/OneClickResearch.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/flags/SlgFlagInfoDialog.h"
 #include "core/GameAgent.h"
@@ -38,6 +39,7 @@
 #include "player/PopulationPopups.h"
 #include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
+#include "widget/IntSlider.h"
 
 namespace client {
 
@@ -90,6 +92,37 @@ platform::Task<std::shared_ptr<T>> Shown(const char* name, const char* what, Rea
 platform::Task<bool> Closed(const char* name) {
   if (auto screen = ui::UIDialogManager::Instance().GetDialog(name)) screen->Close();
   co_return co_await WaitFor([name] { return !ui::UIDialogManager::Instance().GetDialog(name); }, name);
+}
+
+// The built college's HUD item opens its screen, whose study slot opens the research overview;
+// the overview's state button opens the recommended skill's tree with the skill chosen. The tree,
+// or null with the wait's Error line.
+platform::Task<std::shared_ptr<camp::SlgBuildingWarCollegeLearningDialog>> OpenRecommendedTree(camp::SLBDialog& base) {
+  if (!DemoScript::TapButton(HudOf<camp::SlgWarCollegeHud>(base, kWarCollege), "the war college's HUD item")) co_return nullptr;
+  auto college = co_await Shown<camp::SlgBuildingWarCollegeDialog>(
+      "SlgBuildingWarCollegeDialog", "the war college's screen",
+      [](const camp::SlgBuildingWarCollegeDialog& d) { return d.study && d.study->studyBtnControl; });
+  if (!college || !DemoScript::TapButton(college->study->studyBtnControl, "the war college's study slot")) co_return nullptr;
+  auto overview = co_await Shown<camp::SlgBuildingWarCollegeResearchDialog>(
+      "SlgBuildingWarCollegeResearchDialog", "the war college's research overview",
+      [](const camp::SlgBuildingWarCollegeResearchDialog& d) { return d.stateBtn != nullptr; });
+  if (!overview || !DemoScript::TapButton(overview->stateBtn, "the research overview's recommended skill button"))
+    co_return nullptr;
+  co_return co_await Shown<camp::SlgBuildingWarCollegeLearningDialog>(
+      "SlgBuildingWarCollegeLearningDialog", "the recommended skill's tree",
+      [](const camp::SlgBuildingWarCollegeLearningDialog& d) {
+        return d.buffCamp && d.buffCamp->_selectTalentId > 0 && d.buffCamp->btnLearnControl;
+      });
+}
+
+// Closes the college's screens that are open, the last opened first.
+platform::Task<bool> CloseCollegeScreens() {
+  for (const char* name : {"OneClickResearchDialog", "SlgBuildingWarCollegeUpgradeDialog",
+                           "SlgBuildingWarCollegeLearningDialog", "SlgBuildingWarCollegeResearchDialog",
+                           "SlgBuildingWarCollegeDialog"}) {
+    if (!co_await Closed(name)) co_return false;
+  }
+  co_return true;
 }
 
 }  // namespace detail_DemoScriptCamp
@@ -326,24 +359,7 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || !base._panel) co_return false;
   auto hud = [&] { return HudOf<camp::SlgWarCollegeHud>(base, kWarCollege); };
-  // The built college's HUD item opens its screen, whose study slot opens the research overview;
-  // the overview's state button opens the recommended skill's tree with the skill chosen.
-  if (!TapButton(hud(), "the war college's HUD item")) co_return false;
-  auto college = co_await Shown<camp::SlgBuildingWarCollegeDialog>(
-      "SlgBuildingWarCollegeDialog", "the war college's screen",
-      [](const camp::SlgBuildingWarCollegeDialog& d) { return d.study && d.study->studyBtnControl; });
-  if (!college) co_return false;
-  if (!TapButton(college->study->studyBtnControl, "the war college's study slot")) co_return false;
-  auto overview = co_await Shown<camp::SlgBuildingWarCollegeResearchDialog>(
-      "SlgBuildingWarCollegeResearchDialog", "the war college's research overview",
-      [](const camp::SlgBuildingWarCollegeResearchDialog& d) { return d.stateBtn != nullptr; });
-  if (!overview) co_return false;
-  if (!TapButton(overview->stateBtn, "the research overview's recommended skill button")) co_return false;
-  auto tree = co_await Shown<camp::SlgBuildingWarCollegeLearningDialog>(
-      "SlgBuildingWarCollegeLearningDialog", "the recommended skill's tree",
-      [](const camp::SlgBuildingWarCollegeLearningDialog& d) {
-        return d.buffCamp && d.buffCamp->_selectTalentId > 0 && d.buffCamp->btnLearnControl;
-      });
+  auto tree = co_await OpenRecommendedTree(base);
   if (!tree) co_return false;
   const std::int32_t skill = tree->buffCamp->_selectTalentId;
   if (!TapButton(tree->buffCamp->btnLearnControl, "the skill's learn button")) co_return false;
@@ -357,12 +373,7 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   auto researching = [&] { return camp::SlgBuildingHelper::GetInResearchTalentId(*agent) == skill; };
   if (!co_await WaitFor(researching, "the skill's research running")) co_return false;
   tree.reset();
-  overview.reset();
-  college.reset();
-  for (const char* name : {"SlgBuildingWarCollegeUpgradeDialog", "SlgBuildingWarCollegeLearningDialog",
-                           "SlgBuildingWarCollegeResearchDialog", "SlgBuildingWarCollegeDialog"}) {
-    if (!co_await Closed(name)) co_return false;
-  }
+  if (!co_await CloseCollegeScreens()) co_return false;
   // Back on the base screen the HUD item shows the research, then its collect button.
   auto collectShown = [&] {
     camp::SlgWarCollegeHud* item = hud();
@@ -405,6 +416,45 @@ platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
   core::Log::Info("[Demo] reach: town gate's flag slots tapped on the base screen: slot " +
                   std::to_string(kPlanted % 100) + " opened its planted flag's screen, slot " +
                   std::to_string(kLocked % 100) + " (locked) told its unlock level");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::QuickLearnAtWarCollege(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return false;
+  // The recommended skill's tree again; its one-click button opens the one-click research, whose
+  // slider's add button asks for one level more, learnt at once with the bag's speed-ups.
+  auto tree = co_await OpenRecommendedTree(base);
+  if (!tree || !TapButton(tree->buffCamp->oneKeyBtn, "the skill's one-click button")) co_return false;
+  const std::int32_t skill = tree->buffCamp->_selectTalentId;
+  tree.reset();
+  auto quick = co_await Shown<camp::OneClickResearchDialog>(
+      "OneClickResearchDialog", "the one-click research",
+      [skill](const camp::OneClickResearchDialog& d) { return d.talentId == skill && d.slider && d.oneKeyBtn; });
+  if (!quick) co_return false;
+  const std::int32_t before = camp::SlgBuildingHelper::GetTalentLevel(*agent, skill);
+  if (!TapButton(quick->slider->_addBtn, "the one-click slider's add button")) co_return false;
+  co_await platform::Yield();
+  if (!TapButton(quick->oneKeyBtn, "the one-click research's button")) co_return false;
+  auto ask = co_await Shown<quest::MsgDialog>("MsgDialog", "the one-click research's question",
+                                             [](const quest::MsgDialog& d) { return d.Content != nullptr; });
+  if (!ask || !TapButton(ask->Content->GetChildByPath("widget.okBtn"), "the one-click question's OK button")) co_return false;
+  ask.reset();
+  quick.reset();
+  // The server's answer raises the skill, which opens the one-click result.
+  auto result = co_await Shown<ui::UIDialog>("OneClickLearningSuccessDialog", "the one-click research's result",
+                                            [&](const ui::UIDialog&) {
+                                              return camp::SlgBuildingHelper::GetTalentLevel(*agent, skill) > before;
+                                            });
+  if (!result) co_return false;
+  result.reset();
+  if (!co_await Closed("OneClickLearningSuccessDialog")) co_return false;
+  if (!co_await Closed("MsgDialog")) co_return false;
+  if (!co_await CloseCollegeScreens()) co_return false;
+  core::Log::Info("[Demo] reach: war college one-click research from the skill's tree: skill " + std::to_string(skill) +
+                  " from level " + std::to_string(before) + " to " +
+                  std::to_string(camp::SlgBuildingHelper::GetTalentLevel(*agent, skill)));
   co_return true;
 }
 
