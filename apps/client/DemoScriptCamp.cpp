@@ -227,6 +227,7 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   constexpr std::int32_t kHouse = 10201;
   constexpr std::int32_t kCoach = 10901;
   constexpr std::int32_t kHospital = 10601;
+  constexpr std::int32_t kTrainer = 10501;
   // The city holds newcomers (the login's seven): its bubble gathers them into the city.
   auto city = [&] { return HudOf<camp::SlgMainCityHud>(base, kCity); };
   auto cityPrompt = [&] { return city() && city()->_hasPrompt && city()->_hasPrompt->SelectedIndex() == 1; };
@@ -272,6 +273,17 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   if (!TapButton(hospital()->_promptBubble->Content(), "the hospital's healed soldiers bubble")) co_return false;
   auto receivedAll = [&] { return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 0; };
   if (!co_await WaitFor(receivedAll, "the hospital's healed soldiers received")) co_return false;
+  // The beast trainer holds two trained beasts (the login's): its bubble receives them.
+  auto trainer = [&] { return HudOf<camp::SlgBeastTrainerHud>(base, kTrainer); };
+  auto trained = [&] {
+    return trainer() && trainer()->_hasPrompt && trainer()->_hasPrompt->SelectedIndex() == 1 && trainer()->_promptBubble &&
+           trainer()->_promptBubble->Content();
+  };
+  if (!co_await WaitFor(trained, "the beast trainer's trained beasts bubble")) co_return false;
+  if (!TapButton(trainer()->_promptBubble->Content(), "the beast trainer's trained beasts bubble")) co_return false;
+  if (!co_await WaitFor([] { return camp::SlgBuildingHelper::GetCanReceiveBeastCount() == 0; },
+                        "the trained beasts received"))
+    co_return false;
   // The coach camp's level-up button opens its screen.
   auto* coach = HudOf<camp::SlgMainCoachHud>(base, kCoach);
   if (!TapButton(coach ? coach->_levelUp : nullptr, "the coach camp's level-up button")) co_return false;
@@ -282,7 +294,7 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   core::Log::Info("[Demo] reach: camp HUD bubbles tapped on the base screen: the city's newcomers gathered, house " +
                   std::to_string(kHouse) + " settled from " + std::to_string(peopleBefore) + " to " +
                   std::to_string(peopleAfter) + " people, " + std::to_string(received) +
-                  " healed received from the hospital's bubble after its screen started the healing, the coach camp's level-up button opened its screen");
+                  " healed received from the hospital's bubble after its screen started the healing, the beast trainer's trained beasts received, the coach camp's level-up button opened its screen");
   co_return true;
 }
 
