@@ -1,7 +1,8 @@
-// The tour's camp building upgrade: the first-aid post's screen shows what its next level needs in
-// its limit widget; the widget's upgrade button opens the upgrade confirmation, whose button asks
-// the server to start the upgrade, and the running upgrade's speed-up button opens the speed-up
-// screen.
+// The tour's camp on the base screen: the first-aid post's upgrade through its screen's limit
+// widget and its HUD item's finish bubble; the war college built with the gold the bag's items
+// make, its research learnt, collected and raised by the one-click research; the HUD items'
+// bubbles (the city's newcomers, the house's settling, the hospital's healed, the trainer's
+// trained beasts) and the town gate's flag slots.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,19 +21,19 @@
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
 #include "camp/buildings/SlgUpgradeDialog.h"
 #include "camp/buildings/UnitSlgLimitItem.h"
+#include "camp/college/OneClickResearch.h"
 #include "camp/college/SlgBuildingWarCollegeDialog.h"
 #include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
 #include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
 #include "camp/college/SlgWarCollegeSlectBottomComp.h"
-#include "camp/college/OneClickResearch.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/flags/SlgFlagInfoDialog.h"
 #include "core/GameAgent.h"
+#include "core/Log.h"
 #include "home/building/BuildConfirmDialog.h"
 #include "item/ItemHelper.h"
 #include "item/PropsUseDialog.h"
 #include "item/UnitItem.h"
-#include "core/Log.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
