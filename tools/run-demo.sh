@@ -297,6 +297,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "battle-experience hero 8 seated from the offered list, its editor's attribute rows" \
   "camp buildings' screens opened from their HUD items on the base screen" \
   "camp building upgrade started from its screen's limit widget: first-aid post 11201 from level 1" \
+  "camp HUD bubbles tapped on the base screen" "camp building upgrade finished from its HUD item's finish bubble: first-aid post 11201 from level 1 to 2" "town gate's flag slots tapped on the base screen" \
   "base scene moved by the player's input" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
   "hero card 7101 picked from the selection box 2002" \
@@ -316,7 +317,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
-  "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
+  "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "war college built from its build confirmation and finished from its HUD item: camp 11001 at level 1" "war college research learned from the recommended skill's tree and collected from the HUD item: skill 1 from level 0 to 1" "war college one-click research from the skill's tree: skill 1 from level 1 to 2" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
   "the connection lost three ways and back each time" \
   "the settings page's customer service and user centre opened from the own profile" \
   "the decoration box opened from the own profile's head button: 5 pages turned" \

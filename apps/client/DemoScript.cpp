@@ -587,8 +587,9 @@ void RegisterStandInArt() {
   // The battle's dummy actor and monster death effect that the client parameters name by default
   // ("M:vfx_empty", "M:vfx_monster_die") are templates, and so are the main screen's effect as it
   // turns to the elite chapters, and the dream trees' draw effects
-  // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), and the
-  // effect of a filled artifact-contract position, and the balloons behind and before a drawn totem.
+  // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), the effect of a
+  // filled artifact-contract position, the balloons behind and before a drawn totem and the camp's
+  // building-finished effect.
   for (const char* model : {"vfx_empty", "vfx_monster_die",
                             "vfx_ui_zhuxian_elite", "vfx_ui_shpp_a", "vfx_ui_shpp_b", "vfx_ui_shpp_c", "vfx_ui_shpp_d",
                             "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_a", "vfx_ui_space_chouka_b",
@@ -596,7 +597,7 @@ void RegisterStandInArt() {
                             "vfx_ui_nini_shejisai_c", "vfx_ui_nini_shejisai_e", "vfx_ui_nini_shejisai_f",
                             "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian",
                             "vfx_ui_balloon_golden_back", "vfx_ui_balloon_golden_front", "vfx_ui_balloon_red_back",
-                            "vfx_ui_balloon_red_front"}) {
+                            "vfx_ui_balloon_red_front", "vfx_ui_camp_construction"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
@@ -622,7 +623,7 @@ void RegisterStandInArt() {
                             "hero01", "hero1601", "jinluobo",
                             "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody",
                             "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01", "item_taikongfeidie01",
-                            "soldier0113", "soldier0114"}) {
+                            "soldier0113", "soldier0114", "slbpeople0101"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }
@@ -692,12 +693,13 @@ void RegisterStandInArt() {
       root.AddComponent<view::TrailReset>();
     });
   }
-  // The skeleton objects of the camp's city, buildings and clouds ("SP:city", "SP:b1",
-  // "SP:slbcloud", "SP:slbcloudguide"), the grid room's players ("SP:game_daoshi") and the world
-  // map's scouts (the client parameters' "sp:soldier0113" of one's own side, "sp:soldier0114" of
-  // another's) are templates that carry the skeletal animation of their skeleton data and the renderer that draws
-  // it, as the skeleton objects' assets do.
-  for (const char* spine : {"city", "b1", "slbcloud", "slbcloudguide", "game_daoshi", "soldier0113", "soldier0114"}) {
+  // The skeleton objects of the camp's city, buildings, clouds and newcomers ("SP:city", "SP:b1",
+  // "SP:slbcloud", "SP:slbcloudguide", "SP:slbpeople0101"), the grid room's players
+  // ("SP:game_daoshi") and the world map's scouts (the client parameters' "sp:soldier0113" of one's
+  // own side, "sp:soldier0114" of another's) are templates that carry the skeletal animation of their
+  // skeleton data and the renderer that draws it, as the skeleton objects' assets do.
+  for (const char* spine : {"city", "b1", "slbcloud", "slbcloudguide", "game_daoshi", "soldier0113", "soldier0114",
+                            "slbpeople0101"}) {
     if (assets.IsRegistered(spine)) continue;
     const std::string address = std::string(spine) + "_SkeletonData";
     std::shared_ptr<const platform::SkeletonData> data;
@@ -1740,7 +1742,13 @@ platform::Task<bool> DemoScript::VisitBase() {
   if (!co_await LevelHall(*base)) co_return false;
   if (!co_await OpenCampBuildings(*base)) co_return false;
   if (!co_await MakeGoldForWarCollege(*base)) co_return false;
+  if (!co_await BuildWarCollege(*base)) co_return false;
+  if (!co_await StudyAtWarCollege(*base)) co_return false;
+  if (!co_await QuickLearnAtWarCollege(*base)) co_return false;
   if (!co_await UpgradeFirstAidPost(*base)) co_return false;
+  if (!co_await TapCampHudBubbles(*base)) co_return false;
+  if (!co_await FinishFirstAidPost(*base)) co_return false;
+  if (!co_await TapTownGateFlags(*base)) co_return false;
   if (!co_await DragBase(*base)) co_return false;
   base->Close();
   base.reset();
@@ -1846,7 +1854,16 @@ platform::Task<bool> DemoScript::CollectSawpit(camp::SLBDialog& base) {
     return item && item->_hasPrompt && item->_hasPrompt->SelectedIndex() == 0;
   };
   if (!co_await WaitFor(collected, "the sawpit's output collected")) co_return false;
-  core::Log::Info("[Demo] reach: sawpit's output collected from its HUD item's bubble on the base screen");
+  // The answer shows what was collected (the sample sawpit's camp food, 920, which the base
+  // screen's currency bar does not show): the item's reward tip, and copies of it fly from the
+  // sawpit to the bag button.
+  auto shown = [&] {
+    camp::SlgSubResourceHud* item = hud();
+    return item && item->_rewardTip && item->_rewardTip->Visible() && base.AllFlyCount > 0;
+  };
+  if (!co_await WaitFor(shown, "the collected output's tip and flight")) co_return false;
+  core::Log::Info("[Demo] reach: sawpit's output collected from its HUD item's bubble on the base screen, its tip shown and " +
+                  std::to_string(base.AllFlyCount) + " copies flying to the bag");
   co_return true;
 }
 
@@ -5006,6 +5023,7 @@ platform::Task<bool> DemoScript::MakeGoldForWarCollege(camp::SLBDialog& base) {
   core::Log::Info("[Demo] reach: war college's build confirmation lacking gold opened the resource-use screen for " +
                   std::to_string(need) + " gold: " + std::to_string(entries - 1) + " convertible items, the combination " +
                   combination + " making " + std::to_string(use->_combinationValue));
+  if (!co_await UseGoldCombination(*use, need)) co_return false;
   if (!Click(use->_backBtn, "the resource-use screen's back button")) co_return false;
   use.reset();
   auto& dialogs = ui::UIDialogManager::Instance();

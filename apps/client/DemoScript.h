@@ -56,6 +56,9 @@ class UnitGemStrong;
 namespace home {
 class MainDialog;
 }
+namespace item {
+class PropsUseDialog;
+}
 namespace minigame {
 class EvilDialog;
 }
@@ -115,7 +118,8 @@ class DemoScript {
   template <class T>
   static std::shared_ptr<T> Visible(const char* name) {
     auto dialog = std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
-    return dialog && dialog->state == ui::State::Visible ? dialog : nullptr;
+    // The dialog's own state, which a screen's member of the same name does not hide.
+    return dialog && static_cast<const ui::UIDialog&>(*dialog).state == ui::State::Visible ? dialog : nullptr;
   }
   // One line per dialog of the stack: name, layer, state, stack id, depth.
   static std::string DialogStack();
@@ -295,6 +299,32 @@ class DemoScript {
   // button and the confirmation's, waits for the server's running upgrade to show in the widget,
   // taps its speed-up button and closes the speed-up screen and the post's (DemoScriptCamp.cpp).
   static platform::Task<bool> UpgradeFirstAidPost(camp::SLBDialog& base);
+  // On the base screen: waits for the first-aid post's upgrade to end on its HUD item, taps the
+  // finish bubble and waits for the server's next level (DemoScriptCamp.cpp).
+  static platform::Task<bool> FinishFirstAidPost(camp::SLBDialog& base);
+  // On the resource-use screen for `need` gold: taps the one-key entry's button and the question's
+  // OK, and waits for the server's gold (DemoScriptCamp.cpp).
+  static platform::Task<bool> UseGoldCombination(item::PropsUseDialog& use, std::int64_t need);
+  // On the base screen, with the gold for it: taps the war college's HUD item and the build
+  // confirmation's OK, waits for the building's end on the HUD item and taps its finish button;
+  // logs its reach line (DemoScriptCamp.cpp).
+  static platform::Task<bool> BuildWarCollege(camp::SLBDialog& base);
+  // On the base screen, the war college built: opens its screen, its research overview and the
+  // recommended skill's tree, starts the skill's research, closes the screens, waits for the
+  // research's end on the HUD item, collects it and closes its result (DemoScriptCamp.cpp).
+  static platform::Task<bool> StudyAtWarCollege(camp::SLBDialog& base);
+  // On the base screen, a skill learnt: opens the recommended skill's tree again, its one-click
+  // research for one level more, confirms it and closes its result and the screens
+  // (DemoScriptCamp.cpp).
+  static platform::Task<bool> QuickLearnAtWarCollege(camp::SLBDialog& base);
+  // On the base screen: taps the town gate's planted flag slot, whose flag screen it closes, and
+  // its locked slot (DemoScriptCamp.cpp).
+  static platform::Task<bool> TapTownGateFlags(camp::SLBDialog& base);
+  // On the base screen: taps the city's newcomers bubble, the house's settle bubble (closing the
+  // town rating toast the server's count brings), starts the hospital's healing from its screen
+  // and taps its healed soldiers bubble, and taps the coach camp's level-up button, whose screen
+  // it closes (DemoScriptCamp.cpp).
+  static platform::Task<bool> TapCampHudBubbles(camp::SLBDialog& base);
   // At home: opens the world screen from its tab, taps the castle's tile on the map (dragging the
   // map first when the tile is off the screen), waits for the castle's tile detail, taps beside
   // it (its mask) to close it, does the same for a temporary camp's tile, logs its reach line and goes

@@ -1,7 +1,8 @@
-// The tour's camp building upgrade: the first-aid post's screen shows what its next level needs in
-// its limit widget; the widget's upgrade button opens the upgrade confirmation, whose button asks
-// the server to start the upgrade, and the running upgrade's speed-up button opens the speed-up
-// screen.
+// The tour's camp on the base screen: the first-aid post's upgrade through its screen's limit
+// widget and its HUD item's finish bubble; the war college built with the gold the bag's items
+// make, its research learnt, collected and raised by the one-click research; the HUD items'
+// bubbles (the city's newcomers, the house's settling, the hospital's healed, the trainer's
+// trained beasts) and the town gate's flag slots.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,17 +12,35 @@
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/base/SlgCampHuds.h"
+#include "camp/base/SlgServiceHuds.h"
 #include "camp/base/SlgWorkingUnits.h"
+#include "camp/buildings/CampBubbles.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/buildings/SlgBuildingHospitalDialog.h"
 #include "camp/buildings/SlgFirstAidDialog.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
 #include "camp/buildings/SlgUpgradeDialog.h"
 #include "camp/buildings/UnitSlgLimitItem.h"
+#include "camp/college/OneClickResearch.h"
+#include "camp/college/SlgBuildingWarCollegeDialog.h"
+#include "camp/college/SlgBuildingWarCollegeLearningDialog.h"
+#include "camp/college/SlgBuildingWarCollegeResearchDialog.h"
+#include "camp/college/SlgWarCollegeSlectBottomComp.h"
+#include "camp/college/WarCollegeResearchDialogs.h"
+#include "camp/flags/SlgFlagInfoDialog.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "home/building/BuildConfirmDialog.h"
+#include "item/ItemHelper.h"
+#include "item/PropsUseDialog.h"
+#include "item/UnitItem.h"
+#include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
+#include "player/PopulationPopups.h"
+#include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
+#include "widget/IntSlider.h"
 
 namespace client {
 
@@ -33,6 +52,7 @@ platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what
 namespace detail_DemoScriptCamp {
 
 constexpr std::int32_t kFirstAidPost = 11201;
+constexpr std::int32_t kWarCollege = 11001;
 // The limit widget's pages: the next level can be started (1), the upgrade runs (2).
 constexpr std::int32_t kCanUpgrade = 1;
 constexpr std::int32_t kUpgrading = 2;
@@ -48,9 +68,62 @@ camp::UnitSlgLimitItem* Limit() {
   return screen ? screen->_limit : nullptr;
 }
 
+// The base screen's HUD item of camp `id` as a T, looked up again at each use (the panel may remake
+// its items); null while it has none.
+template <class T>
+T* HudOf(camp::SLBDialog& base, std::int32_t id) {
+  if (!base._panel) return nullptr;
+  const auto it = base._panel->_dict.find(id);
+  return it != base._panel->_dict.end() ? dynamic_cast<T*>(it->second.get()) : nullptr;
+}
+
+// Waits until the dialog `name` is shown as a T and `ready` holds for it; null, with the wait's
+// Error line naming `what`, when it never does.
+template <class T, class Ready>
+platform::Task<std::shared_ptr<T>> Shown(const char* name, const char* what, Ready ready) {
+  std::shared_ptr<T> dialog;
+  auto shown = [&] {
+    dialog = DemoScript::Visible<T>(name);
+    return dialog && ready(*dialog);
+  };
+  if (!co_await WaitFor(shown, what)) co_return nullptr;
+  co_return dialog;
+}
+
 platform::Task<bool> Closed(const char* name) {
   if (auto screen = ui::UIDialogManager::Instance().GetDialog(name)) screen->Close();
   co_return co_await WaitFor([name] { return !ui::UIDialogManager::Instance().GetDialog(name); }, name);
+}
+
+// The built college's HUD item opens its screen, whose study slot opens the research overview;
+// the overview's state button opens the recommended skill's tree with the skill chosen. The tree,
+// or null with the wait's Error line.
+platform::Task<std::shared_ptr<camp::SlgBuildingWarCollegeLearningDialog>> OpenRecommendedTree(camp::SLBDialog& base) {
+  if (!DemoScript::TapButton(HudOf<camp::SlgWarCollegeHud>(base, kWarCollege), "the war college's HUD item")) co_return nullptr;
+  auto college = co_await Shown<camp::SlgBuildingWarCollegeDialog>(
+      "SlgBuildingWarCollegeDialog", "the war college's screen",
+      [](const camp::SlgBuildingWarCollegeDialog& d) { return d.study && d.study->studyBtnControl; });
+  if (!college || !DemoScript::TapButton(college->study->studyBtnControl, "the war college's study slot")) co_return nullptr;
+  auto overview = co_await Shown<camp::SlgBuildingWarCollegeResearchDialog>(
+      "SlgBuildingWarCollegeResearchDialog", "the war college's research overview",
+      [](const camp::SlgBuildingWarCollegeResearchDialog& d) { return d.stateBtn != nullptr; });
+  if (!overview || !DemoScript::TapButton(overview->stateBtn, "the research overview's recommended skill button"))
+    co_return nullptr;
+  co_return co_await Shown<camp::SlgBuildingWarCollegeLearningDialog>(
+      "SlgBuildingWarCollegeLearningDialog", "the recommended skill's tree",
+      [](const camp::SlgBuildingWarCollegeLearningDialog& d) {
+        return d.buffCamp && d.buffCamp->_selectTalentId > 0 && d.buffCamp->btnLearnControl;
+      });
+}
+
+// Closes the college's screens that are open, the last opened first.
+platform::Task<bool> CloseCollegeScreens() {
+  for (const char* name : {"OneClickResearchDialog", "SlgBuildingWarCollegeUpgradeDialog",
+                           "SlgBuildingWarCollegeLearningDialog", "SlgBuildingWarCollegeResearchDialog",
+                           "SlgBuildingWarCollegeDialog"}) {
+    if (!co_await Closed(name)) co_return false;
+  }
+  co_return true;
 }
 
 }  // namespace detail_DemoScriptCamp
@@ -103,9 +176,7 @@ platform::Task<bool> DemoScript::UpgradeFirstAidPost(camp::SLBDialog& base) {
   // Back on the base screen, the post's HUD item shows the running upgrade; its unit's tap asks for
   // the speed-up screen as well (or for help, while friends could still help).
   auto hudUnit = [&]() -> camp::SlgCommonWorkingUnit* {
-    if (!base._panel) return nullptr;
-    const auto it = base._panel->_dict.find(kFirstAidPost);
-    auto* hud = it != base._panel->_dict.end() ? dynamic_cast<camp::SlgFirstAidHud*>(it->second.get()) : nullptr;
+    auto* hud = HudOf<camp::SlgFirstAidHud>(base, kFirstAidPost);
     return hud && hud->work._working && hud->work._working->SelectedIndex() == 1 ? hud->work._speedWork.get() : nullptr;
   };
   if (!co_await WaitFor([&] { return hudUnit() && hudUnit()->_click; }, "the first-aid post's HUD item showing its upgrade"))
@@ -121,6 +192,282 @@ platform::Task<bool> DemoScript::UpgradeFirstAidPost(camp::SLBDialog& base) {
                   std::to_string(kFirstAidPost) + " from level " + std::to_string(level) + " (" +
                   std::to_string(costs) + " cost), its speed-up screen opened from the widget and " +
                   (asksHelp ? "help asked from its HUD item" : "from its HUD item"));
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::FinishFirstAidPost(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return false;
+  // The post's upgrade runs for twenty seconds (the server's answer): its HUD item's countdown
+  // ends and the finish bubble takes the unit's place.
+  auto hud = [&] { return HudOf<camp::SlgFirstAidHud>(base, kFirstAidPost); };
+  auto finishShown = [&] {
+    camp::SlgFirstAidHud* item = hud();
+    return item && item->work._done && item->work._done->SelectedIndex() == 1 && item->work._bubbleFinish;
+  };
+  if (!co_await WaitFor(finishShown, "the first-aid post's finish bubble")) co_return false;
+  const std::int32_t before = camp::SlgBuildingHelper::GetCampLevel(*agent, kFirstAidPost);
+  if (!TapButton(hud()->work._bubbleFinish, "the first-aid post's finish bubble")) co_return false;
+  // The server's answer records the next level and ends the upgrade: the bubble goes.
+  auto finished = [&] {
+    camp::SlgFirstAidHud* item = hud();
+    return camp::SlgBuildingHelper::GetCampLevel(*agent, kFirstAidPost) == before + 1 && item && item->work._done &&
+           item->work._done->SelectedIndex() == 0;
+  };
+  if (!co_await WaitFor(finished, "the first-aid post's next level")) co_return false;
+  core::Log::Info("[Demo] reach: camp building upgrade finished from its HUD item's finish bubble: first-aid post " +
+                  std::to_string(kFirstAidPost) + " from level " + std::to_string(before) + " to " +
+                  std::to_string(before + 1));
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  constexpr std::int32_t kCity = 10101;
+  constexpr std::int32_t kHouse = 10201;
+  constexpr std::int32_t kCoach = 10901;
+  constexpr std::int32_t kHospital = 10601;
+  constexpr std::int32_t kTrainer = 10501;
+  // The city holds newcomers (the login's seven): its bubble gathers them into the city.
+  auto city = [&] { return HudOf<camp::SlgMainCityHud>(base, kCity); };
+  auto cityPrompt = [&] { return city() && city()->_hasPrompt && city()->_hasPrompt->SelectedIndex() == 1; };
+  if (!co_await WaitFor(cityPrompt, "the city's newcomers bubble")) co_return false;
+  if (!TapButton(city()->_promptBubble, "the city's newcomers bubble")) co_return false;
+  auto gathered = [&] { return city() && city()->_hasPrompt && city()->_hasPrompt->SelectedIndex() == 0; };
+  if (!co_await WaitFor(gathered, "the city's newcomers gathered")) co_return false;
+  // The house has room for more people: its bubble settles them; the server's new count shows the
+  // town's rating toast.
+  auto house = [&] { return HudOf<camp::SlgMainCivilianResidenceiHud>(base, kHouse); };
+  auto housePrompt = [&] { return house() && house()->_hasPrompt && house()->_hasPrompt->SelectedIndex() == 1; };
+  if (!co_await WaitFor(housePrompt, "the house's settle bubble")) co_return false;
+  const std::int64_t peopleBefore = house()->people;
+  if (!TapButton(house()->_promptBubble, "the house's settle bubble")) co_return false;
+  auto toast = co_await Shown<player::PopulationDialog>("PopulationDialog", "the town rating toast of the settled house",
+                                                        [&](const player::PopulationDialog&) {
+                                                          return house() && house()->people != peopleBefore;
+                                                        });
+  if (!toast) co_return false;
+  const std::int64_t peopleAfter = house()->people;
+  toast.reset();
+  if (!co_await Closed("PopulationDialog")) co_return false;
+  // The hospital's screen heals all the login's wounded pups (its select-all and heal buttons);
+  // back on the base screen, the HUD item's bubble receives the ones healed so far.
+  auto hospital = [&] { return HudOf<camp::SlgHospitalHud>(base, kHospital); };
+  if (!TapButton(hospital(), "the hospital's HUD item")) co_return false;
+  auto ward = co_await Shown<camp::SlgBuildingHospitalDialog>(
+      "SlgBuildingHospitalDialog", "the hospital's screen",
+      [](const camp::SlgBuildingHospitalDialog& d) { return d._btnAll && d._btnCure; });
+  if (!ward) co_return false;
+  if (!TapButton(ward->_btnAll, "the hospital's select-all button")) co_return false;
+  co_await platform::Yield();
+  if (!TapButton(ward->_btnCure, "the hospital's heal button")) co_return false;
+  ward.reset();
+  if (!co_await WaitFor([] { return camp::SlgBuildingHelper::HospitalInCureNum() > 0; }, "the hospital's healing")) co_return false;
+  if (!co_await Closed("SlgBuildingHospitalDialog")) co_return false;
+  auto healed = [&] {
+    return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 1 &&
+           hospital()->_promptBubble && hospital()->_promptBubble->Content();
+  };
+  if (!co_await WaitFor(healed, "the hospital's healed soldiers bubble")) co_return false;
+  const std::int64_t received = camp::SlgBuildingHelper::HospitalCureNum();
+  if (!TapButton(hospital()->_promptBubble->Content(), "the hospital's healed soldiers bubble")) co_return false;
+  auto receivedAll = [&] { return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 0; };
+  if (!co_await WaitFor(receivedAll, "the hospital's healed soldiers received")) co_return false;
+  // The beast trainer holds two trained beasts (the login's): its bubble receives them.
+  auto trainer = [&] { return HudOf<camp::SlgBeastTrainerHud>(base, kTrainer); };
+  auto trained = [&] {
+    return trainer() && trainer()->_hasPrompt && trainer()->_hasPrompt->SelectedIndex() == 1 && trainer()->_promptBubble &&
+           trainer()->_promptBubble->Content();
+  };
+  if (!co_await WaitFor(trained, "the beast trainer's trained beasts bubble")) co_return false;
+  if (!TapButton(trainer()->_promptBubble->Content(), "the beast trainer's trained beasts bubble")) co_return false;
+  if (!co_await WaitFor([] { return camp::SlgBuildingHelper::GetCanReceiveBeastCount() == 0; },
+                        "the trained beasts received"))
+    co_return false;
+  // The coach camp's level-up button opens its screen.
+  auto* coach = HudOf<camp::SlgMainCoachHud>(base, kCoach);
+  if (!TapButton(coach ? coach->_levelUp : nullptr, "the coach camp's level-up button")) co_return false;
+  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("SlgBuildingCoachDialog") != nullptr; },
+                        "the coach camp's screen from its level-up button"))
+    co_return false;
+  if (!co_await Closed("SlgBuildingCoachDialog")) co_return false;
+  core::Log::Info("[Demo] reach: camp HUD bubbles tapped on the base screen: the city's newcomers gathered, house " +
+                  std::to_string(kHouse) + " settled from " + std::to_string(peopleBefore) + " to " +
+                  std::to_string(peopleAfter) + " people, " + std::to_string(received) +
+                  " healed received from the hospital's bubble after its screen started the healing, the beast trainer's trained beasts received, the coach camp's level-up button opened its screen");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::UseGoldCombination(item::PropsUseDialog& use, std::int64_t need) {
+  using namespace detail_DemoScriptCamp;
+  constexpr std::int32_t kGold = 1001;
+  constexpr std::int32_t kPouch = 3011;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !use._list) co_return false;
+  // Two pouches opened one at a time from their entry's use button, each adding its gold.
+  auto pouchUse = [&]() -> platform::GObject* {
+    for (int i = 1; use._list && i < use._list->NumChildren(); ++i) {
+      auto* row = dynamic_cast<platform::GComponent*>(use._list->GetChildAt(i));
+      auto* cell = row ? dynamic_cast<item::UnitItem*>(row->GetChild("item")) : nullptr;
+      if (cell && cell->itemId == kPouch) return row->GetChild("useBtn");
+    }
+    return nullptr;
+  };
+  for (int opened = 1; opened <= 2; ++opened) {
+    const std::int64_t before = item::ItemHelper::GetMoneyNum(*agent, kGold);
+    if (!TapButton(pouchUse(), "the gold pouch's use button")) co_return false;
+    auto more = [&] { return item::ItemHelper::GetMoneyNum(*agent, kGold) > before; };
+    if (!co_await WaitFor(more, "the gold of the opened pouch")) co_return false;
+  }
+  // The screen redraws its entries from the new counts on its next frames.
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  // The first entry proposes the combination of items that makes the gold the building still
+  // lacks; its button asks before the items are used.
+  auto* oneKey = dynamic_cast<platform::GComponent*>(use._list->GetChildAt(0));
+  if (!TapButton(oneKey ? oneKey->GetChild("oneKeyBtn") : nullptr, "the one-key entry's button")) co_return false;
+  auto ask = co_await Shown<quest::MsgDialog>("MsgDialog", "the one-key use's question",
+                                             [](const quest::MsgDialog& d) { return d.Content != nullptr; });
+  if (!ask) co_return false;
+  if (!TapButton(ask->Content->GetChildByPath("widget.okBtn"), "the one-key use's OK button")) co_return false;
+  ask.reset();
+  // The server uses the items and pushes the gold they make.
+  auto enough = [&] { return item::ItemHelper::GetMoneyNum(*agent, kGold) >= need; };
+  if (!co_await WaitFor(enough, "the gold the combination makes")) co_return false;
+  co_return co_await Closed("MsgDialog");
+}
+
+platform::Task<bool> DemoScript::BuildWarCollege(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !base._panel) co_return false;
+  auto hud = [&] { return HudOf<camp::SlgWarCollegeHud>(base, kWarCollege); };
+  if (!TapButton(hud(), "the war college's HUD item")) co_return false;
+  auto confirm = co_await Shown<home::BuildConfirmDialog>(
+      "BuildConfirmDialog", "the war college's build confirmation with its gold",
+      [](const home::BuildConfirmDialog& d) { return d.checkItemsOK && d._okBtn; });
+  if (!confirm) co_return false;
+  if (!TapButton(confirm->_okBtn, "the build confirmation's OK button")) co_return false;
+  confirm.reset();
+  // The server's answer starts the building; its HUD item shows the work, then the finish button.
+  auto finishShown = [&] {
+    camp::SlgWarCollegeHud* item = hud();
+    return camp::SlgBuildingHelper::GetCampInfo(*agent, kWarCollege) && item && item->_work &&
+           item->_work->SelectedIndex() == 5 && item->_finBuild;
+  };
+  if (!co_await WaitFor(finishShown, "the war college's finish button")) co_return false;
+  if (!TapButton(hud()->_finBuild, "the war college's finish button")) co_return false;
+  auto built = [&] {
+    const pbproto::CampInfo* info = camp::SlgBuildingHelper::GetCampInfo(*agent, kWarCollege);
+    return info && info->Level == 1 && info->StartTime == 0;
+  };
+  if (!co_await WaitFor(built, "the war college's first level")) co_return false;
+  core::Log::Info("[Demo] reach: war college built from its build confirmation and finished from its HUD item: camp " +
+                  std::to_string(kWarCollege) + " at level 1");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !base._panel) co_return false;
+  auto hud = [&] { return HudOf<camp::SlgWarCollegeHud>(base, kWarCollege); };
+  auto tree = co_await OpenRecommendedTree(base);
+  if (!tree) co_return false;
+  const std::int32_t skill = tree->buffCamp->_selectTalentId;
+  if (!TapButton(tree->buffCamp->btnLearnControl, "the skill's learn button")) co_return false;
+  auto learn = co_await Shown<camp::SlgBuildingWarCollegeUpgradeDialog>(
+      "SlgBuildingWarCollegeUpgradeDialog", "the skill's learn confirmation",
+      [](const camp::SlgBuildingWarCollegeUpgradeDialog& d) { return d.btnLearn != nullptr; });
+  if (!learn) co_return false;
+  if (!TapButton(learn->btnLearn, "the learn confirmation's button")) co_return false;
+  learn.reset();
+  // The server's answer starts the research.
+  auto researching = [&] { return camp::SlgBuildingHelper::GetInResearchTalentId(*agent) == skill; };
+  if (!co_await WaitFor(researching, "the skill's research running")) co_return false;
+  tree.reset();
+  if (!co_await CloseCollegeScreens()) co_return false;
+  // Back on the base screen the HUD item shows the research, then its collect button.
+  auto collectShown = [&] {
+    camp::SlgWarCollegeHud* item = hud();
+    return item && item->_work && item->_work->SelectedIndex() == 3 && item->_fin;
+  };
+  if (!co_await WaitFor(collectShown, "the research's collect button on the HUD item")) co_return false;
+  const std::int32_t before = camp::SlgBuildingHelper::GetTalentLevel(*agent, skill);
+  if (!TapButton(hud()->_fin, "the research's collect button")) co_return false;
+  // The collect's push raises the skill and opens its result.
+  auto result = co_await Shown<ui::UIDialog>("SlgBuildingWarCollegeSuccessDialog", "the research's result",
+                                            [&](const ui::UIDialog&) {
+                                              return camp::SlgBuildingHelper::GetTalentLevel(*agent, skill) == before + 1;
+                                            });
+  if (!result) co_return false;
+  result.reset();
+  if (!co_await Closed("SlgBuildingWarCollegeSuccessDialog")) co_return false;
+  core::Log::Info("[Demo] reach: war college research learned from the recommended skill's tree and collected from the HUD item: skill " +
+                  std::to_string(skill) + " from level " + std::to_string(before) + " to " + std::to_string(before + 1));
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  // The town gate's two flag slots (`Camp` rows 13001 and 13002: slots 1 and 2): the first holds
+  // the login's eagle banner, whose item opens its flag's screen; the second is locked, whose tap
+  // tells the level that unlocks it.
+  constexpr std::int32_t kPlanted = 13001;
+  constexpr std::int32_t kLocked = 13002;
+  auto planted = [&] { return HudOf<camp::SlgFlagHud>(base, kPlanted); };
+  auto shownPlanted = [&] { return planted() && planted()->_flagState && planted()->_flagState->SelectedIndex() == 2; };
+  if (!co_await WaitFor(shownPlanted, "the planted flag slot's HUD item")) co_return false;
+  if (!TapButton(planted(), "the planted flag slot's HUD item")) co_return false;
+  auto info = co_await Shown<camp::SlgFlagInfoDialog>("SlgFlagInfoDialog", "the planted flag's screen",
+                                                      [](const camp::SlgFlagInfoDialog&) { return true; });
+  if (!info) co_return false;
+  info.reset();
+  if (!co_await Closed("SlgFlagInfoDialog")) co_return false;
+  auto* locked = HudOf<camp::SlgFlagHud>(base, kLocked);
+  if (!TapButton(locked, "the locked flag slot's HUD item")) co_return false;
+  core::Log::Info("[Demo] reach: town gate's flag slots tapped on the base screen: slot " +
+                  std::to_string(kPlanted % 100) + " opened its planted flag's screen, slot " +
+                  std::to_string(kLocked % 100) + " (locked) told its unlock level");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::QuickLearnAtWarCollege(camp::SLBDialog& base) {
+  using namespace detail_DemoScriptCamp;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return false;
+  // The recommended skill's tree again; its one-click button opens the one-click research, whose
+  // slider's add button asks for one level more, learnt at once with the bag's speed-ups.
+  auto tree = co_await OpenRecommendedTree(base);
+  if (!tree || !TapButton(tree->buffCamp->oneKeyBtn, "the skill's one-click button")) co_return false;
+  const std::int32_t skill = tree->buffCamp->_selectTalentId;
+  tree.reset();
+  auto quick = co_await Shown<camp::OneClickResearchDialog>(
+      "OneClickResearchDialog", "the one-click research",
+      [skill](const camp::OneClickResearchDialog& d) { return d.talentId == skill && d.slider && d.oneKeyBtn; });
+  if (!quick) co_return false;
+  const std::int32_t before = camp::SlgBuildingHelper::GetTalentLevel(*agent, skill);
+  if (!TapButton(quick->slider->_addBtn, "the one-click slider's add button")) co_return false;
+  co_await platform::Yield();
+  if (!TapButton(quick->oneKeyBtn, "the one-click research's button")) co_return false;
+  auto ask = co_await Shown<quest::MsgDialog>("MsgDialog", "the one-click research's question",
+                                             [](const quest::MsgDialog& d) { return d.Content != nullptr; });
+  if (!ask || !TapButton(ask->Content->GetChildByPath("widget.okBtn"), "the one-click question's OK button")) co_return false;
+  ask.reset();
+  quick.reset();
+  // The server's answer raises the skill, which opens the one-click result.
+  auto result = co_await Shown<ui::UIDialog>("OneClickLearningSuccessDialog", "the one-click research's result",
+                                            [&](const ui::UIDialog&) {
+                                              return camp::SlgBuildingHelper::GetTalentLevel(*agent, skill) > before;
+                                            });
+  if (!result) co_return false;
+  result.reset();
+  if (!co_await Closed("OneClickLearningSuccessDialog")) co_return false;
+  if (!co_await Closed("MsgDialog")) co_return false;
+  if (!co_await CloseCollegeScreens()) co_return false;
+  core::Log::Info("[Demo] reach: war college one-click research from the skill's tree: skill " + std::to_string(skill) +
+                  " from level " + std::to_string(before) + " to " +
+                  std::to_string(camp::SlgBuildingHelper::GetTalentLevel(*agent, skill)));
   co_return true;
 }
 

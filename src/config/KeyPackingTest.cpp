@@ -150,7 +150,13 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
          const config::CampLevel* l = config::CampLevelTable::Instance().Get(3, 12);
          return std::to_string(l->UpgradeCostSec) + "/" + std::to_string(l->Score);
        },
-       "600/9000000000", {KpInt32(30012), KpInt32(110010001), KpInt32(112010001), KpInt32(112010002)}},
+       "600/9000000000",
+       {KpInt32(30012), KpInt32(110010001), KpInt32(112010001), KpInt32(112010002), KpInt32(101010001),
+        KpInt32(101010002), KpInt32(102010001), KpInt32(102010002), KpInt32(103010001), KpInt32(103010002),
+        KpInt32(103020001), KpInt32(103020002), KpInt32(105010001), KpInt32(105010002), KpInt32(106010001),
+        KpInt32(106010002), KpInt32(107010003), KpInt32(107010004), KpInt32(108010001), KpInt32(108010002),
+        KpInt32(109010001), KpInt32(109010002), KpInt32(109020001), KpInt32(109020002), KpInt32(109030001),
+        KpInt32(109030002)}},
       {"two-part block key BuildingLevel 12, 3 is 12003", typeid(config::BuildingLevelTable), "BuildingLevel.csv",
        [] {
          const auto& t = config::BuildingLevelTable::Instance();

@@ -98,15 +98,20 @@ std::vector<std::string> TablesWithoutFile(const std::vector<std::string>& regis
   return missing;
 }
 
+constexpr std::string_view kFlagSlotHud = "ui://Slb_Entrance/Unit_Hud_Flag";
+
 // The camp buildings whose tap on the base map opens the screen their row names (a house opens
-// its own pair of screens, a building with a feature id the feature's), named when that screen
-// is no registered class; and the trainer's camp id without a row of its own.
+// its own pair of screens, a building with a feature id the feature's, a flag slot the flag
+// screens), named when that screen is no registered class; and the trainer's camp id without a
+// row of its own.
+
 std::vector<std::string> CampScreenGaps(const std::set<std::string>& classes, const std::vector<config::Camp>& rows) {
   std::vector<std::string> problems;
   bool trainer = false;
   for (const config::Camp& row : rows) {
     trainer |= row.ID == data::ClientParameterFields::SlgBeastTrainerId;
     if (row.Type == pbproto::CampType::CampHouse || row.SystemID != config::SystemUnlockID{}) continue;
+    if (row.HUD == kFlagSlotHud) continue;
     if (!classes.count(row.Dialog))
       problems.push_back("the camp " + std::to_string(row.ID) + " opens \"" + row.Dialog + "\", no registered screen");
   }
