@@ -559,7 +559,8 @@ void RegisterStandInArt() {
     if (!music.empty() && !assets.IsRegistered(music)) assets.RegisterAsset(music, std::make_shared<platform::AudioClip>(music, 60.0f));
   }
   // The merge defence's settings: three waves of three monsters, a minute each, gold for the
-  // first heroes within seconds.
+  // first heroes within seconds; the heroes' reach covers the monsters' route from every seat of
+  // the board (the seats stand 400 to 800 points below the route's lower side).
   if (!assets.IsRegistered(minigame::GameSetting::kAddress)) {
     auto setting = std::make_shared<minigame::GameSetting>();
     setting->monsSpawnCD = 1;
@@ -572,6 +573,7 @@ void RegisterStandInArt() {
     setting->bossMonster.HP = 30;
     setting->heroCost = {5, 10, 15};
     setting->heroAtkList = {2, 4, 8};
+    setting->heroMaxAtkRange = 900;
     assets.RegisterAsset(minigame::GameSetting::kAddress, setting);
   }
   // The battle's dummy actor and monster death effect that the client parameters name by default
@@ -4065,6 +4067,7 @@ platform::Task<bool> DemoScript::PlayMergeDefence() {
   co_await platform::Yield();
   core::Log::Info("[Demo] the merge defence's board holds " + std::to_string(minigame::MiniGameHero::list.size()) +
                   " heroes, gold " + std::to_string(GameHandler::gold) + ", wave " + std::to_string(GameHandler::curWave));
+  if (!co_await PlayMergeDefenceToResult(game)) co_return false;
   if (!Click(board.btnBack, "the merge defence's back button")) co_return false;
   game.reset();
   auto closed = [&] { return !dialogs.GetDialog("MiniGame1Dialog"); };

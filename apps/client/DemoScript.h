@@ -54,6 +54,7 @@ class MainDialog;
 }
 namespace minigame {
 class EvilDialog;
+class MiniGame1Dialog;
 }
 namespace platform {
 class GObject;
@@ -313,9 +314,14 @@ class DemoScript {
   static platform::Task<bool> OpenTempleAchievements();
   // At home: opens the merge defence (mini-game 1) as a jump to the game does (its level choice,
   // then level 1's entry button), waits for the first wave's monsters, logs the wave, monsters,
-  // timer and gold, buys one hero with the first gold and goes back home with the game's and the
-  // level choice's back buttons.
+  // timer and gold, buys one hero with the first gold, plays on to the result
+  // (PlayMergeDefenceToResult) and goes back home with the game's and the level choice's back
+  // buttons.
   static platform::Task<bool> PlayMergeDefence();
+  // In the merge defence's first wave: buys a hero whenever the gold pays for one and drags a
+  // hero onto another of its kind and level to merge them, until the result panel shows; logs
+  // its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayMergeDefenceToResult(std::shared_ptr<minigame::MiniGame1Dialog> game);
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player
