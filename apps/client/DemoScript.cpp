@@ -1004,6 +1004,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayMiniGamesByHand();
   if (ok) ok = co_await PlayChainShooter();
   if (ok) ok = co_await PlayGamesToTheirResults();
+  if (ok) ok = co_await PlayChainLevel2();
   if (ok) ok = co_await PlayBricks();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();

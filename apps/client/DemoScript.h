@@ -322,6 +322,11 @@ class DemoScript {
   // hero onto another of its kind and level to merge them, until the result panel shows; logs
   // its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayMergeDefenceToResult(std::shared_ptr<minigame::MiniGame1Dialog> game);
+  // At home, after the games that play by themselves passed level 1 of the chain shooter (game
+  // 37): opens its level 2 from the level choice, taps the skill button whenever the suns have
+  // filled its bar, and plays until the result panel shows; logs its reach line and goes home
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayChainLevel2();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

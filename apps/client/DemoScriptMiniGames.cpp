@@ -1,18 +1,29 @@
 // The tour's mini-game loops past the first move: the merge defence played through its waves to
-// its result, heroes bought as the gold comes and two alike merged by the player's finger.
+// its result, heroes bought as the gold comes and two alike merged by the player's finger; the
+// chain shooter's second level, opened from its level choice once the first is passed, played
+// with its treasure groups, gates, tower and skill.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DemoScript.h"
 #include "core/Log.h"
+#include "minigame/chain/MiniGame37Chain.h"
+#include "minigame/framework/MiniGameChooseTemplateDialog.h"
+#include "minigame/framework/MiniGameChooseTemplateItem.h"
+#include "minigame/framework/MiniGameEntrance.h"
+#include "minigame/framework/MiniGameRandom.h"
+#include "minigame/framework/MiniGameResult.h"
 #include "minigame/merge/MiniGame1Dialog.h"
+#include "minigame/shooters/MiniGame37Dialog.h"
 #include "minigame/merge/MiniGame1Units.h"
 #include "platform/engine/Input.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
@@ -20,8 +31,18 @@
 namespace client {
 
 namespace detail_DemoScript {
-// DemoScript.cpp's tap of a button, with its line.
+// DemoScript.cpp's helpers: the tap of a button, with its line; the wait, bounded on both clocks,
+// with its Error line when it gives up; the mini-game entrance opened with its list filled; a
+// shown result panel; the play until it shows; the way home from a game and its level choice.
 bool Click(platform::GObject* control, const char* what);
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
+platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> OpenEntrance();
+bool ResultShown(const minigame::MiniGameTemplateDialog& game);
+platform::Task<int> PlayUntilResult(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what,
+                                    std::function<void()> eachFrame);
+platform::Task<bool> LeaveGame(std::shared_ptr<minigame::MiniGameTemplateDialog> game,
+                               std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose,
+                               std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string name, std::string what);
 }  // namespace detail_DemoScript
 
 namespace detail_DemoScriptMiniGames {
@@ -124,6 +145,89 @@ platform::Task<bool> DemoScript::PlayMergeDefenceToResult(std::shared_ptr<miniga
                   std::to_string(frames) + " frames, " + std::to_string(bought) + " heroes bought, " + std::to_string(merged) +
                   " merges by the finger's drag (the highest level " + std::to_string(topLevel) + ")");
   co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayChainLevel2() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitFor;
+  using minigame::MiniGame37Helper;
+  constexpr std::int32_t kGame = 37;
+  // Three minutes of game time at the screens' 30 frames a second.
+  constexpr int kPlayFrames = 5400;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance = co_await detail_DemoScript::OpenEntrance();
+  if (!entrance) co_return false;
+  entrance->ShowAllGames();
+  co_await platform::Yield();
+  int index = -1;
+  for (std::size_t i = 0; i < entrance->ShowGameIds.size() && index < 0; ++i)
+    if (entrance->ShowGameIds[i] == kGame) index = static_cast<int>(i);
+  if (index < 0 || index >= entrance->_list->NumChildren()) {
+    core::Log::Error("[Demo] game 37 is not in the mini-game entrance");
+    co_return false;
+  }
+  if (!Click(entrance->_list->GetChildAt(index), "game 37")) co_return false;
+  // Level 2 opens once level 1 is passed (the play of the games by themselves won it).
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  auto levels = [&] {
+    choose = Visible<minigame::MiniGameChooseTemplateDialog>("MiniGameChooseTemplateDialog");
+    return choose && choose->gameID == kGame && choose->curLevel >= 1 && choose->Line(1);
+  };
+  if (!co_await WaitFor(levels, "game 37's level choice with level 1 passed", {})) co_return false;
+  // The treasures' kinds are the mini-games' random draws, from the source the games before drew
+  // from as long as they played: seeded before the level starts, it plays the same in every run.
+  minigame::MiniGameRandom::Seed(37);
+  if (!Click(choose->Line(1)->_btnEntry, "level 2 of game 37")) co_return false;
+  std::shared_ptr<minigame::MiniGame37Dialog> game;
+  auto playing = [&] {
+    game = Visible<minigame::MiniGame37Dialog>("MiniGame37Dialog");
+    return game && game->curLevel() == 2 && MiniGame37Helper::Get().isGaming && MiniGame37Helper::Get().snakeMovePanel;
+  };
+  if (!co_await WaitFor(playing, "MiniGame37Dialog at level 2", {})) co_return false;
+  MiniGame37Helper& h = MiniGame37Helper::Get();
+  core::Log::Info("[Demo] MiniGame37Dialog plays level 2: damage " + std::to_string(h.damage) + ", " +
+                  std::to_string(h.bulletCount) + " bullet a volley; dialog stack:" + DialogStack());
+  // The hero stays under the chain's way down and shoots each group as it comes; the skill's
+  // button is tapped whenever the suns caught have filled its bar.
+  int skills = 0;
+  int treasures = 0;
+  bool towerShown = false;
+  bool iceBullets = false;
+  bool fireBullets = false;
+  int suns = 0;
+  std::vector<std::weak_ptr<minigame::Snake37Treasure>> dropsSeen;
+  auto eachFrame = [&] {
+    if (!h.isGaming) return;
+    for (const auto& tower : h.towerList) towerShown = towerShown || (tower && tower->canShow);
+    for (const auto& bullet : h.bulletList) {
+      const auto* b = dynamic_cast<const minigame::MiniGame37Bullet*>(bullet.get());
+      iceBullets = iceBullets || (b && b->bulletType == minigame::BulletType::Ice);
+      fireBullets = fireBullets || (b && b->bulletType == minigame::BulletType::Fire);
+    }
+    for (const auto& drop : h.sunList) {
+      if (!drop) continue;
+      bool known = false;
+      for (const auto& seen : dropsSeen) known = known || seen.lock() == drop;
+      if (known) continue;
+      dropsSeen.push_back(drop);
+      ++(drop->isTreasure ? treasures : suns);
+    }
+    if (h.mySkillHaveCount >= h.mySkillNeedCount && h.mySkillNeedCount > 0 && !h.isInBigSkillMode) {
+      if (Click(game->_mySkill, "game 37's skill button")) ++skills;
+    }
+  };
+  const int frames = co_await detail_DemoScript::PlayUntilResult(game, kPlayFrames, "game 37 at level 2", eachFrame);
+  if (frames < 0) co_return false;
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  core::Log::Info("[Demo] reach: mini-game 37 played past its first level: level 2 " + std::string(won ? "won" : "lost") +
+                  " after " + std::to_string(frames) + " frames, " + std::to_string(treasures) + " treasures and " +
+                  std::to_string(suns) + " suns dropped by the broken groups, the skill used " + std::to_string(skills) +
+                  " times, the tower " + (towerShown ? "called" : "not called") + ", bullets turned by the ice gate " +
+                  (iceBullets ? "yes" : "no") + " and the fire gate " + (fireBullets ? "yes" : "no") + "; at the end damage " +
+                  std::to_string(h.damage) + ", " + std::to_string(h.bulletCount) + " bullets a volley, speed-up " +
+                  std::to_string(h.attackCDExtraSpeed));
+  auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame37Dialog",
+                                           "the chain shooter");
+  co_return co_await std::move(home);
 }
 
 }  // namespace client
