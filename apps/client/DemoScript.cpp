@@ -1005,6 +1005,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayChainShooter();
   if (ok) ok = co_await PlayGamesToTheirResults();
   if (ok) ok = co_await PlayChainLevel2();
+  if (ok) ok = co_await PlayWordPuzzles();
   if (ok) ok = co_await PlayBricks();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();
@@ -2028,12 +2029,13 @@ platform::GButton* Level1Entry(const minigame::MiniGameChooseTemplateDialog& cho
   return nullptr;
 }
 
-// The game `id` opened from the mini-game entrance's list of every game and level 1 of its level
-// choice (the screen `choice`); the entrance and the level choice stay open under it. False (with
-// an Error line) when a step does not come.
-platform::Task<bool> OpenGameLevel1(std::int32_t id, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
-                                    std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose,
-                                    const char* choice = "MiniGameChooseTemplateDialog") {
+// The game `id` opened from the mini-game entrance's list of every game and `level` of its level
+// choice (the screen `choice`), once the player's progress has passed the level before it; the
+// entrance and the level choice stay open under it. False (with an Error line) when a step does
+// not come.
+platform::Task<bool> OpenGameLevel(std::int32_t id, std::int32_t level, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
+                                   std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose,
+                                   const char* choice) {
   entrance = co_await OpenEntrance();
   if (!entrance) co_return false;
   entrance->ShowAllGames();
@@ -2044,13 +2046,25 @@ platform::Task<bool> OpenGameLevel1(std::int32_t id, std::shared_ptr<minigame::M
   const std::string name = "game " + std::to_string(id);
   if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, name + " in the mini-game entrance");
   if (!Click(entrance->_list->GetChildAt(index), name.c_str())) co_return false;
+  auto entry = [&]() -> platform::GButton* {
+    if (level == 1) return Level1Entry(*choose);
+    const minigame::MiniGameChooseTemplateItem* line = choose->curLevel >= level - 1 ? choose->Line(level - 1) : nullptr;
+    return line ? line->_btnEntry : nullptr;
+  };
   auto levels = [&] {
     choose = Visible<minigame::MiniGameChooseTemplateDialog>(choice);
-    return choose && choose->gameID == id && Level1Entry(*choose);
+    return choose && choose->gameID == id && entry();
   };
-  const std::string what = name + "'s level choice";
+  const std::string what = name + "'s level choice with level " + std::to_string(level) + " open";
   if (!co_await WaitFor(levels, what.c_str())) co_return false;
-  co_return Click(Level1Entry(*choose), ("level 1 of " + name).c_str());
+  co_return Click(entry(), ("level " + std::to_string(level) + " of " + name).c_str());
+}
+
+// The game `id` opened at level 1 (OpenGameLevel).
+platform::Task<bool> OpenGameLevel1(std::int32_t id, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
+                                    std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose,
+                                    const char* choice = "MiniGameChooseTemplateDialog") {
+  return OpenGameLevel(id, 1, entrance, choose, choice);
 }
 
 // Back home from a game opened by OpenGameLevel1 and closed: the level choice's back button

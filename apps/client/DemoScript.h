@@ -327,6 +327,10 @@ class DemoScript {
   // filled its bar, and plays until the result panel shows; logs its reach line and goes home
   // (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayChainLevel2();
+  // At home: the word puzzles (game 36) from the entrance, level 1 (the poem: each tile dragged
+  // onto its blank with the finger) and, once passed, level 2 (the hunt: a right cell tapped, then
+  // each wrong one), each played to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayWordPuzzles();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

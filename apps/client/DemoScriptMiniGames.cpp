@@ -1,7 +1,8 @@
 // The tour's mini-game loops past the first move: the merge defence played through its waves to
 // its result, heroes bought as the gold comes and two alike merged by the player's finger; the
 // chain shooter's second level, opened from its level choice once the first is passed, played
-// with its treasure groups, gates, tower and skill.
+// with its treasure groups, gates, tower and skill; the word puzzles' poem completed by dragging
+// its tiles onto the blanks, and their second level's wrong characters found.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "DemoScript.h"
 #include "core/Log.h"
+#include "minigame/brainteasers/MiniGame36Dialog.h"
 #include "minigame/chain/MiniGame37Chain.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameChooseTemplateItem.h"
@@ -31,12 +33,17 @@
 namespace client {
 
 namespace detail_DemoScript {
-// DemoScript.cpp's helpers: the tap of a button, with its line; the wait, bounded on both clocks,
-// with its Error line when it gives up; the mini-game entrance opened with its list filled; a
-// shown result panel; the play until it shows; the way home from a game and its level choice.
+// DemoScript.cpp's helpers: the tap of a button and of any control, with its line; the wait,
+// bounded on both clocks, with its Error line when it gives up; a game opened at a level of its
+// level choice from the mini-game entrance; a shown result panel; the play until it shows; the
+// way home from a game and its level choice.
 bool Click(platform::GObject* control, const char* what);
 platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> OpenEntrance();
+platform::Task<bool> OpenGameLevel(std::int32_t id, std::int32_t level, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
+                                   std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose, const char* choice);
+bool Tapped(platform::GObject* control, const char* what);
+// False with an Error line naming `what` when it does not show.
+bool Shows(bool shows, const std::string& what);
 bool ResultShown(const minigame::MiniGameTemplateDialog& game);
 platform::Task<int> PlayUntilResult(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what,
                                     std::function<void()> eachFrame);
@@ -154,29 +161,13 @@ platform::Task<bool> DemoScript::PlayChainLevel2() {
   constexpr std::int32_t kGame = 37;
   // Three minutes of game time at the screens' 30 frames a second.
   constexpr int kPlayFrames = 5400;
-  std::shared_ptr<minigame::MiniGameEntrance> entrance = co_await detail_DemoScript::OpenEntrance();
-  if (!entrance) co_return false;
-  entrance->ShowAllGames();
-  co_await platform::Yield();
-  int index = -1;
-  for (std::size_t i = 0; i < entrance->ShowGameIds.size() && index < 0; ++i)
-    if (entrance->ShowGameIds[i] == kGame) index = static_cast<int>(i);
-  if (index < 0 || index >= entrance->_list->NumChildren()) {
-    core::Log::Error("[Demo] game 37 is not in the mini-game entrance");
-    co_return false;
-  }
-  if (!Click(entrance->_list->GetChildAt(index), "game 37")) co_return false;
-  // Level 2 opens once level 1 is passed (the play of the games by themselves won it).
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
   std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-  auto levels = [&] {
-    choose = Visible<minigame::MiniGameChooseTemplateDialog>("MiniGameChooseTemplateDialog");
-    return choose && choose->gameID == kGame && choose->curLevel >= 1 && choose->Line(1);
-  };
-  if (!co_await WaitFor(levels, "game 37's level choice with level 1 passed", {})) co_return false;
   // The treasures' kinds are the mini-games' random draws, from the source the games before drew
   // from as long as they played: seeded before the level starts, it plays the same in every run.
   minigame::MiniGameRandom::Seed(37);
-  if (!Click(choose->Line(1)->_btnEntry, "level 2 of game 37")) co_return false;
+  // Level 2 opens once level 1 is passed (the play of the games by themselves won it).
+  if (!co_await detail_DemoScript::OpenGameLevel(kGame, 2, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
   std::shared_ptr<minigame::MiniGame37Dialog> game;
   auto playing = [&] {
     game = Visible<minigame::MiniGame37Dialog>("MiniGame37Dialog");
@@ -228,6 +219,104 @@ platform::Task<bool> DemoScript::PlayChainLevel2() {
   auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame37Dialog",
                                            "the chain shooter");
   co_return co_await std::move(home);
+}
+
+namespace detail_DemoScriptMiniGames {
+
+// The stage point of the middle of an object's parent's rectangle of the object's size: where the
+// word puzzles look for a tile or a slot under the finger.
+Vector2 ParentRectMiddle(const platform::GObject& o) {
+  const auto [x, y] = platform::touch::Origin(*o.Parent());
+  return {x + o.Width() / 2, y + o.Height() / 2};
+}
+
+// The finger goes down on the drag area at `from`, moves to `to` over two frames and lifts there.
+platform::Task<> Stroke(platform::GObject& area, Vector2 from, Vector2 to) {
+  auto keep = area.shared_from_this();
+  platform::touch::Down(area, from.x, from.y);
+  co_await platform::Yield();
+  platform::touch::MoveTo(area, (from.x + to.x) / 2, (from.y + to.y) / 2);
+  co_await platform::Yield();
+  platform::touch::MoveTo(area, to.x, to.y);
+  co_await platform::Yield();
+  platform::touch::Up(area, to.x, to.y);
+  co_await platform::Yield();
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PlayWordPuzzles() {
+  using namespace detail_DemoScriptMiniGames;
+  using detail_DemoScript::Shows;
+  using detail_DemoScript::Tapped;
+  using detail_DemoScript::WaitFor;
+  using minigame::MiniGame36Dialog;
+  constexpr std::int32_t kGame = 36;
+  // The level's own countdown (90 seconds) ends a play that went wrong; a little more.
+  constexpr int kPlayFrames = 2900;
+  std::string line;
+  for (const std::int32_t level : {1, 2}) {
+    std::shared_ptr<minigame::MiniGameEntrance> entrance;
+    std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+    if (!co_await detail_DemoScript::OpenGameLevel(kGame, level, entrance, choose, "MiniGameChooseTemplateDialog"))
+      co_return false;
+    std::shared_ptr<MiniGame36Dialog> game;
+    auto playing = [&] {
+      game = Visible<MiniGame36Dialog>("MiniGame36Dialog");
+      return game && game->curLevel() == level && game->helper && !game->isGameOver;
+    };
+    if (!co_await WaitFor(playing, "MiniGame36Dialog at its level", {})) co_return false;
+    for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+    std::string moves;
+    if (auto* poem = dynamic_cast<minigame::MiniGame36HelperOne*>(game->helper.get())) {
+      // Each tile dragged onto its blank: the tile's picture names the character the blank lacks.
+      if (!game->touch) co_return Shows(false, "the poem's drag area");
+      int placed = 0;
+      for (std::size_t k = 0; k < poem->blockItem.size() && !game->isGameOver; ++k) {
+        if (!poem->blockCanTouch[k]) continue;
+        const auto slot = static_cast<std::size_t>(poem->blankIndex[k]);
+        if (slot >= poem->oracleItem.size()) continue;
+        co_await Stroke(*game->touch, ParentRectMiddle(*poem->blockItem[k]), ParentRectMiddle(*poem->oracleItem[slot]));
+        if (!poem->isEmpty[slot]) ++placed;
+      }
+      moves = std::to_string(placed) + " tiles dragged onto their blanks of the poem";
+    } else if (auto* hunt = dynamic_cast<minigame::MiniGame36HelperZero*>(game->helper.get())) {
+      // A tap on a cell reaches its column's list, then the grid: first a right cell (a chance
+      // spent), then each wrong one, which takes its correction.
+      const int rows = hunt->rowCnt;
+      if (rows <= 0 || !hunt->charList) co_return Shows(false, "the hunt's grid of cells");
+      std::vector<int> taps;
+      for (int i = 0; i < static_cast<int>(hunt->blockList.size()) && taps.empty(); ++i)
+        if (!hunt->requestCorrect.contains(i)) taps.push_back(i);
+      for (const auto& [index, text] : hunt->requestCorrect) taps.push_back(index);
+      std::string corrected;
+      for (const int index : taps) {
+        if (game->isGameOver) break;
+        platform::GObject* column = hunt->charList->GetChildAt(index / rows);
+        auto* cells = column && column->AsCom() ? dynamic_cast<platform::GList*>(column->AsCom()->GetChild("list")) : nullptr;
+        if (!cells || !cells->GetChildAt(index % rows)) co_return Shows(false, "the hunt's cell " + std::to_string(index));
+        const std::string what = "the hunt's cell " + std::to_string(index) + " (\"" + hunt->blockList[index]->Text() + "\")";
+        Tapped(cells->GetChildAt(index % rows), what.c_str());
+        Tapped(column, "its column");
+        co_await platform::Yield();
+        corrected += " " + hunt->blockList[index]->Text();
+      }
+      moves = std::to_string(taps.size()) + " cells tapped, the grid reading" + corrected + ", " +
+              std::to_string(game->chancedata) + " chances left";
+    } else {
+      co_return Shows(false, "the word puzzle's level type");
+    }
+    const int frames = co_await detail_DemoScript::PlayUntilResult(game, kPlayFrames, "game 36", {});
+    if (frames < 0) co_return false;
+    const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+    line += (line.empty() ? "" : "; ") + std::string("level ") + std::to_string(level) + " " + (won ? "won" : "lost") + ": " + moves;
+    core::Log::Info("[Demo] MiniGame36Dialog's level " + std::to_string(level) + " " + (won ? "won" : "lost"));
+    auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame36Dialog",
+                                             "the word puzzles");
+    if (!co_await std::move(home)) co_return false;
+  }
+  core::Log::Info("[Demo] reach: mini-game 36 played past its first level: " + line);
+  co_return true;
 }
 
 }  // namespace client
