@@ -2,7 +2,8 @@
 // its result, heroes bought as the gold comes and two alike merged by the player's finger; the
 // chain shooter's second level, opened from its level choice once the first is passed, played
 // with its treasure groups, gates, tower and skill; the word puzzles' poem completed by dragging
-// its tiles onto the blanks, and their second level's wrong characters found.
+// its tiles onto the blanks, and their second level's wrong characters found; the grid room's map
+// moved and zoomed by the mouse, and its match gone on to the rooms' taking.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,9 @@
 #include "core/Log.h"
 #include "minigame/brainteasers/MiniGame36Dialog.h"
 #include "minigame/chain/MiniGame37Chain.h"
+#include "minigame/gridroom/EvilEntities.h"
+#include "minigame/gridroom/EvilScreens.h"
+#include "minigame/gridroom/EvilWorld.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameChooseTemplateItem.h"
 #include "minigame/framework/MiniGameEntrance.h"
@@ -21,6 +25,7 @@
 #include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
 #include "minigame/merge/MiniGame1Units.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/Task.h"
@@ -316,6 +321,66 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
     if (!co_await std::move(home)) co_return false;
   }
   core::Log::Info("[Demo] reach: mini-game 36 played past its first level: " + line);
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayGridRoomMatch(std::shared_ptr<minigame::EvilDialog> game) {
+  using namespace detail_DemoScriptMiniGames;
+  using detail_DemoScript::WaitFor;
+  using minigame::EvilGameStage;
+  std::shared_ptr<minigame::EvilWorld> world = game->World();
+  if (!world || !world->cameraEntity.mainCamera) {
+    core::Log::Error("[Demo] the grid room's match has no camera to move");
+    co_return false;
+  }
+  minigame::CameraEntity& camera = world->cameraEntity;
+  auto point = [](Vector2 p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; };
+  // The camera glides after the player once the stick lets go: the map is the player's again
+  // when the camera has stood still for a few frames.
+  Vector2 last = camera.position;
+  int still = 0;
+  auto settled = [&] {
+    still = (camera.position - last).SqrMagnitude() < 1e-8f ? still + 1 : 0;
+    last = camera.position;
+    return still >= 5;
+  };
+  if (!co_await WaitFor(settled, "the grid room's camera to settle", {})) co_return false;
+  // The mouse's drag over the map (events queued now are read in the next frame's update), then
+  // the wheel. The press lands on an empty part of the stage (no toolkit object lies over the
+  // map there), so the gesture is the map's.
+  const Vector2 start = camera.position;
+  platform::Stage::Inst().SetTouchPosition(0, 500, 900);
+  platform::Stage::Inst().Touch(nullptr);
+  for (const InputEvent& e : {InputEvent::PointerDown({500, 900}), InputEvent::PointerMove({460, 870}),
+                              InputEvent::PointerMove({420, 840}), InputEvent::PointerUp({420, 840})}) {
+    Input::Inject(e);
+    co_await platform::Yield();
+  }
+  co_await platform::Yield();
+  const Vector2 dragged = camera.position;
+  const float size = camera.size();
+  Input::Inject(InputEvent::Scroll(0.1f));
+  co_await platform::Yield();
+  co_await platform::Yield();
+  const float zoomed = camera.size();
+  if ((dragged - start).SqrMagnitude() < 1e-8f) {
+    core::Log::Error("[Demo] the grid room's map did not follow the mouse's drag: the camera stays at " + point(start));
+    co_return false;
+  }
+  // The match goes on: the other players head for free rooms, and at the battle's preparation
+  // each one left without a room is put into one and the boss walks to the player's door. The
+  // tour leaves before the battle itself.
+  auto preparing = [&] {
+    const minigame::EvilAutoMove* boss = world->boss.actor.AutoMove.get();
+    return world->Stage == EvilGameStage::BattlePrepare && boss && boss->Path && !boss->Path->empty() && boss->RoadIndex >= 1;
+  };
+  if (!co_await WaitFor(preparing, "the grid room's battle preparation with the boss on his way", {})) co_return false;
+  int inRooms = 0;
+  for (int i = 0; i < world->agents.Count(); ++i) inRooms += world->agents.Ref(i).actor.CampID != 0 ? 1 : 0;
+  core::Log::Info("[Demo] reach: the grid room's map moved by the mouse's drag from " + point(start) + " to " + point(dragged) +
+                  " and zoomed by the wheel from " + std::to_string(size) + " to " + std::to_string(zoomed) +
+                  "; the match went on to its battle preparation: " + std::to_string(inRooms) + " of " +
+                  std::to_string(world->agents.Count()) + " players in rooms, the boss on his way to the player's door");
   co_return true;
 }
 
