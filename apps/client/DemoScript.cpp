@@ -2535,6 +2535,9 @@ platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
   for (const auto& [id, name] : games) {
     std::shared_ptr<minigame::MiniGameEntrance> entrance;
     std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+    // Each game's random draws (spawns, pick-ups, turns) from the mini-games' source seeded
+    // before its level, so that it plays the same in every run.
+    minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(id));
     if (!co_await OpenGameLevel1(id, entrance, choose)) co_return false;
     std::shared_ptr<minigame::MiniGameTemplateDialog> game;
     auto playing = [&] {
