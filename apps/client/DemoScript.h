@@ -331,6 +331,11 @@ class DemoScript {
   // onto its blank with the finger) and, once passed, level 2 (the hunt: a right cell tapped, then
   // each wrong one), each played to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayWordPuzzles();
+  // At home: the falling snake (game 68) from the entrance, steered by the finger's swipes over its
+  // playfield: level 1 along its way to every apple, to its result, then level 2 (open once level
+  // 1 is passed) for its first apples, left by the back button; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySnake();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

@@ -3,16 +3,21 @@
 // chain shooter's second level, opened from its level choice once the first is passed, played
 // with its treasure groups, gates, tower and skill; the word puzzles' poem completed by dragging
 // its tiles onto the blanks, and their second level's wrong characters found; the grid room's map
-// moved and zoomed by the mouse, and its match gone on to the rooms' taking.
+// moved and zoomed by the mouse, and its match gone on to the rooms' taking; the falling snake's
+// first level eaten clean by the finger's swipes.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "DemoScript.h"
 #include "core/Log.h"
 #include "minigame/brainteasers/MiniGame36Dialog.h"
+#include "minigame/arcade/snake/MiniGame68Dialog.h"
+#include "minigame/arcade/snake/MiniGame68Logic.h"
 #include "minigame/chain/MiniGame37Chain.h"
 #include "minigame/gridroom/EvilEntities.h"
 #include "minigame/gridroom/EvilScreens.h"
@@ -381,6 +386,98 @@ platform::Task<bool> DemoScript::PlayGridRoomMatch(std::shared_ptr<minigame::Evi
                   " and zoomed by the wheel from " + std::to_string(size) + " to " + std::to_string(zoomed) +
                   "; the match went on to its battle preparation: " + std::to_string(inRooms) + " of " +
                   std::to_string(world->agents.Count()) + " players in rooms, the boss on his way to the player's door");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PlaySnake() {
+  using namespace detail_DemoScriptMiniGames;
+  using detail_DemoScript::WaitFor;
+  using minigame::mg68::GameState;
+  using minigame::mg68::MiniGame68Logic;
+  constexpr std::int32_t kGame = 68;
+  struct Level {
+    std::int32_t level;
+    std::string_view way;
+    bool toResult;
+  };
+  // Level 1's way to every apple: along the ground, up onto the ledge, up the column to the two
+  // apples there, left under the last one and up to it (the snake keeps a hold on what it lies on,
+  // else it falls). Level 2, open once level 1 is passed: off the top ledge, a fall to the ground,
+  // along it and up to the first apples; the tour leaves it there.
+  const Level levels[] = {{1, "RRRRRURRRUUUUULLLLUUUUUUU", true}, {2, "RRURRRRRRUUL", false}};
+  MiniGame68Logic& logic = MiniGame68Logic::Instance();
+  // Where the snake lies, cell by cell from its head: a step that falls back leaves the head where
+  // it was, never the whole body.
+  auto cells = [&] {
+    std::vector<std::pair<int, int>> at;
+    if (const minigame::mg68::Snake* snake = logic.CurrentSnake())
+      for (const minigame::mg68::SnakeSegment& s : snake->body) at.emplace_back(s.x, s.y);
+    return at;
+  };
+  std::string line;
+  for (const Level& level : levels) {
+    std::shared_ptr<minigame::MiniGameEntrance> entrance;
+    std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+    if (!co_await detail_DemoScript::OpenGameLevel(kGame, level.level, entrance, choose, "MiniGameChooseTemplateDialog"))
+      co_return false;
+    std::shared_ptr<minigame::mg68::MiniGame68Dialog> game;
+    auto playing = [&] {
+      game = Visible<minigame::mg68::MiniGame68Dialog>("MiniGame68Dialog");
+      return game && game->curLevel() == level.level && game->_gameArea && logic.CurrentState() == GameState::Playing &&
+             logic.CurrentSnake();
+    };
+    if (!co_await WaitFor(playing, "MiniGame68Dialog playing its level", {})) co_return false;
+    const int apples = logic.ApplesLeft();
+    platform::GComponent& area = *game->_gameArea;
+    auto keep = area.shared_from_this();
+    const auto [cx, cy] = platform::touch::Centre(area);
+    int moves = 0;
+    int early = 0;
+    char previous = 0;
+    for (const char way : level.way) {
+      if (logic.CurrentState() != GameState::Playing) break;
+      // A turn is swiped while the last step still moves, and waits in the game's input buffer; a
+      // step the same way waits for the last one to end (the buffer keeps one of each in a row).
+      const bool turn = previous != 0 && way != previous;
+      if (!turn) {
+        auto ready = [&] { return !logic.IsAnimating() || logic.CurrentState() != GameState::Playing; };
+        if (!co_await WaitFor(ready, "the snake's last step to end", {})) co_return false;
+        for (int i = 0; i < 10; ++i) co_await platform::Yield();  // its cool-down
+      } else if (logic.IsAnimating()) {
+        ++early;
+      }
+      // A swipe of 80 points from the middle of the playfield, the finger down one frame and up
+      // the next (stage y grows downwards; the grid's up is the screen's up).
+      const float dx = way == 'L' ? -80.0f : way == 'R' ? 80.0f : 0.0f;
+      const float dy = way == 'U' ? -80.0f : way == 'D' ? 80.0f : 0.0f;
+      const auto from = cells();
+      platform::touch::Down(area, cx, cy);
+      co_await platform::Yield();
+      platform::touch::Up(area, cx + dx, cy + dy);
+      auto stepped = [&] { return cells() != from || logic.CurrentState() != GameState::Playing; };
+      if (!co_await WaitFor(stepped, "the snake's step after a swipe", {})) co_return false;
+      ++moves;
+      previous = way;
+    }
+    std::string how;
+    if (level.toResult) {
+      const int frames = co_await detail_DemoScript::PlayUntilResult(game, 300, "game 68", {});
+      if (frames < 0) co_return false;
+      how = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";
+    } else {
+      auto still = [&] { return !logic.IsAnimating(); };
+      if (!co_await WaitFor(still, "the snake's last step to end", {})) co_return false;
+      how = "left by the back button";
+    }
+    line += (line.empty() ? "" : "; ") + std::string("level ") + std::to_string(level.level) + " " + how + " after " +
+            std::to_string(moves) + " swipes (" + std::to_string(early) + " turns swiped while the snake still moved), " +
+            std::to_string(apples - logic.ApplesLeft()) + " of " + std::to_string(apples) + " apples eaten, the snake " +
+            std::to_string(logic.CurrentSnake() ? logic.CurrentSnake()->Length() : 0) + " long";
+    auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame68Dialog",
+                                             "the falling snake");
+    if (!co_await std::move(home)) co_return false;
+  }
+  core::Log::Info("[Demo] reach: mini-game 68 played past its first level: " + line);
   co_return true;
 }
 
