@@ -4,7 +4,7 @@
 // with its treasure groups, gates, tower and skill; the word puzzles' poem completed by dragging
 // its tiles onto the blanks, and their second level's wrong characters found; the grid room's map
 // moved and zoomed by the mouse, and its match gone on to the rooms' taking; the falling snake's
-// first level eaten clean by the finger's swipes.
+// first level eaten clean by the finger's swipes; the tile tray's board tapped clear.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 
 #include "DemoScript.h"
 #include "core/Log.h"
+#include "minigame/boards/MiniGame55Dialog.h"
 #include "minigame/brainteasers/MiniGame36Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Logic.h"
@@ -479,6 +480,45 @@ platform::Task<bool> DemoScript::PlaySnake() {
   }
   core::Log::Info("[Demo] reach: mini-game 68 played past its first level: " + line);
   co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayTileTray() {
+  using detail_DemoScript::Tapped;
+  using detail_DemoScript::WaitFor;
+  constexpr std::int32_t kGame = 55;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await detail_DemoScript::OpenGameLevel(kGame, 1, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
+  std::shared_ptr<minigame::MiniGame55Dialog> game;
+  auto ready = [&] {
+    game = Visible<minigame::MiniGame55Dialog>("MiniGame55Dialog");
+    return game && game->curLevel() == 1 && game->_clickGridCount == minigame::MiniGame55Dialog::kTiles;
+  };
+  if (!co_await WaitFor(ready, "MiniGame55Dialog with its tiles", {})) co_return false;
+  // Every tile tapped in turn, each once the last has reached the tray (every half second): the
+  // tray takes six, clears each three of a kind and closes up the rest, and refuses a tap while it
+  // is full or closing up, which the tour then taps again.
+  int taps = 0;
+  int refused = 0;
+  for (minigame::MiniGame55Grid* grid : std::vector(game->grids)) {
+    if (!grid) continue;
+    while (grid->Touchable() && !game->_isEnd) {
+      for (int i = 0; i < 15; ++i) co_await platform::Yield();
+      const std::string what = "the tile tray's tile " + std::to_string(taps + 1);
+      Tapped(grid, what.c_str());
+      if (grid->Touchable()) ++refused;
+    }
+    ++taps;
+  }
+  const int frames = co_await detail_DemoScript::PlayUntilResult(game, 300, "game 55", {});
+  if (frames < 0) co_return false;
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  core::Log::Info("[Demo] reach: mini-game 55 played to its result: " + std::to_string(taps) + " tiles tapped into the tray (" +
+                  std::to_string(refused) + " taps refused while it was full or closing up), " +
+                  std::to_string(game->_hideCount) + " threes cleared, " + (won ? "won" : "lost") + " level 1");
+  auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame55Dialog",
+                                           "the tile tray");
+  co_return co_await std::move(home);
 }
 
 }  // namespace client
