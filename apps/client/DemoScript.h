@@ -339,6 +339,9 @@ class DemoScript {
   // At home: the tile tray (game 55) at level 1 from the entrance, each tile tapped into the tray
   // in turn until the board is clear, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayTileTray();
+  // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
+  // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySoundPairs();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

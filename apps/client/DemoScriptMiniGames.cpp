@@ -4,7 +4,8 @@
 // with its treasure groups, gates, tower and skill; the word puzzles' poem completed by dragging
 // its tiles onto the blanks, and their second level's wrong characters found; the grid room's map
 // moved and zoomed by the mouse, and its match gone on to the rooms' taking; the falling snake's
-// first level eaten clean by the finger's swipes; the tile tray's board tapped clear.
+// first level eaten clean by the finger's swipes; the tile tray's board tapped clear; the sound
+// pairs matched.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "DemoScript.h"
 #include "core/Log.h"
 #include "minigame/boards/MiniGame55Dialog.h"
+#include "minigame/boards/MiniGame63Dialog.h"
 #include "minigame/brainteasers/MiniGame36Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Logic.h"
@@ -58,6 +60,8 @@ bool Shows(bool shows, const std::string& what);
 bool ResultShown(const minigame::MiniGameTemplateDialog& game);
 platform::Task<int> PlayUntilResult(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what,
                                     std::function<void()> eachFrame);
+platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string game,
+                                    std::string choice, std::string what);
 platform::Task<bool> LeaveGame(std::shared_ptr<minigame::MiniGameTemplateDialog> game,
                                std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose,
                                std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string name, std::string what);
@@ -518,6 +522,45 @@ platform::Task<bool> DemoScript::PlayTileTray() {
                   std::to_string(game->_hideCount) + " threes cleared, " + (won ? "won" : "lost") + " level 1");
   auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame55Dialog",
                                            "the tile tray");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlaySoundPairs() {
+  using detail_DemoScript::Tapped;
+  using detail_DemoScript::WaitFor;
+  using minigame::MiniGame63Dialog;
+  constexpr std::int32_t kGame = 63;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await detail_DemoScript::OpenGameLevel(kGame, 1, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
+  std::shared_ptr<MiniGame63Dialog> game;
+  auto ready = [&] {
+    game = Visible<MiniGame63Dialog>("MiniGame63Dialog");
+    return game && game->_chooseList && game->_musicList && game->_chooseList->NumChildren() == MiniGame63Dialog::allCount &&
+           game->_musicList->NumChildren() == MiniGame63Dialog::allCount;
+  };
+  if (!co_await WaitFor(ready, "MiniGame63Dialog with its two lists", {})) co_return false;
+  // Each call on the left heard, then its answer on the right (the player hears which goes with
+  // which): a matched pair is taken off the board.
+  for (int left = 0; left < MiniGame63Dialog::allCount; ++left) {
+    const int right = MiniGame63Dialog::chooseCompare[static_cast<std::size_t>(left)];
+    Tapped(game->_chooseList->GetChildAt(left), ("the sound pairs' call " + std::to_string(left + 1)).c_str());
+    for (int i = 0; i < 15; ++i) co_await platform::Yield();
+    Tapped(game->_musicList->GetChildAt(right), ("its answer " + std::to_string(right + 1)).c_str());
+    for (int i = 0; i < 15; ++i) co_await platform::Yield();
+  }
+  const int frames = co_await detail_DemoScript::PlayUntilResult(game, 300, "game 63", {});
+  if (frames < 0) co_return false;
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  core::Log::Info("[Demo] reach: mini-game 63 played to its result: " + std::to_string(game->getCount) + " of " +
+                  std::to_string(MiniGame63Dialog::allCount) + " sound pairs matched, " + (won ? "won" : "lost") + " level 1");
+  // The board's own back button closes it.
+  if (!detail_DemoScript::Click(game->_backBtn, "the sound pairs' back button")) co_return false;
+  game.reset();
+  platform::GButton* back = choose->_btnBack;
+  choose.reset();
+  auto home = detail_DemoScript::LeaveGameLevel(back, std::move(entrance), "MiniGame63Dialog", "MiniGameChooseTemplateDialog",
+                                                "the sound pairs");
   co_return co_await std::move(home);
 }
 
