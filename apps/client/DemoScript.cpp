@@ -1009,6 +1009,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlaySnake();
   if (ok) ok = co_await PlayTileTray();
   if (ok) ok = co_await PlaySoundPairs();
+  if (ok) ok = co_await PlayRiverCrossing();
   if (ok) ok = co_await PlayBricks();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();

@@ -342,6 +342,10 @@ class DemoScript {
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();
+  // At home: the river crossing (game 50) at level 1 from the entrance, its officers and thieves
+  // seated and the boat sailed along a crossing that keeps every bank safe, to its result; logs
+  // its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayRiverCrossing();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

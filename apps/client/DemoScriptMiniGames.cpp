@@ -5,7 +5,7 @@
 // its tiles onto the blanks, and their second level's wrong characters found; the grid room's map
 // moved and zoomed by the mouse, and its match gone on to the rooms' taking; the falling snake's
 // first level eaten clean by the finger's swipes; the tile tray's board tapped clear; the sound
-// pairs matched.
+// pairs matched; the river crossed.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +19,7 @@
 #include "minigame/boards/MiniGame55Dialog.h"
 #include "minigame/boards/MiniGame63Dialog.h"
 #include "minigame/brainteasers/MiniGame36Dialog.h"
+#include "minigame/brainteasers/MiniGame50Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Logic.h"
 #include "minigame/chain/MiniGame37Chain.h"
@@ -39,6 +40,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Transition.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
@@ -561,6 +563,56 @@ platform::Task<bool> DemoScript::PlaySoundPairs() {
   choose.reset();
   auto home = detail_DemoScript::LeaveGameLevel(back, std::move(entrance), "MiniGame63Dialog", "MiniGameChooseTemplateDialog",
                                                 "the sound pairs");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayRiverCrossing() {
+  using detail_DemoScript::Tapped;
+  using detail_DemoScript::WaitFor;
+  using minigame::MiniGame50Dialog;
+  using Role = MiniGame50Dialog::role;
+  constexpr std::int32_t kGame = 50;
+  // The crossing, found by a search over the game's rules (never two thieves in the boat, never
+  // a bank with thieves and no officer): P and T seat an officer or a thief from the boat's bank,
+  // G sails.
+  constexpr std::string_view kCrossing = "PPGPGPTGPGPTGPGPTGPGPPG";
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  if (!co_await detail_DemoScript::OpenGameLevel(kGame, 1, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
+  std::shared_ptr<MiniGame50Dialog> game;
+  auto ready = [&] {
+    game = Visible<MiniGame50Dialog>("MiniGame50Dialog");
+    return game && game->widget && game->_boat && game->_move && game->_people.size() == 6;
+  };
+  if (!co_await WaitFor(ready, "MiniGame50Dialog with its people and boat", {})) co_return false;
+  int crossings = 0;
+  for (const char step : kCrossing) {
+    if (game->_isGameOver) break;
+    if (step == 'G') {
+      const std::string from = game->_boatSide;
+      Tapped(game->_boat, "the boat");
+      auto landed = [&] { return game->_isGameOver || (game->_boatSide != from && !game->_move->Playing()); };
+      if (!co_await WaitFor(landed, "the boat's crossing", {})) co_return false;
+      ++crossings;
+      continue;
+    }
+    const Role role = step == 'P' ? Role::police : Role::thief;
+    platform::GObject* place = nullptr;
+    for (const MiniGame50Dialog::People& p : game->_people)
+      if (!place && p.Role == role && p.Side == game->_boatSide) place = game->widget->GetChild(p.Side + std::to_string(p.Slot));
+    if (!place) co_return detail_DemoScript::Shows(false, std::string("a ") + (step == 'P' ? "officer" : "thief") + " on the boat's bank");
+    Tapped(place, step == 'P' ? "an officer on the boat's bank" : "a thief on the boat's bank");
+    co_await platform::Yield();
+  }
+  const int frames = co_await detail_DemoScript::PlayUntilResult(game, 300, "game 50", {});
+  if (frames < 0) co_return false;
+  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  int across = 0;
+  for (const MiniGame50Dialog::People& p : game->_people) across += p.Side == "right" ? 1 : 0;
+  core::Log::Info("[Demo] reach: mini-game 50 played to its result: " + std::to_string(crossings) + " crossings, " +
+                  std::to_string(across) + " of 6 on the right bank, " + (won ? "won" : "lost") + " level 1");
+  auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame50Dialog",
+                                           "the river crossing");
   co_return co_await std::move(home);
 }
 
