@@ -1010,6 +1010,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayTileTray();
   if (ok) ok = co_await PlaySoundPairs();
   if (ok) ok = co_await PlayRiverCrossing();
+  if (ok) ok = co_await PlayTunnel();
   if (ok) ok = co_await PlayBricks();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();

@@ -346,6 +346,10 @@ class DemoScript {
   // seated and the boat sailed along a crossing that keeps every bank safe, to its result; logs
   // its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayRiverCrossing();
+  // At home: the tunnel (game 70) from the entrance, levels 1 and 2 (open once level 1 is passed),
+  // the next platform turned onto the floor with the arrows before each landing, each to its
+  // result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayTunnel();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

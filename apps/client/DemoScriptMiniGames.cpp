@@ -5,7 +5,8 @@
 // its tiles onto the blanks, and their second level's wrong characters found; the grid room's map
 // moved and zoomed by the mouse, and its match gone on to the rooms' taking; the falling snake's
 // first level eaten clean by the finger's swipes; the tile tray's board tapped clear; the sound
-// pairs matched; the river crossed.
+// pairs matched; the river crossed; the tunnel run past its first level, each next platform turned
+// under the runner.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,34 +17,36 @@
 
 #include "DemoScript.h"
 #include "core/Log.h"
+#include "minigame/arcade/snake/MiniGame68Dialog.h"
+#include "minigame/arcade/snake/MiniGame68Logic.h"
+#include "minigame/arcade/tunnel/MiniGame70Dialog.h"
+#include "minigame/arcade/tunnel/MiniGame70Logic.h"
 #include "minigame/boards/MiniGame55Dialog.h"
 #include "minigame/boards/MiniGame63Dialog.h"
 #include "minigame/brainteasers/MiniGame36Dialog.h"
 #include "minigame/brainteasers/MiniGame50Dialog.h"
-#include "minigame/arcade/snake/MiniGame68Dialog.h"
-#include "minigame/arcade/snake/MiniGame68Logic.h"
 #include "minigame/chain/MiniGame37Chain.h"
-#include "minigame/gridroom/EvilEntities.h"
-#include "minigame/gridroom/EvilScreens.h"
-#include "minigame/gridroom/EvilWorld.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameChooseTemplateItem.h"
 #include "minigame/framework/MiniGameEntrance.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/framework/MiniGameResult.h"
+#include "minigame/gridroom/EvilEntities.h"
+#include "minigame/gridroom/EvilScreens.h"
+#include "minigame/gridroom/EvilWorld.h"
 #include "minigame/merge/MiniGame1Dialog.h"
-#include "minigame/shooters/MiniGame37Dialog.h"
 #include "minigame/merge/MiniGame1Units.h"
+#include "minigame/shooters/MiniGame37Dialog.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
-#include "platform/uitk/Transition.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
+#include "platform/uitk/Transition.h"
 
 namespace client {
 
@@ -614,6 +617,49 @@ platform::Task<bool> DemoScript::PlayRiverCrossing() {
   auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame50Dialog",
                                            "the river crossing");
   co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayTunnel() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitFor;
+  using minigame::mg70::MiniGame70Dialog;
+  constexpr std::int32_t kGame = 70;
+  std::string line;
+  for (const std::int32_t level : {1, 2}) {
+    std::shared_ptr<minigame::MiniGameEntrance> entrance;
+    std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+    if (!co_await detail_DemoScript::OpenGameLevel(kGame, level, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
+    std::shared_ptr<MiniGame70Dialog> game;
+    auto ready = [&] {
+      game = Visible<MiniGame70Dialog>("MiniGame70Dialog");
+      return game && game->curLevel() == level && game->_btnLeft && game->_btnRight && game->Logic().IsGameActive();
+    };
+    if (!co_await WaitFor(ready, "MiniGame70Dialog running", {})) co_return false;
+    // The runner jumps from platform to platform along the tunnel's floor: before each landing
+    // the tour turns the next platform onto the floor with the arrows, a sixth of a turn a tap,
+    // the shorter way round.
+    int taps = 0;
+    auto turn = [&] {
+      minigame::mg70::MiniGame70Logic& logic = game->Logic();
+      if (!logic.IsGameActive() || logic.IsFalling()) return;
+      const auto next = static_cast<std::size_t>(logic.GetCurrentPlatformIndex() + 1);
+      if (next >= logic.GetPlatforms().size()) return;
+      const std::int32_t face = logic.GetPlatforms()[next]->direction;
+      if (face == 0) return;
+      if (Click(face <= 3 ? game->_btnLeft : game->_btnRight, face <= 3 ? "the tunnel's left arrow" : "the tunnel's right arrow"))
+        ++taps;
+    };
+    const int frames = co_await detail_DemoScript::PlayUntilResult(game, 1800, "game 70", turn);
+    if (frames < 0) co_return false;
+    const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+    line += (line.empty() ? "" : "; ") + std::string("level ") + std::to_string(level) + " " + (won ? "won" : "lost") + " after " +
+            std::to_string(taps) + " arrow taps";
+    auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame70Dialog",
+                                             "the tunnel");
+    if (!co_await std::move(home)) co_return false;
+  }
+  core::Log::Info("[Demo] reach: mini-game 70 played past its first level: " + line);
+  co_return true;
 }
 
 }  // namespace client
