@@ -267,7 +267,7 @@ fi
 
 status=0
 # The tour plays two battles to their end at the speed the player has: more frames than the default.
-run_client "$build/demo" --frames 40000 || status=$?
+run_client "$build/demo" --frames 60000 || status=$?
 if [ "$status" -ne 0 ]; then
   echo "run-demo: the client failed (exit $status)"
   exit 1
