@@ -119,11 +119,50 @@ platform::Task<> DragHero(MiniGameHero& from, MiniGameHero& onto) {
   co_await platform::Yield();
 }
 
+// Plays `game` until its result panel shows (DemoScript.cpp's PlayUntilResult, at most
+// `maxFrames` frames, `eachFrame` after each): "won" or "lost", or empty (with the wait's Error
+// line) when no result showed.
+platform::Task<std::string> ResultOf(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what,
+                                     std::function<void()> eachFrame = {}) {
+  const int frames = co_await detail_DemoScript::PlayUntilResult(game, maxFrames, std::move(what), std::move(eachFrame));
+  if (frames < 0) co_return std::string();
+  co_return game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";
+}
+
+// A game opened at a level from the entrance, with the entrance and its level choice open under it.
+struct GameAt {
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+};
+
+// The game `id` at `level` of its level choice (DemoScript.cpp's OpenGameLevel).
+platform::Task<bool> OpenAt(std::int32_t id, std::int32_t level, GameAt& at) {
+  auto opened = detail_DemoScript::OpenGameLevel(id, level, at.entrance, at.choose, "MiniGameChooseTemplateDialog");
+  co_return co_await std::move(opened);
+}
+
+// Home from a game opened by OpenAt: its back button, the level choice's and the entrance's
+// (DemoScript.cpp's LeaveGame).
+platform::Task<bool> LeaveAt(std::shared_ptr<minigame::MiniGameTemplateDialog> game, GameAt& at, std::string name,
+                             std::string what) {
+  auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(at.choose), std::move(at.entrance), std::move(name),
+                                           std::move(what));
+  co_return co_await std::move(home);
+}
+
 }  // namespace detail_DemoScriptMiniGames
+
+using detail_DemoScript::Click;
+using detail_DemoScript::Shows;
+using detail_DemoScript::Tapped;
+using detail_DemoScript::WaitFor;
+using detail_DemoScriptMiniGames::GameAt;
+using detail_DemoScriptMiniGames::LeaveAt;
+using detail_DemoScriptMiniGames::OpenAt;
+using detail_DemoScriptMiniGames::ResultOf;
 
 platform::Task<bool> DemoScript::PlayMergeDefenceToResult(std::shared_ptr<minigame::MiniGame1Dialog> game) {
   using namespace detail_DemoScriptMiniGames;
-  using detail_DemoScript::Click;
   // Three waves of a minute at most each, at the screens' 30 frames a second, and a little more.
   constexpr int kPlayFrames = 6000;
   const minigame::UnitWidget& board = *game->widget;
@@ -175,19 +214,16 @@ platform::Task<bool> DemoScript::PlayMergeDefenceToResult(std::shared_ptr<miniga
 }
 
 platform::Task<bool> DemoScript::PlayChainLevel2() {
-  using detail_DemoScript::Click;
-  using detail_DemoScript::WaitFor;
   using minigame::MiniGame37Helper;
   constexpr std::int32_t kGame = 37;
   // Three minutes of game time at the screens' 30 frames a second.
   constexpr int kPlayFrames = 5400;
-  std::shared_ptr<minigame::MiniGameEntrance> entrance;
-  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  GameAt at;
   // The treasures' kinds are the mini-games' random draws, from the source the games before drew
   // from as long as they played: seeded before the level starts, it plays the same in every run.
   minigame::MiniGameRandom::Seed(37);
   // Level 2 opens once level 1 is passed (the play of the games by themselves won it).
-  if (!co_await detail_DemoScript::OpenGameLevel(kGame, 2, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
+  if (!co_await OpenAt(kGame, 2, at)) co_return false;
   std::shared_ptr<minigame::MiniGame37Dialog> game;
   auto playing = [&] {
     game = Visible<minigame::MiniGame37Dialog>("MiniGame37Dialog");
@@ -236,8 +272,7 @@ platform::Task<bool> DemoScript::PlayChainLevel2() {
                   (iceBullets ? "yes" : "no") + " and the fire gate " + (fireBullets ? "yes" : "no") + "; at the end damage " +
                   std::to_string(h.damage) + ", " + std::to_string(h.bulletCount) + " bullets a volley, speed-up " +
                   std::to_string(h.attackCDExtraSpeed));
-  auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame37Dialog",
-                                           "the chain shooter");
+  auto home = LeaveAt(std::move(game), at, "MiniGame37Dialog", "the chain shooter");
   co_return co_await std::move(home);
 }
 
@@ -267,19 +302,14 @@ platform::Task<> Stroke(platform::GObject& area, Vector2 from, Vector2 to) {
 
 platform::Task<bool> DemoScript::PlayWordPuzzles() {
   using namespace detail_DemoScriptMiniGames;
-  using detail_DemoScript::Shows;
-  using detail_DemoScript::Tapped;
-  using detail_DemoScript::WaitFor;
   using minigame::MiniGame36Dialog;
   constexpr std::int32_t kGame = 36;
   // The level's own countdown (90 seconds) ends a play that went wrong; a little more.
   constexpr int kPlayFrames = 2900;
   std::string line;
   for (const std::int32_t level : {1, 2}) {
-    std::shared_ptr<minigame::MiniGameEntrance> entrance;
-    std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-    if (!co_await detail_DemoScript::OpenGameLevel(kGame, level, entrance, choose, "MiniGameChooseTemplateDialog"))
-      co_return false;
+    GameAt at;
+    if (!co_await OpenAt(kGame, level, at)) co_return false;
     std::shared_ptr<MiniGame36Dialog> game;
     auto playing = [&] {
       game = Visible<MiniGame36Dialog>("MiniGame36Dialog");
@@ -326,13 +356,11 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
     } else {
       co_return Shows(false, "the word puzzle's level type");
     }
-    const int frames = co_await detail_DemoScript::PlayUntilResult(game, kPlayFrames, "game 36", {});
-    if (frames < 0) co_return false;
-    const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
-    line += (line.empty() ? "" : "; ") + std::string("level ") + std::to_string(level) + " " + (won ? "won" : "lost") + ": " + moves;
-    core::Log::Info("[Demo] MiniGame36Dialog's level " + std::to_string(level) + " " + (won ? "won" : "lost"));
-    auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame36Dialog",
-                                             "the word puzzles");
+    const std::string result = co_await ResultOf(game, kPlayFrames, "game 36");
+    if (result.empty()) co_return false;
+    line += (line.empty() ? "" : "; ") + std::string("level ") + std::to_string(level) + " " + result + ": " + moves;
+    core::Log::Info("[Demo] MiniGame36Dialog's level " + std::to_string(level) + " " + result);
+    auto home = LeaveAt(std::move(game), at, "MiniGame36Dialog", "the word puzzles");
     if (!co_await std::move(home)) co_return false;
   }
   core::Log::Info("[Demo] reach: mini-game 36 played past its first level: " + line);
@@ -341,7 +369,6 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
 
 platform::Task<bool> DemoScript::PlayGridRoomMatch(std::shared_ptr<minigame::EvilDialog> game) {
   using namespace detail_DemoScriptMiniGames;
-  using detail_DemoScript::WaitFor;
   using minigame::EvilGameStage;
   std::shared_ptr<minigame::EvilWorld> world = game->World();
   if (!world || !world->cameraEntity.mainCamera) {
@@ -401,7 +428,6 @@ platform::Task<bool> DemoScript::PlayGridRoomMatch(std::shared_ptr<minigame::Evi
 
 platform::Task<bool> DemoScript::PlaySnake() {
   using namespace detail_DemoScriptMiniGames;
-  using detail_DemoScript::WaitFor;
   using minigame::mg68::GameState;
   using minigame::mg68::MiniGame68Logic;
   constexpr std::int32_t kGame = 68;
@@ -426,10 +452,8 @@ platform::Task<bool> DemoScript::PlaySnake() {
   };
   std::string line;
   for (const Level& level : levels) {
-    std::shared_ptr<minigame::MiniGameEntrance> entrance;
-    std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-    if (!co_await detail_DemoScript::OpenGameLevel(kGame, level.level, entrance, choose, "MiniGameChooseTemplateDialog"))
-      co_return false;
+    GameAt at;
+    if (!co_await OpenAt(kGame, level.level, at)) co_return false;
     std::shared_ptr<minigame::mg68::MiniGame68Dialog> game;
     auto playing = [&] {
       game = Visible<minigame::mg68::MiniGame68Dialog>("MiniGame68Dialog");
@@ -471,9 +495,8 @@ platform::Task<bool> DemoScript::PlaySnake() {
     }
     std::string how;
     if (level.toResult) {
-      const int frames = co_await detail_DemoScript::PlayUntilResult(game, 300, "game 68", {});
-      if (frames < 0) co_return false;
-      how = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";
+      how = co_await ResultOf(game, 300, "game 68");
+      if (how.empty()) co_return false;
     } else {
       auto still = [&] { return !logic.IsAnimating(); };
       if (!co_await WaitFor(still, "the snake's last step to end", {})) co_return false;
@@ -483,8 +506,7 @@ platform::Task<bool> DemoScript::PlaySnake() {
             std::to_string(moves) + " swipes (" + std::to_string(early) + " turns swiped while the snake still moved), " +
             std::to_string(apples - logic.ApplesLeft()) + " of " + std::to_string(apples) + " apples eaten, the snake " +
             std::to_string(logic.CurrentSnake() ? logic.CurrentSnake()->Length() : 0) + " long";
-    auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame68Dialog",
-                                             "the falling snake");
+    auto home = LeaveAt(std::move(game), at, "MiniGame68Dialog", "the falling snake");
     if (!co_await std::move(home)) co_return false;
   }
   core::Log::Info("[Demo] reach: mini-game 68 played past its first level: " + line);
@@ -492,12 +514,9 @@ platform::Task<bool> DemoScript::PlaySnake() {
 }
 
 platform::Task<bool> DemoScript::PlayTileTray() {
-  using detail_DemoScript::Tapped;
-  using detail_DemoScript::WaitFor;
   constexpr std::int32_t kGame = 55;
-  std::shared_ptr<minigame::MiniGameEntrance> entrance;
-  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-  if (!co_await detail_DemoScript::OpenGameLevel(kGame, 1, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
+  GameAt at;
+  if (!co_await OpenAt(kGame, 1, at)) co_return false;
   std::shared_ptr<minigame::MiniGame55Dialog> game;
   auto ready = [&] {
     game = Visible<minigame::MiniGame55Dialog>("MiniGame55Dialog");
@@ -519,25 +538,20 @@ platform::Task<bool> DemoScript::PlayTileTray() {
     }
     ++taps;
   }
-  const int frames = co_await detail_DemoScript::PlayUntilResult(game, 300, "game 55", {});
-  if (frames < 0) co_return false;
-  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  const std::string result = co_await ResultOf(game, 300, "game 55");
+  if (result.empty()) co_return false;
   core::Log::Info("[Demo] reach: mini-game 55 played to its result: " + std::to_string(taps) + " tiles tapped into the tray (" +
                   std::to_string(refused) + " taps refused while it was full or closing up), " +
-                  std::to_string(game->_hideCount) + " threes cleared, " + (won ? "won" : "lost") + " level 1");
-  auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame55Dialog",
-                                           "the tile tray");
+                  std::to_string(game->_hideCount) + " threes cleared, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame55Dialog", "the tile tray");
   co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::PlaySoundPairs() {
-  using detail_DemoScript::Tapped;
-  using detail_DemoScript::WaitFor;
   using minigame::MiniGame63Dialog;
   constexpr std::int32_t kGame = 63;
-  std::shared_ptr<minigame::MiniGameEntrance> entrance;
-  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-  if (!co_await detail_DemoScript::OpenGameLevel(kGame, 1, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
+  GameAt at;
+  if (!co_await OpenAt(kGame, 1, at)) co_return false;
   std::shared_ptr<MiniGame63Dialog> game;
   auto ready = [&] {
     game = Visible<MiniGame63Dialog>("MiniGame63Dialog");
@@ -554,24 +568,21 @@ platform::Task<bool> DemoScript::PlaySoundPairs() {
     Tapped(game->_musicList->GetChildAt(right), ("its answer " + std::to_string(right + 1)).c_str());
     for (int i = 0; i < 15; ++i) co_await platform::Yield();
   }
-  const int frames = co_await detail_DemoScript::PlayUntilResult(game, 300, "game 63", {});
-  if (frames < 0) co_return false;
-  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  const std::string result = co_await ResultOf(game, 300, "game 63");
+  if (result.empty()) co_return false;
   core::Log::Info("[Demo] reach: mini-game 63 played to its result: " + std::to_string(game->getCount) + " of " +
-                  std::to_string(MiniGame63Dialog::allCount) + " sound pairs matched, " + (won ? "won" : "lost") + " level 1");
+                  std::to_string(MiniGame63Dialog::allCount) + " sound pairs matched, " + result + " level 1");
   // The board's own back button closes it.
   if (!detail_DemoScript::Click(game->_backBtn, "the sound pairs' back button")) co_return false;
   game.reset();
-  platform::GButton* back = choose->_btnBack;
-  choose.reset();
-  auto home = detail_DemoScript::LeaveGameLevel(back, std::move(entrance), "MiniGame63Dialog", "MiniGameChooseTemplateDialog",
+  platform::GButton* back = at.choose->_btnBack;
+  at.choose.reset();
+  auto home = detail_DemoScript::LeaveGameLevel(back, std::move(at.entrance), "MiniGame63Dialog", "MiniGameChooseTemplateDialog",
                                                 "the sound pairs");
   co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::PlayRiverCrossing() {
-  using detail_DemoScript::Tapped;
-  using detail_DemoScript::WaitFor;
   using minigame::MiniGame50Dialog;
   using Role = MiniGame50Dialog::role;
   constexpr std::int32_t kGame = 50;
@@ -579,9 +590,8 @@ platform::Task<bool> DemoScript::PlayRiverCrossing() {
   // a bank with thieves and no officer): P and T seat an officer or a thief from the boat's bank,
   // G sails.
   constexpr std::string_view kCrossing = "PPGPGPTGPGPTGPGPTGPGPPG";
-  std::shared_ptr<minigame::MiniGameEntrance> entrance;
-  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-  if (!co_await detail_DemoScript::OpenGameLevel(kGame, 1, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
+  GameAt at;
+  if (!co_await OpenAt(kGame, 1, at)) co_return false;
   std::shared_ptr<MiniGame50Dialog> game;
   auto ready = [&] {
     game = Visible<MiniGame50Dialog>("MiniGame50Dialog");
@@ -607,28 +617,23 @@ platform::Task<bool> DemoScript::PlayRiverCrossing() {
     Tapped(place, step == 'P' ? "an officer on the boat's bank" : "a thief on the boat's bank");
     co_await platform::Yield();
   }
-  const int frames = co_await detail_DemoScript::PlayUntilResult(game, 300, "game 50", {});
-  if (frames < 0) co_return false;
-  const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
+  const std::string result = co_await ResultOf(game, 300, "game 50");
+  if (result.empty()) co_return false;
   int across = 0;
   for (const MiniGame50Dialog::People& p : game->_people) across += p.Side == "right" ? 1 : 0;
   core::Log::Info("[Demo] reach: mini-game 50 played to its result: " + std::to_string(crossings) + " crossings, " +
-                  std::to_string(across) + " of 6 on the right bank, " + (won ? "won" : "lost") + " level 1");
-  auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame50Dialog",
-                                           "the river crossing");
+                  std::to_string(across) + " of 6 on the right bank, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame50Dialog", "the river crossing");
   co_return co_await std::move(home);
 }
 
 platform::Task<bool> DemoScript::PlayTunnel() {
-  using detail_DemoScript::Click;
-  using detail_DemoScript::WaitFor;
   using minigame::mg70::MiniGame70Dialog;
   constexpr std::int32_t kGame = 70;
   std::string line;
   for (const std::int32_t level : {1, 2}) {
-    std::shared_ptr<minigame::MiniGameEntrance> entrance;
-    std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-    if (!co_await detail_DemoScript::OpenGameLevel(kGame, level, entrance, choose, "MiniGameChooseTemplateDialog")) co_return false;
+    GameAt at;
+    if (!co_await OpenAt(kGame, level, at)) co_return false;
     std::shared_ptr<MiniGame70Dialog> game;
     auto ready = [&] {
       game = Visible<MiniGame70Dialog>("MiniGame70Dialog");
@@ -649,13 +654,11 @@ platform::Task<bool> DemoScript::PlayTunnel() {
       if (Click(face <= 3 ? game->_btnLeft : game->_btnRight, face <= 3 ? "the tunnel's left arrow" : "the tunnel's right arrow"))
         ++taps;
     };
-    const int frames = co_await detail_DemoScript::PlayUntilResult(game, 1800, "game 70", turn);
-    if (frames < 0) co_return false;
-    const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
-    line += (line.empty() ? "" : "; ") + std::string("level ") + std::to_string(level) + " " + (won ? "won" : "lost") + " after " +
+    const std::string result = co_await ResultOf(game, 1800, "game 70", turn);
+    if (result.empty()) co_return false;
+    line += (line.empty() ? "" : "; ") + std::string("level ") + std::to_string(level) + " " + result + " after " +
             std::to_string(taps) + " arrow taps";
-    auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame70Dialog",
-                                             "the tunnel");
+    auto home = LeaveAt(std::move(game), at, "MiniGame70Dialog", "the tunnel");
     if (!co_await std::move(home)) co_return false;
   }
   core::Log::Info("[Demo] reach: mini-game 70 played past its first level: " + line);
