@@ -1011,6 +1011,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlaySoundPairs();
   if (ok) ok = co_await PlayRiverCrossing();
   if (ok) ok = co_await PlayTunnel();
+  if (ok) ok = co_await PlayThrowing();
   if (ok) ok = co_await PlayBricks();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();

@@ -350,6 +350,10 @@ class DemoScript {
   // the next platform turned onto the floor with the arrows before each landing, each to its
   // result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayTunnel();
+  // At home: the throwing game (game 25) at level 1 from the entrance, each throw tilted by the
+  // finger's drag over the playfield, five degrees higher each time, until every enemy is blasted;
+  // logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayThrowing();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

@@ -6,7 +6,7 @@
 // moved and zoomed by the mouse, and its match gone on to the rooms' taking; the falling snake's
 // first level eaten clean by the finger's swipes; the tile tray's board tapped clear; the sound
 // pairs matched; the river crossed; the tunnel run past its first level, each next platform turned
-// under the runner.
+// under the runner; the throwing game's shots aimed by the finger's drag.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +19,7 @@
 #include "core/Log.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Logic.h"
+#include "minigame/arcade/throwing/MiniGame25Dialog.h"
 #include "minigame/arcade/tunnel/MiniGame70Dialog.h"
 #include "minigame/arcade/tunnel/MiniGame70Logic.h"
 #include "minigame/boards/MiniGame55Dialog.h"
@@ -663,6 +664,50 @@ platform::Task<bool> DemoScript::PlayTunnel() {
   }
   core::Log::Info("[Demo] reach: mini-game 70 played past its first level: " + line);
   co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayThrowing() {
+  using minigame::mg25::MiniGame25Dialog;
+  using minigame::mg25::MiniGame25Helper;
+  constexpr std::int32_t kGame = 25;
+  GameAt at;
+  if (!co_await OpenAt(kGame, 1, at)) co_return false;
+  std::shared_ptr<MiniGame25Dialog> game;
+  auto ready = [&] {
+    game = Visible<MiniGame25Dialog>("MiniGame25Dialog");
+    return game && game->Content && game->_player && !MiniGame25Helper::EnemyLst.empty() && !MiniGame25Helper::IsGameOver;
+  };
+  if (!co_await WaitFor(ready, "MiniGame25Dialog with its enemies", {})) co_return false;
+  const std::size_t enemies = MiniGame25Helper::EnemyLst.size();
+  // The finger goes down on the playfield and drags up or down to tilt the thrower (half a degree
+  // a point), and the throw leaves as it lifts; each next throw tilts five degrees higher, from
+  // the lowest tilt up, until the shots have blasted every enemy or the tilts run out.
+  platform::GComponent& field = *game->Content;
+  auto keep = field.shared_from_this();
+  int throws = 0;
+  for (float tilt = MiniGame25Dialog::kMinTilt; tilt <= MiniGame25Dialog::kMaxTilt && !MiniGame25Helper::IsGameOver; tilt += 5) {
+    const float drag = (tilt - game->_player->Rotation()) / MiniGame25Helper::RotationSpeed;
+    platform::touch::Down(field, 500, 900);
+    co_await platform::Yield();
+    platform::touch::MoveTo(field, 500, 900 + drag);
+    co_await platform::Yield();
+    platform::touch::Up(field, 500, 900 + drag);
+    ++throws;
+    auto landed = [&] { return MiniGame25Helper::BulletList.empty() || MiniGame25Helper::IsGameOver; };
+    if (!co_await WaitFor(landed, "the throw to land", {})) co_return false;
+    if (MiniGame25Helper::EnemyLst.empty()) break;
+  }
+  std::string result = "no result, left by the back button";
+  if (MiniGame25Helper::EnemyLst.empty()) {
+    result = co_await ResultOf(game, 300, "game 25");
+    if (result.empty()) co_return false;
+    result += " level 1";
+  }
+  core::Log::Info("[Demo] reach: mini-game 25 played from the finger's aim: " + std::to_string(throws) + " throws, " +
+                  std::to_string(enemies - MiniGame25Helper::EnemyLst.size()) + " of " + std::to_string(enemies) +
+                  " enemies blasted, " + result);
+  auto home = LeaveAt(std::move(game), at, "MiniGame25Dialog", "the throwing game");
+  co_return co_await std::move(home);
 }
 
 }  // namespace client
