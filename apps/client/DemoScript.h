@@ -354,6 +354,10 @@ class DemoScript {
   // finger's drag over the playfield, five degrees higher each time, until every enemy is blasted;
   // logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayThrowing();
+  // At home: the card duel (game 19) at level 1 from the entrance, the first card of the hand
+  // played on each of the player's turns, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayCardDuel();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

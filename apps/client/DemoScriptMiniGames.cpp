@@ -6,7 +6,8 @@
 // moved and zoomed by the mouse, and its match gone on to the rooms' taking; the falling snake's
 // first level eaten clean by the finger's swipes; the tile tray's board tapped clear; the sound
 // pairs matched; the river crossed; the tunnel run past its first level, each next platform turned
-// under the runner; the throwing game's shots aimed by the finger's drag.
+// under the runner; the throwing game's shots aimed by the finger's drag; the card duel fought
+// card by card.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include "DemoScript.h"
 #include "core/Log.h"
+#include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Logic.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
@@ -707,6 +709,37 @@ platform::Task<bool> DemoScript::PlayThrowing() {
                   std::to_string(enemies - MiniGame25Helper::EnemyLst.size()) + " of " + std::to_string(enemies) +
                   " enemies blasted, " + result);
   auto home = LeaveAt(std::move(game), at, "MiniGame25Dialog", "the throwing game");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayCardDuel() {
+  using Duel = minigame::mg19::MiniGame19Dialog;
+  constexpr std::int32_t kGame = 19;
+  // Each turn lasts a few seconds (the enemy's answer and its pause); a duel of many turns ends
+  // well within this much play.
+  constexpr int kPlayFrames = 5400;
+  GameAt at;
+  if (!co_await OpenAt(kGame, 1, at)) co_return false;
+  std::shared_ptr<Duel> game;
+  auto ready = [&] {
+    game = Visible<Duel>("MiniGame19Dialog");
+    return game && game->_btn && !game->Cards().empty() && !game->InAI();
+  };
+  if (!co_await WaitFor(ready, "MiniGame19Dialog with its cards", {})) co_return false;
+  // On the player's turn the tour taps the first card of the hand and the play button; the enemy
+  // answers, and the next turn comes.
+  int played = 0;
+  auto turn = [&] {
+    if (game->InAI() || game->Cards().empty() || detail_DemoScript::ResultShown(*game)) return;
+    Tapped(game->Cards().front(), "the card duel's first card");
+    if (Click(game->_btn, "the card duel's play button")) ++played;
+  };
+  const std::string result = co_await ResultOf(game, kPlayFrames, "game 19", turn);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 19 played to its result: " + std::to_string(played) + " cards played, the enemy at " +
+                  std::to_string(game->Enemy().HP) + " and the player at " + std::to_string(game->Self().HP) + " hit points, " +
+                  result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame19Dialog", "the card duel");
   co_return co_await std::move(home);
 }
 
