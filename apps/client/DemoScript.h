@@ -358,6 +358,10 @@ class DemoScript {
   // played on each of the player's turns, to its result; logs its reach line
   // (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayCardDuel();
+  // At home: the coin cart (game 6) at level 1 from the entrance, a step back by its down button,
+  // then driven up to its goal by the held up button, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayCoinCart();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

@@ -7,7 +7,7 @@
 // first level eaten clean by the finger's swipes; the tile tray's board tapped clear; the sound
 // pairs matched; the river crossed; the tunnel run past its first level, each next platform turned
 // under the runner; the throwing game's shots aimed by the finger's drag; the card duel fought
-// card by card.
+// card by card; the coin cart driven up by its held button.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +19,7 @@
 #include "DemoScript.h"
 #include "core/Log.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
+#include "minigame/arcade/coincart/MiniGame6Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Logic.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
@@ -740,6 +741,35 @@ platform::Task<bool> DemoScript::PlayCardDuel() {
                   std::to_string(game->Enemy().HP) + " and the player at " + std::to_string(game->Self().HP) + " hit points, " +
                   result + " level 1");
   auto home = LeaveAt(std::move(game), at, "MiniGame19Dialog", "the card duel");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayCoinCart() {
+  using minigame::MiniGame6Dialog;
+  constexpr std::int32_t kGame = 6;
+  GameAt at;
+  if (!co_await OpenAt(kGame, 1, at)) co_return false;
+  std::shared_ptr<MiniGame6Dialog> game;
+  auto ready = [&] {
+    game = Visible<MiniGame6Dialog>("MiniGame6Dialog");
+    return game && game->_car && game->_btnUp && game->_btnDown;
+  };
+  if (!co_await WaitFor(ready, "MiniGame6Dialog with its cart", {})) co_return false;
+  const float start = game->_car->Y();
+  // A tap on the down button (a step back), then the finger holds the up button: the cart drives
+  // a step a frame past the coin heap, which it loads, up to the goal.
+  Click(game->_btnDown, "the coin cart's down button");
+  platform::GButton& up = *game->_btnUp;
+  auto keep = up.shared_from_this();
+  const auto [ux, uy] = platform::touch::Centre(up);
+  platform::touch::Down(up, ux, uy);
+  const std::string result = co_await ResultOf(game, 900, "game 6");
+  platform::touch::Up(up, ux, uy);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 6 played to its result: the cart driven up by the held button from y " +
+                  std::to_string(static_cast<int>(start)) + " to " + std::to_string(static_cast<int>(game->_car->Y())) +
+                  ", its coins loaded and unloaded, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame6Dialog", "the coin cart");
   co_return co_await std::move(home);
 }
 
