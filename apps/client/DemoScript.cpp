@@ -1014,6 +1014,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayThrowing();
   if (ok) ok = co_await PlayCardDuel();
   if (ok) ok = co_await PlayCoinCart();
+  if (ok) ok = co_await PlayMaze();
   if (ok) ok = co_await PlayBricks();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();

@@ -362,6 +362,10 @@ class DemoScript {
   // then driven up to its goal by the held up button, to its result; logs its reach line
   // (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayCoinCart();
+  // At home: the maze (game 7) at level 1 from the entrance, walked by its arrow buttons along the
+  // shortest way to each enemy in turn, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayMaze();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

@@ -7,8 +7,10 @@
 // first level eaten clean by the finger's swipes; the tile tray's board tapped clear; the sound
 // pairs matched; the river crossed; the tunnel run past its first level, each next platform turned
 // under the runner; the throwing game's shots aimed by the finger's drag; the card duel fought
-// card by card; the coin cart driven up by its held button.
+// card by card; the coin cart driven up by its held button; the maze walked to its three enemies.
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +29,7 @@
 #include "minigame/arcade/tunnel/MiniGame70Logic.h"
 #include "minigame/boards/MiniGame55Dialog.h"
 #include "minigame/boards/MiniGame63Dialog.h"
+#include "minigame/boards/MiniGame7Dialog.h"
 #include "minigame/brainteasers/MiniGame36Dialog.h"
 #include "minigame/brainteasers/MiniGame50Dialog.h"
 #include "minigame/chain/MiniGame37Chain.h"
@@ -770,6 +773,73 @@ platform::Task<bool> DemoScript::PlayCoinCart() {
                   std::to_string(static_cast<int>(start)) + " to " + std::to_string(static_cast<int>(game->_car->Y())) +
                   ", its coins loaded and unloaded, " + result + " level 1");
   auto home = LeaveAt(std::move(game), at, "MiniGame6Dialog", "the coin cart");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayMaze() {
+  using minigame::MiniGame7Dialog;
+  using minigame::MiniGame7Maze;
+  constexpr std::int32_t kGame = 7;
+  GameAt at;
+  if (!co_await OpenAt(kGame, 1, at)) co_return false;
+  std::shared_ptr<MiniGame7Dialog> game;
+  auto ready = [&] {
+    game = Visible<MiniGame7Dialog>("MiniGame7Dialog");
+    return game && game->curLevel == 1 && game->_btnUp && game->_btnDown && game->_btnLeft && game->_btnRight;
+  };
+  if (!co_await WaitFor(ready, "MiniGame7Dialog with its maze", {})) co_return false;
+  // The player sees the maze: the tour walks the shortest way through its open cells to the
+  // nearest enemy left, a button tap a step, until the three are taken.
+  struct Step {
+    int dRow, dCol;
+    char name;
+  };
+  constexpr std::array<Step, 4> kSteps{{{-1, 0, 'U'}, {1, 0, 'D'}, {0, -1, 'L'}, {0, 1, 'R'}}};
+  auto wayToEnemy = [&]() -> std::string {
+    const MiniGame7Maze::Grid& maze = game->mapBlock;
+    std::array<std::array<int, MiniGame7Maze::kCols>, MiniGame7Maze::kRows> from{};
+    for (auto& row : from) row.fill(-1);
+    std::deque<std::pair<int, int>> queue{{game->initX, game->initY}};
+    from[static_cast<std::size_t>(game->initX)][static_cast<std::size_t>(game->initY)] = 4;
+    while (!queue.empty()) {
+      const auto [r, c] = queue.front();
+      queue.pop_front();
+      if (maze[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == 2) {
+        std::string way;
+        for (int rr = r, cc = c; from[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)] != 4;) {
+          const Step& s = kSteps[static_cast<std::size_t>(from[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)])];
+          way.insert(way.begin(), s.name);
+          rr -= s.dRow;
+          cc -= s.dCol;
+        }
+        return way;
+      }
+      for (std::size_t k = 0; k < kSteps.size(); ++k) {
+        const int nr = r + kSteps[k].dRow, nc = c + kSteps[k].dCol;
+        if (!MiniGame7Maze::CanEnter(maze, nr, nc) || from[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)] != -1) continue;
+        from[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)] = static_cast<int>(k);
+        queue.emplace_back(nr, nc);
+      }
+    }
+    return {};
+  };
+  int taps = 0;
+  while (!detail_DemoScript::ResultShown(*game) && game->killCount < 3) {
+    const std::string way = wayToEnemy();
+    if (way.empty()) break;
+    for (const char step : way) {
+      platform::GButton* button = step == 'U' ? game->_btnUp : step == 'D' ? game->_btnDown : step == 'L' ? game->_btnLeft : game->_btnRight;
+      button->FireClick();
+      ++taps;
+      co_await platform::Yield();
+      co_await platform::Yield();
+    }
+  }
+  const std::string result = co_await ResultOf(game, 300, "game 7");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 7 played to its result: the maze walked by its arrow buttons (" + std::to_string(taps) +
+                  " taps) to its " + std::to_string(game->killCount) + " enemies, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame7Dialog", "the maze");
   co_return co_await std::move(home);
 }
 
