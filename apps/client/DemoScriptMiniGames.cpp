@@ -157,6 +157,20 @@ platform::Task<bool> LeaveAt(std::shared_ptr<minigame::MiniGameTemplateDialog> g
   co_return co_await std::move(home);
 }
 
+// The game `id` opened at `level` (OpenAt) and its screen `name` once `ready` holds for it; null
+// (with the wait's Error line) when a step does not come.
+template <class T, class Ready>
+platform::Task<std::shared_ptr<T>> OpenToPlay(std::int32_t id, std::int32_t level, const char* name, GameAt& at, Ready ready) {
+  if (!co_await OpenAt(id, level, at)) co_return nullptr;
+  std::shared_ptr<T> game;
+  auto shown = [&] {
+    game = DemoScript::Visible<T>(name);
+    return game && ready(*game);
+  };
+  if (!co_await detail_DemoScript::WaitFor(shown, name, {})) co_return nullptr;
+  co_return game;
+}
+
 }  // namespace detail_DemoScriptMiniGames
 
 using detail_DemoScript::Click;
@@ -166,6 +180,7 @@ using detail_DemoScript::WaitFor;
 using detail_DemoScriptMiniGames::GameAt;
 using detail_DemoScriptMiniGames::LeaveAt;
 using detail_DemoScriptMiniGames::OpenAt;
+using detail_DemoScriptMiniGames::OpenToPlay;
 using detail_DemoScriptMiniGames::ResultOf;
 
 platform::Task<bool> DemoScript::PlayMergeDefenceToResult(std::shared_ptr<minigame::MiniGame1Dialog> game) {
@@ -230,13 +245,13 @@ platform::Task<bool> DemoScript::PlayChainLevel2() {
   // from as long as they played: seeded before the level starts, it plays the same in every run.
   minigame::MiniGameRandom::Seed(37);
   // Level 2 opens once level 1 is passed (the play of the games by themselves won it).
-  if (!co_await OpenAt(kGame, 2, at)) co_return false;
-  std::shared_ptr<minigame::MiniGame37Dialog> game;
-  auto playing = [&] {
-    game = Visible<minigame::MiniGame37Dialog>("MiniGame37Dialog");
-    return game && game->curLevel() == 2 && MiniGame37Helper::Get().isGaming && MiniGame37Helper::Get().snakeMovePanel;
-  };
-  if (!co_await WaitFor(playing, "MiniGame37Dialog at level 2", {})) co_return false;
+  auto open = OpenToPlay<minigame::MiniGame37Dialog>(kGame, 2, "MiniGame37Dialog", at,
+                         [&](minigame::MiniGame37Dialog& g) {
+                           return g.curLevel() == 2 && MiniGame37Helper::Get().isGaming &&
+                                     MiniGame37Helper::Get().snakeMovePanel;
+                         });
+  std::shared_ptr<minigame::MiniGame37Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
   MiniGame37Helper& h = MiniGame37Helper::Get();
   core::Log::Info("[Demo] MiniGame37Dialog plays level 2: damage " + std::to_string(h.damage) + ", " +
                   std::to_string(h.bulletCount) + " bullet a volley; dialog stack:" + DialogStack());
@@ -316,13 +331,12 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
   std::string line;
   for (const std::int32_t level : {1, 2}) {
     GameAt at;
-    if (!co_await OpenAt(kGame, level, at)) co_return false;
-    std::shared_ptr<MiniGame36Dialog> game;
-    auto playing = [&] {
-      game = Visible<MiniGame36Dialog>("MiniGame36Dialog");
-      return game && game->curLevel() == level && game->helper && !game->isGameOver;
-    };
-    if (!co_await WaitFor(playing, "MiniGame36Dialog at its level", {})) co_return false;
+    auto open = OpenToPlay<MiniGame36Dialog>(kGame, level, "MiniGame36Dialog", at,
+                           [&](MiniGame36Dialog& g) {
+                             return g.curLevel() == level && g.helper && !g.isGameOver;
+                           });
+    std::shared_ptr<MiniGame36Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
     for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
     std::string moves;
     if (auto* poem = dynamic_cast<minigame::MiniGame36HelperOne*>(game->helper.get())) {
@@ -460,14 +474,13 @@ platform::Task<bool> DemoScript::PlaySnake() {
   std::string line;
   for (const Level& level : levels) {
     GameAt at;
-    if (!co_await OpenAt(kGame, level.level, at)) co_return false;
-    std::shared_ptr<minigame::mg68::MiniGame68Dialog> game;
-    auto playing = [&] {
-      game = Visible<minigame::mg68::MiniGame68Dialog>("MiniGame68Dialog");
-      return game && game->curLevel() == level.level && game->_gameArea && logic.CurrentState() == GameState::Playing &&
-             logic.CurrentSnake();
-    };
-    if (!co_await WaitFor(playing, "MiniGame68Dialog playing its level", {})) co_return false;
+    auto open = OpenToPlay<minigame::mg68::MiniGame68Dialog>(kGame, level.level, "MiniGame68Dialog", at,
+                           [&](minigame::mg68::MiniGame68Dialog& g) {
+                             return g.curLevel() == level.level && g._gameArea &&
+                                       logic.CurrentState() == GameState::Playing && logic.CurrentSnake();
+                           });
+    std::shared_ptr<minigame::mg68::MiniGame68Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
     const int apples = logic.ApplesLeft();
     platform::GComponent& area = *game->_gameArea;
     auto keep = area.shared_from_this();
@@ -523,13 +536,12 @@ platform::Task<bool> DemoScript::PlaySnake() {
 platform::Task<bool> DemoScript::PlayTileTray() {
   constexpr std::int32_t kGame = 55;
   GameAt at;
-  if (!co_await OpenAt(kGame, 1, at)) co_return false;
-  std::shared_ptr<minigame::MiniGame55Dialog> game;
-  auto ready = [&] {
-    game = Visible<minigame::MiniGame55Dialog>("MiniGame55Dialog");
-    return game && game->curLevel() == 1 && game->_clickGridCount == minigame::MiniGame55Dialog::kTiles;
-  };
-  if (!co_await WaitFor(ready, "MiniGame55Dialog with its tiles", {})) co_return false;
+  auto open = OpenToPlay<minigame::MiniGame55Dialog>(kGame, 1, "MiniGame55Dialog", at,
+                         [&](minigame::MiniGame55Dialog& g) {
+                           return g.curLevel() == 1 && g._clickGridCount == minigame::MiniGame55Dialog::kTiles;
+                         });
+  std::shared_ptr<minigame::MiniGame55Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
   // Every tile tapped in turn, each once the last has reached the tray (every half second): the
   // tray takes six, clears each three of a kind and closes up the rest, and refuses a tap while it
   // is full or closing up, which the tour then taps again.
@@ -558,14 +570,14 @@ platform::Task<bool> DemoScript::PlaySoundPairs() {
   using minigame::MiniGame63Dialog;
   constexpr std::int32_t kGame = 63;
   GameAt at;
-  if (!co_await OpenAt(kGame, 1, at)) co_return false;
-  std::shared_ptr<MiniGame63Dialog> game;
-  auto ready = [&] {
-    game = Visible<MiniGame63Dialog>("MiniGame63Dialog");
-    return game && game->_chooseList && game->_musicList && game->_chooseList->NumChildren() == MiniGame63Dialog::allCount &&
-           game->_musicList->NumChildren() == MiniGame63Dialog::allCount;
-  };
-  if (!co_await WaitFor(ready, "MiniGame63Dialog with its two lists", {})) co_return false;
+  auto open = OpenToPlay<MiniGame63Dialog>(kGame, 1, "MiniGame63Dialog", at,
+                         [&](MiniGame63Dialog& g) {
+                           return g._chooseList && g._musicList &&
+                                     g._chooseList->NumChildren() == MiniGame63Dialog::allCount &&
+                                     g._musicList->NumChildren() == MiniGame63Dialog::allCount;
+                         });
+  std::shared_ptr<MiniGame63Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
   // Each call on the left heard, then its answer on the right (the player hears which goes with
   // which): a matched pair is taken off the board.
   for (int left = 0; left < MiniGame63Dialog::allCount; ++left) {
@@ -598,13 +610,12 @@ platform::Task<bool> DemoScript::PlayRiverCrossing() {
   // G sails.
   constexpr std::string_view kCrossing = "PPGPGPTGPGPTGPGPTGPGPPG";
   GameAt at;
-  if (!co_await OpenAt(kGame, 1, at)) co_return false;
-  std::shared_ptr<MiniGame50Dialog> game;
-  auto ready = [&] {
-    game = Visible<MiniGame50Dialog>("MiniGame50Dialog");
-    return game && game->widget && game->_boat && game->_move && game->_people.size() == 6;
-  };
-  if (!co_await WaitFor(ready, "MiniGame50Dialog with its people and boat", {})) co_return false;
+  auto open = OpenToPlay<MiniGame50Dialog>(kGame, 1, "MiniGame50Dialog", at,
+                         [&](MiniGame50Dialog& g) {
+                           return g.widget && g._boat && g._move && g._people.size() == 6;
+                         });
+  std::shared_ptr<MiniGame50Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
   int crossings = 0;
   for (const char step : kCrossing) {
     if (game->_isGameOver) break;
@@ -640,13 +651,12 @@ platform::Task<bool> DemoScript::PlayTunnel() {
   std::string line;
   for (const std::int32_t level : {1, 2}) {
     GameAt at;
-    if (!co_await OpenAt(kGame, level, at)) co_return false;
-    std::shared_ptr<MiniGame70Dialog> game;
-    auto ready = [&] {
-      game = Visible<MiniGame70Dialog>("MiniGame70Dialog");
-      return game && game->curLevel() == level && game->_btnLeft && game->_btnRight && game->Logic().IsGameActive();
-    };
-    if (!co_await WaitFor(ready, "MiniGame70Dialog running", {})) co_return false;
+    auto open = OpenToPlay<MiniGame70Dialog>(kGame, level, "MiniGame70Dialog", at,
+                           [&](MiniGame70Dialog& g) {
+                             return g.curLevel() == level && g._btnLeft && g._btnRight && g.Logic().IsGameActive();
+                           });
+    std::shared_ptr<MiniGame70Dialog> game = co_await std::move(open);
+    if (!game) co_return false;
     // The runner jumps from platform to platform along the tunnel's floor: before each landing
     // the tour turns the next platform onto the floor with the arrows, a sixth of a turn a tap,
     // the shorter way round.
@@ -677,13 +687,13 @@ platform::Task<bool> DemoScript::PlayThrowing() {
   using minigame::mg25::MiniGame25Helper;
   constexpr std::int32_t kGame = 25;
   GameAt at;
-  if (!co_await OpenAt(kGame, 1, at)) co_return false;
-  std::shared_ptr<MiniGame25Dialog> game;
-  auto ready = [&] {
-    game = Visible<MiniGame25Dialog>("MiniGame25Dialog");
-    return game && game->Content && game->_player && !MiniGame25Helper::EnemyLst.empty() && !MiniGame25Helper::IsGameOver;
-  };
-  if (!co_await WaitFor(ready, "MiniGame25Dialog with its enemies", {})) co_return false;
+  auto open = OpenToPlay<MiniGame25Dialog>(kGame, 1, "MiniGame25Dialog", at,
+                         [&](MiniGame25Dialog& g) {
+                           return g.Content && g._player && !MiniGame25Helper::EnemyLst.empty() &&
+                                     !MiniGame25Helper::IsGameOver;
+                         });
+  std::shared_ptr<MiniGame25Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
   const std::size_t enemies = MiniGame25Helper::EnemyLst.size();
   // The finger goes down on the playfield and drags up or down to tilt the thrower (half a degree
   // a point), and the throw leaves as it lifts; each next throw tilts five degrees higher, from
@@ -723,13 +733,12 @@ platform::Task<bool> DemoScript::PlayCardDuel() {
   // well within this much play.
   constexpr int kPlayFrames = 5400;
   GameAt at;
-  if (!co_await OpenAt(kGame, 1, at)) co_return false;
-  std::shared_ptr<Duel> game;
-  auto ready = [&] {
-    game = Visible<Duel>("MiniGame19Dialog");
-    return game && game->_btn && !game->Cards().empty() && !game->InAI();
-  };
-  if (!co_await WaitFor(ready, "MiniGame19Dialog with its cards", {})) co_return false;
+  auto open = OpenToPlay<Duel>(kGame, 1, "MiniGame19Dialog", at,
+                         [&](Duel& g) {
+                           return g._btn && !g.Cards().empty() && !g.InAI();
+                         });
+  std::shared_ptr<Duel> game = co_await std::move(open);
+  if (!game) co_return false;
   // On the player's turn the tour taps the first card of the hand and the play button; the enemy
   // answers, and the next turn comes.
   int played = 0;
@@ -751,13 +760,12 @@ platform::Task<bool> DemoScript::PlayCoinCart() {
   using minigame::MiniGame6Dialog;
   constexpr std::int32_t kGame = 6;
   GameAt at;
-  if (!co_await OpenAt(kGame, 1, at)) co_return false;
-  std::shared_ptr<MiniGame6Dialog> game;
-  auto ready = [&] {
-    game = Visible<MiniGame6Dialog>("MiniGame6Dialog");
-    return game && game->_car && game->_btnUp && game->_btnDown;
-  };
-  if (!co_await WaitFor(ready, "MiniGame6Dialog with its cart", {})) co_return false;
+  auto open = OpenToPlay<MiniGame6Dialog>(kGame, 1, "MiniGame6Dialog", at,
+                         [&](MiniGame6Dialog& g) {
+                           return g._car && g._btnUp && g._btnDown;
+                         });
+  std::shared_ptr<MiniGame6Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
   const float start = game->_car->Y();
   // A tap on the down button (a step back), then the finger holds the up button: the cart drives
   // a step a frame past the coin heap, which it loads, up to the goal.
@@ -781,13 +789,12 @@ platform::Task<bool> DemoScript::PlayMaze() {
   using minigame::MiniGame7Maze;
   constexpr std::int32_t kGame = 7;
   GameAt at;
-  if (!co_await OpenAt(kGame, 1, at)) co_return false;
-  std::shared_ptr<MiniGame7Dialog> game;
-  auto ready = [&] {
-    game = Visible<MiniGame7Dialog>("MiniGame7Dialog");
-    return game && game->curLevel == 1 && game->_btnUp && game->_btnDown && game->_btnLeft && game->_btnRight;
-  };
-  if (!co_await WaitFor(ready, "MiniGame7Dialog with its maze", {})) co_return false;
+  auto open = OpenToPlay<MiniGame7Dialog>(kGame, 1, "MiniGame7Dialog", at,
+                         [&](MiniGame7Dialog& g) {
+                           return g.curLevel == 1 && g._btnUp && g._btnDown && g._btnLeft && g._btnRight;
+                         });
+  std::shared_ptr<MiniGame7Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
   // The player sees the maze: the tour walks the shortest way through its open cells to the
   // nearest enemy left, a button tap a step, until the three are taken.
   struct Step {
