@@ -322,6 +322,10 @@ class DemoScript {
   // hero onto another of its kind and level to merge them, until the result panel shows; logs
   // its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayMergeDefenceToResult(std::shared_ptr<minigame::MiniGame1Dialog> game);
+  // At home, after the games that play by themselves: the mini-game loops of
+  // DemoScriptMiniGames.cpp one after the other (PlayChainLevel2 to PlayMaze), each back home at
+  // its end; false when one fails.
+  static platform::Task<bool> PlayMiniGamesPastFirstMoves();
   // At home, after the games that play by themselves passed level 1 of the chain shooter (game
   // 37): opens its level 2 from the level choice, taps the skill button whenever the suns have
   // filled its bar, and plays until the result panel shows; logs its reach line and goes home

@@ -850,4 +850,20 @@ platform::Task<bool> DemoScript::PlayMaze() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
+  // One await per statement, as in the tour's list.
+  bool ok = co_await PlayChainLevel2();
+  if (ok) ok = co_await PlayWordPuzzles();
+  if (ok) ok = co_await PlaySnake();
+  if (ok) ok = co_await PlayTileTray();
+  if (ok) ok = co_await PlaySoundPairs();
+  if (ok) ok = co_await PlayRiverCrossing();
+  if (ok) ok = co_await PlayTunnel();
+  if (ok) ok = co_await PlayThrowing();
+  if (ok) ok = co_await PlayCardDuel();
+  if (ok) ok = co_await PlayCoinCart();
+  if (ok) ok = co_await PlayMaze();
+  co_return ok;
+}
+
 }  // namespace client
