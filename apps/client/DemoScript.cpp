@@ -569,7 +569,8 @@ void RegisterStandInArt() {
     if (!music.empty() && !assets.IsRegistered(music)) assets.RegisterAsset(music, std::make_shared<platform::AudioClip>(music, 60.0f));
   }
   // The merge defence's settings: three waves of three monsters, a minute each, gold for the
-  // first heroes within seconds.
+  // first heroes within seconds; the heroes' reach covers the monsters' route from every seat of
+  // the board (the seats stand 400 to 800 points below the route's lower side).
   if (!assets.IsRegistered(minigame::GameSetting::kAddress)) {
     auto setting = std::make_shared<minigame::GameSetting>();
     setting->monsSpawnCD = 1;
@@ -582,6 +583,7 @@ void RegisterStandInArt() {
     setting->bossMonster.HP = 30;
     setting->heroCost = {5, 10, 15};
     setting->heroAtkList = {2, 4, 8};
+    setting->heroMaxAtkRange = 900;
     assets.RegisterAsset(minigame::GameSetting::kAddress, setting);
   }
   // The battle's dummy actor and monster death effect that the client parameters name by default
@@ -1024,6 +1026,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayMiniGamesByHand();
   if (ok) ok = co_await PlayChainShooter();
   if (ok) ok = co_await PlayGamesToTheirResults();
+  if (ok) ok = co_await PlayMiniGamesPastFirstMoves();
   if (ok) ok = co_await PlayBricks();
   if (ok) ok = co_await OpenSeason();
   if (ok) ok = co_await OpenTeamAdventure();
@@ -2084,12 +2087,13 @@ platform::GButton* Level1Entry(const minigame::MiniGameChooseTemplateDialog& cho
   return nullptr;
 }
 
-// The game `id` opened from the mini-game entrance's list of every game and level 1 of its level
-// choice (the screen `choice`); the entrance and the level choice stay open under it. False (with
-// an Error line) when a step does not come.
-platform::Task<bool> OpenGameLevel1(std::int32_t id, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
-                                    std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose,
-                                    const char* choice = "MiniGameChooseTemplateDialog") {
+// The game `id` opened from the mini-game entrance's list of every game and `level` of its level
+// choice (the screen `choice`), once the player's progress has passed the level before it; the
+// entrance and the level choice stay open under it. False (with an Error line) when a step does
+// not come.
+platform::Task<bool> OpenGameLevel(std::int32_t id, std::int32_t level, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
+                                   std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose,
+                                   const char* choice) {
   entrance = co_await OpenEntrance();
   if (!entrance) co_return false;
   entrance->ShowAllGames();
@@ -2100,13 +2104,25 @@ platform::Task<bool> OpenGameLevel1(std::int32_t id, std::shared_ptr<minigame::M
   const std::string name = "game " + std::to_string(id);
   if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, name + " in the mini-game entrance");
   if (!Click(entrance->_list->GetChildAt(index), name.c_str())) co_return false;
+  auto entry = [&]() -> platform::GButton* {
+    if (level == 1) return Level1Entry(*choose);
+    const minigame::MiniGameChooseTemplateItem* line = choose->curLevel >= level - 1 ? choose->Line(level - 1) : nullptr;
+    return line ? line->_btnEntry : nullptr;
+  };
   auto levels = [&] {
     choose = Visible<minigame::MiniGameChooseTemplateDialog>(choice);
-    return choose && choose->gameID == id && Level1Entry(*choose);
+    return choose && choose->gameID == id && entry();
   };
-  const std::string what = name + "'s level choice";
+  const std::string what = name + "'s level choice with level " + std::to_string(level) + " open";
   if (!co_await WaitFor(levels, what.c_str())) co_return false;
-  co_return Click(Level1Entry(*choose), ("level 1 of " + name).c_str());
+  co_return Click(entry(), ("level " + std::to_string(level) + " of " + name).c_str());
+}
+
+// The game `id` opened at level 1 (OpenGameLevel).
+platform::Task<bool> OpenGameLevel1(std::int32_t id, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
+                                    std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose,
+                                    const char* choice = "MiniGameChooseTemplateDialog") {
+  return OpenGameLevel(id, 1, entrance, choose, choice);
 }
 
 // Back home from a game opened by OpenGameLevel1 and closed: the level choice's back button
@@ -2563,13 +2579,13 @@ platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
   using namespace detail_DemoScript;
   // The games and their screens (their MiniGame rows' UIName): the chain shooter, the tower
   // defence, the plane shooter, the runners, the road and path defences, the eater, the knife
-  // thrower, the kitchen, the gem towers and the dropping balls, each of which ends by itself at a
-  // won or lost result.
+  // thrower, the kitchen, the gem towers, the dropping balls, the stone breaker, the typing race,
+  // the ring bounce and the cannon duel, each of which ends by itself at a won or lost result.
   const std::pair<std::int32_t, const char*> games[] = {
       {37, "MiniGame37Dialog"}, {9, "MiniGame9Dialog"},   {72, "MiniGame72Dialog"}, {29, "MiniGame29Dialog"},
       {21, "MiniGame21Dialog"}, {22, "MiniGame22Dialog"}, {23, "MiniGame23Dialog"}, {40, "MiniGame40Dialog"},
       {26, "MiniGame26Dialog"}, {32, "MiniGame32Dialog"}, {38, "MiniGame38Dialog"}, {77, "MiniGame77Dialog"},
-      {91, "DropLikeDialog"}};
+      {91, "DropLikeDialog"}, {79, "MiniGame79Dialog"}, {73, "MiniGame73Dialog"}, {33, "MiniGame33Dialog"}, {30, "MiniGame30Dialog"}};
   // A game whose result does not show within this much play (three minutes of game time at the
   // screens' 30 frames a second) ends the tour.
   constexpr int kPlayFrames = 5400;
@@ -2577,6 +2593,9 @@ platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
   for (const auto& [id, name] : games) {
     std::shared_ptr<minigame::MiniGameEntrance> entrance;
     std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+    // Each game's random draws (spawns, pick-ups, turns) from the mini-games' source seeded
+    // before its level, so that it plays the same in every run.
+    minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(id));
     if (!co_await OpenGameLevel1(id, entrance, choose)) co_return false;
     std::shared_ptr<minigame::MiniGameTemplateDialog> game;
     auto playing = [&] {
@@ -4172,6 +4191,7 @@ platform::Task<bool> DemoScript::PlayMergeDefence() {
   co_await platform::Yield();
   core::Log::Info("[Demo] the merge defence's board holds " + std::to_string(minigame::MiniGameHero::list.size()) +
                   " heroes, gold " + std::to_string(GameHandler::gold) + ", wave " + std::to_string(GameHandler::curWave));
+  if (!co_await PlayMergeDefenceToResult(game)) co_return false;
   if (!Click(board.btnBack, "the merge defence's back button")) co_return false;
   game.reset();
   auto closed = [&] { return !dialogs.GetDialog("MiniGame1Dialog"); };
@@ -4233,6 +4253,7 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
                   ": " + std::to_string(world.agents.Count()) + " players, " + std::to_string(world.CampID2BedPosition.size()) +
                   " rooms, countdown \"" + Text(game->_cd ? game->_cd->Content() : nullptr) + "\"; dialog stack:" + DialogStack());
   if (!co_await WalkGridRoomPlayer(game)) co_return false;
+  if (!co_await PlayGridRoomMatch(game)) co_return false;
   game.reset();
   group.reset();
   main.reset();

@@ -61,6 +61,7 @@ class PropsUseDialog;
 }
 namespace minigame {
 class EvilDialog;
+class MiniGame1Dialog;
 }
 namespace modes {
 class BattleExperienceDialog;
@@ -375,9 +376,62 @@ class DemoScript {
   static platform::Task<bool> OpenTempleAchievements();
   // At home: opens the merge defence (mini-game 1) as a jump to the game does (its level choice,
   // then level 1's entry button), waits for the first wave's monsters, logs the wave, monsters,
-  // timer and gold, buys one hero with the first gold and goes back home with the game's and the
-  // level choice's back buttons.
+  // timer and gold, buys one hero with the first gold, plays on to the result
+  // (PlayMergeDefenceToResult) and goes back home with the game's and the level choice's back
+  // buttons.
   static platform::Task<bool> PlayMergeDefence();
+  // In the merge defence's first wave: buys a hero whenever the gold pays for one and drags a
+  // hero onto another of its kind and level to merge them, until the result panel shows; logs
+  // its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayMergeDefenceToResult(std::shared_ptr<minigame::MiniGame1Dialog> game);
+  // At home, after the games that play by themselves: the mini-game loops of
+  // DemoScriptMiniGames.cpp one after the other (PlayChainLevel2 to PlayMaze), each back home at
+  // its end; false when one fails.
+  static platform::Task<bool> PlayMiniGamesPastFirstMoves();
+  // At home, after the games that play by themselves passed level 1 of the chain shooter (game
+  // 37): opens its level 2 from the level choice, taps the skill button whenever the suns have
+  // filled its bar, and plays until the result panel shows; logs its reach line and goes home
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayChainLevel2();
+  // At home: the word puzzles (game 36) from the entrance, level 1 (the poem: each tile dragged
+  // onto its blank with the finger) and, once passed, level 2 (the hunt: a right cell tapped, then
+  // each wrong one), each played to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayWordPuzzles();
+  // At home: the falling snake (game 68) from the entrance, steered by the finger's swipes over its
+  // playfield: level 1 along its way to every apple, to its result, then level 2 (open once level
+  // 1 is passed) for its first apples, left by the back button; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySnake();
+  // At home: the tile tray (game 55) at level 1 from the entrance, each tile tapped into the tray
+  // in turn until the board is clear, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayTileTray();
+  // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
+  // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySoundPairs();
+  // At home: the river crossing (game 50) at level 1 from the entrance, its officers and thieves
+  // seated and the boat sailed along a crossing that keeps every bank safe, to its result; logs
+  // its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayRiverCrossing();
+  // At home: the tunnel (game 70) from the entrance, levels 1 and 2 (open once level 1 is passed),
+  // the next platform turned onto the floor with the arrows before each landing, each to its
+  // result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayTunnel();
+  // At home: the throwing game (game 25) at level 1 from the entrance, each throw tilted by the
+  // finger's drag over the playfield, five degrees higher each time, until every enemy is blasted;
+  // logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayThrowing();
+  // At home: the card duel (game 19) at level 1 from the entrance, the first card of the hand
+  // played on each of the player's turns, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayCardDuel();
+  // At home: the coin cart (game 6) at level 1 from the entrance, a step back by its down button,
+  // then driven up to its goal by the held up button, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayCoinCart();
+  // At home: the maze (game 7) at level 1 from the entrance, walked by its arrow buttons along the
+  // shortest way to each enemy in turn, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayMaze();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player
@@ -388,6 +442,11 @@ class DemoScript {
   // right, into the wall above the player on the sample map, until the player has slid along it,
   // lets go, waits for the second player to have gone round the wall's end and logs its reach line.
   static platform::Task<bool> WalkGridRoomPlayer(std::shared_ptr<minigame::EvilDialog> game);
+  // After the walk: once the camera has stopped gliding after the player, drags the map with the
+  // mouse and zooms it with the wheel, then lets the match go on until its battle preparation,
+  // where every player has a room and the boss walks to the player's door; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayGridRoomMatch(std::shared_ptr<minigame::EvilDialog> game);
   // At home: starts the battle-experience scene as its start-up path does (the scene of that type,
   // the one a battle begun on its screen returns to), waits for its set-up screen, logs the heroes
   // it offers and the battle types, then goes back to the home scene.
