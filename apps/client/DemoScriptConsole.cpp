@@ -102,7 +102,20 @@ platform::Task<bool> DemoScript::OpenDeveloperConsole() {
   core::Log::Info("[Demo] five taps in the screen's bottom-left corner");
   const std::function<bool()> shown = ConsoleShown;
   if (!co_await WaitFor(shown, "the developer console", {})) co_return false;
-  if (!co_await ClickAndSee("Loggin", "Loggin")) co_return false;
+  if (!co_await ClickAndSee("Loggin", "复制")) co_return false;
+  // The log page: its copy, page and filter buttons, and a search typed into its box and cleared.
+  // Each filter switched off and on again: its caption changes in the pass after the one that
+  // took the click.
+  for (const char* caption : {"复制", "下一页", "上一页", "● Log", "◌ Log", "● Warn", "◌ Warn", "● Error", "◌ Error",
+                              "◌ 区分大小写"}) {
+    co_await platform::Yield();
+    if (ButtonStarting(caption).empty()) continue;
+    if (!co_await ClickAndSee(caption, "复制")) co_return false;
+  }
+  platform::GUI::Current().Type(0, "Demo");
+  if (!co_await ClickAndSee("● 区分大小写", "复制")) co_return false;
+  if (!co_await ClickAndSee("X", "复制")) co_return false;
+  const bool copied = !platform::GUI::Current().systemCopyBuffer.empty();
   if (!co_await ClickAndSee("Test", "Test")) co_return false;
   if (!co_await ClickAndSee("Command", "打印分辨率")) co_return false;
   int pickers = 0;
@@ -124,9 +137,10 @@ platform::Task<bool> DemoScript::OpenDeveloperConsole() {
   platform::GUI::Current().Click("Close");
   const std::function<bool()> closed = [] { return !ConsoleShown(); };
   if (!co_await WaitFor(closed, "the developer console to close", {})) co_return false;
-  core::Log::Info("[Demo] reach: the developer console opened by its corner gesture: its log, test and command pages "
-                  "turned by their tabs, " + std::to_string(pickers) +
-                  " pickers and the GM command list opened and closed, then closed by its Close tab");
+  core::Log::Info(std::string("[Demo] reach: the developer console opened by its corner gesture: its log, test and command pages "
+                  "turned by their tabs, ") + std::to_string(pickers) +
+                  " pickers and the GM command list opened and closed, the log " + (copied ? "copied, " : "") +
+                  "filtered and searched, then closed by its Close tab");
   co_return true;
 }
 
