@@ -131,6 +131,7 @@ run_client() {
     --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/quest-run.json \
     --script testdata/server/worldmap-run.json \
     --script testdata/server/diceboard-run.json \
+    --script testdata/server/bag-run.json \
     "${features[@]}" "${tls_args[@]}"
 
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
@@ -288,6 +289,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
   "dice board of season 4 walked to its end" \
   "draw seasons played from their main pages: the treasure pot's boxes opened" \
+  "bag pages used: the one-key use spent the gift boxes" \
+  "lucky wheel spun from its main page: grand prize 101 chosen" \
   "other players' tile details opened from the world map" \
   "the grid room's player walked by its joystick into the wall above it and slid along it" \
   "camp buildings' screens opened from their HUD items on the base screen" \

@@ -533,9 +533,9 @@ void RegisterStandInArt() {
                                    data::ClientParameterFields::MiniGame16MergeSound}) {
     if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
-  // The dream trees' draw sounds (their activity parameters' defaults).
+  // The dream trees' draw sounds (their activity parameters' defaults) and the lucky wheel's step.
   for (const char* sound : {"uisnd_butterfly", "uisnd_yinghe_oneDraw", "uisnd_yinghe_fiveDraw", "uisnd_shpp_oneDraw",
-                            "uisnd_shpp_fiveDraw"}) {
+                            "uisnd_shpp_fiveDraw", "uisnd_draw_whell"}) {
     if (!assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
   // The sound pairs' clips and tunes, played by name on the game's buttons.
@@ -1010,6 +1010,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkDiceBoard();
   if (ok) ok = co_await OpenSeasonEntries();
   if (ok) ok = co_await PlaySeasonDraws();
+  if (ok) ok = co_await PlayDrawWheel();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
   if (ok) ok = co_await ClaimIdle();
@@ -1028,6 +1029,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await OpenBagPiecesAndRankRewards();
+  if (ok) ok = co_await PlayBagPages();
   if (ok) ok = co_await RunHouseKeeperWorldMissions();
   if (ok) ok = co_await StrengthenGem();
   if (ok) ok = co_await SeatAltarHero();

@@ -255,6 +255,8 @@ class DemoScript {
   // The treasure pot, the digit lottery and the totem collection, each from its main screen button:
   // boxes opened and settled, a draw played to its payout, a draw and the album's set claimed.
   static platform::Task<bool> PlaySeasonDraws();
+  // The lucky wheel from its main screen button: a grand prize chosen, then one spin and its reward.
+  static platform::Task<bool> PlayDrawWheel();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();
@@ -367,6 +369,9 @@ class DemoScript {
   // taps its reward tab, whose rows list the ranking's reward steps; logs their reach lines and
   // goes back home.
   static platform::Task<bool> OpenBagPiecesAndRankRewards();
+  // The bag's pages: one-key use and compose, an item used after its question, a buff item over
+  // its buff, and the details of a spare bow, gemstone and camp part with the bow's forge.
+  static platform::Task<bool> PlayBagPages();
   // At home: opens the grand housekeeper from its feature entry, sets its daily cards' options
   // (the shop card's ticks and refresh count, the ticks of the others), runs them and closes their
   // result, taps its world tab, sets a plan on
