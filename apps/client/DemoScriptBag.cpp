@@ -1,7 +1,8 @@
 // The tour's bag, page by page: the one-key use of the random gift boxes, an item used after its
-// question (the gold sack) and a camp buff item used over its running buff, on the items page; the
-// spare equipment's detail and forge, and a spare gemstone's detail, on the equipment page; a spare
-// camp part's detail on the parts page; and the one-key compose of the pieces page.
+// question (the gold sack), a camp buff item used over its running buff and the red packets, on
+// the items page; the spare equipment's detail and forge, and a spare gemstone's detail, on the
+// equipment page; a spare camp part's detail on the parts page; and the one-key compose of the
+// pieces page.
 #include <functional>
 #include <memory>
 #include <string>
@@ -185,6 +186,18 @@ platform::Task<bool> DemoScript::PlayBagPages() {
   }
   if (!co_await WaitFor([] { return !Held("haste1"); }, "the march haste used")) co_return false;
   done += "; the march haste used over its running buff";
+
+  // The red packets: the new-year packet opens its send screen; the region packet its own in the
+  // region packets' hours, else a tip that they are closed.
+  if (!co_await UseEntry("rp-ny1")) co_return false;
+  if (!co_await WaitShown("NewYearSendRedPacketDialog", "the new-year packet's send screen")) co_return false;
+  if (!co_await CloseShown("NewYearSendRedPacketDialog")) co_return false;
+  if (!co_await UseEntry("rp-rg1")) co_return false;
+  for (int i = 0; i < 10; ++i) co_await platform::Yield();
+  const bool regionOpen = Shown<ui::UIDialog>("RegionSendRedPacketDialog") != nullptr;
+  if (regionOpen && !co_await CloseShown("RegionSendRedPacketDialog")) co_return false;
+  done += std::string("; the new-year packet's send screen, the region packet ") +
+          (regionOpen ? "its send screen" : "out of its hours");
 
   // The equipment page: the spare bow's detail from the large cell, then its forge by the use button.
   if (!co_await TurnTo("tab2")) co_return false;
