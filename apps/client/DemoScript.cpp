@@ -1011,6 +1011,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await OpenSeasonEntries();
   if (ok) ok = co_await PlaySeasonDraws();
   if (ok) ok = co_await PlayDrawWheel();
+  if (ok) ok = co_await PlayNewHeroDraw();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
   if (ok) ok = co_await ClaimIdle();

@@ -257,6 +257,8 @@ class DemoScript {
   static platform::Task<bool> PlaySeasonDraws();
   // The lucky wheel from its main screen button: a grand prize chosen, then one spin and its reward.
   static platform::Task<bool> PlayDrawWheel();
+  // The harvest's new-hero draw from its tab bar: the skill tabs, a skill's detail, one draw revealed.
+  static platform::Task<bool> PlayNewHeroDraw();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();

@@ -1,0 +1,143 @@
+// The tour's new-hero draw of the harvest: its page opened from the harvest's tab bar, the featured
+// hero's skill tabs turned and a skill's detail opened from its cell, then one draw from the pool,
+// whose results the reveal shows and the skip closes.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoScript.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/draws/ActivityNewHeroDrawDialog.h"
+#include "activity/ActivityTemplateTabWidget.h"
+#include "commerce/GachaScreens.h"
+#include "config/ActivitySystemUnlock.h"
+#include "commerce/TenGoodsDialog.h"
+#include "config/SystemUnlockID.h"
+#include "core/Log.h"
+#include "platform/tasks/Delay.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "ui/UIDialogManager.h"
+#include "widget/SysFuncButton.h"
+
+namespace client {
+
+namespace detail_DemoScript {
+// DemoScript.cpp's steps: the bounded wait, a button's tap, a season button of the main screen,
+// and the way home.
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
+bool Click(platform::GObject* control, const char* what);
+platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id, std::string what);
+platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also, std::string after);
+}  // namespace detail_DemoScript
+
+namespace detail_DemoScriptNewHeroDraw {
+
+namespace dd = detail_DemoScript;
+
+// A coroutine of its own, so that the condition lives as long as the wait.
+platform::Task<bool> WaitFor(std::function<bool()> done, std::string what) {
+  co_return co_await dd::WaitFor(done, what.c_str(), {});
+}
+
+std::shared_ptr<activity::ActivityNewHeroDrawDialog> Page() {
+  return DemoScript::Visible<activity::ActivityNewHeroDrawDialog>("ActivityNewHeroDrawDialog");
+}
+
+// Closes the screen `name`, and waits until it is gone.
+platform::Task<bool> CloseShown(const char* name) {
+  if (auto shown = ui::UIDialogManager::Instance().GetDialog(name)) shown->Close();
+  co_return co_await WaitFor([name] { return !ui::UIDialogManager::Instance().GetDialog(name); }, std::string(name) + " to close");
+}
+
+}  // namespace detail_DemoScriptNewHeroDraw
+
+platform::Task<bool> DemoScript::PlayNewHeroDraw() {
+  using namespace detail_DemoScriptNewHeroDraw;
+  {
+    auto wait = dd::WaitSeasonEntry(config::SystemUnlockID::ActivityABO1, "the harvest's entry on the main screen");
+    widget::SysFuncButton* entry = co_await std::move(wait);
+    if (!entry || !dd::Click(entry, "the harvest's entry")) co_return false;
+  }
+  // The harvest opens on its quest page; its tab bar lists the new-hero draw.
+  std::shared_ptr<activity::ActivityTemplateTabWidget> bar;
+  auto listed = [&] {
+    bar = Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
+    return bar && bar->Tab() && bar->Tab()->_tabList && bar->Tab()->_tabList->Count() > 0;
+  };
+  if (!co_await WaitFor(listed, "the harvest's tab bar")) co_return false;
+  co_await platform::Yield();  // the bar lists its tabs in the frame after it shows
+  {
+    bar = Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
+    int drawTab = -1;
+    const auto& rows = bar && bar->Tab() && bar->Tab()->_tabList ? bar->Tab()->_tabList->CfgList() : decltype(bar->Tab()->_tabList->CfgList()){};
+    for (std::size_t i = 0; i < rows.size() && drawTab < 0; ++i) {
+      if (rows[i] && rows[i]->Dialog == "ActivityNewHeroDrawDialog") drawTab = static_cast<int>(i);
+    }
+    platform::GList* tabs = bar && bar->Tab() && bar->Tab()->_tabList ? bar->Tab()->_tabList->Content() : nullptr;
+    if (!dd::Click(tabs && drawTab >= 0 && drawTab < tabs->NumChildren() ? tabs->GetChildAt(drawTab) : nullptr,
+                   "the harvest bar's new-hero draw tab"))
+      co_return false;
+    bar.reset();
+  }
+  auto ready = [] {
+    auto page = Page();
+    return page && page->_skillTabList && page->_skillTabList->NumChildren() > 1 && page->_skills &&
+           page->_skills->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(ready, "the new-hero draw page with its skills")) co_return false;
+
+  // The skill tabs: the second tab and back to the first; then the first skill's detail.
+  std::string skills;
+  for (int tab : {1, 0}) {
+    auto page = Page();
+    if (!page || !dd::Click(page->_skillTabList->GetChildAt(tab), ("the skill tab " + std::to_string(tab)).c_str())) co_return false;
+    skills += (skills.empty() ? "" : ", ") + std::to_string(page->_skills->NumChildren());
+    page.reset();
+    co_await platform::Yield();
+  }
+  {
+    auto page = Page();
+    platform::GObject* cell = page ? page->_skills->GetChildAt(0) : nullptr;
+    const bool tapped = cell && cell->FireClick();
+    core::Log::Info(std::string("[Demo] tap the featured hero's first skill") + (tapped ? "" : " (not taken)"));
+    if (!tapped) co_return false;
+  }
+  auto detail = [] {
+    return Visible<ui::UIDialog>("SkillDetailDialog") != nullptr || Visible<ui::UIDialog>("PvpSkillDetailDialog") != nullptr;
+  };
+  if (!co_await WaitFor(detail, "the skill's detail")) co_return false;
+  const char* detailName = Visible<ui::UIDialog>("SkillDetailDialog") ? "SkillDetailDialog" : "PvpSkillDetailDialog";
+  if (!co_await CloseShown(detailName)) co_return false;
+
+  // One draw from the pool; the reveal shows the server's results and the skip closes it.
+  {
+    auto page = Page();
+    if (!page || !page->_oneBtn || !dd::Click(page->_oneBtn->Content(), "the new-hero draw's single draw")) co_return false;
+  }
+  std::shared_ptr<commerce::TenGoodsDialog> results;
+  auto shown = [&] {
+    results = Visible<commerce::TenGoodsDialog>("TenGoodsDialog");
+    return results && !results->revealed.empty();
+  };
+  if (!co_await WaitFor(shown, "the new-hero draw's results")) co_return false;
+  const int revealed = results->_showNum;
+  while (results->_showIndex < results->_showNum - 1) {
+    if (!dd::Click(results->_skipBtn, "skip")) break;
+  }
+  dd::Click(results->_skipBtn, "skip");
+  results.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog"); }, "the reveal to close"))
+    co_return false;
+
+  activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
+  auto home = dd::WaitHome({"ActivityNewHeroDrawDialog", "ActivityTemplateTabWidget", "QuestTemplate", "TenGoodsDialog"},
+                           "the new-hero draw", std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: new-hero draw played from the harvest's tab bar: skill tabs turned (" + skills +
+                  " skills), a skill's detail opened, one draw revealed " + std::to_string(revealed) + " result");
+  co_return true;
+}
+
+}  // namespace client
