@@ -1,5 +1,5 @@
 // The tour's bag, page by page: the one-key use of the random gift boxes, an item used after its
-// question (the gold sack), a camp buff item used over its running buff and the red packets, on
+// question (a gold pouch), a camp buff item used over its running buff and the red packets, on
 // the items page; the spare equipment's detail and forge, and a spare gemstone's detail, on the
 // equipment page; a spare camp part's detail on the parts page; and the one-key compose of the
 // pieces page.
@@ -73,14 +73,17 @@ platform::GObject* Child(platform::GComponent* content, const char* name) {
   return button ? button : content->GetChild(name);
 }
 
-bool Held(const char* uid) {
+// How many of the bag entry `uid` the player holds; 0 when none.
+std::int64_t HeldNum(const char* uid) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent) return false;
+  if (!agent) return 0;
   for (const pbproto::ItemInfo& info : agent->Get<item::ItemData>().itemInfos) {
-    if (info.ItemUid == uid) return true;
+    if (info.ItemUid == uid) return info.Num;
   }
-  return false;
+  return 0;
 }
+
+bool Held(const char* uid) { return HeldNum(uid) > 0; }
 
 // Taps the bag's tab button `tab` ("tab1" to "tab4", or a sub-tab of the equipment page) and
 // waits until the bag lists something on it.
@@ -165,17 +168,19 @@ platform::Task<bool> DemoScript::PlayBagPages() {
   if (!co_await ConfirmOneKey("the one-key use", "box1")) co_return false;
   done += "the one-key use spent the gift boxes";
 
-  // The gold sack asks before it opens: its question's don't-ask-again box and OK.
-  if (!co_await UseEntry("sack1")) co_return false;
-  if (!co_await WaitShown("NoticeDialog", "the gold sack's question")) co_return false;
+  // A gold pouch asks before it opens: its question's don't-ask-again box and OK.
+  const std::int64_t pouches = HeldNum("pouch1");
+  if (!co_await UseEntry("pouch1")) co_return false;
+  if (!co_await WaitShown("NoticeDialog", "the gold pouch's question")) co_return false;
   {
     auto notice = Shown<quest::NoticeDialog>("NoticeDialog");
     if (!notice || !dd::Click(Child(notice->Content.get(), "selectBtn"), "the question's don't-ask-again box") ||
-        !dd::Click(Child(notice->Content.get(), "okBtn"), "OK of the gold sack's question"))
+        !dd::Click(Child(notice->Content.get(), "okBtn"), "OK of the gold pouch's question"))
       co_return false;
   }
-  if (!co_await WaitFor([] { return !Held("sack1"); }, "the gold sack opened")) co_return false;
-  done += "; the gold sack opened after its question";
+  if (!co_await WaitFor([pouches] { return HeldNum("pouch1") == pouches - 1; }, "a gold pouch opened")) co_return false;
+  done += "; a gold pouch opened after its question (" + std::to_string(pouches) + " held, " +
+          std::to_string(HeldNum("pouch1")) + " left)";
 
   // The march haste over its running buff: the question's OK uses it.
   if (!co_await UseEntry("haste1")) co_return false;
