@@ -1,6 +1,9 @@
-// The tour's new-hero draw of the harvest: its page opened from the harvest's tab bar, the featured
-// hero's skill tabs turned and a skill's detail opened from its cell, then one draw from the pool,
-// whose results the reveal shows and the skip closes.
+// The tour's draw pages past their first move: the lucky wheel (season 301) from its main screen
+// button, whose draw button asks for a grand prize first, which the choice screen picks and
+// confirms, and whose draw then spins the wheel to the server's prize and shows its reward list;
+// and the harvest's new-hero draw from the harvest's tab bar: the featured hero's skill tabs
+// turned, a skill's detail opened from its cell, and one draw from the pool, whose results the
+// reveal shows and the skip closes.
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,12 +11,16 @@
 
 #include "DemoScript.h"
 #include "activity/ActivityTemplateHelper.h"
-#include "activity/draws/ActivityNewHeroDrawDialog.h"
 #include "activity/ActivityTemplateTabWidget.h"
+#include "activity/draws/ActivityNewHeroDrawDialog.h"
+#include "activity/draws/DrawWheelData.h"
+#include "activity/draws/DrawWheelDialog.h"
+#include "activity/draws/DrawWheelSlots.h"
 #include "commerce/GachaScreens.h"
-#include "config/ActivitySystemUnlock.h"
 #include "commerce/TenGoodsDialog.h"
+#include "config/ActivitySystemUnlock.h"
 #include "config/SystemUnlockID.h"
+#include "core/GameAgent.h"
 #include "core/Log.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
@@ -32,7 +39,7 @@ platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id
 platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also, std::string after);
 }  // namespace detail_DemoScript
 
-namespace detail_DemoScriptNewHeroDraw {
+namespace detail_DemoScriptDrawPages {
 
 namespace dd = detail_DemoScript;
 
@@ -51,10 +58,75 @@ platform::Task<bool> CloseShown(const char* name) {
   co_return co_await WaitFor([name] { return !ui::UIDialogManager::Instance().GetDialog(name); }, std::string(name) + " to close");
 }
 
-}  // namespace detail_DemoScriptNewHeroDraw
+std::shared_ptr<activity::DrawWheelDialog> Wheel() { return DemoScript::Visible<activity::DrawWheelDialog>("DrawWheelDialog"); }
+
+std::int32_t Chosen() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? agent->Get<activity::DrawWheelData>().SelectId.Value() : 0;
+}
+
+}  // namespace detail_DemoScriptDrawPages
+
+platform::Task<bool> DemoScript::PlayDrawWheel() {
+  using namespace detail_DemoScriptDrawPages;
+  {
+    auto wait = dd::WaitSeasonEntry(config::SystemUnlockID::ActivityTemplate4, "the lucky wheel's entry on the main screen");
+    widget::SysFuncButton* entry = co_await std::move(wait);
+    if (!entry || !dd::Click(entry, "the season entry of DrawWheelDialog")) co_return false;
+  }
+  if (!co_await WaitFor([] { return Wheel() != nullptr; }, "DrawWheelDialog")) co_return false;
+
+  // No grand prize chosen yet: the draw button opens the choice.
+  {
+    auto wheel = Wheel();
+    if (!wheel || !dd::Click(wheel->_btnDraw, "the lucky wheel's draw button")) co_return false;
+  }
+  auto choice = [] { return DemoScript::Visible<activity::DrawWheelChooseDialog>("DrawWheelChooseDialog"); };
+  if (!co_await WaitFor([&] { return choice() && choice()->_list && choice()->_list->NumChildren() > 0; }, "the grand prize choice"))
+    co_return false;
+  std::int32_t picked = 0;
+  {
+    auto chooser = choice();
+    platform::GObject* first = chooser->_list->GetChildAt(0);
+    const bool tapped = first && first->FireClick();
+    core::Log::Info(std::string("[Demo] tap the grand prize choice's first prize") + (tapped ? "" : " (not taken)"));
+    if (!tapped || chooser->_selectIndex != 0 || chooser->_ids.empty()) co_return false;
+    picked = chooser->_ids.front();
+    if (!dd::Click(chooser->_btnConfirm, "the grand prize choice's confirm button")) co_return false;
+  }
+  if (!co_await WaitFor([picked] { return Chosen() == picked; }, "the server's answer to the grand prize choice")) co_return false;
+
+  // The spin: the wheel runs to the server's prize, then its reward list comes.
+  {
+    auto wheel = Wheel();
+    if (!wheel || !dd::Click(wheel->_btnDraw, "the lucky wheel's draw button")) co_return false;
+  }
+  auto spinning = [] {
+    auto wheel = Wheel();
+    return wheel && wheel->_drawWheelSlots && wheel->_drawWheelSlots->IsPlaying();
+  };
+  if (!co_await WaitFor(spinning, "the lucky wheel to spin")) co_return false;
+  auto rewarded = [] { return DemoScript::Visible<ui::UIDialog>("GetRewardDialog") != nullptr; };
+  if (!co_await WaitFor(rewarded, "the lucky wheel's reward list")) co_return false;
+  if (auto shown = ui::UIDialogManager::Instance().GetDialog("GetRewardDialog")) shown->Close();
+  if (!co_await WaitFor([] { auto wheel = Wheel(); return wheel && !wheel->Busy(); }, "the lucky wheel to come to rest"))
+    co_return false;
+  int won = 0;
+  {
+    auto wheel = Wheel();
+    won = wheel && wheel->_drawWheelSlots ? wheel->_drawWheelSlots->GetSelectedCount() : 0;
+  }
+  activity::ActivityTemplateHelper::CloseAllDialog(301, 0, false);
+  auto home = dd::WaitHome({"DrawWheelDialog", "DrawWheelChooseDialog", "GetRewardDialog"}, "the lucky wheel",
+                           std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: lucky wheel spun from its main page: grand prize " + std::to_string(picked) +
+                  " chosen, one spin rewarded, " + std::to_string(won) + " prizes of the wheel won");
+  co_return true;
+}
 
 platform::Task<bool> DemoScript::PlayNewHeroDraw() {
-  using namespace detail_DemoScriptNewHeroDraw;
+  using namespace detail_DemoScriptDrawPages;
   {
     auto wait = dd::WaitSeasonEntry(config::SystemUnlockID::ActivityABO1, "the harvest's entry on the main screen");
     widget::SysFuncButton* entry = co_await std::move(wait);
