@@ -292,6 +292,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "bag pages used: the one-key use spent the gift boxes" \
   "lucky wheel spun from its main page: grand prize 101 chosen" \
   "new-hero draw played from the harvest's tab bar: skill tabs turned" \
+  "card board of the harvest flipped once: its reward shown, the first row completed and its line played" \
   "other players' tile details opened from the world map" \
   "the grid room's player walked by its joystick into the wall above it and slid along it" \
   "camp buildings' screens opened from their HUD items on the base screen" \

@@ -578,7 +578,8 @@ void RegisterStandInArt() {
   // ("M:vfx_empty", "M:vfx_monster_die") are templates, and so are the main screen's effect as it
   // turns to the elite chapters, and the dream trees' draw effects
   // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), and the
-  // effect of a filled artifact-contract position, and the balloons behind and before a drawn totem.
+  // effect of a filled artifact-contract position, and the balloons behind and before a drawn totem,
+  // and the card board's flip, grand prize and line effects.
   for (const char* model : {"vfx_empty", "vfx_monster_die",
                             "vfx_ui_zhuxian_elite", "vfx_ui_shpp_a", "vfx_ui_shpp_b", "vfx_ui_shpp_c", "vfx_ui_shpp_d",
                             "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_a", "vfx_ui_space_chouka_b",
@@ -586,7 +587,7 @@ void RegisterStandInArt() {
                             "vfx_ui_nini_shejisai_c", "vfx_ui_nini_shejisai_e", "vfx_ui_nini_shejisai_f",
                             "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian",
                             "vfx_ui_balloon_golden_back", "vfx_ui_balloon_golden_front", "vfx_ui_balloon_red_back",
-                            "vfx_ui_balloon_red_front"}) {
+                            "vfx_ui_balloon_red_front", "vfx_ui_cj_fanfanle01", "vfx_ui_cj_fanfanle02", "vfx_ui_cj_fanfanle03"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
@@ -1012,6 +1013,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlaySeasonDraws();
   if (ok) ok = co_await PlayDrawWheel();
   if (ok) ok = co_await PlayNewHeroDraw();
+  if (ok) ok = co_await PlayFlipCard();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
   if (ok) ok = co_await ClaimIdle();

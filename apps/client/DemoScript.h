@@ -259,6 +259,8 @@ class DemoScript {
   static platform::Task<bool> PlayDrawWheel();
   // The harvest's new-hero draw from its tab bar: the skill tabs, a skill's detail, one draw revealed.
   static platform::Task<bool> PlayNewHeroDraw();
+  // The harvest's card board from its tab bar: one flip completes a row, its reward and line shown.
+  static platform::Task<bool> PlayFlipCard();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();

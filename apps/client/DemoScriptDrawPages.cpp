@@ -14,6 +14,8 @@
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/draws/ActivityNewHeroDrawDialog.h"
 #include "activity/draws/DrawWheelData.h"
+#include "activity/draws/FlipCardData.h"
+#include "activity/draws/FlipCardDialog.h"
 #include "activity/draws/DrawWheelDialog.h"
 #include "activity/draws/DrawWheelSlots.h"
 #include "commerce/GachaScreens.h"
@@ -63,6 +65,39 @@ std::shared_ptr<activity::DrawWheelDialog> Wheel() { return DemoScript::Visible<
 std::int32_t Chosen() {
   core::GameAgent* agent = core::GameAgent::Default();
   return agent ? agent->Get<activity::DrawWheelData>().SelectId.Value() : 0;
+}
+
+// Opens the harvest (season 4) from its main screen button and taps its tab bar's tab of the page
+// `dialog`; false with the wait's line when either does not come.
+platform::Task<bool> OpenHarvestTab(std::string dialog, std::string what) {
+  {
+    auto wait = dd::WaitSeasonEntry(config::SystemUnlockID::ActivityABO1, "the harvest's entry on the main screen");
+    widget::SysFuncButton* entry = co_await std::move(wait);
+    if (!entry || !dd::Click(entry, "the harvest's entry")) co_return false;
+  }
+  // The harvest opens on its quest page, under its tab bar.
+  std::shared_ptr<activity::ActivityTemplateTabWidget> bar;
+  auto listed = [&] {
+    bar = DemoScript::Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
+    return bar && bar->Tab() && bar->Tab()->_tabList && bar->Tab()->_tabList->Count() > 0;
+  };
+  if (!co_await WaitFor(listed, "the harvest's tab bar")) co_return false;
+  co_await platform::Yield();  // the bar lists its tabs in the frame after it shows
+  {
+    bar = DemoScript::Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
+    int tab = -1;
+    std::vector<const config::ActivitySystemUnlock*> rows;
+    if (bar && bar->Tab() && bar->Tab()->_tabList) rows = bar->Tab()->_tabList->CfgList();
+    for (std::size_t i = 0; i < rows.size() && tab < 0; ++i) {
+      if (rows[i] && rows[i]->Dialog == dialog) tab = static_cast<int>(i);
+    }
+    platform::GList* tabs = bar && bar->Tab() && bar->Tab()->_tabList ? bar->Tab()->_tabList->Content() : nullptr;
+    if (!dd::Click(tabs && tab >= 0 && tab < tabs->NumChildren() ? tabs->GetChildAt(tab) : nullptr,
+                   ("the harvest bar's " + what + " tab").c_str()))
+      co_return false;
+    bar.reset();
+  }
+  co_return true;
 }
 
 }  // namespace detail_DemoScriptDrawPages
@@ -127,32 +162,7 @@ platform::Task<bool> DemoScript::PlayDrawWheel() {
 
 platform::Task<bool> DemoScript::PlayNewHeroDraw() {
   using namespace detail_DemoScriptDrawPages;
-  {
-    auto wait = dd::WaitSeasonEntry(config::SystemUnlockID::ActivityABO1, "the harvest's entry on the main screen");
-    widget::SysFuncButton* entry = co_await std::move(wait);
-    if (!entry || !dd::Click(entry, "the harvest's entry")) co_return false;
-  }
-  // The harvest opens on its quest page; its tab bar lists the new-hero draw.
-  std::shared_ptr<activity::ActivityTemplateTabWidget> bar;
-  auto listed = [&] {
-    bar = Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
-    return bar && bar->Tab() && bar->Tab()->_tabList && bar->Tab()->_tabList->Count() > 0;
-  };
-  if (!co_await WaitFor(listed, "the harvest's tab bar")) co_return false;
-  co_await platform::Yield();  // the bar lists its tabs in the frame after it shows
-  {
-    bar = Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
-    int drawTab = -1;
-    const auto& rows = bar && bar->Tab() && bar->Tab()->_tabList ? bar->Tab()->_tabList->CfgList() : decltype(bar->Tab()->_tabList->CfgList()){};
-    for (std::size_t i = 0; i < rows.size() && drawTab < 0; ++i) {
-      if (rows[i] && rows[i]->Dialog == "ActivityNewHeroDrawDialog") drawTab = static_cast<int>(i);
-    }
-    platform::GList* tabs = bar && bar->Tab() && bar->Tab()->_tabList ? bar->Tab()->_tabList->Content() : nullptr;
-    if (!dd::Click(tabs && drawTab >= 0 && drawTab < tabs->NumChildren() ? tabs->GetChildAt(drawTab) : nullptr,
-                   "the harvest bar's new-hero draw tab"))
-      co_return false;
-    bar.reset();
-  }
+  if (!co_await OpenHarvestTab("ActivityNewHeroDrawDialog", "new-hero draw")) co_return false;
   auto ready = [] {
     auto page = Page();
     return page && page->_skillTabList && page->_skillTabList->NumChildren() > 1 && page->_skills &&
@@ -209,6 +219,34 @@ platform::Task<bool> DemoScript::PlayNewHeroDraw() {
   if (!co_await std::move(home)) co_return false;
   core::Log::Info("[Demo] reach: new-hero draw played from the harvest's tab bar: skill tabs turned (" + skills +
                   " skills), a skill's detail opened, one draw revealed " + std::to_string(revealed) + " result");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayFlipCard() {
+  using namespace detail_DemoScriptDrawPages;
+  if (!co_await OpenHarvestTab("FlipCardDialog", "card flip")) co_return false;
+  auto board = [] { return DemoScript::Visible<activity::FlipCardDialog>("FlipCardDialog"); };
+  if (!co_await WaitFor([&] { auto b = board(); return b && b->_gird && b->_gird->NumChildren() > 0; }, "the harvest's card board"))
+    co_return false;
+  // Five cards of the first row lie open from the login: the single flip turns the sixth.
+  {
+    auto shown = board();
+    if (!shown || !dd::Click(shown->_btnOnce, "the card board's single flip")) co_return false;
+  }
+  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("GetRewardDialog") != nullptr; }, "the flip's reward list")) co_return false;
+  if (auto shown = ui::UIDialogManager::Instance().GetDialog("GetRewardDialog")) shown->Close();
+  // Closing the rewards checks the lines: the full first row plays its marker, then the board is
+  // drawn again.
+  if (!co_await WaitFor([] { auto b = DemoScript::Visible<activity::FlipCardDialog>("FlipCardDialog"); return b && !b->isDrawing; },
+                        "the card board to come to rest"))
+    co_return false;
+  const bool rowDone = activity::FlipCardHelper::IsRowOrColumnFlip(activity::ActivityTemplateHelper::FindSeasonId(1204), 1, 1, 6);
+  activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
+  auto home = dd::WaitHome({"FlipCardDialog", "ActivityTemplateTabWidget", "QuestTemplate", "GetRewardDialog"}, "the card board",
+                           std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info(std::string("[Demo] reach: card board of the harvest flipped once: its reward shown, ") +
+                  (rowDone ? "the first row completed and its line played" : "no line completed"));
   co_return true;
 }
 
