@@ -293,6 +293,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "lucky wheel spun from its main page: grand prize 101 chosen" \
   "new-hero draw played from the harvest's tab bar: skill tabs turned" \
   "card board of the harvest flipped once: its reward shown, the first row completed and its line played" \
+  "summoning screen's pool tabs turned from the main screen: race pool 1000 chosen, previewed and drawn once" \
   "other players' tile details opened from the world map" \
   "the grid room's player walked by its joystick into the wall above it and slid along it" \
   "camp buildings' screens opened from their HUD items on the base screen" \

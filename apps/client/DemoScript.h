@@ -261,6 +261,9 @@ class DemoScript {
   static platform::Task<bool> PlayNewHeroDraw();
   // The harvest's card board from its tab bar: one flip completes a row, its reward and line shown.
   static platform::Task<bool> PlayFlipCard();
+  // The summoning screen from the main screen's button: the race pools' tab, a race chosen, previewed
+  // and drawn once, and the hero pool's tab again.
+  static platform::Task<bool> PlaySummonTabs();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();

@@ -3,7 +3,8 @@
 // confirms, and whose draw then spins the wheel to the server's prize and shows its reward list;
 // and the harvest's new-hero draw from the harvest's tab bar: the featured hero's skill tabs
 // turned, a skill's detail opened from its cell, and one draw from the pool, whose results the
-// reveal shows and the skip closes.
+// reveal shows and the skip closes; the harvest's card board flipped to a full row; and the
+// summoning screen's pool tabs, the race pools' tab with a race chosen, previewed and drawn.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@
 #include "commerce/TenGoodsDialog.h"
 #include "config/ActivitySystemUnlock.h"
 #include "config/SystemUnlockID.h"
+#include "home/MainDialog.h"
+#include "widget/SystemFuncList.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "platform/tasks/Delay.h"
@@ -247,6 +250,75 @@ platform::Task<bool> DemoScript::PlayFlipCard() {
   if (!co_await std::move(home)) co_return false;
   core::Log::Info(std::string("[Demo] reach: card board of the harvest flipped once: its reward shown, ") +
                   (rowDone ? "the first row completed and its line played" : "no line completed"));
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PlaySummonTabs() {
+  using namespace detail_DemoScriptDrawPages;
+  // The summoning screen's button sits in the main screen's second list.
+  widget::SysFuncButton* entry = nullptr;
+  auto listed = [&] {
+    auto main = Visible<home::MainDialog>("MainDialog");
+    entry = main && main->_list2 ? main->_list2->GetButton(config::SystemUnlockID::Draw) : nullptr;
+    return entry && entry->Impl() && entry->Impl()->IsUnlock();
+  };
+  if (!co_await WaitFor(listed, "the summoning button on the main screen")) co_return false;
+  if (!dd::Click(entry, "the main screen's summoning button")) co_return false;
+  entry = nullptr;
+  auto screen = [] { return Visible<commerce::GachaCombineDialog>("GachaCombineDialog"); };
+  if (!co_await WaitFor([&] { auto s = screen(); return s && s->_list && s->_list->NumChildren() > 1; }, "the summoning screen's pool tabs"))
+    co_return false;
+  // The race pools' tab: the race list, a race chosen, its preview, then one draw from it.
+  {
+    auto shown = screen();
+    if (!dd::Click(shown->_list->GetChildAt(1), "the summoning screen's race tab")) co_return false;
+  }
+  auto races = [&] {
+    auto s = screen();
+    return s && s->_gachaRace && s->_gachaRace->_list && s->_gachaRace->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(races, "the race pools' list")) co_return false;
+  std::int32_t race = 0;
+  {
+    auto shown = screen();
+    auto* cell = shown->_gachaRace->_list->GetChildAt(0)->AsCom();
+    if (!cell || !dd::Click(cell->GetChild("race"), "the first race pool")) co_return false;
+    race = shown->_gachaRace->_drawPoolId;
+    if (!dd::Click(cell->GetChild("chanceBtn"), "the race pool's preview button")) co_return false;
+  }
+  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("RolePreviewDialog") != nullptr; }, "the race pool's preview"))
+    co_return false;
+  if (!co_await CloseShown("RolePreviewDialog")) co_return false;
+  {
+    auto shown = screen();
+    if (!shown->_gachaRace->_oneBtn || !dd::Click(shown->_gachaRace->_oneBtn->Content(), "the race pool's single draw"))
+      co_return false;
+  }
+  std::shared_ptr<commerce::TenGoodsDialog> results;
+  auto revealed = [&] {
+    results = Visible<commerce::TenGoodsDialog>("TenGoodsDialog");
+    return results && !results->revealed.empty();
+  };
+  if (!co_await WaitFor(revealed, "the race draw's results")) co_return false;
+  while (results->_showIndex < results->_showNum - 1) {
+    if (!dd::Click(results->_skipBtn, "skip")) break;
+  }
+  dd::Click(results->_skipBtn, "skip");
+  results.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog"); }, "the reveal to close"))
+    co_return false;
+  // Back to the hero pool's tab.
+  {
+    auto shown = screen();
+    if (!shown || !dd::Click(shown->_list->GetChildAt(0), "the summoning screen's hero pool tab")) co_return false;
+  }
+  const std::int32_t back = screen() && screen()->_gacha ? screen()->_gacha->_drawPoolId : 0;
+  if (auto shown = screen()) shown->Close();
+  auto home = dd::WaitHome({"GachaCombineDialog", "TenGoodsDialog", "RolePreviewDialog"}, "the summoning screen's tabs",
+                           std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: summoning screen's pool tabs turned from the main screen: race pool " + std::to_string(race) +
+                  " chosen, previewed and drawn once, then the hero pool " + std::to_string(back) + " again");
   co_return true;
 }
 

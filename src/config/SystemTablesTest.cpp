@@ -113,8 +113,8 @@ TEST(SystemTablesTest, ButtonGroupsSortByLayoutSortAndKeepTheirList) {
   EXPECT_EQ(&unlocks.GetGroupsSorted(1), &one);
   std::vector<std::string> two;
   for (const config::SystemUnlock* row : unlocks.GetGroupsSorted(2)) two.push_back(row->Name);
-  EXPECT_EQ(two, (std::vector<std::string>{"WallLevelUp", "Shop", "TrainingQuick", "GameClub", "VIPService",
-                                           "HouseKeeperSkin", "Mail"}));  // LayoutSort 1, 20 to 24, 30
+  EXPECT_EQ(two, (std::vector<std::string>{"WallLevelUp", "Draw", "Shop", "TrainingQuick", "GameClub", "VIPService",
+                                           "HouseKeeperSkin", "Mail"}));  // LayoutSort 1, 19, 20 to 24, 30
   const auto& none = unlocks.GetGroupsSorted(99);
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(&unlocks.GetGroupsSorted(98), &none);  // the shared empty list
