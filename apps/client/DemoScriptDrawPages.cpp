@@ -244,12 +244,24 @@ platform::Task<bool> DemoScript::PlayFlipCard() {
                         "the card board to come to rest"))
     co_return false;
   const bool rowDone = activity::FlipCardHelper::IsRowOrColumnFlip(activity::ActivityTemplateHelper::FindSeasonId(1204), 1, 1, 6);
+  // The ten-flip turns ten more, the whole second row among them.
+  {
+    auto shown = board();
+    if (!shown || !dd::Click(shown->_btnTen, "the card board's ten-flip")) co_return false;
+  }
+  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("GetRewardDialog") != nullptr; }, "the ten-flip's reward list")) co_return false;
+  if (auto shown = ui::UIDialogManager::Instance().GetDialog("GetRewardDialog")) shown->Close();
+  if (!co_await WaitFor([] { auto b = DemoScript::Visible<activity::FlipCardDialog>("FlipCardDialog"); return b && !b->isDrawing; },
+                        "the card board to come to rest after the ten-flip"))
+    co_return false;
+  const bool secondRow = activity::FlipCardHelper::IsRowOrColumnFlip(activity::ActivityTemplateHelper::FindSeasonId(1204), 7, 1, 6);
   activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
   auto home = dd::WaitHome({"FlipCardDialog", "ActivityTemplateTabWidget", "QuestTemplate", "GetRewardDialog"}, "the card board",
                            std::function<bool()>(), std::string());
   if (!co_await std::move(home)) co_return false;
   core::Log::Info(std::string("[Demo] reach: card board of the harvest flipped once: its reward shown, ") +
-                  (rowDone ? "the first row completed and its line played" : "no line completed"));
+                  (rowDone ? "the first row completed and its line played" : "no line completed") +
+                  (secondRow ? "; ten more flipped, the second row completed" : "; ten more flipped"));
   co_return true;
 }
 
