@@ -196,6 +196,22 @@ platform::Task<bool> DemoScript::PlayNewHeroDraw() {
   const char* detailName = Visible<ui::UIDialog>("SkillDetailDialog") ? "SkillDetailDialog" : "PvpSkillDetailDialog";
   if (!co_await CloseShown(detailName)) co_return false;
 
+  // The page's line of another player's draw: its name's link opens that player's profile.
+  std::string link;
+  {
+    auto page = Page();
+    auto* row = page && page->_chat && page->_chat->NumChildren() > 0 ? page->_chat->GetChildAt(0)->AsCom() : nullptr;
+    auto* title = row ? dynamic_cast<platform::GRichTextField*>(row->GetChild("title")) : nullptr;
+    const std::vector<std::string> links = title ? title->Links() : std::vector<std::string>{};
+    if (!links.empty()) link = links.front();
+    const bool tapped = title && !link.empty() && title->ClickLink(link);
+    core::Log::Info("[Demo] tap the draw line's player link " + link + (tapped ? "" : " (not taken)"));
+    if (!tapped) co_return false;
+  }
+  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("PlayerInfoDialog") != nullptr; }, "the drawing player's profile"))
+    co_return false;
+  if (!co_await CloseShown("PlayerInfoDialog")) co_return false;
+
   // One draw from the pool; the reveal shows the server's results and the skip closes it.
   {
     auto page = Page();
@@ -221,7 +237,8 @@ platform::Task<bool> DemoScript::PlayNewHeroDraw() {
                            "the new-hero draw", std::function<bool()>(), std::string());
   if (!co_await std::move(home)) co_return false;
   core::Log::Info("[Demo] reach: new-hero draw played from the harvest's tab bar: skill tabs turned (" + skills +
-                  " skills), a skill's detail opened, one draw revealed " + std::to_string(revealed) + " result");
+                  " skills), a skill's detail opened, the draw line's player " + link + " opened, one draw revealed " +
+                  std::to_string(revealed) + " result");
   co_return true;
 }
 
