@@ -103,6 +103,38 @@ platform::Task<bool> OpenHarvestTab(std::string dialog, std::string what) {
   co_return true;
 }
 
+// Waits for the draw reveal of `what`, skips it to its end and waits until it has closed; the
+// number of results it revealed, or -1 when it never came.
+platform::Task<int> SkipReveal(std::string what) {
+  std::shared_ptr<commerce::TenGoodsDialog> results;
+  auto shown = [&] {
+    results = DemoScript::Visible<commerce::TenGoodsDialog>("TenGoodsDialog");
+    return results && !results->revealed.empty();
+  };
+  if (!co_await WaitFor(shown, what)) co_return -1;
+  const int revealed = results->_showNum;
+  while (results->_showIndex < results->_showNum - 1) {
+    if (!dd::Click(results->_skipBtn, "skip")) break;
+  }
+  dd::Click(results->_skipBtn, "skip");
+  results.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog"); }, "the reveal to close"))
+    co_return -1;
+  co_return revealed;
+}
+
+// Taps the card board's flip button `button` (`what` names it), closes the reward list the flip
+// shows and waits until the board has checked its lines and come to rest.
+platform::Task<bool> FlipAndRest(platform::GButton* button, std::string what) {
+  if (!dd::Click(button, ("the card board's " + what).c_str())) co_return false;
+  if (!co_await WaitFor([] { return DemoScript::Visible<ui::UIDialog>("GetRewardDialog") != nullptr; },
+                        "the " + what + "'s reward list"))
+    co_return false;
+  if (auto shown = ui::UIDialogManager::Instance().GetDialog("GetRewardDialog")) shown->Close();
+  co_return co_await WaitFor([] { auto b = DemoScript::Visible<activity::FlipCardDialog>("FlipCardDialog"); return b && !b->isDrawing; },
+                             "the card board to come to rest after the " + what);
+}
+
 }  // namespace detail_DemoScriptDrawPages
 
 platform::Task<bool> DemoScript::PlayDrawWheel() {
@@ -217,20 +249,8 @@ platform::Task<bool> DemoScript::PlayNewHeroDraw() {
     auto page = Page();
     if (!page || !page->_oneBtn || !dd::Click(page->_oneBtn->Content(), "the new-hero draw's single draw")) co_return false;
   }
-  std::shared_ptr<commerce::TenGoodsDialog> results;
-  auto shown = [&] {
-    results = Visible<commerce::TenGoodsDialog>("TenGoodsDialog");
-    return results && !results->revealed.empty();
-  };
-  if (!co_await WaitFor(shown, "the new-hero draw's results")) co_return false;
-  const int revealed = results->_showNum;
-  while (results->_showIndex < results->_showNum - 1) {
-    if (!dd::Click(results->_skipBtn, "skip")) break;
-  }
-  dd::Click(results->_skipBtn, "skip");
-  results.reset();
-  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog"); }, "the reveal to close"))
-    co_return false;
+  const int revealed = co_await SkipReveal("the new-hero draw's results");
+  if (revealed < 0) co_return false;
 
   activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
   auto home = dd::WaitHome({"ActivityNewHeroDrawDialog", "ActivityTemplateTabWidget", "QuestTemplate", "TenGoodsDialog"},
@@ -248,29 +268,12 @@ platform::Task<bool> DemoScript::PlayFlipCard() {
   auto board = [] { return DemoScript::Visible<activity::FlipCardDialog>("FlipCardDialog"); };
   if (!co_await WaitFor([&] { auto b = board(); return b && b->_gird && b->_gird->NumChildren() > 0; }, "the harvest's card board"))
     co_return false;
-  // Five cards of the first row lie open from the login: the single flip turns the sixth.
-  {
-    auto shown = board();
-    if (!shown || !dd::Click(shown->_btnOnce, "the card board's single flip")) co_return false;
-  }
-  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("GetRewardDialog") != nullptr; }, "the flip's reward list")) co_return false;
-  if (auto shown = ui::UIDialogManager::Instance().GetDialog("GetRewardDialog")) shown->Close();
-  // Closing the rewards checks the lines: the full first row plays its marker, then the board is
-  // drawn again.
-  if (!co_await WaitFor([] { auto b = DemoScript::Visible<activity::FlipCardDialog>("FlipCardDialog"); return b && !b->isDrawing; },
-                        "the card board to come to rest"))
-    co_return false;
+  // Five cards of the first row lie open from the login: the single flip turns the sixth. Closing
+  // the rewards checks the lines: the full first row plays its marker, then the board is drawn again.
+  if (!co_await FlipAndRest(board() ? board()->_btnOnce : nullptr, "single flip")) co_return false;
   const bool rowDone = activity::FlipCardHelper::IsRowOrColumnFlip(activity::ActivityTemplateHelper::FindSeasonId(1204), 1, 1, 6);
   // The ten-flip turns ten more, the whole second row among them.
-  {
-    auto shown = board();
-    if (!shown || !dd::Click(shown->_btnTen, "the card board's ten-flip")) co_return false;
-  }
-  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("GetRewardDialog") != nullptr; }, "the ten-flip's reward list")) co_return false;
-  if (auto shown = ui::UIDialogManager::Instance().GetDialog("GetRewardDialog")) shown->Close();
-  if (!co_await WaitFor([] { auto b = DemoScript::Visible<activity::FlipCardDialog>("FlipCardDialog"); return b && !b->isDrawing; },
-                        "the card board to come to rest after the ten-flip"))
-    co_return false;
+  if (!co_await FlipAndRest(board() ? board()->_btnTen : nullptr, "ten-flip")) co_return false;
   const bool secondRow = activity::FlipCardHelper::IsRowOrColumnFlip(activity::ActivityTemplateHelper::FindSeasonId(1204), 7, 1, 6);
   activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
   auto home = dd::WaitHome({"FlipCardDialog", "ActivityTemplateTabWidget", "QuestTemplate", "GetRewardDialog"}, "the card board",
@@ -323,19 +326,7 @@ platform::Task<bool> DemoScript::PlaySummonTabs() {
     if (!shown->_gachaRace->_oneBtn || !dd::Click(shown->_gachaRace->_oneBtn->Content(), "the race pool's single draw"))
       co_return false;
   }
-  std::shared_ptr<commerce::TenGoodsDialog> results;
-  auto revealed = [&] {
-    results = Visible<commerce::TenGoodsDialog>("TenGoodsDialog");
-    return results && !results->revealed.empty();
-  };
-  if (!co_await WaitFor(revealed, "the race draw's results")) co_return false;
-  while (results->_showIndex < results->_showNum - 1) {
-    if (!dd::Click(results->_skipBtn, "skip")) break;
-  }
-  dd::Click(results->_skipBtn, "skip");
-  results.reset();
-  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog"); }, "the reveal to close"))
-    co_return false;
+  if (co_await SkipReveal("the race draw's results") < 0) co_return false;
   // Back to the hero pool's tab.
   {
     auto shown = screen();
