@@ -132,6 +132,7 @@ run_client() {
     --script testdata/server/worldmap-run.json \
     --script testdata/server/diceboard-run.json \
     --script testdata/server/saveaqiu-run.json --script testdata/server/teamadv-run.json --script testdata/server/digtreasure-run.json \
+    --script testdata/server/bag-run.json \
     "${features[@]}" "${tls_args[@]}"
 
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
@@ -291,6 +292,11 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
   "dice board of season 4 walked to its end" \
   "draw seasons played from their main pages: the treasure pot's boxes opened" \
+  "bag pages used: the one-key use spent the gift boxes" \
+  "lucky wheel spun from its main page: grand prize 101 chosen" \
+  "new-hero draw played from the harvest's tab bar: skill tabs turned" \
+  "card board of the harvest flipped once: its reward shown, the first row completed and its line played" \
+  "summoning screen's pool tabs turned from the main screen: race pool 1000 chosen, previewed and drawn once" \
   "other players' tile details opened from the world map" \
   "a resource field's tile detail opened from the world map" \
   "a moving team followed from its icon on the world screen" \

@@ -543,9 +543,9 @@ void RegisterStandInArt() {
                                    data::ClientParameterFields::MiniGame16MergeSound}) {
     if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
-  // The dream trees' draw sounds (their activity parameters' defaults).
+  // The dream trees' draw sounds (their activity parameters' defaults) and the lucky wheel's step.
   for (const char* sound : {"uisnd_butterfly", "uisnd_yinghe_oneDraw", "uisnd_yinghe_fiveDraw", "uisnd_shpp_oneDraw",
-                            "uisnd_shpp_fiveDraw"}) {
+                            "uisnd_shpp_fiveDraw", "uisnd_draw_whell"}) {
     if (!assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
   // The sound pairs' clips and tunes, played by name on the game's buttons.
@@ -590,8 +590,8 @@ void RegisterStandInArt() {
   // ("M:vfx_empty", "M:vfx_monster_die") are templates, and so are the main screen's effect as it
   // turns to the elite chapters, and the dream trees' draw effects
   // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), the effect of a
-  // filled artifact-contract position, the balloons behind and before a drawn totem and the camp's
-  // building-finished effect.
+  // filled artifact-contract position, the balloons behind and before a drawn totem, the camp's
+  // building-finished effect and the card board's flip, grand prize and line effects.
   for (const char* model : {"vfx_empty", "vfx_monster_die",
                             "vfx_ui_zhuxian_elite", "vfx_ui_shpp_a", "vfx_ui_shpp_b", "vfx_ui_shpp_c", "vfx_ui_shpp_d",
                             "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_a", "vfx_ui_space_chouka_b",
@@ -599,7 +599,8 @@ void RegisterStandInArt() {
                             "vfx_ui_nini_shejisai_c", "vfx_ui_nini_shejisai_e", "vfx_ui_nini_shejisai_f",
                             "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian",
                             "vfx_ui_balloon_golden_back", "vfx_ui_balloon_golden_front", "vfx_ui_balloon_red_back",
-                            "vfx_ui_balloon_red_front", "vfx_ui_camp_construction"}) {
+                            "vfx_ui_balloon_red_front", "vfx_ui_camp_construction", "vfx_ui_cj_fanfanle01",
+                            "vfx_ui_cj_fanfanle02", "vfx_ui_cj_fanfanle03"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
@@ -1036,6 +1037,10 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkRescuePath();
   if (ok) ok = co_await ExploreTeamAdventure();
   if (ok) ok = co_await DigTreasureFloor();
+  if (ok) ok = co_await PlayDrawWheel();
+  if (ok) ok = co_await PlayNewHeroDraw();
+  if (ok) ok = co_await PlayFlipCard();
+  if (ok) ok = co_await PlaySummonTabs();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
   if (ok) ok = co_await ClaimIdle();
@@ -1055,6 +1060,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await PickFromSelectBox();
   if (ok) ok = co_await OpenBagPiecesAndRankRewards();
+  if (ok) ok = co_await PlayBagPages();
   if (ok) ok = co_await RunHouseKeeperWorldMissions();
   if (ok) ok = co_await StrengthenGem();
   if (ok) ok = co_await SeatAltarHero();

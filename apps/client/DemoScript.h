@@ -283,6 +283,15 @@ class DemoScript {
   // dug, the chosen treasure found there, the next floor confirmed and opened. Logs its reach line;
   // false (with an Error line) when a step does not come.
   static platform::Task<bool> DigTreasureFloor();
+  // The lucky wheel from its main screen button: a grand prize chosen, then one spin and its reward.
+  static platform::Task<bool> PlayDrawWheel();
+  // The harvest's new-hero draw from its tab bar: the skill tabs, a skill's detail, one draw revealed.
+  static platform::Task<bool> PlayNewHeroDraw();
+  // The harvest's card board from its tab bar: one flip completes a row, its reward and line shown.
+  static platform::Task<bool> PlayFlipCard();
+  // The summoning screen from the main screen's button: the race pools' tab, a race chosen, previewed
+  // and drawn once, and the hero pool's tab again.
+  static platform::Task<bool> PlaySummonTabs();
   // At home: opens the welfare screen on its month sign-in page, claims the claimable days with
   // the claim button, waits for the server's sign-in push, logs the dialog stack and closes it.
   static platform::Task<bool> ClaimSignIn();
@@ -479,6 +488,9 @@ class DemoScript {
   // taps its reward tab, whose rows list the ranking's reward steps; logs their reach lines and
   // goes back home.
   static platform::Task<bool> OpenBagPiecesAndRankRewards();
+  // The bag's pages: one-key use and compose, an item used after its question, a buff item over
+  // its buff, and the details of a spare bow, gemstone and camp part with the bow's forge.
+  static platform::Task<bool> PlayBagPages();
   // At home: opens the grand housekeeper from its feature entry, sets its daily cards' options
   // (the shop card's ticks and refresh count, the ticks of the others), runs them and closes their
   // result, taps its world tab, sets a plan on

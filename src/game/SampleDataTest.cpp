@@ -456,7 +456,8 @@ TEST(SampleDataTest, TheEntriesThatOpenTheirRowsScreenNameARegisteredOne) {
 // The seven-day ranking (event 701) sells gift packs of its rank type in the demo's season 4: its
 // page menu offers the target pass and gift pages, a draw limit holds the collected and the paid
 // reward (two rows, each with its pay-store row), and the gift page has a pack to buy with
-// diamonds (the sample's packs were placeholders of no rank type, so both pages stayed empty).
+// diamonds and one sold through its goods (the sample's packs were placeholders of no rank type,
+// so both pages stayed empty).
 TEST(SampleDataTest, TheSevenDayRankingSellsTargetPassesAndGiftsInTheDemosSeason) {
   config::PackedTables packed;
   packed.Load(typeid(config::ActivityTable));
@@ -486,10 +487,18 @@ TEST(SampleDataTest, TheSevenDayRankingSellsTargetPassesAndGiftsInTheDemosSeason
   ASSERT_FALSE(targets.empty());
   for (const auto& [limit, rows] : targets) EXPECT_EQ(rows.size(), 2u) << "draw limit " << limit;
   ASSERT_FALSE(packs.empty());
+  // A pack is bought with diamonds at its cost, or through the goods row of its id.
+  bool throughGoods = false;
   for (const config::SevenRankGift* pack : packs) {
-    EXPECT_EQ(pack->BuyType, pbproto::SevenGiftBuyType::SevenGiftBuyDiamond) << pack->ID;
-    EXPECT_EQ(pack->Cost.size(), 2u) << pack->ID;
+    if (pack->BuyType == pbproto::SevenGiftBuyType::SevenGiftBuyPayStore) {
+      throughGoods = true;
+      EXPECT_NE(config::PayStoreTable::Instance().Get(std::to_string(pack->ID)), nullptr) << pack->ID;
+    } else {
+      EXPECT_EQ(pack->BuyType, pbproto::SevenGiftBuyType::SevenGiftBuyDiamond) << pack->ID;
+      EXPECT_EQ(pack->Cost.size(), 2u) << pack->ID;
+    }
   }
+  EXPECT_TRUE(throughGoods);
 }
 
 // The sample season of the activity and turn with its folder's tables loaded; none without a row.

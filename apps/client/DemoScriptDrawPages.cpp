@@ -1,0 +1,345 @@
+// The tour's draw pages past their first move: the lucky wheel (season 301) from its main screen
+// button, whose draw button asks for a grand prize first, which the choice screen picks and
+// confirms, and whose draw then spins the wheel to the server's prize and shows its reward list;
+// and the harvest's new-hero draw from the harvest's tab bar: the featured hero's skill tabs
+// turned, a skill's detail opened from its cell, and one draw from the pool, whose results the
+// reveal shows and the skip closes; the harvest's card board flipped to a full row; and the
+// summoning screen's pool tabs, the race pools' tab with a race chosen, previewed and drawn.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoScript.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/ActivityTemplateTabWidget.h"
+#include "activity/draws/ActivityNewHeroDrawDialog.h"
+#include "activity/draws/DrawWheelData.h"
+#include "activity/draws/FlipCardData.h"
+#include "activity/draws/FlipCardDialog.h"
+#include "activity/draws/DrawWheelDialog.h"
+#include "activity/draws/DrawWheelSlots.h"
+#include "commerce/GachaScreens.h"
+#include "commerce/TenGoodsDialog.h"
+#include "config/ActivitySystemUnlock.h"
+#include "config/SystemUnlockID.h"
+#include "home/MainDialog.h"
+#include "widget/SystemFuncList.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "platform/tasks/Delay.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "ui/UIDialogManager.h"
+#include "widget/SysFuncButton.h"
+
+namespace client {
+
+namespace detail_DemoScript {
+// DemoScript.cpp's steps: the bounded wait, a button's tap, a season button of the main screen,
+// and the way home.
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
+bool Click(platform::GObject* control, const char* what);
+platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id, std::string what);
+platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also, std::string after);
+}  // namespace detail_DemoScript
+
+namespace detail_DemoScriptDrawPages {
+
+namespace dd = detail_DemoScript;
+
+// A coroutine of its own, so that the condition lives as long as the wait.
+platform::Task<bool> WaitFor(std::function<bool()> done, std::string what) {
+  co_return co_await dd::WaitFor(done, what.c_str(), {});
+}
+
+std::shared_ptr<activity::ActivityNewHeroDrawDialog> Page() {
+  return DemoScript::Visible<activity::ActivityNewHeroDrawDialog>("ActivityNewHeroDrawDialog");
+}
+
+// Closes the screen `name`, and waits until it is gone.
+platform::Task<bool> CloseShown(const char* name) {
+  if (auto shown = ui::UIDialogManager::Instance().GetDialog(name)) shown->Close();
+  co_return co_await WaitFor([name] { return !ui::UIDialogManager::Instance().GetDialog(name); }, std::string(name) + " to close");
+}
+
+std::shared_ptr<activity::DrawWheelDialog> Wheel() { return DemoScript::Visible<activity::DrawWheelDialog>("DrawWheelDialog"); }
+
+std::int32_t Chosen() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? agent->Get<activity::DrawWheelData>().SelectId.Value() : 0;
+}
+
+// Opens the harvest (season 4) from its main screen button and taps its tab bar's tab of the page
+// `dialog`; false with the wait's line when either does not come.
+platform::Task<bool> OpenHarvestTab(std::string dialog, std::string what) {
+  {
+    auto wait = dd::WaitSeasonEntry(config::SystemUnlockID::ActivityABO1, "the harvest's entry on the main screen");
+    widget::SysFuncButton* entry = co_await std::move(wait);
+    if (!entry || !dd::Click(entry, "the harvest's entry")) co_return false;
+  }
+  // The harvest opens on its quest page, under its tab bar.
+  std::shared_ptr<activity::ActivityTemplateTabWidget> bar;
+  auto listed = [&] {
+    bar = DemoScript::Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
+    return bar && bar->Tab() && bar->Tab()->_tabList && bar->Tab()->_tabList->Count() > 0;
+  };
+  if (!co_await WaitFor(listed, "the harvest's tab bar")) co_return false;
+  co_await platform::Yield();  // the bar lists its tabs in the frame after it shows
+  {
+    bar = DemoScript::Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
+    int tab = -1;
+    std::vector<const config::ActivitySystemUnlock*> rows;
+    if (bar && bar->Tab() && bar->Tab()->_tabList) rows = bar->Tab()->_tabList->CfgList();
+    for (std::size_t i = 0; i < rows.size() && tab < 0; ++i) {
+      if (rows[i] && rows[i]->Dialog == dialog) tab = static_cast<int>(i);
+    }
+    platform::GList* tabs = bar && bar->Tab() && bar->Tab()->_tabList ? bar->Tab()->_tabList->Content() : nullptr;
+    if (!dd::Click(tabs && tab >= 0 && tab < tabs->NumChildren() ? tabs->GetChildAt(tab) : nullptr,
+                   ("the harvest bar's " + what + " tab").c_str()))
+      co_return false;
+    bar.reset();
+  }
+  co_return true;
+}
+
+// Waits for the draw reveal of `what`, skips it to its end and waits until it has closed; the
+// number of results it revealed, or -1 when it never came.
+platform::Task<int> SkipReveal(std::string what) {
+  std::shared_ptr<commerce::TenGoodsDialog> results;
+  auto shown = [&] {
+    results = DemoScript::Visible<commerce::TenGoodsDialog>("TenGoodsDialog");
+    return results && !results->revealed.empty();
+  };
+  if (!co_await WaitFor(shown, what)) co_return -1;
+  const int revealed = results->_showNum;
+  while (results->_showIndex < results->_showNum - 1) {
+    if (!dd::Click(results->_skipBtn, "skip")) break;
+  }
+  dd::Click(results->_skipBtn, "skip");
+  results.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog"); }, "the reveal to close"))
+    co_return -1;
+  co_return revealed;
+}
+
+// Taps the card board's flip button `button` (`what` names it), closes the reward list the flip
+// shows and waits until the board has checked its lines and come to rest.
+platform::Task<bool> FlipAndRest(platform::GButton* button, std::string what) {
+  if (!dd::Click(button, ("the card board's " + what).c_str())) co_return false;
+  if (!co_await WaitFor([] { return DemoScript::Visible<ui::UIDialog>("GetRewardDialog") != nullptr; },
+                        "the " + what + "'s reward list"))
+    co_return false;
+  if (auto shown = ui::UIDialogManager::Instance().GetDialog("GetRewardDialog")) shown->Close();
+  co_return co_await WaitFor([] { auto b = DemoScript::Visible<activity::FlipCardDialog>("FlipCardDialog"); return b && !b->isDrawing; },
+                             "the card board to come to rest after the " + what);
+}
+
+}  // namespace detail_DemoScriptDrawPages
+
+platform::Task<bool> DemoScript::PlayDrawWheel() {
+  using namespace detail_DemoScriptDrawPages;
+  {
+    auto wait = dd::WaitSeasonEntry(config::SystemUnlockID::ActivityTemplate4, "the lucky wheel's entry on the main screen");
+    widget::SysFuncButton* entry = co_await std::move(wait);
+    if (!entry || !dd::Click(entry, "the season entry of DrawWheelDialog")) co_return false;
+  }
+  if (!co_await WaitFor([] { return Wheel() != nullptr; }, "DrawWheelDialog")) co_return false;
+
+  // No grand prize chosen yet: the draw button opens the choice.
+  {
+    auto wheel = Wheel();
+    if (!wheel || !dd::Click(wheel->_btnDraw, "the lucky wheel's draw button")) co_return false;
+  }
+  auto choice = [] { return DemoScript::Visible<activity::DrawWheelChooseDialog>("DrawWheelChooseDialog"); };
+  if (!co_await WaitFor([&] { return choice() && choice()->_list && choice()->_list->NumChildren() > 0; }, "the grand prize choice"))
+    co_return false;
+  std::int32_t picked = 0;
+  {
+    auto chooser = choice();
+    platform::GObject* first = chooser->_list->GetChildAt(0);
+    const bool tapped = first && first->FireClick();
+    core::Log::Info(std::string("[Demo] tap the grand prize choice's first prize") + (tapped ? "" : " (not taken)"));
+    if (!tapped || chooser->_selectIndex != 0 || chooser->_ids.empty()) co_return false;
+    picked = chooser->_ids.front();
+    if (!dd::Click(chooser->_btnConfirm, "the grand prize choice's confirm button")) co_return false;
+  }
+  if (!co_await WaitFor([picked] { return Chosen() == picked; }, "the server's answer to the grand prize choice")) co_return false;
+
+  // The spin: the wheel runs to the server's prize, then its reward list comes.
+  {
+    auto wheel = Wheel();
+    if (!wheel || !dd::Click(wheel->_btnDraw, "the lucky wheel's draw button")) co_return false;
+  }
+  auto spinning = [] {
+    auto wheel = Wheel();
+    return wheel && wheel->_drawWheelSlots && wheel->_drawWheelSlots->IsPlaying();
+  };
+  if (!co_await WaitFor(spinning, "the lucky wheel to spin")) co_return false;
+  auto rewarded = [] { return DemoScript::Visible<ui::UIDialog>("GetRewardDialog") != nullptr; };
+  if (!co_await WaitFor(rewarded, "the lucky wheel's reward list")) co_return false;
+  if (auto shown = ui::UIDialogManager::Instance().GetDialog("GetRewardDialog")) shown->Close();
+  if (!co_await WaitFor([] { auto wheel = Wheel(); return wheel && !wheel->Busy(); }, "the lucky wheel to come to rest"))
+    co_return false;
+  int won = 0;
+  {
+    auto wheel = Wheel();
+    won = wheel && wheel->_drawWheelSlots ? wheel->_drawWheelSlots->GetSelectedCount() : 0;
+  }
+  activity::ActivityTemplateHelper::CloseAllDialog(301, 0, false);
+  auto home = dd::WaitHome({"DrawWheelDialog", "DrawWheelChooseDialog", "GetRewardDialog"}, "the lucky wheel",
+                           std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: lucky wheel spun from its main page: grand prize " + std::to_string(picked) +
+                  " chosen, one spin rewarded, " + std::to_string(won) + " prizes of the wheel won");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayNewHeroDraw() {
+  using namespace detail_DemoScriptDrawPages;
+  if (!co_await OpenHarvestTab("ActivityNewHeroDrawDialog", "new-hero draw")) co_return false;
+  auto ready = [] {
+    auto page = Page();
+    return page && page->_skillTabList && page->_skillTabList->NumChildren() > 1 && page->_skills &&
+           page->_skills->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(ready, "the new-hero draw page with its skills")) co_return false;
+
+  // The skill tabs: the second tab and back to the first; then the first skill's detail.
+  std::string skills;
+  for (int tab : {1, 0}) {
+    auto page = Page();
+    if (!page || !dd::Click(page->_skillTabList->GetChildAt(tab), ("the skill tab " + std::to_string(tab)).c_str())) co_return false;
+    skills += (skills.empty() ? "" : ", ") + std::to_string(page->_skills->NumChildren());
+    page.reset();
+    co_await platform::Yield();
+  }
+  {
+    auto page = Page();
+    platform::GObject* cell = page ? page->_skills->GetChildAt(0) : nullptr;
+    const bool tapped = cell && cell->FireClick();
+    core::Log::Info(std::string("[Demo] tap the featured hero's first skill") + (tapped ? "" : " (not taken)"));
+    if (!tapped) co_return false;
+  }
+  auto detail = [] {
+    return Visible<ui::UIDialog>("SkillDetailDialog") != nullptr || Visible<ui::UIDialog>("PvpSkillDetailDialog") != nullptr;
+  };
+  if (!co_await WaitFor(detail, "the skill's detail")) co_return false;
+  const char* detailName = Visible<ui::UIDialog>("SkillDetailDialog") ? "SkillDetailDialog" : "PvpSkillDetailDialog";
+  if (!co_await CloseShown(detailName)) co_return false;
+
+  // The page's line of another player's draw: its name's link opens that player's profile.
+  std::string link;
+  {
+    auto page = Page();
+    auto* row = page && page->_chat && page->_chat->NumChildren() > 0 ? page->_chat->GetChildAt(0)->AsCom() : nullptr;
+    auto* title = row ? dynamic_cast<platform::GRichTextField*>(row->GetChild("title")) : nullptr;
+    const std::vector<std::string> links = title ? title->Links() : std::vector<std::string>{};
+    if (!links.empty()) link = links.front();
+    const bool tapped = title && !link.empty() && title->ClickLink(link);
+    core::Log::Info("[Demo] tap the draw line's player link " + link + (tapped ? "" : " (not taken)"));
+    if (!tapped) co_return false;
+  }
+  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("PlayerInfoDialog") != nullptr; }, "the drawing player's profile"))
+    co_return false;
+  if (!co_await CloseShown("PlayerInfoDialog")) co_return false;
+
+  // One draw from the pool; the reveal shows the server's results and the skip closes it.
+  {
+    auto page = Page();
+    if (!page || !page->_oneBtn || !dd::Click(page->_oneBtn->Content(), "the new-hero draw's single draw")) co_return false;
+  }
+  const int revealed = co_await SkipReveal("the new-hero draw's results");
+  if (revealed < 0) co_return false;
+
+  activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
+  auto home = dd::WaitHome({"ActivityNewHeroDrawDialog", "ActivityTemplateTabWidget", "QuestTemplate", "TenGoodsDialog"},
+                           "the new-hero draw", std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: new-hero draw played from the harvest's tab bar: skill tabs turned (" + skills +
+                  " skills), a skill's detail opened, the draw line's player " + link + " opened, one draw revealed " +
+                  std::to_string(revealed) + " result");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayFlipCard() {
+  using namespace detail_DemoScriptDrawPages;
+  if (!co_await OpenHarvestTab("FlipCardDialog", "card flip")) co_return false;
+  auto board = [] { return DemoScript::Visible<activity::FlipCardDialog>("FlipCardDialog"); };
+  if (!co_await WaitFor([&] { auto b = board(); return b && b->_gird && b->_gird->NumChildren() > 0; }, "the harvest's card board"))
+    co_return false;
+  // Five cards of the first row lie open from the login: the single flip turns the sixth. Closing
+  // the rewards checks the lines: the full first row plays its marker, then the board is drawn again.
+  if (!co_await FlipAndRest(board() ? board()->_btnOnce : nullptr, "single flip")) co_return false;
+  const bool rowDone = activity::FlipCardHelper::IsRowOrColumnFlip(activity::ActivityTemplateHelper::FindSeasonId(1204), 1, 1, 6);
+  // The ten-flip turns ten more, the whole second row among them.
+  if (!co_await FlipAndRest(board() ? board()->_btnTen : nullptr, "ten-flip")) co_return false;
+  const bool secondRow = activity::FlipCardHelper::IsRowOrColumnFlip(activity::ActivityTemplateHelper::FindSeasonId(1204), 7, 1, 6);
+  activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
+  auto home = dd::WaitHome({"FlipCardDialog", "ActivityTemplateTabWidget", "QuestTemplate", "GetRewardDialog"}, "the card board",
+                           std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info(std::string("[Demo] reach: card board of the harvest flipped once: its reward shown, ") +
+                  (rowDone ? "the first row completed and its line played" : "no line completed") +
+                  (secondRow ? "; ten more flipped, the second row completed" : "; ten more flipped"));
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PlaySummonTabs() {
+  using namespace detail_DemoScriptDrawPages;
+  // The summoning screen's button sits in the main screen's second list.
+  widget::SysFuncButton* entry = nullptr;
+  auto listed = [&] {
+    auto main = Visible<home::MainDialog>("MainDialog");
+    entry = main && main->_list2 ? main->_list2->GetButton(config::SystemUnlockID::Draw) : nullptr;
+    return entry && entry->Impl() && entry->Impl()->IsUnlock();
+  };
+  if (!co_await WaitFor(listed, "the summoning button on the main screen")) co_return false;
+  if (!dd::Click(entry, "the main screen's summoning button")) co_return false;
+  entry = nullptr;
+  auto screen = [] { return Visible<commerce::GachaCombineDialog>("GachaCombineDialog"); };
+  if (!co_await WaitFor([&] { auto s = screen(); return s && s->_list && s->_list->NumChildren() > 1; }, "the summoning screen's pool tabs"))
+    co_return false;
+  // The race pools' tab: the race list, a race chosen, its preview, then one draw from it.
+  {
+    auto shown = screen();
+    if (!dd::Click(shown->_list->GetChildAt(1), "the summoning screen's race tab")) co_return false;
+  }
+  auto races = [&] {
+    auto s = screen();
+    return s && s->_gachaRace && s->_gachaRace->_list && s->_gachaRace->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(races, "the race pools' list")) co_return false;
+  std::int32_t race = 0;
+  {
+    auto shown = screen();
+    auto* cell = shown->_gachaRace->_list->GetChildAt(0)->AsCom();
+    if (!cell || !dd::Click(cell->GetChild("race"), "the first race pool")) co_return false;
+    race = shown->_gachaRace->_drawPoolId;
+    if (!dd::Click(cell->GetChild("chanceBtn"), "the race pool's preview button")) co_return false;
+  }
+  if (!co_await WaitFor([] { return Visible<ui::UIDialog>("RolePreviewDialog") != nullptr; }, "the race pool's preview"))
+    co_return false;
+  if (!co_await CloseShown("RolePreviewDialog")) co_return false;
+  {
+    auto shown = screen();
+    if (!shown->_gachaRace->_oneBtn || !dd::Click(shown->_gachaRace->_oneBtn->Content(), "the race pool's single draw"))
+      co_return false;
+  }
+  if (co_await SkipReveal("the race draw's results") < 0) co_return false;
+  // Back to the hero pool's tab.
+  {
+    auto shown = screen();
+    if (!shown || !dd::Click(shown->_list->GetChildAt(0), "the summoning screen's hero pool tab")) co_return false;
+  }
+  const std::int32_t back = screen() && screen()->_gacha ? screen()->_gacha->_drawPoolId : 0;
+  if (auto shown = screen()) shown->Close();
+  auto home = dd::WaitHome({"GachaCombineDialog", "TenGoodsDialog", "RolePreviewDialog"}, "the summoning screen's tabs",
+                           std::function<bool()>(), std::string());
+  if (!co_await std::move(home)) co_return false;
+  core::Log::Info("[Demo] reach: summoning screen's pool tabs turned from the main screen: race pool " + std::to_string(race) +
+                  " chosen, previewed and drawn once, then the hero pool " + std::to_string(back) + " again");
+  co_return true;
+}
+
+}  // namespace client
