@@ -44,6 +44,7 @@
 #include "battle/core/StatsData.h"
 #include "battle/core/TimeHelper.h"
 #include "battleui/BattleDialog.h"
+#include "battleui/BattleHudDialog.h"
 #include "battleui/BattlePanels.h"
 #include "battleui/SkillBuildPanel.h"
 #include "battleui/SkillListPanel.h"
@@ -1426,6 +1427,49 @@ bool TapHeroEntrance(battle::BattleDialog& dialog) {
   return true;
 }
 
+// The player's hold on a hero's bar on the battle HUD, as a player holds a hero to see how far it
+// reaches: once a battle, three seconds in while the battle runs, the first hero's bar is pressed
+// and held for `kFrames` frames (lifted earlier when a panel pauses the battle). `shown` turns
+// true when the battle screen drew the range strip while the finger was down.
+struct HeroBarHold {
+  static constexpr int kFrames = 20;
+  int frames = 0;
+  bool done = false;
+  bool shown = false;
+  std::shared_ptr<platform::GObject> pressed;
+
+  void Step(battle::BattleDialog& dialog) {
+    battle::BattleWorld* world = dialog.World();
+    if (done || !world) return;
+    if (!pressed) {
+      if (world->result != 0 || world->time < 3.0f || world->IsPause()) return;
+      auto hud = Visible<battle::BattleHudDialog>("BattleHudDialog");
+      battle::HeroHudItem* bar = hud && !hud->_heroHudList.empty() ? hud->_heroHudList.front().get() : nullptr;
+      platform::GComponent* content = bar ? bar->Content() : nullptr;
+      if (!content) return;
+      pressed = content->shared_from_this();
+      const auto [x, y] = platform::touch::Centre(*pressed);
+      core::Log::Info("[Demo] hold the first hero's bar on the battle HUD");
+      platform::touch::Down(*pressed, x, y);
+      return;
+    }
+    for (platform::GObject* strip : {dialog._range1, dialog._range2})
+      if (strip && strip->Visible()) shown = true;
+    if (++frames < kFrames && world->result == 0 && !world->IsPause() && !pressed->IsDisposed()) return;
+    Lift();
+  }
+
+  // The finger lifted (also when the battle ends while it is down).
+  void Lift() {
+    if (pressed && !pressed->IsDisposed()) {
+      const auto [x, y] = platform::touch::Centre(*pressed);
+      platform::touch::Up(*pressed, x, y);
+    }
+    pressed.reset();
+    done = true;
+  }
+};
+
 // A lucky chest's cards on show (the battle waits while they do): taken with the box's OK, as the
 // player takes them. True when it was tapped.
 bool TakeLuckyChestCards() {
@@ -1470,13 +1514,20 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   int revivesDeclined = 0;
   int skillList = 0;
   bool offerTapped = false;
+  HeroBarHold heroBar;
   while (!alive.expired() && world->result == 0) {
     DemoScript::PlayerPart(*battleDialog, offerTapped, cardsTaken, revivesDeclined, skillList);
+    heroBar.Step(*battleDialog);
     if (platform::Time::RealtimeSinceStartupAsDouble() > limit) {
       core::Log::Error(std::string("[Demo] ") + what + " did not end by itself: " + world->stats->Line(*world));
       co_return false;
     }
     co_await platform::Yield();
+  }
+  heroBar.Lift();
+  if (heroBar.shown) {
+    core::Log::Info(std::string("[Demo] reach: the hero's attack range shown while its bar on the battle HUD was held (") +
+                    what + ")");
   }
   if (alive.expired()) {
     core::Log::Error(std::string("[Demo] ") + what + ": the battle went before its result");

@@ -181,7 +181,8 @@ TEST_F(SampleBattleTest, TheForestsChestThrowsItsCardsToTheHeroesAndItsShotsStee
 }
 
 // Map 104, the siege: brutes that the line-up cannot stop break the wall, and the result
-// check ends the battle with a loss.
+// check ends the battle with a loss. Its two warning markers raise the boss warning and the enemy
+// alert while they stand (their death time) and take them back when they go, before the wall falls.
 TEST_F(SampleBattleTest, TheSiegeIsLostWhenTheWallFalls) {
   const BattleInitData init = testkit::SampleSectionStartData(SourceDir(), 104);
   ASSERT_EQ(init.heroList.size(), 2u);
@@ -197,6 +198,10 @@ TEST_F(SampleBattleTest, TheSiegeIsLostWhenTheWallFalls) {
   EXPECT_LE(run.wallHP, 0);
   EXPECT_GT(run.enemiesAtWall, 0);
   EXPECT_GT(run.damageDealt, 0) << "the heroes fought";
+  EXPECT_EQ(run.mostBossAlerts, 1) << "the boss warning marker stood";
+  EXPECT_EQ(run.mostEnemyAlerts, 1) << "the enemy alert marker stood";
+  EXPECT_EQ(run.bossAlertsAtEnd, 0) << "the boss warning was taken back";
+  EXPECT_EQ(run.enemyAlertsAtEnd, 0) << "the enemy alert was taken back";
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
 

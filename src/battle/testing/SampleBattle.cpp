@@ -249,6 +249,10 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
     const Actor& wall = w.player().actor;
     if (wall.hp.val < lastWallHP) run.damageTaken += lastWallHP - wall.hp.val;
     lastWallHP = wall.hp.val;
+    run.mostBossAlerts = std::max(run.mostBossAlerts, w.alertBoss);
+    run.mostEnemyAlerts = std::max(run.mostEnemyAlerts, w.alertEnemy);
+    run.bossAlertsAtEnd = w.alertBoss;
+    run.enemyAlertsAtEnd = w.alertEnemy;
     if (!options.count) continue;
     std::set<std::int32_t> now;
     for (int i = 0; i < w.enemyList.Count(); ++i) {

@@ -110,6 +110,12 @@ struct SampleBattleRun {
   // Interval events counted by graph buffs ("ticks" in their value store), by buff id.
   std::map<std::int32_t, std::int64_t> graphTicks;
   double damageDealt = 0;
+  // The most warning markers up at once (the world's `alertBoss` and `alertEnemy`), and the counts
+  // the battle ended with.
+  std::int32_t mostBossAlerts = 0;
+  std::int32_t mostEnemyAlerts = 0;
+  std::int32_t bossAlertsAtEnd = 0;
+  std::int32_t enemyAlertsAtEnd = 0;
   // HP the wall lost.
   double damageTaken = 0;
   double wallHPMax = 0;
