@@ -591,7 +591,8 @@ void RegisterStandInArt() {
   // turns to the elite chapters, and the dream trees' draw effects
   // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), the effect of a
   // filled artifact-contract position, the balloons behind and before a drawn totem and the camp's
-  // building-finished effect.
+  // building-finished effect, and the spring monster's figure ("SP:monster0304", a model the
+  // monster hunt's page loads).
   for (const char* model : {"vfx_empty", "vfx_monster_die",
                             "vfx_ui_zhuxian_elite", "vfx_ui_shpp_a", "vfx_ui_shpp_b", "vfx_ui_shpp_c", "vfx_ui_shpp_d",
                             "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_a", "vfx_ui_space_chouka_b",
@@ -599,7 +600,7 @@ void RegisterStandInArt() {
                             "vfx_ui_nini_shejisai_c", "vfx_ui_nini_shejisai_e", "vfx_ui_nini_shejisai_f",
                             "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian",
                             "vfx_ui_balloon_golden_back", "vfx_ui_balloon_golden_front", "vfx_ui_balloon_red_back",
-                            "vfx_ui_balloon_red_front", "vfx_ui_camp_construction"}) {
+                            "vfx_ui_balloon_red_front", "vfx_ui_camp_construction", "monster0304"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
