@@ -16,7 +16,7 @@
 # (answered by building.json) and goes back home again, taps the world-map tab
 # to open the world screen over the world map the server opened (the area feed of worldmap-area.json),
 # logs its position label and goes back home, where the main-task
-# tip's quest has started its tutorial group and the demo taps the widget the overlay points at, opens
+# tip's quest has started its tutorial group and the demo taps the overlay's mask through its steps, opens
 # the summoning screen, draws once and skips through the draw results, opens the mini-game entrance
 # and plays game 13 at level 1 up to the server's progress push, asks the server for the demo
 # activity's season, taps its main-screen entry and logs the season's page under its tab bar, asks for
@@ -332,6 +332,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the chat opened from the main screen's lobby ticker: 5 channels turned by their tabs, the private conversation with 1002" \
   "the developer console opened by its corner gesture: its log, test and command pages turned by their tabs, 2 pickers" \
   "the hero's attack range shown while its bar on the battle HUD was held (the chapter battle)" \
+  "tutorial group 1 followed by the mask's taps: steps 1 normal on \"chest\", 2 strong on \"mainTask\"" \
   "rescue path walked" "team adventure explored" "treasure dig's chosen treasure dug"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""

@@ -592,7 +592,8 @@ void RegisterStandInArt() {
   // turns to the elite chapters, and the dream trees' draw effects
   // (the butterfly, galaxy, fish and archer trees' lock, fight and hit effects), the effect of a
   // filled artifact-contract position, the balloons behind and before a drawn totem, the camp's
-  // building-finished effect and the card board's flip, grand prize and line effects.
+  // building-finished effect, the card board's flip, grand prize and line effects, and the spring
+  // monster's figure ("SP:monster0304", a model the monster hunt's page loads).
   for (const char* model : {"vfx_empty", "vfx_monster_die",
                             "vfx_ui_zhuxian_elite", "vfx_ui_shpp_a", "vfx_ui_shpp_b", "vfx_ui_shpp_c", "vfx_ui_shpp_d",
                             "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_a", "vfx_ui_space_chouka_b",
@@ -601,7 +602,7 @@ void RegisterStandInArt() {
                             "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian",
                             "vfx_ui_balloon_golden_back", "vfx_ui_balloon_golden_front", "vfx_ui_balloon_red_back",
                             "vfx_ui_balloon_red_front", "vfx_ui_camp_construction", "vfx_ui_cj_fanfanle01",
-                            "vfx_ui_cj_fanfanle02", "vfx_ui_cj_fanfanle03"}) {
+                            "vfx_ui_cj_fanfanle02", "vfx_ui_cj_fanfanle03", "monster0304"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
@@ -2022,20 +2023,36 @@ platform::Task<bool> DemoScript::FollowGuide() {
   if (!co_await WaitFor(pointing, "the tutorial overlay")) co_return false;
   auto* guide = quest::GuideUIHelper::Data();
   const std::int32_t group = guide ? guide->curGuideGroup : 0;
-  const std::int32_t step = guide ? guide->curGuideId : 0;
-  auto target = overlay->_target.lock();
-  core::Log::Info("[Demo] the tutorial group " + std::to_string(group) + " step " + std::to_string(step) +
-                  " points at \"" + target->Name() + "\" (strong " + std::to_string(overlay->_isStrong) + ")");
-  core::Log::Info("[Demo] dialog stack with the tutorial:" + DialogStack());
-  // The player taps the pointed widget.
-  platform::EventContext context;
-  context.sender = context.initiator = target.get();
-  target->OnClick().Call(context);
-  core::Log::Info("[Demo] tap the pointed widget");
-  const auto finished = [&] { return !quest::GuideUIHelper::IsGuiding(group) && !overlay->_isPreview; };
-  if (!co_await WaitFor(finished, "the end of the tutorial step")) co_return false;
-  core::Log::Info("[Demo] the tutorial step " + std::to_string(step) + " ended; group " + std::to_string(group) +
-                  (quest::GuideUIHelper::IsInGuideCache(group) ? " is stored as started" : " is not stored"));
+  std::vector<std::string> steps;
+  // Each step of the group: the player taps the overlay's mask. A normal step ends on that tap; a
+  // strong one passes the tap on to the widget it points at.
+  while (quest::GuideUIHelper::IsGuiding(group)) {
+    if (!co_await WaitFor(pointing, "the tutorial overlay")) co_return false;
+    guide = quest::GuideUIHelper::Data();
+    const std::int32_t step = guide ? guide->curGuideId : 0;
+    auto target = overlay->_target.lock();
+    const std::string name = target ? target->Name() : std::string();
+    core::Log::Info("[Demo] the tutorial group " + std::to_string(group) + " step " + std::to_string(step) +
+                    " points at \"" + name + "\" (strong " + std::to_string(overlay->_isStrong) + ")");
+    core::Log::Info("[Demo] dialog stack with the tutorial:" + DialogStack());
+    const bool strong = overlay->_isStrong == 1;
+    if (!TapControl(overlay->_background, strong ? "the tutorial's mask over the pointed widget" : "the tutorial's mask")) {
+      co_return false;
+    }
+    const auto ended = [&] {
+      auto* now = quest::GuideUIHelper::Data();
+      return !quest::GuideUIHelper::IsGuiding(group) || (now && now->curGuideId != step);
+    };
+    if (!co_await WaitFor(ended, "the end of the tutorial step")) co_return false;
+    steps.push_back(std::to_string(step) + (strong ? " strong on \"" : " normal on \"") + name + "\"");
+  }
+  const auto finished = [&] { return !overlay->_isPreview; };
+  if (!co_await WaitFor(finished, "the end of the tutorial group")) co_return false;
+  std::string list;
+  for (const auto& s : steps) list += (list.empty() ? "" : ", ") + s;
+  core::Log::Info("[Demo] the tutorial group " + std::to_string(group) + " ended; it is " +
+                  (quest::GuideUIHelper::IsInGuideCache(group) ? "stored as started" : "not stored"));
+  core::Log::Info("[Demo] reach: tutorial group " + std::to_string(group) + " followed by the mask's taps: steps " + list);
   co_return true;
 }
 

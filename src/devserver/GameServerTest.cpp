@@ -499,9 +499,12 @@ TEST_F(GameServerTest, TheDemoQuestClaimIsAnsweredWithTheClaimedQuest) {
     ASSERT_EQ(peer->frames.size(), 1u) << c.what;
     const auto push = peer->At<pbproto::QuestNotify>(0);
     EXPECT_FALSE(push.isInit) << c.what;
-    ASSERT_EQ(push.infoList.size(), 1u) << c.what;
+    // The claimed quest is taken, and the claim completes the next daily quest.
+    ASSERT_EQ(push.infoList.size(), 2u) << c.what;
     EXPECT_EQ(push.infoList[0].QuestID, 2001) << c.what;
     EXPECT_EQ(push.infoList[0].State, pbproto::QuestStateType::QuestStateAward) << c.what;
+    EXPECT_EQ(push.infoList[1].QuestID, 2002) << c.what;
+    EXPECT_EQ(push.infoList[1].State, pbproto::QuestStateType::QuestStateComplete) << c.what;
   }
 }
 
