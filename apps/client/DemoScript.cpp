@@ -1051,6 +1051,8 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayGridRoom();
   if (ok) ok = co_await VisitBattleExperience();
   if (ok) ok = co_await WalkTravelBoard();
+  if (ok) ok = co_await TrainCompanionSkill();
+  if (ok) ok = co_await StudyWithStudent();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await PickFromSelectBox();
