@@ -599,7 +599,8 @@ void RegisterStandInArt() {
                             "vfx_ui_nini_shejisai_c", "vfx_ui_nini_shejisai_e", "vfx_ui_nini_shejisai_f",
                             "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian",
                             "vfx_ui_balloon_golden_back", "vfx_ui_balloon_golden_front", "vfx_ui_balloon_red_back",
-                            "vfx_ui_balloon_red_front", "vfx_ui_camp_construction"}) {
+                            "vfx_ui_balloon_red_front", "vfx_ui_camp_construction", "vfx_ui_glacier_buff_gain",
+                            "vfx_ui_glacier_ice_back", "vfx_ui_glacier_ice_front"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
@@ -1053,6 +1054,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkTravelBoard();
   if (ok) ok = co_await TrainCompanionSkill();
   if (ok) ok = co_await StudyWithStudent();
+  if (ok) ok = co_await TakeGlacierShrine();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await PickFromSelectBox();

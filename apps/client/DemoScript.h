@@ -525,6 +525,10 @@ class DemoScript {
   // 1's, taps the study button, waits for the progress counted up to the server's study push, logs
   // its reach line and goes back home.
   static platform::Task<bool> StudyWithStudent();
+  // At home (DemoScriptGlacier.cpp): opens the glacier board, taps the frost shrine cell of its first
+  // row, confirms it, picks its second blessing, waits for the server's record of the cell done,
+  // logs its reach line and goes back home.
+  static platform::Task<bool> TakeGlacierShrine();
   // At home (DemoScriptSelectBox.cpp): opens the bag from the base screen, the hero selection box's
   // use dialog, picks its first hero card and taps OK, waits for the server's record of the box used
   // and the card got, logs its reach line and goes back home.

@@ -56,8 +56,10 @@ std::int32_t SkillLevel() {
 
 std::string Text(const platform::GTextField* field) { return field ? field->Text() : std::string("(none)"); }
 
-// Opens a feature that has no control on the main screen through its handler, as the other
-// screens' jumps to it do.
+}  // namespace detail_DemoScriptCompanion
+
+namespace detail_DemoScript {
+
 bool OpenByHandler(config::SystemUnlockID feature, const std::string& what) {
   unlock::SysFuncHelper::Handler handler = unlock::SysFuncHelper::GetFuncImplt(feature, 0);
   const bool opened = handler && handler->OnClicked(ui::UIDialog::Args{});
@@ -65,11 +67,12 @@ bool OpenByHandler(config::SystemUnlockID feature, const std::string& what) {
   return opened;
 }
 
-}  // namespace detail_DemoScriptCompanion
+}  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::TrainCompanionSkill() {
   using namespace detail_DemoScriptCompanion;
   using detail_DemoScript::Click;
+  using detail_DemoScript::OpenByHandler;
   using detail_DemoScript::TapControl;
   using detail_DemoScript::WaitUntil;
   if (!OpenByHandler(config::SystemUnlockID::Beauty, "the companions' main screen")) co_return false;
@@ -158,6 +161,7 @@ platform::Task<bool> DemoScript::TrainCompanionSkill() {
 platform::Task<bool> DemoScript::StudyWithStudent() {
   using namespace detail_DemoScriptCompanion;
   using detail_DemoScript::Click;
+  using detail_DemoScript::OpenByHandler;
   using detail_DemoScript::TapControl;
   using detail_DemoScript::WaitUntil;
   constexpr const char* kLearning = "l1";  // study slot 1's student, at progress 40 with 5 energy
