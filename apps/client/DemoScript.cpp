@@ -602,7 +602,8 @@ void RegisterStandInArt() {
                             "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian",
                             "vfx_ui_balloon_golden_back", "vfx_ui_balloon_golden_front", "vfx_ui_balloon_red_back",
                             "vfx_ui_balloon_red_front", "vfx_ui_camp_construction", "vfx_ui_cj_fanfanle01",
-                            "vfx_ui_cj_fanfanle02", "vfx_ui_cj_fanfanle03", "monster0304"}) {
+                            "vfx_ui_cj_fanfanle02", "vfx_ui_cj_fanfanle03", "monster0304", "vfx_ui_glacier_buff_gain",
+                            "vfx_ui_glacier_ice_back", "vfx_ui_glacier_ice_front"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
@@ -1058,6 +1059,9 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayGridRoom();
   if (ok) ok = co_await VisitBattleExperience();
   if (ok) ok = co_await WalkTravelBoard();
+  if (ok) ok = co_await TrainCompanionSkill();
+  if (ok) ok = co_await StudyWithStudent();
+  if (ok) ok = co_await TakeGlacierShrine();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await PickFromSelectBox();

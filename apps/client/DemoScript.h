@@ -528,6 +528,19 @@ class DemoScript {
   // button, waits for the bond on the bond screen, undoes it through the same choice, logs its reach
   // line and goes back home.
   static platform::Task<bool> BondSpareHeroes();
+  // At home (DemoScriptCompanion.cpp): opens the companions' main screen, companion 1's cultivation
+  // screen and its skill screen, taps the locked next skill and the first skill, upgrades the skill
+  // once and then runs it automatically a level further from the elevate screen, waits for the
+  // run's overview, logs its reach line and goes back home.
+  static platform::Task<bool> TrainCompanionSkill();
+  // At home (DemoScriptCompanion.cpp): opens the students' screen, taps study slot 2's tab and slot
+  // 1's, taps the study button, waits for the progress counted up to the server's study push, logs
+  // its reach line and goes back home.
+  static platform::Task<bool> StudyWithStudent();
+  // At home (DemoScriptGlacier.cpp): opens the glacier board, taps the frost shrine cell of its first
+  // row, confirms it, picks its second blessing, waits for the server's record of the cell done,
+  // logs its reach line and goes back home.
+  static platform::Task<bool> TakeGlacierShrine();
   // At home (DemoScriptSelectBox.cpp): opens the bag from the base screen, the hero selection box's
   // use dialog, picks its first hero card and taps OK, waits for the server's record of the box used
   // and the card got, logs its reach line and goes back home.

@@ -52,6 +52,10 @@ platform::Task<bool> TapHeroInBag(const char* heroUid);
 platform::Task<std::shared_ptr<hero::HeroDetailTabWidget>> OpenStarUpTab(const char* heroUid);
 // Closes the hero screens over the hero bag and the bag.
 void CloseHeroBagScreens();
+// Opens a feature that has no control on the main screen through its handler, as the other
+// screens' jumps to it do, with its "[Demo] ... opened through its handler" line; false when the
+// handler takes no click.
+bool OpenByHandler(config::SystemUnlockID feature, const std::string& what);
 // Taps the base screen's button of the feature, from home.
 platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string& what);
 // Taps the bag's cell of the item and the bag's use button.

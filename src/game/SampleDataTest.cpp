@@ -434,6 +434,15 @@ TEST(SampleDataTest, TheEntriesOfTheIdleWallHousekeeperStarRiseAndStudentScreens
   });
 }
 
+// The world screen's contest entries: the glacier board and the mining screen open through their
+// rows (a row without a screen left both entries opening nothing).
+TEST(SampleDataTest, TheWorldScreensGlacierAndMiningEntriesNameTheirScreens) {
+  ExpectSampleEntriesNameTheirScreens({
+      {config::SystemUnlockID::Glacier, "GlacierDialog"},
+      {config::SystemUnlockID::Lode, "LodeDialog"},
+  });
+}
+
 // Entries closed to the demo account, or shown only as pop-ups no sample pop-up row schedules, whose
 // tap opens their row's screen: each row names a screen of the sample UI table (the open ones are
 // tapped in MainScreenEntriesTest).
