@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "camp/parts/PartDetailDialog.h"
 #include "commerce/BagDialog.h"
 #include "commerce/OnekeyItemDialog.h"
@@ -30,14 +31,6 @@
 #include "widget/SysFuncButton.h"
 
 namespace client {
-
-namespace detail_DemoScript {
-// DemoScript.cpp's steps: the bounded wait, a button's tap, a base screen button and the way home.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-bool Click(platform::GObject* control, const char* what);
-platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string& what);
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also, std::string after);
-}  // namespace detail_DemoScript
 
 namespace detail_DemoScriptBag {
 

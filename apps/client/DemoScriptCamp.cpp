@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBHUDItem.h"
 #include "camp/base/SLBHudPanel.h"
@@ -43,11 +44,6 @@
 #include "widget/IntSlider.h"
 
 namespace client {
-
-namespace detail_DemoScript {
-// DemoScript.cpp's wait, bounded on both clocks, with its Error line when it gives up.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-}  // namespace detail_DemoScript
 
 namespace detail_DemoScriptCamp {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/draws/ActivityNewHeroDrawDialog.h"
@@ -34,15 +35,6 @@
 #include "widget/SysFuncButton.h"
 
 namespace client {
-
-namespace detail_DemoScript {
-// DemoScript.cpp's steps: the bounded wait, a button's tap, a season button of the main screen,
-// and the way home.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-bool Click(platform::GObject* control, const char* what);
-platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id, std::string what);
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also, std::string after);
-}  // namespace detail_DemoScript
 
 namespace detail_DemoScriptDrawPages {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "core/Log.h"
 #include "modes/lineup/BattleExperienceDialog.h"
 #include "modes/lineup/GroupTabs.h"
@@ -18,12 +19,6 @@
 #include "platform/uitk/GObject.h"
 
 namespace client {
-
-namespace detail_DemoScript {
-// DemoScript.cpp's steps the set-up shares.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-bool Click(platform::GObject* control, const char* what);
-}  // namespace detail_DemoScript
 
 namespace detail_DemoScriptExperience {
 

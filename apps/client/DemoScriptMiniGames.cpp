@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "core/Log.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/coincart/MiniGame6Dialog.h"
@@ -62,8 +63,6 @@ namespace detail_DemoScript {
 // bounded on both clocks, with its Error line when it gives up; a game opened at a level of its
 // level choice from the mini-game entrance; a shown result panel; the play until it shows; the
 // way home from a game and its level choice.
-bool Click(platform::GObject* control, const char* what);
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
 platform::Task<bool> OpenGameLevel(std::int32_t id, std::int32_t level, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
                                    std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose, const char* choice);
 bool Tapped(platform::GObject* control, const char* what);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "devserver/GameServer.h"
@@ -20,15 +21,9 @@
 
 namespace client {
 
-namespace detail_DemoScript {
-// DemoScript.cpp's wait, bounded on both clocks, with its Error line when it gives up.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
-}  // namespace detail_DemoScript
-
 namespace detail_DemoScriptNet {
+using detail_DemoScript::Click;
 using detail_DemoScript::WaitFor;
-
-bool Click(platform::GObject* control, const char* what) { return DemoScript::TapButton(control, what); }
 
 net::NetNode* Keeper() {
   core::GameAgent* agent = core::GameAgent::Default();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DemoScript.h"
+#include "DemoScriptSteps.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
@@ -45,13 +46,8 @@ namespace client {
 
 namespace detail_DemoScript {
 // DemoScript.cpp's steps the tile loops share.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
 platform::Task<std::shared_ptr<mapscreens::SlgWorldDialog>> OpenWorldWithTeams(int icons);
 platform::Task<bool> TapTile(worldmap::ISlgWorld& world, std::int32_t tileIndex);
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
-                              std::string after);
-bool Click(platform::GObject* control, const char* what);
-bool TapMaskUnder(const ui::UIDialog& top, const std::string& what);
 bool OutOfTheWorld();
 }  // namespace detail_DemoScript
 

@@ -578,6 +578,7 @@ struct StormChoices {
   Step autoBattle = Step::Untried;
   std::int32_t drawsBefore = 0;
   int waited = 0;
+  // Frames the offer on show has waited for the auto pick.
   int offerFrames = 0;
   bool redrawn = false;
   bool autoOn = false;
@@ -618,9 +619,11 @@ bool TakeStormChoices(battle::BattleDialog& dialog, StormChoices& c, bool wantAu
     if (++c.waited > kWaitFrames) c.autoBattle = Step::Done;
     return true;
   }
-  // With auto battle on, an offer waits for the auto pick (bounded: the player part takes over).
-  if (battle::AutoBattleData::IsOn && offer && offer->visible()) return ++c.offerFrames % (4 * kWaitFrames) != 0;
-  return false;
+  // With auto battle on, an offer waits for the auto pick; one still open after its bound is the
+  // player part's to take.
+  const bool offerOpen = offer && offer->visible();
+  if (!offerOpen) c.offerFrames = 0;
+  return battle::AutoBattleData::IsOn && offerOpen && ++c.offerFrames <= 4 * kWaitFrames;
 }
 
 // A stage battle from the main screen's battle button, as the tour plays it (its taps), with the
