@@ -132,7 +132,7 @@ run_client() {
     --script testdata/server/worldmap-run.json \
     --script testdata/server/diceboard-run.json --script testdata/server/beauty-skill.json --script testdata/server/student-study.json \
     --script testdata/server/saveaqiu-run.json --script testdata/server/teamadv-run.json --script testdata/server/digtreasure-run.json \
-    --script testdata/server/bag-run.json \
+    --script testdata/server/bag-run.json --script testdata/server/friends-run.json \
     "${features[@]}" "${tls_args[@]}"
 
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
@@ -331,6 +331,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the settings page's customer service and user centre opened from the own profile" \
   "the decoration box opened from the own profile's head button: 5 pages turned" \
   "the chat opened from the main screen's lobby ticker: 5 channels turned by their tabs, the private conversation with 1002" \
+  "the friends screen opened from the main screen's button: a point drawn and one given" \
   "the developer console opened by its corner gesture: its log, test and command pages turned by their tabs, 2 pickers" \
   "the hero's attack range shown while its bar on the battle HUD was held (the chapter battle)" \
   "tutorial group 1 followed by the mask's taps: steps 1 normal on \"chest\", 2 strong on \"mainTask\"" \

@@ -191,6 +191,7 @@ class DemoScript {
   // At home: the chat from the lobby ticker, its channels turned and the private partner answered
   // (DemoScriptChat.cpp).
   static platform::Task<bool> TalkInChat();
+  static platform::Task<bool> VisitFriends();
   // At home: the developer console opened by its corner gesture, its pages turned and closed
   // (DemoScriptConsole.cpp).
   static platform::Task<bool> OpenDeveloperConsole();
