@@ -10,10 +10,13 @@
 // gives), and, once the server's skill push shows the new level, the one-click button: the elevate
 // screen's add button raises the target a level, the budget is typed in, and its upgrade button
 // starts the automatic run, which asks the server for one more level and stops at the target with
-// its overview of what it spent.
+// its overview of what it spent. Back on the cultivation screen, the tour picks the rose and the
+// poem book from the gift cells and sends each, which raise the companion's intimacy and knowledge
+// (beauty-gift.json gives the gifts and answers the sends).
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DemoScript.h"
@@ -55,6 +58,45 @@ std::int32_t SkillLevel() {
 }
 
 std::string Text(const platform::GTextField* field) { return field ? field->Text() : std::string("(none)"); }
+
+// Companion 1's intimacy and knowledge as the server last pushed them; -1 each while none is held.
+std::pair<std::int32_t, std::int32_t> Affection() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  const pbproto::BeautyInfo* info = agent ? companion::BeautyHelper::GetBeautyInfo(*agent, kCompanion) : nullptr;
+  return info ? std::pair<std::int32_t, std::int32_t>{info->Intimacy, info->Knowledge} : std::pair<std::int32_t, std::int32_t>{-1, -1};
+}
+
+// The cultivation screen's gifts, each picked by its cell and sent by the send button: the rose
+// (a gift of intimacy) and the poem book (of knowledge), which the login's beauty-gift.json gives.
+// The screen's sent-value effect plays on each; the server's companion push carries the new values.
+platform::Task<bool> SendGifts(std::shared_ptr<companion::BeautyCultivateDialog> cultivate, std::string& line) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::TapControl;
+  using detail_DemoScript::WaitUntil;
+  const std::int32_t gifts[] = {8716, 8717};
+  for (int i = 0; i < 2; ++i) {
+    const auto drawn = [cultivate, i] { return cultivate->_itemList && cultivate->_itemList->NumChildren() > i; };
+    if (!co_await WaitUntil(drawn, "the cultivation screen's gift cells")) co_return false;
+    if (!TapControl(cultivate->_itemList->GetChildAt(i), "a gift cell of the cultivation screen")) co_return false;
+    if (cultivate->curChooseItemId != gifts[i]) {
+      core::Log::Error("[Demo] the cultivation screen chose gift " + std::to_string(cultivate->curChooseItemId) +
+                       ", not " + std::to_string(gifts[i]));
+      co_return false;
+    }
+    const std::pair<std::int32_t, std::int32_t> before = Affection();
+    if (!Click(cultivate->_btnSend, "the cultivation screen's send button")) co_return false;
+    const auto raised = [before, i] {
+      const std::pair<std::int32_t, std::int32_t> now = Affection();
+      return i == 0 ? now.first > before.first : now.second > before.second;
+    };
+    if (!co_await WaitUntil(raised, i == 0 ? "the companion's intimacy after the rose" : "the companion's knowledge after the book"))
+      co_return false;
+    const std::pair<std::int32_t, std::int32_t> after = Affection();
+    line += (i == 0 ? "intimacy " + std::to_string(before.first) + " to " + std::to_string(after.first)
+                    : ", knowledge " + std::to_string(before.second) + " to " + std::to_string(after.second));
+  }
+  co_return true;
+}
 
 }  // namespace detail_DemoScriptCompanion
 
@@ -149,6 +191,9 @@ platform::Task<bool> DemoScript::TrainCompanionSkill() {
   overview.reset();
   if (!Click(skills->_backBtn, "the skill screen's back button")) co_return false;
   skills.reset();
+  std::string gifts;
+  if (!co_await SendGifts(cultivate, gifts)) co_return false;
+  core::Log::Info("[Demo] reach: companion 1's gifts picked and sent from the cultivation screen: " + gifts);
   if (!Click(cultivate->_backBtn, "the cultivation screen's back button")) co_return false;
   cultivate.reset();
   if (!Click(hub->_backBtn, "the companions' main screen's back button")) co_return false;
