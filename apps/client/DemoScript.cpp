@@ -1753,6 +1753,48 @@ platform::Task<bool> DemoScript::PlaySection() {
   co_return true;
 }
 
+// While the test fight's heroes carry their buffs, the combat screen's info button opens the fight's
+// info, which holds the fight: its attack page lists the attacking heroes and the buffs shown on the
+// first one, its defence tab turns to the defenders, a defender's cell shows that hero's buffs, and
+// its close button lets the fight go on.
+platform::Task<bool> DemoScript::LookAtCombatInfo() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::TapControl;
+  using detail_DemoScript::Visible;
+  using detail_DemoScript::WaitFor;
+  std::shared_ptr<replay::CombatDialog> combat;
+  auto buffed = [&] {
+    combat = Visible<replay::CombatDialog>("CombatDialog");
+    return combat && combat->_world && combat->_world->Time().Time() >= 800.0f;  // ms: the buffs last from 760 to 1500
+  };
+  if (!co_await WaitFor(buffed, "the test fight's buffs on its heroes")) co_return false;
+  if (!Click(combat->btnInfo, "the combat screen's info button")) co_return false;
+  combat.reset();
+  std::shared_ptr<replay::CombatInfoDialog> info;
+  auto shown = [&] { return (info = Visible<replay::CombatInfoDialog>("CombatInfoDialog")) && info->_world; };
+  if (!co_await WaitFor(shown, "the fight's info")) co_return false;
+  const std::size_t attackBuffs = info->_buffs.size();
+  platform::GObject* defence = info->widget ? info->widget->GetChild("tabDefense") : nullptr;
+  if (!Click(defence, "the fight info's defence tab")) co_return false;
+  if (!info->heroList || info->heroList->NumChildren() == 0 || info->page == nullptr || info->page->SelectedIndex() != 1) {
+    core::Log::Error("[Demo] the fight info's defence tab shows no defender");
+    co_return false;
+  }
+  if (!TapControl(info->heroList->GetChildAt(0), "the fight info's first defender")) co_return false;
+  const std::size_t defenceBuffs = info->_buffs.size();
+  if (attackBuffs == 0 || defenceBuffs == 0) {
+    core::Log::Error("[Demo] the fight info lists " + std::to_string(attackBuffs) + " buffs of the attacker and " +
+                     std::to_string(defenceBuffs) + " of the defender");
+    co_return false;
+  }
+  if (!Click(info->btnClose, "the fight info's close button")) co_return false;
+  info.reset();
+  core::Log::Info("[Demo] reach: the test fight's info opened from the combat screen: the attacker's buffs listed (" +
+                  std::to_string(attackBuffs) + "), the defence tab turned and its hero's buffs shown (" +
+                  std::to_string(defenceBuffs) + ")");
+  co_return true;
+}
+
 platform::Task<bool> DemoScript::PlayTestFight() {
   using detail_DemoScript::Visible;
   using detail_DemoScript::WaitFor;
@@ -1768,6 +1810,7 @@ platform::Task<bool> DemoScript::PlayTestFight() {
   auto screen = [] { return Visible<replay::CombatDialog>("CombatDialog") != nullptr; };
   if (!co_await WaitFor(screen, "the combat screen")) co_return false;
   core::Log::Info("[Demo] the combat screen shows the replay; dialog stack:" + DialogStack());
+  if (!co_await LookAtCombatInfo()) co_return false;
   std::shared_ptr<replay::PvpCombatStatDialog> stat;
   auto statShown = [&] { return (stat = Visible<replay::PvpCombatStatDialog>("PvpCombatStatDialog")) != nullptr; };
   if (!co_await WaitFor(statShown, "the fight's statistics")) co_return false;

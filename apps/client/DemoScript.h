@@ -155,6 +155,7 @@ class DemoScript {
   // At home: asks the server for the console's test fight, watches its replay to its end and
   // waits until the combat scene is left.
   static platform::Task<bool> PlayTestFight();
+  static platform::Task<bool> LookAtCombatInfo();
   // At home: taps the Building tab, waits for the base screen with its world built, logs the
   // buildings placed, the scene objects and the HUD items made, levels the hall (LevelHall),
   // closes it and taps the main tab.
