@@ -194,6 +194,8 @@ platform::Task<> CombatWorld::InitUI(std::int32_t round) {
     // The round plays on without its screen.
     core::Log::Warn("[Combat] the combat screen did not open");
   }
+  // The screen's opening has loaded the HUD's package: a scene made before it gets its panel now.
+  if (_reference && !_reference->hudPanel && _reference->attachHud) _reference->attachHud();
   if (_reference && _reference->hudPanel) {
     const platform::Vector2 center = ModelHelper::WorldCenter();
     _reference->hudPanel->SetVisible(true);

@@ -119,6 +119,9 @@ class CombatWorldReference : public platform::Component {
   // the screen's controls down while the round still steps.
   std::weak_ptr<platform::GObject> skillPanel;
   bool IsHudReady = false;
+  // Makes the HUD panel once its UI package is there (the combat screen's opening loads it, so the
+  // scene's first round may find none yet); set by the scene's HUD host, true when a panel exists.
+  std::function<bool()> attachHud;
 };
 
 // The systems of one round, in the order each phase runs them: the twelve replay systems, then

@@ -51,11 +51,13 @@ ReplayWorldBed::~ReplayWorldBed() {
   platform::Time::SetTimeScale(1);
 }
 
-CombatWorld& ReplayWorldBed::Start(std::shared_ptr<CombatProvider> provider) {
+CombatWorld& ReplayWorldBed::Start(std::shared_ptr<CombatProvider> provider,
+                                   const std::function<void(platform::GameObject&)>& beforeWorld) {
   Stop();
   CombatTransition::Enqueue(std::move(provider));
   go_ = platform::GameObject::Create("Combat");
   go_->AddComponent<CombatWorldReference>();
+  if (beforeWorld) beforeWorld(*go_);
   world_ = go_->AddComponent<CombatWorld>();
   player_.Step(0.01);
   return *world_;

@@ -66,8 +66,11 @@ class ReplayWorldBed {
   ReplayWorldBed();
   ~ReplayWorldBed();
 
-  // Queues the provider (none: an empty queue), makes the scene object and runs its first frame.
-  CombatWorld& Start(std::shared_ptr<CombatProvider> provider);
+  // Queues the provider (none: an empty queue), makes the scene object and runs its first frame;
+  // `beforeWorld` gets the object with its reference before the world is added (as the scene's
+  // set-up adds its other parts first).
+  CombatWorld& Start(std::shared_ptr<CombatProvider> provider,
+                     const std::function<void(platform::GameObject&)>& beforeWorld = {});
   // Takes the scene object down (the world's destruction steps run).
   void Stop();
   void Step(double seconds = 0.0167) { player_.Step(seconds); }

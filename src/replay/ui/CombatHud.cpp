@@ -249,18 +249,26 @@ void CombatHudPanel::Shutdown() {
 
 bool CombatHudHost::Attach(CombatWorldReference& reference) {
   _reference = &reference;
-  if (!platform::UIPackage::GetByName("Combat")) return false;
+  // Until the "Combat" package is loaded the round asks again when its screen has opened.
+  reference.attachHud = [this] { return MakePanel(); };
+  return MakePanel();
+}
+
+bool CombatHudHost::MakePanel() {
+  if (_panel) return true;
+  if (!_reference || !platform::UIPackage::GetByName("Combat")) return false;
   _panel = std::dynamic_pointer_cast<CombatHudPanel>(platform::UIPackage::CreateObjectFromURL(CombatHudPanel::Url));
   if (!_panel) {
     core::Log::Warn("[Combat] the HUD panel could not be made");
     return false;
   }
   _panel->SetVisible(false);
-  reference.hudPanel = _panel.get();
+  _reference->hudPanel = _panel.get();
   return true;
 }
 
 void CombatHudHost::OnDestroy() {
+  if (_reference) _reference->attachHud = nullptr;
   if (_reference && _reference->hudPanel == _panel.get()) _reference->hudPanel = nullptr;
   if (std::shared_ptr<CombatHudPanel> panel = std::move(_panel)) panel->Dispose();
 }

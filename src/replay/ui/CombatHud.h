@@ -123,12 +123,16 @@ class CombatHudPanel : public platform::GComponent, public ICombatHudPanel {
 // loaded and handed to the scene's reference; disposed with the scene object.
 class CombatHudHost : public platform::Component {
  public:
-  // False when the item cannot be made (the fight then plays without titles).
+  // Makes the panel for the scene's reference and leaves the reference a way to make it later
+  // (`attachHud`). False when it cannot be made yet: the "Combat" package is not loaded (the combat
+  // screen's opening loads it, and the round asks again then) or the item cannot be made (the fight
+  // then plays without titles).
   bool Attach(class CombatWorldReference& reference);
   void OnDestroy() override;
   CombatHudPanel* Panel() const { return _panel.get(); }
 
  private:
+  bool MakePanel();
   std::shared_ptr<CombatHudPanel> _panel;
   CombatWorldReference* _reference = nullptr;
 };

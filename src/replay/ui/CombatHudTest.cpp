@@ -259,5 +259,38 @@ TEST(CombatHudSceneTest, TheReplayedRoundDrivesTheTitles) {
   platform::UIPackage::RemoveAllPackages();
 }
 
+// The first replay of a session makes its scene before the combat screen has loaded the HUD's
+// package: the host makes no panel then, and the round makes it once its screen has opened, so the
+// heroes still get their titles.
+TEST(CombatHudSceneTest, ASceneMadeBeforeThePackageGetsItsPanelOnceTheScreenOpened) {
+  testkit::ReplayWorldBed bed;
+  auto provider = std::make_shared<testkit::FrameListProvider>(
+      std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{testkit::QuietFrame(1)});
+  CombatHudHost* host = nullptr;
+  CombatWorldReference* reference = nullptr;
+  bool attached = true;
+  // The scene's set-up: the host attaches before the round starts, with no package loaded yet; the
+  // screen's opening (here at once, as the round starts) then loads it.
+  bed.Start(provider, [&](platform::GameObject& go) {
+    reference = go.GetComponent<CombatWorldReference>();
+    host = go.AddComponent<CombatHudHost>();
+    attached = host->Attach(*reference);
+    LoadCombatPackage();
+  });
+  EXPECT_FALSE(attached);
+  ASSERT_TRUE(bed.StepUntil([&] { return bed.State() == CombatState::Combating; }));
+  ASSERT_TRUE(host->Panel());
+  EXPECT_EQ(reference->hudPanel, host->Panel());
+  EXPECT_TRUE(host->Panel()->Visible());
+  auto* hero = bed.World().Context().CreateEntity<HeroEntity>();
+  hero->Identity().SetUid(4);
+  hero->Health().Init(800, 800);
+  hero->SetDirty();
+  bed.StepFrames(2);
+  EXPECT_TRUE(host->Panel()->FindHeroTitle(4));
+  bed.Stop();
+  platform::UIPackage::RemoveAllPackages();
+}
+
 }  // namespace
 }  // namespace replay
