@@ -333,6 +333,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the decoration box opened from the own profile's head button: 5 pages turned" \
   "the chat opened from the main screen's lobby ticker: 5 channels turned by their tabs, the private conversation with 1002" \
   "the friends screen opened from the main screen's button: a point drawn and one given" \
+  "the world mails opened from the mailbox's world-map tab, each on its screen: wm-battle on SlgMailBattleReportDialog" \
   "the test fight's info opened from the combat screen: the attacker's buffs listed" \
   "the developer console opened by its corner gesture: its log, test and command pages turned by their tabs, 2 pickers" \
   "the hero's attack range shown while its bar on the battle HUD was held (the chapter battle)" \

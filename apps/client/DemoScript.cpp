@@ -1088,6 +1088,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await DressProfile();
   if (ok) ok = co_await TalkInChat();
   if (ok) ok = co_await VisitFriends();
+  if (ok) ok = co_await ReadWorldMails();
   if (ok) ok = co_await OpenDeveloperConsole();
   if (!ok) {
     platform::Application::Quit();

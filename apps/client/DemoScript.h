@@ -193,6 +193,7 @@ class DemoScript {
   // (DemoScriptChat.cpp).
   static platform::Task<bool> TalkInChat();
   static platform::Task<bool> VisitFriends();
+  static platform::Task<bool> ReadWorldMails();
   // At home: the developer console opened by its corner gesture, its pages turned and closed
   // (DemoScriptConsole.cpp).
   static platform::Task<bool> OpenDeveloperConsole();
