@@ -304,6 +304,34 @@ platform::Task<std::string> EditTeamSoldiers(mapscreens::SlgWorldDialog& world) 
 }
 
 
+// The world screen opened from its tab (with the first team's icon) over the entered world map.
+struct OpenedWorld {
+  std::shared_ptr<mapscreens::SlgWorldDialog> screen;
+  worldmap::SlgWorld* map = nullptr;  // null (with its Error line) when the screen or the map does not come
+};
+
+platform::Task<OpenedWorld> OpenWorldMap() {
+  OpenedWorld opened;
+  opened.screen = co_await detail_DemoScript::OpenWorldWithTeams(1);
+  if (!opened.screen) co_return opened;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !agent->Get<worldmap::SlgWorldDriver>().HasWorld()) {
+    core::Log::Error("[Demo] the world map is not there");
+    co_return opened;
+  }
+  opened.map = &agent->Get<worldmap::SlgWorldDriver>().GetWorld();
+  co_return opened;
+}
+
+// Closes the world screen and goes home by the main tab, waiting until none of `gone` shows.
+platform::Task<bool> LeaveWorld(std::shared_ptr<mapscreens::SlgWorldDialog> world, std::vector<std::string> gone) {
+  world->Close();
+  world.reset();
+  if (auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
+  co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the world screen", detail_DemoScript::OutOfTheWorld,
+                                                std::string());
+}
+
 // The world map's detail level this frame (1 the nearest, 5 the whole map); 0 without a map.
 int Level(worldmap::ISlgWorld& world) {
   worldmap::AoiEntity* aoi = world.Aoi();
@@ -417,14 +445,10 @@ platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world) {
 
 platform::Task<bool> DemoScript::CollectFromResources() {
   using namespace detail_DemoScriptWorld;
-  auto world = co_await detail_DemoScript::OpenWorldWithTeams(1);
-  if (!world) co_return false;
-  core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent || !agent->Get<worldmap::SlgWorldDriver>().HasWorld()) {
-    core::Log::Error("[Demo] the world map is not there");
-    co_return false;
-  }
-  worldmap::SlgWorld& map = agent->Get<worldmap::SlgWorldDriver>().GetWorld();
+  OpenedWorld opened = co_await OpenWorldMap();
+  if (!opened.map) co_return false;
+  std::shared_ptr<mapscreens::SlgWorldDialog> world = std::move(opened.screen);
+  worldmap::SlgWorld& map = *opened.map;
   const std::string soldiers = co_await EditTeamSoldiers(*world);
   if (soldiers.empty()) co_return false;
   // The player jumps to the mine by its position, typed into the world screen's position box.
@@ -435,24 +459,16 @@ platform::Task<bool> DemoScript::CollectFromResources() {
   if (mine.empty()) co_return false;
   core::Log::Info("[Demo] reach: a resource tile's collection sent from the world map: " + soldiers +
                   ", then the jump to the typed position 14:24, " + empty + " and " + mine);
-  world->Close();
-  world.reset();
-  if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
-  auto home = detail_DemoScript::WaitHome({"SlgWorldDialog", "SlgTileDetailDialog"}, "the world screen",
-                                         detail_DemoScript::OutOfTheWorld, std::string());
-  co_return co_await std::move(home);
+  std::vector<std::string> gone{"SlgWorldDialog", "SlgTileDetailDialog"};
+  co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }
 
 platform::Task<bool> DemoScript::ZoomOverWorld() {
   using namespace detail_DemoScriptWorld;
-  auto world = co_await detail_DemoScript::OpenWorldWithTeams(1);
-  if (!world) co_return false;
-  core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent || !agent->Get<worldmap::SlgWorldDriver>().HasWorld()) {
-    core::Log::Error("[Demo] the world map is not there");
-    co_return false;
-  }
-  worldmap::SlgWorld& map = agent->Get<worldmap::SlgWorldDriver>().GetWorld();
+  OpenedWorld opened = co_await OpenWorldMap();
+  if (!opened.map) co_return false;
+  std::shared_ptr<mapscreens::SlgWorldDialog> world = std::move(opened.screen);
+  worldmap::SlgWorld& map = *opened.map;
   // Over the area feed's units first: the player jumps there by the position typed into the
   // world screen's position box.
   if (!co_await JumpTo(*world, map, "12:24", worldmap::SlgTilePos{12, 24})) co_return false;
@@ -470,11 +486,8 @@ platform::Task<bool> DemoScript::ZoomOverWorld() {
   if (!co_await PinchTo(map, 1, -12.0f)) co_return false;
   core::Log::Info("[Demo] reach: the world map pinched outward level by level: " + seen + "; pinched back to level 1 with " +
                   Icons(IconsShown(map)));
-  world->Close();
-  world.reset();
-  if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
-  auto home = detail_DemoScript::WaitHome({"SlgWorldDialog"}, "the world screen", detail_DemoScript::OutOfTheWorld, std::string());
-  co_return co_await std::move(home);
+  std::vector<std::string> gone{"SlgWorldDialog"};
+  co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }
 
 }  // namespace client
