@@ -2,7 +2,8 @@
 // leaves after: the heroes' sheet of a replay that plays (the sample arena record, replayed as the
 // record screen replays it), the grid room's match (its scene entered as the matchmaking enters
 // it), and the alliance's rally list, which a member opens (the demo account joins the sample
-// alliance for it and leaves it again, as the server's alliance pushes say).
+// alliance for it and leaves it again, as the server's alliance pushes say), and the season's stage
+// rewards once the season was settled, as the leader of a clan or of an alliance sees them.
 #include <functional>
 #include <memory>
 #include <string>
@@ -160,6 +161,22 @@ void PushClanMembers(bool leads) {
   agent->Get<clan::ClanMemberData>().OnClanMemberNotify(push);
 }
 
+// The sample alliance's members as the server pushes them: the account leads it (`leads`), or the
+// list is emptied (out of the alliance again).
+void PushAllianceMembers(bool leads) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  pbproto::SlgUnionMemberNotify push;
+  push.SetIsInit(true);
+  if (leads) {
+    pbproto::SlgUnionMemberInfo& me = push.MemberList.emplace_back();
+    me.SetPlayerUid(agent->Get<player::PlayerData>().GetPlayerUID());
+    me.SetPlayerName(agent->Get<player::PlayerData>().info.playerName);
+    me.SetTitle(pbproto::UnionTitleType::UnionTitleLeader);
+  }
+  agent->Get<clan::UnionData>().OnSlgUnionMemberNotify(push);
+}
+
 namespace {
 
 // Leaves the clan the account joined for a screen, then runs the entry's own leave.
@@ -234,6 +251,23 @@ void AddLiveSampleArguments(SampleArgumentMap& e) {
     };
     InClanAsLeader(stage, kAlliance);
     e["SlgSeasonStageRewardDialog"] = std::move(stage);
+  }
+  // The same rewards in a season of alliances, as the alliance's leader sees them once the season
+  // was settled: the account leads the sample alliance; it leaves it again after.
+  {
+    SampleOpenArgument stage;
+    stage.before = [] {
+      PushAlliance(kAlliance, kAllianceName);
+      PushAllianceMembers(true);
+      PushSettlement(true);
+    };
+    stage.leave = []() -> platform::Task<> {
+      PushSettlement(false);
+      PushAllianceMembers(false);
+      PushAlliance("", "");
+      co_return;
+    };
+    e["SlgSeasonStageRewardDialogUnion"] = std::move(stage);
   }
 }
 
