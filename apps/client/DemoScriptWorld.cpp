@@ -41,10 +41,10 @@
 #include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
 #include "worldmap/model/SlgData.h"
-#include "worldmap/world/SlgWorld.h"
-#include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/SlgComponents.h"
 #include "worldmap/world/SlgEntities.h"
+#include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
 
 namespace client {
@@ -302,7 +302,6 @@ platform::Task<std::string> EditTeamSoldiers(mapscreens::SlgWorldDialog& world) 
   co_return "the first team's seat soldiers from " + std::to_string(before) + " to " + std::to_string(less) + " and " +
          std::to_string(back) + " by its minus and add buttons";
 }
-
 
 // The world screen opened from its tab (with the first team's icon) over the entered world map.
 struct OpenedWorld {
