@@ -114,13 +114,13 @@ run_client() {
   local features=()
   for f in \
     account activity battle boardstates building-screens building buildingboard camp camp-parts champ chat \
-    chicken clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
+    chicken clan clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
     equip-screens events7 feed friends game2048 gems glacier goldencarrot guide halidom headbox help housekeeper-figure pets housekeeper-outputs artifact-contract artifact \
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
     items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
     season-hunting season-pages season-pass season-signin seasons-screens social talent team-screens teamadv \
-    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes live-screens; do
+    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens; do
     features+=(--script "testdata/server/$f.json")
   done
 
@@ -297,7 +297,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "new-hero draw played from the harvest's tab bar: skill tabs turned" \
   "card board of the harvest flipped once: its reward shown, the first row completed and its line played" \
   "summoning screen's pool tabs turned from the main screen: race pool 1000 chosen, previewed and drawn once" \
-  "other players' tile details opened from the world map" \
+  "other players' tile details opened from the world map" "the world map pinched outward level by level" \
   "a resource field's tile detail opened from the world map" \
   "a moving team followed from its icon on the world screen" \
   "a world-map mark edited from the mark list" "a resource tile's detail opened from the world map: the quarry's" "a resource tile's collection sent from the world map: the first team's seat soldiers" \

@@ -1023,6 +1023,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await VisitBase();
   if (ok) ok = co_await VisitWorld();
   if (ok) ok = co_await OpenTileDetails();
+  if (ok) ok = co_await ZoomOverWorld();
   if (ok) ok = co_await FollowGuide();
   if (ok) ok = co_await Summon();
   if (ok) ok = co_await PlayMiniGame();

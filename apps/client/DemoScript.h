@@ -579,6 +579,11 @@ class DemoScript {
   // team marching there; logs its reach line, back home. False (with an Error line) when a step does
   // not come.
   static platform::Task<bool> CollectFromResources();
+  // At home (DemoScriptWorld.cpp): on the world map, pinches the map outward one detail level at a
+  // time (the marches, then the tiles' units, then the whole map's castles and camps show as
+  // icons) and back to the nearest level; logs its reach line, back home. False (with an Error
+  // line) when a level does not come.
+  static platform::Task<bool> ZoomOverWorld();
   // On the battle-experience set-up screen (DemoScriptExperience.cpp): seats the first offered hero,
   // opens its editor from its soldiers icon, adds an attribute row (and removes and adds it again),
   // types its value, closes the editor and checks the seated hero took the value, then taps the

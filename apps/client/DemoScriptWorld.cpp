@@ -7,7 +7,8 @@
 // world screen's position box, the empty tile beside it opens the migration list and the march
 // order for a stronghold, and the mine shows its reserve and its reward box; its collect button
 // opens the march order for the collection, whose confirmation sends the first team there
-// (answered by testdata/server/worldmap-run.json: the team marches to the mine).
+// (answered by testdata/server/worldmap-run.json: the team marches to the mine). The zoom loop
+// pinches the map outward a detail level at a time, to the whole map, and back to the nearest.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,8 @@
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/SlgGroupDialog.h"
 #include "net/messages/slgmark.pb.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/Controller.h"
@@ -38,6 +41,8 @@
 #include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
 #include "worldmap/model/SlgData.h"
+#include "worldmap/world/SlgComponents.h"
+#include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
@@ -298,6 +303,95 @@ platform::Task<std::string> EditTeamSoldiers(mapscreens::SlgWorldDialog& world) 
          std::to_string(back) + " by its minus and add buttons";
 }
 
+// The world screen opened from its tab (with the first team's icon) over the entered world map.
+struct OpenedWorld {
+  std::shared_ptr<mapscreens::SlgWorldDialog> screen;
+  worldmap::SlgWorld* map = nullptr;  // null (with its Error line) when the screen or the map does not come
+};
+
+platform::Task<OpenedWorld> OpenWorldMap() {
+  OpenedWorld opened;
+  opened.screen = co_await detail_DemoScript::OpenWorldWithTeams(1);
+  if (!opened.screen) co_return opened;
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent || !agent->Get<worldmap::SlgWorldDriver>().HasWorld()) {
+    core::Log::Error("[Demo] the world map is not there");
+    co_return opened;
+  }
+  opened.map = &agent->Get<worldmap::SlgWorldDriver>().GetWorld();
+  co_return opened;
+}
+
+// Closes the world screen and goes home by the main tab, waiting until none of `gone` shows.
+platform::Task<bool> LeaveWorld(std::shared_ptr<mapscreens::SlgWorldDialog> world, std::vector<std::string> gone) {
+  world->Close();
+  world.reset();
+  if (auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
+  co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the world screen", detail_DemoScript::OutOfTheWorld,
+                                                std::string());
+}
+
+// The world map's detail level this frame (1 the nearest, 5 the whole map); 0 without a map.
+int Level(worldmap::ISlgWorld& world) {
+  worldmap::AoiEntity* aoi = world.Aoi();
+  return aoi ? static_cast<int>(aoi->DetailLevel().Value) : 0;
+}
+
+// How many of the map's units show their HUD icon (a unit whose model the level hides).
+int IconsShown(worldmap::ISlgWorld& world) {
+  int shown = 0;
+  for (worldmap::IHud* entity : world.Context().GetGroup<worldmap::IHud>()) {
+    if (entity->Alive() && entity->Hud().HasPart(worldmap::HudPartIndex::Icon)) ++shown;
+  }
+  return shown;
+}
+
+std::string Icons(int n) { return std::to_string(n) + (n == 1 ? " icon" : " icons"); }
+
+// Two fingers on the middle of the map, `gap` pixels apart on one row; a frame with them there.
+platform::Task<> TwoFingers(float gap, platform::TouchPhase phase) {
+  const float x = static_cast<float>(platform::Screen::Width()) / 2;
+  const float y = static_cast<float>(platform::Screen::Height()) / 2;
+  platform::Touch left, right;
+  left.fingerId = 0;
+  left.position = platform::Vector2(x - gap / 2, y);
+  left.phase = phase;
+  right.fingerId = 1;
+  right.position = platform::Vector2(x + gap / 2, y);
+  right.phase = phase;
+  platform::Input::Inject(platform::InputEvent::Touches({left, right}));
+  co_await platform::Yield();
+}
+
+// One pinch of the map as the player's fingers make it: a finger down on the map's middle, a
+// second beside it, both moved `step` pixels closer a frame (apart, for a negative step) until the
+// map's detail level is `level`, then lifted; the frames after wait for the HUD to follow. False
+// when the level does not come within the pinch.
+platform::Task<bool> PinchTo(worldmap::ISlgWorld& world, int level, float step) {
+  const float x = static_cast<float>(platform::Screen::Width()) / 2;
+  const float y = static_cast<float>(platform::Screen::Height()) / 2;
+  float gap = step > 0 ? 300.0f : 60.0f;
+  platform::Touch first;
+  first.position = platform::Vector2(x - gap / 2, y);
+  first.phase = platform::TouchPhase::Began;
+  platform::Input::Inject(platform::InputEvent::Touches({first}));
+  co_await platform::Yield();
+  co_await TwoFingers(gap, platform::TouchPhase::Moved);
+  for (int frame = 0; frame < 60 && Level(world) != level; ++frame) {
+    gap -= step;
+    co_await TwoFingers(gap, platform::TouchPhase::Moved);
+  }
+  co_await TwoFingers(gap, platform::TouchPhase::Ended);
+  platform::Input::Inject(platform::InputEvent::Touches({}));
+  for (int i = 0; i < 10; ++i) co_await platform::Yield();
+  if (Level(world) != level) {
+    core::Log::Error("[Demo] the pinch left the world map at detail level " + std::to_string(Level(world)) + ", not " +
+                     std::to_string(level));
+    co_return false;
+  }
+  co_return true;
+}
+
 }  // namespace detail_DemoScriptWorld
 
 namespace detail_DemoScript {
@@ -350,14 +444,10 @@ platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world) {
 
 platform::Task<bool> DemoScript::CollectFromResources() {
   using namespace detail_DemoScriptWorld;
-  auto world = co_await detail_DemoScript::OpenWorldWithTeams(1);
-  if (!world) co_return false;
-  core::GameAgent* agent = core::GameAgent::Default();
-  if (!agent || !agent->Get<worldmap::SlgWorldDriver>().HasWorld()) {
-    core::Log::Error("[Demo] the world map is not there");
-    co_return false;
-  }
-  worldmap::SlgWorld& map = agent->Get<worldmap::SlgWorldDriver>().GetWorld();
+  OpenedWorld opened = co_await OpenWorldMap();
+  if (!opened.map) co_return false;
+  std::shared_ptr<mapscreens::SlgWorldDialog> world = std::move(opened.screen);
+  worldmap::SlgWorld& map = *opened.map;
   const std::string soldiers = co_await EditTeamSoldiers(*world);
   if (soldiers.empty()) co_return false;
   // The player jumps to the mine by its position, typed into the world screen's position box.
@@ -368,12 +458,35 @@ platform::Task<bool> DemoScript::CollectFromResources() {
   if (mine.empty()) co_return false;
   core::Log::Info("[Demo] reach: a resource tile's collection sent from the world map: " + soldiers +
                   ", then the jump to the typed position 14:24, " + empty + " and " + mine);
-  world->Close();
-  world.reset();
-  if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
-  auto home = detail_DemoScript::WaitHome({"SlgWorldDialog", "SlgTileDetailDialog"}, "the world screen",
-                                         detail_DemoScript::OutOfTheWorld, std::string());
-  co_return co_await std::move(home);
+  std::vector<std::string> gone{"SlgWorldDialog", "SlgTileDetailDialog"};
+  co_return co_await LeaveWorld(std::move(world), std::move(gone));
+}
+
+platform::Task<bool> DemoScript::ZoomOverWorld() {
+  using namespace detail_DemoScriptWorld;
+  OpenedWorld opened = co_await OpenWorldMap();
+  if (!opened.map) co_return false;
+  std::shared_ptr<mapscreens::SlgWorldDialog> world = std::move(opened.screen);
+  worldmap::SlgWorld& map = *opened.map;
+  // Over the area feed's units first: the player jumps there by the position typed into the
+  // world screen's position box.
+  if (!co_await JumpTo(*world, map, "12:24", worldmap::SlgTilePos{12, 24})) co_return false;
+  if (Level(map) != 1) {
+    core::Log::Error("[Demo] the world map stands at detail level " + std::to_string(Level(map)) + ", not the nearest");
+    co_return false;
+  }
+  // Outward a level a pinch: the marches first show as icons, then the tiles' units, then the
+  // whole map's castles and camps; one pinch apart brings the nearest level back.
+  std::string seen;
+  for (const int level : {2, 3, 4}) {
+    if (!co_await PinchTo(map, level, 4.0f)) co_return false;
+    seen += (seen.empty() ? "" : ", ") + Icons(IconsShown(map)) + " at level " + std::to_string(level);
+  }
+  if (!co_await PinchTo(map, 1, -12.0f)) co_return false;
+  core::Log::Info("[Demo] reach: the world map pinched outward level by level: " + seen + "; pinched back to level 1 with " +
+                  Icons(IconsShown(map)));
+  std::vector<std::string> gone{"SlgWorldDialog"};
+  co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }
 
 }  // namespace client

@@ -376,6 +376,9 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
                              "TradeQuestDialog"}) {
       e[name] = Given(activity::ActParam(4));
     }
+    // The harvest's clan page as a clan member sees it: the page asks the server who of the clan
+    // paid enough in the harvest's turn and lists their names.
+    InClanAsLeader(e["QuestTemplateClan"], kClan);
     // The congratulatory gift pages and the recharge screen, with the recharge-day season (355)
     // running from the login on: three days reached, the first two claimed
     // (testdata/server/session.json).

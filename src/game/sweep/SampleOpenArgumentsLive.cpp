@@ -2,7 +2,9 @@
 // leaves after: the heroes' sheet of a replay that plays (the sample arena record, replayed as the
 // record screen replays it), the grid room's match (its scene entered as the matchmaking enters
 // it), and the alliance's rally list, which a member opens (the demo account joins the sample
-// alliance for it and leaves it again, as the server's alliance pushes say).
+// alliance for it and leaves it again, as the server's alliance pushes say), and the season's stage
+// rewards once the season was settled, as the leader of a clan or of an alliance sees them.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -105,6 +107,25 @@ void PushAlliance(const std::string& id, const std::string& name) {
   agent->Get<clan::UnionData>().OnSlgUnionPlayerBriefNotify(push);
 }
 
+// The world-map season's settlement as the server pushes it once the season is settled: condition 1
+// reached a minute ago, its classes open for an hour, nobody placed yet; or no settlement (`reached`
+// false), as before the season's end.
+void PushSettlement(bool reached) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  if (!agent) return;
+  pbproto::SlgFinalizationNotify push;
+  push.isInit = true;
+  if (reached) {
+    const std::int64_t now = net::ServerTimeHelper::unixTime();
+    push.ConditionId = 1;
+    push.FinalizationTime = static_cast<std::uint32_t>(now - 60);
+    push.FinalizationEndTime = static_cast<std::uint32_t>(now + 3600);
+  }
+  agent->Get<worldmap::SlgFinalizationData>().OnSlgFinalizationNotify(push);
+}
+
+}  // namespace
+
 // The demo account's profile as the server pushes it when the player joins (`clanUid`) or leaves
 // (empty) a clan: in a season before the alliances (the sample versions' seasons lie below
 // SlgUnionSeason) the rallies are the clan's.
@@ -140,24 +161,41 @@ void PushClanMembers(bool leads) {
   agent->Get<clan::ClanMemberData>().OnClanMemberNotify(push);
 }
 
-// The world-map season's settlement as the server pushes it once the season is settled: condition 1
-// reached a minute ago, its classes open for an hour, nobody placed yet; or no settlement (`reached`
-// false), as before the season's end.
-void PushSettlement(bool reached) {
+// The sample alliance's members as the server pushes them: the account leads it (`leads`), or the
+// list is emptied (out of the alliance again).
+void PushAllianceMembers(bool leads) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  pbproto::SlgFinalizationNotify push;
-  push.isInit = true;
-  if (reached) {
-    const std::int64_t now = net::ServerTimeHelper::unixTime();
-    push.ConditionId = 1;
-    push.FinalizationTime = static_cast<std::uint32_t>(now - 60);
-    push.FinalizationEndTime = static_cast<std::uint32_t>(now + 3600);
+  pbproto::SlgUnionMemberNotify push;
+  push.SetIsInit(true);
+  if (leads) {
+    pbproto::SlgUnionMemberInfo& me = push.MemberList.emplace_back();
+    me.SetPlayerUid(agent->Get<player::PlayerData>().GetPlayerUID());
+    me.SetPlayerName(agent->Get<player::PlayerData>().info.playerName);
+    me.SetTitle(pbproto::UnionTitleType::UnionTitleLeader);
   }
-  agent->Get<worldmap::SlgFinalizationData>().OnSlgFinalizationNotify(push);
+  agent->Get<clan::UnionData>().OnSlgUnionMemberNotify(push);
+}
+
+namespace {
+
+// Leaves the clan the account joined for a screen, then runs the entry's own leave.
+platform::Task<> LeaveClanThen(std::function<platform::Task<>()> next) {
+  PushClanMembers(false);
+  PushClan("");
+  if (next) co_await next();
 }
 
 }  // namespace
+
+void InClanAsLeader(SampleOpenArgument& entry, const std::string& clanUid) {
+  entry.before = [clanUid, before = std::move(entry.before)] {
+    if (before) before();
+    PushClan(clanUid);
+    PushClanMembers(true);
+  };
+  entry.leave = [next = std::move(entry.leave)] { return LeaveClanThen(next); };
+}
 
 void AddLiveSampleArguments(SampleArgumentMap& e) {
   // The heroes of either side of a replay that plays, from the combat screen's info button: the
@@ -206,18 +244,30 @@ void AddLiveSampleArguments(SampleArgumentMap& e) {
   // places them into a class; it leaves the clan and the settlement is gone again after.
   {
     SampleOpenArgument stage;
+    stage.before = [] { PushSettlement(true); };
+    stage.leave = []() -> platform::Task<> {
+      PushSettlement(false);
+      co_return;
+    };
+    InClanAsLeader(stage, kAlliance);
+    e["SlgSeasonStageRewardDialog"] = std::move(stage);
+  }
+  // The same rewards in a season of alliances, as the alliance's leader sees them once the season
+  // was settled: the account leads the sample alliance; it leaves it again after.
+  {
+    SampleOpenArgument stage;
     stage.before = [] {
-      PushClan(kAlliance);
-      PushClanMembers(true);
+      PushAlliance(kAlliance, kAllianceName);
+      PushAllianceMembers(true);
       PushSettlement(true);
     };
     stage.leave = []() -> platform::Task<> {
       PushSettlement(false);
-      PushClanMembers(false);
-      PushClan("");
+      PushAllianceMembers(false);
+      PushAlliance("", "");
       co_return;
     };
-    e["SlgSeasonStageRewardDialog"] = std::move(stage);
+    e["SlgSeasonStageRewardDialogUnion"] = std::move(stage);
   }
 }
 

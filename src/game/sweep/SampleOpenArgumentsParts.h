@@ -48,6 +48,7 @@ inline constexpr std::int32_t kRescueSeason = 23;   // the node-path rescue's se
 inline constexpr std::int32_t kCookingSeason = 28;  // the cooking contest's season (activity 1021), running from the login on
 inline constexpr std::int32_t kBuildingBoardSeason = 41;  // the building board's season (activity 1017), running from the login on
 inline constexpr std::int32_t kGoldenCarrotSeason = 81;  // the golden-carrot hunt's season (activity 1123), one floor of rewards
+inline constexpr const char* kClan = "c-9";  // clan Nine, whose members hold the mining contest's pits
 
 // An entry whose call reaches the screen through the view `View` its feature opens it as.
 template <class View, class F>
@@ -75,6 +76,11 @@ SampleOpenArgument GivenThen(ui::UIDialog::Args args, F call) {
 }
 
 using SampleArgumentMap = std::map<std::string, SampleOpenArgument>;
+
+// The account joins the clan `clanUid` as its leader (two other members) before the entry's own
+// push and open, as the server's profile and member pushes say, and leaves it again before the
+// entry's own leave: for a screen a clan member sees.
+void InClanAsLeader(SampleOpenArgument& entry, const std::string& clanUid);
 
 // The entries of each feature area (SampleOpenArguments<Area>.cpp).
 void AddActivitySampleArguments(SampleArgumentMap& e);  // activities and the shops

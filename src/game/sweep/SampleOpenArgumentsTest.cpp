@@ -22,7 +22,9 @@
 #include "activity/draws/FlipDigitLotteryData.h"
 #include "activity/events/DiamondReturnData.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "clan/ClanHelper.h"
 #include "clan/UnionData.h"
+#include "clan/UnionHelper.h"
 #include "config/ActivityChickenTable.h"
 #include "config/ActivityQuestTable.h"
 #include "config/ActivitySeason.h"
@@ -350,6 +352,42 @@ TEST_F(SampleOpenArgumentsBootedTest, AScreenOfAStartedSceneStartsItAndLeavesItA
   ASSERT_TRUE(bed.StepUntil([&] { return leave.IsCompleted(); }));
   EXPECT_FALSE(alliance.HaveUnion()) << "the account is out of the alliance again";
   EXPECT_FALSE(worldmap::SlgViewHelper::HaveClanOrUnion()) << "and out of the clan";
+}
+
+// The screens a clan member sees are opened by the leader of a clan of three, who leaves it again
+// after, and the alliance season's stage rewards by the sample alliance's leader, who leaves it
+// too: no later screen finds the account in a clan or an alliance.
+TEST_F(SampleOpenArgumentsBootedTest, AClanMembersScreenIsOpenedByItsLeaderWhoLeavesItAgain) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  ASSERT_NE(agent, nullptr);
+  pbproto::PlayerInfoNotify profile;
+  pbproto::PlayerInfo me;
+  me.playerUid = "1001";
+  profile.playerInfo = me;
+  agent->Get<player::PlayerData>().HandlePlayerInfoNotify(profile);
+  for (const char* name : {"PitDialog", "QuestTemplateClan", "SlgSeasonStageRewardDialog"}) {
+    const auto sample = SampleOpenArguments::Find(name);
+    ASSERT_TRUE(sample && sample->before && sample->leave) << name;
+    ASSERT_FALSE(clan::ClanHelper::HadClan(*agent)) << name;
+    sample->before();
+    EXPECT_TRUE(clan::ClanHelper::HadClan(*agent)) << name;
+    EXPECT_EQ(clan::ClanHelper::GetTitle(*agent, "1001"), pbproto::ClanTitleType::ClanTitleLeader) << name;
+    EXPECT_EQ(clan::ClanHelper::GetMemberList(*agent).size(), 3u) << name;
+    auto leave = sample->leave();
+    ASSERT_TRUE(bed.StepUntil([&] { return leave.IsCompleted(); })) << name;
+    EXPECT_FALSE(clan::ClanHelper::HadClan(*agent)) << name << ": out of the clan again";
+    EXPECT_TRUE(clan::ClanHelper::GetMemberList(*agent).empty()) << name;
+  }
+  const auto alliance = SampleOpenArguments::Find("SlgSeasonStageRewardDialogUnion");
+  ASSERT_TRUE(alliance && alliance->before && alliance->leave);
+  clan::UnionData& unionData = agent->Get<clan::UnionData>();
+  alliance->before();
+  EXPECT_TRUE(unionData.HaveUnion());
+  EXPECT_EQ(clan::UnionHelper::GetTitle(*agent, "1001"), pbproto::UnionTitleType::UnionTitleLeader);
+  auto leave = alliance->leave();
+  ASSERT_TRUE(bed.StepUntil([&] { return leave.IsCompleted(); }));
+  EXPECT_FALSE(unionData.HaveUnion()) << "out of the alliance again";
+  EXPECT_EQ(clan::UnionHelper::GetTitle(*agent, "1001"), pbproto::UnionTitleType::UnionTitleMember);
 }
 
 // The 2048 board of one node, written out: each board's tiles and figures, the chosen board and

@@ -235,7 +235,10 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   // The mining contest's mine 3, slot 1 (its pits answered when the contest's screen opened): the
   // pits, as the contest's mine cell opens them, and pit 1, held by another player whose team the
   // player has scouted (its line-up and wall skills shown), as that pit's cell opens it.
+  // The account is one of clan Nine, whose members hold the mine's pits (testdata/server/lode.json),
+  // and leads it: the pit's mark button, which a leader may use, marks the pit for the clan.
   e["PitDialog"] = Through<contest::PitDialog>([](contest::PitDialog& d) { d.Assgin(3, 1); });
+  InClanAsLeader(e["PitDialog"], kClan);
   e["LodeFightDialog"] = Through<contest::LodeFightDialog>([](contest::LodeFightDialog& d) { d.Assgin(3, 1, 1); });
   // Both opened from the contest's screen, whose open asks for the pits they read: the teams'
   // screen shows the first team holding the player's pit 0 even after an earlier screen recalled it.
