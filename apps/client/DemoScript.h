@@ -541,6 +541,11 @@ class DemoScript {
   // row, confirms it, picks its second blessing, waits for the server's record of the cell done,
   // logs its reach line and goes back home.
   static platform::Task<bool> TakeGlacierShrine();
+  // At home (DemoScriptMining.cpp): opens the mining map from the world screen's mining entry, taps
+  // the gold vein's cell and Cid's pit, opens and closes the fight screen's bonus panel, taps its
+  // fight button (and OK on the line-up question), waits for the fight replayed to its result,
+  // closes it, logs its reach line and goes back home.
+  static platform::Task<bool> FightForMiningPit();
   // At home (DemoScriptSelectBox.cpp): opens the bag from the base screen, the hero selection box's
   // use dialog, picks its first hero card and taps OK, waits for the server's record of the box used
   // and the card got, logs its reach line and goes back home.
