@@ -539,7 +539,9 @@ class DemoScript {
   static platform::Task<bool> StudyWithStudent();
   // At home (DemoScriptGlacier.cpp): opens the glacier board, taps the frost shrine cell of its first
   // row, confirms it, picks its second blessing, waits for the server's record of the cell done,
-  // logs its reach line and goes back home.
+  // logs its reach line; takes the crossroads of the second row by its first way, edits the glacier
+  // line-up it opens from its list and taps its fight button, logs those reach lines and goes back
+  // home.
   static platform::Task<bool> TakeGlacierShrine();
   // At home (DemoScriptMining.cpp): opens the mining map from the world screen's mining entry, taps
   // the gold vein's cell and Cid's pit, opens and closes the fight screen's bonus panel, taps its
