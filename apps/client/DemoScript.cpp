@@ -5376,6 +5376,8 @@ platform::Task<bool> FollowMovingTeam(mapscreens::SlgWorldDialog& screen, worldm
 // DemoScriptWorld.cpp: Bob's stone quarry (its scout cost's sources, its collector's profile, its attack's march
 // order closed unsent) and castle 11's rally set-up.
 platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world);
+// DemoScriptWorld.cpp: the followed march's detail and back buttons on the world's HUD.
+platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen, worldmap::SlgWorld& map);
 
 }  // namespace detail_DemoScript
 
@@ -5398,6 +5400,7 @@ platform::Task<bool> DemoScript::OpenTileDetails() {
   if (!co_await OpenOtherPlayersTileDetails(map)) co_return false;
   if (!co_await OpenResourceTileDetail(map)) co_return false;
   if (!co_await FollowMovingTeam(*world, map)) co_return false;
+  if (!co_await TapFollowedMarchOptions(*world, map)) co_return false;
   if (!co_await ScoutAndAttackQuarry(map)) co_return false;
   world->Close();
   world.reset();

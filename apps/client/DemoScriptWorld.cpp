@@ -30,17 +30,22 @@
 #include "modes/lineup/SlgGroupDialog.h"
 #include "net/messages/slgmark.pb.h"
 #include "platform/tasks/Delay.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/Touches.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
+#include "worldmap/world/hud/SlgHud.h"
 
 namespace client {
 
@@ -49,6 +54,9 @@ namespace detail_DemoScript {
 platform::Task<std::shared_ptr<mapscreens::SlgWorldDialog>> OpenWorldWithTeams(int icons);
 platform::Task<bool> TapTile(worldmap::ISlgWorld& world, std::int32_t tileIndex);
 bool OutOfTheWorld();
+platform::Touch Finger(platform::Vector2 at, platform::TouchPhase phase, platform::Vector2 delta = {});
+platform::Task<> TouchFrame(platform::Touch finger);
+platform::Touch NoFinger();
 }  // namespace detail_DemoScript
 
 namespace detail_DemoScriptWorld {
@@ -343,6 +351,82 @@ platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world) {
   const std::string castle = co_await detail_DemoScriptWorld::RallyOnCastle(world);
   if (castle.empty()) co_return false;
   core::Log::Info("[Demo] reach: a resource tile's detail opened from the world map: " + quarry + ", then " + castle);
+  co_return true;
+}
+
+// The followed march's option buttons on the world's HUD (the player's second team, march m-3): a
+// tap on the team's icon makes the camera follow the march, whose HUD then shows its detail and back
+// buttons beside it. A HUD button is tapped as a finger does: the finger goes down and up on the
+// button (the stage's touch target), which is the map's tap too, and the map's tap asks the HUD
+// part under the finger. The detail button opens the team's screen (closed again); the back button
+// calls the moving team back, which the server answers with the march on its way home
+// (testdata/server/worldmap-run.json).
+platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen, worldmap::SlgWorld& map) {
+  constexpr const char* kMarch = "m-3";
+  constexpr std::int32_t kTeam = 2;
+  const auto follow = [&]() -> platform::Task<worldmap::CoachOptions*> {
+    platform::GObject* icon = screen._coachList && screen._coachList->NumChildren() >= kTeam ? screen._coachList->GetChildAt(kTeam - 1) : nullptr;
+    if (!TapControl(icon, "the second team's icon on the map")) co_return nullptr;
+    worldmap::CoachOptions* options = nullptr;
+    const auto shown = [&] {
+      options = nullptr;
+      worldmap::CameraEntity* camera = map.Camera();
+      const auto* followed = camera ? dynamic_cast<const pbproto::ISlgMovableUnitInfo*>(camera->Follow().UnitInfo.get()) : nullptr;
+      worldmap::MovableUnitEntity* march = map.MovableUnitsIndex().GetEntity(kMarch);
+      if (!followed || followed->Id() != kMarch || !march) return false;
+      options = dynamic_cast<worldmap::CoachOptions*>(march->Hud().GetPart(worldmap::HudPartIndex::Option));
+      return options && options->DetailButton() && options->BackButton();
+    };
+    if (!co_await detail_DemoScriptWorld::WaitFor(shown, "the followed march's option buttons on the map")) co_return nullptr;
+    co_return options;
+  };
+  // The camera follows the march: it stands in the middle of the screen, where the finger taps.
+  const auto tapHud = [](worldmap::HudButton* button, const char* what) -> platform::Task<bool> {
+    std::shared_ptr<platform::GObject> keep = button ? button->weak_from_this().lock() : nullptr;
+    if (!keep) {
+      core::Log::Error(std::string("[Demo] ") + what + " is gone");
+      co_return false;
+    }
+    const platform::Vector2 middle(static_cast<float>(platform::Screen::Width()) / 2,
+                                   static_cast<float>(platform::Screen::Height()) / 2);
+    core::Log::Info(std::string("[Demo] tap ") + what);
+    platform::touch::Down(*keep, middle.x, middle.y);
+    co_await TouchFrame(Finger(middle, platform::TouchPhase::Began));
+    platform::touch::Up(*keep, middle.x, middle.y);
+    co_await TouchFrame(Finger(middle, platform::TouchPhase::Ended));
+    co_await TouchFrame(NoFinger());
+    // The finger has left: nothing is under it any more.
+    platform::Stage::Inst().SetTouchTarget(nullptr);
+    co_return true;
+  };
+  worldmap::CoachOptions* options = co_await follow();
+  if (!options) co_return false;
+  if (!co_await tapHud(options->DetailButton(), "the followed march's detail button on the map")) co_return false;
+  options = nullptr;
+  std::shared_ptr<modes::SlgGroupDialog> team;
+  const auto teamShown = [&] {
+    team = DemoScript::Visible<modes::SlgGroupDialog>("SlgGroupDialog");
+    return team && !team->_Coachs.empty();
+  };
+  if (!co_await detail_DemoScriptWorld::WaitFor(teamShown, "the second team's screen from the march's detail button"))
+    co_return false;
+  team->Close();
+  team.reset();
+  if (!co_await detail_DemoScriptWorld::WaitFor([] { return detail_DemoScriptWorld::Gone("SlgGroupDialog"); },
+                                                "the team screen to close"))
+    co_return false;
+  options = co_await follow();
+  if (!options) co_return false;
+  if (!co_await tapHud(options->BackButton(), "the followed march's back button on the map")) co_return false;
+  options = nullptr;
+  const auto returning = [&] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    std::shared_ptr<worldmap::SlgCoachModel> coach = agent ? agent->Get<worldmap::SlgData>().CoachStore.GetElement(kTeam) : nullptr;
+    return coach && coach->State() == pbproto::SlgCoachState::SlgCoachStateReturning;
+  };
+  if (!co_await detail_DemoScriptWorld::WaitFor(returning, "the second team called back by the server")) co_return false;
+  core::Log::Info(std::string("[Demo] reach: a followed march's option buttons tapped on the world map: march ") + kMarch +
+                  "'s detail button opened team 2's screen, its back button called the team back (returning)");
   co_return true;
 }
 
