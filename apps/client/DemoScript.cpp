@@ -1721,6 +1721,7 @@ platform::Task<bool> DemoScript::PlayTrialTower() {
   auto back = co_await WaitVisible<modes::TowerDialog>("TowerDialog", "the trial tower's screen after its battle");
   if (!back) co_return false;
   const std::int32_t cleared = modes::TowerHelper::CurrentAwardId();
+  if (!co_await TendTrialTower(back)) co_return false;
   Click(back->_backBtn, "the trial tower's back button");
   back.reset();
   const std::vector<std::string> opened = {"TowerDialog", "TrialGroupDialog", "AssistNavDialog"};

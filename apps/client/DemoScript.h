@@ -65,6 +65,7 @@ class MiniGame1Dialog;
 }
 namespace modes {
 class BattleExperienceDialog;
+class TowerDialog;
 }
 namespace platform {
 class GObject;
@@ -570,6 +571,11 @@ class DemoScript {
   // the battle to its end by its own result check (won), and is back home from the tower's screen
   // that the battle's exit opens.
   static platform::Task<bool> PlayTrialTower();
+  // On the trial tower's screen after its first floor (DemoScriptTower.cpp): claims the floor's
+  // award from the award button, opens and closes the awards' list, switches the auto-challenge on
+  // (OK on its question) and breaks it by a touch beside it, and logs its reach line. False (with an
+  // Error line) when a step does not come.
+  static platform::Task<bool> TendTrialTower(std::shared_ptr<modes::TowerDialog> tower);
   // At home (DemoScriptNet.cpp): the local server drops the player's socket, and the client logs in
   // again silently; drops it again while refusing new connections, until the client's relogin
   // window is used up and its relogin offer is shown, whose retry button the script taps once the
