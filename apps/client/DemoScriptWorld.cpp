@@ -126,15 +126,13 @@ platform::Task<std::string> AttackQuarry(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailResUnitPanel* panel = co_await OpenResource(world, kQuarryTile, "Bob's stone quarry");
   if (!panel) co_return std::string();
   const std::string state = Page(panel->_state);
-  // The scout costs gold, of which the login holds enough: the scout button sends the scout.
+  // The scout costs gold, of which the login holds enough: the scout button sends the scout, and
+  // the sent order closes the tile detail (a dialog tagged "SlgOperation") as every order does.
   if (!detail_DemoScript::Click(panel->_btnScout, "the quarry's scout button")) co_return std::string();
-  co_await platform::Yield();
-  if (!DemoScript::Visible<ui::UIDialog>("SlgTileDetailDialog")) {
-    core::Log::Error("[Demo] the quarry's tile detail went with its scout");
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the quarry's tile detail closed by the sent scout"))
     co_return std::string();
-  }
-  // The collector's profile.
-  panel = ResourcePanel();
+  // The collector's profile, from the quarry's detail opened again.
+  panel = co_await OpenResource(world, kQuarryTile, "Bob's stone quarry again");
   if (!detail_DemoScript::Click(panel ? panel->_btnPlayerInfo : nullptr, "the quarry's collector button")) co_return std::string();
   if (!co_await ShownAndClosed("PlayerInfoDialog", "the collector's profile")) co_return std::string();
   panel = ResourcePanel();
