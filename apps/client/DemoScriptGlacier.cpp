@@ -17,6 +17,7 @@
 #include "contest/glacier/GlacierDialog.h"
 #include "contest/glacier/GlacierEventDialogs.h"
 #include "contest/glacier/GlacierHelper.h"
+#include "contest/glacier/GlacierInfoScreens.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
@@ -58,6 +59,23 @@ platform::Task<bool> TakeGlacierCrossroads() {
     return cell && cell->_block && cell->Cell() && cell->Cell()->GetEventConfig();
   };
   if (!co_await WaitUntil(drawn, "the glacier board's crossroads cell with its event row")) co_return false;
+  // The expedition's info first: its health and the blessings taken so far (the shrine's).
+  if (!Click(board->_btnInfo, "the glacier board's info button")) co_return false;
+  std::shared_ptr<contest::GlacierInfoDialog> info;
+  const auto informed = [&] {
+    info = DemoScript::Visible<contest::GlacierInfoDialog>(contest::GlacierInfoDialog::DialogName);
+    return info && info->_buffPanel && info->_buffPanel->_list && !info->_buffPanel->buffIds.empty() &&
+           info->_buffPanel->_list->NumChildren() == static_cast<int>(info->_buffPanel->buffIds.size());
+  };
+  if (!co_await WaitUntil(informed, "the glacier info's blessing rows")) co_return false;
+  const std::size_t blessings = info->_buffPanel->buffIds.size();
+  const std::string health = info->_txtHp ? info->_txtHp->Text() : std::string("(none)");
+  if (!Click(info->_btnClose, "the glacier info's close button")) co_return false;
+  info.reset();
+  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog(contest::GlacierInfoDialog::DialogName); },
+                          "the glacier info closed"))
+    co_return false;
+  core::Log::Info("[Demo] the glacier info showed health \"" + health + "\" and " + std::to_string(blessings) + " blessing rows");
   board.reset();
   const std::string name = cell->_name ? cell->_name->Text() : std::string("(none)");
   if (!TapControl(cell->_block, "the glacier board's crossroads cell")) co_return false;
@@ -95,7 +113,8 @@ platform::Task<bool> TakeGlacierCrossroads() {
   if (!co_await WaitUntil(battle, "the crossroads turned into the ice guard's battle and its line-up")) co_return false;
   core::Log::Info("[Demo] reach: glacier board's crossroads taken: cell " + std::to_string(kCrossroads) + " (\"" + name +
                   "\") confirmed, the first of " + std::to_string(count) + " ways (\"" + way +
-                  "\") taken, the cell turned into the ice guard's battle and its line-up shown");
+                  "\") taken, the cell turned into the ice guard's battle and its line-up shown; before it the info showed " +
+                  std::to_string(blessings) + " blessing rows");
   // The line-up starts from the main line-up's heroes; the list's heroes not seated yet are tapped
   // for the empty seats: the first copy of a hero takes a seat, a second copy of a seated hero is
   // refused ("CannotSeatSameHero"), and so is an artifact contract's follower (with a box).
