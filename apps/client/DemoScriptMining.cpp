@@ -1,7 +1,7 @@
 // The tour's mining fight: the home tab bar's world tab and the world screen's mining entry open the
 // contest's map (the login's season state lets the entry open it; lode.json answers its request
 // with the gold vein's pits), the tour taps the gold vein's cell, which opens its pits, and Cid's
-// pit, which opens the fight screen; it opens and closes the pit's bonus panel, taps the fight
+// pit, which opens the fight screen (after a gold gift bought from the map's gift shop); it opens and closes the pit's bonus panel, taps the fight
 // button with the second mining line-up (the first holds the player's own pit) and goes on past the
 // line-up question; the server's fight result is replayed to its result dialog, which the tour
 // closes by the mask beside it, and it goes back home.
@@ -13,6 +13,7 @@
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "config/SystemUnlockID.h"
+#include "contest/mining/LodeCashDialog.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeDialog.h"
 #include "contest/mining/LodeFightDialog.h"
@@ -27,7 +28,11 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "quest/NoticeDialog.h"
+#include "quest/MsgDialog.h"
 #include "replay/ui/CombatGameOverDialog.h"
+#include "ui/UIDialogManager.h"
+#include "widget/ButtonWithRedDot.h"
+#include "widget/UnitConsumeAsset.h"
 #include "view/scene/SceneHelper.h"
 #include "widget/SysFuncButton.h"
 
@@ -55,6 +60,7 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
   constexpr std::int32_t kMine = 3;  // the gold vein (Mining row 3)
   constexpr std::int32_t kSlot = 1;
   constexpr std::int32_t kPit = 1;  // Cid's pit, unprotected, its line-up already scouted
+  constexpr std::int32_t kRation = 502;  // the contest's gold gift (SystemGift 502)
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   widget::SysFuncButton* worldTab = nullptr;
   for (widget::SysFuncButton* tab : bar ? bar->tabBtns : decltype(bar->tabBtns){}) {
@@ -78,6 +84,40 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
   };
   if (!co_await WaitUntil(listed, "the mining map's gold vein cell")) co_return false;
   const std::string held = vein->_num ? vein->_num->Text() : std::string("(none)");
+  vein = nullptr;
+  // The contest's gift shop first: the miner's ration (gift 502, bought with gold) from its get
+  // button and the purchase question's OK; the server counts the purchase.
+  if (!map->_gift || !TapControl(map->_gift->Content(), "the mining map's gift button")) co_return false;
+  std::shared_ptr<contest::LodeCashDialog> shop;
+  contest::LodeCashDialogItem* ration = nullptr;
+  const auto stocked = [&] {
+    shop = Visible<contest::LodeCashDialog>(contest::LodeCashDialog::DialogName);
+    ration = nullptr;
+    for (int i = 0; shop && shop->list && i < shop->list->NumChildren(); ++i) {
+      auto* row = dynamic_cast<contest::LodeCashDialogItem*>(shop->list->GetChildAt(i));
+      if (row && row->giftId == kRation && row->btnBuy && row->btnBuy->Content()) ration = row;
+    }
+    return ration != nullptr;
+  };
+  if (!co_await WaitUntil(stocked, "the gift shop's miner's ration")) co_return false;
+  const int gifts = shop->list->NumChildren();
+  if (!TapControl(ration->btnBuy->Content(), "the miner's ration's get button")) co_return false;
+  ration = nullptr;
+  std::shared_ptr<quest::MsgDialog> purchase;
+  if (!co_await WaitUntil([&] { return (purchase = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; }, "the purchase question"))
+    co_return false;
+  platform::GObject* buy = purchase->Content ? purchase->Content->GetChild("okBtn") : nullptr;
+  if (!buy && purchase->Content) buy = purchase->Content->GetChildByPath("widget.okBtn");
+  if (!Click(buy, "OK of the purchase question")) co_return false;
+  purchase.reset();
+  if (!co_await WaitUntil([] { return contest::LodeHelper::GetGiftBuyNum(kRation) >= 1; }, "the server's count of the ration bought"))
+    co_return false;
+  if (!Click(shop->close, "the gift shop's close button")) co_return false;
+  shop.reset();
+  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog(contest::LodeCashDialog::DialogName); },
+                          "the gift shop closed"))
+    co_return false;
+  vein = detail_DemoScriptMining::VeinCell(*map, kMine, kSlot);
   // The pits open only inside the day's play window; the tour's clock starts in it.
   const std::int32_t hour = core::GameTime::Now().Hour();
   if (!TapControl(vein, "the mining map's gold vein cell")) co_return false;
@@ -128,7 +168,8 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
   std::shared_ptr<replay::LodeGameOverDialog> result;
   const auto over = [&] { return (result = Visible<replay::LodeGameOverDialog>("LodeGameOverDialog")) != nullptr; };
   if (!co_await WaitUntil(over, "the mining fight's result")) co_return false;
-  core::Log::Info("[Demo] reach: mining pit fought from the world screen's mining entry: the gold vein (" + held +
+  core::Log::Info("[Demo] reach: mining pit fought from the world screen's mining entry: the miner's ration bought from the gift shop's " +
+                  std::to_string(gifts) + " gifts, the gold vein (" + held +
                   " pits held) at hour " + std::to_string(hour) + ", " + occupant + "'s pit " + std::to_string(kPit + 1) +
                   ", the bonus panel opened and closed, line-up " + std::to_string(plan) + " of " + std::to_string(offered) +
                   " offered sent" + (asked ? " past the line-up question" : "") + ", the fight replayed to its result");
