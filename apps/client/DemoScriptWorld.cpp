@@ -356,7 +356,8 @@ platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world) {
 // tap on the team's icon makes the camera follow the march, whose HUD then shows its detail and back
 // buttons beside it. A HUD button is tapped as a finger does: the finger goes down and up on the
 // button (the stage's touch target), which is the map's tap too, and the map's tap asks the HUD
-// part under the finger. The detail button opens the team's screen (closed again); the back button
+// part under the finger. The detail button opens the team's screen (closed again); the march's
+// title follows the march again; the back button
 // calls the moving team back, which the server answers with the march on its way home
 // (testdata/server/worldmap-run.json).
 platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen, worldmap::SlgWorld& map) {
@@ -379,7 +380,7 @@ platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen,
     co_return options;
   };
   // The camera follows the march: it stands in the middle of the screen, where the finger taps.
-  const auto tapHud = [](worldmap::HudButton* button, const char* what) -> platform::Task<bool> {
+  const auto tapHud = [](platform::GObject* button, const char* what) -> platform::Task<bool> {
     std::shared_ptr<platform::GObject> keep = button ? button->weak_from_this().lock() : nullptr;
     if (!keep) {
       core::Log::Error(std::string("[Demo] ") + what + " is gone");
@@ -413,8 +414,22 @@ platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen,
   if (!co_await detail_DemoScriptWorld::WaitFor([] { return detail_DemoScriptWorld::Gone("SlgGroupDialog"); },
                                                 "the team screen to close"))
     co_return false;
-  options = co_await follow();
-  if (!options) co_return false;
+  // The march's title on the map follows it again, as its icon does.
+  worldmap::MovableUnitEntity* march = map.MovableUnitsIndex().GetEntity(kMarch);
+  auto* title = march ? dynamic_cast<worldmap::CoachTitle*>(march->Hud().GetPart(worldmap::HudPartIndex::Title)) : nullptr;
+  if (!co_await tapHud(title, "the march's title on the map")) co_return false;
+  march = nullptr;
+  title = nullptr;
+  const auto optionsShown = [&] {
+    options = nullptr;
+    worldmap::CameraEntity* camera = map.Camera();
+    const auto* followed = camera ? dynamic_cast<const pbproto::ISlgMovableUnitInfo*>(camera->Follow().UnitInfo.get()) : nullptr;
+    worldmap::MovableUnitEntity* entity = map.MovableUnitsIndex().GetEntity(kMarch);
+    if (!followed || followed->Id() != kMarch || !entity) return false;
+    options = dynamic_cast<worldmap::CoachOptions*>(entity->Hud().GetPart(worldmap::HudPartIndex::Option));
+    return options && options->BackButton();
+  };
+  if (!co_await detail_DemoScriptWorld::WaitFor(optionsShown, "the march followed again from its title")) co_return false;
   if (!co_await tapHud(options->BackButton(), "the followed march's back button on the map")) co_return false;
   options = nullptr;
   const auto returning = [&] {
@@ -424,7 +439,7 @@ platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen,
   };
   if (!co_await detail_DemoScriptWorld::WaitFor(returning, "the second team called back by the server")) co_return false;
   core::Log::Info(std::string("[Demo] reach: a followed march's option buttons tapped on the world map: march ") + kMarch +
-                  "'s detail button opened team 2's screen, its back button called the team back (returning)");
+                  "'s detail button opened team 2's screen, its title followed it again, its back button called the team back (returning)");
   co_return true;
 }
 
