@@ -149,6 +149,7 @@
 #include "hero/ui/UpgradePage.h"
 #include "home/HomeServices.h"
 #include "home/HomeTabWidget.h"
+#include "home/ui/WorldDialog.h"
 #include "gear/gems/GemHelper.h"
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/HeroSkinLoader.h"
@@ -1642,6 +1643,31 @@ platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string&
   };
   if (!co_await WaitFor(listed, tap.c_str())) co_return false;
   co_return Click(button, tap.c_str());
+}
+
+platform::Task<std::shared_ptr<home::WorldDialog>> TapWorldEntry(config::SystemUnlockID feature, std::string what) {
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  widget::SysFuncButton* worldTab = nullptr;
+  for (widget::SysFuncButton* tab : bar ? bar->tabBtns : decltype(bar->tabBtns){}) {
+    if (tab && tab->SysID == config::SystemUnlockID::World) worldTab = tab;
+  }
+  if (!Click(worldTab, "the home tab bar's world tab")) co_return nullptr;
+  std::shared_ptr<home::WorldDialog> world;
+  widget::SysFuncButton* entry = nullptr;
+  const auto shown = [&] {
+    entry = nullptr;
+    world = Visible<home::WorldDialog>("WorldDialog");
+    if (!world) return false;
+    for (widget::SysFuncButton* button : {world->_funcBtn1, world->_funcBtn2, world->_funcBtn3, world->_funcBtn4, world->_funcBtn5,
+                                          world->_funcBtn6, world->_funcBtn7, world->_funcBtn8}) {
+      if (button && button->SysID == feature) entry = button;
+    }
+    return entry != nullptr;
+  };
+  const std::string tap = "the world screen's " + what + " entry";
+  if (!co_await WaitFor(shown, tap.c_str())) co_return nullptr;
+  if (!Click(entry, tap.c_str())) co_return nullptr;
+  co_return world;
 }
 
 }  // namespace detail_DemoScript

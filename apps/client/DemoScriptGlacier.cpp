@@ -191,19 +191,8 @@ platform::Task<bool> DemoScript::TakeGlacierShrine() {
   using detail_DemoScriptGlacier::TakeGlacierCrossroads;
   constexpr std::int32_t kShrine = 10002;  // row 1, column 2: event 102, the blessings 501 to 503
   // The home tab bar's world tab, then the world screen's glacier entry.
-  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
-  widget::SysFuncButton* worldTab = nullptr;
-  for (widget::SysFuncButton* tab : bar ? bar->tabBtns : decltype(bar->tabBtns){}) {
-    if (tab && tab->SysID == config::SystemUnlockID::World) worldTab = tab;
-  }
-  if (!Click(worldTab, "the home tab bar's world tab")) co_return false;
-  std::shared_ptr<home::WorldDialog> world;
-  const auto worldShown = [&] {
-    world = Visible<home::WorldDialog>("WorldDialog");
-    return world && world->_funcBtn4 && world->_funcBtn4->SysID == config::SystemUnlockID::Glacier;
-  };
-  if (!co_await WaitUntil(worldShown, "the world screen's glacier entry")) co_return false;
-  if (!Click(world->_funcBtn4, "the world screen's glacier entry")) co_return false;
+  std::shared_ptr<home::WorldDialog> world = co_await detail_DemoScript::TapWorldEntry(config::SystemUnlockID::Glacier, "glacier");
+  if (!world) co_return false;
   std::shared_ptr<contest::GlacierDialog> board;
   contest::GlacierCellItem* shrine = nullptr;
   const auto drawn = [&] {

@@ -61,19 +61,8 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
   constexpr std::int32_t kSlot = 1;
   constexpr std::int32_t kPit = 1;  // Cid's pit, unprotected, its line-up already scouted
   constexpr std::int32_t kRation = 502;  // the contest's gold gift (SystemGift 502)
-  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
-  widget::SysFuncButton* worldTab = nullptr;
-  for (widget::SysFuncButton* tab : bar ? bar->tabBtns : decltype(bar->tabBtns){}) {
-    if (tab && tab->SysID == config::SystemUnlockID::World) worldTab = tab;
-  }
-  if (!Click(worldTab, "the home tab bar's world tab")) co_return false;
-  std::shared_ptr<home::WorldDialog> world;
-  const auto worldShown = [&] {
-    world = Visible<home::WorldDialog>("WorldDialog");
-    return world && world->_funcBtn5 && world->_funcBtn5->SysID == config::SystemUnlockID::Lode;
-  };
-  if (!co_await WaitUntil(worldShown, "the world screen's mining entry")) co_return false;
-  if (!Click(world->_funcBtn5, "the world screen's mining entry")) co_return false;
+  std::shared_ptr<home::WorldDialog> world = co_await detail_DemoScript::TapWorldEntry(config::SystemUnlockID::Lode, "mining");
+  if (!world) co_return false;
 
   std::shared_ptr<contest::LodeDialog> map;
   contest::LodeItem* vein = nullptr;
@@ -186,7 +175,8 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
   // The world screen stays on its own stack under the main tab's: closed as the glacier loop does.
   if (auto w = Visible<home::WorldDialog>("WorldDialog")) w->Close();
   world.reset();
-  if (!Click(bar->mainBtn, "the main tab")) co_return false;
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!bar || !Click(bar->mainBtn, "the main tab")) co_return false;
   std::vector<std::string> gone{contest::LodeFightDialog::DialogName, contest::PitDialog::DialogName,
                                 contest::LodeDialog::DialogName, "LodeGameOverDialog", "WorldDialog"};
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the mining fight", {}, {});

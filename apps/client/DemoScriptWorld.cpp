@@ -352,6 +352,17 @@ platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world) {
   co_return true;
 }
 
+// The option buttons the world's HUD shows beside march `id` while the camera follows it; null
+// while it does not.
+worldmap::CoachOptions* FollowedOptions(worldmap::SlgWorld& map, const std::string& id) {
+  worldmap::CameraEntity* camera = map.Camera();
+  const auto* followed = camera ? dynamic_cast<const pbproto::ISlgMovableUnitInfo*>(camera->Follow().UnitInfo.get()) : nullptr;
+  worldmap::MovableUnitEntity* march = map.MovableUnitsIndex().GetEntity(id);
+  if (!followed || followed->Id() != id || !march) return nullptr;
+  auto* options = dynamic_cast<worldmap::CoachOptions*>(march->Hud().GetPart(worldmap::HudPartIndex::Option));
+  return options && options->DetailButton() && options->BackButton() ? options : nullptr;
+}
+
 // The followed march's option buttons on the world's HUD (the player's second team, march m-3): a
 // tap on the team's icon makes the camera follow the march, whose HUD then shows its detail and back
 // buttons beside it. A HUD button is tapped as a finger does: the finger goes down and up on the
@@ -367,15 +378,7 @@ platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen,
     platform::GObject* icon = screen._coachList && screen._coachList->NumChildren() >= kTeam ? screen._coachList->GetChildAt(kTeam - 1) : nullptr;
     if (!TapControl(icon, "the second team's icon on the map")) co_return nullptr;
     worldmap::CoachOptions* options = nullptr;
-    const auto shown = [&] {
-      options = nullptr;
-      worldmap::CameraEntity* camera = map.Camera();
-      const auto* followed = camera ? dynamic_cast<const pbproto::ISlgMovableUnitInfo*>(camera->Follow().UnitInfo.get()) : nullptr;
-      worldmap::MovableUnitEntity* march = map.MovableUnitsIndex().GetEntity(kMarch);
-      if (!followed || followed->Id() != kMarch || !march) return false;
-      options = dynamic_cast<worldmap::CoachOptions*>(march->Hud().GetPart(worldmap::HudPartIndex::Option));
-      return options && options->DetailButton() && options->BackButton();
-    };
+    const auto shown = [&] { return (options = FollowedOptions(map, kMarch)) != nullptr; };
     if (!co_await detail_DemoScriptWorld::WaitFor(shown, "the followed march's option buttons on the map")) co_return nullptr;
     co_return options;
   };
@@ -420,15 +423,7 @@ platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen,
   if (!co_await tapHud(title, "the march's title on the map")) co_return false;
   march = nullptr;
   title = nullptr;
-  const auto optionsShown = [&] {
-    options = nullptr;
-    worldmap::CameraEntity* camera = map.Camera();
-    const auto* followed = camera ? dynamic_cast<const pbproto::ISlgMovableUnitInfo*>(camera->Follow().UnitInfo.get()) : nullptr;
-    worldmap::MovableUnitEntity* entity = map.MovableUnitsIndex().GetEntity(kMarch);
-    if (!followed || followed->Id() != kMarch || !entity) return false;
-    options = dynamic_cast<worldmap::CoachOptions*>(entity->Hud().GetPart(worldmap::HudPartIndex::Option));
-    return options && options->BackButton();
-  };
+  const auto optionsShown = [&] { return (options = FollowedOptions(map, kMarch)) != nullptr; };
   if (!co_await detail_DemoScriptWorld::WaitFor(optionsShown, "the march followed again from its title")) co_return false;
   if (!co_await tapHud(options->BackButton(), "the followed march's back button on the map")) co_return false;
   options = nullptr;

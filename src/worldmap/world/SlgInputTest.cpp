@@ -68,6 +68,13 @@ class SlgInputTest : public ::testing::Test {
     Frame({At(p, TouchPhase::Ended)});
     Frame({});
   }
+  // A finger down in the middle, moved 50 pixels right and lifted there.
+  void DragRight50() {
+    Frame({At(Centre(), TouchPhase::Began)});
+    Frame({At(Centre() + platform::Vector2(50, 0), TouchPhase::Moved, {50, 0})});
+    Frame({At(Centre() + platform::Vector2(50, 0), TouchPhase::Ended)});
+    Frame({});
+  }
   worldmap::SelectedTileEntity* Selected() {
     return view_.World().Context().GetGroup<worldmap::SelectedTileEntity>().GetSingleEntity();
   }
@@ -126,10 +133,7 @@ TEST_F(SlgInputTest, AGestureBegunOnTheUiMovesNothing) {
   platform::Stage::Inst().Root().AddChild(screen);
   platform::Stage::Inst().SetTouchTarget(button);
   const platform::Vector2 before = view_.Camera().Transform().WorldPos;
-  Frame({At(Centre(), TouchPhase::Began)});
-  Frame({At(Centre() + platform::Vector2(50, 0), TouchPhase::Moved, {50, 0})});
-  Frame({At(Centre() + platform::Vector2(50, 0), TouchPhase::Ended)});
-  Frame({});
+  DragRight50();
   EXPECT_EQ(view_.Camera().Transform().WorldPos, before);
   EXPECT_EQ(Selected(), nullptr);
   screen->RemoveFromParent();
@@ -163,10 +167,7 @@ TEST_F(SlgInputTest, ATapOnTheWorldsHudReachesTheMapWhichAsksTheHudUnderTheFinge
   EXPECT_NE(Selected(), nullptr);
   // A drag begun on the HUD moves the map.
   const platform::Vector2 before = view_.Camera().Transform().WorldPos;
-  Frame({At(Centre(), TouchPhase::Began)});
-  Frame({At(Centre() + platform::Vector2(50, 0), TouchPhase::Moved, {50, 0})});
-  Frame({At(Centre() + platform::Vector2(50, 0), TouchPhase::Ended)});
-  Frame({});
+  DragRight50();
   EXPECT_NE(view_.Camera().Transform().WorldPos, before);
   EXPECT_EQ(button->clicks, 2) << "a drag is no tap";
 }
