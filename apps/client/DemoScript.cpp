@@ -1703,6 +1703,7 @@ platform::Task<bool> DemoScript::PlayDailyDungeon() {
   auto& dialogs = ui::UIDialogManager::Instance();
   const auto reopened = [&] { return dialogs.GetDialog("DailyDungeonDetailDialog") != nullptr; };
   const bool back = co_await WaitFor(reopened, "the daily dungeon's detail after its battle");
+  if (back && !co_await TurnDungeonLevels()) co_return false;
   const std::vector<std::string> opened = {"DailyDungeonDetailDialog", "DailyDungeonDialog", "AssistNavDialog"};
   if (!co_await LeaveAssist(opened, "the daily dungeon")) co_return false;
   if (!back) co_return false;

@@ -566,6 +566,10 @@ class DemoScript {
   // button, plays the battle to its end by its own result check (won), and is back home from the
   // dungeon's detail that the battle's exit opens.
   static platform::Task<bool> PlayDailyDungeon();
+  // On the daily dungeon's detail after its battle (DemoScriptDungeon.cpp): taps its previous and
+  // next buttons, checks the levels they turn to and logs its reach line. False (with an Error
+  // line) when a step does not come.
+  static platform::Task<bool> TurnDungeonLevels();
   // At home: taps the assist tab, its trial tower entry, the tower's start button and the trial
   // line-up's fight button (and fight on the skip offer when the line-up may skip the floor), plays
   // the battle to its end by its own result check (won), and is back home from the tower's screen
