@@ -300,6 +300,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "other players' tile details opened from the world map" "the world map pinched outward level by level" \
   "a resource field's tile detail opened from the world map" \
   "a moving team followed from its icon on the world screen" \
+  "a followed march's option buttons tapped on the world map" \
   "a world-map mark edited from the mark list" "a resource tile's detail opened from the world map: the quarry's" "a resource tile's collection sent from the world map: the first team's seat soldiers" \
   "the grid room's player walked by its joystick into the wall above it and slid along it" \
   "battle-experience hero 8 seated from the offered list, its editor's attribute rows" \
@@ -325,8 +326,12 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \
   "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "glacier board's frost shrine taken: cell 10002" \
   "companion 1's gifts picked and sent from the cultivation screen: intimacy 45 to 55, knowledge 20 to 30" \
+  "glacier board's crossroads taken: cell 20002" "glacier line-up edited from its list" \
+  "mining pit fought from the world screen's mining entry" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
+  "daily dungeon's levels turned on its detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
+  "trial tower tended after its floor: award 1 claimed from the award button" \
   "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "war college built from its build confirmation and finished from its HUD item: camp 11001 at level 1" "war college research learned from the recommended skill's tree and collected from the HUD item: skill 1 from level 0 to 1" "war college one-click research from the skill's tree: skill 1 from level 1 to 2" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
   "the connection lost three ways and back each time" \
   "the settings page's customer service and user centre opened from the own profile" \

@@ -149,6 +149,7 @@
 #include "hero/ui/UpgradePage.h"
 #include "home/HomeServices.h"
 #include "home/HomeTabWidget.h"
+#include "home/ui/WorldDialog.h"
 #include "gear/gems/GemHelper.h"
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/HeroSkinLoader.h"
@@ -1063,6 +1064,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await TrainCompanionSkill();
   if (ok) ok = co_await StudyWithStudent();
   if (ok) ok = co_await TakeGlacierShrine();
+  if (ok) ok = co_await FightForMiningPit();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await PickFromSelectBox();
@@ -1646,6 +1648,31 @@ platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string&
   co_return Click(button, tap.c_str());
 }
 
+platform::Task<std::shared_ptr<home::WorldDialog>> TapWorldEntry(config::SystemUnlockID feature, std::string what) {
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  widget::SysFuncButton* worldTab = nullptr;
+  for (widget::SysFuncButton* tab : bar ? bar->tabBtns : decltype(bar->tabBtns){}) {
+    if (tab && tab->SysID == config::SystemUnlockID::World) worldTab = tab;
+  }
+  if (!Click(worldTab, "the home tab bar's world tab")) co_return nullptr;
+  std::shared_ptr<home::WorldDialog> world;
+  widget::SysFuncButton* entry = nullptr;
+  const auto shown = [&] {
+    entry = nullptr;
+    world = Visible<home::WorldDialog>("WorldDialog");
+    if (!world) return false;
+    for (widget::SysFuncButton* button : {world->_funcBtn1, world->_funcBtn2, world->_funcBtn3, world->_funcBtn4, world->_funcBtn5,
+                                          world->_funcBtn6, world->_funcBtn7, world->_funcBtn8}) {
+      if (button && button->SysID == feature) entry = button;
+    }
+    return entry != nullptr;
+  };
+  const std::string tap = "the world screen's " + what + " entry";
+  if (!co_await WaitFor(shown, tap.c_str())) co_return nullptr;
+  if (!Click(entry, tap.c_str())) co_return nullptr;
+  co_return world;
+}
+
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::PlayDailyDungeon() {
@@ -1679,6 +1706,7 @@ platform::Task<bool> DemoScript::PlayDailyDungeon() {
   auto& dialogs = ui::UIDialogManager::Instance();
   const auto reopened = [&] { return dialogs.GetDialog("DailyDungeonDetailDialog") != nullptr; };
   const bool back = co_await WaitFor(reopened, "the daily dungeon's detail after its battle");
+  if (back && !co_await TurnDungeonLevels()) co_return false;
   const std::vector<std::string> opened = {"DailyDungeonDetailDialog", "DailyDungeonDialog", "AssistNavDialog"};
   if (!co_await LeaveAssist(opened, "the daily dungeon")) co_return false;
   if (!back) co_return false;
@@ -1723,6 +1751,7 @@ platform::Task<bool> DemoScript::PlayTrialTower() {
   auto back = co_await WaitVisible<modes::TowerDialog>("TowerDialog", "the trial tower's screen after its battle");
   if (!back) co_return false;
   const std::int32_t cleared = modes::TowerHelper::CurrentAwardId();
+  if (!co_await TendTrialTower(back)) co_return false;
   Click(back->_backBtn, "the trial tower's back button");
   back.reset();
   const std::vector<std::string> opened = {"TowerDialog", "TrialGroupDialog", "AssistNavDialog"};
@@ -5421,6 +5450,8 @@ platform::Task<bool> FollowMovingTeam(mapscreens::SlgWorldDialog& screen, worldm
 // DemoScriptWorld.cpp: Bob's stone quarry (its scout cost's sources, its collector's profile, its attack's march
 // order closed unsent) and castle 11's rally set-up.
 platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world);
+// DemoScriptWorld.cpp: the followed march's detail and back buttons on the world's HUD.
+platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen, worldmap::SlgWorld& map);
 
 }  // namespace detail_DemoScript
 
@@ -5443,6 +5474,7 @@ platform::Task<bool> DemoScript::OpenTileDetails() {
   if (!co_await OpenOtherPlayersTileDetails(map)) co_return false;
   if (!co_await OpenResourceTileDetail(map)) co_return false;
   if (!co_await FollowMovingTeam(*world, map)) co_return false;
+  if (!co_await TapFollowedMarchOptions(*world, map)) co_return false;
   if (!co_await ScoutAndAttackQuarry(map)) co_return false;
   world->Close();
   world.reset();

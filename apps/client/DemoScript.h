@@ -65,6 +65,7 @@ class MiniGame1Dialog;
 }
 namespace modes {
 class BattleExperienceDialog;
+class TowerDialog;
 }
 namespace platform {
 class GObject;
@@ -542,8 +543,15 @@ class DemoScript {
   static platform::Task<bool> StudyWithStudent();
   // At home (DemoScriptGlacier.cpp): opens the glacier board, taps the frost shrine cell of its first
   // row, confirms it, picks its second blessing, waits for the server's record of the cell done,
-  // logs its reach line and goes back home.
+  // logs its reach line; takes the crossroads of the second row by its first way, edits the glacier
+  // line-up it opens from its list and taps its fight button, logs those reach lines and goes back
+  // home.
   static platform::Task<bool> TakeGlacierShrine();
+  // At home (DemoScriptMining.cpp): opens the mining map from the world screen's mining entry, taps
+  // the gold vein's cell and Cid's pit, opens and closes the fight screen's bonus panel, taps its
+  // fight button (and OK on the line-up question), waits for the fight replayed to its result,
+  // closes it, logs its reach line and goes back home.
+  static platform::Task<bool> FightForMiningPit();
   // At home (DemoScriptSelectBox.cpp): opens the bag from the base screen, the hero selection box's
   // use dialog, picks its first hero card and taps OK, waits for the server's record of the box used
   // and the card got, logs its reach line and goes back home.
@@ -561,11 +569,20 @@ class DemoScript {
   // button, plays the battle to its end by its own result check (won), and is back home from the
   // dungeon's detail that the battle's exit opens.
   static platform::Task<bool> PlayDailyDungeon();
+  // On the daily dungeon's detail after its battle (DemoScriptDungeon.cpp): taps its previous and
+  // next buttons, checks the levels they turn to and logs its reach line. False (with an Error
+  // line) when a step does not come.
+  static platform::Task<bool> TurnDungeonLevels();
   // At home: taps the assist tab, its trial tower entry, the tower's start button and the trial
   // line-up's fight button (and fight on the skip offer when the line-up may skip the floor), plays
   // the battle to its end by its own result check (won), and is back home from the tower's screen
   // that the battle's exit opens.
   static platform::Task<bool> PlayTrialTower();
+  // On the trial tower's screen after its first floor (DemoScriptTower.cpp): claims the floor's
+  // award from the award button, opens and closes the awards' list, switches the auto-challenge on
+  // (OK on its question) and breaks it by a touch beside it, and logs its reach line. False (with an
+  // Error line) when a step does not come.
+  static platform::Task<bool> TendTrialTower(std::shared_ptr<modes::TowerDialog> tower);
   // At home (DemoScriptNet.cpp): the local server drops the player's socket, and the client logs in
   // again silently; drops it again while refusing new connections, until the client's relogin
   // window is used up and its relogin offer is shown, whose retry button the script taps once the

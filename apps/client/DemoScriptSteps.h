@@ -19,6 +19,9 @@ class BagDialog;
 namespace hero {
 class HeroDetailTabWidget;
 }
+namespace home {
+class WorldDialog;
+}
 namespace platform {
 class GObject;
 }
@@ -58,6 +61,10 @@ void CloseHeroBagScreens();
 bool OpenByHandler(config::SystemUnlockID feature, const std::string& what);
 // Taps the base screen's button of the feature, from home.
 platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string& what);
+// At home: taps the home tab bar's world tab and, once the world screen shows the entry of
+// `feature`, that entry (`what` names it in the log); the world screen, or null (with an Error
+// line) when a step does not come.
+platform::Task<std::shared_ptr<home::WorldDialog>> TapWorldEntry(config::SystemUnlockID feature, std::string what);
 // Taps the bag's cell of the item and the bag's use button.
 platform::Task<bool> UseFromBag(commerce::BagDialog& bag, std::int32_t id);
 
