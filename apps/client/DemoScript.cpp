@@ -1065,6 +1065,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await PickFromSelectBox();
+  if (ok) ok = co_await ClaimTimeGiftDay();
   if (ok) ok = co_await OpenBagPiecesAndRankRewards();
   if (ok) ok = co_await PlayBagPages();
   if (ok) ok = co_await RunHouseKeeperWorldMissions();
@@ -3668,7 +3669,7 @@ platform::Task<bool> DemoScript::StrengthenGem() {
   const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
   core::Log::Info("[Demo] reach: gem strengthened: " + worn + " fed " + fed + " from level " + std::to_string(before) +
                   " to " + std::to_string(record ? record->Level : 0) + ", with " + dust);
-  if (!co_await RaiseGemStage(*gems)) co_return false;
+  if (!co_await RaiseGemStage(*gems) || !co_await InheritGem(*gems)) co_return false;
   gems.reset();
   panel = nullptr;
   tabs->CloseAll();
