@@ -60,14 +60,33 @@ std::string DayStates(const item::ItemUseDialog& use) {
   return states;
 }
 
+// The bag opened from the base screen's bag button; null (with an Error line) when it never shows.
+platform::Task<std::shared_ptr<commerce::BagDialog>> OpenBag() {
+  if (!co_await detail_DemoScript::TapBaseButton(config::SystemUnlockID::Bag, "bag")) co_return nullptr;
+  std::shared_ptr<commerce::BagDialog> bag;
+  if (!co_await WaitUntil([&] { return (bag = DemoScript::Visible<commerce::BagDialog>("BagDialog")) != nullptr; }, "the bag"))
+    co_return nullptr;
+  co_return bag;
+}
+
+// Closes the bag and the base screen under it and goes back home (`from` names the loop).
+platform::Task<bool> CloseBag(std::shared_ptr<commerce::BagDialog> bag, std::string from) {
+  bag->DoClose();
+  bag.reset();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  if (!co_await WaitUntil([&] { return !dialogs.GetDialog("BagDialog"); }, "the bag to close")) co_return false;
+  if (auto base = dialogs.GetDialog("SLBDialog")) base->Close();
+  if (auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget")) Click(bar->mainBtn, "the main tab");
+  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog", "SLBDialog"};
+  co_return co_await detail_DemoScript::WaitHome(std::move(gone), std::move(from), {}, {});
+}
+
 }  // namespace detail_DemoScriptSelectBox
 
 platform::Task<bool> DemoScript::PickFromSelectBox() {
   using namespace detail_DemoScriptSelectBox;
-  if (!co_await detail_DemoScript::TapBaseButton(config::SystemUnlockID::Bag, "bag")) co_return false;
-  std::shared_ptr<commerce::BagDialog> bag;
-  if (!co_await WaitUntil([&] { return (bag = Visible<commerce::BagDialog>("BagDialog")) != nullptr; }, "the bag"))
-    co_return false;
+  std::shared_ptr<commerce::BagDialog> bag = co_await OpenBag();
+  if (!bag) co_return false;
   const std::int64_t boxes = Held(kBox);
   const std::int64_t cards = Held(kCard);
   if (!co_await detail_DemoScript::UseFromBag(*bag, kBox)) co_return false;
@@ -89,22 +108,13 @@ platform::Task<bool> DemoScript::PickFromSelectBox() {
   core::Log::Info("[Demo] reach: hero card " + std::to_string(choice) + " picked from the selection box " +
                   std::to_string(kBox) + ": " + std::to_string(Held(kBox)) + " boxes left, " +
                   std::to_string(Held(choice)) + " cards held");
-  bag->DoClose();
-  bag.reset();
-  auto& dialogs = ui::UIDialogManager::Instance();
-  if (!co_await WaitUntil([&] { return !dialogs.GetDialog("BagDialog"); }, "the bag to close")) co_return false;
-  if (auto base = dialogs.GetDialog("SLBDialog")) base->Close();
-  if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) Click(bar->mainBtn, "the main tab");
-  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog", "SLBDialog"};
-  co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the selection box", {}, {});
+  co_return co_await CloseBag(std::move(bag), "the selection box");
 }
 
 platform::Task<bool> DemoScript::ClaimTimeGiftDay() {
   using namespace detail_DemoScriptSelectBox;
-  if (!co_await detail_DemoScript::TapBaseButton(config::SystemUnlockID::Bag, "bag")) co_return false;
-  std::shared_ptr<commerce::BagDialog> bag;
-  if (!co_await WaitUntil([&] { return (bag = Visible<commerce::BagDialog>("BagDialog")) != nullptr; }, "the bag"))
-    co_return false;
+  std::shared_ptr<commerce::BagDialog> bag = co_await OpenBag();
+  if (!bag) co_return false;
   const std::int32_t before = DaysClaimed();
   if (!co_await detail_DemoScript::UseFromBag(*bag, kTimeGiftId)) co_return false;
   std::shared_ptr<item::ItemUseDialog> use;
@@ -125,14 +135,7 @@ platform::Task<bool> DemoScript::ClaimTimeGiftDay() {
     co_return false;
   core::Log::Info("[Demo] reach: time gift " + std::to_string(kTimeGiftId) + " claimed from the bag's use dialog: day " +
                   std::to_string(DaysClaimed()) + " of the days shown as " + states);
-  bag->DoClose();
-  bag.reset();
-  auto& dialogs = ui::UIDialogManager::Instance();
-  if (!co_await WaitUntil([&] { return !dialogs.GetDialog("BagDialog"); }, "the bag to close")) co_return false;
-  if (auto base = dialogs.GetDialog("SLBDialog")) base->Close();
-  if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) Click(bar->mainBtn, "the main tab");
-  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog", "SLBDialog"};
-  co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the time gift", {}, {});
+  co_return co_await CloseBag(std::move(bag), "the time gift");
 }
 
 }  // namespace client
