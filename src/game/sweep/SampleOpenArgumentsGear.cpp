@@ -430,6 +430,7 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     skill.Order = 1;
     artifact.Skills.push_back(skill);
     info.Artifact = artifact;
+    info.SetIsArtifactUnlock(true);  // the other player has the artifacts open: the panel shows it
     d.Assign(info);
   });
   // Another player's armour as their fire hero's detail shows it: the login's armour e2 (awakened
