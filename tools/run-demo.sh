@@ -310,9 +310,11 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "base scene moved by the player's input" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
   "hero card 7101 picked from the selection box 2002" \
+  "time gift 2005 claimed from the bag's use dialog: day 2 of the days shown as 2,1,1" \
   "grand housekeeper's world missions planned" \
   "gem strengthened: g1 fed g2 from level 2 to 3, with item 5301 x3 from the one-key fill" \
   "gem stage raised: g1 from row 1 to 2 with 1 grade stone and g3 (asked first)" \
+  "gem inherited: g1 (row 2) took g4's level 4 and grade quality 3" \
   "altar cell 1 seated h3 from the hero choice and took it off again" \
   "altar cells tended: cell 1's cool-down sped up, cell 2 unlocked" \
   "hero h4 broken from the hero bag's break screen" \

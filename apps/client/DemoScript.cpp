@@ -545,9 +545,10 @@ void RegisterStandInArt() {
                                    data::ClientParameterFields::MiniGame16MergeSound}) {
     if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
-  // The dream trees' draw sounds (their activity parameters' defaults) and the lucky wheel's step.
+  // The dream trees' draw sounds (their activity parameters' defaults), the lucky wheel's step and
+  // the Ember Coat skin's tap voices (its `Skin` row's ShowModel3Sound).
   for (const char* sound : {"uisnd_butterfly", "uisnd_yinghe_oneDraw", "uisnd_yinghe_fiveDraw", "uisnd_shpp_oneDraw",
-                            "uisnd_shpp_fiveDraw", "uisnd_draw_whell"}) {
+                            "uisnd_shpp_fiveDraw", "uisnd_draw_whell", "uisnd_skin701_a", "uisnd_skin701_b"}) {
     if (!assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
   // The sound pairs' clips and tunes, played by name on the game's buttons.
@@ -1068,6 +1069,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await PickFromSelectBox();
+  if (ok) ok = co_await ClaimTimeGiftDay();
   if (ok) ok = co_await OpenBagPiecesAndRankRewards();
   if (ok) ok = co_await PlayBagPages();
   if (ok) ok = co_await RunHouseKeeperWorldMissions();
@@ -3743,7 +3745,7 @@ platform::Task<bool> DemoScript::StrengthenGem() {
   const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
   core::Log::Info("[Demo] reach: gem strengthened: " + worn + " fed " + fed + " from level " + std::to_string(before) +
                   " to " + std::to_string(record ? record->Level : 0) + ", with " + dust);
-  if (!co_await RaiseGemStage(*gems)) co_return false;
+  if (!co_await RaiseGemStage(*gems) || !co_await InheritGem(*gems)) co_return false;
   gems.reset();
   panel = nullptr;
   tabs->CloseAll();

@@ -514,6 +514,9 @@ class DemoScript {
   // On the gem page the strengthen loop leaves open: the stage tab's grade stones and a spare gem
   // raise the worn gem's row (DemoScriptGear.cpp).
   static platform::Task<bool> RaiseGemStage(gear::GemDialog& gems);
+  // From the same page: the put-on panel's inherit button, the raised gem kept and another hero's
+  // weaker gem eaten by the inheritance screen (DemoScriptGear.cpp).
+  static platform::Task<bool> InheritGem(gear::GemDialog& gems);
   // The first artifact contract's follower and captain taken off and set again from the hero list
   // of its formation screen (DemoScriptGear.cpp).
   static platform::Task<bool> ArrangeArtifactContract();
@@ -556,6 +559,9 @@ class DemoScript {
   // use dialog, picks its first hero card and taps OK, waits for the server's record of the box used
   // and the card got, logs its reach line and goes back home.
   static platform::Task<bool> PickFromSelectBox();
+  // At home (DemoScriptSelectBox.cpp): the bag's daily time gift opened in its use dialog, which lists
+  // its days (the first claimed, the others open); OK claims the next day, which the server records.
+  static platform::Task<bool> ClaimTimeGiftDay();
   // At home: opens the hero bag, taps its break button, taps two race tabs of the break screen and
   // the spare hero h4 among its candidates, taps the break button, waits for the server to take the
   // hero's record away, logs its reach line and goes back home.
