@@ -635,7 +635,8 @@ void RegisterStandInArt() {
   }
   // The battle's wall (the sample wall skin's model "M:wall_stone"): a template animated by clips, one idle
   // clip a broken stage ("idle01" at full HP to "idle05"), with a part shown for each stage (its
-  // group switch) and its HP bar, a sliced sprite the wall's bar component resizes.
+  // group switch), a pennant its switch shows on its own, and its HP bar, a sliced sprite the wall's
+  // bar component resizes.
   if (!assets.IsRegistered("wall_stone")) {
     assets.RegisterTemplate("wall_stone", [](platform::GameObject& root) {
       root.AddComponent<platform::SpriteRenderer>();
@@ -650,9 +651,27 @@ void RegisterStandInArt() {
         stages->objs.emplace_back(stage, "stage" + std::to_string(stage), part, false);
       }
       clips->defaultClip = "idle01";
+      // A pennant switched on its own, outside the stages (the drill's graph raises it on wall skin 1).
+      platform::GameObject* pennant = platform::GameObject::Create("pennant", &root);
+      pennant->AddComponent<platform::SpriteRenderer>();
+      pennant->SetActive(false);
+      stages->objs.emplace_back(0, "pennant", pennant, true);
       platform::GameObject* bar = platform::GameObject::Create("hp", &root);
       bar->AddComponent<platform::SpriteRenderer>()->size = {10.0f, 1.0f};
       bar->AddComponent<view::WorldBar>();
+    });
+  }
+  // The link of the sample's skill 24004 (its VFX "M:link_beam", drawn from the caster to the hero
+  // it joins, turned and stretched to the distance): a line whose texture tiles along its length,
+  // as line effect assets carry.
+  if (!assets.IsRegistered("link_beam")) {
+    assets.RegisterTemplate("link_beam", [](platform::GameObject& root) {
+      auto* line = root.AddComponent<platform::LineRenderer>();
+      line->SetSharedMaterial(std::make_shared<platform::Material>("link_beam"));
+      auto* tiling = root.AddComponent<view::LineAdjustTillingScaleX>();
+      tiling->render = line;
+      tiling->texName = "_MainTex";
+      tiling->EndPosition = {1.0f, 0.0f, 0.0f};
     });
   }
   // The sample's slime (`Npc` 101, "SP:slime#timestopani:1") is a skeleton object: it rises by its
