@@ -326,7 +326,6 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "glacier board's frost shrine taken: cell 10002" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
-  "the choose-several offer looked at: its OK refused with no card chosen, a card chosen and put back, its cards drawn again by its advert" \
   "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "war college built from its build confirmation and finished from its HUD item: camp 11001 at level 1" "war college research learned from the recommended skill's tree and collected from the HUD item: skill 1 from level 0 to 1" "war college one-click research from the skill's tree: skill 1 from level 1 to 2" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
   "the connection lost three ways and back each time" \
   "the settings page's customer service and user centre opened from the own profile" \
@@ -334,6 +333,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the chat opened from the main screen's lobby ticker: 5 channels turned by their tabs, the private conversation with 1002" \
   "the developer console opened by its corner gesture: its log, test and command pages turned by their tabs, 2 pickers" \
   "the hero's attack range shown while its bar on the battle HUD was held (the chapter battle)" \
+  "the choose-several offer looked at: its OK refused with no card chosen, a card chosen and put back, its cards drawn again by its advert" \
   "tutorial group 1 followed by the mask's taps: steps 1 normal on \"chest\", 2 strong on \"mainTask\"" \
   "rescue path walked" "team adventure explored" "treasure dig's chosen treasure dug"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
