@@ -637,7 +637,8 @@ void RegisterStandInArt() {
   }
   // The battle's wall (the sample wall skin's model "M:wall_stone"): a template animated by clips, one idle
   // clip a broken stage ("idle01" at full HP to "idle05"), with a part shown for each stage (its
-  // group switch) and its HP bar, a sliced sprite the wall's bar component resizes.
+  // group switch), a pennant its switch shows on its own, and its HP bar, a sliced sprite the wall's
+  // bar component resizes.
   if (!assets.IsRegistered("wall_stone")) {
     assets.RegisterTemplate("wall_stone", [](platform::GameObject& root) {
       root.AddComponent<platform::SpriteRenderer>();
@@ -652,9 +653,27 @@ void RegisterStandInArt() {
         stages->objs.emplace_back(stage, "stage" + std::to_string(stage), part, false);
       }
       clips->defaultClip = "idle01";
+      // A pennant switched on its own, outside the stages (the drill's graph raises it on wall skin 1).
+      platform::GameObject* pennant = platform::GameObject::Create("pennant", &root);
+      pennant->AddComponent<platform::SpriteRenderer>();
+      pennant->SetActive(false);
+      stages->objs.emplace_back(0, "pennant", pennant, true);
       platform::GameObject* bar = platform::GameObject::Create("hp", &root);
       bar->AddComponent<platform::SpriteRenderer>()->size = {10.0f, 1.0f};
       bar->AddComponent<view::WorldBar>();
+    });
+  }
+  // The link of the sample's skill 24004 (its VFX "M:link_beam", drawn from the caster to the hero
+  // it joins, turned and stretched to the distance): a line whose texture tiles along its length,
+  // as line effect assets carry.
+  if (!assets.IsRegistered("link_beam")) {
+    assets.RegisterTemplate("link_beam", [](platform::GameObject& root) {
+      auto* line = root.AddComponent<platform::LineRenderer>();
+      line->SetSharedMaterial(std::make_shared<platform::Material>("link_beam"));
+      auto* tiling = root.AddComponent<view::LineAdjustTillingScaleX>();
+      tiling->render = line;
+      tiling->texName = "_MainTex";
+      tiling->EndPosition = {1.0f, 0.0f, 0.0f};
     });
   }
   // The sample's slime (`Npc` 101, "SP:slime#timestopani:1") is a skeleton object: it rises by its
@@ -1344,11 +1363,87 @@ bool PickOfferedCard(battle::BattleDialog& dialog, bool& tapped) {
   return true;
 }
 
+// The first choose-several offer of a battle is looked at first, as a player new to it does: its
+// OK tapped with no card chosen (refused with its tip), its first card chosen and tapped again
+// (put back), and its advert button tapped, which draws the offer again once the advert has
+// played. The steps are kept for one battle, known by its life token.
+struct ChooseSeveralLook {
+  std::weak_ptr<const void> battle;
+  int step = 0;
+  int frames = 0;
+  std::int32_t drawsBefore = 0;
+  bool refused = false, putBack = false, redrawn = false;
+};
+
+ChooseSeveralLook& ChooseSeveralLookOf(const battle::BattleWorld& world) {
+  static ChooseSeveralLook look;
+  const std::weak_ptr<const void> token = world.LifeToken();
+  if (look.battle.owner_before(token) || token.owner_before(look.battle)) look = ChooseSeveralLook{token};
+  return look;
+}
+
+// One step of the look a frame; true while it is not over.
+bool LookAtChooseSeveral(battle::TowerSkillBuildPanel& panel, battle::BattleWorld& world) {
+  ChooseSeveralLook& look = ChooseSeveralLookOf(world);
+  platform::GObject* first = panel.list->NumItems() > 0 ? panel.list->GetItemAt(0) : nullptr;
+  switch (look.step) {
+    case 0:
+      look.step = 1;
+      if (!panel.ChosenCards().empty() || !Click(panel._okBtn, "OK on the choose-several offer with no card chosen")) {
+        look.step = 5;
+        return false;
+      }
+      return true;
+    case 1:
+      look.refused = panel.visible() && panel.ChosenCards().empty();
+      look.step = 2;
+      if (!first) {
+        look.step = 5;
+        return false;
+      }
+      core::Log::Info("[Demo] tap card 1 of the choose-several offer to choose it");
+      TapControl(first);
+      return true;
+    case 2:
+      look.step = 3;
+      if (!first || panel.ChosenCards().size() != 1) return true;
+      core::Log::Info("[Demo] tap card 1 of the choose-several offer again to put it back");
+      TapControl(first);
+      return true;
+    case 3:
+      look.putBack = panel.ChosenCards().empty();
+      look.drawsBefore = world.ADRefreshCardCount;
+      look.step = panel.adComp && panel.adComp->_adBtn && panel.adComp->_adBtn->IsOnStageVisible() &&
+                          Click(panel.adComp->_adBtn, "the choose-several offer's advert button")
+                      ? 4
+                      : 5;
+      return true;
+    case 4:
+      // The advert plays over frames before its reward draws the cards again.
+      look.redrawn = world.ADRefreshCardCount > look.drawsBefore;
+      if (!look.redrawn && ++look.frames <= 600) return true;
+      look.step = 5;
+      if (look.refused && look.putBack && look.redrawn) {
+        core::Log::Info(
+            "[Demo] reach: the choose-several offer looked at: its OK refused with no card chosen, a card chosen and "
+            "put back, its cards drawn again by its advert");
+      } else {
+        core::Log::Warn(std::string("[Demo] the choose-several offer's look: OK refused ") + (look.refused ? "yes" : "no") +
+                        ", card put back " + (look.putBack ? "yes" : "no") + ", drawn again " +
+                        (look.redrawn ? "yes" : "no"));
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The choose-several offer on show (the daily dungeon's and the tower's opening build): its first
 // cards tapped one a frame until as many are chosen as it asks for, then its OK. True on the OK.
 bool PickOfferedCards(battle::BattleDialog& dialog) {
   battle::TowerSkillBuildPanel* panel = dialog._towerSkillBuildPanel.get();
   if (!panel || !panel->visible() || !panel->list) return false;
+  if (battle::BattleWorld* world = dialog.World(); world && LookAtChooseSeveral(*panel, *world)) return false;
   const int chosen = static_cast<int>(panel->ChosenCards().size());
   if (chosen < panel->GetMaxChooseCount()) {
     platform::GObject* card = chosen < panel->list->NumItems() ? panel->list->GetItemAt(chosen) : nullptr;
