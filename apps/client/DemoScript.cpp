@@ -1040,6 +1040,8 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkRescuePath();
   if (ok) ok = co_await ExploreTeamAdventure();
   if (ok) ok = co_await DigTreasureFloor();
+  if (ok) ok = co_await HuntGoldenCarrot();
+  if (ok) ok = co_await CookDish();
   if (ok) ok = co_await PlayDrawWheel();
   if (ok) ok = co_await PlayNewHeroDraw();
   if (ok) ok = co_await PlayFlipCard();
@@ -3054,7 +3056,8 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
                                    Id::ActivityTemplate6, Id::ActivityNewYear, Id::ActSeasonPreview, Id::TemplateSeasonBox,
                                    Id::ActKitchen,        Id::ActHunting,      Id::ActivitySpring,   Id::ActivityXDJ,
                                    Id::TemplateHalloweenBP, Id::TemplateMultiPass, Id::ActivityPawnShopPlay, Id::Trade,
-                                   Id::ActivityEnterSaveAQiu};
+                                   Id::ActivityEnterSaveAQiu,
+                                   Id::ActivityABO2, Id::ActivityABO3, Id::ActivityDouble11, Id::ActivityActive, Id::ActivityBambooSwordPlay};
   std::string opened;
   for (const Id id : entries) {
     widget::SysFuncButton* entry =

@@ -283,6 +283,14 @@ class DemoScript {
   // dug, the chosen treasure found there, the next floor confirmed and opened. Logs its reach line;
   // false (with an Error line) when a step does not come.
   static platform::Task<bool> DigTreasureFloor();
+  // At home (DemoScriptBoard.cpp): the golden carrot hunt from its entry: the first cell lit by
+  // hand, the auto run up to the golden carrot, its reward box closed and the next floor opened.
+  // Logs its reach line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> HuntGoldenCarrot();
+  // At home (DemoScriptBoard.cpp): the cooking contest from its entry: the cut button's finished
+  // dish, its side dishes merged, its show and its settlement closed. Logs its reach line; false
+  // (with an Error line) when a step does not come.
+  static platform::Task<bool> CookDish();
   // The lucky wheel from its main screen button: a grand prize chosen, then one spin and its reward.
   static platform::Task<bool> PlayDrawWheel();
   // The harvest's new-hero draw from its tab bar: the skill tabs, a skill's detail, one draw revealed.

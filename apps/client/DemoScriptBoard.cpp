@@ -4,6 +4,14 @@
 // treasure there (its reward box first, closed by a tap beside it). The page then asks whether to
 // go on to the next floor; the player confirms, and the server opens the second floor, a board of
 // four by four cells. The server's answers are testdata/server/digtreasure-run.json's.
+// The golden-carrot hunt's loop: the player opens the hunt from its season entry, lights the
+// floor's first cell by hand (a carrot lantern a cell) and lets the auto run light the rest until
+// the golden carrot turns up; the floor's reward box, closed by a tap beside it, asks for the next
+// floor. The server's answers are testdata/server/goldencarrot-run.json's.
+// The cooking contest's loop: the player opens the contest from its season entry and taps the cut
+// button; the server's answer finishes a dish over three side dishes, which fly in and merge pair
+// by pair (two of level 1, then the two of level 2) before the finished dish's show and its
+// settlement, closed by a tap beside it. The server's answers are testdata/server/cooking-run.json's.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,8 +20,13 @@
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/board/cooking/CuisineData.h"
+#include "activity/board/cooking/CuisineMainDialog.h"
+#include "activity/board/cooking/CuisineResultDialogs.h"
 #include "activity/board/digging/DigTreasureData.h"
 #include "activity/board/digging/DigTreasureTemplate.h"
+#include "activity/board/goldencarrot/GoldenCarrotTrackingData.h"
+#include "activity/board/goldencarrot/GoldenCarrotTrackingDialog.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
@@ -35,6 +48,11 @@ namespace detail_DemoScriptBoard {
 activity::DigTreasureData* DigData() {
   core::GameAgent* agent = core::GameAgent::Default();
   return agent ? &agent->Get<activity::DigTreasureData>() : nullptr;
+}
+
+activity::GoldenCarrotTrackingData* CarrotData() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? &agent->Get<activity::GoldenCarrotTrackingData>() : nullptr;
 }
 
 }  // namespace detail_DemoScriptBoard
@@ -98,6 +116,121 @@ platform::Task<bool> DemoScript::DigTreasureFloor() {
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"DigTreasureTemplate"}, "the treasure dig", {}, {});
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::HuntGoldenCarrot() {
+  using detail_DemoScript::WaitFor;
+  using detail_DemoScriptBoard::CarrotData;
+  widget::SysFuncButton* entry =
+      co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::ActHunting, "the golden carrot hunt's entry");
+  if (!entry) co_return false;
+  const std::int32_t season =
+      entry->Impl()->Config()->Param.empty() ? 0 : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
+  if (!TapButton(entry, "the golden carrot hunt's entry")) co_return false;
+  entry = nullptr;
+
+  std::shared_ptr<activity::GoldenCarrotTrackingDialog> page;
+  auto board = [&] {
+    page = Visible<activity::GoldenCarrotTrackingDialog>("GoldenCarrotTrackingDialog");
+    const activity::GoldenCarrotTrackingData* data = CarrotData();
+    return page && page->_list && page->_autoBtn && data && data->curFloor == 1 && page->_list->NumChildren() == 9;
+  };
+  if (!co_await WaitFor(board, "the golden carrot hunt's first floor of nine cells", {})) co_return false;
+  auto cellOpen = [&](int index) {
+    auto* cell = dynamic_cast<activity::GoldenCarrotGrid*>(page->_list->GetChildAt(index));
+    return cell && cell->GridInfo.State == activity::GoldenCarrotGridType::Open;
+  };
+  auto state = [&] {
+    std::string open;
+    for (int i = 0; i < page->_list->NumChildren(); ++i) open += cellOpen(i) ? "o" : "-";
+    const activity::GoldenCarrotTrackingData* data = CarrotData();
+    return "cells " + open + ", floor " + std::to_string(data ? data->curFloor : 0) + "; dialog stack:" + DialogStack();
+  };
+  if (!detail_DemoScript::TapControl(page->_list->GetChildAt(0), "the golden carrot hunt's first cell")) co_return false;
+  if (!co_await WaitFor([&] { return cellOpen(0); }, "the first cell's carrot", state)) co_return false;
+  const int byHand = page->_normalVfxPlays + page->_goldenCarrotVfxPlays;
+
+  // The auto run lights the closed cells one after the other until the golden carrot's answer,
+  // which opens the floor's other cells; its reward box follows.
+  if (!TapButton(page->_autoBtn, "the golden carrot hunt's auto button")) co_return false;
+  std::shared_ptr<home::GetRewardDialog> found;
+  auto rewarded = [&] {
+    found = Visible<home::GetRewardDialog>("GetRewardDialog");
+    return found && !found->ItemInfos().empty();
+  };
+  if (!co_await WaitFor(rewarded, "the golden carrot's reward box", state)) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  const int byAuto = page->_normalVfxPlays + page->_goldenCarrotVfxPlays - byHand;
+  const int golden = page->_goldenCarrotVfxPlays;
+  int opened = 0;
+  for (int i = 0; i < page->_list->NumChildren(); ++i) opened += cellOpen(i) ? 1 : 0;
+  const std::size_t rewards = found->ItemInfos().size();
+  if (golden != 1 || opened != 9) {
+    core::Log::Error("[Demo] the golden carrot hunt's floor did not open whole: " + std::to_string(golden) +
+                     " golden carrots, " + state());
+    co_return false;
+  }
+  if (!detail_DemoScript::TapMaskUnder(*found, "the golden carrot's reward box")) co_return false;
+  found.reset();
+  auto nextFloor = [&] {
+    const activity::GoldenCarrotTrackingData* data = CarrotData();
+    return data && data->curFloor == 2 && !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog") && !cellOpen(0);
+  };
+  if (!co_await WaitFor(nextFloor, "the golden carrot hunt's second floor", state)) co_return false;
+  core::Log::Info("[Demo] reach: golden carrot hunt's floor searched: cell 0 lit by hand, " + std::to_string(byAuto) +
+                  " cells by the auto run up to the golden carrot, its reward box of " + std::to_string(rewards) +
+                  " rewards closed, floor 2 opened");
+  page.reset();
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = detail_DemoScript::WaitHome({"GoldenCarrotTrackingDialog"}, "the golden carrot hunt", {}, {});
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::CookDish() {
+  using detail_DemoScript::WaitFor;
+  widget::SysFuncButton* entry =
+      co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::ActKitchen, "the cooking contest's entry");
+  if (!entry) co_return false;
+  const std::int32_t season =
+      entry->Impl()->Config()->Param.empty() ? 0 : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
+  if (!TapButton(entry, "the cooking contest's entry")) co_return false;
+  entry = nullptr;
+
+  std::shared_ptr<activity::CuisineMainDialog> page;
+  auto kitchen = [&] {
+    page = Visible<activity::CuisineMainDialog>("CuisineMainDialog");
+    const activity::CuisineData* data = activity::CuisineHelper::Data();
+    return page && page->_cut && data && data->cookingInfo && data->costNum > 0;
+  };
+  if (!co_await WaitFor(kitchen, "the cooking contest's kitchen with its stamina", {})) co_return false;
+  const int finished = page->_finishCount;
+  if (!TapButton(page->_cut, "the cooking contest's cut button")) co_return false;
+  std::shared_ptr<activity::CuisineSettlementDialog> settlement;
+  auto settled = [&] {
+    settlement = Visible<activity::CuisineSettlementDialog>("CuisineSettlementDialog");
+    return settlement && page->_finishCount > finished;
+  };
+  auto state = [&] {
+    const activity::CuisineData* data = activity::CuisineHelper::Data();
+    return std::to_string(page->_sideDishItems.size()) + " side dishes in the merge, the finished dish " +
+           (data && data->FinishDish ? std::to_string(data->FinishDish->Id) : std::string("none")) + "; dialog stack:" + DialogStack();
+  };
+  if (!co_await WaitFor(settled, "the finished dish's settlement", state)) co_return false;
+  const activity::CuisineData* data = activity::CuisineHelper::Data();
+  const std::size_t sideDishes = data ? data->oldSideDishInfo.size() : 0;
+  const std::int32_t dish = data && data->FinishDish ? data->FinishDish->Id : 0;
+  const std::int32_t score = data && data->FinishDish ? data->FinishDish->Score : 0;
+  if (!detail_DemoScript::TapMaskUnder(*settlement, "the finished dish's settlement")) co_return false;
+  settlement.reset();
+  auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("CuisineSettlementDialog"); };
+  if (!co_await WaitFor(closed, "the settlement to close", state)) co_return false;
+  core::Log::Info("[Demo] reach: cooking contest's dish finished from its cut button: " + std::to_string(sideDishes) +
+                  " side dishes merged, dish " + std::to_string(dish) + " of score " + std::to_string(score) +
+                  " shown and its settlement closed");
+  page.reset();
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = detail_DemoScript::WaitHome({"CuisineMainDialog", "CuisineMaxShowDialog"}, "the cooking contest", {}, {});
   co_return co_await std::move(home);
 }
 
