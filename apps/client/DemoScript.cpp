@@ -1045,6 +1045,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayDrawWheel();
   if (ok) ok = co_await PlayNewHeroDraw();
   if (ok) ok = co_await PlayFlipCard();
+  if (ok) ok = co_await PlayDreamTreePages();
   if (ok) ok = co_await PlaySummonTabs();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();

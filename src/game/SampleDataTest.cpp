@@ -542,7 +542,8 @@ std::vector<std::string> SeasonEntryDialogs(BootTestBed& bed, config::PackedTabl
 
 // Seasons whose screens only the sweeps opened: the dream-tree season (activity 1015), reached from
 // the main screen's season column by an entry of layout group 3 that names the activity, opens the
-// butterfly skin as its main page and the galaxy skin beside it (its folder had no entry table);
+// butterfly skin as its main page and the galaxy and archer skins beside it (its folder had no
+// entry table);
 // the harvest (1204) holds the celebration box and the card flip among its pages. Every screen
 // named has its UITemplate row.
 TEST(SampleDataTest, TheSeasonEntriesOpenTheDreamTreeSkinsTheCelebrationBoxAndTheCardFlip) {
@@ -557,7 +558,8 @@ TEST(SampleDataTest, TheSeasonEntriesOpenTheDreamTreeSkinsTheCelebrationBoxAndTh
     entered |= entry->Param.size() == 1 && entry->Param[0] == kDreamTree && entry->Tag() == config::PlatformFlag::All;
   EXPECT_TRUE(entered) << "no open entry of the main screen's season column names activity " << kDreamTree;
   EXPECT_EQ(SeasonEntryDialogs(bed, packed, kDreamTree, 1),
-            (std::vector<std::string>{"ActivityButterflyDreamTreeDialog", "ActivityGalaxyButterflyDreamTreeDialog"}));
+            (std::vector<std::string>{"ActivityButterflyDreamTreeDialog", "ActivityGalaxyButterflyDreamTreeDialog",
+                                      "ActivityArcherDreamTreeDialog"}));
   const std::vector<std::string> harvest = SeasonEntryDialogs(bed, packed, 1204, 1);
   for (const char* page : {"CelebrationDialog", "FlipCardDialog"})
     EXPECT_NE(std::find(harvest.begin(), harvest.end(), page), harvest.end()) << page;
