@@ -297,7 +297,7 @@ class DemoScript {
   static platform::Task<bool> PlayNewHeroDraw();
   // The harvest's card board from its tab bar: one flip completes a row, its reward and line shown.
   static platform::Task<bool> PlayFlipCard();
-  // The dream tree's galaxy and archer pages from its tab bar: a draw and five draws on each, each
+  // The dream tree's galaxy, archer and fish pages from its tab bar: a draw and five draws on each, each
   // to its reward dialog.
   static platform::Task<bool> PlayDreamTreePages();
   // The summoning screen from the main screen's button: the race pools' tab, a race chosen, previewed

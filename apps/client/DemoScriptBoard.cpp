@@ -14,6 +14,7 @@
 // settlement, closed by a tap beside it. The server's answers are testdata/server/cooking-run.json's.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,18 +56,25 @@ activity::GoldenCarrotTrackingData* CarrotData() {
   return agent ? &agent->Get<activity::GoldenCarrotTrackingData>() : nullptr;
 }
 
+// Taps the main screen's season entry `id` (`what` names it) once it shows; the season it names,
+// or nothing (with the wait's or the tap's line) when the entry never shows or takes no tap.
+platform::Task<std::optional<std::int32_t>> EnterSeason(config::SystemUnlockID id, std::string what) {
+  widget::SysFuncButton* entry = co_await detail_DemoScript::WaitSeasonEntry(id, what);
+  if (!entry) co_return std::nullopt;
+  const std::int32_t season =
+      entry->Impl()->Config()->Param.empty() ? 0 : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
+  if (!DemoScript::TapButton(entry, what.c_str())) co_return std::nullopt;
+  co_return season;
+}
+
 }  // namespace detail_DemoScriptBoard
 
 platform::Task<bool> DemoScript::DigTreasureFloor() {
   using detail_DemoScript::WaitFor;
   using detail_DemoScriptBoard::DigData;
-  widget::SysFuncButton* entry =
-      co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::TemplateHalloweenBP, "the treasure dig's entry");
-  if (!entry) co_return false;
-  const std::int32_t season =
-      entry->Impl()->Config()->Param.empty() ? 0 : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
-  if (!TapButton(entry, "the treasure dig's entry")) co_return false;
-  entry = nullptr;
+  const std::optional<std::int32_t> entered = co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::TemplateHalloweenBP, "the treasure dig's entry");
+  if (!entered) co_return false;
+  const std::int32_t season = *entered;
 
   std::shared_ptr<activity::DigTreasureTemplate> page;
   auto board = [&] {
@@ -122,13 +130,9 @@ platform::Task<bool> DemoScript::DigTreasureFloor() {
 platform::Task<bool> DemoScript::HuntGoldenCarrot() {
   using detail_DemoScript::WaitFor;
   using detail_DemoScriptBoard::CarrotData;
-  widget::SysFuncButton* entry =
-      co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::ActHunting, "the golden carrot hunt's entry");
-  if (!entry) co_return false;
-  const std::int32_t season =
-      entry->Impl()->Config()->Param.empty() ? 0 : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
-  if (!TapButton(entry, "the golden carrot hunt's entry")) co_return false;
-  entry = nullptr;
+  const std::optional<std::int32_t> entered = co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::ActHunting, "the golden carrot hunt's entry");
+  if (!entered) co_return false;
+  const std::int32_t season = *entered;
 
   std::shared_ptr<activity::GoldenCarrotTrackingDialog> page;
   auto board = [&] {
@@ -189,13 +193,9 @@ platform::Task<bool> DemoScript::HuntGoldenCarrot() {
 
 platform::Task<bool> DemoScript::CookDish() {
   using detail_DemoScript::WaitFor;
-  widget::SysFuncButton* entry =
-      co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::ActKitchen, "the cooking contest's entry");
-  if (!entry) co_return false;
-  const std::int32_t season =
-      entry->Impl()->Config()->Param.empty() ? 0 : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
-  if (!TapButton(entry, "the cooking contest's entry")) co_return false;
-  entry = nullptr;
+  const std::optional<std::int32_t> entered = co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::ActKitchen, "the cooking contest's entry");
+  if (!entered) co_return false;
+  const std::int32_t season = *entered;
 
   std::shared_ptr<activity::CuisineMainDialog> page;
   auto kitchen = [&] {

@@ -5,7 +5,7 @@
 // turned, a skill's detail opened from its cell, and one draw from the pool, whose results the
 // reveal shows and the skip closes; the harvest's card board flipped to a full row; and the
 // summoning screen's pool tabs, the race pools' tab with a race chosen, previewed and drawn; and
-// the dream tree's galaxy and archer pages from the dream tree's tab bar, each drawn once and five
+// the dream tree's galaxy, archer and fish pages from the dream tree's tab bar, each drawn once and five
 // times (its five toggle), each draw's aim played to the drawn cards and its reward dialog closed.
 #include <functional>
 #include <memory>
@@ -17,6 +17,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/draws/ActivityArcherDreamTreeDialog.h"
+#include "activity/draws/ActivityFishDreamTreeDialog.h"
 #include "activity/draws/ActivityGalaxyButterflyDreamTreeDialog.h"
 #include "activity/draws/ActivityNewHeroDrawDialog.h"
 #include "activity/draws/GachaAwardDialog.h"
@@ -399,8 +400,11 @@ platform::Task<bool> DemoScript::PlayDreamTreePages() {
   if (galaxy < 0) co_return false;
   const int archer = co_await DrawDreamTreePage<activity::ActivityArcherDreamTreeDialog>("ActivityArcherDreamTreeDialog", "archer dream tree");
   if (archer < 0) co_return false;
-  core::Log::Info("[Demo] reach: dream tree's galaxy and archer pages drawn from its tab bar: " + std::to_string(galaxy) +
-                  " draws on the galaxy page, " + std::to_string(archer) + " on the archer page, a single draw and five each");
+  const int fish = co_await DrawDreamTreePage<activity::ActivityFishDreamTreeDialog>("ActivityFishDreamTreeDialog", "fish dream tree");
+  if (fish < 0) co_return false;
+  core::Log::Info("[Demo] reach: dream tree's galaxy, archer and fish pages drawn from its tab bar: " + std::to_string(galaxy) +
+                  " draws on the galaxy page, " + std::to_string(archer) + " on the archer page, " + std::to_string(fish) +
+                  " on the fish page, a single draw and five each");
   co_return true;
 }
 

@@ -542,7 +542,7 @@ std::vector<std::string> SeasonEntryDialogs(BootTestBed& bed, config::PackedTabl
 
 // Seasons whose screens only the sweeps opened: the dream-tree season (activity 1015), reached from
 // the main screen's season column by an entry of layout group 3 that names the activity, opens the
-// butterfly skin as its main page and the galaxy and archer skins beside it (its folder had no
+// butterfly skin as its main page and the galaxy, archer and fish skins beside it (its folder had no
 // entry table);
 // the harvest (1204) holds the celebration box and the card flip among its pages. Every screen
 // named has its UITemplate row.
@@ -559,7 +559,7 @@ TEST(SampleDataTest, TheSeasonEntriesOpenTheDreamTreeSkinsTheCelebrationBoxAndTh
   EXPECT_TRUE(entered) << "no open entry of the main screen's season column names activity " << kDreamTree;
   EXPECT_EQ(SeasonEntryDialogs(bed, packed, kDreamTree, 1),
             (std::vector<std::string>{"ActivityButterflyDreamTreeDialog", "ActivityGalaxyButterflyDreamTreeDialog",
-                                      "ActivityArcherDreamTreeDialog"}));
+                                      "ActivityArcherDreamTreeDialog", "ActivityFishDreamTreeDialog"}));
   const std::vector<std::string> harvest = SeasonEntryDialogs(bed, packed, 1204, 1);
   for (const char* page : {"CelebrationDialog", "FlipCardDialog"})
     EXPECT_NE(std::find(harvest.begin(), harvest.end(), page), harvest.end()) << page;
