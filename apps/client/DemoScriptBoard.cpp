@@ -72,7 +72,8 @@ platform::Task<std::optional<std::int32_t>> EnterSeason(config::SystemUnlockID i
 platform::Task<bool> DemoScript::DigTreasureFloor() {
   using detail_DemoScript::WaitFor;
   using detail_DemoScriptBoard::DigData;
-  const std::optional<std::int32_t> entered = co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::TemplateHalloweenBP, "the treasure dig's entry");
+  const std::optional<std::int32_t> entered =
+      co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::TemplateHalloweenBP, "the treasure dig's entry");
   if (!entered) co_return false;
   const std::int32_t season = *entered;
 
@@ -130,7 +131,8 @@ platform::Task<bool> DemoScript::DigTreasureFloor() {
 platform::Task<bool> DemoScript::HuntGoldenCarrot() {
   using detail_DemoScript::WaitFor;
   using detail_DemoScriptBoard::CarrotData;
-  const std::optional<std::int32_t> entered = co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::ActHunting, "the golden carrot hunt's entry");
+  const std::optional<std::int32_t> entered =
+      co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::ActHunting, "the golden carrot hunt's entry");
   if (!entered) co_return false;
   const std::int32_t season = *entered;
 
@@ -193,7 +195,8 @@ platform::Task<bool> DemoScript::HuntGoldenCarrot() {
 
 platform::Task<bool> DemoScript::CookDish() {
   using detail_DemoScript::WaitFor;
-  const std::optional<std::int32_t> entered = co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::ActKitchen, "the cooking contest's entry");
+  const std::optional<std::int32_t> entered =
+      co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::ActKitchen, "the cooking contest's entry");
   if (!entered) co_return false;
   const std::int32_t season = *entered;
 

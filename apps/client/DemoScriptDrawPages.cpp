@@ -395,10 +395,11 @@ platform::Task<int> DrawDreamTreePage(const char* dialog, const char* what) {
 
 platform::Task<bool> DemoScript::PlayDreamTreePages() {
   using namespace detail_DemoScriptDrawPages;
-  const int galaxy =
-      co_await DrawDreamTreePage<activity::ActivityGalaxyButterflyDreamTreeDialog>("ActivityGalaxyButterflyDreamTreeDialog", "galaxy dream tree");
+  const int galaxy = co_await DrawDreamTreePage<activity::ActivityGalaxyButterflyDreamTreeDialog>(
+      "ActivityGalaxyButterflyDreamTreeDialog", "galaxy dream tree");
   if (galaxy < 0) co_return false;
-  const int archer = co_await DrawDreamTreePage<activity::ActivityArcherDreamTreeDialog>("ActivityArcherDreamTreeDialog", "archer dream tree");
+  const int archer =
+      co_await DrawDreamTreePage<activity::ActivityArcherDreamTreeDialog>("ActivityArcherDreamTreeDialog", "archer dream tree");
   if (archer < 0) co_return false;
   const int fish = co_await DrawDreamTreePage<activity::ActivityFishDreamTreeDialog>("ActivityFishDreamTreeDialog", "fish dream tree");
   if (fish < 0) co_return false;
