@@ -291,6 +291,10 @@ class DemoScript {
   // dish, its side dishes merged, its show and its settlement closed. Logs its reach line; false
   // (with an Error line) when a step does not come.
   static platform::Task<bool> CookDish();
+  // At home (DemoScriptBoard.cpp): the cooking contest's stadium from the contest's tab bar: the
+  // records button's list, the latest record's ranking and its bouts round by round. Logs its reach
+  // line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> ReadStadiumRecords();
   // The lucky wheel from its main screen button: a grand prize chosen, then one spin and its reward.
   static platform::Task<bool> PlayDrawWheel();
   // The harvest's new-hero draw from its tab bar: the skill tabs, a skill's detail, one draw revealed.

@@ -12,6 +12,10 @@
 // button; the server's answer finishes a dish over three side dishes, which fly in and merge pair
 // by pair (two of level 1, then the two of level 2) before the finished dish's show and its
 // settlement, closed by a tap beside it. The server's answers are testdata/server/cooking-run.json's.
+// The stadium's loop: the player opens the contest's stadium from the contest's tab bar, whose
+// match state lists the player's past matches; the records button lists them, a tap on the latest
+// asks for its bouts, whose pop-up opens on the ranking; the player turns it to the bouts of each
+// round and closes both. The server's answers are testdata/server/cookingrecords.json's.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,7 +27,10 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/board/cooking/CuisineData.h"
 #include "activity/board/cooking/CuisineMainDialog.h"
+#include "activity/board/cooking/CuisineMatchData.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
+#include "activity/board/cooking/StadiumDialog.h"
+#include "activity/board/cooking/StadiumRecordDialogs.h"
 #include "activity/board/digging/DigTreasureData.h"
 #include "activity/board/digging/DigTreasureTemplate.h"
 #include "activity/board/goldencarrot/GoldenCarrotTrackingData.h"
@@ -234,6 +241,61 @@ platform::Task<bool> DemoScript::CookDish() {
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"CuisineMainDialog", "CuisineMaxShowDialog"}, "the cooking contest", {}, {});
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::ReadStadiumRecords() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitFor;
+  if (!co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActKitchen, "cooking contest", "StadiumDialog", "stadium"))
+    co_return false;
+  std::shared_ptr<activity::StadiumDialog> stadium;
+  auto listed = [&] {
+    stadium = Visible<activity::StadiumDialog>("StadiumDialog");
+    const activity::CuisineMatchData* data = activity::CuisineMatchHelper::Data();
+    return stadium && stadium->_collection && stadium->_collection->Content() && data && !data->BattleRecord.empty();
+  };
+  if (!co_await WaitFor(listed, "the stadium with the player's past matches", {})) co_return false;
+  if (!Click(stadium->_collection->Content(), "the stadium's records button")) co_return false;
+  std::shared_ptr<activity::StadiumRecordsDialog> records;
+  auto rows = [&] {
+    records = Visible<activity::StadiumRecordsDialog>("StadiumRecordsDialog");
+    return records && records->_list && records->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(rows, "the stadium's records", {})) co_return false;
+  const int matches = records->_list->NumChildren();
+  if (!detail_DemoScript::TapControl(records->_list->GetChildAt(0), "the stadium's latest record")) co_return false;
+  std::shared_ptr<activity::StadiumPopupsDialog> bouts;
+  auto ranked = [&] {
+    bouts = Visible<activity::StadiumPopupsDialog>("StadiumPopupsDialog");
+    return bouts && bouts->_list && bouts->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(ranked, "the latest record's ranking", [] { return "dialog stack:" + DialogStack(); })) co_return false;
+  const int ranking = bouts->_list->NumChildren();
+  platform::GObject* boutsTab = bouts->_widget ? bouts->_widget->GetChild("boutsTab") : nullptr;
+  if (!Click(boutsTab, "the record pop-up's bouts tab")) co_return false;
+  std::vector<int> rounds;
+  for (int tab = 0; bouts->_tabList2 && tab < bouts->_tabList2->NumChildren(); ++tab) {
+    if (!Click(bouts->_tabList2->GetChildAt(tab), "the record pop-up's round tab")) co_return false;
+    co_await platform::Yield();
+    rounds.push_back(bouts->_recordList ? bouts->_recordList->NumChildren() : 0);
+  }
+  if (rounds.empty() || rounds.front() == 0) {
+    core::Log::Error("[Demo] the latest record's bouts page listed no bout of its first round");
+    co_return false;
+  }
+  std::string perRound;
+  for (const int n : rounds) perRound += (perRound.empty() ? "" : ", ") + std::to_string(n);
+  if (!Click(bouts->_close, "the record pop-up's close button")) co_return false;
+  bouts.reset();
+  if (!Click(records->_close, "the records' close button")) co_return false;
+  records.reset();
+  core::Log::Info("[Demo] reach: stadium's latest record read from its records button: " + std::to_string(matches) +
+                  " matches listed, its ranking of " + std::to_string(ranking) + " rows, its bouts by round " + perRound);
+  stadium.reset();
+  const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(1021);
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = detail_DemoScript::WaitHome({"StadiumDialog", "StadiumRecordsDialog", "StadiumPopupsDialog"}, "the stadium", {}, {});
   co_return co_await std::move(home);
 }
 

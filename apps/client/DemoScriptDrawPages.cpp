@@ -43,6 +43,43 @@
 
 namespace client {
 
+namespace detail_DemoScript {
+
+// Opens the season of the main screen button `entryId` (`season` names it) and taps its tab bar's
+// tab of the page `dialog`; false with the wait's line when either does not come.
+platform::Task<bool> OpenSeasonTab(config::SystemUnlockID entryId, std::string season, std::string dialog, std::string what) {
+  {
+    auto wait = WaitSeasonEntry(entryId, "the " + season + "'s entry on the main screen");
+    widget::SysFuncButton* entry = co_await std::move(wait);
+    if (!entry || !Click(entry, ("the " + season + "'s entry").c_str())) co_return false;
+  }
+  // The season opens on its main page, under its tab bar.
+  std::shared_ptr<activity::ActivityTemplateTabWidget> bar;
+  auto listed = [&] {
+    bar = DemoScript::Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
+    return bar && bar->Tab() && bar->Tab()->_tabList && bar->Tab()->_tabList->Count() > 0;
+  };
+  if (!co_await WaitUntil(listed, "the " + season + "'s tab bar")) co_return false;
+  co_await platform::Yield();  // the bar lists its tabs in the frame after it shows
+  {
+    bar = DemoScript::Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
+    int tab = -1;
+    std::vector<const config::ActivitySystemUnlock*> rows;
+    if (bar && bar->Tab() && bar->Tab()->_tabList) rows = bar->Tab()->_tabList->CfgList();
+    for (std::size_t i = 0; i < rows.size() && tab < 0; ++i) {
+      if (rows[i] && rows[i]->Dialog == dialog) tab = static_cast<int>(i);
+    }
+    platform::GList* tabs = bar && bar->Tab() && bar->Tab()->_tabList ? bar->Tab()->_tabList->Content() : nullptr;
+    if (!Click(tabs && tab >= 0 && tab < tabs->NumChildren() ? tabs->GetChildAt(tab) : nullptr,
+               ("the " + season + " bar's " + what + " tab").c_str()))
+      co_return false;
+    bar.reset();
+  }
+  co_return true;
+}
+
+}  // namespace detail_DemoScript
+
 namespace detail_DemoScriptDrawPages {
 
 namespace dd = detail_DemoScript;
@@ -69,42 +106,9 @@ std::int32_t Chosen() {
   return agent ? agent->Get<activity::DrawWheelData>().SelectId.Value() : 0;
 }
 
-// Opens the season of the main screen button `entryId` (`season` names it) and taps its tab bar's
-// tab of the page `dialog`; false with the wait's line when either does not come.
-platform::Task<bool> OpenSeasonTab(config::SystemUnlockID entryId, std::string season, std::string dialog, std::string what) {
-  {
-    auto wait = dd::WaitSeasonEntry(entryId, "the " + season + "'s entry on the main screen");
-    widget::SysFuncButton* entry = co_await std::move(wait);
-    if (!entry || !dd::Click(entry, ("the " + season + "'s entry").c_str())) co_return false;
-  }
-  // The season opens on its main page, under its tab bar.
-  std::shared_ptr<activity::ActivityTemplateTabWidget> bar;
-  auto listed = [&] {
-    bar = DemoScript::Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
-    return bar && bar->Tab() && bar->Tab()->_tabList && bar->Tab()->_tabList->Count() > 0;
-  };
-  if (!co_await WaitFor(listed, "the " + season + "'s tab bar")) co_return false;
-  co_await platform::Yield();  // the bar lists its tabs in the frame after it shows
-  {
-    bar = DemoScript::Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
-    int tab = -1;
-    std::vector<const config::ActivitySystemUnlock*> rows;
-    if (bar && bar->Tab() && bar->Tab()->_tabList) rows = bar->Tab()->_tabList->CfgList();
-    for (std::size_t i = 0; i < rows.size() && tab < 0; ++i) {
-      if (rows[i] && rows[i]->Dialog == dialog) tab = static_cast<int>(i);
-    }
-    platform::GList* tabs = bar && bar->Tab() && bar->Tab()->_tabList ? bar->Tab()->_tabList->Content() : nullptr;
-    if (!dd::Click(tabs && tab >= 0 && tab < tabs->NumChildren() ? tabs->GetChildAt(tab) : nullptr,
-                   ("the " + season + " bar's " + what + " tab").c_str()))
-      co_return false;
-    bar.reset();
-  }
-  co_return true;
-}
-
 // Opens the harvest (season 4) from its main screen button and taps its tab bar's tab of `dialog`.
 platform::Task<bool> OpenHarvestTab(std::string dialog, std::string what) {
-  co_return co_await OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest", std::move(dialog), std::move(what));
+  co_return co_await dd::OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest", std::move(dialog), std::move(what));
 }
 
 // Waits for the draw reveal of `what`, skips it to its end and waits until it has closed; the
@@ -353,7 +357,7 @@ namespace detail_DemoScriptDrawPages {
 // closes. The draws, or -1 when a step does not come.
 template <class T>
 platform::Task<int> DrawDreamTreePage(const char* dialog, const char* what) {
-  if (!co_await OpenSeasonTab(config::SystemUnlockID::ActivityTemplate3, "dream tree", dialog, what)) co_return -1;
+  if (!co_await dd::OpenSeasonTab(config::SystemUnlockID::ActivityTemplate3, "dream tree", dialog, what)) co_return -1;
   std::shared_ptr<T> page;
   auto shown = [&] {
     page = DemoScript::Visible<T>(dialog);
