@@ -1043,6 +1043,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await HuntGoldenCarrot();
   if (ok) ok = co_await CookDish();
   if (ok) ok = co_await ReadStadiumRecords();
+  if (ok) ok = co_await OpenCarrotBoard();
   if (ok) ok = co_await PlayDrawWheel();
   if (ok) ok = co_await PlayNewHeroDraw();
   if (ok) ok = co_await PlayFlipCard();

@@ -295,6 +295,9 @@ class DemoScript {
   // records button's list, the latest record's ranking and its bouts round by round. Logs its reach
   // line; false (with an Error line) when a step does not come.
   static platform::Task<bool> ReadStadiumRecords();
+  // At home (DemoScriptBoard.cpp): the harvest's carrot board from its tab bar, with the carrots of
+  // the server's new game. Logs its reach line; false (with an Error line) when it does not show.
+  static platform::Task<bool> OpenCarrotBoard();
   // The lucky wheel from its main screen button: a grand prize chosen, then one spin and its reward.
   static platform::Task<bool> PlayDrawWheel();
   // The harvest's new-hero draw from its tab bar: the skill tabs, a skill's detail, one draw revealed.

@@ -16,6 +16,9 @@
 // match state lists the player's past matches; the records button lists them, a tap on the latest
 // asks for its bouts, whose pop-up opens on the ranking; the player turns it to the bouts of each
 // round and closes both. The server's answers are testdata/server/cookingrecords.json's.
+// The carrot board's loop: the harvest's tab bar holds the board game's entry, open inside its day
+// window (the season's whole run) before the evening's cut; its tab opens the board, which asks
+// for a new game and shows the server's carrots (testdata/server/game2048.json).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +35,7 @@
 #include "activity/board/cooking/StadiumDialog.h"
 #include "activity/board/cooking/StadiumRecordDialogs.h"
 #include "activity/board/digging/DigTreasureData.h"
+#include "activity/board/game2048/Carrot2048MainPlayDialog.h"
 #include "activity/board/digging/DigTreasureTemplate.h"
 #include "activity/board/goldencarrot/GoldenCarrotTrackingData.h"
 #include "activity/board/goldencarrot/GoldenCarrotTrackingDialog.h"
@@ -296,6 +300,26 @@ platform::Task<bool> DemoScript::ReadStadiumRecords() {
   const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(1021);
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"StadiumDialog", "StadiumRecordsDialog", "StadiumPopupsDialog"}, "the stadium", {}, {});
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::OpenCarrotBoard() {
+  using detail_DemoScript::WaitFor;
+  if (!co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest", "Carrot2048MainPlayDialog",
+                                                 "carrot board"))
+    co_return false;
+  std::shared_ptr<activity::Carrot2048MainPlayDialog> board;
+  auto shown = [&] {
+    board = Visible<activity::Carrot2048MainPlayDialog>("Carrot2048MainPlayDialog");
+    return board && !board->_carrots.empty();
+  };
+  if (!co_await WaitFor(shown, "the harvest's carrot board with its carrots", {})) co_return false;
+  const std::size_t carrots = board->_carrots.size();
+  board.reset();
+  core::Log::Info("[Demo] reach: carrot board opened from the harvest's tab bar inside its day window: " + std::to_string(carrots) +
+                  " carrots of the server's new game");
+  activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
+  auto home = detail_DemoScript::WaitHome({"Carrot2048MainPlayDialog", "ActivityTemplateTabWidget"}, "the carrot board", {}, {});
   co_return co_await std::move(home);
 }
 
