@@ -1040,10 +1040,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkRescuePath();
   if (ok) ok = co_await ExploreTeamAdventure();
   if (ok) ok = co_await DigTreasureFloor();
-  if (ok) ok = co_await HuntGoldenCarrot();
-  if (ok) ok = co_await CookDish();
-  if (ok) ok = co_await ReadStadiumRecords();
-  if (ok) ok = co_await OpenCarrotBoard();
+  if (ok) ok = co_await PlayBoardSeasons();
   if (ok) ok = co_await PlayDrawWheel();
   if (ok) ok = co_await PlayNewHeroDraw();
   if (ok) ok = co_await PlayFlipCard();

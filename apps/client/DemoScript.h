@@ -283,6 +283,10 @@ class DemoScript {
   // dug, the chosen treasure found there, the next floor confirmed and opened. Logs its reach line;
   // false (with an Error line) when a step does not come.
   static platform::Task<bool> DigTreasureFloor();
+  // At home (DemoScriptBoard.cpp): the board seasons' loops after the treasure dig, one after the
+  // other: the golden carrot hunt, the cooking contest's dish, the stadium's records and the carrot
+  // board.
+  static platform::Task<bool> PlayBoardSeasons();
   // At home (DemoScriptBoard.cpp): the golden carrot hunt from its entry: the first cell lit by
   // hand, the auto run up to the golden carrot, its reward box closed and the next floor opened.
   // Logs its reach line; false (with an Error line) when a step does not come.

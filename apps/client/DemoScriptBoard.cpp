@@ -251,8 +251,9 @@ platform::Task<bool> DemoScript::CookDish() {
 platform::Task<bool> DemoScript::ReadStadiumRecords() {
   using detail_DemoScript::Click;
   using detail_DemoScript::WaitFor;
-  if (!co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActKitchen, "cooking contest", "StadiumDialog", "stadium"))
-    co_return false;
+  const bool tabbed =
+      co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActKitchen, "cooking contest", "StadiumDialog", "stadium");
+  if (!tabbed) co_return false;
   std::shared_ptr<activity::StadiumDialog> stadium;
   auto listed = [&] {
     stadium = Visible<activity::StadiumDialog>("StadiumDialog");
@@ -305,9 +306,9 @@ platform::Task<bool> DemoScript::ReadStadiumRecords() {
 
 platform::Task<bool> DemoScript::OpenCarrotBoard() {
   using detail_DemoScript::WaitFor;
-  if (!co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest", "Carrot2048MainPlayDialog",
-                                                 "carrot board"))
-    co_return false;
+  const bool tabbed = co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest",
+                                                                "Carrot2048MainPlayDialog", "carrot board");
+  if (!tabbed) co_return false;
   std::shared_ptr<activity::Carrot2048MainPlayDialog> board;
   auto shown = [&] {
     board = Visible<activity::Carrot2048MainPlayDialog>("Carrot2048MainPlayDialog");
@@ -321,6 +322,16 @@ platform::Task<bool> DemoScript::OpenCarrotBoard() {
   activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
   auto home = detail_DemoScript::WaitHome({"Carrot2048MainPlayDialog", "ActivityTemplateTabWidget"}, "the carrot board", {}, {});
   co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayBoardSeasons() {
+  // Each loop's task is awaited as a statement of its own, as the tour's loop list does (GCC 12
+  // destroys a task awaited inside a condition twice).
+  bool ok = co_await HuntGoldenCarrot();
+  if (ok) ok = co_await CookDish();
+  if (ok) ok = co_await ReadStadiumRecords();
+  if (ok) ok = co_await OpenCarrotBoard();
+  co_return ok;
 }
 
 }  // namespace client

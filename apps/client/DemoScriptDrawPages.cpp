@@ -357,7 +357,8 @@ namespace detail_DemoScriptDrawPages {
 // closes. The draws, or -1 when a step does not come.
 template <class T>
 platform::Task<int> DrawDreamTreePage(const char* dialog, const char* what) {
-  if (!co_await dd::OpenSeasonTab(config::SystemUnlockID::ActivityTemplate3, "dream tree", dialog, what)) co_return -1;
+  const bool tabbed = co_await dd::OpenSeasonTab(config::SystemUnlockID::ActivityTemplate3, "dream tree", dialog, what);
+  if (!tabbed) co_return -1;
   std::shared_ptr<T> page;
   auto shown = [&] {
     page = DemoScript::Visible<T>(dialog);
