@@ -1062,9 +1062,11 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkRescuePath();
   if (ok) ok = co_await ExploreTeamAdventure();
   if (ok) ok = co_await DigTreasureFloor();
+  if (ok) ok = co_await PlayBoardSeasons();
   if (ok) ok = co_await PlayDrawWheel();
   if (ok) ok = co_await PlayNewHeroDraw();
   if (ok) ok = co_await PlayFlipCard();
+  if (ok) ok = co_await PlayDreamTreePages();
   if (ok) ok = co_await PlaySummonTabs();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
@@ -3226,7 +3228,8 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
                                    Id::ActivityTemplate6, Id::ActivityNewYear, Id::ActSeasonPreview, Id::TemplateSeasonBox,
                                    Id::ActKitchen,        Id::ActHunting,      Id::ActivitySpring,   Id::ActivityXDJ,
                                    Id::TemplateHalloweenBP, Id::TemplateMultiPass, Id::ActivityPawnShopPlay, Id::Trade,
-                                   Id::ActivityEnterSaveAQiu};
+                                   Id::ActivityEnterSaveAQiu,
+                                   Id::ActivityABO2, Id::ActivityABO3, Id::ActivityDouble11, Id::ActivityActive, Id::ActivityBambooSwordPlay};
   std::string opened;
   for (const Id id : entries) {
     widget::SysFuncButton* entry =

@@ -287,12 +287,34 @@ class DemoScript {
   // dug, the chosen treasure found there, the next floor confirmed and opened. Logs its reach line;
   // false (with an Error line) when a step does not come.
   static platform::Task<bool> DigTreasureFloor();
+  // At home (DemoScriptBoard.cpp): the board seasons' loops after the treasure dig, one after the
+  // other: the golden carrot hunt, the cooking contest's dish, the stadium's records and the carrot
+  // board.
+  static platform::Task<bool> PlayBoardSeasons();
+  // At home (DemoScriptBoard.cpp): the golden carrot hunt from its entry: the first cell lit by
+  // hand, the auto run up to the golden carrot, its reward box closed and the next floor opened.
+  // Logs its reach line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> HuntGoldenCarrot();
+  // At home (DemoScriptBoard.cpp): the cooking contest from its entry: the cut button's finished
+  // dish, its side dishes merged, its show and its settlement closed. Logs its reach line; false
+  // (with an Error line) when a step does not come.
+  static platform::Task<bool> CookDish();
+  // At home (DemoScriptBoard.cpp): the cooking contest's stadium from the contest's tab bar: the
+  // records button's list, the latest record's ranking and its bouts round by round. Logs its reach
+  // line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> ReadStadiumRecords();
+  // At home (DemoScriptBoard.cpp): the harvest's carrot board from its tab bar, with the carrots of
+  // the server's new game. Logs its reach line; false (with an Error line) when it does not show.
+  static platform::Task<bool> OpenCarrotBoard();
   // The lucky wheel from its main screen button: a grand prize chosen, then one spin and its reward.
   static platform::Task<bool> PlayDrawWheel();
   // The harvest's new-hero draw from its tab bar: the skill tabs, a skill's detail, one draw revealed.
   static platform::Task<bool> PlayNewHeroDraw();
   // The harvest's card board from its tab bar: one flip completes a row, its reward and line shown.
   static platform::Task<bool> PlayFlipCard();
+  // The dream tree's galaxy, archer and fish pages from its tab bar: a draw and five draws on each, each
+  // to its reward dialog.
+  static platform::Task<bool> PlayDreamTreePages();
   // The summoning screen from the main screen's button: the race pools' tab, a race chosen, previewed
   // and drawn once, and the hero pool's tab again.
   static platform::Task<bool> PlaySummonTabs();

@@ -49,6 +49,10 @@ platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, s
                               std::string after);
 // The main screen's season entry `id` once it shows unlocked with its row; null when it never does.
 platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id, std::string what);
+// Opens the season of the main screen button `entryId` (`season` names it) and taps its tab bar's
+// tab of the page `dialog` (`what` names the tab); false with the wait's line when either does not
+// come.
+platform::Task<bool> OpenSeasonTab(config::SystemUnlockID entryId, std::string season, std::string dialog, std::string what);
 // The hero bag opened from home and the cell of `heroUid` tapped, which opens the hero's detail.
 platform::Task<bool> TapHeroInBag(const char* heroUid);
 // The hero's detail reached from the hero bag and its star-up tab tapped; the tab bar, or null.
