@@ -4361,6 +4361,7 @@ platform::Task<bool> DemoScript::WalkGridRoomPlayer(std::shared_ptr<minigame::Ev
            game->_joystick->_touchArea && game->_joystick->visible() && game->World()->HasPlayer();
   };
   if (!co_await WaitFor(searching, "the grid room's search for a room")) co_return false;
+  if (!co_await PushGridRoomPlayerHeadOn(game)) co_return false;
   std::shared_ptr<minigame::EvilWorld> world = game->World();
   const platform::Vector3 from = world->player().actor.Position;
   platform::GObject& area = *game->_joystick->_touchArea;

@@ -8,8 +8,10 @@
 // pairs matched; the river crossed; the tunnel run past its first level, each next platform turned
 // under the runner; the throwing game's shots aimed by the finger's drag; the card duel fought
 // card by card; the coin cart driven up by its held button; the maze walked to its three enemies.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -42,6 +44,7 @@
 #include "minigame/gridroom/EvilEntities.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
+#include "minigame/gridroom/Joystick.h"
 #include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/merge/MiniGame1Units.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
@@ -384,6 +387,49 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
     if (!co_await std::move(home)) co_return false;
   }
   core::Log::Info("[Demo] reach: mini-game 36 played past its first level: " + line);
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PushGridRoomPlayerHeadOn(std::shared_ptr<minigame::EvilDialog> game) {
+  std::shared_ptr<minigame::EvilWorld> world = game->World();
+  platform::GObject& area = *game->_joystick->_touchArea;
+  auto num = [](float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+    return std::string(text);
+  };
+  auto at = [&](platform::Vector3 p) { return "(" + num(p.x) + ", " + num(p.y) + ")"; };
+  // The finger goes down on the stick and pushes it straight up (the UI's y points down), into
+  // the wall above the player (its row starts at y = 3.5): head-on, the player slides left along
+  // it, never into it. Held until the player has slid half a unit.
+  const platform::Vector3 from = world->player().actor.Position;
+  const auto [x, y] = platform::touch::Centre(area);
+  platform::touch::Down(area, x, y);
+  constexpr int kPushSteps = 6;
+  for (int i = 1; i <= kPushSteps; ++i) {
+    platform::touch::MoveTo(area, x, y - 10.0f * static_cast<float>(i));
+    co_await platform::Yield();
+  }
+  float highest = from.y;
+  int held = 0;
+  constexpr int kHoldFrames = 240;
+  for (; held < kHoldFrames && world->player().actor.Position.x >= from.x - 0.5f; ++held) {
+    if (world->Stage != minigame::EvilGameStage::FindRoom) break;
+    highest = std::max(highest, world->player().actor.Position.y);
+    co_await platform::Yield();
+  }
+  platform::touch::Up(area, x, y - 10.0f * kPushSteps);
+  co_await platform::Yield();
+  const platform::Vector3 to = world->player().actor.Position;
+  highest = std::max(highest, to.y);
+  if (!(to.x < from.x - 0.5f) || highest >= 3.5f || highest < 3.0f) {
+    core::Log::Error("[Demo] the grid room's player pushed straight up into the wall went from " + at(from) + " to " +
+                     at(to) + ", highest y " + num(highest) + ", " + std::to_string(held) + " frames held");
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: the grid room's player pushed head-on into the wall slid left along it from " + at(from) +
+                  " to " + at(to) + ", highest y " + num(highest) + " below the wall's row at 3.5, " +
+                  std::to_string(held) + " frames held");
   co_return true;
 }
 
