@@ -275,8 +275,9 @@ TEST_F(EvilWorldTest, AnAgentsPathGoesRoundTheWall) {
 }
 
 // The other four players of the demo map, whose ways up to their rooms two rubble bars cross
-// (blocked cells (14, 12) to (39, 12) and (12, 18) to (30, 18)), wind round the bars' open ends and
-// never stand on a blocked cell.
+// (blocked cells (14, 12) to (39, 12) and (12, 18) to (30, 18)) and a row of pillars stands in
+// (two by two blocked cells at x 16, 22 and 28, y 22 and 23), wind round the bars' open ends and
+// between the pillars to their doors and never stand on a blocked cell.
 TEST_F(EvilWorldTest, TheFarPlayersPathsWindRoundTheRubbleBars) {
   RoomMap map = RoomMap::Demo();
   Match match(bed_, map);
@@ -290,12 +291,12 @@ TEST_F(EvilWorldTest, TheFarPlayersPathsWindRoundTheRubbleBars) {
     for (int k = 2; k < 6; ++k) {
       const Vector3 p = match.Agent(k).Position;
       if (blockedAt(p)) onBlock.push_back(std::to_string(k));
-      all = all && p.y > 18.5f;
+      all = all && p.y > 23.5f;
     }
     return all;
   });
   for (int k = 2; k < 6; ++k) {
-    EXPECT_GT(match.Agent(k).Position.y, 18.5f) << "player " << k << " still at (" << match.Agent(k).Position.x << ", "
+    EXPECT_GT(match.Agent(k).Position.y, 23.5f) << "player " << k << " still at (" << match.Agent(k).Position.x << ", "
                                                 << match.Agent(k).Position.y << ")";
   }
   EXPECT_TRUE(past);
