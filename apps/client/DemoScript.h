@@ -452,8 +452,10 @@ class DemoScript {
   // lets go, waits for the second player to have gone round the wall's end and logs its reach line.
   static platform::Task<bool> WalkGridRoomPlayer(std::shared_ptr<minigame::EvilDialog> game);
   // Before that walk: holds the joystick straight up, head-on into the wall, until the player has
-  // slid left along it; logs its reach line (DemoScriptMiniGames.cpp).
+  // slid left along it; after it, along the wall to its right half and straight up into it again,
+  // where the player slides right; each logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PushGridRoomPlayerHeadOn(std::shared_ptr<minigame::EvilDialog> game);
+  static platform::Task<bool> PushGridRoomPlayerHeadOnRight(std::shared_ptr<minigame::EvilDialog> game);
   // After the walk: once the camera has stopped gliding after the player, drags the map with the
   // mouse and zooms it with the wheel, then lets the match go on until its battle preparation,
   // where every player has a room and the boss walks to the player's door; logs its reach line

@@ -390,46 +390,93 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
   co_return true;
 }
 
-platform::Task<bool> DemoScript::PushGridRoomPlayerHeadOn(std::shared_ptr<minigame::EvilDialog> game) {
-  std::shared_ptr<minigame::EvilWorld> world = game->World();
+namespace detail_DemoScriptMiniGames {
+
+std::string GridRoomAt(platform::Vector3 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
+  return text;
+}
+
+// A finger goes down on the grid room's stick, pushes it by (dx, dy) stage units in six steps
+// (the UI's y points down), holds it while `going` holds and the search for a room lasts, at most
+// `frames` frames, and lifts; the frames held.
+platform::Task<int> HoldGridRoomStick(std::shared_ptr<minigame::EvilDialog> game, float dx, float dy, int frames,
+                                      std::function<bool()> going) {
   platform::GObject& area = *game->_joystick->_touchArea;
-  auto num = [](float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
-    return std::string(text);
-  };
-  auto at = [&](platform::Vector3 p) { return "(" + num(p.x) + ", " + num(p.y) + ")"; };
-  // The finger goes down on the stick and pushes it straight up (the UI's y points down), into
-  // the wall above the player (its row starts at y = 3.5): head-on, the player slides left along
-  // it, never into it. Held until the player has slid half a unit.
-  const platform::Vector3 from = world->player().actor.Position;
   const auto [x, y] = platform::touch::Centre(area);
   platform::touch::Down(area, x, y);
-  constexpr int kPushSteps = 6;
-  for (int i = 1; i <= kPushSteps; ++i) {
-    platform::touch::MoveTo(area, x, y - 10.0f * static_cast<float>(i));
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps; ++i) {
+    const float f = static_cast<float>(i) / kSteps;
+    platform::touch::MoveTo(area, x + dx * f, y + dy * f);
     co_await platform::Yield();
   }
-  float highest = from.y;
   int held = 0;
-  constexpr int kHoldFrames = 240;
-  for (; held < kHoldFrames && world->player().actor.Position.x >= from.x - 0.5f; ++held) {
-    if (world->Stage != minigame::EvilGameStage::FindRoom) break;
-    highest = std::max(highest, world->player().actor.Position.y);
+  for (; held < frames && game->World()->Stage == minigame::EvilGameStage::FindRoom && going(); ++held)
     co_await platform::Yield();
-  }
-  platform::touch::Up(area, x, y - 10.0f * kPushSteps);
-  co_await platform::Yield();
-  const platform::Vector3 to = world->player().actor.Position;
+  platform::touch::Up(area, x + dx, y + dy);
+  // The lift reaches the stick a frame later; the next finger comes after it.
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  co_return held;
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PushGridRoomPlayerHeadOn(std::shared_ptr<minigame::EvilDialog> game) {
+  using detail_DemoScriptMiniGames::GridRoomAt;
+  using detail_DemoScriptMiniGames::HoldGridRoomStick;
+  std::shared_ptr<minigame::EvilWorld> world = game->World();
+  const auto position = [world] { return world->player().actor.Position; };
+  // Straight up into the wall above the player (its row starts at y = 3.5): head-on, on a cell
+  // without a preference, the player slides left along it, never into it. Held until the player
+  // has slid half a unit.
+  const platform::Vector3 from = position();
+  float highest = from.y;
+  const int held = co_await HoldGridRoomStick(game, 0, -60, 240, [&] {
+    highest = std::max(highest, position().y);
+    return position().x >= from.x - 0.5f;
+  });
+  const platform::Vector3 to = position();
   highest = std::max(highest, to.y);
   if (!(to.x < from.x - 0.5f) || highest >= 3.5f || highest < 3.0f) {
-    core::Log::Error("[Demo] the grid room's player pushed straight up into the wall went from " + at(from) + " to " +
-                     at(to) + ", highest y " + num(highest) + ", " + std::to_string(held) + " frames held");
+    core::Log::Error("[Demo] the grid room's player pushed straight up into the wall went from " + GridRoomAt(from) +
+                     " to " + GridRoomAt(to) + ", highest y " + std::to_string(highest) + ", " + std::to_string(held) +
+                     " frames held");
     co_return false;
   }
-  core::Log::Info("[Demo] reach: the grid room's player pushed head-on into the wall slid left along it from " + at(from) +
-                  " to " + at(to) + ", highest y " + num(highest) + " below the wall's row at 3.5, " +
-                  std::to_string(held) + " frames held");
+  core::Log::Info("[Demo] reach: the grid room's player pushed head-on into the wall slid left along it from " +
+                  GridRoomAt(from) + " to " + GridRoomAt(to) + " in " + std::to_string(held) + " frames");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PushGridRoomPlayerHeadOnRight(std::shared_ptr<minigame::EvilDialog> game) {
+  using detail_DemoScriptMiniGames::GridRoomAt;
+  using detail_DemoScriptMiniGames::HoldGridRoomStick;
+  std::shared_ptr<minigame::EvilWorld> world = game->World();
+  const auto position = [world] { return world->player().actor.Position; };
+  // Up and to the right along the wall until the player is under its right half (x 5.5 on),
+  // whose cells prefer the slide to the right; then straight up into it: head-on, the player
+  // slides on to the right.
+  const platform::Vector3 from = position();
+  const int along = co_await HoldGridRoomStick(game, 60, -60, 120, [&] { return position().x < 6.6f; });
+  const platform::Vector3 under = position();
+  float highest = under.y;
+  const int held = co_await HoldGridRoomStick(game, 0, -60, 120, [&] {
+    highest = std::max(highest, position().y);
+    return position().x < under.x + 0.5f;
+  });
+  const platform::Vector3 to = position();
+  highest = std::max(highest, to.y);
+  if (!(under.x >= 6.6f) || !(to.x >= under.x + 0.5f) || highest >= 3.5f) {
+    core::Log::Error("[Demo] the grid room's player pushed straight up into the wall's right half went from " +
+                     GridRoomAt(from) + " by " + GridRoomAt(under) + " to " + GridRoomAt(to) + ", highest y " +
+                     std::to_string(highest) + ", " + std::to_string(along) + " and " + std::to_string(held) +
+                     " frames held");
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: the grid room's player pushed head-on into the wall's right half slid right along it: from " +
+                  GridRoomAt(under) + " to " + GridRoomAt(to) + " in " + std::to_string(held) + " frames");
   co_return true;
 }
 

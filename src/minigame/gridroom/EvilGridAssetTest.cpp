@@ -96,6 +96,8 @@ TEST(EvilGridAssetFixtureTest, TheDemoMapIsSixRoomsAndAWallTheWorldReads) {
     std::shared_ptr<gridlib::SquareFlowCell> wall = world.grid->GetSquareFlowCell({x, 4});
     ASSERT_TRUE(wall) << x;
     EXPECT_EQ(wall->rawDir, platform::Vector3(0, -1, 0)) << x;
+    // The cells nearer the right end prefer the slide to the right; the others have no preference.
+    EXPECT_EQ(wall->dir, x <= 5 ? platform::Vector3(0, -1, 0) : platform::Vector3(1, 0, 0)) << x;
     EXPECT_FALSE(world.grid->IsWalkable({x, 4}, 0)) << x;
   }
   EXPECT_FALSE(world.grid->GetSquareFlowCell({11, 4}));

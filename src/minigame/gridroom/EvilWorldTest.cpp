@@ -215,7 +215,9 @@ TEST_F(EvilWorldTest, AtTheEndOfTheSearchThePlayerThenTheAgentsWithoutBedsGetThe
 }
 
 // The player steered towards the demo map's wall (cells (0, 4) to (10, 4), facing down) slides
-// along it instead of walking through; without the wall the same steering crosses its row.
+// along it instead of walking through; without the wall the same steering crosses its row. Head-on,
+// the player slides the way the wall's cell prefers (right, on the cells nearer the wall's right
+// end), or a quarter clockwise of the wall's facing where it prefers none (left).
 TEST_F(EvilWorldTest, ThePlayerSteeredIntoTheWallSlidesAlongIt) {
   struct Case {
     const char* what;
@@ -223,16 +225,23 @@ TEST_F(EvilWorldTest, ThePlayerSteeredIntoTheWallSlidesAlongIt) {
     Vector3 direction;
     bool crosses;
     float dxSign;
+    float startX = 2;
   };
   const float r = std::sqrt(0.5f);
   const Case cases[] = {
       {"up and right into the wall: slides right", true, {r, r, 0}, false, 1},
-      {"straight up into the wall: slides a quarter clockwise of its facing, left", true, {0, 1, 0}, false, -1},
+      {"straight up into the wall's left half (no preference): slides a quarter clockwise of its facing, left", true,
+       {0, 1, 0}, false, -1},
+      {"straight up into the wall's right half: slides the way its cells prefer, right", true, {0, 1, 0}, false, 1, 8},
+      {"straight up into the wall's right end: slides right, off the wall's end, and on up past its row", true,
+       {0, 1, 0}, true, 1, 10},
+      {"up and left into the wall's right half: slides left", true, {-r, r, 0}, false, -1, 8},
       {"up and right without the wall: crosses the row", false, {r, r, 0}, true, 1},
   };
   for (const Case& c : cases) {
     RoomMap map = c.wall ? RoomMap::Demo() : RoomMap::Row(6);
     map.agents.resize(1);  // the player alone
+    map.agents[0].x = c.startX;
     Match match(bed_, map);
     ASSERT_TRUE(match.loaded) << c.what;
     match.RunUntil(3.5);

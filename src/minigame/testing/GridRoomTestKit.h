@@ -74,7 +74,7 @@ struct RoomMap {
 
   // The demo's map (testdata/gridlib/evil.grid): six rooms in a row, and a wall of cells (0, 4) to
   // (10, 4) facing down between the first two players and their rooms, which the player slides
-  // along and the second player's path goes round. Beyond it, a rubble bar of blocked cells (14, 12)
+  // along (head-on, towards its nearer end) and the second player's path goes round. Beyond it, a rubble bar of blocked cells (14, 12)
   // to (39, 12) and a second one (12, 18) to (30, 18) stand between the other four players and
   // their rooms, so that their path searches wind left round the first and right round the second;
   // three pillars of two by two blocked cells (x 16, 22 and 28, y 22 and 23) stand before their
@@ -82,7 +82,10 @@ struct RoomMap {
   // open nodes at once and find some of them again by a shorter way.
   static RoomMap Demo() {
     RoomMap m = Row(6);
-    for (int x = 0; x <= 10; ++x) m.walls.push_back({x, 4});
+    // Head-on, a wall cell without a preference (dir = rawDir) slides a quarter clockwise of its
+    // facing: left, towards the wall's left end. The cells nearer the right end prefer the slide
+    // to the right.
+    for (int x = 0; x <= 10; ++x) m.walls.push_back({x, 4, {0, -1, 0}, x <= 5 ? Vector3(0, -1, 0) : Vector3(1, 0, 0)});
     for (int x = 14; x <= 39; ++x) m.blocked.insert({x, 12});
     for (int x = 12; x <= 30; ++x) m.blocked.insert({x, 18});
     for (int x : {16, 17, 22, 23, 28, 29})
