@@ -285,8 +285,9 @@ TEST_F(EvilWorldTest, AnAgentsPathGoesRoundTheWall) {
 
 // The other four players of the demo map, whose ways up to their rooms two rubble bars cross
 // (blocked cells (14, 12) to (39, 12) and (12, 18) to (30, 18)) and a row of pillars stands in
-// (two by two blocked cells at x 16, 22 and 28, y 22 and 23), wind round the bars' open ends and
-// between the pillars to their doors and never stand on a blocked cell.
+// (two by two blocked cells at x 16, 22 and 28, y 22 and 23), beyond a field of single blocked
+// cells (rows 5, 7 and 9), wind through the field, round the bars' open ends and between the
+// pillars to their doors and never stand on a blocked cell.
 TEST_F(EvilWorldTest, TheFarPlayersPathsWindRoundTheRubbleBars) {
   RoomMap map = RoomMap::Demo();
   Match match(bed_, map);

@@ -78,8 +78,9 @@ struct RoomMap {
   // to (39, 12) and a second one (12, 18) to (30, 18) stand between the other four players and
   // their rooms, so that their path searches wind left round the first and right round the second;
   // three pillars of two by two blocked cells (x 16, 22 and 28, y 22 and 23) stand before their
-  // doors and a post (36, 6) to (36, 10) beside the boss's way, so that the searches hold several
-  // open nodes at once and find some of them again by a shorter way.
+  // doors, a post (36, 6) to (36, 10) beside the boss's way and a field of single blocked cells
+  // (every third cell from x 15 to 36 in the rows 5, 7 and 9) before the far players, so that the
+  // searches hold several open nodes at once and find some of them again by a shorter way.
   static RoomMap Demo() {
     RoomMap m = Row(6);
     // Head-on, a wall cell without a preference (dir = rawDir) slides a quarter clockwise of its
@@ -91,6 +92,8 @@ struct RoomMap {
     for (int x : {16, 17, 22, 23, 28, 29})
       for (int y : {22, 23}) m.blocked.insert({x, y});
     for (int y = 6; y <= 10; ++y) m.blocked.insert({36, y});
+    for (int x = 15; x <= 36; x += 3)
+      for (int y = 5; y <= 9; y += 2) m.blocked.insert({x, y});
     return m;
   }
 
