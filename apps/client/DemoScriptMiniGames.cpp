@@ -421,62 +421,63 @@ platform::Task<int> HoldGridRoomStick(std::shared_ptr<minigame::EvilDialog> game
   co_return held;
 }
 
-}  // namespace detail_DemoScriptMiniGames
+// Where a head-on push into the grid room's wall ended.
+struct GridRoomHeadOn {
+  int held = 0;
+  float highest = 0;
+  platform::Vector3 to;
+};
 
-platform::Task<bool> DemoScript::PushGridRoomPlayerHeadOn(std::shared_ptr<minigame::EvilDialog> game) {
-  using detail_DemoScriptMiniGames::GridRoomAt;
-  using detail_DemoScriptMiniGames::HoldGridRoomStick;
-  std::shared_ptr<minigame::EvilWorld> world = game->World();
+// The stick pushed straight up, head-on into the wall above the player (its row starts at
+// y = 3.5), and held until the player has slid half a unit along it, to the left for `side` -1
+// and to the right for 1.
+platform::Task<GridRoomHeadOn> PushGridRoomStickStraightUp(std::shared_ptr<minigame::EvilDialog> game, float side) {
+  minigame::EvilWorld* world = game->World().get();
   const auto position = [world] { return world->player().actor.Position; };
-  // Straight up into the wall above the player (its row starts at y = 3.5): head-on, on a cell
-  // without a preference, the player slides left along it, never into it. Held until the player
-  // has slid half a unit.
   const platform::Vector3 from = position();
-  float highest = from.y;
-  const int held = co_await HoldGridRoomStick(game, 0, -60, 240, [&] {
-    highest = std::max(highest, position().y);
-    return position().x >= from.x - 0.5f;
-  });
-  const platform::Vector3 to = position();
-  highest = std::max(highest, to.y);
-  if (!(to.x < from.x - 0.5f) || highest >= 3.5f || highest < 3.0f) {
-    core::Log::Error("[Demo] the grid room's player pushed straight up into the wall went from " + GridRoomAt(from) +
-                     " to " + GridRoomAt(to) + ", highest y " + std::to_string(highest) + ", " + std::to_string(held) +
-                     " frames held");
-    co_return false;
-  }
-  core::Log::Info("[Demo] reach: the grid room's player pushed head-on into the wall slid left along it from " +
-                  GridRoomAt(from) + " to " + GridRoomAt(to) + " in " + std::to_string(held) + " frames");
-  co_return true;
+  GridRoomHeadOn out;
+  out.highest = from.y;
+  // Named before the await: a temporary in an awaited call's arguments is not kept apart.
+  std::function<bool()> going = [&] {
+    out.highest = std::max(out.highest, position().y);
+    return (position().x - from.x) * side < 0.5f;
+  };
+  out.held = co_await HoldGridRoomStick(game, 0, -60, 240, std::move(going));
+  out.to = position();
+  out.highest = std::max(out.highest, out.to.y);
+  co_return out;
 }
 
-platform::Task<bool> DemoScript::PushGridRoomPlayerHeadOnRight(std::shared_ptr<minigame::EvilDialog> game) {
-  using detail_DemoScriptMiniGames::GridRoomAt;
-  using detail_DemoScriptMiniGames::HoldGridRoomStick;
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PushGridRoomPlayerHeadOn(std::shared_ptr<minigame::EvilDialog> game, bool rightHalf) {
+  using namespace detail_DemoScriptMiniGames;
   std::shared_ptr<minigame::EvilWorld> world = game->World();
-  const auto position = [world] { return world->player().actor.Position; };
-  // Up and to the right along the wall until the player is under its right half (x 5.5 on),
-  // whose cells prefer the slide to the right; then straight up into it: head-on, the player
-  // slides on to the right.
-  const platform::Vector3 from = position();
-  const int along = co_await HoldGridRoomStick(game, 60, -60, 120, [&] { return position().x < 6.6f; });
-  const platform::Vector3 under = position();
-  float highest = under.y;
-  const int held = co_await HoldGridRoomStick(game, 0, -60, 120, [&] {
-    highest = std::max(highest, position().y);
-    return position().x < under.x + 0.5f;
-  });
-  const platform::Vector3 to = position();
-  highest = std::max(highest, to.y);
-  if (!(under.x >= 6.6f) || !(to.x >= under.x + 0.5f) || highest >= 3.5f) {
-    core::Log::Error("[Demo] the grid room's player pushed straight up into the wall's right half went from " +
-                     GridRoomAt(from) + " by " + GridRoomAt(under) + " to " + GridRoomAt(to) + ", highest y " +
-                     std::to_string(highest) + ", " + std::to_string(along) + " and " + std::to_string(held) +
-                     " frames held");
+  const char* half = rightHalf ? "right" : "left";
+  // The left half's cells prefer no slide: head-on, the player slides a quarter clockwise of the
+  // wall's facing, left. The right half's (x 5.5 on) prefer the slide to the right: the player
+  // first goes up and to the right along the wall until it is under them.
+  const platform::Vector3 from = world->player().actor.Position;
+  int along = 0;
+  if (rightHalf) {
+    minigame::EvilWorld* w = world.get();
+    std::function<bool()> toRightHalf = [w] { return w->player().actor.Position.x < 6.6f; };
+    along = co_await HoldGridRoomStick(game, 60, -60, 120, std::move(toRightHalf));
+  }
+  const platform::Vector3 under = world->player().actor.Position;
+  const GridRoomHeadOn push = co_await PushGridRoomStickStraightUp(game, rightHalf ? 1.0f : -1.0f);
+  const float slid = (push.to.x - under.x) * (rightHalf ? 1.0f : -1.0f);
+  if ((rightHalf && !(under.x >= 6.6f)) || !(slid >= 0.5f) || push.highest >= 3.5f || push.highest < 3.0f) {
+    core::Log::Error(std::string("[Demo] the grid room's player pushed straight up into the wall's ") + half +
+                     " half went from " + GridRoomAt(from) + " by " + GridRoomAt(under) + " to " + GridRoomAt(push.to) +
+                     ", highest y " + std::to_string(push.highest) + ", " + std::to_string(along) + " and " +
+                     std::to_string(push.held) + " frames held");
     co_return false;
   }
-  core::Log::Info("[Demo] reach: the grid room's player pushed head-on into the wall's right half slid right along it: from " +
-                  GridRoomAt(under) + " to " + GridRoomAt(to) + " in " + std::to_string(held) + " frames");
+  core::Log::Info(std::string("[Demo] reach: the grid room's player pushed head-on into the wall's ") + half + " half slid " +
+                  half + " along it: from " + GridRoomAt(under) + " to " + GridRoomAt(push.to) + " in " +
+                  std::to_string(push.held) + " frames, highest y " + std::to_string(push.highest) +
+                  " below the wall's row at 3.5");
   co_return true;
 }
 
