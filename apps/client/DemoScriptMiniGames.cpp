@@ -437,7 +437,7 @@ platform::Task<GridRoomHeadOn> PushGridRoomStickStraightUp(std::shared_ptr<minig
   const platform::Vector3 from = position();
   GridRoomHeadOn out;
   out.highest = from.y;
-  // Named before the await: a temporary in an awaited call's arguments is not kept apart.
+  // Named before the await: GCC 12 destroys a lambda temporary inside a `co_await` twice.
   std::function<bool()> going = [&] {
     out.highest = std::max(out.highest, position().y);
     return (position().x - from.x) * side < 0.5f;
