@@ -4506,6 +4506,7 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
                   ": " + std::to_string(world.agents.Count()) + " players, " + std::to_string(world.CampID2BedPosition.size()) +
                   " rooms, countdown \"" + Text(game->_cd ? game->_cd->Content() : nullptr) + "\"; dialog stack:" + DialogStack());
   if (!co_await WalkGridRoomPlayer(game)) co_return false;
+  if (!co_await PushGridRoomPlayerHeadOn(game, true)) co_return false;
   if (!co_await PlayGridRoomMatch(game)) co_return false;
   game.reset();
   group.reset();
@@ -4536,6 +4537,7 @@ platform::Task<bool> DemoScript::WalkGridRoomPlayer(std::shared_ptr<minigame::Ev
            game->_joystick->_touchArea && game->_joystick->visible() && game->World()->HasPlayer();
   };
   if (!co_await WaitFor(searching, "the grid room's search for a room")) co_return false;
+  if (!co_await PushGridRoomPlayerHeadOn(game, false)) co_return false;
   std::shared_ptr<minigame::EvilWorld> world = game->World();
   const platform::Vector3 from = world->player().actor.Position;
   platform::GObject& area = *game->_joystick->_touchArea;

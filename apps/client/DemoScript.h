@@ -477,6 +477,11 @@ class DemoScript {
   // right, into the wall above the player on the sample map, until the player has slid along it,
   // lets go, waits for the second player to have gone round the wall's end and logs its reach line.
   static platform::Task<bool> WalkGridRoomPlayer(std::shared_ptr<minigame::EvilDialog> game);
+  // Before that walk (the wall's left half) and after it (its right half, reached along the wall):
+  // holds the joystick straight up, head-on into the wall, until the player has slid half a unit
+  // along it, left on the left half, right on the right half; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PushGridRoomPlayerHeadOn(std::shared_ptr<minigame::EvilDialog> game, bool rightHalf);
   // After the walk: once the camera has stopped gliding after the player, drags the map with the
   // mouse and zooms it with the wheel, then lets the match go on until its battle preparation,
   // where every player has a room and the boss walks to the player's door; logs its reach line

@@ -8,8 +8,10 @@
 // pairs matched; the river crossed; the tunnel run past its first level, each next platform turned
 // under the runner; the throwing game's shots aimed by the finger's drag; the card duel fought
 // card by card; the coin cart driven up by its held button; the maze walked to its three enemies.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -42,6 +44,7 @@
 #include "minigame/gridroom/EvilEntities.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
+#include "minigame/gridroom/Joystick.h"
 #include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/merge/MiniGame1Units.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
@@ -384,6 +387,97 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
     if (!co_await std::move(home)) co_return false;
   }
   core::Log::Info("[Demo] reach: mini-game 36 played past its first level: " + line);
+  co_return true;
+}
+
+namespace detail_DemoScriptMiniGames {
+
+std::string GridRoomAt(platform::Vector3 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
+  return text;
+}
+
+// A finger goes down on the grid room's stick, pushes it by (dx, dy) stage units in six steps
+// (the UI's y points down), holds it while `going` holds and the search for a room lasts, at most
+// `frames` frames, and lifts; the frames held.
+platform::Task<int> HoldGridRoomStick(std::shared_ptr<minigame::EvilDialog> game, float dx, float dy, int frames,
+                                      std::function<bool()> going) {
+  platform::GObject& area = *game->_joystick->_touchArea;
+  const auto [x, y] = platform::touch::Centre(area);
+  platform::touch::Down(area, x, y);
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps; ++i) {
+    const float f = static_cast<float>(i) / kSteps;
+    platform::touch::MoveTo(area, x + dx * f, y + dy * f);
+    co_await platform::Yield();
+  }
+  int held = 0;
+  for (; held < frames && game->World()->Stage == minigame::EvilGameStage::FindRoom && going(); ++held)
+    co_await platform::Yield();
+  platform::touch::Up(area, x + dx, y + dy);
+  // The lift reaches the stick a frame later; the next finger comes after it.
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  co_return held;
+}
+
+// Where a head-on push into the grid room's wall ended.
+struct GridRoomHeadOn {
+  int held = 0;
+  float highest = 0;
+  platform::Vector3 to;
+};
+
+// The stick pushed straight up, head-on into the wall above the player (its row starts at
+// y = 3.5), and held until the player has slid half a unit along it, to the left for `side` -1
+// and to the right for 1.
+platform::Task<GridRoomHeadOn> PushGridRoomStickStraightUp(std::shared_ptr<minigame::EvilDialog> game, float side) {
+  minigame::EvilWorld* world = game->World().get();
+  const auto position = [world] { return world->player().actor.Position; };
+  const platform::Vector3 from = position();
+  GridRoomHeadOn out;
+  out.highest = from.y;
+  // Named before the await: GCC 12 destroys a lambda temporary inside a `co_await` twice.
+  std::function<bool()> going = [&] {
+    out.highest = std::max(out.highest, position().y);
+    return (position().x - from.x) * side < 0.5f;
+  };
+  out.held = co_await HoldGridRoomStick(game, 0, -60, 240, std::move(going));
+  out.to = position();
+  out.highest = std::max(out.highest, out.to.y);
+  co_return out;
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PushGridRoomPlayerHeadOn(std::shared_ptr<minigame::EvilDialog> game, bool rightHalf) {
+  using namespace detail_DemoScriptMiniGames;
+  std::shared_ptr<minigame::EvilWorld> world = game->World();
+  const char* half = rightHalf ? "right" : "left";
+  // The left half's cells prefer no slide: head-on, the player slides a quarter clockwise of the
+  // wall's facing, left. The right half's (x 5.5 on) prefer the slide to the right: the player
+  // first goes up and to the right along the wall until it is under them.
+  const platform::Vector3 from = world->player().actor.Position;
+  int along = 0;
+  if (rightHalf) {
+    minigame::EvilWorld* w = world.get();
+    std::function<bool()> toRightHalf = [w] { return w->player().actor.Position.x < 6.6f; };
+    along = co_await HoldGridRoomStick(game, 60, -60, 120, std::move(toRightHalf));
+  }
+  const platform::Vector3 under = world->player().actor.Position;
+  const GridRoomHeadOn push = co_await PushGridRoomStickStraightUp(game, rightHalf ? 1.0f : -1.0f);
+  const float slid = (push.to.x - under.x) * (rightHalf ? 1.0f : -1.0f);
+  if ((rightHalf && !(under.x >= 6.6f)) || !(slid >= 0.5f) || push.highest >= 3.5f || push.highest < 3.0f) {
+    core::Log::Error(std::string("[Demo] the grid room's player pushed straight up into the wall's ") + half +
+                     " half went from " + GridRoomAt(from) + " by " + GridRoomAt(under) + " to " + GridRoomAt(push.to) +
+                     ", highest y " + std::to_string(push.highest) + ", " + std::to_string(along) + " and " +
+                     std::to_string(push.held) + " frames held");
+    co_return false;
+  }
+  core::Log::Info(std::string("[Demo] reach: the grid room's player pushed head-on into the wall's ") + half + " half slid " +
+                  half + " along it: from " + GridRoomAt(under) + " to " + GridRoomAt(push.to) + " in " +
+                  std::to_string(push.held) + " frames, highest y " + std::to_string(push.highest) +
+                  " below the wall's row at 3.5");
   co_return true;
 }
 
