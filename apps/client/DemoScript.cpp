@@ -1064,6 +1064,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await TakeGlacierShrine();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await LeaveMessageOnVisitedBoard();
+  if (ok) ok = co_await DressCoachInSkin();
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await PickFromSelectBox();
   if (ok) ok = co_await OpenBagPiecesAndRankRewards();
