@@ -38,6 +38,8 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
+#include "platform/uitk/Touches.h"
+#include "platform/uitk/GList.h"
 #include "player/PopulationPopups.h"
 #include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
@@ -110,6 +112,18 @@ platform::Task<std::shared_ptr<camp::SlgBuildingWarCollegeLearningDialog>> OpenR
       [](const camp::SlgBuildingWarCollegeLearningDialog& d) {
         return d.buffCamp && d.buffCamp->_selectTalentId > 0 && d.buffCamp->btnLearnControl;
       });
+}
+
+// A finger down and up on the screen's own content outside its popups (its top-left corner), as
+// a player taps beside a popup to hide it; false without content.
+bool TouchBeside(ui::UIDialog& screen, const char* what) {
+  platform::GComponent* content = screen.Content.get();
+  if (!content) return false;
+  const auto [x, y] = platform::touch::Origin(*content);
+  platform::touch::Down(*content, x + 1, y + 1);
+  platform::touch::Up(*content, x + 1, y + 1);
+  core::Log::Info(std::string("[Demo] touch beside ") + what);
+  return true;
 }
 
 // Closes the college's screens that are open, the last opened first.
@@ -255,6 +269,28 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
       "SlgBuildingHospitalDialog", "the hospital's screen",
       [](const camp::SlgBuildingHospitalDialog& d) { return d._btnAll && d._btnCure; });
   if (!ward) co_return false;
+  // The first level's cell opens its treatment popup, whose add button chooses one pup; a finger
+  // down beside the popup hides it and keeps the choice, which the select-all button then clears
+  // before it chooses all.
+  auto* wounded = ward->_injuredList && ward->_injuredList->NumChildren() > 0
+                      ? dynamic_cast<camp::HospitalItem*>(ward->_injuredList->GetChildAt(0))
+                      : nullptr;
+  if (!detail_DemoScript::TapControl(wounded ? wounded->_click : nullptr, "the hospital's first wounded cell")) co_return false;
+  auto* popup = ward->_selectPopUp;
+  if (!popup || !popup->Visible() || !popup->_slider ||
+      !TapButton(popup->_slider->_addBtn, "the treatment popup's add button")) {
+    core::Log::Error("[Demo] the wounded cell showed no treatment popup to choose in");
+    co_return false;
+  }
+  co_await platform::Yield();
+  co_await platform::Yield();
+  if (!TouchBeside(*ward, "the treatment popup")) co_return false;
+  if (popup->Visible() || camp::SlgBuildingHelper::GetHospitalSelectTotalNum() != 1) {
+    core::Log::Error("[Demo] the treatment popup did not keep its choice of one when it was hidden");
+    co_return false;
+  }
+  if (!TapButton(ward->_btnAll, "the hospital's select-all button (clears the choice)")) co_return false;
+  co_await platform::Yield();
   if (!TapButton(ward->_btnAll, "the hospital's select-all button")) co_return false;
   co_await platform::Yield();
   if (!TapButton(ward->_btnCure, "the hospital's heal button")) co_return false;
@@ -291,7 +327,7 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   core::Log::Info("[Demo] reach: camp HUD bubbles tapped on the base screen: the city's newcomers gathered, house " +
                   std::to_string(kHouse) + " settled from " + std::to_string(peopleBefore) + " to " +
                   std::to_string(peopleAfter) + " people, " + std::to_string(received) +
-                  " healed received from the hospital's bubble after its screen started the healing, the beast trainer's trained beasts received, the coach camp's level-up button opened its screen");
+                  " healed received from the hospital's bubble after its screen started the healing (its treatment popup's choice of one kept, then all chosen), the beast trainer's trained beasts received, the coach camp's level-up button opened its screen");
   co_return true;
 }
 
