@@ -28,13 +28,6 @@
 
 namespace client {
 
-namespace detail_DemoScript {
-// DemoScript.cpp's steps the tile loops share.
-platform::Task<std::shared_ptr<mapscreens::SlgWorldDialog>> OpenWorldWithTeams(int icons);
-platform::Task<bool> TapTile(worldmap::ISlgWorld& world, std::int32_t tileIndex);
-bool OutOfTheWorld();
-}  // namespace detail_DemoScript
-
 namespace detail_DemoScriptCampSkins {
 
 using detail_DemoScript::Click;

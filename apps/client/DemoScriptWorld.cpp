@@ -44,13 +44,6 @@
 
 namespace client {
 
-namespace detail_DemoScript {
-// DemoScript.cpp's steps the tile loops share.
-platform::Task<std::shared_ptr<mapscreens::SlgWorldDialog>> OpenWorldWithTeams(int icons);
-platform::Task<bool> TapTile(worldmap::ISlgWorld& world, std::int32_t tileIndex);
-bool OutOfTheWorld();
-}  // namespace detail_DemoScript
-
 namespace detail_DemoScriptWorld {
 
 constexpr std::int32_t kQuarryTile = 786460;  // Bob's stone quarry (12, 28)
