@@ -113,7 +113,7 @@ run_client() {
   # rounds); after the tour's own scripts, so the tour's requests keep their answers.
   local features=()
   for f in \
-    account activity battle boardstates building-screens building buildingboard camp camp-parts camp-skins champ chat \
+    account activity battle boardstates building-screens building buildingboard camp camp-flags camp-parts camp-skins champ chat \
     chicken clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
     equip-screens events7 feed friends game2048 gems glacier goldencarrot guide halidom headbox help housekeeper-figure pets housekeeper-outputs artifact-contract artifact \
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \

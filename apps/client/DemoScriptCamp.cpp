@@ -29,6 +29,7 @@
 #include "camp/college/SlgWarCollegeSlectBottomComp.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/flags/SlgFlagInfoDialog.h"
+#include "camp/flags/SlgPlantFlagDialog.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "home/building/BuildConfirmDialog.h"
@@ -447,19 +448,44 @@ platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
   // tells the level that unlocks it.
   constexpr std::int32_t kPlanted = 13001;
   constexpr std::int32_t kLocked = 13002;
+  constexpr std::int32_t kWolfBanner = 8302;  // the login's banner standing in no slot
   auto planted = [&] { return HudOf<camp::SlgFlagHud>(base, kPlanted); };
   auto shownPlanted = [&] { return planted() && planted()->_flagState && planted()->_flagState->SelectedIndex() == 2; };
   if (!co_await WaitFor(shownPlanted, "the planted flag slot's HUD item")) co_return false;
   if (!TapButton(planted(), "the planted flag slot's HUD item")) co_return false;
   auto info = co_await Shown<camp::SlgFlagInfoDialog>("SlgFlagInfoDialog", "the planted flag's screen",
-                                                      [](const camp::SlgFlagInfoDialog&) { return true; });
+                                                      [](const camp::SlgFlagInfoDialog& d) { return d._rePlantBtn != nullptr; });
   if (!info) co_return false;
+  // The replant button opens the planting page of the slot, which lists the login's other banner;
+  // its card chosen, the plant button asks before it replaces the eagle banner, and OK plants it:
+  // the server's slot push plays the slot item's planting effect on the base screen.
+  const int effectsBefore = planted() ? planted()->vfxPlays : 0;
+  if (!TapButton(info->_rePlantBtn, "the flag screen's replant button")) co_return false;
   info.reset();
-  if (!co_await Closed("SlgFlagInfoDialog")) co_return false;
+  auto plant = co_await Shown<camp::SlgPlantFlagDialog>("SlgPlantFlagDialog", "the slot's planting page",
+                                                        [](const camp::SlgPlantFlagDialog& d) {
+                                                          return d._list && d._list->NumChildren() > 0 && d._plantBtn;
+                                                        });
+  if (!plant || !detail_DemoScript::TapControl(plant->_list->GetChildAt(0), "the planting page's first banner")) co_return false;
+  const std::int32_t chosen = plant->_curSelectFlagId;
+  if (chosen != kWolfBanner || !TapButton(plant->_plantBtn, "the planting page's plant button")) {
+    core::Log::Error("[Demo] the planting page's first card chose banner " + std::to_string(chosen));
+    co_return false;
+  }
+  plant.reset();
+  auto ask = co_await Shown<quest::MsgDialog>("MsgDialog", "the replanting's question",
+                                             [](const quest::MsgDialog& d) { return d.Content != nullptr; });
+  if (!ask || !TapButton(ask->Content->GetChildByPath("widget.okBtn"), "the replanting question's OK button")) co_return false;
+  ask.reset();
+  const auto replanted = [&] { return planted() && planted()->vfxPlays > effectsBefore; };
+  if (!co_await WaitFor(replanted, "the slot item's planting effect")) co_return false;
+  if (!co_await Closed("MsgDialog")) co_return false;
+  if (!co_await Closed("SlgPlantFlagDialog")) co_return false;
   auto* locked = HudOf<camp::SlgFlagHud>(base, kLocked);
   if (!TapButton(locked, "the locked flag slot's HUD item")) co_return false;
   core::Log::Info("[Demo] reach: town gate's flag slots tapped on the base screen: slot " +
-                  std::to_string(kPlanted % 100) + " opened its planted flag's screen, slot " +
+                  std::to_string(kPlanted % 100) + " opened its planted flag's screen, whose replant button planted banner " +
+                  std::to_string(kWolfBanner) + " in its place with the slot's planting effect, slot " +
                   std::to_string(kLocked % 100) + " (locked) told its unlock level");
   co_return true;
 }
