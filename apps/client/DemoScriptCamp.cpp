@@ -11,6 +11,8 @@
 #include "DemoScriptSteps.h"
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBHUDItem.h"
+#include "camp/base/HomeBuildingWidgets.h"
+#include "camp/base/SLBHudBuilding.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/base/SlgCampHuds.h"
 #include "camp/base/SlgServiceHuds.h"
@@ -240,6 +242,7 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   constexpr std::int32_t kCoach = 10901;
   constexpr std::int32_t kHospital = 10601;
   constexpr std::int32_t kTrainer = 10501;
+  constexpr std::int32_t kResearch = 4;  // the home research building, researching from the login
   // The city holds newcomers (the login's seven): its bubble gathers them into the city.
   auto city = [&] { return HudOf<camp::SlgMainCityHud>(base, kCity); };
   auto cityPrompt = [&] { return city() && city()->_hasPrompt && city()->_hasPrompt->SelectedIndex() == 1; };
@@ -318,6 +321,18 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   if (!co_await WaitFor([] { return camp::SlgBuildingHelper::GetCanReceiveBeastCount() == 0; },
                         "the trained beasts received"))
     co_return false;
+  // The research building's item shows the login's running research on its bar, which asks for
+  // help while helps are left, else opens the research's speed-up screen.
+  auto tech = [&] { return HudOf<camp::SLBHUDBuildingTech>(base, kResearch); };
+  auto researching = [&] { return tech() && tech()->_working && tech()->_working->_click && tech()->_working->_talentId > 0; };
+  if (!co_await WaitFor(researching, "the research building's running research bar")) co_return false;
+  const bool speedUp = tech()->_working->_stateIndex == 1;
+  if (!TapButton(tech()->_working->_click, "the research building's running research bar")) co_return false;
+  if (speedUp) {
+    if (!co_await WaitFor([] { return Visible<ui::UIDialog>("ItemSpeedDetailDialog") != nullptr; }, "the research's speed-up screen"))
+      co_return false;
+    if (!co_await Closed("ItemSpeedDetailDialog")) co_return false;
+  }
   // The coach camp's level-up button opens its screen.
   auto* coach = HudOf<camp::SlgMainCoachHud>(base, kCoach);
   if (!TapButton(coach ? coach->_levelUp : nullptr, "the coach camp's level-up button")) co_return false;
@@ -328,7 +343,9 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   core::Log::Info("[Demo] reach: camp HUD bubbles tapped on the base screen: the city's newcomers gathered, house " +
                   std::to_string(kHouse) + " settled from " + std::to_string(peopleBefore) + " to " +
                   std::to_string(peopleAfter) + " people, " + std::to_string(received) +
-                  " healed received from the hospital's bubble after its screen started the healing (its treatment popup's choice of one kept, then all chosen), the beast trainer's trained beasts received, the coach camp's level-up button opened its screen");
+                  " healed received from the hospital's bubble after its screen started the healing (its treatment popup's choice of one kept, then all chosen), the beast trainer's trained beasts received, the research building's bar " +
+                  std::string(speedUp ? "opened its research's speed-up screen" : "asked for research help") +
+                  ", the coach camp's level-up button opened its screen");
   co_return true;
 }
 
