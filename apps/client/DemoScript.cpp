@@ -1876,7 +1876,8 @@ platform::Task<bool> DemoScript::OpenCampBuildings(camp::SLBDialog& base) {
   };
   constexpr CampTap kCamps[] = {{10301, "SlgBuildingResourceDialog"},   {10302, "SlgBuildingSubResourceDialog"},
                                 {10801, "SlgBuildingTownGateDialog"},   {11201, "SlgFirstAidDialog"},
-                                {10901, "SlgBuildingCoachDialog"},      {11001, "BuildConfirmDialog"}};
+                                {10901, "SlgBuildingCoachDialog"},      {11001, "BuildConfirmDialog"},
+                                {10201, "SlgUpgradeDialog"},            {10101, "SlgMainCityDialog"}};
   std::string opened;
   for (const CampTap& camp : kCamps) {
     const std::string what = "the HUD item of camp " + std::to_string(camp.campId);
