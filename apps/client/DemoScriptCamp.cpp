@@ -425,6 +425,25 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   auto tree = co_await OpenRecommendedTree(base);
   if (!tree) co_return false;
   const std::int32_t skill = tree->buffCamp->_selectTalentId;
+  // The economy tree's second floor holds two skills under the first floor's one, joined by its
+  // connector: a tap on the second floor's last skill chooses it, a tap on the first floor's skill
+  // the recommended one again.
+  auto floorSkill = [&](int floor, int index) -> platform::GObject* {
+    auto* item = tree->list && tree->list->NumChildren() > floor
+                     ? dynamic_cast<camp::WarCollegeSelectItem*>(tree->list->GetChildAt(floor))
+                     : nullptr;
+    return item && item->list && item->list->NumChildren() > index ? item->list->GetChildAt(index) : nullptr;
+  };
+  if (!detail_DemoScript::TapControl(floorSkill(1, 1), "the tree's second floor's last skill")) co_return false;
+  co_await platform::Yield();
+  const std::int32_t other = tree->buffCamp->_selectTalentId;
+  if (!detail_DemoScript::TapControl(floorSkill(0, 0), "the tree's first floor's skill")) co_return false;
+  co_await platform::Yield();
+  if (other == skill || tree->buffCamp->_selectTalentId != skill) {
+    core::Log::Error("[Demo] the tree's skill taps chose " + std::to_string(other) + ", then " +
+                     std::to_string(tree->buffCamp->_selectTalentId) + " instead of the recommended " + std::to_string(skill));
+    co_return false;
+  }
   if (!TapButton(tree->buffCamp->btnLearnControl, "the skill's learn button")) co_return false;
   auto learn = co_await Shown<camp::SlgBuildingWarCollegeUpgradeDialog>(
       "SlgBuildingWarCollegeUpgradeDialog", "the skill's learn confirmation",
@@ -454,7 +473,8 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   result.reset();
   if (!co_await Closed("SlgBuildingWarCollegeSuccessDialog")) co_return false;
   core::Log::Info("[Demo] reach: war college research learned from the recommended skill's tree and collected from the HUD item: skill " +
-                  std::to_string(skill) + " from level " + std::to_string(before) + " to " + std::to_string(before + 1));
+                  std::to_string(skill) + " from level " + std::to_string(before) + " to " + std::to_string(before + 1) +
+                  ", skill " + std::to_string(other) + " of the next floor chosen and given up before");
   co_return true;
 }
 
