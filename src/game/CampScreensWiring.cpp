@@ -180,6 +180,8 @@ void CampScreensWiring::Install() {
   // The shared speed-up tip dialog's panel is the camp's speed-up tip (the shared package's panel
   // component is made as one); any other panel is left as it is.
   camp::SlgItemSpeedTip::Register("ui://SharedDialogs/Unit_SpeedTip");
+  // Its rows: one chosen speed-up item with its count each.
+  camp::SlgTimeItem::Register("ui://SharedDialogs/Unit_SpeedItem");
   // The rows of the speed-up screens' item lists: the camp queues' and the home research's.
   camp::SlgItemSpeedListItem::Register("ui://CampBuildingsScreens/Unit_SpeedItem");
   camp::ItemSpeedListItem::Register("ui://CampBaseScreens/Unit_SpeedItem");
