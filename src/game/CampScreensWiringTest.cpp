@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "camp/base/HomeBuildingRules.h"
+#include "camp/base/ItemSpeedDetailDialog.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/CampDialogs.h"
@@ -34,6 +35,7 @@
 #include "core/testing/LogCapture.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
 #include "ui/UIHelper.h"
 #include "widget/SharedCells.h"
 #include "widget/SharedDialogs.h"
@@ -96,6 +98,26 @@ TEST_F(CampScreensWiringTest, TheSharedSpeedUpTipOpensByRowNameWithTheCampsPanel
   EXPECT_EQ(row->_name->Text(), "Gem");
   ASSERT_NE(row->_num, nullptr);
   EXPECT_EQ(row->_num->Text(), "x3");
+}
+
+// Through the real start-up and its dialog rows and packages: the home research's speed-up
+// screen holds its tip panel, which its info button shows, and the panel's rows are made as
+// speed-up item rows.
+TEST_F(CampScreensWiringTest, TheHomeSpeedUpScreensTipShowsWithItsRegisteredRows) {
+  auto task = ui::UIHelper::OpenDialog<camp::ItemSpeedDetailDialog>("ItemSpeedDetailDialog");
+  ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
+  std::shared_ptr<camp::ItemSpeedDetailDialog> dialog = task.Result();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_fastTip, nullptr) << "the screen has no tip panel";
+  ASSERT_NE(dialog->_fastTip->_list, nullptr);
+  ASSERT_NE(dialog->_fastTipBtn, nullptr);
+  EXPECT_TRUE(dialog->_fastTipBtn->FireClick());
+  ASSERT_NE(dialog->_tip, nullptr);
+  EXPECT_EQ(dialog->_tip->SelectedIndex(), 1);
+  EXPECT_TRUE(dialog->_fastTip->visible());
+  const auto row = platform::UIPackage::CreateObjectFromURL(dialog->_fastTip->_list->DefaultItem());
+  EXPECT_NE(dynamic_cast<camp::TimeItem*>(row.get()), nullptr) << dialog->_fastTip->_list->DefaultItem();
+  ui::UIHelper::CloseDialog("ItemSpeedDetailDialog", true);
 }
 
 // Through the real start-up and its dialog rows and packages: the camp speed-up screen lists the
