@@ -113,11 +113,11 @@ run_client() {
   # rounds); after the tour's own scripts, so the tour's requests keep their answers.
   local features=()
   for f in \
-    account activity battle boardstates building-screens building buildingboard camp camp-parts champ chat \
+    account activity battle boardstates building-screens building buildingboard camp camp-flags camp-parts camp-skins champ chat \
     chicken clan clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
     equip-screens events7 feed friends game2048 gems glacier goldencarrot guide halidom headbox help housekeeper-figure pets housekeeper-outputs artifact-contract artifact \
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
-    items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest \
+    items lode login mail mailbox minigame modes-screens msgboard newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
     season-hunting season-pages season-pass season-signin seasons-screens social talent team-screens teamadv \
     teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens; do
@@ -291,6 +291,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "sawpit's output collected from its HUD item's bubble on the base screen" "hero piece and relic piece boxes opened from the bag: 2 hero pieces drawn with their progress 4/10, 0/10, 2 relics" "camp buff item asked before its use from the bag: its buff still runs" "tile details opened from the world map: the castle's" \
   "travel board walked to its end: 10 throws from grid 1 round the ring of 10 grids back to grid 1" \
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
+  "message board of a visited base: Cid's board" "march-team skins dressed from the own camp's decoration button" \
   "dice board of season 4 walked to its end" \
   "draw seasons played from their main pages: the treasure pot's boxes opened" \
   "bag pages used: the one-key use spent the gift boxes" \

@@ -1088,6 +1088,8 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await TakeGlacierShrine();
   if (ok) ok = co_await FightForMiningPit();
   if (ok) ok = co_await ComposeCampPart();
+  if (ok) ok = co_await LeaveMessageOnVisitedBoard();
+  if (ok) ok = co_await DressCoachInSkin();
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await PickFromSelectBox();
   if (ok) ok = co_await ClaimTimeGiftDay();
@@ -2048,7 +2050,8 @@ platform::Task<bool> DemoScript::OpenCampBuildings(camp::SLBDialog& base) {
   };
   constexpr CampTap kCamps[] = {{10301, "SlgBuildingResourceDialog"},   {10302, "SlgBuildingSubResourceDialog"},
                                 {10801, "SlgBuildingTownGateDialog"},   {11201, "SlgFirstAidDialog"},
-                                {10901, "SlgBuildingCoachDialog"},      {11001, "BuildConfirmDialog"}};
+                                {10901, "SlgBuildingCoachDialog"},      {11001, "BuildConfirmDialog"},
+                                {10201, "SlgUpgradeDialog"},            {10101, "SlgMainCityDialog"}};
   std::string opened;
   for (const CampTap& camp : kCamps) {
     const std::string what = "the HUD item of camp " + std::to_string(camp.campId);

@@ -503,6 +503,12 @@ class DemoScript {
   // waits for the server's part record to show in the slot and on the compose panel, logs its
   // reach line and goes back home.
   static platform::Task<bool> ComposeCampPart();
+  // At home: visits Cid's base from his profile, opens his message board from its building, likes it,
+  // leaves a message through the writing screen, sees it listed and a second one refused; back home.
+  static platform::Task<bool> LeaveMessageOnVisitedBoard();
+  // On the world map: the own camp's decoration button opens the skin screen, whose coach tab and team
+  // tabs turn, the active skill shows its tip, and a locked wagon skin is unlocked and worn; back home.
+  static platform::Task<bool> DressCoachInSkin();
   // At home: opens the bag from its feature entry, taps the hero selection box's cell and the use
   // button, checks that the use dialog's choice panel lists the box's two hero choices, closes it,
   // taps the selected item's large cell for its tip and checks the same panel there, logs its

@@ -22,6 +22,9 @@ class HeroDetailTabWidget;
 namespace home {
 class WorldDialog;
 }
+namespace mapscreens {
+class SlgWorldDialog;
+}
 namespace platform {
 class GObject;
 }
@@ -30,6 +33,9 @@ class UIDialog;
 }
 namespace widget {
 class SysFuncButton;
+}
+namespace worldmap {
+class ISlgWorld;
 }
 
 namespace client::detail_DemoScript {
@@ -63,6 +69,13 @@ void CloseHeroBagScreens();
 // screens' jumps to it do, with its "[Demo] ... opened through its handler" line; false when the
 // handler takes no click.
 bool OpenByHandler(config::SystemUnlockID feature, const std::string& what);
+// Taps the world-map tab and waits for the world screen over the entered world with at least
+// `icons` team icons on its map; null (with its line) when it never comes.
+platform::Task<std::shared_ptr<mapscreens::SlgWorldDialog>> OpenWorldWithTeams(int icons);
+// Taps the world map over the tile as a finger does, dragging the map until the tile is in view.
+platform::Task<bool> TapTile(worldmap::ISlgWorld& world, std::int32_t tileIndex);
+// The world driver has left the world (after the world screen closed).
+bool OutOfTheWorld();
 // Taps the base screen's button of the feature, from home.
 platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string& what);
 // At home: taps the home tab bar's world tab and, once the world screen shows the entry of

@@ -56,9 +56,6 @@ namespace client {
 
 namespace detail_DemoScript {
 // DemoScript.cpp's steps the tile loops share.
-platform::Task<std::shared_ptr<mapscreens::SlgWorldDialog>> OpenWorldWithTeams(int icons);
-platform::Task<bool> TapTile(worldmap::ISlgWorld& world, std::int32_t tileIndex);
-bool OutOfTheWorld();
 platform::Touch Finger(platform::Vector2 at, platform::TouchPhase phase, platform::Vector2 delta = {});
 platform::Task<> TouchFrame(platform::Touch finger);
 platform::Touch NoFinger();

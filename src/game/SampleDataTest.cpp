@@ -300,6 +300,11 @@ TEST(SampleDataTest, EverySampleHomeBuildingsHudFollowsTheHomeBuildingRules) {
   const auto& buildings = config::BuildingTable::Instance();
   ASSERT_GT(buildings.Count(), 0);
   for (const config::Building& row : buildings.RawData()) {
+    // A building seen only by visitors (the message board) has no item in the own base.
+    if (row.HUD.empty()) {
+      EXPECT_FALSE(row.HUDVisit.empty()) << row.ID << " " << row.Name << " has no item in any base";
+      continue;
+    }
     const std::shared_ptr<platform::GObject> item = platform::UIPackage::CreateObjectFromURL(row.HUD);
     EXPECT_NE(dynamic_cast<camp::SLBHudBuilding*>(item.get()), nullptr) << row.ID << " " << row.Name << ": " << row.HUD;
   }
