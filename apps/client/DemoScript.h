@@ -441,6 +441,10 @@ class DemoScript {
   // shortest way to each enemy in turn, to its result; logs its reach line
   // (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayMaze();
+  // At home: the match board (game 78) at level 1 from the entrance, the swaps found by looking a
+  // few moves ahead for the threes that clear a way from the board's top middle to its bottom,
+  // each tapped tile by tile, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayMatchBoard();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

@@ -7,11 +7,13 @@
 // first level eaten clean by the finger's swipes; the tile tray's board tapped clear; the sound
 // pairs matched; the river crossed; the tunnel run past its first level, each next platform turned
 // under the runner; the throwing game's shots aimed by the finger's drag; the card duel fought
-// card by card; the coin cart driven up by its held button; the maze walked to its three enemies.
+// card by card; the coin cart driven up by its held button; the maze walked to its three enemies;
+// the match board's swaps tapped until its threes clear a way across it.
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +32,7 @@
 #include "minigame/arcade/tunnel/MiniGame70Logic.h"
 #include "minigame/boards/MiniGame55Dialog.h"
 #include "minigame/boards/MiniGame63Dialog.h"
+#include "minigame/boards/MiniGame78Dialog.h"
 #include "minigame/boards/MiniGame7Dialog.h"
 #include "minigame/brainteasers/MiniGame36Dialog.h"
 #include "minigame/brainteasers/MiniGame50Dialog.h"
@@ -849,6 +852,83 @@ platform::Task<bool> DemoScript::PlayMaze() {
   co_return co_await std::move(home);
 }
 
+namespace detail_DemoScriptMiniGames {
+
+// A swap of two neighbouring tiles of the match board (cell indexes, row x 6 + column).
+using BoardSwap = std::pair<int, int>;
+
+// The match board's swaps that clear a way (MatchBoardRules::PathCleared) from `colours` and the
+// board's links `dsu`, looked for `depth` swaps ahead as a player does, each swap one that makes
+// a group of three or more; empty when none is found within `budget` boards looked at.
+std::vector<BoardSwap> MatchBoardWay(const std::map<int, int>& colours, const minigame::MatchBoardRules::DSU& dsu, int depth,
+                                     int& budget) {
+  using minigame::MatchBoardRules;
+  if (depth <= 0) return {};
+  for (const auto& [a, colour] : colours) {
+    for (const int b : {a % MatchBoardRules::kSide + 1 < MatchBoardRules::kSide ? a + 1 : -1, a + MatchBoardRules::kSide}) {
+      const auto other = colours.find(b);
+      if (b < 0 || other == colours.end() || other->second == colour) continue;
+      if (--budget < 0) return {};
+      std::map<int, int> swapped = colours;
+      std::swap(swapped[a], swapped[b]);
+      std::vector<int> erased;
+      for (const int cell : {a, b}) {
+        const std::vector<int> group = MatchBoardRules::Group(swapped, cell);
+        if (group.size() >= 3) erased.insert(erased.end(), group.begin(), group.end());
+      }
+      if (erased.empty()) continue;
+      for (const int cell : erased) swapped.erase(cell);
+      MatchBoardRules::DSU linked = dsu;
+      MatchBoardRules::Link(linked, erased, swapped);
+      if (MatchBoardRules::PathCleared(linked)) return {{a, b}};
+      std::vector<BoardSwap> rest = MatchBoardWay(swapped, linked, depth - 1, budget);
+      if (!rest.empty()) {
+        rest.insert(rest.begin(), {a, b});
+        return rest;
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PlayMatchBoard() {
+  using minigame::MiniGame78Dialog;
+  constexpr std::int32_t kGame = 78;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame78Dialog>(kGame, 1, "MiniGame78Dialog", at, [&](MiniGame78Dialog& g) {
+    return g._curLevel == 1 && g._dsu && g._elements.size() == static_cast<std::size_t>(minigame::MatchBoardRules::kCells);
+  });
+  std::shared_ptr<MiniGame78Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player looks a few swaps ahead for the threes that open a way across the board, then taps
+  // each swap's two tiles, the second once the first shows selected, and waits for the swap to
+  // resolve before the next.
+  int budget = 20000;
+  const std::vector<detail_DemoScriptMiniGames::BoardSwap> way =
+      detail_DemoScriptMiniGames::MatchBoardWay(game->_gridsColor, *game->_dsu, 4, budget);
+  if (!Shows(!way.empty(), "a way across the match board")) co_return false;
+  std::string swaps;
+  for (const auto& [a, b] : way) {
+    for (const int cell : {a, b}) {
+      minigame::EliminateElement* tile = game->_elements[static_cast<std::size_t>(cell)];
+      if (!Shows(tile != nullptr, "the match board's tile " + std::to_string(cell))) co_return false;
+      Tapped(tile, ("the match board's tile " + std::to_string(cell)).c_str());
+      for (int i = 0; i < 3; ++i) co_await platform::Yield();
+    }
+    auto resolved = [&] { return !game->_mutex; };
+    if (!co_await WaitFor(resolved, "the match board's swap", {})) co_return false;
+    swaps += (swaps.empty() ? "" : ", ") + std::to_string(a) + "-" + std::to_string(b);
+  }
+  const std::string result = co_await ResultOf(game, 300, "game 78");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 78 played to its result: the match board's swaps " + swaps + " cleared a way across it (" +
+                  std::to_string(game->_gridsColor.size()) + " tiles left), " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame78Dialog", "the match board");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -862,6 +942,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayCardDuel();
   if (ok) ok = co_await PlayCoinCart();
   if (ok) ok = co_await PlayMaze();
+  if (ok) ok = co_await PlayMatchBoard();
   co_return ok;
 }
 
