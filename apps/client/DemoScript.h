@@ -445,6 +445,10 @@ class DemoScript {
   // few moves ahead for the threes that clear a way from the board's top middle to its bottom,
   // each tapped tile by tile, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayMatchBoard();
+  // At home: the snowball chain shooter (game 4) at level 1 from the entrance, its hero dragged by
+  // the finger under the chain's lowest segment each frame so that its snowballs meet the chain, to
+  // its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySnowballChain();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

@@ -8,7 +8,8 @@
 // pairs matched; the river crossed; the tunnel run past its first level, each next platform turned
 // under the runner; the throwing game's shots aimed by the finger's drag; the card duel fought
 // card by card; the coin cart driven up by its held button; the maze walked to its three enemies;
-// the match board's swaps tapped until its threes clear a way across it.
+// the match board's swaps tapped until its threes clear a way across it; the chain shooter's hero
+// steered under the chain.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -47,7 +48,10 @@
 #include "minigame/gridroom/EvilWorld.h"
 #include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/merge/MiniGame1Units.h"
+#include "minigame/chain/ChainGameState.h"
+#include "minigame/chain/SnakeMovePanel.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
+#include "minigame/shooters/MiniGame4Dialog.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/tasks/Delay.h"
@@ -929,6 +933,51 @@ platform::Task<bool> DemoScript::PlayMatchBoard() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlaySnowballChain() {
+  using minigame::MiniGame4Dialog;
+  using minigame::MiniGame4Helper;
+  constexpr std::int32_t kGame = 4;
+  // The chain reaches the end of its path within 20 s; a minute of game time at the screens' 30
+  // frames a second is the bound.
+  constexpr int kPlayFrames = 1800;
+  // The treasure groups' rewards draw from the mini-games' source: seeded, the level plays the
+  // same in every run.
+  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+  GameAt at;
+  auto open = OpenToPlay<MiniGame4Dialog>(kGame, 1, "MiniGame4Dialog", at, [&](MiniGame4Dialog& g) {
+    return MiniGame4Helper::Get().snakeMovePanel && g._widget && g._widget->GetChild("hero");
+  });
+  std::shared_ptr<MiniGame4Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  platform::GObject& hero = *game->_widget->GetChild("hero");
+  // The finger goes down on the hero and, each frame, moves by how far the hero's middle stands
+  // from the lowest segment of the chain (the one nearest its snowballs), as a player follows it.
+  auto [fx, fy] = platform::touch::Centre(hero);
+  platform::touch::Down(hero, fx, fy);
+  const MiniGame4Helper& state = MiniGame4Helper::Get();
+  auto steer = [&] {
+    if (!state.isGaming || hero.IsDisposed()) return;
+    const minigame::SnakePart* lowest = nullptr;
+    float lowestY = 0;
+    for (const auto& part : state.monsterList) {
+      if (!part || part->IsDisposed()) continue;
+      const float y = platform::touch::Centre(*part).second;
+      if (!lowest || y > lowestY) lowest = part.get(), lowestY = y;
+    }
+    if (!lowest) return;
+    fx += platform::touch::Centre(*lowest).first - platform::touch::Centre(hero).first;
+    platform::touch::MoveTo(hero, fx, fy);
+  };
+  const std::string result = co_await ResultOf(game, kPlayFrames, "game 4", steer);
+  if (!hero.IsDisposed()) platform::touch::Up(hero, fx, fy);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 4 played to its result: the hero steered under the chain by the finger, " +
+                  std::to_string(state.curKill) + " of " + std::to_string(state.targetKill) + " groups broken, " + result +
+                  " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame4Dialog", "the chain shooter");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -943,6 +992,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayCoinCart();
   if (ok) ok = co_await PlayMaze();
   if (ok) ok = co_await PlayMatchBoard();
+  if (ok) ok = co_await PlaySnowballChain();
   co_return ok;
 }
 
