@@ -449,6 +449,10 @@ class DemoScript {
   // the finger under the chain's lowest segment each frame so that its snowballs meet the chain, to
   // its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySnowballChain();
+  // At home: the mixed puzzles (mini-game row 92: games 13 and 31 in turn) from the entrance at
+  // level 1: game 13's figures tapped, then, once the row changes to game 31, its money dragged
+  // onto the scene's target, to the row's result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayMixedPuzzles();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

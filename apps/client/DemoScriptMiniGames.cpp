@@ -9,7 +9,7 @@
 // under the runner; the throwing game's shots aimed by the finger's drag; the card duel fought
 // card by card; the coin cart driven up by its held button; the maze walked to its three enemies;
 // the match board's swaps tapped until its threes clear a way across it; the chain shooter's hero
-// steered under the chain.
+// steered under the chain; the mixed puzzles' two games played in turn.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -47,6 +47,8 @@
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
 #include "minigame/merge/MiniGame1Dialog.h"
+#include "minigame/puzzles/MiniGame31Dialog.h"
+#include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "minigame/merge/MiniGame1Units.h"
 #include "minigame/chain/ChainGameState.h"
 #include "minigame/chain/SnakeMovePanel.h"
@@ -62,6 +64,7 @@
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
 #include "platform/uitk/Transition.h"
+#include "ui/UIDialogManager.h"
 
 namespace client {
 
@@ -83,6 +86,8 @@ platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<min
 platform::Task<bool> LeaveGame(std::shared_ptr<minigame::MiniGameTemplateDialog> game,
                                std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose,
                                std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string name, std::string what);
+platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> OpenEntrance();
+platform::GButton* Level1Entry(const minigame::MiniGameChooseTemplateDialog& choose);
 }  // namespace detail_DemoScript
 
 namespace detail_DemoScriptMiniGames {
@@ -978,6 +983,73 @@ platform::Task<bool> DemoScript::PlaySnowballChain() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayMixedPuzzles() {
+  constexpr std::int32_t kRow = 92;
+  // The row's games, in its order (its MiniGame row's MixGameIds).
+  constexpr std::int32_t kFirst = 13;
+  constexpr std::int32_t kSecond = 31;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance = co_await detail_DemoScript::OpenEntrance();
+  if (!entrance) co_return false;
+  entrance->ShowAllGames();
+  co_await platform::Yield();
+  int index = -1;
+  for (std::size_t i = 0; i < entrance->ShowGameIds.size() && index < 0; ++i)
+    if (entrance->ShowGameIds[i] == kRow) index = static_cast<int>(i);
+  if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, "game 92 in the mini-game entrance");
+  if (!Click(entrance->_list->GetChildAt(index), "the mixed puzzles (game 92)")) co_return false;
+  // The row opens its level choice, which opens its first game.
+  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
+  auto levels = [&] {
+    choose = Visible<minigame::MiniGameChooseTemplateDialog>("MiniGameChooseTemplateDialog");
+    return choose && choose->gameID == kRow && detail_DemoScript::Level1Entry(*choose);
+  };
+  if (!co_await WaitFor(levels, "the mixed puzzles' level choice", {})) co_return false;
+  if (!Click(detail_DemoScript::Level1Entry(*choose), "level 1 of the mixed puzzles")) co_return false;
+  std::shared_ptr<minigame::MiniGame13Dialog> first;
+  auto firstShown = [&] {
+    first = Visible<minigame::MiniGame13Dialog>("MiniGame13Dialog");
+    return first && first->miniGameId == kFirst && first->_n138 && first->_n139 && first->_n140;
+  };
+  if (!co_await WaitFor(firstShown, "the mixed puzzles' first game", {})) co_return false;
+  for (platform::GObject* figure : {static_cast<platform::GObject*>(first->_n138), static_cast<platform::GObject*>(first->_n139),
+                                    static_cast<platform::GObject*>(first->_n140)}) {
+    Tapped(figure, "a figure of the mixed puzzles' first game");
+  }
+  if (!Shows(first->isWin, "the mixed puzzles' first game won")) co_return false;
+  first.reset();
+  // Won inside the row: its change effect, then the row's next game at the same level.
+  std::shared_ptr<minigame::MiniGame31Dialog> second;
+  auto secondShown = [&] {
+    second = Visible<minigame::MiniGame31Dialog>("MiniGame31Dialog");
+    return second && second->miniGameId == kSecond && second->moneyBtn && second->Target();
+  };
+  if (!co_await WaitFor(secondShown, "the mixed puzzles' second game", {})) co_return false;
+  // The money dragged by the finger onto the scene's target.
+  platform::GObject& money = *second->moneyBtn;
+  const auto [mx, my] = platform::touch::Centre(money);
+  const auto [tx, ty] = platform::touch::Centre(*second->Target());
+  platform::touch::Down(money, mx, my);
+  for (int step = 1; step <= 10 && !second->isWin; ++step) {
+    const float share = static_cast<float>(step) / 10.0f;
+    co_await platform::Yield();
+    platform::touch::MoveTo(money, mx + (tx - mx) * share, my + (ty - my) * share);
+  }
+  if (!money.IsDisposed()) platform::touch::Up(money, tx, ty);
+  const std::string result = co_await ResultOf(second, 300, "game 92");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 92 played to its result: the mixed puzzles' game 13 won by its figures, then game 31 by "
+                  "the money dragged onto its target, " + result + " level 1");
+  if (!Click(second->_btnBack, "the mixed puzzles' back button")) co_return false;
+  second.reset();
+  if (choose && ui::UIDialogManager::Instance().GetDialog("MiniGameChooseTemplateDialog")) Click(choose->_btnBack, "the level choice's back button");
+  choose.reset();
+  if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
+  entrance.reset();
+  auto home = detail_DemoScript::WaitHome({"MiniGame31Dialog", "MiniGame13Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"},
+                                          "the mixed puzzles", {}, {});
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -993,6 +1065,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayMaze();
   if (ok) ok = co_await PlayMatchBoard();
   if (ok) ok = co_await PlaySnowballChain();
+  if (ok) ok = co_await PlayMixedPuzzles();
   co_return ok;
 }
 
