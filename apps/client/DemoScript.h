@@ -453,6 +453,10 @@ class DemoScript {
   // level 1: game 13's figures tapped, then, once the row changes to game 31, its money dragged
   // onto the scene's target, to the row's result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayMixedPuzzles();
+  // At home: the drill chain shooter (game 44) at level 1 from the entrance, its play area tapped
+  // each time the swinging drill is back and ready, so that it thrusts at the chain, to its
+  // result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayDrillChain();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

@@ -9,8 +9,10 @@
 // under the runner; the throwing game's shots aimed by the finger's drag; the card duel fought
 // card by card; the coin cart driven up by its held button; the maze walked to its three enemies;
 // the match board's swaps tapped until its threes clear a way across it; the chain shooter's hero
-// steered under the chain; the mixed puzzles' two games played in turn.
+// steered under the chain; the mixed puzzles' two games played in turn; the drill fired at the
+// chain whenever it is ready.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -53,6 +55,7 @@
 #include "minigame/chain/ChainGameState.h"
 #include "minigame/chain/SnakeMovePanel.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
+#include "minigame/shooters/MiniGame44Dialog.h"
 #include "minigame/shooters/MiniGame4Dialog.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
@@ -1050,6 +1053,46 @@ platform::Task<bool> DemoScript::PlayMixedPuzzles() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayDrillChain() {
+  using minigame::MiniGame44Dialog;
+  using minigame::MiniGame44Helper;
+  constexpr std::int32_t kGame = 44;
+  // The chain reaches the end of its path within 20 s; a minute of game time is the bound.
+  constexpr int kPlayFrames = 1800;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame44Dialog>(kGame, 1, "MiniGame44Dialog", at, [&](MiniGame44Dialog& g) {
+    return MiniGame44Helper::Get().snakeMovePanel && g._resRoot && g._zuantou;
+  });
+  std::shared_ptr<MiniGame44Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player watches the swinging drill and taps the play area when it points at a segment of
+  // the chain within its reach (its thrust's length and side stop), as the drill's own hit test
+  // measures from its foot.
+  const MiniGame44Helper& state = MiniGame44Helper::Get();
+  int taps = 0;
+  auto fire = [&] {
+    if (!state.isGaming || !game->isSwinging || game->_isFiring) return;
+    const auto [bx, by] = platform::touch::Origin(*game->_zuantou);
+    for (const auto& part : state.monsterList) {
+      if (!part || part->IsDisposed()) continue;
+      const auto [px, py] = platform::touch::Origin(*part);
+      const float dx = px - bx, dy = py - by;
+      if (std::hypot(dx, dy) > game->_zuantouMaxHeight || std::fabs(dx) > MiniGame44Dialog::kSideStop) continue;
+      if (std::fabs(std::atan2(dx, -dy) - game->_angle) > 0.05f) continue;
+      game->_resRoot->FireClick();
+      ++taps;
+      return;
+    }
+  };
+  const std::string result = co_await ResultOf(game, kPlayFrames, "game 44", fire);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 44 played to its result: the drill fired " + std::to_string(taps) +
+                  " times by the player's taps, " + std::to_string(state.curKill) + " of " + std::to_string(state.targetKill) +
+                  " groups broken, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame44Dialog", "the drill chain shooter");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1066,6 +1109,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayMatchBoard();
   if (ok) ok = co_await PlaySnowballChain();
   if (ok) ok = co_await PlayMixedPuzzles();
+  if (ok) ok = co_await PlayDrillChain();
   co_return ok;
 }
 
