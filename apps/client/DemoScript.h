@@ -457,6 +457,10 @@ class DemoScript {
   // each time the swinging drill is back and ready, so that it thrusts at the chain, to its
   // result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayDrillChain();
+  // At home: the sum-to-ten board (game 54) at level 1 from the entrance, its numbers that make
+  // ten dragged onto each other along their rows and columns, the drops found by looking a few
+  // moves ahead as a player does, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySumTen();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

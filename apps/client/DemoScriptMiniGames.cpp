@@ -11,6 +11,7 @@
 // the match board's swaps tapped until its threes clear a way across it; the chain shooter's hero
 // steered under the chain; the mixed puzzles' two games played in turn; the drill fired at the
 // chain whenever it is ready.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +19,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +36,7 @@
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
 #include "minigame/arcade/tunnel/MiniGame70Dialog.h"
 #include "minigame/arcade/tunnel/MiniGame70Logic.h"
+#include "minigame/boards/MiniGame54Dialog.h"
 #include "minigame/boards/MiniGame55Dialog.h"
 #include "minigame/boards/MiniGame63Dialog.h"
 #include "minigame/boards/MiniGame78Dialog.h"
@@ -1093,6 +1097,116 @@ platform::Task<bool> DemoScript::PlayDrillChain() {
   co_return co_await std::move(home);
 }
 
+namespace detail_DemoScriptMiniGames {
+
+// A drop of the sum-to-ten board: the open cell dragged and the open cell it lands on.
+using SumTenDrop = std::pair<minigame::SumTenBoard::Cell, minigame::SumTenBoard::Cell>;
+
+// The drops the board takes: an open number onto another open one of its row or column that
+// makes ten with it.
+std::vector<SumTenDrop> SumTenDrops(const minigame::SumTenBoard& board) {
+  using minigame::SumTenBoard;
+  std::vector<SumTenDrop> drops;
+  for (int r = 0; r < SumTenBoard::kSize; ++r) {
+    for (int c = 0; c < SumTenBoard::kSize; ++c) {
+      if (board.State(r, c) != SumTenBoard::Open) continue;
+      for (int k = 0; k < SumTenBoard::kSize; ++k) {
+        for (const SumTenBoard::Cell to : {SumTenBoard::Cell{r, k}, SumTenBoard::Cell{k, c}}) {
+          if (to == SumTenBoard::Cell{r, c} || board.State(to.first, to.second) != SumTenBoard::Open) continue;
+          if (board.Val(r, c) + board.Val(to.first, to.second) == 10) drops.push_back({{r, c}, to});
+        }
+      }
+    }
+  }
+  return drops;
+}
+
+// The board after `drop` by the game's own rules, its opened numbers drawn from `draws` as the
+// game draws them from its source.
+minigame::SumTenBoard AfterDrop(const minigame::SumTenBoard& board, const SumTenDrop& drop, std::mt19937& draws) {
+  minigame::SumTenBoard next = board;
+  next.Conflate(drop.first, drop.second, [&draws] { return std::uniform_int_distribution<int>(1, 8)(draws); });
+  return next;
+}
+
+// The fewest locked cells a player reaches from `board` within `depth` more drops.
+int FewestLocked(const minigame::SumTenBoard& board, const std::mt19937& random, int depth) {
+  int best = board.LockCount();
+  if (depth <= 0 || best == 0) return best;
+  for (const SumTenDrop& drop : SumTenDrops(board)) {
+    std::mt19937 draws = random;
+    const minigame::SumTenBoard next = AfterDrop(board, drop, draws);
+    best = std::min(best, FewestLocked(next, draws, depth - 1));
+    if (best == 0) break;
+  }
+  return best;
+}
+
+// The drop a player looking three drops ahead takes: the one after which the fewest cells can
+// stay locked, the first of them in board order; none when the board takes no drop.
+std::optional<SumTenDrop> NextSumTenDrop(const minigame::SumTenBoard& board, const std::mt19937& random) {
+  std::optional<SumTenDrop> chosen;
+  int chosenLocked = 0;
+  for (const SumTenDrop& drop : SumTenDrops(board)) {
+    std::mt19937 draws = random;
+    const minigame::SumTenBoard next = AfterDrop(board, drop, draws);
+    const int locked = FewestLocked(next, draws, 2);
+    if (!chosen || locked < chosenLocked) chosen = drop, chosenLocked = locked;
+  }
+  return chosen;
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PlaySumTen() {
+  using minigame::MiniGame54Dialog;
+  constexpr std::int32_t kGame = 54;
+  // The numbers the board opens come from its own random source: seeded, the level plays the
+  // same in every run.
+  minigame::MiniGame54Helper::Random().seed(kGame);
+  GameAt at;
+  auto open = OpenToPlay<MiniGame54Dialog>(kGame, 1, "MiniGame54Dialog", at, [&](MiniGame54Dialog& g) {
+    return g._widget && g.Cell(0, 0) && g.Cell(minigame::SumTenBoard::kSize - 1, minigame::SumTenBoard::kSize - 1);
+  });
+  std::shared_ptr<MiniGame54Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // Drop by drop, each chosen by looking three drops ahead: the finger goes down on the number,
+  // slides along its line onto the other and lifts.
+  int drops = 0;
+  while (!game->board.Won() && drops < 60) {
+    const std::optional<detail_DemoScriptMiniGames::SumTenDrop> drop =
+        detail_DemoScriptMiniGames::NextSumTenDrop(game->board, minigame::MiniGame54Helper::Random());
+    if (!drop) break;
+    minigame::MiniGame54Grid* a = game->Cell(drop->first.first, drop->first.second);
+    minigame::MiniGame54Grid* b = game->Cell(drop->second.first, drop->second.second);
+    if (!Shows(a && b, "the sum-to-ten board's cells")) co_return false;
+    const auto [ax, ay] = platform::touch::Centre(*a);
+    const auto [bx, by] = platform::touch::Centre(*b);
+    const int locked = game->board.LockCount();
+    platform::touch::Down(*game->_widget, ax, ay);
+    for (int step = 1; step <= 4; ++step) {
+      co_await platform::Yield();
+      const float share = static_cast<float>(step) / 4.0f;
+      platform::touch::MoveTo(*game->_widget, ax + (bx - ax) * share, ay + (by - ay) * share);
+    }
+    platform::touch::Up(*game->_widget, bx, by);
+    co_await platform::Yield();
+    if (!Shows(game->board.LockCount() < locked || game->board.Won() ||
+                   game->board.State(drop->first.first, drop->first.second) == minigame::SumTenBoard::Cleared,
+               "the sum-to-ten board's drop taken")) {
+      co_return false;
+    }
+    ++drops;
+  }
+  if (!Shows(game->board.Won(), "the sum-to-ten board opened to its last cell")) co_return false;
+  const std::string result = co_await ResultOf(game, 300, "game 54");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 54 played to its result: " + std::to_string(drops) +
+                  " tens dragged together along their lines until every cell was open, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame54Dialog", "the sum-to-ten board");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1110,6 +1224,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlaySnowballChain();
   if (ok) ok = co_await PlayMixedPuzzles();
   if (ok) ok = co_await PlayDrillChain();
+  if (ok) ok = co_await PlaySumTen();
   co_return ok;
 }
 
