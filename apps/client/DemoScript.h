@@ -461,6 +461,10 @@ class DemoScript {
   // ten dragged onto each other along their rows and columns, the drops found by looking a few
   // moves ahead as a player does, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySumTen();
+  // At home: the pig pen (game 24) at level 1 from the entrance, each pig tapped once in an order
+  // in which its way out is free when its turn comes, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayPigPen();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

@@ -52,6 +52,7 @@
 #include "minigame/gridroom/EvilEntities.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
+#include "minigame/logic/MiniGame24Dialog.h"
 #include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/puzzles/MiniGame31Dialog.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
@@ -1207,6 +1208,47 @@ platform::Task<bool> DemoScript::PlaySumTen() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayPigPen() {
+  using minigame::MiniGame24Dialog;
+  constexpr std::int32_t kGame = 24;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame24Dialog>(kGame, 1, "MiniGame24Dialog", at, [&](MiniGame24Dialog& g) {
+    return g.pigsty && !g.Pigs().empty();
+  });
+  std::shared_ptr<MiniGame24Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player sees which pig's way out is free (the pen's own push tried on a copy of it) and
+  // taps that pig, once each, waiting for its run to end before the next.
+  std::vector<int> pushed;
+  const auto notPushed = [&](const minigame::Pig* pig) {
+    return std::find(pushed.begin(), pushed.end(), pig->PigID) == pushed.end();
+  };
+  while (!detail_DemoScript::ResultShown(*game) && pushed.size() < game->Pigs().size()) {
+    minigame::Pig* free = nullptr;
+    for (minigame::Pig* pig : game->Pigs()) {
+      if (!pig || !notPushed(pig)) continue;
+      minigame::Pigsty pen = *game->pigsty;
+      minigame::PigTile tile = *pig;
+      int step = 0;
+      if (pen.Push(tile, step)) {
+        free = pig;
+        break;
+      }
+    }
+    if (!Shows(free != nullptr, "a pig of the pen with its way out free")) co_return false;
+    pushed.push_back(free->PigID);
+    Tapped(free, ("the pig " + std::to_string(free->PigID)).c_str());
+    auto ran = [&] { return game->tweenTime <= 0; };
+    if (!co_await WaitFor(ran, "the pig's run", {})) co_return false;
+  }
+  const std::string result = co_await ResultOf(game, 300, "game 24");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 24 played to its result: " + std::to_string(pushed.size()) +
+                  " pigs tapped out of the pen, each with its way free, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame24Dialog", "the pig pen");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1225,6 +1267,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayMixedPuzzles();
   if (ok) ok = co_await PlayDrillChain();
   if (ok) ok = co_await PlaySumTen();
+  if (ok) ok = co_await PlayPigPen();
   co_return ok;
 }
 
