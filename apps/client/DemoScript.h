@@ -465,6 +465,10 @@ class DemoScript {
   // in which its way out is free when its turn comes, to its result; logs its reach line
   // (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayPigPen();
+  // At home: the sliding merge board (game 14) at level 1 from the entrance, a tile swiped by the
+  // finger toward the like tile it lines up with until their merges make the level's target, to
+  // its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySlidingMerge();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

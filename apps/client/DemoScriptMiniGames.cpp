@@ -52,6 +52,7 @@
 #include "minigame/gridroom/EvilEntities.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
+#include "minigame/logic/MiniGame14Dialog.h"
 #include "minigame/logic/MiniGame24Dialog.h"
 #include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/puzzles/MiniGame31Dialog.h"
@@ -1249,6 +1250,59 @@ platform::Task<bool> DemoScript::PlayPigPen() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlaySlidingMerge() {
+  using minigame::MiniGame14Dialog;
+  using H = minigame::MiniGame14Helper;
+  constexpr std::int32_t kGame = 14;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame14Dialog>(kGame, 1, "MiniGame14Dialog", at,
+                                           [&](MiniGame14Dialog&) { return H::CanDrag && H::AllItem.size() >= 2; });
+  std::shared_ptr<MiniGame14Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player sees two like tiles in one row or column with nothing between them and swipes one
+  // toward the other: the finger goes down on the tile, moves 300 pixels that way and lifts.
+  auto likePair = []() -> std::pair<minigame::MoveItem*, minigame::MoveItem*> {
+    for (minigame::MoveItem* a : H::AllItem) {
+      for (minigame::MoveItem* b : H::AllItem) {
+        if (!a || !b || a == b || a->IsDisposed() || b->IsDisposed() || a->MoveItemID != b->MoveItemID) continue;
+        if (a->row != b->row && a->col != b->col) continue;
+        bool clear = true;
+        if (a->row == b->row) {
+          for (int c = std::min(a->col, b->col) + a->type; c < std::max(a->col, b->col); ++c)
+            clear = clear && !H::QiPan.At(c, a->row);
+        } else {
+          for (int r = std::min(a->row, b->row) + a->type; r < std::max(a->row, b->row); ++r)
+            clear = clear && !H::QiPan.At(a->col, r);
+        }
+        if (clear) return {a, b};
+      }
+    }
+    return {nullptr, nullptr};
+  };
+  int swipes = 0;
+  while (!H::IsWin && !detail_DemoScript::ResultShown(*game) && swipes < 10) {
+    const auto [from, toward] = likePair();
+    if (!from) break;
+    const auto [fx, fy] = platform::touch::Centre(*from);
+    const float dx = from->row == toward->row ? (toward->col > from->col ? 300.0f : -300.0f) : 0.0f;
+    const float dy = from->row == toward->row ? 0.0f : (toward->row > from->row ? 300.0f : -300.0f);
+    platform::touch::Down(*from, fx, fy);
+    co_await platform::Yield();
+    platform::touch::MoveTo(*from, fx + dx, fy + dy);
+    co_await platform::Yield();
+    platform::touch::Up(*from, fx + dx, fy + dy);
+    ++swipes;
+    auto settled = [&] { return H::CanDrag || H::IsWin || detail_DemoScript::ResultShown(*game); };
+    if (!co_await WaitFor(settled, "the sliding merge board's slide", {})) co_return false;
+  }
+  const std::string result = co_await ResultOf(game, 300, "game 14");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 14 played to its result: the like tiles swiped together by the finger (" +
+                  std::to_string(swipes) + (swipes == 1 ? " swipe), " : " swipes), ") + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame14Dialog", "the sliding merge board");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1268,6 +1322,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayDrillChain();
   if (ok) ok = co_await PlaySumTen();
   if (ok) ok = co_await PlayPigPen();
+  if (ok) ok = co_await PlaySlidingMerge();
   co_return ok;
 }
 
