@@ -469,6 +469,10 @@ class DemoScript {
   // finger toward the like tile it lines up with until their merges make the level's target, to
   // its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySlidingMerge();
+  // At home: the gate runner (game 29) at level 1 from the entrance, its shooter dragged by the
+  // finger under the monster nearest the wall each frame, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayGateRunner();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

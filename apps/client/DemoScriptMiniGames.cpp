@@ -30,6 +30,7 @@
 #include "DemoScriptSteps.h"
 #include "core/Log.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
+#include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/coincart/MiniGame6Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Logic.h"
@@ -1303,6 +1304,49 @@ platform::Task<bool> DemoScript::PlaySlidingMerge() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayGateRunner() {
+  using minigame::mg29::MiniGame29Dialog;
+  constexpr std::int32_t kGame = 29;
+  // Three minutes of game time at the screens' 30 frames a second.
+  constexpr int kPlayFrames = 5400;
+  // The lanes of the waves draw from the mini-games' source: seeded, the level plays the same in
+  // every run.
+  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame) + 100);
+  GameAt at;
+  auto open = OpenToPlay<MiniGame29Dialog>(kGame, 1, "MiniGame29Dialog", at,
+                                           [&](MiniGame29Dialog& g) { return g._player && g._widget; });
+  std::shared_ptr<MiniGame29Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  platform::GObject& shooter = *game->_player;
+  // The finger goes down on the shooter and, each frame, moves it so that its volley (which leaves
+  // 75 pixels left of the shooter's corner) flies at the middle of the monster nearest the wall,
+  // as a player follows the nearest danger.
+  auto [fx, fy] = platform::touch::Centre(shooter);
+  platform::touch::Down(shooter, fx, fy);
+  int steered = 0;
+  auto steer = [&] {
+    if (shooter.IsDisposed()) return;
+    const platform::GObject* nearest = nullptr;
+    for (const auto& monster : game->Monsters()) {
+      if (!monster || monster->IsDisposed() || monster->HP() <= 0) continue;
+      if (!nearest || monster->Y() > nearest->Y()) nearest = monster.get();
+    }
+    if (!nearest) return;
+    const float dx = nearest->X() + nearest->Width() / 2 + 75.0f - 10.0f - shooter.X();
+    if (std::fabs(dx) < 1.0f) return;
+    fx += dx;
+    platform::touch::MoveTo(shooter, fx, fy);
+    ++steered;
+  };
+  const std::string result = co_await ResultOf(game, kPlayFrames, "game 29", steer);
+  if (!shooter.IsDisposed()) platform::touch::Up(shooter, fx, fy);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 29 played to its result: the shooter steered under the nearest monster by the finger (" +
+                  std::to_string(steered) + " moves), " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame29Dialog", "the gate runner");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1323,6 +1367,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlaySumTen();
   if (ok) ok = co_await PlayPigPen();
   if (ok) ok = co_await PlaySlidingMerge();
+  if (ok) ok = co_await PlayGateRunner();
   co_return ok;
 }
 
