@@ -473,6 +473,10 @@ class DemoScript {
   // finger under the monster nearest the wall each frame, to its result; logs its reach line
   // (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayGateRunner();
+  // At home: the weight runner (game 22) at level 1 from the entrance, its figure dragged by the
+  // finger into the lane whose items, read ahead from the level's roads, bring it furthest toward
+  // its target, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayWeightRunner();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player
