@@ -28,12 +28,12 @@
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
+#include "config/MiniGame22Level.h"
+#include "config/MiniGame22LevelTable.h"
 #include "core/Log.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
-#include "config/MiniGame22Level.h"
-#include "config/MiniGame22LevelTable.h"
 #include "minigame/arcade/coincart/MiniGame6Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Logic.h"
@@ -77,7 +77,6 @@
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
 #include "platform/uitk/Transition.h"
-#include "ui/UIDialogManager.h"
 
 namespace client {
 
@@ -99,8 +98,6 @@ platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<min
 platform::Task<bool> LeaveGame(std::shared_ptr<minigame::MiniGameTemplateDialog> game,
                                std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose,
                                std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string name, std::string what);
-platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> OpenEntrance();
-platform::GButton* Level1Entry(const minigame::MiniGameChooseTemplateDialog& choose);
 }  // namespace detail_DemoScript
 
 namespace detail_DemoScriptMiniGames {
@@ -1001,23 +998,9 @@ platform::Task<bool> DemoScript::PlayMixedPuzzles() {
   // The row's games, in its order (its MiniGame row's MixGameIds).
   constexpr std::int32_t kFirst = 13;
   constexpr std::int32_t kSecond = 31;
-  std::shared_ptr<minigame::MiniGameEntrance> entrance = co_await detail_DemoScript::OpenEntrance();
-  if (!entrance) co_return false;
-  entrance->ShowAllGames();
-  co_await platform::Yield();
-  int index = -1;
-  for (std::size_t i = 0; i < entrance->ShowGameIds.size() && index < 0; ++i)
-    if (entrance->ShowGameIds[i] == kRow) index = static_cast<int>(i);
-  if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, "game 92 in the mini-game entrance");
-  if (!Click(entrance->_list->GetChildAt(index), "the mixed puzzles (game 92)")) co_return false;
-  // The row opens its level choice, which opens its first game.
-  std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
-  auto levels = [&] {
-    choose = Visible<minigame::MiniGameChooseTemplateDialog>("MiniGameChooseTemplateDialog");
-    return choose && choose->gameID == kRow && detail_DemoScript::Level1Entry(*choose);
-  };
-  if (!co_await WaitFor(levels, "the mixed puzzles' level choice", {})) co_return false;
-  if (!Click(detail_DemoScript::Level1Entry(*choose), "level 1 of the mixed puzzles")) co_return false;
+  // The row opens its level choice (of the row, 92), whose level 1 opens its first game.
+  GameAt at;
+  if (!co_await OpenAt(kRow, 1, at)) co_return false;
   std::shared_ptr<minigame::MiniGame13Dialog> first;
   auto firstShown = [&] {
     first = Visible<minigame::MiniGame13Dialog>("MiniGame13Dialog");
@@ -1052,14 +1035,7 @@ platform::Task<bool> DemoScript::PlayMixedPuzzles() {
   if (result.empty()) co_return false;
   core::Log::Info("[Demo] reach: mini-game 92 played to its result: the mixed puzzles' game 13 won by its figures, then game 31 by "
                   "the money dragged onto its target, " + result + " level 1");
-  if (!Click(second->_btnBack, "the mixed puzzles' back button")) co_return false;
-  second.reset();
-  if (choose && ui::UIDialogManager::Instance().GetDialog("MiniGameChooseTemplateDialog")) Click(choose->_btnBack, "the level choice's back button");
-  choose.reset();
-  if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
-  entrance.reset();
-  auto home = detail_DemoScript::WaitHome({"MiniGame31Dialog", "MiniGame13Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"},
-                                          "the mixed puzzles", {}, {});
+  auto home = LeaveAt(std::move(second), at, "MiniGame31Dialog", "the mixed puzzles");
   co_return co_await std::move(home);
 }
 
