@@ -477,6 +477,11 @@ class DemoScript {
   // finger into the lane whose items, read ahead from the level's roads, bring it furthest toward
   // its target, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayWeightRunner();
+  // At home: the score runner (game 21) at level 1 from the entrance, its runner dragged by the
+  // finger, wave by wave, into the lane of a way through the level's roads (read ahead) that
+  // keeps it alive with the highest number, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayScoreRunner();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player

@@ -34,6 +34,7 @@
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/coincart/MiniGame6Dialog.h"
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
+#include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Logic.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
@@ -1379,6 +1380,107 @@ platform::Task<bool> DemoScript::PlayWeightRunner() {
   co_return co_await std::move(home);
 }
 
+namespace detail_DemoScriptMiniGames {
+
+// The score runner's number after wave `wave` of `lane` (a gate not above the number adds to it,
+// a larger gate or a wall ends the run, a trap lowers it and ends it below 1); nullopt when the
+// run ends there. The game's own rules (MiniGame21Dialog).
+std::optional<std::int32_t> AfterScoreWave(std::int32_t number, std::int32_t item) {
+  if (item == 0) return number;
+  if (item == minigame::mg21::MiniGame21Dialog::kWallValue) return std::nullopt;
+  if (item > 0) return item <= number ? std::optional<std::int32_t>(number + item) : std::nullopt;
+  return number + item >= 1 ? std::optional<std::int32_t>(number + item) : std::nullopt;
+}
+
+// The lanes, one a wave from `wave` on, of the way through `tracks` that keeps the runner alive
+// with the highest number at the end, and that number; an empty way when every lane ends the run.
+std::pair<std::vector<int>, std::int32_t> ScoreRunnerWay(const std::array<std::vector<std::int32_t>, 4>& tracks,
+                                                         std::size_t wave, std::int32_t number) {
+  std::size_t waves = 0;
+  for (const auto& t : tracks) waves = std::max(waves, t.size());
+  if (wave >= waves) return {{}, number};
+  std::pair<std::vector<int>, std::int32_t> best{{}, -1};
+  for (int lane = 0; lane < 4; ++lane) {
+    const auto& track = tracks[static_cast<std::size_t>(lane)];
+    const std::optional<std::int32_t> next = AfterScoreWave(number, wave < track.size() ? track[wave] : 0);
+    if (!next) continue;
+    auto rest = ScoreRunnerWay(tracks, wave + 1, *next);
+    if (rest.first.size() + wave + 1 != waves && wave + 1 < waves) continue;  // ended further on
+    if (rest.second > best.second) {
+      rest.first.insert(rest.first.begin(), lane);
+      best = std::move(rest);
+    }
+  }
+  return best;
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PlayScoreRunner() {
+  using minigame::mg21::MiniGame21Dialog;
+  constexpr std::int32_t kGame = 21;
+  // Three minutes of game time at the screens' 30 frames a second.
+  constexpr int kPlayFrames = 5400;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame21Dialog>(kGame, 1, "MiniGame21Dialog", at, [&](MiniGame21Dialog& g) {
+    return g._player && g._up[0] && g._up[3] && !g.Tracks()[0].empty();
+  });
+  std::shared_ptr<MiniGame21Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player reads the four roads ahead and picks a way through them, a lane a wave.
+  const auto [way, number] = detail_DemoScriptMiniGames::ScoreRunnerWay(game->Tracks(), 0, 1);
+  if (!Shows(!way.empty(), "a way through the score runner's roads")) co_return false;
+  // Each frame the finger moves the runner into the lane of the next wave coming at it (the wave
+  // of the lowest gates not yet past the runner's foot, told by their lanes and numbers), so that
+  // it leaves a lane only once the wave it took there has passed.
+  platform::GObject& runner = *game->_player;
+  auto [fx, fy] = platform::touch::Centre(runner);
+  platform::touch::Down(runner, fx, fy);
+  std::size_t wave = 0;
+  auto laneOf = [&](const platform::GObject& item) {
+    int lane = 0;
+    for (int l = 1; l < 4; ++l) {
+      if (std::fabs(game->_up[static_cast<std::size_t>(l)]->X() - item.X()) <
+          std::fabs(game->_up[static_cast<std::size_t>(lane)]->X() - item.X()))
+        lane = l;
+    }
+    return lane;
+  };
+  auto steer = [&] {
+    if (runner.IsDisposed() || game->_player->Dead()) return;
+    const minigame::mg21::Score* next = nullptr;
+    for (const minigame::mg21::Score* gate : game->Gates()) {
+      if (!gate || gate->IsDisposed() || gate->Y() >= runner.Y() + runner.Height()) continue;
+      if (!next || gate->Y() > next->Y()) next = gate;
+    }
+    if (next) {
+      // The first wave from the one reached so far whose lane holds this gate's number.
+      const auto& tracks = game->Tracks();
+      const auto lane = static_cast<std::size_t>(laneOf(*next));
+      for (std::size_t w = wave; w < tracks[lane].size(); ++w) {
+        if (tracks[lane][w] == next->Num) {
+          wave = w;
+          break;
+        }
+      }
+    }
+    if (wave >= way.size()) return;
+    const platform::GObject& target = *game->_up[static_cast<std::size_t>(way[wave])];
+    const float dx = platform::touch::Centre(target).first - platform::touch::Centre(runner).first;
+    if (std::fabs(dx) < 1.0f) return;
+    fx += dx;
+    platform::touch::MoveTo(runner, fx, fy);
+  };
+  const std::string result = co_await ResultOf(game, kPlayFrames, "game 21", steer);
+  if (!runner.IsDisposed()) platform::touch::Up(runner, fx, fy);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 21 played to its result: the runner taken through the gates it can pass by the finger, "
+                  "number " + std::to_string(game->_player->CurNum()) + " (the way read ahead: " + std::to_string(number) + "), " +
+                  result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame21Dialog", "the score runner");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1401,6 +1503,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlaySlidingMerge();
   if (ok) ok = co_await PlayGateRunner();
   if (ok) ok = co_await PlayWeightRunner();
+  if (ok) ok = co_await PlayScoreRunner();
   co_return ok;
 }
 
