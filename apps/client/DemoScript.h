@@ -467,6 +467,47 @@ class DemoScript {
   // shortest way to each enemy in turn, to its result; logs its reach line
   // (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayMaze();
+  // At home: the match board (game 78) at level 1 from the entrance, the swaps found by looking a
+  // few moves ahead for the threes that clear a way from the board's top middle to its bottom,
+  // each tapped tile by tile, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayMatchBoard();
+  // At home: the snowball chain shooter (game 4) at level 1 from the entrance, its hero dragged by
+  // the finger under the chain's lowest segment each frame so that its snowballs meet the chain, to
+  // its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySnowballChain();
+  // At home: the mixed puzzles (mini-game row 92: games 13 and 31 in turn) from the entrance at
+  // level 1: game 13's figures tapped, then, once the row changes to game 31, its money dragged
+  // onto the scene's target, to the row's result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayMixedPuzzles();
+  // At home: the drill chain shooter (game 44) at level 1 from the entrance, its play area tapped
+  // each time the swinging drill is back and ready, so that it thrusts at the chain, to its
+  // result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayDrillChain();
+  // At home: the sum-to-ten board (game 54) at level 1 from the entrance, its numbers that make
+  // ten dragged onto each other along their rows and columns, the drops found by looking a few
+  // moves ahead as a player does, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySumTen();
+  // At home: the pig pen (game 24) at level 1 from the entrance, each pig tapped once in an order
+  // in which its way out is free when its turn comes, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayPigPen();
+  // At home: the sliding merge board (game 14) at level 1 from the entrance, a tile swiped by the
+  // finger toward the like tile it lines up with until their merges make the level's target, to
+  // its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySlidingMerge();
+  // At home: the gate runner (game 29) at level 1 from the entrance, its shooter dragged by the
+  // finger under the monster nearest the wall each frame, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayGateRunner();
+  // At home: the weight runner (game 22) at level 1 from the entrance, its figure dragged by the
+  // finger into the lane whose items, read ahead from the level's roads, bring it furthest toward
+  // its target, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayWeightRunner();
+  // At home: the score runner (game 21) at level 1 from the entrance, its runner dragged by the
+  // finger, wave by wave, into the lane of a way through the level's roads (read ahead) that
+  // keeps it alive with the highest number, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayScoreRunner();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player
