@@ -133,7 +133,7 @@ run_client() {
     --script testdata/server/diceboard-run.json --script testdata/server/beauty-skill.json --script testdata/server/beauty-gift.json --script testdata/server/student-study.json \
     --script testdata/server/saveaqiu-run.json --script testdata/server/teamadv-run.json --script testdata/server/digtreasure-run.json \
     --script testdata/server/bag-run.json --script testdata/server/friends-run.json \
-    --script testdata/server/goldencarrot-run.json --script testdata/server/cooking-run.json \
+    --script testdata/server/goldencarrot-run.json --script testdata/server/cooking-run.json --script testdata/server/trade-run.json \
     "${features[@]}" "${tls_args[@]}"
 
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
@@ -348,7 +348,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the hero's attack range shown while its bar on the battle HUD was held (the chapter battle)" \
   "the choose-several offer looked at: its OK refused with no card chosen, a card chosen and put back, its cards drawn again by its advert" \
   "tutorial group 1 followed by the mask's taps: steps 1 normal on \"chest\", 2 strong on \"mainTask\"" \
-  "rescue path walked" "team adventure explored" "treasure dig's chosen treasure dug" "golden carrot hunt's floor searched" "cooking contest's dish finished from its cut button" "dream tree's galaxy, archer and fish pages drawn from its tab bar" "stadium's latest record read from its records button" "carrot board opened from the harvest's tab bar"; do
+  "rescue path walked" "team adventure explored" "treasure dig's chosen treasure dug" "golden carrot hunt's floor searched" "cooking contest's dish finished from its cut button" "dream tree's galaxy, archer and fish pages drawn from its tab bar" "stadium's latest record read from its records button" "carrot board opened from the harvest's tab bar" "trade voyage's sea map rolled"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

@@ -1063,6 +1063,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await ExploreTeamAdventure();
   if (ok) ok = co_await DigTreasureFloor();
   if (ok) ok = co_await PlayBoardSeasons();
+  if (ok) ok = co_await SailTradeMap();
   if (ok) ok = co_await PlayDrawWheel();
   if (ok) ok = co_await PlayNewHeroDraw();
   if (ok) ok = co_await PlayFlipCard();

@@ -306,6 +306,10 @@ class DemoScript {
   // At home (DemoScriptBoard.cpp): the harvest's carrot board from its tab bar, with the carrots of
   // the server's new game. Logs its reach line; false (with an Error line) when it does not show.
   static platform::Task<bool> OpenCarrotBoard();
+  // At home (DemoScriptTrade.cpp): the trade voyage from its entry: the hub's sea map rolled, the
+  // ship walked over the dice and the map event, the settlement closed. Logs its reach line; false
+  // (with an Error line) when a step does not come.
+  static platform::Task<bool> SailTradeMap();
   // The lucky wheel from its main screen button: a grand prize chosen, then one spin and its reward.
   static platform::Task<bool> PlayDrawWheel();
   // The harvest's new-hero draw from its tab bar: the skill tabs, a skill's detail, one draw revealed.
