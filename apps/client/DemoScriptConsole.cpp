@@ -135,6 +135,8 @@ platform::Task<bool> DemoScript::OpenDeveloperConsole() {
   if (!netLog.empty()) {
     const std::string other = netLog == "网络日志:True" ? "网络日志:False" : "网络日志:True";
     if (!co_await ClickAndSee(netLog, other)) co_return false;
+    // Long enough for a heartbeat and its answer (one each five seconds) to go through the log.
+    co_await platform::DelayFrames(200);
     if (!co_await ClickAndSee(other, netLog)) co_return false;
   }
   platform::GUI::Current().Click("Close");
