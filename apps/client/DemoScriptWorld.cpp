@@ -183,8 +183,9 @@ platform::Task<bool> JumpTo(mapscreens::SlgWorldDialog& world, worldmap::ISlgWor
 
 // The area feed's castle 11: its assembly button opens the rally's set-up (closed), then the detail
 // closes by a tap beside it.
-platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
-  if (!co_await detail_DemoScript::TapTile(world, kCastleTile)) co_return std::string();
+// Taps castle 11 on the map and waits for its detail's castle panel; null when either does not come.
+platform::Task<mapscreens::TileDetailCastlePanel*> OpenCastle(worldmap::ISlgWorld& world) {
+  if (!co_await detail_DemoScript::TapTile(world, kCastleTile)) co_return nullptr;
   core::Log::Info("[Demo] tap the castle's tile " + std::to_string(kCastleTile) + " on the world map");
   mapscreens::TileDetailCastlePanel* panel = nullptr;
   auto shown = [&] {
@@ -192,7 +193,13 @@ platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
     panel = detail ? dynamic_cast<mapscreens::TileDetailCastlePanel*>(detail->Panel()) : nullptr;
     return panel != nullptr;
   };
-  if (!co_await WaitFor(shown, "the castle's detail")) co_return std::string();
+  if (!co_await WaitFor(shown, "the castle's detail")) co_return nullptr;
+  co_return panel;
+}
+
+platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
+  if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnAssembly, "the castle's assembly button")) co_return std::string();
   if (!co_await ShownAndClosed("SlgAssembleTimeDialog", "the rally's set-up on the castle")) co_return std::string();
   if (!co_await CloseOrderAndDetail()) co_return std::string();
@@ -497,14 +504,8 @@ platform::Task<bool> ConfirmTitles(mapscreens::SlgCommendationMainDialog& screen
 }
 
 platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
-  if (!co_await detail_DemoScript::TapTile(world, kCastleTile)) co_return std::string();
-  mapscreens::TileDetailCastlePanel* panel = nullptr;
-  auto shown = [&] {
-    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
-    panel = detail ? dynamic_cast<mapscreens::TileDetailCastlePanel*>(detail->Panel()) : nullptr;
-    return panel != nullptr;
-  };
-  if (!co_await WaitFor(shown, "the central castle's detail")) co_return std::string();
+  mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
+  if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnEnter, "the central castle's enter button")) co_return std::string();
   std::shared_ptr<mapscreens::SlgCentralCastleDialog> castle;
   if (!co_await WaitFor([&castle] { return (castle = DemoScript::Visible<mapscreens::SlgCentralCastleDialog>("SlgCentralCastleDialog")) != nullptr; },
@@ -528,14 +529,22 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   const int clanCount = clans->NumItems();
   if (!detail_DemoScript::TapControl(clans->GetChildAt(0), "the first clan found")) co_return std::string();
   platform::GList* grades = screen->SearchPanel->_memberList;
-  auto members = [grades] {
+  mapscreens::UnitSlgCommendationClanMemberList* group = nullptr;
+  auto members = [grades, &group] {
     for (int i = 0; grades && i < grades->NumChildren(); ++i) {
-      auto* group = dynamic_cast<mapscreens::UnitSlgCommendationClanMemberList*>(grades->GetChildAt(i));
+      group = dynamic_cast<mapscreens::UnitSlgCommendationClanMemberList*>(grades->GetChildAt(i));
       if (group && group->_memberList && group->_memberList->NumItems() > 0) return true;
     }
+    group = nullptr;
     return false;
   };
   if (!co_await WaitFor(members, "the clan's members by grade")) co_return std::string();
+  // The grade's title folds its members away and a second tap unfolds them.
+  if (!detail_DemoScript::TapControl(group->_memberTitleCom, "the first grade's title") || group->IsExpanded() ||
+      !detail_DemoScript::TapControl(group->_memberTitleCom, "the first grade's title again") || !group->IsExpanded()) {
+    core::Log::Error("[Demo] the clan grade's title did not fold and unfold its members");
+    co_return std::string();
+  }
   if (!co_await ConfirmTitles(*screen)) co_return std::string();
   screen->Close();
   screen.reset();
@@ -543,7 +552,7 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgCentralCastleDialog")) open->Close();
   if (!co_await WaitFor([] { return Gone("SlgCentralCastleDialog"); }, "the central castle to close")) co_return std::string();
   co_return std::to_string(players) + " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
-         " clans found and the first one's members listed by grade, the pending marquis confirmed";
+         " clans found and the first one's members listed by grade (a grade folded and unfolded), the pending marquis confirmed";
 }
 
 }  // namespace detail_DemoScriptWorld
