@@ -181,8 +181,6 @@ platform::Task<bool> JumpTo(mapscreens::SlgWorldDialog& world, worldmap::ISlgWor
   co_return co_await WaitFor(over, "the camera over the typed position");
 }
 
-// The area feed's castle 11: its assembly button opens the rally's set-up (closed), then the detail
-// closes by a tap beside it.
 // Taps castle 11 on the map and waits for its detail's castle panel; null when either does not come.
 platform::Task<mapscreens::TileDetailCastlePanel*> OpenCastle(worldmap::ISlgWorld& world) {
   if (!co_await detail_DemoScript::TapTile(world, kCastleTile)) co_return nullptr;
@@ -197,6 +195,8 @@ platform::Task<mapscreens::TileDetailCastlePanel*> OpenCastle(worldmap::ISlgWorl
   co_return panel;
 }
 
+// The area feed's castle 11: its assembly button opens the rally's set-up (closed), then the detail
+// closes by a tap beside it.
 platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
@@ -410,14 +410,13 @@ platform::Task<bool> PinchTo(worldmap::ISlgWorld& world, int level, float step) 
   co_return true;
 }
 
-
 // The central castle's commendation (castle 11 is the season's central castle): the castle's enter
 // button opens the central castle, whose commendation button opens the titles' screen. There the
 // player searches players by name (the server's answer fills the search list, testdata/server/
-// worldmap-commendation.json), holds the first player found and drags the card onto an empty
-// baron's seat (which asks the server to seat the player there), searches clans, opens the first
-// clan's members by their grades, and confirms the pending titles (the marquis' second seat, held
-// by Bo and not yet granted), which asks first.
+// worldmap-commendation.json), holds the first player found and drags the card onto the first
+// empty seat, the duke's second (which asks the server to seat the player there), searches clans,
+// opens the first clan's members by their grades, and confirms the pending titles (the marquis'
+// second seat, held by Bo and not yet granted), which asks first.
 std::shared_ptr<mapscreens::SlgCommendationMainDialog> CommendationScreen() {
   return DemoScript::Visible<mapscreens::SlgCommendationMainDialog>("SlgCommendationMainDialog");
 }
@@ -440,8 +439,8 @@ platform::Task<bool> SearchFor(mapscreens::SlgCommendationMainDialog& screen, pl
   co_return co_await WaitFor([found] { return found->NumItems() > 0 && found->NumChildren() > 0; }, what);
 }
 
-// The first seat card of the title rows whose seat nobody holds, with its row's title; null when
-// every shown seat is taken.
+// The first seat card of the title rows whose seat nobody holds; null when every shown seat is
+// taken.
 mapscreens::UnitSlgCommendationPlayer* EmptySeat(mapscreens::SlgCommendationMainDialog& screen) {
   platform::GList* rows = screen._listNobilities;
   for (int r = 0; rows && r < rows->NumChildren(); ++r) {
