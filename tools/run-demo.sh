@@ -301,7 +301,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "a resource field's tile detail opened from the world map" \
   "a moving team followed from its icon on the world screen" \
   "a followed march's option buttons tapped on the world map" \
-  "the central castle's titles commended from its tile detail" \
+  "a monster's attack order opened from its tile detail" "the central castle's titles commended from its tile detail" \
   "a world-map mark edited from the mark list" "a resource tile's detail opened from the world map: the quarry's" "a resource tile's collection sent from the world map: the first team's seat soldiers" \
   "the grid room's player walked by its joystick into the wall above it and slid along it" \
   "battle-experience hero 8 seated from the offered list, its editor's attribute rows" \

@@ -9,8 +9,9 @@
 // opens the march order for the collection, whose confirmation sends the first team there
 // (answered by testdata/server/worldmap-run.json: the team marches to the mine). The zoom loop
 // pinches the map outward a detail level at a time, to the whole map, and back to the nearest.
-// The commendation loop enters the central castle from its detail and grants titles on its
-// commendation screen: a player found by name dragged onto a seat, a clan's members, the confirmation.
+// The commendation loop opens the slime den's conquest order (closed unsent), then enters the
+// central castle from its detail and grants titles on its commendation screen: a player found by
+// name dragged onto a seat, a clan's members, the confirmation.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -410,6 +411,28 @@ platform::Task<bool> PinchTo(worldmap::ISlgWorld& world, int level, float step) 
   co_return true;
 }
 
+constexpr std::int32_t kMonsterTile = 65538;  // the slime den (1, 2), monster 3 of one team
+
+// The slime den's detail: its attack button opens the march order for the conquest with the
+// server's cost (closed unsent), then the detail closes by a tap beside it. The order asks for its
+// cost only with an idle team to send, so this step comes before the first team's collection.
+platform::Task<std::string> AttackMonster(worldmap::ISlgWorld& world) {
+  if (!co_await detail_DemoScript::TapTile(world, kMonsterTile)) co_return std::string();
+  core::Log::Info("[Demo] tap the slime den's tile " + std::to_string(kMonsterTile) + " on the world map");
+  mapscreens::TileDetailMonsterUnitPanel* panel = nullptr;
+  auto shown = [&] {
+    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+    panel = detail ? dynamic_cast<mapscreens::TileDetailMonsterUnitPanel*>(detail->Panel()) : nullptr;
+    // The panel is filled once the server's detail of the den came (its team's heroes listed).
+    return panel && panel->_heroList && panel->_heroList->NumItems() > 0;
+  };
+  if (!co_await WaitFor(shown, "the slime den's detail")) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnAttack, "the slime den's attack button")) co_return std::string();
+  if (!co_await WaitOrder("the slime den's march order")) co_return std::string();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "the slime den's march order with its cost";
+}
+
 // The central castle's commendation (castle 11 is the season's central castle): the castle's enter
 // button opens the central castle, whose commendation button opens the titles' screen. There the
 // player searches players by name (the server's answer fills the search list, testdata/server/
@@ -743,6 +766,9 @@ platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   OpenedWorld opened = co_await OpenWorldMap();
   if (!opened.map) co_return false;
   std::shared_ptr<mapscreens::SlgWorldDialog> world = std::move(opened.screen);
+  const std::string monster = co_await AttackMonster(*opened.map);
+  if (monster.empty()) co_return false;
+  core::Log::Info("[Demo] reach: a monster's attack order opened from its tile detail: " + monster);
   const std::string commended = co_await CommendOnCentralCastle(*opened.map);
   if (commended.empty()) co_return false;
   core::Log::Info("[Demo] reach: the central castle's titles commended from its tile detail: " + commended);
