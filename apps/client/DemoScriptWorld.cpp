@@ -23,6 +23,7 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
+#include "mapscreens/SlgAssembleDialogs.h"
 #include "mapscreens/SlgCentralCastleDialog.h"
 #include "mapscreens/SlgCoachOperationDialog.h"
 #include "mapscreens/SlgCommendationMainDialog.h"
@@ -525,9 +526,41 @@ platform::Task<bool> ConfirmTitles(mapscreens::SlgCommendationMainDialog& screen
   co_return co_await WaitFor(granted, "the marquis' second seat granted");
 }
 
+// The castle panel's assembly button: the rally's set-up lists its waiting times; the tour picks
+// the second and taps go, which opens the rally's march order with the server's cost (closed
+// unsent, as is the set-up). The detail stays open.
+platform::Task<bool> RallyOrderOn(mapscreens::TileDetailCastlePanel& panel) {
+  if (!detail_DemoScript::Click(panel._btnAssembly, "the castle's assembly button")) co_return false;
+  std::shared_ptr<mapscreens::SlgAssembleTimeDialog> times;
+  auto listed = [&times] {
+    times = DemoScript::Visible<mapscreens::SlgAssembleTimeDialog>("SlgAssembleTimeDialog");
+    return times && times->_list && times->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(listed, "the rally's waiting times")) co_return false;
+  platform::GList* list = times->_list;
+  if (list->NumChildren() > 1 && !detail_DemoScript::TapControl(list->GetChildAt(1), "the rally's second waiting time"))
+    co_return false;
+  if (!detail_DemoScript::Click(times->_btnGo, "the rally's go button")) co_return false;
+  times.reset();
+  if (!co_await WaitOrder("the rally's march order")) co_return false;
+  for (const char* name : {"SlgCoachOperationDialog", "SlgAssembleTimeDialog"}) {
+    if (auto open = ui::UIDialogManager::Instance().GetDialog(name)) open->Close();
+    if (!co_await WaitFor([name] { return Gone(name); }, name)) co_return false;
+  }
+  co_return true;
+}
+
 platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
+  if (!co_await RallyOrderOn(*panel)) co_return std::string();
+  auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+  panel = detail ? dynamic_cast<mapscreens::TileDetailCastlePanel*>(detail->Panel()) : nullptr;
+  detail.reset();
+  if (!panel) {
+    core::Log::Error("[Demo] the castle's detail did not stay open under the rally's set-up");
+    co_return std::string();
+  }
   if (!detail_DemoScript::Click(panel->_btnEnter, "the central castle's enter button")) co_return std::string();
   std::shared_ptr<mapscreens::SlgCentralCastleDialog> castle;
   if (!co_await WaitFor([&castle] { return (castle = DemoScript::Visible<mapscreens::SlgCentralCastleDialog>("SlgCentralCastleDialog")) != nullptr; },
@@ -573,7 +606,8 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   if (!co_await WaitFor([] { return Gone("SlgCommendationMainDialog"); }, "the commendation to close")) co_return std::string();
   if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgCentralCastleDialog")) open->Close();
   if (!co_await WaitFor([] { return Gone("SlgCentralCastleDialog"); }, "the central castle to close")) co_return std::string();
-  co_return std::to_string(players) + " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
+  co_return "the rally's march order with its cost, then " + std::to_string(players) +
+         " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
          " clans found and the first one's members listed by grade (a grade folded and unfolded), the pending marquis confirmed";
 }
 
