@@ -1111,6 +1111,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await RiseStarWithMaterial();
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();
+  if (ok) ok = co_await CommendFromCentralCastle();
   if (ok) ok = co_await CollectFromResources();
   if (ok) ok = co_await LoseConnection();
   if (ok) ok = co_await OpenServicesFromSettings();

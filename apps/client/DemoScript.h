@@ -685,6 +685,13 @@ class DemoScript {
   // icons) and back to the nearest level; logs its reach line, back home. False (with an Error
   // line) when a level does not come.
   static platform::Task<bool> ZoomOverWorld();
+  // At home (DemoScriptWorld.cpp): on the world map, taps the slime den and its attack button (the
+  // conquest's march order with its cost, closed unsent), then the central castle (castle 11), its
+  // enter button and the central castle's commendation button; on the titles' screen searches players,
+  // drags the first one found onto an empty seat, searches clans and opens the first one's
+  // members, and confirms the pending title; logs its reach line, back home. False (with an Error
+  // line) when a step does not come.
+  static platform::Task<bool> CommendFromCentralCastle();
   // On the battle-experience set-up screen (DemoScriptExperience.cpp): seats the first offered hero,
   // opens its editor from its soldiers icon, adds an attribute row (and removes and adds it again),
   // types its value, closes the editor and checks the seated hero took the value, then taps the

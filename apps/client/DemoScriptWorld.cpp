@@ -9,6 +9,9 @@
 // opens the march order for the collection, whose confirmation sends the first team there
 // (answered by testdata/server/worldmap-run.json: the team marches to the mine). The zoom loop
 // pinches the map outward a detail level at a time, to the whole map, and back to the nearest.
+// The commendation loop opens the slime den's conquest order (closed unsent), then enters the
+// central castle from its detail and grants titles on its commendation screen: a player found by
+// name dragged onto a seat, a clan's members, the confirmation.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,7 +23,10 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
+#include "mapscreens/SlgAssembleDialogs.h"
+#include "mapscreens/SlgCentralCastleDialog.h"
 #include "mapscreens/SlgCoachOperationDialog.h"
+#include "mapscreens/SlgCommendationMainDialog.h"
 #include "mapscreens/SlgMarkDialog.h"
 #include "mapscreens/SlgMarkListDialog.h"
 #include "mapscreens/SlgTileDetailDialog.h"
@@ -44,6 +50,7 @@
 #include "platform/uitk/Touches.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
+#include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/SlgComponents.h"
 #include "worldmap/world/SlgEntities.h"
@@ -173,10 +180,9 @@ platform::Task<bool> JumpTo(mapscreens::SlgWorldDialog& world, worldmap::ISlgWor
   co_return co_await WaitFor(over, "the camera over the typed position");
 }
 
-// The area feed's castle 11: its assembly button opens the rally's set-up (closed), then the detail
-// closes by a tap beside it.
-platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
-  if (!co_await detail_DemoScript::TapTile(world, kCastleTile)) co_return std::string();
+// Taps castle 11 on the map and waits for its detail's castle panel; null when either does not come.
+platform::Task<mapscreens::TileDetailCastlePanel*> OpenCastle(worldmap::ISlgWorld& world) {
+  if (!co_await detail_DemoScript::TapTile(world, kCastleTile)) co_return nullptr;
   core::Log::Info("[Demo] tap the castle's tile " + std::to_string(kCastleTile) + " on the world map");
   mapscreens::TileDetailCastlePanel* panel = nullptr;
   auto shown = [&] {
@@ -184,7 +190,15 @@ platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
     panel = detail ? dynamic_cast<mapscreens::TileDetailCastlePanel*>(detail->Panel()) : nullptr;
     return panel != nullptr;
   };
-  if (!co_await WaitFor(shown, "the castle's detail")) co_return std::string();
+  if (!co_await WaitFor(shown, "the castle's detail")) co_return nullptr;
+  co_return panel;
+}
+
+// The area feed's castle 11: its assembly button opens the rally's set-up (closed), then the detail
+// closes by a tap beside it.
+platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
+  if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnAssembly, "the castle's assembly button")) co_return std::string();
   if (!co_await ShownAndClosed("SlgAssembleTimeDialog", "the rally's set-up on the castle")) co_return std::string();
   if (!co_await CloseOrderAndDetail()) co_return std::string();
@@ -395,6 +409,205 @@ platform::Task<bool> PinchTo(worldmap::ISlgWorld& world, int level, float step) 
   co_return true;
 }
 
+constexpr std::int32_t kMonsterTile = 65538;  // the slime den (1, 2), monster 3 of one team
+
+// The slime den's detail: its attack button opens the march order for the conquest with the
+// server's cost (closed unsent), then the detail closes by a tap beside it. The order asks for its
+// cost only with an idle team to send, so this step comes before the first team's collection.
+platform::Task<std::string> AttackMonster(worldmap::ISlgWorld& world) {
+  if (!co_await detail_DemoScript::TapTile(world, kMonsterTile)) co_return std::string();
+  core::Log::Info("[Demo] tap the slime den's tile " + std::to_string(kMonsterTile) + " on the world map");
+  mapscreens::TileDetailMonsterUnitPanel* panel = nullptr;
+  auto shown = [&] {
+    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+    panel = detail ? dynamic_cast<mapscreens::TileDetailMonsterUnitPanel*>(detail->Panel()) : nullptr;
+    // The panel is filled once the server's detail of the den came (its team's heroes listed).
+    return panel && panel->_heroList && panel->_heroList->NumItems() > 0;
+  };
+  if (!co_await WaitFor(shown, "the slime den's detail")) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnAttack, "the slime den's attack button")) co_return std::string();
+  if (!co_await WaitOrder("the slime den's march order")) co_return std::string();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "the slime den's march order with its cost";
+}
+
+// The central castle's commendation (castle 11 is the season's central castle): the castle's enter
+// button opens the central castle, whose commendation button opens the titles' screen. There the
+// player searches players by name (the server's answer fills the search list, testdata/server/
+// worldmap-commendation.json), holds the first player found and drags the card onto the first
+// empty seat, the duke's second (which asks the server to seat the player there), searches clans,
+// opens the first clan's members by their grades, and confirms the pending titles (the marquis'
+// second seat, held by Bo and not yet granted), which asks first.
+std::shared_ptr<mapscreens::SlgCommendationMainDialog> CommendationScreen() {
+  return DemoScript::Visible<mapscreens::SlgCommendationMainDialog>("SlgCommendationMainDialog");
+}
+
+// The search panel's list `list` once the server's answer filled it; false (with an Error line)
+// when it stays empty.
+platform::Task<bool> SearchFor(mapscreens::SlgCommendationMainDialog& screen, platform::GButton* open,
+                               platform::GList* mapscreens::UnitSlgCommendationSearchPanel::*list, const std::string& name,
+                               const char* what) {
+  mapscreens::UnitSlgCommendationSearchPanel* panel = screen.SearchPanel.get();
+  if (!panel || !panel->_input || !(panel->*list)) {
+    core::Log::Error(std::string("[Demo] the commendation's search panel has no ") + what);
+    co_return false;
+  }
+  if (!detail_DemoScript::Click(open, what)) co_return false;
+  panel->_input->Type(name);
+  core::Log::Info("[Demo] type " + name + " into the commendation's search box");
+  if (!detail_DemoScript::Click(panel->_btnSearch, "the commendation's search button")) co_return false;
+  platform::GList* found = panel->*list;
+  co_return co_await WaitFor([found] { return found->NumItems() > 0 && found->NumChildren() > 0; }, what);
+}
+
+// The first seat card of the title rows whose seat nobody holds; null when every shown seat is
+// taken.
+mapscreens::UnitSlgCommendationPlayer* EmptySeat(mapscreens::SlgCommendationMainDialog& screen) {
+  platform::GList* rows = screen._listNobilities;
+  for (int r = 0; rows && r < rows->NumChildren(); ++r) {
+    auto* row = dynamic_cast<mapscreens::UnitSlgNobilityItem*>(rows->GetChildAt(r));
+    platform::GList* seats = row ? row->ListMember() : nullptr;
+    for (int c = 0; seats && c < seats->NumChildren(); ++c) {
+      auto* seat = dynamic_cast<mapscreens::UnitSlgCommendationPlayer*>(seats->GetChildAt(c));
+      if (seat && seat->_state && seat->_state->SelectedIndex() == 1) return seat;
+    }
+  }
+  return nullptr;
+}
+
+// Holds the found player's card a second and a half (the hold that lifts a card), moves the finger
+// over the empty seat and lifts it there; true once the server's answer seats the player.
+platform::Task<bool> DragFoundPlayerToSeat(mapscreens::SlgCommendationMainDialog& screen) {
+  platform::GList* found = screen.SearchPanel ? screen.SearchPanel->_listPlayer : nullptr;
+  platform::GObject* card = found && found->NumChildren() > 0 ? found->GetChildAt(0) : nullptr;
+  mapscreens::UnitSlgCommendationPlayer* seat = EmptySeat(screen);
+  if (!card || !seat) {
+    core::Log::Error("[Demo] the commendation has no found player or no empty seat to drag to");
+    co_return false;
+  }
+  const auto [fx, fy] = platform::touch::Centre(*card);
+  const auto [tx, ty] = platform::touch::Centre(*seat);
+  auto keep = card->shared_from_this();
+  platform::touch::Down(*card, fx, fy);
+  for (int frame = 0; frame < 90 && !card->IsDisposed(); ++frame) co_await platform::Yield();
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps && !card->IsDisposed(); ++i) {
+    const float share = static_cast<float>(i) / kSteps;
+    platform::touch::MoveTo(*card, fx + (tx - fx) * share, fy + (ty - fy) * share);
+    co_await platform::Yield();
+  }
+  if (!card->IsDisposed()) platform::touch::Up(*card, tx, ty);
+  co_await platform::Yield();
+  core::Log::Info("[Demo] hold the found player's card and drag it onto an empty seat");
+  auto seated = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && agent->Get<worldmap::SlgCommendationData>().GetNobilityByPlayerID("p-7").first != 0;
+  };
+  co_return co_await WaitFor(seated, "the dragged player seated by the server");
+}
+
+// The confirmation's question answered with its OK; true once the server granted the pending title.
+platform::Task<bool> ConfirmTitles(mapscreens::SlgCommendationMainDialog& screen) {
+  if (!detail_DemoScript::Click(screen._btnConfirm, "the commendation's confirm button")) co_return false;
+  std::shared_ptr<ui::UIDialog> ask;
+  if (!co_await WaitFor([&ask] { return (ask = DemoScript::Visible<ui::UIDialog>("MsgDialog")) && ask->Content; },
+                        "the commendation's question"))
+    co_return false;
+  if (!detail_DemoScript::Click(ask->Content->GetChildByPath("widget.okBtn"), "the question's OK")) co_return false;
+  ask.reset();
+  auto granted = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    const pbproto::NobilityPlayer* seat = agent ? agent->Get<worldmap::SlgCommendationData>().GetPerson(3, 2) : nullptr;
+    return seat && seat->Ennobled;
+  };
+  co_return co_await WaitFor(granted, "the marquis' second seat granted");
+}
+
+// The castle panel's assembly button: the rally's set-up lists its waiting times; the tour picks
+// the second and taps go, which opens the rally's march order with the server's cost (closed
+// unsent, as is the set-up). The detail stays open.
+platform::Task<bool> RallyOrderOn(mapscreens::TileDetailCastlePanel& panel) {
+  if (!detail_DemoScript::Click(panel._btnAssembly, "the castle's assembly button")) co_return false;
+  std::shared_ptr<mapscreens::SlgAssembleTimeDialog> times;
+  auto listed = [&times] {
+    times = DemoScript::Visible<mapscreens::SlgAssembleTimeDialog>("SlgAssembleTimeDialog");
+    return times && times->_list && times->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(listed, "the rally's waiting times")) co_return false;
+  platform::GList* list = times->_list;
+  if (list->NumChildren() > 1 && !detail_DemoScript::TapControl(list->GetChildAt(1), "the rally's second waiting time"))
+    co_return false;
+  if (!detail_DemoScript::Click(times->_btnGo, "the rally's go button")) co_return false;
+  times.reset();
+  if (!co_await WaitOrder("the rally's march order")) co_return false;
+  for (const char* name : {"SlgCoachOperationDialog", "SlgAssembleTimeDialog"}) {
+    if (auto open = ui::UIDialogManager::Instance().GetDialog(name)) open->Close();
+    if (!co_await WaitFor([name] { return Gone(name); }, name)) co_return false;
+  }
+  co_return true;
+}
+
+platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
+  if (!panel) co_return std::string();
+  if (!co_await RallyOrderOn(*panel)) co_return std::string();
+  auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+  panel = detail ? dynamic_cast<mapscreens::TileDetailCastlePanel*>(detail->Panel()) : nullptr;
+  detail.reset();
+  if (!panel) {
+    core::Log::Error("[Demo] the castle's detail did not stay open under the rally's set-up");
+    co_return std::string();
+  }
+  if (!detail_DemoScript::Click(panel->_btnEnter, "the central castle's enter button")) co_return std::string();
+  std::shared_ptr<mapscreens::SlgCentralCastleDialog> castle;
+  if (!co_await WaitFor([&castle] { return (castle = DemoScript::Visible<mapscreens::SlgCentralCastleDialog>("SlgCentralCastleDialog")) != nullptr; },
+                        "the central castle"))
+    co_return std::string();
+  if (!detail_DemoScript::Click(castle->_btnCommendation, "the central castle's commendation button")) co_return std::string();
+  castle.reset();
+  std::shared_ptr<mapscreens::SlgCommendationMainDialog> screen;
+  auto listed = [&screen] {
+    screen = CommendationScreen();
+    return screen && screen->_listNobilities && screen->_listNobilities->NumChildren() > 0 && EmptySeat(*screen);
+  };
+  if (!co_await WaitFor(listed, "the commendation's title rows")) co_return std::string();
+  using Panel = mapscreens::UnitSlgCommendationSearchPanel;
+  if (!co_await SearchFor(*screen, screen->_btnSearchPlayer, &Panel::_listPlayer, "Gil", "the player search"))
+    co_return std::string();
+  const int players = screen->SearchPanel->_listPlayer->NumItems();
+  if (!co_await DragFoundPlayerToSeat(*screen)) co_return std::string();
+  if (!co_await SearchFor(*screen, screen->_btnSearchClan, &Panel::_listClan, "Seven", "the clan search")) co_return std::string();
+  platform::GList* clans = screen->SearchPanel->_listClan;
+  const int clanCount = clans->NumItems();
+  if (!detail_DemoScript::TapControl(clans->GetChildAt(0), "the first clan found")) co_return std::string();
+  platform::GList* grades = screen->SearchPanel->_memberList;
+  mapscreens::UnitSlgCommendationClanMemberList* group = nullptr;
+  auto members = [grades, &group] {
+    for (int i = 0; grades && i < grades->NumChildren(); ++i) {
+      group = dynamic_cast<mapscreens::UnitSlgCommendationClanMemberList*>(grades->GetChildAt(i));
+      if (group && group->_memberList && group->_memberList->NumItems() > 0) return true;
+    }
+    group = nullptr;
+    return false;
+  };
+  if (!co_await WaitFor(members, "the clan's members by grade")) co_return std::string();
+  // The grade's title folds its members away and a second tap unfolds them.
+  if (!detail_DemoScript::TapControl(group->_memberTitleCom, "the first grade's title") || group->IsExpanded() ||
+      !detail_DemoScript::TapControl(group->_memberTitleCom, "the first grade's title again") || !group->IsExpanded()) {
+    core::Log::Error("[Demo] the clan grade's title did not fold and unfold its members");
+    co_return std::string();
+  }
+  if (!co_await ConfirmTitles(*screen)) co_return std::string();
+  screen->Close();
+  screen.reset();
+  if (!co_await WaitFor([] { return Gone("SlgCommendationMainDialog"); }, "the commendation to close")) co_return std::string();
+  if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgCentralCastleDialog")) open->Close();
+  if (!co_await WaitFor([] { return Gone("SlgCentralCastleDialog"); }, "the central castle to close")) co_return std::string();
+  co_return "the rally's march order with its cost, then " + std::to_string(players) +
+         " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
+         " clans found and the first one's members listed by grade (a grade folded and unfolded), the pending marquis confirmed";
+}
+
 }  // namespace detail_DemoScriptWorld
 
 namespace detail_DemoScript {
@@ -575,6 +788,25 @@ platform::Task<bool> DemoScript::ZoomOverWorld() {
   core::Log::Info("[Demo] reach: the world map pinched outward level by level: " + seen + "; pinched back to level 1 with " +
                   Icons(IconsShown(map)));
   std::vector<std::string> gone{"SlgWorldDialog"};
+  co_return co_await LeaveWorld(std::move(world), std::move(gone));
+}
+
+
+platform::Task<bool> DemoScript::CommendFromCentralCastle() {
+  using namespace detail_DemoScriptWorld;
+  OpenedWorld opened = co_await OpenWorldMap();
+  if (!opened.map) co_return false;
+  std::shared_ptr<mapscreens::SlgWorldDialog> world = std::move(opened.screen);
+  const std::string monster = co_await AttackMonster(*opened.map);
+  if (monster.empty()) co_return false;
+  core::Log::Info("[Demo] reach: a monster's attack order opened from its tile detail: " + monster);
+  const std::string commended = co_await CommendOnCentralCastle(*opened.map);
+  if (commended.empty()) co_return false;
+  core::Log::Info("[Demo] reach: the central castle's titles commended from its tile detail: " + commended);
+  if (auto detail = DemoScript::Visible<ui::UIDialog>("SlgTileDetailDialog")) {
+    if (!detail_DemoScript::TapMaskUnder(*detail, "the tile detail")) co_return false;
+  }
+  std::vector<std::string> gone{"SlgWorldDialog", "SlgTileDetailDialog", "SlgCentralCastleDialog", "SlgCommendationMainDialog"};
   co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }
 
