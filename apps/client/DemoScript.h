@@ -544,6 +544,11 @@ class DemoScript {
   // row, confirms it, picks its second blessing, waits for the server's record of the cell done,
   // logs its reach line and goes back home.
   static platform::Task<bool> TakeGlacierShrine();
+  // At home (DemoScriptChamp.cpp): opens the championship from the world screen's entry, replays the
+  // first qualifier record from the battle screen's record button to its result screen, opens the
+  // schedule from the tab bar, replays group 2's last-sixteen match from its record's preview through
+  // its round cards to the match's result screen, logs its reach line and goes back home.
+  static platform::Task<bool> ReplayChampRecords();
   // At home (DemoScriptSelectBox.cpp): opens the bag from the base screen, the hero selection box's
   // use dialog, picks its first hero card and taps OK, waits for the server's record of the box used
   // and the card got, logs its reach line and goes back home.

@@ -1,0 +1,186 @@
+// The tour's championship: the home tab bar's world tab and the world screen's championship entry
+// open the qualifier's battle screen (the demo account signed up and its sign-up over, session.json)
+// under the championship's tab bar. The battle screen's record button lists the qualifier's fights
+// (champ.json); the first one is replayed to its result screen, whose close leaves the replay. The
+// tab bar's schedule tab opens the brackets; group 2's last-sixteen winner cell holds a match of two
+// rounds (k24, k26), whose record opens the match's result as a preview; its replay button plays
+// both rounds, each after its round card, to the match's result screen, and that screen's close
+// leaves the replay. The tab bar's back button closes the championship's screens.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoScript.h"
+#include "DemoScriptSteps.h"
+#include "config/SystemUnlockID.h"
+#include "contest/champ/ChampBattleDialog.h"
+#include "contest/champ/ChampGameOverDialog.h"
+#include "contest/champ/ChampRoundsGameOverDialog.h"
+#include "contest/champ/ChampScheduleDialog.h"
+#include "contest/champ/ChampSignUpDialog.h"
+#include "core/ISceneHelper.h"
+#include "core/Log.h"
+#include "home/HomeTabWidget.h"
+#include "home/ui/WorldDialog.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/GObject.h"
+#include "quest/dialogs/CombatRecordDialog.h"
+#include "replay/CombatProvider.h"
+#include "ui/UIDialogManager.h"
+#include "view/scene/SceneHelper.h"
+#include "widget/SysFuncButton.h"
+#include "widget/SystemFuncList.h"
+
+namespace client {
+
+namespace detail_DemoScriptChamp {
+
+bool InCombat() { return view::SceneHelper::HasScene(core::SceneType::Combat, true); }
+
+}  // namespace detail_DemoScriptChamp
+
+platform::Task<bool> DemoScript::ReplayChampRecords() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::TapControl;
+  using detail_DemoScript::WaitUntil;
+  using detail_DemoScriptChamp::InCombat;
+  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  widget::SysFuncButton* worldTab = nullptr;
+  for (widget::SysFuncButton* tab : bar ? bar->tabBtns : decltype(bar->tabBtns){}) {
+    if (tab && tab->SysID == config::SystemUnlockID::World) worldTab = tab;
+  }
+  if (!Click(worldTab, "the home tab bar's world tab")) co_return false;
+  std::shared_ptr<home::WorldDialog> world;
+  const auto worldShown = [&] {
+    world = Visible<home::WorldDialog>("WorldDialog");
+    return world && world->_funcBtn6 && world->_funcBtn6->SysID == config::SystemUnlockID::Champ;
+  };
+  if (!co_await WaitUntil(worldShown, "the world screen's championship entry")) co_return false;
+  if (!Click(world->_funcBtn6, "the world screen's championship entry")) co_return false;
+
+  // The qualifier's battle screen and its record button.
+  std::shared_ptr<contest::ChampBattleDialog> battle;
+  widget::SysFuncButton* recordButton = nullptr;
+  const auto battleShown = [&] {
+    battle = Visible<contest::ChampBattleDialog>("ChampBattleDialog");
+    recordButton = battle && battle->_tabBtns ? battle->_tabBtns->GetButton(config::SystemUnlockID::ChampQualifyRecord) : nullptr;
+    return recordButton != nullptr && Visible<contest::ChampTabWidget>("ChampTabWidget") != nullptr;
+  };
+  const auto battleDetail = [&]() -> std::string {
+    return std::string(battle ? "the battle screen has no record button" : "no battle screen") + "; dialog stack:" + DialogStack();
+  };
+  if (!co_await detail_DemoScript::WaitFor(battleShown, "the championship's battle screen with its record button", battleDetail))
+    co_return false;
+  if (!Click(recordButton, "the battle screen's record button")) co_return false;
+  std::shared_ptr<quest::CombatRecordDialog> records;
+  quest::CombatRecordItemView* firstRecord = nullptr;
+  const auto listed = [&] {
+    records = Visible<quest::CombatRecordDialog>("CombatRecordDialog");
+    firstRecord = records && records->_list && records->_list->NumChildren() > 0
+                      ? dynamic_cast<quest::CombatRecordItemView*>(records->_list->GetChildAt(0))
+                      : nullptr;
+    return firstRecord && firstRecord->_info && firstRecord->_btnReplay;
+  };
+  if (!co_await WaitUntil(listed, "the qualifier's fight records")) co_return false;
+  const std::string qualifier = firstRecord->_info->CombatUid;
+  const std::size_t recordCount = static_cast<std::size_t>(records->_list->NumChildren());
+  if (!Click(firstRecord->_btnReplay, "the first qualifier record's replay button")) co_return false;
+  std::shared_ptr<contest::ChampGameOverDialog> qualifierResult;
+  const auto qualifierOver = [&] {
+    qualifierResult = Visible<contest::ChampGameOverDialog>("ChampGameOverDialog");
+    return qualifierResult != nullptr && InCombat();
+  };
+  if (!co_await WaitUntil(qualifierOver, "the qualifier replay's result screen")) co_return false;
+  core::Log::Info("[Demo] the qualifier fight " + qualifier + " was replayed to its result screen; dialog stack:" +
+                  DialogStack());
+  qualifierResult->Close();
+  qualifierResult.reset();
+  if (!co_await WaitUntil([] { return !InCombat(); }, "the end of the qualifier replay")) co_return false;
+  records.reset();
+  battle.reset();
+  // The replay's scene took the championship's screens down with the home scene's pop-ups; the
+  // world screen stays, and its entry opens the championship again.
+  core::Log::Info("[Demo] the qualifier replay left; dialog stack:" + DialogStack());
+  if (!co_await WaitUntil([&] { return Visible<home::WorldDialog>("WorldDialog") != nullptr; }, "the world screen after the replay"))
+    co_return false;
+  if (auto d = dialogs.GetDialog("CombatRecordDialog")) d->Close();
+  if (!Visible<contest::ChampTabWidget>("ChampTabWidget") && !Click(world->_funcBtn6, "the world screen's championship entry"))
+    co_return false;
+
+  // The brackets: the tab bar's schedule tab, group 2, the last-sixteen winner's record.
+  std::shared_ptr<contest::ChampTabWidget> tabs;
+  widget::SysFuncButton* scheduleTab = nullptr;
+  const auto tabsShown = [&] {
+    tabs = Visible<contest::ChampTabWidget>("ChampTabWidget");
+    scheduleTab = tabs && tabs->tabList ? tabs->tabList->GetButton(config::SystemUnlockID::ChampSchedule) : nullptr;
+    return scheduleTab != nullptr && Visible<contest::ChampBattleDialog>("ChampBattleDialog") != nullptr &&
+           !dialogs.GetDialog("CombatRecordDialog");
+  };
+  if (!co_await WaitUntil(tabsShown, "the championship's tab bar back over the battle screen")) co_return false;
+  if (!Click(scheduleTab, "the championship tab bar's schedule tab")) co_return false;
+  std::shared_ptr<contest::ChampScheduleDialog> schedule;
+  const auto scheduleShown = [&] {
+    schedule = Visible<contest::ChampScheduleDialog>("ChampScheduleDialog");
+    return schedule && schedule->tabList2 && schedule->tabList2->NumChildren() > 1 && schedule->group;
+  };
+  if (!co_await WaitUntil(scheduleShown, "the championship's schedule with its group tabs")) co_return false;
+  if (!TapControl(schedule->tabList2->GetChildAt(1), "the schedule's group 2 tab")) co_return false;
+  contest::ChampScheduleRole* winner = nullptr;
+  const auto bracketShown = [&] {
+    winner = schedule->group->groupId == 2 ? schedule->group->GetRole(1, 0) : nullptr;
+    return winner && winner->info && winner->info->CombatFinished() && winner->btnRecord;
+  };
+  if (!co_await WaitUntil(bracketShown, "group 2's last-sixteen winner with its record")) co_return false;
+  const std::string match = winner->Shown() ? winner->Shown()->Name() : std::string("(none)");
+  if (!Click(winner->btnRecord, "the last-sixteen winner's record button")) co_return false;
+  std::shared_ptr<contest::ChampRoundsGameOverDialog> preview;
+  const auto previewed = [&] {
+    preview = Visible<contest::ChampRoundsGameOverDialog>("ChampRoundsGameOverDialog");
+    return preview && preview->btnPlayback && !preview->infos.empty() && !InCombat();
+  };
+  if (!co_await WaitUntil(previewed, "the match's result shown as a preview")) co_return false;
+  const std::size_t rounds = preview->infos.size();
+  if (!Click(preview->btnPlayback, "the match result's replay button")) co_return false;
+  preview.reset();
+  // Each round opens with its round card, which closes itself and starts the round.
+  int cards = 0;
+  bool cardShown = false;
+  std::shared_ptr<contest::ChampRoundsGameOverDialog> result;
+  const auto played = [&] {
+    const bool card = Visible<contest::CombatRoundStartDialog>("CombatRoundStartDialog") != nullptr;
+    if (card && !cardShown) ++cards;
+    cardShown = card;
+    result = InCombat() ? Visible<contest::ChampRoundsGameOverDialog>("ChampRoundsGameOverDialog") : nullptr;
+    return result && result->ctrlPreview && result->ctrlPreview->SelectedIndex() == 0;
+  };
+  if (!co_await WaitUntil(played, "the match's rounds replayed to its result screen")) co_return false;
+  core::Log::Info("[Demo] the match's result screen after its replay; dialog stack:" + DialogStack());
+  core::Log::Info("[Demo] reach: the championship's records replayed from its world entry: qualifier fight " + qualifier +
+                  " (of " + std::to_string(recordCount) + " records) to its result screen, " + match +
+                  "'s last-sixteen match of " + std::to_string(rounds) + " rounds from the schedule's record, " +
+                  std::to_string(cards) + " round cards, to the match's result screen");
+  result->Close();
+  result.reset();
+  if (!co_await WaitUntil([] { return !InCombat(); }, "the end of the match replay")) co_return false;
+  schedule.reset();
+  tabs.reset();
+  if (!co_await WaitUntil([&] { return Visible<home::WorldDialog>("WorldDialog") != nullptr; }, "the world screen after the match replay"))
+    co_return false;
+  // The championship's screens went down with the replay's scene, as after the qualifier's; those
+  // still open are closed by the tab bar's back button.
+  if (auto bar = Visible<contest::ChampTabWidget>("ChampTabWidget")) {
+    if (!Click(bar->backBtn, "the championship tab bar's back button")) co_return false;
+  }
+  world->Close();
+  world.reset();
+  if (!Click(bar->mainBtn, "the main tab")) co_return false;
+  std::vector<std::string> gone{"ChampTabWidget", "ChampBattleDialog", "ChampScheduleDialog", "ChampRoundsGameOverDialog",
+                                "ChampGameOverDialog", "CombatRecordDialog", "WorldDialog"};
+  co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the championship", {}, {});
+}
+
+}  // namespace client
