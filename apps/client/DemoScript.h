@@ -549,6 +549,10 @@ class DemoScript {
   // schedule from the tab bar, replays group 2's last-sixteen match from its record's preview through
   // its round cards to the match's result screen, logs its reach line and goes back home.
   static platform::Task<bool> ReplayChampRecords();
+  // At home (DemoScriptRank.cpp): opens the ranking entry from the main screen's rank button, the
+  // pet and power rankings from their cards and the water race ranking from the race page's card,
+  // each back by its back button, logs its reach line and goes back home.
+  static platform::Task<bool> VisitRankings();
   // At home (DemoScriptSelectBox.cpp): opens the bag from the base screen, the hero selection box's
   // use dialog, picks its first hero card and taps OK, waits for the server's record of the box used
   // and the card got, logs its reach line and goes back home.
