@@ -149,6 +149,7 @@
 #include "hero/ui/UpgradePage.h"
 #include "home/HomeServices.h"
 #include "home/HomeTabWidget.h"
+#include "home/ui/WorldDialog.h"
 #include "gear/gems/GemHelper.h"
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/HeroSkinLoader.h"
@@ -393,6 +394,41 @@ platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, s
   if (!co_await WaitFor(home, what.c_str())) co_return false;
   core::Log::Info("[Demo] back home from " + from + "; dialog stack:" + DemoScript::DialogStack());
   co_return true;
+}
+
+widget::SysFuncButton* WorldEntry(home::WorldDialog& world, config::SystemUnlockID id) {
+  for (widget::SysFuncButton* button : {world._funcBtn1, world._funcBtn2, world._funcBtn3, world._funcBtn4, world._funcBtn5,
+                                        world._funcBtn6, world._funcBtn7, world._funcBtn8}) {
+    if (button && button->SysID == id) return button;
+  }
+  return nullptr;
+}
+
+platform::Task<std::shared_ptr<home::WorldDialog>> OpenWorldEntry(config::SystemUnlockID id, std::string what) {
+  auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget");
+  widget::SysFuncButton* worldTab = nullptr;
+  for (widget::SysFuncButton* tab : bar ? bar->tabBtns : decltype(bar->tabBtns){}) {
+    if (tab && tab->SysID == config::SystemUnlockID::World) worldTab = tab;
+  }
+  if (!Click(worldTab, "the home tab bar's world tab")) co_return nullptr;
+  std::shared_ptr<home::WorldDialog> world;
+  widget::SysFuncButton* entry = nullptr;
+  const auto shown = [&] {
+    world = DemoScript::Visible<home::WorldDialog>("WorldDialog");
+    entry = world ? WorldEntry(*world, id) : nullptr;
+    return entry != nullptr;
+  };
+  if (!co_await WaitFor(shown, ("the world screen's " + what).c_str(), {})) co_return nullptr;
+  if (!Click(entry, ("the world screen's " + what).c_str())) co_return nullptr;
+  co_return world;
+}
+
+bool LeaveWorldScreen(home::WorldDialog& world) {
+  // The world screen stays on its own stack under the main tab's: closed as the assist loops
+  // close theirs.
+  world.Close();
+  auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget");
+  return Click(bar ? bar->mainBtn : nullptr, "the main tab");
 }
 
 // The client carries no art: the world map's two ground layers and its march-line strip get

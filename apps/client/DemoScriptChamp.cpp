@@ -21,7 +21,6 @@
 #include "contest/champ/ChampSignUpDialog.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
-#include "home/HomeTabWidget.h"
 #include "home/ui/WorldDialog.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -48,19 +47,9 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   using detail_DemoScript::WaitUntil;
   using detail_DemoScriptChamp::InCombat;
   ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
-  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
-  widget::SysFuncButton* worldTab = nullptr;
-  for (widget::SysFuncButton* tab : bar ? bar->tabBtns : decltype(bar->tabBtns){}) {
-    if (tab && tab->SysID == config::SystemUnlockID::World) worldTab = tab;
-  }
-  if (!Click(worldTab, "the home tab bar's world tab")) co_return false;
-  std::shared_ptr<home::WorldDialog> world;
-  const auto worldShown = [&] {
-    world = Visible<home::WorldDialog>("WorldDialog");
-    return world && world->_funcBtn6 && world->_funcBtn6->SysID == config::SystemUnlockID::Champ;
-  };
-  if (!co_await WaitUntil(worldShown, "the world screen's championship entry")) co_return false;
-  if (!Click(world->_funcBtn6, "the world screen's championship entry")) co_return false;
+  std::shared_ptr<home::WorldDialog> world =
+      co_await detail_DemoScript::OpenWorldEntry(config::SystemUnlockID::Champ, "championship entry");
+  if (!world) co_return false;
 
   // The qualifier's battle screen and its record button.
   std::shared_ptr<contest::ChampBattleDialog> battle;
@@ -108,7 +97,8 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   if (!co_await WaitUntil([&] { return Visible<home::WorldDialog>("WorldDialog") != nullptr; }, "the world screen after the replay"))
     co_return false;
   if (auto d = dialogs.GetDialog("CombatRecordDialog")) d->Close();
-  if (!Visible<contest::ChampTabWidget>("ChampTabWidget") && !Click(world->_funcBtn6, "the world screen's championship entry"))
+  if (!Visible<contest::ChampTabWidget>("ChampTabWidget") &&
+      !Click(detail_DemoScript::WorldEntry(*world, config::SystemUnlockID::Champ), "the world screen's championship entry"))
     co_return false;
 
   // The brackets: the tab bar's schedule tab, group 2, the last-sixteen winner's record.
@@ -175,9 +165,8 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   if (auto bar = Visible<contest::ChampTabWidget>("ChampTabWidget")) {
     if (!Click(bar->backBtn, "the championship tab bar's back button")) co_return false;
   }
-  world->Close();
+  if (!detail_DemoScript::LeaveWorldScreen(*world)) co_return false;
   world.reset();
-  if (!Click(bar->mainBtn, "the main tab")) co_return false;
   std::vector<std::string> gone{"ChampTabWidget", "ChampBattleDialog", "ChampScheduleDialog", "ChampRoundsGameOverDialog",
                                 "ChampGameOverDialog", "CombatRecordDialog", "WorldDialog"};
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the championship", {}, {});

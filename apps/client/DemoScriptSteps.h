@@ -19,6 +19,9 @@ class BagDialog;
 namespace hero {
 class HeroDetailTabWidget;
 }
+namespace home {
+class WorldDialog;
+}
 namespace platform {
 class GObject;
 }
@@ -56,6 +59,13 @@ void CloseHeroBagScreens();
 // screens' jumps to it do, with its "[Demo] ... opened through its handler" line; false when the
 // handler takes no click.
 bool OpenByHandler(config::SystemUnlockID feature, const std::string& what);
+// From home: taps the home tab bar's world tab and, once the world screen shows the entry of
+// feature `id` (named `what`), taps it; the world screen, or null (logged) when either never comes.
+platform::Task<std::shared_ptr<home::WorldDialog>> OpenWorldEntry(config::SystemUnlockID id, std::string what);
+// The world screen's entry of feature `id`; null when none of its entries is that feature's.
+widget::SysFuncButton* WorldEntry(home::WorldDialog& world, config::SystemUnlockID id);
+// Closes the world screen and taps the home tab bar's main tab; false when the tab takes no tap.
+bool LeaveWorldScreen(home::WorldDialog& world);
 // Taps the base screen's button of the feature, from home.
 platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string& what);
 // Taps the bag's cell of the item and the bag's use button.
