@@ -26,6 +26,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
+#include "quest/NoticeDialog.h"
 #include "quest/dialogs/CombatRecordDialog.h"
 #include "replay/CombatProvider.h"
 #include "ui/UIDialogManager.h"
@@ -97,9 +98,46 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   if (!co_await WaitUntil([&] { return Visible<home::WorldDialog>("WorldDialog") != nullptr; }, "the world screen after the replay"))
     co_return false;
   if (auto d = dialogs.GetDialog("CombatRecordDialog")) d->Close();
-  if (!Visible<contest::ChampTabWidget>("ChampTabWidget") &&
-      !Click(detail_DemoScript::WorldEntry(*world, config::SystemUnlockID::Champ), "the world screen's championship entry"))
+  const auto reopen = [&] {
+    return Visible<contest::ChampTabWidget>("ChampTabWidget") ||
+           Click(detail_DemoScript::WorldEntry(*world, config::SystemUnlockID::Champ), "the world screen's championship entry");
+  };
+  if (!reopen()) co_return false;
+
+  // A fresh qualifier fight from the battle screen's battle button: the server fights it (q1, the
+  // player's 5,000 power against 1,000, with its award) and the match screen shows its result.
+  const auto battleBack = [&] {
+    battle = Visible<contest::ChampBattleDialog>("ChampBattleDialog");
+    return battle && battle->_battleBtn && !dialogs.GetDialog("CombatRecordDialog");
+  };
+  if (!co_await WaitUntil(battleBack, "the championship's battle screen again")) co_return false;
+  if (!Click(battle->_battleBtn, "the battle screen's battle button")) co_return false;
+  std::shared_ptr<contest::ChampGameOverDialog> fightResult;
+  const auto foughtOrAsked = [&] {
+    fightResult = Visible<contest::ChampGameOverDialog>("ChampGameOverDialog");
+    return fightResult != nullptr || Visible<quest::NoticeDialog>("NoticeDialog") != nullptr;
+  };
+  if (!co_await WaitUntil(foughtOrAsked, "the fresh qualifier fight's result or the line-up question")) co_return false;
+  if (auto notice = Visible<quest::NoticeDialog>("NoticeDialog"); notice && !fightResult) {
+    core::Log::Info("[Demo] the line-up question \"" + notice->content() + "\": OK");
+    notice->ClickOk();
+  }
+  if (!co_await WaitUntil([&] { return (fightResult = Visible<contest::ChampGameOverDialog>("ChampGameOverDialog")) != nullptr; },
+                          "the fresh qualifier fight's result"))
     co_return false;
+  const int fightPage = fightResult->stateCtrl ? fightResult->stateCtrl->SelectedIndex() : -1;
+  const bool awarded = fightResult->awards && fightResult->awards->Visible();
+  core::Log::Info("[Demo] the fresh qualifier fight's result, page " + std::to_string(fightPage) +
+                  (awarded ? ", with its award" : ", no award") + "; dialog stack:" + DialogStack());
+  fightResult->Close();
+  fightResult.reset();
+  battle.reset();
+  if (!co_await WaitUntil([] { return !InCombat() && !ui::UIDialogManager::Instance().GetDialog("ChampGameOverDialog"); },
+                          "the fresh qualifier fight's result closed"))
+    co_return false;
+  if (!co_await WaitUntil([&] { return Visible<home::WorldDialog>("WorldDialog") != nullptr; }, "the world screen after the fight"))
+    co_return false;
+  if (!reopen()) co_return false;
 
   // The brackets: the tab bar's schedule tab, group 2, the last-sixteen winner's record.
   std::shared_ptr<contest::ChampTabWidget> tabs;
@@ -150,7 +188,8 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   if (!co_await WaitUntil(played, "the match's rounds replayed to its result screen")) co_return false;
   core::Log::Info("[Demo] the match's result screen after its replay; dialog stack:" + DialogStack());
   core::Log::Info("[Demo] reach: the championship's records replayed from its world entry: qualifier fight " + qualifier +
-                  " (of " + std::to_string(recordCount) + " records) to its result screen, " + match +
+                  " (of " + std::to_string(recordCount) + " records) to its result screen, a fresh fight's result on page " +
+                  std::to_string(fightPage) + (awarded ? " with its award, " : ", ") + match +
                   "'s last-sixteen match of " + std::to_string(rounds) + " rounds from the schedule's record, " +
                   std::to_string(cards) + " round cards, to the match's result screen");
   result->Close();
