@@ -16,11 +16,13 @@
 #include "config/SystemUnlockID.h"
 #include "contest/champ/ChampBattleDialog.h"
 #include "contest/champ/ChampGameOverDialog.h"
+#include "contest/champ/ChampRankDialog.h"
 #include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/ChampScheduleDialog.h"
 #include "contest/champ/ChampSignUpDialog.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
+#include "net/messages/rank.pb.h"
 #include "home/ui/WorldDialog.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -139,6 +141,35 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
     co_return false;
   if (!reopen()) co_return false;
 
+  // The rankings from the battle screen's rank button: the score page, then the bets' win rates.
+  widget::SysFuncButton* rankButton = nullptr;
+  const auto rankOffered = [&] {
+    battle = Visible<contest::ChampBattleDialog>("ChampBattleDialog");
+    rankButton = battle && battle->_tabBtns ? battle->_tabBtns->GetButton(config::SystemUnlockID::ChampRank) : nullptr;
+    return rankButton != nullptr;
+  };
+  if (!co_await WaitUntil(rankOffered, "the battle screen's rank button")) co_return false;
+  if (!Click(rankButton, "the battle screen's rank button")) co_return false;
+  std::shared_ptr<contest::ChampRankDialog> ranks;
+  const auto ranked = [&](pbproto::RankType type) {
+    ranks = Visible<contest::ChampRankDialog>("ChampRankDialog");
+    return ranks && ranks->currPage.RankType == type && ranks->list && !ranks->list->empty() && ranks->_btnList &&
+           ranks->_btnList->NumChildren() > 1;
+  };
+  if (!co_await WaitUntil([&] { return ranked(pbproto::RankType::RankChampScore); }, "the championship's score ranking"))
+    co_return false;
+  const std::size_t scorePlaces = ranks->list->size();
+  if (!TapControl(ranks->_btnList->GetChildAt(1), "the championship ranking's bet tab")) co_return false;
+  if (!co_await WaitUntil([&] { return ranked(pbproto::RankType::RankChampBetWinRate); }, "the championship's bet ranking"))
+    co_return false;
+  const std::size_t betPlaces = ranks->list->size();
+  if (!Click(ranks->_btnBack, "the championship ranking's back button")) co_return false;
+  ranks.reset();
+  battle.reset();
+  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("ChampRankDialog"); },
+                          "the championship's ranking closed"))
+    co_return false;
+
   // The brackets: the tab bar's schedule tab, group 2, the last-sixteen winner's record.
   std::shared_ptr<contest::ChampTabWidget> tabs;
   widget::SysFuncButton* scheduleTab = nullptr;
@@ -189,7 +220,8 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   core::Log::Info("[Demo] the match's result screen after its replay; dialog stack:" + DialogStack());
   core::Log::Info("[Demo] reach: the championship's records replayed from its world entry: qualifier fight " + qualifier +
                   " (of " + std::to_string(recordCount) + " records) to its result screen, a fresh fight's result on page " +
-                  std::to_string(fightPage) + (awarded ? " with its award, " : ", ") + match +
+                  std::to_string(fightPage) + (awarded ? " with its award, " : ", ") + "the score ranking of " +
+                  std::to_string(scorePlaces) + " places and the bet ranking of " + std::to_string(betPlaces) + ", " + match +
                   "'s last-sixteen match of " + std::to_string(rounds) + " rounds from the schedule's record, " +
                   std::to_string(cards) + " round cards, to the match's result screen");
   result->Close();
