@@ -545,9 +545,11 @@ class DemoScript {
   // logs its reach line and goes back home.
   static platform::Task<bool> TakeGlacierShrine();
   // At home (DemoScriptChamp.cpp): opens the championship from the world screen's entry, replays the
-  // first qualifier record from the battle screen's record button to its result screen, opens the
-  // schedule from the tab bar, replays group 2's last-sixteen match from its record's preview through
-  // its round cards to the match's result screen, logs its reach line and goes back home.
+  // first qualifier record from the battle screen's record button to its result screen, fights a
+  // fresh qualifier from its battle button to its result, opens the rankings from its rank button
+  // and turns them to the bets' page, opens the schedule from the tab bar, replays group 2's
+  // last-sixteen match from its record's preview through its round cards to the match's result
+  // screen, logs its reach line and goes back home.
   static platform::Task<bool> ReplayChampRecords();
   // At home (DemoScriptRank.cpp): opens the ranking entry from the main screen's rank button, the
   // pet and power rankings from their cards and the water race ranking from the race page's card,

@@ -1,11 +1,14 @@
 // The tour's championship: the home tab bar's world tab and the world screen's championship entry
 // open the qualifier's battle screen (the demo account signed up and its sign-up over, session.json)
 // under the championship's tab bar. The battle screen's record button lists the qualifier's fights
-// (champ.json); the first one is replayed to its result screen, whose close leaves the replay. The
-// tab bar's schedule tab opens the brackets; group 2's last-sixteen winner cell holds a match of two
+// (champ.json); the first one is replayed to its result screen, whose close leaves the replay. A
+// replay's combat screen takes the championship's pop-ups down, so the world entry opens the
+// championship again after each. The battle button starts a fresh fight, a crush whose result shows
+// at once with its award; the rank button opens the rankings, turned to the bets' page. The tab
+// bar's schedule tab opens the brackets; group 2's last-sixteen winner cell holds a match of two
 // rounds (k24, k26), whose record opens the match's result as a preview; its replay button plays
 // both rounds, each after its round card, to the match's result screen, and that screen's close
-// leaves the replay. The tab bar's back button closes the championship's screens.
+// leaves the replay.
 #include <cstdint>
 #include <memory>
 #include <string>
