@@ -5,7 +5,8 @@
 // replay's combat screen takes the championship's pop-ups down, so the world entry opens the
 // championship again after each. The battle button starts a fresh fight, a crush whose result shows
 // at once with its award; the rank button opens the rankings, turned to the bets' page. The tab
-// bar's schedule tab opens the brackets; group 2's last-sixteen winner cell holds a match of two
+// bar's guess tab opens the bets' page, whose chat sends a line. The tab bar's schedule tab opens
+// the brackets; group 2's last-sixteen winner cell holds a match of two
 // rounds (k24, k26), whose record opens the match's result as a preview; its replay button plays
 // both rounds, each after its round card, to the match's result screen, and that screen's close
 // leaves the replay.
@@ -19,6 +20,8 @@
 #include "config/SystemUnlockID.h"
 #include "contest/champ/ChampBattleDialog.h"
 #include "contest/champ/ChampGameOverDialog.h"
+#include "contest/champ/ChampGuessScreens.h"
+#include "contest/champ/ChatList.h"
 #include "contest/champ/ChampRankDialog.h"
 #include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/ChampScheduleDialog.h"
@@ -173,16 +176,41 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
                           "the championship's ranking closed"))
     co_return false;
 
-  // The brackets: the tab bar's schedule tab, group 2, the last-sixteen winner's record.
   std::shared_ptr<contest::ChampTabWidget> tabs;
+  // The bets' page from the tab bar's guess tab: a line sent on its championship chat, the
+  // server's echo and a second player's line shown on its panel.
+  widget::SysFuncButton* guessTab = nullptr;
+  const auto guessOffered = [&] {
+    tabs = Visible<contest::ChampTabWidget>("ChampTabWidget");
+    guessTab = tabs && tabs->tabList ? tabs->tabList->GetButton(config::SystemUnlockID::ChampGuess) : nullptr;
+    return guessTab != nullptr;
+  };
+  if (!co_await WaitUntil(guessOffered, "the championship tab bar's guess tab")) co_return false;
+  if (!Click(guessTab, "the championship tab bar's guess tab")) co_return false;
+  std::shared_ptr<contest::ChampGuessDialog> guess;
+  const auto guessShown = [&] {
+    guess = Visible<contest::ChampGuessDialog>("ChampGuessDialog");
+    return guess && guess->_chatComp && guess->_chatComp->_input && guess->_chatComp->_btnSend && guess->_chatList;
+  };
+  if (!co_await WaitUntil(guessShown, "the bets' page with its chat")) co_return false;
+  guess->_chatComp->_input->Type("Go Bob");
+  if (!Click(guess->_chatComp->_btnSend, "the bets' chat send button")) co_return false;
+  const auto chatted = [&] {
+    platform::GList* lines = guess->_chatList->Content();
+    return lines && lines->NumItems() >= 2;
+  };
+  if (!co_await WaitUntil(chatted, "the bets' chat showing the two lines")) co_return false;
+  const int chatLines = guess->_chatList->Content()->NumItems();
+  guess.reset();
+
+  // The brackets: the tab bar's schedule tab, group 2, the last-sixteen winner's record.
   widget::SysFuncButton* scheduleTab = nullptr;
   const auto tabsShown = [&] {
     tabs = Visible<contest::ChampTabWidget>("ChampTabWidget");
     scheduleTab = tabs && tabs->tabList ? tabs->tabList->GetButton(config::SystemUnlockID::ChampSchedule) : nullptr;
-    return scheduleTab != nullptr && Visible<contest::ChampBattleDialog>("ChampBattleDialog") != nullptr &&
-           !dialogs.GetDialog("CombatRecordDialog");
+    return scheduleTab != nullptr;
   };
-  if (!co_await WaitUntil(tabsShown, "the championship's tab bar back over the battle screen")) co_return false;
+  if (!co_await WaitUntil(tabsShown, "the championship tab bar's schedule tab")) co_return false;
   if (!Click(scheduleTab, "the championship tab bar's schedule tab")) co_return false;
   std::shared_ptr<contest::ChampScheduleDialog> schedule;
   const auto scheduleShown = [&] {
@@ -224,7 +252,8 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   core::Log::Info("[Demo] reach: the championship's records replayed from its world entry: qualifier fight " + qualifier +
                   " (of " + std::to_string(recordCount) + " records) to its result screen, a fresh fight's result on page " +
                   std::to_string(fightPage) + (awarded ? " with its award, " : ", ") + "the score ranking of " +
-                  std::to_string(scorePlaces) + " places and the bet ranking of " + std::to_string(betPlaces) + ", " + match +
+                  std::to_string(scorePlaces) + " places and the bet ranking of " + std::to_string(betPlaces) + ", " +
+                  std::to_string(chatLines) + " lines on the bets' chat, " + match +
                   "'s last-sixteen match of " + std::to_string(rounds) + " rounds from the schedule's record, " +
                   std::to_string(cards) + " round cards, to the match's result screen");
   result->Close();
