@@ -176,17 +176,20 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
                           "the championship's ranking closed"))
     co_return false;
 
-  std::shared_ptr<contest::ChampTabWidget> tabs;
+  // Waits for the championship tab bar's tab of feature `id` and taps it.
+  auto tapTab = [&](config::SystemUnlockID id, std::string what) -> platform::Task<bool> {
+    widget::SysFuncButton* tab = nullptr;
+    const auto offered = [&] {
+      auto bar = Visible<contest::ChampTabWidget>("ChampTabWidget");
+      tab = bar && bar->tabList ? bar->tabList->GetButton(id) : nullptr;
+      return tab != nullptr;
+    };
+    if (!co_await WaitUntil(offered, what)) co_return false;
+    co_return Click(tab, what.c_str());
+  };
   // The bets' page from the tab bar's guess tab: a line sent on its championship chat, the
   // server's echo and a second player's line shown on its panel.
-  widget::SysFuncButton* guessTab = nullptr;
-  const auto guessOffered = [&] {
-    tabs = Visible<contest::ChampTabWidget>("ChampTabWidget");
-    guessTab = tabs && tabs->tabList ? tabs->tabList->GetButton(config::SystemUnlockID::ChampGuess) : nullptr;
-    return guessTab != nullptr;
-  };
-  if (!co_await WaitUntil(guessOffered, "the championship tab bar's guess tab")) co_return false;
-  if (!Click(guessTab, "the championship tab bar's guess tab")) co_return false;
+  if (!co_await tapTab(config::SystemUnlockID::ChampGuess, "the championship tab bar's guess tab")) co_return false;
   std::shared_ptr<contest::ChampGuessDialog> guess;
   const auto guessShown = [&] {
     guess = Visible<contest::ChampGuessDialog>("ChampGuessDialog");
@@ -204,14 +207,7 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   guess.reset();
 
   // The brackets: the tab bar's schedule tab, group 2, the last-sixteen winner's record.
-  widget::SysFuncButton* scheduleTab = nullptr;
-  const auto tabsShown = [&] {
-    tabs = Visible<contest::ChampTabWidget>("ChampTabWidget");
-    scheduleTab = tabs && tabs->tabList ? tabs->tabList->GetButton(config::SystemUnlockID::ChampSchedule) : nullptr;
-    return scheduleTab != nullptr;
-  };
-  if (!co_await WaitUntil(tabsShown, "the championship tab bar's schedule tab")) co_return false;
-  if (!Click(scheduleTab, "the championship tab bar's schedule tab")) co_return false;
+  if (!co_await tapTab(config::SystemUnlockID::ChampSchedule, "the championship tab bar's schedule tab")) co_return false;
   std::shared_ptr<contest::ChampScheduleDialog> schedule;
   const auto scheduleShown = [&] {
     schedule = Visible<contest::ChampScheduleDialog>("ChampScheduleDialog");
@@ -260,7 +256,6 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   result.reset();
   if (!co_await WaitUntil([] { return !InCombat(); }, "the end of the match replay")) co_return false;
   schedule.reset();
-  tabs.reset();
   if (!co_await WaitUntil([&] { return Visible<home::WorldDialog>("WorldDialog") != nullptr; }, "the world screen after the match replay"))
     co_return false;
   // The championship's screens went down with the replay's scene, as after the qualifier's; those
