@@ -129,10 +129,10 @@ run_client() {
     --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
     --script testdata/server/draws.json --script testdata/server/idle-run.json \
     --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/quest-run.json \
-    --script testdata/server/worldmap-run.json \
+    --script testdata/server/worldmap-run.json --script testdata/server/rank-run.json --script testdata/server/champ-run.json \
     --script testdata/server/diceboard-run.json --script testdata/server/beauty-skill.json --script testdata/server/beauty-gift.json --script testdata/server/student-study.json \
     --script testdata/server/saveaqiu-run.json --script testdata/server/teamadv-run.json --script testdata/server/digtreasure-run.json \
-    --script testdata/server/bag-run.json --script testdata/server/friends-run.json --script testdata/server/rank-run.json --script testdata/server/champ-run.json \
+    --script testdata/server/bag-run.json --script testdata/server/friends-run.json \
     "${features[@]}" "${tls_args[@]}"
 
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
@@ -317,6 +317,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero h4 broken from the hero bag's break screen" \
   "hero h7 risen from the high star-up page from star 14 to 15, its awakening page shown" \
   "hero h7 awakened from its awakening page: awakening 0 to 1" \
+  "the championship's records replayed from its world entry: qualifier fight q1 (of 1 records) to its result screen, a fresh fight's result on page 2 with its award, the score ranking of 5 places and the bet ranking of 5, 2 lines on the bets' chat, Bob's last-sixteen match of 2 rounds from the schedule's record, 2 round cards" \
+  "the rankings opened from the main screen's rank button: pet (challenge): 4 places, 1 after the podium, the first place's display page 0, power (challenge): 4 places, 1 after the podium, the first place's display page 0, water race (race): 5 places, 2 after the podium" \
   "equipment e2 enchanted from its enchantment screen: word 1 on slot 1" \
   "equipment e1 forged from its forge screen with a: experience 0 to 10" \
   "pet p1 trained from its training screen: level 3 to 4, skill group 3 trained and kept, then trained automatically for 10 pet treats and stopped, the overview showing -10" \
@@ -325,8 +327,6 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \
   "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "glacier board's frost shrine taken: cell 10002" \
   "companion 1's gifts picked and sent from the cultivation screen: intimacy 45 to 55, knowledge 20 to 30" \
-  "the championship's records replayed from its world entry: qualifier fight q1 (of 1 records) to its result screen, a fresh fight's result on page 2 with its award, the score ranking of 5 places and the bet ranking of 5, 2 lines on the bets' chat, Bob's last-sixteen match of 2 rounds from the schedule's record, 2 round cards" \
-  "the rankings opened from the main screen's rank button: pet (challenge): 4 places, 1 after the podium, the first place's display page 0, power (challenge): 4 places, 1 after the podium, the first place's display page 0, water race (race): 5 places, 2 after the podium" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
   "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "war college built from its build confirmation and finished from its HUD item: camp 11001 at level 1" "war college research learned from the recommended skill's tree and collected from the HUD item: skill 1 from level 0 to 1" "war college one-click research from the skill's tree: skill 1 from level 1 to 2" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \

@@ -15,11 +15,13 @@
 #include "contest/glacier/GlacierEventDialogs.h"
 #include "contest/glacier/GlacierHelper.h"
 #include "core/Log.h"
+#include "home/HomeTabWidget.h"
 #include "home/ui/WorldDialog.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
+#include "widget/SysFuncButton.h"
 
 namespace client {
 
@@ -29,9 +31,19 @@ platform::Task<bool> DemoScript::TakeGlacierShrine() {
   using detail_DemoScript::WaitUntil;
   constexpr std::int32_t kShrine = 10002;  // row 1, column 2: event 102, the blessings 501 to 503
   // The home tab bar's world tab, then the world screen's glacier entry.
-  std::shared_ptr<home::WorldDialog> world =
-      co_await detail_DemoScript::OpenWorldEntry(config::SystemUnlockID::Glacier, "glacier entry");
-  if (!world) co_return false;
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  widget::SysFuncButton* worldTab = nullptr;
+  for (widget::SysFuncButton* tab : bar ? bar->tabBtns : decltype(bar->tabBtns){}) {
+    if (tab && tab->SysID == config::SystemUnlockID::World) worldTab = tab;
+  }
+  if (!Click(worldTab, "the home tab bar's world tab")) co_return false;
+  std::shared_ptr<home::WorldDialog> world;
+  const auto worldShown = [&] {
+    world = Visible<home::WorldDialog>("WorldDialog");
+    return world && world->_funcBtn4 && world->_funcBtn4->SysID == config::SystemUnlockID::Glacier;
+  };
+  if (!co_await WaitUntil(worldShown, "the world screen's glacier entry")) co_return false;
+  if (!Click(world->_funcBtn4, "the world screen's glacier entry")) co_return false;
   std::shared_ptr<contest::GlacierDialog> board;
   contest::GlacierCellItem* shrine = nullptr;
   const auto drawn = [&] {
@@ -82,8 +94,11 @@ platform::Task<bool> DemoScript::TakeGlacierShrine() {
                   " picked, the cell done");
   if (!Click(board->_btnBack, "the glacier board's back button")) co_return false;
   board.reset();
-  if (!detail_DemoScript::LeaveWorldScreen(*world)) co_return false;
+  // The world screen stays on its own stack under the main tab's: closed as the assist loops
+  // close theirs.
+  world->Close();
   world.reset();
+  if (!Click(bar->mainBtn, "the main tab")) co_return false;
   std::vector<std::string> gone{"GlacierBuffDialog", "GlacierConfirmDialog", "GlacierDialog", "WorldDialog"};
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the glacier board", {}, {});
 }
