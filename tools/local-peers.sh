@@ -14,7 +14,7 @@ publish_main_package() {
     [ "$bundle" = "$build/testdata/data_data" ] || graphs+=("$(basename "$bundle")=$bundle")
   done
   tools/publish-package.py "$host" main "$version" "data_data=${data_bundle:-$build/testdata/data_data}" \
-    "${graphs[@]}" "data_SlbMap=testdata/gridlib/sample.grid" "ageTip=testdata/login/ageTip.txt" "$@" >/dev/null
+    "${graphs[@]}" "data_SlbMap=testdata/gridlib/base.grid" "ageTip=testdata/login/ageTip.txt" "$@" >/dev/null
 }
 
 # The local server's arguments (game server, front server, asset host, log endpoint on free ports,

@@ -113,14 +113,14 @@ run_client() {
   # rounds); after the tour's own scripts, so the tour's requests keep their answers.
   local features=()
   for f in \
-    account activity battle boardstates building-screens building buildingboard camp camp-parts champ chat \
+    account activity battle boardstates building-screens building buildingboard camp camp-flags camp-parts camp-skins champ chat \
     chicken clan clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
     equip-screens events7 feed friends game2048 gems glacier goldencarrot guide halidom headbox help housekeeper-figure pets housekeeper-outputs artifact-contract artifact \
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
-    items lode login mail mailbox minigame modes-screens newhero pawnshop pay player profile quest \
+    items lode login mail mailbox minigame modes-screens msgboard newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
     season-hunting season-pages season-pass season-signin seasons-screens social talent team-screens teamadv \
-    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens; do
+    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens season-target first-bonus achievements; do
     features+=(--script "testdata/server/$f.json")
   done
 
@@ -133,6 +133,7 @@ run_client() {
     --script testdata/server/diceboard-run.json --script testdata/server/beauty-skill.json --script testdata/server/beauty-gift.json --script testdata/server/student-study.json \
     --script testdata/server/saveaqiu-run.json --script testdata/server/teamadv-run.json --script testdata/server/digtreasure-run.json \
     --script testdata/server/bag-run.json --script testdata/server/friends-run.json \
+    --script testdata/server/goldencarrot-run.json --script testdata/server/cooking-run.json --script testdata/server/trade-run.json \
     "${features[@]}" "${tls_args[@]}"
 
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
@@ -284,12 +285,13 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "mini-game 41 played from the player's aim: the paddle dragged, the ball launched" "mini-game 77 played to its result" "mini-game 69 played to its result: the gun aimed" \
   "seven-day ranking's target and gift pages opened from its page tabs" "mini-games played by themselves to their results" \
   "mini-game 1 played to its result" "mini-game 37 played past its first level" "mini-game 36 played past its first level" "the grid room's map moved by the mouse's drag" "mini-game 68 played past its first level: level 1 won" "mini-game 55 played to its result" "mini-game 63 played to its result" \
-  "mini-game 50 played to its result" "mini-game 70 played past its first level" "mini-game 25 played from the finger's aim" "mini-game 19 played to its result" "mini-game 6 played to its result: the cart driven up by the held button" "mini-game 7 played to its result: the maze walked" \
+  "mini-game 50 played to its result" "mini-game 70 played past its first level" "mini-game 25 played from the finger's aim" "mini-game 19 played to its result" "mini-game 6 played to its result: the cart driven up by the held button" "mini-game 7 played to its result: the maze walked" "mini-game 78 played to its result: the match board's swaps" "mini-game 4 played to its result: the hero steered under the chain" "mini-game 92 played to its result: the mixed puzzles" "mini-game 44 played to its result: the drill fired" "mini-game 54 played to its result" "mini-game 24 played to its result" "mini-game 14 played to its result: the like tiles swiped together" "mini-game 29 played to its result: the shooter steered" "mini-game 22 played to its result: the figure run down lane" "mini-game 21 played to its result: the runner taken through the gates" \
   "season 7's pages opened from its tab bar: QuestTemplate, RankTemplate and QuestTemplate again" \
   "season 7's shop used: goods 1 bought through its buy button, the server's shop push counts 1 bought" \
   "sawpit's output collected from its HUD item's bubble on the base screen" "hero piece and relic piece boxes opened from the bag: 2 hero pieces drawn with their progress 4/10, 0/10, 2 relics" "camp buff item asked before its use from the bag: its buff still runs" "tile details opened from the world map: the castle's" \
   "travel board walked to its end: 10 throws from grid 1 round the ring of 10 grids back to grid 1" \
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
+  "message board of a visited base: Cid's board" "march-team skins dressed from the own camp's decoration button" \
   "dice board of season 4 walked to its end" \
   "draw seasons played from their main pages: the treasure pot's boxes opened" \
   "bag pages used: the one-key use spent the gift boxes" \
@@ -300,8 +302,9 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "other players' tile details opened from the world map" "the world map pinched outward level by level" \
   "a resource field's tile detail opened from the world map" \
   "a moving team followed from its icon on the world screen" \
+  "a followed march's option buttons tapped on the world map" \
   "a world-map mark edited from the mark list" "a resource tile's detail opened from the world map: the quarry's" "a resource tile's collection sent from the world map: the first team's seat soldiers" \
-  "the grid room's player walked by its joystick into the wall above it and slid along it" \
+  "the grid room's player walked by its joystick into the wall above it and slid along it" "the grid room's player pushed head-on into the wall's left half slid left along it" "the grid room's player pushed head-on into the wall's right half slid right along it" \
   "battle-experience hero 8 seated from the offered list, its editor's attribute rows" \
   "camp buildings' screens opened from their HUD items on the base screen" \
   "camp building upgrade started from its screen's limit widget: first-aid post 11201 from level 1" \
@@ -309,9 +312,11 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "base scene moved by the player's input" \
   "hero selection box opened from the bag: its use dialog and its tip list 2 hero choices" \
   "hero card 7101 picked from the selection box 2002" \
+  "time gift 2005 claimed from the bag's use dialog: day 2 of the days shown as 2,1,1" \
   "grand housekeeper's world missions planned" \
   "gem strengthened: g1 fed g2 from level 2 to 3, with item 5301 x3 from the one-key fill" \
   "gem stage raised: g1 from row 1 to 2 with 1 grade stone and g3 (asked first)" \
+  "gem inherited: g1 (row 2) took g4's level 4 and grade quality 3" \
   "altar cell 1 seated h3 from the hero choice and took it off again" \
   "altar cells tended: cell 1's cool-down sped up, cell 2 unlocked" \
   "hero h4 broken from the hero bag's break screen" \
@@ -327,8 +332,12 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \
   "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "glacier board's frost shrine taken: cell 10002" \
   "companion 1's gifts picked and sent from the cultivation screen: intimacy 45 to 55, knowledge 20 to 30" \
+  "glacier board's crossroads taken: cell 20002" "glacier line-up edited from its list" \
+  "mining pit fought from the world screen's mining entry" \
   "daily dungeon played from the assist tab's entry: map 101 won, back at the dungeon's detail" \
+  "daily dungeon's levels turned on its detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
+  "trial tower tended after its floor: award 1 claimed from the award button" \
   "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "war college built from its build confirmation and finished from its HUD item: camp 11001 at level 1" "war college research learned from the recommended skill's tree and collected from the HUD item: skill 1 from level 0 to 1" "war college one-click research from the skill's tree: skill 1 from level 1 to 2" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
   "the connection lost three ways and back each time" \
   "the settings page's customer service and user centre opened from the own profile" \
@@ -339,8 +348,9 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the test fight's info opened from the combat screen: the attacker's buffs listed" \
   "the developer console opened by its corner gesture: its log, test and command pages turned by their tabs, 2 pickers" \
   "the hero's attack range shown while its bar on the battle HUD was held (the chapter battle)" \
+  "the choose-several offer looked at: its OK refused with no card chosen, a card chosen and put back, its cards drawn again by its advert" \
   "tutorial group 1 followed by the mask's taps: steps 1 normal on \"chest\", 2 strong on \"mainTask\"" \
-  "rescue path walked" "team adventure explored" "treasure dig's chosen treasure dug"; do
+  "rescue path walked" "team adventure explored" "treasure dig's chosen treasure dug" "golden carrot hunt's floor searched" "cooking contest's dish finished from its cut button" "dream tree's galaxy, archer and fish pages drawn from its tab bar" "stadium's latest record read from its records button" "carrot board opened from the harvest's tab bar" "trade voyage's sea map rolled"; do
   if ! grep -q "\[Demo\] reach: $loop" "$build/demo/client.log"; then
     echo "run-demo: the tour logged no reach line \"$loop\""
     missing=1

@@ -404,25 +404,6 @@ widget::SysFuncButton* WorldEntry(home::WorldDialog& world, config::SystemUnlock
   return nullptr;
 }
 
-platform::Task<std::shared_ptr<home::WorldDialog>> OpenWorldEntry(config::SystemUnlockID id, std::string what) {
-  auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget");
-  widget::SysFuncButton* worldTab = nullptr;
-  for (widget::SysFuncButton* tab : bar ? bar->tabBtns : decltype(bar->tabBtns){}) {
-    if (tab && tab->SysID == config::SystemUnlockID::World) worldTab = tab;
-  }
-  if (!Click(worldTab, "the home tab bar's world tab")) co_return nullptr;
-  std::shared_ptr<home::WorldDialog> world;
-  widget::SysFuncButton* entry = nullptr;
-  const auto shown = [&] {
-    world = DemoScript::Visible<home::WorldDialog>("WorldDialog");
-    entry = world ? WorldEntry(*world, id) : nullptr;
-    return entry != nullptr;
-  };
-  if (!co_await WaitFor(shown, ("the world screen's " + what).c_str(), {})) co_return nullptr;
-  if (!Click(entry, ("the world screen's " + what).c_str())) co_return nullptr;
-  co_return world;
-}
-
 bool LeaveWorldScreen(home::WorldDialog& world) {
   // The world screen stays on its own stack under the main tab's: closed as the assist loops
   // close theirs.
@@ -580,9 +561,10 @@ void RegisterStandInArt() {
                                    data::ClientParameterFields::MiniGame16MergeSound}) {
     if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
-  // The dream trees' draw sounds (their activity parameters' defaults) and the lucky wheel's step.
+  // The dream trees' draw sounds (their activity parameters' defaults), the lucky wheel's step and
+  // the Ember Coat skin's tap voices (its `Skin` row's ShowModel3Sound).
   for (const char* sound : {"uisnd_butterfly", "uisnd_yinghe_oneDraw", "uisnd_yinghe_fiveDraw", "uisnd_shpp_oneDraw",
-                            "uisnd_shpp_fiveDraw", "uisnd_draw_whell"}) {
+                            "uisnd_shpp_fiveDraw", "uisnd_draw_whell", "uisnd_skin701_a", "uisnd_skin701_b"}) {
     if (!assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
   // The sound pairs' clips and tunes, played by name on the game's buttons.
@@ -671,7 +653,8 @@ void RegisterStandInArt() {
   }
   // The battle's wall (the sample wall skin's model "M:wall_stone"): a template animated by clips, one idle
   // clip a broken stage ("idle01" at full HP to "idle05"), with a part shown for each stage (its
-  // group switch) and its HP bar, a sliced sprite the wall's bar component resizes.
+  // group switch), a pennant its switch shows on its own, and its HP bar, a sliced sprite the wall's
+  // bar component resizes.
   if (!assets.IsRegistered("wall_stone")) {
     assets.RegisterTemplate("wall_stone", [](platform::GameObject& root) {
       root.AddComponent<platform::SpriteRenderer>();
@@ -686,9 +669,27 @@ void RegisterStandInArt() {
         stages->objs.emplace_back(stage, "stage" + std::to_string(stage), part, false);
       }
       clips->defaultClip = "idle01";
+      // A pennant switched on its own, outside the stages (the drill's graph raises it on wall skin 1).
+      platform::GameObject* pennant = platform::GameObject::Create("pennant", &root);
+      pennant->AddComponent<platform::SpriteRenderer>();
+      pennant->SetActive(false);
+      stages->objs.emplace_back(0, "pennant", pennant, true);
       platform::GameObject* bar = platform::GameObject::Create("hp", &root);
       bar->AddComponent<platform::SpriteRenderer>()->size = {10.0f, 1.0f};
       bar->AddComponent<view::WorldBar>();
+    });
+  }
+  // The link of the sample's skill 24004 (its VFX "M:link_beam", drawn from the caster to the hero
+  // it joins, turned and stretched to the distance): a line whose texture tiles along its length,
+  // as line effect assets carry.
+  if (!assets.IsRegistered("link_beam")) {
+    assets.RegisterTemplate("link_beam", [](platform::GameObject& root) {
+      auto* line = root.AddComponent<platform::LineRenderer>();
+      line->SetSharedMaterial(std::make_shared<platform::Material>("link_beam"));
+      auto* tiling = root.AddComponent<view::LineAdjustTillingScaleX>();
+      tiling->render = line;
+      tiling->texName = "_MainTex";
+      tiling->EndPosition = {1.0f, 0.0f, 0.0f};
     });
   }
   // The sample's slime (`Npc` 101, "SP:slime#timestopani:1") is a skeleton object: it rises by its
@@ -1077,9 +1078,12 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await WalkRescuePath();
   if (ok) ok = co_await ExploreTeamAdventure();
   if (ok) ok = co_await DigTreasureFloor();
+  if (ok) ok = co_await PlayBoardSeasons();
+  if (ok) ok = co_await SailTradeMap();
   if (ok) ok = co_await PlayDrawWheel();
   if (ok) ok = co_await PlayNewHeroDraw();
   if (ok) ok = co_await PlayFlipCard();
+  if (ok) ok = co_await PlayDreamTreePages();
   if (ok) ok = co_await PlaySummonTabs();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
@@ -1101,9 +1105,13 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await TakeGlacierShrine();
   if (ok) ok = co_await ReplayChampRecords();
   if (ok) ok = co_await VisitRankings();
+  if (ok) ok = co_await FightForMiningPit();
   if (ok) ok = co_await ComposeCampPart();
+  if (ok) ok = co_await LeaveMessageOnVisitedBoard();
+  if (ok) ok = co_await DressCoachInSkin();
   if (ok) ok = co_await OpenSelectBox();
   if (ok) ok = co_await PickFromSelectBox();
+  if (ok) ok = co_await ClaimTimeGiftDay();
   if (ok) ok = co_await OpenBagPiecesAndRankRewards();
   if (ok) ok = co_await PlayBagPages();
   if (ok) ok = co_await RunHouseKeeperWorldMissions();
@@ -1378,11 +1386,87 @@ bool PickOfferedCard(battle::BattleDialog& dialog, bool& tapped) {
   return true;
 }
 
+// The first choose-several offer of a battle is looked at first, as a player new to it does: its
+// OK tapped with no card chosen (refused with its tip), its first card chosen and tapped again
+// (put back), and its advert button tapped, which draws the offer again once the advert has
+// played. The steps are kept for one battle, known by its life token.
+struct ChooseSeveralLook {
+  std::weak_ptr<const void> battle;
+  int step = 0;
+  int frames = 0;
+  std::int32_t drawsBefore = 0;
+  bool refused = false, putBack = false, redrawn = false;
+};
+
+ChooseSeveralLook& ChooseSeveralLookOf(const battle::BattleWorld& world) {
+  static ChooseSeveralLook look;
+  const std::weak_ptr<const void> token = world.LifeToken();
+  if (look.battle.owner_before(token) || token.owner_before(look.battle)) look = ChooseSeveralLook{token};
+  return look;
+}
+
+// One step of the look a frame; true while it is not over.
+bool LookAtChooseSeveral(battle::TowerSkillBuildPanel& panel, battle::BattleWorld& world) {
+  ChooseSeveralLook& look = ChooseSeveralLookOf(world);
+  platform::GObject* first = panel.list->NumItems() > 0 ? panel.list->GetItemAt(0) : nullptr;
+  switch (look.step) {
+    case 0:
+      look.step = 1;
+      if (!panel.ChosenCards().empty() || !Click(panel._okBtn, "OK on the choose-several offer with no card chosen")) {
+        look.step = 5;
+        return false;
+      }
+      return true;
+    case 1:
+      look.refused = panel.visible() && panel.ChosenCards().empty();
+      look.step = 2;
+      if (!first) {
+        look.step = 5;
+        return false;
+      }
+      core::Log::Info("[Demo] tap card 1 of the choose-several offer to choose it");
+      TapControl(first);
+      return true;
+    case 2:
+      look.step = 3;
+      if (!first || panel.ChosenCards().size() != 1) return true;
+      core::Log::Info("[Demo] tap card 1 of the choose-several offer again to put it back");
+      TapControl(first);
+      return true;
+    case 3:
+      look.putBack = panel.ChosenCards().empty();
+      look.drawsBefore = world.ADRefreshCardCount;
+      look.step = panel.adComp && panel.adComp->_adBtn && panel.adComp->_adBtn->IsOnStageVisible() &&
+                          Click(panel.adComp->_adBtn, "the choose-several offer's advert button")
+                      ? 4
+                      : 5;
+      return true;
+    case 4:
+      // The advert plays over frames before its reward draws the cards again.
+      look.redrawn = world.ADRefreshCardCount > look.drawsBefore;
+      if (!look.redrawn && ++look.frames <= 600) return true;
+      look.step = 5;
+      if (look.refused && look.putBack && look.redrawn) {
+        core::Log::Info(
+            "[Demo] reach: the choose-several offer looked at: its OK refused with no card chosen, a card chosen and "
+            "put back, its cards drawn again by its advert");
+      } else {
+        core::Log::Warn(std::string("[Demo] the choose-several offer's look: OK refused ") + (look.refused ? "yes" : "no") +
+                        ", card put back " + (look.putBack ? "yes" : "no") + ", drawn again " +
+                        (look.redrawn ? "yes" : "no"));
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The choose-several offer on show (the daily dungeon's and the tower's opening build): its first
 // cards tapped one a frame until as many are chosen as it asks for, then its OK. True on the OK.
 bool PickOfferedCards(battle::BattleDialog& dialog) {
   battle::TowerSkillBuildPanel* panel = dialog._towerSkillBuildPanel.get();
   if (!panel || !panel->visible() || !panel->list) return false;
+  if (battle::BattleWorld* world = dialog.World(); world && LookAtChooseSeveral(*panel, *world)) return false;
   const int chosen = static_cast<int>(panel->ChosenCards().size());
   if (chosen < panel->GetMaxChooseCount()) {
     platform::GObject* card = chosen < panel->list->NumItems() ? panel->list->GetItemAt(chosen) : nullptr;
@@ -1684,6 +1768,31 @@ platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string&
   co_return Click(button, tap.c_str());
 }
 
+platform::Task<std::shared_ptr<home::WorldDialog>> TapWorldEntry(config::SystemUnlockID feature, std::string what) {
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  widget::SysFuncButton* worldTab = nullptr;
+  for (widget::SysFuncButton* tab : bar ? bar->tabBtns : decltype(bar->tabBtns){}) {
+    if (tab && tab->SysID == config::SystemUnlockID::World) worldTab = tab;
+  }
+  if (!Click(worldTab, "the home tab bar's world tab")) co_return nullptr;
+  std::shared_ptr<home::WorldDialog> world;
+  widget::SysFuncButton* entry = nullptr;
+  const auto shown = [&] {
+    entry = nullptr;
+    world = Visible<home::WorldDialog>("WorldDialog");
+    if (!world) return false;
+    for (widget::SysFuncButton* button : {world->_funcBtn1, world->_funcBtn2, world->_funcBtn3, world->_funcBtn4, world->_funcBtn5,
+                                          world->_funcBtn6, world->_funcBtn7, world->_funcBtn8}) {
+      if (button && button->SysID == feature) entry = button;
+    }
+    return entry != nullptr;
+  };
+  const std::string tap = "the world screen's " + what + " entry";
+  if (!co_await WaitFor(shown, tap.c_str())) co_return nullptr;
+  if (!Click(entry, tap.c_str())) co_return nullptr;
+  co_return world;
+}
+
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::PlayDailyDungeon() {
@@ -1717,6 +1826,7 @@ platform::Task<bool> DemoScript::PlayDailyDungeon() {
   auto& dialogs = ui::UIDialogManager::Instance();
   const auto reopened = [&] { return dialogs.GetDialog("DailyDungeonDetailDialog") != nullptr; };
   const bool back = co_await WaitFor(reopened, "the daily dungeon's detail after its battle");
+  if (back && !co_await TurnDungeonLevels()) co_return false;
   const std::vector<std::string> opened = {"DailyDungeonDetailDialog", "DailyDungeonDialog", "AssistNavDialog"};
   if (!co_await LeaveAssist(opened, "the daily dungeon")) co_return false;
   if (!back) co_return false;
@@ -1761,6 +1871,7 @@ platform::Task<bool> DemoScript::PlayTrialTower() {
   auto back = co_await WaitVisible<modes::TowerDialog>("TowerDialog", "the trial tower's screen after its battle");
   if (!back) co_return false;
   const std::int32_t cleared = modes::TowerHelper::CurrentAwardId();
+  if (!co_await TendTrialTower(back)) co_return false;
   Click(back->_backBtn, "the trial tower's back button");
   back.reset();
   const std::vector<std::string> opened = {"TowerDialog", "TrialGroupDialog", "AssistNavDialog"};
@@ -1958,7 +2069,8 @@ platform::Task<bool> DemoScript::OpenCampBuildings(camp::SLBDialog& base) {
   };
   constexpr CampTap kCamps[] = {{10301, "SlgBuildingResourceDialog"},   {10302, "SlgBuildingSubResourceDialog"},
                                 {10801, "SlgBuildingTownGateDialog"},   {11201, "SlgFirstAidDialog"},
-                                {10901, "SlgBuildingCoachDialog"},      {11001, "BuildConfirmDialog"}};
+                                {10901, "SlgBuildingCoachDialog"},      {11001, "BuildConfirmDialog"},
+                                {10201, "SlgUpgradeDialog"},            {10101, "SlgMainCityDialog"}};
   std::string opened;
   for (const CampTap& camp : kCamps) {
     const std::string what = "the HUD item of camp " + std::to_string(camp.campId);
@@ -2742,12 +2854,13 @@ platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
   // The games and their screens (their MiniGame rows' UIName): the chain shooter, the tower
   // defence, the plane shooter, the runners, the road and path defences, the eater, the knife
   // thrower, the kitchen, the gem towers, the dropping balls, the stone breaker, the typing race,
-  // the ring bounce and the cannon duel, each of which ends by itself at a won or lost result.
+  // the ring bounce, the cannon duel and the chain shooter 8, each of which ends by itself at a won
+  // or lost result.
   const std::pair<std::int32_t, const char*> games[] = {
       {37, "MiniGame37Dialog"}, {9, "MiniGame9Dialog"},   {72, "MiniGame72Dialog"}, {29, "MiniGame29Dialog"},
       {21, "MiniGame21Dialog"}, {22, "MiniGame22Dialog"}, {23, "MiniGame23Dialog"}, {40, "MiniGame40Dialog"},
       {26, "MiniGame26Dialog"}, {32, "MiniGame32Dialog"}, {38, "MiniGame38Dialog"}, {77, "MiniGame77Dialog"},
-      {91, "DropLikeDialog"}, {79, "MiniGame79Dialog"}, {73, "MiniGame73Dialog"}, {33, "MiniGame33Dialog"}, {30, "MiniGame30Dialog"}};
+      {91, "DropLikeDialog"}, {79, "MiniGame79Dialog"}, {73, "MiniGame73Dialog"}, {33, "MiniGame33Dialog"}, {30, "MiniGame30Dialog"}, {8, "MiniGame8Dialog"}};
   // A game whose result does not show within this much play (three minutes of game time at the
   // screens' 30 frames a second) ends the tour.
   constexpr int kPlayFrames = 5400;
@@ -3138,7 +3251,8 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
                                    Id::ActivityTemplate6, Id::ActivityNewYear, Id::ActSeasonPreview, Id::TemplateSeasonBox,
                                    Id::ActKitchen,        Id::ActHunting,      Id::ActivitySpring,   Id::ActivityXDJ,
                                    Id::TemplateHalloweenBP, Id::TemplateMultiPass, Id::ActivityPawnShopPlay, Id::Trade,
-                                   Id::ActivityEnterSaveAQiu};
+                                   Id::ActivityEnterSaveAQiu,
+                                   Id::ActivityABO2, Id::ActivityABO3, Id::ActivityDouble11, Id::ActivityActive, Id::ActivityBambooSwordPlay};
   std::string opened;
   for (const Id id : entries) {
     widget::SysFuncButton* entry =
@@ -3752,7 +3866,7 @@ platform::Task<bool> DemoScript::StrengthenGem() {
   const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
   core::Log::Info("[Demo] reach: gem strengthened: " + worn + " fed " + fed + " from level " + std::to_string(before) +
                   " to " + std::to_string(record ? record->Level : 0) + ", with " + dust);
-  if (!co_await RaiseGemStage(*gems)) co_return false;
+  if (!co_await RaiseGemStage(*gems) || !co_await InheritGem(*gems)) co_return false;
   gems.reset();
   panel = nullptr;
   tabs->CloseAll();
@@ -4415,6 +4529,7 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
                   ": " + std::to_string(world.agents.Count()) + " players, " + std::to_string(world.CampID2BedPosition.size()) +
                   " rooms, countdown \"" + Text(game->_cd ? game->_cd->Content() : nullptr) + "\"; dialog stack:" + DialogStack());
   if (!co_await WalkGridRoomPlayer(game)) co_return false;
+  if (!co_await PushGridRoomPlayerHeadOn(game, true)) co_return false;
   if (!co_await PlayGridRoomMatch(game)) co_return false;
   game.reset();
   group.reset();
@@ -4445,6 +4560,7 @@ platform::Task<bool> DemoScript::WalkGridRoomPlayer(std::shared_ptr<minigame::Ev
            game->_joystick->_touchArea && game->_joystick->visible() && game->World()->HasPlayer();
   };
   if (!co_await WaitFor(searching, "the grid room's search for a room")) co_return false;
+  if (!co_await PushGridRoomPlayerHeadOn(game, false)) co_return false;
   std::shared_ptr<minigame::EvilWorld> world = game->World();
   const platform::Vector3 from = world->player().actor.Position;
   platform::GObject& area = *game->_joystick->_touchArea;
@@ -5459,6 +5575,8 @@ platform::Task<bool> FollowMovingTeam(mapscreens::SlgWorldDialog& screen, worldm
 // DemoScriptWorld.cpp: Bob's stone quarry (its scout cost's sources, its collector's profile, its attack's march
 // order closed unsent) and castle 11's rally set-up.
 platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world);
+// DemoScriptWorld.cpp: the followed march's detail and back buttons on the world's HUD.
+platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen, worldmap::SlgWorld& map);
 
 }  // namespace detail_DemoScript
 
@@ -5481,6 +5599,7 @@ platform::Task<bool> DemoScript::OpenTileDetails() {
   if (!co_await OpenOtherPlayersTileDetails(map)) co_return false;
   if (!co_await OpenResourceTileDetail(map)) co_return false;
   if (!co_await FollowMovingTeam(*world, map)) co_return false;
+  if (!co_await TapFollowedMarchOptions(*world, map)) co_return false;
   if (!co_await ScoutAndAttackQuarry(map)) co_return false;
   world->Close();
   world.reset();

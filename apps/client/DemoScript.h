@@ -65,6 +65,7 @@ class MiniGame1Dialog;
 }
 namespace modes {
 class BattleExperienceDialog;
+class TowerDialog;
 }
 namespace platform {
 class GObject;
@@ -286,12 +287,38 @@ class DemoScript {
   // dug, the chosen treasure found there, the next floor confirmed and opened. Logs its reach line;
   // false (with an Error line) when a step does not come.
   static platform::Task<bool> DigTreasureFloor();
+  // At home (DemoScriptBoard.cpp): the board seasons' loops after the treasure dig, one after the
+  // other: the golden carrot hunt, the cooking contest's dish, the stadium's records and the carrot
+  // board.
+  static platform::Task<bool> PlayBoardSeasons();
+  // At home (DemoScriptBoard.cpp): the golden carrot hunt from its entry: the first cell lit by
+  // hand, the auto run up to the golden carrot, its reward box closed and the next floor opened.
+  // Logs its reach line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> HuntGoldenCarrot();
+  // At home (DemoScriptBoard.cpp): the cooking contest from its entry: the cut button's finished
+  // dish, its side dishes merged, its show and its settlement closed. Logs its reach line; false
+  // (with an Error line) when a step does not come.
+  static platform::Task<bool> CookDish();
+  // At home (DemoScriptBoard.cpp): the cooking contest's stadium from the contest's tab bar: the
+  // records button's list, the latest record's ranking and its bouts round by round. Logs its reach
+  // line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> ReadStadiumRecords();
+  // At home (DemoScriptBoard.cpp): the harvest's carrot board from its tab bar, with the carrots of
+  // the server's new game. Logs its reach line; false (with an Error line) when it does not show.
+  static platform::Task<bool> OpenCarrotBoard();
+  // At home (DemoScriptTrade.cpp): the trade voyage from its entry: the hub's sea map rolled, the
+  // ship walked over the dice and the map event, the settlement closed. Logs its reach line; false
+  // (with an Error line) when a step does not come.
+  static platform::Task<bool> SailTradeMap();
   // The lucky wheel from its main screen button: a grand prize chosen, then one spin and its reward.
   static platform::Task<bool> PlayDrawWheel();
   // The harvest's new-hero draw from its tab bar: the skill tabs, a skill's detail, one draw revealed.
   static platform::Task<bool> PlayNewHeroDraw();
   // The harvest's card board from its tab bar: one flip completes a row, its reward and line shown.
   static platform::Task<bool> PlayFlipCard();
+  // The dream tree's galaxy, archer and fish pages from its tab bar: a draw and five draws on each, each
+  // to its reward dialog.
+  static platform::Task<bool> PlayDreamTreePages();
   // The summoning screen from the main screen's button: the race pools' tab, a race chosen, previewed
   // and drawn once, and the hero pool's tab again.
   static platform::Task<bool> PlaySummonTabs();
@@ -444,6 +471,47 @@ class DemoScript {
   // shortest way to each enemy in turn, to its result; logs its reach line
   // (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayMaze();
+  // At home: the match board (game 78) at level 1 from the entrance, the swaps found by looking a
+  // few moves ahead for the threes that clear a way from the board's top middle to its bottom,
+  // each tapped tile by tile, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayMatchBoard();
+  // At home: the snowball chain shooter (game 4) at level 1 from the entrance, its hero dragged by
+  // the finger under the chain's lowest segment each frame so that its snowballs meet the chain, to
+  // its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySnowballChain();
+  // At home: the mixed puzzles (mini-game row 92: games 13 and 31 in turn) from the entrance at
+  // level 1: game 13's figures tapped, then, once the row changes to game 31, its money dragged
+  // onto the scene's target, to the row's result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayMixedPuzzles();
+  // At home: the drill chain shooter (game 44) at level 1 from the entrance, its play area tapped
+  // each time the swinging drill is back and ready, so that it thrusts at the chain, to its
+  // result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayDrillChain();
+  // At home: the sum-to-ten board (game 54) at level 1 from the entrance, its numbers that make
+  // ten dragged onto each other along their rows and columns, the drops found by looking a few
+  // moves ahead as a player does, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySumTen();
+  // At home: the pig pen (game 24) at level 1 from the entrance, each pig tapped once in an order
+  // in which its way out is free when its turn comes, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayPigPen();
+  // At home: the sliding merge board (game 14) at level 1 from the entrance, a tile swiped by the
+  // finger toward the like tile it lines up with until their merges make the level's target, to
+  // its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlaySlidingMerge();
+  // At home: the gate runner (game 29) at level 1 from the entrance, its shooter dragged by the
+  // finger under the monster nearest the wall each frame, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayGateRunner();
+  // At home: the weight runner (game 22) at level 1 from the entrance, its figure dragged by the
+  // finger into the lane whose items, read ahead from the level's roads, bring it furthest toward
+  // its target, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayWeightRunner();
+  // At home: the score runner (game 21) at level 1 from the entrance, its runner dragged by the
+  // finger, wave by wave, into the lane of a way through the level's roads (read ahead) that
+  // keeps it alive with the highest number, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayScoreRunner();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the
   // match's first stage, logs its players, rooms and countdown, walks the player
@@ -454,6 +522,11 @@ class DemoScript {
   // right, into the wall above the player on the sample map, until the player has slid along it,
   // lets go, waits for the second player to have gone round the wall's end and logs its reach line.
   static platform::Task<bool> WalkGridRoomPlayer(std::shared_ptr<minigame::EvilDialog> game);
+  // Before that walk (the wall's left half) and after it (its right half, reached along the wall):
+  // holds the joystick straight up, head-on into the wall, until the player has slid half a unit
+  // along it, left on the left half, right on the right half; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PushGridRoomPlayerHeadOn(std::shared_ptr<minigame::EvilDialog> game, bool rightHalf);
   // After the walk: once the camera has stopped gliding after the player, drags the map with the
   // mouse and zooms it with the wheel, then lets the match go on until its battle preparation,
   // where every player has a room and the boss walks to the player's door; logs its reach line
@@ -475,6 +548,12 @@ class DemoScript {
   // waits for the server's part record to show in the slot and on the compose panel, logs its
   // reach line and goes back home.
   static platform::Task<bool> ComposeCampPart();
+  // At home: visits Cid's base from his profile, opens his message board from its building, likes it,
+  // leaves a message through the writing screen, sees it listed and a second one refused; back home.
+  static platform::Task<bool> LeaveMessageOnVisitedBoard();
+  // On the world map: the own camp's decoration button opens the skin screen, whose coach tab and team
+  // tabs turn, the active skill shows its tip, and a locked wagon skin is unlocked and worn; back home.
+  static platform::Task<bool> DressCoachInSkin();
   // At home: opens the bag from its feature entry, taps the hero selection box's cell and the use
   // button, checks that the use dialog's choice panel lists the box's two hero choices, closes it,
   // taps the selected item's large cell for its tip and checks the same panel there, logs its
@@ -513,6 +592,9 @@ class DemoScript {
   // On the gem page the strengthen loop leaves open: the stage tab's grade stones and a spare gem
   // raise the worn gem's row (DemoScriptGear.cpp).
   static platform::Task<bool> RaiseGemStage(gear::GemDialog& gems);
+  // From the same page: the put-on panel's inherit button, the raised gem kept and another hero's
+  // weaker gem eaten by the inheritance screen (DemoScriptGear.cpp).
+  static platform::Task<bool> InheritGem(gear::GemDialog& gems);
   // The first artifact contract's follower and captain taken off and set again from the hero list
   // of its formation screen (DemoScriptGear.cpp).
   static platform::Task<bool> ArrangeArtifactContract();
@@ -542,7 +624,9 @@ class DemoScript {
   static platform::Task<bool> StudyWithStudent();
   // At home (DemoScriptGlacier.cpp): opens the glacier board, taps the frost shrine cell of its first
   // row, confirms it, picks its second blessing, waits for the server's record of the cell done,
-  // logs its reach line and goes back home.
+  // logs its reach line; takes the crossroads of the second row by its first way, edits the glacier
+  // line-up it opens from its list and taps its fight button, logs those reach lines and goes back
+  // home.
   static platform::Task<bool> TakeGlacierShrine();
   // At home (DemoScriptChamp.cpp): opens the championship from the world screen's entry, replays the
   // first qualifier record from the battle screen's record button to its result screen, fights a
@@ -555,10 +639,18 @@ class DemoScript {
   // pet and power rankings from their cards and the water race ranking from the race page's card,
   // each back by its back button, logs its reach line and goes back home.
   static platform::Task<bool> VisitRankings();
+  // At home (DemoScriptMining.cpp): opens the mining map from the world screen's mining entry, taps
+  // the gold vein's cell and Cid's pit, opens and closes the fight screen's bonus panel, taps its
+  // fight button (and OK on the line-up question), waits for the fight replayed to its result,
+  // closes it, logs its reach line and goes back home.
+  static platform::Task<bool> FightForMiningPit();
   // At home (DemoScriptSelectBox.cpp): opens the bag from the base screen, the hero selection box's
   // use dialog, picks its first hero card and taps OK, waits for the server's record of the box used
   // and the card got, logs its reach line and goes back home.
   static platform::Task<bool> PickFromSelectBox();
+  // At home (DemoScriptSelectBox.cpp): the bag's daily time gift opened in its use dialog, which lists
+  // its days (the first claimed, the others open); OK claims the next day, which the server records.
+  static platform::Task<bool> ClaimTimeGiftDay();
   // At home: opens the hero bag, taps its break button, taps two race tabs of the break screen and
   // the spare hero h4 among its candidates, taps the break button, waits for the server to take the
   // hero's record away, logs its reach line and goes back home.
@@ -572,11 +664,20 @@ class DemoScript {
   // button, plays the battle to its end by its own result check (won), and is back home from the
   // dungeon's detail that the battle's exit opens.
   static platform::Task<bool> PlayDailyDungeon();
+  // On the daily dungeon's detail after its battle (DemoScriptDungeon.cpp): taps its previous and
+  // next buttons, checks the levels they turn to and logs its reach line. False (with an Error
+  // line) when a step does not come.
+  static platform::Task<bool> TurnDungeonLevels();
   // At home: taps the assist tab, its trial tower entry, the tower's start button and the trial
   // line-up's fight button (and fight on the skip offer when the line-up may skip the floor), plays
   // the battle to its end by its own result check (won), and is back home from the tower's screen
   // that the battle's exit opens.
   static platform::Task<bool> PlayTrialTower();
+  // On the trial tower's screen after its first floor (DemoScriptTower.cpp): claims the floor's
+  // award from the award button, opens and closes the awards' list, switches the auto-challenge on
+  // (OK on its question) and breaks it by a touch beside it, and logs its reach line. False (with an
+  // Error line) when a step does not come.
+  static platform::Task<bool> TendTrialTower(std::shared_ptr<modes::TowerDialog> tower);
   // At home (DemoScriptNet.cpp): the local server drops the player's socket, and the client logs in
   // again silently; drops it again while refusing new connections, until the client's relogin
   // window is used up and its relogin offer is shown, whose retry button the script taps once the

@@ -4,16 +4,41 @@
 // treasure there (its reward box first, closed by a tap beside it). The page then asks whether to
 // go on to the next floor; the player confirms, and the server opens the second floor, a board of
 // four by four cells. The server's answers are testdata/server/digtreasure-run.json's.
+// The golden-carrot hunt's loop: the player opens the hunt from its season entry, lights the
+// floor's first cell by hand (a carrot lantern a cell) and lets the auto run light the rest until
+// the golden carrot turns up; the floor's reward box, closed by a tap beside it, asks for the next
+// floor. The server's answers are testdata/server/goldencarrot-run.json's.
+// The cooking contest's loop: the player opens the contest from its season entry and taps the cut
+// button; the server's answer finishes a dish over three side dishes, which fly in and merge pair
+// by pair (two of level 1, then the two of level 2) before the finished dish's show and its
+// settlement, closed by a tap beside it. The server's answers are testdata/server/cooking-run.json's.
+// The stadium's loop: the player opens the contest's stadium from the contest's tab bar, whose
+// match state lists the player's past matches; the records button lists them, a tap on the latest
+// asks for its bouts, whose pop-up opens on the ranking; the player turns it to the bouts of each
+// round and closes both. The server's answers are testdata/server/cookingrecords.json's.
+// The carrot board's loop: the harvest's tab bar holds the board game's entry, open inside its day
+// window (the season's whole run) before the evening's cut; its tab opens the board, which asks
+// for a new game and shows the server's carrots (testdata/server/game2048.json).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/board/cooking/CuisineData.h"
+#include "activity/board/cooking/CuisineMainDialog.h"
+#include "activity/board/cooking/CuisineMatchData.h"
+#include "activity/board/cooking/CuisineResultDialogs.h"
+#include "activity/board/cooking/StadiumDialog.h"
+#include "activity/board/cooking/StadiumRecordDialogs.h"
 #include "activity/board/digging/DigTreasureData.h"
+#include "activity/board/game2048/Carrot2048MainPlayDialog.h"
 #include "activity/board/digging/DigTreasureTemplate.h"
+#include "activity/board/goldencarrot/GoldenCarrotTrackingData.h"
+#include "activity/board/goldencarrot/GoldenCarrotTrackingDialog.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
@@ -37,18 +62,31 @@ activity::DigTreasureData* DigData() {
   return agent ? &agent->Get<activity::DigTreasureData>() : nullptr;
 }
 
+activity::GoldenCarrotTrackingData* CarrotData() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? &agent->Get<activity::GoldenCarrotTrackingData>() : nullptr;
+}
+
+// Taps the main screen's season entry `id` (`what` names it) once it shows; the season it names,
+// or nothing (with the wait's or the tap's line) when the entry never shows or takes no tap.
+platform::Task<std::optional<std::int32_t>> EnterSeason(config::SystemUnlockID id, std::string what) {
+  widget::SysFuncButton* entry = co_await detail_DemoScript::WaitSeasonEntry(id, what);
+  if (!entry) co_return std::nullopt;
+  const std::int32_t season =
+      entry->Impl()->Config()->Param.empty() ? 0 : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
+  if (!DemoScript::TapButton(entry, what.c_str())) co_return std::nullopt;
+  co_return season;
+}
+
 }  // namespace detail_DemoScriptBoard
 
 platform::Task<bool> DemoScript::DigTreasureFloor() {
   using detail_DemoScript::WaitFor;
   using detail_DemoScriptBoard::DigData;
-  widget::SysFuncButton* entry =
-      co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::TemplateHalloweenBP, "the treasure dig's entry");
-  if (!entry) co_return false;
-  const std::int32_t season =
-      entry->Impl()->Config()->Param.empty() ? 0 : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
-  if (!TapButton(entry, "the treasure dig's entry")) co_return false;
-  entry = nullptr;
+  const std::optional<std::int32_t> entered =
+      co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::TemplateHalloweenBP, "the treasure dig's entry");
+  if (!entered) co_return false;
+  const std::int32_t season = *entered;
 
   std::shared_ptr<activity::DigTreasureTemplate> page;
   auto board = [&] {
@@ -99,6 +137,201 @@ platform::Task<bool> DemoScript::DigTreasureFloor() {
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"DigTreasureTemplate"}, "the treasure dig", {}, {});
   co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::HuntGoldenCarrot() {
+  using detail_DemoScript::WaitFor;
+  using detail_DemoScriptBoard::CarrotData;
+  const std::optional<std::int32_t> entered =
+      co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::ActHunting, "the golden carrot hunt's entry");
+  if (!entered) co_return false;
+  const std::int32_t season = *entered;
+
+  std::shared_ptr<activity::GoldenCarrotTrackingDialog> page;
+  auto board = [&] {
+    page = Visible<activity::GoldenCarrotTrackingDialog>("GoldenCarrotTrackingDialog");
+    const activity::GoldenCarrotTrackingData* data = CarrotData();
+    return page && page->_list && page->_autoBtn && data && data->curFloor == 1 && page->_list->NumChildren() == 9;
+  };
+  if (!co_await WaitFor(board, "the golden carrot hunt's first floor of nine cells", {})) co_return false;
+  auto cellOpen = [&](int index) {
+    auto* cell = dynamic_cast<activity::GoldenCarrotGrid*>(page->_list->GetChildAt(index));
+    return cell && cell->GridInfo.State == activity::GoldenCarrotGridType::Open;
+  };
+  auto state = [&] {
+    std::string open;
+    for (int i = 0; i < page->_list->NumChildren(); ++i) open += cellOpen(i) ? "o" : "-";
+    const activity::GoldenCarrotTrackingData* data = CarrotData();
+    return "cells " + open + ", floor " + std::to_string(data ? data->curFloor : 0) + "; dialog stack:" + DialogStack();
+  };
+  if (!detail_DemoScript::TapControl(page->_list->GetChildAt(0), "the golden carrot hunt's first cell")) co_return false;
+  if (!co_await WaitFor([&] { return cellOpen(0); }, "the first cell's carrot", state)) co_return false;
+  const int byHand = page->_normalVfxPlays + page->_goldenCarrotVfxPlays;
+
+  // The auto run lights the closed cells one after the other until the golden carrot's answer,
+  // which opens the floor's other cells; its reward box follows.
+  if (!TapButton(page->_autoBtn, "the golden carrot hunt's auto button")) co_return false;
+  std::shared_ptr<home::GetRewardDialog> found;
+  auto rewarded = [&] {
+    found = Visible<home::GetRewardDialog>("GetRewardDialog");
+    return found && !found->ItemInfos().empty();
+  };
+  if (!co_await WaitFor(rewarded, "the golden carrot's reward box", state)) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  const int byAuto = page->_normalVfxPlays + page->_goldenCarrotVfxPlays - byHand;
+  const int golden = page->_goldenCarrotVfxPlays;
+  int opened = 0;
+  for (int i = 0; i < page->_list->NumChildren(); ++i) opened += cellOpen(i) ? 1 : 0;
+  const std::size_t rewards = found->ItemInfos().size();
+  if (golden != 1 || opened != 9) {
+    core::Log::Error("[Demo] the golden carrot hunt's floor did not open whole: " + std::to_string(golden) +
+                     " golden carrots, " + state());
+    co_return false;
+  }
+  if (!detail_DemoScript::TapMaskUnder(*found, "the golden carrot's reward box")) co_return false;
+  found.reset();
+  auto nextFloor = [&] {
+    const activity::GoldenCarrotTrackingData* data = CarrotData();
+    return data && data->curFloor == 2 && !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog") && !cellOpen(0);
+  };
+  if (!co_await WaitFor(nextFloor, "the golden carrot hunt's second floor", state)) co_return false;
+  core::Log::Info("[Demo] reach: golden carrot hunt's floor searched: cell 0 lit by hand, " + std::to_string(byAuto) +
+                  " cells by the auto run up to the golden carrot, its reward box of " + std::to_string(rewards) +
+                  " rewards closed, floor 2 opened");
+  page.reset();
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = detail_DemoScript::WaitHome({"GoldenCarrotTrackingDialog"}, "the golden carrot hunt", {}, {});
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::CookDish() {
+  using detail_DemoScript::WaitFor;
+  const std::optional<std::int32_t> entered =
+      co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::ActKitchen, "the cooking contest's entry");
+  if (!entered) co_return false;
+  const std::int32_t season = *entered;
+
+  std::shared_ptr<activity::CuisineMainDialog> page;
+  auto kitchen = [&] {
+    page = Visible<activity::CuisineMainDialog>("CuisineMainDialog");
+    const activity::CuisineData* data = activity::CuisineHelper::Data();
+    return page && page->_cut && data && data->cookingInfo && data->costNum > 0;
+  };
+  if (!co_await WaitFor(kitchen, "the cooking contest's kitchen with its stamina", {})) co_return false;
+  const int finished = page->_finishCount;
+  if (!TapButton(page->_cut, "the cooking contest's cut button")) co_return false;
+  std::shared_ptr<activity::CuisineSettlementDialog> settlement;
+  auto settled = [&] {
+    settlement = Visible<activity::CuisineSettlementDialog>("CuisineSettlementDialog");
+    return settlement && page->_finishCount > finished;
+  };
+  auto state = [&] {
+    const activity::CuisineData* data = activity::CuisineHelper::Data();
+    return std::to_string(page->_sideDishItems.size()) + " side dishes in the merge, the finished dish " +
+           (data && data->FinishDish ? std::to_string(data->FinishDish->Id) : std::string("none")) + "; dialog stack:" + DialogStack();
+  };
+  if (!co_await WaitFor(settled, "the finished dish's settlement", state)) co_return false;
+  const activity::CuisineData* data = activity::CuisineHelper::Data();
+  const std::size_t sideDishes = data ? data->oldSideDishInfo.size() : 0;
+  const std::int32_t dish = data && data->FinishDish ? data->FinishDish->Id : 0;
+  const std::int32_t score = data && data->FinishDish ? data->FinishDish->Score : 0;
+  if (!detail_DemoScript::TapMaskUnder(*settlement, "the finished dish's settlement")) co_return false;
+  settlement.reset();
+  auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("CuisineSettlementDialog"); };
+  if (!co_await WaitFor(closed, "the settlement to close", state)) co_return false;
+  core::Log::Info("[Demo] reach: cooking contest's dish finished from its cut button: " + std::to_string(sideDishes) +
+                  " side dishes merged, dish " + std::to_string(dish) + " of score " + std::to_string(score) +
+                  " shown and its settlement closed");
+  page.reset();
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = detail_DemoScript::WaitHome({"CuisineMainDialog", "CuisineMaxShowDialog"}, "the cooking contest", {}, {});
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::ReadStadiumRecords() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitFor;
+  const bool tabbed =
+      co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActKitchen, "cooking contest", "StadiumDialog", "stadium");
+  if (!tabbed) co_return false;
+  std::shared_ptr<activity::StadiumDialog> stadium;
+  auto listed = [&] {
+    stadium = Visible<activity::StadiumDialog>("StadiumDialog");
+    const activity::CuisineMatchData* data = activity::CuisineMatchHelper::Data();
+    return stadium && stadium->_collection && stadium->_collection->Content() && data && !data->BattleRecord.empty();
+  };
+  if (!co_await WaitFor(listed, "the stadium with the player's past matches", {})) co_return false;
+  if (!Click(stadium->_collection->Content(), "the stadium's records button")) co_return false;
+  std::shared_ptr<activity::StadiumRecordsDialog> records;
+  auto rows = [&] {
+    records = Visible<activity::StadiumRecordsDialog>("StadiumRecordsDialog");
+    return records && records->_list && records->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(rows, "the stadium's records", {})) co_return false;
+  const int matches = records->_list->NumChildren();
+  if (!detail_DemoScript::TapControl(records->_list->GetChildAt(0), "the stadium's latest record")) co_return false;
+  std::shared_ptr<activity::StadiumPopupsDialog> bouts;
+  auto ranked = [&] {
+    bouts = Visible<activity::StadiumPopupsDialog>("StadiumPopupsDialog");
+    return bouts && bouts->_list && bouts->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(ranked, "the latest record's ranking", [] { return "dialog stack:" + DialogStack(); })) co_return false;
+  const int ranking = bouts->_list->NumChildren();
+  platform::GObject* boutsTab = bouts->_widget ? bouts->_widget->GetChild("boutsTab") : nullptr;
+  if (!Click(boutsTab, "the record pop-up's bouts tab")) co_return false;
+  std::vector<int> rounds;
+  for (int tab = 0; bouts->_tabList2 && tab < bouts->_tabList2->NumChildren(); ++tab) {
+    if (!Click(bouts->_tabList2->GetChildAt(tab), "the record pop-up's round tab")) co_return false;
+    co_await platform::Yield();
+    rounds.push_back(bouts->_recordList ? bouts->_recordList->NumChildren() : 0);
+  }
+  if (rounds.empty() || rounds.front() == 0) {
+    core::Log::Error("[Demo] the latest record's bouts page listed no bout of its first round");
+    co_return false;
+  }
+  std::string perRound;
+  for (const int n : rounds) perRound += (perRound.empty() ? "" : ", ") + std::to_string(n);
+  if (!Click(bouts->_close, "the record pop-up's close button")) co_return false;
+  bouts.reset();
+  if (!Click(records->_close, "the records' close button")) co_return false;
+  records.reset();
+  core::Log::Info("[Demo] reach: stadium's latest record read from its records button: " + std::to_string(matches) +
+                  " matches listed, its ranking of " + std::to_string(ranking) + " rows, its bouts by round " + perRound);
+  stadium.reset();
+  const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(1021);
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = detail_DemoScript::WaitHome({"StadiumDialog", "StadiumRecordsDialog", "StadiumPopupsDialog"}, "the stadium", {}, {});
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::OpenCarrotBoard() {
+  using detail_DemoScript::WaitFor;
+  const bool tabbed = co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest",
+                                                                "Carrot2048MainPlayDialog", "carrot board");
+  if (!tabbed) co_return false;
+  std::shared_ptr<activity::Carrot2048MainPlayDialog> board;
+  auto shown = [&] {
+    board = Visible<activity::Carrot2048MainPlayDialog>("Carrot2048MainPlayDialog");
+    return board && !board->_carrots.empty();
+  };
+  if (!co_await WaitFor(shown, "the harvest's carrot board with its carrots", {})) co_return false;
+  const std::size_t carrots = board->_carrots.size();
+  board.reset();
+  core::Log::Info("[Demo] reach: carrot board opened from the harvest's tab bar inside its day window: " + std::to_string(carrots) +
+                  " carrots of the server's new game");
+  activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
+  auto home = detail_DemoScript::WaitHome({"Carrot2048MainPlayDialog", "ActivityTemplateTabWidget"}, "the carrot board", {}, {});
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayBoardSeasons() {
+  // Each loop's task is awaited as a statement of its own, as the tour's loop list does (GCC 12
+  // destroys a task awaited inside a condition twice).
+  bool ok = co_await HuntGoldenCarrot();
+  if (ok) ok = co_await CookDish();
+  if (ok) ok = co_await ReadStadiumRecords();
+  if (ok) ok = co_await OpenCarrotBoard();
+  co_return ok;
 }
 
 }  // namespace client

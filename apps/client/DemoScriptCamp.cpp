@@ -11,6 +11,8 @@
 #include "DemoScriptSteps.h"
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBHUDItem.h"
+#include "camp/base/HomeBuildingWidgets.h"
+#include "camp/base/SLBHudBuilding.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/base/SlgCampHuds.h"
 #include "camp/base/SlgServiceHuds.h"
@@ -29,6 +31,7 @@
 #include "camp/college/SlgWarCollegeSlectBottomComp.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/flags/SlgFlagInfoDialog.h"
+#include "camp/flags/SlgPlantFlagDialog.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "home/building/BuildConfirmDialog.h"
@@ -38,6 +41,8 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
+#include "platform/uitk/Touches.h"
+#include "platform/uitk/GList.h"
 #include "player/PopulationPopups.h"
 #include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
@@ -110,6 +115,18 @@ platform::Task<std::shared_ptr<camp::SlgBuildingWarCollegeLearningDialog>> OpenR
       [](const camp::SlgBuildingWarCollegeLearningDialog& d) {
         return d.buffCamp && d.buffCamp->_selectTalentId > 0 && d.buffCamp->btnLearnControl;
       });
+}
+
+// A finger down and up on the screen's own content outside its popups (its top-left corner), as
+// a player taps beside a popup to hide it; false without content.
+bool TouchBeside(ui::UIDialog& screen, const char* what) {
+  platform::GComponent* content = screen.Content.get();
+  if (!content) return false;
+  const auto [x, y] = platform::touch::Origin(*content);
+  platform::touch::Down(*content, x + 1, y + 1);
+  platform::touch::Up(*content, x + 1, y + 1);
+  core::Log::Info(std::string("[Demo] touch beside ") + what);
+  return true;
 }
 
 // Closes the college's screens that are open, the last opened first.
@@ -225,6 +242,7 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   constexpr std::int32_t kCoach = 10901;
   constexpr std::int32_t kHospital = 10601;
   constexpr std::int32_t kTrainer = 10501;
+  constexpr std::int32_t kResearch = 4;  // the home research building, researching from the login
   // The city holds newcomers (the login's seven): its bubble gathers them into the city.
   auto city = [&] { return HudOf<camp::SlgMainCityHud>(base, kCity); };
   auto cityPrompt = [&] { return city() && city()->_hasPrompt && city()->_hasPrompt->SelectedIndex() == 1; };
@@ -255,6 +273,28 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
       "SlgBuildingHospitalDialog", "the hospital's screen",
       [](const camp::SlgBuildingHospitalDialog& d) { return d._btnAll && d._btnCure; });
   if (!ward) co_return false;
+  // The first level's cell opens its treatment popup, whose add button chooses one pup; a finger
+  // down beside the popup hides it and keeps the choice, which the select-all button then clears
+  // before it chooses all.
+  auto* wounded = ward->_injuredList && ward->_injuredList->NumChildren() > 0
+                      ? dynamic_cast<camp::HospitalItem*>(ward->_injuredList->GetChildAt(0))
+                      : nullptr;
+  if (!detail_DemoScript::TapControl(wounded ? wounded->_click : nullptr, "the hospital's first wounded cell")) co_return false;
+  auto* popup = ward->_selectPopUp;
+  if (!popup || !popup->Visible() || !popup->_slider ||
+      !TapButton(popup->_slider->_addBtn, "the treatment popup's add button")) {
+    core::Log::Error("[Demo] the wounded cell showed no treatment popup to choose in");
+    co_return false;
+  }
+  co_await platform::Yield();
+  co_await platform::Yield();
+  if (!TouchBeside(*ward, "the treatment popup")) co_return false;
+  if (popup->Visible() || camp::SlgBuildingHelper::GetHospitalSelectTotalNum() != 1) {
+    core::Log::Error("[Demo] the treatment popup did not keep its choice of one when it was hidden");
+    co_return false;
+  }
+  if (!TapButton(ward->_btnAll, "the hospital's select-all button (clears the choice)")) co_return false;
+  co_await platform::Yield();
   if (!TapButton(ward->_btnAll, "the hospital's select-all button")) co_return false;
   co_await platform::Yield();
   if (!TapButton(ward->_btnCure, "the hospital's heal button")) co_return false;
@@ -281,6 +321,18 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   if (!co_await WaitFor([] { return camp::SlgBuildingHelper::GetCanReceiveBeastCount() == 0; },
                         "the trained beasts received"))
     co_return false;
+  // The research building's item shows the login's running research on its bar, which asks for
+  // help while helps are left, else opens the research's speed-up screen.
+  auto tech = [&] { return HudOf<camp::SLBHUDBuildingTech>(base, kResearch); };
+  auto researching = [&] { return tech() && tech()->_working && tech()->_working->_click && tech()->_working->_talentId > 0; };
+  if (!co_await WaitFor(researching, "the research building's running research bar")) co_return false;
+  const bool speedUp = tech()->_working->_stateIndex == 1;
+  if (!TapButton(tech()->_working->_click, "the research building's running research bar")) co_return false;
+  if (speedUp) {
+    if (!co_await WaitFor([] { return Visible<ui::UIDialog>("ItemSpeedDetailDialog") != nullptr; }, "the research's speed-up screen"))
+      co_return false;
+    if (!co_await Closed("ItemSpeedDetailDialog")) co_return false;
+  }
   // The coach camp's level-up button opens its screen.
   auto* coach = HudOf<camp::SlgMainCoachHud>(base, kCoach);
   if (!TapButton(coach ? coach->_levelUp : nullptr, "the coach camp's level-up button")) co_return false;
@@ -291,7 +343,9 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   core::Log::Info("[Demo] reach: camp HUD bubbles tapped on the base screen: the city's newcomers gathered, house " +
                   std::to_string(kHouse) + " settled from " + std::to_string(peopleBefore) + " to " +
                   std::to_string(peopleAfter) + " people, " + std::to_string(received) +
-                  " healed received from the hospital's bubble after its screen started the healing, the beast trainer's trained beasts received, the coach camp's level-up button opened its screen");
+                  " healed received from the hospital's bubble after its screen started the healing (its treatment popup's choice of one kept, then all chosen), the beast trainer's trained beasts received, the research building's bar " +
+                  std::string(speedUp ? "opened its research's speed-up screen" : "asked for research help") +
+                  ", the coach camp's level-up button opened its screen");
   co_return true;
 }
 
@@ -371,6 +425,25 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   auto tree = co_await OpenRecommendedTree(base);
   if (!tree) co_return false;
   const std::int32_t skill = tree->buffCamp->_selectTalentId;
+  // The economy tree's second floor holds two skills under the first floor's one, joined by its
+  // connector: a tap on the second floor's last skill chooses it, a tap on the first floor's skill
+  // the recommended one again.
+  auto floorSkill = [&](int floor, int index) -> platform::GObject* {
+    auto* item = tree->list && tree->list->NumChildren() > floor
+                     ? dynamic_cast<camp::WarCollegeSelectItem*>(tree->list->GetChildAt(floor))
+                     : nullptr;
+    return item && item->list && item->list->NumChildren() > index ? item->list->GetChildAt(index) : nullptr;
+  };
+  if (!detail_DemoScript::TapControl(floorSkill(1, 1), "the tree's second floor's last skill")) co_return false;
+  co_await platform::Yield();
+  const std::int32_t other = tree->buffCamp->_selectTalentId;
+  if (!detail_DemoScript::TapControl(floorSkill(0, 0), "the tree's first floor's skill")) co_return false;
+  co_await platform::Yield();
+  if (other == skill || tree->buffCamp->_selectTalentId != skill) {
+    core::Log::Error("[Demo] the tree's skill taps chose " + std::to_string(other) + ", then " +
+                     std::to_string(tree->buffCamp->_selectTalentId) + " instead of the recommended " + std::to_string(skill));
+    co_return false;
+  }
   if (!TapButton(tree->buffCamp->btnLearnControl, "the skill's learn button")) co_return false;
   auto learn = co_await Shown<camp::SlgBuildingWarCollegeUpgradeDialog>(
       "SlgBuildingWarCollegeUpgradeDialog", "the skill's learn confirmation",
@@ -400,7 +473,8 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   result.reset();
   if (!co_await Closed("SlgBuildingWarCollegeSuccessDialog")) co_return false;
   core::Log::Info("[Demo] reach: war college research learned from the recommended skill's tree and collected from the HUD item: skill " +
-                  std::to_string(skill) + " from level " + std::to_string(before) + " to " + std::to_string(before + 1));
+                  std::to_string(skill) + " from level " + std::to_string(before) + " to " + std::to_string(before + 1) +
+                  ", skill " + std::to_string(other) + " of the next floor chosen and given up before");
   co_return true;
 }
 
@@ -411,19 +485,44 @@ platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
   // tells the level that unlocks it.
   constexpr std::int32_t kPlanted = 13001;
   constexpr std::int32_t kLocked = 13002;
+  constexpr std::int32_t kWolfBanner = 8302;  // the login's banner standing in no slot
   auto planted = [&] { return HudOf<camp::SlgFlagHud>(base, kPlanted); };
   auto shownPlanted = [&] { return planted() && planted()->_flagState && planted()->_flagState->SelectedIndex() == 2; };
   if (!co_await WaitFor(shownPlanted, "the planted flag slot's HUD item")) co_return false;
   if (!TapButton(planted(), "the planted flag slot's HUD item")) co_return false;
   auto info = co_await Shown<camp::SlgFlagInfoDialog>("SlgFlagInfoDialog", "the planted flag's screen",
-                                                      [](const camp::SlgFlagInfoDialog&) { return true; });
+                                                      [](const camp::SlgFlagInfoDialog& d) { return d._rePlantBtn != nullptr; });
   if (!info) co_return false;
+  // The replant button opens the planting page of the slot, which lists the login's other banner;
+  // its card chosen, the plant button asks before it replaces the eagle banner, and OK plants it:
+  // the server's slot push plays the slot item's planting effect on the base screen.
+  const int effectsBefore = planted() ? planted()->vfxPlays : 0;
+  if (!TapButton(info->_rePlantBtn, "the flag screen's replant button")) co_return false;
   info.reset();
-  if (!co_await Closed("SlgFlagInfoDialog")) co_return false;
+  auto plant = co_await Shown<camp::SlgPlantFlagDialog>("SlgPlantFlagDialog", "the slot's planting page",
+                                                        [](const camp::SlgPlantFlagDialog& d) {
+                                                          return d._list && d._list->NumChildren() > 0 && d._plantBtn;
+                                                        });
+  if (!plant || !detail_DemoScript::TapControl(plant->_list->GetChildAt(0), "the planting page's first banner")) co_return false;
+  const std::int32_t chosen = plant->_curSelectFlagId;
+  if (chosen != kWolfBanner || !TapButton(plant->_plantBtn, "the planting page's plant button")) {
+    core::Log::Error("[Demo] the planting page's first card chose banner " + std::to_string(chosen));
+    co_return false;
+  }
+  plant.reset();
+  auto ask = co_await Shown<quest::MsgDialog>("MsgDialog", "the replanting's question",
+                                             [](const quest::MsgDialog& d) { return d.Content != nullptr; });
+  if (!ask || !TapButton(ask->Content->GetChildByPath("widget.okBtn"), "the replanting question's OK button")) co_return false;
+  ask.reset();
+  const auto replanted = [&] { return planted() && planted()->vfxPlays > effectsBefore; };
+  if (!co_await WaitFor(replanted, "the slot item's planting effect")) co_return false;
+  if (!co_await Closed("MsgDialog")) co_return false;
+  if (!co_await Closed("SlgPlantFlagDialog")) co_return false;
   auto* locked = HudOf<camp::SlgFlagHud>(base, kLocked);
   if (!TapButton(locked, "the locked flag slot's HUD item")) co_return false;
   core::Log::Info("[Demo] reach: town gate's flag slots tapped on the base screen: slot " +
-                  std::to_string(kPlanted % 100) + " opened its planted flag's screen, slot " +
+                  std::to_string(kPlanted % 100) + " opened its planted flag's screen, whose replant button planted banner " +
+                  std::to_string(kWolfBanner) + " in its place with the slot's planting effect, slot " +
                   std::to_string(kLocked % 100) + " (locked) told its unlock level");
   co_return true;
 }

@@ -57,7 +57,7 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   using detail_DemoScriptChamp::InCombat;
   ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   std::shared_ptr<home::WorldDialog> world =
-      co_await detail_DemoScript::OpenWorldEntry(config::SystemUnlockID::Champ, "championship entry");
+      co_await detail_DemoScript::TapWorldEntry(config::SystemUnlockID::Champ, "championship");
   if (!world) co_return false;
 
   // The qualifier's battle screen and its record button.

@@ -1,8 +1,9 @@
 // The tour's developer console loop (developer builds only): five quick taps in the screen's
 // bottom-left corner open the console, as its corner gesture does; the player turns to its log,
-// test and command pages by the tab bar, opens the currency and chapter pickers and the GM
-// command list from the command page and closes each by its Close button, switches the network
-// log on and off again, and closes the console by its Close tab. The command page's buttons that
+// test and command pages by the tab bar, filters, searches, copies and clears the log, opens the
+// currency and chapter pickers and the GM command list from the command page and closes each by
+// its Close button, switches the network log on and off again, and closes the console by its
+// Close tab. The command page's buttons that
 // send GM commands, switch servers or leave the game are not pressed: the tour's state stays as
 // the loops before left it.
 #include <algorithm>
@@ -116,6 +117,8 @@ platform::Task<bool> DemoScript::OpenDeveloperConsole() {
   if (!co_await ClickAndSee("● 区分大小写", "复制")) co_return false;
   if (!co_await ClickAndSee("X", "复制")) co_return false;
   const bool copied = !platform::GUI::Current().systemCopyBuffer.empty();
+  // The copied log is kept; the page's lines are cleared, and the page shows the lines logged since.
+  if (!co_await ClickAndSee("清除全部日志", "复制")) co_return false;
   if (!co_await ClickAndSee("Test", "Test")) co_return false;
   if (!co_await ClickAndSee("Command", "打印分辨率")) co_return false;
   int pickers = 0;
@@ -140,7 +143,7 @@ platform::Task<bool> DemoScript::OpenDeveloperConsole() {
   core::Log::Info(std::string("[Demo] reach: the developer console opened by its corner gesture: its log, test and command pages "
                   "turned by their tabs, ") + std::to_string(pickers) +
                   " pickers and the GM command list opened and closed, the log " + (copied ? "copied, " : "") +
-                  "filtered and searched, then closed by its Close tab");
+                  "filtered, searched and cleared, then closed by its Close tab");
   co_return true;
 }
 

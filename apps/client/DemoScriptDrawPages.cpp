@@ -4,7 +4,9 @@
 // and the harvest's new-hero draw from the harvest's tab bar: the featured hero's skill tabs
 // turned, a skill's detail opened from its cell, and one draw from the pool, whose results the
 // reveal shows and the skip closes; the harvest's card board flipped to a full row; and the
-// summoning screen's pool tabs, the race pools' tab with a race chosen, previewed and drawn.
+// summoning screen's pool tabs, the race pools' tab with a race chosen, previewed and drawn; and
+// the dream tree's galaxy, archer and fish pages from the dream tree's tab bar, each drawn once and five
+// times (its five toggle), each draw's aim played to the drawn cards and its reward dialog closed.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +16,11 @@
 #include "DemoScriptSteps.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateTabWidget.h"
+#include "activity/draws/ActivityArcherDreamTreeDialog.h"
+#include "activity/draws/ActivityFishDreamTreeDialog.h"
+#include "activity/draws/ActivityGalaxyButterflyDreamTreeDialog.h"
 #include "activity/draws/ActivityNewHeroDrawDialog.h"
+#include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipCardDialog.h"
@@ -31,10 +37,48 @@
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
 
 namespace client {
+
+namespace detail_DemoScript {
+
+// Opens the season of the main screen button `entryId` (`season` names it) and taps its tab bar's
+// tab of the page `dialog`; false with the wait's line when either does not come.
+platform::Task<bool> OpenSeasonTab(config::SystemUnlockID entryId, std::string season, std::string dialog, std::string what) {
+  {
+    auto wait = WaitSeasonEntry(entryId, "the " + season + "'s entry on the main screen");
+    widget::SysFuncButton* entry = co_await std::move(wait);
+    if (!entry || !Click(entry, ("the " + season + "'s entry").c_str())) co_return false;
+  }
+  // The season opens on its main page, under its tab bar.
+  std::shared_ptr<activity::ActivityTemplateTabWidget> bar;
+  auto listed = [&] {
+    bar = DemoScript::Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
+    return bar && bar->Tab() && bar->Tab()->_tabList && bar->Tab()->_tabList->Count() > 0;
+  };
+  if (!co_await WaitUntil(listed, "the " + season + "'s tab bar")) co_return false;
+  co_await platform::Yield();  // the bar lists its tabs in the frame after it shows
+  {
+    bar = DemoScript::Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
+    int tab = -1;
+    std::vector<const config::ActivitySystemUnlock*> rows;
+    if (bar && bar->Tab() && bar->Tab()->_tabList) rows = bar->Tab()->_tabList->CfgList();
+    for (std::size_t i = 0; i < rows.size() && tab < 0; ++i) {
+      if (rows[i] && rows[i]->Dialog == dialog) tab = static_cast<int>(i);
+    }
+    platform::GList* tabs = bar && bar->Tab() && bar->Tab()->_tabList ? bar->Tab()->_tabList->Content() : nullptr;
+    if (!Click(tabs && tab >= 0 && tab < tabs->NumChildren() ? tabs->GetChildAt(tab) : nullptr,
+               ("the " + season + " bar's " + what + " tab").c_str()))
+      co_return false;
+    bar.reset();
+  }
+  co_return true;
+}
+
+}  // namespace detail_DemoScript
 
 namespace detail_DemoScriptDrawPages {
 
@@ -62,37 +106,9 @@ std::int32_t Chosen() {
   return agent ? agent->Get<activity::DrawWheelData>().SelectId.Value() : 0;
 }
 
-// Opens the harvest (season 4) from its main screen button and taps its tab bar's tab of the page
-// `dialog`; false with the wait's line when either does not come.
+// Opens the harvest (season 4) from its main screen button and taps its tab bar's tab of `dialog`.
 platform::Task<bool> OpenHarvestTab(std::string dialog, std::string what) {
-  {
-    auto wait = dd::WaitSeasonEntry(config::SystemUnlockID::ActivityABO1, "the harvest's entry on the main screen");
-    widget::SysFuncButton* entry = co_await std::move(wait);
-    if (!entry || !dd::Click(entry, "the harvest's entry")) co_return false;
-  }
-  // The harvest opens on its quest page, under its tab bar.
-  std::shared_ptr<activity::ActivityTemplateTabWidget> bar;
-  auto listed = [&] {
-    bar = DemoScript::Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
-    return bar && bar->Tab() && bar->Tab()->_tabList && bar->Tab()->_tabList->Count() > 0;
-  };
-  if (!co_await WaitFor(listed, "the harvest's tab bar")) co_return false;
-  co_await platform::Yield();  // the bar lists its tabs in the frame after it shows
-  {
-    bar = DemoScript::Visible<activity::ActivityTemplateTabWidget>("ActivityTemplateTabWidget");
-    int tab = -1;
-    std::vector<const config::ActivitySystemUnlock*> rows;
-    if (bar && bar->Tab() && bar->Tab()->_tabList) rows = bar->Tab()->_tabList->CfgList();
-    for (std::size_t i = 0; i < rows.size() && tab < 0; ++i) {
-      if (rows[i] && rows[i]->Dialog == dialog) tab = static_cast<int>(i);
-    }
-    platform::GList* tabs = bar && bar->Tab() && bar->Tab()->_tabList ? bar->Tab()->_tabList->Content() : nullptr;
-    if (!dd::Click(tabs && tab >= 0 && tab < tabs->NumChildren() ? tabs->GetChildAt(tab) : nullptr,
-                   ("the harvest bar's " + what + " tab").c_str()))
-      co_return false;
-    bar.reset();
-  }
-  co_return true;
+  co_return co_await dd::OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest", std::move(dialog), std::move(what));
 }
 
 // Waits for the draw reveal of `what`, skips it to its end and waits until it has closed; the
@@ -331,6 +347,70 @@ platform::Task<bool> DemoScript::PlaySummonTabs() {
   if (!co_await std::move(home)) co_return false;
   core::Log::Info("[Demo] reach: summoning screen's pool tabs turned from the main screen: race pool " + std::to_string(race) +
                   " chosen, previewed and drawn once, then the hero pool " + std::to_string(back) + " again");
+  co_return true;
+}
+
+namespace detail_DemoScriptDrawPages {
+
+// On the dream-tree page `T` (`dialog`, its tab `what` on the dream tree's bar): one draw, then the
+// five toggle and a draw of five, each waited for to its reward dialog, which a tap beside it
+// closes. The draws, or -1 when a step does not come.
+template <class T>
+platform::Task<int> DrawDreamTreePage(const char* dialog, const char* what) {
+  const bool tabbed = co_await dd::OpenSeasonTab(config::SystemUnlockID::ActivityTemplate3, "dream tree", dialog, what);
+  if (!tabbed) co_return -1;
+  std::shared_ptr<T> page;
+  auto shown = [&] {
+    page = DemoScript::Visible<T>(dialog);
+    return page && page->_get && page->_get->Content() && page->_isfive;
+  };
+  if (!co_await WaitFor(shown, std::string("the dream tree's ") + what + " page")) co_return -1;
+  int draws = 0;
+  for (const bool five : {false, true}) {
+    // The page takes taps again once the last draw's play has ended and the input lock lifted.
+    auto resting = [&] { return !page->_isPlaying && platform::Stage::Inst().Touchable(); };
+    if (!co_await WaitFor(resting, std::string("the ") + what + " page to come to rest")) co_return -1;
+    if (five != page->_isfive->Selected() && !dd::Click(page->_isfive, (std::string("the ") + what + " page's five toggle").c_str()))
+      co_return -1;
+    // The bow's relax after the toggle ends before the draw, as a player's next tap comes.
+    for (int i = 0; i < 90; ++i) co_await platform::Yield();
+    if (!dd::Click(page->_get->Content(), (std::string("the ") + what + " page's draw button").c_str())) co_return -1;
+    std::shared_ptr<activity::AliceGetRewardDialog> reward;
+    auto rewarded = [&] { return (reward = DemoScript::Visible<activity::AliceGetRewardDialog>("AliceGetRewardDialog")) != nullptr; };
+    if (!co_await WaitFor(rewarded, std::string("the ") + what + " page's reward dialog after " + (five ? "five draws" : "a draw")))
+      co_return -1;
+    // A tap beside a reveal still running shows all of its cells; the next closes it.
+    auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("AliceGetRewardDialog"); };
+    for (int tap = 0; tap < 2 && !closed(); ++tap) {
+      if (!dd::TapMaskUnder(*reward, std::string("the ") + what + " page's reward dialog")) co_return -1;
+      for (int i = 0; i < 3; ++i) co_await platform::Yield();
+    }
+    reward.reset();
+    if (!co_await WaitFor(closed, "the reward dialog to close")) co_return -1;
+    draws += five ? 5 : 1;
+  }
+  page.reset();
+  activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1015), 0, false);
+  auto home = dd::WaitHome({dialog, "ActivityTemplateTabWidget"}, std::string("the dream tree's ") + what + " page", {}, {});
+  if (!co_await std::move(home)) co_return -1;
+  co_return draws;
+}
+
+}  // namespace detail_DemoScriptDrawPages
+
+platform::Task<bool> DemoScript::PlayDreamTreePages() {
+  using namespace detail_DemoScriptDrawPages;
+  const int galaxy = co_await DrawDreamTreePage<activity::ActivityGalaxyButterflyDreamTreeDialog>(
+      "ActivityGalaxyButterflyDreamTreeDialog", "galaxy dream tree");
+  if (galaxy < 0) co_return false;
+  const int archer =
+      co_await DrawDreamTreePage<activity::ActivityArcherDreamTreeDialog>("ActivityArcherDreamTreeDialog", "archer dream tree");
+  if (archer < 0) co_return false;
+  const int fish = co_await DrawDreamTreePage<activity::ActivityFishDreamTreeDialog>("ActivityFishDreamTreeDialog", "fish dream tree");
+  if (fish < 0) co_return false;
+  core::Log::Info("[Demo] reach: dream tree's galaxy, archer and fish pages drawn from its tab bar: " + std::to_string(galaxy) +
+                  " draws on the galaxy page, " + std::to_string(archer) + " on the archer page, " + std::to_string(fish) +
+                  " on the fish page, a single draw and five each");
   co_return true;
 }
 

@@ -7,7 +7,10 @@
 // grade. The contract loop: on the artifact contracts' formation screen the player taps the first
 // contract's follower and captain cells and heroes of the hero list, which take the follower off
 // (the list then leaves out a second card of the captain's hero), clear the contract and seat the
-// captain again.
+// captain again. The gem inheritance loop: from the same gem page, an empty slot shows the put-on
+// panel, whose inherit button opens the inheritance screen; the raised gem goes into the first
+// slot and the weaker gem another hero wears into the second, and the confirmed inheritance's
+// result closes both screens.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -24,6 +27,8 @@
 #include "gear/gems/GemHelper.h"
 #include "gear/gems/ui/GemDialog.h"
 #include "gear/gems/ui/GemInheritDialog.h"
+#include "gear/gems/ui/GemInheritResultDialog.h"
+#include "gear/gems/ui/UnitGemPutOn.h"
 #include "gear/gems/ui/UnitGemStage.h"
 #include "gear/gems/ui/UnitGemStone.h"
 #include "gear/pets/PetData.h"
@@ -222,6 +227,79 @@ platform::Task<bool> DemoScript::RaiseGemStage(gear::GemDialog& gems) {
                   std::to_string(record ? record->GemstoneID : 0) + " with " + std::to_string(stones) + " grade stone and " + eaten +
                   (asked ? " (asked first)" : "") + ", luck " + std::to_string(static_cast<int>(luck * 100 + 0.5f)) + "%" +
                   (warned ? " confirmed" : ""));
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::InheritGem(gear::GemDialog& gems) {
+  using namespace detail_DemoScriptGear;
+  constexpr const char* kEaten = "g4";  // the ruby h2 wears: a lower row than the raised gem
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return false;
+  const std::string kept = gems.wearGemWrapInfo.UID();
+  const pbproto::GemstoneInfo* eatenRecord = gear::GemHelper::GetInfo(*agent, kEaten);
+  if (kept.empty() || !eatenRecord) {
+    core::Log::Error(std::string("[Demo] the gem inheritance has no gem to keep or no ") + kEaten);
+    co_return false;
+  }
+  const std::int32_t takenLevel = eatenRecord->Level;
+  const std::int32_t takenGrade = eatenRecord->GradeQuality;
+  // An empty slot turns the page back to its put-on panel, which holds the inherit button.
+  gear::UnitGemSlot* empty = nullptr;
+  for (std::int32_t i = 1; i <= static_cast<std::int32_t>(gems.unitGemSlots.size()) && !empty; ++i) {
+    if (!gear::GemHelper::GetWearGemBySlot(*agent, gems.heroUID, i)) empty = gems.unitGemSlots[static_cast<std::size_t>(i - 1)];
+  }
+  if (!detail_DemoScript::TapControl(empty, "the gem page's empty slot")) co_return false;
+  const auto putOn = [&] { return gems._page && gems._page->SelectedIndex() == 0 && gems._gemPutOn && gems._gemPutOn->_onExtend; };
+  if (!co_await WaitFor(putOn, "the gem page's put-on panel")) co_return false;
+  if (!TapButton(gems._gemPutOn->_onExtend, "the put-on panel's inherit button")) co_return false;
+  std::shared_ptr<gear::GemInheritDialog> screen;
+  const auto cellOf = [&](const std::string& uid) -> platform::GObject* {
+    for (std::size_t i = 0; screen && screen->_gemList && i < screen->gemWrapInfos.size(); ++i) {
+      if (screen->gemWrapInfos[i].UID() != uid) continue;
+      screen->_gemList->ScrollToView(static_cast<int>(i));
+      return screen->_gemList->GetItemAt(static_cast<int>(i));
+    }
+    return nullptr;
+  };
+  const auto listed = [&] {
+    screen = Visible<gear::GemInheritDialog>("GemInheritDialog");
+    return screen && screen->_gemSlot_2 && screen->_btnInherit && cellOf(kept) && cellOf(kEaten);
+  };
+  if (!co_await WaitFor(listed, "the inheritance screen's gems")) co_return false;
+  if (!detail_DemoScript::TapControl(cellOf(kept), "the inheritance list's raised gem")) co_return false;
+  if (!detail_DemoScript::TapControl(screen->_gemSlot_2, "the inheritance screen's second slot")) co_return false;
+  if (!detail_DemoScript::TapControl(cellOf(kEaten), "the inheritance list's weaker gem")) co_return false;
+  const auto compared = [&] {
+    return screen->gemWrapInfo1.UID() == kept && screen->gemWrapInfo2.UID() == kEaten && screen->_c1 &&
+           screen->_c1->SelectedIndex() == 0;
+  };
+  if (!co_await WaitFor(compared, "the inheritance's comparison of the two gems")) co_return false;
+  if (!TapButton(screen->_btnInherit, "the inheritance screen's inherit button")) co_return false;
+  const bool asked = co_await AnswerQuestion("the inheritance question's OK button");
+  std::shared_ptr<gear::GemInheritResultDialog> result;
+  const auto shown = [&] {
+    result = Visible<gear::GemInheritResultDialog>("GemInheritResultDialog");
+    return result && result->curInfo.UID() == kept && !gear::GemHelper::GetInfo(*agent, kEaten);
+  };
+  if (!co_await WaitFor(shown, "the inheritance's result")) co_return false;
+  // The stack sorts its mask under a new screen at the end of the frame the screen opens in.
+  co_await platform::Yield();
+  if (!detail_DemoScript::TapMaskUnder(*result, "the inheritance's result")) co_return false;
+  result.reset();
+  screen.reset();
+  const auto closed = [] {
+    return !ui::UIDialogManager::Instance().GetDialog("GemInheritResultDialog") &&
+           !ui::UIDialogManager::Instance().GetDialog("GemInheritDialog");
+  };
+  if (!co_await WaitFor(closed, "the inheritance screens to close")) co_return false;
+  const pbproto::GemstoneInfo* record = gear::GemHelper::GetInfo(*agent, kept);
+  if (!record || record->Level != takenLevel || record->GradeQuality != takenGrade) {
+    core::Log::Error("[Demo] the kept gem " + kept + " took over no level or grade of " + kEaten);
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: gem inherited: " + kept + " (row " + std::to_string(record->GemstoneID) + ") took " +
+                  kEaten + "'s level " + std::to_string(takenLevel) + " and grade quality " + std::to_string(takenGrade) +
+                  (asked ? ", confirmed," : ",") + " and the result closed the inheritance screen");
   co_return true;
 }
 

@@ -1,7 +1,10 @@
 // The tour's glacier board: the home tab bar's world tab and the world screen's glacier entry open
 // the expedition's board, which shows the season's cells that the server pushes (glacier.json); the
 // tour taps the frost shrine of the first row (cell 10002, a choice of three blessings), confirms
-// it, picks the second blessing of the choice, and waits for the server's record of the cell done.
+// it, picks the second blessing of the choice, and waits for the server's record of the cell done;
+// then takes the crossroads of the second row (cell 20002, a choice of two ways): its first way
+// turns it into the ice guard's battle, whose line-up it edits from the list before its fight
+// button refuses the team with a seat left empty.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,8 +17,15 @@
 #include "contest/glacier/GlacierDialog.h"
 #include "contest/glacier/GlacierEventDialogs.h"
 #include "contest/glacier/GlacierHelper.h"
+#include "contest/glacier/GlacierInfoScreens.h"
+#include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
+#include "modes/lineup/GroupOperateData.h"
+#include "modes/lineup/ModeGroupDialogs.h"
+#include "platform/tasks/Task.h"
+#include "quest/MsgDialog.h"
+#include "ui/UIDialogManager.h"
 #include "home/ui/WorldDialog.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
@@ -25,25 +35,164 @@
 
 namespace client {
 
+namespace detail_DemoScriptGlacier {
+
+// The crossroads on the board's second row (cell 20002, event 105): its confirmation, its two ways
+// (GlacierEventRandom rows 901 and 902), the first way taken, which the server answers by turning
+// the cell into the ice guard's battle (event 101), whose step opens the glacier's line-up (no
+// glacier line-up is saved yet); the list's heroes are tapped for the empty seats and the fight
+// button taken, then the line-up and the board are closed and the tour goes home. False (with an
+// Error line) when a step does not come.
+platform::Task<bool> TakeGlacierCrossroads() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::TapControl;
+  using detail_DemoScript::WaitUntil;
+  constexpr std::int32_t kCrossroads = 20002;
+  std::shared_ptr<contest::GlacierDialog> board;
+  contest::GlacierCellItem* cell = nullptr;
+  const auto drawn = [&] {
+    cell = nullptr;
+    board = DemoScript::Visible<contest::GlacierDialog>("GlacierDialog");
+    if (!board || !board->_cellsPanel) return false;
+    auto it = board->_cellsPanel->cellItems.find(kCrossroads);
+    if (it != board->_cellsPanel->cellItems.end()) cell = it->second;
+    return cell && cell->_block && cell->Cell() && cell->Cell()->GetEventConfig();
+  };
+  if (!co_await WaitUntil(drawn, "the glacier board's crossroads cell with its event row")) co_return false;
+  // The expedition's info first: its health and the blessings taken so far (the shrine's).
+  if (!Click(board->_btnInfo, "the glacier board's info button")) co_return false;
+  std::shared_ptr<contest::GlacierInfoDialog> info;
+  const auto informed = [&] {
+    info = DemoScript::Visible<contest::GlacierInfoDialog>(contest::GlacierInfoDialog::DialogName);
+    return info && info->_buffPanel && info->_buffPanel->_list && !info->_buffPanel->buffIds.empty() &&
+           info->_buffPanel->_list->NumChildren() == static_cast<int>(info->_buffPanel->buffIds.size());
+  };
+  if (!co_await WaitUntil(informed, "the glacier info's blessing rows")) co_return false;
+  const std::size_t blessings = info->_buffPanel->buffIds.size();
+  const std::string health = info->_txtHp ? info->_txtHp->Text() : std::string("(none)");
+  if (!Click(info->_btnClose, "the glacier info's close button")) co_return false;
+  info.reset();
+  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog(contest::GlacierInfoDialog::DialogName); },
+                          "the glacier info closed"))
+    co_return false;
+  core::Log::Info("[Demo] the glacier info showed health \"" + health + "\" and " + std::to_string(blessings) + " blessing rows");
+  board.reset();
+  const std::string name = cell->_name ? cell->_name->Text() : std::string("(none)");
+  if (!TapControl(cell->_block, "the glacier board's crossroads cell")) co_return false;
+  cell = nullptr;
+  std::shared_ptr<contest::GlacierConfirmDialog> confirm;
+  const auto asked = [&] {
+    confirm = DemoScript::Visible<contest::GlacierConfirmDialog>("GlacierConfirmDialog");
+    return confirm && confirm->_btnConfirm;
+  };
+  if (!co_await WaitUntil(asked, "the crossroads' confirmation")) co_return false;
+  if (!Click(confirm->_btnConfirm, "the crossroads' confirm button")) co_return false;
+  confirm.reset();
+  std::shared_ptr<contest::GlacierRandomDialog> ways;
+  contest::GlacierRandomItem* first = nullptr;
+  const auto offered = [&] {
+    ways = DemoScript::Visible<contest::GlacierRandomDialog>(contest::GlacierRandomDialog::DialogName);
+    first = ways && ways->_list && ways->_list->NumChildren() >= 2
+                ? dynamic_cast<contest::GlacierRandomItem*>(ways->_list->GetChildAt(0))
+                : nullptr;
+    return first && first->_btnSelect && first->_desc && !first->_desc->Text().empty();
+  };
+  if (!co_await WaitUntil(offered, "the crossroads' two ways")) co_return false;
+  const std::size_t count = ways->optionIds.size();
+  const std::string way = first->_desc->Text();
+  if (!Click(first->_btnSelect, "the crossroads' first way")) co_return false;
+  first = nullptr;
+  ways.reset();
+  std::shared_ptr<modes::GlacierGroupDialog> lineUp;
+  const auto battle = [&] {
+    contest::GlacierData* data = contest::GlacierHelper::Data();
+    const contest::GlacierCellRef turned = data ? data->SeasonInfo.GetCell(kCrossroads) : nullptr;
+    lineUp = DemoScript::Visible<modes::GlacierGroupDialog>("GlacierGroupDialog");
+    return lineUp && lineUp->_fightBtn && turned && turned->EventID == 101;
+  };
+  if (!co_await WaitUntil(battle, "the crossroads turned into the ice guard's battle and its line-up")) co_return false;
+  core::Log::Info("[Demo] reach: glacier board's crossroads taken: cell " + std::to_string(kCrossroads) + " (\"" + name +
+                  "\") confirmed, the first of " + std::to_string(count) + " ways (\"" + way +
+                  "\") taken, the cell turned into the ice guard's battle and its line-up shown; before it the info showed " +
+                  std::to_string(blessings) + " blessing rows");
+  // The line-up starts from the main line-up's heroes; the list's heroes not seated yet are tapped
+  // for the empty seats: the first copy of a hero takes a seat, a second copy of a seated hero is
+  // refused ("CannotSeatSameHero"), and so is an artifact contract's follower (with a box).
+  std::string seatedNow;
+  std::string contractBox;
+  int refused = 0;
+  for (std::size_t i = 0; lineUp->_list && i < lineUp->WrapInfos().size(); ++i) {
+    modes::IGroupOperateData* group = lineUp->GetGroupOperateData();
+    if (!group || group->GetEmptySeatID() == 0 || static_cast<int>(i) >= lineUp->_list->NumChildren()) break;
+    const hero::HeroWrapInfo& wrap = lineUp->WrapInfos()[i];
+    if (!wrap.HasUID() || group->GetSeateID(wrap.UID()) != 0) continue;
+    const std::string uid = wrap.UID();
+    if (!TapControl(lineUp->_list->GetChildAt(static_cast<int>(i)), ("hero " + uid + " of the glacier line-up's list").c_str()))
+      co_return false;
+    for (int f = 0; f < 3; ++f) co_await platform::Yield();
+    group = lineUp->GetGroupOperateData();
+    if (group && group->GetSeateID(uid) != 0) {
+      seatedNow += " " + uid;
+    } else {
+      ++refused;
+    }
+    // A follower of an artifact contract is asked about with a box whose OK goes to the contract's
+    // screen: the player stays and taps its cancel button.
+    if (auto box = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) {
+      contractBox = box->content();
+      platform::GObject* cancel = box->Content ? box->Content->GetChild("cancelBtn") : nullptr;
+      if (!cancel && box->Content) cancel = box->Content->GetChildByPath("widget.cancelBtn");
+      if (!Click(cancel, ("the box's cancel button after hero " + uid).c_str())) co_return false;
+      box.reset();
+      if (!co_await WaitUntil([] { return !DemoScript::Visible<quest::MsgDialog>("MsgDialog"); }, "the box closed"))
+        co_return false;
+    }
+  }
+  modes::IGroupOperateData* group = lineUp->GetGroupOperateData();
+  const std::int32_t empty = group ? group->GetEmptySeatID() : 0;
+  // The demo account holds three different heroes: the five seats cannot all be filled, and the
+  // fight button refuses with its "GroupLack" tip; the line-up stays open.
+  if (!Click(lineUp->_fightBtn, "the glacier line-up's fight button")) co_return false;
+  for (int f = 0; f < 3; ++f) co_await platform::Yield();
+  const bool questioned = DemoScript::Visible<quest::MsgDialog>("MsgDialog") != nullptr;
+  if (questioned || empty == 0 || !DemoScript::Visible<modes::GlacierGroupDialog>("GlacierGroupDialog")) {
+    core::Log::Error("[Demo] the glacier line-up's fight button did not refuse the line-up with seat " + std::to_string(empty) +
+                     " empty (" +
+                     (questioned ? "its question opened" : "the line-up is no longer shown") + ")");
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: glacier line-up edited from its list: seated" + (seatedNow.empty() ? std::string(" none") : seatedNow) +
+                  ", " + std::to_string(refused) + " heroes refused (" + (contractBox.empty() ? std::string("no contract box") : "the contract box \"" + contractBox + "\" cancelled") +
+                  "), the fight refused with seat " + std::to_string(empty) + " empty");
+  if (!Click(lineUp->_backBtn, "the glacier line-up's back button")) co_return false;
+  lineUp.reset();
+  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("GlacierGroupDialog"); },
+                          "the glacier line-up closed"))
+    co_return false;
+  board = DemoScript::Visible<contest::GlacierDialog>("GlacierDialog");
+  if (!board || !Click(board->_btnBack, "the glacier board's back button")) co_return false;
+  board.reset();
+  // The world screen stays on its own stack under the main tab's: closed as the assist loops
+  // close theirs.
+  if (auto world = DemoScript::Visible<home::WorldDialog>("WorldDialog")) world->Close();
+  auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!bar || !Click(bar->mainBtn, "the main tab")) co_return false;
+  std::vector<std::string> gone{"GlacierBuffDialog", "GlacierConfirmDialog", "GlacierRandomDialog", "GlacierGroupDialog",
+                                "GlacierDialog", "WorldDialog"};
+  co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the glacier board", {}, {});
+}
+
+}  // namespace detail_DemoScriptGlacier
+
 platform::Task<bool> DemoScript::TakeGlacierShrine() {
   using detail_DemoScript::Click;
   using detail_DemoScript::TapControl;
   using detail_DemoScript::WaitUntil;
+  using detail_DemoScriptGlacier::TakeGlacierCrossroads;
   constexpr std::int32_t kShrine = 10002;  // row 1, column 2: event 102, the blessings 501 to 503
   // The home tab bar's world tab, then the world screen's glacier entry.
-  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
-  widget::SysFuncButton* worldTab = nullptr;
-  for (widget::SysFuncButton* tab : bar ? bar->tabBtns : decltype(bar->tabBtns){}) {
-    if (tab && tab->SysID == config::SystemUnlockID::World) worldTab = tab;
-  }
-  if (!Click(worldTab, "the home tab bar's world tab")) co_return false;
-  std::shared_ptr<home::WorldDialog> world;
-  const auto worldShown = [&] {
-    world = Visible<home::WorldDialog>("WorldDialog");
-    return world && world->_funcBtn4 && world->_funcBtn4->SysID == config::SystemUnlockID::Glacier;
-  };
-  if (!co_await WaitUntil(worldShown, "the world screen's glacier entry")) co_return false;
-  if (!Click(world->_funcBtn4, "the world screen's glacier entry")) co_return false;
+  std::shared_ptr<home::WorldDialog> world = co_await detail_DemoScript::TapWorldEntry(config::SystemUnlockID::Glacier, "glacier");
+  if (!world) co_return false;
   std::shared_ptr<contest::GlacierDialog> board;
   contest::GlacierCellItem* shrine = nullptr;
   const auto drawn = [&] {
@@ -92,15 +241,9 @@ platform::Task<bool> DemoScript::TakeGlacierShrine() {
   core::Log::Info("[Demo] reach: glacier board's frost shrine taken: cell " + std::to_string(kShrine) + " (\"" + name +
                   "\") confirmed, blessing " + std::to_string(picked) + " of " + std::to_string(offers) +
                   " picked, the cell done");
-  if (!Click(board->_btnBack, "the glacier board's back button")) co_return false;
   board.reset();
-  // The world screen stays on its own stack under the main tab's: closed as the assist loops
-  // close theirs.
-  world->Close();
   world.reset();
-  if (!Click(bar->mainBtn, "the main tab")) co_return false;
-  std::vector<std::string> gone{"GlacierBuffDialog", "GlacierConfirmDialog", "GlacierDialog", "WorldDialog"};
-  co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the glacier board", {}, {});
+  co_return co_await TakeGlacierCrossroads();
 }
 
 }  // namespace client

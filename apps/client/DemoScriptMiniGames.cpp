@@ -7,12 +7,21 @@
 // first level eaten clean by the finger's swipes; the tile tray's board tapped clear; the sound
 // pairs matched; the river crossed; the tunnel run past its first level, each next platform turned
 // under the runner; the throwing game's shots aimed by the finger's drag; the card duel fought
-// card by card; the coin cart driven up by its held button; the maze walked to its three enemies.
+// card by card; the coin cart driven up by its held button; the maze walked to its three enemies;
+// the match board's swaps tapped until its threes clear a way across it; the chain shooter's hero
+// steered under the chain; the mixed puzzles' two games played in turn; the drill fired at the
+// chain whenever it is ready.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,20 +29,29 @@
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
+#include "config/MiniGame22Level.h"
+#include "config/MiniGame22LevelTable.h"
 #include "core/Log.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/coincart/MiniGame6Dialog.h"
+#include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
+#include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Logic.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
 #include "minigame/arcade/tunnel/MiniGame70Dialog.h"
 #include "minigame/arcade/tunnel/MiniGame70Logic.h"
+#include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
+#include "minigame/boards/MiniGame54Dialog.h"
 #include "minigame/boards/MiniGame55Dialog.h"
 #include "minigame/boards/MiniGame63Dialog.h"
+#include "minigame/boards/MiniGame78Dialog.h"
 #include "minigame/boards/MiniGame7Dialog.h"
 #include "minigame/brainteasers/MiniGame36Dialog.h"
 #include "minigame/brainteasers/MiniGame50Dialog.h"
+#include "minigame/chain/ChainGameState.h"
 #include "minigame/chain/MiniGame37Chain.h"
+#include "minigame/chain/SnakeMovePanel.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameChooseTemplateItem.h"
 #include "minigame/framework/MiniGameEntrance.h"
@@ -42,9 +60,16 @@
 #include "minigame/gridroom/EvilEntities.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
+#include "minigame/gridroom/Joystick.h"
+#include "minigame/logic/MiniGame14Dialog.h"
+#include "minigame/logic/MiniGame24Dialog.h"
 #include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/merge/MiniGame1Units.h"
+#include "minigame/puzzles/MiniGame31Dialog.h"
+#include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
+#include "minigame/shooters/MiniGame44Dialog.h"
+#include "minigame/shooters/MiniGame4Dialog.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/tasks/Delay.h"
@@ -384,6 +409,97 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
     if (!co_await std::move(home)) co_return false;
   }
   core::Log::Info("[Demo] reach: mini-game 36 played past its first level: " + line);
+  co_return true;
+}
+
+namespace detail_DemoScriptMiniGames {
+
+std::string GridRoomAt(platform::Vector3 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
+  return text;
+}
+
+// A finger goes down on the grid room's stick, pushes it by (dx, dy) stage units in six steps
+// (the UI's y points down), holds it while `going` holds and the search for a room lasts, at most
+// `frames` frames, and lifts; the frames held.
+platform::Task<int> HoldGridRoomStick(std::shared_ptr<minigame::EvilDialog> game, float dx, float dy, int frames,
+                                      std::function<bool()> going) {
+  platform::GObject& area = *game->_joystick->_touchArea;
+  const auto [x, y] = platform::touch::Centre(area);
+  platform::touch::Down(area, x, y);
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps; ++i) {
+    const float f = static_cast<float>(i) / kSteps;
+    platform::touch::MoveTo(area, x + dx * f, y + dy * f);
+    co_await platform::Yield();
+  }
+  int held = 0;
+  for (; held < frames && game->World()->Stage == minigame::EvilGameStage::FindRoom && going(); ++held)
+    co_await platform::Yield();
+  platform::touch::Up(area, x + dx, y + dy);
+  // The lift reaches the stick a frame later; the next finger comes after it.
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();
+  co_return held;
+}
+
+// Where a head-on push into the grid room's wall ended.
+struct GridRoomHeadOn {
+  int held = 0;
+  float highest = 0;
+  platform::Vector3 to;
+};
+
+// The stick pushed straight up, head-on into the wall above the player (its row starts at
+// y = 3.5), and held until the player has slid half a unit along it, to the left for `side` -1
+// and to the right for 1.
+platform::Task<GridRoomHeadOn> PushGridRoomStickStraightUp(std::shared_ptr<minigame::EvilDialog> game, float side) {
+  minigame::EvilWorld* world = game->World().get();
+  const auto position = [world] { return world->player().actor.Position; };
+  const platform::Vector3 from = position();
+  GridRoomHeadOn out;
+  out.highest = from.y;
+  // Named before the await: GCC 12 destroys a lambda temporary inside a `co_await` twice.
+  std::function<bool()> going = [&] {
+    out.highest = std::max(out.highest, position().y);
+    return (position().x - from.x) * side < 0.5f;
+  };
+  out.held = co_await HoldGridRoomStick(game, 0, -60, 240, std::move(going));
+  out.to = position();
+  out.highest = std::max(out.highest, out.to.y);
+  co_return out;
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PushGridRoomPlayerHeadOn(std::shared_ptr<minigame::EvilDialog> game, bool rightHalf) {
+  using namespace detail_DemoScriptMiniGames;
+  std::shared_ptr<minigame::EvilWorld> world = game->World();
+  const char* half = rightHalf ? "right" : "left";
+  // The left half's cells prefer no slide: head-on, the player slides a quarter clockwise of the
+  // wall's facing, left. The right half's (x 5.5 on) prefer the slide to the right: the player
+  // first goes up and to the right along the wall until it is under them.
+  const platform::Vector3 from = world->player().actor.Position;
+  int along = 0;
+  if (rightHalf) {
+    minigame::EvilWorld* w = world.get();
+    std::function<bool()> toRightHalf = [w] { return w->player().actor.Position.x < 6.6f; };
+    along = co_await HoldGridRoomStick(game, 60, -60, 120, std::move(toRightHalf));
+  }
+  const platform::Vector3 under = world->player().actor.Position;
+  const GridRoomHeadOn push = co_await PushGridRoomStickStraightUp(game, rightHalf ? 1.0f : -1.0f);
+  const float slid = (push.to.x - under.x) * (rightHalf ? 1.0f : -1.0f);
+  if ((rightHalf && !(under.x >= 6.6f)) || !(slid >= 0.5f) || push.highest >= 3.5f || push.highest < 3.0f) {
+    core::Log::Error(std::string("[Demo] the grid room's player pushed straight up into the wall's ") + half +
+                     " half went from " + GridRoomAt(from) + " by " + GridRoomAt(under) + " to " + GridRoomAt(push.to) +
+                     ", highest y " + std::to_string(push.highest) + ", " + std::to_string(along) + " and " +
+                     std::to_string(push.held) + " frames held");
+    co_return false;
+  }
+  core::Log::Info(std::string("[Demo] reach: the grid room's player pushed head-on into the wall's ") + half + " half slid " +
+                  half + " along it: from " + GridRoomAt(under) + " to " + GridRoomAt(push.to) + " in " +
+                  std::to_string(push.held) + " frames, highest y " + std::to_string(push.highest) +
+                  " below the wall's row at 3.5");
   co_return true;
 }
 
@@ -849,6 +965,615 @@ platform::Task<bool> DemoScript::PlayMaze() {
   co_return co_await std::move(home);
 }
 
+namespace detail_DemoScriptMiniGames {
+
+// A swap of two neighbouring tiles of the match board (cell indexes, row x 6 + column).
+using BoardSwap = std::pair<int, int>;
+
+// The match board's swaps that clear a way (MatchBoardRules::PathCleared) from `colours` and the
+// board's links `dsu`, looked for `depth` swaps ahead as a player does, each swap one that makes
+// a group of three or more; empty when none is found within `budget` boards looked at.
+std::vector<BoardSwap> MatchBoardWay(const std::map<int, int>& colours, const minigame::MatchBoardRules::DSU& dsu, int depth,
+                                     int& budget) {
+  using minigame::MatchBoardRules;
+  if (depth <= 0) return {};
+  for (const auto& [a, colour] : colours) {
+    for (const int b : {a % MatchBoardRules::kSide + 1 < MatchBoardRules::kSide ? a + 1 : -1, a + MatchBoardRules::kSide}) {
+      const auto other = colours.find(b);
+      if (b < 0 || other == colours.end() || other->second == colour) continue;
+      if (--budget < 0) return {};
+      std::map<int, int> swapped = colours;
+      std::swap(swapped[a], swapped[b]);
+      std::vector<int> erased;
+      for (const int cell : {a, b}) {
+        const std::vector<int> group = MatchBoardRules::Group(swapped, cell);
+        if (group.size() >= 3) erased.insert(erased.end(), group.begin(), group.end());
+      }
+      if (erased.empty()) continue;
+      for (const int cell : erased) swapped.erase(cell);
+      MatchBoardRules::DSU linked = dsu;
+      MatchBoardRules::Link(linked, erased, swapped);
+      if (MatchBoardRules::PathCleared(linked)) return {{a, b}};
+      std::vector<BoardSwap> rest = MatchBoardWay(swapped, linked, depth - 1, budget);
+      if (!rest.empty()) {
+        rest.insert(rest.begin(), {a, b});
+        return rest;
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PlayMatchBoard() {
+  using minigame::MiniGame78Dialog;
+  constexpr std::int32_t kGame = 78;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame78Dialog>(kGame, 1, "MiniGame78Dialog", at, [&](MiniGame78Dialog& g) {
+    return g._curLevel == 1 && g._dsu && g._elements.size() == static_cast<std::size_t>(minigame::MatchBoardRules::kCells);
+  });
+  std::shared_ptr<MiniGame78Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player looks a few swaps ahead for the threes that open a way across the board, then taps
+  // each swap's two tiles, the second once the first shows selected, and waits for the swap to
+  // resolve before the next.
+  int budget = 20000;
+  const std::vector<detail_DemoScriptMiniGames::BoardSwap> way =
+      detail_DemoScriptMiniGames::MatchBoardWay(game->_gridsColor, *game->_dsu, 4, budget);
+  if (!Shows(!way.empty(), "a way across the match board")) co_return false;
+  std::string swaps;
+  for (const auto& [a, b] : way) {
+    for (const int cell : {a, b}) {
+      minigame::EliminateElement* tile = game->_elements[static_cast<std::size_t>(cell)];
+      if (!Shows(tile != nullptr, "the match board's tile " + std::to_string(cell))) co_return false;
+      Tapped(tile, ("the match board's tile " + std::to_string(cell)).c_str());
+      for (int i = 0; i < 3; ++i) co_await platform::Yield();
+    }
+    auto resolved = [&] { return !game->_mutex; };
+    if (!co_await WaitFor(resolved, "the match board's swap", {})) co_return false;
+    swaps += (swaps.empty() ? "" : ", ") + std::to_string(a) + "-" + std::to_string(b);
+  }
+  const std::string result = co_await ResultOf(game, 300, "game 78");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 78 played to its result: the match board's swaps " + swaps + " cleared a way across it (" +
+                  std::to_string(game->_gridsColor.size()) + " tiles left), " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame78Dialog", "the match board");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlaySnowballChain() {
+  using minigame::MiniGame4Dialog;
+  using minigame::MiniGame4Helper;
+  constexpr std::int32_t kGame = 4;
+  // The chain reaches the end of its path within 20 s; a minute of game time at the screens' 30
+  // frames a second is the bound.
+  constexpr int kPlayFrames = 1800;
+  // The treasure groups' rewards draw from the mini-games' source: seeded, the level plays the
+  // same in every run.
+  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+  GameAt at;
+  auto open = OpenToPlay<MiniGame4Dialog>(kGame, 1, "MiniGame4Dialog", at, [&](MiniGame4Dialog& g) {
+    return MiniGame4Helper::Get().snakeMovePanel && g._widget && g._widget->GetChild("hero");
+  });
+  std::shared_ptr<MiniGame4Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  platform::GObject& hero = *game->_widget->GetChild("hero");
+  // The finger goes down on the hero and, each frame, moves by how far the hero's middle stands
+  // from the lowest segment of the chain (the one nearest its snowballs), as a player follows it.
+  auto [fx, fy] = platform::touch::Centre(hero);
+  platform::touch::Down(hero, fx, fy);
+  const MiniGame4Helper& state = MiniGame4Helper::Get();
+  auto steer = [&] {
+    if (!state.isGaming || hero.IsDisposed()) return;
+    const minigame::SnakePart* lowest = nullptr;
+    float lowestY = 0;
+    for (const auto& part : state.monsterList) {
+      if (!part || part->IsDisposed()) continue;
+      const float y = platform::touch::Centre(*part).second;
+      if (!lowest || y > lowestY) lowest = part.get(), lowestY = y;
+    }
+    if (!lowest) return;
+    fx += platform::touch::Centre(*lowest).first - platform::touch::Centre(hero).first;
+    platform::touch::MoveTo(hero, fx, fy);
+  };
+  const std::string result = co_await ResultOf(game, kPlayFrames, "game 4", steer);
+  if (!hero.IsDisposed()) platform::touch::Up(hero, fx, fy);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 4 played to its result: the hero steered under the chain by the finger, " +
+                  std::to_string(state.curKill) + " of " + std::to_string(state.targetKill) + " groups broken, " + result +
+                  " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame4Dialog", "the chain shooter");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayMixedPuzzles() {
+  constexpr std::int32_t kRow = 92;
+  // The row's games, in its order (its MiniGame row's MixGameIds).
+  constexpr std::int32_t kFirst = 13;
+  constexpr std::int32_t kSecond = 31;
+  // The row opens its level choice (of the row, 92), whose level 1 opens its first game.
+  GameAt at;
+  if (!co_await OpenAt(kRow, 1, at)) co_return false;
+  std::shared_ptr<minigame::MiniGame13Dialog> first;
+  auto firstShown = [&] {
+    first = Visible<minigame::MiniGame13Dialog>("MiniGame13Dialog");
+    return first && first->miniGameId == kFirst && first->_n138 && first->_n139 && first->_n140;
+  };
+  if (!co_await WaitFor(firstShown, "the mixed puzzles' first game", {})) co_return false;
+  for (platform::GObject* figure : {static_cast<platform::GObject*>(first->_n138), static_cast<platform::GObject*>(first->_n139),
+                                    static_cast<platform::GObject*>(first->_n140)}) {
+    Tapped(figure, "a figure of the mixed puzzles' first game");
+  }
+  if (!Shows(first->isWin, "the mixed puzzles' first game won")) co_return false;
+  first.reset();
+  // Won inside the row: its change effect, then the row's next game at the same level.
+  std::shared_ptr<minigame::MiniGame31Dialog> second;
+  auto secondShown = [&] {
+    second = Visible<minigame::MiniGame31Dialog>("MiniGame31Dialog");
+    return second && second->miniGameId == kSecond && second->moneyBtn && second->Target();
+  };
+  if (!co_await WaitFor(secondShown, "the mixed puzzles' second game", {})) co_return false;
+  // The money dragged by the finger onto the scene's target.
+  platform::GObject& money = *second->moneyBtn;
+  const auto [mx, my] = platform::touch::Centre(money);
+  const auto [tx, ty] = platform::touch::Centre(*second->Target());
+  platform::touch::Down(money, mx, my);
+  for (int step = 1; step <= 10 && !second->isWin; ++step) {
+    const float share = static_cast<float>(step) / 10.0f;
+    co_await platform::Yield();
+    platform::touch::MoveTo(money, mx + (tx - mx) * share, my + (ty - my) * share);
+  }
+  if (!money.IsDisposed()) platform::touch::Up(money, tx, ty);
+  const std::string result = co_await ResultOf(second, 300, "game 92");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 92 played to its result: the mixed puzzles' game 13 won by its figures, then game 31 by "
+                  "the money dragged onto its target, " + result + " level 1");
+  auto home = LeaveAt(std::move(second), at, "MiniGame31Dialog", "the mixed puzzles");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayDrillChain() {
+  using minigame::MiniGame44Dialog;
+  using minigame::MiniGame44Helper;
+  constexpr std::int32_t kGame = 44;
+  // The chain reaches the end of its path within 20 s; a minute of game time is the bound.
+  constexpr int kPlayFrames = 1800;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame44Dialog>(kGame, 1, "MiniGame44Dialog", at, [&](MiniGame44Dialog& g) {
+    return MiniGame44Helper::Get().snakeMovePanel && g._resRoot && g._zuantou;
+  });
+  std::shared_ptr<MiniGame44Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player watches the swinging drill and taps the play area when it points at a segment of
+  // the chain within its reach (its thrust's length and side stop), as the drill's own hit test
+  // measures from its foot.
+  const MiniGame44Helper& state = MiniGame44Helper::Get();
+  int taps = 0;
+  auto fire = [&] {
+    if (!state.isGaming || !game->isSwinging || game->_isFiring) return;
+    const auto [bx, by] = platform::touch::Origin(*game->_zuantou);
+    for (const auto& part : state.monsterList) {
+      if (!part || part->IsDisposed()) continue;
+      const auto [px, py] = platform::touch::Origin(*part);
+      const float dx = px - bx, dy = py - by;
+      if (std::hypot(dx, dy) > game->_zuantouMaxHeight || std::fabs(dx) > MiniGame44Dialog::kSideStop) continue;
+      if (std::fabs(std::atan2(dx, -dy) - game->_angle) > 0.05f) continue;
+      game->_resRoot->FireClick();
+      ++taps;
+      return;
+    }
+  };
+  const std::string result = co_await ResultOf(game, kPlayFrames, "game 44", fire);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 44 played to its result: the drill fired " + std::to_string(taps) +
+                  " times by the player's taps, " + std::to_string(state.curKill) + " of " + std::to_string(state.targetKill) +
+                  " groups broken, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame44Dialog", "the drill chain shooter");
+  co_return co_await std::move(home);
+}
+
+namespace detail_DemoScriptMiniGames {
+
+// A drop of the sum-to-ten board: the open cell dragged and the open cell it lands on.
+using SumTenDrop = std::pair<minigame::SumTenBoard::Cell, minigame::SumTenBoard::Cell>;
+
+// The drops the board takes: an open number onto another open one of its row or column that
+// makes ten with it.
+std::vector<SumTenDrop> SumTenDrops(const minigame::SumTenBoard& board) {
+  using minigame::SumTenBoard;
+  std::vector<SumTenDrop> drops;
+  for (int r = 0; r < SumTenBoard::kSize; ++r) {
+    for (int c = 0; c < SumTenBoard::kSize; ++c) {
+      if (board.State(r, c) != SumTenBoard::Open) continue;
+      for (int k = 0; k < SumTenBoard::kSize; ++k) {
+        for (const SumTenBoard::Cell to : {SumTenBoard::Cell{r, k}, SumTenBoard::Cell{k, c}}) {
+          if (to == SumTenBoard::Cell{r, c} || board.State(to.first, to.second) != SumTenBoard::Open) continue;
+          if (board.Val(r, c) + board.Val(to.first, to.second) == 10) drops.push_back({{r, c}, to});
+        }
+      }
+    }
+  }
+  return drops;
+}
+
+// The board after `drop` by the game's own rules, its opened numbers drawn from `draws` as the
+// game draws them from its source.
+minigame::SumTenBoard AfterDrop(const minigame::SumTenBoard& board, const SumTenDrop& drop, std::mt19937& draws) {
+  minigame::SumTenBoard next = board;
+  next.Conflate(drop.first, drop.second, [&draws] { return std::uniform_int_distribution<int>(1, 8)(draws); });
+  return next;
+}
+
+// The fewest locked cells a player reaches from `board` within `depth` more drops.
+int FewestLocked(const minigame::SumTenBoard& board, const std::mt19937& random, int depth) {
+  int best = board.LockCount();
+  if (depth <= 0 || best == 0) return best;
+  for (const SumTenDrop& drop : SumTenDrops(board)) {
+    std::mt19937 draws = random;
+    const minigame::SumTenBoard next = AfterDrop(board, drop, draws);
+    best = std::min(best, FewestLocked(next, draws, depth - 1));
+    if (best == 0) break;
+  }
+  return best;
+}
+
+// The drop a player looking three drops ahead takes: the one after which the fewest cells can
+// stay locked, the first of them in board order; none when the board takes no drop.
+std::optional<SumTenDrop> NextSumTenDrop(const minigame::SumTenBoard& board, const std::mt19937& random) {
+  std::optional<SumTenDrop> chosen;
+  int chosenLocked = 0;
+  for (const SumTenDrop& drop : SumTenDrops(board)) {
+    std::mt19937 draws = random;
+    const minigame::SumTenBoard next = AfterDrop(board, drop, draws);
+    const int locked = FewestLocked(next, draws, 2);
+    if (!chosen || locked < chosenLocked) chosen = drop, chosenLocked = locked;
+  }
+  return chosen;
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PlaySumTen() {
+  using minigame::MiniGame54Dialog;
+  constexpr std::int32_t kGame = 54;
+  // The numbers the board opens come from its own random source: seeded, the level plays the
+  // same in every run.
+  minigame::MiniGame54Helper::Random().seed(kGame);
+  GameAt at;
+  auto open = OpenToPlay<MiniGame54Dialog>(kGame, 1, "MiniGame54Dialog", at, [&](MiniGame54Dialog& g) {
+    return g._widget && g.Cell(0, 0) && g.Cell(minigame::SumTenBoard::kSize - 1, minigame::SumTenBoard::kSize - 1);
+  });
+  std::shared_ptr<MiniGame54Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // Drop by drop, each chosen by looking three drops ahead: the finger goes down on the number,
+  // slides along its line onto the other and lifts.
+  int drops = 0;
+  while (!game->board.Won() && drops < 60) {
+    const std::optional<detail_DemoScriptMiniGames::SumTenDrop> drop =
+        detail_DemoScriptMiniGames::NextSumTenDrop(game->board, minigame::MiniGame54Helper::Random());
+    if (!drop) break;
+    minigame::MiniGame54Grid* a = game->Cell(drop->first.first, drop->first.second);
+    minigame::MiniGame54Grid* b = game->Cell(drop->second.first, drop->second.second);
+    if (!Shows(a && b, "the sum-to-ten board's cells")) co_return false;
+    const auto [ax, ay] = platform::touch::Centre(*a);
+    const auto [bx, by] = platform::touch::Centre(*b);
+    const int locked = game->board.LockCount();
+    platform::touch::Down(*game->_widget, ax, ay);
+    for (int step = 1; step <= 4; ++step) {
+      co_await platform::Yield();
+      const float share = static_cast<float>(step) / 4.0f;
+      platform::touch::MoveTo(*game->_widget, ax + (bx - ax) * share, ay + (by - ay) * share);
+    }
+    platform::touch::Up(*game->_widget, bx, by);
+    co_await platform::Yield();
+    if (!Shows(game->board.LockCount() < locked || game->board.Won() ||
+                   game->board.State(drop->first.first, drop->first.second) == minigame::SumTenBoard::Cleared,
+               "the sum-to-ten board's drop taken")) {
+      co_return false;
+    }
+    ++drops;
+  }
+  if (!Shows(game->board.Won(), "the sum-to-ten board opened to its last cell")) co_return false;
+  const std::string result = co_await ResultOf(game, 300, "game 54");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 54 played to its result: " + std::to_string(drops) +
+                  " tens dragged together along their lines until every cell was open, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame54Dialog", "the sum-to-ten board");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayPigPen() {
+  using minigame::MiniGame24Dialog;
+  constexpr std::int32_t kGame = 24;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame24Dialog>(kGame, 1, "MiniGame24Dialog", at, [&](MiniGame24Dialog& g) {
+    return g.pigsty && !g.Pigs().empty();
+  });
+  std::shared_ptr<MiniGame24Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player sees which pig's way out is free (the pen's own push tried on a copy of it) and
+  // taps that pig, once each, waiting for its run to end before the next.
+  std::vector<int> pushed;
+  const auto notPushed = [&](const minigame::Pig* pig) {
+    return std::find(pushed.begin(), pushed.end(), pig->PigID) == pushed.end();
+  };
+  while (!detail_DemoScript::ResultShown(*game) && pushed.size() < game->Pigs().size()) {
+    minigame::Pig* free = nullptr;
+    for (minigame::Pig* pig : game->Pigs()) {
+      if (!pig || !notPushed(pig)) continue;
+      minigame::Pigsty pen = *game->pigsty;
+      minigame::PigTile tile = *pig;
+      int step = 0;
+      if (pen.Push(tile, step)) {
+        free = pig;
+        break;
+      }
+    }
+    if (!Shows(free != nullptr, "a pig of the pen with its way out free")) co_return false;
+    pushed.push_back(free->PigID);
+    Tapped(free, ("the pig " + std::to_string(free->PigID)).c_str());
+    auto ran = [&] { return game->tweenTime <= 0; };
+    if (!co_await WaitFor(ran, "the pig's run", {})) co_return false;
+  }
+  const std::string result = co_await ResultOf(game, 300, "game 24");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 24 played to its result: " + std::to_string(pushed.size()) +
+                  " pigs tapped out of the pen, each with its way free, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame24Dialog", "the pig pen");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlaySlidingMerge() {
+  using minigame::MiniGame14Dialog;
+  using H = minigame::MiniGame14Helper;
+  constexpr std::int32_t kGame = 14;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame14Dialog>(kGame, 1, "MiniGame14Dialog", at,
+                                           [&](MiniGame14Dialog&) { return H::CanDrag && H::AllItem.size() >= 2; });
+  std::shared_ptr<MiniGame14Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player sees two like tiles in one row or column with nothing between them and swipes one
+  // toward the other: the finger goes down on the tile, moves 300 pixels that way and lifts.
+  auto likePair = []() -> std::pair<minigame::MoveItem*, minigame::MoveItem*> {
+    for (minigame::MoveItem* a : H::AllItem) {
+      for (minigame::MoveItem* b : H::AllItem) {
+        if (!a || !b || a == b || a->IsDisposed() || b->IsDisposed() || a->MoveItemID != b->MoveItemID) continue;
+        if (a->row != b->row && a->col != b->col) continue;
+        bool clear = true;
+        if (a->row == b->row) {
+          for (int c = std::min(a->col, b->col) + a->type; c < std::max(a->col, b->col); ++c)
+            clear = clear && !H::QiPan.At(c, a->row);
+        } else {
+          for (int r = std::min(a->row, b->row) + a->type; r < std::max(a->row, b->row); ++r)
+            clear = clear && !H::QiPan.At(a->col, r);
+        }
+        if (clear) return {a, b};
+      }
+    }
+    return {nullptr, nullptr};
+  };
+  int swipes = 0;
+  while (!H::IsWin && !detail_DemoScript::ResultShown(*game) && swipes < 10) {
+    const auto [from, toward] = likePair();
+    if (!from) break;
+    const auto [fx, fy] = platform::touch::Centre(*from);
+    const float dx = from->row == toward->row ? (toward->col > from->col ? 300.0f : -300.0f) : 0.0f;
+    const float dy = from->row == toward->row ? 0.0f : (toward->row > from->row ? 300.0f : -300.0f);
+    platform::touch::Down(*from, fx, fy);
+    co_await platform::Yield();
+    platform::touch::MoveTo(*from, fx + dx, fy + dy);
+    co_await platform::Yield();
+    platform::touch::Up(*from, fx + dx, fy + dy);
+    ++swipes;
+    auto settled = [&] { return H::CanDrag || H::IsWin || detail_DemoScript::ResultShown(*game); };
+    if (!co_await WaitFor(settled, "the sliding merge board's slide", {})) co_return false;
+  }
+  const std::string result = co_await ResultOf(game, 300, "game 14");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 14 played to its result: the like tiles swiped together by the finger (" +
+                  std::to_string(swipes) + (swipes == 1 ? " swipe), " : " swipes), ") + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame14Dialog", "the sliding merge board");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayGateRunner() {
+  using minigame::mg29::MiniGame29Dialog;
+  constexpr std::int32_t kGame = 29;
+  // Three minutes of game time at the screens' 30 frames a second.
+  constexpr int kPlayFrames = 5400;
+  // The lanes of the waves draw from the mini-games' source: seeded, the level plays the same in
+  // every run.
+  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame) + 100);
+  GameAt at;
+  auto open = OpenToPlay<MiniGame29Dialog>(kGame, 1, "MiniGame29Dialog", at,
+                                           [&](MiniGame29Dialog& g) { return g._player && g._widget; });
+  std::shared_ptr<MiniGame29Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  platform::GObject& shooter = *game->_player;
+  // The finger goes down on the shooter and, each frame, moves it so that its volley (which leaves
+  // 75 pixels left of the shooter's corner) flies at the middle of the monster nearest the wall,
+  // as a player follows the nearest danger.
+  auto [fx, fy] = platform::touch::Centre(shooter);
+  platform::touch::Down(shooter, fx, fy);
+  int steered = 0;
+  auto steer = [&] {
+    if (shooter.IsDisposed()) return;
+    const platform::GObject* nearest = nullptr;
+    for (const auto& monster : game->Monsters()) {
+      if (!monster || monster->IsDisposed() || monster->HP() <= 0) continue;
+      if (!nearest || monster->Y() > nearest->Y()) nearest = monster.get();
+    }
+    if (!nearest) return;
+    const float dx = nearest->X() + nearest->Width() / 2 + 75.0f - 10.0f - shooter.X();
+    if (std::fabs(dx) < 1.0f) return;
+    fx += dx;
+    platform::touch::MoveTo(shooter, fx, fy);
+    ++steered;
+  };
+  const std::string result = co_await ResultOf(game, kPlayFrames, "game 29", steer);
+  if (!shooter.IsDisposed()) platform::touch::Up(shooter, fx, fy);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 29 played to its result: the shooter steered under the nearest monster by the finger (" +
+                  std::to_string(steered) + " moves), " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame29Dialog", "the gate runner");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayWeightRunner() {
+  using minigame::mg22::MiniGame22Dialog;
+  namespace mg22 = minigame::mg22;
+  constexpr std::int32_t kGame = 22;
+  // Three minutes of game time at the screens' 30 frames a second.
+  constexpr int kPlayFrames = 5400;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame22Dialog>(kGame, 1, "MiniGame22Dialog", at, [&](MiniGame22Dialog& g) {
+    return g._player && g._up[0] && g._up[1] && g._up[2] && config::MiniGame22LevelTable::Instance().Get(1);
+  });
+  std::shared_ptr<MiniGame22Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player reads the three roads of the level ahead and takes the lane whose items bring the
+  // figure's count furthest: up from 0 for a count-up level, down from its weight otherwise.
+  const config::MiniGame22Level& row = *config::MiniGame22LevelTable::Instance().Get(1);
+  const bool countUp = row.GameType == 1;
+  int best = -1;
+  std::int64_t bestCount = 0;
+  const std::string* roads[3] = {&row.Road1, &row.Road2, &row.Road3};
+  for (int lane = 0; lane < 3; ++lane) {
+    std::vector<mg22::MGObjctInfo> track;
+    if (!mg22::ParseStr(*roads[lane], track)) continue;
+    std::int64_t count = countUp ? 0 : row.InitHeavy;
+    for (const mg22::MGObjctInfo& item : track) {
+      switch (static_cast<mg22::ItemType>(item.type)) {
+        case mg22::ItemType::Brick: count += 1; break;
+        case mg22::ItemType::Icecream: count += 3; break;
+        case mg22::ItemType::Barbell: count -= 3; break;
+        case mg22::ItemType::Card: count = mg22::MGCard::Calculate(item.doorParam, count); break;
+        default: break;
+      }
+    }
+    if (best < 0 || (countUp ? count > bestCount : count < bestCount)) best = lane, bestCount = count;
+  }
+  if (!Shows(best >= 0, "a lane of the weight runner's roads")) co_return false;
+  // The finger drags the figure across to that lane and holds it there.
+  platform::GObject& figure = *game->_player;
+  const auto [fx, fy] = platform::touch::Centre(figure);
+  const float tx = platform::touch::Centre(*game->_up[static_cast<std::size_t>(best)]).first;
+  platform::touch::Down(figure, fx, fy);
+  for (int step = 1; step <= 6; ++step) {
+    co_await platform::Yield();
+    platform::touch::MoveTo(figure, fx + (tx - fx) * static_cast<float>(step) / 6.0f, fy);
+  }
+  const std::string result = co_await ResultOf(game, kPlayFrames, "game 22");
+  if (!figure.IsDisposed()) platform::touch::Up(figure, tx, fy);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 22 played to its result: the figure run down lane " + std::to_string(best + 1) +
+                  " by the finger, count " + std::to_string(game->_player->Count()) + ", " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame22Dialog", "the weight runner");
+  co_return co_await std::move(home);
+}
+
+namespace detail_DemoScriptMiniGames {
+
+// The score runner's number after wave `wave` of `lane` (a gate not above the number adds to it,
+// a larger gate or a wall ends the run, a trap lowers it and ends it below 1); nullopt when the
+// run ends there. The game's own rules (MiniGame21Dialog).
+std::optional<std::int32_t> AfterScoreWave(std::int32_t number, std::int32_t item) {
+  if (item == 0) return number;
+  if (item == minigame::mg21::MiniGame21Dialog::kWallValue) return std::nullopt;
+  if (item > 0) return item <= number ? std::optional<std::int32_t>(number + item) : std::nullopt;
+  return number + item >= 1 ? std::optional<std::int32_t>(number + item) : std::nullopt;
+}
+
+// The lanes, one a wave from `wave` on, of the way through `tracks` that keeps the runner alive
+// with the highest number at the end, and that number; an empty way when every lane ends the run.
+std::pair<std::vector<int>, std::int32_t> ScoreRunnerWay(const std::array<std::vector<std::int32_t>, 4>& tracks,
+                                                         std::size_t wave, std::int32_t number) {
+  std::size_t waves = 0;
+  for (const auto& t : tracks) waves = std::max(waves, t.size());
+  if (wave >= waves) return {{}, number};
+  std::pair<std::vector<int>, std::int32_t> best{{}, -1};
+  for (int lane = 0; lane < 4; ++lane) {
+    const auto& track = tracks[static_cast<std::size_t>(lane)];
+    const std::optional<std::int32_t> next = AfterScoreWave(number, wave < track.size() ? track[wave] : 0);
+    if (!next) continue;
+    auto rest = ScoreRunnerWay(tracks, wave + 1, *next);
+    if (rest.first.size() + wave + 1 != waves && wave + 1 < waves) continue;  // ended further on
+    if (rest.second > best.second) {
+      rest.first.insert(rest.first.begin(), lane);
+      best = std::move(rest);
+    }
+  }
+  return best;
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PlayScoreRunner() {
+  using minigame::mg21::MiniGame21Dialog;
+  constexpr std::int32_t kGame = 21;
+  // Three minutes of game time at the screens' 30 frames a second.
+  constexpr int kPlayFrames = 5400;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame21Dialog>(kGame, 1, "MiniGame21Dialog", at, [&](MiniGame21Dialog& g) {
+    return g._player && g._up[0] && g._up[3] && !g.Tracks()[0].empty();
+  });
+  std::shared_ptr<MiniGame21Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player reads the four roads ahead and picks a way through them, a lane a wave.
+  const auto [way, number] = detail_DemoScriptMiniGames::ScoreRunnerWay(game->Tracks(), 0, 1);
+  if (!Shows(!way.empty(), "a way through the score runner's roads")) co_return false;
+  // Each frame the finger moves the runner into the lane of the next wave coming at it (the wave
+  // of the lowest gates not yet past the runner's foot, told by their lanes and numbers), so that
+  // it leaves a lane only once the wave it took there has passed.
+  platform::GObject& runner = *game->_player;
+  auto [fx, fy] = platform::touch::Centre(runner);
+  platform::touch::Down(runner, fx, fy);
+  std::size_t wave = 0;
+  auto laneOf = [&](const platform::GObject& item) {
+    int lane = 0;
+    for (int l = 1; l < 4; ++l) {
+      if (std::fabs(game->_up[static_cast<std::size_t>(l)]->X() - item.X()) <
+          std::fabs(game->_up[static_cast<std::size_t>(lane)]->X() - item.X()))
+        lane = l;
+    }
+    return lane;
+  };
+  auto steer = [&] {
+    if (runner.IsDisposed() || game->_player->Dead()) return;
+    const minigame::mg21::Score* next = nullptr;
+    for (const minigame::mg21::Score* gate : game->Gates()) {
+      if (!gate || gate->IsDisposed() || gate->Y() >= runner.Y() + runner.Height()) continue;
+      if (!next || gate->Y() > next->Y()) next = gate;
+    }
+    if (next) {
+      // The first wave from the one reached so far whose lane holds this gate's number.
+      const auto& tracks = game->Tracks();
+      const auto lane = static_cast<std::size_t>(laneOf(*next));
+      for (std::size_t w = wave; w < tracks[lane].size(); ++w) {
+        if (tracks[lane][w] == next->Num) {
+          wave = w;
+          break;
+        }
+      }
+    }
+    if (wave >= way.size()) return;
+    const platform::GObject& target = *game->_up[static_cast<std::size_t>(way[wave])];
+    const float dx = platform::touch::Centre(target).first - platform::touch::Centre(runner).first;
+    if (std::fabs(dx) < 1.0f) return;
+    fx += dx;
+    platform::touch::MoveTo(runner, fx, fy);
+  };
+  const std::string result = co_await ResultOf(game, kPlayFrames, "game 21", steer);
+  if (!runner.IsDisposed()) platform::touch::Up(runner, fx, fy);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 21 played to its result: the runner taken through the gates it can pass by the finger, "
+                  "number " + std::to_string(game->_player->CurNum()) + " (the way read ahead: " + std::to_string(number) + "), " +
+                  result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame21Dialog", "the score runner");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -862,6 +1587,16 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayCardDuel();
   if (ok) ok = co_await PlayCoinCart();
   if (ok) ok = co_await PlayMaze();
+  if (ok) ok = co_await PlayMatchBoard();
+  if (ok) ok = co_await PlaySnowballChain();
+  if (ok) ok = co_await PlayMixedPuzzles();
+  if (ok) ok = co_await PlayDrillChain();
+  if (ok) ok = co_await PlaySumTen();
+  if (ok) ok = co_await PlayPigPen();
+  if (ok) ok = co_await PlaySlidingMerge();
+  if (ok) ok = co_await PlayGateRunner();
+  if (ok) ok = co_await PlayWeightRunner();
+  if (ok) ok = co_await PlayScoreRunner();
   co_return ok;
 }
 

@@ -1,7 +1,9 @@
 // The tour's pick from the hero selection box: from the bag on the base screen, the box's cell and
 // the use button open the box's use dialog; the first hero card of its choices is tapped (picked)
 // and the dialog's OK button asks the server for that card; the server's item record shows one box
-// less and the card in the bag.
+// less and the card in the bag. The time gift's claim: the bag's daily time gift opens in the same
+// use dialog, whose day list shows the first day claimed and the next days open, and its OK button
+// claims the next day; the server's item record counts one more day claimed.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUseDialog.h"
+#include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
@@ -32,20 +35,58 @@ using detail_DemoScript::WaitUntil;
 
 constexpr std::int32_t kBox = 2002;   // the sample's hero selection box, two in the demo bag
 constexpr std::int32_t kCard = 7101;  // its first choice, the hero card of hero 7
+constexpr const char* kTimeGift = "week1";  // the sample's daily time gift (item 2005), its first day claimed
+constexpr std::int32_t kTimeGiftId = 2005;
 
 std::int64_t Held(std::int32_t id) {
   core::GameAgent* agent = core::GameAgent::Default();
   return agent ? item::ItemHelper::GetMoneyNum(*agent, id) : 0;
 }
 
+// The days of the time gift its record counts claimed.
+std::int32_t DaysClaimed() {
+  core::GameAgent* agent = core::GameAgent::Default();
+  return agent ? item::ItemHelper::GetItemExtraParam2ByUID(*agent, kTimeGift) : -1;
+}
+
+// The state page of each day's cell in the use dialog's day list (0 waiting, 1 open, 2 claimed).
+std::string DayStates(const item::ItemUseDialog& use) {
+  std::string states;
+  for (int i = 0; use._list3 && i < use._list3->NumChildren(); ++i) {
+    auto* cell = dynamic_cast<platform::GComponent*>(use._list3->GetChildAt(i));
+    platform::Controller* state = cell ? cell->GetController("state") : nullptr;
+    states += (states.empty() ? "" : ",") + std::to_string(state ? state->SelectedIndex() : -1);
+  }
+  return states;
+}
+
+// The bag opened from the base screen's bag button; null (with an Error line) when it never shows.
+platform::Task<std::shared_ptr<commerce::BagDialog>> OpenBag() {
+  if (!co_await detail_DemoScript::TapBaseButton(config::SystemUnlockID::Bag, "bag")) co_return nullptr;
+  std::shared_ptr<commerce::BagDialog> bag;
+  if (!co_await WaitUntil([&] { return (bag = DemoScript::Visible<commerce::BagDialog>("BagDialog")) != nullptr; }, "the bag"))
+    co_return nullptr;
+  co_return bag;
+}
+
+// Closes the bag and the base screen under it and goes back home (`from` names the loop).
+platform::Task<bool> CloseBag(std::shared_ptr<commerce::BagDialog> bag, std::string from) {
+  bag->DoClose();
+  bag.reset();
+  auto& dialogs = ui::UIDialogManager::Instance();
+  if (!co_await WaitUntil([&] { return !dialogs.GetDialog("BagDialog"); }, "the bag to close")) co_return false;
+  if (auto base = dialogs.GetDialog("SLBDialog")) base->Close();
+  if (auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget")) Click(bar->mainBtn, "the main tab");
+  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog", "SLBDialog"};
+  co_return co_await detail_DemoScript::WaitHome(std::move(gone), std::move(from), {}, {});
+}
+
 }  // namespace detail_DemoScriptSelectBox
 
 platform::Task<bool> DemoScript::PickFromSelectBox() {
   using namespace detail_DemoScriptSelectBox;
-  if (!co_await detail_DemoScript::TapBaseButton(config::SystemUnlockID::Bag, "bag")) co_return false;
-  std::shared_ptr<commerce::BagDialog> bag;
-  if (!co_await WaitUntil([&] { return (bag = Visible<commerce::BagDialog>("BagDialog")) != nullptr; }, "the bag"))
-    co_return false;
+  std::shared_ptr<commerce::BagDialog> bag = co_await OpenBag();
+  if (!bag) co_return false;
   const std::int64_t boxes = Held(kBox);
   const std::int64_t cards = Held(kCard);
   if (!co_await detail_DemoScript::UseFromBag(*bag, kBox)) co_return false;
@@ -67,14 +108,34 @@ platform::Task<bool> DemoScript::PickFromSelectBox() {
   core::Log::Info("[Demo] reach: hero card " + std::to_string(choice) + " picked from the selection box " +
                   std::to_string(kBox) + ": " + std::to_string(Held(kBox)) + " boxes left, " +
                   std::to_string(Held(choice)) + " cards held");
-  bag->DoClose();
-  bag.reset();
-  auto& dialogs = ui::UIDialogManager::Instance();
-  if (!co_await WaitUntil([&] { return !dialogs.GetDialog("BagDialog"); }, "the bag to close")) co_return false;
-  if (auto base = dialogs.GetDialog("SLBDialog")) base->Close();
-  if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) Click(bar->mainBtn, "the main tab");
-  std::vector<std::string> gone{"BagDialog", "ItemUseDialog", "ItemDetailTipDialog", "SLBDialog"};
-  co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the selection box", {}, {});
+  co_return co_await CloseBag(std::move(bag), "the selection box");
+}
+
+platform::Task<bool> DemoScript::ClaimTimeGiftDay() {
+  using namespace detail_DemoScriptSelectBox;
+  std::shared_ptr<commerce::BagDialog> bag = co_await OpenBag();
+  if (!bag) co_return false;
+  const std::int32_t before = DaysClaimed();
+  if (!co_await detail_DemoScript::UseFromBag(*bag, kTimeGiftId)) co_return false;
+  std::shared_ptr<item::ItemUseDialog> use;
+  const auto listed = [&] {
+    use = Visible<item::ItemUseDialog>("ItemUseDialog");
+    return use && use->_list3 && use->_list3->NumChildren() > 1 && use->_itemNum == 1;
+  };
+  const auto days = [&] {
+    return use ? "days " + DayStates(*use) + ", count " + std::to_string(use->_itemNum) + " of " +
+                     std::to_string(use->_itemTotalNum) + ", " + std::to_string(use->_giftItemList.size()) + " contents"
+               : std::string("no use dialog");
+  };
+  if (!co_await detail_DemoScript::WaitFor(listed, "the time gift's days with one open", days)) co_return false;
+  const std::string states = DayStates(*use);
+  if (!Click(use->_okBtn, "the use dialog's OK button")) co_return false;
+  use.reset();
+  if (!co_await WaitUntil([&] { return DaysClaimed() == before + 1; }, "the server's record of one more day claimed"))
+    co_return false;
+  core::Log::Info("[Demo] reach: time gift " + std::to_string(kTimeGiftId) + " claimed from the bag's use dialog: day " +
+                  std::to_string(DaysClaimed()) + " of the days shown as " + states);
+  co_return co_await CloseBag(std::move(bag), "the time gift");
 }
 
 }  // namespace client

@@ -22,6 +22,9 @@ class HeroDetailTabWidget;
 namespace home {
 class WorldDialog;
 }
+namespace mapscreens {
+class SlgWorldDialog;
+}
 namespace platform {
 class GObject;
 }
@@ -30,6 +33,9 @@ class UIDialog;
 }
 namespace widget {
 class SysFuncButton;
+}
+namespace worldmap {
+class ISlgWorld;
 }
 
 namespace client::detail_DemoScript {
@@ -49,6 +55,10 @@ platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, s
                               std::string after);
 // The main screen's season entry `id` once it shows unlocked with its row; null when it never does.
 platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id, std::string what);
+// Opens the season of the main screen button `entryId` (`season` names it) and taps its tab bar's
+// tab of the page `dialog` (`what` names the tab); false with the wait's line when either does not
+// come.
+platform::Task<bool> OpenSeasonTab(config::SystemUnlockID entryId, std::string season, std::string dialog, std::string what);
 // The hero bag opened from home and the cell of `heroUid` tapped, which opens the hero's detail.
 platform::Task<bool> TapHeroInBag(const char* heroUid);
 // The hero's detail reached from the hero bag and its star-up tab tapped; the tab bar, or null.
@@ -59,15 +69,23 @@ void CloseHeroBagScreens();
 // screens' jumps to it do, with its "[Demo] ... opened through its handler" line; false when the
 // handler takes no click.
 bool OpenByHandler(config::SystemUnlockID feature, const std::string& what);
-// From home: taps the home tab bar's world tab and, once the world screen shows the entry of
-// feature `id` (named `what`), taps it; the world screen, or null (logged) when either never comes.
-platform::Task<std::shared_ptr<home::WorldDialog>> OpenWorldEntry(config::SystemUnlockID id, std::string what);
+// Taps the world-map tab and waits for the world screen over the entered world with at least
+// `icons` team icons on its map; null (with its line) when it never comes.
+platform::Task<std::shared_ptr<mapscreens::SlgWorldDialog>> OpenWorldWithTeams(int icons);
+// Taps the world map over the tile as a finger does, dragging the map until the tile is in view.
+platform::Task<bool> TapTile(worldmap::ISlgWorld& world, std::int32_t tileIndex);
+// The world driver has left the world (after the world screen closed).
+bool OutOfTheWorld();
+// Taps the base screen's button of the feature, from home.
+platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string& what);
+// At home: taps the home tab bar's world tab and, once the world screen shows the entry of
+// `feature`, that entry (`what` names it in the log); the world screen, or null (with an Error
+// line) when a step does not come.
+platform::Task<std::shared_ptr<home::WorldDialog>> TapWorldEntry(config::SystemUnlockID feature, std::string what);
 // The world screen's entry of feature `id`; null when none of its entries is that feature's.
 widget::SysFuncButton* WorldEntry(home::WorldDialog& world, config::SystemUnlockID id);
 // Closes the world screen and taps the home tab bar's main tab; false when the tab takes no tap.
 bool LeaveWorldScreen(home::WorldDialog& world);
-// Taps the base screen's button of the feature, from home.
-platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string& what);
 // Taps the bag's cell of the item and the bag's use button.
 platform::Task<bool> UseFromBag(commerce::BagDialog& bag, std::int32_t id);
 

@@ -33,11 +33,15 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/tasks/Delay.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/Touches.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
 #include "worldmap/model/SlgData.h"
@@ -46,14 +50,15 @@
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
+#include "worldmap/world/hud/SlgHud.h"
 
 namespace client {
 
 namespace detail_DemoScript {
 // DemoScript.cpp's steps the tile loops share.
-platform::Task<std::shared_ptr<mapscreens::SlgWorldDialog>> OpenWorldWithTeams(int icons);
-platform::Task<bool> TapTile(worldmap::ISlgWorld& world, std::int32_t tileIndex);
-bool OutOfTheWorld();
+platform::Touch Finger(platform::Vector2 at, platform::TouchPhase phase, platform::Vector2 delta = {});
+platform::Task<> TouchFrame(platform::Touch finger);
+platform::Touch NoFinger();
 }  // namespace detail_DemoScript
 
 namespace detail_DemoScriptWorld {
@@ -123,15 +128,13 @@ platform::Task<std::string> AttackQuarry(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailResUnitPanel* panel = co_await OpenResource(world, kQuarryTile, "Bob's stone quarry");
   if (!panel) co_return std::string();
   const std::string state = Page(panel->_state);
-  // The scout costs gold, of which the login holds enough: the scout button sends the scout.
+  // The scout costs gold, of which the login holds enough: the scout button sends the scout, and
+  // the sent order closes the tile detail (a dialog tagged "SlgOperation") as every order does.
   if (!detail_DemoScript::Click(panel->_btnScout, "the quarry's scout button")) co_return std::string();
-  co_await platform::Yield();
-  if (!DemoScript::Visible<ui::UIDialog>("SlgTileDetailDialog")) {
-    core::Log::Error("[Demo] the quarry's tile detail went with its scout");
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the quarry's tile detail closed by the sent scout"))
     co_return std::string();
-  }
-  // The collector's profile.
-  panel = ResourcePanel();
+  // The collector's profile, from the quarry's detail opened again.
+  panel = co_await OpenResource(world, kQuarryTile, "Bob's stone quarry again");
   if (!detail_DemoScript::Click(panel ? panel->_btnPlayerInfo : nullptr, "the quarry's collector button")) co_return std::string();
   if (!co_await ShownAndClosed("PlayerInfoDialog", "the collector's profile")) co_return std::string();
   panel = ResourcePanel();
@@ -437,6 +440,92 @@ platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world) {
   const std::string castle = co_await detail_DemoScriptWorld::RallyOnCastle(world);
   if (castle.empty()) co_return false;
   core::Log::Info("[Demo] reach: a resource tile's detail opened from the world map: " + quarry + ", then " + castle);
+  co_return true;
+}
+
+// The option buttons the world's HUD shows beside march `id` while the camera follows it; null
+// while it does not.
+worldmap::CoachOptions* FollowedOptions(worldmap::SlgWorld& map, const std::string& id) {
+  worldmap::CameraEntity* camera = map.Camera();
+  const auto* followed = camera ? dynamic_cast<const pbproto::ISlgMovableUnitInfo*>(camera->Follow().UnitInfo.get()) : nullptr;
+  worldmap::MovableUnitEntity* march = map.MovableUnitsIndex().GetEntity(id);
+  if (!followed || followed->Id() != id || !march) return nullptr;
+  auto* options = dynamic_cast<worldmap::CoachOptions*>(march->Hud().GetPart(worldmap::HudPartIndex::Option));
+  return options && options->DetailButton() && options->BackButton() ? options : nullptr;
+}
+
+// The followed march's option buttons on the world's HUD (the player's second team, march m-3): a
+// tap on the team's icon makes the camera follow the march, whose HUD then shows its detail and back
+// buttons beside it. A HUD button is tapped as a finger does: the finger goes down and up on the
+// button (the stage's touch target), which is the map's tap too, and the map's tap asks the HUD
+// part under the finger. The detail button opens the team's screen (closed again); the march's
+// title follows the march again; the back button
+// calls the moving team back, which the server answers with the march on its way home
+// (testdata/server/worldmap-run.json).
+platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen, worldmap::SlgWorld& map) {
+  constexpr const char* kMarch = "m-3";
+  constexpr std::int32_t kTeam = 2;
+  const auto follow = [&]() -> platform::Task<worldmap::CoachOptions*> {
+    platform::GObject* icon = screen._coachList && screen._coachList->NumChildren() >= kTeam ? screen._coachList->GetChildAt(kTeam - 1) : nullptr;
+    if (!TapControl(icon, "the second team's icon on the map")) co_return nullptr;
+    worldmap::CoachOptions* options = nullptr;
+    const auto shown = [&] { return (options = FollowedOptions(map, kMarch)) != nullptr; };
+    if (!co_await detail_DemoScriptWorld::WaitFor(shown, "the followed march's option buttons on the map")) co_return nullptr;
+    co_return options;
+  };
+  // The camera follows the march: it stands in the middle of the screen, where the finger taps.
+  const auto tapHud = [](platform::GObject* button, const char* what) -> platform::Task<bool> {
+    std::shared_ptr<platform::GObject> keep = button ? button->weak_from_this().lock() : nullptr;
+    if (!keep) {
+      core::Log::Error(std::string("[Demo] ") + what + " is gone");
+      co_return false;
+    }
+    const platform::Vector2 middle(static_cast<float>(platform::Screen::Width()) / 2,
+                                   static_cast<float>(platform::Screen::Height()) / 2);
+    core::Log::Info(std::string("[Demo] tap ") + what);
+    platform::touch::Down(*keep, middle.x, middle.y);
+    co_await TouchFrame(Finger(middle, platform::TouchPhase::Began));
+    platform::touch::Up(*keep, middle.x, middle.y);
+    co_await TouchFrame(Finger(middle, platform::TouchPhase::Ended));
+    co_await TouchFrame(NoFinger());
+    // The finger has left: nothing is under it any more.
+    platform::Stage::Inst().SetTouchTarget(nullptr);
+    co_return true;
+  };
+  worldmap::CoachOptions* options = co_await follow();
+  if (!options) co_return false;
+  if (!co_await tapHud(options->DetailButton(), "the followed march's detail button on the map")) co_return false;
+  options = nullptr;
+  std::shared_ptr<modes::SlgGroupDialog> team;
+  const auto teamShown = [&] {
+    team = DemoScript::Visible<modes::SlgGroupDialog>("SlgGroupDialog");
+    return team && !team->_Coachs.empty();
+  };
+  if (!co_await detail_DemoScriptWorld::WaitFor(teamShown, "the second team's screen from the march's detail button"))
+    co_return false;
+  team->Close();
+  team.reset();
+  if (!co_await detail_DemoScriptWorld::WaitFor([] { return detail_DemoScriptWorld::Gone("SlgGroupDialog"); },
+                                                "the team screen to close"))
+    co_return false;
+  // The march's title on the map follows it again, as its icon does.
+  worldmap::MovableUnitEntity* march = map.MovableUnitsIndex().GetEntity(kMarch);
+  auto* title = march ? dynamic_cast<worldmap::CoachTitle*>(march->Hud().GetPart(worldmap::HudPartIndex::Title)) : nullptr;
+  if (!co_await tapHud(title, "the march's title on the map")) co_return false;
+  march = nullptr;
+  title = nullptr;
+  const auto optionsShown = [&] { return (options = FollowedOptions(map, kMarch)) != nullptr; };
+  if (!co_await detail_DemoScriptWorld::WaitFor(optionsShown, "the march followed again from its title")) co_return false;
+  if (!co_await tapHud(options->BackButton(), "the followed march's back button on the map")) co_return false;
+  options = nullptr;
+  const auto returning = [&] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    std::shared_ptr<worldmap::SlgCoachModel> coach = agent ? agent->Get<worldmap::SlgData>().CoachStore.GetElement(kTeam) : nullptr;
+    return coach && coach->State() == pbproto::SlgCoachState::SlgCoachStateReturning;
+  };
+  if (!co_await detail_DemoScriptWorld::WaitFor(returning, "the second team called back by the server")) co_return false;
+  core::Log::Info(std::string("[Demo] reach: a followed march's option buttons tapped on the world map: march ") + kMarch +
+                  "'s detail button opened team 2's screen, its title followed it again, its back button called the team back (returning)");
   co_return true;
 }
 

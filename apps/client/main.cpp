@@ -102,11 +102,15 @@
 namespace {
 
 // A Dev build against the local peers on their default ports. Its build version carries the build
-// time after the three numbers, as a packed build's does.
+// time after the three numbers, as a packed build's does; it is no platform variant (its flags, by
+// name, are none).
 constexpr const char* kClientBootConfig =
     R"({"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0-202701010000","buildNum":1},)"
     R"("url":"http://127.0.0.1:9101","urlType":"Front","assetPackageNames":"main",)"
-    R"("assetCDNUri":"http://127.0.0.1:9200"})";
+    R"("assetCDNUri":"http://127.0.0.1:9200","flag":[]})";
+
+// The names of the package files built into the application (core/StreamingAssetsHelper.h).
+constexpr const char* kClientBuildinFileManifest = R"({"BuildinFiles":[]})";
 
 // Counts the Error lines of the run (the engine's errors, asserts and exceptions included).
 class ClientErrorCount final : public core::ILogTarget {
@@ -316,7 +320,7 @@ int main(int argc, char** argv) {
       if (!peers->TlsAuthority().empty()) tlsEntry = R"(,"tlsCaFile":")" + peers->TlsAuthority() + "\"";
       bootConfig = R"({"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0-202701010000","buildNum":1},"url":")" +
                    peers->Front()->BaseUrl() + R"(","urlType":"Front","assetPackageNames":"main","assetCDNUri":")" +
-                   peers->Assets()->Address() + "\"" + tlsEntry + "}";
+                   peers->Assets()->Address() + R"(","flag":[])" + tlsEntry + "}";
       bootConfigFile = "the local peers' boot configuration";
     }
     if (remoteLog.empty() && peers->Logs()) remoteLog = peers->Logs()->Address();
@@ -342,6 +346,9 @@ int main(int argc, char** argv) {
   auto errors = std::make_shared<ClientErrorCount>();
   core::Log::logger().AddTarget(errors);
   platform::AssetManager::Current().RegisterText("BootConfig", bootConfig);
+  // The built-in file manifest of this build: the desktop client ships no package file inside
+  // itself (every file of the package comes from the asset host), so its list is empty.
+  platform::AssetManager::Current().RegisterText("BuildinFileManifest", kClientBuildinFileManifest);
   if (!remoteLog.empty()) core::AliLogService::Settings().address = remoteLog;
   if (!account.empty()) {
     // The local test account in place of the platform SDK's login.

@@ -119,13 +119,13 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
        "Gold/5,3/Nothing/1", {{0xE9, 0x03, 0x00, 0x00}, {0xFF, 0xFF, 0xFF, 0xFF}, KpInt32(5), KpInt32(2001),
         KpInt32(3001), KpInt32(4001), KpInt32(6001), KpInt32(32), KpInt32(3), KpInt32(51), KpInt32(8702),
         KpInt32(8709), KpInt32(8710), KpInt32(2515), KpInt32(2516), KpInt32(7101), KpInt32(7102), KpInt32(7103),
-        KpInt32(8301), KpInt32(8101), KpInt32(8102), KpInt32(930001), KpInt32(930002), KpInt32(930003),
-        KpInt32(6002), KpInt32(2), KpInt32(91), KpInt32(2517), KpInt32(2518), KpInt32(2519), KpInt32(1), KpInt32(22),
+        KpInt32(8301), KpInt32(8302), KpInt32(8101), KpInt32(8102), KpInt32(930001), KpInt32(930002), KpInt32(930003),
+        KpInt32(6002), KpInt32(2), KpInt32(91), KpInt32(99), KpInt32(2517), KpInt32(2518), KpInt32(2519), KpInt32(1), KpInt32(22),
         KpInt32(25), KpInt32(920), KpInt32(2520), KpInt32(47), KpInt32(163), KpInt32(936),
-        KpInt32(2521), KpInt32(3100), KpInt32(2010), KpInt32(8714), KpInt32(2002), KpInt32(7104), KpInt32(7105),
+        KpInt32(2521), KpInt32(2522), KpInt32(3100), KpInt32(2010), KpInt32(8714), KpInt32(2002), KpInt32(7104), KpInt32(7105),
         KpInt32(7106), KpInt32(7107), KpInt32(7108), KpInt32(2003), KpInt32(2004), KpInt32(3200), KpInt32(3011),
         KpInt32(3012), KpInt32(5101), KpInt32(5106), KpInt32(5201), KpInt32(5202), KpInt32(5203),
-        KpInt32(23), KpInt32(5301), KpInt32(5401), KpInt32(8716), KpInt32(8717)}},
+        KpInt32(23), KpInt32(5301), KpInt32(5401), KpInt32(8716), KpInt32(8717), KpInt32(2005)}},
       {"text block key MainDialog is 0A and ten bytes", typeid(config::UITemplateTable),
        "UITemplate.csv",
        [] {
@@ -163,7 +163,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
          return std::to_string(t.Get(12, 3)->ProduceNum) + "/" + std::to_string(t.Get(12, 4)->ProduceNum) + "/" +
                 std::to_string(t.GetRecord(12003) == t.Get(12, 3)) + "/" + std::to_string(t.Get(12, 5) == nullptr);
        },
-       "30/40/1/1", {{0xE3, 0x2E, 0x00, 0x00}, KpInt32(12004), KpInt32(7000), KpInt32(1004)}},
+       "30/40/1/1", {{0xE3, 0x2E, 0x00, 0x00}, KpInt32(12004), KpInt32(7000), KpInt32(1004), KpInt32(4002)}},
       {"several rows per block key, in file order", typeid(config::TalentTable), "Talent.csv",
        [] {
          const auto& t = config::TalentTable::Instance();

@@ -40,6 +40,7 @@
 #include "replay/CombatViews.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "view/model/ModelObjectManager.h"
 #include "view/scene/SceneHelper.h"
 
 namespace game {
@@ -80,6 +81,7 @@ TEST(BattleSceneStartTest, TheSceneLoadsTheGraphBundlesAndTheMapsWavesFromTheAss
   init->battleUid = "b-1";
   init->param1 = 101;
   init->playerHPMax = 1000;
+  init->wallSkinID = 1;  // the sample skin of the demo account, "M:wall_stone"
   init->heroList.resize(2);
   init->heroList[0].heroId = 7;
   init->heroList[1].heroId = 8;
@@ -111,6 +113,11 @@ TEST(BattleSceneStartTest, TheSceneLoadsTheGraphBundlesAndTheMapsWavesFromTheAss
   EXPECT_TRUE(world.npcSpawnBuildData->cacheWaveTable) << "the spawner has the map's waves";
   EXPECT_FALSE(agent->Get<modes::BattleEndAwardData>().itemList.has_value()) << "the award list was cleared";
   EXPECT_FALSE(log.Contains("[Battle] the scene has no load step"));
+  // The scene carries its model manager from its start, so the wall the world made as it started
+  // has its display object.
+  EXPECT_NE(view::ModelObjectManager::Live(), nullptr) << "the battle scene has no model manager";
+  EXPECT_FALSE(log.Contains("[Battle] no model manager in the scene"));
+  EXPECT_NE(manager->World()->player().actor.model.obj, nullptr) << "the wall has no display object";
 
   // The ground: the map's texture as one fixed picture of its style's tile size (20 x 40, 2 up),
   // drawn before the opaque geometry of the scene's engine camera, which follows the battle camera.

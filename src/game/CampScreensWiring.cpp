@@ -180,9 +180,13 @@ void CampScreensWiring::Install() {
   // The shared speed-up tip dialog's panel is the camp's speed-up tip (the shared package's panel
   // component is made as one); any other panel is left as it is.
   camp::SlgItemSpeedTip::Register("ui://SharedDialogs/Unit_SpeedTip");
+  // Its rows: one chosen speed-up item with its count each.
+  camp::SlgTimeItem::Register("ui://SharedDialogs/Unit_SpeedItem");
   // The rows of the speed-up screens' item lists: the camp queues' and the home research's.
   camp::SlgItemSpeedListItem::Register("ui://CampBuildingsScreens/Unit_SpeedItem");
   camp::ItemSpeedListItem::Register("ui://CampBaseScreens/Unit_SpeedItem");
+  // The home research speed-up screen's tip rows: one chosen speed-up item with its count each.
+  camp::TimeItem::Register("ui://CampBaseScreens/Unit_TimeItem");
   widget::SharedCellServices::Get().assignSpeedTip = [](platform::GComponent& fastTip,
                                                         const std::vector<pbproto::AccelerateItem>& list) {
     if (auto* tip = dynamic_cast<camp::SlgItemSpeedTip*>(&fastTip)) tip->Assign(&list);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "camp/base/HomeBuildingRules.h"
+#include "camp/base/ItemSpeedDetailDialog.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBLevelData.h"
 #include "camp/buildings/CampDialogs.h"
@@ -14,6 +15,7 @@
 #include "camp/buildings/SlgUpgradeDialog.h"
 #include "camp/buildings/UnitSlgLimitItem.h"
 #include "config/ItemTable.h"
+#include "config/SystemTipTable.h"
 #include "config/TalentTable.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
@@ -33,6 +35,7 @@
 #include "core/testing/LogCapture.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
 #include "ui/UIHelper.h"
 #include "widget/SharedCells.h"
 #include "widget/SharedDialogs.h"
@@ -62,8 +65,12 @@ TEST_F(CampScreensWiringTest, TheSpeedUpScreenAndTipAreWired) {
 
 // Through the real start-up and its dialog rows and packages: the shared speed-up tip dialog,
 // opened by its row name, holds the camp's speed-up tip as its panel, which shows the list handed
-// to the dialog (the item rows and the minutes they take off).
+// to the dialog (the item rows, each the item's name and count, and the minutes they take off).
 TEST_F(CampScreensWiringTest, TheSharedSpeedUpTipOpensByRowNameWithTheCampsPanel) {
+  // The item and text tables, which the running client holds by then, name the rows' items and
+  // word their counts.
+  auto tables = data::TableHelper::LoadTable<config::ItemTable, config::SystemTipTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return tables.IsCompleted(); }));
   auto task = ui::UIHelper::OpenDialog<widget::CommonItemSpeedTip>("CommonItemSpeedTip");
   ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
   std::shared_ptr<widget::CommonItemSpeedTip> dialog = task.Result();
@@ -81,6 +88,36 @@ TEST_F(CampScreensWiringTest, TheSharedSpeedUpTipOpensByRowNameWithTheCampsPanel
   EXPECT_EQ(panel->_list->NumItems(), 1);
   ASSERT_NE(panel->_time, nullptr);
   EXPECT_FALSE(panel->_time->Text().empty());
+  // The row is a speed-up item row drawing the item and its count, not a plain component.
+  ASSERT_GT(panel->_list->NumChildren(), 0);
+  auto* row = dynamic_cast<camp::SlgTimeItem*>(panel->_list->GetChildAt(0));
+  ASSERT_NE(row, nullptr) << "the row is a plain component";
+  EXPECT_EQ(row->_itemId, 5);
+  EXPECT_EQ(row->_itemNum, 3);
+  ASSERT_NE(row->_name, nullptr);
+  EXPECT_EQ(row->_name->Text(), "Gem");
+  ASSERT_NE(row->_num, nullptr);
+  EXPECT_EQ(row->_num->Text(), "x3");
+}
+
+// Through the real start-up and its dialog rows and packages: the home research's speed-up
+// screen holds its tip panel, which its info button shows, and the panel's rows are made as
+// speed-up item rows.
+TEST_F(CampScreensWiringTest, TheHomeSpeedUpScreensTipShowsWithItsRegisteredRows) {
+  auto task = ui::UIHelper::OpenDialog<camp::ItemSpeedDetailDialog>("ItemSpeedDetailDialog");
+  ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
+  std::shared_ptr<camp::ItemSpeedDetailDialog> dialog = task.Result();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->_fastTip, nullptr) << "the screen has no tip panel";
+  ASSERT_NE(dialog->_fastTip->_list, nullptr);
+  ASSERT_NE(dialog->_fastTipBtn, nullptr);
+  EXPECT_TRUE(dialog->_fastTipBtn->FireClick());
+  ASSERT_NE(dialog->_tip, nullptr);
+  EXPECT_EQ(dialog->_tip->SelectedIndex(), 1);
+  EXPECT_TRUE(dialog->_fastTip->visible());
+  const auto row = platform::UIPackage::CreateObjectFromURL(dialog->_fastTip->_list->DefaultItem());
+  EXPECT_NE(dynamic_cast<camp::TimeItem*>(row.get()), nullptr) << dialog->_fastTip->_list->DefaultItem();
+  ui::UIHelper::CloseDialog("ItemSpeedDetailDialog", true);
 }
 
 // Through the real start-up and its dialog rows and packages: the camp speed-up screen lists the

@@ -20,6 +20,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "view/hud/HudNumberRenderer.h"
+#include "view/model/ModelObjectManager.h"
 #include "view/scene/SceneHelper.h"
 
 namespace game {
@@ -57,6 +58,11 @@ platform::Task<> HeroTestBattle::Start(battle::BattleInitData data) {
 
 void HeroTestBattle::RegisterBattleScene() {
   platform::AssetManager::Current().RegisterScene("Battle", [](platform::Scene) {
+    // The scene's own model manager, made before the battle: every display object of the battle
+    // (the wall, the heroes and the map's units made as the world starts, then the enemies, bullets
+    // and effects) is created through it. The manager of the scene left behind goes with that
+    // scene, so this one is made whatever is live at the moment.
+    platform::GameObject::Create("ModelObjectManager")->AddComponent<view::ModelObjectManager>();
     platform::GameObject::Create("BattleManager")->AddComponent<battle::BattleManager>();
     // The floating numbers' renderer, which the battle scene carries once the asset packages hold
     // its style table (without one the battle shows no numbers); the battle's display wiring gives

@@ -300,6 +300,11 @@ TEST(SampleDataTest, EverySampleHomeBuildingsHudFollowsTheHomeBuildingRules) {
   const auto& buildings = config::BuildingTable::Instance();
   ASSERT_GT(buildings.Count(), 0);
   for (const config::Building& row : buildings.RawData()) {
+    // A building seen only by visitors (the message board) has no item in the own base.
+    if (row.HUD.empty()) {
+      EXPECT_FALSE(row.HUDVisit.empty()) << row.ID << " " << row.Name << " has no item in any base";
+      continue;
+    }
     const std::shared_ptr<platform::GObject> item = platform::UIPackage::CreateObjectFromURL(row.HUD);
     EXPECT_NE(dynamic_cast<camp::SLBHudBuilding*>(item.get()), nullptr) << row.ID << " " << row.Name << ": " << row.HUD;
   }
@@ -542,7 +547,8 @@ std::vector<std::string> SeasonEntryDialogs(BootTestBed& bed, config::PackedTabl
 
 // Seasons whose screens only the sweeps opened: the dream-tree season (activity 1015), reached from
 // the main screen's season column by an entry of layout group 3 that names the activity, opens the
-// butterfly skin as its main page and the galaxy skin beside it (its folder had no entry table);
+// butterfly skin as its main page and the galaxy, archer and fish skins beside it (its folder had no
+// entry table);
 // the harvest (1204) holds the celebration box and the card flip among its pages. Every screen
 // named has its UITemplate row.
 TEST(SampleDataTest, TheSeasonEntriesOpenTheDreamTreeSkinsTheCelebrationBoxAndTheCardFlip) {
@@ -557,7 +563,8 @@ TEST(SampleDataTest, TheSeasonEntriesOpenTheDreamTreeSkinsTheCelebrationBoxAndTh
     entered |= entry->Param.size() == 1 && entry->Param[0] == kDreamTree && entry->Tag() == config::PlatformFlag::All;
   EXPECT_TRUE(entered) << "no open entry of the main screen's season column names activity " << kDreamTree;
   EXPECT_EQ(SeasonEntryDialogs(bed, packed, kDreamTree, 1),
-            (std::vector<std::string>{"ActivityButterflyDreamTreeDialog", "ActivityGalaxyButterflyDreamTreeDialog"}));
+            (std::vector<std::string>{"ActivityButterflyDreamTreeDialog", "ActivityGalaxyButterflyDreamTreeDialog",
+                                      "ActivityArcherDreamTreeDialog", "ActivityFishDreamTreeDialog"}));
   const std::vector<std::string> harvest = SeasonEntryDialogs(bed, packed, 1204, 1);
   for (const char* page : {"CelebrationDialog", "FlipCardDialog"})
     EXPECT_NE(std::find(harvest.begin(), harvest.end(), page), harvest.end()) << page;
@@ -623,7 +630,8 @@ TEST(SampleDataTest, EverySeasonWithAMainPageIsEnteredFromTheMainScreensSeasonCo
                         {1123, 1, "GoldenCarrotTrackingDialog"}, {1204, 1, "QuestTemplate"},
                         {304, 1, "NianShouDialog"},          {351, 1, "DiamondReturnDialog"},
                         {352, 1, "DigTreasureTemplate"},     {353, 1, "QuestTipTemplate"},
-                        {401, 1, "PawnShopMainDialog"},      {402, 1, "TradeMainDialog"}};
+                        {401, 1, "PawnShopMainDialog"},      {402, 1, "TradeMainDialog"},
+                        {1205, 1, "QuestTipTemplate"}};
   const auto& column = config::SystemUnlockTable::Instance().GetGroupsSorted(3);
   for (const Case& c : cases) {
     const config::SystemUnlock* entry = nullptr;
@@ -645,6 +653,44 @@ TEST(SampleDataTest, EverySeasonWithAMainPageIsEnteredFromTheMainScreensSeasonCo
     bool hasRow = false;
     for (const TemplateRowName& row : rows) hasRow |= row.name == c.page;
     EXPECT_TRUE(hasRow) << c.page;
+  }
+}
+
+// The combined entries of the main screen's season column (their red dots look into the main
+// season's linked activities) name the festival, whose entry rows link its rescue, pawn shop and
+// team adventure by activity id: each linked activity has a season of the sample, and the link rows
+// stay out of the festival's tab bar (no layout group). Before, the entries' rows named no season
+// and no layout group, so no main-screen button held them.
+TEST(SampleDataTest, TheCombinedEntriesNameTheFestivalWhoseRowsLinkItsActivities) {
+  BootTestBed bed;
+  config::PackedTables packed;
+  packed.Load(typeid(config::SystemUnlockTable));
+  packed.Load(typeid(config::ActivitySeasonTable));
+  constexpr std::int32_t kFestival = 1205;
+  const auto& column = config::SystemUnlockTable::Instance().GetGroupsSorted(3);
+  for (const char* name : {"ActivityABO2", "ActivityABO3", "ActivityDouble11", "ActivityActive"}) {
+    const config::SystemUnlock* entry = nullptr;
+    for (const config::SystemUnlock* row : column)
+      if (row->Name == name) entry = row;
+    ASSERT_NE(entry, nullptr) << name << " is not in the season column";
+    EXPECT_EQ(entry->Param, std::vector<std::int32_t>{kFestival}) << name;
+    EXPECT_EQ(entry->Tag(), config::PlatformFlag::All) << name;
+    EXPECT_NE(dynamic_cast<activity::ActEnterSysFunc*>(HandlerOfName(entry->Name).get()), nullptr) << name;
+  }
+  const config::ActivitySeason* festival = LoadedSeason(bed, packed, kFestival, 1);
+  ASSERT_NE(festival, nullptr);
+  ASSERT_NE(festival->ActivitySystemUnlockTable(), nullptr);
+  const std::map<std::string, std::int32_t> links = {
+      {"ActivitySaveAQiu", 1023}, {"ActivityPawnShop", 401}, {"ActivityBambooSwordEnter", 1020}};
+  for (const auto& [name, activityId] : links) {
+    const config::ActivitySystemUnlock* row = festival->ActivitySystemUnlockTable()->Get(name);
+    ASSERT_NE(row, nullptr) << name;
+    EXPECT_EQ(row->LinkActivityId, activityId) << name;
+    EXPECT_TRUE(row->LayoutGroup.empty()) << name << " would show as a tab of the festival";
+    bool hasSeason = false;
+    for (const config::ActivitySeason& season : config::ActivitySeasonTable::Instance().RawData())
+      hasSeason |= season.ActivityID == activityId;
+    EXPECT_TRUE(hasSeason) << "no season of activity " << activityId;
   }
 }
 

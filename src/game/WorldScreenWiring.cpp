@@ -14,6 +14,7 @@
 #include "social/rank/RankData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "widget/SharedCells.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
 #include "mapscreens/SlgCentralCastleDialog.h"
@@ -75,6 +76,8 @@ void WorldScreenWiring::Install() {
   mapscreens::TileDetailUnitPanels::Register();
   mapscreens::TileDetailCampPanels::Register();
   mapscreens::TileDetailCastlePanel::Register();
+  // The monster panel's team rows: the world map's monster cell under the detail package's item.
+  widget::SlgMonsterItem::Register("ui://SlgDetail/Unit_MonsterItem");
   // The central castle's appointment screen and its cells.
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgCommendationMainDialog>("SlgCommendationMainDialog"));
   mapscreens::SlgCommendationMainDialog::Register();

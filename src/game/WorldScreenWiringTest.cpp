@@ -25,6 +25,7 @@
 #include "net/SessionHooks.h"
 #include "net/messages/slgcentralcastle.pb.h"
 #include "player/SessionPlayer.h"
+#include "widget/SharedCells.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "mapscreens/SlgSeasonRewardDialogs.h"
@@ -70,6 +71,10 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
     ASSERT_TRUE(make) << panel;
     EXPECT_NE(std::dynamic_pointer_cast<mapscreens::TileDetailPanel>(make()), nullptr) << panel;
   }
+  // The monster panel's team list builds the monster cell for its package item.
+  const auto monster = platform::UIObjectFactory::GetPackageItemExtension("ui://SlgDetail/Unit_MonsterItem");
+  ASSERT_TRUE(monster);
+  EXPECT_NE(std::dynamic_pointer_cast<widget::SlgMonsterItem>(monster()), nullptr);
 }
 
 TEST(WorldScreenWiringTest, TeamCellsShowTheLoggedInTeamsAndPermissionsFollowTheOwnTitle) {

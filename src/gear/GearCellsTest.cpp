@@ -170,6 +170,49 @@ TEST_F(GearCellsTest, WordRacesPickTheRacePageByEquality) {
   EXPECT_EQ(cell->altar->SelectedIndex(), 0);
 }
 
+// An equipment or gem record is shown with its own item row: its id is the equipment's or the
+// gem's, which may be another item's id (here the star item 1), whose style must not be drawn.
+TEST_F(GearCellsTest, RecordCellsTakeTheStyleOfTheirOwnItemRow) {
+  bed_.Push("EquipNotify", "{\"isInit\": true, \"infoList\": [" + Piece("one", 1, "h3", "") + "]}");
+  bed_.Push("GemstoneNotify", "{\"isInit\": true, \"infoList\": [" + Gem("g2", 8, "", 2, 4) + "]}");
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,Type,Value1,ShowValues,Quality,Style,Icon\n"
+                      "int32,int32,int32,list<int32>,int32,ItemStyle,string\na,b,c,d,e,f,g\n,,,,,,\n"
+                      "1,0,0,\"0,2\",2,2,star_item\n500,102,1,\"2,4\",3,5,item_sword\n"
+                      "602,109,8,,4,10,item_opal\n");
+  const pbproto::EquipInfo* piece = Equip("one");
+  ASSERT_NE(piece, nullptr);
+  auto gem = std::make_shared<const pbproto::GemstoneInfo>(*GemHelper::GetInfo(bed_.Agent(), "g2"));
+  const item::ItemWrapInfo equipValue(std::make_shared<const pbproto::EquipInfo>(*piece));
+  const item::ItemWrapInfo gemValue(gem);
+  ASSERT_EQ(equipValue.ID(), 1);
+
+  struct Case {
+    const char* what;
+    const char* cell;
+    const item::ItemWrapInfo* value;
+    int page;
+    std::string race;
+  };
+  const Case cases[] = {
+      {"a plain cell draws a piece on the equipment page with its row's race", "Unit_Item", &equipValue, 4,
+       "ui://Common/icon_Race_02"},
+      {"the equipment cell keeps its plain page", "Unit_Equip", &equipValue, 0, ""},
+      {"a plain cell draws a gem on the gem page", "Unit_Item", &gemValue, 7, ""},
+  };
+  for (const Case& c : cases) {
+    auto cell = Make<item::UnitItem>(c.cell);
+    ASSERT_TRUE(cell) << c.what;
+    ASSERT_TRUE(cell->style) << c.what;
+    cell->style->SetSelectedIndex(9);
+    cell->::item::UnitItem::SetInfo(*c.value);
+    EXPECT_EQ(cell->style->SelectedIndex(), c.page) << c.what;
+    if (c.race.empty()) continue;
+    ASSERT_TRUE(cell->race) << c.what;
+    EXPECT_EQ(cell->race->Url(), c.race) << c.what;
+  }
+}
+
 TEST_F(GearCellsTest, EquipmentItemsAndTheHeroSlotView) {
   bed_.Push("EquipNotify", "{\"isInit\": true, \"infoList\": [" + Piece("one", 1, "h3", Word(1, 1)) + "]}");
   // An item standing for a piece: the piece's star and one race mark from ShowValues[0].

@@ -73,7 +73,9 @@ void UnitItem::SetInfo(const ItemWrapInfo& info) {
   SetNum(text);
   SetHasNum(static_cast<std::uint64_t>(info.Num()) > 1);
   itemId = info.ID();
-  SetStyle();
+  // The value's own row: an equipment or gem value's id is its equipment's or gem's, not an item's,
+  // so the row of that id would be another item's (equipment 1 is the diamond's id).
+  SetStyle(*row);
   SetIcon(row->Icon);
   SetRank(row->Quality < 1 ? 0 : ItemHelper::GetQualityToRank(row->Quality));
   SetLimit();
@@ -154,8 +156,11 @@ void UnitItem::SetGemStageNum(platform::GTextField* text, std::int32_t stage) {
 }
 
 void UnitItem::SetStyle() {
-  const config::Item* row = detail_UnitItem::Row(itemId);
-  if (!row) return;
+  if (const config::Item* row = detail_UnitItem::Row(itemId)) SetStyle(*row);
+}
+
+void UnitItem::SetStyle(const config::Item& itemRow) {
+  const config::Item* row = &itemRow;
   auto quality = [this](std::int32_t value) {
     platform::Controller* c = _quality ? _quality->GetController("rank") : nullptr;
     platform::uitk::SelectPage(c, value);

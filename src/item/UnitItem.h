@@ -72,6 +72,8 @@ class UnitItem : public platform::GComponent, public ui::IBindable, public IItem
   void SetGemCanUpgrade(std::int32_t value);
   void SetLimit();
   void SetStyle();
+  // Styles the cell by this row (the shown value's own row).
+  void SetStyle(const config::Item& row);
   void SetStarAndRace(const config::Item& row);
   static void SetGemStageNum(platform::GTextField* text, std::int32_t stage);
   void SetClickEnable(bool enabled, ClickAction click);

@@ -58,11 +58,20 @@ void Dispose(Star& item, float startX, float startY) {
   SetVisible(item.loader, true);
 }
 
-platform::Task<> DieItem(std::shared_ptr<Star> item, float startX, float startY, std::string bursteffect, int waitTime) {
+// The screen whose slot `owner` names while it still shows. A slot's controls go with its own
+// screen: another screen opened since (the same page again, say) is not the slot's, and a slot of a
+// closed screen is left alone.
+std::shared_ptr<ActivityButterflyDreamTreeDialog> Owner(const std::weak_ptr<ActivityButterflyDreamTreeDialog>& owner) {
+  auto dialog = owner.lock();
+  return dialog && dialog->state == ui::State::Visible ? dialog : nullptr;
+}
+
+platform::Task<> DieItem(std::weak_ptr<ActivityButterflyDreamTreeDialog> owner, std::shared_ptr<Star> item, float startX,
+                         float startY, std::string bursteffect, int waitTime) {
+  if (!Owner(owner)) co_return;
   Play(item->loader, "idle", true);
   co_await platform::Delay(waitTime / 1000.0);
-  // The slot's controls go with the screen: a closed screen is left alone.
-  if (!OpenScreen()) co_return;
+  if (!Owner(owner)) co_return;
   SetVisible(item->vfx, false);
   SetVisible(item->baovfx, false);
   if (item->baovfx) {
@@ -71,21 +80,21 @@ platform::Task<> DieItem(std::shared_ptr<Star> item, float startX, float startY,
     SetVisible(item->loader, false);
   }
   co_await platform::Delay(0.8);
-  if (OpenScreen()) Dispose(*item, startX, startY);
+  if (Owner(owner)) Dispose(*item, startX, startY);
 }
 
-platform::Task<> ShowDropItem(std::shared_ptr<Star> item, std::int32_t Qua, bool needDie, std::string spineAni, float time,
-                              int waitTime) {
-  if (!OpenScreen()) co_return;
+platform::Task<> ShowDropItem(std::weak_ptr<ActivityButterflyDreamTreeDialog> owner, std::shared_ptr<Star> item,
+                              std::int32_t Qua, bool needDie, std::string spineAni, float time, int waitTime) {
+  if (!Owner(owner)) co_return;
   if (spineAni.empty()) {
     Play(item->loader, "idle", true);
   } else {
     Play(item->loader, needDie ? spineAni + "_vfx" : spineAni, true);
   }
   co_await platform::Delay(time);
-  if (!needDie || !OpenScreen()) co_return;
+  if (!needDie || !Owner(owner)) co_return;
   std::string burst;
-  auto screen = OpenScreen();
+  auto screen = Owner(owner);
   const config::ActivitySeason* season = screen ? screen->Season() : nullptr;
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   // A quality past the list bursts without an effect.
@@ -93,7 +102,7 @@ platform::Task<> ShowDropItem(std::shared_ptr<Star> item, std::int32_t Qua, bool
     burst = params->Draws().ButterflyBurstEffect[static_cast<std::size_t>(Qua - 1)];
   }
   platform::GComponent* c = item->Content();
-  DieItem(item, c ? c->X() : 0, c ? c->Y() : 0, burst, waitTime).Forget();
+  DieItem(std::move(owner), item, c ? c->X() : 0, c ? c->Y() : 0, burst, waitTime).Forget();
 }
 
 }  // namespace detail_ActivityButterflyDreamTreeDialog
@@ -344,7 +353,7 @@ platform::Task<> ButterflyDreamHelper::ShowDreamTreeEffect(std::function<void()>
         longest = std::max(longest, wait);
         dialog->animated.emplace_back(quality, pos);
         if (drawn) dialog->burst.emplace_back(quality, pos);
-        d::ShowDropItem(star, quality, drawn, spineAni, reveal, wait).Forget();
+        d::ShowDropItem(dialog, star, quality, drawn, spineAni, reveal, wait).Forget();
       }
     }
     if (alive()) {

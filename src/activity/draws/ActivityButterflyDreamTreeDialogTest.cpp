@@ -202,6 +202,40 @@ TEST_F(ButterflyDreamTreeDialogTest, ClosingTheScreenMidDrawStillEndsTheDraw) {
   EXPECT_TRUE(platform::Stage::Inst().Touchable());
 }
 
+// A screen closed mid-draw and opened again before the draw's slots burst: the bursts belong to
+// the closed screen's slots and stop with it (they once found the new screen open and played on
+// the closed screen's controls, freed with it), and the new screen shows the slots the draw left.
+TEST_F(ButterflyDreamTreeDialogTest, ReopeningTheScreenMidDrawLeavesTheClosedScreensSlotsAlone) {
+  Hold(10);
+  auto d = Open();
+  ASSERT_TRUE(d);
+  const auto* tier = d->TierSlots(3);
+  ASSERT_TRUE(tier && !tier->empty() && (*tier)[0] && (*tier)[0]->Content());
+  // The drawn slot of tier 3 at 0, held past its screen's close so that what is played on it shows.
+  const std::shared_ptr<Star> drawn = (*tier)[0];
+  std::vector<std::shared_ptr<platform::GObject>> held{drawn->Content()->shared_from_this()};
+  for (platform::GObject* part : {static_cast<platform::GObject*>(drawn->loader), static_cast<platform::GObject*>(drawn->vfx),
+                                  static_cast<platform::GObject*>(drawn->baovfx)})
+    if (part) held.push_back(part->shared_from_this());
+  d->_isfive->FireClick();
+  d->_get->Content()->FireClick();
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !platform::Stage::Inst().Touchable(); }));
+  bed_.Loop().StepFrames(60);  // 1 s: the slots' reveal runs, their bursts not begun
+  d->Close();
+  d.reset();
+  bed_.Loop().StepFrames(2);
+  auto e = Open();
+  ASSERT_TRUE(e);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return DreamTreeTestBed::IsOpen("AliceGetRewardDialog"); }));
+  bed_.Loop().StepFrames(120);
+  EXPECT_TRUE(held.front()->Visible()) << "the closed screen's slot burst after its screen closed";
+  if (drawn->baovfx) EXPECT_FALSE(drawn->baovfx->Visible()) << "the closed screen's slot burst after its screen closed";
+  // The draw took tier 3 at 0 and 1, tier 4 and tier 5; the others stay free on the new screen.
+  for (const Slot& s : std::vector<Slot>{{1, 0}, {2, 0}, {2, 1}, {3, 2}})
+    EXPECT_TRUE(SlotShown(*e, s.first, s.second)) << s.first << "," << s.second;
+  EXPECT_FALSE(SlotShown(*e, 3, 0));
+}
+
 // More taken positions than a tier's slots show 0 free, not a negative number.
 TEST_F(ButterflyDreamTreeDialogTest, ThePrizeListShowsTheFreeSlotsOfEachTierNotBelowZero) {
   player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nSkillBuildBoxTitle,{0} left\n");

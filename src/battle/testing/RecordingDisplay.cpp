@@ -1,6 +1,7 @@
 #include "battle/testing/RecordingDisplay.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace battle::testkit {
 
@@ -49,10 +50,24 @@ bool RecordedModel::SetSeparateGroupDirect(const std::string& group, bool v) {
   return true;
 }
 
+namespace {
+// The length a model resource gives itself ("fx#time:0.3"), as the view's resources read it; 0 without one.
+float ResourceDuration(std::string_view res) {
+  constexpr std::string_view key = "#time:";
+  const std::size_t at = res.find(key);
+  if (at == std::string_view::npos) return 0;
+  const std::string_view rest = res.substr(at + key.size());
+  float value = 0;
+  const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+  return ec == std::errc() && value > 0 ? value : 0;
+}
+}  // namespace
+
 std::shared_ptr<IModelObject> RecordingDisplay::Create(std::string_view res, std::int32_t flag) {
   if (res.empty()) return nullptr;
   auto obj = std::make_shared<RecordedModel>(this, std::string(res), static_cast<std::int32_t>(created.size()) + 1,
                                              flag);
+  obj->duration = ResourceDuration(res);
   obj->loaded = !lateLoads;
   obj->spriteBody = spriteBodies;
   created.push_back(obj);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "camp/scene/ModelHelper.h"
 #include "camp/scene/SLBHelper.h"
+#include "camp/testing/CampTestBed.h"
 #include "config/Building.h"
 #include "config/Camp.h"
 #include "config/CampSkinTable.h"
@@ -374,6 +376,37 @@ TEST_F(SLBWorldTest, SceneObjectsComeFromTheGridInOrder) {
   EXPECT_EQ(world.sceneObjs.Ref(0).res, "tree_01");
   EXPECT_EQ(world.sceneObjs.Ref(0).position, SLBHelper::GetViewPos({1.5f, -2.25f, 3}));
   EXPECT_EQ(world.sceneObjs.Ref(1).res, "");
+}
+
+// The demo's base map (testdata/gridlib/base.grid, published as the package's "data_SlbMap"):
+// it stays the file the camp test bed makes, it is placed by its centre cell, and the world reads
+// its scene objects.
+TEST(SLBBaseMapFixtureTest, TheDemoBaseMapIsCentredAndHoldsTheSceneObjects) {
+  const std::vector<std::uint8_t> file = gridlib::testing::ReadFixture("base.grid");
+  ASSERT_FALSE(file.empty()) << gridlib::testing::FixturePath("base.grid");
+  EXPECT_EQ(file, CampTestBed::BaseMapFile()) << "run the disabled WriteTheDemoBaseMap after a format change";
+  SLBWorld world(0);
+  world.LoadGrid(file);
+  ASSERT_TRUE(world.grid);
+  ASSERT_TRUE(world.grid->IsOk());
+  EXPECT_EQ(world.grid->centerType, gridlib::MapCenterType::CenterCell);
+  // The cell under the map's centre, (5, 3) of the 10 x 6 cells, is centred on the origin; the
+  // first cell lies five cells left of it and three below.
+  EXPECT_EQ(world.grid->GetCenterPos(gridlib::Point(5, 3)), platform::Vector3(0, 0, 0));
+  EXPECT_EQ(world.grid->GetCenterPos(gridlib::Point(0, 0)), platform::Vector3(-5, -3, 0));
+  EXPECT_EQ(world.grid->GetPoint(platform::Vector3(0.2f, -0.3f, 0)), gridlib::Point(5, 3));
+  world.InitSceneObjs();
+  ASSERT_EQ(world.sceneObjs.Count(), 2);
+  EXPECT_EQ(world.sceneObjs.Ref(0).res, "tree_01");
+  EXPECT_EQ(world.sceneObjs.Ref(0).position, SLBHelper::GetViewPos({1.5f, -2.25f, 3}));
+}
+
+// Writes the demo's base map (run by hand after a format change:
+// camp_tests --gtest_also_run_disabled_tests --gtest_filter=*WriteTheDemoBaseMap).
+TEST(SLBBaseMapFixtureTest, DISABLED_WriteTheDemoBaseMap) {
+  const std::vector<std::uint8_t> file = CampTestBed::BaseMapFile();
+  std::ofstream(gridlib::testing::FixturePath("base.grid"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
 }
 
 }  // namespace

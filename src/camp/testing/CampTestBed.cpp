@@ -133,7 +133,13 @@ CampTestBed::~CampTestBed() {
   item::RedDotSources::Reset();
 }
 
-void CampTestBed::WriteBaseMap() { WriteBaseMap(gridlib::testing::WriteGridFile(*gridlib::testing::MakeSampleGrid())); }
+std::vector<std::uint8_t> CampTestBed::BaseMapFile() {
+  auto grid = gridlib::testing::MakeSampleGrid();
+  grid->centerType = gridlib::MapCenterType::CenterCell;
+  return gridlib::testing::WriteGridFile(*grid);
+}
+
+void CampTestBed::WriteBaseMap() { WriteBaseMap(BaseMapFile()); }
 
 void CampTestBed::WriteBaseMap(const std::vector<std::uint8_t>& grid) {
   namespace fs = std::filesystem;

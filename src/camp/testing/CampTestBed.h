@@ -135,10 +135,13 @@ class CampTestBed {
   // attrList, costList), "UpPanel" (widget with mainItem and attrList, widget2 with limit) and
   // "UpTip" (controller wait; widget with mainItem and attrList).
   static void AddUpgradeScreenPackage();
-  // The default asset package "main" with the sample grid as the base map "data_SlbMap"; with
+  // The default asset package "main" with the base map (BaseMapFile) as "data_SlbMap"; with
   // bytes, those (none: the package has no map).
   void WriteBaseMap();
   void WriteBaseMap(const std::vector<std::uint8_t>& grid);
+  // The base's map file (testdata/gridlib/base.grid, the demo package's "data_SlbMap"): the grid
+  // library's sample grid, placed by its centre cell on the origin.
+  static std::vector<std::uint8_t> BaseMapFile();
   // Loads a package description of testdata/ui/ (for example "Slb_MainCity.json").
   static void AddPackageFile(const std::string& file);
   // A UITemplate row for a dialog of the "CampTest" package (its component is added by the caller).

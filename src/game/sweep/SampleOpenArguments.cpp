@@ -190,7 +190,10 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["TravelGirlsSelectDialog"] =
         Through<activity::TravelGirlsSelectDialog>([](activity::TravelGirlsSelectDialog& d) { d.Assign(kBeauty); });
     e["TravelDiceAniDialog"] = Through<activity::TravelDiceAniDialog>([](activity::TravelDiceAniDialog& d) { d.Assign(1, 3); });
-    e["SeasonBuyBPDialog"] = Through<commerce::SeasonBuyBPDialog>([](commerce::SeasonBuyBPDialog& d) { d.Assign(4); });
+    // The season pass's purchase as the pass screen opens it: the harvest season as its argument,
+    // from which it loads the nested tables of the pass it sells (the season's turn of the player).
+    e["SeasonBuyBPDialog"] = GivenThen<commerce::SeasonBuyBPDialog>(
+        ui::UIDialog::Args{std::int32_t{kHarvestSeason}}, [](commerce::SeasonBuyBPDialog& d) { d.Assign(kHarvestSeason); });
     // The draw pass's purchase (goods 541), as the pass page opens it over its loaded pass rows.
     e["BuyBPDialog"] = Through<commerce::BuyBPDialog>([](commerce::BuyBPDialog& d) { d.Assign(4); });
     e["BuyBPDialog"].hostTables = {"BattlePass"};

@@ -21,10 +21,13 @@
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "gear/artifacts/ui/HeroArtifactDialog.h"
 #include "gear/equipment/EquipData.h"
+#include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
 #include "gear/gems/GemData.h"
 #include "gear/gems/GemWrapInfo.h"
 #include "gear/gems/ui/GemReturnDialog.h"
+#include "net/messages/enums.pb.h"
+#include "net/messages/equip.pb.h"
 #include "net/messages/item.pb.h"
 #include "gear/gems/ui/GemBaseTipsDialog.h"
 #include "gear/gems/ui/GemShopDetailDialog.h"
@@ -427,10 +430,25 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     skill.Order = 1;
     artifact.Skills.push_back(skill);
     info.Artifact = artifact;
+    info.SetIsArtifactUnlock(true);  // the other player has the artifacts open: the panel shows it
     d.Assign(info);
   });
+  // Another player's armour as their fire hero's detail shows it: the login's armour e2 (awakened
+  // to step 1), enchanted with the fire and the water heroes' words.
   e["EquipOtherDetailDialog"] = Through<hero::EquipOtherDetailDialog>([](hero::EquipOtherDetailDialog& d) {
-    if (auto equip = WornEquip()) d.Assign(*equip, 1);
+    core::GameAgent* agent = GearAgent();
+    const pbproto::EquipInfo* armour = agent ? gear::EquipHelper::GetInfo(*agent, "e2") : nullptr;
+    if (!armour) return;
+    pbproto::EquipInfo other = *armour;
+    other.EquipUid = "2002-e2";
+    other.Owner = "2002-h1";
+    for (std::int32_t word : {1, 2}) {
+      pbproto::EquipWordInfo entry;
+      entry.Word = word;
+      entry.Index = word;
+      other.WordList.push_back(entry);
+    }
+    d.Assign(other, static_cast<std::int32_t>(pbproto::HeroRaceType::HeroRaceFire));
   });
   // The arena's fight records, as the arena screen's record button asks for them.
   e["CombatRecordDialog"] = Through<quest::CombatRecordDialog>(

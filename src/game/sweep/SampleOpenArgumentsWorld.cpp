@@ -189,8 +189,12 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
       Through<player::PopulationGrowthTipDialog>([](player::PopulationGrowthTipDialog& d) { d.Assign(3); });
   e["TownRatingTipDialog"] = Through<player::TownRatingTipDialog>([](player::TownRatingTipDialog& d) { d.Assign(100, 120); });
   // Home: the rewards of a claim, the merged servers of the login, the idle gains of a passed section.
-  e["GetRewardDialog"] = Through<home::GetRewardDialog>(
-      [](home::GetRewardDialog& d) { d.Assign({Reward(kGold, 100), Reward(5, 20)}, {}); });
+  // The claim holds a bow, a ruby and relic pieces beside the currencies, drawn in the equipment,
+  // gem and relic cells; the bow comes first, so the tap sweep's tap of the first cell opens its
+  // equipment preview by id.
+  e["GetRewardDialog"] = Through<home::GetRewardDialog>([](home::GetRewardDialog& d) {
+    d.Assign({Reward(5101, 1), Reward(kGold, 100), Reward(5, 20), Reward(5201, 1), Reward(7107, 2)}, {});
+  });
   e["XFSDialog"] = Through<home::XFSDialog>([](home::XFSDialog& d) {
     pbproto::RegionInfo merged;
     merged.mergeID = 7;

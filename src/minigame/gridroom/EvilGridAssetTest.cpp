@@ -82,8 +82,9 @@ TEST_F(EvilGridAssetTest, ACancelledLoadEndsWithNothing) {
 
 // The demo's map file (testdata/gridlib/evil.grid, published as the package's "data_GridEvilMap"):
 // six rooms and six players, as the matchmaking gathers them, a wall between the first two
-// players and their rooms and two rubble bars before the others'. It stays the file this code
-// makes, and the world reads it with every room, player, wall and blocked cell.
+// players and their rooms and two rubble bars, three pillars, a post and a field of single
+// blocked cells before the others'. It stays the file this code makes, and the world reads it
+// with every room, player, wall and blocked cell.
 TEST(EvilGridAssetFixtureTest, TheDemoMapIsSixRoomsAndAWallTheWorldReads) {
   const std::vector<std::uint8_t> file = gridlib::testing::ReadFixture("evil.grid");
   ASSERT_FALSE(file.empty()) << gridlib::testing::FixturePath("evil.grid");
@@ -95,17 +96,23 @@ TEST(EvilGridAssetFixtureTest, TheDemoMapIsSixRoomsAndAWallTheWorldReads) {
     std::shared_ptr<gridlib::SquareFlowCell> wall = world.grid->GetSquareFlowCell({x, 4});
     ASSERT_TRUE(wall) << x;
     EXPECT_EQ(wall->rawDir, platform::Vector3(0, -1, 0)) << x;
+    // The cells nearer the right end prefer the slide to the right; the others have no preference.
+    EXPECT_EQ(wall->dir, x <= 5 ? platform::Vector3(0, -1, 0) : platform::Vector3(1, 0, 0)) << x;
     EXPECT_FALSE(world.grid->IsWalkable({x, 4}, 0)) << x;
   }
   EXPECT_FALSE(world.grid->GetSquareFlowCell({11, 4}));
   EXPECT_FALSE(world.grid->GetSquareFlowCell({0, 3}));
-  // The two rubble bars are blocked cells, not walls; the gaps at their ends stay open.
+  // The two rubble bars, the pillars, the post and the field are blocked cells, not walls; the
+  // gaps at the bars' ends, between the pillars and between the field's cells stay open.
   struct Cell {
     gridlib::Point at;
     bool walkable;
   };
   for (const Cell& c : {Cell{{14, 12}, false}, Cell{{39, 12}, false}, Cell{{13, 12}, true}, Cell{{12, 18}, false},
-                        Cell{{30, 18}, false}, Cell{{31, 18}, true}, Cell{{20, 13}, true}}) {
+                        Cell{{30, 18}, false}, Cell{{31, 18}, true}, Cell{{20, 13}, true}, Cell{{16, 22}, false},
+                        Cell{{29, 23}, false}, Cell{{18, 22}, true}, Cell{{22, 24}, true}, Cell{{36, 6}, false},
+                        Cell{{36, 10}, false}, Cell{{36, 11}, true}, Cell{{15, 5}, false}, Cell{{36, 9}, false},
+                        Cell{{16, 5}, true}, Cell{{15, 6}, true}, Cell{{39, 5}, true}}) {
     EXPECT_EQ(world.grid->IsWalkable(c.at, 0), c.walkable) << c.at.X << ", " << c.at.Y;
     EXPECT_FALSE(world.grid->GetSquareFlowCell(c.at)) << c.at.X << ", " << c.at.Y;
   }

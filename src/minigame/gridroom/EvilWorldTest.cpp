@@ -215,7 +215,9 @@ TEST_F(EvilWorldTest, AtTheEndOfTheSearchThePlayerThenTheAgentsWithoutBedsGetThe
 }
 
 // The player steered towards the demo map's wall (cells (0, 4) to (10, 4), facing down) slides
-// along it instead of walking through; without the wall the same steering crosses its row.
+// along it instead of walking through; without the wall the same steering crosses its row. Head-on,
+// the player slides the way the wall's cell prefers (right, on the cells nearer the wall's right
+// end), or a quarter clockwise of the wall's facing where it prefers none (left).
 TEST_F(EvilWorldTest, ThePlayerSteeredIntoTheWallSlidesAlongIt) {
   struct Case {
     const char* what;
@@ -223,16 +225,23 @@ TEST_F(EvilWorldTest, ThePlayerSteeredIntoTheWallSlidesAlongIt) {
     Vector3 direction;
     bool crosses;
     float dxSign;
+    float startX = 2;
   };
   const float r = std::sqrt(0.5f);
   const Case cases[] = {
       {"up and right into the wall: slides right", true, {r, r, 0}, false, 1},
-      {"straight up into the wall: slides a quarter clockwise of its facing, left", true, {0, 1, 0}, false, -1},
+      {"straight up into the wall's left half (no preference): slides a quarter clockwise of its facing, left", true,
+       {0, 1, 0}, false, -1},
+      {"straight up into the wall's right half: slides the way its cells prefer, right", true, {0, 1, 0}, false, 1, 8},
+      {"straight up into the wall's right end: slides right, off the wall's end, and on up past its row", true,
+       {0, 1, 0}, true, 1, 10},
+      {"up and left into the wall's right half: slides left", true, {-r, r, 0}, false, -1, 8},
       {"up and right without the wall: crosses the row", false, {r, r, 0}, true, 1},
   };
   for (const Case& c : cases) {
     RoomMap map = c.wall ? RoomMap::Demo() : RoomMap::Row(6);
     map.agents.resize(1);  // the player alone
+    map.agents[0].x = c.startX;
     Match match(bed_, map);
     ASSERT_TRUE(match.loaded) << c.what;
     match.RunUntil(3.5);
@@ -275,8 +284,10 @@ TEST_F(EvilWorldTest, AnAgentsPathGoesRoundTheWall) {
 }
 
 // The other four players of the demo map, whose ways up to their rooms two rubble bars cross
-// (blocked cells (14, 12) to (39, 12) and (12, 18) to (30, 18)), wind round the bars' open ends and
-// never stand on a blocked cell.
+// (blocked cells (14, 12) to (39, 12) and (12, 18) to (30, 18)) and a row of pillars stands in
+// (two by two blocked cells at x 16, 22 and 28, y 22 and 23), beyond a field of single blocked
+// cells (rows 5, 7 and 9), wind through the field, round the bars' open ends and between the
+// pillars to their doors and never stand on a blocked cell.
 TEST_F(EvilWorldTest, TheFarPlayersPathsWindRoundTheRubbleBars) {
   RoomMap map = RoomMap::Demo();
   Match match(bed_, map);
@@ -290,12 +301,12 @@ TEST_F(EvilWorldTest, TheFarPlayersPathsWindRoundTheRubbleBars) {
     for (int k = 2; k < 6; ++k) {
       const Vector3 p = match.Agent(k).Position;
       if (blockedAt(p)) onBlock.push_back(std::to_string(k));
-      all = all && p.y > 18.5f;
+      all = all && p.y > 23.5f;
     }
     return all;
   });
   for (int k = 2; k < 6; ++k) {
-    EXPECT_GT(match.Agent(k).Position.y, 18.5f) << "player " << k << " still at (" << match.Agent(k).Position.x << ", "
+    EXPECT_GT(match.Agent(k).Position.y, 23.5f) << "player " << k << " still at (" << match.Agent(k).Position.x << ", "
                                                 << match.Agent(k).Position.y << ")";
   }
   EXPECT_TRUE(past);

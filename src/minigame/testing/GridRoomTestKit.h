@@ -74,14 +74,26 @@ struct RoomMap {
 
   // The demo's map (testdata/gridlib/evil.grid): six rooms in a row, and a wall of cells (0, 4) to
   // (10, 4) facing down between the first two players and their rooms, which the player slides
-  // along and the second player's path goes round. Beyond it, a rubble bar of blocked cells (14, 12)
+  // along (head-on, towards its nearer end) and the second player's path goes round. Beyond it, a rubble bar of blocked cells (14, 12)
   // to (39, 12) and a second one (12, 18) to (30, 18) stand between the other four players and
-  // their rooms, so that their path searches wind left round the first and right round the second.
+  // their rooms, so that their path searches wind left round the first and right round the second;
+  // three pillars of two by two blocked cells (x 16, 22 and 28, y 22 and 23) stand before their
+  // doors, a post (36, 6) to (36, 10) beside the boss's way and a field of single blocked cells
+  // (every third cell from x 15 to 36 in the rows 5, 7 and 9) before the far players, so that the
+  // searches hold several open nodes at once and find some of them again by a shorter way.
   static RoomMap Demo() {
     RoomMap m = Row(6);
-    for (int x = 0; x <= 10; ++x) m.walls.push_back({x, 4});
+    // Head-on, a wall cell without a preference (dir = rawDir) slides a quarter clockwise of its
+    // facing: left, towards the wall's left end. The cells nearer the right end prefer the slide
+    // to the right.
+    for (int x = 0; x <= 10; ++x) m.walls.push_back({x, 4, {0, -1, 0}, x <= 5 ? Vector3(0, -1, 0) : Vector3(1, 0, 0)});
     for (int x = 14; x <= 39; ++x) m.blocked.insert({x, 12});
     for (int x = 12; x <= 30; ++x) m.blocked.insert({x, 18});
+    for (int x : {16, 17, 22, 23, 28, 29})
+      for (int y : {22, 23}) m.blocked.insert({x, y});
+    for (int y = 6; y <= 10; ++y) m.blocked.insert({36, y});
+    for (int x = 15; x <= 36; x += 3)
+      for (int y = 5; y <= 9; y += 2) m.blocked.insert({x, y});
     return m;
   }
 

@@ -21,6 +21,15 @@ namespace detail_InputSystem {
 using Pointer = core::Delegate<void(const core::PointerInputData&)>;
 using Zoom = core::Delegate<void(const core::ZoomInputData&)>;
 float Sqr(platform::Vector2 v) { return v.x * v.x + v.y * v.y; }
+// Whether a touch target stands on the UI layers: the screens hang from the UI stage's root, which
+// the UI camera draws; the world's HUD (labels, titles, the march's option buttons) stands on the
+// world's view, outside the stage, and a gesture begun on it still drives the map (whose tap then
+// asks the HUD under the finger).
+bool OnUiLayer(const platform::GObject* target) {
+  const platform::GObject* top = target;
+  while (top && top->Parent()) top = top->Parent();
+  return top && top == &platform::Stage::Inst().Root();
+}
 }  // namespace detail_InputSystem
 
 InputSystem::InputSystem(ISlgWorld& world) : _world(world) {}
@@ -106,7 +115,7 @@ platform::Vector2 InputSystem::ScreenToWorld(platform::Vector2 screenPos) {
 
 void InputSystem::OnPointerDown(const core::PointerInputData& data) {
   // A gesture that starts on the UI belongs to it.
-  _touch = platform::Stage::Inst().TouchTarget() == nullptr;
+  _touch = !detail_InputSystem::OnUiLayer(platform::Stage::Inst().TouchTarget());
   if (!_touch) return;
   Record(PointerType::Down, data);
   _moved = false;

@@ -28,6 +28,7 @@
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"
+#include "worldmap/world/hud/SlgHud.h"
 
 namespace {
 
@@ -65,6 +66,13 @@ class SlgInputTest : public ::testing::Test {
   void Tap(platform::Vector2 p) {
     Frame({At(p, TouchPhase::Began)});
     Frame({At(p, TouchPhase::Ended)});
+    Frame({});
+  }
+  // A finger down in the middle, moved 50 pixels right and lifted there.
+  void DragRight50() {
+    Frame({At(Centre(), TouchPhase::Began)});
+    Frame({At(Centre() + platform::Vector2(50, 0), TouchPhase::Moved, {50, 0})});
+    Frame({At(Centre() + platform::Vector2(50, 0), TouchPhase::Ended)});
     Frame({});
   }
   worldmap::SelectedTileEntity* Selected() {
@@ -118,15 +126,50 @@ TEST_F(SlgInputTest, APinchNeitherFlingsNorSelects) {
 }
 
 TEST_F(SlgInputTest, AGestureBegunOnTheUiMovesNothing) {
+  // A screen's control: it stands under the UI stage's root.
+  auto screen = std::make_shared<platform::GComponent>();
   auto button = std::make_shared<platform::GObject>();
+  screen->AddChild(button);
+  platform::Stage::Inst().Root().AddChild(screen);
   platform::Stage::Inst().SetTouchTarget(button);
   const platform::Vector2 before = view_.Camera().Transform().WorldPos;
-  Frame({At(Centre(), TouchPhase::Began)});
-  Frame({At(Centre() + platform::Vector2(50, 0), TouchPhase::Moved, {50, 0})});
-  Frame({At(Centre() + platform::Vector2(50, 0), TouchPhase::Ended)});
-  Frame({});
+  DragRight50();
   EXPECT_EQ(view_.Camera().Transform().WorldPos, before);
   EXPECT_EQ(Selected(), nullptr);
+  screen->RemoveFromParent();
+}
+
+// A clickable HUD part for the taps on the world's HUD: it counts its clicks and says whether it
+// took the tap.
+class CountingHudButton : public platform::GObject, public worldmap::IClickableHud {
+ public:
+  bool OnClick() override {
+    ++clicks;
+    return takes;
+  }
+  int clicks = 0;
+  bool takes = true;
+};
+
+TEST_F(SlgInputTest, ATapOnTheWorldsHudReachesTheMapWhichAsksTheHudUnderTheFinger) {
+  // The HUD stands on the world's view, not under the UI stage's root: the gesture is the map's.
+  auto hudRoot = std::make_shared<platform::GComponent>();
+  auto button = std::make_shared<CountingHudButton>();
+  hudRoot->AddChild(button);
+  platform::Stage::Inst().SetTouchTarget(button);
+  Tap(Centre());
+  EXPECT_EQ(button->clicks, 1);
+  EXPECT_EQ(Selected(), nullptr) << "the HUD took the tap";
+  // A HUD part that does not take the tap leaves it to the map: the tile is selected.
+  button->takes = false;
+  Tap(Centre());
+  EXPECT_EQ(button->clicks, 2);
+  EXPECT_NE(Selected(), nullptr);
+  // A drag begun on the HUD moves the map.
+  const platform::Vector2 before = view_.Camera().Transform().WorldPos;
+  DragRight50();
+  EXPECT_NE(view_.Camera().Transform().WorldPos, before);
+  EXPECT_EQ(button->clicks, 2) << "a drag is no tap";
 }
 
 // Taps that do something else than selecting: tips, operation dialogs and the own marches.

@@ -4,6 +4,7 @@
 
 #include "config/GemstoneLevelTable.h"
 #include "config/GemstoneTable.h"
+#include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "data/params/GearGems.h"
 #include "gear/gems/GemData.h"
@@ -18,6 +19,7 @@
 #include "gear/gems/ui/UnitGemStrong.h"
 #include "gear/testing/GemScreenBed.h"
 #include "hero/data/HeroData.h"
+#include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/testing/HeroTestBed.h"
 #include "net/messages/gemstone.pb.h"
 #include "net/messages/hero.pb.h"
@@ -170,6 +172,43 @@ TEST_F(GemDialogTest, ThePanelTabsShowOnePanelAndOfferOnlyThePagesOfTheChosenGem
   GemBed::Tap(Slot(1));
   ASSERT_TRUE(d_->_strongBtn->Content()->FireClick());
   EXPECT_EQ(d_->_gemStrong->wearGemWrapInfo.UID(), "a");
+}
+
+// On the open gem page, the grade stones chosen on the stage panel stay chosen while the better
+// gem's question is open and after its OK: the gem joins them and both count in the luck.
+TEST_F(GemDialogTest, AStageChoiceKeepsItsGradeStonesThroughTheBetterGemsQuestion) {
+  player::LoadCsvText(config::GemstoneTable::Instance(),
+                      "ID,Quality,Stage,MaxLevel,AttrList,InitAttr,GradeQuality,IsGradeUp,GradeItemID,LuckyPer,MaxLuckyPer,"
+                      "NextID,Name\n"
+                      "int32,int32,int32,int32,list<double>,list<double>,list<double>,int32,int32,int32,int32,int32,string\n"
+                      "a,b,c,d,e,f,g,h,i,j,k,l,m\n,,,,,,,,,,,,\n"
+                      "10,3,1,20,\"0,100\",\"5,10\",\"1,1\",1,900,10,100,30,Ruby\n"
+                      "30,4,2,20,\"0,100\",\"5,10\",\"1,1\",1,900,40,100,0,Great Ruby\n");
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Value1\nint32,int32,int32\na,b,c\n,,\n900,1,50\n");
+  bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "s", "ItemID": 900, "Num": 3, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+  bed_.Gems(GemBed::Gem("up", 10, "h1", 1) + "," + GemBed::Gem("better", 30));
+  Open("h1");
+  ASSERT_TRUE(d_->_srtageBtn->Content()->FireClick());
+  bed_.StepFrames(1);
+  UnitGemStage* panel = d_->_gemStage;
+  ASSERT_TRUE(panel && panel->_chooseMaterial && panel->_chooseMaterial->_item && panel->_costList);
+  ASSERT_EQ(panel->allStageInfos.size(), 1u);
+  GemBed::Tap(panel->_chooseMaterial->_item);
+  GemBed::Tap(panel->_chooseMaterial->_item);
+  ASSERT_EQ(panel->chooseStageMaterialNum, 2);
+  GemBed::Tap(panel->_costList->GetChildAt(0));
+  std::shared_ptr<hero::CollectionTestMsgBox> box;
+  ASSERT_TRUE(bed_.StepUntil([&] { return (box = bed_.Equip().Screens().MsgBox()) != nullptr && box->onOk; }));
+  EXPECT_EQ(box->content, "GemBetterTips");
+  bed_.StepFrames(2);
+  EXPECT_EQ(panel->chooseStageMaterialNum, 2) << "the stones were dropped while the question was open";
+  box->ClickOk();
+  bed_.StepFrames(2);
+  EXPECT_EQ(panel->chooseStageMaterialNum, 2);
+  ASSERT_EQ(panel->eatGemStoneStageInfos.size(), 1u);
+  EXPECT_EQ(panel->eatGemStoneStageInfos.front().UID(), "better");
+  EXPECT_FLOAT_EQ(panel->luckyPer, 0.5f);  // two stones of 50 thousandths and the gem's 40 of 100
+  config::ItemTable::Instance().Unload();
 }
 
 TEST_F(GemDialogTest, TappingTheChosenSlotOpensItsTipsAndAnAltarHerosBorrowedGemTheAltarTip) {

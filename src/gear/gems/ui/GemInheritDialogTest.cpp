@@ -261,7 +261,8 @@ class GemInheritSampleTest : public ::testing::Test {
 TEST_F(GemInheritSampleTest, TheGreatRubyInheritsFromTheRubyAndTheServerTakesTheRuby) {
   std::set<std::string> candidates;
   for (const GemWrapInfo& g : d_->gemWrapInfos) candidates.insert(g.UID());
-  EXPECT_EQ(candidates, (std::set<std::string>{"g1", "g3"}));
+  // The login's rubies (g1 worn by h1, g4 by h2) and its great ruby g3; the sapphire g2 brings no luck.
+  EXPECT_EQ(candidates, (std::set<std::string>{"g1", "g3", "g4"}));
   GemBed::Tap(d_->_gemSlot_1);
   TapGem("g3");
   GemBed::Tap(d_->_gemSlot_2);

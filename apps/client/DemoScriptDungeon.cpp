@@ -1,0 +1,45 @@
+// The tour's daily dungeon detail after its battle: the detail, back over the dungeons' screen,
+// shows the level after the one won; its previous button turns back to the level won (a level
+// passed stays open to a look) and its next button forward again.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "DemoScript.h"
+#include "DemoScriptSteps.h"
+#include "core/Log.h"
+#include "modes/dungeon/DailyDungeonDialog.h"
+#include "platform/tasks/Delay.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+
+namespace client {
+
+platform::Task<bool> DemoScript::TurnDungeonLevels() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitUntil;
+  std::shared_ptr<modes::DailyDungeonDetailDialog> detail;
+  const auto shown = [&] {
+    detail = Visible<modes::DailyDungeonDetailDialog>("DailyDungeonDetailDialog");
+    return detail && detail->_model && detail->_btnPrevious && detail->_btnNext;
+  };
+  if (!co_await WaitUntil(shown, "the daily dungeon's detail after its battle")) co_return false;
+  const std::int32_t shownLevel = detail->_currentLevel;
+  if (!Click(detail->_btnPrevious, "the dungeon detail's previous button")) co_return false;
+  co_await platform::Yield();
+  const std::int32_t previous = detail->_currentLevel;
+  const std::size_t awards = detail->_awards.size();
+  if (!Click(detail->_btnNext, "the dungeon detail's next button")) co_return false;
+  co_await platform::Yield();
+  const std::int32_t next = detail->_currentLevel;
+  if (previous != shownLevel - 1 || next != shownLevel) {
+    core::Log::Error("[Demo] the dungeon detail's level buttons turned from level " + std::to_string(shownLevel) + " to " +
+                     std::to_string(previous) + " and " + std::to_string(next));
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: daily dungeon's levels turned on its detail: from level " + std::to_string(shownLevel) +
+                  " back to " + std::to_string(previous) + " (" + std::to_string(awards) + " awards listed) and forward again");
+  co_return true;
+}
+
+}  // namespace client

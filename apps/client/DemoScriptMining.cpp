@@ -1,0 +1,185 @@
+// The tour's mining fight: the home tab bar's world tab and the world screen's mining entry open the
+// contest's map (the login's season state lets the entry open it; lode.json answers its request
+// with the gold vein's pits), the tour taps the gold vein's cell, which opens its pits, and Cid's
+// pit, which opens the fight screen (after a gold gift bought from the map's gift shop); it opens and closes the pit's bonus panel, taps the fight
+// button with the second mining line-up (the first holds the player's own pit) and goes on past the
+// line-up question; the server's fight result is replayed to its result dialog, which the tour
+// closes by the mask beside it, and it goes back home.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoScript.h"
+#include "DemoScriptSteps.h"
+#include "config/SystemUnlockID.h"
+#include "contest/mining/LodeCashDialog.h"
+#include "contest/mining/LodeData.h"
+#include "contest/mining/LodeDialog.h"
+#include "contest/mining/LodeFightDialog.h"
+#include "contest/mining/LodeHelper.h"
+#include "contest/mining/PitDialog.h"
+#include "core/GameAgent.h"
+#include "core/GameTime.h"
+#include "core/Log.h"
+#include "home/HomeTabWidget.h"
+#include "home/ui/WorldDialog.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/GObject.h"
+#include "quest/NoticeDialog.h"
+#include "quest/MsgDialog.h"
+#include "replay/ui/CombatGameOverDialog.h"
+#include "ui/UIDialogManager.h"
+#include "widget/ButtonWithRedDot.h"
+#include "widget/UnitConsumeAsset.h"
+#include "view/scene/SceneHelper.h"
+#include "widget/SysFuncButton.h"
+
+namespace client {
+
+namespace detail_DemoScriptMining {
+
+// The gold vein's cell on the contest's map (mine 3, slot 1: a quality-2 mine, in the third row's
+// list); null until the list holds it.
+contest::LodeItem* VeinCell(const contest::LodeDialog& map, std::int32_t mine, std::int32_t slot) {
+  platform::GList* list = map._slot ? map._slot->_type3list : nullptr;
+  for (int i = 0; list && i < list->NumChildren(); ++i) {
+    auto* cell = dynamic_cast<contest::LodeItem*>(list->GetChildAt(i));
+    if (cell && cell->Id == mine && cell->Slot == slot) return cell;
+  }
+  return nullptr;
+}
+
+}  // namespace detail_DemoScriptMining
+
+platform::Task<bool> DemoScript::FightForMiningPit() {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::TapControl;
+  using detail_DemoScript::WaitUntil;
+  constexpr std::int32_t kMine = 3;  // the gold vein (Mining row 3)
+  constexpr std::int32_t kSlot = 1;
+  constexpr std::int32_t kPit = 1;  // Cid's pit, unprotected, its line-up already scouted
+  constexpr std::int32_t kRation = 502;  // the contest's gold gift (SystemGift 502)
+  std::shared_ptr<home::WorldDialog> world = co_await detail_DemoScript::TapWorldEntry(config::SystemUnlockID::Lode, "mining");
+  if (!world) co_return false;
+
+  std::shared_ptr<contest::LodeDialog> map;
+  contest::LodeItem* vein = nullptr;
+  const auto listed = [&] {
+    map = Visible<contest::LodeDialog>(contest::LodeDialog::DialogName);
+    vein = map ? detail_DemoScriptMining::VeinCell(*map, kMine, kSlot) : nullptr;
+    return vein != nullptr;
+  };
+  if (!co_await WaitUntil(listed, "the mining map's gold vein cell")) co_return false;
+  const std::string held = vein->_num ? vein->_num->Text() : std::string("(none)");
+  vein = nullptr;
+  // The contest's gift shop first: the miner's ration (gift 502, bought with gold) from its get
+  // button and the purchase question's OK; the server counts the purchase.
+  if (!map->_gift || !TapControl(map->_gift->Content(), "the mining map's gift button")) co_return false;
+  std::shared_ptr<contest::LodeCashDialog> shop;
+  contest::LodeCashDialogItem* ration = nullptr;
+  const auto stocked = [&] {
+    shop = Visible<contest::LodeCashDialog>(contest::LodeCashDialog::DialogName);
+    ration = nullptr;
+    for (int i = 0; shop && shop->list && i < shop->list->NumChildren(); ++i) {
+      auto* row = dynamic_cast<contest::LodeCashDialogItem*>(shop->list->GetChildAt(i));
+      if (row && row->giftId == kRation && row->btnBuy && row->btnBuy->Content()) ration = row;
+    }
+    return ration != nullptr;
+  };
+  if (!co_await WaitUntil(stocked, "the gift shop's miner's ration")) co_return false;
+  const int gifts = shop->list->NumChildren();
+  if (!TapControl(ration->btnBuy->Content(), "the miner's ration's get button")) co_return false;
+  ration = nullptr;
+  std::shared_ptr<quest::MsgDialog> purchase;
+  if (!co_await WaitUntil([&] { return (purchase = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; }, "the purchase question"))
+    co_return false;
+  platform::GObject* buy = purchase->Content ? purchase->Content->GetChild("okBtn") : nullptr;
+  if (!buy && purchase->Content) buy = purchase->Content->GetChildByPath("widget.okBtn");
+  if (!Click(buy, "OK of the purchase question")) co_return false;
+  purchase.reset();
+  if (!co_await WaitUntil([] { return contest::LodeHelper::GetGiftBuyNum(kRation) >= 1; }, "the server's count of the ration bought"))
+    co_return false;
+  if (!Click(shop->close, "the gift shop's close button")) co_return false;
+  shop.reset();
+  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog(contest::LodeCashDialog::DialogName); },
+                          "the gift shop closed"))
+    co_return false;
+  vein = detail_DemoScriptMining::VeinCell(*map, kMine, kSlot);
+  // The pits open only inside the day's play window; the tour's clock starts in it.
+  const std::int32_t hour = core::GameTime::Now().Hour();
+  if (!TapControl(vein, "the mining map's gold vein cell")) co_return false;
+  vein = nullptr;
+
+  std::shared_ptr<contest::PitDialog> pits;
+  const auto pitsShown = [&] {
+    pits = Visible<contest::PitDialog>(contest::PitDialog::DialogName);
+    return pits && pits->list && pits->list->pits[kPit] && pits->list->pits[kPit]->name &&
+           !pits->list->pits[kPit]->name->Text().empty();
+  };
+  if (!co_await WaitUntil(pitsShown, "the gold vein's pits with Cid's pit")) co_return false;
+  const std::string occupant = pits->list->pits[kPit]->name->Text();
+  if (!TapControl(pits->list->pits[kPit], "Cid's pit of the gold vein")) co_return false;
+
+  std::shared_ptr<contest::LodeFightDialog> fight;
+  const auto fightShown = [&] {
+    fight = Visible<contest::LodeFightDialog>(contest::LodeFightDialog::DialogName);
+    return fight && fight->_fight && fight->_me && fight->_me->Chosen() != nullptr;
+  };
+  if (!co_await WaitUntil(fightShown, "the pit's fight screen with a line-up to send")) co_return false;
+  const std::int32_t plan = fight->_me->Chosen()->PlanID;
+  const std::size_t offered = fight->_me->ShowGroup.size();
+  // The pit's bonus panel: the info button opens it, a second tap closes it.
+  if (!Click(fight->_infoBtn, "the fight screen's bonus button")) co_return false;
+  const bool infoOpened = fight->_info && fight->_info->SelectedIndex() == 1;
+  if (!Click(fight->_infoBtn, "the fight screen's bonus button again")) co_return false;
+  const bool infoClosed = fight->_info && fight->_info->SelectedIndex() == 0;
+  if (!infoOpened || !infoClosed) {
+    core::Log::Error("[Demo] the fight screen's bonus panel did not open and close by its button");
+    co_return false;
+  }
+  if (!Click(fight->_fight, "the fight screen's fight button")) co_return false;
+  fight.reset();
+
+  // A line-up short of heroes or wall skills is asked about first: go on with its OK button.
+  const auto fightOrQuestion = [] {
+    return Visible<quest::NoticeDialog>("NoticeDialog") != nullptr || view::SceneHelper::HasScene(core::SceneType::Combat, true);
+  };
+  if (!co_await WaitUntil(fightOrQuestion, "the mining fight or the line-up question")) co_return false;
+  bool asked = false;
+  if (auto notice = Visible<quest::NoticeDialog>("NoticeDialog")) {
+    asked = true;
+    platform::GObject* ok = notice->Content ? notice->Content->GetChildByPath("widget.okBtn") : nullptr;
+    if (!ok && notice->Content) ok = notice->Content->GetChild("okBtn");
+    if (!Click(ok, "the line-up question's OK button")) co_return false;
+  }
+  std::shared_ptr<replay::LodeGameOverDialog> result;
+  const auto over = [&] { return (result = Visible<replay::LodeGameOverDialog>("LodeGameOverDialog")) != nullptr; };
+  if (!co_await WaitUntil(over, "the mining fight's result")) co_return false;
+  core::Log::Info("[Demo] reach: mining pit fought from the world screen's mining entry: the miner's ration bought from the gift shop's " +
+                  std::to_string(gifts) + " gifts, the gold vein (" + held +
+                  " pits held) at hour " + std::to_string(hour) + ", " + occupant + "'s pit " + std::to_string(kPit + 1) +
+                  ", the bonus panel opened and closed, line-up " + std::to_string(plan) + " of " + std::to_string(offered) +
+                  " offered sent" + (asked ? " past the line-up question" : "") + ", the fight replayed to its result");
+  if (!detail_DemoScript::TapMaskUnder(*result, "the mining fight's result")) co_return false;
+  result.reset();
+  const auto left = [] {
+    return !view::SceneHelper::HasScene(core::SceneType::Combat, true) && !Visible<replay::LodeGameOverDialog>("LodeGameOverDialog");
+  };
+  if (!co_await WaitUntil(left, "the end of the mining fight")) co_return false;
+  if (auto p = Visible<contest::PitDialog>(contest::PitDialog::DialogName)) Click(p->backBtn, "the pits' back button");
+  pits.reset();
+  if (auto m = Visible<contest::LodeDialog>(contest::LodeDialog::DialogName)) Click(m->_backBtn, "the mining map's back button");
+  map.reset();
+  // The world screen stays on its own stack under the main tab's: closed as the glacier loop does.
+  if (auto w = Visible<home::WorldDialog>("WorldDialog")) w->Close();
+  world.reset();
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!bar || !Click(bar->mainBtn, "the main tab")) co_return false;
+  std::vector<std::string> gone{contest::LodeFightDialog::DialogName, contest::PitDialog::DialogName,
+                                contest::LodeDialog::DialogName, "LodeGameOverDialog", "WorldDialog"};
+  co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the mining fight", {}, {});
+}
+
+}  // namespace client

@@ -1,0 +1,129 @@
+// The tour's trial tower after its first floor: the tower's screen, back from the floor's battle,
+// offers the floor's award on its award button, which the tour claims (the server counts the
+// award taken and shows its items); the award button then opens the awards' list, closed by its
+// back button; the auto-challenge button is switched on and confirmed on its question, and a
+// finger on the screen beside it switches it off again before its countdown ends.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "DemoScript.h"
+#include "DemoScriptSteps.h"
+#include "core/GameAgentBase.h"
+#include "core/Log.h"
+#include "home/GetRewardDialog.h"
+#include "modes/tower/TowerData.h"
+#include "modes/tower/TowerDialog.h"
+#include "modes/tower/TowerDialogs.h"
+#include "modes/tower/TowerHelper.h"
+#include "net/messages/playervalue.pb.h"
+#include "platform/tasks/Delay.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/GObject.h"
+#include "platform/uitk/Touches.h"
+#include "player/PlayerValueData.h"
+#include "quest/MsgDialog.h"
+#include "ui/UIDialogManager.h"
+
+namespace client {
+
+namespace detail_DemoScriptTower {
+
+std::int32_t AwardsTaken() {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueTrialAward, 0) : 0;
+}
+
+// A dialog's button by its package name (a box's buttons are its own fields).
+platform::GObject* BoxButton(const ui::UIDialog& box, const char* name) {
+  if (!box.Content) return nullptr;
+  platform::GObject* button = box.Content->GetChild(name);
+  return button ? button : box.Content->GetChildByPath(std::string("widget.") + name);
+}
+
+}  // namespace detail_DemoScriptTower
+
+platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDialog> tower) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitUntil;
+  using detail_DemoScriptTower::AwardsTaken;
+  if (!tower) co_return false;
+  // The cleared floor's award: due on the award button, claimed by it.
+  if (!modes::TowerHelper::HasAward()) {
+    core::Log::Error("[Demo] the trial tower offers no award for its cleared floor " +
+                     std::to_string(modes::TowerHelper::CurrentAwardId()));
+    co_return false;
+  }
+  const std::int32_t before = AwardsTaken();
+  if (!Click(tower->_awardBtn, "the trial tower's award button")) co_return false;
+  if (!co_await WaitUntil([before] { return AwardsTaken() > before; }, "the server's count of the tower award taken"))
+    co_return false;
+  const std::int32_t taken = AwardsTaken();
+  // The award's items show in the reward box, which a tap beside it closes.
+  std::shared_ptr<home::GetRewardDialog> reward;
+  for (int frame = 0; frame < 30 && !reward; ++frame) {
+    reward = Visible<home::GetRewardDialog>("GetRewardDialog");
+    if (reward && reward->ItemInfos().empty()) reward.reset();
+    if (!reward) co_await platform::Yield();
+  }
+  const bool rewardShown = reward != nullptr;
+  if (reward) {
+    for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+    if (!detail_DemoScript::TapMaskUnder(*reward, "the tower award's reward box")) co_return false;
+    reward.reset();
+    if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); }, "the reward box closed"))
+      co_return false;
+  }
+  // Nothing due any more: the button opens the awards' list.
+  if (!Click(tower->_awardBtn, "the trial tower's award button again")) co_return false;
+  std::shared_ptr<modes::TowerAwardDialog> awards;
+  const auto listed = [&] {
+    awards = Visible<modes::TowerAwardDialog>("TowerAwardDialog");
+    return awards && awards->_list && awards->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitUntil(listed, "the tower awards' list")) co_return false;
+  const int rows = awards->_list->NumChildren();
+  if (!Click(awards->_backBtn, "the tower awards' back button")) co_return false;
+  awards.reset();
+  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("TowerAwardDialog"); }, "the awards' list closed"))
+    co_return false;
+
+  // The auto-challenge: switched on, confirmed (the hearts bought automatically when they run out),
+  // then broken by a finger on the screen beside the button before its countdown fires a battle.
+  if (!Click(tower->_btnAuto, "the trial tower's auto-challenge button")) co_return false;
+  std::shared_ptr<quest::MsgDialog> question;
+  if (!co_await WaitUntil([&] { return (question = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; },
+                          "the auto-challenge's question"))
+    co_return false;
+  if (!Click(detail_DemoScriptTower::BoxButton(*question, "okBtn"), "OK of the auto-challenge's question")) co_return false;
+  question.reset();
+  const auto on = [] {
+    modes::TowerData* data = modes::TowerHelper::Data();
+    return data && data->autoChallenge && data->autoBuy;
+  };
+  if (!co_await WaitUntil(on, "the auto-challenge switched on")) co_return false;
+  co_await platform::DelayFrames(3);
+  const std::string countdown = tower->_autoTime ? tower->_autoTime->Text() : std::string("(none)");
+  if (!on()) {
+    core::Log::Error("[Demo] the auto-challenge went off by itself before the finger touched the screen");
+    co_return false;
+  }
+  platform::GObject* beside = tower->_ps;
+  if (!beside) co_return false;
+  const auto [x, y] = platform::touch::Centre(*beside);
+  platform::touch::Down(*beside, x, y);
+  platform::touch::Up(*beside, x, y);
+  core::Log::Info("[Demo] touch the trial tower's hearts beside the auto-challenge button");
+  const auto off = [] {
+    modes::TowerData* data = modes::TowerHelper::Data();
+    return data && !data->autoChallenge;
+  };
+  if (!co_await WaitUntil(off, "the auto-challenge broken by the touch")) co_return false;
+  core::Log::Info("[Demo] reach: trial tower tended after its floor: award " + std::to_string(taken) +
+                  " claimed from the award button" + (rewardShown ? " (its reward box shown)" : "") + ", the awards' list of " + std::to_string(rows) +
+                  " rows opened, the auto-challenge switched on (\"" + countdown + "\") and broken by a touch");
+  co_return true;
+}
+
+}  // namespace client
