@@ -125,11 +125,11 @@ run_client() {
   done
 
   local_peer_args "$demo" --start-hour "${DEMO_START_HOUR:-20}" --script testdata/server/session.json --script testdata/server/combat.json \
-    --script testdata/server/summon.json --script testdata/server/minigame-run.json \
+    --script testdata/server/summon.json --script testdata/server/minigame-run.json --script testdata/server/rank-run.json --script testdata/server/champ-run.json \
     --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
     --script testdata/server/draws.json --script testdata/server/idle-run.json \
     --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/quest-run.json \
-    --script testdata/server/worldmap-run.json --script testdata/server/rank-run.json --script testdata/server/champ-run.json \
+    --script testdata/server/worldmap-run.json \
     --script testdata/server/diceboard-run.json --script testdata/server/beauty-skill.json --script testdata/server/beauty-gift.json --script testdata/server/student-study.json \
     --script testdata/server/saveaqiu-run.json --script testdata/server/teamadv-run.json --script testdata/server/digtreasure-run.json \
     --script testdata/server/bag-run.json --script testdata/server/friends-run.json \
