@@ -125,7 +125,7 @@ run_client() {
   done
 
   local_peer_args "$demo" --start-hour "${DEMO_START_HOUR:-20}" --script testdata/server/session.json --script testdata/server/combat.json \
-    --script testdata/server/summon.json --script testdata/server/minigame-run.json \
+    --script testdata/server/summon.json --script testdata/server/minigame-run.json --script testdata/server/rank-run.json --script testdata/server/champ-run.json \
     --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
     --script testdata/server/draws.json --script testdata/server/idle-run.json \
     --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/quest-run.json \
@@ -323,6 +323,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "hero h4 broken from the hero bag's break screen" \
   "hero h7 risen from the high star-up page from star 14 to 15, its awakening page shown" \
   "hero h7 awakened from its awakening page: awakening 0 to 1" \
+  "the championship's records replayed from its world entry: qualifier fight q1 (of 1 records) to its result screen, a fresh fight's result on page 2 with its award, the score ranking of 5 places and the bet ranking of 5, 2 lines on the bets' chat, Bob's last-sixteen match of 2 rounds from the schedule's record, 2 round cards" \
+  "the rankings opened from the main screen's rank button: pet (challenge): 4 places, 1 after the podium, the first place's display page 0, power (challenge): 4 places, 1 after the podium, the first place's display page 0, water race (race): 5 places, 2 after the podium" \
   "equipment e2 enchanted from its enchantment screen: word 1 on slot 1" \
   "equipment e1 forged from its forge screen with a: experience 0 to 10" \
   "pet p1 trained from its training screen: level 3 to 4, skill group 3 trained and kept, then trained automatically for 10 pet treats and stopped, the overview showing -10" \

@@ -396,6 +396,22 @@ platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, s
   co_return true;
 }
 
+widget::SysFuncButton* WorldEntry(home::WorldDialog& world, config::SystemUnlockID id) {
+  for (widget::SysFuncButton* button : {world._funcBtn1, world._funcBtn2, world._funcBtn3, world._funcBtn4, world._funcBtn5,
+                                        world._funcBtn6, world._funcBtn7, world._funcBtn8}) {
+    if (button && button->SysID == id) return button;
+  }
+  return nullptr;
+}
+
+bool LeaveWorldScreen(home::WorldDialog& world) {
+  // The world screen stays on its own stack under the main tab's: closed as the assist loops
+  // close theirs.
+  world.Close();
+  auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget");
+  return Click(bar ? bar->mainBtn : nullptr, "the main tab");
+}
+
 // The client carries no art: the world map's two ground layers and its march-line strip get
 // plain stand-in textures (read once the map is entered).
 void RegisterWorldStandIns() {
@@ -1087,6 +1103,8 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await TrainCompanionSkill();
   if (ok) ok = co_await StudyWithStudent();
   if (ok) ok = co_await TakeGlacierShrine();
+  if (ok) ok = co_await ReplayChampRecords();
+  if (ok) ok = co_await VisitRankings();
   if (ok) ok = co_await FightForMiningPit();
   if (ok) ok = co_await ComposeCampPart();
   if (ok) ok = co_await LeaveMessageOnVisitedBoard();

@@ -628,6 +628,17 @@ class DemoScript {
   // line-up it opens from its list and taps its fight button, logs those reach lines and goes back
   // home.
   static platform::Task<bool> TakeGlacierShrine();
+  // At home (DemoScriptChamp.cpp): opens the championship from the world screen's entry, replays the
+  // first qualifier record from the battle screen's record button to its result screen, fights a
+  // fresh qualifier from its battle button to its result, opens the rankings from its rank button
+  // and turns them to the bets' page, opens the schedule from the tab bar, replays group 2's
+  // last-sixteen match from its record's preview through its round cards to the match's result
+  // screen, logs its reach line and goes back home.
+  static platform::Task<bool> ReplayChampRecords();
+  // At home (DemoScriptRank.cpp): opens the ranking entry from the main screen's rank button, the
+  // pet and power rankings from their cards and the water race ranking from the race page's card,
+  // each back by its back button, logs its reach line and goes back home.
+  static platform::Task<bool> VisitRankings();
   // At home (DemoScriptMining.cpp): opens the mining map from the world screen's mining entry, taps
   // the gold vein's cell and Cid's pit, opens and closes the fight screen's bonus panel, taps its
   // fight button (and OK on the line-up question), waits for the fight replayed to its result,

@@ -82,6 +82,10 @@ platform::Task<bool> TapBaseButton(config::SystemUnlockID id, const std::string&
 // `feature`, that entry (`what` names it in the log); the world screen, or null (with an Error
 // line) when a step does not come.
 platform::Task<std::shared_ptr<home::WorldDialog>> TapWorldEntry(config::SystemUnlockID feature, std::string what);
+// The world screen's entry of feature `id`; null when none of its entries is that feature's.
+widget::SysFuncButton* WorldEntry(home::WorldDialog& world, config::SystemUnlockID id);
+// Closes the world screen and taps the home tab bar's main tab; false when the tab takes no tap.
+bool LeaveWorldScreen(home::WorldDialog& world);
 // Taps the bag's cell of the item and the bag's use button.
 platform::Task<bool> UseFromBag(commerce::BagDialog& bag, std::int32_t id);
 

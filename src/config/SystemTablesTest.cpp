@@ -113,9 +113,9 @@ TEST(SystemTablesTest, ButtonGroupsSortByLayoutSortAndKeepTheirList) {
   EXPECT_EQ(&unlocks.GetGroupsSorted(1), &one);
   std::vector<std::string> two;
   for (const config::SystemUnlock* row : unlocks.GetGroupsSorted(2)) two.push_back(row->Name);
-  // LayoutSort 1 (two rows, kept in the table's order), 12, 13, 19, 20 to 24, 30.
+  // LayoutSort 1 (two rows, kept in the table's order), 12, 13, 19, 20 to 25, 30.
   EXPECT_EQ(two, (std::vector<std::string>{"HeroAltar", "WallLevelUp", "FriendInvite", "Friends", "Draw", "Shop", "TrainingQuick",
-                                           "GameClub", "VIPService", "HouseKeeperSkin", "Mail"}));
+                                           "GameClub", "VIPService", "HouseKeeperSkin", "Rank", "Mail"}));
   const auto& none = unlocks.GetGroupsSorted(99);
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(&unlocks.GetGroupsSorted(98), &none);  // the shared empty list
