@@ -1775,6 +1775,38 @@ platform::Task<std::shared_ptr<home::WorldDialog>> TapWorldEntry(config::SystemU
   co_return world;
 }
 
+// After a mode's fight button: the skip offer a line-up strong enough is given first, or the
+// battle itself. `fight` taps fight on the offer when one came (the player fights instead) and
+// does nothing when the battle came at once; `shown` is false (with an Error line) when neither
+// came. `what` names the mode in the log ("the trial's skip offer").
+struct SkipOffer {
+  bool shown = false;
+  bool offered = false;
+  std::function<bool()> fight;
+};
+
+platform::Task<SkipOffer> AwaitSkipOffer(std::string what) {
+  std::shared_ptr<modes::BattleSkipDialog> skip;
+  const auto next = [&] {
+    skip = Visible<modes::BattleSkipDialog>("BattleSkipDialog");
+    return skip || Visible<battle::BattleDialog>("BattleDialog");
+  };
+  const std::string wait = "the " + what + "'s skip offer or its battle";
+  if (!co_await WaitFor(next, wait.c_str())) co_return SkipOffer{};
+  SkipOffer out;
+  out.shown = true;
+  out.offered = skip != nullptr;
+  std::weak_ptr<modes::BattleSkipDialog> weak = skip;
+  skip.reset();
+  const std::string tap = "fight on the " + what + "'s skip offer";
+  out.fight = [weak, offered = out.offered, tap] {
+    if (!offered) return true;
+    auto d = weak.lock();
+    return Click(d ? d->_btnRevert : nullptr, tap.c_str());
+  };
+  co_return out;
+}
+
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::PlayDailyDungeon() {
@@ -1834,21 +1866,10 @@ platform::Task<bool> DemoScript::PlayTrialTower() {
   if (!Click(group->_fightBtn, "the trial line-up's fight button")) co_return Shows(false, "the trial line-up's fight button");
   group.reset();
   // A line-up strong enough for the floor is offered the skip first; the player fights instead.
-  std::shared_ptr<modes::BattleSkipDialog> skip;
-  const auto next = [&] {
-    skip = Visible<modes::BattleSkipDialog>("BattleSkipDialog");
-    return skip || Visible<battle::BattleDialog>("BattleDialog");
-  };
-  if (!co_await WaitFor(next, "the trial's skip offer or its battle")) co_return false;
-  const bool offered = skip != nullptr;
-  std::weak_ptr<modes::BattleSkipDialog> weakSkip = skip;
-  skip.reset();
-  const auto fight = [weakSkip, offered] {
-    if (!offered) return true;
-    auto d = weakSkip.lock();
-    return Click(d ? d->_btnRevert : nullptr, "fight on the trial's skip offer");
-  };
-  if (!co_await PlayBattle(kTrialMap, 1, "the trial tower", fight)) co_return false;
+  const SkipOffer skip = co_await AwaitSkipOffer("trial");
+  if (!skip.shown) co_return false;
+  const bool offered = skip.offered;
+  if (!co_await PlayBattle(kTrialMap, 1, "the trial tower", skip.fight)) co_return false;
   // The battle's exit opens the tower's screen again over the main screen, one floor higher.
   auto back = co_await WaitVisible<modes::TowerDialog>("TowerDialog", "the trial tower's screen after its battle");
   if (!back) co_return false;
@@ -1887,21 +1908,10 @@ platform::Task<bool> DemoScript::PlayTemple() {
   if (!Click(level->_btnFight, "the temple level's fight button")) co_return Shows(false, "the temple level's fight button");
   level.reset();
   // A line-up strong enough for the level is offered the skip first; the player fights instead.
-  std::shared_ptr<modes::BattleSkipDialog> skip;
-  const auto next = [&] {
-    skip = Visible<modes::BattleSkipDialog>("BattleSkipDialog");
-    return skip || Visible<battle::BattleDialog>("BattleDialog");
-  };
-  if (!co_await WaitFor(next, "the temple's skip offer or its battle")) co_return false;
-  const bool offered = skip != nullptr;
-  std::weak_ptr<modes::BattleSkipDialog> weakSkip = skip;
-  skip.reset();
-  const auto fight = [weakSkip, offered] {
-    if (!offered) return true;
-    auto d = weakSkip.lock();
-    return Click(d ? d->_btnRevert : nullptr, "fight on the temple's skip offer");
-  };
-  if (!co_await PlayBattle(kTempleMap, 1, "the temple", fight)) co_return false;
+  const SkipOffer skip = co_await AwaitSkipOffer("temple");
+  if (!skip.shown) co_return false;
+  const bool offered = skip.offered;
+  if (!co_await PlayBattle(kTempleMap, 1, "the temple", skip.fight)) co_return false;
   // The battle's exit jumps to today's temple once the main screen shows.
   auto back = co_await WaitVisible<modes::TempleDialog>("TempleDialog", "the temple screen after its battle");
   if (!back) co_return false;
