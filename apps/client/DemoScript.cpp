@@ -16,6 +16,7 @@
 #include "activity/ads/AdPopups.h"
 #include "activity/events/Day7RankDialog.h"
 #include "config/SevenRankGift.h"
+#include "config/Temple.h"
 #include "widget/UnitConsumeAsset.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/QuestTemplate.h"
@@ -125,6 +126,7 @@
 #include "quest/ui/QuestDialog.h"
 #include "quest/ui/QuestItem.h"
 #include "quest/ui/TempleAchieveDialog.h"
+#include "modes/temple/TempleData.h"
 #include "modes/temple/TempleDialog.h"
 #include "social/friends/FriendInviteDialog.h"
 #include "view/audio/AudioHelper.h"
@@ -1130,6 +1132,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();
   if (ok) ok = co_await CommendFromCentralCastle();
+  if (ok) ok = co_await PlayTemple();
   if (ok) ok = co_await CollectFromResources();
   if (ok) ok = co_await LoseConnection();
   if (ok) ok = co_await OpenServicesFromSettings();
@@ -1794,6 +1797,38 @@ platform::Task<std::shared_ptr<home::WorldDialog>> TapWorldEntry(config::SystemU
   co_return world;
 }
 
+// After a mode's fight button: the skip offer a line-up strong enough is given first, or the
+// battle itself. `fight` taps fight on the offer when one came (the player fights instead) and
+// does nothing when the battle came at once; `shown` is false (with an Error line) when neither
+// came. `what` names the mode in the log ("the trial's skip offer").
+struct SkipOffer {
+  bool shown = false;
+  bool offered = false;
+  std::function<bool()> fight;
+};
+
+platform::Task<SkipOffer> AwaitSkipOffer(std::string what) {
+  std::shared_ptr<modes::BattleSkipDialog> skip;
+  const auto next = [&] {
+    skip = Visible<modes::BattleSkipDialog>("BattleSkipDialog");
+    return skip || Visible<battle::BattleDialog>("BattleDialog");
+  };
+  const std::string wait = "the " + what + "'s skip offer or its battle";
+  if (!co_await WaitFor(next, wait.c_str())) co_return SkipOffer{};
+  SkipOffer out;
+  out.shown = true;
+  out.offered = skip != nullptr;
+  std::weak_ptr<modes::BattleSkipDialog> weak = skip;
+  skip.reset();
+  const std::string tap = "fight on the " + what + "'s skip offer";
+  out.fight = [weak, offered = out.offered, tap] {
+    if (!offered) return true;
+    auto d = weak.lock();
+    return Click(d ? d->_btnRevert : nullptr, tap.c_str());
+  };
+  co_return out;
+}
+
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::PlayDailyDungeon() {
@@ -1853,21 +1888,10 @@ platform::Task<bool> DemoScript::PlayTrialTower() {
   if (!Click(group->_fightBtn, "the trial line-up's fight button")) co_return Shows(false, "the trial line-up's fight button");
   group.reset();
   // A line-up strong enough for the floor is offered the skip first; the player fights instead.
-  std::shared_ptr<modes::BattleSkipDialog> skip;
-  const auto next = [&] {
-    skip = Visible<modes::BattleSkipDialog>("BattleSkipDialog");
-    return skip || Visible<battle::BattleDialog>("BattleDialog");
-  };
-  if (!co_await WaitFor(next, "the trial's skip offer or its battle")) co_return false;
-  const bool offered = skip != nullptr;
-  std::weak_ptr<modes::BattleSkipDialog> weakSkip = skip;
-  skip.reset();
-  const auto fight = [weakSkip, offered] {
-    if (!offered) return true;
-    auto d = weakSkip.lock();
-    return Click(d ? d->_btnRevert : nullptr, "fight on the trial's skip offer");
-  };
-  if (!co_await PlayBattle(kTrialMap, 1, "the trial tower", fight)) co_return false;
+  const SkipOffer skip = co_await AwaitSkipOffer("trial");
+  if (!skip.shown) co_return false;
+  const bool offered = skip.offered;
+  if (!co_await PlayBattle(kTrialMap, 1, "the trial tower", skip.fight)) co_return false;
   // The battle's exit opens the tower's screen again over the main screen, one floor higher.
   auto back = co_await WaitVisible<modes::TowerDialog>("TowerDialog", "the trial tower's screen after its battle");
   if (!back) co_return false;
@@ -1881,6 +1905,47 @@ platform::Task<bool> DemoScript::PlayTrialTower() {
   core::Log::Info("[Demo] reach: trial tower played from the assist tab's entry: floor " + std::to_string(floor) +
                   " on map " + std::to_string(kTrialMap) + " won" + (offered ? " (fought past its skip offer)" : "") +
                   ", back at the tower's screen");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::PlayTemple() {
+  using namespace detail_DemoScript;
+  // Today's temple (the login holds no temple message, so the first in order, the fire temple) is
+  // fought on its level row's map; its line-up is the temple plan of its race.
+  constexpr std::int32_t kTempleMap = 101;
+  const config::Temple* today = modes::TempleHelper::GetTodayTempleConfig();
+  if (!today) co_return Shows(false, "today's temple");
+  const pbproto::HeroRaceType race = today->Race;
+  const std::int32_t passed = modes::TempleHelper::GetPassedTimes();
+  if (!co_await TapAssistEntry(config::SystemUnlockID::Temple, "temple")) co_return false;
+  auto temple = co_await WaitVisible<modes::TempleDialog>("TempleDialog", "the temple screen");
+  if (!temple) co_return false;
+  platform::GObject* entry = nullptr;
+  for (const auto& item : temple->_temples)
+    if (item && item->_templeType == race && item->_day == 0) entry = item->Content();
+  if (!TapControl(entry, "today's temple on the temple screen")) co_return Shows(false, "today's temple's entry");
+  temple.reset();
+  auto level = co_await WaitVisible<modes::TempleLevelDialog>("TempleLevelDialog", "the temple's level screen");
+  if (!level) co_return false;
+  if (!Click(level->_btnFight, "the temple level's fight button")) co_return Shows(false, "the temple level's fight button");
+  level.reset();
+  // A line-up strong enough for the level is offered the skip first; the player fights instead.
+  const SkipOffer skip = co_await AwaitSkipOffer("temple");
+  if (!skip.shown) co_return false;
+  const bool offered = skip.offered;
+  if (!co_await PlayBattle(kTempleMap, 1, "the temple", skip.fight)) co_return false;
+  // The battle's exit jumps to today's temple once the main screen shows.
+  auto back = co_await WaitVisible<modes::TempleDialog>("TempleDialog", "the temple screen after its battle");
+  if (!back) co_return false;
+  back.reset();
+  const std::int32_t passedAfter = modes::TempleHelper::GetPassedTimes();
+  const std::vector<std::string> opened = {"BattleSkipDialog", "TempleLevelDialog", "TempleDialog", "AssistNavDialog"};
+  if (!co_await LeaveAssist(opened, "the temple")) co_return false;
+  if (passedAfter != core::ServerNumber::HeldSum(passed, 1)) co_return Shows(false, "the temple's pass of the day counted");
+  core::Log::Info("[Demo] reach: temple fought from its level screen: " + today->TempleName + " on map " +
+                  std::to_string(kTempleMap) + " won" + (offered ? " (fought past its skip offer)" : "") + ", passes " +
+                  std::to_string(passedAfter) + " of " + std::to_string(modes::TempleHelper::GetPassableTimes()) +
+                  ", back at the temple screen");
   co_return true;
 }
 

@@ -673,6 +673,11 @@ class DemoScript {
   // the battle to its end by its own result check (won), and is back home from the tower's screen
   // that the battle's exit opens.
   static platform::Task<bool> PlayTrialTower();
+  // At home: taps the assist tab, its temple entry, today's temple on the temple screen and its
+  // level screen's fight button (and fight on the skip offer when the line-up may skip the level),
+  // plays the battle to its end by its own result check (won), and is back home from the temple
+  // screen that the battle's exit opens, with one pass of the day used.
+  static platform::Task<bool> PlayTemple();
   // On the trial tower's screen after its first floor (DemoScriptTower.cpp): claims the floor's
   // award from the award button, opens and closes the awards' list, switches the auto-challenge on
   // (OK on its question) and breaks it by a touch beside it, and logs its reach line. False (with an
