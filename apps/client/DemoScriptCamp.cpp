@@ -454,6 +454,34 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   // The server's answer starts the research.
   auto researching = [&] { return camp::SlgBuildingHelper::GetInResearchTalentId(*agent) == skill; };
   if (!co_await WaitFor(researching, "the skill's research running")) co_return false;
+  // While it runs, the tree's state button asks the friends for help; once asked (the server's
+  // help record lists the research), it offers the speed-up, whose screen lists the bag's
+  // speed-ups for the research.
+  using Bar = camp::SlgWarCollegeSlectBottomComp;
+  auto offers = [&](std::int32_t state) {
+    return [&, state] { return tree->buffCamp->controlState == state && tree->buffCamp->btnStateControl; };
+  };
+  auto helpOrSpeed = [&] { return offers(Bar::Help)() || offers(Bar::SpeedUp)(); };
+  if (!co_await WaitFor(helpOrSpeed, "the tree's state button offering help or a speed-up")) co_return false;
+  const bool askedHelp = tree->buffCamp->controlState == Bar::Help;
+  if (askedHelp) {
+    if (!TapButton(tree->buffCamp->btnStateControl, "the tree's help button")) co_return false;
+    if (!co_await WaitFor(offers(Bar::SpeedUp), "the tree's state button offering the research's speed-up")) co_return false;
+  }
+  if (!TapButton(tree->buffCamp->btnStateControl, "the tree's speed-up button")) co_return false;
+  std::shared_ptr<camp::SlgItemSpeedDetailDialog> speed;
+  auto speedShown = [&] {
+    speed = Visible<camp::SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog");
+    return speed && speed->_type == camp::SpeedUpType::Academy && speed->_selectTalentId == skill && speed->_itemList &&
+           speed->_itemList->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(speedShown, "the research's speed-up screen with its items")) co_return false;
+  const int speedRows = speed->_itemList->NumChildren();
+  speed.reset();
+  if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
+  core::Log::Info("[Demo] reach: war college research's speed-up screen opened from the tree's state button: skill " +
+                  std::to_string(skill) + ", " + std::to_string(speedRows) + " speed-up rows" +
+                  (askedHelp ? ", help asked before" : ""));
   tree.reset();
   if (!co_await CloseCollegeScreens()) co_return false;
   // Back on the base screen the HUD item shows the research, then its collect button.
