@@ -477,11 +477,22 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   };
   if (!co_await WaitFor(speedShown, "the research's speed-up screen with its items")) co_return false;
   const int speedRows = speed->_itemList->NumChildren();
+  // The first row's use button spends one five-minute speed-up on the research, which the
+  // server's answer ends: the screen closes itself and the tree offers the collect.
+  auto* row = dynamic_cast<camp::SlgItemSpeedListItem*>(speed->_itemList->GetChildAt(0));
+  const std::int32_t speedItem = row ? row->_itemId : 0;
+  const std::int64_t owned = item::ItemHelper::GetMoneyNum(*agent, speedItem);
+  if (!TapButton(row ? row->_useBtn : nullptr, "the speed-up screen's first use button")) co_return false;
   speed.reset();
+  auto spent = [&] {
+    return item::ItemHelper::GetMoneyNum(*agent, speedItem) == owned - 1 && offers(Bar::Collect)();
+  };
+  if (!co_await WaitFor(spent, "the speed-up spent and the research ended")) co_return false;
   if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
   core::Log::Info("[Demo] reach: war college research's speed-up screen opened from the tree's state button: skill " +
                   std::to_string(skill) + ", " + std::to_string(speedRows) + " speed-up rows" +
-                  (askedHelp ? ", help asked before" : ""));
+                  (askedHelp ? ", help asked before" : "") + ", speed-up " + std::to_string(speedItem) +
+                  " used from its row, which ended the research");
   tree.reset();
   if (!co_await CloseCollegeScreens()) co_return false;
   // Back on the base screen the HUD item shows the research, then its collect button.
