@@ -298,8 +298,24 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   if (!TapButton(ward->_btnAll, "the hospital's select-all button")) co_return false;
   co_await platform::Yield();
   if (!TapButton(ward->_btnCure, "the hospital's heal button")) co_return false;
-  ward.reset();
   if (!co_await WaitFor([] { return camp::SlgBuildingHelper::HospitalInCureNum() > 0; }, "the hospital's healing")) co_return false;
+  // With nobody chosen, the heal button asks the friends for help with the healing; once asked
+  // (the server's help record lists the hospital), it opens the healing's speed-up screen.
+  const bool hospitalAskedHelp = camp::SlgBuildingHelper::CanHospitalHelp();
+  if (hospitalAskedHelp) {
+    if (!TapButton(ward->_btnCure, "the hospital's heal button asking for help")) co_return false;
+    if (!co_await WaitFor([] { return !camp::SlgBuildingHelper::CanHospitalHelp(); }, "the hospital's help asked")) co_return false;
+  }
+  if (!TapButton(ward->_btnCure, "the hospital's heal button during the healing")) co_return false;
+  auto healSpeedUp = co_await Shown<camp::SlgItemSpeedDetailDialog>(
+      "SlgItemSpeedDetailDialog", "the healing's speed-up screen",
+      [](const camp::SlgItemSpeedDetailDialog& d) { return d._type == camp::SpeedUpType::Hospital; });
+  if (!healSpeedUp) co_return false;
+  healSpeedUp.reset();
+  if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
+  ward.reset();
+  core::Log::Info(std::string("[Demo] reach: hospital's healing speed-up screen opened from its heal button with nobody chosen") +
+                  (hospitalAskedHelp ? ", help asked before" : ""));
   if (!co_await Closed("SlgBuildingHospitalDialog")) co_return false;
   auto healed = [&] {
     return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 1 &&
