@@ -298,8 +298,24 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   if (!TapButton(ward->_btnAll, "the hospital's select-all button")) co_return false;
   co_await platform::Yield();
   if (!TapButton(ward->_btnCure, "the hospital's heal button")) co_return false;
-  ward.reset();
   if (!co_await WaitFor([] { return camp::SlgBuildingHelper::HospitalInCureNum() > 0; }, "the hospital's healing")) co_return false;
+  // With nobody chosen, the heal button asks the friends for help with the healing; once asked
+  // (the server's help record lists the hospital), it opens the healing's speed-up screen.
+  const bool hospitalAskedHelp = camp::SlgBuildingHelper::CanHospitalHelp();
+  if (hospitalAskedHelp) {
+    if (!TapButton(ward->_btnCure, "the hospital's heal button asking for help")) co_return false;
+    if (!co_await WaitFor([] { return !camp::SlgBuildingHelper::CanHospitalHelp(); }, "the hospital's help asked")) co_return false;
+  }
+  if (!TapButton(ward->_btnCure, "the hospital's heal button during the healing")) co_return false;
+  auto healSpeedUp = co_await Shown<camp::SlgItemSpeedDetailDialog>(
+      "SlgItemSpeedDetailDialog", "the healing's speed-up screen",
+      [](const camp::SlgItemSpeedDetailDialog& d) { return d._type == camp::SpeedUpType::Hospital; });
+  if (!healSpeedUp) co_return false;
+  healSpeedUp.reset();
+  if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
+  ward.reset();
+  core::Log::Info(std::string("[Demo] reach: hospital's healing speed-up screen opened from its heal button with nobody chosen") +
+                  (hospitalAskedHelp ? ", help asked before" : ""));
   if (!co_await Closed("SlgBuildingHospitalDialog")) co_return false;
   auto healed = [&] {
     return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 1 &&
@@ -454,6 +470,45 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   // The server's answer starts the research.
   auto researching = [&] { return camp::SlgBuildingHelper::GetInResearchTalentId(*agent) == skill; };
   if (!co_await WaitFor(researching, "the skill's research running")) co_return false;
+  // While it runs, the tree's state button asks the friends for help; once asked (the server's
+  // help record lists the research), it offers the speed-up, whose screen lists the bag's
+  // speed-ups for the research.
+  using Bar = camp::SlgWarCollegeSlectBottomComp;
+  auto offers = [&](std::int32_t state) {
+    return [&, state] { return tree->buffCamp->controlState == state && tree->buffCamp->btnStateControl; };
+  };
+  auto helpOrSpeed = [&] { return offers(Bar::Help)() || offers(Bar::SpeedUp)(); };
+  if (!co_await WaitFor(helpOrSpeed, "the tree's state button offering help or a speed-up")) co_return false;
+  const bool askedHelp = tree->buffCamp->controlState == Bar::Help;
+  if (askedHelp) {
+    if (!TapButton(tree->buffCamp->btnStateControl, "the tree's help button")) co_return false;
+    if (!co_await WaitFor(offers(Bar::SpeedUp), "the tree's state button offering the research's speed-up")) co_return false;
+  }
+  if (!TapButton(tree->buffCamp->btnStateControl, "the tree's speed-up button")) co_return false;
+  std::shared_ptr<camp::SlgItemSpeedDetailDialog> speed;
+  auto speedShown = [&] {
+    speed = Visible<camp::SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog");
+    return speed && speed->_type == camp::SpeedUpType::Academy && speed->_selectTalentId == skill && speed->_itemList &&
+           speed->_itemList->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(speedShown, "the research's speed-up screen with its items")) co_return false;
+  const int speedRows = speed->_itemList->NumChildren();
+  // The first row's use button spends one five-minute speed-up on the research, which the
+  // server's answer ends: the screen closes itself and the tree offers the collect.
+  auto* row = dynamic_cast<camp::SlgItemSpeedListItem*>(speed->_itemList->GetChildAt(0));
+  const std::int32_t speedItem = row ? row->_itemId : 0;
+  const std::int64_t owned = item::ItemHelper::GetMoneyNum(*agent, speedItem);
+  if (!TapButton(row ? row->_useBtn : nullptr, "the speed-up screen's first use button")) co_return false;
+  speed.reset();
+  auto spent = [&] {
+    return item::ItemHelper::GetMoneyNum(*agent, speedItem) == owned - 1 && offers(Bar::Collect)();
+  };
+  if (!co_await WaitFor(spent, "the speed-up spent and the research ended")) co_return false;
+  if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
+  core::Log::Info("[Demo] reach: war college research's speed-up screen opened from the tree's state button: skill " +
+                  std::to_string(skill) + ", " + std::to_string(speedRows) + " speed-up rows" +
+                  (askedHelp ? ", help asked before" : "") + ", speed-up " + std::to_string(speedItem) +
+                  " used from its row, which ended the research");
   tree.reset();
   if (!co_await CloseCollegeScreens()) co_return false;
   // Back on the base screen the HUD item shows the research, then its collect button.
