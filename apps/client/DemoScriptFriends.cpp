@@ -1,9 +1,11 @@
 // The tour's friends loop: the player opens the friends screen from the main screen's button, on
-// the friend list draws the points Cid sent and gives Kim a point from their rows' hearts, turns
-// to the search page (its first visit asks the server for players), asks Gus to be a friend from
-// his row and the rest by the add-all button, waits out the search cool-down on the game clock and
-// refreshes the list, then searches a name with the input and the search button; on the blacklist
-// takes Eve off from her row's button and its question; then closes the screen.
+// the friend list draws the points Cid sent and gives Kim a point from their rows' hearts (the
+// point given raises the multiplier of relic 3, which counts the points sent, and the relic tip
+// shows it), turns to the search page (its first visit asks the server for players), asks Gus to
+// be a friend from his row and the rest by the add-all button, waits out the search cool-down on
+// the game clock and refreshes the list, then searches a name with the input and the search
+// button; on the blacklist takes Eve off from her row's button and its question; then closes the
+// screen.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +18,10 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "quest/MsgDialog.h"
+#include "quest/QuestCompleteTip.h"
 #include "social/friends/FriendsData.h"
 #include "social/friends/FriendsDialog.h"
+#include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
 
@@ -93,6 +97,17 @@ platform::Task<bool> DemoScript::VisitFriends() {
     return kim && kim->isSend();
   };
   if (!co_await WaitFor(given, "the server's answer to Kim's point given", {})) co_return false;
+  // The point given raises the multiplier of the relic that counts the points sent (relic 3): the
+  // relic tip opens on its multiplier page with that relic's banner, 2 of the 3 its star allows.
+  auto tipped = [] {
+    auto tip =
+        std::dynamic_pointer_cast<quest::RelicCompleteTip>(ui::UIDialogManager::Instance().GetDialog("RelicCompleteTip"));
+    platform::GList* list = tip ? tip->List() : nullptr;
+    if (!list || list->NumChildren() != 1) return false;
+    const quest::RelicCompleteItem* banner = tip->ItemOf(list->GetChildAt(0));
+    return banner && banner->_relicId == 3 && banner->_level && banner->_level->Text() == "2/3";
+  };
+  if (!co_await WaitFor(tipped, "the relic tip of the multiplier the point given raised", {})) co_return false;
 
   // The search page: its first visit asks for players; Gus asked from his row, the rest by add-all.
   if (!TapButton(screen->_tab2, "the friends screen's search tab")) co_return false;
@@ -128,7 +143,8 @@ platform::Task<bool> DemoScript::VisitFriends() {
   auto home = detail_DemoScript::WaitHome({"FriendsDialog"}, "the friends screen", {}, {});
   if (!co_await std::move(home)) co_return false;
   core::Log::Info("[Demo] reach: the friends screen opened from the main screen's button: a point drawn and one "
-                  "given from the friend rows' hearts, a found player asked from his row and the rest by add-all, "
+                  "given from the friend rows' hearts (the relic that counts the points sent shown raised on its "
+                  "tip), a found player asked from his row and the rest by add-all, "
                   "the search refreshed after its cool-down and a name searched, a blacklisted player taken off");
   co_return true;
 }
