@@ -40,6 +40,7 @@
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/events/BonusTabWidget.h"
 #include "activity/events/MonthSignInDialog.h"
+#include "battle/core/BattleRandom.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/PlayerEntity.h"
 #include "battle/core/StatsData.h"
@@ -1341,7 +1342,8 @@ bool FiguresMoved(battle::BattleWorld& world, const char* what) {
   need(s.shots > 0, "shots");
   need(s.hits > 0, "hits");
   need(s.damageDealt > 0, "damage dealt");
-  need(s.damageTaken > 0, "damage taken");
+  // A won battle may end before any enemy reaches the wall; a lost one cannot.
+  if (world.result < 0) need(s.damageTaken > 0, "damage taken");
   need(!s.graphStarts.empty(), "graph starts");
   need(!s.casts.empty(), "casts");
   need(!s.processes.empty(), "processes");
@@ -1617,6 +1619,11 @@ bool TakeLuckyChestCards() {
 // `expected` (1 won, -1 lost) on map `mapId`, taps OK on the result screen and waits for home.
 platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const char* what,
                                 std::function<bool()> start = {}) {
+  // The battle's draws from the shared generators (each seeded from the clock when first used, a
+  // frame that the loading before it may move) start from the map's seed, so that each battle
+  // plays the same in every run, as the mini-games' source is seeded before each game.
+  *battle::PlatformRandom::Global() = battle::PlatformRandom(mapId);
+  battle::EngineRandom::Shared()->InitState(mapId);
   if (start) {
     core::Log::Info(std::string("[Demo] ") + what + ": starting from its entry");
   } else {

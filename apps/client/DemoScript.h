@@ -150,7 +150,8 @@ class DemoScript {
   static platform::Task<bool> Tour();
   // At home: plays the current section to its end by the battle's own result check (won), then
   // the next section, the sample map the line-up loses (lost), each from the main screen's battle
-  // button, logging one line of the battle's figures and failing when one stayed 0; then checks
+  // button, logging one line of the battle's figures and failing when one stayed 0 (a won battle
+  // may take no damage); each battle's shared generators start from its map's seed; then checks
   // that the idle battle behind the main screen fights its waves.
   static platform::Task<bool> PlaySection();
   // At home: asks the server for the console's test fight, watches its replay to its end and
