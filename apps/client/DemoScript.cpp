@@ -1356,6 +1356,16 @@ bool FiguresMoved(battle::BattleWorld& world, const char* what) {
   return false;
 }
 
+widget::SysFuncButton* MainScreenButton(config::SystemUnlockID feature) {
+  auto main = Visible<home::MainDialog>("MainDialog");
+  if (!main) return nullptr;
+  const std::array<const widget::SystemFuncList*, 3> columns{main->_list1.get(), main->_list2.get(), main->_list3.get()};
+  for (const widget::SystemFuncList* column : columns) {
+    if (widget::SysFuncButton* button = column ? column->GetButton(feature) : nullptr) return button;
+  }
+  return nullptr;
+}
+
 // The main screen's battle button (the chapter entry's), tapped; false with an Error line without one.
 bool TapMainBattle() {
   auto main = Visible<home::MainDialog>("MainDialog");
@@ -3691,13 +3701,7 @@ std::string QuestRows(const std::vector<pbproto::QuestInfo>& infos, platform::GL
 // control the tour taps is opened through its handler, with a line saying so.
 template <class T>
 platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID feature, const char* name, const char* what) {
-  widget::SysFuncButton* button = nullptr;
-  if (auto main = Visible<home::MainDialog>("MainDialog")) {
-    const std::array<const widget::SystemFuncList*, 3> columns{main->_list1.get(), main->_list2.get(), main->_list3.get()};
-    for (const widget::SystemFuncList* column : columns) {
-      if (column && !button) button = column->GetButton(feature);
-    }
-  }
+  widget::SysFuncButton* button = MainScreenButton(feature);
   bool taken = false;
   if (button) {
     taken = Click(button, (std::string("the main screen's button of ") + what).c_str());

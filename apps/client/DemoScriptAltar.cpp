@@ -147,9 +147,7 @@ platform::Task<bool> ShowPagePiece(const Altar& altar, const char* tab, Altar::A
 
 platform::Task<bool> DemoScript::TendAltarCells() {
   using namespace detail_DemoScriptAltar;
-  auto main = Visible<home::MainDialog>("MainDialog");
-  widget::SysFuncButton* entry =
-      main && main->_list2 ? main->_list2->GetButton(config::SystemUnlockID::HeroAltar) : nullptr;
+  widget::SysFuncButton* entry = detail_DemoScript::MainScreenButton(config::SystemUnlockID::HeroAltar);
   if (!Click(entry, "the main screen's altar button")) co_return false;
   std::shared_ptr<Altar> altar;
   const auto shown = [&] {

@@ -298,8 +298,7 @@ platform::Task<bool> DemoScript::PlaySummonTabs() {
   // The summoning screen's button sits in the main screen's second list.
   widget::SysFuncButton* entry = nullptr;
   auto listed = [&] {
-    auto main = Visible<home::MainDialog>("MainDialog");
-    entry = main && main->_list2 ? main->_list2->GetButton(config::SystemUnlockID::Draw) : nullptr;
+    entry = detail_DemoScript::MainScreenButton(config::SystemUnlockID::Draw);
     return entry && entry->Impl() && entry->Impl()->IsUnlock();
   };
   if (!co_await WaitFor(listed, "the summoning button on the main screen")) co_return false;

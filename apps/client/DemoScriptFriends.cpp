@@ -13,7 +13,6 @@
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "core/Log.h"
-#include "home/MainDialog.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
@@ -23,7 +22,6 @@
 #include "social/friends/FriendsDialog.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
-#include "widget/SystemFuncList.h"
 
 namespace client {
 
@@ -70,9 +68,7 @@ platform::Task<bool> ConfirmQuestion(const char* what) {
 
 platform::Task<bool> DemoScript::VisitFriends() {
   using namespace detail_DemoScriptFriends;
-  auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
-  widget::SysFuncButton* entry = main && main->_list2 ? main->_list2->GetButton(config::SystemUnlockID::Friends) : nullptr;
-  main.reset();
+  widget::SysFuncButton* entry = detail_DemoScript::MainScreenButton(config::SystemUnlockID::Friends);
   if (!detail_DemoScript::Click(entry, "the main screen's friends button")) co_return false;
   std::shared_ptr<social::FriendsDialog> screen;
   const auto opened = [&] { return (screen = DemoScript::Visible<social::FriendsDialog>("FriendsDialog")) != nullptr; };

@@ -10,7 +10,6 @@
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "core/Log.h"
-#include "home/MainDialog.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
@@ -19,7 +18,6 @@
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
-#include "widget/SystemFuncList.h"
 
 namespace client {
 
@@ -41,21 +39,11 @@ std::shared_ptr<ui::UIDialog> OpenMailScreen() {
   return nullptr;
 }
 
-// The main screen's button of the mailbox, in whichever column holds it.
-platform::GObject* MailButton() {
-  auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
-  if (!main) return nullptr;
-  const std::array<const widget::SystemFuncList*, 3> columns{main->_list1.get(), main->_list2.get(), main->_list3.get()};
-  for (const widget::SystemFuncList* column : columns) {
-    if (widget::SysFuncButton* button = column ? column->GetButton(config::SystemUnlockID::Mail) : nullptr) return button;
-  }
-  return nullptr;
-}
 }  // namespace detail_DemoScriptMail
 
 platform::Task<bool> DemoScript::ReadWorldMails() {
   using namespace detail_DemoScriptMail;
-  if (!detail_DemoScript::Click(MailButton(), "the main screen's mail button")) co_return false;
+  if (!detail_DemoScript::Click(detail_DemoScript::MainScreenButton(config::SystemUnlockID::Mail), "the main screen's mail button")) co_return false;
   std::shared_ptr<social::MailListDialog> mailbox;
   auto opened = [&] { return (mailbox = Visible<social::MailListDialog>(social::MailListDialog::DialogName)) != nullptr; };
   if (!co_await WaitFor(opened, "the mailbox", {})) co_return false;

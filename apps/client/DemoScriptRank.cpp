@@ -54,8 +54,7 @@ platform::Task<bool> DemoScript::VisitRankings() {
   using detail_DemoScript::WaitUntil;
   using detail_DemoScriptRank::Card;
   using RT = pbproto::RankType;
-  auto main = Visible<home::MainDialog>("MainDialog");
-  widget::SysFuncButton* button = main && main->_list2 ? main->_list2->GetButton(config::SystemUnlockID::Rank) : nullptr;
+  widget::SysFuncButton* button = detail_DemoScript::MainScreenButton(config::SystemUnlockID::Rank);
   if (!Click(button, "the main screen's rank button")) co_return false;
   std::shared_ptr<social::RankEntryDialog> entry;
   std::string shown;

@@ -43,6 +43,9 @@ namespace client::detail_DemoScript {
 // Waits until `done` holds, bounded on both clocks; false with an Error line naming `what` (and
 // `detail`, when given) when it gives up.
 platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail);
+// The main screen's button of the feature, in whichever of its three columns holds it; null when
+// none does (or the main screen is not showing).
+widget::SysFuncButton* MainScreenButton(config::SystemUnlockID feature);
 // Taps a button with its "[Demo] tap" line; false when it is no button or takes no tap.
 bool Click(platform::GObject* control, const char* what);
 // A tap on a control that is not a button (a component or a loader that takes taps), logged as
