@@ -54,9 +54,10 @@
 #   tools/run-demo.sh build/dev views        the taps whose screens are filled through their views
 #   tools/run-demo.sh build/dev --taps I/N   the tap sweep of shard I of N:
 #                                            every control of each screen tapped (game::TapSweep)
-# The game server's clock runs from DEMO_START_HOUR (default 20) o'clock of the current day in the
-# server zone (UTC+8) on, so that the daily windows the screens follow (the 2048 board's new games
-# before 22:00, the rescue's play hours) stand alike whenever a run starts.
+# The game server's clock runs from DEMO_START_HOUR (default 20) o'clock of DEMO_START_DATE
+# (default 2027-01-04, a Monday) in the server zone (UTC+8) on, so that the daily windows the
+# screens follow (the 2048 board's new games before 22:00, the rescue's play hours) and the
+# weekday's activities (the temple of the day) stand alike whenever and wherever a run starts.
 # With UI_MEMORY_OPT=1 the shards (--sweep I/N, --taps I/N) run with the client parameter
 # UseUIMemoryOpt on, which the sample leaves off (hidden and closed screens let go of their
 # packages' assets): the sample tables are packed again with that row added, and the shard's
@@ -104,7 +105,7 @@ run_client() {
     tls_args=(--tls "$demo/tls")
   fi
 
-  publish_main_package "$demo/host" "$(date -u +%Y-%m-%d)-1" "data_GridEvilMap=testdata/gridlib/evil.grid"
+  publish_main_package "$demo/host" "${DEMO_START_DATE:-2027-01-04}-1" "data_GridEvilMap=testdata/gridlib/evil.grid"
   # The VIP service's QR image, asked of the asset host by platform (--qr-server below).
   mkdir -p "$demo/host/qr/png"
   cp testdata/shared-dialogs/qr.png "$demo/host/qr/png/linux.png"
@@ -139,7 +140,8 @@ run_client() {
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
   # the frame rate instead).
   set +e
-  "$build/apps/client/client" --data "$demo/data" "${login_args[@]}" --clock "${CLOCK:-simulated}" "$@" \
+  "$build/apps/client/client" --data "$demo/data" "${login_args[@]}" --clock "${CLOCK:-simulated}" \
+    --start-date "${DEMO_START_DATE:-2027-01-04}" "$@" \
     --peers "${peer_args[@]}" 2>&1 | tee "$demo/client.log"
   local status=${PIPESTATUS[0]}
   set -e
@@ -360,6 +362,11 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
     missing=1
   fi
 done
+# The tour ran on its fixed day, whatever the machine's date.
+if ! grep -qF "devserver: the server clock runs from ${DEMO_START_DATE:-2027-01-04} $(printf %02d "${DEMO_START_HOUR:-20}"):00 " "$build/demo/client.log"; then
+  echo "run-demo: the server clock did not start on ${DEMO_START_DATE:-2027-01-04}"
+  missing=1
+fi
 if [ "$missing" -ne 0 ]; then exit 1; fi
 
 # The tour's player comes back: the client starts again on the device store the tour left and finds

@@ -60,7 +60,8 @@ status=0
 # the sanitizer's report and its stack, so that a pushed number that grows memory without bound is
 # a fault of its own instead of a process the system's memory killer ends.
 export ASAN_OPTIONS="soft_rss_limit_mb=${STORM_RSS_MB:-6000}:allocator_may_return_null=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-"$build/apps/client/client" --data "$work/data" --account ann --storm "$seed" "$@" \
+"$build/apps/client/client" --data "$work/data" --account ann --storm "$seed" \
+  --start-date "${DEMO_START_DATE:-2027-01-04}" "$@" \
   --peers "${peer_args[@]}" >"$work/client.log" 2>"$work/client.err" || status=$?
 # The per-screen figures ("[Storm] screen NAME: opened ...") only when asked (the soak's totals).
 if [ -n "${STORM_SCREEN_LINES:-}" ]; then

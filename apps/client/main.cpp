@@ -38,6 +38,10 @@
 //                      and the device clock (and the local peers' clock) moves on by that step;
 //                      realtime: frames are paced to the frame rate by the machine's clocks, for a
 //                      client that faces a person. Default: simulated with --peers, else realtime
+//   --start-date YYYY-MM-DD  the day the simulated clock starts on (with the local peers' start hour,
+//                      at that hour of the day in the server zone); default: the machine's current day.
+//                      The headless runs give a fixed day, so that what they meet (the weekday's
+//                      activities, a season's day) is the same on every machine and every day
 //   --peers ARGS...    the rest of the arguments are the local server's (devserver's): its peers
 //                      run inside this program on the client's network service and clock; the boot
 //                      configuration (unless --boot-config), the remote log's address and the QR
@@ -87,6 +91,7 @@
 #include "devserver/LocalPeers.h"
 #include "devserver/LogEndpoint.h"
 #include "net/LoginHelper.h"
+#include "net/TimeHelper.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DeviceClock.h"
@@ -121,6 +126,24 @@ class ClientErrorCount final : public core::ILogTarget {
   std::atomic<int> count{0};
 };
 
+// Unix seconds of the midnight (UTC) that starts the day "YYYY-MM-DD"; nothing for any other text
+// or a day the calendar does not have.
+std::optional<std::int64_t> UnixDayOfDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  auto field = [&](std::size_t from, std::size_t count, int& out) {
+    const auto [end, ec] = std::from_chars(text.data() + from, text.data() + from + count, out);
+    return ec == std::errc() && end == text.data() + from + count;
+  };
+  int year = 0, month = 0, day = 0;
+  if (!field(0, 4, year) || !field(5, 2, month) || !field(8, 2, day) || year < 1970) return std::nullopt;
+  // A day the calendar has comes back as itself (the 30th of February does not).
+  const std::int64_t days = net::TimeHelper::DaysFromCivil(year, month, day);
+  int y = 0, m = 0, d = 0;
+  net::TimeHelper::CivilFromDays(days, y, m, d);
+  if (y != year || m != month || d != day) return std::nullopt;
+  return days * 86400;
+}
+
 int ClientUsage() {
   std::fprintf(stderr,
                "usage: client [--frames N] [--boot-config FILE] [--ui-index FILE] [--data DIR] [--account NAME]"
@@ -128,7 +151,7 @@ int ClientUsage() {
                " [--storm SEED [--storm-messages N] [--storm-seconds S] [--storm-rounds R]"
                " [--storm-replay I [--storm-screen S]] [--storm-battles on|off] [--storm-battle-every N] [--storm-reload-every N]"
                " [--storm-screen-part W/J] [--storm-screen-skip N]] [--frame-cost N]"
-               " [--clock simulated|realtime] [--peers DEVSERVER-ARGS...]\n");
+               " [--clock simulated|realtime] [--start-date YYYY-MM-DD] [--peers DEVSERVER-ARGS...]\n");
   return 2;
 }
 
@@ -170,6 +193,8 @@ int main(int argc, char** argv) {
   };
   // Simulated or real time; unset: simulated with local peers.
   std::optional<bool> simulated;
+  // The simulated clock's first day (Unix seconds of its midnight, UTC); unset: today.
+  std::optional<std::int64_t> startDay;
   std::optional<std::vector<std::string_view>> peerArgs;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -205,6 +230,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--clock") {
       if (value != "simulated" && value != "realtime") return ClientUsage();
       simulated = value == "simulated";
+    } else if (arg == "--start-date") {
+      startDay = UnixDayOfDate(value);
+      if (!startDay) return ClientUsage();
     } else if (arg == "--storm-screen") {
       client::PushStorm::settings.replayScreen = value;
     } else if (arg == "--storm-screen-part") {
@@ -288,7 +316,8 @@ int main(int argc, char** argv) {
     }
   }
   if (!simulated) simulated = peerArgs.has_value();
-  // On simulated time the device clock starts at the machine's time and then moves with the frames.
+  // On simulated time the device clock starts at the given day or the machine's time and then moves
+  // with the frames.
   platform::ManualDeviceClock* simulatedClock = nullptr;
   std::unique_ptr<platform::DeviceClock> clock;
   if (*simulated) {
@@ -296,7 +325,7 @@ int main(int argc, char** argv) {
     // today in the server zone: every run of a day then meets the same times in the same frames
     // (a countdown's ticks, a daily window), whatever the second it was started in.
     const platform::SystemDeviceClock system;
-    std::int64_t startSeconds = system.UnixTimeNs() / 1000000000;
+    std::int64_t startSeconds = startDay ? *startDay : system.UnixTimeNs() / 1000000000;
     if (peerOptions && peerOptions->startHour >= 0) {
       startSeconds += devserver::GameServer::StartHourOffset(startSeconds, peerOptions->startHour);
     }

@@ -1,6 +1,7 @@
 #include "devserver/LocalPeers.h"
 
 #include <charconv>
+#include <chrono>
 
 #include "devserver/AssetHost.h"
 #include "devserver/FrontServer.h"
@@ -123,8 +124,13 @@ std::unique_ptr<LocalPeers> LocalPeers::Start(platform::NetService& net, const L
   if (options.clock) p.game->SetClock(options.clock);
   if (options.startHour >= 0) {
     p.game->StartAtHour(options.startHour);
-    char line[96];
-    std::snprintf(line, sizeof line, "devserver: the server clock runs from %02d:00 of the server zone (UTC+8)",
+    // The day too, in the server zone: what a run meets hangs on it (the weekday's activities).
+    const std::chrono::sys_days day =
+        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{std::chrono::seconds{p.game->Now() / 1000000000 + 8 * 3600}});
+    const std::chrono::year_month_day date{day};
+    char line[128];
+    std::snprintf(line, sizeof line, "devserver: the server clock runs from %04d-%02u-%02u %02d:00 of the server zone (UTC+8)",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                   options.startHour);
     p.lines.emplace_back(line);
   }

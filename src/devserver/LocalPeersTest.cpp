@@ -59,7 +59,7 @@ TEST(LocalPeersTest, TheStartHourRunsOnTheGivenClock) {
   player.RunSimulated(93);  // 3.1 s
   EXPECT_EQ(peers->Game().Now() / 1000000000, kTwentyHundred + 3);
   ASSERT_FALSE(peers->StartLines().empty());
-  EXPECT_EQ(peers->StartLines().front(), "devserver: the server clock runs from 20:00 of the server zone (UTC+8)");
+  EXPECT_EQ(peers->StartLines().front(), "devserver: the server clock runs from 2024-01-01 20:00 of the server zone (UTC+8)");
 }
 
 TEST(LocalPeersTest, ArgumentsAreReadOrRefusedWithTheirReason) {
