@@ -1666,7 +1666,15 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   int skillList = 0;
   bool offerTapped = false;
   HeroBarHold heroBar;
+  // In a battle the line-up loses, the developer console's battle rows are used, once the look at
+  // its skill list and pause panel is over and no offer holds it; the battle then ends by itself.
+  bool cheated = expected > 0;
   while (!alive.expired() && world->result == 0) {
+    if (!cheated && skillList >= 4 && !world->IsPause()) {
+      cheated = true;
+      if (!co_await DemoScript::CheatInBattle()) co_return false;
+      if (alive.expired() || world->result != 0) break;
+    }
     DemoScript::PlayerPart(*battleDialog, offerTapped, cardsTaken, revivesDeclined, skillList);
     heroBar.Step(*battleDialog);
     if (platform::Time::RealtimeSinceStartupAsDouble() > limit) {

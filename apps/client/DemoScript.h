@@ -115,6 +115,9 @@ class DemoScript {
   // `skillList`: how far the battle's look at its skill list and pause panel came (0 at the battle's
   // start).
   static void PlayerPart(battle::BattleDialog& dialog, bool& offerTapped, int& cards, int& revives, int& skillList);
+  // In a running stage battle: the console's battle rows used (the skill build picker, the skill
+  // models off and on, the ultimates' cooldown, the special cheat), then closed (DemoScriptConsole.cpp).
+  static platform::Task<bool> CheatInBattle();
   static bool TapButton(platform::GObject* control, const char* what);
   // The dialog of that name when it is open and visible as a T, else null.
   template <class T>

@@ -5,7 +5,8 @@
 // its Close button, switches the network log on and off again, and closes the console by its
 // Close tab. The command page's buttons that
 // send GM commands, switch servers or leave the game are not pressed: the tour's state stays as
-// the loops before left it.
+// the loops before left it. In a stage battle the command page draws the battle's rows: the tour
+// uses those that leave the battle's end to the battle (the losing map still loses by itself).
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -72,23 +73,14 @@ platform::Task<bool> ClickAndOpen(std::string caption) {
   co_return ok;
 }
 
-bool ConsoleShown() {
-  core::ConsoleManager* console = core::ConsoleManager::Instance();
-  return console && console->isShowConsonle();
-}
-}  // namespace detail_DemoScriptConsole
-
-platform::Task<bool> DemoScript::OpenDeveloperConsole() {
-  using namespace detail_DemoScriptConsole;
+// The console's corner gesture: `taps` taps in the screen's bottom-left corner (or top-left), each a
+// finger down and up in two frames. Five open the console; once it has been opened, the first tap
+// after a pause only starts the count again, so a gesture that opens it again takes six.
+platform::Task<void> CornerGesture(int taps = 5, bool top = false) {
   using platform::Input;
   using platform::InputEvent;
-  if (!core::ConsoleManager::Instance()) {
-    core::Log::Error("[Demo] the developer console was not made at start-up");
-    co_return false;
-  }
-  // The corner gesture: five taps, each a finger down and up in two frames.
-  const platform::Vector2 corner{4.0f, static_cast<float>(platform::Screen::Height()) - 4.0f};
-  for (int tap = 0; tap < 5; ++tap) {
+  const platform::Vector2 corner{4.0f, top ? 4.0f : static_cast<float>(platform::Screen::Height()) - 4.0f};
+  for (int tap = 0; tap < taps; ++tap) {
     platform::Touch down;
     down.fingerId = 0;
     down.position = corner;
@@ -100,6 +92,63 @@ platform::Task<bool> DemoScript::OpenDeveloperConsole() {
     Input::Inject(InputEvent::Touches({up}));
     co_await platform::Yield();
   }
+}
+
+bool ConsoleShown() {
+  core::ConsoleManager* console = core::ConsoleManager::Instance();
+  return console && console->isShowConsonle();
+}
+
+// The console opened by its corner gesture over a running stage battle, turned to its command
+// page, which then draws the battle's rows. The gesture taps the top-left corner: the bottom-left
+// one holds the battle screen's pause button, which a tap there would press.
+platform::Task<bool> OpenBattleRows() {
+  co_await CornerGesture(6, true);
+  const std::function<bool()> shown = ConsoleShown;
+  if (!co_await WaitFor(shown, "the developer console over the battle", {})) co_return false;
+  const bool ok = co_await ClickAndSee("Command", "一键死亡");
+  co_return ok;
+}
+}  // namespace detail_DemoScriptConsole
+
+platform::Task<bool> DemoScript::CheatInBattle() {
+  using namespace detail_DemoScriptConsole;
+  if (!core::ConsoleManager::Instance()) {
+    core::Log::Error("[Demo] the developer console was not made at start-up");
+    co_return false;
+  }
+  if (!co_await OpenBattleRows()) co_return false;
+  // The skill builds' picker opened and closed.
+  if (!co_await ClickAndOpen("英雄技能选择")) co_return false;
+  if (!co_await CloseSubWindow("the console's skill build picker to close")) co_return false;
+  // Each of these acts on the battle and hides the console, which the gesture brings back.
+  int cheats = 0;
+  for (const char* caption : {"关闭技能模型", "启用技能模型", "清除CD:5f", "特殊"}) {
+    core::Log::Info(std::string("[Demo] tap the console's \"") + caption + "\"");
+    platform::GUI::Current().Click(caption);
+    const std::function<bool()> hidden = [] { return !platform::GUI::Current().HasPendingInput() && !ConsoleShown(); };
+    if (!co_await WaitFor(hidden, "the console to hide after its battle row", {})) co_return false;
+    ++cheats;
+    if (!co_await OpenBattleRows()) co_return false;
+  }
+  // The wall's level raised (the console stays: the offer this brings holds the battle until the
+  // player takes a card), then the console closed by its Close tab; the battle goes on to its end.
+  if (!co_await ClickAndSee("一键升级", "一键死亡")) co_return false;
+  platform::GUI::Current().Click("Close");
+  const std::function<bool()> closed = [] { return !platform::GUI::Current().HasPendingInput() && !ConsoleShown(); };
+  if (!co_await WaitFor(closed, "the console over the battle to close", {})) co_return false;
+  core::Log::Info("[Demo] reach: the developer console's battle rows used over a running battle: "
+                  "the skill build picker opened, " + std::to_string(cheats) + " rows that hide the console, the wall levelled, then closed");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::OpenDeveloperConsole() {
+  using namespace detail_DemoScriptConsole;
+  if (!core::ConsoleManager::Instance()) {
+    core::Log::Error("[Demo] the developer console was not made at start-up");
+    co_return false;
+  }
+  co_await CornerGesture();
   core::Log::Info("[Demo] five taps in the screen's bottom-left corner");
   const std::function<bool()> shown = ConsoleShown;
   if (!co_await WaitFor(shown, "the developer console", {})) co_return false;
