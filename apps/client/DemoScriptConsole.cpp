@@ -118,8 +118,21 @@ platform::Task<bool> DemoScript::CheatInBattle() {
     co_return false;
   }
   if (!co_await OpenBattleRows()) co_return false;
-  // The skill builds' picker opened and closed.
+  // The skill builds' picker opened, the sample's build that asks for nothing (1001: the first
+  // hero's, no hero level, no skill before it) granted from it, and the picker closed.
   if (!co_await ClickAndOpen("英雄技能选择")) co_return false;
+  std::string granted;
+  for (const platform::GUI::Control& control : platform::GUI::Current().Controls()) {
+    if (control.kind != platform::GUI::Kind::SelectionGrid) continue;
+    for (const std::string& item : control.items)
+      if (item.size() >= 6 && item.compare(item.size() - 6, 6, "(1001)") == 0) granted = item;
+  }
+  if (!granted.empty()) {
+    core::Log::Info("[Demo] tap the console's skill build \"" + granted + "\"");
+    platform::GUI::Current().Click(granted);
+    const std::function<bool()> taken = [] { return !platform::GUI::Current().HasPendingInput(); };
+    if (!co_await WaitFor(taken, "the console's skill build picker to take the choice", {})) co_return false;
+  }
   if (!co_await CloseSubWindow("the console's skill build picker to close")) co_return false;
   // Each of these acts on the battle and hides the console, which the gesture brings back.
   int cheats = 0;
@@ -138,7 +151,7 @@ platform::Task<bool> DemoScript::CheatInBattle() {
   const std::function<bool()> closed = [] { return !platform::GUI::Current().HasPendingInput() && !ConsoleShown(); };
   if (!co_await WaitFor(closed, "the console over the battle to close", {})) co_return false;
   core::Log::Info("[Demo] reach: the developer console's battle rows used over a running battle: "
-                  "the skill build picker opened, " + std::to_string(cheats) + " rows that hide the console, the wall levelled, then closed");
+                  "the skill build picker opened" + (granted.empty() ? std::string() : ", a build granted") + ", " + std::to_string(cheats) + " rows that hide the console, the wall levelled, then closed");
   co_return true;
 }
 
