@@ -20,6 +20,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/imgui/GUI.h"
 #include "platform/tasks/Delay.h"
+#include "quest/MsgDialog.h"
+#include "ui/UIDialogManager.h"
 
 namespace client {
 
@@ -201,13 +203,29 @@ platform::Task<bool> DemoScript::OpenDeveloperConsole() {
     co_await platform::DelayFrames(200);
     if (!co_await ClickAndSee(other, netLog)) co_return false;
   }
+  // The screen's resolution report, in a message box over the console, read and closed by its OK.
+  core::Log::Info("[Demo] tap the console's \"打印分辨率\"");
+  platform::GUI::Current().Click("打印分辨率");
+  std::shared_ptr<quest::MsgDialog> box;
+  const std::function<bool()> boxShown = [&box] {
+    box = DemoScript::Visible<quest::MsgDialog>("MsgDialog");
+    return box != nullptr;
+  };
+  if (!co_await WaitFor(boxShown, "the console's resolution report", {})) co_return false;
+  const bool reported = box->content().find("[Screen] ") != std::string::npos;
+  platform::GObject* ok = box->Content ? box->Content->GetChildByPath("widget.okBtn") : nullptr;
+  box.reset();
+  if (!DemoScript::TapButton(ok, "OK on the resolution report")) co_return false;
+  const std::function<bool()> boxGone = [] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); };
+  if (!co_await WaitFor(boxGone, "the resolution report to close", {})) co_return false;
   platform::GUI::Current().Click("Close");
   const std::function<bool()> closed = [] { return !ConsoleShown(); };
   if (!co_await WaitFor(closed, "the developer console to close", {})) co_return false;
   core::Log::Info(std::string("[Demo] reach: the developer console opened by its corner gesture: its log, test and command pages "
                   "turned by their tabs, ") + std::to_string(pickers) +
                   " pickers and the GM command list opened and closed, the log " + (copied ? "copied, " : "") +
-                  "filtered, searched and cleared, then closed by its Close tab");
+                  "filtered, searched and cleared, " + (reported ? "the resolution reported, " : "") +
+                  "then closed by its Close tab");
   co_return true;
 }
 
