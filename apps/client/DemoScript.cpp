@@ -1083,6 +1083,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await DigTreasureFloor();
   if (ok) ok = co_await PlayBoardSeasons();
   if (ok) ok = co_await SailTradeMap();
+  if (ok) ok = co_await BuildOnBoard();
   if (ok) ok = co_await PlayDrawWheel();
   if (ok) ok = co_await PlayNewHeroDraw();
   if (ok) ok = co_await PlayFlipCard();

@@ -314,6 +314,10 @@ class DemoScript {
   // ship walked over the dice and the map event, the settlement closed. Logs its reach line; false
   // (with an Error line) when a step does not come.
   static platform::Task<bool> SailTradeMap();
+  // At home (DemoScriptBuilding.cpp): the building board from its entry: the shop's first card
+  // dragged onto a free cell and built there, the new hut dragged onto its twin and merged. Logs
+  // its reach line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> BuildOnBoard();
   // The lucky wheel from its main screen button: a grand prize chosen, then one spin and its reward.
   static platform::Task<bool> PlayDrawWheel();
   // The harvest's new-hero draw from its tab bar: the skill tabs, a skill's detail, one draw revealed.

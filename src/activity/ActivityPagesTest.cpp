@@ -70,14 +70,14 @@ class ActivityPagesTest : public ::testing::Test {
     RegisterEntryHandlers();
     RegisterPageComponents();
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n51,100,1\n52,700,1\n61,1005,2\n71,300,1\n72,301,1\n");
-    // Hub season 51: SubMain rows of sub ids 1, 2, 3 (no slot) and 10 (of the linked activity
+    // Hub season 51: SubMain rows of sub ids 1, 2, 4 (no slot) and 10 (of the linked activity
     // 700); sub id 1 also has a claim-only page.
     bed_.Nested(51, &config::ActivitySeason::ActivitySystemUnlockTable,
                 std::string(kEntryCols) +
                     "TemplatePlay,0,0,Main,,0,ActivityEntranceDialog,0,\n"
                     "TemplateQuest,1,4,SubMain,,0,HubPage,0,\n"
                     "TemplateShop,2,5,\"SubMain,DurationTime\",,0,HubPage,0,shop closed\n"
-                    "TemplateGift,3,6,SubMain,,0,HubPage,0,\n"
+                    "TemplateGift,4,6,SubMain,,0,HubPage,0,\n"
                     "TemplateRank,10,7,SubMain,,0,HubPage,700,\n"
                     "TemplateDaily,1,8,\"OutTimeMain,ShowTime\",,0,HubLatePage,0,\n");
     bed_.Nested(52, &config::ActivitySeason::ActivitySystemUnlockTable, std::string(kEntryCols) + "TemplatePlay,0,0,Main,,0,HubPage,0,\n");
@@ -168,13 +168,14 @@ TEST_F(ActivityPagesTest, HubSlotsSortBySubIdAndBindTheSubMainRowsThatHaveOne) {
   ASSERT_TRUE(hub);
   std::vector<std::int32_t> subs;
   for (const auto& b : hub->Items()) subs.push_back(b->btnSudID);
-  EXPECT_EQ(subs, (std::vector<std::int32_t>{0, 1, 2, 10})) << "funcBtnX keeps sub id 0";
+  EXPECT_EQ(subs, (std::vector<std::int32_t>{0, 1, 2, 3, 10})) << "funcBtnX keeps sub id 0";
   const auto& items = hub->Items();
   EXPECT_FALSE(items[0]->Visible());
-  ASSERT_TRUE(items[1]->Visible() && items[2]->Visible() && items[3]->Visible());
+  EXPECT_FALSE(items[3]->Visible()) << "no row of sub id 3";
+  ASSERT_TRUE(items[1]->Visible() && items[2]->Visible() && items[4]->Visible());
   EXPECT_EQ(items[1]->Param(), ActParam(51, 1, 4));
-  EXPECT_EQ(items[3]->Param(), ActParam(52, 10, 7)) << "LinkActivityId 700 runs season 52";
-  auto* linked = dynamic_cast<ActBaseSysFunc*>(items[3]->Impl().get());
+  EXPECT_EQ(items[4]->Param(), ActParam(52, 10, 7)) << "LinkActivityId 700 runs season 52";
+  auto* linked = dynamic_cast<ActBaseSysFunc*>(items[4]->Impl().get());
   ASSERT_NE(linked, nullptr);
   EXPECT_EQ(linked->actParam, ActParam(52, 10, 7));
 
@@ -232,15 +233,15 @@ TEST_F(ActivityPagesTest, HubSlotTapAfterAReloadReadsTheNewRow) {
   bed_.SetNow(6000);
   auto hub = Open<ActivityEntranceDialog>("ActivityEntranceDialog", ActParam(51));
   ASSERT_TRUE(hub);
-  ASSERT_TRUE(hub->Items()[2]->UnlockCfg() && hub->Items()[3]->UnlockCfg());
+  ASSERT_TRUE(hub->Items()[2]->UnlockCfg() && hub->Items()[4]->UnlockCfg());
   bed_.Nested(51, &config::ActivitySeason::ActivitySystemUnlockTable,
               std::string(kEntryCols) +
                   "TemplatePlay,0,0,Main,,0,ActivityEntranceDialog,0,\n"
                   "TemplateShop,2,5,SubMain,,0,HubPage,0,shop closed\n");
-  hub->Items()[3]->FireClick();  // TemplateRank is gone: nothing opens
+  hub->Items()[4]->FireClick();  // TemplateRank is gone: nothing opens
   bed_.Loop().StepFrames(3);
   EXPECT_FALSE(ui::UIHelper::GetDialog<HubPage>());
-  EXPECT_FALSE(hub->Items()[3]->UnlockCfg());
+  EXPECT_FALSE(hub->Items()[4]->UnlockCfg());
   hub->Items()[2]->FireClick();  // TemplateShop no longer a DurationTime row: its page opens
   bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<HubPage>(); });
   ASSERT_TRUE(ui::UIHelper::GetDialog<HubPage>());
@@ -255,7 +256,7 @@ TEST_F(ActivityPagesTest, SetBtnBindsTheNamedRowAndIgnoresAnUnknownKey) {
   EXPECT_FALSE(slot.Impl());
   ActivityTemplateHelper::SetBtn(ActParam(51, 9, 9), "TemplateGift", slot);
   ASSERT_TRUE(slot.Impl());
-  EXPECT_EQ(slot.Param(), ActParam(51, 3, 6));
+  EXPECT_EQ(slot.Param(), ActParam(51, 4, 6));
   auto first = slot.Impl();
   ActivityTemplateHelper::SetBtn(ActParam(51), "TemplateGift", slot);
   EXPECT_EQ(slot.Impl(), first) << "the same handler again";

@@ -22,6 +22,10 @@
 #include "camp/base/SlgServiceHuds.h"
 #include "config/Activity2048Input.h"
 #include "config/Activity2048InputTable.h"
+#include "config/ActivityRankAward.h"
+#include "config/ActivityRankAwardTable.h"
+#include "config/ActivityRankRoute.h"
+#include "config/ActivityRankRouteTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ActivitySystemUnlock.h"
@@ -34,7 +38,10 @@
 #include "config/CombatMapTable.h"
 #include "config/HousekeeperTable.h"
 #include "config/PopupType.h"
+#include "config/PayStore.h"
 #include "config/PayStoreTable.h"
+#include "config/Rank.h"
+#include "config/RankTable.h"
 #include "config/SevenRankGiftTable.h"
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgMarkTagTable.h"
@@ -876,6 +883,52 @@ TEST(SampleDataTest, TheAutoBattleWaitingTimesAreInTheSample) {
   while (std::getline(in, line))
     if (line.rfind("AutoBattleSeconds,", 0) == 0) value = line.substr(std::string("AutoBattleSeconds,").size());
   EXPECT_EQ(value.substr(0, value.find_last_not_of(',') + 1), "\"0,3,5\"");
+}
+
+// The demo road's ranking entry (extra id 5) routes to a ranking whose Rank row limits the first
+// five places and whose season tiers cover every place from the first to the tenth, the player's
+// place 4 of the local server among them. Before, the season had no route, so its page asked for a
+// ranking of no type, and no tier.
+TEST(SampleDataTest, TheDemoRoadsRankingRoutesToARankingWithPlaceLimitsAndTiers) {
+  BootTestBed bed;
+  config::PackedTables packed;
+  packed.Load(typeid(config::ActivitySeasonTable));
+  packed.Load(typeid(config::RankTable));
+  const config::ActivitySeason* road = LoadedSeason(bed, packed, 1300, 1);
+  ASSERT_NE(road, nullptr);
+  const config::ActivityRankRouteTable* routes = road->ActivityRankRoute();
+  const config::ActivityRankRoute* route = routes ? routes->Get(5) : nullptr;
+  ASSERT_NE(route, nullptr);
+  EXPECT_NE(route->RankType, pbproto::RankType::RankNone);
+  const config::Rank* rank = config::RankTable::Instance().Get(route->RankType);
+  ASSERT_NE(rank, nullptr);
+  EXPECT_EQ(rank->Top3Limit.size(), 5u);
+  ASSERT_NE(road->ActivityRankAwardTable(), nullptr);
+  std::vector<int> tiersOfPlace(11, 0);
+  for (const config::ActivityRankAward& tier : road->ActivityRankAwardTable()->RawData()) {
+    if (tier.Type != route->RankType) continue;
+    EXPECT_GE(tier.Award.size(), 2u) << "tier " << tier.ID;
+    for (int place = std::max(1, tier.RankMin); place <= std::min(10, tier.RankMax); ++place) ++tiersOfPlace[place];
+  }
+  for (int place = 1; place <= 10; ++place) EXPECT_EQ(tiersOfPlace[place], 1) << "place " << place;
+}
+
+// The harvest's two-line pass sells each line and both together through goods of the harvest
+// (its store types 12, 20 and 21), each with a price, one goods for each.
+TEST(SampleDataTest, TheHarvestSellsEachLineOfItsPassThroughItsGoods) {
+  config::PackedTables packed;
+  packed.Load(typeid(config::PayStoreTable));
+  for (const pbproto::PayStoreType type : {pbproto::PayStoreType::PayStoreBattlePassActivity,
+                                           pbproto::PayStoreType::PayStoreBattlePassActivity2,
+                                           pbproto::PayStoreType::PayStoreBattlePassActivityMix}) {
+    int goods = 0;
+    for (const config::PayStore& row : config::PayStoreTable::Instance().RawData()) {
+      if (row.Param1 != 1204 || row.StoreType != type) continue;
+      ++goods;
+      EXPECT_GT(row.Price, 0) << row.GoodsID;
+    }
+    EXPECT_EQ(goods, 1) << "store type " << static_cast<int>(type);
+  }
 }
 
 }  // namespace

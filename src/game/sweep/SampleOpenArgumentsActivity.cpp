@@ -205,6 +205,12 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
                            "ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2", "RelicRankDialog"}) {
     e[name].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
   }
+  // The two-line pass page reads the pass of the season its entry made current, the harvest, whose
+  // goods sell the pass's lines one by one and together.
+  e["BattlePassMultiTemplate"].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
+  // The season pass's level-up notice names the season of the main season's pass (the harvest's
+  // fourth turn, season 44), as the pass's level push opens it.
+  e["BattlePassUpgradeDialog"] = Given(std::int32_t{44});
   // The building board's screens, of its season (41, running from the login on) and its first board,
   // as the board page hands them: the hut on cell 1, the mill being built on cell 3, the first day's
   // route.
