@@ -203,6 +203,8 @@ class DemoScript {
   // switched off was read from the store at start-up, and that the settings page shows it off;
   // logs its reach line and goes back home.
   static platform::Task<bool> ComeBack();
+  // The returning player first tries the new server, whose login the server refuses.
+  static platform::Task<bool> TryFullServer();
   static platform::Task<bool> PlayMiniGame();
   // At home: opens the connection puzzle (game 67) from the mini-game entrance's list of every
   // game and its level choice, strokes the four pipes from the source over the junction to the
