@@ -1,8 +1,8 @@
 // The returning player's try of the newest server before their own: the login screen's server
 // list's recommended tab offers the new server 2, whose game login the local server refuses ("Server full",
 // testdata/server/session.json); the refusal comes as a message box over the login screen, whose OK
-// gives the login screen back with its start button, from where the player picks their own server
-// as every run does (DemoScript::LogIn).
+// gives the login screen back with its start button; the player then asks the screen's repair and
+// confirms it, and picks their own server as every run does (DemoScript::LogIn).
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +16,7 @@
 #include "net/LoginNode.h"
 #include "platform/uitk/GList.h"
 #include "quest/MsgDialog.h"
+#include "quest/NoticeDialog.h"
 #include "ui/UIDialogManager.h"
 
 namespace client {
@@ -95,6 +96,25 @@ platform::Task<bool> DemoScript::TryFullServer() {
   if (!co_await WaitFor(back, "the login screen after the refusal", {})) co_return false;
   core::Log::Info("[Demo] reach: the returning player's try of the new server refused: \"" + tip +
                   "\", the login screen back with its start button");
+
+  // The repair button asks before it cleans the install and starts again, which the desktop
+  // client's repair leaves undone: OK gives the login screen back.
+  screen = Visible<login::LoginDialog>("LoginDialog");
+  if (!Click(screen ? screen->_btnFix : nullptr, "the login screen's repair button")) co_return false;
+  screen.reset();
+  const std::function<bool()> asked = [] { return Visible<quest::NoticeDialog>("NoticeDialog") != nullptr; };
+  if (!co_await WaitFor(asked, "the repair's question", {})) co_return false;
+  auto notice = Visible<quest::NoticeDialog>("NoticeDialog");
+  const std::string question = notice->content();
+  platform::GObject* yes = notice->Content ? notice->Content->GetChildByPath("widget.okBtn") : nullptr;
+  notice.reset();
+  if (!Click(yes, "the repair question's OK button")) co_return false;
+  const std::function<bool()> repaired = [] {
+    auto login = Visible<login::LoginDialog>("LoginDialog");
+    return !ui::UIDialogManager::Instance().GetDialog("NoticeDialog") && login && login->_okBtn && login->_okBtn->Visible();
+  };
+  if (!co_await WaitFor(repaired, "the login screen after the repair", {})) co_return false;
+  core::Log::Info("[Demo] reach: the login screen's repair asked \"" + question + "\" and confirmed");
   co_return true;
 }
 
