@@ -352,6 +352,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the test fight's info opened from the combat screen: the attacker's buffs listed" \
   "the developer console opened by its corner gesture: its log, test and command pages turned by their tabs, 2 pickers" \
   "the console's resolution report shown and closed: UseRT" \
+  "the main screen's left column folded by its more button to its first 13 buttons" \
   "the hero's attack range shown while its bar on the battle HUD was held (the chapter battle)" \
   "the choose-several offer looked at: its OK refused with no card chosen, a card chosen and put back, its cards drawn again by its advert" \
   "tutorial group 1 followed by the mask's taps: steps 1 normal on \"chest\", 2 strong on \"mainTask\"" \

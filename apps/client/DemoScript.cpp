@@ -1147,6 +1147,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await VisitFriends();
   if (ok) ok = co_await ReadWorldMails();
   if (ok) ok = co_await OpenDeveloperConsole();
+  if (ok) ok = co_await FoldMainColumn();
   if (!ok) {
     platform::Application::Quit();
     co_return;

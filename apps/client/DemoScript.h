@@ -199,6 +199,9 @@ class DemoScript {
   // At home: the developer console opened by its corner gesture, its pages turned and closed
   // (DemoScriptConsole.cpp).
   static platform::Task<bool> OpenDeveloperConsole();
+  // At home: the main screen's left column folded by its more button and shown whole again
+  // (DemoScriptMainColumn.cpp).
+  static platform::Task<bool> FoldMainColumn();
   // At home, started on the device store the tour left: checks the music the tour's settings loop
   // switched off was read from the store at start-up, and that the settings page shows it off;
   // logs its reach line and goes back home.
