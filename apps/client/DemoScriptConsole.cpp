@@ -8,6 +8,7 @@
 // the loops before left it.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,6 @@
 #include "platform/engine/Screen.h"
 #include "platform/imgui/GUI.h"
 #include "platform/tasks/Delay.h"
-#include "quest/MsgDialog.h"
-#include "ui/UIDialogManager.h"
 
 namespace client {
 
@@ -81,22 +80,12 @@ bool ConsoleShown() {
 
 // The command page's resolution report: its button opens the message box titled "分辨率" with the
 // render path, the device's screen, the rendering resolution with its ratios and the engine's
-// screen; the box's OK closes it. Gives the report's text, empty with an Error line when the box
-// does not come or does not close.
-platform::Task<std::string> ShowResolutionReport() {
+// screen; the box's OK closes it.
+platform::Task<std::optional<std::string>> ShowResolutionReport() {
   core::Log::Info("[Demo] tap the console's \"打印分辨率\"");
   platform::GUI::Current().Click("打印分辨率");
-  const std::function<bool()> shown = [] {
-    return DemoScript::Visible<quest::MsgDialog>("MsgDialog") != nullptr;
-  };
-  if (!co_await WaitFor(shown, "the console's resolution report", {})) co_return std::string();
-  auto box = DemoScript::Visible<quest::MsgDialog>("MsgDialog");
-  const std::string report = box->content();
-  platform::GObject* ok = box->Content ? box->Content->GetChildByPath("widget.okBtn") : nullptr;
-  box.reset();
-  if (!detail_DemoScript::Click(ok, "the resolution report's OK button")) co_return std::string();
-  const std::function<bool()> gone = [] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); };
-  if (!co_await WaitFor(gone, "the resolution report to close", {})) co_return std::string();
+  const std::string box = "MsgDialog", what = "the console's resolution report";
+  const std::optional<std::string> report = co_await detail_DemoScript::ConfirmBox(box, what);
   co_return report;
 }
 }  // namespace detail_DemoScriptConsole
@@ -144,12 +133,13 @@ platform::Task<bool> DemoScript::OpenDeveloperConsole() {
   if (!co_await ClickAndSee("清除全部日志", "复制")) co_return false;
   if (!co_await ClickAndSee("Test", "Test")) co_return false;
   if (!co_await ClickAndSee("Command", "打印分辨率")) co_return false;
-  const std::string report = co_await ShowResolutionReport();
-  if (report.find("Res:") == std::string::npos || report.find(" ratio:") == std::string::npos) {
-    core::Log::Error("[Demo] the console's resolution report gave no rendering resolution: \"" + report + "\"");
+  const std::optional<std::string> report = co_await ShowResolutionReport();
+  if (!report) co_return false;
+  if (report->find("Res:") == std::string::npos || report->find(" ratio:") == std::string::npos) {
+    core::Log::Error("[Demo] the console's resolution report gave no rendering resolution: \"" + *report + "\"");
     co_return false;
   }
-  std::string reportLine = report;
+  std::string reportLine = *report;
   std::replace(reportLine.begin(), reportLine.end(), '\n', ' ');
   core::Log::Info("[Demo] reach: the console's resolution report shown and closed: " + reportLine);
   int pickers = 0;

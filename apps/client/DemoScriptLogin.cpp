@@ -5,6 +5,7 @@
 // confirms it, and picks their own server as every run does (DemoScript::LogIn).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "DemoScript.h"
@@ -21,8 +22,37 @@
 
 namespace client {
 
+namespace detail_DemoScript {
+
+platform::Task<std::optional<std::string>> ConfirmBox(std::string name, std::string what) {
+  const std::function<bool()> open = [name] {
+    auto box = ui::UIDialogManager::Instance().GetDialog(name);
+    return box && static_cast<const ui::UIDialog&>(*box).state == ui::State::Visible;
+  };
+  if (!co_await WaitFor(open, what.c_str(), {})) co_return std::nullopt;
+  std::shared_ptr<ui::UIDialog> box = ui::UIDialogManager::Instance().GetDialog(name);
+  std::string text;
+  if (auto* message = dynamic_cast<quest::MsgDialog*>(box.get())) text = message->content();
+  if (auto* notice = dynamic_cast<quest::NoticeDialog*>(box.get())) text = notice->content();
+  if (text.empty()) {
+    core::Log::Error("[Demo] " + what + " shows no text");
+    co_return std::nullopt;
+  }
+  platform::GObject* ok = box->Content ? box->Content->GetChildByPath("widget.okBtn") : nullptr;
+  box.reset();
+  const std::string button = what + "'s OK button";
+  if (!Click(ok, button.c_str())) co_return std::nullopt;
+  const std::function<bool()> gone = [name] { return !ui::UIDialogManager::Instance().GetDialog(name); };
+  const std::string closing = what + " to close";
+  if (!co_await WaitFor(gone, closing.c_str(), {})) co_return std::nullopt;
+  co_return text;
+}
+
+}  // namespace detail_DemoScript
+
 namespace detail_DemoScriptLogin {
 using detail_DemoScript::Click;
+using detail_DemoScript::ConfirmBox;
 using detail_DemoScript::WaitFor;
 
 constexpr int kFullServer = 2;  // the front server's "New" server, whose logins the game server refuses
@@ -35,6 +65,12 @@ std::shared_ptr<login::LoginDialog> ShowingServer(int id) {
                      screen->ShownPlayerData() && screen->ShownPlayerData()->id == id &&
                      !screen->ShownPlayerData()->addr.empty() && screen->_okBtn && screen->_okBtn->Visible();
   return ready ? screen : nullptr;
+}
+
+// The login screen with its start button shown, as a closed box over it leaves it.
+bool LoginScreenReady() {
+  auto login = DemoScript::Visible<login::LoginDialog>("LoginDialog");
+  return login && login->_okBtn && login->_okBtn->Visible();
 }
 }  // namespace detail_DemoScriptLogin
 
@@ -78,23 +114,12 @@ platform::Task<bool> DemoScript::TryFullServer() {
   if (!co_await WaitFor(shown, "the new server's answer", {})) co_return false;
   Click(ShowingServer(kFullServer)->_okBtn, "the start button");
 
-  const std::function<bool()> refused = [] { return Visible<quest::MsgDialog>("MsgDialog") != nullptr; };
-  if (!co_await WaitFor(refused, "the new server's refusal", {})) co_return false;
-  auto box = Visible<quest::MsgDialog>("MsgDialog");
-  const std::string tip = box->content();
-  if (tip.empty()) {
-    core::Log::Error("[Demo] the new server's refusal shows no reason");
-    co_return false;
-  }
-  platform::GObject* ok = box->Content ? box->Content->GetChildByPath("widget.okBtn") : nullptr;
-  box.reset();
-  if (!Click(ok, "the refusal's OK button")) co_return false;
-  const std::function<bool()> back = [] {
-    auto login = Visible<login::LoginDialog>("LoginDialog");
-    return !ui::UIDialogManager::Instance().GetDialog("MsgDialog") && login && login->_okBtn && login->_okBtn->Visible();
-  };
-  if (!co_await WaitFor(back, "the login screen after the refusal", {})) co_return false;
-  core::Log::Info("[Demo] reach: the returning player's try of the new server refused: \"" + tip +
+  const std::string messageBox = "MsgDialog", refusal = "the new server's refusal";
+  const std::optional<std::string> tip = co_await ConfirmBox(messageBox, refusal);
+  if (!tip) co_return false;
+  const std::function<bool()> ready = LoginScreenReady;
+  if (!co_await WaitFor(ready, "the login screen after the refusal", {})) co_return false;
+  core::Log::Info("[Demo] reach: the returning player's try of the new server refused: \"" + *tip +
                   "\", the login screen back with its start button");
 
   // The repair button asks before it cleans the install and starts again, which the desktop
@@ -102,19 +127,11 @@ platform::Task<bool> DemoScript::TryFullServer() {
   screen = Visible<login::LoginDialog>("LoginDialog");
   if (!Click(screen ? screen->_btnFix : nullptr, "the login screen's repair button")) co_return false;
   screen.reset();
-  const std::function<bool()> asked = [] { return Visible<quest::NoticeDialog>("NoticeDialog") != nullptr; };
-  if (!co_await WaitFor(asked, "the repair's question", {})) co_return false;
-  auto notice = Visible<quest::NoticeDialog>("NoticeDialog");
-  const std::string question = notice->content();
-  platform::GObject* yes = notice->Content ? notice->Content->GetChildByPath("widget.okBtn") : nullptr;
-  notice.reset();
-  if (!Click(yes, "the repair question's OK button")) co_return false;
-  const std::function<bool()> repaired = [] {
-    auto login = Visible<login::LoginDialog>("LoginDialog");
-    return !ui::UIDialogManager::Instance().GetDialog("NoticeDialog") && login && login->_okBtn && login->_okBtn->Visible();
-  };
-  if (!co_await WaitFor(repaired, "the login screen after the repair", {})) co_return false;
-  core::Log::Info("[Demo] reach: the login screen's repair asked \"" + question + "\" and confirmed");
+  const std::string noticeBox = "NoticeDialog", repair = "the repair's question";
+  const std::optional<std::string> question = co_await ConfirmBox(noticeBox, repair);
+  if (!question) co_return false;
+  if (!co_await WaitFor(ready, "the login screen after the repair", {})) co_return false;
+  core::Log::Info("[Demo] reach: the login screen's repair asked \"" + *question + "\" and confirmed");
   co_return true;
 }
 
