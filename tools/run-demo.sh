@@ -107,7 +107,7 @@ run_client() {
   publish_main_package "$demo/host" "$(date -u +%Y-%m-%d)-1" "data_GridEvilMap=testdata/gridlib/evil.grid"
   # The VIP service's QR image, asked of the asset host by platform (--qr-server below).
   mkdir -p "$demo/host/qr/png"
-  cp testdata/shared-dialogs/qr.png "$demo/host/qr/png/linux.png"
+  cp testdata/shared-dialogs/qr-service.png "$demo/host/qr/png/linux.png"
 
   # The feature scripts answer what the screens ask for when they open (ranks, records, shops,
   # rounds); after the tour's own scripts, so the tour's requests keep their answers.
