@@ -108,7 +108,7 @@ run_client() {
   publish_main_package "$demo/host" "${DEMO_START_DATE:-2027-01-04}-1" "data_GridEvilMap=testdata/gridlib/evil.grid"
   # The VIP service's QR image, asked of the asset host by platform (--qr-server below).
   mkdir -p "$demo/host/qr/png"
-  cp testdata/shared-dialogs/qr.png "$demo/host/qr/png/linux.png"
+  cp testdata/shared-dialogs/qr-service.png "$demo/host/qr/png/linux.png"
 
   # The feature scripts answer what the screens ask for when they open (ranks, records, shops,
   # rounds); after the tour's own scripts, so the tour's requests keep their answers.
@@ -354,6 +354,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the test fight's info opened from the combat screen: the attacker's buffs listed" \
   "the developer console opened by its corner gesture: its log, test and command pages turned by their tabs, 2 pickers" \
   "the developer console's battle rows used over a running battle" \
+  "the console's resolution report shown and closed: UseRT" \
+  "the main screen's left column folded by its more button to its first 13 buttons" \
   "the hero's attack range shown while its bar on the battle HUD was held (the chapter battle)" \
   "the choose-several offer looked at: its OK refused with no card chosen, a card chosen and put back, its cards drawn again by its advert" \
   "tutorial group 1 followed by the mask's taps: steps 1 normal on \"chest\", 2 strong on \"mainTask\"" \
@@ -374,7 +376,9 @@ if [ "$missing" -ne 0 ]; then exit 1; fi
 # the settings the tour changed read at start-up.
 DEVICE_STORE_FROM="$build/demo/data" run_client "$build/demo-return" --returning on --frames 20000 >"$build/demo-return.log" 2>&1 ||
   status=$?
-if [ "$status" -ne 0 ] || ! grep -q "\[Demo\] reach: the returning player's stored settings read at start-up" "$build/demo-return/client.log"; then
+if [ "$status" -ne 0 ] || ! grep -q "\[Demo\] reach: the returning player's stored settings read at start-up" "$build/demo-return/client.log" ||
+  ! grep -q "\[Demo\] reach: the returning player's try of the new server refused" "$build/demo-return/client.log" ||
+  ! grep -q "\[Demo\] reach: the login screen's repair asked" "$build/demo-return/client.log"; then
   echo "run-demo: the returning run failed (exit $status): see $build/demo-return/client.log"
   exit 1
 fi

@@ -941,6 +941,11 @@ platform::Task<bool> DemoScript::LogIn() {
   }
   core::Log::Info("[Demo] the login screen shows server " + std::to_string(screen->ShownPlayerData()->id));
   if (screen->_saveBtn && !screen->_saveBtn->Selected()) Click(screen->_saveBtn, "the agreement box");
+  if (Returning) {
+    const bool tried = co_await TryFullServer();
+    screen = Visible<login::LoginDialog>("LoginDialog");
+    if (!tried || !screen) co_return false;
+  }
 
   Click(screen->_server ? screen->_server->Content() : nullptr, "the server widget");
   std::shared_ptr<login::SelectServerDialog> list;
@@ -1143,6 +1148,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await VisitFriends();
   if (ok) ok = co_await ReadWorldMails();
   if (ok) ok = co_await OpenDeveloperConsole();
+  if (ok) ok = co_await FoldMainColumn();
   if (!ok) {
     platform::Application::Quit();
     co_return;

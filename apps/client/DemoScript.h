@@ -202,10 +202,15 @@ class DemoScript {
   // At home: the developer console opened by its corner gesture, its pages turned and closed
   // (DemoScriptConsole.cpp).
   static platform::Task<bool> OpenDeveloperConsole();
+  // At home: the main screen's left column folded by its more button and shown whole again
+  // (DemoScriptMainColumn.cpp).
+  static platform::Task<bool> FoldMainColumn();
   // At home, started on the device store the tour left: checks the music the tour's settings loop
   // switched off was read from the store at start-up, and that the settings page shows it off;
   // logs its reach line and goes back home.
   static platform::Task<bool> ComeBack();
+  // The returning player first tries the new server, whose login the server refuses.
+  static platform::Task<bool> TryFullServer();
   static platform::Task<bool> PlayMiniGame();
   // At home: opens the connection puzzle (game 67) from the mini-game entrance's list of every
   // game and its level choice, strokes the four pipes from the source over the junction to the

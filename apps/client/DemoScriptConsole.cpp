@@ -9,6 +9,7 @@
 // uses those that leave the battle's end to the battle (the losing map still loses by itself).
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,6 @@
 #include "platform/engine/Screen.h"
 #include "platform/imgui/GUI.h"
 #include "platform/tasks/Delay.h"
-#include "quest/MsgDialog.h"
-#include "ui/UIDialogManager.h"
 
 namespace client {
 
@@ -99,6 +98,17 @@ platform::Task<void> CornerGesture(int taps = 5, bool top = false) {
 bool ConsoleShown() {
   core::ConsoleManager* console = core::ConsoleManager::Instance();
   return console && console->isShowConsonle();
+}
+
+// The command page's resolution report: its button opens the message box titled "分辨率" with the
+// render path, the device's screen, the rendering resolution with its ratios and the engine's
+// screen; the box's OK closes it.
+platform::Task<std::optional<std::string>> ShowResolutionReport() {
+  core::Log::Info("[Demo] tap the console's \"打印分辨率\"");
+  platform::GUI::Current().Click("打印分辨率");
+  const std::string box = "MsgDialog", what = "the console's resolution report";
+  const std::optional<std::string> report = co_await detail_DemoScript::ConfirmBox(box, what);
+  co_return report;
 }
 
 // The console opened by its corner gesture over a running stage battle, turned to its command
@@ -185,6 +195,15 @@ platform::Task<bool> DemoScript::OpenDeveloperConsole() {
   if (!co_await ClickAndSee("清除全部日志", "复制")) co_return false;
   if (!co_await ClickAndSee("Test", "Test")) co_return false;
   if (!co_await ClickAndSee("Command", "打印分辨率")) co_return false;
+  const std::optional<std::string> report = co_await ShowResolutionReport();
+  if (!report) co_return false;
+  if (report->find("Res:") == std::string::npos || report->find(" ratio:") == std::string::npos) {
+    core::Log::Error("[Demo] the console's resolution report gave no rendering resolution: \"" + *report + "\"");
+    co_return false;
+  }
+  std::string reportLine = *report;
+  std::replace(reportLine.begin(), reportLine.end(), '\n', ' ');
+  core::Log::Info("[Demo] reach: the console's resolution report shown and closed: " + reportLine);
   int pickers = 0;
   for (const char* prefix : {"货币:", "关卡:"}) {
     const std::string caption = ButtonStarting(prefix);
@@ -203,29 +222,13 @@ platform::Task<bool> DemoScript::OpenDeveloperConsole() {
     co_await platform::DelayFrames(200);
     if (!co_await ClickAndSee(other, netLog)) co_return false;
   }
-  // The screen's resolution report, in a message box over the console, read and closed by its OK.
-  core::Log::Info("[Demo] tap the console's \"打印分辨率\"");
-  platform::GUI::Current().Click("打印分辨率");
-  std::shared_ptr<quest::MsgDialog> box;
-  const std::function<bool()> boxShown = [&box] {
-    box = DemoScript::Visible<quest::MsgDialog>("MsgDialog");
-    return box != nullptr;
-  };
-  if (!co_await WaitFor(boxShown, "the console's resolution report", {})) co_return false;
-  const bool reported = box->content().find("[Screen] ") != std::string::npos;
-  platform::GObject* ok = box->Content ? box->Content->GetChildByPath("widget.okBtn") : nullptr;
-  box.reset();
-  if (!DemoScript::TapButton(ok, "OK on the resolution report")) co_return false;
-  const std::function<bool()> boxGone = [] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); };
-  if (!co_await WaitFor(boxGone, "the resolution report to close", {})) co_return false;
   platform::GUI::Current().Click("Close");
   const std::function<bool()> closed = [] { return !ConsoleShown(); };
   if (!co_await WaitFor(closed, "the developer console to close", {})) co_return false;
   core::Log::Info(std::string("[Demo] reach: the developer console opened by its corner gesture: its log, test and command pages "
                   "turned by their tabs, ") + std::to_string(pickers) +
                   " pickers and the GM command list opened and closed, the log " + (copied ? "copied, " : "") +
-                  "filtered, searched and cleared, " + (reported ? "the resolution reported, " : "") +
-                  "then closed by its Close tab");
+                  "filtered, searched and cleared, then closed by its Close tab");
   co_return true;
 }
 

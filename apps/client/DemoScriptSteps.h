@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,10 @@ widget::SysFuncButton* WorldEntry(home::WorldDialog& world, config::SystemUnlock
 bool LeaveWorldScreen(home::WorldDialog& world);
 // Taps the bag's cell of the item and the bag's use button.
 platform::Task<bool> UseFromBag(commerce::BagDialog& bag, std::int32_t id);
+// Waits for the message box or notice box `name` ("MsgDialog", "NoticeDialog"), taps its OK button
+// (`what` names the box) and waits until it has closed; the box's text, or none with the wait's
+// Error line (also when the box shows no text).
+platform::Task<std::optional<std::string>> ConfirmBox(std::string name, std::string what);
 
 // WaitFor with the condition and its name held by the coroutine, so that they live as long as the
 // wait.

@@ -107,9 +107,12 @@ TEST(SystemTablesTest, ButtonGroupsSortByLayoutSortAndKeepTheirList) {
   packed.Load(typeid(config::SystemUnlockTable));
   const auto& unlocks = config::SystemUnlockTable::Instance();
   const auto& one = unlocks.GetGroupsSorted(1);
-  ASSERT_EQ(one.size(), 2u);
-  EXPECT_EQ(one[0]->Name, "quest");  // LayoutSort 10 before 30
-  EXPECT_EQ(one[1]->Name, "Mail");
+  std::vector<std::string> left;
+  for (const config::SystemUnlock* row : one) left.push_back(row->Name);
+  // LayoutSort 10, 30, then 40 to 66 by twos; QuickGroup's 50 and Glacier's 50 keep the table's order.
+  EXPECT_EQ(left, (std::vector<std::string>{"quest", "Mail", "StarHRise", "Training", "BabelTower", "Chat", "QuickGroup",
+                                            "Glacier", "Relic", "Halidom", "Lode", "Travel", "Student", "Beauty", "Pet",
+                                            "SkinQuest"}));
   EXPECT_EQ(&unlocks.GetGroupsSorted(1), &one);
   std::vector<std::string> two;
   for (const config::SystemUnlock* row : unlocks.GetGroupsSorted(2)) two.push_back(row->Name);
@@ -124,7 +127,7 @@ TEST(SystemTablesTest, ButtonGroupsSortByLayoutSortAndKeepTheirList) {
   config::SystemUnlockTable::Instance().Unload();
   EXPECT_TRUE(unlocks.GetGroupsSorted(1).empty());
   packed.Load(typeid(config::SystemUnlockTable));
-  ASSERT_EQ(unlocks.GetGroupsSorted(1).size(), 2u);
+  ASSERT_EQ(unlocks.GetGroupsSorted(1).size(), left.size());
   EXPECT_EQ(unlocks.GetGroupsSorted(1)[0]->Name, "quest");
   EXPECT_EQ(unlocks.GetGroupsSorted(1)[0], unlocks.Get("quest"));
 }

@@ -1,9 +1,9 @@
 #include "game/ConsoleCommand.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
+#include "core/CompositeFormat.h"
 #include "core/ConsoleManager.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -63,12 +63,6 @@ void OpenPicker(core::ConsoleManager& console, std::vector<std::string> captions
 std::string ItemName(int id) {
   const GmServices& gm = GmServices::Get();
   return gm.itemName ? gm.itemName(id) : std::string();
-}
-
-std::string Fixed2(float value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-  return text;
 }
 
 }  // namespace detail_ConsoleCommand
@@ -359,7 +353,6 @@ void ConsoleCommand::OpenGmList() {
 
 std::string ConsoleCommand::ResolutionReport() {
   namespace P = config::ClientParameterTable;
-  using detail_ConsoleCommand::Fixed2;
   const auto text = [](auto value) { return core::StringHelper::ConvertAnyToString(value); };
   std::string report = "UseRT : " + text(P::UseRTRender) + " CanUseRT：" + text(view::RenderHelper::CanUseRT()) + "\n";
   // The main camera is the one that renders the scene first (the render camera of the camera manager).
@@ -374,8 +367,8 @@ std::string ConsoleCommand::ResolutionReport() {
             std::to_string(sdk::DeviceSDKHelper::ScreenHeight()) + "\n";
   report += "Res:" + std::to_string(sdk::DeviceSDKHelper::ResolutionWidth()) + "x" +
             std::to_string(sdk::DeviceSDKHelper::ResolutionHeight()) + " ";
-  report += "ratio:" + Fixed2(sdk::DeviceSDKHelper::RawPixelRatio()) + "cur:" + Fixed2(sdk::DeviceSDKHelper::PixelRatio()) +
-            "\n";
+  report += core::CompositeFormat::Format("ratio:{0:F2}cur:{1:F2}\n", sdk::DeviceSDKHelper::RawPixelRatio(),
+                                         sdk::DeviceSDKHelper::PixelRatio());
   report += "[Screen] " + std::to_string(platform::Screen::Width()) + " x " + std::to_string(platform::Screen::Height()) +
             "\n";
   return report;

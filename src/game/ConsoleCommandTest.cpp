@@ -26,6 +26,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Texture.h"
+#include "sdk/DeviceSDKHelper.h"
 #include "view/scene/CameraManager.h"
 #include "platform/imgui/GUI.h"
 #include "platform/uitk/UIPackage.h"
@@ -285,6 +286,16 @@ TEST_F(ConsoleCommandTest, TheResolutionReportGivesTheSizeOfTheTextureTheMainCam
             std::string::npos)
       << report;
   EXPECT_EQ(report.find("无RT"), std::string::npos) << report;
+}
+
+// The report's ratios go through the system's formatter ("{0:F2}"): the device's own ratio and
+// the rendering ratio the settings gave it, each with two decimals.
+TEST_F(ConsoleCommandTest, TheResolutionReportGivesTheDevicesRatiosWithTwoDecimals) {
+  sdk::DeviceSDKHelper::Reset();
+  sdk::DeviceSDKHelper::SetResolution(0.75f);
+  const std::string report = ConsoleCommand::ResolutionReport();
+  sdk::DeviceSDKHelper::Reset();
+  EXPECT_NE(report.find(" ratio:1.00cur:0.75\n"), std::string::npos) << report;
 }
 
 // A battle whose card state the test sets: slot = hero id, levels and conditions by id.

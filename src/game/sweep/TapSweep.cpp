@@ -21,6 +21,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GScrollComponent.h"
+#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GSlider.h"
 #include "platform/uitk/LongPressGesture.h"
 #include "platform/uitk/Stage.h"
@@ -115,13 +116,16 @@ std::string Done(const std::string& name, const Target& t) {
 
 // The gesture a control reads besides a tap, if any: a drag where a touch's move counts (a
 // draggable object, one listening to the touch's moves, a slider the player drags, a list or
-// scroll view whose scrolling the screen follows), else a hold where the touch's begin or end
+// scroll view whose scrolling the screen follows, a drop-down whose choice the screen follows,
+// opened and moved on to another entry), else a hold where the touch's begin or end
 // counts (a long press, a press the screen shows while it lasts).
-enum class Way { None, Slider, List, Scroll, Finger, Hold };
+enum class Way { None, Slider, List, Scroll, Choice, Finger, Hold };
 
 Way WayOf(platform::GObject& o) {
   if (auto* slider = dynamic_cast<platform::GSlider*>(&o))
     if (!slider->OnChanged().IsEmpty() || !slider->OnGripTouchEnd().IsEmpty()) return Way::Slider;
+  if (auto* combo = dynamic_cast<platform::GComboBox*>(&o); combo && !combo->OnChanged().IsEmpty() && combo->Items().size() > 1)
+    return Way::Choice;
   if (auto* list = dynamic_cast<platform::GList*>(&o); list && !list->OnScroll().IsEmpty()) return Way::List;
   if (auto* scroll = dynamic_cast<platform::GScrollComponent*>(&o); scroll && !scroll->GetScrollPane()->OnScroll().IsEmpty())
     return Way::Scroll;
@@ -504,6 +508,13 @@ platform::Task<> Perform(Target target, std::shared_ptr<platform::GObject> contr
     }
     look();
     if (!o.IsDisposed()) slider.ReleaseGrip();
+    co_return;
+  }
+  if (way == Way::Choice) {
+    // The entry after the selected one (the first when the last or none is selected).
+    auto& combo = static_cast<platform::GComboBox&>(o);
+    const int count = static_cast<int>(combo.Items().size());
+    combo.Pick(combo.SelectedIndex() + 1 < count ? combo.SelectedIndex() + 1 : 0);
     co_return;
   }
   if (way == Way::List) {

@@ -22,6 +22,7 @@
 #include "platform/uitk/DragDropManager.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GSlider.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/LongPressGesture.h"
@@ -53,7 +54,8 @@ const TapSweepTap* Find(const TapSweepScreen& screen, const std::string& control
 
 // Two screens on the message box's component, with controls their code adds. The drag screen: a
 // card whose drag ends in a drop where the finger lifts, on the seat beside it ("seated"); a
-// draggable object that nothing listens to; a swipe area ("swiped"); a slider ("bar"). The hold
+// draggable object that nothing listens to; a swipe area ("swiped"); a slider ("bar"); a list
+// ("lines"); a drop-down ("sort") and one with a single entry ("only"). The hold
 // screen: a button repeating its action while held ("held"), a press that shows a tip only while
 // it lasts, and a press that nothing answers.
 class GestureFixture : public ui::UIDialog {
@@ -97,6 +99,15 @@ class DragFixture : public GestureFixture {
     lines->SetNumItems(10);
     lines->SetFirstIndex(lines->NumItems());
     lines->OnScroll().Add([this, lines](platform::EventContext&) { shown->SetText("from " + std::to_string(lines->FirstIndex())); });
+    // A drop-down at its last entry, whose choice the screen shows; one of a single entry offers
+    // no other.
+    auto* sort = Add<platform::GComboBox>("sort", 900);
+    sort->SetItems({"All", "Rare", "Epic"});
+    sort->SetSelectedIndex(2);
+    sort->OnChanged().Add([this, sort](platform::EventContext&) { shown->SetText("sort " + sort->Text()); });
+    auto* only = Add<platform::GComboBox>("only", 1000);
+    only->SetItems({"All"});
+    only->OnChanged().Add([this](platform::EventContext&) { shown->SetText("only"); });
   }
   std::unique_ptr<platform::SwipeGesture> swipe;
 };
@@ -372,6 +383,7 @@ TEST_F(TapGestureTest, DragsAndHoldsGoThroughTheFingerAndAreJudgedAsTaps) {
       {0, "ring#drag", G::Drag, D::Changed},
       {0, "bar#drag", G::Drag, D::Changed},
       {0, "lines#drag", G::Drag, D::Changed},  // flicked back from its end
+      {0, "sort#drag", G::Drag, D::Changed},   // moved on from its last entry to its first
       {1, "star#hold", G::Hold, D::Changed},  // held past the long press's time
       {1, "info#hold", G::Hold, D::Changed},  // its tip showed while the press lasted
       {1, "dead#hold", G::Hold, D::Nothing},
@@ -387,7 +399,8 @@ TEST_F(TapGestureTest, DragsAndHoldsGoThroughTheFingerAndAreJudgedAsTaps) {
     EXPECT_EQ(tap->did, c.did);
     EXPECT_FALSE(tap->threw);
   }
-  EXPECT_EQ(report.Gestured(G::Drag), 5);
+  EXPECT_EQ(Find(report.screens[0], "only#drag"), nullptr);
+  EXPECT_EQ(report.Gestured(G::Drag), 6);
   EXPECT_EQ(report.Gestured(G::Hold), 3);
   const std::vector<std::string> idle = report.Idle();
   EXPECT_NE(std::find(idle.begin(), idle.end(), "TapDragFixture/still#drag"), idle.end());
