@@ -445,6 +445,10 @@ class DemoScript {
   // At home: the tile tray (game 55) at level 1 from the entrance, each tile tapped into the tray
   // in turn until the board is clear, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayTileTray();
+  // At home: the bag merge (game 90) at level 1 from the entrance, two alike items dragged into one
+  // cell of the bag to merge into the goal, then level 2's items of several shapes placed and one
+  // moved, the next button and the bag cleared; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayBagMerge();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();

@@ -42,6 +42,7 @@
 #include "minigame/arcade/tunnel/MiniGame70Dialog.h"
 #include "minigame/arcade/tunnel/MiniGame70Logic.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
+#include "minigame/boards/BagLikeDialog.h"
 #include "minigame/boards/MiniGame54Dialog.h"
 #include "minigame/boards/MiniGame55Dialog.h"
 #include "minigame/boards/MiniGame63Dialog.h"
@@ -1574,6 +1575,102 @@ platform::Task<bool> DemoScript::PlayScoreRunner() {
   co_return co_await std::move(home);
 }
 
+namespace detail_DemoScriptMiniGames {
+
+// The finger goes down on the middle of a waiting or placed item of the bag, carries it over
+// frames so that its icon's centre (the point the bag fits the item's shape around) comes to
+// the bag's point (x, y), and lifts there.
+platform::Task<> DropInBag(const minigame::BagLikeDialog& game, minigame::Dragable& item, float x, float y) {
+  const auto keep = item.shared_from_this();
+  const auto [fx, fy] = platform::touch::Centre(item);
+  const auto [rx, ry] = platform::touch::Centre(item.icon ? *item.icon : static_cast<platform::GObject&>(item));
+  const auto [bx, by] = platform::touch::Origin(*game.GridList);
+  const float tx = fx + (bx + x - rx);
+  const float ty = fy + (by + y - ry);
+  platform::touch::Down(item, fx, fy);
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps && !item.IsDisposed(); ++i) {
+    co_await platform::Yield();
+    const float share = static_cast<float>(i) / kSteps;
+    platform::touch::MoveTo(item, fx + (tx - fx) * share, fy + (ty - fy) * share);
+  }
+  if (!item.IsDisposed()) platform::touch::Up(item, tx, ty);
+  co_await platform::Yield();
+}
+
+// The bag's cells that hold an item now.
+int OccupiedBagCells(const minigame::BagLikeDialog& game) {
+  int held = 0;
+  for (int k = 0; k < minigame::BagLikeHelper::TestCount; ++k)
+    if (const minigame::BagItem* cell = game.Cell(k); cell && cell->Occupied()) ++held;
+  return held;
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PlayBagMerge() {
+  using detail_DemoScriptMiniGames::DropInBag;
+  using detail_DemoScriptMiniGames::OccupiedBagCells;
+  using minigame::BagLikeDialog;
+  constexpr std::int32_t kGame = 90;
+  // The bag draws its waiting items from its own generator: seeded, the draws come alike in every run.
+  minigame::BagLikeHelper::Random().seed(kGame);
+  GameAt at;
+  auto waiting = [](const BagLikeDialog& g) {
+    return std::all_of(g.grid.begin(), g.grid.end(), [](const auto& item) { return item && !item->IsDisposed(); });
+  };
+  // The bag's cells stand in one column of the list (the toolkit's list lays its items out so):
+  // its first column, cells 0, 6, ..., 30 of the bag, 111 wide and 112 high.
+  auto open = OpenToPlay<BagLikeDialog>(kGame, 1, "BagLikeDialog", at, [&](BagLikeDialog& g) {
+    return g.GridList && g.Cell(0) && g.Cell(1) && waiting(g);
+  });
+  std::shared_ptr<BagLikeDialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  const auto won = [&] { return game->state && game->state->SelectedIndex() == 1; };
+  // Level 1: two alike items into the bag's cell 6 (the middle of the list's second cell); the
+  // second merges with the first into the level's goal item.
+  constexpr float kCellX = 55;
+  constexpr float kCellY = 167;
+  std::shared_ptr<minigame::Dragable> first = game->grid[0];
+  co_await DropInBag(*game, *first, kCellX, kCellY);
+  if (!Shows(game->Cell(1)->Occupied(), "the bag's first item placed in its cell")) co_return false;
+  std::shared_ptr<minigame::Dragable> second = game->grid[1];
+  co_await DropInBag(*game, *second, kCellX, kCellY);
+  if (!Shows(second->IsDisposed() && first->Level == 1 && won(), "the bag's two alike items merged into the goal")) co_return false;
+  const std::int32_t merged = first->Level;
+  first.reset();
+  second.reset();
+  // The next button opens level 2 with a fresh bag and three new waiting items of several
+  // shapes: the first two go to the upper and the lower half of the bag's left edge, the third
+  // onto the first one's cells, where it does not fit and goes back to its place.
+  if (!Click(game->next, "the bag's next button")) co_return false;
+  if (!co_await WaitFor([&] { return game->Level == 1 && waiting(*game); }, "the bag's level 2", {})) co_return false;
+  std::string kinds;
+  const std::pair<float, float> spots[] = {{110, 165}, {110, 495}, {110, 165}};
+  for (std::size_t i = 0; i < game->grid.size(); ++i) {
+    std::shared_ptr<minigame::Dragable> item = game->grid[i];
+    kinds += (kinds.empty() ? "" : ", ") + std::to_string(item->Id);
+    co_await DropInBag(*game, *item, spots[i].first, spots[i].second);
+  }
+  const int placed = OccupiedBagCells(*game);
+  const std::size_t laid = game->edGrid.size();
+  if (!Shows(laid >= 2 && placed >= 2, "the bag's items of level 2 placed")) co_return false;
+  // The lower item picked up again and put back a little higher.
+  std::shared_ptr<minigame::Dragable> moved = game->edGrid.back();
+  co_await DropInBag(*game, *moved, 110, 440);
+  moved.reset();
+  // The next level asks a campaign section the player has not reached: the next button says so.
+  if (!Click(game->next, "the bag's next button at level 2")) co_return false;
+  // The bag cleared for a fresh board of the level.
+  if (!Click(game->refreshbtn, "the bag's clear button")) co_return false;
+  if (!Shows(OccupiedBagCells(*game) == 0 && game->edGrid.empty(), "the bag cleared")) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 90 played to its goal: two alike items merged in the bag to level " +
+                  std::to_string(merged + 1) + ", won level 1; level 2's items of kinds " + kinds + ", " + std::to_string(laid) +
+                  " placed in " + std::to_string(placed) + " cells, one moved, the next level refused, the bag cleared");
+  auto home = LeaveAt(std::move(game), at, "BagLikeDialog", "the bag merge");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1597,6 +1694,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayGateRunner();
   if (ok) ok = co_await PlayWeightRunner();
   if (ok) ok = co_await PlayScoreRunner();
+  if (ok) ok = co_await PlayBagMerge();
   co_return ok;
 }
 
