@@ -449,6 +449,10 @@ class DemoScript {
   // cell of the bag to merge into the goal, then level 2's items of several shapes placed and one
   // moved, the next button and the bag cleared; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayBagMerge();
+  // At home: the eater (game 26) at level 1 from the entrance, its stick held by the finger toward
+  // the nearest fish it can eat, then toward the bubbles that multiply its score, to its result;
+  // logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayEater();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();
