@@ -453,6 +453,10 @@ class DemoScript {
   // the nearest fish it can eat, then toward the bubbles that multiply its score, to its result;
   // logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayEater();
+  // At home: the block hop (the entrance's game 1) from the entrance, hopped by its buttons over
+  // the holes it sees ahead, then into one, whose fall starts a new run; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayBlockHop();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();

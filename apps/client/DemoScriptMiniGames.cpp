@@ -33,6 +33,7 @@
 #include "config/MiniGame22LevelTable.h"
 #include "core/Log.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
+#include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/coincart/MiniGame6Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
@@ -98,6 +99,7 @@ bool Shows(bool shows, const std::string& what);
 bool ResultShown(const minigame::MiniGameTemplateDialog& game);
 platform::Task<int> PlayUntilResult(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what,
                                     std::function<void()> eachFrame);
+platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> OpenEntrance();
 platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string game,
                                     std::string choice, std::string what);
 platform::Task<bool> LeaveGame(std::shared_ptr<minigame::MiniGameTemplateDialog> game,
@@ -1645,7 +1647,8 @@ platform::Task<bool> DemoScript::PlayBagMerge() {
   // shapes: the first two go to the upper and the lower half of the bag's left edge, the third
   // onto the first one's cells, where it does not fit and goes back to its place.
   if (!Click(game->next, "the bag's next button")) co_return false;
-  if (!co_await WaitFor([&] { return game->Level == 1 && waiting(*game); }, "the bag's level 2", {})) co_return false;
+  auto level2 = [&] { return game->Level == 1 && waiting(*game); };
+  if (!co_await WaitFor(level2, "the bag's level 2", {})) co_return false;
   std::string kinds;
   const std::pair<float, float> spots[] = {{110, 165}, {110, 495}, {110, 165}};
   for (std::size_t i = 0; i < game->grid.size(); ++i) {
@@ -1741,6 +1744,80 @@ platform::Task<bool> DemoScript::PlayEater() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayBlockHop() {
+  using minigame::MiniGame2Dialog;
+  using minigame::MiniGame2PlayerState;
+  // The row's holes come from the mini-games' shared generator: seeded, alike in every run.
+  minigame::MiniGameRandom::Seed(2);
+  std::shared_ptr<minigame::MiniGameEntrance> entrance = co_await detail_DemoScript::OpenEntrance();
+  if (!entrance) co_return false;
+  // The entrance's game 1 is the block hop, which opens by itself (no level choice).
+  entrance->ShowAllGames();
+  co_await platform::Yield();
+  int index = -1;
+  for (std::size_t i = 0; i < entrance->ShowGameIds.size() && index < 0; ++i)
+    if (entrance->ShowGameIds[i] == 1) index = static_cast<int>(i);
+  if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, "game 1 in the mini-game entrance");
+  if (!Click(entrance->_list->GetChildAt(index), "game 1, the block hop")) co_return false;
+  std::shared_ptr<MiniGame2Dialog> game;
+  auto shown = [&] {
+    game = Visible<MiniGame2Dialog>("MiniGame2Dialog");
+    return game && game->_player && game->_btnLeft && game->_btnRight && game->blocks.size() > 2;
+  };
+  if (!co_await WaitFor(shown, "MiniGame2Dialog", {})) co_return false;
+  // The player sees the next two blocks: it hops one (the left button) onto a block, else two
+  // (the right button) over the hole; each hop once the last has landed and the row has moved up.
+  auto block = [&](int at) -> const minigame::MiniGame2Block* {
+    for (const minigame::MiniGame2Block* b : game->blocks)
+      if (b && b->Index() == at) return b;
+    return nullptr;
+  };
+  auto idle = [&] { return game->_player->playerState == MiniGame2PlayerState::Idle; };
+  constexpr int kHops = 12;
+  int ones = 0;
+  int twos = 0;
+  for (int hop = 0; hop < kHops; ++hop) {
+    const minigame::MiniGame2Block* next = block(game->_player->curPosIndx + 1);
+    const bool one = next && !next->IsNull();
+    if (!Tapped(one ? game->_btnLeft : game->_btnRight, one ? "the block hop's one-block button" : "the block hop's two-block button"))
+      co_return false;
+    ++(one ? ones : twos);
+    if (!co_await WaitFor(idle, "the block hop's landing", {})) co_return false;
+    for (int i = 0; i < 40; ++i) co_await platform::Yield();  // the row's recycling after the hop
+  }
+  const int score = minigame::MiniGame2Helper::Scores;
+  // Then a hop into the next hole: the player falls and a new run starts.
+  bool fell = false;
+  for (int hop = 0; hop < kHops && !fell; ++hop) {
+    const minigame::MiniGame2Block* next = block(game->_player->curPosIndx + 1);
+    const minigame::MiniGame2Block* after = block(game->_player->curPosIndx + 2);
+    const bool holeNext = next && next->IsNull();
+    const bool holeAfter = after && after->IsNull();
+    if (!holeNext && !holeAfter) {
+      Tapped(game->_btnLeft, "the block hop's one-block button");
+      if (!co_await WaitFor(idle, "the block hop's landing", {})) co_return false;
+      for (int i = 0; i < 40; ++i) co_await platform::Yield();
+      continue;
+    }
+    Tapped(holeNext ? game->_btnLeft : game->_btnRight, "the block hop's button into the hole");
+    auto dead = [&] { return game->_player->playerState == MiniGame2PlayerState::Dead; };
+    fell = co_await WaitFor(dead, "the block hop's fall", {});
+  }
+  if (!Shows(fell, "the block hop's fall into a hole")) co_return false;
+  auto newRun = [&] { return idle() && game->_player->curPosIndx == 1; };
+  if (!co_await WaitFor(newRun, "the block hop's new run", {})) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 1's block hop played by its buttons: " + std::to_string(ones) + " one-block and " +
+                  std::to_string(twos) + " two-block hops over the holes, score " + std::to_string(score) +
+                  ", then a hop into a hole: the fall started a new run");
+  if (!Click(game->_btnBack, "the block hop's back button")) co_return false;
+  game.reset();
+  if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
+  entrance.reset();
+  std::vector<std::string> gone = {"MiniGame2Dialog", "MiniGameEntrance"};
+  auto home = detail_DemoScript::WaitHome(std::move(gone), "the block hop", {}, {});
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1766,6 +1843,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayScoreRunner();
   if (ok) ok = co_await PlayBagMerge();
   if (ok) ok = co_await PlayEater();
+  if (ok) ok = co_await PlayBlockHop();
   co_return ok;
 }
 
