@@ -331,7 +331,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \
   "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \
-  "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "glacier board's frost shrine taken: cell 10002" \
+  "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "student energy added from the students' screen" "glacier board's frost shrine taken: cell 10002" \
   "companion 1's gifts picked and sent from the cultivation screen: intimacy 45 to 55, knowledge 20 to 30" \
   "glacier board's crossroads taken: cell 20002" "glacier line-up edited from its list" \
   "mining pit fought from the world screen's mining entry" \
