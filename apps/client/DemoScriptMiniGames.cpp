@@ -99,7 +99,8 @@ bool Shows(bool shows, const std::string& what);
 bool ResultShown(const minigame::MiniGameTemplateDialog& game);
 platform::Task<int> PlayUntilResult(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what,
                                     std::function<void()> eachFrame);
-platform::Task<std::shared_ptr<minigame::MiniGameEntrance>> OpenEntrance();
+// The entrance's list of every game opened and game `id`'s button tapped (`what` in its line).
+platform::Task<bool> TapEntranceGame(std::int32_t id, std::shared_ptr<minigame::MiniGameEntrance>& entrance, std::string what);
 platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string game,
                                     std::string choice, std::string what);
 platform::Task<bool> LeaveGame(std::shared_ptr<minigame::MiniGameTemplateDialog> game,
@@ -1580,25 +1581,16 @@ platform::Task<bool> DemoScript::PlayScoreRunner() {
 
 namespace detail_DemoScriptMiniGames {
 
-// The finger goes down on the middle of a waiting or placed item of the bag, carries it over
-// frames so that its icon's centre (the point the bag fits the item's shape around) comes to
-// the bag's point (x, y), and lifts there.
+// The finger goes down on the middle of a waiting or placed item of the bag and strokes it
+// (Stroke, above) so that its icon's centre (the point the bag fits the item's shape around)
+// comes to the bag's point (x, y).
 platform::Task<> DropInBag(const minigame::BagLikeDialog& game, minigame::Dragable& item, float x, float y) {
-  const auto keep = item.shared_from_this();
   const auto [fx, fy] = platform::touch::Centre(item);
   const auto [rx, ry] = platform::touch::Centre(item.icon ? *item.icon : static_cast<platform::GObject&>(item));
   const auto [bx, by] = platform::touch::Origin(*game.GridList);
-  const float tx = fx + (bx + x - rx);
-  const float ty = fy + (by + y - ry);
-  platform::touch::Down(item, fx, fy);
-  constexpr int kSteps = 6;
-  for (int i = 1; i <= kSteps && !item.IsDisposed(); ++i) {
-    co_await platform::Yield();
-    const float share = static_cast<float>(i) / kSteps;
-    platform::touch::MoveTo(item, fx + (tx - fx) * share, fy + (ty - fy) * share);
-  }
-  if (!item.IsDisposed()) platform::touch::Up(item, tx, ty);
-  co_await platform::Yield();
+  const Vector2 from{fx, fy};
+  const Vector2 to{fx + (bx + x - rx), fy + (by + y - ry)};
+  co_await Stroke(item, from, to);
 }
 
 // The bag's cells that hold an item now.
@@ -1669,7 +1661,7 @@ platform::Task<bool> DemoScript::PlayBagMerge() {
   if (!Click(game->refreshbtn, "the bag's clear button")) co_return false;
   if (!Shows(OccupiedBagCells(*game) == 0 && game->edGrid.empty(), "the bag cleared")) co_return false;
   core::Log::Info("[Demo] reach: mini-game 90 played to its goal: two alike items merged in the bag to level " +
-                  std::to_string(merged + 1) + ", won level 1; level 2's items of kinds " + kinds + ", " + std::to_string(laid) +
+                  std::to_string(merged + 1) + ", won level 1; level 2's items (kinds " + kinds + "): " + std::to_string(laid) +
                   " placed in " + std::to_string(placed) + " cells, one moved, the next level refused, the bag cleared");
   auto home = LeaveAt(std::move(game), at, "BagLikeDialog", "the bag merge");
   co_return co_await std::move(home);
@@ -1749,16 +1741,10 @@ platform::Task<bool> DemoScript::PlayBlockHop() {
   using minigame::MiniGame2PlayerState;
   // The row's holes come from the mini-games' shared generator: seeded, alike in every run.
   minigame::MiniGameRandom::Seed(2);
-  std::shared_ptr<minigame::MiniGameEntrance> entrance = co_await detail_DemoScript::OpenEntrance();
-  if (!entrance) co_return false;
   // The entrance's game 1 is the block hop, which opens by itself (no level choice).
-  entrance->ShowAllGames();
-  co_await platform::Yield();
-  int index = -1;
-  for (std::size_t i = 0; i < entrance->ShowGameIds.size() && index < 0; ++i)
-    if (entrance->ShowGameIds[i] == 1) index = static_cast<int>(i);
-  if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, "game 1 in the mini-game entrance");
-  if (!Click(entrance->_list->GetChildAt(index), "game 1, the block hop")) co_return false;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  auto tapped = detail_DemoScript::TapEntranceGame(1, entrance, "game 1, the block hop");
+  if (!co_await std::move(tapped)) co_return false;
   std::shared_ptr<MiniGame2Dialog> game;
   auto shown = [&] {
     game = Visible<MiniGame2Dialog>("MiniGame2Dialog");
