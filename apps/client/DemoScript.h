@@ -457,6 +457,10 @@ class DemoScript {
   // the holes it sees ahead, then into one, whose fall starts a new run; logs its reach line
   // (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayBlockHop();
+  // At home: the stone breaker (game 79) at level 1 from the entrance, its hammer's button tapped
+  // five times a second until every layer of stone is broken, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayStoneBreaker();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();

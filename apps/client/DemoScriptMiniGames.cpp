@@ -39,6 +39,7 @@
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
+#include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Logic.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
 #include "minigame/arcade/tunnel/MiniGame70Dialog.h"
@@ -1804,6 +1805,33 @@ platform::Task<bool> DemoScript::PlayBlockHop() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayStoneBreaker() {
+  using minigame::mg79::MiniGame79Dialog;
+  constexpr std::int32_t kGame = 79;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame79Dialog>(kGame, 1, "MiniGame79Dialog", at, [&](MiniGame79Dialog& g) {
+    return g._btnHit && !g.Layers().empty();
+  });
+  std::shared_ptr<MiniGame79Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The finger taps the hammer's button five times a second (past its short cool-down), each tap
+  // a hit on the top layer of stone; a layer broken by its hits drops away before its time runs out.
+  const std::size_t layers = game->Layers().size();
+  int taps = 0;
+  int frame = 0;
+  auto hammer = [&] {
+    if (++frame % 6 != 0 || !game->_btnHit) return;
+    if (game->_btnHit->FireClick()) ++taps;
+  };
+  const std::string result = co_await ResultOf(game, 1800, "game 79", hammer);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 79 played by the hammer's taps: " + std::to_string(taps) + " taps, " +
+                  std::to_string(layers - game->Layers().size()) + " of " + std::to_string(layers) +
+                  " layers broken, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame79Dialog", "the stone breaker");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1830,6 +1858,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayBagMerge();
   if (ok) ok = co_await PlayEater();
   if (ok) ok = co_await PlayBlockHop();
+  if (ok) ok = co_await PlayStoneBreaker();
   co_return ok;
 }
 
