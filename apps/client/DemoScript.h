@@ -461,6 +461,10 @@ class DemoScript {
   // five times a second until every layer of stone is broken, to its result; logs its reach line
   // (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayStoneBreaker();
+  // At home: the knife thrower (game 32) at level 1 from the entrance, its stick held by the finger
+  // toward the nearest loose knife, else the nearest rival or monster, to its result; logs its
+  // reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayKnives();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();

@@ -37,6 +37,8 @@
 #include "minigame/arcade/coincart/MiniGame6Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
+#include "minigame/arcade/knives/MG32Joystick.h"
+#include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
@@ -1832,6 +1834,63 @@ platform::Task<bool> DemoScript::PlayStoneBreaker() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayKnives() {
+  using minigame::mg32::MiniGame32Dialog;
+  constexpr std::int32_t kGame = 32;
+  // The waves' places come from the mini-games' shared generator: seeded, alike in every run.
+  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+  GameAt at;
+  auto open = OpenToPlay<MiniGame32Dialog>(kGame, 1, "MiniGame32Dialog", at, [&](MiniGame32Dialog& g) {
+    return g._joystick && g._joystick->_touchArea && g._player;
+  });
+  std::shared_ptr<MiniGame32Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The finger holds the stick (down in the middle of the screen, where the knob stays on it)
+  // toward the nearest loose knife, which joins the hero's circle, and with none lying about
+  // toward the nearest rival or monster, which the circling knives cut.
+  platform::GObject& area = *game->_joystick->_touchArea;
+  const auto keep = area.shared_from_this();
+  const platform::Stage& stage = platform::Stage::Inst();
+  const float cx = stage.Width() > 0 ? stage.Width() / 2 : platform::touch::Centre(area).first;
+  const float cy = stage.Height() > 0 ? stage.Height() / 2 : platform::touch::Centre(area).second;
+  platform::touch::Down(area, cx, cy);
+  int picked = 0;
+  std::size_t lying = game->LooseKnives().size();
+  auto steer = [&] {
+    if (area.IsDisposed() || !game->_player) return;
+    if (game->LooseKnives().size() < lying) ++picked;
+    lying = game->LooseKnives().size();
+    const float px = game->_player->X(), py = game->_player->Y();
+    const platform::GObject* target = nullptr;
+    float best = 0;
+    auto consider = [&](const platform::GObject* o) {
+      if (!o) return;
+      const float d = std::hypot(o->X() - px, o->Y() - py);
+      if (!target || d < best) {
+        target = o;
+        best = d;
+      }
+    };
+    for (const auto& k : game->LooseKnives()) consider(k.get());
+    if (!target) {
+      for (const auto& n : game->Npcs()) consider(n.get());
+      for (const auto& m : game->Monsters()) consider(m.get());
+    }
+    if (!target) return;
+    const float dx = target->X() - px, dy = target->Y() - py;
+    const float length = std::max(std::hypot(dx, dy), 1.0f);
+    platform::touch::MoveTo(area, cx + dx / length * 60, cy + dy / length * 60);
+  };
+  const std::string result = co_await ResultOf(game, 5400, "game 32", steer);
+  if (!area.IsDisposed()) platform::touch::Up(area, cx, cy);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 32 played by the finger's stick: " + std::to_string(picked) +
+                  " loose knives picked up, the hero's circle at level " + std::to_string(game->_player->CurLv()) +
+                  " with " + std::to_string(game->_player->CurKnifCount()) + " knives, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame32Dialog", "the knife thrower");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1859,6 +1918,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayEater();
   if (ok) ok = co_await PlayBlockHop();
   if (ok) ok = co_await PlayStoneBreaker();
+  if (ok) ok = co_await PlayKnives();
   co_return ok;
 }
 
