@@ -121,7 +121,7 @@ run_client() {
     items lode login mail mailbox minigame modes-screens msgboard newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
     season-hunting season-pages season-pass season-signin seasons-screens social talent team-screens teamadv \
-    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens season-target first-bonus achievements; do
+    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens season-target first-bonus achievements student-marry; do
     features+=(--script "testdata/server/$f.json")
   done
 
@@ -287,7 +287,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "mini-game 41 played from the player's aim: the paddle dragged, the ball launched" "mini-game 77 played to its result" "mini-game 69 played to its result: the gun aimed" \
   "seven-day ranking's target and gift pages opened from its page tabs" "mini-games played by themselves to their results" \
   "mini-game 1 played to its result" "mini-game 37 played past its first level" "mini-game 36 played past its first level" "the grid room's map moved by the mouse's drag" "mini-game 68 played past its first level: level 1 won" "mini-game 55 played to its result" "mini-game 63 played to its result" \
-  "mini-game 50 played to its result" "mini-game 70 played past its first level" "mini-game 25 played from the finger's aim" "mini-game 19 played to its result" "mini-game 6 played to its result: the cart driven up by the held button" "mini-game 7 played to its result: the maze walked" "mini-game 78 played to its result: the match board's swaps" "mini-game 4 played to its result: the hero steered under the chain" "mini-game 92 played to its result: the mixed puzzles" "mini-game 44 played to its result: the drill fired" "mini-game 54 played to its result" "mini-game 24 played to its result" "mini-game 14 played to its result: the like tiles swiped together" "mini-game 29 played to its result: the shooter steered" "mini-game 22 played to its result: the figure run down lane" "mini-game 21 played to its result: the runner taken through the gates" \
+  "mini-game 50 played to its result" "mini-game 70 played past its first level" "mini-game 25 played from the finger's aim" "mini-game 19 played to its result" "mini-game 6 played to its result: the cart driven up by the held button" "mini-game 7 played to its result: the maze walked" "mini-game 78 played to its result: the match board's swaps" "mini-game 4 played to its result: the hero steered under the chain" "mini-game 92 played to its result: the mixed puzzles" "mini-game 44 played to its result: the drill fired" "mini-game 54 played to its result" "mini-game 24 played to its result" "mini-game 14 played to its result: the like tiles swiped together" "mini-game 29 played to its result: the shooter steered" "mini-game 22 played to its result: the figure run down lane" "mini-game 21 played to its result: the runner taken through the gates" "mini-game 90 played to its goal: two alike items merged" "mini-game 26 played by the finger's stick" "mini-game 1's block hop played by its buttons" "mini-game 79 played by the hammer's taps" "mini-game 32 played by the finger's stick" \
   "season 7's pages opened from its tab bar: QuestTemplate, RankTemplate and QuestTemplate again" \
   "season 7's shop used: goods 1 bought through its buy button, the server's shop push counts 1 bought" \
   "sawpit's output collected from its HUD item's bubble on the base screen" "hero piece and relic piece boxes opened from the bag: 2 hero pieces drawn with their progress 4/10, 0/10, 2 relics" "camp buff item asked before its use from the bag: its buff still runs" "tile details opened from the world map: the castle's" \
@@ -333,7 +333,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \
   "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \
-  "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "glacier board's frost shrine taken: cell 10002" \
+  "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "student energy added from the students' screen" "glacier board's frost shrine taken: cell 10002" \
   "companion 1's gifts picked and sent from the cultivation screen: intimacy 45 to 55, knowledge 20 to 30" \
   "glacier board's crossroads taken: cell 20002" "glacier line-up edited from its list" \
   "mining pit fought from the world screen's mining entry" \

@@ -2463,9 +2463,10 @@ platform::GButton* Level1Entry(const minigame::MiniGameChooseTemplateDialog& cho
 // choice (the screen `choice`), once the player's progress has passed the level before it; the
 // entrance and the level choice stay open under it. False (with an Error line) when a step does
 // not come.
-platform::Task<bool> OpenGameLevel(std::int32_t id, std::int32_t level, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
-                                   std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose,
-                                   const char* choice) {
+// The mini-game entrance opened with its list of every game, and the button of game `id` tapped
+// (its tap's line names it `what`); the entrance is kept in `entrance`. False with an Error line
+// when the entrance or the game's button does not come.
+platform::Task<bool> TapEntranceGame(std::int32_t id, std::shared_ptr<minigame::MiniGameEntrance>& entrance, std::string what) {
   entrance = co_await OpenEntrance();
   if (!entrance) co_return false;
   entrance->ShowAllGames();
@@ -2475,7 +2476,15 @@ platform::Task<bool> OpenGameLevel(std::int32_t id, std::int32_t level, std::sha
     if (entrance->ShowGameIds[i] == id) index = static_cast<int>(i);
   const std::string name = "game " + std::to_string(id);
   if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, name + " in the mini-game entrance");
-  if (!Click(entrance->_list->GetChildAt(index), name.c_str())) co_return false;
+  co_return Click(entrance->_list->GetChildAt(index), what.c_str());
+}
+
+platform::Task<bool> OpenGameLevel(std::int32_t id, std::int32_t level, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
+                                   std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose,
+                                   const char* choice) {
+  const std::string name = "game " + std::to_string(id);
+  auto tapped = TapEntranceGame(id, entrance, name);
+  if (!co_await std::move(tapped)) co_return false;
   auto entry = [&]() -> platform::GButton* {
     if (level == 1) return Level1Entry(*choose);
     const minigame::MiniGameChooseTemplateItem* line = choose->curLevel >= level - 1 ? choose->Line(level - 1) : nullptr;
@@ -4576,15 +4585,9 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   // The home stack before the match: after the match the rebuilt home must have the same shape.
   const std::string before = HomeShape();
   // The grid room (game 65) from its button in the mini-game entrance's list of every game.
-  std::shared_ptr<minigame::MiniGameEntrance> entrance = co_await OpenEntrance();
-  if (!entrance) co_return false;
-  entrance->ShowAllGames();
-  co_await platform::Yield();
-  int index = -1;
-  for (std::size_t i = 0; i < entrance->ShowGameIds.size() && index < 0; ++i)
-    if (entrance->ShowGameIds[i] == 65) index = static_cast<int>(i);
-  if (index < 0 || index >= entrance->_list->NumChildren()) co_return Shows(false, "game 65 in the mini-game entrance");
-  if (!Click(entrance->_list->GetChildAt(index), "game 65 (the grid room)")) co_return false;
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  auto tapped = TapEntranceGame(65, entrance, "game 65 (the grid room)");
+  if (!co_await std::move(tapped)) co_return false;
   entrance.reset();
   std::shared_ptr<minigame::EvilMainDialog> main =
       co_await WaitVisible<minigame::EvilMainDialog>("EvilMainDialog", "the grid room's main screen");

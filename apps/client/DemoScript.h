@@ -457,6 +457,26 @@ class DemoScript {
   // At home: the tile tray (game 55) at level 1 from the entrance, each tile tapped into the tray
   // in turn until the board is clear, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayTileTray();
+  // At home: the bag merge (game 90) at level 1 from the entrance, two alike items dragged into one
+  // cell of the bag to merge into the goal, then level 2's items of several shapes placed and one
+  // moved, the next button and the bag cleared; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayBagMerge();
+  // At home: the eater (game 26) at level 1 from the entrance, its stick held by the finger toward
+  // the nearest fish it can eat, then toward the bubbles that multiply its score, to its result;
+  // logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayEater();
+  // At home: the block hop (the entrance's game 1) from the entrance, hopped by its buttons over
+  // the holes it sees ahead, then into one, whose fall starts a new run; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayBlockHop();
+  // At home: the stone breaker (game 79) at level 1 from the entrance, its hammer's button tapped
+  // five times a second until every layer of stone is broken, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayStoneBreaker();
+  // At home: the knife thrower (game 32) at level 1 from the entrance, its stick held by the finger
+  // toward the nearest loose knife, else the nearest rival or monster, to its result; logs its
+  // reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayKnives();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySoundPairs();

@@ -29,6 +29,7 @@
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentDialog.h"
+#include "item/ItemUseDialog.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -245,10 +246,27 @@ platform::Task<bool> DemoScript::StudyWithStudent() {
   core::Log::Info("[Demo] reach: student studied from the students' screen: study slot 1 from progress " +
                   std::to_string(before) + " to " + std::to_string(progress()) + ", counted up " +
                   (countedUp ? "in steps" : "at once") + ", \"" + Text(study->_expNum) + "\" shown");
+  // The energy's add button: the login gave Student Stamina (`StudentsPsItem`), so the button
+  // opens its use box; its confirm uses it on the slot, and the screen flies the count used off
+  // its money bar.
+  if (!Click(study->_addPsBtn, "the students' screen's energy add button")) co_return false;
+  std::shared_ptr<item::ItemUseDialog> use;
+  const auto useShown = [&] {
+    use = Visible<item::ItemUseDialog>("ItemUseDialog");
+    return use && use->_okBtn;
+  };
+  if (!co_await WaitUntil(useShown, "Student Stamina's use box from the students' screen")) co_return false;
+  if (!Click(use->_okBtn, "the use box's confirm button")) co_return false;
+  use.reset();
+  const auto flown = [&] { return study->CostNum > 0; };
+  if (!co_await WaitUntil(flown, "the students' screen's count of Student Stamina used")) co_return false;
+  core::Log::Info("[Demo] reach: student energy added from the students' screen: " + std::to_string(study->CostNum) +
+                  " Student Stamina used on study slot 1 through its use box");
   if (!Click(study->_backBtn, "the students' screen's back button")) co_return false;
   study.reset();
   std::vector<std::string> gone;
   gone.emplace_back("StudentDialog");
+  gone.emplace_back("ItemUseDialog");
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the students' screen", {}, {});
 }
 

@@ -33,15 +33,21 @@
 #include "config/MiniGame22LevelTable.h"
 #include "core/Log.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
+#include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/coincart/MiniGame6Dialog.h"
+#include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
+#include "minigame/arcade/knives/MG32Joystick.h"
+#include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Dialog.h"
+#include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/snake/MiniGame68Logic.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
 #include "minigame/arcade/tunnel/MiniGame70Dialog.h"
 #include "minigame/arcade/tunnel/MiniGame70Logic.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
+#include "minigame/boards/BagLikeDialog.h"
 #include "minigame/boards/MiniGame54Dialog.h"
 #include "minigame/boards/MiniGame55Dialog.h"
 #include "minigame/boards/MiniGame63Dialog.h"
@@ -96,6 +102,8 @@ bool Shows(bool shows, const std::string& what);
 bool ResultShown(const minigame::MiniGameTemplateDialog& game);
 platform::Task<int> PlayUntilResult(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what,
                                     std::function<void()> eachFrame);
+// The entrance's list of every game opened and game `id`'s button tapped (`what` in its line).
+platform::Task<bool> TapEntranceGame(std::int32_t id, std::shared_ptr<minigame::MiniGameEntrance>& entrance, std::string what);
 platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string game,
                                     std::string choice, std::string what);
 platform::Task<bool> LeaveGame(std::shared_ptr<minigame::MiniGameTemplateDialog> game,
@@ -1574,6 +1582,315 @@ platform::Task<bool> DemoScript::PlayScoreRunner() {
   co_return co_await std::move(home);
 }
 
+namespace detail_DemoScriptMiniGames {
+
+// The finger goes down on the middle of a waiting or placed item of the bag and strokes it
+// (Stroke, above) so that its icon's centre (the point the bag fits the item's shape around)
+// comes to the bag's point (x, y).
+platform::Task<> DropInBag(const minigame::BagLikeDialog& game, minigame::Dragable& item, float x, float y) {
+  const auto [fx, fy] = platform::touch::Centre(item);
+  const auto [rx, ry] = platform::touch::Centre(item.icon ? *item.icon : static_cast<platform::GObject&>(item));
+  const auto [bx, by] = platform::touch::Origin(*game.GridList);
+  const Vector2 from{fx, fy};
+  const Vector2 to{fx + (bx + x - rx), fy + (by + y - ry)};
+  co_await Stroke(item, from, to);
+}
+
+// The bag's cells that hold an item now.
+int OccupiedBagCells(const minigame::BagLikeDialog& game) {
+  int held = 0;
+  for (int k = 0; k < minigame::BagLikeHelper::TestCount; ++k)
+    if (const minigame::BagItem* cell = game.Cell(k); cell && cell->Occupied()) ++held;
+  return held;
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
+platform::Task<bool> DemoScript::PlayBagMerge() {
+  using detail_DemoScriptMiniGames::DropInBag;
+  using detail_DemoScriptMiniGames::OccupiedBagCells;
+  using minigame::BagLikeDialog;
+  constexpr std::int32_t kGame = 90;
+  // The bag draws its waiting items from its own generator: seeded, the draws come alike in every run.
+  minigame::BagLikeHelper::Random().seed(kGame);
+  GameAt at;
+  auto waiting = [](const BagLikeDialog& g) {
+    return std::all_of(g.grid.begin(), g.grid.end(), [](const auto& item) { return item && !item->IsDisposed(); });
+  };
+  // The bag's cells stand in one column of the list (the toolkit's list lays its items out so):
+  // its first column, cells 0, 6, ..., 30 of the bag, 111 wide and 112 high.
+  auto open = OpenToPlay<BagLikeDialog>(kGame, 1, "BagLikeDialog", at, [&](BagLikeDialog& g) {
+    return g.GridList && g.Cell(0) && g.Cell(1) && waiting(g);
+  });
+  std::shared_ptr<BagLikeDialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  const auto won = [&] { return game->state && game->state->SelectedIndex() == 1; };
+  // Level 1: two alike items into the bag's cell 6 (the middle of the list's second cell); the
+  // second merges with the first into the level's goal item.
+  constexpr float kCellX = 55;
+  constexpr float kCellY = 167;
+  std::shared_ptr<minigame::Dragable> first = game->grid[0];
+  co_await DropInBag(*game, *first, kCellX, kCellY);
+  if (!Shows(game->Cell(1)->Occupied(), "the bag's first item placed in its cell")) co_return false;
+  std::shared_ptr<minigame::Dragable> second = game->grid[1];
+  co_await DropInBag(*game, *second, kCellX, kCellY);
+  if (!Shows(second->IsDisposed() && first->Level == 1 && won(), "the bag's two alike items merged into the goal")) co_return false;
+  const std::int32_t merged = first->Level;
+  first.reset();
+  second.reset();
+  // The next button opens level 2 with a fresh bag and three new waiting items of several
+  // shapes: the first two go to the upper and the lower half of the bag's left edge, the third
+  // onto the first one's cells, where it does not fit and goes back to its place.
+  if (!Click(game->next, "the bag's next button")) co_return false;
+  auto level2 = [&] { return game->Level == 1 && waiting(*game); };
+  if (!co_await WaitFor(level2, "the bag's level 2", {})) co_return false;
+  std::string kinds;
+  const std::pair<float, float> spots[] = {{110, 165}, {110, 495}, {110, 165}};
+  for (std::size_t i = 0; i < game->grid.size(); ++i) {
+    std::shared_ptr<minigame::Dragable> item = game->grid[i];
+    kinds += (kinds.empty() ? "" : ", ") + std::to_string(item->Id);
+    co_await DropInBag(*game, *item, spots[i].first, spots[i].second);
+  }
+  const int placed = OccupiedBagCells(*game);
+  const std::size_t laid = game->edGrid.size();
+  if (!Shows(laid >= 2 && placed >= 2, "the bag's items of level 2 placed")) co_return false;
+  // The lower item picked up again and put back a little higher.
+  std::shared_ptr<minigame::Dragable> moved = game->edGrid.back();
+  co_await DropInBag(*game, *moved, 110, 440);
+  moved.reset();
+  // The next level asks a campaign section the player has not reached: the next button says so.
+  if (!Click(game->next, "the bag's next button at level 2")) co_return false;
+  // The bag cleared for a fresh board of the level.
+  if (!Click(game->refreshbtn, "the bag's clear button")) co_return false;
+  if (!Shows(OccupiedBagCells(*game) == 0 && game->edGrid.empty(), "the bag cleared")) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 90 played to its goal: two alike items merged in the bag to level " +
+                  std::to_string(merged + 1) + ", won level 1; level 2's items (kinds " + kinds + "): " + std::to_string(laid) +
+                  " placed in " + std::to_string(placed) + " cells, one moved, the next level refused, the bag cleared");
+  auto home = LeaveAt(std::move(game), at, "BagLikeDialog", "the bag merge");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayEater() {
+  using minigame::eaters::MiniGame26Dialog;
+  constexpr std::int32_t kGame = 26;
+  // The map's fish and bubbles come from the mini-games' shared generator: seeded, alike in every run.
+  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+  GameAt at;
+  auto open = OpenToPlay<MiniGame26Dialog>(kGame, 1, "MiniGame26Dialog", at, [&](MiniGame26Dialog& g) {
+    return g._joystick && g._joystick->_touchArea && g._player && g._resRoot && !g.Fish().empty();
+  });
+  std::shared_ptr<MiniGame26Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player's fish stays in the middle while the stick scrolls the map under it. The finger
+  // holds the stick toward the nearest fish it can eat (a kind not above its stage) until it may
+  // eat every fish left (none on its way can eat it), then toward the bubble of the highest
+  // multiple while one is left, then toward the fish again.
+  platform::GObject& area = *game->_joystick->_touchArea;
+  const auto keep = area.shared_from_this();
+  // The stick keeps its knob on the screen: the finger goes down in the middle of the screen.
+  const platform::Stage& stage = platform::Stage::Inst();
+  const float cx = stage.Width() > 0 ? stage.Width() / 2 : platform::touch::Centre(area).first;
+  const float cy = stage.Height() > 0 ? stage.Height() / 2 : platform::touch::Centre(area).second;
+  platform::touch::Down(area, cx, cy);
+  int fish = 0;
+  int bubbles = 0;
+  std::size_t fishLeft = game->Fish().size();
+  std::size_t bubblesLeft = game->Bubbles().size();
+  auto steer = [&] {
+    if (area.IsDisposed() || !game->_player || !game->_resRoot) return;
+    if (game->Fish().size() < fishLeft) fish += static_cast<int>(fishLeft - game->Fish().size());
+    if (game->Bubbles().size() < bubblesLeft) bubbles += static_cast<int>(bubblesLeft - game->Bubbles().size());
+    fishLeft = game->Fish().size();
+    bubblesLeft = game->Bubbles().size();
+    const platform::Vector2 me(game->_player->X() - game->_resRoot->X(), game->_player->Y() - game->_resRoot->Y());
+    const platform::GObject* target = nullptr;
+    float best = 0;
+    const bool safe = std::none_of(game->Fish().begin(), game->Fish().end(),
+                                   [&](const auto& f) { return f && f->FishId() > game->PlayerStage(); });
+    if (safe) {
+      for (const auto& b : game->Bubbles())
+        if (b && (!target || b->Multiple() > best)) {
+          target = b.get();
+          best = static_cast<float>(b->Multiple());
+        }
+    }
+    if (!target) {
+      for (const auto& f : game->Fish()) {
+        if (!f || f->FishId() > game->PlayerStage()) continue;
+        const float d = std::hypot(f->X() - me.x, f->Y() - me.y);
+        if (!target || d < best) {
+          target = f.get();
+          best = d;
+        }
+      }
+    }
+    if (!target) return;
+    const float dx = target->X() - me.x, dy = target->Y() - me.y;
+    const float length = std::max(std::hypot(dx, dy), 1.0f);
+    platform::touch::MoveTo(area, cx + dx / length * 60, cy + dy / length * 60);
+  };
+  const std::string result = co_await ResultOf(game, 5400, "game 26", steer);
+  if (!area.IsDisposed()) platform::touch::Up(area, cx, cy);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 26 played by the finger's stick: " + std::to_string(fish) + " fish and " +
+                  std::to_string(bubbles) + " bubbles eaten, stage " + std::to_string(game->PlayerStage()) + ", score " +
+                  std::to_string(game->Score()) + ", " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame26Dialog", "the eater");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayBlockHop() {
+  using minigame::MiniGame2Dialog;
+  using minigame::MiniGame2PlayerState;
+  // The row's holes come from the mini-games' shared generator: seeded, alike in every run.
+  minigame::MiniGameRandom::Seed(2);
+  // The entrance's game 1 is the block hop, which opens by itself (no level choice).
+  std::shared_ptr<minigame::MiniGameEntrance> entrance;
+  auto tapped = detail_DemoScript::TapEntranceGame(1, entrance, "game 1, the block hop");
+  if (!co_await std::move(tapped)) co_return false;
+  std::shared_ptr<MiniGame2Dialog> game;
+  auto shown = [&] {
+    game = Visible<MiniGame2Dialog>("MiniGame2Dialog");
+    return game && game->_player && game->_btnLeft && game->_btnRight && game->blocks.size() > 2;
+  };
+  if (!co_await WaitFor(shown, "MiniGame2Dialog", {})) co_return false;
+  // The player sees the next two blocks: it hops one (the left button) onto a block, else two
+  // (the right button) over the hole; each hop once the last has landed and the row has moved up.
+  auto block = [&](int at) -> const minigame::MiniGame2Block* {
+    for (const minigame::MiniGame2Block* b : game->blocks)
+      if (b && b->Index() == at) return b;
+    return nullptr;
+  };
+  auto idle = [&] { return game->_player->playerState == MiniGame2PlayerState::Idle; };
+  constexpr int kHops = 12;
+  int ones = 0;
+  int twos = 0;
+  for (int hop = 0; hop < kHops; ++hop) {
+    const minigame::MiniGame2Block* next = block(game->_player->curPosIndx + 1);
+    const bool one = next && !next->IsNull();
+    if (!Tapped(one ? game->_btnLeft : game->_btnRight, one ? "the block hop's one-block button" : "the block hop's two-block button"))
+      co_return false;
+    ++(one ? ones : twos);
+    if (!co_await WaitFor(idle, "the block hop's landing", {})) co_return false;
+    for (int i = 0; i < 40; ++i) co_await platform::Yield();  // the row's recycling after the hop
+  }
+  const int score = minigame::MiniGame2Helper::Scores;
+  // Then a hop into the next hole: the player falls and a new run starts.
+  bool fell = false;
+  for (int hop = 0; hop < kHops && !fell; ++hop) {
+    const minigame::MiniGame2Block* next = block(game->_player->curPosIndx + 1);
+    const minigame::MiniGame2Block* after = block(game->_player->curPosIndx + 2);
+    const bool holeNext = next && next->IsNull();
+    const bool holeAfter = after && after->IsNull();
+    if (!holeNext && !holeAfter) {
+      Tapped(game->_btnLeft, "the block hop's one-block button");
+      if (!co_await WaitFor(idle, "the block hop's landing", {})) co_return false;
+      for (int i = 0; i < 40; ++i) co_await platform::Yield();
+      continue;
+    }
+    Tapped(holeNext ? game->_btnLeft : game->_btnRight, "the block hop's button into the hole");
+    auto dead = [&] { return game->_player->playerState == MiniGame2PlayerState::Dead; };
+    fell = co_await WaitFor(dead, "the block hop's fall", {});
+  }
+  if (!Shows(fell, "the block hop's fall into a hole")) co_return false;
+  auto newRun = [&] { return idle() && game->_player->curPosIndx == 1; };
+  if (!co_await WaitFor(newRun, "the block hop's new run", {})) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 1's block hop played by its buttons: " + std::to_string(ones) + " one-block and " +
+                  std::to_string(twos) + " two-block hops over the holes, score " + std::to_string(score) +
+                  ", then a hop into a hole: the fall started a new run");
+  if (!Click(game->_btnBack, "the block hop's back button")) co_return false;
+  game.reset();
+  if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
+  entrance.reset();
+  std::vector<std::string> gone = {"MiniGame2Dialog", "MiniGameEntrance"};
+  auto home = detail_DemoScript::WaitHome(std::move(gone), "the block hop", {}, {});
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayStoneBreaker() {
+  using minigame::mg79::MiniGame79Dialog;
+  constexpr std::int32_t kGame = 79;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame79Dialog>(kGame, 1, "MiniGame79Dialog", at, [&](MiniGame79Dialog& g) {
+    return g._btnHit && !g.Layers().empty();
+  });
+  std::shared_ptr<MiniGame79Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The finger taps the hammer's button five times a second (past its short cool-down), each tap
+  // a hit on the top layer of stone; a layer broken by its hits drops away before its time runs out.
+  const std::size_t layers = game->Layers().size();
+  int taps = 0;
+  int frame = 0;
+  auto hammer = [&] {
+    if (++frame % 6 != 0 || !game->_btnHit) return;
+    if (game->_btnHit->FireClick()) ++taps;
+  };
+  const std::string result = co_await ResultOf(game, 1800, "game 79", hammer);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 79 played by the hammer's taps: " + std::to_string(taps) + " taps, " +
+                  std::to_string(layers - game->Layers().size()) + " of " + std::to_string(layers) +
+                  " layers broken, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame79Dialog", "the stone breaker");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayKnives() {
+  using minigame::mg32::MiniGame32Dialog;
+  constexpr std::int32_t kGame = 32;
+  // The waves' places come from the mini-games' shared generator: seeded, alike in every run.
+  minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
+  GameAt at;
+  auto open = OpenToPlay<MiniGame32Dialog>(kGame, 1, "MiniGame32Dialog", at, [&](MiniGame32Dialog& g) {
+    return g._joystick && g._joystick->_touchArea && g._player;
+  });
+  std::shared_ptr<MiniGame32Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The finger holds the stick (down in the middle of the screen, where the knob stays on it)
+  // toward the nearest loose knife, which joins the hero's circle, and with none lying about
+  // toward the nearest rival or monster, which the circling knives cut.
+  platform::GObject& area = *game->_joystick->_touchArea;
+  const auto keep = area.shared_from_this();
+  const platform::Stage& stage = platform::Stage::Inst();
+  const float cx = stage.Width() > 0 ? stage.Width() / 2 : platform::touch::Centre(area).first;
+  const float cy = stage.Height() > 0 ? stage.Height() / 2 : platform::touch::Centre(area).second;
+  platform::touch::Down(area, cx, cy);
+  int picked = 0;
+  std::size_t lying = game->LooseKnives().size();
+  auto steer = [&] {
+    if (area.IsDisposed() || !game->_player) return;
+    if (game->LooseKnives().size() < lying) ++picked;
+    lying = game->LooseKnives().size();
+    const float px = game->_player->X(), py = game->_player->Y();
+    const platform::GObject* target = nullptr;
+    float best = 0;
+    auto consider = [&](const platform::GObject* o) {
+      if (!o) return;
+      const float d = std::hypot(o->X() - px, o->Y() - py);
+      if (!target || d < best) {
+        target = o;
+        best = d;
+      }
+    };
+    for (const auto& k : game->LooseKnives()) consider(k.get());
+    if (!target) {
+      for (const auto& n : game->Npcs()) consider(n.get());
+      for (const auto& m : game->Monsters()) consider(m.get());
+    }
+    if (!target) return;
+    const float dx = target->X() - px, dy = target->Y() - py;
+    const float length = std::max(std::hypot(dx, dy), 1.0f);
+    platform::touch::MoveTo(area, cx + dx / length * 60, cy + dy / length * 60);
+  };
+  const std::string result = co_await ResultOf(game, 5400, "game 32", steer);
+  if (!area.IsDisposed()) platform::touch::Up(area, cx, cy);
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 32 played by the finger's stick: " + std::to_string(picked) +
+                  " loose knives picked up, the hero's circle at level " + std::to_string(game->_player->CurLv()) +
+                  " with " + std::to_string(game->_player->CurKnifCount()) + " knives, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame32Dialog", "the knife thrower");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   // One await per statement, as in the tour's list.
   bool ok = co_await PlayChainLevel2();
@@ -1597,6 +1914,11 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlayGateRunner();
   if (ok) ok = co_await PlayWeightRunner();
   if (ok) ok = co_await PlayScoreRunner();
+  if (ok) ok = co_await PlayBagMerge();
+  if (ok) ok = co_await PlayEater();
+  if (ok) ok = co_await PlayBlockHop();
+  if (ok) ok = co_await PlayStoneBreaker();
+  if (ok) ok = co_await PlayKnives();
   co_return ok;
 }
 
