@@ -1110,6 +1110,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await VisitRankings();
   if (ok) ok = co_await FightForMiningPit();
   if (ok) ok = co_await ComposeCampPart();
+  if (ok) ok = co_await ExchangeAtWall();
   if (ok) ok = co_await LeaveMessageOnVisitedBoard();
   if (ok) ok = co_await DressCoachInSkin();
   if (ok) ok = co_await OpenSelectBox();
@@ -5183,6 +5184,7 @@ platform::Task<bool> DemoScript::ComposeCampPart() {
     core::Log::Error("[Demo] the compose panel does not show the chosen part " + target.AccessoryUid);
     co_return false;
   }
+  if (!co_await LookAtComposePanel(*compose)) co_return false;
   if (!Click(compose->_btnOneKeyAdd, "the compose panel's one-key add")) co_return false;
   if (!compose->_chooseInfo1 || !compose->_chooseInfo2) {
     core::Log::Error("[Demo] the compose panel's one-key add chose no two twins of " + target.AccessoryUid);

@@ -44,6 +44,7 @@ namespace battle {
 class BattleDialog;
 }
 namespace camp {
+class PartCompose;
 class SLBDialog;
 }
 namespace devserver {
@@ -549,9 +550,13 @@ class DemoScript {
   // waits for the server's part record to show in the slot and on the compose panel, logs its
   // reach line and goes back home.
   static platform::Task<bool> ComposeCampPart();
+  // On the compose panel of the chosen part: its case, its next row's preview and a material chosen.
+  static platform::Task<bool> LookAtComposePanel(camp::PartCompose& compose);
   // At home: visits Cid's base from his profile, opens his message board from its building, likes it,
   // leaves a message through the writing screen, sees it listed and a second one refused; back home.
   static platform::Task<bool> LeaveMessageOnVisitedBoard();
+  // At home: the wall's exchange from the wall screen's exchange button: a recipe chosen and exchanged; back home.
+  static platform::Task<bool> ExchangeAtWall();
   // On the world map: the own camp's decoration button opens the skin screen, whose coach tab and team
   // tabs turn, the active skill shows its tip, and a locked wagon skin is unlocked and worn; back home.
   static platform::Task<bool> DressCoachInSkin();
