@@ -23,12 +23,15 @@
 
 namespace client {
 
+int detail_DemoScript::PageOf(const platform::Controller* controller) {
+  return controller ? controller->SelectedIndex() : -1;
+}
+
 namespace detail_DemoScriptCampParts {
 
 using detail_DemoScript::Click;
+using detail_DemoScript::PageOf;
 using detail_DemoScript::WaitUntil;
-
-int PageOf(const platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
 bool Gone(const char* dialog) { return !ui::UIDialogManager::Instance().GetDialog(dialog); }
 

@@ -30,9 +30,8 @@ namespace client {
 namespace detail_DemoScriptWall {
 
 using detail_DemoScript::Click;
+using detail_DemoScript::PageOf;
 using detail_DemoScript::WaitUntil;
-
-int PageOf(const platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
 // The day's count of the recipe's exchanges as the server keeps it.
 std::int32_t ForgeCount(std::int32_t recipe) {
