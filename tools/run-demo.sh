@@ -293,6 +293,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
   "camp part's compose panel: the case showed row 1 becoming row 2" \
   "wall exchange made from the wall screen's exchange button: recipe 1" \
+  "base research column unfolded from its more button" \
   "message board of a visited base: Cid's board" "march-team skins dressed from the own camp's decoration button" \
   "dice board of season 4 walked to its end" \
   "draw seasons played from their main pages: the treasure pot's boxes opened" \

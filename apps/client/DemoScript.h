@@ -351,6 +351,8 @@ class DemoScript {
   // confirmation's OK, waits for the building's end on the HUD item and taps its finish button;
   // logs its reach line (DemoScriptCamp.cpp).
   static platform::Task<bool> BuildWarCollege(camp::SLBDialog& base);
+  // On the base screen: the research column's more button unfolds the home research bar, which is tapped.
+  static platform::Task<bool> UnfoldResearchBars(camp::SLBDialog& base);
   // On the base screen, the war college built: opens its screen, its research overview and the
   // recommended skill's tree, starts the skill's research, closes the screens, waits for the
   // research's end on the HUD item, collects it and closes its result (DemoScriptCamp.cpp).
