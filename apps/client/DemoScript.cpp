@@ -3818,6 +3818,7 @@ platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   const auto daily = [&] { return keeper->_list && keeper->_list->NumChildren() > 0; };
   if (!co_await WaitFor(daily, "the housekeeper's daily cards")) co_return false;
   const int dailyTaps = SetDailyCards(*keeper);
+  if (!co_await ChooseShopCardGoods(*keeper)) co_return false;
   co_await platform::Yield();
   if (!Click(keeper->_okBtn, "the housekeeper's run button")) co_return false;
   auto dailyResult = co_await WaitVisible<ui::UIDialog>("ResultDialog", "the housekeeper's daily result");

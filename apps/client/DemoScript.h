@@ -55,6 +55,7 @@ class GemDialog;
 class UnitGemStrong;
 }
 namespace home {
+class HouseKeeperDialog;
 class MainDialog;
 }
 namespace item {
@@ -559,6 +560,8 @@ class DemoScript {
   static platform::Task<bool> LeaveMessageOnVisitedBoard();
   // At home: the wall's exchange from the wall screen's exchange button: a recipe chosen and exchanged; back home.
   static platform::Task<bool> ExchangeAtWall();
+  // On the housekeeper's daily page: the shop card's discount picked and a good chosen in its goods chooser.
+  static platform::Task<bool> ChooseShopCardGoods(home::HouseKeeperDialog& keeper);
   // On the world map: the own camp's decoration button opens the skin screen, whose coach tab and team
   // tabs turn, the active skill shows its tip, and a locked wagon skin is unlocked and worn; back home.
   static platform::Task<bool> DressCoachInSkin();
