@@ -294,6 +294,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "camp part's compose panel: the case showed row 1 becoming row 2" \
   "wall exchange made from the wall screen's exchange button: recipe 1" \
   "base research column unfolded from its more button" \
+  "beast trainer's upgrade bar on the base screen" \
   "housekeeper shop card set: discount 2" \
   "message board of a visited base: Cid's board" "march-team skins dressed from the own camp's decoration button" \
   "dice board of season 4 walked to its end" \

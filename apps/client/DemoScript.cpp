@@ -2088,6 +2088,7 @@ platform::Task<bool> DemoScript::VisitBase() {
   if (!co_await MakeGoldForWarCollege(*base)) co_return false;
   if (!co_await BuildWarCollege(*base)) co_return false;
   if (!co_await UnfoldResearchBars(*base)) co_return false;
+  if (!co_await SpeedUpTrainerUpgrade(*base)) co_return false;
   if (!co_await StudyAtWarCollege(*base)) co_return false;
   if (!co_await QuickLearnAtWarCollege(*base)) co_return false;
   if (!co_await UpgradeFirstAidPost(*base)) co_return false;

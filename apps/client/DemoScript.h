@@ -354,6 +354,8 @@ class DemoScript {
   static platform::Task<bool> BuildWarCollege(camp::SLBDialog& base);
   // On the base screen: the research column's more button unfolds the home research bar, which is tapped.
   static platform::Task<bool> UnfoldResearchBars(camp::SLBDialog& base);
+  // On the base screen: the beast trainer's upgrade bar asks for help, then opens the upgrade's speed-up screen.
+  static platform::Task<bool> SpeedUpTrainerUpgrade(camp::SLBDialog& base);
   // On the base screen, the war college built: opens its screen, its research overview and the
   // recommended skill's tree, starts the skill's research, closes the screens, waits for the
   // research's end on the HUD item, collects it and closes its result (DemoScriptCamp.cpp).
