@@ -293,6 +293,11 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "sawpit's output collected from its HUD item's bubble on the base screen" "hero piece and relic piece boxes opened from the bag: 2 hero pieces drawn with their progress 4/10, 0/10, 2 relics" "camp buff item asked before its use from the bag: its buff still runs" "tile details opened from the world map: the castle's" \
   "travel board walked to its end: 10 throws from grid 1 round the ring of 10 grids back to grid 1" \
   "camp part composed: part a1 of coach camp 10901 strengthened from row 1 to row 2" \
+  "camp part's compose panel: the case showed row 1 becoming row 2" \
+  "wall exchange made from the wall screen's exchange button: recipe 1" \
+  "base research column unfolded from its more button" \
+  "beast trainer's upgrade bar on the base screen" \
+  "housekeeper shop card set: discount 2" \
   "message board of a visited base: Cid's board" "march-team skins dressed from the own camp's decoration button" \
   "dice board of season 4 walked to its end" \
   "draw seasons played from their main pages: the treasure pot's boxes opened" \

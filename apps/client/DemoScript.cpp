@@ -1116,6 +1116,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await VisitRankings();
   if (ok) ok = co_await FightForMiningPit();
   if (ok) ok = co_await ComposeCampPart();
+  if (ok) ok = co_await ExchangeAtWall();
   if (ok) ok = co_await LeaveMessageOnVisitedBoard();
   if (ok) ok = co_await DressCoachInSkin();
   if (ok) ok = co_await OpenSelectBox();
@@ -2101,6 +2102,8 @@ platform::Task<bool> DemoScript::VisitBase() {
   if (!co_await OpenCampBuildings(*base)) co_return false;
   if (!co_await MakeGoldForWarCollege(*base)) co_return false;
   if (!co_await BuildWarCollege(*base)) co_return false;
+  if (!co_await UnfoldResearchBars(*base)) co_return false;
+  if (!co_await SpeedUpTrainerUpgrade(*base)) co_return false;
   if (!co_await StudyAtWarCollege(*base)) co_return false;
   if (!co_await QuickLearnAtWarCollege(*base)) co_return false;
   if (!co_await UpgradeFirstAidPost(*base)) co_return false;
@@ -3840,6 +3843,7 @@ platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   const auto daily = [&] { return keeper->_list && keeper->_list->NumChildren() > 0; };
   if (!co_await WaitFor(daily, "the housekeeper's daily cards")) co_return false;
   const int dailyTaps = SetDailyCards(*keeper);
+  if (!co_await ChooseShopCardGoods(*keeper)) co_return false;
   co_await platform::Yield();
   if (!Click(keeper->_okBtn, "the housekeeper's run button")) co_return false;
   auto dailyResult = co_await WaitVisible<ui::UIDialog>("ResultDialog", "the housekeeper's daily result");
@@ -5201,6 +5205,7 @@ platform::Task<bool> DemoScript::ComposeCampPart() {
     core::Log::Error("[Demo] the compose panel does not show the chosen part " + target.AccessoryUid);
     co_return false;
   }
+  if (!co_await LookAtComposePanel(*compose)) co_return false;
   if (!Click(compose->_btnOneKeyAdd, "the compose panel's one-key add")) co_return false;
   if (!compose->_chooseInfo1 || !compose->_chooseInfo2) {
     core::Log::Error("[Demo] the compose panel's one-key add chose no two twins of " + target.AccessoryUid);

@@ -44,6 +44,7 @@ namespace battle {
 class BattleDialog;
 }
 namespace camp {
+class PartCompose;
 class SLBDialog;
 }
 namespace devserver {
@@ -54,6 +55,7 @@ class GemDialog;
 class UnitGemStrong;
 }
 namespace home {
+class HouseKeeperDialog;
 class MainDialog;
 }
 namespace item {
@@ -362,6 +364,10 @@ class DemoScript {
   // confirmation's OK, waits for the building's end on the HUD item and taps its finish button;
   // logs its reach line (DemoScriptCamp.cpp).
   static platform::Task<bool> BuildWarCollege(camp::SLBDialog& base);
+  // On the base screen: the research column's more button unfolds the home research bar, which is tapped.
+  static platform::Task<bool> UnfoldResearchBars(camp::SLBDialog& base);
+  // On the base screen: the beast trainer's upgrade bar asks for help, then opens the upgrade's speed-up screen.
+  static platform::Task<bool> SpeedUpTrainerUpgrade(camp::SLBDialog& base);
   // On the base screen, the war college built: opens its screen, its research overview and the
   // recommended skill's tree, starts the skill's research, closes the screens, waits for the
   // research's end on the HUD item, collects it and closes its result (DemoScriptCamp.cpp).
@@ -581,9 +587,15 @@ class DemoScript {
   // waits for the server's part record to show in the slot and on the compose panel, logs its
   // reach line and goes back home.
   static platform::Task<bool> ComposeCampPart();
+  // On the compose panel of the chosen part: its case, its next row's preview and a material chosen.
+  static platform::Task<bool> LookAtComposePanel(camp::PartCompose& compose);
   // At home: visits Cid's base from his profile, opens his message board from its building, likes it,
   // leaves a message through the writing screen, sees it listed and a second one refused; back home.
   static platform::Task<bool> LeaveMessageOnVisitedBoard();
+  // At home: the wall's exchange from the wall screen's exchange button: a recipe chosen and exchanged; back home.
+  static platform::Task<bool> ExchangeAtWall();
+  // On the housekeeper's daily page: the shop card's discount picked and a good chosen in its goods chooser.
+  static platform::Task<bool> ChooseShopCardGoods(home::HouseKeeperDialog& keeper);
   // On the world map: the own camp's decoration button opens the skin screen, whose coach tab and team
   // tabs turn, the active skill shows its tip, and a locked wagon skin is unlocked and worn; back home.
   static platform::Task<bool> DressCoachInSkin();

@@ -27,6 +27,7 @@ namespace mapscreens {
 class SlgWorldDialog;
 }
 namespace platform {
+class Controller;
 class GObject;
 }
 namespace ui {
@@ -47,6 +48,8 @@ platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what
 // The main screen's button of the feature, in whichever of its three columns holds it; null when
 // none does (or the main screen is not showing).
 widget::SysFuncButton* MainScreenButton(config::SystemUnlockID feature);
+// The controller's selected page; -1 when the screen's package holds no such controller.
+int PageOf(const platform::Controller* controller);
 // Taps a button with its "[Demo] tap" line; false when it is no button or takes no tap.
 bool Click(platform::GObject* control, const char* what);
 // A tap on a control that is not a button (a component or a loader that takes taps), logged as

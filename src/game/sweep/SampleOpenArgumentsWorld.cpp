@@ -337,9 +337,12 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     if (const config::Accessory* row = parts.IsLoaded() ? parts.Get(1) : nullptr) d.OnlyShow(row);
   });
   e["CampSkinDetailDialog"] = Given(std::int32_t{2});
-  // The war college's one-click research of its first skill (Thrift), as the skill's panel opens it.
+  // The home research's one-click research of the anvil (talent 9), as the research screen's one-key
+  // button opens it: the anvil needs the smelter (7), which the login's research records lack, so
+  // the research is the chain of both. The war college's one-click research opens from its tree's
+  // one-key button, which the tap sweep taps.
   e["OneClickResearchDialog"] = Through<camp::OneClickResearchDialog>(
-      [](camp::OneClickResearchDialog& d) { d.Assign(1, camp::OneKeyResearchType::WarCollege); });
+      [](camp::OneClickResearchDialog& d) { d.Assign(9, camp::OneKeyResearchType::StudyTech); });
   e["OneClickLearningSuccessDialog"] = Through<camp::OneClickLearningSuccessDialog>([](camp::OneClickLearningSuccessDialog& d) {
     d.Assign(camp::OneKeyResearchType::WarCollege, {1, 2, 2, 3});
   });

@@ -1,0 +1,128 @@
+// The tour's wall exchange: the main screen's wall button opens the wall's level screen under its
+// tab bar; its exchange button (open from the wall level the parameters name) opens the exchange
+// with the recipes the parameters offer and none chosen; the choose button opens the recipe choice,
+// whose first recipe is tapped and confirmed; the exchange shows its cost and reward, and its get
+// button sends the forge, whose count the server's answer brings back into the times text. The
+// exchange's back button and the tab bar's back button lead home.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoScript.h"
+#include "DemoScriptSteps.h"
+#include "config/SystemUnlockID.h"
+#include "core/GameAgent.h"
+#include "core/Log.h"
+#include "home/wall/ItemSelectDialog.h"
+#include "home/wall/WallInfoDialogs.h"
+#include "home/wall/WallRefactor.h"
+#include "home/wall/WallUpgradeDialogs.h"
+#include "net/messages/player.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "player/PlayerValueData.h"
+#include "ui/UIDialogManager.h"
+#include "widget/SysFuncButton.h"
+
+namespace client {
+
+namespace detail_DemoScriptWall {
+
+using detail_DemoScript::Click;
+using detail_DemoScript::PageOf;
+using detail_DemoScript::WaitUntil;
+
+// The day's count of the recipe's exchanges as the server keeps it.
+std::int32_t ForgeCount(std::int32_t recipe) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  return agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueItemForge, recipe) : -1;
+}
+
+std::string TextOf(const platform::GTextField* text) { return text ? text->Text() : std::string("(none)"); }
+
+}  // namespace detail_DemoScriptWall
+
+platform::Task<bool> DemoScript::ExchangeAtWall() {
+  using namespace detail_DemoScriptWall;
+  if (!Click(detail_DemoScript::MainScreenButton(config::SystemUnlockID::WallLevelUp), "the main screen's wall button"))
+    co_return false;
+  std::shared_ptr<home::WallSkinUpgradeDialog> wall;
+  std::shared_ptr<home::WallTabWidget> tabs;
+  const auto wallShown = [&] {
+    wall = Visible<home::WallSkinUpgradeDialog>("WallSkinUpgradeDialog");
+    tabs = nullptr;
+    if (wall) {
+      for (const auto& widget : wall->widgets()) {
+        if (auto found = std::dynamic_pointer_cast<home::WallTabWidget>(widget)) tabs = found;
+      }
+    }
+    return wall && tabs && tabs->_backBtn && wall->_refactorBtn && wall->_refactorBtn->Content() &&
+           PageOf(wall->_refactorBtn->_lock) == 1;
+  };
+  if (!co_await WaitUntil(wallShown, "the wall screen with its exchange button open")) co_return false;
+
+  // The exchange, with the offered recipes and none chosen yet.
+  if (!Click(wall->_refactorBtn->Content(), "the wall screen's exchange button")) co_return false;
+  std::shared_ptr<home::WallExtraGetDialog> exchange;
+  if (!co_await WaitUntil(
+          [&] {
+            exchange = Visible<home::WallExtraGetDialog>("WallExtraGetDialog");
+            return exchange && !exchange->refactorList.empty() && exchange->refactorType == home::RefactorType::Wall &&
+                   PageOf(exchange->_hadItem) == 0;
+          },
+          "the wall's exchange with no recipe chosen"))
+    co_return false;
+  const std::size_t offered = exchange->refactorList.size();
+
+  // The recipe choice: its first recipe tapped, then its OK.
+  if (!Click(exchange->_btnChoose, "the exchange's choose button")) co_return false;
+  std::shared_ptr<home::ItemSelectDialog> choice;
+  if (!co_await WaitUntil(
+          [&] {
+            choice = Visible<home::ItemSelectDialog>("ItemSelectDialog");
+            return choice && choice->_list && choice->_list->NumChildren() > 0 && !choice->_itemForgeList.empty();
+          },
+          "the exchange's recipe choice"))
+    co_return false;
+  const std::int32_t recipe = choice->_itemForgeList.front();
+  if (!detail_DemoScript::TapControl(choice->_list->GetChildAt(0), "the recipe choice's first recipe") ||
+      choice->_itemForgeId != recipe) {
+    core::Log::Error("[Demo] the recipe choice did not select recipe " + std::to_string(recipe));
+    co_return false;
+  }
+  if (!Click(choice->_getBtn, "the recipe choice's OK")) co_return false;
+  choice.reset();
+  if (!co_await WaitUntil(
+          [&] {
+            return !ui::UIDialogManager::Instance().GetDialog("ItemSelectDialog") && exchange->_itemForgeId == recipe &&
+                   PageOf(exchange->_hadItem) == 1 && PageOf(exchange->_enough) == 0;
+          },
+          "the chosen recipe on the exchange, its cost owned"))
+    co_return false;
+  const std::string cost = TextOf(exchange->_needNum);
+  const std::string reward = TextOf(exchange->_rewardNum);
+  const std::string timesBefore = TextOf(exchange->_times);
+  const std::int32_t countBefore = ForgeCount(recipe);
+
+  // The exchange made: the server's count of the recipe comes back into the times text.
+  if (!Click(exchange->_getBtn, "the exchange's get button")) co_return false;
+  if (!co_await WaitUntil([&] { return ForgeCount(recipe) > countBefore && TextOf(exchange->_times) != timesBefore; },
+                          "the exchange's count from the server"))
+    co_return false;
+  core::Log::Info("[Demo] reach: wall exchange made from the wall screen's exchange button: recipe " + std::to_string(recipe) +
+                  " of " + std::to_string(offered) + " chosen, cost " + cost + " for " + reward + ", times " + timesBefore +
+                  " then " + TextOf(exchange->_times));
+
+  if (!Click(exchange->_backBtn, "the exchange's back button")) co_return false;
+  exchange.reset();
+  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("WallExtraGetDialog"); }, "the exchange to close"))
+    co_return false;
+  if (!Click(tabs->_backBtn, "the wall tab bar's back button")) co_return false;
+  tabs.reset();
+  wall.reset();
+  std::vector<std::string> gone{"WallSkinUpgradeDialog", "WallExtraGetDialog", "ItemSelectDialog"};
+  co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the wall's exchange", {}, {});
+}
+
+}  // namespace client
