@@ -120,7 +120,7 @@ run_client() {
     items lode login mail mailbox minigame modes-screens msgboard newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
     season-hunting season-pages season-pass season-signin seasons-screens social talent team-screens teamadv \
-    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens season-target first-bonus achievements social-login; do
+    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens season-target first-bonus achievements social-login pass-login; do
     features+=(--script "testdata/server/$f.json")
   done
 
