@@ -1132,6 +1132,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await RiseStarWithMaterial();
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();
+  if (ok) ok = co_await TurnPassTabs();
   if (ok) ok = co_await CommendFromCentralCastle();
   if (ok) ok = co_await PlayTemple();
   if (ok) ok = co_await CollectFromResources();

@@ -640,6 +640,10 @@ class DemoScript {
   // pet and power rankings from their cards and the water race ranking from the race page's card,
   // each back by its back button, logs its reach line and goes back home.
   static platform::Task<bool> VisitRankings();
+  // At home (DemoScriptPass.cpp): opens the pass screen from the trial tower's pass button, turns
+  // each kind tab and back to the trial tab, whose go button leads to the trial tower, logs its
+  // reach line and goes back home.
+  static platform::Task<bool> TurnPassTabs();
   // At home (DemoScriptMining.cpp): opens the mining map from the world screen's mining entry, taps
   // the gold vein's cell and Cid's pit, opens and closes the fight screen's bonus panel, taps its
   // fight button (and OK on the line-up question), waits for the fight replayed to its result,

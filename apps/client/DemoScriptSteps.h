@@ -68,6 +68,11 @@ platform::Task<bool> TapHeroInBag(const char* heroUid);
 platform::Task<std::shared_ptr<hero::HeroDetailTabWidget>> OpenStarUpTab(const char* heroUid);
 // Closes the hero screens over the hero bag and the bag.
 void CloseHeroBagScreens();
+// At home: the assist tab tapped and, once its screen lists its entries, the entry of `id` (`what`
+// names it in the log); false with an Error line when either is missing.
+platform::Task<bool> TapAssistEntry(config::SystemUnlockID id, const std::string& what);
+// The screens `opened` over the assist tab closed, the main tab tapped, and the wait for home.
+platform::Task<bool> LeaveAssist(std::vector<std::string> opened, std::string from);
 // Opens a feature that has no control on the main screen through its handler, as the other
 // screens' jumps to it do, with its "[Demo] ... opened through its handler" line; false when the
 // handler takes no click.
