@@ -1096,6 +1096,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await HomeMusic();
   if (ok) ok = co_await ShowEquipDetail();
   if (ok) ok = co_await ClaimQuest();
+  if (ok) ok = co_await ClimbAchievements();
   if (ok) ok = co_await VisitMarkList();
   if (ok) ok = co_await OpenFriendInvite();
   if (ok) ok = co_await OpenTempleAchievements();

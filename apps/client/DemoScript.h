@@ -644,6 +644,10 @@ class DemoScript {
   // each kind tab and back to the trial tab, whose go button leads to the trial tower, logs its
   // reach line and goes back home.
   static platform::Task<bool> TurnPassTabs();
+  // At home (DemoScriptQuest.cpp): opens the quest screen from the main screen's quest button,
+  // turns to its weekly and achievement tabs, opens the level bar's rewards, claims the level the
+  // points reach and the complete achievement's row, logs its reach line and goes back home.
+  static platform::Task<bool> ClimbAchievements();
   // At home (DemoScriptMining.cpp): opens the mining map from the world screen's mining entry, taps
   // the gold vein's cell and Cid's pit, opens and closes the fight screen's bonus panel, taps its
   // fight button (and OK on the line-up question), waits for the fight replayed to its result,
