@@ -1141,6 +1141,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await OpenServicesFromSettings();
   if (ok) ok = co_await DressProfile();
   if (ok) ok = co_await TalkInChat();
+  if (ok) ok = co_await ReportFromChatCard();
   if (ok) ok = co_await VisitFriends();
   if (ok) ok = co_await ReadWorldMails();
   if (ok) ok = co_await OpenDeveloperConsole();

@@ -648,6 +648,10 @@ class DemoScript {
   // turns to its weekly and achievement tabs, opens the level bar's rewards, claims the level the
   // points reach and the complete achievement's row, logs its reach line and goes back home.
   static platform::Task<bool> ClimbAchievements();
+  // At home (DemoScriptReport.cpp): opens the chat from the main screen's lobby ticker, another
+  // player's card from the head of that player's line, reports the player from the card with the
+  // second reason and a typed text, logs its reach line and goes back home.
+  static platform::Task<bool> ReportFromChatCard();
   // At home (DemoScriptMining.cpp): opens the mining map from the world screen's mining entry, taps
   // the gold vein's cell and Cid's pit, opens and closes the fight screen's bonus panel, taps its
   // fight button (and OK on the line-up question), waits for the fight replayed to its result,
