@@ -1,5 +1,6 @@
-// The tour's report of a player: from the chat's lobby, opened by the main screen's lobby ticker,
-// the head of another player's line opens that player's card; its report button opens the report
+// The tour's report of a player: in the chat's lobby, opened by the main screen's lobby ticker, a
+// line too long for a message is typed (and cut) and sent twice at once (the second send waits for
+// the channel's interval); the head of another player's line opens that player's card; its report button opens the report
 // screen, where the player picks the second reason, types what happened (the count beside the
 // input follows) and sends the report; then the card and the chat are closed.
 #include <memory>
@@ -68,6 +69,13 @@ platform::Task<bool> DemoScript::ReportFromChatCard() {
     return head != nullptr;
   };
   if (!co_await WaitUntil(drawn, "the lobby's line of another player")) co_return false;
+  // A line longer than a message holds is cut as it is typed; sent twice at once, the second send
+  // waits for the channel's interval.
+  if (!chat->_input) co_return false;
+  chat->_input->Type("Who reports the flood of links in the lobby? It goes on all morning, every few minutes.");
+  const std::string typed = chat->_input->Text();
+  if (!Click(chat->_btnAdd, "the chat's send button") || !Click(chat->_btnAdd, "the chat's send button again")) co_return false;
+  if (!co_await WaitUntil(drawn, "the lobby's line of another player after the sends")) co_return false;
   if (!TapControl(head, "the head of another player's lobby line")) co_return false;
   std::shared_ptr<social::PlayerInfoDialog> card;
   const auto filled = [&] {
@@ -91,7 +99,8 @@ platform::Task<bool> DemoScript::ReportFromChatCard() {
   const auto sent = [] { return !ui::UIDialogManager::Instance().GetDialog("ReportPlayerDialog"); };
   if (!co_await WaitUntil(sent, "the report screen closed by its send button")) co_return false;
   core::Log::Info("[Demo] reach: a player reported from the chat's player card: " + uid + ", reason " +
-                  std::to_string(reason) + ", the text's count \"" + count + "\"");
+                  std::to_string(reason) + ", the text's count \"" + count + "\"; the lobby line typed before cut to " +
+                  std::to_string(typed.size()) + " characters and sent twice at once");
   card->Close();
   card.reset();
   chat->Close();
