@@ -41,15 +41,6 @@ platform::GObject* OtherPlayersHead(const social::ChatDialog& chat, std::string&
   return nullptr;
 }
 
-// The ticker's tap target: its click area, else its first line.
-platform::GObject* TickerTarget(platform::GObject* host) {
-  platform::GComponent* com = host ? host->AsCom() : nullptr;
-  if (!com) return nullptr;
-  if (platform::GObject* area = com->GetChild("clickArea")) return area;
-  auto* list = dynamic_cast<platform::GList*>(com->GetChild("list"));
-  return list && list->NumChildren() > 0 ? list->GetChildAt(0) : nullptr;
-}
-
 }  // namespace detail_DemoScriptReport
 
 platform::Task<bool> DemoScript::ReportFromChatCard() {
@@ -57,7 +48,7 @@ platform::Task<bool> DemoScript::ReportFromChatCard() {
   using detail_DemoScript::TapControl;
   using detail_DemoScript::WaitUntil;
   auto main = Visible<home::MainDialog>("MainDialog");
-  if (!TapControl(detail_DemoScriptReport::TickerTarget(main ? main->_chatItem : nullptr), "the main screen's lobby ticker"))
+  if (!TapControl(detail_DemoScript::TickerTarget(main ? main->_chatItem : nullptr), "the main screen's lobby ticker"))
     co_return false;
   main.reset();
   std::shared_ptr<social::ChatDialog> chat;

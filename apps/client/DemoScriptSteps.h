@@ -46,6 +46,9 @@ platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what
 // The main screen's button of the feature, in whichever of its three columns holds it; null when
 // none does (or the main screen is not showing).
 widget::SysFuncButton* MainScreenButton(config::SystemUnlockID feature);
+// The main screen's lobby ticker's tap target: its click area, else its first line; null when it
+// has neither.
+platform::GObject* TickerTarget(platform::GObject* host);
 // Taps a button with its "[Demo] tap" line; false when it is no button or takes no tap.
 bool Click(platform::GObject* control, const char* what);
 // A tap on a control that is not a button (a component or a loader that takes taps), logged as
