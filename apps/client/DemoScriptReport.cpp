@@ -1,8 +1,9 @@
 // The tour's report of a player: in the chat's lobby, opened by the main screen's lobby ticker, a
 // line too long for a message is typed (and cut) and sent twice at once (the second send waits for
-// the channel's interval); the head of another player's line opens that player's card; its report button opens the report
-// screen, where the player picks the second reason, types what happened (the count beside the
-// input follows) and sends the report; then the card and the chat are closed.
+// the channel's interval); the head of another player's line opens that player's card, whose
+// line-up choice is turned to its second plan; its report button opens the report screen, where
+// the player picks the second reason, types what happened (the count beside the input follows)
+// and sends the report; then the card and the chat are closed.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/Log.h"
 #include "home/MainDialog.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "social/chat/ChatDialog.h"
@@ -74,6 +76,15 @@ platform::Task<bool> DemoScript::ReportFromChatCard() {
     return card && card->_infoPanel && card->_infoPanel->Info() && card->_infoPanel->Info()->PlayerUid == uid;
   };
   if (!co_await WaitUntil(filled, "the card of player " + uid)) co_return false;
+  // The line-up choice shows the player's arena line-up (the client parameter PlayerInfoPlans: the
+  // battle and the arena plans), which the card asks the server for.
+  platform::GComboBox* plans = card->_infoPanel->_combo;
+  if (!plans || !plans->Pick(1)) {
+    core::Log::Error("[Demo] the player card's line-up choice took no pick of its second plan");
+    co_return false;
+  }
+  const std::string plan = plans->Text();
+  if (!co_await WaitUntil(filled, "the card of player " + uid + " on its second plan")) co_return false;
   if (!Click(card->_infoPanel->_btnReport, "the player card's report button")) co_return false;
   std::shared_ptr<social::ReportPlayerDialog> report;
   const auto reasons = [&] {
@@ -91,7 +102,7 @@ platform::Task<bool> DemoScript::ReportFromChatCard() {
   if (!co_await WaitUntil(sent, "the report screen closed by its send button")) co_return false;
   core::Log::Info("[Demo] reach: a player reported from the chat's player card: " + uid + ", reason " +
                   std::to_string(reason) + ", the text's count \"" + count + "\"; the lobby line typed before cut to " +
-                  std::to_string(typed.size()) + " characters and sent twice at once");
+                  std::to_string(typed.size()) + " characters and sent twice at once; the card's line-up choice turned to \"" + plan + "\"");
   card->Close();
   card.reset();
   chat->Close();
