@@ -3,7 +3,8 @@
 // the channel's interval); the head of another player's line opens that player's card, whose
 // line-up choice is turned to its second plan; its report button opens the report screen, where
 // the player picks the second reason, types what happened (the count beside the input follows)
-// and sends the report; then the card and the chat are closed.
+// and sends the report; then the card is closed, the first conversation of the private channel's
+// partner list deleted and the chat closed.
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,21 @@ platform::Task<bool> DemoScript::ReportFromChatCard() {
                   std::to_string(typed.size()) + " characters and sent twice at once; the card's line-up choice turned to \"" + plan + "\"");
   card->Close();
   card.reset();
+  // On the private channel, the first conversation of the partner list is deleted by its cell's
+  // delete button.
+  for (platform::GButton* tab : chat->_btnList) {
+    if (chat->_type == pbproto::ChatChannelType::ChatChannelPrivate) break;
+    if (chat->_tabList && chat->_tabList->GetChildIndex(tab) >= 0) Click(tab, "a chat channel tab");
+  }
+  auto* partner = chat->_playerList && chat->_playerList->NumChildren() > 0
+                      ? dynamic_cast<social::ChatPlayerItem*>(chat->_playerList->GetChildAt(0))
+                      : nullptr;
+  const std::size_t partners = chat->_privatePlayer ? chat->_privatePlayer->size() : 0;
+  if (!partner || !Click(partner->_deleteBtn, "the first private partner's delete button")) co_return false;
+  const auto deleted = [&] { return chat->_privatePlayer && chat->_privatePlayer->size() + 1 == partners; };
+  if (!co_await WaitUntil(deleted, "the private conversation deleted")) co_return false;
+  core::Log::Info("[Demo] reach: a private conversation deleted from the chat's partner list: " +
+                  std::to_string(partners) + " partners before, " + std::to_string(partners - 1) + " after");
   chat->Close();
   chat.reset();
   auto home = detail_DemoScript::WaitHome({"PlayerInfoDialog", "ChatDialog"}, "the player report", {}, {});
