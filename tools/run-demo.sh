@@ -345,6 +345,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "achievements climbed from the quest screen's achievement tab: level 0 to 2 claimed from the level bar (its rewards shown), achievement 6001 claimed from its row" \
   "a player reported from the chat's player card: " \
   "a private conversation deleted from the chat's partner list: " \
+  "the ten draw's reveal skipped from its results screen: at result " \
   "temple fought from its level screen: Fire temple on map 101 won" \
   "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "war college built from its build confirmation and finished from its HUD item: camp 11001 at level 1" "war college research learned from the recommended skill's tree and collected from the HUD item: skill 1 from level 0 to 1" "war college one-click research from the skill's tree: skill 1 from level 1 to 2" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
   "the connection lost three ways and back each time" \

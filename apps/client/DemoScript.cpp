@@ -1088,6 +1088,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayFlipCard();
   if (ok) ok = co_await PlayDreamTreePages();
   if (ok) ok = co_await PlaySummonTabs();
+  if (ok) ok = co_await SkipTenDrawReveal();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
   if (ok) ok = co_await ClaimIdle();

@@ -652,6 +652,10 @@ class DemoScript {
   // player's card from the head of that player's line, reports the player from the card with the
   // second reason and a typed text, logs its reach line and goes back home.
   static platform::Task<bool> ReportFromChatCard();
+  // At home (DemoScriptTenDraw.cpp): draws ten on the summoning screen's standard side, skips the
+  // results' reveal while it runs and closes the results by a second tap, logs its reach line and
+  // goes back home.
+  static platform::Task<bool> SkipTenDrawReveal();
   // At home (DemoScriptMining.cpp): opens the mining map from the world screen's mining entry, taps
   // the gold vein's cell and Cid's pit, opens and closes the fight screen's bonus panel, taps its
   // fight button (and OK on the line-up question), waits for the fight replayed to its result,
