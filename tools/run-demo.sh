@@ -121,7 +121,7 @@ run_client() {
     items lode login mail mailbox minigame modes-screens msgboard newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
     season-hunting season-pages season-pass season-signin seasons-screens social talent team-screens teamadv \
-    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens season-target first-bonus achievements student-marry; do
+    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens season-target first-bonus achievements student-marry social-login pass-login; do
     features+=(--script "testdata/server/$f.json")
   done
 
@@ -348,6 +348,11 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "daily dungeon's levels turned on its detail" \
   "trial tower played from the assist tab's entry: floor 1 on map 101 won" \
   "trial tower tended after its floor: award 1 claimed from the award button" \
+  "the pass screen's tabs turned from the trial tower's pass button: kinds 1 (pass 11, 2 levels), 2 (pass 1204001001, 2 levels)" \
+  "achievements climbed from the quest screen's achievement tab: level 0 to 2 claimed from the level bar (its rewards shown), achievement 6001 claimed from its row" \
+  "a player reported from the chat's player card: " \
+  "a private conversation deleted from the chat's partner list: " \
+  "the ten draw's reveal skipped from its results screen: at result " \
   "temple fought from its level screen: Fire temple on map 101 won" \
   "war college's build confirmation lacking gold opened the resource-use screen for 8000 gold" "war college built from its build confirmation and finished from its HUD item: camp 11001 at level 1" "war college research learned from the recommended skill's tree and collected from the HUD item: skill 1 from level 0 to 1" "war college one-click research from the skill's tree: skill 1 from level 1 to 2" "bag's pieces tab drew" "bag's equipment tab listed its sub-tabs' records" "seven-day ranking's reward tab listed" \
   "the connection lost three ways and back each time" \

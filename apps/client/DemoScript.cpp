@@ -1094,6 +1094,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await PlayFlipCard();
   if (ok) ok = co_await PlayDreamTreePages();
   if (ok) ok = co_await PlaySummonTabs();
+  if (ok) ok = co_await SkipTenDrawReveal();
   if (ok) ok = co_await ClaimSignIn();
   if (ok) ok = co_await DrawDreamTree();
   if (ok) ok = co_await ClaimIdle();
@@ -1102,6 +1103,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await HomeMusic();
   if (ok) ok = co_await ShowEquipDetail();
   if (ok) ok = co_await ClaimQuest();
+  if (ok) ok = co_await ClimbAchievements();
   if (ok) ok = co_await VisitMarkList();
   if (ok) ok = co_await OpenFriendInvite();
   if (ok) ok = co_await OpenTempleAchievements();
@@ -1139,6 +1141,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await RiseStarWithMaterial();
   if (ok) ok = co_await PlayDailyDungeon();
   if (ok) ok = co_await PlayTrialTower();
+  if (ok) ok = co_await TurnPassTabs();
   if (ok) ok = co_await CommendFromCentralCastle();
   if (ok) ok = co_await PlayTemple();
   if (ok) ok = co_await CollectFromResources();
@@ -1146,6 +1149,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await OpenServicesFromSettings();
   if (ok) ok = co_await DressProfile();
   if (ok) ok = co_await TalkInChat();
+  if (ok) ok = co_await ReportFromChatCard();
   if (ok) ok = co_await VisitFriends();
   if (ok) ok = co_await ReadWorldMails();
   if (ok) ok = co_await OpenDeveloperConsole();

@@ -684,6 +684,22 @@ class DemoScript {
   // pet and power rankings from their cards and the water race ranking from the race page's card,
   // each back by its back button, logs its reach line and goes back home.
   static platform::Task<bool> VisitRankings();
+  // At home (DemoScriptPass.cpp): opens the pass screen from the trial tower's pass button, turns
+  // each kind tab and back to the trial tab, whose go button leads to the trial tower, logs its
+  // reach line and goes back home.
+  static platform::Task<bool> TurnPassTabs();
+  // At home (DemoScriptQuest.cpp): opens the quest screen from the main screen's quest button,
+  // turns to its weekly and achievement tabs, opens the level bar's rewards, claims the level the
+  // points reach and the complete achievement's row, logs its reach line and goes back home.
+  static platform::Task<bool> ClimbAchievements();
+  // At home (DemoScriptReport.cpp): opens the chat from the main screen's lobby ticker, another
+  // player's card from the head of that player's line, reports the player from the card with the
+  // second reason and a typed text, logs its reach line and goes back home.
+  static platform::Task<bool> ReportFromChatCard();
+  // At home (DemoScriptTenDraw.cpp): draws ten on the summoning screen's standard side, skips the
+  // results' reveal while it runs and closes the results by a second tap, logs its reach line and
+  // goes back home.
+  static platform::Task<bool> SkipTenDrawReveal();
   // At home (DemoScriptMining.cpp): opens the mining map from the world screen's mining entry, taps
   // the gold vein's cell and Cid's pit, opens and closes the fight screen's bonus panel, taps its
   // fight button (and OK on the line-up question), waits for the fight replayed to its result,

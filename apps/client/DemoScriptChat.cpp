@@ -19,10 +19,8 @@
 
 namespace client {
 
-namespace detail_DemoScriptChat {
-using detail_DemoScript::WaitFor;
+namespace detail_DemoScript {
 
-// The ticker's tap target: its click area, else its first line.
 platform::GObject* TickerTarget(platform::GObject* host) {
   platform::GComponent* com = host ? host->AsCom() : nullptr;
   if (!com) return nullptr;
@@ -30,6 +28,12 @@ platform::GObject* TickerTarget(platform::GObject* host) {
   auto* list = dynamic_cast<platform::GList*>(com->GetChild("list"));
   return list && list->NumChildren() > 0 ? list->GetChildAt(0) : nullptr;
 }
+
+}  // namespace detail_DemoScript
+
+namespace detail_DemoScriptChat {
+using detail_DemoScript::TickerTarget;
+using detail_DemoScript::WaitFor;
 }  // namespace detail_DemoScriptChat
 
 platform::Task<bool> DemoScript::TalkInChat() {

@@ -50,6 +50,9 @@ platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what
 widget::SysFuncButton* MainScreenButton(config::SystemUnlockID feature);
 // The controller's selected page; -1 when the screen's package holds no such controller.
 int PageOf(const platform::Controller* controller);
+// The main screen's lobby ticker's tap target: its click area, else its first line; null when it
+// has neither.
+platform::GObject* TickerTarget(platform::GObject* host);
 // Taps a button with its "[Demo] tap" line; false when it is no button or takes no tap.
 bool Click(platform::GObject* control, const char* what);
 // A tap on a control that is not a button (a component or a loader that takes taps), logged as
@@ -72,6 +75,11 @@ platform::Task<bool> TapHeroInBag(const char* heroUid);
 platform::Task<std::shared_ptr<hero::HeroDetailTabWidget>> OpenStarUpTab(const char* heroUid);
 // Closes the hero screens over the hero bag and the bag.
 void CloseHeroBagScreens();
+// At home: the assist tab tapped and, once its screen lists its entries, the entry of `id` (`what`
+// names it in the log); false with an Error line when either is missing.
+platform::Task<bool> TapAssistEntry(config::SystemUnlockID id, const std::string& what);
+// The screens `opened` over the assist tab closed, the main tab tapped, and the wait for home.
+platform::Task<bool> LeaveAssist(std::vector<std::string> opened, std::string from);
 // Opens a feature that has no control on the main screen through its handler, as the other
 // screens' jumps to it do, with its "[Demo] ... opened through its handler" line; false when the
 // handler takes no click.

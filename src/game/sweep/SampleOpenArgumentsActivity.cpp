@@ -179,10 +179,12 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   });
   // The relic pool of the season (the client parameter RelicDrawId), whose chance lines name items.
   e["RelicDrawDialog"] = Through<commerce::IRelicDrawView>([](commerce::IRelicDrawView& d) { d.Assign(kRelicDrawPool); });
-  // The battle pass page of the running season's pass, and the welfare screen's draw-count track of
-  // that pass, over the welfare screen that has the pass rows loaded.
-  e["BattlePassComponent"] = Through<commerce::BattlePassComponent>(
-      [](commerce::BattlePassComponent& d) { d.Assign(pbproto::BattlePassType::BattlePassThousandDraw); });
+  // The pass screen on the running season's pass, as the season pass's upgrade notice opens it (the
+  // screen shows the main pass first), and the welfare screen's draw-count track, over the welfare
+  // screen that has the pass rows loaded.
+  e["BattlePassComponent"] = Through<commerce::BattlePassComponent>([](commerce::BattlePassComponent& d) {
+    d.AssignSeasonBP(static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassSeason));
+  });
   e["BattlePassComponent"].hostTables = {"BattlePass"};
   e["KiloRakedDialog"].hostTables = {"BattlePass"};
   // The welfare pages' pay totals.
