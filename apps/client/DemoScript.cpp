@@ -47,6 +47,7 @@
 #include "battle/core/TimeHelper.h"
 #include "battleui/BattleDialog.h"
 #include "battleui/BattleHudDialog.h"
+#include "battleui/BattleWidgets.h"
 #include "battleui/BattlePanels.h"
 #include "battleui/SkillBuildPanel.h"
 #include "battleui/SkillListPanel.h"
@@ -681,6 +682,11 @@ void RegisterStandInArt() {
       bar->AddComponent<platform::SpriteRenderer>()->size = {10.0f, 1.0f};
       bar->AddComponent<view::WorldBar>();
     });
+  }
+  // The forest's banner (`Npc` 901, "MS:banner_pole#sprite:banner"): a frame sprite drawn in a
+  // pole template of its own, as a unit whose figure stands in a prefab is.
+  if (!assets.IsRegistered("banner_pole")) {
+    assets.RegisterTemplate("banner_pole", [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
   }
   // The link of the sample's skill 24004 (its VFX "M:link_beam", drawn from the caster to the hero
   // it joins, turned and stretched to the distance): a line whose texture tiles along its length,
@@ -1616,6 +1622,34 @@ struct HeroBarHold {
   }
 };
 
+// The player's look at the battle's damage statistics: once a battle, five seconds in while the
+// battle runs, the statistics button opens the panel of the heroes' shares, which stays for
+// `kFrames` frames (its first frame lists the heroes), and the button closes it again. `listed`
+// is how many heroes the panel listed while it was open.
+struct DamageStatsLook {
+  static constexpr int kFrames = 10;
+  int frames = 0;
+  bool open = false;
+  bool done = false;
+  std::size_t listed = 0;
+
+  void Step(battle::BattleDialog& dialog) {
+    battle::BattleWorld* world = dialog.World();
+    battle::DamageStats* stats = dialog._damageStats;
+    if (done || !world || !stats || !dialog._dmgStatsBtn) return;
+    if (!open) {
+      if (world->result != 0 || world->time < 5.0f || world->IsPause() || !dialog._dmgStatsBtn->IsOnStageVisible()) return;
+      open = Click(dialog._dmgStatsBtn, "the battle's damage statistics button") && stats->IsShow;
+      if (!open) done = true;
+      return;
+    }
+    listed = std::max(listed, stats->_infos.size());
+    if (++frames < kFrames && world->result == 0) return;
+    Click(dialog._dmgStatsBtn, "the battle's damage statistics button again");
+    done = true;
+  }
+};
+
 // A lucky chest's cards on show (the battle waits while they do): taken with the box's OK, as the
 // player takes them. True when it was tapped.
 bool TakeLuckyChestCards() {
@@ -1666,9 +1700,11 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   int skillList = 0;
   bool offerTapped = false;
   HeroBarHold heroBar;
+  DamageStatsLook damageStats;
   while (!alive.expired() && world->result == 0) {
     DemoScript::PlayerPart(*battleDialog, offerTapped, cardsTaken, revivesDeclined, skillList);
     heroBar.Step(*battleDialog);
+    damageStats.Step(*battleDialog);
     if (platform::Time::RealtimeSinceStartupAsDouble() > limit) {
       core::Log::Error(std::string("[Demo] ") + what + " did not end by itself: " + world->stats->Line(*world));
       co_return false;
@@ -1679,6 +1715,10 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   if (heroBar.shown) {
     core::Log::Info(std::string("[Demo] reach: the hero's attack range shown while its bar on the battle HUD was held (") +
                     what + ")");
+  }
+  if (damageStats.listed > 0) {
+    core::Log::Info("[Demo] reach: the battle's damage statistics opened and closed from their button: " +
+                    std::to_string(damageStats.listed) + " heroes listed (" + what + ")");
   }
   if (alive.expired()) {
     core::Log::Error(std::string("[Demo] ") + what + ": the battle went before its result");
