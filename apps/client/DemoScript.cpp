@@ -1554,6 +1554,8 @@ void LookAtSkillListAndPause(battle::BattleDialog& dialog, int& step) {
         return;
       }
       if (world->IsPause()) return;  // another panel holds the battle: the pause waits for it
+      // The pause panel lists what the wall has picked up: it waits for the first pick-up (or 45 s).
+      if (world->playerList.Count() > 0 && world->player().collectItems.empty() && world->time < 45.0f) return;
       step = Click(dialog._pauseBtn, "the battle's pause button") ? 3 : 4;
       return;
     default:
@@ -1562,6 +1564,8 @@ void LookAtSkillListAndPause(battle::BattleDialog& dialog, int& step) {
         core::Log::Warn("[Demo] the battle's pause button opened no pause panel");
         return;
       }
+      core::Log::Info("[Demo] the pause panel lists " + std::to_string(pause->_list ? pause->_list->NumItems() : 0) +
+                      " picked-up items");
       Click(pause->_okBtn, "OK on the pause panel");
       return;
   }
