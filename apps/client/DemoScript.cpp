@@ -683,7 +683,7 @@ void RegisterStandInArt() {
       bar->AddComponent<view::WorldBar>();
     });
   }
-  // The forest's banner (`Npc` 901, "MS:banner_pole#sprite:banner"): a frame sprite drawn in a
+  // The forest's banner (`Npc` 901, "MS:banner_pole#sprite:banner;..."): a frame sprite drawn in a
   // pole template of its own, as a unit whose figure stands in a prefab is.
   if (!assets.IsRegistered("banner_pole")) {
     assets.RegisterTemplate("banner_pole", [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
@@ -701,7 +701,7 @@ void RegisterStandInArt() {
       tiling->EndPosition = {1.0f, 0.0f, 0.0f};
     });
   }
-  // The sample's slime (`Npc` 101, "SP:slime#timestopani:1") is a skeleton object: it rises by its
+  // The sample's slime (`Npc` 101, "SP:slime#timestopani:1;layersort:3") is a skeleton object: it rises by its
   // birth action (the row's BirthAction) and walks by its skeleton's actions, its animation stops
   // while the battle is paused, and a hit flashes its material (it has no hit action of its own).
   // Its birth raises a dust cloud on its root bone and a spark ("BindBone_birth_root" and
