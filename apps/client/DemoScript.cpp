@@ -1654,6 +1654,30 @@ struct DamageStatsLook {
   }
 };
 
+// The player's look at the battle's buff list (the map's and the server's shown buffs): once a
+// battle, six seconds in while the battle runs, its first buff is tapped to show its details and
+// tapped again to fold them. `looked` turns true when both taps were taken.
+struct BuffListLook {
+  int taps = 0;
+  bool looked = false;
+
+  void Step(battle::BattleDialog& dialog) {
+    battle::BattleWorld* world = dialog.World();
+    if (taps >= 2 || !world || !dialog._bufflist || dialog._bufflist->NumItems() < 1) return;
+    if (world->result != 0 || world->time < 6.0f || world->IsPause()) return;
+    platform::GObject* first = dialog._bufflist->GetItemAt(0);
+    if (!first) return;
+    const bool taken = first->FireClick();
+    core::Log::Info(std::string("[Demo] tap the battle's first buff ") + (taps == 0 ? "to show it" : "to fold it") +
+                    (taken ? "" : " (not taken)"));
+    if (!taken) {
+      taps = 2;
+      return;
+    }
+    if (++taps == 2) looked = true;
+  }
+};
+
 // A lucky chest's cards on show (the battle waits while they do): taken with the box's OK, as the
 // player takes them. True when it was tapped.
 bool TakeLuckyChestCards() {
@@ -1705,10 +1729,12 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   bool offerTapped = false;
   HeroBarHold heroBar;
   DamageStatsLook damageStats;
+  BuffListLook buffList;
   while (!alive.expired() && world->result == 0) {
     DemoScript::PlayerPart(*battleDialog, offerTapped, cardsTaken, revivesDeclined, skillList);
     heroBar.Step(*battleDialog);
     damageStats.Step(*battleDialog);
+    buffList.Step(*battleDialog);
     if (platform::Time::RealtimeSinceStartupAsDouble() > limit) {
       core::Log::Error(std::string("[Demo] ") + what + " did not end by itself: " + world->stats->Line(*world));
       co_return false;
@@ -1719,6 +1745,9 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   if (heroBar.shown) {
     core::Log::Info(std::string("[Demo] reach: the hero's attack range shown while its bar on the battle HUD was held (") +
                     what + ")");
+  }
+  if (buffList.looked) {
+    core::Log::Info(std::string("[Demo] reach: the battle's first buff shown and folded from its list (") + what + ")");
   }
   if (damageStats.listed > 0) {
     core::Log::Info("[Demo] reach: the battle's damage statistics opened and closed from their button: " +
