@@ -40,11 +40,13 @@
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/events/BonusTabWidget.h"
 #include "activity/events/MonthSignInDialog.h"
+#include "battle/core/BattleParts.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/PlayerEntity.h"
 #include "battle/core/StatsData.h"
 #include "battle/core/TimeHelper.h"
+#include "battleui/AutoBattleDialog.h"
 #include "battleui/BattleDialog.h"
 #include "battleui/BattleHudDialog.h"
 #include "battleui/BattleWidgets.h"
@@ -1418,6 +1420,7 @@ struct ChooseSeveralLook {
   int frames = 0;
   std::int32_t drawsBefore = 0;
   bool refused = false, putBack = false, redrawn = false;
+  bool autoTried = false;
 };
 
 ChooseSeveralLook& ChooseSeveralLookOf(const battle::BattleWorld& world) {
@@ -1483,11 +1486,28 @@ bool LookAtChooseSeveral(battle::TowerSkillBuildPanel& panel, battle::BattleWorl
   }
 }
 
+// On the tower's first floor the auto battle waits for the opening cards: the player tries the
+// offer's auto button and the battle screen's once, and each refuses with its tip while the auto
+// battle stays off. Once a battle; the other battles' auto buttons open the auto battle dialog,
+// which the tour leaves alone.
+void TryFirstFloorAuto(battle::BattleDialog& dialog, battle::TowerSkillBuildPanel& panel, battle::BattleWorld& world) {
+  ChooseSeveralLook& look = ChooseSeveralLookOf(world);
+  if (look.autoTried) return;
+  look.autoTried = true;
+  if (world.battleType != pbproto::BattleType::BattleTrial || modes::TowerHelper::CurrentAwardId() != 0) return;
+  const bool offer = Click(panel._btnAuto, "the choose-several offer's auto button on the first floor");
+  const bool screen = Click(dialog._auto, "the battle screen's auto button before the opening cards");
+  if ((offer || screen) && !battle::AutoBattleData::IsOn && !Visible<battle::AutoBattleDialog>("AutoBattleDialog")) {
+    core::Log::Info("[Demo] reach: the first floor's auto battle refused before the opening cards");
+  }
+}
+
 // The choose-several offer on show (the daily dungeon's and the tower's opening build): its first
 // cards tapped one a frame until as many are chosen as it asks for, then its OK. True on the OK.
 bool PickOfferedCards(battle::BattleDialog& dialog) {
   battle::TowerSkillBuildPanel* panel = dialog._towerSkillBuildPanel.get();
   if (!panel || !panel->visible() || !panel->list) return false;
+  if (battle::BattleWorld* world = dialog.World()) TryFirstFloorAuto(dialog, *panel, *world);
   if (battle::BattleWorld* world = dialog.World(); world && LookAtChooseSeveral(*panel, *world)) return false;
   const int chosen = static_cast<int>(panel->ChosenCards().size());
   if (chosen < panel->GetMaxChooseCount()) {
