@@ -49,8 +49,8 @@
 #include "battleui/AutoBattleDialog.h"
 #include "battleui/BattleDialog.h"
 #include "battleui/BattleHudDialog.h"
-#include "battleui/BattleWidgets.h"
 #include "battleui/BattlePanels.h"
+#include "battleui/BattleWidgets.h"
 #include "battleui/SkillBuildPanel.h"
 #include "battleui/SkillListPanel.h"
 #include "battleui/TowerSkillBuildPanel.h"
@@ -703,8 +703,8 @@ void RegisterStandInArt() {
       tiling->EndPosition = {1.0f, 0.0f, 0.0f};
     });
   }
-  // The sample's slime (`Npc` 101, "SP:slime#timestopani:1;layersort:3") is a skeleton object: it rises by its
-  // birth action (the row's BirthAction) and walks by its skeleton's actions, its animation stops
+  // The sample's slime (`Npc` 101, "SP:slime#timestopani:1;layersort:3") is a skeleton object: it
+  // rises by its birth action (the row's BirthAction) and walks by its skeleton's actions, its animation stops
   // while the battle is paused, and a hit flashes its material (it has no hit action of its own).
   // Its birth raises a dust cloud on its root bone and a spark ("BindBone_birth_root" and
   // "BindAction_birth" events), which its event handler shows, the dust following the bone and
