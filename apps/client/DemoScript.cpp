@@ -40,14 +40,17 @@
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/events/BonusTabWidget.h"
 #include "activity/events/MonthSignInDialog.h"
+#include "battle/core/BattleParts.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/PlayerEntity.h"
 #include "battle/core/StatsData.h"
 #include "battle/core/TimeHelper.h"
+#include "battleui/AutoBattleDialog.h"
 #include "battleui/BattleDialog.h"
 #include "battleui/BattleHudDialog.h"
 #include "battleui/BattlePanels.h"
+#include "battleui/BattleWidgets.h"
 #include "battleui/SkillBuildPanel.h"
 #include "battleui/SkillListPanel.h"
 #include "battleui/TowerSkillBuildPanel.h"
@@ -682,6 +685,11 @@ void RegisterStandInArt() {
       bar->AddComponent<view::WorldBar>();
     });
   }
+  // The forest's banner (`Npc` 901, "MS:banner_pole#sprite:banner;..."): a frame sprite drawn in a
+  // pole template of its own, as a unit whose figure stands in a prefab is.
+  if (!assets.IsRegistered("banner_pole")) {
+    assets.RegisterTemplate("banner_pole", [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
+  }
   // The link of the sample's skill 24004 (its VFX "M:link_beam", drawn from the caster to the hero
   // it joins, turned and stretched to the distance): a line whose texture tiles along its length,
   // as line effect assets carry.
@@ -695,8 +703,8 @@ void RegisterStandInArt() {
       tiling->EndPosition = {1.0f, 0.0f, 0.0f};
     });
   }
-  // The sample's slime (`Npc` 101, "SP:slime#timestopani:1") is a skeleton object: it rises by its
-  // birth action (the row's BirthAction) and walks by its skeleton's actions, its animation stops
+  // The sample's slime (`Npc` 101, "SP:slime#timestopani:1;layersort:3") is a skeleton object: it
+  // rises by its birth action (the row's BirthAction) and walks by its skeleton's actions, its animation stops
   // while the battle is paused, and a hit flashes its material (it has no hit action of its own).
   // Its birth raises a dust cloud on its root bone and a spark ("BindBone_birth_root" and
   // "BindAction_birth" events), which its event handler shows, the dust following the bone and
@@ -1424,6 +1432,7 @@ struct ChooseSeveralLook {
   int frames = 0;
   std::int32_t drawsBefore = 0;
   bool refused = false, putBack = false, redrawn = false;
+  bool autoTried = false;
 };
 
 ChooseSeveralLook& ChooseSeveralLookOf(const battle::BattleWorld& world) {
@@ -1489,11 +1498,28 @@ bool LookAtChooseSeveral(battle::TowerSkillBuildPanel& panel, battle::BattleWorl
   }
 }
 
+// On the tower's first floor the auto battle waits for the opening cards: the player tries the
+// offer's auto button and the battle screen's once, and each refuses with its tip while the auto
+// battle stays off. Once a battle; the other battles' auto buttons open the auto battle dialog,
+// which the tour leaves alone.
+void TryFirstFloorAuto(battle::BattleDialog& dialog, battle::TowerSkillBuildPanel& panel, battle::BattleWorld& world) {
+  ChooseSeveralLook& look = ChooseSeveralLookOf(world);
+  if (look.autoTried) return;
+  look.autoTried = true;
+  if (world.battleType != pbproto::BattleType::BattleTrial || modes::TowerHelper::CurrentAwardId() != 0) return;
+  const bool offer = Click(panel._btnAuto, "the choose-several offer's auto button on the first floor");
+  const bool screen = Click(dialog._auto, "the battle screen's auto button before the opening cards");
+  if ((offer || screen) && !battle::AutoBattleData::IsOn && !Visible<battle::AutoBattleDialog>("AutoBattleDialog")) {
+    core::Log::Info("[Demo] reach: the first floor's auto battle refused before the opening cards");
+  }
+}
+
 // The choose-several offer on show (the daily dungeon's and the tower's opening build): its first
 // cards tapped one a frame until as many are chosen as it asks for, then its OK. True on the OK.
 bool PickOfferedCards(battle::BattleDialog& dialog) {
   battle::TowerSkillBuildPanel* panel = dialog._towerSkillBuildPanel.get();
   if (!panel || !panel->visible() || !panel->list) return false;
+  if (battle::BattleWorld* world = dialog.World()) TryFirstFloorAuto(dialog, *panel, *world);
   if (battle::BattleWorld* world = dialog.World(); world && LookAtChooseSeveral(*panel, *world)) return false;
   const int chosen = static_cast<int>(panel->ChosenCards().size());
   if (chosen < panel->GetMaxChooseCount()) {
@@ -1560,6 +1586,8 @@ void LookAtSkillListAndPause(battle::BattleDialog& dialog, int& step) {
         return;
       }
       if (world->IsPause()) return;  // another panel holds the battle: the pause waits for it
+      // The pause panel lists what the wall has picked up: it waits for the first pick-up (or 45 s).
+      if (world->playerList.Count() > 0 && world->player().collectItems.empty() && world->time < 45.0f) return;
       step = Click(dialog._pauseBtn, "the battle's pause button") ? 3 : 4;
       return;
     default:
@@ -1568,6 +1596,8 @@ void LookAtSkillListAndPause(battle::BattleDialog& dialog, int& step) {
         core::Log::Warn("[Demo] the battle's pause button opened no pause panel");
         return;
       }
+      core::Log::Info("[Demo] the pause panel lists " + std::to_string(pause->_list ? pause->_list->NumItems() : 0) +
+                      " picked-up items");
       Click(pause->_okBtn, "OK on the pause panel");
       return;
   }
@@ -1628,6 +1658,58 @@ struct HeroBarHold {
   }
 };
 
+// The player's look at the battle's damage statistics: once a battle, five seconds in while the
+// battle runs, the statistics button opens the panel of the heroes' shares, which stays for
+// `kFrames` frames (its first frame lists the heroes), and the button closes it again. `listed`
+// is how many heroes the panel listed while it was open.
+struct DamageStatsLook {
+  static constexpr int kFrames = 10;
+  int frames = 0;
+  bool open = false;
+  bool done = false;
+  std::size_t listed = 0;
+
+  void Step(battle::BattleDialog& dialog) {
+    battle::BattleWorld* world = dialog.World();
+    battle::DamageStats* stats = dialog._damageStats;
+    if (done || !world || !stats || !dialog._dmgStatsBtn) return;
+    if (!open) {
+      if (world->result != 0 || world->time < 5.0f || world->IsPause() || !dialog._dmgStatsBtn->IsOnStageVisible()) return;
+      open = Click(dialog._dmgStatsBtn, "the battle's damage statistics button") && stats->IsShow;
+      if (!open) done = true;
+      return;
+    }
+    listed = std::max(listed, stats->_infos.size());
+    if (++frames < kFrames && world->result == 0) return;
+    Click(dialog._dmgStatsBtn, "the battle's damage statistics button again");
+    done = true;
+  }
+};
+
+// The player's look at the battle's buff list (the map's and the server's shown buffs): once a
+// battle, six seconds in while the battle runs, its first buff is tapped to show its details and
+// tapped again to fold them. `looked` turns true when both taps were taken.
+struct BuffListLook {
+  int taps = 0;
+  bool looked = false;
+
+  void Step(battle::BattleDialog& dialog) {
+    battle::BattleWorld* world = dialog.World();
+    if (taps >= 2 || !world || !dialog._bufflist || dialog._bufflist->NumItems() < 1) return;
+    if (world->result != 0 || world->time < 6.0f || world->IsPause()) return;
+    platform::GObject* first = dialog._bufflist->GetItemAt(0);
+    if (!first) return;
+    const bool taken = first->FireClick();
+    core::Log::Info(std::string("[Demo] tap the battle's first buff ") + (taps == 0 ? "to show it" : "to fold it") +
+                    (taken ? "" : " (not taken)"));
+    if (!taken) {
+      taps = 2;
+      return;
+    }
+    if (++taps == 2) looked = true;
+  }
+};
+
 // A lucky chest's cards on show (the battle waits while they do): taken with the box's OK, as the
 // player takes them. True when it was tapped.
 bool TakeLuckyChestCards() {
@@ -1679,16 +1761,20 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   bool offerTapped = false;
   HeroBarHold heroBar;
   // In a battle the line-up loses, the developer console's battle rows are used, once the look at
-  // its skill list and pause panel is over and no offer holds it; the battle then ends by itself.
+  // its skill list is over and no offer holds it; the battle then ends by itself.
   bool cheated = expected > 0;
+  DamageStatsLook damageStats;
+  BuffListLook buffList;
   while (!alive.expired() && world->result == 0) {
-    if (!cheated && skillList >= 4 && !world->IsPause()) {
+    if (!cheated && skillList >= 2 && !world->IsPause()) {
       cheated = true;
       if (!co_await DemoScript::CheatInBattle()) co_return false;
       if (alive.expired() || world->result != 0) break;
     }
     DemoScript::PlayerPart(*battleDialog, offerTapped, cardsTaken, revivesDeclined, skillList);
     heroBar.Step(*battleDialog);
+    damageStats.Step(*battleDialog);
+    buffList.Step(*battleDialog);
     if (platform::Time::RealtimeSinceStartupAsDouble() > limit) {
       core::Log::Error(std::string("[Demo] ") + what + " did not end by itself: " + world->stats->Line(*world));
       co_return false;
@@ -1699,6 +1785,13 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   if (heroBar.shown) {
     core::Log::Info(std::string("[Demo] reach: the hero's attack range shown while its bar on the battle HUD was held (") +
                     what + ")");
+  }
+  if (buffList.looked) {
+    core::Log::Info(std::string("[Demo] reach: the battle's first buff shown and folded from its list (") + what + ")");
+  }
+  if (damageStats.listed > 0) {
+    core::Log::Info("[Demo] reach: the battle's damage statistics opened and closed from their button: " +
+                    std::to_string(damageStats.listed) + " heroes listed (" + what + ")");
   }
   if (alive.expired()) {
     core::Log::Error(std::string("[Demo] ") + what + ": the battle went before its result");
