@@ -1128,6 +1128,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await ForgeWornEquipment();
   if (ok) ok = co_await TrainPet();
   if (ok) ok = co_await ArrangeArtifactContract();
+  if (ok) ok = co_await AppointContractCaptain();
   if (ok) ok = co_await BondSpareHeroes();
   if (ok) ok = co_await RiseStarWithMaterial();
   if (ok) ok = co_await PlayDailyDungeon();

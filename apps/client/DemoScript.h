@@ -599,6 +599,9 @@ class DemoScript {
   // The first artifact contract's follower and captain taken off and set again from the hero list
   // of its formation screen (DemoScriptGear.cpp).
   static platform::Task<bool> ArrangeArtifactContract();
+  // The same contract's captain taken off and seated again from the contracts' screen's captain
+  // cell and its appointment (DemoScriptContract.cpp).
+  static platform::Task<bool> AppointContractCaptain();
   // At home: opens the altar from its feature entry, taps its first cell, picks the spare hero h3
   // in the hero choice and taps its OK button, waits for the server's record of the hero on the
   // cell and closes the seating result, taps the cell again and confirms the take-off box, waits
