@@ -602,6 +602,9 @@ class DemoScript {
   // The same contract's captain taken off and seated again from the contracts' screen's captain
   // cell and its appointment (DemoScriptContract.cpp).
   static platform::Task<bool> AppointContractCaptain();
+  // Halidom 1's advanced engraving confirmed from its question and its result given up
+  // (DemoScriptHalidom.cpp).
+  static platform::Task<bool> EngraveHalidomAdvanced();
   // The star-14 hero's high star-up page turned to its arena skills and back, the next star's
   // arena skill's detail opened from its cell (DemoScriptHighStar.cpp).
   static platform::Task<bool> ShowHighStarArenaSkill();
