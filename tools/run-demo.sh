@@ -332,6 +332,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "artifact contract 1 appointed from the contracts' captain cell: captain h1 taken off, h1 seated again" \
   "hero h7's high star-up page turned to its arena skills: Shield Bash II shown for the next star, its detail opened" \
   "halidom 1 engraved by the advanced engraving after its question: 2 attributes rolled, then given up" \
+  "forge stones smelted from the smelting screen: recipe 4 chosen, 5 forge stones for its first tier, smelted once" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \
   "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \
   "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "glacier board's frost shrine taken: cell 10002" \

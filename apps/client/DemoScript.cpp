@@ -1131,6 +1131,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await ArrangeArtifactContract();
   if (ok) ok = co_await AppointContractCaptain();
   if (ok) ok = co_await EngraveHalidomAdvanced();
+  if (ok) ok = co_await SmeltForgeStones();
   if (ok) ok = co_await BondSpareHeroes();
   if (ok) ok = co_await RiseStarWithMaterial();
   if (ok) ok = co_await PlayDailyDungeon();

@@ -605,6 +605,8 @@ class DemoScript {
   // Halidom 1's advanced engraving confirmed from its question and its result given up
   // (DemoScriptHalidom.cpp).
   static platform::Task<bool> EngraveHalidomAdvanced();
+  // The equipment smelting's recipe chosen from its choice and smelted once (DemoScriptSmelting.cpp).
+  static platform::Task<bool> SmeltForgeStones();
   // The star-14 hero's high star-up page turned to its arena skills and back, the next star's
   // arena skill's detail opened from its cell (DemoScriptHighStar.cpp).
   static platform::Task<bool> ShowHighStarArenaSkill();
