@@ -46,6 +46,9 @@ platform::Task<bool> DemoScript::ShowHighStarArenaSkill() {
   };
   if (!co_await WaitUntil(high, "the high star-up page with its exchange button and skill panel")) co_return false;
   hero::StarUpHighLevelPage* page = star->_starUpHL.get();
+  // The last step button of the row of sub-star steps shows the step after the hero's own.
+  if (!page->_btnStar.empty() && !TapControl(page->_btnStar.back(), "the high star-up page's last step button"))
+    co_return false;
   if (!Click(page->_exchangeBtn, "the high star-up page's exchange button")) co_return false;
   const std::string arena = "Shield Bash II";
   const auto arenaPage = [page] { return page->_page && page->_page->SelectedIndex() == 1; };
