@@ -116,7 +116,7 @@ run_client() {
   for f in \
     account activity battle boardstates building-screens building buildingboard camp camp-flags camp-parts camp-skins champ chat \
     chicken clan clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
-    equip-screens events7 feed friends game2048 gems glacier goldencarrot guide halidom headbox help housekeeper-figure pets housekeeper-outputs artifact-contract artifact \
+    equip-screens events7 feed friends game2048 gems glacier goldencarrot guide halidom relic headbox help housekeeper-figure pets housekeeper-outputs artifact-contract artifact \
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
     items lode login mail mailbox minigame modes-screens msgboard newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
@@ -336,6 +336,10 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "equipment e1 forged from its forge screen with a: experience 0 to 10" \
   "pet p1 trained from its training screen: level 3 to 4, skill group 3 trained and kept, then trained automatically for 10 pet treats and stopped, the overview showing -10" \
   "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
+  "artifact contract 1 appointed from the contracts' captain cell: captain h1 taken off, h1 seated again" \
+  "hero h7's high star-up page turned to its arena skills: Shield Bash II shown for the next star, its detail opened" \
+  "halidom 1 engraved by the advanced engraving after its question: 2 attributes rolled, then given up" \
+  "forge stones smelted from the smelting screen: recipe 4 chosen, 5 forge stones for its first tier, smelted once" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \
   "hero h8 bonded with h7 from the bond screen's partner choice and the bond undone" \
   "companion 1's skill 1 upgraded from its skill screen from level 1 to 2" "student studied from the students' screen: study slot 1 from progress 40 to 340, counted up in steps" "student energy added from the students' screen" "glacier board's frost shrine taken: cell 10002" \

@@ -1139,12 +1139,16 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await SeatAltarHero();
   if (ok) ok = co_await TendAltarCells();
   if (ok) ok = co_await BreakSpareHero();
+  if (ok) ok = co_await ShowHighStarArenaSkill();
   if (ok) ok = co_await RiseHighStarHero();
   if (ok) ok = co_await AwakeTopStarHero();
   if (ok) ok = co_await EnchantWornEquipment();
   if (ok) ok = co_await ForgeWornEquipment();
   if (ok) ok = co_await TrainPet();
   if (ok) ok = co_await ArrangeArtifactContract();
+  if (ok) ok = co_await AppointContractCaptain();
+  if (ok) ok = co_await EngraveHalidomAdvanced();
+  if (ok) ok = co_await SmeltForgeStones();
   if (ok) ok = co_await BondSpareHeroes();
   if (ok) ok = co_await RiseStarWithMaterial();
   if (ok) ok = co_await PlayDailyDungeon();

@@ -643,6 +643,17 @@ class DemoScript {
   // The first artifact contract's follower and captain taken off and set again from the hero list
   // of its formation screen (DemoScriptGear.cpp).
   static platform::Task<bool> ArrangeArtifactContract();
+  // The same contract's captain taken off and seated again from the contracts' screen's captain
+  // cell and its appointment (DemoScriptContract.cpp).
+  static platform::Task<bool> AppointContractCaptain();
+  // Halidom 1's advanced engraving confirmed from its question and its result given up
+  // (DemoScriptHalidom.cpp).
+  static platform::Task<bool> EngraveHalidomAdvanced();
+  // The equipment smelting's recipe chosen from its choice and smelted once (DemoScriptSmelting.cpp).
+  static platform::Task<bool> SmeltForgeStones();
+  // The star-14 hero's high star-up page turned to its arena skills and back, the next star's
+  // arena skill's detail opened from its cell (DemoScriptHighStar.cpp).
+  static platform::Task<bool> ShowHighStarArenaSkill();
   // At home: opens the altar from its feature entry, taps its first cell, picks the spare hero h3
   // in the hero choice and taps its OK button, waits for the server's record of the hero on the
   // cell and closes the seating result, taps the cell again and confirms the take-off box, waits

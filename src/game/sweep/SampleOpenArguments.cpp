@@ -328,7 +328,8 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     for (const char* name : {"HalidomEngraveDialog", "HalidomBreakThroughDialog", "HalidomTotemDialog"}) {
       e[name] = Through<gear::IHalidomIdDialog>([](gear::IHalidomIdDialog& d) { d.Assgin(kHalidom); });
     }
-    e["RelicUpgradeDialog"] = Through<gear::IRelicUpgradeView>([](gear::IRelicUpgradeView& d) { d.Assgin(kRelic, 1); });
+    // On its level tab: the relic detail's star button opens the star tab.
+    e["RelicUpgradeDialog"] = Through<gear::IRelicUpgradeView>([](gear::IRelicUpgradeView& d) { d.Assgin(kRelic, 0); });
     for (const char* name : {"PetInfoDialog", "PetChangeDialog"}) {
       e[name] = Through<gear::IPetHeroDialog>([](gear::IPetHeroDialog& d) { d.Assign(kHero, kPet); });
     }
