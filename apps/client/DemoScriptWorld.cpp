@@ -9,7 +9,8 @@
 // opens the march order for the collection, whose confirmation sends the first team there
 // (answered by testdata/server/worldmap-run.json: the team marches to the mine). The zoom loop
 // pinches the map outward a detail level at a time, to the whole map, and back to the nearest.
-// The commendation loop opens the slime den's conquest order (closed unsent), then enters the
+// The commendation loop sends the slime den's conquest order and watches the den's fight shown on
+// the map, then enters the
 // central castle from its detail and grants titles on its commendation screen: a player found by
 // name dragged onto a seat, a clan's members, the confirmation.
 #include <cstdint>
@@ -35,9 +36,14 @@
 #include "mapscreens/TileDetailUnitPanels.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/SlgGroupDialog.h"
+#include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgmark.pb.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
+#include "platform/skeleton/SkeletonComponent.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/tasks/Delay.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
@@ -57,6 +63,7 @@
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
+#include "worldmap/world/hud/HudProcess.h"
 #include "worldmap/world/hud/SlgHud.h"
 
 namespace client {
@@ -411,10 +418,72 @@ platform::Task<bool> PinchTo(worldmap::ISlgWorld& world, int level, float step) 
 
 constexpr std::int32_t kMonsterTile = 65538;  // the slime den (1, 2), monster 3 of one team
 
+// The fight's show on the map (the client parameters' "m:slgcombatshow"): the client carries no
+// art, so the show's model is a stand-in of the two fighters under the nodes its HUD plays the
+// attack on, each a skeleton with the idle and attack actions.
+void RegisterCombatShowStandIn() {
+  platform::AssetManager& assets = platform::AssetManager::Current();
+  if (assets.IsRegistered("slgcombatshow")) return;
+  std::shared_ptr<const platform::SkeletonData> data = platform::SkeletonData::FromJson(
+      R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1}, "attack": {"duration": 0.3}}})",
+      "slgcombatshow_SkeletonData");
+  assets.RegisterTemplate("slgcombatshow", [data](platform::GameObject& root) {
+    for (const char* side : {worldmap::CombatShowHudProcess::AttackerNode, worldmap::CombatShowHudProcess::DefenderNode}) {
+      platform::GameObject* fighter = platform::GameObject::Create(side, &root);
+      if (data) fighter->AddComponent<platform::SkeletonComponent>(data);
+    }
+  });
+}
+
+worldmap::CombatShowEntity* CombatShowOn(worldmap::ISlgWorld& world, std::int32_t tile) {
+  for (worldmap::CombatShowEntity* show : world.Context().GetGroup<worldmap::CombatShowEntity>()) {
+    if (show->CombatShow().Info && show->CombatShow().Info->TileIndex == tile) return show;
+  }
+  return nullptr;
+}
+
+worldmap::CombatShowTitle* CombatTitleOf(worldmap::CombatShowEntity& show) {
+  return dynamic_cast<worldmap::CombatShowTitle*>(show.Hud().GetPart(worldmap::HudPartIndex::Title));
+}
+
+double BarValue(const worldmap::HudCombatTitle& side) { return side.HpBar() ? side.HpBar()->Value() : -1.0; }
+
+// The den's fight played on the map after the conquest order went out: the server's summary of
+// the fight (testdata/server/worldmap-run.json) starts the show over the den, whose title names
+// both sides; both sides' bars fall turn by turn to their health after the fight, and the show
+// ends at its animation row's time.
+platform::Task<std::string> WatchDenFight(worldmap::ISlgWorld& world, std::int32_t tile) {
+  worldmap::CombatShowTitle* title = nullptr;
+  auto titled = [&] {
+    worldmap::CombatShowEntity* show = CombatShowOn(world, tile);
+    title = show ? CombatTitleOf(*show) : nullptr;
+    return title && title->Right().Name() && !title->Right().Name()->Text().empty();
+  };
+  if (!co_await WaitFor(titled, "the slime den's fight shown on the map")) co_return std::string();
+  const std::string defender = title->Right().Name()->Text();
+  const double atkStart = BarValue(title->Left()), defStart = BarValue(title->Right());
+  std::string hit;
+  auto hitBoth = [&] {
+    worldmap::CombatShowEntity* show = CombatShowOn(world, tile);
+    worldmap::CombatShowTitle* now = show ? CombatTitleOf(*show) : nullptr;
+    if (!now) return false;
+    const double atk = BarValue(now->Left()), def = BarValue(now->Right());
+    hit = std::to_string(static_cast<long long>(atkStart)) + " to " + std::to_string(static_cast<long long>(atk)) + " and " +
+          std::to_string(static_cast<long long>(defStart)) + " to " + std::to_string(static_cast<long long>(def));
+    return atk < atkStart && def < defStart;
+  };
+  if (!co_await WaitFor(hitBoth, "both sides of the den's fight hit")) co_return std::string();
+  if (!co_await WaitFor([&world, tile] { return CombatShowOn(world, tile) == nullptr; }, "the den's fight show to end"))
+    co_return std::string();
+  co_return "its fight shown against \"" + defender + "\" (the bars from " + hit + "), ended";
+}
+
 // The slime den's detail: its attack button opens the march order for the conquest with the
-// server's cost (closed unsent), then the detail closes by a tap beside it. The order asks for its
-// cost only with an idle team to send, so this step comes before the first team's collection.
+// server's cost, whose confirm button sends the first team (the order and the detail close), and
+// the fight's show plays over the den. The order asks for its cost only with an idle team to send,
+// so this step comes before the first team's collection; the server's answer leaves the team idle.
 platform::Task<std::string> AttackMonster(worldmap::ISlgWorld& world) {
+  RegisterCombatShowStandIn();
   if (!co_await detail_DemoScript::TapTile(world, kMonsterTile)) co_return std::string();
   core::Log::Info("[Demo] tap the slime den's tile " + std::to_string(kMonsterTile) + " on the world map");
   mapscreens::TileDetailMonsterUnitPanel* panel = nullptr;
@@ -426,9 +495,16 @@ platform::Task<std::string> AttackMonster(worldmap::ISlgWorld& world) {
   };
   if (!co_await WaitFor(shown, "the slime den's detail")) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnAttack, "the slime den's attack button")) co_return std::string();
-  if (!co_await WaitOrder("the slime den's march order")) co_return std::string();
-  if (!co_await CloseOrderAndDetail()) co_return std::string();
-  co_return "the slime den's march order with its cost";
+  auto order = co_await WaitOrder("the slime den's march order");
+  if (!order) co_return std::string();
+  if (!detail_DemoScript::Click(order->_btnConfirm, "the conquest order's confirm button")) co_return std::string();
+  order.reset();
+  if (!co_await WaitFor([] { return Gone("SlgCoachOperationDialog") && Gone("SlgTileDetailDialog"); },
+                        "the conquest order and the den's detail to close"))
+    co_return std::string();
+  const std::string fight = co_await WatchDenFight(world, kMonsterTile);
+  if (fight.empty()) co_return std::string();
+  co_return "the slime den's march order with its cost, confirmed, " + fight;
 }
 
 // The central castle's commendation (castle 11 is the season's central castle): the castle's enter
