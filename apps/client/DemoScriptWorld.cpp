@@ -478,13 +478,10 @@ platform::Task<std::string> WatchDenFight(worldmap::ISlgWorld& world, std::int32
   co_return "its fight shown against \"" + defender + "\" (the bars from " + hit + "), ended";
 }
 
-// The slime den's detail: its attack button opens the march order for the conquest with the
-// server's cost, whose confirm button sends the first team (the order and the detail close), and
-// the fight's show plays over the den. The order asks for its cost only with an idle team to send,
-// so this step comes before the first team's collection; the server's answer leaves the team idle.
-platform::Task<std::string> AttackMonster(worldmap::ISlgWorld& world) {
-  RegisterCombatShowStandIn();
-  if (!co_await detail_DemoScript::TapTile(world, kMonsterTile)) co_return std::string();
+// Taps the slime den and waits for its detail filled by the server's answer; null when it does
+// not come.
+platform::Task<mapscreens::TileDetailMonsterUnitPanel*> OpenDen(worldmap::ISlgWorld& world) {
+  if (!co_await detail_DemoScript::TapTile(world, kMonsterTile)) co_return nullptr;
   core::Log::Info("[Demo] tap the slime den's tile " + std::to_string(kMonsterTile) + " on the world map");
   mapscreens::TileDetailMonsterUnitPanel* panel = nullptr;
   auto shown = [&] {
@@ -493,7 +490,45 @@ platform::Task<std::string> AttackMonster(worldmap::ISlgWorld& world) {
     // The panel is filled once the server's detail of the den came (its team's heroes listed).
     return panel && panel->_heroList && panel->_heroList->NumItems() > 0;
   };
-  if (!co_await WaitFor(shown, "the slime den's detail")) co_return std::string();
+  if (!co_await WaitFor(shown, "the slime den's detail")) co_return nullptr;
+  co_return panel;
+}
+
+// The den's sweep: the detail's sweep button (the assembly button of a one-team monster) opens the
+// march order for repeated attacks, whose add button raises the count by one and whose confirm
+// sends the first team on the sweep's first attack (the order and the detail close).
+platform::Task<std::string> SweepDen(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailMonsterUnitPanel* panel = co_await OpenDen(world);
+  if (!panel) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnAssemble, "the slime den's sweep button")) co_return std::string();
+  auto order = co_await WaitOrder("the slime den's sweep order");
+  if (!order) co_return std::string();
+  if (!detail_DemoScript::Click(order->_btnAdd, "the sweep order's add button")) co_return std::string();
+  const std::string times = order->_sweepTimes ? order->_sweepTimes->Text() : std::string("(none)");
+  if (!detail_DemoScript::Click(order->_btnConfirm, "the sweep order's confirm button")) co_return std::string();
+  order.reset();
+  if (!co_await WaitFor([] { return Gone("SlgCoachOperationDialog") && Gone("SlgTileDetailDialog"); },
+                        "the sweep order and the den's detail to close"))
+    co_return std::string();
+  core::GameAgent* agent = core::GameAgent::Default();
+  auto team = agent ? agent->Get<worldmap::SlgData>().CoachStore.GetElement(kTeam) : nullptr;
+  if (!team || !team->IsSweep()) {
+    core::Log::Error("[Demo] the first team runs no sweep after the sweep order");
+    co_return std::string();
+  }
+  co_return "its sweep order of " + times + " sent (team " + std::to_string(kTeam) + " asked attack " +
+         std::to_string(team->Sweep().Value) + " of " + std::to_string(team->Sweep().Max) + ")";
+}
+
+// The slime den's detail: its attack button opens the march order for the conquest with the
+// server's cost, whose confirm button sends the first team (the order and the detail close), and
+// the fight's show plays over the den. The order asks for its cost only with an idle team to send,
+// so this step comes before the first team's collection; the server's answer leaves the team idle.
+// Then the den's sweep goes out for the same team; its collection later ends the sweep.
+platform::Task<std::string> AttackMonster(worldmap::ISlgWorld& world) {
+  RegisterCombatShowStandIn();
+  mapscreens::TileDetailMonsterUnitPanel* panel = co_await OpenDen(world);
+  if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnAttack, "the slime den's attack button")) co_return std::string();
   auto order = co_await WaitOrder("the slime den's march order");
   if (!order) co_return std::string();
@@ -504,7 +539,9 @@ platform::Task<std::string> AttackMonster(worldmap::ISlgWorld& world) {
     co_return std::string();
   const std::string fight = co_await WatchDenFight(world, kMonsterTile);
   if (fight.empty()) co_return std::string();
-  co_return "the slime den's march order with its cost, confirmed, " + fight;
+  const std::string sweep = co_await SweepDen(world);
+  if (sweep.empty()) co_return std::string();
+  co_return "the slime den's march order with its cost, confirmed, " + fight + "; " + sweep;
 }
 
 // The central castle's commendation (castle 11 is the season's central castle): the castle's enter
