@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DemoScript.h"
@@ -29,6 +30,7 @@
 #include "mapscreens/SlgCoachOperationDialog.h"
 #include "mapscreens/SlgCommendationMainDialog.h"
 #include "mapscreens/SlgMarkDialog.h"
+#include "mapscreens/SlgMigrateDialogs.h"
 #include "mapscreens/SlgMarkListDialog.h"
 #include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/SlgWorldDialog.h"
@@ -124,6 +126,17 @@ platform::Task<std::shared_ptr<mapscreens::SlgCoachOperationDialog>> WaitOrder(c
   co_return order;
 }
 
+// Confirms the march order (`what` names it in the log) and waits for the order and the tile
+// detail to close, as a sent order closes both.
+platform::Task<bool> ConfirmOrder(std::shared_ptr<mapscreens::SlgCoachOperationDialog> order, const char* what) {
+  if (!order) co_return false;
+  const std::string button = std::string(what) + "'s confirm button";
+  if (!detail_DemoScript::Click(order->_btnConfirm, button.c_str())) co_return false;
+  order.reset();
+  const std::string closed = std::string(what) + " and the tile detail to close";
+  co_return co_await WaitFor([] { return Gone("SlgCoachOperationDialog") && Gone("SlgTileDetailDialog"); }, closed.c_str());
+}
+
 // Closes the march order and the tile detail, the detail by a tap beside it as the player does.
 platform::Task<bool> CloseOrderAndDetail() {
   if (auto order = ui::UIDialogManager::Instance().GetDialog("SlgCoachOperationDialog")) order->Close();
@@ -187,18 +200,32 @@ platform::Task<bool> JumpTo(mapscreens::SlgWorldDialog& world, worldmap::ISlgWor
   co_return co_await WaitFor(over, "the camera over the typed position");
 }
 
+// The panel of type Panel the tile detail shows this frame, when `ready` accepts it; null otherwise.
+template <class Panel>
+Panel* ShownPanel(const std::function<bool(Panel&)>& ready) {
+  auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+  auto* panel = detail ? dynamic_cast<Panel*>(detail->Panel()) : nullptr;
+  return panel && (!ready || ready(*panel)) ? panel : nullptr;
+}
+
+// Taps the tile (`what` names it in the log) and waits for its detail showing a panel of type
+// Panel that `ready` accepts; null when either does not come.
+template <class Panel>
+platform::Task<Panel*> OpenPanel(worldmap::ISlgWorld& world, std::int32_t tile, std::string what,
+                                 std::function<bool(Panel&)> ready) {
+  if (!co_await detail_DemoScript::TapTile(world, tile)) co_return nullptr;
+  core::Log::Info("[Demo] tap " + what + " " + std::to_string(tile) + " on the world map");
+  auto shown = [&ready] { return ShownPanel<Panel>(ready) != nullptr; };
+  const std::string wait = what + "'s detail";
+  if (!co_await WaitFor(shown, wait.c_str())) co_return nullptr;
+  co_return ShownPanel<Panel>(ready);
+}
+
 // Taps castle 11 on the map and waits for its detail's castle panel; null when either does not come.
 platform::Task<mapscreens::TileDetailCastlePanel*> OpenCastle(worldmap::ISlgWorld& world) {
-  if (!co_await detail_DemoScript::TapTile(world, kCastleTile)) co_return nullptr;
-  core::Log::Info("[Demo] tap the castle's tile " + std::to_string(kCastleTile) + " on the world map");
-  mapscreens::TileDetailCastlePanel* panel = nullptr;
-  auto shown = [&] {
-    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
-    panel = detail ? dynamic_cast<mapscreens::TileDetailCastlePanel*>(detail->Panel()) : nullptr;
-    return panel != nullptr;
-  };
-  if (!co_await WaitFor(shown, "the castle's detail")) co_return nullptr;
-  co_return panel;
+  platform::Task<mapscreens::TileDetailCastlePanel*> open =
+      OpenPanel<mapscreens::TileDetailCastlePanel>(world, kCastleTile, "the castle's tile", nullptr);
+  co_return co_await std::move(open);
 }
 
 // The area feed's castle 11: its assembly button opens the rally's set-up (closed), then the detail
@@ -215,16 +242,12 @@ platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
 // Taps the tile and waits for its detail showing the empty tile's panel with the server's answer
 // (a tile no unit stands on); null when either does not come.
 platform::Task<mapscreens::TileDetailEmptyPanel*> OpenEmpty(worldmap::ISlgWorld& world, std::int32_t tile) {
-  if (!co_await detail_DemoScript::TapTile(world, tile)) co_return nullptr;
-  core::Log::Info("[Demo] tap the empty tile " + std::to_string(tile) + " on the world map");
-  mapscreens::TileDetailEmptyPanel* panel = nullptr;
-  auto shown = [&] {
-    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
-    panel = detail ? dynamic_cast<mapscreens::TileDetailEmptyPanel*>(detail->Panel()) : nullptr;
-    return panel && panel->_c1 && panel->_c1->SelectedIndex() == 0;
+  std::function<bool(mapscreens::TileDetailEmptyPanel&)> ground = [](mapscreens::TileDetailEmptyPanel& panel) {
+    return panel._c1 && panel._c1->SelectedIndex() == 0;
   };
-  if (!co_await WaitFor(shown, "the empty tile's detail")) co_return nullptr;
-  co_return panel;
+  platform::Task<mapscreens::TileDetailEmptyPanel*> open =
+      OpenPanel<mapscreens::TileDetailEmptyPanel>(world, tile, "the empty tile", std::move(ground));
+  co_return co_await std::move(open);
 }
 
 // The empty tile beside the mine: its migrate button opens the camp's migration list (closed), and
@@ -233,15 +256,41 @@ platform::Task<std::string> EmptyTile(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailEmptyPanel* panel = co_await OpenEmpty(world, kEmptyTile);
   if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnMigrate, "the empty tile's migrate button")) co_return std::string();
-  // The migration list closes the tile detail it was opened from.
+  // The migration list closes the tile detail it was opened from. Its random and adventure ways
+  // refuse while a team is out of the camp (the second team returns), so the list stays.
+  std::shared_ptr<mapscreens::SlgMigrateListDialog> list;
+  auto listed = [&] {
+    list = DemoScript::Visible<mapscreens::SlgMigrateListDialog>("SlgMigrateListDialog");
+    return list && list->_list && list->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(listed, "the camp's migration list")) co_return std::string();
+  int refused = 0;
+  for (int i = 0; i < list->_list->NumChildren(); ++i) {
+    platform::GObject* cell = list->_list->GetChildAt(i);
+    if (auto* random = dynamic_cast<mapscreens::MigrateItemRandom*>(cell)) {
+      if (!detail_DemoScript::Click(random->_btnUse, "the random migration's use button")) co_return std::string();
+      ++refused;
+    } else if (auto* adventure = dynamic_cast<mapscreens::MigrateItemAdventure*>(cell)) {
+      if (!detail_DemoScript::Click(adventure->_btnUse, "the adventure migration's use button")) co_return std::string();
+      ++refused;
+    }
+  }
+  co_await platform::DelayFrames(2);
+  if (!DemoScript::Visible<mapscreens::SlgMigrateListDialog>("SlgMigrateListDialog")) {
+    core::Log::Error("[Demo] the migration list closed on a way it should refuse while a team is out");
+    co_return std::string();
+  }
+  list.reset();
   if (!co_await ShownAndClosed("SlgMigrateListDialog", "the camp's migration list")) co_return std::string();
   if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the tile detail to close")) co_return std::string();
   panel = co_await OpenEmpty(world, kEmptyTile);
   if (!panel) co_return std::string();
+  // The stronghold's march order, confirmed for the first team (the order and the detail close).
   if (!detail_DemoScript::Click(panel->_btnStationed, "the empty tile's stationed button")) co_return std::string();
-  if (!co_await WaitOrder("the stronghold's march order")) co_return std::string();
-  if (!co_await CloseOrderAndDetail()) co_return std::string();
-  co_return "the empty tile's (its migration list, its stronghold's march order)";
+  auto order = co_await WaitOrder("the stronghold's march order");
+  if (!co_await ConfirmOrder(std::move(order), "the stronghold order")) co_return std::string();
+  co_return "the empty tile's (its migration list, " + std::to_string(refused) +
+         " ways refused while a team is out, its stronghold's march order sent)";
 }
 
 // The free mine: its reward box, then the collection's march order confirmed for the first team.
@@ -481,17 +530,13 @@ platform::Task<std::string> WatchDenFight(worldmap::ISlgWorld& world, std::int32
 // Taps the slime den and waits for its detail filled by the server's answer; null when it does
 // not come.
 platform::Task<mapscreens::TileDetailMonsterUnitPanel*> OpenDen(worldmap::ISlgWorld& world) {
-  if (!co_await detail_DemoScript::TapTile(world, kMonsterTile)) co_return nullptr;
-  core::Log::Info("[Demo] tap the slime den's tile " + std::to_string(kMonsterTile) + " on the world map");
-  mapscreens::TileDetailMonsterUnitPanel* panel = nullptr;
-  auto shown = [&] {
-    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
-    panel = detail ? dynamic_cast<mapscreens::TileDetailMonsterUnitPanel*>(detail->Panel()) : nullptr;
-    // The panel is filled once the server's detail of the den came (its team's heroes listed).
-    return panel && panel->_heroList && panel->_heroList->NumItems() > 0;
+  // The panel is filled once the server's detail of the den came (its team's heroes listed).
+  std::function<bool(mapscreens::TileDetailMonsterUnitPanel&)> filled = [](mapscreens::TileDetailMonsterUnitPanel& panel) {
+    return panel._heroList && panel._heroList->NumItems() > 0;
   };
-  if (!co_await WaitFor(shown, "the slime den's detail")) co_return nullptr;
-  co_return panel;
+  platform::Task<mapscreens::TileDetailMonsterUnitPanel*> open =
+      OpenPanel<mapscreens::TileDetailMonsterUnitPanel>(world, kMonsterTile, "the slime den's tile", std::move(filled));
+  co_return co_await std::move(open);
 }
 
 // The den's sweep: the detail's sweep button (the assembly button of a one-team monster) opens the
@@ -505,11 +550,7 @@ platform::Task<std::string> SweepDen(worldmap::ISlgWorld& world) {
   if (!order) co_return std::string();
   if (!detail_DemoScript::Click(order->_btnAdd, "the sweep order's add button")) co_return std::string();
   const std::string times = order->_sweepTimes ? order->_sweepTimes->Text() : std::string("(none)");
-  if (!detail_DemoScript::Click(order->_btnConfirm, "the sweep order's confirm button")) co_return std::string();
-  order.reset();
-  if (!co_await WaitFor([] { return Gone("SlgCoachOperationDialog") && Gone("SlgTileDetailDialog"); },
-                        "the sweep order and the den's detail to close"))
-    co_return std::string();
+  if (!co_await ConfirmOrder(std::move(order), "the sweep order")) co_return std::string();
   core::GameAgent* agent = core::GameAgent::Default();
   auto team = agent ? agent->Get<worldmap::SlgData>().CoachStore.GetElement(kTeam) : nullptr;
   if (!team || !team->IsSweep()) {
@@ -531,12 +572,7 @@ platform::Task<std::string> AttackMonster(worldmap::ISlgWorld& world) {
   if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnAttack, "the slime den's attack button")) co_return std::string();
   auto order = co_await WaitOrder("the slime den's march order");
-  if (!order) co_return std::string();
-  if (!detail_DemoScript::Click(order->_btnConfirm, "the conquest order's confirm button")) co_return std::string();
-  order.reset();
-  if (!co_await WaitFor([] { return Gone("SlgCoachOperationDialog") && Gone("SlgTileDetailDialog"); },
-                        "the conquest order and the den's detail to close"))
-    co_return std::string();
+  if (!co_await ConfirmOrder(std::move(order), "the conquest order")) co_return std::string();
   const std::string fight = co_await WatchDenFight(world, kMonsterTile);
   if (fight.empty()) co_return std::string();
   const std::string sweep = co_await SweepDen(world);

@@ -18,13 +18,13 @@
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "hero/data/HeroWrapInfo.h"
-#include "hero/ui/UnitRole.h"
 #include "net/messages/SlgUnitRules.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "worldmap/model/SlgData.h"
+#include "mapscreens/testing/MapHeroCell.h"
 #include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/TilePosHelper.h"
 
@@ -32,17 +32,6 @@ namespace mapscreens {
 namespace castle_panel_test {
 
 using worldmap::TilePosHelper;
-
-// The hero cell of the package's team lists, as the lists fill it: the hero it was shown.
-class RecordingRole : public platform::GComponent, public hero::IUnitRole {
- public:
-  void SetInfo(const hero::HeroWrapInfo& hero) override { shown = hero.ID(); }
-  void SetHasName(bool) override {}
-  void SetNameText(const std::string&) override {}
-  void SetRedPoint(bool) override {}
-  void SetGemCanUpgrade(bool) override {}
-  std::int32_t shown = 0;
-};
 
 // The world rules on the test's clock: the defence recovery counts its periods from their time.
 class PanelClockRules final : public pbproto::SlgUnitRules {
@@ -192,7 +181,7 @@ TEST_F(CastlePanelTest, ALoneDefenderShowsOneTeamAndBothShowTwo) {
 
 TEST_F(CastlePanelTest, EachSidesHeroesFillTheHeroCellsTheDetailPackageNames) {
   camp::CampTestBed::AddPackageFile("Common.json");
-  platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_Role", [] { return std::make_shared<RecordingRole>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_Role", [] { return std::make_shared<MapHeroCell>(); });
   PushCastle(Now() - 10, 50);
   TileDetailCastlePanel* panel = Show("");
   ASSERT_NE(panel, nullptr);
@@ -207,7 +196,7 @@ TEST_F(CastlePanelTest, EachSidesHeroesFillTheHeroCellsTheDetailPackageNames) {
   const auto shown = [](const TileDetailCastlePanel::UnitTeamList& side) {
     std::vector<std::int32_t> ids;
     for (int i = 0; side._heroList && i < side._heroList->NumChildren(); ++i) {
-      if (auto* role = dynamic_cast<RecordingRole*>(side._heroList->GetChildAt(i))) ids.push_back(role->shown);
+      if (auto* role = dynamic_cast<MapHeroCell*>(side._heroList->GetChildAt(i))) ids.push_back(role->shown);
     }
     return ids;
   };
