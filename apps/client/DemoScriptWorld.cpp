@@ -707,6 +707,17 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
     core::Log::Error("[Demo] the castle's detail did not stay open under the rally's set-up");
     co_return std::string();
   }
+  // The clan's own castle: its assistance button lists the teams stationed to help it, and its
+  // repair button opens the repair of its defence, which takes the detail's place (both closed;
+  // the castle tapped again).
+  if (!detail_DemoScript::Click(panel->_btnAssistance, "the castle's assistance button")) co_return std::string();
+  if (!co_await ShownAndClosed("SlgAssitantDialog", "the castle's assistance")) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnRepair, "the castle's repair button")) co_return std::string();
+  if (!co_await ShownAndClosed("SlgRepairDialog", "the castle's repair")) co_return std::string();
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the castle's detail to give way to its repair"))
+    co_return std::string();
+  panel = co_await OpenCastle(world);
+  if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnEnter, "the central castle's enter button")) co_return std::string();
   std::shared_ptr<mapscreens::SlgCentralCastleDialog> castle;
   if (!co_await WaitFor([&castle] { return (castle = DemoScript::Visible<mapscreens::SlgCentralCastleDialog>("SlgCentralCastleDialog")) != nullptr; },
@@ -752,7 +763,7 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   if (!co_await WaitFor([] { return Gone("SlgCommendationMainDialog"); }, "the commendation to close")) co_return std::string();
   if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgCentralCastleDialog")) open->Close();
   if (!co_await WaitFor([] { return Gone("SlgCentralCastleDialog"); }, "the central castle to close")) co_return std::string();
-  co_return "the rally's march order with its cost, then " + std::to_string(players) +
+  co_return "the rally's march order with its cost, the castle's assistance and repair, then " + std::to_string(players) +
          " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
          " clans found and the first one's members listed by grade (a grade folded and unfolded), the pending marquis confirmed";
 }
