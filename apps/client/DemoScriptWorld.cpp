@@ -688,25 +688,20 @@ platform::Task<bool> RallyOrderOn(mapscreens::TileDetailCastlePanel& panel) {
     co_return false;
   if (!detail_DemoScript::Click(times->_btnGo, "the rally's go button")) co_return false;
   times.reset();
-  if (!co_await WaitOrder("the rally's march order")) co_return false;
-  for (const char* name : {"SlgCoachOperationDialog", "SlgAssembleTimeDialog"}) {
-    if (auto open = ui::UIDialogManager::Instance().GetDialog(name)) open->Close();
-    if (!co_await WaitFor([name] { return Gone(name); }, name)) co_return false;
-  }
-  co_return true;
+  // The order sent launches the rally for the first team (no script answers it, so the team stays
+  // in the camp); the sent order closes the tile detail, and the set-up is closed after it.
+  auto order = co_await WaitOrder("the rally's march order");
+  if (!co_await ConfirmOrder(std::move(order), "the rally's march order")) co_return false;
+  if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgAssembleTimeDialog")) open->Close();
+  co_return co_await WaitFor([] { return Gone("SlgAssembleTimeDialog"); }, "the rally's set-up to close");
 }
 
 platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
   if (!co_await RallyOrderOn(*panel)) co_return std::string();
-  auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
-  panel = detail ? dynamic_cast<mapscreens::TileDetailCastlePanel*>(detail->Panel()) : nullptr;
-  detail.reset();
-  if (!panel) {
-    core::Log::Error("[Demo] the castle's detail did not stay open under the rally's set-up");
-    co_return std::string();
-  }
+  panel = co_await OpenCastle(world);
+  if (!panel) co_return std::string();
   // The clan's own castle: its assistance button lists the teams stationed to help it, and its
   // repair button opens the repair of its defence, which takes the detail's place (both closed;
   // the castle tapped again).
@@ -763,7 +758,7 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   if (!co_await WaitFor([] { return Gone("SlgCommendationMainDialog"); }, "the commendation to close")) co_return std::string();
   if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgCentralCastleDialog")) open->Close();
   if (!co_await WaitFor([] { return Gone("SlgCentralCastleDialog"); }, "the central castle to close")) co_return std::string();
-  co_return "the rally's march order with its cost, the castle's assistance and repair, then " + std::to_string(players) +
+  co_return "the rally's march order with its cost sent, the castle's assistance and repair, then " + std::to_string(players) +
          " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
          " clans found and the first one's members listed by grade (a grade folded and unfolded), the pending marquis confirmed";
 }
