@@ -1,7 +1,7 @@
 // The tour's steps on the world map's tiles. The tile-detail loop's last step: Bob's stone quarry,
 // which he is collecting, shows its collector and the scout cost; its scout button opens the cost's
 // sources, its collector button his profile and its attack button the march order for the attack
-// (closed unsent); castle 11's assembly button opens the rally's set-up. The mark list's first mark
+// (sent); castle 11's assembly button opens the rally's set-up. The mark list's first mark
 // is edited in the mark editor and saved. Near the tour's end the first team's seat soldiers are
 // changed on its team screen, the player jumps to the free gold mine by its position typed into the
 // world screen's position box, the empty tile beside it opens the migration list and the march
@@ -166,9 +166,11 @@ platform::Task<std::string> AttackQuarry(worldmap::ISlgWorld& world) {
   if (!co_await ShownAndClosed("PlayerInfoDialog", "the collector's profile")) co_return std::string();
   panel = ResourcePanel();
   if (!detail_DemoScript::Click(panel ? panel->_btnAttack : nullptr, "the quarry's attack button")) co_return std::string();
-  if (!co_await WaitOrder("the quarry attack's march order")) co_return std::string();
-  if (!co_await CloseOrderAndDetail()) co_return std::string();
-  co_return "the quarry's (collector page " + state + ", its scout sent, its collector's profile, its attack's march order)";
+  // The attack's order, confirmed for the first team (no script answers it: the team stays in the
+  // camp); the sent order closes the detail.
+  auto order = co_await WaitOrder("the quarry attack's march order");
+  if (!co_await ConfirmOrder(std::move(order), "the quarry attack's march order")) co_return std::string();
+  co_return "the quarry's (collector page " + state + ", its scout sent, its collector's profile, its attack's march order sent)";
 }
 
 // The world screen's position jump: the box's input typed with `pos` ("x:y") and confirmed, until
