@@ -550,6 +550,17 @@ platform::Task<std::string> SweepDen(worldmap::ISlgWorld& world) {
   if (!detail_DemoScript::Click(panel->_btnAssemble, "the slime den's sweep button")) co_return std::string();
   auto order = co_await WaitOrder("the slime den's sweep order");
   if (!order) co_return std::string();
+  // The order's team list: the third team (locked: its tip), the second (shown), then the first
+  // again, which the sweep goes out with.
+  std::string teams;
+  for (const int index : {2, 1, 0}) {
+    platform::GObject* cell = order->_coachList ? order->_coachList->GetChildAt(index) : nullptr;
+    const std::string tap = "the sweep order's team " + std::to_string(index + 1);
+    if (!detail_DemoScript::TapControl(cell, tap.c_str())) co_return std::string();
+    co_await platform::DelayFrames(1);
+    const auto shown = order->CoachModel();
+    teams += (teams.empty() ? "" : ", ") + std::to_string(shown ? shown->Index : 0);
+  }
   if (!detail_DemoScript::Click(order->_btnAdd, "the sweep order's add button")) co_return std::string();
   const std::string times = order->_sweepTimes ? order->_sweepTimes->Text() : std::string("(none)");
   if (!co_await ConfirmOrder(std::move(order), "the sweep order")) co_return std::string();
@@ -559,7 +570,7 @@ platform::Task<std::string> SweepDen(worldmap::ISlgWorld& world) {
     core::Log::Error("[Demo] the first team runs no sweep after the sweep order");
     co_return std::string();
   }
-  co_return "its sweep order of " + times + " sent (team " + std::to_string(kTeam) + " asked attack " +
+  co_return "its sweep order (teams shown " + teams + ") of " + times + " sent (team " + std::to_string(kTeam) + " asked attack " +
          std::to_string(team->Sweep().Value) + " of " + std::to_string(team->Sweep().Max) + ")";
 }
 
