@@ -4,15 +4,16 @@
 // (sent); castle 11's assembly button opens the rally's set-up. The mark list's first mark
 // is edited in the mark editor and saved. Near the tour's end the first team's seat soldiers are
 // changed on its team screen, the player jumps to the free gold mine by its position typed into the
-// world screen's position box, the empty tile beside it opens the migration list and the march
-// order for a stronghold, and the mine shows its reserve and its reward box; its collect button
-// opens the march order for the collection, whose confirmation sends the first team there
+// world screen's position box, the empty tile beside it opens the migration list (whose ways
+// refuse while a team is out) and sends the march order for a stronghold, and the mine shows its
+// reserve and its reward box; its collect button opens the march order for the collection, whose
+// confirmation sends the first team there
 // (answered by testdata/server/worldmap-run.json: the team marches to the mine). The zoom loop
 // pinches the map outward a detail level at a time, to the whole map, and back to the nearest.
-// The commendation loop sends the slime den's conquest order and watches the den's fight shown on
-// the map, then enters the
-// central castle from its detail and grants titles on its commendation screen: a player found by
-// name dragged onto a seat, a clan's members, the confirmation.
+// The commendation loop sends the slime den's conquest order, watches the den's fight shown on the
+// map and sends its sweep, then sends castle 11's rally, taps the castle's assistance and repair,
+// enters the central castle from its detail and grants titles on its commendation screen: a player
+// found by name dragged onto a seat, a clan's members, the confirmation.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,8 +31,8 @@
 #include "mapscreens/SlgCoachOperationDialog.h"
 #include "mapscreens/SlgCommendationMainDialog.h"
 #include "mapscreens/SlgMarkDialog.h"
-#include "mapscreens/SlgMigrateDialogs.h"
 #include "mapscreens/SlgMarkListDialog.h"
+#include "mapscreens/SlgMigrateDialogs.h"
 #include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/SlgWorldDialog.h"
 #include "mapscreens/TileDetailCastlePanel.h"
@@ -252,8 +253,9 @@ platform::Task<mapscreens::TileDetailEmptyPanel*> OpenEmpty(worldmap::ISlgWorld&
   co_return co_await std::move(open);
 }
 
-// The empty tile beside the mine: its migrate button opens the camp's migration list (closed), and
-// its stationed button the march order for a stronghold there (closed unsent).
+// The empty tile beside the mine: its migrate button opens the camp's migration list, whose random
+// and adventure ways refuse (closed), and its stationed button the march order for a stronghold
+// there, sent for the first team.
 platform::Task<std::string> EmptyTile(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailEmptyPanel* panel = co_await OpenEmpty(world, kEmptyTile);
   if (!panel) co_return std::string();
@@ -686,8 +688,8 @@ platform::Task<bool> ConfirmTitles(mapscreens::SlgCommendationMainDialog& screen
 }
 
 // The castle panel's assembly button: the rally's set-up lists its waiting times; the tour picks
-// the second and taps go, which opens the rally's march order with the server's cost (closed
-// unsent, as is the set-up). The detail stays open.
+// the second and taps go, which opens the rally's march order with the server's cost, confirmed
+// for the first team; the sent order closes the detail, and the set-up is closed after it.
 platform::Task<bool> RallyOrderOn(mapscreens::TileDetailCastlePanel& panel) {
   if (!detail_DemoScript::Click(panel._btnAssembly, "the castle's assembly button")) co_return false;
   std::shared_ptr<mapscreens::SlgAssembleTimeDialog> times;
