@@ -135,7 +135,9 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
            Visible<modes::TowerDialog>("TowerDialog") != nullptr;
   };
   if (!co_await WaitUntil(backOff, "the trial tower's screen, the automatic mode broken by the result's OK")) co_return false;
-  // Switched on again, then broken by a finger beside the button before its countdown ends.
+  // Switched on again with no heart left (the skip took the last): the automatic mode asks to buy one
+  // (the consume request), then a finger beside the button breaks it before its countdown ends.
+  const std::int32_t heartsLeft = modes::TowerHelper::GetHeartNum();
   if (!Click(tower->_btnAuto, "the trial tower's auto-challenge button again")) co_return false;
   if (!co_await WaitUntil([&] { return (question = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; },
                           "the auto-challenge's question again"))
@@ -162,7 +164,8 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
   core::Log::Info("[Demo] reach: trial tower tended after its floor: award " + std::to_string(taken) +
                   " claimed from the award button" + (rewardShown ? " (its reward box shown)" : "") + ", the awards' list of " + std::to_string(rows) +
                   " rows opened, the auto-challenge switched on (\"" + countdown + "\"), floor " + std::to_string(floorSkipped) +
-                  " skipped by it (" + std::to_string(skipAwards) + " awards shown), broken by the result's OK, then on again and broken by a touch");
+                  " skipped by it (" + std::to_string(skipAwards) + " awards shown), broken by the result's OK, then on again with " +
+                  std::to_string(heartsLeft) + " hearts left (a heart's purchase sent) and broken by a touch");
   co_return true;
 }
 
