@@ -1,17 +1,21 @@
 // The tour's trial tower after its first floor: the tower's screen, back from the floor's battle,
 // offers the floor's award on its award button, which the tour claims (the server counts the
 // award taken and shows its items); the award button then opens the awards' list, closed by its
-// back button; the auto-challenge button is switched on and confirmed on its question, and a
-// finger on the screen beside it switches it off again before its countdown ends.
+// back button; the auto-challenge button is switched on and confirmed on its question, its
+// countdown fires the next floor, whose skip offer the automatic mode takes, and the OK on the
+// skip's result breaks the automatic mode; switched on again, a finger on the screen beside the
+// button switches it off before its countdown ends.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
+#include "battleui/GameOverDialog.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "home/GetRewardDialog.h"
+#include "modes/battle/BattleSkipDialog.h"
 #include "modes/tower/TowerData.h"
 #include "modes/tower/TowerDialog.h"
 #include "modes/tower/TowerDialogs.h"
@@ -89,8 +93,10 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
   if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("TowerAwardDialog"); }, "the awards' list closed"))
     co_return false;
 
-  // The auto-challenge: switched on, confirmed (the hearts bought automatically when they run out),
-  // then broken by a finger on the screen beside the button before its countdown fires a battle.
+  // The auto-challenge: switched on and confirmed (the hearts bought automatically when they run
+  // out); its countdown fires the next floor, whose line-up is strong enough for the skip offer,
+  // which the automatic mode takes by itself: the server counts the floor cleared and the skip's
+  // result shows its award.
   if (!Click(tower->_btnAuto, "the trial tower's auto-challenge button")) co_return false;
   std::shared_ptr<quest::MsgDialog> question;
   if (!co_await WaitUntil([&] { return (question = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; },
@@ -105,6 +111,41 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
   if (!co_await WaitUntil(on, "the auto-challenge switched on")) co_return false;
   co_await platform::DelayFrames(3);
   const std::string countdown = tower->_autoTime ? tower->_autoTime->Text() : std::string("(none)");
+  const std::int32_t floorBefore = modes::TowerHelper::CurrentAwardId();
+  if (!co_await WaitUntil([] { return Visible<modes::BattleSkipDialog>("BattleSkipDialog") != nullptr; },
+                          "the auto-challenge's skip offer of the next floor"))
+    co_return false;
+  core::Log::Info("[Demo] the auto-challenge's countdown offered the skip of floor " + std::to_string(floorBefore + 1));
+  const auto skipped = [floorBefore] {
+    return modes::TowerHelper::CurrentAwardId() > floorBefore && !ui::UIDialogManager::Instance().GetDialog("BattleSkipDialog");
+  };
+  if (!co_await WaitUntil(skipped, "the skip offer taken by the automatic mode and the floor counted")) co_return false;
+  const std::int32_t floorSkipped = modes::TowerHelper::CurrentAwardId();
+  std::shared_ptr<battle::GameOverDialog> result;
+  if (!co_await WaitUntil([&] { return (result = Visible<battle::GameOverDialog>("GameOverDialog")) != nullptr; },
+                          "the skipped floor's result"))
+    co_return false;
+  const std::size_t skipAwards = result->ItemDatas().size();
+  // The player's OK on the result breaks the automatic mode.
+  if (!Click(result->_okBtn, "OK on the skipped floor's result")) co_return false;
+  result.reset();
+  const auto backOff = [] {
+    modes::TowerData* data = modes::TowerHelper::Data();
+    return data && !data->autoChallenge && !ui::UIDialogManager::Instance().GetDialog("GameOverDialog") &&
+           Visible<modes::TowerDialog>("TowerDialog") != nullptr;
+  };
+  if (!co_await WaitUntil(backOff, "the trial tower's screen, the automatic mode broken by the result's OK")) co_return false;
+  // Switched on again with no heart left (the skip took the last): the automatic mode asks to buy one
+  // (the consume request), then a finger beside the button breaks it before its countdown ends.
+  const std::int32_t heartsLeft = modes::TowerHelper::GetHeartNum();
+  if (!Click(tower->_btnAuto, "the trial tower's auto-challenge button again")) co_return false;
+  if (!co_await WaitUntil([&] { return (question = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; },
+                          "the auto-challenge's question again"))
+    co_return false;
+  if (!Click(detail_DemoScriptTower::BoxButton(*question, "okBtn"), "OK of the auto-challenge's question")) co_return false;
+  question.reset();
+  if (!co_await WaitUntil(on, "the auto-challenge switched on again")) co_return false;
+  co_await platform::DelayFrames(3);
   if (!on()) {
     core::Log::Error("[Demo] the auto-challenge went off by itself before the finger touched the screen");
     co_return false;
@@ -122,7 +163,9 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
   if (!co_await WaitUntil(off, "the auto-challenge broken by the touch")) co_return false;
   core::Log::Info("[Demo] reach: trial tower tended after its floor: award " + std::to_string(taken) +
                   " claimed from the award button" + (rewardShown ? " (its reward box shown)" : "") + ", the awards' list of " + std::to_string(rows) +
-                  " rows opened, the auto-challenge switched on (\"" + countdown + "\") and broken by a touch");
+                  " rows opened, the auto-challenge switched on (\"" + countdown + "\"), floor " + std::to_string(floorSkipped) +
+                  " skipped by it (" + std::to_string(skipAwards) + " awards shown), broken by the result's OK, then on again with " +
+                  std::to_string(heartsLeft) + " hearts left (a heart's purchase sent) and broken by a touch");
   co_return true;
 }
 

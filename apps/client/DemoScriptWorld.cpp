@@ -1,21 +1,24 @@
 // The tour's steps on the world map's tiles. The tile-detail loop's last step: Bob's stone quarry,
 // which he is collecting, shows its collector and the scout cost; its scout button opens the cost's
 // sources, its collector button his profile and its attack button the march order for the attack
-// (closed unsent); castle 11's assembly button opens the rally's set-up. The mark list's first mark
+// (sent); castle 11's assembly button opens the rally's set-up. The mark list's first mark
 // is edited in the mark editor and saved. Near the tour's end the first team's seat soldiers are
 // changed on its team screen, the player jumps to the free gold mine by its position typed into the
-// world screen's position box, the empty tile beside it opens the migration list and the march
-// order for a stronghold, and the mine shows its reserve and its reward box; its collect button
-// opens the march order for the collection, whose confirmation sends the first team there
+// world screen's position box, the empty tile beside it opens the migration list (whose ways
+// refuse while a team is out) and sends the march order for a stronghold, and the mine shows its
+// reserve and its reward box; its collect button opens the march order for the collection, whose
+// confirmation sends the first team there
 // (answered by testdata/server/worldmap-run.json: the team marches to the mine). The zoom loop
 // pinches the map outward a detail level at a time, to the whole map, and back to the nearest.
-// The commendation loop opens the slime den's conquest order (closed unsent), then enters the
-// central castle from its detail and grants titles on its commendation screen: a player found by
-// name dragged onto a seat, a clan's members, the confirmation.
+// The commendation loop sends the slime den's conquest order, watches the den's fight shown on the
+// map and sends its sweep, then sends castle 11's rally, taps the castle's assistance and repair,
+// enters the central castle from its detail and grants titles on its commendation screen: a player
+// found by name dragged onto a seat, a clan's members, the confirmation.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DemoScript.h"
@@ -29,15 +32,21 @@
 #include "mapscreens/SlgCommendationMainDialog.h"
 #include "mapscreens/SlgMarkDialog.h"
 #include "mapscreens/SlgMarkListDialog.h"
+#include "mapscreens/SlgMigrateDialogs.h"
 #include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/SlgWorldDialog.h"
 #include "mapscreens/TileDetailCastlePanel.h"
 #include "mapscreens/TileDetailUnitPanels.h"
 #include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/SlgGroupDialog.h"
+#include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgmark.pb.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
+#include "platform/skeleton/SkeletonComponent.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/tasks/Delay.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
@@ -57,6 +66,7 @@
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
+#include "worldmap/world/hud/HudProcess.h"
 #include "worldmap/world/hud/SlgHud.h"
 
 namespace client {
@@ -117,6 +127,17 @@ platform::Task<std::shared_ptr<mapscreens::SlgCoachOperationDialog>> WaitOrder(c
   co_return order;
 }
 
+// Confirms the march order (`what` names it in the log) and waits for the order and the tile
+// detail to close, as a sent order closes both.
+platform::Task<bool> ConfirmOrder(std::shared_ptr<mapscreens::SlgCoachOperationDialog> order, const char* what) {
+  if (!order) co_return false;
+  const std::string button = std::string(what) + "'s confirm button";
+  if (!detail_DemoScript::Click(order->_btnConfirm, button.c_str())) co_return false;
+  order.reset();
+  const std::string closed = std::string(what) + " and the tile detail to close";
+  co_return co_await WaitFor([] { return Gone("SlgCoachOperationDialog") && Gone("SlgTileDetailDialog"); }, closed.c_str());
+}
+
 // Closes the march order and the tile detail, the detail by a tap beside it as the player does.
 platform::Task<bool> CloseOrderAndDetail() {
   if (auto order = ui::UIDialogManager::Instance().GetDialog("SlgCoachOperationDialog")) order->Close();
@@ -146,9 +167,11 @@ platform::Task<std::string> AttackQuarry(worldmap::ISlgWorld& world) {
   if (!co_await ShownAndClosed("PlayerInfoDialog", "the collector's profile")) co_return std::string();
   panel = ResourcePanel();
   if (!detail_DemoScript::Click(panel ? panel->_btnAttack : nullptr, "the quarry's attack button")) co_return std::string();
-  if (!co_await WaitOrder("the quarry attack's march order")) co_return std::string();
-  if (!co_await CloseOrderAndDetail()) co_return std::string();
-  co_return "the quarry's (collector page " + state + ", its scout sent, its collector's profile, its attack's march order)";
+  // The attack's order, confirmed for the first team (no script answers it: the team stays in the
+  // camp); the sent order closes the detail.
+  auto order = co_await WaitOrder("the quarry attack's march order");
+  if (!co_await ConfirmOrder(std::move(order), "the quarry attack's march order")) co_return std::string();
+  co_return "the quarry's (collector page " + state + ", its scout sent, its collector's profile, its attack's march order sent)";
 }
 
 // The world screen's position jump: the box's input typed with `pos` ("x:y") and confirmed, until
@@ -180,18 +203,32 @@ platform::Task<bool> JumpTo(mapscreens::SlgWorldDialog& world, worldmap::ISlgWor
   co_return co_await WaitFor(over, "the camera over the typed position");
 }
 
+// The panel of type Panel the tile detail shows this frame, when `ready` accepts it; null otherwise.
+template <class Panel>
+Panel* ShownPanel(const std::function<bool(Panel&)>& ready) {
+  auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
+  auto* panel = detail ? dynamic_cast<Panel*>(detail->Panel()) : nullptr;
+  return panel && (!ready || ready(*panel)) ? panel : nullptr;
+}
+
+// Taps the tile (`what` names it in the log) and waits for its detail showing a panel of type
+// Panel that `ready` accepts; null when either does not come.
+template <class Panel>
+platform::Task<Panel*> OpenPanel(worldmap::ISlgWorld& world, std::int32_t tile, std::string what,
+                                 std::function<bool(Panel&)> ready) {
+  if (!co_await detail_DemoScript::TapTile(world, tile)) co_return nullptr;
+  core::Log::Info("[Demo] tap " + what + " " + std::to_string(tile) + " on the world map");
+  auto shown = [&ready] { return ShownPanel<Panel>(ready) != nullptr; };
+  const std::string wait = what + "'s detail";
+  if (!co_await WaitFor(shown, wait.c_str())) co_return nullptr;
+  co_return ShownPanel<Panel>(ready);
+}
+
 // Taps castle 11 on the map and waits for its detail's castle panel; null when either does not come.
 platform::Task<mapscreens::TileDetailCastlePanel*> OpenCastle(worldmap::ISlgWorld& world) {
-  if (!co_await detail_DemoScript::TapTile(world, kCastleTile)) co_return nullptr;
-  core::Log::Info("[Demo] tap the castle's tile " + std::to_string(kCastleTile) + " on the world map");
-  mapscreens::TileDetailCastlePanel* panel = nullptr;
-  auto shown = [&] {
-    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
-    panel = detail ? dynamic_cast<mapscreens::TileDetailCastlePanel*>(detail->Panel()) : nullptr;
-    return panel != nullptr;
-  };
-  if (!co_await WaitFor(shown, "the castle's detail")) co_return nullptr;
-  co_return panel;
+  platform::Task<mapscreens::TileDetailCastlePanel*> open =
+      OpenPanel<mapscreens::TileDetailCastlePanel>(world, kCastleTile, "the castle's tile", nullptr);
+  co_return co_await std::move(open);
 }
 
 // The area feed's castle 11: its assembly button opens the rally's set-up (closed), then the detail
@@ -208,33 +245,56 @@ platform::Task<std::string> RallyOnCastle(worldmap::ISlgWorld& world) {
 // Taps the tile and waits for its detail showing the empty tile's panel with the server's answer
 // (a tile no unit stands on); null when either does not come.
 platform::Task<mapscreens::TileDetailEmptyPanel*> OpenEmpty(worldmap::ISlgWorld& world, std::int32_t tile) {
-  if (!co_await detail_DemoScript::TapTile(world, tile)) co_return nullptr;
-  core::Log::Info("[Demo] tap the empty tile " + std::to_string(tile) + " on the world map");
-  mapscreens::TileDetailEmptyPanel* panel = nullptr;
-  auto shown = [&] {
-    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
-    panel = detail ? dynamic_cast<mapscreens::TileDetailEmptyPanel*>(detail->Panel()) : nullptr;
-    return panel && panel->_c1 && panel->_c1->SelectedIndex() == 0;
+  std::function<bool(mapscreens::TileDetailEmptyPanel&)> ground = [](mapscreens::TileDetailEmptyPanel& panel) {
+    return panel._c1 && panel._c1->SelectedIndex() == 0;
   };
-  if (!co_await WaitFor(shown, "the empty tile's detail")) co_return nullptr;
-  co_return panel;
+  platform::Task<mapscreens::TileDetailEmptyPanel*> open =
+      OpenPanel<mapscreens::TileDetailEmptyPanel>(world, tile, "the empty tile", std::move(ground));
+  co_return co_await std::move(open);
 }
 
-// The empty tile beside the mine: its migrate button opens the camp's migration list (closed), and
-// its stationed button the march order for a stronghold there (closed unsent).
+// The empty tile beside the mine: its migrate button opens the camp's migration list, whose random
+// and adventure ways refuse (closed), and its stationed button the march order for a stronghold
+// there, sent for the first team.
 platform::Task<std::string> EmptyTile(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailEmptyPanel* panel = co_await OpenEmpty(world, kEmptyTile);
   if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnMigrate, "the empty tile's migrate button")) co_return std::string();
-  // The migration list closes the tile detail it was opened from.
+  // The migration list closes the tile detail it was opened from. Its random and adventure ways
+  // refuse while a team is out of the camp (the second team returns), so the list stays.
+  std::shared_ptr<mapscreens::SlgMigrateListDialog> list;
+  auto listed = [&] {
+    list = DemoScript::Visible<mapscreens::SlgMigrateListDialog>("SlgMigrateListDialog");
+    return list && list->_list && list->_list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(listed, "the camp's migration list")) co_return std::string();
+  int refused = 0;
+  for (int i = 0; i < list->_list->NumChildren(); ++i) {
+    platform::GObject* cell = list->_list->GetChildAt(i);
+    if (auto* random = dynamic_cast<mapscreens::MigrateItemRandom*>(cell)) {
+      if (!detail_DemoScript::Click(random->_btnUse, "the random migration's use button")) co_return std::string();
+      ++refused;
+    } else if (auto* adventure = dynamic_cast<mapscreens::MigrateItemAdventure*>(cell)) {
+      if (!detail_DemoScript::Click(adventure->_btnUse, "the adventure migration's use button")) co_return std::string();
+      ++refused;
+    }
+  }
+  co_await platform::DelayFrames(2);
+  if (!DemoScript::Visible<mapscreens::SlgMigrateListDialog>("SlgMigrateListDialog")) {
+    core::Log::Error("[Demo] the migration list closed on a way it should refuse while a team is out");
+    co_return std::string();
+  }
+  list.reset();
   if (!co_await ShownAndClosed("SlgMigrateListDialog", "the camp's migration list")) co_return std::string();
   if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the tile detail to close")) co_return std::string();
   panel = co_await OpenEmpty(world, kEmptyTile);
   if (!panel) co_return std::string();
+  // The stronghold's march order, confirmed for the first team (the order and the detail close).
   if (!detail_DemoScript::Click(panel->_btnStationed, "the empty tile's stationed button")) co_return std::string();
-  if (!co_await WaitOrder("the stronghold's march order")) co_return std::string();
-  if (!co_await CloseOrderAndDetail()) co_return std::string();
-  co_return "the empty tile's (its migration list, its stronghold's march order)";
+  auto order = co_await WaitOrder("the stronghold's march order");
+  if (!co_await ConfirmOrder(std::move(order), "the stronghold order")) co_return std::string();
+  co_return "the empty tile's (its migration list, " + std::to_string(refused) +
+         " ways refused while a team is out, its stronghold's march order sent)";
 }
 
 // The free mine: its reward box, then the collection's march order confirmed for the first team.
@@ -411,24 +471,128 @@ platform::Task<bool> PinchTo(worldmap::ISlgWorld& world, int level, float step) 
 
 constexpr std::int32_t kMonsterTile = 65538;  // the slime den (1, 2), monster 3 of one team
 
-// The slime den's detail: its attack button opens the march order for the conquest with the
-// server's cost (closed unsent), then the detail closes by a tap beside it. The order asks for its
-// cost only with an idle team to send, so this step comes before the first team's collection.
-platform::Task<std::string> AttackMonster(worldmap::ISlgWorld& world) {
-  if (!co_await detail_DemoScript::TapTile(world, kMonsterTile)) co_return std::string();
-  core::Log::Info("[Demo] tap the slime den's tile " + std::to_string(kMonsterTile) + " on the world map");
-  mapscreens::TileDetailMonsterUnitPanel* panel = nullptr;
-  auto shown = [&] {
-    auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
-    panel = detail ? dynamic_cast<mapscreens::TileDetailMonsterUnitPanel*>(detail->Panel()) : nullptr;
-    // The panel is filled once the server's detail of the den came (its team's heroes listed).
-    return panel && panel->_heroList && panel->_heroList->NumItems() > 0;
+// The fight's show on the map (the client parameters' "m:slgcombatshow"): the client carries no
+// art, so the show's model is a stand-in of the two fighters under the nodes its HUD plays the
+// attack on, each a skeleton with the idle and attack actions.
+void RegisterCombatShowStandIn() {
+  platform::AssetManager& assets = platform::AssetManager::Current();
+  if (assets.IsRegistered("slgcombatshow")) return;
+  std::shared_ptr<const platform::SkeletonData> data = platform::SkeletonData::FromJson(
+      R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"idle": {"duration": 1}, "attack": {"duration": 0.3}}})",
+      "slgcombatshow_SkeletonData");
+  assets.RegisterTemplate("slgcombatshow", [data](platform::GameObject& root) {
+    for (const char* side : {worldmap::CombatShowHudProcess::AttackerNode, worldmap::CombatShowHudProcess::DefenderNode}) {
+      platform::GameObject* fighter = platform::GameObject::Create(side, &root);
+      if (data) fighter->AddComponent<platform::SkeletonComponent>(data);
+    }
+  });
+}
+
+worldmap::CombatShowEntity* CombatShowOn(worldmap::ISlgWorld& world, std::int32_t tile) {
+  for (worldmap::CombatShowEntity* show : world.Context().GetGroup<worldmap::CombatShowEntity>()) {
+    if (show->CombatShow().Info && show->CombatShow().Info->TileIndex == tile) return show;
+  }
+  return nullptr;
+}
+
+worldmap::CombatShowTitle* CombatTitleOf(worldmap::CombatShowEntity& show) {
+  return dynamic_cast<worldmap::CombatShowTitle*>(show.Hud().GetPart(worldmap::HudPartIndex::Title));
+}
+
+double BarValue(const worldmap::HudCombatTitle& side) { return side.HpBar() ? side.HpBar()->Value() : -1.0; }
+
+// The den's fight played on the map after the conquest order went out: the server's summary of
+// the fight (testdata/server/worldmap-run.json) starts the show over the den, whose title names
+// both sides; both sides' bars fall turn by turn to their health after the fight, and the show
+// ends at its animation row's time.
+platform::Task<std::string> WatchDenFight(worldmap::ISlgWorld& world, std::int32_t tile) {
+  worldmap::CombatShowTitle* title = nullptr;
+  auto titled = [&] {
+    worldmap::CombatShowEntity* show = CombatShowOn(world, tile);
+    title = show ? CombatTitleOf(*show) : nullptr;
+    return title && title->Right().Name() && !title->Right().Name()->Text().empty();
   };
-  if (!co_await WaitFor(shown, "the slime den's detail")) co_return std::string();
+  if (!co_await WaitFor(titled, "the slime den's fight shown on the map")) co_return std::string();
+  const std::string defender = title->Right().Name()->Text();
+  const double atkStart = BarValue(title->Left()), defStart = BarValue(title->Right());
+  std::string hit;
+  auto hitBoth = [&] {
+    worldmap::CombatShowEntity* show = CombatShowOn(world, tile);
+    worldmap::CombatShowTitle* now = show ? CombatTitleOf(*show) : nullptr;
+    if (!now) return false;
+    const double atk = BarValue(now->Left()), def = BarValue(now->Right());
+    hit = std::to_string(static_cast<long long>(atkStart)) + " to " + std::to_string(static_cast<long long>(atk)) + " and " +
+          std::to_string(static_cast<long long>(defStart)) + " to " + std::to_string(static_cast<long long>(def));
+    return atk < atkStart && def < defStart;
+  };
+  if (!co_await WaitFor(hitBoth, "both sides of the den's fight hit")) co_return std::string();
+  if (!co_await WaitFor([&world, tile] { return CombatShowOn(world, tile) == nullptr; }, "the den's fight show to end"))
+    co_return std::string();
+  co_return "its fight shown against \"" + defender + "\" (the bars from " + hit + "), ended";
+}
+
+// Taps the slime den and waits for its detail filled by the server's answer; null when it does
+// not come.
+platform::Task<mapscreens::TileDetailMonsterUnitPanel*> OpenDen(worldmap::ISlgWorld& world) {
+  // The panel is filled once the server's detail of the den came (its team's heroes listed).
+  std::function<bool(mapscreens::TileDetailMonsterUnitPanel&)> filled = [](mapscreens::TileDetailMonsterUnitPanel& panel) {
+    return panel._heroList && panel._heroList->NumItems() > 0;
+  };
+  platform::Task<mapscreens::TileDetailMonsterUnitPanel*> open =
+      OpenPanel<mapscreens::TileDetailMonsterUnitPanel>(world, kMonsterTile, "the slime den's tile", std::move(filled));
+  co_return co_await std::move(open);
+}
+
+// The den's sweep: the detail's sweep button (the assembly button of a one-team monster) opens the
+// march order for repeated attacks, whose add button raises the count by one and whose confirm
+// sends the first team on the sweep's first attack (the order and the detail close).
+platform::Task<std::string> SweepDen(worldmap::ISlgWorld& world) {
+  mapscreens::TileDetailMonsterUnitPanel* panel = co_await OpenDen(world);
+  if (!panel) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnAssemble, "the slime den's sweep button")) co_return std::string();
+  auto order = co_await WaitOrder("the slime den's sweep order");
+  if (!order) co_return std::string();
+  // The order's team list: the third team (locked: its tip), the second (shown), then the first
+  // again, which the sweep goes out with.
+  std::string teams;
+  for (const int index : {2, 1, 0}) {
+    platform::GObject* cell = order->_coachList ? order->_coachList->GetChildAt(index) : nullptr;
+    const std::string tap = "the sweep order's team " + std::to_string(index + 1);
+    if (!detail_DemoScript::TapControl(cell, tap.c_str())) co_return std::string();
+    co_await platform::DelayFrames(1);
+    const auto shown = order->CoachModel();
+    teams += (teams.empty() ? "" : ", ") + std::to_string(shown ? shown->Index : 0);
+  }
+  if (!detail_DemoScript::Click(order->_btnAdd, "the sweep order's add button")) co_return std::string();
+  const std::string times = order->_sweepTimes ? order->_sweepTimes->Text() : std::string("(none)");
+  if (!co_await ConfirmOrder(std::move(order), "the sweep order")) co_return std::string();
+  core::GameAgent* agent = core::GameAgent::Default();
+  auto team = agent ? agent->Get<worldmap::SlgData>().CoachStore.GetElement(kTeam) : nullptr;
+  if (!team || !team->IsSweep()) {
+    core::Log::Error("[Demo] the first team runs no sweep after the sweep order");
+    co_return std::string();
+  }
+  co_return "its sweep order (teams shown " + teams + ") of " + times + " sent (team " + std::to_string(kTeam) + " asked attack " +
+         std::to_string(team->Sweep().Value) + " of " + std::to_string(team->Sweep().Max) + ")";
+}
+
+// The slime den's detail: its attack button opens the march order for the conquest with the
+// server's cost, whose confirm button sends the first team (the order and the detail close), and
+// the fight's show plays over the den. The order asks for its cost only with an idle team to send,
+// so this step comes before the first team's collection; the server's answer leaves the team idle.
+// Then the den's sweep goes out for the same team; its collection later ends the sweep.
+platform::Task<std::string> AttackMonster(worldmap::ISlgWorld& world) {
+  RegisterCombatShowStandIn();
+  mapscreens::TileDetailMonsterUnitPanel* panel = co_await OpenDen(world);
+  if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnAttack, "the slime den's attack button")) co_return std::string();
-  if (!co_await WaitOrder("the slime den's march order")) co_return std::string();
-  if (!co_await CloseOrderAndDetail()) co_return std::string();
-  co_return "the slime den's march order with its cost";
+  auto order = co_await WaitOrder("the slime den's march order");
+  if (!co_await ConfirmOrder(std::move(order), "the conquest order")) co_return std::string();
+  const std::string fight = co_await WatchDenFight(world, kMonsterTile);
+  if (fight.empty()) co_return std::string();
+  const std::string sweep = co_await SweepDen(world);
+  if (sweep.empty()) co_return std::string();
+  co_return "the slime den's march order with its cost, confirmed, " + fight + "; " + sweep;
 }
 
 // The central castle's commendation (castle 11 is the season's central castle): the castle's enter
@@ -524,8 +688,8 @@ platform::Task<bool> ConfirmTitles(mapscreens::SlgCommendationMainDialog& screen
 }
 
 // The castle panel's assembly button: the rally's set-up lists its waiting times; the tour picks
-// the second and taps go, which opens the rally's march order with the server's cost (closed
-// unsent, as is the set-up). The detail stays open.
+// the second and taps go, which opens the rally's march order with the server's cost, confirmed
+// for the first team; the sent order closes the detail, and the set-up is closed after it.
 platform::Task<bool> RallyOrderOn(mapscreens::TileDetailCastlePanel& panel) {
   if (!detail_DemoScript::Click(panel._btnAssembly, "the castle's assembly button")) co_return false;
   std::shared_ptr<mapscreens::SlgAssembleTimeDialog> times;
@@ -539,25 +703,31 @@ platform::Task<bool> RallyOrderOn(mapscreens::TileDetailCastlePanel& panel) {
     co_return false;
   if (!detail_DemoScript::Click(times->_btnGo, "the rally's go button")) co_return false;
   times.reset();
-  if (!co_await WaitOrder("the rally's march order")) co_return false;
-  for (const char* name : {"SlgCoachOperationDialog", "SlgAssembleTimeDialog"}) {
-    if (auto open = ui::UIDialogManager::Instance().GetDialog(name)) open->Close();
-    if (!co_await WaitFor([name] { return Gone(name); }, name)) co_return false;
-  }
-  co_return true;
+  // The order sent launches the rally for the first team (no script answers it, so the team stays
+  // in the camp); the sent order closes the tile detail, and the set-up is closed after it.
+  auto order = co_await WaitOrder("the rally's march order");
+  if (!co_await ConfirmOrder(std::move(order), "the rally's march order")) co_return false;
+  if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgAssembleTimeDialog")) open->Close();
+  co_return co_await WaitFor([] { return Gone("SlgAssembleTimeDialog"); }, "the rally's set-up to close");
 }
 
 platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
   if (!co_await RallyOrderOn(*panel)) co_return std::string();
-  auto detail = DemoScript::Visible<mapscreens::SlgTileDetailDialog>("SlgTileDetailDialog");
-  panel = detail ? dynamic_cast<mapscreens::TileDetailCastlePanel*>(detail->Panel()) : nullptr;
-  detail.reset();
-  if (!panel) {
-    core::Log::Error("[Demo] the castle's detail did not stay open under the rally's set-up");
+  panel = co_await OpenCastle(world);
+  if (!panel) co_return std::string();
+  // The clan's own castle: its assistance button lists the teams stationed to help it, and its
+  // repair button opens the repair of its defence, which takes the detail's place (both closed;
+  // the castle tapped again).
+  if (!detail_DemoScript::Click(panel->_btnAssistance, "the castle's assistance button")) co_return std::string();
+  if (!co_await ShownAndClosed("SlgAssitantDialog", "the castle's assistance")) co_return std::string();
+  if (!detail_DemoScript::Click(panel->_btnRepair, "the castle's repair button")) co_return std::string();
+  if (!co_await ShownAndClosed("SlgRepairDialog", "the castle's repair")) co_return std::string();
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the castle's detail to give way to its repair"))
     co_return std::string();
-  }
+  panel = co_await OpenCastle(world);
+  if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnEnter, "the central castle's enter button")) co_return std::string();
   std::shared_ptr<mapscreens::SlgCentralCastleDialog> castle;
   if (!co_await WaitFor([&castle] { return (castle = DemoScript::Visible<mapscreens::SlgCentralCastleDialog>("SlgCentralCastleDialog")) != nullptr; },
@@ -603,7 +773,7 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   if (!co_await WaitFor([] { return Gone("SlgCommendationMainDialog"); }, "the commendation to close")) co_return std::string();
   if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgCentralCastleDialog")) open->Close();
   if (!co_await WaitFor([] { return Gone("SlgCentralCastleDialog"); }, "the central castle to close")) co_return std::string();
-  co_return "the rally's march order with its cost, then " + std::to_string(players) +
+  co_return "the rally's march order with its cost sent, the castle's assistance and repair, then " + std::to_string(players) +
          " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
          " clans found and the first one's members listed by grade (a grade folded and unfolded), the pending marquis confirmed";
 }

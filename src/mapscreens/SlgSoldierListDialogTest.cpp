@@ -11,6 +11,7 @@
 #include "config/CampSoldierLevelTable.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "mapscreens/testing/MapHeroCell.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
@@ -22,17 +23,6 @@
 namespace mapscreens {
 namespace soldier_list_test {
 
-// The hero cell as the lists fill it: the heroes it was shown.
-class RecordingRole : public platform::GComponent, public hero::IUnitRole {
- public:
-  void SetInfo(const hero::HeroWrapInfo& hero) override { shown = hero.ID(); }
-  void SetHasName(bool) override {}
-  void SetNameText(const std::string&) override {}
-  void SetRedPoint(bool) override {}
-  void SetGemCanUpgrade(bool) override {}
-  std::int32_t shown = 0;
-};
-
 // The soldier lists over the camp fixture login, with beast levels 1 to 4 and the lists' package.
 class SoldierListTest : public ::testing::Test {
  protected:
@@ -40,7 +30,7 @@ class SoldierListTest : public ::testing::Test {
     bed_.LogIn("t-ann");
     camp::CampTestBed::AddPackageFile("SlgSoldierList.json");
     platform::UIObjectFactory::SetPackageItemExtension("ui://SlgSoldierList/Unit_Role",
-                                                       [] { return std::make_shared<RecordingRole>(); });
+                                                       [] { return std::make_shared<MapHeroCell>(); });
     for (const char* name : {"SlgSoldierListDialog", "SlgOtherSoldierListDialog"}) {
       bed_.AddDialogRow(name, name).Package = {"SlgSoldierList"};
     }
@@ -75,7 +65,7 @@ class SoldierListTest : public ::testing::Test {
     return out;
   }
   static std::int32_t RoleOf(platform::GObject* row) {
-    auto* role = dynamic_cast<RecordingRole*>(dynamic_cast<platform::GComponent*>(row)->GetChild("unitRole"));
+    auto* role = dynamic_cast<MapHeroCell*>(dynamic_cast<platform::GComponent*>(row)->GetChild("unitRole"));
     return role ? role->shown : -1;
   }
   static pbproto::SlgPlanHeroInfo PlanHero(std::int32_t heroId, std::vector<std::pair<std::int32_t, std::int64_t>> groups) {

@@ -17,10 +17,14 @@
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
+#include "hero/data/HeroWrapInfo.h"
 #include "net/messages/SlgUnitRules.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "worldmap/model/SlgData.h"
+#include "mapscreens/testing/MapHeroCell.h"
 #include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/TilePosHelper.h"
 
@@ -173,6 +177,34 @@ TEST_F(CastlePanelTest, ALoneDefenderShowsOneTeamAndBothShowTwo) {
   panel->_defenderList->_heroList->SetNumItems(0);
   panel->_defenderList->_heroList->SetNumItems(1);
   EXPECT_EQ(panel->_defenderList->_playerName->Text(), "Dee");
+}
+
+TEST_F(CastlePanelTest, EachSidesHeroesFillTheHeroCellsTheDetailPackageNames) {
+  camp::CampTestBed::AddPackageFile("Common.json");
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_Role", [] { return std::make_shared<MapHeroCell>(); });
+  PushCastle(Now() - 10, 50);
+  TileDetailCastlePanel* panel = Show("");
+  ASSERT_NE(panel, nullptr);
+  const std::string tile = std::to_string(TilePosHelper::TileToIndex(3, 3));
+  const std::string defender =
+      R"({"PlayerName": "Bo", "TeamCount": 2, "Heroes": [{"HeroID": 7, "Level": 5, "Soldiers": [{"Level": 1, "Num": 1200}]},)"
+      R"( {"HeroID": 8, "Level": 3, "Soldiers": [{"Level": 2, "Num": 800}]}]})";
+  const std::string attacker = R"({"PlayerName": "Cid", "TeamCount": 1, "Heroes": [{"HeroID": 9, "Level": 6}]})";
+  bed_.Push("SlgCastlePlanShowInfoNotify", R"({"TileIndex": )" + tile + R"(, "DefenderPlanShowInfo": )" + defender +
+                                               R"(, "AttackerPlanShowInfo": )" + attacker + "}");
+  view_.Step(0.05f);
+  const auto shown = [](const TileDetailCastlePanel::UnitTeamList& side) {
+    std::vector<std::int32_t> ids;
+    for (int i = 0; side._heroList && i < side._heroList->NumChildren(); ++i) {
+      if (auto* role = dynamic_cast<MapHeroCell*>(side._heroList->GetChildAt(i))) ids.push_back(role->shown);
+    }
+    return ids;
+  };
+  ASSERT_NE(panel->_defenderList, nullptr);
+  ASSERT_NE(panel->_attackerList, nullptr);
+  EXPECT_EQ(shown(*panel->_defenderList), (std::vector<std::int32_t>{7, 8}));
+  EXPECT_EQ(shown(*panel->_attackerList), (std::vector<std::int32_t>{9}));
+  EXPECT_EQ(panel->_attackerList->_playerName->Text(), "Cid");
 }
 
 TEST_F(CastlePanelTest, APassedTemporaryEndClosesTheDetail) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -108,8 +109,9 @@ void PushAlliance(const std::string& id, const std::string& name) {
 }
 
 // The world-map season's settlement as the server pushes it once the season is settled: condition 1
-// reached a minute ago, its classes open for an hour, nobody placed yet; or no settlement (`reached`
-// false), as before the season's end.
+// reached a minute ago, its classes open for an hour, two members placed (Cid in the first class,
+// his award taken, Dov in the second), the leader not yet; or no settlement (`reached` false), as
+// before the season's end.
 void PushSettlement(bool reached) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
@@ -120,6 +122,15 @@ void PushSettlement(bool reached) {
     push.ConditionId = 1;
     push.FinalizationTime = static_cast<std::uint32_t>(now - 60);
     push.FinalizationEndTime = static_cast<std::uint32_t>(now + 3600);
+    for (const auto& [cls, uid, name, received, rank] :
+         {std::tuple{1, "2002", "Cid", true, 1}, std::tuple{2, "2003", "Dov", false, 2}}) {
+      pbproto::SlgFinalizationPlayer& placed = push.List.emplace_back();
+      placed.Class = cls;
+      placed.PlayerUid = uid;
+      placed.SetName(name);
+      placed.SetReceived(received);
+      placed.Rank = rank;
+    }
   }
   agent->Get<worldmap::SlgFinalizationData>().OnSlgFinalizationNotify(push);
 }
