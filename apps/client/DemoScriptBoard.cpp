@@ -16,7 +16,8 @@
 // match state lists the player's past matches; the records button lists them, a tap on the latest
 // asks for its bouts, whose pop-up opens on the ranking; the player turns it to the bouts of each
 // round and closes both; then the join button lists the player's dishes, one of which the player
-// picks and sends to a seat of the running match. The server's answers are
+// picks and sends to a seat of the running match, after which the server tells of a decided match,
+// which the page replays to its record. The server's answers are
 // testdata/server/cookingrecords.json's.
 // The carrot board's loop: the harvest's tab bar holds the board game's entry, open inside its day
 // window (the season's whole run) before the evening's cut; its tab opens the board, which asks
@@ -118,9 +119,20 @@ platform::Task<bool> SeatStadiumDish(activity::StadiumDialog& stadium) {
   };
   if (!co_await WaitFor(seated, "the server's seat for the dish sent", {})) co_return false;
   co_await platform::Yield();
+  const std::size_t mine = stadium._MeInEntrant.size();
+  // The server then tells of a decided match, whose record the page asks for and replays on its
+  // seats, round by round, to the record's pop-up.
+  std::shared_ptr<activity::StadiumPopupsDialog> replayed;
+  auto popped = [&] {
+    replayed = DemoScript::Visible<activity::StadiumPopupsDialog>("StadiumPopupsDialog");
+    return replayed && stadium._replays > 0;
+  };
+  if (!co_await WaitFor(popped, "the stadium's replay of the decided match", {})) co_return false;
+  if (!Click(replayed->_close, "the replay's record pop-up's close button")) co_return false;
+  replayed.reset();
   core::Log::Info("[Demo] reach: stadium's dish seated from its join button: dish " + uid + " of score " + std::to_string(score) +
-                  " on seat " + std::to_string(seat) + ", " + std::to_string(stadium._MeInEntrant.size()) +
-                  " of the player's dishes seated");
+                  " on seat " + std::to_string(seat) + ", " + std::to_string(mine) +
+                  " of the player's dishes seated, then the decided match replayed to its record");
   co_return true;
 }
 
