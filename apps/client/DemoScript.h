@@ -311,8 +311,9 @@ class DemoScript {
   // (with an Error line) when a step does not come.
   static platform::Task<bool> CookDish();
   // At home (DemoScriptBoard.cpp): the cooking contest's stadium from the contest's tab bar: the
-  // records button's list, the latest record's ranking and its bouts round by round. Logs its reach
-  // line; false (with an Error line) when a step does not come.
+  // records button's list, the latest record's ranking and its bouts round by round, then a dish
+  // sent to a seat from its join button. Logs its reach lines; false (with an Error line) when a
+  // step does not come.
   static platform::Task<bool> ReadStadiumRecords();
   // At home (DemoScriptBoard.cpp): the harvest's carrot board from its tab bar, with the carrots of
   // the server's new game. Logs its reach line; false (with an Error line) when it does not show.

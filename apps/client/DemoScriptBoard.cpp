@@ -15,7 +15,10 @@
 // The stadium's loop: the player opens the contest's stadium from the contest's tab bar, whose
 // match state lists the player's past matches; the records button lists them, a tap on the latest
 // asks for its bouts, whose pop-up opens on the ranking; the player turns it to the bouts of each
-// round and closes both. The server's answers are testdata/server/cookingrecords.json's.
+// round and closes both; then the join button lists the player's dishes, one of which the player
+// picks and sends to a seat of the running match, after which the server tells of a decided match,
+// which the page replays to its record. The server's answers are
+// testdata/server/cookingrecords.json's.
 // The carrot board's loop: the harvest's tab bar holds the board game's entry, open inside its day
 // window (the season's whole run) before the evening's cut; its tab opens the board, which asks
 // for a new game and shows the server's carrots (testdata/server/game2048.json).
@@ -76,6 +79,61 @@ platform::Task<std::optional<std::int32_t>> EnterSeason(config::SystemUnlockID i
       entry->Impl()->Config()->Param.empty() ? 0 : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
   if (!DemoScript::TapButton(entry, what.c_str())) co_return std::nullopt;
   co_return season;
+}
+
+// The stadium's join: the join button shows the player's dishes beside the seated ones, a tap
+// picks the first dish not seated yet and the send button sends it; the server's match push
+// seats it. False (with an Error line) when a step does not come.
+platform::Task<bool> SeatStadiumDish(activity::StadiumDialog& stadium) {
+  using detail_DemoScript::Click;
+  using detail_DemoScript::WaitFor;
+  if (!Click(stadium._join, "the stadium's join button")) co_return false;
+  auto shown = [&] {
+    return detail_DemoScript::PageOf(stadium._tips) == 1 && stadium._list && stadium._list->NumChildren() > 0;
+  };
+  if (!co_await WaitFor(shown, "the stadium's dishes to send", {})) co_return false;
+  int pick = -1;
+  for (std::size_t i = 0; i < stadium.dishData.size() && pick < 0; ++i) {
+    if (!stadium.dishData[i].isSelect) pick = static_cast<int>(i);
+  }
+  if (pick < 0 || pick >= stadium._list->NumChildren()) {
+    core::Log::Error("[Demo] the stadium lists no dish that is not seated yet");
+    co_return false;
+  }
+  const std::string uid = stadium.dishData[static_cast<std::size_t>(pick)].info.Uid;
+  const std::int32_t score = stadium.dishData[static_cast<std::size_t>(pick)].info.Score;
+  if (!detail_DemoScript::TapControl(stadium._list->GetChildAt(pick), "the stadium's first dish not seated")) co_return false;
+  if (stadium.chooseData.size() != 1) {
+    core::Log::Error("[Demo] the dish tapped was not picked to send");
+    co_return false;
+  }
+  if (!Click(stadium._up, "the stadium's send button")) co_return false;
+  std::int32_t seat = 0;
+  auto seated = [&] {
+    const activity::CuisineMatchData* data = activity::CuisineMatchHelper::Data();
+    if (!data) return false;
+    for (const auto& [pos, entrant] : data->Entrant) {
+      if (entrant.Uid == uid) seat = pos;
+    }
+    return seat > 0 && detail_DemoScript::PageOf(stadium._tips) == 0;
+  };
+  if (!co_await WaitFor(seated, "the server's seat for the dish sent", {})) co_return false;
+  co_await platform::Yield();
+  const std::size_t mine = stadium._MeInEntrant.size();
+  // The server then tells of a decided match, whose record the page asks for and replays on its
+  // seats, round by round, to the record's pop-up.
+  std::shared_ptr<activity::StadiumPopupsDialog> replayed;
+  auto popped = [&] {
+    replayed = DemoScript::Visible<activity::StadiumPopupsDialog>("StadiumPopupsDialog");
+    return replayed && stadium._replays > 0;
+  };
+  if (!co_await WaitFor(popped, "the stadium's replay of the decided match", {})) co_return false;
+  if (!Click(replayed->_close, "the replay's record pop-up's close button")) co_return false;
+  replayed.reset();
+  core::Log::Info("[Demo] reach: stadium's dish seated from its join button: dish " + uid + " of score " + std::to_string(score) +
+                  " on seat " + std::to_string(seat) + ", " + std::to_string(mine) +
+                  " of the player's dishes seated, then the decided match replayed to its record");
+  co_return true;
 }
 
 }  // namespace detail_DemoScriptBoard
@@ -297,6 +355,7 @@ platform::Task<bool> DemoScript::ReadStadiumRecords() {
   records.reset();
   core::Log::Info("[Demo] reach: stadium's latest record read from its records button: " + std::to_string(matches) +
                   " matches listed, its ranking of " + std::to_string(ranking) + " rows, its bouts by round " + perRound);
+  if (!co_await detail_DemoScriptBoard::SeatStadiumDish(*stadium)) co_return false;
   stadium.reset();
   const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(1021);
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
