@@ -35,6 +35,7 @@
 #include "mapscreens/SlgMigrateDialogs.h"
 #include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/SlgWorldDialog.h"
+#include "mapscreens/TileDetailCampPanels.h"
 #include "mapscreens/TileDetailCastlePanel.h"
 #include "mapscreens/TileDetailUnitPanels.h"
 #include "modes/lineup/GroupTabs.h"
@@ -58,6 +59,7 @@
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "widget/SysFuncButton.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
@@ -84,6 +86,8 @@ constexpr std::int32_t kQuarryTile = 786460;  // Bob's stone quarry (12, 28)
 constexpr std::int32_t kCastleTile = 655380;  // castle 11 (10, 20)
 constexpr std::int32_t kMineTile = 917528;    // the free gold mine (14, 24)
 constexpr std::int32_t kEmptyTile = 851992;   // (13, 24), beside the mine, where no unit stands
+constexpr std::int32_t kOwnCampTile = 1048596;   // the player's main camp (16, 20)
+constexpr std::int32_t kTempCampTile = 131074;  // Bob's temporary camp (2, 2), built for a minute after login
 constexpr std::int32_t kTeam = 1;
 
 // A coroutine of its own, so that the condition lives as long as the wait.
@@ -711,6 +715,84 @@ platform::Task<bool> RallyOrderOn(mapscreens::TileDetailCastlePanel& panel) {
   co_return co_await WaitFor([] { return Gone("SlgAssembleTimeDialog"); }, "the rally's set-up to close");
 }
 
+// Taps `button` of the tile detail's panel (`what` names it) and waits for the popup `name` it
+// opens, which it closes.
+platform::Task<bool> TapAndClose(platform::GObject* button, const char* what, const char* name) {
+  if (!detail_DemoScript::Click(button, what)) co_return false;
+  co_return co_await ShownAndClosed(name, what);
+}
+
+// The player's main camp (the area feed's camp of Ann): its detail's name copied, the clan's
+// entry (not open in this season), the assistance and rally set-ups, the owner's profile, then the
+// camp's migration list, which takes the detail's place (closed).
+platform::Task<std::string> TendOwnCamp(worldmap::ISlgWorld& world) {
+  platform::Task<mapscreens::TileDetailCampUnitPanel*> open =
+      OpenPanel<mapscreens::TileDetailCampUnitPanel>(world, kOwnCampTile, "the player's main camp", nullptr);
+  mapscreens::TileDetailCampUnitPanel* panel = co_await std::move(open);
+  if (!panel) co_return std::string();
+  ui::ClipboardHelper::SetBuffer(std::string());
+  if (!detail_DemoScript::Click(panel->_btnCopy, "the camp's copy button")) co_return std::string();
+  std::string copied;
+  ui::ClipboardHelper::GetBuffer([&copied](const std::string& text) { copied = text; });
+  if (copied != "Ann") {
+    core::Log::Error("[Demo] the camp's copy button put '" + copied + "' on the clipboard, not the owner's name");
+    co_return std::string();
+  }
+  if (!detail_DemoScript::Click(panel->_btnClanInfo, "the camp's clan button")) co_return std::string();
+  if (!co_await TapAndClose(panel->_btnAssistance, "the camp's assistance button", "SlgAssitantDialog")) co_return std::string();
+  panel = ShownPanel<mapscreens::TileDetailCampUnitPanel>(nullptr);
+  if (!co_await TapAndClose(panel ? panel->_btnAssemble : nullptr, "the camp's assembly button", "SlgAssembleTimeDialog"))
+    co_return std::string();
+  panel = ShownPanel<mapscreens::TileDetailCampUnitPanel>(nullptr);
+  if (!co_await TapAndClose(panel ? panel->_btnPlayerInfo : nullptr, "the camp's owner button", "PlayerInfoDialog"))
+    co_return std::string();
+  panel = ShownPanel<mapscreens::TileDetailCampUnitPanel>(nullptr);
+  if (!co_await TapAndClose(panel ? panel->_btnMigrate : nullptr, "the camp's migrate button", "SlgMigrateListDialog"))
+    co_return std::string();
+  panel = nullptr;
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the camp's detail to give way to the migration list"))
+    co_return std::string();
+  co_return "the main camp's (its owner's name copied, its clan entry, its assistance and rally set-ups, its owner's profile, "
+            "its migration list)";
+}
+
+// Bob's temporary camp, still being built: its migration refused until the camp stands, its
+// cancel asked (and left), its assistance set-up, and its teardown's march order (closed unsent).
+platform::Task<std::string> TendBuildingTempCamp(worldmap::ISlgWorld& world) {
+  platform::Task<mapscreens::TileDetailTempCampUnitPanel*> open =
+      OpenPanel<mapscreens::TileDetailTempCampUnitPanel>(world, kTempCampTile, "Bob's temporary camp", nullptr);
+  mapscreens::TileDetailTempCampUnitPanel* panel = co_await std::move(open);
+  if (!panel) co_return std::string();
+  // Its building bar's page: 0 while the camp is being built, so the migration is refused for that.
+  if (Page(panel->_buildingState) != "0") {
+    core::Log::Error("[Demo] the temporary camp stands built already (building page " + Page(panel->_buildingState) + ")");
+    co_return std::string();
+  }
+  if (!detail_DemoScript::Click(panel->_btnMigrate, "the temporary camp's migrate button")) co_return std::string();
+  co_await platform::DelayFrames(2);
+  if (!DemoScript::Visible<ui::UIDialog>("SlgTileDetailDialog")) {
+    core::Log::Error("[Demo] the temporary camp's migration went ahead before the camp was built");
+    co_return std::string();
+  }
+  panel = ShownPanel<mapscreens::TileDetailTempCampUnitPanel>(nullptr);
+  if (!co_await TapAndClose(panel ? panel->_btnCancelMigrate : nullptr, "the temporary camp's cancel button", "MsgDialog"))
+    co_return std::string();
+  panel = ShownPanel<mapscreens::TileDetailTempCampUnitPanel>(nullptr);
+  if (!co_await TapAndClose(panel ? panel->_btnAssistance : nullptr, "the temporary camp's assistance button",
+                            "SlgAssitantDialog"))
+    co_return std::string();
+  panel = ShownPanel<mapscreens::TileDetailTempCampUnitPanel>(nullptr);
+  if (!detail_DemoScript::Click(panel ? panel->_btnTeardown : nullptr, "the temporary camp's teardown button")) co_return std::string();
+  panel = nullptr;
+  auto order = co_await WaitOrder("the teardown's march order");
+  if (!order) co_return std::string();
+  order.reset();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "the temporary camp's (its migration refused while it is built, its cancel asked and left, its assistance set-up, "
+            "its teardown's march order)";
+}
+
+
 platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
@@ -970,6 +1052,11 @@ platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   const std::string monster = co_await AttackMonster(*opened.map);
   if (monster.empty()) co_return false;
   core::Log::Info("[Demo] reach: a monster's attack order opened from its tile detail: " + monster);
+  const std::string own = co_await TendOwnCamp(*opened.map);
+  if (own.empty()) co_return false;
+  const std::string temp = co_await TendBuildingTempCamp(*opened.map);
+  if (temp.empty()) co_return false;
+  core::Log::Info("[Demo] reach: camps' buttons tapped from their tile details: " + own + ", " + temp);
   const std::string commended = co_await CommendOnCentralCastle(*opened.map);
   if (commended.empty()) co_return false;
   core::Log::Info("[Demo] reach: the central castle's titles commended from its tile detail: " + commended);
