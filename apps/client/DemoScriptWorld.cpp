@@ -58,6 +58,7 @@
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
+#include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/SysFuncButton.h"
@@ -328,6 +329,55 @@ platform::Task<std::string> CollectMine(worldmap::ISlgWorld& world) {
          ", confirmed: team " + std::to_string(kTeam) + " marches)";
 }
 
+// The team screen's second team tab: the screen shows team 2's line-up; a hero of the first
+// team's line-up tapped in its list asks whether to take the hero from there (the box's cancel
+// keeps the hero), and the first tab brings team 1 back. Its mention, or empty when a step does
+// not come.
+platform::Task<std::string> TurnTeamTabs(modes::SlgGroupDialog& team) {
+  std::vector<std::string> firstTeam;
+  modes::IGroupOperateData* seats = team.OperateData();
+  for (const hero::HeroWrapInfo& row : team.WrapInfos()) {
+    if (seats && row.HasUID() && seats->GetSeateID(row.UID()) != 0) firstTeam.push_back(row.UID());
+  }
+  if (team.pages.size() < 2 || firstTeam.empty()) {
+    core::Log::Error("[Demo] the team screen shows " + std::to_string(team.pages.size()) + " team tabs and " +
+                     std::to_string(firstTeam.size()) + " seated heroes");
+    co_return std::string();
+  }
+  if (!detail_DemoScript::Click(team.pages[1], "the team screen's second team tab")) co_return std::string();
+  for (int f = 0; f < 3; ++f) co_await platform::Yield();
+  if (team.CurTeam != 1) {
+    core::Log::Error("[Demo] the second team tab left the screen on team " + std::to_string(team.CurTeam + 1));
+    co_return std::string();
+  }
+  std::string asked;
+  for (std::size_t i = 0; team._list && i < team.WrapInfos().size() && static_cast<int>(i) < team._list->NumChildren(); ++i) {
+    const hero::HeroWrapInfo& row = team.WrapInfos()[i];
+    if (!row.HasUID() || std::find(firstTeam.begin(), firstTeam.end(), row.UID()) == firstTeam.end()) continue;
+    asked = row.UID();
+    const std::string what = "hero " + asked + " of the first team in the second team's list";
+    if (!detail_DemoScript::TapControl(team._list->GetChildAt(static_cast<int>(i)), what.c_str())) co_return std::string();
+    break;
+  }
+  std::shared_ptr<quest::MsgDialog> box;
+  auto boxed = [&box] { return (box = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) != nullptr; };
+  if (asked.empty() || !co_await WaitFor(boxed, "the box asking to take the hero from the first team")) co_return std::string();
+  const std::string question = box->content();
+  platform::GObject* cancel = box->Content ? box->Content->GetChildByPath("widget.cancelBtn") : nullptr;
+  if (!detail_DemoScript::Click(cancel, "the box's cancel button")) co_return std::string();
+  box.reset();
+  if (!co_await WaitFor([] { return Gone("MsgDialog"); }, "the box to close")) co_return std::string();
+  if (!detail_DemoScript::Click(team.pages[0], "the team screen's first team tab")) co_return std::string();
+  for (int f = 0; f < 3; ++f) co_await platform::Yield();
+  seats = team.OperateData();
+  if (team.CurTeam != 0 || !seats || seats->GetSeateID(asked) == 0) {
+    core::Log::Error("[Demo] the first team tab did not bring back team 1 with hero " + asked + " seated");
+    co_return std::string();
+  }
+  co_return "its second team's tab (hero " + asked + " of the first team asked about: \"" + question +
+         "\", kept), its first team's tab again";
+}
+
 // The first team's screen from its icon on the map: the seated hero's soldiers icon opens the
 // seat's soldier pane, its first row's minus and add buttons change the count (held within the
 // seat's limit), and a tap beside
@@ -377,11 +427,13 @@ platform::Task<std::string> EditTeamSoldiers(mapscreens::SlgWorldDialog& world) 
     co_return std::string();
   }
   core::Log::Info("[Demo] tap beside the soldier pane");
+  const std::string tabs = co_await TurnTeamTabs(*team);
+  if (tabs.empty()) co_return std::string();
   team->Close();
   team.reset();
   if (!co_await WaitFor([] { return Gone("SlgGroupDialog"); }, "the team screen to close")) co_return std::string();
   co_return "the first team's seat soldiers from " + std::to_string(before) + " to " + std::to_string(less) + " and " +
-         std::to_string(back) + " by its minus and add buttons";
+         std::to_string(back) + " by its minus and add buttons, " + tabs;
 }
 
 // The world screen opened from its tab (with the first team's icon) over the entered world map.
