@@ -35,6 +35,7 @@
 #include "mapscreens/SlgMigrateDialogs.h"
 #include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/SlgWorldDialog.h"
+#include "mapscreens/TileDetailCampPanels.h"
 #include "mapscreens/TileDetailCastlePanel.h"
 #include "mapscreens/TileDetailUnitPanels.h"
 #include "modes/lineup/GroupTabs.h"
@@ -57,7 +58,9 @@
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
+#include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "widget/SysFuncButton.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
@@ -84,6 +87,8 @@ constexpr std::int32_t kQuarryTile = 786460;  // Bob's stone quarry (12, 28)
 constexpr std::int32_t kCastleTile = 655380;  // castle 11 (10, 20)
 constexpr std::int32_t kMineTile = 917528;    // the free gold mine (14, 24)
 constexpr std::int32_t kEmptyTile = 851992;   // (13, 24), beside the mine, where no unit stands
+constexpr std::int32_t kOwnCampTile = 1048596;   // the player's main camp (16, 20)
+constexpr std::int32_t kTempCampTile = 131074;  // Bob's temporary camp (2, 2), built for a minute after login
 constexpr std::int32_t kTeam = 1;
 
 // A coroutine of its own, so that the condition lives as long as the wait.
@@ -324,6 +329,55 @@ platform::Task<std::string> CollectMine(worldmap::ISlgWorld& world) {
          ", confirmed: team " + std::to_string(kTeam) + " marches)";
 }
 
+// The team screen's second team tab: the screen shows team 2's line-up; a hero of the first
+// team's line-up tapped in its list asks whether to take the hero from there (the box's cancel
+// keeps the hero), and the first tab brings team 1 back. Its mention, or empty when a step does
+// not come.
+platform::Task<std::string> TurnTeamTabs(modes::SlgGroupDialog& team) {
+  std::vector<std::string> firstTeam;
+  modes::IGroupOperateData* seats = team.OperateData();
+  for (const hero::HeroWrapInfo& row : team.WrapInfos()) {
+    if (seats && row.HasUID() && seats->GetSeateID(row.UID()) != 0) firstTeam.push_back(row.UID());
+  }
+  if (team.pages.size() < 2 || firstTeam.empty()) {
+    core::Log::Error("[Demo] the team screen shows " + std::to_string(team.pages.size()) + " team tabs and " +
+                     std::to_string(firstTeam.size()) + " seated heroes");
+    co_return std::string();
+  }
+  if (!detail_DemoScript::Click(team.pages[1], "the team screen's second team tab")) co_return std::string();
+  for (int f = 0; f < 3; ++f) co_await platform::Yield();
+  if (team.CurTeam != 1) {
+    core::Log::Error("[Demo] the second team tab left the screen on team " + std::to_string(team.CurTeam + 1));
+    co_return std::string();
+  }
+  std::string asked;
+  for (std::size_t i = 0; team._list && i < team.WrapInfos().size() && static_cast<int>(i) < team._list->NumChildren(); ++i) {
+    const hero::HeroWrapInfo& row = team.WrapInfos()[i];
+    if (!row.HasUID() || std::find(firstTeam.begin(), firstTeam.end(), row.UID()) == firstTeam.end()) continue;
+    asked = row.UID();
+    const std::string what = "hero " + asked + " of the first team in the second team's list";
+    if (!detail_DemoScript::TapControl(team._list->GetChildAt(static_cast<int>(i)), what.c_str())) co_return std::string();
+    break;
+  }
+  std::shared_ptr<quest::MsgDialog> box;
+  auto boxed = [&box] { return (box = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) != nullptr; };
+  if (asked.empty() || !co_await WaitFor(boxed, "the box asking to take the hero from the first team")) co_return std::string();
+  const std::string question = box->content();
+  platform::GObject* cancel = box->Content ? box->Content->GetChildByPath("widget.cancelBtn") : nullptr;
+  if (!detail_DemoScript::Click(cancel, "the box's cancel button")) co_return std::string();
+  box.reset();
+  if (!co_await WaitFor([] { return Gone("MsgDialog"); }, "the box to close")) co_return std::string();
+  if (!detail_DemoScript::Click(team.pages[0], "the team screen's first team tab")) co_return std::string();
+  for (int f = 0; f < 3; ++f) co_await platform::Yield();
+  seats = team.OperateData();
+  if (team.CurTeam != 0 || !seats || seats->GetSeateID(asked) == 0) {
+    core::Log::Error("[Demo] the first team tab did not bring back team 1 with hero " + asked + " seated");
+    co_return std::string();
+  }
+  co_return "its second team's tab (hero " + asked + " of the first team asked about: \"" + question +
+         "\", kept), its first team's tab again";
+}
+
 // The first team's screen from its icon on the map: the seated hero's soldiers icon opens the
 // seat's soldier pane, its first row's minus and add buttons change the count (held within the
 // seat's limit), and a tap beside
@@ -373,11 +427,13 @@ platform::Task<std::string> EditTeamSoldiers(mapscreens::SlgWorldDialog& world) 
     co_return std::string();
   }
   core::Log::Info("[Demo] tap beside the soldier pane");
+  const std::string tabs = co_await TurnTeamTabs(*team);
+  if (tabs.empty()) co_return std::string();
   team->Close();
   team.reset();
   if (!co_await WaitFor([] { return Gone("SlgGroupDialog"); }, "the team screen to close")) co_return std::string();
   co_return "the first team's seat soldiers from " + std::to_string(before) + " to " + std::to_string(less) + " and " +
-         std::to_string(back) + " by its minus and add buttons";
+         std::to_string(back) + " by its minus and add buttons, " + tabs;
 }
 
 // The world screen opened from its tab (with the first team's icon) over the entered world map.
@@ -711,6 +767,84 @@ platform::Task<bool> RallyOrderOn(mapscreens::TileDetailCastlePanel& panel) {
   co_return co_await WaitFor([] { return Gone("SlgAssembleTimeDialog"); }, "the rally's set-up to close");
 }
 
+// Taps `button` of the tile detail's panel (`what` names it) and waits for the popup `name` it
+// opens, which it closes.
+platform::Task<bool> TapAndClose(platform::GObject* button, const char* what, const char* name) {
+  if (!detail_DemoScript::Click(button, what)) co_return false;
+  co_return co_await ShownAndClosed(name, what);
+}
+
+// The player's main camp (the area feed's camp of Ann): its detail's name copied, the clan's
+// entry (not open in this season), the assistance and rally set-ups, the owner's profile, then the
+// camp's migration list, which takes the detail's place (closed).
+platform::Task<std::string> TendOwnCamp(worldmap::ISlgWorld& world) {
+  platform::Task<mapscreens::TileDetailCampUnitPanel*> open =
+      OpenPanel<mapscreens::TileDetailCampUnitPanel>(world, kOwnCampTile, "the player's main camp", nullptr);
+  mapscreens::TileDetailCampUnitPanel* panel = co_await std::move(open);
+  if (!panel) co_return std::string();
+  ui::ClipboardHelper::SetBuffer(std::string());
+  if (!detail_DemoScript::Click(panel->_btnCopy, "the camp's copy button")) co_return std::string();
+  std::string copied;
+  ui::ClipboardHelper::GetBuffer([&copied](const std::string& text) { copied = text; });
+  if (copied != "Ann") {
+    core::Log::Error("[Demo] the camp's copy button put '" + copied + "' on the clipboard, not the owner's name");
+    co_return std::string();
+  }
+  if (!detail_DemoScript::Click(panel->_btnClanInfo, "the camp's clan button")) co_return std::string();
+  if (!co_await TapAndClose(panel->_btnAssistance, "the camp's assistance button", "SlgAssitantDialog")) co_return std::string();
+  panel = ShownPanel<mapscreens::TileDetailCampUnitPanel>(nullptr);
+  if (!co_await TapAndClose(panel ? panel->_btnAssemble : nullptr, "the camp's assembly button", "SlgAssembleTimeDialog"))
+    co_return std::string();
+  panel = ShownPanel<mapscreens::TileDetailCampUnitPanel>(nullptr);
+  if (!co_await TapAndClose(panel ? panel->_btnPlayerInfo : nullptr, "the camp's owner button", "PlayerInfoDialog"))
+    co_return std::string();
+  panel = ShownPanel<mapscreens::TileDetailCampUnitPanel>(nullptr);
+  if (!co_await TapAndClose(panel ? panel->_btnMigrate : nullptr, "the camp's migrate button", "SlgMigrateListDialog"))
+    co_return std::string();
+  panel = nullptr;
+  if (!co_await WaitFor([] { return Gone("SlgTileDetailDialog"); }, "the camp's detail to give way to the migration list"))
+    co_return std::string();
+  co_return "the main camp's (its owner's name copied, its clan entry, its assistance and rally set-ups, its owner's profile, "
+            "its migration list)";
+}
+
+// Bob's temporary camp, still being built: its migration refused until the camp stands, its
+// cancel asked (and left), its assistance set-up, and its teardown's march order (closed unsent).
+platform::Task<std::string> TendBuildingTempCamp(worldmap::ISlgWorld& world) {
+  platform::Task<mapscreens::TileDetailTempCampUnitPanel*> open =
+      OpenPanel<mapscreens::TileDetailTempCampUnitPanel>(world, kTempCampTile, "Bob's temporary camp", nullptr);
+  mapscreens::TileDetailTempCampUnitPanel* panel = co_await std::move(open);
+  if (!panel) co_return std::string();
+  // Its building bar's page: 0 while the camp is being built, so the migration is refused for that.
+  if (Page(panel->_buildingState) != "0") {
+    core::Log::Error("[Demo] the temporary camp stands built already (building page " + Page(panel->_buildingState) + ")");
+    co_return std::string();
+  }
+  if (!detail_DemoScript::Click(panel->_btnMigrate, "the temporary camp's migrate button")) co_return std::string();
+  co_await platform::DelayFrames(2);
+  if (!DemoScript::Visible<ui::UIDialog>("SlgTileDetailDialog")) {
+    core::Log::Error("[Demo] the temporary camp's migration went ahead before the camp was built");
+    co_return std::string();
+  }
+  panel = ShownPanel<mapscreens::TileDetailTempCampUnitPanel>(nullptr);
+  if (!co_await TapAndClose(panel ? panel->_btnCancelMigrate : nullptr, "the temporary camp's cancel button", "MsgDialog"))
+    co_return std::string();
+  panel = ShownPanel<mapscreens::TileDetailTempCampUnitPanel>(nullptr);
+  if (!co_await TapAndClose(panel ? panel->_btnAssistance : nullptr, "the temporary camp's assistance button",
+                            "SlgAssitantDialog"))
+    co_return std::string();
+  panel = ShownPanel<mapscreens::TileDetailTempCampUnitPanel>(nullptr);
+  if (!detail_DemoScript::Click(panel ? panel->_btnTeardown : nullptr, "the temporary camp's teardown button")) co_return std::string();
+  panel = nullptr;
+  auto order = co_await WaitOrder("the teardown's march order");
+  if (!order) co_return std::string();
+  order.reset();
+  if (!co_await CloseOrderAndDetail()) co_return std::string();
+  co_return "the temporary camp's (its migration refused while it is built, its cancel asked and left, its assistance set-up, "
+            "its teardown's march order)";
+}
+
+
 platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
@@ -970,6 +1104,11 @@ platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   const std::string monster = co_await AttackMonster(*opened.map);
   if (monster.empty()) co_return false;
   core::Log::Info("[Demo] reach: a monster's attack order opened from its tile detail: " + monster);
+  const std::string own = co_await TendOwnCamp(*opened.map);
+  if (own.empty()) co_return false;
+  const std::string temp = co_await TendBuildingTempCamp(*opened.map);
+  if (temp.empty()) co_return false;
+  core::Log::Info("[Demo] reach: camps' buttons tapped from their tile details: " + own + ", " + temp);
   const std::string commended = co_await CommendOnCentralCastle(*opened.map);
   if (commended.empty()) co_return false;
   core::Log::Info("[Demo] reach: the central castle's titles commended from its tile detail: " + commended);

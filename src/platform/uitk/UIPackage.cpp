@@ -96,6 +96,11 @@ std::shared_ptr<GObject> Build(const ObjectDesc& d) {
     obj->SetVisible(d.visible);
     obj->SetAlpha(d.alpha);
     if (d.draggable) obj->SetDraggable(true);
+    // A button made from another item takes the tab page its instance names (each tab of a row
+    // of copies selects its own page).
+    if (auto* button = dynamic_cast<GButton*>(obj.get()); button && !d.relatedController.empty()) {
+      button->SetRelatedController(d.relatedController, d.relatedPage);
+    }
     return obj;
   }
   obj = MakeObjectOfType(d.type);

@@ -454,6 +454,34 @@ TEST_F(UitkTest, ATabButtonSelectsItsPageOfTheParentsController) {
   UIPackage::RemovePackage("Tabs");
 }
 
+// Tabs made from one button item select the pages their instances name: the item's own page is
+// kept by an instance that names none.
+TEST_F(UitkTest, TabsMadeFromOneButtonItemSelectTheirInstancesPages) {
+  auto pkg = UIPackage::AddPackageFromJson(
+      "{\"name\": \"TabRow\", \"components\": {\"Tab\": {\"type\": \"button\", \"relatedController\": \"team\", "
+      "\"relatedPage\": 2}, \"Row\": {\"controllers\": [{\"name\": \"team\", \"pages\": [\"a\", \"b\", \"c\"]}], "
+      "\"children\": [{\"name\": \"bar\", \"children\": ["
+      "{\"name\": \"page1\", \"src\": \"ui://TabRow/Tab\", \"relatedController\": \"team\", \"relatedPage\": 0},"
+      "{\"name\": \"page2\", \"src\": \"ui://TabRow/Tab\", \"relatedController\": \"team\", \"relatedPage\": 1},"
+      "{\"name\": \"own\", \"src\": \"ui://TabRow/Tab\"}]}]}}}");
+  ASSERT_NE(pkg, nullptr);
+  auto row = std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("TabRow", "Row"));
+  ASSERT_NE(row, nullptr);
+  Controller* team = row->GetController("team");
+  ASSERT_NE(team, nullptr);
+  const struct {
+    const char* path;
+    int page;
+  } cases[] = {{"bar.page2", 1}, {"bar.own", 2}, {"bar.page1", 0}, {"bar.page2", 1}};
+  for (const auto& c : cases) {
+    auto* tab = AsType<GButton>(row->GetChildByPath(c.path));
+    ASSERT_NE(tab, nullptr) << c.path;
+    EXPECT_TRUE(tab->FireClick()) << c.path;
+    EXPECT_EQ(team->SelectedIndex(), c.page) << c.path;
+  }
+  UIPackage::RemovePackage("TabRow");
+}
+
 // A designed alpha and drag reach the object, on a plain child and on one made from another item;
 // an alpha outside 0..1 is held to that range, one left out is opaque, and an object not marked
 // draggable is not.
