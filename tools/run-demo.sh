@@ -339,6 +339,7 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "artifact contract 1 arranged from its formation screen: follower h3 taken off" \
   "artifact contract 1 appointed from the contracts' captain cell: captain h1 taken off, h1 seated again" \
   "hero h7's high star-up page turned to its arena skills: Shield Bash II shown for the next star, its detail opened" \
+  "hero h1's skin screen showed the Ash Coat, its activation short of shards opened their sources" \
   "halidom 1 engraved by the advanced engraving after its question: 2 attributes rolled, then given up" \
   "forge stones smelted from the smelting screen: recipe 4 chosen, 5 forge stones for its first tier, smelted once" \
   "hero h3 risen from the star-up page from star 4 to 5 with h8 chosen for its material card" \

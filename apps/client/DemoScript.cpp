@@ -1140,6 +1140,7 @@ platform::Task<> DemoScript::Run() {
   if (ok) ok = co_await TendAltarCells();
   if (ok) ok = co_await BreakSpareHero();
   if (ok) ok = co_await ShowHighStarArenaSkill();
+  if (ok) ok = co_await ShowLackedHeroSkin();
   if (ok) ok = co_await RiseHighStarHero();
   if (ok) ok = co_await AwakeTopStarHero();
   if (ok) ok = co_await EnchantWornEquipment();

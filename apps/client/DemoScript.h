@@ -655,6 +655,9 @@ class DemoScript {
   // The star-14 hero's high star-up page turned to its arena skills and back, the next star's
   // arena skill's detail opened from its cell (DemoScriptHighStar.cpp).
   static platform::Task<bool> ShowHighStarArenaSkill();
+  // Hero h1's skin screen from its detail's skin button, the Ash Coat it lacks shown from its cell
+  // and its activation, short of shards, opening their sources (DemoScriptSkins.cpp).
+  static platform::Task<bool> ShowLackedHeroSkin();
   // At home: opens the altar from its feature entry, taps its first cell, picks the spare hero h3
   // in the hero choice and taps its OK button, waits for the server's record of the hero on the
   // cell and closes the seating result, taps the cell again and confirms the take-off box, waits

@@ -125,7 +125,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
         KpInt32(2521), KpInt32(2522), KpInt32(3100), KpInt32(2010), KpInt32(8714), KpInt32(2002), KpInt32(7104), KpInt32(7105),
         KpInt32(7106), KpInt32(7107), KpInt32(7108), KpInt32(2003), KpInt32(2004), KpInt32(3200), KpInt32(3011),
         KpInt32(3012), KpInt32(5101), KpInt32(5106), KpInt32(5201), KpInt32(5202), KpInt32(5203),
-        KpInt32(23), KpInt32(5301), KpInt32(5401), KpInt32(8716), KpInt32(8717), KpInt32(2005)}},
+        KpInt32(23), KpInt32(5301), KpInt32(5401), KpInt32(8716), KpInt32(8717), KpInt32(2005), KpInt32(7109)}},
       {"text block key MainDialog is 0A and ten bytes", typeid(config::UITemplateTable),
        "UITemplate.csv",
        [] {

@@ -191,9 +191,11 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   // Home: the rewards of a claim, the merged servers of the login, the idle gains of a passed section.
   // The claim holds a bow, a ruby and relic pieces beside the currencies, drawn in the equipment,
   // gem and relic cells; the bow comes first, so the tap sweep's tap of the first cell opens its
-  // equipment preview by id.
+  // equipment preview by id. The last is the Ash Coat's skin item, a skin the player lacks, so the
+  // reward's new-skin check announces it.
   e["GetRewardDialog"] = Through<home::GetRewardDialog>([](home::GetRewardDialog& d) {
-    d.Assign({Reward(5101, 1), Reward(kGold, 100), Reward(5, 20), Reward(5201, 1), Reward(7107, 2)}, {});
+    d.Assign({Reward(5101, 1), Reward(kGold, 100), Reward(5, 20), Reward(5201, 1), Reward(7107, 2),
+              Reward(7109, 1)}, {});
   });
   e["XFSDialog"] = Through<home::XFSDialog>([](home::XFSDialog& d) {
     pbproto::RegionInfo merged;
