@@ -92,6 +92,7 @@ void LinkBuffProcess::AddVfx(BuffEntity& entity) {
   // Placed where its line is drawn from the start, not only once loaded: the scene camera's
   // culling loads only what stands in its view, and judges the effect where it stands.
   view->SetPosition(LinkEffectPosition(GetStart(entity), GetEnd(entity)));
+  if (auto* params = dynamic_cast<LinkBuffParams*>(entity.Buff().Params.get())) params->Vfx = vfx;
   const std::uint32_t index = entity.CreationIndex();
   BuffEntity* target = &entity;
   std::weak_ptr<battle::IModelObject> weak = vfx;

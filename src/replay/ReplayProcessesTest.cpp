@@ -311,7 +311,9 @@ TEST_F(ReplayProcessesTest, ALateLoadedLinkDrawsOnlyForTheLiveBulletItWasMadeFor
 }
 
 // The scene camera loads only the effects that stand in its view: a link's effect takes its
-// place when it is made, not only once it has loaded, and is linked when it loads.
+// place when it is made, not only once it has loaded, and is linked when it loads. The scene's
+// display factory keeps its handles weakly: the buff holds its effect's, through which the load
+// reaches it.
 TEST_F(ReplayProcessesTest, ALinkEffectStandsAtItsLinkBeforeItLoads) {
   struct Case {
     const char* canvas;
@@ -340,9 +342,11 @@ TEST_F(ReplayProcessesTest, ALinkEffectStandsAtItsLinkBeforeItLoads) {
     EXPECT_EQ(model->position.x, ModelHelper::WorldCenter().x);
     EXPECT_EQ(model->position.y, 6);  // midway between 4 and 10, less 1
     EXPECT_TRUE(model->links.empty());
-    model->FinishLoad();
     auto* kept = dynamic_cast<LinkBuffParams*>(buff->Buff().Params.get());
     ASSERT_NE(kept, nullptr);
+    ASSERT_NE(kept->Vfx, nullptr);
+    EXPECT_EQ(kept->Vfx->ID(), model->ID());
+    model->FinishLoad();
     EXPECT_EQ(kept->LineVfxList.size(), 1u);
     EXPECT_EQ(model->links.size(), 1u);
     EXPECT_EQ(model->position.y, 6);
