@@ -26,9 +26,18 @@ class LinkBuffParams : public IBuffParams {
   // once the effect has loaded. Held weakly: the effect belongs to the buff's model, and a
   // pooled record keeps its list until the next load refills it.
   std::vector<std::weak_ptr<battle::IModelObject>> LineVfxList;
+  // The effect's handle, held while the buff lasts: the display factory keeps its handles weakly,
+  // and the effect's load reaches the process only through a live handle.
+  std::shared_ptr<battle::IModelObject> Vfx;
   std::int32_t FromUid = 0;
-  void Reset() { FromUid = 0; }
-  void Clear() override { FromUid = 0; }
+  void Reset() {
+    FromUid = 0;
+    Vfx.reset();
+  }
+  void Clear() override {
+    FromUid = 0;
+    Vfx.reset();
+  }
 };
 
 class LinkBulletParams : public IBulletParams {

@@ -25,6 +25,11 @@ namespace replay {
 
 namespace detail_CombatProcesses {
 
+// A link's effect stands at the world centre's x, midway between its ends less 1.
+platform::Vector3 LinkEffectPosition(platform::Vector2 start, platform::Vector2 end) {
+  return platform::Vector3(ModelHelper::WorldCenter().x, (start.y + end.y) / 2 - 1, 0);
+}
+
 platform::Vector2 PositionOf(ICombatWorld& world, std::int32_t uid) {
   auto* model = EntityCast<IModel>(world.UidEntityIndex().GetEntity(uid));
   return model ? model->Transform().Position : platform::Vector2{};
@@ -84,6 +89,10 @@ void LinkBuffProcess::AddVfx(BuffEntity& entity) {
   std::shared_ptr<battle::IModelObject> vfx = BuffHelper::AddVfx(World(), entity, false);
   auto* view = dynamic_cast<battle::IUnitModelView*>(vfx.get());
   if (!view) return;
+  // Placed where its line is drawn from the start, not only once loaded: the scene camera's
+  // culling loads only what stands in its view, and judges the effect where it stands.
+  view->SetPosition(LinkEffectPosition(GetStart(entity), GetEnd(entity)));
+  if (auto* params = dynamic_cast<LinkBuffParams*>(entity.Buff().Params.get())) params->Vfx = vfx;
   const std::uint32_t index = entity.CreationIndex();
   BuffEntity* target = &entity;
   std::weak_ptr<battle::IModelObject> weak = vfx;
@@ -110,9 +119,7 @@ void LinkBuffProcess::Link(BuffEntity& entity, battle::IModelObject& vfx, bool /
   if (!params || params->LineVfxList.empty()) return;
   const platform::Vector2 start = GetStart(entity);
   const platform::Vector2 end = GetEnd(entity);
-  if (auto* view = dynamic_cast<battle::IUnitModelView*>(&vfx)) {
-    view->SetPosition(platform::Vector3(ModelHelper::WorldCenter().x, (start.y + end.y) / 2 - 1, 0));
-  }
+  if (auto* view = dynamic_cast<battle::IUnitModelView*>(&vfx)) view->SetPosition(LinkEffectPosition(start, end));
   // The views redraw their lines at once when given new ends.
   DrawLines(params->LineVfxList, start, end);
 }

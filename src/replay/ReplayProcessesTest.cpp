@@ -310,6 +310,49 @@ TEST_F(ReplayProcessesTest, ALateLoadedLinkDrawsOnlyForTheLiveBulletItWasMadeFor
   EXPECT_TRUE(sink_.numbers.empty());
 }
 
+// The scene camera loads only the effects that stand in its view: a link's effect takes its
+// place when it is made, not only once it has loaded, and is linked when it loads. The scene's
+// display factory keeps its handles weakly: the buff holds its effect's, through which the load
+// reaches it.
+TEST_F(ReplayProcessesTest, ALinkEffectStandsAtItsLinkBeforeItLoads) {
+  struct Case {
+    const char* canvas;
+    const char* vfx;
+    std::int32_t uid;
+  };
+  for (const Case c : {Case{"LinkBuffProcess", "vfx_link", 220}, Case{"ReverseLinkBuffProcess", "vfx_drain", 221}}) {
+    SCOPED_TRACE(c.canvas);
+    HeroEntity* owner = Hero(c.uid * 10);
+    HeroEntity* from = Hero(c.uid * 10 + 1);
+    owner->Transform().Position = {3, 4};
+    from->Transform().Position = {5, 10};
+    config::CombatBuff link;
+    link.Canvas = c.canvas;
+    link.ID = c.uid;  // the world keeps one record per row id
+    link.VFX = c.vfx;
+    auto params = ClassPoolHelper::Get<LinkBuffParams>();
+    params->FromUid = from->Identity().Uid;
+    bed_.Display().lateLoads = true;
+    BuffEntity* buff =
+        BuffHelper::CreateBuff(World(), c.uid, &link, owner->Identity().Uid, CombatDefines::CampB, nullptr, std::move(params));
+    bed_.Display().lateLoads = false;
+    ASSERT_NE(buff, nullptr);
+    ASSERT_EQ(bed_.Display().Made(link.VFX).size(), 1u);
+    auto model = bed_.Display().Made(link.VFX).back();
+    EXPECT_EQ(model->position.x, ModelHelper::WorldCenter().x);
+    EXPECT_EQ(model->position.y, 6);  // midway between 4 and 10, less 1
+    EXPECT_TRUE(model->links.empty());
+    auto* kept = dynamic_cast<LinkBuffParams*>(buff->Buff().Params.get());
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(kept->Vfx, nullptr);
+    EXPECT_EQ(kept->Vfx->ID(), model->ID());
+    model->FinishLoad();
+    EXPECT_EQ(kept->LineVfxList.size(), 1u);
+    EXPECT_EQ(model->links.size(), 1u);
+    EXPECT_EQ(model->position.y, 6);
+  }
+}
+
 TEST_F(ReplayProcessesTest, ALinkDrawsOnlyOnLineEffectsThatStillExist) {
   Hero(11);
   Hero(12);
