@@ -175,6 +175,41 @@ TEST_F(EnemySystemsTest, OldAgeKillsWithoutRewardAndAgainWhileTheDeathPlays) {
   EXPECT_EQ(world.player().killCount, 1);
 }
 
+// A unit holding the field (the time lord, the effect lord) that leaves it lets go, so the rest
+// of the field moves again; a lord still on the field keeps its hold.
+TEST_F(EnemySystemsTest, ALordLeavingTheFieldLetsGo) {
+  BattleWorld& world = *h_.world;
+  EnemyHPChangeSystem hp(world);
+  EnemyDeathSystem death(world);
+  Enemy();
+  Enemy();
+  ASSERT_EQ(world.enemyList.Count(), 2);
+  const UID otherUid = world.enemyList.Ref(0).uid;
+  const UID lordUid = world.enemyList.Ref(1).uid;
+  for (const UID uid : {otherUid, lordUid}) world.GetEntity<NpcEntity>(uid).deathActTime = 0;
+  world.timeLord.uid = lordUid;
+  world.timeLord.collectEnemy = true;
+  world.timeLord.collectTarget = lordUid.value;
+  world.vfxLord.uid = lordUid;
+
+  world.GetEntity<NpcEntity>(otherUid).actor.hp.change = -500;
+  hp.OnUpdate(0.1f);
+  death.OnUpdate(0.1f);
+  // The other one is gone, and the lord's record moved up a place: its hold stays.
+  EXPECT_EQ(world.enemyList.Count(), 1);
+  EXPECT_EQ(world.timeLord.uid, lordUid);
+  EXPECT_EQ(world.vfxLord.uid, lordUid);
+
+  world.GetEntity<NpcEntity>(lordUid).actor.hp.change = -500;
+  hp.OnUpdate(0.1f);
+  EXPECT_EQ(world.timeLord.uid, lordUid);  // fallen, not yet gone
+  death.OnUpdate(0.1f);
+  EXPECT_EQ(world.enemyList.Count(), 0);
+  EXPECT_TRUE(TimeLordHelper::IsNull(world.timeLord));
+  EXPECT_FALSE(world.timeLord.collectEnemy);
+  EXPECT_EQ(world.vfxLord.uid, UID(0));
+}
+
 // A process that makes enemies from its update (growing the list past its
 // room, so that its records move) and from its destruction.
 class SpawningNpcProcess final : public NpcProcess {

@@ -344,9 +344,21 @@ void NpcHelper::ProcessNpcDeath(core::RefStructList<NpcEntity>& npcList, float d
       continue;
     }
     ProcessAlertNpc(world, *npc, false);
+    const UID gone = npc->uid;
     if (npc->process) npc->process->OnDestroy(*npc);
     // OnDestroy may have added units; the record to remove is still at i.
     npcList.RemoveAt(i);
+    // A lord that leaves the field lets go: its graph stops with it, so nothing else would end
+    // the hold, and the rest of the field would stay still (or hidden) for the rest of the battle.
+    // By instance: a unit's uid also holds its place in the list, which a removal before it shifts.
+    const auto same = [&gone](UID lord) {
+      return lord != 0 && lord.GetIDType() == gone.GetIDType() && lord.Ins() == gone.Ins();
+    };
+    if (same(world.timeLord.uid)) {
+      core::Log::Warn("[NpcHelper] time lord " + std::to_string(gone.value) + " left the field; the hold ends");
+      world.timeLord.Reset();
+    }
+    if (same(world.vfxLord.uid)) world.vfxLord.Reset();
     count = npcList.Count();
     npc = npcList.GetRawBuffer() + i;
   }
