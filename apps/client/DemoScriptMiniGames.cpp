@@ -1346,7 +1346,10 @@ platform::Task<bool> DemoScript::PlaySlidingMerge() {
   auto likePair = []() -> std::pair<minigame::MoveItem*, minigame::MoveItem*> {
     for (minigame::MoveItem* a : H::AllItem) {
       for (minigame::MoveItem* b : H::AllItem) {
-        if (!a || !b || a == b || a->IsDisposed() || b->IsDisposed() || a->MoveItemID != b->MoveItemID) continue;
+        // A merged pair stays in the list, hidden: only the tiles on the board are seen.
+        if (!a || !b || a == b || a->IsDisposed() || b->IsDisposed() || !a->Visible() || !b->Visible() ||
+            a->MoveItemID != b->MoveItemID)
+          continue;
         if (a->row != b->row && a->col != b->col) continue;
         bool clear = true;
         if (a->row == b->row) {
