@@ -50,6 +50,7 @@
 #include "minigame/boards/BagLikeDialog.h"
 #include "minigame/boards/MiniGame54Dialog.h"
 #include "minigame/boards/MiniGame55Dialog.h"
+#include "minigame/boards/MiniGame62Dialog.h"
 #include "minigame/boards/MiniGame63Dialog.h"
 #include "minigame/boards/MiniGame78Dialog.h"
 #include "minigame/boards/MiniGame7Dialog.h"
@@ -1332,6 +1333,43 @@ platform::Task<bool> DemoScript::PlayPigPen() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayNumberSlots() {
+  using minigame::MiniGame62Dialog;
+  constexpr std::int32_t kGame = 62;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame62Dialog>(kGame, 1, "MiniGame62Dialog", at, [&](MiniGame62Dialog& g) {
+    return g._3 && g._3_1 && g._6 && g._6_1 && g._12 && std::all_of(g._pos.begin(), g._pos.end(), [](auto* p) { return p; });
+  });
+  std::shared_ptr<MiniGame62Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player reads the row of numbers the slots ask for (6, 3, 12, 3, 6) and drags the tile of
+  // each number onto its slot: the finger goes down on the tile, moves it over the slot and lifts.
+  platform::GObject* const order[] = {game->_6, game->_3, game->_12, game->_3_1, game->_6_1};
+  int placed = 0;
+  for (std::size_t i = 0; i < game->_pos.size(); ++i) {
+    platform::GObject& tile = *order[i];
+    const auto [fx, fy] = platform::touch::Centre(tile);
+    const auto [tx, ty] = platform::touch::Centre(*game->_pos[i]);
+    platform::touch::Down(tile, fx, fy);
+    constexpr int kSteps = 6;
+    for (int step = 1; step <= kSteps; ++step) {
+      co_await platform::Yield();
+      const float f = static_cast<float>(step) / kSteps;
+      platform::touch::MoveTo(tile, fx + (tx - fx) * f, fy + (ty - fy) * f);
+    }
+    platform::touch::Up(tile, tx, ty);
+    co_await platform::Yield();
+    if (game->_pos2Number.size() == static_cast<std::size_t>(placed) + 1) ++placed;
+  }
+  if (!Shows(placed == 5, "the five tiles in their slots (" + std::to_string(placed) + " placed)")) co_return false;
+  const std::string result = co_await ResultOf(game, 300, "game 62");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 62 played to its result: the five number tiles dragged onto their slots by the "
+                  "finger, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame62Dialog", "the number slots");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlaySlidingMerge() {
   using minigame::MiniGame14Dialog;
   using H = minigame::MiniGame14Helper;
@@ -1914,6 +1952,7 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlaySumTen();
   if (ok) ok = co_await PlayPigPen();
   if (ok) ok = co_await PlaySlidingMerge();
+  if (ok) ok = co_await PlayNumberSlots();
   if (ok) ok = co_await PlayGateRunner();
   if (ok) ok = co_await PlayWeightRunner();
   if (ok) ok = co_await PlayScoreRunner();
