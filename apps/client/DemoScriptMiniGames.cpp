@@ -1349,18 +1349,11 @@ platform::Task<bool> DemoScript::PlayNumberSlots() {
   platform::GObject* const order[] = {game->_6, game->_3, game->_12, game->_3_1, game->_6_1};
   int placed = 0;
   for (std::size_t i = 0; i < game->_pos.size(); ++i) {
-    platform::GObject& tile = *order[i];
-    const auto [fx, fy] = platform::touch::Centre(tile);
+    const auto [fx, fy] = platform::touch::Centre(*order[i]);
     const auto [tx, ty] = platform::touch::Centre(*game->_pos[i]);
-    platform::touch::Down(tile, fx, fy);
-    constexpr int kSteps = 6;
-    for (int step = 1; step <= kSteps; ++step) {
-      co_await platform::Yield();
-      const float f = static_cast<float>(step) / kSteps;
-      platform::touch::MoveTo(tile, fx + (tx - fx) * f, fy + (ty - fy) * f);
-    }
-    platform::touch::Up(tile, tx, ty);
-    co_await platform::Yield();
+    const platform::Vector2 from{fx, fy};
+    const platform::Vector2 to{tx, ty};
+    co_await detail_DemoScriptMiniGames::Stroke(*order[i], from, to);
     if (game->_pos2Number.size() == static_cast<std::size_t>(placed) + 1) ++placed;
   }
   if (!Shows(placed == 5, "the five tiles in their slots (" + std::to_string(placed) + " placed)")) co_return false;
