@@ -3066,13 +3066,13 @@ platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
   // The games and their screens (their MiniGame rows' UIName): the chain shooter, the tower
   // defence, the plane shooter, the runners, the road and path defences, the eater, the knife
   // thrower, the kitchen, the gem towers, the dropping balls, the stone breaker, the typing race,
-  // the ring bounce, the cannon duel and the chain shooter 8, each of which ends by itself at a won
-  // or lost result.
+  // the ring bounce, the cannon duel, the chain shooter 8, the hold-out and the knife trap, each of
+  // which ends by itself at a won or lost result.
   const std::pair<std::int32_t, const char*> games[] = {
       {37, "MiniGame37Dialog"}, {9, "MiniGame9Dialog"},   {72, "MiniGame72Dialog"}, {29, "MiniGame29Dialog"},
       {21, "MiniGame21Dialog"}, {22, "MiniGame22Dialog"}, {23, "MiniGame23Dialog"}, {40, "MiniGame40Dialog"},
       {26, "MiniGame26Dialog"}, {32, "MiniGame32Dialog"}, {38, "MiniGame38Dialog"}, {77, "MiniGame77Dialog"},
-      {91, "DropLikeDialog"}, {79, "MiniGame79Dialog"}, {73, "MiniGame73Dialog"}, {33, "MiniGame33Dialog"}, {30, "MiniGame30Dialog"}, {8, "MiniGame8Dialog"}};
+      {91, "DropLikeDialog"}, {79, "MiniGame79Dialog"}, {73, "MiniGame73Dialog"}, {33, "MiniGame33Dialog"}, {30, "MiniGame30Dialog"}, {8, "MiniGame8Dialog"}, {5, "MiniGame5Dialog"}, {58, "MiniGame58Dialog"}};
   // A game whose result does not show within this much play (three minutes of game time at the
   // screens' 30 frames a second) ends the tour.
   constexpr int kPlayFrames = 5400;

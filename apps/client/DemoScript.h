@@ -539,6 +539,14 @@ class DemoScript {
   // finger toward the like tile it lines up with until their merges make the level's target, to
   // its result; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlaySlidingMerge();
+  // At home: the number slots (game 62) at level 1 from the entrance, each number tile dragged by
+  // the finger onto the slot that asks for its number, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayNumberSlots();
+  // At home: the quiz duel (game 45) at level 1 from the entrance, the right answer of each of the
+  // player's questions tapped, the robot's turns between, to its result; logs its reach line
+  // (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> PlayQuizDuel();
   // At home: the gate runner (game 29) at level 1 from the entrance, its shooter dragged by the
   // finger under the monster nearest the wall each frame, to its result; logs its reach line
   // (DemoScriptMiniGames.cpp).

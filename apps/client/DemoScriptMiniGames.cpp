@@ -31,6 +31,7 @@
 #include "DemoScriptSteps.h"
 #include "config/MiniGame22Level.h"
 #include "config/MiniGame22LevelTable.h"
+#include "config/MiniGame45Level.h"
 #include "core/Log.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
@@ -50,10 +51,12 @@
 #include "minigame/boards/BagLikeDialog.h"
 #include "minigame/boards/MiniGame54Dialog.h"
 #include "minigame/boards/MiniGame55Dialog.h"
+#include "minigame/boards/MiniGame62Dialog.h"
 #include "minigame/boards/MiniGame63Dialog.h"
 #include "minigame/boards/MiniGame78Dialog.h"
 #include "minigame/boards/MiniGame7Dialog.h"
 #include "minigame/brainteasers/MiniGame36Dialog.h"
+#include "minigame/brainteasers/MiniGame45Dialog.h"
 #include "minigame/brainteasers/MiniGame50Dialog.h"
 #include "minigame/chain/ChainGameState.h"
 #include "minigame/chain/MiniGame37Chain.h"
@@ -1332,6 +1335,71 @@ platform::Task<bool> DemoScript::PlayPigPen() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::PlayNumberSlots() {
+  using minigame::MiniGame62Dialog;
+  constexpr std::int32_t kGame = 62;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame62Dialog>(kGame, 1, "MiniGame62Dialog", at, [&](MiniGame62Dialog& g) {
+    return g._3 && g._3_1 && g._6 && g._6_1 && g._12 && std::all_of(g._pos.begin(), g._pos.end(), [](auto* p) { return p; });
+  });
+  std::shared_ptr<MiniGame62Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The player reads the row of numbers the slots ask for (6, 3, 12, 3, 6) and drags the tile of
+  // each number onto its slot: the finger goes down on the tile, moves it over the slot and lifts.
+  platform::GObject* const order[] = {game->_6, game->_3, game->_12, game->_3_1, game->_6_1};
+  int placed = 0;
+  for (std::size_t i = 0; i < game->_pos.size(); ++i) {
+    const auto [fx, fy] = platform::touch::Centre(*order[i]);
+    const auto [tx, ty] = platform::touch::Centre(*game->_pos[i]);
+    const platform::Vector2 from{fx, fy};
+    const platform::Vector2 to{tx, ty};
+    co_await detail_DemoScriptMiniGames::Stroke(*order[i], from, to);
+    if (game->_pos2Number.size() == static_cast<std::size_t>(placed) + 1) ++placed;
+  }
+  if (!Shows(placed == 5, "the five tiles in their slots (" + std::to_string(placed) + " placed)")) co_return false;
+  const std::string result = co_await ResultOf(game, 300, "game 62");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 62 played to its result: the five number tiles dragged onto their slots by the "
+                  "finger, " + result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame62Dialog", "the number slots");
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::PlayQuizDuel() {
+  using minigame::MiniGame45Dialog;
+  constexpr std::int32_t kGame = 45;
+  GameAt at;
+  auto open = OpenToPlay<MiniGame45Dialog>(kGame, 1, "MiniGame45Dialog", at, [&](MiniGame45Dialog& g) {
+    return g.isGaming && g.showRight && g.Level() && std::all_of(g._btnAnswer.begin(), g._btnAnswer.end(), [](auto* b) { return b; });
+  });
+  std::shared_ptr<MiniGame45Dialog> game = co_await std::move(open);
+  if (!game) co_return false;
+  // The duel's questions go in turns: on the player's turn the player knows the answer and taps
+  // it; on the robot's turn the robot presses an answer of its own after a moment.
+  int answered = 0;
+  int robotTurns = 0;
+  while (game->isGaming && answered < 3) {
+    auto playersTurn = [&] { return !game->isGaming || game->showRight; };
+    if (!co_await WaitFor(playersTurn, "the quiz duel's turn of the player", {})) co_return false;
+    if (!game->isGaming) break;
+    const config::MiniGame45Level* level = game->Level();
+    const int q = game->curChoose;
+    if (!Shows(level && q >= 1 && static_cast<std::size_t>(q) <= level->Answer.size(), "the duel's question")) co_return false;
+    const int answer = level->Answer[static_cast<std::size_t>(q - 1)];
+    if (!Shows(answer >= 1 && answer <= 3, "the duel's answer of question " + std::to_string(q))) co_return false;
+    if (!Click(game->_btnAnswer[static_cast<std::size_t>(answer - 1)], "the duel's right answer")) co_return false;
+    ++answered;
+    if (game->isGaming && !game->showRight) ++robotTurns;
+  }
+  const std::string result = co_await ResultOf(game, 300, "game 45");
+  if (result.empty()) co_return false;
+  core::Log::Info("[Demo] reach: mini-game 45 played to its result: " + std::to_string(answered) +
+                  " questions answered by the player's taps, " + std::to_string(robotTurns) + " robot's turn between, " +
+                  result + " level 1");
+  auto home = LeaveAt(std::move(game), at, "MiniGame45Dialog", "the quiz duel");
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlaySlidingMerge() {
   using minigame::MiniGame14Dialog;
   using H = minigame::MiniGame14Helper;
@@ -1346,7 +1414,10 @@ platform::Task<bool> DemoScript::PlaySlidingMerge() {
   auto likePair = []() -> std::pair<minigame::MoveItem*, minigame::MoveItem*> {
     for (minigame::MoveItem* a : H::AllItem) {
       for (minigame::MoveItem* b : H::AllItem) {
-        if (!a || !b || a == b || a->IsDisposed() || b->IsDisposed() || a->MoveItemID != b->MoveItemID) continue;
+        // A merged pair stays in the list, hidden: only the tiles on the board are seen.
+        if (!a || !b || a == b || a->IsDisposed() || b->IsDisposed() || !a->Visible() || !b->Visible() ||
+            a->MoveItemID != b->MoveItemID)
+          continue;
         if (a->row != b->row && a->col != b->col) continue;
         bool clear = true;
         if (a->row == b->row) {
@@ -1911,6 +1982,8 @@ platform::Task<bool> DemoScript::PlayMiniGamesPastFirstMoves() {
   if (ok) ok = co_await PlaySumTen();
   if (ok) ok = co_await PlayPigPen();
   if (ok) ok = co_await PlaySlidingMerge();
+  if (ok) ok = co_await PlayNumberSlots();
+  if (ok) ok = co_await PlayQuizDuel();
   if (ok) ok = co_await PlayGateRunner();
   if (ok) ok = co_await PlayWeightRunner();
   if (ok) ok = co_await PlayScoreRunner();

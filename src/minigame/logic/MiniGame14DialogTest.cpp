@@ -1,12 +1,14 @@
 // Sliding merge board: destinations and merge placements on plain tiles as one table, and the
 // screen through stage touches against the local game server: a merge into the target tile wins
 // once a second later, equal |dx| and |dy| slide sideways, a slide in place still locks input,
-// the hint plays, closing mid-slide leaves nothing behind, malformed layout entries are skipped.
+// the hint plays, closing mid-slide leaves nothing behind, malformed layout entries are skipped;
+// the sample's first level is won by slides of the other three ways.
 #include <gtest/gtest.h>
 
 #include "config/MiniGame14ChequerTable.h"
 #include "config/MiniGame14LevelTable.h"
 #include "core/testing/LogCapture.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/testing/LogicTestKit.h"
 #include "minigame/logic/MiniGame14Dialog.h"
 #include "net/messages/minigame.pb.h"
@@ -180,6 +182,57 @@ TEST_F(MiniGame14DialogTest, MalformedLayoutEntriesAreLoggedAndSkipped) {
   int skipped = 0;
   for (const auto& line : log.Lines()) skipped += line.message.find("is not id-column-row, skipped") != std::string::npos;
   EXPECT_EQ(skipped, 3);
+}
+
+// The sample's level 1: two eggs slid left into a chick, two slid up into a second chick, and the
+// first chick slid down onto the second into the target hen, which wins.
+class MiniGame14SampleTest : public MiniGame14DialogTest {
+ protected:
+  void SetUp() override {
+    MiniGame14DialogTest::SetUp();
+    arcadetest::LoadSampleRows(config::MiniGame14ChequerTable::Instance(), "MiniGame14Chequer");
+    arcadetest::LoadSampleRows(config::MiniGame14LevelTable::Instance(), "MiniGame14Level");
+  }
+  void TearDown() override {
+    // The stage keeps the last touch: the tests after these start from an untouched stage.
+    platform::Stage::Inst().SetTouchTarget(nullptr);
+    platform::Stage::Inst().SetTouchPosition(0, 0, 0);
+    MiniGame14DialogTest::TearDown();
+  }
+  // Slides the tile at (col, row) by `cells` columns (dx) or rows (dy) and lets the slide end.
+  void Slide(int col, int row, float dx, float dy) {
+    MoveItem* tile = TileAt(col, row);
+    ASSERT_TRUE(tile) << col << "," << row;
+    ASSERT_TRUE(MiniGame14Helper::CanDrag);
+    const float x = (static_cast<float>(col) + 0.5f) * MiniGame14Helper::XUnit;
+    const float y = (static_cast<float>(row) + 0.5f) * MiniGame14Helper::YUnit;
+    Swipe(tile, x, y, dx, dy);
+    logictest::Run(bed_, 0.5);
+  }
+};
+
+TEST_F(MiniGame14SampleTest, LevelOneIsWonBySlidesLeftUpAndDown) {
+  auto game = logictest::Start<MiniGame14Dialog>(bed_, "MiniGame14Dialog", 14, 0);
+  ASSERT_TRUE(game);
+  ASSERT_EQ(MiniGame14Helper::AllItem.size(), 4u);
+  Slide(4, 0, -300, 0);
+  MoveItem* first = TileAt(1, 0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->MoveItemID, 2);
+  EXPECT_EQ(TileAt(2, 1), first);
+  Slide(1, 5, 0, -300);
+  MoveItem* second = TileAt(1, 3);
+  ASSERT_TRUE(second && second != first);
+  EXPECT_EQ(second->MoveItemID, 2);
+  EXPECT_FALSE(game->_resultPanel->visible());
+  Slide(1, 0, 0, 300);
+  MoveItem* hen = TileAt(1, 3);
+  ASSERT_TRUE(hen && hen != second);
+  EXPECT_EQ(hen->MoveItemID, 3);
+  EXPECT_EQ(TileAt(3, 5), hen);
+  EXPECT_FALSE(MiniGame14Helper::CanDrag);
+  logictest::Run(bed_, 1.5);
+  EXPECT_TRUE(game->_resultPanel->_iconWin->Visible());
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // Pig pen: the run and push rules on small pens as one table, the map and direction errors, and
 // the screen against the local game server: a blocked pig runs 48 pixels and loses, a pig
 // leaving through the door wins once, taps during a run are ignored, a bad map is logged by the
-// launch task.
+// launch task; the sample's first level holds every fence kind and a pig of each way, all of
+// which get out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "config/MiniGame24LevelTable.h"
 #include "config/MiniGame24PigTable.h"
 #include "core/testing/LogCapture.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/testing/LogicTestKit.h"
 #include "minigame/logic/MiniGame24Dialog.h"
 #include "net/messages/minigame.pb.h"
@@ -189,6 +193,49 @@ TEST_F(MiniGame24DialogTest, ABadMapOrDirectionIsLoggedByTheLaunchTaskWithoutACr
     game->Close();
     bed_.Loop().StepFrames(2);
   }
+}
+
+// The sample's first level: a fence and a corner of every kind on the map, and one pig of each
+// way, every one of which can be pushed out of the pen in some order.
+TEST(PigstySampleTest, LevelOneHoldsEveryFenceAndAPigOfEachWayAllOfWhichGetOut) {
+  arcadetest::LoadSampleRows(config::MiniGame24PigTable::Instance(), "MiniGame24Pig");
+  arcadetest::LoadSampleRows(config::MiniGame24LevelTable::Instance(), "MiniGame24Level");
+  const config::MiniGame24Level* row = config::MiniGame24LevelTable::Instance().Get(1);
+  ASSERT_TRUE(row);
+  for (int kind = static_cast<int>(TileType::FenceHL); kind <= static_cast<int>(TileType::CornerRD); ++kind)
+    EXPECT_NE(std::find(row->Map.begin(), row->Map.end(), kind), row->Map.end()) << "tile kind " << kind;
+  Pigsty pen(MiniGame24Dialog::ROW_COUNT, MiniGame24Dialog::PER_ROW_COUNT, MiniGame24Dialog::PADDING, row->Map);
+  std::vector<PigTile> pigs;
+  for (std::size_t k = 0; k + 2 < row->Pos.size(); k += 3) {
+    const config::MiniGame24Pig* cfg = config::MiniGame24PigTable::Instance().Get(row->Pos[k]);
+    ASSERT_TRUE(cfg);
+    ASSERT_EQ(row->Pos[k + 2], 0);  // drawn on its cell, no offset
+    PigTile pig{static_cast<PigDirection>(cfg->Direction), cfg->ID,
+                row->Pos[k + 1] / MiniGame24Dialog::PER_ROW_COUNT + MiniGame24Dialog::PADDING,
+                row->Pos[k + 1] % MiniGame24Dialog::PER_ROW_COUNT + MiniGame24Dialog::PADDING, cfg->Size};
+    pen.MarkPigOnMap(pig, pig.row, pig.col, pig.dir, pig.PigID);
+    pigs.push_back(pig);
+  }
+  std::set<PigDirection> ways;
+  for (const PigTile& pig : pigs) ways.insert(pig.dir);
+  EXPECT_EQ(ways.size(), 4u);
+  std::vector<bool> out(pigs.size(), false);
+  for (std::size_t round = 0; round < pigs.size(); ++round) {
+    bool pushed = false;
+    for (std::size_t i = 0; i < pigs.size() && !pushed; ++i) {
+      if (out[i]) continue;
+      Pigsty trial = pen;
+      PigTile copy = pigs[i];
+      int step = 0;
+      if (!trial.Push(copy, step)) continue;
+      ASSERT_TRUE(pen.Push(pigs[i], step));
+      out[i] = pushed = true;
+    }
+    ASSERT_TRUE(pushed) << "no pig can get out in round " << round;
+  }
+  EXPECT_EQ(pen.Count, static_cast<int>(pigs.size()));
+  config::MiniGame24PigTable::Instance().Unload();
+  config::MiniGame24LevelTable::Instance().Unload();
 }
 
 }  // namespace
