@@ -206,6 +206,16 @@ platform::Task<std::shared_ptr<T>> OpenToPlay(std::int32_t id, std::int32_t leve
   co_return game;
 }
 
+
+// A finger down on a game's stick area in the middle of the screen (the stick keeps its knob on
+// the screen there; the area's own centre when the stage has no size): the point it went down at.
+std::pair<float, float> StickDownAtScreenCentre(platform::GObject& area) {
+  const platform::Stage& stage = platform::Stage::Inst();
+  const float cx = stage.Width() > 0 ? stage.Width() / 2 : platform::touch::Centre(area).first;
+  const float cy = stage.Height() > 0 ? stage.Height() / 2 : platform::touch::Centre(area).second;
+  platform::touch::Down(area, cx, cy);
+  return {cx, cy};
+}
 }  // namespace detail_DemoScriptMiniGames
 
 using detail_DemoScript::Click;
@@ -1758,11 +1768,9 @@ platform::Task<bool> DemoScript::PlayEater() {
   // multiple while one is left, then toward the fish again.
   platform::GObject& area = *game->_joystick->_touchArea;
   const auto keep = area.shared_from_this();
-  // The stick keeps its knob on the screen: the finger goes down in the middle of the screen.
-  const platform::Stage& stage = platform::Stage::Inst();
-  const float cx = stage.Width() > 0 ? stage.Width() / 2 : platform::touch::Centre(area).first;
-  const float cy = stage.Height() > 0 ? stage.Height() / 2 : platform::touch::Centre(area).second;
-  platform::touch::Down(area, cx, cy);
+  const std::pair<float, float> centre = detail_DemoScriptMiniGames::StickDownAtScreenCentre(area);
+  const float cx = centre.first;
+  const float cy = centre.second;
   int fish = 0;
   int bubbles = 0;
   std::size_t fishLeft = game->Fish().size();
@@ -1921,10 +1929,9 @@ platform::Task<bool> DemoScript::PlayKnives() {
   // toward the nearest rival or monster, which the circling knives cut.
   platform::GObject& area = *game->_joystick->_touchArea;
   const auto keep = area.shared_from_this();
-  const platform::Stage& stage = platform::Stage::Inst();
-  const float cx = stage.Width() > 0 ? stage.Width() / 2 : platform::touch::Centre(area).first;
-  const float cy = stage.Height() > 0 ? stage.Height() / 2 : platform::touch::Centre(area).second;
-  platform::touch::Down(area, cx, cy);
+  const std::pair<float, float> centre = detail_DemoScriptMiniGames::StickDownAtScreenCentre(area);
+  const float cx = centre.first;
+  const float cy = centre.second;
   int picked = 0;
   std::size_t lying = game->LooseKnives().size();
   auto steer = [&] {
