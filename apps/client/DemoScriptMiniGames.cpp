@@ -207,15 +207,28 @@ platform::Task<std::shared_ptr<T>> OpenToPlay(std::int32_t id, std::int32_t leve
 }
 
 
-// A finger down on a game's stick area in the middle of the screen (the stick keeps its knob on
-// the screen there; the area's own centre when the stage has no size): the point it went down at.
-std::pair<float, float> StickDownAtScreenCentre(platform::GObject& area) {
-  const platform::Stage& stage = platform::Stage::Inst();
-  const float cx = stage.Width() > 0 ? stage.Width() / 2 : platform::touch::Centre(area).first;
-  const float cy = stage.Height() > 0 ? stage.Height() / 2 : platform::touch::Centre(area).second;
-  platform::touch::Down(area, cx, cy);
-  return {cx, cy};
-}
+// A finger on a game's stick area, put down in the middle of the screen (the stick keeps its knob
+// on the screen there; the area's own centre when the stage has no size), held toward a direction
+// a frame at a time, and lifted where it went down.
+struct StickFinger {
+  explicit StickFinger(platform::GObject& stickArea) : area(stickArea) {
+    const platform::Stage& stage = platform::Stage::Inst();
+    cx = stage.Width() > 0 ? stage.Width() / 2 : platform::touch::Centre(area).first;
+    cy = stage.Height() > 0 ? stage.Height() / 2 : platform::touch::Centre(area).second;
+    platform::touch::Down(area, cx, cy);
+  }
+  // The knob held 60 points from the middle toward (dx, dy).
+  void Toward(float dx, float dy) {
+    const float length = std::max(std::hypot(dx, dy), 1.0f);
+    platform::touch::MoveTo(area, cx + dx / length * 60, cy + dy / length * 60);
+  }
+  void Lift() {
+    if (!area.IsDisposed()) platform::touch::Up(area, cx, cy);
+  }
+  platform::GObject& area;
+  float cx = 0;
+  float cy = 0;
+};
 }  // namespace detail_DemoScriptMiniGames
 
 using detail_DemoScript::Click;
@@ -1768,9 +1781,7 @@ platform::Task<bool> DemoScript::PlayEater() {
   // multiple while one is left, then toward the fish again.
   platform::GObject& area = *game->_joystick->_touchArea;
   const auto keep = area.shared_from_this();
-  const std::pair<float, float> centre = detail_DemoScriptMiniGames::StickDownAtScreenCentre(area);
-  const float cx = centre.first;
-  const float cy = centre.second;
+  detail_DemoScriptMiniGames::StickFinger finger(area);
   int fish = 0;
   int bubbles = 0;
   std::size_t fishLeft = game->Fish().size();
@@ -1803,13 +1814,10 @@ platform::Task<bool> DemoScript::PlayEater() {
         }
       }
     }
-    if (!target) return;
-    const float dx = target->X() - me.x, dy = target->Y() - me.y;
-    const float length = std::max(std::hypot(dx, dy), 1.0f);
-    platform::touch::MoveTo(area, cx + dx / length * 60, cy + dy / length * 60);
+    if (target) finger.Toward(target->X() - me.x, target->Y() - me.y);
   };
   const std::string result = co_await ResultOf(game, 5400, "game 26", steer);
-  if (!area.IsDisposed()) platform::touch::Up(area, cx, cy);
+  finger.Lift();
   if (result.empty()) co_return false;
   core::Log::Info("[Demo] reach: mini-game 26 played by the finger's stick: " + std::to_string(fish) + " fish and " +
                   std::to_string(bubbles) + " bubbles eaten, stage " + std::to_string(game->PlayerStage()) + ", score " +
@@ -1929,9 +1937,7 @@ platform::Task<bool> DemoScript::PlayKnives() {
   // toward the nearest rival or monster, which the circling knives cut.
   platform::GObject& area = *game->_joystick->_touchArea;
   const auto keep = area.shared_from_this();
-  const std::pair<float, float> centre = detail_DemoScriptMiniGames::StickDownAtScreenCentre(area);
-  const float cx = centre.first;
-  const float cy = centre.second;
+  detail_DemoScriptMiniGames::StickFinger finger(area);
   int picked = 0;
   std::size_t lying = game->LooseKnives().size();
   auto steer = [&] {
@@ -1954,13 +1960,10 @@ platform::Task<bool> DemoScript::PlayKnives() {
       for (const auto& n : game->Npcs()) consider(n.get());
       for (const auto& m : game->Monsters()) consider(m.get());
     }
-    if (!target) return;
-    const float dx = target->X() - px, dy = target->Y() - py;
-    const float length = std::max(std::hypot(dx, dy), 1.0f);
-    platform::touch::MoveTo(area, cx + dx / length * 60, cy + dy / length * 60);
+    if (target) finger.Toward(target->X() - px, target->Y() - py);
   };
   const std::string result = co_await ResultOf(game, 5400, "game 32", steer);
-  if (!area.IsDisposed()) platform::touch::Up(area, cx, cy);
+  finger.Lift();
   if (result.empty()) co_return false;
   core::Log::Info("[Demo] reach: mini-game 32 played by the finger's stick: " + std::to_string(picked) +
                   " loose knives picked up, the hero's circle at level " + std::to_string(game->_player->CurLv()) +

@@ -1095,7 +1095,6 @@ platform::Task<bool> DemoScript::ZoomOverWorld() {
   co_return co_await LeaveWorld(std::move(world), std::move(gone));
 }
 
-
 platform::Task<bool> DemoScript::CommendFromCentralCastle() {
   using namespace detail_DemoScriptWorld;
   OpenedWorld opened = co_await OpenWorldMap();
