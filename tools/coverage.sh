@@ -12,9 +12,12 @@
 #    pushes), not after a time, so that two runs of one tree send the same pushes however busy the
 #    machine is. Every process adds
 #    its counts when it exits; libgcov locks each file, so the shards and storms merge side by side.
-# 2. Writes the runs' report (tools/coverage-report) to build/coverage/report/runs/.
+# 2. Writes the runs' report (tools/coverage-report) to build/coverage/report/runs/, from the
+#    objects of the client's programs and libraries only: header template code that only a test
+#    program instantiates is in no program the runs run.
 # 3. Unless TESTS=0: runs the whole suite in the build (ctest, CTEST_JOBS jobs) on top of the
-#    runs' counts and writes the second report, the runs and the unit tests together, to
+#    runs' counts and writes the second report, the runs and the unit tests together (every
+#    object read), to
 #    build/coverage/report/runs+tests/, and the failing tests' names to report/failed-tests.txt.
 # Ends with both summaries. A run that fails is named and the report still written; the status
 # is then 1.
@@ -69,7 +72,7 @@ storms() {
 run storm storms
 grep -h '^\[Storm\] \(seed\|screens:\|battles:\)' "$out"/storm-*.txt | sed 's/^/coverage:   /'
 
-"$here/coverage-report" --build "$build" --out "$out/runs" \
+"$here/coverage-report" --build "$build" --out "$out/runs" --objects client \
   --title "the headless runs: the tour, the tap sweep, the screen sweep, ${storm_jobs} storms of ${storm_rounds} rounds, each through its share of the screens ${storm_screen_rounds} times (seeds from ${storm_seed})" ||
   status=1
 
