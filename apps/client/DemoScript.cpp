@@ -5009,14 +5009,23 @@ platform::Task<bool> DemoScript::PlayViews() {
 
 namespace detail_DemoScript {
 
-// A tap on the shared mask under the stack's top dialog `top`, as a finger taps beside a popup.
+bool MaskRightUnder(const ui::UIDialog& top) {
+  const auto& list = ui::UIDialogManager::Instance().GetUIStack().GetDialogList();
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    if (list[i].get() != &top) continue;
+    const auto& under = list[i - 1];
+    return under && under->IsMaskDialog() && under->StackID == top.StackID && under->state == ui::State::Visible;
+  }
+  return false;
+}
+
+// A tap on the shared mask under the stack's top dialog `top`, as a finger taps beside a popup: only
+// the mask the stack has laid right under `top` takes it.
 bool TapMaskUnder(const ui::UIDialog& top, const std::string& what) {
+  const auto& list = ui::UIDialogManager::Instance().GetUIStack().GetDialogList();
   std::shared_ptr<ui::UIDialog> mask;
-  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
-    if (d && d->IsMaskDialog() && d->StackID == top.StackID && d->Depth < top.Depth && d->state == ui::State::Visible &&
-        (!mask || d->Depth > mask->Depth)) {
-      mask = d;
-    }
+  for (std::size_t i = 1; i < list.size() && MaskRightUnder(top); ++i) {
+    if (list[i].get() == &top) mask = list[i - 1];
   }
   const bool taken = mask && mask->Content && mask->Content->FireClick();
   core::Log::Info("[Demo] tap the mask beside " + what + (taken ? "" : " (not taken)"));

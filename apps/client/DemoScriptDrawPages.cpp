@@ -355,20 +355,6 @@ platform::Task<bool> DemoScript::PlaySummonTabs() {
 
 namespace detail_DemoScriptDrawPages {
 
-// Whether the stack's mask lies right under `top` in its list, where a finger tapping beside `top`
-// meets it. The stack lays its mask under a dialog that has just opened at its next sort, which may
-// come a frame after the dialog shows: a tap before it meets the mask still under the page below,
-// which passes it to no one.
-bool MaskRightUnder(const ui::UIDialog& top) {
-  const auto& list = ui::UIDialogManager::Instance().GetUIStack().GetDialogList();
-  for (std::size_t i = 1; i < list.size(); ++i) {
-    if (list[i].get() != &top) continue;
-    const auto& under = list[i - 1];
-    return under && under->IsMaskDialog() && under->StackID == top.StackID && under->state == ui::State::Visible;
-  }
-  return false;
-}
-
 // The archer page's targets whose slots show on the field.
 int ShownTargets(const activity::ActivityArcherDreamTreeDialog& page) {
   int shown = 0;
@@ -423,7 +409,7 @@ platform::Task<int> DrawDreamTreePage(const char* dialog, const char* what, Arch
     // A tap beside a reveal still running shows all of its cells; the next closes it. Each tap waits
     // for the mask under the dialog, as a finger beside it meets it.
     auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("AliceGetRewardDialog"); };
-    auto beside = [&] { return closed() || MaskRightUnder(*reward); };
+    auto beside = [&] { return closed() || dd::MaskRightUnder(*reward); };
     for (int tap = 0; tap < 2 && !closed(); ++tap) {
       const std::string waited = std::string("the mask under the ") + what + " page's reward dialog";
       if (!co_await WaitFor(beside, waited)) co_return -1;
