@@ -3339,12 +3339,8 @@ platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id
 // Taps the stack's mask under `dialog` (the player's tap beside a pop-up); false when it has none.
 // The mask tapped is the one right under the pop-up, the one that covers the screen beside it.
 bool TapMaskUnder(const ui::UIDialog& dialog) {
-  std::shared_ptr<ui::UIDialog> mask;
-  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
-    if (!d || !d->IsMaskDialog() || d->StackID != dialog.StackID || !d->Content || d->Depth >= dialog.Depth) continue;
-    if (!mask || d->Depth > mask->Depth) mask = d;
-  }
-  return mask && mask->Content->FireClick();
+  const std::shared_ptr<ui::UIDialog> mask = MaskUnder(dialog);
+  return mask && mask->Content && mask->Content->FireClick();
 }
 }  // namespace detail_DemoScript
 
@@ -5009,24 +5005,21 @@ platform::Task<bool> DemoScript::PlayViews() {
 
 namespace detail_DemoScript {
 
-bool MaskRightUnder(const ui::UIDialog& top) {
+std::shared_ptr<ui::UIDialog> MaskUnder(const ui::UIDialog& top) {
   const auto& list = ui::UIDialogManager::Instance().GetUIStack().GetDialogList();
   for (std::size_t i = 1; i < list.size(); ++i) {
     if (list[i].get() != &top) continue;
     const auto& under = list[i - 1];
-    return under && under->IsMaskDialog() && under->StackID == top.StackID && under->state == ui::State::Visible;
+    const bool shown = under && under->IsMaskDialog() && under->StackID == top.StackID && under->state == ui::State::Visible;
+    return shown ? under : nullptr;
   }
-  return false;
+  return nullptr;
 }
 
 // A tap on the shared mask under the stack's top dialog `top`, as a finger taps beside a popup: only
 // the mask the stack has laid right under `top` takes it.
 bool TapMaskUnder(const ui::UIDialog& top, const std::string& what) {
-  const auto& list = ui::UIDialogManager::Instance().GetUIStack().GetDialogList();
-  std::shared_ptr<ui::UIDialog> mask;
-  for (std::size_t i = 1; i < list.size() && MaskRightUnder(top); ++i) {
-    if (list[i].get() == &top) mask = list[i - 1];
-  }
+  const std::shared_ptr<ui::UIDialog> mask = MaskUnder(top);
   const bool taken = mask && mask->Content && mask->Content->FireClick();
   core::Log::Info("[Demo] tap the mask beside " + what + (taken ? "" : " (not taken)"));
   return taken;

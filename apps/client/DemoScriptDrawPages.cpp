@@ -409,7 +409,7 @@ platform::Task<int> DrawDreamTreePage(const char* dialog, const char* what, Arch
     // A tap beside a reveal still running shows all of its cells; the next closes it. Each tap waits
     // for the mask under the dialog, as a finger beside it meets it.
     auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("AliceGetRewardDialog"); };
-    auto beside = [&] { return closed() || dd::MaskRightUnder(*reward); };
+    auto beside = [&] { return closed() || dd::MaskUnder(*reward) != nullptr; };
     for (int tap = 0; tap < 2 && !closed(); ++tap) {
       const std::string waited = std::string("the mask under the ") + what + " page's reward dialog";
       if (!co_await WaitFor(beside, waited)) co_return -1;
