@@ -3339,12 +3339,8 @@ platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id
 // Taps the stack's mask under `dialog` (the player's tap beside a pop-up); false when it has none.
 // The mask tapped is the one right under the pop-up, the one that covers the screen beside it.
 bool TapMaskUnder(const ui::UIDialog& dialog) {
-  std::shared_ptr<ui::UIDialog> mask;
-  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
-    if (!d || !d->IsMaskDialog() || d->StackID != dialog.StackID || !d->Content || d->Depth >= dialog.Depth) continue;
-    if (!mask || d->Depth > mask->Depth) mask = d;
-  }
-  return mask && mask->Content->FireClick();
+  const std::shared_ptr<ui::UIDialog> mask = MaskUnder(dialog);
+  return mask && mask->Content && mask->Content->FireClick();
 }
 }  // namespace detail_DemoScript
 
@@ -5009,15 +5005,21 @@ platform::Task<bool> DemoScript::PlayViews() {
 
 namespace detail_DemoScript {
 
-// A tap on the shared mask under the stack's top dialog `top`, as a finger taps beside a popup.
-bool TapMaskUnder(const ui::UIDialog& top, const std::string& what) {
-  std::shared_ptr<ui::UIDialog> mask;
-  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) {
-    if (d && d->IsMaskDialog() && d->StackID == top.StackID && d->Depth < top.Depth && d->state == ui::State::Visible &&
-        (!mask || d->Depth > mask->Depth)) {
-      mask = d;
-    }
+std::shared_ptr<ui::UIDialog> MaskUnder(const ui::UIDialog& top) {
+  const auto& list = ui::UIDialogManager::Instance().GetUIStack().GetDialogList();
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    if (list[i].get() != &top) continue;
+    const auto& under = list[i - 1];
+    const bool shown = under && under->IsMaskDialog() && under->StackID == top.StackID && under->state == ui::State::Visible;
+    return shown ? under : nullptr;
   }
+  return nullptr;
+}
+
+// A tap on the shared mask under the stack's top dialog `top`, as a finger taps beside a popup: only
+// the mask the stack has laid right under `top` takes it.
+bool TapMaskUnder(const ui::UIDialog& top, const std::string& what) {
+  const std::shared_ptr<ui::UIDialog> mask = MaskUnder(top);
   const bool taken = mask && mask->Content && mask->Content->FireClick();
   core::Log::Info("[Demo] tap the mask beside " + what + (taken ? "" : " (not taken)"));
   return taken;

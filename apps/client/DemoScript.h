@@ -333,7 +333,7 @@ class DemoScript {
   // The harvest's card board from its tab bar: one flip completes a row, its reward and line shown.
   static platform::Task<bool> PlayFlipCard();
   // The dream tree's galaxy, archer and fish pages from its tab bar: a draw and five draws on each, each
-  // to its reward dialog.
+  // to its reward dialog; the archer page's five holds the grand prize and fires the power shot.
   static platform::Task<bool> PlayDreamTreePages();
   // The summoning screen from the main screen's button: the race pools' tab, a race chosen, previewed
   // and drawn once, and the hero pool's tab again.

@@ -6,10 +6,12 @@
 // reveal shows and the skip closes; the harvest's card board flipped to a full row; and the
 // summoning screen's pool tabs, the race pools' tab with a race chosen, previewed and drawn; and
 // the dream tree's galaxy, archer and fish pages from the dream tree's tab bar, each drawn once and five
-// times (its five toggle), each draw's aim played to the drawn cards and its reward dialog closed.
+// times (its five toggle), each draw's aim played to the drawn cards and its reward dialog closed;
+// the archer page's five holds the grand prize, whose power shot fells every target on the field.
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "DemoScript.h"
@@ -17,6 +19,8 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/draws/ActivityArcherDreamTreeDialog.h"
+#include "activity/draws/ArcherTargetUnit.h"
+#include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/ActivityFishDreamTreeDialog.h"
 #include "activity/draws/ActivityGalaxyButterflyDreamTreeDialog.h"
 #include "activity/draws/ActivityNewHeroDrawDialog.h"
@@ -351,11 +355,25 @@ platform::Task<bool> DemoScript::PlaySummonTabs() {
 
 namespace detail_DemoScriptDrawPages {
 
+// The archer page's targets whose slots show on the field.
+int ShownTargets(const activity::ActivityArcherDreamTreeDialog& page) {
+  int shown = 0;
+  for (const activity::ArcherTargetUnit* unit : page._targets) shown += unit && unit->content() && unit->content()->Visible() ? 1 : 0;
+  return shown;
+}
+
+// What the five draw of the archer page showed: the targets on the field before it, those its
+// play felled, those the board's refresh brought back, and whether it held the grand prize.
+struct ArcherFive {
+  bool big = false;
+  int before = 0, felled = 0, back = 0;
+};
+
 // On the dream-tree page `T` (`dialog`, its tab `what` on the dream tree's bar): one draw, then the
-// five toggle and a draw of five, each waited for to its reward dialog, which a tap beside it
-// closes. The draws, or -1 when a step does not come.
+// five toggle and a draw of five, each waited for to its reward dialog, which taps beside it close
+// (the first shows every cell, the next closes it). The draws, or -1 when a step does not come.
 template <class T>
-platform::Task<int> DrawDreamTreePage(const char* dialog, const char* what) {
+platform::Task<int> DrawDreamTreePage(const char* dialog, const char* what, ArcherFive* archer = nullptr) {
   const bool tabbed = co_await dd::OpenSeasonTab(config::SystemUnlockID::ActivityTemplate3, "dream tree", dialog, what);
   if (!tabbed) co_return -1;
   std::shared_ptr<T> page;
@@ -373,20 +391,43 @@ platform::Task<int> DrawDreamTreePage(const char* dialog, const char* what) {
       co_return -1;
     // The bow's relax after the toggle ends before the draw, as a player's next tap comes.
     for (int i = 0; i < 90; ++i) co_await platform::Yield();
+    if constexpr (std::is_same_v<T, activity::ActivityArcherDreamTreeDialog>) {
+      if (archer && five) archer->before = ShownTargets(*page);
+    }
     if (!dd::Click(page->_get->Content(), (std::string("the ") + what + " page's draw button").c_str())) co_return -1;
     std::shared_ptr<activity::AliceGetRewardDialog> reward;
     auto rewarded = [&] { return (reward = DemoScript::Visible<activity::AliceGetRewardDialog>("AliceGetRewardDialog")) != nullptr; };
     if (!co_await WaitFor(rewarded, std::string("the ") + what + " page's reward dialog after " + (five ? "five draws" : "a draw")))
       co_return -1;
-    // A tap beside a reveal still running shows all of its cells; the next closes it.
+    if constexpr (std::is_same_v<T, activity::ActivityArcherDreamTreeDialog>) {
+      // The reward opens once the play's last effect has ended, before the board's refresh.
+      if (archer && five) {
+        archer->big = activity::ButterflyDreamHelper::isBig;
+        archer->felled = archer->before - ShownTargets(*page);
+      }
+    }
+    // A tap beside a reveal still running shows all of its cells; the next closes it. Each tap waits
+    // for the mask under the dialog, as a finger beside it meets it.
     auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("AliceGetRewardDialog"); };
+    auto beside = [&] { return closed() || dd::MaskUnder(*reward) != nullptr; };
     for (int tap = 0; tap < 2 && !closed(); ++tap) {
+      const std::string waited = std::string("the mask under the ") + what + " page's reward dialog";
+      if (!co_await WaitFor(beside, waited)) co_return -1;
+      if (closed()) break;
       if (!dd::TapMaskUnder(*reward, std::string("the ") + what + " page's reward dialog")) co_return -1;
       for (int i = 0; i < 3; ++i) co_await platform::Yield();
     }
     reward.reset();
     if (!co_await WaitFor(closed, "the reward dialog to close")) co_return -1;
     draws += five ? 5 : 1;
+  }
+  if constexpr (std::is_same_v<T, activity::ActivityArcherDreamTreeDialog>) {
+    if (archer) {
+      auto refreshed = [&] { return !page->_isPlaying; };
+      const std::string waited = std::string("the ") + what + " page's board refresh";
+      if (!co_await WaitFor(refreshed, waited)) co_return -1;
+      archer->back = ShownTargets(*page);
+    }
   }
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1015), 0, false);
@@ -402,14 +443,25 @@ platform::Task<bool> DemoScript::PlayDreamTreePages() {
   const int galaxy = co_await DrawDreamTreePage<activity::ActivityGalaxyButterflyDreamTreeDialog>(
       "ActivityGalaxyButterflyDreamTreeDialog", "galaxy dream tree");
   if (galaxy < 0) co_return false;
-  const int archer =
-      co_await DrawDreamTreePage<activity::ActivityArcherDreamTreeDialog>("ActivityArcherDreamTreeDialog", "archer dream tree");
+  ArcherFive shot;
+  const int archer = co_await DrawDreamTreePage<activity::ActivityArcherDreamTreeDialog>("ActivityArcherDreamTreeDialog",
+                                                                                         "archer dream tree", &shot);
   if (archer < 0) co_return false;
   const int fish = co_await DrawDreamTreePage<activity::ActivityFishDreamTreeDialog>("ActivityFishDreamTreeDialog", "fish dream tree");
   if (fish < 0) co_return false;
   core::Log::Info("[Demo] reach: dream tree's galaxy, archer and fish pages drawn from its tab bar: " + std::to_string(galaxy) +
                   " draws on the galaxy page, " + std::to_string(archer) + " on the archer page, " + std::to_string(fish) +
                   " on the fish page, a single draw and five each");
+  // The archer page's five holds the grand prize (draws.json's second five of the session): its
+  // power shot fells every target on the field, drawn or not, and the board's refresh brings back
+  // those the server does not report taken.
+  if (!shot.big || shot.felled < 1 || shot.felled != shot.before) {
+    core::Log::Error("[Demo] the archer dream tree page's five felled " + std::to_string(shot.felled) + " of " +
+                     std::to_string(shot.before) + " targets" + (shot.big ? "" : " and held no grand prize"));
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: archer dream tree's power shot fired by the grand prize of its five: " + std::to_string(shot.felled) +
+                  " targets on the field felled, " + std::to_string(shot.back) + " back after the board's refresh");
   co_return true;
 }
 

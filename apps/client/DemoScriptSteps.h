@@ -58,7 +58,13 @@ bool Click(platform::GObject* control, const char* what);
 // A tap on a control that is not a button (a component or a loader that takes taps), logged as
 // "[Demo] tap <what>"; false when it takes none.
 bool TapControl(platform::GObject* control, const char* what);
-// A tap on the stack's mask under `top`, as a finger taps beside a pop-up; false when none takes it.
+// The stack's shown mask right under `top` in its list, where a finger tapping beside `top` meets
+// it; null when none lies there. The stack lays its mask under a dialog that has just opened at its
+// next sort, which may come a frame after the dialog shows: until then the mask still lies under
+// the page below, which passes a tap to no one.
+std::shared_ptr<ui::UIDialog> MaskUnder(const ui::UIDialog& top);
+// A tap on the stack's mask right under `top`, as a finger taps beside a pop-up; false when no mask
+// lies there yet (MaskUnder) or it takes no tap.
 bool TapMaskUnder(const ui::UIDialog& top, const std::string& what);
 // Waits until the main screen is back with none of `gone` open (and `also` holds), and logs it.
 platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,

@@ -174,12 +174,14 @@ bool SeasonHelper::GetSeasonPreviewDailyAwardRedDot(std::int32_t seasonId) {
 void SeasonHelper::GetBPAward(core::GameAgentBase& agent, std::int32_t reqType, std::int32_t id, std::int32_t type) {
   const config::ActivitySeason* season = sdh::Season(id);
   if (!season || !season->ActivityBattlePassTable() || !season->ActivityBattlePassTable()->IsLoaded()) return;
-  const auto& rows = season->ActivityBattlePassTable()->RawData();
+  // The season pass's levels are the table's rows of its kind, as the pass component lists them:
+  // a row of another pass in the same table is neither this pass's record nor one of its levels.
+  const std::vector<config::BattlePass>& rows = season->ActivityBattlePassTable()->SeasonBattlePass();
   if (rows.empty()) return;
   const pbproto::BattlePassInfo* info = agent.Get<BattlePassData>().GetInfo(rows.front().ID);
   if (!info) return;
   std::vector<std::int32_t> levels;
-  for (const config::ActivityBattlePass& row : rows) {
+  for (const config::BattlePass& row : rows) {
     if (type != static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassSeason)) continue;
     if (reqType == 1) {
       if (sdh::Contains(info->DrawLevel, row.Index)) continue;

@@ -200,6 +200,34 @@ TEST_F(SeasonHelperTest, TheSeasonPassClaimAndItsEnd) {
   EXPECT_TRUE(S::IsBPOver(Agent()));  // no record
 }
 
+// A season's pass table may hold the rows of another pass beside the season pass's: the claim
+// takes its record and its levels from the season pass's rows alone, each level once, whichever
+// kind of row comes first.
+TEST_F(SeasonHelperTest, TheSeasonPassClaimAsksOnlyItsOwnLevels) {
+  player::LoadCsvText(config::ActivitySeasonTable::Instance(),
+                      "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,100,1\n32,100,2\n");
+  const std::pair<std::int32_t, const char*> tables[] = {
+      {31, "100001001,9,1\n100001001,9,2\n100002001,1,1\n100001001,9,3\n"},  // another pass's level 1 after
+      {32, "100002001,1,1\n100001001,9,1\n100002001,1,2\n100001001,9,2\n"},  // another pass's row first
+  };
+  PushPass(2, "", "1", true);
+  for (const auto& [season, rows] : tables) {
+    auto& table = *const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(season))->ActivityBattlePassTable();
+    player::LoadCsvText(table, std::string("ID,Type,Index\nint32,BattlePassType,int32\nid,type,index\n,,\n") + rows);
+    S::GetBPAward(Agent(), 1, season, 9);
+    S::GetBPAward(Agent(), 2, season, 9);
+  }
+  bed_.Step();
+  const auto sent = bed_.Items().Sent<pbproto::BattlePassRequest>("BattlePassRequest");
+  ASSERT_EQ(sent.size(), 4u) << "the record is the season pass's, not the first row's";
+  for (std::size_t i = 0; i < sent.size(); i += 2) {
+    EXPECT_EQ(sent[i].Id, kPassId) << i;
+    EXPECT_EQ(sent[i].level, (std::vector<std::int32_t>{1, 2})) << "each reached free level once, " << i;
+    EXPECT_EQ(sent[i + 1].Id, kPassId) << i;
+    EXPECT_EQ(sent[i + 1].level, (std::vector<std::int32_t>{2})) << "the paid level 1 is drawn, " << i;
+  }
+}
+
 TEST_F(SeasonHelperTest, TheSeasonStartThePreOrderAndThePassRecord) {
   SetNow(1000);
   EXPECT_TRUE(S::IsDuringSeason(kSeason));  // no running loop: started
