@@ -1,6 +1,5 @@
 #include "hero/ui/HeroSkinLoader.h"
 
-
 #include "config/SkinTable.h"
 #include "data/params/HeroUi.h"
 #include "data/params/HomeHousekeeper.h"

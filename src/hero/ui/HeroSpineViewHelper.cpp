@@ -1,6 +1,5 @@
 #include "hero/ui/HeroSpineViewHelper.h"
 
-
 #include "data/params/ActivityPages.h"
 #include "platform/engine/Random.h"
 #include "platform/skeleton/SkeletonAnimation.h"

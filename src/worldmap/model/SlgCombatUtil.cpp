@@ -1,6 +1,5 @@
 #include "worldmap/model/SlgCombatUtil.h"
 
-
 #include "core/ServerNumber.h"
 #include "net/messages/slgaoi.pb.h"
 #include "platform/engine/Random.h"
