@@ -1233,7 +1233,8 @@ std::vector<SumTenDrop> SumTenDrops(const minigame::SumTenBoard& board) {
 
 // The board after `drop` by the game's own rules, its opened numbers drawn from `draws` as the
 // game draws them from its source.
-minigame::SumTenBoard AfterDrop(const minigame::SumTenBoard& board, const SumTenDrop& drop, platform::RandomState& draws) {
+minigame::SumTenBoard AfterDrop(const minigame::SumTenBoard& board, const SumTenDrop& drop,
+                                platform::RandomState& draws) {
   minigame::SumTenBoard next = board;
   next.Conflate(drop.first, drop.second, [&draws] { return draws.Range(1, 9); });
   return next;

@@ -156,7 +156,8 @@ int ClientUsage() {
                " [--storm SEED [--storm-messages N] [--storm-seconds S] [--storm-rounds R]"
                " [--storm-replay I [--storm-screen S]] [--storm-battles on|off] [--storm-battle-every N] [--storm-reload-every N]"
                " [--storm-screen-part W/J] [--storm-screen-skip N]] [--frame-cost N]"
-               " [--clock simulated|realtime] [--start-date YYYY-MM-DD] [--random-seed N] [--peers DEVSERVER-ARGS...]\n");
+               " [--clock simulated|realtime] [--start-date YYYY-MM-DD] [--random-seed N]"
+               " [--peers DEVSERVER-ARGS...]\n");
   return 2;
 }
 

@@ -496,7 +496,8 @@ std::int32_t DigTreasureTemplate::GetNextAutoId() const {
     if (!dug) open.push_back(cell);
   }
   if (open.empty()) return -1;
-  const std::int32_t id = open[static_cast<std::size_t>(platform::Random::Range(0, static_cast<std::int32_t>(open.size())))];
+  const auto pick = platform::Random::Range(0, static_cast<std::int32_t>(open.size()));
+  const std::int32_t id = open[static_cast<std::size_t>(pick)];
   platform::Debug::Log("next id : " + std::to_string(id));
   return id;
 }
