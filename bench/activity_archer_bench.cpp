@@ -9,6 +9,7 @@
 
 #include "activity/draws/ActivityArcherDreamTreeDialog.h"
 #include "activity/draws/DreamTreeSkin.h"
+#include "platform/engine/Random.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct ArcherField {
   std::shared_ptr<platform::GComponent> widget = std::make_shared<platform::GComponent>();
 
   ArcherField() {
-    activity::DreamTreeSkin::Random().seed(11);
+    platform::Random::InitState(11);
     widget->SetSize(886, 1200);
     // The controls of the field before the targets.
     for (int i = 0; i < 18; ++i) widget->AddChild(std::make_shared<platform::GObject>());

@@ -58,6 +58,9 @@
 # (default 2027-01-04, a Monday) in the server zone (UTC+8) on, so that the daily windows the
 # screens follow (the 2048 board's new games before 22:00, the rescue's play hours) and the
 # weekday's activities (the temple of the day) stand alike whenever and wherever a run starts.
+# The engine's random generator starts from DEMO_RANDOM_SEED (default 20270104), so that the draws
+# of the views, effects and screens (a shake, a picked sound, a drawn position) are those of the
+# last run of the same build, and with them the lines the runs execute.
 # With UI_MEMORY_OPT=1 the shards (--sweep I/N, --taps I/N) run with the client parameter
 # UseUIMemoryOpt on, which the sample leaves off (hidden and closed screens let go of their
 # packages' assets): the sample tables are packed again with that row added, and the shard's
@@ -141,7 +144,7 @@ run_client() {
   # the frame rate instead).
   set +e
   "$build/apps/client/client" --data "$demo/data" "${login_args[@]}" --clock "${CLOCK:-simulated}" \
-    --start-date "${DEMO_START_DATE:-2027-01-04}" "$@" \
+    --start-date "${DEMO_START_DATE:-2027-01-04}" --random-seed "${DEMO_RANDOM_SEED:-20270104}" "$@" \
     --peers "${peer_args[@]}" 2>&1 | tee "$demo/client.log"
   local status=${PIPESTATUS[0]}
   set -e
@@ -386,6 +389,11 @@ done
 # The tour ran on its fixed day, whatever the machine's date.
 if ! grep -qF "devserver: the server clock runs from ${DEMO_START_DATE:-2027-01-04} $(printf %02d "${DEMO_START_HOUR:-20}"):00 " "$build/demo/client.log"; then
   echo "run-demo: the server clock did not start on ${DEMO_START_DATE:-2027-01-04}"
+  missing=1
+fi
+# ... and with the engine's random generator from its fixed seed.
+if ! grep -qF "[Client] the engine's random generator starts from seed ${DEMO_RANDOM_SEED:-20270104} " "$build/demo/client.log"; then
+  echo "run-demo: the engine's random generator did not start from seed ${DEMO_RANDOM_SEED:-20270104}"
   missing=1
 fi
 if [ "$missing" -ne 0 ]; then exit 1; fi

@@ -9,6 +9,8 @@
 # SEED may be a list, "20261230,commit": the storms run side by side, each with its own peers,
 # and "commit" stands for a seed made from the checkout's commit (its hash's first 12 hex digits),
 # so that each commit meets a seed no one tuned it to. A fault line prints how to replay it.
+# The engine's random generator starts from the storm's seed too (client --random-seed), so that
+# a replay of a fault meets the draws of the run that found it.
 # STORM_HEAP_PROFILE=1 prints the address sanitizer's heap profile (the 25 largest allocation
 # contexts of 90 % of the live heap) with each minute's live-heap line, =N the N largest of all
 # of it, and keeps the run's folder (the profiles are in its client.err).
@@ -61,7 +63,7 @@ status=0
 # a fault of its own instead of a process the system's memory killer ends.
 export ASAN_OPTIONS="soft_rss_limit_mb=${STORM_RSS_MB:-6000}:allocator_may_return_null=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 "$build/apps/client/client" --data "$work/data" --account ann --storm "$seed" \
-  --start-date "${DEMO_START_DATE:-2027-01-04}" "$@" \
+  --start-date "${DEMO_START_DATE:-2027-01-04}" --random-seed "$seed" "$@" \
   --peers "${peer_args[@]}" >"$work/client.log" 2>"$work/client.err" || status=$?
 # The per-screen figures ("[Storm] screen NAME: opened ...") only when asked (the soak's totals).
 if [ -n "${STORM_SCREEN_LINES:-}" ]; then
@@ -77,7 +79,7 @@ if [ "$status" -ne 0 ]; then
   if [ -n "$fault" ]; then
     message=$(sed -n 's/^\[Storm\] fault seed [0-9]* message \([0-9]*\) .*/\1/p' <<<"$fault")
     screen=$(sed -n 's/^[^(]*([^)]*, screen \([A-Za-z0-9_]*\)).*/\1/p' <<<"$fault")
-    echo "storm: replay with client --storm $seed --storm-replay $message${screen:+ --storm-screen $screen}"
+    echo "storm: replay with client --storm $seed --random-seed $seed --storm-replay $message${screen:+ --storm-screen $screen}"
   fi
   exit 1
 fi

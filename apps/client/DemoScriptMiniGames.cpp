@@ -21,7 +21,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,6 +80,7 @@
 #include "minigame/shooters/MiniGame4Dialog.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Random.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
@@ -1233,18 +1233,19 @@ std::vector<SumTenDrop> SumTenDrops(const minigame::SumTenBoard& board) {
 
 // The board after `drop` by the game's own rules, its opened numbers drawn from `draws` as the
 // game draws them from its source.
-minigame::SumTenBoard AfterDrop(const minigame::SumTenBoard& board, const SumTenDrop& drop, std::mt19937& draws) {
+minigame::SumTenBoard AfterDrop(const minigame::SumTenBoard& board, const SumTenDrop& drop,
+                                platform::RandomState& draws) {
   minigame::SumTenBoard next = board;
-  next.Conflate(drop.first, drop.second, [&draws] { return std::uniform_int_distribution<int>(1, 8)(draws); });
+  next.Conflate(drop.first, drop.second, [&draws] { return draws.Range(1, 9); });
   return next;
 }
 
 // The fewest locked cells a player reaches from `board` within `depth` more drops.
-int FewestLocked(const minigame::SumTenBoard& board, const std::mt19937& random, int depth) {
+int FewestLocked(const minigame::SumTenBoard& board, const platform::RandomState& random, int depth) {
   int best = board.LockCount();
   if (depth <= 0 || best == 0) return best;
   for (const SumTenDrop& drop : SumTenDrops(board)) {
-    std::mt19937 draws = random;
+    platform::RandomState draws = random;
     const minigame::SumTenBoard next = AfterDrop(board, drop, draws);
     best = std::min(best, FewestLocked(next, draws, depth - 1));
     if (best == 0) break;
@@ -1254,11 +1255,11 @@ int FewestLocked(const minigame::SumTenBoard& board, const std::mt19937& random,
 
 // The drop a player looking three drops ahead takes: the one after which the fewest cells can
 // stay locked, the first of them in board order; none when the board takes no drop.
-std::optional<SumTenDrop> NextSumTenDrop(const minigame::SumTenBoard& board, const std::mt19937& random) {
+std::optional<SumTenDrop> NextSumTenDrop(const minigame::SumTenBoard& board, const platform::RandomState& random) {
   std::optional<SumTenDrop> chosen;
   int chosenLocked = 0;
   for (const SumTenDrop& drop : SumTenDrops(board)) {
-    std::mt19937 draws = random;
+    platform::RandomState draws = random;
     const minigame::SumTenBoard next = AfterDrop(board, drop, draws);
     const int locked = FewestLocked(next, draws, 2);
     if (!chosen || locked < chosenLocked) chosen = drop, chosenLocked = locked;
@@ -1271,9 +1272,9 @@ std::optional<SumTenDrop> NextSumTenDrop(const minigame::SumTenBoard& board, con
 platform::Task<bool> DemoScript::PlaySumTen() {
   using minigame::MiniGame54Dialog;
   constexpr std::int32_t kGame = 54;
-  // The numbers the board opens come from its own random source: seeded, the level plays the
+  // The numbers the board opens come from the engine's generator: seeded, the level plays the
   // same in every run.
-  minigame::MiniGame54Helper::Random().seed(kGame);
+  platform::Random::InitState(kGame);
   GameAt at;
   auto open = OpenToPlay<MiniGame54Dialog>(kGame, 1, "MiniGame54Dialog", at, [&](MiniGame54Dialog& g) {
     return g._widget && g.Cell(0, 0) && g.Cell(minigame::SumTenBoard::kSize - 1, minigame::SumTenBoard::kSize - 1);
@@ -1285,7 +1286,7 @@ platform::Task<bool> DemoScript::PlaySumTen() {
   int drops = 0;
   while (!game->board.Won() && drops < 60) {
     const std::optional<detail_DemoScriptMiniGames::SumTenDrop> drop =
-        detail_DemoScriptMiniGames::NextSumTenDrop(game->board, minigame::MiniGame54Helper::Random());
+        detail_DemoScriptMiniGames::NextSumTenDrop(game->board, platform::Random::Shared());
     if (!drop) break;
     minigame::MiniGame54Grid* a = game->Cell(drop->first.first, drop->first.second);
     minigame::MiniGame54Grid* b = game->Cell(drop->second.first, drop->second.second);
@@ -1705,8 +1706,8 @@ platform::Task<bool> DemoScript::PlayBagMerge() {
   using detail_DemoScriptMiniGames::OccupiedBagCells;
   using minigame::BagLikeDialog;
   constexpr std::int32_t kGame = 90;
-  // The bag draws its waiting items from its own generator: seeded, the draws come alike in every run.
-  minigame::BagLikeHelper::Random().seed(kGame);
+  // The bag draws its waiting items from the engine's generator: seeded, the draws come alike in every run.
+  platform::Random::InitState(kGame);
   GameAt at;
   auto waiting = [](const BagLikeDialog& g) {
     return std::all_of(g.grid.begin(), g.grid.end(), [](const auto& item) { return item && !item->IsDisposed(); });

@@ -42,6 +42,10 @@
 //                      at that hour of the day in the server zone); default: the machine's current day.
 //                      The headless runs give a fixed day, so that what they meet (the weekday's
 //                      activities, a season's day) is the same on every machine and every day
+//   --random-seed N    the seed of the engine's random generator (N from 0 to 2^64 - 1, folded to
+//                      its 32 bits), named on the client's first line; default: the system's own
+//                      seeding. The headless runs give a fixed one (the storm its own seed), so that
+//                      the draws of the views, effects and screens are the same in every run
 //   --peers ARGS...    the rest of the arguments are the local server's (devserver's): its peers
 //                      run inside this program on the client's network service and clock; the boot
 //                      configuration (unless --boot-config), the remote log's address and the QR
@@ -65,6 +69,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -151,7 +156,8 @@ int ClientUsage() {
                " [--storm SEED [--storm-messages N] [--storm-seconds S] [--storm-rounds R]"
                " [--storm-replay I [--storm-screen S]] [--storm-battles on|off] [--storm-battle-every N] [--storm-reload-every N]"
                " [--storm-screen-part W/J] [--storm-screen-skip N]] [--frame-cost N]"
-               " [--clock simulated|realtime] [--start-date YYYY-MM-DD] [--peers DEVSERVER-ARGS...]\n");
+               " [--clock simulated|realtime] [--start-date YYYY-MM-DD] [--random-seed N]"
+               " [--peers DEVSERVER-ARGS...]\n");
   return 2;
 }
 
@@ -195,6 +201,8 @@ int main(int argc, char** argv) {
   std::optional<bool> simulated;
   // The simulated clock's first day (Unix seconds of its midnight, UTC); unset: today.
   std::optional<std::int64_t> startDay;
+  // The engine's random generator's seed as given; unset: the system's own seeding.
+  std::optional<std::uint64_t> randomSeed;
   std::optional<std::vector<std::string_view>> peerArgs;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -233,6 +241,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--start-date") {
       startDay = UnixDayOfDate(value);
       if (!startDay) return ClientUsage();
+    } else if (arg == "--random-seed") {
+      std::uint64_t seed = 0;
+      if (!number(value, seed)) return ClientUsage();
+      randomSeed = seed;
     } else if (arg == "--storm-screen") {
       client::PushStorm::settings.replayScreen = value;
     } else if (arg == "--storm-screen-part") {
@@ -387,6 +399,13 @@ int main(int argc, char** argv) {
 
   game::GameStartup::Settings().uiPackageIndex = uiIndex;
   game::GameStartup::Settings().qrServer = qrServer;
+  if (randomSeed) {
+    const auto folded = static_cast<std::int32_t>(static_cast<std::uint32_t>(*randomSeed ^ (*randomSeed >> 32)));
+    game::GameStartup::Settings().randomSeed = folded;
+    std::printf("[Client] the engine's random generator starts from seed %llu (state seed %d)\n",
+                static_cast<unsigned long long>(*randomSeed), static_cast<int>(folded));
+    std::fflush(stdout);
+  }
   game::GameStartup::Install();
   if (storm) {
     // The storm runs until it has done (the frame bound only guards against a stuck run).

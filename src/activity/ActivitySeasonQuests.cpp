@@ -1,6 +1,5 @@
 // The season hub's quest operations: red dot, claim lists and requests, the go button and the
 // progress texts of the current season's quest rows.
-#include <random>
 #include <string>
 
 #include "activity/ActivityServices.h"
@@ -13,6 +12,7 @@
 #include "data/params/QuestModel.h"
 #include "item/SystemJumpHelper.h"
 #include "net/messages/quest.pb.h"
+#include "platform/engine/Random.h"
 #include "player/UITextHelper.h"
 #include "quest/model/QuestHelper.h"
 #include "sdk/SDKHelper.h"
@@ -108,9 +108,8 @@ void ActivityTemplateHelper::JumpTo(std::int32_t id) {
   if (row->CheckType == pbproto::QuestCheckType::QuestCheckShare) {
     const auto& cards = config::ClientParameterTable::VuzudaSdkShareCardIds;
     if (!cards.empty()) {
-      static std::mt19937 random{std::random_device{}()};
-      std::uniform_int_distribution<std::size_t> pick(0, cards.size() - 1);
-      sdk::SDKHelper::VuzudaSDKShare(std::to_string(cards[pick(random)]));
+      const auto pick = platform::Random::Range(0, static_cast<std::int32_t>(cards.size()));
+      sdk::SDKHelper::VuzudaSDKShare(std::to_string(cards[static_cast<std::size_t>(pick)]));
     }
     if (const auto& share = ActivityServices::Get().quest.sendShareReport) share();
     return;

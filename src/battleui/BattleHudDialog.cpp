@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
@@ -21,6 +20,7 @@
 #include "core/Log.h"
 #include "core/ServerNumber.h"
 #include "data/params/BattleUi.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
@@ -37,15 +37,10 @@ namespace battle {
 
 namespace detail_BattleHudDialog {
 
-// The pops' scatter and colours are cosmetic: a generator of the screen, not the battle's.
-std::mt19937& Random() {
-  static std::mt19937 random(std::random_device{}());
-  return random;
-}
-
+// The pops' scatter and colours are cosmetic: the engine's generator, not the battle's.
 float RandomRange(float a, float b) {
   if (!(b > a)) return a;
-  return std::uniform_real_distribution<float>(a, b)(Random());
+  return platform::Random::Range(a, b);
 }
 
 // Shifts `pos` by a random x in [-a, a] and y in [-b, b] when the offset has two values.
@@ -364,7 +359,7 @@ void BattleHudDialog::DoAddMeme(const ShowMemeInfo& info) {
     item->SetScale(hud::RandomRange(1 - CP::MemeRandomScale, 1 + CP::MemeRandomScale));
   }
   if (item->color && item->color->PageCount() > 0)
-    platform::uitk::SelectPage(item->color, std::uniform_int_distribution<int>(0, item->color->PageCount() - 1)(hud::Random()));
+    platform::uitk::SelectPage(item->color, platform::Random::Range(0, item->color->PageCount()));
   item->SyncPos(MainCamera());
   item->BringToTop();
   item->Play(CP::MemeDisplayTime);

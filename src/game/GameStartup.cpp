@@ -26,6 +26,7 @@
 #include "core/ConsoleManager.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/net/NetService.h"
 #include "data/BinaryBundle.h"
 #include "data/BinaryBundleAsset.h"
@@ -257,6 +258,8 @@ StartupSettings& GameStartup::Settings() {
 }
 
 void GameStartup::Install() {
+  // A headless run's fixed seed, before anything draws; a person's client keeps the clock's.
+  if (Settings().randomSeed) platform::Random::InitState(*Settings().randomSeed);
   core::BootServices& boot = core::Boot::Services();
   boot.initDataFiles = [](const std::string& dir) { data::BundleFilesManager::Instance().Init(dir, true); };
   boot.loadDataBundle = []() -> platform::Task<> {

@@ -8,6 +8,8 @@
 //   game::GameStartup::Install();        // once, before the boot scene loads
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/UIHelper.h"
@@ -24,6 +26,9 @@ struct StartupSettings {
   // Scheme and host of the customer service's QR image server (the VIP service screen's
   // download); empty: the screen keeps its built-in image.
   std::string qrServer;
+  // The seed of the engine's shared random generator (platform::Random), given by a headless run
+  // so that it deals the same draws each time; unset: the system's own seeding.
+  std::optional<std::int32_t> randomSeed;
 };
 
 class GameStartup {

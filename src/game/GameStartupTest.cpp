@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/core/BattleDisplay.h"
 #include "battle/core/BattleManager.h"
@@ -19,6 +20,7 @@
 #include "home/VIPServiceDialog.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/engine/Random.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIHelper.h"
 #include "view/audio/EngineAudioPlayer.h"
@@ -117,6 +119,24 @@ TEST(GameStartupTest, ABattlePlaysItsMapsMusicAndItsSoundsThroughTheViewsAudio) 
   ASSERT_TRUE(bed.StepUntil([&] { return playing(view::AudioType::Sound, "die1") != nullptr; }, 10));
   EXPECT_EQ(log.Count(core::LogLevel::Warn, "[BattleAudio] no clip snd_nowhere in the packages"), 1u);
   EXPECT_FALSE(log.Contains("[Assets] no asset at snd_nowhere"));
+}
+
+// A headless run's seed reaches the engine's generator at start-up: two starts from one seed draw
+// the same first numbers after the boot, whatever the generator dealt before them.
+TEST(GameStartupTest, TwoHeadlessStartsFromOneSeedDrawTheSameFirstNumbers) {
+  const auto saved = GameStartup::Settings().randomSeed;
+  std::vector<std::vector<std::int32_t>> starts;
+  for (int start = 0; start < 2; ++start) {
+    platform::Random::Range(0, 1000);  // a draw before the start moves the state on
+    core::LogCapture log;
+    BootTestBed bed([](BootTestBed&) { GameStartup::Settings().randomSeed = 20270104; });
+    bed.EnterBootScene();
+    ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+    std::vector<std::int32_t>& draws = starts.emplace_back();
+    for (int i = 0; i < 6; ++i) draws.push_back(platform::Random::Range(0, 1 << 30));
+  }
+  GameStartup::Settings().randomSeed = saved;
+  EXPECT_EQ(starts[0], starts[1]);
 }
 
 }  // namespace

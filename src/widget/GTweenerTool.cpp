@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "core/Log.h"
 #include "data/params/ActivityEvents.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUIHelper.h"
+#include "platform/engine/Random.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GRect.h"
 #include "ui/UIHelper.h"
@@ -25,9 +25,8 @@ std::function<float(float, float)>& RandomSlot() {
 
 float Random(float lo, float hi) {
   if (auto& r = RandomSlot()) return r(lo, hi);
-  static std::mt19937 engine{std::random_device{}()};
   if (!(lo < hi)) return lo;
-  return std::uniform_real_distribution<float>(lo, hi)(engine);
+  return platform::Random::Range(lo, hi);
 }
 
 platform::Vector2 Sub(platform::Vector2 a, platform::Vector2 b) { return {a.x - b.x, a.y - b.y}; }

@@ -14,6 +14,7 @@
 #include "config/SystemTipID.h"
 #include "config/activity_params/Draws.h"
 #include "core/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
@@ -116,11 +117,6 @@ void Star::DescribeFields(ui::BindFieldList& f) {
 }
 
 // ---- ActivityButterflyDreamTreeDialog ----
-
-std::mt19937& ActivityButterflyDreamTreeDialog::Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
 
 void ActivityButterflyDreamTreeDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_get", _get);
@@ -336,8 +332,6 @@ platform::Task<> ButterflyDreamHelper::ShowDreamTreeEffect(std::function<void()>
     }
     if (alive()) d::PlayThenIdle(dialog->_tree, spineAni);
     const float reveal = shown < 3 ? 1.6f : 0.8f;
-    std::mt19937 random(ActivityButterflyDreamTreeDialog::Random()());
-    std::uniform_int_distribution<int> extra(400, 799);
     int longest = 0;
     dialog->animated.clear();
     dialog->burst.clear();
@@ -349,7 +343,7 @@ platform::Task<> ButterflyDreamHelper::ShowDreamTreeEffect(std::function<void()>
         const bool drawn = std::any_of(draws.begin(), draws.end(), [&](const auto& b) {
           return b.QualityId == quality && b.Pos == pos;
         });
-        const int wait = isBig && quality != 1 ? extra(random) : 0;
+        const int wait = isBig && quality != 1 ? platform::Random::Range(400, 800) : 0;
         longest = std::max(longest, wait);
         dialog->animated.emplace_back(quality, pos);
         if (drawn) dialog->burst.emplace_back(quality, pos);

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,9 +76,6 @@ class ActivityButterflyDreamTreeDialog : public ui::UIDialog {
   const std::vector<std::shared_ptr<Star>>* TierSlots(std::int32_t quality) const;
   // Whether the slot is taken on the board.
   bool Taken(std::int32_t quality, std::int32_t pos) const;
-
-  // The random source of the burst delays of a grand-prize draw (tests seed it).
-  static std::mt19937& Random();
 
   std::shared_ptr<commerce::DrawBtn> _get;
   platform::GList* _list = nullptr;

@@ -15,6 +15,7 @@
 #include "activity/draws/testing/DreamTreeTestBed.h"
 #include "commerce/GachaScreens.h"
 #include "net/messages/butterfly.pb.h"
+#include "platform/engine/Random.h"
 #include "platform/uitk/Controller.h"
 #include "config/SystemTipTable.h"
 #include "platform/uitk/Stage.h"
@@ -36,7 +37,7 @@ class ButterflyDreamTreeDialogTest : public ::testing::Test {
     bed_.LoadSeason("1,Grand,\"2001,1,1\",1,10,m1,,fx1,win\n2,Fine,\"2001,1,1\",2,10,m2,,fx2,win\n"
                     "3,Good,\"2001,1,1\",3,10,m3,,fx3,win\n4,Plain,\"2001,1,1\",2,10,m4,,fx4,win\n"
                     "5,Small,\"2001,1,1\",1,10,m5,,fx5,win\n");
-    ActivityButterflyDreamTreeDialog::Random().seed(7);
+    platform::Random::InitState(7);
     ButterflyDreamHelper::isBig = false;
     ASSERT_TRUE(bed_.LogIn());
     bed_.Bed().SetNow(kStart + 60);

@@ -6,6 +6,7 @@
 
 #include "activity/draws/ArcherTargetUnit.h"
 #include "activity/draws/DreamTreeSkin.h"
+#include "platform/engine/Random.h"
 
 namespace activity {
 namespace archer_target_unit_test {
@@ -59,7 +60,7 @@ TEST(ArcherTargetUnitTest, AWalkTurnsAtTheEdgesWithTheRightAndBottomRulesLast) {
 // speed of 50 to 149; a birth shows the card and goes on to stand or walk; an unforced change to
 // the current state keeps its timers, a forced one restarts them; death then hiding.
 TEST(ArcherTargetUnitTest, BirthStatesAndForcedChanges) {
-  DreamTreeSkin::Random().seed(3);
+  platform::Random::InitState(3);
   Field f;
   f.card->SetVisible(false);
   ArcherTargetUnit unit(f.card.get(), 3, 4, ActParam(15), {44, 318, 798, 500});

@@ -15,6 +15,7 @@
 #include "config/SystemTipID.h"
 #include "config/activity_params/Draws.h"
 #include "core/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/uitk/Controller.h"
@@ -184,19 +185,14 @@ platform::GLoader3D* DreamTreeModel::FirstLoader(platform::GComponent* card) {
 
 // ---- DreamTreeSkin ----
 
-std::mt19937& DreamTreeSkin::Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
-
 int DreamTreeSkin::RandomInt(int from, int toExcluded) {
   if (toExcluded <= from) return from;
-  return std::uniform_int_distribution<int>(from, toExcluded - 1)(Random());
+  return platform::Random::Range(from, toExcluded);
 }
 
 float DreamTreeSkin::RandomFloat(float from, float to) {
   if (to <= from) return from;
-  return std::uniform_real_distribution<float>(from, to)(Random());
+  return platform::Random::Range(from, to);
 }
 
 float DreamTreeSkin::Distance(platform::Vector2 a, platform::Vector2 b) {

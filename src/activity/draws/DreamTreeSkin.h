@@ -13,7 +13,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,8 +127,7 @@ class DreamTreeSkin : public ui::UIDialog {
   void OnCreate(const Args& args) override;
   void InitComponent() override;
 
-  // The random source of every skin's animations (tests seed it).
-  static std::mt19937& Random();
+  // Every skin's animations draw from the engine's generator (platform::Random; tests seed it).
   static int RandomInt(int from, int toExcluded);
   static float RandomFloat(float from, float to);
   static float Distance(platform::Vector2 a, platform::Vector2 b);

@@ -11,6 +11,7 @@
 #include "core/GameAgent.h"
 #include "item/BuyHelper.h"
 #include "net/ProtoEvent.h"
+#include "platform/engine/Random.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIHelper.h"
 
@@ -198,8 +199,7 @@ std::int32_t TreasureBowlHelper::GetRamdomPosIndex(std::int32_t allCount) {
     if (!CheckIndexIsOpened(i)) candidates.push_back(i);
   }
   if (candidates.empty()) return 0;
-  std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
-  return candidates[pick(Random())];
+  return candidates[static_cast<std::size_t>(platform::Random::Range(0, static_cast<std::int32_t>(candidates.size())))];
 }
 
 bool TreasureBowlHelper::CheckIndexIsOpened(std::int32_t index) { return GetTreasurePotInfo(index) != nullptr; }
@@ -295,11 +295,6 @@ std::vector<TreasureBowlProbabilityInfo> TreasureBowlHelper::GeTreasureBowlProba
 std::int64_t TreasureBowlHelper::GetMoneyNum(std::int32_t itemId) {
   core::GameAgent* agent = core::GameAgent::Default();
   return agent ? item::BuyHelper::GetMoneyNum(*agent, itemId) : 0;
-}
-
-std::mt19937& TreasureBowlHelper::Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
 }
 
 TreasureBowlData* TreasureBowlHelper::Data() {

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "core/GameDataNode.h"
@@ -92,8 +91,6 @@ class TreasureBowlHelper {
                                                                                  std::int32_t index);
   // The owned amount of the opening's cost (BuyHelper::GetMoneyNum); 0 without an agent.
   static std::int64_t GetMoneyNum(std::int32_t itemId);
-  // The generator of auto mode's pick (seeded from the device; tests seed it).
-  static std::mt19937& Random();
   // The node of the default agent; null without one.
   static TreasureBowlData* Data();
 };

@@ -15,6 +15,7 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityTreasurePotTable.h"
 #include "core/GameAgentBase.h"
+#include "platform/engine/Random.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -45,7 +46,7 @@ class TreasureBowlDataTest : public ::testing::Test {
                 "41,2000000000,,2000000000,0\n42,2000000000,,2000000000,0\n");
     ASSERT_TRUE(bed_.LogIn());
     Data();  // made as the start-up's preloading does, so that its handlers are attached
-    TreasureBowlHelper::Random().seed(110);
+    platform::Random::InitState(110);
   }
   TreasureBowlData& Data() { return bed_.Agent().Get<TreasureBowlData>(); }
   const config::ActivityTreasurePotTable* Table(std::int32_t season = 71) { return bed_.Season(season).ActivityTreasurePotTable(); }

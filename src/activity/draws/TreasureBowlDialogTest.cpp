@@ -22,6 +22,7 @@
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/ActivityTreasurePotTable.h"
 #include "config/ItemTable.h"
+#include "platform/engine/Random.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -88,7 +89,7 @@ class TreasureBowlDialogTest : public ::testing::Test {
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type\nint32,ItemType\na,b\n,\n1,100\n2001,1\n2002,1\n2003,1\n");
     bed_.Agent().Get<TreasureBowlData>();
-    TreasureBowlHelper::Random().seed(116);
+    platform::Random::InitState(116);
     TreasureBowlHelper::SkipTip = TreasureBowlHelper::SkipAutoTip = false;
     bed_.SetNow(kStart + 60);
     ASSERT_TRUE(bed_.PushSeasons({{.ID = 73, .ActivityID = 1073, .StartTime = static_cast<std::uint32_t>(kStart),

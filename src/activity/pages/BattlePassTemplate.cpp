@@ -1,7 +1,6 @@
 #include "activity/pages/BattlePassTemplate.h"
 
 #include <cmath>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +22,7 @@
 #include "data/params/ActivityPages.h"
 #include "home/DialogByName.h"
 #include "platform/analytics/EventTrackingService.h"
+#include "platform/engine/Random.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -44,11 +44,10 @@ constexpr std::int32_t kLock = 3;
 
 // A random whole-or-fractional wait between the two idle parameters, in seconds.
 float RelaxWait() {
-  static std::mt19937 engine{std::random_device{}()};
   float lo = static_cast<float>(config::ClientParameterTable::HeroShowIdleToRelaxMinTime);
   float hi = static_cast<float>(config::ClientParameterTable::HeroShowIdleToRelaxMaxTime);
   if (hi < lo) std::swap(lo, hi);
-  return std::uniform_real_distribution<float>(lo, hi)(engine);
+  return platform::Random::Range(lo, hi);
 }
 
 platform::Task<> OpenVipLevelUp(std::int32_t oldLevel, std::int32_t newLevel) {

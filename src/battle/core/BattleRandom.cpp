@@ -1,13 +1,9 @@
 #include "battle/core/BattleRandom.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
 #include "battle/core/StateDigest.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/DeviceClock.h"
-#include "platform/engine/Time.h"
 
 namespace battle {
 
@@ -18,16 +14,6 @@ constexpr std::int32_t MSEED = 161803398;
 // Two's-complement wrapping, as the platform's unchecked int arithmetic.
 inline std::int32_t Wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
-// The device clock's milliseconds: the machine's time on a device, the stepped time of a
-// headless run on simulated time (so that such a run deals the same draws each time).
-std::int32_t ClockSeed() {
-  const std::int64_t ms =
-      platform::Engine::CurrentOrNull()
-          ? platform::Time::Clock().UnixTimeNs() / 1000000
-          : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
-}
 }  // namespace detail_BattleRandom
 
 PlatformRandom::PlatformRandom(std::int32_t seed) {
@@ -56,7 +42,7 @@ PlatformRandom::PlatformRandom(std::int32_t seed) {
 
 std::shared_ptr<PlatformRandom> PlatformRandom::Global() {
   static const std::shared_ptr<PlatformRandom> global =
-      std::make_shared<PlatformRandom>(detail_BattleRandom::ClockSeed());
+      std::make_shared<PlatformRandom>(platform::Random::ClockSeed());
   return global;
 }
 
@@ -111,42 +97,17 @@ void PlatformRandom::Digest(StateDigest& digest) const {
 }
 
 std::shared_ptr<EngineRandom> EngineRandom::Shared() {
-  static const std::shared_ptr<EngineRandom> shared =
-      std::make_shared<EngineRandom>(detail_BattleRandom::ClockSeed());
+  static const std::shared_ptr<EngineRandom> shared(new EngineRandom(SharedTag{}));
   return shared;
 }
 
-void EngineRandom::InitState(std::int32_t seed) {
-  s0_ = static_cast<std::uint32_t>(seed);
-  s1_ = s0_ * 1812433253u + 1u;
-  s2_ = s1_ * 1812433253u + 1u;
-  s3_ = s2_ * 1812433253u + 1u;
-}
-
-std::uint32_t EngineRandom::NextUInt() {
-  const std::uint32_t t = s0_ ^ (s0_ << 11);
-  s0_ = s1_;
-  s1_ = s2_;
-  s2_ = s3_;
-  s3_ = s3_ ^ (s3_ >> 19) ^ t ^ (t >> 8);
-  return s3_;
-}
-
-float EngineRandom::Value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) * (1.0f / 8388607.0f); }
-
 double EngineRandom::NextDouble() {
   // 23 bits in [0, 1): never 1.
-  return static_cast<double>(NextUInt() & 0x7FFFFFu) / 8388608.0;
+  return static_cast<double>(state_->NextUInt() & 0x7FFFFFu) / 8388608.0;
 }
 
-std::int32_t EngineRandom::Next(std::int32_t minInclusive, std::int32_t maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  const std::uint64_t range = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
-  return static_cast<std::int32_t>(minInclusive + static_cast<std::int64_t>(NextUInt() % range));
+void EngineRandom::Digest(StateDigest& digest) const {
+  for (std::uint32_t w : state_->Words()) digest.Add(w);
 }
-
-float EngineRandom::Range(float min, float max) { return min + (max - min) * Value(); }
-
-void EngineRandom::Digest(StateDigest& digest) const { digest.Add(s0_).Add(s1_).Add(s2_).Add(s3_); }
 
 }  // namespace battle

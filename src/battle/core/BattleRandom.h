@@ -2,7 +2,9 @@
 // world can be given seeded or scripted ones (battle/testing/ScriptedRandom.h).
 // PlatformRandom is the platform's general-purpose generator (the subtractive
 // generator of the platform's class library, bit for bit); EngineRandom is the
-// engine's shared generator (xorshift128 with the engine's range rules).
+// engine's generator (platform::RandomState: xorshift128 with the engine's range
+// rules); EngineRandom::Shared() draws from the engine's shared state
+// (platform::Random), so a world given its own seeded one runs apart from it.
 //
 //   battle::PlatformRandom r(12345);
 //   int k = r.Next(0, 10);          // [0, 10)
@@ -13,6 +15,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+
+#include "platform/engine/Random.h"
 
 namespace battle {
 
@@ -60,24 +64,36 @@ class PlatformRandom final : public IRandomSource {
 
 class EngineRandom final : public IRandomSource {
  public:
-  explicit EngineRandom(std::int32_t seed) { InitState(seed); }
+  explicit EngineRandom(std::int32_t seed) : own_(seed) {}
+  // A copy draws from a copy of an owned state, and from the shared state when this one does.
+  EngineRandom(const EngineRandom& other) : own_(other.own_), state_(other.IsShared() ? other.state_ : &own_) {}
+  EngineRandom& operator=(const EngineRandom& other) {
+    own_ = other.own_;
+    state_ = other.IsShared() ? other.state_ : &own_;
+    return *this;
+  }
 
-  // The engine's one shared generator (seeded from the machine's clock once).
+  // The engine's one shared generator (platform::Random::Shared()).
   static std::shared_ptr<EngineRandom> Shared();
 
-  void InitState(std::int32_t seed);
+  void InitState(std::int32_t seed) { state_->InitState(seed); }
   // In [0, 1], both ends included.
-  float Value();
+  float Value() { return state_->Value(); }
   double NextDouble() override;
   std::int32_t Next(std::int32_t maxExclusive) override { return Next(0, maxExclusive); }
-  std::int32_t Next(std::int32_t minInclusive, std::int32_t maxExclusive) override;
-  float Range(float min, float max) override;
+  std::int32_t Next(std::int32_t minInclusive, std::int32_t maxExclusive) override {
+    return state_->Range(minInclusive, maxExclusive);
+  }
+  float Range(float min, float max) override { return state_->Range(min, max); }
   void Digest(StateDigest& digest) const override;
 
  private:
-  std::uint32_t NextUInt();
+  struct SharedTag {};
+  explicit EngineRandom(SharedTag) : state_(&platform::Random::Shared()) {}
+  bool IsShared() const { return state_ != &own_; }
 
-  std::uint32_t s0_ = 0, s1_ = 0, s2_ = 0, s3_ = 0;
+  platform::RandomState own_;
+  platform::RandomState* state_ = &own_;
 };
 
 }  // namespace battle

@@ -10,6 +10,7 @@
 
 #include "battle/core/StateDigest.h"
 #include "battle/core/TSRandom.h"
+#include "platform/engine/Random.h"
 
 namespace battle {
 namespace {
@@ -93,6 +94,34 @@ TEST(EngineRandomTest, RangesFollowTheEnginesRules) {
   }
   EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
   EXPECT_EQ(r.Next(9, 9), 9);
+}
+
+// The battle's shared generator is the engine's shared state; a world's own seeded one runs apart
+// from it, and a copy of an owned one draws on from a copy of its state.
+TEST(EngineRandomTest, TheSharedOneIsTheEnginesStateAndAnOwnedOneRunsApart) {
+  platform::Random::InitState(99);
+  const float first = platform::Random::Value();
+  EngineRandom::Shared()->InitState(99);
+  EXPECT_EQ(EngineRandom::Shared()->Value(), first);
+  // The shared one's draw moves the engine's state: the next engine draw is the seed's third.
+  EngineRandom::Shared()->Next(0, 1000);
+  platform::RandomState reference(99);
+  reference.Value();
+  reference.Range(0, 1000);
+  EXPECT_EQ(platform::Random::Value(), reference.Value());
+
+  EngineRandom own(99);
+  platform::Random::InitState(5);
+  const float sharedNext = platform::RandomState(5).Value();
+  EXPECT_EQ(own.Value(), first);
+  EXPECT_EQ(platform::Random::Value(), sharedNext);
+
+  EngineRandom copy(own);
+  EXPECT_EQ(copy.Next(0, 1 << 20), own.Next(0, 1 << 20));
+  StateDigest a, b;
+  copy.Digest(a);
+  own.Digest(b);
+  EXPECT_EQ(a.Value(), b.Value());
 }
 
 TEST(StateDigestTest, GeneratorStatesFeedTheDigest) {

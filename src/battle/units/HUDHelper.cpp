@@ -7,6 +7,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/units/UnitServices.h"
 #include "core/ServerNumber.h"
+#include "platform/engine/Random.h"
 
 namespace battle {
 
@@ -102,8 +103,9 @@ platform::Vector3 HUDSystem::FormatPosForPlayer(platform::Vector3 pos, std::int3
   if (p.DamagePlayerOffset.size() >= 2) {
     const float ox = p.DamagePlayerOffset[0];
     const float oy = p.DamagePlayerOffset[1];
-    pos.x += world_->EngineRandom().Range(-ox, ox);
-    pos.y += world_->EngineRandom().Range(-oy, oy);
+    // The engine's generator, not the world's: a number's scatter never moves a fight's draws.
+    pos.x += platform::Random::Range(-ox, ox);
+    pos.y += platform::Random::Range(-oy, oy);
   }
   return pos;
 }

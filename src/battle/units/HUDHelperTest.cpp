@@ -3,10 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/core/StateDigest.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
 #include "battle/units/UnitServices.h"
 #include "battle/units/testing/UnitTestKit.h"
+#include "platform/engine/Random.h"
 
 namespace battle {
 namespace {
@@ -93,6 +95,29 @@ TEST(HUDHelperTest, WallNumbersSpreadSidewaysAndCycleTheirSlots) {
   HUDSystem none(*h.world);
   none.OnStart();
   none.OnUpdate(0.1f);
+}
+
+// The wall numbers' scatter draws from the engine's generator: a world with its own seeded one
+// deals its fight the same draws whether its numbers are shown or not.
+TEST(HUDHelperTest, TheWallNumbersScatterFromTheEnginesGeneratorNotTheWorlds) {
+  auto builder = testkit::UnitBuilder();
+  builder.Parameters([](BattleClientParameters& p) {
+    p.DamagePlayerSpace = 0;
+    p.DamagePlayerOffset = {2.0f, 3.0f};
+  });
+  auto h = builder.Build();
+  StateDigest before;
+  h.world->EngineRandom().Digest(before);
+  platform::Random::InitState(8);
+  HUDSystem system(*h.world);
+  const platform::Vector3 pos = system.FormatPosForPlayer({10.0f, 20.0f, 5.0f}, 0);
+  platform::RandomState engine(8);
+  EXPECT_FLOAT_EQ(pos.x, 10.0f + engine.Range(-2.0f, 2.0f));
+  EXPECT_FLOAT_EQ(pos.y, 20.0f + engine.Range(-3.0f, 3.0f));
+  EXPECT_EQ(pos.z, 5.0f);
+  StateDigest after;
+  h.world->EngineRandom().Digest(after);
+  EXPECT_EQ(after.Value(), before.Value());
 }
 
 TEST(CameraTest, TargetsFromTheStyleListsAndZoomSnap) {

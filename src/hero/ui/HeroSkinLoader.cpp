@@ -1,11 +1,10 @@
 #include "hero/ui/HeroSkinLoader.h"
 
-#include <random>
-
 #include "config/SkinTable.h"
 #include "data/params/HeroUi.h"
 #include "data/params/HomeHousekeeper.h"
 #include "hero/ui/HeroSpineViewHelper.h"
+#include "platform/engine/Random.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Stage.h"
@@ -24,8 +23,7 @@ std::function<std::size_t(std::size_t)>& Random() {
 }
 std::size_t Pick(std::size_t count) {
   if (Random()) return Random()(count) % count;
-  static std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution<std::size_t>(0, count - 1)(engine);
+  return static_cast<std::size_t>(platform::Random::Range(0, static_cast<std::int32_t>(count)));
 }
 const config::Skin* SkinRow(std::int32_t id) {
   const auto& table = config::SkinTable::Instance();

@@ -1,8 +1,7 @@
 #include "hero/ui/HeroSpineViewHelper.h"
 
-#include <random>
-
 #include "data/params/ActivityPages.h"
+#include "platform/engine/Random.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tasks/Delay.h"
 
@@ -16,8 +15,8 @@ std::function<std::int32_t(std::int32_t, std::int32_t)>& Random() {
 std::int32_t Draw(std::int32_t minMs, std::int32_t maxMs) {
   if (maxMs < minMs) std::swap(minMs, maxMs);
   if (Random()) return Random()(minMs, maxMs);
-  static std::mt19937 engine{std::random_device{}()};
-  return std::uniform_int_distribution<std::int32_t>(minMs, maxMs)(engine);
+  // Both ends included: the engine's integer range excludes its upper bound.
+  return maxMs == INT32_MAX ? platform::Random::Range(minMs, maxMs) : platform::Random::Range(minMs, maxMs + 1);
 }
 }  // namespace detail_HeroSpineViewHelper
 

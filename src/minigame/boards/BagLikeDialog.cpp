@@ -12,6 +12,7 @@
 #include "data/params/MinigameBoards.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "modes/chapter/ChapterHelper.h"
+#include "platform/engine/Random.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -228,8 +229,8 @@ void BagLikeDialog::DrawItems() {
   const auto rows = config::BackpackLevelTable::Instance().Get(Level);
   for (int i = 0; i < 3; ++i) {
     if (rows.empty()) return;
-    std::uniform_int_distribution<std::size_t> pick(0, rows.size() - 1);
-    const config::BackpackLevel* row = rows[pick(BagLikeHelper::Random())];
+    const auto pick = platform::Random::Range(0, static_cast<std::int32_t>(rows.size()));
+    const config::BackpackLevel* row = rows[static_cast<std::size_t>(pick)];
     if (!row) continue;
     const platform::Vector2 pos = SlotPosition(i);
     std::shared_ptr<Dragable>& slot = grid[static_cast<std::size_t>(i)];

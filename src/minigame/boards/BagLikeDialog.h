@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,6 @@ class BagLikeHelper {
 
   // The item classes (start-up).
   static void RegisterItems();
-  static std::mt19937& Random() { return random_; }
 
   static platform::Vector2 GetLocalCenter(const platform::GObject* obj, const platform::GObject* gridList);
   static std::vector<platform::Vector2> GetShapeOffsetsBasedOnCenter(std::int32_t itemId);
@@ -80,9 +78,6 @@ class BagLikeHelper {
   static std::vector<int> CheckCollide(const Dragable& drag, const platform::GObject* list, const std::map<int, BagItem*>& gridMap,
                                        int& canDown);
   static bool IsPassSection(std::int32_t awardId, std::int32_t level);
-
- private:
-  static inline std::mt19937 random_{std::random_device{}()};
 };
 
 class BagLikeDialog : public BoardGameDialog {

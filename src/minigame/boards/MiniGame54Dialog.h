@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 
 #include "minigame/boards/BoardGameDialog.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Vector.h"
 
 namespace platform {
@@ -22,15 +22,11 @@ class Controller;
 
 namespace minigame {
 
-// The random source of the game's opened numbers (tests seed it).
+// The game's opened numbers, from the engine's generator (platform::Random; tests seed it).
 class MiniGame54Helper {
  public:
-  static std::mt19937& Random() { return random_; }
   // A number from 1 to 8: the lower bound included, the upper bound 9 excluded.
-  static int RandomNumber() { return std::uniform_int_distribution<int>(1, 8)(random_); }
-
- private:
-  static inline std::mt19937 random_{std::random_device{}()};
+  static int RandomNumber() { return platform::Random::Range(1, 9); }
 };
 
 // The board's rules as plain data.

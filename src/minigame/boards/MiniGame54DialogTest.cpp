@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "minigame/testing/BoardTestKit.h"
+#include "platform/engine/Random.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
@@ -216,7 +217,7 @@ TEST_F(MiniGame54DialogTest, BadDropsAndDeadCellsChangeNothing) {
 
 TEST_F(MiniGame54DialogTest, LoneOpenedCellsTakeTheSeededSourceAndTheSameSeedGivesTheSameBoard) {
   auto play = [&](unsigned seed) {
-    MiniGame54Helper::Random().seed(seed);
+    platform::Random::InitState(static_cast<std::int32_t>(seed));
     SumTenBoard b;
     // Clear the centre, then pair whatever opens next to the top-left of the block.
     b.Conflate({4, 3}, {3, 3}, [] { return MiniGame54Helper::RandomNumber(); });

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "minigame/framework/MiniGameRandomEngine.h"
+#include "platform/engine/Random.h"
 
 namespace minigame {
 
@@ -49,7 +50,9 @@ void MiniGameRandomEngine::Twist() {
 }
 
 MiniGameRandomEngine& MiniGameRandom::Engine() {
-  static MiniGameRandomEngine engine{std::random_device{}()};
+  // Seeded from the engine's generator: the machine's seeding on a person's client, the fixed
+  // seed of a headless run.
+  static MiniGameRandomEngine engine{platform::Random::Shared().NextUInt()};
   return engine;
 }
 

@@ -1,7 +1,6 @@
 #include "minigame/mg75/MiniGame75Bullet.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "minigame/mg75/MiniGame75Buffs.h"
@@ -9,12 +8,14 @@
 #include "minigame/mg75/MiniGame75Hero.h"
 #include "minigame/mg75/MiniGame75Skills.h"
 #include "minigame/mg75/Snake75Chain.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 
 namespace minigame {
 
 std::mt19937& MiniGame75BulletBase::Random() {
-  static std::mt19937 rand(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ 0x75u);
+  // Seeded from the engine's generator (a headless run's fixed seed, the clock's on a device).
+  static std::mt19937 rand(platform::Random::Shared().NextUInt());
   return rand;
 }
 

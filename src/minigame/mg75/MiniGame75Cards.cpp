@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <chrono>
 
 #include "config/MiniGame75Card.h"
 #include "config/MiniGame75CardProp.h"
@@ -11,6 +10,7 @@
 #include "core/Log.h"
 #include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/mg75/MiniGame75Hero.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -71,9 +71,7 @@ void MiniGame75SkillBuildItem::SetQuality(std::int32_t quality) {
 // ---- Panel ----
 
 std::function<std::uint32_t()>& MiniGame75TowerSkillBuildDialog::SeedSource() {
-  static std::function<std::uint32_t()> source = [] {
-    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  };
+  static std::function<std::uint32_t()> source = [] { return platform::Random::Shared().NextUInt(); };
   return source;
 }
 

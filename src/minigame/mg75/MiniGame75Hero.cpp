@@ -1,7 +1,6 @@
 #include "minigame/mg75/MiniGame75Hero.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +8,7 @@
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/mg75/MiniGame75Skills.h"
 #include "minigame/mg75/Snake75Chain.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tasks/Delay.h"
@@ -199,7 +199,8 @@ void MiniGame75Hero::OnRoleoOnDragEnd() {
 // ---- Skill base ----
 
 std::mt19937& MiniGame75SkillBase::Random() {
-  static std::mt19937 rd(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  // Seeded from the engine's generator (a headless run's fixed seed, the clock's on a device).
+  static std::mt19937 rd(platform::Random::Shared().NextUInt());
   return rd;
 }
 

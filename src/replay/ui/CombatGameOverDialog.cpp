@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "battleui/RoleCard.h"
 #include "config/ItemTable.h"
@@ -20,6 +19,7 @@
 #include "modes/babel/BabelTowerHelper.h"
 #include "net/messages/CombatFighterExt.h"
 #include "net/messages/enums.pb.h"
+#include "platform/engine/Random.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -48,12 +48,7 @@ bool IsWinner(const pbproto::CombatRecordPlayerInfo* player, const pbproto::Comb
   return player && player->PlayerUid == record.WinnerPlayerUid();
 }
 
-std::mt19937& Random() {
-  static std::mt19937 generator{std::random_device{}()};
-  return generator;
-}
-
-float Uniform01() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Random()); }
+float Uniform01() { return platform::Random::Value(); }
 
 }  // namespace detail_CombatGameOverDialog
 

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/PlayerPrefsHelper.h"
 #include "data/params/DialogSounds.h"
+#include "platform/engine/Random.h"
 #include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
 #include "ui/UIHelper.h"
@@ -102,8 +103,8 @@ void AudioHelper::SetAmbientVolume(float volume) {
 
 void AudioHelper::PlaySound(const std::vector<std::string>& resList) {
   if (resList.empty()) return;
-  std::uniform_int_distribution<std::size_t> pick(0, resList.size() - 1);
-  const std::string& res = resList[pick(random_)];
+  const auto pick = platform::Random::Range(0, static_cast<std::int32_t>(resList.size()));
+  const std::string& res = resList[static_cast<std::size_t>(pick)];
   if (!res.empty()) PlayImpl(res, AudioType::Sound, 0.0f);
 }
 

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -52,8 +51,6 @@ class AudioHelper {
 
   static const std::string& BGM_CLIP() { return bgmClip_; }
   static const std::string& AMBIENT_CLIP() { return ambientClip_; }
-  // The random source of PlaySound(list) (tests seed it).
-  static std::mt19937& Random() { return random_; }
   // Back to the state before Init (tests).
   static void Reset();
 
@@ -61,7 +58,6 @@ class AudioHelper {
   static inline AudioSetting setting_;
   static inline std::string bgmClip_;
   static inline std::string ambientClip_;
-  static inline std::mt19937 random_{std::random_device{}()};
   static inline bool inited_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "core/testing/LogCapture.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/Stage.h"
 #include "view/audio/EngineAudioPlayer.h"
@@ -269,7 +270,7 @@ TEST_F(AudioHelperTest, DelayedSoundsWaitScaledTimeAndListsPickOneEntry) {
   player.StepFrames(5, 0.02);
   EXPECT_NE(Playing(AudioType::Sound, "fx/hit"), nullptr);
 
-  AudioHelper::Random().seed(7);
+  platform::Random::InitState(7);
   AudioHelper::PlaySound(std::vector<std::string>{"fx/hit2", "fx/hit2"});
   Frames();
   EXPECT_NE(Playing(AudioType::Sound, "fx/hit2"), nullptr);

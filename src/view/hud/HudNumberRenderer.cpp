@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "view/hud/CAtlasMng.h"
@@ -228,10 +229,10 @@ void HudNumberRenderer::AddHudNumber(platform::GameObject* tf, platform::Vector3
       entry->initOffset = anim.fixedOffset;
       break;
     case MoveType::RandomUp: {
-      const int a = std::uniform_int_distribution<int>(-90, 89)(random_);
+      const int a = platform::Random::Range(-90, 90);
       int d = anim.minDistance;
       if (anim.maxDistance > anim.minDistance) {
-        d = std::uniform_int_distribution<int>(anim.minDistance, anim.maxDistance - 1)(random_);
+        d = platform::Random::Range(anim.minDistance, anim.maxDistance);
       }
       const double rad = a * std::numbers::pi / 180.0;
       entry->initOffset = {static_cast<float>(std::sin(rad) * d), static_cast<float>(std::cos(rad) * d)};
@@ -290,7 +291,7 @@ void HudNumberRenderer::AnalysisNumber(int offset, const HudFloatSettingCell& se
     if (digit < 0 || static_cast<std::size_t>(digit) >= ids.size()) return;
     const float y =
         offset == 0 ? 0.0f
-                    : std::uniform_real_distribution<float>(static_cast<float>(-offset), static_cast<float>(offset))(random_);
+                    : platform::Random::Range(static_cast<float>(-offset), static_cast<float>(offset));
     pNode->PushSprite(y, ids[static_cast<std::size_t>(digit)], color);
   };
   if (offset == 1) {

@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -157,7 +156,6 @@ class HudNumberRenderer : public platform::Component {
   bool CommandBufferAttached() const { return _addCommandBuffer; }
   const HUDRender& MeshRender() const { return *_meshRender; }
   const core::ManualLinkedList<HUDNumberEntry>* LiveList(int type) const;
-  void SeedRandom(std::uint32_t seed) { random_.seed(seed); }
 
   void Awake() override;
   void Start() override;
@@ -180,7 +178,6 @@ class HudNumberRenderer : public platform::Component {
   std::unique_ptr<HUDRender> _meshRender;
   std::shared_ptr<platform::CommandBuffer> _cmdBuffer;
   platform::Task<> settingLoad_;
-  std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace view

@@ -10,6 +10,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/testing/TestPlayer.h"
@@ -85,7 +86,7 @@ class HudNumberRendererTest : public ::testing::Test {
     hud_ = go->AddComponent<HudNumberRenderer>();
     hud_->_settingLocation = "Hud/Style";
     hud_->_renderCamera = camera_;
-    hud_->SeedRandom(7);
+    platform::Random::InitState(7);
     gateClose_ = go->AddComponent<HudNumberAllocGate>(false);
   }
   void TearDown() override {

@@ -4,18 +4,14 @@
 #include <cmath>
 
 #include "platform/engine/PerlinNoise.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 
 namespace view {
 
-std::mt19937& ShakeCell::Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
-
 void ShakeCell::Start() {
   if (trauma > 0.1f) return;
-  seed = std::uniform_real_distribution<float>(0.0f, 1.0f)(Random());
+  seed = platform::Random::Value();
   trauma = strength;
 }
 

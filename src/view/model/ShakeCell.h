@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "platform/engine/Vector.h"
@@ -30,9 +29,6 @@ struct ShakeCell {
   // The offset of this frame (with the trauma before its decay), then the decay.
   platform::Vector3 Shake();
   bool IsEnd() const { return trauma == 0.0f; }
-
-  // The seed source (process-wide; tests seed it).
-  static std::mt19937& Random();
 };
 
 }  // namespace view

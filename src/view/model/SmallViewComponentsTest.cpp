@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameTime.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "view/model/ShakeCell.h"
@@ -15,7 +16,7 @@ namespace {
 
 TEST(SmallViewComponentsTest, AShakeDecaysOverASecondAndRestartsOnlyWhenNearlyOver) {
   platform::TestPlayer player;
-  ShakeCell::Random().seed(11);
+  platform::Random::InitState(11);
   ShakeCell shake;
   shake.Start();
   EXPECT_FLOAT_EQ(shake.trauma, 1.0f);

@@ -1,19 +1,16 @@
 #include "view/model/SpriteAnim.h"
 
 #include <cmath>
-#include <random>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 
 namespace view {
 
 std::function<float()>& SpriteAnim::RandomSource() {
-  static std::function<float()> source = [] {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine);
-  };
+  static std::function<float()> source = [] { return platform::Random::Value(); };
   return source;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/CopiedOriginal.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 
 namespace view {
@@ -225,10 +226,9 @@ void ShakeLight::Update() {
   lineRender_->SetPositionCount(lineCount + 1);
   const Vector3 dir = d > 0.00001f ? (to - own) / d : Vector3::Zero();
   const float m = std::min(maxNoiseRange, d * noiseRange);
-  std::uniform_real_distribution<float> noise(-m, m);
   for (int i = 0; i < lineCount; ++i) {
-    const float nx = m > 0.0f ? noise(random_) : 0.0f;
-    const float ny = m > 0.0f ? noise(random_) : 0.0f;
+    const float nx = m > 0.0f ? platform::Random::Range(-m, m) : 0.0f;
+    const float ny = m > 0.0f ? platform::Random::Range(-m, m) : 0.0f;
     lineRender_->SetPosition(i, own + dir * (linePerDis * static_cast<float>(i)) + Vector3(nx, ny, 0.0f));
   }
   lineRender_->SetPosition(lineCount, to);

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -168,8 +167,6 @@ class ShakeLight : public platform::Component {
 
   void StartLight(platform::GameObject* target);
   bool IsLighting() const { return isLighting_; }
-  // The noise source (tests seed it).
-  std::mt19937& Random() { return random_; }
 
  protected:
   void Start() override;
@@ -180,7 +177,6 @@ class ShakeLight : public platform::Component {
   bool isLighting_ = false;
   platform::Ref<platform::GameObject> target_;
   platform::LineRenderer* lineRender_ = nullptr;
-  std::mt19937 random_{std::random_device{}()};
 };
 
 class ParticleSpeedCtrler : public platform::Component {

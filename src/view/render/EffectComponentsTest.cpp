@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/testing/TestPlayer.h"
 
@@ -213,7 +214,7 @@ TEST_F(EffectComponentsTest, TheLightningLineRedrawsEveryFewFramesWithBoundedNoi
   auto* bolt = platform::GameObject::Create("Bolt");
   auto* line = bolt->AddComponent<platform::LineRenderer>();
   auto* light = bolt->AddComponent<ShakeLight>();
-  light->Random().seed(3);
+  platform::Random::InitState(3);
   auto* far = platform::GameObject::Create("Far");
   far->GetTransform().SetPosition({40, 0, 0});
   player.Step(0.02);

@@ -1,9 +1,8 @@
 #include "worldmap/model/SlgCombatUtil.h"
 
-#include <random>
-
 #include "core/ServerNumber.h"
 #include "net/messages/slgaoi.pb.h"
+#include "platform/engine/Random.h"
 
 namespace worldmap {
 
@@ -24,17 +23,17 @@ void SlgCombatUtil::CreateTurnList(std::vector<SlgCombatTurnDamageInfo>& list,
                                    std::uint32_t createTime, double perTimeDt, bool isAtk) {
   list.clear();
   if (turnAmount < 1) return;
-  // A fixed, portable generator: every client draws the same factors from the same time.
-  std::mt19937 random(createTime);
+  // The engine's generator seeded with the fight's creation time: every client draws the same
+  // factors. A state of its own, so that the shared one's sequence runs on undisturbed.
+  platform::RandomState random(static_cast<std::int32_t>(createTime));
   auto& factors = detail_SlgCombatUtil::RdmValueList();
   auto& weights = detail_SlgCombatUtil::WeightList();
   factors.clear();
   weights.clear();
   double sum = 0;
   for (std::int32_t i = 0; i < turnAmount; ++i) {
-    // Uniform in [0.85, 1.15] in single precision, from the top 24 bits of one draw.
-    const float unit = static_cast<float>(random() >> 8) / static_cast<float>(1u << 24);
-    const float factor = 0.85f + unit * 0.3f;
+    // Uniform in [0.85, 1.15] in single precision.
+    const float factor = random.Range(0.85f, 1.15f);
     factors.push_back(factor);
     sum += factor;
   }

@@ -1,7 +1,6 @@
 #include "worldmap/model/SlgData.h"
 
 #include <algorithm>
-#include <random>
 
 #include "clan/UnionData.h"
 #include "config/rules/WorldMap.h"
@@ -19,6 +18,7 @@
 #include "net/messages/slgcamp.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgworld.pb.h"
+#include "platform/engine/Random.h"
 #include "player/PlayerData.h"
 #include "widget/TableParseHelper.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
@@ -347,9 +347,10 @@ bool SlgData::HasMigrateCoach() const {
 }
 
 void SlgData::GenTestCoaches() {
-  std::mt19937 random(std::random_device{}());
-  auto cell = [&] {
-    return static_cast<std::int32_t>((static_cast<std::uint32_t>(random() % 100) << 16) | (random() % 100));
+  auto cell = [] {
+    const auto x = static_cast<std::uint32_t>(platform::Random::Range(0, 100));
+    const auto y = static_cast<std::uint32_t>(platform::Random::Range(0, 100));
+    return static_cast<std::int32_t>((x << 16) | y);
   };
   const auto now = static_cast<std::uint32_t>(core::GameTime::UnixTimeSeconds());
   for (int i = 0; i < 100; ++i) {
@@ -360,7 +361,7 @@ void SlgData::GenTestCoaches() {
     march->StartTileIndex = cell();
     march->TargetTileIndex = cell();
     march->MoveStartTime = now;
-    march->MoveEndTime = now + 100 + static_cast<std::uint32_t>(random() % 200);
+    march->MoveEndTime = now + 100 + static_cast<std::uint32_t>(platform::Random::Range(0, 200));
     march->SoliderNum = 100;
     march->SkinId = 10001;
     MovableUnitsStore.AddOrUpdate(march->Id, march);

@@ -17,6 +17,7 @@
 #include "net/messages/chat.pb.h"
 #include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgorder.pb.h"
+#include "platform/engine/Random.h"
 #include "worldmap/model/SlgBuildingHelper.h"
 #include "worldmap/model/SlgCombatUtil.h"
 #include "worldmap/model/SlgData.h"
@@ -246,6 +247,27 @@ TEST(SlgCombatUtilTest, OneTurnTakesTheWholeLossAndOneSeedOneSplit) {
   ASSERT_EQ(a.size(), 4u);
   EXPECT_EQ(a.back().CurDmgSum, most);
   for (const auto& t : a) EXPECT_GE(t.Dmg, 0);
+}
+
+TEST(SlgCombatUtilTest, TheFactorsAreTheEnginesDrawsFromTheCreationTimeAndLeaveTheSharedSequence) {
+  // The factors a client with the engine's generator seeded with the creation time draws.
+  platform::RandomState engine(1234);
+  std::vector<double> factors;
+  double sum = 0;
+  for (int i = 0; i < 4; ++i) sum += factors.emplace_back(engine.Range(0.85f, 1.15f));
+  platform::Random::InitState(5);
+  std::vector<worldmap::SlgCombatTurnDamageInfo> turns;
+  worldmap::SlgCombatUtil::CreateTurnList(turns, Side(100000, 0), 4, 1234, 0.5, false);
+  ASSERT_EQ(turns.size(), 4u);
+  double running = 0;
+  for (int i = 0; i < 3; ++i) {
+    const double damage = factors[static_cast<std::size_t>(i)] / sum * 100000.0;
+    running += damage;
+    EXPECT_EQ(turns[static_cast<std::size_t>(i)].Dmg, static_cast<std::int64_t>(damage));
+    EXPECT_EQ(turns[static_cast<std::size_t>(i)].CurDmgSum, static_cast<std::int64_t>(running));
+  }
+  // The shared sequence runs on as if the split had not been made.
+  EXPECT_EQ(platform::Random::Value(), platform::RandomState(5).Value());
 }
 
 TEST(SlgCombatUtilTest, NoHitPointsBeforeGivesFractionsOfZero) {

@@ -1,12 +1,12 @@
 #include "worldmap/world/UnitHelper.h"
 
 #include <cmath>
-#include <random>
 #include <typeinfo>
 
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgVersion.h"
 #include "data/params/WorldmapWorld.h"
+#include "platform/engine/Random.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/hud/HudProcess.h"
@@ -55,9 +55,8 @@ SlgTilePos UnitHelper::RandomPreviewSkinCoachTargetPos(SlgTilePos startTile, flo
   if (xMax <= xMin) xMax = xMin + 1;
   if (yMax <= yMin) yMax = yMin + 1;
   SlgTilePos target;
-  static std::mt19937 random{std::random_device{}()};
-  target.x = std::uniform_int_distribution<std::int32_t>(xMin, xMax - 1)(random);
-  target.y = std::uniform_int_distribution<std::int32_t>(yMin, yMax - 1)(random);
+  target.x = platform::Random::Range(xMin, xMax);
+  target.y = platform::Random::Range(yMin, yMax);
   const float dx = static_cast<float>(target.x - startTile.x);
   const float dy = static_cast<float>(target.y - startTile.y);
   const float speed = data::ClientParameterFields::PreviewSkinCoachSpeed;

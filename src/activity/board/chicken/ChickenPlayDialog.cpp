@@ -19,6 +19,7 @@
 #include "data/params/FormatTimeHourMinuteSecond.h"
 #include "home/DialogByName.h"
 #include "net/ServerTimeHelper.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -55,11 +56,6 @@ void OnTap(platform::GObject* o, std::function<void()> f) {
 }  // namespace detail_ChickenPlayDialog
 
 // ---- ChickenPlayItem ----
-
-std::mt19937& ChickenPlayItem::Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
 
 void ChickenPlayItem::Register(const std::string& url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<ChickenPlayItem>(); });
@@ -146,10 +142,8 @@ void ChickenPlayItem::SetBox(platform::Vector4 box) {
 }
 
 void ChickenPlayItem::NewDestination() {
-  std::uniform_real_distribution<float> x(std::min(_box.y, _box.x), std::max(_box.y, _box.x));
-  std::uniform_real_distribution<float> y(std::min(_box.w, _box.z), std::max(_box.w, _box.z));
-  _destination.x = x(Random());
-  _destination.y = y(Random());
+  _destination.x = platform::Random::Range(std::min(_box.y, _box.x), std::max(_box.y, _box.x));
+  _destination.y = platform::Random::Range(std::min(_box.w, _box.z), std::max(_box.w, _box.z));
 }
 
 void ChickenPlayItem::SetDirection(platform::Vector2 direction) {

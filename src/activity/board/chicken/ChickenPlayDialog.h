@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -58,9 +57,6 @@ class ChickenPlayItem : public platform::GComponent, public ui::IBindable {
   void RefreshState();
   void Move(float deltaSeconds);
   void NewDestination();
-
-  // The random source of the destinations (tests seed it).
-  static std::mt19937& Random();
 
   platform::Controller* _state = nullptr;
   std::shared_ptr<widget::TimeFieldCountDown> _time;

@@ -16,6 +16,7 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityChickenTable.h"
 #include "config/ActivityParameterTable.h"
+#include "platform/engine/Random.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
@@ -171,7 +172,7 @@ TEST_F(ChickenPlayDialogTest, ACellAtItsDestinationPicksAnotherAndWalks) {
   ChickenPlayItem* cell = page->_items[0];
   cell->_destination = platform::Vector2{cell->X(), cell->Y()};
   const float x = cell->X(), y = cell->Y();
-  ChickenPlayItem::Random().seed(7);
+  platform::Random::InitState(7);
   cell->Step(0.05f);
   EXPECT_FALSE(ChickenPlayItem::EqualsPos({x, y}, cell->_destination));
   EXPECT_FALSE(ChickenPlayItem::EqualsPos({x, y}, {cell->X(), cell->Y()}));

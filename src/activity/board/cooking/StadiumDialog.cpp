@@ -24,6 +24,7 @@
 #include "home/DialogByName.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Random.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -94,11 +95,6 @@ void StadiumItem::SetState(std::int32_t state) {
 }
 
 // ---- StadiumDialog ----
-
-std::mt19937& StadiumDialog::Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
 
 void StadiumDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget, "GComponent");
@@ -372,7 +368,6 @@ platform::Task<> StadiumDialog::ShowAni() {
   ui::UIHelper::CloseDialog("CountdownDialog");
   if (closed()) co_return;
   CuisineMatchHelper::SetRecord(_actParam.seasonID, _data->CurIndex);
-  std::uniform_int_distribution<int> points(5, 9);
   for (std::int32_t rank : rounds) {
     for (const pbproto::CookingBattleRoundInfo& bout : record.at(rank)) {
       for (const pbproto::CookPlayerInfo& player : bout.playerList) {
@@ -380,8 +375,8 @@ platform::Task<> StadiumDialog::ShowAni() {
         if (seat != _itemDic.end()) seat->second->SetState(player.Uid == bout.winnerUid ? 1 : 2);
       }
     }
-    if (_score) _score->SetText(std::to_string(points(Random())));
-    if (_score2) _score2->SetText(std::to_string(points(Random())));
+    if (_score) _score->SetText(std::to_string(platform::Random::Range(5, 10)));
+    if (_score2) _score2->SetText(std::to_string(platform::Random::Range(5, 10)));
     platform::uitk::SelectPage(_raise, 1);
     co_await platform::Delay(FlyInterval);
     if (closed()) co_return;

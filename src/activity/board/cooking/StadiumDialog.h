@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -105,9 +104,6 @@ class StadiumDialog : public ui::UIDialog {
   void StartCallMatch();
   void StartCallRecord();
   platform::Task<> ShowAni();
-
-  // The replay's random source (tests seed it).
-  static std::mt19937& Random();
 
   platform::GComponent* _widget = nullptr;
   platform::Controller* _state = nullptr;

@@ -1,7 +1,6 @@
 #include "activity/board/digging/DigTreasureTemplate.h"
 
 #include <algorithm>
-#include <random>
 #include <utility>
 
 #include "activity/ActivityTemplateData.h"
@@ -22,6 +21,7 @@
 #include "item/ItemWrapInfo.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Random.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -496,9 +496,8 @@ std::int32_t DigTreasureTemplate::GetNextAutoId() const {
     if (!dug) open.push_back(cell);
   }
   if (open.empty()) return -1;
-  std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<std::size_t> pick(0, open.size() - 1);
-  const std::int32_t id = open[pick(random)];
+  const auto pick = platform::Random::Range(0, static_cast<std::int32_t>(open.size()));
+  const std::int32_t id = open[static_cast<std::size_t>(pick)];
   platform::Debug::Log("next id : " + std::to_string(id));
   return id;
 }

@@ -8,6 +8,7 @@
 #include "config/ActivityButterflyTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
+#include "platform/engine/Random.h"
 #include "player/testing/PlayerTestBed.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/AudioSource.h"
@@ -58,8 +59,7 @@ DreamTreeTestBed::~DreamTreeTestBed() {
 
 bool DreamTreeTestBed::StartSeason(std::string_view tierRows, std::string_view parameterRows) {
   LoadSeason(tierRows, parameterRows);
-  ActivityButterflyDreamTreeDialog::Random().seed(7);
-  DreamTreeSkin::Random().seed(7);
+  platform::Random::InitState(7);
   ButterflyDreamHelper::isBig = false;
   ButterflyDreamHelper::IsFive = false;
   if (!LogIn()) return false;
