@@ -292,6 +292,7 @@ void BabelTowerGameOverDialog::OnRenderItem(int index, platform::GObject* cell) 
 }
 
 void BabelTowerGameOverDialog::OnClickOk() {
+  if (_collecting) return;
   jumpId = Params::BabelTowerJumpId;
   if (_state && _state->SelectedIndex() == 0) {
     // The next floor is fought instead of leaving for the tower's screen.
@@ -301,17 +302,22 @@ void BabelTowerGameOverDialog::OnClickOk() {
 }
 
 void BabelTowerGameOverDialog::OnClickBack() {
+  if (_collecting) return;
   jumpId = _state && _state->SelectedIndex() == 1 ? Params::BabelTowerGroupJumpId : Params::BabelTowerJumpId;
   CollectAndClose({});
 }
 
 void BabelTowerGameOverDialog::OnItemClick(int index) {
+  if (_collecting) return;
   const auto& guide = Params::GameOverDamageGuide;
   if (index >= 0 && static_cast<std::size_t>(index) < guide.size()) jumpId = guide[static_cast<std::size_t>(index)];
   CollectAndClose({});
 }
 
-void BabelTowerGameOverDialog::OnClickMask() { CollectAndClose({}); }
+void BabelTowerGameOverDialog::OnClickMask() {
+  if (_collecting) return;
+  CollectAndClose({});
+}
 
 void BabelTowerGameOverDialog::OnClickStat() {
   [](std::weak_ptr<ui::UIDialog> weak) -> platform::Task<> {
@@ -339,6 +345,7 @@ void BabelTowerGameOverDialog::OnClose() {
 }
 
 void BabelTowerGameOverDialog::CollectAndClose(std::function<void()> callback) {
+  _collecting = true;
   platform::uitk::SelectPage(showBag, 1);
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   std::function<void()> finish = callback ? std::move(callback) : std::function<void()>([weak] {

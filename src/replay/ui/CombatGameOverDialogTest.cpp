@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -289,6 +290,40 @@ TEST_F(CombatGameOverDialogTest, TowerRewardsFlyOneCellAtATimeGoldAsCoinsAndTheD
   bed_.Step(12);  // 2.3 s
   ASSERT_TRUE(bed_.StepUntil([&] { return jumps.size() == 1; }));
   EXPECT_EQ(jumps[0], 67);
+}
+
+TEST_F(CombatGameOverDialogTest, TowerCollectsOnceAndIgnoresAnyPressWhileTheRewardsFly) {
+  struct Case {
+    const char* second;
+    std::function<void(BabelTowerGameOverDialog&)> press;
+  };
+  const std::vector<Case> cases = {
+      {"ok", [](BabelTowerGameOverDialog& d) { EXPECT_TRUE(d._okBtn->FireClick()); }},
+      {"back", [](BabelTowerGameOverDialog& d) { EXPECT_TRUE(d._backBtn->FireClick()); }},
+      {"guide entry", [](BabelTowerGameOverDialog& d) {
+         d.faillist->SetNumItems(3);
+         EXPECT_TRUE(d.faillist->GetChildAt(2)->FireClick());
+       }},
+      {"mask", [](BabelTowerGameOverDialog&) { EXPECT_TRUE(ui::testkit::TapMask()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    Rewards(R"([{"ItemID": 9, "Num": 3}, {"ItemID": 10, "Num": 1}])");
+    std::vector<std::int32_t> jumps;
+    // Won with a further floor, so that a late OK would turn the close into the next fight.
+    auto d = Tower({OneHero()}, 0, &jumps);
+    ASSERT_TRUE(d && d->_okBtn && d->_backBtn && d->faillist && d->_shakeBag);
+    const std::size_t fights = bed_.Modes().Hero().Player().Loop().Server().ReceivedOf("BabelTowerRequest").size();
+    const int shakes = d->_shakeBag->PlayCount();
+    ASSERT_TRUE(d->_backBtn->FireClick());
+    bed_.Step(20);  // the first cell is on its way
+    c.press(*d);
+    ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("BabelTowerGameOverDialog"); }));
+    bed_.Step(180);  // past the time a second collection would have taken
+    EXPECT_EQ(jumps, std::vector<std::int32_t>{67});
+    EXPECT_EQ(bed_.Modes().Hero().Player().Loop().Server().ReceivedOf("BabelTowerRequest").size(), fights);
+    EXPECT_EQ(d->_shakeBag->PlayCount() - shakes, 2);  // each bag item arrived once
+  }
 }
 
 TEST_F(CombatGameOverDialogTest, TowerWithoutRewardsClosesAtOnceAndItsStatisticsShowEveryRound) {
