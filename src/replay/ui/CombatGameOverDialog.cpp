@@ -16,6 +16,7 @@
 #include "item/ItemCells.h"
 #include "item/ItemHelper.h"
 #include "item/ItemWrapInfo.h"
+#include "item/UnitItem.h"
 #include "modes/babel/BabelTowerData.h"
 #include "modes/babel/BabelTowerHelper.h"
 #include "net/messages/CombatFighterExt.h"
@@ -334,6 +335,7 @@ void BabelTowerGameOverDialog::OnClickStat() {
 }
 
 void BabelTowerGameOverDialog::OnOpen() {
+  _collecting = false;
   if (_money) _money->Refresh(true);
 }
 
@@ -433,6 +435,8 @@ void RegisterCombatGameOverItems() {
   platform::UIObjectFactory::SetPackageItemExtension(UnitPvpGameOverReward::Url,
                                                      [] { return std::make_shared<UnitPvpGameOverReward>(); });
   battle::RoleCard::Register("ui://GameOver/Unit_RoleCard");
+  // The tower result's reward cells: the shared item cell, whose tap shows the item's tip.
+  item::UnitItem::Register("ui://GameOver/Unit_Item");
   // The currency bar's cells of the result screens: a tap shows where the currency comes from.
   widget::MoneyResItem::Register("ui://GameOver/MoneyCell");
 }

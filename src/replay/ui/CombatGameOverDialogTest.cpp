@@ -12,6 +12,7 @@
 #include "core/GameAgent.h"
 #include "data/params/BattleUi.h"
 #include "data/params/ReplayUi.h"
+#include "item/UnitItem.h"
 #include "modes/babel/BabelTowerData.h"
 #include "modes/testing/ModeScreensBed.h"
 #include "net/messages/enums.pb.h"
@@ -61,9 +62,10 @@ class CombatGameOverDialogTest : public ::testing::Test {
     platform::UIPackage::AddPackageFromFile(root + "GameOver.json");
     platform::UIPackage::AddPackageFromFile(root + "WidgetsCommon.json");
     widget::UnitLoader::Register();
+    RegisterCombatGameOverItems();
+    // The reward cells record what they are given (in place of the shared item cell).
     platform::UIObjectFactory::SetPackageItemExtension("ui://GameOver/Unit_Item",
                                                        [] { return std::make_shared<modes::RecordedItemCell>(); });
-    RegisterCombatGameOverItems();
     RegisterCombatStatItems();
     bed_.AddDialog(ui::MakeDialogType<ArenaGameOverDialog>("ArenaGameOverDialog"), "GameOver", "ArenaGameOverDialog");
     bed_.AddDialog(ui::MakeDialogType<LodeGameOverDialog>("LodeGameOverDialog"), "GameOver", "LodeGameOverDialog");
@@ -290,6 +292,20 @@ TEST_F(CombatGameOverDialogTest, TowerRewardsFlyOneCellAtATimeGoldAsCoinsAndTheD
   bed_.Step(12);  // 2.3 s
   ASSERT_TRUE(bed_.StepUntil([&] { return jumps.size() == 1; }));
   EXPECT_EQ(jumps[0], 67);
+}
+
+// As the start-up registers them, the reward cells are the shared item cells, drawn and tapped.
+TEST_F(CombatGameOverDialogTest, TowerRewardCellsAreItemCellsWhoseTapShowsTheTip) {
+  RegisterCombatGameOverItems();
+  Rewards(R"([{"ItemID": 9, "Num": 3}])");
+  auto d = Tower({OneHero()}, 2, nullptr);
+  ASSERT_TRUE(d && d->_list);
+  ASSERT_EQ(d->_list->NumChildren(), 1);
+  auto* cell = dynamic_cast<item::UnitItem*>(d->_list->GetChildAt(0));
+  ASSERT_NE(cell, nullptr) << "a reward cell the toolkit built without its class";
+  ASSERT_NE(cell->num, nullptr);
+  EXPECT_NE(cell->num->Text().find('3'), std::string::npos) << cell->num->Text();
+  EXPECT_TRUE(cell->FireClick());
 }
 
 TEST_F(CombatGameOverDialogTest, TowerCollectsOnceAndIgnoresAnyPressWhileTheRewardsFly) {
