@@ -321,6 +321,8 @@ void BabelTowerGameOverDialog::OnClickMask() {
 }
 
 void BabelTowerGameOverDialog::OnClickStat() {
+  // The screen closes once its rewards have flown; statistics opened meanwhile would outlive it.
+  if (_collecting) return;
   [](std::weak_ptr<ui::UIDialog> weak) -> platform::Task<> {
     std::shared_ptr<ui::UIDialog> dialog = co_await OpenCombatView("BabelTowerCombatStatDialog");
     auto self = std::dynamic_pointer_cast<BabelTowerGameOverDialog>(weak.lock());

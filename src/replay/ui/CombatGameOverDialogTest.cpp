@@ -321,6 +321,7 @@ TEST_F(CombatGameOverDialogTest, TowerCollectsOnceAndIgnoresAnyPressWhileTheRewa
          EXPECT_TRUE(d.faillist->GetChildAt(2)->FireClick());
        }},
       {"mask", [](BabelTowerGameOverDialog&) { EXPECT_TRUE(ui::testkit::TapMask()); }},
+      {"statistics", [](BabelTowerGameOverDialog& d) { EXPECT_TRUE(d._btnStat->FireClick()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.second);
@@ -328,7 +329,7 @@ TEST_F(CombatGameOverDialogTest, TowerCollectsOnceAndIgnoresAnyPressWhileTheRewa
     std::vector<std::int32_t> jumps;
     // Won with a further floor, so that a late OK would turn the close into the next fight.
     auto d = Tower({OneHero()}, 0, &jumps);
-    ASSERT_TRUE(d && d->_okBtn && d->_backBtn && d->faillist && d->_shakeBag);
+    ASSERT_TRUE(d && d->_okBtn && d->_backBtn && d->_btnStat && d->faillist && d->_shakeBag);
     const std::size_t fights = bed_.Modes().Hero().Player().Loop().Server().ReceivedOf("BabelTowerRequest").size();
     const int shakes = d->_shakeBag->PlayCount();
     ASSERT_TRUE(d->_backBtn->FireClick());
@@ -339,6 +340,7 @@ TEST_F(CombatGameOverDialogTest, TowerCollectsOnceAndIgnoresAnyPressWhileTheRewa
     EXPECT_EQ(jumps, std::vector<std::int32_t>{67});
     EXPECT_EQ(bed_.Modes().Hero().Player().Loop().Server().ReceivedOf("BabelTowerRequest").size(), fights);
     EXPECT_EQ(d->_shakeBag->PlayCount() - shakes, 2);  // each bag item arrived once
+    EXPECT_FALSE(bed_.IsOpen("BabelTowerCombatStatDialog"));
   }
 }
 
