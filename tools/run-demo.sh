@@ -121,7 +121,7 @@ run_client() {
     chicken clan clan-rank combat-records cookingrecords diceboard dicedialogs digtreasure dungeon \
     equip-screens events7 feed friends game2048 gems glacier goldencarrot guide halidom relic headbox help housekeeper-figure pets housekeeper-outputs artifact-contract artifact \
     hero-collection hero herolist home housekeeper-missions housekeeper-skins housekeeper invite \
-    items lode login mail mailbox minigame modes-screens msgboard newhero pawnshop pay player profile quest \
+    items lode login mail mailbox minigame modes-screens babel-tower msgboard newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
     season-hunting season-pages season-pass season-signin seasons-screens social talent team-screens teamadv \
     teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens season-target first-bonus achievements student-marry social-login pass-login; do

@@ -15,6 +15,7 @@
 #include "item/ItemCells.h"
 #include "item/ItemHelper.h"
 #include "item/ItemWrapInfo.h"
+#include "item/UnitItem.h"
 #include "modes/babel/BabelTowerData.h"
 #include "modes/babel/BabelTowerHelper.h"
 #include "net/messages/CombatFighterExt.h"
@@ -287,6 +288,7 @@ void BabelTowerGameOverDialog::OnRenderItem(int index, platform::GObject* cell) 
 }
 
 void BabelTowerGameOverDialog::OnClickOk() {
+  if (_collecting) return;
   jumpId = Params::BabelTowerJumpId;
   if (_state && _state->SelectedIndex() == 0) {
     // The next floor is fought instead of leaving for the tower's screen.
@@ -296,19 +298,26 @@ void BabelTowerGameOverDialog::OnClickOk() {
 }
 
 void BabelTowerGameOverDialog::OnClickBack() {
+  if (_collecting) return;
   jumpId = _state && _state->SelectedIndex() == 1 ? Params::BabelTowerGroupJumpId : Params::BabelTowerJumpId;
   CollectAndClose({});
 }
 
 void BabelTowerGameOverDialog::OnItemClick(int index) {
+  if (_collecting) return;
   const auto& guide = Params::GameOverDamageGuide;
   if (index >= 0 && static_cast<std::size_t>(index) < guide.size()) jumpId = guide[static_cast<std::size_t>(index)];
   CollectAndClose({});
 }
 
-void BabelTowerGameOverDialog::OnClickMask() { CollectAndClose({}); }
+void BabelTowerGameOverDialog::OnClickMask() {
+  if (_collecting) return;
+  CollectAndClose({});
+}
 
 void BabelTowerGameOverDialog::OnClickStat() {
+  // The screen closes once its rewards have flown; statistics opened meanwhile would outlive it.
+  if (_collecting) return;
   [](std::weak_ptr<ui::UIDialog> weak) -> platform::Task<> {
     std::shared_ptr<ui::UIDialog> dialog = co_await OpenCombatView("BabelTowerCombatStatDialog");
     auto self = std::dynamic_pointer_cast<BabelTowerGameOverDialog>(weak.lock());
@@ -323,6 +332,7 @@ void BabelTowerGameOverDialog::OnClickStat() {
 }
 
 void BabelTowerGameOverDialog::OnOpen() {
+  _collecting = false;
   if (_money) _money->Refresh(true);
 }
 
@@ -334,6 +344,7 @@ void BabelTowerGameOverDialog::OnClose() {
 }
 
 void BabelTowerGameOverDialog::CollectAndClose(std::function<void()> callback) {
+  _collecting = true;
   platform::uitk::SelectPage(showBag, 1);
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   std::function<void()> finish = callback ? std::move(callback) : std::function<void()>([weak] {
@@ -421,6 +432,8 @@ void RegisterCombatGameOverItems() {
   platform::UIObjectFactory::SetPackageItemExtension(UnitPvpGameOverReward::Url,
                                                      [] { return std::make_shared<UnitPvpGameOverReward>(); });
   battle::RoleCard::Register("ui://GameOver/Unit_RoleCard");
+  // The tower result's reward cells: the shared item cell, whose tap shows the item's tip.
+  item::UnitItem::Register("ui://GameOver/Unit_Item");
   // The currency bar's cells of the result screens: a tap shows where the currency comes from.
   widget::MoneyResItem::Register("ui://GameOver/MoneyCell");
 }

@@ -184,6 +184,9 @@ class BabelTowerGameOverDialog final : public ui::UIDialog, public IBabelTowerGa
   void OnRenderItem(int index, platform::GObject* cell);
   // Shows the bag and flies the rewards there; then `callback`, or else the close.
   void CollectAndClose(std::function<void()> callback);
+  // True from the first collecting press on: the rewards are collected once, and a later button,
+  // guide entry or mask tap changes neither the jump nor the close callback (nor opens statistics).
+  bool _collecting = false;
   static platform::Task<> FlyItems(std::weak_ptr<ui::UIDialog> weak, float interval, float flyTime,
                                    std::function<void()> onFinish);
   static platform::Task<> FlyMoneys(std::weak_ptr<ui::UIDialog> weak, float delay, float flyTime, platform::Vector2 xy,

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/GameAgent.h"
 #include "data/params/BattleUi.h"
 #include "data/params/ReplayUi.h"
+#include "item/UnitItem.h"
 #include "modes/babel/BabelTowerData.h"
 #include "modes/testing/ModeScreensBed.h"
 #include "net/messages/enums.pb.h"
@@ -60,9 +62,10 @@ class CombatGameOverDialogTest : public ::testing::Test {
     platform::UIPackage::AddPackageFromFile(root + "GameOver.json");
     platform::UIPackage::AddPackageFromFile(root + "WidgetsCommon.json");
     widget::UnitLoader::Register();
+    RegisterCombatGameOverItems();
+    // The reward cells record what they are given (in place of the shared item cell).
     platform::UIObjectFactory::SetPackageItemExtension("ui://GameOver/Unit_Item",
                                                        [] { return std::make_shared<modes::RecordedItemCell>(); });
-    RegisterCombatGameOverItems();
     RegisterCombatStatItems();
     bed_.AddDialog(ui::MakeDialogType<ArenaGameOverDialog>("ArenaGameOverDialog"), "GameOver", "ArenaGameOverDialog");
     bed_.AddDialog(ui::MakeDialogType<LodeGameOverDialog>("LodeGameOverDialog"), "GameOver", "LodeGameOverDialog");
@@ -289,6 +292,56 @@ TEST_F(CombatGameOverDialogTest, TowerRewardsFlyOneCellAtATimeGoldAsCoinsAndTheD
   bed_.Step(12);  // 2.3 s
   ASSERT_TRUE(bed_.StepUntil([&] { return jumps.size() == 1; }));
   EXPECT_EQ(jumps[0], 67);
+}
+
+// As the start-up registers them, the reward cells are the shared item cells, drawn and tapped.
+TEST_F(CombatGameOverDialogTest, TowerRewardCellsAreItemCellsWhoseTapShowsTheTip) {
+  RegisterCombatGameOverItems();
+  Rewards(R"([{"ItemID": 9, "Num": 3}])");
+  auto d = Tower({OneHero()}, 2, nullptr);
+  ASSERT_TRUE(d && d->_list);
+  ASSERT_EQ(d->_list->NumChildren(), 1);
+  auto* cell = dynamic_cast<item::UnitItem*>(d->_list->GetChildAt(0));
+  ASSERT_NE(cell, nullptr) << "a reward cell the toolkit built without its class";
+  ASSERT_NE(cell->num, nullptr);
+  EXPECT_NE(cell->num->Text().find('3'), std::string::npos) << cell->num->Text();
+  EXPECT_TRUE(cell->FireClick());
+}
+
+TEST_F(CombatGameOverDialogTest, TowerCollectsOnceAndIgnoresAnyPressWhileTheRewardsFly) {
+  struct Case {
+    const char* second;
+    std::function<void(BabelTowerGameOverDialog&)> press;
+  };
+  const std::vector<Case> cases = {
+      {"ok", [](BabelTowerGameOverDialog& d) { EXPECT_TRUE(d._okBtn->FireClick()); }},
+      {"back", [](BabelTowerGameOverDialog& d) { EXPECT_TRUE(d._backBtn->FireClick()); }},
+      {"guide entry", [](BabelTowerGameOverDialog& d) {
+         d.faillist->SetNumItems(3);
+         EXPECT_TRUE(d.faillist->GetChildAt(2)->FireClick());
+       }},
+      {"mask", [](BabelTowerGameOverDialog&) { EXPECT_TRUE(ui::testkit::TapMask()); }},
+      {"statistics", [](BabelTowerGameOverDialog& d) { EXPECT_TRUE(d._btnStat->FireClick()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    Rewards(R"([{"ItemID": 9, "Num": 3}, {"ItemID": 10, "Num": 1}])");
+    std::vector<std::int32_t> jumps;
+    // Won with a further floor, so that a late OK would turn the close into the next fight.
+    auto d = Tower({OneHero()}, 0, &jumps);
+    ASSERT_TRUE(d && d->_okBtn && d->_backBtn && d->_btnStat && d->faillist && d->_shakeBag);
+    const std::size_t fights = bed_.Modes().Hero().Player().Loop().Server().ReceivedOf("BabelTowerRequest").size();
+    const int shakes = d->_shakeBag->PlayCount();
+    ASSERT_TRUE(d->_backBtn->FireClick());
+    bed_.Step(20);  // the first cell is on its way
+    c.press(*d);
+    ASSERT_TRUE(bed_.StepUntil([&] { return !bed_.IsOpen("BabelTowerGameOverDialog"); }));
+    bed_.Step(180);  // past the time a second collection would have taken
+    EXPECT_EQ(jumps, std::vector<std::int32_t>{67});
+    EXPECT_EQ(bed_.Modes().Hero().Player().Loop().Server().ReceivedOf("BabelTowerRequest").size(), fights);
+    EXPECT_EQ(d->_shakeBag->PlayCount() - shakes, 2);  // each bag item arrived once
+    EXPECT_FALSE(bed_.IsOpen("BabelTowerCombatStatDialog"));
+  }
 }
 
 TEST_F(CombatGameOverDialogTest, TowerWithoutRewardsClosesAtOnceAndItsStatisticsShowEveryRound) {

@@ -5,6 +5,7 @@
 #include "config/ItemTable.h"
 #include "config/JewelryQualityTable.h"
 #include "core/GameAgent.h"
+#include "data/TableHelper.h"
 #include "data/params/GearJewelry.h"
 #include "gear/jewelry/JewelryData.h"
 #include "gear/jewelry/JewelryHelper.h"
@@ -74,6 +75,11 @@ void JewelryDecomposeTip::InitComponent() {
   OnJewelryTap(_okBtn, [this] { OnOkClicked(); });
   OnJewelryTap(_selectAllBtn, [this] { OnSelectAllClicked(); });
   OnJewelryTap(_cancelBtn, [this] { OnCancelClicked(); });
+}
+
+platform::Task<bool> JewelryDecomposeTip::WaitReady() {
+  co_await data::TableHelper::LoadTable<config::JewelryQualityTable>();
+  co_return true;
 }
 
 void JewelryDecomposeTip::OnOpen() {

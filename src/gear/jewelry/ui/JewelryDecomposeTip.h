@@ -29,6 +29,8 @@ class JewelryDecomposeTip : public ui::UIDialog {
   std::string BindClassName() const override { return "JewelryDecomposeTip"; }
   void InitComponent() override;
   void OnClickMask() override { Close(); }
+  // Loads the kinds' yields and grades the screen reads, whichever way it was opened.
+  platform::Task<bool> WaitReady() override;
   void OnOpen() override;
   void OnUpdate() override;
 

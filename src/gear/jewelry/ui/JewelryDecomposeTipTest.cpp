@@ -6,6 +6,7 @@
 #include "config/JewelryQualityTable.h"
 #include "core/GameAgent.h"
 #include "gear/testing/JewelryScreenBed.h"
+#include "gear/testing/LooseTableFiles.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "net/messages/jewelry.pb.h"
@@ -90,6 +91,21 @@ TEST_F(JewelryDecomposeTipTest, TabsListFreeBagJewelsOfTheirQualityAndSumTheYiel
   EXPECT_TRUE(tip->_infosByDecomposeList.empty());
   Bed::TapItem(tip->_tabList, 1);
   EXPECT_EQ(Uids(tip->_infosByQuality), (std::vector<std::string>{"t"}));
+}
+
+// Opened by name alone (no jewel tip before it): the screen loads the yields it sums itself.
+TEST_F(JewelryDecomposeTipTest, OpenedAloneItLoadsTheYieldsItSums) {
+  const LooseTableFiles files({{"JewelryQuality.csv", "ID,QualityId,DeComposeRewardItems\nint32,int32,list<int32>\n"
+                                                      "a,b,c\n,,\n700,2,\"3001,4\"\n"}},
+                              {&config::JewelryQualityTable::Instance()});
+  ASSERT_FALSE(config::JewelryQualityTable::Instance().IsLoaded());
+  auto tip = Open();
+  ASSERT_TRUE(tip);
+  EXPECT_TRUE(config::JewelryQualityTable::Instance().IsLoaded());
+  TapCandidate(*tip, "a1");
+  ASSERT_EQ(tip->_itemData.size(), 1u);
+  EXPECT_EQ(tip->_itemData[0].ID(), 3001);
+  EXPECT_EQ(tip->_itemData[0].Num(), 4);
 }
 
 TEST_F(JewelryDecomposeTipTest, ARareJewelAsksOnceAndCancelKeepsTheChoice) {
