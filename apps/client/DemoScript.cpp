@@ -183,6 +183,7 @@
 #include "item/FragmentCells.h"
 #include "item/ItemSourceDialog.h"
 #include "item/PropsUseDialog.h"
+#include "item/UnitItem.h"
 #include "item/ItemBubble.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemData.h"
@@ -1603,6 +1604,21 @@ void LookAtSkillListAndPause(battle::BattleDialog& dialog, int& step) {
       }
       core::Log::Info("[Demo] the pause panel lists " + std::to_string(pause->_list ? pause->_list->NumItems() : 0) +
                       " picked-up items");
+      // Each picked-up item shows in the shared item cell, which takes its tap to the item's tip.
+      if (pause->_list && pause->_list->NumChildren() > 0) {
+        int shown = 0;
+        for (int i = 0; i < pause->_list->NumChildren(); ++i) {
+          auto* cell = dynamic_cast<item::UnitItem*>(pause->_list->GetChildAt(i));
+          if (cell && cell->itemId != 0) ++shown;
+        }
+        if (shown == pause->_list->NumChildren()) {
+          core::Log::Info("[Demo] reach: the pause panel's picked-up items shown in their item cells (" +
+                          std::to_string(shown) + ")");
+        } else {
+          core::Log::Warn("[Demo] the pause panel shows " + std::to_string(shown) + " of its " +
+                          std::to_string(pause->_list->NumChildren()) + " picked-up items in item cells");
+        }
+      }
       Click(pause->_okBtn, "OK on the pause panel");
       return;
   }

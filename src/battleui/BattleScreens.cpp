@@ -22,6 +22,7 @@
 #include "battleui/UltimateWallPanels.h"
 #include "battle/units/UnitServices.h"
 #include "core/Log.h"
+#include "item/UnitItem.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleHelper.h"
 #include "modes/lineup/GroupDialogs.h"
@@ -95,6 +96,8 @@ std::vector<ui::DialogType> BattleScreenTypes() {
 }
 
 void InstallBattleScreens() {
+  // The battle package's item cell (the pause panel's picked-up items) is the shared item cell.
+  item::UnitItem::Register("ui://Battle/Unit_Item");
   BattleManager::Setup& setup = BattleManager::DefaultSetup();
   setup.openDialogs = &detail_BattleScreens::OpenBattleDialog;
   // The screens let go of the battle before its scene destroys it.

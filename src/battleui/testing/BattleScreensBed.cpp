@@ -33,8 +33,6 @@ BattleScreensBed::BattleScreensBed() {
   item::ItemCells::Reset();
   platform::UIPackage::AddPackageFromFile(detail_BattleScreensBed::UiDir() + "Battle.json");
   platform::UIPackage::AddPackage("BattleTest")->AddComponentDesc("Box", platform::ObjectDesc{});
-  platform::UIObjectFactory::SetPackageItemExtension("ui://Battle/Unit_Item",
-                                                     [] { return std::make_shared<RecordingItemCell>(); });
   item::ItemCells::Get().urls[item::ItemCellKind::Item] = "ui://Battle/Unit_Item";
   item::ItemCells::Get().cellOf = [](platform::GComponent* c) { return dynamic_cast<item::IItemCell*>(c); };
   auto& rows = modes_.Hero().Player().Rows();
@@ -57,6 +55,10 @@ BattleScreensBed::BattleScreensBed() {
   types.push_back(ui::MakeDialogType<RecordingMsgBox>("MsgDialog"));
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
   InstallBattleScreens();
+  // The bed's item cells record what they show, in place of the production cell the install
+  // registered for the battle package.
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Battle/Unit_Item",
+                                                     [] { return std::make_shared<RecordingItemCell>(); });
 }
 
 BattleScreensBed::~BattleScreensBed() {
