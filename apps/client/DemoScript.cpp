@@ -4731,6 +4731,7 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
                   " rooms, countdown \"" + Text(game->_cd ? game->_cd->Content() : nullptr) + "\"; dialog stack:" + DialogStack());
   if (!co_await WalkGridRoomPlayer(game)) co_return false;
   if (!co_await PushGridRoomPlayerHeadOn(game, true)) co_return false;
+  if (!co_await WalkGridRoomPlayerDownLeft(game)) co_return false;
   if (!co_await PlayGridRoomMatch(game)) co_return false;
   game.reset();
   group.reset();
