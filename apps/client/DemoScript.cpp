@@ -567,10 +567,12 @@ void RegisterStandInArt() {
                                    data::ClientParameterFields::MiniGame16MergeSound}) {
     if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
-  // The dream trees' draw sounds (their activity parameters' defaults), the lucky wheel's step and
-  // the Ember Coat skin's tap voices (its `Skin` row's ShowModel3Sound).
+  // The dream trees' draw sounds (their activity parameters' defaults), the lucky wheel's step,
+  // the Ember Coat skin's tap voices (its `Skin` row's ShowModel3Sound) and the battle result's
+  // victory and defeat sounds (the client parameters' addresses, before their volume factors).
   for (const char* sound : {"uisnd_butterfly", "uisnd_yinghe_oneDraw", "uisnd_yinghe_fiveDraw", "uisnd_shpp_oneDraw",
-                            "uisnd_shpp_fiveDraw", "uisnd_draw_whell", "uisnd_skin701_a", "uisnd_skin701_b"}) {
+                            "uisnd_shpp_fiveDraw", "uisnd_draw_whell", "uisnd_skin701_a", "uisnd_skin701_b",
+                            "uisnd_victory", "uisnd_failed"}) {
     if (!assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
   // The sound pairs' clips and tunes, played by name on the game's buttons.
