@@ -444,13 +444,20 @@ void RegisterStandInHudNumbers() {
     atlas.m_nTexWidth = 256;
     atlas.m_nTexHeight = 64;
     index.TexAtlas().set("hud_atlas", atlas);
-    auto sprite = [&](std::int32_t id, const std::string& name, view::HudRect outer) {
+    // The heads and units on a second atlas, as the numbers' art spans more than one: a number
+    // with a head or a unit draws through two meshes.
+    view::UITexAtlas marks = atlas;
+    marks.m_szAtlasName = "hud_marks";
+    marks.m_szTexName = "hud_marks";
+    marks.m_nAtlasID = 2;
+    index.TexAtlas().set("hud_marks", marks);
+    auto sprite = [&](std::int32_t id, const std::string& name, view::HudRect outer, const char* atlasName = "hud_atlas") {
       view::UISpriteInfo info;
       info.name = name;
       info.outer = outer;
       info.inner = outer;
       info.m_nNameID = id;
-      info.m_szAtlasName = "hud_atlas";
+      info.m_szAtlasName = atlasName;
       index.AllSprite().set(name, info);
     };
     for (int d = 0; d < 10; ++d) {
@@ -460,14 +467,15 @@ void RegisterStandInHudNumbers() {
     sprite(kMinus, "minus", {160, 0, 172, 6});
     sprite(kPlus, "plus", {172, 0, 184, 12});
     sprite(kDot, "dot", {184, 0, 190, 6});
-    sprite(kHead, "head", {0, 24, 24, 48});
-    sprite(kUnit, "unit", {24, 24, 40, 48});
+    sprite(kHead, "head", {0, 24, 24, 48}, "hud_marks");
+    sprite(kUnit, "unit", {24, 24, 40, 48}, "hud_marks");
     view::CSerialize ar(view::SerializeType::write, nullptr, 0);
     index.Serialize(ar);
     const auto bytes = ar.Bytes();
     assets.RegisterText("assets_all", std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
   if (!assets.IsRegistered("hud_atlas")) assets.RegisterAsset("hud_atlas", std::make_shared<platform::Texture>("hud_atlas", 256, 64));
+  if (!assets.IsRegistered("hud_marks")) assets.RegisterAsset("hud_marks", std::make_shared<platform::Texture>("hud_marks", 256, 64));
   if (!assets.IsRegistered(view::HudNumberRenderer::kStyleTableAddress)) {
     auto table = std::make_shared<view::HudFloatSetting>(view::HudNumberRenderer::kStyleTableAddress);
     for (int type = 0; type < 10; ++type) {
