@@ -445,13 +445,20 @@ void RegisterStandInHudNumbers() {
     atlas.m_nTexWidth = 256;
     atlas.m_nTexHeight = 64;
     index.TexAtlas().set("hud_atlas", atlas);
-    auto sprite = [&](std::int32_t id, const std::string& name, view::HudRect outer) {
+    // The heads and units on a second atlas, as the numbers' art spans more than one: a number
+    // with a head or a unit draws through two meshes.
+    view::UITexAtlas marks = atlas;
+    marks.m_szAtlasName = "hud_marks";
+    marks.m_szTexName = "hud_marks";
+    marks.m_nAtlasID = 2;
+    index.TexAtlas().set("hud_marks", marks);
+    auto sprite = [&](std::int32_t id, const std::string& name, view::HudRect outer, const char* atlasName = "hud_atlas") {
       view::UISpriteInfo info;
       info.name = name;
       info.outer = outer;
       info.inner = outer;
       info.m_nNameID = id;
-      info.m_szAtlasName = "hud_atlas";
+      info.m_szAtlasName = atlasName;
       index.AllSprite().set(name, info);
     };
     for (int d = 0; d < 10; ++d) {
@@ -461,14 +468,15 @@ void RegisterStandInHudNumbers() {
     sprite(kMinus, "minus", {160, 0, 172, 6});
     sprite(kPlus, "plus", {172, 0, 184, 12});
     sprite(kDot, "dot", {184, 0, 190, 6});
-    sprite(kHead, "head", {0, 24, 24, 48});
-    sprite(kUnit, "unit", {24, 24, 40, 48});
+    sprite(kHead, "head", {0, 24, 24, 48}, "hud_marks");
+    sprite(kUnit, "unit", {24, 24, 40, 48}, "hud_marks");
     view::CSerialize ar(view::SerializeType::write, nullptr, 0);
     index.Serialize(ar);
     const auto bytes = ar.Bytes();
     assets.RegisterText("assets_all", std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
   if (!assets.IsRegistered("hud_atlas")) assets.RegisterAsset("hud_atlas", std::make_shared<platform::Texture>("hud_atlas", 256, 64));
+  if (!assets.IsRegistered("hud_marks")) assets.RegisterAsset("hud_marks", std::make_shared<platform::Texture>("hud_marks", 256, 64));
   if (!assets.IsRegistered(view::HudNumberRenderer::kStyleTableAddress)) {
     auto table = std::make_shared<view::HudFloatSetting>(view::HudNumberRenderer::kStyleTableAddress);
     for (int type = 0; type < 10; ++type) {
@@ -568,10 +576,12 @@ void RegisterStandInArt() {
                                    data::ClientParameterFields::MiniGame16MergeSound}) {
     if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
-  // The dream trees' draw sounds (their activity parameters' defaults), the lucky wheel's step and
-  // the Ember Coat skin's tap voices (its `Skin` row's ShowModel3Sound).
+  // The dream trees' draw sounds (their activity parameters' defaults), the lucky wheel's step,
+  // the Ember Coat skin's tap voices (its `Skin` row's ShowModel3Sound) and the battle result's
+  // victory and defeat sounds (the client parameters' addresses, before their volume factors).
   for (const char* sound : {"uisnd_butterfly", "uisnd_yinghe_oneDraw", "uisnd_yinghe_fiveDraw", "uisnd_shpp_oneDraw",
-                            "uisnd_shpp_fiveDraw", "uisnd_draw_whell", "uisnd_skin701_a", "uisnd_skin701_b"}) {
+                            "uisnd_shpp_fiveDraw", "uisnd_draw_whell", "uisnd_skin701_a", "uisnd_skin701_b",
+                            "uisnd_victory", "uisnd_failed"}) {
     if (!assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
   // The sound pairs' clips and tunes, played by name on the game's buttons.
@@ -4743,6 +4753,7 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
                   " rooms, countdown \"" + Text(game->_cd ? game->_cd->Content() : nullptr) + "\"; dialog stack:" + DialogStack());
   if (!co_await WalkGridRoomPlayer(game)) co_return false;
   if (!co_await PushGridRoomPlayerHeadOn(game, true)) co_return false;
+  if (!co_await WalkGridRoomPlayerDownLeft(game)) co_return false;
   if (!co_await PlayGridRoomMatch(game)) co_return false;
   game.reset();
   group.reset();

@@ -454,13 +454,14 @@ std::string GridRoomAt(platform::Vector3 p) {
   return text;
 }
 
-// A finger goes down on the grid room's stick, pushes it by (dx, dy) stage units in six steps
-// (the UI's y points down), holds it while `going` holds and the search for a room lasts, at most
-// `frames` frames, and lifts; the frames held.
+// A finger goes down on the grid room's stick, `raise` stage units above its area's centre,
+// pushes it by (dx, dy) stage units in six steps (the UI's y points down), holds it while `going`
+// holds and the search for a room lasts, at most `frames` frames, and lifts; the frames held.
 platform::Task<int> HoldGridRoomStick(std::shared_ptr<minigame::EvilDialog> game, float dx, float dy, int frames,
-                                      std::function<bool()> going) {
+                                      std::function<bool()> going, float raise = 0) {
   platform::GObject& area = *game->_joystick->_touchArea;
-  const auto [x, y] = platform::touch::Centre(area);
+  const auto [x, centreY] = platform::touch::Centre(area);
+  const float y = centreY - raise;
   platform::touch::Down(area, x, y);
   constexpr int kSteps = 6;
   for (int i = 1; i <= kSteps; ++i) {
@@ -534,6 +535,34 @@ platform::Task<bool> DemoScript::PushGridRoomPlayerHeadOn(std::shared_ptr<miniga
                   half + " along it: from " + GridRoomAt(under) + " to " + GridRoomAt(push.to) + " in " +
                   std::to_string(push.held) + " frames, highest y " + std::to_string(push.highest) +
                   " below the wall's row at 3.5");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::WalkGridRoomPlayerDownLeft(std::shared_ptr<minigame::EvilDialog> game) {
+  using namespace detail_DemoScriptMiniGames;
+  std::shared_ptr<minigame::EvilWorld> world = game->World();
+  minigame::EvilWorld* w = world.get();
+  // Away from the wall, down and to the left over open cells, until the player has gone a unit
+  // each way: the wall check walks the cells of each step's line downward and leftward. The stick
+  // keeps its knob on the stage, so a push down starts from a point of its area that lies on the
+  // stage with room below it (the area's centre lies under the stage's bottom edge).
+  const float stageBottom = platform::Stage::Inst().Height();
+  const float centreY = platform::touch::Centre(*game->_joystick->_touchArea).second;
+  const float raise = std::max(0.0f, centreY - (stageBottom - 120.0f));
+  const platform::Vector3 from = w->player().actor.Position;
+  std::function<bool()> going = [w, from] {
+    const platform::Vector3 p = w->player().actor.Position;
+    return p.x > from.x - 1.0f || p.y > from.y - 1.0f;
+  };
+  const int held = co_await HoldGridRoomStick(game, -60, 60, 240, std::move(going), raise);
+  const platform::Vector3 to = w->player().actor.Position;
+  if (!(to.x <= from.x - 1.0f && to.y <= from.y - 1.0f)) {
+    core::Log::Error("[Demo] the grid room's player steered down and to the left went from " + GridRoomAt(from) + " to " +
+                     GridRoomAt(to) + " in " + std::to_string(held) + " frames held");
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: the grid room's player walked down and to the left away from the wall: from " +
+                  GridRoomAt(from) + " to " + GridRoomAt(to) + " in " + std::to_string(held) + " frames held");
   co_return true;
 }
 

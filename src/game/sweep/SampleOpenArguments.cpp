@@ -359,6 +359,8 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
                              "SlgBuildingBeastTrainingDialog"}) {
       e[name] = Given(kCamp);
     }
+    // The beast training as a clan member sees it: a training level may ask the clan for help.
+    InClanAsLeader(e["SlgBuildingBeastTrainingDialog"], kClan);
     // The lumber yard (10301, the sawpit's main factory), as the base screen's tap on it opens it.
     e["SlgBuildingResourceDialog"] = Given(std::int32_t{10301});
     e["SlgBuildingCivilianResidenceTipsDialog"] = Given(kHouse);

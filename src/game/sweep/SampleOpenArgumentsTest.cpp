@@ -365,7 +365,8 @@ TEST_F(SampleOpenArgumentsBootedTest, AClanMembersScreenIsOpenedByItsLeaderWhoLe
   me.playerUid = "1001";
   profile.playerInfo = me;
   agent->Get<player::PlayerData>().HandlePlayerInfoNotify(profile);
-  for (const char* name : {"PitDialog", "QuestTemplateClan", "SlgSeasonStageRewardDialog"}) {
+  for (const char* name :
+       {"PitDialog", "QuestTemplateClan", "SlgSeasonStageRewardDialog", "SlgBuildingBeastTrainingDialog"}) {
     const auto sample = SampleOpenArguments::Find(name);
     ASSERT_TRUE(sample && sample->before && sample->leave) << name;
     ASSERT_FALSE(clan::ClanHelper::HadClan(*agent)) << name;

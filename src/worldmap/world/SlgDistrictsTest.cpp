@@ -177,9 +177,9 @@ class SlgLinesTest : public ::testing::Test {
     // The overlay was made with the view, before the texture was there: it loads again.
     view_.View().lineRenderer->LoadMaterial();
     view_.Rest(0.5f);
-    // The world login's marches and scout (on their way from the login on) leave the store: the
+    // The world login's marches and scouts (on their way from the login on) leave the store: the
     // lines drawn below are the pushed march's.
-    for (const char* id : {"m-1", "m-3", "s-1"}) ASSERT_TRUE(view_.Bed().Slg().MovableUnitsStore.Remove(id)) << id;
+    for (const char* id : {"m-1", "m-3", "m-4", "s-1", "s-2"}) ASSERT_TRUE(view_.Bed().Slg().MovableUnitsStore.Remove(id)) << id;
     PushMarch();
   }
   void PushMarch() {
