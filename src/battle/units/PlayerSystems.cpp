@@ -276,8 +276,8 @@ void RoleSkillSystem::OnUpdate(float deltaTime) {
   for (int i = 0; i < world.heroList.Count(); ++i) {
     HeroEntity& hero = world.heroList.Ref(i);
     EnergyHelper::Update(hero.actor, deltaTime);
-    ModelHelper::SetModelHide(world, hero.actor, UnitRules::VfxLordHides(world, hero.uid.value));
-    if (UnitRules::LordBlocks(world, hero.uid.value)) continue;
+    ModelHelper::SetModelHide(world, hero.actor, UnitRules::VfxLordHides(world, hero.uid));
+    if (UnitRules::LordBlocks(world, hero.uid)) continue;
     detail_PlayerSystems::TickSkillsBackwards([&]() -> Actor& { return world.heroList.Ref(i).actor; }, deltaTime);
     HeroEntity& h = world.heroList.Ref(i);
     ModelHelper::Sync(world, h.actor, false);
@@ -285,8 +285,8 @@ void RoleSkillSystem::OnUpdate(float deltaTime) {
   }
   for (int i = 0; i < world.petList.Count(); ++i) {
     NpcEntity& pet = world.petList.Ref(i);
-    ModelHelper::SetModelHide(world, pet.actor, UnitRules::VfxLordHides(world, pet.uid.value));
-    if (UnitRules::LordBlocks(world, pet.uid.value)) continue;
+    ModelHelper::SetModelHide(world, pet.actor, UnitRules::VfxLordHides(world, pet));
+    if (UnitRules::LordBlocks(world, pet)) continue;
     detail_PlayerSystems::TickSkillsBackwards([&]() -> Actor& { return world.petList.Ref(i).actor; }, deltaTime);
     if (i < world.petList.Count()) ModelHelper::Sync(world, world.petList.Ref(i).actor, false);
   }
