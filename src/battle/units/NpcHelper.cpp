@@ -366,7 +366,8 @@ void NpcHelper::ProcessNpcDeath(core::RefStructList<NpcEntity>& npcList, float d
 std::int32_t NpcHelper::FindIndex(const core::RefStructList<NpcEntity>* list, std::int32_t targetUid) {
   if (!list || targetUid <= 0) return -1;
   for (int i = 0; i < list->Count(); ++i) {
-    if (list->Ref(i).actor.uid.value == targetUid) return i;
+    const UID uid = list->Ref(i).actor.uid;
+    if (uid != 0 && ActorHelper::IsActorEqual(uid, targetUid)) return i;
   }
   return -1;
 }
