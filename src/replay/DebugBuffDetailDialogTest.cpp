@@ -207,6 +207,31 @@ TEST_F(DebugBuffDetailDialogTest, AnEnemyThatLeftTheBattleKeepsItsLastRows) {
   d->Close();
 }
 
+// An earlier enemy leaves and the watched one moves into its place in the list, its uid's slot
+// changing with it: the inspector still follows it and shows the buffs it gains.
+TEST_F(DebugBuffDetailDialogTest, AnEnemyMovedUpTheListStaysWatched) {
+  auto h = bed_.World(BT::BattleSection, 101);
+  battle::BattleWorld& world = *h.world;
+  const battle::UID gone = battle::testkit::AddEnemyAt(world, {0, 6, 0}, 100).uid;
+  battle::Actor& enemy = battle::testkit::AddEnemyAt(world, {0, 5, 0}, 100);
+  enemy.buffList = Buffs({Buff(502, 4, 1, 3)});
+  const battle::UID id = enemy.uid;
+  auto task = ui::UIHelper::OpenDialog<DebugBuffDetailDialog>();
+  ASSERT_TRUE(bed_.StepUntil([&] { return task.IsCompleted(); }));
+  auto d = task.Result();
+  ASSERT_TRUE(d);
+  d->Assign(world, id);
+  ASSERT_EQ(d->buffList->NumItems(), 1);
+  battle::testkit::RemoveUnit(world, gone);
+  battle::Actor& moved = world.GetActor(id);
+  ASSERT_NE(moved.uid, id) << "the enemy had to move for the test to mean anything";
+  moved.buffList->Add(Buff(501, 4, 1, 1));
+  bed_.Step(40);
+  ASSERT_EQ(d->buffList->NumItems(), 2);
+  EXPECT_EQ(Row(*d, 1)->name->Text(), "Slow(501)");
+  d->Close();
+}
+
 // The battle goes with a scene load while the inspector is up: the inspector keeps its last rows,
 // as for a unit that left, and steps on without reading the freed battle.
 TEST_F(DebugBuffDetailDialogTest, ABattleFreedUnderTheInspectorLeavesItsLastRows) {
