@@ -239,10 +239,27 @@ void PlayerCollectSystem::OnUpdate(float dt) {
 // ---- skills of the wall, heroes and pets --------------------------------------------
 
 void RoleSkillSystem::UpdateWallSkillIndex(PlayerEntity& e) {
-  if (e.wallSkillIdx < 0 || !e.actor.skilList) return;
+  if (!e.actor.skilList) return;
   auto& skills = *e.actor.skilList;
   const int count = skills.Count();
-  if (e.wallSkillIdx >= count) return;
+  // The turn is held as a place in the list, which a card that replaces a skill changes under it
+  // (the last skill moves into the freed place, the new one comes last) and a card that adds the
+  // first wall skill leaves at none: a place that holds no wall skill hands the turn to the first
+  // wall skill from there on, or else every wall skill would wait for the rest of the battle.
+  if (e.wallSkillIdx < 0 || e.wallSkillIdx >= count ||
+      !HasFlag(skills.Ref(e.wallSkillIdx).tags, config::SkillTag::Wall)) {
+    const int from = e.wallSkillIdx < 0 || e.wallSkillIdx >= count ? 0 : e.wallSkillIdx;
+    e.wallSkillIdx = -1;
+    for (int step = 0; step < count; ++step) {
+      const int k = (from + step) % count;
+      if (HasFlag(skills.Ref(k).tags, config::SkillTag::Wall)) {
+        e.wallSkillIdx = k;
+        e.wallSkillCastCount = skills.Ref(k).castCount;
+        break;
+      }
+    }
+    return;
+  }
   const SkillData& current = skills.Ref(e.wallSkillIdx);
   if (current.id < 1 || current.cdRemain <= 0 || current.castCount <= e.wallSkillCastCount) return;
   for (int step = 1; step < count; ++step) {
