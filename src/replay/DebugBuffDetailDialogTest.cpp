@@ -76,6 +76,14 @@ class DebugBuffDetailDialogTest : public ::testing::Test {
   std::shared_ptr<DebugBuffDetailDialog> WaitInspector() {
     return bed_.WaitOpen<DebugBuffDetailDialog>("DebugBuffDetailDialog");
   }
+  // The inspector opened as the HUD opens it, then pointed at the battle's enemy `uid`.
+  std::shared_ptr<DebugBuffDetailDialog> OpenOnEnemy(battle::BattleWorld& world, battle::UID uid) {
+    auto task = ui::UIHelper::OpenDialog<DebugBuffDetailDialog>();
+    if (!bed_.StepUntil([&] { return task.IsCompleted(); })) return nullptr;
+    auto d = task.Result();
+    if (d) d->Assign(world, uid);
+    return d;
+  }
   static UnitDebugBuffItem* Row(DebugBuffDetailDialog& d, int i) {
     return dynamic_cast<UnitDebugBuffItem*>(d.buffList->GetChildAt(i));
   }
@@ -192,11 +200,8 @@ TEST_F(DebugBuffDetailDialogTest, AnEnemyThatLeftTheBattleKeepsItsLastRows) {
   battle::Actor& enemy = battle::testkit::AddEnemyAt(world, {0, 5, 0}, 100);
   enemy.buffList = Buffs({Buff(502, 4, 1, 3)});
   const battle::UID id = enemy.uid;
-  auto task = ui::UIHelper::OpenDialog<DebugBuffDetailDialog>();
-  ASSERT_TRUE(bed_.StepUntil([&] { return task.IsCompleted(); }));
-  auto d = task.Result();
+  auto d = OpenOnEnemy(world, id);
   ASSERT_TRUE(d);
-  d->Assign(world, id);
   EXPECT_TRUE(d->isMonster);
   ASSERT_EQ(d->buffList->NumItems(), 1);
   EXPECT_EQ(Row(*d, 0)->existCount->Text(), "3c");
@@ -216,11 +221,8 @@ TEST_F(DebugBuffDetailDialogTest, AnEnemyMovedUpTheListStaysWatched) {
   battle::Actor& enemy = battle::testkit::AddEnemyAt(world, {0, 5, 0}, 100);
   enemy.buffList = Buffs({Buff(502, 4, 1, 3)});
   const battle::UID id = enemy.uid;
-  auto task = ui::UIHelper::OpenDialog<DebugBuffDetailDialog>();
-  ASSERT_TRUE(bed_.StepUntil([&] { return task.IsCompleted(); }));
-  auto d = task.Result();
+  auto d = OpenOnEnemy(world, id);
   ASSERT_TRUE(d);
-  d->Assign(world, id);
   ASSERT_EQ(d->buffList->NumItems(), 1);
   battle::testkit::RemoveUnit(world, gone);
   battle::Actor& moved = world.GetActor(id);
@@ -239,11 +241,8 @@ TEST_F(DebugBuffDetailDialogTest, ABattleFreedUnderTheInspectorLeavesItsLastRows
   battle::Actor& enemy = battle::testkit::AddEnemyAt(*h.world, {0, 5, 0}, 100);
   enemy.buffList = Buffs({Buff(502, 4, 1, 3)});
   const battle::UID id = enemy.uid;
-  auto task = ui::UIHelper::OpenDialog<DebugBuffDetailDialog>();
-  ASSERT_TRUE(bed_.StepUntil([&] { return task.IsCompleted(); }));
-  auto d = task.Result();
+  auto d = OpenOnEnemy(*h.world, id);
   ASSERT_TRUE(d);
-  d->Assign(*h.world, id);
   ASSERT_EQ(d->buffList->NumItems(), 1);
   h.world.reset();
   bed_.Step(40);

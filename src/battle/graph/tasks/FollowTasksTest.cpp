@@ -20,6 +20,12 @@ std::unique_ptr<GraphRunner> FollowGraph(const std::string& task, Json extra = J
   return ActionGraph(GameTask(task, std::move(extra)), {{"u", VarDecl("int", 0)}, {"t", VarDecl("int", 0)}});
 }
 
+// SetFollowStatus of the unit "u" toward "t" with the status "s".
+std::unique_ptr<GraphRunner> FollowStatusGraph() {
+  return ActionGraph(GameTask("SetFollowStatus", {{"inUID", Var("u")}, {"inTarget", Var("t")}, {"inStatus", Var("s")}}),
+                     {{"u", VarDecl("int", 0)}, {"t", VarDecl("int", 0)}, {"s", VarDecl("int", 0)}});
+}
+
 TEST(FollowTasksTest, FollowPutsTheFollowerOnItsTargetOrKillsIt) {
   for (bool syncDeath : {false, true}) {
     auto run = FollowGraph("SetActorFollow", {{"inSyncDeath", syncDeath}});
@@ -44,8 +50,7 @@ TEST(FollowTasksTest, FollowPutsTheFollowerOnItsTargetOrKillsIt) {
 }
 
 TEST(FollowTasksTest, FollowStatusBitsCollectPerTarget) {
-  auto graph = ActionGraph(GameTask("SetFollowStatus", {{"inUID", Var("u")}, {"inTarget", Var("t")}, {"inStatus", Var("s")}}),
-                           {{"u", VarDecl("int", 0)}, {"t", VarDecl("int", 0)}, {"s", VarDecl("int", 0)}});
+  auto graph = FollowStatusGraph();
   ASSERT_TRUE(graph->Read()) << graph->error;
   BattleWorld& w = graph->world();
   const UID u = AddUnit(w, IDType::Enemy, 1);
@@ -80,8 +85,7 @@ TEST(FollowTasksTest, FollowStatusBitsCollectPerTarget) {
 // The target moving up its list (an earlier unit left) changes its uid's slot, not the target: a
 // graph that names it by its uid of now still adds to the bits it collected, the Dead bit too.
 TEST(FollowTasksTest, FollowStatusBitsStayWithATargetThatMovedUpItsList) {
-  auto graph = ActionGraph(GameTask("SetFollowStatus", {{"inUID", Var("u")}, {"inTarget", Var("t")}, {"inStatus", Var("s")}}),
-                           {{"u", VarDecl("int", 0)}, {"t", VarDecl("int", 0)}, {"s", VarDecl("int", 0)}});
+  auto graph = FollowStatusGraph();
   ASSERT_TRUE(graph->Read()) << graph->error;
   BattleWorld& w = graph->world();
   const UID gone = AddUnit(w, IDType::Enemy, 1);

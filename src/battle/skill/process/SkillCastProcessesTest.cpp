@@ -27,6 +27,15 @@ ProcessTestBed CastBed() {
   });
 }
 
+// A channel skill on `hero` that aims at the nearest enemy within `range` with `parallel` beams.
+SkillData& ChannelSkill(ProcessTestBed& t, Actor& hero, float range, std::int32_t parallel) {
+  SkillData& s = t.AddSkill(hero, "SkillCastChannel", {6001});
+  s.aim = aim_mode::Nearest;
+  s.atkRange = range;
+  s.parallel = parallel;
+  return s;
+}
+
 std::vector<std::int32_t> CastLiveBeamTargets(ProcessTestBed& t) {
   std::vector<std::int32_t> out;
   for (BulletEntity* b : t.HeroBullets()) {
@@ -39,10 +48,7 @@ TEST(SkillCastChannelTest, BeamsAreRefreshedKeptOnTheirEnemyAndAddedUpToParallel
   ProcessTestBed t = CastBed();
   Actor& hero = t.AddHero(60);
   Actor& first = t.AddEnemy(100, {0, 5, 0});
-  SkillData& s = t.AddSkill(hero, "SkillCastChannel", {6001});
-  s.aim = aim_mode::Nearest;
-  s.atkRange = 10;
-  s.parallel = 2;
+  SkillData& s = ChannelSkill(t, hero, 10, 2);
   auto* channel = static_cast<SkillCastChannel*>(s.process);
   ASSERT_TRUE(channel->DoShoot(s, hero, 1));
   ASSERT_EQ(CastLiveBeamTargets(t), std::vector<std::int32_t>{first.uid.value});
@@ -59,10 +65,7 @@ TEST(SkillCastChannelTest, ABeamWhoseEnemyDiedMovesOnOrEnds) {
   ProcessTestBed t = CastBed();
   Actor& hero = t.AddHero(60);
   Actor& first = t.AddEnemy(100, {0, 5, 0});
-  SkillData& s = t.AddSkill(hero, "SkillCastChannel", {6001});
-  s.aim = aim_mode::Nearest;
-  s.atkRange = 10;
-  s.parallel = 1;
+  SkillData& s = ChannelSkill(t, hero, 10, 1);
   auto* channel = static_cast<SkillCastChannel*>(s.process);
   ASSERT_TRUE(channel->DoShoot(s, hero, 1));
   first.status.Add(config::StatusTag::Dead, 1);
@@ -87,10 +90,7 @@ TEST(SkillCastChannelTest, ABeamKeepsItsEnemyAfterTheEnemyMovesUpTheList) {
   const UID gone = t.AddEnemy(100, {-9, 9, 0}).uid;
   t.AddEnemy(100, {9, 9, 0});
   const UID held = t.AddEnemy(100, {0, 5, 0}).uid;
-  SkillData& s = t.AddSkill(hero, "SkillCastChannel", {6001});
-  s.aim = aim_mode::Nearest;
-  s.atkRange = 20;
-  s.parallel = 1;
+  SkillData& s = ChannelSkill(t, hero, 20, 1);
   auto* channel = static_cast<SkillCastChannel*>(s.process);
   ASSERT_TRUE(channel->DoShoot(s, hero, 1));
   ASSERT_EQ(CastLiveBeamTargets(t), std::vector<std::int32_t>{held.value});
