@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/core/ActorHelper.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
 #include "battle/core/HeroEntity.h"
@@ -192,7 +193,9 @@ bool DebugBuffDetailDialog::FindUnitBuffs() {
   if (isMonster) {
     for (int i = 0; i < world->enemyList.Count(); ++i) {
       const battle::NpcEntity& enemy = world->enemyList.Ref(i);
-      if (enemy.uid == uid) return take(enemy.actor);
+      // By kind and instance: the enemy moves up the list (and its uid's slot changes) when an
+      // earlier one leaves.
+      if (enemy.uid != 0 && battle::ActorHelper::IsActorEqual(enemy.uid, uid)) return take(enemy.actor);
     }
     return false;
   }

@@ -76,6 +76,14 @@ class DebugBuffDetailDialogTest : public ::testing::Test {
   std::shared_ptr<DebugBuffDetailDialog> WaitInspector() {
     return bed_.WaitOpen<DebugBuffDetailDialog>("DebugBuffDetailDialog");
   }
+  // The inspector opened as the HUD opens it, then pointed at the battle's enemy `uid`.
+  std::shared_ptr<DebugBuffDetailDialog> OpenOnEnemy(battle::BattleWorld& world, battle::UID uid) {
+    auto task = ui::UIHelper::OpenDialog<DebugBuffDetailDialog>();
+    if (!bed_.StepUntil([&] { return task.IsCompleted(); })) return nullptr;
+    auto d = task.Result();
+    if (d) d->Assign(world, uid);
+    return d;
+  }
   static UnitDebugBuffItem* Row(DebugBuffDetailDialog& d, int i) {
     return dynamic_cast<UnitDebugBuffItem*>(d.buffList->GetChildAt(i));
   }
@@ -192,11 +200,8 @@ TEST_F(DebugBuffDetailDialogTest, AnEnemyThatLeftTheBattleKeepsItsLastRows) {
   battle::Actor& enemy = battle::testkit::AddEnemyAt(world, {0, 5, 0}, 100);
   enemy.buffList = Buffs({Buff(502, 4, 1, 3)});
   const battle::UID id = enemy.uid;
-  auto task = ui::UIHelper::OpenDialog<DebugBuffDetailDialog>();
-  ASSERT_TRUE(bed_.StepUntil([&] { return task.IsCompleted(); }));
-  auto d = task.Result();
+  auto d = OpenOnEnemy(world, id);
   ASSERT_TRUE(d);
-  d->Assign(world, id);
   EXPECT_TRUE(d->isMonster);
   ASSERT_EQ(d->buffList->NumItems(), 1);
   EXPECT_EQ(Row(*d, 0)->existCount->Text(), "3c");
@@ -207,6 +212,28 @@ TEST_F(DebugBuffDetailDialogTest, AnEnemyThatLeftTheBattleKeepsItsLastRows) {
   d->Close();
 }
 
+// An earlier enemy leaves and the watched one moves into its place in the list, its uid's slot
+// changing with it: the inspector still follows it and shows the buffs it gains.
+TEST_F(DebugBuffDetailDialogTest, AnEnemyMovedUpTheListStaysWatched) {
+  auto h = bed_.World(BT::BattleSection, 101);
+  battle::BattleWorld& world = *h.world;
+  const battle::UID gone = battle::testkit::AddEnemyAt(world, {0, 6, 0}, 100).uid;
+  battle::Actor& enemy = battle::testkit::AddEnemyAt(world, {0, 5, 0}, 100);
+  enemy.buffList = Buffs({Buff(502, 4, 1, 3)});
+  const battle::UID id = enemy.uid;
+  auto d = OpenOnEnemy(world, id);
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->buffList->NumItems(), 1);
+  battle::testkit::RemoveUnit(world, gone);
+  battle::Actor& moved = world.GetActor(id);
+  ASSERT_NE(moved.uid, id) << "the enemy had to move for the test to mean anything";
+  moved.buffList->Add(Buff(501, 4, 1, 1));
+  bed_.Step(40);
+  ASSERT_EQ(d->buffList->NumItems(), 2);
+  EXPECT_EQ(Row(*d, 1)->name->Text(), "Slow(501)");
+  d->Close();
+}
+
 // The battle goes with a scene load while the inspector is up: the inspector keeps its last rows,
 // as for a unit that left, and steps on without reading the freed battle.
 TEST_F(DebugBuffDetailDialogTest, ABattleFreedUnderTheInspectorLeavesItsLastRows) {
@@ -214,11 +241,8 @@ TEST_F(DebugBuffDetailDialogTest, ABattleFreedUnderTheInspectorLeavesItsLastRows
   battle::Actor& enemy = battle::testkit::AddEnemyAt(*h.world, {0, 5, 0}, 100);
   enemy.buffList = Buffs({Buff(502, 4, 1, 3)});
   const battle::UID id = enemy.uid;
-  auto task = ui::UIHelper::OpenDialog<DebugBuffDetailDialog>();
-  ASSERT_TRUE(bed_.StepUntil([&] { return task.IsCompleted(); }));
-  auto d = task.Result();
+  auto d = OpenOnEnemy(*h.world, id);
   ASSERT_TRUE(d);
-  d->Assign(*h.world, id);
   ASSERT_EQ(d->buffList->NumItems(), 1);
   h.world.reset();
   bed_.Step(40);

@@ -423,8 +423,10 @@ void BuffHelper::ProcessBuffUpdate(BattleWorld& world, Actor& ownerIn, float del
     // record again after each, and stop when its slot is gone.
     const auto refetch = [&]() -> bool {
       if (listed) {
+        // By kind and instance: a removal before the owner moves it into the freed slot, and its
+        // uid's slot changes with it.
         Actor& found = world.GetActor(ownerUid);
-        if (found.uid != ownerUid || found.buffList != list) return false;
+        if (!ActorHelper::IsActorEqual(found.uid, ownerUid) || found.buffList != list) return false;
         self = &found;
       }
       if (i >= list->Count()) return false;

@@ -8,6 +8,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/testing/BuffTestKit.h"
 #include "battle/testing/RecordingDisplay.h"
+#include "battle/testing/TestUnits.h"
 #include "battle/units/EnemySystems.h"
 #include "battle/units/PlayerBulletSystem.h"
 #include "core/testing/LogCapture.h"
@@ -226,6 +227,28 @@ TEST(BuffUpdateTest, AHookThatGrowsTheOwnersUnitListKeepsTheWalkOnTheOwner) {
   EXPECT_EQ(placed[0], platform::Vector3(3, 4, 0));
   EXPECT_FALSE(BuffHelper::HasBuff(bed.World().GetActor(uid), 1, false));
   EXPECT_EQ(Count(bed.Recorder().calls, "OnDestroy 1"), 1);
+}
+
+// A hook whose unit list loses an earlier unit moves the owner into the freed slot, and its uid's
+// slot changes with it: the walk goes on with the owner's record, its later buffs tick as well.
+TEST(BuffUpdateTest, AHookThatMovesTheOwnerUpItsListKeepsTheWalkOnTheOwner) {
+  BuffTestBed bed([](auto& t) {
+    t.Add(BuffRowOf(1, "RecordingBuff", 0, 5));
+    t.Add(BuffRowOf(2, "RecordingBuff", 0, 5));
+  });
+  BattleWorld& w = bed.World();
+  const UID gone = bed.AddEnemy(1000, {1, 1, 0}).uid;
+  const UID owner = bed.AddEnemy(1000, {3, 4, 0}).uid;
+  for (std::int32_t id : {1, 2}) BuffHelper::AddBuff(w, 0, nullptr, w.GetActor(owner), id, -1);
+  bed.Recorder().onUpdate = [&w, gone](BuffData& b, Actor&) {
+    if (b.id == 1) testkit::RemoveUnit(w, gone);
+  };
+  EnemyBuffSystem(w).OnUpdate(0.1f);
+  ASSERT_EQ(w.enemyList.Count(), 1);
+  ASSERT_NE(w.enemyList.Ref(0).uid, owner) << "the owner had to move for the test to mean anything";
+  EXPECT_EQ(Count(bed.Recorder().calls, "OnUpdate 2"), 1);
+  EXPECT_FLOAT_EQ(BuffHelper::GetBuff(w.GetActor(owner), 1).time, 0.1f);
+  EXPECT_FLOAT_EQ(BuffHelper::GetBuff(w.GetActor(owner), 2).time, 0.1f);
 }
 
 // A kill or collect hook that adds units moves the list the other unit lies in:

@@ -105,6 +105,8 @@ TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
   EXPECT_EQ(run.waves, 2);
   EXPECT_GT(run.enemiesSpawned, 10);
   EXPECT_EQ(run.enemiesKilled, run.enemiesSpawned);
+  // Each enemy counted once, however often a removal before it moved it up the list.
+  EXPECT_EQ(run.enemiesKilled, run.battleKills);
   EXPECT_GT(run.enemiesAtWall, 0) << "some enemies walked to the wall";
   EXPECT_EQ(run.heroes, 2);
   EXPECT_EQ(run.heroesWithSkills, 2);

@@ -87,7 +87,7 @@ void CountBuffs(const Actor& actor, SampleBattleRun& run, std::map<std::pair<std
     std::int32_t& layers = run.buffLayers[buff.id];
     layers = std::max(layers, buff.count);
     if (buff.mapping) {
-      int& most = ticks[{actor.uid.value, buff.id}];
+      int& most = ticks[{actor.uid.RealUid(), buff.id}];
       most = std::max(most, buff.mapping->GetValue<int>("ticks"));
     }
   }
@@ -237,6 +237,8 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
 
   std::set<std::int32_t> enemies, atWall, bullets, obstacles, alive, pushed, enemyShots;
   std::map<std::string, std::set<std::int32_t>, std::less<>> steered;
+  // Units are told apart by their uid without its slot (RealUid): a removal moves the list's last
+  // record into the freed slot and changes its uid's slot, and the same unit must not count twice.
   // Collections on the field by uid, with their Npc id.
   std::map<std::int32_t, std::int32_t> collections, collectionsBefore;
   std::map<std::pair<std::int32_t, std::int32_t>, int> ticks;
@@ -257,9 +259,9 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
     std::set<std::int32_t> now;
     for (int i = 0; i < w.enemyList.Count(); ++i) {
       const NpcEntity& enemy = w.enemyList.GetRawBuffer()[i];
-      now.insert(enemy.uid.value);
-      enemies.insert(enemy.uid.value);
-      if (enemy.actor.body.pos.y <= wall.body.pos.y + parameters.DefaultPlayerHalfHeight + 0.01f) atWall.insert(enemy.uid.value);
+      now.insert(enemy.uid.RealUid());
+      enemies.insert(enemy.uid.RealUid());
+      if (enemy.actor.body.pos.y <= wall.body.pos.y + parameters.DefaultPlayerHalfHeight + 0.01f) atWall.insert(enemy.uid.RealUid());
       CountBuffs(enemy.actor, run, ticks);
     }
     // An enemy gone from the list was killed (enemies leave the battle only by dying).
@@ -268,31 +270,31 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
     alive = std::move(now);
     for (int i = 0; i < w.heroBulletList.Count(); ++i) {
       const BulletEntity& b = w.heroBulletList.GetRawBuffer()[i];
-      bullets.insert(b.uid.value);
+      bullets.insert(b.uid.RealUid());
       if (HasFlag(b.tags, config::BulletTag::Obstacle) || HasFlag(b.tags, config::BulletTag::ObstacleCircle))
-        obstacles.insert(b.uid.value);
+        obstacles.insert(b.uid.RealUid());
     }
     for (int i = 0; i < w.enemyList.Count(); ++i) {
       const NpcEntity& enemy = w.enemyList.GetRawBuffer()[i];
-      if (enemy.actor.push.speed > 0) pushed.insert(enemy.uid.value);
+      if (enemy.actor.push.speed > 0) pushed.insert(enemy.uid.RealUid());
     }
     for (int i = 0; i < w.heroBulletList.Count(); ++i) {
       const BulletEntity& b = w.heroBulletList.GetRawBuffer()[i];
       const Actor& a = b.actor;
-      if (b.trace.target > 0) steered["trace"].insert(b.uid.value);
-      if (a.followStatus.targetUID > 0) steered["followStatus"].insert(b.uid.value);
-      if (a.follow.targetUID > 0) steered["follow"].insert(b.uid.value);
-      if (a.redirect.targetUID > 0) steered["redirect"].insert(b.uid.value);
-      if (a.moveAround.enable) steered["moveAround"].insert(b.uid.value);
-      if (a.moveTo.method != MoveToMethod::None) steered["moveTo"].insert(b.uid.value);
+      if (b.trace.target > 0) steered["trace"].insert(b.uid.RealUid());
+      if (a.followStatus.targetUID > 0) steered["followStatus"].insert(b.uid.RealUid());
+      if (a.follow.targetUID > 0) steered["follow"].insert(b.uid.RealUid());
+      if (a.redirect.targetUID > 0) steered["redirect"].insert(b.uid.RealUid());
+      if (a.moveAround.enable) steered["moveAround"].insert(b.uid.RealUid());
+      if (a.moveTo.method != MoveToMethod::None) steered["moveTo"].insert(b.uid.RealUid());
     }
-    for (int i = 0; i < w.enemyBulletList.Count(); ++i) enemyShots.insert(w.enemyBulletList.GetRawBuffer()[i].uid.value);
+    for (int i = 0; i < w.enemyBulletList.Count(); ++i) enemyShots.insert(w.enemyBulletList.GetRawBuffer()[i].uid.RealUid());
     collectionsBefore.swap(collections);
     collections.clear();
     for (int i = 0; i < w.collectionList.Count(); ++i) {
       const NpcEntity& c = w.collectionList.GetRawBuffer()[i];
-      collections[c.uid.value] = c.npcId;
-      if (collectionsBefore.count(c.uid.value) == 0) ++run.collections[c.npcId];
+      collections[c.uid.RealUid()] = c.npcId;
+      if (collectionsBefore.count(c.uid.RealUid()) == 0) ++run.collections[c.npcId];
     }
     for (const auto& [uid, npcId] : collectionsBefore)
       if (collections.count(uid) == 0) ++run.collectionsGone[npcId];
@@ -333,6 +335,7 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
     run.processes = w.stats->processes;
     run.tasks = w.stats->tasks;
     run.graphStarts = w.stats->graphStarts;
+    run.battleKills = w.stats->enemiesKilled;
   }
   h.Destroy();
   return run;

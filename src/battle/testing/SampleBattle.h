@@ -128,6 +128,8 @@ struct SampleBattleRun {
   std::map<std::string, std::int32_t, std::less<>> tasks;
   // Graph starts that ran, by event value (StatsData::graphStarts).
   std::map<std::int32_t, std::int32_t> graphStarts;
+  // The kills the battle counted itself (StatsData::enemiesKilled).
+  std::int32_t battleKills = 0;
   // Heroes made, and those holding at least one skill with a process.
   std::int32_t heroes = 0;
   std::int32_t heroesWithSkills = 0;

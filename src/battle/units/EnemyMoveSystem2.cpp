@@ -229,8 +229,11 @@ void EnemyMoveSystem2::PushEnemy(Actor& actor, float s, float halfW) {
   if (!blocked) return;
   SumbitObstacle(actor, uid);
   if (HasFlag(push.flag, PushFlag::PostHitObsEventOnly)) {
+    // Once per obstacle, told by kind and instance: an obstacle that moves up the bullet list
+    // during the push (an earlier bullet ended) comes back with another slot in its uid.
     auto& ids = actor.pushResult.obsUIDs;
-    if (std::find(ids.begin(), ids.end(), uid) == ids.end()) ids.push_back(uid);
+    const auto same = [uid](std::int32_t id) { return ActorHelper::IsActorEqual(id, uid); };
+    if (std::none_of(ids.begin(), ids.end(), same)) ids.push_back(uid);
     actor.pushResult.id = push.id;
   }
   if (uid == wall.uid.value || HasFlag(push.flag, PushFlag::CheckObsThenStop)) {

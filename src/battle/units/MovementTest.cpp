@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/ActorHelper.h"
 #include "battle/testing/TestUnits.h"
 #include "battle/units/EnemyMoveSystem2.h"
 #include "battle/units/MoveHelper.h"
@@ -232,6 +233,24 @@ TEST_F(MovementTest, PushFlagsDecideWhatStopsIt) {
       EXPECT_EQ(e.actor.pushResult.obsUIDs, std::vector<std::int32_t>{obstacle});
     }
   }
+}
+
+// A push records each obstacle it runs into once. The obstacle moving up the bullet list while the
+// push goes through it (an earlier bullet ended) changes its uid's slot, not the obstacle.
+TEST_F(MovementTest, APushRecordsAnObstacleOnceWhenItMovesUpTheBulletList) {
+  NpcEntity& e = Enemy(9002, {0, 2.0f, 0});
+  const UID earlier = testkit::AddUnit(*h_.world, IDType::HeroBullet, 1);
+  h_.world->GetBullet(earlier).actor.body.pos = {9, 9, 0};
+  const UID obstacle = Obstacle({0, 0.5f, 0}, 0.5f).uid;
+  MoveHelper::SetPush(e.actor, 9, {0, -1, 0}, 3, 0.5f, FlagValue(PushFlag::PostHitObsEventOnly), 0);
+  EnemyMoveSystem2 system(*h_.world);
+  for (int frame = 0; frame < 30 && e.actor.pushResult.obsUIDs.empty(); ++frame) Steps(system, 1);
+  ASSERT_EQ(e.actor.pushResult.obsUIDs.size(), 1u) << "the push had to reach the obstacle";
+  testkit::RemoveUnit(*h_.world, earlier);
+  ASSERT_NE(h_.world->GetBullet(obstacle).uid, obstacle) << "the obstacle had to move for the test to mean anything";
+  Steps(system, 30);
+  ASSERT_EQ(e.actor.pushResult.obsUIDs.size(), 1u);
+  EXPECT_TRUE(ActorHelper::IsActorEqual(e.actor.pushResult.obsUIDs[0], obstacle));
 }
 
 TEST_F(MovementTest, AnyCheckedPushStopsAtTheWall) {

@@ -350,10 +350,9 @@ void NpcHelper::ProcessNpcDeath(core::RefStructList<NpcEntity>& npcList, float d
     npcList.RemoveAt(i);
     // A lord that leaves the field lets go: its graph stops with it, so nothing else would end
     // the hold, and the rest of the field would stay still (or hidden) for the rest of the battle.
-    // By instance: a unit's uid also holds its place in the list, which a removal before it shifts.
-    const auto same = [&gone](UID lord) {
-      return lord != 0 && lord.GetIDType() == gone.GetIDType() && lord.Ins() == gone.Ins();
-    };
+    // By kind and instance: a unit's uid also holds its place in the list, which a removal before
+    // it shifts.
+    const auto same = [&gone](UID lord) { return lord != 0 && ActorHelper::IsActorEqual(lord, gone); };
     if (same(world.timeLord.uid)) {
       core::Log::Warn("[NpcHelper] time lord " + std::to_string(gone.value) + " left the field; the hold ends");
       world.timeLord.Reset();
@@ -367,7 +366,8 @@ void NpcHelper::ProcessNpcDeath(core::RefStructList<NpcEntity>& npcList, float d
 std::int32_t NpcHelper::FindIndex(const core::RefStructList<NpcEntity>* list, std::int32_t targetUid) {
   if (!list || targetUid <= 0) return -1;
   for (int i = 0; i < list->Count(); ++i) {
-    if (list->Ref(i).actor.uid.value == targetUid) return i;
+    const UID uid = list->Ref(i).actor.uid;
+    if (uid != 0 && ActorHelper::IsActorEqual(uid, targetUid)) return i;
   }
   return -1;
 }

@@ -46,6 +46,9 @@ class NpcHelper {
   static void ProcessAlertNpc(BattleWorld& world, NpcEntity& npc, bool alive);
   // The death countdown and removal of dead NPCs of any list.
   static void ProcessNpcDeath(core::RefStructList<NpcEntity>& npcList, float deltaTime, BattleWorld& world);
+  // The slot of the unit `targetUid` names, by kind and instance: a uid held across frames (a
+  // beam's or a homing bullet's target) keeps the slot the unit had then, which a removal before
+  // it may have changed. -1 for no list, a uid of 0 or less, or a unit no longer there.
   static std::int32_t FindIndex(const core::RefStructList<NpcEntity>* list, std::int32_t targetUid);
 };
 

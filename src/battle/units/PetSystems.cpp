@@ -17,8 +17,8 @@ void PetProcessSystem::OnUpdate(float deltaTime) {
   const UnitServices& services = UnitServices::Installed();
   for (int i = 0; i < world.petList.Count(); ++i) {
     NpcEntity& pet = world.petList.Ref(i);
-    ModelHelper::SetModelHide(world, pet.actor, UnitRules::VfxLordHides(world, pet.uid.value));
-    if (UnitRules::LordBlocks(world, pet.uid.value)) continue;
+    ModelHelper::SetModelHide(world, pet.actor, UnitRules::VfxLordHides(world, pet));
+    if (UnitRules::LordBlocks(world, pet)) continue;
     pet.runTime += deltaTime;
     if (pet.process) pet.process->OnUpdate(pet, deltaTime);
     if (i >= world.petList.Count()) break;

@@ -441,7 +441,7 @@ void PlayerBuffSystem::OnUpdate(float deltaTime) {
   UnitRules::TickBuffs(world, world.dummyActor, deltaTime, true, true);
   for (int i = 0; i < world.heroList.Count(); ++i) {
     HeroEntity& hero = world.heroList.Ref(i);
-    const bool runAll = noTimeLord || world.timeLord.uid.value == hero.uid.value;
+    const bool runAll = !UnitRules::LordBlocks(world, hero.uid);
     UnitRules::TickBuffs(world, hero.actor, deltaTime, runAll, noVfxLord);
   }
   for (int i = 0; i < world.petList.Count(); ++i) {
@@ -449,7 +449,7 @@ void PlayerBuffSystem::OnUpdate(float deltaTime) {
   }
   for (int i = 0; i < world.heroBulletList.Count(); ++i) {
     BulletEntity& bullet = world.heroBulletList.GetRawBuffer()[i];  // in range by the loop's test
-    const bool runAll = noTimeLord || world.timeLord.uid.value == bullet.caster;
+    const bool runAll = !UnitRules::LordBlocks(world, bullet.caster);
     UnitRules::TickBuffs(world, bullet.actor, deltaTime, runAll, !UnitRules::VfxLordHides(world, bullet.caster));
   }
 }

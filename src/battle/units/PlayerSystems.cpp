@@ -239,10 +239,27 @@ void PlayerCollectSystem::OnUpdate(float dt) {
 // ---- skills of the wall, heroes and pets --------------------------------------------
 
 void RoleSkillSystem::UpdateWallSkillIndex(PlayerEntity& e) {
-  if (e.wallSkillIdx < 0 || !e.actor.skilList) return;
+  if (!e.actor.skilList) return;
   auto& skills = *e.actor.skilList;
   const int count = skills.Count();
-  if (e.wallSkillIdx >= count) return;
+  // The turn is held as a place in the list, which a card that replaces a skill changes under it
+  // (the last skill moves into the freed place, the new one comes last) and a card that adds the
+  // first wall skill leaves at none: a place that holds no wall skill hands the turn to the first
+  // wall skill from there on, or else every wall skill would wait for the rest of the battle.
+  if (e.wallSkillIdx < 0 || e.wallSkillIdx >= count ||
+      !HasFlag(skills.Ref(e.wallSkillIdx).tags, config::SkillTag::Wall)) {
+    const int from = e.wallSkillIdx < 0 || e.wallSkillIdx >= count ? 0 : e.wallSkillIdx;
+    e.wallSkillIdx = -1;
+    for (int step = 0; step < count; ++step) {
+      const int k = (from + step) % count;
+      if (HasFlag(skills.Ref(k).tags, config::SkillTag::Wall)) {
+        e.wallSkillIdx = k;
+        e.wallSkillCastCount = skills.Ref(k).castCount;
+        break;
+      }
+    }
+    return;
+  }
   const SkillData& current = skills.Ref(e.wallSkillIdx);
   if (current.id < 1 || current.cdRemain <= 0 || current.castCount <= e.wallSkillCastCount) return;
   for (int step = 1; step < count; ++step) {
@@ -276,8 +293,8 @@ void RoleSkillSystem::OnUpdate(float deltaTime) {
   for (int i = 0; i < world.heroList.Count(); ++i) {
     HeroEntity& hero = world.heroList.Ref(i);
     EnergyHelper::Update(hero.actor, deltaTime);
-    ModelHelper::SetModelHide(world, hero.actor, UnitRules::VfxLordHides(world, hero.uid.value));
-    if (UnitRules::LordBlocks(world, hero.uid.value)) continue;
+    ModelHelper::SetModelHide(world, hero.actor, UnitRules::VfxLordHides(world, hero.uid));
+    if (UnitRules::LordBlocks(world, hero.uid)) continue;
     detail_PlayerSystems::TickSkillsBackwards([&]() -> Actor& { return world.heroList.Ref(i).actor; }, deltaTime);
     HeroEntity& h = world.heroList.Ref(i);
     ModelHelper::Sync(world, h.actor, false);
@@ -285,8 +302,8 @@ void RoleSkillSystem::OnUpdate(float deltaTime) {
   }
   for (int i = 0; i < world.petList.Count(); ++i) {
     NpcEntity& pet = world.petList.Ref(i);
-    ModelHelper::SetModelHide(world, pet.actor, UnitRules::VfxLordHides(world, pet.uid.value));
-    if (UnitRules::LordBlocks(world, pet.uid.value)) continue;
+    ModelHelper::SetModelHide(world, pet.actor, UnitRules::VfxLordHides(world, pet));
+    if (UnitRules::LordBlocks(world, pet)) continue;
     detail_PlayerSystems::TickSkillsBackwards([&]() -> Actor& { return world.petList.Ref(i).actor; }, deltaTime);
     if (i < world.petList.Count()) ModelHelper::Sync(world, world.petList.Ref(i).actor, false);
   }

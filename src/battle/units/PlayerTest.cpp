@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/core/BuffData.h"
+#include "battle/skill/SkillHelper.h"
 #include "battle/testing/TestUnits.h"
 #include "battle/units/HeroHelper.h"
 #include "battle/units/NpcHelper.h"
@@ -223,6 +224,57 @@ TEST_F(PlayerTest, WallSkillsTakeTurns) {
     system.OnUpdate(0.1f);
     EXPECT_EQ(wall.wallSkillIdx, turn);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(wall.actor.skilList->Ref(k).disable, k != turn);
+  }
+}
+
+// A card that replaces a skill removes it (the list's last skill moves into its place) and adds the
+// new one last; a card can also bring the first wall skill. The turn still reaches a wall skill.
+TEST_F(PlayerTest, WallSkillsKeepTakingTurnsAfterACardChangesTheWallsSkills) {
+  struct Case {
+    const char* what;
+    std::vector<bool> wall;  // the wall's skills 501, 502, ...: tagged Wall or not
+    std::int32_t removed;    // the skill a card takes away (0: none)
+    bool addsWallSkill;      // the card then adds a wall skill
+    std::int32_t turn;       // the skill whose turn it is after the change
+  };
+  const Case cases[] = {
+      {"the skill in the turn's place is no wall skill", {true, true, false}, 501, false, 502},
+      {"the turn's place is past the list's end", {true, true, true}, 503, false, 501},
+      {"the first wall skill comes by a card", {false}, 0, true, 601},
+  };
+  for (const Case& c : cases) {
+    h_ = builder_.Build();
+    PlayerEntity& wall = h_.world->player();
+    wall.actor.skilList->Clear();
+    testkit::AddSkills(wall.actor, static_cast<int>(c.wall.size()), 501);
+    for (std::size_t k = 0; k < c.wall.size(); ++k) {
+      if (c.wall[k]) wall.actor.skilList->Ref(static_cast<int>(k)).tags = FlagValue(config::SkillTag::Wall);
+    }
+    PlayerHelper::InitWallSkill(wall);
+    RoleSkillSystem system(*h_.world);
+    if (c.removed == 503) {
+      // The last wall skill's turn.
+      for (int k : {0, 1}) {
+        SkillData& current = wall.actor.skilList->Ref(wall.wallSkillIdx);
+        current.castCount += 1;
+        current.cdRemain = 3;
+        system.OnUpdate(0.1f);
+        ASSERT_EQ(wall.wallSkillIdx, k + 1) << c.what;
+      }
+    }
+    if (c.removed > 0) SkillHelper::RemoveSkill(wall.actor.skilList.get(), wall.actor, c.removed);
+    if (c.addsWallSkill) {
+      testkit::AddSkills(wall.actor, 1, 601);
+      SkillData& added = wall.actor.skilList->Ref(wall.actor.skilList->Count() - 1);
+      added.tags = FlagValue(config::SkillTag::Wall);
+    }
+    system.OnUpdate(0.1f);
+    const auto& skills = *wall.actor.skilList;
+    std::vector<std::int32_t> enabled;
+    for (int k = 0; k < skills.Count(); ++k) {
+      if (HasFlag(skills.Ref(k).tags, config::SkillTag::Wall) && !skills.Ref(k).disable) enabled.push_back(skills.Ref(k).id);
+    }
+    EXPECT_EQ(enabled, std::vector<std::int32_t>{c.turn}) << c.what;
   }
 }
 

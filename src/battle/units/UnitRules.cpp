@@ -2,6 +2,7 @@
 #include "battle/bullet/BulletHelper.h"
 
 #include "battle/buff/BuffHelper.h"
+#include "battle/core/ActorHelper.h"
 #include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
@@ -115,12 +116,20 @@ BulletEntity& UnitRules::BulletAgain(BattleWorld& world, BulletEntity& held, UID
 
 void UnitRules::MarkDead(Actor& actor) { actor.status.Add(config::StatusTag::Dead, 1); }
 
-bool UnitRules::LordBlocks(const BattleWorld& world, int uid) {
-  return !TimeLordHelper::IsNull(world.timeLord) && world.timeLord.uid.value != uid;
+bool UnitRules::LordBlocks(const BattleWorld& world, UID uid) {
+  return !TimeLordHelper::IsNull(world.timeLord) && !ActorHelper::IsActorEqual(world.timeLord.uid, uid);
 }
 
-bool UnitRules::VfxLordHides(const BattleWorld& world, int uid) {
-  return !VfxLordHelper::IsNull(world.vfxLord) && world.vfxLord.uid.value != uid;
+bool UnitRules::VfxLordHides(const BattleWorld& world, UID uid) {
+  return !VfxLordHelper::IsNull(world.vfxLord) && !ActorHelper::IsActorEqual(world.vfxLord.uid, uid);
+}
+
+bool UnitRules::LordBlocks(const BattleWorld& world, const NpcEntity& pet) {
+  return LordBlocks(world, pet.uid) && (pet.caster == 0 || LordBlocks(world, pet.caster));
+}
+
+bool UnitRules::VfxLordHides(const BattleWorld& world, const NpcEntity& pet) {
+  return VfxLordHides(world, pet.uid) && (pet.caster == 0 || VfxLordHides(world, pet.caster));
 }
 
 void UnitRules::SkillsOnDead(Actor& owner) {

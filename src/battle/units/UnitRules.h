@@ -22,6 +22,7 @@ namespace battle {
 
 class BattleWorld;
 struct BulletEntity;
+struct NpcEntity;
 struct SkillData;
 
 class UnitRules {
@@ -51,9 +52,15 @@ class UnitRules {
   static BulletEntity& BulletAgain(BattleWorld& world, BulletEntity& held, UID uid);
   // Raises the Dead counter (making the counters when missing).
   static void MarkDead(Actor& actor);
-  // The time lord is set and is not this unit.
-  static bool LordBlocks(const BattleWorld& world, int uid);
-  static bool VfxLordHides(const BattleWorld& world, int uid);
+  // The time lord (the effect lord) is set and `uid` is not its unit: a hero's uid, or the
+  // caster a bullet keeps. A unit is told by its kind and instance (ActorHelper::IsActorEqual),
+  // never by the uid's value: its slot bits change when a removal moves the record, and a
+  // caster's sub bits name the skill that made the bullet.
+  static bool LordBlocks(const BattleWorld& world, UID uid);
+  static bool VfxLordHides(const BattleWorld& world, UID uid);
+  // A pet goes on when it is the lord's unit or the lord's unit made it (its caster).
+  static bool LordBlocks(const BattleWorld& world, const NpcEntity& pet);
+  static bool VfxLordHides(const BattleWorld& world, const NpcEntity& pet);
   // OnDead of every skill process of the owner, first to last.
   static void SkillsOnDead(Actor& owner);
 };

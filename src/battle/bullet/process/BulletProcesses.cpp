@@ -8,6 +8,7 @@
 #include "battle/buff/BuffHelper.h"
 #include "battle/bullet/BulletProcessHelper.h"
 #include "battle/bullet/MathHelper.h"
+#include "battle/core/ActorHelper.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BodyHelper.h"
 #include "battle/core/BuffData.h"
@@ -209,7 +210,7 @@ bool BulletXBubbleHelper::Overlaps(const BulletEntity& bullet, const Actor& unit
 }
 
 bool BulletHitOnlyTarget::CheckHit(BulletEntity& bullet, Actor& target) {
-  return target.uid.value == bullet.target && BulletXBubbleHelper::Overlaps(bullet, target);
+  return ActorHelper::IsActorEqual(target.uid, bullet.target) && BulletXBubbleHelper::Overlaps(bullet, target);
 }
 
 void BulletSectorOnHit::OnHit(BulletEntity& bullet, Actor& target) {
@@ -236,7 +237,7 @@ bool BulletSectorOnHit2::CheckHit(BulletEntity& bullet, Actor& target) {
 }
 
 void BulletXChannelTarget::OnHit(BulletEntity& bullet, Actor& target) {
-  if (target.uid.value == bullet.target) {
+  if (ActorHelper::IsActorEqual(target.uid, bullet.target)) {
     BulletProcessHelper::DoHit(GetWorld(), bullet, target, DoHitFlag::None);
     return;
   }

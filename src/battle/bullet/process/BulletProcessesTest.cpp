@@ -17,7 +17,9 @@
 #include "battle/skill/process/ProcessServices.h"
 #include "battle/testing/BulletTestKit.h"
 #include "battle/testing/ProcessTestKit.h"
+#include "battle/testing/TestUnits.h"
 #include "battle/units/MoveHelper.h"
+#include "battle/units/PlayerBulletSystem.h"
 
 namespace battle {
 namespace {
@@ -350,6 +352,55 @@ TEST(BulletProcFollowTest, HomingTurnsTowardTheTargetAndTheBeamStretches) {
   b.actor.move.dir = {0, 1, 0};
   BulletProcOf<BulletFollowTarget>(t, "BulletFollowTarget").OnUpdate(b, 0.1f);
   EXPECT_EQ(b.actor.move.dir, platform::Vector3(0, 1, 0));
+}
+
+// A bullet holds its target's uid from frame to frame. When an earlier enemy leaves the field the
+// last one moves into its place, and its uid's slot changes with it: the bullet still knows its
+// target, stepped as the battle steps it.
+TEST(BulletProcHeldTargetTest, ABulletKeepsToItsTargetAfterTheTargetMovesUpTheList) {
+  struct Case {
+    const char* process;
+    std::int32_t tags;
+    platform::Vector3 from;  // the bullet's start; the target stands at (3, 4)
+  };
+  const Case cases[] = {
+      {"BulletFollowTarget", 0, {0, 0, 0}},
+      {"BulletHitOnlyTarget", FlagValue(config::BulletTag::CustomHit), {3, 4, 0}},
+      {"BulletXChannelTarget", 0, {3, 4, 0}},
+  };
+  for (const Case& c : cases) {
+    ProcessTestBed t([&c](testkit::InMemoryBattleTables& tables) { tables.Add(BulletRowOf(3001, {c.process}, c.tags)); });
+    BattleWorld& w = t.World();
+    const UID gone = t.AddEnemy(100, {-8, 20, 0}).uid;
+    t.AddEnemy(100, {8, 20, 0});
+    const UID target = t.AddEnemy(100, {3, 4, 0}).uid;
+    testkit::RemoveUnit(w, gone);
+    ASSERT_NE(w.GetActor(target).uid, target) << "the target had to move for the case to mean anything";
+    const UID now = w.GetActor(target).uid;
+
+    std::vector<std::pair<std::int32_t, float>> seen;
+    BulletServices services = BulletServices::Installed();
+    services.DoDamage = [&seen, &w](BattleWorld&, Attribute&, Actor& unit, std::int32_t, std::int32_t, std::int32_t,
+                                    std::int32_t) { seen.emplace_back(unit.uid.value, w.heroBulletList.Ref(0).hitDebuffRate); };
+    ScopedBulletServices scoped(services);
+    BulletEntity& b = BulletProcFly(t, 3001, c.from, {0, 1, 0}, target.value);
+    b.hitDebuffRate = 0.5f;
+    const UID shot = b.uid;
+    PlayerBulletSystem(w).OnFixedUpdate(0.02f);
+
+    const BulletEntity& after = w.GetBullet(shot);
+    ASSERT_EQ(after.uid, shot) << c.process;
+    if (c.from == platform::Vector3(0, 0, 0)) {
+      EXPECT_NEAR(after.actor.move.dir.x, 0.6f, 1e-5) << c.process << ": turned toward the target";
+      EXPECT_EQ(after.hitCount, 0) << c.process;
+    } else {
+      EXPECT_EQ(after.hitCount, 1) << c.process << ": the target was hit";
+    }
+    if (c.process == std::string("BulletXChannelTarget")) {
+      // The target takes the channel's damage with its debuff rate, as only its target does.
+      EXPECT_EQ(seen, (std::vector<std::pair<std::int32_t, float>>{{now.value, 0.5f}}));
+    }
+  }
 }
 
 TEST(BulletProcNumberedTest, Bullet15108TakesTwoPercentCappedAtTwiceTheAttack) {

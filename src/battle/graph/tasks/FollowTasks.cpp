@@ -3,6 +3,7 @@
 // battle core applies the records at every fixed step.
 #include <cmath>
 
+#include "battle/core/ActorHelper.h"
 #include "battle/graph/TaskFields.h"
 #include "battle/graph/tasks/GraphTasks.h"
 #include "battle/graph/tasks/TaskFrame.h"
@@ -54,7 +55,10 @@ class SetFollowStatus final : public graph::ActionTask {
       // Shifted as unsigned: status -1 gives bit 31 without overflow.
       const auto bit = static_cast<std::int32_t>(1u << (static_cast<std::uint32_t>(inStatus.value()) & 31u));
       FollowStatus& fs = unit->followStatus;
-      fs.status = fs.targetUID == inTarget.value() ? (fs.status | bit) : bit;
+      // The same target is the same unit (kind and instance): its uid's slot changes when an
+      // earlier unit's removal moves it, and its collected bits stay.
+      const bool same = fs.targetUID != 0 && ActorHelper::IsActorEqual(fs.targetUID, inTarget.value());
+      fs.status = same ? (fs.status | bit) : bit;
       fs.targetUID = inTarget.value();
     }
     EndAction();

@@ -20,6 +20,12 @@ std::unique_ptr<GraphRunner> FollowGraph(const std::string& task, Json extra = J
   return ActionGraph(GameTask(task, std::move(extra)), {{"u", VarDecl("int", 0)}, {"t", VarDecl("int", 0)}});
 }
 
+// SetFollowStatus of the unit "u" toward "t" with the status "s".
+std::unique_ptr<GraphRunner> FollowStatusGraph() {
+  return ActionGraph(GameTask("SetFollowStatus", {{"inUID", Var("u")}, {"inTarget", Var("t")}, {"inStatus", Var("s")}}),
+                     {{"u", VarDecl("int", 0)}, {"t", VarDecl("int", 0)}, {"s", VarDecl("int", 0)}});
+}
+
 TEST(FollowTasksTest, FollowPutsTheFollowerOnItsTargetOrKillsIt) {
   for (bool syncDeath : {false, true}) {
     auto run = FollowGraph("SetActorFollow", {{"inSyncDeath", syncDeath}});
@@ -44,8 +50,7 @@ TEST(FollowTasksTest, FollowPutsTheFollowerOnItsTargetOrKillsIt) {
 }
 
 TEST(FollowTasksTest, FollowStatusBitsCollectPerTarget) {
-  auto graph = ActionGraph(GameTask("SetFollowStatus", {{"inUID", Var("u")}, {"inTarget", Var("t")}, {"inStatus", Var("s")}}),
-                           {{"u", VarDecl("int", 0)}, {"t", VarDecl("int", 0)}, {"s", VarDecl("int", 0)}});
+  auto graph = FollowStatusGraph();
   ASSERT_TRUE(graph->Read()) << graph->error;
   BattleWorld& w = graph->world();
   const UID u = AddUnit(w, IDType::Enemy, 1);
@@ -75,6 +80,30 @@ TEST(FollowTasksTest, FollowStatusBitsCollectPerTarget) {
   byDefault->Set<int>("t", b);
   byDefault->Start(1);
   EXPECT_EQ(static_cast<std::uint32_t>(byDefault->world().GetActor(a).followStatus.status), 0x80000000u);
+}
+
+// The target moving up its list (an earlier unit left) changes its uid's slot, not the target: a
+// graph that names it by its uid of now still adds to the bits it collected, the Dead bit too.
+TEST(FollowTasksTest, FollowStatusBitsStayWithATargetThatMovedUpItsList) {
+  auto graph = FollowStatusGraph();
+  ASSERT_TRUE(graph->Read()) << graph->error;
+  BattleWorld& w = graph->world();
+  const UID gone = AddUnit(w, IDType::Enemy, 1);
+  const UID u = AddUnit(w, IDType::Enemy, 2);
+  const UID t = AddUnit(w, IDType::Enemy, 3);
+  graph->Set<int>("u", u);
+  graph->Set<int>("t", t);
+  graph->Set<int>("s", 0);
+  graph->Start(1);
+  RemoveUnit(w, gone);
+  const UID now = w.GetActor(t).uid;
+  ASSERT_NE(now, t) << "the target had to move for the test to mean anything";
+  graph->Set<int>("t", now);
+  graph->Set<int>("s", 8);
+  graph->Start(1);
+  const FollowStatus& fs = w.GetActor(u).followStatus;
+  EXPECT_EQ(fs.status, 0x101);
+  EXPECT_EQ(fs.targetUID, static_cast<int>(now));
 }
 
 TEST(FollowTasksTest, RedirectTurnsAtOnceAndMoveAroundFillsTheOrbit) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/buff/BuffHelper.h"
+#include "battle/core/ActorHelper.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
 #include "battle/skill/SkillHelper.h"
 #include "battle/testing/BulletTestKit.h"
 #include "battle/testing/ProcessTestKit.h"
+#include "battle/testing/TestUnits.h"
 
 namespace battle {
 namespace {
@@ -25,6 +27,15 @@ ProcessTestBed CastBed() {
   });
 }
 
+// A channel skill on `hero` that aims at the nearest enemy within `range` with `parallel` beams.
+SkillData& ChannelSkill(ProcessTestBed& t, Actor& hero, float range, std::int32_t parallel) {
+  SkillData& s = t.AddSkill(hero, "SkillCastChannel", {6001});
+  s.aim = aim_mode::Nearest;
+  s.atkRange = range;
+  s.parallel = parallel;
+  return s;
+}
+
 std::vector<std::int32_t> CastLiveBeamTargets(ProcessTestBed& t) {
   std::vector<std::int32_t> out;
   for (BulletEntity* b : t.HeroBullets()) {
@@ -37,10 +48,7 @@ TEST(SkillCastChannelTest, BeamsAreRefreshedKeptOnTheirEnemyAndAddedUpToParallel
   ProcessTestBed t = CastBed();
   Actor& hero = t.AddHero(60);
   Actor& first = t.AddEnemy(100, {0, 5, 0});
-  SkillData& s = t.AddSkill(hero, "SkillCastChannel", {6001});
-  s.aim = aim_mode::Nearest;
-  s.atkRange = 10;
-  s.parallel = 2;
+  SkillData& s = ChannelSkill(t, hero, 10, 2);
   auto* channel = static_cast<SkillCastChannel*>(s.process);
   ASSERT_TRUE(channel->DoShoot(s, hero, 1));
   ASSERT_EQ(CastLiveBeamTargets(t), std::vector<std::int32_t>{first.uid.value});
@@ -57,10 +65,7 @@ TEST(SkillCastChannelTest, ABeamWhoseEnemyDiedMovesOnOrEnds) {
   ProcessTestBed t = CastBed();
   Actor& hero = t.AddHero(60);
   Actor& first = t.AddEnemy(100, {0, 5, 0});
-  SkillData& s = t.AddSkill(hero, "SkillCastChannel", {6001});
-  s.aim = aim_mode::Nearest;
-  s.atkRange = 10;
-  s.parallel = 1;
+  SkillData& s = ChannelSkill(t, hero, 10, 1);
   auto* channel = static_cast<SkillCastChannel*>(s.process);
   ASSERT_TRUE(channel->DoShoot(s, hero, 1));
   first.status.Add(config::StatusTag::Dead, 1);
@@ -74,6 +79,27 @@ TEST(SkillCastChannelTest, ABeamWhoseEnemyDiedMovesOnOrEnds) {
   // Without a first row there is nothing to channel: the cycle retries.
   s.bulletList.clear();
   EXPECT_FALSE(channel->DoShoot(s, hero, 1));
+}
+
+// A beam holds its enemy from cast to cast by uid. The enemy moving up the list (an earlier one
+// left the field) changes its uid's slot; the beam keeps it rather than turning to a nearer one.
+TEST(SkillCastChannelTest, ABeamKeepsItsEnemyAfterTheEnemyMovesUpTheList) {
+  ProcessTestBed t = CastBed();
+  BattleWorld& w = t.World();
+  Actor& hero = t.AddHero(60);
+  const UID gone = t.AddEnemy(100, {-9, 9, 0}).uid;
+  t.AddEnemy(100, {9, 9, 0});
+  const UID held = t.AddEnemy(100, {0, 5, 0}).uid;
+  SkillData& s = ChannelSkill(t, hero, 20, 1);
+  auto* channel = static_cast<SkillCastChannel*>(s.process);
+  ASSERT_TRUE(channel->DoShoot(s, hero, 1));
+  ASSERT_EQ(CastLiveBeamTargets(t), std::vector<std::int32_t>{held.value});
+  testkit::RemoveUnit(w, gone);
+  ASSERT_NE(w.GetActor(held).uid, held) << "the enemy had to move for the test to mean anything";
+  t.AddEnemy(100, {0, 2, 0});
+  ASSERT_TRUE(channel->DoShoot(s, hero, 1));
+  ASSERT_EQ(t.HeroBullets().size(), 1u);
+  EXPECT_TRUE(ActorHelper::IsActorEqual(t.HeroBullets()[0]->target, held)) << "the beam turned to the nearer enemy";
 }
 
 TEST(SkillCastChannelTest, Channel6000ChoosesCountAndRangeByTheLowestEnemy) {
