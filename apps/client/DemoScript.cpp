@@ -2949,10 +2949,8 @@ platform::Task<bool> DemoScript::PlaySnowballTurret() {
   if (!game) co_return false;
   // The finger pushes the stick toward the wall and holds it until the figure walks into the
   // room behind it.
-  // The stick's knob stays on the screen: the finger goes down in the middle of the screen's height.
   platform::GObject& area = *game->_joystick->_touchArea;
-  const float x = platform::touch::Centre(area).first;
-  const float y = platform::Stage::Inst().Height() > 0 ? platform::Stage::Inst().Height() / 2 : platform::touch::Centre(area).second;
+  const auto [x, y] = platform::touch::Centre(area);
   const float towardWall = game->_wall->X() > game->_player->X() ? 1.0f : -1.0f;
   platform::touch::Down(area, x, y);
   constexpr int kPushSteps = 5;
@@ -4754,6 +4752,7 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   if (!co_await WalkGridRoomPlayer(game)) co_return false;
   if (!co_await PushGridRoomPlayerHeadOn(game, true)) co_return false;
   if (!co_await WalkGridRoomPlayerDownLeft(game)) co_return false;
+  if (!co_await WalkGridRoomPlayerLeft(game)) co_return false;
   if (!co_await PlayGridRoomMatch(game)) co_return false;
   game.reset();
   group.reset();

@@ -578,6 +578,9 @@ class DemoScript {
   // After the pushes: holds the joystick down and to the left, away from the wall, until the
   // player has gone a unit down and a unit left; logs its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> WalkGridRoomPlayerDownLeft(std::shared_ptr<minigame::EvilDialog> game);
+  // Then: holds the joystick straight to the left until the player has gone a unit to the left
+  // on its row; logs its reach line (DemoScriptMiniGames.cpp).
+  static platform::Task<bool> WalkGridRoomPlayerLeft(std::shared_ptr<minigame::EvilDialog> game);
   // After the walk: once the camera has stopped gliding after the player, drags the map with the
   // mouse and zooms it with the wheel, then lets the match go on until its battle preparation,
   // where every player has a room and the boss walks to the player's door; logs its reach line

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -207,14 +208,11 @@ platform::Task<std::shared_ptr<T>> OpenToPlay(std::int32_t id, std::int32_t leve
 }
 
 
-// A finger on a game's stick area, put down in the middle of the screen (the stick keeps its knob
-// on the screen there; the area's own centre when the stage has no size), held toward a direction
-// a frame at a time, and lifted where it went down.
+// A finger on a game's stick area, put down on the area's centre, held toward a direction a frame
+// at a time, and lifted where it went down.
 struct StickFinger {
   explicit StickFinger(platform::GObject& stickArea) : area(stickArea) {
-    const platform::Stage& stage = platform::Stage::Inst();
-    cx = stage.Width() > 0 ? stage.Width() / 2 : platform::touch::Centre(area).first;
-    cy = stage.Height() > 0 ? stage.Height() / 2 : platform::touch::Centre(area).second;
+    std::tie(cx, cy) = platform::touch::Centre(area);
     platform::touch::Down(area, cx, cy);
   }
   // The knob held 60 points from the middle toward (dx, dy).
@@ -454,14 +452,13 @@ std::string GridRoomAt(platform::Vector3 p) {
   return text;
 }
 
-// A finger goes down on the grid room's stick, `raise` stage units above its area's centre,
-// pushes it by (dx, dy) stage units in six steps (the UI's y points down), holds it while `going`
-// holds and the search for a room lasts, at most `frames` frames, and lifts; the frames held.
+// A finger goes down on the centre of the grid room's stick, pushes it by (dx, dy) stage units in
+// six steps (the UI's y points down), holds it while `going` holds and the search for a room
+// lasts, at most `frames` frames, and lifts; the frames held.
 platform::Task<int> HoldGridRoomStick(std::shared_ptr<minigame::EvilDialog> game, float dx, float dy, int frames,
-                                      std::function<bool()> going, float raise = 0) {
+                                      std::function<bool()> going) {
   platform::GObject& area = *game->_joystick->_touchArea;
-  const auto [x, centreY] = platform::touch::Centre(area);
-  const float y = centreY - raise;
+  const auto [x, y] = platform::touch::Centre(area);
   platform::touch::Down(area, x, y);
   constexpr int kSteps = 6;
   for (int i = 1; i <= kSteps; ++i) {
@@ -543,18 +540,13 @@ platform::Task<bool> DemoScript::WalkGridRoomPlayerDownLeft(std::shared_ptr<mini
   std::shared_ptr<minigame::EvilWorld> world = game->World();
   minigame::EvilWorld* w = world.get();
   // Away from the wall, down and to the left over open cells, until the player has gone a unit
-  // each way: the wall check walks the cells of each step's line downward and leftward. The stick
-  // keeps its knob on the stage, so a push down starts from a point of its area that lies on the
-  // stage with room below it (the area's centre lies under the stage's bottom edge).
-  const float stageBottom = platform::Stage::Inst().Height();
-  const float centreY = platform::touch::Centre(*game->_joystick->_touchArea).second;
-  const float raise = std::max(0.0f, centreY - (stageBottom - 120.0f));
+  // each way: the wall check walks the cells of each step's line downward and leftward.
   const platform::Vector3 from = w->player().actor.Position;
   std::function<bool()> going = [w, from] {
     const platform::Vector3 p = w->player().actor.Position;
     return p.x > from.x - 1.0f || p.y > from.y - 1.0f;
   };
-  const int held = co_await HoldGridRoomStick(game, -60, 60, 240, std::move(going), raise);
+  const int held = co_await HoldGridRoomStick(game, -60, 60, 240, std::move(going));
   const platform::Vector3 to = w->player().actor.Position;
   if (!(to.x <= from.x - 1.0f && to.y <= from.y - 1.0f)) {
     core::Log::Error("[Demo] the grid room's player steered down and to the left went from " + GridRoomAt(from) + " to " +
@@ -563,6 +555,25 @@ platform::Task<bool> DemoScript::WalkGridRoomPlayerDownLeft(std::shared_ptr<mini
   }
   core::Log::Info("[Demo] reach: the grid room's player walked down and to the left away from the wall: from " +
                   GridRoomAt(from) + " to " + GridRoomAt(to) + " in " + std::to_string(held) + " frames held");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::WalkGridRoomPlayerLeft(std::shared_ptr<minigame::EvilDialog> game) {
+  using namespace detail_DemoScriptMiniGames;
+  std::shared_ptr<minigame::EvilWorld> world = game->World();
+  minigame::EvilWorld* w = world.get();
+  // Straight to the left over open cells: the player keeps its row while it goes a unit left.
+  const platform::Vector3 from = w->player().actor.Position;
+  std::function<bool()> going = [w, from] { return w->player().actor.Position.x > from.x - 1.0f; };
+  const int held = co_await HoldGridRoomStick(game, -60, 0, 240, std::move(going));
+  const platform::Vector3 to = w->player().actor.Position;
+  if (!(to.x <= from.x - 1.0f) || std::fabs(to.y - from.y) > 0.05f) {
+    core::Log::Error("[Demo] the grid room's player steered to the left went from " + GridRoomAt(from) + " to " +
+                     GridRoomAt(to) + " in " + std::to_string(held) + " frames held");
+    co_return false;
+  }
+  core::Log::Info("[Demo] reach: the grid room's player walked to the left on its row: from " + GridRoomAt(from) + " to " +
+                  GridRoomAt(to) + " in " + std::to_string(held) + " frames held");
   co_return true;
 }
 

@@ -25,6 +25,8 @@
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageSystem.h"
 #include "platform/engine/Object.h"
+#include "platform/uitk/UIContentScaler.h"
+#include "sdk/DeviceSDKHelper.h"
 #include "sdk/SdkStartup.h"
 #include "sdk/TrackHelper.h"
 #include "ui/UIDialogManager.h"
@@ -57,6 +59,9 @@ void Entry::Init() {
   ConsoleSetup::Init();
   net::LoginHelper::InitLocalAccount();
   InitSDK();
+  // The stage takes the screen's logical size for the UI's design resolution before any screen
+  // is built, and follows the rendering resolution from here on.
+  platform::UIContentScaler::Install(sdk::DeviceSDKHelper::DesignWidth, sdk::DeviceSDKHelper::DesignHeight);
   core::SettingHelper::SetResolution(core::Resolution::Super);
   view::AudioHelper::Init();
 }

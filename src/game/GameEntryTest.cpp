@@ -17,6 +17,7 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/RetryPace.h"
+#include "core/SettingHelper.h"
 #include "core/testing/LogCapture.h"
 #include "data/BinaryBundle.h"
 #include "data/BinaryBundleAsset.h"
@@ -33,11 +34,15 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
 #include "platform/net/NetService.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/UIContentScaler.h"
 #include "sdk/PrivacySDKHelper.h"
 #include "sdk/SdkHooks.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
 #include "view/BootBGImage.h"
@@ -410,6 +415,50 @@ TEST(GameEntryTest, TheBootBackgroundChangesOnlyWhenTheStartsMiniGameIsTheEvilOn
     EXPECT_EQ(bg->Shown(), evil ? "EvilLoading" : "") << evil;
   }
   P::EvilMiniGameID = savedEvil;
+}
+
+TEST(GameEntryTest, TheStageHasTheScreensLogicalSizeAndFollowsAResolutionChange) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log) && BootTestLoginDialog::opened == 1; }));
+  // A 1080 x 1920 screen holds the 886 x 1920 design at scale 1: the stage is the screen.
+  platform::Stage& stage = platform::Stage::Inst();
+  EXPECT_FLOAT_EQ(stage.Width(), 1080);
+  EXPECT_FLOAT_EQ(stage.Height(), 1920);
+  EXPECT_FLOAT_EQ(stage.Root().Width(), 1080);
+  EXPECT_FLOAT_EQ(stage.Root().Height(), 1920);
+  // The login screen was made full-screen at the stage's size.
+  std::shared_ptr<ui::UIDialog> top = ui::UIDialogManager::Instance().GetUIStack().GetActiveStackTopDialog();
+  ASSERT_TRUE(top && top->Content);
+  EXPECT_FLOAT_EQ(top->Content->Width(), 1080);
+  EXPECT_FLOAT_EQ(top->Content->Height(), 1920);
+
+  // The settings' lowest resolution renders 877 x 1559 pixels: the same logical stage at a
+  // smaller scale.
+  core::SettingHelper::SetResolution(core::Resolution::Low);
+  EXPECT_EQ(platform::Screen::Width(), 877);
+  EXPECT_EQ(platform::Screen::Height(), 1559);
+  EXPECT_NEAR(platform::UIContentScaler::ScaleFactor(), 1559.0f / 1920, 1e-5);
+  EXPECT_FLOAT_EQ(stage.Width(), 1080);
+  EXPECT_FLOAT_EQ(stage.Height(), 1920);
+
+  // Other shapes: the scale at which the whole design fits, the stage the rest of the screen.
+  struct Case {
+    int width, height;
+    float stageWidth, stageHeight;
+  };
+  const Case cases[] = {{540, 960, 1080, 1920}, {1080, 2400, 886, 1969}, {1440, 1920, 1440, 1920}, {886, 1920, 886, 1920}};
+  for (const Case& c : cases) {
+    platform::Screen::SetResolution(c.width, c.height, true);
+    EXPECT_FLOAT_EQ(stage.Width(), c.stageWidth) << c.width << " x " << c.height;
+    EXPECT_FLOAT_EQ(stage.Height(), c.stageHeight) << c.width << " x " << c.height;
+    EXPECT_FLOAT_EQ(stage.Root().Height(), c.stageHeight) << c.width << " x " << c.height;
+  }
+  // A size that is not positive changes nothing.
+  platform::Screen::SetResolution(0, 1920, true);
+  EXPECT_FLOAT_EQ(stage.Width(), 886);
+  EXPECT_FLOAT_EQ(stage.Height(), 1920);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/imgui/GUI.h"
 #include "platform/net/NetService.h"
+#include "platform/uitk/UIContentScaler.h"
 #include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIPackageManager.h"
 #include "ui/UIHelper.h"
@@ -93,6 +94,8 @@ BootTestBed::BootTestBed(std::function<void(BootTestBed&)> beforeInstall) {
 }
 
 BootTestBed::~BootTestBed() {
+  // The start-up's content scaler follows the screen no more: the next test's stage is fresh.
+  platform::UIContentScaler::Uninstall();
   ui::UITemplateSource::SetLookup(nullptr);
   core::BootConfig::instance.reset();
   core::Boot::Services() = {};

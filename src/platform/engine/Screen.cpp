@@ -2,10 +2,16 @@
 
 #include "platform/engine/Engine.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace detail_Screen {
 ScreenSettings& S() { return Engine::Current().screen; }
+std::function<void()>& ResolutionListener() {
+  static std::function<void()> listener;
+  return listener;
+}
 }  // namespace detail_Screen
 
 using detail_Screen::S;
@@ -23,6 +29,12 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
   S().width = width;
   S().height = height;
   S().fullScreen = fullScreen;
+  // A copy: the listener may replace itself.
+  if (const std::function<void()> listener = detail_Screen::ResolutionListener()) listener();
+}
+
+void Screen::SetResolutionListener(std::function<void()> listener) {
+  detail_Screen::ResolutionListener() = std::move(listener);
 }
 
 ScreenSettings& Screen::Settings() { return S(); }

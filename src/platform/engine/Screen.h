@@ -7,6 +7,7 @@
 //   int w = platform::Screen::Width();
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -34,8 +35,12 @@ class Screen {
   // The main display's size (the rendering size may be smaller).
   static int DisplayWidth();
   static int DisplayHeight();
-  // Sets the rendering size.
+  // Sets the rendering size; a size that is not positive is ignored. The
+  // resolution listener then hears of the new size.
   static void SetResolution(int width, int height, bool fullScreen);
+  // The one listener of resolution changes for the process (the UI's content
+  // scaler, set at start-up); empty clears it.
+  static void SetResolutionListener(std::function<void()> listener);
 
   // The settings of the running Player, for tests and the platform layer.
   static ScreenSettings& Settings();

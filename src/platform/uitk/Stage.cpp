@@ -15,9 +15,7 @@ Stage& Stage::Inst() {
 void Stage::Reset() {
   root_->Dispose();
   root_ = std::make_shared<GComponent>("GRoot");
-  width_ = 1334;
-  height_ = 750;
-  root_->SetSize(width_, height_);
+  ResetSize();
   clickSound_.reset();
   soundVolume_ = 1;
   clickSoundsPlayed_ = 0;

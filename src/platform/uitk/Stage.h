@@ -41,6 +41,8 @@ class Stage {
   float Width() const { return width_; }
   float Height() const { return height_; }
   void SetSize(float width, float height);
+  // Back to the fresh stage's size (1334 x 750), the size before a content scaler sizes it.
+  void ResetSize() { SetSize(kFreshWidth, kFreshHeight); }
 
   // The input switch: while off, clicks and drops reach nothing.
   bool Touchable() const { return touchable_; }
@@ -98,7 +100,8 @@ class Stage {
   Stage();
   std::shared_ptr<GComponent> root_;
   std::shared_ptr<NAudioClip> clickSound_;
-  float width_ = 1334, height_ = 750;
+  static constexpr float kFreshWidth = 1334, kFreshHeight = 750;
+  float width_ = kFreshWidth, height_ = kFreshHeight;
   float soundVolume_ = 1;
   int clickSoundsPlayed_ = 0;
   bool touchable_ = true;
