@@ -454,6 +454,9 @@ TEST(GameEntryTest, TheStageHasTheScreensLogicalSizeAndFollowsAResolutionChange)
     EXPECT_FLOAT_EQ(stage.Width(), c.stageWidth) << c.width << " x " << c.height;
     EXPECT_FLOAT_EQ(stage.Height(), c.stageHeight) << c.width << " x " << c.height;
     EXPECT_FLOAT_EQ(stage.Root().Height(), c.stageHeight) << c.width << " x " << c.height;
+    // The login screen is kept at the root's size.
+    EXPECT_FLOAT_EQ(top->Content->Width(), c.stageWidth) << c.width << " x " << c.height;
+    EXPECT_FLOAT_EQ(top->Content->Height(), c.stageHeight) << c.width << " x " << c.height;
   }
   // A size that is not positive changes nothing.
   platform::Screen::SetResolution(0, 1920, true);

@@ -14,6 +14,7 @@ InternalMaskDialog::InternalMaskDialog(std::string name) {
   com->MakeFullScreen();
   auto graph = std::make_shared<platform::GGraph>("ModalMask");
   graph->DrawRect(com->Width(), com->Height(), 0, {}, {0, 0, 0, MaskBGAlpha});
+  graph->MakeFullScreen();  // the mask keeps the root's size as its panel does
   graph_ = graph.get();
   com->AddChild(graph);
   SetUIReady(com);
@@ -46,7 +47,7 @@ BlurMaskDialog::BlurMaskDialog() {
   auto com = std::make_shared<platform::GComponent>();
   com->MakeFullScreen();
   auto loader = std::make_shared<platform::GLoader>("BlurMask");
-  loader->SetSize(com->Width(), com->Height());
+  loader->MakeFullScreen();
   loader->SetFill(platform::GLoader::Fill::ScaleFree);
   loader->SetBlurFilter(0.25f);
   blurBg_ = loader.get();

@@ -166,7 +166,10 @@ bool GObject::IsOnStageVisible() const {
   return true;
 }
 
-void GObject::MakeFullScreen() { SetSize(Stage::Inst().Width(), Stage::Inst().Height()); }
+void GObject::MakeFullScreen() {
+  fullScreen_ = true;
+  SetSize(Stage::Inst().Width(), Stage::Inst().Height());
+}
 
 std::string GObject::ResourceURL() const { return packageItem_ ? packageItem_->URL() : std::string(); }
 

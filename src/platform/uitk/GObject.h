@@ -78,8 +78,10 @@ class GObject : public std::enable_shared_from_this<GObject> {
   // delay, pause, start and end calls). The tween holds the object weakly and
   // stops, without its end call, once the object is disposed or gone.
   std::shared_ptr<GTweener> TweenRotate(float endValue, double duration);
-  // Kept at the size of the root it is added under (full-screen panels).
+  // Kept at the size of the root it is added under (full-screen panels): takes the
+  // stage's size now and again whenever the stage is resized while it is on it.
   void MakeFullScreen();
+  bool FullScreen() const { return fullScreen_; }
   // The pivot as a share of the size (0..1 each way); when it is the anchor,
   // the position names the pivot's point instead of the top-left corner.
   float PivotX() const { return pivotX_; }
@@ -194,6 +196,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   bool focusable_ = false;
   bool grayed_ = false;
   bool disposed_ = false;
+  bool fullScreen_ = false;
   // Its click reports to the list it stands in (hooked once, as a list first takes it).
   bool reportsToList_ = false;
 };

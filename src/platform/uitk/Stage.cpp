@@ -84,10 +84,24 @@ void Stage::SetFocus(GObject* target) {
   }
 }
 
+namespace detail_Stage {
+// The full-screen objects under `com` take the stage's new size. Indexes, not pointers into the
+// child list: a resize only changes sizes, but the walk keeps to what is there at each step.
+void ResizeFullScreen(GComponent& com, float width, float height) {
+  for (int i = 0; i < com.NumChildren(); ++i) {
+    GObject* child = com.GetChildAt(i);
+    if (!child || child->IsDisposed()) continue;
+    if (child->FullScreen()) child->SetSize(width, height);
+    if (GComponent* inner = child->AsCom()) ResizeFullScreen(*inner, width, height);
+  }
+}
+}  // namespace detail_Stage
+
 void Stage::SetSize(float width, float height) {
   width_ = width;
   height_ = height;
   root_->SetSize(width, height);
+  detail_Stage::ResizeFullScreen(*root_, width, height);
 }
 
 void Stage::PlayClickSound() {
