@@ -223,7 +223,6 @@
 #include "minigame/turrets/MiniGame64Dialog.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
-#include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
 #include "player/PlayerData.h"
 #include "ui/UIHelper.h"
