@@ -26,35 +26,10 @@ namespace setup_calls_test {
 namespace {
 
 using game::testing::ReadFile;
+using game::testing::StripComments;
 using game::testing::SourceDir;
 
 bool IsIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
-
-// Comments out (strings stay: asset names are string literals).
-std::string StripComments(const std::string& in) {
-  std::string out;
-  out.reserve(in.size());
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    if (in[i] == '"' || in[i] == '\'') {
-      const char quote = in[i];
-      out += in[i];
-      for (++i; i < in.size() && in[i] != quote && in[i] != '\n'; ++i) {
-        out += in[i];
-        if (in[i] == '\\' && i + 1 < in.size()) out += in[++i];
-      }
-      if (i < in.size()) out += in[i];
-    } else if (in.compare(i, 2, "//") == 0) {
-      while (i < in.size() && in[i] != '\n') ++i;
-      out += '\n';
-    } else if (in.compare(i, 2, "/*") == 0) {
-      const std::size_t end = in.find("*/", i + 2);
-      i = end == std::string::npos ? in.size() : end + 1;
-    } else {
-      out += in[i];
-    }
-  }
-  return out;
-}
 
 // What the check finds of one kind of set-up in a source text.
 class SetupScanner {

@@ -13,4 +13,8 @@ std::string SourceDir();
 // The whole file, or an empty text when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 
+// The C++ text with its comments taken out; string and character literals stay (the checks read
+// names and addresses from them).
+std::string StripComments(const std::string& in);
+
 }  // namespace game::testing
