@@ -14,7 +14,9 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,8 +28,13 @@
 #include "game/GameStartup.h"
 #include "game/testing/FreshProcess.h"
 #include "game/testing/SourceTree.h"
+#include "hero/ui/UnitRole.h"
+#include "item/UnitItem.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackage.h"
+#include "widget/MoneyResWidget.h"
 
 namespace game {
 namespace cell_classes_test {
@@ -359,6 +366,67 @@ TEST(CellClassesTest, EveryCellATestBedGivesAClassHasItsClassAfterTheStartUp) {
     for (const auto& [url, reason] : listed)
       if (!found.count(url))
         wrong += "\ndocs/wiring.md lists " + url + ", which the start-up gives a class (or no test bed does alone)";
+    return wrong;
+  });
+}
+
+// The screens' cells that stood without their class, made from the sample packages after the
+// start-up alone: each is its class, bound to its children, and shows what it is given.
+TEST(CellClassesTest, TheScreensCellsAreTheirClassesAfterTheStartUp) {
+  InAFreshProcess([] {
+    std::string wrong;
+    StartUpClasses();
+    const std::string dir = SourceDir() + "/testdata/ui/";
+    for (const char* package : {"Common", "Battle", "GameOver", "RelicRank", "SlgDetail", "SlgSoldierList", "Trade"})
+      if (!platform::UIPackage::AddPackageFromFile(dir + package + ".json")) wrong += "\nthe package " + std::string(package) + " does not load";
+    using Probe = std::function<std::string(platform::GObject*)>;
+    const Probe itemCell = [](platform::GObject* cell) -> std::string {
+      auto* item = dynamic_cast<item::UnitItem*>(cell);
+      if (!item) return "is no item cell";
+      item->SetInfo(1, 7);
+      if (item->itemId != 1 || !item->num || item->num->Text() != "7") return "does not show its count";
+      return {};
+    };
+    const Probe currencyCell = [](platform::GObject* cell) -> std::string {
+      auto* money = dynamic_cast<widget::MoneyResItem*>(cell);
+      if (!money) return "is no currency cell";
+      money->SetData(1, 5);
+      if (money->ItemId() != 1 || !money->num) return "does not show its currency";
+      return {};
+    };
+    const Probe heroCell = [](platform::GObject* cell) -> std::string {
+      auto* role = dynamic_cast<hero::UnitRole*>(cell);
+      if (!role) return "is no hero cell";
+      role->SetNameText("Ann");
+      if (!role->heroName || role->heroName->Text() != "Ann" || !role->stars) return "does not bind its name and stars";
+      return {};
+    };
+    struct Case {
+      const char* url;    // what the screen creates
+      const char* child;  // the cell inside it, or the object itself
+      const Probe& probe;
+    };
+    const Case cases[] = {
+        {"ui://Battle/Unit_Item", "", itemCell},                      // the pause panel's picked-up items
+        {"ui://GameOver/Unit_Item", "", itemCell},                    // the tower result's rewards
+        {"ui://RelicRank/Unit_GiftReward", "item", itemCell},         // the relic gift page's rewards
+        {"ui://SlgDetail/Unit_BoxTips", "unitItem", itemCell},        // the resource tile's reward box
+        {"ui://SlgDetail/Unit_Item", "", itemCell},                   // the monster tile's awards
+        {"ui://Trade/TradeMainDialog", "moneyRes", currencyCell},     // the trade hub's tickets
+        {"ui://SlgSoldierList/Unit_HeroRow", "unitRole", heroCell},   // the soldier list's heroes
+        {"ui://SlgSoldierList/Unit_OtherHeroRow", "unitRole", heroCell},
+    };
+    for (const Case& c : cases) {
+      const std::shared_ptr<platform::GObject> made = platform::UIPackage::CreateObjectFromURL(c.url);
+      platform::GObject* cell = made.get();
+      if (cell && *c.child) cell = cell->AsCom() ? cell->AsCom()->GetChild(c.child) : nullptr;
+      const std::string what = std::string(c.url) + (*c.child ? std::string(" ") + c.child : std::string());
+      if (!cell) {
+        wrong += "\n" + what + " is not made";
+        continue;
+      }
+      if (const std::string fault = c.probe(cell); !fault.empty()) wrong += "\n" + what + " " + fault;
+    }
     return wrong;
   });
 }
