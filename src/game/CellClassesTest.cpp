@@ -50,11 +50,7 @@ constexpr const char* kIndex = "testdata/ui/client_fui.json";
 
 bool IsIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
-bool IsTestBed(std::string_view path) {
-  const std::string_view file = path.substr(path.rfind('/') + 1);
-  return path.ends_with("Test.cpp") || path.find("/testing/") != std::string_view::npos ||
-         file.find("TestBed") != std::string_view::npos || file.find("TestKit") != std::string_view::npos;
-}
+using game::testing::IsTestBed;
 
 // The string literal that starts at `at` (its opening quote), without its quotes.
 std::string LiteralAt(const std::string& text, std::size_t at) {
@@ -198,14 +194,7 @@ class CellSourceScan {
 
 CellSourceScan ScanTree() {
   CellSourceScan scan;
-  const std::filesystem::path root(SourceDir());
-  for (const char* dir : {"src", "apps/client"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / dir)) {
-      const std::string ext = entry.path().extension().string();
-      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      scan.Add(std::filesystem::relative(entry.path(), root).generic_string(), ReadFile(entry.path()));
-    }
-  }
+  game::testing::ForEachSource([&](const std::string& path, const std::string& text) { scan.Add(path, text); });
   return scan;
 }
 
@@ -298,24 +287,9 @@ std::set<std::string> Reached(const Packages& packages, const CellSourceScan& sc
 
 // The listed cells of docs/wiring.md ("- `ui://...`: reason" under "## Cells without a start-up class").
 std::map<std::string, std::string> ReadListedCells(std::string* wrong) {
-  std::map<std::string, std::string> listed;
-  std::istringstream lines(ReadFile(std::filesystem::path(SourceDir()) / "docs" / "wiring.md"));
-  bool inSection = false;
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (line.starts_with("## ")) {
-      inSection = line == "## Cells without a start-up class";
-      continue;
-    }
-    if (!inSection || !line.starts_with("- `")) continue;
-    const std::size_t close = line.find('`', 3);
-    if (close == std::string::npos) continue;
-    const std::string url = line.substr(3, close - 3);
-    std::string reason = line.substr(close + 1);
-    reason.erase(0, reason.find_first_not_of(": "));
-    if (reason.empty()) *wrong += "\ndocs/wiring.md lists " + url + " with no reason";
-    if (!listed.emplace(url, reason).second) *wrong += "\ndocs/wiring.md lists " + url + " twice";
-  }
+  std::vector<std::string> errors;
+  std::map<std::string, std::string> listed = game::testing::ListedInWiringDoc("## Cells without a start-up class", &errors);
+  for (const std::string& error : errors) *wrong += "\ndocs/wiring.md: " + error;
   return listed;
 }
 

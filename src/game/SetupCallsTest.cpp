@@ -39,11 +39,7 @@ class SetupScanner {
   void Remove(const std::string& path) { files_.erase(path); }
   std::string& Text(const std::string& path) { return files_.at(path); }
 
-  static bool IsTestBed(std::string_view path) {
-    const std::string_view file = path.substr(path.rfind('/') + 1);
-    return path.ends_with("Test.cpp") || path.find("/testing/") != std::string_view::npos ||
-           file.find("TestBed") != std::string_view::npos || file.find("TestKit") != std::string_view::npos;
-  }
+  static bool IsTestBed(std::string_view path) { return game::testing::IsTestBed(path); }
 
   // Each set-up the test beds make without a caller on the real path, with the test beds that make it.
   std::map<std::string, std::set<std::string>> TestBedOnly() const {
@@ -278,38 +274,13 @@ class SetupScanner {
 
 SetupScanner ScanTree() {
   SetupScanner scanner;
-  const std::filesystem::path root(SourceDir());
-  for (const char* dir : {"src", "apps/client"}) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / dir)) {
-      const std::string ext = entry.path().extension().string();
-      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      scanner.Add(std::filesystem::relative(entry.path(), root).generic_string(), ReadFile(entry.path()));
-    }
-  }
+  game::testing::ForEachSource([&](const std::string& path, const std::string& text) { scanner.Add(path, text); });
   return scanner;
 }
 
 // The listed set-ups of docs/wiring.md ("- `key`: reason" under "## Set-up only test beds make").
 std::map<std::string, std::string> ReadListedSetups(std::vector<std::string>* errors) {
-  std::map<std::string, std::string> listed;
-  std::istringstream lines(ReadFile(std::filesystem::path(SourceDir()) / "docs" / "wiring.md"));
-  bool inSection = false;
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (line.starts_with("## ")) {
-      inSection = line == "## Set-up only test beds make";
-      continue;
-    }
-    if (!inSection || !line.starts_with("- `")) continue;
-    const std::size_t close = line.find('`', 3);
-    if (close == std::string::npos) continue;
-    const std::string key = line.substr(3, close - 3);
-    std::string reason = line.substr(close + 1);
-    reason.erase(0, reason.find_first_not_of(": "));
-    if (reason.empty()) errors->push_back(key + " is listed with no reason");
-    if (!listed.emplace(key, reason).second) errors->push_back(key + " is listed twice");
-  }
-  return listed;
+  return game::testing::ListedInWiringDoc("## Set-up only test beds make", errors);
 }
 
 std::string Describe(const std::map<std::string, std::set<std::string>>& found) {

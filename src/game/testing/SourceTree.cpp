@@ -43,4 +43,43 @@ std::string StripComments(const std::string& in) {
   return out;
 }
 
+bool IsTestBed(std::string_view path) {
+  const std::string_view file = path.substr(path.rfind('/') + 1);
+  return path.ends_with("Test.cpp") || path.find("/testing/") != std::string_view::npos ||
+         file.find("TestBed") != std::string_view::npos || file.find("TestKit") != std::string_view::npos;
+}
+
+void ForEachSource(const std::function<void(const std::string& path, const std::string& text)>& visit) {
+  const std::filesystem::path root(SourceDir());
+  for (const char* dir : {"src", "apps/client"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / dir)) {
+      const std::string ext = entry.path().extension().string();
+      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      visit(std::filesystem::relative(entry.path(), root).generic_string(), ReadFile(entry.path()));
+    }
+  }
+}
+
+std::map<std::string, std::string> ListedInWiringDoc(const std::string& heading, std::vector<std::string>* errors) {
+  std::map<std::string, std::string> listed;
+  std::istringstream lines(ReadFile(std::filesystem::path(SourceDir()) / "docs" / "wiring.md"));
+  bool inSection = false;
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("## ")) {
+      inSection = line == heading;
+      continue;
+    }
+    if (!inSection || !line.starts_with("- `")) continue;
+    const std::size_t close = line.find('`', 3);
+    if (close == std::string::npos) continue;
+    const std::string key = line.substr(3, close - 3);
+    std::string reason = line.substr(close + 1);
+    reason.erase(0, reason.find_first_not_of(": "));
+    if (reason.empty()) errors->push_back(key + " is listed with no reason");
+    if (!listed.emplace(key, reason).second) errors->push_back(key + " is listed twice");
+  }
+  return listed;
+}
+
 }  // namespace game::testing
