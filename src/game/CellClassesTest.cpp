@@ -29,6 +29,7 @@
 #include "game/testing/FreshProcess.h"
 #include "game/testing/SourceTree.h"
 #include "hero/ui/UnitRole.h"
+#include "hero/ui/UnitSkill.h"
 #include "item/UnitItem.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
@@ -103,8 +104,8 @@ class CellSourceScan {
         while (nameStart > 0 && IsIdent(text[nameStart - 1])) --nameStart;
         const std::string_view name(text.data() + nameStart, at - nameStart);
         if (name != "SetPackageItemExtension" && !name.starts_with("Register")) continue;
-        const std::string url = FirstArgument(text, at + 1, constants);
-        if (url.starts_with(kScheme)) out[url].insert(path);
+        for (const std::string& url : FirstArgument(text, at + 1, constants))
+          if (url.starts_with(kScheme)) out[url].insert(path);
       }
     }
     return out;
@@ -160,33 +161,55 @@ class CellSourceScan {
     return out;
   }
 
-  // The address a call's first argument names: a literal, or a library constant named with its
-  // class; empty for anything else (a variable, a built address).
-  static std::string FirstArgument(const std::string& text, std::size_t at,
-                                   const std::map<std::string, std::string>& constants) {
+  // The addresses a call's first argument names: a literal, a library constant named with its
+  // class, or the variable of a loop over literals (`for (const char* url : {"ui://A/B", ...})`);
+  // none for anything else (another variable, a built address).
+  static std::vector<std::string> FirstArgument(const std::string& text, std::size_t at,
+                                                const std::map<std::string, std::string>& constants) {
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
     if (at >= text.size()) return {};
     std::size_t end = at;
-    std::string value;
+    std::vector<std::string> values;
     if (text[at] == '"') {
-      value = LiteralAt(text, at);
-      end = at + value.size() + 2;
+      values.push_back(LiteralAt(text, at));
+      end = at + values.back().size() + 2;
     } else {
       while (end < text.size() && (IsIdent(text[end]) || text[end] == ':')) ++end;
       std::string name = text.substr(at, end - at);
-      // The constant by its class and name: `activity::UnitDicePlay::kUrl` is `UnitDicePlay::kUrl`.
       const std::size_t last = name.rfind("::");
-      if (last == std::string::npos) return {};
-      const std::size_t owner = name.rfind("::", last - 1);
-      if (owner != std::string::npos && last > 0) name = name.substr(owner + 2);
-      const auto it = constants.find(name);
-      if (it == constants.end()) return {};
-      value = it->second;
+      if (last == std::string::npos) {
+        values = LoopLiterals(text, at, name);
+      } else {
+        // The constant by its class and name: `activity::UnitDicePlay::kUrl` is `UnitDicePlay::kUrl`.
+        const std::size_t owner = name.rfind("::", last - 1);
+        if (owner != std::string::npos && last > 0) name = name.substr(owner + 2);
+        const auto it = constants.find(name);
+        if (it != constants.end()) values.push_back(it->second);
+      }
     }
     while (end < text.size() && std::isspace(static_cast<unsigned char>(text[end]))) ++end;
     // A built address ("ui://SlgDetail/" + name) is no one address.
     if (end < text.size() && text[end] != ',' && text[end] != ')') return {};
-    return value;
+    return values;
+  }
+
+  // The literals of the nearest loop before `at` whose variable is `name` and whose range is a
+  // braced list (`for (const char* name : {"a", "b"})`); none when there is no such loop.
+  static std::vector<std::string> LoopLiterals(const std::string& text, std::size_t at, const std::string& name) {
+    if (name.empty()) return {};
+    const std::string head = " " + name + " : {";
+    const std::size_t found = text.rfind(head, at);
+    if (found == std::string::npos) return {};
+    const std::size_t loop = text.rfind("for (", found);
+    if (loop == std::string::npos || text.find(';', loop) < found) return {};
+    const std::size_t close = text.find('}', found);
+    if (close == std::string::npos || close > at) return {};
+    std::vector<std::string> out;
+    for (std::size_t q = text.find('"', found); q != std::string::npos && q < close; q = text.find('"', q + 1)) {
+      out.push_back(LiteralAt(text, q));
+      q += out.back().size() + 1;
+    }
+    return out;
   }
 
   std::map<std::string, std::string> files_;
@@ -351,7 +374,7 @@ TEST(CellClassesTest, TheScreensCellsAreTheirClassesAfterTheStartUp) {
     std::string wrong;
     StartUpClasses();
     const std::string dir = SourceDir() + "/testdata/ui/";
-    for (const char* package : {"Common", "Battle", "GameOver", "RelicRank", "SlgDetail", "SlgSoldierList", "Trade"})
+    for (const char* package : {"Common", "Battle", "GameOver", "HeroList", "RelicRank", "SlgDetail", "SlgSoldierList", "Trade"})
       if (!platform::UIPackage::AddPackageFromFile(dir + package + ".json")) wrong += "\nthe package " + std::string(package) + " does not load";
     using Probe = std::function<std::string(platform::GObject*)>;
     const Probe itemCell = [](platform::GObject* cell) -> std::string {
@@ -366,6 +389,12 @@ TEST(CellClassesTest, TheScreensCellsAreTheirClassesAfterTheStartUp) {
       if (!money) return "is no currency cell";
       money->SetData(1, 5);
       if (money->ItemId() != 1 || !money->num) return "does not show its currency";
+      return {};
+    };
+    const Probe skillCell = [](platform::GObject* cell) -> std::string {
+      auto* skill = dynamic_cast<hero::UnitSkill*>(cell);
+      if (!skill) return "is no skill cell";
+      if (!skill->icon || !skill->state) return "does not bind its icon and state";
       return {};
     };
     const Probe heroCell = [](platform::GObject* cell) -> std::string {
@@ -387,6 +416,8 @@ TEST(CellClassesTest, TheScreensCellsAreTheirClassesAfterTheStartUp) {
         {"ui://SlgDetail/Unit_BoxTips", "unitItem", itemCell},        // the resource tile's reward box
         {"ui://SlgDetail/Unit_Item", "", itemCell},                   // the monster tile's awards
         {"ui://Trade/TradeMainDialog", "moneyRes", currencyCell},     // the trade hub's tickets
+        {"ui://HeroList/Cell", "", itemCell},                         // the hero break's return items
+        {"ui://HeroList/Skill", "", skillCell},                       // the grade-up's new skills
         {"ui://SlgSoldierList/Unit_HeroRow", "unitRole", heroCell},   // the soldier list's heroes
         {"ui://SlgSoldierList/Unit_OtherHeroRow", "unitRole", heroCell},
     };
@@ -440,12 +471,15 @@ TEST(CellClassesTest, TheScanReadsLiteralsAndConstantsOfTheBedsRegistrations) {
            "TEST(A, B) {\n  platform::UIObjectFactory::SetPackageItemExtension(\n      \"ui://Lib/Literal\",\n"
            "      [] { return nullptr; });\n  SetPackageItemExtension(lib::DiceCell::kUrl, f);\n"
            "  Row::Register(Row::Url);\n  RegisterCell(url, f);\n"
-           "  SetPackageItemExtension(\"ui://Lib/\" + name, f);\n  Other::Register(\"ui://Trade/Other2\");\n}\n");
+           "  SetPackageItemExtension(\"ui://Lib/\" + name, f);\n  Other::Register(\"ui://Trade/Other2\");\n"
+           "  for (const char* url : {\"ui://Lib/LoopA\", \"ui://Lib/LoopB\"}) {\n"
+           "    platform::UIObjectFactory::SetPackageItemExtension(url, f);\n  }\n}\n");
   scan.Add("src/platform/uitk/UitkTest.cpp", "SetPackageItemExtension(\"ui://Common/Cell\", f);\n");
   const auto found = scan.TestBedClasses();
   std::set<std::string> urls;
   for (const auto& [url, beds] : found) urls.insert(url);
-  EXPECT_EQ(urls, (std::set<std::string>{"ui://Lib/Literal", "ui://Lib/Row", "ui://Trade/Dice", "ui://Trade/Other2"}));
+  EXPECT_EQ(urls, (std::set<std::string>{"ui://Lib/Literal", "ui://Lib/LoopA", "ui://Lib/LoopB", "ui://Lib/Row",
+                                         "ui://Trade/Dice", "ui://Trade/Other2"}));
   EXPECT_TRUE(found.at("ui://Trade/Dice").count("src/lib/CellsTest.cpp"));
   const std::set<std::string> library = scan.LibraryAddresses();
   EXPECT_TRUE(library.count("ui://Lib/Made"));
