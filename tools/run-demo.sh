@@ -378,6 +378,8 @@ for loop in "building 1 levelled from 3 to 4" "mini-game 13 played to its result
   "the hero's attack range shown while its bar on the battle HUD was held (the chapter battle)" \
   "the battle's damage statistics opened and closed from their button" \
   "the pause panel's picked-up items shown in their item cells" \
+  "the trade hub's ticket count shown in its currency cell" "the gold mine's reward box shows its reward in its item cell" \
+  "the slime den's awards shown in their item cells" \
   "the battle's first buff shown and folded from its list" "the first floor's auto battle refused before the opening cards" \
   "the choose-several offer looked at: its OK refused with no card chosen, a card chosen and put back, its cards drawn again by its advert" \
   "tutorial group 1 followed by the mask's taps: steps 1 normal on \"chest\", 2 strong on \"mainTask\"" \

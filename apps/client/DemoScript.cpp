@@ -377,6 +377,15 @@ bool TapControl(platform::GObject* control, const char* what) {
   return taken;
 }
 
+int ItemCellsShowing(platform::GList* list) {
+  int shown = 0;
+  for (int i = 0; list && i < list->NumChildren(); ++i) {
+    auto* cell = dynamic_cast<item::UnitItem*>(list->GetChildAt(i));
+    if (cell && cell->itemId != 0) ++shown;
+  }
+  return shown;
+}
+
 bool Click(platform::GObject* control, const char* what) {
   auto* button = dynamic_cast<platform::GButton*>(control);
   const bool clicked = button && button->FireClick();
@@ -1615,11 +1624,7 @@ void LookAtSkillListAndPause(battle::BattleDialog& dialog, int& step) {
                       " picked-up items");
       // Each picked-up item shows in the shared item cell, which takes its tap to the item's tip.
       if (pause->_list && pause->_list->NumChildren() > 0) {
-        int shown = 0;
-        for (int i = 0; i < pause->_list->NumChildren(); ++i) {
-          auto* cell = dynamic_cast<item::UnitItem*>(pause->_list->GetChildAt(i));
-          if (cell && cell->itemId != 0) ++shown;
-        }
+        const int shown = ItemCellsShowing(pause->_list);
         if (shown == pause->_list->NumChildren()) {
           core::Log::Info("[Demo] reach: the pause panel's picked-up items shown in their item cells (" +
                           std::to_string(shown) + ")");

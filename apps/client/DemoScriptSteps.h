@@ -28,6 +28,7 @@ class SlgWorldDialog;
 }
 namespace platform {
 class Controller;
+class GList;
 class GObject;
 }
 namespace ui {
@@ -55,6 +56,9 @@ int PageOf(const platform::Controller* controller);
 platform::GObject* TickerTarget(platform::GObject* host);
 // Taps a button with its "[Demo] tap" line; false when it is no button or takes no tap.
 bool Click(platform::GObject* control, const char* what);
+// How many of the list's cells are the shared item cell (item::UnitItem) showing an item; 0 for
+// no list.
+int ItemCellsShowing(platform::GList* list);
 // A tap on a control that is not a button (a component or a loader that takes taps), logged as
 // "[Demo] tap <what>"; false when it takes none.
 bool TapControl(platform::GObject* control, const char* what);

@@ -20,6 +20,7 @@
 #include "core/Log.h"
 #include "ui/UIDialogManager.h"
 #include "unlock/DefaultSysFunc.h"
+#include "widget/MoneyResWidget.h"
 #include "widget/SysFuncButton.h"
 
 namespace client {
@@ -50,6 +51,13 @@ platform::Task<bool> DemoScript::SailTradeMap() {
     return hub && map && !map->view && map->diceInfo.size() == 3;
   };
   if (!co_await WaitFor(atSea, "the trade voyage's hub with the ship on a sea map not yet rolled", {})) co_return false;
+  // The hub's ticket count is the shared currency cell, showing the ticket item and its count.
+  if (hub->_moneyRes && hub->_moneyRes->ItemId() != 0 && hub->_moneyRes->num && !hub->_moneyRes->num->Text().empty()) {
+    core::Log::Info("[Demo] reach: the trade hub's ticket count shown in its currency cell (item " +
+                    std::to_string(hub->_moneyRes->ItemId()) + ": " + hub->_moneyRes->num->Text() + ")");
+  } else {
+    core::Log::Warn("[Demo] the trade hub shows no ticket count in a currency cell");
+  }
   if (!TapButton(hub->_btnMap, "the trade hub's map button")) co_return false;
   hub.reset();
 

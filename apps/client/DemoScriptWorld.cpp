@@ -26,6 +26,7 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
+#include "item/UnitItem.h"
 #include "mapscreens/SlgAssembleDialogs.h"
 #include "mapscreens/SlgCentralCastleDialog.h"
 #include "mapscreens/SlgCoachOperationDialog.h"
@@ -311,6 +312,13 @@ platform::Task<std::string> CollectMine(worldmap::ISlgWorld& world) {
   if (!panel->_boxTips || !panel->_boxTips->Visible()) {
     core::Log::Error("[Demo] the gold mine's reward box did not show its rewards");
     co_return std::string();
+  }
+  // The box's reward is the shared item cell, showing the mine's first reward.
+  if (const item::UnitItem* reward = panel->_boxTips->_unitItem; reward && reward->itemId != 0) {
+    core::Log::Info("[Demo] reach: the gold mine's reward box shows its reward in its item cell (item " +
+                    std::to_string(reward->itemId) + ")");
+  } else {
+    core::Log::Warn("[Demo] the gold mine's reward box shows no reward in an item cell");
   }
   if (!detail_DemoScript::Click(panel->_btnCollect, "the mine's collect button")) co_return std::string();
   auto order = co_await WaitOrder("the mine collection's march order");
@@ -641,6 +649,15 @@ platform::Task<std::string> AttackMonster(worldmap::ISlgWorld& world) {
   RegisterCombatShowStandIn();
   mapscreens::TileDetailMonsterUnitPanel* panel = co_await OpenDen(world);
   if (!panel) co_return std::string();
+  // The den's awards show in the shared item cells.
+  const int awards = panel->_awardList ? panel->_awardList->NumChildren() : 0;
+  const int awardsShown = detail_DemoScript::ItemCellsShowing(panel->_awardList);
+  if (awards > 0 && awardsShown == awards) {
+    core::Log::Info("[Demo] reach: the slime den's awards shown in their item cells (" + std::to_string(awardsShown) + ")");
+  } else {
+    core::Log::Warn("[Demo] the slime den shows " + std::to_string(awardsShown) + " of its " + std::to_string(awards) +
+                    " awards in item cells");
+  }
   if (!detail_DemoScript::Click(panel->_btnAttack, "the slime den's attack button")) co_return std::string();
   auto order = co_await WaitOrder("the slime den's march order");
   if (!co_await ConfirmOrder(std::move(order), "the conquest order")) co_return std::string();

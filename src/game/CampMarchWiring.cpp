@@ -13,6 +13,7 @@
 #include "commerce/PayHelper.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
+#include "hero/ui/UnitRole.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "net/messages/pay.pb.h"
 #include "player/PlayerDetailData.h"
@@ -61,6 +62,8 @@ void CampMarchWiring::Install() {
   camp::UnitSlgCostTime::Register("ui://Slb_BeastTrain/Unit_CostTime");
   camp::UnitSlgConditionItem::Register("ui://Slb_BeastTrain/Unit_Cond");
   mapscreens::UnitShareTip::Register();
+  // The soldier lists' hero rows show each hero in the shared hero cell.
+  hero::UnitRole::Register("ui://SlgSoldierList/Unit_Role");
 
   auto& camp = camp::CampServices::Get();
   // A locked build queue is bought through the cash purchase.

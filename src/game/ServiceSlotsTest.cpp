@@ -20,11 +20,13 @@
 #include "game/GameStartup.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "sdk/testing/SdkTestBed.h"
+#include "game/testing/FreshProcess.h"
 #include "game/testing/SourceTree.h"
 
 namespace game {
 namespace {
 
+using game::testing::InAFreshProcess;
 using game::testing::ReadFile;
 using game::testing::SourceDir;
 
@@ -584,22 +586,6 @@ bool Filled(const std::vector<ServiceSlot>& slots, const std::string& name) {
   for (const ServiceSlot& slot : slots)
     if (slot.name == name) return slot.filled;
   return false;
-}
-
-// Runs `body` in a fresh process of this program (the thread-safe death-test style starts it again
-// for the one test), so that no earlier test and no test bed has filled a slot: the process has the
-// engine (as the client makes one) and nothing else before `body` runs. `body` answers what is
-// wrong, empty when nothing; the test fails with that text.
-void InAFreshProcess(const std::function<std::string()>& body) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        const std::string wrong = body();
-        std::fputs(wrong.c_str(), stderr);
-        std::fflush(stderr);
-        std::_Exit(wrong.empty() ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
 }
 
 // The start-up alone, as the client runs it: an engine, then GameStartup::Install, no test bed;

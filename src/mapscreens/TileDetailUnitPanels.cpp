@@ -94,6 +94,8 @@ void TileDetailUnitPanels::Register() {
   TileDetailPanel::Register<TileDetailMonsterUnitPanel>("TileDetailMonsterUnitPanel");
   TileDetailPanel::Register<TileDetailEmptyPanel>("TileDetailEmptyPanel");
   platform::UIObjectFactory::SetPackageItemExtension(UnitBoxTips::Url, [] { return std::make_shared<UnitBoxTips>(); });
+  // The monster panel's award list and the box tip's item are the shared item cell.
+  item::UnitItem::Register("ui://SlgDetail/Unit_Item");
 }
 
 // ---- UnitBoxTips ----

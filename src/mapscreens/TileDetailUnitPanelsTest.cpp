@@ -67,7 +67,6 @@ class UnitPanelsTest : private DailyLimits, public MapScreenTest {
  protected:
   void SetUp() override {
     TileDetailUnitPanels::Register();
-    item::UnitItem::Register("ui://SlgDetail/Unit_Item");
     widget::SlgMonsterItem::Register("ui://SlgDetail/Unit_MonsterItem");
     camp::CampTestBed::AddPackageFile("SlgDetail.json");
     auto& version = view_.Version();

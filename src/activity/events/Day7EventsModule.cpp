@@ -33,6 +33,8 @@ void RegisterDay7Components() {
   Day7RankTargetItem::Register(Day7RankTargetItem::kUrl);
   Day7RankUnitHuntBox::Register(Day7RankUnitHuntBox::kUrl);
   ReportItem::Register(ReportItem::kUrl);
+  // The relic gift page's reward cells hold the shared item cell as their "item".
+  item::UnitItem::Register("ui://RelicRank/Unit_Item");
 }
 
 }  // namespace activity

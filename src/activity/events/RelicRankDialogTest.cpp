@@ -18,7 +18,6 @@
 #include "config/ActivityHeroGiftTable.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/PayStoreTable.h"
-#include "item/UnitItem.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
@@ -38,7 +37,6 @@ class RelicRankDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterDay7Components();
-    item::UnitItem::Register("ui://RelicRank/Unit_Item");
     bed_.Home().UseDialogs(Day7EventTypes());
     ui::UITemplateRow& row = bed_.Home().Row("RelicRankDialog");
     row.Package = {"RelicRank"};

@@ -34,7 +34,6 @@ class TradeMainDialogTest : public ::testing::Test {
     const char* dir = std::getenv("CLIENT_SOURCE_DIR");
     platform::UIPackage::AddPackageFromFile(std::string(dir ? dir : ".") + "/testdata/ui/Trade.json");
     RegisterTradeWidgets();
-    widget::MoneyResItem::Register("ui://Trade/Unit_Money");
     ui::UITemplateRow& row = bed_.Items().Player().Rows()["TradeMainDialog"];
     row.Name = "TradeMainDialog";
     row.Package = {"Trade"};

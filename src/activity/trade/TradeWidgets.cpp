@@ -17,6 +17,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
+#include "widget/MoneyResWidget.h"
 
 namespace activity {
 
@@ -42,6 +43,8 @@ void RegisterTradeWidgets() {
                                                      [] { return std::make_shared<UnitTradeSetting>(); });
   platform::UIObjectFactory::SetPackageItemExtension(UnitTradeProgress::kUrl,
                                                      [] { return std::make_shared<UnitTradeProgress>(); });
+  // The hub's two ticket counts (`_moneyRes`, `_moneyRes2`) are the shared currency cell.
+  widget::MoneyResItem::Register("ui://Trade/Unit_Money");
 }
 
 // ---- UnitTradeSetting ----

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "config/HeroTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipTable.h"
 #include "data/TableHelper.h"
@@ -20,6 +21,8 @@
 #include "core/testing/LogCapture.h"
 #include "game/GameStartup.h"
 #include "game/testing/BootedGameTest.h"
+#include "hero/ui/UnitRole.h"
+#include "item/UnitItem.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/Delay.h"
@@ -374,6 +377,57 @@ TEST_F(ScreenSweepHomeTest, TheSeasonPagesShowTheRowsOfTheirSeasonTables) {
     EXPECT_TRUE(page.content) << page.name;
     EXPECT_GT(rows[page.name], 0) << page.name << ": no list of it has rows";
     EXPECT_TRUE(page.errors.empty()) << page.name << ": " << page.errors.front();
+  }
+}
+
+// The relic gift page's rewards and the soldier list's heroes, opened by the sweep as their
+// features open them: every cell of the screen's package item is the shared cell class and shows
+// what its row gives it (an item, a hero's name).
+TEST_F(ScreenSweepHomeTest, TheScreensCellsShowInTheirSharedClasses) {
+  // The item and hero rows the home scene loads after the login (the cells' names and icons).
+  auto items = data::TableHelper::LoadTable<config::ItemTable>();
+  auto heroes = data::TableHelper::LoadTable<config::HeroTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return items.IsCompleted() && heroes.IsCompleted(); }));
+  using Shows = std::function<bool(const platform::GObject&)>;
+  const Shows anItem = [](const platform::GObject& o) {
+    const auto* cell = dynamic_cast<const item::UnitItem*>(&o);
+    return cell && cell->itemId != 0;
+  };
+  const Shows aHero = [](const platform::GObject& o) {
+    const auto* cell = dynamic_cast<const hero::UnitRole*>(&o);
+    return cell && cell->heroName && !cell->heroName->Text().empty();
+  };
+  struct Cells {
+    std::string url;
+    const Shows& shows;
+    int cells = 0;
+    int shown = 0;
+  };
+  std::map<std::string, Cells> screens;
+  screens.emplace("RelicRankDialog", Cells{"ui://RelicRank/Unit_Item", anItem});
+  screens.emplace("SlgSoldierListDialog", Cells{"ui://SlgSoldierList/Unit_Role", aHero});
+  auto sweep = ScreenSweep::Run({"RelicRankDialog", "SlgSoldierListDialog"}, 10,
+                                [&](std::shared_ptr<ui::UIDialog> page) -> platform::Task<> {
+    Cells& c = screens.at(page->dialogName);
+    std::function<void(const platform::GObject&)> walk = [&](const platform::GObject& o) {
+      if (o.ResourceURL() == c.url) {
+        ++c.cells;
+        if (c.shows(o)) ++c.shown;
+      }
+      if (const auto* com = dynamic_cast<const platform::GComponent*>(&o))
+        for (int i = 0; i < com->NumChildren(); ++i) walk(*com->GetChildAt(i));
+    };
+    if (page->Content) walk(*page->Content);
+    co_return;
+  });
+  ASSERT_TRUE(bed.StepUntil([&] { return sweep.IsCompleted(); }, 2400));
+  const ScreenSweepReport report = sweep.Result();
+  ASSERT_EQ(report.screens.size(), 2u);
+  for (const ScreenSweepEntry& page : report.screens) {
+    EXPECT_EQ(page.outcome, ScreenSweepEntry::Outcome::Shown) << page.name;
+    const Cells& c = screens.at(page.name);
+    EXPECT_GT(c.cells, 0) << page.name << " shows no cell of " << c.url;
+    EXPECT_EQ(c.shown, c.cells) << page.name << ": cells of " << c.url << " not showing in their class";
   }
 }
 

@@ -7,6 +7,8 @@
 #include "hero/ui/HeroDialog.h"
 #include "hero/ui/HeroGradeUpDialog.h"
 #include "hero/ui/HeroUpgradeDialog.h"
+#include "hero/ui/UnitSkill.h"
+#include "item/UnitItem.h"
 #include "ui/UIHelper.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/SysFuncButton.h"
@@ -22,6 +24,9 @@ std::vector<ui::DialogType> RegisterHeroListScreens() {
   widget::BtnHeroItemUpLevel::Register("ui://HeroList/BtnGradeUp");
   widget::MoneyResItem::Register("ui://HeroList/MoneyCell");
   widget::SysFuncButton::Register("ui://HeroList/FuncBtn");
+  // The break screen's return items are the shared item cell, the grade-up's new skills the skill cell.
+  item::UnitItem::Register("ui://HeroList/Cell");
+  UnitSkill::Register("ui://HeroList/Skill");
   // Other pages ask the open tab bar to redraw its red dots.
   HeroServices::Get().refreshDetailTab = [] {
     if (auto bar = ui::UIHelper::GetDialog<HeroDetailTabWidget>()) bar->RefreshBtn();

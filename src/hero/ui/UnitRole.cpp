@@ -50,6 +50,8 @@ void UnitRole::RegisterAll() {
   RegisterAt<UnitItemSelect>("ui://Common/Unit_RoleRequireHL");
 }
 
+void UnitRole::Register(const std::string& url) { detail_UnitRole::RegisterAt<UnitRole>(url.c_str()); }
+
 void UnitRole::DescribeFields(ui::BindFieldList& f) {
   f.Controller("geted", geted);
   f.Controller("isCore", isCore);

@@ -25,6 +25,8 @@ class UnitRole : public item::UnitItem, public IUnitRole {
  public:
   // Registers the hero cells for their package items.
   static void RegisterAll();
+  // Registers the hero cell for one more package item (a screen package's own hero cell).
+  static void Register(const std::string& url);
 
   const char* TypeName() const override { return "UnitRole"; }
   std::string BindClassName() const override { return "UnitRole"; }

@@ -31,6 +31,10 @@ void UnitSkill::RegisterAll() {
                                                      [] { return std::make_shared<UnitSkillHoverComponent>(); });
 }
 
+void UnitSkill::Register(const std::string& url) {
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<UnitSkill>(); });
+}
+
 void UnitSkill::DescribeFields(ui::BindFieldList& f) {
   f.Controller("state", state);
   f.Controller("level", level);

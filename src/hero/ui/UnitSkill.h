@@ -30,6 +30,8 @@ const config::CombatSkill* CombatSkillRowOf(std::int32_t id);
 class UnitSkill : public platform::GComponent, public ui::IBindable, public IUnitSkill {
  public:
   static void RegisterAll();
+  // Registers the skill cell for one more package item (a screen package's own skill cell).
+  static void Register(const std::string& url);
 
   void ConstructFromResource() override { ui::UIControlBinding::BindFields(this, this); }
   const char* TypeName() const override { return "UnitSkill"; }
