@@ -51,14 +51,6 @@ void RecordingCell::SetStar(std::int32_t star, bool isRare) {
 void RecordingCell::Assign(const std::string& jewelryUid, std::int32_t itemId, std::int32_t slot) {
   calls.push_back("jewel " + std::to_string(slot) + " " + jewelryUid + " " + std::to_string(itemId));
 }
-void RecordingCell::SetNoAttr(const std::string& name, double before, double after) {
-  calls.push_back("plain " + name + " " + std::to_string(static_cast<int>(before)) + "->" +
-                  std::to_string(static_cast<int>(after)));
-}
-void RecordingCell::SetAttr(int index, const std::string& name, double before, double after, bool) {
-  calls.push_back("attr " + std::to_string(index) + " " + name + " " + std::to_string(static_cast<int>(before)) + "->" +
-                  std::to_string(static_cast<int>(after)));
-}
 void RecordingCell::Assign(std::int32_t skillId, std::int32_t level, const std::string& heroUid) {
   calls.push_back("skill " + std::to_string(skillId) + " " + std::to_string(level) + " " + heroUid);
 }
@@ -123,7 +115,7 @@ HeroListScreenBed::HeroListScreenBed() : bed_({"testdata/server/player.json", "t
     }
     owner->AddComponentDesc(name, cell);
   }
-  for (const char* url : {"ui://HeroList/Cell", "ui://HeroList/AttrLine", "ui://HeroList/Skill"}) {
+  for (const char* url : {"ui://HeroList/Cell", "ui://HeroList/Skill"}) {
     platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<RecordingCell>(); });
   }
   HeroScreenServices::Get().roleCellUrl = "ui://HeroList/Role";

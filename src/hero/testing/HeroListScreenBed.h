@@ -60,7 +60,6 @@ class RecordingCell : public platform::GComponent,
                       public IUnitQualityLabel,
                       public IJewelrySlot,
                       public IUnitLevelTips,
-                      public IUnitAttrUpLine2,
                       public IUnitSkill,
                       public item::IItemCell {
  public:
@@ -73,8 +72,6 @@ class RecordingCell : public platform::GComponent,
   void IsLock(bool value) override { calls.push_back(std::string("lock ") + (value ? "1" : "0")); }
   void CheckRedPoint(const HeroWrapInfo&) override {}
   void Refresh() override { calls.push_back("refresh"); }
-  void SetNoAttr(const std::string& name, double before, double after) override;
-  void SetAttr(int index, const std::string& name, double before, double after, bool diffShow) override;
   void Assign(std::int32_t skillId, std::int32_t level, const std::string& heroUid) override;
   void ShowAsUnlock() override { calls.push_back("unlock"); }
   item::ItemCellKind Kind() const override { return item::ItemCellKind::Item; }

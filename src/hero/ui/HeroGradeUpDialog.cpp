@@ -12,6 +12,7 @@
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/data/HeroForceInfo.h"
+#include "item/AttrLines.h"
 #include "item/ForceHelper.h"
 #include "item/ItemData.h"
 #include "item/SystemJumpHelper.h"
@@ -33,8 +34,6 @@ platform::Task<> OpenAndFill(std::string uid) {
   dialog->_heroUID = uid;
   dialog->Refresh();
 }
-
-double ValueOf(const player::AttrValue& v) { return v.value; }
 
 }  // namespace detail_HeroGradeUpDialog
 
@@ -123,14 +122,12 @@ void HeroGradeUpDialog::Refresh() {
 
 void HeroGradeUpDialog::RenderAttr(int index, platform::GObject* cell) {
   if (index < 0 || static_cast<std::size_t>(index) >= _attrDatas.size()) return;
-  auto* line = CellOf<IUnitAttrUpLine2>(cell);
-  if (!line) return;
+  item::UnitAttrUpLine2 line(cell ? cell->AsCom() : nullptr);
   const player::AttrCell& attr = _attrDatas[static_cast<std::size_t>(index)];
-  using detail_HeroGradeUpDialog::ValueOf;
   if (attr.notAttr) {
-    line->SetNoAttr(attr.name, ValueOf(attr.before), ValueOf(attr.after));
+    line.SetNoAttr(attr.name, static_cast<std::int64_t>(attr.before.value), static_cast<std::int64_t>(attr.after.value));
   } else {
-    line->SetAttr(index - 1, attr.name, ValueOf(attr.before), ValueOf(attr.after), !attr.diffShow.IsNull());
+    line.SetAttr(index - 1, attr.name, attr.before, attr.after, attr.diffShow);
   }
 }
 

@@ -61,6 +61,37 @@ TEST_F(HeroGradeUpDialogTest, AZeroCountCostIsShownOnlyByTheDialogsButton) {
   EXPECT_EQ(page->_upgrade->_upBtn->redDot->SelectedIndex(), 1);
 }
 
+// The lines read grade, level cap, then the attributes: each plain line shows before, the change and after
+// in the attribute line's own texts.
+TEST_F(HeroGradeUpDialogTest, TheAttributeLinesShowTheGradeAndTheLevelCapBeforeAndAfter) {
+  player::LoadCsvText(config::HeroGradeTable::Instance(),
+                      "Grade,MaxLevel,NeedItems\nint32,int32,list<int32>\ng,m,n\n,,\n0,10,\n1,20,\"7,1\"\n");
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HeroListScreenBed::Hero("g1", 102, 3, 1, 0, 10) + "]}");
+  auto dialog = OpenFor("g1");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_GE(dialog->_list->NumChildren(), 2);
+  struct Want {
+    const char* attr;
+    const char* before;
+    const char* change;
+    const char* after;
+  };
+  const Want wants[] = {{"Grade", "0", "1", "1"}, {"LevelMaxLimit", "10", "10", "20"}};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    auto* line = dialog->_list->GetChildAt(i)->AsCom();
+    ASSERT_NE(line, nullptr);
+    auto text = [line](const char* name) {
+      auto* field = dynamic_cast<platform::GTextField*>(line->GetChild(name));
+      return field ? field->Text() : std::string("(none)");
+    };
+    EXPECT_EQ(text("attr"), wants[i].attr);
+    EXPECT_EQ(text("num1"), wants[i].before);
+    EXPECT_EQ(text("num2"), wants[i].change);
+    EXPECT_EQ(text("num3"), wants[i].after);
+  }
+}
+
 TEST_F(HeroGradeUpDialogTest, AtTheHighestGradeOnlyTheFirstHeroCellIsFilled) {
   bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HeroListScreenBed::Hero("top", 101, 3, 1, 2, 30) + "]}");
   auto dialog = OpenFor("top");

@@ -107,12 +107,6 @@ class IHeroStats2 {
   virtual ~IHeroStats2() = default;
   virtual void Assign(const HeroWrapInfo& hero, bool preview) = 0;
 };
-class IUnitAttrUpLine2 {
- public:
-  virtual ~IUnitAttrUpLine2() = default;
-  virtual void SetNoAttr(const std::string& name, double before, double after) = 0;
-  virtual void SetAttr(int index, const std::string& name, double before, double after, bool diffShow) = 0;
-};
 class IUnitSkill {
  public:
   virtual ~IUnitSkill() = default;
