@@ -535,45 +535,65 @@ platform::Task<bool> DemoScript::PushGridRoomPlayerHeadOn(std::shared_ptr<miniga
   co_return true;
 }
 
+namespace detail_DemoScriptMiniGames {
+
+// Where a walk over the grid room's open cells ended.
+struct GridRoomWalk {
+  bool arrived = false;
+  int held = 0;
+  platform::Vector3 from;
+  platform::Vector3 to;
+};
+
+// The stick held toward (sx, sy), each -1, 0 or 1 (the UI's y points down, the world's up), until
+// the player has gone a unit each way it is pushed; a walk with sy 0 must keep the player's row.
+platform::Task<GridRoomWalk> WalkGridRoomStick(std::shared_ptr<minigame::EvilDialog> game, float sx, float sy) {
+  const std::shared_ptr<minigame::EvilWorld> world = game->World();
+  minigame::EvilWorld* w = world.get();
+  GridRoomWalk out;
+  out.from = w->player().actor.Position;
+  const platform::Vector3 from = out.from;
+  const auto arrived = [w, from, sx, sy] {
+    const platform::Vector3 p = w->player().actor.Position;
+    return (sx == 0 || (p.x - from.x) * sx >= 1.0f) && (sy == 0 || (from.y - p.y) * sy >= 1.0f);
+  };
+  // Named before the await: GCC 12 destroys a lambda temporary inside a `co_await` twice.
+  std::function<bool()> going = [arrived] { return !arrived(); };
+  out.held = co_await HoldGridRoomStick(game, 60 * sx, 60 * sy, 240, std::move(going));
+  out.to = w->player().actor.Position;
+  out.arrived = arrived() && (sy != 0 || std::fabs(out.to.y - from.y) <= 0.05f);
+  co_return out;
+}
+
+}  // namespace detail_DemoScriptMiniGames
+
 platform::Task<bool> DemoScript::WalkGridRoomPlayerDownLeft(std::shared_ptr<minigame::EvilDialog> game) {
   using namespace detail_DemoScriptMiniGames;
-  std::shared_ptr<minigame::EvilWorld> world = game->World();
-  minigame::EvilWorld* w = world.get();
-  // Away from the wall, down and to the left over open cells, until the player has gone a unit
-  // each way: the wall check walks the cells of each step's line downward and leftward.
-  const platform::Vector3 from = w->player().actor.Position;
-  std::function<bool()> going = [w, from] {
-    const platform::Vector3 p = w->player().actor.Position;
-    return p.x > from.x - 1.0f || p.y > from.y - 1.0f;
-  };
-  const int held = co_await HoldGridRoomStick(game, -60, 60, 240, std::move(going));
-  const platform::Vector3 to = w->player().actor.Position;
-  if (!(to.x <= from.x - 1.0f && to.y <= from.y - 1.0f)) {
-    core::Log::Error("[Demo] the grid room's player steered down and to the left went from " + GridRoomAt(from) + " to " +
-                     GridRoomAt(to) + " in " + std::to_string(held) + " frames held");
+  // Away from the wall, down and to the left over open cells: the wall check walks the cells of
+  // each step's line downward and leftward.
+  const GridRoomWalk walk = co_await WalkGridRoomStick(std::move(game), -1, 1);
+  if (!walk.arrived) {
+    core::Log::Error("[Demo] the grid room's player steered down and to the left went from " + GridRoomAt(walk.from) +
+                     " to " + GridRoomAt(walk.to) + " in " + std::to_string(walk.held) + " frames held");
     co_return false;
   }
   core::Log::Info("[Demo] reach: the grid room's player walked down and to the left away from the wall: from " +
-                  GridRoomAt(from) + " to " + GridRoomAt(to) + " in " + std::to_string(held) + " frames held");
+                  GridRoomAt(walk.from) + " to " + GridRoomAt(walk.to) + " in " + std::to_string(walk.held) +
+                  " frames held");
   co_return true;
 }
 
 platform::Task<bool> DemoScript::WalkGridRoomPlayerLeft(std::shared_ptr<minigame::EvilDialog> game) {
   using namespace detail_DemoScriptMiniGames;
-  std::shared_ptr<minigame::EvilWorld> world = game->World();
-  minigame::EvilWorld* w = world.get();
   // Straight to the left over open cells: the player keeps its row while it goes a unit left.
-  const platform::Vector3 from = w->player().actor.Position;
-  std::function<bool()> going = [w, from] { return w->player().actor.Position.x > from.x - 1.0f; };
-  const int held = co_await HoldGridRoomStick(game, -60, 0, 240, std::move(going));
-  const platform::Vector3 to = w->player().actor.Position;
-  if (!(to.x <= from.x - 1.0f) || std::fabs(to.y - from.y) > 0.05f) {
-    core::Log::Error("[Demo] the grid room's player steered to the left went from " + GridRoomAt(from) + " to " +
-                     GridRoomAt(to) + " in " + std::to_string(held) + " frames held");
+  const GridRoomWalk walk = co_await WalkGridRoomStick(std::move(game), -1, 0);
+  if (!walk.arrived) {
+    core::Log::Error("[Demo] the grid room's player steered to the left went from " + GridRoomAt(walk.from) + " to " +
+                     GridRoomAt(walk.to) + " in " + std::to_string(walk.held) + " frames held");
     co_return false;
   }
-  core::Log::Info("[Demo] reach: the grid room's player walked to the left on its row: from " + GridRoomAt(from) + " to " +
-                  GridRoomAt(to) + " in " + std::to_string(held) + " frames held");
+  core::Log::Info("[Demo] reach: the grid room's player walked to the left on its row: from " + GridRoomAt(walk.from) +
+                  " to " + GridRoomAt(walk.to) + " in " + std::to_string(walk.held) + " frames held");
   co_return true;
 }
 
@@ -1973,7 +1993,7 @@ platform::Task<bool> DemoScript::PlayKnives() {
   });
   std::shared_ptr<MiniGame32Dialog> game = co_await std::move(open);
   if (!game) co_return false;
-  // The finger holds the stick (down in the middle of the screen, where the knob stays on it)
+  // The finger holds the stick (down on its area's centre)
   // toward the nearest loose knife, which joins the hero's circle, and with none lying about
   // toward the nearest rival or monster, which the circling knives cut.
   platform::GObject& area = *game->_joystick->_touchArea;
