@@ -53,7 +53,9 @@ TEST(SumTenBoardTest, DropsPairOnlyOpenNumbersThatMakeTen) {
   for (const Case& c : cases) {
     SumTenBoard b;
     EXPECT_EQ(b.Conflate(c.from, c.to, [] { return 1; }), c.paired) << c.what;
-    if (!c.paired) EXPECT_EQ(b.LockCount(), 41) << c.what;
+    if (!c.paired) {
+      EXPECT_EQ(b.LockCount(), 41) << c.what;
+    }
   }
 }
 
