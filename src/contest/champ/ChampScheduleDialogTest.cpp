@@ -45,7 +45,7 @@ struct Match {
   std::string p1;
   std::string p2;
   bool finished = false;
-  std::string win;
+  std::string win{};
   bool bet = false;
   std::string combatIds = "[]";
 };
