@@ -4,9 +4,10 @@
 #            on simulated time (frames back to back, the local peers inside the client on its clock)
 # make sweep builds, then opens every registered screen of the client (game::ScreenSweep) and
 #            prints its figures (make test runs it in four shards)
-# make test  installs what is missing, builds, and runs every test
-# make bench builds the benchmarks in Release, measures every screen's frames (the frame-cost
-#            sweep, build/bench/frame-report.txt), runs the benchmarks and ends with one table of
+# make test  installs what is missing, builds, and runs every test (WERROR=1: warnings fail the
+#            build, as in CI; docs/build.md)
+# make bench builds the benchmarks in Release (WERROR=1 as for make test), measures every screen's
+#            frames (the frame-cost sweep, build/bench/frame-report.txt), runs the benchmarks and ends with one table of
 #            every figure that has a goal or a peer (tools/bench-table, goals in bench/goals.tsv)
 # make fuzz  builds, then runs every fuzzer for FUZZ_SECONDS (default 60) on JOBS workers
 # make soak  builds, then runs the client's push storm for SOAK_SECONDS (default 600) on JOBS
@@ -27,6 +28,9 @@ SOAK_SECONDS ?= 600
 STORM_ROUNDS ?= 3
 STORM_SCREEN_ROUNDS ?= 1
 COVERAGE_TESTS ?= 1
+# WERROR=1 builds with warnings as errors (-DCLIENT_WERROR=ON; .ci/run sets it); any other value builds
+# without, so that a later plain `make test` does not keep the setting from an earlier one
+WERROR ?=
 
 .PHONY: setup configure build test run sweep bench fuzz soak coverage clean
 
@@ -34,7 +38,7 @@ setup:
 	@tools/setup.sh
 
 configure: setup
-	@cmake --preset dev >/dev/null
+	@cmake --preset dev -DCLIENT_WERROR=$(if $(filter 1,$(WERROR)),ON,OFF) >/dev/null
 
 build: configure
 	@cmake --build --preset dev -j $(JOBS)
@@ -49,7 +53,7 @@ sweep: build
 	@TLS=$(TLS) tools/run-demo.sh build/dev sweep
 
 bench: setup
-	@cmake --preset bench >/dev/null
+	@cmake --preset bench -DCLIENT_WERROR=$(if $(filter 1,$(WERROR)),ON,OFF) >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	@TAP_SHARDS=0 tools/run-demo.sh build/bench framecost
 	@mkdir -p build/bench/results && rm -f build/bench/results/*.txt build/bench/results/*.json

@@ -1281,7 +1281,7 @@ std::vector<SumTenDrop> SumTenDrops(const minigame::SumTenBoard& board) {
     for (int c = 0; c < SumTenBoard::kSize; ++c) {
       if (board.State(r, c) != SumTenBoard::Open) continue;
       for (int k = 0; k < SumTenBoard::kSize; ++k) {
-        for (const SumTenBoard::Cell to : {SumTenBoard::Cell{r, k}, SumTenBoard::Cell{k, c}}) {
+        for (const SumTenBoard::Cell& to : {SumTenBoard::Cell{r, k}, SumTenBoard::Cell{k, c}}) {
           if (to == SumTenBoard::Cell{r, c} || board.State(to.first, to.second) != SumTenBoard::Open) continue;
           if (board.Val(r, c) + board.Val(to.first, to.second) == 10) drops.push_back({{r, c}, to});
         }

@@ -23,7 +23,9 @@ TEST(PushStormRotationTest, TheSharesCoverTheRotationOnceInTurn) {
       const std::uint64_t start = RotationShareStart(part, c.parts, 0, c.screens);
       const std::uint64_t size = RotationShareSize(part, c.parts, c.screens);
       for (std::uint64_t i = 0; i < size; ++i) EXPECT_TRUE(covered.insert(start + i).second) << "screen " << start + i;
-      if (part + 1 < c.parts) EXPECT_EQ(RotationShareStart(part + 1, c.parts, 0, c.screens), start + size);
+      if (part + 1 < c.parts) {
+        EXPECT_EQ(RotationShareStart(part + 1, c.parts, 0, c.screens), start + size);
+      }
       total += size;
       least = std::min(least, size);
       most = std::max(most, size);

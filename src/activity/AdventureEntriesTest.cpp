@@ -108,7 +108,9 @@ TEST_F(AdventureEntriesTest, TeamAdventureEntriesFollowThePhase) {
     EXPECT_EQ(gift->CheckUnlock(), c.giftOpen) << c.phase;
     gift->RDValueSelf = true;
     gift->UpdateRedPoint(false);
-    if (!c.giftOpen) EXPECT_FALSE(gift->RDValueSelf) << "the gift dot is off outside phases 1 and 2";
+    if (!c.giftOpen) {
+      EXPECT_FALSE(gift->RDValueSelf) << "the gift dot is off outside phases 1 and 2";
+    }
     if (c.enterTip) {
       tips_.clear();
       EXPECT_FALSE(widget::testkit::TapFuncButton(enter)) << c.phase;

@@ -131,7 +131,9 @@ TEST_F(BattleStatDialogTest, NoDamageAtAllMarksNoOneAndAnUnknownWallSkillKeepsIt
     EXPECT_EQ(Page(row->_state), 0) << i;
     if (!row->heroname) continue;
     // Skill 22's skin 8 has no row and skill 23 no skin: their names stay as they were.
-    if (Page(row->_style) == 1) EXPECT_EQ(row->heroname->Text(), "");
+    if (Page(row->_style) == 1) {
+      EXPECT_EQ(row->heroname->Text(), "");
+    }
   }
 }
 

@@ -335,7 +335,9 @@ TEST(TableCatalogueTest, EveryClassIsWhatTheSchemaSays) {
     }
     EXPECT_EQ(l10n, t.l10nColumns);
     EXPECT_EQ(table->GetTableClass().SerializeFields().size(), static_cast<std::size_t>(t.storedMembers));
-    if (t.storedMembers > 0) EXPECT_TRUE(t.block);
+    if (t.storedMembers > 0) {
+      EXPECT_TRUE(t.block);
+    }
   }
 }
 

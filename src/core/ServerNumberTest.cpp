@@ -29,7 +29,9 @@ TEST(ServerNumberTest, FloatingValuesAreTruncatedOrRefused) {
     LogCapture log;
     const auto got = ServerNumber::To<std::int32_t>(c.value, "free count");
     EXPECT_EQ(got.has_value(), c.accepted) << c.value;
-    if (got) EXPECT_EQ(*got, c.expected) << c.value;
+    if (got) {
+      EXPECT_EQ(*got, c.expected) << c.value;
+    }
     EXPECT_EQ(log.Contains(platform::LogType::Warning, "[ServerNumber] free count"), !c.accepted) << c.value;
   }
   // 2^63 does not fit an int64 although it equals the bound as a double.

@@ -206,7 +206,9 @@ TEST(TableTest, CsvRowsWithMoreOrFewerCellsThanTheHeaderAreRefusedAndNamed) {
     EXPECT_EQ(t.GetRecordAt(t.Count() - 1).ID, 3);
     EXPECT_EQ(t.GetRecordAt(t.Count() - 1).Tags, (std::vector<std::int32_t>{7}));
     EXPECT_EQ(log.Count(core::LogLevel::Error, "[TableManager] "), fits ? 0u : 1u);
-    if (!fits) EXPECT_TRUE(log.Contains(std::string("[TableManager] ") + c.line + ": the row is refused"));
+    if (!fits) {
+      EXPECT_TRUE(log.Contains(std::string("[TableManager] ") + c.line + ": the row is refused"));
+    }
   }
 }
 

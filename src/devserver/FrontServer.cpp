@@ -31,7 +31,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 platform::HttpServerResponse JsonAnswer(int status, const Json& body) {
-  return platform::HttpServerResponse{status, "application/json", body.dump()};
+  return platform::HttpServerResponse{status, "application/json", body.dump(), {}};
 }
 }  // namespace detail_FrontServer
 
@@ -161,7 +161,7 @@ struct FrontServer::Impl {
         return r;
       }
       case FrontFault::NotJson:
-        return platform::HttpServerResponse{200, "text/html", "<html>busy</html>"};
+        return platform::HttpServerResponse{200, "text/html", "<html>busy</html>", {}};
       case FrontFault::MissingKeys:
         return JsonAnswer(200, Json::object());
       case FrontFault::None:
@@ -221,7 +221,7 @@ FrontServer::FrontServer(platform::NetService& service, std::string signKey) : i
   std::weak_ptr<Impl> weak = impl_;
   impl_->http.SetHandler([weak](const platform::HttpServerRequest& request) {
     auto impl = weak.lock();
-    return impl ? impl->Handle(request) : platform::HttpServerResponse{503, "text/plain", "gone"};
+    return impl ? impl->Handle(request) : platform::HttpServerResponse{503, "text/plain", "gone", {}};
   });
 }
 

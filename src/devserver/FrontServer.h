@@ -48,9 +48,9 @@ struct FrontAccount {
 
 struct FrontServerLine {
   std::int32_t id = 0;
-  std::string name;
+  std::string name{};
   std::int32_t state = 0;  // 0 New, 1 Hot, 2 Maintain
-  std::string notice;
+  std::string notice{};
 };
 
 struct FrontFixture {

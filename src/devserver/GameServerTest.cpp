@@ -116,9 +116,13 @@ class GameServerTest : public ::testing::Test {
   std::unique_ptr<GameServerPeer> LogInToDemo(GameServer& demo, const char* more = nullptr) {
     std::string error;
     auto session = GameScript::LoadFile("testdata/server/session.json", &error);
-    if (!session) ADD_FAILURE() << error;
+    if (!session) {
+      ADD_FAILURE() << error;
+    }
     auto extra = more ? GameScript::LoadFile(more, &error) : std::optional<GameScript>(GameScript());
-    if (!extra) ADD_FAILURE() << error;
+    if (!extra) {
+      ADD_FAILURE() << error;
+    }
     if (!session || !extra) return nullptr;
     demo.SetScript(std::move(*session));
     demo.AddScript(*extra);
@@ -490,7 +494,9 @@ TEST_F(GameServerTest, TheDemoQuestClaimIsAnsweredWithTheClaimedQuest) {
     claim.reqType = c.type;
     claim.questIDList = c.ids;
     peer->Send(claim);
-    if (c.answered) ASSERT_TRUE(Until([&] { return !peer->frames.empty(); })) << c.what;
+    if (c.answered) {
+      ASSERT_TRUE(Until([&] { return !peer->frames.empty(); })) << c.what;
+    }
     Settle();
     if (!c.answered) {
       EXPECT_TRUE(peer->frames.empty()) << c.what;
@@ -552,7 +558,9 @@ TEST_F(GameServerTest, TheDemoBattleEndIsAnsweredByItsResultAndAWrongCodeIsRefus
     EXPECT_EQ(notify.endType(), c.accepted ? pbproto::BattleEndNotifyType::BattleEndTimeDefault
                                            : pbproto::BattleEndNotifyType::BattleEndTimeCheck)
         << c.what;
-    if (c.accepted) EXPECT_EQ(notify.param1(), 101) << c.what;
+    if (c.accepted) {
+      EXPECT_EQ(notify.param1(), 101) << c.what;
+    }
     if (c.awards == 0) continue;
     const auto award = peer->At<pbproto::ItemShowNotify>(1);
     EXPECT_EQ(award.showType, pbproto::ItemShowType::ItemShowBattleEnd) << c.what;

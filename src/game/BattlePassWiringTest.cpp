@@ -129,7 +129,9 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/SeasonTarget.json"));
   // The boxes' art, as start-up loads the common package.
   const bool addedCommon = !platform::UIPackage::GetByName("Common");
-  if (addedCommon) ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json"));
+  if (addedCommon) {
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json"));
+  }
   ASSERT_TRUE(bed.LogIn());  // season 11 of activity 100 runs
   activity::ActivityTemplateData::ActivitySeasonId = 11;
   ASSERT_TRUE(bed.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "seasonID": 3,

@@ -62,7 +62,9 @@ TEST_F(GearWiringTest, TheHeroSlotsReadTheEquipmentNode) {
   EXPECT_EQ(item::ItemCells::Get().Url(item::ItemCellKind::GemStone), "ui://Common/Unit_GemStone");
   // The slots' package items, as start-up loads the common package.
   const bool addedCommon = !platform::UIPackage::GetByName("Common");
-  if (addedCommon) ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json"));
+  if (addedCommon) {
+    ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json"));
+  }
   auto slot = platform::UIPackage::CreateObjectFromURL("ui://Common/Unit_EquipSlot");
   auto* view = hero::CellOf<hero::IUnitEquipSlot>(slot.get());
   ASSERT_TRUE(view);

@@ -32,7 +32,9 @@ TEST(HouseKeeperFigureStateTest, TheLoginUnlocksTheFirstCoachAndWearsASkinOfTheS
     EXPECT_EQ(coach && coach->IsUnLock(), withFigure);
     const config::HousekeeperSkin* worn = home::HouseKeeperSkinViewHelper::GetCurSkinCfg(bed.Agent());
     ASSERT_EQ(worn != nullptr, withFigure);
-    if (worn) EXPECT_FALSE(worn->Name.empty());
+    if (worn) {
+      EXPECT_FALSE(worn->Name.empty());
+    }
   }
 }
 

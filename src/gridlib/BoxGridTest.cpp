@@ -116,7 +116,9 @@ TEST(BoxGridTest, ABoxTakenOutIsAnsweredNoMoreAndTheOthersStillAre) {
       EXPECT_TRUE(std::is_sorted(near.begin(), near.end()));
       for (std::uint32_t i : near) ASSERT_FALSE(gone[i]) << "box " << i << " answered after it was taken out";
       for (std::uint32_t i = 0; i < boxes.size(); ++i) {
-        if (!gone[i] && Meets(boxes[i], query)) ASSERT_TRUE(std::binary_search(near.begin(), near.end(), i)) << i;
+        if (!gone[i] && Meets(boxes[i], query)) {
+          ASSERT_TRUE(std::binary_search(near.begin(), near.end(), i)) << i;
+        }
       }
     }
     const std::vector<std::uint32_t>& all = grid.Near(Box(std::numeric_limits<float>::quiet_NaN(), 0, 1, 1));

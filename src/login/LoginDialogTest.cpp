@@ -478,7 +478,9 @@ TEST(LoginFlowTest, TheDeveloperInputWorksInDevBuildsOnly) {
       ASSERT_TRUE(bed.WaitForAnswer(screen));
       ASSERT_NE(screen->_input, nullptr);
       EXPECT_EQ(screen->_input->Visible(), c.shown);
-      if (c.shown) EXPECT_EQ(screen->_input->Text(), "ann");
+      if (c.shown) {
+        EXPECT_EQ(screen->_input->Text(), "ann");
+      }
       const int queries = bed.FrontQueries("/svrinfo");
       screen->_input->Type("bob");
       if (c.shown) {

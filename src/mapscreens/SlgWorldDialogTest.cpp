@@ -128,7 +128,7 @@ TEST_F(WorldDialogTest, TypedPositionsAreTwoNumbersInsideTheMapBounds) {
   struct Case {
     const char* text;
     bool accepted;
-    int x, y;
+    int x = 0, y = 0;
   };
   for (const Case& c : {Case{"12:34", true, 12, 34}, Case{"12 : -3", true, 12, -3}, Case{"+7:8", true, 7, 8},
                         Case{"100:-100", true, 100, -100}, Case{"12:34:5", false}, Case{"12", false},
@@ -136,7 +136,9 @@ TEST_F(WorldDialogTest, TypedPositionsAreTwoNumbersInsideTheMapBounds) {
                         Case{"101:0", false}, Case{"0:-101", false}, Case{"99999999999:1", false}}) {
     const auto pos = SlgWorldDialog::ParsePos(c.text);
     EXPECT_EQ(pos.has_value(), c.accepted) << c.text;
-    if (pos && c.accepted) EXPECT_EQ(*pos, (SlgTilePos{c.x, c.y})) << c.text;
+    if (pos && c.accepted) {
+      EXPECT_EQ(*pos, (SlgTilePos{c.x, c.y})) << c.text;
+    }
   }
 }
 

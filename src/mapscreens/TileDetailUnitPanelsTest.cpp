@@ -210,7 +210,9 @@ TEST_F(UnitPanelsTest, TheResourceStateFollowsTheCollectorAndTheDistrictCastle) 
     EXPECT_EQ(PageOf(panel->_occupyState), c.occupy) << c.player << " " << c.prosperity;
     EXPECT_EQ(panel->_playerName->Text(), "Bo");
     EXPECT_EQ(panel->_castleName->Text(), "<b>South</b>");
-    if (c.occupy != 0) EXPECT_EQ(panel->_occupier->Text(), "Wolves");
+    if (c.occupy != 0) {
+      EXPECT_EQ(panel->_occupier->Text(), "Wolves");
+    }
   }
   std::string born = Fields("", "", 0, 0, 0, 0);
   born.replace(born.find(R"("BornProtect": false)"), 20, R"("BornProtect": true)");

@@ -51,7 +51,9 @@ TEST(ProtoHelperTest, WorkedMessageIds) {
     const bool localEvent = std::string_view(name) == "NetConnectResult" || std::string_view(name) == "NetDisconnect";
     const pbproto::MessageDescriptor* d = schema.FindByName(name);
     ASSERT_EQ(d == nullptr, localEvent) << name;
-    if (!localEvent) EXPECT_EQ(d->id, id) << name;
+    if (!localEvent) {
+      EXPECT_EQ(d->id, id) << name;
+    }
   }
   // Classes whose names end otherwise are listed by name too.
   EXPECT_EQ(static_cast<int>(pbproto::PktType::SLG_CENTRAL_CASTLE_REWARD_NOTIFY1), 42320);

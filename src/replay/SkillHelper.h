@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "config/CombatSkill.h"  // Cast reads the skill row's canvas
 #include "replay/CombatComponents.h"
 #include "replay/CombatEntities.h"
 #include "replay/CombatProcesses.h"

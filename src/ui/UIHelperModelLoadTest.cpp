@@ -195,7 +195,9 @@ TEST_F(UIHelperModelLoadTest, ClearingHandsTheObjectBackWithTryClearUnlessTheEff
     }
     ASSERT_EQ(factory_.made.size(), 1u);
     ModelLoadFakeObject& obj = Made(0);
-    if (c.vfx) EXPECT_FLOAT_EQ(obj.res.scale, 4.0f);  // the effect's own scale
+    if (c.vfx) {
+      EXPECT_FLOAT_EQ(obj.res.scale, 4.0f);  // the effect's own scale
+    }
     obj.Finish(true);
     obj.go->GetTransform().SetParent(&platform::GameObject::Create("holder")->GetTransform(), false);
     loader_->Clear();

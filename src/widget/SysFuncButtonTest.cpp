@@ -462,7 +462,9 @@ TEST_F(SysFuncListTest, MoneyCopiesFlyToTheCentreOfAFeaturesButtonOrNowhere) {
       EXPECT_NEAR(at.x, 70 - 100, 1e-3);
       EXPECT_NEAR(at.y, 90 - 50, 1e-3);
     }
-    if (!c.flies) EXPECT_EQ(content->NumChildren(), children + 2);  // the Mail run's copies alone
+    if (!c.flies) {
+      EXPECT_EQ(content->NumChildren(), children + 2);  // the Mail run's copies alone
+    }
   }
   platform::GTween::KillAll();
 }

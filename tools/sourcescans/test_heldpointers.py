@@ -43,6 +43,13 @@ class HeldPointersTest(unittest.TestCase):
         self.assertNotIn("Screen::Guarded", out)
         self.assertIn("later: 2 found, 1 guarded", out)
 
+    def test_a_delayed_call_broken_after_its_parenthesis_is_found(self):
+        split = "void Screen::Start() {\n  timer_ = Timers::CallLater(\n      duration_, [this] { Finish(); }, true);\n}\n"
+        files = {"ui/Screen.cpp": split}
+        code, out = run_scan(self, "held-pointers", files, "## Held pointers", [])
+        self.assertEqual(code, 1, out)
+        self.assertIn("no verdict: later  src/ui/Screen.cpp:2 Screen::Start", out)
+
     def test_verdicts_pass_and_a_stale_one_fails(self):
         judged = [
             "- `src/ui/Holder.h:record_` (record): the holder's own copy.",

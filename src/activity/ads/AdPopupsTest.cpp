@@ -177,7 +177,9 @@ TEST_F(AdPopupsTest, LeavingUntickedDeletesTheDailyRecordTickedKeepsIt) {
     ASSERT_EQ(ad->_selectBtn->Selected(), c.ticked);
     const std::string how = c.how;
     if (how == "close") ad->_close->FireClick();
-    if (how == "mask") EXPECT_TRUE(ui::testkit::TapMask());
+    if (how == "mask") {
+      EXPECT_TRUE(ui::testkit::TapMask());
+    }
     if (how == "go") ad->_goBtn->FireClick();
     bed_.Loop().StepFrames(3);
     EXPECT_EQ(Marked(), c.ticked) << c.how << (c.ticked ? " ticked" : "");

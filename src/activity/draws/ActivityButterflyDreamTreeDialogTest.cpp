@@ -230,7 +230,9 @@ TEST_F(ButterflyDreamTreeDialogTest, ReopeningTheScreenMidDrawLeavesTheClosedScr
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return DreamTreeTestBed::IsOpen("AliceGetRewardDialog"); }));
   bed_.Loop().StepFrames(120);
   EXPECT_TRUE(held.front()->Visible()) << "the closed screen's slot burst after its screen closed";
-  if (drawn->baovfx) EXPECT_FALSE(drawn->baovfx->Visible()) << "the closed screen's slot burst after its screen closed";
+  if (drawn->baovfx) {
+    EXPECT_FALSE(drawn->baovfx->Visible()) << "the closed screen's slot burst after its screen closed";
+  }
   // The draw took tier 3 at 0 and 1, tier 4 and tier 5; the others stay free on the new screen.
   for (const Slot& s : std::vector<Slot>{{1, 0}, {2, 0}, {2, 1}, {3, 2}})
     EXPECT_TRUE(SlotShown(*e, s.first, s.second)) << s.first << "," << s.second;

@@ -167,7 +167,9 @@ TEST_F(DrawWheelDialogTest, TheWheelShowsTheFloorsPrizesCostAndSkipCount) {
     DrawWheelSlotItem* slot = d->_drawWheelSlots->GetSlot(w.slot);
     ASSERT_TRUE(slot) << w.slot;
     EXPECT_EQ(slot->Visible(), w.visible) << w.slot;
-    if (w.visible) EXPECT_EQ(Page(slot->state), w.statePage) << w.slot;
+    if (w.visible) {
+      EXPECT_EQ(Page(slot->state), w.statePage) << w.slot;
+    }
   }
   EXPECT_EQ(d->_drawWheelSlots->GetSelectedCount(), 1);
   EXPECT_EQ(Page(d->_state), 1);

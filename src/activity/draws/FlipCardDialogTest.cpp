@@ -131,7 +131,9 @@ TEST_F(FlipCardDialogTest, AFlipThroughTheServerAnimatesItsCardAndShowsTheReward
   EXPECT_TRUE(d->isDrawing);
   EXPECT_TRUE(d->Card(13)->_loader->Visible()) << "position 14 is cell 13";
   for (int i = 0; i < 36; ++i) {
-    if (i != 13) EXPECT_FALSE(d->Card(i)->_loader->Visible()) << i;
+    if (i != 13) {
+      EXPECT_FALSE(d->Card(i)->_loader->Visible()) << i;
+    }
   }
   EXPECT_EQ(FramesToReward(2, 120), -1);
   EXPECT_FALSE(d->isDrawing);

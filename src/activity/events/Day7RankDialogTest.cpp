@@ -281,7 +281,9 @@ TEST_F(Day7RankDialogTest, TheCountdownTakesTheDayFormatFromOneDayLeft) {
     Page(*d, Day7RankDialog::kPageRank);
     const std::string text = d->time->Content()->Text();
     EXPECT_EQ(text.find("天") != std::string::npos, c.dayFormat) << c.left << ": " << text;
-    if (!c.dayFormat) EXPECT_EQ(text, "23:59:59");
+    if (!c.dayFormat) {
+      EXPECT_EQ(text, "23:59:59");
+    }
     d->Close();
     bed_.Loop().StepFrames(1);
   }

@@ -220,7 +220,9 @@ TEST_F(PawnShopDialogsTest, TheShelfSelectsItsFirstItemAndShowsItsDetails) {
       EXPECT_EQ(shelf->_weight->_txt->Text(), "12.345kg");
       EXPECT_EQ(shelf->_txtDesc->Text(), "a tin knight");
     }
-    if (c.selected == -1) EXPECT_EQ(shelf->_txtDesc->Text(), "") << "no details";
+    if (c.selected == -1) {
+      EXPECT_EQ(shelf->_txtDesc->Text(), "") << "no details";
+    }
     shelf->Close();
     bed_.Loop().StepFrames(2);
   }

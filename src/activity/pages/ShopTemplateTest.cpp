@@ -107,7 +107,9 @@ class ShopTemplateTest : public ::testing::Test {
                 std::string(kShopCols) + "1,\"501,100\",\"28,1\",5,0,0,0,0\n4,\"501,100\",\"28,2\",1,0,0,0,0\n");
     Hold(250);
     auto page = Open<ShopTemplate>("ShopTemplate", ActParam(11));
-    if (page) EXPECT_EQ(page->_shopIds, (std::vector<int>{1, 4}));
+    if (page) {
+      EXPECT_EQ(page->_shopIds, (std::vector<int>{1, 4}));
+    }
     return page;
   }
   std::vector<std::string>& Tips() {

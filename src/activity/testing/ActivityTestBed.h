@@ -36,7 +36,7 @@ struct SeasonRecord {
   std::int32_t Value = 0;
   std::int32_t Value2 = 0;
   bool IsDraw = false;
-  std::vector<std::int32_t> DrawList;
+  std::vector<std::int32_t> DrawList{};
   bool IsClanPay = false;
 };
 

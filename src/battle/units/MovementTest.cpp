@@ -152,7 +152,9 @@ TEST_F(MovementTest, EnclosingCirclesHoldWalkersInsideTheirEdge) {
     EXPECT_NEAR(e.actor.body.pos.y, c.moves ? c.startY - 0.04f : c.startY, 1e-5);
     EXPECT_FLOAT_EQ(e.actor.body.pos.x, 0.0f);
     EXPECT_EQ(e.actor.checkObstacleResult.id, c.recorded ? 4 : 0);
-    if (!c.moves) EXPECT_TRUE(e.actor.move.dir == platform::Vector3::Zero());
+    if (!c.moves) {
+      EXPECT_TRUE(e.actor.move.dir == platform::Vector3::Zero());
+    }
   }
 }
 

@@ -132,8 +132,12 @@ TEST_F(ServiceHudTest, TheHospitalShowsHealingOverItsUpgradeAndPagesFinishedWork
     auto item = Item<SlgHospitalHud>("Unit_Hud_Hospital", 10601);
     EXPECT_EQ(Page(item->_work), c.work) << c.what;
     EXPECT_EQ(item->_bublleType, c.bubbleKind) << c.what;
-    if (c.work == 3) EXPECT_EQ(Page(item->_type), c.type) << c.what;
-    if (*c.icon) EXPECT_EQ(item->_working->_icon->Url(), c.icon) << c.what;
+    if (c.work == 3) {
+      EXPECT_EQ(Page(item->_type), c.type) << c.what;
+    }
+    if (*c.icon) {
+      EXPECT_EQ(item->_working->_icon->Url(), c.icon) << c.what;
+    }
   }
 }
 

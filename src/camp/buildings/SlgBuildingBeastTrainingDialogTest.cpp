@@ -84,7 +84,9 @@ class BeastTrainScreenTest : public ::testing::Test {
     EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
     bed_.Loop().StepFrames(1);
     auto d = task.IsCompleted() ? std::dynamic_pointer_cast<SlgBuildingBeastTrainingDialog>(task.Result()) : nullptr;
-    if (d) EXPECT_NE(d->_train, nullptr);
+    if (d) {
+      EXPECT_NE(d->_train, nullptr);
+    }
     return d && d->_train ? d : nullptr;
   }
   static void Tap(platform::GObject* o) {

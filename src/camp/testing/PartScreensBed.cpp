@@ -115,7 +115,9 @@ void PartScreensBed::Tap(platform::GObject* o) {
 }
 
 std::vector<pbproto::AccessoryRequest> PartScreensBed::Requests(std::size_t count) {
-  if (count > 0) EXPECT_TRUE(bed_.WaitFor("AccessoryRequest", count));
+  if (count > 0) {
+    EXPECT_TRUE(bed_.WaitFor("AccessoryRequest", count));
+  }
   Step(2);
   return bed_.Sent<pbproto::AccessoryRequest>("AccessoryRequest");
 }

@@ -117,7 +117,9 @@ TEST_F(BeautyResultDialogsTest, ATalkReachingOneCompanionRevealsItAndSPAnywhereL
     EXPECT_EQ(d->_wholeShow->SelectedIndex(), c.page) << c.id;
     EXPECT_EQ(d->_showText->Text(), "12");
     EXPECT_TRUE(d->_heartVfx->Visible());
-    if (c.page == 0) EXPECT_EQ(d->_beautyLoader->Url(), "whole_ann");
+    if (c.page == 0) {
+      EXPECT_EQ(d->_beautyLoader->Url(), "whole_ann");
+    }
     EXPECT_TRUE(d->_click->FireClick());
     bed_.Settle();
     EXPECT_FALSE(ui::UIHelper::ContainsDialog("BeautyRevealDialog"));

@@ -159,7 +159,9 @@ TEST_F(ChampBattleDialogTest, FreeFightsThenTheCostPairsInTurn) {
     EXPECT_EQ(Page(dialog->_state), c.state) << c.fought;
     EXPECT_EQ(Page(dialog->_battleBtn->GetController("redDot")), c.dot) << c.fought;
     EXPECT_EQ(Page(dialog->_battleMax), c.max) << c.fought;
-    if (*c.cost) EXPECT_NE(dialog->_cost->_title->Text().find(c.cost), std::string::npos) << c.fought;
+    if (*c.cost) {
+      EXPECT_NE(dialog->_cost->_title->Text().find(c.cost), std::string::npos) << c.fought;
+    }
   }
 }
 

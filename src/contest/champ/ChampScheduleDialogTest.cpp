@@ -45,7 +45,7 @@ struct Match {
   std::string p1;
   std::string p2;
   bool finished = false;
-  std::string win;
+  std::string win{};
   bool bet = false;
   std::string combatIds = "[]";
 };
@@ -194,7 +194,9 @@ TEST_F(ChampScheduleDialogTest, CellsAndConnectorsFollowTheSideAndTheOutcome) {
     EXPECT_EQ(Page(role->state), c.state) << c.what;
     EXPECT_EQ(Text(role->name), c.name) << c.what;
     EXPECT_EQ(Page(role->hasRecord), c.hasRecord) << c.what;
-    if (c.type != RT::Win) EXPECT_EQ(Page(line->state), c.line) << c.what;
+    if (c.type != RT::Win) {
+      EXPECT_EQ(Page(line->state), c.line) << c.what;
+    }
   }
   // A match without its second player clears both to page 0.
   Schedule({{"Round32", 1, 0, me_, ""}});

@@ -48,7 +48,9 @@ TEST(LodeDataTest, AClanDominatesASlotWithMoreThanHalfOfAllItsPits) {
     bed.PushPits(true, SlotOf(c.pits, c.held));
     const pbproto::MiningPlayerInfo* clan = bed.Lode().SlotClanInfo(3, 1);
     EXPECT_EQ(clan != nullptr, c.dominates) << c.held << " of " << c.pits;
-    if (clan) EXPECT_EQ(clan->playerID, "p0") << "the first pit of the clan";
+    if (clan) {
+      EXPECT_EQ(clan->playerID, "p0") << "the first pit of the clan";
+    }
     ASSERT_TRUE(bed.Lode().SlotClanInfos.contains("3_1")) << "every slot has its entry";
   }
 }

@@ -82,7 +82,7 @@ void RebateRuns() {
   days.ActivityID = kRebateSeason;
   days.Turn = 1;
   days.isInit = true;
-  for (const auto [day, cost] : {std::pair{1, 300}, std::pair{2, 120}}) {
+  for (const auto& [day, cost] : {std::pair{1, 300}, std::pair{2, 120}}) {
     pbproto::DiamondRebateData& record = days.InfoList.emplace_back();
     record.DayId = day;
     record.CostNum = cost;
@@ -133,7 +133,7 @@ void AddHostedSampleArguments(SampleArgumentMap& e) {
     pbproto::QuestNotify quests;
     quests.isInit = false;
     // A season's quest ids are global: activity x 1,000,000 + turn x 1,000 + the row's own id.
-    for (const auto [id, state, progress] : {std::tuple{1, pbproto::QuestStateType::QuestStateInProcess, 1},
+    for (const auto& [id, state, progress] : {std::tuple{1, pbproto::QuestStateType::QuestStateInProcess, 1},
                                               std::tuple{2, pbproto::QuestStateType::QuestStateInProcess, 0},
                                               std::tuple{3, pbproto::QuestStateType::QuestStateAward, 5}}) {
       pbproto::QuestInfo& quest = quests.infoList.emplace_back();

@@ -85,7 +85,9 @@ TEST(SampleOpenArgumentsTest, EveryEntryNamesARegisteredScreenItsCallReaches) {
     }
     const auto sample = SampleOpenArguments::Find(name);
     ASSERT_TRUE(sample) << name;
-    if (!sample->host.empty()) EXPECT_TRUE(registered.count(sample->host)) << name << ": its host " << sample->host;
+    if (!sample->host.empty()) {
+      EXPECT_TRUE(registered.count(sample->host)) << name << ": its host " << sample->host;
+    }
     if (!sample->fits) continue;  // given at the open
     const std::shared_ptr<ui::UIDialog> screen = it->second.create();
     ASSERT_TRUE(screen) << name;

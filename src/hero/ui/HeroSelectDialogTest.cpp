@@ -157,7 +157,9 @@ TEST_F(HeroSelectTest, ClosePathsAndTheirEffectOnTheCallersList) {
     if (path == "ok") HeroCollectionScreenBed::Tap(d->_okBtn);
     if (path == "back") HeroCollectionScreenBed::Tap(d->_backBtn);
     if (path == "cancel") HeroCollectionScreenBed::Tap(d->_cancelBtn);
-    if (path == "mask") EXPECT_TRUE(ui::testkit::TapMask()) << "the mask under the picker";
+    if (path == "mask") {
+      EXPECT_TRUE(ui::testkit::TapMask()) << "the mask under the picker";
+    }
     EXPECT_EQ(result_->empty(), !c.keeps) << path;
     EXPECT_EQ(finished_, 1) << path;
     bed_.StepUntil([] { return !ui::UIDialogManager::Instance().IsOpeningOrOpend("HeroSelectDialog"); });
@@ -190,7 +192,9 @@ TEST_F(HeroSelectTest, TheRosterPickerReplacesASingleChoiceAndKeepsItOnClose) {
     const std::string path = c.path;
     if (path == "back") HeroCollectionScreenBed::Tap(d->_backBtn);
     if (path == "cancel") HeroCollectionScreenBed::Tap(d->_cancelBtn);
-    if (path == "mask") EXPECT_TRUE(ui::testkit::TapMask()) << "the mask under the picker";
+    if (path == "mask") {
+      EXPECT_TRUE(ui::testkit::TapMask()) << "the mask under the picker";
+    }
     EXPECT_EQ(*result_, (std::vector<std::string>{"h2"})) << path;
     EXPECT_EQ(finished, c.finished) << path;
     bed_.StepUntil([] { return !ui::UIDialogManager::Instance().IsOpeningOrOpend("HeroSelectDialog2"); });

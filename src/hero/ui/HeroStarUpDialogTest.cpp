@@ -103,7 +103,9 @@ TEST_F(HeroStarUpScreenTest, OneKeyButtonAndPagesFollowTheStars) {
                                            tab_->_starUpAwake ? tab_->_starUpAwake->Content() : nullptr};
     ASSERT_NE(pages[0], nullptr);
     for (int i = 0; i < 3; ++i) {
-      if (pages[i]) EXPECT_EQ(pages[i]->Visible(), i == c.page) << c.star << " page " << i;
+      if (pages[i]) {
+        EXPECT_EQ(pages[i]->Visible(), i == c.page) << c.star << " page " << i;
+      }
     }
   }
   Show(HT::Hero("b", 102, 5), "b");  // a hero that starts at 3 stars never gets the one-key button

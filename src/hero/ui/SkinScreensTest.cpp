@@ -141,7 +141,9 @@ TEST_F(SkinScreensTest, TheDetailListsTheFullStarGainsAndWhatThePlayerHolds) {
     EXPECT_EQ(d->_list->NumItems(), static_cast<int>(c.gains));
     ASSERT_TRUE(d->_mySkin);
     EXPECT_EQ(d->_mySkin->myState->SelectedIndex(), c.myState) << c.skins;
-    if (c.limit == 1) EXPECT_EQ(d->_limitDay->Text(), "3");
+    if (c.limit == 1) {
+      EXPECT_EQ(d->_limitDay->Text(), "3");
+    }
     if (c.gains == 4) {
       EXPECT_EQ(d->_attrDataList[2].AdditionId, 7);
       EXPECT_EQ(d->_attrDataList[3].AdditionId, 20);

@@ -148,7 +148,9 @@ TEST_F(HouseKeeperRoleDialogTest, ATapOpensTheSecondCardWithReportsElseTheFirst)
     int bubble;
   };
   for (const Case& c : {Case{nullptr, "511", 0}, Case{"[]", "512", 0}, Case{R"([{"missionType": 12, "coachIdx": 3}])", "512", 1}}) {
-    if (c.reports) ASSERT_TRUE(bed_.Push("HousekeeperReportNotify", std::string(R"({"info": )") + c.reports + "}"));
+    if (c.reports) {
+      ASSERT_TRUE(bed_.Push("HousekeeperReportNotify", std::string(R"({"info": )") + c.reports + "}"));
+    }
     bed_.Loop().StepFrames(2);
     EXPECT_EQ(keeper_->_tipsState->SelectedIndex(), c.bubble) << c.goods;
     ASSERT_TRUE(keeper_->FireClick());

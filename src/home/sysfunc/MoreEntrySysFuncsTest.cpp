@@ -59,7 +59,9 @@ TEST(EntryDotTest, EachDotFollowsItsOwnSource) {
     goods = "000";  // another card's reward does not count
     on = true;
     handler->UpdateRedPoint(true);
-    if (*c.goods) EXPECT_FALSE(handler->RDValueSelf) << c.goods;
+    if (*c.goods) {
+      EXPECT_FALSE(handler->RDValueSelf) << c.goods;
+    }
     on = false;
   }
 }

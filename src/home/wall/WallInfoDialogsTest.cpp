@@ -141,7 +141,9 @@ TEST_F(WallInfoDialogsTest, AGradeRiseOpensTheNoticeAndClosingItLetsTheUpgradeSc
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
     platform::GObject* cell = tip->_list->GetItemAt(static_cast<int>(i));
-    if (*rows[i].attr) EXPECT_EQ(Text(cell, "attr"), rows[i].attr);
+    if (*rows[i].attr) {
+      EXPECT_EQ(Text(cell, "attr"), rows[i].attr);
+    }
     EXPECT_EQ(Text(cell, "num1"), rows[i].n1);
     EXPECT_EQ(Text(cell, "num2"), rows[i].n2);
     EXPECT_EQ(Text(cell, "num3"), rows[i].n3);

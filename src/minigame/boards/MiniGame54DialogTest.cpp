@@ -53,7 +53,9 @@ TEST(SumTenBoardTest, DropsPairOnlyOpenNumbersThatMakeTen) {
   for (const Case& c : cases) {
     SumTenBoard b;
     EXPECT_EQ(b.Conflate(c.from, c.to, [] { return 1; }), c.paired) << c.what;
-    if (!c.paired) EXPECT_EQ(b.LockCount(), 41) << c.what;
+    if (!c.paired) {
+      EXPECT_EQ(b.LockCount(), 41) << c.what;
+    }
   }
 }
 
@@ -65,7 +67,7 @@ TEST(SumTenBoardTest, TheTargetsNeighboursOpenFromTheirLineOrAtRandomAndLoneOpen
   EXPECT_EQ(b.State(4, 4), SumTenBoard::Open);
   EXPECT_EQ(b.Val(4, 4), 2);  // 10 - the 8 at (2, 4), met first in the column scan
   EXPECT_EQ(b.LockCount(), 40);
-  for (const Cell c : {Cell{2, 2}, Cell{2, 3}, Cell{2, 4}, Cell{3, 2}, Cell{3, 4}, Cell{4, 2}})
+  for (const Cell& c : {Cell{2, 2}, Cell{2, 3}, Cell{2, 4}, Cell{3, 2}, Cell{3, 4}, Cell{4, 2}})
     EXPECT_EQ(b.State(c.first, c.second), SumTenBoard::Open);
   // 2 at (2, 3) on 8 at (2, 4): five cells open; (1, 3) finds no open cell in its column or row.
   int randoms = 0;

@@ -120,7 +120,9 @@ TEST_F(MiniGame67LineRendererTest, RefusedStrokesFadeOutInRed) {
     answer = c.rulesAnswer;
     core::LogCapture log;
     EXPECT_FALSE(Stroke(c.stroke));
-    if (c.message) EXPECT_TRUE(log.Contains(c.message));
+    if (c.message) {
+      EXPECT_TRUE(log.Contains(c.message));
+    }
     EXPECT_EQ(asked.size(), c.asksRules ? 1u : 0u);
     EXPECT_TRUE(renderer.drawnLines.empty());
     EXPECT_FALSE(renderer.previewLine.has_value());

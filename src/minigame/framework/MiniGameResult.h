@@ -44,12 +44,12 @@ class MiniGameResult : public ui::UIObjectWrap<platform::GComponent> {
 // `current` (when set) answers false at their end, nothing is shown or reported.
 struct ResultStep {
   bool isWin = false;
-  std::vector<double> waits;
-  platform::CancellationToken scope;
-  std::weak_ptr<MiniGameResult> panel;
+  std::vector<double> waits{};
+  platform::CancellationToken scope{};
+  std::weak_ptr<MiniGameResult> panel{};
   std::int32_t award = 0;
   std::int32_t level = 0;
-  std::function<bool()> current;
+  std::function<bool()> current{};
   // A game that can be part of a mixed row gives its id and change effect: a win while a mixed
   // row runs (MiniGameHelper::MixedGameId) changes to the row's next game instead, or at the
   // row's last game shows the win panel and reports the row (MiniGameHelper::JumpToNextMiniGame).
@@ -57,7 +57,7 @@ struct ResultStep {
   platform::GLoader3D* changeVfx = nullptr;
   // When set, the step's end in place of the panel and the report, called with the decision: a
   // game whose result shows or reports more than the panel and the pass.
-  std::function<void(bool isWin)> show;
+  std::function<void(bool isWin)> show{};
 };
 // Runs the step (fire and forget); without waits the result is shown before it returns.
 void ShowResultAfter(ResultStep step);

@@ -268,7 +268,9 @@ TEST(MiniGame9SampleTest, ThePickUpsHoldGoodAndBadOnesOfDamageAndCoolDown) {
   for (const config::MiniGame9Buff& row : config::MiniGame9BuffTable::Instance().RawData()) {
     if (row.ID < 1) continue;
     kinds.insert({row.BuffEffect, row.BuffType});
-    if (row.BuffType == 2) EXPECT_TRUE(row.Num < 0 || row.Per < 0) << row.ID;
+    if (row.BuffType == 2) {
+      EXPECT_TRUE(row.Num < 0 || row.Per < 0) << row.ID;
+    }
   }
   for (std::int32_t effect : {1, 2})
     for (std::int32_t type : {1, 2}) EXPECT_TRUE(kinds.count({effect, type})) << "effect " << effect << " type " << type;

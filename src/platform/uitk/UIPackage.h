@@ -29,12 +29,12 @@ class SkeletonData;
 // "text", "richtext", "input", "progress", "graph", "loader", "loader3d",
 // "list", "object"), or `src`, the "ui://" address of another item to create.
 struct ObjectDesc {
-  std::string name;
+  std::string name{};
   std::string type = "component";
-  std::string src;
-  std::string text;  // text, or a button's title
-  std::string url;   // a loader's address, or a list's default item
-  std::string data;  // the designer's custom data text (GObject::CustomData)
+  std::string src{};
+  std::string text{};  // text, or a button's title
+  std::string url{};   // a loader's address, or a list's default item
+  std::string data{};  // the designer's custom data text (GObject::CustomData)
   float x = 0, y = 0, width = 0, height = 0;
   float rotation = 0;  // degrees, clockwise (GObject::Rotation)
   bool visible = true;
@@ -43,11 +43,11 @@ struct ObjectDesc {
   bool draggable = false;  // the object follows the finger that goes down on it (GObject::StartDrag)
   float itemHeight = 0;  // above 0: a virtual list
   // A tab button's controller of a parent and the page its tap selects (GButton::SetRelatedController).
-  std::string relatedController;
+  std::string relatedController{};
   int relatedPage = -1;
-  std::vector<ObjectDesc> children;
-  std::vector<std::pair<std::string, std::vector<std::string>>> controllers;  // name, pages
-  std::vector<std::pair<std::string, double>> transitions;                    // name, duration
+  std::vector<ObjectDesc> children{};
+  std::vector<std::pair<std::string, std::vector<std::string>>> controllers{};  // name, pages
+  std::vector<std::pair<std::string, double>> transitions{};                    // name, duration
 };
 
 // Makes the object of one kind; the typed components of a package-item

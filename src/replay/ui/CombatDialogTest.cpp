@@ -117,7 +117,9 @@ TEST_F(CombatDialogTest, TheClockRefreshesAtMostOncePerInterval) {
   while (bed_.World().Time().Time() < 3500) {
     Frame(0.1);
     if (d._updateTime != last) {
-      if (last > 0) EXPECT_GE(d._updateTime - last, 1000);
+      if (last > 0) {
+        EXPECT_GE(d._updateTime - last, 1000);
+      }
       last = d._updateTime;
       ++refreshes;
       shown.push_back(d.time->Text());

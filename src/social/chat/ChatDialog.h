@@ -174,7 +174,7 @@ class ChatDialog : public ui::UIDialog, public IChatDialog, public item::IJumpIn
   void RenderSender(platform::GComponent& item, const pbproto::ChatPlayer* sender);
   bool IsNotice(const pbproto::ChatPlayer* sender) const;
   bool IsSelf(const pbproto::ChatPlayer* sender) const;
-  ChatLineView LineView() const { return {_type, _selfUid}; }
+  ChatLineView LineView() const { return {_type, _selfUid, {}}; }
 };
 
 }  // namespace social

@@ -20,8 +20,8 @@ struct ModelResCase {
   std::string res;
   float scale = 1;
   float duraTime = 0;
-  std::optional<platform::Vector3> offset;
-  std::optional<platform::Vector3> pivot;
+  std::optional<platform::Vector3> offset{};
+  std::optional<platform::Vector3> pivot{};
   bool isDefault = false;
 };
 
@@ -69,9 +69,13 @@ TEST(ModelResTest, TheGrammarReadsTypeNameScaleAndParameters) {
     EXPECT_FLOAT_EQ(r->scale, c.scale);
     EXPECT_FLOAT_EQ(r->duraTime, c.duraTime);
     EXPECT_EQ(r->offset.has_value(), c.offset.has_value());
-    if (c.offset && r->offset) EXPECT_EQ(*r->offset, *c.offset);
+    if (c.offset && r->offset) {
+      EXPECT_EQ(*r->offset, *c.offset);
+    }
     EXPECT_EQ(r->pivot.has_value(), c.pivot.has_value());
-    if (c.pivot && r->pivot) EXPECT_EQ(*r->pivot, *c.pivot);
+    if (c.pivot && r->pivot) {
+      EXPECT_EQ(*r->pivot, *c.pivot);
+    }
   }
 }
 

@@ -253,7 +253,9 @@ TEST_F(SceneHelperTest, AHandleReusedByALaterEngineIsTypedByItsOwnName) {
       platform::SceneManager::LoadScene(i % 2 ? "Boot" : "Battle");
       later.Step(0.02);
     }
-    if (platform::SceneManager::GetActiveScene().Handle() != handle) GTEST_SKIP() << "the later engine never reused the handle";
+    if (platform::SceneManager::GetActiveScene().Handle() != handle) {
+      GTEST_SKIP() << "the later engine never reused the handle";
+    }
     const platform::Scene reused = platform::SceneManager::GetActiveScene();
     EXPECT_EQ(SceneHelper::GetType(reused), reused.Name() == "Battle" ? SceneType::Battle : SceneType::Boot);
   }

@@ -109,7 +109,9 @@ TEST_F(InjuryRankingDialogTest, CrownsRowsAndTheOwnRowFollowTheRankingAsSent) {
       ASSERT_NE(crown, nullptr);
       EXPECT_EQ(Page(crown->_index), i);
       EXPECT_EQ(Page(crown->_isEmpty), i < c.crownsFilled ? 0 : 1) << "crown " << i;
-      if (i < c.crownsFilled) EXPECT_EQ(crown->_name->Text(), c.ranking[static_cast<std::size_t>(i)].PlayerName);
+      if (i < c.crownsFilled) {
+        EXPECT_EQ(crown->_name->Text(), c.ranking[static_cast<std::size_t>(i)].PlayerName);
+      }
     }
     // The last crown's head opens its player's profile when filled and nothing when empty.
     const auto asked = [&] { return bed_.Loop().Server().ReceivedOf("PlayerDetailInfoRequest").size(); };

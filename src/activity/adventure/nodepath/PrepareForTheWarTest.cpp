@@ -60,7 +60,9 @@ TEST_F(PrepareForTheWarTest, TheRegistryBuildsOnlyTheFourHandlers) {
     core::LogCapture log;
     std::unique_ptr<IPrepareForTheWarData> h = PrepareForTheWarRegistry::Create(row);
     EXPECT_EQ(h != nullptr, c.built) << c.className;
-    if (h) EXPECT_EQ(h->Config().ClassName, c.className);
+    if (h) {
+      EXPECT_EQ(h->Config().ClassName, c.className);
+    }
     EXPECT_EQ(log.Contains(platform::LogType::Error, "no handler class"), !c.built) << c.className;
   }
 }

@@ -167,7 +167,9 @@ TEST_F(SaveAQiuDialogTest, SlotStatesFollowThePositionAndTheColumnLinks) {
     item::RecordingTipDialog::Texts().clear();
     Bed::Tap(next->_click);
     EXPECT_EQ(bed_.Tips().size(), c.tip ? 1u : 0u) << c.name;
-    if (c.tip) EXPECT_EQ(bed_.Tips()[0], "SaveAQiuNeedFinPreNode");
+    if (c.tip) {
+      EXPECT_EQ(bed_.Tips()[0], "SaveAQiuNeedFinPreNode");
+    }
   }
   EXPECT_TRUE(NodeRequests().empty());
 }

@@ -49,7 +49,9 @@ class SaveAQiuRareTreasureDialogTest : public ::testing::Test {
   }
   std::shared_ptr<SaveAQiuRareTreasureDialog> Open() {
     auto d = bed_.Open<SaveAQiuRareTreasureDialog>("SaveAQiuRareTreasureDialog");
-    if (d) EXPECT_TRUE(bed_.Loop().StepUntil([&] { return d->state == ui::State::Visible; }));
+    if (d) {
+      EXPECT_TRUE(bed_.Loop().StepUntil([&] { return d->state == ui::State::Visible; }));
+    }
     return d;
   }
   static RareTreasureBox* Box(SaveAQiuRareTreasureDialog& d, int row, int column) {
@@ -190,7 +192,9 @@ TEST_F(SaveAQiuRareTreasureDialogTest, NoChestLeftAsksAtEveryRefreshAndItsConfir
     EXPECT_TRUE(bed_.Loop().StepUntil([] { return !NodePathTestBed::IsOpen("SaveAQiuRareTreasureDialog"); }));
     std::vector<pbproto::ActivitySaveAQiuNodeRequest> sent = NodeRequests();
     ASSERT_EQ(sent.size(), before + (boss ? 0 : 1));
-    if (!boss) EXPECT_EQ(sent.back().ReqType, pbproto::ActivityNodeReqType::ActivityNodeReqContinue);
+    if (!boss) {
+      EXPECT_EQ(sent.back().ReqType, pbproto::ActivityNodeReqType::ActivityNodeReqContinue);
+    }
   }
 }
 

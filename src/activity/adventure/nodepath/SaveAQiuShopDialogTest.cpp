@@ -49,7 +49,9 @@ class SaveAQiuShopDialogTest : public ::testing::Test {
   }
   std::shared_ptr<SaveAQiuShopDialog> Open() {
     auto d = bed_.Open<SaveAQiuShopDialog>("SaveAQiuShopDialog");
-    if (d) EXPECT_TRUE(bed_.Loop().StepUntil([&] { return d->state == ui::State::Visible; }));
+    if (d) {
+      EXPECT_TRUE(bed_.Loop().StepUntil([&] { return d->state == ui::State::Visible; }));
+    }
     return d;
   }
   static SaveAQiuShopItem* Cell(SaveAQiuShopDialog& d, int index) { return dynamic_cast<SaveAQiuShopItem*>(d._list->GetItemAt(index)); }

@@ -56,7 +56,9 @@ TEST_F(BambooSwordAreaScreensTest, OnlyTheNextAreasTouchLeadsToThePromotion) {
     EXPECT_EQ(bed_.IsOpen("BambooSwordNextAreaDialog"), c.area3);
     ui::UIHelper::CloseDialog("BambooSwordNextAreaDialog", true);
     bed_.StepUntilClosed("BambooSwordNextAreaDialog");
-    if (c.area == 3) EXPECT_EQ(Page(map->_redDot), 0);
+    if (c.area == 3) {
+      EXPECT_EQ(Page(map->_redDot), 0);
+    }
     map->Close();
     bed_.StepUntilClosed("BambooSwordRegionalMapDialog");
   }

@@ -77,7 +77,9 @@ TEST_F(BambooSwordDataTest, PlayerPushRaisesAreaAndHelpsOnlyWhenTheyChange) {
     EXPECT_EQ(Data().IsDirty(Flag::Area), c.area) << c.layer;
     EXPECT_EQ(Data().IsDirty(Flag::HelpCount), c.help) << c.assist;
     EXPECT_FALSE(Data().IsDirty(Flag::Event));
-    if (c.area) EXPECT_FALSE(BambooSwordHelper::PopGotoNextAreaTips);
+    if (c.area) {
+      EXPECT_FALSE(BambooSwordHelper::PopGotoNextAreaTips);
+    }
     NextFrame();
   }
   EXPECT_EQ(Data().Player().AreaId, 2);

@@ -93,7 +93,9 @@ TEST_F(BambooSwordDialogTest, EachPhaseShowsItsPageAndCountdown) {
     EXPECT_EQ(Page(page->_state), c.page) << c.now;
     EXPECT_EQ(page->_stateTime->visible(), !c.prefix.empty()) << c.now;
     EXPECT_EQ(page->_stateTimeBg->Visible(), !c.prefix.empty()) << c.now;
-    if (!c.prefix.empty()) EXPECT_EQ(CountdownText(*page).rfind(c.prefix, 0), 0u) << CountdownText(*page);
+    if (!c.prefix.empty()) {
+      EXPECT_EQ(CountdownText(*page).rfind(c.prefix, 0), 0u) << CountdownText(*page);
+    }
     page->Close();
     bed_.StepUntilClosed("BambooSwordDialog");
   }

@@ -60,7 +60,9 @@ TEST_F(BambooSwordResultDialogsTest, TheResultsPageFollowsWhatItHolds) {
     EXPECT_EQ(dialog->_txtScore->Text(), c.score);
     EXPECT_EQ(dialog->_txtMsg->Text(), c.msg);
     EXPECT_EQ(dialog->_list->NumItems(), c.cells);
-    if (c.page == 4) EXPECT_EQ(dialog->_boxName->Text(), "");  // chest 7 has no row here
+    if (c.page == 4) {
+      EXPECT_EQ(dialog->_boxName->Text(), "");  // chest 7 has no row here
+    }
     Close(dialog, "BambooSwordCongratulationsDialog");
     EXPECT_EQ(bed_.Data().Result().EventId, 0) << "closing clears the result";
   }

@@ -219,7 +219,7 @@ TEST_F(ChickenShopDialogsTest, AnOverviewRenderAfterAReloadOfTheChickenTableDraw
 TEST_F(ChickenShopDialogsTest, TheOverviewsCurrencyIsZeroWithoutANumberInMoneyList) {
   auto view = Open<ChickenOverviewDialog>("ChickenOverviewDialog");
   ASSERT_TRUE(view);
-  for (const std::string rows : {std::string(), std::string("MoneyList,corn\n")}) {
+  for (const std::string& rows : {std::string(), std::string("MoneyList,corn\n")}) {
     Parameters(rows);
     view->InitComponent();
     EXPECT_EQ(view->_moneyId, 0) << rows;

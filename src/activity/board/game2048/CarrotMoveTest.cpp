@@ -79,7 +79,9 @@ TEST(CarrotMoveTest, TheSlidePassOverATableOfBoards) {
     const CarrotSlideResult result = slide.CarrotMove(Parse(row.before), row.dir);
     EXPECT_EQ(result.moves.size(), row.moves);
     // What the pass sends (when something moved) holds every carrot of the board after it.
-    if (*row.sent != '\0') EXPECT_EQ(Show(result), row.sent);
+    if (*row.sent != '\0') {
+      EXPECT_EQ(Show(result), row.sent);
+    }
     EXPECT_EQ(std::vector<std::int32_t>(result.mergeDict.begin(), result.mergeDict.end()), row.merged);
   }
 }

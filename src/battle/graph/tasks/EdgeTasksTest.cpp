@@ -101,7 +101,9 @@ TEST(EdgeTasksTest, LeavingACircleGivesADirectionBackWithinSixtyDegrees) {
     b.u().move.dir = c.dir;
     const EdgeRun r = RunEdge(b.world(), "GetIsOutCircle", {{"inUID", b.unit.value}, {"inTarget", b.other.value}});
     EXPECT_EQ(r.onEdge, c.leaving) << c.what;
-    if (!c.leaving) EXPECT_EQ(r.dir, Vector3()) << c.what;
+    if (!c.leaving) {
+      EXPECT_EQ(r.dir, Vector3()) << c.what;
+    }
   }
   // From the centre the way "back" is -y; the draws come from the engine's
   // shared generator, never from the battle's own.

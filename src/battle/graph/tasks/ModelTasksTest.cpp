@@ -67,7 +67,9 @@ TEST(ModelTasksTest, FollowedAttachmentWithCheckExistIsMadeOnce) {
     const auto made = DisplayOf(w).Made("fx_halo");
     EXPECT_EQ(made.size(), c.made) << c.follow << c.checkExist;
     EXPECT_EQ(body.parts.size(), c.follow ? made.size() : 0u);
-    if (c.follow) EXPECT_EQ(body.parts.front().mask, 14) << "all axes follow without a mask of the resource";
+    if (c.follow) {
+      EXPECT_EQ(body.parts.front().mask, 14) << "all axes follow without a mask of the resource";
+    }
     EXPECT_FLOAT_EQ(made.front()->position.y, 4);
   }
 }

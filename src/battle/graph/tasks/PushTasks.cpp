@@ -28,7 +28,11 @@ bool Pushable(const Actor& unit, std::int32_t ignoreTags, std::int32_t level) {
   return unit.status.CanPush_Greater(l);
 }
 
-// The fields both push tasks share after their targets.
+}  // namespace
+
+// The fields both push tasks share after their targets (in a named namespace: the tasks that
+// hold them are visible outside this file).
+namespace detail_PushTasks {
 struct PushFields {
   graph::BBParameter<std::int32_t> inPushID = 0;
   graph::BBParameter<float> inTime;
@@ -38,6 +42,11 @@ struct PushFields {
   graph::BBParameter<std::int32_t> inIgnoreLevel = 0;   // NoPushLevel
   graph::BBParameter<std::int32_t> inPriority = 0;
 };
+}  // namespace detail_PushTasks
+
+namespace {
+
+using detail_PushTasks::PushFields;
 
 // Writes the push (distance over time, slowing evenly to 0) unless the distance
 // is not above 0, the stored push is stronger (a smaller priority), or the time

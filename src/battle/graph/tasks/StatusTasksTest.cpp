@@ -50,7 +50,9 @@ TEST(StatusTasksTest, CountersAreCountedAndNeverNegative) {
     EXPECT_EQ(s.Get(c.tag), c.want) << c.what;
     EXPECT_EQ(s.hasValues, c.wantArray) << c.what;
     for (int i = 0; i < Status::Count; ++i) {
-      if (i != static_cast<int>(c.tag)) EXPECT_EQ(s.Values()[static_cast<std::size_t>(i)], 0) << c.what << " counter " << i;
+      if (i != static_cast<int>(c.tag)) {
+        EXPECT_EQ(s.Values()[static_cast<std::size_t>(i)], 0) << c.what << " counter " << i;
+      }
     }
   }
 }

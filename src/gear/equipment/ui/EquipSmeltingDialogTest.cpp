@@ -84,7 +84,9 @@ TEST_F(EquipSmeltingTest, TheCostRisesByTierAndTheLimitFollowsTheLastOne) {
   for (const Case& c : cases) {
     auto tier = EquipSmeltingDialog::CurrentTier(costs, c.used);
     ASSERT_EQ(tier.has_value(), c.count.has_value()) << c.used;
-    if (tier) EXPECT_EQ(tier->count, *c.count) << c.used;
+    if (tier) {
+      EXPECT_EQ(tier->count, *c.count) << c.used;
+    }
   }
   EXPECT_FALSE(EquipSmeltingDialog::CurrentTier({101, 10}, 0));  // a short triple is no tier
 }

@@ -56,7 +56,9 @@ TEST_F(NewRelicDialogTest, TheNoticeShowsTheStarZeroAddition) {
     EXPECT_EQ(d->_desc->Text(), c.desc);
     // The stacking addition ends with the attribute line at zero stacks.
     EXPECT_EQ(d->_adddesc->Text().substr(0, c.addition.size()), c.addition) << c.item;
-    if (c.item == 5002) EXPECT_NE(d->_adddesc->Text().find("+"), std::string::npos);
+    if (c.item == 5002) {
+      EXPECT_NE(d->_adddesc->Text().find("+"), std::string::npos);
+    }
     d->Close();
     bed_.StepFrames(2);
   }

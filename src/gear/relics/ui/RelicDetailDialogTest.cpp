@@ -78,7 +78,9 @@ TEST_F(RelicDetailDialogTest, StatePagesByLevelAndStar) {
     // A relic without a suit: suit page 0, no suit cells.
     EXPECT_EQ(d->_suit->SelectedIndex(), 0);
     EXPECT_EQ(d->_suitlist->NumItems(), 0);
-    if (c.page == 0) EXPECT_EQ(d->_barNum->Text(), "3/5");
+    if (c.page == 0) {
+      EXPECT_EQ(d->_barNum->Text(), "3/5");
+    }
     d->Close();
     bed_.StepFrames(2);
   }
