@@ -153,8 +153,10 @@ TEST_F(GTweenerToolTest, CellCoinsFlyOneDelayApartAndEndWhenTheScreenIsGone) {
 
   screen = std::make_shared<int>(0);
   FlyMoneysFromCell(sceneOf(screen), 0.05f, 0.5f, {0, 0}, {0, 0}, 2, [] { return 0.5f; }).Forget();
-  Run(0.3);
+  Run(0.17);  // the fourth coin left at 0.15 s; its wait runs to 0.2 s
   EXPECT_EQ(content_->NumChildren() - before, 2 + 4);
+  EXPECT_TRUE(flying);
+  Run(0.13);
   EXPECT_FALSE(flying);
   data::ClientParameterFields::GameOverMoneyCount = saved;
 }
