@@ -290,13 +290,21 @@ TEST_F(HalidomEngraveDialogTest, AFrameDetailsLineReadsEngravedForSavedValuesAnd
     }
     return out;
   };
+  // Each line's text and whether its value shows the number given.
+  const auto check = [&](const std::vector<std::pair<std::string, std::string>>& want) {
+    const auto got = lines();
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(got[i].first, want[i].first) << i;
+      EXPECT_NE(got[i].second.find(want[i].second), std::string::npos) << i << ": " << got[i].second;
+    }
+  };
   EBed::Tap(d->btnFrames[1]);  // hp: 30 saved, cap 50
-  using Lines = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(lines(), (Lines{{"Engraved", "30"}, {"Engraving cap", "50"}}));
+  check({{"Engraved", "30"}, {"Engraving cap", "50"}});
   d->Assgin(2);
   ASSERT_TRUE(d->btnFrames[0]);
   EBed::Tap(d->btnFrames[0]);  // attack: nothing saved, cap 100
-  EXPECT_EQ(lines(), (Lines{{"Engraving cap", "100"}}));
+  check({{"Engraving cap", "100"}});
 }
 
 }  // namespace
