@@ -38,6 +38,7 @@
 #include "config/rules/Commerce.h"
 #include "core/testing/LogCapture.h"
 #include "hero/ui/UnitRole.h"
+#include "item/UnitItem.h"
 #include "net/messages/battlepass.pb.h"
 #include "net/messages/dailyoffer.pb.h"
 #include "net/messages/item.pb.h"
@@ -701,6 +702,7 @@ TEST_F(WelfarePagesTest, ATapOnACellOfTheHeroChoiceSelectsIt) {
 TEST_F(WelfarePagesTest, TheHeroChoiceShowsHeroCellsWithoutCountOrLevelTag) {
   ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json"));
   hero::UnitRole::RegisterAll();
+  item::UnitItem::InstallItemCells();  // the cells' addresses, as the start-up sets them
   player::LoadCsvText(config::DailyOfferTable::Instance(), "Season,HeroId\nint32,int32\na,b\n,\n1,7\n");
   player::LoadCsvText(config::HeroTable::Instance(), "ID,Race,Name,Icon\nint32,HeroRaceType,string,string\ni,r,n,c\n,,,\n"
                                                      "7,1,Archer,ui://Icons/archer\n");
