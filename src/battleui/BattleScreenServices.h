@@ -1,5 +1,5 @@
 // What the battle screens ask of features built later (the month-card offer,
-// the advert service, the pop-up gifts, the tutorial's skip-advert choice,
+// the advert widget, the pop-up gifts, the tutorial's skip-advert choice,
 // the result screens of the clan boss and of the damage variant, the report
 // and line-up bonus dialogs, the chat entry and the region red packets). Each
 // slot is filled at start-up by its owner; an empty slot gives the neutral
@@ -13,6 +13,7 @@
 #include <string>
 
 namespace platform {
+class GComponent;
 class GObject;
 }  // namespace platform
 
@@ -32,8 +33,21 @@ struct BattleScreenServices {
   std::function<void(std::function<void()> onOk)> askAdReminder;
   // Opens the month-card offer (MonthCardComponent). Empty: nothing.
   std::function<void()> openMonthCard;
-  // Shows a rewarded advert; `onAward` runs when it was watched. Empty: no advert.
-  std::function<void(std::function<void()> onAward)> showAdvert;
+  // The result screens' advert widget (the season library's AdComponent on the component
+  // `adComp`). Empty: the widget shows and does nothing.
+  struct AdWidget {
+    // AdComponent.Assign(adCount, totalCount, adUnitId, award): its page from the count against
+    // the allowance and the cards; `award` runs once per assigned count when a video was watched
+    // or a month-card holder tapped.
+    std::function<void(platform::GComponent& adComp, std::int32_t adCount, std::int32_t totalCount,
+                       const std::string& adUnitId, std::function<void()> award)>
+        assign;
+    // AdComponent.WatchAd(): the watch without a tap (a card holder gets the reward at once).
+    std::function<void(platform::GComponent& adComp)> watch;
+    // AdComponent.SetMarkBreakAutoCallBack: runs when the player presses the advert or its
+    // month-card link.
+    std::function<void(platform::GComponent& adComp, std::function<void()> onBreak)> setBreakAction;
+  } adWidget;
   // The month-card node changed this frame. Empty: false.
   std::function<bool()> monthCardChanged;
   // Opens another result screen ("GameOverTribeDialog", "GameOverDamageDialog") and assigns it

@@ -7,6 +7,7 @@
 #include "battle/modes/BattleSetting.h"
 #include "battleui/BattleScreenServices.h"
 #include "config/ItemTable.h"
+#include "config/rules/Home.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
@@ -69,7 +70,8 @@ void GameOverDialog::DescribeFields(ui::BindFieldList& f) {
   f.Transition("_shakeBag", _shakeBag);
   f.Control("_bagBtn", _bagBtn);
   f.Controller("_adNum", _adNum);
-  f.Control("_adBtn", _adBtn);
+  f.Control("_adComp", _adComp, "GComponent");
+  f.Control("_vfx", _vfx, "GLoader3D");
   f.Controller("_automatic", _automatic);
   f.Control("_jumpShopBtn", _jumpShopBtn);
   f.Wrap("_money", _money);
@@ -82,11 +84,11 @@ void GameOverDialog::InitComponent() {
     _list->SetItemProvider([this](int) { return item::ItemCells::Get().Url(item::ItemCellKind::Item); });
   }
   if (_okBtn) _okBtn->OnClick().Add([this](platform::EventContext&) { ClickClose(); });
-  // Pressing the advert breaks the loop, then claims its reward.
-  if (_adBtn) {
-    _adBtn->OnClick().Add([this](platform::EventContext&) {
-      SetInterruptAutoBattle(true);
-      WatchAd();
+  // Pressing the advert (or its month-card link) breaks the loop; the widget claims the reward.
+  if (const auto& setBreak = BattleScreenServices::Get().adWidget.setBreakAction; setBreak && _adComp) {
+    std::weak_ptr<ui::UIDialog> weak = weak_from_this();
+    setBreak(*_adComp, [weak] {
+      if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) self->SetInterruptAutoBattle(true);
     });
   }
   if (_jumpShopBtn) _jumpShopBtn->OnClick().Add([this](platform::EventContext&) { JumpToShop(); });
@@ -146,12 +148,18 @@ void GameOverDialog::Refresh(bool force) {
   // the cells nor the list the flight walks.
   if (_left) return;
   if (!force && !award->IsDirty()) return;
-  _adPending = false;
   _itemDatas = award->itemList.value_or(std::vector<pbproto::ItemShowInfo>{});
   _adCount = std::max(award->multiple, 1) - 1;  // the server's multiple may be the int minimum
   const bool hidden = !_isWin || !HasAdReward() || _adCount >= config::ClientParameterTable::AdMaxCount ||
                       NoAdShowInSection();
   modes::SetPage(_adNum, hidden ? 1 : 0);
+  // The widget takes the count the server answered; its award asks for one more reward.
+  if (const auto& assign = BattleScreenServices::Get().adWidget.assign; assign && _adComp) {
+    std::weak_ptr<ui::UIDialog> weak = weak_from_this();
+    assign(*_adComp, _adCount, config::ParameterTable::TrainingAdCount, config::ClientParameterTable::BattleAdUid, [weak] {
+      if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) self->AdAward();
+    });
+  }
   if (_list) _list->SetNumItems(static_cast<int>(_itemDatas.size()));
 }
 
@@ -301,7 +309,8 @@ platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, floa
       } else if (cell) {
         std::weak_ptr<platform::GObject> weakCell = cell->shared_from_this();
         platform::GTween::To(platform::Vector2{cell->X(), cell->Y()}, target, flyTime)
-            ->OnUpdate([weakCell](platform::Vector2 p) {
+            ->SetEase(platform::EaseType::QuadInOut)
+            .OnUpdate([weakCell](platform::Vector2 p) {
               if (auto c = weakCell.lock()) c->SetXY(p.x, p.y);
             })
             .OnComplete([weak] {
@@ -369,24 +378,18 @@ void GameOverDialog::JumpToShop() {
 }
 
 void GameOverDialog::AdAward() {
-  if (UIDialog::state != ui::State::Visible || _adPending) return;
+  if (UIDialog::state != ui::State::Visible) return;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  _adPending = true;
   modes::BattleHelper::ReqBattleAward(*agent, _battleType);
+  if (_vfx) {
+    _vfx->SetVisible(false);
+    _vfx->SetVisible(true);
+  }
 }
 
 void GameOverDialog::WatchAd() {
-  // A card holder's advert is granted at once; others go through the advert service.
-  const modes::ModeServices& s = modes::ModeServices::Get();
-  if (s.MonthCardActive() || s.ForeverCardActive()) {
-    AdAward();
-  } else if (const auto& show = BattleScreenServices::Get().showAdvert) {
-    std::weak_ptr<ui::UIDialog> weak = weak_from_this();
-    show([weak] {
-      if (auto self = std::dynamic_pointer_cast<GameOverDialog>(weak.lock())) self->AdAward();
-    });
-  }
+  if (const auto& watch = BattleScreenServices::Get().adWidget.watch; watch && _adComp) watch(*_adComp);
 }
 
 platform::Task<> GameOverDialog::TryAutoChapterNext(std::weak_ptr<ui::UIDialog> weak) {

@@ -25,7 +25,9 @@
 namespace platform {
 class Controller;
 class GButton;
+class GComponent;
 class GList;
+class GLoader3D;
 class GObject;
 class Transition;
 }  // namespace platform
@@ -75,7 +77,8 @@ class GameOverDialog : public GameOverBaseDialog {
   virtual void ClickClose();
   void OnClickOK(std::function<void()> done = {});
   void JumpToShop();
-  // The advert widget's reward: the award request, while the dialog is visible.
+  // The advert widget's reward: the award request and the effect replayed, while the dialog is
+  // visible.
   void AdAward();
   // The advert widget's watch (a card holder gets the reward without an advert).
   void WatchAd();
@@ -95,7 +98,11 @@ class GameOverDialog : public GameOverBaseDialog {
   platform::Transition* _shakeBag = nullptr;
   platform::GObject* _bagBtn = nullptr;
   platform::Controller* _adNum = nullptr;
-  platform::GButton* _adBtn = nullptr;
+  // The advert widget (the season library's AdComponent, reached through
+  // BattleScreenServices::adWidget): its pages, its count against the allowance, its month-card link.
+  platform::GComponent* _adComp = nullptr;
+  // The effect replayed when the advert reward is claimed.
+  platform::GLoader3D* _vfx = nullptr;
   platform::Controller* _automatic = nullptr;
   platform::GObject* _jumpShopBtn = nullptr;
   // The currency bar (DefaultMoneyList); money awards fly into it as coins.
@@ -127,9 +134,6 @@ class GameOverDialog : public GameOverBaseDialog {
   bool _interruptAutoBattle = false;
   bool _left = false;
   std::int32_t _adCount = 0;
-  // An advert reward was asked for and the award node has not changed since: one request per
-  // claimed count (a card holder's quick double tap would otherwise send two).
-  bool _adPending = false;
   ExitCallback OnExit;
   std::function<void()> _afterFly;
   std::vector<pbproto::ItemShowInfo> _itemDatas;

@@ -4,14 +4,19 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "battleui/BattleDialog.h"
+#include "battleui/BattleScreenServices.h"
 #include "battleui/GameOverDialog.h"
 #include "battleui/testing/BattleScreensBed.h"
 #include "config/ItemTable.h"
+#include "config/rules/Home.h"
 #include "core/GameAgent.h"
+#include "data/params/BattleUi.h"
 #include "data/params/ReplayUi.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleEndAwardData.h"
@@ -19,12 +24,13 @@
 #include "modes/chapter/ChapterData.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
+#include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
-#include "player/testing/PlayerTestBed.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/UnitLoader.h"
@@ -34,9 +40,45 @@ namespace {
 
 using BT = pbproto::BattleType;
 
+// A stand-in for the season library's advert widget (filled at start-up, tested through it in
+// game_tests) as a card holder sees it: a watch, or a press of the advert, grants the award of the
+// count last assigned, once.
+struct CardHolderAdWidget {
+  void Install() {
+    BattleScreenServices::AdWidget& ad = BattleScreenServices::Get().adWidget;
+    ad.assign = [this](platform::GComponent& comp, std::int32_t c, std::int32_t t, const std::string& unit, std::function<void()> a) {
+      on = &comp;
+      count = c;
+      total = t;
+      adUnitId = unit;
+      award = std::move(a);
+      ++assigns;
+    };
+    ad.watch = [this](platform::GComponent&) { Grant(); };
+    ad.setBreakAction = [this](platform::GComponent&, std::function<void()> b) { onBreak = std::move(b); };
+  }
+  void Grant() {
+    if (auto a = std::exchange(award, nullptr)) a();
+  }
+  void Press() {
+    if (onBreak) onBreak();
+    Grant();
+  }
+  platform::GComponent* on = nullptr;
+  std::int32_t count = -1;
+  std::int32_t total = -1;
+  std::string adUnitId;
+  std::function<void()> award;
+  std::function<void()> onBreak;
+  int assigns = 0;
+};
+
 class GameOverDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override { bed_.LogIn(); }
+  void SetUp() override {
+    bed_.LogIn();
+    adWidget_.Install();
+  }
   modes::BattleEndAwardData& Award() { return bed_.Agent().Get<modes::BattleEndAwardData>(); }
   devserver::GameServer& Server() { return bed_.Modes().Hero().Player().Loop().Server(); }
   // The awards of a battle as the server pushes them.
@@ -52,6 +94,7 @@ class GameOverDialogTest : public ::testing::Test {
     return dialog;
   }
   BattleScreensBed bed_;
+  CardHolderAdWidget adWidget_;
 };
 
 TEST_F(GameOverDialogTest, TheAdvertPartFollowsTheMapTheResultAndTheClaimedAdverts) {
@@ -130,8 +173,15 @@ TEST_F(GameOverDialogTest, LeavingFliesTheCellsToTheBagAndTheMoneyAsCoinsIntoThe
   const float scale = cell->ScaleX();
   const int childrenBefore = dialog->UIDialog::Content->NumChildren();
   const int shakes = dialog->_shakeBag->PlayCount();
+  const float startX = cell->X();
+  const float tapped = platform::Time::CurrentTime();
   ASSERT_TRUE(dialog->_okBtn->FireClick());
   EXPECT_TRUE(dialog->_doMoneyAni || !gold->Visible());
+  // The cell leaves one interval (0.05 s) after the gold and eases in and out over its second of
+  // flight: a quarter of the way into it, it has made an eighth of the distance, not a quarter.
+  ASSERT_TRUE(bed_.StepUntil([&] { return platform::Time::CurrentTime() - tapped >= 0.3f; }));
+  EXPECT_LT((cell->X() - startX) / (1000.0f - startX), 0.19f);
+  EXPECT_GT(cell->X(), startX);
   ASSERT_TRUE(bed_.StepUntil([&] { return flown; }));
   EXPECT_FALSE(gold->Visible());  // the gold became coins
   EXPECT_EQ(dialog->UIDialog::Content->NumChildren() - childrenBefore, config::ClientParameterTable::GameOverMoneyCount);
@@ -276,19 +326,29 @@ TEST_F(GameOverDialogTest, ASkipPushOpensTheResultAsAWinAndTheLastSectionLeadsTo
 
 // A card holder's advert reward is granted without a video: a quick second tap before the server
 // answers sends no second request; once the answer raised the multiple, the next tap claims again.
-TEST_F(GameOverDialogTest, ACardHoldersDoubleTapClaimsOneAdvertRewardPerAnswer) {
-  modes::ModeServices::Get().monthCardActive = [] { return true; };
+// The advert widget takes the claimed count against the allowance and the battle's placement;
+// its award asks the server for the reward and replays the effect; each award change assigns the
+// widget the new count; pressing the advert breaks the auto-challenge loop.
+TEST_F(GameOverDialogTest, TheAdvertWidgetTakesTheCountAndItsAwardClaimsAndReplaysTheEffect) {
   Awards(1);
+  bed_.Agent().Get<modes::ChapterData>().autoChallenge = true;
   auto h = bed_.World(BT::BattleSection, 103);
   auto dialog = Open(h.world.get(), true, nullptr);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_NE(dialog->_adBtn, nullptr);
-  BattleScreensBed::Tap(dialog->_adBtn);
-  BattleScreensBed::Tap(dialog->_adBtn);
+  ASSERT_TRUE(dialog->_adComp && dialog->_vfx);
+  EXPECT_EQ(adWidget_.on, dialog->_adComp);
+  EXPECT_EQ(adWidget_.count, 0);
+  EXPECT_EQ(adWidget_.total, config::ParameterTable::TrainingAdCount);
+  EXPECT_EQ(adWidget_.adUnitId, config::ClientParameterTable::BattleAdUid);
+  EXPECT_FALSE(dialog->_vfx->Visible());
+  adWidget_.Press();
+  EXPECT_TRUE(dialog->InterruptAutoBattle());
+  EXPECT_TRUE(dialog->_vfx->Visible()) << "the effect replays with the claim";
   ASSERT_TRUE(bed_.StepUntil([&] { return Award().multiple == 2; }));
   bed_.Step(2);
   EXPECT_EQ(bed_.Modes().Hero().Requests<pbproto::BattleAwardRequest>("BattleAwardRequest").size(), 1u);
-  BattleScreensBed::Tap(dialog->_adBtn);
+  EXPECT_EQ(adWidget_.count, 1) << "the server's new count";
+  adWidget_.Grant();
   bed_.Modes().Hero().WaitRequests("BattleAwardRequest", 2);
   EXPECT_EQ(bed_.Modes().Hero().Requests<pbproto::BattleAwardRequest>("BattleAwardRequest").size(), 2u);
 }

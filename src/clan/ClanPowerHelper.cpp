@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 #include <utility>
 
+#include "clan/ClanPowerData.h"
 #include "clan/UnionData.h"
 #include "clan/UnionHelper.h"
 #include "config/SlgSeasonStage.h"
@@ -87,6 +89,11 @@ void ClanPowerHelper::RewardGetReq(core::GameAgentBase& agent) {
 
 void ClanPowerHelper::ProduceGetReq(core::GameAgentBase& agent) {
   RequestSlgTerritoryRequest(agent, pbproto::SLGTerritorialOperationType::SLGTerritorialOperationType_DrawProduce);
+}
+
+bool ClanPowerHelper::CheckCanGetAwardRedDot(core::GameAgentBase& agent) {
+  const std::vector<pbproto::StageAwardInfo>& awards = agent.Get<ClanPowerData>().StageList;
+  return std::ranges::any_of(awards, [](const pbproto::StageAwardInfo& award) { return !award.Fetch; });
 }
 
 }  // namespace clan

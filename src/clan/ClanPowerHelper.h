@@ -46,6 +46,10 @@ class ClanPowerHelper {
   static void GiveupCastle(core::GameAgentBase& agent, std::int32_t tileIndex);
   // Makes the castle on the tile the main castle; in alliance mode through UnionHelper::SetMainCity.
   static void SetMainCity(core::GameAgentBase& agent, std::int32_t tileIndex);
+  // A stage award the server lists for the territory (the current stage's awards of the clan's
+  // grade, as the territory state and the alliance pushes give them) is not yet taken. The caller
+  // adds the unlock of ClanPowerAward.
+  static bool CheckCanGetAwardRedDot(core::GameAgentBase& agent);
   // Takes today's day box; collects the castles' produce.
   static void RewardGetReq(core::GameAgentBase& agent);
   static void ProduceGetReq(core::GameAgentBase& agent);

@@ -84,8 +84,7 @@ void UnionHelper::UnionAgreeTickReq(core::GameAgentBase& agent) {
   RequestData(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_AgreeImpeach);
 }
 
-void UnionHelper::OneClickClaim(core::GameAgentBase& agent) {
-  if (!UnionServices::UseUnion()) return;
+std::int64_t UnionHelper::ChestsToOpenToday(core::GameAgentBase& agent) {
   const std::vector<pbproto::SlgUnionSnakeBoxInfo> open = agent.Get<UnionChestData>().OpenChests(
       agent.Get<player::PlayerData>().GetPlayerUID(), net::ServerTimeHelper::unixTime());
   // The server's count is held to [0, limit] before the subtraction: a hostile value cannot overflow it.
@@ -94,7 +93,14 @@ void UnionHelper::OneClickClaim(core::GameAgentBase& agent) {
       agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueUnionSnakeBoxDailyCount, 0), 0,
       limit);
   const std::int64_t left = limit - drawn;
-  const std::int64_t count = std::min<std::int64_t>(left, static_cast<std::int64_t>(open.size()));
+  return std::min<std::int64_t>(left, static_cast<std::int64_t>(open.size()));
+}
+
+void UnionHelper::OneClickClaim(core::GameAgentBase& agent) {
+  if (!UnionServices::UseUnion()) return;
+  const std::vector<pbproto::SlgUnionSnakeBoxInfo> open = agent.Get<UnionChestData>().OpenChests(
+      agent.Get<player::PlayerData>().GetPlayerUID(), net::ServerTimeHelper::unixTime());
+  const std::int64_t count = ChestsToOpenToday(agent);
   if (count < 1) {
     ui::UIHelper::ShowTipWithKey("SnakeBoxDrawMax");
     return;

@@ -51,6 +51,9 @@ class UnionHelper {
   // SlgUnionSnakeBoxLimit less today's count, PlayerValueUnionSnakeBoxDailyCount), at most all of
   // them, in one SnakeBox request; below one, nothing is sent and the tip "SnakeBoxDrawMax" shows.
   static void OneClickClaim(core::GameAgentBase& agent);
+  // The alliance chests the player can still open today: the open ones (not drawn, not expired),
+  // at most the daily draws left (SlgUnionSnakeBoxLimit less today's count, held to the limit).
+  static std::int64_t ChestsToOpenToday(core::GameAgentBase& agent);
   // The member's grade and title in the player's alliance (UnionData.Members); 0 when not listed.
   static std::int32_t GetGrade(core::GameAgentBase& agent, const std::string& playerUid);
   static pbproto::UnionTitleType GetTitle(core::GameAgentBase& agent, const std::string& playerUid);

@@ -27,6 +27,11 @@ void DailyOfferData::OnDailyOfferInfoNotify(const pbproto::DailyOfferInfoNotify&
   SetDirty();
 }
 
+void DailyOfferData::OnReset() {
+  GameDataNode::OnReset();
+  SelectSeasonId = 0;
+}
+
 const std::vector<std::string>& DailyOfferHelper::DailyOfferIds(core::GameAgentBase& agent) {
   namespace ClientParameterTable = config::ClientParameterTable;
   if (agent.Get<player::PlayerData>().info.seasonID < config::ParameterTable::DailyOfferBeginSeason)

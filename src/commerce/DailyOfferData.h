@@ -28,6 +28,9 @@ namespace commerce {
 class DailyOfferData : public core::GameDataNode, public core::IPreloadNode {
  public:
   void OnDailyOfferInfoNotify(const pbproto::DailyOfferInfoNotify& notify);
+  // Before each game login: no season chosen, so an account whose login brings no choice never
+  // sees the previous account's offer set. A silent relogin runs no reset.
+  void OnReset() override;
 
   // Below 1: none chosen.
   std::int32_t SelectSeasonId = 0;

@@ -6,6 +6,7 @@
 #include "config/rules/Commerce.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
+#include "core/GameAgentBase.h"
 #include "item/testing/ItemTestBed.h"
 #include "player/PlayerData.h"
 
@@ -62,6 +63,18 @@ TEST_F(DailyOfferTest, TheSetFollowsTheSeasonAndTheChoice) {
   EXPECT_EQ(ids(), fresh);
   bed_.Push("DailyOfferInfoNotify", R"({"Id": 0})");
   EXPECT_EQ(ids(), old);
+}
+
+// The chosen season belongs to the account: the login reset forgets it, so a second account whose
+// login brings no choice is offered the no-choice set, not the first account's.
+TEST_F(DailyOfferTest, TheLoginResetForgetsTheChosenSeason) {
+  Agent().Get<player::PlayerData>().info.seasonID = 5;
+  bed_.Push("DailyOfferInfoNotify", R"({"Id": 4})");
+  ASSERT_EQ(DailyOfferHelper::DailyOfferIds(Agent()).front(), "707");
+  core::GameAgentBase::ResetDatas();
+  EXPECT_EQ(Agent().Get<DailyOfferData>().SelectSeasonId, 0);
+  Agent().Get<player::PlayerData>().info.seasonID = 5;
+  EXPECT_EQ(DailyOfferHelper::DailyOfferIds(Agent()).front(), "712");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/BattleScreensWiring2.h"
 
+#include "activity/ads/AdComponent.h"
 #include "battle/graph/tasks/BattleUIAniServices.h"
 #include "battle/loot/ProcessScreenServices.h"
 #include "battleui/BattleDialog.h"
@@ -14,8 +15,6 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
-#include "sdk/ADSDKHelper.h"
-#include "sdk/VideoAdUtils.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -26,12 +25,20 @@ void InstallBattleScreensMore() {
   screens.wallIdBySkill = [](std::int32_t skillId) { return home::WallHelper::GetWallIdBySkill(skillId); };
   // The month-card offer by its dialog name (refused while no screen describes it).
   screens.openMonthCard = [] { home::DialogByName::Open("MonthCardComponent").Forget(); };
-  // The result screens' rewarded video on the battle's placement; a failed video grants nothing
-  // (the advert service shows its own error text).
-  screens.showAdvert = [](std::function<void()> onAward) {
-    sdk::VideoAdUtils::ShowAsync(sdk::AdSDK::Instance().videoAd, config::ClientParameterTable::BattleAdUid,
-                                 std::move(onAward), nullptr)
-        .Forget();
+
+  // The result screens' advert widget is the season library's rewarded-video button: the
+  // SDK's rewarded video on the placement the screen gives (a failed video grants nothing, the
+  // advert service shows its own error text), a month-card holder's reward at once.
+  battle::BattleScreenServices::AdWidget& ad = screens.adWidget;
+  ad.assign = [](platform::GComponent& adComp, std::int32_t adCount, std::int32_t totalCount, const std::string& adUnitId,
+                 std::function<void()> award) {
+    if (auto widget = activity::AdComponent::On(&adComp)) widget->Assign(adCount, totalCount, adUnitId, std::move(award));
+  };
+  ad.watch = [](platform::GComponent& adComp) {
+    if (auto widget = activity::AdComponent::On(&adComp)) widget->WatchAd();
+  };
+  ad.setBreakAction = [](platform::GComponent& adComp, std::function<void()> onBreak) {
+    if (auto widget = activity::AdComponent::On(&adComp)) widget->SetMarkBreakAutoCallBack(std::move(onBreak));
   };
 
   battle::BattleUIAniServices& ani = battle::BattleUIAniServices::Installed();

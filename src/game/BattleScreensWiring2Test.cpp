@@ -8,21 +8,23 @@
 #include "battleui/BattleScreenServices.h"
 #include "battleui/BattleStatDialog.h"
 #include "clan/ClanBossData.h"
+#include "config/WallSkinTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
+#include "data/params/BattleUi.h"
+#include "game/DialogRegistry.h"
+#include "game/testing/BootTestBed.h"
 #include "game/testing/BootedGameTest.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/messages/Codec.h"
-#include "net/messages/rank.pb.h"
-#include "game/DialogRegistry.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
-#include "replay/CombatViews.h"
-#include "config/WallSkinTable.h"
-#include "core/testing/LogCapture.h"
-#include "game/testing/BootTestBed.h"
+#include "net/messages/rank.pb.h"
 #include "platform/engine/LogStream.h"
-#include "sdk/ADSDKHelper.h"
+#include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"
+#include "replay/CombatViews.h"
+#include "sdk/ADSDKHelper.h"
 
 namespace game {
 namespace {
@@ -66,21 +68,37 @@ TEST(BattleScreensWiring2Test, TheStartUpJoinsThePresentationsGuidePanelsAndTheR
   EXPECT_TRUE(found);
 }
 
-// The result screens' advert plays the SDK's rewarded video and grants its award when watched.
-TEST(BattleScreensWiring2Test, TheResultScreensAdvertPlaysTheRewardedVideo) {
+// The result screens' advert widget is the season library's rewarded-video button, filled by the
+// real start-up: a watch plays the SDK's rewarded video on the placement given and grants the
+// award once for the count assigned; a failed video grants nothing; the break action runs when
+// the advert is pressed.
+TEST(BattleScreensWiring2Test, TheResultScreensAdvertWidgetPlaysTheRewardedVideoOncePerCount) {
   core::LogCapture log;
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   sdk::ADSDKHelper::Init();
   bed.Player().Step(1.0 / 30);
-  const auto& show = battle::BattleScreenServices::Get().showAdvert;
-  ASSERT_TRUE(show);
+  const battle::BattleScreenServices::AdWidget& ad = battle::BattleScreenServices::Get().adWidget;
+  ASSERT_TRUE(ad.assign && ad.watch && ad.setBreakAction);
+  auto comp = std::make_shared<platform::GComponent>();
+  auto btnAd = std::make_shared<platform::GButton>();
+  btnAd->SetName("btnAd");
+  comp->AddChild(btnAd);
   int awards = 0;
-  show([&] { ++awards; });
+  int breaks = 0;
+  ad.setBreakAction(*comp, [&] { ++breaks; });
+  ad.assign(*comp, 0, 3, config::ClientParameterTable::BattleAdUid, [&] { ++awards; });
+  ad.watch(*comp);
   EXPECT_TRUE(bed.StepUntil([&] { return awards == 1; }, 60));
+  EXPECT_EQ(breaks, 0) << "a watch without a press breaks nothing";
+  ad.watch(*comp);  // no new count assigned: no second reward
+  for (int i = 0; i < 30; ++i) bed.Player().Step(1.0 / 30);
+  EXPECT_EQ(awards, 1);
+  ad.assign(*comp, 1, 3, config::ClientParameterTable::BattleAdUid, [&] { ++awards; });
   bed.Desktop().settings.adLoadFails = true;
-  show([&] { ++awards; });
+  ASSERT_TRUE(btnAd->FireClick());
+  EXPECT_EQ(breaks, 1);
   bed.Player().Step(1.0 / 30);
   EXPECT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "[SDK]"); }, 60));
   for (int i = 0; i < 30; ++i) bed.Player().Step(1.0 / 30);

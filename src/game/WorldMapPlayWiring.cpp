@@ -1,16 +1,23 @@
 #include "game/WorldMapPlayWiring.h"
 
+#include <string_view>
+
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "clan/ClanPowerData.h"
+#include "clan/ClanPowerHelper.h"
+#include "clan/UnionChestData.h"
+#include "clan/UnionHelper.h"
 #include "core/GameAgentBase.h"
 #include "data/Record.h"
 #include "home/HomeServices.h"
+#include "unlock/SystemUnlockHelper.h"
 #include "worldmap/model/SlgAssembleData.h"
+#include "worldmap/model/SlgBuildingHelper.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgFinalizationData.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
-#include "worldmap/model/ZoneQuestData.h"
 #include "worldmap/model/UnionPolicyData.h"
-#include "worldmap/model/SlgBuildingHelper.h"
+#include "worldmap/model/ZoneQuestData.h"
 #include "worldmap/world/hud/SlgHud.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
@@ -40,6 +47,21 @@ void WorldMapPlayWiring::Install() {
   world.finalizationChanged = [] {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent && agent->Get<worldmap::SlgFinalizationData>().IsDirty();
+  };
+  // The alliance entry's dot: a stage award left to take (once ClanPowerAward is unlocked), else a
+  // chest left to open today; evaluated when the chest or stage-award nodes change.
+  world.powerAwardRedDot = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && unlock::SystemUnlockHelper::CheckUnlock(agent, std::string_view("ClanPowerAward"), false) &&
+           clan::ClanPowerHelper::CheckCanGetAwardRedDot(*agent);
+  };
+  world.chestClaimable = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && clan::UnionHelper::ChestsToOpenToday(*agent) >= 1;
+  };
+  world.chestsChanged = [] {
+    core::GameAgentBase* agent = core::GameAgentBase::Default();
+    return agent && (agent->Get<clan::UnionChestData>().IsDirty() || agent->Get<clan::ClanPowerData>().IsDirty());
   };
   worldmap::SlgBuildingHelper::Get().beastTrainCount = [] { return camp::SlgBuildingHelper::GetBeastTrainCount(); };
 }

@@ -42,7 +42,8 @@ platform::Task<> FlyMoneysFromCell(std::function<MoneyFlyScene()> scene, float d
         GTweenerTool::OnceGTweenerMove(fly, {}, 6);
       }
     }
-    if (k < count - 1) co_await platform::Delay(delay);
+    // The wait follows every coin, the last one too, before the flight counts as over.
+    co_await platform::Delay(delay);
   }
   if (const MoneyFlyScene s = scene(); s.keep && s.flying) *s.flying = false;
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "core/Log.h"
 #include "data/params/ActivityEvents.h"
@@ -11,6 +14,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GRect.h"
 #include "ui/UIHelper.h"
+#include "widget/MoneyResWidget.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
 #include "widget/UnitLoader.h"
@@ -134,34 +138,75 @@ platform::Vector2 GTweenerTool::GlobalToLocal(const platform::GObject* obj, plat
   return obj ? platform::GlobalToLocal(*obj, global) : global;
 }
 
+namespace detail_GTweenerTool {
+
+// The copies of one money flight, launched one after another: a copy whose content is gone or
+// off stage in its turn is skipped without its wait.
+struct MoneyCopies : std::enable_shared_from_this<MoneyCopies> {
+  std::weak_ptr<platform::GComponent> content;
+  platform::Vector2 end;
+  std::string icon;
+  std::int32_t left = 0;
+  platform::Vector2 start;
+  float interval = 0;
+  float flyTime = 0;
+  float maxAngle = 0;
+  GTweenerTool::OnceCallback onceCallback;
+  std::function<void()> done;
+
+  void Next() {
+    while (left > 0) {
+      --left;
+      auto host = content.lock();
+      if (!host || !host->Parent()) continue;
+      auto cell = UnitLoader::Create();
+      if (cell) {
+        if (cell->loader) cell->loader->SetUrl(icon);
+        host->AddChild(cell);
+        cell->SetXY(start.x, start.y);
+        FlyData fly{start, end, flyTime, maxAngle};
+        fly.obj = cell;
+        GTweenerTool::OnceGTweenerMove(fly, onceCallback, 6);
+      }
+      platform::GTween::DelayedCall(static_cast<double>(interval), [self = shared_from_this()] { self->Next(); });
+      return;
+    }
+    if (auto d = std::exchange(done, nullptr)) d();
+  }
+};
+
+}  // namespace detail_GTweenerTool
+
 void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, platform::Vector2 to,
                              std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval,
                              float flyTime, float maxAngle, OnceCallback onceCallback, std::function<void()> done) {
-  if (!content || !content->Parent() || copyTimes <= 0) {
-    if (done) done();
-    return;
-  }
-  const platform::Vector2 end = GlobalToLocal(content.get(), to);
-  const std::string icon = item::ItemHelper::GetIcon(moneyID).value_or("");
-  std::weak_ptr<platform::GComponent> weakContent = content;
-  // Copy k starts k intervals after the first; the run ends one interval after the last start.
-  for (std::int32_t k = 0; k < copyTimes; ++k) {
-    auto launch = [=] {
-      auto host = weakContent.lock();
-      if (!host || !host->Parent()) return;
-      auto cell = UnitLoader::Create();
-      if (!cell) return;
-      if (cell->loader) cell->loader->SetUrl(icon);
-      host->AddChild(cell);
-      cell->SetXY(start.x, start.y);
-      FlyData fly{start, end, flyTime, maxAngle};
-      fly.obj = cell;
-      OnceGTweenerMove(fly, onceCallback, 6);
-    };
-    if (k == 0) launch();
-    else platform::GTween::DelayedCall(static_cast<double>(interval) * k, launch);
-  }
-  if (done) platform::GTween::DelayedCall(static_cast<double>(interval) * copyTimes, std::move(done));
+  auto copies = std::make_shared<detail_GTweenerTool::MoneyCopies>();
+  copies->content = content;
+  copies->end = content ? GlobalToLocal(content.get(), to) : to;
+  copies->icon = item::ItemHelper::GetIcon(moneyID).value_or("");
+  copies->left = std::max(copyTimes, 0);
+  copies->start = start;
+  copies->interval = interval;
+  copies->flyTime = flyTime;
+  copies->maxAngle = maxAngle;
+  copies->onceCallback = std::move(onceCallback);
+  copies->done = std::move(done);
+  copies->Next();
+}
+
+void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, const MoneyResItem& money,
+                             std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval,
+                             float flyTime, float maxAngle, OnceCallback onceCallback, std::function<void()> done) {
+  const platform::GObject* target = money.icon ? static_cast<const platform::GObject*>(money.icon) : &money;
+  const platform::Vector2 to = LocalToGlobal(target, {target->Width() * 0.5f, target->Height() * 0.5f});
+  FlyMoneys(content, to, moneyID, copyTimes, start, interval, flyTime, maxAngle, std::move(onceCallback), std::move(done));
+}
+
+void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, const MoneyResWidget& money,
+                             std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval,
+                             float flyTime, float maxAngle, OnceCallback onceCallback, std::function<void()> done) {
+  FlyMoneys(content, money.GetIconGlobalPos(moneyID), moneyID, copyTimes, start, interval, flyTime, maxAngle,
+            std::move(onceCallback), std::move(done));
 }
 
 bool GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, std::int32_t moneyID,

@@ -26,6 +26,8 @@ class GList;
 
 namespace widget {
 
+class MoneyResItem;
+class MoneyResWidget;
 class SystemFuncList;
 
 // The property a flight drives (the toolkit's tween property kinds).
@@ -78,8 +80,19 @@ class GTweenerTool {
 
   // `copyTimes` icons of `moneyID` fly from `start` (content's coordinates) to
   // `to` (screen coordinates), one every `interval` seconds; `done` runs after
-  // the last copy started (at once when content is absent, off stage or no copy).
+  // the last copy started. Each copy looks at the content in its turn: while it
+  // is gone or off stage (no parent) the copy is skipped without its wait, so
+  // `done` runs at once when it never is on stage, or when there is no copy.
   static void FlyMoneys(const std::shared_ptr<platform::GComponent>& content, platform::Vector2 to,
+                        std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval,
+                        float flyTime, float maxAngle, OnceCallback onceCallback, std::function<void()> done = {});
+  // The same to the centre of a currency cell's icon loader (the cell's own centre without one).
+  static void FlyMoneys(const std::shared_ptr<platform::GComponent>& content, const MoneyResItem& money,
+                        std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval,
+                        float flyTime, float maxAngle, OnceCallback onceCallback, std::function<void()> done = {});
+  // The same to the currency bar's icon of `moneyID` (MoneyResWidget::GetIconGlobalPos: the
+  // screen's origin when the bar does not show that id).
+  static void FlyMoneys(const std::shared_ptr<platform::GComponent>& content, const MoneyResWidget& money,
                         std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval,
                         float flyTime, float maxAngle, OnceCallback onceCallback, std::function<void()> done = {});
   // The same to the centre of the list's button of `unlockID`; false, with nothing flown and

@@ -123,6 +123,20 @@ TEST_F(GTweenerToolTest, MoneyCopiesStartOneIntervalApartAndLand) {
   EXPECT_EQ(loose->NumChildren(), 2);
 }
 
+// Each copy looks at the content in its turn: once it is off stage the copies left are skipped
+// without their waits, so the run ends at the next turn instead of after every interval.
+TEST_F(GTweenerToolTest, MoneyCopiesSkipWithoutWaitingOnceTheContentLeavesTheStage) {
+  bool done = false;
+  GTweenerTool::FlyMoneys(content_, {400, 250}, 2, 5, {10, 20}, 0.05f, 0.5f, 50, nullptr, [&] { done = true; });
+  Run(0.12);  // copies at 0, 0.05 and 0.10
+  EXPECT_EQ(content_->NumChildren(), 2 + 3);
+  auto keep = content_;
+  content_->RemoveFromParent();
+  Run(0.06);  // the fourth turn finds it off stage: the last two are skipped at once
+  EXPECT_TRUE(done);
+  EXPECT_EQ(content_->NumChildren(), 2 + 3);
+}
+
 TEST_F(GTweenerToolTest, CellCoinsFlyOneDelayApartAndEndWhenTheScreenIsGone) {
   const std::int32_t saved = data::ClientParameterFields::GameOverMoneyCount;
   data::ClientParameterFields::GameOverMoneyCount = 4;
@@ -153,8 +167,10 @@ TEST_F(GTweenerToolTest, CellCoinsFlyOneDelayApartAndEndWhenTheScreenIsGone) {
 
   screen = std::make_shared<int>(0);
   FlyMoneysFromCell(sceneOf(screen), 0.05f, 0.5f, {0, 0}, {0, 0}, 2, [] { return 0.5f; }).Forget();
-  Run(0.3);
+  Run(0.17);  // the fourth coin left at 0.15 s; its wait runs to 0.2 s
   EXPECT_EQ(content_->NumChildren() - before, 2 + 4);
+  EXPECT_TRUE(flying);
+  Run(0.13);
   EXPECT_FALSE(flying);
   data::ClientParameterFields::GameOverMoneyCount = saved;
 }

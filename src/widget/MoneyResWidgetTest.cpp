@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "data/params/Widget.h"
 #include "item/testing/ItemTestBed.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
+#include "widget/GTweenerTool.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/testing/WidgetTestPackages.h"
-#include "platform/uitk/GBasicControls.h"
 
 namespace widget {
 namespace {
@@ -80,6 +83,35 @@ TEST_F(MoneyResWidgetTest, BarFollowsPushesAndAnimatesGains) {
   list_->AddChild(stray);
   EXPECT_TRUE(stray->FireClick());
   list_->RemoveChild(stray.get());
+}
+
+// The money flights to a currency cell and to the currency bar land on the centre of the cell's
+// icon: the cell's own, and the icon of the bar's cell of that id.
+TEST_F(MoneyResWidgetTest, MoneyFlightsToACellAndToTheBarLandOnTheIconsCentre) {
+  bar_->SetShowList({1, 2001});
+  bar_->Refresh(true);
+  ASSERT_TRUE(Cell(0) && Cell(1) && Cell(1)->icon);
+  auto root = std::make_shared<platform::GComponent>();
+  auto content = std::make_shared<platform::GComponent>();
+  root->AddChild(content);
+  std::vector<platform::Vector2> landed;
+  auto record = [&](platform::GObject* coin) {
+    if (coin) landed.push_back({coin->X(), coin->Y()});
+  };
+  GTweenerTool::FlyMoneys(content, *Cell(1), 2001, 2, {0, 0}, 0.05f, 0.2f, 0, record);
+  GTweenerTool::FlyMoneys(content, *bar_, 1, 1, {0, 0}, 0.05f, 0.2f, 0, record);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return landed.size() == 3; }));
+  platform::GLoader* icon = Cell(1)->icon;
+  const platform::Vector2 cell = GTweenerTool::LocalToGlobal(icon, {icon->Width() * 0.5f, icon->Height() * 0.5f});
+  const platform::Vector2 bar = bar_->GetIconGlobalPos(1);
+  ASSERT_FALSE(cell.x == bar.x && cell.y == bar.y);
+  int atCell = 0, atBar = 0;
+  for (const platform::Vector2& p : landed) {
+    atCell += std::abs(p.x - cell.x) < 1e-3f && std::abs(p.y - cell.y) < 1e-3f;
+    atBar += std::abs(p.x - bar.x) < 1e-3f && std::abs(p.y - bar.y) < 1e-3f;
+  }
+  EXPECT_EQ(atCell, 2);
+  EXPECT_EQ(atBar, 1);
 }
 
 }  // namespace

@@ -289,11 +289,8 @@ void ActivityCollectionDialog::DrawAgain(std::int32_t Num) {
     ui::UIHelper::ShowTip(player::UITextHelper::GetStr("DrawMaxDesc")).Forget();
     return;
   }
-  // The draw again is a draw like the page's: none after the season's end.
-  if (ActivityTemplateHelper::IsOutTime(_seasonId)) {
-    ui::UIHelper::ShowTipWithKey(config::SystemTipID::ActivityFinish);
-    return;
-  }
+  // The draw again is sent at once: no animation, no input lock and no season-end test (the
+  // server refuses a draw of an ended season).
   CollectionHelper::CollectionReq(pbproto::TotemReqType::TotemReqDraw, ActivityId, Turn, drawPool->ID, Num, nullptr);
 }
 

@@ -182,13 +182,15 @@ TEST_F(ActivityCollectionDialogTest, AMultiDrawLocksInputThenRevealsAndItsDrawAg
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return reveal->_showIndex == 1; }));
   EXPECT_EQ(Reveal(), reveal);
   EXPECT_EQ(reveal->state, ui::State::Visible);
-  // Past the season's end the draw again sends nothing.
+  // The draw again makes no season-end test of its own: past the end it still asks, and the
+  // server answers.
   bed_.SetNow(kStart + 86400 + 5);
   DreamTreeTipBox::texts.clear();
   reveal->_moreBtn->Content()->FireClick();
-  bed_.Loop().StepFrames(30);
-  EXPECT_EQ(Sent().size(), 2u);
-  EXPECT_EQ(DreamTreeTipBox::texts, (std::vector<std::string>{"ActivityFinish"}));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Sent().size() == 3u; }));
+  EXPECT_EQ(Sent()[2].reqType, pbproto::TotemReqType::TotemReqDraw);
+  EXPECT_EQ(Sent()[2].parma2(), 10);
+  EXPECT_TRUE(DreamTreeTipBox::texts.empty());
 }
 
 TEST_F(ActivityCollectionDialogTest, TheServerGrantsOneAdvertDrawAndRefusesTheNext) {

@@ -15,9 +15,12 @@
 #include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
+#include "core/Log.h"
 #include "data/TableHelper.h"
 #include "data/params/ActivityEvents.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
+#include "hero/ui/UnitRole.h"
+#include "item/ItemCells.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUIHelper.h"
 #include "net/TimeHelper.h"
@@ -72,6 +75,27 @@ std::int32_t LastOfferSeason() {
 std::int32_t PlayerSeason() {
   core::GameAgent* agent = core::GameAgent::Default();
   return agent ? agent->Get<player::PlayerData>().info.seasonID : 0;
+}
+
+// The item cell of the item in the loader, the item's uid kept as the loader's data.
+void ShowItemCell(platform::GLoader* loader, const item::ItemWrapInfo& info, bool showNum) {
+  if (!loader) return;
+  item::ItemUIHelper::SetGLoaderInfo(loader, info, showNum, false);
+  loader->SetCustomData(info.UID());
+}
+
+// The hero cell (UnitRole) of the hero in the loader, its count shown or hidden and no level tag.
+void ShowHeroCell(platform::GLoader* loader, const hero::HeroWrapInfo& heroInfo, bool showNum) {
+  if (!loader) return;
+  loader->SetUrl(item::ItemCells::Get().Url(item::ItemCellKind::Role));
+  auto* role = dynamic_cast<hero::UnitRole*>(loader->Component());
+  if (!role) {
+    core::Log::Error("[DailyOffer] the hero cell did not load into " + loader->Name());
+    return;
+  }
+  role->SetInfo(heroInfo);
+  role->SetHasNum(showNum);
+  role->SetHasLevelTag(false);
 }
 
 }  // namespace detail_DailyOfferDialog
@@ -285,13 +309,13 @@ void DailyChooseItem::DescribeFields(ui::BindFieldList& f) {
   f.Controller("newHero", newHero);
 }
 
-void DailyChooseItem::SetItem(const item::ItemWrapInfo& info, bool isSelect, bool showNum) {
-  item::ItemUIHelper::SetGLoaderInfo(item, info, showNum, false);
+void DailyChooseItem::SetInfo(const item::ItemWrapInfo& itemInfo, bool isSelect, bool showNum) {
+  detail_DailyOfferDialog::ShowItemCell(item, itemInfo, showNum);
   platform::uitk::SelectPage(state, isSelect ? 1 : 0);
 }
 
-void DailyChooseItem::SetHeroIcon(const std::string& icon, bool isSelect) {
-  if (item) item->SetUrl(icon);
+void DailyChooseItem::SetInfo(const hero::HeroWrapInfo& heroInfo, bool isSelect, bool showNum) {
+  detail_DailyOfferDialog::ShowHeroCell(item, heroInfo, showNum);
   platform::uitk::SelectPage(state, isSelect ? 1 : 0);
 }
 
@@ -349,9 +373,9 @@ void DailyOfferChooseDialog::RenderSeason(int index, platform::GObject* obj) {
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _seasons.size()) return;
   const std::int32_t season = _seasons[static_cast<std::size_t>(index)];
   if (season < 1) {
-    cell->SetItem(item::ItemWrapInfo(config::ClientParameterTable::DailyDefaultItem, 0), index == _selectIndex, false);
+    cell->SetInfo(item::ItemWrapInfo(config::ClientParameterTable::DailyDefaultItem, 0), index == _selectIndex, false);
   } else if (const config::Hero* hero = detail_DailyOfferDialog::HeroOf(season)) {
-    cell->SetHeroIcon(hero->Icon2, index == _selectIndex);
+    cell->SetInfo(hero::HeroWrapInfo(*hero), index == _selectIndex, false);
   }
   cell->SetNewHero(season == _curSeason);
 }
@@ -369,7 +393,7 @@ void DailyOfferChooseDialog::ShowBig() {
                                   : 0;
   if (season < 1) {
     const std::int32_t id = config::ClientParameterTable::DailyDefaultItem;
-    if (_item) item::ItemUIHelper::SetGLoaderInfo(_item, item::ItemWrapInfo(id, 0), false, false);
+    detail_DailyOfferDialog::ShowItemCell(_item, item::ItemWrapInfo(id, 0), false);
     const config::Item* row = config::ItemTable::Instance().IsLoaded() ? config::ItemTable::Instance().Get(id) : nullptr;
     if (_heroName) _heroName->SetText(row ? row->Name : std::string());
     if (_raceName) _raceName->SetText("");
@@ -377,7 +401,7 @@ void DailyOfferChooseDialog::ShowBig() {
   }
   const config::Hero* hero = detail_DailyOfferDialog::HeroOf(season);
   if (!hero) return;
-  if (_item) _item->SetUrl(hero->Icon2);
+  detail_DailyOfferDialog::ShowHeroCell(_item, hero::HeroWrapInfo(*hero), false);
   if (_heroName) _heroName->SetText(hero->Name);
   if (_raceName) {
     _raceName->SetText(player::UITextHelper::GetStr("RaceFrontName", player::UITextHelper::GetRaceName(static_cast<std::int32_t>(hero->Race))));

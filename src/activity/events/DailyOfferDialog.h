@@ -23,6 +23,10 @@ class DailyOffer;
 class PayStore;
 }  // namespace config
 
+namespace hero {
+class HeroWrapInfo;
+}  // namespace hero
+
 namespace platform {
 class Controller;
 class GButton;
@@ -116,8 +120,10 @@ class DailyChooseItem : public platform::GComponent, public ui::IBindable {
   std::string BindClassName() const override { return "DailyChooseItem"; }
   const char* TypeName() const override { return "DailyChooseItem"; }
 
-  void SetItem(const item::ItemWrapInfo& info, bool isSelect, bool showNum);
-  void SetHeroIcon(const std::string& icon, bool isSelect);
+  // The item cell with the item (count shown or hidden), the item's uid kept as the loader's data.
+  void SetInfo(const item::ItemWrapInfo& itemInfo, bool isSelect, bool showNum);
+  // The hero cell with the hero (count shown or hidden), without its level tag.
+  void SetInfo(const hero::HeroWrapInfo& heroInfo, bool isSelect, bool showNum);
   void SetNewHero(bool isNew);
 
   platform::GLoader* item = nullptr;

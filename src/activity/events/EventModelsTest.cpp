@@ -278,9 +278,10 @@ TEST_F(EventModelsTest, CollectionExchangesCountWhatIsOwnedAndWhatIsLeft) {
     bool enough;
     std::int32_t num;
   };
-  // Row 1 costs 2 x 501 and 3 x 502, five uses: min(7/2, 9/3, 5 - done).
+  // Row 1 costs 2 x 501 and 3 x 502, five uses: min(7/2, 9/3, 5 - done). Rows 3 (no cost) and 4
+  // (a cost of 0) offer no exchange.
   // A count done at the int's minimum (the server's) leaves every use open, counted without overflow.
-  for (const Case& c : std::vector<Case>{{1, 0, true, 3}, {1, 3, true, 2}, {1, 5, false, 0}, {2, 0, false, 0}, {3, 0, true, 0}, {4, 0, true, 0},
+  for (const Case& c : std::vector<Case>{{1, 0, true, 3}, {1, 3, true, 2}, {1, 5, false, 0}, {2, 0, false, 0}, {3, 0, false, 0}, {4, 0, false, 0},
                                          {1, -2147483647 - 1, true, 3}}) {
     ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": )" +
                                                                   std::to_string(c.id) + R"(, "Num": )" + std::to_string(c.done) +
@@ -339,6 +340,14 @@ TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
   EXPECT_EQ(cell(0)->_state->SelectedIndex(), 1) << "Count 0 is sold out";
   EXPECT_EQ(cell(3)->_state->SelectedIndex(), 1);
   EXPECT_EQ(cell(3)->PlanExchange(), CollectionListItem::Exchange::Source) << "502 is short";
+  // Rows 3 (no cost) and 4 (a cost of 0) offer no exchange: their reminder lights no dot, the
+  // button is grayed, and the page's tab has no dot from them.
+  for (int i : {1, 2}) {
+    EXPECT_FALSE(cell(i)->_enough) << i;
+    EXPECT_TRUE(cell(i)->_buyBtn->Content()->Grayed()) << i;
+    EXPECT_EQ(cell(i)->_buyBtn->redDot->SelectedIndex(), 0) << i;
+  }
+  EXPECT_FALSE(ParadiseHelper::GetCollRedPointState(73));
 
   // Row 1 open again with 3 of 5 owned of a cost: grayed, no dot, the item source.
   ASSERT_TRUE(bed_.Push("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": []})"));

@@ -115,9 +115,11 @@ void CollectionListItem::Refresh() {
   if (!coll) return;
   const auto pairs = ParadiseHelper::CostPairs(*coll);
   platform::uitk::SelectPage(_type, coll->Combination.size() > 9 ? 1 : 0);
-  _enough = true;
+  // A row without cost pairs, or with a pair of count 0, offers no exchange (its button does
+  // nothing), so it is never enough: grayed and without a dot.
+  _enough = !pairs.empty();
   for (const auto& [itemId, need] : pairs) {
-    if (detail_EventCellParts::Owned(itemId) < need) _enough = false;
+    if (need <= 0 || detail_EventCellParts::Owned(itemId) < need) _enough = false;
   }
   if (_list) _list->SetNumItems(static_cast<int>(pairs.size()));
   // Held: the server's count done may lie at either end of the int.

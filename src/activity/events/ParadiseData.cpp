@@ -102,13 +102,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> ParadiseHelper::CostPairs(con
   return out;
 }
 
-bool ParadiseHelper::CheckEnoughColl(const config::ActivityCollectChar& row) {
-  if (GetCollBuyNum(row.ID) >= row.Count) return false;
-  for (const auto& [itemId, count] : CostPairs(row)) {
-    if (detail_EventCellParts::Owned(itemId) < count) return false;
-  }
-  return true;
-}
+bool ParadiseHelper::CheckEnoughColl(const config::ActivityCollectChar& row) { return CheckCollNum(row) >= 1; }
 
 std::int32_t ParadiseHelper::CheckCollNum(const config::ActivityCollectChar& row) {
   const std::int32_t done = GetCollBuyNum(row.ID);

@@ -69,7 +69,8 @@ class ParadiseHelper {
   static std::int32_t GetCollBuyNum(std::int32_t id);
   // The row's reminder switch; on without a record.
   static bool GetUseRedPointState(std::int32_t id);
-  // The row can be exchanged once now: uses left and every cost pair owned.
+  // The row can be exchanged once now: uses left, cost pairs to measure it by (none of count 0)
+  // and every one of them owned; the same rows CheckCollNum counts at 1 or more.
   static bool CheckEnoughColl(const config::ActivityCollectChar& row);
   // Exchanges of the row possible now: the least of the uses left and owned / needed over the
   // cost pairs; 0 for a used-up row, a short pair, a pair of count 0 or a row without pairs.

@@ -16,20 +16,6 @@
 #include "activity/events/WelfareModule.h"
 #include "activity/events/WelfarePages.h"
 #include "activity/testing/ActivityTestBed.h"
-#include "config/BattlePassTable.h"
-#include "config/DailyOfferTable.h"
-#include "config/OnlineAwardTable.h"
-#include "config/rules/Commerce.h"
-#include "config/PayStoreTable.h"
-#include "config/PopGiftTable.h"
-#include "config/TimeGiftTable.h"
-#include "net/messages/pay.pb.h"
-#include "net/messages/dailyoffer.pb.h"
-#include "config/SignInTable.h"
-#include "config/SystemTipTable.h"
-#include "config/SystemUnlockTable.h"
-#include "config/TotalPayTable.h"
-#include "core/testing/LogCapture.h"
 #include "commerce/BattlePassData.h"
 #include "commerce/DailyOfferData.h"
 #include "commerce/PayInfoData.h"
@@ -37,7 +23,26 @@
 #include "commerce/TimeGiftData.h"
 #include "commerce/TotalPayData.h"
 #include "commerce/TotalPaySeasonData.h"
+#include "config/BattlePassTable.h"
+#include "config/DailyOfferTable.h"
+#include "config/HeroTable.h"
+#include "config/ItemTable.h"
+#include "config/OnlineAwardTable.h"
+#include "config/PayStoreTable.h"
+#include "config/PopGiftTable.h"
+#include "config/SignInTable.h"
+#include "config/SystemTipTable.h"
+#include "config/SystemUnlockTable.h"
+#include "config/TimeGiftTable.h"
+#include "config/TotalPayTable.h"
+#include "config/rules/Commerce.h"
+#include "core/testing/LogCapture.h"
+#include "hero/ui/UnitRole.h"
+#include "item/UnitItem.h"
 #include "net/messages/battlepass.pb.h"
+#include "net/messages/dailyoffer.pb.h"
+#include "net/messages/item.pb.h"
+#include "net/messages/pay.pb.h"
 #include "net/messages/playervalue.pb.h"
 #include "net/messages/signin.pb.h"
 #include "platform/uitk/Controller.h"
@@ -689,6 +694,51 @@ TEST_F(WelfarePagesTest, ATapOnACellOfTheHeroChoiceSelectsIt) {
   const auto sent = bed_.Sent<pbproto::DailyOfferSelectRequest>("DailyOfferSelectRequest");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Id, 0);
+}
+
+// The hero choice's cells: the "no hero" cell is the item cell of the default item, a season's
+// cell and the big cell are the hero cell of its hero, without count or level tag; an item
+// shown in a cell keeps its uid as the loader's data.
+TEST_F(WelfarePagesTest, TheHeroChoiceShowsHeroCellsWithoutCountOrLevelTag) {
+  ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json"));
+  hero::UnitRole::RegisterAll();
+  item::UnitItem::InstallItemCells();  // the cells' addresses, as the start-up sets them
+  player::LoadCsvText(config::DailyOfferTable::Instance(), "Season,HeroId\nint32,int32\na,b\n,\n1,7\n");
+  player::LoadCsvText(config::HeroTable::Instance(), "ID,Race,Name,Icon\nint32,HeroRaceType,string,string\ni,r,n,c\n,,,\n"
+                                                     "7,1,Archer,ui://Icons/archer\n");
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n501,1,ui://Icons/ticket\n");
+  struct Restore {
+    std::int32_t saved = config::ParameterTable::DailyOfferBeginSeason;
+    ~Restore() {
+      config::ParameterTable::DailyOfferBeginSeason = saved;
+      config::HeroTable::Instance().Unload();
+      config::ItemTable::Instance().Unload();
+    }
+  } restore;
+  config::ParameterTable::DailyOfferBeginSeason = 1;
+  ASSERT_TRUE(bed_.Deliver("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 1}})"));
+  ASSERT_TRUE(bed_.Deliver("DailyOfferInfoNotify", R"({"Id": 1})"));
+  auto choose = Open<DailyOfferChooseDialog>("DailyOfferChooseDialog");
+  ASSERT_TRUE(choose);
+  ASSERT_EQ(choose->_seasons, (std::vector<std::int32_t>{0, 1}));
+  const auto roleIn = [](platform::GLoader* loader) { return loader ? dynamic_cast<hero::UnitRole*>(loader->Component()) : nullptr; };
+  auto* cell = dynamic_cast<DailyChooseItem*>(choose->_list->GetChildAt(1));
+  ASSERT_TRUE(cell && cell->item);
+  for (hero::UnitRole* role : {roleIn(cell->item), roleIn(choose->_item)}) {
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->heroName->Text(), "Archer");
+    EXPECT_EQ(role->hasLevel->SelectedIndex(), 0) << "no level tag";
+    EXPECT_EQ(role->hasNum->SelectedIndex(), 1) << "no count";
+  }
+  auto* noHero = dynamic_cast<DailyChooseItem*>(choose->_list->GetChildAt(0));
+  ASSERT_TRUE(noHero);
+  EXPECT_EQ(roleIn(noHero->item), nullptr);
+  auto held = std::make_shared<pbproto::ItemInfo>();
+  held->ItemUid = "u-501";
+  held->ItemID = 501;
+  held->Num = 3;
+  noHero->SetInfo(item::ItemWrapInfo(held), false, true);
+  EXPECT_EQ(noHero->item->CustomData(), "u-501");
 }
 
 // ---- the host ----

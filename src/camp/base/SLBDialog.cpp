@@ -420,8 +420,7 @@ void SLBDialog::FlyProducts(std::int32_t itemID, Vector2 globalPos) {
     if (icon) icon->RemoveFromParent();
   };
   if (_money && _money->HasMoneyID(itemID)) {
-    widget::GTweenerTool::FlyMoneys(content, _money->GetIconGlobalPos(itemID), itemID, count, start, interval, time,
-                                    angle, dispose);
+    widget::GTweenerTool::FlyMoneys(content, *_money, itemID, count, start, interval, time, angle, dispose);
     return;
   }
   // Without a bag button nothing flies and the page stays.

@@ -440,7 +440,9 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("battle::BattleScreenServices", s, redPacketsChanged);
     SLOT("battle::BattleScreenServices", s, showLobbyChat);
     SLOT("battle::BattleScreenServices", s, showRedPacket);
-    SLOT("battle::BattleScreenServices", s, showAdvert);
+    SLOT("battle::BattleScreenServices", s, adWidget.assign);
+    SLOT("battle::BattleScreenServices", s, adWidget.setBreakAction);
+    SLOT("battle::BattleScreenServices", s, adWidget.watch);
     SLOT("battle::BattleScreenServices", s, skipBattleAd);
     SLOT("battle::BattleScreenServices", s, triggerHeroLevelGift);
     SLOT("battle::BattleScreenServices", s, setSkipBattleAd);

@@ -248,17 +248,24 @@ bool HeroPlanHelper::CheckGroupNum(core::GameAgentBase& agent, const std::vector
 
 void HeroPlanHelper::FillHeroesIfEmpty(core::GameAgentBase& agent, pbproto::PlanDefine type,
                                        const std::vector<pbproto::PlanDefine>& needCheckPlan) {
-  Uids list;
+  // The stored plan's own list is filled in place (a missing plan fills a list of its own); the
+  // pointer lives for this call only.
+  Uids missing;
+  Uids* filling = &missing;
   Skills kept;
   std::vector<std::string> taken;
+  HeroPlanData& plans = agent.Get<HeroPlanData>();
   for (pbproto::PlanDefine p : needCheckPlan) {
-    const pbproto::PlanInfo* plan = GetPlanInfo(agent, p);
-    if (p == type && plan) {
-      list = plan->HeroUidList;
-      kept = plan->WallSkillList;
+    auto stored = plans.otherHeroList.find(static_cast<std::int32_t>(p));
+    if (stored == plans.otherHeroList.end()) continue;
+    pbproto::PlanInfo& plan = stored->second;
+    if (p == type) {
+      filling = &plan.HeroUidList;
+      kept = plan.WallSkillList;
     }
-    if (plan) taken.insert(taken.end(), plan->HeroUidList.begin(), plan->HeroUidList.end());
+    taken.insert(taken.end(), plan.HeroUidList.begin(), plan.HeroUidList.end());
   }
+  Uids& list = *filling;
   if (list.size() > 5) return;
 
   std::vector<HeroWrapInfo> candidates;
@@ -275,7 +282,9 @@ void HeroPlanHelper::FillHeroesIfEmpty(core::GameAgentBase& agent, pbproto::Plan
     if (!FillHero(c.UID(), list)) break;
     filled = true;
   }
-  if (filled) ForceSavePlan(list, kept, type, std::nullopt);
+  if (!filled) return;
+  if (filling != &missing) plans.SetDirty();
+  ForceSavePlan(list, kept, type, std::nullopt);
 }
 
 bool HeroPlanHelper::FillHero(const std::string& uid, Uids& heroes) {

@@ -111,6 +111,11 @@ TEST_F(HeroPlanHelperTest, AutoFillTakesTheStrongestFreeHeroesWithoutDuplicatesO
   EXPECT_EQ(saves[0].PlanID, 5);
   EXPECT_EQ(saves[0].HeroUidList, (std::vector<std::string>{"b", "d", "e", "f", "a2"}));
   EXPECT_EQ(saves[0].WallSkillList, (std::vector<std::int32_t>{4, 0, 0}));
+  // The stored plan itself holds the filled seats; the other checked plan is untouched.
+  const HeroPlanData& plans = bed_.Agent().Get<HeroPlanData>();
+  ASSERT_NE(plans.Find(5), nullptr);
+  EXPECT_EQ(plans.Find(5)->HeroUidList, (std::vector<std::string>{"b", "d", "e", "f", "a2"}));
+  EXPECT_EQ(plans.Find(1)->HeroUidList, (std::vector<std::string>{"a"}));
 }
 
 TEST_F(HeroPlanHelperTest, PlanLookupsAndTheSharedPlan) {

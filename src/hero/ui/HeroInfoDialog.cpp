@@ -154,14 +154,16 @@ void HeroInfoPanel::InitComponent() {
       auto* cell = item ? item->AsCom() : nullptr;
       if (!cell) return;
       const bool has = i >= 0 && static_cast<std::size_t>(i) < _jewels.size();
-      if (auto* jewelry = CellOf<IUnitJewelry>(cell)) {
-        jewelry->ShowJewelry(has ? _jewels[static_cast<std::size_t>(i)].ItemID : 0);  // 0: the empty cell
-      }
       std::function<void()> open;
       if (has) {
         open = [jewel = _jewels[static_cast<std::size_t>(i)]] {
           OpenDialogAs<IJewelryDetailTip>("JewelryDetailTip", [jewel](IJewelryDetailTip& d) { d.AssignFromDetail(jewel); });
         };
+      }
+      // The cell's picture takes its own tap: it opens the same tip as the cell.
+      if (auto* jewelry = CellOf<IUnitJewelry>(cell)) {
+        jewelry->ShowJewelry(has ? _jewels[static_cast<std::size_t>(i)].ItemID : 0);  // 0: the empty cell
+        jewelry->SetTapAction(open);
       }
       detail_HeroInfoDialog::ReplaceClick(cell, std::move(open));
     });

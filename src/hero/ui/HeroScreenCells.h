@@ -88,6 +88,9 @@ class IUnitJewelry {  // UnitJewelry
   // The jewelry item of that id seen from outside (no piece uid); an id without an item row shows
   // the empty cell.
   virtual void ShowJewelry(std::int32_t itemId) = 0;
+  // The tap of the cell's picture, which takes the tap before the cell (none: the picture does
+  // nothing).
+  virtual void SetTapAction(std::function<void()> action) = 0;
 };
 
 // Small display cells of the detail and grade-up screens.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/ItemTable.h"
-#include "config/MiniGameAwardTable.h"
+#include "config/MiniGameTable.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
@@ -45,7 +45,7 @@ void DropExpired(List& list) {
 MiniGame67Dialog::~MiniGame67Dialog() { TearDown(); }
 
 platform::Task<bool> MiniGame67Dialog::WaitReady() {
-  if (!config::MiniGameAwardTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameAwardTable>();
+  if (!config::MiniGameTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameTable>();
   if (!config::ItemTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::ItemTable>();
   co_return true;
 }

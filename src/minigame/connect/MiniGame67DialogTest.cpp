@@ -6,7 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "config/ItemTable.h"
+#include "config/MiniGameAwardTable.h"
+#include "config/MiniGameTable.h"
+#include "config/testing/PackedTables.h"
+#include "config/Tables.h"
 #include "core/testing/LogCapture.h"
+#include "data/BinaryBundle.h"
+#include "data/BundleFilesManager.h"
+#include "data/TableManager.h"
 #include "minigame/testing/LogicTestKit.h"
 #include "net/messages/minigame.pb.h"
 #include "platform/uitk/GBasicControls.h"
@@ -154,6 +162,26 @@ TEST_F(MiniGame67DialogTest, ClosingMidFlowEndsItWithoutResultAndTheScreenPlaysA
   EXPECT_EQ(game_->lineRenderer->drawnLines.size(), 1u);
   EXPECT_EQ(MiniGame67Logic::Instance().OnGameComplete.size(), 1u);
   game_->Close();
+}
+
+// Getting ready loads the tables the screen stands on, the game list and the items, from the
+// packed sample bundle; the award table is not among them.
+TEST_F(MiniGame67DialogTest, GettingReadyLoadsTheGameAndItemTables) {
+  game_ = logictest::Start<MiniGame67Dialog>(bed_, "MiniGame67Dialog", 67, 0);
+  ASSERT_TRUE(game_);
+  data::BinaryBundle::Default().LoadBin("data_data", config::PackedBundleBytes(), true);
+  data::BundleFilesManager::Instance().Init("unused", true);
+  data::TableManager::Instance().Init(config::Tables::Get().AllTables);
+  config::MiniGameTable::Instance().Unload();
+  config::ItemTable::Instance().Unload();
+  config::MiniGameAwardTable::Instance().Unload();
+  auto ready = game_->WaitReady();
+  logictest::Run(bed_, 0.5);
+  ASSERT_TRUE(ready.IsCompleted());
+  EXPECT_TRUE(ready.Result());
+  EXPECT_TRUE(config::MiniGameTable::Instance().IsLoaded());
+  EXPECT_TRUE(config::ItemTable::Instance().IsLoaded());
+  EXPECT_FALSE(config::MiniGameAwardTable::Instance().IsLoaded());
 }
 
 }  // namespace

@@ -184,7 +184,10 @@ void PvpCombatStatDialog::InitComponent() {
       if (auto* button = dynamic_cast<platform::GButton*>(tab)) button->SetTitle(text);
     });
     groupList->OnClickItem().Add([this](platform::EventContext& e) {
-      if (const int* index = std::any_cast<int>(&e.data)) _selectedGroup = *index;
+      if (const int* index = std::any_cast<int>(&e.data)) {
+        _selectedGroup = *index;
+        groupList->SetSelectedIndex(*index);
+      }
       SwitchGroup();
     });
   }
@@ -203,7 +206,10 @@ void PvpCombatStatDialog::Assign(std::vector<pbproto::CombatFrameInfo> infos, st
   _records = std::move(records);
   detail_CombatStatDialog::Select(groupCtrl, _infos.size() > 1 ? 1 : 0);
   _selectedGroup = 0;
-  if (groupList) groupList->SetNumItems(static_cast<int>(_infos.size()));
+  if (groupList) {
+    groupList->SetNumItems(static_cast<int>(_infos.size()));
+    groupList->SetSelectedIndex(0);  // the first round's tab shows selected
+  }
   SwitchGroup();
 }
 

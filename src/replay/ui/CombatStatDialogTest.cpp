@@ -138,6 +138,7 @@ TEST_F(CombatStatDialogTest, ThreeRoundsMakeThreeTabsAndATabShowsItsRound) {
   d->Assign(infos, std::vector<pbproto::CombatRecordInfo>(3));
   EXPECT_EQ(d->groupCtrl->SelectedIndex(), 1);
   ASSERT_EQ(d->groupList->NumItems(), 3);
+  EXPECT_EQ(d->groupList->SelectedIndex(), 0);
   for (int i = 0; i < 3; ++i) {
     auto* tab = dynamic_cast<platform::GButton*>(d->groupList->GetChildAt(i));
     ASSERT_TRUE(tab);
@@ -147,6 +148,7 @@ TEST_F(CombatStatDialogTest, ThreeRoundsMakeThreeTabsAndATabShowsItsRound) {
   EXPECT_EQ(d->list->NumItems(), 1);
   ASSERT_TRUE(ui::testkit::TapListItem(d->groupList, 2));
   EXPECT_EQ(d->list->NumItems(), 3);
+  EXPECT_EQ(d->groupList->SelectedIndex(), 2);
   d->Assign(infos[0], pbproto::CombatRecordInfo{});  // one round: no tabs
   EXPECT_EQ(d->groupCtrl->SelectedIndex(), 0);
 }

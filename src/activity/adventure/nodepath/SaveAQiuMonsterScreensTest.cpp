@@ -166,6 +166,12 @@ TEST_F(SaveAQiuMonsterScreensTest, TheFarthestMonsterIsAskedForAndItsRankingDraw
   EXPECT_EQ(TextOf(page_->self->GetChild("rankNum")), "1");
   EXPECT_EQ(PageOf(page_->self->GetController("rank")), 1);
   EXPECT_EQ(PageOf(page_->self->GetController("state")), 0) << "her reward still waits";
+  // The own row's rank rewards are her row's cells: each shown reward takes a tap for its details.
+  auto* own = dynamic_cast<item::UnitItem*>(page_->self->GetChild("grid0"));
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(own->Visible());
+  EXPECT_FALSE(own->OnClick().IsEmpty()) << "the reward's details";
+  EXPECT_FALSE(grid(0, 0)->OnClick().IsEmpty());
 }
 
 // The claim goes to the server; its list push hides the button, and Ann's row turns to claimed.

@@ -98,12 +98,11 @@ void Carrot2048Data::OnCarrot2048ScoreNotify(const pbproto::Game2048LogNotify& n
 
 void Carrot2048Data::OnReset() {
   GameDataNode::OnReset();
-  Clear();
-  EraseCount = 0;
-  carrot2048DataType = Carrot2048DataType::None;
+  // Only the boards' tiles go: the login's first board push brings them again. The scores, the
+  // flags, the finished rounds, the board choice, the reorder question's choice, the erase count
+  // and the data type stay until the pushes replace them.
+  for (std::int32_t cost : kCosts) _carrot2048Infos[cost].clear();
   carrot2048ClientState = Carrot2048ClientState::Waiting;
-  ReorderConfirmShow = true;
-  SelectCost = 1;
 }
 
 std::vector<Carrot2048Info>& Carrot2048Data::GetCarrot2048Infos(std::int32_t cost) {

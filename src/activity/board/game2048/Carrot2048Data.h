@@ -54,7 +54,7 @@ struct Carrot2048Info {
   bool Box = false;
 };
 
-class Carrot2048Data : public core::GameDataNode {
+class Carrot2048Data : public core::GameDataNode, public core::IPreloadNode {
  public:
   using GameDataNode::SetDirty;
 
@@ -68,9 +68,9 @@ class Carrot2048Data : public core::GameDataNode {
   void OnCarrot2048Notify(const pbproto::Game2048Notify& notify);
   // Merges the finished rounds (replaced with IsInit, else appended).
   void OnCarrot2048ScoreNotify(const pbproto::Game2048LogNotify& notify);
-  // Before each game login: both boards, their scores, flags and the finished rounds emptied, the
-  // board choice and the reorder question back to their first values, the client Waiting (one
-  // account's games never show to the next). A silent relogin runs no reset.
+  // Before each game login: both boards' tiles emptied and the client Waiting; the scores, flags,
+  // finished rounds, board choice, reorder choice, erase count and data type stay until the
+  // login's pushes replace them. A silent relogin runs no reset.
   void OnReset() override;
 
   // The tile list of a board (the node's own list); an empty list for another cost.

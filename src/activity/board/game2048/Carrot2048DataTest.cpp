@@ -187,12 +187,14 @@ TEST_F(Carrot2048DataTest, NewGamesEndAt22InTheServerZone) {
   EXPECT_FALSE(Carrot2048Helper::CanHaveNewGame());
 }
 
-// The login reset empties both boards, their scores and flags and the rounds; a silent relogin
-// (a game login without the reset) keeps them.
-TEST_F(Carrot2048DataTest, TheLoginResetEmptiesTheBoardsAndASilentReloginKeepsThem) {
+// The login reset empties both boards' tiles and sets the client waiting; the scores, flags,
+// rounds, board choice, reorder choice and erase count stay. A silent relogin (a game login
+// without the reset) keeps the tiles too.
+TEST_F(Carrot2048DataTest, TheLoginResetEmptiesTheTilesAndKeepsTheScoresAndChoices) {
   Boards(4, Board(4, 20, true, true, R"({"ID": 2, "Row": 3, "Col": 3, "Value": 4})"));
   ASSERT_TRUE(bed_.Deliver("Game2048LogNotify", R"({"IsInit": true, "LogList": [{"Index": 1, "Score": 3, "input": 1}]})"));
   Data().ReorderConfirmShow = false;
+  Data().EraseCount = 2;
 
   auto& net = bed_.Agent().Get<net::NetClientNode>();
   net.mainConn.Close();
@@ -207,15 +209,17 @@ TEST_F(Carrot2048DataTest, TheLoginResetEmptiesTheBoardsAndASilentReloginKeepsTh
 
   core::GameAgentBase::ResetDatas();
   EXPECT_TRUE(Data().GetCarrot2048Infos(4).empty());
-  EXPECT_TRUE(Data().Scores().empty());
-  EXPECT_EQ(Data().Score.at(4), 0);
-  EXPECT_EQ(Data().HistoryMaxScore.at(4), 0);
-  EXPECT_EQ(Data().AccumulateScore.at(4), 0);
-  EXPECT_FALSE(Data().GameOver.at(4));
-  EXPECT_FALSE(Data().HaveNewGame());
-  EXPECT_EQ(Data().SelectCost, 1);
-  EXPECT_TRUE(Data().ReorderConfirmShow);
+  EXPECT_TRUE(Data().GetCarrot2048Infos(1).empty());
   EXPECT_EQ(Data().carrot2048ClientState, Carrot2048ClientState::Waiting);
+  EXPECT_EQ(Data().Scores().size(), 1u);
+  EXPECT_EQ(Data().Score.at(4), 20);
+  EXPECT_EQ(Data().HistoryMaxScore.at(4), 90);
+  EXPECT_EQ(Data().AccumulateScore.at(4), 7);
+  EXPECT_TRUE(Data().GameOver.at(4));
+  EXPECT_TRUE(Data().HaveNewGame());
+  EXPECT_EQ(Data().SelectCost, 4);
+  EXPECT_FALSE(Data().ReorderConfirmShow);
+  EXPECT_EQ(Data().EraseCount, 2);
 }
 
 }  // namespace carrot2048_data_test

@@ -114,7 +114,10 @@ void ArtifactContractFormationItem::Assgin(const config::ArtifactContract& cfg,
     if (_progress) {
       const std::int32_t stage = ArtifactAwakeHelper::GetArtifactAwakeStep(*agent, record->CaptainHeroUid);
       const double prg = ArtifactAwakeHelper::GetGetArtifactAwakeLevelProgress(*agent, record->CaptainHeroUid) * 100.0;
-      _progress->SetText(core::CompositeFormat::Format("{0} {1}", stage, prg));
+      // The text's own template places the step and the progress ("stage", "prg").
+      _progress->SetVar("stage", std::to_string(stage));
+      _progress->SetVar("prg", core::CompositeFormat::Format("{0}", prg));
+      _progress->FlushVars();
     }
     if (_captain) _captain->SetHasAdd();
     SetRoleInfo(record->CaptainHeroUid, _captainRole);

@@ -129,6 +129,7 @@ TEST_F(ArtifactContractFormationDialogTest, OpenedSlotsComeFirstAndLockedOnesSho
   ASSERT_TRUE(linked && locked);
   EXPECT_EQ(linked->_state->SelectedIndex(), 0);
   EXPECT_EQ(linked->_link->SelectedIndex(), 1);
+  EXPECT_EQ(linked->_progress->Text(), "Awakening 0: 0%") << "the step and progress in the text's own template";
   EXPECT_EQ(linked->_captainRole->Alpha(), 1.0f);
   EXPECT_TRUE(linked->_captainRole->Draggable());
   EXPECT_EQ(locked->_state->SelectedIndex(), 2);

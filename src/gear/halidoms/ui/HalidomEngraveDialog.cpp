@@ -233,8 +233,9 @@ void UnitHalidomDetails::ConstructFromResource() {
     auto* line = dynamic_cast<UnitHalidomPropData*>(obj);
     if (!line || i < 0 || i >= static_cast<int>(infos.size())) return;
     const pbproto::AttributeInfo& attr = infos[static_cast<std::size_t>(i)];
-    line->Assign(detail_HalidomEngraveDialog::Text(i == 0 ? "HalidomLimitText" : "HalidomCurText"), attr.Type,
-                 attr.Value);
+    // The list is the saved entries followed by the cap: the cap's line is the last one.
+    const bool cap = static_cast<std::size_t>(i) + 1 == infos.size();
+    line->Assign(detail_HalidomEngraveDialog::Text(cap ? "HalidomLimitText" : "HalidomCurText"), attr.Type, attr.Value);
   });
 }
 

@@ -275,5 +275,37 @@ TEST_F(HalidomEngraveDialogTest, ACapOfZeroIsFullAndARowWithoutCapsLeavesTheNeed
   EXPECT_TRUE(d->_details->Visible());
 }
 
+// The details pop-up names each line: the saved entries read as engraved, the cap that closes
+// the list as the cap (also when nothing is saved yet and the cap is the only line).
+TEST_F(HalidomEngraveDialogTest, AFrameDetailsLineReadsEngravedForSavedValuesAndCapForTheCap) {
+  player::PlayerTestBed::LoadTexts("HalidomLimitText,Engraving cap\nHalidomCurText,Engraved\n");
+  bed_.Halidoms(EBed::Halidom(1, 10, Attrs(50, 30)) + "," + EBed::Halidom(2, 1));
+  auto d = OpenOn(1);
+  ASSERT_TRUE(d && d->btnFrames[1] && d->_details && d->_details->_list);
+  const auto lines = [&] {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (int i = 0; i < d->_details->_list->NumChildren(); ++i) {
+      auto* line = dynamic_cast<UnitHalidomPropData*>(d->_details->_list->GetChildAt(i));
+      if (line && line->_desc && line->_value) out.emplace_back(line->_desc->Text(), line->_value->Text());
+    }
+    return out;
+  };
+  // Each line's text and whether its value shows the number given.
+  const auto check = [&](const std::vector<std::pair<std::string, std::string>>& want) {
+    const auto got = lines();
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(got[i].first, want[i].first) << i;
+      EXPECT_NE(got[i].second.find(want[i].second), std::string::npos) << i << ": " << got[i].second;
+    }
+  };
+  EBed::Tap(d->btnFrames[1]);  // hp: 30 saved, cap 50
+  check({{"Engraved", "30"}, {"Engraving cap", "50"}});
+  d->Assgin(2);
+  ASSERT_TRUE(d->btnFrames[0]);
+  EBed::Tap(d->btnFrames[0]);  // attack: nothing saved, cap 100
+  check({{"Engraving cap", "100"}});
+}
+
 }  // namespace
 }  // namespace gear

@@ -71,6 +71,8 @@ void JewelryComposeTip::InitComponent() {
       } else {
         cell->Assign(0, "");
       }
+      // The piece's icon takes the tap before its slot: its select action is the slot's tap.
+      cell->SetSelectAction([this, i](const std::string&) { OnSlotClicked(i); });
     });
     _composeList->OnClickItem().Add(
         [this](platform::EventContext& ctx) { OnSlotClicked(TappedJewelryIndex(ctx)); });

@@ -113,6 +113,11 @@ TEST_F(JewelryComposeTipTest, TapsFillFreedSlotsFirstAndRefuseOtherKinds) {
   EXPECT_EQ(tip->_infosByComposeList[1], "");
   TapCandidate(*tip, "a6");
   EXPECT_EQ(tip->_infosByComposeList, (std::vector<std::string>{"a1", "a6", "a3", "a4", "a5"}));
+  // A tap on the icon of a slotted piece takes it out, as a tap on its slot does.
+  Bed::TapJewelIcon(tip->_composeList, 2);
+  EXPECT_EQ(tip->_infosByComposeList, (std::vector<std::string>{"a1", "a6", "", "a4", "a5"}));
+  TapCandidate(*tip, "a3");
+  EXPECT_EQ(tip->_infosByComposeList[2], "a3");
   // Another kind is refused while a kind is chosen.
   TapCandidate(*tip, "b1");
   EXPECT_EQ(LastTip(), "Not the same kind");

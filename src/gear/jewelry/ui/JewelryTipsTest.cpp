@@ -162,6 +162,22 @@ TEST_F(JewelryTipsTest, ACellsMagnifierShowsItsJewelAsARecord) {
   EXPECT_EQ(Page(tip->_state), 1);
 }
 
+// A jewel cell seen from outside (another player's hero) takes the tap of its picture as the
+// cell's own: the action the screen gives it, and nothing once it is taken away.
+TEST_F(JewelryTipsTest, ACellsPictureRunsTheTapItsScreenGives) {
+  auto cell = std::dynamic_pointer_cast<UnitJewelry>(platform::UIPackage::CreateObject("Common", "Unit_Jewelry"));
+  ASSERT_TRUE(cell && cell->_icon);
+  hero::IUnitJewelry& seen = *cell;
+  seen.ShowJewelry(700);
+  int taps = 0;
+  seen.SetTapAction([&] { ++taps; });
+  JewelryScreenBed::Tap(cell->_icon);
+  EXPECT_EQ(taps, 1);
+  seen.SetTapAction(nullptr);
+  JewelryScreenBed::Tap(cell->_icon);
+  EXPECT_EQ(taps, 1);
+}
+
 TEST_F(JewelryTipsTest, BagTipOpensThroughTheHelperAndDecomposes) {
   JewelryHelper::OpenDetail(701, "bag");
   std::shared_ptr<JewelryBagDetailTip> tip;

@@ -43,6 +43,13 @@ class UnitJewelry : public item::UnitItem, public hero::IUnitJewelry {
   void Assign(std::int32_t id, const std::string& uid);
   // hero::IUnitJewelry: the item seen from outside.
   void ShowJewelry(std::int32_t itemId) override { Assign(itemId, std::string()); }
+  void SetTapAction(std::function<void()> action) override {
+    if (!action) {
+      _selectAction = nullptr;
+      return;
+    }
+    _selectAction = [action = std::move(action)](const std::string&) { action(); };
+  }
   void IsEmpty(bool isEmpty);
   void IsSelect(bool isSelect);
   void IsLock(bool isLock);

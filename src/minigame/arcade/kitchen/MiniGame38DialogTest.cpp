@@ -365,6 +365,31 @@ TEST_F(MiniGame38DialogTest, ThePotsFireGasCookingRangeBurningAndDumping) {
   EXPECT_EQ(pot->GetController("stainController")->SelectedIndex(), 0);
 }
 
+// A burnt pot that has cooled below its top keeps its burnt contents, and the rag cleans its
+// stain for good; only a pot that reaches the top again is stained again.
+TEST_F(MiniGame38DialogTest, TheRagCleansABurntPotThatHasCooled) {
+  auto game = Open(1);
+  ASSERT_TRUE(game);
+  MiniGame38Pot* pot = game->Pots()[0];
+  platform::Controller* stain = pot->GetController("stainController");
+  TapMenu(*game, "rice");
+  DropOn(game->Blocks()[0], pot);
+  Tap(pot->_fireButton);
+  Advance(bed_, 4.2);  // 100 degrees: burnt
+  ASSERT_TRUE(pot->Cooking()._isDishesBurned);
+  ASSERT_EQ(stain->SelectedIndex(), 1);
+  Tap(pot->_fireButton);  // the fire off: the pot cools
+  Advance(bed_, 0.5);
+  DropOn(game->_rag, pot);
+  Advance(bed_, 0.55);
+  EXPECT_EQ(stain->SelectedIndex(), 0);
+  Advance(bed_, 1.0);
+  EXPECT_EQ(stain->SelectedIndex(), 0) << "the cleaned stain stays clean";
+  EXPECT_TRUE(pot->Cooking()._isDishesBurned);
+  EXPECT_TRUE(pot->_materialInPot->GetChild("burnt")->Visible());
+  EXPECT_FALSE(pot->Cooking().Matchable());
+}
+
 TEST_F(MiniGame38DialogTest, TheMenuBlocksKnifeAndBottles) {
   core::LogCapture log;
   auto game = Open(0);

@@ -132,7 +132,9 @@ void MiniGame38Pot::update(float dt) {
   }
   ShowFire();
   ShowProgress();
-  if (cooking_._isDishesBurned) DishesBurned();
+  // The burnt look goes on in the frames the pot burns, not in every frame after: a pot that
+  // has cooled keeps its burnt contents, and the rag's cleaning of the stain holds.
+  if (cooking_._burnsThisFrame) DishesBurned();
   if (cooking_._isDishesFinish && !completeShown_) DishesComplete();
 }
 

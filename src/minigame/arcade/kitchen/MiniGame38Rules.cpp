@@ -339,9 +339,8 @@ void PotCooking::ProgressUpdate(float dt, const std::vector<Dishes>& dishes) {
 
   const float change = _temperatureType == TemperatureType::Increasing ? _temperatureUpRate * dt : -_temperatureDownRate * dt;
   _curTemperature = std::clamp(_curTemperature + change, 0.0f, std::max(0.0f, _temperatureMax));
-  if (detail_MiniGame38Rules::Whole(_curTemperature) == detail_MiniGame38Rules::Whole(_temperatureMax)) {
-    _isDishesBurned = true;
-  }
+  _burnsThisFrame = detail_MiniGame38Rules::Whole(_curTemperature) == detail_MiniGame38Rules::Whole(_temperatureMax);
+  if (_burnsThisFrame) _isDishesBurned = true;
 
   if (_dishesProgressType != DishesProgressType::Changed) return;
   float sum = 0.0f;
@@ -381,6 +380,7 @@ void PotCooking::ClearByDispose() {
   if (_reserved) return;  // being served: the ticket clears it when its rows have played
   ClearDishesInPots();
   _isDishesBurned = false;
+  _burnsThisFrame = false;
 }
 
 void TicketState::update(float dt, const std::vector<PotCooking*>& pots) {

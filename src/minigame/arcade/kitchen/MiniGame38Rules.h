@@ -168,6 +168,8 @@ class PotCooking {
   float _dishesProgress = 0.0f;
   bool _isDishesFinish = false;
   bool _isDishesBurned = false;
+  // The temperature stood at its top in the last step: the pot burns (again) in this frame.
+  bool _burnsThisFrame = false;
   bool _addSalt = false;
   bool _addOil = false;
   bool _reserved = false;

@@ -5,7 +5,7 @@
 #include "config/MiniGame21Level.h"
 #include "config/MiniGame21LevelTable.h"
 #include "config/MiniGameAwardTable.h"
-#include "core/GUIPool.h"
+#include "core/SinglePkgGUIPool.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
 #include "minigame/arcade/contact/PivotBox.h"
@@ -97,7 +97,8 @@ void MiniGame21Dialog::RegisterItems() {
   platform::UIObjectFactory::SetPackageItemExtension(Trap::kUrl, [] { return std::make_shared<Trap>(); });
 }
 
-MiniGame21Dialog::MiniGame21Dialog() : _pool(std::make_unique<core::GUIPool>("MiniGame21", nullptr)) { _pool->SetCapacity(30); }
+MiniGame21Dialog::MiniGame21Dialog()
+    : _pool(std::make_unique<core::SinglePkgGUIPool>(detail_MiniGame21Dialog::kPackage, nullptr, 30)) {}
 
 MiniGame21Dialog::~MiniGame21Dialog() = default;
 
@@ -191,7 +192,7 @@ void MiniGame21Dialog::OnUpdate() {
 void MiniGame21Dialog::SpawnItem(std::int32_t num, int trackIdx) {
   if (num == 0) return;
   const auto lane = static_cast<std::size_t>(trackIdx);
-  std::shared_ptr<platform::GObject> item = _pool->Get({detail_MiniGame21Dialog::kPackage, detail_MiniGame21Dialog::ItemName(num)}, true);
+  std::shared_ptr<platform::GObject> item = _pool->Get(detail_MiniGame21Dialog::ItemName(num), true);
   if (!item) return;
   const int at = std::max(0, _widget->NumChildren() - 2);
   _widget->AddChild(item);

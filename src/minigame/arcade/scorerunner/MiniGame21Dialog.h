@@ -20,7 +20,7 @@
 #include "platform/uitk/GObject.h"
 
 namespace core {
-class GUIPool;
+class SinglePkgGUIPool;
 }
 
 namespace config {
@@ -108,6 +108,8 @@ class MiniGame21Dialog final : public ArcadeGameDialog {
   const std::vector<Score*>& Gates() const { return _itemScoreLst; }
   const std::array<std::vector<std::int32_t>, 4>& Tracks() const { return _tracks; }
   bool Started() const { return _started; }
+  // The items' pool: components of the game's package, 30 kept per component name.
+  const core::SinglePkgGUIPool& Pool() const { return *_pool; }
 
   platform::GComponent* _widget = nullptr;
   std::array<platform::GObject*, 4> _up{};
@@ -130,7 +132,7 @@ class MiniGame21Dialog final : public ArcadeGameDialog {
   void ForgetTween(const std::shared_ptr<platform::GTweener>& tween);
   bool GateTouches(const Score& gate) const;
 
-  std::unique_ptr<core::GUIPool> _pool;
+  std::unique_ptr<core::SinglePkgGUIPool> _pool;
   std::vector<std::shared_ptr<platform::GTweener>> _itemTweenerLst;
   std::vector<Score*> _itemScoreLst;
   std::array<std::vector<std::int32_t>, 4> _tracks;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame21LevelTable.h"
+#include "core/SinglePkgGUIPool.h"
 #include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
@@ -246,6 +247,8 @@ TEST_F(MiniGame21DialogTest, AGateTouchesByItsNumberAndIsRecolouredOnlyAfterAnAb
   Seconds(5);
   EXPECT_EQ(game->_player->CurNum(), 1);
   EXPECT_TRUE(game->Gates().empty());  // passed by and back in the pool
+  EXPECT_EQ(game->Pool().PackageName, "MiniGame21");
+  EXPECT_EQ(game->Pool().Capacity(), 30);
 }
 
 TEST_F(MiniGame21DialogTest, TheDragKeepsTheHeightAndReachesHalfTheRunnerBeyondTheMarkers) {
