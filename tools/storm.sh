@@ -65,11 +65,14 @@ export ASAN_OPTIONS="soft_rss_limit_mb=${STORM_RSS_MB:-6000}:allocator_may_retur
 "$build/apps/client/client" --data "$work/data" --account ann --storm "$seed" \
   --start-date "${DEMO_START_DATE:-2027-01-04}" --random-seed "$seed" "$@" \
   --peers "${peer_args[@]}" >"$work/client.log" 2>"$work/client.err" || status=$?
-# The per-screen figures ("[Storm] screen NAME: opened ...") only when asked (the soak's totals).
+# The storm's lines: its own ("[Storm] ...") and those it logged through the client's log, which
+# carry their level first ("[Error] [Storm] ..."). The per-screen figures ("[Storm] screen NAME:
+# opened ...") only when asked (the soak's totals).
+storm_lines='^(\[(Error|Warning|Info)\] )?\[Storm\]'
 if [ -n "${STORM_SCREEN_LINES:-}" ]; then
-  grep -a -h "^\[Storm\]" "$work/client.log" "$work/client.err" || true
+  grep -a -h -E "$storm_lines" "$work/client.log" "$work/client.err" || true
 else
-  grep -a -h "^\[Storm\]" "$work/client.log" "$work/client.err" | grep -a -v "^\[Storm\] screen " || true
+  grep -a -h -E "$storm_lines" "$work/client.log" "$work/client.err" | grep -a -v "^\[Storm\] screen " || true
 fi
 if [ "$status" -ne 0 ]; then
   echo "storm: seed $seed failed (exit $status); the client's output is in $work"

@@ -1,11 +1,13 @@
 #include "activity/ActivityTemplateData.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <algorithm>
 #include <utility>
 
 #include "activity/ActivityTabData.h"
+#include "activity/MissingSeasonLoops.h"
 #include "core/GameDataNodeHelper.h"
 #include "core/Log.h"
 #include "net/ProtoEvent.h"
@@ -99,7 +101,23 @@ void ActivityTemplateData::OnReset() {
   ActivityShopInfos.clear();
   ActivityGiftInfos.clear();
   ActivityHeroStageInfos.clear();
+  MissingSeasonLoops::Forget();
 }
+
+namespace detail_ActivityTemplateData {
+std::set<std::int32_t>& MissingLoops() {
+  static std::set<std::int32_t> ids;
+  return ids;
+}
+}  // namespace detail_ActivityTemplateData
+
+bool MissingSeasonLoops::First(std::int32_t id) {
+  std::set<std::int32_t>& ids = detail_ActivityTemplateData::MissingLoops();
+  if (ids.size() >= kMost) return false;
+  return ids.insert(id).second;
+}
+
+void MissingSeasonLoops::Forget() { detail_ActivityTemplateData::MissingLoops().clear(); }
 
 void ActivityTabData::Setup(const std::vector<std::int32_t>& groupID, config::SystemUnlockID sysID,
                             std::int32_t extraID, const std::string& dialogName) {

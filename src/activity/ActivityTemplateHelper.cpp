@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activity/ActivityTemplateData.h"
+#include "activity/MissingSeasonLoops.h"
 #include "config/ActivityLoopTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
@@ -165,7 +166,8 @@ bool ActivityTemplateHelper::IsOutTime() {
   const std::int32_t id = ActivityTemplateData::ActivitySeasonId;
   const pbproto::ActivityLoopInfo* info = GetLoopInfo(id);
   if (!info) {
-    core::Log::Warn("获取不到服务器数据 活动id为" + std::to_string(id));
+    // The pages and entries ask every frame: the warning comes once per id and login.
+    if (MissingSeasonLoops::First(id)) core::Log::Warn("获取不到服务器数据 活动id为" + std::to_string(id));
     return false;
   }
   return Now() >= static_cast<std::int64_t>(info->EndTime);

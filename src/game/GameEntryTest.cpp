@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ClientParameterRows.h"
 #include "config/TableServices.h"
 #include "core/AliLogService.h"
 #include "core/AssetPackageHelper.h"
@@ -16,11 +17,11 @@
 #include "core/DestroyAfterBoot.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
-#include "core/RetryPace.h"
 #include "core/SettingHelper.h"
 #include "core/testing/LogCapture.h"
 #include "data/BinaryBundle.h"
 #include "data/BinaryBundleAsset.h"
+#include "data/params/BattleUi2.h"
 #include "data/params/Game.h"
 #include "devserver/LogEndpoint.h"
 #include "game/CommonNode.h"
@@ -32,6 +33,7 @@
 #include "net/SessionSettings.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Screen.h"
@@ -120,40 +122,129 @@ TEST(GameEntryTest, TheFirstEntryRunsEveryStepAndALaterEntryOnlyTheHandOver) {
   EXPECT_NE(second, first);
 }
 
-TEST(GameEntryTest, APackageThatFailsTwiceIsStartedAgainUntilItHasAVersion) {
+// The asset host refuses the package's version twice: the package is started again at once each
+// time (no pause between tries), each failed try is an Error line naming the address asked, the
+// configuration's field, the cause and the try, and a person's client (real time) has no bound.
+TEST(GameEntryTest, APackageThatFailsTwiceIsStartedAgainAtOnceWithANamedLineEachTry) {
   core::LogCapture log;
   BootTestBed bed;
   bed.Host().FailTimes(BootTestBed::kVersionFile, 2, 500);
-  const double entered = platform::Time::UnscaledTimeAsDouble();
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }, 600));
   EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kVersionFile), 3);
-  // Each new start waits out the pace after the one before; the failure, the same both times, is
-  // logged once.
-  EXPECT_GE(platform::Time::UnscaledTimeAsDouble() - entered, 2 * core::RetryPace::DefaultSeconds);
-  EXPECT_EQ(log.Count(core::LogLevel::Warn, "[Boot] package main: "), 1u);
+  const std::string asked = "GET " + bed.Host().Address() + BootTestBed::kVersionFile +
+                            " (from the boot configuration's assetCDNUri \"" + bed.Host().Address() + "\")";
+  for (const char* attempt : {"try 1: ", "try 2: "}) {
+    EXPECT_EQ(log.Count(core::LogLevel::Error, std::string("[Boot] package main: ") + attempt +
+                                                   "the asset host refused the request: " + asked +
+                                                   ": [main] version request failed: HTTP/1.1 500"),
+              1u)
+        << attempt << ::testing::PrintToString(EntryLogLines(log));
+  }
+  EXPECT_EQ(log.Count("try 3"), 0u);
+  EXPECT_TRUE(core::Boot::StopReason().empty());
   EXPECT_EQ(EntryCount(EntryLogLines(log), "[Boot] PkgName:"), 1);
   // The entry's one-time part ran while the package was still failing, and only once.
   EXPECT_EQ(EntryCount(EntryLogLines(log), "[SDK] PaySDKHelper Init!!"), 1);
   EXPECT_EQ(BootTestLoginDialog::opened, 1);
 }
 
-// The host refuses the data bundle three times: it is asked for again, a second at the least
-// after the request before, until it arrives, and the boot goes on with it.
-TEST(GameEntryTest, ADataBundleThatFailsIsAskedForAgainAtItsPaceUntilItArrives) {
+// A person's client keeps trying a host that is down, with the same named line each time, and
+// goes on once the host is back.
+TEST(GameEntryTest, APersonsClientKeepsTryingAClosedPortAndGoesOnOnceTheHostIsBack) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.Host().FailTimes(BootTestBed::kVersionFile, 1000, 503);
+  bed.EnterBootScene();
+  const auto tries = [&] { return log.Count(core::LogLevel::Error, "[Boot] package main: try "); };
+  ASSERT_TRUE(bed.StepUntil([&] { return tries() >= 2 * core::Boot::HeadlessTries; }, 600));
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[Boot] package main: try " +
+                                                 std::to_string(2 * core::Boot::HeadlessTries) + ": "),
+            1u);
+  EXPECT_FALSE(platform::Application::IsQuitRequested());
+  EXPECT_EQ(BootTestLoginDialog::opened, 0);
+  bed.Host().ClearFaults();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }, 600));
+  EXPECT_TRUE(core::Boot::StopReason().empty());
+  EXPECT_EQ(BootTestLoginDialog::opened, 1);
+}
+
+// A headless run (simulated time) against an asset host whose port is closed: HeadlessTries tries,
+// each named, then the boot stops the run with that reason; the game entry never starts.
+TEST(GameEntryTest, AHeadlessRunAgainstAClosedPortStopsAfterItsTriesWithTheNamedReason) {
+  core::LogCapture log;
+  BootTestBed bed;
+  const std::string address = bed.Host().Address();
+  bed.Host().Stop();
+  bed.EnterBootScene();
+  const int ran = bed.Player().RunSimulated(2000);
+  EXPECT_LT(ran, 2000) << "the run did not stop";
+  EXPECT_TRUE(platform::Application::IsQuitRequested());
+  const std::string asked = "cannot reach the asset host: GET " + address + BootTestBed::kVersionFile +
+                            " (from the boot configuration's assetCDNUri \"" + address + "\"): [main] version request failed: ";
+  const std::string check = "; check the configuration's asset address and that the asset host runs";
+  for (int attempt = 1; attempt <= core::Boot::HeadlessTries; ++attempt) {
+    const std::string head = "[Boot] package main: try " + std::to_string(attempt) + " of " +
+                             std::to_string(core::Boot::HeadlessTries) + ": ";
+    const auto lines = log.OfType(platform::LogType::Error);
+    const bool named = std::any_of(lines.begin(), lines.end(), [&](const core::LogCapture::Line& l) {
+      return l.message.rfind(head + asked, 0) == 0 && l.message.size() > check.size() &&
+             l.message.compare(l.message.size() - check.size(), check.size(), check) == 0;
+    });
+    EXPECT_TRUE(named) << head << ::testing::PrintToString(EntryLogLines(log));
+  }
+  EXPECT_EQ(log.Count("try " + std::to_string(core::Boot::HeadlessTries + 1)), 0u);
+  const std::string& reason = core::Boot::StopReason();
+  EXPECT_EQ(reason.rfind("[Boot] the boot stops the run: package main did not start in 5 tries; the last: package "
+                         "main: try 5 of 5: cannot reach the asset host: GET " + address,
+                         0),
+            0u)
+      << reason;
+  EXPECT_TRUE(log.Contains(platform::LogType::Error, reason));
+  EXPECT_EQ(EntryCount(EntryLogLines(log), "[Game] Start!"), 0);
+  EXPECT_EQ(BootTestLoginDialog::opened, 0);
+}
+
+// The asset host holds no package (the local server answers 404): the line says to publish one.
+TEST(GameEntryTest, AHeadlessRunAgainstAHostWithoutThePackageSaysToPublishIt) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.Host().FailTimes(BootTestBed::kVersionFile, 1000, 404);
+  platform::Player::SetRunsOnSimulatedTime(true);
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([] { return platform::Application::IsQuitRequested(); }, 600));
+  EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kVersionFile), core::Boot::HeadlessTries);
+  EXPECT_EQ(log.Count(core::LogLevel::Error,
+                      "[Boot] package main: try 5 of 5: the asset host has no such file: GET " + bed.Host().Address() +
+                          BootTestBed::kVersionFile + " (from the boot configuration's assetCDNUri \"" +
+                          bed.Host().Address() +
+                          "\"): [main] version request failed: HTTP/1.1 404 Not Found; publish the package there "
+                          "(tools/publish-package.py) or check the configuration's asset address"),
+            1u)
+      << ::testing::PrintToString(EntryLogLines(log));
+  EXPECT_NE(core::Boot::StopReason().find("package main did not start in 5 tries"), std::string::npos);
+  EXPECT_EQ(BootTestLoginDialog::opened, 0);
+}
+
+// The host refuses the data bundle three times: it is asked for again at once after each failed
+// request, each failure a named line, until it arrives, and the boot goes on with it.
+TEST(GameEntryTest, ADataBundleThatFailsIsAskedForAgainAtOnceWithANamedLineUntilItArrives) {
   core::LogCapture log;
   BootTestBed bed;
   EmptyDataBundle();
   bed.Host().FailTimes(BootTestBed::kDataFile, 3, 503);
-  const double entered = platform::Time::UnscaledTimeAsDouble();
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }, 900)) << ::testing::PrintToString(EntryLogLines(log));
   EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kDataFile), 4);  // three refused, then the one answered
   // A request tries the package's main and fallback addresses, so the three refusals fail two
-  // requests at least; the second starts no sooner than the pace allows, and the failure, the
-  // same each time, is logged once.
-  EXPECT_EQ(EntryCount(EntryLogLines(log), "[BundleFiles] data_data: request failed"), 1);
-  EXPECT_GE(platform::Time::UnscaledTimeAsDouble() - entered, data::BundleRetryPaceSeconds);
+  // requests; each is named with the address asked last.
+  const std::string head = "[Boot] data bundle data_data: try ";
+  const std::string rest = ": the asset host refused the request: GET " + bed.Host().Address() + BootTestBed::kDataFile +
+                           " (from the boot configuration's assetCDNUri \"" + bed.Host().Address() +
+                           "\"): Failed to load data_data.bytes : HTTP/1.1 503";
+  EXPECT_EQ(log.Count(core::LogLevel::Error, head + "1" + rest), 1u) << ::testing::PrintToString(EntryLogLines(log));
+  EXPECT_EQ(log.Count(core::LogLevel::Error, head + "2" + rest), 1u);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, head + "3"), 0u);
   EXPECT_TRUE(data::BinaryBundle::Default().IsBinLoaded());
   EXPECT_FALSE(data::BinaryBundle::Default().Files().empty());
   EXPECT_EQ(EntryCount(EntryLogLines(log), "[BundleFiles] LoadBundleBin data_data count:"), 1);
@@ -164,6 +255,50 @@ TEST(GameEntryTest, ADataBundleThatFailsIsAskedForAgainAtItsPaceUntilItArrives) 
   EXPECT_TRUE(again.IsCompleted());
   EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kDataFile), 4);
   EXPECT_EQ(EntryCount(EntryLogLines(log), "LoadBundleBin"), 0);
+}
+
+// On simulated time a data bundle that never arrives stops the run after its requests.
+TEST(GameEntryTest, AHeadlessRunWhoseDataBundleNeverArrivesStopsAfterItsRequests) {
+  core::LogCapture log;
+  BootTestBed bed;
+  EmptyDataBundle();
+  bed.Host().FailTimes(BootTestBed::kDataFile, 1000, 404);
+  platform::Player::SetRunsOnSimulatedTime(true);
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([] { return platform::Application::IsQuitRequested(); }, 900));
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[Boot] data bundle data_data: try "),
+            static_cast<std::size_t>(core::Boot::HeadlessTries));
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[Boot] data bundle data_data: try 5 of 5: the asset host has no such file: "),
+            1u);
+  EXPECT_NE(core::Boot::StopReason().find("data bundle data_data did not arrive in 5 requests"), std::string::npos)
+      << core::Boot::StopReason();
+  EXPECT_EQ(EntryCount(EntryLogLines(log), "[Game] Start!"), 0);
+  EXPECT_EQ(BootTestLoginDialog::opened, 0);
+}
+
+// A data bundle that arrives but cannot be read ends the boot, on a person's client too: no table
+// could be read, so the game entry does not start.
+TEST(GameEntryTest, ADataBundleThatArrivesUnreadableEndsTheBoot) {
+  core::LogCapture log;
+  BootTestBed bed([](BootTestBed& b) {
+    devserver::AssetHost::PublishPackage(b.Player().DataPath() + "/host", "main", BootTestBed::kPackageVersion,
+                                         {{"data_data", "data_data.bytes", "not a gzip stream"}});
+  });
+  EmptyDataBundle();
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([] { return !core::Boot::StopReason().empty(); }, 600))
+      << ::testing::PrintToString(EntryLogLines(log));
+  EXPECT_EQ(core::Boot::StopReason().rfind("[Boot] the boot ends: data bundle data_data arrived from the asset host at " +
+                                               bed.Host().Address() + "/StreamingAssets but holds no readable file index",
+                                           0),
+            0u)
+      << core::Boot::StopReason();
+  EXPECT_GT(log.Count(core::LogLevel::Error, "[BinaryBundle] ParseBundleBin error"), 0u);
+  EXPECT_FALSE(platform::Application::IsQuitRequested());
+  bed.StepUntil([] { return false; }, 30);
+  EXPECT_EQ(EntryCount(EntryLogLines(log), "[Game] Start!"), 0);
+  EXPECT_EQ(BootTestLoginDialog::opened, 0);
+  EmptyDataBundle();
 }
 
 // A package in host mode whose asset host offers a newer version: the entry downloads it and
@@ -415,6 +550,32 @@ TEST(GameEntryTest, TheBootBackgroundChangesOnlyWhenTheStartsMiniGameIsTheEvilOn
     EXPECT_EQ(bg->Shown(), evil ? "EvilLoading" : "") << evil;
   }
   P::EvilMiniGameID = savedEvil;
+}
+
+// The click sound is the asset the boot tables' SoundClick row names (the sample's "uisnd_button"),
+// not the built-in default the dialog framework was started with before the tables were in.
+TEST(GameEntryTest, TheClickSoundIsTheOneTheBootTablesSoundClickRowNames) {
+  namespace P = config::ClientParameterTable;
+  BootTestBed bed;
+  // As in a fresh process: the built-in default, the parameter table not loaded yet.
+  const std::string builtIn = P::SoundClick;
+  P::SoundClick = "uisnd_click";
+  config::ClientParameterRows::Instance().Unload();
+  platform::Stage::Inst().SetClickSound(nullptr);
+  for (const char* clip : {"uisnd_click", "uisnd_button"})
+    platform::AssetManager::Current().RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 0.2f));
+  core::LogCapture log;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }));
+  ASSERT_EQ(P::SoundClick, "uisnd_button");
+  // The commons the login screen loads once it is open (the sound among them).
+  auto commons = ui::UIHelper::LoadCommons(false);
+  ASSERT_TRUE(bed.StepUntil([&] { return commons.IsCompleted(); }));
+  ASSERT_NE(platform::Stage::Inst().ClickSound(), nullptr);
+  EXPECT_EQ(platform::Stage::Inst().ClickSound()->name, "uisnd_button");
+  EXPECT_TRUE(platform::Stage::Inst().ClickSound()->neverDestroy);
+  platform::Stage::Inst().SetClickSound(nullptr);
+  P::SoundClick = builtIn;
 }
 
 TEST(GameEntryTest, TheStageHasTheScreensLogicalSizeAndFollowsAResolutionChange) {

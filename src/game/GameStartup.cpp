@@ -163,6 +163,7 @@
 #include "ui/BlackMaskDialog.h"
 #include "ui/TextDialog.h"
 #include "ui/TextDialogHelper.h"
+#include "ui/UIClickSound.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -262,10 +263,13 @@ void GameStartup::Install() {
   if (Settings().randomSeed) platform::Random::InitState(*Settings().randomSeed);
   core::BootServices& boot = core::Boot::Services();
   boot.initDataFiles = [](const std::string& dir) { data::BundleFilesManager::Instance().Init(dir, true); };
-  boot.loadDataBundle = []() -> platform::Task<> {
+  boot.loadDataBundle = [](int maxTries, core::BootServices::BundleFailure failed) -> platform::Task<bool> {
     data::BinaryBundle& bundle = data::BinaryBundle::Default();
-    co_await data::LoadBinByAssetPackage(bundle, "data_data", false);
+    // Made before the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    platform::Task<bool> load = data::LoadBinByAssetPackage(bundle, "data_data", false, maxTries, std::move(failed));
+    if (!co_await load) co_return false;
     bundle.ParseBundleBin();
+    co_return !bundle.Files().empty();
   };
   boot.loadBootTables = &detail_GameStartup::LoadBootTables;
   boot.entryInit = [] { Entry::Init(); };
@@ -537,6 +541,8 @@ void GameStartup::ApplyClientParameters() {
   sdk::SdkHooks::Settings().quillomarGameName = P::QuillomarGameName;
   sdk::SdkHooks::Settings().failAdCount = P::FailAdCount;
   ui::UIServiceHooks::Get().getRewardDialogAllowMultiple = P::GetRewardDialogAllowMultiple;
+  // The dialog framework started before the boot tables; the click sound is registered after them.
+  ui::UIClickSound::SetName(P::SoundClick);
 }
 
 ui::UIStartupParams GameStartup::UIParams() {

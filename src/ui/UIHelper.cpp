@@ -1,5 +1,6 @@
 #include "ui/UIHelper.h"
 
+#include "ui/UIClickSound.h"
 #include "ui/UIControlBinding.h"
 
 #include <chrono>
@@ -34,9 +35,21 @@ void UIHelper::InstallHooks() {
   (void)autoLoadVFX;
 }
 
+namespace detail_UIHelper {
+std::string& ClickSoundName() {
+  static std::string name;
+  return name;
+}
+}  // namespace detail_UIHelper
+
+const std::string& UIClickSound::Name() { return detail_UIHelper::ClickSoundName(); }
+
+void UIClickSound::SetName(std::string name) { detail_UIHelper::ClickSoundName() = std::move(name); }
+
 void UIHelper::Reset() {
   font_.clear();
   params_ = {};
+  detail_UIHelper::ClickSoundName().clear();
   FontLoader = nullptr;
   SoundLoader = nullptr;
   if (disableInputTimer_) disableInputTimer_->Cancel();
@@ -152,9 +165,11 @@ platform::Task<> UIHelper::RegisterFont() {
 platform::Task<> UIHelper::RegisterUISound() {
   auto& stage = platform::Stage::Inst();
   if (stage.ClickSound()) co_return;
-  const bool ok = SoundLoader ? co_await SoundLoader(params_.SoundClick) : false;
+  // The name the boot tables give, read now: the start-up parameters were copied before them.
+  const std::string name = UIClickSound::Name().empty() ? params_.SoundClick : UIClickSound::Name();
+  const bool ok = SoundLoader ? co_await SoundLoader(name) : false;
   if (!ok) co_return;
-  auto clip = std::make_shared<platform::NAudioClip>(params_.SoundClick);
+  auto clip = std::make_shared<platform::NAudioClip>(name);
   clip->neverDestroy = true;
   stage.SetClickSound(std::move(clip));
 }

@@ -36,6 +36,10 @@ class AssetOperation : public AsyncOperation {
   EOperationStatus Status() const { return status_; }
   // Why the operation failed; empty otherwise.
   const std::string& Error() const { return error_; }
+  // When it failed on a request to the asset host: the address asked last and the answer's
+  // status code (0 when no answer came: refused, timed out, unreachable). Empty and 0 otherwise.
+  const std::string& FailedAddress() const { return failedAddress_; }
+  int FailedStatus() const { return failedStatus_; }
   // 0 to 1.
   float GetProgress() const { return progress_; }
   bool IsFinished() const { return status_ == EOperationStatus::Succeed || status_ == EOperationStatus::Failed; }
@@ -50,12 +54,19 @@ class AssetOperation : public AsyncOperation {
 
   void Succeed();
   void Fail(std::string error);
+  // Notes the request that failed, before Fail.
+  void NoteFailedRequest(std::string address, int status) {
+    failedAddress_ = std::move(address);
+    failedStatus_ = status;
+  }
   void SetProgress(float p) { progress_ = p; }
 
   EOperationStatus status_ = EOperationStatus::None;
 
  private:
   std::string error_;
+  std::string failedAddress_;
+  int failedStatus_ = 0;
   float progress_ = 0.0f;
 };
 

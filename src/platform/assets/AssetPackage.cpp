@@ -96,7 +96,7 @@ std::string CheckAgainst(const PackageFile& file, std::string_view bytes) {
 class Fetch {
  public:
   Fetch(HttpClient& http, const std::string& url, int timeoutSeconds)
-      : http_(&http), state_(std::make_shared<State>()) {
+      : http_(&http), url_(url), state_(std::make_shared<State>()) {
     const int seconds = std::max(1, timeoutSeconds);
     deadline_ = Time::RealtimeSinceStartupAsDouble() + seconds;
     std::weak_ptr<State> weak = state_;
@@ -135,12 +135,16 @@ class Fetch {
     http_ = nullptr;
   }
 
+  // The address asked.
+  const std::string& Url() const { return url_; }
+
  private:
   struct State {
     bool done = false;
     HttpResponse response;
   };
   HttpClient* http_;
+  std::string url_;
   std::shared_ptr<State> state_;
   HttpClient::RequestId id_ = 0;
   double deadline_ = 0;
@@ -298,8 +302,12 @@ class InitOp final : public InitializationOperation, PackageOperationBase {
     HttpResponse response;
     if (versionFetch_) {
       if (!versionFetch_->Poll(response)) return;
+      const std::string asked = versionFetch_->Url();
       versionFetch_.reset();
-      if (!response.Ok()) return Fails("[" + package.PackageName() + "] version request failed: " + response.error);
+      if (!response.Ok()) {
+        NoteFailedRequest(asked, response.status);
+        return Fails("[" + package.PackageName() + "] version request failed: " + response.error);
+      }
       const std::string version = TrimText(response.body);
       if (!PackageManifest::IsSafeFileName(version)) {
         return Fails("[" + package.PackageName() + "] the asset host sent an unreadable version");
@@ -309,8 +317,12 @@ class InitOp final : public InitializationOperation, PackageOperationBase {
           http, JoinPath(root, PackageManifest::ManifestFileName(package.PackageName(), version)), 60);
     }
     if (!manifestFetch_ || !manifestFetch_->Poll(response)) return;
+    const std::string asked = manifestFetch_->Url();
     manifestFetch_.reset();
-    if (!response.Ok()) return Fails("[" + package.PackageName() + "] manifest request failed: " + response.error);
+    if (!response.Ok()) {
+      NoteFailedRequest(asked, response.status);
+      return Fails("[" + package.PackageName() + "] manifest request failed: " + response.error);
+    }
     std::string error;
     auto manifest = Check(package, pendingVersion_, response.body, &error);
     if (!manifest) return Fails("[" + package.PackageName() + "] " + error);
@@ -582,6 +594,7 @@ class RawFileOp final : public RawFileOperation, PackageOperationBase {
       fetch_ = std::make_unique<Fetch>(Access::System(package).Http(), urls_[urlIndex_], 60);
       return;
     }
+    NoteFailedRequest(urls_.back(), response.status);
     Fail("Failed to load " + file_.fileName + " : " + why);
   }
 

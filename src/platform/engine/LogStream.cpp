@@ -18,6 +18,21 @@ const char* LogTypeName(LogType type) {
   return "?";
 }
 
+namespace detail_LogStream {
+// The level a console line starts with, as the log targets see it: "[Error]" for errors, asserts
+// and exceptions, "[Warning]" for warnings, "[Info]" for the rest.
+const char* LogLevelTag(LogType type) {
+  switch (type) {
+    case LogType::Error:
+    case LogType::Assert:
+    case LogType::Exception: return "[Error]";
+    case LogType::Warning: return "[Warning]";
+    case LogType::Log: break;
+  }
+  return "[Info]";
+}
+}  // namespace detail_LogStream
+
 LogStream& LogStream::Instance() {
   static LogStream stream;
   return stream;
@@ -29,7 +44,7 @@ void LogStream::Log(LogType type, std::string_view line, std::string_view stackT
   ++lines_;
   const std::string msg = MaskSecrets(line);  // before any sink sees it
   if (console_) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(msg.size()), msg.data());
+    std::fprintf(stderr, "%s %.*s\n", detail_LogStream::LogLevelTag(type), static_cast<int>(msg.size()), msg.data());
     if (!stackTrace.empty()) std::fprintf(stderr, "%.*s\n", static_cast<int>(stackTrace.size()), stackTrace.data());
   }
   if (subscribers_.empty()) return;

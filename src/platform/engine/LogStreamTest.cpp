@@ -54,6 +54,33 @@ TEST_F(LogStreamTest, ThrowingSubscriberDoesNotStopTheOthers) {
   EXPECT_EQ(after, std::vector<std::string>{"still delivered"});
 }
 
+// The console line starts with its level in a fixed place; the subscribers get the message as
+// it was logged, without the tag.
+TEST_F(LogStreamTest, AConsoleLineStartsWithItsLevelAndSubscribersGetTheBareMessage) {
+  struct Case {
+    LogType type;
+    const char* line;
+  };
+  const Case cases[] = {
+      {LogType::Error, "[Error] [Boot] e"},     {LogType::Assert, "[Error] [Boot] a"},
+      {LogType::Exception, "[Error] [Boot] x"}, {LogType::Warning, "[Warning] [Boot] w"},
+      {LogType::Log, "[Info] [Boot] i"},
+  };
+  LogStream::Instance().SetConsoleOutput(true);
+  for (const Case& c : cases) {
+    lines_.clear();
+    const std::string message = std::string(c.line).substr(std::string(c.line).find(' ') + 1);
+    ::testing::internal::CaptureStderr();
+    LogStream::Instance().Log(c.type, message, c.type == LogType::Error ? "at Boot.cpp:1" : "");
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    const std::string trace = c.type == LogType::Error ? "at Boot.cpp:1\n" : "";
+    EXPECT_EQ(written, std::string(c.line) + "\n" + trace) << LogTypeName(c.type);
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_EQ(lines_[0].message, message);
+  }
+  LogStream::Instance().SetConsoleOutput(false);
+}
+
 TEST_F(LogStreamTest, UnsubscribedCallbackHearsNothing) {
   LogStream::Instance().Unsubscribe(id_);
   LogStream::Instance().Log(LogType::Log, "gone");

@@ -10,8 +10,22 @@
 
 namespace platform {
 
+namespace detail_Player {
+// Whether the frames of the current player run on simulated time; a new player starts paced.
+bool& SimulatedTime() {
+  static bool simulated = false;
+  return simulated;
+}
+}  // namespace detail_Player
+
 // The heap is set up before the engine's first allocations; once per process.
-Player::Player(PlayerOptions options) : engine_((Heap::ConfigureForClient(), std::make_unique<Engine>(std::move(options)))) {}
+Player::Player(PlayerOptions options) : engine_((Heap::ConfigureForClient(), std::make_unique<Engine>(std::move(options)))) {
+  detail_Player::SimulatedTime() = false;
+}
+
+bool Player::RunsOnSimulatedTime() { return detail_Player::SimulatedTime(); }
+
+void Player::SetRunsOnSimulatedTime(bool simulated) { detail_Player::SimulatedTime() = simulated; }
 
 Player::~Player() = default;
 
@@ -56,6 +70,7 @@ void WaitUntil(DeviceClock& clock, double seconds) {
 // client and a manual clock gives a test (its waits move it on), so that the loop's schedule is
 // the same code in both.
 int Player::Run(int maxFrames) {
+  detail_Player::SimulatedTime() = false;
   DeviceClock& clock = engine_->Clock();
   int frames = 0;
   int fps = detail_Player::FramePace(*engine_);
@@ -83,6 +98,7 @@ int Player::Run(int maxFrames) {
 
 int Player::RunSimulated(int maxFrames) {
   int frames = 0;
+  detail_Player::SimulatedTime() = true;
   while (!engine_->app.quitRequested && (maxFrames < 0 || frames < maxFrames)) {
     const int fps = detail_Player::FramePace(*engine_);
     Step(1.0 / (fps > 0 ? fps : 60));

@@ -59,8 +59,16 @@ class Player {
   // the vertical sync's rate, 1/60 s when the pace is free), the device clock moves on by that
   // step with it (a ManualDeviceClock that follows steps), and nothing waits for real time. A
   // headless run then costs its frames' work, not the length of its waits, and does the same
-  // whatever the machine's load. Returns the frames run.
+  // whatever the machine's load. RunsOnSimulatedTime() is true from here on (until Run). Returns
+  // the frames run.
   int RunSimulated(int maxFrames = -1);
+
+  // Whether the frames run back to back on simulated time (RunSimulated: a headless run that no
+  // person watches) rather than paced for a person (Run; false for a new player). Code that would
+  // wait for ever for a peer on a person's client gives up on simulated time, so that a headless
+  // run ends with the reason. Tests that step frames themselves set it as they need.
+  static bool RunsOnSimulatedTime();
+  static void SetRunsOnSimulatedTime(bool simulated);
 
   // The application gains or loses focus, or is paused or resumed by the
   // system: the state changes and the components hear of it at the start of the next frame.

@@ -66,6 +66,36 @@ TEST(PlayerTest, RunStopsAtTheFrameLimitOrAtQuit) {
   }
 }
 
+// A component sees whether the frames run on simulated time: the headless loop says so, the
+// paced loop for a person does not.
+class SeesSimulatedTime : public Component {
+ public:
+  explicit SeesSimulatedTime(int* simulatedFrames) : simulatedFrames_(simulatedFrames) {}
+
+ protected:
+  void Update() override {
+    if (Player::RunsOnSimulatedTime()) ++*simulatedFrames_;
+  }
+
+ private:
+  int* simulatedFrames_;
+};
+
+TEST(PlayerTest, OnlyTheSimulatedLoopRunsOnSimulatedTime) {
+  TestPlayer player;
+  Application::SetTargetFrameRate(1000);
+  int simulatedFrames = 0;
+  GameObject::Create("watcher")->AddComponent<SeesSimulatedTime>(&simulatedFrames);
+  EXPECT_FALSE(Player::RunsOnSimulatedTime());
+  player.Run(3);
+  EXPECT_EQ(simulatedFrames, 0);
+  player.RunSimulated(4);
+  EXPECT_EQ(simulatedFrames, 4);
+  player.Run(2);
+  EXPECT_EQ(simulatedFrames, 4);
+  EXPECT_FALSE(Player::RunsOnSimulatedTime());
+}
+
 // The paced loop on a manual clock that frames do not move: only the loop's waits move it on.
 TEST(PlayerTest, RunPacesFramesAtTheTargetFrameRate) {
   TestPlayer player;
