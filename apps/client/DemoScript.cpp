@@ -236,6 +236,7 @@
 #include "game/sweep/TapSweep.h"
 #include "net/messages/enums.pb.h"
 #include "view/model/SpriteHelper.h"
+#include "view/model/SpriteAnim.h"
 #include "view/model/WorldBar.h"
 #include "view/model/SpineSpriteObject.h"
 #include "view/render/EffectComponents.h"
@@ -720,6 +721,33 @@ void RegisterStandInArt() {
       tiling->render = line;
       tiling->texName = "_MainTex";
       tiling->EndPosition = {1.0f, 0.0f, 0.0f};
+      // A lightning line crackles along the beam, on its own line renderer, drawn from a sheet of
+      // two by two cells in turn.
+      platform::GameObject* bolt = platform::GameObject::Create("bolt", &root);
+      bolt->AddComponent<platform::LineRenderer>()->SetSharedMaterial(std::make_shared<platform::Material>("link_bolt"));
+      auto* lightning = bolt->AddComponent<view::LightningBolt>();
+      lightning->EndPosition = {1.0f, 0.0f, 0.0f};
+      lightning->Generations = 4;
+      lightning->Rows = 2;
+      lightning->Columns = 2;
+      lightning->AnimationMode = view::LightningBoltAnimationMode::Loop;
+    });
+  }
+  // The hit of an elite or a boss (the client parameters' "M:vfx_thunder_hit#time:0.3"): a
+  // lightning sprite stretched from the hit up to the target height as its frames run.
+  if (!assets.IsRegistered("vfx_thunder_hit")) {
+    assets.RegisterTemplate("vfx_thunder_hit", [](platform::GameObject& root) {
+      auto* picture = root.AddComponent<platform::SpriteRenderer>();
+      picture->localExtents = {0.25f, 0.5f, 0.0f};
+      auto* anim = root.AddComponent<view::SpriteAnim>();
+      anim->spriteRender = picture;
+      anim->duraTime = 0.3f;
+      anim->isLoop = false;
+      anim->playOnAwake = true;
+      auto* thunder = root.AddComponent<view::ThunderHitSprite>();
+      thunder->spriteRender = picture;
+      thunder->anim = anim;
+      thunder->targetPosition = {0.0f, 4.0f, 0.0f};
     });
   }
   // The sample's slime (`Npc` 101, "SP:slime#timestopani:1;layersort:3") is a skeleton object: it

@@ -13,6 +13,7 @@
 #include "config/SevenRankGiftTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameDataNodeHelper.h"
+#include "core/ServerNumber.h"
 #include "net/LoginHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -162,7 +163,7 @@ bool ActivityHelper::GetGiftRed(core::GameAgentBase& agent, std::int32_t activit
     if (gift->GiftType != pbproto::SevenRankGiftType::SevenRankGiftDay || !dad::InSeason(*gift)) continue;
     const config::PayStore* store = dad::StoreOf(gift->ID);
     if (!store || (store->AdCount < 1 && store->Price > 0)) continue;
-    if (pays.GetADCount(store->GoodsID) < store->AdCount + extra) return true;
+    if (pays.GetADCount(store->GoodsID) < core::ServerNumber::HeldSum(store->AdCount, extra)) return true;
   }
   return false;
 }
@@ -187,7 +188,8 @@ bool ActivityHelper::NoBuyNum(core::GameAgentBase& agent, const config::SevenRan
     if (store->LimitTimes == 0) return false;
     const commerce::PayInfoData& pays = agent.Get<commerce::PayInfoData>();
     if (pays.GetCount(store->GoodsID) < store->LimitTimes) return false;
-    return store->AdCount < 1 || pays.GetADCount(store->GoodsID) >= store->AdCount + dad::ExtraAdverts(agent);
+    return store->AdCount < 1 ||
+           pays.GetADCount(store->GoodsID) >= core::ServerNumber::HeldSum(store->AdCount, dad::ExtraAdverts(agent));
   }
   if (gift.Count == 0) return false;
   return GetGiftBuyNum(agent, gift.ID) >= gift.Count;

@@ -16,6 +16,7 @@
 #include "config/ActivityTreasureTable.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "item/ItemHelper.h"
 
 namespace activity {
@@ -158,7 +159,7 @@ bool ActivityTemplateHelper::HadShopFreeItem(std::int32_t id, std::int32_t subId
     if (store->AdCount < 1) return count < 1 || count < store->LimitTimes;  // a free gift decides
     if (ads < store->AdCount) return true;
     if (count < 1 && store->LimitTimes == 0) return true;
-    if (card && ads < store->AdCount + 1) return true;
+    if (card && ads < core::ServerNumber::HeldSum(store->AdCount, 1)) return true;
   }
   return false;
 }

@@ -226,7 +226,7 @@ void BuyItemDialog::ShowBuyNum() {
 void BuyItemDialog::ShowCostButtonNum() {
   const config::ShopItem* row = ShopItemRow();
   if (!row || !_slider) return;
-  const std::int64_t total = std::max(1, _slider->GetNum()) * row->NeedNum;
+  const std::int64_t total = std::int64_t{std::max(1, _slider->GetNum())} * row->NeedNum;
   detail_BuyDialogs::ShowCost(_okBtn.get(), total, row->NeedItemId);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 
 namespace config {
 
@@ -104,7 +105,7 @@ std::int32_t SectionQueryTable<Gen, Row>::GetNextSectionID(std::int32_t id) cons
   const Row* row = this->Get(id);
   if (row == nullptr) return id;
   if (!IsEndSectionInChapter(id)) return id + 1;
-  const auto* next = ChapterList(row->Chapter + 1);
+  const auto* next = ChapterList(core::ServerNumber::HeldSum(row->Chapter, 1));
   return next != nullptr && !next->empty() ? next->front() : id;
 }
 

@@ -18,6 +18,9 @@
 #include "modes/babel/BabelTowerServices.h"
 #include "core/testing/LogCapture.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "player/testing/PlayerTestBed.h"
@@ -97,6 +100,10 @@ TEST(ReplayWiringTest, TheTestFightsRoundStandsUnderTheScenesCameraWithItsNumber
     if (styles) {
       view::testing::RegisterHudTestPackage(view::HudNumberRenderer::kStyleTableAddress, 10);
     }
+    // The fight's map picture (CombatMap 1's "bg_forest").
+    if (!platform::AssetManager::Current().IsRegistered("bg_forest")) {
+      platform::AssetManager::Current().RegisterAsset("bg_forest", std::make_shared<platform::Texture>("bg_forest", 8, 8));
+    }
     InstallReplay();
     bed.Agent().Get<replay::CombatData>();
     bed.LogIn("t-ann");
@@ -111,6 +118,12 @@ TEST(ReplayWiringTest, TheTestFightsRoundStandsUnderTheScenesCameraWithItsNumber
     for (const std::int32_t uid : {1, 2, 50, 51}) EXPECT_NE(world->UidEntityIndex().GetEntity(uid), nullptr) << "unit " << uid;
     EXPECT_EQ(reference->mainCamera->GetGameObject().Name(), "CombatCamera");
     EXPECT_FLOAT_EQ(reference->mainCamera->orthographicSize, 10.0f);
+    // The scene's ground shows the map's picture at the map's size (20 by 40).
+    ASSERT_NE(reference->background, nullptr);
+    ASSERT_TRUE(bed.Loop().StepUntil([&] { return reference->background->CurrentMaterial()->MainTexture() != nullptr; }));
+    EXPECT_EQ(reference->background->CurrentMaterial()->MainTexture()->Name(), "bg_forest");
+    EXPECT_FLOAT_EQ(reference->background->GetTransform().LocalScale().x, 20.0f);
+    EXPECT_FLOAT_EQ(reference->background->GetTransform().LocalScale().y, 40.0f);
     if (styles) {
       ASSERT_NE(reference->hudNumberRenderer, nullptr);
       ASSERT_NE(reference->hudNumberRenderer->_renderCamera.Get(), nullptr);

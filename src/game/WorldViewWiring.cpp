@@ -7,6 +7,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/uitk/GObject.h"
+#include "view/hud/HudNumberRenderer.h"
 #include "view/model/ModelObjectManager.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/SlgBuildingTempCampCtrl.h"
@@ -57,6 +59,39 @@ class SceneModelFactory final : public view::IModelObjectFactory {
   static view::IModelObjectFactory* Live() { return view::ModelObjectManager::GetInstance(); }
 };
 
+// The world view's HUD: the UI panel that hosts the HUD parts, owned by the view (it goes with
+// it), and the floating numbers above the map, drawn through the map's camera once the asset
+// packages hold their style table (without one no number shows). Added before the view's
+// reference, it fills the reference as the view wakes, before the reference tells the driver.
+class WorldHudHost final : public platform::Component {
+ protected:
+  void Awake() override {
+    auto* reference = GetComponent<worldmap::SlgViewReference>();
+    if (!reference) return;
+    if (!panel_) {
+      panel_ = std::make_shared<platform::GComponent>();
+      panel_->SetName("SlgHudPanel");
+    }
+    reference->hudPanel = panel_.get();
+    if (!reference->hudNumberRenderer) {
+      if (auto* numbers = view::HudNumberRenderer::CreateWhereStyled("SlgHudNumbers")) {
+        numbers->_renderCamera = reference->mainCamera;
+        numbers->GetTransform().SetParent(&GetTransform(), false);
+        reference->hudNumberRenderer = numbers;
+      }
+    }
+  }
+  void OnDestroy() override {
+    if (auto* reference = GetComponent<worldmap::SlgViewReference>(); reference && reference->hudPanel == panel_.get()) {
+      reference->hudPanel = nullptr;
+    }
+    if (std::shared_ptr<platform::GComponent> panel = std::move(panel_)) panel->Dispose();
+  }
+
+ private:
+  std::shared_ptr<platform::GComponent> panel_;
+};
+
 }  // namespace detail_WorldViewWiring
 
 void WorldViewWiring::InstallWorldAssets() {
@@ -87,6 +122,7 @@ void WorldViewWiring::EnsureView() {
   platform::GameObject* cameraObject = platform::GameObject::Create("SlgCamera", root);
   auto* camera = cameraObject->AddComponent<platform::Camera>();
   camera->orthographic = true;
+  root->AddComponent<detail_WorldViewWiring::WorldHudHost>();
   root->AddComponent<worldmap::SlgViewReference>()->mainCamera = camera;
   root->SetActive(true);
 }

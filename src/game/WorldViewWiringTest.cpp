@@ -13,12 +13,16 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "view/hud/CAtlasMng.h"
+#include "view/hud/HudNumberRenderer.h"
+#include "view/hud/testing/HudAtlasFixture.h"
 #include "view/model/ModelObjectManager.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/SlgBuildingTempCampCtrl.h"
 #include "worldmap/world/SlgLineRenderer.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
+#include "worldmap/world/hud/HudHelper.h"
 
 namespace game {
 namespace {
@@ -70,6 +74,42 @@ TEST_F(WorldViewWiringTest, TheHomeSceneCarriesTheWorldViewTheDriverEntersWhileS
   driver.SetVisible(false);
   EXPECT_FALSE(driver.IsEntered());
   EXPECT_FALSE(view->GetGameObject().ActiveSelf());
+}
+
+// The world view of the real start-up carries the panel its HUD parts go to and the floating
+// numbers above the map, drawn through the map's camera: a damage number of a world-map fight
+// reaches that renderer once the world is entered, and none once it is left.
+class WorldViewNumbersTest : public BootedGameTest {
+ protected:
+  void SetUp() override {
+    view::CAtlasMng::instance().Clear();
+    view::testing::RegisterHudTestPackage(view::HudNumberRenderer::kStyleTableAddress, 10);
+    BootedGameTest::SetUp();
+  }
+  void TearDown() override { view::CAtlasMng::instance().Clear(); }
+};
+
+TEST_F(WorldViewNumbersTest, TheWorldViewsPanelAndNumbersShowTheMapsDamage) {
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  ASSERT_NE(agent, nullptr);
+  if (!platform::SceneManager::GetSceneByName("Home").IsValid()) platform::SceneManager::LoadScene("Home");
+  bed.StepUntil([] { return FindView() != nullptr; });
+  worldmap::SlgViewReference* view = FindView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->hudPanel, nullptr);
+  ASSERT_NE(view->hudNumberRenderer, nullptr);
+  EXPECT_EQ(view->hudNumberRenderer->_renderCamera.Get(), view->mainCamera);
+  worldmap::SlgWorldDriver& driver = agent->Get<worldmap::SlgWorldDriver>();
+  driver.SetVisible(true);
+  ASSERT_TRUE(driver.IsEntered());
+  view::HudNumberRenderer* numbers = view->hudNumberRenderer;
+  ASSERT_TRUE(bed.StepUntil([numbers] { return numbers->SettingLoaded(); }));
+  EXPECT_EQ(numbers->GetCount(), 0);
+  worldmap::HudNumberHelper::ShowNumber({1, 2}, 1234);
+  EXPECT_EQ(numbers->GetCount(), 1);
+  driver.SetVisible(false);
+  worldmap::HudNumberHelper::ShowNumber({1, 2}, 1234);
+  EXPECT_EQ(numbers->GetCount(), 1) << "no numbers once the world is left";
 }
 
 }  // namespace

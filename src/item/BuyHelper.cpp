@@ -1,5 +1,6 @@
 #include "item/BuyHelper.h"
 
+#include "core/ServerNumber.h"
 #include "item/ItemHelper.h"
 #include "item/SystemJumpHelper.h"
 
@@ -15,7 +16,7 @@ bool BuyHelper::IsEnoughBuy(core::GameAgentBase& agent, std::int32_t itemId, std
 
 bool BuyHelper::IsEnoughAddExtraBuy(core::GameAgentBase& agent, std::int32_t itemId, std::int32_t needNum,
                                     std::int32_t extraNum) {
-  return GetMoneyNum(agent, itemId) + extraNum >= needNum;
+  return core::ServerNumber::HeldSum(GetMoneyNum(agent, itemId), std::int64_t{extraNum}) >= needNum;
 }
 
 bool BuyHelper::IsEnoughBuyList(core::GameAgentBase& agent, std::span<const std::int32_t> list, bool showJump) {

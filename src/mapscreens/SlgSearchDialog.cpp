@@ -15,6 +15,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
+#include "core/ServerNumber.h"
 #include "data/params/HomeHousekeeper.h"
 #include "data/params/WorldmapScreens.h"
 #include "net/messages/enums.pb.h"
@@ -233,7 +234,9 @@ void SlgSearchDialog::SetupKind() {
       agent->Get<worldmap::SlgSearchData>().GetMaxChallengeLevelByMonsterTag(current->Tag, _maxClgLevel,
                                                                               std::numeric_limits<std::int32_t>::max());
     }
-    _maxLevel = std::min(_maxLevel, _maxClgLevel / _searchGap * _searchGap + _searchGap);
+    // The server's best level may be the int's last: the next gap's end is held there, as the
+    // search data's own step is.
+    _maxLevel = std::min(_maxLevel, core::ServerNumber::HeldSum(_maxClgLevel / _searchGap * _searchGap, _searchGap));
   }
   // A maximum below 1 leaves no level range: level 1 is the least that is ever offered.
   _level = std::clamp(StoredLevel(), 1, std::max(1, _maxLevel));

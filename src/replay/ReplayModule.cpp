@@ -11,6 +11,8 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
 #include "view/hud/HudNumberRenderer.h"
 #include "view/scene/SceneHelper.h"
 
@@ -30,6 +32,11 @@ void RegisterCombatScene() {
       numbers->_renderCamera = reference->mainCamera;
       reference->hudNumberRenderer = numbers;
     }
+    // The ground under the round: the map system puts the map's picture on it, sized to the map
+    // and centred on the world.
+    auto* ground = platform::GameObject::Create("CombatBackground")->AddComponent<platform::SpriteRenderer>();
+    ground->SetSharedMaterial(std::make_shared<platform::Material>("CombatBackground"));
+    reference->background = ground;
     go->AddComponent<CombatHudHost>()->Attach(*reference);
     go->AddComponent<CombatWorld>();
   });

@@ -365,7 +365,7 @@ void Day7RankUnitHuntBox::Refresh() {
     adState = 0;
   } else if (adverts < 1) {
     adState = agent && commerce::MonthCardHelper::InActiveBuyMonthCard(*agent) ? 2 : 1;
-  } else if (agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) && adverts < store.AdCount + 1) {
+  } else if (agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) && adverts < core::ServerNumber::HeldSum(store.AdCount, 1)) {
     adState = _adState && _adState->PageCount() >= 4 ? 3 : 0;
   } else if (adverts < store.AdCount) {
     adState = _adState && _adState->PageCount() >= 2 ? 1 : 0;

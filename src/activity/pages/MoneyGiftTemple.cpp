@@ -289,7 +289,7 @@ void MoneyGiftTemplateItem::ShowAdState() {
     platform::uitk::SelectPage(_adState, card ? 2 : 1);
     return;
   }
-  if (agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) && c.adCount < store->AdCount + 1) {
+  if (agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) && c.adCount < core::ServerNumber::HeldSum(store->AdCount, 1)) {
     if (_adState->PageCount() >= 4) _adState->SetSelectedIndex(3);
     return;
   }
@@ -438,7 +438,10 @@ void MoneyGiftTemple::RefreshTime() {
       const std::vector<std::int64_t> days =
           dmg::Numbers(params && params->IsLoaded() ? params->GetValue("Game2048Day") : std::string());
       const std::int64_t d = days.size() > 1 ? days[1] : 0;
-      BgItem()->SetEndTime(0, d != 0 ? ActivityTemplateHelper::GetStartTime(_seasonId) + d * 86400
+      // The table's day count: its seconds and the end they give are held at the int64's ends.
+      using core::ServerNumber;
+      BgItem()->SetEndTime(0, d != 0 ? ServerNumber::HeldSum(std::int64_t{ActivityTemplateHelper::GetStartTime(_seasonId)},
+                                                             ServerNumber::HeldProduct(d, std::int64_t{86400}))
                                      : ActivityTemplateHelper::GetEndTime(_seasonId));
     }
   }

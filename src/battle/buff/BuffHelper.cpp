@@ -215,7 +215,10 @@ bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std:
     return true;
   }
 
-  auto& list = detail_BuffHelper::EnsureList(owner);
+  detail_BuffHelper::EnsureList(owner);
+  // Held: a hook run below may give the owner another list.
+  const std::shared_ptr<detail_BuffHelper::BuffList> held = owner.buffList;
+  auto& list = *held;
   bool makeNew = true;
   int layerIndex = -1;
   for (int i = 0; i < list.Count();) {
@@ -235,7 +238,10 @@ bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std:
     }
     if (HasFlag(tags, config::BuffTag::Replace)) {
       if (record.process) record.process->OnDestroy(record, owner);
-      list.RemoveAt(i);
+      // The hook may have changed the list (taken this buff out itself, which moves the last
+      // one into index i): the index is emptied only while it still holds a buff of this id,
+      // and whatever stands there now is looked at again.
+      if (i < list.Count() && list.Ref(i).id == config.ID) list.RemoveAt(i);
       continue;
     }
     if (HasFlag(tags, config::BuffTag::ForceAdd)) break;

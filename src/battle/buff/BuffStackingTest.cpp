@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "battle/buff/BuffHelper.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleWorld.h"
@@ -50,6 +52,29 @@ TEST(BuffStackingTest, RepeatedAddsFollowTheRowsStackingRule) {
     EXPECT_EQ(BuffHelper::GetBuff(enemy, 1).count, c.firstCount);
     EXPECT_EQ(bed.Recorder().calls, c.calls);
   }
+}
+
+// A replaced buff whose end hook takes the buff out itself (the list's last buff moves into its
+// index): the replacement takes out no other buff.
+TEST(BuffStackingTest, AReplacedBuffWhoseEndHookRemovesItKeepsTheOtherBuffs) {
+  BuffTestBed bed([](auto& t) {
+    t.Add(BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::Replace), 10, 0, 1));
+    t.Add(BuffRowOf(2, "RecordingBuff", kRec, 10, 0, 1));
+  });
+  Actor& enemy = bed.AddEnemy();
+  ASSERT_TRUE(BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1));
+  ASSERT_TRUE(BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 2, -1));
+  BattleWorld& world = bed.World();
+  bool once = false;
+  bed.Recorder().onDestroy = [&world, &once](BuffData& buff, Actor& owner) {
+    if (buff.id != 1 || std::exchange(once, true)) return;
+    BuffHelper::RemoveBuff(world, owner, 1);
+  };
+  EXPECT_TRUE(BuffHelper::AddBuff(world, 0, nullptr, enemy, 1, -1));
+  bed.Recorder().onDestroy = nullptr;
+  EXPECT_TRUE(BuffHelper::HasBuff(enemy, 2, false));
+  EXPECT_TRUE(BuffHelper::HasBuff(enemy, 1, false));
+  EXPECT_EQ(enemy.buffList->Count(), 2);
 }
 
 TEST(BuffStackingTest, ALayerAtTheLimitStillTakesTheNewCasterAndTheStrongerSnapshot) {

@@ -66,7 +66,8 @@ bool ControlRoll(BattleWorld& world, const BulletEntity& bullet, const Actor& ta
   if (rate <= 0) return false;
   const double control = bullet.actor.attribute ? (*bullet.actor.attribute)[AttributeType::Control] : 0.0;
   const double anti = target.attribute ? (*target.attribute)[AttributeType::AntiControl] : 0.0;
-  const double chance = std::clamp(1.0 + control - anti, 0.0, world.Params().ControlLimit) * rate;
+  // A limit below 0 (a broken parameter) lets nothing land; clamp's bounds must not cross.
+  const double chance = std::clamp(1.0 + control - anti, 0.0, std::max(world.Params().ControlLimit, 0.0)) * rate;
   return world.random && world.random->NextDouble() <= chance;
 }
 

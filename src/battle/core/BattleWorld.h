@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +184,9 @@ class BattleWorld : public core::WeakReferenceable {
   std::map<std::int32_t, std::shared_ptr<config::Skill>> skillConfigCache;
   std::map<std::int32_t, std::shared_ptr<config::Buff>> buffConfigCache;
   std::map<std::int32_t, std::shared_ptr<config::Bullet>> bulletConfigCache;
+  // Resource strings whose declared pool size was handed to the display factory (once each, so a
+  // capacity a caller sets later stays).
+  std::set<std::string> poolSizedResources;
 
   // ---- state of later parts ----------------------------------------------
   EnemySpawnEntity enemySpawn;

@@ -8,6 +8,7 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/TSRandom.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "net/messages/battle.pb.h"
 
 namespace battle {
@@ -217,7 +218,7 @@ void LootHelper::HandleConfig(BattleWorld& world, const config::Loot& config, TS
 
 LootProduce LootHelper::GenProduce(const config::Loot& config, TSRandom& random) {
   std::int32_t count = config.Min;
-  if (config.Min < config.Max) count = random.Next(config.Min, config.Max + 1);
+  if (config.Min < config.Max) count = random.Next(config.Min, core::ServerNumber::HeldSum(config.Max, 1));
   config::LootType type = config.Type;
   const auto raw = static_cast<std::int32_t>(type);
   if (raw < static_cast<std::int32_t>(config::LootType::None) || raw > static_cast<std::int32_t>(config::LootType::MapDrop)) {

@@ -122,20 +122,6 @@ void Account(BattleWorld& world, std::int32_t key, double damage, bool crit, Act
   }
 }
 
-double Clamp(double v, double lo, double hi) { return std::max(lo, std::min(v, hi)); }
-
-bool Chance(const BattleWorld& world, double rate, double limit, double baseRate, IRandomSource& random,
-            const char* what) {
-  if (baseRate <= 0) return false;
-  if (limit < 0) {
-    core::Log::Error(std::string("[DamageHelper] ") + what + " limit below 0 (" + std::to_string(limit) +
-                     "); nothing lands");
-    limit = 0;
-  }
-  (void)world;
-  const double r = random.NextDouble();
-  return r <= Clamp(rate, 0, limit) * baseRate;
-}
 }  // namespace detail_DamageHelper
 
 DamageData& DamageHelper::Data(BattleWorld& world) {
@@ -223,49 +209,6 @@ double DamageHelper::CalcHeal(BattleWorld&, const Attribute* a, Actor& target, d
   const double healEffect = a ? (*a)[AttributeType::HealEffect] : 0.0;
   const double beHealed = target.attribute ? (*target.attribute)[AttributeType::BeHealedEffect] : 0.0;
   return (1 + healEffect) * value * (1 + beHealed);
-}
-
-double DamageHelper::CalcShield(BattleWorld&, const Attribute* a, Actor& target, double value) {
-  const double shieldEffect = a ? (*a)[AttributeType::ShieldEffect] : 0.0;
-  const double first =
-      ActorHelper::IsNull(target) || !target.attribute ? 1.0 : 1 + (*target.attribute)[AttributeType::BeShieldEffect];
-  return first * ((1 + shieldEffect) * value);
-}
-
-bool DamageHelper::CalcControl(const BattleWorld& world, const Attribute& a, const Attribute& b, double baseRate,
-                               IRandomSource& random) {
-  return detail_DamageHelper::Chance(world, a[AttributeType::Control] + 1 - b[AttributeType::AntiControl],
-                                     world.Params().ControlLimit, baseRate, random, "ControlLimit");
-}
-
-bool DamageHelper::CalcNegative(const BattleWorld& world, const Attribute& a, const Attribute& b, double baseRate,
-                                IRandomSource& random) {
-  return detail_DamageHelper::Chance(world, a[AttributeType::Negative] + 1 - b[AttributeType::AntiNegative],
-                                     world.Params().NegativeLimit, baseRate, random, "NegativeLimit");
-}
-
-void DamageHelper::CopyDamageAttributes(Attribute* dest, const Attribute* src) {
-  if (!dest || !src) return;
-  using T = AttributeType;
-  auto copyRun = [&](T from, T to) {
-    for (int i = static_cast<int>(from); i <= static_cast<int>(to); ++i) dest->values[i] = src->values[i];
-  };
-  copyRun(T::Attack, T::Attack);
-  copyRun(T::AttackPct, T::AttackPct);
-  copyRun(T::Hit, T::Negative);
-  copyRun(T::DamageRatio, T::DamageLimitValue);
-  dest->SrcSkillID = src->SrcSkillID;
-  dest->SrcCasterUID = src->SrcCasterUID;
-  dest->MidCasterUID = src->MidCasterUID;
-  dest->WaveID = src->WaveID;
-}
-
-std::int32_t DamageHelper::GetSrcSkillID(const Attribute* casterAttr, std::int32_t skillID) {
-  return casterAttr && casterAttr->SrcSkillID != 0 ? casterAttr->SrcSkillID : skillID;
-}
-
-std::int32_t DamageHelper::GetCasterUID(const Attribute* casterAttr, std::int32_t casterUID) {
-  return casterAttr && casterAttr->SrcCasterUID != 0 ? casterAttr->SrcCasterUID : casterUID;
 }
 
 void DamageHelper::AddDamage(BattleWorld& world, std::int32_t skillId, double value, bool crit, Actor& target,

@@ -97,14 +97,6 @@ class DamageHelper {
                            std::int32_t& resultType, bool hitAlways);
   static double GetUnitTagDamagePct(std::int32_t unitTag, const Attribute& a);
   static double CalcHeal(BattleWorld& world, const Attribute* a, Actor& target, double value);
-  static double CalcShield(BattleWorld& world, const Attribute* a, Actor& target, double value);
-  static bool CalcControl(const BattleWorld& world, const Attribute& a, const Attribute& b, double baseRate,
-                          IRandomSource& random);
-  static bool CalcNegative(const BattleWorld& world, const Attribute& a, const Attribute& b, double baseRate,
-                           IRandomSource& random);
-  static void CopyDamageAttributes(Attribute* dest, const Attribute* src);
-  static std::int32_t GetSrcSkillID(const Attribute* casterAttr, std::int32_t skillID);
-  static std::int32_t GetCasterUID(const Attribute* casterAttr, std::int32_t casterUID);
 
   // Accounts and number of a damage computed elsewhere (step 10 of a hit).
   static void AddDamage(BattleWorld& world, std::int32_t skillId, double value, bool crit, Actor& target,

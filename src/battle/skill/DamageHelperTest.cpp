@@ -275,25 +275,12 @@ TEST(DamageHitTest, KillsAndDamageReachTheSkillAndTheBulletStatistics) {
   EXPECT_DOUBLE_EQ(SkillStatsHelper::GetTotalNum(d.W(), bullet, SkillStats::Damage, 0), 100);
 }
 
-TEST(DamageHitTest, ControlNegativeHealAndShieldFormulas) {
+TEST(DamageHitTest, HealFormula) {
   DamageBed d;
-  Attribute a, b;
-  auto script = std::make_shared<testkit::ScriptedRandom>(std::vector<double>{0.5, 0.51, 0.0});
-  a[AT::Control] = 0;
-  b[AT::AntiControl] = 0.5;  // clamp(0.5, 0, 2) x 1 = 0.5
-  EXPECT_TRUE(DamageHelper::CalcControl(d.W(), a, b, 1, *script));
-  EXPECT_FALSE(DamageHelper::CalcControl(d.W(), a, b, 1, *script));
-  EXPECT_FALSE(DamageHelper::CalcNegative(d.W(), a, b, 0, *script)) << "a rate of 0 draws nothing";
-  EXPECT_EQ(script->Remaining(), 1u);
-
+  Attribute a;
   a[AT::HealEffect] = 0.5;
   d.Target()[AT::BeHealedEffect] = 1;
   EXPECT_DOUBLE_EQ(DamageHelper::CalcHeal(d.W(), &a, d.enemy, 10), 30);
-  a[AT::ShieldEffect] = 1;
-  d.Target()[AT::BeShieldEffect] = 0.5;
-  EXPECT_DOUBLE_EQ(DamageHelper::CalcShield(d.W(), &a, d.enemy, 10), 30);
-  Actor& none = d.W().GetActor(UID(0));
-  EXPECT_DOUBLE_EQ(DamageHelper::CalcShield(d.W(), &a, none, 10), 20);
 }
 
 TEST(DamageHitTest, CollectionWindowForgetsOldCells) {

@@ -4,6 +4,7 @@
 
 #include "battle/core/BattleWorld.h"
 #include "battle/core/SkillData.h"
+#include "battle/graph/tasks/testing/TaskGraphs.h"
 #include "battle/result/BattleVerifier.h"
 #include "battle/testing/SkillTestKit.h"
 
@@ -256,6 +257,25 @@ TEST(SkillCardDrawTest, EachOfferIsReportedToTheVerifierInResultOrderWithItsAdve
   CardBed idle([](testkit::InMemoryBattleTables& t) { t.Add(CardRow(101, 7)); });
   SkillBuildHelper::BuildSkillCards(idle.W(), false);
   EXPECT_EQ(idle.W().skillCardResult->Count(), 1);
+}
+
+// The graph gate of the card offer passes for a hero the offer would give a card: here a new skill
+// of its slot; asked for ultimates only, that card does not count.
+TEST(SkillBuildHelperTest, TheCardRollGatePassesForAHeroWithACardToTake) {
+  CardBed b([](testkit::InMemoryBattleTables& t) { t.Add(CardRow(104, 7)); });
+  auto passes = [&](bool ultimateOnly) {
+    using namespace testkit;
+    Json mark = Task("Taskweave.Tasks.Actions.SetBoolean", {{"boolVariable", Var("passed")}, {"setTo", 1}});
+    Json gate = GameTask("CheckCanRollCard", {{"inUID", static_cast<std::int32_t>(b.heroA->uid.value)},
+                                               {"inUltimateUpOnly", ultimateOnly}});
+    WorldGraph run(b.W(), GraphDoc({ActionState("A", {}), ActionState("B", {mark})}, {Transition("A", "B", gate)},
+                                   {{"passed", VarDecl("bool", false)}}, {{1, "A"}}));
+    EXPECT_TRUE(run.Read()) << run.error;
+    run.Start(1);
+    return run.Get<bool>("passed");
+  };
+  EXPECT_TRUE(passes(false));
+  EXPECT_FALSE(passes(true));
 }
 
 }  // namespace

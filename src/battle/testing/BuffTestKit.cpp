@@ -15,7 +15,10 @@ void RecordingBuffProcess::Note(const char* slot, const BuffData& buff, const st
 
 void RecordingBuffProcess::OnStart(BuffData& b, Actor&) { Note("OnStart", b); }
 void RecordingBuffProcess::OnAddCount(BuffData& b, Actor&, std::int32_t n) { Note("OnAddCount", b, " +" + std::to_string(n)); }
-void RecordingBuffProcess::OnDestroy(BuffData& b, Actor&) { Note("OnDestroy", b); }
+void RecordingBuffProcess::OnDestroy(BuffData& b, Actor& owner) {
+  Note("OnDestroy", b);
+  if (onDestroy) onDestroy(b, owner);
+}
 void RecordingBuffProcess::OnUpdate(BuffData& b, Actor& o, float) {
   Note("OnUpdate", b);
   if (onUpdate) onUpdate(b, o);

@@ -46,6 +46,8 @@ class RecordingBuffProcess final : public BuffProcess {
   // Runs inside OnInterval when set (tests of hooks that change the buff).
   std::function<void(BuffData&, Actor&)> onInterval;
   std::function<void(BuffData&, Actor&)> onUpdate;
+  // Runs inside OnDestroy when set (tests of end hooks that change the owner's buffs).
+  std::function<void(BuffData&, Actor&)> onDestroy;
   // Runs inside OnHurt when set (tests of hurt hooks that deal or queue damage).
   std::function<void(BuffData&, Actor&)> onHurt;
   // Run inside OnKill and OnCollect when set, with the unit killed or collected.

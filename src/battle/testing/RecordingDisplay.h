@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,8 @@ class RecordedModel final : public IModelObject, public IUnitModelView {
   AnimState CurrentAnim() const override { return anims.empty() ? AnimState{} : anims.back(); }
   platform::Vector3 ResOffset() const override { return resOffset; }
   std::int32_t ResPartUpMask() const override { return resPartUpMask; }
+  std::int32_t ResHitStyle() const override { return resHitStyle; }
+  void SetPivot(platform::Vector3 p) override { pivot = p; }
   void SetPart(const std::shared_ptr<IModelObject>& part, std::int32_t mask) override;
   bool HasPart(std::string_view partName) const override;
   void SetOffsetPosition(platform::Vector3 offset) override { offsetPosition = offset; }
@@ -98,6 +101,8 @@ class RecordedModel final : public IModelObject, public IUnitModelView {
   bool flipX = false;
   platform::Vector3 resOffset;
   std::int32_t resPartUpMask = 0;
+  std::int32_t resHitStyle = -1;
+  std::optional<platform::Vector3> pivot;
   struct Part {
     std::shared_ptr<IModelObject> object;
     std::int32_t mask;

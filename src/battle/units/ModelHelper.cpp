@@ -11,6 +11,7 @@
 #include "battle/units/CameraSystem.h"
 #include "battle/units/UnitServices.h"
 #include "platform/engine/Time.h"
+#include "view/model/ModelRes.h"
 #include "view/model/SortLayerHelper.h"
 
 namespace battle {
@@ -35,7 +36,17 @@ std::shared_ptr<IModelObject> ModelHelper::Create(BattleWorld& world, std::strin
                                                   std::int32_t flag) {
   IModelObjectFactory* factory = world.Display();
   if (!factory || rawRes.empty()) return nullptr;
-  return factory->Create(rawRes, createRoot ? (flag | CreateRoot) : flag);
+  const view::ModelResPtr res = view::ModelResHelper::ParseRes(rawRes, 0);
+  // A pivot moves the picture inside its object, which therefore needs a root of its own.
+  const bool pivoted = res->pivot && res->pivot->SqrMagnitude() >= 9.9999994e-11f;
+  std::shared_ptr<IModelObject> obj = factory->Create(rawRes, createRoot || pivoted ? (flag | CreateRoot) : flag);
+  if (pivoted) {
+    if (auto* view = dynamic_cast<IUnitModelView*>(obj.get()); view && view->HasSpriteBody()) view->SetPivot(*res->pivot);
+  }
+  if (res->poolMaxSize > 0 && world.poolSizedResources.insert(res->rawRes).second) {
+    factory->SetPoolCapacity(res->rawRes, res->poolMaxSize);
+  }
+  return obj;
 }
 
 void ModelHelper::Create(BattleWorld& world, Model& model, std::string_view modelRes, const Body& body) {
@@ -106,7 +117,8 @@ void ModelHelper::PlayHitVFX(BattleWorld& world, Actor& actor, std::int32_t styl
   }
   IModelObjectFactory* factory = world.Display();
   if (res && !res->empty() && factory) {
-    const bool live = actor.model.hitObjID != 0 && factory->GetOneShotObject(actor.model.hitObjID) != nullptr;
+    const bool live = actor.model.hitObjID != 0 && actor.model.hitObj &&
+                      factory->GetOneShotObject(actor.model.hitObjID) == actor.model.hitObj;
     if (!live) {
       std::shared_ptr<IModelObject> fx = Create(world, *res, false, FlagValue(ModelInitFlag::Tiny));
       if (fx) {
@@ -115,11 +127,14 @@ void ModelHelper::PlayHitVFX(BattleWorld& world, Actor& actor, std::int32_t styl
           view->SetPosition(actor.body.pos);
         }
         actor.model.hitObjID = fx->ID();
+        actor.model.hitObj = std::move(fx);
       }
     }
   }
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(actor.model); view && view->HasSpriteBody()) {
-    view->PlayHit(style, detail_ModelHelper::AnimName(actor, config::AniActionType::Hit, AnimDefine::Hit));
+    const std::int32_t own = view->ResHitStyle();
+    view->PlayHit(own >= 0 ? own : style,
+                  detail_ModelHelper::AnimName(actor, config::AniActionType::Hit, AnimDefine::Hit));
   }
 }
 
@@ -208,8 +223,13 @@ bool ModelHelper::SetWall(BattleWorld& world, float beforePercent, float percent
     view->PlayAnim(name, true, AniMode::None);
     view->SetActiveID(shown);
   }
+  // The stage's broken-wall effect: made with the wall's flags and placed once at the wall, moved
+  // by its resource's offset.
   const auto& vfxs = world.Params().WallBrokenVFXs;
-  if (shown - 1 >= 0 && shown - 1 < static_cast<std::int32_t>(vfxs.size())) Create(world, vfxs[shown - 1], false, 0);
+  IUnitModelView* wall = detail_ModelHelper::ViewOf(model);
+  if (wall && shown - 1 >= 0 && shown - 1 < static_cast<std::int32_t>(vfxs.size())) {
+    PlaceAt(world, *wall, vfxs[static_cast<std::size_t>(shown - 1)], static_cast<std::int32_t>(model.InitFlag));
+  }
   return true;
 }
 
@@ -220,14 +240,18 @@ void ModelHelper::SetWallInit(BattleWorld& world, float percent, Model& model) {
     // has loaded: its bar and group switch are parts of the loaded object.
     // The stage's broken-wall effect is attached then too, unless the battle has ended by then.
     const float share = std::isnan(percent) ? 1.0f : std::clamp(percent, 0.0f, 1.0f);
+    // The effect is made with the wall's flags and placed at the loaded wall with its offset.
     BattleWorld* target = &world;
     std::weak_ptr<const void> alive = world.LifeToken();
-    view->WhenLoaded([share, shown, target, alive](IUnitModelView& loaded) {
+    const std::int32_t flag = static_cast<std::int32_t>(model.InitFlag);
+    view->WhenLoaded([share, shown, target, alive, flag](IUnitModelView& loaded) {
       loaded.SetWorldBarPercent(share, true);
       loaded.SetActiveID(shown);
       if (alive.expired()) return;
       const auto& vfxs = target->Params().WallBrokenVFXs;
-      if (shown - 1 < static_cast<std::int32_t>(vfxs.size())) Create(*target, vfxs[shown - 1], false, 0);
+      if (shown - 1 < static_cast<std::int32_t>(vfxs.size())) {
+        PlaceAt(*target, loaded, vfxs[static_cast<std::size_t>(shown - 1)], flag);
+      }
     });
     char name[16];
     std::snprintf(name, sizeof name, "idle%02d", shown);
@@ -286,6 +310,13 @@ std::shared_ptr<IModelObject> ModelHelper::SetAttachModel(BattleWorld& world, Mo
   } else {
     view->SetPosition(owner->Position() + offset);
   }
+  return part;
+}
+
+std::shared_ptr<IModelObject> ModelHelper::PlaceAt(BattleWorld& world, IUnitModelView& owner, std::string_view res,
+                                                   std::int32_t flag) {
+  std::shared_ptr<IModelObject> part = Create(world, res, false, flag);
+  if (auto* view = dynamic_cast<IUnitModelView*>(part.get())) view->SetPosition(owner.Position() + view->ResOffset());
   return part;
 }
 

@@ -93,6 +93,11 @@ class IUnitModelView {
   // follow mask of a part (PartUpMask: Position 2, Scale 4, Rotation 8; 0 none).
   virtual platform::Vector3 ResOffset() const { return {}; }
   virtual std::int32_t ResPartUpMask() const { return 0; }
+  // The hit flash style the resource string declares ("hitStyle:n"); below 0 for none.
+  virtual std::int32_t ResHitStyle() const { return -1; }
+  // The point of the picture a sprite body anchors on the object's origin; views without a
+  // sprite body ignore it.
+  virtual void SetPivot(platform::Vector3) {}
   // Attaches `part` so that it follows this object; finds a part by name.
   virtual void SetPart(const std::shared_ptr<IModelObject>&, std::int32_t partUpMask) {}
   virtual bool HasPart(std::string_view name) const { return false; }
@@ -121,7 +126,9 @@ class ModelHelper {
  public:
   static constexpr std::int32_t CreateRoot = 1024;
 
-  // None without a factory or for an empty resource.
+  // None without a factory or for an empty resource. A resource with a pivot is made with a root
+  // (CreateRoot) and its sprite body anchored there; one that declares a pool size ("maxSize:n")
+  // sets its pool's capacity the first time the world makes it.
   static std::shared_ptr<IModelObject> Create(BattleWorld& world, std::string_view rawRes, bool createRoot,
                                               std::int32_t flag);
   // A unit's object at its body; the record keeps what was made (also none).
@@ -137,7 +144,8 @@ class ModelHelper {
   }
   // Stores the wish and re-syncs when it changed.
   static void SetModelHide(BattleWorld& world, Actor& actor, bool hide);
-  // The hit effect (one live per unit) and the hit animation.
+  // The hit effect (one live per unit) and the hit animation, in the resource's own hit style
+  // when it declares one, else in `style`.
   static void PlayHitVFX(BattleWorld& world, Actor& actor, std::int32_t style);
   // A bullet's hit effect at `pos`, scaled by `scale` (nothing for an empty resource or a bullet
   // id of 0 or less); one without a duration of its own goes after BattleBulletHitDura seconds.
@@ -188,6 +196,10 @@ class ModelHelper {
   static void SetEnemyHpStyle(std::int64_t uid, std::int32_t hpStyle);
 
  private:
+  // An object from `res` made with `flag` and placed once at `owner`'s position plus the
+  // resource's offset.
+  static std::shared_ptr<IModelObject> PlaceAt(BattleWorld& world, IUnitModelView& owner, std::string_view res,
+                                               std::int32_t flag);
   // Sync for a unit that has a model.
   static void SyncModel(BattleWorld& world, Actor& actor, bool syncRotation);
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "battle/core/BattleInitData.h"
@@ -10,6 +11,7 @@
 #include "battle/units/InstallUnits.h"
 #include "battle/units/ModelHelper.h"
 #include "net/messages/battle.pb.h"
+#include "view/model/ModelRes.h"
 
 namespace battle {
 namespace {
@@ -33,9 +35,20 @@ class ModelViewObject final : public IModelObject, public IUnitModelView {
   bool HasAction(std::string_view name) const override { return actions.count(std::string(name)) > 0; }
   void PlayAnim(std::string_view name, bool, AniMode) override { anims.emplace_back(name); }
   void SetFlipX(bool) override {}
-  void PlayHit(std::int32_t, std::string_view name) override { hits.emplace_back(name); }
+  void PlayHit(std::int32_t style, std::string_view name) override {
+    hits.emplace_back(name);
+    hitStyles.push_back(style);
+  }
   void SetActiveID(std::int32_t id) override { activeId = id; }
   float Duration() const override { return duration; }
+  platform::Vector3 Position() const override { return pos; }
+  // What the resource string declares, read as the view layer reads it.
+  platform::Vector3 ResOffset() const override {
+    const auto res = view::ModelResHelper::ParseRes(res_, 0);
+    return res->offset ? *res->offset : platform::Vector3();
+  }
+  std::int32_t ResHitStyle() const override { return view::ModelResHelper::ParseRes(res_, 0)->hitStyle; }
+  void SetPivot(platform::Vector3 p) override { pivot = p; }
 
   platform::Vector3 pos;
   platform::Vector3 scale;
@@ -44,6 +57,8 @@ class ModelViewObject final : public IModelObject, public IUnitModelView {
   std::set<std::string> actions;
   std::vector<std::string> anims;
   std::vector<std::string> hits;
+  std::vector<std::int32_t> hitStyles;
+  std::optional<platform::Vector3> pivot;
   std::int32_t activeId = 0;
   bool destroyed = false;
 
@@ -80,7 +95,10 @@ class ModelViewFactory final : public IModelObjectFactory {
     return nullptr;
   }
   void SetTimeScale(float) override {}
-  void SetPoolCapacity(std::string_view, std::int32_t) override {}
+  void SetPoolCapacity(std::string_view res, std::int32_t capacity) override {
+    capacities.emplace_back(std::string(res), capacity);
+  }
+  std::vector<std::pair<std::string, std::int32_t>> capacities;
   std::size_t Count(const std::string& res) const {
     std::size_t n = 0;
     for (auto& m : made) n += m->Res() == res ? 1 : 0;
@@ -111,7 +129,7 @@ class ModelHelperTest : public ::testing::Test {
     params.HitEliteVFX = "fx_hit_elite";
     params.JankDeltaTime = 0.1f;
     params.WallBrokenStages = 5;
-    params.WallBrokenVFXs = {"fx_wall1", "fx_wall2", "fx_wall3", "fx_wall4"};
+    params.WallBrokenVFXs = {"fx_wall1#offset:(0,0.5,0)", "fx_wall2", "fx_wall3", "fx_wall4"};
     services.parameters = std::make_shared<BattleClientParameters>(params);
     auto world = std::make_unique<BattleWorld>(services);
     BattleInitData init;
@@ -123,13 +141,13 @@ class ModelHelperTest : public ::testing::Test {
     return world;
   }
 
-  Actor& Unit(BattleWorld& world, std::int32_t tags) {
+  Actor& Unit(BattleWorld& world, std::int32_t tags, std::string_view res = "npc") {
     NpcEntity& npc = world.enemyList.AddRef();
     npc.uid = UID(IDType::Enemy, 0, world.GetIns(IDType::Enemy), world.enemyList.Count() - 1);
     npc.actor.uid = npc.uid;
     npc.actor.tags = tags;
     npc.actor.body.scale = 1;
-    ModelHelper::Create(world, npc.actor.model, "npc", npc.actor.body);
+    ModelHelper::Create(world, npc.actor.model, res, npc.actor.body);
     return npc.actor;
   }
 
@@ -257,6 +275,90 @@ TEST_F(ModelHelperTest, BulletHitEffectsArePlacedScaledAndTimed) {
   bullet.id = 0;
   ModelHelper::PlayBulletHitVFX(*world, bullet, "fx_spark", platform::Vector3{}, 1);
   EXPECT_EQ(factory_->made.size(), made);
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+// A resource with a pivot is made with a root and its sprite body anchored at the pivot; a zero
+// pivot is none. A declared pool size reaches the factory once per world, so a capacity a caller
+// sets afterwards stays.
+TEST_F(ModelHelperTest, APivotGetsARootAndAnchorsTheBodyAndAPoolSizeIsSetOnce) {
+  auto world = MakeWorld(factory_);
+  auto pivoted = ModelHelper::Create(*world, "npc_pivot#pivot:(0,-1,0)", false, FlagValue(ModelInitFlag::Tiny));
+  ASSERT_NE(pivoted, nullptr);
+  EXPECT_EQ(factory_->flags.back(), FlagValue(ModelInitFlag::Tiny) | ModelHelper::CreateRoot);
+  auto& view = *dynamic_cast<ModelViewObject*>(pivoted.get());
+  ASSERT_TRUE(view.pivot.has_value());
+  EXPECT_FLOAT_EQ(view.pivot->y, -1.0f);
+  auto flat = ModelHelper::Create(*world, "npc_flat#pivot:(0,0,0)", false, 0);
+  EXPECT_EQ(factory_->flags.back(), 0);
+  EXPECT_FALSE(dynamic_cast<ModelViewObject*>(flat.get())->pivot.has_value());
+
+  ModelHelper::Create(*world, "npc_pooled#maxSize:7", false, 0);
+  ASSERT_EQ(factory_->capacities.size(), 1u);
+  EXPECT_EQ(factory_->capacities[0], std::make_pair(std::string("npc_pooled#maxSize:7"), 7));
+  ModelHelper::Create(*world, "npc_pooled#maxSize:7", false, 0);
+  ModelHelper::Create(*world, "npc_unpooled", false, 0);
+  EXPECT_EQ(factory_->capacities.size(), 1u);
+}
+
+// The hit animation plays in the resource's own hit style when it declares one.
+TEST_F(ModelHelperTest, TheHitAnimationTakesTheResourcesHitStyle) {
+  auto world = MakeWorld(factory_);
+  Actor& plain = Unit(*world, FlagValue(config::UnitTag::Enemy));
+  Actor& styled = Unit(*world, FlagValue(config::UnitTag::Enemy), "npc_styled#hitStyle:0");
+  ModelHelper::PlayHitVFX(*world, plain, 2);
+  ModelHelper::PlayHitVFX(*world, styled, 2);
+  EXPECT_EQ(View(plain).hitStyles, std::vector<std::int32_t>{2});
+  EXPECT_EQ(View(styled).hitStyles, std::vector<std::int32_t>{0});
+}
+
+// The broken-wall effect of a stage is made with the wall's flags and stands at the wall, moved
+// by its resource's offset: on a change of stage and at the start.
+TEST_F(ModelHelperTest, TheBrokenWallEffectStandsAtTheWallWithItsOffsetAndTheWallsFlags) {
+  auto world = MakeWorld(factory_);
+  Model& wall = world->player().actor.model;
+  ASSERT_NE(wall.obj, nullptr);
+  wall.InitFlag = ModelInitFlag::DryRun;
+  dynamic_cast<ModelViewObject&>(*wall.obj).pos = {2, 3, 0};
+  for (bool start : {false, true}) {
+    const std::size_t before = factory_->made.size();
+    if (start) {
+      ModelHelper::SetWallInit(*world, 0.9f, wall);
+    } else {
+      ASSERT_TRUE(ModelHelper::SetWall(*world, 1, 0.9f, wall));
+    }
+    ASSERT_EQ(factory_->made.size(), before + 1) << start;
+    const ModelViewObject& fx = *factory_->made.back();
+    EXPECT_EQ(fx.Res(), "fx_wall1#offset:(0,0.5,0)");
+    EXPECT_EQ(factory_->flags.back(), FlagValue(ModelInitFlag::DryRun));
+    EXPECT_FLOAT_EQ(fx.pos.x, 2);
+    EXPECT_FLOAT_EQ(fx.pos.y, 3.5f);
+  }
+}
+
+// A death without a die action drops the unit's object; the reset of its record still gives the
+// live hit effect back.
+TEST_F(ModelHelperTest, TheResetAfterADeathDropsTheLiveHitEffect) {
+  auto world = MakeWorld(factory_);
+  Actor& a = Unit(*world, FlagValue(config::UnitTag::Enemy));
+  ModelHelper::PlayHitVFX(*world, a, 1);
+  ASSERT_EQ(factory_->Count("fx_hit"), 1u);
+  std::shared_ptr<ModelViewObject> hit;
+  for (auto& m : factory_->made) {
+    if (m->Res() == "fx_hit") hit = m;
+  }
+  a.status.Add(config::StatusTag::Dead, 1);
+  ModelHelper::Sync(*world, a, false);
+  ASSERT_EQ(a.model.obj, nullptr);
+  EXPECT_FALSE(hit->destroyed);
+  a.model.Reset();
+  EXPECT_TRUE(hit->destroyed);
+  EXPECT_EQ(a.model.hitObjID, 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "battle/core/StatsData.h"
 #include "battle/units/UnitServices.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 
 namespace battle {
 
@@ -89,7 +90,7 @@ void NpcSpawnHelper::EnemySpawnByTime(BattleWorld& world, platform::Vector2 play
       batches = n + 1;
     }
     for (std::int32_t b = 0; b < batches; ++b) {
-      const std::int32_t spawnNum = world.EngineRandom().Next(row.SpawnMin, row.SpawnMax + 1);
+      const std::int32_t spawnNum = world.EngineRandom().Next(row.SpawnMin, core::ServerNumber::HeldSum(row.SpawnMax, 1));
       if (row.PositionType == SpawnPositionType::Read) {
         reference = platform::Vector2(data.previousVec.x, data.previousVec.y);
       }

@@ -99,6 +99,10 @@ class ViewUnitModel final : public IModelObject, public IUnitModelView, public s
     return inner_ && inner_->Res() && inner_->Res()->offset ? *inner_->Res()->offset : platform::Vector3();
   }
   std::int32_t ResPartUpMask() const override { return inner_ && inner_->Res() ? inner_->Res()->partUpMask : 0; }
+  std::int32_t ResHitStyle() const override { return inner_ && inner_->Res() ? inner_->Res()->hitStyle : -1; }
+  void SetPivot(platform::Vector3 pivot) override {
+    if (view::ISpriteBody* body = Body()) body->SetPivot(pivot);
+  }
   void SetPart(const std::shared_ptr<IModelObject>& part, std::int32_t partUpMask) override {
     std::shared_ptr<view::IModelObject> innerPart = ViewModelFactory::Inner(part.get());
     if (inner_ && innerPart) inner_->SetPart(innerPart, static_cast<view::PartUpMask>(partUpMask));

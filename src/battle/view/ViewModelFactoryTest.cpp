@@ -10,12 +10,15 @@
 
 #include "battle/core/BattleWorld.h"
 #include "battle/units/ModelHelper.h"
+#include "battle/view/VibrateController.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Handheld.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/skeleton/SkeletonComponent.h"
+#include "core/ModelPrefabPools.h"
 #include "view/model/ModelObjectManager.h"
 #include "view/model/SkinHelper.h"
 #include "view/model/WorldBar.h"
@@ -102,8 +105,52 @@ TEST_F(ViewModelFactoryTest, OneShotsTimeScaleAndPoolCapacityReachTheManager) {
   EXPECT_EQ(factory_->GetOneShotObject(fx->ID()), nullptr);
 
   factory_->SetPoolCapacity("M:tree", 3);
-  factory_->SetTimeScale(0.0f);
+  EXPECT_EQ(bed_.Manager().PrefabPool()->GetItem("M:tree")->Capacity(), 3);
   EXPECT_EQ(factory_->Create("", 0), nullptr);
+}
+
+// The world's pause reaches the models through the factory: a skeleton whose resource stops with
+// time freezes, one without keeps its speed.
+TEST_F(ViewModelFactoryTest, TheTimeScaleFreezesTheModelsThatStopWithTime) {
+  std::shared_ptr<IModelObject> stopping = factory_->Create("sp:slime#timestopani:1", 0);
+  std::shared_ptr<IModelObject> going = factory_->Create("sp:slime", 0);
+  bed_.Step(2);
+  auto* stoppingBody = dynamic_cast<view::ISpriteBody*>(ViewModelFactory::Inner(stopping.get())->Body());
+  auto* goingBody = dynamic_cast<view::ISpriteBody*>(ViewModelFactory::Inner(going.get())->Body());
+  ASSERT_NE(stoppingBody, nullptr);
+  ASSERT_NE(goingBody, nullptr);
+  factory_->SetTimeScale(0.0f);
+  EXPECT_FLOAT_EQ(stoppingBody->TimeScale(), 0.0f);
+  EXPECT_FLOAT_EQ(goingBody->TimeScale(), 1.0f);
+  factory_->SetTimeScale(1.0f);
+  EXPECT_FLOAT_EQ(stoppingBody->TimeScale(), 1.0f);
+}
+
+// Through the real factory: a resource's declared pool size reaches its pool as the unit is made,
+// and a unit shows one live hit effect however often it is hit (the factory hands out a fresh
+// handle per object, which the unit's record keeps).
+TEST_F(ViewModelFactoryTest, APoolSizeReachesItsPoolAndAUnitKeepsOneLiveHitEffect) {
+  BattleServices services;
+  services.display = factory_;
+  BattleClientParameters params;
+  params.HitMonsterVFX = "M:fx_hit#time:1";
+  params.JankDeltaTime = 1;
+  services.parameters = std::make_shared<BattleClientParameters>(params);
+  BattleWorld world(services);
+  Actor actor;
+  actor.tags = FlagValue(config::UnitTag::Enemy);
+  ModelHelper::Create(world, actor.model, "M:tree#maxSize:6", actor.body);
+  ASSERT_NE(actor.model.obj, nullptr);
+  EXPECT_EQ(bed_.Manager().PrefabPool()->GetItem("M:tree#maxSize:6")->Capacity(), 6);
+  bed_.Step(1, 0.1f);
+  ModelHelper::PlayHitVFX(world, actor, 1);
+  bed_.Step(1, 0.1f);
+  ModelHelper::PlayHitVFX(world, actor, 1);
+  std::size_t hits = 0;
+  for (const auto& obj : bed_.Manager().ModelList()) hits += obj->Res() && obj->Res()->res == "fx_hit" ? 1 : 0;
+  EXPECT_EQ(hits, 1u);
+  actor.model.Reset();
+  EXPECT_EQ(factory_->LiveCount(), 0u);
 }
 
 TEST_F(ViewModelFactoryTest, ResourcesAreReadThroughTheFactorysOrTheCallersSkinChannel) {
@@ -177,6 +224,18 @@ TEST_F(ViewModelFactoryTest, TheWallsHpBarFollowsTheWallsShare) {
   EXPECT_NEAR(bar->GetPercent(), 0.2f, 1e-5);
   ModelHelper::SetWall(world, 0.2f, 0.9f, model);
   EXPECT_NEAR(bar->GetPercent(), 0.9f, 1e-5) << "a rise shows at once";
+}
+
+// The scene's one vibration controller: made on the first request and the same one after; each
+// Vibrate vibrates the device once, whatever the type.
+TEST_F(ViewModelFactoryTest, TheScenesVibrateControllerVibratesTheDeviceOnce) {
+  VibrateController& controller = VibrateController::Instance();
+  EXPECT_EQ(&VibrateController::Instance(), &controller);
+  EXPECT_EQ(platform::Object::FindObjectsOfType<VibrateController>(true).size(), 1u);
+  const int before = platform::Handheld::VibrationCount();
+  controller.Vibrate(0);
+  controller.Vibrate(7);
+  EXPECT_EQ(platform::Handheld::VibrationCount(), before + 2);
 }
 
 TEST_F(ViewModelFactoryTest, WithoutAManagerNothingIsMade) {

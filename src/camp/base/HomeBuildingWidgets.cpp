@@ -14,6 +14,7 @@
 #include "config/TalentTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroScreenServices.h"
@@ -253,7 +254,7 @@ void UIBuildingWorkingItem::Refresh() {
   _talentId = rules.InResearchTalentId();
   _researchUnixTime = rules.InResearchTalentTime(_talentId);
   if (const config::Talent* next = HbwTalentAt(_talentId, rules.TalentLevel(_talentId) + 1)) {
-    _durationTime = next->CostTime * 60;
+    _durationTime = core::ServerNumber::HeldProduct(next->CostTime, 60);
   }
   const double helpMax = config::ParameterTable::TechHelpedTimes +
                          HbwAddition(pbproto::AdditionType::AdditionBuildTechBeHelpMax, 0);

@@ -33,7 +33,9 @@ double AccelerationBonus(const config::Item& row) {
 // Seconds one item takes off a queue; the server's bonus may be any double: a worth no int32
 // holds is refused (logged), and the item takes nothing off.
 std::int32_t Worth(const config::Item& row) {
-  return core::ServerNumber::Or<std::int32_t>((1 + AccelerationBonus(row)) * static_cast<std::int32_t>(row.Value1 * 60), 0,
+  // The item's minutes (a table number) are taken to seconds in doubles: at the int's end the
+  // product would overflow.
+  return core::ServerNumber::Or<std::int32_t>((1 + AccelerationBonus(row)) * (static_cast<double>(row.Value1) * 60), 0,
                                               "acceleration item worth");
 }
 

@@ -387,7 +387,7 @@ bool BeautyHelper::CheckBeautyGoodNameRedPoint(core::GameAgentBase& agent, std::
   if (info == nullptr || !info->Unlock) return false;
   // The server's level may be the int maximum: compared before the step.
   if (info->GoodLevel >= config::BeautyGoodAdditionTable::Instance().MaxLevel) return false;
-  const std::int32_t next = info->GoodLevel + 1;
+  const std::int32_t next = core::ServerNumber::HeldSum(info->GoodLevel, 1);
   const config::BeautyGoodLevel* row = GetBeautyGoodNameConfig(next);
   if (row == nullptr) return false;
   return info->Intimacy >= row->Intimacy && info->Knowledge >= row->Knowledge &&

@@ -112,7 +112,7 @@ void ChampGameOverDialog::InitComponent() {
 }
 
 const config::ChampDegreeReward* ChampGameOverDialog::NextRank(const config::ChampDegreeReward* reached) {
-  return config::ChampDegreeRewardTable::Instance().GetBySeason(reached ? reached->ID + 1 : 1, ChampHelper::SeasonId());
+  return config::ChampDegreeRewardTable::Instance().GetBySeason(reached ? core::ServerNumber::HeldSum(reached->ID, 1) : 1, ChampHelper::SeasonId());
 }
 
 void ChampGameOverDialog::Assign(std::int32_t type, const pbproto::CombatFrameInfo& frame,

@@ -152,7 +152,7 @@ void LodeCashDialogItem::AssignPayStore(const config::SystemGift& gift) {
     page = 0;
   } else if (watched == 0) {
     page = commerce::MonthCardHelper::InActiveBuyMonthCard(*agent) ? 2 : 1;
-  } else if (commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) && watched < row->AdCount + 1) {
+  } else if (commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) && watched < core::ServerNumber::HeldSum(row->AdCount, 1)) {
     page = 3;
   } else {
     page = watched < row->AdCount ? 1 : 0;

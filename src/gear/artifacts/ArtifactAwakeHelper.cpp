@@ -1,6 +1,8 @@
 #include "gear/artifacts/ArtifactAwakeHelper.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "config/ArtifactAwakeTable.h"
 #include "config/rules/Gear.h"
@@ -159,7 +161,19 @@ bool ArtifactAwakeHelper::CheckShowArtifactRedDot(core::GameAgentBase& agent, co
 
 player::AttrCell ArtifactAwakeHelper::GetAttrIdAttrCell(std::int32_t index, std::int32_t attrId, std::int32_t level) {
   double sum = 0;
-  for (std::int32_t l = level; l >= 1; --l) {
+  // The level is the server's: levels past the table's last step add nothing, so the walk stops
+  // there (a level beyond it is refused, logged, and read as the last one).
+  std::int64_t lastStep = -1;
+  const auto& table = config::ArtifactAwakeTable::Instance();
+  if (table.IsLoaded()) {
+    for (const config::ArtifactAwake& row : table.RawData()) lastStep = std::max<std::int64_t>(lastStep, row.Step);
+  }
+  const std::int64_t topLevel = std::max<std::int64_t>(0, (lastStep + 1) * std::max(AwakeS(), 0));
+  const std::int32_t top = core::ServerNumber::Or<std::int32_t>(
+      level, static_cast<std::int32_t>(std::min<std::int64_t>(topLevel, std::numeric_limits<std::int32_t>::max())),
+      "artifact awakening level", std::numeric_limits<std::int32_t>::lowest(),
+      static_cast<std::int32_t>(std::min<std::int64_t>(topLevel, std::numeric_limits<std::int32_t>::max())));
+  for (std::int32_t l = top; l >= 1; --l) {
     const config::ArtifactAwake* row = AwakeRow(GetAwakeStepByLevel(l));
     if (row && index >= 0 && static_cast<std::size_t>(index) < row->AttrValue.size()) {
       sum += row->AttrValue[static_cast<std::size_t>(index)];

@@ -309,6 +309,14 @@ TEST_F(ArtifactTest, AwakeningAttributeCellsSumEachLevelsStep) {
   EXPECT_DOUBLE_EQ(seven.before.value, 90);
   EXPECT_EQ(seven.type, 0);
   EXPECT_TRUE(seven.notAttr);
+  // A level past the table's last step (the server's number) is walked only to that step's end:
+  // 5 × 10 + 5 × 20, the refusal logged.
+  {
+    core::LogCapture log;
+    const player::AttrCell top = ArtifactAwakeHelper::GetAttrIdAttrCell(0, 0, std::numeric_limits<std::int32_t>::max());
+    EXPECT_DOUBLE_EQ(top.before.value, 150);
+    EXPECT_TRUE(log.Contains(platform::LogType::Warning, "artifact awakening level"));
+  }
   Push(true, Artifact("a", 1, 0, Awake({{1, 6}}, 1)));
   const auto levels = ArtifactAwakeHelper::GetArtifactLevelAttrCell(A(), "a");
   ASSERT_EQ(levels.size(), 2u);

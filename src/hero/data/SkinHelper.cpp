@@ -13,6 +13,7 @@
 #include "config/SkinTable.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/HeroUi.h"
 #include "data/params/HomeHousekeeper.h"
 #include "hero/data/HeroServices.h"
@@ -172,7 +173,7 @@ bool SkinHelper::CheckHeroRedpoint(core::GameAgentBase& agent, std::int32_t hero
       const config::SkinStar* row = detail_SkinHelper::StarRow(skinId, 0);
       if (row && CostOwned(row->NeedItems)) return true;
     } else if (owned->Star < maxStar) {
-      const config::SkinStar* row = detail_SkinHelper::StarRow(skinId, owned->Star + 1);
+      const config::SkinStar* row = detail_SkinHelper::StarRow(skinId, core::ServerNumber::HeldSum(owned->Star, 1));
       if (row && CostOwned(row->NeedItems)) return true;
     } else {
       const config::SkinStar* row = detail_SkinHelper::StarRow(skinId, 0);

@@ -10,6 +10,7 @@
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CampSkins.h"
 #include "data/params/HeroUi.h"
@@ -339,7 +340,7 @@ void SkinDialog::Assign(std::int32_t heroID) {
 
 const config::SkinStar* SkinDialog::NextRow() const {
   if (!_skinInfo || _fullStar) return detail_SkinDialog::StarRow(_skinID, 0);
-  return detail_SkinDialog::StarRow(_skinID, _skinInfo->Star + 1);
+  return detail_SkinDialog::StarRow(_skinID, core::ServerNumber::HeldSum(_skinInfo->Star, 1));
 }
 
 void SkinDialog::Refresh(bool force) {

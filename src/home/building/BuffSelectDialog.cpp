@@ -121,7 +121,7 @@ void BuffItem::Assign(std::int32_t talentId) {
   _talentLevel = TalentHelper::GetLevel(*agent, talentId);
   _researchUnixTime = TalentHelper::GetInResearchTalentTime(*agent, talentId);
   if (const config::Talent* next = TalentHelper::GetTalentConfig(talentId, core::ServerNumber::HeldSum(_talentLevel, 1)))
-    _durationTime = next->CostTime * 60;
+    _durationTime = core::ServerNumber::HeldProduct(next->CostTime, 60);
   if (_bar) {
     _bar->SetMin(0);
     _bar->SetMax(_durationTime);

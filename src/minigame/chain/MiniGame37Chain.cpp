@@ -288,7 +288,9 @@ void Snake37Part::InitMonsterHp() {
   const auto& t = h.monsterRandomHpList;
   for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
     if (t[i + 2] >= r) {
-      _curHp = h.monsterFixedHpList.back() + MiniGameRandom::Range(t[i], t[i + 1] + 1);
+      // Table numbers: the random range's end and the sum are held at the int's ends.
+      _curHp = core::ServerNumber::HeldSum(h.monsterFixedHpList.back(),
+                                           MiniGameRandom::Range(t[i], core::ServerNumber::HeldSum(t[i + 1], 1)));
       return;
     }
     r -= t[i + 2];

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "minigame/testing/ChainTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/GBasicControls.h"
@@ -130,6 +132,22 @@ TEST_F(MiniGame37ChainTest, HitPointsComeInPairsOnTopOfThePairBefore) {
   EXPECT_TRUE(treasure->isTreasure);
   EXPECT_EQ(treasure->_buff->SelectedIndex(), static_cast<int>(treasure->addBuff) + 1);
   EXPECT_TRUE(panel_->IsPlayable());
+}
+
+// As the first chain game: hit points, a group's blood and a segment's damage from the tables
+// and the hits are held at the int's ends, past the fixed list's last entry too.
+TEST_F(MiniGame37ChainTest, HitPointsBloodAndDamageAtTheIntsEndAreHeldThere) {
+  MiniGame37Helper& h = MiniGame37Helper::Get();
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  h.monsterFixedHpList = {10, 20, kTop};
+  h.monsterRandomHpList = {1, kTop, 100};
+  GrowTo(16);  // the head and groups 1 to 5: groups 4 and 5 take the last entry plus a random part
+  EXPECT_EQ(h.GetGroupBlood(3), kTop);
+  EXPECT_EQ(h.GetGroupBlood(4), kTop);
+  EXPECT_EQ(h.GetGroupBlood(5), kTop);
+  h.monsterList[1]->Hurt(2000000000);
+  h.monsterList[1]->Hurt(2000000000);
+  EXPECT_EQ(h.monsterList[1]->hurtDamage, kTop);
 }
 
 TEST_F(MiniGame37ChainTest, TreasureGroupsFollowTheGapsTheLastRepeating) {

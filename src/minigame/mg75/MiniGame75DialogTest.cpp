@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "minigame/testing/ArcadeTestKit.h"
@@ -118,6 +119,22 @@ TEST_F(MiniGame75DialogTest, AnOddScheduleIgnoresItsLastElementAndAnEmptyOneNeve
   H().GameState = MiniGame75State::Stop;
   for (int g = 0; g < 10; ++g) plain->DoChangeSpeed(g);
   EXPECT_FLOAT_EQ(H().snakeMoveSpeed, 0.06f);
+}
+
+// As the first chain game: a group's blood and a segment's damage at the int's end are held there.
+TEST_F(MiniGame75DialogTest, AGroupsBloodAndDamageAtTheIntsEndAreHeldThere) {
+  auto game = Start(bed_, 0);
+  ASSERT_TRUE(game);
+  GrowChain();
+  H().GameState = MiniGame75State::Stop;
+  const auto parts = GroupParts(1);
+  ASSERT_FALSE(parts.empty());
+  for (Snake75Part* p : parts) p->_curHp = 2000000000;
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(H().GetGroupBlood(1), parts.size() > 1 ? kTop : 2000000000);
+  parts[0]->Hurt(2000000000, 0);
+  parts[0]->Hurt(2000000000, 0);
+  EXPECT_EQ(parts[0]->hurtDamage, kTop);
 }
 
 TEST_F(MiniGame75DialogTest, ThreeGroupsOfSixMakeAHeadAndEighteenSegmentsWithLabelsOnTheMiddleOne) {

@@ -175,7 +175,7 @@ void DailyDungeonHelper::Sweep(const std::vector<std::int32_t>& ids) {
 bool DailyDungeonHelper::TrySetAutoChallenge(DailyDungeonModel& model, bool turnOn) {
   DailyDungeonData* data = Data();
   if (!data) return false;
-  if (turnOn && model.CheckChallenge(model.PassedLevel + 1)) {
+  if (turnOn && model.CheckChallenge(core::ServerNumber::HeldSum(model.PassedLevel, 1))) {
     data->autoChallengeStartTime = core::GameTime::UnixTimeMilliseconds();
     data->autoChallenge = true;
     return true;
@@ -189,7 +189,7 @@ bool DailyDungeonHelper::CheckAutoChallenge(DailyDungeonModel& model) {
   DailyDungeonData* data = Data();
   if (!data) return false;
   if (data->autoChallenge) {
-    if (model.CheckChallenge(model.PassedLevel + 1)) {
+    if (model.CheckChallenge(core::ServerNumber::HeldSum(model.PassedLevel, 1))) {
       data->autoChallengeStartTime = core::GameTime::UnixTimeMilliseconds();
       return true;
     }

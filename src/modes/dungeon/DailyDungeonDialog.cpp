@@ -8,6 +8,7 @@
 #include "config/SectionTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
 #include "hero/ui/HeroCollectionDialogs.h"
@@ -447,7 +448,7 @@ void DailyDungeonDetailDialog::Next() {
   if (!_model) return;
   const std::int32_t level = _currentLevel + 1;
   if (level > detail_DailyDungeonDialog::TopLevel(_model->ID)) return;
-  if (level <= _model->PassedLevel + 1) {
+  if (level <= core::ServerNumber::HeldSum(_model->PassedLevel, 1)) {
     _currentLevel = level;
     Redraw();
     return;

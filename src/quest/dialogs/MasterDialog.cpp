@@ -164,9 +164,9 @@ void MasterDialog::Refresh() {
     if (!ok && _txtCondition) _txtCondition->SetText(_model->GetConditionDesc());
     if (state == static_cast<int>(hero::MasterState::Upgrade)) {
       SetGrade(_txtBeforeGrade, _model->Grade);
-      SetGrade(_txtAfterGrade, _model->Grade + 1);
+      SetGrade(_txtAfterGrade, core::ServerNumber::HeldSum(_model->Grade, 1));
       if (_txtLevel) _txtLevel->SetText(_model->GetLevelProgressDesc(_model->Level));
-      _attrs = AttrRows(type, _model->Grade, _model->Grade + 1);
+      _attrs = AttrRows(type, _model->Grade, core::ServerNumber::HeldSum(_model->Grade, 1));
     } else {
       _attrs = AttrRows(type, 0, 1);
     }

@@ -143,11 +143,11 @@ bool QuestData::CheckSevenDay(const config::Quest& quest) const {
   const std::int32_t day = agent->Get<Day7QuestData>().sevenDayNotify.day;
   const auto& days = config::SevenDayQuestTable::Instance();
   if (!days.IsLoaded()) return false;
-  for (std::int32_t d = 1; d <= day; ++d) {
-    const config::SevenDayQuest* row = days.Get(d);
-    if (!row) continue;
-    if (detail_QuestData::Contains(row->NormalQuest, quest.ID) ||
-        detail_QuestData::Contains(row->ChallengeQuest, quest.ID)) {
+  // The days up to the server's day are the table's rows of days 1 to `day`: walked over the rows,
+  // so that a day at the int's end costs one pass over the table.
+  for (const config::SevenDayQuest& row : days.RawData()) {
+    if (row.Day < 1 || row.Day > day) continue;
+    if (detail_QuestData::Contains(row.NormalQuest, quest.ID) || detail_QuestData::Contains(row.ChallengeQuest, quest.ID)) {
       return true;
     }
   }

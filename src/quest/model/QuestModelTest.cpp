@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "config/QuestTable.h"
+#include "config/SevenDayQuestTable.h"
 #include "core/GameAgent.h"
 #include "data/params/QuestModel.h"
 #include "net/ServerTimeHelper.h"
@@ -406,6 +408,28 @@ TEST_F(QuestModelTest, RegionMilestones) {
   EXPECT_FALSE(QuestHelper::CheckQuestType(*table.Get(1021), RankType::RankStudent));
   EXPECT_FALSE(QuestHelper::CheckQuestType(*table.Get(1022), RankType::RankPet));
   EXPECT_FALSE(QuestHelper::CheckQuestType(*table.Get(101), RankType::RankForce));
+}
+
+// A seven-day quest counts once the server's day has reached a day that lists it; a day at the
+// int's end takes one pass over the table.
+TEST_F(QuestModelTest, ASevenDayQuestCountsFromItsDayOnToADayAtTheIntsEnd) {
+  player::LoadCsvText(config::SevenDayQuestTable::Instance(),
+                      "Day,NormalQuest,ChallengeQuest\nint32,list<int32>,list<int32>\na,b,c\n,,\n1,701,\n3,,703\n");
+  config::Quest quest;
+  quest.ID = 703;
+  std::int32_t& day = bed_.Agent().Get<Day7QuestData>().sevenDayNotify.day;
+  const QuestData& quests = Quests();
+  struct Case {
+    std::int32_t day;
+    bool counts;
+  };
+  for (const Case& c : {Case{0, false}, Case{2, false}, Case{3, true}, Case{std::numeric_limits<std::int32_t>::max(), true},
+                        Case{std::numeric_limits<std::int32_t>::lowest(), false}}) {
+    day = c.day;
+    EXPECT_EQ(quests.CheckSevenDay(quest), c.counts) << c.day;
+  }
+  day = 0;
+  config::SevenDayQuestTable::Instance().Unload();
 }
 
 TEST_F(QuestModelTest, ResetsEmptyTheNodes) {

@@ -204,7 +204,9 @@ void ModelObjectManager::SetObjectRender(std::int32_t tag, bool render) {
 
 void ModelObjectManager::SetPoolCapacity(const std::string& rawRes, int capacity) {
   if (!prefabPool_) return;
-  if (auto* pool = prefabPool_->GetPool(rawRes, false)) pool->SetCapacity(capacity);
+  // The pool is made when missing: a capacity is set as its object is made, before its first load
+  // opens the pool.
+  if (auto* pool = prefabPool_->GetPool(rawRes, true)) pool->SetCapacity(capacity);
 }
 
 void ModelObjectManager::OnDestroy() { Shutdown(); }

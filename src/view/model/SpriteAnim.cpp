@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "view/render/EffectComponents.h"
 
 namespace view {
 
@@ -120,7 +121,51 @@ std::unique_ptr<platform::Component> SpriteAnim::Clone() const {
   return copy;
 }
 
+struct ThunderHitSprite::CopiedPart {
+  CopiedObjectPath path;
+};
+
+std::unique_ptr<platform::Component> ThunderHitSprite::Clone() const {
+  auto copy = std::make_unique<ThunderHitSprite>();
+  copy->spriteRender = spriteRender;
+  copy->anim = anim;
+  copy->targetPosition = targetPosition;
+  // A part inside the asset is found again in the copy by where its object lies; until then the
+  // copy points at none rather than at the asset's.
+  if (platform::SpriteRenderer* r = spriteRender.Get()) {
+    CopiedObjectPath path = CopiedObjectPath::Of(GetTransform(), &r->GetGameObject());
+    if (path.inside) {
+      copy->spriteRender = nullptr;
+      copy->copiedRender_ = std::make_shared<const CopiedPart>(CopiedPart{std::move(path)});
+    }
+  }
+  if (SpriteAnim* a = anim.Get()) {
+    CopiedObjectPath path = CopiedObjectPath::Of(GetTransform(), &a->GetGameObject());
+    if (path.inside) {
+      copy->anim = nullptr;
+      copy->copiedAnim_ = std::make_shared<const CopiedPart>(CopiedPart{std::move(path)});
+    }
+  }
+  return copy;
+}
+
+void ThunderHitSprite::Awake() { FindCopiedParts(); }
+
+void ThunderHitSprite::FindCopiedParts() {
+  if (copiedRender_) {
+    if (platform::GameObject* o = copiedRender_->path.Find(GetTransform())) {
+      spriteRender = o->GetComponent<platform::SpriteRenderer>();
+    }
+    copiedRender_.reset();
+  }
+  if (copiedAnim_) {
+    if (platform::GameObject* o = copiedAnim_->path.Find(GetTransform())) anim = o->GetComponent<SpriteAnim>();
+    copiedAnim_.reset();
+  }
+}
+
 void ThunderHitSprite::Update() {
+  FindCopiedParts();
   platform::SpriteRenderer* r = spriteRender.Get();
   SpriteAnim* a = anim.Get();
   if (!r || !a) return;

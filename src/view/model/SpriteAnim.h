@@ -78,8 +78,21 @@ class ThunderHitSprite : public platform::Component {
   float normalizeTime = 0.0f;
   float scale = 0.0f;
 
+  // The copy in an instance of its asset keeps the target and stretches the instance's own
+  // renderer by the instance's own animator (found again once the whole copy exists); a
+  // renderer or animator outside the asset stays the same one.
+  std::unique_ptr<platform::Component> Clone() const override;
+
  protected:
+  void Awake() override;
   void Update() override;
+
+ private:
+  // In a copy, points at the copy's own renderer and animator (once: at its waking or first step).
+  void FindCopiedParts();
+  struct CopiedPart;
+  std::shared_ptr<const CopiedPart> copiedRender_;
+  std::shared_ptr<const CopiedPart> copiedAnim_;
 };
 
 }  // namespace view

@@ -257,6 +257,36 @@ TEST_F(SpriteAnimTest, OnceEndsAndMismatchedIntervalsPlayNothing) {
   EXPECT_EQ(odd->Index(), -1);
 }
 
+// A copy of an effect that carries the stretching lightning sprite keeps it, and it stretches the
+// copy's own picture by the copy's own animator towards the target height.
+TEST_F(SpriteAnimTest, ACopiedThunderSpriteStretchesTheCopysOwnPicture) {
+  SpriteAnim* anim = MakeAnim(4);
+  anim->duraTime = 0.4f;
+  anim->isLoop = false;
+  platform::GameObject& asset = anim->GetGameObject();
+  asset.SetActive(false);
+  auto* thunder = asset.AddComponent<ThunderHitSprite>();
+  thunder->spriteRender = asset.GetComponent<platform::SpriteRenderer>();
+  thunder->anim = anim;
+  thunder->targetPosition = {0, 6, 0};
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(asset);
+  auto* copied = copy->GetComponent<ThunderHitSprite>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->targetPosition, platform::Vector3(0, 6, 0));
+  copy->GetTransform().SetPosition({0, 2, 0});
+  copy->SetActive(true);
+  auto* copyAnim = copy->GetComponent<SpriteAnim>();
+  EXPECT_EQ(copied->anim.Get(), copyAnim);
+  EXPECT_EQ(copied->spriteRender.Get(), copy->GetComponent<platform::SpriteRenderer>());
+  copyAnim->Play();
+  bed_.Step(2, 0.1f);
+  EXPECT_FLOAT_EQ(copied->scale, 2.0f);  // 4 units up over a picture 2 high
+  EXPECT_GT(copied->normalizeTime, 0.0f);
+  EXPECT_FLOAT_EQ(copy->GetTransform().LocalScale().y, copied->normalizeTime * 2.0f);
+  EXPECT_FLOAT_EQ(copy->GetTransform().LocalScale().x, 1.0f);
+}
+
 TEST_F(SpriteAnimTest, APivotAnchorsThePictureAndFlipsWithIt) {
   SpriteAnim* anim = MakeAnim(2);
   anim->pivot = {0, -1, 0};

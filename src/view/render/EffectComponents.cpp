@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine/CopiedOriginal.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace view {
@@ -198,6 +201,129 @@ void LineAdjustTillingScaleX::Start() {
 void LineAdjustTillingScaleX::OnUpdate(Vector3 start, Vector3 end) {
   if (!mat_ || texID_ == 0) return;
   mat_->SetTextureScale(texID_, {Vector3::Distance(start, end) * ratio, 1.0f});
+}
+
+std::function<float()>& LightningBolt::RandomSource() {
+  static std::function<float()> source = [] { return platform::Random::Value(); };
+  return source;
+}
+
+std::unique_ptr<platform::Component> LightningBolt::Clone() const {
+  auto copy = std::make_unique<LightningBolt>();
+  CopyTo(*copy);
+  copy->Generations = Generations;
+  copy->Duration = Duration;
+  copy->ChaosFactor = ChaosFactor;
+  copy->ManualMode = ManualMode;
+  copy->Rows = Rows;
+  copy->Columns = Columns;
+  copy->AnimationMode = AnimationMode;
+  return copy;
+}
+
+void LightningBolt::OnEnable() {
+  if (lineRenderer == nullptr) lineRenderer = GetComponent<platform::LineRenderer>();
+  UpdateFromMaterialChange();
+  // A bolt at once, and the next one Duration later.
+  timer_ = 0.0f;
+  if (!ManualMode) Trigger();
+}
+
+void LightningBolt::Update() {
+  if (ManualMode) return;
+  timer_ += platform::Time::DeltaTime();
+  if (timer_ < Duration) return;
+  timer_ = 0.0f;
+  Trigger();
+}
+
+void LightningBolt::Trigger() {
+  const Vector3 start = StartPoint();
+  const Vector3 end = EndPoint();
+  GenerateLightningBolt(start, end, Generations, Vector3::Distance(start, end) * ChaosFactor);
+  SelectOffsetFromAnimationMode();
+  UpdateLineRenderer();
+}
+
+void LightningBolt::GenerateLightningBolt(Vector3 start, Vector3 end, std::int32_t generations, float offsetAmount) {
+  // Twelve splits already give 4097 points: an asset's larger count draws no finer.
+  const std::int32_t splits = std::clamp(generations, 0, 12);
+  std::vector<Vector3> points{start, end};
+  float amount = std::isfinite(offsetAmount) ? std::fabs(offsetAmount) : 0.0f;
+  const std::function<float()>& random = RandomSource();
+  for (std::int32_t g = 0; g < splits; ++g) {
+    std::vector<Vector3> next;
+    next.reserve(points.size() * 2 - 1);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+      const Vector3 a = points[i];
+      const Vector3 b = points[i + 1];
+      const Vector3 d = b - a;
+      const float length = d.Magnitude();
+      // Aside means across the segment in the drawing plane.
+      const Vector3 across = length > 1e-6f ? Vector3(-d.y / length, d.x / length, 0.0f) : Vector3::Zero();
+      const float shift = amount > 0.0f && random ? (random() * 2.0f - 1.0f) * amount : 0.0f;
+      next.push_back(a);
+      next.push_back((a + b) * 0.5f + across * shift);
+    }
+    next.push_back(points.back());
+    points = std::move(next);
+    amount *= 0.5f;
+  }
+  points_ = std::move(points);
+}
+
+void LightningBolt::UpdateLineRenderer() {
+  if (lineRenderer == nullptr) return;
+  lineRenderer->SetPositionCount(static_cast<int>(points_.size()));
+  for (std::size_t i = 0; i < points_.size(); ++i) lineRenderer->SetPosition(static_cast<int>(i), points_[i]);
+}
+
+std::int32_t LightningBolt::CellCount() const {
+  const std::int64_t cells = static_cast<std::int64_t>(std::max(Rows, 1)) * std::max(Columns, 1);
+  return static_cast<std::int32_t>(std::min<std::int64_t>(cells, std::numeric_limits<std::int32_t>::max()));
+}
+
+void LightningBolt::SelectOffsetFromAnimationMode() {
+  const std::int32_t cells = CellCount();
+  switch (AnimationMode) {
+    case LightningBoltAnimationMode::Random: {
+      const float r = RandomSource() ? RandomSource()() : 0.0f;
+      cell_ = std::clamp(static_cast<std::int32_t>(std::floor(r * static_cast<float>(cells))), 0, cells - 1);
+      break;
+    }
+    case LightningBoltAnimationMode::Loop:
+      cell_ = cell_ + 1 >= cells ? 0 : cell_ + 1;
+      break;
+    case LightningBoltAnimationMode::PingPong:
+      if (cells == 1) {
+        cell_ = 0;
+        break;
+      }
+      if (cell_ + direction_ < 0 || cell_ + direction_ >= cells) direction_ = -direction_;
+      cell_ += direction_;
+      break;
+    case LightningBoltAnimationMode::None:
+    default:
+      cell_ = 0;
+      break;
+  }
+}
+
+platform::Vector2 LightningBolt::CellOffset() const {
+  const std::int32_t columns = std::max(Columns, 1);
+  const std::int32_t rows = std::max(Rows, 1);
+  return {static_cast<float>(cell_ % columns) / static_cast<float>(columns),
+          static_cast<float>(cell_ / columns) / static_cast<float>(rows)};
+}
+
+void LightningBolt::UpdateFromMaterialChange() {
+  cell_ = std::clamp(cell_, 0, CellCount() - 1);
+  direction_ = 1;
+  if (lineRenderer == nullptr) return;
+  if (std::shared_ptr<platform::Material> mat = lineRenderer->GetMaterial()) {
+    mat->SetTextureScale(platform::Shader::MainTex(), {1.0f / static_cast<float>(std::max(Columns, 1)),
+                                                       1.0f / static_cast<float>(std::max(Rows, 1))});
+  }
 }
 
 void ShakeLight::Start() { lineRender_ = GetComponent<platform::LineRenderer>(); }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,64 @@ class LineAdjustTillingScaleX : public LineScaler {
   int texID_ = 0;
   std::shared_ptr<platform::Material> mat_;
   bool ownRenderer_ = false;
+};
+
+// How a lightning line walks through the cells of its texture sheet (Rows x Columns) at each new
+// bolt: the first cell always, a random one, the next one round, or back and forth.
+enum class LightningBoltAnimationMode : std::int32_t { None = 0, Random = 1, Loop = 2, PingPong = 3 };
+
+// A jagged lightning line between its two ends (LineVFX), drawn on the line renderer of its own
+// object: each bolt splits the straight line `Generations` times, every split moving the
+// segment's middle aside by up to ChaosFactor of the length (halving at each generation). A new
+// bolt comes every `Duration` seconds, unless `ManualMode` leaves that to Trigger.
+//
+//   bolt->EndObject = target;  bolt->Trigger();
+class LightningBolt : public LineVFX {
+ public:
+  std::int32_t Generations = 6;
+  float Duration = 0.05f;
+  float ChaosFactor = 0.15f;
+  bool ManualMode = false;
+  std::int32_t Rows = 1;
+  std::int32_t Columns = 1;
+  LightningBoltAnimationMode AnimationMode = LightningBoltAnimationMode::PingPong;
+  platform::LineRenderer* lineRenderer = nullptr;
+
+  // A new bolt now: its points from the ends as they are, then the line and the sheet cell.
+  void Trigger();
+  // The bolt's points from `start` to `end` after `generations` splits (at most 12: 4097 points),
+  // each split moving middles aside by up to `offsetAmount`, halved per generation.
+  void GenerateLightningBolt(platform::Vector3 start, platform::Vector3 end, std::int32_t generations,
+                             float offsetAmount);
+  // The line renderer shows the points.
+  void UpdateLineRenderer();
+  // The next sheet cell by the animation mode.
+  void SelectOffsetFromAnimationMode();
+  // The material shows one sheet cell: its texture scale becomes (1 / Columns, 1 / Rows), and the
+  // cells are counted again (a sheet of fewer than one row or column counts as one).
+  void UpdateFromMaterialChange();
+
+  const std::vector<platform::Vector3>& Points() const { return points_; }
+  // The sheet cell the current bolt shows, 0 to Rows x Columns - 1, and its texture offset.
+  std::int32_t Cell() const { return cell_; }
+  platform::Vector2 CellOffset() const;
+  // Where the bolt's random sideways moves and cells come from (uniform in [0, 1)); tests replace it.
+  static std::function<float()>& RandomSource();
+  // The copy in an instance of its asset keeps its settings and end positions and draws on the
+  // line renderer of its own object.
+  std::unique_ptr<platform::Component> Clone() const override;
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  std::int32_t CellCount() const;
+
+  std::vector<platform::Vector3> points_;
+  float timer_ = 0.0f;
+  std::int32_t cell_ = 0;
+  std::int32_t direction_ = 1;
 };
 
 class ShakeLight : public platform::Component {

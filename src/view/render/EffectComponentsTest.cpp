@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "platform/engine/Material.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/testing/TestPlayer.h"
@@ -237,6 +239,89 @@ TEST_F(EffectComponentsTest, TheLightningLineRedrawsEveryFewFramesWithBoundedNoi
   player.StepFrames(6, 0.02);
   EXPECT_EQ(light->lineCount, 8);
   EXPECT_EQ(line->PositionCount(), 9);
+}
+
+// The jagged lightning line: a bolt of 2^Generations + 1 points from one end to the other, each
+// point at most ChaosFactor x length (halving per split: under twice that in all) off the
+// straight line; a new bolt every Duration seconds, or only on Trigger in manual mode; the sheet
+// cell walks by the animation mode. A copy keeps the settings and draws on its own renderer.
+TEST_F(EffectComponentsTest, TheLightningBoltSplitsItsLineAndWalksItsSheet) {
+  float next = 0.9f;
+  const auto saved = LightningBolt::RandomSource();
+  LightningBolt::RandomSource() = [&next] { return next = next > 0.5f ? 0.05f : 0.95f; };
+  auto* asset = platform::GameObject::Create("BoltAsset");
+  asset->SetActive(false);
+  asset->AddComponent<platform::LineRenderer>()->SetSharedMaterial(std::make_shared<platform::Material>("bolt"));
+  auto* assetBolt = asset->AddComponent<LightningBolt>();
+  assetBolt->Generations = 3;
+  assetBolt->Duration = 0.1f;
+  assetBolt->ChaosFactor = 0.25f;
+  assetBolt->Rows = 2;
+  assetBolt->Columns = 2;
+  assetBolt->AnimationMode = LightningBoltAnimationMode::Loop;
+  assetBolt->EndPosition = {8, 0, 0};
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*asset);
+  auto* bolt = copy->GetComponent<LightningBolt>();
+  ASSERT_NE(bolt, nullptr);
+  EXPECT_EQ(bolt->Generations, 3);
+  copy->SetActive(true);
+  auto* line = copy->GetComponent<platform::LineRenderer>();
+  ASSERT_EQ(line->PositionCount(), 9) << "a bolt as it wakes";
+  EXPECT_EQ(line->GetPosition(0), platform::Vector3(0, 0, 0));
+  EXPECT_EQ(line->GetPosition(8), platform::Vector3(8, 0, 0));
+  bool bent = false;
+  for (int i = 0; i < 9; ++i) {
+    const platform::Vector3 p = line->GetPosition(i);
+    EXPECT_LT(std::fabs(p.y), 2 * 0.25f * 8) << i;
+    bent = bent || std::fabs(p.y) > 0.1f;
+  }
+  EXPECT_TRUE(bent);
+  EXPECT_EQ(line->GetMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(0.5f, 0.5f));
+  EXPECT_EQ(bolt->Cell(), 1);
+  EXPECT_EQ(bolt->CellOffset(), platform::Vector2(0.5f, 0));
+  player.StepFrames(3, 0.02);
+  EXPECT_EQ(bolt->Cell(), 1) << "no new bolt before Duration";
+  player.StepFrames(3, 0.02);
+  EXPECT_EQ(bolt->Cell(), 2);
+  EXPECT_EQ(bolt->CellOffset(), platform::Vector2(0, 0.5f));
+  EXPECT_EQ(asset->GetComponent<platform::LineRenderer>()->PositionCount(), 0) << "the asset draws nothing";
+
+  bolt->ManualMode = true;
+  player.StepFrames(20, 0.02);
+  EXPECT_EQ(bolt->Cell(), 2);
+  bolt->Trigger();
+  bolt->Trigger();
+  EXPECT_EQ(bolt->Cell(), 0) << "Loop wraps after the last cell";
+
+  struct Case {
+    LightningBoltAnimationMode mode;
+    std::vector<std::int32_t> cells;
+  };
+  const Case cases[] = {
+      {LightningBoltAnimationMode::None, {0, 0, 0, 0}},
+      {LightningBoltAnimationMode::PingPong, {1, 2, 1, 0}},
+      {LightningBoltAnimationMode::Random, {0, 2, 0, 2}},
+  };
+  for (const Case& c : cases) {
+    LightningBolt& b = *platform::GameObject::Create("Modes")->AddComponent<LightningBolt>();
+    b.ManualMode = true;
+    b.Rows = 1;
+    b.Columns = 3;
+    b.AnimationMode = c.mode;
+    b.UpdateFromMaterialChange();
+    next = 0.9f;
+    std::vector<std::int32_t> cells;
+    for (std::size_t i = 0; i < c.cells.size(); ++i) {
+      b.SelectOffsetFromAnimationMode();
+      cells.push_back(b.Cell());
+    }
+    EXPECT_EQ(cells, c.cells) << static_cast<int>(c.mode);
+  }
+  // An asset's huge split count draws no more than twelve splits.
+  bolt->GenerateLightningBolt({0, 0, 0}, {1, 0, 0}, 1000, 0.1f);
+  EXPECT_EQ(bolt->Points().size(), 4097u);
+  LightningBolt::RandomSource() = saved;
 }
 
 TEST_F(EffectComponentsTest, ParticleSpeedsAndTrailResetsReachInactiveChildren) {

@@ -392,10 +392,13 @@ std::pair<std::int32_t, std::int32_t> BambooSwordExploreDialog::ItemsNeeded() co
   BambooSwordData* d = Data();
   const std::int32_t cost = BambooSwordHelper::GetExploerStrengthCost(season);
   const std::int32_t strength = BambooSwordHelper::GetStrength(season);
-  if (item == 0 || per == 0 || !d || !LayerRow(season, d->Player().AreaId) || strength >= cost) {
+  if (item == 0 || per <= 0 || !d || !LayerRow(season, d->Player().AreaId) || strength >= cost) {
     return {item, 0};
   }
-  return {item, (cost - strength + per - 1) / per};
+  // The server's strength and the table's cost may lie at the int's ends: the gap and the items
+  // it takes are worked out in 64 bits, and a count no int holds is refused (no item is used).
+  const std::int64_t gap = std::int64_t{cost} - strength;
+  return {item, core::ServerNumber::Or<std::int32_t>((gap + per - 1) / per, 0, "bamboo sword stamina items", 0)};
 }
 
 void BambooSwordExploreDialog::AutoUseItem(std::int32_t continuation) {

@@ -10,6 +10,7 @@
 #include "battle/skill/process/ProcessServices.h"
 #include "battle/skill/process/SkillProcessUtils.h"
 #include "battle/units/CameraSystem.h"
+#include "core/ServerNumber.h"
 
 namespace battle {
 
@@ -193,7 +194,10 @@ bool SkillShootAt2::DoShoot(SkillData& skill, Actor& owner, std::int32_t) {
   if (U::SeriesEnds(world, skill)) return true;
   if (U::ShotMode(skill) == aim_mode::Player) return false;
   std::int32_t n = skill.parallel;
-  if (skill.parallel < skill.parallelMax && world.random) n = world.random->Next(skill.parallel, skill.parallelMax + 1);
+  // The table's upper count may be the int's last: the bound past it is held there.
+  if (skill.parallel < skill.parallelMax && world.random) {
+    n = world.random->Next(skill.parallel, core::ServerNumber::HeldSum(skill.parallelMax, 1));
+  }
   return ShootPoints(skill, owner, n, false);
 }
 

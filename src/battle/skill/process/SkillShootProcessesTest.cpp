@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/buff/BuffHelper.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/skill/process/ProcessServices.h"
 #include "battle/testing/BulletTestKit.h"
@@ -31,6 +32,30 @@ std::vector<float> ShootHeadings(ProcessTestBed& t) {
   std::vector<float> out;
   for (BulletEntity* b : t.HeroBullets()) out.push_back(ProcessTestBed::Heading(*b));
   return out;
+}
+
+// The shoot-again buff through the battle's own shot service: a listed skill run by a shooter
+// shoots once more; a listed skill run by another process, and an unlisted shooter, do not.
+TEST(SkillShootAgainTest, TheShootAgainBuffShootsOnlyTheListedShootingSkills) {
+  ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
+    tables.Add(BulletRowOf(3001));
+    config::Buff again = testkit::BuffRowOf(90, "BuffXShootAgain", 0, -1);
+    again.ExtendId = {1001, 1003};
+    tables.Add(again);
+  });
+  Actor& hero = t.AddHero(30);
+  t.AddEnemy(100, {0, 10, 0});
+  for (std::int32_t id : {1001, 1002}) {
+    SkillData& s = t.AddSkill(hero, "SkillShootProcess", {3001}, id);
+    s.aim = aim_mode::Nearest;
+    s.atkRange = 20;
+    s.parallel = 1;
+  }
+  t.AddSkill(hero, "Skill24004", {3001}, 1003);
+  ASSERT_TRUE(BuffHelper::AddBuff(t.World(), 0, nullptr, hero, 90, -1));
+  const std::vector<BulletEntity*> shots = t.HeroBullets();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0]->skillId, 1001);
 }
 
 TEST(SkillShootParallelTest, DegreesSpreadsRoundTheMainShotAndStopsAtTheTable) {

@@ -38,6 +38,10 @@ std::shared_ptr<T> Make(const char* url) {
   return made ? made : std::make_shared<T>();
 }
 
+// The most balls the field holds: a gate's magnitude (a table number) spawns copies only into the
+// room left, so that a huge magnitude, or gates multiplying the copies of copies, cannot spawn
+// without bound.
+constexpr std::size_t kMaxBalls = 300;
 }  // namespace detail_DropLikeDialog
 
 // ---- BulletBuilder ----
@@ -184,7 +188,14 @@ void Bullet::CheckAdd() {
   auto* builder = dynamic_cast<BulletBuilder*>(gate);
   if (!builder || std::find(_addation.begin(), _addation.end(), gate) != _addation.end()) return;
   _addation.push_back(gate);
-  for (std::int32_t i = 1; i < builder->GetMagNum(); ++i) {
+  const std::int32_t mag = builder->GetMagNum();
+  if (mag <= 1) return;
+  using detail_DropLikeDialog::kMaxBalls;
+  const std::size_t live = DropLikeHelper::bulletList.size();
+  const std::size_t room = live < kMaxBalls ? kMaxBalls - live : 0;
+  const std::size_t copies =
+      core::ServerNumber::Or<std::size_t>(std::int64_t{mag} - 1, room, "drop-like gate copies", 0, room);
+  for (std::size_t i = 0; i < copies; ++i) {
     Bullet* copy = SpawnBullet(detail_DropLikeDialog::Around(platform::Vector2(X(), Y()), 60));
     copy->_addation = _addation;
     copy->_velocity = _velocity;

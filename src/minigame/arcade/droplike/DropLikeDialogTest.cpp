@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "config/DropLikeLevelTable.h"
+#include "core/testing/LogCapture.h"
 #include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/GBasicControls.h"
@@ -120,6 +121,23 @@ TEST_F(DropLikeDialogTest, AGateOfThreeMakesThreeBallsAndACopyIsNotMultipliedAga
   copy->SetXY(200, 895);
   Frames(1);
   EXPECT_EQ(Balls().size(), 4u);
+}
+
+// A gate's magnitude is the level row's: a huge one fills the field up to its 300 balls and no
+// further, the rest refused with a logged line.
+TEST_F(DropLikeDialogTest, AHugeGateFillsTheFieldOnlyToItsBound) {
+  Levels("1,1,20,\"2000000000,2\"\n");
+  auto game = Open();
+  ASSERT_TRUE(game);
+  DropLikeHelper::ClearAllBullets();
+  DropLikeHelper::bulletLastSpawnTime = 1e9f;
+  core::LogCapture log;
+  Bullet* ball = Bullet::SpawnBullet({200, 395});
+  ball->_velocity = {0, -30};
+  Frames(1);  // into the first gate
+  EXPECT_LE(DropLikeHelper::bulletList.size(), 300u);
+  EXPECT_GE(Balls().size(), 290u);  // the hero's shots, if any, take their room too
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "drop-like gate copies"));
 }
 
 TEST_F(DropLikeDialogTest, BallsGiveShotsAndShortenTheIntervalAndShotsKillThePigs) {
