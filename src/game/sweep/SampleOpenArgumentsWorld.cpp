@@ -17,6 +17,7 @@
 #include "camp/flags/SlgFlagInfoDialog.h"
 #include "camp/flags/SlgFlagScreens.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
+#include "camp/buildings/SlgBCoachData.h"
 #include "camp/buildings/SlgBTownGateData.h"
 #include "camp/buildings/TimeEffectDialog.h"
 #include "camp/parts/PartComposeDialogs.h"
@@ -450,6 +451,26 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["SlbMasterDialog"] = Through<quest::SlbMasterDialog>(
       [](quest::SlbMasterDialog& d) { d.Assign(pbproto::MasterType::MasterSlgCampLevel); });
   // The camp's buildings, each given its id at the open as the base screen's building taps do.
+  // The march teams of the second and third coach camps (their camp push; the login brings the
+  // first camp's team only): for the coach camp's screen, the building score and its tips.
+  for (const char* name : {"SlgBuildingCoachDialog", "SlgBuildingScoreDialog", "SlgBuildingScoreTipsDialog"}) {
+    e[name].before = [] {
+      core::GameAgentBase* agent = core::GameAgentBase::Default();
+      if (!agent) return;
+      pbproto::CampCoachListNotify teams;
+      teams.isInit = false;
+      const std::pair<std::int32_t, std::int64_t> powers[] = {{10902, 900}, {10903, 600}};
+      std::int32_t index = 1;
+      for (const auto& [campId, power] : powers) {
+        pbproto::CampCoachInfo team;
+        team.CampId = campId;
+        team.Index = ++index;
+        team.Power = power;
+        teams.info.push_back(team);
+      }
+      agent->Get<camp::SlgBCoachData>().OnCampCoachLstNotify(teams);
+    };
+  }
   // The first of the coach camps, as its building or the march-team screen's coach button opens it.
   e["SlgBuildingCoachDialog"].args = std::int32_t{10901};
   e["SlgBuildingSubResourceDialog"] = Given(std::int32_t{10302});
