@@ -124,7 +124,8 @@ run_client() {
     items lode login mail mailbox minigame modes-screens babel-tower msgboard newhero pawnshop pay player profile quest \
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
     season-hunting season-pages season-pass season-signin seasons-screens social talent team-screens teamadv \
-    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens season-target first-bonus achievements student-marry social-login pass-login; do
+    teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens season-target first-bonus achievements student-marry social-login pass-login \
+    shop gear-run companion-run modes-run activity-state clan-state worldmap-union worldmap-march teamadv-layers account-state; do
     features+=(--script "testdata/server/$f.json")
   done
 

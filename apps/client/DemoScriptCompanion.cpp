@@ -37,10 +37,9 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
-#include "unlock/DefaultSysFunc.h"
-#include "unlock/SysFuncHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/IntSlider.h"
+#include "widget/SysFuncButton.h"
 
 namespace client {
 
@@ -103,11 +102,11 @@ platform::Task<bool> SendGifts(std::shared_ptr<companion::BeautyCultivateDialog>
 
 namespace detail_DemoScript {
 
-bool OpenByHandler(config::SystemUnlockID feature, const std::string& what) {
-  unlock::SysFuncHelper::Handler handler = unlock::SysFuncHelper::GetFuncImplt(feature, 0);
-  const bool opened = handler && handler->OnClicked(ui::UIDialog::Args{});
-  core::Log::Info("[Demo] " + what + " opened through its handler: no control" + (opened ? "" : " (not taken)"));
-  return opened;
+bool OpenByEntry(config::SystemUnlockID feature, const std::string& what) {
+  // The main screen's column holds the feature's button: a finger taps it.
+  if (widget::SysFuncButton* button = MainScreenButton(feature)) return Click(button, ("the main screen's button of " + what).c_str());
+  core::Log::Error("[Demo] " + what + ": the main screen shows no button of its feature");
+  return false;
 }
 
 }  // namespace detail_DemoScript
@@ -115,10 +114,10 @@ bool OpenByHandler(config::SystemUnlockID feature, const std::string& what) {
 platform::Task<bool> DemoScript::TrainCompanionSkill() {
   using namespace detail_DemoScriptCompanion;
   using detail_DemoScript::Click;
-  using detail_DemoScript::OpenByHandler;
+  using detail_DemoScript::OpenByEntry;
   using detail_DemoScript::TapControl;
   using detail_DemoScript::WaitUntil;
-  if (!OpenByHandler(config::SystemUnlockID::Beauty, "the companions' main screen")) co_return false;
+  if (!OpenByEntry(config::SystemUnlockID::Beauty, "the companions' main screen")) co_return false;
   std::shared_ptr<companion::BeautyMainDialog> hub;
   int index = -1;
   const auto listed = [&] {
@@ -207,7 +206,7 @@ platform::Task<bool> DemoScript::TrainCompanionSkill() {
 platform::Task<bool> DemoScript::StudyWithStudent() {
   using namespace detail_DemoScriptCompanion;
   using detail_DemoScript::Click;
-  using detail_DemoScript::OpenByHandler;
+  using detail_DemoScript::OpenByEntry;
   using detail_DemoScript::TapControl;
   using detail_DemoScript::WaitUntil;
   constexpr const char* kLearning = "l1";  // study slot 1's student, at progress 40 with 5 energy
@@ -218,7 +217,7 @@ platform::Task<bool> DemoScript::StudyWithStudent() {
     const pbproto::StudentLearnInfo* learning = students.GetLearningInfo(kLearning);
     return learning ? learning->Progress : -1;
   };
-  if (!OpenByHandler(config::SystemUnlockID::Student, "the students' screen")) co_return false;
+  if (!OpenByEntry(config::SystemUnlockID::Student, "the students' screen")) co_return false;
   std::shared_ptr<companion::StudentDialog> study;
   const auto shown = [&] {
     study = Visible<companion::StudentDialog>("StudentDialog");

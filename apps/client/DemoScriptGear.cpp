@@ -219,13 +219,24 @@ platform::Task<bool> DemoScript::RaiseGemStage(gear::GemDialog& gems) {
     return record && record->StoneUid == worn && record->GemstoneID != before;
   };
   if (!co_await WaitFor(raised, "the raised gem's record")) co_return false;
-  // The grade-up's notice plays its show and closes by itself.
-  const auto noticed = [] { return !ui::UIDialogManager::Instance().GetDialog("GemNoticeDialog"); };
-  if (!co_await WaitFor(noticed, "the grade-up's notice to close")) co_return false;
+  // The raise that holds opens its success screen (the raised gem beside the one before), which a
+  // tap beside it closes.
+  std::shared_ptr<gear::GemInheritResultDialog> success;
+  const auto succeeded = [&] {
+    success = Visible<gear::GemInheritResultDialog>("GemInheritResultDialog");
+    return success != nullptr;
+  };
+  if (!co_await WaitFor(succeeded, "the stage raise's success screen")) co_return false;
+  // The stack sorts its mask under a new screen at the end of the frame the screen opens in.
+  co_await platform::Yield();
+  if (!detail_DemoScript::TapMaskUnder(*success, "the stage raise's success screen")) co_return false;
+  success.reset();
+  const auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("GemInheritResultDialog"); };
+  if (!co_await WaitFor(closed, "the stage raise's success screen to close")) co_return false;
   const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, heroUid, slot);
   core::Log::Info("[Demo] reach: gem stage raised: " + worn + " from row " + std::to_string(before) + " to " +
                   std::to_string(record ? record->GemstoneID : 0) + " with " + std::to_string(stones) + " grade stone and " + eaten +
-                  (asked ? " (asked first)" : "") + ", luck " + std::to_string(static_cast<int>(luck * 100 + 0.5f)) + "%" +
+                  (asked ? " (asked first)" : "") + ", its success screen shown, luck " + std::to_string(static_cast<int>(luck * 100 + 0.5f)) + "%" +
                   (warned ? " confirmed" : ""));
   co_return true;
 }

@@ -53,7 +53,7 @@ platform::Task<bool> DemoScript::EngraveHalidomAdvanced() {
     core::Log::Error("[Demo] halidom 1 is not the login's (a record without an unsaved engraving)");
     co_return false;
   }
-  if (!detail_DemoScript::OpenByHandler(config::SystemUnlockID::Halidom, "the halidoms")) co_return false;
+  if (!detail_DemoScript::OpenByEntry(config::SystemUnlockID::Halidom, "the halidoms")) co_return false;
   std::shared_ptr<gear::HalidomDialog> halidoms;
   const auto cards = [&] {
     halidoms = Visible<gear::HalidomDialog>("HalidomDialog");

@@ -90,10 +90,9 @@ void CloseHeroBagScreens();
 platform::Task<bool> TapAssistEntry(config::SystemUnlockID id, const std::string& what);
 // The screens `opened` over the assist tab closed, the main tab tapped, and the wait for home.
 platform::Task<bool> LeaveAssist(std::vector<std::string> opened, std::string from);
-// Opens a feature that has no control on the main screen through its handler, as the other
-// screens' jumps to it do, with its "[Demo] ... opened through its handler" line; false when the
-// handler takes no click.
-bool OpenByHandler(config::SystemUnlockID feature, const std::string& what);
+// Opens a feature by a tap on its button in the main screen's columns, with its "[Demo] tap" line;
+// false with an Error line when the main screen shows no such button or it takes no tap.
+bool OpenByEntry(config::SystemUnlockID feature, const std::string& what);
 // Taps the world-map tab and waits for the world screen over the entered world with at least
 // `icons` team icons on its map; null (with its line) when it never comes.
 platform::Task<std::shared_ptr<mapscreens::SlgWorldDialog>> OpenWorldWithTeams(int icons);

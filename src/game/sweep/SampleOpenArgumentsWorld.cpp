@@ -28,7 +28,6 @@
 #include "config/SectionTable.h"
 #include "contest/champ/ChampGameOverDialog.h"
 #include "core/GameAgentBase.h"
-#include "contest/champ/ChampData.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/glacier/GlacierEventDialogs.h"
 #include "clan/RankPageSetting.h"
@@ -452,15 +451,6 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["SlbMasterDialog"] = Through<quest::SlbMasterDialog>(
       [](quest::SlbMasterDialog& d) { d.Assign(pbproto::MasterType::MasterSlgCampLevel); });
   // The camp's buildings, each given its id at the open as the base screen's building taps do.
-  // A won bet of 150 coins, as the bet result push brings it before its screen opens.
-  e["ChampGuessResultDialog"].before = [] {
-    core::GameAgentBase* agent = core::GameAgentBase::Default();
-    if (!agent) return;
-    pbproto::ChampBetResultNotify result;
-    result.BetSuccess = true;
-    result.ValueDelta = 150;
-    agent->Get<contest::ChampBetData>().OnBetResultNotify(result);
-  };
   // The march teams of the second and third coach camps (their camp push; the login brings the
   // first camp's team only): for the coach camp's screen, the building score and its tips.
   for (const char* name : {"SlgBuildingCoachDialog", "SlgBuildingScoreDialog", "SlgBuildingScoreTipsDialog"}) {
