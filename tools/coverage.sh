@@ -128,6 +128,8 @@ if [ -f "$out/runs+tests/summary.txt" ]; then
   echo "coverage: the runs and the unit tests ($out/runs+tests/summary.txt):"
   sed -n '/^Whole/,/^$/p' "$out/runs+tests/summary.txt" | sed 's/^/coverage:   /'
 fi
+echo "coverage: the HTML view of the runs: $out/runs/html/index.html"
+[ -f "$out/runs+tests/html/index.html" ] && echo "coverage: the HTML view of the runs and the unit tests: $out/runs+tests/html/index.html"
 if [ "${#failed[@]}" -gt 0 ]; then
   echo "coverage: failed runs: ${failed[*]}"
 fi

@@ -266,7 +266,8 @@ if [ "$mode" = "--taps" ]; then
     exit 1
   fi
   "$(dirname "$0")/sweep-report" taps --out "$build/taps${run_tag}-${shard%/*}/tap-report.html" \
-    "$build/taps${run_tag}-${shard%/*}/client.log" | sed 's/^sweep-report: /run-demo: the tap report: /'
+    "$build/taps${run_tag}-${shard%/*}/client.log" | sed 's/^sweep-report: /run-demo: the tap report: /' ||
+    echo "run-demo: Warn: the report page could not be written (tools/sweep-report)"
   if ! taps_strict "$build/taps${run_tag}-${shard%/*}/client.log"; then
     echo "run-demo: the tap sweep of shard $shard failed in strict mode (TAPS_STRICT=1): see $build/taps${run_tag}-${shard%/*}/client.log and docs/wiring.md"
     exit 1
@@ -281,7 +282,8 @@ if [ "$mode" = "--sweep" ]; then
   if [ -n "${SWEEP_ONLY:-}" ]; then only=(--sweep-only "$SWEEP_ONLY"); fi
   run_client "$build/sweep${run_tag}-${shard%/*}" --sweep "$shard" --sweep-known "$known" "${only[@]}" --frames 200000 || status=$?
   "$(dirname "$0")/sweep-report" screens --out "$build/sweep${run_tag}-${shard%/*}/sweep-report.html" \
-    "$build/sweep${run_tag}-${shard%/*}/client.log" | sed 's/^sweep-report: /run-demo: the sweep report: /'
+    "$build/sweep${run_tag}-${shard%/*}/client.log" | sed 's/^sweep-report: /run-demo: the sweep report: /' ||
+    echo "run-demo: Warn: the report page could not be written (tools/sweep-report)"
   if [ "$status" -ne 0 ]; then
     echo "run-demo: the sweep of shard $shard failed (exit $status)"
     exit 1
@@ -314,7 +316,8 @@ if [ "$mode" = "framecost" ]; then
   echo "run-demo: frame costs of $(grep -c . "$build/frame-report.txt") screens and home in $build/frame-report.txt; the dearest:"
   head -n 5 "$build/frame-report.txt" | sed 's/^/run-demo:   /'
   "$(dirname "$0")/sweep-report" screens --out "$build/sweep-report.html" "$build/framecost.log" |
-    sed 's/^sweep-report: /run-demo: the sweep report: /'
+    sed 's/^sweep-report: /run-demo: the sweep report: /' ||
+    echo "run-demo: Warn: the report page could not be written (tools/sweep-report)"
   if [ "$status" -ne 0 ]; then
     echo "run-demo: the frame-cost sweep failed (exit $status): see $build/framecost.log"
     exit 1
@@ -333,7 +336,8 @@ if [ "$mode" = "sweep" ]; then
   sed -n 's/.*\[Sweep\] swept \(.*\)/run-demo: reach: the sweep swept \1/p' "$build/sweep.log"
   sed -n 's/.*\[Data\] \([0-9].*\)/run-demo: data: \1/p' "$build/sweep.log"
   "$(dirname "$0")/sweep-report" screens --out "$build/sweep-report.html" "$build/sweep.log" |
-    sed 's/^sweep-report: /run-demo: the sweep report: /'
+    sed 's/^sweep-report: /run-demo: the sweep report: /' ||
+    echo "run-demo: Warn: the report page could not be written (tools/sweep-report)"
   if [ "$status" -ne 0 ]; then
     grep -E '\[Sweep\] (stack not back at home after|error line of|still opening)|\[Data\] (parameter without|text key not)|ERROR: AddressSanitizer|runtime error' "$build/sweep.log" | head -n 20
     echo "run-demo: the screen sweep failed (exit $status): see $build/sweep.log and docs/wiring.md"
@@ -500,7 +504,8 @@ status=0
 for p in "${pids[@]}"; do wait "$p" || status=1; done
 grep -a -h '\[Taps\] [^ ]*: .* -> ' "$build"/taps-[0-9]*/client.log | sed 's/.*\[Taps\] //' >"$build/tap-report.txt" || true
 "$(dirname "$0")/sweep-report" taps --out "$build/tap-report.html" "$build"/taps-[0-9]*/client.log |
-  sed 's/^sweep-report: /run-demo: the tap report: /'
+  sed 's/^sweep-report: /run-demo: the tap report: /' ||
+    echo "run-demo: Warn: the report page could not be written (tools/sweep-report)"
 if [ "$status" -ne 0 ]; then
   grep -h -E '\[Taps\] (fault of|stack not back)|ERROR: AddressSanitizer|runtime error|\[Client\] Stopped' "$build"/taps-[0-9]*/client.log | head -n 20
   echo "run-demo: the tap sweep failed: see $build/taps-[0-9]*/client.log"
