@@ -66,8 +66,8 @@ worker() {
       echo "[Storm] fault seed $seed: the storm ended with a fault (see above)" >>"$file"
     # The openings of this storm: its summary's, else its last progress line's.
     local opened
-    opened=$(sed -n 's/^\[Storm\] screens: \([0-9]*\) openings.*/\1/p' "$file" | tail -1)
-    [ -z "$opened" ] && opened=$(sed -n 's/^\[Storm\] sent [0-9]*, \([0-9]*\) screen openings$/\1/p' "$file" | tail -1)
+    opened=$(LC_ALL=C sed -n 's/^\[Storm\] screens: \([0-9]*\) openings.*/\1/p' "$file" | tail -1)
+    [ -z "$opened" ] && opened=$(LC_ALL=C sed -n 's/^\[Storm\] sent [0-9]*, \([0-9]*\) screen openings$/\1/p' "$file" | tail -1)
     skip=$((skip + ${opened:-0}))
     n=$((n + 1))
   done
