@@ -43,7 +43,9 @@ cli_whole JOBS "$jobs"
 cli_whole FIRST_SEED "$first"
 cli_whole PROGRESS_SECONDS "$progress_seconds"
 [ "$progress_seconds" -gt 0 ] || cli_refuse "PROGRESS_SECONDS: at least 1: '$progress_seconds'"
-cli_build "$build" apps/client/client
+# The program the storms run (one place, so that a move of the program is one line).
+client_program=apps/client/client
+cli_build "$build" "$client_program"
 here=$(dirname "$0")
 out="$build/soak"
 rm -rf "$out"
