@@ -61,8 +61,8 @@ worker() {
     local left=$((start + seconds - $(date +%s)))
     [ "$left" -le 5 ] && break
     local seed=$((first + w + n * jobs)) file="$out/worker-$w-$n.txt"
-    # The running storm's seed and its client's progress file, for the progress lines.
-    echo "$seed $build/storm/$seed-*/client.err" >"$out/worker-$w.current"
+    # The running storm's seed, its output file and its client's progress file, for the progress lines.
+    echo "$seed $file $build/storm/$seed-*/client.err" >"$out/worker-$w.current"
     STORM_SCREEN_LINES=1 "$here/storm.sh" "$build" "$seed" --storm-seconds "$left" \
       --storm-screen-part "$w/$jobs" --storm-screen-skip "$skip" >"$file" 2>&1 ||
       echo "[Storm] fault seed $seed: the storm ended with a fault (see above)" >>"$file"

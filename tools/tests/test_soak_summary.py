@@ -47,8 +47,10 @@ class SoakSummaryTest(unittest.TestCase):
         log = os.path.join(self.folder, "client.err")
         with open(log, "wb") as f:
             f.write(b"[Storm] sent 10000, 3 screen openings\n\xff\xfe\n[Storm] sent 20000, 5 screen openings\n")
+        # Worker 1's second storm runs: its output file is there, still empty.
+        open(os.path.join(self.folder, "worker-1-1.txt"), "w").close()
         with open(os.path.join(self.folder, "worker-1.current"), "w") as f:
-            f.write(f"9 {log}\n")
+            f.write(f"9 {self.folder}/worker-1-1.txt {log}\n")
         out = self.run_tool("progress", self.folder).stdout.decode("utf-8").splitlines()
         self.assertEqual(out, ["soak: worker 0: 1 storms done, 20,000 messages, 1 fault lines",
                                "soak: worker 1: 1 storms done, 15,000 messages, 0 fault lines; storm 2 (seed 9) "
