@@ -11,7 +11,7 @@
 # make bench builds the benchmarks in Release, measures every screen's frames (the frame-cost
 #            sweep, build/bench/frame-report.txt), runs the benchmarks, showing their tables, and ends
 #            with one table of every figure that has a goal or a peer (tools/bench-table, goals in
-#            bench/goals.tsv); the benchmarks' whole output is in build/bench/results/bench-output.txt
+#            bench/goals.tsv); the benchmarks' whole output is in build/bench/bench-output.log
 # make fuzz  builds, then runs every fuzzer for FUZZ_SECONDS (default 60) on JOBS workers
 #            (FUZZ_ONLY='data_|front' runs only the fuzzers whose names match)
 # make soak  builds, then runs the client's push storm for SOAK_SECONDS (default 600) on JOBS
@@ -101,7 +101,7 @@ bench: setup
 	@cmake --build --preset bench -j $(JOBS)
 	@TAP_SHARDS=0 tools/run-demo.sh build/bench framecost
 	@mkdir -p build/bench/results && rm -f build/bench/results/*.txt build/bench/results/*.json
-	@full=build/bench/results/bench-output.txt; status=0; for b in build/bench/bench/*_bench; do n=$$(basename $$b); \
+	@full=build/bench/bench-output.log; rm -f $$full; status=0; for b in build/bench/bench/*_bench; do n=$$(basename $$b); \
 	  echo "== $$b" | tee -a $$full; \
 	  $$b --benchmark_out=build/bench/results/$$n.json --benchmark_out_format=json 2>>$$full | \
 	    tee build/bench/results/$$n.txt | tee -a $$full; done; \
