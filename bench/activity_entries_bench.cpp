@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchQuiet.h"
 #include "BenchRatios.h"
 #include "activity/ActBaseSysFunc.h"
 #include "activity/ActivityModule.h"
@@ -110,6 +111,9 @@ struct EntryWorld {
     loop.EndTime = 4000000000u;
     loop.ClosedTime = 4100000000u;
     agent->Get<activity::ActivityTemplateData>().ActivityLoopInfos = {loop};
+    // The handlers' pages are season 1's: it is the season their pages are open on, as in the
+    // running client (without it every page's time check asks for a season that is not held).
+    activity::ActivityTemplateData::ActivitySeasonId = 1;
 
     const config::ActivitySystemUnlockTable& table = *season->ActivitySystemUnlockTable();
     for (int i = 0; i < kHandlers; ++i) {
@@ -142,18 +146,21 @@ EntryWorld& World() {
 
 void BM_IdleFramePlainHandlers(benchmark::State& state) {
   EntryWorld& w = World();
+  bench::QuietLog quiet;
   for (auto _ : state) EntryWorld::Step(w.plain);
 }
 BENCHMARK(BM_IdleFramePlainHandlers)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrameActivityHandlers(benchmark::State& state) {
   EntryWorld& w = World();
+  bench::QuietLog quiet;
   for (auto _ : state) EntryWorld::Step(w.handlers);
 }
 BENCHMARK(BM_IdleFrameActivityHandlers)->Unit(benchmark::kMicrosecond);
 
 void BM_DirtyFrameActivityHandlers(benchmark::State& state) {
   EntryWorld& w = World();
+  bench::QuietLog quiet;
   for (auto _ : state) {
     w.agent->Get<activity::ActivityTemplateData>().SetDirty();
     w.agent->Get<commerce::PayInfoData>().SetDirty();

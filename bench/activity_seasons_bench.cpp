@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchQuiet.h"
 #include "BenchRatios.h"
 #include "activity/ActivityModule.h"
 #include "activity/ActivityServices.h"
@@ -154,6 +155,7 @@ void BM_SeasonPushDecodeAndMerge(benchmark::State& state) {
   auto& node = world.agent->Get<activity::ActivityTemplateData>();
   node.ActivityLoopInfos = Held().infoList;
   const auto& bytes = PushBytes();
+  bench::QuietLog quiet;
   for (auto _ : state) {
     // Back to the 100 held seasons: the push rewrote 51 to 100 with their own values and
     // appended 101 to 150, so dropping the appended ones restores the held list (cheaper and
@@ -171,6 +173,7 @@ void BM_RedDotPass(benchmark::State& state) {
   SeasonWorld& world = World();
   world.agent->Get<activity::ActivityTemplateData>().ActivityLoopInfos = Held().infoList;
   using H = activity::ActivityTemplateHelper;
+  bench::QuietLog quiet;
   for (auto _ : state) {
     bool any = false;
     for (int s = 1; s <= kSeasons; ++s) {

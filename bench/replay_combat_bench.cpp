@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchQuiet.h"
 #include "BenchRatios.h"
 #include "config/CombatBuff.h"
 #include "config/CombatBuffTable.h"
@@ -235,6 +236,7 @@ void PlayFight(benchmark::State& state, const std::shared_ptr<pbproto::CombatFra
     return;
   }
   int frames = 0;
+  bench::QuietLog quiet;
   for (auto _ : state) {
     frames = engine.Play(frame);
     if (frames == 0) {

@@ -5,7 +5,28 @@
 #
 #   tools/boot-config-check.sh build/dev
 set -euo pipefail
+# shellcheck source=tools/common/cli.sh
+. "$(dirname "$0")/common/cli.sh"
+cli_name=boot-config-check
+cli_help() {
+  cat <<'EOF'
+Usage: tools/boot-config-check.sh [BUILD]
+Starts the client with each kind of broken boot configuration and checks it stops at once, naming the field.
+  BUILD        the build folder that holds the client program (default build/dev)
+  -h, --help   prints this help
+EOF
+}
+for a in "$@"; do
+  case "$a" in
+    -h | --help) cli_help; exit 0 ;;
+    -*) cli_refuse "unknown option $a" ;;
+  esac
+done
+[ $# -le 1 ] || cli_refuse "unexpected argument '$2' (the one argument is BUILD)"
 build=${1:-build/dev}
+# The program under test (one place, so that a move of the program is one line).
+client_program=apps/client/client
+cli_build "$build" "$client_program"
 work="$build/boot-config-check"
 rm -rf "$work"
 mkdir -p "$work"
@@ -55,7 +76,7 @@ for c in "${cases[@]}"; do
   file="$work/$name.json"
   printf '%s' "$text" >"$file"
   status=0
-  "$build/apps/client/client" --boot-config "$file" --data "$work/data-$name" --frames 300 >"$work/$name.out" 2>&1 || status=$?
+  "$build/$client_program" --boot-config "$file" --data "$work/data-$name" --frames 300 >"$work/$name.out" 2>&1 || status=$?
   lines=$(wc -l <"$work/$name.out")
   if [ "$status" -ne 2 ] || [ "$lines" -ne 1 ] || ! grep -qF "client: $file: $want" "$work/$name.out"; then
     echo "boot-config-check: $name: exit $status, $lines lines, expected exit 2 and \"client: $file: $want\":"

@@ -23,7 +23,40 @@
 # is then 1.
 #   tools/coverage.sh build/coverage
 set -uo pipefail
+# shellcheck source=tools/common/cli.sh
+. "$(dirname "$0")/common/cli.sh"
+cli_name=coverage.sh
+cli_help() {
+  cat <<'EOF'
+Usage: tools/coverage.sh [BUILD]
+Runs the tour, the sweeps and the storms on a coverage build, then writes the reports (make coverage).
+  BUILD        the coverage build folder (default build/coverage)
+  -h, --help   prints this help
+Environment (each optional):
+  STORM_ROUNDS=N          the rounds of each storm (default 3)
+  STORM_JOBS=N            the storms side by side (default 4)
+  STORM_SEED=N            the first storm's seed (default 190)
+  STORM_SCREEN_ROUNDS=N   the rounds of each storm's share of the screens (default 1)
+  STORM_LIMIT_SECONDS=N   a stalled storm is ended after this long (default 1800)
+  TESTS=0|1               1: also the suite and the runs+tests report (default 1)
+  CTEST_JOBS=N            the suite's jobs (default 6)
+EOF
+}
+for a in "$@"; do
+  case "$a" in
+    -h | --help) cli_help; exit 0 ;;
+    -*) cli_refuse "unknown option $a" ;;
+  esac
+done
+[ $# -le 1 ] || cli_refuse "unexpected argument '$2' (the one argument is BUILD)"
 build=${1:-build/coverage}
+for v in STORM_ROUNDS STORM_JOBS STORM_SEED STORM_SCREEN_ROUNDS STORM_LIMIT_SECONDS CTEST_JOBS; do
+  [ -z "${!v:-}" ] || cli_whole "$v" "${!v}"
+done
+cli_one_of TESTS "${TESTS:-1}" 0 1
+# The program the runs run (one place, so that a move of the program is one line).
+client_program=apps/client/client
+cli_build "$build" "$client_program"
 storm_rounds=${STORM_ROUNDS:-3}
 storm_jobs=${STORM_JOBS:-4}
 storm_seed=${STORM_SEED:-190}
@@ -95,6 +128,8 @@ if [ -f "$out/runs+tests/summary.txt" ]; then
   echo "coverage: the runs and the unit tests ($out/runs+tests/summary.txt):"
   sed -n '/^Whole/,/^$/p' "$out/runs+tests/summary.txt" | sed 's/^/coverage:   /'
 fi
+echo "coverage: the HTML view of the runs: $out/runs/html/index.html"
+[ -f "$out/runs+tests/html/index.html" ] && echo "coverage: the HTML view of the runs and the unit tests: $out/runs+tests/html/index.html"
 if [ "${#failed[@]}" -gt 0 ]; then
   echo "coverage: failed runs: ${failed[*]}"
 fi

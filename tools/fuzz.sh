@@ -12,11 +12,42 @@
 # crash, leak or memory overrun to fuzz-artifacts/<name>/ there. Prints the
 # executions of each program and fails when any program found a fault.
 set -uo pipefail
-
-build=${1:?build directory}
+# shellcheck source=tools/common/cli.sh
+. "$(dirname "$0")/common/cli.sh"
+cli_name=fuzz
+cli_help() {
+  cat <<'EOF'
+Usage: tools/fuzz.sh BUILD [SECONDS] [JOBS] [ONLY]
+Runs every libFuzzer program of the build side by side, with a progress line a program every
+PROGRESS_SECONDS while they run, and a table of their executions at the end.
+  BUILD        the build folder whose fuzz-targets.txt lists the programs (no default; make fuzz: build/dev)
+  SECONDS      how long each program runs (default 60)
+  JOBS         the workers shared among the programs (default the machine's cores)
+  ONLY         a regular expression: only the programs whose names match (default all)
+  -h, --help   prints this help
+Environment (each optional):
+  PROGRESS_SECONDS=N   a progress line a running program every N seconds (default 30)
+EOF
+}
+for a in "$@"; do
+  case "$a" in
+    -h | --help) cli_help; exit 0 ;;
+    -*) cli_refuse "unknown option $a" ;;
+  esac
+done
+[ $# -ge 1 ] || cli_refuse "BUILD: missing (the build folder, e.g. build/dev)"
+[ $# -le 4 ] || cli_refuse "unexpected argument '$5' (the arguments are BUILD SECONDS JOBS ONLY)"
+build=$1
 seconds=${2:-60}
 jobs=${3:-$(nproc)}
 only=${4:-}
+progress_seconds=${PROGRESS_SECONDS:-30}
+cli_whole SECONDS "$seconds"
+cli_whole JOBS "$jobs"
+[ "$jobs" -gt 0 ] || cli_refuse "JOBS: at least one worker: '$jobs'"
+cli_whole PROGRESS_SECONDS "$progress_seconds"
+[ "$progress_seconds" -gt 0 ] || cli_refuse "PROGRESS_SECONDS: at least 1: '$progress_seconds'"
+[ -d "$build" ] || cli_refuse "BUILD: no build folder $build"
 list="$build/fuzz-targets.txt"
 if [[ ! -s "$list" ]]; then
   echo "[fuzz] no fuzz programs in $build (is clang with libFuzzer installed?)" >&2
@@ -56,8 +87,28 @@ run_one() {
 }
 export -f run_one
 
-rm -f "$logs"/*.result
-printf '%s\n' "${targets[@]}" | xargs -d '\n' -P "$parallel" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$workers" "$build" "$logs"
+rm -f "$logs"/*.result "$logs"/*.log
+printf '%s\n' "${targets[@]}" | xargs -d '\n' -P "$parallel" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$workers" "$build" "$logs" &
+runner=$!
+# A progress line a running program (its log started, no result yet) every PROGRESS_SECONDS: the
+# executions its last status line gave.
+start=$(date +%s)
+last=$start
+while kill -0 "$runner" 2>/dev/null; do
+  sleep 1
+  now=$(date +%s)
+  [ $((now - last)) -ge "$progress_seconds" ] || continue
+  last=$now
+  done_count=$(find "$logs" -name '*.result' | wc -l)
+  echo "[fuzz] $((now - start)) s: $done_count of $count programs done"
+  for line in "${targets[@]}"; do
+    name=${line%%|*}
+    [ -f "$logs/$name.log" ] && [ ! -f "$logs/$name.result" ] || continue
+    execs=$(grep -a -oE '^#[0-9]+' "$logs/$name.log" | tail -1 | tr -d '#')
+    echo "[fuzz]   $name: running, ${execs:-0} executions so far"
+  done
+done
+wait "$runner"
 
 total=0
 failed=0

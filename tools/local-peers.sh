@@ -1,5 +1,16 @@
 # The local peers for the scripts that run the client against them (tools/run-demo.sh,
 # tools/storm.sh): sourced, not run. The caller sets `build` (the build folder) before calling these.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  case "${1:-}" in
+    -h | --help)
+      echo "Usage: . tools/local-peers.sh   (sourced by tools/run-demo.sh and tools/storm.sh, not run)"
+      echo "Defines publish_main_package HOST VERSION [NAME=FILE...] and local_peer_args WORK [DEVSERVER ARGUMENTS...]."
+      echo "  -h, --help   prints this help"
+      exit 0 ;;
+  esac
+  echo "local-peers.sh: sourced, not run (see tools/local-peers.sh --help)" >&2
+  exit 2
+fi
 
 # Publishes the packed data bundle ($data_bundle when set, else the build's) as the asset package "main" in folder $1 with version $2, with
 # the behaviour-graph bundles the battles load ("data_Common", "data_Wall1", "data_Hero07", ...,

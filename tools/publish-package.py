@@ -12,10 +12,29 @@ import os
 import sys
 
 
+USAGE = """Usage: tools/publish-package.py ROOT PACKAGE VERSION ADDRESS=PATH...
+  ROOT           the asset host's folder the package goes under (no default)
+  PACKAGE        the package's name, e.g. main (no default)
+  VERSION        the version written, e.g. 2027-01-04-1 (no default)
+  ADDRESS=PATH   the file PATH stored under the asset address ADDRESS (one at least)
+  -h, --help     prints this help
+"""
+
+
+def refuse(message):
+    sys.stderr.write("publish-package: %s\npublish-package: see tools/publish-package.py --help\n" % message)
+    return 2
+
+
 def main(argv):
+    if any(a in ("-h", "--help") for a in argv):
+        sys.stdout.write(__doc__.split("\n\n")[0] + "\n\n" + USAGE)
+        return 0
+    for a in argv:
+        if a.startswith("-"):
+            return refuse("unknown option %s" % a)
     if len(argv) < 4:
-        sys.stderr.write(__doc__)
-        return 2
+        return refuse("%s: missing" % ("ROOT", "PACKAGE", "VERSION", "ADDRESS=PATH")[len(argv)])
     root, package, version = argv[0], argv[1], argv[2]
     folder = os.path.join(root, "StreamingAssets", package)
     os.makedirs(folder, exist_ok=True)
@@ -23,10 +42,12 @@ def main(argv):
     for argument in argv[3:]:
         address, sep, path = argument.partition("=")
         if not sep or not address or "/" in address or address in (".", ".."):
-            sys.stderr.write("publish-package: bad file argument %r\n" % argument)
-            return 2
-        with open(path, "rb") as f:
-            data = f.read()
+            return refuse("bad file argument %r (ADDRESS=PATH)" % argument)
+        try:
+            with open(path, "rb") as f:
+                data = f.read()
+        except OSError as e:
+            return refuse("%s: cannot read %s: %s" % (address, path, e.strerror))
         name = address + ".bytes"
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)

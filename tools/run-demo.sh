@@ -65,7 +65,8 @@
 # UseUIMemoryOpt on, which the sample leaves off (hidden and closed screens let go of their
 # packages' assets): the sample tables are packed again with that row added, and the shard's
 # folder is named ...-uimem-I, so that these runs stand beside the plain ones.
-# With TAPS_STRICT=1 the taps fail on a control whose tap did nothing unlisted and on any fault.
+# The taps are strict unless TAPS_STRICT=0: they fail on a control whose tap did nothing unlisted
+# and on any fault.
 # With TAP_SHARDS=N (default 4; 0 leaves the taps out),
 # after the tour make run taps every control of every registered screen in N shards side
 # by side ( build/dev/taps-I/client.log, what each tap did in build/dev/tap-report.txt)
@@ -73,9 +74,67 @@
 # screen reads a drag or a long press), those that did what they are for, those listed in
 # docs/wiring.md as doing nothing by design.
 set -euo pipefail
+# shellcheck source=tools/common/cli.sh
+. "$(dirname "$0")/common/cli.sh"
+cli_name=run-demo
+cli_help() {
+  cat <<'EOF'
+Usage: tools/run-demo.sh [BUILD] [MODE] [SHARD]
+Runs the client against the local peers: the tour and the tap sweep (make run), or one of the modes.
+  BUILD        the build folder that holds the client program (default build/dev)
+  MODE         what to run (default tour):
+                 tour       the tour, the returning player, then the tap sweep in TAP_SHARDS shards
+                 sweep      the screen sweep of every registered screen (make sweep)
+                 --sweep    the screen sweep of shard SHARD only (the screen_sweep tests)
+                 --taps     the tap sweep of shard SHARD only (the tap_sweep tests)
+                 views      the taps whose screens are filled through their views
+                 framecost  every screen's mean and worst frame (make bench, on build/bench)
+  SHARD        I/N: shard I of N, for --sweep and --taps (default 0/1)
+  -h, --help   prints this help
+Environment (each optional):
+  TAP_SHARDS=N           the tour's tap sweep in N shards side by side; 0 leaves it out (default 4)
+  TAPS_STRICT=0|1        1: a tap that did nothing unlisted, or a fault, fails the taps (default 1)
+  SWEEP_ONLY=A,B         only these screens in --sweep and --taps; a name that fits none is refused
+  UI_MEMORY_OPT=1        the shards with the client parameter UseUIMemoryOpt on (default off)
+  CLOCK=simulated|realtime  the client's clock (default simulated: frames back to back)
+  TLS=1                  the local peers serve https:// and wss:// (default off)
+  DEMO_START_DATE=Y-M-D  the server clock's day (default 2027-01-04)
+  DEMO_START_HOUR=H      the server clock's hour in UTC+8 (default 20)
+  DEMO_RANDOM_SEED=N     the engine's random seed (default 20270104)
+  DEVICE_STORE_FROM=DIR  the client starts on the device store of an earlier run (default none)
+EOF
+}
+for a in "$@"; do
+  case "$a" in
+    -h | --help) cli_help; exit 0 ;;
+  esac
+done
+[ $# -le 3 ] || cli_refuse "unexpected argument '$4' (the arguments are BUILD MODE SHARD)"
 build=${1:-build/dev}
 mode=${2:-tour}
 shard=${3:-0/1}
+case "$build" in
+  -*) cli_refuse "unknown option $build" ;;
+esac
+cli_one_of mode "$mode" tour sweep --sweep --taps views framecost
+if [ $# -ge 3 ] && [ "$mode" != --sweep ] && [ "$mode" != --taps ]; then
+  cli_refuse "mode $mode takes no shard (given '$shard'); --sweep and --taps do"
+fi
+if ! [[ "$shard" =~ ^[0-9]+/[0-9]+$ ]] || [ "${shard#*/}" -eq 0 ] || [ "${shard%/*}" -ge "${shard#*/}" ]; then
+  cli_refuse "SHARD: not I/N with I below N: '$shard'"
+fi
+cli_whole TAP_SHARDS "${TAP_SHARDS:-4}"
+cli_one_of TAPS_STRICT "${TAPS_STRICT:-1}" 0 1
+cli_one_of CLOCK "${CLOCK:-simulated}" simulated realtime
+cli_whole DEMO_START_HOUR "${DEMO_START_HOUR:-20}"
+cli_whole DEMO_RANDOM_SEED "${DEMO_RANDOM_SEED:-20270104}"
+if ! [[ "${DEMO_START_DATE:-2027-01-04}" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]]; then
+  cli_refuse "DEMO_START_DATE: not a date YYYY-MM-DD: '${DEMO_START_DATE}'"
+fi
+# The program every mode runs (one place, so that a move of the program is one line).
+client_program=apps/client/client
+cli_build "$build" "$client_program"
+client="$build/$client_program"
 run_tag=
 if [ "${UI_MEMORY_OPT:-}" = 1 ]; then run_tag=-uimem; fi
 # shellcheck source=tools/local-peers.sh
@@ -143,10 +202,12 @@ run_client() {
 
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
   # the frame rate instead).
+  # The client's lines go to its log, and to the console as well unless quiet_client=1 (the tour's
+  # console shows the script's own lines and the log's path).
   set +e
-  "$build/apps/client/client" --data "$demo/data" "${login_args[@]}" --clock "${CLOCK:-simulated}" \
+  "$client" --data "$demo/data" "${login_args[@]}" --clock "${CLOCK:-simulated}" \
     --start-date "${DEMO_START_DATE:-2027-01-04}" --random-seed "${DEMO_RANDOM_SEED:-20270104}" "$@" \
-    --peers "${peer_args[@]}" 2>&1 | tee "$demo/client.log"
+    --peers "${peer_args[@]}" 2>&1 | if [ "${quiet_client:-0}" = 1 ]; then cat >"$demo/client.log"; else tee "$demo/client.log"; fi
   local status=${PIPESTATUS[0]}
   set -e
   return "$status"
@@ -168,7 +229,7 @@ run_taps() {
   run_client "$build/taps${run_tag}-${part%/*}" --taps "$part" --taps-display-only "$display_only" "${only[@]}" --frames 2000000 "$@"
 }
 
-# Strict taps (TAPS_STRICT=1; off by default): a tap run fails on every control whose tap did
+# Strict taps (on unless TAPS_STRICT=0): a tap run fails on every control whose tap did
 # nothing and that docs/wiring.md does not list display-only, on every fault of a tap ("[Taps] fault
 # of") and on every Error line logged outside a tap. Prints one line for each of those in the logs
 # $@ (nothing when there is none); the listed lines naming a control the sweep never met are
@@ -205,6 +266,9 @@ if [ "$mode" = "--taps" ]; then
     echo "run-demo: the tap sweep of shard $shard failed (exit $status)"
     exit 1
   fi
+  "$(dirname "$0")/sweep-report" taps --out "$build/taps${run_tag}-${shard%/*}/tap-report.html" \
+    "$build/taps${run_tag}-${shard%/*}/client.log" | sed 's/^sweep-report: /run-demo: the tap report: /' ||
+    echo "run-demo: Warn: the report page could not be written (tools/sweep-report)"
   if ! taps_strict "$build/taps${run_tag}-${shard%/*}/client.log"; then
     echo "run-demo: the tap sweep of shard $shard failed in strict mode (TAPS_STRICT=1): see $build/taps${run_tag}-${shard%/*}/client.log and docs/wiring.md"
     exit 1
@@ -218,6 +282,9 @@ if [ "$mode" = "--sweep" ]; then
   # SWEEP_ONLY=A,B: only those screens of the shard (a quick look while filling their data).
   if [ -n "${SWEEP_ONLY:-}" ]; then only=(--sweep-only "$SWEEP_ONLY"); fi
   run_client "$build/sweep${run_tag}-${shard%/*}" --sweep "$shard" --sweep-known "$known" "${only[@]}" --frames 200000 || status=$?
+  "$(dirname "$0")/sweep-report" screens --out "$build/sweep${run_tag}-${shard%/*}/sweep-report.html" \
+    "$build/sweep${run_tag}-${shard%/*}/client.log" | sed 's/^sweep-report: /run-demo: the sweep report: /' ||
+    echo "run-demo: Warn: the report page could not be written (tools/sweep-report)"
   if [ "$status" -ne 0 ]; then
     echo "run-demo: the sweep of shard $shard failed (exit $status)"
     exit 1
@@ -249,6 +316,9 @@ if [ "$mode" = "framecost" ]; then
   sed -n 's/.*\[Sweep\] swept \(.*\)/run-demo: reach: the sweep swept \1/p' "$build/framecost.log"
   echo "run-demo: frame costs of $(grep -c . "$build/frame-report.txt") screens and home in $build/frame-report.txt; the dearest:"
   head -n 5 "$build/frame-report.txt" | sed 's/^/run-demo:   /'
+  "$(dirname "$0")/sweep-report" screens --out "$build/sweep-report.html" "$build/framecost.log" |
+    sed 's/^sweep-report: /run-demo: the sweep report: /' ||
+    echo "run-demo: Warn: the report page could not be written (tools/sweep-report)"
   if [ "$status" -ne 0 ]; then
     echo "run-demo: the frame-cost sweep failed (exit $status): see $build/framecost.log"
     exit 1
@@ -266,6 +336,9 @@ if [ "$mode" = "sweep" ]; then
   sed -n 's/.*\(\[Sweep\] opened with nothing shown: .*\)/\1/p' "$build/sweep.log"
   sed -n 's/.*\[Sweep\] swept \(.*\)/run-demo: reach: the sweep swept \1/p' "$build/sweep.log"
   sed -n 's/.*\[Data\] \([0-9].*\)/run-demo: data: \1/p' "$build/sweep.log"
+  "$(dirname "$0")/sweep-report" screens --out "$build/sweep-report.html" "$build/sweep.log" |
+    sed 's/^sweep-report: /run-demo: the sweep report: /' ||
+    echo "run-demo: Warn: the report page could not be written (tools/sweep-report)"
   if [ "$status" -ne 0 ]; then
     grep -E '\[Sweep\] (stack not back at home after|error line of|still opening)|\[Data\] (parameter without|text key not)|ERROR: AddressSanitizer|runtime error' "$build/sweep.log" | head -n 20
     echo "run-demo: the screen sweep failed (exit $status): see $build/sweep.log and docs/wiring.md"
@@ -276,9 +349,14 @@ fi
 
 status=0
 # The tour plays two battles to their end at the speed the player has: more frames than the default.
-run_client "$build/demo" --frames 60000 || status=$?
+echo "run-demo: the tour (the client's log: $build/demo/client.log)"
+quiet_client=1 run_client "$build/demo" --frames 60000 || status=$?
 if [ "$status" -ne 0 ]; then
-  echo "run-demo: the client failed (exit $status)"
+  # The log's own account of the stop: any sanitizer report, then its last lines (the client's
+  # summary and the errors it repeats under it).
+  grep -a -m 5 -E 'ERROR: AddressSanitizer|runtime error' "$build/demo/client.log" | sed 's/^/run-demo:   /' || true
+  tail -n 15 "$build/demo/client.log" | sed 's/^/run-demo:   /'
+  echo "run-demo: the client failed (exit $status): see $build/demo/client.log"
   exit 1
 fi
 echo "run-demo: the client booted, went through the login screens to the main screen, toured the hero and item screens, won the chapter battle and lost the losing map by the battles' own result checks, saw the idle battle's heroes shoot, replayed the test fight, opened the base screen from the Building tab, levelled the hall and opened the camp buildings' screens from their HUD items, opened the world screen from the world-map tab, drew once on the summoning screen, played mini-game 13 at level 1 to its result, opened the demo season's pages from its entry and tab bar and bought in its shop, opened the team adventure's main page from its entry, claimed a month sign-in day on the welfare screen, drew once on the dream-tree screen, sent a Lobby line from the chat screen, opened the mailbox, fought the first opponent of the arena's challenge list to its result, heard the home music, opened the equipment detail page, claimed a daily quest, listed the world map's marks, opened the friend invite and temple achievement screens, played the merge defence's first wave, reached the grid room's first stage and walked its player along the map's wall, opened the battle-experience scene's set-up screen and exited cleanly"
@@ -425,7 +503,10 @@ for i in $(seq 0 $((shards - 1))); do
 done
 status=0
 for p in "${pids[@]}"; do wait "$p" || status=1; done
-grep -h '\[Taps\] [^ ]*: .* -> ' "$build"/taps-[0-9]*/client.log | sed 's/.*\[Taps\] //' >"$build/tap-report.txt" || true
+grep -a -h '\[Taps\] [^ ]*: .* -> ' "$build"/taps-[0-9]*/client.log | sed 's/.*\[Taps\] //' >"$build/tap-report.txt" || true
+"$(dirname "$0")/sweep-report" taps --out "$build/tap-report.html" "$build"/taps-[0-9]*/client.log |
+  sed 's/^sweep-report: /run-demo: the tap report: /' ||
+    echo "run-demo: Warn: the report page could not be written (tools/sweep-report)"
 if [ "$status" -ne 0 ]; then
   grep -h -E '\[Taps\] (fault of|stack not back)|ERROR: AddressSanitizer|runtime error|\[Client\] Stopped' "$build"/taps-[0-9]*/client.log | head -n 20
   echo "run-demo: the tap sweep failed: see $build/taps-[0-9]*/client.log"
@@ -440,3 +521,8 @@ if ! taps_strict "$build"/taps-[0-9]*/client.log; then
 fi
 fi
 sed -n 's/.*\[Data\] \([0-9].*\)/run-demo: data: \1/p' "$build/demo/client.log"
+logs="$build/demo/client.log (the tour), $build/demo-return/client.log (the returning player)"
+if [ "$shards" -gt 0 ]; then
+  logs+=", $build/taps-[0-9]*/client.log (the tap sweep's shards); the tap report: $build/tap-report.html"
+fi
+echo "run-demo: the full logs: $logs"

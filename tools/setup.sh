@@ -3,6 +3,20 @@
 # Quick when everything is there already; refreshes the package lists first when
 # something has to be installed (a fresh machine's lists may be empty or old).
 set -euo pipefail
+# shellcheck source=tools/common/cli.sh
+. "$(dirname "$0")/common/cli.sh"
+cli_name=setup
+for a in "$@"; do
+  case "$a" in
+    -h | --help)
+      echo "Usage: tools/setup.sh"
+      echo "Installs the Debian packages the build needs that are missing (apt-get, as root or through sudo)."
+      echo "  -h, --help   prints this help"
+      exit 0 ;;
+    -*) cli_refuse "unknown option $a" ;;
+    *) cli_refuse "unexpected argument '$a' (it takes none)" ;;
+  esac
+done
 
 packages=(
   g++ cmake ninja-build pkg-config python3 lld lld-16

@@ -15,9 +15,49 @@
 # contexts of 90 % of the live heap) with each minute's live-heap line, =N the N largest of all
 # of it, and keeps the run's folder (the profiles are in its client.err).
 set -euo pipefail
+# shellcheck source=tools/common/cli.sh
+. "$(dirname "$0")/common/cli.sh"
+cli_name=storm.sh
+cli_help() {
+  cat <<'EOF'
+Usage: tools/storm.sh [BUILD] [SEEDS] [CLIENT ARGUMENTS...]
+Runs the client's push storm against the local peers and prints its summary and fault lines.
+  BUILD              the build folder that holds the client program (default build/dev)
+  SEEDS              the storm's seed, or a list run side by side, "commit" a seed made from
+                     the checkout's commit (default 1)
+  CLIENT ARGUMENTS   passed on to the client after --storm SEED (default none), e.g.
+                     --storm-rounds 3, --storm-seconds 60, --storm-screen-part 0/2
+  -h, --help         prints this help
+Environment (each optional):
+  STORM_RSS_MB=N         the memory bound past which an allocation fails (default 6000)
+  STORM_SCREEN_LINES=1   also the per-screen figures "[Storm] screen ..." (default off)
+  STORM_HEAP_PROFILE=1|N the sanitizer's heap profile with each minute's heap line (default off)
+  DEMO_START_DATE=Y-M-D  the server clock's day (default 2027-01-04)
+EOF
+}
+for a in "$@"; do
+  case "$a" in
+    -h | --help) cli_help; exit 0 ;;
+  esac
+done
 build=${1:-build/dev}
 seeds=${2:-1}
-shift 2 || true
+case "$build" in
+  -*) cli_refuse "unknown option $build (the first argument is the build folder)" ;;
+esac
+# The arguments after BUILD and SEEDS go to the client; with fewer, there are none.
+if [ $# -ge 2 ]; then shift 2; else shift $#; fi
+case "$seeds" in
+  -*) cli_refuse "SEEDS: not a seed: '$seeds' (a client argument comes after BUILD and SEEDS)" ;;
+esac
+IFS=, read -r -a seed_list <<<"$seeds"
+for s in "${seed_list[@]}"; do
+  [ "$s" = commit ] || cli_whole SEEDS "$s"
+done
+cli_whole STORM_RSS_MB "${STORM_RSS_MB:-6000}"
+# The program the storm runs (one place, so that a move of the program is one line).
+client_program=apps/client/client
+cli_build "$build" "$client_program"
 
 if [ "${seeds#*,}" != "$seeds" ] || [ "$seeds" = commit ]; then
   IFS=, read -r -a list <<<"$seeds"
@@ -62,7 +102,7 @@ status=0
 # the sanitizer's report and its stack, so that a pushed number that grows memory without bound is
 # a fault of its own instead of a process the system's memory killer ends.
 export ASAN_OPTIONS="soft_rss_limit_mb=${STORM_RSS_MB:-6000}:allocator_may_return_null=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-"$build/apps/client/client" --data "$work/data" --account ann --storm "$seed" \
+"$build/$client_program" --data "$work/data" --account ann --storm "$seed" \
   --start-date "${DEMO_START_DATE:-2027-01-04}" --random-seed "$seed" "$@" \
   --peers "${peer_args[@]}" >"$work/client.log" 2>"$work/client.err" || status=$?
 # The storm's lines: its own ("[Storm] ...") and those it logged through the client's log, which

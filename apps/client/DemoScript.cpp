@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "activity/ActivitySystemFuncList.h"
@@ -874,12 +877,54 @@ std::vector<std::string> SweptNames() {
   RegisterWorldStandIns();
   return names;
 }
+
+// The edit distance of two names, letters compared without their case.
+std::size_t NameDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) == std::tolower(static_cast<unsigned char>(b[j - 1]));
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// Refuses the SweepOnly names that are no registered screen and no swept mini-game: each is named
+// with the names that lie close to it (at most five), so that a misspelt name is not a sweep of
+// nothing that passes. True when every name fits.
+bool SweepOnlyNamesFit() {
+  std::vector<std::string> all = game::ScreenSweep::Names(0, 1);
+  for (std::string& g : game::MiniGameSweep::Games(0, 1)) all.push_back(std::move(g));
+  bool fit = true;
+  for (const std::string& name : DemoScript::SweepOnly) {
+    if (std::find(all.begin(), all.end(), name) != all.end()) continue;
+    fit = false;
+    std::vector<std::pair<std::size_t, std::string>> near;
+    for (const std::string& n : all) {
+      const std::size_t d = NameDistance(name, n);
+      if (d <= std::max<std::size_t>(3, name.size() / 4)) near.emplace_back(d, n);
+    }
+    std::sort(near.begin(), near.end());
+    std::string names;
+    for (std::size_t i = 0; i < near.size() && i < 5; ++i) names += (i ? ", " : "") + near[i].second;
+    core::Log::Error("[Sweep] --sweep-only names no registered screen or mini-game: " + name +
+                     (names.empty() ? std::string(" (none lies close)") : " (did you mean: " + names + "?)"));
+  }
+  return fit;
+}
 }  // namespace detail_DemoScript
 
 platform::Task<bool> DemoScript::Sweep() {
   auto report = co_await game::ScreenSweep::Run(detail_DemoScript::SweptNames());
   for (const std::string& line : report.Summary()) core::Log::Info(line);
   for (const std::string& line : report.FrameCosts()) core::Log::Info(line);
+  for (const std::string& line : report.ScreenLines()) core::Log::Info(line);
   const std::set<std::string> known(SweepKnown.begin(), SweepKnown.end());
   std::string clean;
   for (const game::ScreenSweepEntry& e : report.screens) {
@@ -1086,6 +1131,11 @@ platform::Task<bool> DemoScript::LogIn() {
 }
 
 platform::Task<> DemoScript::Run() {
+  if (SweepShards > 0 && !detail_DemoScript::SweepOnlyNamesFit()) {
+    Finished = false;
+    platform::Application::Quit();
+    co_return;
+  }
   if (!co_await LogIn()) {
     platform::Application::Quit();
     co_return;

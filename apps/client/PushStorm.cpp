@@ -133,9 +133,17 @@ void OnLogLine(const std::string& message, const std::string&, platform::LogType
     gaveUpPrinted = true;
     std::fprintf(stderr, "[Storm] %s\n", message.c_str());
   }
-  // The text up to its first number, so that one refusal of many ids is one entry.
-  std::size_t cut = first.find_first_of("-0123456789");
-  std::string key(first.substr(0, std::min<std::size_t>(cut == std::string_view::npos ? first.size() : cut, 90)));
+  // The text up to its first number (at most 90 characters, ended at a word), so that one refusal
+  // of many ids is one entry; "..." marks where the rest (the numbers and the echoed body) was left off.
+  const std::size_t number = first.find_first_of("0123456789");
+  std::size_t cut = std::min<std::size_t>(number == std::string_view::npos ? first.size() : number, 90);
+  if (cut < first.size() && cut > 0 && first[cut - 1] != ' ') {
+    const std::size_t space = first.rfind(' ', cut);
+    if (space != std::string_view::npos && space > 0) cut = space;
+  }
+  std::string key(first.substr(0, cut));
+  while (!key.empty() && (key.back() == ' ' || key.back() == '-')) key.pop_back();
+  if (cut < first.size()) key += " ...";
   if (gRefusals.size() < 400 || gRefusals.count(key)) ++gRefusals[key];
 }
 

@@ -14,6 +14,7 @@ brackets, and quoted ones that name no library (a file beside the includer), are
 Prints one line for each include that runs back up the order and exits 1 when there is one.
 """
 
+import argparse
 import os
 import re
 import sys
@@ -94,7 +95,11 @@ def violations(source_dir, order):
 
 
 def main(argv):
-    source_dir = argv[1] if len(argv) > 1 else os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    parser = argparse.ArgumentParser(prog="includeorder", description="Lists the includes under src/ that run back up the library order.", formatter_class=lambda prog: argparse.HelpFormatter(prog, max_help_position=36, width=150))
+    parser.add_argument("source_dir", nargs="?",
+                        default=os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                        help="the checkout whose CMakeLists.txt and src/ are read (default this one)")
+    source_dir = parser.parse_args(argv[1:]).source_dir
     try:
         order = read_order(source_dir)
     except (OSError, ValueError) as e:

@@ -19,7 +19,9 @@ and on an allowed entry that no longer matches a finding, so that the allowed li
 The allowed list holds one finding per line, "<kind> <subject>: <reason>" (the subject as the
 finding prints it), with '#' comments; each entry carries the reason its table may stay so.
 """
+import argparse
 import csv
+import os
 import io
 import pathlib
 import re
@@ -169,10 +171,17 @@ def check(tables, src, allowed_path):
 
 
 def main(argv):
-    if len(argv) != 4:
-        print(__doc__.splitlines()[2].strip(), file=sys.stderr)
-        return 2
-    lines, ok = check(pathlib.Path(argv[1]), pathlib.Path(argv[2]), pathlib.Path(argv[3]))
+    parser = argparse.ArgumentParser(prog="sample_check", description="Checks that the sample tables play their readers.", formatter_class=lambda prog: argparse.HelpFormatter(prog, max_help_position=36, width=150))
+    parser.add_argument("tables", help="the sample tables' folder (testdata/tables; no default)")
+    parser.add_argument("src", help="the sources' folder whose readers and jump ids are read (src; no default)")
+    parser.add_argument("allowed", help="the list of what is left, each with its reason (tools/samplecheck/allowed.txt; no default)")
+    args = parser.parse_args(argv[1:])
+    for name in ("tables", "src"):
+        if not os.path.isdir(getattr(args, name)):
+            parser.error(f"{name}: no folder {getattr(args, name)}")
+    if not os.path.isfile(args.allowed):
+        parser.error(f"allowed: no file {args.allowed}")
+    lines, ok = check(pathlib.Path(args.tables), pathlib.Path(args.src), pathlib.Path(args.allowed))
     print("\n".join(lines))
     return 0 if ok else 1
 

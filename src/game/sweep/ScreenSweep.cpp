@@ -310,6 +310,24 @@ std::vector<std::string> ScreenSweepReport::Summary() const {
   return lines;
 }
 
+std::vector<std::string> ScreenSweepReport::ScreenLines() const {
+  using O = ScreenSweepEntry::Outcome;
+  std::vector<std::string> lines;
+  for (const ScreenSweepEntry& e : screens) {
+    std::string line = "[Sweep] screen " + e.name + ": ";
+    switch (e.outcome) {
+      case O::Shown: line += e.content ? "shown with content" : "shown with nothing"; break;
+      case O::Refused: line += "refused"; break;
+      case O::NoRow: line += "no UITemplate row"; break;
+      case O::StillOpening: line += "still opening"; break;
+    }
+    if (!e.backHome) line += ", not back at home";
+    if (!e.errors.empty()) line += ", " + std::to_string(e.errors.size()) + " error lines";
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 std::vector<std::string> ScreenSweepReport::FrameCosts() const {
   std::vector<const ScreenSweepEntry*> measured;
   for (const ScreenSweepEntry& e : screens) {

@@ -59,6 +59,10 @@ struct ScreenSweepReport {
   // "[Sweep] frame cost: <name> mean <ms> ms, worst <ms> ms over <n> frames" for home (before the
   // first screen) and every screen measured, the dearest mean first.
   std::vector<std::string> FrameCosts() const;
+  // "[Sweep] screen <name>: <outcome>[, not back at home][, <n> error lines]" for every screen
+  // swept, in the sweep's order; the outcome is "shown with content", "shown with nothing",
+  // "refused", "no UITemplate row" or "still opening" (the sweep's browsable report reads these).
+  std::vector<std::string> ScreenLines() const;
   ScreenSweepEntry home;  // home's frames, measured before the first screen ("(home)")
 };
 

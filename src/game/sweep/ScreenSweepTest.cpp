@@ -50,6 +50,39 @@ platform::ObjectDesc SweepChild(std::string name, std::string type, std::string 
   return d;
 }
 
+// The per-screen lines the sweep's browsable report reads: one a screen, in the sweep's order,
+// each outcome by its word, a screen left away from home and one that logged errors marked.
+TEST(ScreenSweepTest, EveryScreenHasItsOutcomeLine) {
+  using O = ScreenSweepEntry::Outcome;
+  struct Case {
+    O outcome;
+    bool content, backHome;
+    int errors;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {O::Shown, true, true, 0, "[Sweep] screen S0: shown with content"},
+      {O::Shown, false, true, 0, "[Sweep] screen S1: shown with nothing"},
+      {O::Refused, false, true, 2, "[Sweep] screen S2: refused, 2 error lines"},
+      {O::NoRow, false, true, 0, "[Sweep] screen S3: no UITemplate row"},
+      {O::StillOpening, false, false, 0, "[Sweep] screen S4: still opening, not back at home"},
+      {O::Shown, true, false, 1, "[Sweep] screen S5: shown with content, not back at home, 1 error lines"},
+  };
+  ScreenSweepReport report;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    ScreenSweepEntry e;
+    e.name = "S" + std::to_string(i);
+    e.outcome = cases[i].outcome;
+    e.content = cases[i].content;
+    e.backHome = cases[i].backHome;
+    e.errors.assign(static_cast<std::size_t>(cases[i].errors), "an error");
+    report.screens.push_back(e);
+  }
+  const std::vector<std::string> lines = report.ScreenLines();
+  ASSERT_EQ(lines.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(lines[i], cases[i].line);
+}
+
 TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
   platform::TestPlayer player;
   platform::UIPackage::RemoveAllPackages();

@@ -1,0 +1,86 @@
+"""The sweeps' HTML pages: every tap with what it did and, for one that did nothing, whether the
+wiring page lists it and why; every swept screen with its outcome, what a refused one logged, and
+its frame cost when measured."""
+import os
+import subprocess
+import tempfile
+import unittest
+
+TOOL = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "sweep-report")
+
+WIRING = """# Wiring
+## Controls whose tap does nothing by design
+
+- `ShopDialog/frame`: the frame only shows the shop's art
+
+## Another list
+- `ShopDialog/btnBuy`: not this list's
+"""
+
+TAPS = (b"[Taps] tap ShopDialog/btnBuy\n"
+        b"[Taps] ShopDialog: btnBuy -> request ShopBuyRequest\n"
+        b"[Taps] ShopDialog: frame -> nothing\n"
+        b"[Taps] ShopDialog: list.item[0] -> nothing (bar changes by itself)\n"
+        b"[Taps] HeroDialog: btnClose -> closed the screen\n"
+        b"\xff\xfe a stray line\n")
+
+SWEEP = (b"[Sweep] open ShopDialog\n"
+         b"[Shop] the shop 0 has no row\n"
+         b"[Sweep] open HeroDialog\n"
+         b"[Sweep] frame cost: (home) mean 0.500 ms, worst 0.900 ms over 30 frames\n"
+         b"[Sweep] frame cost: HeroDialog mean 1.250 ms, worst 2.000 ms over 30 frames\n"
+         b"[Sweep] screen ShopDialog: refused\n"
+         b"[Sweep] screen HeroDialog: shown with content\n"
+         b"[Sweep] screen BagDialog: shown with nothing, not back at home, 2 error lines\n")
+
+
+class SweepReportTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.path = lambda name: os.path.join(self.dir.name, name)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def read(self, name):
+        with open(self.path(name), encoding="utf-8") as f:
+            return f.read()
+
+    def write(self, name, data):
+        with open(self.path(name), "wb") as f:
+            f.write(data)
+        return self.path(name)
+
+    def test_the_tap_page_says_what_each_tap_did_and_whether_an_idle_one_is_listed(self):
+        wiring = self.write("wiring.md", WIRING.encode())
+        log = self.write("taps.log", TAPS)
+        done = subprocess.run([TOOL, "taps", "--wiring", wiring, "--out", self.path("t.html"), log],
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("4 controls tapped on 2 screens; 2 did something, 1 did nothing and are listed", done.stdout)
+        self.assertIn("1 did nothing unlisted", done.stdout)
+        self.assertIn(self.path("t.html"), done.stdout)
+        page = self.read("t.html")
+        self.assertIn("<td>btnBuy</td><td>request ShopBuyRequest</td><td></td>", page)
+        self.assertIn("<tr class=\"listed\"><td>frame</td><td>nothing</td><td>yes: the frame only shows the shop&#x27;s art</td>", page)
+        self.assertIn("<tr class=\"unlisted\"><td>list.item[0]</td><td>nothing (bar changes by itself)</td>"
+                      "<td>no: not in docs/wiring.md</td>", page)
+        self.assertIn("<h2 id=\"HeroDialog\">HeroDialog</h2>", page)
+
+    def test_the_screen_page_gives_each_outcome_what_a_refused_screen_logged_and_the_frame_cost(self):
+        log = self.write("sweep.log", SWEEP)
+        done = subprocess.run([TOOL, "screens", "--out", self.path("s.html"), log], capture_output=True, text=True,
+                              timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("3 screens swept: 1 shown with content, 1 shown with nothing, 1 refused", done.stdout)
+        self.assertIn("Home: 0.500 ms mean, 0.900 ms worst.", done.stdout)
+        page = self.read("s.html")
+        self.assertIn("<tr class=\"refused\"><td>ShopDialog</td><td>refused</td><td>yes</td><td>0</td>"
+                      "<td>not measured</td><td><pre>[Shop] the shop 0 has no row</pre></td></tr>", page)
+        self.assertIn("<td>HeroDialog</td><td>shown with content</td><td>yes</td><td>0</td>"
+                      "<td>1.250 / 2.000 (30 frames)</td><td><pre></pre></td>", page)
+        self.assertIn("<tr class=\"empty\"><td>BagDialog</td><td>shown with nothing</td><td>no</td><td>2</td>", page)
+
+
+if __name__ == "__main__":
+    unittest.main()
