@@ -6,6 +6,8 @@
 #   tools/boot-config-check.sh build/dev
 set -euo pipefail
 build=${1:-build/dev}
+# The program checked: the client a player runs.
+client="$build/apps/client/client"
 work="$build/boot-config-check"
 rm -rf "$work"
 mkdir -p "$work"
@@ -55,7 +57,7 @@ for c in "${cases[@]}"; do
   file="$work/$name.json"
   printf '%s' "$text" >"$file"
   status=0
-  "$build/apps/client/client" --boot-config "$file" --data "$work/data-$name" --frames 300 >"$work/$name.out" 2>&1 || status=$?
+  "$client" --boot-config "$file" --data "$work/data-$name" --frames 300 >"$work/$name.out" 2>&1 || status=$?
   lines=$(wc -l <"$work/$name.out")
   if [ "$status" -ne 2 ] || [ "$lines" -ne 1 ] || ! grep -qF "client: $file: $want" "$work/$name.out"; then
     echo "boot-config-check: $name: exit $status, $lines lines, expected exit 2 and \"client: $file: $want\":"

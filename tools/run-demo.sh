@@ -74,6 +74,8 @@
 # docs/wiring.md as doing nothing by design.
 set -euo pipefail
 build=${1:-build/dev}
+# The program the runs start: the harness (the client with the tour, the sweeps and the local peers).
+harness="$build/apps/harness/harness"
 mode=${2:-tour}
 shard=${3:-0/1}
 run_tag=
@@ -143,7 +145,7 @@ run_client() {
   # The peers run inside the client, on its simulated clock (CLOCK=realtime paces the frames to
   # the frame rate instead).
   set +e
-  "$build/apps/client/client" --data "$demo/data" "${login_args[@]}" --clock "${CLOCK:-simulated}" \
+  "$harness" --data "$demo/data" "${login_args[@]}" --clock "${CLOCK:-simulated}" \
     --start-date "${DEMO_START_DATE:-2027-01-04}" --random-seed "${DEMO_RANDOM_SEED:-20270104}" "$@" \
     --peers "${peer_args[@]}" 2>&1 | tee "$demo/client.log"
   local status=${PIPESTATUS[0]}

@@ -3,7 +3,7 @@
 # after another, each with a seed of its own, until the time is up (a storm that a fault ends is
 # followed by the next seed). Prints each storm's summary and fault lines, then the totals:
 # messages sent, handled classes reached, seconds, workers and faults, each fault with its seed and
-# message (replayed with `client --storm SEED --storm-replay MESSAGE`).
+# message (replayed with `harness --storm SEED --storm-replay MESSAGE`).
 #   tools/soak.sh build/dev 600 2 [first seed]
 set -uo pipefail
 build=${1:-build/dev}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the client's push storm against the local server: publishes the packed data bundle as the
 # asset package "main" and runs
-#   client --storm SEED [more client arguments] --peers <the local peers' arguments>
+#   harness --storm SEED [more harness arguments] --peers <the local peers' arguments>
 # with the local peers inside the client, on its simulated clock (the demo's scripts, so that the
 # login reaches home), in a folder of its own. Prints the storm's summary lines and its fault lines;
 # exits with the client's status (0: home reached after the last login and no fault).
@@ -44,6 +44,8 @@ if [ "${seeds#*,}" != "$seeds" ] || [ "$seeds" = commit ]; then
   exit "$status"
 fi
 seed=$seeds
+# The program the storm runs in: the harness (the client with the storm and the local peers).
+harness="$build/apps/harness/harness"
 # shellcheck source=tools/local-peers.sh
 . "$(dirname "$0")/local-peers.sh"
 work="$build/storm/$seed-$$"
@@ -62,7 +64,7 @@ status=0
 # the sanitizer's report and its stack, so that a pushed number that grows memory without bound is
 # a fault of its own instead of a process the system's memory killer ends.
 export ASAN_OPTIONS="soft_rss_limit_mb=${STORM_RSS_MB:-6000}:allocator_may_return_null=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-"$build/apps/client/client" --data "$work/data" --account ann --storm "$seed" \
+"$harness" --data "$work/data" --account ann --storm "$seed" \
   --start-date "${DEMO_START_DATE:-2027-01-04}" --random-seed "$seed" "$@" \
   --peers "${peer_args[@]}" >"$work/client.log" 2>"$work/client.err" || status=$?
 # The per-screen figures ("[Storm] screen NAME: opened ...") only when asked (the soak's totals).
@@ -79,7 +81,7 @@ if [ "$status" -ne 0 ]; then
   if [ -n "$fault" ]; then
     message=$(sed -n 's/^\[Storm\] fault seed [0-9]* message \([0-9]*\) .*/\1/p' <<<"$fault")
     screen=$(sed -n 's/^[^(]*([^)]*, screen \([A-Za-z0-9_]*\)).*/\1/p' <<<"$fault")
-    echo "storm: replay with client --storm $seed --random-seed $seed --storm-replay $message${screen:+ --storm-screen $screen}"
+    echo "storm: replay with harness --storm $seed --random-seed $seed --storm-replay $message${screen:+ --storm-screen $screen}"
   fi
   exit 1
 fi
