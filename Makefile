@@ -5,6 +5,8 @@
 # make sweep builds, then opens every registered screen of the client (game::ScreenSweep) and
 #            prints its figures (make test runs it in four shards)
 # make test  installs what is missing, builds, and runs every test
+# make play  builds, then starts the local server and the client a player runs, logged in at home,
+#            to play by hand through its line commands until Ctrl-C (tools/play.sh, docs/devserver.md)
 # make bench builds the benchmarks in Release, measures every screen's frames (the frame-cost
 #            sweep, build/bench/frame-report.txt), runs the benchmarks and ends with one table of
 #            every figure that has a goal or a peer (tools/bench-table, goals in bench/goals.tsv)
@@ -28,7 +30,7 @@ STORM_ROUNDS ?= 3
 STORM_SCREEN_ROUNDS ?= 1
 COVERAGE_TESTS ?= 1
 
-.PHONY: setup configure build test run sweep bench fuzz soak coverage clean
+.PHONY: setup configure build test run play sweep bench fuzz soak coverage clean
 
 setup:
 	@tools/setup.sh
@@ -44,6 +46,9 @@ test: build
 
 run: build
 	@TLS=$(TLS) tools/run-demo.sh build/dev
+
+play: build
+	@tools/play.sh build/dev
 
 sweep: build
 	@TLS=$(TLS) tools/run-demo.sh build/dev sweep
