@@ -9,6 +9,8 @@
 #            prints its figures (make test runs it in four shards)
 # make test  installs what is missing, builds, and runs every test (WERROR=1: warnings fail the
 #            build, as in CI; docs/build.md)
+# make play  builds, then starts the local server and the client a player runs, logged in at home,
+#            to play by hand through its line commands until Ctrl-C (tools/play.sh, docs/devserver.md)
 # make bench builds the benchmarks in Release (WERROR=1 as for make test), measures every screen's frames (the frame-cost
 #            sweep, build/bench/frame-report.txt), runs the benchmarks, showing their tables, and ends
 #            with one table of every figure that has a goal or a peer (tools/bench-table, goals in
@@ -42,7 +44,7 @@ NOBUILD ?=
 WERROR ?=
 
 .DEFAULT_GOAL := help
-.PHONY: help setup configure build test run sweep bench fuzz soak coverage clean
+.PHONY: help setup configure build test run play sweep bench fuzz soak coverage clean
 
 # The build a target runs on: nothing with NOBUILD=1, else the dev build.
 ifeq ($(NOBUILD),1)
@@ -60,6 +62,7 @@ help:
 	@echo "  configure setup, then configures the dev preset (build/dev)"
 	@echo "  build     configure, then builds the dev preset with JOBS jobs"
 	@echo "  test      build, then runs every test (ctest --preset dev -j JOBS)"
+	@echo "  play      build, then the local server and the client logged in at home, played by hand (tools/play.sh)"
 	@echo "  run       build, then the demo tour and the tap sweep (tools/run-demo.sh build/dev)"
 	@echo "  sweep     build, then the screen sweep of every registered screen (tools/run-demo.sh build/dev sweep)"
 	@echo "  bench     the Release build (build/bench), the frame-cost sweep, every benchmark and the goal table"
@@ -94,6 +97,9 @@ test: build
 
 run: build
 	@TLS=$(TLS) tools/run-demo.sh build/dev
+
+play: build
+	@tools/play.sh build/dev
 
 sweep: $(DEV_BUILD)
 	@TLS=$(TLS) tools/run-demo.sh build/dev sweep

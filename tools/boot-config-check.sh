@@ -24,7 +24,7 @@ for a in "$@"; do
 done
 [ $# -le 1 ] || cli_refuse "unexpected argument '$2' (the one argument is BUILD)"
 build=${1:-build/dev}
-# The program under test (one place, so that a move of the program is one line).
+# The program checked: the client a player runs (one place, so that a move of the program is one line).
 client_program=apps/client/client
 cli_build "$build" "$client_program"
 work="$build/boot-config-check"

@@ -30,7 +30,7 @@ publish_main_package() {
 
 # The local server's arguments (game server, front server, asset host, log endpoint on free ports,
 # the asset host serving $1/host) with the devserver arguments after $1 (its scripts and any more),
-# into the array `peer_args`: the client runs these peers inside its own process (client ... --peers
+# into the array `peer_args`: the harness runs these peers inside its own process (harness ... --peers
 # "${peer_args[@]}"), on its own network service and its simulated clock, so that the server's
 # answers, times and countdowns follow the client's frames. The client then writes the boot
 # configuration, the remote log's address and the QR server itself, and prints the peers'

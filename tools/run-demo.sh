@@ -131,8 +131,9 @@ cli_whole DEMO_RANDOM_SEED "${DEMO_RANDOM_SEED:-20270104}"
 if ! [[ "${DEMO_START_DATE:-2027-01-04}" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]]; then
   cli_refuse "DEMO_START_DATE: not a date YYYY-MM-DD: '${DEMO_START_DATE}'"
 fi
-# The program every mode runs (one place, so that a move of the program is one line).
-client_program=apps/client/client
+# The program every mode runs: the harness (the client with the tour, the sweeps and the local
+# peers; one place, so that a move of the program is one line).
+client_program=apps/harness/harness
 cli_build "$build" "$client_program"
 client="$build/$client_program"
 run_tag=

@@ -5,7 +5,7 @@
 # then each storm's summary and fault lines and the totals (tools/soak-summary, which reads the
 # workers' output as bytes): messages sent, handled classes reached, the expected refusals by kind
 # apart from the faults, seconds, workers and faults, each fault with its seed and message
-# (replayed with `client --storm SEED --storm-replay MESSAGE`).
+# (replayed with `harness --storm SEED --storm-replay MESSAGE`).
 #   tools/soak.sh build/dev 600 2 [first seed]
 set -uo pipefail
 # shellcheck source=tools/common/cli.sh
@@ -44,7 +44,7 @@ cli_whole FIRST_SEED "$first"
 cli_whole PROGRESS_SECONDS "$progress_seconds"
 [ "$progress_seconds" -gt 0 ] || cli_refuse "PROGRESS_SECONDS: at least 1: '$progress_seconds'"
 # The program the storms run (one place, so that a move of the program is one line).
-client_program=apps/client/client
+client_program=apps/harness/harness
 cli_build "$build" "$client_program"
 here=$(dirname "$0")
 out="$build/soak"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the client's push storm against the local server: publishes the packed data bundle as the
 # asset package "main" and runs
-#   client --storm SEED [more client arguments] --peers <the local peers' arguments>
+#   harness --storm SEED [more harness arguments] --peers <the local peers' arguments>
 # with the local peers inside the client, on its simulated clock (the demo's scripts, so that the
 # login reaches home), in a folder of its own. Prints the storm's summary lines and its fault lines;
 # exits with the client's status (0: home reached after the last login and no fault).
@@ -55,8 +55,9 @@ for s in "${seed_list[@]}"; do
   [ "$s" = commit ] || cli_whole SEEDS "$s"
 done
 cli_whole STORM_RSS_MB "${STORM_RSS_MB:-6000}"
-# The program the storm runs (one place, so that a move of the program is one line).
-client_program=apps/client/client
+# The program the storm runs in: the harness (the client with the storm and the local peers; one
+# place, so that a move of the program is one line).
+client_program=apps/harness/harness
 cli_build "$build" "$client_program"
 
 if [ "${seeds#*,}" != "$seeds" ] || [ "$seeds" = commit ]; then
@@ -122,7 +123,7 @@ if [ "$status" -ne 0 ]; then
   if [ -n "$fault" ]; then
     message=$(sed -n 's/^\[Storm\] fault seed [0-9]* message \([0-9]*\) .*/\1/p' <<<"$fault")
     screen=$(sed -n 's/^[^(]*([^)]*, screen \([A-Za-z0-9_]*\)).*/\1/p' <<<"$fault")
-    echo "storm: replay with client --storm $seed --random-seed $seed --storm-replay $message${screen:+ --storm-screen $screen}"
+    echo "storm: replay with harness --storm $seed --random-seed $seed --storm-replay $message${screen:+ --storm-screen $screen}"
   fi
   exit 1
 fi

@@ -2,6 +2,7 @@
 //
 //   devserver [--port N] [--script FILE]... [--world-map FILE] [--front-port M] [--front FILE]
 //            [--asset-root DIR] [--asset-port N] [--log-port N] [--tls DIR] [--start-hour H]
+//   devserver --help     one line a flag with what it does and its default
 //
 // Serves the game server on ws://127.0.0.1:N/game (N 0: a free port, printed on
 // start) with the answers of the given script files, and, with a front fixture,
@@ -18,9 +19,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "core/CommandLine.h"
 #include "devserver/LocalPeers.h"
 #include "platform/net/NetService.h"
 
@@ -30,26 +30,19 @@ volatile std::sig_atomic_t devserverStop = 0;
 
 void DevserverOnSignal(int) { devserverStop = 1; }
 
-int DevserverUsage(const std::string& why) {
-  std::fprintf(stderr, "devserver: %s\n", why.c_str());
-  std::fprintf(stderr,
-               "usage: devserver [--port N] [--script FILE]... [--world-map FILE] [--front-port M] [--front FILE]"
-               " [--asset-root DIR] [--asset-port N] [--log-port N] [--tls DIR] [--start-hour H]\n");
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string_view> args(argv + 1, argv + argc);
+  devserver::LocalPeersOptions options;
+  core::CommandLine flags("devserver", "the local peers: game server, front server, asset host, log endpoint");
+  devserver::LocalPeersOptions::Describe(flags, options);
+  if (const int exit = flags.ParseOrExit(argc, argv); exit >= 0) return exit;
   std::string error;
-  auto options = devserver::LocalPeersOptions::Parse(args, &error);
-  if (!options) return DevserverUsage(error);
 
   std::signal(SIGINT, DevserverOnSignal);
   std::signal(SIGTERM, DevserverOnSignal);
   platform::NetService& net = platform::NetService::Default();
-  auto peers = devserver::LocalPeers::Start(net, *options, &error);
+  auto peers = devserver::LocalPeers::Start(net, options, &error);
   if (!peers) {
     std::fprintf(stderr, "devserver: %s\n", error.c_str());
     return 1;

@@ -1,8 +1,8 @@
 #include "devserver/LocalPeers.h"
 
-#include <charconv>
 #include <chrono>
 
+#include "core/CommandLine.h"
 #include "devserver/AssetHost.h"
 #include "devserver/FrontServer.h"
 #include "devserver/GameServer.h"
@@ -14,14 +14,6 @@
 namespace devserver {
 
 namespace detail_LocalPeers {
-
-bool IntArg(std::string_view value, int low, int high, int& out) {
-  int v = 0;
-  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-  if (ec != std::errc() || end != value.data() + value.size() || v < low || v > high) return false;
-  out = v;
-  return true;
-}
 
 // A new authority and a server certificate for the loopback names in `dir`.
 std::optional<platform::NetTlsServerFiles> MakeTls(const std::string& dir, std::string* error) {
@@ -38,48 +30,49 @@ void SetError(std::string* error, std::string text) {
 
 }  // namespace detail_LocalPeers
 
+void LocalPeersOptions::Describe(core::CommandLine& flags, LocalPeersOptions& o) {
+  using core::CommandLine;
+  flags.Option("--port", "N", "the game server's port, ws://127.0.0.1:N/game (0: a free one, printed)", "9100",
+               CommandLine::Number(o.port, 0, 65535))
+      .Option("--script", "FILE", "a script of the game server's answers; repeatable, later files after earlier ones",
+              "none", [&o](std::string_view value) {
+                o.scripts.emplace_back(value);
+                return std::string();
+              })
+      .Option("--world-map", "FILE", "the world-map fixture the game server answers the map's requests from", "none",
+              CommandLine::Text(o.worldMapFile))
+      .Option("--front", "FILE", "the front server's fixture (server list and states); no front server without it",
+              "none", CommandLine::Text(o.frontFile))
+      .Option("--front-port", "M", "the front server's port (0: a free one)", "9101",
+              CommandLine::Number(o.frontPort, 0, 65535))
+      .Option("--asset-root", "DIR", "serve this folder as the asset host; no asset host without it", "none",
+              CommandLine::Text(o.assetRoot))
+      .Option("--asset-port", "N", "the asset host's port (0: a free one)", "9200",
+              CommandLine::Number(o.assetPort, 0, 65535))
+      .Option("--log-port", "N", "serve the remote log's endpoint on this port (0: a free one)", "none",
+              CommandLine::Number(o.logPort, 0, 65535))
+      .Option("--tls", "DIR", "serve https:// and wss:// with a certificate made into DIR (its authority DIR/ca.pem)",
+              "plain http:// and ws://", CommandLine::Text(o.tlsDir))
+      .Option("--start-hour", "H", "the server clock runs from hour H (0 to 23) of today in the server zone (UTC+8)",
+              "the clock as it is", CommandLine::Number(o.startHour, 0, 23));
+}
+
 std::optional<LocalPeersOptions> LocalPeersOptions::Parse(const std::vector<std::string_view>& args,
                                                           std::string* error) {
-  using detail_LocalPeers::IntArg;
   LocalPeersOptions o;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (i + 1 >= args.size()) {
-      detail_LocalPeers::SetError(error, "no value after " + std::string(arg));
+  core::CommandLine flags("devserver", "the local peers");
+  Describe(flags, o);
+  switch (flags.Parse(args)) {
+    case core::CommandLine::Outcome::Run:
+      return o;
+    case core::CommandLine::Outcome::Help:
+      detail_LocalPeers::SetError(error, "--help: the local server's flags are listed by devserver --help");
       return std::nullopt;
-    }
-    const std::string_view value = args[++i];
-    bool ok = true;
-    if (arg == "--port") {
-      ok = IntArg(value, 0, 65535, o.port);
-    } else if (arg == "--front-port") {
-      ok = IntArg(value, 0, 65535, o.frontPort);
-    } else if (arg == "--asset-port") {
-      ok = IntArg(value, 0, 65535, o.assetPort);
-    } else if (arg == "--log-port") {
-      ok = IntArg(value, 0, 65535, o.logPort);
-    } else if (arg == "--start-hour") {
-      ok = IntArg(value, 0, 23, o.startHour);
-    } else if (arg == "--front") {
-      o.frontFile = value;
-    } else if (arg == "--script") {
-      o.scripts.emplace_back(value);
-    } else if (arg == "--asset-root") {
-      o.assetRoot = value;
-    } else if (arg == "--tls") {
-      o.tlsDir = value;
-    } else if (arg == "--world-map") {
-      o.worldMapFile = value;
-    } else {
-      detail_LocalPeers::SetError(error, "unknown argument " + std::string(arg));
-      return std::nullopt;
-    }
-    if (!ok) {
-      detail_LocalPeers::SetError(error, "bad value for " + std::string(arg) + ": " + std::string(value));
-      return std::nullopt;
-    }
+    case core::CommandLine::Outcome::Refused:
+      break;
   }
-  return o;
+  detail_LocalPeers::SetError(error, flags.Error());
+  return std::nullopt;
 }
 
 struct LocalPeers::Impl {

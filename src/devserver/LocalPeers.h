@@ -17,6 +17,9 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+class CommandLine;
+}
 namespace platform {
 class NetService;
 }
@@ -43,10 +46,13 @@ struct LocalPeersOptions {
   // is added to it.
   std::function<std::int64_t()> clock;
 
-  // Reads the devserver's arguments:
+  // Declares the devserver's flags into `flags`, each read into `into` (the program's help lists
+  // them with their defaults):
   //   [--port N] [--script FILE]... [--world-map FILE] [--front-port M] [--front FILE]
   //   [--asset-root DIR] [--asset-port N] [--log-port N] [--tls DIR] [--start-hour H]
-  // Nothing (and `error` set) on an unknown argument, a missing value or a value out of range.
+  static void Describe(core::CommandLine& flags, LocalPeersOptions& into);
+  // Reads the devserver's arguments. Nothing (and `error` set, "--port: out of range (0 to 65535):
+  // 65536") on an unknown argument, a missing value, a value out of range or a help request.
   static std::optional<LocalPeersOptions> Parse(const std::vector<std::string_view>& args, std::string* error);
 };
 

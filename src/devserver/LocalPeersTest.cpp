@@ -83,12 +83,13 @@ TEST(LocalPeersTest, ArgumentsAreReadOrRefusedWithTheirReason) {
     std::vector<std::string_view> args;
     const char* why;
   } bad[] = {
-      {{"--port", "65536"}, "bad value for --port: 65536"},
-      {{"--start-hour", "24"}, "bad value for --start-hour: 24"},
-      {{"--log-port", "-1"}, "bad value for --log-port: -1"},
-      {{"--port", "9x"}, "bad value for --port: 9x"},
-      {{"--script"}, "no value after --script"},
-      {{"--colour", "red"}, "unknown argument --colour"},
+      {{"--port", "65536"}, "--port: out of range (0 to 65535): 65536"},
+      {{"--start-hour", "24"}, "--start-hour: out of range (0 to 23): 24"},
+      {{"--log-port", "-1"}, "--log-port: out of range (0 to 65535): -1"},
+      {{"--port", "9x"}, "--port: not a number: 9x"},
+      {{"--script"}, "--script: needs a value (FILE)"},
+      {{"--colour", "red"}, "unknown option --colour"},
+      {{"--help"}, "--help: the local server's flags are listed by devserver --help"},
   };
   for (const auto& c : bad) {
     error.clear();

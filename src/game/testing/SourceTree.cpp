@@ -51,7 +51,7 @@ bool IsTestBed(std::string_view path) {
 
 void ForEachSource(const std::function<void(const std::string& path, const std::string& text)>& visit) {
   const std::filesystem::path root(SourceDir());
-  for (const char* dir : {"src", "apps/client"}) {
+  for (const char* dir : {"src", "apps/client", "apps/harness"}) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / dir)) {
       const std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;

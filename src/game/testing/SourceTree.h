@@ -24,7 +24,7 @@ std::string StripComments(const std::string& in);
 // A test or a test bed: a *Test.cpp file, a file of a testing/ folder, a *TestBed or *TestKit file.
 bool IsTestBed(std::string_view path);
 
-// Each C++ source of src/ and apps/client (headers and `.cpp` files), by its path relative to the
+// Each C++ source of src/, apps/client and apps/harness (headers and `.cpp` files), by its path relative to the
 // source folder with generic separators, and its text.
 void ForEachSource(const std::function<void(const std::string& path, const std::string& text)>& visit);
 

@@ -1130,147 +1130,163 @@ platform::Task<bool> DemoScript::LogIn() {
   co_return true;
 }
 
+namespace detail_DemoScript {
+// Runs one step of the run under its name: on a false result the run's end names it with the
+// first Error line it logged (DemoScript::StoppedAt).
+platform::Task<bool> PlayStep(const char* name, platform::Task<bool> (*play)()) {
+  DemoScript::CurrentStep = name;
+  const int before = DemoScript::ErrorLines ? DemoScript::ErrorLines() : 0;
+  const bool ok = co_await play();
+  if (!ok) {
+    DemoScript::StoppedAt = name;
+    DemoScript::StoppedAtError = before;
+  }
+  co_return ok;
+}
+}  // namespace detail_DemoScript
+
 platform::Task<> DemoScript::Run() {
+  using detail_DemoScript::PlayStep;
   if (SweepShards > 0 && !detail_DemoScript::SweepOnlyNamesFit()) {
     Finished = false;
     platform::Application::Quit();
     co_return;
   }
-  if (!co_await LogIn()) {
+  const bool in = co_await PlayStep("LogIn", &LogIn);
+  if (!in) {
     platform::Application::Quit();
     co_return;
   }
+  // The runs that take the tour's place after home, each ending the program.
+  bool done = false;
   if (SweepShards > 0 && Taps) {
-    const bool swept = co_await SweepTaps();
-    Finished = swept;
-    platform::Application::Quit();
-    co_return;
+    done = co_await PlayStep("SweepTaps", &SweepTaps);
+  } else if (SweepShards > 0) {
+    done = co_await PlayStep("Sweep", &Sweep);
+  } else if (Views) {
+    done = co_await PlayStep("PlayViews", &PlayViews);
+  } else if (Returning) {
+    done = co_await PlayStep("ComeBack", &ComeBack);
+  } else {
+    // The tour's steps in their order. One await per statement: GCC 12 mis-sequences awaits inside a
+    // short-circuit condition (a later step started while an earlier one was still suspended).
+    static constexpr struct {
+      const char* name;
+      platform::Task<bool> (*play)();
+    } kTour[] = {
+      {"OpenSevenDayPages", &OpenSevenDayPages},
+      {"Tour", &Tour},
+      {"PlaySection", &PlaySection},
+      {"PlayTestFight", &PlayTestFight},
+      {"VisitBase", &VisitBase},
+      {"VisitWorld", &VisitWorld},
+      {"OpenTileDetails", &OpenTileDetails},
+      {"ZoomOverWorld", &ZoomOverWorld},
+      {"FollowGuide", &FollowGuide},
+      {"Summon", &Summon},
+      {"PlayMiniGame", &PlayMiniGame},
+      {"PlayConnectGame", &PlayConnectGame},
+      {"PlayMiniGamesByHand", &PlayMiniGamesByHand},
+      {"PlayChainShooter", &PlayChainShooter},
+      {"PlayGamesToTheirResults", &PlayGamesToTheirResults},
+      {"PlayMiniGamesPastFirstMoves", &PlayMiniGamesPastFirstMoves},
+      {"PlayBricks", &PlayBricks},
+      {"OpenSeason", &OpenSeason},
+      {"OpenTeamAdventure", &OpenTeamAdventure},
+      {"WalkDiceBoard", &WalkDiceBoard},
+      {"OpenSeasonEntries", &OpenSeasonEntries},
+      {"PlaySeasonDraws", &PlaySeasonDraws},
+      {"WalkRescuePath", &WalkRescuePath},
+      {"ExploreTeamAdventure", &ExploreTeamAdventure},
+      {"DigTreasureFloor", &DigTreasureFloor},
+      {"PlayBoardSeasons", &PlayBoardSeasons},
+      {"SailTradeMap", &SailTradeMap},
+      {"BuildOnBoard", &BuildOnBoard},
+      {"PlayDrawWheel", &PlayDrawWheel},
+      {"PlayNewHeroDraw", &PlayNewHeroDraw},
+      {"PlayFlipCard", &PlayFlipCard},
+      {"PlayDreamTreePages", &PlayDreamTreePages},
+      {"PlaySummonTabs", &PlaySummonTabs},
+      {"SkipTenDrawReveal", &SkipTenDrawReveal},
+      {"ClaimSignIn", &ClaimSignIn},
+      {"DrawDreamTree", &DrawDreamTree},
+      {"ClaimIdle", &ClaimIdle},
+      {"ChatAndMail", &ChatAndMail},
+      {"PlayArena", &PlayArena},
+      {"HomeMusic", &HomeMusic},
+      {"ShowEquipDetail", &ShowEquipDetail},
+      {"ClaimQuest", &ClaimQuest},
+      {"ClimbAchievements", &ClimbAchievements},
+      {"VisitMarkList", &VisitMarkList},
+      {"OpenFriendInvite", &OpenFriendInvite},
+      {"OpenTempleAchievements", &OpenTempleAchievements},
+      {"PlayMergeDefence", &PlayMergeDefence},
+      {"PlayGridRoom", &PlayGridRoom},
+      {"VisitBattleExperience", &VisitBattleExperience},
+      {"WalkTravelBoard", &WalkTravelBoard},
+      {"TrainCompanionSkill", &TrainCompanionSkill},
+      {"StudyWithStudent", &StudyWithStudent},
+      {"TakeGlacierShrine", &TakeGlacierShrine},
+      {"ReplayChampRecords", &ReplayChampRecords},
+      {"VisitRankings", &VisitRankings},
+      {"FightForMiningPit", &FightForMiningPit},
+      {"ComposeCampPart", &ComposeCampPart},
+      {"ExchangeAtWall", &ExchangeAtWall},
+      {"LeaveMessageOnVisitedBoard", &LeaveMessageOnVisitedBoard},
+      {"DressCoachInSkin", &DressCoachInSkin},
+      {"OpenSelectBox", &OpenSelectBox},
+      {"PickFromSelectBox", &PickFromSelectBox},
+      {"ClaimTimeGiftDay", &ClaimTimeGiftDay},
+      {"OpenBagPiecesAndRankRewards", &OpenBagPiecesAndRankRewards},
+      {"PlayBagPages", &PlayBagPages},
+      {"RunHouseKeeperWorldMissions", &RunHouseKeeperWorldMissions},
+      {"StrengthenGem", &StrengthenGem},
+      {"SeatAltarHero", &SeatAltarHero},
+      {"TendAltarCells", &TendAltarCells},
+      {"BreakSpareHero", &BreakSpareHero},
+      {"ShowHighStarArenaSkill", &ShowHighStarArenaSkill},
+      {"ShowLackedHeroSkin", &ShowLackedHeroSkin},
+      {"RiseHighStarHero", &RiseHighStarHero},
+      {"AwakeTopStarHero", &AwakeTopStarHero},
+      {"EnchantWornEquipment", &EnchantWornEquipment},
+      {"ForgeWornEquipment", &ForgeWornEquipment},
+      {"TrainPet", &TrainPet},
+      {"ArrangeArtifactContract", &ArrangeArtifactContract},
+      {"AppointContractCaptain", &AppointContractCaptain},
+      {"EngraveHalidomAdvanced", &EngraveHalidomAdvanced},
+      {"SmeltForgeStones", &SmeltForgeStones},
+      {"BondSpareHeroes", &BondSpareHeroes},
+      {"RiseStarWithMaterial", &RiseStarWithMaterial},
+      {"PlayDailyDungeon", &PlayDailyDungeon},
+      {"PlayTrialTower", &PlayTrialTower},
+      {"TurnPassTabs", &TurnPassTabs},
+      {"CommendFromCentralCastle", &CommendFromCentralCastle},
+      {"PlayTemple", &PlayTemple},
+      {"CollectFromResources", &CollectFromResources},
+      {"LoseConnection", &LoseConnection},
+      {"OpenServicesFromSettings", &OpenServicesFromSettings},
+      {"DressProfile", &DressProfile},
+      {"TalkInChat", &TalkInChat},
+      {"ReportFromChatCard", &ReportFromChatCard},
+      {"VisitFriends", &VisitFriends},
+      {"ReadWorldMails", &ReadWorldMails},
+      {"OpenDeveloperConsole", &OpenDeveloperConsole},
+      {"FoldMainColumn", &FoldMainColumn},
+    };
+    done = true;
+    for (const auto& step : kTour) {
+      const bool ok = co_await PlayStep(step.name, step.play);
+      if (!ok) {
+        done = false;
+        break;
+      }
+    }
+    if (done) {
+      LogReach();
+      game::DataGaps::Now().Log();
+    }
   }
-  if (SweepShards > 0) {
-    const bool swept = co_await Sweep();
-    Finished = swept;
-    platform::Application::Quit();
-    co_return;
-  }
-  if (Views) {
-    const bool played = co_await PlayViews();
-    Finished = played;
-    platform::Application::Quit();
-    co_return;
-  }
-  if (Returning) {
-    const bool back = co_await ComeBack();
-    Finished = back;
-    platform::Application::Quit();
-    co_return;
-  }
-  // One await per statement: GCC 12 mis-sequences awaits inside a short-circuit condition
-  // (a later step started while an earlier one was still suspended).
-  bool ok = co_await OpenSevenDayPages();
-  if (ok) ok = co_await Tour();
-  if (ok) ok = co_await PlaySection();
-  if (ok) ok = co_await PlayTestFight();
-  if (ok) ok = co_await VisitBase();
-  if (ok) ok = co_await VisitWorld();
-  if (ok) ok = co_await OpenTileDetails();
-  if (ok) ok = co_await ZoomOverWorld();
-  if (ok) ok = co_await FollowGuide();
-  if (ok) ok = co_await Summon();
-  if (ok) ok = co_await PlayMiniGame();
-  if (ok) ok = co_await PlayConnectGame();
-  if (ok) ok = co_await PlayMiniGamesByHand();
-  if (ok) ok = co_await PlayChainShooter();
-  if (ok) ok = co_await PlayGamesToTheirResults();
-  if (ok) ok = co_await PlayMiniGamesPastFirstMoves();
-  if (ok) ok = co_await PlayBricks();
-  if (ok) ok = co_await OpenSeason();
-  if (ok) ok = co_await OpenTeamAdventure();
-  if (ok) ok = co_await WalkDiceBoard();
-  if (ok) ok = co_await OpenSeasonEntries();
-  if (ok) ok = co_await PlaySeasonDraws();
-  if (ok) ok = co_await WalkRescuePath();
-  if (ok) ok = co_await ExploreTeamAdventure();
-  if (ok) ok = co_await DigTreasureFloor();
-  if (ok) ok = co_await PlayBoardSeasons();
-  if (ok) ok = co_await SailTradeMap();
-  if (ok) ok = co_await BuildOnBoard();
-  if (ok) ok = co_await PlayDrawWheel();
-  if (ok) ok = co_await PlayNewHeroDraw();
-  if (ok) ok = co_await PlayFlipCard();
-  if (ok) ok = co_await PlayDreamTreePages();
-  if (ok) ok = co_await PlaySummonTabs();
-  if (ok) ok = co_await SkipTenDrawReveal();
-  if (ok) ok = co_await ClaimSignIn();
-  if (ok) ok = co_await DrawDreamTree();
-  if (ok) ok = co_await ClaimIdle();
-  if (ok) ok = co_await ChatAndMail();
-  if (ok) ok = co_await PlayArena();
-  if (ok) ok = co_await HomeMusic();
-  if (ok) ok = co_await ShowEquipDetail();
-  if (ok) ok = co_await ClaimQuest();
-  if (ok) ok = co_await ClimbAchievements();
-  if (ok) ok = co_await VisitMarkList();
-  if (ok) ok = co_await OpenFriendInvite();
-  if (ok) ok = co_await OpenTempleAchievements();
-  if (ok) ok = co_await PlayMergeDefence();
-  if (ok) ok = co_await PlayGridRoom();
-  if (ok) ok = co_await VisitBattleExperience();
-  if (ok) ok = co_await WalkTravelBoard();
-  if (ok) ok = co_await TrainCompanionSkill();
-  if (ok) ok = co_await StudyWithStudent();
-  if (ok) ok = co_await TakeGlacierShrine();
-  if (ok) ok = co_await ReplayChampRecords();
-  if (ok) ok = co_await VisitRankings();
-  if (ok) ok = co_await FightForMiningPit();
-  if (ok) ok = co_await ComposeCampPart();
-  if (ok) ok = co_await ExchangeAtWall();
-  if (ok) ok = co_await LeaveMessageOnVisitedBoard();
-  if (ok) ok = co_await DressCoachInSkin();
-  if (ok) ok = co_await OpenSelectBox();
-  if (ok) ok = co_await PickFromSelectBox();
-  if (ok) ok = co_await ClaimTimeGiftDay();
-  if (ok) ok = co_await OpenBagPiecesAndRankRewards();
-  if (ok) ok = co_await PlayBagPages();
-  if (ok) ok = co_await RunHouseKeeperWorldMissions();
-  if (ok) ok = co_await StrengthenGem();
-  if (ok) ok = co_await SeatAltarHero();
-  if (ok) ok = co_await TendAltarCells();
-  if (ok) ok = co_await BreakSpareHero();
-  if (ok) ok = co_await ShowHighStarArenaSkill();
-  if (ok) ok = co_await ShowLackedHeroSkin();
-  if (ok) ok = co_await RiseHighStarHero();
-  if (ok) ok = co_await AwakeTopStarHero();
-  if (ok) ok = co_await EnchantWornEquipment();
-  if (ok) ok = co_await ForgeWornEquipment();
-  if (ok) ok = co_await TrainPet();
-  if (ok) ok = co_await ArrangeArtifactContract();
-  if (ok) ok = co_await AppointContractCaptain();
-  if (ok) ok = co_await EngraveHalidomAdvanced();
-  if (ok) ok = co_await SmeltForgeStones();
-  if (ok) ok = co_await BondSpareHeroes();
-  if (ok) ok = co_await RiseStarWithMaterial();
-  if (ok) ok = co_await PlayDailyDungeon();
-  if (ok) ok = co_await PlayTrialTower();
-  if (ok) ok = co_await TurnPassTabs();
-  if (ok) ok = co_await CommendFromCentralCastle();
-  if (ok) ok = co_await PlayTemple();
-  if (ok) ok = co_await CollectFromResources();
-  if (ok) ok = co_await LoseConnection();
-  if (ok) ok = co_await OpenServicesFromSettings();
-  if (ok) ok = co_await DressProfile();
-  if (ok) ok = co_await TalkInChat();
-  if (ok) ok = co_await ReportFromChatCard();
-  if (ok) ok = co_await VisitFriends();
-  if (ok) ok = co_await ReadWorldMails();
-  if (ok) ok = co_await OpenDeveloperConsole();
-  if (ok) ok = co_await FoldMainColumn();
-  if (!ok) {
-    platform::Application::Quit();
-    co_return;
-  }
-  LogReach();
-  game::DataGaps::Now().Log();
-  Finished = true;
+  Finished = done;
   platform::Application::Quit();
 }
 

@@ -33,6 +33,7 @@
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,14 @@ class DemoScript {
   static void RegisterStandInArt();
   // Home was reached and the script ran to its end.
   static inline bool Finished = false;
+  // The step running now (CurrentStep) and the step that failed (empty while none has): a member's name
+  // ("LogIn", "VisitBase", "Sweep"), for the run's end line; StoppedAtError is the number of
+  // Error lines the run had logged when that step began (its first is the one that stopped it).
+  // ErrorLines, set by the program, counts the run's Error lines so far.
+  static inline std::string CurrentStep;
+  static inline std::string StoppedAt;
+  static inline int StoppedAtError = 0;
+  static inline std::function<int()> ErrorLines;
   // With a shard count, the script sweeps every registered screen of shard SweepShard
   // (game::ScreenSweep) after home in place of the tour, and logs the sweep's figures.
   static inline int SweepShard = 0;
