@@ -54,8 +54,8 @@ for v in STORM_ROUNDS STORM_JOBS STORM_SEED STORM_SCREEN_ROUNDS STORM_LIMIT_SECO
   [ -z "${!v:-}" ] || cli_whole "$v" "${!v}"
 done
 cli_one_of TESTS "${TESTS:-1}" 0 1
-# The program the runs run (one place, so that a move of the program is one line).
-client_program=apps/client/client
+# The program the runs run: the harness (one place, so that a move of the program is one line).
+client_program=apps/harness/harness
 cli_build "$build" "$client_program"
 storm_rounds=${STORM_ROUNDS:-3}
 storm_jobs=${STORM_JOBS:-4}
