@@ -17,6 +17,7 @@
 #include "commerce/MonthCardData.h"
 #include "commerce/MonthCardItem.h"
 #include "commerce/PayInfoData.h"
+#include "commerce/ShopDialog.h"
 #include "commerce/TotalPayData.h"
 #include "commerce/VIPLevelUpDialog.h"
 #include "config/PayStoreTable.h"
@@ -63,6 +64,7 @@ void InstallCashStore() {
   DialogRegistry::Add(ui::MakeDialogType<commerce::BattleVIPBuyDialog>("BattleVIPBuyDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::VIPLevelUpDialog>("VIPLevelUpDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::BagDialog>("BagDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<commerce::ShopDialog>("ShopDialog"));
 
   // The cells other screens fill.
   modes::ModeServices::Get().assignMonthCard = [](platform::GComponent& widget, std::int32_t cardId,

@@ -35,7 +35,7 @@ class GameStartup {
  public:
   // Dialog names the code opens but no screen of this client describes: refused at every open.
   static constexpr const char* kUndescribedDialogs[] = {"ClanListDialog", "ClanMainV2Dialog", "ClanRedPacketListDialog",
-                                                        "MonthCardComponent", "MoneyGiftComponent", "ShopDialog"};
+                                                        "MonthCardComponent", "MoneyGiftComponent"};
   static StartupSettings& Settings();
   // Every hook and the settings of the boot configuration. Idempotent.
   static void Install();

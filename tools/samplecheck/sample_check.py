@@ -8,12 +8,15 @@ Fails (exit 1, one line per finding) on
                  refuses such rows, so what they hold never reaches a reader);
   - empty:       a table file with its header rows and no data row;
   - copies:      a table of two or more rows that are one row repeated under new keys;
-  - placeholder: a table whose every row holds nothing past its key but blanks, zeros and
+  - placeholder: a table whose every row holds nothing but its key (the key columns its schema
+                 under src/config/schema gives, else the first column), blanks, zeros and
                  generated names ("Name3", "Item_12");
   - entry:       a season folder (Activity/<activity>-<turn>/) without its entry table
                  ActivitySystemUnlock.csv, through which the season is opened;
-  - jump:        a jump id the client's code names (SystemJumpHelper::Jump with a number, a
-                 jump constant, a jump parameter's built-in value) without its SystemJump row;
+  - jump:        a jump id the client's code names (a jump call with a number, whatever its
+                 form: the jump helper, a home-then-jump, a hook or lambda named jump; a jump
+                 constant; a jump parameter's sample or built-in value) or a sample row's jump
+                 column names (SysJump of quest rows, ...) without its SystemJump row;
 and on an allowed entry that no longer matches a finding, so that the allowed list only shrinks.
 
 The allowed list holds one finding per line, "<kind> <subject>: <reason>" (the subject as the
@@ -66,11 +69,36 @@ def is_placeholder(cell, column, table):
     return False
 
 
-def table_findings(root):
+# A table's key in its schema: "table Name : dict ID", "multi Level", "dict (CampId, Slot) = ...".
+SCHEMA_KEY = re.compile(r"^table\s+(\w+)\s*:\s*(?:dict|multi)\s+(\([^)]*\)|\w+)", re.MULTILINE)
+
+
+def schema_keys(src):
+    """The key columns of each table the schema files under src/config/schema declare."""
+    keys = {}
+    folder = src / "config" / "schema"
+    if folder.is_dir():
+        for path in sorted(folder.glob("*.tables")):
+            for m in SCHEMA_KEY.finditer(path.read_text(encoding="utf-8")):
+                keys[m.group(1)] = [k.strip() for k in m.group(2).strip("()").split(",") if k.strip()]
+    return keys
+
+
+def key_columns(header, keys):
+    """The positions of the key columns in the header; the first column for a table the schema
+    gives no key (or whose key the header lacks)."""
+    names = [name.lstrip("#@$") for name in header]
+    found = [names.index(k) for k in keys if k in names]
+    return set(found) if found else {0}
+
+
+def table_findings(root, src=None):
     findings = []
+    keys = schema_keys(src) if src else {}
     for path in sorted(root.rglob("*.csv")):
         rel = path.relative_to(root).as_posix()
         header, data = read_rows(path)
+        keyed = key_columns(header, keys.get(path.stem, []))
         for number, cells in data:
             if len(cells) != len(header):
                 key = cells[0] if cells else ""
@@ -80,9 +108,10 @@ def table_findings(root):
         if not data:
             findings.append(("empty", rel, "a header and no rows"))
         elif fitting and all(is_placeholder(c, header[i], path.stem)
-                             for cells in fitting for i, c in enumerate(cells) if i > 0):
+                             for cells in fitting for i, c in enumerate(cells) if i not in keyed):
             findings.append(("placeholder", rel, f"{len(fitting)} rows of keys, blanks, zeros and generated names"))
-        elif len(fitting) >= 2 and len({tuple(cells[1:]) for cells in fitting}) == 1:
+        elif len(fitting) >= 2 and len({tuple(c for i, c in enumerate(cells) if i not in keyed)
+                                        for cells in fitting}) == 1:
             findings.append(("copies", rel, f"{len(fitting)} copies of one row"))
     activity = root / "Activity"
     if activity.is_dir():
@@ -92,9 +121,26 @@ def table_findings(root):
     return findings
 
 
-JUMP_CALL = re.compile(r"SystemJumpHelper::Jump\(\s*[^,()]+,\s*(\d+)\s*\)")
+# The calls that take a jump id: the jump helper, the battle exits' home-then-jump, the modes'
+# jump once home, a screen's own forwarding helper (detail_<file>::Jump), and the hooks and
+# lambdas named jump. The id is an integer literal among the call's arguments (a default of a
+# choice, the base of "107 + race"); a literal after a comparison is a bound, not an id.
+JUMP_CALL = re.compile(r"(?:SystemJumpHelper::Jump|\bdetail_\w+::Jump|\bHomeAndJump|\bJumpWhenMainDialogVisible"
+                       r"|\bJumpOnceHome|\bjump)\s*\(([^;{}]*?)\)\s*[;,)]")
+JUMP_LITERAL = re.compile(r"(?:^|[(,?:])\s*(\d+)\s*(?=$|[),:+])")
 JUMP_CONSTANT = re.compile(r"constexpr\s+std::int32_t\s+(k\w*Jump(?:Id|ID)?|\w+JumpId|\w+JumpID)\s*=\s*(\d+)\s*;")
-JUMP_PARAMETER = re.compile(r"CP_FIELD\(std::int32_t,\s*(\w*Jump\w*),\s*(\d+)\)")
+JUMP_PARAMETER = re.compile(r"CP_FIELD\((?:std::int32_t|CpIntArray),\s*(\w*(?:Jump|GameOverDamageGuide)\w*),\s*([^)]*)\)")
+# Parameters that name the first of a run of jump ids: the hero seats' star-up jumps are the
+# parameter plus the seat minus one, for the five seats.
+JUMP_PARAMETER_RUNS = {"HeroSlotJumpStar": 5}
+# Table columns that carry jump ids (quest, item, activity and camp part rows): any column named
+# for a jump, outside the jump table itself.
+JUMP_COLUMN = re.compile(r"[#@$]?\w*Jump\w*", re.IGNORECASE)
+LINE_COMMENT = re.compile(r"//[^\n]*")
+
+
+def numbers(text):
+    return [int(n) for n in re.findall(r"-?\d+", text) if int(n) > 0]
 
 
 def code_jump_ids(src, tables):
@@ -106,14 +152,18 @@ def code_jump_ids(src, tables):
         parts = path.relative_to(src).parts
         if "testing" in parts or "fuzz" in parts:
             continue
-        text = path.read_text(encoding="utf-8", errors="replace")
+        text = LINE_COMMENT.sub("", path.read_text(encoding="utf-8", errors="replace"))
         where = path.relative_to(src).as_posix()
         for m in JUMP_CALL.finditer(text):
-            ids.setdefault(int(m.group(1)), where)
+            for literal in JUMP_LITERAL.finditer(m.group(1)):
+                ids.setdefault(int(literal.group(1)), where)
         for m in JUMP_CONSTANT.finditer(text):
             ids.setdefault(int(m.group(2)), f"{where} {m.group(1)}")
         for m in JUMP_PARAMETER.finditer(text):
-            ids.setdefault(int(sample_parameter(tables, m.group(1), m.group(2))), f"parameter {m.group(1)}")
+            name = m.group(1)
+            for value in numbers(sample_parameter(tables, name, m.group(2))):
+                for offset in range(JUMP_PARAMETER_RUNS.get(name, 1)):
+                    ids.setdefault(value + offset, f"parameter {name}")
     return ids
 
 
@@ -122,9 +172,28 @@ def sample_parameter(tables, name, default):
     if path.is_file():
         _, data = read_rows(path)
         for _, cells in data:
-            if len(cells) >= 2 and cells[0] == name and re.fullmatch(r"\d+", cells[1].strip()):
+            if len(cells) >= 2 and cells[0] == name and re.fullmatch(r"[\d,;| ]+", cells[1].strip()):
                 return cells[1].strip()
     return default
+
+
+def table_jump_ids(tables):
+    """Jump ids the sample rows name in their jump columns, with the table and row key."""
+    ids = {}
+    for path in sorted(tables.rglob("*.csv")):
+        if path.name == "SystemJump.csv":
+            continue
+        header, data = read_rows(path)
+        columns = [i for i, name in enumerate(header) if JUMP_COLUMN.fullmatch(name.strip())]
+        if not columns:
+            continue
+        rel = path.relative_to(tables).as_posix()
+        for _, cells in data:
+            for i in columns:
+                if i < len(cells):
+                    for value in numbers(cells[i]):
+                        ids.setdefault(value, f"{rel} row {cells[0] if cells else ''} column {header[i]}")
+    return ids
 
 
 def jump_findings(tables, src):
@@ -133,8 +202,11 @@ def jump_findings(tables, src):
     if path.is_file():
         _, data = read_rows(path)
         rows = {cells[0].strip() for _, cells in data if cells}
+    named = code_jump_ids(src, tables)
+    for value, where in table_jump_ids(tables).items():
+        named.setdefault(value, where)
     return [("jump", str(i), f"no SystemJump row for the id named by {where}")
-            for i, where in sorted(code_jump_ids(src, tables).items()) if str(i) not in rows]
+            for i, where in sorted(named.items()) if str(i) not in rows]
 
 
 def read_allowed(path):
@@ -153,7 +225,7 @@ def read_allowed(path):
 
 def check(tables, src, allowed_path):
     """The lines to print and whether the check passes."""
-    findings = table_findings(tables) + jump_findings(tables, src)
+    findings = table_findings(tables, src) + jump_findings(tables, src)
     allowed = read_allowed(allowed_path)
     lines = []
     seen = set()

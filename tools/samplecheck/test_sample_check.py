@@ -78,6 +78,46 @@ class SampleCheckTest(unittest.TestCase):
         found = sorted(l.split(":")[1].strip() for l in lines if l.startswith("sample_check: jump"))
         self.assertEqual(found, ["jump 12", "jump 7", "jump 8"])
 
+    def test_a_tables_key_comes_from_its_schema(self):
+        (self.src / "config" / "schema").mkdir(parents=True)
+        (self.src / "config" / "schema" / "a.tables").write_text(
+            "table Slot : dict (CampId, Slot) = CampId * 1000 + Slot\n  CampId int32\n  Slot int32\n\n"
+            "table Level : multi Level, hand table\n  ID int32\n  Level int32\n")
+        slot = "CampId,Slot,Lv\nint32,int32,int32\ncampid,slot,lv\n,,\n"
+        level = "ID,Level,Cost\nint32,int32,int32\nid,level,cost\n,,\n"
+        cases = [(("Slot.csv", slot + "1,1,\n1,2,0\n"), "placeholder Slot.csv"),
+                 (("Level.csv", level + ",1,\n,2,\n"), "placeholder Level.csv"),
+                 (("Level.csv", level + "7,1,5\n7,2,5\n"), "copies Level.csv")]
+        for (name, text), want in cases:
+            with self.subTest(want):
+                for old in self.tables.glob("[SL]*.csv"):
+                    old.unlink()
+                self.write(name, text)
+                lines, ok = self.run_check()
+                self.assertFalse(ok)
+                self.assertTrue(any(want in l for l in lines), lines)
+        self.write("Level.csv", level + ",1,5\n,2,\n")
+        lines, ok = self.run_check()
+        self.assertTrue(ok, lines)
+
+    def test_every_jump_call_form_and_jump_column_is_read(self):
+        (self.src / "b").mkdir()
+        (self.src / "b" / "Exits.cpp").write_text(
+            "void A() { detail_ModeBattleSettings::HomeAndJump(34); }\n"
+            "void B() { HomeAndJump(jump && *jump >= 0 ? *jump : 33); }\n"
+            "void C() { HomeAndJump(same ? 107 + race : 106); }\n"
+            "void D() { JumpWhenMainDialogVisible(28); co_await JumpOnceHome(27); }\n"
+            "void E() { jump(_break, 113); if (hooks.jump) hooks.jump(64); }\n"
+            "void F() { detail_TempleDialog::Jump(105); }\n"
+            "void G() { Jump(1); SetJumpStyle2Param(world, unit, a, b, 2); }  // a jump (15) in a comment\n")
+        (self.src / "b" / "Params.inc").write_text("CP_FIELD(std::int32_t, HeroSlotJumpStar, 49)\n"
+                                                   "CP_FIELD(CpIntArray, ContractSameTeamJumpId, CpIntArray{})\n")
+        self.write("ClientParameter.csv", "Name,Value\nstring,string\nname,value\n,\nContractSameTeamJumpId,\"70,71\"\n")
+        self.write("Quest.csv", "ID,Name,SysJump\nint32,string,int32\nid,name,sysjump\n,,\n2101,Friends,56\n")
+        lines, ok = self.run_check()
+        found = sorted(int(l.split(":")[1].split()[1]) for l in lines if l.startswith("sample_check: jump"))
+        self.assertEqual(found, [27, 28, 33, 34, 49, 50, 51, 52, 53, 56, 64, 70, 71, 105, 106, 107, 113])
+
     def test_the_allowed_list_keeps_a_finding_quiet_and_fails_when_it_is_stale(self):
         self.write("Hero.csv", HEADER)
         self.allowed.write_text("# reasons\nempty Hero.csv: to be filled\n")

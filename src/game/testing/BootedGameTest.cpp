@@ -12,9 +12,9 @@
 
 namespace game {
 
-void BootedGameTest::PushLogin(const std::set<std::string>& names) {
+void BootedGameTest::PushLogin(const std::set<std::string>& names, const std::string& scriptName) {
   std::string error;
-  auto script = devserver::GameScript::LoadFile(testing::SourceDir() + "/testdata/server/session.json", &error);
+  auto script = devserver::GameScript::LoadFile(testing::SourceDir() + "/testdata/server/" + scriptName, &error);
   ASSERT_TRUE(script) << error;
   net::ProtoDispatcher& dispatcher = *core::GameAgent::Default()->Get<net::ProtoDispatcherNode>().dispatcher;
   const devserver::PlaceholderResolver resolve =

@@ -55,8 +55,9 @@ class BootedGameTest : public ::testing::Test {
   }
 
   // Dispatches the named pushes of the demo account's accepted login (the local server's session
-  // script), in the script's order, as the client receives them; fails when one is not there.
-  void PushLogin(const std::set<std::string>& names);
+  // script, or the feature script of that name under testdata/server), in the script's order, as
+  // the client receives them; fails when one is not there.
+  void PushLogin(const std::set<std::string>& names, const std::string& script = "session.json");
 
   // Made before the bed, so that it sees the whole boot.
   core::LogCapture log;

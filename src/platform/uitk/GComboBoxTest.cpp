@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
 
@@ -60,15 +63,29 @@ TEST(GComboBoxTest, NoPickWhileHiddenOrInputIsOff) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST(GComboBoxTest, PackagesBuildItByType) {
+// A package's combo box is made by its type with the entries and values the package lists; one
+// that lists none starts empty, and an entry list that is not text refuses the package.
+TEST(GComboBoxTest, PackagesBuildItByTypeWithItsListedEntries) {
   ASSERT_NE(UIPackage::AddPackageFromJson(
-                R"({"name": "ComboPkg", "components": {"Panel": {"children": [{"name": "drop", "type": "combobox"}]}}})",
+                R"({"name": "ComboPkg", "components": {"Panel": {"children": [{"name": "drop", "type": "combobox"},
+                    {"name": "rule", "type": "combobox", "items": ["Strongest", "Newest"], "values": ["s", "n"]}]}}})",
                 "test"),
             nullptr);
   auto panel = UIPackage::CreateObject("ComboPkg", "Panel");
   ASSERT_TRUE(panel && panel->AsCom());
-  EXPECT_NE(dynamic_cast<GComboBox*>(panel->AsCom()->GetChild("drop")), nullptr);
+  auto* drop = dynamic_cast<GComboBox*>(panel->AsCom()->GetChild("drop"));
+  ASSERT_NE(drop, nullptr);
+  EXPECT_TRUE(drop->Items().empty());
+  auto* rule = dynamic_cast<GComboBox*>(panel->AsCom()->GetChild("rule"));
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->Items(), (std::vector<std::string>{"Strongest", "Newest"}));
+  rule->SetSelectedIndex(1);
+  EXPECT_EQ(rule->Value(), "n");
   UIPackage::RemovePackage("ComboPkg");
+  EXPECT_EQ(UIPackage::AddPackageFromJson(
+                R"({"name": "BadCombo", "components": {"Panel": {"children": [{"name": "d", "type": "combobox", "items": [1]}]}}})",
+                "test"),
+            nullptr);
 }
 
 }  // namespace

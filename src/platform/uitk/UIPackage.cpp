@@ -69,6 +69,8 @@ ObjectDesc ReadDesc(const nlohmann::json& j) {
   d.itemHeight = j.value("itemHeight", 0.0f);
   d.relatedController = j.value("relatedController", std::string());
   d.relatedPage = j.value("relatedPage", -1);
+  d.items = j.value("items", std::vector<std::string>());
+  d.values = j.value("values", std::vector<std::string>());
   if ((!d.src.empty() || j.contains("children")) && !j.contains("type")) d.type = "component";
   if (auto it = j.find("children"); it != j.end()) {
     for (const auto& c : *it) d.children.push_back(ReadDesc(c));
@@ -132,6 +134,10 @@ void Apply(GObject& obj, const ObjectDesc& d) {
   if (auto* list = dynamic_cast<GList*>(&obj)) {
     list->SetDefaultItem(d.url);
     if (d.itemHeight > 0) list->SetVirtual(d.itemHeight);
+  }
+  if (auto* combo = dynamic_cast<GComboBox*>(&obj)) {
+    if (!d.items.empty()) combo->SetItems(d.items);
+    if (!d.values.empty()) combo->SetValues(d.values);
   }
   if (auto* com = obj.AsCom()) {
     for (const auto& c : d.children) {

@@ -45,6 +45,9 @@ struct ObjectDesc {
   // A tab button's controller of a parent and the page its tap selects (GButton::SetRelatedController).
   std::string relatedController{};
   int relatedPage = -1;
+  // A combo box's entries as the package lists them, and their values (GComboBox::SetItems).
+  std::vector<std::string> items{};
+  std::vector<std::string> values{};
   std::vector<ObjectDesc> children{};
   std::vector<std::pair<std::string, std::vector<std::string>>> controllers{};  // name, pages
   std::vector<std::pair<std::string, double>> transitions{};                    // name, duration

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "commerce/BuyDialogs.h"
+#include "commerce/ShopDialog.h"
+#include "core/GameAgent.h"
+#include "game/testing/BootedGameTest.h"
+#include "item/SystemJumpHelper.h"
+#include "platform/uitk/GList.h"
+#include "ui/UIHelper.h"
+#include "widget/SystemFuncList.h"
+
+namespace game {
+namespace {
+
+class ShopScreenWiringTest : public BootedGameTest {
+ protected:
+  std::shared_ptr<commerce::ShopDialog> Jump(std::int32_t jumpId) {
+    auto task = item::SystemJumpHelper::Jump(*core::GameAgent::Default(), jumpId);
+    if (!bed.StepUntil([&] { return task.IsCompleted(); })) return nullptr;
+    return std::dynamic_pointer_cast<commerce::ShopDialog>(task.Result());
+  }
+};
+
+// Through the real start-up and the sample rows: the mode screens' shop jumps open the shop
+// screen on the tab that holds their shop, a child tab of the game-play shops included, and the
+// shop push's slots are its goods.
+TEST_F(ShopScreenWiringTest, AShopJumpOpensTheScreenOnTheTabThatHoldsItsShop) {
+  PushLogin({"ShopNotify"}, "pay.json");
+  struct Case {
+    std::int32_t jump;
+    std::int32_t shop;
+    bool child;
+    std::size_t goods;
+  };
+  for (const Case& c : {Case{42, 1, false, 2}, Case{35, 8, true, 1}, Case{38, 9, true, 0}, Case{1, 1, false, 2}}) {
+    SCOPED_TRACE(c.jump);
+    auto shop = Jump(c.jump);
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->ShownShop(), c.shop);
+    EXPECT_EQ(shop->SelectedChildTab() >= 0, c.child);
+    EXPECT_EQ(shop->ShownSlots().size(), c.goods);
+    ASSERT_TRUE(shop->_list);
+    EXPECT_EQ(shop->_list->NumItems(), static_cast<int>(c.goods));
+    CloseScreen("ShopDialog");
+  }
+  EXPECT_FALSE(log.Contains(platform::LogType::Error, "ShopDialog"));
+}
+
+// A tab's tap shows its shop (the currency entries' own tap does nothing), and a goods cell's
+// tap opens its purchase: the confirmation for goods sold once, the quantity dialog otherwise.
+TEST_F(ShopScreenWiringTest, ATabTapShowsItsShopAndAGoodsTapOpensItsPurchase) {
+  PushLogin({"ShopNotify"}, "pay.json");
+  auto shop = Jump(42);
+  ASSERT_TRUE(shop && shop->_tabList && shop->_tabList->Content());
+  platform::GList& tabs = *shop->_tabList->Content();
+  ASSERT_GE(tabs.NumItems(), 2);
+  ASSERT_TRUE(tabs.GetItemAt(1)->FireClick());
+  bed.StepUntil([&] { return shop->ShownShop() != 1; }, 5);
+  EXPECT_EQ(shop->SelectedTab(), 1);
+  EXPECT_EQ(shop->ShownShop(), 4);
+  ASSERT_EQ(shop->ShownSlots().size(), 2u);
+  EXPECT_FALSE(ui::UIHelper::GetDialog<commerce::BuyConfirmDialog>());
+  ASSERT_TRUE(tabs.GetItemAt(0)->FireClick());
+  ASSERT_EQ(shop->ShownShop(), 1);
+  ASSERT_TRUE(shop->_list->GetItemAt(0)->FireClick());
+  EXPECT_TRUE(WaitVisible<commerce::BuyConfirmDialog>());
+  CloseScreen("BuyConfirmDialog");
+  ASSERT_TRUE(shop->_list->GetItemAt(1)->FireClick());
+  EXPECT_TRUE(WaitVisible<commerce::BuyItemDialog>());
+}
+
+// A shop id no tab holds, or no number, leaves the screen on its tab with a Warning line.
+TEST_F(ShopScreenWiringTest, AJumpIndexNoTabHoldsChangesNothing) {
+  auto shop = Jump(42);
+  ASSERT_TRUE(shop);
+  for (const char* index : {"77", "arena", "-1", ""}) {
+    shop->JumpIndex(index);
+    EXPECT_EQ(shop->ShownShop(), 1) << index;
+  }
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[ShopDialog] JumpIndex: no tab holds shop 77"));
+  EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[ShopDialog] JumpIndex: no shop id: arena"));
+}
+
+}  // namespace
+}  // namespace game
