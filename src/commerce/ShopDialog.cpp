@@ -116,7 +116,7 @@ void ShopDialog::JumpIndex(const std::string& index) {
   std::int32_t shopId = 0;
   const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), shopId);
   if (error != std::errc() || end != index.data() + index.size() || shopId <= 0) {
-    core::Log::Warning("[ShopDialog] JumpIndex: no shop id: " + index);
+    core::Log::Warn("[ShopDialog] JumpIndex: no shop id: " + index);
     return;
   }
   const auto* tabs = detail_ShopDialog::Tabs(_tabList);
@@ -138,7 +138,7 @@ void ShopDialog::JumpIndex(const std::string& index) {
       return;
     }
   }
-  core::Log::Warning("[ShopDialog] JumpIndex: no tab holds shop " + index);
+  core::Log::Warn("[ShopDialog] JumpIndex: no tab holds shop " + index);
 }
 
 void ShopDialog::ShowShop(std::int32_t shopId) {
