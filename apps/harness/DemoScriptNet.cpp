@@ -8,16 +8,25 @@
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
+#include "commerce/PayHelper.h"
+#include "commerce/PayNode.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "devserver/GameServer.h"
+#include "home/HomeTabWidget.h"
+#include "mapscreens/SlgWorldDialog.h"
 #include "net/LoginHelper.h"
 #include "net/NetNode.h"
+#include "net/ProtoDispatcher.h"
+#include "net/ProtoDispatcherNode.h"
+#include "net/messages/pay.pb.h"
 #include "net/messages/player.pb.h"
+#include "net/messages/slgcoach.pb.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GObject.h"
 #include "quest/MsgDialog.h"
 #include "ui/UIServiceDialogs.h"
+#include "widget/SysFuncButton.h"
 
 namespace client {
 
@@ -67,6 +76,33 @@ platform::GObject* OkButton(const quest::MsgDialog& box) {
 }
 
 std::string Seconds(double seconds) { return std::to_string(static_cast<int>(seconds + 0.5)); }
+
+// Two priced goods of the sample pay store: the one whose start is lost, and the next purchase
+// (another goods, so that the repeat-tap window of the pay buttons does not take it).
+constexpr const char* kPricedGoods = "gift_1";
+constexpr const char* kNextPricedGoods = "521";
+
+// Counts the world snapshots (`SlgWorldInfosNotify`) the client takes while it lives: a handler of
+// the tour's own on the agent's dispatcher, beside the world's node, removed when it goes (the
+// local server inside the client keeps no received frames to count the requests by).
+struct SnapshotCount {
+  SnapshotCount() {
+    core::GameAgent* agent = core::GameAgent::Default();
+    if (!agent) return;
+    const std::shared_ptr<net::ProtoDispatcher>& held = agent->Get<net::ProtoDispatcherNode>().dispatcher;
+    if (held) held->Add(this, &SnapshotCount::On);
+    dispatcher = held;
+  }
+  ~SnapshotCount() {
+    // A login reset may have replaced the agent and its dispatcher meanwhile.
+    if (auto held = dispatcher.lock()) held->RemoveByTarget(this);
+  }
+  SnapshotCount(const SnapshotCount&) = delete;
+  SnapshotCount& operator=(const SnapshotCount&) = delete;
+  void On(const pbproto::SlgWorldInfosNotify&) { ++count; }
+  std::weak_ptr<net::ProtoDispatcher> dispatcher;
+  int count = 0;
+};
 }  // namespace detail_DemoScriptNet
 
 platform::Task<bool> DemoScript::LoseConnection() {
@@ -90,12 +126,57 @@ platform::Task<bool> DemoScript::LoseConnection() {
   core::Log::Info("[Demo] the dropped socket was logged in again silently on session " + std::to_string(second) + " (" +
                   std::to_string(server->ConnectionCount() - connectionsBefore) + " connection)");
 
+  // That relogin was made while the world map was off screen: the next visit asks for the world's
+  // snapshot again, so castles, camps and marches are the new session's.
+  {
+    // The counter goes before the later login resets replace the agent's dispatcher.
+    SnapshotCount snapshots;
+    std::shared_ptr<mapscreens::SlgWorldDialog> world = co_await detail_DemoScript::OpenWorldWithTeams(0);
+    if (!world) co_return false;
+    const auto askedAgain = [&] { return snapshots.count > 0; };
+    if (!co_await WaitFor(askedAgain, "the world snapshot asked for again after the relogin", {})) co_return false;
+    world->Close();
+    world.reset();
+    if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) Click(bar->mainBtn, "the main tab");
+    // The task is made before the wait (GCC 12 mishandles a braced list inside a co_await).
+    platform::Task<bool> home = detail_DemoScript::WaitHome({"SlgWorldDialog"}, "the world screen",
+                                                            detail_DemoScript::OutOfTheWorld, "the world visit after the relogin");
+    if (!co_await std::move(home)) co_return false;
+  }
+  core::Log::Info("[Demo] the world map shown after the silent relogin asked for its snapshot again");
+
+  // A priced purchase whose pay start is lost with the connection: after the silent relogin the
+  // next priced purchase goes out, not refused until a full login.
+  core::GameAgent* agent = core::GameAgent::Default();
+  if (!agent) co_return false;
+  commerce::PayNode& pay = agent->Get<commerce::PayNode>();
+  server->StallAnswers(true);
+  if (!commerce::PayHelper::MakeDirectPay(*agent, kPricedGoods, pbproto::PayType::PayDefault, "") || pay.goodsId.empty()) {
+    server->StallAnswers(false);
+    core::Log::Error("[Demo] the priced purchase before the drop did not start");
+    co_return false;
+  }
+  const devserver::GameSessionId paying = PlayerSession(*server);
+  server->Drop(paying);
+  server->StallAnswers(false);
+  const devserver::GameSessionId repaid = co_await WaitRelogged(*server, paying, "the silent relogin after a lost pay start");
+  if (repaid == 0) co_return false;
+  // The lost start's mark went with the connection; the next priced purchase goes out.
+  const bool markGone = pay.goodsId.empty();
+  if (!markGone || !commerce::PayHelper::MakeDirectPay(*agent, kNextPricedGoods, pbproto::PayType::PayDefault, "")) {
+    core::Log::Error("[Demo] the priced purchase after a lost pay start was refused");
+    co_return false;
+  }
+  core::Log::Info("[Demo] a pay start lost with the connection left the next priced purchase free: it went out on session " +
+                  std::to_string(repaid));
+  const devserver::GameSessionId paidAgain = repaid;
+
   // The socket drops while the server refuses every new connection: the attempts use up the
   // relogin window and the client offers a retry, whose button logs in once the server takes
   // connections again.
   server->SetConnectFault(devserver::ConnectFault::Refuse);
   const double droppedAt = platform::Time::RealtimeSinceStartupAsDouble();
-  server->Drop(second);
+  server->Drop(paidAgain);
   std::shared_ptr<quest::MsgDialog> offer;
   const auto offered = [&] { return (offer = BoxWith("ReloginGameError")) != nullptr; };
   if (!co_await WaitFor(offered, "the relogin offer after refused connections", {})) {
@@ -108,7 +189,7 @@ platform::Task<bool> DemoScript::LoseConnection() {
   server->SetConnectFault(devserver::ConnectFault::None);
   if (!Click(OkButton(*offer), "the relogin offer's retry button")) co_return false;
   offer.reset();
-  const devserver::GameSessionId third = co_await WaitRelogged(*server, second, "the relogin after the retry button");
+  const devserver::GameSessionId third = co_await WaitRelogged(*server, paidAgain, "the relogin after the retry button");
   if (third == 0) co_return false;
 
   // Another device logs in to the account: the server takes the session over, the client shows

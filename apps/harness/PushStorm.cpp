@@ -34,11 +34,13 @@
 #include "core/ServerNumber.h"
 #include "data/Table.h"
 #include "data/TableManager.h"
+#include "devserver/GameServer.h"
 #include "game/DialogRegistry.h"
 #include "game/sweep/ScreenSweep.h"
 #include "modes/battle/BattleData.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/chapter/ChapterHelper.h"
+#include "net/LoginHelper.h"
 #include "net/NetNode.h"
 #include "net/ProtoDispatcher.h"
 #include "net/ProtoDispatcherNode.h"
@@ -379,15 +381,18 @@ struct Battle {
   int okNotTaken = 0;
   // The result screen opened again by the battle after a screen over it closed it before its OK.
   int resultReopened = 0;
+  // The connection was dropped while the battle ran, and the client logged in again under it.
+  bool droppedDuring = false;
 };
 
 struct BattleFigures {
   int played = 0, refusedAtStart = 0, won = 0, lost = 0, gone = 0, pastTime = 0, resultShown = 0;
-  int refusedEnds = 0, wrongIds = 0, awardLists = 0, notBackHome = 0, pushBattles = 0;
+  int refusedEnds = 0, wrongIds = 0, awardLists = 0, notBackHome = 0, pushBattles = 0, droppedDuring = 0;
   std::set<std::int32_t> maps;
 
   void Count(const Battle& b) {
     pushBattles += b.pushBattle;
+    droppedDuring += b.droppedDuring;
     if (b.end == Battle::End::RefusedAtStart) {
       ++refusedAtStart;
       return;
@@ -413,7 +418,8 @@ struct BattleFigures {
            " refused ends, " + std::to_string(wrongIds) + " wrong combat ids, " + std::to_string(awardLists) +
            " award lists out of range; " + std::to_string(resultShown) + " result screens shown, " +
            std::to_string(pushBattles) + " left for another battle a push entered, " +
-           std::to_string(notBackHome) + " without the main screen after them";
+           std::to_string(notBackHome) + " without the main screen after them, " + std::to_string(droppedDuring) +
+           " with the connection dropped under them";
   }
 };
 
@@ -702,6 +708,28 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
     std::set<std::type_index> nodes = co_await std::move(watching);
     nodes.insert(homeNodes.begin(), homeNodes.end());
     favoured.classes = ClassesTaken(nodes, handled);
+  }
+  // The first battle loses its connection while it runs: the local server drops the socket and
+  // the battle plays on while the client logs in again silently, so its end request goes out on
+  // the new session.
+  if (b.number == 0 && DemoScript::Server && !alive.expired()) {
+    const devserver::GameSessionId lost = DemoScript::Server->SessionOfPlayer(net::LoginHelper::GetPlayerUID());
+    if (lost != 0) {
+      const char* phase = gContext.phase;
+      gContext.phase = "drop during a battle";
+      DemoScript::Server->Drop(lost);
+      for (const double from = platform::Time::UnscaledTimeAsDouble(); !Past(from, 20.0);) {
+        const devserver::GameSessionId now = DemoScript::Server->SessionOfPlayer(net::LoginHelper::GetPlayerUID());
+        core::GameAgent* agent = core::GameAgent::Default();
+        if (now != 0 && now != lost && agent && !agent->Get<net::NetNode>().IsRetrying() && net::NetNode::IsMainConnected2()) {
+          b.droppedDuring = true;
+          break;
+        }
+        co_await BattleFrame(pushFrame);
+      }
+      if (!b.droppedDuring) std::fprintf(stderr, "[Storm] battle %d: no silent relogin after the drop under it\n", b.number);
+      gContext.phase = phase;
+    }
   }
   // Its bound in game time: its own longest time at its speed, and two minutes beyond.
   const double limit = alive.expired() ? 0

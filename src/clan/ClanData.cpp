@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "core/GameDataNodeHelper.h"
+#include "core/Log.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/clan.pb.h"
+#include "net/messages/item.pb.h"
+#include "ui/UIHelper.h"
 
 namespace clan {
 
@@ -47,6 +50,17 @@ void ClanData::OnClanMiningMarkNotify(const pbproto::ClanMiningMarkNotify& msg) 
   if (changed) SetDirty(ClanEnumFlag::MiningMark);
 }
 
+void ClanData::OnItemShowNotify(const pbproto::ItemShowNotify& msg) {
+  // The clan discount's award is the clan's alone (the general reward display leaves it): shown in
+  // the reward box, as the other awards are.
+  if (msg.showType != pbproto::ItemShowType::ItemShowClanDiscount) return;
+  if (msg.infoList.empty()) {
+    core::Log::Warn("[ClanData] a clan discount award with no rewards: nothing to show");
+    return;
+  }
+  ui::UIHelper::OpenGetRewardDialog(msg.infoList, {}).Forget();
+}
+
 void ClanData::OnReset() {
   GameDataNode::OnReset();
   Info.reset();
@@ -57,4 +71,4 @@ void ClanData::OnReset() {
 }  // namespace clan
 
 NET_PROTO_EVENTS(clan::ClanData, &clan::ClanData::OnClanInfoNotify, &clan::ClanData::OnClanPayNotify,
-                 &clan::ClanData::OnClanMiningMarkNotify)
+                 &clan::ClanData::OnClanMiningMarkNotify, &clan::ClanData::OnItemShowNotify)

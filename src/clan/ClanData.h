@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "net/messages/clan.pb.h"
+#include "net/messages/item.pb.h"
 
 #include "core/GameDataNode.h"
 
@@ -37,6 +38,8 @@ class ClanData : public core::GameDataNode, public core::IPreloadNode {
   void OnClanPayNotify(const pbproto::ClanPayNotify& msg);
   // An init push replaces the marks, others set them by mine slot; MiningMark only on a change.
   void OnClanMiningMarkNotify(const pbproto::ClanMiningMarkNotify& msg);
+  // The award push of the clan discount (show type 7) opens the reward box with its rewards.
+  void OnItemShowNotify(const pbproto::ItemShowNotify& msg);
   void OnReset() override;
 };
 

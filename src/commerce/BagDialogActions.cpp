@@ -116,7 +116,10 @@ bool BagDialog::UseItem() {
       const std::int32_t sub = Sub(*row);
       if (sub == static_cast<std::int32_t>(pbproto::ItemSubType::ItemSubSlgInvincible) &&
           agent->Get<worldmap::SlgData>().IsSelfCampInvincible()) {
-        CheckSlgInvincible([this, sub] { BuffItemUseHandler(SelectInfo().UID(), sub, sub); });
+        // The question can outlive the bag: its OK reads the selection of a live bag only.
+        CheckSlgInvincible([weak = std::weak_ptr<ui::UIDialog>(weak_from_this()), sub] {
+          if (auto self = ui::LiveDialog<BagDialog>(weak)) self->BuffItemUseHandler(self->SelectInfo().UID(), sub, sub);
+        });
       } else {
         BuffItemUseHandler(entry.UID(), sub, sub);
       }
@@ -155,7 +158,11 @@ void BagDialog::CheckSlgInvincible(std::function<void()> callback) {
 }
 
 void BagDialog::BuffItemUseHandler(const std::string& itemUid, std::int32_t buffType, std::int32_t type) {
-  auto send = [itemUid, this] { SendUse(static_cast<std::int32_t>(pbproto::ItemUseType::ItemUseOpen), {{itemUid, 1}}); };
+  // The confirmation can outlive the bag: its OK sends through a live bag only.
+  auto send = [itemUid, weak = std::weak_ptr<ui::UIDialog>(weak_from_this())] {
+    if (auto self = ui::LiveDialog<BagDialog>(weak))
+      self->SendUse(static_cast<std::int32_t>(pbproto::ItemUseType::ItemUseOpen), {{itemUid, 1}});
+  };
   const auto buff = static_cast<pbproto::ItemSubType>(buffType);
   if (!camp::SLBBuffHelper::IsEffect(buff)) {
     send();
@@ -298,7 +305,10 @@ void BagDialog::RunOneKey(bool compose) {
   if (!agent || _oneKeyItem.empty()) return;
   // The list is taken now: a refresh before the confirmation would build it anew.
   const std::vector<item::ItemWrapInfo> items = _oneKeyItem;
-  auto send = [this, items, compose] {
+  // The confirmation can outlive the bag: its OK sends through a live bag only.
+  auto send = [weak = std::weak_ptr<ui::UIDialog>(weak_from_this()), items, compose] {
+    auto self = ui::LiveDialog<BagDialog>(weak);
+    if (!self) return;
     std::vector<std::pair<std::string, std::int64_t>> infos;
     std::int64_t heroes = 0;
     for (const item::ItemWrapInfo& entry : items) {
@@ -311,8 +321,9 @@ void BagDialog::RunOneKey(bool compose) {
     }
     // The request goes out whatever the hero check answers: the check only warns.
     if (heroes > 0) item::ItemHelper::CheckItemBoxHeroMax(heroes);
-    SendUse(static_cast<std::int32_t>(compose ? pbproto::ItemUseType::ItemUseCompose : pbproto::ItemUseType::ItemUseOpen),
-            infos);
+    self->SendUse(
+        static_cast<std::int32_t>(compose ? pbproto::ItemUseType::ItemUseCompose : pbproto::ItemUseType::ItemUseOpen),
+        infos);
   };
   item::ItemData& data = agent->Get<item::ItemData>();
   if (compose ? data._oneKeyComposeQuick : data._oneKeyUseQuick) {

@@ -30,6 +30,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "widget/testing/WidgetTestPackages.h"
+#include "worldmap/model/SlgData.h"
 
 namespace commerce {
 namespace bag_dialog_test {
@@ -415,6 +416,73 @@ TEST_F(BagDialogTest, TheUseConfirmationReachesNoBagThatHasGone) {
   notice->onOk();
   for (int f = 0; f < 5; ++f) bed_.Loop().StepFrames(1);
   EXPECT_TRUE(Uses().empty());
+}
+
+// The bag's other confirmations outlive it too: the shield's question while the camp is
+// invincible (it once read the freed bag's selection) and the one-key compose (it once sent
+// through the freed bag). OK after the bag has gone uses nothing; OK on the open bag uses.
+TEST_F(BagDialogTest, TheShieldAndOneKeyConfirmationsReachNoBagThatHasGone) {
+  struct Msg : ui::UIDialog, ui::IMsgDialog {
+    void Setup(const std::string&, const std::string&, std::function<void()> ok, std::function<void()>) override {
+      onOk = std::move(ok);
+    }
+    void SetupWithHook(const std::string&, const std::string&, const std::string&, std::function<void()> ok,
+                       std::function<void()>, std::function<void(bool)>) override {
+      onOk = std::move(ok);
+    }
+    void SetSilenceCountDown(std::int64_t) override {}
+    std::function<void()> onOk;
+  };
+  bed_.Items().AddRow("MsgDialog");
+  bed_.Items().AddDialogTypes({ui::MakeDialogType<Msg>("MsgDialog")});
+  bed_.Agent().Get<worldmap::SlgData>().BornInvincible = true;
+  enum class Ask { Shield, OneKeyCompose };
+  for (Ask ask : {Ask::Shield, Ask::OneKeyCompose}) {
+    for (bool bagGone : {true, false}) {
+      SCOPED_TRACE(std::string(ask == Ask::Shield ? "shield" : "one-key compose") + (bagGone ? ", bag gone" : ", bag open"));
+      bed_.Items().Game().ClearReceived();
+      Bag({{"s8", 4108, 1, false}, {"p1", 4201, 25, false}});
+      auto bag = Open();
+      ASSERT_TRUE(bag);
+      std::function<void()> ok;
+      if (ask == Ask::Shield) {
+        bag->_selectIndex = 0;
+        bag->Refresh();
+        ASSERT_EQ(bag->SelectInfo().ID(), 4108);
+        ASSERT_TRUE(bag->UseItem());
+        std::shared_ptr<Msg> msg;
+        for (int f = 0; f < 30 && !(msg && msg->onOk); ++f) {
+          bed_.Loop().StepFrames(1);
+          msg = std::dynamic_pointer_cast<Msg>(ui::UIDialogManager::Instance().GetDialog("MsgDialog"));
+        }
+        ASSERT_TRUE(msg && msg->onOk);
+        ok = msg->onOk;
+        ui::UIDialogManager::Instance().Close(msg);
+      } else {
+        bag->JumpIndex("2");
+        ASSERT_TRUE(bag->_onekeyCompose);
+        bag->_onekeyCompose->FireClick();
+        std::shared_ptr<OnekeyItemDialog> confirm;
+        ASSERT_TRUE(bed_.Loop().StepUntil([&] { return (confirm = ui::UIHelper::GetDialog<OnekeyItemDialog>()) != nullptr; }));
+        ASSERT_TRUE(confirm->_okBtn);
+        ok = [confirm] { confirm->_okBtn->FireClick(); };
+      }
+      if (bagGone) {
+        ui::UIDialogManager::Instance().Close(bag);
+        std::weak_ptr<ui::UIDialog> gone = bag;
+        bag.reset();
+        for (int f = 0; f < 30 && !gone.expired(); ++f) bed_.Loop().StepFrames(1);
+        ASSERT_TRUE(gone.expired());
+      }
+      ok();
+      for (int f = 0; f < 5; ++f) bed_.Loop().StepFrames(1);
+      EXPECT_EQ(Uses().size(), bagGone ? 0u : 1u);
+      if (auto confirm = ui::UIHelper::GetDialog<OnekeyItemDialog>()) ui::UIDialogManager::Instance().Close(confirm);
+      if (bag) ui::UIDialogManager::Instance().Close(bag);
+      bag.reset();
+      bed_.Loop().StepFrames(3);
+    }
+  }
 }
 
 // An item with a jump goes there, even when it has an open type too.

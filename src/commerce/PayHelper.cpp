@@ -50,6 +50,13 @@ bool RunPay(core::GameAgentBase& agent, const std::string& goodsId, pbproto::Pay
       PayHelper::EnoughMoneyReplaceItem(agent, row->GoodsID, row->Price, row->Name, noifyext)) {
     return false;
   }
+  // A request made while the connection is down would be dropped unsent, and its pending mark would
+  // then refuse every later priced purchase: the tap is refused (before the repeat-tap window
+  // counts it), and a later one goes out.
+  if (!agent.Get<net::NetClientNode>().mainConn.IsConnected()) {
+    core::Log::Warn("[MakePay] not connected: " + goodsId + " is not started");
+    return false;
+  }
   if (!PayHelper::IsCanPay(goodsId)) return false;
   if (row->Price >= 1) node.goodsId = goodsId;
   PayHelper::ReqPay(agent, type, goodsId, noifyext);

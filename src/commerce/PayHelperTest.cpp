@@ -13,6 +13,7 @@
 #include "core/GameAgent.h"
 #include "item/ItemShowData.h"
 #include "net/LoginNode.h"
+#include "net/NetClientNode.h"
 #include "net/messages/pay.pb.h"
 #include "core/testing/LogCapture.h"
 #include "platform/uitk/GBasicControls.h"
@@ -85,6 +86,34 @@ TEST_F(PayHelperTest, ChecksRefuseInOrderAndSilently) {
   // A new login forgets the pending order.
   Node().OnReset();
   EXPECT_TRUE(PayHelper::MakePay(bed_.Agent(), "gem_150", PayType::PayDefault, ""));
+}
+
+// A pay start lost with its connection: the silent relogin's session never answers it, so its
+// pending mark goes with the connection; a tap while the connection is down is refused with its
+// line and marks nothing, and after the relogin the next priced purchase goes out.
+TEST_F(PayHelperTest, APayStartLostWithTheConnectionDoesNotBlockTheNextPurchase) {
+  net::NetConnection& main = bed_.Agent().Get<net::NetClientNode>().mainConn;
+  bed_.Game().StallAnswers(true);
+  EXPECT_TRUE(PayHelper::MakePay(bed_.Agent(), "gem_648", PayType::PayDefault, ""));
+  ASSERT_TRUE(bed_.Items().WaitSent("PayStartRequest", 1));
+  const std::size_t logins = bed_.Game().ReceivedOf("GameLoginRequest").size();
+  bed_.Game().Drop(bed_.Loop().LastSession());
+  bed_.Game().StallAnswers(false);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !main.IsConnected(); }));
+  {
+    core::LogCapture log;
+    EXPECT_FALSE(PayHelper::MakePay(bed_.Agent(), "gem_150", PayType::PayDefault, ""));
+    EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[MakePay] not connected: gem_150 is not started"));
+  }
+  // Logged in again on a new connection, as the silent relogin does: no data node is reset.
+  bed_.LogIn();
+  ASSERT_GT(bed_.Game().ReceivedOf("GameLoginRequest").size(), logins);
+  ASSERT_TRUE(main.IsConnected());
+  bed_.Step();
+  EXPECT_TRUE(Node().goodsId.empty());
+  EXPECT_TRUE(PayHelper::MakePay(bed_.Agent(), "gem_150", PayType::PayDefault, ""));
+  ASSERT_TRUE(bed_.Items().WaitSent("PayStartRequest", 2));
+  EXPECT_EQ(Starts().back().goodsID, "gem_150");
 }
 
 TEST_F(PayHelperTest, APricedOrderReachesTheFacadeAsBuilt) {

@@ -7,6 +7,8 @@
 #include "core/RealTime.h"
 #include "data/params/ActivityEvents.h"
 #include "net/LoginHelper.h"
+#include "net/NetClientNode.h"
+#include "net/NetDisconnect.h"
 #include "net/ProtoEvent.h"
 #include "player/PlayerData.h"
 #include "sdk/PaySDKHelper.h"
@@ -43,6 +45,14 @@ void PayNode::HandlePayStartNotify(const pbproto::PayStartNotify& msg) {
   sdk::PaySDKHelper::Pay(request);
 }
 
+void PayNode::HandleDisconnect(const net::NetDisconnect& event) {
+  if (!agent || event.connection != &agent->Get<net::NetClientNode>().mainConn) return;
+  // The lost session's pay start is never answered on the next one: the pending mark goes, so the
+  // next priced purchase is not refused until a full login.
+  if (!goodsId.empty()) core::Log::Warn("[PaySDK] connection lost: the pending purchase " + goodsId + " is dropped");
+  goodsId.clear();
+}
+
 void PayNode::OnReset() {
   GameDataNode::OnReset();
   goodsId.clear();
@@ -52,4 +62,4 @@ void PayNode::OnReset() {
 
 }  // namespace commerce
 
-NET_PROTO_EVENTS(commerce::PayNode, &commerce::PayNode::HandlePayStartNotify)
+NET_PROTO_EVENTS(commerce::PayNode, &commerce::PayNode::HandlePayStartNotify, &commerce::PayNode::HandleDisconnect)

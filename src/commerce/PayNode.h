@@ -14,6 +14,10 @@
 #include "core/GameDataNode.h"
 #include "net/messages/pay.pb.h"
 
+namespace net {
+class NetDisconnect;
+}  // namespace net
+
 namespace commerce {
 
 class PayNode : public core::GameDataNode, public core::IPreloadNode {
@@ -26,6 +30,9 @@ class PayNode : public core::GameDataNode, public core::IPreloadNode {
   // The first notify after a pending mark consumes it; without a mark (free, voucher and
   // advert goods) nothing reaches the platform.
   void HandlePayStartNotify(const pbproto::PayStartNotify& msg);
+
+  // The main connection lost: the pending goods go (their start is not answered on a new session).
+  void HandleDisconnect(const net::NetDisconnect& event);
 
   // Before every game login: no pending goods, no repeat-tap memory.
   void OnReset() override;

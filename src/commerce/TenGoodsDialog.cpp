@@ -33,6 +33,7 @@
 #include "platform/uitk/Transition.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
+#include "ui/LiveDialog.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
 #include "ui/ListRows.h"
@@ -287,7 +288,15 @@ void TenGoodsDialog::ShowPendingNew() {
     if (!_data->IsNew[i]) continue;
     _isPause = true;
     _data->IsNew[i] = false;
-    ShowNewResult(_data->LastShowInfos[i].ItemID, [this] { ShowPendingNew(); }, false).Forget();
+    // The follow-up runs two frames after the notice has closed, when the reveal may have gone:
+    // it goes on through a live reveal only.
+    ShowNewResult(
+        _data->LastShowInfos[i].ItemID,
+        [weak = std::weak_ptr<ui::UIDialog>(weak_from_this())] {
+          if (auto self = ui::LiveDialog<TenGoodsDialog>(weak)) self->ShowPendingNew();
+        },
+        false)
+        .Forget();
     return;
   }
 }

@@ -191,6 +191,28 @@ TEST_F(TenGoodsDialogTest, DrawAgainShowsTheSkippedNewResultsFirst) {
   EXPECT_EQ(bed_.Items().Sent<pbproto::DrawRequest>("DrawRequest")[0].times, 10);
 }
 
+// Draw again shows the first skipped new hero; the reveal closes and goes while its notice is up.
+// The notice's follow-up, two frames after the notice closes, opens no second notice (it once ran
+// through the freed reveal).
+TEST_F(TenGoodsDialogTest, TheNextNewResultWaitsForALiveReveal) {
+  PushTen(5, 8);
+  auto d = WaitResults();
+  ASSERT_NE(d, nullptr);
+  d->_skipBtn->FireClick();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_showIndex >= 9; }));
+  d->_moreBtn->Content()->FireClick();
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return NewHeroOpen(); }));
+  ui::UIDialogManager::Instance().Close(d);
+  std::weak_ptr<ui::UIDialog> gone = d;
+  d.reset();
+  bed_.Loop().StepFrames(2);
+  NewHero()->DoClose();
+  for (int f = 0; f < 30 && !gone.expired(); ++f) bed_.Loop().StepFrames(1);
+  EXPECT_TRUE(gone.expired());
+  bed_.Loop().StepFrames(10);
+  EXPECT_FALSE(NewHeroOpen());
+}
+
 // Several results fill the list from its top left; a single one sits in its middle.
 TEST_F(TenGoodsDialogTest, ASingleResultIsCentredAndSeveralStartTopLeft) {
   PushTen(-1);

@@ -4,17 +4,21 @@
 
 #include <vector>
 
+#include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
+#include "data/TableHelper.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "item/ItemWrapInfo.h"
+#include "item/UnitItem.h"
 #include "modes/ModeServices.h"
 #include "net/messages/quest.pb.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
 #include "quest/model/QuestServices.h"
 #include "quest/model/RegionQuestData.h"
 #include "social/rank/RankScreenServices.h"
@@ -64,6 +68,24 @@ TEST_F(RankBuildingWiringTest, TheScreensAndTheirSlotsAreWired) {
   EXPECT_EQ(list->NumItems(), 2);
   gift(bubble, {item::ItemWrapInfo(7, 1, 0, 0)});
   EXPECT_EQ(list->NumItems(), 1);
+
+  // The wrapper made for the call is gone; the bubble's list still draws its cells from the items
+  // it was given (a redraw reads no freed wrapper).
+  ASSERT_NE(platform::UIPackage::AddPackageFromJson(
+                "{\"name\": \"RankGiftTest\", \"components\": {\"Cell\": {\"children\": []}}}"),
+            nullptr);
+  item::UnitItem::Register("ui://RankGiftTest/Cell");
+  list->SetDefaultItem("ui://RankGiftTest/Cell");
+  // Two sample items with rows (the gold and the supply box).
+  auto items = data::TableHelper::LoadTable<config::ItemTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return items.IsCompleted(); }));
+  gift(bubble, {item::ItemWrapInfo(1001, 1, 0, 0), item::ItemWrapInfo(2001, 2, 0, 0)});
+  list->SetNumItems(2);
+  ASSERT_EQ(list->NumChildren(), 2);
+  auto* second = dynamic_cast<item::UnitItem*>(list->GetChildAt(1));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->itemId, 2001);
+  platform::UIPackage::RemovePackage("RankGiftTest");
 }
 
 }  // namespace

@@ -271,11 +271,12 @@ platform::Task<> LoginDialog::LoginAction(bool fastLogin) {
   std::weak_ptr<LoginDialog> weak = detail_LoginDialog::WeakOf(this);
   loginRunning_ = true;
   std::string error = co_await agent->Get<net::LoginGameNode>().Begin();
-  auto self = weak.lock();
-  if (self) self->loginRunning_ = false;
+  if (auto held = weak.lock()) held->loginRunning_ = false;
   if (!net::SessionHooks::Game().IsBootScene()) co_return;
+  // The screen may have closed (or gone) during the wait: only a live one is touched.
+  auto self = detail_LoginDialog::Alive(weak);
   if (error.empty()) {
-    SetBG(true);
+    if (self) self->SetBG(true);
     co_return;
   }
   if (self) self->SetButtonVisible();

@@ -385,6 +385,22 @@ TEST(LoginFlowTest, ARefusedGameLoginBringsTheStartButtonBack) {
   ASSERT_TRUE(bed.StepUntil([&] { return bed.GameLogins() == 2; }));
 }
 
+// The screen closed and gone while the game login is under way: the login's end touches nothing
+// of it (it once kept the background through the freed screen) and the game still reaches home.
+TEST(LoginFlowTest, AScreenGoneDuringTheGameLoginIsNotTouchedAtItsEnd) {
+  LoginTestBed bed;
+  auto screen = bed.OpenLogin();
+  ASSERT_TRUE(bed.WaitForAnswer(screen));
+  ASSERT_TRUE(LoginTestBed::Tap(screen->_saveBtn));
+  ASSERT_TRUE(LoginTestBed::Tap(screen->_okBtn));
+  ASSERT_TRUE(bed.StepUntil([&] { return screen->IsLoginRunning(); }));
+  ui::UIDialogManager::Instance().Close(screen);
+  std::weak_ptr<ui::UIDialog> gone = screen;
+  screen.reset();
+  ASSERT_TRUE(bed.StepUntil([&] { return gone.expired(); }));
+  ASSERT_TRUE(bed.StepUntil([&] { return bed.GameLogins() == 1 && LoginTestMainDialog::opened > 0; }));
+}
+
 }  // namespace
 }  // namespace login
 

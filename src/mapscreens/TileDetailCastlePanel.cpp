@@ -382,8 +382,14 @@ void TileDetailCastlePanel::CheckOccupy(std::function<void()> action) {
     ui::UIHelper::ShowTipWithKey("SlgOccupyCastleFull3");
     return;
   }
+  // The box can outlive the panel (its tile screen may close first): its OK runs the action of a
+  // panel that is still there.
+  std::weak_ptr<platform::GObject> panel = weak_from_this();
   ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("SlgOccupyCastleFull"),
-                              std::move(action))
+                              [panel, action = std::move(action)] {
+                                auto held = panel.lock();
+                                if (held && !held->IsDisposed() && action) action();
+                              })
       .Forget();
 }
 

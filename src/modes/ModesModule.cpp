@@ -367,6 +367,15 @@ void InstallModeSlots() {
     if (previousUnload) previousUnload(world);
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) agent->Get<BattleData>().OnBattleSceneExit();
   };
+  // A battle that cannot start (broken start data or bundles) leaves its empty scene for home, as
+  // the result screen's way out does.
+  setup.startFailed = [] {
+    if (const auto& home = ModeServices::Get().enterHomeScene) {
+      home();
+    } else {
+      view::SceneHelper::EnterHomeScene().Forget();
+    }
+  };
 }
 
 }  // namespace modes

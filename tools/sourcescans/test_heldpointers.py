@@ -216,5 +216,88 @@ class HeldRowBoundTest(unittest.TestCase):
         self.assertIn("row: 2 found, 0 guarded, 2 with a verdict, 0 without", out)
 
 
+HELD_CPP = """namespace detail {
+platform::Task<> RunAfterClose(std::function<void()> next) {
+  co_await platform::DelayFrames(2);
+  next();
+}
+}  // namespace detail
+
+void Bag::Confirm() {
+  auto send = [this, uid] { SendUse(uid); };
+  ui::UIHelper::ShowMsgDialog(title, content, send).Forget();
+}
+
+void Bag::Ask(std::function<void()> callback) {
+  ui::UIHelper::ShowMsgDialog(title, content, std::move(callback)).Forget();
+}
+
+void Bag::Shield() {
+  Ask([this, sub] { Use(SelectInfo(), sub); });
+}
+
+void Bag::Follow(std::function<void()> followUp) {
+  auto onFinish = [followUp] { detail::RunAfterClose(followUp).Forget(); };
+  notice->Assign(onFinish);
+  detail::RunAfterClose(followUp).Forget();
+}
+
+void Bag::Pending() {
+  Follow([this] { Pending(); });
+}
+
+void Bag::Cell() {
+  Cell* cell = Pick();
+  platform::GTween::DelayedCall(
+      1.0, [cell] { cell->Show(); });
+}
+
+void Bag::Checked() {
+  auto send = [weak = std::weak_ptr<ui::UIDialog>(weak_from_this())] {
+    if (auto self = ui::LiveDialog<Bag>(weak)) self->SendUse("a");
+  };
+  ui::UIHelper::ShowMsgDialog(title, content, send).Forget();
+}
+
+void Bag::GuardedAsk(std::function<void()> callback) {
+  std::weak_ptr<ui::UIDialog> self = weak_from_this();
+  ui::UIHelper::ShowMsgDialog(title, content, [self, callback] { if (self.lock()) callback(); }).Forget();
+}
+
+void Bag::ThroughTheGuard() {
+  GuardedAsk([this] { Use(); });
+}
+
+void Bag::Now() {
+  auto draw = [this] { Draw(); };
+  draw();
+}
+"""
+
+
+class HeldCallbackTest(unittest.TestCase):
+    def test_a_callback_reaching_a_later_call_over_several_lines_needs_a_verdict(self):
+        code, out = run_scan(self, "held-pointers", {"ui/Bag.cpp": HELD_CPP}, "## Held pointers", [])
+        self.assertEqual(code, 1, out)
+        cases = [
+            ("Bag::Confirm", "a lambda stored, then handed to a confirmation box"),
+            ("Bag::Shield", "a lambda handed to a function that hands it to a box"),
+            ("Bag::Pending", "a lambda handed on through a coroutine that waits frames"),
+            ("Bag::Cell", "a raw pointer captured by a delayed call written over two lines"),
+        ]
+        for func, why in cases:
+            with self.subTest(func=func, why=why):
+                self.assertRegex(out, r"no verdict: held   src/ui/Bag\.cpp:\d+ " + func + r"\n")
+        # A live-screen check where it is made, a forwarder that checks first, and a lambda
+        # called at once are no findings to judge.
+        for func in ("Bag::Checked", "Bag::ThroughTheGuard", "Bag::Now"):
+            with self.subTest(func=func):
+                self.assertNotIn(func + "\n", out)
+        self.assertIn("held: 4 found, 0 guarded, 0 with a verdict, 4 without", out)
+        verdict = ["- `src/ui/Bag.cpp:Bag::" + f + "` (held): judged." for f in ("Confirm", "Shield", "Pending", "Cell")]
+        code, out = run_scan(self, "held-pointers", {"ui/Bag.cpp": HELD_CPP}, "## Held pointers", verdict)
+        self.assertEqual(code, 0, out)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -46,7 +46,7 @@ const ActivitySignData* Data() {
 }
 
 // The state key of a season, from its row's activity id and turn; none without the row.
-std::optional<std::int32_t> Key(std::int32_t seasonId) {
+std::optional<SignInKey> Key(std::int32_t seasonId) {
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
   if (!season) return std::nullopt;
   return ActivitySignInHelper::ActivityIdTurnKey(season->ActivityID, season->Turn);
@@ -64,7 +64,7 @@ namespace dasi = detail_ActivitySignIn;
 // ---- ActivitySignData ----
 
 void ActivitySignData::OnActivityDaySignInNotify(const pbproto::ActivityDaySignInNotify& notify) {
-  const std::int32_t key = ActivitySignInHelper::ActivityIdTurnKey(notify.ActivityID, notify.Turn);
+  const SignInKey key = ActivitySignInHelper::ActivityIdTurnKey(notify.ActivityID, notify.Turn);
   if (auto it = DaySignInInfos.find(key); it != DaySignInInfos.end()) {
     core::GameDataNodeHelper::AddOrUpdate(
         it->second, notify.DayList, notify.isInit,
@@ -103,7 +103,7 @@ void ActivitySignInHelper::SendSignInRequest(std::int32_t seasonId, std::int32_t
 const pbproto::ActivityDaySignInInfo* ActivitySignInHelper::GetActivityDaySignInInfo(std::int32_t seasonId,
                                                                                       const std::string& payId) {
   const ActivitySignData* data = dasi::Data();
-  const std::optional<std::int32_t> key = dasi::Key(seasonId);
+  const std::optional<SignInKey> key = dasi::Key(seasonId);
   if (!data || !key) return nullptr;
   auto it = data->DaySignInInfos.find(*key);
   if (it == data->DaySignInInfos.end()) return nullptr;
@@ -113,7 +113,7 @@ const pbproto::ActivityDaySignInInfo* ActivitySignInHelper::GetActivityDaySignIn
 
 bool ActivitySignInHelper::IsActivitySignInUnlock(std::int32_t seasonId, const std::string& goodId) {
   const ActivitySignData* data = dasi::Data();
-  const std::optional<std::int32_t> key = dasi::Key(seasonId);
+  const std::optional<SignInKey> key = dasi::Key(seasonId);
   if (!data || !key) return false;
   auto it = data->DaySignInInfosUnlock.find(*key);
   return it != data->DaySignInInfosUnlock.end() && std::ranges::find(it->second, goodId) != it->second.end();

@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activity/TemplateDialog.h"
@@ -43,12 +44,15 @@ class CommonCashBuyBtn;
 
 namespace activity {
 
+// A season's state key: its activity id and turn.
+using SignInKey = std::pair<std::int32_t, std::int32_t>;
+
 class ActivitySignData : public core::GameDataNode, public core::IPreloadNode {
  public:
   // Key -> the line records of that season.
-  std::map<std::int32_t, std::vector<pbproto::ActivityDaySignInInfo>> DaySignInInfos;
+  std::map<SignInKey, std::vector<pbproto::ActivityDaySignInInfo>> DaySignInInfos;
   // Key -> the line ids the player may use.
-  std::map<std::int32_t, std::vector<std::string>> DaySignInInfosUnlock;
+  std::map<SignInKey, std::vector<std::string>> DaySignInInfosUnlock;
 
   // isInit replaces both lists of the season's key; otherwise a line's record replaces the one
   // with the same PayID and new lines (and unlock ids) are added.
@@ -59,12 +63,9 @@ class ActivitySignData : public core::GameDataNode, public core::IPreloadNode {
 
 class ActivitySignInHelper {
  public:
-  // Computed wide: a key past the int range (the server's ids are not bounded) is refused, with a
-  // logged warning, as the int minimum, which no season has.
-  static std::int32_t ActivityIdTurnKey(std::int32_t activityId, std::int32_t turn) {
-    return core::ServerNumber::Or<std::int32_t>(std::int64_t{turn} + std::int64_t{activityId} * 1000,
-                                                std::numeric_limits<std::int32_t>::min(), "activity sign-in key");
-  }
+  // The pair itself: a folded number (turn + activity x 1000) would merge two seasons once a turn
+  // reaches 1000 (activity 7 turn 1000 and activity 8 turn 0).
+  static SignInKey ActivityIdTurnKey(std::int32_t activityId, std::int32_t turn) { return {activityId, turn}; }
   // day: a day number (from 1), 0 every claimable day of the line, -1 the line's gift. Nothing
   // is sent without the season row.
   static void SendSignInRequest(std::int32_t seasonId, std::int32_t day, const std::string& payId);

@@ -295,12 +295,20 @@ TEST_F(ActivitySignInTest, ASeasonWithoutSignInRowsShowsNoLines) {
   EXPECT_EQ(page->_payBtn->redDot->SelectedIndex(), 0);
 }
 
-// The season key is turn + 1000 x activity; the server's ids past the int range give the int
-// minimum, which no season has, refused, not an overflow.
-TEST(ActivitySignInKeyTest, AKeyPastTheIntRangeIsRefused) {
-  EXPECT_EQ(ActivitySignInHelper::ActivityIdTurnKey(7, 3), 7003);
-  EXPECT_EQ(ActivitySignInHelper::ActivityIdTurnKey(1000000424, 1), -2147483647 - 1);
-  EXPECT_EQ(ActivitySignInHelper::ActivityIdTurnKey(-2147483647 - 1, 0), -2147483647 - 1);
+// Each season keeps its own records by activity id and turn: activity 99's turn 1001 is not
+// season 11's activity 100 turn 1, whatever large turns the server counts to.
+TEST_F(ActivitySignInTest, ALargeTurnOfAnotherActivityIsKeptApart) {
+  PushSignIn(R"({"DayID": [1], "PayID": "0"})", R"("0")", true);
+  ASSERT_TRUE(bed_.Deliver("ActivityDaySignInNotify",
+                           R"({"ActivityID": 99, "Turn": 1001, "isInit": true, "DayList": [{"DayID": [1, 2, 3], "PayID": "p9"}], "Unlock": ["p9"]})"));
+  EXPECT_EQ(ActivitySignInHelper::GetActivityDaySignInInfo(11, "p9"), nullptr);
+  EXPECT_FALSE(ActivitySignInHelper::IsActivitySignInUnlock(11, "p9"));
+  const pbproto::ActivityDaySignInInfo* free = ActivitySignInHelper::GetActivityDaySignInInfo(11, "0");
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(free->DayID, std::vector<int>{1});
+  EXPECT_TRUE(ActivitySignInHelper::IsActivitySignInUnlock(11, "0"));
+  EXPECT_EQ(Data().DaySignInInfos.size(), 2u);
+  EXPECT_EQ(ActivitySignInHelper::ActivityIdTurnKey(99, 1001), (SignInKey{99, 1001}));
 }
 
 }  // namespace activity_sign_in_test

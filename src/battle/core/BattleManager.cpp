@@ -63,8 +63,13 @@ void BattleManager::FixedUpdate() {
 
 void BattleManager::Update() {
   if (start_ && start_->IsCompleted() && start_->Status() == platform::TaskStatus::Faulted) {
-    // Dropping the failed start logs its exception; no system runs without one.
+    // Dropping the failed start logs its exception; no system runs without one. The player is not
+    // left in an empty battle scene: the setup's way out runs.
     start_.reset();
+    if (setup_ && setup_->startFailed) {
+      core::Log::Error("[Battle] the battle did not start: leaving its scene");
+      setup_->startFailed();
+    }
   }
   if (systems_) systems_->OnUpdate(platform::Time::DeltaTime());
 }

@@ -42,6 +42,9 @@ class BattleManager : public platform::Component {
     std::function<platform::Task<>(BattleWorld&)> openDialogs;
     // Undoes what `load` installed when the scene goes.
     std::function<void(BattleWorld*)> unload;
+    // The start failed (its exception is logged): the scene's way out, called once. None: the
+    // scene stays as it is.
+    std::function<void()> startFailed;
   };
 
   // The setup of scenes that are not configured (filled at start-up).

@@ -110,5 +110,40 @@ TEST(BattleManagerTest, WithoutStartDataNoSystemEverRuns) {
   EXPECT_TRUE(log.Contains(platform::LogType::Exception, "[Battle] no start data"));
 }
 
+// A start that fails (no start data, a load or a world that throws) runs the scene's way out
+// once; a start that succeeds never runs it.
+TEST(BattleManagerTest, AFailedStartRunsTheWayOutOnce) {
+  struct Case {
+    const char* name;
+    bool fails;
+  };
+  for (const Case c : {Case{"no start data", true}, Case{"a load that throws", true}, Case{"a good start", false}}) {
+    SCOPED_TRACE(c.name);
+    platform::TestPlayer player;
+    core::LogCapture log;
+    ManagerSceneForTest scene;
+    if (std::string(c.name) == "no start data") {
+      scene.setup.initData = [] { return std::shared_ptr<const BattleInitData>(); };
+    } else if (std::string(c.name) == "a load that throws") {
+      scene.setup.load = [](const BattleInitData&) -> platform::Task<> {
+        throw std::runtime_error("[Battle] broken bundle");
+        co_return;
+      };
+    } else {
+      scene.loaded.TrySetResult();
+    }
+    int wayOut = 0;
+    scene.setup.startFailed = [&] { ++wayOut; };
+    auto* manager = platform::GameObject::Create("BattleManager")->AddComponent<BattleManager>();
+    manager->Configure(scene.setup);
+    for (int f = 0; f < 4; ++f) player.Step(0.05);
+    EXPECT_EQ(wayOut, c.fails ? 1 : 0);
+    EXPECT_EQ(manager->Systems() != nullptr, !c.fails);
+    EXPECT_EQ(log.Contains(platform::LogType::Error, "[Battle] the battle did not start: leaving its scene"), c.fails);
+    platform::Object::Destroy(&manager->GetGameObject());
+    player.Step(0.05);
+  }
+}
+
 }  // namespace
 }  // namespace battle

@@ -210,7 +210,8 @@ void SlgBMsgBoardDialog::OnLike() {
     ui::UIHelper::ShowTipWithKey(config::SystemTipID::MsgBoardLikeSelf);
     return;
   }
-  if (H::IsLiked(*agent, _uid)) {
+  // A like still waiting for the board's push counts as given: a second quick tap sends nothing.
+  if (H::IsLiked(*agent, _uid) || agent->Get<SlgBMsgBoardData>().HasPendingLike(_uid)) {
     ui::UIHelper::ShowTipWithKey(config::SystemTipID::MsgBoardLikeAlready);
     return;
   }

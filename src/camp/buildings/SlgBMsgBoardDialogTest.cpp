@@ -214,6 +214,26 @@ TEST_F(BoardScreenTest, ALikeCountsAtOnceIsTakenBackOnARefusalAndIsRefusedTwice)
   EXPECT_EQ(d->_likeNum->Text(), "42");
 }
 
+// Two quick taps before the board's push: one like is sent and counted, the second tap tips.
+TEST_F(BoardScreenTest, TwoQuickTapsSendOneLike) {
+  OwnBoard("", "");
+  BobsBoard(false);
+  pbproto::PlayerDetailInfo bob;
+  bob.PlayerUid = "1002";
+  bob.popularity = 41;
+  bed_.Agent().Get<SlgBMsgBoardData>().CachePlayerInfos["1002"] = bob;
+  auto d = Open<SlgBMsgBoardDialog>("SlgBMsgBoardDialog");
+  ASSERT_NE(d, nullptr);
+  d->Assign("1002", "");
+  Tap(d->_likeBtn);
+  Tap(d->_likeBtn);
+  ASSERT_TRUE(bed_.WaitFor("MsgBoardRequest", 1));
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(d->_likeNum->Text(), "42");
+  EXPECT_EQ(CampTestBed::Tips(), std::vector<std::string>({"MsgBoardLikeAlready"}));
+}
+
 TEST_F(BoardScreenTest, WithoutTheBoardYetAMessageIsRefusedQuietlyAndTheDateIsTheLocalDay) {
   auto d = Open<SlgBMsgBoardDialog>("SlgBMsgBoardDialog");
   ASSERT_NE(d, nullptr);

@@ -33,6 +33,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "sdk/SubMsgSDKHelper.h"
 #include "social/rank/RankData.h"
+#include "ui/LiveDialog.h"
 #include "ui/UIHelper.h"
 #include "ui/VFXOneShot.h"
 #include "widget/ButtonWithRedDot.h"
@@ -249,7 +250,11 @@ void ChampBattleDialog::BattleStart() {
       player::UserLocalStorageHelper::GetInt(detail_ChampBattleDialog::kCheckPlanKey, 0) != 1) {
     ui::UIHelper::ShowNoticeDialog(
         player::UITextHelper::GetStr("ArenaGroupConfirmTitle"), player::UITextHelper::GetStr("ArenaGroupConfirmContent"), false,
-        [] { ChampHelper::ReqBattleStart(); }, [this] { OnSet(); },
+        [] { ChampHelper::ReqBattleStart(); },
+        // The box can outlive this screen: its cancel reaches a live screen only.
+        [weak = std::weak_ptr<ui::UIDialog>(weak_from_this())] {
+          if (auto self = ui::LiveDialog<ChampBattleDialog>(weak)) self->OnSet();
+        },
         [](bool on) {
           player::UserLocalStorageHelper::SetInt(detail_ChampBattleDialog::kCheckPlanKey, on ? 1 : 0, core::DataValidityType::Today);
         })

@@ -181,6 +181,7 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     SLOT("battle::BattleManager::Setup", s, load);
     SLOT("battle::BattleManager::Setup", s, openDialogs);
     SLOT("battle::BattleManager::Setup", s, unload);
+    SLOT("battle::BattleManager::Setup", s, startFailed);
     SLOT("battle::BattleManager::Setup", s, services.display);
     SLOT("battle::BattleManager::Setup", s, services.audio);
   }

@@ -205,7 +205,16 @@ void HeorDialogItem::OnGoStarUp() {
   auto list = ui::UIHelper::GetDialog<HeroDialog>();
   core::GameAgentBase* agent = detail_HeroDialog::Agent();
   if (!list || !agent) return;
-  agent->Get<HeroData>().SetUID(list->_wrapInfos, _heroWrapInfo.Seat() - 1);
+  // The star-up pages the list's own rows, so the row's place in that list is the index; the seat
+  // is not (seats can have gaps, and the list is sorted by the hero order, not by seat).
+  const auto& rows = *list->_wrapInfos;
+  const auto found = std::find_if(rows.begin(), rows.end(),
+                                  [&](const HeroWrapInfo& hero) { return hero.UID() == _heroWrapInfo.UID(); });
+  if (found == rows.end()) {
+    core::Log::Warn("[HeroDialog] star-up: hero " + _heroWrapInfo.UID() + " is no longer in the list");
+    return;
+  }
+  agent->Get<HeroData>().SetUID(list->_wrapInfos, static_cast<std::int32_t>(found - rows.begin()));
   item::SystemJumpHelper::Jump(*agent, 102).Forget();
 }
 

@@ -100,6 +100,25 @@ TEST_F(HeroDialogTest, ListsTheSeatedHeroesBySeatWithTheirLevelTotal) {
   EXPECT_EQ(list->_totalLevel->Text(), "0");
 }
 
+// The star-up button pages the detail from the row's own hero, whatever the seats: with a gap in
+// the seats (1 and 3) each row still selects itself.
+TEST_F(HeroDialogTest, TheStarUpButtonSelectsItsOwnHeroWithGapsInTheSeats) {
+  using B = HeroListScreenBed;
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + B::Hero("h1", 101, 3, 1) + ", " + B::Hero("h3", 102, 3, 3) +
+                  "]}");
+  auto list = OpenList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->_wrapInfos->size(), 2u);
+  for (int index : {0, 1}) {
+    HeorDialogItem* row = Row(*list, index);
+    ASSERT_NE(row, nullptr);
+    row->OnGoStarUp();
+    auto selected = bed_.Agent().Get<HeroData>().GetSelectWrapInfo();
+    ASSERT_TRUE(selected.has_value()) << "row " << index;
+    EXPECT_EQ(selected->UID(), row->_heroUID) << "row " << index;
+  }
+}
+
 // One tap asks for five levels; the row shows the result only when the hero push arrives.
 TEST_F(HeroDialogTest, OneTapAsksForFiveLevelsAndTheRowRedrawsFromThePush) {
   bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HeroListScreenBed::Hero("h1", 101, 3, 1, 0, 1) + "]}");

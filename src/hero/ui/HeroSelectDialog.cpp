@@ -19,6 +19,7 @@
 #include "net/messages/item.pb.h"
 #include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
+#include "ui/LiveDialog.h"
 #include "ui/UIHelper.h"
 
 namespace hero {
@@ -247,7 +248,11 @@ void HeroSelectDialog::OnClickEntry(int index) {
                                                         {F::Champ, "HeroStarUpChampDesc"},
                                                         {F::Lode, "HeroStarUpLodeDesc"}};
     for (const auto& [flag, key] : kHolders) {
-      if (!CanEat(entry.heroWrapInfo, flag, key, [this, index] { ChooseHero(index); })) return;
+      // The box can outlive this screen: its OK marks the entry of a live screen only.
+      if (!CanEat(entry.heroWrapInfo, flag, key, [weak = std::weak_ptr<ui::UIDialog>(weak_from_this()), index] {
+            if (auto self = ui::LiveDialog<HeroSelectDialog>(weak)) self->ChooseHero(index);
+          }))
+        return;
     }
     ChooseHero(index);
     return;

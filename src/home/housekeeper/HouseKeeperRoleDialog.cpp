@@ -225,6 +225,11 @@ void HouseKeeperRoleDialog::OnClickMask() {
   Close();
 }
 
+void HouseKeeperRoleDialog::OnClose() {
+  StopTween();
+  UIDialog::OnClose();
+}
+
 void HouseKeeperRoleDialog::StopTween() {
   if (_tweener) _tweener->Kill();
   _tweener.reset();

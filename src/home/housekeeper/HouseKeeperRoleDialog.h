@@ -81,6 +81,8 @@ class HouseKeeperRoleDialog : public ui::UIDialog {
   void OnShow() override;
   void OnUpdate() override;
   void OnClickMask() override;
+  // The role's flight home goes with the screen.
+  void OnClose() override;
 
   void OnDragStart();
   void OnDragMove();

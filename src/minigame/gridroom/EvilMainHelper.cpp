@@ -186,7 +186,7 @@ platform::Task<> EvilBattleHelper::EnterEvilMap(std::int32_t evilID) {
     core::Log::Error("[Evil] no game agent: the battle does not start");
     co_return;
   }
-  agent->Get<modes::BattleData>().initData = BuildInitData(agent, evilID);
+  if (!agent->Get<modes::BattleData>().StartLocalBattle(BuildInitData(agent, evilID))) co_return;
   co_await view::SceneHelper::SwitchScene(core::SceneType::Battle, platform::LoadSceneMode::Single);
 }
 

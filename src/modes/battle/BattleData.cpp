@@ -201,6 +201,23 @@ void BattleData::Start(const pbproto::BattleStartNotify& msg) {
   }
 }
 
+bool BattleData::StartLocalBattle(std::shared_ptr<const battle::BattleInitData> init) {
+  if (!init) {
+    core::Log::Error("[Battle] a local battle start without start data: nothing starts");
+    return false;
+  }
+  if (_inBattle || _showsResult) {
+    core::Log::Warn("[Battle] a local battle start " + init->battleUid + " while a battle runs or shows its result: refused");
+    return false;
+  }
+  initData = std::move(init);
+  _inBattle = true;
+  _showsResult = false;
+  _startAsked = false;
+  SetDirty();
+  return true;
+}
+
 void BattleData::AddGroupAttributes(const std::vector<std::int32_t>& active, battle::Attribute& attribute) {
   detail_BattleData::AddGroupAttributes(active, attribute);
 }

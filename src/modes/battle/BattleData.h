@@ -59,6 +59,12 @@ class BattleData : public core::GameDataNode, public core::IPreloadNode {
     _askedType = battleType;
   }
 
+  // A battle the client starts by itself (a test battle, the grid room's fight) with its start
+  // data, under the same guard as a start push: refused (false, logged) while a battle runs or its
+  // result shows; otherwise the data is taken and the battle counts as running until its result or
+  // its scene goes, so that a stray start push cannot replace it. The caller then enters the scene.
+  bool StartLocalBattle(std::shared_ptr<const battle::BattleInitData> init);
+
   // Addition types 301 to 305 match the hero's race + 300, 306 to 309 its career + 305.
   static bool CheckAdditionMatch(const config::Hero& config, std::int32_t addType);
   // Adds the player's matching race and career additions to the hero's attributes.

@@ -201,6 +201,30 @@ TEST_F(BattleHelperTest, AFailedStartOrAResetLetsTheNextStartPushThrough) {
   ModeServices::Get().enterBattleScene = nullptr;
 }
 
+// A battle the client starts by itself runs under the start guard: a stray start push meanwhile
+// does not replace its data, a second local start is refused while it runs, and once its scene
+// has gone the next start goes through.
+TEST_F(BattleHelperTest, ALocalBattleStartIsGuardedLikeAStartPush) {
+  int switches = 0;
+  ModeServices::Get().enterBattleScene = [&] { ++switches; };
+  auto local = std::make_shared<battle::BattleInitData>();
+  local->battleUid = "local-1";
+  ASSERT_TRUE(Battle().StartLocalBattle(local));
+  EXPECT_TRUE(Battle().InBattle());
+  bed_.Push("BattleStartNotify", R"({"battleType": "BattleEvil", "battleUid": "b-stray", "limitDrop": false})");
+  EXPECT_EQ(switches, 0);
+  EXPECT_EQ(Battle().initData->battleUid, "local-1");
+  auto second = std::make_shared<battle::BattleInitData>();
+  second->battleUid = "local-2";
+  EXPECT_FALSE(Battle().StartLocalBattle(second));
+  EXPECT_FALSE(Battle().StartLocalBattle(nullptr));
+  EXPECT_EQ(Battle().initData->battleUid, "local-1");
+  Battle().OnBattleSceneExit();
+  EXPECT_TRUE(Battle().StartLocalBattle(second));
+  EXPECT_EQ(Battle().initData->battleUid, "local-2");
+  ModeServices::Get().enterBattleScene = nullptr;
+}
+
 TEST_F(BattleHelperTest, EndDataByTypeAndTheServerChecksTheCode) {
   battle::testkit::BattleWorldBuilder builder;
   builder.Type(BT::BattleGlacier).Init([](battle::BattleInitData& d) {

@@ -245,7 +245,7 @@ void MiniGameGroupDialog::OnFightClicked() {
   battle::MiniGameHeroTestSetting::SetHeroInfo(heroes);
   const battle::BattleInitData data = hero::BattleHeroTestHelper::SetBattleInitData(
       *mapId, std::optional<hero::HeroRecordList>(records), static_cast<std::int32_t>(pbproto::BattleType::BattleMiniGameHeroTest));
-  agent->Get<BattleData>().initData = convert(data);
+  if (!agent->Get<BattleData>().StartLocalBattle(convert(data))) return;
   if (const auto& enter = ModeServices::Get().enterBattleScene) {
     enter();
   } else {

@@ -246,16 +246,18 @@ void GiftBtn::DescribeFields(ui::BindFieldList& f) { f.Control("_list", _list, "
 
 void GiftBtn::InitComponent() {
   if (!_list) return;
-  _list->SetItemRenderer([this](int index, platform::GObject* cell) {
+  // The renderer holds the items, not the wrapper: the list keeps drawing after a wrapper made
+  // for one call has gone.
+  _list->SetItemRenderer([items = _itemWrapInfos](int index, platform::GObject* cell) {
     auto* unit = dynamic_cast<item::UnitItem*>(cell);
-    if (!unit || index < 0 || static_cast<std::size_t>(index) >= _itemWrapInfos.size()) return;
-    unit->SetInfo(_itemWrapInfos[static_cast<std::size_t>(index)]);
+    if (!unit || index < 0 || static_cast<std::size_t>(index) >= items->size()) return;
+    unit->SetInfo((*items)[static_cast<std::size_t>(index)]);
     unit->SetClickDefault(true);
   });
 }
 
 void GiftBtn::Init(const std::vector<item::ItemWrapInfo>& list) {
-  _itemWrapInfos = list;
+  *_itemWrapInfos = list;
   if (_list) _list->SetNumItems(static_cast<int>(list.size()));
 }
 

@@ -128,8 +128,9 @@ class GiftBtn : public ui::UIObjectWrap<platform::GComponent> {
   void Init(const std::vector<item::ItemWrapInfo>& list);
 
   platform::GList* _list = nullptr;
-  // A copy: the caller's list is rebuilt when its screen redraws.
-  std::vector<item::ItemWrapInfo> _itemWrapInfos;
+  // A copy: the caller's list is rebuilt when its screen redraws. Shared with the list's renderer,
+  // which outlives a wrapper made for one call (the quest bar's bubble keeps only its list).
+  std::shared_ptr<std::vector<item::ItemWrapInfo>> _itemWrapInfos = std::make_shared<std::vector<item::ItemWrapInfo>>();
 };
 
 }  // namespace social

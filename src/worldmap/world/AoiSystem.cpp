@@ -98,6 +98,12 @@ ReportAoiSystem::~ReportAoiSystem() {
 void ReportAoiSystem::Initialize() {
   _reportedEmpty = false;
   _lastReportTime = -data::ClientParameterFields::SlgAoiReportInterval;
+  // Logins are heard for the world's whole life, shown or not: one made while the map is off
+  // screen makes the next showing ask for the snapshot again.
+  if (!_subscribed) {
+    _subscribed = core::EventManager::Subscribe(
+        core::EventHandler<net::LoginSuccessEvent>::Bind<&ReportAoiSystem::OnLoginSuccess>(this));
+  }
 }
 
 void ReportAoiSystem::OnEnterWorld(SlgViewReference*) {
@@ -107,6 +113,7 @@ void ReportAoiSystem::OnEnterWorld(SlgViewReference*) {
     _initData = true;
   }
   _reportDirty = true;
+  _entered = true;
   if (!_subscribed) {
     _subscribed = core::EventManager::Subscribe(
         core::EventHandler<net::LoginSuccessEvent>::Bind<&ReportAoiSystem::OnLoginSuccess>(this));
@@ -114,16 +121,18 @@ void ReportAoiSystem::OnEnterWorld(SlgViewReference*) {
 }
 
 void ReportAoiSystem::OnExitWorld() {
-  if (_subscribed) {
-    core::EventManager::UnSubscribe(
-        core::EventHandler<net::LoginSuccessEvent>::Bind<&ReportAoiSystem::OnLoginSuccess>(this));
-    _subscribed = false;
-  }
+  _entered = false;
   Report(nullptr);
   net::NetClientNode::SetMainHandleCount(0);
 }
 
 void ReportAoiSystem::OnLoginSuccess(const net::LoginSuccessEvent&) {
+  // The new session knows nothing of what the last one was sent: shown, the world asks for its
+  // snapshot and reports its area at once; off screen, the next showing asks.
+  if (!_entered) {
+    _initData = false;
+    return;
+  }
   SlgDataHelper::EnterWorld();
   _initData = true;
   Report(_world.Aoi());

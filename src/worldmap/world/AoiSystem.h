@@ -67,6 +67,8 @@ class ReportAoiSystem final : public replay::IInitializeSystem,
   bool _reportedEmpty = false;
   bool _initData = false;
   bool _subscribed = false;
+  // Between OnEnterWorld and OnExitWorld.
+  bool _entered = false;
 };
 
 }  // namespace worldmap

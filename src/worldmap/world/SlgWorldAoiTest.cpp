@@ -163,6 +163,26 @@ TEST_F(SlgWorldAoiTest, ReloginWhileEnteredAsksAgainAndReportsAtOnce) {
   EXPECT_GE(reports, 1u);
 }
 
+// A login made while the map is off screen (a silent relogin after a drop) makes the next
+// showing ask for the snapshot again: the old session's castles and marches are not kept as they
+// were. Without a login in between, showing again asks for none.
+TEST_F(SlgWorldAoiTest, ReloginWhileOffScreenAsksForTheSnapshotAtTheNextShowing) {
+  Rest(1.5f);
+  ASSERT_EQ(bed_.Loop().Server().ReceivedOf("SlgWorldEnterRequest").size(), 1u);
+  driver_->SetVisible(false);
+  bed_.Loop().Settle();
+  bed_.Loop().Server().ClearReceived();
+  core::EventManager::Fire(net::LoginSuccessEvent{});
+  bed_.Loop().Settle();
+  EXPECT_TRUE(bed_.Loop().Server().ReceivedOf("SlgWorldEnterRequest").empty());  // nothing while off screen
+  driver_->SetVisible(true);
+  ASSERT_TRUE(bed_.WaitFor("SlgWorldEnterRequest", 1));
+  driver_->SetVisible(false);
+  driver_->SetVisible(true);
+  Rest(1.5f);
+  EXPECT_EQ(bed_.Loop().Server().ReceivedOf("SlgWorldEnterRequest").size(), 1u);
+}
+
 TEST_F(SlgWorldAoiTest, PacketBudgetHoldsWhileEnteredOnly) {
   auto& net = bed_.Agent().Get<net::NetClientNode>();
   EXPECT_EQ(net.mainConn.ConfiguredPerFrameCount(), data::ClientParameterFields::HandlePacketCountPerFrame);

@@ -588,9 +588,12 @@ void Carrot2048MainPlayDialog::ClickReorderBtn() {
     item::SystemJumpHelper::OpenItemSourceDialog(*agent, kGame2048ResetTileItem, 0).Forget();
     return;
   }
-  auto reorder = [this] {
-    Carrot2048Helper::SendReorder(_seasonId);
-    dm::PlayVfx(_reorderVfx, 5.0, _reorderVfxPlays);
+  // The box can outlive this screen: its OK reaches a live screen only.
+  auto reorder = [weak = std::weak_ptr<ui::UIDialog>(weak_from_this())] {
+    auto self = ui::LiveDialog<Carrot2048MainPlayDialog>(weak);
+    if (!self) return;
+    Carrot2048Helper::SendReorder(self->_seasonId);
+    dm::PlayVfx(self->_reorderVfx, 5.0, self->_reorderVfxPlays);
   };
   if (!node->ReorderConfirmShow) {
     reorder();
@@ -622,15 +625,23 @@ void Carrot2048MainPlayDialog::GameOverOper() {
   const std::string title = dm::Tip(early ? config::SystemTipID::Game2048GameOverMsgBtnText : config::SystemTipID::Game2048GameOver10MsgBtnText);
   const std::string content =
       dm::TipWith(early ? config::SystemTipID::Game2048GameOverMsgText : config::SystemTipID::Game2048GameOver10MsgText, _selectCost);
-  auto toFinal = [this] { ChangePlayMode(PlayMode::Final); };
+  // The box can outlive this screen: both answers reach a live screen only.
+  std::weak_ptr<ui::UIDialog> weak = weak_from_this();
+  auto toFinal = [weak] {
+    if (auto self = ui::LiveDialog<Carrot2048MainPlayDialog>(weak)) self->ChangePlayMode(PlayMode::Final);
+  };
   std::function<void()> cancel;
   if (early) {
-    cancel = [this] {
-      EndGame();
-      Carrot2048Helper::SendNewGame(_seasonId);
+    cancel = [weak] {
+      auto self = ui::LiveDialog<Carrot2048MainPlayDialog>(weak);
+      if (!self) return;
+      self->EndGame();
+      Carrot2048Helper::SendNewGame(self->_seasonId);
     };
   } else {
-    cancel = [this] { Close(); };
+    cancel = [weak] {
+      if (auto self = ui::LiveDialog<Carrot2048MainPlayDialog>(weak)) self->Close();
+    };
   }
   ui::UIHelper::ShowMsgDialog(title, content, toFinal, cancel).Forget();
 }

@@ -13,6 +13,7 @@
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GRect.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -304,8 +305,12 @@ void MiniGame29Dialog::OnDragMove() {
   if (!_player || !_widget) return;
   const auto [x, y] = platform::Stage::Inst().TouchPosition(_player->DragTouchId());
   const float half = _player->Width() / 2;
-  const float minX = _left ? _left->X() - half : x, maxX = _right ? _right->X() + half : x;
-  _player->SetXY(std::clamp(x - _widget->X(), minX, std::max(minX, maxX)), _initPosY);
+  // The finger is in stage space; the shooter stands in its parent's space, under every offset of
+  // the screen's tree, not only the widget's own.
+  const platform::GComponent& space = _player->Parent() ? *_player->Parent() : *_widget;
+  const float localX = platform::GlobalToLocal(space, {x, y}).x;
+  const float minX = _left ? _left->X() - half : localX, maxX = _right ? _right->X() + half : localX;
+  _player->SetXY(std::clamp(localX, minX, std::max(minX, maxX)), _initPosY);
 }
 
 void MiniGame29Dialog::OnUpdate() {

@@ -10,6 +10,7 @@
 #include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GRect.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -193,6 +194,22 @@ TEST_F(MiniGame29DialogTest, TheDraggedShooterKillsTheMonsterOfItsLane) {
   EXPECT_TRUE(game->IsFinished());
   EXPECT_TRUE(game->IsWon());
   EXPECT_TRUE(game->Monsters().empty());
+}
+
+// The finger's stage x becomes the shooter's x in its own parent's space: with the screen's tree
+// moved right by 50 (above the widget), a finger at 500 puts the shooter 50 left of it in its
+// parent's space and at 500 on the stage.
+TEST_F(MiniGame29DialogTest, TheDragFollowsTheFingerUnderTheScreensOffsets) {
+  Levels("1,0,,5,1,5,1\n");
+  auto game = Open();
+  ASSERT_TRUE(game);
+  ASSERT_NE(game->_widget->Parent(), nullptr);
+  game->_widget->Parent()->SetXY(50, 0);
+  const float origin = platform::LocalToGlobal(*game->_player->Parent(), {0, 0}).x;
+  ASSERT_FLOAT_EQ(origin, 50);
+  DragTo(*game, 500);
+  EXPECT_FLOAT_EQ(game->_player->X(), 450);
+  EXPECT_FLOAT_EQ(platform::LocalToGlobal(*game->_player, {0, 0}).x, 500);
 }
 
 TEST_F(MiniGame29DialogTest, AMonsterAtTheWallLoses) {
