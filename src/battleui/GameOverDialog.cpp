@@ -31,6 +31,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/Transition.h"
+#include "ui/VFXOneShot.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "view/audio/AudioHelper.h"
 #include "widget/CellMoneyFly.h"
@@ -382,10 +383,7 @@ void GameOverDialog::AdAward() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
   modes::BattleHelper::ReqBattleAward(*agent, _battleType);
-  if (_vfx) {
-    _vfx->SetVisible(false);
-    _vfx->SetVisible(true);
-  }
+  ui::PlayVFXOneShot(_vfx, 0);  // replayed from its start, shown until the next claim
 }
 
 void GameOverDialog::WatchAd() {

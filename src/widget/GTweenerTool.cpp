@@ -140,38 +140,39 @@ platform::Vector2 GTweenerTool::GlobalToLocal(const platform::GObject* obj, plat
 
 namespace detail_GTweenerTool {
 
-// The copies of one money flight, launched one after another: a copy whose content is gone or
-// off stage in its turn is skipped without its wait.
-struct MoneyCopies : std::enable_shared_from_this<MoneyCopies> {
+// One money flight's copies, each launched at its turn (copy k at k intervals). A copy whose
+// content is gone or off stage in its turn is skipped without its wait, and so is every copy after
+// it, in that same instant: the flight ends there and `done` runs at once.
+struct MoneyCopies {
   std::weak_ptr<platform::GComponent> content;
   platform::Vector2 end;
   std::string icon;
-  std::int32_t left = 0;
   platform::Vector2 start;
-  float interval = 0;
   float flyTime = 0;
   float maxAngle = 0;
   GTweenerTool::OnceCallback onceCallback;
   std::function<void()> done;
+  bool ended = false;
 
-  void Next() {
-    while (left > 0) {
-      --left;
-      auto host = content.lock();
-      if (!host || !host->Parent()) continue;
-      auto cell = UnitLoader::Create();
-      if (cell) {
-        if (cell->loader) cell->loader->SetUrl(icon);
-        host->AddChild(cell);
-        cell->SetXY(start.x, start.y);
-        FlyData fly{start, end, flyTime, maxAngle};
-        fly.obj = cell;
-        GTweenerTool::OnceGTweenerMove(fly, onceCallback, 6);
-      }
-      platform::GTween::DelayedCall(static_cast<double>(interval), [self = shared_from_this()] { self->Next(); });
+  void End() {
+    ended = true;
+    if (auto d = std::exchange(done, nullptr)) d();
+  }
+  void Launch() {
+    if (ended) return;
+    auto host = content.lock();
+    if (!host || !host->Parent()) {
+      End();
       return;
     }
-    if (auto d = std::exchange(done, nullptr)) d();
+    auto cell = UnitLoader::Create();
+    if (!cell) return;
+    if (cell->loader) cell->loader->SetUrl(icon);
+    host->AddChild(cell);
+    cell->SetXY(start.x, start.y);
+    FlyData fly{start, end, flyTime, maxAngle};
+    fly.obj = cell;
+    GTweenerTool::OnceGTweenerMove(fly, onceCallback, 6);
   }
 };
 
@@ -184,14 +185,24 @@ void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& conten
   copies->content = content;
   copies->end = content ? GlobalToLocal(content.get(), to) : to;
   copies->icon = item::ItemHelper::GetIcon(moneyID).value_or("");
-  copies->left = std::max(copyTimes, 0);
   copies->start = start;
-  copies->interval = interval;
   copies->flyTime = flyTime;
   copies->maxAngle = maxAngle;
   copies->onceCallback = std::move(onceCallback);
   copies->done = std::move(done);
-  copies->Next();
+  if (copyTimes <= 0) {
+    copies->End();
+    return;
+  }
+  // Copy k starts k intervals after the first; the run ends one interval after the last start.
+  copies->Launch();
+  if (copies->ended) return;
+  for (std::int32_t k = 1; k < copyTimes; ++k) {
+    platform::GTween::DelayedCall(static_cast<double>(interval) * k, [copies] { copies->Launch(); });
+  }
+  platform::GTween::DelayedCall(static_cast<double>(interval) * copyTimes, [copies] {
+    if (!copies->ended) copies->End();
+  });
 }
 
 void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, const MoneyResItem& money,

@@ -91,6 +91,7 @@ TEST_F(MoneyResWidgetTest, MoneyFlightsToACellAndToTheBarLandOnTheIconsCentre) {
   bar_->SetShowList({1, 2001});
   bar_->Refresh(true);
   ASSERT_TRUE(Cell(0) && Cell(1) && Cell(1)->icon);
+  Cell(1)->SetXY(Cell(0)->X() + 200, Cell(0)->Y());  // the two cells apart
   auto root = std::make_shared<platform::GComponent>();
   auto content = std::make_shared<platform::GComponent>();
   root->AddChild(content);
