@@ -72,6 +72,9 @@ TEST_F(ActivitySeasonQueriesTest, DeadlinesAroundEndAndClosedTime) {
 // The pages ask the current season's time every frame: a season with no loop record is warned of
 // once per id until the next login's reset, not once a frame.
 TEST_F(ActivitySeasonQueriesTest, ACurrentSeasonWithoutALoopIsWarnedOncePerIdUntilTheNextReset) {
+  // From a reset: what the login's frames asked before is forgotten.
+  ASSERT_NE(H::Data(), nullptr);
+  H::Data()->OnReset();
   core::LogCapture log;
   const auto warnings = [&](std::int32_t id) {
     return log.Count(core::LogLevel::Warn, "获取不到服务器数据 活动id为" + std::to_string(id));
@@ -82,7 +85,6 @@ TEST_F(ActivitySeasonQueriesTest, ACurrentSeasonWithoutALoopIsWarnedOncePerIdUnt
   }
   EXPECT_EQ(warnings(0), 1u);
   EXPECT_EQ(warnings(7), 1u);
-  ASSERT_NE(H::Data(), nullptr);
   H::Data()->OnReset();
   ActivityTemplateData::ActivitySeasonId = 0;
   H::IsOutTime();

@@ -151,7 +151,7 @@ TEST(GameEntryTest, APackageThatFailsTwiceIsStartedAgainAtOnceWithANamedLineEach
 
 // A person's client keeps trying a host that is down, with the same named line each time, and
 // goes on once the host is back.
-TEST(GameEntryTest, APersonsClientKeepsTryingAClosedPortAndGoesOnOnceTheHostIsBack) {
+TEST(GameEntryTest, APersonsClientKeepsTryingAFailingHostAndGoesOnOnceItAnswers) {
   core::LogCapture log;
   BootTestBed bed;
   bed.Host().FailTimes(BootTestBed::kVersionFile, 1000, 503);
@@ -236,15 +236,15 @@ TEST(GameEntryTest, ADataBundleThatFailsIsAskedForAgainAtOnceWithANamedLineUntil
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return EntryBootEnded(log); }, 900)) << ::testing::PrintToString(EntryLogLines(log));
   EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kDataFile), 4);  // three refused, then the one answered
-  // A request tries the package's main and fallback addresses, so the three refusals fail two
-  // requests; each is named with the address asked last.
+  // A request tries the package's main and fallback addresses: the first request meets two
+  // refusals and fails, named with the address asked last; the second meets the third refusal at
+  // its main address and gets the bundle from its fallback.
   const std::string head = "[Boot] data bundle data_data: try ";
   const std::string rest = ": the asset host refused the request: GET " + bed.Host().Address() + BootTestBed::kDataFile +
                            " (from the boot configuration's assetCDNUri \"" + bed.Host().Address() +
                            "\"): Failed to load data_data.bytes : HTTP/1.1 503";
   EXPECT_EQ(log.Count(core::LogLevel::Error, head + "1" + rest), 1u) << ::testing::PrintToString(EntryLogLines(log));
-  EXPECT_EQ(log.Count(core::LogLevel::Error, head + "2" + rest), 1u);
-  EXPECT_EQ(log.Count(core::LogLevel::Error, head + "3"), 0u);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, head + "2"), 0u);
   EXPECT_TRUE(data::BinaryBundle::Default().IsBinLoaded());
   EXPECT_FALSE(data::BinaryBundle::Default().Files().empty());
   EXPECT_EQ(EntryCount(EntryLogLines(log), "[BundleFiles] LoadBundleBin data_data count:"), 1);
