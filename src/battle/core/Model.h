@@ -19,10 +19,6 @@ struct Model {
   ModelInitFlag InitFlag = ModelInitFlag::None;
   // Id of the unit's live hit effect (0 = none).
   std::int32_t hitObjID = 0;
-  // That effect itself: a factory may hand out a fresh handle for each object, so the record keeps
-  // the one it was given, which also names the factory to give the effect back to once a death
-  // has dropped the unit's own object.
-  std::shared_ptr<IModelObject> hitObj;
   bool playedDieFX = false;
   // The rules want the model hidden.
   bool hide = false;

@@ -88,6 +88,15 @@ void ModelHelper::SyncModel(BattleWorld& world, Actor& actor, bool syncRotation)
       std::shared_ptr<IModelObject> fx = Create(world, world.Params().MonsterDieFX, false, 0);
       if (auto* fxView = dynamic_cast<IUnitModelView*>(fx.get())) fxView->SetPosition(actor.body.pos);
     }
+    // The unit's live hit effect goes with its object, while the factory that made both is at hand:
+    // the record's reset, later, has no object left to reach the factory through.
+    if (actor.model.hitObjID != 0) {
+      if (std::shared_ptr<IModelObject> hit = world.Display() ? world.Display()->GetOneShotObject(actor.model.hitObjID)
+                                                              : nullptr) {
+        Destroy(world, hit);
+      }
+      actor.model.hitObjID = 0;
+    }
     Destroy(world, actor.model.obj);
     return;
   }
@@ -117,8 +126,7 @@ void ModelHelper::PlayHitVFX(BattleWorld& world, Actor& actor, std::int32_t styl
   }
   IModelObjectFactory* factory = world.Display();
   if (res && !res->empty() && factory) {
-    const bool live = actor.model.hitObjID != 0 && actor.model.hitObj &&
-                      factory->GetOneShotObject(actor.model.hitObjID) == actor.model.hitObj;
+    const bool live = actor.model.hitObjID != 0 && factory->GetOneShotObject(actor.model.hitObjID) != nullptr;
     if (!live) {
       std::shared_ptr<IModelObject> fx = Create(world, *res, false, FlagValue(ModelInitFlag::Tiny));
       if (fx) {
@@ -127,7 +135,6 @@ void ModelHelper::PlayHitVFX(BattleWorld& world, Actor& actor, std::int32_t styl
           view->SetPosition(actor.body.pos);
         }
         actor.model.hitObjID = fx->ID();
-        actor.model.hitObj = std::move(fx);
       }
     }
   }

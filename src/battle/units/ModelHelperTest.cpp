@@ -341,9 +341,9 @@ TEST_F(ModelHelperTest, TheBrokenWallEffectStandsAtTheWallWithItsOffsetAndTheWal
   }
 }
 
-// A death without a die action drops the unit's object; the reset of its record still gives the
-// live hit effect back.
-TEST_F(ModelHelperTest, TheResetAfterADeathDropsTheLiveHitEffect) {
+// A death without a die action drops the unit's object, and its live hit effect with it: the
+// record's reset, later, has no object left to reach the factory through.
+TEST_F(ModelHelperTest, ADeathThatDropsTheObjectDropsTheLiveHitEffect) {
   auto world = MakeWorld(factory_);
   Actor& a = Unit(*world, FlagValue(config::UnitTag::Enemy));
   ModelHelper::PlayHitVFX(*world, a, 1);
@@ -355,10 +355,9 @@ TEST_F(ModelHelperTest, TheResetAfterADeathDropsTheLiveHitEffect) {
   a.status.Add(config::StatusTag::Dead, 1);
   ModelHelper::Sync(*world, a, false);
   ASSERT_EQ(a.model.obj, nullptr);
-  EXPECT_FALSE(hit->destroyed);
-  a.model.Reset();
   EXPECT_TRUE(hit->destroyed);
   EXPECT_EQ(a.model.hitObjID, 0);
+  a.model.Reset();
 }
 
 }  // namespace

@@ -187,12 +187,20 @@ std::shared_ptr<IModelObject> ViewModelFactory::CreateInChannel(std::string_view
   if (auto it = live_.find(key); it != live_.end()) {
     if (std::shared_ptr<IModelObject> old = it->second.lock()) static_cast<detail_ViewModelFactory::ViewUnitModel&>(*old).Release();
   }
+  oneShots_.erase(key);
   if (++createsSinceSweep_ >= 256) {
     createsSinceSweep_ = 0;
     std::erase_if(live_, [](const auto& entry) { return entry.second.expired(); });
+    // One-shots the manager has ended since.
+    std::erase_if(oneShots_, [manager](const auto& entry) {
+      const std::shared_ptr<view::IModelObject> held = ViewModelFactory::Inner(entry.second.get());
+      return !held || manager->GetOneShotObject(held->ID()) != held;
+    });
   }
+  const bool oneShot = inner->Res() && inner->Res()->duraTime > 0;
   auto obj = std::make_shared<detail_ViewModelFactory::ViewUnitModel>(std::move(inner), weak_from_this());
   live_[key] = obj;
+  if (oneShot) oneShots_[key] = obj;
   return obj;
 }
 
@@ -200,6 +208,7 @@ void ViewModelFactory::Destroy(const std::shared_ptr<IModelObject>& obj, bool tr
   auto* model = dynamic_cast<detail_ViewModelFactory::ViewUnitModel*>(obj.get());
   if (!model || !model->Inner()) return;
   live_.erase(model->Inner().get());
+  oneShots_.erase(model->Inner().get());
   std::shared_ptr<view::IModelObject> inner = model->Release();
   if (view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance()) manager->Destroy(inner, tryClear);
 }
@@ -207,8 +216,10 @@ void ViewModelFactory::Destroy(const std::shared_ptr<IModelObject>& obj, bool tr
 void ViewModelFactory::SetAsOneShot(const std::shared_ptr<IModelObject>& obj, float seconds) {
   auto* model = dynamic_cast<detail_ViewModelFactory::ViewUnitModel*>(obj.get());
   if (!model || !model->Inner()) return;
-  if (view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance())
+  if (view::IModelObjectFactory* manager = view::ModelObjectManager::GetInstance()) {
     manager->SetAsOneShot(model->Inner(), seconds);
+    oneShots_[model->Inner().get()] = obj;
+  }
 }
 
 std::shared_ptr<IModelObject> ViewModelFactory::GetOneShotObject(std::int32_t id) {
@@ -216,6 +227,7 @@ std::shared_ptr<IModelObject> ViewModelFactory::GetOneShotObject(std::int32_t id
   if (!manager) return nullptr;
   std::shared_ptr<view::IModelObject> inner = manager->GetOneShotObject(id);
   if (!inner) return nullptr;
+  if (auto held = oneShots_.find(inner.get()); held != oneShots_.end()) return held->second;
   auto it = live_.find(inner.get());
   if (it == live_.end()) return nullptr;
   std::shared_ptr<IModelObject> obj = it->second.lock();

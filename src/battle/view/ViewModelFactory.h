@@ -48,6 +48,9 @@ class ViewModelFactory final : public IModelObjectFactory, public std::enable_sh
  private:
   // By the view object's address: ids restart with each manager.
   std::map<const view::IModelObject*, std::weak_ptr<IModelObject>> live_;
+  // The handles of the manager's one-shot effects, held until the manager ends them: a caller
+  // keeps only the id of such an effect (a unit's hit effect) and asks for it again by that id.
+  std::map<const view::IModelObject*, std::shared_ptr<IModelObject>> oneShots_;
   int createsSinceSweep_ = 0;
   std::uint32_t skinChannel_ = 0;
 };

@@ -127,8 +127,8 @@ TEST_F(ViewModelFactoryTest, TheTimeScaleFreezesTheModelsThatStopWithTime) {
 }
 
 // Through the real factory: a resource's declared pool size reaches its pool as the unit is made,
-// and a unit shows one live hit effect however often it is hit (the factory hands out a fresh
-// handle per object, which the unit's record keeps).
+// and a unit shows one live hit effect however often it is hit (the factory holds the handles of
+// the manager's one-shot effects, which the unit asks for again by id).
 TEST_F(ViewModelFactoryTest, APoolSizeReachesItsPoolAndAUnitKeepsOneLiveHitEffect) {
   BattleServices services;
   services.display = factory_;

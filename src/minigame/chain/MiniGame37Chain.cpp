@@ -604,8 +604,10 @@ void Snake37MovePanel::CreateStep() {
       part->SetDiffColor(true);
       if (part->partCount == 0) {
         part->InitMonsterHp();
-        if (_group > 2) part->_curHp += record(_group - 2) - 2;
-        hpRecord[_group] = part->_curHp + 2;
+        // On top of the pair before: table numbers, held at the int's ends.
+        using core::ServerNumber;
+        if (_group > 2) part->_curHp = ServerNumber::HeldSum(part->_curHp, ServerNumber::HeldDifference(record(_group - 2), 2));
+        hpRecord[_group] = ServerNumber::HeldSum(part->_curHp, 2);
       } else {
         part->_curHp = 1;
       }

@@ -428,6 +428,47 @@ TEST(BulletProcNumberedTest, Bullet15108TakesTwoPercentCappedAtTwiceTheAttack) {
   }
 }
 
+// The bonus bullets: 15102 and 15135 hit a unit that can neither cast nor move with half and a
+// whole of final damage more, 2102 a unit carrying the started mark 3005 with 0.6 more; other
+// units take the bullet's own. The bonus lasts for the one hit: the bullet's own value is back after.
+TEST(BulletProcNumberedTest, BonusBulletsHitControlledOrMarkedUnitsHarderForOneHit) {
+  enum class State { Plain, Controlled, Marked };
+  struct Case {
+    const char* process;
+    State state;
+    float bonus;
+  };
+  const Case cases[] = {
+      {"Bullet15102", State::Controlled, 0.5f}, {"Bullet15102", State::Plain, 0},   {"Bullet15102", State::Marked, 0},
+      {"Bullet15135", State::Controlled, 1.0f}, {"Bullet15135", State::Plain, 0},   {"Bullet2102", State::Marked, 0.6f},
+      {"Bullet2102", State::Controlled, 0},      {"Bullet2102", State::Plain, 0},
+  };
+  for (const Case& c : cases) {
+    ProcessTestBed t([&c](testkit::InMemoryBattleTables& tables) {
+      tables.Add(BulletRowOf(4001, {c.process}));
+      tables.Add(testkit::BuffRowOf(3005, "RecordingBuff"));
+    });
+    Actor& enemy = t.AddEnemy(100, {0, 5, 0});
+    if (c.state == State::Controlled) {
+      enemy.status.Add(config::StatusTag::ForbidSkill, 1);
+      enemy.status.Add(config::StatusTag::ForbidMove, 1);
+    }
+    if (c.state == State::Marked) ASSERT_TRUE(BuffHelper::AddBuff(t.World(), 0, nullptr, enemy, 3005, -1));
+    BattleWorld& w = t.World();
+    std::vector<float> dealtWith;
+    BulletServices services = BulletServices::Installed();
+    services.DoDamage = [&dealtWith, &w](BattleWorld&, Attribute&, Actor&, std::int32_t, std::int32_t, std::int32_t,
+                                         std::int32_t) { dealtWith.push_back(w.heroBulletList.Ref(0).damageFinal); };
+    ScopedBulletServices scoped(services);
+    BulletEntity& b = BulletProcFly(t, 4001, {0, 5, 0}, {0, 1, 0}, enemy.uid.value);
+    b.damageFinal = 0.25f;
+    w.processManager->Get<BulletProcess>(c.process)->OnHit(b, enemy);
+    ASSERT_EQ(dealtWith.size(), 1u) << c.process;
+    EXPECT_FLOAT_EQ(dealtWith[0], 0.25f + c.bonus) << c.process << " " << static_cast<int>(c.state);
+    EXPECT_FLOAT_EQ(w.heroBulletList.Ref(0).damageFinal, 0.25f) << c.process;
+  }
+}
+
 TEST(BulletProcNumberedTest, Bullet15108CountsUnlessMissAndAlwaysShowsItsNumber) {
   // A Miss display keeps the hit out of the accounts, not off the screen.
   struct Case {

@@ -191,7 +191,6 @@ bool Skill5000::DoShoot(SkillData& skill, Actor& owner, std::int32_t) {
     const auto& attach = BuffServices::Installed().SetAttachModel;
     std::shared_ptr<IModelObject> weapon = attach ? attach(world, owner, skill.weaponModel, true) : nullptr;
     owner.model.hitObjID = weapon ? weapon->ID() : 0;
-    owner.model.hitObj = weapon;
   }
   PlayCastFX(skill, owner, 1);
   return true;
