@@ -27,7 +27,7 @@ class ShopScreenWiringTest : public BootedGameTest {
 // screen on the tab that holds their shop, a child tab of the game-play shops included, and the
 // shop push's slots are its goods.
 TEST_F(ShopScreenWiringTest, AShopJumpOpensTheScreenOnTheTabThatHoldsItsShop) {
-  PushLogin({"ShopNotify"}, "pay.json");
+  PushLogin({"ShopNotify"}, "shop.json");
   struct Case {
     std::int32_t jump;
     std::int32_t shop;
@@ -51,7 +51,7 @@ TEST_F(ShopScreenWiringTest, AShopJumpOpensTheScreenOnTheTabThatHoldsItsShop) {
 // A tab's tap shows its shop (the currency entries' own tap does nothing), and a goods cell's
 // tap opens its purchase: the confirmation for goods sold once, the quantity dialog otherwise.
 TEST_F(ShopScreenWiringTest, ATabTapShowsItsShopAndAGoodsTapOpensItsPurchase) {
-  PushLogin({"ShopNotify"}, "pay.json");
+  PushLogin({"ShopNotify"}, "shop.json");
   auto shop = Jump(42);
   ASSERT_TRUE(shop && shop->_tabList && shop->_tabList->Content());
   platform::GList& tabs = *shop->_tabList->Content();
@@ -60,7 +60,7 @@ TEST_F(ShopScreenWiringTest, ATabTapShowsItsShopAndAGoodsTapOpensItsPurchase) {
   bed.StepUntil([&] { return shop->ShownShop() != 1; }, 5);
   EXPECT_EQ(shop->SelectedTab(), 1);
   EXPECT_EQ(shop->ShownShop(), 4);
-  ASSERT_EQ(shop->ShownSlots().size(), 2u);
+  ASSERT_EQ(shop->ShownSlots().size(), 3u);
   EXPECT_FALSE(ui::UIHelper::GetDialog<commerce::BuyConfirmDialog>());
   ASSERT_TRUE(tabs.GetItemAt(0)->FireClick());
   ASSERT_EQ(shop->ShownShop(), 1);
