@@ -27,12 +27,14 @@ std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i) { return i
 using detail_SlgCastleModel::At;
 
 bool SlgCastleModel::SetData(const pbproto::SlgCastleTinyInfoNotify& data) {
-  const std::optional<std::int32_t> oldFaction =
-      _info && _info->ShouldSerializeFactionId() ? std::optional<std::int32_t>(_info->FactionId()) : std::nullopt;
+  // A faction and whether one is given (two values rather than optionals, which GCC 12 at -O3
+  // reports as maybe read uninitialised when compared).
+  const bool hadFaction = _info && _info->ShouldSerializeFactionId();
+  const std::int32_t oldFaction = hadFaction ? _info->FactionId() : 0;
   _info = data;
-  const std::optional<std::int32_t> newFaction =
-      data.ShouldSerializeFactionId() ? std::optional<std::int32_t>(data.FactionId()) : std::nullopt;
-  if (oldFaction != newFaction) {
+  const bool hasFaction = data.ShouldSerializeFactionId();
+  const std::int32_t newFaction = hasFaction ? data.FactionId() : 0;
+  if (hadFaction != hasFaction || oldFaction != newFaction) {
     SlgCastleFactionChangeEvent e;
     e.CastleId = CastleId;
     core::EventManager::Fire(e);
