@@ -453,7 +453,9 @@ TEST(BulletProcNumberedTest, BonusBulletsHitControlledOrMarkedUnitsHarderForOneH
       enemy.status.Add(config::StatusTag::ForbidSkill, 1);
       enemy.status.Add(config::StatusTag::ForbidMove, 1);
     }
-    if (c.state == State::Marked) ASSERT_TRUE(BuffHelper::AddBuff(t.World(), 0, nullptr, enemy, 3005, -1));
+    if (c.state == State::Marked) {
+      ASSERT_TRUE(BuffHelper::AddBuff(t.World(), 0, nullptr, enemy, 3005, -1));
+    }
     BattleWorld& w = t.World();
     std::vector<float> dealtWith;
     BulletServices services = BulletServices::Installed();
