@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "BenchQuiet.h"
 #include "battle/testing/SampleBattle.h"
 #include "core/Log.h"
 
@@ -30,6 +31,7 @@ void BM_SampleBattle(benchmark::State& state) {
   options.count = false;
   double battleSeconds = 0;
   long long frames = 0;
+  bench::QuietLog quiet;
   for (auto _ : state) {
     const battle::testkit::SampleBattleRun run = battle::testkit::RunSampleBattle(data, init, options);
     if (run.result != 1 || run.damageDealt <= 0) {

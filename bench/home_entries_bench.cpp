@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchQuiet.h"
 #include "BenchRatios.h"
 #include "HeroBenchWorld.h"
 #include "config/SystemUnlockID.h"
@@ -82,6 +83,7 @@ void Finish() {
 
 void QuietFrame(benchmark::State& state, bool entries) {
   const int loaded = Fill(entries);
+  bench::QuietLog quiet;
   for (auto _ : state) Frame();
   state.counters["handlers"] = static_cast<double>(unlock::SysFuncHelper::List().size());
   state.counters["loaded"] = loaded;
@@ -91,6 +93,7 @@ void QuietFrame(benchmark::State& state, bool entries) {
 void ChapterChange(benchmark::State& state, bool entries) {
   const int loaded = Fill(entries);
   unlock::UnlockServices::Get().chapterChanged = [] { return true; };
+  bench::QuietLog quiet;
   for (auto _ : state) Frame();
   state.counters["handlers"] = static_cast<double>(unlock::SysFuncHelper::List().size());
   state.counters["loaded"] = loaded;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchQuiet.h"
 #include "BenchAllocations.h"
 #include "gridlib/ExtraData.h"
 #include "gridlib/Grid.h"
@@ -101,6 +102,7 @@ void BM_GridRoomFrame(benchmark::State& state) {
   }
   systems.OnUpdate(1.0f / 60);
   const std::int64_t before = bench::Allocations();
+  bench::QuietLog quiet;
   for (auto _ : state) {
     systems.OnUpdate(1.0f / 60);
     for (int i = 1; i < world.agents.Count(); ++i) Rewind(world, world.agents.Ref(i).actor);
