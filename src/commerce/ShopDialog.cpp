@@ -67,8 +67,14 @@ void ShopDialog::InitComponent() {
   if (_list) _list->SetItemRenderer([this](int index, platform::GObject* item) { RenderGoods(index, item); });
 }
 
+void ShopDialog::EnsureTabs() {
+  if (_tabsFetched || !_tabList) return;
+  _tabList->Refresh(true);
+  _tabsFetched = true;
+}
+
 void ShopDialog::OnShow() {
-  if (_tabList) _tabList->Refresh(true);
+  EnsureTabs();
   if (_tab < 0) SelectTab(0);
 }
 
@@ -119,6 +125,8 @@ void ShopDialog::JumpIndex(const std::string& index) {
     core::Log::Warn("[ShopDialog] JumpIndex: no shop id: " + index);
     return;
   }
+  // A jump hands the index as soon as the screen has opened, which may be before it shows.
+  EnsureTabs();
   const auto* tabs = detail_ShopDialog::Tabs(_tabList);
   if (!tabs) return;
   for (std::size_t i = 0; i < tabs->size(); ++i) {

@@ -61,12 +61,15 @@ class ShopDialog : public ui::UIDialog, public item::IJumpIndexDialog {
   platform::GButton* _backBtn = nullptr;
 
  private:
+  // Reads the tab entries once, at the first show or the first jump index, whichever comes first.
+  void EnsureTabs();
   void ShowShop(std::int32_t shopId);
   void RefreshGoods();
   void RenderGoods(int index, platform::GObject* item);
   // The child group of the shop that main tab `index` shows; 0 for none.
   std::int32_t ChildGroupOf(int index) const;
 
+  bool _tabsFetched = false;
   int _tab = -1;
   int _childTab = -1;
   std::int32_t _shopId = 0;

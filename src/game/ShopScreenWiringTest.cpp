@@ -4,7 +4,10 @@
 
 #include "commerce/BuyDialogs.h"
 #include "commerce/ShopDialog.h"
+#include "config/SystemJumpTable.h"
+#include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
+#include "data/TableHelper.h"
 #include "game/testing/BootedGameTest.h"
 #include "item/SystemJumpHelper.h"
 #include "platform/uitk/GList.h"
@@ -17,9 +20,14 @@ namespace {
 class ShopScreenWiringTest : public BootedGameTest {
  protected:
   std::shared_ptr<commerce::ShopDialog> Jump(std::int32_t jumpId) {
+    // The jump and feature-entry rows load with the home screen's tables; the bed stops at the
+    // login screen.
+    auto rows = data::TableHelper::LoadTable<config::SystemJumpTable, config::SystemUnlockTable>();
+    if (!bed.StepUntil([&] { return rows.IsCompleted(); })) return nullptr;
     auto task = item::SystemJumpHelper::Jump(*core::GameAgent::Default(), jumpId);
     if (!bed.StepUntil([&] { return task.IsCompleted(); })) return nullptr;
-    return std::dynamic_pointer_cast<commerce::ShopDialog>(task.Result());
+    if (!std::dynamic_pointer_cast<commerce::ShopDialog>(task.Result())) return nullptr;
+    return WaitVisible<commerce::ShopDialog>();
   }
 };
 
