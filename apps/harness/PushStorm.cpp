@@ -30,7 +30,7 @@
 #include "core/GameAgent.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
-#include "core/NodeReadSeam.h"
+#include "core/RunObserver.h"
 #include "core/ServerNumber.h"
 #include "data/Table.h"
 #include "data/TableManager.h"
@@ -425,22 +425,20 @@ struct BattleFigures {
 
 // The node types read while a watch runs.
 std::set<std::type_index> gNodesRead;
-void OnNodeRead(const core::GameAgentNode& node) { gNodesRead.insert(std::type_index(typeid(node))); }
+struct NodeReads final : core::RunObserver {
+  void NodeRead(const core::GameAgentNode& node) override { gNodesRead.insert(std::type_index(typeid(node))); }
+  bool WatchesNodeReads() const override { return true; }
+};
 
 // For `frames` frames, every node type the code reads through the agent, heard through the
 // agent's read seam (each read hands out the node it always would).
 // The dialog's own classes (and its widgets') count as read: their handlers take classes too.
 platform::Task<std::set<std::type_index>> WatchNodeReads(std::shared_ptr<ui::UIDialog> dialog, int frames) {
-  struct Listening {
-    Listening() { core::NodeReadSeam::Listen(&OnNodeRead); }
-    ~Listening() { core::NodeReadSeam::Stop(); }
-    Listening(const Listening&) = delete;
-    Listening& operator=(const Listening&) = delete;
-  };
   gNodesRead.clear();
   {
     // Stopped however the frames end (a login reset may destroy the waiting task).
-    const Listening listening;
+    NodeReads reads;
+    const core::RunObserver::Scope listening(reads);
     for (int i = 0; i < frames; ++i) {
       Unpaced();
       co_await platform::Yield();

@@ -7,7 +7,7 @@
 // runs), or the game goes back to the login screens (the login reset) and logs in again.
 // The rotation opens each screen as the screen sweep does (game::ScreenSweep::OpenWithArgument,
 // with its sample open argument) and, while it is open, every other body goes to the classes that
-// the nodes it reads take (the nodes heard through core::NodeReadSeam in its first frames,
+// the nodes it reads take (the nodes heard through core::RunObserver::NodeRead in its first frames,
 // beyond home's own). Stage battles are played from the main screen's battle button as the tour
 // plays them, with the battle's and home's classes favoured while they play; each end request is
 // answered by the storm first with a hostile answer (a refused end, another combat's answer, an

@@ -271,18 +271,23 @@ int main(int argc, char** argv) {
   const int ran = *simulated ? run.Player().RunSimulated(runOptions.frames) : run.Player().Run(runOptions.frames);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const int errorLines = run.ErrorLines() - client::DemoScript::ToleratedErrors;
+  // What ran after home in place of the tour, as the end line names it.
+  const std::string runName = client::DemoScript::SweepShards > 0 ? (client::DemoScript::Taps ? "the tap sweep" : "the screen sweep")
+                               : client::DemoScript::Views       ? "the views run"
+                               : client::DemoScript::Returning   ? "the returning run"
+                                                                 : "the tour";
   std::string outcome;
   if (storm) {
     outcome = client::PushStorm::Finished ? "the storm ran to its end" : "the storm did not end";
   } else if (client::DemoScript::Finished) {
-    outcome = "the tour ran to its end";
+    outcome = runName + " ran to its end";
   } else {
     // Where the tour stopped and why: the first Error line of that step, else the frame bound.
     const std::string& step = client::DemoScript::StoppedAt;
     std::string reason = step.empty() ? std::string() : run.ErrorLine(client::DemoScript::StoppedAtError);
     if (reason.empty()) reason = step.empty() ? "the frame bound of " + std::to_string(runOptions.frames) + " came first"
                                               : "it logged no Error line";
-    outcome = "the tour stopped at " + (step.empty() ? client::DemoScript::CurrentStep : step) + ": " + reason;
+    outcome = runName + " stopped at " + (step.empty() ? client::DemoScript::CurrentStep : step) + ": " + reason;
   }
   run.LogEnd(ran, seconds, outcome, client::DemoScript::ToleratedErrors);
   client::DemoScript::ErrorLines = nullptr;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/GameDataNode.h"
-#include "core/NodeReadSeam.h"
+#include "core/RunObserver.h"
 #include "platform/engine/GameObject.h"
 
 namespace core {
@@ -29,24 +29,15 @@ GameAgentNode* GameAgentBase::LiveNode(std::type_index type) const {
   return it == _nodeIndex.end() ? nullptr : _nodes[it->second].node.Get();
 }
 
-void NodeReadSeam::Listen(Listener listener) {
-  if (!listener) {
-    Stop();
-    return;
-  }
-  listener_ = listener;
+void RunObserver::Install(RunObserver* observer) {
+  const bool watched = installed_ && installed_->WatchesNodeReads();
+  installed_ = observer;
+  const bool watches = observer && observer->WatchesNodeReads();
+  if (watched == watches) return;
+  // The fast copies are emptied while node reads are heard, and filled again after.
   for (const AgentModule* module : AgentModule::All()) {
     for (const AgentTypeInfo* type : module->Types()) {
-      if (type->kind == AgentTypeInfo::Kind::Node && type->makeNodeIns) type->makeNodeIns()->SetFast(false);
-    }
-  }
-}
-
-void NodeReadSeam::Stop() {
-  listener_ = nullptr;
-  for (const AgentModule* module : AgentModule::All()) {
-    for (const AgentTypeInfo* type : module->Types()) {
-      if (type->kind == AgentTypeInfo::Kind::Node && type->makeNodeIns) type->makeNodeIns()->SetFast(true);
+      if (type->kind == AgentTypeInfo::Kind::Node && type->makeNodeIns) type->makeNodeIns()->SetFast(!watches);
     }
   }
 }
@@ -54,7 +45,7 @@ void NodeReadSeam::Stop() {
 GameAgentNode& GameAgentBase::GetNode(const AgentTypeInfo& info) {
   GameAgentNode* node = LiveNode(info.type);
   GameAgentNode& found = node ? *node : CreateNode(info);
-  NodeReadSeam::Heard(found);
+  RunObserver::HeardNodeRead(found);
   return found;
 }
 

@@ -27,7 +27,7 @@
 #include "core/GameAgentNode.h"
 #include "core/GameAgentSystem.h"
 #include "core/NodeIns.h"
-#include "core/NodeReadSeam.h"
+#include "core/RunObserver.h"
 #include "core/TypeName.h"
 #include "platform/engine/Component.h"
 
@@ -56,9 +56,9 @@ class GameAgentBase : public platform::Component {
   T& Get() {
     static_assert(std::is_base_of_v<GameAgentNode, T>, "Get<T> takes an agent node type");
     if (T* node = NodeIns<T>::fast.Get()) return *node;
-    // Past the fast copy: a type without a node yet, or a read the NodeReadSeam hears.
+    // Past the fast copy: a type without a node yet, or a read a RunObserver hears.
     if (T* node = NodeIns<T>::node.Get()) {
-      NodeReadSeam::Heard(*node);
+      RunObserver::HeardNodeRead(*node);
       return *node;
     }
     GameAgentNode& node = GetNode(AgentTypeInfo::Of<T>());

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -11,7 +12,7 @@
 
 #include "core/GameDataNode.h"
 #include "core/HomeHeroSystem.h"
-#include "core/NodeReadSeam.h"
+#include "core/RunObserver.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "core/testing/LogCapture.h"
@@ -185,14 +186,19 @@ TEST_F(GameAgentTest, TwoRequestsInOneFrameGiveOneNodeAnnouncedOnce) {
 // through its slot, one made on its first request (once: from then on it has its fast copy), the
 // untyped form. Each read hands out the node it would unheard, the slot keeps its node for the
 // code that reads it directly, and once stopped nothing more is heard and the fast copies are back.
-std::vector<int> g_nodesRead;  // by instance id
+struct NodeReads final : RunObserver {
+  void NodeRead(const GameAgentNode& node) override { ids.push_back(node.GetInstanceID()); }
+  bool WatchesNodeReads() const override { return true; }
+  std::vector<int> ids;  // by instance id
+};
 TEST_F(GameAgentTest, TheReadSeamHearsEveryReadAndHandsOutTheNodeItWouldWithout) {
   using gameagent_test::HeroData;
   GameAgent& agent = MakeAgent();
   const int hero = agent.Get<HeroData>().GetInstanceID();  // preloaded; not listening yet
-  g_nodesRead.clear();
-  NodeReadSeam::Listen([](const GameAgentNode& node) { g_nodesRead.push_back(node.GetInstanceID()); });
-  ASSERT_TRUE(NodeReadSeam::Listening());
+  NodeReads reads;
+  std::optional<RunObserver::Scope> watching;
+  watching.emplace(reads);
+  ASSERT_EQ(RunObserver::Installed(), &reads);
   ASSERT_NE(NodeIns<HeroData>::node.Get(), nullptr);
   EXPECT_EQ(NodeIns<HeroData>::node->GetInstanceID(), hero) << "the slot keeps its node";
   EXPECT_EQ(NodeIns<HeroData>::fast.Get(), nullptr);
@@ -200,10 +206,10 @@ TEST_F(GameAgentTest, TheReadSeamHearsEveryReadAndHandsOutTheNodeItWouldWithout)
   const int made = agent.Get<AgentTestCommonNode>().GetInstanceID();
   EXPECT_EQ(agent.Get<AgentTestCommonNode>().GetInstanceID(), made);
   const int login = agent.Get(typeid(AgentTestLoginNode)).GetInstanceID();
-  NodeReadSeam::Stop();
-  EXPECT_FALSE(NodeReadSeam::Listening());
+  watching.reset();
+  EXPECT_EQ(RunObserver::Installed(), nullptr);
   agent.Get<HeroData>();
-  EXPECT_THAT(g_nodesRead, ElementsAre(hero, made, login));
+  EXPECT_THAT(reads.ids, ElementsAre(hero, made, login));
   ASSERT_NE(NodeIns<HeroData>::fast.Get(), nullptr);
   EXPECT_EQ(NodeIns<HeroData>::fast->GetInstanceID(), hero);
 }

@@ -2,7 +2,7 @@
 // path. NodeIns<Node> holds one static slot per node type, shared by every
 // agent; an agent keeps one NodeIns object per node it created, only to reach
 // that type's slot later without knowing the type. NodeIns<> is the untyped base.
-// Beside the slot, its fast copy, which only GameAgentBase::Get<T> reads (NodeReadSeam).
+// Beside the slot, its fast copy, which only GameAgentBase::Get<T> reads (emptied while a RunObserver hears node reads).
 //
 //   core::NodeIns<HeroData>::node.Get();   // the slot: the node, or null
 #pragma once
@@ -26,7 +26,7 @@ class NodeIns<void> {
   // class is an InvalidCastException.
   virtual void SetNode(GameAgentNode* n) = 0;
   virtual GameAgentNode* GetNode() const = 0;
-  // Fills the fast copy from the slot, or empties it (NodeReadSeam).
+  // Fills the fast copy from the slot, or empties it (RunObserver::Install).
   virtual void SetFast(bool on) = 0;
 };
 
@@ -37,7 +37,7 @@ class NodeIns final : public NodeIns<void> {
   // (an object never awoken) reads as empty instead of dangling.
   static inline platform::Ref<Node> node;
   // The copy of the slot that GameAgentBase::Get<T> reads first: always the slot's node, but
-  // empty while a NodeReadSeam listener hears the reads.
+  // empty while a RunObserver hears the reads.
   static inline platform::Ref<Node> fast;
 
   void SetNode(GameAgentNode* n) override {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/Log.h"
+#include "core/RunObserver.h"
 #include "net/NetConnectResult.h"
 #include "net/NetDisconnect.h"
 #include "net/PacketHelper.h"
@@ -66,10 +67,9 @@ void NetProtoBridge::Send(NetConnection& connection, const pbproto::Message* msg
   ByteBuffer stream = PacketHelper::AllocPacketStream();
   pbproto::Encode(*msg, stream);
   connection.Send(id, std::move(stream));
-  if (OnSent) OnSent(msg->GetDescriptor().name);
+  // The class name of each message sent, after its frame went out, to the harness's observer.
+  core::RunObserver::HeardMessageSent(msg->GetDescriptor().name);
 }
-
-std::function<void(std::string_view)> NetProtoBridge::OnSent;
 
 platform::Task<std::shared_ptr<pbproto::Message>> NetProtoBridge::WaitMessage(NetConnection& connection,
                                                                              const pbproto::MessageDescriptor& type,

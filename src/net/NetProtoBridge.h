@@ -47,9 +47,6 @@ class NetProtoBridge {
   // that is not open. An error of the encoding reaches the caller.
   static void Send(NetConnection& connection, const pbproto::Message* msg);
   static void Send(NetConnection& connection, const pbproto::Message& msg) { Send(connection, &msg); }
-  // Told the class name of each message sent, after its frame went out (the tap sweep reads what
-  // a tap asked of the server); empty unless someone listens.
-  static std::function<void(std::string_view)> OnSent;
   static void Send(NetConnection* connection, const pbproto::Message* msg) {
     if (connection) Send(*connection, msg);
   }

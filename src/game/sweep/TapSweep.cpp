@@ -13,9 +13,9 @@
 #include "core/ILogTarget.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
+#include "core/RunObserver.h"
 #include "game/sweep/ScreenSweep.h"
 #include "item/ItemCells.h"
-#include "net/NetProtoBridge.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
@@ -650,11 +650,17 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   for (const auto& d : Stack()) before.push_back(d);
   const Shown shownBefore = ShownOf(*dialog);
   const core::SceneType sceneBefore = core::ISceneHelper::Current().GetCurSceneType();
-  std::vector<std::string> sent;
-  // The connection's heartbeat goes out on its own clock, whatever the tap did.
-  net::NetProtoBridge::OnSent = [&sent](std::string_view message) {
-    if (message != "HeartbeatRequest") sent.emplace_back(message);
-  };
+  // What the tap asked of the server; the connection's heartbeat goes out on its own clock,
+  // whatever the tap did.
+  struct Sent final : core::RunObserver {
+    void MessageSent(std::string_view message) override {
+      if (message != "HeartbeatRequest") names.emplace_back(message);
+    }
+    std::vector<std::string> names;
+  } sentObserver;
+  std::vector<std::string>& sent = sentObserver.names;
+  std::optional<core::RunObserver::Scope> watchingSent;
+  watchingSent.emplace(sentObserver);
   Errors().into = &tap.errors;
   core::Log::Info("[Taps] " + std::string(target.gesture == Gesture::Drag ? "drag " : target.gesture == Gesture::Hold ? "hold " : "tap ") + key);
   bool changedWhile = false;
@@ -681,7 +687,7 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   // A screen the tap closes plays its "out" transition first (IsAniOpening while it plays).
   for (int i = 0; i < kCloseFrames && dialog && dialog->IsAniOpening && dialog->state != ui::State::Close; ++i)
     co_await platform::Yield();
-  net::NetProtoBridge::OnSent = nullptr;
+  watchingSent.reset();
 
   // What it opened, judged once shown as the screen sweep judges an opening.
   std::vector<std::string> opened, tips;
