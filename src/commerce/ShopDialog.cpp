@@ -75,12 +75,36 @@ void ShopDialog::EnsureTabs() {
 
 void ShopDialog::OnShow() {
   EnsureTabs();
-  if (_tab < 0) SelectTab(0);
+  SettleTabs();
 }
 
 void ShopDialog::OnUpdate() {
+  // The entries' rows load in the frames after the lists ask for them: the tab a jump asked for,
+  // or the first one, is selected once its row is there.
+  SettleTabs();
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (agent && agent->Get<ShopData>().IsDirty()) RefreshGoods();
+}
+
+void ShopDialog::SettleTabs() {
+  const auto* tabs = detail_ShopDialog::Tabs(_tabList);
+  if (!tabs || tabs->empty()) return;
+  if (_pendingShop > 0) {
+    const std::int32_t shopId = _pendingShop;
+    if (SelectShop(shopId)) {
+      if (_childTab >= 0 || ChildGroupOf(_tab) <= 0) _pendingShop = 0;
+      return;
+    }
+    // Rows still loading may hold it: a few frames' grace before the index is given up.
+    if (++_pendingFrames < kPendingFrames) return;
+    _pendingShop = 0;
+    core::Log::Warn("[ShopDialog] JumpIndex: no tab holds shop " + std::to_string(shopId));
+  }
+  if (_tab < 0) {
+    SelectTab(0);
+  } else if (_childTab < 0 && ChildGroupOf(_tab) > 0 && _childTabList && !_childTabList->FinaList().empty()) {
+    SelectChildTab(0);
+  }
 }
 
 std::int32_t ShopDialog::ChildGroupOf(int index) const {
@@ -93,17 +117,19 @@ std::int32_t ShopDialog::ChildGroupOf(int index) const {
 void ShopDialog::SelectTab(int index) {
   const auto* tabs = detail_ShopDialog::Tabs(_tabList);
   if (!tabs || index < 0 || static_cast<std::size_t>(index) >= tabs->size()) return;
+  const bool changed = index != _tab;
   _tab = index;
   if (_tabList->Content()) _tabList->Content()->SetSelectedIndex(index);
-  _childTab = -1;
   const std::int32_t childGroup = ChildGroupOf(index);
-  if (_childTabList) {
+  if (changed || childGroup <= 0) _childTab = -1;
+  if (_childTabList && changed) {
     _childTabList->SetVisible(childGroup > 0);
     _childTabList->Setup(childGroup, nullptr);
     _childTabList->Refresh(true);
   }
-  if (childGroup > 0 && _childTabList && !_childTabList->FinaList().empty()) {
-    SelectChildTab(0);
+  if (childGroup > 0) {
+    // The child tabs' rows may still be loading: the first child is selected once they are there.
+    if (_childTabList && !_childTabList->FinaList().empty()) SelectChildTab(std::max(_childTab, 0));
     return;
   }
   ShowShop(detail_ShopDialog::ShopOf((*tabs)[static_cast<std::size_t>(index)]));
@@ -117,22 +143,13 @@ void ShopDialog::SelectChildTab(int index) {
   ShowShop(detail_ShopDialog::ShopOf((*tabs)[static_cast<std::size_t>(index)]));
 }
 
-void ShopDialog::JumpIndex(const std::string& index) {
-  core::Log::Info("JumpIndex idx:" + index);
-  std::int32_t shopId = 0;
-  const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), shopId);
-  if (error != std::errc() || end != index.data() + index.size() || shopId <= 0) {
-    core::Log::Warn("[ShopDialog] JumpIndex: no shop id: " + index);
-    return;
-  }
-  // A jump hands the index as soon as the screen has opened, which may be before it shows.
-  EnsureTabs();
+bool ShopDialog::SelectShop(std::int32_t shopId) {
   const auto* tabs = detail_ShopDialog::Tabs(_tabList);
-  if (!tabs) return;
+  if (!tabs) return false;
   for (std::size_t i = 0; i < tabs->size(); ++i) {
     if (detail_ShopDialog::ShopOf((*tabs)[i]) == shopId) {
       SelectTab(static_cast<int>(i));
-      return;
+      return true;
     }
     const std::int32_t childGroup = ChildGroupOf(static_cast<int>(i));
     if (childGroup <= 0) continue;
@@ -143,10 +160,26 @@ void ShopDialog::JumpIndex(const std::string& index) {
       for (std::size_t j = 0; children && j < children->size(); ++j) {
         if (detail_ShopDialog::ShopOf((*children)[j]) == shopId) SelectChildTab(static_cast<int>(j));
       }
-      return;
+      return true;
     }
   }
-  core::Log::Warn("[ShopDialog] JumpIndex: no tab holds shop " + index);
+  return false;
+}
+
+void ShopDialog::JumpIndex(const std::string& index) {
+  core::Log::Info("JumpIndex idx:" + index);
+  std::int32_t shopId = 0;
+  const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), shopId);
+  if (error != std::errc() || end != index.data() + index.size() || shopId <= 0) {
+    core::Log::Warn("[ShopDialog] JumpIndex: no shop id: " + index);
+    return;
+  }
+  // A jump hands the index as soon as the screen has opened, before its entries' rows are there:
+  // the shop is selected when they are (SettleTabs).
+  EnsureTabs();
+  _pendingShop = shopId;
+  _pendingFrames = 0;
+  SettleTabs();
 }
 
 void ShopDialog::ShowShop(std::int32_t shopId) {

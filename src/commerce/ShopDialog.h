@@ -63,13 +63,21 @@ class ShopDialog : public ui::UIDialog, public item::IJumpIndexDialog {
  private:
   // Reads the tab entries once, at the first show or the first jump index, whichever comes first.
   void EnsureTabs();
+  // Selects the tab a jump asked for, or the first tab, once the entries' rows are there.
+  void SettleTabs();
+  // The main tab that shows the shop, or holds it among its child tabs, selected (and that child
+  // tab); false when no shown tab holds it.
+  bool SelectShop(std::int32_t shopId);
   void ShowShop(std::int32_t shopId);
   void RefreshGoods();
   void RenderGoods(int index, platform::GObject* item);
   // The child group of the shop that main tab `index` shows; 0 for none.
   std::int32_t ChildGroupOf(int index) const;
 
+  static constexpr int kPendingFrames = 30;
   bool _tabsFetched = false;
+  std::int32_t _pendingShop = 0;
+  int _pendingFrames = 0;
   int _tab = -1;
   int _childTab = -1;
   std::int32_t _shopId = 0;

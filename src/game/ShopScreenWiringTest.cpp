@@ -27,7 +27,11 @@ class ShopScreenWiringTest : public BootedGameTest {
     auto task = item::SystemJumpHelper::Jump(*core::GameAgent::Default(), jumpId);
     if (!bed.StepUntil([&] { return task.IsCompleted(); })) return nullptr;
     if (!std::dynamic_pointer_cast<commerce::ShopDialog>(task.Result())) return nullptr;
-    return WaitVisible<commerce::ShopDialog>();
+    auto shop = WaitVisible<commerce::ShopDialog>();
+    // The entries' rows load in the frames after the screen asks for them; the jump's tab (or
+    // the first) is selected once they are there.
+    if (shop) bed.StepUntil([&] { return shop->SelectedTab() >= 0 && shop->ShownShop() > 0; }, 60);
+    return shop;
   }
 };
 
@@ -85,6 +89,7 @@ TEST_F(ShopScreenWiringTest, AJumpIndexNoTabHoldsChangesNothing) {
   ASSERT_TRUE(shop);
   for (const char* index : {"77", "arena", "-1", ""}) {
     shop->JumpIndex(index);
+    bed.StepUntil([] { return false; }, 40);
     EXPECT_EQ(shop->ShownShop(), 1) << index;
   }
   EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[ShopDialog] JumpIndex: no tab holds shop 77"));
