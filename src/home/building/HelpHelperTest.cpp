@@ -193,17 +193,16 @@ TEST_F(HelpHelperTest, TheClanEntryDotShowsWhileClanSignInsAreLeftToday) {
     bool dot;
   };
   const std::vector<Case> cases = {
-      {"none made of two", 2, 0, true},
-      {"one made of two", 2, 1, true},
-      {"both made", 2, 2, false},
-      {"more made than the cap", 2, 5, false},
-      {"no sign-in a day", 0, 0, false},
+      {"none made of two", 2, 0, true},        {"one made of two", 2, 1, true},   {"both made", 2, 2, false},
+      {"more made than the cap", 2, 5, false}, {"no sign-in a day", 0, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     config::ParameterTable::ClanSignInMax = c.max;
-    ASSERT_TRUE(bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": 135, \"SubType\": 0, "
-                                               "\"Value\": " + std::to_string(c.made) + "}]}"));
+    ASSERT_TRUE(bed_.Push("PlayerValueNotify",
+                          "{\"isInit\": false, \"infoList\": [{\"Type\": 135, \"SubType\": 0, "
+                          "\"Value\": " +
+                              std::to_string(c.made) + "}]}"));
     EXPECT_EQ(clan::ClanHelper::CanSign(A()), c.dot);
     tribe.UpdateRedPoint(true);
     EXPECT_EQ(tribe.RDValueSelf, c.dot);
