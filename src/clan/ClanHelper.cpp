@@ -8,21 +8,25 @@
 #include "clan/ClanMemberData.h"
 #include "clan/ClanPowerData.h"
 #include "clan/ClanRedPacketData.h"
-#include "config/ClanPermission.h"
-#include "config/ClanPermissionTable.h"
-#include "config/ClanRedPacketTable.h"
-#include "net/ServerTimeHelper.h"
-#include "ui/UIHelper.h"
 #include "clan/UnionChestData.h"
 #include "clan/UnionData.h"
 #include "clan/UnionHelper.h"
-#include "net/messages/slgunion.pb.h"
+#include "config/ClanPermission.h"
+#include "config/ClanPermissionTable.h"
+#include "config/ClanRedPacketTable.h"
+#include "config/rules/Home.h"
 #include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
+#include "net/ServerTimeHelper.h"
 #include "net/messages/rank.pb.h"
+#include "net/messages/slgunion.pb.h"
+#include "player/AdditionData.h"
 #include "player/PlayerData.h"
+#include "player/PlayerValueData.h"
+#include "ui/UIHelper.h"
 
 namespace clan {
 
@@ -215,6 +219,15 @@ bool ClanHelper::IsGetRedPacket(const std::string& packetUid) {
 bool ClanHelper::RedPacketExpire(const std::string& packetUid) {
   const pbproto::RedPacketInfo* packet = detail_ClanHelper::FindRedPacket(packetUid);
   return !packet || static_cast<std::int64_t>(packet->ExpireTime) < net::ServerTimeHelper::unixTime();
+}
+
+bool ClanHelper::CanSign(core::GameAgentBase& agent) {
+  const std::int64_t max =
+      core::ServerNumber::HeldSum(config::ParameterTable::ClanSignInMax,
+                                  player::AdditionHelper::GetAdditionCount(agent, pbproto::AdditionType::AdditionClanSignMax, 0));
+  const std::uint64_t made =
+      agent.Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValueClanSignInCount, 0);
+  return max > 0 && made < static_cast<std::uint64_t>(max);
 }
 
 bool ClanHelper::RedPacketRed() {

@@ -72,6 +72,10 @@ class ClanHelper {
   // Hides the player's own clan-boss line-up from others, or shows it (ClanBossSetRequest).
   static void ReqClanBossSet(core::GameAgentBase& agent, bool isHide);
 
+  // Clan sign-ins are left today: the count made (PlayerValueClanSignInCount) is below
+  // ClanSignInMax plus the AdditionClanSignMax addition. One of the clan entry's red dots.
+  static bool CanSign(core::GameAgentBase& agent);
+
   // ---- the clan's red packets (ClanRedPacketData) ----
   // The Desc of the packet's ClanRedPacket row; empty for an unknown packet or row.
   static std::string GetRedPacketName(const std::string& packetUid);

@@ -202,10 +202,10 @@ void TribeSysFunc::UpdateRedPoint(bool force) {
     SetRedDot(false, false);
     return;
   }
-  // A packet left to take and a clan mate's request the player can still help come from here;
-  // the clan's other dots come through the slot.
-  SetRedDot(!detail_HomeSysFuncs::HadClan() || clan::ClanHelper::RedPacketRed() || HelpHelper::HadRewardHelp(*agent) ||
-                Slot(clan.redPoint),
+  // A clan sign-in left today, a packet left to take and a clan mate's request the player can
+  // still help come from here; the clan's other dots come through the slot.
+  SetRedDot(!detail_HomeSysFuncs::HadClan() || clan::ClanHelper::CanSign(*agent) || clan::ClanHelper::RedPacketRed() ||
+                HelpHelper::HadRewardHelp(*agent) || Slot(clan.redPoint),
             false);
 }
 

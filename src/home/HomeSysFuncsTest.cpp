@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/rules/Home.h"
 #include "home/HomeServices.h"
 #include "home/HomeSysFuncs.h"
 #include "home/testing/HomeTestBed.h"
@@ -56,12 +57,15 @@ TEST_F(HomeRedDotTest, TheTribeDotIsOffDuringTheRejoinWaitAndOnWithoutAClan) {
                                    {true, true, true, true},
                                    {false, true, true, false}};
   HomeServices::Clan& clan = HomeServices::Get().clan;
+  const std::int32_t savedSignIn = config::ParameterTable::ClanSignInMax;
+  config::ParameterTable::ClanSignInMax = 0;  // no clan sign-in to light the dot
   for (const Case& c : cases) {
     clan.canJoinClan = [c] { return c.canJoin; };
     clan.hadClan = [c] { return c.hadClan; };
     clan.redPoint = [c] { return c.clanRed; };
     EXPECT_EQ(RedDotOf(config::SystemUnlockID::Tribe), c.dot) << c.canJoin << c.hadClan << c.clanRed;
   }
+  config::ParameterTable::ClanSignInMax = savedSignIn;
 }
 
 TEST_F(HomeRedDotTest, TheBuildingDotIsRecomputedWhenTheBagOrMoneyChanges) {

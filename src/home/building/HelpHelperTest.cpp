@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "clan/ClanHelper.h"
 #include "config/rules/Camp.h"
 #include "config/rules/Home.h"
 #include "home/HomeSysFuncs.h"
@@ -30,6 +31,7 @@ class HelpHelperTest : public ::testing::Test {
     config::ParameterTable::CampHelpTimes = savedCamp_;
     config::ParameterTable::HelpTrainTimes = savedTrain_;
     config::ParameterTable::HelpTreatTimes = savedTreat_;
+    config::ParameterTable::ClanSignInMax = savedSignIn_;
   }
 
   static std::string Info(const std::string& uid, int id, int times, int max, const std::string& helpers = "") {
@@ -56,6 +58,7 @@ class HelpHelperTest : public ::testing::Test {
   const std::int32_t savedCamp_ = config::ParameterTable::CampHelpTimes;
   const std::int32_t savedTrain_ = config::ParameterTable::HelpTrainTimes;
   const std::int32_t savedTreat_ = config::ParameterTable::HelpTreatTimes;
+  const std::int32_t savedSignIn_ = config::ParameterTable::ClanSignInMax;
   HomeStateTestBed bed_{{"testdata/server/help.json"}};
 };
 
@@ -157,6 +160,7 @@ TEST_F(HelpHelperTest, HelpableRequestsComeFromClanMatesWithHelpLeft) {
 // The clan entry's red dot shows a clan mate's request while the player has helps left to give.
 TEST_F(HelpHelperTest, TheClanEntryDotShowsARequestThePlayerCanStillHelp) {
   TribeSysFunc tribe;
+  config::ParameterTable::ClanSignInMax = 0;  // no clan sign-in to light the dot
   struct Case {
     const char* what;
     std::string list;
@@ -172,6 +176,34 @@ TEST_F(HelpHelperTest, TheClanEntryDotShowsARequestThePlayerCanStillHelp) {
     SCOPED_TRACE(c.what);
     config::ParameterTable::CampHelpTimes = c.campHelpTimes;
     Requests(1, true, c.list);
+    tribe.UpdateRedPoint(true);
+    EXPECT_EQ(tribe.RDValueSelf, c.dot);
+  }
+}
+
+// The clan entry's red dot shows while clan sign-ins are left today: the count made is below
+// the daily cap plus its addition.
+TEST_F(HelpHelperTest, TheClanEntryDotShowsWhileClanSignInsAreLeftToday) {
+  TribeSysFunc tribe;
+  config::ParameterTable::CampHelpTimes = 0;  // no help to give, so only the sign-in counts
+  struct Case {
+    const char* what;
+    std::int32_t max;
+    int made;
+    bool dot;
+  };
+  const std::vector<Case> cases = {
+      {"none made of two", 2, 0, true},        {"one made of two", 2, 1, true},   {"both made", 2, 2, false},
+      {"more made than the cap", 2, 5, false}, {"no sign-in a day", 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    config::ParameterTable::ClanSignInMax = c.max;
+    ASSERT_TRUE(bed_.Push("PlayerValueNotify",
+                          "{\"isInit\": false, \"infoList\": [{\"Type\": 135, \"SubType\": 0, "
+                          "\"Value\": " +
+                              std::to_string(c.made) + "}]}"));
+    EXPECT_EQ(clan::ClanHelper::CanSign(A()), c.dot);
     tribe.UpdateRedPoint(true);
     EXPECT_EQ(tribe.RDValueSelf, c.dot);
   }
