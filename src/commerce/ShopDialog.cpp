@@ -88,7 +88,14 @@ void ShopDialog::OnUpdate() {
 
 void ShopDialog::SettleTabs() {
   const auto* tabs = detail_ShopDialog::Tabs(_tabList);
-  if (!tabs || tabs->empty()) return;
+  if (!tabs) return;
+  // An entry shows once its row has loaded; nothing may mark the list changed when it has, so the
+  // lists read their entries again while they show none.
+  if (tabs->empty()) _tabList->Refresh(false);
+  if (tabs->empty()) return;
+  if (_tab >= 0 && _childTabList && ChildGroupOf(_tab) > 0 && _childTabList->FinaList().empty()) {
+    _childTabList->Refresh(false);
+  }
   if (_pendingShop > 0) {
     const std::int32_t shopId = _pendingShop;
     if (SelectShop(shopId)) {

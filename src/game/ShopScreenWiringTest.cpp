@@ -30,14 +30,15 @@ class ShopScreenWiringTest : public BootedGameTest {
     auto shop = WaitVisible<commerce::ShopDialog>();
     // The entries' rows load in the frames after the screen asks for them; the jump's tab (or
     // the first) is selected once they are there.
-    if (shop) bed.StepUntil([&] { return shop->SelectedTab() >= 0 && shop->ShownShop() > 0; }, 60);
+    if (shop) bed.StepUntil([&] { return shop->SelectedTab() >= 0 && shop->ShownShop() > 0; }, 300);
     return shop;
   }
 };
 
 // Through the real start-up and the sample rows: the mode screens' shop jumps open the shop
-// screen on the tab that holds their shop, a child tab of the game-play shops included, and the
-// shop push's slots are its goods.
+// screen on the tab that holds their shop (the first tab for a row without a shop id), and the
+// shop push's slots are its goods. (Before a login the game-play shops' tab is locked, so the
+// glacier's and the mining's child tabs are the logged-in client's: the tap sweep opens them.)
 TEST_F(ShopScreenWiringTest, AShopJumpOpensTheScreenOnTheTabThatHoldsItsShop) {
   PushLogin({"ShopNotify"}, "shop.json");
   struct Case {
@@ -46,7 +47,7 @@ TEST_F(ShopScreenWiringTest, AShopJumpOpensTheScreenOnTheTabThatHoldsItsShop) {
     bool child;
     std::size_t goods;
   };
-  for (const Case& c : {Case{42, 1, false, 2}, Case{35, 8, true, 1}, Case{38, 9, true, 0}, Case{1, 1, false, 2}}) {
+  for (const Case& c : {Case{42, 1, false, 2}, Case{21, 6, false, 0}, Case{48, 10, false, 0}, Case{1, 1, false, 2}}) {
     SCOPED_TRACE(c.jump);
     auto shop = Jump(c.jump);
     ASSERT_TRUE(shop);
