@@ -161,6 +161,13 @@ TEST_F(LoginChainTest, AFailingFrontServerIsAskedAsTheWebLoaderAsksAndItsFailure
     EXPECT_EQ(bed_.Front().Received().size() - before, static_cast<std::size_t>(tries));
     EXPECT_GE(platform::Time::CurrentTimeAsDouble() - started, tries * 0.05);
     EXPECT_EQ(log.Count(core::LogLevel::Warn, "[HostLoginNode] ReqServerInfo failed: netError : "), 1u) << tries;
+    // Named for the person running it: the address, its boot configuration field and the tries.
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[HostLoginNode] cannot reach the front server: GET " +
+                                                   net::LoginHelper::GetFrontUrl() + " (from the boot configuration's url \"" +
+                                                   SessionSettings::Current().frontUrl + "\"), " + std::to_string(tries) +
+                                                   " tries: netError : "),
+              1u)
+        << tries;
     EXPECT_EQ(log.Count("sign="), 0u);
   }
 }

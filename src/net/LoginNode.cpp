@@ -197,6 +197,13 @@ platform::Task<> LoginNode::ReqServerInfo() {
     // The error begins with the address, whose signed query stays out of the log.
     const std::string reason = error.rfind(url, 0) == 0 ? error.substr(url.size()) : error;
     core::Log::Warn("[HostLoginNode] ReqServerInfo failed:" + reason);
+    // The same failure named for whoever runs the client: the address asked (without its signed
+    // query), the boot configuration's field it came from, the tries and what to check.
+    const int tries = std::max(core::WebLoaderHelper::TryCount, 1);
+    core::Log::Error("[HostLoginNode] cannot reach the front server: GET " + frontUrl +
+                     " (from the boot configuration's url \"" + SessionSettings::Current().frontUrl + "\"), " +
+                     std::to_string(tries) + (tries == 1 ? " try:" : " tries:") + reason +
+                     "; check the configuration's front-server address and that the front server runs");
   }
   Complete();
   char cost[32];
