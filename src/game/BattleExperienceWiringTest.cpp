@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "battle/core/BattleInitData.h"
+#include "config/ClanBossAwardTable.h"
+#include "config/ClanBossSeasonTable.h"
 #include "battle/modes/BattleExperience.h"
 #include "core/BootConfig.h"
 #include "core/GameAgentBase.h"
@@ -53,6 +55,11 @@ TEST_F(BattleExperienceSceneTest, TheExperienceSceneLoadsOnceAndOpensItsScreen) 
   EXPECT_EQ(platform::Object::FindObjectsOfType<battle::BattleExperience>().size(), 1u);
   ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsOpeningOrOpend<modes::BattleExperienceDialog>(); }, 120))
       << "the experience screen did not open";
+  // A clan-boss battle started from the screen reads its season's award steps: the screen's
+  // opening loads them from the data bundle.
+  ASSERT_TRUE(bed.StepUntil([] { return config::ClanBossAwardTable::Instance().IsLoaded(); }, 120));
+  EXPECT_TRUE(config::ClanBossSeasonTable::Instance().IsLoaded());
+  EXPECT_FALSE(config::ClanBossAwardTable::Instance().Get(1).empty());
   EXPECT_FALSE(log.Contains("[SceneHelper]"));
   EXPECT_FALSE(log.Contains("[Assets] no scene asset"));
 
