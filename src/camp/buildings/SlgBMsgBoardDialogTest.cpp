@@ -65,6 +65,18 @@ class BoardScreenTest : public ::testing::Test {
     bed_.Loop().StepFrames(1);
     return task.IsCompleted() ? task.Result() : nullptr;
   }
+  // The player's own board pushed, then Bob's board (popularity 41) opened and assigned.
+  std::shared_ptr<SlgBMsgBoardDialog> OpenBobsBoardAt41() {
+    OwnBoard("", "");
+    BobsBoard(false);
+    pbproto::PlayerDetailInfo bob;
+    bob.PlayerUid = "1002";
+    bob.popularity = 41;
+    bed_.Agent().Get<SlgBMsgBoardData>().CachePlayerInfos["1002"] = bob;
+    auto d = Open<SlgBMsgBoardDialog>("SlgBMsgBoardDialog");
+    if (d) d->Assign("1002", "");
+    return d;
+  }
   std::vector<pbproto::MsgBoardRequest> Sent() { return bed_.Sent<pbproto::MsgBoardRequest>("MsgBoardRequest"); }
   static void Tap(platform::GButton* b) {
     EXPECT_TRUE(b->FireClick()) << b->Name() << " takes no tap";
@@ -186,15 +198,8 @@ TEST_F(BoardScreenTest, AFriendsOnlyBoardRefusesStrangersAndClanlessPlayersAndLe
 }
 
 TEST_F(BoardScreenTest, ALikeCountsAtOnceIsTakenBackOnARefusalAndIsRefusedTwice) {
-  OwnBoard("", "");
-  BobsBoard(false);
-  pbproto::PlayerDetailInfo bob;
-  bob.PlayerUid = "1002";
-  bob.popularity = 41;
-  bed_.Agent().Get<SlgBMsgBoardData>().CachePlayerInfos["1002"] = bob;
-  auto d = Open<SlgBMsgBoardDialog>("SlgBMsgBoardDialog");
+  auto d = OpenBobsBoardAt41();
   ASSERT_NE(d, nullptr);
-  d->Assign("1002", "");
   EXPECT_EQ(d->_likeNum->Text(), "41");
   Tap(d->_likeBtn);
   EXPECT_EQ(d->_likeNum->Text(), "42");
@@ -216,15 +221,8 @@ TEST_F(BoardScreenTest, ALikeCountsAtOnceIsTakenBackOnARefusalAndIsRefusedTwice)
 
 // Two quick taps before the board's push: one like is sent and counted, the second tap tips.
 TEST_F(BoardScreenTest, TwoQuickTapsSendOneLike) {
-  OwnBoard("", "");
-  BobsBoard(false);
-  pbproto::PlayerDetailInfo bob;
-  bob.PlayerUid = "1002";
-  bob.popularity = 41;
-  bed_.Agent().Get<SlgBMsgBoardData>().CachePlayerInfos["1002"] = bob;
-  auto d = Open<SlgBMsgBoardDialog>("SlgBMsgBoardDialog");
+  auto d = OpenBobsBoardAt41();
   ASSERT_NE(d, nullptr);
-  d->Assign("1002", "");
   Tap(d->_likeBtn);
   Tap(d->_likeBtn);
   ASSERT_TRUE(bed_.WaitFor("MsgBoardRequest", 1));
