@@ -19,6 +19,7 @@
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "item/ItemData.h"
 #include "player/MoneyData.h"
 #include "player/PlayerValueData.h"
@@ -53,7 +54,8 @@ bool Ask(const std::function<bool(std::int32_t)>& slot, std::int32_t id) { retur
 namespace dv = detail_SeasonEntryVariants;
 
 bool SeasonOfPopupRuns(const config::SystemPopup& cfg) {
-  const std::int32_t season = dv::H::FindSeasonId(static_cast<std::int32_t>(cfg.CValue1));
+  // The popup's activity id is a float of its row: one no int holds (or NaN) names no activity.
+  const std::int32_t season = dv::H::FindSeasonId(core::ServerNumber::Or<std::int32_t>(cfg.CValue1, 0, "popup activity id"));
   return season >= 1 && !dv::H::IsOutCloseTime(season);
 }
 

@@ -239,7 +239,8 @@ void BuyItemDialog::ClickBuy() {
   if (row->BuyNum >= 0 && row->BuyNum - _buyCount <= 0) return;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  if (item::BuyHelper::GetMoneyNum(*agent, row->NeedItemId) >= row->NeedNum * value) {
+  if (item::BuyHelper::GetMoneyNum(*agent, row->NeedItemId) >=
+      core::ServerNumber::HeldProduct(row->NeedNum, std::int64_t{value})) {
     ShopHelper::BuyItem(*agent, _shopId, _index, value).Forget();
     Close();
     return;

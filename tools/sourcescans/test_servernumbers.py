@@ -63,6 +63,9 @@ class ServerNumbersTest(unittest.TestCase):
                      "no verdict: src/shop/Shop.cpp:6: index: " + index_line,
                      "3 findings (1 sum, 1 cast, 1 index), 0 with a verdict, 3 without"]),
             (all_three, 0, ["3 findings (1 sum, 1 cast, 1 index), 3 with a verdict, 0 without"]),
+            (all_three[:2] + [f"src/shop/Shop.cpp | {index_line} | open: the seat is small today"], 1,
+             ["no verdict: src/shop/Shop.cpp:6: index: " + index_line + " (its verdict is left open)",
+              "3 findings (1 sum, 1 cast, 1 index), 2 with a verdict, 1 without"]),
             (all_three + ["src/shop/Shop.cpp | byId[hero.Seat] = 1; | a map"], 1,
              ["verdict names nothing found: src/shop/Shop.cpp | byId[hero.Seat] = 1;"]),
         ]

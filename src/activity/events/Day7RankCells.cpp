@@ -353,7 +353,8 @@ void Day7RankUnitHuntBox::Refresh() {
     }
   }
   if (_title) _title->SetText(store.Name);
-  const bool sold = store.LimitTimes != 0 && count >= store.LimitTimes && (store.AdCount < 1 || adverts >= store.AdCount + extra);
+  const bool sold = store.LimitTimes != 0 && count >= store.LimitTimes &&
+                    (store.AdCount < 1 || adverts >= core::ServerNumber::HeldSum(store.AdCount, extra));
   platform::uitk::SelectPage(_sold, sold ? 1 : 0);
   if (_list) _list->Update(gift->Award, true);
 

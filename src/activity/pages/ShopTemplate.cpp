@@ -127,7 +127,7 @@ bool ShopTemplateViewHelper::NoBuyNum(std::int32_t seasonId, const config::Activ
     if (store->LimitTimes == 0) return false;
     const page_parts::StoreCounts counts = page_parts::CountsOf(*store);
     if (counts.count < store->LimitTimes) return false;
-    return store->AdCount < 1 || counts.adCount >= store->AdCount + counts.extra;
+    return store->AdCount < 1 || counts.adCount >= core::ServerNumber::HeldSum(store->AdCount, counts.extra);
   }
   if (gift.Count == 0) return false;
   return ActivityTemplateHelper::GetGiftBuyNum(seasonId, gift.ID) >= gift.Count;

@@ -1,5 +1,5 @@
 // The treasure-digging screens' bed: the activity test bed on a digging script, season 31 with
-// six floors (3, 4, 5, 6, 3 and 3 cells wide; floors 5 and 6 offer auto-dig), its grand treasures
+// seven floors (3, 4, 5, 6, 3, 3 and 65537 cells wide; floors 5 and 6 offer auto-dig), its grand treasures
 // 101 to 103 (103 from floor 6 on) and finds 201 and 202, the digging package and dialogs, a
 // recording reward box and message box, and the reward road's hand-over of auto-dig rewards as
 // the start-up wires it. Boards are set up by an initial TreasureNotify.
@@ -94,12 +94,13 @@ class DigTreasureBed {
     player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n3001,1,ui://Icons/shovel\n"
                         "5001,1,ui://Icons/crown\n5002,1,ui://Icons/ring\n5003,1,ui://Icons/orb\n6001,1,ui://Icons/coin\n6002,1,ui://Icons/gem\n");
     bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,1031,1\n");
-    // Floors 1 to 4 are 3, 4, 5 and 6 cells wide (the last has no layout page); 5 and 6 offer auto-dig.
+    // Floors 1 to 4 are 3, 4, 5 and 6 cells wide (the last has no layout page); 5 and 6 offer auto-dig;
+    // floor 7's side is past any board (its square wraps to 131073 in 32 bits).
     bed.Nested(kSeason, &config::ActivitySeason::ActivityTreasureTable,
                "ID,Next,Drop,RareID,Cost,GridNum\nint32,int32,List<int32>,List<int32>,List<int32>,int32\na,b,c,d,e,f\n,,,,,\n"
                "1,2,\"201,202\",\"101,102,103\",\"3001,1\",3\n2,3,\"201,202\",\"101,102\",\"3001,1\",4\n"
                "3,4,\"201\",\"101\",\"3001,1\",5\n4,5,\"201\",\"101\",\"3001,1\",6\n5,6,\"201,202\",\"101,103\",\"3001,1\",3\n"
-               "6,7,\"201,202\",\"101,103\",\"3001,1\",3\n");
+               "6,7,\"201,202\",\"101,103\",\"3001,1\",3\n7,8,\"201\",\"101\",\"3001,1\",65537\n");
     bed.Nested(kSeason, &config::ActivitySeason::ActivityTreasureItemTable,
                "ID,NeedIndex,Num,Weight,Award\nint32,int32,int32,int32,List<int32>\na,b,c,d,e\n,,,,\n"
                "101,0,2,1,\"5001,1\"\n102,0,1,1,\"5002,1\"\n103,6,1,1,\"5003,1\"\n201,0,3,1,\"6001,10\"\n202,0,2,1,\"6002,5\"\n");

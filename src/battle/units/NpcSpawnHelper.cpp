@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "battle/core/BattleTables.h"
@@ -15,6 +16,8 @@ namespace battle {
 
 namespace detail_NpcSpawnHelper {
 constexpr double kPi = 3.14159265358979323846;
+// No wave row spawns more batches in one frame: a count past it comes of a broken row.
+constexpr std::int32_t kMostBatchesAFrame = 1000;
 
 float Param(const std::vector<float>& p, std::size_t i) { return i < p.size() ? p[i] : 0.0f; }
 
@@ -80,14 +83,27 @@ void NpcSpawnHelper::EnemySpawnByTime(BattleWorld& world, platform::Vector2 play
       batches = 1;
     } else if (it != data.id2Time.end()) {
       const float last = it->second;
-      if (last >= row.EndTime) continue;
-      const auto n = static_cast<std::int32_t>(std::floor((std::min(t, row.EndTime) - last) / row.Interval));
-      it->second = last + static_cast<float>(n) * row.Interval;
-      batches = n;
+      // Written so that an end time that is not a number also ends the row.
+      if (!(last < row.EndTime)) continue;
+      const auto n = core::ServerNumber::To<std::int32_t>(std::floor((std::min(t, row.EndTime) - last) / row.Interval),
+                                                          "MapWave batches", 0, detail_NpcSpawnHelper::kMostBatchesAFrame);
+      if (!n) {
+        // The batches of a row whose times or interval give no count (or more than a frame spawns)
+        // are refused once: the row is finished.
+        it->second = std::numeric_limits<float>::infinity();
+        continue;
+      }
+      it->second = last + static_cast<float>(*n) * row.Interval;
+      batches = *n;
     } else {
-      const auto n = static_cast<std::int32_t>(std::floor((t - row.StartTime) / row.Interval));
-      data.id2Time[row.ID] = row.StartTime + static_cast<float>(n) * row.Interval;
-      batches = n + 1;
+      const auto n = core::ServerNumber::To<std::int32_t>(std::floor((t - row.StartTime) / row.Interval), "MapWave batches", 0,
+                                                          detail_NpcSpawnHelper::kMostBatchesAFrame - 1);
+      if (!n) {
+        data.id2Time[row.ID] = std::numeric_limits<float>::infinity();
+        continue;
+      }
+      data.id2Time[row.ID] = row.StartTime + static_cast<float>(*n) * row.Interval;
+      batches = *n + 1;
     }
     for (std::int32_t b = 0; b < batches; ++b) {
       const std::int32_t spawnNum = world.EngineRandom().Next(row.SpawnMin, core::ServerNumber::HeldSum(row.SpawnMax, 1));

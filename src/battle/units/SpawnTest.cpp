@@ -212,6 +212,27 @@ TEST_F(SpawnTest, IntervalOfZeroFiresOneBatch) {
   EXPECT_EQ(At(50).spawnId.size(), 0u);
 }
 
+// A row whose interval gives more batches than a frame spawns (or no count at all) is refused,
+// logged, and finished, instead of spawning millions of batches in one frame.
+TEST_F(SpawnTest, ARowWhoseTimesGiveNoSaneBatchCountIsRefusedOnceAndFinished) {
+  struct Case {
+    const char* what;
+    config::MapWave row;
+    float first, later;
+    std::size_t firstBatches;
+  };
+  for (const Case& c : {Case{"a tiny interval at first sight", SpawnRow(1, 0, 100, 1e-6f), 10, 20, 0},
+                        Case{"a tiny interval after the first batch", SpawnRow(1, 0, 100, 1e-6f), 0, 20, 1},
+                        Case{"an end time that is not a number", SpawnRow(1, 0, NAN, 1), 0, 20, 1}}) {
+    core::LogCapture log;
+    Build({c.row});
+    EXPECT_EQ(At(c.first).spawnId.size(), c.firstBatches) << c.what;
+    EXPECT_EQ(At(c.later).spawnId.size(), 0u) << c.what;
+    EXPECT_EQ(At(c.later + 10).spawnId.size(), 0u) << c.what;
+    EXPECT_LE(log.Count("MapWave batches"), 1u) << c.what;
+  }
+}
+
 TEST_F(SpawnTest, NextWaveStartTimeFollowsTheHighestStartedWave) {
   std::vector<config::MapWave> rows;
   for (int w = 1; w <= 3; ++w) {

@@ -9,6 +9,7 @@
 #include "config/BeautyTable.h"
 #include "config/rules/Companion.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/CompanionBeauty.h"
 #include "item/BuyHelper.h"
@@ -359,8 +360,9 @@ bool BeautySkillDialog::TryStep(std::size_t index) {
   if (s.Level >= autoUpToLevel) return false;
   const std::int64_t knowledge = item::BuyHelper::GetMoneyNum(*agent, config::ClientParameterTable::BeautyKnowledgeItemId);
   // The budget bounds what the whole run spends, this level included.
-  if (knowledge >= s.NeedKnowledgeExp && totalKnowledgeUsed + s.NeedKnowledgeExp < autoUseKnowledgeCount) {
-    totalKnowledgeUsed += s.NeedKnowledgeExp;
+  const std::int64_t used = core::ServerNumber::HeldSum(totalKnowledgeUsed, s.NeedKnowledgeExp);
+  if (knowledge >= s.NeedKnowledgeExp && used < autoUseKnowledgeCount) {
+    totalKnowledgeUsed = used;
     SendSkillUp(s.ID, false);
     return true;
   }

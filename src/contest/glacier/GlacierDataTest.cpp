@@ -3,6 +3,7 @@
 // the season's summary, health and skills, the card bonus, the requests' bytes and the login reset.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -193,14 +194,20 @@ TEST_F(GlacierDataTest, TheCardRaisesTheSweepAwardOnlyWhileActive) {
   config::ClientParameterTable::MonthGlacierCardGoodId = "510";
   player::LoadCsvText(config::PayStoreTable::Instance(),
                       "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\na,b,c,d,e\n,,,,\n510,1,Card,600,12\n");
-  player::LoadCsvText(config::MonthCardAdditionTable::Instance(),
-                      "ID,AdditionType,AdditionID,AdditionValue\nint32,AdditionType,int32,float\na,b,c,d\n,,,\n12,0,1002,9\n12,0,1001,50.7\n");
+  player::LoadCsvText(
+      config::MonthCardAdditionTable::Instance(),
+      "ID,AdditionType,AdditionID,AdditionValue\nint32,AdditionType,int32,float\na,b,c,d\n,,,\n12,0,1002,9\n12,0,1001,50.7\n"
+      "12,0,1004,1e20\n");
   EXPECT_EQ(GlacierHelper::GetGlacierAdditionCount(1001, 100), 100) << "no card";
   EXPECT_FALSE(GlacierHelper::CheckGlacierCardRedDot());
   bed_.Push("MonthCardNotify", R"({"isInit": true, "infoList": [{"ID": 12, "ExpireDay": 1, "ExpireTime": 0, "IsDraw": false}]})");
   EXPECT_TRUE(GlacierHelper::CheckGlacierVIPCardActive());
   EXPECT_EQ(GlacierHelper::GetGlacierAdditionCount(1001, 100), 150);
   EXPECT_EQ(GlacierHelper::GetGlacierAdditionCount(1003, 100), 100) << "an item the card does not list";
+  EXPECT_EQ(GlacierHelper::GetGlacierAdditionCount(1004, 100), 100) << "an addition no int holds adds nothing";
+  EXPECT_EQ(GlacierHelper::GetGlacierAdditionCount(1002, std::numeric_limits<std::int32_t>::max()),
+            std::numeric_limits<std::int32_t>::max())
+      << "a count at the int's end is held there";
   EXPECT_TRUE(GlacierHelper::CheckGlacierCardRedDot());
   bed_.Push("MonthCardNotify", R"({"isInit": true, "infoList": [{"ID": 12, "ExpireDay": 1, "ExpireTime": 0, "IsDraw": true}]})");
   EXPECT_FALSE(GlacierHelper::CheckGlacierCardRedDot()) << "today's reward taken";

@@ -4,11 +4,12 @@
 #include "commerce/TimeGiftData.h"
 #include "config/GlacierEvent.h"
 #include "config/MonthCardAdditionTable.h"
-#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/PopGiftTable.h"
+#include "config/rules/Contest.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "data/params/ContestGlacier.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "modes/battle/BattleHelper.h"
@@ -121,7 +122,10 @@ bool GlacierHelper::CheckGlacierCardRedDot() {
 std::int32_t GlacierHelper::GetGlacierAdditionCount(std::int32_t itemId, std::int32_t itemCount) {
   if (!CheckGlacierVIPCardActive()) return itemCount;
   for (const config::MonthCardAddition* row : config::MonthCardAdditionTable::Instance().GetRecords(GlacierCardId())) {
-    if (row && row->AdditionID == itemId) return itemCount + static_cast<std::int32_t>(row->AdditionValue);
+    // The card's addition is a double of its row: one no int holds adds nothing.
+    if (row && row->AdditionID == itemId)
+      return core::ServerNumber::HeldSum(itemCount,
+                                         core::ServerNumber::Or<std::int32_t>(row->AdditionValue, 0, "glacier card addition"));
   }
   return itemCount;
 }

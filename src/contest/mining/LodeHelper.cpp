@@ -295,7 +295,7 @@ bool LodeHelper::CheckRedDot(const std::vector<const config::SystemGift*>* gifts
     if (!gift || gift->Type != pbproto::ZoneGiftType::ZoneGiftPayStore) continue;
     const config::PayStore* store = config::PayStoreTable::Instance().Get(std::to_string(gift->ID));
     if (!store || store->AdCount < 1) continue;
-    if (GetAdBuyNum(gift->ID) < store->AdCount + card) return true;
+    if (GetAdBuyNum(gift->ID) < core::ServerNumber::HeldSum(store->AdCount, card)) return true;
   }
   return false;
 }

@@ -10,6 +10,7 @@
 #include "config/MiniGame9LevelTable.h"
 #include "config/MiniGameAwardTable.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "core/StringConvert.h"
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
@@ -153,7 +154,8 @@ void MiniGame9Monster::Init(std::shared_ptr<platform::GTweener> tween, const con
   } else {
     const std::int32_t step =
         cfg.MonsterHPUp.empty() ? 0 : cfg.MonsterHPUp[static_cast<std::size_t>(MiniGameRandom::Range(0, static_cast<int>(cfg.MonsterHPUp.size())))];
-    hp = cfg.MonsterHP + step * (wave - 1);
+    hp = core::ServerNumber::HeldSum(cfg.MonsterHP,
+                                     core::ServerNumber::HeldProduct(step, core::ServerNumber::HeldDifference(wave, 1)));
   }
   hp = std::max(hp, 1);
   detail_MiniGame9Dialog::SetText(this, "hp", std::to_string(hp));

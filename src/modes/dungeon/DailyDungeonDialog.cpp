@@ -338,7 +338,7 @@ void DailyDungeonDetailDialog::Assign(DailyDungeonModel& model) {
   _clickedChallenge = false;
   const bool on = DailyDungeonHelper::CheckAutoChallenge(model);
   if (_btnAuto) _btnAuto->SetSelected(on);
-  _currentLevel = model.PassedLevel + (model.IsMaxLevel() ? 0 : 1);
+  _currentLevel = core::ServerNumber::HeldSum(model.PassedLevel, model.IsMaxLevel() ? 0 : 1);
   Redraw();
 }
 

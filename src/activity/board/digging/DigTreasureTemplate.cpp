@@ -14,6 +14,7 @@
 #include "config/ActivityTreasureTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "core/ServerNumber.h"
 #include "data/params/ActivityBoard.h"
 #include "item/BuyHelper.h"
 #include "item/ItemShowData.h"
@@ -44,6 +45,16 @@ void OnDigTap(platform::GObject* o, std::function<void()> f) {
 }
 
 bool DigListHas(const std::vector<std::int32_t>& ids, std::int32_t id) { return std::ranges::find(ids, id) != ids.end(); }
+
+// The floor's cells: its side squared. A side outside 0 to kMaxSide (a board no screen lays out)
+// is refused, logged, as a board of no cells, so the square neither overflows nor bounds a loop of
+// billions of cells.
+constexpr std::int32_t kMaxSide = 100;
+std::int32_t Cells(const config::ActivityTreasure* floor) {
+  if (!floor) return 0;
+  const auto side = core::ServerNumber::To<std::int32_t>(floor->GridNum, "dig board side", 0, kMaxSide);
+  return side ? *side * *side : 0;
+}
 
 }  // namespace detail_DigTreasureTemplate
 
@@ -239,7 +250,7 @@ void DigTreasureTemplate::RefreshList() {
   }
   // A size without a layout page keeps the layout shown.
   platform::uitk::SelectPage(_page, floor->GridNum - 3);
-  const std::int32_t cells = floor->GridNum > 0 ? floor->GridNum * floor->GridNum : 0;
+  const std::int32_t cells = dig_tpl::Cells(floor);
   if (_list) {
     _list->SetNumItems(cells);
     _list->RefreshVirtualList();
@@ -326,7 +337,7 @@ platform::Task<> DigTreasureTemplate::ShowNotify() {
   if (!self || self->state == ui::State::Close) co_return;
   const config::ActivityTreasure* floor = self->Floor();
   if (!floor) co_return;
-  const std::int32_t cells = floor->GridNum * floor->GridNum;
+  const std::int32_t cells = dig_tpl::Cells(floor);
   auto next = [weak] {
     if (auto page = std::dynamic_pointer_cast<DigTreasureTemplate>(weak.lock())) page->InitAutoDigVal();
     ActivityTemplateHelper::DigTreasureNext();
@@ -446,7 +457,7 @@ bool DigTreasureTemplate::CheckAutoDigFinish() {
 bool DigTreasureTemplate::CheckEveryDigOver() {
   if (!Season()) return true;
   const config::ActivityTreasure* floor = Floor();
-  const std::int32_t cells = floor ? floor->GridNum * floor->GridNum : 0;
+  const std::int32_t cells = dig_tpl::Cells(floor);
   return DugCount() == cells;
 }
 
@@ -491,7 +502,7 @@ std::int32_t DigTreasureTemplate::GetNextAutoId() const {
   const config::ActivityTreasure* floor = Floor();
   if (!floor) return -1;
   std::vector<std::int32_t> open;
-  for (std::int32_t cell = 0; cell < floor->GridNum * floor->GridNum; ++cell) {
+  for (std::int32_t cell = 0, cells = dig_tpl::Cells(floor); cell < cells; ++cell) {
     const bool dug = _treasureInfos && std::ranges::any_of(*_treasureInfos, [&](const pbproto::TreasureInfo& info) { return info.Index == cell; });
     if (!dug) open.push_back(cell);
   }

@@ -80,6 +80,11 @@ TEST_F(DigTreasureTemplateTest, TheFloorsSizePicksTheLayoutPageAndTheCellCount) 
   ASSERT_TRUE(d_.Board(9, 101, {}));
   d_.bed.Loop().StepFrames(1);
   EXPECT_EQ(page->_list->NumItems(), 0);
+  // A side past any board is refused as a board of no cells, not squared past the int.
+  ASSERT_TRUE(d_.Board(7, 101, {}));
+  d_.bed.Loop().StepFrames(1);
+  EXPECT_EQ(page->_list->NumItems(), 0);
+  EXPECT_TRUE(page->CheckEveryDigOver()) << "no cell is left to dig";
 }
 
 TEST_F(DigTreasureTemplateTest, ATappedDigPlaysItsEffectFirstAndTheServersPushShowsTheFind) {

@@ -5,6 +5,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "config/ActivityGoldenCarrotTable.h"
 #include "config/ActivitySeason.h"
+#include "core/ServerNumber.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -77,7 +78,9 @@ void GoldenCarrotTrackingReward::Assign(const CarrotRewardGroup& group) {
     for (std::size_t i = 0; i + 1 < row->Award.size(); i += 2) _normalRewards.emplace_back(row->Award[i], row->Award[i + 1], row->IsGold);
   }
   std::ranges::stable_sort(_normalRewards, std::ranges::greater{}, &item::ItemWrapInfo::Param1);
-  if (_awardText) _awardText->SetText(player::UITextHelper::GetStr("GoldenCarrotTrackingLevelAward", _data.Level + 1));
+  if (_awardText)
+    _awardText->SetText(
+        player::UITextHelper::GetStr("GoldenCarrotTrackingLevelAward", core::ServerNumber::HeldSum(_data.Level, 1)));
   platform::uitk::SelectPage(_type, _data.HasExtraRewards() ? 1 : 0);
   if (_list) _list->SetNumItems(static_cast<int>(_normalRewards.size()));
   if (!_data.HasExtraRewards()) {

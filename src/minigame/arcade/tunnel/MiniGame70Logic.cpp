@@ -4,6 +4,7 @@
 
 #include "config/MiniGame70Level.h"
 #include "config/MiniGame70LevelTable.h"
+#include "core/ServerNumber.h"
 #include "minigame/arcade/tunnel/MiniGame70Platforms.h"
 #include "minigame/framework/MiniGameRandom.h"
 
@@ -28,7 +29,7 @@ void MiniGame70Logic::InitLevel(std::int32_t level) {
     return;
   }
   isFixedLevel = true;
-  totalPlatformsInLevel = row->Count + 1;
+  totalPlatformsInLevel = core::ServerNumber::HeldSum(row->Count, 1);
   for (std::size_t i = 0; static_cast<std::int64_t>(i) < row->Count && i < row->Rotation.size() && i < row->Length.size();
        ++i) {
     const PlatformData& last = *platforms.back();
