@@ -298,6 +298,62 @@ class HeldCallbackTest(unittest.TestCase):
         code, out = run_scan(self, "held-pointers", {"ui/Bag.cpp": HELD_CPP}, "## Held pointers", verdict)
         self.assertEqual(code, 0, out)
 
+    def test_single_line_tweens_and_raw_pointers_are_found_and_kept_tweens_are_guarded(self):
+        fx_h = ("#pragma once\nclass Fx : public platform::GComponent {\n ~Fx() override { Stop(); }\n};\n"
+                "class Game : public ArcadeGameDialog {\n};\n")
+        fx_cpp = """void Fx::Fade() {
+  fade_ = platform::GTween::DelayedCall(1.0, [this] { Hide(); });
+}
+
+void Fx::Move() {
+  auto move = platform::GTween::To(from, to, 1.0);
+  move->OnComplete([this] { Land(); });
+  _tweens.push_back(std::move(move));
+}
+
+void Fx::Spin() {
+  spin_->OnComplete([this] { Land(); });
+}
+
+void Fx::Stop() {
+  if (fade_) fade_->Kill();
+  for (const auto& t : _tweens) t->Kill();
+}
+
+void Fx::Loose() {
+  Cell* cell = Pick();
+  platform::GTween::DelayedCall(1.0, [cell] { cell->Show(); });
+}
+
+void Game::Jump() {
+  jump_ = Keep(platform::GTween::To(from, to, 1.0));
+  jump_->OnComplete([this] { Land(); });
+  Keep(platform::GTween::To(1.0f, 0.0f, 0.5))
+      ->OnUpdate([this](platform::Vector2 s) { Scale(s.x); })
+      .OnComplete([this] { Land(); });
+}
+
+void Game::Drop() {
+  auto drop = platform::GTween::To(from, to, 1.0);
+  drop->OnComplete([this] { Land(); });
+}
+"""
+        code, out = run_scan(self, "held-pointers", {"ui/Fx.h": fx_h, "ui/Fx.cpp": fx_cpp}, "## Held pointers", [])
+        self.assertEqual(code, 1, out)
+        cases = [
+            ("Fx::Spin", "a member tween its class never kills"),
+            ("Fx::Loose", "a raw pointer captured by a one-line delayed call"),
+            ("Game::Drop", "a tween the game dialog does not keep"),
+        ]
+        for func, why in cases:
+            with self.subTest(func=func, why=why):
+                self.assertRegex(out, r"no verdict: later  src/ui/Fx\.cpp:\d+ " + func + r"\n")
+        # Kept in a member or a list the destructor kills, or by the game dialog's Keep: guarded.
+        for func in ("Fx::Fade", "Fx::Move", "Game::Jump"):
+            with self.subTest(func=func):
+                self.assertNotIn(func + "\n", out)
+        self.assertIn("later: 7 found, 4 guarded, 0 with a verdict, 3 without", out)
+
 
 if __name__ == "__main__":
     unittest.main()

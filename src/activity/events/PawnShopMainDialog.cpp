@@ -97,6 +97,11 @@ void PawnShopTitle::DescribeFields(ui::BindFieldList& f) {
   f.Control("_txtName", _txtName, "GTextField");
 }
 
+// The patience float calls back into the title: it goes with it.
+PawnShopTitle::~PawnShopTitle() {
+  if (_float) _float->Kill();
+}
+
 void PawnShopTitle::Assign(const pbproto::PawnShopMerchant* merchant) {
   if (!merchant) return;
   const std::int32_t patience = merchant->CurrentPatience();

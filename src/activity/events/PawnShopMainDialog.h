@@ -43,6 +43,7 @@ class PawnShopLabel;
 // The merchant's kind and patience; a fall in patience floats the difference first.
 class PawnShopTitle : public ui::UIObjectWrap<platform::GComponent> {
  public:
+  ~PawnShopTitle() override;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "PawnShopTitle"; }
   void Assign(const pbproto::PawnShopMerchant* merchant);

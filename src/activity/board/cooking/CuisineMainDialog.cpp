@@ -210,6 +210,9 @@ void CuisineMainSideDishItem::MoveTo(platform::Vector2 to, double seconds, doubl
   std::erase_if(_tweens, [](const auto& t) { return t->Completed() || t->Killed(); });
 }
 
+// Its moves call back into the dish: none outlives it.
+CuisineMainSideDishItem::~CuisineMainSideDishItem() { StopTweens(); }
+
 void CuisineMainSideDishItem::StopTweens() {
   for (const auto& t : _tweens) t->Kill();
   _tweens.clear();

@@ -76,6 +76,7 @@ class CuisineMainDishItem : public platform::GComponent, public ui::IBindable {
 // the side dish it shows, so that the on-screen merge never writes into the data node's lists.
 class CuisineMainSideDishItem : public platform::GComponent, public ui::IBindable {
  public:
+  ~CuisineMainSideDishItem() override;
   static void Register(const std::string& url);
   void ConstructFromResource() override;
   const char* TypeName() const override { return "CuisineMainSideDishItem"; }

@@ -163,6 +163,17 @@ TEST_F(CuisineMainDialogTest, ThreeSideDishesFlyInOneAfterAnotherAndTheBatchComp
   EXPECT_EQ(page->_sideDishItemPool.size(), 3u);
 }
 
+// A cell that goes while it flies takes its moves with it: neither a step nor the arrival reaches it.
+TEST_F(CuisineMainDialogTest, ACellThatGoesInFlightTakesItsMovesWithIt) {
+  bool arrived = false;
+  auto cell = std::make_shared<CuisineMainSideDishItem>();
+  cell->MoveTo({100, 200}, 0.2, 0, [&arrived] { arrived = true; }, std::make_pair(1.0f, 2.0f));
+  bed_.Loop().StepFrames(3);
+  cell.reset();
+  bed_.Loop().StepFrames(30);
+  EXPECT_FALSE(arrived);
+}
+
 TEST_F(CuisineMainDialogTest, TheMergeRunsItsScoreThroughOneCellAndTheDishShowsOnceThenTheSettlement) {
   auto page = Open(22);
   ASSERT_TRUE(page);
