@@ -48,7 +48,6 @@ class PetChangeDialogTest : public ::testing::Test {
       d = ui::UIHelper::GetDialog<PetChangeDialog>();
       return d && d->state == ui::State::Visible && d->_heroUid == heroUid;
     });
-    if (d && d->_comboBox) d->_comboBox->SetItems({"Free first", "Suits the hero"});  // the package's entries
     return d;
   }
   static PetChangeListItem* Cell(PetChangeDialog& d, int i) {
@@ -88,7 +87,9 @@ TEST_F(PetChangeDialogTest, AHerosOwnPetIsShownAboveAndLeftOutOfTheList) {
   EXPECT_EQ(d->_txtName->Text(), "Puff");
   EXPECT_EQ(d->_txtSkillCount->Text(), "1/1");
   EXPECT_EQ(Listed(*d), (std::vector<std::string>{"none", "one", "two"}));
-  // Entry 1 sorts by the skills that suit Ann, whatever the aptitude.
+  // The package lists the drop-down's two entries; entry 1 sorts by the skills that suit Ann,
+  // whatever the aptitude.
+  EXPECT_EQ(d->_comboBox->Items(), (std::vector<std::string>{"Free first", "Suits the hero"}));
   ASSERT_TRUE(d->_comboBox->Pick(1));
   EXPECT_EQ(Listed(*d), (std::vector<std::string>{"two", "one", "none"}));
   // A pet none of whose skills suits her gives attack and hp 0.
