@@ -167,7 +167,8 @@ TEST_F(CuisineMainDialogTest, ThreeSideDishesFlyInOneAfterAnotherAndTheBatchComp
 TEST_F(CuisineMainDialogTest, ACellThatGoesInFlightTakesItsMovesWithIt) {
   bool arrived = false;
   auto cell = std::make_shared<CuisineMainSideDishItem>();
-  cell->MoveTo({100, 200}, 0.2, 0, [&arrived] { arrived = true; }, std::make_pair(1.0f, 2.0f));
+  auto arrive = [&arrived] { arrived = true; };
+  cell->MoveTo({100, 200}, 0.2, 0, arrive, std::make_pair(1.0f, 2.0f));
   bed_.Loop().StepFrames(3);
   cell.reset();
   bed_.Loop().StepFrames(30);
