@@ -14,8 +14,8 @@
 #include "activity/events/PawnShopDialogs.h"
 #include "activity/events/PawnShopMainDialog.h"
 #include "activity/events/PawnShopModule.h"
-#include "activity/testing/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "activity/testing/PawnShopTestParts.h"
 #include "config/ActivityPawnShopItemBlindBoxTable.h"
 #include "config/ActivityPawnShopItemTrinketTable.h"
 #include "config/ActivityPawnShopMerchantTable.h"
@@ -25,7 +25,9 @@
 #include "core/testing/FrameSteps.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/item.pb.h"
+#include "net/messages/pawnshop.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
@@ -218,6 +220,26 @@ TEST_F(PawnShopMainDialogTest, SlidesOutlivedByTheirCellsMoveNothing) {
   screen->_list->SetNumItems(0);
   bed_.Loop().StepFrames(60);
   EXPECT_EQ(screen->_list->NumChildren(), 0);
+}
+
+// A title that goes while its patience figure floats takes the float with it: no step reaches it.
+TEST_F(PawnShopMainDialogTest, ATitleThatGoesWhileItsPatienceFloatsTakesTheFloatWithIt) {
+  auto shown = std::make_shared<platform::GTextField>();
+  auto lost = std::make_shared<platform::GTextField>();
+  auto title = std::make_shared<PawnShopTitle>();
+  title->_txtFavorability = shown.get();
+  title->_txtFavorability2 = lost.get();
+  pbproto::PawnShopMerchant merchant;
+  merchant.SetCurrentPatience(10);
+  title->Assign(&merchant);
+  merchant.SetCurrentPatience(7);
+  title->Assign(&merchant);
+  ASSERT_TRUE(lost->Visible()) << "the lost patience floats";
+  bed_.Loop().StepFrames(3);
+  title.reset();
+  bed_.Loop().StepFrames(30);
+  EXPECT_TRUE(lost->Visible()) << "the float's end never ran";
+  EXPECT_EQ(shown->Text(), "10");
 }
 
 TEST_F(PawnShopMainDialogTest, ABlindBoxIsChosenThenOpened) {
