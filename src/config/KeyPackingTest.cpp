@@ -122,7 +122,8 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
         KpInt32(8301), KpInt32(8302), KpInt32(8101), KpInt32(8102), KpInt32(930001), KpInt32(930002), KpInt32(930003),
         KpInt32(6002), KpInt32(2), KpInt32(91), KpInt32(99), KpInt32(2517), KpInt32(2518), KpInt32(2519), KpInt32(1), KpInt32(22),
         KpInt32(25), KpInt32(920), KpInt32(2520), KpInt32(47), KpInt32(163), KpInt32(936),
-        KpInt32(2521), KpInt32(2522), KpInt32(3100), KpInt32(2010), KpInt32(8714), KpInt32(2002), KpInt32(7104), KpInt32(7105),
+        KpInt32(2521), KpInt32(2522), KpInt32(3100), KpInt32(3101), KpInt32(3102), KpInt32(3103),
+        KpInt32(3104), KpInt32(2010), KpInt32(8714), KpInt32(2002), KpInt32(7104), KpInt32(7105),
         KpInt32(7106), KpInt32(7107), KpInt32(7108), KpInt32(2003), KpInt32(2004), KpInt32(3200), KpInt32(3011),
         KpInt32(3012), KpInt32(5101), KpInt32(5106), KpInt32(5201), KpInt32(5202), KpInt32(5203),
         KpInt32(23), KpInt32(5301), KpInt32(5401), KpInt32(8716), KpInt32(8717), KpInt32(2005), KpInt32(7109)}},
@@ -243,13 +244,17 @@ TEST(KeyPackingTest, StoredMembersFollowTheKeyIndex) {
   config::ItemTable source;
   source.LoadCsv(data::ReadStream::FromBytes(KpBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
   ASSERT_TRUE(source.IsLoaded());
-  // Gold is a common item, two rows are mining buffs, one a speed-up, and the sample has equipment
-  // and gems: start from empty members.
+  // Gold is a common item, two rows are mining buffs, five speed-ups (one for any queue, four of
+  // their own kind), and the sample has equipment and gems: start from empty members.
   source._commandItemIds.clear();
   source._equipDict.clear();
   source._gemstoneDict.clear();
   source._miningBuffIds.clear();
   source._techCdIds.clear();
+  source._buildCdIds.clear();
+  source._academyCdIds.clear();
+  source._beastCdIds.clear();
+  source._hospitalCdIds.clear();
   core::BinaryWriter plain;
   source.SaveBinary(plain);
   const std::size_t withoutMembers = plain.Data().size();
