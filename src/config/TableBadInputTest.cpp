@@ -67,9 +67,9 @@ TEST(TableBadInputTest, RepeatedKeyOfAOneRowTableFailsTheLoad) {
 // The packed Item file's key index: int32 L, the rows, int32 M = 72, then per key 4 key bytes
 // and a 4-byte row position (keys 1001, -1, 5, 2001, 3001, 4001, 6001, 32, 3, 51, 8702, 8709, 8710, 2515,
 // 2516, 7101, 7102, 7103, 8301, 8302, 8101, 8102, 930001, 930002, 930003, 6002, 2, 91, 99, 2517, 2518, 2519,
-// 1, 22, 25, 920, 2520, 47, 163, 936, 2521, 2522, 3100, 3101, 3102, 3103, 3104, 2010, 8714, 2002, 7104, 7105, 7106, 7107, 7108, 2003,
-// 2004, 3200, 3011, 3012, 5101, 5106, 5201, 5202, 5203, 23, 5301, 5401, 8716, 8717, 2005, 7109); the table's own members follow. A file cut
-// anywhere in the index or the members is damaged.
+// 1, 22, 25, 920, 2520, 47, 163, 936, 2521, 2522, 3100, 3101, 3102, 3103, 3104, 2010, 8714, 2002, 7104, 7105, 7106, 7107, 7108,
+// 2003, 2004, 3200, 3011, 3012, 5101, 5106, 5201, 5202, 5203, 23, 5301, 5401, 8716, 8717, 2005, 7109); the table's own members
+// follow. A file cut anywhere in the index or the members is damaged.
 TEST(TableBadInputTest, TruncatedOrRepeatedKeyIndexFailsTheLoad) {
   config::PackedTables packed;
   const BiBytes file = packed.FileBytes("Item.csv");
