@@ -493,12 +493,17 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   };
   if (!co_await WaitFor(speedShown, "the research's speed-up screen with its items")) co_return false;
   const int speedRows = speed->_itemList->NumChildren();
-  // The first row's use button spends one five-minute speed-up on the research, which the
+  // The research's own speed-ups come first, then the ones for any queue: the use button of the
+  // first row whose item the bag holds spends one five-minute speed-up on the research, which the
   // server's answer ends: the screen closes itself and the tree offers the collect.
-  auto* row = dynamic_cast<camp::SlgItemSpeedListItem*>(speed->_itemList->GetChildAt(0));
+  camp::SlgItemSpeedListItem* row = nullptr;
+  for (int i = 0; i < speedRows && !row; ++i) {
+    auto* candidate = dynamic_cast<camp::SlgItemSpeedListItem*>(speed->_itemList->GetChildAt(i));
+    if (candidate && item::ItemHelper::GetMoneyNum(*agent, candidate->_itemId) > 0) row = candidate;
+  }
   const std::int32_t speedItem = row ? row->_itemId : 0;
   const std::int64_t owned = item::ItemHelper::GetMoneyNum(*agent, speedItem);
-  if (!TapButton(row ? row->_useBtn : nullptr, "the speed-up screen's first use button")) co_return false;
+  if (!TapButton(row ? row->_useBtn : nullptr, "the speed-up screen's first use button of an owned item")) co_return false;
   speed.reset();
   auto spent = [&] {
     return item::ItemHelper::GetMoneyNum(*agent, speedItem) == owned - 1 && offers(Bar::Collect)();

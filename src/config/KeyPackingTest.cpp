@@ -39,6 +39,12 @@ KpBytes KpInt32(std::int32_t v) {
           static_cast<std::uint8_t>(u >> 24)};
 }
 
+// A block table's key index: the keys given as bytes, then the int32 keys in file order.
+std::vector<KpBytes> KpKeys(std::vector<KpBytes> first, std::initializer_list<std::int32_t> rest) {
+  for (std::int32_t key : rest) first.push_back(KpInt32(key));
+  return first;
+}
+
 KpBytes KpText(std::initializer_list<std::uint8_t> prefix, const std::string& text) {
   KpBytes b(prefix);
   b.insert(b.end(), text.begin(), text.end());
@@ -116,18 +122,13 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
          return t.Get(1001)->Name + "/" + core::StringConvert::ToString(t.Get(1001)->Values) + "/" + t.Get(-1)->Name +
                 "/" + std::to_string(t.Get(4) == nullptr);
        },
-       "Gold/5,3/Nothing/1", {{0xE9, 0x03, 0x00, 0x00}, {0xFF, 0xFF, 0xFF, 0xFF}, KpInt32(5), KpInt32(2001),
-        KpInt32(3001), KpInt32(4001), KpInt32(6001), KpInt32(32), KpInt32(3), KpInt32(51), KpInt32(8702),
-        KpInt32(8709), KpInt32(8710), KpInt32(2515), KpInt32(2516), KpInt32(7101), KpInt32(7102), KpInt32(7103),
-        KpInt32(8301), KpInt32(8302), KpInt32(8101), KpInt32(8102), KpInt32(930001), KpInt32(930002), KpInt32(930003),
-        KpInt32(6002), KpInt32(2), KpInt32(91), KpInt32(99), KpInt32(2517), KpInt32(2518), KpInt32(2519), KpInt32(1), KpInt32(22),
-        KpInt32(25), KpInt32(920), KpInt32(2520), KpInt32(47), KpInt32(163), KpInt32(936),
-        KpInt32(2521), KpInt32(2522), KpInt32(3100), KpInt32(2010), KpInt32(8714), KpInt32(2002), KpInt32(7104), KpInt32(7105),
-        KpInt32(7106), KpInt32(7107), KpInt32(7108), KpInt32(2003), KpInt32(2004), KpInt32(3200), KpInt32(3011),
-        KpInt32(3012), KpInt32(5101), KpInt32(5106), KpInt32(5201), KpInt32(5202), KpInt32(5203),
-        KpInt32(23), KpInt32(5301), KpInt32(5401), KpInt32(8716), KpInt32(8717), KpInt32(2005), KpInt32(7109)}},
-      {"text block key MainDialog is 0A and ten bytes", typeid(config::UITemplateTable),
-       "UITemplate.csv",
+       "Gold/5,3/Nothing/1",
+       KpKeys({{0xE9, 0x03, 0x00, 0x00}, {0xFF, 0xFF, 0xFF, 0xFF}},
+              {5,    2001, 3001,   4001,   6001,   32,   3,    51,   8702, 8709, 8710, 2515, 2516, 7101, 7102, 7103, 8301, 8302,
+               8101, 8102, 930001, 930002, 930003, 6002, 2,    91,   99,   2517, 2518, 2519, 1,    22,   25,   920,  2520, 47,
+               163,  936,  2521,   2522,   3100,   3101, 3102, 3103, 3104, 2010, 8714, 2002, 7104, 7105, 7106, 7107, 7108, 2003,
+               2004, 3200, 3011,   3012,   5101,   5106, 5201, 5202, 5203, 23,   5301, 5401, 8716, 8717, 2005, 7109})},
+      {"text block key MainDialog is 0A and ten bytes", typeid(config::UITemplateTable), "UITemplate.csv",
        [] {
          const auto& t = config::UITemplateTable::Instance();
          const config::UITemplate* main = t.Get("MainDialog");
@@ -145,40 +146,52 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
        "Alpha/1/Long key",
        KpWithShortKeys({KpText({0x01}, "A"), KpText({0x0F}, "ThousandNoAward"), KpText({0xC8, 0x01}, kKpLongName)},
                        KpCsvKeysAfter("SystemTip.csv", 3))},
-      {"two-part block key CampLevel 3, 12 is the int32 30012", typeid(config::CampLevelTable), "CampLevel.csv",
+      {"two-part block key CampLevel 3, 12 is the int32 30012",
+       typeid(config::CampLevelTable),
+       "CampLevel.csv",
        [] {
          const config::CampLevel* l = config::CampLevelTable::Instance().Get(3, 12);
          return std::to_string(l->UpgradeCostSec) + "/" + std::to_string(l->Score);
        },
        "600/9000000000",
-       {KpInt32(30012), KpInt32(110010001), KpInt32(112010001), KpInt32(112010002), KpInt32(101010001),
-        KpInt32(101010002), KpInt32(102010001), KpInt32(102010002), KpInt32(103010001), KpInt32(103010002),
-        KpInt32(103020001), KpInt32(103020002), KpInt32(105010001), KpInt32(105010002), KpInt32(106010001),
-        KpInt32(106010002), KpInt32(107010003), KpInt32(107010004), KpInt32(108010001), KpInt32(108010002),
-        KpInt32(109010001), KpInt32(109010002), KpInt32(109020001), KpInt32(109020002), KpInt32(109030001),
-        KpInt32(109030002)}},
-      {"two-part block key BuildingLevel 12, 3 is 12003", typeid(config::BuildingLevelTable), "BuildingLevel.csv",
+       {KpInt32(30012),     KpInt32(110010001), KpInt32(112010001), KpInt32(112010002), KpInt32(101010001), KpInt32(101010002),
+        KpInt32(102010001), KpInt32(102010002), KpInt32(103010001), KpInt32(103010002), KpInt32(103020001), KpInt32(103020002),
+        KpInt32(105010001), KpInt32(105010002), KpInt32(106010001), KpInt32(106010002), KpInt32(107010003), KpInt32(107010004),
+        KpInt32(108010001), KpInt32(108010002), KpInt32(109010001), KpInt32(109010002), KpInt32(109020001), KpInt32(109020002),
+        KpInt32(109030001), KpInt32(109030002)}},
+      {"two-part block key BuildingLevel 12, 3 is 12003",
+       typeid(config::BuildingLevelTable),
+       "BuildingLevel.csv",
        [] {
          const auto& t = config::BuildingLevelTable::Instance();
          return std::to_string(t.Get(12, 3)->ProduceNum) + "/" + std::to_string(t.Get(12, 4)->ProduceNum) + "/" +
                 std::to_string(t.GetRecord(12003) == t.Get(12, 3)) + "/" + std::to_string(t.Get(12, 5) == nullptr);
        },
-       "30/40/1/1", {{0xE3, 0x2E, 0x00, 0x00}, KpInt32(12004), KpInt32(7000), KpInt32(1004), KpInt32(4002)}},
-      {"several rows per block key, in file order", typeid(config::TalentTable), "Talent.csv",
+       "30/40/1/1",
+       {{0xE3, 0x2E, 0x00, 0x00}, KpInt32(12004), KpInt32(7000), KpInt32(1004), KpInt32(4002)}},
+      {"several rows per block key, in file order",
+       typeid(config::TalentTable),
+       "Talent.csv",
        [] {
          const auto& t = config::TalentTable::Instance();
          return KpNames<config::Talent>(t.Get(5), [](const config::Talent& r) { return std::to_string(r.Level); }) +
                 "/" + std::to_string(t.Get(99).size());
        },
-       "1|2/0", {KpInt32(5), KpInt32(6), KpInt32(7), KpInt32(8), KpInt32(9), KpInt32(10), KpInt32(11), KpInt32(12)}},
-      {"two-part plain key HeroQuality 5, 1 is 501", typeid(config::HeroQualityTable), "HeroQuality.csv",
+       "1|2/0",
+       {KpInt32(5), KpInt32(6), KpInt32(7), KpInt32(8), KpInt32(9), KpInt32(10), KpInt32(11), KpInt32(12)}},
+      {"two-part plain key HeroQuality 5, 1 is 501",
+       typeid(config::HeroQualityTable),
+       "HeroQuality.csv",
        [] {
          const auto& t = config::HeroQualityTable::Instance();
          return core::StringConvert::ToString(t.Get(5, 1)->AttackFactor) + "/" +
                 core::StringConvert::ToString(t.GetRecord(500)->AttackFactor);
        },
-       "1.5/1.2", {}},
-      {"two-part key with several rows: Attrib Npc, 101", typeid(config::AttribTable), "Attrib.csv",
+       "1.5/1.2",
+       {}},
+      {"two-part key with several rows: Attrib Npc, 101",
+       typeid(config::AttribTable),
+       "Attrib.csv",
        [] {
          const auto& t = config::AttribTable::Instance();
          const auto& rows = t.Get(config::BattleRefType::Npc, 101);
@@ -186,36 +199,53 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
                 core::StringConvert::ToString(t.GetFirst(config::BattleRefType::Hero, 5)->Value1) + "/" +
                 std::to_string(t.GetRecords(200101000).size());
        },
-       "2/100/20/2", {}},
-      {"several rows per int32 key", typeid(config::HeroStarTable), "HeroStar.csv",
+       "2/100/20/2",
+       {}},
+      {"several rows per int32 key",
+       typeid(config::HeroStarTable),
+       "HeroStar.csv",
        [] {
          return KpNames<config::HeroStar>(config::HeroStarTable::Instance().Get(3),
                                           [](const config::HeroStar& r) { return std::to_string(r.SubStar); });
        },
-       "0|1", {}},
-      {"text key", typeid(config::PayStoreTable), "PayStore.csv",
+       "0|1",
+       {}},
+      {"text key",
+       typeid(config::PayStoreTable),
+       "PayStore.csv",
        [] {
          const config::PayStore* p = config::PayStoreTable::Instance().Get("gift_1");
          return p->Name + "/" + std::to_string(p->Price) + "/" +
                 std::to_string(static_cast<int>(p->PlatformTags.at(0))) + "," +
                 std::to_string(static_cast<int>(p->PlatformTags.at(1)));
        },
-       "Starter pack/600/-1,128", {}},
-      {"enumeration key", typeid(config::TempleTable), "Temple.csv",
+       "Starter pack/600/-1,128",
+       {}},
+      {"enumeration key",
+       typeid(config::TempleTable),
+       "Temple.csv",
        [] {
          const auto& t = config::TempleTable::Instance();
          return t.Get(pbproto::HeroRaceType::HeroRaceFire)->TempleName + "/" +
                 std::to_string(t.Get(pbproto::HeroRaceType::HeroRaceDark) == nullptr);
        },
-       "Fire temple/1", {}},
-      {"int64 key", typeid(config::LootTable), "Loot.csv",
+       "Fire temple/1",
+       {}},
+      {"int64 key",
+       typeid(config::LootTable),
+       "Loot.csv",
        [] {
          return KpNames<config::Loot>(config::LootTable::Instance().Get(9000000000LL),
                                       [](const config::Loot& r) { return std::to_string(r.ProduceID); });
        },
-       "0|1001", {}},
-      {"uint32 key", typeid(config::EmojisTable), "Emojis.csv",
-       [] { return config::EmojisTable::Instance().Get(4000000000u)->Icon; }, "smile", {}},
+       "0|1001",
+       {}},
+      {"uint32 key",
+       typeid(config::EmojisTable),
+       "Emojis.csv",
+       [] { return config::EmojisTable::Instance().Get(4000000000u)->Icon; },
+       "smile",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -243,13 +273,17 @@ TEST(KeyPackingTest, StoredMembersFollowTheKeyIndex) {
   config::ItemTable source;
   source.LoadCsv(data::ReadStream::FromBytes(KpBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
   ASSERT_TRUE(source.IsLoaded());
-  // Gold is a common item, two rows are mining buffs, one a speed-up, and the sample has equipment
-  // and gems: start from empty members.
+  // Gold is a common item, two rows are mining buffs, five speed-ups (one for any queue, four of
+  // their own kind), and the sample has equipment and gems: start from empty members.
   source._commandItemIds.clear();
   source._equipDict.clear();
   source._gemstoneDict.clear();
   source._miningBuffIds.clear();
   source._techCdIds.clear();
+  source._buildCdIds.clear();
+  source._academyCdIds.clear();
+  source._beastCdIds.clear();
+  source._hospitalCdIds.clear();
   core::BinaryWriter plain;
   source.SaveBinary(plain);
   const std::size_t withoutMembers = plain.Data().size();

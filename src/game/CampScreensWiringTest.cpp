@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -154,11 +155,18 @@ TEST_F(CampScreensWiringTest, TheSpeedUpScreenListsItsItemsInTheRegisteredRows) 
   ASSERT_NE(dialog, nullptr);
   dialog->Assign(10201, camp::SpeedUpType::Building);
   ASSERT_NE(dialog->_itemList, nullptr);
-  ASSERT_GE(dialog->_itemList->NumChildren(), 1);
-  auto* row = dynamic_cast<camp::SlgItemSpeedListItem*>(dialog->_itemList->GetChildAt(0));
-  ASSERT_NE(row, nullptr) << "the list's rows are plain components";
-  ASSERT_NE(row->_name, nullptr);
-  EXPECT_EQ(row->_name->Text(), config::ItemTable::Instance().Get(speedUp)->Name);
+  // The building's own speed-ups and the ones for any queue, each in a row of the registered class.
+  ASSERT_FALSE(config::ItemTable::Instance().BuildCdIds().empty());
+  const std::int32_t own = config::ItemTable::Instance().BuildCdIds().front();
+  std::vector<std::string> names;
+  for (int i = 0; i < dialog->_itemList->NumChildren(); ++i) {
+    auto* row = dynamic_cast<camp::SlgItemSpeedListItem*>(dialog->_itemList->GetChildAt(i));
+    ASSERT_NE(row, nullptr) << "the list's rows are plain components";
+    ASSERT_NE(row->_name, nullptr);
+    names.push_back(row->_name->Text());
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), config::ItemTable::Instance().Get(own)->Name), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), config::ItemTable::Instance().Get(speedUp)->Name), names.end());
   EXPECT_FALSE(log.Contains("[UI] not a resource URL"));
   ui::UIHelper::CloseDialog("SlgItemSpeedDetailDialog", true);
   bed.StepUntil([] { return false; }, 2);

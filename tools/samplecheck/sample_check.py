@@ -13,6 +13,13 @@ Fails (exit 1, one line per finding) on
                  generated names ("Name3", "Item_12");
   - entry:       a season folder (Activity/<activity>-<turn>/) without its entry table
                  ActivitySystemUnlock.csv, through which the season is opened;
+  - kind:        a kind a table's readers branch on that no row of the table holds: a column of
+                 an enumeration (of the schema or of the wire protocol) or a number column named
+                 for a type, style, kind or mode, compared (==, !=, a case of a switch on the
+                 column, a flag test) with a member or a number in a production file that
+                 includes the table's header; a blank cell holds 0;
+  - names:       a text column that shows a generated name ("Shop Name 1", "Desc 2") in a
+                 filled table;
   - jump:        a jump id the client's code names (a jump call with a number, whatever its
                  form: the jump helper, a home-then-jump, a hook or lambda named jump; a jump
                  constant; a jump parameter's sample or built-in value) or a sample row's jump
@@ -20,7 +27,9 @@ Fails (exit 1, one line per finding) on
 and on an allowed entry that no longer matches a finding, so that the allowed list only shrinks.
 
 The allowed list holds one finding per line, "<kind> <subject>: <reason>" (the subject as the
-finding prints it), with '#' comments; each entry carries the reason its table may stay so.
+finding prints it), with '#' comments; each entry carries the reason its table may stay so. A
+reason that starts with "open:" is a gap whose rows are still to be written, not a reason to keep
+it: the summary line counts them apart.
 """
 import argparse
 import csv
@@ -90,6 +99,209 @@ def key_columns(header, keys):
     names = [name.lstrip("#@$") for name in header]
     found = [names.index(k) for k in keys if k in names]
     return set(found) if found else {0}
+
+
+# The schema's and the wire protocol's enumerations, and the schema's columns with their types.
+SCHEMA_TABLE = re.compile(r"^table\s+(\w+)")
+SCHEMA_ENUM = re.compile(r"^enum\s+(\w+)(\s+flags)?")
+WIRE_ENUM = re.compile(r"\benum\s+(\w+)\s*\{([^}]*)\}")
+WIRE_MEMBER = re.compile(r"(\w+)\s*=\s*(-?\d+)")
+# A number column is a kind when its name says so (Type, SubType, Style, ShowType, Mode2, ...).
+KIND_NAME = re.compile(r"(?:Type|Style|Kind|Mode)\d*$")
+TEXT_NAME = re.compile(r"(?:Name|Desc|Title)\d*$")
+
+
+class Schema:
+    """What the schema files say of tables and enumerations: each table's columns and types, each
+    enumeration's members (name to number) and which enumerations are bit sets."""
+
+    def __init__(self, src):
+        self.columns = {}
+        self.l10n = {}
+        self.enums = {}
+        self.flags = set()
+        folder = src / "config" / "schema"
+        for path in sorted(folder.glob("*.tables")) if folder.is_dir() else []:
+            self._read_schema(path.read_text(encoding="utf-8"))
+        wire = src / "net" / "messages"
+        for path in sorted(wire.glob("*.proto")) if wire.is_dir() else []:
+            for m in WIRE_ENUM.finditer(path.read_text(encoding="utf-8")):
+                members = self.enums.setdefault(m.group(1), {})
+                for member in WIRE_MEMBER.finditer(m.group(2)):
+                    members.setdefault(member.group(1), int(member.group(2)))
+
+    def _read_schema(self, text):
+        table = enum = None
+        number = -1
+        for line in text.splitlines():
+            line = line.split("#", 1)[0].rstrip()
+            if not line:
+                continue
+            if not line.startswith((" ", "\t")):
+                table = enum = None
+                if m := SCHEMA_TABLE.match(line):
+                    table = m.group(1)
+                    self.columns[table] = {}
+                    self.l10n[table] = set()
+                elif m := SCHEMA_ENUM.match(line):
+                    enum = m.group(1)
+                    self.enums[enum] = {}
+                    number = -1
+                    if m.group(2):
+                        self.flags.add(enum)
+                continue
+            parts = line.split()
+            if table and len(parts) >= 2 and parts[0] != "stored":
+                self.columns[table][parts[0]] = parts[1]
+                if "l10n" in parts[2:]:
+                    self.l10n[table].add(parts[0])
+            elif enum:
+                number = int(parts[1]) if len(parts) > 1 else number + 1
+                self.enums[enum][parts[0]] = number
+
+    def kind_columns(self, table):
+        """The table's kind columns: column name to its enumeration (None for a number column)."""
+        kinds = {}
+        for column, type_ in self.columns.get(table, {}).items():
+            base = re.sub(r"^list<(.*)>$", r"\1", type_)
+            if base in self.enums:
+                kinds[column] = base
+            elif base == "int32" and KIND_NAME.search(column):
+                kinds[column] = None
+        return kinds
+
+
+def production_files(src):
+    """The production sources (tests, test beds, fuzzers, the sweeps and the local server left
+    out) as (path under src, text without line comments)."""
+    files = []
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".cpp", ".h", ".inc") or path.name.endswith("Test.cpp"):
+            continue
+        parts = path.relative_to(src).parts
+        if {"testing", "fuzz", "sweep", "devserver"} & set(parts):
+            continue
+        text = LINE_COMMENT.sub("", path.read_text(encoding="utf-8", errors="replace"))
+        files.append((path.relative_to(src).as_posix(), text))
+    return files
+
+
+INCLUDE_TABLE = re.compile(r'#include\s+"config/(\w+?)(?:Table)?\.h"')
+SWITCH = re.compile(r"switch\s*\(([^(){};]*(?:\([^(){};]*\))?[^(){};]*)\)\s*\{")
+
+
+def switch_bodies(text, column):
+    """The bodies of the switches on the column (a member access ending in .column or ->column)."""
+    access = re.compile(r"(?:\.|->)" + column + r"\b")
+    for m in SWITCH.finditer(text):
+        if not access.search(m.group(1)):
+            continue
+        depth, i = 1, m.end()
+        while i < len(text) and depth:
+            depth += {"{": 1, "}": -1}.get(text[i], 0)
+            i += 1
+        yield text[m.end():i]
+
+
+def branch_values(text, column, enum, is_flags):
+    """The members (or numbers) the text compares the column with."""
+    value = (r"(?:[\w:]*::)?" + enum + r"::(\w+)") if enum else r"(-?\d+)\b"
+    access = r"(?:\.|->)" + column + r"\b(?:\(\))?"
+    patterns = [access + r"\s*(?:==|!=)\s*(?:static_cast<[\w:]+>\()?" + value,
+                value + r"\s*(?:==|!=)\s*[\w\[\]]*" + access]
+    if is_flags:
+        patterns.append(access + r"[^;]{0,40}?&\s*" + value)
+    found = [m.group(1) for p in patterns for m in re.finditer(p, text)]
+    for body in switch_bodies(text, column):
+        found += re.findall(r"\bcase\s+" + value + r"\s*:", body)
+    return found
+
+
+def held_values(data, index, members):
+    """The numbers a column's cells hold (a list cell's every entry; a blank cell holds 0)."""
+    held = set()
+    for _, cells in data:
+        if index >= len(cells):
+            continue
+        entries = [e.strip() for e in re.split(r"[,;|]", cells[index])]
+        for entry in entries or [""]:
+            if not entry:
+                held.add(0)
+            elif re.fullmatch(r"-?\d+", entry):
+                held.add(int(entry))
+            elif entry in members:
+                held.add(members[entry])
+    return held
+
+
+def kind_findings(root, src):
+    """Kinds a table's readers branch on that none of its rows (in every file of the table: a
+    season's own copies included) holds. A reader that reads two tables with a column of one name
+    and type (a bag's levels and its items, both with itemType) branches on whichever holds the
+    kind, so the kind is missing only when none of them holds it."""
+    schema = Schema(src)
+    rows = {}
+    for path in sorted(root.rglob("*.csv")):
+        if path.stem in schema.columns:
+            rows.setdefault(path.stem, []).append(read_rows(path))
+    held_cache = {}
+
+    def held(table, column, members):
+        if (table, column) not in held_cache:
+            values = set()
+            for header, data in rows.get(table, []):
+                names = [name.lstrip("#@$") for name in header]
+                if column in names:
+                    values |= held_values(data, names.index(column), members)
+            held_cache[(table, column)] = values
+        return held_cache[(table, column)]
+
+    missing = {}
+    for where, text in production_files(src):
+        read = sorted({m.group(1) for m in INCLUDE_TABLE.finditer(text)} & set(rows))
+        readers_of = {}
+        for table in read:
+            for column, enum in schema.kind_columns(table).items():
+                readers_of.setdefault((column, enum), []).append(table)
+        for (column, enum), tables in sorted(readers_of.items(), key=lambda kv: (kv[0][0], kv[0][1] or "")):
+            members = schema.enums.get(enum, {}) if enum else {}
+            for value in dict.fromkeys(branch_values(text, column, enum, enum in schema.flags)):
+                if enum and value not in members:
+                    continue
+                number = members[value] if enum else int(value)
+                if enum in schema.flags:
+                    present = number == 0 or any(h & number for t in tables for h in held(t, column, members))
+                else:
+                    present = any(number in held(t, column, members) for t in tables)
+                if present:
+                    continue
+                shown = f"{value} ({number})" if enum else value
+                for table in tables:
+                    missing.setdefault(f"{table}.{column}={value}",
+                                       f"no row holds {shown}, on which {where} branches")
+    return [("kind", subject, what) for subject, what in sorted(missing.items())]
+
+
+def name_findings(root, src):
+    """Text columns (named Name, Desc or Title, or marked l10n) that show generated names: the
+    table's and the column's name and a number ("Shop Name 1"), or the column's ("Desc 2")."""
+    schema = Schema(src)
+    findings = []
+    for path in sorted(root.rglob("*.csv")):
+        rel = path.relative_to(root).as_posix()
+        header, data = read_rows(path)
+        texts = schema.l10n.get(path.stem, set())
+        for i, name in enumerate(header):
+            column = name.lstrip("#@$")
+            if column not in texts and not TEXT_NAME.search(column):
+                continue
+            generated = re.compile(r"(?:" + re.escape(path.stem) + r"[ _])?" + re.escape(column) + r"[ _]?\d+",
+                                   re.IGNORECASE)
+            hits = [cells[i] for _, cells in data if i < len(cells) and generated.fullmatch(cells[i].strip())]
+            if hits:
+                findings.append(("names", f"{rel} {column}",
+                                 f"{len(hits)} generated names (\"{hits[0]}\") where a player reads a name"))
+    return findings
 
 
 def table_findings(root, src=None):
@@ -225,7 +437,11 @@ def read_allowed(path):
 
 def check(tables, src, allowed_path):
     """The lines to print and whether the check passes."""
-    findings = table_findings(tables, src) + jump_findings(tables, src)
+    findings = table_findings(tables, src)
+    # A placeholder table's generated names are its placeholder finding, not a second one.
+    placeholders = {subject for kind, subject, _ in findings if kind == "placeholder"}
+    findings += [f for f in name_findings(tables, src) if f[1].split(" ")[0] not in placeholders]
+    findings += kind_findings(tables, src) + jump_findings(tables, src)
     allowed = read_allowed(allowed_path)
     lines = []
     seen = set()
@@ -237,8 +453,9 @@ def check(tables, src, allowed_path):
         lines.append(f"sample_check: {kind} {subject} is allowed in {allowed_path.name} but no longer found: "
                      "remove its entry")
     listed = sum(1 for f in findings if (f[0], f[1]) in allowed)
-    lines.append(f"sample_check: {len(findings)} findings, {listed} of them allowed, "
-                 f"{len(lines)} to mend")
+    still_open = sum(1 for f in findings if allowed.get((f[0], f[1]), "").startswith("open:"))
+    lines.append(f"sample_check: {len(findings)} findings, {listed} of them allowed ({still_open} still open: "
+                 f"rows not written yet), {len(lines)} to mend")
     return lines, len(lines) == 1
 
 

@@ -118,11 +118,98 @@ class SampleCheckTest(unittest.TestCase):
         found = sorted(int(l.split(":")[1].split()[1]) for l in lines if l.startswith("sample_check: jump"))
         self.assertEqual(found, [27, 28, 33, 34, 49, 50, 51, 52, 53, 56, 64, 70, 71, 105, 106, 107, 113])
 
+    def write_kind_schema(self):
+        (self.src / "config" / "schema").mkdir(parents=True, exist_ok=True)
+        (self.src / "config" / "schema" / "a.tables").write_text(
+            "enum Look\n  None 0\n  Plain\n  Shiny 5\n\nenum Mark flags\n  None 0\n  Hot 1\n  Cold 4\n\n"
+            "table Gift : dict ID\n  ID int32\n  Look Look\n  Marks Mark\n  ShowType int32\n  Tiers list<Rank>\n"
+            "  Price int32\n  Name string l10n\n")
+        (self.src / "net" / "messages").mkdir(parents=True, exist_ok=True)
+        (self.src / "net" / "messages" / "enums.proto").write_text("enum Rank {\n  RankLow = 1;\n  RankHigh = 2;\n}\n")
+        self.gift = "ID,Look,Marks,ShowType,Tiers,Price,Name\nint32,Look,Mark,int32,List<Rank>,int32,string\n" \
+                    "id,look,marks,showtype,tiers,price,name\n,,,,,,\n"
+
+    def kinds_found(self):
+        lines, _ = self.run_check()
+        return sorted(l.split(":")[1].split()[1] for l in lines if l.startswith("sample_check: kind"))
+
+    def test_a_kind_the_tables_readers_branch_on_needs_a_row_that_holds_it(self):
+        self.write_kind_schema()
+        (self.src / "gift").mkdir()
+        (self.src / "gift" / "GiftScreen.cpp").write_text(
+            '#include "config/GiftTable.h"\n'
+            "void A(const config::Gift& g) {\n"
+            "  if (g.Look == config::Look::Shiny) Glow();\n"
+            "  if (config::Look::Plain != row->Look) Dim();\n"
+            "  switch (g.ShowType) { case 3: Top(); break; case 7: { Side(); } break; default: break; }\n"
+            "  if ((g.Marks & config::Mark::Cold) != config::Mark::None) Frost();\n"
+            "  if (g.Price == 9) Cheap();  // a number column that is no kind\n"
+            "  if (other.Look == config::Look::Unknown) Never();\n"
+            "  for (auto t : g.Tiers) if (t == pbproto::RankHigh) High();\n"
+            "}\n"
+            "void B(const Gift& g) { if (g.Tiers.front() == pbproto::Rank::RankHigh) High(); }\n")
+        # A file that does not read the table names kinds that are not its branches.
+        (self.src / "gift" / "Other.cpp").write_text("void C() { if (x.ShowType == 11) Far(); }\n")
+        # A test of the table is no reader.
+        (self.src / "gift" / "GiftScreenTest.cpp").write_text(
+            '#include "config/GiftTable.h"\nvoid T() { if (g.ShowType == 12) X(); }\n')
+        cases = [
+            ("", ["Gift.Look=Plain", "Gift.Look=Shiny", "Gift.Marks=Cold", "Gift.ShowType=3", "Gift.ShowType=7"]),
+            ("1,5,1,3,,0,Box\n2,Plain,,7,,,Crate\n", ["Gift.Marks=Cold"]),
+            ("1,5,5,3,,0,Box\n2,1,,7,1,,Crate\n", []),
+        ]
+        for rows, want in cases:
+            with self.subTest(rows=rows):
+                self.write("Gift.csv", self.gift + (rows or "1,,,,,,Box\n"))
+                self.assertEqual(self.kinds_found(), want)
+
+    def test_a_kind_held_by_any_seasons_copy_of_a_nested_table_counts(self):
+        self.write_kind_schema()
+        (self.src / "G.cpp").write_text('#include "config/Gift.h"\nbool S(const Gift* g) { return g->Look == Look::Shiny; }\n')
+        self.write("Activity/5-1/ActivitySystemUnlock.csv", "Name,Dialog\nstring,string\nname,dialog\n,\nMain,GiftDialog\n")
+        self.write("Activity/5-2/ActivitySystemUnlock.csv", "Name,Dialog\nstring,string\nname,dialog\n,\nMain,GiftDialog\n")
+        self.write("Activity/5-1/Gift.csv", self.gift + "1,1,,,,,Box\n")
+        self.assertEqual(self.kinds_found(), ["Gift.Look=Shiny"])
+        self.write("Activity/5-2/Gift.csv", self.gift + "1,5,,,,,Box\n")
+        self.assertEqual(self.kinds_found(), [])
+
+    def test_a_reader_of_two_tables_with_the_kind_column_needs_it_in_one_of_them(self):
+        (self.src / "config" / "schema").mkdir(parents=True)
+        (self.src / "config" / "schema" / "b.tables").write_text(
+            "table BagLevel : multi ID\n  ID int32\n  itemType int32\n\n"
+            "table BagItem : dict ID\n  ID int32\n  itemType int32\n\ntable Shelf : dict ID\n  ID int32\n  itemType int32\n")
+        (self.src / "Bag.cpp").write_text('#include "config/BagLevelTable.h"\n#include "config/BagItemTable.h"\n'
+                                          "int S(const BagItem* k) { switch (k->itemType) { case 2: return 1; case 3: return 2; } }\n")
+        head = "ID,itemType\nint32,int32\nid,itemtype\n,\n"
+        self.write("BagLevel.csv", head + "1,1\n2,2\n")
+        self.write("BagItem.csv", head + "1,3\n")
+        self.write("Shelf.csv", head + "1,1\n")
+        self.assertEqual(self.kinds_found(), [])
+        self.write("BagItem.csv", head + "1,1\n")
+        self.assertEqual(self.kinds_found(), ["BagItem.itemType=3", "BagLevel.itemType=3"])
+
+    def test_generated_names_in_a_filled_tables_text_columns_are_found(self):
+        self.write_kind_schema()
+        cases = [("1,,,,,,Gift Name 1\n2,,,,,,Gift Name 2\n3,1,,,,,Box\n", ["names Gift.csv Name"]),
+                 ("1,,,,,,Name_3\n2,1,,,,,Box\n", ["names Gift.csv Name"]),
+                 ("1,,,,,,Box 2\n2,1,,,,,Crate\n", [])]
+        for rows, want in cases:
+            with self.subTest(rows=rows):
+                self.write("Gift.csv", self.gift + rows)
+                lines, _ = self.run_check()
+                self.assertEqual([l.split(":")[1].strip() for l in lines if l.startswith("sample_check: names")], want)
+        # A placeholder table's names are its one placeholder finding.
+        self.write("Gift.csv", self.gift + "1,,,,,,Gift Name 1\n2,,,,,,Gift Name 2\n")
+        lines, _ = self.run_check()
+        self.assertFalse(any("names Gift.csv" in l for l in lines), lines)
+        self.assertTrue(any("placeholder Gift.csv" in l for l in lines), lines)
+
     def test_the_allowed_list_keeps_a_finding_quiet_and_fails_when_it_is_stale(self):
         self.write("Hero.csv", HEADER)
-        self.allowed.write_text("# reasons\nempty Hero.csv: to be filled\n")
+        self.allowed.write_text("# reasons\nempty Hero.csv: open: the heroes' rows are still to be written\n")
         lines, ok = self.run_check()
         self.assertTrue(ok, lines)
+        self.assertIn("1 findings, 1 of them allowed (1 still open: rows not written yet), 0 to mend", lines[-1])
         self.write("Hero.csv", HEADER + "1,Archer,7\n")
         lines, ok = self.run_check()
         self.assertFalse(ok)
