@@ -454,22 +454,7 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   // The march teams of the second and third coach camps (their camp push; the login brings the
   // first camp's team only): for the coach camp's screen, the building score and its tips.
   for (const char* name : {"SlgBuildingCoachDialog", "SlgBuildingScoreDialog", "SlgBuildingScoreTipsDialog"}) {
-    e[name].before = [] {
-      core::GameAgentBase* agent = core::GameAgentBase::Default();
-      if (!agent) return;
-      pbproto::CampCoachListNotify teams;
-      teams.isInit = false;
-      const std::pair<std::int32_t, std::int64_t> powers[] = {{10902, 900}, {10903, 600}};
-      std::int32_t index = 1;
-      for (const auto& [campId, power] : powers) {
-        pbproto::CampCoachInfo team;
-        team.CampId = campId;
-        team.Index = ++index;
-        team.Power = power;
-        teams.info.push_back(team);
-      }
-      agent->Get<camp::SlgBCoachData>().OnCampCoachLstNotify(teams);
-    };
+    e[name].cues = {"camp-coach-teams"};
   }
   // The first of the coach camps, as its building or the march-team screen's coach button opens it.
   e["SlgBuildingCoachDialog"].args = std::int32_t{10901};
