@@ -34,10 +34,11 @@ struct SampleOpenArgument {
   // with its own entry, and left under it.
   std::string host = {};
   // Sets the client-side state the screen's opener sets before it (the season its entry makes
-  // current), before the open.
+  // current, the feature's node its page makes, which a push reaches only once it exists), before
+  // the cues and the open.
   std::function<void()> before = {};
   // The local server's cues (testdata/server/sweep-cues.json) named after `before` and before the
-  // open, in order: what the server pushes of its own accord on the player's way to the screen (a
+  // host and the open, in order: what the server pushes of its own accord on the player's way to the screen (a
   // clan's leader taking him in, a deal closing, a season opening), received through the
   // dispatcher as his session receives it.
   std::vector<std::string> cues = {};

@@ -348,6 +348,12 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     d.Assign(dishes && dishes->IsLoaded() ? dishes->Get(1) : nullptr, 80, kCookingSeason, 0);
   });
   e["CuisineSettlementDialog"].cues = {"cooking-dish-finished"};
+  // The player has seen this dish's first show before: the kitchen page meets the finished dish
+  // with its settlement, not with the show again.
+  e["CuisineSettlementDialog"].before = [] {
+    player::UserLocalStorageHelper::SetInt(std::to_string(kCookingSeason) + activity::CuisineHelper::DishFinishKey + "1", 1,
+                                           core::DataValidityType::Permanent);
+  };
   // Over the kitchen page, which has the season's dish rows loaded.
   e["CuisineSettlementDialog"].host = "CuisineMainDialog";
   // The announcement ticker with one rolling notice of the server's.

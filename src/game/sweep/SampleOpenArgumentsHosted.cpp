@@ -11,10 +11,12 @@
 #include "activity/ActParam.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/board/chicken/ChickenPlayData.h"
+#include "activity/board/digging/DigTreasureData.h"
 #include "config/ActivityChicken.h"
 #include "config/ActivityChickenTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
+#include "core/GameAgent.h"
 
 namespace game::detail_SampleOpenArguments {
 
@@ -28,11 +30,18 @@ constexpr std::int32_t kFarmSeason = 354;     // the chicken farm (activity 1006
 constexpr std::int32_t kFarmHen = 1;          // the kind of the farm's hen (its ActivityChicken row)
 constexpr std::int32_t kDemoRoadSeason = 7;   // the demo road, whose page rows fill the tab bar
 
-// The farm season's entry makes it the current season of the pages.
-void FarmIsCurrent() { activity::ActivityTemplateData::ActivitySeasonId = kFarmSeason; }
+// The farm season's entry makes it the current season of the pages, and its page the farm's node,
+// which the farm's pushes then reach.
+void FarmIsCurrent() {
+  activity::ActivityTemplateData::ActivitySeasonId = kFarmSeason;
+  (void)activity::ChickenPlayHelper::Data();
+}
 
-// The dig season's entry makes it the current season of the pages.
-void DigIsCurrent() { activity::ActivityTemplateData::ActivitySeasonId = kDigSeason; }
+// The dig season's entry makes it the current season of the pages, and its board the dig's node.
+void DigIsCurrent() {
+  activity::ActivityTemplateData::ActivitySeasonId = kDigSeason;
+  if (core::GameAgent* agent = core::GameAgent::Default()) (void)agent->Get<activity::DigTreasureData>();
+}
 
 // The cues of the server's pushes (testdata/server/sweep-cues.json), each of a season that opened
 // while the player is logged in (it began 100,000 s ago and plays for 600,000 s, closing 100,000 s

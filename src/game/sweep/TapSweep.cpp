@@ -42,9 +42,6 @@ constexpr int kOpenFrames = 90;
 constexpr int kCloseFrames = 60;
 constexpr int kSceneFrames = 240;
 constexpr int kHomeFrames = 600;
-// How long the answer to what a tap asked of the server may take to open a screen or start a scene
-// (a replay asked for the fight the answer names): the in-process server answers within frames.
-constexpr int kAnswerFrames = 30;
 // A screen is opened at most this many times: once, and again after each tap that closed it.
 constexpr int kMaxOpens = 6;
 
@@ -686,12 +683,6 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   control = nullptr;  // the tap may have disposed it
   for (int i = 0; i < frames; ++i) co_await platform::Yield();
   auto& scenes = core::ISceneHelper::Current();
-  // A tap that asked the server and has opened nothing yet is followed to what the answer opens or
-  // starts, as the player waits for it.
-  for (int i = 0; i < kAnswerFrames && !sent.empty() && NewSince(before).empty() && !manager.IsOpening() && !scenes.IsLoading() &&
-                  scenes.GetCurSceneType() == sceneBefore;
-       ++i)
-    co_await platform::Yield();
   for (int i = 0; i < kSceneFrames && (manager.IsOpening() || scenes.IsLoading()); ++i) co_await platform::Yield();
   // A screen the tap closes plays its "out" transition first (IsAniOpening while it plays).
   for (int i = 0; i < kCloseFrames && dialog && dialog->IsAniOpening && dialog->state != ui::State::Close; ++i)
