@@ -232,10 +232,11 @@ TEST_F(GameServerTest, ACueGoesToEveryLoggedInSessionAndAnUnknownOneToNone) {
   Settle();
   EXPECT_EQ(ann->frames.size(), 2u);
 
-  for (const char* broken : {R"({"cues": [{"cue": "a", "pushes": [{"message": "GamePingNotify"}]},
+  for (const char* broken :
+       {R"({"cues": [{"cue": "a", "pushes": [{"message": "GamePingNotify"}]},
                                          {"cue": "a", "pushes": [{"message": "GamePingNotify"}]}]})",
-                             R"({"cues": [{"cue": "a", "pushes": []}]})", R"({"cues": [{"pushes": [{"message": "GamePingNotify"}]}]})",
-                             R"({"cues": [{"cue": "a", "pushes": [{"message": "NoSuchNotify"}]}]})"}) {
+        R"({"cues": [{"cue": "a", "pushes": []}]})", R"({"cues": [{"pushes": [{"message": "GamePingNotify"}]}]})",
+        R"({"cues": [{"cue": "a", "pushes": [{"message": "NoSuchNotify"}]}]})"}) {
     EXPECT_FALSE(GameScript::Parse(broken, &error)) << broken;
   }
 }

@@ -181,7 +181,8 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   e["GraduationDialog"].cues = {"student-graduated"};
   e["NewStudentDialog"] = Through<companion::NewStudentDialog>([](companion::NewStudentDialog& d) { d.Refresh(); });
   e["NewStudentDialog"].cues = {"student-learning-started"};
-  e["ConnectedSuccessDialog"] = Through<companion::ConnectedSuccessDialog>([](companion::ConnectedSuccessDialog& d) { d.Refresh(); });
+  e["ConnectedSuccessDialog"] =
+      Through<companion::ConnectedSuccessDialog>([](companion::ConnectedSuccessDialog& d) { d.Refresh(); });
   e["ConnectedSuccessDialog"].cues = {"student-married"};
   // The companion's result screens, with what a talk, a gift, an aptitude step and a skill of
   // companion 1 brought.

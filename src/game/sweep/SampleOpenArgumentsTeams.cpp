@@ -10,9 +10,9 @@
 #include "activity/adventure/team/BambooSwordEventCells.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "config/SlgCentralCastleReward.h"
+#include "mapscreens/SlgCommendationRewardDialogs.h"
 #include "platform/uitk/GBasicControls.h"
 #include "worldmap/model/SlgCommendationData.h"
-#include "mapscreens/SlgCommendationRewardDialogs.h"
 
 namespace game::detail_SampleOpenArguments {
 

@@ -28,14 +28,14 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
-#include "game/testing/BootedGameTest.h"
 #include "devserver/GameScript.h"
 #include "devserver/MessageJson.h"
-#include "net/messages/Codec.h"
-#include "net/messages/pawnshop.pb.h"
+#include "game/testing/BootedGameTest.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
+#include "net/messages/Codec.h"
+#include "net/messages/pawnshop.pb.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace game {

@@ -42,7 +42,8 @@ void DeliverCues(const std::vector<std::string>& cues, const std::string& script
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
   net::ProtoDispatcher& dispatcher = *agent->Get<net::ProtoDispatcherNode>().dispatcher;
-  const devserver::ScriptPlayer player{"t-ann", agent->Get<player::PlayerData>().GetPlayerUID(), agent->Get<player::PlayerData>().info.playerName};
+  const devserver::ScriptPlayer player{"t-ann", agent->Get<player::PlayerData>().GetPlayerUID(),
+                                       agent->Get<player::PlayerData>().info.playerName};
   const devserver::PlaceholderResolver resolve =
       devserver::ScriptPlaceholders(&player, net::ServerTimeHelper::unixTime() * std::int64_t{1000000000});
   for (const std::string& name : cues) {
