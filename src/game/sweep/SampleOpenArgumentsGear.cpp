@@ -12,7 +12,6 @@
 #include "companion/student/MarriageDialogs.h"
 #include "companion/student/StudentAnnounceDialogs.h"
 #include "companion/student/StudentCards.h"
-#include "companion/student/StudentData.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "gear/artifacts/ArtifactData.h"
@@ -23,7 +22,6 @@
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
-#include "gear/gems/GemData.h"
 #include "gear/gems/GemWrapInfo.h"
 #include "gear/gems/ui/GemReturnDialog.h"
 #include "net/messages/enums.pb.h"
@@ -70,7 +68,6 @@
 #include "social/rank/RankData.h"
 #include "social/rank/RankScreens.h"
 #include "social/redpacket/RedPacketScreens.h"
-#include "social/redpacket/RegionRedPacketData.h"
 #include "ui/UIServiceDialogs.h"
 #include "widget/SharedDialogs.h"
 

@@ -11,21 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "clan/ClanMemberData.h"
-#include "clan/UnionData.h"
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "game/sweep/SampleOpenArgumentsParts.h"
 #include "minigame/gridroom/EvilScreens.h"
-#include "net/ServerTimeHelper.h"
-#include "net/messages/clan.pb.h"
 #include "net/messages/combat.pb.h"
-#include "net/messages/player.pb.h"
 #include "net/messages/slgterritory.pb.h"
-#include "net/messages/slgunion.pb.h"
 #include "platform/tasks/Delay.h"
-#include "player/PlayerData.h"
 #include "replay/CombatData.h"
 #include "replay/CombatProviders.h"
 #include "replay/CombatWorld.h"
@@ -33,7 +26,6 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
-#include "worldmap/model/SlgFinalizationData.h"
 
 namespace game::detail_SampleOpenArguments {
 

@@ -9,7 +9,6 @@
 #include "activity/ActParam.h"
 #include "activity/events/PawnShopData.h"
 #include "activity/events/PawnShopMainDialog.h"
-#include "companion/trade/TradeData.h"
 #include "config/SystemJumpTable.h"
 #include "contest/champ/ChampData.h"
 #include "core/GameAgent.h"
@@ -17,10 +16,6 @@
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/SystemJumpHelper.h"
-#include "net/ServerTimeHelper.h"
-#include "net/messages/champ.pb.h"
-#include "net/messages/diamond.pb.h"
-#include "net/messages/pawnshop.pb.h"
 
 namespace game::detail_SampleOpenArguments {
 

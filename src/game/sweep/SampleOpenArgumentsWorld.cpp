@@ -17,7 +17,6 @@
 #include "camp/flags/SlgFlagInfoDialog.h"
 #include "camp/flags/SlgFlagScreens.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
-#include "camp/buildings/SlgBCoachData.h"
 #include "camp/buildings/SlgBTownGateData.h"
 #include "camp/buildings/TimeEffectDialog.h"
 #include "camp/parts/PartComposeDialogs.h"
