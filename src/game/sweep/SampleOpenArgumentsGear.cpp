@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "commerce/OnekeyItemDialog.h"
 #include "companion/beauty/BeautyScreens.h"
 #include "companion/student/MarriageDialogs.h"
 #include "companion/student/StudentAnnounceDialogs.h"
@@ -23,11 +24,8 @@
 #include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
 #include "gear/gems/GemWrapInfo.h"
-#include "gear/gems/ui/GemReturnDialog.h"
-#include "net/messages/enums.pb.h"
-#include "net/messages/equip.pb.h"
-#include "net/messages/item.pb.h"
 #include "gear/gems/ui/GemBaseTipsDialog.h"
+#include "gear/gems/ui/GemReturnDialog.h"
 #include "gear/gems/ui/GemShopDetailDialog.h"
 #include "gear/jewelry/ui/JewelryTips.h"
 #include "gear/pets/PetDialogs.h"
@@ -49,9 +47,11 @@
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUseDialog.h"
-#include "commerce/OnekeyItemDialog.h"
 #include "item/ItemWrapInfo.h"
 #include "item/PropsUseDialog.h"
+#include "net/messages/enums.pb.h"
+#include "net/messages/equip.pb.h"
+#include "net/messages/item.pb.h"
 #include "net/messages/talent.pb.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDetailData.h"
