@@ -656,10 +656,11 @@ void RegisterStandInArt() {
     }
   }
   // The world map's effect over a camp whose defence is recovering (the client parameters'
-  // "m:vfx_ui_slg_duizhan_battle") is a template as well.
-  if (!assets.IsRegistered("vfx_ui_slg_duizhan_battle")) {
-    assets.RegisterTemplate("vfx_ui_slg_duizhan_battle",
-                            [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
+  // "m:vfx_ui_slg_duizhan_battle") and its mark's glow ("m:vfx_ui_slg_zhishiguang") are templates as well.
+  for (const char* model : {"vfx_ui_slg_duizhan_battle", "vfx_ui_slg_zhishiguang"}) {
+    if (!assets.IsRegistered(model)) {
+      assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
+    }
   }
   // The skeletons the sample tables name ("SP:hero07") and those the screens name themselves: one
   // bone and the actions the screens play, so that every figure loads (the dice of the trade and

@@ -232,6 +232,8 @@ int main(int argc, char** argv) {
     }
     for (const std::string& line : peers->StartLines()) std::printf("%s\n", line.c_str());
     client::DemoScript::Server = &peers->Game();
+    // The sweeps' cues: what the server pushes of its own accord on the way to a screen.
+    game::ScreenSweep::serverCue = [server = &peers->Game()](const std::string& cue) { return server->Cue(cue); };
     if (!runOptions.bootConfigGiven && peers->Front() && peers->Assets()) {
       std::string tlsEntry;
       if (!peers->TlsAuthority().empty()) tlsEntry = R"(,"tlsCaFile":")" + peers->TlsAuthority() + "\"";
@@ -293,6 +295,7 @@ int main(int argc, char** argv) {
   client::DemoScript::ErrorLines = nullptr;
   // The peers go before the engine, whose clock they read.
   client::DemoScript::Server = nullptr;
+  game::ScreenSweep::serverCue = {};
   peers.reset();
   // The storm tells its faults from the logged refusals of its bad input (PushStorm.h).
   if (storm) return client::PushStorm::Finished && client::PushStorm::faults == 0 ? 0 : 1;

@@ -52,10 +52,11 @@ bool CheckFields(const pbproto::MessageDescriptor& d, const json& fields, const 
   // A clock of today's order, so that a time before "now" ("$now.s-100000") fits an unsigned field.
   constexpr std::int64_t kSampleNowNs = 1'700'000'000'000'000'000;
   // A request field is not known before the request comes: a text, a number and a flag
-  // are tried in its place, and the first error is reported when none fits.
+  // are tried in its place, then a request without the fields, whose placeholders' defaults
+  // stand in ("$request.IsTop|false"), for a push that takes fields of several kinds; the first
+  // error is reported when none fits.
   std::string first;
-  for (const json& field : {json(""), json(0), json(false)}) {
-    const json request = json{{"*", field}};
+  for (const json& request : {json{{"*", ""}}, json{{"*", 0}}, json{{"*", false}}, json::object()}) {
     std::string why;
     if (MessageJson::Encode(d, fields, ScriptPlaceholders(&sample, kSampleNowNs, &request), &why)) return true;
     if (first.empty()) first = why;
@@ -136,6 +137,21 @@ bool ParseAnswer(const json& j, ScriptAnswer& answer, const std::string& where, 
   return true;
 }
 
+bool ParseCue(const json& j, ScriptCue& cue, const std::string& where, std::string* error) {
+  if (!j.is_object()) return Fail(error, where, "a cue is an object");
+  if (!OnlyKeys(j, {"cue", "pushes"}, where, error)) return false;
+  if (!String(j, "cue", cue.name, where, error)) return false;
+  if (cue.name.empty()) return Fail(error, where, "a cue has a name");
+  const json pushes = j.value("pushes", json::array());
+  if (!pushes.is_array() || pushes.empty()) return Fail(error, where, "\"pushes\" is an array of at least one push");
+  for (std::size_t i = 0; i < pushes.size(); ++i) {
+    ScriptPush push;
+    if (!ParsePush(pushes[i], push, where + ".pushes[" + std::to_string(i) + "]", error)) return false;
+    cue.pushes.push_back(std::move(push));
+  }
+  return true;
+}
+
 }  // namespace detail_GameScript
 
 PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t nowNs, const nlohmann::json* request) {
@@ -194,7 +210,7 @@ std::optional<GameScript> GameScript::Parse(std::string_view text, std::string* 
     Fail(error, "script", "the script is an object");
     return std::nullopt;
   }
-  if (!detail_GameScript::OnlyKeys(j, {"players", "heartbeat", "checkBattleEnd", "answers"}, "script", error))
+  if (!detail_GameScript::OnlyKeys(j, {"players", "heartbeat", "checkBattleEnd", "answers", "cues"}, "script", error))
     return std::nullopt;
 
   GameScript script;
@@ -257,6 +273,22 @@ std::optional<GameScript> GameScript::Parse(std::string_view text, std::string* 
     }
     script.answers.push_back(std::move(answer));
   }
+  const nlohmann::json cues = j.value("cues", nlohmann::json::array());
+  if (!cues.is_array()) {
+    Fail(error, "script", "\"cues\" is an array");
+    return std::nullopt;
+  }
+  std::set<std::string> cueNames;
+  for (std::size_t i = 0; i < cues.size(); ++i) {
+    ScriptCue cue;
+    const std::string where = "cues[" + std::to_string(i) + "]";
+    if (!detail_GameScript::ParseCue(cues[i], cue, where, error)) return std::nullopt;
+    if (!cueNames.insert(cue.name).second) {
+      Fail(error, where, "the cue \"" + cue.name + "\" is named twice");
+      return std::nullopt;
+    }
+    script.cues.push_back(std::move(cue));
+  }
   return script;
 }
 
@@ -277,6 +309,7 @@ std::optional<GameScript> GameScript::LoadFile(const std::string& path, std::str
 void GameScript::Append(const GameScript& other) {
   players.insert(players.end(), other.players.begin(), other.players.end());
   answers.insert(answers.end(), other.answers.begin(), other.answers.end());
+  cues.insert(cues.end(), other.cues.begin(), other.cues.end());
   heartbeat = heartbeat && other.heartbeat;
   checkBattleEnd = checkBattleEnd || other.checkBattleEnd;
 }
@@ -301,6 +334,13 @@ std::vector<const ScriptAnswer*> GameScript::FindAlso(const pbproto::MessageDesc
     if (answer.also && answer.request == &request && MessageJson::Matches(request, fields, answer.when)) out.push_back(&answer);
   }
   return out;
+}
+
+const ScriptCue* GameScript::FindCue(std::string_view name) const {
+  for (const ScriptCue& cue : cues) {
+    if (cue.name == name) return &cue;
+  }
+  return nullptr;
 }
 
 const ScriptPlayer* GameScript::FindPlayer(std::string_view token) const {

@@ -21,13 +21,18 @@
 //         "then":    "close" }                 // optional: "close" or "drop" the session afterwards
 //       { "request": "GameLoginRequest", "also": true,
 //         "pushes":  [ {"message": "TurntableNotify", "fields": {...}} ] }
+//     ],
+//     "cues": [
+//       { "cue": "clan-joined", "pushes": [ {"message": "ClanMemberNotify", "fields": {...}} ] }
 //     ]
 //   }
 // The first answer whose request and "when" match is used. An answer marked "also" is never
 // chosen: its pushes follow those of the answer given (or the server's own), for every request
 // its "when" matches, so that a feature's own script adds to the login state another script
 // answers. A BattleEndRequest answer names the result it answers ("when": {"passed": true}), so
-// that a lost battle never gets a won one's award. Field values follow
+// that a lost battle never gets a won one's award. A cue is what the server sends of its own
+// accord at a moment its driver names (GameServer::Cue): a leader accepting the player into his
+// clan, a deal closing, a season opening; its pushes go to every logged-in session. Field values follow
 // MessageJson; the placeholders are "$player.uid", "$player.name" (the session's
 // player), "$now.s", "$now.ms", "$now.ns" (the server clock), each with an optional whole
 // offset in its own unit ("$now.s+3600", "$now.ms-500"), and "$request.<field>" (a top-level
@@ -84,6 +89,12 @@ struct ScriptAnswer {
   bool also = false;
 };
 
+// Pushes the server sends of its own accord when its driver names the cue (GameServer::Cue).
+struct ScriptCue {
+  std::string name;
+  std::vector<ScriptPush> pushes;
+};
+
 // Resolves the script's placeholders for one session (player may be null: its
 // fields are then empty) at the server time `nowNs` (Unix nanoseconds).
 PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t nowNs,
@@ -106,9 +117,12 @@ class GameScript {
   // The "also" answers whose request and "when" match, in the order they were added.
   std::vector<const ScriptAnswer*> FindAlso(const pbproto::MessageDescriptor& request, const nlohmann::json& fields) const;
   const ScriptPlayer* FindPlayer(std::string_view token) const;
+  // The cue of that name, or null (the first one when several scripts name it).
+  const ScriptCue* FindCue(std::string_view name) const;
 
   std::vector<ScriptPlayer> players;
   std::vector<ScriptAnswer> answers;
+  std::vector<ScriptCue> cues;
   bool heartbeat = true;
   // BattleEndRequests are checked against their check code (BattleEndCheck.h);
   // a wrong one is answered BattleEndNotify {IsSuccess false, endType BattleEndTimeCheck}

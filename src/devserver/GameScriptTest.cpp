@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 
 #include "net/messages/Codec.h"
@@ -60,6 +61,21 @@ TEST(GameScriptTest, RequestFieldsStandInForPushValues) {
   EXPECT_EQ(resolve("request.other|0"), nlohmann::json(0));
   EXPECT_EQ(resolve("request.other|none"), nlohmann::json("none"));
   EXPECT_EQ(resolve("request.regionID|0"), nlohmann::json(7));
+  // A push that takes request fields of several kinds loads when each names its default, and
+  // takes the request's own values when it comes.
+  const char* mixed = R"({"answers": [{"request": "AddSlgMarkRequest", "pushes": [
+      {"message": "SlgMarkNotify", "fields": {"isInit": false, "infoList": [{"TileIndex": "$request.TileIndex%s",
+       "IsTop": "$request.IsTop%s", "Tag": 0, "Desc": "$request.Desc%s", "UpdateTime": 1}]}}]}]})";
+  char text[600];
+  std::snprintf(text, sizeof text, mixed, "", "", "");
+  EXPECT_FALSE(GameScript::Parse(text, &error)) << "a number, a flag and a text with no default";
+  std::snprintf(text, sizeof text, mixed, "|0", "|false", "|");
+  EXPECT_TRUE(GameScript::Parse(text, &error)) << error;
+  const nlohmann::json mark = {{"TileIndex", 4242}, {"IsTop", true}, {"Desc", "Iron ridge"}};
+  const auto marked = ScriptPlaceholders(nullptr, 0, &mark);
+  EXPECT_EQ(marked("request.TileIndex|0"), nlohmann::json(4242));
+  EXPECT_EQ(marked("request.IsTop|false"), nlohmann::json(true));
+  EXPECT_EQ(marked("request.Desc|"), nlohmann::json("Iron ridge"));
 }
 
 // A time before the server clock fits an unsigned field: the load check runs on a clock of today's order.

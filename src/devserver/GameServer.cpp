@@ -287,9 +287,15 @@ struct GameServer::Impl {
   }
 
   std::vector<Outgoing> Build(const ScriptAnswer& answer, const Session& session, const nlohmann::json& request) {
+    std::vector<Outgoing> out = Build(answer.pushes, session, request);
+    if (answer.then != ScriptThen::None) out.push_back({{}, answer.then, false});
+    return out;
+  }
+
+  std::vector<Outgoing> Build(const std::vector<ScriptPush>& pushes, const Session& session, const nlohmann::json& request) {
     std::vector<Outgoing> out;
     const auto resolve = ScriptPlaceholders(session.player ? &*session.player : nullptr, Now(), &request);
-    for (const ScriptPush& push : answer.pushes) {
+    for (const ScriptPush& push : pushes) {
       std::vector<std::uint8_t> frame;
       if (push.badFrame) {
         frame = push.message ? MakeBadFrame(*push.badFrame, push.message->id) : MakeBadFrame(*push.badFrame);
@@ -304,7 +310,6 @@ struct GameServer::Impl {
       }
       for (int i = 0; i < push.repeat; ++i) out.push_back({frame});
     }
-    if (answer.then != ScriptThen::None) out.push_back({{}, answer.then, false});
     return out;
   }
 
@@ -415,6 +420,21 @@ GameSessionId GameServer::SessionOfPlayer(std::string_view uid) const {
     if (session.loggedIn && session.player && session.player->uid == uid) return id;
   }
   return 0;
+}
+
+int GameServer::Cue(std::string_view name) {
+  const ScriptCue* cue = impl_->script.FindCue(name);
+  if (!cue) {
+    core::Log::Error("[GameServer] no script has the cue \"" + std::string(name) + "\"");
+    return 0;
+  }
+  int reached = 0;
+  for (const auto& [id, session] : impl_->sessions) {
+    if (!session.loggedIn) continue;
+    impl_->Answer(id, impl_->Build(cue->pushes, session, nlohmann::json::object()));
+    ++reached;
+  }
+  return reached;
 }
 
 int GameServer::ConnectionCount() const { return impl_->connections; }

@@ -140,6 +140,9 @@ class GameServer {
   // The same for a message given by class name and JSON fields (see MessageJson); false
   // (logged) when the message cannot be built.
   bool PushJson(GameSessionId id, std::string_view messageName, std::string_view fieldsJson);
+  // Sends the pushes of the script's cue `name` to every logged-in session, as the server sends a
+  // change of its own accord; how many sessions it went to (0, logged, for a cue no script has).
+  int Cue(std::string_view name);
   // `count` frames of the message back to back; how many went out.
   int Burst(GameSessionId id, const pbproto::Message& msg, int count);
   bool SendRaw(GameSessionId id, std::span<const std::uint8_t> bytes);

@@ -204,6 +204,43 @@ TEST_F(GameServerTest, AlsoAnswersFollowTheChosenAnswerAndAreNeverChosenThemselv
   EXPECT_EQ(only->FindAlso(pbproto::GameLoginRequest::kDescriptor, nlohmann::json::object()).size(), 1u);
 }
 
+// A cue's pushes go, when its driver names it, to every logged-in session and to no session still
+// outside the login, with the session's own player in its placeholders; a cue no script has sends
+// nothing; a script that names a cue twice, or one without pushes, is refused.
+TEST_F(GameServerTest, ACueGoesToEveryLoggedInSessionAndAnUnknownOneToNone) {
+  std::string error;
+  auto cues = GameScript::Parse(R"({"cues": [
+      {"cue": "joined", "pushes": [{"message": "SystemTipNotify", "fields": {"content": "$player.name"}},
+                                    {"message": "GamePingNotify", "fields": {"regionID": 4}}]}]})",
+                                &error);
+  ASSERT_TRUE(cues) << error;
+  server_.AddScript(*cues);
+  auto ann = LogIn("t-ann");
+  auto bob = LogIn("t-bob");
+  auto outside = Connect("t-ann");  // connected, not logged in
+  ann->frames.clear();
+  bob->frames.clear();
+  EXPECT_EQ(server_.Cue("joined"), 2);
+  ASSERT_TRUE(Until([&] { return ann->frames.size() == 2 && bob->frames.size() == 2; }));
+  Settle();
+  EXPECT_EQ(ann->At<pbproto::SystemTipNotify>(0).content, "Ann");
+  EXPECT_EQ(bob->At<pbproto::SystemTipNotify>(0).content, "Bob");
+  EXPECT_EQ(bob->At<pbproto::GamePingNotify>(1).regionID, 4);
+  EXPECT_TRUE(outside->frames.empty());
+
+  EXPECT_EQ(server_.Cue("left"), 0);
+  Settle();
+  EXPECT_EQ(ann->frames.size(), 2u);
+
+  for (const char* broken :
+       {R"({"cues": [{"cue": "a", "pushes": [{"message": "GamePingNotify"}]},
+                                         {"cue": "a", "pushes": [{"message": "GamePingNotify"}]}]})",
+        R"({"cues": [{"cue": "a", "pushes": []}]})", R"({"cues": [{"pushes": [{"message": "GamePingNotify"}]}]})",
+        R"({"cues": [{"cue": "a", "pushes": [{"message": "NoSuchNotify"}]}]})"}) {
+    EXPECT_FALSE(GameScript::Parse(broken, &error)) << broken;
+  }
+}
+
 // The received frames are kept only when the options ask for them (as tests do): a server of a
 // long run (the demo's, the push storm's) answers the same and holds no list of its requests.
 TEST_F(GameServerTest, ReceivedFramesAreKeptOnlyWhenTheOptionsAskForThem) {

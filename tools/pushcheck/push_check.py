@@ -8,7 +8,8 @@ sweeps' library and the wire schema's own folder) and the local server (its scri
 testdata/server and its code under src/devserver), and fails (exit 1, one line per finding) on
   - push:    a server message class that a production handler takes (a method or function with
              a `const pbproto::<Class>&` parameter, the class's name ending in "Notify") and that
-             no script sends ("message": "<Class>") and no code of the local server names;
+             no script sends ("message": "<Class>", in an answer or a cue) and no code of the
+             local server names;
   - request: a request class that production code sends (names `pbproto::<Class>`, ending in
              "Request") and that no script answers ("request": "<Class>") and no code of the
              local server names;
@@ -18,7 +19,8 @@ testdata/server and its code under src/devserver), and fails (exit 1, one line p
 and on an allowed entry that matches no finding, so that the allowed list only shrinks.
 
 The allowed list holds one finding per line, "<kind> <subject>: <reason>" (push and request
-subjects are class names, a call's subject is "<file>:<method>"), with '#' comments.
+subjects are class names), with '#' comments. A handler call has no allowed entry: the list
+refuses the kind "call", so that every push the runs need comes from a script.
 With --report it prints every finding and allowed entry and exits 0.
 """
 import argparse
@@ -137,7 +139,10 @@ def read_allowed(path):
             line = line.strip()
             if not line or line.startswith("#"):
                 continue
-            match = re.fullmatch(r"(push|request|call) (\S+): (.+)", line)
+            if line.startswith("call "):
+                raise SystemExit("%s:%d: a handler call has no allowed entry (its push comes from a script): %s"
+                                 % (path, number, line))
+            match = re.fullmatch(r"(push|request) (\S+): (.+)", line)
             if not match:
                 raise SystemExit("%s:%d: not '<kind> <subject>: <reason>': %s" % (path, number, line))
             allowed[(match.group(1), match.group(2))] = match.group(3)

@@ -19,7 +19,7 @@ NET_PROTO_EVENTS(commerce::ShopData, &commerce::ShopData::OnShopNotify)
 
 
 class PushCheckTest(unittest.TestCase):
-    def tree(self, files, scripts=(), allowed=None):
+    def tree(self, files, scripts=(), allowed=None, cues=()):
         root = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, root)
         for path, text in files.items():
@@ -31,6 +31,9 @@ class PushCheckTest(unittest.TestCase):
         for index, answers in enumerate(scripts):
             with open(os.path.join(root, "testdata", "server", "s%d.json" % index), "w") as f:
                 json.dump({"answers": answers}, f)
+        if cues:
+            with open(os.path.join(root, "testdata", "server", "cues.json"), "w") as f:
+                json.dump({"cues": list(cues)}, f)
         args = [sys.executable, "-B", TOOL, "--root", root]
         if allowed is not None:
             with open(os.path.join(root, "allowed.txt"), "w") as f:
@@ -56,6 +59,12 @@ class PushCheckTest(unittest.TestCase):
                 for finding in expected:
                     self.assertIn(finding + ":", out)
                 self.assertEqual(code, 1 if expected else 0, out)
+        # A cue's push is sent by a script as an answer's is; a cue answers no request.
+        with self.subTest("a cue sends the push"):
+            code, out = self.tree({"src/commerce/ShopData.cpp": HANDLER},
+                                  cues=[{"cue": "shop-opens", "pushes": [{"message": "ShopNotify", "fields": {}}]}])
+            self.assertNotIn("push ShopNotify:", out)
+            self.assertIn("request ShopRequest:", out)
 
     def test_tests_helpers_and_the_sweeps_handle_nothing(self):
         for path in ("src/commerce/ShopDataTest.cpp", "src/commerce/testing/ShopBed.cpp", "src/game/sweep/Shops.cpp",
@@ -89,6 +98,14 @@ class PushCheckTest(unittest.TestCase):
         self.assertIn("allowed entry matches nothing now: push ShopNotify", out)
         code, out = self.tree(files, allowed=["push ShopNotify"])
         self.assertNotEqual(code, 0)
+
+    def test_a_handler_call_cannot_be_allowed(self):
+        call = "void Open() { agent->Get<commerce::ShopData>().OnShopNotify(shops); }\n"
+        answered = [[{"request": "ShopRequest", "pushes": [{"message": "ShopNotify", "fields": {}}]}]]
+        files = {"src/commerce/ShopData.cpp": HANDLER, "src/game/sweep/SampleShops.cpp": call}
+        done = self.tree(files, answered, allowed=["call src/game/sweep/SampleShops.cpp:OnShopNotify: a state for one screen"])
+        self.assertNotEqual(done[0], 0)
+        self.assertNotIn("0 of them allowed", done[1])
 
 
 if __name__ == "__main__":

@@ -67,6 +67,32 @@ class SweepReportTest(unittest.TestCase):
                       "<td>no: not in docs/wiring.md</td>", page)
         self.assertIn("<h2 id=\"HeroDialog\">HeroDialog</h2>", page)
 
+    def test_the_tap_map_follows_openings_tips_answers_and_scenes_from_home(self):
+        wiring = self.write("wiring.md", WIRING.encode())
+        log = self.write("map.log", (
+            b"[Taps] home: MainDialog, MainBottomWidget\n"
+            b"[Taps] MainDialog: btnShop -> opened ShopDialog\n"
+            b"[Taps] MainBottomWidget: btnHero -> opened HeroDialog, HeroTabWidget; sent HeroListRequest\n"
+            b"[Taps] ShopDialog: btnInfo -> tip ShopInfoTip\n"
+            b"[Taps] ShopDialog: btnFight -> entered scene Combat with CombatDialog; sent BattleRequest\n"
+            b"[Taps] ShopDialog: btnBack -> entered scene Home\n"
+            b"[Taps] HeroDialog: btnBag -> request BagRequest\n"
+            b"[Sweep] open BagDialog\n"
+            b"[Taps] BagDialog: btnUse -> opened ItemDialog\n"
+            b"[Taps] CombatDialog: btnClose -> closed the screen\n"))
+        done = subprocess.run([TOOL, "taps", "--wiring", wiring, "--out", self.path("m.html"), log],
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        # Of the six screens tapped: home's two, the shop, the hero screen and the combat screen; the bag only
+        # by the sweep's own open (the request's answer opened nothing), nor the item screen behind it.
+        self.assertIn("5 of the 6 screens are reached from home by taps", done.stdout)
+        page = self.read("m.html")
+        self.assertIn("<tr><td>CombatDialog</td><td>ShopDialog</td><td>btnFight</td></tr>", page)
+        self.assertIn("<tr><td>HeroTabWidget</td><td>MainBottomWidget</td><td>btnHero</td></tr>", page)
+        self.assertIn("<li>BagDialog</li>", page)
+        self.assertNotIn("<tr><td>ItemDialog</td>", page)
+        self.assertNotIn("<td>Home</td>", page)
+
     def test_the_screen_page_gives_each_outcome_what_a_refused_screen_logged_and_the_frame_cost(self):
         log = self.write("sweep.log", SWEEP)
         done = subprocess.run([TOOL, "screens", "--out", self.path("s.html"), log], capture_output=True, text=True,

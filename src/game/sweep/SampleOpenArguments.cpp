@@ -9,11 +9,9 @@
 
 #include "activity/ActParam.h"
 #include "activity/board/dice/MillionaireDialogs.h"
-#include "activity/draws/TreasureBowlData.h"
 #include "activity/draws/TreasureBowlRecordDialog.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "activity/events/PawnShopDialogs.h"
-#include "activity/events/RechargeData.h"
 #include "activity/events/WelfarePages.h"
 #include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
@@ -42,7 +40,6 @@
 #include "gear/artifacts/ui/HeroArtifactRiseDialog.h"
 #include "gear/equipment/ui/EquipAwakenRefinementDialog.h"
 #include "gear/gems/GemHelper.h"
-#include "net/messages/gemstone.pb.h"
 #include "gear/gems/GemWrapInfo.h"
 #include "gear/gems/ui/GemBaseTipsDialog.h"
 #include "gear/gems/ui/GemInheritResultDialog.h"
@@ -76,21 +73,21 @@
 #include "home/wall/WallStarDialogs.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemUseDialog.h"
+#include "mapscreens/SlgCommendationRewardDialogs.h"
+#include "minigame/framework/MiniGameTemplateDialog.h"
 #include "modes/battle/EnemyLineupDialog.h"
 #include "modes/lineup/GroupDialog.h"
 #include "modes/temple/TempleDialog.h"
 #include "modes/temple/TempleDialogs.h"
 #include "modes/tower/TowerDialogs.h"
 #include "net/messages/battle.pb.h"
-#include "net/messages/turntable.pb.h"
-#include "minigame/framework/MiniGameTemplateDialog.h"
+#include "net/messages/gemstone.pb.h"
 #include "quest/model/MiniGameViews.h"
 #include "quest/model/QuestHelper.h"
 #include "social/rank/RankAwardDialog.h"
 #include "social/rank/RankData.h"
 #include "social/rank/RankScreens.h"
 #include "ui/UIServiceDialogs.h"
-#include "mapscreens/SlgCommendationRewardDialogs.h"
 
 namespace game {
 
@@ -172,21 +169,8 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
         Through<activity::PawnShopSettlementDialog>([](activity::PawnShopSettlementDialog& d) { d.Assign(); });
     e["TreasureBowlRecordDialog"] =
         Through<activity::TreasureBowlRecordDialog>([](activity::TreasureBowlRecordDialog& d) { d.Assign(); });
-    // The pot's history, as the pot push of its page brings it before the record opens.
-    e["TreasureBowlRecordDialog"].before = [] {
-      pbproto::ActivityTreasurePotNotify pot;
-      pot.IsInit = true;
-      pot.Multiplier = 1;
-      for (const auto& [time, multiplier] : {std::pair{1700000000, 2}, std::pair{1700003600, 5}}) {
-        pbproto::TreasurePotHistoryInfo& row = pot.History.emplace_back();
-        row.HistoryTS = time;
-        row.Multiplier = multiplier;
-        pbproto::ItemShowInfo& gold = row.ExtraAward.emplace_back();
-        gold.ItemID = 1001;
-        gold.Num = 100 * multiplier;
-      }
-      if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<activity::TreasureBowlData>().OnActivityTreasurePotNotify(pot);
-    };
+    // The pot's history, as the server pushes it to the pot's page before the record opens.
+    e["TreasureBowlRecordDialog"].cues = {"treasure-pot-history"};
     e["TravelGirlsSelectDialog"] =
         Through<activity::TravelGirlsSelectDialog>([](activity::TravelGirlsSelectDialog& d) { d.Assign(kBeauty); });
     e["TravelDiceAniDialog"] = Through<activity::TravelDiceAniDialog>([](activity::TravelDiceAniDialog& d) { d.Assign(1, 3); });
@@ -392,29 +376,10 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
       e[name] = Given(activity::ActParam(355));
     }
     // The gift pages and the recharge screen read the login's recharge record (three days charged,
-    // two drawn), and a draw tapped on one of them draws day 3: each leaves the record as it found
-    // it, so that the next of them opens over the login's record again.
+    // two drawn), and a draw tapped on one of them draws day 3: after each the server pushes the
+    // login's record again, so that the next of them opens over it.
     for (const char* name : {"AliceCongratulatoryGiftDialog", "NewYearCongratulatoryGiftDialog", "RechargeDialog"}) {
-      auto found = std::make_shared<std::optional<pbproto::TurntablePayNotify>>();
-      e[name].before = [found] {
-        core::GameAgent* agent = core::GameAgent::Default();
-        if (!agent) return;
-        const activity::RechargeData& data = agent->Get<activity::RechargeData>();
-        pbproto::TurntablePayNotify record;
-        record.PayToday = data.payToday;
-        record.Day = data.chargeDay;
-        record.DrawDay = data.getDay;
-        record.activityID = data.activityID;
-        record.turn = data.turn;
-        if (data.resignTimes != 0) record.SetReSignTimes(data.resignTimes);
-        *found = record;
-      };
-      e[name].leave = [found]() -> platform::Task<> {
-        core::GameAgent* agent = core::GameAgent::Default();
-        if (agent && *found) agent->Get<activity::RechargeData>().OnTurntablePayNotify(**found);
-        found->reset();
-        co_return;
-      };
+      e[name].leaveCues = {"recharge-login-record"};
     }
     // The activity pop-ups, as their daily pop-up opens them: the harvest (activity 1204), running
     // from the login on.

@@ -33,9 +33,18 @@ struct SampleOpenArgument {
   // The screen it is opened from and whose live state (its season, its day) it reads: opened first,
   // with its own entry, and left under it.
   std::string host = {};
-  // Delivers the state the push that opens the screen brings (through that push's own handler),
-  // before the open: for a screen that reads it while it opens.
+  // Sets the client-side state the screen's opener sets before it (the season its entry makes
+  // current, the feature's node its page makes, which a push reaches only once it exists), before
+  // the cues and the open.
   std::function<void()> before = {};
+  // The local server's cues (testdata/server/sweep-cues.json) named after `before` and before the
+  // host and the open, in order: what the server pushes of its own accord on the player's way to the screen (a
+  // clan's leader taking him in, a deal closing, a season opening), received through the
+  // dispatcher as his session receives it.
+  std::vector<std::string> cues = {};
+  // The cues named once the screen was looked at, before `leave`: the pushes that take back a
+  // state of `cues` that the next screen must not find.
+  std::vector<std::string> leaveCues = {};
   // The live scene the screen is opened in (the world map entered under its host world screen):
   // after opening the host the sweep waits until this holds, as the player waits for the map to
   // come up before tapping on it; empty for a screen that needs none.

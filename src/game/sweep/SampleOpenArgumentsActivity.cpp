@@ -12,95 +12,50 @@
 #include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
 #include "activity/adventure/nodepath/SaveAQiuCongratulationsDialog.h"
 #include "activity/adventure/nodepath/SaveAQiuSupervalueGiftDialog.h"
-#include "activity/adventure/team/BambooSwordData.h"
 #include "activity/board/building/ActChoiSanRouteDialog.h"
 #include "activity/board/building/ChoiSanDauData.h"
 #include "activity/board/building/ChoiSanDauGrid.h"
+#include "activity/board/chicken/ChickenShopDialogs.h"
 #include "activity/board/cooking/CuisineData.h"
-#include "activity/board/cooking/CuisineMatchData.h"
-#include "activity/board/game2048/Carrot2048Data.h"
-#include "activity/board/dice/MillionaireDialogs.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
+#include "activity/board/dice/MillionaireDialogs.h"
+#include "activity/board/game2048/Carrot2048Data.h"
 #include "activity/draws/ActivityHeroProbabilityDialog.h"
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/DreamTreeParts.h"
 #include "activity/draws/FlipCardChooseDialog.h"
 #include "activity/draws/FlipCardProbabilityDialog.h"
-#include "config/ActivityPainterBoxTable.h"
 #include "activity/draws/GachaAwardDialog.h"
-#include "activity/board/chicken/ChickenShopDialogs.h"
 #include "activity/events/CelebrationDialog.h"
 #include "activity/events/SpringSignInDialog.h"
 #include "activity/events/WelfarePages.h"
 #include "activity/travel/TravelCompanionDialogs.h"
 #include "activity/travel/TravelEventDialogs.h"
 #include "commerce/BattlePassComponent.h"
-#include "core/GameAgent.h"
-#include "config/ActivityDishTable.h"
-#include "config/ActivitySeason.h"
-#include "config/ActivitySeasonTable.h"
-#include "commerce/BuyCommonDialogs.h"
 #include "commerce/BuyBpTemplateDialog.h"
+#include "commerce/BuyCommonDialogs.h"
 #include "commerce/BuyDialogs.h"
-#include "config/ActivityBattlePassTable.h"
 #include "commerce/PointDialogs.h"
 #include "commerce/RelicDrawDialog.h"
 #include "commerce/SummonPreviews.h"
+#include "config/ActivityBattlePassTable.h"
+#include "config/ActivityDishTable.h"
+#include "config/ActivityPainterBoxTable.h"
+#include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
+#include "core/GameAgent.h"
 #include "item/ItemUIHelper.h"
-#include "player/UserLocalStorageHelper.h"
+#include "minigame/framework/MiniGameTemplateDialog.h"
+#include "modes/lineup/ModeGroupDialogs.h"
 #include "net/messages/cooking.pb.h"
 #include "net/messages/item.pb.h"
 #include "net/messages/player.pb.h"
-#include "modes/lineup/ModeGroupDialogs.h"
-#include "minigame/framework/MiniGameTemplateDialog.h"
-#include "quest/model/MiniGameViews.h"
 #include "net/messages/saveaqiu.pb.h"
+#include "player/UserLocalStorageHelper.h"
+#include "quest/model/MiniGameViews.h"
 #include "ui/UIServiceDialogs.h"
 
 namespace game::detail_SampleOpenArguments {
-
-// The boards and score log of the local server's new-game answer, through the node's push handlers.
-void DeliverCarrot2048Boards() {
-  activity::Carrot2048Data* node = activity::Carrot2048Helper::Data();
-  if (!node) return;
-  const auto tile = [](std::int32_t id, std::int32_t row, std::int32_t col, std::int32_t value, std::int32_t award) {
-    pbproto::Game2048Tile t;
-    t.ID = id;
-    t.Row = row;
-    t.Col = col;
-    t.Value = value;
-    if (award > 0) t.SetAwardId(award);
-    return t;
-  };
-  pbproto::Game2048Info info;
-  info.CostStamina = 1;
-  info.InputID = 1;
-  pbproto::Game2048Board& one = info.board.emplace_back();
-  one.input = 1;
-  one.Score = 12;
-  one.MaxScore = 40;
-  one.TotalScore = 100;
-  one.TileInfo = {tile(1, 0, 0, 2, 0), tile(1, 0, 2, 2, 0), tile(2, 2, 3, 4, 7)};
-  pbproto::Game2048Board& four = info.board.emplace_back();
-  four.input = 4;
-  four.MaxScore = 64;
-  four.GameOver = true;
-  four.TotalScore = 30;
-  four.TileInfo = {tile(3, 1, 1, 8, 0)};
-  pbproto::Game2048Notify boards;
-  boards.IsInit = true;
-  boards.Info = std::move(info);
-  node->OnCarrot2048Notify(boards);
-  pbproto::Game2048LogNotify logs;
-  logs.IsInit = true;
-  for (const auto& [index, score, cost] : {std::tuple{1, 30, 1}, std::tuple{2, -5, 4}, std::tuple{3, 50, 1}}) {
-    pbproto::Game2048Log& row = logs.LogList.emplace_back();
-    row.Index = index;
-    row.Score = score;
-    row.input = cost;
-  }
-  node->OnCarrot2048ScoreNotify(logs);
-}
 
 void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The team adventure's screens, of its season (9, in its exploration phase from the login on), as
@@ -258,18 +213,7 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   e["FlipCardProbabilityDialog"].host = "FlipCardDialog";
   // An event of the team adventure won: 1,200 damage on the Moon bandit for 30 points, as its result
   // push brings it before the event page opens the result.
-  e["BambooSwordCongratulationsDialog"].before = [] {
-    pbproto::TeamAdvEventResultNotify result;
-    result.EventID = 1;
-    result.SetEnemyName("Moon bandit");
-    result.SetDamage(1200);
-    result.SetScore(30);
-    result.SetBuff(1);  // the blades' bonus, which the result's buff button opens the tips of
-    pbproto::ItemShowInfo& gold = result.Award.emplace_back();
-    gold.ItemID = 1001;
-    gold.Num = 50;
-    if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<activity::BambooSwordData>().OnEventResultNotify(result);
-  };
+  e["BambooSwordCongratulationsDialog"].cues = {"team-event-won"};
   // The team screens' own calls, and the team they are reached with: SampleOpenArgumentsTeams.cpp.
   // The travel board's companion screens, of companion 1.
   e["TravelIntimacyDialog"] =
@@ -301,26 +245,14 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The 2048 board's score log of the harvest's season, with the log push of a new game before it
   // (its play screen opens the board with the season after that push).
   e["Carrot2048ScoreBoardDialog"] = Given(std::int32_t{kHarvestSeason});
-  e["Carrot2048ScoreBoardDialog"].before = [] {
-    pbproto::Game2048LogNotify logs;
-    logs.IsInit = true;
-    for (const auto& [index, score] : {std::pair{1, 30}, std::pair{2, 50}}) {
-      pbproto::Game2048Log& row = logs.LogList.emplace_back();
-      row.Index = index;
-      row.Score = score;
-      row.input = 1;
-    }
-    if (activity::Carrot2048Data* node = activity::Carrot2048Helper::Data()) node->OnCarrot2048ScoreNotify(logs);
-  };
+  e["Carrot2048ScoreBoardDialog"].cues = {"carrot2048-score-log"};
   // The 2048 play screen over the player's two boards and their score log, as the server's
   // new-game answer leaves them (testdata/server/game2048.json). The screen asks for a new game
   // only before 22:00 of the server zone; later its boards are those the server pushed before, so
   // they are delivered before the open, and the screen plays alike at every hour. Its entry makes
   // the harvest the current season, whose parameters name the stamina a slide costs.
-  e["Carrot2048MainPlayDialog"].before = [] {
-    activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason;
-    DeliverCarrot2048Boards();
-  };
+  e["Carrot2048MainPlayDialog"].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
+  e["Carrot2048MainPlayDialog"].cues = {"carrot2048-boards"};
   // The harvest pass's purchase (goods 542), as its pass page hands over the season's pass rows.
   e["BuyBpTemplateDialog"] = Through<commerce::BuyBpTemplateDialog>([](commerce::BuyBpTemplateDialog& d) {
     const config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
@@ -403,52 +335,23 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   e["StadiumRecordsDialog"].host = "StadiumDialog";
   // One decided match of the contest, as the bouts' push brings it when the records screen asks
   // for a match: the final and one earlier round, the player's soup (dish 1) out in the final.
-  e["StadiumPopupsDialog"].before = [] {
-    activity::CuisineMatchData* node = activity::CuisineMatchHelper::Data();
-    if (!node) return;
-    pbproto::CookingRecordNotify bouts;
-    bouts.activityID = 1021;
-    bouts.turn = 8;
-    bouts.Index = 7;
-    bouts.BattleUid = "b-71";
-    const auto player = [](const char* uid, const char* name, std::int32_t dish, std::int32_t from, std::int32_t left) {
-      pbproto::CookPlayerInfo p;
-      p.Pid = std::string("p-") + uid;
-      p.Uid = uid;
-      p.Name = name;
-      p.ID = dish;
-      p.SetInitHp(120);
-      p.SetCurHp(from);
-      p.SetRegionID(3);
-      p.LeftHp = left;
-      return p;
-    };
-    const auto bout = [&](std::int32_t rank, pbproto::CookPlayerInfo a, pbproto::CookPlayerInfo b, const std::string& winner) {
-      pbproto::CookingBattleRoundInfo& round = bouts.roundList.emplace_back();
-      round.rank = rank;
-      round.winnerUid = winner;
-      round.playerList = {std::move(a), std::move(b)};
-    };
-    bout(4, player("s-1", "Ann", 1, 120, 37), player("s-2", "Bo", 2, 110, 0), "s-1");
-    bout(2, player("s-1", "Ann", 1, 37, 0), player("s-4", "Di", 5, 100, 5), "s-4");
-    node->CuisineRecordEvent(bouts);
-  };
+  e["StadiumPopupsDialog"].cues = {"cooking-match-decided"};
   e["CuisineResultDialog"] =
       Through<activity::CuisineResultDialog>([](activity::CuisineResultDialog& d) { d.Assign(kCookingSeason); });
   // A finished soup (dish 1) that scored 80, as the dish-finish push brings it before the kitchen
   // page opens the settlement.
   e["CuisineSettlementDialog"] = Through<activity::CuisineSettlementDialog>([](activity::CuisineSettlementDialog& d) {
-    pbproto::DishFinishNotify finished;
-    pbproto::DishInfo& dish = finished.Dish.emplace();
-    dish.Uid = "dish1";
-    dish.Id = 1;
-    dish.Score = 80;
-    finished.AddScore = 80;
-    if (activity::CuisineData* data = activity::CuisineHelper::Data()) data->DishFinishEvent(finished);
     const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(kCookingSeason);
     const config::ActivityDishTable* dishes = season ? season->ActivityDishTable() : nullptr;
     d.Assign(dishes && dishes->IsLoaded() ? dishes->Get(1) : nullptr, 80, kCookingSeason, 0);
   });
+  e["CuisineSettlementDialog"].cues = {"cooking-dish-finished"};
+  // The player has seen this dish's first show before: the kitchen page meets the finished dish
+  // with its settlement, not with the show again.
+  e["CuisineSettlementDialog"].before = [] {
+    player::UserLocalStorageHelper::SetInt(std::to_string(kCookingSeason) + activity::CuisineHelper::DishFinishKey + "1", 1,
+                                           core::DataValidityType::Permanent);
+  };
   // Over the kitchen page, which has the season's dish rows loaded.
   e["CuisineSettlementDialog"].host = "CuisineMainDialog";
   // The announcement ticker with one rolling notice of the server's.

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "commerce/OnekeyItemDialog.h"
 #include "companion/beauty/BeautyScreens.h"
 #include "companion/student/MarriageDialogs.h"
 #include "companion/student/StudentAnnounceDialogs.h"
 #include "companion/student/StudentCards.h"
-#include "companion/student/StudentData.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "gear/artifacts/ArtifactData.h"
@@ -23,13 +23,9 @@
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
-#include "gear/gems/GemData.h"
 #include "gear/gems/GemWrapInfo.h"
-#include "gear/gems/ui/GemReturnDialog.h"
-#include "net/messages/enums.pb.h"
-#include "net/messages/equip.pb.h"
-#include "net/messages/item.pb.h"
 #include "gear/gems/ui/GemBaseTipsDialog.h"
+#include "gear/gems/ui/GemReturnDialog.h"
 #include "gear/gems/ui/GemShopDetailDialog.h"
 #include "gear/jewelry/ui/JewelryTips.h"
 #include "gear/pets/PetDialogs.h"
@@ -51,9 +47,11 @@
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUseDialog.h"
-#include "commerce/OnekeyItemDialog.h"
 #include "item/ItemWrapInfo.h"
 #include "item/PropsUseDialog.h"
+#include "net/messages/enums.pb.h"
+#include "net/messages/equip.pb.h"
+#include "net/messages/item.pb.h"
 #include "net/messages/talent.pb.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDetailData.h"
@@ -70,7 +68,6 @@
 #include "social/rank/RankData.h"
 #include "social/rank/RankScreens.h"
 #include "social/redpacket/RedPacketScreens.h"
-#include "social/redpacket/RegionRedPacketData.h"
 #include "ui/UIServiceDialogs.h"
 #include "widget/SharedDialogs.h"
 
@@ -145,20 +142,10 @@ pbproto::SlgMailCombatLogPlayerInfo RoundSide(const char* uid, const char* name,
 }  // namespace
 
 void AddGearSampleArguments(SampleArgumentMap& e) {
-  // What a gem's return gave back (Gold and a gem shard), as the server's gem item show pushes it
-  // before the gem screen opens the dialog.
-  e["GemReturnDialog"] = Through<gear::GemReturnDialog>([](gear::GemReturnDialog& d) {
-    if (core::GameAgent* agent = core::GameAgent::Default()) {
-      pbproto::ItemShowNotify shown;
-      shown.showType = pbproto::ItemShowType::ItemShowGemstone;
-      pbproto::ItemShowInfo gold;
-      gold.ItemID = 1001;
-      gold.Num = 300;
-      shown.infoList.push_back(gold);
-      agent->Get<gear::GemData>().OnItemShowNotify(shown);
-    }
-    d.Assgin();
-  });
+  // What a gem's return gave back (Gold), as the server's gem item show pushes it before the gem
+  // screen opens the dialog.
+  e["GemReturnDialog"] = Through<gear::GemReturnDialog>([](gear::GemReturnDialog& d) { d.Assgin(); });
+  e["GemReturnDialog"].cues = {"gem-returned"};
   // The gem tips' star previews of the worn gem g1.
   e["GemActivatePreviewDialog"] = Through<gear::GemActivatePreviewDialog>(
       [](gear::GemActivatePreviewDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
@@ -187,63 +174,13 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   // The student announcements, each with the push that makes its state before it opens the screen:
   // student s3 just graduated (a student push naming a student the list did not hold), slot 2 just
   // took learning l2 (its learning, then the slot push naming it), s1 just married Bea's student.
-  e["GraduationDialog"] = Through<companion::GraduationDialog>([](companion::GraduationDialog& d) {
-    if (core::GameAgent* agent = core::GameAgent::Default()) {
-      pbproto::StudentNotify pushed;
-      pbproto::StudentInfo& student = pushed.InfoList.emplace_back();
-      student.Uid = "s3";
-      student.StudentID = 3;
-      student.Season = 4;
-      student.Score = 260;
-      student.Job = 1;
-      student.MasterId = kBeauty;
-      student.Sex = 1;
-      student.Quality = 2;
-      agent->Get<companion::StudentData>().StudentEvent(pushed);
-    }
-    d.Refresh();
-  });
-  e["NewStudentDialog"] = Through<companion::NewStudentDialog>([](companion::NewStudentDialog& d) {
-    if (core::GameAgent* agent = core::GameAgent::Default()) {
-      auto& students = agent->Get<companion::StudentData>();
-      pbproto::StudentLearningNotify learning;
-      pbproto::StudentLearnInfo& learn = learning.InfoList.emplace_back();
-      learn.Uid = "l2";
-      learn.StudentIds.emplace_back().StudentID = 2;
-      learn.Progress = 0;
-      learn.Quality = 3;
-      learn.MasterId = kBeauty;
-      students.StudentLearningEvent(learning);
-      pbproto::StudentLearningSlotNotify slot;
-      pbproto::StudentLearnSlotInfo& filled = slot.InfoList.emplace_back();
-      filled.Slot = 2;
-      filled.Uid = "l2";
-      filled.Unlock = true;
-      students.SlotEvent(slot);
-    }
-    d.Refresh();
-  });
-  e["ConnectedSuccessDialog"] = Through<companion::ConnectedSuccessDialog>([](companion::ConnectedSuccessDialog& d) {
-    if (core::GameAgent* agent = core::GameAgent::Default()) {
-      pbproto::StudentMarryNotify married;
-      pbproto::StudentMarryInfo& marry = married.InfoList.emplace_back();
-      marry.Uid = "m1";
-      marry.MarryTime = 1700000000;
-      marry.Pid = "2001";
-      marry.RegionID = 2;
-      marry.PlayerName = "Bea";
-      marry.MyStudentUid = kStudent;
-      pbproto::StudentInfo& other = marry.OtherStudent.emplace();
-      other.Uid = "bs1";
-      other.StudentID = 2;
-      other.Score = 300;
-      other.Job = 2;
-      other.Sex = 2;
-      other.Quality = 3;
-      agent->Get<companion::StudentData>().MarryEvent(married);
-    }
-    d.Refresh();
-  });
+  e["GraduationDialog"] = Through<companion::GraduationDialog>([](companion::GraduationDialog& d) { d.Refresh(); });
+  e["GraduationDialog"].cues = {"student-graduated"};
+  e["NewStudentDialog"] = Through<companion::NewStudentDialog>([](companion::NewStudentDialog& d) { d.Refresh(); });
+  e["NewStudentDialog"].cues = {"student-learning-started"};
+  e["ConnectedSuccessDialog"] =
+      Through<companion::ConnectedSuccessDialog>([](companion::ConnectedSuccessDialog& d) { d.Refresh(); });
+  e["ConnectedSuccessDialog"].cues = {"student-married"};
   // The companion's result screens, with what a talk, a gift, an aptitude step and a skill of
   // companion 1 brought.
   for (const char* name : {"BeautyConfideDialog", "BeautyRevealDialog"}) {
@@ -479,32 +416,9 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   e["PropsUseDialog"] = Through<item::PropsUseDialog>([](item::PropsUseDialog& d) { d.Assign(1001, 9999); });
   // Two server-wide packets of the region (Cid's, grabbed by Bea and Ann in its first wave, and
   // Bea's), as the region's packet push brings them before the packet screens open.
-  auto packets = [] {
-    core::GameAgent* agent = core::GameAgent::Default();
-    if (!agent) return;
-    pbproto::RegionRedPacketNotify pushed;
-    for (const char* uid : {"p1", "p2"}) {
-      pbproto::RegionRedPacketInfo& packet = pushed.infoList.emplace_back();
-      packet.Uid = uid;
-      packet.RegionID = 1;
-      packet.PlayerUid = packet.Uid == "p1" ? "2001" : "2002";
-      packet.PlayerName = packet.Uid == "p1" ? "Cid" : "Bea";
-      packet.RedPacketID = 501;
-      packet.Index = 1;
-      packet.NextStartTime = 2000000000;
-    }
-    for (const auto& [name, num] : {std::pair{"Bea", 12}, std::pair{"Ann", 7}}) {
-      pbproto::RegionRedPacketDrawPlayer& drawn = pushed.infoList[0].drawList.emplace_back();
-      drawn.Uid = std::string(name) == "Ann" ? agent->Get<player::PlayerData>().info.playerUid : "2002";
-      drawn.RegionID = 1;
-      drawn.PlayerName = name;
-      drawn.Num = num;
-    }
-    agent->Get<social::RegionRedPacketData>().OnRegionRedPacketNotify(pushed);
-  };
-  e["RegionRedPacketListDialog"].before = packets;
+  e["RegionRedPacketListDialog"].cues = {"region-red-packets"};
   e["RegionGetRedPacketDialog"] = Through<social::IRedPacketUidView>([](social::IRedPacketUidView& d) { d.SetRedPacketUID("p1"); });
-  e["RegionGetRedPacketDialog"].before = packets;
+  e["RegionGetRedPacketDialog"].cues = {"region-red-packets"};
   // Cid's server-wide packet falling on the home screen.
   e["RegionRedPacketDownDialog"] = Through<social::IRedPacketInfoView>([](social::IRedPacketInfoView& d) {
     pbproto::RegionRedPacketInfo packet;

@@ -11,21 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "clan/ClanMemberData.h"
-#include "clan/UnionData.h"
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "game/sweep/SampleOpenArgumentsParts.h"
 #include "minigame/gridroom/EvilScreens.h"
-#include "net/ServerTimeHelper.h"
-#include "net/messages/clan.pb.h"
 #include "net/messages/combat.pb.h"
-#include "net/messages/player.pb.h"
 #include "net/messages/slgterritory.pb.h"
-#include "net/messages/slgunion.pb.h"
 #include "platform/tasks/Delay.h"
-#include "player/PlayerData.h"
 #include "replay/CombatData.h"
 #include "replay/CombatProviders.h"
 #include "replay/CombatWorld.h"
@@ -33,7 +26,6 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
-#include "worldmap/model/SlgFinalizationData.h"
 
 namespace game::detail_SampleOpenArguments {
 
@@ -46,9 +38,8 @@ constexpr int kLeaveStepFrames = 300;
 // request with one hero on each side).
 constexpr const char* kReplay = "c500";
 
-// The sample alliance the rally list is opened in (that of the rallies' leader, Cid).
+// The sample alliance the rally list is opened in (that of the rallies' leader, Cid), "Seven".
 constexpr const char* kAlliance = "u-7";
-constexpr const char* kAllianceName = "Seven";
 
 // The replay's world while its combat screen shows it; null before the round's screen came.
 replay::ICombatWorld* ReplayWorld() {
@@ -94,118 +85,26 @@ platform::Task<> LeaveGridRoom() {
   co_await view::SceneHelper::EnterHomeScene();
 }
 
-// The demo account's alliance brief as the server pushes it when the player joins (`id` and its
-// name) or leaves (empty) an alliance: in a season of alliances (SlgUnionSeason and later) the
-// rallies are the alliance's.
-void PushAlliance(const std::string& id, const std::string& name) {
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent) return;
-  pbproto::SlgUnionPlayerBriefNotify push;
-  pbproto::SlgUnionPlayerBriefInfo brief;  // an empty id: no alliance
-  brief.SetUnionId(id);
-  brief.SetUnionName(name);
-  push.BriefInfo = std::move(brief);
-  agent->Get<clan::UnionData>().OnSlgUnionPlayerBriefNotify(push);
-}
-
-// The world-map season's settlement as the server pushes it once the season is settled: condition 1
-// reached a minute ago, its classes open for an hour, two members placed (Cid in the first class,
-// his award taken, Dov in the second), the leader not yet; or no settlement (`reached` false), as
-// before the season's end.
-void PushSettlement(bool reached) {
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent) return;
-  pbproto::SlgFinalizationNotify push;
-  push.isInit = true;
-  if (reached) {
-    const std::int64_t now = net::ServerTimeHelper::unixTime();
-    push.ConditionId = 1;
-    push.FinalizationTime = static_cast<std::uint32_t>(now - 60);
-    push.FinalizationEndTime = static_cast<std::uint32_t>(now + 3600);
-    for (const auto& [cls, uid, name, received, rank] :
-         {std::tuple{1, "2002", "Cid", true, 1}, std::tuple{2, "2003", "Dov", false, 2}}) {
-      pbproto::SlgFinalizationPlayer& placed = push.List.emplace_back();
-      placed.Class = cls;
-      placed.PlayerUid = uid;
-      placed.SetName(name);
-      placed.SetReceived(received);
-      placed.Rank = rank;
-    }
-  }
-  agent->Get<worldmap::SlgFinalizationData>().OnSlgFinalizationNotify(push);
-}
-
 }  // namespace
-
-// The demo account's profile as the server pushes it when the player joins (`clanUid`) or leaves
-// (empty) a clan: in a season before the alliances (the sample versions' seasons lie below
-// SlgUnionSeason) the rallies are the clan's.
-void PushClan(const std::string& clanUid) {
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent) return;
-  player::PlayerData& me = agent->Get<player::PlayerData>();
-  if (!me.HasProfile()) return;
-  pbproto::PlayerInfoNotify push;
-  pbproto::PlayerInfo info = me.info;
-  info.ClanUid = clanUid;
-  push.playerInfo = std::move(info);
-  me.HandlePlayerInfoNotify(push);
-}
-
-// The demo account's clan members as the server pushes them: the account leads (`leads`) two
-// members without a class, or the list is emptied (out of the clan again).
-void PushClanMembers(bool leads) {
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent) return;
-  pbproto::ClanMemberNotify push;
-  push.isInit = true;
-  if (leads) {
-    for (const auto& [uid, title] : {std::pair{agent->Get<player::PlayerData>().GetPlayerUID(), pbproto::ClanTitleType::ClanTitleLeader},
-                                     std::pair{std::string("2002"), pbproto::ClanTitleType::ClanTitleMember},
-                                     std::pair{std::string("2003"), pbproto::ClanTitleType::ClanTitleMember}}) {
-      pbproto::ClanMemberInfo member;
-      member.PlayerUid = uid;
-      member.titile = title;
-      push.infoList.push_back(std::move(member));
-    }
-  }
-  agent->Get<clan::ClanMemberData>().OnClanMemberNotify(push);
-}
-
-// The sample alliance's members as the server pushes them: the account leads it (`leads`), or the
-// list is emptied (out of the alliance again).
-void PushAllianceMembers(bool leads) {
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent) return;
-  pbproto::SlgUnionMemberNotify push;
-  push.SetIsInit(true);
-  if (leads) {
-    pbproto::SlgUnionMemberInfo& me = push.MemberList.emplace_back();
-    me.SetPlayerUid(agent->Get<player::PlayerData>().GetPlayerUID());
-    me.SetPlayerName(agent->Get<player::PlayerData>().info.playerName);
-    me.SetTitle(pbproto::UnionTitleType::UnionTitleLeader);
-  }
-  agent->Get<clan::UnionData>().OnSlgUnionMemberNotify(push);
-}
 
 namespace {
 
-// Leaves the clan the account joined for a screen, then runs the entry's own leave.
-platform::Task<> LeaveClanThen(std::function<platform::Task<>()> next) {
-  PushClanMembers(false);
-  PushClan("");
-  if (next) co_await next();
+// The cues (testdata/server/sweep-cues.json) of the clan the account leads, by its uid: the
+// server's profile push naming the clan and its member push, the account leading two members
+// without a class; and of its leaving, the member list emptied and the profile naming no clan.
+std::string LedClanCue(const std::string& clanUid) {
+  if (clanUid == "c-9") return "clan-nine-led";
+  if (clanUid == "u-7") return "clan-seven-led";
+  core::Log::Error("[Sweep] no cue of the local server joins the clan " + clanUid);
+  return {};
 }
+constexpr const char* kClanLeft = "clan-left";
 
 }  // namespace
 
 void InClanAsLeader(SampleOpenArgument& entry, const std::string& clanUid) {
-  entry.before = [clanUid, before = std::move(entry.before)] {
-    if (before) before();
-    PushClan(clanUid);
-    PushClanMembers(true);
-  };
-  entry.leave = [next = std::move(entry.leave)] { return LeaveClanThen(next); };
+  if (const std::string cue = LedClanCue(clanUid); !cue.empty()) entry.cues.push_back(cue);
+  entry.leaveCues.insert(entry.leaveCues.begin(), kClanLeft);
 }
 
 void AddLiveSampleArguments(SampleArgumentMap& e) {
@@ -239,27 +138,20 @@ void AddLiveSampleArguments(SampleArgumentMap& e) {
   // waiting rallies); the account leaves both again after.
   {
     SampleOpenArgument rallies;
-    rallies.before = [] {
-      PushAlliance(kAlliance, kAllianceName);
-      PushClan(kAlliance);
-    };
-    rallies.leave = []() -> platform::Task<> {
-      PushAlliance("", "");
-      PushClan("");
-      co_return;
-    };
+    rallies.cues = {"alliance-seven-member"};
+    rallies.leaveCues = {"alliance-and-clan-left"};
     e["SlgAssembleDialog"] = std::move(rallies);
   }
   // The season's stage rewards once the season was settled, as the clan's leader sees them: the
   // account leads a clan of two other members (the screen asks the server for their cards) and
   // places them into a class; it leaves the clan and the settlement is gone again after.
+  // The settlement: condition 1 reached a minute ago, its classes open for an hour, two members
+  // placed (Cid in the first class, his award taken, Dov in the second), the leader not yet; after
+  // it a settlement push of none, as before the season's end.
   {
     SampleOpenArgument stage;
-    stage.before = [] { PushSettlement(true); };
-    stage.leave = []() -> platform::Task<> {
-      PushSettlement(false);
-      co_return;
-    };
+    stage.cues = {"season-settled"};
+    stage.leaveCues = {"season-settlement-gone"};
     InClanAsLeader(stage, kAlliance);
     e["SlgSeasonStageRewardDialog"] = std::move(stage);
   }
@@ -267,17 +159,8 @@ void AddLiveSampleArguments(SampleArgumentMap& e) {
   // was settled: the account leads the sample alliance; it leaves it again after.
   {
     SampleOpenArgument stage;
-    stage.before = [] {
-      PushAlliance(kAlliance, kAllianceName);
-      PushAllianceMembers(true);
-      PushSettlement(true);
-    };
-    stage.leave = []() -> platform::Task<> {
-      PushSettlement(false);
-      PushAllianceMembers(false);
-      PushAlliance("", "");
-      co_return;
-    };
+    stage.cues = {"alliance-seven-led", "season-settled"};
+    stage.leaveCues = {"season-settlement-gone", "alliance-left"};
     e["SlgSeasonStageRewardDialogUnion"] = std::move(stage);
   }
 }

@@ -77,9 +77,9 @@ SampleOpenArgument GivenThen(ui::UIDialog::Args args, F call) {
 
 using SampleArgumentMap = std::map<std::string, SampleOpenArgument>;
 
-// The account joins the clan `clanUid` as its leader (two other members) before the entry's own
-// push and open, as the server's profile and member pushes say, and leaves it again before the
-// entry's own leave: for a screen a clan member sees.
+// The account joins the clan `clanUid` as its leader (two other members) after the entry's own
+// cues and before its open, as the server's profile and member pushes say (the local server's
+// cues), and leaves it again first of the entry's leave cues: for a screen a clan member sees.
 void InClanAsLeader(SampleOpenArgument& entry, const std::string& clanUid);
 
 // The entries of each feature area (SampleOpenArguments<Area>.cpp).

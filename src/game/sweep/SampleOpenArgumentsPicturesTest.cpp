@@ -25,6 +25,7 @@
 #include "data/TableHelper.h"
 #include "game/sweep/ScreenSweep.h"
 #include "game/testing/BootedGameTest.h"
+#include "net/ProtoDispatcherNode.h"
 #include "net/ServerTime.h"
 #include "platform/engine/testing/TestPlayer.h"
 
@@ -38,6 +39,8 @@ TEST(SampleOpenArgumentsPicturesTest, TheBreedingShowIsToldTheIconOfTheFarmHensK
   config::PackedTables packed;
   core::AgentModule module("SampleOpenArgumentsPicturesTest");
   module.AddNode<net::ServerTime>().AddNode<activity::ChickenPlayData>();
+  // The farm's pushes reach its node through the agent's dispatcher, as the start-up sets it.
+  core::AgentModule::SetDispatchNode<net::ProtoDispatcherNode>();
   core::GameAgentBase::DestroyAll();
   core::GameAgent& agent = core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
   agent.SetDefault();
@@ -60,6 +63,7 @@ TEST(SampleOpenArgumentsPicturesTest, TheBreedingShowIsToldTheIconOfTheFarmHensK
   const auto detail = SampleOpenArguments::Find("ChickenDetailDialog");
   ASSERT_TRUE(detail && detail->before);
   detail->before();
+  DeliverCues(detail->cues);
   EXPECT_EQ(activity::ActivityTemplateData::ActivitySeasonId, breed->hostSeason);
   const auto& hens = agent.Get<activity::ChickenPlayData>().ChickenInfos;
   ASSERT_EQ(hens.size(), 1u);

@@ -49,8 +49,8 @@ TEST_F(SampleOpenArgumentsTeamsTest, EachTeamScreenIsReachedWithTheSeasonAndTheT
     const auto* given = std::any_cast<activity::ActParam>(&sample->args);
     ASSERT_NE(given, nullptr) << c.name << " gets no season at its open";
     EXPECT_EQ(given->seasonID, 9) << c.name;
-    ASSERT_TRUE(sample->before) << c.name;
-    sample->before();
+    ASSERT_FALSE(sample->cues.empty()) << c.name;
+    DeliverCues(sample->cues);
     EXPECT_EQ(data.TeamId > 0, c.leads) << c.name;
     EXPECT_EQ(activity::BambooSwordHelper::HasTeam(), c.leads) << c.name;
     if (c.leads) {
@@ -76,16 +76,16 @@ TEST_F(SampleOpenArgumentsTeamsTest, EachTeamScreenIsReachedWithTheSeasonAndTheT
 // seat, with the clan's candidates answered.
 TEST_F(SampleOpenArgumentsTeamsTest, TheLordsScreensFindThePopUpAndThePlayerOnTheLordsSeat) {
   const auto advert = SampleOpenArguments::Find("SlgCommendationAdvertisementDialog");
-  ASSERT_TRUE(advert && advert->before);
-  advert->before();
+  ASSERT_TRUE(advert && !advert->cues.empty());
+  DeliverCues(advert->cues);
   const auto& popup = agent->Get<worldmap::SlgCommendationData>().PopMsg;
   ASSERT_TRUE(popup && popup->Lord.get());
   EXPECT_EQ(popup->Lord->PlayerName, "Cid");
 
   const auto picker = SampleOpenArguments::Find("SlgCommendationOperateDialog");
-  ASSERT_TRUE(picker && picker->before);
+  ASSERT_TRUE(picker && !picker->cues.empty());
   EXPECT_EQ(picker->host, "SlgCommendationDistributeDialog");
-  picker->before();
+  DeliverCues(picker->cues);
   EXPECT_TRUE(agent->Get<worldmap::SlgCommendationData>().IamKing());
   const auto& members = agent->Get<worldmap::SlgCommendationSearchData>().CentralCastleClanMemberNotifyList;
   ASSERT_TRUE(members.has_value());

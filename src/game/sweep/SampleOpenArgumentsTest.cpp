@@ -16,13 +16,14 @@
 #include "activity/ActParam.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/board/chicken/ChickenPlayData.h"
-#include "activity/board/game2048/Carrot2048Data.h"
 #include "activity/board/digging/DigTreasureData.h"
+#include "activity/board/game2048/Carrot2048Data.h"
 #include "activity/draws/DrawWheelData.h"
 #include "activity/draws/FlipDigitLotteryData.h"
 #include "activity/events/DiamondReturnData.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "clan/ClanHelper.h"
+#include "clan/ClanMemberData.h"
 #include "clan/UnionData.h"
 #include "clan/UnionHelper.h"
 #include "config/ActivityChickenTable.h"
@@ -34,24 +35,33 @@
 #include "config/ActivityTreasureItemTable.h"
 #include "config/ActivityTreasureTable.h"
 #include "config/MiniGameTable.h"
+#include "config/Tables.h"
+#include "config/testing/PackedTables.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
+#include "core/testing/LogCapture.h"
+#include "game/DialogRegistry.h"
+#include "game/sweep/ScreenSweep.h"
+#include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "net/ServerTime.h"
 #include "net/TimeHelper.h"
 #include "net/messages/player.pb.h"
 #include "player/PlayerData.h"
-#include "worldmap/world/hud/SlgViewHelper.h"
-#include "quest/model/QuestHelper.h"
-#include "config/Tables.h"
-#include "config/testing/PackedTables.h"
-#include "game/DialogRegistry.h"
-#include "game/testing/BootTestBed.h"
-#include "game/testing/BootedGameTest.h"
 #include "quest/model/MiniGameViews.h"
+#include "quest/model/QuestData.h"
+#include "quest/model/QuestHelper.h"
+#include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace game {
 namespace {
+
+// Names the cues to the bed's local server, as the sweep does, and lets their pushes land.
+void Cue(activity::ActivityTestBed& bed, const std::vector<std::string>& cues) {
+  for (const std::string& cue : cues) EXPECT_EQ(bed.Loop().Server().Cue(cue), 1) << cue;
+  bed.Loop().Settle();
+}
 
 // A mini-game screen as the entry button sees it.
 class FakeGame : public ui::UIDialog, public quest::IMiniGameIn {
@@ -210,7 +220,9 @@ TEST(SampleOpenArgumentsTest, AScreenOfALiveSceneWaitsForItsSceneAndIsLeftAloneB
 // dig board's floor, choice and finds are rows of the dig season's tables, the quest records are
 // the quest season's rows and the farm's hen is a kind of the harvest's farm.
 TEST(SampleOpenArgumentsTest, TheHostedScreensPushesNameSeasonsAndRowsOfTheSampleTables) {
-  BootTestBed bed;
+  activity::ActivityTestBed bed({"testdata/server/login.json", "testdata/server/sweep-cues.json"});
+  ASSERT_TRUE(bed.LogIn());
+  bed.SetNow(1767225600);
   config::PackedTables packed;
   packed.Load(typeid(config::ActivitySeasonTable));
   const config::ActivitySeasonTable& seasons = config::ActivitySeasonTable::Instance();
@@ -218,23 +230,23 @@ TEST(SampleOpenArgumentsTest, TheHostedScreensPushesNameSeasonsAndRowsOfTheSampl
     auto* season = const_cast<config::ActivitySeason*>(seasons.Get(id));
     if (!season) return static_cast<const config::ActivitySeason*>(nullptr);
     platform::Task<> load = packed.Manager().LoadNests(season, false);
-    bed.Player().Step(1.0 / 30);
-    EXPECT_TRUE(load.IsCompleted()) << id;
+    EXPECT_TRUE(bed.Loop().StepUntil([&] { return load.IsCompleted(); })) << id;
     if (load.IsCompleted()) load.Result();
     return static_cast<const config::ActivitySeason*>(season);
   };
-  core::AgentModule module("SampleOpenArgumentsTest");
-  core::GameAgentBase::DestroyAll();
-  core::GameAgent& agent = core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
-  agent.SetDefault();
-  agent.Get<net::ServerTime>().SetServerTime(std::int64_t{1767225600} * 1000000000);
+  core::GameAgent& agent = bed.Agent();
+  // The nodes the pushes reach, made before them as the start-up makes them.
+  (void)agent.Get<activity::DigTreasureData>();
+  (void)agent.Get<activity::ChickenPlayData>();
+  (void)agent.Get<activity::DiamondReturnData>();
+  (void)agent.Get<quest::QuestData>();
   for (const char* name : {"SeasonPreviewDialog", "DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog", "QuestTipTemplate",
                            "DigTreasureChooseTemplate", "ChickenDetailDialog"}) {
     const auto sample = SampleOpenArguments::Find(name);
-    ASSERT_TRUE(sample && sample->before) << name;
+    ASSERT_TRUE(sample && !sample->cues.empty()) << name;
   }
   for (const char* name : {"SeasonPreviewDialog", "DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog", "QuestTipTemplate"}) {
-    SampleOpenArguments::Find(name)->before();
+    Cue(bed, SampleOpenArguments::Find(name)->cues);
   }
   std::map<std::int32_t, std::int32_t> activities;
   for (const pbproto::ActivityLoopInfo& loop : agent.Get<activity::ActivityTemplateData>().ActivityLoopInfos) {
@@ -268,7 +280,9 @@ TEST(SampleOpenArgumentsTest, TheHostedScreensPushesNameSeasonsAndRowsOfTheSampl
 
   // The dig board: the pages' current season is the dig season, whose tables hold the floor, the
   // chosen treasure and the dug find.
-  SampleOpenArguments::Find("DigTreasureChooseTemplate")->before();
+  const auto choose = SampleOpenArguments::Find("DigTreasureChooseTemplate");
+  choose->before();
+  Cue(bed, choose->cues);
   const config::ActivitySeason* dig = nests(activity::ActivityTemplateData::ActivitySeasonId);
   ASSERT_TRUE(dig && dig->ActivityTreasureTable() && dig->ActivityTreasureItemTable());
   const activity::DigTreasureData& board = agent.Get<activity::DigTreasureData>();
@@ -280,6 +294,7 @@ TEST(SampleOpenArgumentsTest, TheHostedScreensPushesNameSeasonsAndRowsOfTheSampl
   // The farm's hen: a kind of the current (farm) season's, in the slot the detail is opened with.
   const auto chicken = SampleOpenArguments::Find("ChickenDetailDialog");
   chicken->before();
+  Cue(bed, chicken->cues);
   const config::ActivitySeason* farm = nests(activity::ActivityTemplateData::ActivitySeasonId);
   ASSERT_TRUE(farm && farm->ActivityChickenTable());
   const std::vector<pbproto::ChickenInfo>& hens = agent.Get<activity::ChickenPlayData>().ChickenInfos;
@@ -288,7 +303,6 @@ TEST(SampleOpenArgumentsTest, TheHostedScreensPushesNameSeasonsAndRowsOfTheSampl
   EXPECT_EQ(farm->ActivityID, activity::ChickenPlayHelper::kFarmActivityId);
   EXPECT_NE(farm->ActivityChickenTable()->Get(hens[0].ID), nullptr);
   activity::ActivityTemplateData::ActivitySeasonId = -1;
-  core::GameAgentBase::DestroyAll();
 }
 
 // The season pages with a tab bar are opened with their season's page argument, as their entry row
@@ -333,8 +347,8 @@ TEST_F(SampleOpenArgumentsBootedTest, AScreenOfAStartedSceneStartsItAndLeavesItA
   }
   const auto rallies = SampleOpenArguments::Find("SlgAssembleDialog");
   ASSERT_TRUE(rallies);
-  ASSERT_TRUE(rallies->before);
-  ASSERT_TRUE(rallies->leave);
+  ASSERT_FALSE(rallies->cues.empty());
+  ASSERT_FALSE(rallies->leaveCues.empty());
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   ASSERT_NE(agent, nullptr);
   clan::UnionData& alliance = agent->Get<clan::UnionData>();
@@ -347,11 +361,10 @@ TEST_F(SampleOpenArgumentsBootedTest, AScreenOfAStartedSceneStartsItAndLeavesItA
   agent->Get<player::PlayerData>().HandlePlayerInfoNotify(profile);
   EXPECT_FALSE(alliance.HaveUnion());
   EXPECT_FALSE(worldmap::SlgViewHelper::HaveClanOrUnion());
-  rallies->before();
+  DeliverCues(rallies->cues);
   EXPECT_TRUE(alliance.HaveUnion()) << "a member of the sample alliance opens the rally list";
   EXPECT_TRUE(worldmap::SlgViewHelper::HaveClanOrUnion()) << "and of its clan, before the alliances' seasons";
-  auto leave = rallies->leave();
-  ASSERT_TRUE(bed.StepUntil([&] { return leave.IsCompleted(); }));
+  DeliverCues(rallies->leaveCues);
   EXPECT_FALSE(alliance.HaveUnion()) << "the account is out of the alliance again";
   EXPECT_FALSE(worldmap::SlgViewHelper::HaveClanOrUnion()) << "and out of the clan";
 }
@@ -367,30 +380,68 @@ TEST_F(SampleOpenArgumentsBootedTest, AClanMembersScreenIsOpenedByItsLeaderWhoLe
   me.playerUid = "1001";
   profile.playerInfo = me;
   agent->Get<player::PlayerData>().HandlePlayerInfoNotify(profile);
+  agent->Get<net::ServerTime>().SetServerTime(std::int64_t{1767225600} * 1000000000);
   for (const char* name :
        {"PitDialog", "QuestTemplateClan", "SlgSeasonStageRewardDialog", "SlgBuildingBeastTrainingDialog"}) {
     const auto sample = SampleOpenArguments::Find(name);
-    ASSERT_TRUE(sample && sample->before && sample->leave) << name;
+    ASSERT_TRUE(sample && !sample->cues.empty() && !sample->leaveCues.empty()) << name;
     ASSERT_FALSE(clan::ClanHelper::HadClan(*agent)) << name;
-    sample->before();
+    DeliverCues(sample->cues);
     EXPECT_TRUE(clan::ClanHelper::HadClan(*agent)) << name;
     EXPECT_EQ(clan::ClanHelper::GetTitle(*agent, "1001"), pbproto::ClanTitleType::ClanTitleLeader) << name;
     EXPECT_EQ(clan::ClanHelper::GetMemberList(*agent).size(), 3u) << name;
-    auto leave = sample->leave();
-    ASSERT_TRUE(bed.StepUntil([&] { return leave.IsCompleted(); })) << name;
+    DeliverCues(sample->leaveCues);
+    if (sample->leave) {
+      auto leave = sample->leave();
+      ASSERT_TRUE(bed.StepUntil([&] { return leave.IsCompleted(); })) << name;
+    }
     EXPECT_FALSE(clan::ClanHelper::HadClan(*agent)) << name << ": out of the clan again";
     EXPECT_TRUE(clan::ClanHelper::GetMemberList(*agent).empty()) << name;
   }
   const auto alliance = SampleOpenArguments::Find("SlgSeasonStageRewardDialogUnion");
-  ASSERT_TRUE(alliance && alliance->before && alliance->leave);
+  ASSERT_TRUE(alliance && !alliance->cues.empty() && !alliance->leaveCues.empty());
   clan::UnionData& unionData = agent->Get<clan::UnionData>();
-  alliance->before();
+  DeliverCues(alliance->cues);
   EXPECT_TRUE(unionData.HaveUnion());
   EXPECT_EQ(clan::UnionHelper::GetTitle(*agent, "1001"), pbproto::UnionTitleType::UnionTitleLeader);
-  auto leave = alliance->leave();
-  ASSERT_TRUE(bed.StepUntil([&] { return leave.IsCompleted(); }));
+  DeliverCues(alliance->leaveCues);
   EXPECT_FALSE(unionData.HaveUnion()) << "out of the alliance again";
   EXPECT_EQ(clan::UnionHelper::GetTitle(*agent, "1001"), pbproto::UnionTitleType::UnionTitleMember);
+}
+
+// A clan member's screen is reached through the local server: the sweep names the entry's cues and
+// the server pushes the profile naming the clan and its members to the logged-in session, which the
+// client's dispatcher hands to the nodes; the leave cues take the account out of the clan again. A
+// cue with no server to send it is logged under the screen's name.
+TEST(SampleOpenArgumentsTest, TheSweepsCuesComeFromTheLocalServerAndItsLeaveCuesTakeTheStateBack) {
+  activity::ActivityTestBed bed({"testdata/server/activity.json", "testdata/server/sweep-cues.json"});
+  ASSERT_TRUE(bed.LogIn());
+  core::GameAgent& agent = bed.Agent();
+  (void)agent.Get<clan::ClanMemberData>();
+  ASSERT_FALSE(clan::ClanHelper::HadClan(agent));
+  const std::string uid = agent.Get<player::PlayerData>().GetPlayerUID();
+  ASSERT_FALSE(uid.empty());
+  ScreenSweep::serverCue = [&bed](const std::string& cue) { return bed.Loop().Server().Cue(cue); };
+  const auto sample = SampleOpenArguments::Find("PitDialog");
+  ASSERT_TRUE(sample);
+  auto joined = ScreenSweep::SendCues("PitDialog", sample->cues);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return joined.IsCompleted(); }));
+  EXPECT_TRUE(clan::ClanHelper::HadClan(agent));
+  EXPECT_EQ(agent.Get<player::PlayerData>().GetClanUID(), "c-9");
+  EXPECT_EQ(clan::ClanHelper::GetTitle(agent, uid), pbproto::ClanTitleType::ClanTitleLeader);
+  EXPECT_EQ(clan::ClanHelper::GetMemberList(agent).size(), 3u);
+  auto left = ScreenSweep::SendCues("PitDialog", sample->leaveCues);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return left.IsCompleted(); }));
+  EXPECT_FALSE(clan::ClanHelper::HadClan(agent)) << "out of the clan again";
+  EXPECT_TRUE(clan::ClanHelper::GetMemberList(agent).empty());
+  EXPECT_EQ(agent.Get<player::PlayerData>().GetPlayerUID(), uid) << "the same account";
+
+  ScreenSweep::serverCue = {};
+  core::LogCapture log;
+  auto unsent = ScreenSweep::SendCues("PitDialog", sample->cues);
+  ASSERT_TRUE(bed.Loop().StepUntil([&] { return unsent.IsCompleted(); }));
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[Sweep] PitDialog: the local server's cue clan-nine-led reached no session"), 1u);
+  EXPECT_FALSE(clan::ClanHelper::HadClan(agent));
 }
 
 // The 2048 board of one node, written out: each board's tiles and figures, the chosen board and
@@ -429,20 +480,19 @@ TEST(SampleOpenArgumentsTest, TheBoardScreensEntryGivesTheBoardsOfTheNewGameAnsw
     ASSERT_TRUE(bed.Loop().StepUntil([&] { return !node.Scores().empty(); }));
     answered = Carrot2048State(node);
   }
-  BootTestBed engine;
-  core::AgentModule module("SampleOpenArgumentsTest");
-  core::GameAgentBase::DestroyAll();
-  core::GameAgent& agent = core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
-  agent.SetDefault();
-  agent.Get<net::ServerTime>().SetServerTime(std::int64_t{1798509600} * 1000000000);
-  agent.Get<net::ServerTime>().SetServerTime((net::TimeHelper::BJTimeHour(22) + 1800) * 1000000000);
+  activity::ActivityTestBed bed({"testdata/server/activity.json", "testdata/server/sweep-cues.json"});
+  ASSERT_TRUE(bed.LogIn());
+  bed.SetNow(1798509600);
+  bed.SetNow(net::TimeHelper::BJTimeHour(22) + 1800);
   ASSERT_FALSE(activity::Carrot2048Helper::CanHaveNewGame());
+  (void)bed.Agent().Get<activity::Carrot2048Data>();
   const auto sample = SampleOpenArguments::Find("Carrot2048MainPlayDialog");
   ASSERT_TRUE(sample && sample->before);
   sample->before();
-  EXPECT_EQ(Carrot2048State(agent.Get<activity::Carrot2048Data>()), answered);
+  Cue(bed, sample->cues);
+  EXPECT_EQ(Carrot2048State(bed.Agent().Get<activity::Carrot2048Data>()), answered);
   EXPECT_NE(answered.find("going"), std::string::npos);
-  core::GameAgentBase::DestroyAll();
+  activity::ActivityTemplateData::ActivitySeasonId = -1;
 }
 
 }  // namespace

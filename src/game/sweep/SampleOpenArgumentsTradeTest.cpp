@@ -30,10 +30,12 @@
 #include "core/GameHomeContext.h"
 #include "devserver/GameScript.h"
 #include "devserver/MessageJson.h"
-#include "net/messages/Codec.h"
-#include "net/messages/pawnshop.pb.h"
+#include "game/testing/BootedGameTest.h"
+#include "net/ProtoDispatcherNode.h"
 #include "net/ServerTime.h"
 #include "net/ServerTimeHelper.h"
+#include "net/messages/Codec.h"
+#include "net/messages/pawnshop.pb.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace game {
@@ -46,6 +48,8 @@ class SampleOpenArgumentsTradeTest : public ::testing::Test {
   void SetUp() override {
     module_.AddNode<net::ServerTime>().AddNode<activity::PawnShopData>().AddNode<companion::TradeData>();
     module_.AddNode<contest::ChampData>().AddNode<contest::ChampPlayerData>();
+    // The entries' pushes reach the nodes through the agent's dispatcher, as the start-up sets it.
+    core::AgentModule::SetDispatchNode<net::ProtoDispatcherNode>();
     core::GameAgentBase::DestroyAll();
     agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
     agent_->SetDefault();
@@ -76,6 +80,7 @@ class SampleOpenArgumentsTradeTest : public ::testing::Test {
       }
     }
     if (sample->before) sample->before();
+    DeliverCues(sample->cues);
     return *sample;
   }
 

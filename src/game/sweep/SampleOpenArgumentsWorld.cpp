@@ -9,33 +9,33 @@
 #include <utility>
 #include <vector>
 
-#include "battleui/GameOverDialog.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "battle/result/GameOverDamageData.h"
 #include "battleui/BattleStatDialog.h"
+#include "battleui/GameOverDialog.h"
+#include "camp/buildings/SlgBTownGateData.h"
+#include "camp/buildings/SlgItemSpeedDetailDialog.h"
+#include "camp/buildings/TimeEffectDialog.h"
 #include "camp/college/OneClickResearch.h"
 #include "camp/flags/SlgFlagInfoDialog.h"
 #include "camp/flags/SlgFlagScreens.h"
-#include "camp/buildings/SlgItemSpeedDetailDialog.h"
-#include "camp/buildings/SlgBCoachData.h"
-#include "camp/buildings/SlgBTownGateData.h"
-#include "camp/buildings/TimeEffectDialog.h"
 #include "camp/parts/PartComposeDialogs.h"
 #include "camp/parts/PartDetailDialog.h"
 #include "camp/skins/SlgCustomization.h"
-#include "config/SlgSkinStarTable.h"
-#include "config/AccessoryTable.h"
-#include "config/SectionTable.h"
-#include "contest/champ/ChampGameOverDialog.h"
-#include "core/GameAgentBase.h"
-#include "contest/champ/ChampGuessScreens.h"
-#include "contest/glacier/GlacierEventDialogs.h"
 #include "clan/RankPageSetting.h"
 #include "clan/RankRewardPageSetting.h"
+#include "config/AccessoryTable.h"
+#include "config/SectionTable.h"
+#include "config/SlgSkinStarTable.h"
+#include "contest/champ/ChampGameOverDialog.h"
+#include "contest/champ/ChampGuessScreens.h"
+#include "contest/glacier/GlacierEventDialogs.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeFightDialog.h"
 #include "contest/mining/LodeHelper.h"
 #include "contest/mining/PitDialog.h"
+#include "core/GameAgentBase.h"
+#include "data/params/WorldmapScreens.h"
 #include "home/GetRewardDialog.h"
 #include "home/building/BuildConfirmDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
@@ -48,20 +48,20 @@
 #include "home/wall/WallRefactor.h"
 #include "home/wall/WallSkillDetailDialog.h"
 #include "home/wall/WallSkillSelectDialog.h"
+#include "mapscreens/SlgSeasonRewardDialogs.h"
+#include "mapscreens/SlgSoldierListDialog.h"
 #include "modes/battle/BattleSkipDialog.h"
 #include "modes/dungeon/DailyDungeonData.h"
 #include "modes/dungeon/DailyDungeonDialog.h"
 #include "modes/lineup/ContestGroupDialogs.h"
 #include "modes/lineup/GroupDialogs.h"
-#include "modes/lineup/LodeGroupDialog.h"
-#include "modes/lineup/SlgGroupDialog.h"
-#include "data/params/WorldmapScreens.h"
-#include "modes/lineup/ModeGroupDialogs.h"
 #include "modes/lineup/GroupOperateData.h"
 #include "modes/lineup/HeroGroupDialog.h"
+#include "modes/lineup/LodeGroupDialog.h"
+#include "modes/lineup/ModeGroupDialogs.h"
+#include "modes/lineup/SlgGroupDialog.h"
 #include "modes/tower/TowerDialogs.h"
 #include "net/messages/battle.pb.h"
-#include "quest/dialogs/MasterDialog.h"
 #include "net/messages/champ.pb.h"
 #include "net/messages/combat.pb.h"
 #include "net/messages/enums.pb.h"
@@ -72,12 +72,11 @@
 #include "player/FightTipDialog.h"
 #include "player/PlayerData.h"
 #include "player/PopulationPopups.h"
+#include "quest/dialogs/MasterDialog.h"
 #include "quest/model/MiniGameViews.h"
-#include "social/rank/ClanBossRankDialog.h"
 #include "replay/CombatProviders.h"
 #include "replay/ui/CombatStatDialog.h"
-#include "mapscreens/SlgSeasonRewardDialogs.h"
-#include "mapscreens/SlgSoldierListDialog.h"
+#include "social/rank/ClanBossRankDialog.h"
 
 namespace game::detail_SampleOpenArguments {
 
@@ -454,22 +453,7 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   // The march teams of the second and third coach camps (their camp push; the login brings the
   // first camp's team only): for the coach camp's screen, the building score and its tips.
   for (const char* name : {"SlgBuildingCoachDialog", "SlgBuildingScoreDialog", "SlgBuildingScoreTipsDialog"}) {
-    e[name].before = [] {
-      core::GameAgentBase* agent = core::GameAgentBase::Default();
-      if (!agent) return;
-      pbproto::CampCoachListNotify teams;
-      teams.isInit = false;
-      const std::pair<std::int32_t, std::int64_t> powers[] = {{10902, 900}, {10903, 600}};
-      std::int32_t index = 1;
-      for (const auto& [campId, power] : powers) {
-        pbproto::CampCoachInfo team;
-        team.CampId = campId;
-        team.Index = ++index;
-        team.Power = power;
-        teams.info.push_back(team);
-      }
-      agent->Get<camp::SlgBCoachData>().OnCampCoachLstNotify(teams);
-    };
+    e[name].cues = {"camp-coach-teams"};
   }
   // The first of the coach camps, as its building or the march-team screen's coach button opens it.
   e["SlgBuildingCoachDialog"].args = std::int32_t{10901};

@@ -43,6 +43,9 @@ constexpr int kCloseFrames = 60;
 // How long the live scene a screen needs (SampleOpenArgument::scene) may take to come up after its
 // host opened: the world map's entry answer and its area feed.
 constexpr int kSceneFrames = 240;
+// The frames a cue's pushes take from the in-process local server to the client's handlers: the
+// frame's network poll sends them and the next one's reads them.
+constexpr int kCueFrames = 6;
 // How long home may take to come back after a screen's live scene was left (SampleOpenArgument::
 // leave): the home scene loads again and builds the main screen and its widgets one after another.
 constexpr int kLeaveFrames = 600;
@@ -409,9 +412,10 @@ platform::Task<ScreenSweepOpening> ScreenSweep::OpenWithArgument(std::string nam
     try {
       sample->before();
     } catch (const std::exception& e) {
-      core::Log::Error("[Sweep] " + name + ": the push before its open threw: " + e.what());
+      core::Log::Error("[Sweep] " + name + ": the state set before its open threw: " + e.what());
     }
   }
+  if (sample && !sample->cues.empty()) co_await SendCues(name, sample->cues);
   // A screen that reads its host screen's state opens over that host, as its feature opens it.
   if (sample && !sample->host.empty() && ui::UITemplateSource::Find(sample->host)) {
     const std::optional<SampleOpenArgument> hostSample = SampleOpenArguments::Find(sample->host);
@@ -465,8 +469,17 @@ platform::Task<ScreenSweepOpening> ScreenSweep::OpenWithArgument(std::string nam
   co_return opened;
 }
 
+platform::Task<> ScreenSweep::SendCues(std::string name, std::vector<std::string> cues) {
+  for (const std::string& cue : cues) {
+    const int sessions = serverCue ? serverCue(cue) : 0;
+    if (sessions == 0) core::Log::Error("[Sweep] " + name + ": the local server's cue " + cue + " reached no session");
+  }
+  for (int i = 0; i < detail_ScreenSweep::kCueFrames; ++i) co_await platform::Yield();
+}
+
 platform::Task<bool> ScreenSweep::LeaveScene(const ScreenSweepOpening& opening) {
   const std::optional<SampleOpenArgument>& sample = opening.sample;
+  if (sample && !sample->leaveCues.empty()) co_await SendCues(opening.name, sample->leaveCues);
   if (!sample || !sample->leave) co_return false;
   try {
     platform::Task<> leave = sample->leave();

@@ -87,11 +87,19 @@ class ScreenSweep {
   // Frames measured on each shown screen after its opening frames, and on home before the first
   // screen (the client's --frame-cost); 0 measures nothing.
   static inline int measureFrames = 0;
+  // Names a cue of the local server's scripts, which then pushes it to the logged-in session; how
+  // many sessions it went to. Filled by the program that runs the peers in its own process (the
+  // harness's --peers); empty otherwise, when an entry's cues are logged as not sent.
+  static inline std::function<int(const std::string&)> serverCue = {};
   // Opens `name` as its feature would, with its sample open argument: the tables and the season its
   // host has loaded, the push that opens it, its host screen (stepped `frames` frames), the live
   // scene it is opened in, then the open with the argument and the call made right after it.
   // The screen's own frames are the caller's to step.
   static platform::Task<ScreenSweepOpening> OpenWithArgument(std::string name, int frames = 5);
+  // Names each of `cues` to the local server (serverCue) and steps the frames their pushes take to
+  // come back through the client's dispatcher; a cue that reaches no session is logged under the
+  // screen `name`.
+  static platform::Task<> SendCues(std::string name, std::vector<std::string> cues);
   // Leaves the live scene the opening's sample entered, as the player leaves it (its `leave`):
   // true when it had one, after which home takes longer to come back.
   static platform::Task<bool> LeaveScene(const ScreenSweepOpening& opening);

@@ -719,7 +719,8 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   const bool closed = !now || now->state == ui::State::Close || now->state == ui::State::Hide;
   if (sceneAfter != sceneBefore) {
     tap.did = Did::Scene;
-    tap.detail = std::string(core::SceneTypeName(sceneAfter));
+    // With the screens the scene opened, for the map of what a player reaches.
+    tap.detail = std::string(core::SceneTypeName(sceneAfter)) + (opened.empty() ? "" : " with " + Join(opened));
   } else if (!opened.empty()) {
     tap.did = Did::Opened;
     tap.detail = Join(opened);
@@ -923,6 +924,8 @@ platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int
   frames = std::max(frames, 3);
   TapSweepReport report;
   std::set<std::string> home = ScreenSweep::StackNames();
+  // Where the map of the screens a player reaches by taps starts (tools/sweep-report).
+  core::Log::Info("[Taps] home: " + Join(std::vector<std::string>(home.begin(), home.end())));
   Errors().on = true;
   Errors().counted = 0;
   Errors().stray.clear();

@@ -9,6 +9,7 @@
 #include "game/testing/SourceTree.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/ServerTimeHelper.h"
+#include "player/PlayerData.h"
 
 namespace game {
 
@@ -32,6 +33,29 @@ void BootedGameTest::PushLogin(const std::set<std::string>& names, const std::st
     break;
   }
   EXPECT_EQ(pushed, names) << "pushes missing from the demo login";
+}
+
+void DeliverCues(const std::vector<std::string>& cues, const std::string& scriptName) {
+  std::string error;
+  auto script = devserver::GameScript::LoadFile(testing::SourceDir() + "/testdata/server/" + scriptName, &error);
+  ASSERT_TRUE(script) << error;
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  net::ProtoDispatcher& dispatcher = *agent->Get<net::ProtoDispatcherNode>().dispatcher;
+  const devserver::ScriptPlayer player{"t-ann", agent->Get<player::PlayerData>().GetPlayerUID(),
+                                       agent->Get<player::PlayerData>().info.playerName};
+  const devserver::PlaceholderResolver resolve =
+      devserver::ScriptPlaceholders(&player, net::ServerTimeHelper::unixTime() * std::int64_t{1000000000});
+  for (const std::string& name : cues) {
+    const devserver::ScriptCue* cue = script->FindCue(name);
+    ASSERT_NE(cue, nullptr) << "no cue " << name << " in " << scriptName;
+    for (const devserver::ScriptPush& push : cue->pushes) {
+      ASSERT_TRUE(push.message) << name;
+      auto body = devserver::MessageJson::Encode(*push.message, push.fields, resolve, &error);
+      ASSERT_TRUE(body) << name << ": " << push.message->name << ": " << error;
+      dispatcher.Dispatch(push.message->id, *body);
+    }
+  }
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
@@ -22,6 +23,12 @@
 #include "ui/UIHelper.h"
 
 namespace game {
+
+// Dispatches the pushes of the local server's cues (testdata/server/sweep-cues.json, or the script
+// of that name) to the default agent, in order, as the client receives them when the server sends
+// them; fails when a cue is not there. For a test of what a cue leaves in the nodes; the sweep's
+// own path to the server's cues is tested on loopback.
+void DeliverCues(const std::vector<std::string>& cues, const std::string& script = "sweep-cues.json");
 
 class BootedGameTest : public ::testing::Test {
  protected:

@@ -34,6 +34,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UserLocalStorageHelper.h"
+#include "ui/LiveDialog.h"
 #include "ui/ModelRes.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -64,11 +65,12 @@ platform::Vector2 PosIn(const platform::GObject* cell, const platform::GObject* 
   return p;
 }
 
-// Runs `f` on the page while it still exists.
+// Runs `f` on the page while it is still live: a page closed meanwhile (its view and lists
+// disposed, the object still held) is left alone.
 std::function<void()> WhileAlive(CuisineMainDialog& page, std::function<void(CuisineMainDialog&)> f) {
   std::weak_ptr<ui::UIDialog> weak = page.weak_from_this();
   return [weak, f = std::move(f)] {
-    if (auto self = std::dynamic_pointer_cast<CuisineMainDialog>(weak.lock())) f(*self);
+    if (auto self = std::dynamic_pointer_cast<CuisineMainDialog>(weak.lock()); self && ui::IsLive(*self)) f(*self);
   };
 }
 
@@ -689,7 +691,7 @@ platform::Task<> CuisineMainDialog::DishFinish() {
     auto open = ui::UIHelper::OpenDialog<CuisineSettlementDialog>("CuisineSettlementDialog");
     std::shared_ptr<CuisineSettlementDialog> settlement = co_await std::move(open);
     if (settlement) settlement->Assign(dish, score, seasonId, subId);
-    if (auto self = std::dynamic_pointer_cast<CuisineMainDialog>(weak.lock())) self->FinishState();
+    if (auto self = std::dynamic_pointer_cast<CuisineMainDialog>(weak.lock()); self && ui::IsLive(*self)) self->FinishState();
     co_return;
   }
   player::UserLocalStorageHelper::SetInt(key, 1, core::DataValidityType::Permanent);

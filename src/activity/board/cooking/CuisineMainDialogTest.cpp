@@ -260,6 +260,22 @@ TEST_F(CuisineMainDialogTest, AShowClosedEarlyStillEndsTheFinish) {
   EXPECT_FALSE(Shown<CuisineSettlementDialog>("CuisineSettlementDialog"));
 }
 
+// A page closed while its dish show plays (the player leaves the kitchen, the object still held
+// by what it started) is left alone when the show ends: its slots' list went with its view.
+TEST_F(CuisineMainDialogTest, AShowEndingAfterThePageClosedLeavesThePageAlone) {
+  UseDishShowSkeleton();
+  auto page = Open(22);
+  ASSERT_TRUE(page);
+  Cut(*page);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Shown<CuisineMaxShowDialog>("CuisineMaxShowDialog") != nullptr; }));
+  const int finished = page->_finishCount;
+  ui::UIHelper::CloseDialog("CuisineMainDialog", true);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !ui::UIDialogManager::Instance().GetDialog("CuisineMainDialog"); }));
+  ui::UIHelper::CloseDialog("CuisineMaxShowDialog", true);
+  bed_.Loop().StepFrames(120);
+  EXPECT_EQ(page->_finishCount, finished) << "the closed page's finish is not run";
+}
+
 TEST_F(CuisineMainDialogTest, AFinishWaitsForTheCutCellsInFlight) {
   auto page = Open(24);
   ASSERT_TRUE(page);
