@@ -112,6 +112,10 @@ class ReachCheckTest(unittest.TestCase):
         self.assertIn("the check runs on its fixture", report)
         self.assertIn("2 false claims found, 1 entry still to be reached", report)
         self.assertIn("as expected", report)
+        # The page's reasons are read without a report too.
+        code, report = self.run_tool(["`buff/Idle.cpp`'s walk: **to be reached**, sample data."], trace=None)
+        self.assertEqual(code, 1, report)
+        self.assertIn("a reason that excuses nothing", report)
 
 
 if __name__ == "__main__":
