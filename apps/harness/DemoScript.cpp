@@ -1200,6 +1200,7 @@ platform::Task<> DemoScript::Run() {
       {"ExploreTeamAdventure", &ExploreTeamAdventure},
       {"DigTreasureFloor", &DigTreasureFloor},
       {"PlayBoardSeasons", &PlayBoardSeasons},
+      {"ReorderCarrotBoard", &ReorderCarrotBoard},
       {"SailTradeMap", &SailTradeMap},
       {"BuildOnBoard", &BuildOnBoard},
       {"PlayDrawWheel", &PlayDrawWheel},
