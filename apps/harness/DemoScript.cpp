@@ -1200,7 +1200,6 @@ platform::Task<> DemoScript::Run() {
       {"ExploreTeamAdventure", &ExploreTeamAdventure},
       {"DigTreasureFloor", &DigTreasureFloor},
       {"PlayBoardSeasons", &PlayBoardSeasons},
-      {"ReorderCarrotBoard", &ReorderCarrotBoard},
       {"SailTradeMap", &SailTradeMap},
       {"BuildOnBoard", &BuildOnBoard},
       {"PlayDrawWheel", &PlayDrawWheel},

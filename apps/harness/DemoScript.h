@@ -308,8 +308,8 @@ class DemoScript {
   // false (with an Error line) when a step does not come.
   static platform::Task<bool> DigTreasureFloor();
   // At home (DemoScriptBoard.cpp): the board seasons' loops after the treasure dig, one after the
-  // other: the golden carrot hunt, the cooking contest's dish, the stadium's records and the carrot
-  // board.
+  // other: the golden carrot hunt, the cooking contest's dish, the stadium's records, the carrot
+  // board and its reorder.
   static platform::Task<bool> PlayBoardSeasons();
   // At home (DemoScriptBoard.cpp): the golden carrot hunt from its entry: the first cell lit by
   // hand, the auto run up to the golden carrot, its reward box closed and the next floor opened.
