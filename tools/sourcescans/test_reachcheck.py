@@ -32,6 +32,9 @@ TRACE = {"files": [
      "functions": [function("battle::BulletHelper::Shoot(int)", 1, 1),
                    function("battle::BulletHelper::Shoot(int, int)", 8, 0),
                    function("_ZN6battle12BulletHelper3AimEv", 12, 0)]},
+    {"file": "src/battle/bullet/Built.cpp", "lines": [line(1, 1), line(3, 0), line(5, 1)],
+     "functions": [function("battle::Install()", 1, 1), function("battle::Install()::{lambda(int)#1}", 3, 0),
+                   function("battle::Install()::{lambda(int)#2}", 5, 1)]},
     {"file": "src/view/buff/Launch.cpp", "lines": [line(1, 0)], "functions": [function("Other", 1, 0)]},
 ]}
 
@@ -50,6 +53,10 @@ class ReachCheckTest(unittest.TestCase):
         root = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, root)
         os.makedirs(os.path.join(root, "docs"))
+        os.makedirs(os.path.join(root, "src", "battle", "bullet"))
+        with open(os.path.join(root, "src", "battle", "bullet", "Built.cpp"), "w") as f:
+            f.write("void Install() {\n  auto& buffs = Slots();\n  buffs.ShootOnce = [](int) {};\n"
+                    "  // the aim\n  buffs.ProcessCD = [](int) {};\n}\n")
         with open(os.path.join(root, "docs", "reach.md"), "w") as f:
             f.write(page(entries, still))
         report = os.path.join(root, "report")
@@ -82,6 +89,10 @@ class ReachCheckTest(unittest.TestCase):
             ("`services/Shots.cpp`'s `ShootOnce`: never reached, no caller uses it.", 0, "0 false"),
             ("`services/Shots.cpp`'s `Register`: reached at start-up. Left: `ShootOnce`.", 0, "0 false"),
             ("`services/Shots.cpp`'s `Register` is reached at start-up; `ShootOnce` stays unreached.", 0, "0 false"),
+            # A slot's lambda, by the slot's name in its file's source.
+            ("`bullet/Built.cpp`'s `ShootOnce` service: reached by the sample's skills.", 1,
+             "names as reached `ShootOnce`, which never ran (src/battle/bullet/Built.cpp)"),
+            ("`bullet/Built.cpp`'s `ProcessCD` service: reached by the sample's skills.", 0, "0 false"),
             # A name that is no function (a column) is not checked; the library's file is found first.
             ("`buff/Launch.cpp`'s `Fire`: reached by the `Interval` column's rows.", 0, "0 false"),
         ]
