@@ -308,8 +308,8 @@ class DemoScript {
   // false (with an Error line) when a step does not come.
   static platform::Task<bool> DigTreasureFloor();
   // At home (DemoScriptBoard.cpp): the board seasons' loops after the treasure dig, one after the
-  // other: the golden carrot hunt, the cooking contest's dish, the stadium's records and the carrot
-  // board.
+  // other: the golden carrot hunt, the cooking contest's dish, the stadium's records, the carrot
+  // board and its reorder.
   static platform::Task<bool> PlayBoardSeasons();
   // At home (DemoScriptBoard.cpp): the golden carrot hunt from its entry: the first cell lit by
   // hand, the auto run up to the golden carrot, its reward box closed and the next floor opened.
@@ -327,6 +327,10 @@ class DemoScript {
   // At home (DemoScriptBoard.cpp): the harvest's carrot board from its tab bar, with the carrots of
   // the server's new game. Logs its reach line; false (with an Error line) when it does not show.
   static platform::Task<bool> OpenCarrotBoard();
+  // At home (DemoScriptReach.cpp): the harvest's carrot board from its tab bar, its reorder button
+  // tapped and its question confirmed, until the server's answer lays the carrots on other cells.
+  // Logs its reach line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> ReorderCarrotBoard();
   // At home (DemoScriptTrade.cpp): the trade voyage from its entry: the hub's sea map rolled, the
   // ship walked over the dice and the map event, the settlement closed. Logs its reach line; false
   // (with an Error line) when a step does not come.

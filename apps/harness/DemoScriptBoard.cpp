@@ -390,6 +390,7 @@ platform::Task<bool> DemoScript::PlayBoardSeasons() {
   if (ok) ok = co_await CookDish();
   if (ok) ok = co_await ReadStadiumRecords();
   if (ok) ok = co_await OpenCarrotBoard();
+  if (ok) ok = co_await ReorderCarrotBoard();
   co_return ok;
 }
 

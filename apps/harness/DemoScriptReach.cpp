@@ -1,0 +1,79 @@
+// The tour's moves past a screen's first show, where a player's next tap takes a branch the other
+// loops leave: the carrot board's reorder, asked and confirmed. The harvest's carrot board opens
+// from its tab bar with the server's new game; its reorder button (the login holds two reorder
+// cards, item 2517) asks whether to reorder, the question's OK sends the reorder and plays its
+// effect, and the server's answer (game2048.json) lays the same carrots on other cells, which the
+// board shows.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DemoScript.h"
+#include "DemoScriptSteps.h"
+#include "activity/ActivityTemplateHelper.h"
+#include "activity/board/game2048/Carrot2048MainPlayDialog.h"
+#include "config/SystemUnlockID.h"
+#include "core/Log.h"
+
+namespace client {
+
+namespace detail_DemoScriptReach {
+
+// The cells of the board's carrots, in order.
+std::vector<std::int32_t> CarrotCells(const activity::Carrot2048MainPlayDialog& board) {
+  std::vector<std::int32_t> cells;
+  for (const auto& carrot : board._carrots) {
+    if (carrot) cells.push_back(carrot->Index);
+  }
+  std::sort(cells.begin(), cells.end());
+  return cells;
+}
+
+std::string Cells(const std::vector<std::int32_t>& cells) {
+  std::string text;
+  for (const std::int32_t cell : cells) text += (text.empty() ? "" : ",") + std::to_string(cell);
+  return text;
+}
+
+}  // namespace detail_DemoScriptReach
+
+platform::Task<bool> DemoScript::ReorderCarrotBoard() {
+  using namespace detail_DemoScriptReach;
+  using detail_DemoScript::WaitFor;
+  const bool tabbed = co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest",
+                                                                "Carrot2048MainPlayDialog", "carrot board");
+  if (!tabbed) co_return false;
+  std::shared_ptr<activity::Carrot2048MainPlayDialog> board;
+  auto shown = [&] {
+    board = Visible<activity::Carrot2048MainPlayDialog>("Carrot2048MainPlayDialog");
+    return board && !board->_carrots.empty();
+  };
+  if (!co_await WaitFor(shown, "the harvest's carrot board with its carrots", {})) co_return false;
+  const std::vector<std::int32_t> before = CarrotCells(*board);
+  const int effects = board->_reorderVfxPlays;
+  platform::GObject* reorder = board->_reorderBtn ? board->_reorderBtn->Content() : nullptr;
+  if (!detail_DemoScript::Click(reorder, "the carrot board's reorder button")) co_return false;
+  board.reset();
+  const std::optional<std::string> question = co_await detail_DemoScript::ConfirmBox("MsgDialog", "the reorder's question");
+  if (!question) co_return false;
+  std::vector<std::int32_t> after;
+  auto reordered = [&] {
+    board = Visible<activity::Carrot2048MainPlayDialog>("Carrot2048MainPlayDialog");
+    if (!board) return false;
+    after = CarrotCells(*board);
+    return after.size() == before.size() && after != before;
+  };
+  if (!co_await WaitFor(reordered, "the server's reordered board", [&] { return "cells " + Cells(after); })) co_return false;
+  const bool played = board->_reorderVfxPlays > effects;
+  board.reset();
+  core::Log::Info("[Demo] reach: carrot board reordered from its reorder button's question: the carrots on cells " +
+                  Cells(before) + " moved to " + Cells(after) + (played ? ", the reorder effect played" : ", no effect"));
+  activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
+  auto home = detail_DemoScript::WaitHome({"Carrot2048MainPlayDialog", "ActivityTemplateTabWidget", "MsgDialog"},
+                                          "the carrot board's reorder", {}, {});
+  co_return co_await std::move(home);
+}
+
+}  // namespace client
