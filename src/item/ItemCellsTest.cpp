@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/GameAgent.h"
-#include "net/messages/item.pb.h"
 #include "item/GiftCells.h"
 #include "item/ItemCells.h"
 #include "item/ItemDetailTipDialog.h"
@@ -13,6 +12,7 @@
 #include "item/ItemUIHelper.h"
 #include "item/ItemUIRules.h"
 #include "item/testing/ItemTestBed.h"
+#include "net/messages/item.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"

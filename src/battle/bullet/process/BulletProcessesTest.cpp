@@ -568,8 +568,8 @@ TEST(BulletProcSummonTest, SummonPetRandomMakesThePetOfTheDrawnIndexAndTheBullet
     double draw;
     std::int32_t pet;  // 0: none
   };
-  for (const Case& c : {Case{{101, 102, 103}, 0.5, 102}, Case{{101, 102, 103}, 0.99, 103}, Case{{101, 102, 103}, 0.0, 101},
-                        Case{{}, 0.5, 0}}) {
+  for (const Case& c :
+       {Case{{101, 102, 103}, 0.5, 102}, Case{{101, 102, 103}, 0.99, 103}, Case{{101, 102, 103}, 0.0, 101}, Case{{}, 0.5, 0}}) {
     SCOPED_TRACE(c.draw);
     ProcessTestBed t([&c](testkit::InMemoryBattleTables& tables) {
       config::Bullet row = BulletRowOf(3001, {"BulletSummonPetRandom"});
