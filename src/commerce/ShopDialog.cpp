@@ -88,14 +88,9 @@ void ShopDialog::OnUpdate() {
 
 void ShopDialog::SettleTabs() {
   const auto* tabs = detail_ShopDialog::Tabs(_tabList);
-  if (!tabs) return;
-  // An entry shows once its row has loaded; nothing may mark the list changed when it has, so the
-  // lists read their entries again while they show none.
-  if (tabs->empty()) _tabList->Refresh(false);
-  if (tabs->empty()) return;
-  if (_tab >= 0 && _childTabList && ChildGroupOf(_tab) > 0 && _childTabList->FinaList().empty()) {
-    _childTabList->Refresh(false);
-  }
+  // An entry shows once its configuration has loaded: the handler then marks itself changed and
+  // the lists, stepped with the screen, read their entries again.
+  if (!tabs || tabs->empty()) return;
   if (_pendingShop > 0) {
     const std::int32_t shopId = _pendingShop;
     if (SelectShop(shopId)) {

@@ -105,6 +105,20 @@ TEST(BattleExperienceBootTest, TheBootFlagStartsInTheExperienceSceneWithItsHeroe
   EXPECT_EQ(BootTestLoginDialog::opened, 0);
   EXPECT_FALSE(log.Contains(platform::LogType::Log, "Boot End!"));  // the game entry never ran
   EXPECT_EQ(log.ErrorCount(), errorsBefore);
+
+  // Started this way no login made a game agent: the fight makes the one the battle reads and
+  // starts the battle of the typed map.
+  ASSERT_TRUE(dialog->_param1 && dialog->_fightBtn);
+  EXPECT_EQ(core::GameAgentBase::Default(), nullptr);
+  dialog->_param1->Type("101");
+  ASSERT_TRUE(dialog->_fightBtn->FireClick());
+  EXPECT_FALSE(log.Contains(platform::LogType::Error, "[BattleExperience] no game agent"));
+  core::GameAgentBase* agent = core::GameAgentBase::Default();
+  ASSERT_NE(agent, nullptr);
+  ASSERT_NE(agent->Get<modes::BattleData>().initData, nullptr);
+  EXPECT_EQ(agent->Get<modes::BattleData>().initData->param1, 101);
+  EXPECT_TRUE(bed.StepUntil([] { return view::SceneHelper::GetCurSceneType() == core::SceneType::Battle; }, 300))
+      << "the battle scene did not load";
   dialog.reset();
   ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
   bed.StepUntil([] { return false; }, 5);

@@ -5,6 +5,7 @@
 #include "commerce/BuyDialogs.h"
 #include "commerce/ShopDialog.h"
 #include "config/SystemJumpTable.h"
+#include "config/SystemUnlock.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
@@ -12,6 +13,8 @@
 #include "item/SystemJumpHelper.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIHelper.h"
+#include "unlock/SysFuncHelper.h"
+#include "unlock/SystemUnlockHelper.h"
 #include "widget/SystemFuncList.h"
 
 namespace game {
@@ -37,8 +40,8 @@ class ShopScreenWiringTest : public BootedGameTest {
 
 // Through the real start-up and the sample rows: the mode screens' shop jumps open the shop
 // screen on the tab that holds their shop (the first tab for a row without a shop id), and the
-// shop push's slots are its goods. (Before a login the game-play shops' tab is locked, so the
-// glacier's and the mining's child tabs are the logged-in client's: the tap sweep opens them.)
+// shop push's slots are its goods. (Before the home scene the game-play shops' tab is locked: its
+// child tabs have their own test below.)
 TEST_F(ShopScreenWiringTest, AShopJumpOpensTheScreenOnTheTabThatHoldsItsShop) {
   PushLogin({"ShopNotify"}, "shop.json");
   struct Case {
@@ -59,6 +62,41 @@ TEST_F(ShopScreenWiringTest, AShopJumpOpensTheScreenOnTheTabThatHoldsItsShop) {
     CloseScreen("ShopDialog");
   }
   EXPECT_FALSE(log.Contains(platform::LogType::Error, "ShopDialog"));
+}
+
+// The game-play shops' jumps open the screen on the game-play tab (group 14) with the child tab
+// (group 40) that holds their shop. That tab unlocks once one of its child entries has; at home the
+// home node loads every entry's configuration at its start, and the bed stops at the login screen,
+// so the child entries are loaded here as the home node loads them.
+TEST_F(ShopScreenWiringTest, AGamePlayShopJumpOpensTheChildTabThatHoldsItsShop) {
+  PushLogin({"ShopNotify"}, "shop.json");
+  auto rows = data::TableHelper::LoadTable<config::SystemJumpTable, config::SystemUnlockTable>();
+  ASSERT_TRUE(bed.StepUntil([&] { return rows.IsCompleted(); }));
+  for (const config::SystemUnlock* row : unlock::SystemUnlockHelper::GetLayoutGroupDatas(40)) {
+    if (auto handler = unlock::SysFuncHelper::GetFuncImplt(row)) handler->LoadConfig(true);
+  }
+  struct Case {
+    std::int32_t jump;
+    std::int32_t shop;
+    std::size_t goods;
+  };
+  for (const Case& c : {Case{35, 8, 1}, Case{38, 9, 0}}) {
+    SCOPED_TRACE(c.jump);
+    auto shop = Jump(c.jump);
+    ASSERT_TRUE(shop);
+    bed.StepUntil([&] { return shop->ShownShop() == c.shop; }, 300);
+    EXPECT_EQ(shop->ShownShop(), c.shop);
+    ASSERT_GE(shop->SelectedTab(), 0);
+    ASSERT_TRUE(shop->_tabList);
+    const auto& tabs = shop->_tabList->FinaList();
+    ASSERT_LT(static_cast<std::size_t>(shop->SelectedTab()), tabs.size());
+    ASSERT_TRUE(tabs[static_cast<std::size_t>(shop->SelectedTab())]->Config());
+    EXPECT_EQ(tabs[static_cast<std::size_t>(shop->SelectedTab())]->Config()->Name, "CoinGamePlay");
+    EXPECT_GE(shop->SelectedChildTab(), 0);
+    EXPECT_EQ(shop->ShownSlots().size(), c.goods);
+    CloseScreen("ShopDialog");
+  }
+  EXPECT_FALSE(log.Contains(platform::LogType::Warning, "[ShopDialog] JumpIndex: no tab holds shop"));
 }
 
 // A tab's tap shows its shop (the currency entries' own tap does nothing), and a goods cell's

@@ -3,6 +3,8 @@
 #include "config/AttributeTextTable.h"
 #include "config/GroupAdditionTable.h"
 #include "config/HeroTable.h"
+#include "config/SkillTable.h"
+#include "config/SystemTipTable.h"
 #include "item/AttrLines.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -104,6 +106,35 @@ TEST_F(AttrLinesTest, StarAndAwakeningLinesShowBothStarWidgets) {
   EXPECT_EQ(up.state->SelectedIndex(), 6);
   EXPECT_EQ(a.shown, "5/1");
   EXPECT_EQ(b.shown, "5/2");
+}
+
+// A star slot of a skill line: the star text, then the chosen skill's name and description, or
+// the slot's own text with the star when no skill row is there.
+TEST_F(AttrLinesTest, AStarSkillLineShowsTheSkillOrTheSlotsTextWithItsStar) {
+  auto pkg = platform::UIPackage::AddPackage("AttrLinesStar");
+  platform::ObjectDesc line;
+  for (const char* name : {"equipStar", "equipdesc"}) {
+    platform::ObjectDesc text;
+    text.name = name;
+    text.type = "text";
+    line.children.push_back(text);
+  }
+  pkg->AddComponentDesc("Star", line);
+  auto obj = platform::UIPackage::CreateObjectFromURL("ui://AttrLinesStar/Star");
+  ASSERT_NE(obj, nullptr);
+  player::PlayerTestBed::LoadTexts("XStar,{0} stars\nArtifactDtailDesc,Pick a skill at {0} stars\n");
+  player::LoadCsvText(config::SkillTable::Instance(), "ID,@Name,@Desc\nint32,string,string\na,b,c\n,,\n501,Blaze,Burns a row\n");
+  auto text = [&](const char* name) { return dynamic_cast<platform::GTextField*>(obj->AsCom()->GetChild(name))->Text(); };
+  UnitAttrUpStar2 star(obj->AsCom());
+  star.SetAttr(20, 501);
+  EXPECT_EQ(text("equipStar"), "20 stars");
+  EXPECT_EQ(text("equipdesc"), "Blaze:Burns a row");
+  star.SetAttr(30, 0);
+  EXPECT_EQ(text("equipStar"), "30 stars");
+  EXPECT_EQ(text("equipdesc"), "Pick a skill at 30 stars");
+  config::SkillTable::Instance().Unload();
+  config::SystemTipTable::Instance().Unload();
+  platform::UIPackage::RemovePackage("AttrLinesStar");
 }
 
 class RaceSlotProbe : public IRaceAttrColor {

@@ -12,6 +12,7 @@
 #include "item/ItemUIHelper.h"
 #include "item/ItemUIRules.h"
 #include "item/testing/ItemTestBed.h"
+#include "net/messages/item.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
@@ -146,6 +147,38 @@ TEST_F(ItemCellsTest, GiftCellsShowTheItemSelectionAndChanceOrDay) {
   EXPECT_EQ(day.state->SelectedIndex(), 2);
   day.SetInfo(ItemWrapInfo(2001, 1), 0, "Day 1");
   EXPECT_EQ(day.days->Text(), "Day 1");
+}
+
+// A day of a time gift holds a plain item cell: the cell shows the day's item, the wrapper keeps
+// its uid, and the state takes the day's page.
+TEST_F(ItemCellsTest, ADaysCellShowsItsItemInItsItemCell) {
+  auto pkg = platform::UIPackage::GetByName("ItemTest");
+  ASSERT_NE(pkg, nullptr);
+  platform::ObjectDesc dayDesc;
+  dayDesc.controllers.push_back({"state", {"0", "1", "2"}});
+  platform::ObjectDesc inner;
+  inner.name = "item";
+  inner.src = "ui://ItemTest/ItemCell";
+  platform::ObjectDesc days;
+  days.name = "days";
+  days.type = "text";
+  dayDesc.children = {inner, days};
+  pkg->AddComponentDesc("DayCell", dayDesc);
+  auto cell = platform::UIPackage::CreateObjectFromURL("ui://ItemTest/DayCell");
+  ASSERT_NE(cell, nullptr);
+  GiftDailyItem day(cell->AsCom());
+  ASSERT_NE(day.item, nullptr);
+  auto record = std::make_shared<pbproto::ItemInfo>();
+  record->ItemUid = "W";
+  record->ItemID = 2001;
+  record->Num = 1;
+  day.SetInfo(ItemWrapInfo(record), 1, "Day 2");
+  auto probe = probes_.find(day.item->weak_from_this());
+  ASSERT_NE(probe, probes_.end());
+  EXPECT_EQ(probe->second->calls, std::vector<std::string>{"info:2001"});
+  EXPECT_EQ(day.uid, "W");
+  EXPECT_EQ(day.state->SelectedIndex(), 1);
+  EXPECT_EQ(day.days->Text(), "Day 2");
 }
 
 TEST_F(ItemCellsTest, TheDetailTipPicksItsLayoutByKindAndShowsGiftContents) {

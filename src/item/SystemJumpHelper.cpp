@@ -5,9 +5,10 @@
 #include "config/SystemJumpTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/ISceneHelper.h"
+#include "data/TableHelper.h"
 #include "item/ItemSourceDialog.h"
-#include "item/PropsUseDialog.h"
 #include "item/ItemWrapInfo.h"
+#include "item/PropsUseDialog.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIHelper.h"
 #include "unlock/DefaultSysFunc.h"
@@ -19,6 +20,8 @@ namespace item {
 
 platform::Task<std::shared_ptr<ui::UIDialog>> SystemJumpHelper::Jump(core::GameAgentBase& agent,
                                                                      std::int32_t sysJumpID) {
+  // A jump may come before any screen has loaded the jump rows (a start-up path, a push's tap).
+  if (!config::SystemJumpTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::SystemJumpTable>();
   co_return co_await Jump(agent, config::SystemJumpTable::Instance().Get(sysJumpID));
 }
 

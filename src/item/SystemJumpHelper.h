@@ -1,7 +1,8 @@
-// Jumps to screens by SystemJump id: every condition must be unlocked (the first
-// locked one shows its lock message), the pre-order entries of the current scene
-// open first, one a frame, then the row's feature entry or its dialog, which gets
-// the row's jump index when it takes one. Also opens the item source dialog.
+// Jumps to screens by SystemJump id, loading the jump rows first when nothing has yet:
+// every condition must be unlocked (the first locked one shows its lock message), the
+// pre-order entries of the current scene open first, one a frame, then the row's feature
+// entry or its dialog, which gets the row's jump index when it takes one. Also opens the
+// item source dialog.
 //
 //   item::SystemJumpHelper::Jump(agent, 21).Forget();
 //   class ShopDialog : public ui::UIDialog, public item::IJumpIndexDialog { void JumpIndex(const std::string&) override; };

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "config/SystemJumpTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
 #include "core/ISceneHelper.h"
 #include "core/testing/LogCapture.h"
+#include "data/BundleFilesManager.h"
+#include "data/TableManager.h"
 #include "item/ItemSourceDialog.h"
 #include "item/SystemJumpHelper.h"
 #include "item/testing/ItemTestBed.h"
@@ -136,6 +143,28 @@ TEST_F(SystemJumpHelperTest, ThePreOrderOfTheSceneOpensBeforeTheTarget) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(JumpEvents(), (std::vector<std::string>{"entry:Quest", "entry:Mail", "open"}));
+}
+
+// A jump made before anything loaded the jump rows loads them itself and opens its screen.
+TEST_F(SystemJumpHelperTest, AJumpBeforeTheRowsAreLoadedLoadsThemAndOpensItsScreen) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("jump_rows_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  {
+    std::ofstream(dir / "SystemJump.csv") << "ID,@Name,@Desc,JumpDialog,JumpSystemID\n"
+                                             "int32,string,string,List<string>,SystemUnlockID\n"
+                                             "id,name,desc,jumpdialog,jumpsystemid\n,,,,\n"
+                                             "7,Shop,Buy it,\"ItemJumpTargetDialog,5\",None\n";
+  }
+  config::SystemJumpTable::Instance().Unload();
+  data::BundleFilesManager::Instance().Init(dir.string(), false);
+  data::TableManager::Instance().Init({&config::SystemJumpTable::Instance()});
+  auto shop = RunJump(7);
+  EXPECT_TRUE(config::SystemJumpTable::Instance().IsLoaded());
+  EXPECT_NE(std::dynamic_pointer_cast<ItemJumpTargetDialog>(shop), nullptr);
+  EXPECT_EQ(JumpEvents(), (std::vector<std::string>{"open", "index:5"}));
+  data::TableManager::Instance().Clear();
+  fs::remove_all(dir);
 }
 
 TEST_F(SystemJumpHelperTest, TheItemSourceDialogGetsTheItemAndTheTarget) {

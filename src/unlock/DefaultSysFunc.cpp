@@ -127,6 +127,9 @@ platform::Task<> DefaultSysFunc::RunLoad(std::shared_ptr<DefaultSysFunc> self) {
   }
   self->configLoad_ = CfgLoadState::Loaded;
   self->trigger = true;
+  // The lists that show the entry read it again: hidden while its configuration loaded, it may
+  // show now, also where no home node steps the handlers (a screen opened before the home scene).
+  self->IsDirty = true;
 }
 
 void DefaultSysFunc::RefreshBtn() {

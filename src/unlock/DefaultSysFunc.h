@@ -124,6 +124,8 @@ class DefaultSysFunc : public ISystemFuncImpl, public std::enable_shared_from_th
 
   bool bootTryLoadedCfg = false;
   bool trigger = false;
+  // The unlock state changed, or the configuration finished loading, this frame (cleared by the
+  // home node at the end of the frame).
   bool IsDirty = false;
   std::uint32_t RedPointDirtyMask = 0;
   bool RDValueSelf = false;

@@ -12,8 +12,9 @@
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
-#include "net/ServerTime.h"
 #include "core/testing/LogCapture.h"
+#include "net/ServerTime.h"
+#include "net/SessionHooks.h"
 #include "platform/tasks/CompletionSource.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
@@ -288,6 +289,19 @@ TEST_F(SysFuncTest, HideThenLockFollowsTheSeasonOnly) {
   auto mail = Handler(SystemUnlockID::Mail);
   EXPECT_TRUE(bag->IsHide());   // season 3 row, player in season 1
   EXPECT_FALSE(mail->IsHide()); // Lock rows show their locked look
+  // From the row's season on it shows, also while the handler is not (yet) unlocked: its locked look.
+  struct SeasonPlayer : net::ISessionPlayer {
+    pbproto::PlayerInfo info;
+    const pbproto::PlayerInfo* Info() override { return &info; }
+  };
+  auto player = std::make_shared<SeasonPlayer>();
+  net::SessionHooks::SetPlayer(player);
+  for (const auto& [season, hidden] : {std::pair{2, true}, std::pair{3, false}, std::pair{9, false}}) {
+    player->info.seasonID = season;
+    EXPECT_FALSE(bag->IsUnlock()) << season;
+    EXPECT_EQ(bag->IsHide(), hidden) << season;
+  }
+  net::SessionHooks::SetPlayer(nullptr);
 }
 
 TEST_F(SysFuncTest, RegistryKeepsOneHandlerPerKey) {

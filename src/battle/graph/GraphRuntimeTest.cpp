@@ -82,6 +82,43 @@ TEST(GraphRuntimeTest, AnUnconditionedTransitionWaitsUntilItsStateFinished) {
   EXPECT_FALSE(waiting.fsm().isRunning) << "a graph that is not instant stops once it rests";
 }
 
+// The two parallel modes of a state's action list, updated pass by pass: "duration based on"
+// ends with the success of its chosen action (index 1, the 1 s wait), not with an earlier success
+// of another (the 0.5 s wait) nor waiting for the longest (3 s); "any forever" runs on after every
+// action has succeeded, so its state never passes on.
+TEST(GraphRuntimeTest, TheParallelListModesEndOnTheirChosenActionOrNever) {
+  struct Case {
+    int mode;
+    bool passesOn;
+  };
+  for (const Case& c : {Case{2, true}, Case{3, false}}) {
+    SCOPED_TRACE(c.mode);
+    Json doc = GraphDoc({ActionState("A",
+                                     {Task(kRuntimeWait, {{"waitTime", 0.5}}), Task(kRuntimeWait, {{"waitTime", 1.0}}),
+                                      Task(kRuntimeWait, {{"waitTime", 3.0}})},
+                                     0),
+                         ActionState("B", {RuntimeAddTo("m", 1)})},
+                        {Transition("A", "B")}, {{"m", VarDecl("int", 0)}}, {{1, "A"}});
+    doc["_nodes"][0]["_actionList"]["executionMode"] = c.mode;
+    doc["_nodes"][0]["_actionList"]["durationBaseOnIndex"] = 1;
+    GraphRunner run(doc);
+    ASSERT_TRUE(run.Read()) << run.error;
+    run.StartPassByPass(1);
+    run.fsm().UpdateGraph(0.5f);
+    run.fsm().UpdateGraph(0.25f);
+    EXPECT_EQ(run.fsm().currentState->status(), graph::Status::Running) << "after the first wait's end";
+    run.fsm().UpdateGraph(0.25f);
+    run.fsm().UpdateGraph(0.0f);
+    EXPECT_EQ(run.Get<int>("m"), c.passesOn ? 1 : 0) << "after the chosen wait's end";
+    for (int i = 0; i < 10; ++i) run.fsm().UpdateGraph(0.5f);
+    EXPECT_EQ(run.Get<int>("m"), c.passesOn ? 1 : 0) << "long after every wait";
+    if (!c.passesOn) {
+      EXPECT_EQ(run.fsm().currentState->_name, "A");
+      EXPECT_EQ(run.fsm().currentState->status(), graph::Status::Running);
+    }
+  }
+}
+
 TEST(GraphRuntimeTest, AConditionedTransitionFiresOnceItsConditionHolds) {
   Json cond = Task(kRuntimeCheckInt, {{"valueA", Var("n")}, {"checkType", 3}, {"valueB", 2}});
   Json doc = GraphDoc({ActionState("A", {RuntimeAddTo("n", 1)}), ActionState("B", {RuntimeAddTo("m", 1)})},

@@ -204,6 +204,88 @@ TEST_F(PlayerBulletTest, HitCooldownBlocksTestsForItsInterval) {
   EXPECT_EQ(process_->hits.size(), 2u);
 }
 
+// A bullet tagged Interval runs its processes' interval hook once per interval in place of the hit
+// test: it hits nothing, even over an enemy, and ticks again after each interval.
+TEST_F(PlayerBulletTest, AnIntervalBulletTicksEachIntervalInPlaceOfHitting) {
+  Enemy({0, 0, 0});
+  BulletEntity& b = Bullet({0, 0, 0}, 1);
+  b.interval = 0.5f;
+  b.tags = FlagValue(config::BulletTag::Interval);
+  PlayerBulletSystem system(*h_.world);
+  system.OnFixedUpdate(0.1f);
+  EXPECT_EQ((*process_)["OnInterval"], 1);
+  for (int i = 0; i < 4; ++i) system.OnFixedUpdate(0.1f);
+  EXPECT_EQ((*process_)["OnInterval"], 1);
+  system.OnFixedUpdate(0.11f);
+  EXPECT_EQ((*process_)["OnInterval"], 2);
+  EXPECT_TRUE(process_->hits.empty());
+  // Without an interval the tag does nothing: the bullet hits as any other.
+  h_.world->GetBullet(b.uid).interval = 0;
+  system.OnFixedUpdate(0.1f);
+  EXPECT_EQ((*process_)["OnInterval"], 2);
+  EXPECT_EQ(process_->hits.size(), 1u);
+}
+
+// An interval bullet that dies with its interval run out gets a last tick before its death hook;
+// one that dies before the interval has run out gets none.
+TEST_F(PlayerBulletTest, AnIntervalBulletDyingWhenItsIntervalRunsOutTicksOnceMore) {
+  struct Case {
+    float duration;
+    std::vector<float> steps;
+    int ticks;
+  };
+  for (const Case& c : {Case{0.55f, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.11f}, 2}, Case{0.35f, {0.1f, 0.1f, 0.1f, 0.1f}, 1}}) {
+    SCOPED_TRACE(c.duration);
+    process_ = std::make_unique<testkit::RecordingBulletProcess>(*h_.world);
+    BulletEntity& b = Bullet({0, 0, 0}, 1);
+    b.interval = 0.5f;
+    b.duration = c.duration;
+    b.tags = FlagValue(config::BulletTag::Interval);
+    PlayerBulletSystem system(*h_.world);
+    for (float step : c.steps) system.OnFixedUpdate(step);
+    EXPECT_EQ((*process_)["OnInterval"], c.ticks);
+    EXPECT_EQ((*process_)["OnDead"], 1);
+    EXPECT_EQ(h_.world->heroBulletList.Count(), 0);
+  }
+}
+
+// A process that takes the death back in its death hook keeps the bullet: it stays in the list,
+// stands still for that step and flies on in the next.
+TEST_F(PlayerBulletTest, ABulletRevivedInItsDeathHookStaysAndFliesOnTheNextStep) {
+  class ReviveOnce final : public BulletProcess {
+   public:
+    using BulletProcess::BulletProcess;
+    void OnDead(BulletEntity& bullet) override {
+      if (++deaths == 1) bullet.actor.status.Remove(config::StatusTag::Dead, 1);
+    }
+    int deaths = 0;
+  };
+  ReviveOnce revive(*h_.world);
+  BulletEntity& b = Bullet({0, 0, 0}, 0.1f);
+  b.processList = {&revive};
+  b.actor.move.speed = 10;
+  b.actor.move.dir = {0, 1, 0};
+  b.actor.move.distLimit = 100;
+  const UID uid = b.uid;
+  PlayerBulletSystem system(*h_.world);
+  system.OnFixedUpdate(0.1f);
+  const float flown = h_.world->GetBullet(uid).actor.body.pos.y;
+  EXPECT_GT(flown, 0);
+  h_.world->GetBullet(uid).actor.status.Add(config::StatusTag::Dead, 1);
+  system.OnFixedUpdate(0.1f);
+  EXPECT_EQ(revive.deaths, 1);
+  ASSERT_EQ(h_.world->heroBulletList.Count(), 1);
+  EXPECT_FALSE(h_.world->GetBullet(uid).actor.status.IsDead());
+  EXPECT_FLOAT_EQ(h_.world->GetBullet(uid).actor.body.pos.y, flown);
+  system.OnFixedUpdate(0.1f);
+  EXPECT_GT(h_.world->GetBullet(uid).actor.body.pos.y, flown);
+  // Dead again with no revival: removed.
+  h_.world->GetBullet(uid).actor.status.Add(config::StatusTag::Dead, 1);
+  system.OnFixedUpdate(0.1f);
+  EXPECT_EQ(revive.deaths, 2);
+  EXPECT_EQ(h_.world->heroBulletList.Count(), 0);
+}
+
 TEST_F(PlayerBulletTest, ShapeTestsAndSkippedEnemies) {
   struct Case {
     const char* name;

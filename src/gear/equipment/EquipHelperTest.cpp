@@ -370,6 +370,32 @@ TEST_F(EquipTest, StrongerBagPieceFirstOrStrongestAndNoMarksInTheAltar) {
   EXPECT_FALSE(EquipHelper::CheckBagRedPoint(A()));
 }
 
+// The forge's warning: a chosen piece outdoes the piece of that type a seated hero wears (power
+// with the words for the wearer's race); unseated heroes, missing pieces and weaker ones do not count.
+TEST_F(EquipTest, AChosenPieceStrongerThanASeatedHerosOwnOfTheTypeIsFound) {
+  Heroes(HT::Hero("s", 101, 5, 1) + "," + HT::Hero("off", 102, 5));
+  // Seated Ann wears 1500 (piece 4); the unseated hero wears 5 (piece 2). Spares: 1200 (5),
+  // 2000 (3), the type-2 piece of 800 (6), and 1000 with a fire word (1): 1100 for Ann's race.
+  Pieces(Piece("worn", 4, "s") + "," + Piece("weak", 2, "off") + "," + Piece("b5", 5, "") + "," + Piece("b3", 3, "") + "," +
+         Piece("c6", 6, "") + "," + Piece("b1", 1, "", R"("WordList": [{"Word": 1, "Index": 1}])"));
+  struct Case {
+    std::vector<std::string> chosen;
+    std::int32_t type;
+    bool want;
+  };
+  const Case cases[] = {
+      {{"b5"}, 1, false},          // weaker than the seated hero's, stronger than the unseated one's
+      {{"b1"}, 1, false},          // 1100 with its word
+      {{"nope", "b5"}, 1, false},  // a missing piece counts as none
+      {{"b5", "b3"}, 1, true},     // any chosen piece may be the stronger one
+      {{"c6"}, 2, true},           // the seated hero wears no piece of type 2
+      {{}, 2, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EquipHelper::CheckHaveSeatHeroEquip(A(), c.chosen, c.type), c.want) << c.chosen.size() << " type " << c.type;
+  }
+}
+
 TEST_F(EquipTest, HeroForgeMarkAndTheEnchantmentMark) {
   Heroes(HT::Hero("h", 101, 5) + "," + HT::Hero("alt", 101, 5, 0, 0, "\"AltarCellID\": 1"));
   // Piece 6: quality 7 star 1 takes words; nothing to forge with.

@@ -210,6 +210,36 @@ TEST_F(HomeHeroHelperTest, NumbersAtTheEndOfTheIntRangeHaveNoNextStep) {
   EXPECT_GE(HomeHeroHelper::GetMaxLevel(), config::ParameterTable::HeroLevelMax);
 }
 
+// The grade-up offer's question: a seated hero standing at its grade's level cap (below the level
+// cap) whose next grade asks more break stones (item 7) than are held. A hero below its grade cap,
+// an unseated hero, or enough stones answer no.
+TEST_F(HomeHeroHelperTest, ASeatedHeroAtItsGradeCapShortOfBreakStonesAsksForTheOffer) {
+  struct LevelCap {
+    std::int32_t saved = config::ParameterTable::HeroLevelMax;
+    LevelCap() { config::ParameterTable::HeroLevelMax = 100; }
+    ~LevelCap() { config::ParameterTable::HeroLevelMax = saved; }
+  } cap;
+  player::LoadCsvText(config::HeroGradeTable::Instance(),
+                      "Grade,MaxLevel,NeedItems\nint32,int32,list<int32>\ng,m,n\n,,\n0,10,\n1,20,\"1,50,7,3\"\n");
+  std::int64_t stones = 1;
+  HeroServices::Get().moneyNum = [&stones](std::int32_t id) { return id == 7 ? stones : 1000; };
+  struct Case {
+    std::int32_t seat;
+    std::int32_t level;
+    std::int64_t stones;
+    bool want;
+  };
+  for (const Case& c : {Case{1, 10, 1, true}, Case{1, 10, 3, false}, Case{1, 9, 1, false}, Case{0, 10, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.seat) + " " + std::to_string(c.level) + " " + std::to_string(c.stones));
+    stones = c.stones;
+    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" +
+                    HT::Hero("a", 101, 3, c.seat, 0, "\"Grade\": 0, \"Level\": " + std::to_string(c.level)) + "]}");
+    EXPECT_EQ(HomeHeroHelper::CheckCanGradeUpButBreakStone(bed_.Agent()), c.want);
+  }
+  HeroServices::Get().moneyNum = nullptr;
+  config::HeroGradeTable::Instance().Unload();
+}
+
 TEST_F(HomeHeroHelperTest, SkillUnlockByStarAndSubStarOrGrade) {
   player::LoadCsvText(config::SkillTable::Instance(),
                       "ID,HeroID,ShowGroup,UnlockStar,UnlockSubStar,UnlockGrade\n"

@@ -34,11 +34,12 @@
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Touches.h"
 #include "platform/uitk/UIPackage.h"
-#include "player/testing/PlayerTestBed.h"
 #include "player/UITextHelper.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/DefaultSysFunc.h"
+#include "unlock/SysFuncHelper.h"
 #include "widget/SysFuncButton.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
@@ -302,14 +303,32 @@ TEST_F(BuildingScreensTest, GoWithTheBaseScreenHiddenSkipsLevelRowsAndActsOnTheU
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::GetDialog<BuildConfirmDialog>(); }));
   EXPECT_TRUE(TipRecorder::texts.empty());
 
-  d = Open<BuildConfirmDialog>("BuildConfirmDialog");
-  ASSERT_TRUE(d);
-  d->Assign(4, true);  // the unlock row: its chapter is reached (section 999 is not): a jump, no tip
-  d->_conditionDatas.insert(d->_conditionDatas.begin(), ConditionCell(false, "Hall", 1, config::SystemUnlockID{}));
-  ASSERT_TRUE(d->_goBtn);
-  d->_goBtn->FireClick();
-  bed_.Loop().StepFrames(3);
-  EXPECT_TRUE(TipRecorder::texts.empty() || TipRecorder::texts.back() == "Opens later");
+  // The mill's unlock row after a level row that names no unlock: a feature whose chapter the
+  // player has reached shows the row's text as a tip; one still ahead jumps to the main screen's
+  // entry (whose row here opens the buff details, to be seen) and shows no tip.
+  for (const char* section : {"0", "999"}) {
+    SCOPED_TRACE(section);
+    const bool reached = std::string(section) == "0";
+    unlock::SysFuncHelper::ClearALL();
+    TipRecorder::texts.clear();
+    player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                        std::string("Name,Desc,Section,Dialog,PlatformTags\nstring,string,int32,string,List<PlatformFlag>\n"
+                                    "a,b,c,d,e\n,,,,\nMain,Home,0,BuffDetailDialog,All\nSlbNoOpenCamp,Opens later,") +
+                            section + ",,All\n");
+    d = Open<BuildConfirmDialog>("BuildConfirmDialog");
+    ASSERT_TRUE(d);
+    d->Assign(4, true);
+    d->_conditionDatas.insert(d->_conditionDatas.begin(), ConditionCell(false, "Hall", 1, config::SystemUnlockID{}));
+    ASSERT_TRUE(d->_goBtn);
+    d->_goBtn->FireClick();
+    bed_.Loop().StepUntil([&] { return ui::UIHelper::GetDialog<BuffDetailDialog>() != nullptr; });
+    EXPECT_FALSE(ui::UIHelper::GetDialog<BuildConfirmDialog>());
+    EXPECT_EQ(TipRecorder::texts, reached ? std::vector<std::string>{"Opens later"} : std::vector<std::string>{});
+    EXPECT_EQ(ui::UIHelper::GetDialog<BuffDetailDialog>() != nullptr, !reached);
+    ui::UIHelper::CloseDialog("BuffDetailDialog");
+    bed_.Loop().StepFrames(2);
+  }
+  unlock::SysFuncHelper::ClearALL();
 }
 
 // ---- the hero exchange ----

@@ -192,6 +192,45 @@ TEST_F(MiniGame75SkillsTest, AMineGoesToTheTenthSpotWhenEveryTryIsTakenAndTheWav
   EXPECT_EQ(Bullets<MiniGame75Bullet9>(*waves).size(), 1u);
 }
 
+// The orbs' special value 1 puts the skill in orbit: its orbs circle their centre 150 away from
+// start angles of 45 degrees and one more per orb; once the cooldown has passed the skill keeps
+// them centred half the hero's height below the hero wherever it has gone, and an empty orbit is
+// filled again there.
+TEST_F(MiniGame75SkillsTest, OrbitingOrbsFollowTheHeroAndAnEmptyOrbitIsFilledAgain) {
+  Open(0);
+  config::MiniGame75CardProp card;
+  card.SkillCount = 3;
+  card.SpecialSkill = 1;
+  card.SkillCd = 0.5f;
+  auto orbs = Skill<MiniGame75Skill4>(4, card);
+  orbs->ExecuteSingleBurst();
+  EXPECT_TRUE(orbs->IsOrbitMode);
+  auto circling = Bullets<MiniGame75Bullet4>(*orbs);
+  ASSERT_EQ(circling.size(), 3u);
+  for (std::size_t i = 0; i < circling.size(); ++i) {
+    EXPECT_TRUE(circling[i]->IsOrbitMode);
+    EXPECT_FLOAT_EQ(circling[i]->orbitRadius, 150);
+    EXPECT_FLOAT_EQ(circling[i]->orbitAngle, 45.0f + static_cast<float>(i));
+  }
+  MiniGame75Hero& hero = *H().Hero();
+  hero.SetXY(hero.X() + 120, hero.Y());
+  gamekit::StepFor(bed_, 1, 0.02);
+  orbs->Update();
+  const platform::Vector2 centre{hero.X(), hero.Y() - 0.5f * hero.Height()};
+  for (const auto& orb : Bullets<MiniGame75Bullet4>(*orbs)) {
+    EXPECT_FLOAT_EQ(orb->orbitCenter.x, centre.x);
+    EXPECT_FLOAT_EQ(orb->orbitCenter.y, centre.y);
+  }
+  orbs->BulletList.clear();
+  gamekit::StepFor(bed_, 1, 0.02);
+  orbs->Update();
+  auto again = Bullets<MiniGame75Bullet4>(*orbs);
+  ASSERT_EQ(again.size(), 3u);
+  EXPECT_TRUE(again[0]->IsOrbitMode);
+  EXPECT_FLOAT_EQ(again[0]->orbitCenter.x, centre.x);
+  EXPECT_FLOAT_EQ(again[0]->orbitCenter.y, centre.y);
+}
+
 TEST_F(MiniGame75SkillsTest, ThunderWithoutARangeShowsNothingAndHurtsNothing) {
   Open(0);
   ASSERT_TRUE(FramesUntil(bed_, 5, [&] { return !GroupParts(1).empty(); }));

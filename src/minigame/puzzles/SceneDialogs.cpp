@@ -170,7 +170,8 @@ void MiniGame43Dialog::OnStateChanged() {
 }
 
 void MiniGame43Dialog::SetGameResult(bool isWin) {
-  // A second, then the result; this game reports its zero-based level number.
+  // A second, then the result; a win reports the pass with the level number (one above the
+  // zero-based level the game was opened with).
   ResultAfter(isWin, {1.0}, miniGameLevel);
 }
 

@@ -189,6 +189,16 @@ TEST_F(QZModulesTest, AdvertInitRoutesAndWarnsOnlyWithARecord) {
   EXPECT_TRUE(log.Contains(LogType::Warning, "QZADMediation QZAMInitCallback 暂无此回调类型 status:1"));
 }
 
+TEST_F(QZModulesTest, AdvertInitSendsTheGameVersionThroughTheInitEntryAndRegistersItsVersion) {
+  QZADMediationBridge::Instance().DoInit("2.4.1");
+  auto init = bed_.Desktop().CallsTo("QZADMediation", "");
+  ASSERT_EQ(init.size(), 1u);
+  EXPECT_TRUE(init[0].init);
+  EXPECT_EQ(init[0].json, R"({"gameVersion":"2.4.1"})");
+  EXPECT_EQ(LastJson("QZADMediation", "registVersion"),
+            R"({"module":"admediation","version":"1.0.0","language":"QebHeadlessEngine-C++"})");
+}
+
 // ---- QZAntiAddiction ----
 
 TEST_F(QZModulesTest, TimeOutAndPayLimitReplies) {

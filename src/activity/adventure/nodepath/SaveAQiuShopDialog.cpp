@@ -185,10 +185,11 @@ void SaveAQiuShopDialog::Refresh() {
   }
 }
 
-// Only a list the server filled leaves by itself: an empty one (before the shop's push, or after
-// the login reset) is no sold-out shop.
+// Runs only after a change of the goods or the currencies, never at the show: a list with nothing
+// left to buy, an empty one included, leaves the node. A screen opened before its goods push waits
+// for it.
 void SaveAQiuShopDialog::CheckSoldOut() {
-  if (!_shopList || _shopList->empty()) return;
+  if (!_shopList) return;
   if (std::ranges::all_of(*_shopList, [](const pbproto::AQiuShopItemInfo& g) { return g.IsSold; })) Leave();
 }
 

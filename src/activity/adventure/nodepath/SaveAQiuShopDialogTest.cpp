@@ -193,17 +193,33 @@ TEST_F(SaveAQiuShopDialogTest, BuyingTheLastGoodLeavesWhenThePushMarksItSold) {
   EXPECT_EQ(Leaves().size(), 1u);
 }
 
-// An empty goods list is no sold-out shop: neither an empty push nor a currency change makes it
-// leave; the leave button asks while goods are unsold and leaves at once when none is.
-TEST_F(SaveAQiuShopDialogTest, AnEmptyListNeverLeavesByItselfAndTheLeaveButtonAsksWhileGoodsAreUnsold) {
+// An empty goods list is a shop with nothing left to buy: the screen opened before any goods push
+// stays open at its show, and the first change (here the empty goods push, then a currency change
+// for a screen opened over an emptied list) sends the leave request once and closes.
+TEST_F(SaveAQiuShopDialogTest, AnEmptyListLeavesAtTheFirstChangeButNotAtTheShow) {
   auto d = Open();
   ASSERT_TRUE(d);
-  Goods({});
-  ASSERT_TRUE(bed_.Deliver("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 1, "Amount": 5}]})"));
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(NodePathTestBed::IsOpen("SaveAQiuShopDialog"));
   EXPECT_TRUE(Leaves().empty());
+  Goods({});
+  EXPECT_TRUE(bed_.Loop().StepUntil([] { return !NodePathTestBed::IsOpen("SaveAQiuShopDialog"); }));
+  ASSERT_EQ(Leaves().size(), 1u);
+  EXPECT_EQ(Leaves()[0].TplID, 23);
 
+  auto again = Open();
+  ASSERT_TRUE(again);
+  bed_.Loop().StepFrames(3);
+  EXPECT_TRUE(NodePathTestBed::IsOpen("SaveAQiuShopDialog"));
+  ASSERT_TRUE(bed_.Deliver("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 1, "Amount": 5}]})"));
+  EXPECT_TRUE(bed_.Loop().StepUntil([] { return !NodePathTestBed::IsOpen("SaveAQiuShopDialog"); }));
+  EXPECT_EQ(Leaves().size(), 2u);
+}
+
+// The leave button asks while goods are unsold; cancel keeps the screen, confirm leaves.
+TEST_F(SaveAQiuShopDialogTest, TheLeaveButtonAsksWhileGoodsAreUnsold) {
+  auto d = Open();
+  ASSERT_TRUE(d);
   Goods({Good(1, 1, false)});
   bed_.Tap(d->_exitBtn);
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return NodePathMsgBox::titles.size() == 1; }));

@@ -12,6 +12,7 @@
 #include "battle/core/ActorHelper.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/ProcessManager.h"
+#include "battle/skill/AimHelper.h"
 #include "battle/skill/DamageHelper.h"
 #include "battle/skill/SkillHelper.h"
 #include "battle/skill/process/ProcessServices.h"
@@ -471,6 +472,41 @@ TEST(BulletProcNumberedTest, BonusBulletsHitControlledOrMarkedUnitsHarderForOneH
   }
 }
 
+// 15107 splits on a hit with its first child aimed at the nearest enemy under control (unable to
+// cast and to move), or the nearest enemy when none is; never at the enemy just hit.
+TEST(BulletProcNumberedTest, Bullet15107AimsItsFirstChildAtTheNearestControlledEnemy) {
+  for (bool anyHeld : {true, false}) {
+    SCOPED_TRACE(anyHeld);
+    ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
+      config::Bullet row = BulletRowOf(15107, {"Bullet15107"});
+      row.ExtraBullets = {3002};
+      tables.Add(row);
+      tables.Add(BulletRowOf(3002));
+    });
+    const std::int32_t hit = t.AddEnemy(100, {0, 4, 0}).uid;
+    const std::int32_t plain = t.AddEnemy(100, {0, 8, 0}).uid;
+    Actor& far = t.AddEnemy(100, {0, 14, 0});
+    // The splits' search as the battle installs it: the aiming rules over the world's enemies.
+    BulletServices search = BulletServices::Installed();
+    search.FindEnemy = [](BattleWorld& w, std::int32_t aim, platform::Vector3 pos, float range, bool air, float minY) {
+      return AimHelper::FindEnemy(aim, w.enemyList, pos, range, air, *w.random, minY);
+    };
+    ScopedBulletServices scoped(std::move(search));
+    const std::int32_t farUid = far.uid;
+    if (anyHeld) {
+      far.status.Add(config::StatusTag::ForbidSkill, 1);
+      far.status.Add(config::StatusTag::ForbidMove, 1);
+    }
+    BulletEntity& b = BulletProcFly(t, 15107, {0, 0, 0}, {0, 1, 0});
+    BulletProcOf<Bullet15107>(t, "Bullet15107").OnHit(b, t.World().enemyList.Ref(0).actor);
+    ASSERT_EQ(t.World().heroBulletList.Count(), 2);
+    const BulletEntity& child = t.World().heroBulletList.Ref(1);
+    EXPECT_EQ(child.target, anyHeld ? farUid : plain);
+    EXPECT_NE(child.target, hit);
+    EXPECT_EQ(t.World().enemyList.Ref(0).actor.status.Get(config::StatusTag::NoAimed), 0);
+  }
+}
+
 TEST(BulletProcNumberedTest, Bullet15108CountsUnlessMissAndAlwaysShowsItsNumber) {
   // A Miss display keeps the hit out of the accounts, not off the screen.
   struct Case {
@@ -522,6 +558,41 @@ TEST(BulletProcSummonTest, SummonPetMakesAPetPerIdAndTheBulletDiesAtOnce) {
   EXPECT_EQ(t.World().petList.Ref(0).npcId, 101);
   EXPECT_EQ(t.World().petList.Ref(1).npcId, 102);
   EXPECT_EQ(t.World().heroBulletList.Ref(0).actor.status.Get(config::StatusTag::Dead), 1);
+}
+
+// The random summon makes one pet, of the id at the index the world's random draws over the whole
+// list; an empty list summons nothing; the bullet dies either way.
+TEST(BulletProcSummonTest, SummonPetRandomMakesThePetOfTheDrawnIndexAndTheBulletDies) {
+  struct Case {
+    std::vector<std::int32_t> ids;
+    double draw;
+    std::int32_t pet;  // 0: none
+  };
+  for (const Case& c :
+       {Case{{101, 102, 103}, 0.5, 102}, Case{{101, 102, 103}, 0.99, 103}, Case{{101, 102, 103}, 0.0, 101}, Case{{}, 0.5, 0}}) {
+    SCOPED_TRACE(c.draw);
+    ProcessTestBed t([&c](testkit::InMemoryBattleTables& tables) {
+      config::Bullet row = BulletRowOf(3001, {"BulletSummonPetRandom"});
+      row.ExtraBullets = c.ids;
+      tables.Add(row);
+      for (std::int32_t id : {101, 102, 103}) {
+        config::Npc npc;
+        npc.ID = id;
+        npc.TagList = {config::UnitTag::Pet};
+        tables.Add(npc);
+      }
+    });
+    testkit::ScriptedRandom& random = t.Script({c.draw, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
+    BulletProcFly(t, 3001, {1, 2, 0}, {0, 1, 0});
+    ASSERT_EQ(t.World().petList.Count(), c.pet ? 1 : 0);
+    if (c.pet) {
+      EXPECT_EQ(t.World().petList.Ref(0).npcId, c.pet);
+      ASSERT_FALSE(random.draws.empty());
+      EXPECT_EQ(random.draws[0].kind, "Next");
+      EXPECT_EQ(random.draws[0].b, 3);
+    }
+    EXPECT_EQ(t.World().heroBulletList.Ref(0).actor.status.Get(config::StatusTag::Dead), 1);
+  }
 }
 
 TEST(BulletProcSummonTest, PetsWithSkillsGetOnlyTheHerosActiveSkills) {
