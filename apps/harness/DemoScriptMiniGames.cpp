@@ -101,7 +101,7 @@ platform::Task<> DragHero(MiniGameHero& from, MiniGameHero& onto) {
   co_await platform::Yield();
 }
 
-// Plays `game` until its result panel shows (DemoScript.cpp's PlayUntilResult, at most
+// Plays `game` until its result panel shows (DemoScriptMiniGamePlays.cpp's PlayUntilResult, at most
 // `maxFrames` frames, `eachFrame` after each): "won" or "lost", or empty (with the wait's Error
 // line) when no result showed.
 platform::Task<std::string> ResultOf(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what,
@@ -111,14 +111,14 @@ platform::Task<std::string> ResultOf(std::shared_ptr<minigame::MiniGameTemplateD
   co_return game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";
 }
 
-// The game `id` at `level` of its level choice (DemoScript.cpp's OpenGameLevel).
+// The game `id` at `level` of its level choice (DemoScriptMiniGamePlays.cpp's OpenGameLevel).
 platform::Task<bool> OpenAt(std::int32_t id, std::int32_t level, GameAt& at) {
   auto opened = detail_DemoScript::OpenGameLevel(id, level, at.entrance, at.choose, "MiniGameChooseTemplateDialog");
   co_return co_await std::move(opened);
 }
 
 // Home from a game opened by OpenAt: its back button, the level choice's and the entrance's
-// (DemoScript.cpp's LeaveGame).
+// (DemoScriptMiniGamePlays.cpp's LeaveGame).
 platform::Task<bool> LeaveAt(std::shared_ptr<minigame::MiniGameTemplateDialog> game, GameAt& at, std::string name,
                              std::string what) {
   auto home = detail_DemoScript::LeaveGame(std::move(game), std::move(at.choose), std::move(at.entrance), std::move(name),

@@ -27,7 +27,8 @@
 namespace client {
 
 namespace detail_DemoScript {
-// DemoScript.cpp's helpers: the tap of a button and of any control, with its line; the wait,
+// The helpers of the first mini-game plays (DemoScriptMiniGamePlays.cpp) and the kit's
+// (DemoScriptKit.cpp): the tap of a button and of any control, with its line; the wait,
 // bounded on both clocks, with its Error line when it gives up; a game opened at a level of its
 // level choice from the mini-game entrance; a shown result panel; the play until it shows; the
 // way home from a game and its level choice.
@@ -56,7 +57,7 @@ using platform::Input;
 using platform::InputEvent;
 using platform::Vector2;
 
-// Plays `game` until its result panel shows (DemoScript.cpp's PlayUntilResult, at most
+// Plays `game` until its result panel shows (DemoScriptMiniGamePlays.cpp's PlayUntilResult, at most
 // `maxFrames` frames, `eachFrame` after each): "won" or "lost", or empty (with the wait's Error
 // line) when no result showed.
 platform::Task<std::string> ResultOf(std::shared_ptr<minigame::MiniGameTemplateDialog> game, int maxFrames, std::string what,
@@ -68,11 +69,11 @@ struct GameAt {
   std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
 };
 
-// The game `id` at `level` of its level choice (DemoScript.cpp's OpenGameLevel).
+// The game `id` at `level` of its level choice (DemoScriptMiniGamePlays.cpp's OpenGameLevel).
 platform::Task<bool> OpenAt(std::int32_t id, std::int32_t level, GameAt& at);
 
 // Home from a game opened by OpenAt: its back button, the level choice's and the entrance's
-// (DemoScript.cpp's LeaveGame).
+// (DemoScriptMiniGamePlays.cpp's LeaveGame).
 platform::Task<bool> LeaveAt(std::shared_ptr<minigame::MiniGameTemplateDialog> game, GameAt& at, std::string name,
                              std::string what);
 

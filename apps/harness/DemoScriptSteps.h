@@ -1,5 +1,5 @@
 // The tour's shared steps for the loops kept in files of their own (DemoScript<Area>.cpp): the
-// waits, taps and ways home that DemoScript.cpp defines, declared once here.
+// waits, taps and ways home that DemoScriptKit.cpp and the loops' files define, declared once here.
 //
 //   if (!co_await detail_DemoScript::WaitUntil([] { return done(); }, "the thing")) co_return false;
 #pragma once
