@@ -7,15 +7,15 @@
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "DemoScriptWaits.h"
+#include "core/Log.h"
 #include "home/housekeeper/HouseKeeperCoachItems.h"
 #include "home/housekeeper/HouseKeeperCoachWidgets.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
-#include "home/housekeeper/HouseKeeperRoleDialog.h"
 #include "home/housekeeper/HouseKeeperOptionItems.h"
+#include "home/housekeeper/HouseKeeperRoleDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
-#include "core/Log.h"
-#include "platform/uitk/GBasicControls.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/GBasicControls.h"
 #include "ui/UIDialogManager.h"
 
 namespace client {

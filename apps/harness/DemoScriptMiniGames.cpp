@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "DemoScript.h"
-#include "DemoScriptSteps.h"
 #include "DemoScriptMiniGames.h"
+#include "DemoScriptSteps.h"
 #include "core/Log.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/coincart/MiniGame6Dialog.h"
@@ -45,11 +45,11 @@
 #include "minigame/gridroom/EvilEntities.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/gridroom/EvilWorld.h"
+#include "minigame/gridroom/Joystick.h"
 #include "minigame/merge/MiniGame1Dialog.h"
 #include "minigame/merge/MiniGame1Units.h"
 #include "minigame/shooters/MiniGame37Dialog.h"
 #include "platform/engine/Input.h"
-#include "minigame/gridroom/Joystick.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"

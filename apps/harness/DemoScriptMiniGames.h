@@ -116,4 +116,3 @@ platform::Task<> Stroke(platform::GObject& area, Vector2 from, Vector2 to);
 }  // namespace detail_DemoScriptMiniGames
 
 }  // namespace client
-

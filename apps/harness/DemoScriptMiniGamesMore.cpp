@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "DemoScript.h"
-#include "DemoScriptSteps.h"
 #include "DemoScriptMiniGames.h"
+#include "DemoScriptSteps.h"
 #include "config/MiniGame22Level.h"
 #include "config/MiniGame22LevelTable.h"
 #include "config/MiniGame45Level.h"
@@ -25,6 +25,7 @@
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/eaters/MiniGame26Dialog.h"
 #include "minigame/arcade/gaterunner/MiniGame29Dialog.h"
+#include "minigame/arcade/knives/MG32Joystick.h"
 #include "minigame/arcade/knives/MiniGame32Dialog.h"
 #include "minigame/arcade/scorerunner/MiniGame21Dialog.h"
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
@@ -43,15 +44,14 @@
 #include "minigame/logic/MiniGame24Dialog.h"
 #include "minigame/puzzles/MiniGame31Dialog.h"
 #include "minigame/puzzles/TapPuzzleDialogs.h"
-#include "platform/uitk/GList.h"
 #include "minigame/shooters/MiniGame44Dialog.h"
 #include "minigame/shooters/MiniGame4Dialog.h"
 #include "platform/engine/Random.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/Task.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Touches.h"
-#include "minigame/arcade/knives/MG32Joystick.h"
 
 namespace client {
 

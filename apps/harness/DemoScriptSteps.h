@@ -135,8 +135,7 @@ void Tap(platform::GObject* control, const std::string& what);
 // Starts the current section from the main screen, plays it at the fastest speed the battle screen
 // offers until the battle's own result check ends it, checks the result is `expected` (1 won, -1
 // lost) on map `mapId`, taps OK on the result screen and waits for home.
-platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const char* what,
-                                std::function<bool()> start = {});
+platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const char* what, std::function<bool()> start = {});
 
 // WaitFor with the condition and its name held by the coroutine, so that they live as long as the
 // wait.

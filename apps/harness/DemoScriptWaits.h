@@ -13,10 +13,10 @@
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
-#include "core/Log.h"
 #include "config/SystemUnlockID.h"
-#include "ui/UIHelper.h"
+#include "core/Log.h"
 #include "platform/tasks/Delay.h"
+#include "ui/UIHelper.h"
 #include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SysFuncButton.h"
@@ -28,8 +28,7 @@ namespace detail_DemoScript {
 // WaitFor and WaitHome with their defaults (no detail; nothing more to hold, the wait named after
 // `from`) for the files of the tour's own loops. Given here rather than in DemoScriptSteps.h so that
 // the other files' own two-argument waits meet no second candidate.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what,
-                             std::function<std::string()> detail = {});
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail = {});
 platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also = {},
                               std::string after = {});
 
