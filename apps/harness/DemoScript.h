@@ -457,7 +457,7 @@ class DemoScript {
   // its reach line (DemoScriptMiniGames.cpp).
   static platform::Task<bool> PlayMergeDefenceToResult(std::shared_ptr<minigame::MiniGame1Dialog> game);
   // At home, after the games that play by themselves: the mini-game loops of
-  // DemoScriptMiniGames.cpp one after the other (PlayChainLevel2 to PlayMaze), each back home at
+  // DemoScriptMiniGames.cpp and DemoScriptMiniGamesMore.cpp one after the other, each back home at
   // its end; false when one fails.
   static platform::Task<bool> PlayMiniGamesPastFirstMoves();
   // At home, after the games that play by themselves passed level 1 of the chain shooter (game
@@ -479,23 +479,23 @@ class DemoScript {
   static platform::Task<bool> PlayTileTray();
   // At home: the bag merge (game 90) at level 1 from the entrance, two alike items dragged into one
   // cell of the bag to merge into the goal, then level 2's items of several shapes placed and one
-  // moved, the next button and the bag cleared; logs its reach line (DemoScriptMiniGames.cpp).
+  // moved, the next button and the bag cleared; logs its reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayBagMerge();
   // At home: the eater (game 26) at level 1 from the entrance, its stick held by the finger toward
   // the nearest fish it can eat, then toward the bubbles that multiply its score, to its result;
-  // logs its reach line (DemoScriptMiniGames.cpp).
+  // logs its reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayEater();
   // At home: the block hop (the entrance's game 1) from the entrance, hopped by its buttons over
   // the holes it sees ahead, then into one, whose fall starts a new run; logs its reach line
-  // (DemoScriptMiniGames.cpp).
+  // (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayBlockHop();
   // At home: the stone breaker (game 79) at level 1 from the entrance, its hammer's button tapped
   // five times a second until every layer of stone is broken, to its result; logs its reach line
-  // (DemoScriptMiniGames.cpp).
+  // (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayStoneBreaker();
   // At home: the knife thrower (game 32) at level 1 from the entrance, its stick held by the finger
   // toward the nearest loose knife, else the nearest rival or monster, to its result; logs its
-  // reach line (DemoScriptMiniGames.cpp).
+  // reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayKnives();
   // At home: the sound pairs (game 63) at level 1 from the entrance, each call on the left tapped
   // and then its answer on the right, to its result; logs its reach line (DemoScriptMiniGames.cpp).
@@ -526,52 +526,52 @@ class DemoScript {
   static platform::Task<bool> PlayMaze();
   // At home: the match board (game 78) at level 1 from the entrance, the swaps found by looking a
   // few moves ahead for the threes that clear a way from the board's top middle to its bottom,
-  // each tapped tile by tile, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  // each tapped tile by tile, to its result; logs its reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayMatchBoard();
   // At home: the snowball chain shooter (game 4) at level 1 from the entrance, its hero dragged by
   // the finger under the chain's lowest segment each frame so that its snowballs meet the chain, to
-  // its result; logs its reach line (DemoScriptMiniGames.cpp).
+  // its result; logs its reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlaySnowballChain();
   // At home: the mixed puzzles (mini-game row 92: games 13 and 31 in turn) from the entrance at
   // level 1: game 13's figures tapped, then, once the row changes to game 31, its money dragged
-  // onto the scene's target, to the row's result; logs its reach line (DemoScriptMiniGames.cpp).
+  // onto the scene's target, to the row's result; logs its reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayMixedPuzzles();
   // At home: the drill chain shooter (game 44) at level 1 from the entrance, its play area tapped
   // each time the swinging drill is back and ready, so that it thrusts at the chain, to its
-  // result; logs its reach line (DemoScriptMiniGames.cpp).
+  // result; logs its reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayDrillChain();
   // At home: the sum-to-ten board (game 54) at level 1 from the entrance, its numbers that make
   // ten dragged onto each other along their rows and columns, the drops found by looking a few
-  // moves ahead as a player does, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  // moves ahead as a player does, to its result; logs its reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlaySumTen();
   // At home: the pig pen (game 24) at level 1 from the entrance, each pig tapped once in an order
   // in which its way out is free when its turn comes, to its result; logs its reach line
-  // (DemoScriptMiniGames.cpp).
+  // (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayPigPen();
   // At home: the sliding merge board (game 14) at level 1 from the entrance, a tile swiped by the
   // finger toward the like tile it lines up with until their merges make the level's target, to
-  // its result; logs its reach line (DemoScriptMiniGames.cpp).
+  // its result; logs its reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlaySlidingMerge();
   // At home: the number slots (game 62) at level 1 from the entrance, each number tile dragged by
   // the finger onto the slot that asks for its number, to its result; logs its reach line
-  // (DemoScriptMiniGames.cpp).
+  // (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayNumberSlots();
   // At home: the quiz duel (game 45) at level 1 from the entrance, the right answer of each of the
   // player's questions tapped, the robot's turns between, to its result; logs its reach line
-  // (DemoScriptMiniGames.cpp).
+  // (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayQuizDuel();
   // At home: the gate runner (game 29) at level 1 from the entrance, its shooter dragged by the
   // finger under the monster nearest the wall each frame, to its result; logs its reach line
-  // (DemoScriptMiniGames.cpp).
+  // (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayGateRunner();
   // At home: the weight runner (game 22) at level 1 from the entrance, its figure dragged by the
   // finger into the lane whose items, read ahead from the level's roads, bring it furthest toward
-  // its target, to its result; logs its reach line (DemoScriptMiniGames.cpp).
+  // its target, to its result; logs its reach line (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayWeightRunner();
   // At home: the score runner (game 21) at level 1 from the entrance, its runner dragged by the
   // finger, wave by wave, into the lane of a way through the level's roads (read ahead) that
   // keeps it alive with the highest number, to its result; logs its reach line
-  // (DemoScriptMiniGames.cpp).
+  // (DemoScriptMiniGamesMore.cpp).
   static platform::Task<bool> PlayScoreRunner();
   // At home: opens the grid room mode's main screen from its button in the mini-game entrance,
   // taps start, seats the first offered hero, taps match, waits through the matchmaking for the

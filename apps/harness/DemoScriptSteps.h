@@ -1,5 +1,5 @@
 // The tour's shared steps for the loops kept in files of their own (DemoScript<Area>.cpp): the
-// waits, taps and ways home that DemoScript.cpp defines, declared once here.
+// waits, taps and ways home that DemoScriptKit.cpp and the loops' files define, declared once here.
 //
 //   if (!co_await detail_DemoScript::WaitUntil([] { return done(); }, "the thing")) co_return false;
 #pragma once
@@ -30,6 +30,7 @@ namespace platform {
 class Controller;
 class GList;
 class GObject;
+class GTextField;
 }
 namespace ui {
 class UIDialog;
@@ -116,6 +117,25 @@ platform::Task<bool> UseFromBag(commerce::BagDialog& bag, std::int32_t id);
 // (`what` names the box) and waits until it has closed; the box's text, or none with the wait's
 // Error line (also when the box shows no text).
 platform::Task<std::optional<std::string>> ConfirmBox(std::string name, std::string what);
+
+// The client carries no art: a plain stand-in texture under `name`, an atlas of the given sprites
+// when there are any; nothing for an empty or already registered name.
+void RegisterStandInTexture(const std::string& name, int width, int height, std::vector<std::string> sprites = {});
+// The stand-in art of the tour: the sprite configuration, models, skeletons, clips and backgrounds
+// the data and the screens name, each registered where no package has it.
+void RegisterStandInArt();
+// The world map's two ground layers and its march-line strip as plain stand-in textures.
+void RegisterWorldStandIns();
+// A text field's text, or "(none)" when there is no field.
+std::string Text(const platform::GTextField* field);
+// A screen that shows nothing ends the tour with an Error line.
+bool Shows(bool shows, const std::string& what);
+// A tap on any control, as a finger gives it (its click listeners), logged as "[Demo] tap <what>".
+void Tap(platform::GObject* control, const std::string& what);
+// Starts the current section from the main screen, plays it at the fastest speed the battle screen
+// offers until the battle's own result check ends it, checks the result is `expected` (1 won, -1
+// lost) on map `mapId`, taps OK on the result screen and waits for home.
+platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const char* what, std::function<bool()> start = {});
 
 // WaitFor with the condition and its name held by the coroutine, so that they live as long as the
 // wait.

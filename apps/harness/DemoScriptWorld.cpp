@@ -76,7 +76,7 @@
 namespace client {
 
 namespace detail_DemoScript {
-// DemoScript.cpp's steps the tile loops share.
+// DemoScriptVisits.cpp's steps the tile loops share.
 platform::Touch Finger(platform::Vector2 at, platform::TouchPhase phase, platform::Vector2 delta = {});
 platform::Task<> TouchFrame(platform::Touch finger);
 platform::Touch NoFinger();
