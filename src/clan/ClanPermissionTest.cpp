@@ -6,15 +6,16 @@
 #include "clan/ClanFlag.h"
 #include "clan/ClanHelper.h"
 #include "clan/ClanMemberData.h"
-#include "core/AgentModule.h"
 #include "clan/UnionData.h"
 #include "clan/UnionHelper.h"
 #include "config/ClanPermissionTable.h"
 #include "config/SlgUnionPermissionTable.h"
 #include "config/SlgVersion.h"
+#include "core/AgentModule.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
 #include "net/messages/slgunion.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -103,13 +104,8 @@ TEST_F(ClanPermissionTest, FullAllianceRequestAsksForTheStateThenTheMembers) {
   UnionHelper::RequestFullUnion(Agent());
   bed_.Loop().StepFrames(5);
   std::vector<pbproto::SlgUnionOperationType> sent;
-  for (const devserver::ReceivedFrame* frame : bed_.Loop().Server().ReceivedOf("SlgUnionTerritoryRequest")) {
-    const net::Packet packet =
-        net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-    pbproto::SlgUnionTerritoryRequest req;
-    ASSERT_TRUE(packet.IsValid() && static_cast<bool>(pbproto::Decode(packet.Body(), req)));
+  for (const auto& req : net::SentOf<pbproto::SlgUnionTerritoryRequest>(bed_.Loop().Server(), "SlgUnionTerritoryRequest"))
     sent.push_back(req.OperationType());
-  }
   EXPECT_EQ(sent, (std::vector<pbproto::SlgUnionOperationType>{
                       pbproto::SlgUnionOperationType::SlgUnionOperationType_UnionInfo,
                       pbproto::SlgUnionOperationType::SlgUnionOperationType_MemberList}));
@@ -147,10 +143,8 @@ TEST_F(ClanPermissionTest, MiningMarksNeedAClanAndRaiseTheirFlagOnlyOnAChange) {
   ClanHelper::CallSerMiningMark(Agent(), 3, 1, true);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Loop().Server().ReceivedOf("ClanMiningSetRequest").empty(); }));
   const devserver::ReceivedFrame* frame = bed_.Loop().Server().ReceivedOf("ClanMiningSetRequest").at(0);
-  const net::Packet packet =
-      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
   pbproto::ClanMiningSetRequest req;
-  ASSERT_TRUE(packet.IsValid() && static_cast<bool>(pbproto::Decode(packet.Body(), req)));
+  ASSERT_TRUE(net::DecodeSent(*frame, req));
   EXPECT_EQ(req.miningID, 3);
   EXPECT_EQ(req.slot, 1);
   EXPECT_TRUE(req.mark);

@@ -4,16 +4,17 @@
 
 #include "clan/ClanHelper.h"
 #include "clan/ClanPowerData.h"
+#include "clan/ClanPowerHelper.h"
 #include "clan/UnionChestData.h"
 #include "clan/UnionData.h"
 #include "clan/UnionHelper.h"
+#include "config/rules/Clan.h"
 #include "core/AgentModule.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
-#include "clan/ClanPowerHelper.h"
-#include "config/rules/Clan.h"
 #include "net/messages/slgterritory.pb.h"
 #include "net/messages/slgunion.pb.h"
+#include "net/testing/SentRequests.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace clan {
@@ -36,15 +37,7 @@ class UnionDataTest : public ::testing::Test {
   // The requests of the message's type the local server received, in order.
   template <class M = pbproto::SlgUnionTerritoryRequest>
   std::vector<M> Sent() {
-    std::vector<M> out;
-    for (const devserver::ReceivedFrame* frame : bed_.Loop().Server().ReceivedOf(M::TypeName())) {
-      const net::Packet packet =
-          net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-      M req;
-      EXPECT_TRUE(packet.IsValid() && static_cast<bool>(pbproto::Decode(packet.Body(), req)));
-      out.push_back(std::move(req));
-    }
-    return out;
+    return net::SentOf<M>(bed_.Loop().Server(), M::TypeName());
   }
   // Alliance mode through the slot the start-up fills with the season's rule.
   void AllianceMode(bool on) {

@@ -34,6 +34,7 @@
 #include "player/UITextHelper.h"
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/TrackHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/TimeFields.h"
@@ -50,11 +51,7 @@ std::int32_t PlayerSeason() {
   return agent ? SeasonHelper::GetSeason(*agent) : 1;
 }
 
-void SetText(platform::GObject* item, const char* child, const std::string& text) {
-  auto* component = dynamic_cast<platform::GComponent*>(item);
-  if (!component) return;
-  if (auto* field = dynamic_cast<platform::GTextField*>(component->GetChild(child))) field->SetText(text);
-}
+using ui::SetText;
 
 void SetRedDot(platform::GObject* item, bool on) {
   auto* component = dynamic_cast<platform::GComponent*>(item);

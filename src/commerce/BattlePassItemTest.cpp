@@ -18,6 +18,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace commerce {
 namespace {
@@ -68,9 +69,7 @@ class BattlePassItemTest : public ::testing::Test {
   platform::Controller* Page(const std::shared_ptr<BpUnitItem>& cell, const char* name) {
     return cell->Content()->GetController(name);
   }
-  void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
 
   CommerceTestBed bed_;
   std::shared_ptr<BattlePassItem> row_;

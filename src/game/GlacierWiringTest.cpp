@@ -11,8 +11,8 @@
 #include "config/SkillBuildTable.h"
 #include "config/SkillShowTable.h"
 #include "contest/glacier/GlacierData.h"
-#include "contest/glacier/GlacierInfoScreens.h"
 #include "contest/glacier/GlacierHelper.h"
+#include "contest/glacier/GlacierInfoScreens.h"
 #include "contest/testing/GlacierTestBed.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
@@ -31,6 +31,7 @@
 #include "net/messages/Codec.h"
 #include "net/messages/GlacierCellInfoExt.h"
 #include "net/messages/battle.pb.h"
+#include "net/testing/SentRequests.h"
 
 namespace game {
 namespace {
@@ -124,10 +125,8 @@ TEST(GlacierWiringTest, TheLineUpsFightSelectsTheCellAndStartsItsBattle) {
   EXPECT_EQ(bed.SentCells().back().index, 30002);
   ASSERT_TRUE(bed.StepUntil([&] { return !bed.Home().Game().ReceivedOf("BattleStartRequest").empty(); }));
   const devserver::ReceivedFrame* frame = bed.Home().Game().ReceivedOf("BattleStartRequest").front();
-  const net::Packet packet =
-      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
   pbproto::BattleStartRequest start;
-  ASSERT_TRUE(packet.IsValid() && pbproto::Decode(packet.Body(), start));
+  ASSERT_TRUE(net::DecodeSent(*frame, start));
   EXPECT_EQ(start.battleType, pbproto::BattleType::BattleGlacier);
   EXPECT_EQ(start.param1(), 7) << "the map of event 101";
   EXPECT_EQ(start.param2(), 3) << "the season";

@@ -8,6 +8,7 @@
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
 #include "net/messages/building.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/tasks/Delay.h"
 #include "unlock/SysFuncHelper.h"
 
@@ -91,10 +92,8 @@ TEST_F(HomeRedDotTest, TheBuildingEntryUnlocksTheFirstBuildingOnceWithCountOne) 
   ASSERT_TRUE(HomeTestBed::TapFeature(handler));
   ASSERT_TRUE(bed_.StepUntil([&] { return bed_.Received("BuildingRequest") == 1; }));
   const devserver::ReceivedFrame* frame = bed_.Game().ReceivedOf("BuildingRequest").at(0);
-  const net::Packet packet =
-      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
   pbproto::BuildingRequest req;
-  ASSERT_TRUE(packet.IsValid() && static_cast<bool>(pbproto::Decode(packet.Body(), req)));
+  ASSERT_TRUE(net::DecodeSent(*frame, req));
   EXPECT_EQ(req.reqType, pbproto::BuildingRequestType::BuildingRequestUnlock);
   EXPECT_EQ(req.ID, 1);
   EXPECT_EQ(req.Num, 1);

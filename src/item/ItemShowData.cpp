@@ -57,20 +57,6 @@ platform::Task<void> OpenAutoDigResult(std::vector<pbproto::ItemShowInfo> reward
 
 }  // namespace detail_ItemShowData
 
-bool ItemShowData::OpensRewardDialog(pbproto::ItemShowType type) {
-  using T = pbproto::ItemShowType;
-  switch (type) {
-    case T::ItemShowNone:
-    case T::ItemShowNormal:
-    case T::ItemShowShop:
-      return true;
-    case T::ItemShowTreasure:
-      return !(treasureAutoDig && treasureAutoDig());
-    default:
-      return false;
-  }
-}
-
 std::int32_t ItemShowData::RealDrawWaitTime() const {
   return OtherSetDrawWaitTimeMilliseconds > 0 ? OtherSetDrawWaitTimeMilliseconds
                                               : config::ClientParameterTable::DrawWaitTimeMilliseconds;

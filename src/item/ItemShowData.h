@@ -72,9 +72,6 @@ class ItemShowData : public core::GameDataNode, public core::IPreloadNode {
   static platform::Task<bool> ShowHeroShowDialog(std::int32_t itemId, std::int32_t WaitTime);
   static platform::Task<bool> ShowRelicShowDialog(std::int32_t itemId, std::int32_t WaitTime);
 
-  // Show types whose rewards the shared reward dialog shows.
-  static bool OpensRewardDialog(pbproto::ItemShowType type);
-
   // Treasure digging is in its auto-dig mode (its rewards then show in its own
   // result); filled by the treasure-digging feature. Empty: not auto-digging.
   static inline std::function<bool()> treasureAutoDig;

@@ -23,6 +23,7 @@
 #include "hero/ui/HeroScreenCells.h"
 #include "item/BuyHelper.h"
 #include "item/SystemJumpHelper.h"
+#include "mapscreens/SlgSoldierListDialog.h"
 #include "net/ServerTime.h"
 #include "net/messages/SlgDetailExt.h"
 #include "net/messages/slgcoach.pb.h"
@@ -33,6 +34,8 @@
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GSlider.h"
 #include "player/UITextHelper.h"
+#include "ui/ListRows.h"
+#include "ui/TextFields.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/UnitConsumeAsset.h"
@@ -41,13 +44,11 @@
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgDataHelper.h"
-#include "mapscreens/SlgSoldierListDialog.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
-#include "ui/ListRows.h"
 
 namespace mapscreens {
 
@@ -61,9 +62,7 @@ void SelectNamed(platform::Controller* c, const char* page) {
   if (c && c->PageIndex(page) >= 0) c->SetSelectedPage(page);
 }
 
-void SetText(platform::GTextField* field, std::string text) {
-  if (field) field->SetText(std::move(text));
-}
+using ui::SetText;
 
 void OnTap(platform::GButton* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });

@@ -14,19 +14,20 @@
 #include "data/TableHelper.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
+#include "mapscreens/ListRows.h"
+#include "mapscreens/ScreenCells.h"
+#include "mapscreens/WorldScreenServices.h"
 #include "platform/engine/Debug.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/RichText.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/model/UnionPolicyData.h"
-#include "mapscreens/ListRows.h"
-#include "mapscreens/ScreenCells.h"
-#include "mapscreens/WorldScreenServices.h"
 #include "worldmap/world/SlgTableHelper.h"
 
 namespace mapscreens {
@@ -60,9 +61,7 @@ std::vector<widget::ItemEntity> Parse(const config::SlgCentralCastleReward& row)
   return widget::TableParseHelper::ParseItemEntityArray(row.Reward);
 }
 
-void SetText(platform::GTextField* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
+using ui::SetText;
 
 }  // namespace detail_SlgCommendationRewardDialogs
 

@@ -28,6 +28,8 @@
 #include "data/TableHelper.h"
 #include "data/params/WorldmapScreens.h"
 #include "item/UnitItem.h"
+#include "mapscreens/SlgCommendationRewardDialogs.h"
+#include "mapscreens/WorldScreenServices.h"
 #include "net/LoginHelper.h"
 #include "net/TimeHelper.h"
 #include "platform/engine/Debug.h"
@@ -35,6 +37,7 @@
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/RichText.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "widget/IdNumItemLists.h"
 #include "widget/MoneyResWidget.h"
@@ -43,8 +46,6 @@
 #include "worldmap/model/SlgFinalizationData.h"
 #include "worldmap/model/SlgRepairData.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
-#include "mapscreens/SlgCommendationRewardDialogs.h"
-#include "mapscreens/WorldScreenServices.h"
 #include "worldmap/world/SlgTableHelper.h"
 
 namespace mapscreens {
@@ -59,9 +60,7 @@ T* ChildAs(platform::GObject* parent, const char* name) {
   return com ? dynamic_cast<T*>(com->GetChild(name)) : nullptr;
 }
 
-void SetText(platform::GTextField* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
+using ui::SetText;
 
 // The showcase item of a condition: its ShowAward id and count.
 void ShowItem(platform::GObject* cell, const std::vector<std::int32_t>& showAward) {

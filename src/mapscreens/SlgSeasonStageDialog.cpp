@@ -15,6 +15,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "ui/TextFields.h"
 #include "widget/SystemFuncList.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgData.h"
@@ -28,9 +29,7 @@ namespace detail_SlgSeasonStageDialog {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
-void SetText(platform::GTextField* t, const std::string& v) {
-  if (t) t->SetText(v);
-}
+using ui::SetText;
 
 worldmap::SlgData* Slg() {
   core::GameAgentBase* agent = Agent();

@@ -12,7 +12,6 @@
 #include "clan/ClanFlag.h"
 #include "clan/UnionHelper.h"
 #include "config/CampTable.h"
-#include "config/rules/WorldMap.h"
 #include "config/SlgBuff.h"
 #include "config/SlgBuffTable.h"
 #include "config/SlgCastle.h"
@@ -24,6 +23,7 @@
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
 #include "config/SystemTipID.h"
+#include "config/rules/WorldMap.h"
 #include "core/CompositeFormat.h"
 #include "core/EventManager.h"
 #include "core/GameAgentBase.h"
@@ -32,6 +32,10 @@
 #include "data/params/CampBase.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
 #include "data/params/WorldmapScreens.h"
+#include "mapscreens/ListRows.h"
+#include "mapscreens/SlgMarkListDialog.h"
+#include "mapscreens/UnitCoachIcon.h"
+#include "mapscreens/WorldScreenServices.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "net/messages/SlgUnitViews.h"
 #include "net/messages/enums.pb.h"
@@ -46,6 +50,8 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
+#include "ui/ListRows.h"
+#include "ui/TextFields.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -62,10 +68,6 @@
 #include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/model/SlgWarningData.h"
 #include "worldmap/model/SlgWorldEvents.h"
-#include "mapscreens/ListRows.h"
-#include "mapscreens/SlgMarkListDialog.h"
-#include "mapscreens/UnitCoachIcon.h"
-#include "mapscreens/WorldScreenServices.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgTableHelper.h"
@@ -76,7 +78,6 @@
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
-#include "ui/ListRows.h"
 
 namespace mapscreens {
 
@@ -88,9 +89,7 @@ core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
 int PageOf(const platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
-void SetText(platform::GTextField* field, std::string text) {
-  if (field) field->SetText(std::move(text));
-}
+using ui::SetText;
 
 // A field's package text is the pattern of its "{name}" variable.
 void SetVar(platform::GTextField* field, const std::string& name, std::string value) {

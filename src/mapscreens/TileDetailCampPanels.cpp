@@ -9,6 +9,7 @@
 #include "core/GameTime.h"
 #include "data/params/WorldmapScreens.h"
 #include "data/params/WorldmapWorld.h"
+#include "mapscreens/WorldScreenServices.h"
 #include "net/messages/SlgAoiUnitExt.h"
 #include "net/messages/SlgDetailExt.h"
 #include "net/messages/slgaoi.pb.h"
@@ -16,6 +17,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "view/model/ModelObject.h"
@@ -25,7 +27,6 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgDataHelper.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
-#include "mapscreens/WorldScreenServices.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
@@ -35,9 +36,7 @@ namespace mapscreens {
 
 namespace detail_TileDetailCampPanels {
 
-void SetText(platform::GTextField* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
+using ui::SetText;
 
 // A page set only when the controller has it.
 void ShowHead(platform::GComponent* head, const std::string& decoration, bool twoTitles) {

@@ -25,6 +25,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/RichText.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "widget/SharedCells.h"
 #include "widget/UnitConsumeAsset.h"
@@ -44,9 +45,7 @@ namespace detail_TileDetailUnitPanels {
 
 core::GameAgentBase* Agent() { return core::GameAgentBase::Default(); }
 
-void SetText(platform::GTextField* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
+using ui::SetText;
 
 // A name in a markup field is escaped: it shows as typed and cannot add links of its own.
 void SetRichName(platform::GTextField* text, const std::string& name) {

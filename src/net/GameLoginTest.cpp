@@ -29,6 +29,7 @@
 #include "net/SessionSettings.h"
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
+#include "net/testing/SentRequests.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/assets/AssetPackageSystem.h"
@@ -197,11 +198,7 @@ TEST_F(GameLoginTest, BothServersReceiveTheBuildVersionOfTheBootConfiguration) {
   platform::Application::Settings().version = engineVersion;
   ASSERT_EQ(bed_.Front().Received().size(), 1u);
   EXPECT_EQ(bed_.Front().Received()[0].params.at("ver"), "1.4.0");
-  std::vector<pbproto::GameLoginRequest> sent;
-  for (const devserver::ReceivedFrame* f : bed_.Game().ReceivedOf("GameLoginRequest")) {
-    pbproto::GameLoginRequest req;
-    if (f->bytes.size() >= 8 && pbproto::Decode(std::span(f->bytes).subspan(8), req)) sent.push_back(req);
-  }
+  const auto sent = SentOf<pbproto::GameLoginRequest>(bed_.Game(), "GameLoginRequest");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].version, "1.4.0");
 }

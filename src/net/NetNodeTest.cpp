@@ -7,6 +7,7 @@
 #include "core/GameTime.h"
 #include "core/NodeIns.h"
 #include "core/RealTime.h"
+#include "core/testing/LogCapture.h"
 #include "net/LoginHelper.h"
 #include "net/LoginNode.h"
 #include "net/LoginSuccessEvent.h"
@@ -15,7 +16,7 @@
 #include "net/PacketHelper.h"
 #include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
-#include "core/testing/LogCapture.h"
+#include "net/testing/SentRequests.h"
 #include "net/testing/SessionTestBed.h"
 #include "platform/engine/Time.h"
 
@@ -59,8 +60,7 @@ class NetNodeTest : public ::testing::Test {
 template <class M>
 M NetNodeDecoded(const devserver::ReceivedFrame& frame) {
   M msg;
-  const Packet packet = PacketHelper::Decode(std::make_shared<const ByteBuffer>(frame.bytes.begin(), frame.bytes.end()));
-  EXPECT_TRUE(packet.IsValid() && pbproto::Decode(packet.Body(), msg));
+  DecodeSent(frame, msg);
   return msg;
 }
 

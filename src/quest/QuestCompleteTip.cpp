@@ -17,6 +17,7 @@
 #include "net/messages/Message.h"
 #include "platform/engine/Time.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIServiceDialogs.h"
 
 namespace quest {
@@ -38,9 +39,7 @@ void Play(platform::Transition* t) {
   if (t) t->Play();
 }
 
-void SetText(platform::GTextField* field, std::string text) {
-  if (field) field->SetText(std::move(text));
-}
+using ui::SetText;
 
 std::string Fight(double value) { return player::UITextHelper::GetFight(value, "{0:f0}"); }
 

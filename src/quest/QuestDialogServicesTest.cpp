@@ -10,6 +10,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIPackageManager.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "quest/MsgDialog.h"
 #include "quest/MsgWithInputDialog.h"
 #include "quest/NoticeDialog.h"
@@ -26,12 +27,7 @@ class QuestTopPanelDialog : public ui::UIDialog {
 
 namespace {
 
-platform::ObjectDesc Child(std::string name, std::string type) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 // A bag of owned counts standing in for the item rules.
 class QuestBagRules : public ui::IUIItemRules {
@@ -66,21 +62,26 @@ class QuestDialogServicesTest : public ::testing::Test {
     ui::UIHelper::Reset();
     auto pkg = platform::UIPackage::AddPackage("Common");
     platform::ObjectDesc tipItem;
-    tipItem.children = {Child("text", "richtext")};
+    tipItem.children = {Node("text", "richtext")};
     tipItem.transitions = {{"in", 0.3}, {"reset", 0}, {"out", 0.3}};
     pkg->AddComponentDesc("TipItem", tipItem);
     platform::ObjectDesc tips;
-    platform::ObjectDesc list = Child("list", "list");
+    platform::ObjectDesc list = Node("list", "list");
     list.url = "ui://Common/TipItem";
     tips.children = {list};
     pkg->AddComponentDesc("Tips", tips);
     platform::ObjectDesc box;
     platform::ObjectDesc widget;
     widget.name = "widget";
-    platform::ObjectDesc txtCd = Child("txtCd", "text");
+    platform::ObjectDesc txtCd = Node("txtCd", "text");
     txtCd.text = "{time=0}s";
-    widget.children = {Child("title", "text"), Child("text", "richtext"), Child("text1", "richtext"),
-                       Child("okBtn", "button"), Child("cancelBtn", "button"), Child("hookBtn", "button"), txtCd};
+    widget.children = {Node("title", "text"),
+                       Node("text", "richtext"),
+                       Node("text1", "richtext"),
+                       Node("okBtn", "button"),
+                       Node("cancelBtn", "button"),
+                       Node("hookBtn", "button"),
+                       txtCd};
     widget.controllers = {{"state", {"two", "one"}}, {"hook", {"off", "on"}}, {"countDown", {"off", "on"}}};
     box.children = {widget};
     pkg->AddComponentDesc("MsgBox", box);

@@ -26,6 +26,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "replay/CombatEntities.h"
+#include "ui/TextFields.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -39,9 +40,7 @@ void Select(platform::Controller* c, int page, int pagesNeeded) {
   if (c && c->PageCount() >= pagesNeeded) c->SetSelectedIndex(page);
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 std::string NameWithId(const std::string& name, std::int32_t id) { return name + "(" + std::to_string(id) + ")"; }
 

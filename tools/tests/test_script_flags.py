@@ -9,7 +9,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 # Every script a person runs: its --help exits 0 with one line a flag or argument.
 SCRIPTS = ["run-demo.sh", "storm.sh", "soak.sh", "fuzz.sh", "coverage.sh", "boot-config-check.sh", "setup.sh",
            "suite-repeat", "local-peers.sh", "publish-package.py", "bench-table", "build-report", "coverage-report",
-           "held-pointers", "shown-effects", "soak-summary", "sweep-report", "includeorder/includeorder.py",
+           "held-pointers", "shown-effects", "docs-lines", "soak-summary", "sweep-report", "includeorder/includeorder.py",
            "samplecheck/sample_check.py", "protogen/protogen.py", "tablegen/tablegen.py"]
 
 # script, arguments, environment, what the refusal names
@@ -54,6 +54,8 @@ REFUSALS = [
     ("coverage-report", ["--build", ".", "--out", "/tmp/x", "--objects", "some"], {}, "invalid choice: 'some'"),
     ("coverage-report", ["--build", ".", "--out", "/tmp/x", "--jobs", "many"], {}, "invalid int value: 'many'"),
     ("held-pointers", ["--frob"], {}, "unrecognized arguments: --frob"),
+    ("docs-lines", ["--limit", "0"], {}, "--limit: must be at least 1"),
+    ("docs-lines", ["--root", "/no/such"], {}, "--root: no docs/ folder in /no/such"),
     ("held-pointers", ["--root", "/no/such"], {}, "--root: no src/ folder in /no/such"),
     ("shown-effects", ["--root"], {}, "argument --root: expected one argument"),
     ("soak-summary", ["sumup", "."], {}, "unknown mode 'sumup'"),

@@ -40,22 +40,18 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
-#include "unlock/SysFuncHelper.h"
 #include "ui/testing/TapMask.h"
+#include "unlock/SysFuncHelper.h"
 
 namespace activity {
 namespace detail_AdPopupsTest {
 
-platform::ObjectDesc Child(std::string name, std::string type) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 class AdPopupsTest : public SeasonEntryFixture {
  protected:
@@ -65,15 +61,15 @@ class AdPopupsTest : public SeasonEntryFixture {
                             ui::MakeDialogType<Day7RankAdDialog>("Day7RankAdDialog")});
     platform::ObjectDesc ad;
     ad.controllers.push_back({"state", {"playing", "claiming"}});
-    platform::ObjectDesc widget = Child("widget", "component");
-    widget.children = {Child("time", "text"), Child("goBtn", "button"), Child("selectBtn", "checkbox"), Child("close", "button")};
+    platform::ObjectDesc widget = Node("widget", "component");
+    widget.children = {Node("time", "text"), Node("goBtn", "button"), Node("selectBtn", "checkbox"), Node("close", "button")};
     ad.children = {widget};
     platform::UIPackage::GetByName("HomeState")->AddComponentDesc("Activity7ADDialog", ad);
     bed_.Home().Row("Activity7ADDialog").MaskType = 1;  // as the game's row: a mask under the pop-up
     platform::ObjectDesc rank = ad;
     rank.controllers.push_back({"page", {"first", "second", "later"}});
-    for (int i = 1; i <= 5; ++i) rank.children[0].children.push_back(Child("icon" + std::to_string(i), "button"));
-    rank.children[0].children.push_back(Child("sTitle", "text"));
+    for (int i = 1; i <= 5; ++i) rank.children[0].children.push_back(Node("icon" + std::to_string(i), "button"));
+    rank.children[0].children.push_back(Node("sTitle", "text"));
     platform::UIPackage::GetByName("HomeState")->AddComponentDesc("Day7RankAdDialog", rank);
     StartHome();
     player::UserLocalStorageHelper::Init("t-adpopup");
@@ -263,7 +259,7 @@ class AdComponentTest : public AdPopupsTest {
   std::shared_ptr<AdComponent> Button() {
     platform::ObjectDesc desc;
     desc.controllers.push_back({"ad", {"0", "1", "2", "3", "4", "5"}});
-    desc.children = {Child("btnAd", "button"), Child("btnFreeAd", "button")};
+    desc.children = {Node("btnAd", "button"), Node("btnFreeAd", "button")};
     auto pkg = platform::UIPackage::GetByName("HomeState");
     pkg->AddComponentDesc("AdButton", desc);
     holder_ = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("HomeState", "AdButton"));

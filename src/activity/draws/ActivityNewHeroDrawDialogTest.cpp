@@ -27,13 +27,14 @@
 #include "item/ItemShowData.h"
 #include "net/messages/activity.pb.h"
 #include "platform/uitk/Controller.h"
-#include "platform/uitk/Stage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace activity {
 namespace new_hero_draw_dialog_test {
@@ -110,10 +111,7 @@ class ActivityNewHeroDrawDialogTest : public ::testing::Test {
     bed_.Loop().StepFrames(2);
     return d && d->state == ui::State::Visible ? d : nullptr;
   }
-  static void Tap(platform::GObject* o) {
-    ASSERT_TRUE(o);
-    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
   static int Page(commerce::DrawBtn& b, platform::Controller* commerce::DrawBtn::*c) { return (b.*c) ? (b.*c)->SelectedIndex() : -1; }
   std::vector<pbproto::ActivityLoopDrawRequest> Draws() { return bed_.Sent<pbproto::ActivityLoopDrawRequest>("ActivityLoopDrawRequest"); }
 

@@ -27,6 +27,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/UnitConsumeAsset.h"
 
 namespace activity {
@@ -103,9 +104,7 @@ class FlipDigitLotteryDialogTest : public ::testing::Test {
     return task.IsCompleted() && task.Result() ? bed_.WaitDialog<FlipDigitLotteryDialog>("FlipDigitLotteryDialog") : nullptr;
   }
   std::size_t Draws() { return bed_.Bed().Sent<pbproto::ActivityDiamondDoublingRunRequest>("ActivityDiamondDoublingRunRequest").size(); }
-  static void Tap(platform::GObject* o) {
-    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
   static std::vector<std::string> Digits(const FlipDigitLotteryDialog& d) {
     std::vector<std::string> out;
     for (FlipDigitLotterySlotItem* slot : d._slots->_slotItems) out.push_back(slot && slot->_digit ? slot->_digit->Text() : "?");

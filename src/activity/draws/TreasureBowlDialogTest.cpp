@@ -30,6 +30,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "ui/testing/EffectProbe.h"
+#include "ui/testing/TapControl.h"
 #include "widget/TimeFields.h"
 
 namespace activity {
@@ -141,9 +142,7 @@ class TreasureBowlDialogTest : public ::testing::Test {
   std::vector<pbproto::ActivityTreasurePotRequest> Sent() {
     return bed_.Sent<pbproto::ActivityTreasurePotRequest>("ActivityTreasurePotRequest");
   }
-  static void Tap(platform::GObject* o) {
-    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
   bool Tipped(const std::string& key) { return !DreamTreeTipBox::texts.empty() && DreamTreeTipBox::texts.back() == key; }
 
   ActivityTestBed bed_;

@@ -10,8 +10,8 @@
 
 #include "activity/events/NewYearRedPacketDialogs.h"
 #include "activity/events/PawnShopModule.h"
-#include "activity/testing/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "activity/testing/PawnShopTestParts.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
 #include "config/RegionRedPacketTable.h"
@@ -24,6 +24,7 @@
 #include "social/redpacket/RegionRedPacketData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "unlock/UnlockServices.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/TimeFields.h"
@@ -85,10 +86,7 @@ class NewYearRedPacketTest : public ::testing::Test {
   std::shared_ptr<T> Find(const char* name) {
     return FindScreen<T>(name);
   }
-  static void Tap(platform::GObject* o) {
-    ASSERT_NE(o, nullptr);
-    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
 
   ActivityTestBed bed_;
 };

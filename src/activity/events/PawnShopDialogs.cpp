@@ -15,15 +15,13 @@
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 
 namespace activity {
 
 namespace detail_PawnShopDialogs {
 
-
-void SetText(platform::GTextField* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
+using ui::SetText;
 
 template <class T>
 void RegisterClass(const std::string& url) {

@@ -33,6 +33,7 @@
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "ui/LiveDialog.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/TimeFields.h"
@@ -41,10 +42,7 @@ namespace activity {
 
 namespace detail_PawnShopMainDialog {
 
-
-void SetText(platform::GTextField* text, const std::string& value) {
-  if (text) text->SetText(value);
-}
+using ui::SetText;
 
 std::string Fight(std::int64_t value) { return player::UITextHelper::GetFight(value); }
 

@@ -35,6 +35,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/MoneyResWidget.h"
 
 namespace activity {
@@ -94,9 +95,7 @@ class PawnShopMainDialogTest : public ::testing::Test {
   }
   int Page(const std::shared_ptr<PawnShopMainDialog>& screen) { return screen->_stage->SelectedIndex(); }
   std::vector<pbproto::PawnShopRequest> Requests() { return bed_.Sent<pbproto::PawnShopRequest>("PawnShopRequest"); }
-  void Tap(platform::GButton* button) {
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
 
   ActivityTestBed bed_;
 };

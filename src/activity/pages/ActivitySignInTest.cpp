@@ -27,6 +27,7 @@
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -87,9 +88,7 @@ class ActivitySignInTest : public ::testing::Test {
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     return task.IsCompleted() ? task.Result() : nullptr;
   }
-  static void Tap(platform::GObject* target) {
-    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* target) { ui::testkit::Tap(target); }
   static std::vector<int> States(const ActivitySignInDialog& page) {
     std::vector<int> states;
     for (int i = 0; i < page._list->NumChildren(); ++i) {

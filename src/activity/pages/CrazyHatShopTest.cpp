@@ -24,6 +24,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -79,9 +80,7 @@ class CrazyHatShopTest : public ::testing::Test {
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     return task.IsCompleted() ? task.Result() : nullptr;
   }
-  static void Tap(platform::GObject* target) {
-    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* target) { ui::testkit::Tap(target); }
   static UICHShopItem* Cell(platform::GList* list, int i) { return dynamic_cast<UICHShopItem*>(list->GetChildAt(i)); }
   std::vector<pbproto::ActivityRandomShopRequest> Sent() {
     bed_.Loop().Settle();

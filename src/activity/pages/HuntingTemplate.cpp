@@ -15,6 +15,7 @@
 #include "item/SystemJumpHelper.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
 
@@ -28,9 +29,7 @@ const config::ActivitySeason* OwnSeason(std::int32_t seasonId) {
   return seasons.IsLoaded() ? seasons.Get(seasonId) : nullptr;
 }
 
-void SetText(platform::GComponent* cell, const char* name, const std::string& text) {
-  if (auto* field = dynamic_cast<platform::GTextField*>(cell->GetChild(name))) field->SetText(text);
-}
+using ui::SetText;
 
 // The rule button of a hunting shop or gift page: every handler it had gives way to the help of
 // the "HuntingTemplate" row; one handler serves every page.

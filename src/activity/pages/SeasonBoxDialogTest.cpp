@@ -13,6 +13,7 @@
 #include "activity/testing/SeasonEntryFixture.h"
 #include "config/PayStoreTable.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "widget/MoneyResWidget.h"
@@ -20,12 +21,7 @@
 namespace activity {
 namespace detail_SeasonBoxDialogTest {
 
-platform::ObjectDesc Child(std::string name, std::string type) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 class SeasonBoxDialogTest : public SeasonEntryFixture {
  protected:
@@ -36,9 +32,9 @@ class SeasonBoxDialogTest : public SeasonEntryFixture {
     player::LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Price\nstring,int32\na,b\n,\n");
     bed_.Home().UseDialogs({ui::MakeDialogType<SeasonBoxDialog>("SeasonBoxDialog")});
     platform::ObjectDesc box;
-    platform::ObjectDesc bar = Child("money", "component");
-    bar.children = {Child("list", "list")};
-    box.children = {Child("widget", "component"), bar, Child("close", "button")};
+    platform::ObjectDesc bar = Node("money", "component");
+    bar.children = {Node("list", "list")};
+    box.children = {Node("widget", "component"), bar, Node("close", "button")};
     platform::UIPackage::GetByName("HomeState")->AddComponentDesc("SeasonBoxDialog", box);
     StartHome();
     ActivityTemplateData::ActivitySeasonId = 11;

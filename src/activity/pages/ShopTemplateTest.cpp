@@ -26,6 +26,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/ButtonWithCost.h"
 #include "widget/IntSlider.h"
 #include "widget/MoneyResWidget.h"
@@ -92,9 +93,7 @@ class ShopTemplateTest : public ::testing::Test {
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     return task.IsCompleted() ? task.Result() : nullptr;
   }
-  static void Tap(platform::GObject* target) {
-    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* target) { ui::testkit::Tap(target); }
   static TemplateShopItem* Cell(platform::GList* list, int i) { return dynamic_cast<TemplateShopItem*>(list->GetChildAt(i)); }
   static std::vector<int> Ids(const std::vector<const config::ActivityShop*>& rows) {
     std::vector<int> ids;

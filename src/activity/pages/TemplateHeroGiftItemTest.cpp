@@ -27,6 +27,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapControl.h"
 #include "widget/UnitConsumeAsset.h"
 
 namespace activity {
@@ -113,9 +114,7 @@ class TemplateHeroGiftItemTest : public ::testing::Test {
     cell_->Assign(rows);
   }
   platform::GComponent* ListItem(platform::GList* list, int i) { return list->GetChildAt(i)->AsCom(); }
-  static void Tap(platform::GObject* target) {
-    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* target) { ui::testkit::Tap(target); }
   std::vector<pbproto::PayStartRequest> Starts() {
     bed_.Step();
     return bed_.Items().Sent<pbproto::PayStartRequest>("PayStartRequest");

@@ -22,6 +22,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
+#include "ui/testing/TapControl.h"
 #include "widget/MoneyResWidget.h"
 
 namespace activity {
@@ -76,9 +77,7 @@ class TradeMainDialogTest : public ::testing::Test {
     bed_.Settle();
     return task.Result();
   }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
   std::vector<pbproto::DiamondShipRequest> Requests() {
     return bed_.Sent<pbproto::DiamondShipRequest>("DiamondShipRequest");
   }

@@ -1,5 +1,6 @@
-#include "player/UITextHelper.h"
 #include "activity/travel/TravelCompanionDialogs.h"
+#include "player/UITextHelper.h"
+#include "ui/testing/TapControl.h"
 #include "ui/testing/TapMask.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +79,7 @@ class TravelCompanionDialogsTest : public ::testing::Test {
            "\"RedPoint\": false, \"ExAptitude\": 0}";
   }
   void Records(const std::string& list) { bed_.Push("BeautyNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"); }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
   std::vector<std::vector<std::int32_t>> Choices() {
     std::vector<std::vector<std::int32_t>> out;
     for (const auto& req : bed_.Sent<pbproto::TravelRequest>("TravelRequest")) out.push_back(req.intParam);

@@ -36,6 +36,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
+#include "ui/testing/TapControl.h"
 
 namespace activity {
 namespace {
@@ -192,9 +193,7 @@ class TravelDialogTest : public ::testing::Test {
     return bed_.Items().Loop().StepUntil([&] { return board._hero->TargetID == 0; }, std::chrono::milliseconds(8000));
   }
   std::vector<pbproto::TravelRequest> Requests() { return bed_.Sent<pbproto::TravelRequest>("TravelRequest"); }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
   companion::TravelData& Travel() { return bed_.Agent().Get<companion::TravelData>(); }
 
   companion::CompanionTestBed bed_;

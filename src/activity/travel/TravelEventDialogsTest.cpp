@@ -25,6 +25,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
+#include "ui/testing/TapControl.h"
 #include "widget/IconLoader.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -68,9 +69,7 @@ class TravelEventDialogsTest : public ::testing::Test {
     bed_.Push("MoneyNotify", "{\"isInit\": false, \"infoList\": [{\"MoneyID\": 1, \"Amount\": " +
                                  std::to_string(amount) + "}]}");
   }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
   std::vector<pbproto::TravelRequest> Requests() { return bed_.Sent<pbproto::TravelRequest>("TravelRequest"); }
 
   companion::CompanionTestBed bed_;

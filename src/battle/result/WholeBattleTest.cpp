@@ -15,6 +15,7 @@
 #include "net/messages/Codec.h"
 #include "net/messages/battle.pb.h"
 #include "net/testing/NetTestLoop.h"
+#include "net/testing/SentRequests.h"
 
 namespace battle {
 namespace {
@@ -187,11 +188,9 @@ TEST(WholeBattleTest, TheReportsAndTheEndRequestReachTheLocalGameServer) {
 
   ASSERT_TRUE(loop.StepUntil([&] { return loop.Server().ReceivedOf("BattleEndRequest").size() == 1; }));
   auto body = [](const devserver::ReceivedFrame& frame) {
-    const net::Packet packet =
-        net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame.bytes.begin(), frame.bytes.end()));
-    EXPECT_TRUE(packet.IsValid());
-    const auto span = packet.Body();
-    return std::vector<std::uint8_t>(span.begin(), span.end());
+    std::vector<std::uint8_t> bytes;
+    net::SentBody(frame, bytes);
+    return bytes;
   };
   const auto ends = loop.Server().ReceivedOf("BattleEndRequest");
   EXPECT_EQ(body(*ends[0]), run.endRequests[0]);

@@ -64,8 +64,6 @@ void ModelHelper::Destroy(BattleWorld& world, std::shared_ptr<IModelObject>& obj
   obj.reset();
 }
 
-float ModelHelper::ScaleOf(const Body& body) { return body.scale * (1 + body.aniScale); }
-
 void ModelHelper::SyncModel(BattleWorld& world, Actor& actor, bool syncRotation) {
   using namespace detail_ModelHelper;
   IUnitModelView* view = ViewOf(actor.model);

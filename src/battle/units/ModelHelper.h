@@ -170,8 +170,6 @@ class ModelHelper {
   static bool SetWall(BattleWorld& world, float beforePercent, float percent, Model& model);
   static void SetWallInit(BattleWorld& world, float percent, Model& model);
 
-  static float ScaleOf(const Body& body);
-
   // ---- presentation ---------------------------------------------------------
   // The unit's object made anew from `modelRes`: the new one takes over the old
   // one's position, scale and running action, and the old one goes back; without

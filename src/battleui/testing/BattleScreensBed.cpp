@@ -11,6 +11,7 @@
 #include "player/UserLocalStorageHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
+#include "ui/testing/TapControl.h"
 
 namespace battle {
 
@@ -104,9 +105,6 @@ bool BattleScreensBed::IsOpen(const std::string& name) const {
   return d && d->state == ui::State::Visible;
 }
 
-void BattleScreensBed::Tap(platform::GObject* control) {
-  ASSERT_NE(control, nullptr);
-  EXPECT_TRUE(control->FireClick()) << control->Name() << " took no tap";
-}
+void BattleScreensBed::Tap(platform::GObject* control) { ui::testkit::Tap(control); }
 
 }  // namespace battle

@@ -13,29 +13,26 @@
 #include "config/BuildingTable.h"
 #include "config/BuildingWorkerTable.h"
 #include "config/ItemTable.h"
+#include "config/TalentTable.h"
 #include "config/rules/Camp.h"
 #include "config/rules/Home.h"
-#include "config/TalentTable.h"
 #include "hero/ui/HeroScreenServices.h"
 #include "item/ItemSourceDialog.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/LongPressGesture.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace camp {
 namespace home_widgets_test {
 
-platform::ObjectDesc Node(std::string name, std::string type = "component") {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 // The home base's rules as the home library answers them, held in plain values, with the
 // requests they would send written down in order (the level-up action included).
@@ -170,10 +167,7 @@ class HomeWidgetsTest : public ::testing::Test {
     contents_.push_back(content);
     return ui::UIObjectWrap<platform::GComponent>::Create<W>(content.get());
   }
-  static void Tap(platform::GButton* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
   // The item id the item source box opened for; 0 when it did not open.
   std::int32_t SourceItem() {
     std::shared_ptr<item::ItemSourceDialog> box;

@@ -16,6 +16,7 @@
 #include "platform/uitk/Controller.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace camp {
 namespace board_screen_test {
@@ -78,9 +79,7 @@ class BoardScreenTest : public ::testing::Test {
     return d;
   }
   std::vector<pbproto::MsgBoardRequest> Sent() { return bed_.Sent<pbproto::MsgBoardRequest>("MsgBoardRequest"); }
-  static void Tap(platform::GButton* b) {
-    EXPECT_TRUE(b->FireClick()) << b->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* b) { ui::testkit::Tap(b); }
   static platform::GComponent* Row(SlgBMsgBoardDialog& d, int i) {
     return dynamic_cast<platform::GComponent*>(d._list->GetChildAt(i));
   }

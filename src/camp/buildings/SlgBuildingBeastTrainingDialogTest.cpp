@@ -16,12 +16,13 @@
 #include "config/CampSoldierLevelTable.h"
 #include "config/CampTrainerLevelTable.h"
 #include "config/ItemTable.h"
-#include "net/messages/camptrainer.pb.h"
 #include "net/ServerTimeHelper.h"
+#include "net/messages/camptrainer.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/IntSlider.h"
 
 namespace camp {
@@ -89,9 +90,7 @@ class BeastTrainScreenTest : public ::testing::Test {
     }
     return d && d->_train ? d : nullptr;
   }
-  static void Tap(platform::GObject* o) {
-    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
   std::string LastTip() { return CampTestBed::Tips().empty() ? std::string() : CampTestBed::Tips().back(); }
 
   CampTestBed bed_;

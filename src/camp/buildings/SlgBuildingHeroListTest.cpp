@@ -17,19 +17,16 @@
 #include "net/messages/campfactory.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace camp {
 namespace hero_slots_test {
 
-platform::ObjectDesc Node(std::string name, std::string type = "component") {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 // The build queue dialog as it will be built: what it was opened with and the lock it shows.
 class QueueLockDialog : public ui::UIDialog, public ISlgQueueDialog {
@@ -136,10 +133,7 @@ class HeroSlotsTest : public ::testing::Test {
   static SlgBuildingExchangeRole* Row(const std::shared_ptr<SlgBuildingHeroExchangeDialog>& d, int index) {
     return d && d->_workerList ? dynamic_cast<SlgBuildingExchangeRole*>(d->_workerList->GetItemAt(index)) : nullptr;
   }
-  static void Tap(platform::GButton* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
   // A tap on a slot cell, as the finger reaches it.
   static void TapSlot(const std::shared_ptr<SlgBuildingHeroList>& list, int index) {
     SlgBuildingHeroItem* slot = Slot(list, index);

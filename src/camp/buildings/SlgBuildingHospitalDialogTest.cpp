@@ -24,6 +24,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/IntSlider.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -81,9 +82,7 @@ class HospitalScreenTest : public ::testing::Test {
     return task.IsCompleted() ? std::dynamic_pointer_cast<SlgBuildingHospitalDialog>(task.Result()) : nullptr;
   }
   static HospitalItem* Cell(platform::GList* list, int i) { return dynamic_cast<HospitalItem*>(list->GetChildAt(i)); }
-  static void Tap(platform::GButton* b) {
-    EXPECT_TRUE(b->FireClick()) << b->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* b) { ui::testkit::Tap(b); }
 
   CampTestBed bed_;
   std::int32_t savedTreat_ = 0;

@@ -21,6 +21,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/LongPressGesture.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
@@ -30,12 +31,7 @@
 namespace camp {
 namespace resource_screen_test {
 
-platform::ObjectDesc Node(std::string name, std::string type = "component") {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 // Farm 301 at level 1 (storage 1000, at most 5 workers) with the fields 311 (built, storage
 // 500) and 312 (not built); the fourth worker costs 200 of item 1.

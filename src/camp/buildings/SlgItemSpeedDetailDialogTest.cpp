@@ -21,10 +21,12 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "ui/testing/TapControl.h"
 
 namespace camp {
 namespace {
@@ -32,12 +34,7 @@ namespace {
 // The message box: what it asks and its OK action, for the test to press.
 using SpeedTestMsgBox = CampTestMsgBox;
 
-platform::ObjectDesc Node(std::string name, std::string type = "component") {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 // Building items 611 (20 minutes) and 612 (5), beast item 621, hospital item 631, academy item 601,
 // general item 501 (10 minutes).
@@ -129,10 +126,7 @@ class SpeedDetailDialogTest : public ::testing::Test {
     return dialog;
   }
   static bool IsOpen() { return ui::UIHelper::IsDialogVisible("SlgItemSpeedDetailDialog"); }
-  static void Tap(platform::GObject* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
   std::vector<pbproto::CampRequest> SpeedUps() {
     std::vector<pbproto::CampRequest> out;
     for (auto& r : bed_.Sent<pbproto::CampRequest>("CampRequest")) {

@@ -24,6 +24,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace camp {
 namespace main_city_test {
@@ -99,9 +100,7 @@ class MainCityTest : public ::testing::Test {
   static SlgBuildingUnlockItem* Queue(SlgMainCityDialog& d, int index) {
     return dynamic_cast<SlgBuildingUnlockItem*>(d._list->Content()->GetChildAt(index));
   }
-  static void Tap(platform::GButton* button) {
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
   static std::string RowText(SlgMainCityDialog& d, int row, const char* child) {
     auto* cell = dynamic_cast<platform::GComponent*>(d._addList->GetChildAt(row));
     auto* text = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild(child)) : nullptr;

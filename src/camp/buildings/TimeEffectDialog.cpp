@@ -17,6 +17,7 @@
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/AdditionData.h"
+#include "ui/TextFields.h"
 #include "ui/UIControlBinding.h"
 #include "widget/DurationFormat.h"
 
@@ -26,9 +27,7 @@ namespace {
 
 std::string Percent(double value) { return core::CompositeFormat::Format("{0:P}", value); }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 }  // namespace
 

@@ -23,10 +23,12 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "ui/testing/TapControl.h"
 #include "worldmap/model/SlgData.h"
 
 namespace camp {
@@ -35,12 +37,7 @@ namespace {
 // The message box: what it asks and its OK action, for the test to press.
 using LimitTestMsgBox = CampTestMsgBox;
 
-platform::ObjectDesc Node(std::string name, std::string type = "component") {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 // The fixture camps (CampTestBed): the city 10101 at level 2 (level 3 costs 100 of item 1), house
 // 10201 at level 1 upgrading from 100 to 200 (level 2 needs the city at 2, level 3 at 3), house
@@ -115,10 +112,7 @@ class LimitItemTest : public ::testing::Test {
     bed_.Push("AdditionNotify", "{\"isInit\": true, \"infoList\": [{\"additionType\": 430, \"additionID\": 0, "
                                 "\"value\": " + std::to_string(seconds) + "}]}");
   }
-  static void Tap(platform::GButton* b) {
-    ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->FireClick()) << b->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* b) { ui::testkit::Tap(b); }
   std::vector<pbproto::CampRequest> Requests(pbproto::CampRequestType type) {
     std::vector<pbproto::CampRequest> out;
     for (auto& r : bed_.Sent<pbproto::CampRequest>("CampRequest")) {

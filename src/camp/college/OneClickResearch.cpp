@@ -26,6 +26,7 @@
 #include "player/AdditionData.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "widget/IntSlider.h"
 
@@ -112,9 +113,7 @@ void OnTap(platform::GButton* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 platform::Task<> OpenSuccess(OneKeyResearchType type, std::vector<std::int32_t> list) {
   auto dialog = co_await ui::UIHelper::OpenDialog<OneClickLearningSuccessDialog>("OneClickLearningSuccessDialog");

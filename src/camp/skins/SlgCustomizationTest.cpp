@@ -13,12 +13,12 @@
 #include "camp/skins/SlgSkinStarUp.h"
 #include "camp/testing/CampTestBed.h"
 #include "config/ItemTable.h"
-#include "config/rules/Camp.h"
 #include "config/SlgBuffTable.h"
 #include "config/SlgSkinStarTable.h"
 #include "config/SlgSkinTable.h"
 #include "config/SystemJumpTable.h"
 #include "config/TableServices.h"
+#include "config/rules/Camp.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "item/ItemHelper.h"
@@ -31,6 +31,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "ui/testing/TapListItem.h"
 #include "worldmap/model/SlgData.h"
 
@@ -145,10 +146,7 @@ class CustomizationTest : public ::testing::Test {
     bed_.Loop().StepFrames(1);
     return task.IsCompleted() ? task.Result() : nullptr;
   }
-  void Tap(platform::GObject* object) {
-    ASSERT_NE(object, nullptr);
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
   // A tap on a tab bar's button, as the finger reaches it.
   static void TapChild(platform::GList* bar, int index) {
     ASSERT_NE(bar, nullptr);

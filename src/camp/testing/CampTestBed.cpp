@@ -22,9 +22,12 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
+#include "devserver/MessageJson.h"
+#include "gridlib/Grid.h"
+#include "gridlib/testing/GridFileWriter.h"
 #include "hero/data/HeroData.h"
-#include "item/ItemShowData.h"
 #include "item/ItemData.h"
+#include "item/ItemShowData.h"
 #include "item/RedDotHelper.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/NetClientNode.h"
@@ -32,11 +35,10 @@
 #include "net/PacketHelper.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/ServerTime.h"
-#include "devserver/MessageJson.h"
+#include "net/SessionHooks.h"
 #include "net/messages/MessageRegistry.h"
 #include "net/messages/player.pb.h"
-#include "gridlib/Grid.h"
-#include "gridlib/testing/GridFileWriter.h"
+#include "net/testing/SentRequests.h"
 #include "platform/assets/AssetPackageSystem.h"
 #include "platform/assets/PackageManifest.h"
 #include "platform/uitk/UIPackage.h"
@@ -46,7 +48,6 @@
 #include "player/PlayerData.h"
 #include "player/PopulationPopups.h"
 #include "player/SessionPlayer.h"
-#include "net/SessionHooks.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/TextDialog.h"
 #include "ui/UIDialogManager.h"
@@ -357,21 +358,7 @@ bool CampTestBed::WaitFor(std::string_view requestName, std::size_t count) {
 }
 
 std::vector<std::vector<std::uint8_t>> CampTestBed::SentBodies(std::string_view requestName) {
-  std::vector<std::vector<std::uint8_t>> out;
-  for (const devserver::ReceivedFrame* frame : loop_.Server().ReceivedOf(requestName)) {
-    const net::Packet packet =
-        net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-    if (!packet.IsValid()) continue;
-    auto body = packet.Body();
-    out.emplace_back(body.begin(), body.end());
-  }
-  return out;
-}
-
-bool CampTestBed::DecodeBody(const devserver::ReceivedFrame& frame, pbproto::Message& message) {
-  const net::Packet packet =
-      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame.bytes.begin(), frame.bytes.end()));
-  return packet.IsValid() && static_cast<bool>(pbproto::Decode(packet.Body(), message));
+  return net::SentBodiesOf(loop_.Server(), requestName);
 }
 
 }  // namespace camp

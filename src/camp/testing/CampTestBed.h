@@ -24,6 +24,7 @@
 #include "devserver/GameServer.h"
 #include "net/messages/Codec.h"
 #include "net/testing/NetTestLoop.h"
+#include "net/testing/SentRequests.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -98,12 +99,7 @@ class CampTestBed {
   bool WaitFor(std::string_view requestName, std::size_t count);
   template <class M>
   std::vector<M> Sent(std::string_view requestName) {
-    std::vector<M> out;
-    for (const devserver::ReceivedFrame* frame : loop_.Server().ReceivedOf(requestName)) {
-      M message;
-      if (DecodeBody(*frame, message)) out.push_back(std::move(message));
-    }
-    return out;
+    return net::SentOf<M>(loop_.Server(), requestName);
   }
   // The raw body bytes of the requests of one class, in order.
   std::vector<std::vector<std::uint8_t>> SentBodies(std::string_view requestName);
@@ -156,8 +152,6 @@ class CampTestBed {
   static void UnloadTables();
 
  private:
-  static bool DecodeBody(const devserver::ReceivedFrame& frame, pbproto::Message& message);
-
   net::NetTestLoop loop_;
   core::AgentModule module_{"CampTestBed"};
   core::GameAgent* agent_ = nullptr;

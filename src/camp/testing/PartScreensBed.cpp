@@ -11,6 +11,7 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapControl.h"
 
 namespace camp {
 
@@ -109,10 +110,7 @@ std::shared_ptr<platform::GObject> PartScreensBed::MakeObject(const std::string&
   return object;
 }
 
-void PartScreensBed::Tap(platform::GObject* o) {
-  ASSERT_NE(o, nullptr);
-  EXPECT_TRUE(o->FireClick()) << o->Name() << " took no tap";
-}
+void PartScreensBed::Tap(platform::GObject* o) { ui::testkit::Tap(o); }
 
 std::vector<pbproto::AccessoryRequest> PartScreensBed::Requests(std::size_t count) {
   if (count > 0) {

@@ -18,6 +18,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace companion {
@@ -78,9 +79,7 @@ class BeautyCultivateDialogTest : public ::testing::Test {
     bed_.Push("MoneyNotify", "{\"isInit\": false, \"infoList\": [{\"MoneyID\": " + std::to_string(itemId) +
                                  ", \"Amount\": " + std::to_string(amount) + "}]}");
   }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
   static UnitBeautySelectItem* Gift(BeautyCultivateDialog& d, int index) {
     return dynamic_cast<UnitBeautySelectItem*>(d._itemList->GetChildAt(index));
   }

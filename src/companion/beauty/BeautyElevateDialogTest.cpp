@@ -16,6 +16,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/IntSlider.h"
 
 namespace companion {
@@ -71,9 +72,7 @@ class BeautyElevateDialogTest : public ::testing::Test {
     if (elevate && elevate->_dropList) elevate->_dropList->SetItems({"x1", "x10000"});
     return elevate;
   }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
 
   CompanionTestBed bed_;
   std::shared_ptr<BeautySkillDialog> skills_;

@@ -13,6 +13,7 @@
 #include "platform/uitk/Controller.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/UnitConsumeAsset.h"
 
 namespace companion {
@@ -56,9 +57,7 @@ class BeautyEncounterDialogsTest : public ::testing::Test {
                                   std::to_string(haveFun) +
                                   ", \"UnlockTime\": 0, \"RedPoint\": false, \"ExAptitude\": 0}]}");
   }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
 
   CompanionTestBed bed_;
   std::vector<std::int32_t> littleFun_, bigFun_;

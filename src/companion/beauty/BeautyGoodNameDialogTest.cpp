@@ -12,6 +12,7 @@
 #include "platform/uitk/Controller.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace companion {
@@ -58,9 +59,7 @@ class BeautyGoodNameDialogTest : public ::testing::Test {
     if (!bed_.Items().Loop().StepUntil([&] { return task.IsCompleted(); })) return nullptr;
     return std::dynamic_pointer_cast<T>(task.Result());
   }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
   static UnitBeautyPropValueItem* Requirement(BeautyGoodNameDialog& d, int i) {
     return dynamic_cast<UnitBeautyPropValueItem*>(d._propList->GetChildAt(i));
   }

@@ -15,6 +15,7 @@
 #include "data/params/CompanionBeauty.h"
 #include "platform/uitk/Controller.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace companion {
@@ -69,9 +70,7 @@ class BeautyMainDialogTest : public ::testing::Test {
               std::string("{\"IsInit\": true, \"InfoList\": [{\"Slot\": 1, \"Uid\": \"") + (full ? "L1" : "") +
                   "\", \"Unlock\": true, \"Energy\": 0, \"UpdateTime\": 0}]}");
   }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
   std::vector<pbproto::BeautyRequest> Requests() { return bed_.Sent<pbproto::BeautyRequest>("BeautyRequest"); }
 
   CompanionTestBed bed_;

@@ -15,6 +15,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace companion {
 namespace {
@@ -68,9 +69,7 @@ class BeautySkillDialogTest : public ::testing::Test {
     bed_.Settle();
     return dialog;
   }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
   static UnitBeautySkillItem* Cell(BeautySkillDialog& d, int index) {
     return dynamic_cast<UnitBeautySkillItem*>(d._skillList->GetChildAt(index));
   }

@@ -13,6 +13,7 @@
 #include "platform/uitk/Controller.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace companion {
 namespace {
@@ -44,9 +45,7 @@ class StudentAnnounceDialogsTest : public ::testing::Test {
   std::shared_ptr<T> Shown(const char* name) {
     return std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
   }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
 
   CompanionTestBed bed_;
 };

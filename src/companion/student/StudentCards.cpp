@@ -4,10 +4,10 @@
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentDialog.h"
-#include "companion/student/StudentListDialog.h"
 #include "companion/student/StudentHelper.h"
-#include "config/BeautyGoodLevelTable.h"
+#include "companion/student/StudentListDialog.h"
 #include "config/AdditionAttrTypeTable.h"
+#include "config/BeautyGoodLevelTable.h"
 #include "config/BeautyTable.h"
 #include "config/StudentJobTable.h"
 #include "config/StudentTable.h"
@@ -16,6 +16,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -25,9 +26,7 @@ namespace detail_StudentCards {
 
 core::GameAgentBase* CardAgent() { return core::GameAgentBase::Default(); }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 // A header component shows its text in its child "content".
 void SetContent(platform::GComponent* component, const std::string& text) {

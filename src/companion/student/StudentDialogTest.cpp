@@ -20,6 +20,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "view/model/TimeContral.h"
 
 namespace companion {
@@ -88,9 +89,7 @@ class StudentDialogTest : public ::testing::Test {
     if (d.time) d.time->lastTime = 0;
     bed_.Items().Loop().StepFrames(1);
   }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
 
   CompanionTestBed bed_;
   std::vector<std::int32_t> saved_;

@@ -18,6 +18,7 @@
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace companion {
 namespace {
@@ -84,9 +85,7 @@ class StudentListDialogTest : public ::testing::Test {
     bed_.Settle();
     return std::dynamic_pointer_cast<StudentListDialog>(task.Result());
   }
-  static void Tap(platform::GObject* object) {
-    EXPECT_TRUE(object->FireClick()) << object->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
 
   CompanionTestBed bed_;
   std::int32_t max_ = 0;

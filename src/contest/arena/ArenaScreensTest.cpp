@@ -16,8 +16,8 @@
 #include "config/BattlePassTable.h"
 #include "config/ConsumeTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
+#include "config/rules/Contest.h"
 #include "contest/arena/ArenaBattlePassDialog.h"
 #include "contest/arena/ArenaChallengeListDialog.h"
 #include "contest/arena/ArenaData.h"
@@ -37,12 +37,13 @@
 #include "net/messages/arena.pb.h"
 #include "net/messages/item.pb.h"
 #include "net/messages/playervalue.pb.h"
-#include "player/PlayerValueData.h"
 #include "net/messages/rank.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
@@ -62,14 +63,7 @@ constexpr std::int32_t kArenaTicket = 5;
 
 template <class M>
 std::vector<M> Sent(home::HomeTestBed& bed, std::string_view name) {
-  std::vector<M> out;
-  for (const devserver::ReceivedFrame* frame : bed.Game().ReceivedOf(name)) {
-    const net::Packet packet =
-        net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-    M msg;
-    if (packet.IsValid() && pbproto::Decode(packet.Body(), msg)) out.push_back(std::move(msg));
-  }
-  return out;
+  return net::SentOf<M>(bed.Game(), name);
 }
 
 }  // namespace detail_ArenaScreensTest

@@ -16,38 +16,33 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 
 namespace contest {
 namespace {
 
-platform::ObjectDesc Child(std::string name, std::string type, std::string url = {}) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  d.url = std::move(url);
-  return d;
-}
+using platform::testkit::Node;
 
 // The two box resources in Common, their reward cell, and a track whose list is `width` wide.
 std::shared_ptr<platform::GObject> MakeTrack(float width) {
   auto common = platform::UIPackage::GetByName("Common");
   if (!common) common = platform::UIPackage::AddPackage("Common");
   platform::ObjectDesc cell;
-  cell.children = {Child("icon", "loader"), Child("num", "text")};
+  cell.children = {Node("icon", "loader"), Node("num", "text")};
   common->AddComponentDesc("Unit_TrackItem", cell);
   platform::ObjectDesc box;
   box.controllers = {{"state", {"0", "1", "2"}}, {"showAward", {"0", "1"}}, {"lock", {"0", "1"}}, {"isDouble", {"0", "1"}}};
-  box.children = {Child("num", "text"), Child("numText", "text"), Child("title", "text"),
-                  Child("list", "list", "ui://Common/Unit_TrackItem")};
+  box.children = {Node("num", "text"), Node("numText", "text"), Node("title", "text"),
+                  Node("list", "list", "ui://Common/Unit_TrackItem")};
   common->AddComponentDesc("Btn_CommonRewardBox", box);
   common->AddComponentDesc("Btn_CommonRewardBox2", box);
   CommonRewardBox::Register("ui://Common/Btn_CommonRewardBox");
   CommonRewardBox::Register("ui://Common/Btn_CommonRewardBox2");
   item::UnitItem::Register("ui://Common/Unit_TrackItem");
   platform::ObjectDesc track;
-  platform::ObjectDesc list = Child("list", "list");
+  platform::ObjectDesc list = Node("list", "list");
   list.width = width;
-  track.children = {list, Child("num", "text"), Child("bar", "progress")};
+  track.children = {list, Node("num", "text"), Node("bar", "progress")};
   common->AddComponentDesc("TestRewardTrack", track);
   return platform::UIPackage::CreateObject("Common", "TestRewardTrack");
 }

@@ -30,6 +30,7 @@
 #include "replay/CombatData.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/UnitHead.h"
+#include "ui/TextFields.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -77,9 +78,7 @@ const pbproto::ChampPlayerInfo& SidePlayer(const pbproto::ChampRoundInfo& record
   return record.PlayerInfo1->Pid() == record.WinPid() ? *record.PlayerInfo1 : *record.PlayerInfo2;
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 template <class T>
 void ExtendScheduleItem(const char* url) {

@@ -14,6 +14,7 @@
 #include "social/profile/DecorationHelper.h"
 #include "social/profile/PlayerInfoDialog.h"
 #include "social/profile/UnitHead.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 
 namespace contest {
@@ -28,9 +29,7 @@ bool Dirty() {
   return agent && agent->Get<Node>().IsDirty();
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 // One binding per control: a refresh binds again and must not add a second handler.
 void BindOnce(platform::GObject* control, std::function<void()> action) {

@@ -16,6 +16,7 @@
 #include "social/profile/UnitHead.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace contest {
 namespace detail_ChampWorshipDialogTest {
@@ -70,10 +71,7 @@ class ChampWorshipDialogTest : public ::testing::Test {
               R"({"MemberList": [{"Pid": "2001", "Name": "Cid", "Score": 900}, {"Pid": "2002", "Name": "Dee", "Score": 800}]})");
     bed_.Loop().Server().StallAnswers(false);
   }
-  void Tap(platform::GObject* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
 
   ChampTestBed bed_;
 };

@@ -17,10 +17,10 @@
 #include "config/ClanPermissionTable.h"
 #include "config/ItemTable.h"
 #include "config/MiningTable.h"
-#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemGiftTable.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/Contest.h"
 #include "contest/mining/LodeBuffDialog.h"
 #include "contest/mining/LodeCashDialog.h"
 #include "contest/mining/LodeData.h"
@@ -51,6 +51,7 @@
 #include "net/messages/Codec.h"
 #include "net/messages/mining.pb.h"
 #include "net/messages/pay.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GComboBox.h"
@@ -206,14 +207,7 @@ class LodeScreensTest : public ::testing::Test {
   }
   template <class M>
   std::vector<M> SentOf(std::string_view name) {
-    std::vector<M> out;
-    for (const devserver::ReceivedFrame* frame : bed_.Game().ReceivedOf(name)) {
-      const net::Packet packet =
-          net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-      M msg;
-      if (packet.IsValid() && pbproto::Decode(packet.Body(), msg)) out.push_back(std::move(msg));
-    }
-    return out;
+    return net::SentOf<M>(bed_.Game(), name);
   }
 };
 

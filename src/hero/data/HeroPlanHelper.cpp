@@ -73,11 +73,6 @@ bool HeroPlanHelper::IsInPlan(const HeroData& heroData, const std::string& heroU
   return hero && hero->IsInPlan(planDefine);
 }
 
-bool HeroPlanHelper::IsInPlanMask(const HeroData& heroData, const std::string& heroUid, std::int32_t mask) {
-  const pbproto::HeroInfo* hero = heroData.Find(heroUid);
-  return hero && hero->IsInPlan(mask);
-}
-
 bool HeroPlanHelper::CallIsInPlan(const HeroPlanData& planData, const std::string& heroUid,
                                   pbproto::PlanDefine planDefine) {
   const pbproto::PlanInfo* plan = planData.Find(static_cast<std::int32_t>(planDefine));

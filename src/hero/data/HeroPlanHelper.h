@@ -50,7 +50,6 @@ class HeroPlanHelper {
   static std::int32_t GetCoachPlanMask();
   static std::int32_t GetRampartPlanMask();
   static bool IsInPlan(const HeroData& heroData, const std::string& heroUid, pbproto::PlanDefine planDefine);
-  static bool IsInPlanMask(const HeroData& heroData, const std::string& heroUid, std::int32_t mask);
   static bool CallIsInPlan(const HeroPlanData& planData, const std::string& heroUid, pbproto::PlanDefine planDefine);
   // Null entries stand for empty or unknown seats when haveEmpty; nullopt without the plan.
   static std::optional<HeroRecordList> GetSeatedHeroes(core::GameAgentBase& agent, std::int32_t type, bool haveEmpty);

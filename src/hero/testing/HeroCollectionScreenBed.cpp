@@ -13,15 +13,16 @@
 #include "hero/ui/HeroGrowthScreens.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "item/ItemCells.h"
-#include "player/UITextHelper.h"
-#include "widget/TimeFields.h"
 #include "item/ItemData.h"
 #include "item/ItemUIRules.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapControl.h"
+#include "widget/TimeFields.h"
 
 namespace hero {
 
@@ -166,10 +167,7 @@ bool HeroCollectionScreenBed::StepUntil(const std::function<bool()>& done) {
 
 void HeroCollectionScreenBed::StepFrames(int frames) { hero_.Player().Loop().StepFrames(frames); }
 
-void HeroCollectionScreenBed::Tap(platform::GObject* control) {
-  ASSERT_NE(control, nullptr);
-  EXPECT_TRUE(control->FireClick()) << control->Name() << " took no tap";
-}
+void HeroCollectionScreenBed::Tap(platform::GObject* control) { ui::testkit::Tap(control); }
 
 std::shared_ptr<CollectionTestMsgBox> HeroCollectionScreenBed::MsgBox() const {
   return std::dynamic_pointer_cast<CollectionTestMsgBox>(ui::UIDialogManager::Instance().GetDialog("MsgDialog"));

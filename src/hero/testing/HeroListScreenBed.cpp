@@ -32,6 +32,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapControl.h"
 
 namespace hero {
 
@@ -209,10 +210,7 @@ bool HeroListScreenBed::WaitSent(std::string_view name, std::size_t count) {
   return Loop().StepUntil([&] { return Game().ReceivedOf(name).size() >= count; });
 }
 
-void HeroListScreenBed::Tap(platform::GObject* obj) {
-  ASSERT_NE(obj, nullptr);
-  EXPECT_TRUE(obj->FireClick()) << obj->Name() << " took no tap";
-}
+void HeroListScreenBed::Tap(platform::GObject* obj) { ui::testkit::Tap(obj); }
 
 std::vector<std::string>& HeroListScreenBed::TipTexts() { return item::RecordingTipDialog::Texts(); }
 std::vector<std::string>& HeroListScreenBed::MsgContents() { return item::RecordingMsgDialog::Contents(); }

@@ -22,6 +22,7 @@
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemCells.h"
 #include "net/messages/Codec.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/GObject.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
@@ -115,12 +116,7 @@ class HeroListScreenBed {
 
   template <class M>
   std::vector<M> Sent(std::string_view name) {
-    std::vector<M> out;
-    for (const devserver::ReceivedFrame* f : Game().ReceivedOf(name)) {
-      M msg;
-      if (f->bytes.size() >= 8 && pbproto::Decode(std::span(f->bytes).subspan(8), msg)) out.push_back(std::move(msg));
-    }
-    return out;
+    return net::SentOf<M>(Game(), name);
   }
   bool WaitSent(std::string_view name, std::size_t count);
   // Taps a control as a player would.

@@ -14,10 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "devserver/GameServer.h"
 #include "core/AgentModule.h"
+#include "devserver/GameServer.h"
 #include "hero/data/HeroServices.h"
 #include "net/messages/Codec.h"
+#include "net/testing/SentRequests.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace hero {
@@ -40,12 +41,7 @@ class HeroTestBed {
   // The recorded requests of one class, decoded.
   template <class M>
   std::vector<M> Requests(std::string_view name) {
-    std::vector<M> out;
-    for (const devserver::ReceivedFrame* f : player_.Loop().Server().ReceivedOf(name)) {
-      M msg;
-      if (f->bytes.size() >= 8 && pbproto::Decode(std::span(f->bytes).subspan(8), msg)) out.push_back(std::move(msg));
-    }
-    return out;
+    return net::SentOf<M>(player_.Loop().Server(), name);
   }
   // Owned items the item node would hold; the hook reads this list.
   std::vector<HeroOwnedItem> items;

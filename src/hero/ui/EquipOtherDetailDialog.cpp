@@ -14,6 +14,7 @@
 #include "net/messages/enums.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 
 namespace hero {
 
@@ -21,10 +22,7 @@ namespace detail_EquipOtherDetailDialog {
 void SelectIfPage(platform::Controller* c, int index) {
   if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
 }
-void SetText(platform::GComponent* owner, const char* child, const std::string& text) {
-  if (!owner) return;
-  if (auto* t = dynamic_cast<platform::GTextField*>(owner->GetChild(child))) t->SetText(text);
-}
+using ui::SetText;
 std::string Number(double v) { return core::CompositeFormat::Format("{0:0.##}", v); }
 // The word table's row of that id as the table holds it now; none when gone.
 const config::EquipWord* WordRow(std::int32_t id) {

@@ -7,11 +7,11 @@
 #include "config/EquipTable.h"
 #include "config/Hero.h"
 #include "config/HeroTable.h"
-#include "config/rules/Gear.h"
 #include "config/Skill.h"
 #include "config/SkillShowTable.h"
 #include "config/SkillTable.h"
 #include "config/SkinTable.h"
+#include "config/rules/Gear.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
@@ -30,6 +30,7 @@
 #include "hero/ui/UnitStarQuality.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/SharedCells.h"
@@ -40,10 +41,7 @@ namespace detail_HeroInfoDialog {
 void SelectIfPage(platform::Controller* c, int index) {
   if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
 }
-void SetText(platform::GComponent* owner, const char* child, const std::string& text) {
-  if (!owner) return;
-  if (auto* t = dynamic_cast<platform::GTextField*>(owner->GetChild(child))) t->SetText(text);
-}
+using ui::SetText;
 void ReplaceClick(platform::GObject* item, std::function<void()> action) {
   if (!item) return;
   item->OnClick().Clear();

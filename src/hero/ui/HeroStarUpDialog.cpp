@@ -32,6 +32,7 @@
 #include "hero/ui/HeroStats.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/StarRiseCards.h"
+#include "hero/ui/StarRiseCost.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "item/ForceHelper.h"
 #include "item/ItemData.h"
@@ -42,12 +43,12 @@
 #include "platform/uitk/Controller.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/SysFuncButton.h"
-#include "hero/ui/StarRiseCost.h"
 #include "widget/UnitConsumeAsset.h"
 
 namespace hero {
@@ -56,10 +57,7 @@ namespace detail_HeroStarUpDialog {
 void SelectIfPage(platform::Controller* c, int index) {
   if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
 }
-void SetText(platform::GComponent* owner, const char* child, const std::string& text) {
-  if (!owner) return;
-  if (auto* t = dynamic_cast<platform::GTextField*>(owner->GetChild(child))) t->SetText(text);
-}
+using ui::SetText;
 std::string ValueText(const player::AttrValue& v) {
   switch (v.kind) {
     // A shown figure: a whole value past the int64 is held at its ends (NaN as 0).

@@ -34,6 +34,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "ui/VFXOneShot.h"
 #include "widget/ButtonWithRedDot.h"
@@ -47,9 +48,7 @@ namespace detail_SkinDialog {
 void SelectIfPage(platform::Controller* c, int index) {
   if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
 }
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 const config::Skin* SkinRow(std::int32_t id) {
   const config::SkinTable& table = config::SkinTable::Instance();
   return table.IsLoaded() ? table.Get(id) : nullptr;

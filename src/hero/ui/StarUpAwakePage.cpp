@@ -28,6 +28,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -38,9 +39,7 @@ namespace detail_StarUpAwakePage {
 void SelectIfPage(platform::Controller* c, int index) {
   if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
 }
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 }  // namespace detail_StarUpAwakePage
 
 std::int32_t AwakeUpLevel(const config::HeroAwake* row, const HeroWrapInfo& hero) {

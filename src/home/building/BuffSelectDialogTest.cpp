@@ -6,9 +6,9 @@
 #include "config/BuildingLevelTable.h"
 #include "config/BuildingTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Home.h"
 #include "config/PopGiftTable.h"
 #include "config/TalentTable.h"
+#include "config/rules/Home.h"
 #include "core/testing/LogCapture.h"
 #include "home/building/BuffSelectDialog.h"
 #include "home/building/BuildingDetailDialog.h"
@@ -24,6 +24,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "ui/testing/TapControl.h"
 
 namespace home {
 namespace research_tree_test {
@@ -100,10 +101,7 @@ class BuffSelectDialogTest : public ::testing::Test {
     auto* cell = f && f->_list ? dynamic_cast<BuffListItem*>(f->_list->GetItemAt(index)) : nullptr;
     return cell ? cell->_buff : nullptr;
   }
-  static void Tap(platform::GObject* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
 
   HomeStateTestBed bed_{{"testdata/server/building-screens.json"}};
 };

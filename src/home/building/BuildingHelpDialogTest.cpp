@@ -14,6 +14,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "social/profile/UnitHead.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace home {
 namespace help_screen_test {
@@ -44,10 +45,7 @@ class BuildingHelpDialogTest : public ::testing::Test {
     EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
     return task.IsCompleted() ? task.Result() : nullptr;
   }
-  static void Tap(platform::GObject* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
 
   HomeStateTestBed bed_{{"testdata/server/help.json"}};
 };

@@ -8,8 +8,8 @@
 #include "config/BuildingTable.h"
 #include "config/BuildingWorkerTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Home.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/Home.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
@@ -30,6 +30,7 @@
 #include "net/messages/MessageRegistry.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
+#include "net/testing/SentRequests.h"
 #include "player/AdditionData.h"
 #include "player/MoneyData.h"
 #include "player/PlayerData.h"
@@ -123,14 +124,7 @@ class BuildingHelperTest : public ::testing::Test {
   }
 
   std::vector<pbproto::BuildingRequest> Sent() {
-    std::vector<pbproto::BuildingRequest> out;
-    for (const devserver::ReceivedFrame* frame : loop_.Server().ReceivedOf("BuildingRequest")) {
-      const net::Packet packet = net::PacketHelper::Decode(
-          std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-      pbproto::BuildingRequest req;
-      if (packet.IsValid() && pbproto::Decode(packet.Body(), req)) out.push_back(req);
-    }
-    return out;
+    return net::SentOf<pbproto::BuildingRequest>(loop_.Server(), "BuildingRequest");
   }
 
   static std::string Info(std::int32_t id, std::int32_t level, const std::string& slots = "") {

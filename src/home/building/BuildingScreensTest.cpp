@@ -38,6 +38,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "ui/testing/TapControl.h"
 #include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SysFuncButton.h"
@@ -64,10 +65,7 @@ class BaseScreen : public camp::SLBDialog {
 
 int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
-void Tap(platform::GObject* button) {
-  ASSERT_NE(button, nullptr);
-  EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-}
+using ui::testkit::Tap;
 
 std::string ChildText(platform::GObject* cell, const char* name) {
   auto* com = dynamic_cast<platform::GComponent*>(cell);

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "data/params/HomeHousekeeper.h"
-#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "home/testing/HomeStateTestBed.h"
+#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/ModelRes.h"
+#include "ui/testing/TapControl.h"
 
 namespace home {
 namespace detail_HouseKeeperSkinLoaderTest {
@@ -38,9 +39,7 @@ class HouseKeeperSkinLoaderTest : public ::testing::Test {
     loader_.reset();
     housekeeper_skin_testing::UnloadSkinTables();
   }
-  static void Tap(platform::GObject* control) {
-    EXPECT_TRUE(control->FireClick()) << control->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* control) { ui::testkit::Tap(control); }
 
   HomeStateTestBed bed_{{"testdata/server/housekeeper-skins.json"}};
   std::shared_ptr<platform::GLoader> control_;

@@ -6,10 +6,10 @@
 #include "config/BuildingBoxTable.h"
 #include "config/BuildingTable.h"
 #include "config/MonthCardAdditionTable.h"
-#include "config/rules/Home.h"
 #include "config/PayStoreTable.h"
 #include "config/SectionTable.h"
 #include "config/SystemTipID.h"
+#include "config/rules/Home.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
@@ -41,6 +41,7 @@
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "sdk/SubMsgSDKHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "widget/SysFuncButton.h"
 #include "widget/TimeFields.h"
@@ -59,9 +60,7 @@ double AdditionValue(pbproto::AdditionType type) {
   return std::isfinite(value) ? value : 0.0;
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 void SetChildText(platform::GComponent* com, const char* name, const std::string& text) {
   if (!com) return;

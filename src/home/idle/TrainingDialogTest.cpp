@@ -10,8 +10,8 @@
 
 #include "config/BuildingBoxTable.h"
 #include "config/BuildingTable.h"
-#include "config/rules/Home.h"
 #include "config/SectionTable.h"
+#include "config/rules/Home.h"
 #include "data/params/CampBuildings.h"
 #include "data/params/HomeIdle.h"
 #include "data/params/SubMessageKey_1.h"
@@ -31,6 +31,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "sdk/SubMsgSDKHelper.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/TimeFields.h"
 
 namespace home {
@@ -38,10 +39,7 @@ namespace training_screen_test {
 
 int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
-void Tap(platform::GObject* button) {
-  ASSERT_NE(button, nullptr);
-  EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-}
+using ui::testkit::Tap;
 
 std::string Text(platform::GObject* field) {
   auto* text = dynamic_cast<platform::GTextField*>(field);

@@ -18,12 +18,13 @@
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "devserver/GameServer.h"
-#include "ui/UIDialog.h"
-#include "ui/UIDialogManager.h"
-#include "ui/UITemplate.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
 #include "net/testing/NetTestLoop.h"
+#include "net/testing/SentRequests.h"
+#include "ui/UIDialog.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UITemplate.h"
 
 namespace home {
 
@@ -62,14 +63,7 @@ class HomeStateTestBed {
   // Every request of that name the server has received, decoded.
   template <class T>
   std::vector<T> Sent(std::string_view name) {
-    std::vector<T> out;
-    for (const devserver::ReceivedFrame* frame : loop_.Server().ReceivedOf(name)) {
-      const net::Packet packet =
-          net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-      T req;
-      if (packet.IsValid() && pbproto::Decode(packet.Body(), req)) out.push_back(req);
-    }
-    return out;
+    return net::SentOf<T>(loop_.Server(), name);
   }
 
  private:

@@ -85,10 +85,4 @@ SharedDialogsTestBed::SharedDialogsTestBed() {
 
 SharedDialogsTestBed::~SharedDialogsTestBed() { detail_SharedDialogsTestBed::ResetSlots(); }
 
-bool SharedDialogsTestBed::DecodeBody(const devserver::ReceivedFrame& frame, pbproto::Message& msg) {
-  const net::Packet packet =
-      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame.bytes.begin(), frame.bytes.end()));
-  return packet.IsValid() && static_cast<bool>(pbproto::Decode(packet.Body(), msg));
-}
-
 }  // namespace home

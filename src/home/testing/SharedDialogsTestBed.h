@@ -19,6 +19,7 @@
 #include "devserver/GameServer.h"
 #include "home/testing/HomeTestBed.h"
 #include "net/messages/Message.h"
+#include "net/testing/SentRequests.h"
 #include "ui/UIHelper.h"
 
 namespace home {
@@ -47,17 +48,11 @@ class SharedDialogsTestBed {
   // The requests of a class the server received, decoded.
   template <class M>
   std::vector<M> Requests(std::string_view requestName) {
-    std::vector<M> out;
-    for (const devserver::ReceivedFrame* frame : home_.Game().ReceivedOf(requestName)) {
-      M msg;
-      if (DecodeBody(*frame, msg)) out.push_back(std::move(msg));
-    }
-    return out;
+    return net::SentOf<M>(home_.Game(), requestName);
   }
   static std::string Fixture(const std::string& name);
 
  private:
-  static bool DecodeBody(const devserver::ReceivedFrame& frame, pbproto::Message& msg);
   HomeTestBed home_;
 };
 

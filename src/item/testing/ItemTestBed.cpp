@@ -22,6 +22,7 @@
 #include "item/RedDotHelper.h"
 #include "net/PacketHelper.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -37,12 +38,7 @@ std::string ReadFixture(std::string_view file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-platform::ObjectDesc Child(std::string name, std::string type) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 void AddPackage() {
   auto pkg = platform::UIPackage::AddPackage("ItemTest");
@@ -50,43 +46,43 @@ void AddPackage() {
 
   platform::ObjectDesc cell;
   cell.controllers.push_back({"state", {"0", "1", "2"}});
-  cell.children = {Child("item", "loader"), Child("chance", "text"), Child("days", "text")};
+  cell.children = {Node("item", "loader"), Node("chance", "text"), Node("days", "text")};
   pkg->AddComponentDesc("Cell", cell);
 
   platform::ObjectDesc use;
   use.controllers.push_back({"state", {"0", "1"}});
-  platform::ObjectDesc widget = Child("widget", "component");
+  platform::ObjectDesc widget = Node("widget", "component");
   widget.controllers.push_back({"rank", {"0", "1", "2", "3", "4", "5", "6", "7"}});
   widget.controllers.push_back({"state", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}});
   widget.controllers.push_back({"style", {"0", "1", "2"}});
-  platform::ObjectDesc slider = Child("slider", "component");
-  slider.children = {Child("barText", "text"), Child("bar", "slider")};
-  widget.children = {slider, Child("item", "component")};
+  platform::ObjectDesc slider = Node("slider", "component");
+  slider.children = {Node("barText", "text"), Node("bar", "slider")};
+  widget.children = {slider, Node("item", "component")};
   use.children = {widget};
-  for (const char* text : {"name", "num", "craftText", "contenttitle", "title"}) use.children.push_back(Child(text, "text"));
+  for (const char* text : {"name", "num", "craftText", "contenttitle", "title"}) use.children.push_back(Node(text, "text"));
   for (const char* button : {"okBtn", "composeBtn", "addBtn", "minusBtn", "cancelBtn", "backBtn", "backBgBtn"}) {
-    use.children.push_back(Child(button, "button"));
+    use.children.push_back(Node(button, "button"));
   }
   for (const char* list : {"list1", "list2", "list3"}) {
-    platform::ObjectDesc l = Child(list, "list");
+    platform::ObjectDesc l = Node(list, "list");
     l.url = "ui://ItemTest/Cell";
     use.children.push_back(l);
   }
   pkg->AddComponentDesc("Use", use);
 
   platform::ObjectDesc tip;
-  platform::ObjectDesc tipWidget = Child("widget", "component");
+  platform::ObjectDesc tipWidget = Node("widget", "component");
   tipWidget.controllers.push_back({"activeEffect", {"0", "1", "2", "3", "4"}});
   tipWidget.controllers.push_back({"rank", {"0", "1", "2", "3", "4", "5", "6", "7"}});
-  tipWidget.children = {Child("itemName", "text"), Child("numTotal", "text"), Child("desc", "text"), Child("item", "loader")};
+  tipWidget.children = {Node("itemName", "text"), Node("numTotal", "text"), Node("desc", "text"), Node("item", "loader")};
   platform::ObjectDesc attrLine;
   attrLine.controllers.push_back({"state", {"0", "1", "2"}});
-  attrLine.children = {Child("attr", "text"), Child("num", "text")};
+  attrLine.children = {Node("attr", "text"), Node("num", "text")};
   pkg->AddComponentDesc("AttrLine", attrLine);
-  platform::ObjectDesc lines = Child("list", "list");
+  platform::ObjectDesc lines = Node("list", "list");
   lines.url = "ui://ItemTest/AttrLine";
   tipWidget.children.push_back(lines);
-  platform::ObjectDesc gifts = Child("giftList", "list");
+  platform::ObjectDesc gifts = Node("giftList", "list");
   gifts.url = "ui://ItemTest/Cell";
   tipWidget.children.push_back(gifts);
   tip.children = {tipWidget};
@@ -197,13 +193,6 @@ void ItemTestBed::AddDialogTypes(const std::vector<ui::DialogType>& types) {
 
 bool ItemTestBed::WaitSent(std::string_view requestName, std::size_t count) {
   return Loop().StepUntil([&] { return Game().ReceivedOf(requestName).size() >= count; });
-}
-
-void ItemTestBed::DecodeBody(const devserver::ReceivedFrame& frame,
-                             const std::function<bool(std::span<const std::uint8_t>)>& decode) {
-  const net::Packet packet =
-      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame.bytes.begin(), frame.bytes.end()));
-  EXPECT_TRUE(packet.IsValid() && decode(packet.Body())) << frame.messageName;
 }
 
 }  // namespace item

@@ -22,6 +22,7 @@
 #include "devserver/GameServer.h"
 #include "item/ItemUIHelper.h"
 #include "net/messages/Codec.h"
+#include "net/testing/SentRequests.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialog.h"
 #include "ui/UIHelper.h"
@@ -91,23 +92,12 @@ class ItemTestBed {
   // The requests of one class the server received, decoded, in order.
   template <class M>
   std::vector<M> Sent(std::string_view requestName) {
-    std::vector<M> out;
-    for (const devserver::ReceivedFrame* frame : Game().ReceivedOf(requestName)) out.push_back(Decode<M>(*frame));
-    return out;
+    return net::SentOf<M>(Game(), requestName);
   }
   // Steps until the server holds `count` requests of the class.
   bool WaitSent(std::string_view requestName, std::size_t count);
 
  private:
-  template <class M>
-  static M Decode(const devserver::ReceivedFrame& frame) {
-    M msg;
-    DecodeBody(frame, [&](std::span<const std::uint8_t> body) { return static_cast<bool>(pbproto::Decode(body, msg)); });
-    return msg;
-  }
-  static void DecodeBody(const devserver::ReceivedFrame& frame,
-                         const std::function<bool(std::span<const std::uint8_t>)>& decode);
-
   player::PlayerTestBed bed_;
 };
 

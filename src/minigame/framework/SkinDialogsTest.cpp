@@ -5,11 +5,12 @@
 
 #include "config/MiniGameModelAwardTable.h"
 #include "minigame/framework/SkinDialogs.h"
-#include "net/messages/minigame.pb.h"
 #include "minigame/testing/MiniGameTestBed.h"
+#include "net/messages/minigame.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "quest/model/QuestData.h"
 #include "quest/ui/QuestList.h"
 #include "ui/UIDialogManager.h"
@@ -18,27 +19,22 @@
 namespace minigame {
 namespace test_SkinDialogs {
 
-platform::ObjectDesc Child(std::string name, std::string type) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 class SkinDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto pkg = platform::UIPackage::GetByName("MiniGameTest");
     platform::ObjectDesc item;
-    item.children = {Child("btnGet", "button")};
+    item.children = {Node("btnGet", "button")};
     pkg->AddComponentDesc("SkinItem", item);
-    pkg->AddComponentDesc("QuestCell", Child("QuestCell", "component"));
+    pkg->AddComponentDesc("QuestCell", Node("QuestCell", "component"));
     platform::ObjectDesc quest;
-    platform::ObjectDesc widget = Child("widget", "component");
+    platform::ObjectDesc widget = Node("widget", "component");
     widget.controllers = {{"state", {"0", "1"}}};
-    platform::ObjectDesc list = Child("list", "list");
+    platform::ObjectDesc list = Node("list", "list");
     list.url = "ui://MiniGameTest/QuestCell";
-    widget.children = {Child("model", "loader"), list, Child("btnGet", "button"), Child("btnGo", "button")};
+    widget.children = {Node("model", "loader"), list, Node("btnGet", "button"), Node("btnGo", "button")};
     quest.children = {widget};
     pkg->AddComponentDesc("SkinQuest", quest);
     for (auto [name, component] : {std::pair{"SkinItemDialog", "SkinItem"}, std::pair{"SkinQuestDialog", "SkinQuest"}}) {

@@ -36,6 +36,7 @@
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "quest/guide/GuideUIHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
 #include "view/model/ModelObjectManager.h"
@@ -57,9 +58,7 @@ std::int32_t StoredLevel() {
   return MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, EvilMainHelper::GameId);
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 void SetPage(platform::Controller* c, int page) {
   if (c && c->PageCount() > page) c->SetSelectedIndex(page);

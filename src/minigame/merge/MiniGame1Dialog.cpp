@@ -17,6 +17,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 
 namespace minigame {
@@ -27,9 +28,7 @@ T* Child(platform::GComponent& parent, const char* name) {
   return dynamic_cast<T*>(parent.GetChild(name));
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 std::string Fraction(double a, double b) {
   return std::to_string(static_cast<long long>(a)) + "/" + std::to_string(static_cast<long long>(b));

@@ -10,6 +10,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapControl.h"
 
 namespace minigame {
 namespace {
@@ -70,10 +71,7 @@ class MiniGame39DialogTest : public ::testing::Test {
     }
     return game;
   }
-  static void Tap(platform::GObject* target) {
-    ASSERT_TRUE(target);
-    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* target) { ui::testkit::Tap(target); }
   void Run(double seconds) {
     for (double t = 0; t < seconds; t += 0.05) bed_.Loop().Player().Step(0.05);
   }

@@ -12,6 +12,7 @@
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapControl.h"
 
 namespace minigame {
 namespace {
@@ -76,10 +77,7 @@ class SceneDialogsTest : public ::testing::Test {
     EXPECT_TRUE(game);
     return game;
   }
-  static void Tap(platform::GObject* target) {
-    ASSERT_TRUE(target);
-    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* target) { ui::testkit::Tap(target); }
   void Run(double seconds) {
     for (double t = 0; t < seconds; t += 0.05) bed_.Loop().Player().Step(0.05);
   }

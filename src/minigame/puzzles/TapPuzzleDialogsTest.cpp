@@ -17,24 +17,21 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapControl.h"
 
 namespace minigame {
 namespace {
 
-platform::ObjectDesc Child(std::string name, std::string type) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 platform::ObjectDesc Panel() {
-  platform::ObjectDesc panel = Child("resultPanel", "component");
+  platform::ObjectDesc panel = Node("resultPanel", "component");
   panel.visible = false;
-  platform::ObjectDesc win = Child("iconWin", "component");
+  platform::ObjectDesc win = Node("iconWin", "component");
   win.transitions = {{"in", 0.2}};
-  panel.children = {win, Child("iconLose", "component"), Child("btnBg", "button")};
+  panel.children = {win, Node("iconLose", "component"), Node("btnBg", "button")};
   return panel;
 }
 
@@ -43,16 +40,16 @@ class TapPuzzleDialogsTest : public ::testing::Test {
   void SetUp() override {
     auto pkg = platform::UIPackage::GetByName("MiniGameTest");
     platform::ObjectDesc g10;
-    platform::ObjectDesc w10 = Child("widget", "component");
+    platform::ObjectDesc w10 = Node("widget", "component");
     w10.controllers = {{"connect1", {"0", "1"}}, {"connect2", {"0", "1"}}};
-    w10.children = {Child("pipe1", "loader"), Child("pipe2", "loader"), Child("pipe3", "loader"), Child("level", "text")};
-    g10.children = {w10, Child("btnBack", "button"), Panel()};
+    w10.children = {Node("pipe1", "loader"), Node("pipe2", "loader"), Node("pipe3", "loader"), Node("level", "text")};
+    g10.children = {w10, Node("btnBack", "button"), Panel()};
     pkg->AddComponentDesc("Game10", g10);
     platform::ObjectDesc g13;
-    platform::ObjectDesc w13 = Child("widget", "component");
+    platform::ObjectDesc w13 = Node("widget", "component");
     w13.controllers = {{"egg", {"0", "1"}}, {"duck", {"0", "1"}}, {"women", {"0", "1"}}};
-    w13.children = {Child("n138", "loader"), Child("n139", "loader"), Child("n140", "loader"), Child("level", "text")};
-    g13.children = {w13, Child("btnBack", "button"), Child("changeVfx", "loader3d"), Panel()};
+    w13.children = {Node("n138", "loader"), Node("n139", "loader"), Node("n140", "loader"), Node("level", "text")};
+    g13.children = {w13, Node("btnBack", "button"), Node("changeVfx", "loader3d"), Panel()};
     pkg->AddComponentDesc("Game13", g13);
     for (auto [name, component] : {std::pair{"MiniGame10Dialog", "Game10"}, std::pair{"MiniGame13Dialog", "Game13"}}) {
       ui::UITemplateRow& row = bed_.Player().Rows()[name];
@@ -72,10 +69,7 @@ class TapPuzzleDialogsTest : public ::testing::Test {
     EXPECT_TRUE(game);
     return game;
   }
-  static void Tap(platform::GObject* target) {
-    ASSERT_TRUE(target);
-    EXPECT_TRUE(target->FireClick()) << target->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* target) { ui::testkit::Tap(target); }
   std::vector<pbproto::MiniGameRequest> Sent() { return gamekit::SentRequests(bed_); }
   MiniGameTestBed bed_;
 };

@@ -16,11 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "minigame/testing/MiniGameTestKit.h"
+#include "core/GameAgent.h"
 #include "devserver/GameServer.h"
+#include "minigame/testing/MiniGameTestKit.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
-#include "core/GameAgent.h"
+#include "net/testing/SentRequests.h"
 #include "player/testing/PlayerTestBed.h"
 #include "sdk/testing/SdkTestBed.h"
 
@@ -63,14 +64,7 @@ class MiniGameTestBed {
 
   template <class T>
   std::vector<T> Sent(std::string_view name) {
-    std::vector<T> out;
-    for (const devserver::ReceivedFrame* frame : Loop().Server().ReceivedOf(name)) {
-      const net::Packet packet =
-          net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-      T req;
-      if (packet.IsValid() && pbproto::Decode(packet.Body(), req)) out.push_back(req);
-    }
-    return out;
+    return net::SentOf<T>(Loop().Server(), name);
   }
 
  private:

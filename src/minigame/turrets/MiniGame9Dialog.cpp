@@ -21,6 +21,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 
 namespace minigame {
 
@@ -28,9 +29,7 @@ namespace detail_MiniGame9Dialog {
 
 float Now() { return platform::Time::RealtimeSinceStartup(); }
 
-void SetText(platform::GComponent* com, const char* child, const std::string& text) {
-  if (auto* field = dynamic_cast<platform::GTextField*>(com->GetChild(child))) field->SetText(text);
-}
+using ui::SetText;
 
 void SetPage(platform::GComponent* com, const char* controller, int page) {
   platform::Controller* c = com->GetController(controller);

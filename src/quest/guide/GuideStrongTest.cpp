@@ -9,15 +9,13 @@
 #include "quest/guide/GuideUIData.h"
 #include "quest/testing/GuideTestBed.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace quest {
 namespace {
 
 // A player's tap on a mask graph or any other widget.
-void Tap(platform::GObject* o) {
-  ASSERT_NE(o, nullptr);
-  EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-}
+using ui::testkit::Tap;
 
 int Alpha(const platform::GGraph* g) { return static_cast<int>(std::lround(g->FillColor().a * 255)); }
 

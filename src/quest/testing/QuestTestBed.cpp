@@ -167,11 +167,4 @@ bool QuestTestBed::WaitSent(std::string_view requestName, std::size_t count) {
   return Loop().StepUntil([&] { return Game().ReceivedOf(requestName).size() >= count; });
 }
 
-void QuestTestBed::DecodeBody(const devserver::ReceivedFrame& frame,
-                              const std::function<bool(std::span<const std::uint8_t>)>& decode) {
-  const net::Packet packet =
-      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame.bytes.begin(), frame.bytes.end()));
-  EXPECT_TRUE(packet.IsValid() && decode(packet.Body())) << frame.messageName;
-}
-
 }  // namespace quest

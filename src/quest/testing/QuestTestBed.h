@@ -18,6 +18,7 @@
 
 #include "devserver/GameServer.h"
 #include "net/messages/Codec.h"
+#include "net/testing/SentRequests.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialog.h"
 
@@ -47,21 +48,12 @@ class QuestTestBed {
 
   template <class M>
   std::vector<M> Sent(std::string_view requestName) {
-    std::vector<M> out;
-    for (const devserver::ReceivedFrame* frame : Game().ReceivedOf(requestName)) {
-      M msg;
-      DecodeBody(*frame, [&](std::span<const std::uint8_t> body) { return static_cast<bool>(pbproto::Decode(body, msg)); });
-      out.push_back(msg);
-    }
-    return out;
+    return net::SentOf<M>(Game(), requestName);
   }
   // Steps until the server holds `count` requests of the class.
   bool WaitSent(std::string_view requestName, std::size_t count);
 
  private:
-  static void DecodeBody(const devserver::ReceivedFrame& frame,
-                         const std::function<bool(std::span<const std::uint8_t>)>& decode);
-
   player::PlayerTestBed bed_;
 };
 

@@ -8,8 +8,10 @@
 #include "core/GameAgent.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "player/PlayerValueData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "quest/model/QuestData.h"
@@ -17,6 +19,7 @@
 #include "quest/ui/QuestDialog.h"
 #include "quest/ui/QuestItem.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace quest {
@@ -28,13 +31,7 @@ std::string DialogFixture(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-platform::ObjectDesc Node(std::string name, std::string type, std::string url = {}) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  d.url = std::move(url);
-  return d;
-}
+using platform::testkit::Node;
 
 void AddQuestDialogPackage() {
   auto pkg = platform::UIPackage::AddPackage("QuestDialogTest");
@@ -124,19 +121,10 @@ class QuestDialogTest : public ::testing::Test {
     for (int i = 0; i < chest._list->NumItems(); ++i) ids.push_back(bed_.Home().CellOf(chest._list->GetItemAt(i))->shownId);
     return ids;
   }
-  void Tap(platform::GObject* o) {
-    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-  }
+  void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
   template <class M>
   std::vector<M> Sent(const char* name) {
-    std::vector<M> out;
-    for (const devserver::ReceivedFrame* frame : bed_.Home().Game().ReceivedOf(name)) {
-      const net::Packet packet =
-          net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-      M msg;
-      if (packet.IsValid() && pbproto::Decode(packet.Body(), msg)) out.push_back(msg);
-    }
-    return out;
+    return net::SentOf<M>(bed_.Home().Game(), name);
   }
 
   GuideTestBed bed_;

@@ -8,8 +8,10 @@
 #include "core/GameAgent.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "player/testing/PlayerTestBed.h"
 #include "quest/model/QuestData.h"
 #include "quest/model/QuestHelper.h"
@@ -27,24 +29,19 @@ std::string CellFixture(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-platform::ObjectDesc Child(std::string name, std::string type) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 void AddCellPackage() {
   auto pkg = platform::UIPackage::AddPackage("QuestCellTest");
   platform::ObjectDesc cell;
   cell.controllers = {{"state", {"go", "get", "got", "locked"}}, {"hadBtn", {"none", "go"}}};
-  cell.children = {Child("num", "text"),    Child("icon", "loader"),  Child("title", "text"),
-                   Child("barNum", "text"), Child("bar", "progress"), Child("item", "component"),
-                   Child("goBtn", "button"), Child("getBtn", "button"), Child("chapterGetBtn", "button"),
-                   Child("list", "list")};
+  cell.children = {Node("num", "text"),     Node("icon", "loader"),   Node("title", "text"),
+                   Node("barNum", "text"),  Node("bar", "progress"),  Node("item", "component"),
+                   Node("goBtn", "button"), Node("getBtn", "button"), Node("chapterGetBtn", "button"),
+                   Node("list", "list")};
   for (const char* name : {"QuestCell", "CommonCell", "FriendCell"}) pkg->AddComponentDesc(name, cell);
   platform::ObjectDesc list;
-  platform::ObjectDesc quests = Child("quests", "list");
+  platform::ObjectDesc quests = Node("quests", "list");
   quests.url = "ui://QuestCellTest/CommonCell";
   list.children = {quests};
   pkg->AddComponentDesc("Lists", list);
@@ -70,16 +67,7 @@ class QuestCellTest : public ::testing::Test {
     EXPECT_NE(cell, nullptr) << name;
     return cell;
   }
-  std::vector<pbproto::QuestRequest> Claims() {
-    std::vector<pbproto::QuestRequest> out;
-    for (const devserver::ReceivedFrame* frame : bed_.Home().Game().ReceivedOf("QuestRequest")) {
-      const net::Packet packet =
-          net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-      pbproto::QuestRequest msg;
-      if (packet.IsValid() && pbproto::Decode(packet.Body(), msg)) out.push_back(msg);
-    }
-    return out;
-  }
+  std::vector<pbproto::QuestRequest> Claims() { return net::SentOf<pbproto::QuestRequest>(bed_.Home().Game(), "QuestRequest"); }
   void Records(const char* infoList) {
     bed_.Push("QuestNotify", std::string(R"({"isInit": false, "infoList": )") + infoList + "}");
   }

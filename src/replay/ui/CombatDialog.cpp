@@ -26,6 +26,7 @@
 #include "replay/CombatEntities.h"
 #include "replay/CombatProvider.h"
 #include "replay/CombatProviders.h"
+#include "ui/TextFields.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -40,9 +41,7 @@ void Select(platform::Controller* c, int page) {
   if (c && page < c->PageCount()) c->SetSelectedIndex(page);
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 template <class T>
 T* Child(platform::GComponent* parent, std::string_view name) {

@@ -13,6 +13,7 @@
 #include "net/messages/Codec.h"
 #include "net/messages/chat.pb.h"
 #include "net/messages/player.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/engine/Time.h"
 #include "social/chat/ChatDialog.h"
 #include "social/chat/ChatLines.h"
@@ -106,8 +107,7 @@ TEST_F(ChatDialogTest, TheSendIntervalRefusesAnEarlySendUntilAPageChangeAndLongI
   Tap(dialog->_btnAdd);
   ASSERT_TRUE(Loop().StepUntil([&] { return Sent() == 1; }));
   pbproto::ChatRequest sent;
-  const auto& frame = Loop().Server().ReceivedOf("ChatRequest")[0]->bytes;
-  ASSERT_TRUE(pbproto::Decode(std::span(frame).subspan(8), sent));
+  ASSERT_TRUE(net::DecodeSent(*Loop().Server().ReceivedOf("ChatRequest")[0], sent));
   EXPECT_EQ(sent.data, "hello");
   EXPECT_EQ(dialog->_input->Text(), "");
   dialog->_input->Type("again");

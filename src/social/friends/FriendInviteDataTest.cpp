@@ -3,6 +3,7 @@
 #include "core/GameAgent.h"
 #include "net/messages/Codec.h"
 #include "net/messages/invite.pb.h"
+#include "net/testing/SentRequests.h"
 #include "player/testing/PlayerTestBed.h"
 #include "social/friends/FriendInviteData.h"
 
@@ -33,7 +34,7 @@ TEST_F(FriendInviteDataTest, TheIdArrivesByPushAndAnAcceptedInvitationGoesOnUnch
   const auto frames = bed_.Loop().Server().ReceivedOf("WxAcceptInviteRequest");
   ASSERT_EQ(frames.size(), 1u);
   pbproto::WxAcceptInviteRequest sent;
-  ASSERT_TRUE(frames[0]->bytes.size() >= 8 && pbproto::Decode(std::span(frames[0]->bytes).subspan(8), sent));
+  ASSERT_TRUE(net::DecodeSent(*frames[0], sent));
   EXPECT_EQ(sent.wxInviteEncryptedData, " a+b/c= ");
   EXPECT_EQ(sent.wxInviteIv, "iv==");
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "config/rules/Social.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/Social.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
@@ -14,6 +14,9 @@
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
+#include "net/testing/SentRequests.h"
+#include "platform/uitk/UIPackage.h"
+#include "platform/uitk/UIPackageManager.h"
 #include "player/MoneyData.h"
 #include "player/PlayerData.h"
 #include "player/PlayerValueData.h"
@@ -22,8 +25,6 @@
 #include "player/testing/PlayerTestBed.h"
 #include "social/friends/FriendsData.h"
 #include "social/friends/FriendsHelper.h"
-#include "platform/uitk/UIPackage.h"
-#include "platform/uitk/UIPackageManager.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -102,14 +103,7 @@ class FriendsDataTest : public ::testing::Test {
 
   template <class T>
   std::vector<T> Sent(std::string_view name) {
-    std::vector<T> out;
-    for (const devserver::ReceivedFrame* frame : loop_.Server().ReceivedOf(name)) {
-      const net::Packet packet =
-          net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-      T req;
-      if (packet.IsValid() && pbproto::Decode(packet.Body(), req)) out.push_back(req);
-    }
-    return out;
+    return net::SentOf<T>(loop_.Server(), name);
   }
 
   FriendsData& Data() { return agent_->Get<FriendsData>(); }

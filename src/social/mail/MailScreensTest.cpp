@@ -6,6 +6,7 @@
 #include "item/ItemServices.h"
 #include "net/messages/Codec.h"
 #include "net/messages/mail.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "social/mail/MailData2.h"
@@ -13,6 +14,7 @@
 #include "social/testing/SocialScreenKit.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace social {
 namespace mail_screens_test {
@@ -69,16 +71,10 @@ class MailScreensTest : public ::testing::Test {
   }
   std::size_t Requests(pbproto::MailRequestType type) {
     std::size_t n = 0;
-    for (const auto* f : bed_.Loop().Server().ReceivedOf("MailRequest")) {
-      pbproto::MailRequest req;
-      if (f->bytes.size() >= 8 && pbproto::Decode(std::span(f->bytes).subspan(8), req)) n += req.reqType == type;
-    }
+    for (const auto& req : net::SentOf<pbproto::MailRequest>(bed_.Loop().Server(), "MailRequest")) n += req.reqType == type;
     return n;
   }
-  static void Tap(platform::GObject* o) {
-    ASSERT_NE(o, nullptr);
-    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
 
   std::int64_t heroes_ = 0;
   std::vector<int> emptyPages_;

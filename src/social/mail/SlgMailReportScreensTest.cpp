@@ -14,6 +14,7 @@
 #include "social/testing/SocialScreenKit.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace social {
 namespace mail_reports_test {
@@ -99,10 +100,7 @@ class SlgMailReportScreensTest : public ::testing::Test {
     return Open<T>(name, std::any(Model(uid)));
   }
   std::size_t Received(const char* message) { return bed_.Loop().Server().ReceivedOf(message).size(); }
-  static void Tap(platform::GObject* o) {
-    ASSERT_NE(o, nullptr);
-    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
   // A tap on the text's first link, as a finger reaches it.
   static void TapLink(platform::GRichTextField* t) {
     ASSERT_NE(t, nullptr);

@@ -12,13 +12,16 @@
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/playervalue.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/PackageNodes.h"
 #include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "social/profile/AccountDialogs.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "ui/testing/TapControl.h"
 
 namespace social {
 namespace {
@@ -31,12 +34,7 @@ class AccountTipDialog : public ui::UIDialog, public ui::ISystemTipDialog {
   static inline std::vector<std::string> texts;
 };
 
-platform::ObjectDesc Part(std::string name, std::string type) {
-  platform::ObjectDesc d;
-  d.name = std::move(name);
-  d.type = std::move(type);
-  return d;
-}
+using platform::testkit::Node;
 
 constexpr const char* kAnnouncementHead =
     "ID,iType,sName,sTitle,sSubTitle,sContent,sPoster,iRoute,iShowType,sShowParam1,sShowParam2\n"
@@ -51,35 +49,35 @@ class AccountDialogsTest : public ::testing::Test {
     AccountTipDialog::texts.clear();
     auto pkg = platform::UIPackage::AddPackage("Account");
     platform::ObjectDesc code;
-    platform::ObjectDesc widget = Part("widget", "component");
-    widget.children = {Part("input", "input"), Part("okBtn", "button")};
-    code.children = {Part("backBtn", "button"), widget};
+    platform::ObjectDesc widget = Node("widget", "component");
+    widget.children = {Node("input", "input"), Node("okBtn", "button")};
+    code.children = {Node("backBtn", "button"), widget};
     pkg->AddComponentDesc("Code", code);
     pkg->AddComponentDesc("ActCode", code);
     platform::ObjectDesc report;
-    report.children = {Part("btnClose", "button"), Part("btnService", "button"), Part("btnConfirm", "button"),
-                       Part("input", "input"), Part("txtNum", "text")};
-    auto list = Part("listType", "list");
+    report.children = {Node("btnClose", "button"), Node("btnService", "button"), Node("btnConfirm", "button"),
+                       Node("input", "input"), Node("txtNum", "text")};
+    auto list = Node("listType", "list");
     list.url = "ui://Account/Reason";
     report.children.push_back(list);
     pkg->AddComponentDesc("Report", report);
     platform::ObjectDesc reason;
-    reason.children = {Part("text", "text")};
+    reason.children = {Node("text", "text")};
     pkg->AddComponentDesc("Reason", reason);
     platform::ObjectDesc ance;
-    auto rows = Part("list", "list");
+    auto rows = Node("list", "list");
     rows.url = AnceDialog::Item::ComponentUrl;
-    platform::ObjectDesc anceWidget = Part("widget", "component");
+    platform::ObjectDesc anceWidget = Node("widget", "component");
     anceWidget.children = {rows};
-    ance.children = {Part("backBtn", "button"), anceWidget};
+    ance.children = {Node("backBtn", "button"), anceWidget};
     pkg->AddComponentDesc("Ance", ance);
     auto ancePkg = platform::UIPackage::AddPackage("Announcement");
     platform::ObjectDesc item;
-    item.children = {Part("title", "text"), Part("subTitle", "text"), Part("time", "text"), Part("text", "text")};
+    item.children = {Node("title", "text"), Node("subTitle", "text"), Node("time", "text"), Node("text", "text")};
     ancePkg->AddComponentDesc("Item", item);
     AnceDialog::Item::Register();
     platform::ObjectDesc fake;
-    fake.children = {Part("closeBtn", "button"), Part("okBtn", "button")};
+    fake.children = {Node("closeBtn", "button"), Node("okBtn", "button")};
     pkg->AddComponentDesc("Fake", fake);
     pkg->AddComponentDesc("Tip", platform::ObjectDesc{});
     for (auto [name, component] : {std::pair{"CodeDialog", "Code"}, {"ActivityCodeDialog", "ActCode"},
@@ -107,19 +105,11 @@ class AccountDialogsTest : public ::testing::Test {
     EXPECT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); })) << name;
     return task.IsCompleted() ? task.Result() : nullptr;
   }
-  static void Tap(platform::GObject* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
   template <class M>
   std::vector<M> Sent(std::string_view name) {
     bed_.Loop().Settle();
-    std::vector<M> out;
-    for (const auto* f : bed_.Loop().Server().ReceivedOf(name)) {
-      M msg;
-      if (f->bytes.size() >= 8 && pbproto::Decode(std::span(f->bytes).subspan(8), msg)) out.push_back(std::move(msg));
-    }
-    return out;
+    return net::SentOf<M>(bed_.Loop().Server(), name);
   }
   bool Closed(const std::string& name) {
     return bed_.Loop().StepUntil([&] { return !ui::UIHelper::ContainsDialog(name, true); });

@@ -14,6 +14,7 @@
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
+#include "net/testing/SentRequests.h"
 #include "player/PlayerData.h"
 #include "player/SessionPlayer.h"
 #include "player/testing/PlayerTestBed.h"
@@ -198,13 +199,8 @@ TEST_F(DecorationHelperTest, ReadMarksReachTheServer) {
   DecorationHelper::ReqRead(*agent_, std::vector<std::int32_t>{11, 12});
   loop_.Settle();
   std::vector<std::vector<std::int32_t>> lists;
-  for (const devserver::ReceivedFrame* frame : loop_.Server().ReceivedOf("DecorationReadRequest")) {
-    const net::Packet packet =
-        net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame->bytes.begin(), frame->bytes.end()));
-    pbproto::DecorationReadRequest req;
-    ASSERT_TRUE(packet.IsValid() && pbproto::Decode(packet.Body(), req));
+  for (const auto& req : net::SentOf<pbproto::DecorationReadRequest>(loop_.Server(), "DecorationReadRequest"))
     lists.push_back(req.DecorationIDList);
-  }
   EXPECT_EQ(lists, (std::vector<std::vector<std::int32_t>>{{40}, {11, 12}}));
 }
 

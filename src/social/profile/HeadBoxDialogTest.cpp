@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "core/GameAgent.h"
 #include "config/DecorationTable.h"
+#include "core/GameAgent.h"
 #include "net/ServerTime.h"
 #include "net/messages/Codec.h"
 #include "net/messages/decoration.pb.h"
 #include "net/messages/player.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
@@ -15,9 +16,10 @@
 #include "social/profile/HeadBoxDialog.h"
 #include "social/profile/UnitHead.h"
 #include "social/testing/SocialScreenKit.h"
-#include "widget/ButtonWithRedDot.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
+#include "widget/ButtonWithRedDot.h"
 #include "widget/IconLoader.h"
 
 namespace social {
@@ -129,17 +131,9 @@ class HeadBoxDialogTest : public ::testing::Test {
   template <class M>
   std::vector<M> Sent(const char* name) {
     bed_.Loop().Settle();
-    std::vector<M> out;
-    for (const auto* f : bed_.Loop().Server().ReceivedOf(name)) {
-      M msg;
-      if (f->bytes.size() >= 8 && pbproto::Decode(std::span(f->bytes).subspan(8), msg)) out.push_back(msg);
-    }
-    return out;
+    return net::SentOf<M>(bed_.Loop().Server(), name);
   }
-  static void Tap(platform::GObject* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
   static std::vector<std::int32_t> Ids(const HeadPage& page) { return page._ids; }
   static UnitHeadSelect* Cell(const HeadPage& page, int index) {
     return dynamic_cast<UnitHeadSelect*>(page._list->GetItemAt(index));

@@ -4,6 +4,7 @@
 #include "core/GameAgent.h"
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerDetailData.h"
 #include "player/UserLocalStorageHelper.h"
@@ -11,6 +12,7 @@
 #include "social/profile/NotificationSettingDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace social {
 namespace notification_test {
@@ -71,18 +73,10 @@ class NotificationSettingDialogTest : public ::testing::Test {
   static std::string Desc(Cell& cell, int i) {
     return dynamic_cast<platform::GTextField*>(Row(cell, i)->GetChild("title"))->Text();
   }
-  static void Tap(platform::GObject* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
   std::vector<pbproto::PushSettingRequest> Sent() {
     bed_.Loop().Settle();
-    std::vector<pbproto::PushSettingRequest> out;
-    for (const auto* f : bed_.Loop().Server().ReceivedOf("PushSettingRequest")) {
-      pbproto::PushSettingRequest msg;
-      if (f->bytes.size() >= 8 && pbproto::Decode(std::span(f->bytes).subspan(8), msg)) out.push_back(msg);
-    }
-    return out;
+    return net::SentOf<pbproto::PushSettingRequest>(bed_.Loop().Server(), "PushSettingRequest");
   }
 
   player::PlayerTestBed bed_;

@@ -9,6 +9,7 @@
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/relation.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerDetailData.h"
 #include "player/testing/PlayerTestBed.h"
@@ -21,6 +22,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "ui/testing/TapControl.h"
 
 namespace social {
 namespace profile_info_test {
@@ -113,12 +115,7 @@ class PlayerInfoDialogTest : public ::testing::Test {
   template <class M>
   std::vector<M> Sent(const char* name) {
     bed_.Loop().Settle();
-    std::vector<M> out;
-    for (const auto* f : bed_.Loop().Server().ReceivedOf(name)) {
-      M msg;
-      if (f->bytes.size() >= 8 && pbproto::Decode(std::span(f->bytes).subspan(8), msg)) out.push_back(msg);
-    }
-    return out;
+    return net::SentOf<M>(bed_.Loop().Server(), name);
   }
   bool Tipped(const std::string& text) {
     return bed_.Loop().StepUntil([&] {
@@ -126,10 +123,7 @@ class PlayerInfoDialogTest : public ::testing::Test {
              ProfileTipDialog::texts.end();
     });
   }
-  static void Tap(platform::GObject* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
   void Relation(pbproto::RelationType type, const std::string& uid) {
     bed_.Push("RelationNotify", R"({"isInit": true, "infoList": [{"RelationType": )" +
                                     std::to_string(static_cast<int>(type)) + R"(, "info": {"PlayerUid": ")" + uid +

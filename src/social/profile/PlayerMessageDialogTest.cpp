@@ -16,6 +16,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "ui/testing/TapControl.h"
 #include "widget/SharedCells.h"
 
 namespace social {
@@ -125,10 +126,7 @@ class PlayerMessageDialogTest : public ::testing::Test {
     }
     return dialog;
   }
-  static void Tap(platform::GObject* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
 
   player::PlayerTestBed bed_{{"testdata/server/profile.json", "testdata/server/player.json"}};
   std::vector<std::string> savedNames_;

@@ -4,10 +4,11 @@
 
 #include "config/rules/Social.h"
 #include "core/GameAgent.h"
-#include "item/SystemJumpHelper.h"
 #include "item/ItemSourceDialog.h"
+#include "item/SystemJumpHelper.h"
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
@@ -15,6 +16,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
+#include "ui/testing/TapControl.h"
 
 namespace social {
 namespace {
@@ -79,10 +81,8 @@ class RenameDialogTest : public ::testing::Test {
   std::vector<std::string> SentNames() {
     bed_.Loop().Settle();
     std::vector<std::string> out;
-    for (const auto* f : bed_.Loop().Server().ReceivedOf("PlayerInfoChangeRequest")) {
-      pbproto::PlayerInfoChangeRequest msg;
-      if (f->bytes.size() >= 8 && pbproto::Decode(std::span(f->bytes).subspan(8), msg)) out.push_back(msg.param2());
-    }
+    for (const auto& msg : net::SentOf<pbproto::PlayerInfoChangeRequest>(bed_.Loop().Server(), "PlayerInfoChangeRequest"))
+      out.push_back(msg.param2());
     return out;
   }
   bool Tipped(const std::string& text) {
@@ -90,10 +90,7 @@ class RenameDialogTest : public ::testing::Test {
       return std::find(RenameTipDialog::texts.begin(), RenameTipDialog::texts.end(), text) != RenameTipDialog::texts.end();
     });
   }
-  static void Tap(platform::GObject* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
 
   player::PlayerTestBed bed_{{"testdata/server/rename.json"}};
   std::int32_t savedFree_ = 0;

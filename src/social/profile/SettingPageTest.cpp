@@ -13,6 +13,7 @@
 #include "social/testing/SocialScreenKit.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "view/audio/AudioHelper.h"
 
 namespace social {
@@ -76,10 +77,7 @@ class SettingPageTest : public ::testing::Test {
     for (int i = 0; i < page.list->NumChildren(); ++i) names.push_back(page.list->GetChildAt(i)->Name());
     return names;
   }
-  static void Tap(platform::GObject* button) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
 
   player::PlayerTestBed bed_;
   std::shared_ptr<platform::GObject> object_;

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "clan/ClanRankAward.h"
 #include "config/RankAwardTable.h"
 #include "core/GameAgent.h"
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -14,11 +16,10 @@
 #include "social/rank/ClanRankItem.h"
 #include "social/rank/RankData.h"
 #include "social/testing/SocialScreenKit.h"
-#include "clan/ClanRankAward.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
-#include "widget/TimeFields.h"
 #include "ui/testing/TapListItem.h"
+#include "widget/TimeFields.h"
 
 namespace social {
 namespace clan_boss_rank_dialog_test {
@@ -162,7 +163,7 @@ TEST_F(ClanBossRankDialogTest, AHeadTapOpensTheProfileOnlyOnStyleZero) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return requests() == 1; }));
   pbproto::PlayerDetailInfoRequest req;
   const auto* frame = bed_.Loop().Server().ReceivedOf("PlayerDetailInfoRequest").back();
-  ASSERT_TRUE(pbproto::Decode(std::span(frame->bytes).subspan(8), req));
+  ASSERT_TRUE(net::DecodeSent(*frame, req));
   EXPECT_EQ(req.ModuleType(), pbproto::SystemModuleType::SystemModuleChamp);
   crown->Assign(nullptr, 2, RT::RankNone);
   EXPECT_TRUE(crown->_head->FireClick());

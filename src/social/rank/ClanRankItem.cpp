@@ -12,6 +12,7 @@
 #include "player/UITextHelper.h"
 #include "social/profile/UnitHead.h"
 #include "social/rank/RankData.h"
+#include "ui/TextFields.h"
 
 namespace social {
 
@@ -31,9 +32,7 @@ pbproto::RankInfo Copy(const pbproto::IRankInfo& from) {
   return to;
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 }  // namespace detail_ClanRankItem
 

@@ -12,6 +12,7 @@
 #include "hero/data/HeroData.h"
 #include "net/messages/Codec.h"
 #include "net/messages/rank.pb.h"
+#include "net/testing/SentRequests.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerValueData.h"
@@ -25,6 +26,7 @@
 #include "social/testing/SocialScreenKit.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 
 namespace social {
 namespace rank_screens_test {
@@ -33,10 +35,7 @@ using RT = pbproto::RankType;
 
 int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
 
-void Tap(platform::GObject* button) {
-  ASSERT_NE(button, nullptr);
-  EXPECT_TRUE(button->FireClick()) << button->Name() << " takes no tap";
-}
+using ui::testkit::Tap;
 
 // The rank screens over the package testdata/ui/Rank.json against the local server
 // (rank-screens.json): RankForce answers ten entries without Ann, RankTrial two with Ann's own
@@ -108,12 +107,7 @@ class RankScreensTest : public ::testing::Test {
     return list;
   }
   std::vector<pbproto::RankTopRequest> TopRequests() {
-    std::vector<pbproto::RankTopRequest> out;
-    for (const auto* f : bed_.Loop().Server().ReceivedOf("RankTopRequest")) {
-      pbproto::RankTopRequest msg;
-      if (f->bytes.size() >= 8 && pbproto::Decode(std::span(f->bytes).subspan(8), msg)) out.push_back(msg);
-    }
-    return out;
+    return net::SentOf<pbproto::RankTopRequest>(bed_.Loop().Server(), "RankTopRequest");
   }
   void Milestone(std::int32_t id, std::vector<std::string> finishers) {
     pbproto::RegionQuestInfo info;

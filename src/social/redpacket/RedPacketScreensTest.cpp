@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "config/RegionRedPacketTable.h"
-#include "data/params/ActivityEvents.h"
 #include "core/GameAgent.h"
+#include "data/params/ActivityEvents.h"
 #include "item/ItemData.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -12,6 +12,7 @@
 #include "social/testing/SocialScreenKit.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/UnitLoader.h"
 
 namespace social {
@@ -72,10 +73,7 @@ class RedPacketScreensTest : public ::testing::Test {
     return task.IsCompleted() ? task.Result() : nullptr;
   }
   std::size_t Grabs() { return bed_.Loop().Server().ReceivedOf("RegionPacketRequest").size(); }
-  static void Tap(platform::GObject* o) {
-    ASSERT_NE(o, nullptr);
-    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
 
   player::PlayerTestBed bed_{{"testdata/server/redpacket-screens.json"}};
 };

@@ -127,10 +127,6 @@ class HUDVertex {
   static HudRect ConvertToTexCoords(HudRect rect, int width, int height);
   static platform::Color32 ToColor32(platform::Color color);
 
-  // Pool figures (process-wide).
-  static int InvalidCount() { return s_nInvalidCount; }
-  static int CreatedCount() { return s_nVertexID; }
-
  private:
   explicit HUDVertex(std::int32_t id) : m_nID(id) {}
   std::int32_t m_nID;

@@ -190,7 +190,6 @@ std::shared_ptr<platform::AssetHandle> SpriteActionData::PoolHandle() {
 
 // ---- SpriteHelper ----
 
-bool SpriteHelper::LoadedConfig() { return detail_SpriteHelper::S().loadedConfig; }
 const std::shared_ptr<platform::Material>& SpriteHelper::TpltMat() { return detail_SpriteHelper::S().tpltMat; }
 
 platform::Task<> SpriteHelper::LoadConfig() {

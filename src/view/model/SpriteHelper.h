@@ -164,7 +164,6 @@ class SpriteHelper {
   static void SetupPrefab(platform::GameObject* go, const SpriteActionData& data);
   static void UnloadAll();
 
-  static bool LoadedConfig();
   static const std::shared_ptr<platform::Material>& TpltMat();
   // Forgets the configuration, the units and the template (tests start clean).
   static void ResetAll();

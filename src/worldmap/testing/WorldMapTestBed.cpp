@@ -86,10 +86,4 @@ bool WorldMapTestBed::WaitFor(std::string_view requestName, std::size_t count) {
   return loop_.StepUntil([&] { return loop_.Server().ReceivedOf(requestName).size() >= count; });
 }
 
-bool WorldMapTestBed::DecodeBody(const devserver::ReceivedFrame& frame, pbproto::Message& message) {
-  const net::Packet packet =
-      net::PacketHelper::Decode(std::make_shared<const net::ByteBuffer>(frame.bytes.begin(), frame.bytes.end()));
-  return packet.IsValid() && static_cast<bool>(pbproto::Decode(packet.Body(), message));
-}
-
 }  // namespace worldmap

@@ -18,6 +18,7 @@
 #include "devserver/GameServer.h"
 #include "net/messages/Codec.h"
 #include "net/testing/NetTestLoop.h"
+#include "net/testing/SentRequests.h"
 
 namespace core {
 class GameAgent;
@@ -44,17 +45,10 @@ class WorldMapTestBed {
   // The requests of one class the server received, decoded, in order.
   template <class M>
   std::vector<M> Sent(std::string_view requestName) {
-    std::vector<M> out;
-    for (const devserver::ReceivedFrame* frame : loop_.Server().ReceivedOf(requestName)) {
-      M message;
-      if (DecodeBody(*frame, message)) out.push_back(std::move(message));
-    }
-    return out;
+    return net::SentOf<M>(loop_.Server(), requestName);
   }
 
  private:
-  static bool DecodeBody(const devserver::ReceivedFrame& frame, pbproto::Message& message);
-
   net::NetTestLoop loop_;
   core::AgentModule module_{"WorldMapTestBed"};
   core::GameAgent* agent_ = nullptr;

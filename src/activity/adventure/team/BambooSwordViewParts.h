@@ -21,6 +21,7 @@
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
@@ -43,9 +44,7 @@ inline const config::ActivityParameterTable* Params(std::int32_t seasonId) {
 }
 
 // A page only when the controller has it.
-inline void SetText(platform::GTextField* t, const std::string& text) {
-  if (t) t->SetText(text);
-}
+using ui::SetText;
 
 inline void OnTap(platform::GObject* o, std::function<void()> f) {
   if (o) o->OnClick().Add([f = std::move(f)](platform::EventContext&) { f(); });

@@ -34,6 +34,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/TimeFields.h"
 
 namespace activity {
@@ -134,9 +135,7 @@ class ChoiSanDauInfoScreensTest : public ::testing::Test {
     auto* t = dynamic_cast<platform::GTextField*>(row->GetChild(child));
     return t ? t->Text() : "<none>";
   }
-  static void Tap(platform::GObject* o) {
-    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
 
   ActivityTestBed bed_;
 };

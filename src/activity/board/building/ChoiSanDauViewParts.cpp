@@ -36,10 +36,6 @@ void OnTap(platform::GObject* o, std::function<void()> f) {
   if (o) o->OnClick().Add([f = std::move(f)](platform::EventContext&) { f(); });
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
-
 platform::GComponent* AsComponent(platform::GObject* row) { return dynamic_cast<platform::GComponent*>(row); }
 
 platform::GTextField* ChildText(platform::GObject* row, const char* name) {

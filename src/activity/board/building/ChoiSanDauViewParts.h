@@ -8,6 +8,7 @@
 
 #include "activity/ActParam.h"
 #include "platform/tasks/Task.h"
+#include "ui/TextFields.h"
 
 namespace config {
 class ActivitySeason;
@@ -28,7 +29,7 @@ const config::ActivityParameterTable* Params(const ActParam& actParam);
 platform::Task<bool> LoadSeasonTables(ActParam actParam);
 
 void OnTap(platform::GObject* o, std::function<void()> f);
-void SetText(platform::GTextField* field, const std::string& text);
+using ui::SetText;
 platform::GComponent* AsComponent(platform::GObject* row);
 // The child of a row component by name, as a text (null when missing or of another kind).
 platform::GTextField* ChildText(platform::GObject* row, const char* name);

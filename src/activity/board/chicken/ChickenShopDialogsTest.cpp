@@ -13,18 +13,19 @@
 #include "activity/board/chicken/ChickenPlayData.h"
 #include "activity/board/chicken/ChickenPlayDialog.h"
 #include "activity/board/chicken/ChickenShopDialogs.h"
-#include "home/DialogByName.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityChickenTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
 #include "data/TableManager.h"
+#include "home/DialogByName.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapControl.h"
 #include "widget/MoneyResWidget.h"
 
 namespace activity {
@@ -105,9 +106,7 @@ class ChickenShopDialogsTest : public ::testing::Test {
   static ChickOverviewItem* Row(const ChickenOverviewDialog& view, int i) {
     return dynamic_cast<ChickOverviewItem*>(view._list->GetChildAt(i));
   }
-  static void Tap(platform::GObject* o) {
-    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
 
   ActivityTestBed bed_;
 };

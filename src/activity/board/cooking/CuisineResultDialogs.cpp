@@ -17,6 +17,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/ModelRes.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "unlock/SysFuncHelper.h"
 
@@ -24,9 +25,7 @@ namespace activity {
 
 namespace detail_CuisineResultDialogs {
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 }  // namespace detail_CuisineResultDialogs
 

@@ -16,7 +16,6 @@
 #include "activity/board/cooking/CuisineMatchData.h"
 #include "activity/board/cooking/CuisineResultDialogs.h"
 #include "activity/board/cooking/StadiumDialog.h"
-#include "activity/board/cooking/CuisineMainDialog.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityDishTable.h"
 #include "config/rules/Activity.h"
@@ -29,6 +28,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/testing/EffectProbe.h"
+#include "ui/testing/TapControl.h"
 
 namespace activity {
 namespace stadium_dialog_test {
@@ -106,10 +106,7 @@ class StadiumDialogTest : public ::testing::Test {
     return page;
   }
   static std::string Value(platform::GTextField* t) { return t->Text(); }
-  static void Tap(platform::GObject* o) {
-    ASSERT_TRUE(o);
-    EXPECT_TRUE(o->FireClick()) << o->Name() << " takes no tap";
-  }
+  static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
   CuisineResultItem* Row(StadiumDialog& page, int i) { return dynamic_cast<CuisineResultItem*>(page._list->GetItemAt(i)); }
   int MatchStateRequests() {
     int n = 0;

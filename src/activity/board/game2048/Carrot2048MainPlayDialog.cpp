@@ -13,9 +13,9 @@
 #include "config/ActivitySeason.h"
 #include "config/Item.h"
 #include "config/ItemTable.h"
-#include "config/rules/Activity.h"
 #include "config/SystemTipID.h"
 #include "config/activity_params/Boards.h"
+#include "config/rules/Activity.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -38,6 +38,7 @@
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
 #include "ui/LiveDialog.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
 
@@ -49,9 +50,7 @@ void OnClick(platform::GButton* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 // Shows the effect and plays it once; it hides again after `seconds`.
 platform::Task<> PlayOnceFor(std::weak_ptr<platform::GObject> vfx, double seconds) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "activity/ActivitySend.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/board/game2048/Carrot2048Data.h"
@@ -20,7 +21,6 @@
 #include "item/ItemHelper.h"
 #include "item/ItemWrapInfo.h"
 #include "item/SystemJumpHelper.h"
-#include "activity/ActivitySend.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
@@ -28,6 +28,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 
 namespace activity {
 
@@ -42,9 +43,7 @@ void OnClick(platform::GButton* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 const config::ActivitySeason* Season(std::int32_t seasonId) { return Carrot2048Season(seasonId); }
 

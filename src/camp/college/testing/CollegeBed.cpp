@@ -5,14 +5,15 @@
 #include "camp/college/CampCollege.h"
 #include "camp/college/WarCollegeResearchDialogs.h"
 #include "camp/college/WarCollegeServices.h"
-#include "item/ItemSourceDialog.h"
 #include "config/CampAcademyLevelTable.h"
 #include "config/CampAcademySkillTable.h"
 #include "config/ItemTable.h"
 #include "config/TalentTable.h"
 #include "core/GameTime.h"
+#include "item/ItemSourceDialog.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapControl.h"
 
 namespace camp {
 
@@ -102,9 +103,6 @@ std::vector<pbproto::CampAcademyRequest> CollegeBed::Sent() {
   return camp_.Sent<pbproto::CampAcademyRequest>("CampAcademyRequest");
 }
 
-void CollegeBed::Tap(platform::GObject* target) {
-  ASSERT_NE(target, nullptr);
-  EXPECT_TRUE(target->FireClick()) << target->Name() << " took no tap";
-}
+void CollegeBed::Tap(platform::GObject* target) { ui::testkit::Tap(target); }
 
 }  // namespace camp

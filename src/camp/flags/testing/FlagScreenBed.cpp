@@ -8,10 +8,11 @@
 #include "config/CampFlagSlotTable.h"
 #include "config/CampFlagStarTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Camp.h"
 #include "config/SlgBuffTable.h"
+#include "config/rules/Camp.h"
 #include "item/ItemSourceDialog.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapControl.h"
 
 namespace camp {
 
@@ -99,10 +100,7 @@ std::vector<pbproto::CampFlagRequest> FlagScreenBed::SentNow() {
   return camp_.Sent<pbproto::CampFlagRequest>("CampFlagRequest");
 }
 
-void FlagScreenBed::Tap(platform::GObject* target) {
-  ASSERT_NE(target, nullptr);
-  EXPECT_TRUE(target->FireClick()) << "the control takes no tap now (hidden or untouchable)";
-}
+void FlagScreenBed::Tap(platform::GObject* target) { ui::testkit::Tap(target); }
 
 namespace flag_fixture {
 

@@ -14,6 +14,7 @@
 #include "platform/uitk/Controller.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 
 namespace gear {
 
@@ -21,10 +22,7 @@ namespace detail_EquipHandbookDialog {
 void SelectIfPage(platform::Controller* c, int index) {
   if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
 }
-void SetText(platform::GComponent* owner, const char* child, const std::string& text) {
-  if (!owner) return;
-  if (auto* t = dynamic_cast<platform::GTextField*>(owner->GetChild(child))) t->SetText(text);
-}
+using ui::SetText;
 }  // namespace detail_EquipHandbookDialog
 
 

@@ -11,6 +11,7 @@
 #include "net/messages/gemstone.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 
 namespace gear {
@@ -21,9 +22,7 @@ void SelectIfPage(platform::Controller* c, int index) {
   if (c && index >= 0 && index < c->PageCount()) c->SetSelectedIndex(index);
 }
 
-void SetText(platform::GTextField* field, const std::string& text) {
-  if (field) field->SetText(text);
-}
+using ui::SetText;
 
 std::string ValueText(std::int32_t type, double value) {
   return player::UITextHelper::GetAttrValue(type, core::FormatArg(value));

@@ -9,15 +9,14 @@
 #include "net/messages/pet.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "view/model/ModelRes.h"
 
 namespace gear {
 
 namespace detail_PetInfoDialog {
-void SetText(platform::GTextField* t, const std::string& text) {
-  if (t) t->SetText(text);
-}
+using ui::SetText;
 void SetCount(PetQuantityCom* c, const std::string& text) {
   if (c) SetText(c->_txtCount, text);
 }

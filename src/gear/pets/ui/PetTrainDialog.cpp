@@ -24,6 +24,7 @@
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIHelper.h"
 #include "ui/VFXOneShot.h"
 #include "view/model/ModelRes.h"
@@ -42,9 +43,7 @@ std::int64_t Owned(std::int64_t id) {
   core::GameAgent* agent = core::GameAgent::Default();
   return agent ? item::BuyHelper::GetMoneyNum(*agent, static_cast<std::int32_t>(id)) : 0;
 }
-void SetText(platform::GTextField* t, const std::string& text) {
-  if (t) t->SetText(text);
-}
+using ui::SetText;
 }  // namespace detail_PetTrainDialog
 
 using namespace detail_PetTrainDialog;

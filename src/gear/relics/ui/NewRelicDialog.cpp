@@ -13,13 +13,12 @@
 #include "gear/relics/ui/RelicInfoWidgets.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 
 namespace gear {
 
 namespace detail_NewRelicDialog {
-void SetText(platform::GTextField* t, const std::string& text) {
-  if (t) t->SetText(text);
-}
+using ui::SetText;
 }  // namespace detail_NewRelicDialog
 
 void NewRelicDialog::DescribeFields(ui::BindFieldList& f) {

@@ -22,6 +22,7 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/VFXOneShot.h"
@@ -30,9 +31,7 @@
 namespace gear {
 
 namespace detail_RelicDetailDialog {
-void SetText(platform::GTextField* t, const std::string& text) {
-  if (t) t->SetText(text);
-}
+using ui::SetText;
 }  // namespace detail_RelicDetailDialog
 
 void RelicDetailDialog::DescribeFields(ui::BindFieldList& f) {

@@ -11,14 +11,15 @@
 #include "gear/GearUi.h"
 #include "gear/relics/RelicHelper.h"
 #include "gear/relics/RelicRows.h"
-#include "net/messages/RelicInfoExt.h"
 #include "item/AttrLines.h"
+#include "net/messages/RelicInfoExt.h"
 #include "net/messages/relic.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/AttrConfigHelper.h"
 #include "player/UITextHelper.h"
+#include "ui/TextFields.h"
 
 namespace gear {
 
@@ -27,9 +28,7 @@ template <class T>
 void RegisterAt(const char* url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<T>(); });
 }
-void SetText(platform::GTextField* t, const std::string& text) {
-  if (t) t->SetText(text);
-}
+using ui::SetText;
 std::string Ratio(std::int64_t a, std::int64_t b, bool brackets) {
   const std::string body = std::to_string(a) + "/" + std::to_string(b);
   return brackets ? "(" + body + ")" : body;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "config/rules/Gear.h"
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicSuitTable.h"
 #include "config/RelicTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
 #include "core/ServerNumber.h"
@@ -29,6 +29,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
+#include "ui/TextFields.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIHelper.h"
 #include "widget/GTweenerTool.h"
@@ -38,9 +39,7 @@
 namespace gear {
 
 namespace detail_RelicUpgradeDialog {
-void SetText(platform::GTextField* t, const std::string& text) {
-  if (t) t->SetText(text);
-}
+using ui::SetText;
 std::string Value(const player::AttrCell& cell, const player::AttrValue& v) {
   return player::UITextHelper::GetAttrValue(cell.name, core::FormatArg(v.value));
 }

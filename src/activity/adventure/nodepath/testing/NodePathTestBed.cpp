@@ -21,6 +21,7 @@
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapControl.h"
 
 namespace activity {
 
@@ -168,10 +169,7 @@ std::vector<std::string>& NodePathTestBed::Tips() {
   return item::RecordingTipDialog::Texts();
 }
 
-void NodePathTestBed::Tap(platform::GObject* target) {
-  ASSERT_NE(target, nullptr);
-  EXPECT_TRUE(target->FireClick()) << target->Name() << " took no tap";
-}
+void NodePathTestBed::Tap(platform::GObject* target) { ui::testkit::Tap(target); }
 
 std::string NodePathTestBed::Node(std::int32_t step, std::int32_t col, std::int32_t tplId, std::int32_t param) {
   return R"({"Step": )" + std::to_string(step) + R"(, "Col": )" + std::to_string(col) + R"(, "TplID": )" + std::to_string(tplId) +

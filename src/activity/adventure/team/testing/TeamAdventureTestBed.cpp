@@ -15,6 +15,7 @@
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapControl.h"
 
 namespace activity {
 
@@ -98,10 +99,7 @@ std::vector<std::string>& TeamAdventureTestBed::Tips() {
   return item::RecordingTipDialog::Texts();
 }
 
-void TeamAdventureTestBed::Tap(platform::GObject* target) {
-  ASSERT_NE(target, nullptr);
-  EXPECT_TRUE(target->FireClick()) << "the control took no tap: " << target->Name();
-}
+void TeamAdventureTestBed::Tap(platform::GObject* target) { ui::testkit::Tap(target); }
 
 void TeamAdventureTestBed::PlayerPush(int stamina, int assist, int teamCreateTimes, int layer, int progress) {
   Deliver("TeamAdvPlayerInfoNotify", R"({"Stamina": )" + std::to_string(stamina) + R"(, "NextRestoreTime": 0, "AssistTimes": )" +
