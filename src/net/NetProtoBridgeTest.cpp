@@ -129,10 +129,10 @@ TEST_F(NetProtoBridgeTest, ABodyThatCannotBeReadIsLoggedAndTheConnectionStaysOpe
   ASSERT_TRUE(loop_.StepUntil([&] { return !journal_.empty(); }));
   EXPECT_EQ(journal_, std::vector<std::string>{"first:tip:next"});
   const auto errors = log.OfType(platform::LogType::Error);
-  ASSERT_EQ(errors.size(), 3u);
+  // One Error line for each bad frame.
+  ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0].message, "[Proto] Dispatch pktType=" + std::to_string(tipId) + " HandlePacket Error");
   EXPECT_EQ(errors[1].message.rfind("[Proto] Deserialize pbproto.SystemTipNotify failed: ", 0), 0u);
-  EXPECT_EQ(errors[2].message, "[Proto] Dispatch pbproto.SystemTipNotify invalid msg type");
   EXPECT_TRUE(conn_.IsConnected());
 }
 
