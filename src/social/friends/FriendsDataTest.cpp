@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "config/rules/Social.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/Social.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
@@ -14,6 +14,8 @@
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
+#include "platform/uitk/UIPackage.h"
+#include "platform/uitk/UIPackageManager.h"
 #include "player/MoneyData.h"
 #include "player/PlayerData.h"
 #include "player/PlayerValueData.h"
@@ -22,8 +24,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "social/friends/FriendsData.h"
 #include "social/friends/FriendsHelper.h"
-#include "platform/uitk/UIPackage.h"
-#include "platform/uitk/UIPackageManager.h"
+#include "social/friends/FriendsTipPresenter.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -49,6 +50,7 @@ class FriendsDataTest : public ::testing::Test {
     net::RegisterNetModule();
     module_.AddNode<player::PlayerData>().AddNode<player::PlayerValueData>().AddNode<player::MoneyData>();
     RegisterSocialNodes(module_);
+    module_.AddNode<FriendsTipPresenter>();
     core::GameAgentBase::DestroyAll();
     agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
     agent_->SetDefault();

@@ -1,0 +1,22 @@
+#include "quest/ui/QuestBannerPresenter.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/GameAgentBase.h"
+#include "quest/model/QuestData.h"
+#include "quest/model/QuestHelper.h"
+
+namespace quest {
+
+void QuestBannerPresenter::LateUpdate() {
+  if (!agent) return;
+  QuestData& quests = agent->Get<QuestData>();
+  if (quests.BannerQuestIds.empty()) return;
+  // Taken before the banners start, so that a banner's own step cannot see them again.
+  const std::vector<std::int32_t> ids = std::exchange(quests.BannerQuestIds, {});
+  for (std::int32_t id : ids) QuestHelper::ShowQuestCompleteTip(id).Forget();
+}
+
+}  // namespace quest
