@@ -6,8 +6,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "activity/ServerListPresenter.h"
+#include "activity/adventure/nodepath/SaveAQiuCongratulationsPresenter.h"
 #include "activity/draws/TreasureBowlData.h"
 #include "activity/draws/TreasureBowlRewardPresenter.h"
+#include "camp/buildings/TownRatingTipPresenter.h"
 #include "clan/ClanAwardPresenter.h"
 #include "companion/student/StudentTipPresenter.h"
 #include "core/GameAgent.h"
@@ -37,6 +40,9 @@ TEST(PresenterWiringTest, EveryPresenterIsPreloadedWithTheGamesNodes) {
       {"artifact skills", typeid(gear::ArtifactSkillPresenter)},
       {"treasure pot rewards", typeid(activity::TreasureBowlRewardPresenter)},
       {"power pop-up", typeid(player::FightTipPresenter)},
+      {"town rating tip", typeid(camp::TownRatingTipPresenter)},
+      {"cross-server season lists", typeid(activity::ServerListPresenter)},
+      {"rescue congratulations", typeid(activity::SaveAQiuCongratulationsPresenter)},
   };
   for (const Case& c : cases) EXPECT_TRUE(PreloadedGameNode(c.type)) << c.name;
 }

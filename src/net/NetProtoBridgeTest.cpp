@@ -147,5 +147,16 @@ TEST_F(NetProtoBridgeTest, AWiredConnectionClosedOnPurposeDispatchesNothing) {
   EXPECT_TRUE(loop_.Server().ReceivedOf("GamePingRequest").empty());
 }
 
+// A packet without its type or body reaches no channel and is refused aloud with its place.
+TEST(NetProtoBridgeRefusalTest, APacketWithoutItsTypeIsRefusedWithItsPlace) {
+  core::LogCapture log;
+  ProtoDispatcher dispatcher;
+  NetProtoBridge::HandlePacket(dispatcher, Packet::Empty());
+  const auto errors = log.OfType(platform::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].message.rfind("[Refused] src/net/NetProtoBridge.cpp:", 0), 0u) << errors[0].message;
+  EXPECT_NE(errors[0].message.find("a packet without its type or body"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace net

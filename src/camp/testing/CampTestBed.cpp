@@ -11,6 +11,7 @@
 #include "camp/base/SLBHUDItem.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/buildings/TownRatingTipPresenter.h"
 #include "camp/buildings/UnitSlgLimitItem.h"
 #include "config/CampBuilderTable.h"
 #include "config/CampCityHouseLevelTable.h"
@@ -22,9 +23,12 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
+#include "devserver/MessageJson.h"
+#include "gridlib/Grid.h"
+#include "gridlib/testing/GridFileWriter.h"
 #include "hero/data/HeroData.h"
-#include "item/ItemShowData.h"
 #include "item/ItemData.h"
+#include "item/ItemShowData.h"
 #include "item/RedDotHelper.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/NetClientNode.h"
@@ -32,11 +36,9 @@
 #include "net/PacketHelper.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/ServerTime.h"
-#include "devserver/MessageJson.h"
+#include "net/SessionHooks.h"
 #include "net/messages/MessageRegistry.h"
 #include "net/messages/player.pb.h"
-#include "gridlib/Grid.h"
-#include "gridlib/testing/GridFileWriter.h"
 #include "platform/assets/AssetPackageSystem.h"
 #include "platform/assets/PackageManifest.h"
 #include "platform/uitk/UIPackage.h"
@@ -46,7 +48,6 @@
 #include "player/PlayerData.h"
 #include "player/PopulationPopups.h"
 #include "player/SessionPlayer.h"
-#include "net/SessionHooks.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/TextDialog.h"
 #include "ui/UIDialogManager.h"
@@ -68,6 +69,7 @@ CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scr
       .AddNode<item::ItemShowData>()
       .AddNode<hero::HeroData>();
   RegisterCampModule(module_);
+  module_.AddNode<TownRatingTipPresenter>();
   core::GameAgentBase::DestroyAll();
   agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
   agent_->SetDefault();
