@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameAgentBase.h"
+#include "core/NodeIns.h"
 #include "core/ServerNumber.h"
 #include "platform/tasks/Delay.h"
 #include "player/FightTipDialog.h"
@@ -25,11 +25,12 @@ platform::Task<> OpenFightTipDialog(std::int64_t before, std::int64_t after) {
 }  // namespace detail_FightTipPresenter
 
 void FightTipPresenter::LateUpdate() {
-  if (!agent) return;
-  PlayerData& me = agent->Get<PlayerData>();
-  if (me.ForceChanges.empty()) return;
+  // Through the slot, not the agent's Get: a presenter neither makes the node nor counts as a reader of it.
+  PlayerData* me = core::NodeIns<PlayerData>::node.Get();
+  if (!me) return;
+  if (me->ForceChanges.empty()) return;
   // Taken before the pop-ups are started, so that none is started twice.
-  for (const auto& [before, after] : std::exchange(me.ForceChanges, {})) {
+  for (const auto& [before, after] : std::exchange(me->ForceChanges, {})) {
     detail_FightTipPresenter::OpenFightTipDialog(before, after).Forget();
   }
 }

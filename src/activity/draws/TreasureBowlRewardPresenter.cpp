@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "activity/draws/TreasureBowlData.h"
-#include "core/GameAgentBase.h"
+#include "core/NodeIns.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIHelper.h"
 
@@ -21,11 +21,12 @@ platform::Task<> OpenRewardsLater(std::vector<pbproto::ItemShowInfo> rewards) {
 }  // namespace detail_TreasureBowlRewardPresenter
 
 void TreasureBowlRewardPresenter::LateUpdate() {
-  if (!agent) return;
-  TreasureBowlData& bowl = agent->Get<TreasureBowlData>();
-  if (bowl.Rewards.empty()) return;
+  // Through the slot, not the agent's Get: a presenter neither makes the node nor counts as a reader of it.
+  TreasureBowlData* bowl = core::NodeIns<TreasureBowlData>::node.Get();
+  if (!bowl) return;
+  if (bowl->Rewards.empty()) return;
   // Taken before the boxes are started, so that none is started twice.
-  for (std::vector<pbproto::ItemShowInfo>& rewards : std::exchange(bowl.Rewards, {})) {
+  for (std::vector<pbproto::ItemShowInfo>& rewards : std::exchange(bowl->Rewards, {})) {
     detail_TreasureBowlRewardPresenter::OpenRewardsLater(std::move(rewards)).Forget();
   }
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "camp/buildings/SlgBSumData.h"
-#include "core/GameAgentBase.h"
+#include "core/NodeIns.h"
 #include "platform/tasks/Delay.h"
 #include "player/PopulationPopups.h"
 #include "ui/UIDialogManager.h"
@@ -25,11 +25,12 @@ platform::Task<> ShowRatingTip(std::int64_t before, std::int64_t after) {
 }  // namespace detail_TownRatingTipPresenter
 
 void TownRatingTipPresenter::LateUpdate() {
-  if (!agent) return;
-  SlgBSumData& sum = agent->Get<SlgBSumData>();
-  if (sum.ScoreRises.empty()) return;
+  // Through the slot, not the agent's Get: a presenter neither makes the node nor counts as a reader of it.
+  SlgBSumData* sum = core::NodeIns<SlgBSumData>::node.Get();
+  if (!sum) return;
+  if (sum->ScoreRises.empty()) return;
   // Taken whether shown or not: a rise while the population growth tip is up shows nothing.
-  const std::vector<std::pair<std::int64_t, std::int64_t>> rises = std::exchange(sum.ScoreRises, {});
+  const std::vector<std::pair<std::int64_t, std::int64_t>> rises = std::exchange(sum->ScoreRises, {});
   for (const auto& [before, after] : rises) {
     if (ui::UIDialogManager::Instance().IsOpeningOrOpend("PopulationGrowthTipDialog")) continue;
     detail_TownRatingTipPresenter::ShowRatingTip(before, after).Forget();

@@ -8,7 +8,7 @@
 #include "activity/ActParam.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
-#include "core/GameAgentBase.h"
+#include "core/NodeIns.h"
 #include "core/Log.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIHelper.h"
@@ -34,11 +34,12 @@ platform::Task<> OpenCongratulations(SaveAQiuCongratulation shown) {
 }  // namespace detail_SaveAQiuCongratulationsPresenter
 
 void SaveAQiuCongratulationsPresenter::LateUpdate() {
-  if (!agent) return;
-  SaveAQiuData& rescue = agent->Get<SaveAQiuData>();
-  if (rescue.Congratulations.empty()) return;
+  // Through the slot, not the agent's Get: a presenter neither makes the node nor counts as a reader of it.
+  SaveAQiuData* rescue = core::NodeIns<SaveAQiuData>::node.Get();
+  if (!rescue) return;
+  if (rescue->Congratulations.empty()) return;
   // Taken before the screens are started, so that none is started twice.
-  for (SaveAQiuCongratulation& shown : std::exchange(rescue.Congratulations, {})) {
+  for (SaveAQiuCongratulation& shown : std::exchange(rescue->Congratulations, {})) {
     detail_SaveAQiuCongratulationsPresenter::OpenCongratulations(std::move(shown)).Forget();
   }
 }

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameAgentBase.h"
+#include "core/NodeIns.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "player/UITextHelper.h"
@@ -12,11 +12,12 @@
 namespace gear {
 
 void ArtifactSkillPresenter::LateUpdate() {
-  if (!agent) return;
-  ArtifactData& artifacts = agent->Get<ArtifactData>();
-  if (artifacts.SkillOffers.empty()) return;
+  // Through the slot, not the agent's Get: a presenter neither makes the node nor counts as a reader of it.
+  ArtifactData* artifacts = core::NodeIns<ArtifactData>::node.Get();
+  if (!artifacts) return;
+  if (artifacts->SkillOffers.empty()) return;
   // Taken before the screens open, so that none is opened twice.
-  for (pbproto::ArtifactToSelectSkillNotify& offer : std::exchange(artifacts.SkillOffers, {})) {
+  for (pbproto::ArtifactToSelectSkillNotify& offer : std::exchange(artifacts->SkillOffers, {})) {
     if (offer.skillIDList.empty()) {
       ui::UIHelper::ShowTip(player::UITextHelper::GetStr("NoSkills")).Forget();
       continue;
