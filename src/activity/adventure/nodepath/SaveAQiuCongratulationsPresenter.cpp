@@ -8,8 +8,8 @@
 #include "activity/ActParam.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
-#include "core/NodeIns.h"
 #include "core/Log.h"
+#include "core/NodeIns.h"
 #include "platform/tasks/Delay.h"
 #include "ui/UIHelper.h"
 
