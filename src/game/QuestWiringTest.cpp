@@ -88,6 +88,8 @@ TEST(QuestWiringTest, AClaimableQuestStartsTheCompletionBanner) {
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   core::GameAgent* agent = core::GameAgent::Default();
   ASSERT_NE(agent, nullptr);
+  config::PackedTables packed;  // the sample quest table: 1001 is a quest of no special type
+  packed.Load(typeid(config::QuestTable));
   pbproto::QuestNotify push;
   pbproto::QuestInfo info;
   info.QuestID = 1001;
