@@ -24,12 +24,13 @@
 #include "battle/core/StatsData.h"
 #include "battleui/AutoBattleDialog.h"
 #include "battleui/BattleDialog.h"
-#include "battleui/SkillBuildPanel.h"
 #include "battleui/GameOverDialog.h"
+#include "battleui/SkillBuildPanel.h"
 #include "config/Tables.h"
 #include "core/GameAgent.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
+#include "core/Refusal.h"
 #include "core/RunObserver.h"
 #include "core/ServerNumber.h"
 #include "data/Table.h"
@@ -37,6 +38,7 @@
 #include "devserver/GameServer.h"
 #include "game/DialogRegistry.h"
 #include "game/sweep/ScreenSweep.h"
+#include "login/HomeEntry.h"
 #include "modes/battle/BattleData.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/chapter/ChapterHelper.h"
@@ -50,22 +52,21 @@
 #include "net/messages/battle.pb.h"
 #include "net/messages/item.pb.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LogStream.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/LogStream.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/UITextHelper.h"
+#include "replay/CombatProvider.h"
+#include "replay/CombatWorld.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
 #include "view/scene/SceneHelper.h"
-#include "login/HomeEntry.h"
-#include "replay/CombatProvider.h"
-#include "replay/CombatWorld.h"
-#include "platform/engine/Component.h"
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
@@ -135,6 +136,8 @@ void OnLogLine(const std::string& message, const std::string&, platform::LogType
     gaveUpPrinted = true;
     std::fprintf(stderr, "[Storm] %s\n", message.c_str());
   }
+  // A guard's refusal is counted at its place (core::Refusal) and reported by place at the end.
+  if (first.rfind("[Refused] ", 0) == 0) return;
   // The text up to its first number (at most 90 characters, ended at a word), so that one refusal
   // of many ids is one entry; "..." marks where the rest (the numbers and the echoed body) was left off.
   const std::size_t number = first.find_first_of("0123456789");
@@ -1225,6 +1228,13 @@ platform::Task<> PushStorm::Run() {
     refusals += count;
     std::fprintf(stderr, "[Storm] logged error x%llu: %s\n", static_cast<unsigned long long>(count), text.c_str());
   }
+  // The guards' refusals by place, in the order of their first refusal.
+  std::size_t refusalPlaces = 0;
+  core::Refusal::ForEachSite([&](const core::RefusalSite& site) {
+    ++refusalPlaces;
+    std::fprintf(stderr, "[Storm] refused x%llu at %s:%d: %s\n", static_cast<unsigned long long>(site.Hits()),
+                 core::Refusal::ShortPath(site.file), site.line, site.what);
+  });
   for (const auto& [name, of] : screenFigures.screens) {
     std::fprintf(stderr, "[Storm] screen %s: opened %d, shown %d, with its argument %d, with content %d\n", name.c_str(),
                  of.opened, of.shown, of.withArgument, of.content);
@@ -1232,20 +1242,20 @@ platform::Task<> PushStorm::Run() {
   std::size_t classes = 0;
   for (std::uint64_t r : reached) classes += r > 0 ? 1 : 0;
   char line[1000];
-  std::snprintf(line, sizeof line,
-                "[Storm] seed %llu: %llu messages (%llu tame, %llu to the open screen's or battle's classes) over %zu "
-                "of %zu handled classes in %.1f s; %llu table reloads, %llu relogins, %llu login resets (%.1f s in them), %llu logins "
-                "after a push left home, %llu before a battle; "
-                "%llu session pushes left to the login flows; %llu refused server numbers, %llu logged errors of bad "
-                "input; %llu faults; home %s",
-                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sent),
-                static_cast<unsigned long long>(tame), static_cast<unsigned long long>(favouredSent), classes,
-                everHandled, elapsed(), static_cast<unsigned long long>(reloads),
-                static_cast<unsigned long long>(relogins), static_cast<unsigned long long>(resets), flowSeconds,
-                static_cast<unsigned long long>(homeRecoveries), static_cast<unsigned long long>(battleLogins),
-                static_cast<unsigned long long>(skipped),
-                static_cast<unsigned long long>(core::ServerNumber::Refusals()), static_cast<unsigned long long>(refusals),
-                static_cast<unsigned long long>(faults), reachedHome ? "reached" : "not reached");
+  std::snprintf(
+      line, sizeof line,
+      "[Storm] seed %llu: %llu messages (%llu tame, %llu to the open screen's or battle's classes) over %zu "
+      "of %zu handled classes in %.1f s; %llu table reloads, %llu relogins, %llu login resets (%.1f s in them), %llu logins "
+      "after a push left home, %llu before a battle; "
+      "%llu session pushes left to the login flows; %llu refused server numbers, %llu guard refusals at %zu "
+      "places, %llu other logged errors of bad input; %llu faults; home %s",
+      static_cast<unsigned long long>(seed), static_cast<unsigned long long>(sent), static_cast<unsigned long long>(tame),
+      static_cast<unsigned long long>(favouredSent), classes, everHandled, elapsed(), static_cast<unsigned long long>(reloads),
+      static_cast<unsigned long long>(relogins), static_cast<unsigned long long>(resets), flowSeconds,
+      static_cast<unsigned long long>(homeRecoveries), static_cast<unsigned long long>(battleLogins),
+      static_cast<unsigned long long>(skipped), static_cast<unsigned long long>(core::ServerNumber::Refusals()),
+      static_cast<unsigned long long>(core::Refusal::Total()), refusalPlaces, static_cast<unsigned long long>(refusals),
+      static_cast<unsigned long long>(faults), reachedHome ? "reached" : "not reached");
   std::fprintf(stderr, "%s\n", line);
   std::fprintf(stderr, "%s\n", screenFigures.Line(screens.size()).c_str());
   std::fprintf(stderr, "%s\n", battles.Line().c_str());

@@ -12,7 +12,6 @@
 #include "core/Log.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
-#include "ui/UIHelper.h"
 
 namespace activity {
 
@@ -90,7 +89,7 @@ void ActivityTemplateData::ActivityHeroStageNotify(const pbproto::ActivityHeroSt
 }
 
 void ActivityTemplateData::ActivityLoopServerListNotify(const pbproto::ActivityLoopServerListNotify& notify) {
-  ui::UIHelper::ShowServerDialog(&notify.ServerList, notify.infoList).Forget();
+  ServerLists.push_back(notify);
   SetDirty();
 }
 
@@ -98,6 +97,7 @@ void ActivityTemplateData::OnReset() {
   GameDataNode::OnReset();
   ActivitySeasonId = -1;
   ActivityLoopInfos.clear();
+  ServerLists.clear();
   ActivityShopInfos.clear();
   ActivityGiftInfos.clear();
   ActivityHeroStageInfos.clear();

@@ -28,6 +28,9 @@ class ActivityTemplateData : public core::GameDataNode, public core::IPreloadNod
   std::vector<pbproto::ActivityShopInfo> ActivityShopInfos;
   std::vector<pbproto::ActivityGiftInfo> ActivityGiftInfos;
   std::vector<pbproto::ActivityHeroStageInfo> ActivityHeroStageInfos;
+  // This frame's server lists of cross-server seasons, in the pushes' order, waiting for the
+  // server-list dialog; emptied at the frame's end and by the presenter that opens it.
+  std::vector<pbproto::ActivityLoopServerListNotify> ServerLists;
 
   // Prunes the held seasons closed by now, merges by ID (isInit replaces), flags Add when a
   // season id was appended.
@@ -35,13 +38,17 @@ class ActivityTemplateData : public core::GameDataNode, public core::IPreloadNod
   void ActivityLoopShopNotify(const pbproto::ActivityLoopShopNotify& notify);
   void ActivityGiftNotify(const pbproto::ActivityGiftNotify& notify);
   void ActivityHeroStageNotify(const pbproto::ActivityHeroStageNotify& notify);
-  // Opens the server-list dialog of a cross-server season.
+  // Keeps the server list of a cross-server season for its dialog (ServerListPresenter).
   void ActivityLoopServerListNotify(const pbproto::ActivityLoopServerListNotify& notify);
 
   // Before a game login: state 0, the current season -1, and every list emptied, so that one
   // account's seasons never light another account's entries.
   void OnReset() override;
 
+ protected:
+  void OnClearDirty() override { ServerLists.clear(); }
+
+ public:
   // The text of the console line of a season push: "活动ids = " and "ActivityID-Turn" pairs,
   // the last received first.
   static std::string IdsLine(const std::vector<pbproto::ActivityLoopInfo>& received);

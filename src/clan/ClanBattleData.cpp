@@ -1,14 +1,15 @@
 #include "clan/ClanBattleData.h"
 
+#include "core/Refusal.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/clanbattle.pb.h"
 
 namespace clan {
 
 void ClanBattleData::OnClanBattlePersonNotify(const pbproto::ClanBattlePersonNotify& msg) {
-  // Without its personal part the push changes nothing.
+  // The personal part is required: a push without it is refused.
   const pbproto::ClanBattlePersonalInfo* personal = msg.personal.get();
-  if (!personal) return;
+  if (CORE_REFUSED(!personal, "a clan battle push without its personal part")) return;
   allClanContribution = personal->AllClanContribution;
   SetDirty();
 }

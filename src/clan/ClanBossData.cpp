@@ -8,7 +8,6 @@
 #include "net/ProtoEvent.h"
 #include "net/messages/clan.pb.h"
 #include "net/messages/rank.pb.h"
-#include "ui/UIDialogManager.h"
 
 namespace clan {
 
@@ -35,8 +34,6 @@ void ClanBossData::HandleEvent(const pbproto::RankClanBossDetailNotify& msg) {
     core::Log::Error("[ClanBoss] fight details of " + msg.PlayerUid + " dropped: " + read->Describe());
     return;
   }
-  // One statistics screen at a time: a second answer while it shows is dropped.
-  if (ui::UIDialogManager::Instance().IsOpeningOrOpend("BattleStatDialog")) return;
   if (!openBattleStat) {
     core::Log::Warn("[ClanBoss] no battle statistics screen; " + std::to_string(table.size()) + " damage rows of " +
                     msg.PlayerUid + " not shown");

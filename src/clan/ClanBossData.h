@@ -38,11 +38,11 @@ class ClanBossData : public core::GameDataNode, public core::IPreloadNode {
   void OnClanBossPersonNotify(const pbproto::ClanBossPersonNotify& msg);
   // The fight details of a ranked player (the answer to ClanHelper::ReqClanBossDetail): without
   // ExtraData nothing happens; a damage table that does not read is logged and dropped; a
-  // readable one opens the battle statistics screen with it (openBattleStat) unless that screen
-  // is already showing.
+  // readable one goes to the battle statistics screen (openBattleStat), which keeps the one it
+  // shows while it shows.
   void HandleEvent(const pbproto::RankClanBossDetailNotify& msg);
-  // Opens the battle statistics screen ("BattleStatDialog") on a damage table; filled where the
-  // battle screens live. Empty: the table is logged and dropped.
+  // Opens the battle statistics screen ("BattleStatDialog") on a damage table unless it is
+  // showing already; filled where the battle screens live. Empty: the table is logged and dropped.
   static inline std::function<void(std::vector<pbproto::GameOverDamageEntry> damage)> openBattleStat;
   void OnReset() override;
 

@@ -7,7 +7,6 @@
 #include "net/ProtoEvent.h"
 #include "net/messages/clan.pb.h"
 #include "net/messages/item.pb.h"
-#include "ui/UIHelper.h"
 
 namespace clan {
 
@@ -58,7 +57,8 @@ void ClanData::OnItemShowNotify(const pbproto::ItemShowNotify& msg) {
     core::Log::Warn("[ClanData] a clan discount award with no rewards: nothing to show");
     return;
   }
-  ui::UIHelper::OpenGetRewardDialog(msg.infoList, {}).Forget();
+  DiscountAwards.push_back(msg.infoList);
+  SetDirty(ClanEnumFlag::DiscountAward);
 }
 
 void ClanData::OnReset() {
@@ -66,6 +66,7 @@ void ClanData::OnReset() {
   Info.reset();
   ClanPayList.clear();
   MiningMarks.clear();
+  DiscountAwards.clear();
 }
 
 }  // namespace clan

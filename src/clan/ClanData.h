@@ -22,8 +22,9 @@
 namespace clan {
 
 // The ClanData change flags: RedPacket is raised when the clan's red packets changed, MiningMark
-// when a push changed the clan's marks of mining-contest mine slots.
-enum class ClanEnumFlag : std::int32_t { None = 0, RedPacket = 1, MiningMark = 2 };
+// when a push changed the clan's marks of mining-contest mine slots, DiscountAward when the clan
+// discount's award came (DiscountAwards; its reward box: ClanAwardPresenter).
+enum class ClanEnumFlag : std::int32_t { None = 0, RedPacket = 1, MiningMark = 2, DiscountAward = 4 };
 
 class ClanData : public core::GameDataNode, public core::IPreloadNode {
  public:
@@ -31,6 +32,9 @@ class ClanData : public core::GameDataNode, public core::IPreloadNode {
   std::vector<pbproto::ClanPayInfo> ClanPayList;
   // The clan's mining-contest marks by mine slot key ("<mine id>_<slot>"): true when marked.
   std::map<std::string, bool> MiningMarks;
+  // The rewards of this frame's clan discount awards, one list a push, waiting for the reward box;
+  // emptied at the frame's end and by the presenter that shows them.
+  std::vector<std::vector<pbproto::ItemShowInfo>> DiscountAwards;
 
   // The clan uid of Info; empty without a clan or before the record arrives.
   std::string Uid() const;
@@ -38,9 +42,12 @@ class ClanData : public core::GameDataNode, public core::IPreloadNode {
   void OnClanPayNotify(const pbproto::ClanPayNotify& msg);
   // An init push replaces the marks, others set them by mine slot; MiningMark only on a change.
   void OnClanMiningMarkNotify(const pbproto::ClanMiningMarkNotify& msg);
-  // The award push of the clan discount (show type 7) opens the reward box with its rewards.
+  // The award push of the clan discount (show type 7) keeps its rewards for the reward box.
   void OnItemShowNotify(const pbproto::ItemShowNotify& msg);
   void OnReset() override;
+
+ protected:
+  void OnClearDirty() override { DiscountAwards.clear(); }
 };
 
 }  // namespace clan

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "clan/ClanAwardPresenter.h"
 #include "core/GameAgent.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/item.pb.h"
@@ -37,6 +38,7 @@ TEST(ClanDataTest, TheClanDiscountAwardPushShowsItsRewards) {
   bed.AddRow("GetRewardDialog");
   bed.AddDialogTypes({ui::MakeDialogType<ClanRewardBox>("GetRewardDialog")});
   bed.Agent().Get<ClanData>();
+  bed.Agent().Get<ClanAwardPresenter>();
   bed.LogIn("t-ann");
   bed.Push("ItemShowNotify", R"({"showType": "ItemShowClanDiscount", "infoList": []})");
   bed.Push("ItemShowNotify", R"({"showType": "ItemShowArena", "infoList": [{"ItemID": 5, "Num": 1}]})");

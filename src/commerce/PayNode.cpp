@@ -5,6 +5,7 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/RealTime.h"
+#include "core/Refusal.h"
 #include "data/params/ActivityEvents.h"
 #include "net/LoginHelper.h"
 #include "net/NetClientNode.h"
@@ -30,11 +31,11 @@ void PayNode::HandlePayStartNotify(const pbproto::PayStartNotify& msg) {
   core::Log::Info("[PaySDK] HandlePayStartNotify ... ");
   if (goodsId.empty()) return;
   const config::PayStore* row = PayStoreRows::Find(goodsId);
-  if (!row) return;
+  if (CORE_REFUSED(!row, "a pay start for goods the pay table lacks")) return;
   goodsId.clear();
   const std::string facts = std::to_string(row->Price) + " " + msg.orderID + " " + row->GoodsID;
   core::Log::Info("[PaySDK] HandlePayStartNotify step1 ... " + facts);
-  if (msg.orderID.empty()) return;
+  if (CORE_REFUSED(msg.orderID.empty(), "a pay start without its order")) return;
   if (!agent) return;
   const pbproto::PlayerInfo& info = agent->Get<player::PlayerData>().info;
   if (info.playerUid.empty()) return;

@@ -13,7 +13,6 @@
 #include "net/messages/playervalue.pb.h"
 #include "player/AdditionData.h"
 #include "player/PlayerValueData.h"
-#include "ui/UIHelper.h"
 
 namespace commerce {
 
@@ -105,14 +104,6 @@ bool ShopHelper::HadFreeFreshNum(core::GameAgentBase& agent, std::int32_t shopId
     if (row && row->NeedNum <= 0 && slot.buyCount < row->BuyNum) return true;
   }
   return false;
-}
-
-void ShopHelper::CloseAllDialog() {
-  for (const char* name : {"MoneyGiftComponent", "BattlePassComponent", "MonthCardComponent", "VipComponent",
-                           "MoneyComponent", "ShopTabWidget", "Money2Component"}) {
-    // Every open one goes, also one hidden under a cover; one not open is left alone.
-    ui::UIHelper::CloseDialog(name);
-  }
 }
 
 }  // namespace commerce

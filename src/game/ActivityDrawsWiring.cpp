@@ -1,6 +1,8 @@
 #include "game/ActivityDrawsWiring.h"
 
 #include "activity/draws/DrawsModule.h"
+#include "activity/draws/TreasureBowlRewardPresenter.h"
+#include "core/AgentModule.h"
 #include "game/DialogRegistry.h"
 
 namespace game {
@@ -8,6 +10,8 @@ namespace game {
 void ActivityDrawsWiring::Install() {
   for (const ui::DialogType& type : activity::DrawPageTypes()) DialogRegistry::Add(type);
   activity::RegisterDrawComponents();
+  // The reward box for the treasure pot's settled boards.
+  core::AgentModule::Game().AddNode<activity::TreasureBowlRewardPresenter>();
 }
 
 }  // namespace game

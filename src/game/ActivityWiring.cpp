@@ -8,23 +8,24 @@
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/BattlePassUpgradeDialog.h"
+#include "activity/ServerListPresenter.h"
 #include "activity/board/digging/DigTreasureData.h"
 #include "activity/events/ParadiseData.h"
 #include "commerce/BattlePassData.h"
 #include "commerce/SeasonData.h"
 #include "config/ActivityHeroMapTable.h"
 #include "config/ActivityParameterTable.h"
-#include "config/activity_params/Seasons.h"
 #include "config/ActivitySeason.h"
+#include "config/activity_params/Seasons.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
-#include "ui/UIDialogManager.h"
 #include "home/HomeServices.h"
 #include "modes/ModeServices.h"
 #include "quest/model/QuestHelper.h"
 #include "quest/model/QuestServices.h"
 #include "social/profile/PlayerInfoDialog.h"
+#include "ui/UIDialogManager.h"
 #include "unlock/UnlockServices.h"
 #include "widget/SysFuncButton.h"
 
@@ -49,6 +50,8 @@ const config::ActivitySeason* CurrentSeason() {
 
 void InstallActivity() {
   activity::RegisterActivityModule(core::AgentModule::Game());
+  // The server-list dialog of the cross-server seasons the season node keeps.
+  core::AgentModule::Game().AddNode<activity::ServerListPresenter>();
   DialogRegistry::Add(ui::MakeDialogType<activity::BattlePassUpgradeDialog>("BattlePassUpgradeDialog"));
 
   auto& unlock = unlock::UnlockServices::Get();

@@ -1,8 +1,10 @@
 #include "game/BattleRoadWiring.h"
 
 #include "battleui/BattleScreens.h"
+#include "clan/ClanAwardPresenter.h"
 #include "clan/ClanBossData.h"
 #include "clan/ClanHelper.h"
+#include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "hero/data/HeroData.h"
@@ -15,6 +17,8 @@ namespace game {
 
 void BattleRoadWiring::Install() {
   clan::RegisterClanModule();
+  // The reward box for the clan discount awards the clan node keeps.
+  core::AgentModule::Game().AddNode<clan::ClanAwardPresenter>();
   modes::RegisterModesModule();
   modes::InstallModeSlots();
   battle::InstallBattleScreens();

@@ -52,8 +52,10 @@ void InstallBattleScreensMore() {
     if (dialog && dialog->Content) dialog->Content->SetVisible(visible);
   };
   DialogRegistry::Add(ui::MakeDialogType<CombatNoticeDialog>("BattleNoticeDialog"));
-  // The clan boss's fight details of a ranked player open the battle statistics screen.
+  // The clan boss's fight details of a ranked player open the battle statistics screen; one at a
+  // time: a second answer while it shows is dropped.
   clan::ClanBossData::openBattleStat = [](std::vector<battle::GameOverDamageEntry> damage) {
+    if (ui::UIDialogManager::Instance().IsOpeningOrOpend("BattleStatDialog")) return;
     [](std::vector<battle::GameOverDamageEntry> table) -> platform::Task<> {
       auto dialog = co_await ui::UIHelper::OpenDialog<battle::BattleStatDialog>();
       if (dialog) dialog->Assign(table);

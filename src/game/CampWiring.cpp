@@ -5,18 +5,20 @@
 #include "camp/CampModule.h"
 #include "camp/buildings/SlgBSumData.h"
 #include "camp/buildings/SlgBTownGateData.h"
-#include "camp/buildings/SlgCampSkinData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/buildings/SlgCampSkinData.h"
+#include "camp/buildings/TownRatingTipPresenter.h"
 #include "camp/skins/CampSkinHelper.h"
 #include "config/TableServices.h"
+#include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
 #include "home/GetRewardDialog.h"
 #include "home/HomeServices.h"
 #include "item/ItemWrapInfo.h"
 #include "modes/ModeServices.h"
-#include "net/messages/hero.pb.h"
 #include "net/messages/camp.pb.h"
 #include "net/messages/enums.pb.h"
+#include "net/messages/hero.pb.h"
 #include "unlock/UnlockServices.h"
 #include "worldmap/model/SlgBuildingHelper.h"
 
@@ -29,6 +31,8 @@ void NewFlagCheck(const std::vector<item::ItemWrapInfo>& rewards) { camp::SlgBui
 
 void CampWiring::Install() {
   camp::RegisterCampModule();
+  // The town rating tip for the score rises the camp's score node keeps.
+  core::AgentModule::Game().AddNode<camp::TownRatingTipPresenter>();
   using camp::SlgBuildingHelper;
   home::HomeServices& home = home::HomeServices::Get();
   home.worldMap.isSlgOpened = [] { return SlgBuildingHelper::IsSlgOpend(); };

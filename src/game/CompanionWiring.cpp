@@ -30,8 +30,10 @@
 #include "companion/student/StudentDialog.h"
 #include "companion/student/StudentHelper.h"
 #include "companion/student/StudentListDialog.h"
+#include "companion/student/StudentTipPresenter.h"
 #include "companion/trade/TradeData.h"
 #include "companion/trade/TradeHelper.h"
+#include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
@@ -45,6 +47,8 @@ namespace game {
 
 void CompanionWiring::Install() {
   companion::RegisterCompanionModule();
+  // The tips for what the companion pushes mark.
+  core::AgentModule::Game().AddNode<companion::StudentTipPresenter>();
   // The companion hub opens by its row name (the companion entry's dialog); its cells and
   // pop-ups are built for their package items.
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyMainDialog>("BeautyMainDialog"));

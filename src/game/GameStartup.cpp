@@ -8,6 +8,7 @@
 #include "battle/core/BattleManager.h"
 #include "battle/view/ViewAudio.h"
 #include "battle/view/ViewModelFactory.h"
+#include "commerce/OnekeyItemDialog.h"
 #include "config/ArtifactStarTable.h"
 #include "config/HeroAwakeTable.h"
 #include "config/HeroStarTable.h"
@@ -26,8 +27,6 @@
 #include "core/ConsoleManager.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
-#include "platform/engine/Random.h"
-#include "platform/net/NetService.h"
 #include "data/BinaryBundle.h"
 #include "data/BinaryBundleAsset.h"
 #include "data/BundleFilesManager.h"
@@ -131,12 +130,11 @@
 #include "hero/ui/HeroCollectionScreens.h"
 #include "hero/ui/HeroListScreens.h"
 #include "home/HomeModule.h"
+#include "home/VIPServiceDialog.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIRules.h"
 #include "item/ItemUseDialog.h"
-#include "commerce/OnekeyItemDialog.h"
-#include "home/VIPServiceDialog.h"
 #include "login/HomeEntry.h"
 #include "login/LoginAlertDialog.h"
 #include "login/LoginDialog.h"
@@ -147,8 +145,11 @@
 #include "net/SessionSettings.h"
 #include "net/TimeHelper.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Random.h"
+#include "platform/net/NetService.h"
 #include "player/AdditionData.h"
 #include "player/FightTipDialog.h"
+#include "player/FightTipPresenter.h"
 #include "player/PlayerData.h"
 #include "player/PopulationPopups.h"
 #include "player/SessionPlayer.h"
@@ -403,6 +404,7 @@ void GameStartup::Install() {
   // The number pop-ups: the player's power (opened by the profile on a power change), the camp's
   // population and its growth, and the town rating.
   DialogRegistry::Add(ui::MakeDialogType<player::FightTipDialog>("FightTipDialog"));
+  core::AgentModule::Game().AddNode<player::FightTipPresenter>();
   DialogRegistry::Add(ui::MakeDialogType<player::PopulationDialog>("PopulationDialog"));
   DialogRegistry::Add(ui::MakeDialogType<player::PopulationGrowthTipDialog>("PopulationGrowthTipDialog"));
   DialogRegistry::Add(ui::MakeDialogType<player::TownRatingTipDialog>("TownRatingTipDialog"));

@@ -6,22 +6,37 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "activity/ServerListPresenter.h"
+#include "activity/adventure/nodepath/SaveAQiuCongratulationsPresenter.h"
+#include "activity/draws/TreasureBowlData.h"
+#include "activity/draws/TreasureBowlRewardPresenter.h"
 #include "battle/core/BattleDisplay.h"
 #include "battle/core/BattleManager.h"
 #include "battle/core/BattleWorld.h"
+#include "camp/buildings/TownRatingTipPresenter.h"
+#include "clan/ClanAwardPresenter.h"
+#include "companion/student/StudentTipPresenter.h"
+#include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/Game.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/SampleTestBattle.h"
+#include "gear/artifacts/ui/ArtifactSkillPresenter.h"
 #include "home/DialogByName.h"
 #include "home/VIPServiceDialog.h"
+#include "net/messages/item.pb.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Random.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "player/FightTipPresenter.h"
+#include "quest/ui/QuestBannerPresenter.h"
+#include "social/friends/FriendsTipPresenter.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "view/audio/EngineAudioPlayer.h"
 #include "widget/SysFuncButton.h"
@@ -137,6 +152,51 @@ TEST(GameStartupTest, TwoHeadlessStartsFromOneSeedDrawTheSameFirstNumbers) {
   }
   GameStartup::Settings().randomSeed = saved;
   EXPECT_EQ(starts[0], starts[1]);
+}
+
+// The presenters that open what the data nodes mark (banners, tips, reward boxes, screens) are
+// wired at start-up: preloaded with the game's nodes, so that each watches from the first login.
+TEST(PresenterWiringTest, EveryPresenterIsPreloadedWithTheGamesNodes) {
+  BootTestBed bed;  // GameStartup::Install
+  struct Case {
+    const char* name;
+    std::type_index type;
+  };
+  const Case cases[] = {
+      {"quest banner", typeid(quest::QuestBannerPresenter)},
+      {"friends tips", typeid(social::FriendsTipPresenter)},
+      {"student tips", typeid(companion::StudentTipPresenter)},
+      {"clan awards", typeid(clan::ClanAwardPresenter)},
+      {"artifact skills", typeid(gear::ArtifactSkillPresenter)},
+      {"treasure pot rewards", typeid(activity::TreasureBowlRewardPresenter)},
+      {"power pop-up", typeid(player::FightTipPresenter)},
+      {"town rating tip", typeid(camp::TownRatingTipPresenter)},
+      {"cross-server season lists", typeid(activity::ServerListPresenter)},
+      {"rescue congratulations", typeid(activity::SaveAQiuCongratulationsPresenter)},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(PreloadedGameNode(c.type)) << c.name;
+}
+
+// Through the real start-up: a settled treasure board's rewards reach the reward box through its
+// presenter, a second after the push and not from inside it.
+TEST(PresenterWiringTest, ASettledTreasureBoardsRewardsOpenTheRewardBox) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  pbproto::ItemShowNotify push;
+  push.showType = pbproto::ItemShowType::ItemShowTreasurePot;
+  pbproto::ItemShowInfo reward;
+  reward.ItemID = 1;
+  reward.Num = 5;
+  push.infoList.push_back(reward);
+  agent->Get<activity::TreasureBowlData>().ItemShowNotifyEvent(push);
+  ASSERT_EQ(agent->Get<activity::TreasureBowlData>().Rewards.size(), 1u);
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("GetRewardDialog"));
+  EXPECT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("GetRewardDialog"); }));
+  EXPECT_TRUE(agent->Get<activity::TreasureBowlData>().Rewards.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/EquipScreensWiring.h"
 #include "game/GemScreensWiring.h"
 
+#include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "gear/GearCells.h"
 #include "gear/GearModule.h"
@@ -12,6 +13,7 @@
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ArtifactHelper.h"
+#include "gear/artifacts/ui/ArtifactSkillPresenter.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/EquipHelper.h"
 #include "gear/gems/GemData.h"
@@ -24,19 +26,19 @@
 #include "gear/pets/PetHelper.h"
 #include "gear/relics/RelicData.h"
 #include "gear/relics/RelicHelper.h"
-#include "modes/ModeServices.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroFlagsSystem.h"
-#include "home/CommunityDialog.h"
-#include "home/HomeServices.h"
-#include "ui/UIServiceDialogs.h"
 #include "hero/data/HeroServices.h"
 #include "hero/ui/HeroCollectionServices.h"
 #include "hero/ui/HeroScreenServices.h"
+#include "home/CommunityDialog.h"
+#include "home/HomeServices.h"
 #include "item/ItemServices.h"
 #include "item/RedDotHelper.h"
+#include "modes/ModeServices.h"
 #include "net/messages/equip.pb.h"
 #include "net/messages/hero.pb.h"
+#include "ui/UIServiceDialogs.h"
 
 namespace game {
 
@@ -53,6 +55,8 @@ void InstallGear() {
   using gear::EquipHelper;
   // The gear nodes are made with the agent, so the login's pushes find their handlers.
   gear::RegisterGearModule();
+  // The skill-choice screen for the offers the artifact node keeps.
+  core::AgentModule::Game().AddNode<gear::ArtifactSkillPresenter>();
   gear::RegisterGearCells();
   InstallEquipScreens();
   InstallArtifactScreens();

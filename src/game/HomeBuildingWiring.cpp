@@ -4,6 +4,7 @@
 #include "config/TalentTable.h"
 #include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
+#include "hero/data/HeroServices.h"
 #include "home/HomeServices.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingHelper.h"
@@ -15,10 +16,10 @@
 #include "home/idle/TrainingData.h"
 #include "home/wall/WallData.h"
 #include "home/wall/WallHelper.h"
-#include "hero/data/HeroServices.h"
 #include "modes/ModeServices.h"
 #include "social/friends/FriendsData.h"
 #include "social/friends/FriendsHelper.h"
+#include "social/friends/FriendsTipPresenter.h"
 
 namespace game {
 
@@ -37,6 +38,8 @@ using namespace detail_HomeBuildingWiring;
 
 void HomeBuildingWiring::Install() {
   social::RegisterSocialNodes(core::AgentModule::Game());
+  // The tips for what the social pushes mark.
+  core::AgentModule::Game().AddNode<social::FriendsTipPresenter>();
 
   auto& buildings = home::HomeServices::Get().buildings;
   buildings.hasRecord = [](std::int32_t buildingId) {

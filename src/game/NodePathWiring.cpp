@@ -5,6 +5,7 @@
 #include "activity/ActParam.h"
 #include "activity/ActivityServices.h"
 #include "activity/adventure/nodepath/NodePathModule.h"
+#include "activity/adventure/nodepath/SaveAQiuCongratulationsPresenter.h"
 #include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "core/AgentModule.h"
@@ -20,7 +21,8 @@ void InstallNodePath() {
   core::AgentModule::Game()
       .AddNode<activity::SaveAQiuData>()
       .AddNode<activity::SaveAQiuRareTreasureData>()
-      .AddNode<activity::SaveAQiuShopData>();
+      .AddNode<activity::SaveAQiuShopData>()
+      .AddNode<activity::SaveAQiuCongratulationsPresenter>();
   auto& services = activity::ActivityServices::Get();
   services.combined.rescueBoxRedDot = [](std::int32_t seasonId) { return activity::SaveAQiuHelper::CheckBoxRedDot(seasonId); };
   services.combined.rescueMonsterAwardRedDot = [] { return activity::SaveAQiuHelper::CheckMonsterAwardRedDot(); };

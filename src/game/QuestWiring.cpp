@@ -11,10 +11,11 @@
 #include "item/RedDotHelper.h"
 #include "modes/ModeServices.h"
 #include "quest/QuestModule.h"
+#include "quest/dialogs/MasterDialog.h"
 #include "quest/model/Day7QuestData.h"
 #include "quest/model/QuestData.h"
-#include "quest/dialogs/MasterDialog.h"
 #include "quest/model/QuestHelper.h"
+#include "quest/ui/QuestBannerPresenter.h"
 #include "quest/ui/QuestDialog.h"
 #include "quest/ui/QuestItem.h"
 #include "quest/ui/QuestTopBar.h"
@@ -47,6 +48,8 @@ std::vector<std::int32_t> Ids(const quest::QuestHelper::Infos& infos) {
 void InstallQuest() {
   using quest::QuestHelper;
   quest::RegisterQuestModule(core::AgentModule::Game());
+  // The completion banner for the quests a push marks.
+  core::AgentModule::Game().AddNode<quest::QuestBannerPresenter>();
   for (const ui::DialogType& type : quest::QuestDialogTypes()) DialogRegistry::Add(type);
   // Without these the quest, chapter-quest and skin-quest screens build plain components and draw no rows.
   quest::RegisterQuestScreenCells(QuestCellUrls::questItem, QuestCellUrls::questTopItem, QuestCellUrls::achievementTopBar);

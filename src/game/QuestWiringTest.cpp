@@ -4,25 +4,26 @@
 
 #include "config/AchievementAwardTable.h"
 #include "config/QuestTable.h"
-#include "config/testing/PackedTables.h"
 #include "config/TableServices.h"
+#include "config/testing/PackedTables.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "item/RedDotHelper.h"
 #include "modes/ModeServices.h"
-#include "core/testing/LogCapture.h"
-#include "quest/model/Day7QuestData.h"
-#include "quest/model/QuestData.h"
-#include "quest/model/RegionQuestData.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "quest/model/Day7QuestData.h"
+#include "quest/model/QuestData.h"
+#include "quest/model/RegionQuestData.h"
 #include "quest/ui/QuestDialog.h"
 #include "quest/ui/QuestItem.h"
 #include "quest/ui/QuestTopBar.h"
 #include "quest/ui/TempleAchieveDialog.h"
+#include "ui/UIDialogManager.h"
 #include "widget/SharedCells.h"
 
 namespace game {
@@ -76,6 +77,29 @@ TEST(QuestWiringTest, TheQuestSlotsReadTheQuestNodes) {
   EXPECT_FALSE(item::RedDotSources::Get().day7QuestGiftRedTime(1));
   bed.Player().Step(0.02);
   EXPECT_FALSE(home::HomeServices::Get().panels.questsChanged());
+}
+
+// Through the real start-up: an update that makes a quest claimable reaches the completion banner
+// through the banner's presenter, not from inside the push.
+TEST(QuestWiringTest, AClaimableQuestStartsTheCompletionBanner) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  config::PackedTables packed;  // the sample quest table: 1001 is a quest of no special type
+  packed.Load(typeid(config::QuestTable));
+  pbproto::QuestNotify push;
+  pbproto::QuestInfo info;
+  info.QuestID = 1001;
+  info.State = pbproto::QuestStateType::QuestStateComplete;
+  push.infoList.push_back(info);
+  agent->Get<quest::QuestData>().OnQuestNotify(push);
+  EXPECT_EQ(agent->Get<quest::QuestData>().BannerQuestIds, std::vector<std::int32_t>{1001});
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("QuestCompleteTip"));  // not from the push
+  EXPECT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("QuestCompleteTip"); }));
+  EXPECT_TRUE(agent->Get<quest::QuestData>().BannerQuestIds.empty());
 }
 
 // The quest screens' rows are built as their cell classes by the real start-up alone: a package

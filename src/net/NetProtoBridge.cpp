@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/Log.h"
+#include "core/Refusal.h"
 #include "core/RunObserver.h"
 #include "net/NetConnectResult.h"
 #include "net/NetDisconnect.h"
@@ -32,7 +33,7 @@ void NetProtoBridge::SetProtoHandle(NetConnection& connection, std::shared_ptr<P
 }
 
 void NetProtoBridge::HandlePacket(ProtoDispatcher& dispatcher, const Packet& packet) {
-  if (!packet.IsValid()) return;
+  if (CORE_REFUSED(!packet.IsValid(), "a packet without its type or body")) return;
   try {
     // A view of the body inside the received frame; nothing is copied.
     dispatcher.Dispatch(packet.pktType, packet.Body());
@@ -91,7 +92,7 @@ platform::Task<std::shared_ptr<pbproto::Message>> NetProtoBridge::WaitMessage(Ne
       if (previousPacket) previousPacket(packet);
       return;
     }
-    if (!packet.IsValid()) return;
+    if (CORE_REFUSED(!packet.IsValid(), "an awaited packet without its type or body")) return;
     std::shared_ptr<pbproto::Message> msg = type.create();
     if (const pbproto::DecodeResult result = pbproto::Decode(packet.Body(), *msg); !result) {
       core::Log::Error("[Proto] WaitResult<" + className + "> deserialize failed: " + result.Describe());

@@ -129,10 +129,10 @@ TEST_F(NetProtoBridgeTest, ABodyThatCannotBeReadIsLoggedAndTheConnectionStaysOpe
   ASSERT_TRUE(loop_.StepUntil([&] { return !journal_.empty(); }));
   EXPECT_EQ(journal_, std::vector<std::string>{"first:tip:next"});
   const auto errors = log.OfType(platform::LogType::Error);
-  ASSERT_EQ(errors.size(), 3u);
+  // One Error line for each bad frame.
+  ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0].message, "[Proto] Dispatch pktType=" + std::to_string(tipId) + " HandlePacket Error");
   EXPECT_EQ(errors[1].message.rfind("[Proto] Deserialize pbproto.SystemTipNotify failed: ", 0), 0u);
-  EXPECT_EQ(errors[2].message, "[Proto] Dispatch pbproto.SystemTipNotify invalid msg type");
   EXPECT_TRUE(conn_.IsConnected());
 }
 
@@ -145,6 +145,17 @@ TEST_F(NetProtoBridgeTest, AWiredConnectionClosedOnPurposeDispatchesNothing) {
   NetProtoBridge::Send(conn_, pbproto::GamePingRequest());  // closed: dropped, nothing raised
   loop_.Settle();
   EXPECT_TRUE(loop_.Server().ReceivedOf("GamePingRequest").empty());
+}
+
+// A packet without its type or body reaches no channel and is refused aloud with its place.
+TEST(NetProtoBridgeRefusalTest, APacketWithoutItsTypeIsRefusedWithItsPlace) {
+  core::LogCapture log;
+  ProtoDispatcher dispatcher;
+  NetProtoBridge::HandlePacket(dispatcher, Packet::Empty());
+  const auto errors = log.OfType(platform::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].message.rfind("[Refused] src/net/NetProtoBridge.cpp:", 0), 0u) << errors[0].message;
+  EXPECT_NE(errors[0].message.find("a packet without its type or body"), std::string::npos);
 }
 
 }  // namespace

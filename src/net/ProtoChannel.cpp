@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/Log.h"
+#include "core/Refusal.h"
 #include "core/TypeName.h"
 #include "net/messages/Codec.h"
 #include "net/messages/Descriptor.h"
@@ -47,7 +48,7 @@ void ProtoChannel::RemoveByTarget(const void* target) {
 
 std::unique_ptr<pbproto::Message> ProtoChannel::Deserialize(std::span<const std::uint8_t> stream) const {
   const pbproto::MessageDescriptor* d = protoType_->descriptor;
-  if (d == nullptr) return nullptr;
+  if (CORE_REFUSED(d == nullptr, "a body of a class without its descriptor")) return nullptr;
   std::unique_ptr<pbproto::Message> msg = d->create();
   if (const pbproto::DecodeResult result = pbproto::Decode(stream, *msg); !result) {
     core::Log::Error("[Proto] Deserialize " + std::string(protoType_->fullName) + " failed: " + result.Describe());

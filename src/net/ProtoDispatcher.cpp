@@ -34,12 +34,10 @@ void ProtoDispatcher::Dispatch(std::int32_t pktType, std::span<const std::uint8_
   if (it == channels_.end()) return;
   // Held by pointer: a handler may add channels (the map node stays put) but never removes one.
   ProtoChannel* channel = it->second.get();
+  // A body that does not decode was logged by Deserialize, once, and reaches no listener.
   std::unique_ptr<pbproto::Message> msg = channel->Deserialize(stream);
-  if (msg) {
-    channel->Dispatch(dynamic_cast<void*>(msg.get()), typeid(*msg), stream.size());
-  } else {
-    channel->Dispatch(nullptr, typeid(void), stream.size());
-  }
+  if (!msg) return;
+  channel->Dispatch(dynamic_cast<void*>(msg.get()), typeid(*msg), stream.size());
 }
 
 void ProtoDispatcher::Dispatch(pbproto::Message& msg) {

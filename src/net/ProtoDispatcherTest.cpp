@@ -98,9 +98,9 @@ TEST(ProtoDispatcherTest, BodiesThatDoNotDecodeAndUnknownIdsReachNoHandler) {
   dispatcher.Dispatch(kTipId, std::vector<std::uint8_t>{0x12, 0x05, 'a'});  // string runs past the end
   EXPECT_TRUE(journal.calls.empty());
   const auto errors = log.OfType(platform::LogType::Error);
-  ASSERT_EQ(errors.size(), 2u);
+  // One line, the decoder's: no second one about a message that never came to be.
+  ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].message.rfind("[Proto] Deserialize pbproto.SystemTipNotify failed: ", 0), 0u) << errors[0].message;
-  EXPECT_EQ(errors[1].message, "[Proto] Dispatch pbproto.SystemTipNotify invalid msg type");
 
   // No channel for the id, id 0, and an object of a class nobody handles: dropped without a word.
   log.Clear();

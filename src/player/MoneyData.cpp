@@ -1,6 +1,7 @@
 #include "player/MoneyData.h"
 
 #include "core/GameAgentBase.h"
+#include "core/Refusal.h"
 #include "net/ProtoEvent.h"
 
 namespace player {
@@ -8,7 +9,7 @@ namespace player {
 void MoneyData::HandleMoneyNotify(const pbproto::MoneyNotify& msg) {
   if (msg.isInit) _amounts.clear();
   for (const pbproto::MoneyInfo& info : msg.infoList) {
-    if (info.MoneyID < 0) continue;
+    if (CORE_REFUSED(info.MoneyID < 0, "a money row of a negative id")) continue;
     _amounts[info.MoneyID] = static_cast<std::int64_t>(info.Amount);  // the same bits
   }
   SetDirty();

@@ -5,16 +5,12 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/NodeIns.h"
-#include "core/ServerNumber.h"
 #include "data/params/Player.h"
 #include "net/LoginNode.h"
 #include "net/ProtoEvent.h"
-#include "platform/tasks/Delay.h"
-#include "player/FightTipDialog.h"
 #include "player/PlayerDetailData.h"
 #include "player/ProfileServices.h"
 #include "player/UserLocalStorageHelper.h"
-#include "ui/UIHelper.h"
 
 namespace player {
 
@@ -47,7 +43,7 @@ void PlayerData::HandlePlayerInfoNotify(const pbproto::PlayerInfoNotify& msg) {
 
   if (info.force > 0 && next.force != info.force) {
     SetDirty(DirFlag::Fight);
-    if (!next.IsHideForce()) OpenFightTipDialog(info.force, next.force).Forget();
+    if (!next.IsHideForce()) ForceChanges.emplace_back(info.force, next.force);
   }
   if (info.seasonID != next.seasonID) SetDirty(DirFlag::SeasonID);
   if (!hasProfile_) _curVipLv = next.vipLevel;
@@ -98,12 +94,6 @@ void PlayerData::SetSeasonTableMax() {
   for (const auto& handler : SeasonTableMaxHandlers()) {
     if (handler) handler(info.seasonID);
   }
-}
-
-platform::Task<> PlayerData::OpenFightTipDialog(std::int64_t before, std::int64_t after) {
-  co_await platform::Yield();
-  auto dialog = co_await ui::UIHelper::OpenDialog<FightTipDialog>();
-  if (dialog) dialog->Assign(before, core::ServerNumber::HeldDifference(after, before));
 }
 
 void PlayerData::OnReset() {

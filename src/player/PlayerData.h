@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/GameDataNode.h"
@@ -56,7 +57,9 @@ class PlayerData : public core::GameDataNode, public core::IPreloadNode {
   float GetBattleRatio(pbproto::BattleType battleType) const;
   // Recomputes the season caps of the tables that register for it.
   void SetSeasonTableMax();
-  static platform::Task<> OpenFightTipDialog(std::int64_t before, std::int64_t after);
+  // This frame's power changes the power pop-up shows ({before, after}, in the pushes' order);
+  // emptied at the frame's end and by the presenter that opens it (FightTipPresenter).
+  std::vector<std::pair<std::int64_t, std::int64_t>> ForceChanges;
 
   // ---- What the session and the login helper read ----
   const std::string& GetClanUID() const { return info.ClanUid; }
@@ -77,6 +80,9 @@ class PlayerData : public core::GameDataNode, public core::IPreloadNode {
   // per-user storage go; the season start and the region stay until the next
   // login answer.
   void OnReset() override;
+
+ protected:
+  void OnClearDirty() override { ForceChanges.clear(); }
 
  private:
   bool hasProfile_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameAgentBase.h"
+#include "core/Refusal.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
@@ -12,7 +13,7 @@
 namespace player {
 
 void PlayerDetailData::HandleEvent(const pbproto::PlayerDetailInfoNotify& notify) {
-  if (!notify.playerDetailInfo) return;
+  if (CORE_REFUSED(!notify.playerDetailInfo, "a player detail push without its details")) return;
   // The oldest goes before the merge, so the list holds at most CacheSize + 1.
   if (static_cast<std::int32_t>(infolist.size()) > CacheSize) infolist.erase(infolist.begin());
   regionInfo = notify.info ? *notify.info : pbproto::RegionInfo();

@@ -43,6 +43,15 @@ class SoakSummaryTest(unittest.TestCase):
                          [["17", "[Hero] no hero ..."], ["3", "[Chat] a line of another channel: \\xff\\xfe\\xc3 ..."],
                           ["1", "[Item] the item \\xc0\\xaf has no row ..."]])
 
+    def test_a_guards_refusals_are_summed_by_their_place(self):
+        for worker, count in (("worker-0-0.txt", 4), ("worker-1-0.txt", 5)):
+            with open(os.path.join(self.folder, worker), "ab") as f:
+                f.write(b"[Storm] refused x%d at src/contest/arena/ArenaData.cpp:16: an arena push without its arena\n" % count)
+        out = self.run_tool("totals", self.folder, "60", "2").stdout.decode("utf-8")
+        self.assertIn("soak: expected refusals (Error lines of bad input, not faults): 30 in 4 kinds; the most: "
+                      "[Hero] no hero ... x17; src/contest/arena/ArenaData.cpp:16: an arena push without its arena x9", out)
+        self.assertNotIn("refused x", out)
+
     def test_progress_gives_a_line_a_worker_with_its_running_storm(self):
         log = os.path.join(self.folder, "client.err")
         with open(log, "wb") as f:

@@ -12,8 +12,6 @@
 #include "item/BuyHelper.h"
 #include "net/ProtoEvent.h"
 #include "platform/engine/Random.h"
-#include "platform/tasks/Delay.h"
-#include "ui/UIHelper.h"
 
 namespace activity {
 
@@ -22,11 +20,6 @@ namespace detail_TreasureBowlData {
 std::int32_t Saturate(std::int64_t v) {
   return static_cast<std::int32_t>(
       std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-platform::Task<> OpenRewardsLater(std::vector<pbproto::ItemShowInfo> rewards) {
-  co_await platform::Delay(1.0);
-  ui::UIHelper::OpenGetRewardDialog(std::move(rewards), {}).Forget();
 }
 
 // The row behind an opened pot; null when the table or the row is missing.
@@ -175,13 +168,15 @@ void TreasureBowlData::OnActivityTreasurePotEndNotify(const pbproto::ActivityTre
 
 void TreasureBowlData::ItemShowNotifyEvent(const pbproto::ItemShowNotify& notify) {
   if (notify.showType != pbproto::ItemShowType::ItemShowTreasurePot) return;
-  dtb::OpenRewardsLater(notify.infoList).Forget();
+  Rewards.push_back(notify.infoList);
+  SetDirty(TreasureBowlDataFlag::Rewards);
 }
 
 void TreasureBowlData::OnReset() {
   GameDataNode::OnReset();
   HistoryList.clear();
   InfoList.clear();
+  Rewards.clear();
 }
 
 void TreasureBowlHelper::DoActivityTreasurePotRequest(std::int32_t activityId, std::int32_t index, pbproto::TreasurePotReqType type) {

@@ -24,8 +24,9 @@ namespace activity {
 
 enum class TreasureBowlDataFlag : std::int32_t {
   None = 0,
-  Base = 2,   // pots or history merged
-  Clean = 4,  // the round ended: every pot closed
+  Base = 2,     // pots or history merged
+  Clean = 4,    // the round ended: every pot closed
+  Rewards = 8,  // a settled board's rewards came (Rewards; their box: TreasureBowlRewardPresenter)
 };
 
 class TreasureBowlData : public core::GameDataNode, public core::IPreloadNode {
@@ -34,13 +35,19 @@ class TreasureBowlData : public core::GameDataNode, public core::IPreloadNode {
   void OnActivityTreasurePotNotify(const pbproto::ActivityTreasurePotNotify& notify);
   // Closes every pot; the history stays.
   void OnActivityTreasurePotEndNotify(const pbproto::ActivityTreasurePotEndNotify& notify);
-  // The rewards of a settled board (show type 28) open the shared reward box one second later.
+  // The rewards of a settled board (show type 28) are kept for the shared reward box.
   void ItemShowNotifyEvent(const pbproto::ItemShowNotify& notify);
   // Before a game login: both lists emptied and the state 0.
   void OnReset() override;
 
   std::vector<pbproto::TreasurePotHistoryInfo> HistoryList;
   std::vector<pbproto::TreasurePotInfo> InfoList;
+  // This frame's settled boards' rewards, one list a push, waiting for the reward box; emptied at
+  // the frame's end and by the presenter that shows them.
+  std::vector<std::vector<pbproto::ItemShowInfo>> Rewards;
+
+ protected:
+  void OnClearDirty() override { Rewards.clear(); }
 };
 
 // One row of the probability list.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "activity/draws/TreasureBowlData.h"
+#include "activity/draws/TreasureBowlRewardPresenter.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityTreasurePotTable.h"
 #include "core/GameAgentBase.h"
@@ -46,6 +47,7 @@ class TreasureBowlDataTest : public ::testing::Test {
                 "41,2000000000,,2000000000,0\n42,2000000000,,2000000000,0\n");
     ASSERT_TRUE(bed_.LogIn());
     Data();  // made as the start-up's preloading does, so that its handlers are attached
+    bed_.Agent().Get<TreasureBowlRewardPresenter>();  // and the presenter of its reward box
     platform::Random::InitState(110);
   }
   TreasureBowlData& Data() { return bed_.Agent().Get<TreasureBowlData>(); }

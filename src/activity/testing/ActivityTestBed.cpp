@@ -4,15 +4,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTabData.h"
 #include "activity/ActivityTemplateData.h"
-#include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTemplateRankData.h"
+#include "activity/ServerListPresenter.h"
 #include "activity/events/DiamondReturnData.h"
 #include "activity/events/ParadiseData.h"
 #include "activity/events/RechargeData.h"
-#include "config/ActivitySeasonTable.h"
 #include "commerce/PayInfoData.h"
+#include "config/ActivitySeasonTable.h"
 #include "core/GameAgent.h"
 #include "data/TableManager.h"
 #include "net/ServerTimeHelper.h"
@@ -39,6 +40,7 @@ ActivityTestBed::ActivityTestBed(std::vector<std::string> scripts) : home_(std::
   data::TableManager::Instance().Clear();
   // The nodes join the agent before the login, so that its pushes reach them.
   Agent().Get<ActivityTemplateData>();
+  Agent().Get<ServerListPresenter>();
   Agent().Get<ActivityTabData>();
   Agent().Get<ActivityTemplateRankData>();
   Agent().Get<ActivitySpringMonsterData>();

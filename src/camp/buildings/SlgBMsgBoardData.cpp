@@ -12,7 +12,6 @@
 #include "net/ProtoEvent.h"
 #include "platform/engine/Debug.h"
 #include "player/PlayerData.h"
-#include "ui/UIHelper.h"
 
 namespace camp {
 
@@ -154,20 +153,6 @@ bool SlgBMsgBoardHelper::CheckPermission(Agent& agent, const std::string& uid, c
   // Two players without a clan are no clan mates.
   const std::string& own = agent.Get<player::PlayerData>().GetClanUID();
   return !own.empty() && own == clanUid;
-}
-
-bool SlgBMsgBoardHelper::CheckCanLeaveMsg(Agent& agent, const std::string& uid, const std::string& clanUid) {
-  const pbproto::PlayerMsgBoardInfo* info = Board(agent).GetBoardInfo(uid);
-  if (!info) return false;
-  if (info->onlyFriend && !CheckPermission(agent, uid, clanUid)) {
-    ui::UIHelper::ShowTipWithKey(config::SystemTipID::MsgBoardLeaveMsgLimit);
-    return false;
-  }
-  if (IsTodayLeaveMsg(agent, uid)) {
-    ui::UIHelper::ShowTipWithKey(config::SystemTipID::MsgBoardLeaveMsgAlready);
-    return false;
-  }
-  return true;
 }
 
 std::string SlgBMsgBoardHelper::FormatDate(std::uint32_t unixTimestampSeconds) {

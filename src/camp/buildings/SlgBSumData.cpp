@@ -9,10 +9,6 @@
 #include "net/LoginHelper.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
-#include "platform/tasks/Delay.h"
-#include "player/PopulationPopups.h"
-#include "ui/UIDialogManager.h"
-#include "ui/UIHelper.h"
 
 namespace camp {
 
@@ -22,18 +18,9 @@ bool SlgBSumData::IsSlgTmpClose() const { return unlockNotify && unlockNotify->I
 
 bool SlgBSumData::IsSlgWorldTmpClose() const { return unlockNotify && unlockNotify->IsWorldClose; }
 
-platform::Task<> SlgBSumData::ShowRatingTip(std::int64_t before, std::int64_t after) {
-  co_await platform::Yield();
-  auto tip = co_await ui::UIHelper::OpenDialog<player::TownRatingTipDialog>();
-  if (tip) tip->Assign(before, after);
-}
-
 void SlgBSumData::OnScoreNotify(const pbproto::CampScoreUpdateNotify& msg) {
   const std::int64_t before = totalScore;
-  if (!msg.isInit && before < msg.totalScore &&
-      !ui::UIDialogManager::Instance().IsOpeningOrOpend("PopulationGrowthTipDialog")) {
-    ShowRatingTip(before, msg.totalScore).Forget();
-  }
+  if (!msg.isInit && before < msg.totalScore) ScoreRises.emplace_back(before, msg.totalScore);
   totalScore = msg.totalScore;
   totalLearnScore = msg.totalLearnScore;
   totalBuildScore = msg.totalBuildScore;
@@ -75,6 +62,7 @@ void SlgBSumData::OnReset() {
   totalLearnScore = 0;
   totalBuildScore = 0;
   HistoryMaxCoachPower = 0;
+  ScoreRises.clear();
 }
 
 }  // namespace camp

@@ -1,12 +1,15 @@
 // The camp's score and the strategy layer's opening records as the server last
-// pushed them. A score rise shown in an update opens the town rating tip; the
-// opening records are logged with the opening test's answer ("[SlgOpen]").
+// pushed them. A score rise shown in an update is kept for the town rating tip (ScoreRises, which
+// TownRatingTipPresenter opens); the opening records are logged with the opening test's answer
+// ("[SlgOpen]").
 //
 //   auto& sum = agent.Get<camp::SlgBSumData>();
 //   if (sum.IsDirty(camp::SlgBSumData::DirFlag::OpenInfo)) RefreshEntries();
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/GameDataNode.h"
 #include "net/messages/camp.pb.h"
@@ -26,6 +29,9 @@ class SlgBSumData : public core::GameDataNode, public core::IPreloadNode {
   pbproto::Ref<pbproto::SlgOpenInfoNotify> openNotify;
   pbproto::Ref<pbproto::SlgUnlockNotify> unlockNotify;
   std::int64_t HistoryMaxCoachPower = 0;
+  // This frame's score rises of updates ({before, after}, in the pushes' order); emptied at the
+  // frame's end and by the presenter that opens the town rating tip.
+  std::vector<std::pair<std::int64_t, std::int64_t>> ScoreRises;
 
   // OpenTimestamp of the last opening record; 0 before the first.
   std::int64_t GetSlgOpenTime() const;
@@ -38,8 +44,10 @@ class SlgBSumData : public core::GameDataNode, public core::IPreloadNode {
   void OnSlgUnlockNotify(const pbproto::SlgUnlockNotify& msg);
   void OnReset() override;
 
+ protected:
+  void OnClearDirty() override { ScoreRises.clear(); }
+
  private:
-  static platform::Task<> ShowRatingTip(std::int64_t before, std::int64_t after);
   void LogOpen() const;
 };
 

@@ -11,6 +11,7 @@
 #include "camp/base/SLBHUDItem.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/buildings/TownRatingTipPresenter.h"
 #include "camp/buildings/UnitSlgLimitItem.h"
 #include "config/CampBuilderTable.h"
 #include "config/CampCityHouseLevelTable.h"
@@ -69,6 +70,7 @@ CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scr
       .AddNode<item::ItemShowData>()
       .AddNode<hero::HeroData>();
   RegisterCampModule(module_);
+  module_.AddNode<TownRatingTipPresenter>();
   core::GameAgentBase::DestroyAll();
   agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
   agent_->SetDefault();

@@ -5,8 +5,6 @@
 #include "companion/student/StudentHelper.h"
 #include "core/GameDataNodeHelper.h"
 #include "net/ProtoEvent.h"
-#include "player/UITextHelper.h"
-#include "ui/UIHelper.h"
 
 namespace companion {
 
@@ -62,7 +60,7 @@ void StudentData::StudentEvent(const pbproto::StudentNotify& msg) {
       if (known == StudentListInfo.end()) {
         graduateUids.push_back(student.Uid);
       } else if (known->second.AskType() == none && student.AskType() != none) {
-        ui::UIHelper::ShowTip(player::UITextHelper::GetStr("MarrySuccess")).Forget();
+        SetDirty(StudentDataFlag::MarryAnswered);
       }
     }
   }

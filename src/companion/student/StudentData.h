@@ -26,6 +26,7 @@ enum class StudentDataFlag : std::int32_t {
   Marry = 8,
   Ps = 16,
   MarryList = 32,
+  MarryAnswered = 64,  // a listed student's marriage request was answered (its tip: StudentTipPresenter)
 };
 
 class StudentData : public core::GameDataNode, public core::IPreloadNode {

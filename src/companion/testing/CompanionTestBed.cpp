@@ -18,6 +18,7 @@
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentDialog.h"
 #include "companion/student/StudentListDialog.h"
+#include "companion/student/StudentTipPresenter.h"
 #include "companion/travel/TravelData.h"
 #include "config/BeautyAptitudeQualityTable.h"
 #include "config/BeautyGoodAdditionTable.h"
@@ -25,8 +26,8 @@
 #include "config/BeautySkillTable.h"
 #include "config/BeautyTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Companion.h"
 #include "config/StudentTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgent.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -117,6 +118,7 @@ CompanionTestBed::CompanionTestBed()
   // Made before the login so that their handlers see the first pushes.
   Agent().Get<BeautyData>();
   Agent().Get<StudentData>();
+  Agent().Get<StudentTipPresenter>();
   Agent().Get<TravelData>();
   RecordingBeautyScreen::Assigned().clear();
   // The bag's items with the two companion currencies.

@@ -7,13 +7,14 @@
 
 #include "config/ArenaDailyChallengeTable.h"
 #include "config/rules/Contest.h"
+#include "core/Refusal.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 
 namespace contest {
 
 void ArenaData::HandleNotify(const pbproto::ArenaInfoNotify& msg) {
-  if (!msg.ArenaInfo) return;
+  if (CORE_REFUSED(!msg.ArenaInfo, "an arena push without its arena")) return;
   const pbproto::ArenaInfo& info = *msg.ArenaInfo;
   TodayChallengeNum.SetValue(info.TodayChallengeNum);
   ReadyDrawID.SetValue(info.ReadyDrawID);

@@ -10,6 +10,7 @@
 #include "contest/arena/ArenaHelper.h"
 #include "contest/testing/ArenaTestBed.h"
 #include "core/GameAgentBase.h"
+#include "core/testing/LogCapture.h"
 #include "net/messages/arena.pb.h"
 #include "net/messages/combat.pb.h"
 #include "net/messages/item.pb.h"
@@ -115,8 +116,12 @@ TEST(ArenaDataTest, APushWritesEveryValueAndARepeatMarksOnlyTheNode) {
                arena.EndTime.isDirty() || arena.EndShowTime.isDirty() || arena.ChallengePoint.isDirty() ||
                arena.ServerList.isDirty() || arena.Turn.isDirty());
   arena.ClearDirty();
+  core::LogCapture log;
   arena.HandleNotify(pbproto::ArenaInfoNotify());
   EXPECT_FALSE(arena.IsDirty()) << "a push without its payload is ignored";
+  // Refused aloud, with its place.
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[Refused] src/contest/arena/ArenaData.cpp:"), 1u);
+  EXPECT_TRUE(log.Contains("an arena push without its arena (!msg.ArenaInfo)"));
 }
 
 // A milestone equal to the claimed one counts as claimed, one equal to the points as reached.

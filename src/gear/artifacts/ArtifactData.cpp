@@ -3,10 +3,7 @@
 #include <unordered_set>
 
 #include "core/GameDataNodeHelper.h"
-#include "hero/ui/HeroScreenCells.h"
 #include "net/ProtoEvent.h"
-#include "player/UITextHelper.h"
-#include "ui/UIHelper.h"
 
 namespace gear {
 
@@ -25,6 +22,7 @@ void ArtifactData::OnArtifactNotify(const pbproto::ArtifactNotify& msg) {
 
 void ArtifactData::HandleUIDs() {
   heroUIDs.Clear();
+  SkillOffers.clear();
   for (const pbproto::ArtifactInfo& info : Infos) {
     if (info.Level > 1 || info.Star >= 0) heroUIDs.Add(info.HeroUid);
   }
@@ -36,15 +34,8 @@ void ArtifactData::HandleUIDs() {
 }
 
 void ArtifactData::OnArtifactSkillNotify(const pbproto::ArtifactToSelectSkillNotify& msg) {
-  if (msg.skillIDList.empty()) {
-    ui::UIHelper::ShowTip(player::UITextHelper::GetStr("NoSkills")).Forget();
-    return;
-  }
-  hero::OpenDialogAs<IArtifactSkillDialog>(
-      "Unit_ArtifacSkill", [uid = msg.heroUid, index = msg.index, skills = msg.skillIDList](IArtifactSkillDialog& d) {
-        d.Assign(uid, index, skills);
-      });
-  SetDirty();
+  SkillOffers.push_back(msg);
+  SetDirty(Flag::SkillOffer);
 }
 
 void ArtifactData::OnReset() {
@@ -52,6 +43,7 @@ void ArtifactData::OnReset() {
   Infos.clear();
   heroArtifact_.clear();
   heroUIDs.Clear();
+  SkillOffers.clear();
   heroUIDs.EndUpdate();
 }
 

@@ -1,8 +1,10 @@
 // The player's artifacts as the server keeps them: one record per hero uid in the order
 // received, the same records by hero uid, and the uids of the active artifacts (a level above
 // 1 or a star of 0 or more) that the hero system marks on the heroes (Flag::UIDs when that set
-// changed). The skill-choice push opens the skill-choice screen ("Unit_ArtifacSkill") by row
-// name, or shows the "NoSkills" tip when it brings no candidate. Emptied before each login.
+// changed). The skill-choice pushes of a frame wait in SkillOffers (Flag::SkillOffer) for their
+// presenter (gear/artifacts/ui/ArtifactSkillPresenter.h), which opens the skill-choice screen
+// ("Unit_ArtifacSkill") by row name, or shows the "NoSkills" tip for an offer with no candidate.
+// Emptied before each login.
 //
 //   const pbproto::ArtifactInfo* artifact = agent.Get<gear::ArtifactData>().Get(heroUid);
 #pragma once
@@ -27,7 +29,7 @@ class IArtifactSkillDialog {
 
 class ArtifactData : public core::GameDataNode, public core::IPreloadNode {
  public:
-  enum class Flag : std::int32_t { None = 0, UIDs = 2 };
+  enum class Flag : std::int32_t { None = 0, UIDs = 2, SkillOffer = 4 };
   using GameDataNode::SetDirty;
 
   void OnArtifactNotify(const pbproto::ArtifactNotify& msg);
@@ -41,6 +43,12 @@ class ArtifactData : public core::GameDataNode, public core::IPreloadNode {
 
   std::vector<pbproto::ArtifactInfo> Infos;
   hero::UIDStore heroUIDs;
+  // This frame's skill-choice pushes, in order; emptied at the frame's end and by the presenter
+  // that opens their screens.
+  std::vector<pbproto::ArtifactToSelectSkillNotify> SkillOffers;
+
+ protected:
+  void OnClearDirty() override { SkillOffers.clear(); }
 
  private:
   void HandleUIDs();

@@ -4,9 +4,10 @@
 #include <limits>
 #include <cmath>
 
-#include "config/rules/Home.h"
 #include "config/SectionTable.h"
+#include "config/rules/Home.h"
 #include "core/GameAgentBase.h"
+#include "core/Refusal.h"
 #include "core/ServerNumber.h"
 #include "data/params/HomeIdle.h"
 #include "home/idle/IdleNode.h"
@@ -44,7 +45,7 @@ void TrainingData::HandleEvent(const pbproto::TrainingNotify& msg) {
     }
   } else {
     for (const pbproto::TrainingDropInfo& drop : msg.dropList) {
-      if (drop.itemID <= 0) continue;
+      if (CORE_REFUSED(drop.itemID <= 0, "a training drop without its item")) continue;
       auto old = std::ranges::find_if(itemList, [&](const pbproto::TrainingDropInfo& e) { return e.itemID == drop.itemID; });
       if (old == itemList.end()) {
         newList[drop.itemID] = drop.num;

@@ -3,6 +3,7 @@
 #include "config/HardSectionTable.h"
 #include "config/SectionTable.h"
 #include "core/Log.h"
+#include "core/Refusal.h"
 #include "data/BinaryBundle.h"
 #include "data/TableManager.h"
 #include "modes/ModeServices.h"
@@ -94,7 +95,7 @@ void ChapterTrackData::UpdateData(bool mainLine) {
 // ---- main line ----
 
 void ChapterData::HandleEvent(const pbproto::PlayerInfoNotify& msg) {
-  if (!msg.playerInfo) return;
+  if (CORE_REFUSED(!msg.playerInfo, "a player push without the player")) return;
   detail_ChapterData::EnsureLoaded<config::SectionTable>();
   Apply(msg.playerInfo->sectionID, msg.playerInfo->seasonID, "msg.playerInfo.sectionID:", true);
 }
@@ -112,7 +113,7 @@ std::int32_t ChapterData::NextSection(std::int32_t sectionId) const { return det
 // ---- hard track ----
 
 void HardChapterData::HandleEvent(const pbproto::PlayerInfoNotify& msg) {
-  if (!msg.playerInfo) return;
+  if (CORE_REFUSED(!msg.playerInfo, "a player push without the player")) return;
   detail_ChapterData::EnsureLoaded<config::HardSectionTable>();
   Apply(msg.playerInfo->hardSectionID(), msg.playerInfo->seasonID, "msg.playerInfo.HardSectionID:", false);
 }

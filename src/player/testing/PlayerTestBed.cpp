@@ -18,6 +18,7 @@
 #include "platform/uitk/UIPackageManager.h"
 #include "player/AdditionData.h"
 #include "player/FightTipDialog.h"
+#include "player/FightTipPresenter.h"
 #include "player/MoneyData.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDetailData.h"
@@ -69,6 +70,8 @@ PlayerTestBed::PlayerTestBed(std::vector<std::string> scripts) : loop_(std::move
   net::RegisterNetModule();
   module_.AddNode<PlayerData>().AddNode<PlayerValueData>().AddNode<MoneyData>().AddNode<AdditionData>().AddNode<
       PlayerDetailData>();
+  // The power pop-up the profile's power changes open.
+  module_.AddNode<FightTipPresenter>();
   core::GameAgentBase::DestroyAll();
   agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
   agent_->SetDefault();

@@ -125,7 +125,7 @@ void QuestData::OnQuestNotify(const pbproto::QuestNotify& notify) {
     AddToDict(*info);
     const bool moving = info->State == pbproto::QuestStateType::QuestStateInProcess ||
                         info->State == pbproto::QuestStateType::QuestStateComplete;
-    if (moving && WantsTip(*this, *info)) QuestHelper::ShowQuestCompleteTip(info->QuestID).Forget();
+    if (moving && WantsTip(*this, *info)) BannerQuestIds.push_back(info->QuestID);
     // Every update keeps the newest record of a prerequisite, banner or not, so that a claimed
     // prerequisite that moves back is seen as open again.
     if (isPrerequisite(info->QuestID)) PreInfos.insert_or_assign(info->QuestID, *info);
@@ -171,6 +171,7 @@ void QuestData::OnReset() {
   GameDataNode::OnReset();
   InfoDict.clear();
   PreInfos.clear();
+  BannerQuestIds.clear();
 }
 
 void Day7QuestData::OnQuestNotify(const pbproto::SevenDayNotify& notify) {

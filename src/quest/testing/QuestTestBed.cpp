@@ -20,6 +20,7 @@
 #include "quest/model/QuestData.h"
 #include "quest/model/QuestServices.h"
 #include "quest/model/RegionQuestData.h"
+#include "quest/ui/QuestBannerPresenter.h"
 #include "ui/UIDialogManager.h"
 
 namespace quest {
@@ -142,6 +143,7 @@ QuestTestBed::QuestTestBed() : bed_({"testdata/server/quest.json"}) {
   bed_.Agent().Get<QuestData>();
   bed_.Agent().Get<Day7QuestData>();
   bed_.Agent().Get<RegionQuestData>();
+  bed_.Agent().Get<QuestBannerPresenter>();
   bed_.Agent().Get<commerce::PayInfoData>();
   AddQuestPackage();
 }

@@ -16,7 +16,6 @@
 #include "player/UserLocalStorageHelper.h"
 #include "social/chat/ChatData.h"
 #include "social/profile/DecorationData.h"
-#include "ui/UIHelper.h"
 
 namespace social {
 
@@ -144,7 +143,7 @@ void FriendsData::HandleRelationNotify(const pbproto::RelationNotify& msg) {
 void FriendsData::HandleSearchInfoNotify(const pbproto::SearchInfoNotify& msg) {
   _searchList = msg.infoList;
   if (msg.searchType == pbproto::SearchType::SearchPlayer && msg.infoList.empty()) {
-    ui::UIHelper::ShowTipWithKey("FriendsSearchListEmpty");
+    SetDirty(FriendsFlag::SearchFoundNobody);
   }
   SetDirty();
 }

@@ -22,6 +22,11 @@
 
 namespace social {
 
+// What a push changed, beyond the node's dirty mark: read in the frame it came.
+enum class FriendsFlag : std::int32_t {
+  SearchFoundNobody = 1,  // a player search came back empty (its tip: FriendsTipPresenter)
+};
+
 class FriendsData : public core::GameDataNode, public core::IPreloadNode {
  public:
   // The per-user storage key of the read mark of received requests.

@@ -25,6 +25,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "social/friends/FriendsData.h"
 #include "social/friends/FriendsHelper.h"
+#include "social/friends/FriendsTipPresenter.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
@@ -50,6 +51,7 @@ class FriendsDataTest : public ::testing::Test {
     net::RegisterNetModule();
     module_.AddNode<player::PlayerData>().AddNode<player::PlayerValueData>().AddNode<player::MoneyData>();
     RegisterSocialNodes(module_);
+    module_.AddNode<FriendsTipPresenter>();
     core::GameAgentBase::DestroyAll();
     agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
     agent_->SetDefault();

@@ -9,6 +9,7 @@
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
+#include "core/Refusal.h"
 #include "core/ServerNumber.h"
 #include "data/params/HomeHousekeeper.h"
 #include "net/NetClientNode.h"
@@ -64,7 +65,7 @@ void SlgAssembleData::OnSlgMobilizeListNotify(const pbproto::SlgMobilizeListNoti
 }
 
 void SlgAssembleData::OnSlgMobilizeDetailNotify(const pbproto::SlgMobilizeDetailNotify& message) {
-  if (!message.Info) return;
+  if (CORE_REFUSED(!message.Info, "a mobilisation push without its details")) return;
   const pbproto::SlgMobilizeInfo& info = *message.Info;
   _dicAssembleID2TeamInfo[info.Id] = info;
   auto it = detail_SlgAssembleData::FindById(_teamList, info.Id);

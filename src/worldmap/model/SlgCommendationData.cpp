@@ -15,8 +15,6 @@
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
 #include "player/PlayerData.h"
-#include "ui/UIDialogManager.h"
-#include "ui/UIHelper.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/model/UnionPolicyData.h"
 #include "worldmap/world/SlgTableHelper.h"
@@ -128,19 +126,6 @@ void SlgCommendationData::ResetPerson(const pbproto::NobilityPlayer& player) {
 bool SlgCommendationData::IsKing(const std::string& playerID) const {
   const pbproto::NobilityPlayer* lord = GetPerson(1, 1);
   return lord && lord->Player && !lord->Player->PlayerId.empty() && lord->Player->PlayerId == playerID;
-}
-
-void SlgCommendationHelper::OpenCommendationRewardDialog() {
-  RequestCommendationInfo();
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (agent) {
-    if (!SlgSeasonStageHelper::UseUnion()) {
-      RequestClanMemberList(agent->Get<player::PlayerData>().info.ClanUid);
-    } else if (agent->Get<UnionPolicyData>().IamKing() || agent->Get<SlgCommendationData>().IamKing()) {
-      RequestUnionMemberList();
-    }
-  }
-  ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("SlgCommendationAwardDialog"), ui::UIDialog::Args{}).Forget();
 }
 
 bool SlgCommendationData::IamKing() const {
@@ -295,21 +280,6 @@ void SlgCommendationHelper::RequestLike(const std::string& playerID) {
 bool SlgCommendationHelper::IsUnlock() {
   const auto* data = detail_SlgCommendationData::Node<SlgCommendationData>();
   return data && data->PopMsg && data->PopMsg->Lord && !data->PopMsg->Lord->PlayerUid.empty();
-}
-
-bool SlgCommendationHelper::DropOnSeat(const std::string& playerId, std::int32_t nobility, std::int32_t index) {
-  const auto* data = detail_SlgCommendationData::Node<SlgCommendationData>();
-  if (!data) return false;
-  if (data->GetNobilityByPlayerID(playerId).first == 1) {
-    ui::UIHelper::ShowTipWithKey("CommendationOperateTips12");
-    return false;
-  }
-  pbproto::EnnobleTargetSeat seat;
-  seat.PlayerId = playerId;
-  seat.Nobility = nobility;
-  seat.Index = index;
-  RequestCommendation(seat);
-  return true;
 }
 
 // ---- SlgCommendationUtil ----

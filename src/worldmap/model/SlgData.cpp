@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
+#include "core/Refusal.h"
 #include "core/ServerNumber.h"
 #include "data/params/WorldmapModel.h"
 #include "net/ProtoEvent.h"
@@ -155,7 +156,7 @@ void SlgData::HandleNotify(const pbproto::SlgCastleTinyInfoNotify& message) { Ca
 
 void SlgData::HandleNotify(const pbproto::SlgPlayerCoachInfoNotify& message) {
   auto team = CoachStore.GetElement(message.Index);
-  if (!team) return;
+  if (CORE_REFUSED(!team, "a team push of an index the player has no team at")) return;
   team->SetData(message);
   auto march = std::dynamic_pointer_cast<pbproto::SlgCoachInfoNotify>(MovableUnitsStore.Get(message.CoachUid));
   if (march) team->TrySetUnitInfo(march);
@@ -166,7 +167,7 @@ void SlgData::HandleNotify(const pbproto::SlgPlayerCoachInfoListNotify& message)
 }
 
 void SlgData::HandleNotify(const pbproto::CampCoachNotify& message) {
-  if (!message.info) return;
+  if (CORE_REFUSED(!message.info, "a camp team push without its team")) return;
   if (auto team = CoachStore.GetElement(message.info->Index)) team->SetData(*message.info);
 }
 

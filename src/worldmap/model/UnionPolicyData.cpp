@@ -9,7 +9,6 @@
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
 #include "player/PlayerData.h"
-#include "ui/UIHelper.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
 
 namespace worldmap {
@@ -62,19 +61,6 @@ void UnionPolicyData::OnReset() {
   GameDataNode::OnReset();
   SlgPolicies.clear();
   _kingID.clear();
-}
-
-void UnionPolicyHelper::RequestSlgPolicyUseRequest(pbproto::PolicyType type, std::int32_t id) {
-  // Only the lord issues policies: anyone else is refused here, and nothing is sent.
-  core::GameAgentBase* agent = core::GameAgentBase::Default();
-  if (!agent || !agent->Get<UnionPolicyData>().IamKing()) {
-    ui::UIHelper::ShowTipWithKey("UnionPolicyTip");
-    return;
-  }
-  pbproto::SlgPolicyUseRequest request;
-  request.Type = type;
-  request.Id = id;
-  detail_UnionPolicyData::Send(request);
 }
 
 void UnionPolicyHelper::RequestSlgPolicyReward(std::int32_t id) {

@@ -21,6 +21,7 @@
 #include "replay/core/Systems.h"
 #include "worldmap/model/SlgUnitsStore.h"
 #include "worldmap/world/SlgSystems.h"
+#include "worldmap/world/TilePosHelper.h"
 
 namespace platform {
 struct Vector2;

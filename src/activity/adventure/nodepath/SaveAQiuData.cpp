@@ -8,8 +8,6 @@
 #include "core/GameDataNodeHelper.h"
 #include "core/Log.h"
 #include "net/ProtoEvent.h"
-#include "platform/tasks/Delay.h"
-#include "ui/UIHelper.h"
 
 namespace activity {
 
@@ -19,21 +17,6 @@ template <class T>
 std::optional<T> CopyRef(const pbproto::Ref<T>& ref) {
   if (!ref.has_value()) return std::nullopt;
   return *ref;
-}
-
-// Opens the congratulations screen with the main screen's page argument and hands it the
-// rewards; a missing screen is logged by the dialog manager.
-platform::Task<> OpenCongratulations(std::int32_t waitMs, std::vector<pbproto::ItemShowInfo> rewards,
-                                     pbproto::ItemShowType showType, std::int32_t monsterId, std::int64_t damage) {
-  if (waitMs > 0) co_await platform::Delay(waitMs / 1000.0);
-  std::shared_ptr<ui::UIDialog> dialog = co_await ui::UIHelper::OpenDialog<ui::UIDialog>(
-      ui::UIHelper::GetConfig(SaveAQiuData::kCongratulationsDialog), std::any(SaveAQiuHelper::actParam));
-  auto* target = dynamic_cast<ISaveAQiuCongratulations*>(dialog.get());
-  if (!target) {
-    if (dialog) core::Log::Error("[SaveAQiuData] the congratulations screen takes no rewards");
-    co_return;
-  }
-  target->Assign(std::move(rewards), showType, monsterId, damage);
 }
 
 }  // namespace detail_SaveAQiuData
@@ -132,15 +115,16 @@ void SaveAQiuData::OnSaveAQiuMonsterNotify(const pbproto::SaveAQiuAttackMonsterN
 void SaveAQiuData::OnSaveAQiuMonsterNotify(const pbproto::ActivitySaveBeatNotify& n) {
   SetDirty(SaveAQiuDataFlag::ItemShow);
   const std::int32_t wait = n.ShowType == pbproto::ItemShowType::ItemShowSaveAQiuBeat ? 0 : WaitTime;
-  aqiu_data_detail::OpenCongratulations(wait, n.infoList, n.ShowType, n.MonsterID, n.Damage).Forget();
+  Congratulations.push_back({wait, n.infoList, n.ShowType, n.MonsterID, n.Damage});
 }
 
 void SaveAQiuData::ItemShowNotifyEvent(const pbproto::ItemShowNotify& n) {
   if (n.showType != pbproto::ItemShowType::ItemShowSaveAQiu) return;
-  aqiu_data_detail::OpenCongratulations(0, n.infoList, n.showType, 0, 0).Forget();
+  Congratulations.push_back({0, n.infoList, n.showType, 0, 0});
 }
 
 void SaveAQiuData::OnClearDirty() {
+  Congratulations.clear();
   core::GameDataNodeHelper::ClearDirty(HeroDic);
   core::GameDataNodeHelper::ClearDirty(chooseBuffList);
 }
@@ -148,6 +132,7 @@ void SaveAQiuData::OnClearDirty() {
 void SaveAQiuData::OnReset() {
   GameDataNode::OnReset();
   mapDic.clear();
+  Congratulations.clear();
   AQiuBoxInfos.clear();
   HeroDic.clear();
   DictHeroBuffs.clear();

@@ -39,8 +39,8 @@ enum class SaveAQiuDataFlag : std::int32_t {
 enum class SaveAQiuRareTreasureDataFlag : std::int32_t { None = 0, Base = 1 };
 
 // What the congratulations screen of a fight or a stronghold reward takes once it is open; the
-// reward displays of SaveAQiuData open the screen "SaveAQiuCongratulationsDialog" by its row name
-// and hand it the rewards through this.
+// reward displays SaveAQiuData keeps (Congratulations) are opened by SaveAQiuCongratulationsPresenter
+// as the screen "SaveAQiuCongratulationsDialog" by its row name, which is handed the rewards through this.
 class ISaveAQiuCongratulations {
  public:
   virtual void Assign(std::vector<pbproto::ItemShowInfo> rewards, pbproto::ItemShowType showType, std::int32_t monsterId,
@@ -48,6 +48,15 @@ class ISaveAQiuCongratulations {
 
  protected:
   ~ISaveAQiuCongratulations() = default;
+};
+
+// One reward display of a push, waiting for the congratulations screen.
+struct SaveAQiuCongratulation {
+  std::int32_t waitMs = 0;  // before the screen opens
+  std::vector<pbproto::ItemShowInfo> rewards;
+  pbproto::ItemShowType showType{};
+  std::int32_t monsterId = 0;
+  std::int64_t damage = 0;
 };
 
 class SaveAQiuData : public core::GameDataNode, public core::IPreloadNode {
@@ -112,6 +121,9 @@ class SaveAQiuData : public core::GameDataNode, public core::IPreloadNode {
   std::int32_t _monsterDistance = 0;
   bool ShowTreasureChestTipsGoTips = true;
   std::int32_t WaitTime = 0;
+  // This frame's reward displays, in the pushes' order; emptied at the frame's end and by the
+  // presenter that opens their screens.
+  std::vector<SaveAQiuCongratulation> Congratulations;
 
   using GameDataNode::SetDirty;
 

@@ -2,21 +2,21 @@
 
 #include <gtest/gtest.h>
 
-
 #include "config/ArtifactLevelTable.h"
 #include "config/ArtifactStarTable.h"
 #include "config/ArtifactTable.h"
-#include "config/rules/Gear.h"
 #include "config/SkillTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ui/AltarCellItem.h"
 #include "gear/artifacts/ui/ArtifactDetailDialog.h"
-#include "gear/testing/LooseTableFiles.h"
 #include "gear/artifacts/ui/ArtifactScreens.h"
+#include "gear/artifacts/ui/ArtifactSkillPresenter.h"
 #include "gear/artifacts/ui/Unit_ArtifacSkill.h"
 #include "gear/testing/EquipScreenBed.h"
+#include "gear/testing/LooseTableFiles.h"
 #include "hero/ui/UnitRole.h"
 #include "net/messages/artifact.pb.h"
 #include "platform/uitk/Controller.h"
@@ -51,6 +51,7 @@ class ArtifactSkillWidgetsTest : public ::testing::Test {
                         "ID,Name,Desc,Icon\nint32,string,string,string\na,b,c,d\n,,,\n"
                         "501,Flame,burns,fire_icon\n502,Frost,chills,ice_icon\n503,Storm,shocks,storm_icon\n");
     bed_.Agent().Get<ArtifactData>();
+    bed_.Agent().Get<ArtifactSkillPresenter>();
     bed_.LogIn();
     bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + "]}");
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "activity/adventure/nodepath/NodePathModule.h"
+#include "activity/adventure/nodepath/SaveAQiuCongratulationsPresenter.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "config/ActivityAQiuBossTable.h"
 #include "config/ActivityAQiuBoxTable.h"
@@ -58,6 +59,7 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   bed_.Agent().Get<SaveAQiuData>();
   bed_.Agent().Get<SaveAQiuRareTreasureData>();
   bed_.Agent().Get<SaveAQiuShopData>();
+  bed_.Agent().Get<SaveAQiuCongratulationsPresenter>();
   SaveAQiuHelper::isInit();
   SaveAQiuHelper::TodayZeroTime = 0;
   SaveAQiuHelper::actParam = ActParam(kSeason);
