@@ -41,20 +41,18 @@ inline battle::testkit::BattleHarness BattleBenchWorld(
 // Enemy `i` of a grid 20 wide (x from -10 to 9), its rows a unit apart from
 // y = 0: tagged Enemy, 1e12 HP, with an empty attribute block.
 inline battle::Actor& AddGridEnemy(battle::BattleWorld& world, int i) {
-  battle::Actor& enemy = battle::testkit::AddEnemyAt(
-      world, {static_cast<float>(i % 20) - 10, static_cast<float>(i / 20), 0}, 1e12);
+  battle::Actor& enemy =
+      battle::testkit::AddEnemyAt(world, {static_cast<float>(i % 20) - 10, static_cast<float>(i / 20), 0}, 1e12);
   battle::testkit::EnsureAttribute(enemy);
   return enemy;
 }
 
 // `count` hero bullets of `row` flying up, from 40 x 7 places half a unit
 // apart (x from -10, y from -5).
-inline void AddBulletField(battle::BattleWorld& world, const config::Bullet* row, int count,
-                           const battle::Attribute& caster) {
+inline void AddBulletField(battle::BattleWorld& world, const config::Bullet* row, int count, const battle::Attribute& caster) {
   for (int i = 0; i < count; ++i) {
-    battle::BulletHelper::CreateBulletF(world.heroBulletList, world, battle::IDType::HeroBullet, true, row, 0,
-                                        &caster, 0, {static_cast<float>(i % 40) * 0.5f - 10, -5.0f + (i % 7), 0},
-                                        {0, 1, 0}, 0, 0);
+    battle::BulletHelper::CreateBulletF(world.heroBulletList, world, battle::IDType::HeroBullet, true, row, 0, &caster, 0,
+                                        {static_cast<float>(i % 40) * 0.5f - 10, -5.0f + (i % 7), 0}, {0, 1, 0}, 0, 0);
   }
 }
 
@@ -72,8 +70,7 @@ inline Json AddFloatTask(const std::string& var, double value) {
 
 // Graph files in the "Common" bundle ("Common/<name>"), read as BSON as the
 // battle reads them; false when the bundle did not load.
-inline bool LoadCommonGraphs(battle::testkit::GraphBundles& bundles,
-                             std::initializer_list<std::pair<std::string, Json>> files) {
+inline bool LoadCommonGraphs(battle::testkit::GraphBundles& bundles, std::initializer_list<std::pair<std::string, Json>> files) {
   for (const auto& [name, doc] : files) bundles.Add("Common", name, doc, true);
   battle::graph::RTGraphJsonSystem::FSMUseBson = true;
   return battle::FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles);

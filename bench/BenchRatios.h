@@ -57,8 +57,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         std::printf("%-44s %14s %14s %8s\n", "against the peer (cpu time)", "ours", "peer", "ratio");
         header = true;
       }
-      std::printf("%-44s %14s %14s %7.2fx\n", pair.label.c_str(), Format(ours).c_str(), Format(peer).c_str(),
-                  peer / ours);
+      std::printf("%-44s %14s %14s %7.2fx\n", pair.label.c_str(), Format(ours).c_str(), Format(peer).c_str(), peer / ours);
     }
     std::fflush(stdout);
   }
@@ -134,7 +133,5 @@ inline int RunWithRatios(int argc, char** argv, std::vector<PeerPair> pairs) {
 
 }  // namespace bench
 
-#define BENCH_MAIN_WITH_RATIOS(...)                         \
-  int main(int argc, char** argv) {                         \
-    return bench::RunWithRatios(argc, argv, {__VA_ARGS__}); \
-  }
+#define BENCH_MAIN_WITH_RATIOS(...) \
+  int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv, {__VA_ARGS__}); }

@@ -24,7 +24,8 @@ struct ArcherField {
     for (int i = 0; i < 18; ++i) widget->AddChild(std::make_shared<platform::GObject>());
     const std::pair<int, int> tiers[] = {{1, 2}, {2, 4}, {3, 8}, {4, 11}, {5, 11}};
     for (auto [quality, count] : tiers) {
-      auto& list = dialog->_archerTargets.emplace_back(quality, std::vector<std::unique_ptr<activity::ArcherTargetUnit>>{}).second;
+      auto& list =
+          dialog->_archerTargets.emplace_back(quality, std::vector<std::unique_ptr<activity::ArcherTargetUnit>>{}).second;
       for (int i = 0; i < count; ++i) {
         auto card = std::make_shared<platform::GComponent>();
         card->SetSize(80, 80);

@@ -69,7 +69,10 @@ struct BoardWorld {
     options.clock = std::make_unique<platform::ManualDeviceClock>();
     options.store = platform::MakeMemoryKeyValueStore();
     player = std::make_unique<platform::Player>(std::move(options));
-    module.AddNode<activity::CuisineData>().AddNode<activity::MillionaireData>().AddNode<item::ItemData>().AddNode<player::MoneyData>();
+    module.AddNode<activity::CuisineData>()
+        .AddNode<activity::MillionaireData>()
+        .AddNode<item::ItemData>()
+        .AddNode<player::MoneyData>();
     agent = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
     agent->SetDefault();
     agent->Get<net::ServerTime>().SetServerTime(1750000000LL * 1000000000LL);

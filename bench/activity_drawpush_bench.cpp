@@ -128,4 +128,5 @@ BENCHMARK(BM_PotHistoryDispatchMerge)->Arg(1)->Arg(0);
 
 BENCH_MAIN_WITH_RATIOS({"TotemNotify of 500, decode alone", "BM_TotemDispatchMerge", "BM_TotemDecodeOnly"},
                        {"pot history of 1000 (full), decode alone", "BM_PotHistoryDispatchMerge/1", "BM_PotHistoryDecodeOnly/1"},
-                       {"pot history of 1000 (update), decode alone", "BM_PotHistoryDispatchMerge/0", "BM_PotHistoryDecodeOnly/0"})
+                       {"pot history of 1000 (update), decode alone", "BM_PotHistoryDispatchMerge/0",
+                        "BM_PotHistoryDecodeOnly/0"})

@@ -76,7 +76,8 @@ class Bitboard {
         for (int c = 0; c < 4; ++c) out ^= down_[(t >> (16 * c)) & 0xffff] << (4 * c);
         break;
       }
-      case Dir::None: break;
+      case Dir::None:
+        break;
     }
     return out;
   }

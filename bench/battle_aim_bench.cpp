@@ -33,8 +33,7 @@ platform::Vector3 AimPlainDensity(battle::BattleWorld& w, float r) {
       int n = 0;
       for (int i = 0; i < w.enemyList.Count(); ++i) {
         battle::Actor& a = w.enemyList.Ref(i).actor;
-        if (battle::AimHelper::IsAimable(a, false) && std::fabs(a.body.pos.x - x) <= r &&
-            std::fabs(a.body.pos.y - y) <= r) {
+        if (battle::AimHelper::IsAimable(a, false) && std::fabs(a.body.pos.x - x) <= r && std::fabs(a.body.pos.y - y) <= r) {
           ++n;
         }
       }
@@ -75,8 +74,8 @@ void BM_AimLinearSearchesPerShot(benchmark::State& state) {
   for (auto _ : state) {
     using battle::AimMode;
     for (AimMode m : {AimMode::Nearest, AimMode::Random, AimMode::MinY, AimMode::HPMax}) {
-      benchmark::DoNotOptimize(battle::AimHelper::FindEnemy(static_cast<int>(m), world->enemyList, muzzle, 30, false,
-                                                            random, battle::AimHelper::kNoMinY));
+      benchmark::DoNotOptimize(battle::AimHelper::FindEnemy(static_cast<int>(m), world->enemyList, muzzle, 30, false, random,
+                                                            battle::AimHelper::kNoMinY));
     }
   }
   state.counters["allocs/shot"] = bench::AllocationsPer(before, state.iterations());

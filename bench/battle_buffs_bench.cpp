@@ -14,9 +14,9 @@
 #include "battle/core/BattleEnums.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/testing/BuffTestKit.h"
-#include "battle/units/EnemySystems.h"
 #include "battle/testing/InMemoryBattleTables.h"
 #include "battle/testing/TestUnits.h"
+#include "battle/units/EnemySystems.h"
 
 namespace {
 
@@ -25,10 +25,9 @@ namespace {
 void AddBuffBenchRows(battle::testkit::InMemoryBattleTables& tables) {
   using battle::testkit::BuffRowOf;
   config::Buff rows[] = {BuffRowOf(1, "StaticBuffProcess", 0, -1, 0, 3),
-                            BuffRowOf(2, "BuffDamageOnInterval", battle::FlagValue(config::BuffTag::CasterAttr), -1,
-                                      0.5f, 3),
-                            BuffRowOf(3, "Buff6006", 0, -1, 0, 3), BuffRowOf(4, "StaticBuffProcess", 0, -1, 1.0f, 3),
-                            BuffRowOf(5, "", 0, -1, 0.25f, 3)};
+                         BuffRowOf(2, "BuffDamageOnInterval", battle::FlagValue(config::BuffTag::CasterAttr), -1, 0.5f, 3),
+                         BuffRowOf(3, "Buff6006", 0, -1, 0, 3), BuffRowOf(4, "StaticBuffProcess", 0, -1, 1.0f, 3),
+                         BuffRowOf(5, "", 0, -1, 0.25f, 3)};
   rows[0].StatusList = {static_cast<config::StatusTag>(11)};
   rows[3].StatusList = {static_cast<config::StatusTag>(2)};
   for (config::Buff& row : rows) tables.Add(std::move(row));

@@ -68,8 +68,7 @@ void BM_BulletsAgainstEnemies(benchmark::State& state) {
       hits += system.CheckHit(world->heroBulletList.GetRawBuffer()[b], world->enemyList) ? 1 : 0;
     }
   }
-  state.counters["hits/frame"] =
-      state.iterations() > 0 ? static_cast<double>(hits) / static_cast<double>(state.iterations()) : 0;
+  state.counters["hits/frame"] = state.iterations() > 0 ? static_cast<double>(hits) / static_cast<double>(state.iterations()) : 0;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BulletsAgainstEnemies)->Args({2000, 500});
@@ -93,8 +92,7 @@ void BM_BulletsAgainstEveryEnemy(benchmark::State& state) {
       }
     }
   }
-  state.counters["hits/frame"] =
-      state.iterations() > 0 ? static_cast<double>(hits) / static_cast<double>(state.iterations()) : 0;
+  state.counters["hits/frame"] = state.iterations() > 0 ? static_cast<double>(hits) / static_cast<double>(state.iterations()) : 0;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BulletsAgainstEveryEnemy)->Args({2000, 500});
@@ -107,8 +105,8 @@ void BM_BulletBirthsAndDeaths(benchmark::State& state) {
   battle::Attribute caster;
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i) {
-      battle::BulletHelper::CreateBulletF(world->heroBulletList, *world, battle::IDType::HeroBullet, true, row, 0,
-                                          &caster, 0, {0, 0, 0}, {0, 1, 0}, 0, 0);
+      battle::BulletHelper::CreateBulletF(world->heroBulletList, *world, battle::IDType::HeroBullet, true, row, 0, &caster, 0,
+                                          {0, 0, 0}, {0, 1, 0}, 0, 0);
     }
     for (int i = 0; i < 100; ++i) world->heroBulletList.RemoveAt(0);
   }

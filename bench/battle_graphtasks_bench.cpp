@@ -181,8 +181,7 @@ void BM_FindEnemyInterleaved(benchmark::State& state) {
     const double start = ThreadSeconds();
     for (int k = 0; k < kBlock; ++k) {
       const platform::Vector3 centre = w.GetActor(b.hero).body.pos;
-      benchmark::DoNotOptimize(
-          battle::AimHelper::FindEnemy(mode, w.enemyList, centre, 10.0f, false, *w.random, -1000.0f));
+      benchmark::DoNotOptimize(battle::AimHelper::FindEnemy(mode, w.enemyList, centre, 10.0f, false, *w.random, -1000.0f));
     }
     return ThreadSeconds() - start;
   };
@@ -214,9 +213,9 @@ BENCHMARK(BM_FindEnemyInterleaved)->Arg(2)->Arg(4)->Arg(20)->Unit(benchmark::kMi
 
 }  // namespace
 
-BENCH_MAIN_WITH_RATIOS({"IterCircleEnemy pass, bare loop", "BM_IterCircleEnemyPass", "BM_IterCircleEnemyBareLoop"},
-                       {"FindEnemy task mode 2, AimHelper::FindEnemy", AIM_RUN("BM_FindEnemyTask/2"), AIM_RUN("BM_FindEnemyAimRules/2")},
-                       {"FindEnemy task mode 4, AimHelper::FindEnemy", AIM_RUN("BM_FindEnemyTask/4"), AIM_RUN("BM_FindEnemyAimRules/4")},
-                       {"FindEnemy task mode 20, AimHelper::FindEnemy", AIM_RUN("BM_FindEnemyTask/20"), AIM_RUN("BM_FindEnemyAimRules/20")},
-                       {"FindEnemy task, no aim mode (the task's own cost)", AIM_RUN("BM_FindEnemyTask/99"),
-                        AIM_RUN("BM_FindEnemyAimRules/99")})
+BENCH_MAIN_WITH_RATIOS(
+    {"IterCircleEnemy pass, bare loop", "BM_IterCircleEnemyPass", "BM_IterCircleEnemyBareLoop"},
+    {"FindEnemy task mode 2, AimHelper::FindEnemy", AIM_RUN("BM_FindEnemyTask/2"), AIM_RUN("BM_FindEnemyAimRules/2")},
+    {"FindEnemy task mode 4, AimHelper::FindEnemy", AIM_RUN("BM_FindEnemyTask/4"), AIM_RUN("BM_FindEnemyAimRules/4")},
+    {"FindEnemy task mode 20, AimHelper::FindEnemy", AIM_RUN("BM_FindEnemyTask/20"), AIM_RUN("BM_FindEnemyAimRules/20")},
+    {"FindEnemy task, no aim mode (the task's own cost)", AIM_RUN("BM_FindEnemyTask/99"), AIM_RUN("BM_FindEnemyAimRules/99")})

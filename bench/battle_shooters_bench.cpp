@@ -35,12 +35,10 @@ battle::testkit::Json ShooterGraphDoc(std::vector<std::pair<std::int32_t, std::s
   using namespace battle::testkit;
   std::vector<Json> nodes;
   for (const auto& [event, name] : events) nodes.push_back(ActionState(name, {bench::SetIntTask("n", 1, 1)}));
-  return GraphDoc(std::move(nodes), {},
-                  {{"n", VarDecl("int", 0)},
-                   {"self", VarDecl("int", 0)},
-                   {"caster", VarDecl("int", 0)},
-                   {"target", VarDecl("int", 0)}},
-                  std::move(events));
+  return GraphDoc(
+      std::move(nodes), {},
+      {{"n", VarDecl("int", 0)}, {"self", VarDecl("int", 0)}, {"caster", VarDecl("int", 0)}, {"target", VarDecl("int", 0)}},
+      std::move(events));
 }
 
 // A graph bullet that stays where it is born.
@@ -57,8 +55,8 @@ config::Bullet ShooterBulletRow() {
 struct ShooterBenchWorld {
   ShooterBenchWorld(int enemies, int auras, int bullets) {
     core::Log::SetLevel(core::LogLevel::Error);
-    bench::LoadCommonGraphs(graphs, {{"Bullet", ShooterGraphDoc({{304, "update"}})},
-                                     {"Skill", ShooterGraphDoc({{101, "shoot"}, {102, "post"}})}});
+    bench::LoadCommonGraphs(
+        graphs, {{"Bullet", ShooterGraphDoc({{304, "update"}})}, {"Skill", ShooterGraphDoc({{101, "shoot"}, {102, "post"}})}});
     harness = bench::BattleBenchWorld([](battle::testkit::BattleWorldBuilder& b) {
       b.Hooks([](battle::BattleHooks& hooks) { battle::InstallGraphHooks(hooks); });
       b.Tables().Add(ShooterBulletRow());
@@ -129,15 +127,13 @@ std::int64_t ShooterEvents(battle::BattleWorld& world) {
 }
 
 void BM_GraphShootersAndBulletsFrame(benchmark::State& state) {
-  ShooterBenchWorld bed(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                        static_cast<int>(state.range(2)));
+  ShooterBenchWorld bed(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
   for (int i = 0; i < 30; ++i) bed.Frame(1.0f / 30);  // past the first wind-ups
   const std::int64_t before = ShooterEvents(*bed.world);
   for (auto _ : state) bed.Frame(1.0f / 30);
   state.counters["casts/frame"] =
-      state.iterations() > 0
-          ? static_cast<double>(ShooterEvents(*bed.world) - before) / static_cast<double>(state.iterations())
-          : 0;
+      state.iterations() > 0 ? static_cast<double>(ShooterEvents(*bed.world) - before) / static_cast<double>(state.iterations())
+                             : 0;
   state.SetItemsProcessed(state.iterations());
 }
 // enemies with a graph enemy skill, graph aura skills on the wall, graph bullets

@@ -43,8 +43,8 @@ class BenchHitProcess final : public battle::BulletProcess {
 };
 
 // A hero bullet of `caster` flying straight on and hitting through `hit`.
-battle::BulletEntity& AddStraightBullet(battle::BattleWorld& world, std::int32_t caster, platform::Vector3 pos,
-                                        float radius, platform::Vector3 dir, float speed, BenchHitProcess* hit) {
+battle::BulletEntity& AddStraightBullet(battle::BattleWorld& world, std::int32_t caster, platform::Vector3 pos, float radius,
+                                        platform::Vector3 dir, float speed, BenchHitProcess* hit) {
   battle::testkit::AddUnit(world, battle::IDType::HeroBullet, 0, caster);
   battle::BulletEntity& b = world.heroBulletList.Ref(world.heroBulletList.Count() - 1);
   b.actor.body.pos = pos;
@@ -71,8 +71,8 @@ class BenchShooter final : public battle::SkillProcess {
     const platform::Vector3 target = world.enemyList.Ref(next_).actor.body.pos;
     platform::Vector3 d = target - owner.body.pos;
     const float len = d.Magnitude();
-    battle::BulletEntity& b = AddStraightBullet(world, owner.uid.value, owner.body.pos, 0.3f,
-                                                len > 0 ? d / len : platform::Vector3(0, 1, 0), 25, hit_);
+    battle::BulletEntity& b =
+        AddStraightBullet(world, owner.uid.value, owner.body.pos, 0.3f, len > 0 ? d / len : platform::Vector3(0, 1, 0), 25, hit_);
     b.duration = 1.5f;
   }
 
@@ -160,7 +160,8 @@ struct UnitBench {
     }
     const auto t0 = std::chrono::steady_clock::now();
     f();
-    p.ns += static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
+    p.ns +=
+        static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
   }
 
   void Frame() {
@@ -207,8 +208,8 @@ void RunFrames(benchmark::State& state, UnitBench& units) {
     bench::gCountAllocations = true;
     const auto t0 = std::chrono::steady_clock::now();
     units.Frame();
-    const auto ns = static_cast<double>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
+    const auto ns =
+        static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
     bench::gCountAllocations = false;
     if (frameNs.size() < frameNs.capacity()) frameNs.push_back(ns);
     totalNs += ns;

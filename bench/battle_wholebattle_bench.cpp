@@ -28,9 +28,8 @@ std::atomic<long long> g_peakBytes{0};
 void* CountedAlloc(std::size_t size) {
   void* p = std::malloc(size == 0 ? 1 : size);
   if (!p) throw std::bad_alloc();
-  const long long now =
-      g_liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed) +
-      static_cast<long long>(malloc_usable_size(p));
+  const long long now = g_liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed) +
+                        static_cast<long long>(malloc_usable_size(p));
   long long peak = g_peakBytes.load(std::memory_order_relaxed);
   while (now > peak && !g_peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
   }
@@ -86,8 +85,7 @@ void BM_WholeBattle(benchmark::State& state) {
   }
   state.counters["battle_s_per_wall_s"] = benchmark::Counter(battleSeconds, benchmark::Counter::kIsRate);
   state.counters["frames_per_wall_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["casts_per_battle"] =
-      benchmark::Counter(static_cast<double>(casts), benchmark::Counter::kAvgIterations);
+  state.counters["casts_per_battle"] = benchmark::Counter(static_cast<double>(casts), benchmark::Counter::kAvgIterations);
   state.counters["heap_peak_MB"] = static_cast<double>(heapPeak) / (1024.0 * 1024.0);
   state.counters["rss_peak_MB"] = PeakRssMB();
 }

@@ -16,9 +16,9 @@
 #include "battle/result/MemeHelper.h"
 #include "battle/skill/DamageHelper.h"
 #include "battle/testing/BattleWorldBuilder.h"
-#include "battleui/BattleHudDialog.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
+#include "battleui/BattleHudDialog.h"
 #include "data/params/BattleUi.h"
 #include "net/messages/battle.pb.h"
 #include "platform/engine/DeviceClock.h"
@@ -73,12 +73,13 @@ struct HudBench {
       npc.actor.hp.max = 200;
     }
     for (int i = 0; i < 200; ++i) {
-      hits.push_back(battle::ShowDamageInfo{static_cast<std::int32_t>(config::UnitTag::Enemy), 100 + i,
-                                            battle::DamageDisplay::Damage0, {static_cast<float>(i % 20), 1, 0}});
+      hits.push_back(battle::ShowDamageInfo{static_cast<std::int32_t>(config::UnitTag::Enemy),
+                                            100 + i,
+                                            battle::DamageDisplay::Damage0,
+                                            {static_cast<float>(i % 20), 1, 0}});
     }
     for (int i = 0; i < 50; ++i) {
-      heals.push_back(battle::ShowDamageInfo{0, 10 + i,
-                                             battle::DamageDisplay::Heal, {static_cast<float>(i % 5), 0, 0}});
+      heals.push_back(battle::ShowDamageInfo{0, 10 + i, battle::DamageDisplay::Heal, {static_cast<float>(i % 5), 0, 0}});
     }
     // The layer as the dialog framework builds it: its component, bound, then made ready.
     std::shared_ptr<platform::GObject> made = platform::UIPackage::CreateObject("Battle", "BattleHudDialog");
@@ -102,9 +103,11 @@ struct HudBench {
     w.damage->showHealList = heals;
     w.damage->showHealCount = static_cast<std::int32_t>(heals.size());
     for (int i = 0; i < 20; ++i) {
-      w.meme->showList[static_cast<std::size_t>(i)] =
-          battle::ShowMemeInfo{static_cast<std::int32_t>(config::UnitTag::Enemy), battle::MemeType::OnKill, "", "Got you",
-                               {static_cast<float>(i), 2, 0}};
+      w.meme->showList[static_cast<std::size_t>(i)] = battle::ShowMemeInfo{static_cast<std::int32_t>(config::UnitTag::Enemy),
+                                                                           battle::MemeType::OnKill,
+                                                                           "",
+                                                                           "Got you",
+                                                                           {static_cast<float>(i), 2, 0}};
     }
     w.meme->showCount = 20;
     if (moving) w.camera->mainCamera->position.x = static_cast<float>(frame % 100) * 0.05f;

@@ -53,7 +53,8 @@ template <class D>
 std::shared_ptr<D> MakeDialog(const char* name) {
   auto dialog = std::make_shared<D>();
   dialog->dialogName = name;
-  auto content = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Slb_MilitaryInstitute", name));
+  auto content =
+      std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Slb_MilitaryInstitute", name));
   ui::UIControlBinding::BindFields(dialog.get(), content.get());
   dialog->SetUIReady(content);
   return dialog;
@@ -82,8 +83,9 @@ struct CollegeWorld {
         "ID,Level,Name,Icon,Desc,PreSkillLv,Group,Label,Line,Cost,CostTime,Score,CommandValue\n"
         "int32,int32,string,string,string,list<int32>,int32,AcademySkillLabelType,int32,list<int64>,int32,int64,int32\n"
         "a,b,c,d,e,f,g,h,i,j,k,l,m\n,,,,,,,,,,,,\n";
-    std::string unlock = "Label,UnlockLabelLv,LabelName,LabelIcon\nAcademySkillLabelType,list<int32>,string,string\n"
-                         "a,b,c,d\n,,,\n";
+    std::string unlock =
+        "Label,UnlockLabelLv,LabelName,LabelIcon\nAcademySkillLabelType,list<int32>,string,string\n"
+        "a,b,c,d\n,,,\n";
     std::string process = "Label,Process,AttrList,desc\nAcademySkillLabelType,int32,list<double>,string\na,b,c,d\n,,,\n";
     for (int l = 1; l <= kLabels; ++l) {
       unlock += std::to_string(l) + ",,Label " + std::to_string(l) + ",ui://label/" + std::to_string(l) + "\n";
@@ -137,8 +139,7 @@ void BM_WarCollegeDirtyFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(world.tree->_cacheSelect);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  state.counters["frame share"] =
-      benchmark::Counter(seconds * 1000.0 / kFrameMs / static_cast<double>(state.iterations()));
+  state.counters["frame share"] = benchmark::Counter(seconds * 1000.0 / kFrameMs / static_cast<double>(state.iterations()));
   state.counters["floors"] = world.tree->list ? world.tree->list->NumItems() : 0;
 }
 BENCHMARK(BM_WarCollegeDirtyFrame)->Unit(benchmark::kMicrosecond);

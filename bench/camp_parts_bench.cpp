@@ -77,7 +77,8 @@ void AddPackage() {
   for (const char* c : {"stateTips", "stateButton", "page", "page2", "viewType", "showUpEffect", "skinType"}) {
     tab.controllers.push_back({c, {"0", "1"}});
   }
-  for (int i = 1; i <= 5; ++i) tab.children.push_back(Node("slot" + std::to_string(i), "component", "ui://Slb_Common/Unit_PartSlot"));
+  for (int i = 1; i <= 5; ++i)
+    tab.children.push_back(Node("slot" + std::to_string(i), "component", "ui://Slb_Common/Unit_PartSlot"));
   platform::ObjectDesc list = Node("partList", "list");
   list.url = "ui://Slb_Common/CandidateRow";
   list.itemHeight = 100;
@@ -108,13 +109,14 @@ struct PartsWorld {
     agent->SetDefault();
 
     // Rows 1..40: slot type (id - 1) % 5 + 1, quality 1..4, the next row id + 5 (none past 40).
-    std::string rows = "ID,Type,Quality,NextID,Score,BaseShowDesc\nint32,AccessoryType,int32,int32,int32,list<double>\n"
-                       "a,b,c,d,e,f\n,,,,,\n";
+    std::string rows =
+        "ID,Type,Quality,NextID,Score,BaseShowDesc\nint32,AccessoryType,int32,int32,int32,list<double>\n"
+        "a,b,c,d,e,f\n,,,,,\n";
     std::string items = "ID,Name,Type,Quality\nint32,string,ItemType,int32\na,b,c,d\n,,,\n";
     for (int id = 1; id <= kRows; ++id) {
       const int next = id + 5 <= kRows ? id + 5 : 0;
-      rows += std::to_string(id) + "," + std::to_string((id - 1) % 5 + 1) + "," + std::to_string(1 + (id - 1) / 10) +
-              "," + std::to_string(next) + "," + std::to_string(10 * id) + ",\"1," + std::to_string(id) + ",0,3\"\n";
+      rows += std::to_string(id) + "," + std::to_string((id - 1) % 5 + 1) + "," + std::to_string(1 + (id - 1) / 10) + "," +
+              std::to_string(next) + "," + std::to_string(10 * id) + ",\"1," + std::to_string(id) + ",0,3\"\n";
       items += std::to_string(id) + ",Part " + std::to_string(id) + ",111," + std::to_string(1 + (id - 1) / 10) + "\n";
     }
     LoadCsv(config::AccessoryTable::Instance(), rows);
@@ -131,9 +133,8 @@ struct PartsWorld {
     }
     LoadCsv(config::CampTable::Instance(), camps);
     agent->Get<camp::SlgBCoachData>().OnCampCoachLstNotify(teams);
-    pbproto::SetAccessoryLookup([](std::int32_t id) -> const config::Accessory* {
-      return config::AccessoryTable::Instance().Get(id);
-    });
+    pbproto::SetAccessoryLookup(
+        [](std::int32_t id) -> const config::Accessory* { return config::AccessoryTable::Instance().Get(id); });
     pbproto::AccessoryNotify push;
     push.isInit = true;
     for (int i = 0; i < kParts + 50; ++i) {
@@ -156,8 +157,7 @@ PartsWorld& World() {
 }
 
 void ReportFrameShare(benchmark::State& state, double seconds) {
-  state.counters["frame share"] =
-      benchmark::Counter(seconds * 1000.0 / kFrameMs / static_cast<double>(state.iterations()));
+  state.counters["frame share"] = benchmark::Counter(seconds * 1000.0 / kFrameMs / static_cast<double>(state.iterations()));
 }
 
 void BM_SlgPartAssign(benchmark::State& state) {

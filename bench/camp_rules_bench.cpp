@@ -106,9 +106,8 @@ struct CampWorld {
       parts += std::to_string(id) + "," + std::to_string((id - 1) % 5 + 1) + ",1,0," + std::to_string(10 * id) + "\n";
     }
     LoadCsv(config::AccessoryTable::Instance(), parts);
-    pbproto::SetAccessoryLookup([](std::int32_t id) -> const config::Accessory* {
-      return config::AccessoryTable::Instance().Get(id);
-    });
+    pbproto::SetAccessoryLookup(
+        [](std::int32_t id) -> const config::Accessory* { return config::AccessoryTable::Instance().Get(id); });
     agent->Get<camp::SlgBPartData>().OnPartNotify(PartPush(kParts, 0, true));
     pbproto::CampCoachListNotify teams;
     teams.isInit = true;
@@ -141,8 +140,9 @@ struct CampWorld {
     LoadCsv(config::CampFlagStarTable::Instance(), flags);
     agent->Get<camp::SlgBTownGateData>().OnFlagNotify(flagPush);
 
-    std::string talents = "ID,Level,PreSkillLv,Label,Line,Cost\nint32,int32,list<int32>,AcademySkillLabelType,int32,list<int64>\n"
-                          "a,b,c,d,e,f\n,,,,,\n";
+    std::string talents =
+        "ID,Level,PreSkillLv,Label,Line,Cost\nint32,int32,list<int32>,AcademySkillLabelType,int32,list<int64>\n"
+        "a,b,c,d,e,f\n,,,,,\n";
     pbproto::CampAcademySkillNotify learned;
     learned.isInit = true;
     for (int i = 0; i < kTalents; ++i) {
@@ -196,7 +196,8 @@ void BM_CampHudFramePlainLoop(benchmark::State& state) {
     std::int64_t sum = 0;
     for (std::int32_t id : world.campIds) {
       if (const auto* info = levels.Find(id)) sum += info->Level;
-      if (const auto* row = config::CampLevelTable::Instance().Get(id, 2)) sum += static_cast<std::int64_t>(row->UpgradeCondition.size());
+      if (const auto* row = config::CampLevelTable::Instance().Get(id, 2))
+        sum += static_cast<std::int64_t>(row->UpgradeCondition.size());
     }
     for (const auto& p : parts) sum += p.Owner;
     for (const auto& [id, f] : flags) sum += f.Star;

@@ -57,14 +57,16 @@ void AddBagPackage() {
 struct BagWorld : bench::HeroBenchWorld {
   BagWorld() : HeroBenchWorld("BagBench") {
     // 60 prop rows (a third of them random gift boxes, some with a sort text) and 20 pieces.
-    std::string items = "ID,Type,Quality,SubType,Compose,Sort,GroupType,Style,OpenType,Name,Desc\n"
-                        "int32,ItemType,int32,ItemSubType,int32,string,ItemGroupType,ItemStyle,ItemOpenType,string,string\n"
-                        "a,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n";
+    std::string items =
+        "ID,Type,Quality,SubType,Compose,Sort,GroupType,Style,OpenType,Name,Desc\n"
+        "int32,ItemType,int32,ItemSubType,int32,string,ItemGroupType,ItemStyle,ItemOpenType,string,string\n"
+        "a,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n";
     for (int id = 1; id <= 60; ++id) {
-      items += std::to_string(5000 + id) + ",1," + std::to_string(1 + id % 5) + "," + (id % 3 == 0 ? "4002" : "0") +
-               ",0," + (id % 7 == 0 ? "s" + std::to_string(id % 4) : "") + ",1,1,1,Prop" + std::to_string(id) + ",A prop\n";
+      items += std::to_string(5000 + id) + ",1," + std::to_string(1 + id % 5) + "," + (id % 3 == 0 ? "4002" : "0") + ",0," +
+               (id % 7 == 0 ? "s" + std::to_string(id % 4) : "") + ",1,1,1,Prop" + std::to_string(id) + ",A prop\n";
     }
-    for (int id = 1; id <= 20; ++id) items += std::to_string(6000 + id) + ",2,3,0,10,,3,3,3,Piece" + std::to_string(id) + ",A piece\n";
+    for (int id = 1; id <= 20; ++id)
+      items += std::to_string(6000 + id) + ",2,3,0,10,,3,3,3,Piece" + std::to_string(id) + ",A piece\n";
     bench::LoadCsv(config::ItemTable::Instance(), items);
     pbproto::ItemNotify push;
     push.isInit = true;

@@ -42,9 +42,7 @@ class BenchUnitStore : public core::ModelStore<int, BenchUnit, BenchUnitElement>
     e->SetData(data);
     return e;
   }
-  std::shared_ptr<BenchUnitElement> CreateElement(const int& key) override {
-    return CreateElement(key, BenchUnit{key, 0, 0});
-  }
+  std::shared_ptr<BenchUnitElement> CreateElement(const int& key) override { return CreateElement(key, BenchUnit{key, 0, 0}); }
 };
 
 class BenchStoreObserver : public core::WeakReferenceable {
@@ -68,10 +66,10 @@ void BM_ModelStoreReplace(benchmark::State& state) {
   BenchStoreObserver observer;
   store.Subscribe(core::Observer::Bind<&BenchStoreObserver::Refresh>(&observer));
   store.GetGroup<BenchUnitElement>();
-  auto red = std::make_shared<core::ModelMatcher<BenchUnitElement>>(
-      [](const BenchUnitElement& e) { return e.Data().faction == 1; });
-  auto high = std::make_shared<core::ModelMatcher<BenchUnitElement>>(
-      [](const BenchUnitElement& e) { return e.Data().level >= 4; });
+  auto red =
+      std::make_shared<core::ModelMatcher<BenchUnitElement>>([](const BenchUnitElement& e) { return e.Data().faction == 1; });
+  auto high =
+      std::make_shared<core::ModelMatcher<BenchUnitElement>>([](const BenchUnitElement& e) { return e.Data().level >= 4; });
   store.GetGroup<BenchUnitElement>(red);
   store.GetGroup<BenchUnitElement>(high);
   store.Replace(a);

@@ -28,9 +28,9 @@ class BenchRow : public data::Record {
   std::vector<std::int32_t> Tags;
   static const data::ClassDesc& StaticClass() {
     static const data::ClassDesc d = data::ClassDesc::Of<BenchRow>(
-        "BenchRow", {data::Field<&BenchRow::ID>("ID"), data::Field<&BenchRow::Name>("Name"),
-                     data::Field<&BenchRow::Type>("Type"), data::Field<&BenchRow::Weight>("Weight"),
-                     data::Field<&BenchRow::Tags>("Tags")},
+        "BenchRow",
+        {data::Field<&BenchRow::ID>("ID"), data::Field<&BenchRow::Name>("Name"), data::Field<&BenchRow::Type>("Type"),
+         data::Field<&BenchRow::Weight>("Weight"), data::Field<&BenchRow::Tags>("Tags")},
         nullptr,
         &data::CompiledRows<BenchRow, &BenchRow::ID, &BenchRow::Name, &BenchRow::Type, &BenchRow::Weight,
                             &BenchRow::Tags>::kReader);

@@ -13,12 +13,12 @@
 #include "config/HalidomLevelTable.h"
 #include "config/HalidomStarTable.h"
 #include "config/HeroTable.h"
-#include "config/rules/Gear.h"
 #include "config/PetSkillAdditionTable.h"
 #include "config/PetTable.h"
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicTable.h"
+#include "config/rules/Gear.h"
 #include "data/params/Commerce.h"
 #include "data/params/GearRelics.h"
 #include "gear/artifacts/ArtifactAwakeHelper.h"
@@ -94,11 +94,13 @@ struct CollectionWorld : bench::HeroBenchWorld {
 
     config::ParameterTable::HalidomStarLevel = 5;
     std::string levels = "ID,Level,NeedItems,IsKeyPoint\nint32,int32,list<int32>,int32\na,b,c,d\n,,,\n";
-    std::string stars = "ID,Star,NormalDrawCost,AdvanceDrawCost,AttrLimit\n"
-                        "int32,int32,list<int32>,list<int32>,list<double>\na,b,c,d,e\n,,,,\n";
+    std::string stars =
+        "ID,Star,NormalDrawCost,AdvanceDrawCost,AttrLimit\n"
+        "int32,int32,list<int32>,list<int32>,list<double>\na,b,c,d,e\n,,,,\n";
     for (int id = 1; id <= 4; ++id) {
       for (int l = 1; l <= 100; ++l) levels += std::to_string(id) + "," + std::to_string(l) + ",\"900,5,901,3\",0\n";
-      for (int s = 0; s <= 20; ++s) stars += std::to_string(id) + "," + std::to_string(s) + ",\"902,1\",\"903,1\",\"6,0.5,7,0.3\"\n";
+      for (int s = 0; s <= 20; ++s)
+        stars += std::to_string(id) + "," + std::to_string(s) + ",\"902,1\",\"903,1\",\"6,0.5,7,0.3\"\n";
     }
     LoadCsv(config::HalidomLevelTable::Instance(), levels);
     LoadCsv(config::HalidomStarTable::Instance(), stars);
@@ -204,7 +206,8 @@ void BM_EveryHerosArtifactRedDot(benchmark::State& state) {
   CollectionWorld& world = World();
   for (auto _ : state) {
     int dots = 0;
-    for (int i = 0; i < kHeroes; ++i) dots += gear::ArtifactAwakeHelper::CheckShowArtifactRedDot(*world.agent, "u" + std::to_string(i));
+    for (int i = 0; i < kHeroes; ++i)
+      dots += gear::ArtifactAwakeHelper::CheckShowArtifactRedDot(*world.agent, "u" + std::to_string(i));
     benchmark::DoNotOptimize(dots);
   }
 }

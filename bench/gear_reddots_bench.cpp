@@ -75,8 +75,9 @@ struct GearWorld : bench::HeroBenchWorld {
                 std::to_string(100 * id) + "," + std::to_string(1000 * id) + ",1,1000000\n";
     }
     LoadCsv(config::EquipTable::Instance(), equips);
-    std::string gems = "ID,Quality,Stage,MaxLevel,IsGradeUp,GradeItemID,LuckyPer,MaxLuckyPer,EatExp\n"
-                       "int32,int32,int32,int32,int32,int32,int32,int32,int32\na,b,c,d,e,f,g,h,i\n,,,,,,,,\n";
+    std::string gems =
+        "ID,Quality,Stage,MaxLevel,IsGradeUp,GradeItemID,LuckyPer,MaxLuckyPer,EatExp\n"
+        "int32,int32,int32,int32,int32,int32,int32,int32,int32\na,b,c,d,e,f,g,h,i\n,,,,,,,,\n";
     for (int id = 1; id <= 20; ++id) gems += std::to_string(id) + "," + std::to_string(id % 4) + ",1,10,0,0,0,0,10\n";
     LoadCsv(config::GemstoneTable::Instance(), gems);
     hero::HeroServices::Get().moneyNum = [](std::int32_t) { return std::int64_t{1} << 40; };

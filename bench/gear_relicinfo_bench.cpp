@@ -11,11 +11,11 @@
 
 #include "HeroBenchWorld.h"
 #include "config/ItemTable.h"
-#include "config/rules/Gear.h"
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicSuitTable.h"
 #include "config/RelicTable.h"
+#include "config/rules/Gear.h"
 #include "core/LocalStorage.h"
 #include "gear/relics/RelicData.h"
 #include "gear/relics/ui/RelicInfoDialog.h"
@@ -41,11 +41,13 @@ using bench::LoadCsv;
 struct RelicWorld : bench::HeroBenchWorld {
   RelicWorld() : HeroBenchWorld("RelicInfoBench") {
     // Three materials chained 501 <- 502 <- 503, three of the lower for one of the higher.
-    LoadCsv(config::ItemTable::Instance(), "ID,Type,Compose,Icon\nint32,int32,int32,string\na,b,c,d\n,,,\n"
-                                           "501,1,3,i/501\n502,1,3,i/502\n503,1,3,i/503\n");
+    LoadCsv(config::ItemTable::Instance(),
+            "ID,Type,Compose,Icon\nint32,int32,int32,string\na,b,c,d\n,,,\n"
+            "501,1,3,i/501\n502,1,3,i/502\n503,1,3,i/503\n");
     config::ParameterTable::RelicMoneyList = {501, 502, 503};
-    std::string relics = "ID,@Name,Icon,Quality,Type,Season,Suit\nint32,string,string,int32,RelicType,int32,int32\n"
-                         "a,b,c,d,e,f,g\n,,,,,,\n";
+    std::string relics =
+        "ID,@Name,Icon,Quality,Type,Season,Suit\nint32,string,string,int32,RelicType,int32,int32\n"
+        "a,b,c,d,e,f,g\n,,,,,,\n";
     std::string stars = "RelicID,Star,NeedPiece,NeedItems\nint32,int32,int32,list<int32>\na,b,c,d\n,,,\n";
     for (int id = 1; id <= kRelics; ++id) {
       relics += std::to_string(id) + ",Relic" + std::to_string(id) + ",icon/" + std::to_string(id) + "," +

@@ -39,8 +39,10 @@ struct ExchangeWorld : bench::HeroBenchWorld {
   ExchangeWorld() : HeroBenchWorld("GearScreensBench") {
     LoadCsv(config::AttributeTextTable::Instance(),
             "Attr,Index,ForceFactor\nstring,int32,double\na,i,f\n,,\nAttack,0,1\nHPMax,1,0.1\nAllAttack,48,10\n");
-    LoadCsv(config::HeroTable::Instance(), "ID,Race,IsRare,Name\nint32,int32,int32,string\na,b,c,d\n,,,\n101,2,0,Ann\n102,3,0,Bob\n");
-    std::string equips = "ID,Type,Quality,Star,Attack,HPMax,Name\nint32,int32,int32,int32,double,double,string\na,b,c,d,e,f,g\n,,,,,,\n";
+    LoadCsv(config::HeroTable::Instance(),
+            "ID,Race,IsRare,Name\nint32,int32,int32,string\na,b,c,d\n,,,\n101,2,0,Ann\n102,3,0,Bob\n");
+    std::string equips =
+        "ID,Type,Quality,Star,Attack,HPMax,Name\nint32,int32,int32,int32,double,double,string\na,b,c,d,e,f,g\n,,,,,,\n";
     for (int id = 1; id <= 40; ++id) {
       equips += std::to_string(id) + ",1,7," + std::to_string(id % 20) + "," + std::to_string(100 * id) + "," +
                 std::to_string(1000 * id) + ",Piece" + std::to_string(id) + "\n";
@@ -48,10 +50,12 @@ struct ExchangeWorld : bench::HeroBenchWorld {
     LoadCsv(config::EquipTable::Instance(), equips);
     LoadCsv(config::EquipWordTable::Instance(),
             "ID,Race,AdditionType,AdditionValue\nint32,int32,int32,double\na,b,c,d\n,,,\n1,2,1,0.1\n2,6,1,0.05\n3,3,1,0.2\n");
-    std::string awake = "Step,Level,Type,NeedExp,InitAttr,IsKeyPoint,BreakNeedItems,AllAttr\n"
-                        "int32,int32,int32,int32,list<double>,int32,list<int32>,list<double>\na,b,c,d,e,f,g,h\n,,,,,,,\n";
+    std::string awake =
+        "Step,Level,Type,NeedExp,InitAttr,IsKeyPoint,BreakNeedItems,AllAttr\n"
+        "int32,int32,int32,int32,list<double>,int32,list<int32>,list<double>\na,b,c,d,e,f,g,h\n,,,,,,,\n";
     for (int step = 0; step <= 3; ++step) {
-      for (int level = 0; level <= 8; ++level) awake += std::to_string(step) + "," + std::to_string(level) + ",1,100,\"0,10\",0,,\"0,1\"\n";
+      for (int level = 0; level <= 8; ++level)
+        awake += std::to_string(step) + "," + std::to_string(level) + ",1,100,\"0,10\",0,,\"0,1\"\n";
     }
     LoadCsv(config::EquipAwakeTable::Instance(), awake);
 
@@ -75,8 +79,10 @@ struct ExchangeWorld : bench::HeroBenchWorld {
       e.Num = 1;
       e.Exp = i % 13;
       // The first piece is the hero's; a tenth of the others are worn by the second hero.
-      if (i == 0) e.Owner = "u0";
-      else if (i % 10 == 0) e.Owner = "u1";
+      if (i == 0)
+        e.Owner = "u0";
+      else if (i % 10 == 0)
+        e.Owner = "u1";
       for (int w = 1; w <= 1 + i % 3; ++w) {
         pbproto::EquipWordInfo word;
         word.Word = w;

@@ -205,9 +205,11 @@ void SearchPathSync(benchmark::State& state, const Map& map) {
   for (const auto& [s, t] : pairs) counting.FindPath(s, t, tested, nullptr, nullptr);
   for (const auto& [s, t] : pairs) plain.Search(s, t);
   const double plainNodes = static_cast<double>(plain.expanded) / 64.0;
-  const double plainTime = SecondsPerSearch([&] {
-    for (const auto& [s, t] : pairs) benchmark::DoNotOptimize(plain.Search(s, t));
-  }, 20);
+  const double plainTime = SecondsPerSearch(
+      [&] {
+        for (const auto& [s, t] : pairs) benchmark::DoNotOptimize(plain.Search(s, t));
+      },
+      20);
 
   std::size_t found = 0;
   const std::int64_t before = bench::Allocations();

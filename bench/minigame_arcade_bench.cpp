@@ -29,8 +29,8 @@ using minigame::mg41::MiniGame41Helper;
 // at `blockAt(i)` and the i-th ball at `ballAt(i)`, in a playfield `width` wide; the paddle far
 // below.
 template <class BlockAt, class BallAt>
-void RunBrickFrame(benchmark::State& state, platform::Vector2 blockSize, platform::Vector2 ballSize, float width,
-                   BlockAt blockAt, BallAt ballAt) {
+void RunBrickFrame(benchmark::State& state, platform::Vector2 blockSize, platform::Vector2 ballSize, float width, BlockAt blockAt,
+                   BallAt ballAt) {
   platform::TestPlayer player;
   const int balls = static_cast<int>(state.range(0));
   const int blocks = static_cast<int>(state.range(1));

@@ -31,7 +31,8 @@ void BM_ChainFrame143(benchmark::State& state) {
   minigame::MiniGame44Helper& h = minigame::MiniGame44Helper::Get();
   h.Close();
   h.BeginLevel(44, 0, 0);
-  auto panel = std::dynamic_pointer_cast<minigame::Snake44MovePanel>(platform::UIPackage::CreateObject("MiniGame44", "SnakeMovePanel"));
+  auto panel =
+      std::dynamic_pointer_cast<minigame::Snake44MovePanel>(platform::UIPackage::CreateObject("MiniGame44", "SnakeMovePanel"));
   h.snakeMovePanel = panel;
   while (h.monsterList.size() < 143) {
     player.Step(0.02);

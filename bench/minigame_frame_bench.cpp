@@ -12,21 +12,21 @@
 #include <vector>
 
 #include "config/MiniGameAwardTable.h"
+#include "config/MiniGameTable.h"
+#include "config/SystemTipTable.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/GameHomeContext.h"
 #include "data/ReadStream.h"
-#include "platform/engine/DeviceClock.h"
-#include "platform/engine/KeyValueStore.h"
-#include "platform/engine/LogStream.h"
-#include "platform/engine/Player.h"
-#include "config/MiniGameTable.h"
-#include "config/SystemTipTable.h"
 #include "minigame/MiniGameModule.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/testing/MiniGameTestKit.h"
 #include "net/messages/minigame.pb.h"
+#include "platform/engine/DeviceClock.h"
+#include "platform/engine/KeyValueStore.h"
+#include "platform/engine/LogStream.h"
+#include "platform/engine/Player.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIControlBinding.h"
@@ -60,8 +60,9 @@ struct MiniGameWorld {
     minigame::RegisterMiniGameModule(module);
     agent = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module);
     agent->SetDefault();
-    LoadCsv(config::SystemTipTable::Instance(),
-            "Name,Content\nstring,string\nname,content\n,\nBagLevelText,Level {0}\nMiniGameNextLevelTips,Pass the level before\n");
+    LoadCsv(
+        config::SystemTipTable::Instance(),
+        "Name,Content\nstring,string\nname,content\n,\nBagLevelText,Level {0}\nMiniGameNextLevelTips,Pass the level before\n");
     LoadCsv(config::MiniGameTable::Instance(),
             "ID,AwardId,UIName,IsMixed,MixGameIds\nint32,int32,string,int32,list<int32>\nid,award,ui,mixed,mix\n,,,,\n" +
                 std::to_string(kGame) + "," + std::to_string(kAward) + ",TwoTapsGame,0,\n");

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchQuiet.h"
 #include "BenchAllocations.h"
+#include "BenchQuiet.h"
 #include "gridlib/ExtraData.h"
 #include "gridlib/Grid.h"
 #include "minigame/gridroom/EvilSystems.h"

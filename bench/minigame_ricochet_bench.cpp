@@ -35,11 +35,11 @@ void RicochetFrame(benchmark::State& state) {
     float x, y, w, h;
   };
   const float q = kSide / 4, e = kSide - 20;
-  const Place places[] = {{&game->_upWall, 0, 0, kSide / 2, 20},   {&game->_upWall1, kSide / 2, 0, kSide / 2, 20},
-                          {&game->_downWall, 0, e, q, 20},         {&game->_downWall1, q, e, q, 20},
+  const Place places[] = {{&game->_upWall, 0, 0, kSide / 2, 20},    {&game->_upWall1, kSide / 2, 0, kSide / 2, 20},
+                          {&game->_downWall, 0, e, q, 20},          {&game->_downWall1, q, e, q, 20},
                           {&game->_downWall2, 2 * q, e, 2 * q, 20}, {&game->_leftWall, 0, 0, 20, kSide},
-                          {&game->_rightWall1, e, 0, 20, q},       {&game->_rightWall2, e, q, 20, q},
-                          {&game->_rightWall3, e, 2 * q, 20, q},   {&game->_rightWall4, e, 3 * q, 20, q}};
+                          {&game->_rightWall1, e, 0, 20, q},        {&game->_rightWall2, e, q, 20, q},
+                          {&game->_rightWall3, e, 2 * q, 20, q},    {&game->_rightWall4, e, 3 * q, 20, q}};
   std::vector<std::shared_ptr<platform::GGraph>> walls;
   for (const Place& p : places) {
     auto wall = std::make_shared<platform::GGraph>();
@@ -67,7 +67,8 @@ void RicochetFrame(benchmark::State& state) {
     game->Step(1.0f / 120);
     benchmark::DoNotOptimize(game->Bullets().front()->X());
   }
-  if (game->Bullets().size() != static_cast<std::size_t>(bullets) || game->IsGameOver()) state.SkipWithError("a bullet met something");
+  if (game->Bullets().size() != static_cast<std::size_t>(bullets) || game->IsGameOver())
+    state.SkipWithError("a bullet met something");
 }
 BENCHMARK(RicochetFrame)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 

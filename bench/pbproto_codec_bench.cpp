@@ -280,13 +280,12 @@ BENCHMARK(BM_DecodeGeneratedReused)->Arg(0)->Arg(1);
 // Arguments 2 and 3: the push and the snapshot held on an arena.
 BENCHMARK(BM_EncodeGenerated)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
-BENCH_MAIN_WITH_RATIOS(
-    {"decode 1 KB push, new message / arena", "BM_DecodeOurs/0", "BM_DecodeGeneratedArena/0"},
-    {"decode 5,000 records, new message / arena", "BM_DecodeOurs/1", "BM_DecodeGeneratedArena/1"},
-    {"decode 1 KB push, reused message", "BM_DecodeOursReused/0", "BM_DecodeGeneratedReused/0"},
-    {"decode 5,000 records, reused message", "BM_DecodeOursReused/1", "BM_DecodeGeneratedReused/1"},
-    {"encode 1 KB push", "BM_EncodeOurs/0", "BM_EncodeGenerated/0"},
-    {"encode 5,000 records", "BM_EncodeOurs/1", "BM_EncodeGenerated/1"},
-    {"encode 1 KB push, peer on an arena", "BM_EncodeOurs/0", "BM_EncodeGenerated/2"},
-    {"encode 5,000 records, peer on an arena", "BM_EncodeOurs/1", "BM_EncodeGenerated/3"},
-    {"decode 5,000 records against dynamic messages", "BM_DecodeOurs/1", "BM_DecodeLibprotobufDynamic/1"})
+BENCH_MAIN_WITH_RATIOS({"decode 1 KB push, new message / arena", "BM_DecodeOurs/0", "BM_DecodeGeneratedArena/0"},
+                       {"decode 5,000 records, new message / arena", "BM_DecodeOurs/1", "BM_DecodeGeneratedArena/1"},
+                       {"decode 1 KB push, reused message", "BM_DecodeOursReused/0", "BM_DecodeGeneratedReused/0"},
+                       {"decode 5,000 records, reused message", "BM_DecodeOursReused/1", "BM_DecodeGeneratedReused/1"},
+                       {"encode 1 KB push", "BM_EncodeOurs/0", "BM_EncodeGenerated/0"},
+                       {"encode 5,000 records", "BM_EncodeOurs/1", "BM_EncodeGenerated/1"},
+                       {"encode 1 KB push, peer on an arena", "BM_EncodeOurs/0", "BM_EncodeGenerated/2"},
+                       {"encode 5,000 records, peer on an arena", "BM_EncodeOurs/1", "BM_EncodeGenerated/3"},
+                       {"decode 5,000 records against dynamic messages", "BM_DecodeOurs/1", "BM_DecodeLibprotobufDynamic/1"})

@@ -186,9 +186,8 @@ struct ReplayEngine {
     options.clock = std::make_unique<platform::ManualDeviceClock>();
     options.store = platform::MakeMemoryKeyValueStore();
     player = std::make_unique<platform::Player>(std::move(options));
-    LoadCsv(config::CombatNpcTable::Instance(),
-            "ID,Canvas,Model,DeathAction\nint32,string,string,int32\ni,c,m,d\n,,,\n" + std::to_string(kNpcId) +
-                ",NpcProcess,SP:npc,0\n");
+    LoadCsv(config::CombatNpcTable::Instance(), "ID,Canvas,Model,DeathAction\nint32,string,string,int32\ni,c,m,d\n,,,\n" +
+                                                    std::to_string(kNpcId) + ",NpcProcess,SP:npc,0\n");
     LoadCsv(config::CombatSkillTable::Instance(),
             "ID,Canvas,Action\nint32,string,int32\ni,c,a\n,,\n" + std::to_string(kSkillId) + ",SkillProcess,0\n");
     LoadCsv(config::CombatBuffTable::Instance(), "ID,Canvas,TagList\nint32,string,list<CombatBuffTag>\ni,c,t\n,,\n" +
@@ -271,7 +270,5 @@ BENCHMARK(BM_DecodeFightBodies)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCH_MAIN_WITH_RATIOS({"10,000-event fight played vs bodies decoded", "BM_ReplayFightNoDisplay",
-                        "BM_DecodeFightBodies"},
-                       {"same units and length, no events, vs decoded", "BM_ReplayQuietFightNoDisplay",
-                        "BM_DecodeFightBodies"})
+BENCH_MAIN_WITH_RATIOS({"10,000-event fight played vs bodies decoded", "BM_ReplayFightNoDisplay", "BM_DecodeFightBodies"},
+                       {"same units and length, no events, vs decoded", "BM_ReplayQuietFightNoDisplay", "BM_DecodeFightBodies"})

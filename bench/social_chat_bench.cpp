@@ -26,8 +26,8 @@ std::unique_ptr<platform::Player> MakeBenchPlayer() {
 
 std::vector<pbproto::ChatNotify> MixedLines() {
   using C = pbproto::ChatChannelType;
-  const C channels[] = {C::ChatChannelLobby, C::ChatChannelClan, C::ChatChannelSystem, C::ChatChannelZone,
-                        C::ChatChannelPrivate, C::ChatChannelSlgWorld};
+  const C channels[] = {C::ChatChannelLobby, C::ChatChannelClan,    C::ChatChannelSystem,
+                        C::ChatChannelZone,  C::ChatChannelPrivate, C::ChatChannelSlgWorld};
   std::vector<pbproto::ChatNotify> lines(1000);
   for (int i = 0; i < 1000; ++i) {
     pbproto::ChatNotify& n = lines[i];

@@ -19,7 +19,9 @@ namespace {
 
 // Every id gets a row; every third one waits for a section the player has not reached.
 void UnlockBenchFill() {
-  std::string csv = "Name,Section,LayoutGroup,PlatformTags\nstring,int32,List<int32>,List<PlatformFlag>\nname,section,layoutgroup,platformtags\n,,,\n";
+  std::string csv =
+      "Name,Section,LayoutGroup,PlatformTags\nstring,int32,List<int32>,List<PlatformFlag>\nname,section,layoutgroup,"
+      "platformtags\n,,,\n";
   int i = 0;
   for (const auto& member : core::EnumTraits<config::SystemUnlockID>::Members) {
     if (member.value == config::SystemUnlockID::MAX) continue;

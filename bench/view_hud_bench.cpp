@@ -70,7 +70,8 @@ struct HudBenchAdder : platform::Component {
   int perFrame = 0;
   int frame = 0;
   void Update() override {
-    for (int i = 0; i < perFrame; ++i) hud->AddHudNumber({static_cast<float>(i), 0, 0}, 0, -1, -(1000 + frame % 9000), 25, 0, 100);
+    for (int i = 0; i < perFrame; ++i)
+      hud->AddHudNumber({static_cast<float>(i), 0, 0}, 0, -1, -(1000 + frame % 9000), 25, 0, 100);
     ++frame;
   }
 };
@@ -136,8 +137,8 @@ void BM_HudNumberFrame(benchmark::State& state) {
   }
   state.counters["live"] = hud->GetCount();
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(gAllocations.load() - before) / frames : 0.0;
-  state.counters["frame_budget_share"] = benchmark::Counter(static_cast<double>(frames) * 0.0083,
-                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["frame_budget_share"] =
+      benchmark::Counter(static_cast<double>(frames) * 0.0083, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   reg.Clear();
 }
 BENCHMARK(BM_HudNumberFrame)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -98,8 +98,8 @@ void BM_WorldHudFrame(benchmark::State& state) {
     world.Update();
     world.Cleanup();
   }
-  state.counters["frame_budget_share"] = benchmark::Counter(static_cast<double>(frames) * 0.0083,
-                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["frame_budget_share"] =
+      benchmark::Counter(static_cast<double>(frames) * 0.0083, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   world.OnExitWorld();
   world.Shutdown();
 }

@@ -118,8 +118,8 @@ void BM_WorldUnitsFrame(benchmark::State& state) {
       world.Update();
       world.Cleanup();
     }
-    state.counters["frame_budget_share"] = benchmark::Counter(static_cast<double>(frames) * 0.0083,
-                                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_budget_share"] =
+        benchmark::Counter(static_cast<double>(frames) * 0.0083, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["area_units"] = static_cast<double>(world.Context().GetGroup<worldmap::AoiUnitEntity>().Count());
     state.counters["marches"] = static_cast<double>(world.Context().GetGroup<worldmap::MovableUnitEntity>().Count());
     state.counters["lines"] = static_cast<double>(world.Context().GetGroup<worldmap::LineEntity>().Count());

@@ -159,7 +159,8 @@ platform::Task<bool> DemoScript::Sweep() {
   // The shard's mini-games, each reached from its entrance and its first move taken.
   std::vector<std::string> gameNames = game::MiniGameSweep::Games(SweepShard, SweepShards);
   if (!SweepOnly.empty()) {
-    std::erase_if(gameNames, [](const std::string& n) { return std::find(SweepOnly.begin(), SweepOnly.end(), n) == SweepOnly.end(); });
+    std::erase_if(gameNames,
+                  [](const std::string& n) { return std::find(SweepOnly.begin(), SweepOnly.end(), n) == SweepOnly.end(); });
   }
   auto games = co_await game::MiniGameSweep::Run(std::move(gameNames));
   for (const std::string& line : games.Summary()) core::Log::Info(line);
@@ -252,10 +253,10 @@ platform::Task<bool> DemoScript::LogIn() {
     net::LoginNode* node = net::LoginHelper::Node();
     core::Log::Info(std::string("[Demo] the login screen ") + (screen ? "is open" : "is not open") +
                     (screen && screen->_okBtn && screen->_okBtn->Visible() ? ", its start button shown" : "") +
-                    (screen && screen->ShownPlayerData() ? ", a server shown" : ", no server shown") +
-                    "; the server query " +
+                    (screen && screen->ShownPlayerData() ? ", a server shown" : ", no server shown") + "; the server query " +
                     (!node ? "has no login node"
-                           : std::string(node->Completed ? "ended" : "runs") + (net::LoginHelper::IsLogined() ? "" : ", no account") +
+                           : std::string(node->Completed ? "ended" : "runs") +
+                                 (net::LoginHelper::IsLogined() ? "" : ", no account") +
                                  (node->error.empty() ? "" : ", error: " + node->error)));
     co_return false;
   }
@@ -287,8 +288,8 @@ platform::Task<bool> DemoScript::LogIn() {
     screen = Visible<login::LoginDialog>("LoginDialog");
     net::LoginNode* node = net::LoginHelper::Node();
     return screen && node && node->Completed && !ui::UIDialogManager::Instance().GetDialog("SelectServerDialog") &&
-           screen->ShownPlayerData() && screen->ShownPlayerData()->id == picked &&
-           !screen->ShownPlayerData()->addr.empty() && screen->_okBtn->Visible();
+           screen->ShownPlayerData() && screen->ShownPlayerData()->id == picked && !screen->ShownPlayerData()->addr.empty() &&
+           screen->_okBtn->Visible();
   };
   if (!co_await WaitFor(reanswered, "the picked server's answer")) {
     co_return false;
@@ -302,9 +303,7 @@ platform::Task<bool> DemoScript::LogIn() {
     main = Visible<home::MainDialog>("MainDialog");
     return main && Visible<home::HomeTabWidget>("HomeTabWidget");
   };
-  auto homeDetail = [] {
-    return "scene " + platform::SceneManager::GetActiveScene().Name() + ", dialogs:" + DialogStack();
-  };
+  auto homeDetail = [] { return "scene " + platform::SceneManager::GetActiveScene().Name() + ", dialogs:" + DialogStack(); };
   if (!co_await WaitFor(home, "the main screen", homeDetail)) {
     co_return false;
   }
@@ -396,104 +395,104 @@ platform::Task<> DemoScript::Run() {
       const char* name;
       platform::Task<bool> (*play)();
     } kTour[] = {
-      {"OpenSevenDayPages", &OpenSevenDayPages},
-      {"Tour", &Tour},
-      {"PlaySection", &PlaySection},
-      {"PlayTestFight", &PlayTestFight},
-      {"VisitBase", &VisitBase},
-      {"VisitWorld", &VisitWorld},
-      {"OpenTileDetails", &OpenTileDetails},
-      {"ZoomOverWorld", &ZoomOverWorld},
-      {"FollowGuide", &FollowGuide},
-      {"Summon", &Summon},
-      {"PlayMiniGame", &PlayMiniGame},
-      {"PlayConnectGame", &PlayConnectGame},
-      {"PlayMiniGamesByHand", &PlayMiniGamesByHand},
-      {"PlayChainShooter", &PlayChainShooter},
-      {"PlayGamesToTheirResults", &PlayGamesToTheirResults},
-      {"PlayMiniGamesPastFirstMoves", &PlayMiniGamesPastFirstMoves},
-      {"PlayBricks", &PlayBricks},
-      {"OpenSeason", &OpenSeason},
-      {"OpenTeamAdventure", &OpenTeamAdventure},
-      {"WalkDiceBoard", &WalkDiceBoard},
-      {"OpenSeasonEntries", &OpenSeasonEntries},
-      {"PlaySeasonDraws", &PlaySeasonDraws},
-      {"WalkRescuePath", &WalkRescuePath},
-      {"ExploreTeamAdventure", &ExploreTeamAdventure},
-      {"DigTreasureFloor", &DigTreasureFloor},
-      {"PlayBoardSeasons", &PlayBoardSeasons},
-      {"SailTradeMap", &SailTradeMap},
-      {"BuildOnBoard", &BuildOnBoard},
-      {"PlayDrawWheel", &PlayDrawWheel},
-      {"PlayNewHeroDraw", &PlayNewHeroDraw},
-      {"PlayFlipCard", &PlayFlipCard},
-      {"PlayDreamTreePages", &PlayDreamTreePages},
-      {"PlaySummonTabs", &PlaySummonTabs},
-      {"SkipTenDrawReveal", &SkipTenDrawReveal},
-      {"ClaimSignIn", &ClaimSignIn},
-      {"DrawDreamTree", &DrawDreamTree},
-      {"ClaimIdle", &ClaimIdle},
-      {"ChatAndMail", &ChatAndMail},
-      {"PlayArena", &PlayArena},
-      {"HomeMusic", &HomeMusic},
-      {"ShowEquipDetail", &ShowEquipDetail},
-      {"ClaimQuest", &ClaimQuest},
-      {"ClimbAchievements", &ClimbAchievements},
-      {"VisitMarkList", &VisitMarkList},
-      {"OpenFriendInvite", &OpenFriendInvite},
-      {"OpenTempleAchievements", &OpenTempleAchievements},
-      {"PlayMergeDefence", &PlayMergeDefence},
-      {"PlayGridRoom", &PlayGridRoom},
-      {"VisitBattleExperience", &VisitBattleExperience},
-      {"WalkTravelBoard", &WalkTravelBoard},
-      {"TrainCompanionSkill", &TrainCompanionSkill},
-      {"StudyWithStudent", &StudyWithStudent},
-      {"TakeGlacierShrine", &TakeGlacierShrine},
-      {"ReplayChampRecords", &ReplayChampRecords},
-      {"VisitRankings", &VisitRankings},
-      {"FightForMiningPit", &FightForMiningPit},
-      {"ComposeCampPart", &ComposeCampPart},
-      {"ExchangeAtWall", &ExchangeAtWall},
-      {"LeaveMessageOnVisitedBoard", &LeaveMessageOnVisitedBoard},
-      {"DressCoachInSkin", &DressCoachInSkin},
-      {"OpenSelectBox", &OpenSelectBox},
-      {"PickFromSelectBox", &PickFromSelectBox},
-      {"ClaimTimeGiftDay", &ClaimTimeGiftDay},
-      {"OpenBagPiecesAndRankRewards", &OpenBagPiecesAndRankRewards},
-      {"PlayBagPages", &PlayBagPages},
-      {"RunHouseKeeperWorldMissions", &RunHouseKeeperWorldMissions},
-      {"StrengthenGem", &StrengthenGem},
-      {"SeatAltarHero", &SeatAltarHero},
-      {"TendAltarCells", &TendAltarCells},
-      {"BreakSpareHero", &BreakSpareHero},
-      {"ShowHighStarArenaSkill", &ShowHighStarArenaSkill},
-      {"ShowLackedHeroSkin", &ShowLackedHeroSkin},
-      {"RiseHighStarHero", &RiseHighStarHero},
-      {"AwakeTopStarHero", &AwakeTopStarHero},
-      {"EnchantWornEquipment", &EnchantWornEquipment},
-      {"ForgeWornEquipment", &ForgeWornEquipment},
-      {"TrainPet", &TrainPet},
-      {"ArrangeArtifactContract", &ArrangeArtifactContract},
-      {"AppointContractCaptain", &AppointContractCaptain},
-      {"EngraveHalidomAdvanced", &EngraveHalidomAdvanced},
-      {"SmeltForgeStones", &SmeltForgeStones},
-      {"BondSpareHeroes", &BondSpareHeroes},
-      {"RiseStarWithMaterial", &RiseStarWithMaterial},
-      {"PlayDailyDungeon", &PlayDailyDungeon},
-      {"PlayTrialTower", &PlayTrialTower},
-      {"TurnPassTabs", &TurnPassTabs},
-      {"CommendFromCentralCastle", &CommendFromCentralCastle},
-      {"PlayTemple", &PlayTemple},
-      {"CollectFromResources", &CollectFromResources},
-      {"LoseConnection", &LoseConnection},
-      {"OpenServicesFromSettings", &OpenServicesFromSettings},
-      {"DressProfile", &DressProfile},
-      {"TalkInChat", &TalkInChat},
-      {"ReportFromChatCard", &ReportFromChatCard},
-      {"VisitFriends", &VisitFriends},
-      {"ReadWorldMails", &ReadWorldMails},
-      {"OpenDeveloperConsole", &OpenDeveloperConsole},
-      {"FoldMainColumn", &FoldMainColumn},
+        {"OpenSevenDayPages", &OpenSevenDayPages},
+        {"Tour", &Tour},
+        {"PlaySection", &PlaySection},
+        {"PlayTestFight", &PlayTestFight},
+        {"VisitBase", &VisitBase},
+        {"VisitWorld", &VisitWorld},
+        {"OpenTileDetails", &OpenTileDetails},
+        {"ZoomOverWorld", &ZoomOverWorld},
+        {"FollowGuide", &FollowGuide},
+        {"Summon", &Summon},
+        {"PlayMiniGame", &PlayMiniGame},
+        {"PlayConnectGame", &PlayConnectGame},
+        {"PlayMiniGamesByHand", &PlayMiniGamesByHand},
+        {"PlayChainShooter", &PlayChainShooter},
+        {"PlayGamesToTheirResults", &PlayGamesToTheirResults},
+        {"PlayMiniGamesPastFirstMoves", &PlayMiniGamesPastFirstMoves},
+        {"PlayBricks", &PlayBricks},
+        {"OpenSeason", &OpenSeason},
+        {"OpenTeamAdventure", &OpenTeamAdventure},
+        {"WalkDiceBoard", &WalkDiceBoard},
+        {"OpenSeasonEntries", &OpenSeasonEntries},
+        {"PlaySeasonDraws", &PlaySeasonDraws},
+        {"WalkRescuePath", &WalkRescuePath},
+        {"ExploreTeamAdventure", &ExploreTeamAdventure},
+        {"DigTreasureFloor", &DigTreasureFloor},
+        {"PlayBoardSeasons", &PlayBoardSeasons},
+        {"SailTradeMap", &SailTradeMap},
+        {"BuildOnBoard", &BuildOnBoard},
+        {"PlayDrawWheel", &PlayDrawWheel},
+        {"PlayNewHeroDraw", &PlayNewHeroDraw},
+        {"PlayFlipCard", &PlayFlipCard},
+        {"PlayDreamTreePages", &PlayDreamTreePages},
+        {"PlaySummonTabs", &PlaySummonTabs},
+        {"SkipTenDrawReveal", &SkipTenDrawReveal},
+        {"ClaimSignIn", &ClaimSignIn},
+        {"DrawDreamTree", &DrawDreamTree},
+        {"ClaimIdle", &ClaimIdle},
+        {"ChatAndMail", &ChatAndMail},
+        {"PlayArena", &PlayArena},
+        {"HomeMusic", &HomeMusic},
+        {"ShowEquipDetail", &ShowEquipDetail},
+        {"ClaimQuest", &ClaimQuest},
+        {"ClimbAchievements", &ClimbAchievements},
+        {"VisitMarkList", &VisitMarkList},
+        {"OpenFriendInvite", &OpenFriendInvite},
+        {"OpenTempleAchievements", &OpenTempleAchievements},
+        {"PlayMergeDefence", &PlayMergeDefence},
+        {"PlayGridRoom", &PlayGridRoom},
+        {"VisitBattleExperience", &VisitBattleExperience},
+        {"WalkTravelBoard", &WalkTravelBoard},
+        {"TrainCompanionSkill", &TrainCompanionSkill},
+        {"StudyWithStudent", &StudyWithStudent},
+        {"TakeGlacierShrine", &TakeGlacierShrine},
+        {"ReplayChampRecords", &ReplayChampRecords},
+        {"VisitRankings", &VisitRankings},
+        {"FightForMiningPit", &FightForMiningPit},
+        {"ComposeCampPart", &ComposeCampPart},
+        {"ExchangeAtWall", &ExchangeAtWall},
+        {"LeaveMessageOnVisitedBoard", &LeaveMessageOnVisitedBoard},
+        {"DressCoachInSkin", &DressCoachInSkin},
+        {"OpenSelectBox", &OpenSelectBox},
+        {"PickFromSelectBox", &PickFromSelectBox},
+        {"ClaimTimeGiftDay", &ClaimTimeGiftDay},
+        {"OpenBagPiecesAndRankRewards", &OpenBagPiecesAndRankRewards},
+        {"PlayBagPages", &PlayBagPages},
+        {"RunHouseKeeperWorldMissions", &RunHouseKeeperWorldMissions},
+        {"StrengthenGem", &StrengthenGem},
+        {"SeatAltarHero", &SeatAltarHero},
+        {"TendAltarCells", &TendAltarCells},
+        {"BreakSpareHero", &BreakSpareHero},
+        {"ShowHighStarArenaSkill", &ShowHighStarArenaSkill},
+        {"ShowLackedHeroSkin", &ShowLackedHeroSkin},
+        {"RiseHighStarHero", &RiseHighStarHero},
+        {"AwakeTopStarHero", &AwakeTopStarHero},
+        {"EnchantWornEquipment", &EnchantWornEquipment},
+        {"ForgeWornEquipment", &ForgeWornEquipment},
+        {"TrainPet", &TrainPet},
+        {"ArrangeArtifactContract", &ArrangeArtifactContract},
+        {"AppointContractCaptain", &AppointContractCaptain},
+        {"EngraveHalidomAdvanced", &EngraveHalidomAdvanced},
+        {"SmeltForgeStones", &SmeltForgeStones},
+        {"BondSpareHeroes", &BondSpareHeroes},
+        {"RiseStarWithMaterial", &RiseStarWithMaterial},
+        {"PlayDailyDungeon", &PlayDailyDungeon},
+        {"PlayTrialTower", &PlayTrialTower},
+        {"TurnPassTabs", &TurnPassTabs},
+        {"CommendFromCentralCastle", &CommendFromCentralCastle},
+        {"PlayTemple", &PlayTemple},
+        {"CollectFromResources", &CollectFromResources},
+        {"LoseConnection", &LoseConnection},
+        {"OpenServicesFromSettings", &OpenServicesFromSettings},
+        {"DressProfile", &DressProfile},
+        {"TalkInChat", &TalkInChat},
+        {"ReportFromChatCard", &ReportFromChatCard},
+        {"VisitFriends", &VisitFriends},
+        {"ReadWorldMails", &ReadWorldMails},
+        {"OpenDeveloperConsole", &OpenDeveloperConsole},
+        {"FoldMainColumn", &FoldMainColumn},
     };
     done = true;
     for (const auto& step : kTour) {
@@ -552,15 +551,19 @@ platform::Task<bool> DemoScript::Tour() {
   // A hero's detail and its level-up page.
   list->OpenDetailDialog(0);
   std::shared_ptr<hero::HeroUpgradeDialog> detail;
-  if (!co_await WaitFor([&] {
-        detail = Visible<hero::HeroUpgradeDialog>("HeroUpgradeDialog");
-        return detail && detail->_upgrade && !detail->_upgrade->_heroUID.empty();
-      }, "the hero detail")) co_return false;
+  if (!co_await WaitFor(
+          [&] {
+            detail = Visible<hero::HeroUpgradeDialog>("HeroUpgradeDialog");
+            return detail && detail->_upgrade && !detail->_upgrade->_heroUID.empty();
+          },
+          "the hero detail"))
+    co_return false;
   const hero::UpgradePage& page = *detail->_upgrade;
   const auto maxAttrs = hero::HeroServices::Get().heroMaxAttrs(page._heroWrapInfo.ID());
   if (!Shows(!maxAttrs.empty(), "the max-level preview")) co_return false;
   std::string attrs;
-  for (const auto& [type, value] : maxAttrs) attrs += " " + std::to_string(type) + "=" + std::to_string(static_cast<long long>(value));
+  for (const auto& [type, value] : maxAttrs)
+    attrs += " " + std::to_string(type) + "=" + std::to_string(static_cast<long long>(value));
   core::Log::Info("[Demo] the hero detail shows " + page._heroUID + " level " + std::to_string(page.state.level) +
                   ", level-up cost " + Costs(page.state.needItems) + ", max-level preview" + attrs +
                   "; the roster check counts " + std::to_string(item::ItemServices::Get().HeroCount()) + " heroes");
@@ -568,10 +571,11 @@ platform::Task<bool> DemoScript::Tour() {
   // The star-up page of the same hero.
   auto star = co_await OpenAndWait<hero::HeroStarUpDialog>("the star-up page");
   if (!star || !Shows(star->_starUp && !star->_starUp->_heroUID.empty(), "the star-up page")) co_return false;
-  std::vector<std::pair<std::int32_t, std::int64_t>> starCosts(star->_starUp->_needItems.begin(), star->_starUp->_needItems.end());
+  std::vector<std::pair<std::int32_t, std::int64_t>> starCosts(star->_starUp->_needItems.begin(),
+                                                               star->_starUp->_needItems.end());
   core::Log::Info("[Demo] the star-up page shows " + star->_starUp->_heroUID + " at star " +
-                  std::to_string(star->_starUp->_heroWrapInfo.Star()) + (star->_starUp->_isMaxStar ? " (max)" : "") +
-                  ", cost " + Costs(starCosts) + ", " + std::to_string(star->_starUp->_cardList.size()) + " hero cards asked");
+                  std::to_string(star->_starUp->_heroWrapInfo.Star()) + (star->_starUp->_isMaxStar ? " (max)" : "") + ", cost " +
+                  Costs(starCosts) + ", " + std::to_string(star->_starUp->_cardList.size()) + " hero cards asked");
   star->Close();
   // The detail's tab bar closes every detail page, as its back button does.
   if (auto tabs = Visible<hero::HeroDetailTabWidget>("HeroDetailTabWidget")) {
@@ -595,14 +599,16 @@ platform::Task<bool> DemoScript::Tour() {
   bag->Assgin(0);
   for (int i = 0; i < 3; ++i) co_await platform::Yield();
   if (!Shows(!bag->_wrapInfos.empty(), "the hero bag")) co_return false;
-  core::Log::Info("[Demo] the hero bag shows " + std::to_string(bag->_wrapInfos.size()) + " heroes, count " + Text(bag->_heroCount));
+  core::Log::Info("[Demo] the hero bag shows " + std::to_string(bag->_wrapInfos.size()) + " heroes, count " +
+                  Text(bag->_heroCount));
   bag->Close();
 
   // An item's use dialog, for the last bag item (the test account's usable box).
   const auto& items = agent->Get<item::ItemData>().itemInfos;
   if (!Shows(!items.empty(), "the bag")) co_return false;
   std::string bagLine;
-  for (const auto& info : items) bagLine += " " + info.ItemUid + " (" + std::to_string(info.ItemID) + ") x" + std::to_string(info.Num);
+  for (const auto& info : items)
+    bagLine += " " + info.ItemUid + " (" + std::to_string(info.ItemID) + ") x" + std::to_string(info.Num);
   core::Log::Info("[Demo] the bag holds" + bagLine);
   // A copy: a bag push while the dialog opens replaces the node's list.
   const auto lastItem = items.back();
@@ -631,12 +637,15 @@ platform::Task<bool> DemoScript::Tour() {
   // Back home.
   list->Close();
   std::shared_ptr<home::MainDialog> main;
-  if (!co_await WaitFor([&] {
-        main = Visible<home::MainDialog>("MainDialog");
-        auto& dialogs = ui::UIDialogManager::Instance();
-        return main && !dialogs.GetDialog("HeroDialog") && !dialogs.GetDialog("HeroDetailTabWidget") &&
-               !dialogs.GetDialog("HeroUpgradeDialog");
-      }, "the way back home")) co_return false;
+  if (!co_await WaitFor(
+          [&] {
+            main = Visible<home::MainDialog>("MainDialog");
+            auto& dialogs = ui::UIDialogManager::Instance();
+            return main && !dialogs.GetDialog("HeroDialog") && !dialogs.GetDialog("HeroDetailTabWidget") &&
+                   !dialogs.GetDialog("HeroUpgradeDialog");
+          },
+          "the way back home"))
+    co_return false;
   core::Log::Info("[Demo] back home; dialog stack:" + DialogStack());
   co_return true;
 }

@@ -5,19 +5,16 @@
 // tours the hero and item screens over the data the server pushed (Tour), plays the current
 // chapter section to its win and the next, losing map to its loss, each decided by the battle
 // itself, and checks the idle battle's heroes shoot (PlaySection), replays the console's test fight
-// (PlayTestFight), opens the base screen from the Building tab, levels the hall there (LevelHall) and comes back (VisitBase), taps
-// the widget the tutorial overlay points at (FollowGuide), opens the summoning screen, draws once
-// and skips through the draw results (Summon), opens the mini-game entrance and plays game 13 at
-// level 1 (PlayMiniGame), asks the server for the demo activity's season, taps its main-screen
-// entry and logs the season's page under its tab bar (OpenSeason), opens the team adventure's main
-// page from its season entry (OpenTeamAdventure), walks the harvest's dice board round its ring from
-// the harvest's entry (WalkDiceBoard), opens the main page of each other season button of the main
-// screen (OpenSeasonEntries), opens the welfare screen and claims a month
-// sign-in day (ClaimSignIn), and ends the program. After the base screen it opens the world-map
-// tab's world screen over the entered world map and logs its position label (VisitWorld).
-// Then it challenges the first opponent of the arena's challenge list and watches the fight to
-// the arena result dialog (PlayArena), checks the home music (HomeMusic), opens the detail page
-// of the pushed equipment (ShowEquipDetail), claims a daily quest on the quest screen
+// (PlayTestFight), opens the base screen from the Building tab, levels the hall there (LevelHall) and comes back (VisitBase),
+// taps the widget the tutorial overlay points at (FollowGuide), opens the summoning screen, draws once and skips through the draw
+// results (Summon), opens the mini-game entrance and plays game 13 at level 1 (PlayMiniGame), asks the server for the demo
+// activity's season, taps its main-screen entry and logs the season's page under its tab bar (OpenSeason), opens the team
+// adventure's main page from its season entry (OpenTeamAdventure), walks the harvest's dice board round its ring from the
+// harvest's entry (WalkDiceBoard), opens the main page of each other season button of the main screen (OpenSeasonEntries), opens
+// the welfare screen and claims a month sign-in day (ClaimSignIn), and ends the program. After the base screen it opens the
+// world-map tab's world screen over the entered world map and logs its position label (VisitWorld). Then it challenges the first
+// opponent of the arena's challenge list and watches the fight to the arena result dialog (PlayArena), checks the home music
+// (HomeMusic), opens the detail page of the pushed equipment (ShowEquipDetail), claims a daily quest on the quest screen
 // (ClaimQuest), lists the world map's marks (VisitMarkList), opens the friend invite and temple
 // achievement screens (OpenFriendInvite, OpenTempleAchievements), plays the merge defence's first
 // wave (PlayMergeDefence), the grid room's first stage (PlayGridRoom) and the battle-experience
@@ -27,8 +24,8 @@
 // details of a castle and a camp on the world map (OpenTileDetails), plans the grand
 // housekeeper's daily and world missions (RunHouseKeeperWorldMissions), strengthens a worn gem
 // (StrengthenGem), seats a hero on the altar and takes it off (SeatAltarHero), breaks a spare hero
-// (BreakSpareHero), rises a star-14 hero to the top star from its high star-up page (RiseHighStarHero), each logging what it shows, and last logs the reach: the registered screens
-// the tour opened.
+// (BreakSpareHero), rises a star-14 hero to the top star from its high star-up page (RiseHighStarHero), each logging what it
+// shows, and last logs the reach: the registered screens the tour opened.
 //
 //   client::DemoScript::Start();   // before the boot scene loads
 #pragma once
@@ -47,29 +44,29 @@ class BattleDialog;
 namespace camp {
 class PartCompose;
 class SLBDialog;
-}
+}  // namespace camp
 namespace devserver {
 class GameServer;
 }
 namespace gear {
 class GemDialog;
 class UnitGemStrong;
-}
+}  // namespace gear
 namespace home {
 class HouseKeeperDialog;
 class MainDialog;
-}
+}  // namespace home
 namespace item {
 class PropsUseDialog;
 }
 namespace minigame {
 class EvilDialog;
 class MiniGame1Dialog;
-}
+}  // namespace minigame
 namespace modes {
 class BattleExperienceDialog;
 class TowerDialog;
-}
+}  // namespace modes
 namespace platform {
 class GObject;
 }

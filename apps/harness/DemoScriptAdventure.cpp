@@ -96,9 +96,8 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   widget::SysFuncButton* entry =
       co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::ActivityEnterSaveAQiu, "the rescue adventure's entry");
   if (!entry) co_return false;
-  const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param.empty()
-                                                                                  ? 0
-                                                                                  : entry->Impl()->Config()->Param[0]);
+  const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(
+      entry->Impl()->Config()->Param.empty() ? 0 : entry->Impl()->Config()->Param[0]);
   if (!TapButton(entry, "the rescue adventure's entry")) co_return false;
   entry = nullptr;
 
@@ -156,7 +155,8 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   auto asked = [&] { return (ask = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; };
   if (!co_await WaitFor(asked, "the skip's question", {})) co_return false;
   const std::string question = ask->content();
-  if (!TapButton(ask->Content ? ask->Content->GetChildByPath("widget.okBtn") : nullptr, "the skip question's OK")) co_return false;
+  if (!TapButton(ask->Content ? ask->Content->GetChildByPath("widget.okBtn") : nullptr, "the skip question's OK"))
+    co_return false;
   ask.reset();
   auto skipped = [&] {
     const activity::SaveAQiuData* data = PathData();
@@ -173,7 +173,8 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
   };
   if (!co_await WaitFor(standing, "the rescuer on step 2's node, open to a tap", {})) co_return false;
   const std::string second = treasure->_table ? treasure->_table->Desc : std::string();
-  if (!detail_DemoScript::TapControl(treasure->_click, ("the path's node \"" + second + "\" of step 2, where the rescuer stands").c_str()))
+  if (!detail_DemoScript::TapControl(treasure->_click,
+                                     ("the path's node \"" + second + "\" of step 2, where the rescuer stands").c_str()))
     co_return false;
   treasure = nullptr;
   std::shared_ptr<activity::SaveAQiuTreasureChestDialog> chest;
@@ -196,9 +197,9 @@ platform::Task<bool> DemoScript::WalkRescuePath() {
     if (!co_await WaitFor(gone, name, {})) co_return false;
   }
 
-  core::Log::Info("[Demo] reach: rescue path walked: the rescuer walked to step 1's " + node +
-                  ", whose stronghold sent hero " + std::to_string(hero) + " to fight while the other attacker's marker flew (life " +
-                  std::to_string(lifeBefore) + " to " + std::to_string(lifeAfter) + "), then the lightning skip (\"" + question +
+  core::Log::Info("[Demo] reach: rescue path walked: the rescuer walked to step 1's " + node + ", whose stronghold sent hero " +
+                  std::to_string(hero) + " to fight while the other attacker's marker flew (life " + std::to_string(lifeBefore) +
+                  " to " + std::to_string(lifeAfter) + "), then the lightning skip (\"" + question +
                   "\") moved the rescuer on to step 2, whose " + second + " gave chest " + std::to_string(box) +
                   ", opened from its screen");
   page.reset();
@@ -217,17 +218,20 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   auto page = co_await Shown<activity::BambooSwordDialog>("BambooSwordDialog", "the team adventure's main page");
   if (!page) co_return false;
   const std::int32_t season = page->actParam.seasonID;
-  if (activity::BambooSwordHelper::GetState(season) != activity::BambooSwordState::Explore || activity::BambooSwordHelper::HasTeam()) {
+  if (activity::BambooSwordHelper::GetState(season) != activity::BambooSwordState::Explore ||
+      activity::BambooSwordHelper::HasTeam()) {
     core::Log::Error("[Demo] the team adventure is not in its exploration phase without a team");
     co_return false;
   }
   // No team yet: the explore button offers the team tips; their create button, the team form.
-  if (!TapButton(page->_refreshBtn ? page->_refreshBtn->Content() : nullptr, "the team adventure's explore button")) co_return false;
+  if (!TapButton(page->_refreshBtn ? page->_refreshBtn->Content() : nullptr, "the team adventure's explore button"))
+    co_return false;
   auto tips = co_await Shown<activity::BambooSwordTeamTipsDialog>("BambooSwordTeamTipsDialog", "the team tips");
   if (!tips || !TapButton(tips->_cancelBtn, "the team tips' create button")) co_return false;
   tips.reset();
   auto form = co_await Shown<activity::BambooSwordBuildTeamDialog>(
-      "BambooSwordBuildTeamDialog", "the team form", [](const activity::BambooSwordBuildTeamDialog& d) { return d._input1 != nullptr; });
+      "BambooSwordBuildTeamDialog", "the team form",
+      [](const activity::BambooSwordBuildTeamDialog& d) { return d._input1 != nullptr; });
   if (!form) co_return false;
   const std::string name = "Ann's";
   form->_input1->Type(name);
@@ -246,8 +250,10 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   // With the team, the page's side buttons (the chests and the team, the list's second and third
   // items) open the chest store and the team's own screen, each closed by its back button.
   std::string sides;
-  for (const auto& [index, name] : {std::pair<std::size_t, const char*>{1, "BambooSwordTreasureChestDialog"}, {2, "BambooSwordMyTeamDialog"}}) {
-    platform::GObject* side = index < page->_rightBtns.size() && page->_rightBtns[index] ? page->_rightBtns[index]->Content() : nullptr;
+  for (const auto& [index, name] :
+       {std::pair<std::size_t, const char*>{1, "BambooSwordTreasureChestDialog"}, {2, "BambooSwordMyTeamDialog"}}) {
+    platform::GObject* side =
+        index < page->_rightBtns.size() && page->_rightBtns[index] ? page->_rightBtns[index]->Content() : nullptr;
     if (!TapButton(side, ("the team adventure page's side button " + std::to_string(index)).c_str())) co_return false;
     auto opened = co_await Shown<ui::UIDialog>(name, name);
     if (!opened) co_return false;
@@ -259,7 +265,8 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   }
 
   // With the team: the exploration screen, an exploration and its monster.
-  if (!TapButton(page->_refreshBtn ? page->_refreshBtn->Content() : nullptr, "the team adventure's explore button")) co_return false;
+  if (!TapButton(page->_refreshBtn ? page->_refreshBtn->Content() : nullptr, "the team adventure's explore button"))
+    co_return false;
   auto explore = co_await Shown<activity::BambooSwordExploreDialog>(
       "BambooSwordExploreDialog", "the exploration screen",
       [](const activity::BambooSwordExploreDialog& d) { return d._btnExplore && d._comEvent && d._comEvent->btnOpt; });
@@ -276,12 +283,15 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   if (!detail_DemoScript::TapMaskUnder(*result, "the attack's result box")) co_return false;
   result.reset();
   if (!co_await Gone("BambooSwordCongratulationsDialog", "the result box to close")) co_return false;
-  auto skippable = [&] { return explore->state == ui::State::Visible && !explore->_comEvent->HpAnimating() && !explore->_inputBlocked; };
+  auto skippable = [&] {
+    return explore->state == ui::State::Visible && !explore->_comEvent->HpAnimating() && !explore->_inputBlocked;
+  };
   if (!co_await WaitFor(skippable, "the exploration screen after the hit", {})) co_return false;
   if (!TapButton(explore->_comEvent->btnSkip, "the event's skip button")) co_return false;
   auto ask = co_await Shown<quest::MsgDialog>("MsgDialog", "the skip's question");
   if (!ask) co_return false;
-  if (!TapButton(ask->Content ? ask->Content->GetChildByPath("widget.okBtn") : nullptr, "the skip question's OK")) co_return false;
+  if (!TapButton(ask->Content ? ask->Content->GetChildByPath("widget.okBtn") : nullptr, "the skip question's OK"))
+    co_return false;
   ask.reset();
   auto skipped = [&] { return !activity::BambooSwordHelper::HasExploreEvent() && !explore->_inputBlocked; };
   if (!co_await WaitFor(skipped, "the server's end of the skipped event", {})) co_return false;
@@ -307,15 +317,17 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
   if (!co_await Gone(offered.c_str(), "the stamina item's offer to close")) co_return false;
   core::Log::Info("[Demo] reach: team adventure explored: team \"" + team + "\" created from the team tips, event " +
                   std::to_string(eventId) + " met by the exploration, attacked for " + std::to_string(damage) +
-                  " damage and skipped, stamina " + std::to_string(stamina) + " left, the explore button then offered the stamina item (" +
-                  offered + "); the page's side buttons opened " + sides);
+                  " damage and skipped, stamina " + std::to_string(stamina) +
+                  " left, the explore button then offered the stamina item (" + offered + "); the page's side buttons opened " +
+                  sides);
   // Back out as the player does: the exploration screen's back button, then the page's.
   if (!TapButton(explore->_backBtn, "the exploration screen's back button")) co_return false;
   explore.reset();
   if (!co_await Gone("BambooSwordExploreDialog", "the exploration screen to close")) co_return false;
   if (!TapButton(page->_backBtn, "the team adventure page's back button")) co_return false;
   page.reset();
-  auto home = detail_DemoScript::WaitHome({"BambooSwordDialog", "BambooSwordExploreDialog"}, "the team adventure's exploration", {}, {});
+  auto home =
+      detail_DemoScript::WaitHome({"BambooSwordDialog", "BambooSwordExploreDialog"}, "the team adventure's exploration", {}, {});
   co_return co_await std::move(home);
 }
 

@@ -2,8 +2,8 @@
 // column; its equipment and gem tabs show the altar's pieces on the brands of their owners, whose
 // cells open the pieces' details; the cell that cools down after a take-off is sped up through its
 // cost box, the next closed cell is unlocked (the cell after it answering with a tip meanwhile),
-// finished at once through its cost box and made valid with a tap; the tab bar above the altar leads to the artifact contracts, and its back button
-// closes both screens.
+// finished at once through its cost box and made valid with a tap; the tab bar above the altar leads to the artifact contracts,
+// and its back button closes both screens.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,8 +25,8 @@
 #include "platform/uitk/GObject.h"
 #include "quest/MsgDialog.h"
 #include "quest/SystemTipDialog.h"
-#include "ui/UIServiceDialogs.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIServiceDialogs.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
 
@@ -103,12 +103,10 @@ bool TipShown(const std::string& text) {
 
 // Taps the cell item and the OK button of the message box the tap opens, then waits for the
 // server's record of the cell in `state`.
-platform::Task<bool> TapCellThroughBox(const Altar& altar, int index, std::int32_t cellId, int state,
-                                       std::string what) {
+platform::Task<bool> TapCellThroughBox(const Altar& altar, int index, std::int32_t cellId, int state, std::string what) {
   if (!Tapped(CellItem(altar, index), what)) co_return false;
   std::shared_ptr<quest::MsgDialog> box;
-  if (!co_await WaitUntil([&] { return (box = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) != nullptr; },
-                        what + "'s box"))
+  if (!co_await WaitUntil([&] { return (box = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) != nullptr; }, what + "'s box"))
     co_return false;
   core::Log::Info("[Demo] " + what + "'s box: \"" + box->content() + "\"");
   platform::GObject* widget = box->Content ? box->Content->GetChild("widget") : nullptr;
@@ -116,17 +114,15 @@ platform::Task<bool> TapCellThroughBox(const Altar& altar, int index, std::int32
   if (!Click(ok, (what + "'s OK button").c_str())) co_return false;
   box.reset();
   const auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("MsgDialog"); };
-  if (!co_await WaitUntil(closed, what + "'s box to close"))
-    co_return false;
-  co_return co_await WaitUntil([cellId, state] { return CellState(cellId) == state; },
-                             "the server's record of altar cell " + std::to_string(cellId) + " in state " +
-                                 std::to_string(state));
+  if (!co_await WaitUntil(closed, what + "'s box to close")) co_return false;
+  co_return co_await WaitUntil(
+      [cellId, state] { return CellState(cellId) == state; },
+      "the server's record of altar cell " + std::to_string(cellId) + " in state " + std::to_string(state));
 }
 
 // Taps the page's tab and the first brand's piece cell, waits for the piece's detail `detail` and
 // closes it.
-platform::Task<bool> ShowPagePiece(const Altar& altar, const char* tab, Altar::AltarPage* page, bool equip,
-                                   const char* detail) {
+platform::Task<bool> ShowPagePiece(const Altar& altar, const char* tab, Altar::AltarPage* page, bool equip, const char* detail) {
   if (!Click(WidgetChild(altar, tab), (std::string("the altar's ") + tab).c_str())) co_return false;
   if (!co_await WaitUntil([page] { return VisibleBrands(page) > 0; }, std::string("the brands of the altar's ") + tab))
     co_return false;
@@ -163,8 +159,7 @@ platform::Task<bool> DemoScript::TendAltarCells() {
   if (!co_await ShowPagePiece(*altar, "gemTab", altar->_gemPage.get(), false, "GemAltarDialog")) co_return false;
   const std::string gemBrands = Brands(altar->_gemPage.get());
   if (!Click(WidgetChild(*altar, "roleTab"), "the altar's roleTab")) co_return false;
-  core::Log::Info("[Demo] the altar's brands: heroes " + heroBrands + "; equipment " + equipBrands + "; gems " +
-                  gemBrands);
+  core::Log::Info("[Demo] the altar's brands: heroes " + heroBrands + "; equipment " + equipBrands + "; gems " + gemBrands);
 
   // Cell 1 cools down since the hero was taken off; cell 2 is the next closed cell.
   constexpr int kValid = 3;
@@ -184,8 +179,8 @@ platform::Task<bool> DemoScript::TendAltarCells() {
   if (!Tapped(CellItem(*altar, 1), "unlocked cell 2")) co_return false;
   if (!co_await WaitUntil([] { return CellState(2) == kValid; }, "altar cell 2 made valid")) co_return false;
   core::Log::Info("[Demo] reach: altar cells tended: cell 1's cool-down sped up, cell 2 unlocked (" + left +
-                  " left, cell 3 closed meanwhile), finished at once and made valid; brands of heroes " + heroBrands + ", equipment " +
-                  equipBrands + ", gems " + gemBrands);
+                  " left, cell 3 closed meanwhile), finished at once and made valid; brands of heroes " + heroBrands +
+                  ", equipment " + equipBrands + ", gems " + gemBrands);
 
   // The tab bar above the altar: its contract tab, then its back button closes both screens.
   std::shared_ptr<gear::AltarTabWidget> tabs;
@@ -197,11 +192,9 @@ platform::Task<bool> DemoScript::TendAltarCells() {
     return tabs && tabs->_tabList && tabs->_tabList->GetButton(config::SystemUnlockID::ArtifactContract);
   };
   if (!co_await WaitUntil(tabsShown, "the altar's tab bar")) co_return false;
-  if (!Click(tabs->_tabList->GetButton(config::SystemUnlockID::ArtifactContract),
-                                "the tab bar's artifact contract tab"))
+  if (!Click(tabs->_tabList->GetButton(config::SystemUnlockID::ArtifactContract), "the tab bar's artifact contract tab"))
     co_return false;
-  if (!co_await WaitUntil([] { return Visible<ui::UIDialog>("ArtifactContractDialog") != nullptr; },
-                        "the artifact contracts"))
+  if (!co_await WaitUntil([] { return Visible<ui::UIDialog>("ArtifactContractDialog") != nullptr; }, "the artifact contracts"))
     co_return false;
   if (!Click(tabs->_backBtn, "the tab bar's back button")) co_return false;
   tabs.reset();

@@ -85,8 +85,12 @@ platform::Task<bool> TurnTo(const char* tab) {
   platform::GObject* button = bag && bag->Content ? bag->Content->GetChild(tab) : nullptr;
   if (!dd::Click(button, (std::string("the bag's ") + tab).c_str())) co_return false;
   bag.reset();
-  co_return co_await WaitFor([] { auto b = Bag(); return b && !b->_itemWrapInfos.empty(); },
-                             std::string("the bag's entries on ") + tab);
+  co_return co_await WaitFor(
+      [] {
+        auto b = Bag();
+        return b && !b->_itemWrapInfos.empty();
+      },
+      std::string("the bag's entries on ") + tab);
 }
 
 // Taps the cell of the entry with uid `uid` on the shown page of the bag; the tip a plain item's
@@ -172,8 +176,8 @@ platform::Task<bool> DemoScript::PlayBagPages() {
       co_return false;
   }
   if (!co_await WaitFor([chests] { return HeldNum("chest1") == chests - 1; }, "a gold chest opened")) co_return false;
-  done += "; a gold chest opened after its question (" + std::to_string(chests) + " held, " +
-          std::to_string(HeldNum("chest1")) + " left)";
+  done += "; a gold chest opened after its question (" + std::to_string(chests) + " held, " + std::to_string(HeldNum("chest1")) +
+          " left)";
 
   // The march haste over its running buff: the question's OK uses it.
   if (!co_await UseEntry("haste1")) co_return false;

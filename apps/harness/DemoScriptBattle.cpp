@@ -171,8 +171,7 @@ bool LookAtChooseSeveral(battle::TowerSkillBuildPanel& panel, battle::BattleWorl
             "put back, its cards drawn again by its advert");
       } else {
         core::Log::Warn(std::string("[Demo] the choose-several offer's look: OK refused ") + (look.refused ? "yes" : "no") +
-                        ", card put back " + (look.putBack ? "yes" : "no") + ", drawn again " +
-                        (look.redrawn ? "yes" : "no"));
+                        ", card put back " + (look.putBack ? "yes" : "no") + ", drawn again " + (look.redrawn ? "yes" : "no"));
       }
       return true;
     default:
@@ -284,8 +283,8 @@ void LookAtSkillListAndPause(battle::BattleDialog& dialog, int& step) {
       if (pause->_list && pause->_list->NumChildren() > 0) {
         const int shown = ItemCellsShowing(pause->_list);
         if (shown == pause->_list->NumChildren()) {
-          core::Log::Info("[Demo] reach: the pause panel's picked-up items shown in their item cells (" +
-                          std::to_string(shown) + ")");
+          core::Log::Info("[Demo] reach: the pause panel's picked-up items shown in their item cells (" + std::to_string(shown) +
+                          ")");
         } else {
           core::Log::Warn("[Demo] the pause panel shows " + std::to_string(shown) + " of its " +
                           std::to_string(pause->_list->NumChildren()) + " picked-up items in item cells");
@@ -414,8 +413,7 @@ bool TakeLuckyChestCards() {
 // Starts the current section from the main screen, plays it at the fastest speed the battle screen
 // offers until the battle's own result check ends it, logs its figures, checks the result is
 // `expected` (1 won, -1 lost) on map `mapId`, taps OK on the result screen and waits for home.
-platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const char* what,
-                                std::function<bool()> start) {
+platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const char* what, std::function<bool()> start) {
   // The battle's draws from the shared generators (each seeded from the clock when first used, a
   // frame that the loading before it may move) start from the map's seed, so that each battle
   // plays the same in every run, as the mini-games' source is seeded before each game.
@@ -476,8 +474,8 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   }
   heroBar.Lift();
   if (heroBar.shown) {
-    core::Log::Info(std::string("[Demo] reach: the hero's attack range shown while its bar on the battle HUD was held (") +
-                    what + ")");
+    core::Log::Info(std::string("[Demo] reach: the hero's attack range shown while its bar on the battle HUD was held (") + what +
+                    ")");
   }
   if (buffList.looked) {
     core::Log::Info(std::string("[Demo] reach: the battle's first buff shown and folded from its list (") + what + ")");
@@ -497,8 +495,8 @@ platform::Task<bool> PlayBattle(std::int32_t mapId, std::int32_t expected, const
   if (world->result != expected || world->stats->decided == battle::StatsData::Decided::None ||
       world->stats->decided == battle::StatsData::Decided::Abandon) {
     core::Log::Error(std::string("[Demo] ") + what + " was " + (world->result > 0 ? "won" : "lost") + " (" +
-                     battle::StatsData::DecidedName(world->stats->decided) + "), not " +
-                     (expected > 0 ? "won" : "lost") + " by the battle itself");
+                     battle::StatsData::DecidedName(world->stats->decided) + "), not " + (expected > 0 ? "won" : "lost") +
+                     " by the battle itself");
     ok = false;
   }
   if (!FiguresMoved(*world, what)) ok = false;

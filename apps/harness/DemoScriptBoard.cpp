@@ -38,8 +38,8 @@
 #include "activity/board/cooking/StadiumDialog.h"
 #include "activity/board/cooking/StadiumRecordDialogs.h"
 #include "activity/board/digging/DigTreasureData.h"
-#include "activity/board/game2048/Carrot2048MainPlayDialog.h"
 #include "activity/board/digging/DigTreasureTemplate.h"
+#include "activity/board/game2048/Carrot2048MainPlayDialog.h"
 #include "activity/board/goldencarrot/GoldenCarrotTrackingData.h"
 #include "activity/board/goldencarrot/GoldenCarrotTrackingDialog.h"
 #include "config/SystemUnlock.h"
@@ -47,8 +47,8 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "home/GetRewardDialog.h"
-#include "platform/uitk/GList.h"
 #include "platform/tasks/Delay.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
@@ -75,8 +75,9 @@ activity::GoldenCarrotTrackingData* CarrotData() {
 platform::Task<std::optional<std::int32_t>> EnterSeason(config::SystemUnlockID id, std::string what) {
   widget::SysFuncButton* entry = co_await detail_DemoScript::WaitSeasonEntry(id, what);
   if (!entry) co_return std::nullopt;
-  const std::int32_t season =
-      entry->Impl()->Config()->Param.empty() ? 0 : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
+  const std::int32_t season = entry->Impl()->Config()->Param.empty()
+                                  ? 0
+                                  : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
   if (!DemoScript::TapButton(entry, what.c_str())) co_return std::nullopt;
   co_return season;
 }
@@ -88,9 +89,7 @@ platform::Task<bool> SeatStadiumDish(activity::StadiumDialog& stadium) {
   using detail_DemoScript::Click;
   using detail_DemoScript::WaitFor;
   if (!Click(stadium._join, "the stadium's join button")) co_return false;
-  auto shown = [&] {
-    return detail_DemoScript::PageOf(stadium._tips) == 1 && stadium._list && stadium._list->NumChildren() > 0;
-  };
+  auto shown = [&] { return detail_DemoScript::PageOf(stadium._tips) == 1 && stadium._list && stadium._list->NumChildren() > 0; };
   if (!co_await WaitFor(shown, "the stadium's dishes to send", {})) co_return false;
   int pick = -1;
   for (std::size_t i = 0; i < stadium.dishData.size() && pick < 0; ++i) {
@@ -165,8 +164,8 @@ platform::Task<bool> DemoScript::DigTreasureFloor() {
   };
   auto state = [&] {
     const activity::DigTreasureData* data = DigData();
-    return std::to_string(page->_digPlays - spades) + " dig effects, " +
-           std::to_string(data ? data->TreasureInfos.size() : 0) + " cells dug; dialog stack:" + DialogStack();
+    return std::to_string(page->_digPlays - spades) + " dig effects, " + std::to_string(data ? data->TreasureInfos.size() : 0) +
+           " cells dug; dialog stack:" + DialogStack();
   };
   if (!co_await WaitFor(rewarded, "the dug treasure's reward box", state)) co_return false;
   for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
@@ -180,7 +179,8 @@ platform::Task<bool> DemoScript::DigTreasureFloor() {
   auto asked = [&] { return (ask = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; };
   if (!co_await WaitFor(asked, "the next floor's question", state)) co_return false;
   const std::string question = ask->content();
-  if (!TapButton(ask->Content ? ask->Content->GetChildByPath("widget.okBtn") : nullptr, "the next floor question's OK")) co_return false;
+  if (!TapButton(ask->Content ? ask->Content->GetChildByPath("widget.okBtn") : nullptr, "the next floor question's OK"))
+    co_return false;
   ask.reset();
   auto nextFloor = [&] {
     const activity::DigTreasureData* data = DigData();
@@ -242,8 +242,8 @@ platform::Task<bool> DemoScript::HuntGoldenCarrot() {
   for (int i = 0; i < page->_list->NumChildren(); ++i) opened += cellOpen(i) ? 1 : 0;
   const std::size_t rewards = found->ItemInfos().size();
   if (golden != 1 || opened != 9) {
-    core::Log::Error("[Demo] the golden carrot hunt's floor did not open whole: " + std::to_string(golden) +
-                     " golden carrots, " + state());
+    core::Log::Error("[Demo] the golden carrot hunt's floor did not open whole: " + std::to_string(golden) + " golden carrots, " +
+                     state());
     co_return false;
   }
   if (!detail_DemoScript::TapMaskUnder(*found, "the golden carrot's reward box")) co_return false;
@@ -286,7 +286,8 @@ platform::Task<bool> DemoScript::CookDish() {
   auto state = [&] {
     const activity::CuisineData* data = activity::CuisineHelper::Data();
     return std::to_string(page->_sideDishItems.size()) + " side dishes in the merge, the finished dish " +
-           (data && data->FinishDish ? std::to_string(data->FinishDish->Id) : std::string("none")) + "; dialog stack:" + DialogStack();
+           (data && data->FinishDish ? std::to_string(data->FinishDish->Id) : std::string("none")) +
+           "; dialog stack:" + DialogStack();
   };
   if (!co_await WaitFor(settled, "the finished dish's settlement", state)) co_return false;
   const activity::CuisineData* data = activity::CuisineHelper::Data();
@@ -309,8 +310,8 @@ platform::Task<bool> DemoScript::CookDish() {
 platform::Task<bool> DemoScript::ReadStadiumRecords() {
   using detail_DemoScript::Click;
   using detail_DemoScript::WaitFor;
-  const bool tabbed =
-      co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActKitchen, "cooking contest", "StadiumDialog", "stadium");
+  const bool tabbed = co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActKitchen, "cooking contest",
+                                                                "StadiumDialog", "stadium");
   if (!tabbed) co_return false;
   std::shared_ptr<activity::StadiumDialog> stadium;
   auto listed = [&] {
@@ -359,7 +360,8 @@ platform::Task<bool> DemoScript::ReadStadiumRecords() {
   stadium.reset();
   const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(1021);
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
-  auto home = detail_DemoScript::WaitHome({"StadiumDialog", "StadiumRecordsDialog", "StadiumPopupsDialog"}, "the stadium", {}, {});
+  auto home =
+      detail_DemoScript::WaitHome({"StadiumDialog", "StadiumRecordsDialog", "StadiumPopupsDialog"}, "the stadium", {}, {});
   co_return co_await std::move(home);
 }
 
@@ -376,8 +378,8 @@ platform::Task<bool> DemoScript::OpenCarrotBoard() {
   if (!co_await WaitFor(shown, "the harvest's carrot board with its carrots", {})) co_return false;
   const std::size_t carrots = board->_carrots.size();
   board.reset();
-  core::Log::Info("[Demo] reach: carrot board opened from the harvest's tab bar inside its day window: " + std::to_string(carrots) +
-                  " carrots of the server's new game");
+  core::Log::Info("[Demo] reach: carrot board opened from the harvest's tab bar inside its day window: " +
+                  std::to_string(carrots) + " carrots of the server's new game");
   activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
   auto home = detail_DemoScript::WaitHome({"Carrot2048MainPlayDialog", "ActivityTemplateTabWidget"}, "the carrot board", {}, {});
   co_return co_await std::move(home);

@@ -85,8 +85,7 @@ platform::Task<bool> DemoScript::BondSpareHeroes() {
   };
   if (!co_await choose(true)) co_return false;
   const auto bonded = [&] {
-    return hero::HeroBondHelper::GetHeroBondUid(kHero) == kPartner && bonds->isHaveBondHero &&
-           bonds->curBondHeroUId == kPartner;
+    return hero::HeroBondHelper::GetHeroBondUid(kHero) == kPartner && bonds->isHaveBondHero && bonds->curBondHeroUId == kPartner;
   };
   if (!co_await WaitUntil(bonded, std::string("the bond of ") + kHero + " and " + kPartner + " on the bond screen"))
     co_return false;
@@ -101,8 +100,8 @@ platform::Task<bool> DemoScript::BondSpareHeroes() {
   bonds.reset();
   detail.reset();
   detail_DemoScript::CloseHeroBagScreens();
-  std::vector<std::string> gone{"HeroBondsMainDialog", "HeroSelectBondDialog", "HeroUpgradeDialog",
-                                "HeroDetailTabWidget", "HeroBagDialog1"};
+  std::vector<std::string> gone{"HeroBondsMainDialog", "HeroSelectBondDialog", "HeroUpgradeDialog", "HeroDetailTabWidget",
+                                "HeroBagDialog1"};
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the bond screen", {}, {});
 }
 

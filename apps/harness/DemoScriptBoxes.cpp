@@ -119,7 +119,8 @@ platform::Task<bool> DemoScript::OpenSelectBox() {
   auto bag = co_await WaitVisible<commerce::BagDialog>("BagDialog", "the bag");
   if (!bag) co_return false;
   const BoxChoices heroes = co_await BoxChoicesFromBag(bag, kBox, "list2");
-  if (!Shows(heroes.use == 2, "the use dialog's hero choices") || !Shows(heroes.tip == 2, "the tip's hero choices")) co_return false;
+  if (!Shows(heroes.use == 2, "the use dialog's hero choices") || !Shows(heroes.tip == 2, "the tip's hero choices"))
+    co_return false;
   core::Log::Info("[Demo] reach: hero selection box opened from the bag: its use dialog and its tip list " +
                   std::to_string(heroes.use) + " hero choices");
   // The hero piece box (2003: shards of the two sample heroes, 4 of 10 Ember shards held) and the

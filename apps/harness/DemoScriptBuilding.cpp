@@ -73,8 +73,9 @@ platform::Task<bool> DemoScript::BuildOnBoard() {
   widget::SysFuncButton* entry =
       co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::TemplateSeasonBox, "the building board's entry");
   if (!entry) co_return false;
-  const std::int32_t season =
-      entry->Impl()->Config()->Param.empty() ? 0 : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
+  const std::int32_t season = entry->Impl()->Config()->Param.empty()
+                                  ? 0
+                                  : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
   if (!TapButton(entry, "the building board's entry")) co_return false;
   entry = nullptr;
 
@@ -96,7 +97,8 @@ platform::Task<bool> DemoScript::BuildOnBoard() {
     return card && freeCell && twin;
   };
   auto boardState = [&] { return "dialog stack:" + DialogStack(); };
-  if (!co_await WaitFor(shown, "the building board with its shop cards, a free cell and the hut of cell 1", boardState)) co_return false;
+  if (!co_await WaitFor(shown, "the building board with its shop cards, a free cell and the hut of cell 1", boardState))
+    co_return false;
   const std::int32_t freePos = freeCell->PosId;
   const std::string cardName = card->_name ? card->_name->Text() : std::string();
 

@@ -9,9 +9,9 @@
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
+#include "camp/base/HomeBuildingWidgets.h"
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBHUDItem.h"
-#include "camp/base/HomeBuildingWidgets.h"
 #include "camp/base/SLBHudBuilding.h"
 #include "camp/base/SLBHudPanel.h"
 #include "camp/base/SlgCampHuds.h"
@@ -40,9 +40,9 @@
 #include "item/UnitItem.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Touches.h"
-#include "platform/uitk/GList.h"
 #include "player/PopulationPopups.h"
 #include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
@@ -131,9 +131,8 @@ bool TouchBeside(ui::UIDialog& screen, const char* what) {
 
 // Closes the college's screens that are open, the last opened first.
 platform::Task<bool> CloseCollegeScreens() {
-  for (const char* name : {"OneClickResearchDialog", "SlgBuildingWarCollegeUpgradeDialog",
-                           "SlgBuildingWarCollegeLearningDialog", "SlgBuildingWarCollegeResearchDialog",
-                           "SlgBuildingWarCollegeDialog"}) {
+  for (const char* name : {"OneClickResearchDialog", "SlgBuildingWarCollegeUpgradeDialog", "SlgBuildingWarCollegeLearningDialog",
+                           "SlgBuildingWarCollegeResearchDialog", "SlgBuildingWarCollegeDialog"}) {
     if (!co_await Closed(name)) co_return false;
   }
   co_return true;
@@ -202,8 +201,8 @@ platform::Task<bool> DemoScript::UpgradeFirstAidPost(camp::SLBDialog& base) {
     if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
   }
   core::Log::Info("[Demo] reach: camp building upgrade started from its screen's limit widget: first-aid post " +
-                  std::to_string(kFirstAidPost) + " from level " + std::to_string(level) + " (" +
-                  std::to_string(costs) + " cost), its speed-up screen opened from the widget and " +
+                  std::to_string(kFirstAidPost) + " from level " + std::to_string(level) + " (" + std::to_string(costs) +
+                  " cost), its speed-up screen opened from the widget and " +
                   (asksHelp ? "help asked from its HUD item" : "from its HUD item"));
   co_return true;
 }
@@ -230,8 +229,7 @@ platform::Task<bool> DemoScript::FinishFirstAidPost(camp::SLBDialog& base) {
   };
   if (!co_await WaitFor(finished, "the first-aid post's next level")) co_return false;
   core::Log::Info("[Demo] reach: camp building upgrade finished from its HUD item's finish bubble: first-aid post " +
-                  std::to_string(kFirstAidPost) + " from level " + std::to_string(before) + " to " +
-                  std::to_string(before + 1));
+                  std::to_string(kFirstAidPost) + " from level " + std::to_string(before) + " to " + std::to_string(before + 1));
   co_return true;
 }
 
@@ -257,10 +255,9 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   if (!co_await WaitFor(housePrompt, "the house's settle bubble")) co_return false;
   const std::int64_t peopleBefore = house()->people;
   if (!TapButton(house()->_promptBubble, "the house's settle bubble")) co_return false;
-  auto toast = co_await Shown<player::PopulationDialog>("PopulationDialog", "the town rating toast of the settled house",
-                                                        [&](const player::PopulationDialog&) {
-                                                          return house() && house()->people != peopleBefore;
-                                                        });
+  auto toast = co_await Shown<player::PopulationDialog>(
+      "PopulationDialog", "the town rating toast of the settled house",
+      [&](const player::PopulationDialog&) { return house() && house()->people != peopleBefore; });
   if (!toast) co_return false;
   const std::int64_t peopleAfter = house()->people;
   toast.reset();
@@ -281,8 +278,7 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
                       : nullptr;
   if (!detail_DemoScript::TapControl(wounded ? wounded->_click : nullptr, "the hospital's first wounded cell")) co_return false;
   auto* popup = ward->_selectPopUp;
-  if (!popup || !popup->Visible() || !popup->_slider ||
-      !TapButton(popup->_slider->_addBtn, "the treatment popup's add button")) {
+  if (!popup || !popup->Visible() || !popup->_slider || !TapButton(popup->_slider->_addBtn, "the treatment popup's add button")) {
     core::Log::Error("[Demo] the wounded cell showed no treatment popup to choose in");
     co_return false;
   }
@@ -298,13 +294,15 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   if (!TapButton(ward->_btnAll, "the hospital's select-all button")) co_return false;
   co_await platform::Yield();
   if (!TapButton(ward->_btnCure, "the hospital's heal button")) co_return false;
-  if (!co_await WaitFor([] { return camp::SlgBuildingHelper::HospitalInCureNum() > 0; }, "the hospital's healing")) co_return false;
+  if (!co_await WaitFor([] { return camp::SlgBuildingHelper::HospitalInCureNum() > 0; }, "the hospital's healing"))
+    co_return false;
   // With nobody chosen, the heal button asks the friends for help with the healing; once asked
   // (the server's help record lists the hospital), it opens the healing's speed-up screen.
   const bool hospitalAskedHelp = camp::SlgBuildingHelper::CanHospitalHelp();
   if (hospitalAskedHelp) {
     if (!TapButton(ward->_btnCure, "the hospital's heal button asking for help")) co_return false;
-    if (!co_await WaitFor([] { return !camp::SlgBuildingHelper::CanHospitalHelp(); }, "the hospital's help asked")) co_return false;
+    if (!co_await WaitFor([] { return !camp::SlgBuildingHelper::CanHospitalHelp(); }, "the hospital's help asked"))
+      co_return false;
   }
   if (!TapButton(ward->_btnCure, "the hospital's heal button during the healing")) co_return false;
   auto healSpeedUp = co_await Shown<camp::SlgItemSpeedDetailDialog>(
@@ -318,8 +316,8 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
                   (hospitalAskedHelp ? ", help asked before" : ""));
   if (!co_await Closed("SlgBuildingHospitalDialog")) co_return false;
   auto healed = [&] {
-    return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 1 &&
-           hospital()->_promptBubble && hospital()->_promptBubble->Content();
+    return hospital() && hospital()->_hasPrompt && hospital()->_hasPrompt->SelectedIndex() == 1 && hospital()->_promptBubble &&
+           hospital()->_promptBubble->Content();
   };
   if (!co_await WaitFor(healed, "the hospital's healed soldiers bubble")) co_return false;
   const std::int64_t received = camp::SlgBuildingHelper::HospitalCureNum();
@@ -334,8 +332,7 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   };
   if (!co_await WaitFor(trained, "the beast trainer's trained beasts bubble")) co_return false;
   if (!TapButton(trainer()->_promptBubble->Content(), "the beast trainer's trained beasts bubble")) co_return false;
-  if (!co_await WaitFor([] { return camp::SlgBuildingHelper::GetCanReceiveBeastCount() == 0; },
-                        "the trained beasts received"))
+  if (!co_await WaitFor([] { return camp::SlgBuildingHelper::GetCanReceiveBeastCount() == 0; }, "the trained beasts received"))
     co_return false;
   // The research building's item shows the login's running research on its bar, which asks for
   // help while helps are left, else opens the research's speed-up screen.
@@ -345,7 +342,8 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
   const bool speedUp = tech()->_working->_stateIndex == 1;
   if (!TapButton(tech()->_working->_click, "the research building's running research bar")) co_return false;
   if (speedUp) {
-    if (!co_await WaitFor([] { return Visible<ui::UIDialog>("ItemSpeedDetailDialog") != nullptr; }, "the research's speed-up screen"))
+    if (!co_await WaitFor([] { return Visible<ui::UIDialog>("ItemSpeedDetailDialog") != nullptr; },
+                          "the research's speed-up screen"))
       co_return false;
     if (!co_await Closed("ItemSpeedDetailDialog")) co_return false;
   }
@@ -356,12 +354,14 @@ platform::Task<bool> DemoScript::TapCampHudBubbles(camp::SLBDialog& base) {
                         "the coach camp's screen from its level-up button"))
     co_return false;
   if (!co_await Closed("SlgBuildingCoachDialog")) co_return false;
-  core::Log::Info("[Demo] reach: camp HUD bubbles tapped on the base screen: the city's newcomers gathered, house " +
-                  std::to_string(kHouse) + " settled from " + std::to_string(peopleBefore) + " to " +
-                  std::to_string(peopleAfter) + " people, " + std::to_string(received) +
-                  " healed received from the hospital's bubble after its screen started the healing (its treatment popup's choice of one kept, then all chosen), the beast trainer's trained beasts received, the research building's bar " +
-                  std::string(speedUp ? "opened its research's speed-up screen" : "asked for research help") +
-                  ", the coach camp's level-up button opened its screen");
+  core::Log::Info(
+      "[Demo] reach: camp HUD bubbles tapped on the base screen: the city's newcomers gathered, house " + std::to_string(kHouse) +
+      " settled from " + std::to_string(peopleBefore) + " to " + std::to_string(peopleAfter) + " people, " +
+      std::to_string(received) +
+      " healed received from the hospital's bubble after its screen started the healing (its treatment popup's choice of one "
+      "kept, then all chosen), the beast trainer's trained beasts received, the research building's bar " +
+      std::string(speedUp ? "opened its research's speed-up screen" : "asked for research help") +
+      ", the coach camp's level-up button opened its screen");
   co_return true;
 }
 
@@ -393,7 +393,7 @@ platform::Task<bool> DemoScript::UseGoldCombination(item::PropsUseDialog& use, s
   auto* oneKey = dynamic_cast<platform::GComponent*>(use._list->GetChildAt(0));
   if (!TapButton(oneKey ? oneKey->GetChild("oneKeyBtn") : nullptr, "the one-key entry's button")) co_return false;
   auto ask = co_await Shown<quest::MsgDialog>("MsgDialog", "the one-key use's question",
-                                             [](const quest::MsgDialog& d) { return d.Content != nullptr; });
+                                              [](const quest::MsgDialog& d) { return d.Content != nullptr; });
   if (!ask) co_return false;
   if (!TapButton(ask->Content->GetChildByPath("widget.okBtn"), "the one-key use's OK button")) co_return false;
   ask.reset();
@@ -409,9 +409,9 @@ platform::Task<bool> DemoScript::BuildWarCollege(camp::SLBDialog& base) {
   if (!agent || !base._panel) co_return false;
   auto hud = [&] { return HudOf<camp::SlgWarCollegeHud>(base, kWarCollege); };
   if (!TapButton(hud(), "the war college's HUD item")) co_return false;
-  auto confirm = co_await Shown<home::BuildConfirmDialog>(
-      "BuildConfirmDialog", "the war college's build confirmation with its gold",
-      [](const home::BuildConfirmDialog& d) { return d.checkItemsOK && d._okBtn; });
+  auto confirm =
+      co_await Shown<home::BuildConfirmDialog>("BuildConfirmDialog", "the war college's build confirmation with its gold",
+                                               [](const home::BuildConfirmDialog& d) { return d.checkItemsOK && d._okBtn; });
   if (!confirm) co_return false;
   if (!TapButton(confirm->_okBtn, "the build confirmation's OK button")) co_return false;
   confirm.reset();
@@ -505,9 +505,7 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   const std::int64_t owned = item::ItemHelper::GetMoneyNum(*agent, speedItem);
   if (!TapButton(row ? row->_useBtn : nullptr, "the speed-up screen's first use button of an owned item")) co_return false;
   speed.reset();
-  auto spent = [&] {
-    return item::ItemHelper::GetMoneyNum(*agent, speedItem) == owned - 1 && offers(Bar::Collect)();
-  };
+  auto spent = [&] { return item::ItemHelper::GetMoneyNum(*agent, speedItem) == owned - 1 && offers(Bar::Collect)(); };
   if (!co_await WaitFor(spent, "the speed-up spent and the research ended")) co_return false;
   if (!co_await Closed("SlgItemSpeedDetailDialog")) co_return false;
   core::Log::Info("[Demo] reach: war college research's speed-up screen opened from the tree's state button: skill " +
@@ -525,16 +523,16 @@ platform::Task<bool> DemoScript::StudyAtWarCollege(camp::SLBDialog& base) {
   const std::int32_t before = camp::SlgBuildingHelper::GetTalentLevel(*agent, skill);
   if (!TapButton(hud()->_fin, "the research's collect button")) co_return false;
   // The collect's push raises the skill and opens its result.
-  auto result = co_await Shown<ui::UIDialog>("SlgBuildingWarCollegeSuccessDialog", "the research's result",
-                                            [&](const ui::UIDialog&) {
-                                              return camp::SlgBuildingHelper::GetTalentLevel(*agent, skill) == before + 1;
-                                            });
+  auto result = co_await Shown<ui::UIDialog>(
+      "SlgBuildingWarCollegeSuccessDialog", "the research's result",
+      [&](const ui::UIDialog&) { return camp::SlgBuildingHelper::GetTalentLevel(*agent, skill) == before + 1; });
   if (!result) co_return false;
   result.reset();
   if (!co_await Closed("SlgBuildingWarCollegeSuccessDialog")) co_return false;
-  core::Log::Info("[Demo] reach: war college research learned from the recommended skill's tree and collected from the HUD item: skill " +
-                  std::to_string(skill) + " from level " + std::to_string(before) + " to " + std::to_string(before + 1) +
-                  ", skill " + std::to_string(other) + " of the next floor chosen and given up before");
+  core::Log::Info(
+      "[Demo] reach: war college research learned from the recommended skill's tree and collected from the HUD item: skill " +
+      std::to_string(skill) + " from level " + std::to_string(before) + " to " + std::to_string(before + 1) + ", skill " +
+      std::to_string(other) + " of the next floor chosen and given up before");
   co_return true;
 }
 
@@ -559,10 +557,9 @@ platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
   const int effectsBefore = planted() ? planted()->vfxPlays : 0;
   if (!TapButton(info->_rePlantBtn, "the flag screen's replant button")) co_return false;
   info.reset();
-  auto plant = co_await Shown<camp::SlgPlantFlagDialog>("SlgPlantFlagDialog", "the slot's planting page",
-                                                        [](const camp::SlgPlantFlagDialog& d) {
-                                                          return d._list && d._list->NumChildren() > 0 && d._plantBtn;
-                                                        });
+  auto plant = co_await Shown<camp::SlgPlantFlagDialog>(
+      "SlgPlantFlagDialog", "the slot's planting page",
+      [](const camp::SlgPlantFlagDialog& d) { return d._list && d._list->NumChildren() > 0 && d._plantBtn; });
   if (!plant || !detail_DemoScript::TapControl(plant->_list->GetChildAt(0), "the planting page's first banner")) co_return false;
   const std::int32_t chosen = plant->_curSelectFlagId;
   if (chosen != kWolfBanner || !TapButton(plant->_plantBtn, "the planting page's plant button")) {
@@ -571,7 +568,7 @@ platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
   }
   plant.reset();
   auto ask = co_await Shown<quest::MsgDialog>("MsgDialog", "the replanting's question",
-                                             [](const quest::MsgDialog& d) { return d.Content != nullptr; });
+                                              [](const quest::MsgDialog& d) { return d.Content != nullptr; });
   if (!ask || !TapButton(ask->Content->GetChildByPath("widget.okBtn"), "the replanting question's OK button")) co_return false;
   ask.reset();
   const auto replanted = [&] { return planted() && planted()->vfxPlays > effectsBefore; };
@@ -580,10 +577,10 @@ platform::Task<bool> DemoScript::TapTownGateFlags(camp::SLBDialog& base) {
   if (!co_await Closed("SlgPlantFlagDialog")) co_return false;
   auto* locked = HudOf<camp::SlgFlagHud>(base, kLocked);
   if (!TapButton(locked, "the locked flag slot's HUD item")) co_return false;
-  core::Log::Info("[Demo] reach: town gate's flag slots tapped on the base screen: slot " +
-                  std::to_string(kPlanted % 100) + " opened its planted flag's screen, whose replant button planted banner " +
-                  std::to_string(kWolfBanner) + " in its place with the slot's planting effect, slot " +
-                  std::to_string(kLocked % 100) + " (locked) told its unlock level");
+  core::Log::Info("[Demo] reach: town gate's flag slots tapped on the base screen: slot " + std::to_string(kPlanted % 100) +
+                  " opened its planted flag's screen, whose replant button planted banner " + std::to_string(kWolfBanner) +
+                  " in its place with the slot's planting effect, slot " + std::to_string(kLocked % 100) +
+                  " (locked) told its unlock level");
   co_return true;
 }
 
@@ -606,15 +603,14 @@ platform::Task<bool> DemoScript::QuickLearnAtWarCollege(camp::SLBDialog& base) {
   co_await platform::Yield();
   if (!TapButton(quick->oneKeyBtn, "the one-click research's button")) co_return false;
   auto ask = co_await Shown<quest::MsgDialog>("MsgDialog", "the one-click research's question",
-                                             [](const quest::MsgDialog& d) { return d.Content != nullptr; });
+                                              [](const quest::MsgDialog& d) { return d.Content != nullptr; });
   if (!ask || !TapButton(ask->Content->GetChildByPath("widget.okBtn"), "the one-click question's OK button")) co_return false;
   ask.reset();
   quick.reset();
   // The server's answer raises the skill, which opens the one-click result.
-  auto result = co_await Shown<ui::UIDialog>("OneClickLearningSuccessDialog", "the one-click research's result",
-                                            [&](const ui::UIDialog&) {
-                                              return camp::SlgBuildingHelper::GetTalentLevel(*agent, skill) > before;
-                                            });
+  auto result = co_await Shown<ui::UIDialog>(
+      "OneClickLearningSuccessDialog", "the one-click research's result",
+      [&](const ui::UIDialog&) { return camp::SlgBuildingHelper::GetTalentLevel(*agent, skill) > before; });
   if (!result) co_return false;
   result.reset();
   if (!co_await Closed("OneClickLearningSuccessDialog")) co_return false;

@@ -14,12 +14,12 @@
 #include "camp/base/SlgServiceHuds.h"
 #include "camp/base/SlgWorkingUnits.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
+#include "core/Log.h"
 #include "data/params/CampBase.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/Controller.h"
-#include "ui/UIDialogManager.h"
-#include "core/Log.h"
 #include "platform/uitk/GList.h"
+#include "ui/UIDialogManager.h"
 #include "widget/MoreExtList.h"
 #include "widget/SysFuncButton.h"
 
@@ -63,8 +63,9 @@ platform::Task<bool> DemoScript::UnfoldResearchBars(camp::SLBDialog& base) {
     co_return false;
   camp::UnitSlgBarTechItem* bar = BarAt(column, 1);
   if (!detail_DemoScript::TapControl(bar, "the home research building's bar")) co_return false;
-  core::Log::Info("[Demo] reach: base research column unfolded from its more button: the war college's bar and the home "
-                  "research building's running bar, tapped to bring its building into view");
+  core::Log::Info(
+      "[Demo] reach: base research column unfolded from its more button: the war college's bar and the home "
+      "research building's running bar, tapped to bring its building into view");
   co_return true;
 }
 
@@ -100,9 +101,9 @@ platform::Task<bool> DemoScript::SpeedUpTrainerUpgrade(camp::SLBDialog& base) {
   if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("SlgItemSpeedDetailDialog"); },
                           "the trainer upgrade's speed-up screen to close"))
     co_return false;
-  core::Log::Info("[Demo] reach: beast trainer's upgrade bar on the base screen: " +
-                  std::string(askedHelp ? "help asked, then " : "") + "the upgrade's speed-up screen with " +
-                  std::to_string(rows) + " speed-up rows");
+  core::Log::Info(
+      "[Demo] reach: beast trainer's upgrade bar on the base screen: " + std::string(askedHelp ? "help asked, then " : "") +
+      "the upgrade's speed-up screen with " + std::to_string(rows) + " speed-up rows");
   co_return true;
 }
 

@@ -23,9 +23,7 @@
 
 namespace client {
 
-int detail_DemoScript::PageOf(const platform::Controller* controller) {
-  return controller ? controller->SelectedIndex() : -1;
-}
+int detail_DemoScript::PageOf(const platform::Controller* controller) { return controller ? controller->SelectedIndex() : -1; }
 
 namespace detail_DemoScriptCampParts {
 
@@ -115,9 +113,8 @@ platform::Task<bool> DemoScript::LookAtComposePanel(camp::PartCompose& compose) 
           "the chosen twin in the first material slot"))
     co_return false;
   core::Log::Info("[Demo] reach: camp part's compose panel: the case showed row " + std::to_string(target.AccessoryID) +
-                  " becoming row " + std::to_string(caseAfter) + ", the preview link showed row " +
-                  std::to_string(previewed) + ", the first material slot took twin " + picked + " of " +
-                  std::to_string(offered) + " offered");
+                  " becoming row " + std::to_string(caseAfter) + ", the preview link showed row " + std::to_string(previewed) +
+                  ", the first material slot took twin " + picked + " of " + std::to_string(offered) + " offered");
   co_return true;
 }
 

@@ -96,9 +96,11 @@ platform::Task<bool> DemoScript::DressCoachInSkin() {
   if (!Click(Tab(screen->_coachTabLst, "team1"), "the first team's tab")) co_return false;
 
   // The worn wagon's active skill: its icon shows the skill's tip.
-  auto* skills = screen->_coachSkillInfo ? dynamic_cast<platform::GList*>(screen->_coachSkillInfo->GetChild("skillLst")) : nullptr;
+  auto* skills =
+      screen->_coachSkillInfo ? dynamic_cast<platform::GList*>(screen->_coachSkillInfo->GetChild("skillLst")) : nullptr;
   auto* active = skills && skills->NumChildren() > 0 ? skills->GetChildAt(0)->AsCom() : nullptr;
-  if (!detail_DemoScript::TapControl(active ? active->GetChild("skillItem") : nullptr, "the wagon's active skill")) co_return false;
+  if (!detail_DemoScript::TapControl(active ? active->GetChild("skillItem") : nullptr, "the wagon's active skill"))
+    co_return false;
   if (!screen->_skillTips || !screen->_skillTips->Visible() || !screen->_skillTips->_name ||
       screen->_skillTips->_name->Text().empty()) {
     core::Log::Error("[Demo] the active skill's tip did not show");
@@ -136,9 +138,10 @@ platform::Task<bool> DemoScript::DressCoachInSkin() {
   auto home = detail_DemoScript::WaitHome({"SlgWorldDialog", "SlgTileDetailDialog", "SlgBuildingCustomizationDialog"},
                                           "the world screen", detail_DemoScript::OutOfTheWorld, std::string());
   if (!co_await std::move(home)) co_return false;
-  core::Log::Info("[Demo] reach: march-team skins dressed from the own camp's decoration button: the coach tab's 2 wagons, "
-                  "the locked third team refused, the skill " + skill +
-                  " shown, the Banner wagon unlocked and worn by the first team");
+  core::Log::Info(
+      "[Demo] reach: march-team skins dressed from the own camp's decoration button: the coach tab's 2 wagons, "
+      "the locked third team refused, the skill " +
+      skill + " shown, the Banner wagon unlocked and worn by the first team");
   co_return true;
 }
 

@@ -21,15 +21,15 @@
 #include "contest/champ/ChampBattleDialog.h"
 #include "contest/champ/ChampGameOverDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
-#include "contest/champ/ChatList.h"
 #include "contest/champ/ChampRankDialog.h"
 #include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/ChampScheduleDialog.h"
 #include "contest/champ/ChampSignUpDialog.h"
+#include "contest/champ/ChatList.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
-#include "net/messages/rank.pb.h"
 #include "home/ui/WorldDialog.h"
+#include "net/messages/rank.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -69,7 +69,8 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
     return recordButton != nullptr && Visible<contest::ChampTabWidget>("ChampTabWidget") != nullptr;
   };
   const auto battleDetail = [&]() -> std::string {
-    return std::string(battle ? "the battle screen has no record button" : "no battle screen") + "; dialog stack:" + DialogStack();
+    return std::string(battle ? "the battle screen has no record button" : "no battle screen") +
+           "; dialog stack:" + DialogStack();
   };
   if (!co_await detail_DemoScript::WaitFor(battleShown, "the championship's battle screen with its record button", battleDetail))
     co_return false;
@@ -93,8 +94,8 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
     return qualifierResult != nullptr && InCombat();
   };
   if (!co_await WaitUntil(qualifierOver, "the qualifier replay's result screen")) co_return false;
-  core::Log::Info("[Demo] the qualifier fight " + qualifier + " was replayed to its result screen; dialog stack:" +
-                  DialogStack());
+  core::Log::Info("[Demo] the qualifier fight " + qualifier +
+                  " was replayed to its result screen; dialog stack:" + DialogStack());
   qualifierResult->Close();
   qualifierResult.reset();
   if (!co_await WaitUntil([] { return !InCombat(); }, "the end of the qualifier replay")) co_return false;
@@ -103,7 +104,8 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   // The replay's scene took the championship's screens down with the home scene's pop-ups; the
   // world screen stays, and its entry opens the championship again.
   core::Log::Info("[Demo] the qualifier replay left; dialog stack:" + DialogStack());
-  if (!co_await WaitUntil([&] { return Visible<home::WorldDialog>("WorldDialog") != nullptr; }, "the world screen after the replay"))
+  if (!co_await WaitUntil([&] { return Visible<home::WorldDialog>("WorldDialog") != nullptr; },
+                          "the world screen after the replay"))
     co_return false;
   if (auto d = dialogs.GetDialog("CombatRecordDialog")) d->Close();
   const auto reopen = [&] {
@@ -143,7 +145,8 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   if (!co_await WaitUntil([] { return !InCombat() && !ui::UIDialogManager::Instance().GetDialog("ChampGameOverDialog"); },
                           "the fresh qualifier fight's result closed"))
     co_return false;
-  if (!co_await WaitUntil([&] { return Visible<home::WorldDialog>("WorldDialog") != nullptr; }, "the world screen after the fight"))
+  if (!co_await WaitUntil([&] { return Visible<home::WorldDialog>("WorldDialog") != nullptr; },
+                          "the world screen after the fight"))
     co_return false;
   if (!reopen()) co_return false;
 
@@ -249,14 +252,15 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
                   " (of " + std::to_string(recordCount) + " records) to its result screen, a fresh fight's result on page " +
                   std::to_string(fightPage) + (awarded ? " with its award, " : ", ") + "the score ranking of " +
                   std::to_string(scorePlaces) + " places and the bet ranking of " + std::to_string(betPlaces) + ", " +
-                  std::to_string(chatLines) + " lines on the bets' chat, " + match +
-                  "'s last-sixteen match of " + std::to_string(rounds) + " rounds from the schedule's record, " +
-                  std::to_string(cards) + " round cards, to the match's result screen");
+                  std::to_string(chatLines) + " lines on the bets' chat, " + match + "'s last-sixteen match of " +
+                  std::to_string(rounds) + " rounds from the schedule's record, " + std::to_string(cards) +
+                  " round cards, to the match's result screen");
   result->Close();
   result.reset();
   if (!co_await WaitUntil([] { return !InCombat(); }, "the end of the match replay")) co_return false;
   schedule.reset();
-  if (!co_await WaitUntil([&] { return Visible<home::WorldDialog>("WorldDialog") != nullptr; }, "the world screen after the match replay"))
+  if (!co_await WaitUntil([&] { return Visible<home::WorldDialog>("WorldDialog") != nullptr; },
+                          "the world screen after the match replay"))
     co_return false;
   // The championship's screens went down with the replay's scene, as after the qualifier's; those
   // still open are closed by the tab bar's back button.
@@ -265,7 +269,7 @@ platform::Task<bool> DemoScript::ReplayChampRecords() {
   }
   if (!detail_DemoScript::LeaveWorldScreen(*world)) co_return false;
   world.reset();
-  std::vector<std::string> gone{"ChampTabWidget", "ChampBattleDialog", "ChampScheduleDialog", "ChampRoundsGameOverDialog",
+  std::vector<std::string> gone{"ChampTabWidget",      "ChampBattleDialog",  "ChampScheduleDialog", "ChampRoundsGameOverDialog",
                                 "ChampGameOverDialog", "CombatRecordDialog", "WorldDialog"};
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the championship", {}, {});
 }

@@ -39,7 +39,8 @@ using detail_DemoScript::WaitFor;
 platform::Task<bool> DemoScript::TalkInChat() {
   using namespace detail_DemoScriptChat;
   auto main = DemoScript::Visible<home::MainDialog>("MainDialog");
-  if (!detail_DemoScript::TapControl(TickerTarget(main ? main->_chatItem : nullptr), "the main screen's lobby ticker")) co_return false;
+  if (!detail_DemoScript::TapControl(TickerTarget(main ? main->_chatItem : nullptr), "the main screen's lobby ticker"))
+    co_return false;
   std::shared_ptr<social::ChatDialog> chat;
   const auto opened = [&] { return (chat = DemoScript::Visible<social::ChatDialog>("ChatDialog")) != nullptr; };
   if (!co_await WaitFor(opened, "the chat", {})) co_return false;

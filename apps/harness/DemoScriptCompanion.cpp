@@ -29,10 +29,10 @@
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentDialog.h"
-#include "item/ItemUseDialog.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "item/ItemUseDialog.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -63,7 +63,8 @@ std::string Text(const platform::GTextField* field) { return field ? field->Text
 std::pair<std::int32_t, std::int32_t> Affection() {
   core::GameAgent* agent = core::GameAgent::Default();
   const pbproto::BeautyInfo* info = agent ? companion::BeautyHelper::GetBeautyInfo(*agent, kCompanion) : nullptr;
-  return info ? std::pair<std::int32_t, std::int32_t>{info->Intimacy, info->Knowledge} : std::pair<std::int32_t, std::int32_t>{-1, -1};
+  return info ? std::pair<std::int32_t, std::int32_t>{info->Intimacy, info->Knowledge}
+              : std::pair<std::int32_t, std::int32_t>{-1, -1};
 }
 
 // The cultivation screen's gifts, each picked by its cell and sent by the send button: the rose
@@ -79,8 +80,8 @@ platform::Task<bool> SendGifts(std::shared_ptr<companion::BeautyCultivateDialog>
     if (!co_await WaitUntil(drawn, "the cultivation screen's gift cells")) co_return false;
     if (!TapControl(cultivate->_itemList->GetChildAt(i), "a gift cell of the cultivation screen")) co_return false;
     if (cultivate->curChooseItemId != gifts[i]) {
-      core::Log::Error("[Demo] the cultivation screen chose gift " + std::to_string(cultivate->curChooseItemId) +
-                       ", not " + std::to_string(gifts[i]));
+      core::Log::Error("[Demo] the cultivation screen chose gift " + std::to_string(cultivate->curChooseItemId) + ", not " +
+                       std::to_string(gifts[i]));
       co_return false;
     }
     const std::pair<std::int32_t, std::int32_t> before = Affection();
@@ -89,7 +90,8 @@ platform::Task<bool> SendGifts(std::shared_ptr<companion::BeautyCultivateDialog>
       const std::pair<std::int32_t, std::int32_t> now = Affection();
       return i == 0 ? now.first > before.first : now.second > before.second;
     };
-    if (!co_await WaitUntil(raised, i == 0 ? "the companion's intimacy after the rose" : "the companion's knowledge after the book"))
+    if (!co_await WaitUntil(raised,
+                            i == 0 ? "the companion's intimacy after the rose" : "the companion's knowledge after the book"))
       co_return false;
     const std::pair<std::int32_t, std::int32_t> after = Affection();
     line += (i == 0 ? "intimacy " + std::to_string(before.first) + " to " + std::to_string(after.first)
@@ -104,7 +106,8 @@ namespace detail_DemoScript {
 
 bool OpenByEntry(config::SystemUnlockID feature, const std::string& what) {
   // The main screen's column holds the feature's button: a finger taps it.
-  if (widget::SysFuncButton* button = MainScreenButton(feature)) return Click(button, ("the main screen's button of " + what).c_str());
+  if (widget::SysFuncButton* button = MainScreenButton(feature))
+    return Click(button, ("the main screen's button of " + what).c_str());
   core::Log::Error("[Demo] " + what + ": the main screen shows no button of its feature");
   return false;
 }
@@ -145,8 +148,7 @@ platform::Task<bool> DemoScript::TrainCompanionSkill() {
     return skills && skills->beautyId == kCompanion && skills->_skillList && skills->_skillList->NumChildren() >= 2 &&
            skills->curSelectedSkill.has_value();
   };
-  if (!co_await WaitUntil(skillsShown, "companion 1's skill screen with its skill and the locked next one"))
-    co_return false;
+  if (!co_await WaitUntil(skillsShown, "companion 1's skill screen with its skill and the locked next one")) co_return false;
   // The locked next skill answers with its intimacy tip and selects nothing.
   if (!TapControl(skills->_skillList->GetChildAt(1), "the skill screen's locked next skill")) co_return false;
   if (!TapControl(skills->_skillList->GetChildAt(0), "the skill screen's first skill")) co_return false;
@@ -157,7 +159,9 @@ platform::Task<bool> DemoScript::TrainCompanionSkill() {
   }
   const std::int32_t before = SkillLevel();
   if (!Click(skills->_btnUpgrade, "the skill screen's upgrade button")) co_return false;
-  const auto raised = [&] { return SkillLevel() == before + 1 && skills->curSelectedSkill && skills->curSelectedSkill->Level == before + 1; };
+  const auto raised = [&] {
+    return SkillLevel() == before + 1 && skills->curSelectedSkill && skills->curSelectedSkill->Level == before + 1;
+  };
   if (!co_await WaitUntil(raised, "the skill's next level on the skill screen")) co_return false;
   const std::string afterUpgrade = Text(skills->_curLevel);
   // The one-click run: to the next level, within a budget of 50 knowledge.
@@ -238,8 +242,7 @@ platform::Task<bool> DemoScript::StudyWithStudent() {
   bool countedUp = false;
   const auto studied = [&] {
     if (study->isOpenOneKey() && study->CurTimes > 0) countedUp = true;
-    return progress() > before && !study->isOpenOneKey() &&
-           static_cast<std::int32_t>(study->_exp->Value()) == progress();
+    return progress() > before && !study->isOpenOneKey() && static_cast<std::int32_t>(study->_exp->Value()) == progress();
   };
   if (!co_await WaitUntil(studied, "the study's progress counted up on the students' screen")) co_return false;
   core::Log::Info("[Demo] reach: student studied from the students' screen: study slot 1 from progress " +

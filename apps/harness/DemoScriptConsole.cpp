@@ -162,8 +162,11 @@ platform::Task<bool> DemoScript::CheatInBattle() {
   platform::GUI::Current().Click("Close");
   const std::function<bool()> closed = [] { return !platform::GUI::Current().HasPendingInput() && !ConsoleShown(); };
   if (!co_await WaitFor(closed, "the console over the battle to close", {})) co_return false;
-  core::Log::Info("[Demo] reach: the developer console's battle rows used over a running battle: "
-                  "the skill build picker opened" + (granted.empty() ? std::string() : ", a build granted") + ", " + std::to_string(cheats) + " rows that hide the console, the wall levelled, then closed");
+  core::Log::Info(
+      "[Demo] reach: the developer console's battle rows used over a running battle: "
+      "the skill build picker opened" +
+      (granted.empty() ? std::string() : ", a build granted") + ", " + std::to_string(cheats) +
+      " rows that hide the console, the wall levelled, then closed");
   co_return true;
 }
 
@@ -181,8 +184,8 @@ platform::Task<bool> DemoScript::OpenDeveloperConsole() {
   // The log page: its copy, page and filter buttons, and a search typed into its box and cleared.
   // Each filter switched off and on again: its caption changes in the pass after the one that
   // took the click.
-  for (const char* caption : {"复制", "下一页", "上一页", "● Log", "◌ Log", "● Warn", "◌ Warn", "● Error", "◌ Error",
-                              "◌ 区分大小写"}) {
+  for (const char* caption :
+       {"复制", "下一页", "上一页", "● Log", "◌ Log", "● Warn", "◌ Warn", "● Error", "◌ Error", "◌ 区分大小写"}) {
     co_await platform::Yield();
     if (ButtonStarting(caption).empty()) continue;
     if (!co_await ClickAndSee(caption, "复制")) co_return false;
@@ -226,9 +229,9 @@ platform::Task<bool> DemoScript::OpenDeveloperConsole() {
   const std::function<bool()> closed = [] { return !ConsoleShown(); };
   if (!co_await WaitFor(closed, "the developer console to close", {})) co_return false;
   core::Log::Info(std::string("[Demo] reach: the developer console opened by its corner gesture: its log, test and command pages "
-                  "turned by their tabs, ") + std::to_string(pickers) +
-                  " pickers and the GM command list opened and closed, the log " + (copied ? "copied, " : "") +
-                  "filtered, searched and cleared, then closed by its Close tab");
+                              "turned by their tabs, ") +
+                  std::to_string(pickers) + " pickers and the GM command list opened and closed, the log " +
+                  (copied ? "copied, " : "") + "filtered, searched and cleared, then closed by its Close tab");
   co_return true;
 }
 

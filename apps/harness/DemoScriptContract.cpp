@@ -35,7 +35,7 @@ using detail_DemoScript::Click;
 using detail_DemoScript::TapControl;
 using detail_DemoScript::WaitUntil;
 
-constexpr std::int32_t kSlot = 1;           // the contract the formation loop leaves with captain h1
+constexpr std::int32_t kSlot = 1;  // the contract the formation loop leaves with captain h1
 constexpr const char* kCaptain = "h1";
 
 bool Holds(const std::string& captain, const std::string& follower) {

@@ -97,8 +97,8 @@ platform::Task<bool> DemoScript::FollowGuide() {
     const std::int32_t step = guide ? guide->curGuideId : 0;
     auto target = overlay->_target.lock();
     const std::string name = target ? target->Name() : std::string();
-    core::Log::Info("[Demo] the tutorial group " + std::to_string(group) + " step " + std::to_string(step) +
-                    " points at \"" + name + "\" (strong " + std::to_string(overlay->_isStrong) + ")");
+    core::Log::Info("[Demo] the tutorial group " + std::to_string(group) + " step " + std::to_string(step) + " points at \"" +
+                    name + "\" (strong " + std::to_string(overlay->_isStrong) + ")");
     core::Log::Info("[Demo] dialog stack with the tutorial:" + DialogStack());
     const bool strong = overlay->_isStrong == 1;
     if (!TapControl(overlay->_background, strong ? "the tutorial's mask over the pointed widget" : "the tutorial's mask")) {
@@ -153,8 +153,8 @@ platform::Task<bool> DemoScript::OpenSevenDayPages() {
   std::string target;
   if (auto* cell = dynamic_cast<activity::Day7RankTargetItem*>(ranking->targetList->GetChildAt(0))) {
     const config::SevenRankGift* first = cell->_giftIds.empty() ? nullptr : activity::Day7GiftRow(cell->_giftIds.front());
-    target = "draw limit " + std::to_string(first ? first->DrawLimit : 0) + ", " +
-             std::to_string(cell->itemWraps.size()) + " free items, limit \"" + Text(cell->_limit) + "\"";
+    target = "draw limit " + std::to_string(first ? first->DrawLimit : 0) + ", " + std::to_string(cell->itemWraps.size()) +
+             " free items, limit \"" + Text(cell->_limit) + "\"";
     if (cell->_buyBtn && cell->_buyBtn->Content()) Click(cell->_buyBtn->Content(), "the first target's buy button");
   }
   co_await platform::Yield();
@@ -166,8 +166,9 @@ platform::Task<bool> DemoScript::OpenSevenDayPages() {
     if (cell->_btnBuy && cell->_btnBuy->Content()) Click(cell->_btnBuy->Content(), "the first gift's buy button");
   }
   co_await platform::Yield();
-  core::Log::Info("[Demo] reach: seven-day ranking's target and gift pages opened from its page tabs: " + std::to_string(targets) +
-                  " target rows (the first: " + target + "), " + std::to_string(gifts) + " gifts (the first: " + gift + ")");
+  core::Log::Info(
+      "[Demo] reach: seven-day ranking's target and gift pages opened from its page tabs: " + std::to_string(targets) +
+      " target rows (the first: " + target + "), " + std::to_string(gifts) + " gifts (the first: " + gift + ")");
   // What the buy buttons opened closes first; then the ranking's back button.
   auto& dialogs = ui::UIDialogManager::Instance();
   for (const char* name : {"MsgDialog", "ItemSourceDialog", "GetRewardDialog"})
@@ -239,7 +240,7 @@ platform::Task<bool> DemoScript::DrawDreamTree() {
     co_await std::move(nests);
   }
   ui::UIHelper::OpenDialog<activity::ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog",
-                                                                      std::any(activity::ActParam(season)))
+                                                                       std::any(activity::ActParam(season)))
       .Forget();
   std::shared_ptr<activity::ActivityButterflyDreamTreeDialog> tree;
   auto shown = [&] {
@@ -296,8 +297,9 @@ platform::Task<bool> DemoScript::ChatAndMail() {
   auto tickerRows = [rows] {
     std::string out;
     for (int i = 0; rows && i < rows->NumChildren(); ++i) {
-      auto* text = rows->GetChildAt(i)->AsCom() ? dynamic_cast<platform::GTextField*>(rows->GetChildAt(i)->AsCom()->GetChild("text"))
-                                                 : nullptr;
+      auto* text = rows->GetChildAt(i)->AsCom()
+                       ? dynamic_cast<platform::GTextField*>(rows->GetChildAt(i)->AsCom()->GetChild("text"))
+                       : nullptr;
       out += "\n  row " + std::to_string(i) + ": \"" + Text(text) + "\"";
     }
     return out;
@@ -338,14 +340,16 @@ platform::Task<bool> DemoScript::ChatAndMail() {
   };
   if (!co_await WaitFor(mailOpen, "the mailbox")) co_return false;
   std::string mails;
-  for (const auto& m : mailbox->_mails) mails += "\n  " + m->MailUid() + " \"" + m->GetTitle() + "\"" + (m->IsRead() ? " read" : " unread");
+  for (const auto& m : mailbox->_mails)
+    mails += "\n  " + m->MailUid() + " \"" + m->GetTitle() + "\"" + (m->IsRead() ? " read" : " unread");
   core::Log::Info("[Demo] the mailbox shows " + std::to_string(mailbox->_mails.size()) + " mails:" + mails);
   core::Log::Info("[Demo] dialog stack with the mailbox:" + DialogStack());
   mailbox->Close();
   mailbox.reset();
   chat->Close();
   chat.reset();
-  auto home = detail_DemoScript::WaitHome({social::ChatHelper::ChatDialogName, social::MailListDialog::DialogName}, "the chat screen and the mailbox");
+  auto home = detail_DemoScript::WaitHome({social::ChatHelper::ChatDialogName, social::MailListDialog::DialogName},
+                                          "the chat screen and the mailbox");
   co_return co_await std::move(home);
 }
 
@@ -357,12 +361,13 @@ platform::Task<bool> DemoScript::PlayArena() {
   // The server answers the arena's ranking with the turn now open.
   auto open = [&] {
     arena = Visible<contest::ArenaDialog>(contest::ArenaDialog::DialogName);
-    return arena && arena->arenaData && arena->rankAnswers > 0 && arena->arenaData->CheckState() == contest::ArenaState::Challenge;
+    return arena && arena->arenaData && arena->rankAnswers > 0 &&
+           arena->arenaData->CheckState() == contest::ArenaState::Challenge;
   };
   if (!co_await WaitFor(open, "the arena screen and its turn")) co_return false;
   core::Log::Info("[Demo] the arena screen shows turn " + std::to_string(arena->arenaData->Turn.Value()) + ", " +
-                  std::to_string(arena->rankListData.size()) + " ranked players, free challenges \"" + Text(arena->_txtFreeCount) +
-                  "\"; dialog stack:" + DialogStack());
+                  std::to_string(arena->rankListData.size()) + " ranked players, free challenges \"" +
+                  Text(arena->_txtFreeCount) + "\"; dialog stack:" + DialogStack());
   if (!Click(arena->_btnChallenge, "the arena's challenge button")) co_return false;
   std::shared_ptr<contest::ArenaChallengeListDialog> list;
   auto listed = [&] {
@@ -371,7 +376,8 @@ platform::Task<bool> DemoScript::PlayArena() {
   };
   if (!co_await WaitFor(listed, "the arena's challenge list")) co_return false;
   std::string opponents;
-  for (const auto& o : list->listData) opponents += "\n  " + o.PlayerName + " of server " + std::to_string(o.RegionID) + ", score " + std::to_string(o.Score);
+  for (const auto& o : list->listData)
+    opponents += "\n  " + o.PlayerName + " of server " + std::to_string(o.RegionID) + ", score " + std::to_string(o.Score);
   core::Log::Info("[Demo] the challenge list shows " + std::to_string(list->listData.size()) + " opponents:" + opponents +
                   "\n; dialog stack:" + DialogStack());
   auto* first = dynamic_cast<contest::ArenaChallengeListItem*>(list->_list->GetChildAt(0));
@@ -397,7 +403,8 @@ platform::Task<bool> DemoScript::PlayArena() {
   arena.reset();
   if (auto d = dialogs.GetDialog(contest::ArenaChallengeListDialog::DialogName)) d->Close();
   if (auto d = dialogs.GetDialog(contest::ArenaDialog::DialogName)) d->Close();
-  auto home = detail_DemoScript::WaitHome({contest::ArenaDialog::DialogName, contest::ArenaChallengeListDialog::DialogName}, "the arena");
+  auto home =
+      detail_DemoScript::WaitHome({contest::ArenaDialog::DialogName, contest::ArenaChallengeListDialog::DialogName}, "the arena");
   co_return co_await std::move(home);
 }
 
@@ -419,7 +426,8 @@ std::string QuestRows(const std::vector<pbproto::QuestInfo>& infos, platform::GL
     const config::Quest* row = table.IsLoaded() ? table.Get(infos[i].QuestID) : nullptr;
     out += "\n  quest " + std::to_string(infos[i].QuestID) + " \"" + (row ? row->Name : std::string("(no row)")) + "\" state " +
            std::to_string(static_cast<int>(infos[i].State)) + " progress " + std::to_string(infos[i].Progress);
-    if (list && static_cast<int>(i) < list->NumChildren()) out += ", cell " + QuestCellLine(list->GetChildAt(static_cast<int>(i)));
+    if (list && static_cast<int>(i) < list->NumChildren())
+      out += ", cell " + QuestCellLine(list->GetChildAt(static_cast<int>(i)));
   }
   return out.empty() ? "\n  (none)" : out;
 }
@@ -448,14 +456,16 @@ platform::Task<bool> DemoScript::ClaimQuest() {
   if (!screen) co_return false;
   quest::SignQuestPanel* daily = screen->_daily.get();
   if (!Shows(daily && daily->_list && daily->_list->NumItems() > 0, "the quest screen's daily tab")) co_return false;
-  core::Log::Info("[Demo] the quest screen's daily tab shows " + std::to_string(daily->_list->NumItems()) + " rows:" +
-                  QuestRows(daily->_questList, daily->_list) + "\n; dialog stack:" + DialogStack());
+  core::Log::Info("[Demo] the quest screen's daily tab shows " + std::to_string(daily->_list->NumItems()) +
+                  " rows:" + QuestRows(daily->_questList, daily->_list) + "\n; dialog stack:" + DialogStack());
   // The first claimable row: its claim button asks the server for every complete daily quest.
   std::int32_t claimed = 0;
   for (std::size_t i = 0; i < daily->_questList.size() && !claimed; ++i) {
     if (daily->_questList[i].State != pbproto::QuestStateType::QuestStateComplete) continue;
     claimed = daily->_questList[i].QuestID;
-    auto* cell = static_cast<int>(i) < daily->_list->NumChildren() ? dynamic_cast<quest::QuestItem*>(daily->_list->GetChildAt(static_cast<int>(i))) : nullptr;
+    auto* cell = static_cast<int>(i) < daily->_list->NumChildren()
+                     ? dynamic_cast<quest::QuestItem*>(daily->_list->GetChildAt(static_cast<int>(i)))
+                     : nullptr;
     if (!Click(cell ? cell->_getBtn : nullptr, "the claim button of the first complete quest")) co_return false;
   }
   if (!Shows(claimed != 0, "a claimable quest on the daily tab")) co_return false;
@@ -465,8 +475,8 @@ platform::Task<bool> DemoScript::ClaimQuest() {
   };
   if (!co_await WaitFor(answered, "the server's answer to the quest claim")) co_return false;
   co_await platform::Yield();  // the screen redraws in the push's frame
-  core::Log::Info("[Demo] the server took the claim of quest " + std::to_string(claimed) + "; the daily tab now shows:" +
-                  QuestRows(daily->_questList, daily->_list));
+  core::Log::Info("[Demo] the server took the claim of quest " + std::to_string(claimed) +
+                  "; the daily tab now shows:" + QuestRows(daily->_questList, daily->_list));
   screen->Close();
   screen.reset();
   auto home = detail_DemoScript::WaitHome({"QuestDialog"}, "the quest screen");
@@ -504,10 +514,11 @@ platform::Task<bool> DemoScript::OpenTempleAchievements() {
   std::string temples;
   for (int i = 0; screen->_templeList && i < screen->_templeList->NumChildren(); ++i) {
     auto* temple = dynamic_cast<quest::TempleAchieveItem*>(screen->_templeList->GetChildAt(i));
-    temples += "\n  temple " + std::to_string(i + 1) + ": " + (temple ? "\"" + Text(temple->_level) + "\"" : std::string("(no temple cell)"));
+    temples += "\n  temple " + std::to_string(i + 1) + ": " +
+               (temple ? "\"" + Text(temple->_level) + "\"" : std::string("(no temple cell)"));
   }
-  core::Log::Info("[Demo] the temple achievement screen shows " + std::to_string(screen->_list->NumItems()) + " quest rows:" +
-                  QuestRows(screen->_infos, screen->_list) + "\n and " +
+  core::Log::Info("[Demo] the temple achievement screen shows " + std::to_string(screen->_list->NumItems()) +
+                  " quest rows:" + QuestRows(screen->_infos, screen->_list) + "\n and " +
                   std::to_string(screen->_templeList ? screen->_templeList->NumItems() : 0) + " temples:" + temples +
                   "\n; dialog stack:" + DialogStack());
   screen->Close();

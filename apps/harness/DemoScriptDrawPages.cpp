@@ -19,31 +19,31 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateTabWidget.h"
 #include "activity/draws/ActivityArcherDreamTreeDialog.h"
-#include "activity/draws/ArcherTargetUnit.h"
-#include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/ActivityFishDreamTreeDialog.h"
 #include "activity/draws/ActivityGalaxyButterflyDreamTreeDialog.h"
 #include "activity/draws/ActivityNewHeroDrawDialog.h"
-#include "activity/draws/GachaAwardDialog.h"
+#include "activity/draws/ArcherTargetUnit.h"
+#include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/DrawWheelData.h"
-#include "activity/draws/FlipCardData.h"
-#include "activity/draws/FlipCardDialog.h"
 #include "activity/draws/DrawWheelDialog.h"
 #include "activity/draws/DrawWheelSlots.h"
+#include "activity/draws/FlipCardData.h"
+#include "activity/draws/FlipCardDialog.h"
+#include "activity/draws/GachaAwardDialog.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/TenGoodsDialog.h"
 #include "config/ActivitySystemUnlock.h"
 #include "config/SystemUnlockID.h"
-#include "home/MainDialog.h"
-#include "widget/SystemFuncList.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
+#include "home/MainDialog.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
+#include "widget/SystemFuncList.h"
 
 namespace client {
 
@@ -100,7 +100,8 @@ std::shared_ptr<activity::ActivityNewHeroDrawDialog> Page() {
 // Closes the screen `name`, and waits until it is gone.
 platform::Task<bool> CloseShown(const char* name) {
   if (auto shown = ui::UIDialogManager::Instance().GetDialog(name)) shown->Close();
-  co_return co_await WaitFor([name] { return !ui::UIDialogManager::Instance().GetDialog(name); }, std::string(name) + " to close");
+  co_return co_await WaitFor([name] { return !ui::UIDialogManager::Instance().GetDialog(name); },
+                             std::string(name) + " to close");
 }
 
 std::shared_ptr<activity::DrawWheelDialog> Wheel() { return DemoScript::Visible<activity::DrawWheelDialog>("DrawWheelDialog"); }
@@ -143,8 +144,12 @@ platform::Task<bool> FlipAndRest(platform::GButton* button, std::string what) {
                         "the " + what + "'s reward list"))
     co_return false;
   if (auto shown = ui::UIDialogManager::Instance().GetDialog("GetRewardDialog")) shown->Close();
-  co_return co_await WaitFor([] { auto b = DemoScript::Visible<activity::FlipCardDialog>("FlipCardDialog"); return b && !b->isDrawing; },
-                             "the card board to come to rest after the " + what);
+  co_return co_await WaitFor(
+      [] {
+        auto b = DemoScript::Visible<activity::FlipCardDialog>("FlipCardDialog");
+        return b && !b->isDrawing;
+      },
+      "the card board to come to rest after the " + what);
 }
 
 }  // namespace detail_DemoScriptDrawPages
@@ -164,7 +169,8 @@ platform::Task<bool> DemoScript::PlayDrawWheel() {
     if (!wheel || !dd::Click(wheel->_btnDraw, "the lucky wheel's draw button")) co_return false;
   }
   auto choice = [] { return DemoScript::Visible<activity::DrawWheelChooseDialog>("DrawWheelChooseDialog"); };
-  if (!co_await WaitFor([&] { return choice() && choice()->_list && choice()->_list->NumChildren() > 0; }, "the grand prize choice"))
+  if (!co_await WaitFor([&] { return choice() && choice()->_list && choice()->_list->NumChildren() > 0; },
+                        "the grand prize choice"))
     co_return false;
   std::int32_t picked = 0;
   {
@@ -176,7 +182,8 @@ platform::Task<bool> DemoScript::PlayDrawWheel() {
     picked = chooser->_ids.front();
     if (!dd::Click(chooser->_btnConfirm, "the grand prize choice's confirm button")) co_return false;
   }
-  if (!co_await WaitFor([picked] { return Chosen() == picked; }, "the server's answer to the grand prize choice")) co_return false;
+  if (!co_await WaitFor([picked] { return Chosen() == picked; }, "the server's answer to the grand prize choice"))
+    co_return false;
 
   // The spin: the wheel runs to the server's prize, then its reward list comes.
   {
@@ -191,7 +198,12 @@ platform::Task<bool> DemoScript::PlayDrawWheel() {
   auto rewarded = [] { return DemoScript::Visible<ui::UIDialog>("GetRewardDialog") != nullptr; };
   if (!co_await WaitFor(rewarded, "the lucky wheel's reward list")) co_return false;
   if (auto shown = ui::UIDialogManager::Instance().GetDialog("GetRewardDialog")) shown->Close();
-  if (!co_await WaitFor([] { auto wheel = Wheel(); return wheel && !wheel->Busy(); }, "the lucky wheel to come to rest"))
+  if (!co_await WaitFor(
+          [] {
+            auto wheel = Wheel();
+            return wheel && !wheel->Busy();
+          },
+          "the lucky wheel to come to rest"))
     co_return false;
   int won = 0;
   {
@@ -221,7 +233,8 @@ platform::Task<bool> DemoScript::PlayNewHeroDraw() {
   std::string skills;
   for (int tab : {1, 0}) {
     auto page = Page();
-    if (!page || !dd::Click(page->_skillTabList->GetChildAt(tab), ("the skill tab " + std::to_string(tab)).c_str())) co_return false;
+    if (!page || !dd::Click(page->_skillTabList->GetChildAt(tab), ("the skill tab " + std::to_string(tab)).c_str()))
+      co_return false;
     skills += (skills.empty() ? "" : ", ") + std::to_string(page->_skills->NumChildren());
     page.reset();
     co_await platform::Yield();
@@ -278,7 +291,12 @@ platform::Task<bool> DemoScript::PlayFlipCard() {
   using namespace detail_DemoScriptDrawPages;
   if (!co_await OpenHarvestTab("FlipCardDialog", "card flip")) co_return false;
   auto board = [] { return DemoScript::Visible<activity::FlipCardDialog>("FlipCardDialog"); };
-  if (!co_await WaitFor([&] { auto b = board(); return b && b->_gird && b->_gird->NumChildren() > 0; }, "the harvest's card board"))
+  if (!co_await WaitFor(
+          [&] {
+            auto b = board();
+            return b && b->_gird && b->_gird->NumChildren() > 0;
+          },
+          "the harvest's card board"))
     co_return false;
   // Five cards of the first row lie open from the login: the single flip turns the sixth. Closing
   // the rewards checks the lines: the full first row plays its marker, then the board is drawn again.
@@ -286,7 +304,8 @@ platform::Task<bool> DemoScript::PlayFlipCard() {
   const bool rowDone = activity::FlipCardHelper::IsRowOrColumnFlip(activity::ActivityTemplateHelper::FindSeasonId(1204), 1, 1, 6);
   // The ten-flip turns ten more, the whole second row among them.
   if (!co_await FlipAndRest(board() ? board()->_btnTen : nullptr, "ten-flip")) co_return false;
-  const bool secondRow = activity::FlipCardHelper::IsRowOrColumnFlip(activity::ActivityTemplateHelper::FindSeasonId(1204), 7, 1, 6);
+  const bool secondRow =
+      activity::FlipCardHelper::IsRowOrColumnFlip(activity::ActivityTemplateHelper::FindSeasonId(1204), 7, 1, 6);
   activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
   auto home = dd::WaitHome({"FlipCardDialog", "ActivityTemplateTabWidget", "QuestTemplate", "GetRewardDialog"}, "the card board",
                            std::function<bool()>(), std::string());
@@ -309,7 +328,12 @@ platform::Task<bool> DemoScript::PlaySummonTabs() {
   if (!dd::Click(entry, "the main screen's summoning button")) co_return false;
   entry = nullptr;
   auto screen = [] { return Visible<commerce::GachaCombineDialog>("GachaCombineDialog"); };
-  if (!co_await WaitFor([&] { auto s = screen(); return s && s->_list && s->_list->NumChildren() > 1; }, "the summoning screen's pool tabs"))
+  if (!co_await WaitFor(
+          [&] {
+            auto s = screen();
+            return s && s->_list && s->_list->NumChildren() > 1;
+          },
+          "the summoning screen's pool tabs"))
     co_return false;
   // The race pools' tab: the race list, a race chosen, its preview, then one draw from it.
   {
@@ -358,7 +382,8 @@ namespace detail_DemoScriptDrawPages {
 // The archer page's targets whose slots show on the field.
 int ShownTargets(const activity::ActivityArcherDreamTreeDialog& page) {
   int shown = 0;
-  for (const activity::ArcherTargetUnit* unit : page._targets) shown += unit && unit->content() && unit->content()->Visible() ? 1 : 0;
+  for (const activity::ArcherTargetUnit* unit : page._targets)
+    shown += unit && unit->content() && unit->content()->Visible() ? 1 : 0;
   return shown;
 }
 
@@ -387,7 +412,8 @@ platform::Task<int> DrawDreamTreePage(const char* dialog, const char* what, Arch
     // The page takes taps again once the last draw's play has ended and the input lock lifted.
     auto resting = [&] { return !page->_isPlaying && platform::Stage::Inst().Touchable(); };
     if (!co_await WaitFor(resting, std::string("the ") + what + " page to come to rest")) co_return -1;
-    if (five != page->_isfive->Selected() && !dd::Click(page->_isfive, (std::string("the ") + what + " page's five toggle").c_str()))
+    if (five != page->_isfive->Selected() &&
+        !dd::Click(page->_isfive, (std::string("the ") + what + " page's five toggle").c_str()))
       co_return -1;
     // The bow's relax after the toggle ends before the draw, as a player's next tap comes.
     for (int i = 0; i < 90; ++i) co_await platform::Yield();
@@ -396,8 +422,11 @@ platform::Task<int> DrawDreamTreePage(const char* dialog, const char* what, Arch
     }
     if (!dd::Click(page->_get->Content(), (std::string("the ") + what + " page's draw button").c_str())) co_return -1;
     std::shared_ptr<activity::AliceGetRewardDialog> reward;
-    auto rewarded = [&] { return (reward = DemoScript::Visible<activity::AliceGetRewardDialog>("AliceGetRewardDialog")) != nullptr; };
-    if (!co_await WaitFor(rewarded, std::string("the ") + what + " page's reward dialog after " + (five ? "five draws" : "a draw")))
+    auto rewarded = [&] {
+      return (reward = DemoScript::Visible<activity::AliceGetRewardDialog>("AliceGetRewardDialog")) != nullptr;
+    };
+    if (!co_await WaitFor(rewarded,
+                          std::string("the ") + what + " page's reward dialog after " + (five ? "five draws" : "a draw")))
       co_return -1;
     if constexpr (std::is_same_v<T, activity::ActivityArcherDreamTreeDialog>) {
       // The reward opens once the play's last effect has ended, before the board's refresh.
@@ -447,7 +476,8 @@ platform::Task<bool> DemoScript::PlayDreamTreePages() {
   const int archer = co_await DrawDreamTreePage<activity::ActivityArcherDreamTreeDialog>("ActivityArcherDreamTreeDialog",
                                                                                          "archer dream tree", &shot);
   if (archer < 0) co_return false;
-  const int fish = co_await DrawDreamTreePage<activity::ActivityFishDreamTreeDialog>("ActivityFishDreamTreeDialog", "fish dream tree");
+  const int fish =
+      co_await DrawDreamTreePage<activity::ActivityFishDreamTreeDialog>("ActivityFishDreamTreeDialog", "fish dream tree");
   if (fish < 0) co_return false;
   core::Log::Info("[Demo] reach: dream tree's galaxy, archer and fish pages drawn from its tab bar: " + std::to_string(galaxy) +
                   " draws on the galaxy page, " + std::to_string(archer) + " on the archer page, " + std::to_string(fish) +
@@ -460,8 +490,9 @@ platform::Task<bool> DemoScript::PlayDreamTreePages() {
                      std::to_string(shot.before) + " targets" + (shot.big ? "" : " and held no grand prize"));
     co_return false;
   }
-  core::Log::Info("[Demo] reach: archer dream tree's power shot fired by the grand prize of its five: " + std::to_string(shot.felled) +
-                  " targets on the field felled, " + std::to_string(shot.back) + " back after the board's refresh");
+  core::Log::Info(
+      "[Demo] reach: archer dream tree's power shot fired by the grand prize of its five: " + std::to_string(shot.felled) +
+      " targets on the field felled, " + std::to_string(shot.back) + " back after the board's refresh");
   co_return true;
 }
 

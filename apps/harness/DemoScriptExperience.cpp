@@ -80,8 +80,7 @@ platform::Task<bool> DemoScript::EditExperienceHero(std::shared_ptr<modes::Battl
   if (!Fire(editor->_close, "the editor's close button")) co_return false;
   // The editor edits the line-up's own record of the hero.
   const modes::HeroRef edited = editor->_heroinfo;
-  if (editor->Visible() || !edited || edited->Attributes.size() != attributes + 1 ||
-      edited->Attributes.back().Value != 120.0) {
+  if (editor->Visible() || !edited || edited->Attributes.size() != attributes + 1 || edited->Attributes.back().Value != 120.0) {
     core::Log::Error("[Demo] the closed editor did not read the typed attribute into hero " + uid);
     co_return false;
   }

@@ -76,9 +76,7 @@ platform::Task<bool> DemoScript::VisitFriends() {
 
   // The friend list: Cid's point drawn, Kim given one.
   if (!TapButton(screen->_tab1, "the friends screen's friend list tab")) co_return false;
-  const auto rowOf = [&](const char* uid) {
-    return [&screen, uid] { return Row(*screen, uid) != nullptr; };
-  };
+  const auto rowOf = [&](const char* uid) { return [&screen, uid] { return Row(*screen, uid) != nullptr; }; };
   if (!co_await WaitFor(rowOf("2001"), "Cid's row on the friend list", {})) co_return false;
   if (!TapButton(Row(*screen, "2001")->_btnReceive, "Cid's receive heart")) co_return false;
   auto drawn = [&] {
@@ -96,8 +94,7 @@ platform::Task<bool> DemoScript::VisitFriends() {
   // The point given raises the multiplier of the relic that counts the points sent (relic 3): the
   // relic tip opens on its multiplier page with that relic's banner, 2 of the 3 its star allows.
   auto tipped = [] {
-    auto tip =
-        std::dynamic_pointer_cast<quest::RelicCompleteTip>(ui::UIDialogManager::Instance().GetDialog("RelicCompleteTip"));
+    auto tip = std::dynamic_pointer_cast<quest::RelicCompleteTip>(ui::UIDialogManager::Instance().GetDialog("RelicCompleteTip"));
     platform::GList* list = tip ? tip->List() : nullptr;
     if (!list || list->NumChildren() != 1) return false;
     const quest::RelicCompleteItem* banner = tip->ItemOf(list->GetChildAt(0));
@@ -138,10 +135,11 @@ platform::Task<bool> DemoScript::VisitFriends() {
   screen.reset();
   auto home = detail_DemoScript::WaitHome({"FriendsDialog"}, "the friends screen", {}, {});
   if (!co_await std::move(home)) co_return false;
-  core::Log::Info("[Demo] reach: the friends screen opened from the main screen's button: a point drawn and one "
-                  "given from the friend rows' hearts (the relic that counts the points sent shown raised on its "
-                  "tip), a found player asked from his row and the rest by add-all, "
-                  "the search refreshed after its cool-down and a name searched, a blacklisted player taken off");
+  core::Log::Info(
+      "[Demo] reach: the friends screen opened from the main screen's button: a point drawn and one "
+      "given from the friend rows' hearts (the relic that counts the points sent shown raised on its "
+      "tip), a found player asked from his row and the rest by add-all, "
+      "the search refreshed after its cool-down and a name searched, a blacklisted player taken off");
   co_return true;
 }
 

@@ -235,9 +235,9 @@ platform::Task<bool> DemoScript::RaiseGemStage(gear::GemDialog& gems) {
   if (!co_await WaitFor(closed, "the stage raise's success screen to close")) co_return false;
   const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, heroUid, slot);
   core::Log::Info("[Demo] reach: gem stage raised: " + worn + " from row " + std::to_string(before) + " to " +
-                  std::to_string(record ? record->GemstoneID : 0) + " with " + std::to_string(stones) + " grade stone and " + eaten +
-                  (asked ? " (asked first)" : "") + ", its success screen shown, luck " + std::to_string(static_cast<int>(luck * 100 + 0.5f)) + "%" +
-                  (warned ? " confirmed" : ""));
+                  std::to_string(record ? record->GemstoneID : 0) + " with " + std::to_string(stones) + " grade stone and " +
+                  eaten + (asked ? " (asked first)" : "") + ", its success screen shown, luck " +
+                  std::to_string(static_cast<int>(luck * 100 + 0.5f)) + "%" + (warned ? " confirmed" : ""));
   co_return true;
 }
 
@@ -260,7 +260,9 @@ platform::Task<bool> DemoScript::InheritGem(gear::GemDialog& gems) {
     if (!gear::GemHelper::GetWearGemBySlot(*agent, gems.heroUID, i)) empty = gems.unitGemSlots[static_cast<std::size_t>(i - 1)];
   }
   if (!detail_DemoScript::TapControl(empty, "the gem page's empty slot")) co_return false;
-  const auto putOn = [&] { return gems._page && gems._page->SelectedIndex() == 0 && gems._gemPutOn && gems._gemPutOn->_onExtend; };
+  const auto putOn = [&] {
+    return gems._page && gems._page->SelectedIndex() == 0 && gems._gemPutOn && gems._gemPutOn->_onExtend;
+  };
   if (!co_await WaitFor(putOn, "the gem page's put-on panel")) co_return false;
   if (!TapButton(gems._gemPutOn->_onExtend, "the put-on panel's inherit button")) co_return false;
   std::shared_ptr<gear::GemInheritDialog> screen;
@@ -308,8 +310,8 @@ platform::Task<bool> DemoScript::InheritGem(gear::GemDialog& gems) {
     core::Log::Error("[Demo] the kept gem " + kept + " took over no level or grade of " + kEaten);
     co_return false;
   }
-  core::Log::Info("[Demo] reach: gem inherited: " + kept + " (row " + std::to_string(record->GemstoneID) + ") took " +
-                  kEaten + "'s level " + std::to_string(takenLevel) + " and grade quality " + std::to_string(takenGrade) +
+  core::Log::Info("[Demo] reach: gem inherited: " + kept + " (row " + std::to_string(record->GemstoneID) + ") took " + kEaten +
+                  "'s level " + std::to_string(takenLevel) + " and grade quality " + std::to_string(takenGrade) +
                   (asked ? ", confirmed," : ",") + " and the result closed the inheritance screen");
   co_return true;
 }
@@ -375,7 +377,9 @@ platform::Task<bool> DemoScript::TrainPet() {
   if (!TapButton(settings->_btnUpgrade, "the settings' start button")) co_return false;
   settings.reset();
   // Each step pays the base cost; the screen waits for the trained record before the next one.
-  const auto twice = [&] { return screen->AutoTraining() && gear::PetHelper::UseBaseItemCount >= 2 * FirstSkill(*screen)->BaseTrainCostNum; };
+  const auto twice = [&] {
+    return screen->AutoTraining() && gear::PetHelper::UseBaseItemCount >= 2 * FirstSkill(*screen)->BaseTrainCostNum;
+  };
   if (!co_await WaitFor(twice, "two automatic trainings")) co_return false;
   const std::int64_t spent = gear::PetHelper::UseBaseItemCount;
   if (!TapButton(screen->_btnStop, "the training screen's stop button")) co_return false;

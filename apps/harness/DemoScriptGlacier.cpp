@@ -21,16 +21,16 @@
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
+#include "home/ui/WorldDialog.h"
 #include "modes/lineup/GroupOperateData.h"
 #include "modes/lineup/ModeGroupDialogs.h"
-#include "platform/tasks/Task.h"
-#include "quest/MsgDialog.h"
-#include "ui/UIDialogManager.h"
-#include "home/ui/WorldDialog.h"
 #include "platform/tasks/Delay.h"
+#include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
+#include "quest/MsgDialog.h"
+#include "ui/UIDialogManager.h"
 #include "widget/SysFuncButton.h"
 
 namespace client {
@@ -157,12 +157,12 @@ platform::Task<bool> TakeGlacierCrossroads() {
   const bool questioned = DemoScript::Visible<quest::MsgDialog>("MsgDialog") != nullptr;
   if (questioned || empty == 0 || !DemoScript::Visible<modes::GlacierGroupDialog>("GlacierGroupDialog")) {
     core::Log::Error("[Demo] the glacier line-up's fight button did not refuse the line-up with seat " + std::to_string(empty) +
-                     " empty (" +
-                     (questioned ? "its question opened" : "the line-up is no longer shown") + ")");
+                     " empty (" + (questioned ? "its question opened" : "the line-up is no longer shown") + ")");
     co_return false;
   }
-  core::Log::Info("[Demo] reach: glacier line-up edited from its list: seated" + (seatedNow.empty() ? std::string(" none") : seatedNow) +
-                  ", " + std::to_string(refused) + " heroes refused (" + (contractBox.empty() ? std::string("no contract box") : "the contract box \"" + contractBox + "\" cancelled") +
+  core::Log::Info("[Demo] reach: glacier line-up edited from its list: seated" +
+                  (seatedNow.empty() ? std::string(" none") : seatedNow) + ", " + std::to_string(refused) + " heroes refused (" +
+                  (contractBox.empty() ? std::string("no contract box") : "the contract box \"" + contractBox + "\" cancelled") +
                   "), the fight refused with seat " + std::to_string(empty) + " empty");
   if (!Click(lineUp->_backBtn, "the glacier line-up's back button")) co_return false;
   lineUp.reset();
@@ -177,8 +177,8 @@ platform::Task<bool> TakeGlacierCrossroads() {
   if (auto world = DemoScript::Visible<home::WorldDialog>("WorldDialog")) world->Close();
   auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget");
   if (!bar || !Click(bar->mainBtn, "the main tab")) co_return false;
-  std::vector<std::string> gone{"GlacierBuffDialog", "GlacierConfirmDialog", "GlacierRandomDialog", "GlacierGroupDialog",
-                                "GlacierDialog", "WorldDialog"};
+  std::vector<std::string> gone{"GlacierBuffDialog",  "GlacierConfirmDialog", "GlacierRandomDialog",
+                                "GlacierGroupDialog", "GlacierDialog",        "WorldDialog"};
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the glacier board", {}, {});
 }
 
@@ -191,7 +191,8 @@ platform::Task<bool> DemoScript::TakeGlacierShrine() {
   using detail_DemoScriptGlacier::TakeGlacierCrossroads;
   constexpr std::int32_t kShrine = 10002;  // row 1, column 2: event 102, the blessings 501 to 503
   // The home tab bar's world tab, then the world screen's glacier entry.
-  std::shared_ptr<home::WorldDialog> world = co_await detail_DemoScript::TapWorldEntry(config::SystemUnlockID::Glacier, "glacier");
+  std::shared_ptr<home::WorldDialog> world =
+      co_await detail_DemoScript::TapWorldEntry(config::SystemUnlockID::Glacier, "glacier");
   if (!world) co_return false;
   std::shared_ptr<contest::GlacierDialog> board;
   contest::GlacierCellItem* shrine = nullptr;
@@ -208,8 +209,8 @@ platform::Task<bool> DemoScript::TakeGlacierShrine() {
     if (!board->_cellsPanel) return "the board has no cell panel";
     contest::GlacierData* data = contest::GlacierHelper::Data();
     const std::string pushed = data ? std::to_string(data->SeasonInfo.GetCell(kShrine) ? 1 : 0) : std::string("no data");
-    return std::to_string(board->_cellsPanel->cellItems.size()) + " cells drawn, the shrine " +
-           (shrine ? "drawn" : "not drawn") + ", held by the record: " + pushed;
+    return std::to_string(board->_cellsPanel->cellItems.size()) + " cells drawn, the shrine " + (shrine ? "drawn" : "not drawn") +
+           ", held by the record: " + pushed;
   };
   if (!co_await detail_DemoScript::WaitFor(drawn, "the glacier board's frost shrine cell with its event row", drawnDetail))
     co_return false;

@@ -89,8 +89,8 @@ platform::Task<bool> DemoScript::EngraveHalidomAdvanced() {
   if (!Click(engrave->_btnGiveup, "the engraving's give-up button")) co_return false;
   const auto dropped = [] { return Unsaved() == 0; };
   if (!co_await WaitUntil(dropped, "the given-up engraving dropped")) co_return false;
-  core::Log::Info("[Demo] reach: halidom 1 engraved by the advanced engraving after its question: " +
-                  std::to_string(pending) + " attributes rolled, then given up");
+  core::Log::Info("[Demo] reach: halidom 1 engraved by the advanced engraving after its question: " + std::to_string(pending) +
+                  " attributes rolled, then given up");
   engrave->Close();
   engrave.reset();
   tabs->DoClose();

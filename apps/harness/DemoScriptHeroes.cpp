@@ -56,13 +56,13 @@ platform::Task<bool> DemoScript::Summon() {
   // The client carries no sounds: the draw results' reveal sounds get silent stand-in clips.
   platform::AssetManager& assets = platform::AssetManager::Current();
   for (const std::string& sound : {data::ClientParameterFields::SoundDrawOne, data::ClientParameterFields::SoundDrawTen}) {
-    if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
+    if (!sound.empty() && !assets.IsRegistered(sound))
+      assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
   auto screen = co_await detail_DemoScript::OpenAndWait<commerce::GachaCombineDialog>("the summoning screen");
-  if (!screen || !detail_DemoScript::Shows(screen->_gacha && screen->_gacha->_oneBtn, "the summoning screen"))
-    co_return false;
-  core::Log::Info("[Demo] the summoning screen shows pool " + std::to_string(screen->_gacha->_drawPoolId) +
-                  ", draws " + detail_DemoScript::Text(screen->_gacha->_num));
+  if (!screen || !detail_DemoScript::Shows(screen->_gacha && screen->_gacha->_oneBtn, "the summoning screen")) co_return false;
+  core::Log::Info("[Demo] the summoning screen shows pool " + std::to_string(screen->_gacha->_drawPoolId) + ", draws " +
+                  detail_DemoScript::Text(screen->_gacha->_num));
   if (!Click(screen->_gacha->_oneBtn->Content(), "the single draw")) co_return false;
   std::shared_ptr<commerce::TenGoodsDialog> results;
   auto shown = [&] {
@@ -141,8 +141,7 @@ platform::Task<bool> DemoScript::StrengthenGem() {
   if (!Click(gems->_strongBtn->Content(), "the gem page's strengthen tab")) co_return false;
   const auto offered = [&] {
     gear::UnitGemStrong* panel = gems->_gemStrong;
-    return panel && panel->_materialList && panel->_materialList->NumChildren() > 0 &&
-           !panel->selectGemStoneInfos.empty();
+    return panel && panel->_materialList && panel->_materialList->NumChildren() > 0 && !panel->selectGemStoneInfos.empty();
   };
   if (!co_await WaitFor(offered, "the strengthen panel's materials")) co_return false;
   gear::UnitGemStrong* panel = gems->_gemStrong;
@@ -160,14 +159,13 @@ platform::Task<bool> DemoScript::StrengthenGem() {
   if (fed.empty()) co_return false;
   if (!Click(panel->_btnStrong, "the strengthen button")) co_return false;
   const auto levelled = [&] {
-    const pbproto::GemstoneInfo* record =
-        gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
+    const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
     return record && record->StoneUid == worn && record->Level > before;
   };
   if (!co_await WaitFor(levelled, "the strengthened gem's record")) co_return false;
   const pbproto::GemstoneInfo* record = gear::GemHelper::GetWearGemBySlot(*agent, gems->heroUID, gems->chooseSlotIndex);
-  core::Log::Info("[Demo] reach: gem strengthened: " + worn + " fed " + fed + " from level " + std::to_string(before) +
-                  " to " + std::to_string(record ? record->Level : 0) + ", with " + dust);
+  core::Log::Info("[Demo] reach: gem strengthened: " + worn + " fed " + fed + " from level " + std::to_string(before) + " to " +
+                  std::to_string(record ? record->Level : 0) + ", with " + dust);
   if (!co_await RaiseGemStage(*gems) || !co_await InheritGem(*gems)) co_return false;
   gems.reset();
   panel = nullptr;
@@ -189,8 +187,7 @@ platform::Task<bool> DemoScript::SeatAltarHero() {
     const pbproto::HeroInfo* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
     return record ? record->AltarCellID : -1;
   };
-  auto altar = co_await OpenFromFeature<hero::HeroAltarDialog>(config::SystemUnlockID::HeroAltar, "HeroAltarDialog",
-                                                              "the altar");
+  auto altar = co_await OpenFromFeature<hero::HeroAltarDialog>(config::SystemUnlockID::HeroAltar, "HeroAltarDialog", "the altar");
   if (!altar) co_return false;
   // The altar's first cell, free in the demo account's login, found again after each wait.
   const auto firstCell = [&]() -> platform::GObject* {
@@ -257,8 +254,7 @@ platform::Task<bool> DemoScript::BreakSpareHero() {
   for (int tab : {1, 0}) {
     platform::GObject* button = tab < tabs ? breaker->_tabList->GetChildAt(tab) : nullptr;
     const bool taken = button && button->FireClick();
-    core::Log::Info("[Demo] tap the hero break screen's race tab " + std::to_string(tab) +
-                    (taken ? "" : " (not taken)"));
+    core::Log::Info("[Demo] tap the hero break screen's race tab " + std::to_string(tab) + (taken ? "" : " (not taken)"));
     co_await platform::Yield();
   }
   int index = -1;
@@ -384,8 +380,7 @@ platform::Task<bool> DemoScript::RiseHighStarHero() {
   if (!co_await WaitFor([&] { return awake(*star); }, "the awakening page of the risen hero")) co_return false;
   const auto* record = hero::HomeHeroHelper::GetHeroInfo(*agent, kHero);
   core::Log::Info(std::string("[Demo] reach: hero ") + kHero + " risen from the high star-up page from star " +
-                  std::to_string(before) + " to " + std::to_string(record ? record->Star : 0) +
-                  ", its awakening page shown");
+                  std::to_string(before) + " to " + std::to_string(record ? record->Star : 0) + ", its awakening page shown");
   star->Close();
   star.reset();
   tabs.reset();
@@ -487,21 +482,20 @@ platform::Task<bool> DemoScript::EnchantWornEquipment() {
   };
   if (!co_await WaitFor(added, "the enchanted piece's record")) co_return false;
   const auto listed = [](const gear::EquipEnchantmentSussDialog& d) { return !d.wordList.empty(); };
-  auto result = co_await WaitVisible<gear::EquipEnchantmentSussDialog>("EquipEnchantmentSussDialog",
-                                                                         "the enchantment result", listed);
+  auto result =
+      co_await WaitVisible<gear::EquipEnchantmentSussDialog>("EquipEnchantmentSussDialog", "the enchantment result", listed);
   if (!result) co_return false;
   const pbproto::EquipInfo* record = gear::EquipHelper::GetInfo(*agent, kPiece);
   const std::int32_t got = record && !record->WordList.empty() ? record->WordList.front().Word : 0;
   core::Log::Info(std::string("[Demo] reach: equipment ") + kPiece + " enchanted from its enchantment screen: word " +
-                  std::to_string(got) + " on slot 1, the result lists " + std::to_string(result->wordList.size()) +
-                  " word");
+                  std::to_string(got) + " on slot 1, the result lists " + std::to_string(result->wordList.size()) + " word");
   result->Close();
   result.reset();
   screen->Close();
   screen.reset();
   CloseHeroBagScreens();
   std::vector<std::string> left{"EquipEnchantmentSussDialog", "EquipEnchantmentDialog", "EquipDetailDialog",
-                                "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroBagDialog1"};
+                                "HeroUpgradeDialog",          "HeroDetailTabWidget",    "HeroBagDialog1"};
   co_return co_await WaitHome(std::move(left), "the enchantment screen");
 }
 
@@ -542,8 +536,8 @@ platform::Task<bool> DemoScript::ForgeWornEquipment() {
   forge.reset();
   if (auto tabs = Visible<gear::EquipTabWidget>("EquipTabWidget")) tabs->DoClose();
   CloseHeroBagScreens();
-  std::vector<std::string> left{"EquipForgeDialog", "EquipTabWidget", "EquipDetailDialog", "HeroUpgradeDialog",
-                                "HeroDetailTabWidget", "HeroBagDialog1"};
+  std::vector<std::string> left{"EquipForgeDialog",  "EquipTabWidget",      "EquipDetailDialog",
+                                "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroBagDialog1"};
   co_return co_await WaitHome(std::move(left), "the forge screen");
 }
 
@@ -555,7 +549,8 @@ platform::Task<bool> DemoScript::ShowEquipDetail() {
   if (!Shows(!pieces.empty(), "the equipment node")) co_return false;
   std::string owned;
   for (const pbproto::EquipInfo& piece : pieces)
-    owned += " " + piece.EquipUid + " (" + std::to_string(piece.EquipID) + (piece.Owner.empty() ? "" : " on " + piece.Owner) + ")";
+    owned +=
+        " " + piece.EquipUid + " (" + std::to_string(piece.EquipID) + (piece.Owner.empty() ? "" : " on " + piece.Owner) + ")";
   core::Log::Info("[Demo] the server pushed " + std::to_string(pieces.size()) + " pieces of equipment:" + owned);
   // As the player reaches it: the hero list, the first hero's detail and the slot of the piece the
   // hero wears.
@@ -587,8 +582,8 @@ platform::Task<bool> DemoScript::ShowEquipDetail() {
   for (const player::AttrCell& attr : page->attrDatas) lines += "\n  attribute \"" + attr.name + "\"";
   core::Log::Info("[Demo] the equipment detail page shows " + uid + " \"" + Text(page->itemName) + "\", type \"" +
                   Text(page->equipType) + "\", power \"" + Text(page->itemScore) + "\", " +
-                  std::to_string(page->list ? page->list->NumItems() : 0) + " attribute rows:" + (lines.empty() ? "\n  (none)" : lines) +
-                  "\n; dialog stack:" + DialogStack());
+                  std::to_string(page->list ? page->list->NumItems() : 0) +
+                  " attribute rows:" + (lines.empty() ? "\n  (none)" : lines) + "\n; dialog stack:" + DialogStack());
   page->Close();
   page.reset();
   if (auto tabs = Visible<hero::HeroDetailTabWidget>("HeroDetailTabWidget")) {

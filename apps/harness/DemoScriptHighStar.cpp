@@ -47,8 +47,7 @@ platform::Task<bool> DemoScript::ShowHighStarArenaSkill() {
   if (!co_await WaitUntil(high, "the high star-up page with its exchange button and skill panel")) co_return false;
   hero::StarUpHighLevelPage* page = star->_starUpHL.get();
   // The last step button of the row of sub-star steps shows the step after the hero's own.
-  if (!page->_btnStar.empty() && !TapControl(page->_btnStar.back(), "the high star-up page's last step button"))
-    co_return false;
+  if (!page->_btnStar.empty() && !TapControl(page->_btnStar.back(), "the high star-up page's last step button")) co_return false;
   if (!Click(page->_exchangeBtn, "the high star-up page's exchange button")) co_return false;
   const std::string arena = "Shield Bash II";
   const auto arenaPage = [page] { return page->_page && page->_page->SelectedIndex() == 1; };
@@ -65,8 +64,8 @@ platform::Task<bool> DemoScript::ShowHighStarArenaSkill() {
   if (!Click(page->_exchangeBtn, "the high star-up page's exchange button again")) co_return false;
   const auto back = [&] { return !arenaPage(); };
   if (!co_await WaitUntil(back, "the high star-up page back on its own skills")) co_return false;
-  core::Log::Info(std::string("[Demo] reach: hero ") + kHero +
-                  "'s high star-up page turned to its arena skills: " + arena + " shown for the next star, its detail opened");
+  core::Log::Info(std::string("[Demo] reach: hero ") + kHero + "'s high star-up page turned to its arena skills: " + arena +
+                  " shown for the next star, its detail opened");
   star->Close();
   star.reset();
   tabs.reset();

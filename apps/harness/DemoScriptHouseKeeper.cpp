@@ -48,8 +48,8 @@ HouseKeeperWorldCards WorldCards(const home::HouseKeeperDialog& keeper) {
 
 // Taps a team's choice box and a level bar's plus, plus and minus, as a player sets a card's plan;
 // the number of those taps the controls took.
-int SetCardPlan(home::HouseKeeperCoachChoose* choose, home::HouseKeeperCoachBar* level,
-                home::HouseKeeperCoachBar* times, const std::string& card) {
+int SetCardPlan(home::HouseKeeperCoachChoose* choose, home::HouseKeeperCoachBar* level, home::HouseKeeperCoachBar* times,
+                const std::string& card) {
   int taken = 0;
   if (choose && Click(choose->_chooseItem, (card + "'s first team").c_str())) ++taken;
   if (level && Click(level->_addBtn, (card + "'s level plus").c_str())) ++taken;
@@ -130,8 +130,8 @@ platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   {
     const HouseKeeperWorldCards cards = WorldCards(*keeper);
     home::HouseKeeperUnitCoach* team = cards.rhino->_coach1;
-    taps += SetCardPlan(team ? team->_choose : nullptr, team ? team->_bar1 : nullptr, team ? team->_bar2 : nullptr,
-                        "the rhino card");
+    taps +=
+        SetCardPlan(team ? team->_choose : nullptr, team ? team->_bar1 : nullptr, team ? team->_bar2 : nullptr, "the rhino card");
     taps += SetCardPlan(cards.snake->_chooseItem1, cards.snake->_bar1, cards.snake->_bar2, "the snake card");
     taps += SetCardPlan(cards.snow->_chooseItem1, cards.snow->_bar1, cards.snow->_bar2, "the snow monster card");
   }
@@ -143,9 +143,13 @@ platform::Task<bool> DemoScript::RunHouseKeeperWorldMissions() {
   keeper->Close();
   // The screen shows the housekeeper's last report over itself when it opens; the player closes it.
   if (auto report = Visible<ui::UIDialog>("HouseKeeperReportDialog")) report->Close();
-  core::Log::Info("[Demo] reach: grand housekeeper's world missions planned: the rhino, snake and snow monster "
-                  "cards took " + std::to_string(taps) + " taps, and the run showed its result, after the daily "
-                  "cards took " + std::to_string(dailyTaps) + " taps and their run showed its result");
+  core::Log::Info(
+      "[Demo] reach: grand housekeeper's world missions planned: the rhino, snake and snow monster "
+      "cards took " +
+      std::to_string(taps) +
+      " taps, and the run showed its result, after the daily "
+      "cards took " +
+      std::to_string(dailyTaps) + " taps and their run showed its result");
   std::vector<std::string> gone{"HouseKeeperDialog", "ResultDialog", "HouseKeeperReportDialog"};
   const bool home = co_await WaitHome(std::move(gone), "the grand housekeeper");
   co_return home;

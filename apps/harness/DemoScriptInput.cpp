@@ -131,11 +131,11 @@ platform::Task<bool> DemoScript::DragBase(camp::SLBDialog& base) {
   const float apart = beforePinch > 12.5f ? 1.0f : -1.0f;  // apart zooms in, together out
   Queue({InputEvent::Touches({Finger(0, {500, 375}, TouchPhase::Began), Finger(1, {800, 375}, TouchPhase::Began)})});
   co_await Step();
-  Queue({InputEvent::Touches({Finger(0, {500 - 60 * apart, 375}, TouchPhase::Moved),
-                                       Finger(1, {800 + 60 * apart, 375}, TouchPhase::Moved)})});
+  Queue({InputEvent::Touches(
+      {Finger(0, {500 - 60 * apart, 375}, TouchPhase::Moved), Finger(1, {800 + 60 * apart, 375}, TouchPhase::Moved)})});
   co_await Step();
-  Queue({InputEvent::Touches({Finger(0, {500 - 60 * apart, 375}, TouchPhase::Ended),
-                                       Finger(1, {800 + 60 * apart, 375}, TouchPhase::Ended)})});
+  Queue({InputEvent::Touches(
+      {Finger(0, {500 - 60 * apart, 375}, TouchPhase::Ended), Finger(1, {800 + 60 * apart, 375}, TouchPhase::Ended)})});
   co_await Step();
   co_await Step();
   const float afterPinch = size();
@@ -161,17 +161,16 @@ platform::Task<bool> DemoScript::DragBase(camp::SLBDialog& base) {
     co_return false;
   }
   if (!mouseDragged || !fingerDragged || !wheelZoomed || !controlKept || !pinchZoomed) {
-    core::Log::Error("[Demo] the base scene's camera did not follow the input: mouse drag " +
-                     Point(start) + " to " + Point(afterMouse) + ", finger drag to " + Point(camera.position) +
-                     ", wheel " + Size(startSize) + " to " + Size(afterWheel) + ", pinch " + Size(beforePinch) +
-                     " to " + Size(afterPinch) + (controlKept ? "" : ", the wheel with Control held zoomed"));
+    core::Log::Error("[Demo] the base scene's camera did not follow the input: mouse drag " + Point(start) + " to " +
+                     Point(afterMouse) + ", finger drag to " + Point(camera.position) + ", wheel " + Size(startSize) + " to " +
+                     Size(afterWheel) + ", pinch " + Size(beforePinch) + " to " + Size(afterPinch) +
+                     (controlKept ? "" : ", the wheel with Control held zoomed"));
     co_return false;
   }
-  core::Log::Info("[Demo] reach: base scene moved by the player's input: the mouse's drag moved its camera from " +
-                  Point(start) + " to " + Point(afterMouse) + " and a finger's to " + Point(camera.position) +
-                  ", the wheel zoomed it from " + Size(startSize) + " to " + Size(afterWheel) +
-                  " (not with Control held) and a pinch from " + Size(beforePinch) + " to " + Size(afterPinch) +
-                  "; the app paused and resumed with its connection up");
+  core::Log::Info("[Demo] reach: base scene moved by the player's input: the mouse's drag moved its camera from " + Point(start) +
+                  " to " + Point(afterMouse) + " and a finger's to " + Point(camera.position) + ", the wheel zoomed it from " +
+                  Size(startSize) + " to " + Size(afterWheel) + " (not with Control held) and a pinch from " + Size(beforePinch) +
+                  " to " + Size(afterPinch) + "; the app paused and resumed with its connection up");
   co_return true;
 }
 

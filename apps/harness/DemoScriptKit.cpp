@@ -84,17 +84,15 @@ constexpr int kWaitFrames = 1800;
 // clear line (how long it waited, and `detail` when given). The work the client does frame by
 // frame (the feature entries load one a frame) needs the same frames however slowly a busy
 // machine steps them, and a peer's answer still gets its real minute when frames are quick.
-platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what,
-                             std::function<std::string()> detail) {
+platform::Task<bool> WaitFor(const std::function<bool()>& done, const char* what, std::function<std::string()> detail) {
   const double start = platform::Time::RealtimeSinceStartupAsDouble();
   const int firstFrame = platform::Time::FrameCount();
   while (!done()) {
     const double seconds = platform::Time::RealtimeSinceStartupAsDouble() - start;
     const int frames = platform::Time::FrameCount() - firstFrame;
     if (seconds > kWaitSeconds && frames > kWaitFrames) {
-      core::Log::Error(std::string("[Demo] gave up waiting for ") + what + " after " + std::to_string(frames) +
-                       " frames and " + std::to_string(static_cast<int>(seconds)) + " s" +
-                       (detail ? ": " + detail() : std::string()));
+      core::Log::Error(std::string("[Demo] gave up waiting for ") + what + " after " + std::to_string(frames) + " frames and " +
+                       std::to_string(static_cast<int>(seconds)) + " s" + (detail ? ": " + detail() : std::string()));
       co_return false;
     }
     co_await platform::Yield();
@@ -127,8 +125,7 @@ bool Click(platform::GObject* control, const char* what) {
 // Waits until the main screen is back with none of the dialogs `gone` left open (and `also` holds,
 // when given), then logs "[Demo] back home from <from>" with the dialog stack. The wait's name is
 // "the main screen after <after>" (after: `from` when empty).
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
-                              std::string after) {
+platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also, std::string after) {
   auto home = [&] {
     if (!Visible<home::MainDialog>("MainDialog")) return false;
     for (const std::string& name : gone) {
@@ -214,8 +211,10 @@ void RegisterStandInHudNumbers() {
     const auto bytes = ar.Bytes();
     assets.RegisterText("assets_all", std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
-  if (!assets.IsRegistered("hud_atlas")) assets.RegisterAsset("hud_atlas", std::make_shared<platform::Texture>("hud_atlas", 256, 64));
-  if (!assets.IsRegistered("hud_marks")) assets.RegisterAsset("hud_marks", std::make_shared<platform::Texture>("hud_marks", 256, 64));
+  if (!assets.IsRegistered("hud_atlas"))
+    assets.RegisterAsset("hud_atlas", std::make_shared<platform::Texture>("hud_atlas", 256, 64));
+  if (!assets.IsRegistered("hud_marks"))
+    assets.RegisterAsset("hud_marks", std::make_shared<platform::Texture>("hud_marks", 256, 64));
   if (!assets.IsRegistered(view::HudNumberRenderer::kStyleTableAddress)) {
     auto table = std::make_shared<view::HudFloatSetting>(view::HudNumberRenderer::kStyleTableAddress);
     for (int type = 0; type < 10; ++type) {
@@ -223,13 +222,15 @@ void RegisterStandInHudNumbers() {
       cell->spriteGap = 1;
       // The second and third damage kinds and the heal line up beside their place, the critical
       // hit to its right, where it stays.
-      cell->alignType = type == 1 || type == 6 ? view::HUDAlignType::AlignLeft
+      cell->alignType = type == 1 || type == 6   ? view::HUDAlignType::AlignLeft
                         : type == 2 || type == 4 ? view::HUDAlignType::AlignRight
                                                  : view::HUDAlignType::AlignCenter;
       cell->animSetting.duration = 1.0f;
       cell->animSetting.alphaCurve = view::HudCurve::Linear(0.5f, 1.0f, 1.0f, 0.0f);
       cell->animSetting.scaleCurve = view::HudCurve::Linear(0.0f, 1.4f, 0.2f, 1.0f);
-      cell->animSetting.moveType = type == 5 ? view::MoveType::Fixed : type == 4 ? view::MoveType::None : view::MoveType::RandomUp;
+      cell->animSetting.moveType = type == 5   ? view::MoveType::Fixed
+                                   : type == 4 ? view::MoveType::None
+                                               : view::MoveType::RandomUp;
       cell->animSetting.fixedOffset = {0.0f, 30.0f};
       cell->animSetting.minDistance = 20;
       cell->animSetting.maxDistance = 40;
@@ -314,14 +315,15 @@ void RegisterStandInArt() {
   // The draw reveal's one- and ten-draw sounds, and the sliding merge game's merge sound.
   for (const std::string& sound : {data::ClientParameterFields::SoundDrawOne, data::ClientParameterFields::SoundDrawTen,
                                    data::ClientParameterFields::MiniGame16MergeSound}) {
-    if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
+    if (!sound.empty() && !assets.IsRegistered(sound))
+      assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
   // The dream trees' draw sounds (their activity parameters' defaults), the lucky wheel's step,
   // the Ember Coat skin's tap voices (its `Skin` row's ShowModel3Sound) and the battle result's
   // victory and defeat sounds (the client parameters' addresses, before their volume factors).
-  for (const char* sound : {"uisnd_butterfly", "uisnd_yinghe_oneDraw", "uisnd_yinghe_fiveDraw", "uisnd_shpp_oneDraw",
-                            "uisnd_shpp_fiveDraw", "uisnd_draw_whell", "uisnd_skin701_a", "uisnd_skin701_b",
-                            "uisnd_victory", "uisnd_failed"}) {
+  for (const char* sound :
+       {"uisnd_butterfly", "uisnd_yinghe_oneDraw", "uisnd_yinghe_fiveDraw", "uisnd_shpp_oneDraw", "uisnd_shpp_fiveDraw",
+        "uisnd_draw_whell", "uisnd_skin701_a", "uisnd_skin701_b", "uisnd_victory", "uisnd_failed"}) {
     if (!assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
   // The sound pairs' clips and tunes, played by name on the game's buttons.
@@ -336,13 +338,15 @@ void RegisterStandInArt() {
     std::vector<std::string> sounds = {mg75.gunShootSound, mg75.bulletShootSound};
     for (const auto& [skill, sound] : mg75.weaponHitSounds) sounds.push_back(sound);
     for (const std::string& sound : sounds) {
-      if (!sound.empty() && !assets.IsRegistered(sound)) assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
+      if (!sound.empty() && !assets.IsRegistered(sound))
+        assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
     }
   }
   RegisterStandInTexture(data::ClientParameterFields::EvilBackgroundRes, 256, 256);
   // The grid room's music, and the home music played by its name when the home scene starts.
   for (const std::string& music : {data::ClientParameterFields::EvilBgm, data::ClientParameterFields::HomeBgm}) {
-    if (!music.empty() && !assets.IsRegistered(music)) assets.RegisterAsset(music, std::make_shared<platform::AudioClip>(music, 60.0f));
+    if (!music.empty() && !assets.IsRegistered(music))
+      assets.RegisterAsset(music, std::make_shared<platform::AudioClip>(music, 60.0f));
   }
   // The merge defence's settings: three waves of three monsters, a minute each, gold for the
   // first heroes within seconds; the heroes' reach covers the monsters' route from every seat of
@@ -369,16 +373,38 @@ void RegisterStandInArt() {
   // filled artifact-contract position, the balloons behind and before a drawn totem, the camp's
   // building-finished effect, the card board's flip, grand prize and line effects, and the spring
   // monster's figure ("SP:monster0304", a model the monster hunt's page loads).
-  for (const char* model : {"vfx_empty", "vfx_monster_die",
-                            "vfx_ui_zhuxian_elite", "vfx_ui_shpp_a", "vfx_ui_shpp_b", "vfx_ui_shpp_c", "vfx_ui_shpp_d",
-                            "vfx_ui_shpp_f", "vfx_ui_shpp_g", "vfx_ui_space_chouka_a", "vfx_ui_space_chouka_b",
-                            "vfx_ui_space_chouka_c", "vfx_ui_nini_shejisai_a", "vfx_ui_nini_shejisai_b",
-                            "vfx_ui_nini_shejisai_c", "vfx_ui_nini_shejisai_e", "vfx_ui_nini_shejisai_f",
-                            "vfx_ui_luojianjinghong_c", "vfx_ui_luojianjinghong_d", "vfx_ui_xiangqian",
-                            "vfx_ui_balloon_golden_back", "vfx_ui_balloon_golden_front", "vfx_ui_balloon_red_back",
-                            "vfx_ui_balloon_red_front", "vfx_ui_camp_construction", "vfx_ui_cj_fanfanle01",
-                            "vfx_ui_cj_fanfanle02", "vfx_ui_cj_fanfanle03", "monster0304", "vfx_ui_glacier_buff_gain",
-                            "vfx_ui_glacier_ice_back", "vfx_ui_glacier_ice_front"}) {
+  for (const char* model : {"vfx_empty",
+                            "vfx_monster_die",
+                            "vfx_ui_zhuxian_elite",
+                            "vfx_ui_shpp_a",
+                            "vfx_ui_shpp_b",
+                            "vfx_ui_shpp_c",
+                            "vfx_ui_shpp_d",
+                            "vfx_ui_shpp_f",
+                            "vfx_ui_shpp_g",
+                            "vfx_ui_space_chouka_a",
+                            "vfx_ui_space_chouka_b",
+                            "vfx_ui_space_chouka_c",
+                            "vfx_ui_nini_shejisai_a",
+                            "vfx_ui_nini_shejisai_b",
+                            "vfx_ui_nini_shejisai_c",
+                            "vfx_ui_nini_shejisai_e",
+                            "vfx_ui_nini_shejisai_f",
+                            "vfx_ui_luojianjinghong_c",
+                            "vfx_ui_luojianjinghong_d",
+                            "vfx_ui_xiangqian",
+                            "vfx_ui_balloon_golden_back",
+                            "vfx_ui_balloon_golden_front",
+                            "vfx_ui_balloon_red_back",
+                            "vfx_ui_balloon_red_front",
+                            "vfx_ui_camp_construction",
+                            "vfx_ui_cj_fanfanle01",
+                            "vfx_ui_cj_fanfanle02",
+                            "vfx_ui_cj_fanfanle03",
+                            "monster0304",
+                            "vfx_ui_glacier_buff_gain",
+                            "vfx_ui_glacier_ice_back",
+                            "vfx_ui_glacier_ice_front"}) {
     if (!assets.IsRegistered(model)) {
       assets.RegisterTemplate(model, [](platform::GameObject& root) { root.AddComponent<platform::SpriteRenderer>(); });
     }
@@ -401,11 +427,28 @@ void RegisterStandInArt() {
       R"( "stand": {"duration": 1}, "walk": {"duration": 1}, "attack": {"duration": 0.5}, "win": {"duration": 1},)"
       R"( "move": {"duration": 1}, "run": {"duration": 1}, "hit": {"duration": 0.3}, "dead": {"duration": 1},)"
       R"( "shift_loop": {"duration": 1}, "shift_fly": {"duration": 0.5}, "shift_end": {"duration": 0.5}}})";
-  for (const char* spine : {"hero07", "hero07a", "hero07b", "housekeeper01", "slbcloud", "slbcloudguide", "city", "b1",
-                            "hero01", "hero1601", "jinluobo",
-                            "hero05", "item_travel", "minigame_grasslandbosshead", "minigame_grasslandbossbody",
-                            "faguangliaoli_qiecai", "faguangliaoli_maxshow", "chicken01", "item_taikongfeidie01",
-                            "soldier0113", "soldier0114", "slbpeople0101"}) {
+  for (const char* spine : {"hero07",
+                            "hero07a",
+                            "hero07b",
+                            "housekeeper01",
+                            "slbcloud",
+                            "slbcloudguide",
+                            "city",
+                            "b1",
+                            "hero01",
+                            "hero1601",
+                            "jinluobo",
+                            "hero05",
+                            "item_travel",
+                            "minigame_grasslandbosshead",
+                            "minigame_grasslandbossbody",
+                            "faguangliaoli_qiecai",
+                            "faguangliaoli_maxshow",
+                            "chicken01",
+                            "item_taikongfeidie01",
+                            "soldier0113",
+                            "soldier0114",
+                            "slbpeople0101"}) {
     const std::string address = std::string(spine) + "_SkeletonData";
     if (!assets.IsRegistered(address)) assets.RegisterText(address, skeleton);
   }
@@ -531,8 +574,8 @@ void RegisterStandInArt() {
   // ("SP:game_daoshi") and the world map's scouts (the client parameters' "sp:soldier0113" of one's
   // own side, "sp:soldier0114" of another's) are templates that carry the skeletal animation of their
   // skeleton data and the renderer that draws it, as the skeleton objects' assets do.
-  for (const char* spine : {"city", "b1", "slbcloud", "slbcloudguide", "game_daoshi", "soldier0113", "soldier0114",
-                            "slbpeople0101"}) {
+  for (const char* spine :
+       {"city", "b1", "slbcloud", "slbcloudguide", "game_daoshi", "soldier0113", "soldier0114", "slbpeople0101"}) {
     if (assets.IsRegistered(spine)) continue;
     const std::string address = std::string(spine) + "_SkeletonData";
     std::shared_ptr<const platform::SkeletonData> data;
@@ -546,9 +589,9 @@ void RegisterStandInArt() {
     });
   }
   // The music and sounds the screens play by name, and the backgrounds of the camp and world maps.
-  for (const char* clip : {"bgm_MiniGame38_0", "bgm_MiniGame38_1", "bgm_MiniGame38_2", "uisnd_show", "snd_shiqu_zhadan",
-                           "uisnd_minigame37_knifeShoot", "uisnd_minigame37_knifeHit", "uisnd_minigame37_levelUp",
-                           "uisnd_minigame37_getSun"}) {
+  for (const char* clip :
+       {"bgm_MiniGame38_0", "bgm_MiniGame38_1", "bgm_MiniGame38_2", "uisnd_show", "snd_shiqu_zhadan",
+        "uisnd_minigame37_knifeShoot", "uisnd_minigame37_knifeHit", "uisnd_minigame37_levelUp", "uisnd_minigame37_getSun"}) {
     if (!assets.IsRegistered(clip)) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 60.0f));
   }
   // The sample battle's music (its map style's) and the sounds its units play.
@@ -556,8 +599,8 @@ void RegisterStandInArt() {
     if (!assets.IsRegistered(clip)) assets.RegisterAsset(clip, std::make_shared<platform::AudioClip>(clip, 60.0f));
   }
   // ... and the sample maps' grounds, which the stage battle and the idle battle draw.
-  for (const char* background : {"slb_background", "slg_detail_background", "slg_overview_background", "bg_forest",
-                                 "bg_desert", "bg_siege"}) {
+  for (const char* background :
+       {"slb_background", "slg_detail_background", "slg_overview_background", "bg_forest", "bg_desert", "bg_siege"}) {
     RegisterStandInTexture(background, 1334, 750);
   }
   // The idle map's tile the babel tower's team screen shows behind its teams.
@@ -595,7 +638,7 @@ platform::Task<bool> TapAssistEntry(config::SystemUnlockID id, const std::string
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (!Click(bar ? bar->assistBtn : nullptr, "the assist tab")) co_return Shows(false, "the home tab bar's assist tab");
   auto assist = co_await WaitVisible<modes::AssistNavDialog>("AssistNavDialog", "the assist screen",
-                                                            [](const modes::AssistNavDialog& d) { return d._list != nullptr; });
+                                                             [](const modes::AssistNavDialog& d) { return d._list != nullptr; });
   if (!assist) co_return false;
   widget::SysFuncButton* entry = assist->_list->GetButton(id);
   const std::string tap = "the assist screen's " + what + " entry";
@@ -647,8 +690,8 @@ platform::Task<std::shared_ptr<home::WorldDialog>> TapWorldEntry(config::SystemU
     entry = nullptr;
     world = Visible<home::WorldDialog>("WorldDialog");
     if (!world) return false;
-    for (widget::SysFuncButton* button : {world->_funcBtn1, world->_funcBtn2, world->_funcBtn3, world->_funcBtn4, world->_funcBtn5,
-                                          world->_funcBtn6, world->_funcBtn7, world->_funcBtn8}) {
+    for (widget::SysFuncButton* button : {world->_funcBtn1, world->_funcBtn2, world->_funcBtn3, world->_funcBtn4,
+                                          world->_funcBtn5, world->_funcBtn6, world->_funcBtn7, world->_funcBtn8}) {
       if (button && button->SysID == feature) entry = button;
     }
     return entry != nullptr;

@@ -26,9 +26,8 @@ using detail_DemoScript::WaitFor;
 
 // The screens a world mail opens, by kind.
 constexpr std::array<const char*, 6> kMailScreens{
-    social::MailContentDialog::DialogName,       social::MailListDialog::CollectDialog,
-    social::MailListDialog::BattleReportDialog,  social::MailListDialog::ScoutDialog,
-    social::MailListDialog::FirstOccupyDialog,   social::MailListDialog::AttackListDialog};
+    social::MailContentDialog::DialogName, social::MailListDialog::CollectDialog,     social::MailListDialog::BattleReportDialog,
+    social::MailListDialog::ScoutDialog,   social::MailListDialog::FirstOccupyDialog, social::MailListDialog::AttackListDialog};
 
 // The mail screen that shows now, or null.
 std::shared_ptr<ui::UIDialog> OpenMailScreen() {
@@ -43,7 +42,9 @@ std::shared_ptr<ui::UIDialog> OpenMailScreen() {
 
 platform::Task<bool> DemoScript::ReadWorldMails() {
   using namespace detail_DemoScriptMail;
-  if (!detail_DemoScript::Click(detail_DemoScript::MainScreenButton(config::SystemUnlockID::Mail), "the main screen's mail button")) co_return false;
+  if (!detail_DemoScript::Click(detail_DemoScript::MainScreenButton(config::SystemUnlockID::Mail),
+                                "the main screen's mail button"))
+    co_return false;
   std::shared_ptr<social::MailListDialog> mailbox;
   auto opened = [&] { return (mailbox = Visible<social::MailListDialog>(social::MailListDialog::DialogName)) != nullptr; };
   if (!co_await WaitFor(opened, "the mailbox", {})) co_return false;
@@ -57,7 +58,8 @@ platform::Task<bool> DemoScript::ReadWorldMails() {
   for (int i = 0; i < count; ++i) {
     mailbox->_list->ScrollToView(i);
     co_await platform::Yield();
-    const std::string uid = i < static_cast<int>(mailbox->_mails.size()) ? mailbox->_mails[static_cast<std::size_t>(i)]->MailUid() : "";
+    const std::string uid =
+        i < static_cast<int>(mailbox->_mails.size()) ? mailbox->_mails[static_cast<std::size_t>(i)]->MailUid() : "";
     if (!detail_DemoScript::TapControl(mailbox->_list->GetItemAt(i), "a world mail's cell")) co_return false;
     std::shared_ptr<ui::UIDialog> screen;
     auto shown = [&] { return (screen = OpenMailScreen()) != nullptr; };

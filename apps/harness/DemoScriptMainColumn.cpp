@@ -52,8 +52,8 @@ platform::Task<bool> DemoScript::FoldMainColumn() {
   if (!co_await TapMore(widget::SysFuncList_MainLeft::ShowMiniBtnCount, "the left column folded")) co_return false;
   if (!co_await TapMore(all, "the left column shown whole again")) co_return false;
   core::Log::Info("[Demo] reach: the main screen's left column folded by its more button to its first " +
-                  std::to_string(widget::SysFuncList_MainLeft::ShowMiniBtnCount) + " buttons and shown whole again: " +
-                  std::to_string(all) + " buttons");
+                  std::to_string(widget::SysFuncList_MainLeft::ShowMiniBtnCount) +
+                  " buttons and shown whole again: " + std::to_string(all) + " buttons");
   co_return true;
 }
 

@@ -117,7 +117,8 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   if (!co_await WaitFor(levels, "game 13's level choice")) co_return false;
   std::string lines;
   for (int i = 0; choose->Line(i); ++i) lines += " " + std::to_string(i + 1) + ":" + std::to_string(choose->Line(i)->State());
-  core::Log::Info("[Demo] game 13's level choice shows " + std::to_string(choose->levels.size()) + " levels (level:state)" + lines);
+  core::Log::Info("[Demo] game 13's level choice shows " + std::to_string(choose->levels.size()) + " levels (level:state)" +
+                  lines);
   if (!Click(choose->Line(0)->_btnEntry, "level 1")) co_return false;
 
   std::shared_ptr<minigame::MiniGame13Dialog> game;
@@ -146,8 +147,8 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   co_await platform::Yield();  // the level choice redraws its lines in the push's frame
   const pbproto::MiniInfo* info = agent->Get<minigame::MiniGameData>().Find(award);
   core::Log::Info("[Demo] the server pushed the progress of award " + std::to_string(award) + ": Level " +
-                  std::to_string(info->Level) + ", DrawLevel " + std::to_string(info->DrawLevel) +
-                  "; level 1's line state " + std::to_string(choose->Line(0) ? choose->Line(0)->State() : -1));
+                  std::to_string(info->Level) + ", DrawLevel " + std::to_string(info->DrawLevel) + "; level 1's line state " +
+                  std::to_string(choose->Line(0) ? choose->Line(0)->State() : -1));
   core::Log::Info("[Demo] reach: mini-game " + std::to_string(kGame) + " played to its result: won level 1, the result " +
                   "panel shown, the pass request answered with award " + std::to_string(award) + " at level " +
                   std::to_string(info->Level));
@@ -157,7 +158,8 @@ platform::Task<bool> DemoScript::PlayMiniGame() {
   choose.reset();
   if (entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
   entrance.reset();
-  auto home = detail_DemoScript::WaitHome({"MiniGame13Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the mini-game");
+  auto home =
+      detail_DemoScript::WaitHome({"MiniGame13Dialog", "MiniGameChooseTemplateDialog", "MiniGameEntrance"}, "the mini-game");
   co_return co_await std::move(home);
 }
 
@@ -196,8 +198,7 @@ platform::Task<bool> TapEntranceGame(std::int32_t id, std::shared_ptr<minigame::
 }
 
 platform::Task<bool> OpenGameLevel(std::int32_t id, std::int32_t level, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
-                                   std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose,
-                                   const char* choice) {
+                                   std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose, const char* choice) {
   const std::string name = "game " + std::to_string(id);
   auto tapped = TapEntranceGame(id, entrance, name);
   if (!co_await std::move(tapped)) co_return false;
@@ -225,8 +226,8 @@ platform::Task<bool> OpenGameLevel1(std::int32_t id, std::shared_ptr<minigame::M
 // Back home from a game opened by OpenGameLevel1 and closed: the level choice's back button
 // (`back`), the entrance's, then the wait for the main screen with none of the game's screen
 // (`game`), the level choice (`choice`) and the entrance left.
-platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string game,
-                                    std::string choice, std::string what) {
+platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<minigame::MiniGameEntrance> entrance,
+                                    std::string game, std::string choice, std::string what) {
   Click(back, "the level choice's back button");
   if (entrance && entrance->_backBtn) Click(entrance->_backBtn, "the entrance's back button");
   entrance.reset();
@@ -239,13 +240,14 @@ platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<min
 // line naming its level and the dialog stack; null (with the wait's Error line) when a step does
 // not come.
 template <class T, class Ready>
-platform::Task<std::shared_ptr<T>> OpenGameToPlay(std::int32_t id, const char* name, std::shared_ptr<minigame::MiniGameEntrance>& entrance,
+platform::Task<std::shared_ptr<T>> OpenGameToPlay(std::int32_t id, const char* name,
+                                                  std::shared_ptr<minigame::MiniGameEntrance>& entrance,
                                                   std::shared_ptr<minigame::MiniGameChooseTemplateDialog>& choose, Ready ready) {
   if (!co_await OpenGameLevel1(id, entrance, choose)) co_return nullptr;
   std::shared_ptr<T> game = co_await WaitVisible<T>(name, name, std::move(ready));
   if (game)
-    core::Log::Info("[Demo] " + std::string(name) + " plays level " + std::to_string(game->curLevel()) + "; dialog stack:" +
-                    DemoScript::DialogStack());
+    core::Log::Info("[Demo] " + std::string(name) + " plays level " + std::to_string(game->curLevel()) +
+                    "; dialog stack:" + DemoScript::DialogStack());
   co_return game;
 }
 
@@ -340,15 +342,17 @@ platform::Task<bool> DemoScript::PlayConnectGame() {
   if (!co_await WaitWonAndPassed(game, "game 67")) co_return false;
   const std::int32_t award = game->miniGameAward();
   const pbproto::MiniInfo* info = core::GameAgent::Default()->Get<minigame::MiniGameData>().Find(award);
-  core::Log::Info("[Demo] reach: mini-game 67 played to its result: four pipes laid from the source over the junction to " +
-                  std::string("the three ends, the water's flow run, won level 1, the result panel shown, the pass request answered ") +
-                  "with award " + std::to_string(award) + " at level " + std::to_string(info->Level));
+  core::Log::Info(
+      "[Demo] reach: mini-game 67 played to its result: four pipes laid from the source over the junction to " +
+      std::string("the three ends, the water's flow run, won level 1, the result panel shown, the pass request answered ") +
+      "with award " + std::to_string(award) + " at level " + std::to_string(info->Level));
   if (!Click(game->_btnBack, "the connection puzzle's back button"))
     Click(game->minigame::MiniGameTemplateDialog::_btnBack, "the framework's back button of the connection puzzle");
   game.reset();
   platform::GButton* back = choose->_btnBack;
   choose.reset();
-  auto home = LeaveGameLevel(back, std::move(entrance), "MiniGame67Dialog", "MiniGameChooseTemplateDialog", "the connection puzzle");
+  auto home =
+      LeaveGameLevel(back, std::move(entrance), "MiniGame67Dialog", "MiniGameChooseTemplateDialog", "the connection puzzle");
   co_return co_await std::move(home);
 }
 
@@ -383,7 +387,8 @@ platform::Task<bool> DemoScript::PlayChainShooter() {
     minigame::MiniGame75TowerSkillBuildDialog& panel = *game->_towerSkillBuildPanel;
     const int index = CardToTake(panel);
     platform::GObject* card = panel._list ? panel._list->GetChildAt(index) : nullptr;
-    const std::int32_t id = index < static_cast<int>(panel.cardsList.size()) ? panel.cardsList[static_cast<std::size_t>(index)] : 0;
+    const std::int32_t id =
+        index < static_cast<int>(panel.cardsList.size()) ? panel.cardsList[static_cast<std::size_t>(index)] : 0;
     if (!card || !card->FireClick()) {
       core::Log::Error("[Demo] card " + std::to_string(id) + " of game 75's offer took no tap");
       co_return false;
@@ -483,7 +488,8 @@ platform::Task<bool> DemoScript::PlayKitchen() {
     }
     if (block->_dishesMaterial.CanCut) {
       co_await CarryOnto(*game->_knife, *block);
-      if (!co_await WaitFor([&] { return block->Draggable() && block->_dishesMaterial.CutPoint >= 1.0f; }, "the kitchen's cutting"))
+      if (!co_await WaitFor([&] { return block->Draggable() && block->_dishesMaterial.CutPoint >= 1.0f; },
+                            "the kitchen's cutting"))
         co_return false;
       steps += (steps.empty() ? "" : ", ") + name + " cut";
     }
@@ -508,8 +514,8 @@ platform::Task<bool> DemoScript::PlayKitchen() {
   if (!Click(ticket->_servingButton, "the ticket's serving button")) co_return false;
   ticket.reset();
   if (!co_await WaitWonAndPassed(game, "game 38")) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 38 played to its result: tomato and meat from the menu (" + steps + "), " + std::to_string(inPot) +
-                  " things in the first pot, cooked to " + dish + ", served from its ticket, score " +
+  core::Log::Info("[Demo] reach: mini-game 38 played to its result: tomato and meat from the menu (" + steps + "), " +
+                  std::to_string(inPot) + " things in the first pot, cooked to " + dish + ", served from its ticket, score " +
                   std::to_string(static_cast<int>(game->CurrentScore())) + ", won level 1, the pass request answered");
   auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame38Dialog", "the kitchen");
   co_return co_await std::move(home);
@@ -553,9 +559,10 @@ platform::Task<bool> DemoScript::PlaySnowballTurret() {
   constexpr int kPlayFrames = 5400;
   if (co_await PlayUntilResult(game, kPlayFrames, "game 64") < 0) co_return false;
   if (!co_await WaitWonAndPassed(game, "game 64")) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 64 played to its result: the figure steered by the stick into the room, the call bought for " +
-                  std::to_string(price) + " of the room's money, the turret's snowballs hit all " + std::to_string(enemies) +
-                  " enemies, won level 1, the pass request answered");
+  core::Log::Info(
+      "[Demo] reach: mini-game 64 played to its result: the figure steered by the stick into the room, the call bought for " +
+      std::to_string(price) + " of the room's money, the turret's snowballs hit all " + std::to_string(enemies) +
+      " enemies, won level 1, the pass request answered");
   auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame64Dialog", "the snowball turret");
   co_return co_await std::move(home);
 }
@@ -585,7 +592,8 @@ platform::Task<bool> DemoScript::PlayMatchHeroes() {
   std::shared_ptr<minigame::MiniGameEntrance> entrance;
   std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose;
   auto playing = [](const minigame::MiniGame77Dialog& g) {
-    return g._gameStarted && MiniGame77Helper::isGaming && g._heroUnits.size() == static_cast<std::size_t>(minigame::MiniGame77Board::kCells);
+    return g._gameStarted && MiniGame77Helper::isGaming &&
+           g._heroUnits.size() == static_cast<std::size_t>(minigame::MiniGame77Board::kCells);
   };
   auto open = OpenGameToPlay<minigame::MiniGame77Dialog>(kGame, "MiniGame77Dialog", entrance, choose, playing);
   std::shared_ptr<minigame::MiniGame77Dialog> game = co_await std::move(open);
@@ -601,8 +609,8 @@ platform::Task<bool> DemoScript::PlayMatchHeroes() {
     if (shown() || frames % kFramesPerSwap != 0 || !MiniGame77Helper::isGaming) continue;
     const auto [a, b] = MatchingSwap(game->States());
     if (a < 0) continue;
-    const bool tapped = game->_heroUnits[static_cast<std::size_t>(a)]->FireClick() &&
-                        game->_heroUnits[static_cast<std::size_t>(b)]->FireClick();
+    const bool tapped =
+        game->_heroUnits[static_cast<std::size_t>(a)]->FireClick() && game->_heroUnits[static_cast<std::size_t>(b)]->FireClick();
     if (!tapped) co_return Shows(false, "game 77's gems taking the taps of a swap");
     ++swaps;
   }
@@ -611,10 +619,10 @@ platform::Task<bool> DemoScript::PlayMatchHeroes() {
   for (const auto& unit : game->_heroUnits)
     if (unit && unit->IsTower()) ++heroes;
   const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
-  core::Log::Info("[Demo] reach: mini-game 77 played to its result: " + std::to_string(swaps) +
-                  " swaps of two gems each lining up three, " + std::to_string(heroes) + " heroes on the board, " +
-                  std::to_string(MiniGame77Helper::totalEnemiesKilled) + " of " + std::to_string(MiniGame77Helper::totalEnemiesSpawned) +
-                  " enemies killed, " + (won ? "won" : "lost") + " level 1");
+  core::Log::Info(
+      "[Demo] reach: mini-game 77 played to its result: " + std::to_string(swaps) + " swaps of two gems each lining up three, " +
+      std::to_string(heroes) + " heroes on the board, " + std::to_string(MiniGame77Helper::totalEnemiesKilled) + " of " +
+      std::to_string(MiniGame77Helper::totalEnemiesSpawned) + " enemies killed, " + (won ? "won" : "lost") + " level 1");
   auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame77Dialog", "the match heroes");
   co_return co_await std::move(home);
 }
@@ -651,8 +659,9 @@ platform::Task<bool> DemoScript::PlayRicochet() {
   for (int f = 0; f < kFramesPerShot && !shown(); ++f) co_await platform::Yield();
   if (!shown()) co_return Shows(false, "game 69's result after " + std::to_string(shots) + " shots");
   const bool won = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible();
-  core::Log::Info("[Demo] reach: mini-game 69 played to its result: the gun aimed by the finger at the enemy and fired by a tap " +
-                  std::to_string(shots) + " times, " + (won ? "won" : "lost") + " level 1");
+  core::Log::Info(
+      "[Demo] reach: mini-game 69 played to its result: the gun aimed by the finger at the enemy and fired by a tap " +
+      std::to_string(shots) + " times, " + (won ? "won" : "lost") + " level 1");
   auto home = LeaveGame(std::move(game), std::move(choose), std::move(entrance), "MiniGame69Dialog", "the ricochet");
   co_return co_await std::move(home);
 }
@@ -677,7 +686,8 @@ platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
       {37, "MiniGame37Dialog"}, {9, "MiniGame9Dialog"},   {72, "MiniGame72Dialog"}, {29, "MiniGame29Dialog"},
       {21, "MiniGame21Dialog"}, {22, "MiniGame22Dialog"}, {23, "MiniGame23Dialog"}, {40, "MiniGame40Dialog"},
       {26, "MiniGame26Dialog"}, {32, "MiniGame32Dialog"}, {38, "MiniGame38Dialog"}, {77, "MiniGame77Dialog"},
-      {91, "DropLikeDialog"}, {79, "MiniGame79Dialog"}, {73, "MiniGame73Dialog"}, {33, "MiniGame33Dialog"}, {30, "MiniGame30Dialog"}, {8, "MiniGame8Dialog"}, {5, "MiniGame5Dialog"}, {58, "MiniGame58Dialog"}};
+      {91, "DropLikeDialog"},   {79, "MiniGame79Dialog"}, {73, "MiniGame73Dialog"}, {33, "MiniGame33Dialog"},
+      {30, "MiniGame30Dialog"}, {8, "MiniGame8Dialog"},   {5, "MiniGame5Dialog"},   {58, "MiniGame58Dialog"}};
   // A game whose result does not show within this much play (three minutes of game time at the
   // screens' 30 frames a second) ends the tour.
   constexpr int kPlayFrames = 5400;
@@ -698,7 +708,8 @@ platform::Task<bool> DemoScript::PlayGamesToTheirResults() {
     const int frames = co_await PlayUntilResult(game, kPlayFrames, "game " + std::to_string(id) + " (" + name + ")");
     if (frames < 0) co_return false;
     const std::string result = game->_resultPanel->_iconWin && game->_resultPanel->_iconWin->Visible() ? "won" : "lost";
-    core::Log::Info("[Demo] game " + std::to_string(id) + " (" + name + ") played " + std::to_string(frames) + " frames: " + result);
+    core::Log::Info("[Demo] game " + std::to_string(id) + " (" + name + ") played " + std::to_string(frames) +
+                    " frames: " + result);
     results += (results.empty() ? "" : ", ") + std::to_string(id) + " " + result;
     if (!Click(game->_btnBack, "the game's back button")) {
       if (auto d = ui::UIDialogManager::Instance().GetDialog(name)) d->Close();
@@ -871,9 +882,10 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   };
   if (!co_await WaitFor(firstStage, "the grid room's first stage")) co_return false;
   const minigame::EvilWorld& world = *game->World();
-  core::Log::Info("[Demo] the grid room's match shows its first stage (PreWork) of level " + std::to_string(world.EvilID) +
-                  ": " + std::to_string(world.agents.Count()) + " players, " + std::to_string(world.CampID2BedPosition.size()) +
-                  " rooms, countdown \"" + Text(game->_cd ? game->_cd->Content() : nullptr) + "\"; dialog stack:" + DialogStack());
+  core::Log::Info("[Demo] the grid room's match shows its first stage (PreWork) of level " + std::to_string(world.EvilID) + ": " +
+                  std::to_string(world.agents.Count()) + " players, " + std::to_string(world.CampID2BedPosition.size()) +
+                  " rooms, countdown \"" + Text(game->_cd ? game->_cd->Content() : nullptr) +
+                  "\"; dialog stack:" + DialogStack());
   if (!co_await WalkGridRoomPlayer(game)) co_return false;
   if (!co_await PushGridRoomPlayerHeadOn(game, true)) co_return false;
   if (!co_await WalkGridRoomPlayerDownLeft(game)) co_return false;

@@ -200,11 +200,9 @@ platform::Task<bool> DemoScript::PlayChainLevel2() {
   // from as long as they played: seeded before the level starts, it plays the same in every run.
   minigame::MiniGameRandom::Seed(37);
   // Level 2 opens once level 1 is passed (the play of the games by themselves won it).
-  auto open = OpenToPlay<minigame::MiniGame37Dialog>(kGame, 2, "MiniGame37Dialog", at,
-                         [&](minigame::MiniGame37Dialog& g) {
-                           return g.curLevel() == 2 && MiniGame37Helper::Get().isGaming &&
-                                     MiniGame37Helper::Get().snakeMovePanel;
-                         });
+  auto open = OpenToPlay<minigame::MiniGame37Dialog>(kGame, 2, "MiniGame37Dialog", at, [&](minigame::MiniGame37Dialog& g) {
+    return g.curLevel() == 2 && MiniGame37Helper::Get().isGaming && MiniGame37Helper::Get().snakeMovePanel;
+  });
   std::shared_ptr<minigame::MiniGame37Dialog> game = co_await std::move(open);
   if (!game) co_return false;
   MiniGame37Helper& h = MiniGame37Helper::Get();
@@ -286,10 +284,9 @@ platform::Task<bool> DemoScript::PlayWordPuzzles() {
   std::string line;
   for (const std::int32_t level : {1, 2}) {
     GameAt at;
-    auto open = OpenToPlay<MiniGame36Dialog>(kGame, level, "MiniGame36Dialog", at,
-                           [&](MiniGame36Dialog& g) {
-                             return g.curLevel() == level && g.helper && !g.isGameOver;
-                           });
+    auto open = OpenToPlay<MiniGame36Dialog>(kGame, level, "MiniGame36Dialog", at, [&](MiniGame36Dialog& g) {
+      return g.curLevel() == level && g.helper && !g.isGameOver;
+    });
     std::shared_ptr<MiniGame36Dialog> game = co_await std::move(open);
     if (!game) co_return false;
     for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
@@ -472,13 +469,12 @@ platform::Task<bool> DemoScript::WalkGridRoomPlayerDownLeft(std::shared_ptr<mini
   // each step's line downward and leftward.
   const GridRoomWalk walk = co_await WalkGridRoomStick(std::move(game), -1, 1);
   if (!walk.arrived) {
-    core::Log::Error("[Demo] the grid room's player steered down and to the left went from " + GridRoomAt(walk.from) +
-                     " to " + GridRoomAt(walk.to) + " in " + std::to_string(walk.held) + " frames held");
+    core::Log::Error("[Demo] the grid room's player steered down and to the left went from " + GridRoomAt(walk.from) + " to " +
+                     GridRoomAt(walk.to) + " in " + std::to_string(walk.held) + " frames held");
     co_return false;
   }
   core::Log::Info("[Demo] reach: the grid room's player walked down and to the left away from the wall: from " +
-                  GridRoomAt(walk.from) + " to " + GridRoomAt(walk.to) + " in " + std::to_string(walk.held) +
-                  " frames held");
+                  GridRoomAt(walk.from) + " to " + GridRoomAt(walk.to) + " in " + std::to_string(walk.held) + " frames held");
   co_return true;
 }
 
@@ -491,8 +487,8 @@ platform::Task<bool> DemoScript::WalkGridRoomPlayerLeft(std::shared_ptr<minigame
                      GridRoomAt(walk.to) + " in " + std::to_string(walk.held) + " frames held");
     co_return false;
   }
-  core::Log::Info("[Demo] reach: the grid room's player walked to the left on its row: from " + GridRoomAt(walk.from) +
-                  " to " + GridRoomAt(walk.to) + " in " + std::to_string(walk.held) + " frames held");
+  core::Log::Info("[Demo] reach: the grid room's player walked to the left on its row: from " + GridRoomAt(walk.from) + " to " +
+                  GridRoomAt(walk.to) + " in " + std::to_string(walk.held) + " frames held");
   co_return true;
 }
 
@@ -582,11 +578,10 @@ platform::Task<bool> DemoScript::PlaySnake() {
   std::string line;
   for (const Level& level : levels) {
     GameAt at;
-    auto open = OpenToPlay<minigame::mg68::MiniGame68Dialog>(kGame, level.level, "MiniGame68Dialog", at,
-                           [&](minigame::mg68::MiniGame68Dialog& g) {
-                             return g.curLevel() == level.level && g._gameArea &&
-                                       logic.CurrentState() == GameState::Playing && logic.CurrentSnake();
-                           });
+    auto open = OpenToPlay<minigame::mg68::MiniGame68Dialog>(
+        kGame, level.level, "MiniGame68Dialog", at, [&](minigame::mg68::MiniGame68Dialog& g) {
+          return g.curLevel() == level.level && g._gameArea && logic.CurrentState() == GameState::Playing && logic.CurrentSnake();
+        });
     std::shared_ptr<minigame::mg68::MiniGame68Dialog> game = co_await std::move(open);
     if (!game) co_return false;
     const int apples = logic.ApplesLeft();
@@ -644,10 +639,9 @@ platform::Task<bool> DemoScript::PlaySnake() {
 platform::Task<bool> DemoScript::PlayTileTray() {
   constexpr std::int32_t kGame = 55;
   GameAt at;
-  auto open = OpenToPlay<minigame::MiniGame55Dialog>(kGame, 1, "MiniGame55Dialog", at,
-                         [&](minigame::MiniGame55Dialog& g) {
-                           return g.curLevel() == 1 && g._clickGridCount == minigame::MiniGame55Dialog::kTiles;
-                         });
+  auto open = OpenToPlay<minigame::MiniGame55Dialog>(kGame, 1, "MiniGame55Dialog", at, [&](minigame::MiniGame55Dialog& g) {
+    return g.curLevel() == 1 && g._clickGridCount == minigame::MiniGame55Dialog::kTiles;
+  });
   std::shared_ptr<minigame::MiniGame55Dialog> game = co_await std::move(open);
   if (!game) co_return false;
   // Every tile tapped in turn, each once the last has reached the tray (every half second): the
@@ -678,12 +672,10 @@ platform::Task<bool> DemoScript::PlaySoundPairs() {
   using minigame::MiniGame63Dialog;
   constexpr std::int32_t kGame = 63;
   GameAt at;
-  auto open = OpenToPlay<MiniGame63Dialog>(kGame, 1, "MiniGame63Dialog", at,
-                         [&](MiniGame63Dialog& g) {
-                           return g._chooseList && g._musicList &&
-                                     g._chooseList->NumChildren() == MiniGame63Dialog::allCount &&
-                                     g._musicList->NumChildren() == MiniGame63Dialog::allCount;
-                         });
+  auto open = OpenToPlay<MiniGame63Dialog>(kGame, 1, "MiniGame63Dialog", at, [&](MiniGame63Dialog& g) {
+    return g._chooseList && g._musicList && g._chooseList->NumChildren() == MiniGame63Dialog::allCount &&
+           g._musicList->NumChildren() == MiniGame63Dialog::allCount;
+  });
   std::shared_ptr<MiniGame63Dialog> game = co_await std::move(open);
   if (!game) co_return false;
   // Each call on the left heard, then its answer on the right (the player hears which goes with
@@ -718,10 +710,9 @@ platform::Task<bool> DemoScript::PlayRiverCrossing() {
   // G sails.
   constexpr std::string_view kCrossing = "PPGPGPTGPGPTGPGPTGPGPPG";
   GameAt at;
-  auto open = OpenToPlay<MiniGame50Dialog>(kGame, 1, "MiniGame50Dialog", at,
-                         [&](MiniGame50Dialog& g) {
-                           return g.widget && g._boat && g._move && g._people.size() == 6;
-                         });
+  auto open = OpenToPlay<MiniGame50Dialog>(kGame, 1, "MiniGame50Dialog", at, [&](MiniGame50Dialog& g) {
+    return g.widget && g._boat && g._move && g._people.size() == 6;
+  });
   std::shared_ptr<MiniGame50Dialog> game = co_await std::move(open);
   if (!game) co_return false;
   int crossings = 0;
@@ -739,7 +730,8 @@ platform::Task<bool> DemoScript::PlayRiverCrossing() {
     platform::GObject* place = nullptr;
     for (const MiniGame50Dialog::People& p : game->_people)
       if (!place && p.Role == role && p.Side == game->_boatSide) place = game->widget->GetChild(p.Side + std::to_string(p.Slot));
-    if (!place) co_return detail_DemoScript::Shows(false, std::string("a ") + (step == 'P' ? "officer" : "thief") + " on the boat's bank");
+    if (!place)
+      co_return detail_DemoScript::Shows(false, std::string("a ") + (step == 'P' ? "officer" : "thief") + " on the boat's bank");
     Tapped(place, step == 'P' ? "an officer on the boat's bank" : "a thief on the boat's bank");
     co_await platform::Yield();
   }
@@ -759,10 +751,9 @@ platform::Task<bool> DemoScript::PlayTunnel() {
   std::string line;
   for (const std::int32_t level : {1, 2}) {
     GameAt at;
-    auto open = OpenToPlay<MiniGame70Dialog>(kGame, level, "MiniGame70Dialog", at,
-                           [&](MiniGame70Dialog& g) {
-                             return g.curLevel() == level && g._btnLeft && g._btnRight && g.Logic().IsGameActive();
-                           });
+    auto open = OpenToPlay<MiniGame70Dialog>(kGame, level, "MiniGame70Dialog", at, [&](MiniGame70Dialog& g) {
+      return g.curLevel() == level && g._btnLeft && g._btnRight && g.Logic().IsGameActive();
+    });
     std::shared_ptr<MiniGame70Dialog> game = co_await std::move(open);
     if (!game) co_return false;
     // The runner jumps from platform to platform along the tunnel's floor: before each landing
@@ -795,11 +786,9 @@ platform::Task<bool> DemoScript::PlayThrowing() {
   using minigame::mg25::MiniGame25Helper;
   constexpr std::int32_t kGame = 25;
   GameAt at;
-  auto open = OpenToPlay<MiniGame25Dialog>(kGame, 1, "MiniGame25Dialog", at,
-                         [&](MiniGame25Dialog& g) {
-                           return g.Content && g._player && !MiniGame25Helper::EnemyLst.empty() &&
-                                     !MiniGame25Helper::IsGameOver;
-                         });
+  auto open = OpenToPlay<MiniGame25Dialog>(kGame, 1, "MiniGame25Dialog", at, [&](MiniGame25Dialog& g) {
+    return g.Content && g._player && !MiniGame25Helper::EnemyLst.empty() && !MiniGame25Helper::IsGameOver;
+  });
   std::shared_ptr<MiniGame25Dialog> game = co_await std::move(open);
   if (!game) co_return false;
   const std::size_t enemies = MiniGame25Helper::EnemyLst.size();
@@ -841,10 +830,8 @@ platform::Task<bool> DemoScript::PlayCardDuel() {
   // well within this much play.
   constexpr int kPlayFrames = 5400;
   GameAt at;
-  auto open = OpenToPlay<Duel>(kGame, 1, "MiniGame19Dialog", at,
-                         [&](Duel& g) {
-                           return g._btn && !g.Cards().empty() && !g.InAI();
-                         });
+  auto open =
+      OpenToPlay<Duel>(kGame, 1, "MiniGame19Dialog", at, [&](Duel& g) { return g._btn && !g.Cards().empty() && !g.InAI(); });
   std::shared_ptr<Duel> game = co_await std::move(open);
   if (!game) co_return false;
   // On the player's turn the tour taps the first card of the hand and the play button; the enemy
@@ -869,9 +856,7 @@ platform::Task<bool> DemoScript::PlayCoinCart() {
   constexpr std::int32_t kGame = 6;
   GameAt at;
   auto open = OpenToPlay<MiniGame6Dialog>(kGame, 1, "MiniGame6Dialog", at,
-                         [&](MiniGame6Dialog& g) {
-                           return g._car && g._btnUp && g._btnDown;
-                         });
+                                          [&](MiniGame6Dialog& g) { return g._car && g._btnUp && g._btnDown; });
   std::shared_ptr<MiniGame6Dialog> game = co_await std::move(open);
   if (!game) co_return false;
   const float start = game->_car->Y();
@@ -897,10 +882,9 @@ platform::Task<bool> DemoScript::PlayMaze() {
   using minigame::MiniGame7Maze;
   constexpr std::int32_t kGame = 7;
   GameAt at;
-  auto open = OpenToPlay<MiniGame7Dialog>(kGame, 1, "MiniGame7Dialog", at,
-                         [&](MiniGame7Dialog& g) {
-                           return g.curLevel == 1 && g._btnUp && g._btnDown && g._btnLeft && g._btnRight;
-                         });
+  auto open = OpenToPlay<MiniGame7Dialog>(kGame, 1, "MiniGame7Dialog", at, [&](MiniGame7Dialog& g) {
+    return g.curLevel == 1 && g._btnUp && g._btnDown && g._btnLeft && g._btnRight;
+  });
   std::shared_ptr<MiniGame7Dialog> game = co_await std::move(open);
   if (!game) co_return false;
   // The player sees the maze: the tour walks the shortest way through its open cells to the
@@ -931,7 +915,8 @@ platform::Task<bool> DemoScript::PlayMaze() {
       }
       for (std::size_t k = 0; k < kSteps.size(); ++k) {
         const int nr = r + kSteps[k].dRow, nc = c + kSteps[k].dCol;
-        if (!MiniGame7Maze::CanEnter(maze, nr, nc) || from[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)] != -1) continue;
+        if (!MiniGame7Maze::CanEnter(maze, nr, nc) || from[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)] != -1)
+          continue;
         from[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)] = static_cast<int>(k);
         queue.emplace_back(nr, nc);
       }
@@ -943,7 +928,10 @@ platform::Task<bool> DemoScript::PlayMaze() {
     const std::string way = wayToEnemy();
     if (way.empty()) break;
     for (const char step : way) {
-      platform::GButton* button = step == 'U' ? game->_btnUp : step == 'D' ? game->_btnDown : step == 'L' ? game->_btnLeft : game->_btnRight;
+      platform::GButton* button = step == 'U'   ? game->_btnUp
+                                  : step == 'D' ? game->_btnDown
+                                  : step == 'L' ? game->_btnLeft
+                                                : game->_btnRight;
       button->FireClick();
       ++taps;
       co_await platform::Yield();
@@ -952,8 +940,8 @@ platform::Task<bool> DemoScript::PlayMaze() {
   }
   const std::string result = co_await ResultOf(game, 300, "game 7");
   if (result.empty()) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 7 played to its result: the maze walked by its arrow buttons (" + std::to_string(taps) +
-                  " taps) to its " + std::to_string(game->killCount) + " enemies, " + result + " level 1");
+  core::Log::Info("[Demo] reach: mini-game 7 played to its result: the maze walked by its arrow buttons (" +
+                  std::to_string(taps) + " taps) to its " + std::to_string(game->killCount) + " enemies, " + result + " level 1");
   auto home = LeaveAt(std::move(game), at, "MiniGame7Dialog", "the maze");
   co_return co_await std::move(home);
 }

@@ -42,8 +42,8 @@ platform::Task<int> PlayUntilResult(std::shared_ptr<minigame::MiniGameTemplateDi
                                     std::function<void()> eachFrame);
 // The entrance's list of every game opened and game `id`'s button tapped (`what` in its line).
 platform::Task<bool> TapEntranceGame(std::int32_t id, std::shared_ptr<minigame::MiniGameEntrance>& entrance, std::string what);
-platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string game,
-                                    std::string choice, std::string what);
+platform::Task<bool> LeaveGameLevel(platform::GButton* back, std::shared_ptr<minigame::MiniGameEntrance> entrance,
+                                    std::string game, std::string choice, std::string what);
 platform::Task<bool> LeaveGame(std::shared_ptr<minigame::MiniGameTemplateDialog> game,
                                std::shared_ptr<minigame::MiniGameChooseTemplateDialog> choose,
                                std::shared_ptr<minigame::MiniGameEntrance> entrance, std::string name, std::string what);

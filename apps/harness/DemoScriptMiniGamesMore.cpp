@@ -136,8 +136,9 @@ platform::Task<bool> DemoScript::PlayMatchBoard() {
   }
   const std::string result = co_await ResultOf(game, 300, "game 78");
   if (result.empty()) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 78 played to its result: the match board's swaps " + swaps + " cleared a way across it (" +
-                  std::to_string(game->_gridsColor.size()) + " tiles left), " + result + " level 1");
+  core::Log::Info("[Demo] reach: mini-game 78 played to its result: the match board's swaps " + swaps +
+                  " cleared a way across it (" + std::to_string(game->_gridsColor.size()) + " tiles left), " + result +
+                  " level 1");
   auto home = LeaveAt(std::move(game), at, "MiniGame78Dialog", "the match board");
   co_return co_await std::move(home);
 }
@@ -227,8 +228,10 @@ platform::Task<bool> DemoScript::PlayMixedPuzzles() {
   if (!money.IsDisposed()) platform::touch::Up(money, tx, ty);
   const std::string result = co_await ResultOf(second, 300, "game 92");
   if (result.empty()) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 92 played to its result: the mixed puzzles' game 13 won by its figures, then game 31 by "
-                  "the money dragged onto its target, " + result + " level 1");
+  core::Log::Info(
+      "[Demo] reach: mini-game 92 played to its result: the mixed puzzles' game 13 won by its figures, then game 31 by "
+      "the money dragged onto its target, " +
+      result + " level 1");
   auto home = LeaveAt(std::move(second), at, "MiniGame31Dialog", "the mixed puzzles");
   co_return co_await std::move(home);
 }
@@ -299,8 +302,7 @@ std::vector<SumTenDrop> SumTenDrops(const minigame::SumTenBoard& board) {
 
 // The board after `drop` by the game's own rules, its opened numbers drawn from `draws` as the
 // game draws them from its source.
-minigame::SumTenBoard AfterDrop(const minigame::SumTenBoard& board, const SumTenDrop& drop,
-                                platform::RandomState& draws) {
+minigame::SumTenBoard AfterDrop(const minigame::SumTenBoard& board, const SumTenDrop& drop, platform::RandomState& draws) {
   minigame::SumTenBoard next = board;
   next.Conflate(drop.first, drop.second, [&draws] { return draws.Range(1, 9); });
   return next;
@@ -388,9 +390,8 @@ platform::Task<bool> DemoScript::PlayPigPen() {
   using minigame::MiniGame24Dialog;
   constexpr std::int32_t kGame = 24;
   GameAt at;
-  auto open = OpenToPlay<MiniGame24Dialog>(kGame, 1, "MiniGame24Dialog", at, [&](MiniGame24Dialog& g) {
-    return g.pigsty && !g.Pigs().empty();
-  });
+  auto open = OpenToPlay<MiniGame24Dialog>(kGame, 1, "MiniGame24Dialog", at,
+                                           [&](MiniGame24Dialog& g) { return g.pigsty && !g.Pigs().empty(); });
   std::shared_ptr<MiniGame24Dialog> game = co_await std::move(open);
   if (!game) co_return false;
   // The player sees which pig's way out is free (the pen's own push tried on a copy of it) and
@@ -449,8 +450,10 @@ platform::Task<bool> DemoScript::PlayNumberSlots() {
   if (!Shows(placed == 5, "the five tiles in their slots (" + std::to_string(placed) + " placed)")) co_return false;
   const std::string result = co_await ResultOf(game, 300, "game 62");
   if (result.empty()) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 62 played to its result: the five number tiles dragged onto their slots by the "
-                  "finger, " + result + " level 1");
+  core::Log::Info(
+      "[Demo] reach: mini-game 62 played to its result: the five number tiles dragged onto their slots by the "
+      "finger, " +
+      result + " level 1");
   auto home = LeaveAt(std::move(game), at, "MiniGame62Dialog", "the number slots");
   co_return co_await std::move(home);
 }
@@ -460,7 +463,8 @@ platform::Task<bool> DemoScript::PlayQuizDuel() {
   constexpr std::int32_t kGame = 45;
   GameAt at;
   auto open = OpenToPlay<MiniGame45Dialog>(kGame, 1, "MiniGame45Dialog", at, [&](MiniGame45Dialog& g) {
-    return g.isGaming && g.showRight && g.Level() && std::all_of(g._btnAnswer.begin(), g._btnAnswer.end(), [](auto* b) { return b; });
+    return g.isGaming && g.showRight && g.Level() &&
+           std::all_of(g._btnAnswer.begin(), g._btnAnswer.end(), [](auto* b) { return b; });
   });
   std::shared_ptr<MiniGame45Dialog> game = co_await std::move(open);
   if (!game) co_return false;
@@ -484,8 +488,8 @@ platform::Task<bool> DemoScript::PlayQuizDuel() {
   const std::string result = co_await ResultOf(game, 300, "game 45");
   if (result.empty()) co_return false;
   core::Log::Info("[Demo] reach: mini-game 45 played to its result: " + std::to_string(answered) +
-                  " questions answered by the player's taps, " + std::to_string(robotTurns) + " robot's turn between, " +
-                  result + " level 1");
+                  " questions answered by the player's taps, " + std::to_string(robotTurns) + " robot's turn between, " + result +
+                  " level 1");
   auto home = LeaveAt(std::move(game), at, "MiniGame45Dialog", "the quiz duel");
   co_return co_await std::move(home);
 }
@@ -555,8 +559,8 @@ platform::Task<bool> DemoScript::PlayGateRunner() {
   // every run.
   minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame) + 100);
   GameAt at;
-  auto open = OpenToPlay<MiniGame29Dialog>(kGame, 1, "MiniGame29Dialog", at,
-                                           [&](MiniGame29Dialog& g) { return g._player && g._widget; });
+  auto open =
+      OpenToPlay<MiniGame29Dialog>(kGame, 1, "MiniGame29Dialog", at, [&](MiniGame29Dialog& g) { return g._player && g._widget; });
   std::shared_ptr<MiniGame29Dialog> game = co_await std::move(open);
   if (!game) co_return false;
   platform::GObject& shooter = *game->_player;
@@ -583,8 +587,9 @@ platform::Task<bool> DemoScript::PlayGateRunner() {
   const std::string result = co_await ResultOf(game, kPlayFrames, "game 29", steer);
   if (!shooter.IsDisposed()) platform::touch::Up(shooter, fx, fy);
   if (result.empty()) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 29 played to its result: the shooter steered under the nearest monster by the finger (" +
-                  std::to_string(steered) + " moves), " + result + " level 1");
+  core::Log::Info(
+      "[Demo] reach: mini-game 29 played to its result: the shooter steered under the nearest monster by the finger (" +
+      std::to_string(steered) + " moves), " + result + " level 1");
   auto home = LeaveAt(std::move(game), at, "MiniGame29Dialog", "the gate runner");
   co_return co_await std::move(home);
 }
@@ -614,11 +619,20 @@ platform::Task<bool> DemoScript::PlayWeightRunner() {
     std::int64_t count = countUp ? 0 : row.InitHeavy;
     for (const mg22::MGObjctInfo& item : track) {
       switch (static_cast<mg22::ItemType>(item.type)) {
-        case mg22::ItemType::Brick: count += 1; break;
-        case mg22::ItemType::Icecream: count += 3; break;
-        case mg22::ItemType::Barbell: count -= 3; break;
-        case mg22::ItemType::Card: count = mg22::MGCard::Calculate(item.doorParam, count); break;
-        default: break;
+        case mg22::ItemType::Brick:
+          count += 1;
+          break;
+        case mg22::ItemType::Icecream:
+          count += 3;
+          break;
+        case mg22::ItemType::Barbell:
+          count -= 3;
+          break;
+        case mg22::ItemType::Card:
+          count = mg22::MGCard::Calculate(item.doorParam, count);
+          break;
+        default:
+          break;
       }
     }
     if (best < 0 || (countUp ? count > bestCount : count < bestCount)) best = lane, bestCount = count;
@@ -656,8 +670,8 @@ std::optional<std::int32_t> AfterScoreWave(std::int32_t number, std::int32_t ite
 
 // The lanes, one a wave from `wave` on, of the way through `tracks` that keeps the runner alive
 // with the highest number at the end, and that number; an empty way when every lane ends the run.
-std::pair<std::vector<int>, std::int32_t> ScoreRunnerWay(const std::array<std::vector<std::int32_t>, 4>& tracks,
-                                                         std::size_t wave, std::int32_t number) {
+std::pair<std::vector<int>, std::int32_t> ScoreRunnerWay(const std::array<std::vector<std::int32_t>, 4>& tracks, std::size_t wave,
+                                                         std::int32_t number) {
   std::size_t waves = 0;
   for (const auto& t : tracks) waves = std::max(waves, t.size());
   if (wave >= waves) return {{}, number};
@@ -736,9 +750,10 @@ platform::Task<bool> DemoScript::PlayScoreRunner() {
   const std::string result = co_await ResultOf(game, kPlayFrames, "game 21", steer);
   if (!runner.IsDisposed()) platform::touch::Up(runner, fx, fy);
   if (result.empty()) co_return false;
-  core::Log::Info("[Demo] reach: mini-game 21 played to its result: the runner taken through the gates it can pass by the finger, "
-                  "number " + std::to_string(game->_player->CurNum()) + " (the way read ahead: " + std::to_string(number) + "), " +
-                  result + " level 1");
+  core::Log::Info(
+      "[Demo] reach: mini-game 21 played to its result: the runner taken through the gates it can pass by the finger, "
+      "number " +
+      std::to_string(game->_player->CurNum()) + " (the way read ahead: " + std::to_string(number) + "), " + result + " level 1");
   auto home = LeaveAt(std::move(game), at, "MiniGame21Dialog", "the score runner");
   co_return co_await std::move(home);
 }
@@ -780,9 +795,8 @@ platform::Task<bool> DemoScript::PlayBagMerge() {
   };
   // The bag's cells stand in one column of the list (the toolkit's list lays its items out so):
   // its first column, cells 0, 6, ..., 30 of the bag, 111 wide and 112 high.
-  auto open = OpenToPlay<BagLikeDialog>(kGame, 1, "BagLikeDialog", at, [&](BagLikeDialog& g) {
-    return g.GridList && g.Cell(0) && g.Cell(1) && waiting(g);
-  });
+  auto open = OpenToPlay<BagLikeDialog>(kGame, 1, "BagLikeDialog", at,
+                                        [&](BagLikeDialog& g) { return g.GridList && g.Cell(0) && g.Cell(1) && waiting(g); });
   std::shared_ptr<BagLikeDialog> game = co_await std::move(open);
   if (!game) co_return false;
   const auto won = [&] { return game->state && game->state->SelectedIndex() == 1; };
@@ -795,7 +809,8 @@ platform::Task<bool> DemoScript::PlayBagMerge() {
   if (!Shows(game->Cell(1)->Occupied(), "the bag's first item placed in its cell")) co_return false;
   std::shared_ptr<minigame::Dragable> second = game->grid[1];
   co_await DropInBag(*game, *second, kCellX, kCellY);
-  if (!Shows(second->IsDisposed() && first->Level == 1 && won(), "the bag's two alike items merged into the goal")) co_return false;
+  if (!Shows(second->IsDisposed() && first->Level == 1 && won(), "the bag's two alike items merged into the goal"))
+    co_return false;
   const std::int32_t merged = first->Level;
   first.reset();
   second.reset();
@@ -922,7 +937,8 @@ platform::Task<bool> DemoScript::PlayBlockHop() {
   for (int hop = 0; hop < kHops; ++hop) {
     const minigame::MiniGame2Block* next = block(game->_player->curPosIndx + 1);
     const bool one = next && !next->IsNull();
-    if (!Tapped(one ? game->_btnLeft : game->_btnRight, one ? "the block hop's one-block button" : "the block hop's two-block button"))
+    if (!Tapped(one ? game->_btnLeft : game->_btnRight,
+                one ? "the block hop's one-block button" : "the block hop's two-block button"))
       co_return false;
     ++(one ? ones : twos);
     if (!co_await WaitFor(idle, "the block hop's landing", {})) co_return false;
@@ -965,9 +981,8 @@ platform::Task<bool> DemoScript::PlayStoneBreaker() {
   using minigame::mg79::MiniGame79Dialog;
   constexpr std::int32_t kGame = 79;
   GameAt at;
-  auto open = OpenToPlay<MiniGame79Dialog>(kGame, 1, "MiniGame79Dialog", at, [&](MiniGame79Dialog& g) {
-    return g._btnHit && !g.Layers().empty();
-  });
+  auto open = OpenToPlay<MiniGame79Dialog>(kGame, 1, "MiniGame79Dialog", at,
+                                           [&](MiniGame79Dialog& g) { return g._btnHit && !g.Layers().empty(); });
   std::shared_ptr<MiniGame79Dialog> game = co_await std::move(open);
   if (!game) co_return false;
   // The finger taps the hammer's button five times a second (past its short cool-down), each tap
@@ -982,8 +997,8 @@ platform::Task<bool> DemoScript::PlayStoneBreaker() {
   const std::string result = co_await ResultOf(game, 1800, "game 79", hammer);
   if (result.empty()) co_return false;
   core::Log::Info("[Demo] reach: mini-game 79 played by the hammer's taps: " + std::to_string(taps) + " taps, " +
-                  std::to_string(layers - game->Layers().size()) + " of " + std::to_string(layers) +
-                  " layers broken, " + result + " level 1");
+                  std::to_string(layers - game->Layers().size()) + " of " + std::to_string(layers) + " layers broken, " + result +
+                  " level 1");
   auto home = LeaveAt(std::move(game), at, "MiniGame79Dialog", "the stone breaker");
   co_return co_await std::move(home);
 }
@@ -994,9 +1009,8 @@ platform::Task<bool> DemoScript::PlayKnives() {
   // The waves' places come from the mini-games' shared generator: seeded, alike in every run.
   minigame::MiniGameRandom::Seed(static_cast<std::uint32_t>(kGame));
   GameAt at;
-  auto open = OpenToPlay<MiniGame32Dialog>(kGame, 1, "MiniGame32Dialog", at, [&](MiniGame32Dialog& g) {
-    return g._joystick && g._joystick->_touchArea && g._player;
-  });
+  auto open = OpenToPlay<MiniGame32Dialog>(
+      kGame, 1, "MiniGame32Dialog", at, [&](MiniGame32Dialog& g) { return g._joystick && g._joystick->_touchArea && g._player; });
   std::shared_ptr<MiniGame32Dialog> game = co_await std::move(open);
   if (!game) co_return false;
   // The finger holds the stick (down on its area's centre)
@@ -1033,8 +1047,8 @@ platform::Task<bool> DemoScript::PlayKnives() {
   finger.Lift();
   if (result.empty()) co_return false;
   core::Log::Info("[Demo] reach: mini-game 32 played by the finger's stick: " + std::to_string(picked) +
-                  " loose knives picked up, the hero's circle at level " + std::to_string(game->_player->CurLv()) +
-                  " with " + std::to_string(game->_player->CurKnifCount()) + " knives, " + result + " level 1");
+                  " loose knives picked up, the hero's circle at level " + std::to_string(game->_player->CurLv()) + " with " +
+                  std::to_string(game->_player->CurKnifCount()) + " knives, " + result + " level 1");
   auto home = LeaveAt(std::move(game), at, "MiniGame32Dialog", "the knife thrower");
   co_return co_await std::move(home);
 }

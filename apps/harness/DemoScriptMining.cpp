@@ -1,10 +1,10 @@
 // The tour's mining fight: the home tab bar's world tab and the world screen's mining entry open the
 // contest's map (the login's season state lets the entry open it; lode.json answers its request
 // with the gold vein's pits), the tour taps the gold vein's cell, which opens its pits, and Cid's
-// pit, which opens the fight screen (after a gold gift bought from the map's gift shop); it opens and closes the pit's bonus panel, taps the fight
-// button with the second mining line-up (the first holds the player's own pit) and goes on past the
-// line-up question; the server's fight result is replayed to its result dialog, which the tour
-// closes by the mask beside it, and it goes back home.
+// pit, which opens the fight screen (after a gold gift bought from the map's gift shop); it opens and closes the pit's bonus
+// panel, taps the fight button with the second mining line-up (the first holds the player's own pit) and goes on past the line-up
+// question; the server's fight result is replayed to its result dialog, which the tour closes by the mask beside it, and it goes
+// back home.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,14 +27,14 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
-#include "quest/NoticeDialog.h"
 #include "quest/MsgDialog.h"
+#include "quest/NoticeDialog.h"
 #include "replay/ui/CombatGameOverDialog.h"
 #include "ui/UIDialogManager.h"
-#include "widget/ButtonWithRedDot.h"
-#include "widget/UnitConsumeAsset.h"
 #include "view/scene/SceneHelper.h"
+#include "widget/ButtonWithRedDot.h"
 #include "widget/SysFuncButton.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace client {
 
@@ -59,7 +59,7 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
   using detail_DemoScript::WaitUntil;
   constexpr std::int32_t kMine = 3;  // the gold vein (Mining row 3)
   constexpr std::int32_t kSlot = 1;
-  constexpr std::int32_t kPit = 1;  // Cid's pit, unprotected, its line-up already scouted
+  constexpr std::int32_t kPit = 1;       // Cid's pit, unprotected, its line-up already scouted
   constexpr std::int32_t kRation = 502;  // the contest's gold gift (SystemGift 502)
   std::shared_ptr<home::WorldDialog> world = co_await detail_DemoScript::TapWorldEntry(config::SystemUnlockID::Lode, "mining");
   if (!world) co_return false;
@@ -93,13 +93,15 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
   if (!TapControl(ration->btnBuy->Content(), "the miner's ration's get button")) co_return false;
   ration = nullptr;
   std::shared_ptr<quest::MsgDialog> purchase;
-  if (!co_await WaitUntil([&] { return (purchase = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; }, "the purchase question"))
+  if (!co_await WaitUntil([&] { return (purchase = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; },
+                          "the purchase question"))
     co_return false;
   platform::GObject* buy = purchase->Content ? purchase->Content->GetChild("okBtn") : nullptr;
   if (!buy && purchase->Content) buy = purchase->Content->GetChildByPath("widget.okBtn");
   if (!Click(buy, "OK of the purchase question")) co_return false;
   purchase.reset();
-  if (!co_await WaitUntil([] { return contest::LodeHelper::GetGiftBuyNum(kRation) >= 1; }, "the server's count of the ration bought"))
+  if (!co_await WaitUntil([] { return contest::LodeHelper::GetGiftBuyNum(kRation) >= 1; },
+                          "the server's count of the ration bought"))
     co_return false;
   if (!Click(shop->close, "the gift shop's close button")) co_return false;
   shop.reset();
@@ -157,15 +159,17 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
   std::shared_ptr<replay::LodeGameOverDialog> result;
   const auto over = [&] { return (result = Visible<replay::LodeGameOverDialog>("LodeGameOverDialog")) != nullptr; };
   if (!co_await WaitUntil(over, "the mining fight's result")) co_return false;
-  core::Log::Info("[Demo] reach: mining pit fought from the world screen's mining entry: the miner's ration bought from the gift shop's " +
-                  std::to_string(gifts) + " gifts, the gold vein (" + held +
-                  " pits held) at hour " + std::to_string(hour) + ", " + occupant + "'s pit " + std::to_string(kPit + 1) +
-                  ", the bonus panel opened and closed, line-up " + std::to_string(plan) + " of " + std::to_string(offered) +
-                  " offered sent" + (asked ? " past the line-up question" : "") + ", the fight replayed to its result");
+  core::Log::Info(
+      "[Demo] reach: mining pit fought from the world screen's mining entry: the miner's ration bought from the gift shop's " +
+      std::to_string(gifts) + " gifts, the gold vein (" + held + " pits held) at hour " + std::to_string(hour) + ", " + occupant +
+      "'s pit " + std::to_string(kPit + 1) + ", the bonus panel opened and closed, line-up " + std::to_string(plan) + " of " +
+      std::to_string(offered) + " offered sent" + (asked ? " past the line-up question" : "") +
+      ", the fight replayed to its result");
   if (!detail_DemoScript::TapMaskUnder(*result, "the mining fight's result")) co_return false;
   result.reset();
   const auto left = [] {
-    return !view::SceneHelper::HasScene(core::SceneType::Combat, true) && !Visible<replay::LodeGameOverDialog>("LodeGameOverDialog");
+    return !view::SceneHelper::HasScene(core::SceneType::Combat, true) &&
+           !Visible<replay::LodeGameOverDialog>("LodeGameOverDialog");
   };
   if (!co_await WaitUntil(left, "the end of the mining fight")) co_return false;
   if (auto p = Visible<contest::PitDialog>(contest::PitDialog::DialogName)) Click(p->backBtn, "the pits' back button");

@@ -89,9 +89,8 @@ platform::Task<bool> DemoScript::PlayDailyDungeon() {
   using namespace detail_DemoScript;
   if (!co_await TapAssistEntry(config::SystemUnlockID::DailyDungeon, "daily dungeon")) co_return false;
   auto dungeons = co_await WaitVisible<modes::DailyDungeonDialog>(
-      "DailyDungeonDialog", "the daily dungeons' screen", [](const modes::DailyDungeonDialog& d) {
-        return d._list && d._list->NumChildren() > 0;
-      });
+      "DailyDungeonDialog", "the daily dungeons' screen",
+      [](const modes::DailyDungeonDialog& d) { return d._list && d._list->NumChildren() > 0; });
   if (!dungeons) co_return false;
   // The first dungeon open to a challenge: unlocked, with a level left to pass.
   modes::DailyDungeonItem* item = nullptr;
@@ -120,9 +119,8 @@ platform::Task<bool> DemoScript::PlayDailyDungeon() {
   const std::vector<std::string> opened = {"DailyDungeonDetailDialog", "DailyDungeonDialog", "AssistNavDialog"};
   if (!co_await LeaveAssist(opened, "the daily dungeon")) co_return false;
   if (!back) co_return false;
-  core::Log::Info("[Demo] reach: daily dungeon played from the assist tab's entry: map " +
-                  std::to_string(kDailyDungeonMap) + " won, back at the dungeon's detail (dungeon " +
-                  std::to_string(dungeonId) + ")");
+  core::Log::Info("[Demo] reach: daily dungeon played from the assist tab's entry: map " + std::to_string(kDailyDungeonMap) +
+                  " won, back at the dungeon's detail (dungeon " + std::to_string(dungeonId) + ")");
   co_return true;
 }
 
@@ -155,8 +153,8 @@ platform::Task<bool> DemoScript::PlayTrialTower() {
   const std::vector<std::string> opened = {"TowerDialog", "TrialGroupDialog", "AssistNavDialog"};
   if (!co_await LeaveAssist(opened, "the trial tower")) co_return false;
   if (cleared != floor) co_return Shows(false, "the trial tower's cleared floor " + std::to_string(floor));
-  core::Log::Info("[Demo] reach: trial tower played from the assist tab's entry: floor " + std::to_string(floor) +
-                  " on map " + std::to_string(kTrialMap) + " won" + (offered ? " (fought past its skip offer)" : "") +
+  core::Log::Info("[Demo] reach: trial tower played from the assist tab's entry: floor " + std::to_string(floor) + " on map " +
+                  std::to_string(kTrialMap) + " won" + (offered ? " (fought past its skip offer)" : "") +
                   ", back at the tower's screen");
   co_return true;
 }
@@ -284,8 +282,8 @@ platform::Task<bool> DemoScript::PlayTestFight() {
   std::shared_ptr<replay::PvpCombatStatDialog> stat;
   auto statShown = [&] { return (stat = Visible<replay::PvpCombatStatDialog>("PvpCombatStatDialog")) != nullptr; };
   if (!co_await WaitFor(statShown, "the fight's statistics")) co_return false;
-  core::Log::Info("[Demo] the fight's statistics show " + std::to_string(stat->_fighters.size()) + " fighters; dialog stack:" +
-                  DialogStack());
+  core::Log::Info("[Demo] the fight's statistics show " + std::to_string(stat->_fighters.size()) +
+                  " fighters; dialog stack:" + DialogStack());
   stat->Close();
   stat.reset();
   auto left = [] { return !view::SceneHelper::HasScene(core::SceneType::Combat, true); };
@@ -316,8 +314,7 @@ platform::Task<bool> DemoScript::VisitBattleExperience() {
   if (!exp->_fightBtn || !exp->_battleType) co_return Shows(false, "the battle-experience screen's fight button and types");
   if (exp->WrapInfos().empty()) co_return Shows(false, "the battle-experience screen's hero list");
   core::Log::Info("[Demo] the battle-experience scene shows its set-up screen: " + std::to_string(exp->WrapInfos().size()) +
-                  " heroes offered, " +
-                  std::to_string(modes::BattleExperienceDialog::BattleTypeNames().size()) +
+                  " heroes offered, " + std::to_string(modes::BattleExperienceDialog::BattleTypeNames().size()) +
                   " battle types; dialog stack:" + DialogStack());
   if (!co_await EditExperienceHero(exp)) co_return false;
   exp.reset();

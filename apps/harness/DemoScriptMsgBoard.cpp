@@ -57,8 +57,8 @@ platform::Task<bool> DemoScript::LeaveMessageOnVisitedBoard() {
   std::shared_ptr<social::PlayerInfoDialog> profile;
   const auto profileShown = [&] {
     profile = Visible<social::PlayerInfoDialog>("PlayerInfoDialog");
-    return profile && profile->_infoPanel && profile->_infoPanel->Info() &&
-           profile->_infoPanel->Info()->PlayerUid == kCid && profile->_infoPanel->_btnVisit;
+    return profile && profile->_infoPanel && profile->_infoPanel->Info() && profile->_infoPanel->Info()->PlayerUid == kCid &&
+           profile->_infoPanel->_btnVisit;
   };
   if (!co_await WaitUntil(profileShown, "Cid's profile")) co_return false;
   if (!TapButton(profile->_infoPanel->_btnVisit, "the profile's visit button")) co_return false;

@@ -139,8 +139,8 @@ platform::Task<bool> DemoScript::LoseConnection() {
     world.reset();
     if (auto bar = Visible<home::HomeTabWidget>("HomeTabWidget")) Click(bar->mainBtn, "the main tab");
     // The task is made before the wait (GCC 12 mishandles a braced list inside a co_await).
-    platform::Task<bool> home = detail_DemoScript::WaitHome({"SlgWorldDialog"}, "the world screen",
-                                                            detail_DemoScript::OutOfTheWorld, "the world visit after the relogin");
+    platform::Task<bool> home = detail_DemoScript::WaitHome(
+        {"SlgWorldDialog"}, "the world screen", detail_DemoScript::OutOfTheWorld, "the world visit after the relogin");
     if (!co_await std::move(home)) co_return false;
   }
   core::Log::Info("[Demo] the world map shown after the silent relogin asked for its snapshot again");
@@ -207,12 +207,13 @@ platform::Task<bool> DemoScript::LoseConnection() {
     core::Log::Error("[Demo] the login after the kick has no new session on the local server");
     co_return false;
   }
-  core::Log::Info("[Demo] reach: the connection lost three ways and back each time: a dropped socket logged in again "
-                  "silently, refused connections ended in the relogin offer \"" + offerText + "\" after " +
-                  Seconds(offeredAfter) + " s whose \"" + retryCaption +
-                  "\" button logged in again, and the login taken over from another device (\"" + kickText +
-                  "\") back through the login screens to the main screen; sessions " + std::to_string(first) + ", " +
-                  std::to_string(second) + ", " + std::to_string(third) + " and " + std::to_string(fourth));
+  core::Log::Info(
+      "[Demo] reach: the connection lost three ways and back each time: a dropped socket logged in again "
+      "silently, refused connections ended in the relogin offer \"" +
+      offerText + "\" after " + Seconds(offeredAfter) + " s whose \"" + retryCaption +
+      "\" button logged in again, and the login taken over from another device (\"" + kickText +
+      "\") back through the login screens to the main screen; sessions " + std::to_string(first) + ", " + std::to_string(second) +
+      ", " + std::to_string(third) + " and " + std::to_string(fourth));
   co_return true;
 }
 

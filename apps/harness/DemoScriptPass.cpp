@@ -13,8 +13,8 @@
 #include "commerce/BattlePassComponent.h"
 #include "commerce/BattlePassHelper.h"
 #include "commerce/BattlePassItem.h"
-#include "core/GameAgentBase.h"
 #include "config/SystemUnlockID.h"
+#include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "modes/tower/TowerDialog.h"
 #include "net/messages/enums.pb.h"
@@ -97,9 +97,7 @@ platform::Task<bool> DemoScript::TurnPassTabs() {
   if (!TapControl(KindTab(*pass, kTrial), "the pass screen's trial tab again") || pass->_type != kTrial) co_return false;
   if (!Click(pass->_btnGo, "the trial pass's go button")) co_return false;
   pass.reset();
-  const auto backAtTower = [&] {
-    return !ui::UIDialogManager::Instance().GetDialog("BattlePassComponent") && towerShown();
-  };
+  const auto backAtTower = [&] { return !ui::UIDialogManager::Instance().GetDialog("BattlePassComponent") && towerShown(); };
   if (!co_await WaitUntil(backAtTower, "the trial tower's screen after the trial pass's go button")) co_return false;
   tower.reset();
   core::Log::Info("[Demo] reach: the pass screen's tabs turned from the trial tower's pass button: kinds " + turned +

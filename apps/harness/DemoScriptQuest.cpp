@@ -57,11 +57,10 @@ platform::Task<bool> DemoScript::ClimbAchievements() {
                      : nullptr;
     if (!Click(cell ? cell->_getBtn : nullptr, "the claim button of the complete achievement")) co_return false;
   }
-  core::Log::Info("[Demo] reach: achievements climbed from the quest screen's achievement tab: level " +
-                  std::to_string(before) + " to " + std::to_string(quest::QuestHelper::GetCurrentAchievementAwardId()) +
-                  " claimed from the level bar" + (bubble ? " (its rewards shown)" : "") + ", achievement " +
-                  std::to_string(claimed) + " claimed from its row; the weekly tab showed " + std::to_string(weekly) +
-                  " rows");
+  core::Log::Info("[Demo] reach: achievements climbed from the quest screen's achievement tab: level " + std::to_string(before) +
+                  " to " + std::to_string(quest::QuestHelper::GetCurrentAchievementAwardId()) + " claimed from the level bar" +
+                  (bubble ? " (its rewards shown)" : "") + ", achievement " + std::to_string(claimed) +
+                  " claimed from its row; the weekly tab showed " + std::to_string(weekly) + " rows");
   screen->Close();
   screen.reset();
   auto home = detail_DemoScript::WaitHome({"QuestDialog"}, "the quest screen's achievements", {}, {});

@@ -76,8 +76,8 @@ platform::Task<bool> DemoScript::VisitRankings() {
     };
     if (!co_await WaitUntil(listed, "the " + what + " ranking's list")) co_return false;
     const int after = list->_raceList && type == RT::RankRaceWater ? list->_raceList->NumItems()
-                      : list->_rankList                           ? list->_rankList->NumItems()
-                                                                  : 0;
+                      : list->_rankList                            ? list->_rankList->NumItems()
+                                                                   : 0;
     shown += (shown.empty() ? "" : ", ") + what + " (" + page + "): " + std::to_string(list->_list->size()) + " places, " +
              std::to_string(after) + " after the podium, the first place's display page " +
              std::to_string(list->_empty ? list->_empty->SelectedIndex() : -1);

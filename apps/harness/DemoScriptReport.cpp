@@ -101,9 +101,9 @@ platform::Task<bool> DemoScript::ReportFromChatCard() {
   report.reset();
   const auto sent = [] { return !ui::UIDialogManager::Instance().GetDialog("ReportPlayerDialog"); };
   if (!co_await WaitUntil(sent, "the report screen closed by its send button")) co_return false;
-  core::Log::Info("[Demo] reach: a player reported from the chat's player card: " + uid + ", reason " +
-                  std::to_string(reason) + ", the text's count \"" + count + "\"; the lobby line typed before cut to " +
-                  std::to_string(typed.size()) + " characters and sent twice at once; the card's line-up choice turned to \"" + plan + "\"");
+  core::Log::Info("[Demo] reach: a player reported from the chat's player card: " + uid + ", reason " + std::to_string(reason) +
+                  ", the text's count \"" + count + "\"; the lobby line typed before cut to " + std::to_string(typed.size()) +
+                  " characters and sent twice at once; the card's line-up choice turned to \"" + plan + "\"");
   card->Close();
   card.reset();
   // On the private channel, the first conversation of the partner list is deleted by its cell's
@@ -119,8 +119,8 @@ platform::Task<bool> DemoScript::ReportFromChatCard() {
   if (!partner || !Click(partner->_deleteBtn, "the first private partner's delete button")) co_return false;
   const auto deleted = [&] { return chat->_privatePlayer && chat->_privatePlayer->size() + 1 == partners; };
   if (!co_await WaitUntil(deleted, "the private conversation deleted")) co_return false;
-  core::Log::Info("[Demo] reach: a private conversation deleted from the chat's partner list: " +
-                  std::to_string(partners) + " partners before, " + std::to_string(partners - 1) + " after");
+  core::Log::Info("[Demo] reach: a private conversation deleted from the chat's partner list: " + std::to_string(partners) +
+                  " partners before, " + std::to_string(partners - 1) + " after");
   chat->Close();
   chat.reset();
   auto home = detail_DemoScript::WaitHome({"PlayerInfoDialog", "ChatDialog"}, "the player report", {}, {});

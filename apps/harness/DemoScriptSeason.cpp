@@ -53,8 +53,9 @@ platform::Task<bool> DemoScript::OpenSeason() {
   if (!co_await WaitFor(opened, "the pushed season")) co_return false;
   const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(kActivity);
   const pbproto::ActivityLoopInfo* info = activity::ActivityTemplateHelper::GetLoopInfo(season);
-  core::Log::Info("[Demo] the server opened season " + std::to_string(season) + " of activity " + std::to_string(kActivity) +
-                  (info ? ", turn " + std::to_string(info->Turn) + ", play until " + std::to_string(info->EndTime) : std::string()));
+  core::Log::Info(
+      "[Demo] the server opened season " + std::to_string(season) + " of activity " + std::to_string(kActivity) +
+      (info ? ", turn " + std::to_string(info->Turn) + ", play until " + std::to_string(info->EndTime) : std::string()));
 
   std::shared_ptr<home::MainDialog> main;
   widget::SysFuncButton* entry = nullptr;
@@ -64,8 +65,8 @@ platform::Task<bool> DemoScript::OpenSeason() {
     return entry && entry->Impl() && entry->Impl()->IsUnlock() && entry->Impl()->Config();
   };
   if (!co_await WaitFor(unlocked, "the season entry on the main screen")) co_return false;
-  core::Log::Info("[Demo] the main screen shows the season entry \"" + entry->Impl()->Config()->BtnName + "\"; its feature buttons:" +
-                  FeatureButtons(*main));
+  core::Log::Info("[Demo] the main screen shows the season entry \"" + entry->Impl()->Config()->BtnName +
+                  "\"; its feature buttons:" + FeatureButtons(*main));
   if (!Click(entry, "the season entry")) co_return false;
   entry = nullptr;
 
@@ -219,8 +220,8 @@ platform::Task<bool> DemoScript::WalkDiceBoard() {
   widget::SysFuncButton* entry =
       co_await WaitSeasonEntry(config::SystemUnlockID::ActivityABO1, "the harvest's entry on the main screen");
   if (!entry) co_return false;
-  core::Log::Info("[Demo] the main screen shows the harvest's entry \"" + entry->Impl()->Config()->BtnName +
-                  "\" of season " + std::to_string(season));
+  core::Log::Info("[Demo] the main screen shows the harvest's entry \"" + entry->Impl()->Config()->BtnName + "\" of season " +
+                  std::to_string(season));
   if (!Click(entry, "the harvest's entry")) co_return false;
   entry = nullptr;
 
@@ -292,23 +293,24 @@ platform::Task<bool> DemoScript::WalkDiceBoard() {
       co_return false;
     }
     steps += point;
-    core::Log::Info("[Demo] threw " + std::to_string(point) + " with the wood die: the hero walked from cell " + std::to_string(from) +
-                    " to cell " + std::to_string(board->hero->GridID) + " (lap " +
+    core::Log::Info("[Demo] threw " + std::to_string(point) + " with the wood die: the hero walked from cell " +
+                    std::to_string(from) + " to cell " + std::to_string(board->hero->GridID) + " (lap " +
                     std::to_string(activity::MillionaireHelper::GetGameTurn()) + ", " +
                     std::to_string(activity::MillionaireHelper::GetFreeTimes()) + " free throws left)");
   }
   if (activity::MillionaireHelper::GetGameTurn() == startLap || board->hero->GridID != startCell || steps != ring) {
     core::Log::Error("[Demo] the dice board's walk did not come round: " + std::to_string(throws) + " throws, " +
                      std::to_string(steps) + " steps of a ring of " + std::to_string(ring) + ", the hero on cell " +
-                     std::to_string(board->hero->GridID) + " of lap " + std::to_string(activity::MillionaireHelper::GetGameTurn()));
+                     std::to_string(board->hero->GridID) + " of lap " +
+                     std::to_string(activity::MillionaireHelper::GetGameTurn()));
     co_return false;
   }
   std::string closed;
   for (const std::string& name : popups) closed += (closed.empty() ? "" : ", ") + name;
-  core::Log::Info("[Demo] reach: dice board of season " + std::to_string(season) + " walked to its end: " + std::to_string(throws) +
-                  " throws of its wood die took the hero round its " + std::to_string(ring) + " cells from cell " +
-                  std::to_string(startCell) + " back to cell " + std::to_string(board->hero->GridID) + ", the server's lap " +
-                  std::to_string(activity::MillionaireHelper::GetGameTurn()) +
+  core::Log::Info("[Demo] reach: dice board of season " + std::to_string(season) + " walked to its end: " +
+                  std::to_string(throws) + " throws of its wood die took the hero round its " + std::to_string(ring) +
+                  " cells from cell " + std::to_string(startCell) + " back to cell " + std::to_string(board->hero->GridID) +
+                  ", the server's lap " + std::to_string(activity::MillionaireHelper::GetGameTurn()) +
                   ", the pop-ups closed by a tap beside them: " + (closed.empty() ? "none" : closed));
   board.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
@@ -320,12 +322,28 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
   using namespace detail_DemoScript;
   // The main screen's season buttons that no other step of the tour opens, each with its activity.
   using Id = config::SystemUnlockID;
-  const std::vector<Id> entries = {Id::ActivityTemplate4, Id::ActivityTemplate5, Id::ActivityTemplate7, Id::ActivityTemplate8,
-                                   Id::ActivityTemplate6, Id::ActivityNewYear, Id::ActSeasonPreview, Id::TemplateSeasonBox,
-                                   Id::ActKitchen,        Id::ActHunting,      Id::ActivitySpring,   Id::ActivityXDJ,
-                                   Id::TemplateHalloweenBP, Id::TemplateMultiPass, Id::ActivityPawnShopPlay, Id::Trade,
+  const std::vector<Id> entries = {Id::ActivityTemplate4,
+                                   Id::ActivityTemplate5,
+                                   Id::ActivityTemplate7,
+                                   Id::ActivityTemplate8,
+                                   Id::ActivityTemplate6,
+                                   Id::ActivityNewYear,
+                                   Id::ActSeasonPreview,
+                                   Id::TemplateSeasonBox,
+                                   Id::ActKitchen,
+                                   Id::ActHunting,
+                                   Id::ActivitySpring,
+                                   Id::ActivityXDJ,
+                                   Id::TemplateHalloweenBP,
+                                   Id::TemplateMultiPass,
+                                   Id::ActivityPawnShopPlay,
+                                   Id::Trade,
                                    Id::ActivityEnterSaveAQiu,
-                                   Id::ActivityABO2, Id::ActivityABO3, Id::ActivityDouble11, Id::ActivityActive, Id::ActivityBambooSwordPlay};
+                                   Id::ActivityABO2,
+                                   Id::ActivityABO3,
+                                   Id::ActivityDouble11,
+                                   Id::ActivityActive,
+                                   Id::ActivityBambooSwordPlay};
   std::string opened;
   for (const Id id : entries) {
     widget::SysFuncButton* entry =
@@ -339,9 +357,11 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
     const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
     const config::ActivitySeason* row = activity::ActivityTemplateHelper::GetSeasonConfig(season);
     const config::ActivitySystemUnlock* mainRow =
-        row && row->ActivitySystemUnlockTable() ? row->ActivitySystemUnlockTable()->GetBySysTag(config::ActivitySysTag::Main) : nullptr;
+        row && row->ActivitySystemUnlockTable() ? row->ActivitySystemUnlockTable()->GetBySysTag(config::ActivitySysTag::Main)
+                                                : nullptr;
     if (!mainRow || mainRow->Dialog.empty()) {
-      core::Log::Error("[Demo] the season entry " + name + " leads to season " + std::to_string(season) + ", which has no main page");
+      core::Log::Error("[Demo] the season entry " + name + " leads to season " + std::to_string(season) +
+                       ", which has no main page");
       co_return false;
     }
     const std::string page = mainRow->Dialog;
@@ -373,8 +393,10 @@ platform::Task<bool> DemoScript::OpenSeasonEntries() {
     auto home = WaitHome({page, "ActivityTemplateTabWidget"}, page);
     if (!co_await std::move(home)) co_return false;
   }
-  core::Log::Info("[Demo] reach: the main screen's season entries opened their seasons' main pages, each with content from "
-                  "the data: " + opened);
+  core::Log::Info(
+      "[Demo] reach: the main screen's season entries opened their seasons' main pages, each with content from "
+      "the data: " +
+      opened);
   co_return true;
 }
 }  // namespace client

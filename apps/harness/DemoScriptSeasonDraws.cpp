@@ -34,9 +34,7 @@ namespace detail_DemoScriptSeasonDraws {
 namespace dd = detail_DemoScript;
 
 // A coroutine of its own, so that the condition lives as long as the wait.
-platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
-  co_return co_await dd::WaitFor(done, what, {});
-}
+platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) { co_return co_await dd::WaitFor(done, what, {}); }
 
 template <class T>
 std::shared_ptr<T> Shown(const char* name) {
@@ -89,7 +87,8 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
     core::Log::Info(std::string("[Demo] tap the treasure pot's box 1") + (tapped ? "" : " (not taken)"));
     if (!tapped) co_return false;
     pot.reset();
-    if (!co_await WaitFor([] { return activity::TreasureBowlHelper::GetTreasurePotInfo(1) != nullptr; }, "the treasure pot's box 1 opened"))
+    if (!co_await WaitFor([] { return activity::TreasureBowlHelper::GetTreasurePotInfo(1) != nullptr; },
+                          "the treasure pot's box 1 opened"))
       co_return false;
     pot = Shown<activity::TreasureBowlDialog>("TreasureBowlDialog");
     if (!pot || !dd::Click(pot->_autoBtn, "the treasure pot's automatic opening")) co_return false;
@@ -106,9 +105,11 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
     if (!pot || !dd::Click(pot->_btnOver, "the treasure pot's settle button")) co_return false;
     pot.reset();
     if (!co_await ConfirmNotice("the settlement's question")) co_return false;
-    if (!co_await WaitFor([] { return activity::TreasureBowlHelper::GetTreasurePotInfo(1) == nullptr; }, "the treasure pot settled"))
+    if (!co_await WaitFor([] { return activity::TreasureBowlHelper::GetTreasurePotInfo(1) == nullptr; },
+                          "the treasure pot settled"))
       co_return false;
-    done += "the treasure pot's boxes opened (" + std::to_string(opened) + " of 5, box 1 by its tap, the others automatically) and settled";
+    done += "the treasure pot's boxes opened (" + std::to_string(opened) +
+            " of 5, box 1 by its tap, the others automatically) and settled";
     activity::ActivityTemplateHelper::CloseAllDialog(303, 0, false);
     auto home = Home({"TreasureBowlDialog", "NoticeDialog"}, "the treasure pot");
     if (!co_await std::move(home)) co_return false;
@@ -143,19 +144,25 @@ platform::Task<bool> DemoScript::PlaySeasonDraws() {
   // The totem collection: one draw and its result, then the album's three tabs and a claim.
   if (!co_await OpenEntry(Id::ActivityTemplate8, "ActivityCollectionDialog")) co_return false;
   {
-    std::shared_ptr<activity::ActivityCollectionDialog> totems = Shown<activity::ActivityCollectionDialog>("ActivityCollectionDialog");
-    if (!totems || !totems->_oneBtn || !dd::Click(totems->_oneBtn->Content(), "the totem collection's single draw")) co_return false;
+    std::shared_ptr<activity::ActivityCollectionDialog> totems =
+        Shown<activity::ActivityCollectionDialog>("ActivityCollectionDialog");
+    if (!totems || !totems->_oneBtn || !dd::Click(totems->_oneBtn->Content(), "the totem collection's single draw"))
+      co_return false;
     totems.reset();
-    if (!co_await WaitFor([] { return Shown<activity::GachaAwardDialog>("GachaAwardDialog") != nullptr; }, "the totem draw's result"))
+    if (!co_await WaitFor([] { return Shown<activity::GachaAwardDialog>("GachaAwardDialog") != nullptr; },
+                          "the totem draw's result"))
       co_return false;
     if (auto result = Shown<activity::GachaAwardDialog>("GachaAwardDialog")) result->Close();
-    if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("GachaAwardDialog"); }, "the totem draw's result to close"))
+    if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("GachaAwardDialog"); },
+                          "the totem draw's result to close"))
       co_return false;
     totems = Shown<activity::ActivityCollectionDialog>("ActivityCollectionDialog");
-    if (!totems || !totems->_award || !dd::Click(totems->_award->Content(), "the totem collection's album button")) co_return false;
+    if (!totems || !totems->_award || !dd::Click(totems->_award->Content(), "the totem collection's album button"))
+      co_return false;
     totems.reset();
-    if (!co_await WaitFor([] { return Shown<activity::ActivityCollectionAwardDialog>("ActivityCollectionAwardDialog") != nullptr; },
-                          "the totem album"))
+    if (!co_await WaitFor(
+            [] { return Shown<activity::ActivityCollectionAwardDialog>("ActivityCollectionAwardDialog") != nullptr; },
+            "the totem album"))
       co_return false;
     std::string tabs;
     const std::vector<std::string> tabNames{"suitsTab", "rewardsTab"};

@@ -16,7 +16,6 @@
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
-#include "widget/SysFuncButton.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
 #include "item/ItemUseDialog.h"
@@ -25,6 +24,7 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "ui/UIDialogManager.h"
+#include "widget/SysFuncButton.h"
 
 namespace client {
 
@@ -33,8 +33,8 @@ namespace detail_DemoScriptSelectBox {
 using detail_DemoScript::Click;
 using detail_DemoScript::WaitUntil;
 
-constexpr std::int32_t kBox = 2002;   // the sample's hero selection box, two in the demo bag
-constexpr std::int32_t kCard = 7101;  // its first choice, the hero card of hero 7
+constexpr std::int32_t kBox = 2002;         // the sample's hero selection box, two in the demo bag
+constexpr std::int32_t kCard = 7101;        // its first choice, the hero card of hero 7
 constexpr const char* kTimeGift = "week1";  // the sample's daily time gift (item 2005), its first day claimed
 constexpr std::int32_t kTimeGiftId = 2005;
 
@@ -105,9 +105,8 @@ platform::Task<bool> DemoScript::PickFromSelectBox() {
   use.reset();
   const auto got = [&] { return Held(kBox) == boxes - 1 && Held(choice) == cards + 1; };
   if (!co_await WaitUntil(got, "the server's record of the box used and the card got")) co_return false;
-  core::Log::Info("[Demo] reach: hero card " + std::to_string(choice) + " picked from the selection box " +
-                  std::to_string(kBox) + ": " + std::to_string(Held(kBox)) + " boxes left, " +
-                  std::to_string(Held(choice)) + " cards held");
+  core::Log::Info("[Demo] reach: hero card " + std::to_string(choice) + " picked from the selection box " + std::to_string(kBox) +
+                  ": " + std::to_string(Held(kBox)) + " boxes left, " + std::to_string(Held(choice)) + " cards held");
   co_return co_await CloseBag(std::move(bag), "the selection box");
 }
 

@@ -14,13 +14,13 @@
 #include "core/Log.h"
 #include "home/MainDialog.h"
 #include "platform/native/DesktopNativeSdk.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "social/profile/HeadBoxDialog.h"
-#include "widget/ButtonWithRedDot.h"
 #include "social/profile/PlayerMessageDialog.h"
-#include "platform/uitk/GList.h"
 #include "social/profile/SettingPage.h"
 #include "view/audio/AudioHelper.h"
+#include "widget/ButtonWithRedDot.h"
 
 namespace client {
 
@@ -101,8 +101,9 @@ platform::Task<bool> DemoScript::OpenServicesFromSettings() {
     co_return false;
   }
   if (!co_await CloseProfile(std::move(profile))) co_return false;
-  core::Log::Info("[Demo] reach: the settings page's customer service and user centre opened from the own profile: "
-                  "the platform's peer took the service page and the account page once each, the music switched off");
+  core::Log::Info(
+      "[Demo] reach: the settings page's customer service and user centre opened from the own profile: "
+      "the platform's peer took the service page and the account page once each, the music switched off");
   co_return true;
 }
 
@@ -133,12 +134,14 @@ platform::Task<bool> DemoScript::DressProfile() {
     ++turned;
     auto* page = dynamic_cast<social::HeadPage*>(box->pages[static_cast<std::size_t>(i)]);
     if (!page || !page->_list) continue;
-    if (auto* title = dynamic_cast<social::TitlePage*>(page); title && i == static_cast<int>(social::HeadBoxDialog::Page::Title) && title->_tab2)
+    if (auto* title = dynamic_cast<social::TitlePage*>(page);
+        title && i == static_cast<int>(social::HeadBoxDialog::Page::Title) && title->_tab2)
       detail_DemoScript::TapControl(title->_tab2->Content(), "the title page's warfare tab");
     for (std::size_t k = 0; k < page->_ids.size() && static_cast<int>(k) < page->_list->NumChildren(); ++k) {
       if (page->_ids[k] == page->_UsedID) continue;
       const std::int32_t id = page->_ids[k];
-      if (!detail_DemoScript::TapControl(page->_list->GetChildAt(static_cast<int>(k)), "a decoration's cell") || page->_ID != id) {
+      if (!detail_DemoScript::TapControl(page->_list->GetChildAt(static_cast<int>(k)), "a decoration's cell") ||
+          page->_ID != id) {
         core::Log::Error("[Demo] the decoration box's cell of " + std::to_string(id) + " did not choose it");
         co_return false;
       }
@@ -176,8 +179,9 @@ platform::Task<bool> DemoScript::ComeBack() {
     co_return false;
   }
   if (!co_await CloseProfile(std::move(profile))) co_return false;
-  core::Log::Info("[Demo] reach: the returning player's stored settings read at start-up: the music the tour switched "
-                  "off stays off, on the settings page too");
+  core::Log::Info(
+      "[Demo] reach: the returning player's stored settings read at start-up: the music the tour switched "
+      "off stays off, on the settings page too");
   co_return true;
 }
 

@@ -66,8 +66,7 @@ platform::Task<bool> DemoScript::ShowLackedHeroSkin() {
   skins.reset();
   detail.reset();
   detail_DemoScript::CloseHeroBagScreens();
-  std::vector<std::string> left{"ItemSourceDialog", "SkinDialog", "HeroUpgradeDialog", "HeroDetailTabWidget",
-                                "HeroBagDialog1"};
+  std::vector<std::string> left{"ItemSourceDialog", "SkinDialog", "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroBagDialog1"};
   co_return co_await detail_DemoScript::WaitHome(std::move(left), "the skin screen", {}, {});
 }
 

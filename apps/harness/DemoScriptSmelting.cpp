@@ -13,10 +13,10 @@
 #include "core/Log.h"
 #include "gear/equipment/ui/EquipSmeltingDialog.h"
 #include "home/wall/ItemSelectDialog.h"
-#include "player/PlayerValueData.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
+#include "player/PlayerValueData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -33,8 +33,7 @@ constexpr std::int32_t kRecipe = 4;  // the smelting's one recipe (the client pa
 
 std::int64_t Smelted() {
   core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueItemForge, kRecipe)
-               : -1;
+  return agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueItemForge, kRecipe) : -1;
 }
 
 std::string Text(const platform::GTextField* field) { return field ? field->Text() : std::string("(none)"); }

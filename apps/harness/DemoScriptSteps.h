@@ -31,7 +31,7 @@ class Controller;
 class GList;
 class GObject;
 class GTextField;
-}
+}  // namespace platform
 namespace ui {
 class UIDialog;
 }
@@ -72,8 +72,7 @@ std::shared_ptr<ui::UIDialog> MaskUnder(const ui::UIDialog& top);
 // lies there yet (MaskUnder) or it takes no tap.
 bool TapMaskUnder(const ui::UIDialog& top, const std::string& what);
 // Waits until the main screen is back with none of `gone` open (and `also` holds), and logs it.
-platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also,
-                              std::string after);
+platform::Task<bool> WaitHome(std::vector<std::string> gone, std::string from, std::function<bool()> also, std::string after);
 // The main screen's season entry `id` once it shows unlocked with its row; null when it never does.
 platform::Task<widget::SysFuncButton*> WaitSeasonEntry(config::SystemUnlockID id, std::string what);
 // Opens the season of the main screen button `entryId` (`season` names it) and taps its tab bar's

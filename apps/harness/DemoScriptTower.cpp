@@ -76,7 +76,8 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
     for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
     if (!detail_DemoScript::TapMaskUnder(*reward, "the tower award's reward box")) co_return false;
     reward.reset();
-    if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); }, "the reward box closed"))
+    if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); },
+                            "the reward box closed"))
       co_return false;
   }
   // Nothing due any more: the button opens the awards' list.
@@ -90,7 +91,8 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
   const int rows = awards->_list->NumChildren();
   if (!Click(awards->_backBtn, "the tower awards' back button")) co_return false;
   awards.reset();
-  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("TowerAwardDialog"); }, "the awards' list closed"))
+  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("TowerAwardDialog"); },
+                          "the awards' list closed"))
     co_return false;
 
   // The auto-challenge: switched on and confirmed (the hearts bought automatically when they run
@@ -162,10 +164,11 @@ platform::Task<bool> DemoScript::TendTrialTower(std::shared_ptr<modes::TowerDial
   };
   if (!co_await WaitUntil(off, "the auto-challenge broken by the touch")) co_return false;
   core::Log::Info("[Demo] reach: trial tower tended after its floor: award " + std::to_string(taken) +
-                  " claimed from the award button" + (rewardShown ? " (its reward box shown)" : "") + ", the awards' list of " + std::to_string(rows) +
-                  " rows opened, the auto-challenge switched on (\"" + countdown + "\"), floor " + std::to_string(floorSkipped) +
-                  " skipped by it (" + std::to_string(skipAwards) + " awards shown), broken by the result's OK, then on again with " +
-                  std::to_string(heartsLeft) + " hearts left (a heart's purchase sent) and broken by a touch");
+                  " claimed from the award button" + (rewardShown ? " (its reward box shown)" : "") + ", the awards' list of " +
+                  std::to_string(rows) + " rows opened, the auto-challenge switched on (\"" + countdown + "\"), floor " +
+                  std::to_string(floorSkipped) + " skipped by it (" + std::to_string(skipAwards) +
+                  " awards shown), broken by the result's OK, then on again with " + std::to_string(heartsLeft) +
+                  " hearts left (a heart's purchase sent) and broken by a touch");
   co_return true;
 }
 

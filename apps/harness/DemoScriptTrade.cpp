@@ -37,10 +37,12 @@ const pbproto::DiamondShipMapInfo* CurrentMap() {
 platform::Task<bool> DemoScript::SailTradeMap() {
   using detail_DemoScript::WaitFor;
   using detail_DemoScriptTrade::CurrentMap;
-  widget::SysFuncButton* entry = co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::Trade, "the trade voyage's entry");
+  widget::SysFuncButton* entry =
+      co_await detail_DemoScript::WaitSeasonEntry(config::SystemUnlockID::Trade, "the trade voyage's entry");
   if (!entry) co_return false;
-  const std::int32_t season =
-      entry->Impl()->Config()->Param.empty() ? 0 : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
+  const std::int32_t season = entry->Impl()->Config()->Param.empty()
+                                  ? 0
+                                  : activity::ActivityTemplateHelper::FindSeasonId(entry->Impl()->Config()->Param[0]);
   if (!TapButton(entry, "the trade voyage's entry")) co_return false;
   entry = nullptr;
 
@@ -104,10 +106,10 @@ platform::Task<bool> DemoScript::SailTradeMap() {
            !ui::UIDialogManager::Instance().GetDialog("TradeRoadDialog");
   };
   if (!co_await WaitFor(closed, "the settlement and the sea map to close", {})) co_return false;
-  core::Log::Info("[Demo] reach: trade voyage's sea map rolled: " + std::to_string(points) + " points, the dice walked the ship " +
-                  std::to_string(firstAim) + " points, the map event moved it on to point " + std::to_string(landing) +
-                  ", the settlement showed the rate " + std::to_string(static_cast<int>(rate)) + " % on " +
-                  std::to_string(goods) + " goods");
+  core::Log::Info("[Demo] reach: trade voyage's sea map rolled: " + std::to_string(points) +
+                  " points, the dice walked the ship " + std::to_string(firstAim) +
+                  " points, the map event moved it on to point " + std::to_string(landing) + ", the settlement showed the rate " +
+                  std::to_string(static_cast<int>(rate)) + " % on " + std::to_string(goods) + " goods");
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"TradeMainDialog", "TradeRoadDialog"}, "the trade voyage", {}, {});
   co_return co_await std::move(home);

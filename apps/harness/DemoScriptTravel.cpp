@@ -51,11 +51,13 @@ platform::Task<bool> ConfirmChat(const std::string& text, const char* what) {
 // Waits for the intimacy popup of companion `beauty`, logs its gain and taps its close button.
 platform::Task<bool> CloseIntimacy(std::int32_t beauty, std::string& shown) {
   auto popup = co_await WaitVisible<activity::TravelIntimacyDialog>(
-      "TravelIntimacyDialog", "the intimacy popup", [](const activity::TravelIntimacyDialog& d) { return d.num && !d.num->Text().empty(); });
+      "TravelIntimacyDialog", "the intimacy popup",
+      [](const activity::TravelIntimacyDialog& d) { return d.num && !d.num->Text().empty(); });
   if (!popup) co_return false;
   shown = "companion " + std::to_string(beauty) + " " + Text(popup->num);
   if (!Click(popup->_btnClose, "the intimacy popup's close button")) co_return false;
-  co_return co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("TravelIntimacyDialog"); }, "the intimacy popup to close");
+  co_return co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("TravelIntimacyDialog"); },
+                             "the intimacy popup to close");
 }
 
 // Waits for the shared reward dialog with `count` rewards, names them and closes it by its mask.
@@ -68,7 +70,8 @@ platform::Task<bool> CloseRewards(std::size_t count, std::string& shown) {
   }
   if (!TapMaskUnder(*rewards, "the travel rewards")) co_return false;
   rewards.reset();
-  co_return co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); }, "the travel rewards to close");
+  co_return co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); },
+                             "the travel rewards to close");
 }
 
 }  // namespace detail_DemoScript
@@ -78,7 +81,8 @@ platform::Task<bool> DemoScript::WalkTravelBoard() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) co_return Shows(false, "the game agent");
   companion::TravelData& travel = agent->Get<companion::TravelData>();
-  auto board = co_await OpenFromFeature<activity::TravelDialog>(config::SystemUnlockID::Travel, "TravelDialog", "the travel board");
+  auto board =
+      co_await OpenFromFeature<activity::TravelDialog>(config::SystemUnlockID::Travel, "TravelDialog", "the travel board");
   if (!board) co_return false;
   if (!co_await WaitFor([&] { return board->_hero && board->_hero->GridID == travel.StepID && !board->_grids.empty(); },
                         "the hero on the travel board"))
@@ -105,8 +109,8 @@ platform::Task<bool> DemoScript::WalkTravelBoard() {
     const pbproto::TravelType type = travel.CurEventType();
     const std::int32_t eventId = travel.CurEventID();
     core::Log::Info("[Demo] the die showed " + std::to_string(travel.LastDicePoint()) + ", the hero walked from grid " +
-                    std::to_string(from) + " to grid " + std::to_string(grid) + ", event " + std::to_string(eventId) + " of kind " +
-                    std::to_string(static_cast<int>(type)));
+                    std::to_string(from) + " to grid " + std::to_string(grid) + ", event " + std::to_string(eventId) +
+                    " of kind " + std::to_string(static_cast<int>(type)));
     std::string result;
     switch (type) {
       case pbproto::TravelType::TravelScore: {
@@ -151,8 +155,8 @@ platform::Task<bool> DemoScript::WalkTravelBoard() {
           return shownHouse != nullptr;
         };
         if (!co_await WaitFor(upgraded, "the house's next level on its grid")) co_return false;
-        result = "house: house " + std::to_string(houseId) + " upgraded from level " + std::to_string(before) + ", its grid shows \"" +
-                 Text(shownHouse->_level) + "\"";
+        result = "house: house " + std::to_string(houseId) + " upgraded from level " + std::to_string(before) +
+                 ", its grid shows \"" + Text(shownHouse->_level) + "\"";
         break;
       }
       case pbproto::TravelType::TravelBeauty:
@@ -162,8 +166,9 @@ platform::Task<bool> DemoScript::WalkTravelBoard() {
         if (!co_await ConfirmChat("", "the companion's chat")) co_return false;
         result = type == pbproto::TravelType::TravelBeauty ? "companion met: " : "companion destined: ";
         if (unlocked != 0) {
-          auto got = co_await WaitVisible<companion::BeautyGetDialog>("BeautyGetDialog", "the companion obtained",
-                                                                      [unlocked](const companion::BeautyGetDialog& d) { return d.beautyId == unlocked; });
+          auto got = co_await WaitVisible<companion::BeautyGetDialog>(
+              "BeautyGetDialog", "the companion obtained",
+              [unlocked](const companion::BeautyGetDialog& d) { return d.beautyId == unlocked; });
           // The screen's tap area is a plain object with a tap listener, tapped as the finger taps it.
           const bool taken = got && got->_click && got->_click->FireClick();
           core::Log::Info(std::string("[Demo] tap the companion obtained screen") + (taken ? "" : " (not taken)"));
@@ -179,7 +184,8 @@ platform::Task<bool> DemoScript::WalkTravelBoard() {
       case pbproto::TravelType::TravelMoonElder: {
         if (!co_await ConfirmChat("", "the moon elder's chat")) co_return false;
         auto picker = co_await WaitVisible<activity::TravelSelectDialog>(
-            "TravelSelectDialog", "the companion picker", [](const activity::TravelSelectDialog& d) { return d._list && d._list->NumChildren() > 0; });
+            "TravelSelectDialog", "the companion picker",
+            [](const activity::TravelSelectDialog& d) { return d._list && d._list->NumChildren() > 0; });
         if (!picker) co_return false;
         auto* first = dynamic_cast<activity::TravelSelectDialog::Item*>(picker->_list->GetChildAt(0));
         const std::string name = first ? Text(first->_unitName) : std::string();
@@ -203,7 +209,8 @@ platform::Task<bool> DemoScript::WalkTravelBoard() {
       case pbproto::TravelType::TravelWhorehouse: {
         if (!co_await ConfirmChat("", "the night market's chat")) co_return false;
         auto girls = co_await WaitVisible<activity::TravelGirlsDialog>(
-            "TravelGirlsDialog", "the night market's companions", [](const activity::TravelGirlsDialog& d) { return !d.items.empty(); });
+            "TravelGirlsDialog", "the night market's companions",
+            [](const activity::TravelGirlsDialog& d) { return !d.items.empty(); });
         if (!girls) co_return false;
         activity::TravelGirlsDialog::Item* slot = girls->items.front();
         const std::int32_t beauty = slot ? slot->ID : 0;
@@ -211,7 +218,8 @@ platform::Task<bool> DemoScript::WalkTravelBoard() {
         if (!Click(slot, "the night market's first companion")) co_return false;
         girls.reset();
         auto options = co_await WaitVisible<activity::TravelGirlsSelectDialog>(
-            "TravelGirlsSelectDialog", "the stay's options", [](const activity::TravelGirlsSelectDialog& d) { return d._list && d._list->NumChildren() > 1; });
+            "TravelGirlsSelectDialog", "the stay's options",
+            [](const activity::TravelGirlsSelectDialog& d) { return d._list && d._list->NumChildren() > 1; });
         if (!options) co_return false;
         // The second option is the free one: its button sends at once.
         auto* free = dynamic_cast<activity::TravelGirlsSelectDialog::Item*>(options->_list->GetChildAt(1));
@@ -234,14 +242,15 @@ platform::Task<bool> DemoScript::WalkTravelBoard() {
           co_return false;
         const config::TravelEvent* row = config::TravelEventTable::Instance().Get(eventId);
         const std::vector<std::string> texts = row ? activity::SplitAtBars(row->ChatYes) : std::vector<std::string>{};
-        const std::size_t index = texts.empty() ? 0 : std::min<std::size_t>(static_cast<std::size_t>(travel.ChoiceDicePoint() - 1), texts.size() - 1);
+        const std::size_t index =
+            texts.empty() ? 0 : std::min<std::size_t>(static_cast<std::size_t>(travel.ChoiceDicePoint() - 1), texts.size() - 1);
         // A named text: GCC 12 destroys a conditional's temporary twice inside an await.
         std::string closingText;
         if (!texts.empty()) closingText = texts[index];
         auto closing = co_await WaitChat(closingText, "the crossroad's closing text");
         if (!closing) co_return false;
-        result = "choice: \"" + way + "\" taken, its die showed " + std::to_string(travel.ChoiceDicePoint()) + ", the closing text \"" +
-                 Text(closing->_text) + "\"";
+        result = "choice: \"" + way + "\" taken, its die showed " + std::to_string(travel.ChoiceDicePoint()) +
+                 ", the closing text \"" + Text(closing->_text) + "\"";
         if (!Click(closing->_okBtn, "the closing text's button")) co_return false;
         closing.reset();
         std::string shown;

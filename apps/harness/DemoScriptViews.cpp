@@ -57,15 +57,16 @@ platform::Task<bool> DemoScript::PlayViews() {
   social::PlayerInfoDialog::Open("2003", 2, pbproto::PlanDefine::PlaneDefineBattle,
                                  pbproto::SystemModuleType::SystemModuleSeason);
   social::RoleModel* role = nullptr;
-  auto profile = co_await WaitVisible<social::PlayerInfoDialog>(
-      "PlayerInfoDialog", "the other player's profile", [&role](const social::PlayerInfoDialog& d) {
-        if (!d._infoPanel) return false;
-        for (social::RoleModel* r : d._infoPanel->_roles)
-          if (r && r->_detailInfo && !role) role = r;
-        return role != nullptr;
-      });
+  auto profile = co_await WaitVisible<social::PlayerInfoDialog>("PlayerInfoDialog", "the other player's profile",
+                                                                [&role](const social::PlayerInfoDialog& d) {
+                                                                  if (!d._infoPanel) return false;
+                                                                  for (social::RoleModel* r : d._infoPanel->_roles)
+                                                                    if (r && r->_detailInfo && !role) role = r;
+                                                                  return role != nullptr;
+                                                                });
   if (!profile) {
-    auto open = std::dynamic_pointer_cast<social::PlayerInfoDialog>(ui::UIDialogManager::Instance().GetDialog("PlayerInfoDialog"));
+    auto open =
+        std::dynamic_pointer_cast<social::PlayerInfoDialog>(ui::UIDialogManager::Instance().GetDialog("PlayerInfoDialog"));
     std::string roles;
     if (open && open->_infoPanel)
       for (social::RoleModel* r : open->_infoPanel->_roles) roles += r ? (r->_detailInfo ? " hero" : " empty") : " none";
@@ -75,8 +76,9 @@ platform::Task<bool> DemoScript::PlayViews() {
   }
   const pbproto::HeroDetailInfo shown = *role->_detailInfo;
   Tap(role, "a hero of the other player's line-up");
-  auto info = co_await WaitVisible<hero::HeroInfoDialog>("HeroInfoDialog", "the other player's hero",
-                                                         [](const hero::HeroInfoDialog& d) { return d._loader && d._loader->_heroID != 0; });
+  auto info = co_await WaitVisible<hero::HeroInfoDialog>(
+      "HeroInfoDialog", "the other player's hero",
+      [](const hero::HeroInfoDialog& d) { return d._loader && d._loader->_heroID != 0; });
   if (!info) co_return false;
   const auto& gemHero = gear::GemHelper::GetCurChooseHeroWrapInfo();
   if (!Shows(info->_loader->_heroID == shown.HeroID && gemHero && gemHero->UID() == shown.HeroUid, "the other player's hero"))
@@ -111,8 +113,8 @@ platform::Task<bool> DemoScript::PlayViews() {
   if (!Shows(base->_mgr->borders().size() == 4, "the base scene's border areas")) co_return false;
   const camp::SLBBorderClickableObject& top = *base->_mgr->borders()[0];
   const platform::Vector3 at = top.GetGameObject().GetTransform().Position();
-  const platform::Vector3 screen = view::CameraExtensions::WorldToScreenPointRT(
-      base->_world->cameraEntity.mainCamera.Get(), {at.x + top.Rect.x, at.y + top.Rect.y, 0});
+  const platform::Vector3 screen = view::CameraExtensions::WorldToScreenPointRT(base->_world->cameraEntity.mainCamera.Get(),
+                                                                                {at.x + top.Rect.x, at.y + top.Rect.y, 0});
   const auto touch = [&](platform::TouchPhase phase) {
     platform::Touch t;
     t.position = platform::Vector2(screen.x, screen.y);
@@ -157,7 +159,8 @@ platform::Task<bool> DemoScript::PlayViews() {
   auto gate = co_await WaitVisible<modes::SlgGroupDialog>("SlgGroupDialog", "the town gate's page",
                                                           [](const modes::SlgGroupDialog& d) { return d.isGate(); });
   if (!gate) co_return false;
-  widget::SysFuncButton* presetButton = gate->_gateList ? gate->_gateList->GetButton(config::SystemUnlockID::SlbGroupPreset) : nullptr;
+  widget::SysFuncButton* presetButton =
+      gate->_gateList ? gate->_gateList->GetButton(config::SystemUnlockID::SlbGroupPreset) : nullptr;
   if (!Click(presetButton, "the gate page's preset button")) {
     core::Log::Error("[Demo] the town gate's page has no preset button to tap");
     co_return false;
@@ -171,7 +174,8 @@ platform::Task<bool> DemoScript::PlayViews() {
                   std::to_string(preset->WrapInfos().size()) + " heroes to seat");
   if (!Click(preset->_save, "the gate preset's save button")) co_return false;
   preset.reset();
-  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgGatePresetDialog"); }, "the saved preset to close"))
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgGatePresetDialog"); },
+                        "the saved preset to close"))
     co_return false;
   gate->Close();
   gate.reset();

@@ -137,8 +137,8 @@ platform::Task<bool> DemoScript::LevelHall(camp::SLBDialog& base) {
   if (!co_await WaitFor(levelled, "the hall's next level on its detail screen")) co_return false;
   const std::int32_t after = home::BuildingHelper::GetLevel(*agent, kHall);
   core::Log::Info("[Demo] reach: building " + std::to_string(kHall) + " levelled from " + std::to_string(before) + " to " +
-                  std::to_string(after) + " by its upgrade button, the server's record shown as \"" +
-                  Text(detail->_levelNum) + "\"");
+                  std::to_string(after) + " by its upgrade button, the server's record shown as \"" + Text(detail->_levelNum) +
+                  "\"");
   if (!Click(detail->_backBtn, "the detail screen's back button")) co_return false;
   auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("BuildingDetailDialog"); };
   detail.reset();
@@ -153,10 +153,10 @@ platform::Task<bool> DemoScript::OpenCampBuildings(camp::SLBDialog& base) {
     std::int32_t campId;
     const char* screen;
   };
-  constexpr CampTap kCamps[] = {{10301, "SlgBuildingResourceDialog"},   {10302, "SlgBuildingSubResourceDialog"},
-                                {10801, "SlgBuildingTownGateDialog"},   {11201, "SlgFirstAidDialog"},
-                                {10901, "SlgBuildingCoachDialog"},      {11001, "BuildConfirmDialog"},
-                                {10201, "SlgUpgradeDialog"},            {10101, "SlgMainCityDialog"}};
+  constexpr CampTap kCamps[] = {{10301, "SlgBuildingResourceDialog"}, {10302, "SlgBuildingSubResourceDialog"},
+                                {10801, "SlgBuildingTownGateDialog"}, {11201, "SlgFirstAidDialog"},
+                                {10901, "SlgBuildingCoachDialog"},    {11001, "BuildConfirmDialog"},
+                                {10201, "SlgUpgradeDialog"},          {10101, "SlgMainCityDialog"}};
   std::string opened;
   for (const CampTap& camp : kCamps) {
     const std::string what = "the HUD item of camp " + std::to_string(camp.campId);
@@ -301,7 +301,8 @@ platform::Task<bool> DemoScript::VisitMarkList() {
   world.reset();
   bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
-  auto home = detail_DemoScript::WaitHome({"SlgWorldDialog", "SlgMarkListDialog"}, "the mark list and the world screen", detail_DemoScript::OutOfTheWorld, "the mark list");
+  auto home = detail_DemoScript::WaitHome({"SlgWorldDialog", "SlgMarkListDialog"}, "the mark list and the world screen",
+                                          detail_DemoScript::OutOfTheWorld, "the mark list");
   co_return co_await std::move(home);
 }
 
@@ -311,11 +312,13 @@ platform::Task<bool> DemoScript::ComposeCampPart() {
   std::shared_ptr<mapscreens::SlgWorldDialog> world = co_await OpenWorldWithTeams(1);
   if (!world) co_return false;
   if (!Click(world->_coachList->GetChildAt(0), "the first team's icon on the map")) co_return false;
-  auto team = co_await WaitVisible<modes::SlgGroupDialog>("SlgGroupDialog", "the team screen from the map", [](const modes::SlgGroupDialog& d) {
-    return !d._Coachs.empty() && d._groupList && d._groupList->GetButton(config::SystemUnlockID::SlbGroupCoach);
-  });
+  auto team = co_await WaitVisible<modes::SlgGroupDialog>(
+      "SlgGroupDialog", "the team screen from the map", [](const modes::SlgGroupDialog& d) {
+        return !d._Coachs.empty() && d._groupList && d._groupList->GetButton(config::SystemUnlockID::SlbGroupCoach);
+      });
   if (!team) co_return false;
-  if (!Click(team->_groupList->GetButton(config::SystemUnlockID::SlbGroupCoach), "the team screen's coach button")) co_return false;
+  if (!Click(team->_groupList->GetButton(config::SystemUnlockID::SlbGroupCoach), "the team screen's coach button"))
+    co_return false;
   auto coach = co_await WaitVisible<camp::SlgBuildingCoachDialog>(
       "SlgBuildingCoachDialog", "the coach camp's screen",
       [](const camp::SlgBuildingCoachDialog& d) { return d._tabLst && d._tabLst->GetChild("part") && d._part; });
@@ -357,7 +360,8 @@ platform::Task<bool> DemoScript::ComposeCampPart() {
   const std::string twin2 = compose->_chooseInfo2->AccessoryUid;
   if (!Click(compose->_btnStrong, "the compose panel's strengthen button")) co_return false;
   auto result = co_await WaitVisible<camp::PartInheritResultDialog>(
-      "PartInheritResultDialog", "the compose result", [](const camp::PartInheritResultDialog& d) { return d._itemAfter != nullptr; });
+      "PartInheritResultDialog", "the compose result",
+      [](const camp::PartInheritResultDialog& d) { return d._itemAfter != nullptr; });
   if (!result) co_return false;
   // The server's record of the composed part: the next row, shown in its slot and on the panel.
   const config::Accessory* row = config::AccessoryTable::Instance().Get(target.AccessoryID);
@@ -370,12 +374,14 @@ platform::Task<bool> DemoScript::ComposeCampPart() {
   };
   if (!co_await WaitFor(composed, "the composed part's record on the part tab")) co_return false;
   core::Log::Info("[Demo] reach: camp part composed: part " + target.AccessoryUid + " of coach camp " + std::to_string(campId) +
-                  " strengthened from row " + std::to_string(target.AccessoryID) + " to row " + std::to_string(next) + " with " + twin1 + " and " + twin2 +
-                  ", the result dialog showing row " + std::to_string(result->_itemAfter->shownId) +
-                  ", the server's record shown in its slot and on the compose panel as row " + std::to_string(compose->_wearItem->shownId));
+                  " strengthened from row " + std::to_string(target.AccessoryID) + " to row " + std::to_string(next) + " with " +
+                  twin1 + " and " + twin2 + ", the result dialog showing row " + std::to_string(result->_itemAfter->shownId) +
+                  ", the server's record shown in its slot and on the compose panel as row " +
+                  std::to_string(compose->_wearItem->shownId));
   if (!TapMaskUnder(*result, "the compose result")) co_return false;
   result.reset();
-  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("PartInheritResultDialog"); }, "the compose result to close"))
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("PartInheritResultDialog"); },
+                        "the compose result to close"))
     co_return false;
   if (!Click(coach->_backBtn, "the coach camp screen's back button")) co_return false;
   coach.reset();
@@ -385,7 +391,8 @@ platform::Task<bool> DemoScript::ComposeCampPart() {
   world.reset();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
-  auto home = WaitHome({"SlgWorldDialog", "SlgGroupDialog", "SlgBuildingCoachDialog"}, "the coach camp's part tab", OutOfTheWorld);
+  auto home =
+      WaitHome({"SlgWorldDialog", "SlgGroupDialog", "SlgBuildingCoachDialog"}, "the coach camp's part tab", OutOfTheWorld);
   co_return co_await std::move(home);
 }
 
@@ -404,16 +411,18 @@ platform::Task<bool> DemoScript::MakeGoldForWarCollege(camp::SLBDialog& base) {
   for (const auto& [id, count] : confirm->needItems) need = id == kGold ? count : need;
   if (!Shows(need > 0 && !confirm->checkItemsOK, "the build confirmation's lacking gold")) co_return false;
   if (!Click(confirm->_okBtn, "the build confirmation's OK button")) co_return false;
-  auto source = co_await WaitVisible<item::ItemSourceDialog>("ItemSourceDialog", "the gold's source screen",
-                                                             [](const item::ItemSourceDialog& d) { return d._list && d._list->NumChildren() > 0; });
+  auto source = co_await WaitVisible<item::ItemSourceDialog>(
+      "ItemSourceDialog", "the gold's source screen",
+      [](const item::ItemSourceDialog& d) { return d._list && d._list->NumChildren() > 0; });
   if (!source) co_return false;
   if (!Shows(source->_info.ID() == kGold && source->_target == need, "the source screen of gold for the building's count"))
     co_return false;
   auto* row = dynamic_cast<platform::GComponent*>(source->_list->GetChildAt(0));
   if (!Click(row ? row->GetChild("goBtn") : nullptr, "the source row of the items that make gold")) co_return false;
   source.reset();
-  auto use = co_await WaitVisible<item::PropsUseDialog>("PropsUseDialog", "the resource-use screen",
-                                                        [](const item::PropsUseDialog& d) { return d._list && d._list->NumChildren() > 0; });
+  auto use = co_await WaitVisible<item::PropsUseDialog>(
+      "PropsUseDialog", "the resource-use screen",
+      [](const item::PropsUseDialog& d) { return d._list && d._list->NumChildren() > 0; });
   if (!use) co_return false;
   if (!Shows(use->_resId == kGold && use->_target == need, "the resource-use screen for the building's count")) co_return false;
   const int entries = use->_list->NumChildren();
@@ -537,7 +546,7 @@ platform::Task<std::string> OpenTileDetail(worldmap::ISlgWorld& world, std::int3
   };
   if (!co_await WaitFor(shown, what)) co_return std::string();
   std::string name = detail->Panel()->ResourceURL();
-  if constexpr (requires(T& panel) { panel._btnAttack; }) {
+  if constexpr (requires(T & panel) { panel._btnAttack; }) {
     // The panel's attack button: the occupy check of the player's territory limits, then the
     // march order for the attack, which the tour closes unsent.
     if (attack) {
@@ -561,7 +570,8 @@ platform::Task<std::string> OpenTileDetail(worldmap::ISlgWorld& world, std::int3
     detail.reset();
     if (!tapped) co_return std::string();
   }
-  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgTileDetailDialog"); }, "the tile detail to close"))
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("SlgTileDetailDialog"); },
+                        "the tile detail to close"))
     co_return std::string();
   co_return name;
 }
@@ -597,14 +607,19 @@ platform::Task<bool> OpenResourceTileDetail(worldmap::SlgWorld& map) {
 // march, which then carries the camera along; a finger's drag of the map lets it go again.
 platform::Task<bool> FollowMovingTeam(mapscreens::SlgWorldDialog& screen, worldmap::SlgWorld& map) {
   constexpr const char* kMarch = "m-3";
-  platform::GObject* icon = screen._coachList && screen._coachList->NumChildren() > 1 ? screen._coachList->GetChildAt(1) : nullptr;
+  platform::GObject* icon =
+      screen._coachList && screen._coachList->NumChildren() > 1 ? screen._coachList->GetChildAt(1) : nullptr;
   Tap(icon, "the second team's icon on the map");
   auto followed = [&map]() -> const pbproto::ISlgMovableUnitInfo* {
     worldmap::CameraEntity* camera = map.Camera();
     return camera ? dynamic_cast<const pbproto::ISlgMovableUnitInfo*>(camera->Follow().UnitInfo.get()) : nullptr;
   };
-  if (!co_await WaitFor([&] { const auto* march = followed(); return march && march->Id() == kMarch; },
-                        "the camera to follow the second team's march"))
+  if (!co_await WaitFor(
+          [&] {
+            const auto* march = followed();
+            return march && march->Id() == kMarch;
+          },
+          "the camera to follow the second team's march"))
     co_return false;
   const platform::Vector2 from = map.Camera()->Transform().WorldPos;
   for (int i = 0; i < 120; ++i) co_await platform::Yield();
@@ -646,10 +661,11 @@ platform::Task<bool> DemoScript::OpenTileDetails() {
   worldmap::SlgWorld& map = agent->Get<worldmap::SlgWorldDriver>().GetWorld();
   const std::string castle = co_await OpenTileDetail<mapscreens::TileDetailCastlePanel>(map, kCastleTile, "the castle", true);
   if (castle.empty()) co_return false;
-  const std::string camp = co_await OpenTileDetail<mapscreens::TileDetailTempCampUnitPanel>(map, kTempCampTile, "the temporary camp");
+  const std::string camp =
+      co_await OpenTileDetail<mapscreens::TileDetailTempCampUnitPanel>(map, kTempCampTile, "the temporary camp");
   if (camp.empty()) co_return false;
-  core::Log::Info("[Demo] reach: tile details opened from the world map: the castle's (" + castle + ") and the temporary camp's (" +
-                  camp + ")");
+  core::Log::Info("[Demo] reach: tile details opened from the world map: the castle's (" + castle +
+                  ") and the temporary camp's (" + camp + ")");
   if (!co_await OpenOtherPlayersTileDetails(map)) co_return false;
   if (!co_await OpenResourceTileDetail(map)) co_return false;
   if (!co_await FollowMovingTeam(*world, map)) co_return false;

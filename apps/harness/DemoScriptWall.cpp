@@ -116,7 +116,8 @@ platform::Task<bool> DemoScript::ExchangeAtWall() {
 
   if (!Click(exchange->_backBtn, "the exchange's back button")) co_return false;
   exchange.reset();
-  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("WallExtraGetDialog"); }, "the exchange to close"))
+  if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog("WallExtraGetDialog"); },
+                          "the exchange to close"))
     co_return false;
   if (!Click(tabs->_backBtn, "the wall tab bar's back button")) co_return false;
   tabs.reset();

@@ -50,8 +50,6 @@
 #include "platform/skeleton/SkeletonComponent.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/tasks/Delay.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Screen.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -84,11 +82,11 @@ platform::Touch NoFinger();
 
 namespace detail_DemoScriptWorld {
 
-constexpr std::int32_t kQuarryTile = 786460;  // Bob's stone quarry (12, 28)
-constexpr std::int32_t kCastleTile = 655380;  // castle 11 (10, 20)
-constexpr std::int32_t kMineTile = 917528;    // the free gold mine (14, 24)
-constexpr std::int32_t kEmptyTile = 851992;   // (13, 24), beside the mine, where no unit stands
-constexpr std::int32_t kOwnCampTile = 1048596;   // the player's main camp (16, 20)
+constexpr std::int32_t kQuarryTile = 786460;    // Bob's stone quarry (12, 28)
+constexpr std::int32_t kCastleTile = 655380;    // castle 11 (10, 20)
+constexpr std::int32_t kMineTile = 917528;      // the free gold mine (14, 24)
+constexpr std::int32_t kEmptyTile = 851992;     // (13, 24), beside the mine, where no unit stands
+constexpr std::int32_t kOwnCampTile = 1048596;  // the player's main camp (16, 20)
 constexpr std::int32_t kTempCampTile = 131074;  // Bob's temporary camp (2, 2), built for a minute after login
 constexpr std::int32_t kTeam = 1;
 
@@ -107,7 +105,7 @@ mapscreens::TileDetailResUnitPanel* ResourcePanel() {
 
 // Taps the tile and waits for its detail showing a resource panel; null when either does not come.
 platform::Task<mapscreens::TileDetailResUnitPanel*> OpenResource(worldmap::ISlgWorld& world, std::int32_t tile,
-                                                                  const char* what) {
+                                                                 const char* what) {
   if (!co_await detail_DemoScript::TapTile(world, tile)) co_return nullptr;
   core::Log::Info("[Demo] tap " + std::string(what) + "'s tile " + std::to_string(tile) + " on the world map");
   if (!co_await WaitFor([] { return ResourcePanel() != nullptr; }, what)) co_return nullptr;
@@ -169,7 +167,8 @@ platform::Task<std::string> AttackQuarry(worldmap::ISlgWorld& world) {
     co_return std::string();
   // The collector's profile, from the quarry's detail opened again.
   panel = co_await OpenResource(world, kQuarryTile, "Bob's stone quarry again");
-  if (!detail_DemoScript::Click(panel ? panel->_btnPlayerInfo : nullptr, "the quarry's collector button")) co_return std::string();
+  if (!detail_DemoScript::Click(panel ? panel->_btnPlayerInfo : nullptr, "the quarry's collector button"))
+    co_return std::string();
   if (!co_await ShownAndClosed("PlayerInfoDialog", "the collector's profile")) co_return std::string();
   panel = ResourcePanel();
   if (!detail_DemoScript::Click(panel ? panel->_btnAttack : nullptr, "the quarry's attack button")) co_return std::string();
@@ -300,7 +299,7 @@ platform::Task<std::string> EmptyTile(worldmap::ISlgWorld& world) {
   auto order = co_await WaitOrder("the stronghold's march order");
   if (!co_await ConfirmOrder(std::move(order), "the stronghold order")) co_return std::string();
   co_return "the empty tile's (its migration list, " + std::to_string(refused) +
-         " ways refused while a team is out, its stronghold's march order sent)";
+      " ways refused while a team is out, its stronghold's march order sent)";
 }
 
 // The free mine: its reward box, then the collection's march order confirmed for the first team.
@@ -334,7 +333,7 @@ platform::Task<std::string> CollectMine(worldmap::ISlgWorld& world) {
   if (!co_await WaitFor(marching, "the first march team marching to the mine")) co_return std::string();
   if (!co_await CloseOrderAndDetail()) co_return std::string();
   co_return "the mine's (free page " + state + ", its reward box, the collection's march order loading " + load +
-         ", confirmed: team " + std::to_string(kTeam) + " marches)";
+      ", confirmed: team " + std::to_string(kTeam) + " marches)";
 }
 
 // The team screen's second team tab: the screen shows team 2's line-up; a hero of the first
@@ -383,7 +382,7 @@ platform::Task<std::string> TurnTeamTabs(modes::SlgGroupDialog& team) {
     co_return std::string();
   }
   co_return "its second team's tab (hero " + asked + " of the first team asked about: \"" + question +
-         "\", kept), its first team's tab again";
+      "\", kept), its first team's tab again";
 }
 
 // The first team's screen from its icon on the map: the seated hero's soldiers icon opens the
@@ -441,7 +440,7 @@ platform::Task<std::string> EditTeamSoldiers(mapscreens::SlgWorldDialog& world) 
   team.reset();
   if (!co_await WaitFor([] { return Gone("SlgGroupDialog"); }, "the team screen to close")) co_return std::string();
   co_return "the first team's seat soldiers from " + std::to_string(before) + " to " + std::to_string(less) + " and " +
-         std::to_string(back) + " by its minus and add buttons, " + tabs;
+      std::to_string(back) + " by its minus and add buttons, " + tabs;
 }
 
 // The world screen opened from its tab (with the first team's icon) over the entered world map.
@@ -467,9 +466,10 @@ platform::Task<OpenedWorld> OpenWorldMap() {
 platform::Task<bool> LeaveWorld(std::shared_ptr<mapscreens::SlgWorldDialog> world, std::vector<std::string> gone) {
   world->Close();
   world.reset();
-  if (auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget")) detail_DemoScript::Click(bar->mainBtn, "the main tab");
+  if (auto bar = DemoScript::Visible<home::HomeTabWidget>("HomeTabWidget"))
+    detail_DemoScript::Click(bar->mainBtn, "the main tab");
   co_return co_await detail_DemoScript::WaitHome(std::move(gone), "the world screen", detail_DemoScript::OutOfTheWorld,
-                                                std::string());
+                                                 std::string());
 }
 
 // The world map's detail level this frame (1 the nearest, 5 the whole map); 0 without a map.
@@ -636,8 +636,8 @@ platform::Task<std::string> SweepDen(worldmap::ISlgWorld& world) {
     core::Log::Error("[Demo] the first team runs no sweep after the sweep order");
     co_return std::string();
   }
-  co_return "its sweep order (teams shown " + teams + ") of " + times + " sent (team " + std::to_string(kTeam) + " asked attack " +
-         std::to_string(team->Sweep().Value) + " of " + std::to_string(team->Sweep().Max) + ")";
+  co_return "its sweep order (teams shown " + teams + ") of " + times + " sent (team " + std::to_string(kTeam) +
+      " asked attack " + std::to_string(team->Sweep().Value) + " of " + std::to_string(team->Sweep().Max) + ")";
 }
 
 // The slime den's detail: its attack button opens the march order for the conquest with the
@@ -851,7 +851,8 @@ platform::Task<std::string> TendBuildingTempCamp(worldmap::ISlgWorld& world) {
                             "SlgAssitantDialog"))
     co_return std::string();
   panel = ShownPanel<mapscreens::TileDetailTempCampUnitPanel>(nullptr);
-  if (!detail_DemoScript::Click(panel ? panel->_btnTeardown : nullptr, "the temporary camp's teardown button")) co_return std::string();
+  if (!detail_DemoScript::Click(panel ? panel->_btnTeardown : nullptr, "the temporary camp's teardown button"))
+    co_return std::string();
   panel = nullptr;
   auto order = co_await WaitOrder("the teardown's march order");
   if (!order) co_return std::string();
@@ -860,7 +861,6 @@ platform::Task<std::string> TendBuildingTempCamp(worldmap::ISlgWorld& world) {
   co_return "the temporary camp's (its migration refused while it is built, its cancel asked and left, its assistance set-up, "
             "its teardown's march order)";
 }
-
 
 platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
@@ -881,8 +881,11 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   if (!panel) co_return std::string();
   if (!detail_DemoScript::Click(panel->_btnEnter, "the central castle's enter button")) co_return std::string();
   std::shared_ptr<mapscreens::SlgCentralCastleDialog> castle;
-  if (!co_await WaitFor([&castle] { return (castle = DemoScript::Visible<mapscreens::SlgCentralCastleDialog>("SlgCentralCastleDialog")) != nullptr; },
-                        "the central castle"))
+  if (!co_await WaitFor(
+          [&castle] {
+            return (castle = DemoScript::Visible<mapscreens::SlgCentralCastleDialog>("SlgCentralCastleDialog")) != nullptr;
+          },
+          "the central castle"))
     co_return std::string();
   if (!detail_DemoScript::Click(castle->_btnCommendation, "the central castle's commendation button")) co_return std::string();
   castle.reset();
@@ -897,7 +900,8 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
     co_return std::string();
   const int players = screen->SearchPanel->_listPlayer->NumItems();
   if (!co_await DragFoundPlayerToSeat(*screen)) co_return std::string();
-  if (!co_await SearchFor(*screen, screen->_btnSearchClan, &Panel::_listClan, "Seven", "the clan search")) co_return std::string();
+  if (!co_await SearchFor(*screen, screen->_btnSearchClan, &Panel::_listClan, "Seven", "the clan search"))
+    co_return std::string();
   platform::GList* clans = screen->SearchPanel->_listClan;
   const int clanCount = clans->NumItems();
   if (!detail_DemoScript::TapControl(clans->GetChildAt(0), "the first clan found")) co_return std::string();
@@ -925,8 +929,8 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgCentralCastleDialog")) open->Close();
   if (!co_await WaitFor([] { return Gone("SlgCentralCastleDialog"); }, "the central castle to close")) co_return std::string();
   co_return "the rally's march order with its cost sent, the castle's assistance and repair, then " + std::to_string(players) +
-         " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
-         " clans found and the first one's members listed by grade (a grade folded and unfolded), the pending marquis confirmed";
+      " players found and the first dragged onto an empty seat, " + std::to_string(clanCount) +
+      " clans found and the first one's members listed by grade (a grade folded and unfolded), the pending marquis confirmed";
 }
 
 }  // namespace detail_DemoScriptWorld
@@ -939,7 +943,8 @@ platform::Task<bool> EditFirstMark(mapscreens::SlgMarkListDialog& marks) {
   using detail_DemoScriptWorld::WaitFor;
   platform::GObject* cell = marks._list && marks._list->NumChildren() > 0 ? marks._list->GetChildAt(0) : nullptr;
   platform::GComponent* row = cell ? cell->AsCom() : nullptr;
-  const std::string desc = !marks.showInfo.empty() && marks.showInfo.front().info ? marks.showInfo.front().info->Desc : std::string();
+  const std::string desc =
+      !marks.showInfo.empty() && marks.showInfo.front().info ? marks.showInfo.front().info->Desc : std::string();
   if (!row || desc.empty() || !Click(row->GetChild("edit"), "the first mark's edit button")) {
     core::Log::Error("[Demo] the mark list's first row has no mark to edit");
     co_return false;
@@ -1000,7 +1005,8 @@ platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen,
   constexpr const char* kMarch = "m-3";
   constexpr std::int32_t kTeam = 2;
   const auto follow = [&]() -> platform::Task<worldmap::CoachOptions*> {
-    platform::GObject* icon = screen._coachList && screen._coachList->NumChildren() >= kTeam ? screen._coachList->GetChildAt(kTeam - 1) : nullptr;
+    platform::GObject* icon =
+        screen._coachList && screen._coachList->NumChildren() >= kTeam ? screen._coachList->GetChildAt(kTeam - 1) : nullptr;
     if (!TapControl(icon, "the second team's icon on the map")) co_return nullptr;
     worldmap::CoachOptions* options = nullptr;
     const auto shown = [&] { return (options = FollowedOptions(map, kMarch)) != nullptr; };
@@ -1054,12 +1060,14 @@ platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen,
   options = nullptr;
   const auto returning = [&] {
     core::GameAgent* agent = core::GameAgent::Default();
-    std::shared_ptr<worldmap::SlgCoachModel> coach = agent ? agent->Get<worldmap::SlgData>().CoachStore.GetElement(kTeam) : nullptr;
+    std::shared_ptr<worldmap::SlgCoachModel> coach =
+        agent ? agent->Get<worldmap::SlgData>().CoachStore.GetElement(kTeam) : nullptr;
     return coach && coach->State() == pbproto::SlgCoachState::SlgCoachStateReturning;
   };
   if (!co_await detail_DemoScriptWorld::WaitFor(returning, "the second team called back by the server")) co_return false;
-  core::Log::Info(std::string("[Demo] reach: a followed march's option buttons tapped on the world map: march ") + kMarch +
-                  "'s detail button opened team 2's screen, its title followed it again, its back button called the team back (returning)");
+  core::Log::Info(
+      std::string("[Demo] reach: a followed march's option buttons tapped on the world map: march ") + kMarch +
+      "'s detail button opened team 2's screen, its title followed it again, its back button called the team back (returning)");
   co_return true;
 }
 

@@ -10,11 +10,11 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
-#include <typeindex>
-#include <memory>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -98,10 +98,9 @@ Context gContext;
 
 void PrintContext(const char* what, std::string_view line) {
   std::fprintf(stderr, "[Storm] fault seed %llu message %lld %s (%s%s%s%s%s): %.*s\n",
-               static_cast<unsigned long long>(gContext.seed), static_cast<long long>(gContext.index),
-               gContext.className, gContext.phase, gContext.screen.empty() ? "" : ", screen ", gContext.screen.c_str(),
-               gContext.during.empty() ? "" : ", during ", gContext.during.c_str(), static_cast<int>(line.size()),
-               line.data());
+               static_cast<unsigned long long>(gContext.seed), static_cast<long long>(gContext.index), gContext.className,
+               gContext.phase, gContext.screen.empty() ? "" : ", screen ", gContext.screen.c_str(),
+               gContext.during.empty() ? "" : ", during ", gContext.during.c_str(), static_cast<int>(line.size()), line.data());
   (void)what;
 }
 
@@ -233,14 +232,14 @@ platform::Task<bool> LogIn() {
   [](std::shared_ptr<Outcome> out) -> platform::Task<> {
     out->home = co_await DemoScript::LogIn();
     out->ended = true;
-  }(outcome).Forget();
+  }(outcome)
+                                          .Forget();
   while (!outcome->ended) {
     Unpaced();
     co_await platform::Yield();
   }
   co_return outcome->home;
 }
-
 
 // The bytes the program holds allocated now: the address sanitizer's count of live allocations
 // (its quarantine of freed blocks aside) or glibc's in-use bytes (the heap's and mapped blocks).
@@ -289,8 +288,8 @@ struct HeapMinutes {
         }
       }
 #endif
-      std::fprintf(stderr, "[Storm] live heap at minute %zu: %.1f MB least, %.1f MB mean of %d readings\n",
-                   bytes.size(), static_cast<double>(least) / 1e6, sum / readings / 1e6, readings);
+      std::fprintf(stderr, "[Storm] live heap at minute %zu: %.1f MB least, %.1f MB mean of %d readings\n", bytes.size(),
+                   static_cast<double>(least) / 1e6, sum / readings / 1e6, readings);
       readings = 0;
       sum = 0;
     }
@@ -419,10 +418,9 @@ struct BattleFigures {
            std::to_string(gone) + " ended otherwise, " + std::to_string(pastTime) + " past their time; " +
            std::to_string(refusedAtStart) + " refused at their start; answers: " + std::to_string(refusedEnds) +
            " refused ends, " + std::to_string(wrongIds) + " wrong combat ids, " + std::to_string(awardLists) +
-           " award lists out of range; " + std::to_string(resultShown) + " result screens shown, " +
-           std::to_string(pushBattles) + " left for another battle a push entered, " +
-           std::to_string(notBackHome) + " without the main screen after them, " + std::to_string(droppedDuring) +
-           " with the connection dropped under them";
+           " award lists out of range; " + std::to_string(resultShown) + " result screens shown, " + std::to_string(pushBattles) +
+           " left for another battle a push entered, " + std::to_string(notBackHome) + " without the main screen after them, " +
+           std::to_string(droppedDuring) + " with the connection dropped under them";
   }
 };
 
@@ -475,7 +473,6 @@ std::vector<const pbproto::MessageDescriptor*> ClassesTaken(const std::set<std::
   return out;
 }
 
-
 // A message as the server sends it: its body through the dispatcher.
 void Answer(const pbproto::Message& msg) {
   if (net::ProtoDispatcher* dispatcher = Dispatcher()) {
@@ -487,8 +484,8 @@ void Answer(const pbproto::Message& msg) {
 // The storm's answer to a battle's end request, ahead of the server's: a refused end, an answer of
 // another combat, or an award list of ids and counts out of every range.
 void HostileEndAnswer(Battle::Answer kind) {
-  constexpr std::int64_t kEnds[] = {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
-                                    -1, 0, std::numeric_limits<std::int32_t>::max() + 1ll};
+  constexpr std::int64_t kEnds[] = {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), -1, 0,
+                                    std::numeric_limits<std::int32_t>::max() + 1ll};
   pbproto::BattleEndNotify end;
   switch (kind) {
     case Battle::Answer::RefusedEnd:
@@ -505,8 +502,8 @@ void HostileEndAnswer(Battle::Answer kind) {
     case Battle::Answer::AwardsOutOfRange: {
       pbproto::ItemShowNotify awards;
       awards.showType = pbproto::ItemShowType::ItemShowBattleEnd;
-      constexpr std::int32_t kIds[] = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                                       -1, 0, 99999999};
+      constexpr std::int32_t kIds[] = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), -1, 0,
+                                       99999999};
       for (std::size_t i = 0; i < 200; ++i) {
         pbproto::ItemShowInfo info;
         info.ItemID = kIds[i % std::size(kIds)];
@@ -537,7 +534,8 @@ struct EndOfFrameCheck : platform::EngineService {
 // The end-of-frame check for as long as the holder lives.
 struct EndOfFrameCheckScope {
   explicit EndOfFrameCheckScope(std::function<void()> check) {
-    if (platform::Engine* engine = platform::Engine::CurrentOrNull()) engine->GetService<EndOfFrameCheck>().check = std::move(check);
+    if (platform::Engine* engine = platform::Engine::CurrentOrNull())
+      engine->GetService<EndOfFrameCheck>().check = std::move(check);
   }
   ~EndOfFrameCheckScope() {
     if (platform::Engine* engine = platform::Engine::CurrentOrNull()) {
@@ -617,8 +615,8 @@ bool TakeStormChoices(battle::BattleDialog& dialog, StormChoices& c, bool wantAu
     if (c.redrawn || ++c.waited > kWaitFrames) c.redraw = Step::Done;
     return c.redraw == Step::Waiting;
   }
-  if (c.autoBattle == Step::Untried && wantAuto && !battle::AutoBattleData::IsOn && world->autoBattleData &&
-      dialog._auto && dialog._auto->IsOnStageVisible()) {
+  if (c.autoBattle == Step::Untried && wantAuto && !battle::AutoBattleData::IsOn && world->autoBattleData && dialog._auto &&
+      dialog._auto->IsOnStageVisible()) {
     c.waited = 0;
     c.autoBattle = DemoScript::TapButton(dialog._auto, "the battle screen's auto button") ? Step::Waiting : Step::Done;
     return c.autoBattle == Step::Waiting;
@@ -669,8 +667,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
   battle::BattleWorld* world = dialog->World();
   // The battle button asks for the current section (of the main or the hard track); a start push
   // taken at home before its answer (as every start push there) entered another battle.
-  if (world->battleType != pbproto::BattleType::BattleSection &&
-      world->battleType != pbproto::BattleType::BattleHardSection) {
+  if (world->battleType != pbproto::BattleType::BattleSection && world->battleType != pbproto::BattleType::BattleHardSection) {
     b.pushBattle = true;
     std::fprintf(stderr, "[Storm] battle %d: a push entered a battle of type %d before the asked section\n", b.number,
                  static_cast<int>(world->battleType));
@@ -756,8 +753,8 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
     std::fprintf(stderr, "[Storm] battle %d on map %d: its world went before its result\n", b.number, b.map);
     co_return;
   }
-  const bool decided = world->stats->decided != battle::StatsData::Decided::None &&
-                       world->stats->decided != battle::StatsData::Decided::Abandon;
+  const bool decided =
+      world->stats->decided != battle::StatsData::Decided::None && world->stats->decided != battle::StatsData::Decided::Abandon;
   b.end = !decided ? Battle::End::Gone : world->result > 0 ? Battle::End::Won : Battle::End::Lost;
   std::fprintf(stderr, "[Storm] battle %d on map %d figures: %s\n", b.number, b.map, world->stats->Line(*world).c_str());
   dialog.reset();
@@ -791,8 +788,8 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
     if (!b.okTaken) {
       ++b.okNotTaken;
     } else if (b.okNotTaken > 0) {
-      std::fprintf(stderr, "[Storm] battle %d on map %d: the result's OK taken after %d taps the stage did not take\n",
-                   b.number, b.map, b.okNotTaken);
+      std::fprintf(stderr, "[Storm] battle %d on map %d: the result's OK taken after %d taps the stage did not take\n", b.number,
+                   b.map, b.okNotTaken);
     }
   };
   // A screen of the root layer opened over the battle (a combat a push started) closes every
@@ -804,8 +801,10 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
     if (!again || again == result) return;
     result = again;
     ++b.resultReopened;
-    std::fprintf(stderr, "[Storm] battle %d on map %d: its result screen, closed by a screen over it before its OK, "
-                 "opened again\n", b.number, b.map);
+    std::fprintf(stderr,
+                 "[Storm] battle %d on map %d: its result screen, closed by a screen over it before its OK, "
+                 "opened again\n",
+                 b.number, b.map);
   };
   tapOk();
   // Once this battle's scene is gone, home is on its way: a result screen opened after this one
@@ -868,8 +867,7 @@ platform::Task<> PlayStageBattle(Battle& b, const std::set<std::string>& home, c
                   "result screen %s, battle scene %s, "
                   "scene %s (of %s); the stack: %s)",
                   b.number, b.map, kHomeSeconds, b.okTaken ? "taken" : "not taken", b.okNotTaken, b.resultReopened,
-                  award && award->IsRequesting() ? "pending" : "answered",
-                  award && award->BattleEndNotify() ? "held" : "none",
+                  award && award->IsRequesting() ? "pending" : "answered", award && award->BattleEndNotify() ? "held" : "none",
                   award && award->itemList ? static_cast<int>(award->itemList->size()) : 0,
                   DemoScript::Visible<battle::GameOverDialog>("GameOverDialog") ? "still shown" : "gone",
                   alive.expired() ? "gone" : "still there", platform::SceneManager::GetActiveScene().Name().c_str(),
@@ -908,11 +906,10 @@ platform::Task<> PushStorm::Run() {
   std::vector<std::uint64_t> reached(pbproto::MessageRegistry::Schema().Messages().size(), 0);
   auto slotOf = [](const pbproto::MessageDescriptor* m) {
     const auto all = pbproto::MessageRegistry::Schema().Messages();
-    return static_cast<std::size_t>(std::lower_bound(all.begin(), all.end(), m,
-                                                     [](const auto* a, const auto* b) {
-                                                       return std::string_view(a->name) < std::string_view(b->name);
-                                                     }) -
-                                    all.begin());
+    return static_cast<std::size_t>(
+        std::lower_bound(all.begin(), all.end(), m,
+                         [](const auto* a, const auto* b) { return std::string_view(a->name) < std::string_view(b->name); }) -
+        all.begin());
   };
   const std::vector<std::string> screens = Screens();
   std::size_t screenAt = Mix(seed, 1) % (screens.empty() ? 1 : screens.size());
@@ -1185,10 +1182,12 @@ platform::Task<> PushStorm::Run() {
         const double from = elapsed();
         agent->Get<net::NetNode>().TriggerSilentRelogin("storm");
         ++relogins;
-        co_await WaitUntil([] {
-          core::GameAgent* a = core::GameAgent::Default();
-          return a && !a->Get<net::NetNode>().IsRetrying() && net::NetNode::IsMainConnected2();
-        }, 20);
+        co_await WaitUntil(
+            [] {
+              core::GameAgent* a = core::GameAgent::Default();
+              return a && !a->Get<net::NetNode>().IsRetrying() && net::NetNode::IsMainConnected2();
+            },
+            20);
         flowSeconds += elapsed() - from;
       }
     }

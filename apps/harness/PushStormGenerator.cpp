@@ -28,18 +28,9 @@ std::size_t PutVarint(std::uint64_t v, std::uint8_t* out) {
 // Texts that have broken screens: markup, format placeholders, control bytes, invalid UTF-8,
 // paths, a truncated multi-byte sequence.
 constexpr std::string_view kTexts[] = {
-    "",
-    "[color=#FF0000]red[/color]",
-    "<b>bold</b><img src='x'/>",
-    "{0}{1:N2}{99}{",
-    "%s%n%d%%",
-    "\x01\x02\x1b[31m\x7f",
-    std::string_view("a\0b", 3),
-    "\xff\xfe\xc0\xaf",
-    "\xe4\xb8",
-    "../../etc/passwd",
-    "\xe5\x90\x8d\xe5\xad\x97",
-    "\r\n\t",
+    "",         "[color=#FF0000]red[/color]", "<b>bold</b><img src='x'/>", "{0}{1:N2}{99}{",
+    "%s%n%d%%", "\x01\x02\x1b[31m\x7f",       std::string_view("a\0b", 3), "\xff\xfe\xc0\xaf",
+    "\xe4\xb8", "../../etc/passwd",           "\xe5\x90\x8d\xe5\xad\x97",  "\r\n\t",
 };
 
 }  // namespace detail_PushStormGenerator
@@ -115,12 +106,24 @@ std::vector<std::uint8_t> PushStormGenerator::Make(const pbproto::MessageDescrip
 std::size_t PushStormGenerator::Entries() {
   if (tame_) return Below(4);
   switch (Below(16)) {
-    case 0: case 1: case 2: return 0;
-    case 3: case 4: case 5: return 1;
-    case 6: case 7: return 2 + Below(3);
-    case 8: case 9: return kMaxEntries;
-    case 10: return kHugeEntries;  // as far as the body's budget goes
-    default: return Below(static_cast<std::uint32_t>(kMaxEntries));
+    case 0:
+    case 1:
+    case 2:
+      return 0;
+    case 3:
+    case 4:
+    case 5:
+      return 1;
+    case 6:
+    case 7:
+      return 2 + Below(3);
+    case 8:
+    case 9:
+      return kMaxEntries;
+    case 10:
+      return kHugeEntries;  // as far as the body's budget goes
+    default:
+      return Below(static_cast<std::uint32_t>(kMaxEntries));
   }
 }
 
@@ -156,7 +159,10 @@ void PushStormGenerator::Field(const pbproto::FieldInfo& f, int depth, Bytes& ou
                                bool useRepeated) {
   using namespace detail_PushStormGenerator;
   switch (f.type) {
-    case FieldType::kInt32: case FieldType::kInt64: case FieldType::kUInt32: case FieldType::kUInt64:
+    case FieldType::kInt32:
+    case FieldType::kInt64:
+    case FieldType::kUInt32:
+    case FieldType::kUInt64:
       out.Tag(f.number, 0);
       out.Varint(useRepeated ? repeatedValue : Integer(f));
       break;
@@ -176,7 +182,8 @@ void PushStormGenerator::Field(const pbproto::FieldInfo& f, int depth, Bytes& ou
       out.Tag(f.number, 1);
       out.Fixed(std::bit_cast<std::uint64_t>(Floating(false)), 8);
       break;
-    case FieldType::kString: case FieldType::kBytes:
+    case FieldType::kString:
+    case FieldType::kBytes:
       if (useRepeated) {
         const std::string_view t = kTexts[repeatedValue % std::size(kTexts)];
         out.Tag(f.number, 2);
@@ -211,16 +218,36 @@ std::uint64_t PushStormGenerator::Integer(const pbproto::FieldInfo& f) {
     v = kTame[Below(static_cast<std::uint32_t>(std::size(kTame)))];
   } else {
     switch (Below(12)) {
-      case 0: v = 0; break;
-      case 1: v = -1; break;
-      case 2: v = std::numeric_limits<std::int32_t>::min(); break;
-      case 3: v = std::numeric_limits<std::int32_t>::max(); break;
-      case 4: v = std::numeric_limits<std::int64_t>::min(); break;
-      case 5: v = std::numeric_limits<std::int64_t>::max(); break;
-      case 6: v = 1000000000 + Below(1000); break;
-      case 7: v = -static_cast<std::int64_t>(Below(100)) - 2; break;
-      case 8: v = static_cast<std::int64_t>(Below(64)); break;  // small indexes and counts, one past a list
-      default: v = static_cast<std::int64_t>(Below(2100)); break;  // ids of the sample tables
+      case 0:
+        v = 0;
+        break;
+      case 1:
+        v = -1;
+        break;
+      case 2:
+        v = std::numeric_limits<std::int32_t>::min();
+        break;
+      case 3:
+        v = std::numeric_limits<std::int32_t>::max();
+        break;
+      case 4:
+        v = std::numeric_limits<std::int64_t>::min();
+        break;
+      case 5:
+        v = std::numeric_limits<std::int64_t>::max();
+        break;
+      case 6:
+        v = 1000000000 + Below(1000);
+        break;
+      case 7:
+        v = -static_cast<std::int64_t>(Below(100)) - 2;
+        break;
+      case 8:
+        v = static_cast<std::int64_t>(Below(64));
+        break;  // small indexes and counts, one past a list
+      default:
+        v = static_cast<std::int64_t>(Below(2100));
+        break;  // ids of the sample tables
     }
   }
   if (is32) {
@@ -240,8 +267,8 @@ std::uint64_t PushStormGenerator::EnumValue(const pbproto::FieldInfo& f) {
   if (e && e->valueCount > 0 && (tame_ || Chance(70))) {
     v = e->values[Below(e->valueCount)].number;
   } else {
-    static constexpr std::int32_t kUnknown[] = {-1, 9999, std::numeric_limits<std::int32_t>::max(),
-                                                std::numeric_limits<std::int32_t>::min(), 64, 255};
+    static constexpr std::int32_t kUnknown[] = {
+        -1, 9999, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 64, 255};
     v = kUnknown[Below(static_cast<std::uint32_t>(std::size(kUnknown)))];
   }
   return static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
@@ -254,18 +281,30 @@ double PushStormGenerator::Floating(bool single) {
   const double smallest = single ? std::numeric_limits<float>::min() : std::numeric_limits<double>::min();
   const double denorm = single ? std::numeric_limits<float>::denorm_min() : std::numeric_limits<double>::denorm_min();
   switch (Below(14)) {
-    case 0: return std::numeric_limits<double>::quiet_NaN();
-    case 1: return std::numeric_limits<double>::infinity();
-    case 2: return -std::numeric_limits<double>::infinity();
-    case 3: return -0.0;
-    case 4: return single ? 1e38 : 1e300;
-    case 5: return -3e38;
-    case 6: return denorm;
-    case 7: return 4294967296.5;
-    case 8: return largest;
-    case 9: return -largest;
-    case 10: return Chance(50) ? smallest : -smallest;
-    default: return static_cast<double>(static_cast<std::int32_t>(Below(20000)) - 10000) / 8.0;
+    case 0:
+      return std::numeric_limits<double>::quiet_NaN();
+    case 1:
+      return std::numeric_limits<double>::infinity();
+    case 2:
+      return -std::numeric_limits<double>::infinity();
+    case 3:
+      return -0.0;
+    case 4:
+      return single ? 1e38 : 1e300;
+    case 5:
+      return -3e38;
+    case 6:
+      return denorm;
+    case 7:
+      return 4294967296.5;
+    case 8:
+      return largest;
+    case 9:
+      return -largest;
+    case 10:
+      return Chance(50) ? smallest : -smallest;
+    default:
+      return static_cast<double>(static_cast<std::int32_t>(Below(20000)) - 10000) / 8.0;
   }
 }
 

@@ -5,9 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
-#include <memory>
 
 #include "net/messages/Codec.h"
 #include "net/messages/Message.h"

@@ -33,14 +33,14 @@
 #include "DemoScript.h"
 #include "PushStorm.h"
 #include "core/CommandLine.h"
-#include "game/ClientRun.h"
-#include "game/GameStartup.h"
-#include "game/sweep/ScreenSweep.h"
 #include "devserver/AssetHost.h"
 #include "devserver/FrontServer.h"
 #include "devserver/GameServer.h"
 #include "devserver/LocalPeers.h"
 #include "devserver/LogEndpoint.h"
+#include "game/ClientRun.h"
+#include "game/GameStartup.h"
+#include "game/sweep/ScreenSweep.h"
 #include "net/TimeHelper.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Player.h"
@@ -69,9 +69,9 @@ std::optional<std::int64_t> UnixDayOfDate(std::string_view text) {
 // Declares the harness's own flags (the client's are game::ClientRun's).
 void HarnessFlags(core::CommandLine& flags, std::optional<bool>& simulated, std::optional<std::int64_t>& startDay,
                   std::optional<std::uint64_t>& randomSeed, bool& storm) {
-  using core::CommandLine;
   using client::DemoScript;
   using client::PushStorm;
+  using core::CommandLine;
   client::PushStormSettings& st = PushStorm::settings;
   // "I/N": shard I of N.
   auto shard = [](std::string_view value) -> std::string {
@@ -81,7 +81,8 @@ void HarnessFlags(core::CommandLine& flags, std::optional<bool>& simulated, std:
     std::string why = slash == std::string_view::npos ? "not I/N: " + std::string(value) : std::string();
     if (why.empty()) why = CommandLine::Number(index, 0, 1000000)(value.substr(0, slash));
     if (why.empty()) why = CommandLine::Number(count, 1, 1000000)(value.substr(slash + 1));
-    if (why.empty() && index >= count) why = "shard " + std::to_string(index) + " of " + std::to_string(count) + " does not exist";
+    if (why.empty() && index >= count)
+      why = "shard " + std::to_string(index) + " of " + std::to_string(count) + " does not exist";
     if (!why.empty()) return why;
     DemoScript::SweepShard = index;
     DemoScript::SweepShards = count;
@@ -89,14 +90,15 @@ void HarnessFlags(core::CommandLine& flags, std::optional<bool>& simulated, std:
   };
   flags
       .Option("--sweep", "I/N", "after home, open every registered screen of shard I of N in place of the tour (0/1: all)",
-              "the tour", [shard](std::string_view v) {
+              "the tour",
+              [shard](std::string_view v) {
                 DemoScript::Taps = false;
                 return shard(v);
               })
       .Option("--sweep-only", "A,B", "sweep (or tap) only these screens of the shard", "all of the shard",
               CommandLine::List(DemoScript::SweepOnly))
-      .Option("--sweep-known", "A,B", "screens whose Error lines the sweep leaves out of the count (docs/wiring.md)",
-              "none", CommandLine::List(DemoScript::SweepKnown))
+      .Option("--sweep-known", "A,B", "screens whose Error lines the sweep leaves out of the count (docs/wiring.md)", "none",
+              CommandLine::List(DemoScript::SweepKnown))
       .Option("--taps", "I/N", "after home, tap every control of the screens of shard I of N in place of the tour", "the tour",
               [shard](std::string_view v) {
                 DemoScript::Taps = true;
@@ -128,8 +130,8 @@ void HarnessFlags(core::CommandLine& flags, std::optional<bool>& simulated, std:
               CommandLine::Text(st.replayScreen))
       .Option("--storm-battles", "on|off", "whether the storm plays stage battles", "on",
               CommandLine::OneOf({"on", "off"}, [&st](std::string_view v) { st.battles = v == "on"; }))
-      .Option("--storm-battle-every", "N", "bodies between two stage battles after the first two (0: those two only)",
-              "200000", CommandLine::Number(st.battleEvery))
+      .Option("--storm-battle-every", "N", "bodies between two stage battles after the first two (0: those two only)", "200000",
+              CommandLine::Number(st.battleEvery))
       .Option("--storm-reload-every", "N", "bodies between two table reloads (0: none)", "500",
               CommandLine::Number(st.reloadEvery))
       .Option("--storm-screen-part", "W/J", "the storm's screen rotation starts at share W of J equal shares", "0/0: the start",
@@ -140,15 +142,17 @@ void HarnessFlags(core::CommandLine& flags, std::optional<bool>& simulated, std:
                 std::string why = slash == std::string_view::npos ? "not W/J: " + std::string(value) : std::string();
                 if (why.empty()) why = CommandLine::Number(part)(value.substr(0, slash));
                 if (why.empty()) why = CommandLine::Number(parts, std::uint64_t{1})(value.substr(slash + 1));
-                if (why.empty() && part >= parts) why = "share " + std::to_string(part) + " of " + std::to_string(parts) + " does not exist";
+                if (why.empty() && part >= parts)
+                  why = "share " + std::to_string(part) + " of " + std::to_string(parts) + " does not exist";
                 if (!why.empty()) return why;
                 st.screenPart = part;
                 st.screenParts = parts;
                 return {};
               })
       .Option("--storm-screen-skip", "N", "the rotation starts N screens further on", "0", CommandLine::Number(st.screenSkip))
-      .Option("--storm-screen-rounds", "R", "the storm does not end before its rotation has opened every screen of its share R times",
-              "0: no such bound", CommandLine::Number(st.screenRounds))
+      .Option("--storm-screen-rounds", "R",
+              "the storm does not end before its rotation has opened every screen of its share R times", "0: no such bound",
+              CommandLine::Number(st.screenRounds))
       .Option("--clock", "simulated|realtime",
               "simulated: frames back to back on a fixed step, the device's and the peers' clocks moving with them; "
               "realtime: frames paced to the frame rate by the machine's clocks",
@@ -238,8 +242,8 @@ int main(int argc, char** argv) {
       std::string tlsEntry;
       if (!peers->TlsAuthority().empty()) tlsEntry = R"(,"tlsCaFile":")" + peers->TlsAuthority() + "\"";
       runOptions.bootConfig = R"({"CodeName":"Dev","appVersion":{"buildVersion":"1.0.0-202701010000","buildNum":1},"url":")" +
-                   peers->Front()->BaseUrl() + R"(","urlType":"Front","assetPackageNames":"main","assetCDNUri":")" +
-                   peers->Assets()->Address() + R"(","flag":[])" + tlsEntry + "}";
+                              peers->Front()->BaseUrl() + R"(","urlType":"Front","assetPackageNames":"main","assetCDNUri":")" +
+                              peers->Assets()->Address() + R"(","flag":[])" + tlsEntry + "}";
       runOptions.bootConfigFile = "the local peers' boot configuration";
     }
     if (runOptions.remoteLog.empty() && peers->Logs()) runOptions.remoteLog = peers->Logs()->Address();
@@ -274,10 +278,11 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const int errorLines = run.ErrorLines() - client::DemoScript::ToleratedErrors;
   // What ran after home in place of the tour, as the end line names it.
-  const std::string runName = client::DemoScript::SweepShards > 0 ? (client::DemoScript::Taps ? "the tap sweep" : "the screen sweep")
-                               : client::DemoScript::Views       ? "the views run"
-                               : client::DemoScript::Returning   ? "the returning run"
-                                                                 : "the tour";
+  const std::string runName = client::DemoScript::SweepShards > 0
+                                  ? (client::DemoScript::Taps ? "the tap sweep" : "the screen sweep")
+                              : client::DemoScript::Views     ? "the views run"
+                              : client::DemoScript::Returning ? "the returning run"
+                                                              : "the tour";
   std::string outcome;
   if (storm) {
     outcome = client::PushStorm::Finished ? "the storm ran to its end" : "the storm did not end";
@@ -287,8 +292,9 @@ int main(int argc, char** argv) {
     // Where the tour stopped and why: the first Error line of that step, else the frame bound.
     const std::string& step = client::DemoScript::StoppedAt;
     std::string reason = step.empty() ? std::string() : run.ErrorLine(client::DemoScript::StoppedAtError);
-    if (reason.empty()) reason = step.empty() ? "the frame bound of " + std::to_string(runOptions.frames) + " came first"
-                                              : "it logged no Error line";
+    if (reason.empty())
+      reason =
+          step.empty() ? "the frame bound of " + std::to_string(runOptions.frames) + " came first" : "it logged no Error line";
     outcome = runName + " stopped at " + (step.empty() ? client::DemoScript::CurrentStep : step) + ": " + reason;
   }
   run.LogEnd(ran, seconds, outcome, client::DemoScript::ToleratedErrors);

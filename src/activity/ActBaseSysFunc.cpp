@@ -8,7 +8,6 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateRankData.h"
 #include "activity/AdventureEntries.h"
-#include "activity/ads/AdPopups.h"
 #include "activity/BoardAndRescueEntries.h"
 #include "activity/CombinedSeasonEntries.h"
 #include "activity/PawnShopEntries.h"
@@ -17,6 +16,7 @@
 #include "activity/TemplatePageSysFuncs.h"
 #include "activity/TradeSysFunc.h"
 #include "activity/WelfareEntries.h"
+#include "activity/ads/AdPopups.h"
 #include "commerce/PayInfoData.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
@@ -169,9 +169,9 @@ void ActEnterSysFunc::UpdateRedPoint(bool force) {
     return;
   }
   using H = ActivityTemplateHelper;
-  const bool red = H::IsEnoughCost(id) || H::HadShopFreeItem(id, 0) || H::HadBattlePassFreeItem(id) ||
-                   H::HasQuestReward(id, 1) || H::HasQuestReward(id, 2) || H::HadRankAward(id, 0) ||
-                   H::HadHeroStarGift(id) || (entry.collRedPoint && entry.collRedPoint(id));
+  const bool red = H::IsEnoughCost(id) || H::HadShopFreeItem(id, 0) || H::HadBattlePassFreeItem(id) || H::HasQuestReward(id, 1) ||
+                   H::HasQuestReward(id, 2) || H::HadRankAward(id, 0) || H::HadHeroStarGift(id) ||
+                   (entry.collRedPoint && entry.collRedPoint(id));
   SetRedDot(red, false);
 }
 

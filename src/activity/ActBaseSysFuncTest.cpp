@@ -16,9 +16,9 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "activity/testing/SeasonEntryFixture.h"
 #include "config/ActivityLoopTable.h"
-#include "config/ItemTable.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ActivitySystemUnlockTable.h"
+#include "config/ItemTable.h"
 #include "config/SystemUnlockTable.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
@@ -55,10 +55,11 @@ class ActBaseSysFuncTest : public SeasonEntryFixture {
     EntryPage::opened = 0;
     EntryTipBox::texts.clear();
     // Season 11 (item 501 is its cost, 10 of it): the main page, an after-play page, a duration row.
-    PrepareSeason("Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup\nstring,int32,int32,List<ActivitySysTag>,string,List<int32>\n"
-                  "a,b,c,d,e,f\n,,,,,\n"
-                  "TemplateQuest,1,4,Main,EntryPage,15\nTemplateRank,1,6,OutTimeMain,EntryPage,15\n"
-                  "TemplateShop,2,0,DurationTime,EntryPage,15\n");
+    PrepareSeason(
+        "Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup\nstring,int32,int32,List<ActivitySysTag>,string,List<int32>\n"
+        "a,b,c,d,e,f\n,,,,,\n"
+        "TemplateQuest,1,4,Main,EntryPage,15\nTemplateRank,1,6,OutTimeMain,EntryPage,15\n"
+        "TemplateShop,2,0,DurationTime,EntryPage,15\n");
     bed_.Home().UseDialogs({ui::MakeDialogType<EntryPage>("EntryPage"), ui::MakeDialogType<EntryTipBox>("SystemTipDialog")});
     StartHome();
     bed_.SetNow(100);
@@ -77,7 +78,8 @@ class ActBaseSysFuncTest : public SeasonEntryFixture {
 
 TEST_F(ActBaseSysFuncTest, SeasonRowWithoutClassGetsThePageHandlerCarryingItsSeason) {
   Season(500, 900);
-  const config::ActivitySystemUnlock* row = config::ActivitySeasonTable::Instance().Get(11)->ActivitySystemUnlockTable()->Get("TemplateShop");
+  const config::ActivitySystemUnlock* row =
+      config::ActivitySeasonTable::Instance().Get(11)->ActivitySystemUnlockTable()->Get("TemplateShop");
   ASSERT_NE(row, nullptr);
   auto h = std::dynamic_pointer_cast<ActBaseSysFunc>(unlock::SysFuncHelper::GetFuncImplt(*row, 11));
   ASSERT_NE(h, nullptr);
@@ -94,7 +96,8 @@ TEST_F(ActBaseSysFuncTest, SeasonRowWithoutClassGetsThePageHandlerCarryingItsSea
 
 TEST_F(ActBaseSysFuncTest, PageHandlerOpensItsDialogWithItsOwnArgumentAndRecordsThePage) {
   Season(500, 900);
-  const config::ActivitySystemUnlock* row = config::ActivitySeasonTable::Instance().Get(11)->ActivitySystemUnlockTable()->Get("TemplateQuest");
+  const config::ActivitySystemUnlock* row =
+      config::ActivitySeasonTable::Instance().Get(11)->ActivitySystemUnlockTable()->Get("TemplateQuest");
   auto h = std::dynamic_pointer_cast<ActBaseSysFunc>(unlock::SysFuncHelper::GetFuncImplt(*row, 11));
   ASSERT_NE(h, nullptr);
   h->SetActParam(11, 1, 4);

@@ -82,8 +82,9 @@ bool AnyOfGroup(core::GameAgentBase& agent, std::int32_t groupId, Test test) {
 namespace dad = detail_ActivityData;
 
 void ActivityData::OnRankTopNotify(const pbproto::ActivityNotify& notify) {
-  core::GameDataNodeHelper::AddOrUpdate(Infos, notify.infoList, notify.isInit,
-                                        [](const pbproto::ActivityInfo& a, const pbproto::ActivityInfo& b) { return a.ID == b.ID; });
+  core::GameDataNodeHelper::AddOrUpdate(
+      Infos, notify.infoList, notify.isInit,
+      [](const pbproto::ActivityInfo& a, const pbproto::ActivityInfo& b) { return a.ID == b.ID; });
   dad::SortById(Infos);
   SetDirty();
 }
@@ -171,8 +172,8 @@ bool ActivityHelper::GetGiftRed(core::GameAgentBase& agent, std::int32_t activit
 bool ActivityHelper::GetRedDot(core::GameAgentBase& agent, std::int32_t activityId) {
   const config::Activity* row = dad::Row(activityId);
   if (!row) return false;
-  return quest::QuestHelper::HasReward(pbproto::QuestType::QuestActivity, &row->QuestList) ||
-         GetOneDrawRed(agent, activityId) || GetTargetRed(agent, activityId) || GetGiftRed(agent, activityId);
+  return quest::QuestHelper::HasReward(pbproto::QuestType::QuestActivity, &row->QuestList) || GetOneDrawRed(agent, activityId) ||
+         GetTargetRed(agent, activityId) || GetGiftRed(agent, activityId);
 }
 
 bool ActivityHelper::GetAllGiftRed(core::GameAgentBase& agent, std::int32_t groupId) {

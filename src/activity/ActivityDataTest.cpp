@@ -32,8 +32,9 @@ class ActivityDataTest : public ::testing::Test {
                         "73,21,\"1,5\",3,200,2,0\n"
                         "74,22,\"1,5\",2,0,2,0\n"
                         "75,22,\"1,5\",2,0,1,2\n");
-    player::LoadCsvText(config::PayStoreTable::Instance(),
-                        "GoodsID,AdCount,Price,LimitTimes\nstring,int32,int32,int32\na,b,c,d\n,,,\n71,0,0,1\n73,0,0,0\n74,0,0,1\n");
+    player::LoadCsvText(
+        config::PayStoreTable::Instance(),
+        "GoodsID,AdCount,Price,LimitTimes\nstring,int32,int32,int32\na,b,c,d\n,,,\n71,0,0,1\n73,0,0,0\n74,0,0,1\n");
     ASSERT_TRUE(bed_.LogIn());
     Data();  // the node that takes the pushes
     bed_.SetNow(1000);
@@ -48,8 +49,8 @@ class ActivityDataTest : public ::testing::Test {
     ASSERT_TRUE(bed_.Push("ActivityNotify", R"({"isInit": true, "infoList": [
         {"ID": 8, "StartTime": 500, "EndTime": 2000, "ClosedTime": 3000, "IsJoin": true, "IsDraw": false},
         {"ID": 7, "StartTime": 500, "EndTime": 2000, "ClosedTime": 3000, "IsJoin": true, "IsDraw": )" +
-                                              std::string(drawn7 ? "true" : "false") + R"(, "Value": )" +
-                                              std::to_string(value7) + "}]}"));
+                                                std::string(drawn7 ? "true" : "false") + R"(, "Value": )" +
+                                                std::to_string(value7) + "}]}"));
   }
   ActivityData& Data() { return bed_.Agent().Get<ActivityData>(); }
 

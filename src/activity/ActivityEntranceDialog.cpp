@@ -79,9 +79,7 @@ void BtnItem::ConstructFromResource() {
   if (_time) HubFormats(*_time);
 }
 
-void BtnItem::SetState(std::int32_t state) {
-  platform::uitk::SelectPage(_state, state);
-}
+void BtnItem::SetState(std::int32_t state) { platform::uitk::SelectPage(_state, state); }
 
 void BtnItem::SetEndTime(std::int64_t endtime, std::function<void()> callback) {
   if (_time) _time->SetEndTime(endtime, std::move(callback));

@@ -17,8 +17,7 @@ class ActivityHeroTrialTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n71,700,2\n");
-    bed_.Nested(71, &config::ActivitySeason::ActivityHeroMapTable,
-                "ID,GroupId\nint32,int32\na,b\n,\n1,10\n6,20\n");
+    bed_.Nested(71, &config::ActivitySeason::ActivityHeroMapTable, "ID,GroupId\nint32,int32\na,b\n,\n1,10\n6,20\n");
     bed_.Nested(71, &config::ActivitySeason::ActivityHeroTable,
                 "Group,Index,HeroId,Force,Level,Star,Skin,Grade,HPMax,Attack\n"
                 "int32,int32,int32,int32,int32,int32,int32,int32,double,double\na,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"

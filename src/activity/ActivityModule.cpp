@@ -1,12 +1,12 @@
 #include "activity/ActivityModule.h"
 
 #include "activity/ActivityData.h"
+#include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTabData.h"
 #include "activity/ActivityTemplateData.h"
-#include "activity/ActivitySpringMonsterData.h"
 #include "activity/ActivityTemplateRankData.h"
-#include "activity/draws/DrawsModule.h"
 #include "activity/adventure/team/BambooSwordData.h"
+#include "activity/draws/DrawsModule.h"
 #include "activity/events/WelfareModule.h"
 #include "activity/pages/ActivitySignIn.h"
 #include "core/AgentModule.h"
@@ -14,7 +14,9 @@
 namespace activity {
 
 void RegisterActivityModule(core::AgentModule& module) {
-  module.AddNode<ActivityTemplateData>().AddNode<ActivityTabData>().AddNode<ActivityTemplateRankData>()
+  module.AddNode<ActivityTemplateData>()
+      .AddNode<ActivityTabData>()
+      .AddNode<ActivityTemplateRankData>()
       .AddNode<ActivitySpringMonsterData>()
       .AddNode<ActivityDropsData>()
       .AddNode<ActivityRandomShopData>()

@@ -14,13 +14,13 @@ namespace activity {
 
 std::vector<ui::DialogType> ActivityPageTypes() {
   std::vector<ui::DialogType> types{ui::MakeDialogType<ActivityTemplateTabWidget>("ActivityTemplateTabWidget"),
-          ui::MakeDialogType<ActivityEntranceDialog>("ActivityEntranceDialog"),
-          ui::MakeDialogType<QuestTemplate>("QuestTemplate"),
-          ui::MakeDialogType<Quest2Template>("Quest2Template"),
-          ui::MakeDialogType<QuestTipTemplate>("QuestTipTemplate"),
-          ui::MakeDialogType<QuestTemplateClan>("QuestTemplateClan"),
-          ui::MakeDialogType<RankTemplate>("RankTemplate"),
-          ui::MakeDialogType<RankTemplate2>("RankTemplate2")};
+                                    ui::MakeDialogType<ActivityEntranceDialog>("ActivityEntranceDialog"),
+                                    ui::MakeDialogType<QuestTemplate>("QuestTemplate"),
+                                    ui::MakeDialogType<Quest2Template>("Quest2Template"),
+                                    ui::MakeDialogType<QuestTipTemplate>("QuestTipTemplate"),
+                                    ui::MakeDialogType<QuestTemplateClan>("QuestTemplateClan"),
+                                    ui::MakeDialogType<RankTemplate>("RankTemplate"),
+                                    ui::MakeDialogType<RankTemplate2>("RankTemplate2")};
   for (ui::DialogType& type : SeasonPageTypes()) types.push_back(std::move(type));
   return types;
 }

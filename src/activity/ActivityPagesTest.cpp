@@ -23,23 +23,23 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "clan/ClanData.h"
 #include "config/AchievementAwardTable.h"
-#include "config/ItemTable.h"
 #include "config/ActivityLoopTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivityPawnShopParameterTable.h"
 #include "config/ActivityQuestTable.h"
 #include "config/ActivityRankAwardTable.h"
 #include "config/ActivitySystemUnlockTable.h"
+#include "config/ItemTable.h"
 #include "config/RankTable.h"
 #include "config/SystemJumpTable.h"
 #include "config/TableServices.h"
+#include "item/UnitItem.h"
 #include "net/messages/clan.pb.h"
 #include "net/messages/quest.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
-#include "item/UnitItem.h"
 #include "player/testing/PlayerTestBed.h"
 #include "quest/model/QuestHelper.h"
 #include "ui/UIHelper.h"
@@ -69,7 +69,8 @@ class ActivityPagesTest : public ::testing::Test {
   void SetUp() override {
     RegisterEntryHandlers();
     RegisterPageComponents();
-    bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n51,100,1\n52,700,1\n61,1005,2\n71,300,1\n72,301,1\n");
+    bed_.Seasons(
+        "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n51,100,1\n52,700,1\n61,1005,2\n71,300,1\n72,301,1\n");
     // Hub season 51: SubMain rows of sub ids 1, 2, 4 (no slot) and 10 (of the linked activity
     // 700); sub id 1 also has a claim-only page.
     bed_.Nested(51, &config::ActivitySeason::ActivitySystemUnlockTable,
@@ -80,7 +81,8 @@ class ActivityPagesTest : public ::testing::Test {
                     "TemplateGift,4,6,SubMain,,0,HubPage,0,\n"
                     "TemplateRank,10,7,SubMain,,0,HubPage,700,\n"
                     "TemplateDaily,1,8,\"OutTimeMain,ShowTime\",,0,HubLatePage,0,\n");
-    bed_.Nested(52, &config::ActivitySeason::ActivitySystemUnlockTable, std::string(kEntryCols) + "TemplatePlay,0,0,Main,,0,HubPage,0,\n");
+    bed_.Nested(52, &config::ActivitySeason::ActivitySystemUnlockTable,
+                std::string(kEntryCols) + "TemplatePlay,0,0,Main,,0,HubPage,0,\n");
     bed_.Nested(61, &config::ActivitySeason::ActivityQuestTable,
                 "ID,ShowType,ActivityID,PreQuest,Name,Award,CheckTarget\n"
                 "int32,int32,int32,int32,string,List<int32>,int64\n"
@@ -89,21 +91,25 @@ class ActivityPagesTest : public ::testing::Test {
                 "604,1,0,0,q4,7,10\n605,1,0,603,q5,\"1,8\",10\n606,3,0,0,c1,\"1,9\",10\n");
     bed_.Nested(61, &config::ActivitySeason::ActivityParameterTable,
                 "sName,sValue\nstring,string\na,b\n,\nClanShowChargeCount,100\nClanShowDesc,pay together\n");
-    bed_.Nested(61, &config::ActivitySeason::ActivitySystemUnlockTable, std::string(kEntryCols) + "TemplateQuest,0,0,Main,,0,QuestTemplate,0,\n");
+    bed_.Nested(61, &config::ActivitySeason::ActivitySystemUnlockTable,
+                std::string(kEntryCols) + "TemplateQuest,0,0,Main,,0,QuestTemplate,0,\n");
     // Rank seasons: 71 a wealth ranking (RankWealth 38) with four tiers, 72 the pawn shop's (55).
-    bed_.Nested(71, &config::ActivitySeason::ActivityLoopTable, "ID,RankType,Award\nint32,RankType,List<int32>\na,b,c\n,,\n300,38,\"1,50\"\n");
+    bed_.Nested(71, &config::ActivitySeason::ActivityLoopTable,
+                "ID,RankType,Award\nint32,RankType,List<int32>\na,b,c\n,,\n300,38,\"1,50\"\n");
     bed_.Nested(71, &config::ActivitySeason::ActivityRankAwardTable,
                 "ID,Type,RankMin,RankMax,Award\nint32,RankType,int32,int32,List<int32>\na,b,c,d,e\n,,,,\n"
                 "1,38,1,1,\"1,1000\"\n2,38,2,3,\"1,500\"\n3,38,4,10,\"1,200\"\n4,38,11,50,\"1,100\"\n");
-    bed_.Nested(71, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nTop3LimitTip,place {0} needs {1}\n");
+    bed_.Nested(71, &config::ActivitySeason::ActivityParameterTable,
+                "sName,sValue\nstring,string\na,b\n,\nTop3LimitTip,place {0} needs {1}\n");
     for (std::int32_t season : {71, 72})
-      bed_.Nested(season, &config::ActivitySeason::ActivitySystemUnlockTable, std::string(kEntryCols) + "TemplateRank,0,0,Main,,0,RankTemplate,0,\n");
+      bed_.Nested(season, &config::ActivitySeason::ActivitySystemUnlockTable,
+                  std::string(kEntryCols) + "TemplateRank,0,0,Main,,0,RankTemplate,0,\n");
     bed_.Nested(72, &config::ActivitySeason::ActivityLoopTable, "ID,RankType\nint32,RankType\na,b\n,\n301,55\n");
-    bed_.Nested(72, &config::ActivitySeason::ActivityPawnShopParameterTable, "sName,sValue\nstring,string\na,b\n,\nCloseAheadTime,3600\n");
+    bed_.Nested(72, &config::ActivitySeason::ActivityPawnShopParameterTable,
+                "sName,sValue\nstring,string\na,b\n,\nCloseAheadTime,3600\n");
     player::LoadCsvText(config::AchievementAwardTable::Instance(), "ID,Point\nint32,int32\na,b\n,\n1,0\n");
     player::LoadCsvText(config::SystemJumpTable::Instance(), "ID,Name\nint32,string\na,b\n,\n1,x\n");
-    player::LoadCsvText(config::RankTable::Instance(),
-                        "Type,Top3Limit\nRankType,List<int32>\na,b\n,\n38,\"900,800,700\"\n");
+    player::LoadCsvText(config::RankTable::Instance(), "Type,Top3Limit\nRankType,List<int32>\na,b\n,\n38,\"900,800,700\"\n");
     std::vector<ui::DialogType> types = ActivityPageTypes();
     types.push_back(ui::MakeDialogType<HubPage>("HubPage"));
     types.push_back(ui::MakeDialogType<HubLatePage>("HubLatePage"));
@@ -274,7 +280,8 @@ TEST(QuestOrderTest, ClaimableFirstClaimedLastEachByQuestId) {
   };
   std::vector<pbproto::QuestInfo> list = {q(5, S::QuestStateInProcess), q(3, S::QuestStateComplete), q(1, S::QuestStateAward),
                                           q(4, S::QuestStateComplete), q(2, S::QuestStateInProcess)};
-  std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return QuestTemplateViewHelper::CompareQuestInfo(a, b) < 0; });
+  std::sort(list.begin(), list.end(),
+            [](const auto& a, const auto& b) { return QuestTemplateViewHelper::CompareQuestInfo(a, b) < 0; });
   std::vector<int> ids;
   for (const auto& i : list) ids.push_back(i.QuestID);
   EXPECT_EQ(ids, (std::vector<int>{3, 4, 2, 5, 1}));
@@ -352,8 +359,9 @@ TEST_F(ActivityPagesTest, ClanQuestPageWithoutClanShowsTheRewardPreview) {
   EXPECT_EQ(page->_haveClan->SelectedIndex(), 1);
   EXPECT_TRUE(bed_.Sent<pbproto::ClanRequest>("ClanRequest").empty()) << "no names asked without a clan";
   // A names push while open fills the line by the page's threshold (0 without a clan).
-  ASSERT_TRUE(bed_.Deliver("ClanPayNotify",
-                           R"({"isInit": true, "infoList": [{"PlayerUid": "u1", "PayTotal": 5, "ActivityID": 1005, "Turn": 2, "PlayerName": "Ann"}]})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "ClanPayNotify",
+      R"({"isInit": true, "infoList": [{"PlayerUid": "u1", "PayTotal": 5, "ActivityID": 1005, "Turn": 2, "PlayerName": "Ann"}]})"));
   bed_.Loop().StepFrames(1);
   EXPECT_EQ(page->_contentName->Text(), "Ann");
 }

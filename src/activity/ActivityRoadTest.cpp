@@ -22,18 +22,18 @@
 #include "config/AchievementAwardTable.h"
 #include "config/ActivityLoopTable.h"
 #include "config/ActivityParameterTable.h"
-#include "config/SystemUnlock.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemJumpTable.h"
+#include "config/SystemUnlock.h"
 #include "config/SystemUnlockTable.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
-#include "widget/TimeFields.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/TimeFields.h"
 #include "widget/testing/TapFuncButton.h"
 
 namespace activity {
@@ -75,12 +75,13 @@ class ActivityRoadTest : public SeasonEntryFixture {
  protected:
   void SetUp() override {
     RoadSysFunc::opened = 0;
-    PrepareSeason("Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup,LayoutSort,BgItem,ShowTimeParam\n"
-                  "string,int32,int32,List<ActivitySysTag>,string,List<int32>,int32,string,int32\n"
-                  "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n"
-                  "TemplateShop,0,0,Main,RoadShopPage,15,1,BgMain,1\n"
-                  "TemplateQuest,0,4,,QuestTemplate,15,2,,1\n"
-                  "TemplateRank,0,5,OutTimeMain,RoadLatePage,15,3,,1\n");
+    PrepareSeason(
+        "Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup,LayoutSort,BgItem,ShowTimeParam\n"
+        "string,int32,int32,List<ActivitySysTag>,string,List<int32>,int32,string,int32\n"
+        "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n"
+        "TemplateShop,0,0,Main,RoadShopPage,15,1,BgMain,1\n"
+        "TemplateQuest,0,4,,QuestTemplate,15,2,,1\n"
+        "TemplateRank,0,5,OutTimeMain,RoadLatePage,15,3,,1\n");
     unlock::SysFuncImplAttribute::Register<RoadSysFunc>({SystemUnlockID::TemplateShop});
     player::LoadCsvText(config::AchievementAwardTable::Instance(), "ID,Point\nint32,int32\na,b\n,\n1,0\n");
     player::LoadCsvText(config::SystemJumpTable::Instance(), "ID,Name\nint32,string\na,b\n,\n1,x\n");
@@ -150,7 +151,8 @@ TEST_F(ActivityRoadTest, TestActivityFromTheFirstPushToItsPrune) {
   bed_.Loop().StepUntil([&] { return page->bought == 3; });
   EXPECT_EQ(page->bought, 3);
   int buys = 0;
-  for (const auto& req : bed_.Sent<pbproto::ActivityLoopRequest>("ActivityLoopRequest")) buys += static_cast<int>(req.reqType) == 3;
+  for (const auto& req : bed_.Sent<pbproto::ActivityLoopRequest>("ActivityLoopRequest"))
+    buys += static_cast<int>(req.reqType) == 3;
   EXPECT_EQ(buys, 2) << "both purchases went out as ActivityLoopRequest type 3";
 
   // After play: the tap opens the after-play page; loading the entry asks the ranking.

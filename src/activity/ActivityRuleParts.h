@@ -15,8 +15,6 @@ inline const pbproto::BattlePassInfo* PassInfo(std::int32_t id) {
   return get ? get(id) : nullptr;
 }
 
-inline bool Contains(const std::vector<std::int32_t>& list, std::int32_t v) {
-  return std::ranges::find(list, v) != list.end();
-}
+inline bool Contains(const std::vector<std::int32_t>& list, std::int32_t v) { return std::ranges::find(list, v) != list.end(); }
 
 }  // namespace activity::detail_rules

@@ -34,8 +34,9 @@ class ActivitySeasonDrawsTest : public ::testing::Test {
   void SetUp() override {
     TipRecorder::Texts().clear();
     player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n501,1\n");
-    bed_.Seasons("ID,ActivityID,Turn,Cost\nint32,int32,int32,List<int32>\nid,activityid,turn,cost\n,,,\n"
-                 "41,300,1,\"501,160\"\n");
+    bed_.Seasons(
+        "ID,ActivityID,Turn,Cost\nint32,int32,int32,List<int32>\nid,activityid,turn,cost\n,,,\n"
+        "41,300,1,\"501,160\"\n");
     // Pool 61: at most 10 draws, one free draw, up counts 30 (turn 0), 40 (turn 1), 50 (turn 2).
     // Pool 62: at most 100 draws.
     bed_.Nested(41, &config::ActivitySeason::ActivityDrawPoolTable,

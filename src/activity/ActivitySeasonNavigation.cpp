@@ -50,7 +50,8 @@ void ActivityTemplateHelper::CloseAllDialog(std::int32_t seasonId, std::int32_t 
   if (!season || !season->ActivitySystemUnlockTable()) return;
   for (const config::ActivitySystemUnlock& row : season->ActivitySystemUnlockTable()->RawData()) {
     if (subID >= 1 && row.SubID != subID) continue;
-    if (skipHideTabMain && (static_cast<std::int32_t>(row.Tags()) & static_cast<std::int32_t>(config::ActivitySysTag::HideInTab)) != 0)
+    if (skipHideTabMain &&
+        (static_cast<std::int32_t>(row.Tags()) & static_cast<std::int32_t>(config::ActivitySysTag::HideInTab)) != 0)
       continue;
     if (!row.Dialog.empty()) ui::UIHelper::CloseDialog(row.Dialog);
   }

@@ -49,8 +49,7 @@ class ActivitySeasonNavigationTest : public ::testing::Test {
     g_clicks = &clicks_;
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n21,200,1\n22,300,1\n");
     bed_.Nested(21, &config::ActivitySeason::ActivitySystemUnlockTable, kRows);
-    bed_.Nested(21, &config::ActivitySeason::ActivityParameterTable,
-                "sName,sValue\n\n\n\nPkgReplace,\"Act;ActSkin;Lone\"\n");
+    bed_.Nested(21, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\n\n\n\nPkgReplace,\"Act;ActSkin;Lone\"\n");
     bed_.Nested(22, &config::ActivitySeason::ActivitySystemUnlockTable,
                 "Name,SubID,SysTag,Dialog\nstring,int32,List<ActivitySysTag>,string\na,b,c,d\n,,,\nAct22Main,1,Main,PageA\n");
     for (const char* name : {"Act21Main", "Act21Out", "Act22Main"}) {

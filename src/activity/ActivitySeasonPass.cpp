@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <any>
 
-#include "activity/ActivitySend.h"
 #include "activity/ActivityRuleParts.h"
+#include "activity/ActivitySend.h"
 #include "activity/ActivityServices.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
@@ -56,10 +56,18 @@ std::int32_t ActivityTemplateHelper::GetMultiRewardState(std::int32_t id, std::i
   if (p) {
     bool taken = false;
     switch (awardType) {
-      case BattlePassRewardType::Free: taken = Contains(p->DrawLevel, index); break;
-      case BattlePassRewardType::Unlock2: taken = Contains(p->DrawLevel2, index); break;
-      case BattlePassRewardType::Unlock3: taken = Contains(p->DrawLevel3, index); break;
-      case BattlePassRewardType::UnlockAll: taken = Contains(p->DrawLevel2, index) || Contains(p->DrawLevel3, index); break;
+      case BattlePassRewardType::Free:
+        taken = Contains(p->DrawLevel, index);
+        break;
+      case BattlePassRewardType::Unlock2:
+        taken = Contains(p->DrawLevel2, index);
+        break;
+      case BattlePassRewardType::Unlock3:
+        taken = Contains(p->DrawLevel3, index);
+        break;
+      case BattlePassRewardType::UnlockAll:
+        taken = Contains(p->DrawLevel2, index) || Contains(p->DrawLevel3, index);
+        break;
     }
     if (taken) return 2;
   }

@@ -70,12 +70,12 @@ TEST_F(ActivitySeasonPassTest, RewardStates) {
     std::int32_t state;
   };
   const Case cases[] = {
-      {3, false, BattlePassType::BattlePassActivity, false, 1},      // the reached level
-      {4, false, BattlePassType::BattlePassActivity, false, 3},      // one above
-      {1, false, BattlePassType::BattlePassMain, false, 2},          // taken, any kind
+      {3, false, BattlePassType::BattlePassActivity, false, 1},  // the reached level
+      {4, false, BattlePassType::BattlePassActivity, false, 3},  // one above
+      {1, false, BattlePassType::BattlePassMain, false, 2},      // taken, any kind
       {2, false, BattlePassType::BattlePassActivitySend, false, 1},
-      {3, false, BattlePassType::BattlePassMain, false, 3},          // never claimable here
-      {3, true, BattlePassType::BattlePassActivity, false, 0},       // reached, line not bought
+      {3, false, BattlePassType::BattlePassMain, false, 3},     // never claimable here
+      {3, true, BattlePassType::BattlePassActivity, false, 0},  // reached, line not bought
       {3, true, BattlePassType::BattlePassMain, false, 3},
       {2, true, BattlePassType::BattlePassActivity, true, 2},
       {3, true, BattlePassType::BattlePassActivity, true, 1},
@@ -96,7 +96,7 @@ TEST_F(ActivitySeasonPassTest, MultiLineStates) {
   p.DrawLevel3 = {2};
   const auto a = BattlePassType::BattlePassActivity;
   EXPECT_EQ(H::GetMultiRewardState(7001, 3, 0, R::Unlock3, a, false), 0);
-  EXPECT_EQ(H::GetMultiRewardState(7001, 3, 0, R::Unlock3, a, true), 1);  // preview as bought
+  EXPECT_EQ(H::GetMultiRewardState(7001, 3, 0, R::Unlock3, a, true), 1);     // preview as bought
   EXPECT_EQ(H::GetMultiRewardState(7001, 3, 0, R::UnlockAll, a, false), 0);  // only line 2 bought
   EXPECT_EQ(H::GetMultiRewardState(7001, 2, 0, R::UnlockAll, a, true), 2);   // taken on line 3
   EXPECT_EQ(H::GetMultiRewardState(7001, 3, 0, R::Unlock2, a, false), 1);

@@ -155,7 +155,9 @@ TEST_F(ActivitySeasonQueriesTest, SeasonDays) {
   const std::int64_t start = 20 * 86400 + 3600;
   const std::int64_t midnight = net::TimeHelper::BJZeroTimeCurrentDay(start);
   bed_.SetNow(start);
-  ASSERT_TRUE(bed_.PushSeasons({{.ID = 21, .ActivityID = 200, .StartTime = static_cast<std::uint32_t>(start),
+  ASSERT_TRUE(bed_.PushSeasons({{.ID = 21,
+                                 .ActivityID = 200,
+                                 .StartTime = static_cast<std::uint32_t>(start),
                                  .EndTime = static_cast<std::uint32_t>(start + 2 * 86400 + 600),
                                  .ClosedTime = static_cast<std::uint32_t>(start + 5 * 86400)}},
                                true));

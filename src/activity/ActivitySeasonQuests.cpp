@@ -73,8 +73,9 @@ std::optional<std::vector<std::int32_t>> ActivityTemplateHelper::GetCompleteList
   return ids;
 }
 
-std::optional<std::vector<std::int32_t>> ActivityTemplateHelper::GetCompleteListByTypeAndGroup(
-    std::int32_t showType, pbproto::QuestSubType subType, std::int32_t groupId) {
+std::optional<std::vector<std::int32_t>> ActivityTemplateHelper::GetCompleteListByTypeAndGroup(std::int32_t showType,
+                                                                                               pbproto::QuestSubType subType,
+                                                                                               std::int32_t groupId) {
   const config::ActivityQuestTable* table = CurrentQuests();
   if (!table) return std::nullopt;
   for (const config::ActivityQuest& row : table->RawData()) {
@@ -87,8 +88,7 @@ std::optional<std::vector<std::int32_t>> ActivityTemplateHelper::GetCompleteList
 
 void ActivityTemplateHelper::SendQuestRequest(std::int32_t showType) { Claim(GetCompleteListByType(showType)); }
 
-void ActivityTemplateHelper::SendSeasonQuestRequest(std::int32_t showType, pbproto::QuestSubType subType,
-                                                    std::int32_t groupId) {
+void ActivityTemplateHelper::SendSeasonQuestRequest(std::int32_t showType, pbproto::QuestSubType subType, std::int32_t groupId) {
   Claim(GetCompleteListByTypeAndGroup(showType, subType, groupId));
 }
 
@@ -139,8 +139,8 @@ std::string ActivityTemplateHelper::GetBarNumRichText(std::int32_t id) {
   const pbproto::QuestInfo* info = Progress(id);
   const std::int64_t progress = info ? info->Progress : 0;
   const bool reached = info && progress >= row->CheckTarget;
-  return std::string(reached ? "([color=#2cb43c]" : "([color=#FF0000]") + player::UITextHelper::GetMoney(progress) +
-         "[/color]/" + player::UITextHelper::GetMoney(row->CheckTarget) + ")";
+  return std::string(reached ? "([color=#2cb43c]" : "([color=#FF0000]") + player::UITextHelper::GetMoney(progress) + "[/color]/" +
+         player::UITextHelper::GetMoney(row->CheckTarget) + ")";
 }
 
 }  // namespace activity

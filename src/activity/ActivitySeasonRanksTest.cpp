@@ -17,8 +17,9 @@ using H = ActivityTemplateHelper;
 using pbproto::RankType;
 
 std::string RankPush(int type, int activity, int selfRank) {
-  std::string self = selfRank < 0 ? "" : R"(, "selfInfo": {"Rank": )" + std::to_string(selfRank) +
-                                            R"(, "PlayerUid": "1001", "PlayerName": "Ann", "Decoration": "", "Value": 5})";
+  std::string self = selfRank < 0 ? ""
+                                  : R"(, "selfInfo": {"Rank": )" + std::to_string(selfRank) +
+                                        R"(, "PlayerUid": "1001", "PlayerName": "Ann", "Decoration": "", "Value": 5})";
   return R"({"rankType": )" + std::to_string(type) +
          R"(, "infoList": [{"Rank": 1, "PlayerUid": "1002", "PlayerName": "Bob", "Decoration": "", "Value": 9}])" + self +
          R"(, "activityID": )" + std::to_string(activity) + R"(, "turn": 1})";
@@ -105,10 +106,11 @@ TEST_F(ActivitySeasonRanksTest, RankAwardDotInTheClaimWindowOnly) {
     EXPECT_EQ(H::HadRankAward(61, 0), c.dot);  // unranked, but a participation award
   }
   bed_.SetNow(6000);
-  EXPECT_FALSE(H::HadRankAward(62, 1));   // rank type 26: no own row
-  EXPECT_FALSE(H::HadRankAward(62, 0));   // no rank type
+  EXPECT_FALSE(H::HadRankAward(62, 1));  // rank type 26: no own row
+  EXPECT_FALSE(H::HadRankAward(62, 0));  // no rank type
   // Taken: the season flag, or the rank type in DrawList.
-  ASSERT_TRUE(bed_.PushSeasons({{.ID = 62, .ActivityID = 601, .Turn = 2, .EndTime = 5000, .ClosedTime = 9000, .DrawList = {27}}}));
+  ASSERT_TRUE(
+      bed_.PushSeasons({{.ID = 62, .ActivityID = 601, .Turn = 2, .EndTime = 5000, .ClosedTime = 9000, .DrawList = {27}}}));
   EXPECT_FALSE(H::HadRankAward(62, 0, 2));
   EXPECT_TRUE(H::HadRankAward(62, 2));
   ASSERT_TRUE(bed_.PushSeasons({{.ID = 62, .ActivityID = 601, .Turn = 2, .EndTime = 5000, .ClosedTime = 9000, .IsDraw = true}}));

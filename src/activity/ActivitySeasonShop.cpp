@@ -90,7 +90,9 @@ void ActivityTemplateHelper::DigTreasureSelectId(std::int32_t id) {
   SendTreasure(pbproto::TreasureReqType::TreasureReqSelect, std::nullopt, id);
 }
 
-void ActivityTemplateHelper::DigTreasureNext() { SendTreasure(pbproto::TreasureReqType::TreasureReqNext, std::nullopt, std::nullopt); }
+void ActivityTemplateHelper::DigTreasureNext() {
+  SendTreasure(pbproto::TreasureReqType::TreasureReqNext, std::nullopt, std::nullopt);
+}
 
 std::int32_t ActivityTemplateHelper::GetBuyCount(std::int32_t seasonID, std::int32_t shopItemID) {
   const pbproto::ActivityShopInfo* record = ShopRecord(seasonID);
@@ -185,11 +187,16 @@ bool ActivityTemplateHelper::IsEnoughCost(std::int32_t id) {
   if (!season || season->Cost.size() < 2) return false;
   const auto& dots = ActivityServices::Get().dots;
   switch (season->ActivityID) {
-    case 1001: return EnoughDig(id);
-    case 1005: return dots.millionaireRedPoint && dots.millionaireRedPoint(id);
-    case 1006: return dots.chickenRedPoint && dots.chickenRedPoint(id);
-    case 1007: return EnoughDraw(id);
-    default: break;
+    case 1001:
+      return EnoughDig(id);
+    case 1005:
+      return dots.millionaireRedPoint && dots.millionaireRedPoint(id);
+    case 1006:
+      return dots.chickenRedPoint && dots.chickenRedPoint(id);
+    case 1007:
+      return EnoughDraw(id);
+    default:
+      break;
   }
   const config::ActivityLoop* loop = GetLoopConfig(id);
   if (loop && loop->Type == pbproto::ActivityType::ActivityDraw) return EnoughDraw(id);

@@ -23,8 +23,9 @@ class ActivitySeasonShopTest : public ::testing::Test {
  protected:
   void SetUp() override {
     player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n501,1\n");
-    bed_.Seasons("ID,ActivityID,Turn,Cost\nint32,int32,int32,List<int32>\nid,activityid,turn,cost\n,,,\n"
-                 "51,100,1,\"501,10\"\n52,100,2,\"501,10\"\n53,1001,1,\"501,1\"\n54,400,1,\n");
+    bed_.Seasons(
+        "ID,ActivityID,Turn,Cost\nint32,int32,int32,List<int32>\nid,activityid,turn,cost\n,,,\n"
+        "51,100,1,\"501,10\"\n52,100,2,\"501,10\"\n53,1001,1,\"501,1\"\n54,400,1,\n");
     ASSERT_TRUE(bed_.LogIn());
     bed_.SetNow(1000);
   }
@@ -108,8 +109,7 @@ TEST_F(ActivitySeasonShopTest, FreeAndAdvertGifts) {
   player::LoadCsvText(config::PayStoreTable::Instance(),
                       "GoodsID,Price,AdCount,LimitTimes\nstring,int32,int32,int32\na,b,c,d\n,,,\n"
                       "11,0,0,0\n12,0,3,5\n13,6,0,1\n14,6,3,0\n");
-  bed_.Nested(51, &config::ActivitySeason::ActivityGiftTable,
-              "ID,SubId\nint32,List<int32>\na,b\n,\n13,1\n11,1\n12,2\n");
+  bed_.Nested(51, &config::ActivitySeason::ActivityGiftTable, "ID,SubId\nint32,List<int32>\na,b\n,\n13,1\n11,1\n12,2\n");
   struct Case {
     const char* name;
     std::string pays;

@@ -84,7 +84,7 @@ const pbproto::ActivityRandomShop* ActivityRandomShopData::GetActivityRandomShop
 }
 
 const std::vector<pbproto::ActivityRandomShopItem>* ActivityRandomShopData::GetActivityRandomShopItems(std::int32_t activity,
-                                                                                                      std::int32_t turn) const {
+                                                                                                       std::int32_t turn) const {
   auto it = _activityRandomShopItems.find(GetKey(activity, turn));
   return it == _activityRandomShopItems.end() ? nullptr : &it->second;
 }
@@ -105,7 +105,7 @@ const ActivityRandomShopData* Shops() {
 }  // namespace
 
 const std::vector<pbproto::ActivityRandomShopItem>* ActivityRandomShopHelper::GetActivityRandomShopItems(std::int32_t activity,
-                                                                                                        std::int32_t turn) {
+                                                                                                         std::int32_t turn) {
   const ActivityRandomShopData* shops = Shops();
   return shops ? shops->GetActivityRandomShopItems(activity, turn) : nullptr;
 }

@@ -65,8 +65,7 @@ class ActivityRandomShopData : public core::GameDataNode, public core::IPreloadN
   // by ascending BuyCount, then Slot.
   void OnActivityRandomShop(const pbproto::ActivityRandomShopNotify& notify);
   const pbproto::ActivityRandomShop* GetActivityRandomShop(std::int32_t activity, std::int32_t turn) const;
-  const std::vector<pbproto::ActivityRandomShopItem>* GetActivityRandomShopItems(std::int32_t activity,
-                                                                                std::int32_t turn) const;
+  const std::vector<pbproto::ActivityRandomShopItem>* GetActivityRandomShopItems(std::int32_t activity, std::int32_t turn) const;
   // Before a game login: state 0 and both maps emptied (per-account state).
   void OnReset() override;
 
@@ -77,8 +76,7 @@ class ActivityRandomShopData : public core::GameDataNode, public core::IPreloadN
 
 class ActivityRandomShopHelper {
  public:
-  static const std::vector<pbproto::ActivityRandomShopItem>* GetActivityRandomShopItems(std::int32_t activity,
-                                                                                       std::int32_t turn);
+  static const std::vector<pbproto::ActivityRandomShopItem>* GetActivityRandomShopItems(std::int32_t activity, std::int32_t turn);
   // FreeRefreshTime / RefreshTime of the shop; 0 when it was never pushed.
   static std::int32_t FreeTime(std::int32_t activity, std::int32_t turn);
   static std::int32_t RefreshTime(std::int32_t activity, std::int32_t turn);

@@ -13,8 +13,8 @@ std::string Drops(bool init, const std::string& infos) {
   return std::string(R"({"IsInit": )") + (init ? "true" : "false") + R"(, "Infos": [)" + infos + "]}";
 }
 std::string Drop(int activity, int turn, int item, int num) {
-  return R"({"ActivityId": )" + std::to_string(activity) + R"(, "Turn": )" + std::to_string(turn) +
-         R"(, "Items": [{"ItemID": )" + std::to_string(item) + R"(, "Num": )" + std::to_string(num) + "}]}";
+  return R"({"ActivityId": )" + std::to_string(activity) + R"(, "Turn": )" + std::to_string(turn) + R"(, "Items": [{"ItemID": )" +
+         std::to_string(item) + R"(, "Num": )" + std::to_string(num) + "}]}";
 }
 
 class ActivitySpringMonsterDataTest : public ::testing::Test {

@@ -1,9 +1,9 @@
 #include "activity/ActivityTemplateData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
-#include <algorithm>
 #include <utility>
 
 #include "activity/ActivityTabData.h"
@@ -28,9 +28,8 @@ void ActivityTemplateData::ActivityLoopNotify(const pbproto::ActivityLoopNotify&
   core::Log::Info([&] { return "[ActivityTemplateData] ActivityLoopNotify!!! " + std::to_string(notify.infoList.size()); });
   // Closed seasons leave at the next season push, whatever it names.
   const std::int64_t now = net::ServerTimeHelper::unixTime();
-  std::erase_if(ActivityLoopInfos, [now](const pbproto::ActivityLoopInfo& info) {
-    return static_cast<std::int64_t>(info.ClosedTime) <= now;
-  });
+  std::erase_if(ActivityLoopInfos,
+                [now](const pbproto::ActivityLoopInfo& info) { return static_cast<std::int64_t>(info.ClosedTime) <= now; });
   bool added = false;
   if (notify.isInit) {
     ActivityLoopInfos = notify.infoList;
@@ -80,11 +79,10 @@ void ActivityTemplateData::ActivityGiftNotify(const pbproto::ActivityGiftNotify&
 }
 
 void ActivityTemplateData::ActivityHeroStageNotify(const pbproto::ActivityHeroStageNotify& notify) {
-  core::GameDataNodeHelper::AddOrUpdate(
-      ActivityHeroStageInfos, notify.infoList, notify.isInit,
-      [](const pbproto::ActivityHeroStageInfo& a, const pbproto::ActivityHeroStageInfo& b) {
-        return a.ActivityID == b.ActivityID && a.Turn == b.Turn && a.ID == b.ID;
-      });
+  core::GameDataNodeHelper::AddOrUpdate(ActivityHeroStageInfos, notify.infoList, notify.isInit,
+                                        [](const pbproto::ActivityHeroStageInfo& a, const pbproto::ActivityHeroStageInfo& b) {
+                                          return a.ActivityID == b.ActivityID && a.Turn == b.Turn && a.ID == b.ID;
+                                        });
   SetDirty();
 }
 
@@ -119,8 +117,8 @@ bool MissingSeasonLoops::First(std::int32_t id) {
 
 void MissingSeasonLoops::Forget() { detail_ActivityTemplateData::MissingLoops().clear(); }
 
-void ActivityTabData::Setup(const std::vector<std::int32_t>& groupID, config::SystemUnlockID sysID,
-                            std::int32_t extraID, const std::string& dialogName) {
+void ActivityTabData::Setup(const std::vector<std::int32_t>& groupID, config::SystemUnlockID sysID, std::int32_t extraID,
+                            const std::string& dialogName) {
   GroupID = groupID;
   SystemID = sysID;
   ExtraID = extraID;
@@ -131,7 +129,6 @@ void ActivityTabData::Setup(const std::vector<std::int32_t>& groupID, config::Sy
 }  // namespace activity
 
 NET_PROTO_EVENTS(activity::ActivityTemplateData, &activity::ActivityTemplateData::ActivityLoopNotify,
-                 &activity::ActivityTemplateData::ActivityLoopShopNotify,
-                 &activity::ActivityTemplateData::ActivityGiftNotify,
+                 &activity::ActivityTemplateData::ActivityLoopShopNotify, &activity::ActivityTemplateData::ActivityGiftNotify,
                  &activity::ActivityTemplateData::ActivityHeroStageNotify,
                  &activity::ActivityTemplateData::ActivityLoopServerListNotify)

@@ -134,8 +134,7 @@ const pbproto::ActivityLoopInfo* MainSeason() {
   const std::int64_t now = Now();
   const pbproto::ActivityLoopInfo* chosen = nullptr;
   for (const pbproto::ActivityLoopInfo& info : data->ActivityLoopInfos) {
-    if (info.ActivityID == config::ClientParameterTable::SeasonActivityId &&
-        static_cast<std::int64_t>(info.ClosedTime) >= now) {
+    if (info.ActivityID == config::ClientParameterTable::SeasonActivityId && static_cast<std::int64_t>(info.ClosedTime) >= now) {
       chosen = &info;
     }
   }
@@ -153,8 +152,8 @@ std::int32_t ActivityTemplateHelper::GetSeasonBattlePassId() {
   const pbproto::ActivityLoopInfo* info = MainSeason();
   if (!info) return 0;
   // The id in 64 bits: a season whose id would leave the int range has none (refused).
-  return core::ServerNumber::Or<std::int32_t>(std::int64_t{info->ActivityID} * 1000000 + std::int64_t{info->Turn} * 1000 + 1,
-                                              0, "season battle pass id");
+  return core::ServerNumber::Or<std::int32_t>(std::int64_t{info->ActivityID} * 1000000 + std::int64_t{info->Turn} * 1000 + 1, 0,
+                                              "season battle pass id");
 }
 
 bool ActivityTemplateHelper::IsOutTime(std::int32_t id) {

@@ -134,9 +134,8 @@ class ActivityTemplateHelper {
   static std::int32_t GetRewardState(std::int32_t id, std::int32_t index, std::int32_t value, bool isRight,
                                      pbproto::BattlePassType type);
   // As GetRewardState on one line of a multi-line pass; previewUnlock treats the line as bought.
-  static std::int32_t GetMultiRewardState(std::int32_t id, std::int32_t index, std::int32_t value,
-                                          BattlePassRewardType awardType, pbproto::BattlePassType type,
-                                          bool previewUnlock);
+  static std::int32_t GetMultiRewardState(std::int32_t id, std::int32_t index, std::int32_t value, BattlePassRewardType awardType,
+                                          pbproto::BattlePassType type, bool previewUnlock);
   // Season `id` plays and some level of its pass table is claimable on either line.
   static bool HadBattlePassFreeItem(std::int32_t id);
   // BattlePassRequest of every claimable level of one line of the current season's pass table,
@@ -177,7 +176,7 @@ class ActivityTemplateHelper {
   static std::int32_t GetTotalBuyCount(std::int32_t seasonId);
   // Spent per cost item over the bought shop rows, summed in 64 bits.
   static std::map<std::int32_t, std::int64_t> GetShopLevel(const std::vector<const config::ActivityShop*>& shopItems,
-                                                          std::int32_t seasonID);
+                                                           std::int32_t seasonID);
   static bool ShopLevelUnlock(const std::vector<std::int32_t>* needCost, const std::map<std::int32_t, std::int64_t>& itemDic);
   // Times gift payGiftID was bought in the season's activity (any turn).
   static std::int32_t GetGiftBuyNum(std::int32_t seasonId, std::int32_t payGiftID);

@@ -100,8 +100,7 @@ void UnitActivityTab::RefreshTab() {
   if (list->SelectedIndex() >= 0) list->ScrollToView(list->SelectedIndex());
 }
 
-std::int32_t UnitActivityTab::GetTabIndex(config::SystemUnlockID id, const std::string& dialogName,
-                                          std::int32_t extraID) const {
+std::int32_t UnitActivityTab::GetTabIndex(config::SystemUnlockID id, const std::string& dialogName, std::int32_t extraID) const {
   if (!_tabList) return -1;
   const std::vector<const config::ActivitySystemUnlock*> rows = _tabList->CfgList();
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "activity/ActBaseSysFunc.h"
 #include "activity/ActParam.h"
 #include "activity/ActivityTabData.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ActivityTemplateTabWidget.h"
-#include "activity/ActBaseSysFunc.h"
 #include "activity/TemplateDialog.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityLoopTable.h"
@@ -62,8 +62,7 @@ class ActivityTemplateTabWidgetTest : public ::testing::Test {
                 std::string(kRows) + "TemplatePlay,0,0,Main,15,1,TabMainPage,,Unit_Missing\n");
     bed_.Nested(44, &config::ActivitySeason::ActivitySystemUnlockTable,
                 std::string(kRows) + "TemplatePlay,0,0,Main,15,1,TabMainPage,,\n");
-    bed_.Nested(44, &config::ActivitySeason::ActivityLoopTable,
-                "ID,TabItem\nint32,string\na,b\n,\n400,Loop|Unit_LoopTab\n");
+    bed_.Nested(44, &config::ActivitySeason::ActivityLoopTable, "ID,TabItem\nint32,string\na,b\n,\n400,Loop|Unit_LoopTab\n");
     bed_.Home().UseDialogs({ui::MakeDialogType<TabMainPage>("TabMainPage"), ui::MakeDialogType<TabSubPage>("TabSubPage"),
                             ui::MakeDialogType<ActivityTemplateTabWidget>("ActivityTemplateTabWidget")});
     bed_.Home().Row("TabMainPage").Widgets = {"ActivityTemplateTabWidget"};

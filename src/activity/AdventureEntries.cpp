@@ -31,9 +31,7 @@ std::int32_t Phase(std::int32_t season) {
   return state ? state(season) : 0;
 }
 
-bool AdventureDot(std::int32_t season) {
-  return de::Ask(ActivityServices::Get().teamAdventure.checkBambooSwordRedNum, season);
-}
+bool AdventureDot(std::int32_t season) { return de::Ask(ActivityServices::Get().teamAdventure.checkBambooSwordRedNum, season); }
 
 bool EnterRedChanged() {
   core::GameAgent* agent = core::GameAgent::Default();
@@ -177,16 +175,16 @@ bool ActivitySaveAQiuSysFunc::OnClicked(ui::UIDialog::Args arg) {
     return true;
   }
   std::weak_ptr<ActivitySaveAQiuSysFunc> self = std::static_pointer_cast<ActivitySaveAQiuSysFunc>(shared_from_this());
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("SaveAQiuEnterTitle"),
-                              player::UITextHelper::GetStr("SaveAQiuEnterContent"),
-                              [self, arg] {
-                                auto h = self.lock();
-                                const auto& open = ActivityServices::Get().rescue.openHeroSelect;
-                                if (!h || !open) return;
-                                const ActParam p = da::ArgOf(arg, h->actParam);
-                                open(p.seasonID, p.subID, p.extraID);
-                              },
-                              [] {})
+  ui::UIHelper::ShowMsgDialog(
+      player::UITextHelper::GetStr("SaveAQiuEnterTitle"), player::UITextHelper::GetStr("SaveAQiuEnterContent"),
+      [self, arg] {
+        auto h = self.lock();
+        const auto& open = ActivityServices::Get().rescue.openHeroSelect;
+        if (!h || !open) return;
+        const ActParam p = da::ArgOf(arg, h->actParam);
+        open(p.seasonID, p.subID, p.extraID);
+      },
+      [] {})
       .Forget();
   return true;
 }

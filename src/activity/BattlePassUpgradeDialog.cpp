@@ -53,9 +53,8 @@ std::int32_t BattlePassUpgradeDialog::RewardState(const config::ActivityBattlePa
 
 platform::Task<bool> BattlePassUpgradeDialog::WaitReady() {
   if (!config::ActivitySeasonTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::ActivitySeasonTable>();
-  auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().IsLoaded()
-                                                         ? config::ActivitySeasonTable::Instance().Get(_seasonId)
-                                                         : nullptr);
+  auto* season = const_cast<config::ActivitySeason*>(
+      config::ActivitySeasonTable::Instance().IsLoaded() ? config::ActivitySeasonTable::Instance().Get(_seasonId) : nullptr);
   if (season && !(season->ActivityBattlePassTable() && season->ActivityBattlePassTable()->IsLoaded())) {
     co_await data::TableHelper::LoadNests(season, false);
   }
@@ -161,7 +160,8 @@ void BattlePassUpgradeDialog::ShowState() {
 }
 
 void BattlePassUpgradeDialog::ShowTitle() {
-  if (_title) _title->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::SeasonBattlePassTip), _level));
+  if (_title)
+    _title->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::SeasonBattlePassTip), _level));
   core::GameAgent* agent = core::GameAgent::Default();
   const std::int32_t season = agent ? agent->Get<player::PlayerData>().info.seasonID : 0;
   if (_sTitle) _sTitle->SetText(core::StringHelper::Format("s{0}", std::vector<std::string>{std::to_string(season)}));

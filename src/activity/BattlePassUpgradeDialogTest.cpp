@@ -29,11 +29,11 @@ Items Of(const std::vector<item::ItemWrapInfo>& list) {
 
 // Levels 1 to 15 of pass 9001: free reward (1001, level), paid reward (2001, level).
 std::string PassRows(const std::vector<int>& order) {
-  std::string csv = "ID,Type,Index,Award1,Award2\nint32,BattlePassType,int32,List<int32>,List<int32>\n"
-                    "id,type,index,award1,award2\n,,,,\n";
+  std::string csv =
+      "ID,Type,Index,Award1,Award2\nint32,BattlePassType,int32,List<int32>,List<int32>\n"
+      "id,type,index,award1,award2\n,,,,\n";
   for (int level : order) {
-    csv += "9001,9," + std::to_string(level) + ",\"1001," + std::to_string(level) + "\",\"2001," +
-           std::to_string(level) + "\"\n";
+    csv += "9001,9," + std::to_string(level) + ",\"1001," + std::to_string(level) + "\",\"2001," + std::to_string(level) + "\"\n";
   }
   return csv;
 }
@@ -57,10 +57,10 @@ class BattlePassUpgradeDialogTest : public ::testing::Test {
 
   // The player's record of pass 9001 as the game server pushes it.
   void Pass(std::int32_t index, bool bought, const std::string& taken = "", const std::string& taken2 = "") {
-    ASSERT_TRUE(bed_.Push("BattlePassNotify", R"({"isInit": true, "info": [{"Id": 9001, "Index": )" +
-                                                  std::to_string(index) + R"(, "Value": 0, "DrawLevel": [)" + taken +
-                                                  R"(], "DrawLevel2": [)" + taken2 + R"(], "Level2Unlock": )" +
-                                                  (bought ? "true" : "false") + R"(, "ExpireTime": 0}]})"));
+    ASSERT_TRUE(bed_.Push("BattlePassNotify", R"({"isInit": true, "info": [{"Id": 9001, "Index": )" + std::to_string(index) +
+                                                  R"(, "Value": 0, "DrawLevel": [)" + taken + R"(], "DrawLevel2": [)" + taken2 +
+                                                  R"(], "Level2Unlock": )" + (bought ? "true" : "false") +
+                                                  R"(, "ExpireTime": 0}]})"));
   }
   std::shared_ptr<BattlePassUpgradeDialog> Open() {
     auto task = ui::UIHelper::OpenDialog<BattlePassUpgradeDialog>("BattlePassUpgradeDialog", std::any(std::int32_t{31}));
@@ -72,7 +72,8 @@ class BattlePassUpgradeDialogTest : public ::testing::Test {
 };
 
 TEST_F(BattlePassUpgradeDialogTest, UnboughtLineShowsWhatBuyingWouldBring) {
-  bed_.Nested(31, &config::ActivitySeason::ActivityBattlePassTable, PassRows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  bed_.Nested(31, &config::ActivitySeason::ActivityBattlePassTable,
+              PassRows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   ASSERT_EQ(config::ClientParameterTable::BattlePassBuyUpgradeNum, 5);
   Pass(7, false);
   auto d = Open();

@@ -10,12 +10,12 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivitySysTag.h"
 #include "config/ActivitySystemUnlockTable.h"
-#include "config/rules/Activity.h"
 #include "config/SystemTipID.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "config/activity_params/Boards.h"
 #include "config/activity_params/Seasons.h"
+#include "config/rules/Activity.h"
 #include "core/GameAgent.h"
 #include "net/ServerTimeHelper.h"
 #include "player/MoneyData.h"
@@ -100,14 +100,13 @@ bool ActivitySaveAQiuEnterSysFunc::OnClicked(ui::UIDialog::Args args) {
   const ActivityServices::Rescue& r = ActivityServices::Get().rescue;
   // Answers whether the season entry's tap opened anything: a tap that opens nothing is no success.
   if (db::Ask(r.isReport) || !db::Ask(r.inPlayTime)) return ActEnterSysFunc::OnClicked(std::move(args));
-  std::weak_ptr<ActivitySaveAQiuEnterSysFunc> self =
-      std::static_pointer_cast<ActivitySaveAQiuEnterSysFunc>(shared_from_this());
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("SaveAQiuEnterTitle"),
-                              player::UITextHelper::GetStr("SaveAQiuEnterContent"),
-                              [self] {
-                                if (auto h = self.lock()) h->OpenHeroSelect();
-                              },
-                              [] {})
+  std::weak_ptr<ActivitySaveAQiuEnterSysFunc> self = std::static_pointer_cast<ActivitySaveAQiuEnterSysFunc>(shared_from_this());
+  ui::UIHelper::ShowMsgDialog(
+      player::UITextHelper::GetStr("SaveAQiuEnterTitle"), player::UITextHelper::GetStr("SaveAQiuEnterContent"),
+      [self] {
+        if (auto h = self.lock()) h->OpenHeroSelect();
+      },
+      [] {})
       .Forget();
   return true;
 }
@@ -127,7 +126,8 @@ void ActivitySaveAQiuEnterSysFunc::OpenHeroSelect() {
   const config::ActivitySystemUnlock* main =
       table->GetBySysTag(db::H::IsOutTime() ? config::ActivitySysTag::OutTimeMain : config::ActivitySysTag::Main);
   if (!main) return;  // the way in needs a page row of the season
-  if (const config::ActivityParameterTable* params = season->ActivityParameterTable()) db::H::ReplacePkg(&params->Seasons().PkgReplace);
+  if (const config::ActivityParameterTable* params = season->ActivityParameterTable())
+    db::H::ReplacePkg(&params->Seasons().PkgReplace);
   if (core::GameAgent* agent = core::GameAgent::Default())
     agent->Get<ActivityTabData>().Setup(row->LayoutGroup, row->ID(), actParam.extraID, row->Dialog);
   if (const auto& open = ActivityServices::Get().rescue.openHeroSelect) open(s, main->SubID, main->ExtraID);

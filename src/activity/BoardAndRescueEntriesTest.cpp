@@ -63,9 +63,11 @@ class BoardAndRescueEntriesTest : public SeasonEntryFixture {
     BoardPage::opened = 0;
     BoardMsgBox::titles.clear();
     BoardMsgBox::lastOk = nullptr;
-    PrepareSeason("Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup\nstring,int32,int32,List<ActivitySysTag>,string,List<int32>\n"
-                  "a,b,c,d,e,f\n,,,,,\nTemplatePlay,1,4,Main,BoardPage,15\nTemplateRank,1,6,OutTimeMain,BoardPage,15\n");
-    bed_.Nested(11, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nGame2048Day,\"1,3\"\n");
+    PrepareSeason(
+        "Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup\nstring,int32,int32,List<ActivitySysTag>,string,List<int32>\n"
+        "a,b,c,d,e,f\n,,,,,\nTemplatePlay,1,4,Main,BoardPage,15\nTemplateRank,1,6,OutTimeMain,BoardPage,15\n");
+    bed_.Nested(11, &config::ActivitySeason::ActivityParameterTable,
+                "sName,sValue\nstring,string\na,b\n,\nGame2048Day,\"1,3\"\n");
     player::LoadCsvText(config::SystemUnlockTable::Instance(),
                         "Name,Param,PlatformTags,Desc,Dialog\nstring,List<int32>,List<PlatformFlag>,string,string\n"
                         "name,param,platformtags,desc,dialog\n,,,,\nActivityTemplate1,100,All,,\n"
@@ -74,7 +76,9 @@ class BoardAndRescueEntriesTest : public SeasonEntryFixture {
     StartHome();
     ActivityTemplateData::ActivitySeasonId = 11;
     bed_.SetNow(kStart + 10);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .StartTime = static_cast<std::uint32_t>(kStart),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11,
+                                   .ActivityID = 100,
+                                   .StartTime = static_cast<std::uint32_t>(kStart),
                                    .EndTime = static_cast<std::uint32_t>(kStart + 30 * 86400),
                                    .ClosedTime = static_cast<std::uint32_t>(kStart + 31 * 86400)}},
                                  true));

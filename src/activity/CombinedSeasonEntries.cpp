@@ -62,9 +62,7 @@ bool RescueDot(std::int32_t season) {
 }
 
 // A day count in seconds as a 32-bit product (wrapping as the data's other readers do).
-std::int32_t DaySeconds(std::int32_t days) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(days) * 86400u);
-}
+std::int32_t DaySeconds(std::int32_t days) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(days) * 86400u); }
 
 // Now strictly inside the board-game window of the season; false without its day list.
 bool InsideBoardWindow(std::int32_t season) {
@@ -102,8 +100,8 @@ std::optional<BoardWindow> BoardWindowOf(std::int32_t season) {
   const config::ActivityParameterTable* params = row ? row->ActivityParameterTable() : nullptr;
   if (!params || params->Boards().Game2048Day.size() < 2) return std::nullopt;
   const std::int64_t start = dc::H::GetStartTime(season);
-  const std::int64_t closing = params->Boards().Game2048Day[1] != 0 ? start + dc::DaySeconds(params->Boards().Game2048Day[1])
-                                                           : dc::H::GetEndTime(season);
+  const std::int64_t closing =
+      params->Boards().Game2048Day[1] != 0 ? start + dc::DaySeconds(params->Boards().Game2048Day[1]) : dc::H::GetEndTime(season);
   return BoardWindow(start + dc::DaySeconds(params->Boards().Game2048Day[0]), closing);
 }
 
@@ -150,8 +148,7 @@ void ActivityABO2SysFunc::UpdateRedPoint(bool force) {
     red = true;
   } else if (dc::PawnShopBeforeEnd(m, 2, 8)) {
     red = true;
-  } else if (const std::optional<std::int32_t> r = LinkedSeason(m, "ActivitySaveAQiu");
-             r && dc::Now() < H::GetEndTime(*r)) {
+  } else if (const std::optional<std::int32_t> r = LinkedSeason(m, "ActivitySaveAQiu"); r && dc::Now() < H::GetEndTime(*r)) {
     red = dc::RescueDot(*r) || H::HadShopFreeItem(*r, 0) || H::HadRankAward(*r, 1);
   }
   SetRedDot(red, false);
@@ -185,8 +182,7 @@ void ActivityDouble11SysFunc::UpdateRedPoint(bool force) {
   const std::int64_t now = dc::Now();
   auto decide = [&]() -> bool {
     if (H::IsOutCloseTime(m)) return false;
-    if (H::IsEnoughCost(m) || ParadiseHelper::GetSignInRedPointState(m) || ParadiseHelper::GetCollRedPointState(m))
-      return true;
+    if (H::IsEnoughCost(m) || ParadiseHelper::GetSignInRedPointState(m) || ParadiseHelper::GetCollRedPointState(m)) return true;
     const config::ActivitySeason* own = H::GetSeasonConfig(o);
     const config::ActivityParameterTable* params = own ? own->ActivityParameterTable() : nullptr;
     if (params && params->IsLoaded()) {
@@ -208,15 +204,14 @@ void ActivityDouble11SysFunc::UpdateRedPoint(bool force) {
         star && now > H::GetStartTime(o) + *star && dc::PawnShopTest(m, H::HadShopFreeItem(m, 8))) {
       return true;
     }
-    return dc::Ask(ActivityServices::Get().combined.flipCardRedDot, o) || H::HadShopFreeItem(m, 3) ||
-           H::HadBattlePassFreeItem(m);
+    return dc::Ask(ActivityServices::Get().combined.flipCardRedDot, o) || H::HadShopFreeItem(m, 3) || H::HadBattlePassFreeItem(m);
   };
   SetRedDot(decide(), false);
 }
 
 void ActivityActive::UpdateRedPoint(bool force) {
-  if (!force && !dc::AnyDirty<ActivityTemplateData, item::ItemData, player::MoneyData, commerce::PayInfoData,
-                              ActivityTemplateRankData>())
+  if (!force &&
+      !dc::AnyDirty<ActivityTemplateData, item::ItemData, player::MoneyData, commerce::PayInfoData, ActivityTemplateRankData>())
     return;
   using H = dc::H;
   const std::int32_t o = SeasonID();
@@ -235,8 +230,8 @@ void ActivityActive::UpdateRedPoint(bool force) {
 }
 
 void ActivityPawnShopPlay::UpdateRedPoint(bool force) {
-  if (!force && !dc::AnyDirty<ActivityTemplateData, item::ItemData, player::MoneyData, quest::QuestData,
-                              commerce::PayInfoData, ActivityTemplateRankData>())
+  if (!force && !dc::AnyDirty<ActivityTemplateData, item::ItemData, player::MoneyData, quest::QuestData, commerce::PayInfoData,
+                              ActivityTemplateRankData>())
     return;
   using H = dc::H;
   const std::int32_t m = FindSeason();
@@ -246,8 +241,8 @@ void ActivityPawnShopPlay::UpdateRedPoint(bool force) {
 }
 
 void ActivityBambooSwordPlay::UpdateRedPoint(bool force) {
-  if (!force && !dc::AnyDirty<ActivityTemplateData, item::ItemData, player::MoneyData, quest::QuestData,
-                              commerce::PayInfoData, ActivityTemplateRankData, BambooSwordData>())
+  if (!force && !dc::AnyDirty<ActivityTemplateData, item::ItemData, player::MoneyData, quest::QuestData, commerce::PayInfoData,
+                              ActivityTemplateRankData, BambooSwordData>())
     return;
   using H = dc::H;
   const std::int32_t m = FindSeason();

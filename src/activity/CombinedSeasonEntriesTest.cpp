@@ -40,7 +40,9 @@ class CombinedSeasonEntriesTest : public SeasonEntryFixture {
     StartHome();
     ActivityTemplateData::ActivitySeasonId = 11;
     bed_.SetNow(kStart + 10);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .StartTime = static_cast<std::uint32_t>(kStart),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11,
+                                   .ActivityID = 100,
+                                   .StartTime = static_cast<std::uint32_t>(kStart),
                                    .EndTime = static_cast<std::uint32_t>(kStart + 30 * 86400),
                                    .ClosedTime = static_cast<std::uint32_t>(kStart + 31 * 86400)}},
                                  true));
@@ -73,8 +75,11 @@ TEST_F(CombinedSeasonEntriesTest, BoardReasonsDropAtTheEveningCutUnlessANewGameW
     bool newGame;
     bool red;
   };
-  for (const Case& c : std::vector<Case>{{cut - 1, false, true}, {cut, false, false}, {cut + 1, false, false},
-                                         {cut + 1, true, true}, {day + 86400, false, true}}) {
+  for (const Case& c : std::vector<Case>{{cut - 1, false, true},
+                                         {cut, false, false},
+                                         {cut + 1, false, false},
+                                         {cut + 1, true, true},
+                                         {day + 86400, false, true}}) {
     newGame = c.newGame;
     EXPECT_EQ(DotAt(abo1, c.now), c.red) << c.now - day << "s into the day, new game " << c.newGame;
   }

@@ -46,8 +46,7 @@ bool HandToOutTimePage(const ActParam& p) {
   const config::ActivitySystemUnlock* row = H::GetSysUnlockConfig(p.seasonID, p.subID, config::ActivitySysTag::OutTimeMain);
   if (!row) return false;
   const auto handler = std::dynamic_pointer_cast<ActBaseSysFunc>(unlock::SysFuncHelper::GetFuncImplt(
-      *row, unlock::SysFuncImplAttribute::GetType(unlock::SysFuncImplAttribute::kActivityDefault),
-      std::to_string(p.seasonID)));
+      *row, unlock::SysFuncImplAttribute::GetType(unlock::SysFuncImplAttribute::kActivityDefault), std::to_string(p.seasonID)));
   if (!handler) return false;
   handler->SetActParam(p.seasonID, p.subID, row->ExtraID);
   return handler->OnClicked(std::any(handler->actParam));
@@ -104,17 +103,11 @@ void ActivityPawnShopSys2Func::UpdateRedPoint(bool) {
   SetRedDot(dw::de::Ask(ActivityServices::Get().combined.pawnShopStaminaFull, SeasonID()), false);
 }
 
-bool ActivityPawnShopQuestSysFunc::CheckUnlock() {
-  return !dw::BeforeOpening(SeasonID()) && TemplateQuestSysFunc::CheckUnlock();
-}
+bool ActivityPawnShopQuestSysFunc::CheckUnlock() { return !dw::BeforeOpening(SeasonID()) && TemplateQuestSysFunc::CheckUnlock(); }
 
-bool ActivityPawnShopGiftSysFunc::CheckUnlock() {
-  return !dw::BeforeOpening(SeasonID()) && TemplateGiftSysFunc::CheckUnlock();
-}
+bool ActivityPawnShopGiftSysFunc::CheckUnlock() { return !dw::BeforeOpening(SeasonID()) && TemplateGiftSysFunc::CheckUnlock(); }
 
-bool ActivityPawnShopRankSysFunc::CheckUnlock() {
-  return !dw::BeforeOpening(SeasonID()) && DefaultSysFunc::CheckUnlock();
-}
+bool ActivityPawnShopRankSysFunc::CheckUnlock() { return !dw::BeforeOpening(SeasonID()) && DefaultSysFunc::CheckUnlock(); }
 
 void ActivityPawnShopRankSysFunc::UpdateRedPoint(bool force) {
   if (force) SetRedDot(false, false);
@@ -124,20 +117,18 @@ void ActivityPawnShopRankSysFunc::UpdateRedPoint(bool force) {
 
 platform::Task<bool> ActicityTreasureBowlSysFunc::WaitReady() { return dw::de::LoadSeasonTable(); }
 
-bool ActicityTreasureBowlSysFunc::CheckUnlock() {
-  return !dw::PotPhaseOver(SeasonID()) && DefaultSysFunc::CheckUnlock();
-}
+bool ActicityTreasureBowlSysFunc::CheckUnlock() { return !dw::PotPhaseOver(SeasonID()) && DefaultSysFunc::CheckUnlock(); }
 
 void ActicityTreasureBowlSysFunc::UpdateRedPoint(bool force) {
-  if (!force && !dw::de::AnyDirty<item::ItemData>() && !dw::de::Ask(ActivityServices::Get().treasureBowl.baseChanged))
-    return;
+  if (!force && !dw::de::AnyDirty<item::ItemData>() && !dw::de::Ask(ActivityServices::Get().treasureBowl.baseChanged)) return;
   const std::int32_t season = SeasonID();
   const config::ActivitySeason* row = dw::H::GetSeasonConfig(season);
   const config::ActivityParameterTable* params = row ? row->ActivityParameterTable() : nullptr;
   core::GameAgent* agent = core::GameAgent::Default();
   // Without the pot's cost (id and count) nothing can be opened: no dot.
-  const bool held = params && params->IsLoaded() && params->Draws().TreasurePotItem.size() >= 2 && agent &&
-                    item::BuyHelper::GetMoneyNum(*agent, params->Draws().TreasurePotItem[0]) >= params->Draws().TreasurePotItem[1];
+  const bool held =
+      params && params->IsLoaded() && params->Draws().TreasurePotItem.size() >= 2 && agent &&
+      item::BuyHelper::GetMoneyNum(*agent, params->Draws().TreasurePotItem[0]) >= params->Draws().TreasurePotItem[1];
   SetRedDot(!dw::H::IsOutTime(season) && held, false);
 }
 
@@ -152,17 +143,13 @@ bool ActicityTreasureBowlEnterSysFunc::CheckUnlock() {
   return !dw::PotPhaseOver(SeasonID()) && TemplatePlaySysFunc::CheckUnlock();
 }
 
-bool ActicityTreasureBowlEnterSysFunc::CheckUnopen() {
-  return !dw::PotPhaseOver(SeasonID());
-}
+bool ActicityTreasureBowlEnterSysFunc::CheckUnopen() { return !dw::PotPhaseOver(SeasonID()); }
 
 bool ActivityTreasureBowlGiftSysFunc::CheckUnlock() {
   return !dw::PotPhaseOver(SeasonID()) && TemplateGiftSysFunc::CheckUnlock();
 }
 
-bool ActivityTreasureBowlShopSysFunc::CheckUnlock() {
-  return !dw::PotPhaseOver(SeasonID()) && DefaultSysFunc::CheckUnlock();
-}
+bool ActivityTreasureBowlShopSysFunc::CheckUnlock() { return !dw::PotPhaseOver(SeasonID()) && DefaultSysFunc::CheckUnlock(); }
 
 void RegisterPawnShopEntries() {
   using Id = config::SystemUnlockID;

@@ -19,8 +19,8 @@
 #include "config/ActivityPawnShopParameterTable.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ActivitySystemUnlockTable.h"
-#include "player/UITextHelper.h"
 #include "item/testing/ItemTestBed.h"
+#include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
@@ -59,7 +59,9 @@ class PawnShopEntriesTest : public SeasonEntryFixture {
     StartHome();
     ActivityTemplateData::ActivitySeasonId = 11;
     bed_.SetNow(kStart + 10);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .StartTime = static_cast<std::uint32_t>(kStart),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11,
+                                   .ActivityID = 100,
+                                   .StartTime = static_cast<std::uint32_t>(kStart),
                                    .EndTime = static_cast<std::uint32_t>(kEnd),
                                    .ClosedTime = static_cast<std::uint32_t>(kClose)}},
                                  true));
@@ -85,11 +87,16 @@ TEST_F(PawnShopEntriesTest, PawnShopWindowsLockAtEachEdge) {
     bool unlocked;
   };
   const std::vector<Case> cases = {
-      {"ActivityPawnShop", kStart + 3600, false},        {"ActivityPawnShop", kStart + 3601, true},
-      {"ActivityPawnShop2", kStart + 3600, false},       {"ActivityPawnShopRank", kStart + 3601, true},
-      {"ActivityPawnShop", kClose - 7200, true},         {"ActivityPawnShop", kClose - 7199, false},
-      {"ActivityPawnShop2", kEnd, true},                 {"ActivityPawnShop2", kEnd + 1, false},
-      {"ActicityTreasureBowlEnter", kEnd - 86401, true}, {"ActicityTreasureBowlEnter", kEnd - 86400, false},
+      {"ActivityPawnShop", kStart + 3600, false},
+      {"ActivityPawnShop", kStart + 3601, true},
+      {"ActivityPawnShop2", kStart + 3600, false},
+      {"ActivityPawnShopRank", kStart + 3601, true},
+      {"ActivityPawnShop", kClose - 7200, true},
+      {"ActivityPawnShop", kClose - 7199, false},
+      {"ActivityPawnShop2", kEnd, true},
+      {"ActivityPawnShop2", kEnd + 1, false},
+      {"ActicityTreasureBowlEnter", kEnd - 86401, true},
+      {"ActicityTreasureBowlEnter", kEnd - 86400, false},
       {"ActicityTreasureBowl", kEnd - 86400, false},
   };
   for (const Case& c : cases) {

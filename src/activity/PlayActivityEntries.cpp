@@ -104,8 +104,8 @@ void ActFlipDigitLotterySysFunc::UpdateRedPoint(bool force) {
   TryInit();
   const ActivityServices::Play& s = dp::Slots();
   if (!force && !dp::de::AnyDirty<item::ItemData, player::MoneyData>() && !dp::de::Ask(s.flipDigitChanged)) return;
-  const bool adLeft = !dp::de::Ask(s.flipDigitCheckedAd) && s.flipDigitRemainAdCount &&
-                      s.flipDigitRemainAdCount(*_wrapSeason) > 0;
+  const bool adLeft =
+      !dp::de::Ask(s.flipDigitCheckedAd) && s.flipDigitRemainAdCount && s.flipDigitRemainAdCount(*_wrapSeason) > 0;
   SetRedDot(dp::de::Ask(s.flipDigitCanDraw, *_wrapSeason) || adLeft, false);
 }
 
@@ -141,8 +141,7 @@ bool TemplatePlay2SysFunc::CheckUnlock() {
 void TemplatePlay2SysFunc::UpdateRedPoint(bool force) {
   if (!force && !ActivitySpringMonsterHelper::ActivitySpringMonsterDataDirty()) return;
   const auto& left = dp::Slots().monsterChallengesLeft;
-  SetRedDot(ActivitySpringMonsterHelper::IsInSlgState() && left &&
-                left(config::ClientParameterTable::NewYearNianMonsterTag) != 0,
+  SetRedDot(ActivitySpringMonsterHelper::IsInSlgState() && left && left(config::ClientParameterTable::NewYearNianMonsterTag) != 0,
             false);
 }
 

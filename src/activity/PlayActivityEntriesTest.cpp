@@ -20,8 +20,8 @@
 #include "config/SystemUnlockTable.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
-#include "player/testing/PlayerTestBed.h"
 #include "item/testing/ItemTestBed.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "unlock/SysFuncHelper.h"
@@ -51,7 +51,8 @@ class PlayActivityEntriesTest : public SeasonEntryFixture {
     player::LoadCsvText(config::SystemUnlockTable::Instance(),
                         "Name,Param,PlatformTags,Desc\nstring,List<int32>,List<PlatformFlag>,string\n"
                         "name,param,platformtags,desc\n,,,\nActivityTemplate1,100,All,\nActFlipDigitLottery,100,All,\n");
-    bed_.Home().UseDialogs({ui::MakeDialogType<CookPage>("CookPage"), ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog")});
+    bed_.Home().UseDialogs(
+        {ui::MakeDialogType<CookPage>("CookPage"), ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog")});
     StartHome();
     ActivityTemplateData::ActivitySeasonId = 11;
     Clock(100);
@@ -81,10 +82,10 @@ TEST_F(PlayActivityEntriesTest, PlayEntriesLockAtTheirSeasonWindowEdge) {
     bool unlocked;
   };
   const std::vector<Case> cases = {
-      {"TemplateDrawWheel", 499, true},      {"TemplateDrawWheel", 500, false},  // DurationTime: EndTime
-      {"TemplateDraw", 899, true},           {"TemplateDraw", 900, false},       // OutTimeMain keeps nothing open
-      {"TemplateFlipCardEnter", 900, true},                                      // the play rule: OutTimeMain open
-      {"TemplateCuisineMatch", 899, true},   {"TemplateCuisineMatch", 900, false},
+      {"TemplateDrawWheel", 499, true},     {"TemplateDrawWheel", 500, false},  // DurationTime: EndTime
+      {"TemplateDraw", 899, true},          {"TemplateDraw", 900, false},       // OutTimeMain keeps nothing open
+      {"TemplateFlipCardEnter", 900, true},                                     // the play rule: OutTimeMain open
+      {"TemplateCuisineMatch", 899, true},  {"TemplateCuisineMatch", 900, false},
   };
   for (const Case& c : cases) {
     auto h = SeasonRow(c.row);
@@ -154,10 +155,8 @@ TEST_F(PlayActivityEntriesTest, DigitFlipLotteryDotsOnLeftAdvertsUntilChecked) {
     std::int32_t adverts;
     bool dot;
   };
-  for (const Case& c : std::vector<Case>{{false, false, 2, true},
-                                         {false, false, 0, false},
-                                         {false, true, 2, false},
-                                         {true, true, 0, true}}) {
+  for (const Case& c :
+       std::vector<Case>{{false, false, 2, true}, {false, false, 0, false}, {false, true, 2, false}, {true, true, 0, true}}) {
     canDraw = c.canDraw;
     checked = c.checked;
     adverts = c.adverts;

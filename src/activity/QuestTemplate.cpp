@@ -37,9 +37,8 @@ std::vector<pbproto::QuestInfo> QuestCopies(const config::ActivityQuestTable::Qu
     if (info) out.push_back(*info);
   }
   if (needSort) {
-    std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) {
-      return QuestTemplateViewHelper::CompareQuestInfo(x, y) < 0;
-    });
+    std::sort(out.begin(), out.end(),
+              [](const auto& x, const auto& y) { return QuestTemplateViewHelper::CompareQuestInfo(x, y) < 0; });
   }
   return out;
 }
@@ -61,9 +60,10 @@ std::vector<pbproto::QuestInfo> QuestTemplateViewHelper::GetQuestListByType(std:
   return QuestCopies(table->GetQuestListByType(type, subId), needSort);
 }
 
-std::vector<pbproto::QuestInfo> QuestTemplateViewHelper::GetQuestListByTypeAndGroup(
-    std::int32_t type, std::int32_t seasonId, bool needSort, std::int32_t subId, std::int32_t questSub,
-    bool includePreQuest, bool showLess) {
+std::vector<pbproto::QuestInfo> QuestTemplateViewHelper::GetQuestListByTypeAndGroup(std::int32_t type, std::int32_t seasonId,
+                                                                                    bool needSort, std::int32_t subId,
+                                                                                    std::int32_t questSub, bool includePreQuest,
+                                                                                    bool showLess) {
   const config::ActivityQuestTable* table = QuestSeasonTable(seasonId);
   if (!table) return {};
   return QuestCopies(table->GetQuestListByTypeAndGroup(type, subId, questSub, includePreQuest, showLess), needSort);

@@ -38,10 +38,9 @@ class QuestTemplateViewHelper {
   // without the season row or its quest table.
   static std::vector<pbproto::QuestInfo> GetQuestListByType(std::int32_t type, std::int32_t seasonId, bool needSort,
                                                             std::int32_t subId);
-  static std::vector<pbproto::QuestInfo> GetQuestListByTypeAndGroup(std::int32_t type, std::int32_t seasonId,
-                                                                    bool needSort, std::int32_t subId,
-                                                                    std::int32_t questSub, bool includePreQuest,
-                                                                    bool showLess);
+  static std::vector<pbproto::QuestInfo> GetQuestListByTypeAndGroup(std::int32_t type, std::int32_t seasonId, bool needSort,
+                                                                    std::int32_t subId, std::int32_t questSub,
+                                                                    bool includePreQuest, bool showLess);
   // Complete first, claimed last, by QuestID within: -1, 0 or 1.
   static int CompareQuestInfo(const pbproto::QuestInfo& x, const pbproto::QuestInfo& y);
 };

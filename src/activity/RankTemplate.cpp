@@ -56,16 +56,21 @@ std::optional<std::int64_t> PawnShopValue(const config::ActivitySeason& season, 
 // The page style of an activity: some activities pick their own page of _page2.
 std::int32_t RankPageStyle(std::int32_t activityId, pbproto::RankType type) {
   switch (activityId) {
-    case 1003: return 1;
-    case 1005: return 2;
-    case 1007: return 3;
-    case 1009: return 4;
+    case 1003:
+      return 1;
+    case 1005:
+      return 2;
+    case 1007:
+      return 3;
+    case 1009:
+      return 4;
     case 1017:
       if (type == pbproto::RankType::RankWealthDay) return 9;
       if (type == pbproto::RankType::RankWealth) return 10;
       if (type == pbproto::RankType::RankRegionRedPacket) return 7;
       return 0;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -160,7 +165,8 @@ void RankTemplate::InitData() {
   if (BgItem() && BgItem()->_rule) {
     BgItem()->_rule->OnClick().Clear();
     const std::int32_t activity = season->ActivityID;
-    BgItem()->_rule->OnClick().Add([this, activity](platform::EventContext&) { camp::SlgBuildingViewHelper::ShowSLBHelp(*this, activity); });
+    BgItem()->_rule->OnClick().Add(
+        [this, activity](platform::EventContext&) { camp::SlgBuildingViewHelper::ShowSLBHelp(*this, activity); });
   }
   bool isDay = false;
   _rankType = ActivityTemplateHelper::GetRankType(seasonID, actParam.subID, actParam.extraID, isDay);
@@ -185,13 +191,12 @@ void RankTemplate::InitData() {
     const std::string_view name = pbproto::GetEnumDescriptor(_rankType).NameOf(static_cast<std::int32_t>(_rankType));
     const std::string value = name.empty() ? std::string() : params->GetValue("RankTemplatePage2_" + std::string(name));
     std::int32_t page = -1;
-    if (!value.empty() && std::from_chars(value.data(), value.data() + value.size(), page).ec == std::errc()) platform::uitk::SelectPage(_page2, page);
+    if (!value.empty() && std::from_chars(value.data(), value.data() + value.size(), page).ec == std::errc())
+      platform::uitk::SelectPage(_page2, page);
   }
 }
 
-void RankTemplate::ChangePage() {
-  SetOnlyBgState((_page ? _page->SelectedIndex() : 0) + bgItemstateIndex);
-}
+void RankTemplate::ChangePage() { SetOnlyBgState((_page ? _page->SelectedIndex() : 0) + bgItemstateIndex); }
 
 void RankTemplate::OnUpdate() {
   TemplateDialog::OnUpdate();
@@ -249,8 +254,8 @@ void RankTemplate::InitRankInfoList() {
     pbproto::RankInfo empty;
     empty.Rank = place;
     if (_rankData && !_Top3LimitTip.empty()) {
-      empty.PlayerName = core::CompositeFormat::Format(_Top3LimitTip, place,
-                                                      _rankData->Top3Limit[static_cast<std::size_t>(place - 1)]);
+      empty.PlayerName =
+          core::CompositeFormat::Format(_Top3LimitTip, place, _rankData->Top3Limit[static_cast<std::size_t>(place - 1)]);
     }
     _list.push_back(std::move(empty));
   }

@@ -74,10 +74,9 @@ void ActivityTemplate8SysFunc::UpdateRedPoint(bool force) {
     return;
   }
   const config::ActivitySeason* season = dv::H::GetSeasonConfig(id);
-  const bool red = (season && v.collectionRewardsRedDot && v.collectionRewardsRedDot(*season)) ||
-                   dv::H::EnoughCollection(id) || dv::H::HadShopFreeItem(id, 0) || dv::H::HadBattlePassFreeItem(id) ||
-                   dv::H::HasQuestReward(id, 1) || dv::H::HasQuestReward(id, 2) || dv::H::HadRankAward(id, 0) ||
-                   dv::H::HadHeroStarGift(id);
+  const bool red = (season && v.collectionRewardsRedDot && v.collectionRewardsRedDot(*season)) || dv::H::EnoughCollection(id) ||
+                   dv::H::HadShopFreeItem(id, 0) || dv::H::HadBattlePassFreeItem(id) || dv::H::HasQuestReward(id, 1) ||
+                   dv::H::HasQuestReward(id, 2) || dv::H::HadRankAward(id, 0) || dv::H::HadHeroStarGift(id);
   SetRedDot(red, false);
 }
 

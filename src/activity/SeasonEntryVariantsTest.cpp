@@ -33,8 +33,9 @@ class VariantPage : public TemplateDialog {
 class SeasonEntryVariantsTest : public SeasonEntryFixture {
  protected:
   void SetUp() override {
-    PrepareSeason("Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup\nstring,int32,int32,List<ActivitySysTag>,string,List<int32>\n"
-                  "a,b,c,d,e,f\n,,,,,\nTemplateQuest,1,4,Main,VariantPage,15\n");
+    PrepareSeason(
+        "Name,SubID,ExtraID,SysTag,Dialog,LayoutGroup\nstring,int32,int32,List<ActivitySysTag>,string,List<int32>\n"
+        "a,b,c,d,e,f\n,,,,,\nTemplateQuest,1,4,Main,VariantPage,15\n");
     // Every variant's entry row names activity 100.
     std::string rows =
         "Name,Param,PlatformTags,Desc\nstring,List<int32>,List<PlatformFlag>,string\nname,param,platformtags,desc\n,,,\n";

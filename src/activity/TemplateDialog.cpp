@@ -82,9 +82,7 @@ void TemplateBgItem::Update() {
   if (_time) _time->Update();
 }
 
-void TemplateBgItem::SetState(std::int32_t index) {
-  platform::uitk::SelectPage(_state, index);
-}
+void TemplateBgItem::SetState(std::int32_t index) { platform::uitk::SelectPage(_state, index); }
 
 void TemplateBgItem::SetEndTime(std::int64_t startTime, std::int64_t endTime) {
   if (_time) _time->SetStartEndTime(startTime, endTime, nullptr);
@@ -245,12 +243,18 @@ void TemplateDialog::SetBgItemState() {
   const std::int32_t season = SeasonID();
   if (_bgItem) {
     switch (row->ShowTimeParam) {
-      case 0: _bgItem->SetEndTime(0, 0); break;
-      case 2: _bgItem->SetEndTime(0, ActivityTemplateHelper::GetOverTime(season)); break;
+      case 0:
+        _bgItem->SetEndTime(0, 0);
+        break;
+      case 2:
+        _bgItem->SetEndTime(0, ActivityTemplateHelper::GetOverTime(season));
+        break;
       case 3:
         _bgItem->SetEndTime(ActivityTemplateHelper::GetEndTime(season), ActivityTemplateHelper::GetOverTime(season));
         break;
-      default: _bgItem->RefreshTime(season); break;
+      default:
+        _bgItem->RefreshTime(season);
+        break;
     }
   }
   clickMaskToClose = PageRowHas(*row, config::ActivitySysTag::ClickMaskAsClose);

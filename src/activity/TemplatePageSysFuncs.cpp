@@ -11,8 +11,8 @@
 #include "commerce/PayInfoData.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
-#include "config/ActivitySystemUnlockTable.h"
 #include "config/ActivitySysTag.h"
+#include "config/ActivitySystemUnlockTable.h"
 #include "config/SystemTipID.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
@@ -146,9 +146,7 @@ void TemplatePassSysFunc::UpdateRedPoint(bool force) {
 }
 
 void TemplateHeroGiftSysFunc::UpdateRedPoint(bool force) {
-  if (!force &&
-      !dt::AnyDirty<ActivityTemplateData, hero::HeroData, player::PlayerValueData, commerce::PayInfoData>())
-    return;
+  if (!force && !dt::AnyDirty<ActivityTemplateData, hero::HeroData, player::PlayerValueData, commerce::PayInfoData>()) return;
   SetRedDot(dt::H::HadHeroStarGift(SeasonID()), false);
 }
 

@@ -98,14 +98,12 @@ TEST_F(TemplatePageSysFuncsTest, LocksAtEachEdgeOfTheSeasonWindow) {
     bool unlocked;
   };
   const std::vector<Case> cases = {
-      {"TemplatePlay", 499, true},       {"TemplatePlay", 500, false},      // DurationTime: EndTime
-      {"TemplatePlay1", 500, true},      {"TemplatePlay1", 899, true},      // untagged: ClosedTime
-      {"TemplatePlay1", 900, false},     {"TemplatePlay2", 900, true},      // OutTimeMain: never
-      {"TemplateCrazyShop", 899, true},  {"TemplateCrazyShop", 900, false},
-      {"TemplateDaily", 499, true},      {"TemplateDaily", 500, false},
-      {"TemplateQuest", 500, false},     {"TemplatePass", 500, false},
-      {"TemplateHeroGift", 500, false},  {"TemplateGift", 499, true},
-      {"TemplateGift", 500, false},
+      {"TemplatePlay", 499, true},      {"TemplatePlay", 500, false},  // DurationTime: EndTime
+      {"TemplatePlay1", 500, true},     {"TemplatePlay1", 899, true},  // untagged: ClosedTime
+      {"TemplatePlay1", 900, false},    {"TemplatePlay2", 900, true},  // OutTimeMain: never
+      {"TemplateCrazyShop", 899, true}, {"TemplateCrazyShop", 900, false}, {"TemplateDaily", 499, true},
+      {"TemplateDaily", 500, false},    {"TemplateQuest", 500, false},     {"TemplatePass", 500, false},
+      {"TemplateHeroGift", 500, false}, {"TemplateGift", 499, true},       {"TemplateGift", 500, false},
   };
   for (const Case& c : cases) {
     auto h = Page(c.row);

@@ -169,7 +169,8 @@ void TemplateRankCrown::ShowHero() {
     return;
   }
   const config::DecorationTable& table = config::DecorationTable::Instance();
-  const config::Decoration* row = table.IsLoaded() ? table.Get(social::DecorationHelper::GetHeadIconID(_info->Decoration)) : nullptr;
+  const config::Decoration* row =
+      table.IsLoaded() ? table.Get(social::DecorationHelper::GetHeadIconID(_info->Decoration)) : nullptr;
   if (row) LoadSpine(row->Param1);
 }
 

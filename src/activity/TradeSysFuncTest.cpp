@@ -10,8 +10,8 @@
 #include "activity/testing/SeasonEntryFixture.h"
 #include "companion/CompanionServices.h"
 #include "companion/trade/TradeHelper.h"
-#include "config/SystemUnlockTable.h"
 #include "config/ActivitySeasonTable.h"
+#include "config/SystemUnlockTable.h"
 #include "home/HomeServices.h"
 #include "home/testing/EntryTestBed.h"
 #include "player/testing/PlayerTestBed.h"
@@ -45,7 +45,8 @@ TEST(TradeSysFuncTest, TheTradeDotTakesQuestsThenTheShipsPayAward) {
     bool dot;
   };
   EXPECT_FALSE(widget::testkit::TapFuncButton(trade)) << "no trade season: nothing opens";
-  for (const Case& c : std::vector<Case>{{false, std::nullopt, false}, {true, std::nullopt, true}, {false, 0, false}, {false, 2, true}}) {
+  for (const Case& c :
+       std::vector<Case>{{false, std::nullopt, false}, {true, std::nullopt, true}, {false, 0, false}, {false, 2, true}}) {
     quests = c.quests, payAward = c.payAward;
     trade->UpdateRedPoint(true);
     EXPECT_EQ(trade->RDValueSelf, c.dot);

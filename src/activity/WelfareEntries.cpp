@@ -99,7 +99,8 @@ void RegisterWelfareEntries() {
   SysFuncImplAttribute::Register<TemplateSignInSysFunc>({Id::TemplateSignIn});
   SysFuncImplAttribute::Register<TemplateDiamondReturnSysFunc>({Id::TemplateDiamondReturn});
   SysFuncImplAttribute::Register<ActivityTemplateSeasonTargetSysFunc>({Id::ActSeasonTarget});
-  SysFuncImplAttribute::Register<TemplateGiftChainSysFunc>({Id::TemplateGiftChain, Id::TemplateGiftChain1, Id::TemplateGiftChain2});
+  SysFuncImplAttribute::Register<TemplateGiftChainSysFunc>(
+      {Id::TemplateGiftChain, Id::TemplateGiftChain1, Id::TemplateGiftChain2});
 }
 
 }  // namespace activity

@@ -51,7 +51,9 @@ class WelfareEntriesTest : public SeasonEntryFixture {
                                            core::DataValidityType::Permanent);
     ActivityTemplateData::ActivitySeasonId = 11;
     Clock(kNoon);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .StartTime = static_cast<std::uint32_t>(kNoon - kDay),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11,
+                                   .ActivityID = 100,
+                                   .StartTime = static_cast<std::uint32_t>(kNoon - kDay),
                                    .EndTime = static_cast<std::uint32_t>(kNoon + 5 * kDay),
                                    .ClosedTime = static_cast<std::uint32_t>(kNoon + 6 * kDay)}},
                                  true));

@@ -99,8 +99,7 @@ void AutoBattleDialog::ShowSelection() {
 }
 
 void AutoBattleDialog::OnSelectModeItemRenderer(int index, platform::GObject* cell) {
-  autodlg::SetText(cell, player::UITextHelper::GetStr(index == 0 ? "AutoBattleSelectModeDefault"
-                                                                  : "AutoBattleSelectModePower"));
+  autodlg::SetText(cell, player::UITextHelper::GetStr(index == 0 ? "AutoBattleSelectModeDefault" : "AutoBattleSelectModePower"));
   if (auto* button = dynamic_cast<platform::GButton*>(cell)) button->SetSelected(index == autodlg::ModeIndex(_selectMode));
 }
 

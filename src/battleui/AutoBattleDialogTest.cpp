@@ -53,7 +53,9 @@ class AutoBattleDialogTest : public ::testing::Test {
           d.param1 = 101;
           d.battleUid = "b-77";
         })
-        .Parameters([](BattleClientParameters& p) { p.AutoBattleSeconds = {0.0f, 3.0f, 5.9f}; });
+        .Parameters([](BattleClientParameters& p) {
+          p.AutoBattleSeconds = {0.0f, 3.0f, 5.9f};
+        });
     h_ = builder.Build();
     world().autoBattleData = std::make_shared<AutoBattleData>(world());
     dialog_ = bed_.OpenBattleDialog(world());

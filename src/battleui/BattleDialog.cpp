@@ -14,6 +14,7 @@
 #include "battle/skill/SkillBuildData.h"
 #include "battle/skill/process/ProcessServices.h"
 #include "battle/skill/process/SkillProcessUtils.h"
+#include "battle/units/CameraSystem.h"
 #include "battleui/AutoBattleDialog.h"
 #include "battleui/BattleGuidePanels.h"
 #include "battleui/BattleHudDialog.h"
@@ -27,7 +28,6 @@
 #include "battleui/SkillListPanel.h"
 #include "battleui/TowerSkillBuildPanel.h"
 #include "battleui/UltimateWallPanels.h"
-#include "battle/units/CameraSystem.h"
 #include "config/BuffTable.h"
 #include "config/MapStyleTable.h"
 #include "config/MapTable.h"
@@ -63,12 +63,12 @@
 #include "platform/uitk/Transition.h"
 #include "player/AdditionData.h"
 #include "player/UITextHelper.h"
+#include "ui/ListRows.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "view/scene/SceneHelper.h"
 #include "widget/ButtonWithRedDot.h"
-#include "ui/ListRows.h"
 
 namespace battle {
 
@@ -134,9 +134,7 @@ platform::Task<bool> BattleDialog::WaitReady() {
 
 void BattleDialog::InitComponent() {
   if (Content) {
-    auto text = [this](const char* path) {
-      return dynamic_cast<platform::GTextField*>(Content->GetChildByPath(path));
-    };
+    auto text = [this](const char* path) { return dynamic_cast<platform::GTextField*>(Content->GetChildByPath(path)); };
     _timeNum = text("time.num");
     _goldNum = text("revenue.gold.num");
     _killNum = text("revenue.kill.num");
@@ -179,9 +177,7 @@ void BattleDialog::OnOpen() {
   widget::FitScreenUtil::FitWidget(_right, widget::FitScreenUtil::ScreenFitType::Right, 0);
 }
 
-bool BattleDialog::InGuideBattle() const {
-  return _world && _world->battleParam1 == config::ClientParameterTable::GuideMapId;
-}
+bool BattleDialog::InGuideBattle() const { return _world && _world->battleParam1 == config::ClientParameterTable::GuideMapId; }
 
 void BattleDialog::OnClose() {
   _world = nullptr;
@@ -215,8 +211,7 @@ void BattleDialog::SetWorld(BattleWorld* world) {
   if (!_world) return;
   modes::SetPage(_battleType, _world->battleType == pbproto::BattleType::BattleSnake ? 1 : 0);
   // The snake bar names the clan boss (the season's row; empty without one).
-  if (_world->battleType == pbproto::BattleType::BattleSnake && _bossBarSnake && _bossBarSnake->name &&
-      _world->clanBossBuildData)
+  if (_world->battleType == pbproto::BattleType::BattleSnake && _bossBarSnake && _bossBarSnake->name && _world->clanBossBuildData)
     _bossBarSnake->name->SetText(_world->clanBossBuildData->GetBossName().value_or(std::string()));
   modes::SetPage(_report, _world->battleType == pbproto::BattleType::BattleSection &&
                                   _world->map.mapId <= config::ClientParameterTable::ReportBtnShowLevel
@@ -301,8 +296,8 @@ void BattleDialog::OnRedPacketShowClick() { ui::UIHelper::OpenDialog<ui::UIDialo
 void BattleDialog::RefreshRegionRedPacketShow() {
   const BattleScreenServices& services = BattleScreenServices::Get();
   const int count = services.drawableRedPackets ? services.drawableRedPackets() : 0;
-  const bool unlocked = unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(),
-                                                                config::SystemUnlockID::RegionRedPacket, false);
+  const bool unlocked =
+      unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::RegionRedPacket, false);
   modes::SetPage(_redPacket, unlocked && count > 0 ? 1 : 0);
   if (count > 0 && _redPacketShow && services.showRedPacket) services.showRedPacket(*_redPacketShow, count);
 }
@@ -326,8 +321,7 @@ void BattleDialog::UpdateBars() {
                                   player::UITextHelper::GetDamage(boss.GetTargetDamage()));
     _bossBarSnake->SetProgress(boss.GetDamageProgress());
     const std::int32_t awards = boss.GetAwardCount();
-    if (_bossBarSnake->count)
-      _bossBarSnake->count->SetText(awards != 0 ? "\u00d7" + std::to_string(awards) : std::string());
+    if (_bossBarSnake->count) _bossBarSnake->count->SetText(awards != 0 ? "\u00d7" + std::to_string(awards) : std::string());
     return;
   }
   _bossBar->SetVisible(_world->bossHpPct > 0);
@@ -398,14 +392,14 @@ void BattleDialog::UpdateStatusBar() {
   }
   if (_world->playerList.Count() > 0) {
     if (_goldNum) {
-      _goldNum->SetText(detail_BattleDialog::Text(
-          core::ServerNumber::HeldForDisplay<std::int64_t>(std::floor(_world->player().gold))));
+      _goldNum->SetText(
+          detail_BattleDialog::Text(core::ServerNumber::HeldForDisplay<std::int64_t>(std::floor(_world->player().gold))));
     }
     if (_killNum) _killNum->SetText(detail_BattleDialog::Text(_world->player().killCount));
   }
   if (_roundNum) {
-    _roundNum->SetText(core::CompositeFormat::Format(config::ClientParameterTable::FormatValueMax,
-                                                     _world->currentMaxWave, _world->maxWave));
+    _roundNum->SetText(
+        core::CompositeFormat::Format(config::ClientParameterTable::FormatValueMax, _world->currentMaxWave, _world->maxWave));
   }
 }
 
@@ -430,8 +424,8 @@ void BattleDialog::UpdateNotifications() {
     if (_bomb) _bomb->Play();
   }
   if (_roundNotice) {
-    const auto left = core::ServerNumber::Or<std::int32_t>(std::ceil(_world->nextWaveStartTime - _world->time), 0,
-                                                           "next wave countdown");
+    const auto left =
+        core::ServerNumber::Or<std::int32_t>(std::ceil(_world->nextWaveStartTime - _world->time), 0, "next wave countdown");
     _roundNotice->Show(left);
   }
 }
@@ -524,7 +518,7 @@ void BattleDialog::CheckResult() {
     self->_isOpenedResult = true;
     self->_result = dialog;
   }(weak, _world, isWin, onExit)
-      .Forget();
+                                                                                                            .Forget();
 }
 
 void BattleDialog::OnExit(bool isOk) {
@@ -554,8 +548,8 @@ void BattleDialog::OnExit(bool isOk) {
   bool nextChapter = false;
   if (_world->result > 0) {
     if (_world->battleType == pbproto::BattleType::BattleHardSection) {
-      nextChapter = modes::HardChapterHelper::IsEndSectionInChapter(_world->battleParam1) &&
-                    modes::ChapterHelper::HardData() && !modes::ChapterHelper::HardData()->isInMaxSection;
+      nextChapter = modes::HardChapterHelper::IsEndSectionInChapter(_world->battleParam1) && modes::ChapterHelper::HardData() &&
+                    !modes::ChapterHelper::HardData()->isInMaxSection;
     } else if (_world->battleType == pbproto::BattleType::BattleSection) {
       nextChapter = modes::ChapterHelper::IsEndSectionInChapter(_world->battleParam1) && modes::ChapterHelper::Data() &&
                     !modes::ChapterHelper::Data()->isInMaxSection;
@@ -572,8 +566,7 @@ void BattleDialog::OnExit(bool isOk) {
 void BattleDialog::SwitchScene() {
   if (!_world || _leaving) return;
   _leaving = true;
-  if (_world->battleParam2 == -999 &&
-      core::HasBootFlag(core::BootConfig::GetInstance().flag, core::BootFlag::BattleExperience)) {
+  if (_world->battleParam2 == -999 && core::HasBootFlag(core::BootConfig::GetInstance().flag, core::BootFlag::BattleExperience)) {
     _world = nullptr;
     view::SceneHelper::LoadScene(core::SceneType::BattleExperience, platform::LoadSceneMode::Single).Forget();
     return;
@@ -743,7 +736,7 @@ void BattleDialog::ClickOpenAttr() {
     auto dialog = co_await ui::UIHelper::OpenDialog<modes::GroupAttributeAddDialog>();
     if (dialog) dialog->Assign(ids);
   }(ids)
-      .Forget();
+                                           .Forget();
 }
 
 }  // namespace battle

@@ -11,27 +11,27 @@
 #include "battle/skill/SkillBuildData.h"
 #include "battle/testing/BuffTestKit.h"
 #include "battle/testing/TestUnits.h"
+#include "battle/units/CameraSystem.h"
 #include "battleui/BattleDialog.h"
-#include "core/testing/LogCapture.h"
 #include "battleui/BattleNotices.h"
-#include "battleui/BattleScreenServices.h"
 #include "battleui/BattlePanels.h"
+#include "battleui/BattleScreenServices.h"
 #include "battleui/BattleUIHelper.h"
 #include "battleui/BattleWidgets.h"
 #include "battleui/GameOverDialog.h"
 #include "battleui/testing/BattleScreensBed.h"
-#include "battle/units/CameraSystem.h"
 #include "config/BuffTable.h"
 #include "config/MapStyleTable.h"
-#include "data/testing/KnownTables.h"
 #include "config/RegionRedPacketTable.h"
 #include "config/SkillShowTable.h"
 #include "config/SystemUnlockTable.h"
 #include "config/VipAdditionTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "data/params/BattleModes.h"
 #include "data/params/BattleUi.h"
 #include "data/params/FormatTimeMinuteSecond.h"
+#include "data/testing/KnownTables.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/chapter/ChapterData.h"
@@ -251,9 +251,10 @@ TEST_F(BattleDialogTest, TheMapsShownBuffsShowTheirDirectionAndSize) {
 // The open buff cell's wrapper goes with its cell: a shorter list destroys the cell, and the next
 // tap on a cell still shown closes nothing of the destroyed one.
 TEST_F(BattleDialogTest, ATapAfterTheBuffListShrankUnderAnOpenCellOpensTheTappedCellOnly) {
-  player::LoadCsvText(config::BuffTable::Instance(),
-                      "ID,Icon,ValueAbs,Name,Desc,TagList\nint32,string,string,string,string,list<BuffTag>\n"
-                      "i,c,v,n,d,t\n,,,,,\n501,ui://B/slow,-20%,Slow,Slower enemies,TempAdd\n503,ui://B/haste,10%,Haste,Faster,TempAdd\n");
+  player::LoadCsvText(
+      config::BuffTable::Instance(),
+      "ID,Icon,ValueAbs,Name,Desc,TagList\nint32,string,string,string,string,list<BuffTag>\n"
+      "i,c,v,n,d,t\n,,,,,\n501,ui://B/slow,-20%,Slow,Slower enemies,TempAdd\n503,ui://B/haste,10%,Haste,Faster,TempAdd\n");
   auto h = bed_.World(BT::BattleSection, 101);
   h.world->map.enemyBuffList = {501, 503};
   auto dialog = bed_.OpenBattleDialog(*h.world);
@@ -374,7 +375,10 @@ TEST_F(BattleDialogTest, AHeldSkillShowsItsRangeStripFromTheBottomEdgeToItsReach
     world.showRangeUID = static_cast<std::int32_t>(hero.uid.WithSub(0));
     bed_.Step(1);
     ASSERT_TRUE(dialog->_range2->Visible());
-    if (ending == 0) world.Pause(); else world.result = 1;
+    if (ending == 0)
+      world.Pause();
+    else
+      world.result = 1;
     bed_.Step(2);
     EXPECT_EQ(world.showRangeUID, 0);
     EXPECT_FALSE(dialog->_range1->Visible());
@@ -604,8 +608,7 @@ TEST_F(BattleDialogTest, TheChatEntryRedPacketAndReportButtonFollowTheirNodesAnd
   auto h = bed_.World(BT::BattleSection, 101);
   auto dialog = bed_.OpenBattleDialog(*h.world);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(dialog->_btnChat && dialog->_chatItem && dialog->_redPacket && dialog->_redPacketShow &&
-              dialog->_reportBtn);
+  ASSERT_TRUE(dialog->_btnChat && dialog->_chatItem && dialog->_redPacket && dialog->_redPacketShow && dialog->_reportBtn);
   // The ticker by default, on the lobby channel.
   EXPECT_FALSE(dialog->_btnChat->Visible());
   EXPECT_TRUE(dialog->_chatItem->Visible());
@@ -659,14 +662,13 @@ TEST_F(BattleDialogTest, TheChatEntryRedPacketAndReportButtonFollowTheirNodesAnd
 // red packets, which no earlier screen on the way into a battle need have loaded: opening asks for
 // them. The bed has no table files, so each load shows as its file's not-found line.
 TEST_F(BattleDialogTest, OpeningLoadsTheTablesItsPanelsRead) {
-  data::testing_records::KnownTables known(
-      {&config::SkillShowTable::Instance(), &config::VipAdditionTable::Instance(),
-       &config::SystemUnlockTable::Instance(), &config::MapStyleTable::Instance(),
-       &config::RegionRedPacketTable::Instance()});
+  data::testing_records::KnownTables known({&config::SkillShowTable::Instance(), &config::VipAdditionTable::Instance(),
+                                            &config::SystemUnlockTable::Instance(), &config::MapStyleTable::Instance(),
+                                            &config::RegionRedPacketTable::Instance()});
   core::LogCapture log;
   ui::UIHelper::OpenDialog<BattleDialog>().Forget();
-  for (const char* line : {"LoadTable SkillShow.", "LoadTable VipAddition.", "LoadTable SystemUnlock.",
-                           "LoadTable MapStyle.", "LoadTable RegionRedPacket."}) {
+  for (const char* line : {"LoadTable SkillShow.", "LoadTable VipAddition.", "LoadTable SystemUnlock.", "LoadTable MapStyle.",
+                           "LoadTable RegionRedPacket."}) {
     EXPECT_TRUE(bed_.StepUntil([&] { return log.Count(line) > 0; })) << line;
   }
 }

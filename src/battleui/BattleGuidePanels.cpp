@@ -6,9 +6,9 @@
 
 #include "battle/core/BattleWorld.h"
 #include "battle/loot/GuideProcesses.h"
-#include "battleui/BattleHudDialog.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/NpcSpawnHelper.h"
+#include "battleui/BattleHudDialog.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "data/params/BattleUi.h"

@@ -12,10 +12,10 @@
 #include "battle/result/MemeHelper.h"
 #include "battle/skill/DamageHelper.h"
 #include "battle/skill/SkillHelper.h"
-#include "battleui/BuffDetailView.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
 #include "battle/units/ModelHelper.h"
+#include "battleui/BuffDetailView.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
@@ -308,9 +308,11 @@ void BattleHudDialog::OnUpdate() {
   UpdatePlayerItem(_memeOnPlayer.get(), dt, false, 1);
   if (!CP::NewHudEnable && world->damage) {
     const DamageData& damage = *world->damage;
-    const auto dn = std::min<std::size_t>(static_cast<std::size_t>(std::max(damage.showDamageCount, 0)), damage.showDamageList.size());
+    const auto dn =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(damage.showDamageCount, 0)), damage.showDamageList.size());
     for (std::size_t i = 0; i < dn; ++i) DoAddDamage(damage.showDamageList[i]);
-    const auto hn = std::min<std::size_t>(static_cast<std::size_t>(std::max(damage.showHealCount, 0)), damage.showHealList.size());
+    const auto hn =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(damage.showHealCount, 0)), damage.showHealList.size());
     for (std::size_t i = 0; i < hn; ++i) DoAddDamage(damage.showHealList[i]);
   }
   if (world->meme) {
@@ -329,7 +331,9 @@ void BattleHudDialog::DoAddDamage(const ShowDamageInfo& info) {
   std::shared_ptr<DamageItem> item = ring->GetOrAdd(&DamageItem::Create, true);
   if (!item) return;
   if (onPlayer && item->time > CP::DamageDisplayTime - CP::DamageDisplayTimeMin) return;
-  if (item->num) item->num->SetText(info.display == DamageDisplay::Miss ? "miss" : player::UITextHelper::GetDamage(static_cast<double>(info.value)));
+  if (item->num)
+    item->num->SetText(info.display == DamageDisplay::Miss ? "miss"
+                                                           : player::UITextHelper::GetDamage(static_cast<double>(info.value)));
   platform::uitk::SelectPage(item->state, static_cast<int>(info.display));
   item->worldPos = info.worldPos;
   if (!onPlayer) {
@@ -348,7 +352,8 @@ void BattleHudDialog::DoAddDamage(const ShowDamageInfo& info) {
 
 void BattleHudDialog::DoAddMeme(const ShowMemeInfo& info) {
   const bool onPlayer = hud::HasTag(info.tags, config::UnitTag::Player);
-  std::shared_ptr<MemeItem> item = onPlayer ? _memeOnPlayer : (_memeList ? _memeList->GetOrAdd(&MemeItem::Create, false) : nullptr);
+  std::shared_ptr<MemeItem> item =
+      onPlayer ? _memeOnPlayer : (_memeList ? _memeList->GetOrAdd(&MemeItem::Create, false) : nullptr);
   if (!item || item->time > 0) return;
   if (item->text) item->text->SetText(info.text);
   if (item->icon) item->icon->SetUrl(info.icon);
@@ -392,7 +397,8 @@ void BattleHudDialog::UpdateHeroList(bool cameraChange) {
         item->SyncPos(MainCamera());
         // A press on the bar shows the hero's range until the finger lifts.
         const std::int32_t uid = hero.actor.uid.value;
-        item->Content()->OnTouchBegin().Add([this, uid](platform::EventContext&) { ShowRangeHelper::SetTarget(_world.Get(), uid); });
+        item->Content()->OnTouchBegin().Add(
+            [this, uid](platform::EventContext&) { ShowRangeHelper::SetTarget(_world.Get(), uid); });
         item->Content()->OnTouchEnd().Add([this](platform::EventContext&) { ShowRangeHelper::Clear(_world.Get()); });
         item->Content()->SetTouchable(true);
       }
@@ -419,7 +425,8 @@ void BattleHudDialog::UpdateEnemyList(bool) {
     const Actor& actor = enemy.actor;
     if (actor.uid.value <= 0 || !actor.IsElite() || actor.hp.val <= 0 || actor.status.Has(config::StatusTag::Dead)) continue;
     std::int32_t style = 0;
-    if (actor.model.obj && !actor.model.obj->Res().empty()) style = view::ModelResHelper::ParseRes(actor.model.obj->Res())->hpStyle;
+    if (actor.model.obj && !actor.model.obj->Res().empty())
+      style = view::ModelResHelper::ParseRes(actor.model.obj->Res())->hpStyle;
     EnemyHudItem* bar = GetOrAddEnemyHud(actor.uid.value, style);
     if (!bar) continue;
     bar->uid = actor.uid.value;

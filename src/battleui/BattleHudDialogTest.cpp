@@ -13,12 +13,12 @@
 #include "battle/result/MemeHelper.h"
 #include "battle/skill/DamageHelper.h"
 #include "battle/testing/TestUnits.h"
-#include "battleui/BattleDialog.h"
-#include "battleui/BattleHudDialog.h"
-#include "battleui/testing/BattleScreensBed.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/HUDHelper.h"
 #include "battle/units/ModelHelper.h"
+#include "battleui/BattleDialog.h"
+#include "battleui/BattleHudDialog.h"
+#include "battleui/testing/BattleScreensBed.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/BattleUi.h"
 #include "net/messages/battle.pb.h"
@@ -101,7 +101,8 @@ class BattleHudDialogTest : public ::testing::Test {
     NpcEntity& npc = world().enemyList.AddRef();
     npc.uid = uid;
     npc.actor.uid = uid;
-    npc.actor.tags = static_cast<std::int32_t>(config::UnitTag::Enemy) | (elite ? static_cast<std::int32_t>(config::UnitTag::Elite) : 0);
+    npc.actor.tags =
+        static_cast<std::int32_t>(config::UnitTag::Enemy) | (elite ? static_cast<std::int32_t>(config::UnitTag::Elite) : 0);
     npc.actor.hp.val = hp;
     npc.actor.hp.max = maxHp;
     return npc;
@@ -159,8 +160,8 @@ TEST_F(BattleHudDialogTest, WallNumbersFanOutAroundTheWallAndAMissReadsMiss) {
     // The number just shown is the one most recently brought to the top.
     float x = 0;
     for (const auto& item : hud->_damageOnPlayerList->Items()) {
-      if (item && item->time > 0 && item->Content()->Parent()->GetChildIndex(item->Content()) ==
-                                        item->Content()->Parent()->NumChildren() - 1)
+      if (item && item->time > 0 &&
+          item->Content()->Parent()->GetChildIndex(item->Content()) == item->Content()->Parent()->NumChildren() - 1)
         x = item->worldPos.x;
     }
     xs.push_back(x);
@@ -252,9 +253,15 @@ TEST_F(BattleHudDialogTest, TheWallPanelShowsHpAndShieldOnlyWhenTheyChange) {
   // Values no int64 holds show at its ends, and no refusal is logged for a shown figure.
   core::LogCapture log;
   const double inf = std::numeric_limits<double>::infinity();
-  for (const auto& [val, shown] : std::initializer_list<std::pair<double, const char*>>{
-           {1e300, "9223372036854775807"}, {-1e300, "0"}, {std::nan(""), "0"}, {inf, "9223372036854775807"},
-           {-inf, "0"}, {-0.0, "0"}, {9223372036854775808.0, "9223372036854775807"}, {41.995, "42"}}) {
+  for (const auto& [val, shown] :
+       std::initializer_list<std::pair<double, const char*>>{{1e300, "9223372036854775807"},
+                                                             {-1e300, "0"},
+                                                             {std::nan(""), "0"},
+                                                             {inf, "9223372036854775807"},
+                                                             {-inf, "0"},
+                                                             {-0.0, "0"},
+                                                             {9223372036854775808.0, "9223372036854775807"},
+                                                             {41.995, "42"}}) {
     hp.val = val;
     bed_.Step(1);
     EXPECT_EQ(panel.num->Text(), shown) << val;

@@ -140,7 +140,7 @@ void BattleUIAniHelper::OpenDialog(const std::string& res, float dura, std::int3
     detail_BattleNotices::RunOnDispose(*dialog, std::move(onFinish));
     dialog->Assign(res, dura, clickMaskClose);
   }(res, dura, maskType, clickMaskClose, std::move(onFinish))
-      .Forget();
+                                            .Forget();
 }
 
 // ---- bond tip -----------------------------------------------------------------------------------
@@ -171,8 +171,7 @@ void BattleUltimateTipDialog::Assign(const std::string& heroUID, bool simulate, 
     const pbproto::HeroInfo* partner =
         agent && !partnerUid.empty() ? hero::HomeHeroHelper::GetHeroInfo(*agent, partnerUid) : nullptr;
     if (!partner) {
-      if (caster)
-        core::Log::Error(core::CompositeFormat::Format("[PlayUIBondAni] 当前英雄无羁绊 Error！{0}", caster->HeroID));
+      if (caster) core::Log::Error(core::CompositeFormat::Format("[PlayUIBondAni] 当前英雄无羁绊 Error！{0}", caster->HeroID));
       Close();
       return;
     }

@@ -76,8 +76,7 @@ class BattleUltimateTipDialog : public ui::UIDialog {
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "BattleUltimateTipDialog"; }
   void InitComponent() override;
-  void Assign(const std::string& heroUID, bool simulate, const std::string& skillName,
-              const std::vector<std::string>& action);
+  void Assign(const std::string& heroUID, bool simulate, const std::string& skillName, const std::vector<std::string>& action);
   void TestPlay();
 
   platform::GComponent* _container = nullptr;

@@ -39,8 +39,8 @@ struct BattleScreenServices {
     // AdComponent.Assign(adCount, totalCount, adUnitId, award): its page from the count against
     // the allowance and the cards; `award` runs once per assigned count when a video was watched
     // or a month-card holder tapped.
-    std::function<void(platform::GComponent& adComp, std::int32_t adCount, std::int32_t totalCount,
-                       const std::string& adUnitId, std::function<void()> award)>
+    std::function<void(platform::GComponent& adComp, std::int32_t adCount, std::int32_t totalCount, const std::string& adUnitId,
+                       std::function<void()> award)>
         assign;
     // AdComponent.WatchAd(): the watch without a tap (a card holder gets the reward at once).
     std::function<void(platform::GComponent& adComp)> watch;
@@ -52,8 +52,7 @@ struct BattleScreenServices {
   std::function<bool()> monthCardChanged;
   // Opens another result screen ("GameOverTribeDialog", "GameOverDamageDialog") and assigns it
   // the battle. False when there is none. Empty: false.
-  std::function<bool(const std::string& name, BattleWorld& world, bool isWin, std::function<void(bool)> onExit)>
-      openResultByName;
+  std::function<bool(const std::string& name, BattleWorld& world, bool isWin, std::function<void(bool)> onExit)> openResultByName;
   // WallHelper.GetWallIdBySkill: the wall skin that carries a wall skill. Empty: 0 (none).
   std::function<std::int32_t(std::int32_t skillId)> wallIdBySkill;
 

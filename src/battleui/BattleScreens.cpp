@@ -4,6 +4,7 @@
 #include "battle/core/BattleManager.h"
 #include "battle/core/WorldRef.h"
 #include "battle/loot/ProcessScreenServices.h"
+#include "battle/units/UnitServices.h"
 #include "battleui/AutoBattleDialog.h"
 #include "battleui/BattleDialog.h"
 #include "battleui/BattleGuidePanels.h"
@@ -20,7 +21,6 @@
 #include "battleui/SkillListPanel.h"
 #include "battleui/TowerSkillBuildPanel.h"
 #include "battleui/UltimateWallPanels.h"
-#include "battle/units/UnitServices.h"
 #include "core/Log.h"
 #include "item/UnitItem.h"
 #include "modes/ModeServices.h"
@@ -82,7 +82,9 @@ BattleScreenServices& BattleScreenServices::Get() {
 }
 
 std::vector<ui::DialogType> BattleScreenTypes() {
-  return {ui::MakeDialogType<BattleDialog>("BattleDialog"), ui::MakeDialogType<BattleHudDialog>("BattleHudDialog"), ui::MakeDialogType<GameOverDialog>("GameOverDialog"),
+  return {ui::MakeDialogType<BattleDialog>("BattleDialog"),
+          ui::MakeDialogType<BattleHudDialog>("BattleHudDialog"),
+          ui::MakeDialogType<GameOverDialog>("GameOverDialog"),
           ui::MakeDialogType<modes::GroupAttributeAddDialog>("GroupAttributeAddDialog"),
           ui::MakeDialogType<modes::GroupChangeDialog>("GroupChangeDialog"),
           ui::MakeDialogType<SkillBuildBoxDialog>("SkillBuildBoxDialog"),
@@ -157,7 +159,8 @@ void InstallBattleScreens() {
   if (!screens.askAdReminder) {
     screens.askAdReminder = [](std::function<void()> onOk) {
       ui::UIHelper::ShowNoticeDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("GameOverAdTip"),
-                                     false, std::move(onOk), {}, [](bool ticked) {
+                                     false, std::move(onOk), {},
+                                     [](bool ticked) {
                                        const auto& store = BattleScreenServices::Get().setSkipBattleAd;
                                        if (store) {
                                          store(ticked);

@@ -64,9 +64,7 @@ TEST(BattleScreensTest, AScreenOverABattleFreedUnderItLetsGoOfTheWorldAndGoesOnT
        },
        [](ui::UIDialog& d) { return dynamic_cast<BattleHudDialog&>(d).World(); }},
       {"BattleDialog",
-       [](BattleScreensBed& bed, BattleWorld& world) -> std::shared_ptr<ui::UIDialog> {
-         return bed.OpenBattleDialog(world);
-       },
+       [](BattleScreensBed& bed, BattleWorld& world) -> std::shared_ptr<ui::UIDialog> { return bed.OpenBattleDialog(world); },
        [](ui::UIDialog& d) { return dynamic_cast<BattleDialog&>(d).World(); }},
       // It holds a pause level of the battle, which its close lifts.
       {"AutoBattleDialog",

@@ -10,10 +10,10 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/HeroEntity.h"
 #include "battle/skill/DamageHelper.h"
+#include "battle/units/UnitServices.h"
 #include "battleui/BattleDialog.h"
 #include "battleui/BattleWidgets.h"
 #include "battleui/testing/BattleScreensBed.h"
-#include "battle/units/UnitServices.h"
 #include "config/SkillTable.h"
 #include "core/GameAgent.h"
 #include "data/params/BattleUi.h"
@@ -84,9 +84,12 @@ TEST_F(BattleWidgetsTest, TheBossBarCountsStagesAndColoursTheLastOne) {
   EXPECT_EQ(bar.num->Text(), "x0");
   EXPECT_EQ(bar.color->SelectedIndex(), 5);
   // A share no stage count holds (NaN, the infinities, past the int32) shows a held stage.
-  for (const auto& [share, shown] : std::initializer_list<std::pair<float, const char*>>{
-           {std::nanf(""), "x0"}, {std::numeric_limits<float>::infinity(), "x2147483647"},
-           {-std::numeric_limits<float>::infinity(), "x-2147483648"}, {1e30f, "x2147483647"}, {-1e30f, "x-2147483648"}}) {
+  for (const auto& [share, shown] :
+       std::initializer_list<std::pair<float, const char*>>{{std::nanf(""), "x0"},
+                                                            {std::numeric_limits<float>::infinity(), "x2147483647"},
+                                                            {-std::numeric_limits<float>::infinity(), "x-2147483648"},
+                                                            {1e30f, "x2147483647"},
+                                                            {-1e30f, "x-2147483648"}}) {
     SCOPED_TRACE(share);
     bar.SetValue(share);
     EXPECT_EQ(bar.num->Text(), shown);
@@ -163,7 +166,7 @@ TEST_F(BattleWidgetsTest, DamageStatsCountEnemyDamageByHeroAtMostEveryThreeSecon
   record[14] = SkillDamageItem{14, enemy, 5000};  // a hero not in this battle
   bed_.Step(1);
   EXPECT_DOUBLE_EQ(std::get<3>(stats->_infos[0]), 0);  // within 3 s of the server clock: not refreshed
-  stats->_lastRefreshTime -= 3;                         // 3 s later
+  stats->_lastRefreshTime -= 3;                        // 3 s later
   bed_.Step(1);
   ASSERT_EQ(stats->_infos.size(), 2u);
   EXPECT_EQ(std::get<0>(stats->_infos[0]), 1202);

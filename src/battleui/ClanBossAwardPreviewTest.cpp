@@ -31,8 +31,8 @@ TEST(ClanBossAwardPreviewTest, TheBoxShowsTheTargetAwardOnlyWhileItsPreviewIsOpe
   UnitClanBossAwardPreview& preview = *bar._awardPreview;
   EXPECT_FALSE(preview.Visible());
 
-  auto steps = config::CsvPacked<config::ClanBossAwardTable>(
-      "ID,SeasonId,Value,Award\n\n\n\n1,4,1500,\"5,10,7,2\"\n2,4,9000,\"6,1\"\n");
+  auto steps =
+      config::CsvPacked<config::ClanBossAwardTable>("ID,SeasonId,Value,Award\n\n\n\n1,4,1500,\"5,10,7,2\"\n2,4,9000,\"6,1\"\n");
   const config::ClanBossAward* first = steps->GetAward(4, 1);
   const config::ClanBossAward* second = steps->GetAward(4, 2);
   ASSERT_NE(first, nullptr);
@@ -62,8 +62,7 @@ TEST(ClanBossAwardPreviewTest, TheSnakeBarNamesTheSeasonsClanBoss) {
   BattleScreensBed bed;
   bed.LogIn();
   const std::string csv = "ID,Name\n\n\n\n4,Serpent King\n";
-  config::ClanBossSeasonTable::Instance().LoadCsv(
-      data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
+  config::ClanBossSeasonTable::Instance().LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
   for (const auto& [season, shown] : {std::pair<std::int32_t, const char*>{4, "Serpent King"}, {9, ""}}) {
     SCOPED_TRACE(season);
     auto h = bed.World(pbproto::BattleType::BattleSnake, 7001);

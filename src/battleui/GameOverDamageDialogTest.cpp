@@ -6,13 +6,13 @@
 #include "battle/core/PlayerEntity.h"
 #include "battle/core/SkillData.h"
 #include "battle/testing/TestUnits.h"
+#include "battle/units/UnitServices.h"
 #include "battleui/BattleDialog.h"
 #include "battleui/BattleScreenServices.h"
 #include "battleui/BattleStatDialog.h"
 #include "battleui/GameOverDamageDialog.h"
 #include "battleui/RoleCard.h"
 #include "battleui/testing/BattleScreensBed.h"
-#include "battle/units/UnitServices.h"
 #include "config/SystemJumpTable.h"
 #include "core/GameAgent.h"
 #include "data/params/BattleUi.h"
@@ -65,8 +65,7 @@ class GameOverDamageDialogTest : public ::testing::Test {
     wall.actor.uid = UID(IDType::Player, 0, 0, 0);
     testkit::AddSkills(wall.actor, 1, 21);
     wall.actor.skilList->Ref(0).tags = kWall;
-    damages_ = {{11, kEnemy, 100}, {12, kEnemy, 400}, {13, kEnemy, 250}, {14, kEnemy, 400}, {15, kEnemy, 0},
-                {21, kEnemy, 900}};
+    damages_ = {{11, kEnemy, 100}, {12, kEnemy, 400}, {13, kEnemy, 250}, {14, kEnemy, 400}, {15, kEnemy, 0}, {21, kEnemy, 900}};
     UnitServices::Installed().SkillDamages = [this](BattleWorld&) { return damages_; };
   }
   modes::BattleEndAwardData& Award() { return bed_.Agent().Get<modes::BattleEndAwardData>(); }
@@ -112,7 +111,7 @@ TEST_F(GameOverDamageDialogTest, FiveCardsInDamageOrderWithTheTopHeroAloneMarked
   ASSERT_EQ(dialog->_roleCards.size(), 5u);
   ASSERT_EQ(dialog->overDamage.size(), 6u);
   EXPECT_FALSE(dialog->overDamage.front().key.isHero);  // the wall skill leads the statistics
-  EXPECT_EQ(dialog->overDamage[1].key.heroId, 1202);     // the first of the two top heroes
+  EXPECT_EQ(dialog->overDamage[1].key.heroId, 1202);    // the first of the two top heroes
   int marked = 0;
   for (RoleCard* card : dialog->_roleCards) {
     ASSERT_NE(card->ismvp, nullptr);

@@ -151,8 +151,7 @@ void GameOverDialog::Refresh(bool force) {
   if (!force && !award->IsDirty()) return;
   _itemDatas = award->itemList.value_or(std::vector<pbproto::ItemShowInfo>{});
   _adCount = std::max(award->multiple, 1) - 1;  // the server's multiple may be the int minimum
-  const bool hidden = !_isWin || !HasAdReward() || _adCount >= config::ClientParameterTable::AdMaxCount ||
-                      NoAdShowInSection();
+  const bool hidden = !_isWin || !HasAdReward() || _adCount >= config::ClientParameterTable::AdMaxCount || NoAdShowInSection();
   modes::SetPage(_adNum, hidden ? 1 : 0);
   // The widget takes the count the server answered; its award asks for one more reward.
   if (const auto& assign = BattleScreenServices::Get().adWidget.assign; assign && _adComp) {
@@ -298,12 +297,14 @@ platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, floa
         detail_GameOverDialog::LeaveClosed(self->_afterFly, self->OnExit);
         co_return;
       }
-      platform::GObject* cell =
-          self->_list && static_cast<int>(i) < self->_list->NumChildren() ? self->_list->GetChildAt(static_cast<int>(i)) : nullptr;
+      platform::GObject* cell = self->_list && static_cast<int>(i) < self->_list->NumChildren()
+                                    ? self->_list->GetChildAt(static_cast<int>(i))
+                                    : nullptr;
       const pbproto::ItemShowInfo& info = shown[i];
       const config::ItemTable& items = config::ItemTable::Instance();
       const config::Item* row = items.IsLoaded() ? items.Get(info.ItemID) : nullptr;
-      const bool money = row && row->Type == pbproto::ItemType::ItemMoney && self->_money && self->_money->HasMoneyID(info.ItemID);
+      const bool money =
+          row && row->Type == pbproto::ItemType::ItemMoney && self->_money && self->_money->HasMoneyID(info.ItemID);
       if (cell && money) {
         cell->SetVisible(false);
         FlyMoneys(weak, interval, flyTime, {cell->X(), cell->Y()}, {cell->Width(), cell->Height()}, info.ItemID).Forget();
@@ -319,9 +320,10 @@ platform::Task<> GameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> weak, floa
               if (d && d->_shakeBag) d->_shakeBag->Play();
             });
         const platform::Vector2 scale{cell->ScaleX(), cell->ScaleY()};
-        platform::GTween::To(scale, platform::Vector2{scale.x * 0.4f, scale.y * 0.4f}, flyTime)->OnUpdate([weakCell](platform::Vector2 s) {
-          if (auto c = weakCell.lock()) c->SetScale(s.x, s.y);
-        });
+        platform::GTween::To(scale, platform::Vector2{scale.x * 0.4f, scale.y * 0.4f}, flyTime)
+            ->OnUpdate([weakCell](platform::Vector2 s) {
+              if (auto c = weakCell.lock()) c->SetScale(s.x, s.y);
+            });
       }
     }
     co_await platform::Delay(static_cast<double>(static_cast<int>(interval * 1000)) / 1000.0);

@@ -46,7 +46,8 @@ using BT = pbproto::BattleType;
 struct CardHolderAdWidget {
   void Install() {
     BattleScreenServices::AdWidget& ad = BattleScreenServices::Get().adWidget;
-    ad.assign = [this](platform::GComponent& comp, std::int32_t c, std::int32_t t, const std::string& unit, std::function<void()> a) {
+    ad.assign = [this](platform::GComponent& comp, std::int32_t c, std::int32_t t, const std::string& unit,
+                       std::function<void()> a) {
       on = &comp;
       count = c;
       total = t;
@@ -83,7 +84,8 @@ class GameOverDialogTest : public ::testing::Test {
   devserver::GameServer& Server() { return bed_.Modes().Hero().Player().Loop().Server(); }
   // The awards of a battle as the server pushes them.
   void Awards(int multiple) {
-    bed_.Modes().Push("ItemShowNotify", R"({"showType": "ItemShowBattleEnd", "infoList": [{"ItemID": 2, "Num": 300}, {"ItemID": 101, "Num": 7}]})");
+    bed_.Modes().Push("ItemShowNotify",
+                      R"({"showType": "ItemShowBattleEnd", "infoList": [{"ItemID": 2, "Num": 300}, {"ItemID": 101, "Num": 7}]})");
     if (multiple > 1) bed_.Modes().Push("BattleAwardNotify", "{\"multiple\": " + std::to_string(multiple) + "}");
   }
   std::shared_ptr<GameOverDialog> Open(BattleWorld* world, bool win, std::function<void(bool)> onExit) {

@@ -24,8 +24,9 @@ using HT = hero::HeroTestBed;
 class LineupDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    HT::LoadHeroes("101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,2,0,3,6,1,,D,,,\n"
-                   "105,2,0,3,6,1,,E,,,\n106,4,0,3,6,1,,F,,,\n");
+    HT::LoadHeroes(
+        "101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,2,0,3,6,1,,D,,,\n"
+        "105,2,0,3,6,1,,E,,,\n106,4,0,3,6,1,,F,,,\n");
     modes::ModesTestBed::LoadGroupAdditions("1,\"2\",3,\"70\",three of race 2\n2,\"4\",1,\"71\",one of race 4\n");
     modes::ModesTestBed::LoadAttribs("Buff,70,HPMax,50\nBuff,71,HPMax,0\n");
     bed_.LogIn();
@@ -61,8 +62,8 @@ TEST_F(LineupDialogsTest, TheBonusDialogMarksTheRowsTheCountsSwitchOn) {
 
 TEST_F(LineupDialogsTest, TheSeatChangeRefusesSeatedHeroesAndASecondCopyOfASeatedKind) {
   bed_.Modes().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1) + ", " +
-                                 HT::Hero("b", 102, 5, 2) + ", " + HT::Hero("a2", 101, 5, 0) + ", " +
-                                 HT::Hero("c", 103, 5, 0) + ", " + HT::Hero("low", 104, 3, 0) + "]}");
+                                 HT::Hero("b", 102, 5, 2) + ", " + HT::Hero("a2", 101, 5, 0) + ", " + HT::Hero("c", 103, 5, 0) +
+                                 ", " + HT::Hero("low", 104, 3, 0) + "]}");
   modes::MainGroupOperateData main;
   auto dialog = Open<modes::GroupChangeDialog>();
   ASSERT_NE(dialog, nullptr);

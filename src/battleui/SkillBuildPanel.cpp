@@ -14,8 +14,8 @@
 #include "battle/result/BattleVerifier.h"
 #include "battle/skill/SkillBuildData.h"
 #include "battle/skill/SkillBuildHelper.h"
-#include "battleui/BattleUIHelper.h"
 #include "battle/units/HeroHelper.h"
+#include "battleui/BattleUIHelper.h"
 #include "config/SkillBuildTable.h"
 #include "config/SkillShowTable.h"
 #include "config/SkillTable.h"
@@ -185,8 +185,8 @@ void SkillAdCom::ShowBtn(const std::string& btnTitle, double adRemainCnt, double
   OP_FREE_AD = MonthCardActive();
   OP_EXTRA_CNT = ForeverCardActive();
   auto shared = std::make_shared<std::function<void()>>(std::move(click));
-  const std::string caption = player::UITextHelper::GetStr(btnTitle, static_cast<std::int64_t>(adRemainCnt),
-                                                           static_cast<std::int64_t>(adTotalCnt));
+  const std::string caption =
+      player::UITextHelper::GetStr(btnTitle, static_cast<std::int64_t>(adRemainCnt), static_cast<std::int64_t>(adTotalCnt));
   for (platform::GButton* b : {_adBtn, _refreshBtn}) {
     if (!b) continue;
     b->OnClick().Clear();
@@ -215,8 +215,9 @@ void SkillBuildPanel::DescribeFields(ui::BindFieldList& f) {
 }
 
 void SkillBuildPanel::InitComponent() {
-  BindCardList(list, [this](int index, platform::GObject* item) { OnRender(index, item); },
-               [this](const SkillCard& card) { OnSelect(card); });
+  BindCardList(
+      list, [this](int index, platform::GObject* item) { OnRender(index, item); },
+      [this](const SkillCard& card) { OnSelect(card); });
   for (platform::GButton* b : {_refreshBtn, _adBtn}) {
     if (b) b->OnClick().Add([this](platform::EventContext&) { OnADBtnClicked(); });
   }
@@ -262,8 +263,7 @@ void SkillBuildPanel::FlushList() {
     _autoRecommendCard = -1;
   else
     _autoRecommendCard = autoData->selectMode == AutoBattleSelectMode::Power ? CalRecommendCard(true) : _recommendCard;
-  const std::vector<SkillCard> cards =
-      _world->skillCardResult ? _world->skillCardResult->Cards : std::vector<SkillCard>{};
+  const std::vector<SkillCard> cards = _world->skillCardResult ? _world->skillCardResult->Cards : std::vector<SkillCard>{};
   if (list) list->SetNumItems(static_cast<int>(cards.size()));
   PreloadFSMSkills(cards).Forget();
 }
@@ -406,9 +406,8 @@ void OnRerollClicked(BattleWorld& world, bool freeAd, bool extraCnt, std::functi
       return;
     }
     if (world.autoBattleData) world.autoBattleData->TurnOff(true);
-    sdk::VideoAdUtils::ShowAsync(
-        sdk::AdSDK::Instance().videoAd, config::ClientParameterTable::BattleAdUid, std::move(doAction),
-        [] { modes::ModeServices::ShowTip("AdLookFailture"); })
+    sdk::VideoAdUtils::ShowAsync(sdk::AdSDK::Instance().videoAd, config::ClientParameterTable::BattleAdUid, std::move(doAction),
+                                 [] { modes::ModeServices::ShowTip("AdLookFailture"); })
         .Forget();
     return;
   }

@@ -111,8 +111,7 @@ class SkillAdCom : public ui::UIObjectWrap<platform::GComponent> {
  public:
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "SkillAdCom"; }
-  void ShowBtn(const std::string& btnTitle, double adRemainCnt, double adTotalCnt, double adBaseCnt,
-               std::function<void()> click);
+  void ShowBtn(const std::string& btnTitle, double adRemainCnt, double adTotalCnt, double adBaseCnt, std::function<void()> click);
 
   static inline bool OP_FREE_AD = false;
   static inline bool OP_EXTRA_CNT = false;

@@ -64,7 +64,9 @@ class SkillBuildPanelTest : public ::testing::Test {
           d.param1 = 101;
           d.battleUid = "b-77";
         })
-        .Parameters([](BattleClientParameters& p) { p.AutoBattleSeconds = {0.0f, 1000.0f}; });
+        .Parameters([](BattleClientParameters& p) {
+          p.AutoBattleSeconds = {0.0f, 1000.0f};
+        });
     h_ = builder.Build();
     h_.world->map.mapId = 101;
     world().skillCardResult = std::make_shared<SkillCardResult>();

@@ -19,9 +19,9 @@
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
-#include "data/params/DialogSounds.h"
 #include "data/params/BattleUi2.h"
 #include "data/params/Commerce2.h"
+#include "data/params/DialogSounds.h"
 #include "modes/chapter/MonsterItem.h"
 #include "modes/lineup/GroupWidgets.h"
 #include "platform/uitk/Controller.h"
@@ -127,8 +127,8 @@ void SkillListItem::ConstructFromResource() {
   if (_skillInfoBtn) _skillInfoBtn->OnClick().Add([this](platform::EventContext&) { OnSkillInfoBtnClick(); });
 }
 
-void SkillListItem::Assign(std::int32_t id, std::int32_t state, std::int32_t page, const SkillData* skillData,
-                           BattleWorld* world, UID herouid_value) {
+void SkillListItem::Assign(std::int32_t id, std::int32_t state, std::int32_t page, const SkillData* skillData, BattleWorld* world,
+                           UID herouid_value) {
   modes::SetPage(_tag, page != 0 ? 0 : 1);
   if (page != 0) {
     modes::SetPage(_state, 2);
@@ -160,8 +160,8 @@ void SkillListItem::Assign(std::int32_t id, std::int32_t state, std::int32_t pag
   if (_name) {
     _name->SetText(skillData->level < 2
                        ? row->Name
-                       : row->Name + " " + core::CompositeFormat::Format(config::ClientParameterTable::FormatXNumber,
-                                                                          skillData->level));
+                       : row->Name + " " +
+                             core::CompositeFormat::Format(config::ClientParameterTable::FormatXNumber, skillData->level));
   }
   if (_desc) _desc->SetText(state != 0 ? row->LongDesc : row->Desc);
   const config::SkillShow* show = sl::SkillShowRow(skillData->id);

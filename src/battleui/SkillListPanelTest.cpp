@@ -58,7 +58,8 @@ class SkillListPanelTest : public ::testing::Test {
     hero1_ = testkit::AddHero(world(), 1, 1202);
     testkit::AddSkills(world().heroList.Ref(0).actor, 4, 11);  // 11, 12, 13, 14
     testkit::AddSkills(world().heroList.Ref(1).actor, 2, 11);
-    for (int i = 0; i < 2; ++i) world().heroList.Ref(1).actor.skilList->Ref(i).tags = static_cast<std::int32_t>(config::SkillTag::HideInUI);
+    for (int i = 0; i < 2; ++i)
+      world().heroList.Ref(1).actor.skilList->Ref(i).tags = static_cast<std::int32_t>(config::SkillTag::HideInUI);
     auto& skills = *world().heroList.Ref(0).actor.skilList;
     skills.Ref(0).level = 3;
     skills.Ref(1).level = 1;
@@ -209,8 +210,9 @@ TEST_F(SkillListPanelTest, AnEnemysTagsDrawnAfterAReloadReadTheNewRow) {
     return cell ? Page(cell->_tag) : -1;
   };
   ASSERT_EQ(tag(), 1);
-  const std::string head = "ID,Name,Desc,Icon,ShowTag,SkillList,ShowSkillInfo\n"
-                           "int32,string,string,string,list<int32>,list<int32>,int32\ni,n,d,c,t,s,w\n,,,,,,\n";
+  const std::string head =
+      "ID,Name,Desc,Icon,ShowTag,SkillList,ShowSkillInfo\n"
+      "int32,string,string,string,list<int32>,list<int32>,int32\ni,n,d,c,t,s,w\n,,,,,,\n";
   player::LoadCsvText(config::NpcTable::Instance(), head + "9001,Orc,Big,ui://Icons/orc,\"2,3\",\"500,11\",1\n");
   orc->_anitag->RefreshVirtualList();
   EXPECT_EQ(tag(), 2);
@@ -234,7 +236,7 @@ TEST_F(SkillListPanelTest, TheSkillDetailShowsOneHeroSkillAndATapClosesIt) {
   auto* name = dynamic_cast<platform::GTextField*>(info._widget->GetChild("name"));
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->Text(), "Arrow");
-  EXPECT_EQ(Page(info._widget->GetController("type")), 1);    // passive
+  EXPECT_EQ(Page(info._widget->GetController("type")), 1);  // passive
   EXPECT_EQ(Page(info._widget->GetController("ultimate")), 1);
   EXPECT_EQ(Page(info._widget->GetController("target")), 2);
   auto* skill = info._widget->GetChild("skill")->AsCom();

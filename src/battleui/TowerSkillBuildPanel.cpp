@@ -12,9 +12,9 @@
 #include "battle/result/BattleVerifier.h"
 #include "battle/skill/SkillBuildData.h"
 #include "battle/skill/SkillBuildHelper.h"
+#include "battle/units/HeroHelper.h"
 #include "battleui/AutoBattleDialog.h"
 #include "battleui/SkillBuildPanel.h"
-#include "battle/units/HeroHelper.h"
 #include "config/BattleLevel.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
@@ -139,12 +139,12 @@ void TowerSkillBuildPanel::DescribeFields(ui::BindFieldList& f) {
 void TowerSkillBuildPanel::InitComponent() {
   if (_btnAuto) _autoController = _btnAuto->GetController("state");
   if (list2) list2->SetItemRenderer([this](int index, platform::GObject* item) { OnRenderPart(index, item); });
-  BindCardList(list, [this](int index, platform::GObject* item) { OnRender(index, item); },
-               [this](const SkillCard& card) { OnSelect(card); });
+  BindCardList(
+      list, [this](int index, platform::GObject* item) { OnRender(index, item); },
+      [this](const SkillCard& card) { OnSelect(card); });
   if (_okBtn) _okBtn->OnClick().Add([this](platform::EventContext&) { ConfirmCard(); });
   if (_btnAuto) _btnAuto->OnClick().Add([this](platform::EventContext&) { OnAutoClick(); });
-  if (_clanBossRougeUseBtn)
-    _clanBossRougeUseBtn->OnClick().Add([this](platform::EventContext&) { OnClanBossRougeUseClick(); });
+  if (_clanBossRougeUseBtn) _clanBossRougeUseBtn->OnClick().Add([this](platform::EventContext&) { OnClanBossRougeUseClick(); });
   SetVisible(false);
 }
 
@@ -198,8 +198,7 @@ void TowerSkillBuildPanel::SetBattleState() {
   const std::int32_t used =
       agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueClanBossRougeUseTimes, 0);
   const std::int32_t inBattle = _world->clanBossBuildData ? _world->clanBossBuildData->GetClanBossRougeUseTimes() : 0;
-  const bool usable =
-      granted > 0 && used < granted && inBattle < config::ClientParameterTable::ClanBossOneBattleCanRougeUseTimes;
+  const bool usable = granted > 0 && used < granted && inBattle < config::ClientParameterTable::ClanBossOneBattleCanRougeUseTimes;
   TowerPage(_page, usable ? 1 : 0);
   // The uses left go into the variable "count" of the designed text.
   if (_clanBossRougeUse) {
@@ -213,8 +212,7 @@ void TowerSkillBuildPanel::FlushList() {
   _recommendCard = GetListRecommendCard(false);
   AutoBattleData* autoData = _world->autoBattleData.get();
   if (AutoBattleData::IsOn && autoData) {
-    _autoRecommendCard =
-        autoData->selectMode == AutoBattleSelectMode::Power ? GetListRecommendCard(true) : _recommendCard;
+    _autoRecommendCard = autoData->selectMode == AutoBattleSelectMode::Power ? GetListRecommendCard(true) : _recommendCard;
   }
   if (list) list->SetNumItems(static_cast<int>(detail_TowerSkillBuildPanel::Offer(*_world.Get()).size()));
   RefreshList2();
@@ -225,8 +223,8 @@ void TowerSkillBuildPanel::RefreshOkBtn() {
   if (!_okBtn) return;
   const std::int32_t required = GetMaxChooseCount();
   const auto marked = static_cast<std::int32_t>(_chooseCard.size());
-  _okBtn->SetTitle(player::UITextHelper::GetStr("ChooseCardBtn", static_cast<std::int64_t>(marked),
-                                                static_cast<std::int64_t>(required)));
+  _okBtn->SetTitle(
+      player::UITextHelper::GetStr("ChooseCardBtn", static_cast<std::int64_t>(marked), static_cast<std::int64_t>(required)));
   _okBtn->SetGrayed(marked < required);
 }
 
@@ -297,8 +295,8 @@ void TowerSkillBuildPanel::ConfirmCard() {
     modes::ModeServices::ShowTip("TowerSkillChooseDesc");
     return;
   }
-  const bool everyCardLevels =
-      _world->battleType == pbproto::BattleType::BattleTrial || _world->battleType == pbproto::BattleType::BattleSnake || IsInitBuild();
+  const bool everyCardLevels = _world->battleType == pbproto::BattleType::BattleTrial ||
+                               _world->battleType == pbproto::BattleType::BattleSnake || IsInitBuild();
   const std::vector<SkillCard> chosen = _chooseCard;
   std::vector<std::int32_t> ids;
   for (std::size_t i = 0; i < chosen.size(); ++i) {
@@ -392,8 +390,8 @@ void TowerSkillBuildPanel::OnClanBossRougeUseClick() {
   if (_world->autoBattleData) _world->autoBattleData->TurnOff(false);
   _chooseCard = detail_TowerSkillBuildPanel::Offer(*_world.Get());
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
-    player::PlayerValueDataHelper::SendPlayerValueSetRequest(
-        *agent, pbproto::PlayerValueType::PlayerValueClanBossRougeUseTimes, 0, 1);
+    player::PlayerValueDataHelper::SendPlayerValueSetRequest(*agent, pbproto::PlayerValueType::PlayerValueClanBossRougeUseTimes,
+                                                             0, 1);
   } else {
     core::Log::Warn("[TowerSkillBuildPanel] no game agent: the take-all use is not sent");
   }
@@ -404,8 +402,8 @@ void TowerSkillBuildPanel::OnClanBossRougeUseClick() {
 void TowerSkillBuildPanel::RefreshADBtn() {
   if (!_world || !adComp) return;
   const PlayerEntity& wall = _world->player();
-  adComp->ShowBtn("AdRefreshWithCount", wall.adRemainCnt, wall.adTotalCnt,
-                  config::ClientParameterTable::SkillBuildADRefreshCount, [this] { OnADBtnClicked(); });
+  adComp->ShowBtn("AdRefreshWithCount", wall.adRemainCnt, wall.adTotalCnt, config::ClientParameterTable::SkillBuildADRefreshCount,
+                  [this] { OnADBtnClicked(); });
 }
 
 void TowerSkillBuildPanel::OnADBtnClicked() {

@@ -95,7 +95,8 @@ void UltimateListPanel::InitComponent() {
   for (int i = 0; i < Content()->NumChildren(); ++i) {
     auto* cell = dynamic_cast<UltimateSkillItem*>(Content()->GetChildAt(i));
     if (!cell) continue;
-    cell->OnTouchBegin().Add([this, cell](platform::EventContext&) { ShowRangeHelper::SetTarget(_world.Get(), cell->skillUID.value); });
+    cell->OnTouchBegin().Add(
+        [this, cell](platform::EventContext&) { ShowRangeHelper::SetTarget(_world.Get(), cell->skillUID.value); });
     cell->OnTouchEnd().Add([this](platform::EventContext&) { ShowRangeHelper::Clear(_world.Get()); });
   }
 }
@@ -288,7 +289,8 @@ void WallSkillPanel::TryDoSkillIconAnim(std::int32_t skillIdx) {
     const float scale = p == 0 ? CP::CombatWallSkillIconMaxScale : CP::CombatWallSkillIconMinScale;
     auto move = platform::GTween::To(platform::Vector2{cell->X(), cell->Y()}, to, duration);
     move->OnUpdate([cell](platform::Vector2 v) { cell->SetXY(v.x, v.y); });
-    auto grow = platform::GTween::To(platform::Vector2{cell->ScaleX(), cell->ScaleX()}, platform::Vector2{scale, scale}, duration);
+    auto grow =
+        platform::GTween::To(platform::Vector2{cell->ScaleX(), cell->ScaleX()}, platform::Vector2{scale, scale}, duration);
     grow->OnUpdate([cell](platform::Vector2 v) { cell->SetScale(v.x, v.y); });
     _tweens.push_back(std::move(move));
     _tweens.push_back(std::move(grow));

@@ -52,7 +52,7 @@ class UltimateWallPanelsTest : public ::testing::Test {
     testkit::AddHero(world(), 1, 1202);
     Actor& a = world().heroList.Ref(0).actor;
     testkit::AddSkills(a, 3, 31);
-    a.skilList->Ref(0).tags = kUltimate;             // no energy maximum, holding a charge in its cooldown
+    a.skilList->Ref(0).tags = kUltimate;  // no energy maximum, holding a charge in its cooldown
     a.skilList->Ref(0).cdRemain = 4;
     a.skilList->Ref(0).cd = 8;
     a.skilList->Ref(0).charge = 1;
@@ -96,16 +96,16 @@ TEST_F(UltimateWallPanelsTest, UltimatesShowCooldownAndEnergyAndTheSpareCellsSta
   auto* spare = dynamic_cast<UltimateSkillItem*>(list.GetChildAt(2));
   ASSERT_TRUE(first && second && spare);
   EXPECT_EQ(first->skillUID, world().heroList.Ref(0).actor.skilList->Ref(0).uid);
-  EXPECT_EQ(Page(first->state), 1);                 // the owner has no energy
+  EXPECT_EQ(Page(first->state), 1);  // the owner has no energy
   EXPECT_FLOAT_EQ(first->energyBar->Value(), -1);
-  EXPECT_FLOAT_EQ(first->cdBar->Value(), 1);        // a held charge shows a full bar
+  EXPECT_FLOAT_EQ(first->cdBar->Value(), 1);  // a held charge shows a full bar
   EXPECT_EQ(Page(second->state), 2);
   EXPECT_FLOAT_EQ(second->energyBar->Value(), 0.25);
-  EXPECT_FLOAT_EQ(second->cdBar->Value(), 0);       // ready
+  EXPECT_FLOAT_EQ(second->cdBar->Value(), 0);  // ready
   EXPECT_EQ(spare->skillUID, UID());
   EXPECT_EQ(Page(spare->state), 0);
   bed_.Step(2);
-  EXPECT_EQ(panel.CacheInfoList().size(), 2u);      // each ultimate once
+  EXPECT_EQ(panel.CacheInfoList().size(), 2u);  // each ultimate once
 }
 
 // A press on an ultimate's cell or a wall skill's icon names that skill for the range preview
@@ -133,9 +133,11 @@ TEST_F(UltimateWallPanelsTest, ACostNoInt64HoldsIsShownHeld) {
   WallSkill& icon = *dialog_->_wallskills->_skills[0];
   ASSERT_NE(icon._num, nullptr);
   const float inf = std::numeric_limits<float>::infinity();
-  for (const auto& [cost, shown] : std::initializer_list<std::pair<float, const char*>>{
-           {1e30f, "9223372036854775807"}, {inf, "9223372036854775807"}, {-inf, "-9223372036854775808"},
-           {std::nanf(""), "0"}, {12.9f, "12"}}) {
+  for (const auto& [cost, shown] : std::initializer_list<std::pair<float, const char*>>{{1e30f, "9223372036854775807"},
+                                                                                        {inf, "9223372036854775807"},
+                                                                                        {-inf, "-9223372036854775808"},
+                                                                                        {std::nanf(""), "0"},
+                                                                                        {12.9f, "12"}}) {
     SCOPED_TRACE(cost);
     icon.UpdateState(false, 0, cost, 0);
     EXPECT_EQ(icon._num->Text(), shown);
@@ -164,8 +166,8 @@ TEST_F(UltimateWallPanelsTest, ThreeWallSkillsRotateOnePositionPerChangeOfTheNex
   WaitTweens();
   for (int p = 0; p < 3; ++p) {
     EXPECT_NEAR(panel._skills[p]->Y(), WallSkillPanel::GetSkillIconPos(p).y, 0.01f) << p;
-    EXPECT_NEAR(panel._skills[p]->ScaleX(),
-                p == 0 ? CP::CombatWallSkillIconMaxScale : CP::CombatWallSkillIconMinScale, 0.001f) << p;
+    EXPECT_NEAR(panel._skills[p]->ScaleX(), p == 0 ? CP::CombatWallSkillIconMaxScale : CP::CombatWallSkillIconMinScale, 0.001f)
+        << p;
   }
   world().player().wallSkillIdx = 2;
   world().player().actor.energy.val = 100;

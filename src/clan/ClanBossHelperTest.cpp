@@ -20,8 +20,7 @@ TEST(ClanBossHelperTest, TheDailyRankNeedsTheSwitchAndASeasonAboveTheFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.season);
     config::ClientParameterTable::ClanBossDailyPersonalRankEnable = c.enabled;
-    bed.Push("PlayerInfoNotify",
-             R"({"playerInfo": {"playerUid": "1001", "seasonID": )" + std::to_string(c.season) + "}}");
+    bed.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": )" + std::to_string(c.season) + "}}");
     EXPECT_EQ(ClanBossHelper::IsDailyPersonalRankEnable(), c.shown);
   }
   config::ClientParameterTable::ClanBossDailyPersonalRankEnable = saved;

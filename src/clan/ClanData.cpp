@@ -23,11 +23,10 @@ void ClanData::OnClanInfoNotify(const pbproto::ClanInfoNotify& msg) {
 }
 
 void ClanData::OnClanPayNotify(const pbproto::ClanPayNotify& msg) {
-  core::GameDataNodeHelper::AddOrUpdate(ClanPayList, msg.infoList, msg.isInit,
-                                        [](const pbproto::ClanPayInfo& held, const pbproto::ClanPayInfo& got) {
-                                          return held.PlayerUid == got.PlayerUid && held.ActivityID == got.ActivityID &&
-                                                 held.Turn == got.Turn;
-                                        });
+  core::GameDataNodeHelper::AddOrUpdate(
+      ClanPayList, msg.infoList, msg.isInit, [](const pbproto::ClanPayInfo& held, const pbproto::ClanPayInfo& got) {
+        return held.PlayerUid == got.PlayerUid && held.ActivityID == got.ActivityID && held.Turn == got.Turn;
+      });
   SetDirty();
 }
 

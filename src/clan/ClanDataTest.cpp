@@ -21,9 +21,7 @@ namespace {
 // The reward box: every reward list it was handed.
 class ClanRewardBox : public ui::UIDialog, public ui::IGetRewardDialog {
  public:
-  void Assign(const std::vector<pbproto::ItemShowInfo>& rewards, std::function<void()>) override {
-    Shown().push_back(rewards);
-  }
+  void Assign(const std::vector<pbproto::ItemShowInfo>& rewards, std::function<void()>) override { Shown().push_back(rewards); }
   static std::vector<std::vector<pbproto::ItemShowInfo>>& Shown() {
     static std::vector<std::vector<pbproto::ItemShowInfo>> shown;
     return shown;

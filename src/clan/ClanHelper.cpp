@@ -73,9 +73,7 @@ std::int32_t ClanHelper::GetGrade(core::GameAgentBase& agent, const std::string&
   return it == members->end() ? 0 : it->second.Grade;
 }
 
-std::shared_ptr<const pbproto::ClanInfo> ClanHelper::GetMyClan(core::GameAgentBase& agent) {
-  return agent.Get<ClanData>().Info;
-}
+std::shared_ptr<const pbproto::ClanInfo> ClanHelper::GetMyClan(core::GameAgentBase& agent) { return agent.Get<ClanData>().Info; }
 
 bool ClanHelper::MeHadPermission(core::GameAgentBase& agent, pbproto::ClanPermissionType permission) {
   if (!HadClan(agent)) return false;
@@ -178,8 +176,7 @@ void ClanHelper::ClanChangeNameReq(core::GameAgentBase& agent, const std::string
 
 void ClanHelper::SettingChangeReq(core::GameAgentBase& agent, std::int32_t icon, std::int32_t box) {
   if (detail_ClanHelper::InUnionView(agent)) {
-    UnionHelper::RequestData(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_PermissionDecoration,
-                             {icon, box, 0});
+    UnionHelper::RequestData(agent, pbproto::SlgUnionOperationType::SlgUnionOperationType_PermissionDecoration, {icon, box, 0});
     return;
   }
   detail_ClanHelper::SendClanRequest(agent, pbproto::ClanReqType::ClanReqEditDecoration, {}, {}, {icon, box});
@@ -240,7 +237,9 @@ bool ClanHelper::RedPacketRed() {
   });
 }
 
-void ClanHelper::GoRedPacket() { ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("ClanRedPacketListDialog"), ui::UIDialog::Args{}).Forget(); }
+void ClanHelper::GoRedPacket() {
+  ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("ClanRedPacketListDialog"), ui::UIDialog::Args{}).Forget();
+}
 
 void ClanHelper::OpenRedPacket(const std::string& packetUid) {
   if (openRedPacket) openRedPacket(packetUid);
@@ -249,7 +248,12 @@ void ClanHelper::OpenRedPacket(const std::string& packetUid) {
 void RegisterClanModule() { RegisterClanModule(core::AgentModule::Game()); }
 
 void RegisterClanModule(core::AgentModule& module) {
-  module.AddNode<ClanBossData>().AddNode<UnionData>().AddNode<ClanMemberData>().AddNode<ClanBattleData>().AddNode<ClanData>().AddNode<ClanRedPacketData>();
+  module.AddNode<ClanBossData>()
+      .AddNode<UnionData>()
+      .AddNode<ClanMemberData>()
+      .AddNode<ClanBattleData>()
+      .AddNode<ClanData>()
+      .AddNode<ClanRedPacketData>();
   module.AddNode<ClanPowerData>().AddNode<UnionChestData>();
 }
 

@@ -87,8 +87,7 @@ TEST_F(ClanPermissionTest, AllianceGradeTitleAndDetailsComeFromTheMemberAndDetai
 
 TEST_F(ClanPermissionTest, AlliancePermissionsReadTheVersionsRowsOfTheTitleInTheBrief) {
   config::SlgVersion version;
-  player::LoadCsvText(*version.SlgUnionPermissionTable(),
-                      "Title,Permission\nUnionTitleType,UnionPermissionType\na,b\n,\n1,7\n");
+  player::LoadCsvText(*version.SlgUnionPermissionTable(), "Title,Permission\nUnionTitleType,UnionPermissionType\na,b\n,\n1,7\n");
   const auto mark = UnionPermissionType::UnionPermissionSetSlgMark;
   EXPECT_FALSE(UnionHelper::MeHadPermission(Agent(), mark, &version)) << "no alliance";
   bed_.Push("SlgUnionPlayerBriefNotify", R"({"BriefInfo": {"UnionId": "u-1", "Mine": {"PlayerUid": "1001", "Title": 1}}})");
@@ -106,9 +105,9 @@ TEST_F(ClanPermissionTest, FullAllianceRequestAsksForTheStateThenTheMembers) {
   std::vector<pbproto::SlgUnionOperationType> sent;
   for (const auto& req : net::SentOf<pbproto::SlgUnionTerritoryRequest>(bed_.Loop().Server(), "SlgUnionTerritoryRequest"))
     sent.push_back(req.OperationType());
-  EXPECT_EQ(sent, (std::vector<pbproto::SlgUnionOperationType>{
-                      pbproto::SlgUnionOperationType::SlgUnionOperationType_UnionInfo,
-                      pbproto::SlgUnionOperationType::SlgUnionOperationType_MemberList}));
+  EXPECT_EQ(sent,
+            (std::vector<pbproto::SlgUnionOperationType>{pbproto::SlgUnionOperationType::SlgUnionOperationType_UnionInfo,
+                                                         pbproto::SlgUnionOperationType::SlgUnionOperationType_MemberList}));
 }
 
 // The clan's marks of mining-contest mine slots: read with a clan only, two at most, the change

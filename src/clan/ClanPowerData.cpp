@@ -54,5 +54,5 @@ void ClanPowerData::OnReset() {
 }  // namespace clan
 
 NET_PROTO_EVENTS(clan::ClanPowerData, &clan::ClanPowerData::OnSlgPlayerTerritoryNotify,
-                 &clan::ClanPowerData::OnSlgUnionStageAwardInfoNotify,
-                 &clan::ClanPowerData::OnSlgUnionPlayerBriefNotify, &clan::ClanPowerData::OnSlgUnionDetailNotify)
+                 &clan::ClanPowerData::OnSlgUnionStageAwardInfoNotify, &clan::ClanPowerData::OnSlgUnionPlayerBriefNotify,
+                 &clan::ClanPowerData::OnSlgUnionDetailNotify)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "clan/ClanPowerData.h"
 #include "clan/UnionData.h"
@@ -25,13 +25,20 @@ using UnionOp = pbproto::SlgUnionOperationType;
 // The alliance operation of a territory operation; none for those the alliance has no form of.
 std::optional<UnionOp> UnionForm(Op type) {
   switch (type) {
-    case Op::SLGTerritorialOperationType_Info: return UnionOp::SlgUnionOperationType_UnionInfo;
-    case Op::SLGTerritorialOperationType_GiveUp: return UnionOp::SlgUnionOperationType_GiveUp;
-    case Op::SLGTerritorialOperationType_SetMainCastle: return UnionOp::SlgUnionOperationType_SetMainCastle;
-    case Op::SLGTerritorialOperationType_DayBox: return UnionOp::SlgUnionOperationType_DayBox;
-    case Op::SLGTerritorialOperationType_StageBox: return UnionOp::SlgUnionOperationType_StageAward;
-    case Op::SLGTerritorialOperationType_DrawProduce: return UnionOp::SlgUnionOperationType_DrawProduce;
-    default: return std::nullopt;
+    case Op::SLGTerritorialOperationType_Info:
+      return UnionOp::SlgUnionOperationType_UnionInfo;
+    case Op::SLGTerritorialOperationType_GiveUp:
+      return UnionOp::SlgUnionOperationType_GiveUp;
+    case Op::SLGTerritorialOperationType_SetMainCastle:
+      return UnionOp::SlgUnionOperationType_SetMainCastle;
+    case Op::SLGTerritorialOperationType_DayBox:
+      return UnionOp::SlgUnionOperationType_DayBox;
+    case Op::SLGTerritorialOperationType_StageBox:
+      return UnionOp::SlgUnionOperationType_StageAward;
+    case Op::SLGTerritorialOperationType_DrawProduce:
+      return UnionOp::SlgUnionOperationType_DrawProduce;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -79,8 +86,7 @@ void ClanPowerHelper::SetMainCity(core::GameAgentBase& agent, std::int32_t tileI
     UnionHelper::SetMainCity(agent, tileIndex);
     return;
   }
-  RequestSlgTerritoryRequest(agent, pbproto::SLGTerritorialOperationType::SLGTerritorialOperationType_SetMainCastle,
-                             {tileIndex});
+  RequestSlgTerritoryRequest(agent, pbproto::SLGTerritorialOperationType::SLGTerritorialOperationType_SetMainCastle, {tileIndex});
 }
 
 void ClanPowerHelper::RewardGetReq(core::GameAgentBase& agent) {

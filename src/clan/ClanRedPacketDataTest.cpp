@@ -40,8 +40,8 @@ class ClanRedPacketDataTest : public ::testing::Test {
 TEST_F(ClanRedPacketDataTest, AFullListReplacesALaterOneMergesAndDeletionsComeLast) {
   bed_.Push("ClanRedPacketNotify", R"({"isInit": true, "infoList": [)" + Packet("a") + "," + Packet("b") + "]}");
   EXPECT_EQ(Uids(), (std::vector<std::string>{"a", "b"}));
-  bed_.Push("ClanRedPacketNotify", R"({"isInit": false, "infoList": [)" + Packet("b", 2) + "," + Packet("c") +
-                                       R"(], "DelList": ["a"]})");
+  bed_.Push("ClanRedPacketNotify",
+            R"({"isInit": false, "infoList": [)" + Packet("b", 2) + "," + Packet("c") + R"(], "DelList": ["a"]})");
   EXPECT_EQ(Uids(), (std::vector<std::string>{"b", "c"}));
   EXPECT_EQ(bed_.Agent().Get<ClanRedPacketData>().RedPackets[0].PacketID, 2);
   bed_.Push("ClanRedPacketNotify", R"({"isInit": false, "infoList": [)" + Packet("d") + R"(], "DelList": ["d"]})");

@@ -30,8 +30,7 @@ void UnionChestData::OnReset() {
   Chests.clear();
 }
 
-std::vector<pbproto::SlgUnionSnakeBoxInfo> UnionChestData::OpenChests(const std::string& playerUid,
-                                                                      std::int64_t now) const {
+std::vector<pbproto::SlgUnionSnakeBoxInfo> UnionChestData::OpenChests(const std::string& playerUid, std::int64_t now) const {
   std::vector<pbproto::SlgUnionSnakeBoxInfo> open;
   for (const pbproto::SlgUnionSnakeBoxInfo& chest : Chests) {
     if (static_cast<std::int64_t>(chest.ExpireTime()) <= now) continue;

@@ -110,9 +110,8 @@ void UnionData::OnReset() {
 
 }  // namespace clan
 
-NET_PROTO_EVENTS(clan::UnionData, &clan::UnionData::OnSlgUnionPlayerBriefNotify,
-                 &clan::UnionData::OnSlgUnionDetailNotify, &clan::UnionData::OnSlgUnionMemberNotify,
-                 &clan::UnionData::OnSlgUnionMemberGradeNotify, &clan::UnionData::OnSlgUnionNoticeNotify,
-                 &clan::UnionData::OnSlgUnionDecorationNotify, &clan::UnionData::OnSlgUnionNameNotify,
-                 &clan::UnionData::OnSlgUnionQQWechatNotify, &clan::UnionData::OnSlgUnionImpeachNotify,
-                 &clan::UnionData::OnSlgUnionMaxFactionNotify)
+NET_PROTO_EVENTS(clan::UnionData, &clan::UnionData::OnSlgUnionPlayerBriefNotify, &clan::UnionData::OnSlgUnionDetailNotify,
+                 &clan::UnionData::OnSlgUnionMemberNotify, &clan::UnionData::OnSlgUnionMemberGradeNotify,
+                 &clan::UnionData::OnSlgUnionNoticeNotify, &clan::UnionData::OnSlgUnionDecorationNotify,
+                 &clan::UnionData::OnSlgUnionNameNotify, &clan::UnionData::OnSlgUnionQQWechatNotify,
+                 &clan::UnionData::OnSlgUnionImpeachNotify, &clan::UnionData::OnSlgUnionMaxFactionNotify)

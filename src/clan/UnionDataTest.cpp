@@ -129,7 +129,8 @@ TEST_F(UnionDataTest, ABriefWithoutItsRecordKeepsTheAllianceAndItsChests) {
 TEST_F(UnionDataTest, ChestsAndStageAwardsMergeByTheirKeys) {
   const UnionChestData& chests = bed_.Agent().Get<UnionChestData>();
   bed_.Push("SlgUnionSnakeBoxNotify", R"({"isInit": true, "infoList": [{"Uid": "b1", "BoxID": 1}, {"Uid": "b2", "BoxID": 2}]})");
-  bed_.Push("SlgUnionSnakeBoxNotify", R"({"infoList": [{"Uid": "b2", "BoxID": 5}, {"Uid": "b3", "BoxID": 3}], "delList": ["b1"]})");
+  bed_.Push("SlgUnionSnakeBoxNotify",
+            R"({"infoList": [{"Uid": "b2", "BoxID": 5}, {"Uid": "b3", "BoxID": 3}], "delList": ["b1"]})");
   ASSERT_EQ(chests.Chests.size(), 3u) << "delList is not read";
   EXPECT_EQ(chests.Chests[1].BoxID(), 5);
   bed_.Push("SlgUnionSnakeBoxNotify", R"({"isInit": true, "infoList": [{"Uid": "b9", "BoxID": 9}]})");
@@ -190,11 +191,13 @@ TEST_F(UnionDataTest, TerritoryRequestsGoOutInTheirAllianceFormInAllianceMode) {
   send();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Sent<pbproto::SlgTerritoryRequest>().size() == 7; }));
   const auto clan = Sent<pbproto::SlgTerritoryRequest>();
-  const std::vector<std::pair<Op, std::vector<std::int32_t>>> clanWant = {
-      {Op::SLGTerritorialOperationType_Info, {}},          {Op::SLGTerritorialOperationType_GiveUp, {301}},
-      {Op::SLGTerritorialOperationType_SetMainCastle, {302}}, {Op::SLGTerritorialOperationType_DayBox, {}},
-      {Op::SLGTerritorialOperationType_StageBox, {7, 2}},  {Op::SLGTerritorialOperationType_DrawProduce, {}},
-      {Op::SLGTerritorialOperationType_ProsperityReq, {55}}};
+  const std::vector<std::pair<Op, std::vector<std::int32_t>>> clanWant = {{Op::SLGTerritorialOperationType_Info, {}},
+                                                                          {Op::SLGTerritorialOperationType_GiveUp, {301}},
+                                                                          {Op::SLGTerritorialOperationType_SetMainCastle, {302}},
+                                                                          {Op::SLGTerritorialOperationType_DayBox, {}},
+                                                                          {Op::SLGTerritorialOperationType_StageBox, {7, 2}},
+                                                                          {Op::SLGTerritorialOperationType_DrawProduce, {}},
+                                                                          {Op::SLGTerritorialOperationType_ProsperityReq, {55}}};
   for (std::size_t i = 0; i < clanWant.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(clan[i].OperationType, clanWant[i].first);
@@ -208,9 +211,9 @@ TEST_F(UnionDataTest, TerritoryRequestsGoOutInTheirAllianceFormInAllianceMode) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Sent().size() == 6 && Sent<pbproto::SlgTerritoryRequest>().size() == 8; }));
   const auto alliance = Sent();
   const std::vector<std::pair<UnionOp, std::vector<std::int32_t>>> allianceWant = {
-      {UnionOp::SlgUnionOperationType_UnionInfo, {}},  {UnionOp::SlgUnionOperationType_GiveUp, {301}},
+      {UnionOp::SlgUnionOperationType_UnionInfo, {}},        {UnionOp::SlgUnionOperationType_GiveUp, {301}},
       {UnionOp::SlgUnionOperationType_SetMainCastle, {302}}, {UnionOp::SlgUnionOperationType_DayBox, {}},
-      {UnionOp::SlgUnionOperationType_StageAward, {7, 2}}, {UnionOp::SlgUnionOperationType_DrawProduce, {}}};
+      {UnionOp::SlgUnionOperationType_StageAward, {7, 2}},   {UnionOp::SlgUnionOperationType_DrawProduce, {}}};
   for (std::size_t i = 0; i < allianceWant.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(alliance[i].OperationType(), allianceWant[i].first);
@@ -226,10 +229,14 @@ TEST_F(UnionDataTest, TheClaimAllOpensTheFirstOpenChestsUpToTodaysAllowance) {
   const std::string later = "4000000000", latest = "4100000000";  // far ahead of any server clock
   // Open to Ann (1001): b2 (earliest), then b4 and b3 (same time, by box id); b1 is drawn, b5 expired.
   bed_.Push("SlgUnionSnakeBoxNotify", R"({"isInit": true, "infoList": [
-      {"Uid": "b1", "BoxID": 1, "ExpireTime": )" + later + R"(, "DrawList": ["1001"]},
-      {"Uid": "b3", "BoxID": 9, "ExpireTime": )" + latest + R"(, "DrawList": ["1002"]},
-      {"Uid": "b4", "BoxID": 2, "ExpireTime": )" + latest + R"(},
-      {"Uid": "b2", "BoxID": 5, "ExpireTime": )" + later + R"(},
+      {"Uid": "b1", "BoxID": 1, "ExpireTime": )" +
+                                          later + R"(, "DrawList": ["1001"]},
+      {"Uid": "b3", "BoxID": 9, "ExpireTime": )" +
+                                          latest + R"(, "DrawList": ["1002"]},
+      {"Uid": "b4", "BoxID": 2, "ExpireTime": )" +
+                                          latest + R"(},
+      {"Uid": "b2", "BoxID": 5, "ExpireTime": )" +
+                                          later + R"(},
       {"Uid": "b5", "BoxID": 1, "ExpireTime": 0}]})");
   bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [{"Type": 171, "SubType": 0, "Value": 1}]})");
   config::ParameterTable::SlgUnionSnakeBoxLimit = 3;  // two left today

@@ -5,10 +5,10 @@
 
 #include "clan/UnionChestData.h"
 #include "clan/UnionData.h"
-#include "config/rules/Clan.h"
 #include "config/SlgUnionPermission.h"
 #include "config/SlgUnionPermissionTable.h"
 #include "config/SlgVersion.h"
+#include "config/rules/Clan.h"
 #include "core/GameAgentBase.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -85,8 +85,8 @@ void UnionHelper::UnionAgreeTickReq(core::GameAgentBase& agent) {
 }
 
 std::int64_t UnionHelper::ChestsToOpenToday(core::GameAgentBase& agent) {
-  const std::vector<pbproto::SlgUnionSnakeBoxInfo> open = agent.Get<UnionChestData>().OpenChests(
-      agent.Get<player::PlayerData>().GetPlayerUID(), net::ServerTimeHelper::unixTime());
+  const std::vector<pbproto::SlgUnionSnakeBoxInfo> open =
+      agent.Get<UnionChestData>().OpenChests(agent.Get<player::PlayerData>().GetPlayerUID(), net::ServerTimeHelper::unixTime());
   // The server's count is held to [0, limit] before the subtraction: a hostile value cannot overflow it.
   const std::int64_t limit = std::max<std::int64_t>(config::ParameterTable::SlgUnionSnakeBoxLimit, 0);
   const std::int64_t drawn = std::clamp<std::int64_t>(
@@ -98,8 +98,8 @@ std::int64_t UnionHelper::ChestsToOpenToday(core::GameAgentBase& agent) {
 
 void UnionHelper::OneClickClaim(core::GameAgentBase& agent) {
   if (!UnionServices::UseUnion()) return;
-  const std::vector<pbproto::SlgUnionSnakeBoxInfo> open = agent.Get<UnionChestData>().OpenChests(
-      agent.Get<player::PlayerData>().GetPlayerUID(), net::ServerTimeHelper::unixTime());
+  const std::vector<pbproto::SlgUnionSnakeBoxInfo> open =
+      agent.Get<UnionChestData>().OpenChests(agent.Get<player::PlayerData>().GetPlayerUID(), net::ServerTimeHelper::unixTime());
   const std::int64_t count = ChestsToOpenToday(agent);
   if (count < 1) {
     ui::UIHelper::ShowTipWithKey("SnakeBoxDrawMax");

@@ -170,7 +170,8 @@ void BPCommonComp::ClickBuy() {
     platform::Task<std::shared_ptr<BuyBPDialog>> opening = ui::UIHelper::OpenDialog<BuyBPDialog>();
     std::shared_ptr<BuyBPDialog> dialog = co_await opening;
     if (dialog) dialog->Assign(kind);
-  }(type).Forget();
+  }(type)
+                               .Forget();
 }
 
 }  // namespace commerce

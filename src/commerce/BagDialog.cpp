@@ -260,8 +260,9 @@ void BagDialog::OnRenderCommonItem(int index, platform::GObject* object) {
     } else {
       ShowBubble(tapped);
       if (const config::Item* r = entry.ItemConfig()) {
-        const bool compose = static_cast<std::int32_t>(r->SubType) == static_cast<std::int32_t>(pbproto::ItemSubType::ItemSubComposeDirectItem) ||
-                             r->Compose == 2;
+        const bool compose =
+            static_cast<std::int32_t>(r->SubType) == static_cast<std::int32_t>(pbproto::ItemSubType::ItemSubComposeDirectItem) ||
+            r->Compose == 2;
         detail_BagDialog::SetPage(_btn1Style, compose ? 2 : static_cast<std::int32_t>(r->GroupType) - 1);
       }
     }
@@ -269,9 +270,10 @@ void BagDialog::OnRenderCommonItem(int index, platform::GObject* object) {
   cell->SetSelected(index == _selectIndex ? 1 : 0);
   const bool unread = detail_BagDialog::Unread(info);
   cell->SetRedPoint(unread || (row && item::ItemHelper::IsPieceFull(*row, info.Num())) ? 1 : 0);
-  const bool redPacket = row && static_cast<std::int32_t>(row->GroupType) == 1 &&
-                         static_cast<std::int32_t>(row->Type) == static_cast<std::int32_t>(pbproto::ItemType::ItemRegionRedPacket) &&
-                         (item::ItemServices::Get().RegionRedPacketInTime() || static_cast<std::int32_t>(row->OpenType) == 6);
+  const bool redPacket =
+      row && static_cast<std::int32_t>(row->GroupType) == 1 &&
+      static_cast<std::int32_t>(row->Type) == static_cast<std::int32_t>(pbproto::ItemType::ItemRegionRedPacket) &&
+      (item::ItemServices::Get().RegionRedPacketInTime() || static_cast<std::int32_t>(row->OpenType) == 6);
   cell->SetSpcRedPoint(redPacket ? 1 : 0);
   if (index == _selectIndex && unread) {
     if (core::GameAgentBase* agent = detail_BagDialog::Agent())
@@ -311,12 +313,24 @@ void BagDialog::RefrshSelectItem() {
   const item::ItemCells& cells = item::ItemCells::Get();
   std::string url;
   switch (static_cast<std::int32_t>(styleRow->Style)) {
-    case 3: url = cells.Url(item::ItemCellKind::Piece); break;
-    case 4: url = cells.Url(item::ItemCellKind::Role); break;
-    case 5: url = cells.Url(item::ItemCellKind::Equip); break;
-    case 7: url = "ui://Common/Unit_TreasureItem"; break;
-    case 10: url = cells.Url(item::ItemCellKind::GemStone); break;
-    default: url = cells.Url(item::ItemCellKind::Item); break;
+    case 3:
+      url = cells.Url(item::ItemCellKind::Piece);
+      break;
+    case 4:
+      url = cells.Url(item::ItemCellKind::Role);
+      break;
+    case 5:
+      url = cells.Url(item::ItemCellKind::Equip);
+      break;
+    case 7:
+      url = "ui://Common/Unit_TreasureItem";
+      break;
+    case 10:
+      url = cells.Url(item::ItemCellKind::GemStone);
+      break;
+    default:
+      url = cells.Url(item::ItemCellKind::Item);
+      break;
   }
   if (_loadItem->Url() != url) _loadItem->SetUrl(url);
   auto* loaded = dynamic_cast<platform::GComponent*>(_loadItem->Component());

@@ -3,10 +3,11 @@
 #include <set>
 
 #include "camp/base/SLBBuffHelper.h"
-#include "camp/parts/PartDetailDialog.h"
 #include "camp/base/TimeViewHelper.h"
+#include "camp/parts/PartDetailDialog.h"
 #include "clan/ClanBattleHelper.h"
 #include "commerce/BagDialog.h"
+#include "commerce/OnekeyItemDialog.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipID.h"
 #include "core/CompositeFormat.h"
@@ -25,7 +26,6 @@
 #include "item/ItemServices.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUseDialog.h"
-#include "commerce/OnekeyItemDialog.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/messages/accessory.pb.h"
@@ -195,8 +195,8 @@ void BagDialog::OpenUseItemDialog() {
   const item::ItemWrapInfo entry = SelectInfo();
   const config::Item* row = entry.ItemConfig();
   item::ItemUseDialog::GetAction callback;
-  if (row && detail_BagDialogActions::Sub(*row) ==
-                 static_cast<std::int32_t>(pbproto::ItemSubType::ItemSubClanBattleContriBookBuff))
+  if (row &&
+      detail_BagDialogActions::Sub(*row) == static_cast<std::int32_t>(pbproto::ItemSubType::ItemSubClanBattleContriBookBuff))
     callback = clan::ClanBattleHelper::OnUseContriBook;
   detail_BagDialogActions::OpenTyped<item::ItemUseDialog>([entry, callback](item::ItemUseDialog& dialog) {
     dialog.Assign(entry.UID(), entry.ID(), entry.Num(), false, callback);
@@ -271,8 +271,7 @@ void BagDialog::SetOneKeyItem() {
   std::int64_t total = 0;
   for (const item::ItemWrapInfo& entry : _itemWrapInfos) {
     const config::Item* row = entry.ItemConfig();
-    if (!row || Sub(*row) != static_cast<std::int32_t>(pbproto::ItemSubType::ItemSubRandomGift) || Filtered(row->ID))
-      continue;
+    if (!row || Sub(*row) != static_cast<std::int32_t>(pbproto::ItemSubType::ItemSubRandomGift) || Filtered(row->ID)) continue;
     if (core::ServerNumber::HeldSum<std::int64_t>(total, entry.Num()) > kOneKeyUseTotal) {
       _oneKeyItem.push_back(WithNum(entry, kOneKeyUseTotal - total));
       break;
@@ -295,9 +294,9 @@ void BagDialog::SetOneKeyComPoseItem() {
 
 void BagDialog::OpenOneKey(const std::string& desc, std::function<void(bool)> select, std::function<void()> okAction) {
   std::vector<item::ItemWrapInfo> items = _oneKeyItem;
-  detail_BagDialogActions::OpenTyped<OnekeyItemDialog>(
-      [items, desc, select, okAction](OnekeyItemDialog& dialog) { dialog.Assign(items, desc, select, okAction); })
-      .Forget();
+  detail_BagDialogActions::OpenTyped<OnekeyItemDialog>([items, desc, select, okAction](OnekeyItemDialog& dialog) {
+    dialog.Assign(items, desc, select, okAction);
+  }).Forget();
 }
 
 void BagDialog::RunOneKey(bool compose) {
@@ -321,22 +320,22 @@ void BagDialog::RunOneKey(bool compose) {
     }
     // The request goes out whatever the hero check answers: the check only warns.
     if (heroes > 0) item::ItemHelper::CheckItemBoxHeroMax(heroes);
-    self->SendUse(
-        static_cast<std::int32_t>(compose ? pbproto::ItemUseType::ItemUseCompose : pbproto::ItemUseType::ItemUseOpen),
-        infos);
+    self->SendUse(static_cast<std::int32_t>(compose ? pbproto::ItemUseType::ItemUseCompose : pbproto::ItemUseType::ItemUseOpen),
+                  infos);
   };
   item::ItemData& data = agent->Get<item::ItemData>();
   if (compose ? data._oneKeyComposeQuick : data._oneKeyUseQuick) {
     send();
     return;
   }
-  OpenOneKey(player::UITextHelper::GetStr(compose ? "OneKeyComposeItem" : "OneKeyUseItem"),
-             [compose](bool on) {
-               core::GameAgentBase* a = detail_BagDialogActions::Agent();
-               if (!a) return;
-               (compose ? a->Get<item::ItemData>()._oneKeyComposeQuick : a->Get<item::ItemData>()._oneKeyUseQuick) = on;
-             },
-             send);
+  OpenOneKey(
+      player::UITextHelper::GetStr(compose ? "OneKeyComposeItem" : "OneKeyUseItem"),
+      [compose](bool on) {
+        core::GameAgentBase* a = detail_BagDialogActions::Agent();
+        if (!a) return;
+        (compose ? a->Get<item::ItemData>()._oneKeyComposeQuick : a->Get<item::ItemData>()._oneKeyUseQuick) = on;
+      },
+      send);
 }
 
 void BagDialog::ClickOnekeyUse() { RunOneKey(false); }

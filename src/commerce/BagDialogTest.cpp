@@ -6,6 +6,7 @@
 #include "camp/parts/PartDetailDialog.h"
 #include "camp/parts/PartScreens.h"
 #include "commerce/BagDialog.h"
+#include "commerce/OnekeyItemDialog.h"
 #include "commerce/testing/CommerceTestBed.h"
 #include "config/AccessoryTable.h"
 #include "config/ItemTable.h"
@@ -17,7 +18,6 @@
 #include "item/ItemBubble.h"
 #include "item/ItemData.h"
 #include "item/ItemUseDialog.h"
-#include "commerce/OnekeyItemDialog.h"
 #include "item/UnitItem.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/item.pb.h"
@@ -44,9 +44,9 @@ void AddBagComponents() {
   pkg->AddComponentDesc("BagCell", cell);
   item::UnitItem::Register("ui://ItemTest/BagCell");
   platform::ObjectDesc bag;
-  bag.controllers = {{"page", {"0", "1", "2", "3"}},   {"page2", {"0", "1", "2", "3"}}, {"hasDesc", {"0", "1"}},
-                     {"hasItems", {"0", "1"}},         {"btn1Style", {"0", "1", "2"}},  {"button", {"0", "1", "2"}},
-                     {"state1", {"0", "1"}},           {"state2", {"0", "1"}}};
+  bag.controllers = {{"page", {"0", "1", "2", "3"}}, {"page2", {"0", "1", "2", "3"}}, {"hasDesc", {"0", "1"}},
+                     {"hasItems", {"0", "1"}},       {"btn1Style", {"0", "1", "2"}},  {"button", {"0", "1", "2"}},
+                     {"state1", {"0", "1"}},         {"state2", {"0", "1"}}};
   for (int i = 1; i <= 4; ++i) {
     bag.children.push_back(UiChild("list" + std::to_string(i), "list", "ui://ItemTest/BagCell"));
     platform::ObjectDesc tab = UiChild("tab" + std::to_string(i), "component");
@@ -78,8 +78,8 @@ class BagDialogTest : public ::testing::Test {
     AddBagComponents();
     bed_.Items().AddRow("BagDialog", "Bag");
     bed_.Items().AddRow("OnekeyItemDialog", "Onekey");
-    bed_.Items().AddDialogTypes({ui::MakeDialogType<BagDialog>("BagDialog"),
-                                 ui::MakeDialogType<OnekeyItemDialog>("OnekeyItemDialog")});
+    bed_.Items().AddDialogTypes(
+        {ui::MakeDialogType<BagDialog>("BagDialog"), ui::MakeDialogType<OnekeyItemDialog>("OnekeyItemDialog")});
     item::RecordingTipDialog::Texts().clear();
   }
   // The bag's items: (uid, id, count, new).
@@ -133,8 +133,14 @@ TEST_F(BagDialogTest, AnEmptyTabShowsTheBaseSlotsWithoutThePanel) {
 // Entries sort with a Sort text first, then by quality (highest first), then by id; the
 // selection survives a tab change, clamped to the new list.
 TEST_F(BagDialogTest, TabsSortTheirEntriesAndKeepTheSelectionClamped) {
-  Bag({{"u1", 4101, 1, false}, {"u2", 4102, 1, false}, {"u3", 4103, 1, false}, {"u4", 4104, 1, false},
-       {"u5", 4105, 1, false}, {"u6", 4106, 1, false}, {"p1", 4201, 25, false}, {"p2", 4202, 9, false}});
+  Bag({{"u1", 4101, 1, false},
+       {"u2", 4102, 1, false},
+       {"u3", 4103, 1, false},
+       {"u4", 4104, 1, false},
+       {"u5", 4105, 1, false},
+       {"u6", 4106, 1, false},
+       {"p1", 4201, 25, false},
+       {"p2", 4202, 9, false}});
   auto bag = Open();
   ASSERT_TRUE(bag);
   std::vector<std::int32_t> ids;
@@ -515,8 +521,8 @@ TEST_F(BagDialogTest, APieceHeldPastTheIntRangeShowsTheIntMaximum) {
   ASSERT_EQ(bag->_itemWrapInfos.size(), 1u);
   auto* piece = dynamic_cast<item::UnitPiece*>(bag->_lists[2]->GetItemAt(0));
   ASSERT_TRUE(piece && piece->_barNum);
-  EXPECT_EQ(piece->_barNum->Text(), player::UITextHelper::GetMoney(std::numeric_limits<std::int32_t>::max()) + "/" +
-                                           player::UITextHelper::GetMoney(10));
+  EXPECT_EQ(piece->_barNum->Text(),
+            player::UITextHelper::GetMoney(std::numeric_limits<std::int32_t>::max()) + "/" + player::UITextHelper::GetMoney(10));
   item::UnitItem::Register("ui://ItemTest/BagCell");
 }
 
@@ -532,8 +538,10 @@ TEST_F(BagDialogTest, APartOfThePartsTabOpensItsDetailOnTheBagPage) {
                       "1101,1,1,0,10,\"1,10\",\n");
   auto pkg = platform::UIPackage::GetByName("ItemTest");
   platform::ObjectDesc card;
-  card.controllers = {{"state", {"PutOn", "PutOff", "See", "Bag", "Change"}}, {"rank", {"0", "1", "2"}},
-                      {"hasAdv", {"0", "1"}}, {"wear", {"0", "1"}}};
+  card.controllers = {{"state", {"PutOn", "PutOff", "See", "Bag", "Change"}},
+                      {"rank", {"0", "1", "2"}},
+                      {"hasAdv", {"0", "1"}},
+                      {"wear", {"0", "1"}}};
   card.children = {UiChild("itemName", "text"), UiChild("itemScore", "text"), UiChild("desc", "text")};
   pkg->AddComponentDesc("PartTips", card);
   camp::PartDetail::Register("ui://ItemTest/PartTips");
@@ -547,8 +555,7 @@ TEST_F(BagDialogTest, APartOfThePartsTabOpensItsDetailOnTheBagPage) {
   bed_.Items().AddRow("PartDetailDialog", "PartDetail");
   bed_.Items().AddDialogTypes({ui::MakeDialogType<camp::PartDetailDialog>("PartDetailDialog")});
   core::GameAgentBase::Default()->Get<camp::SlgBPartData>();  // the node takes the push
-  bed_.Push("AccessoryNotify",
-            R"({"isInit": true, "infoList": [{"AccessoryUid": "p7", "AccessoryID": 1101, "Owner": 0}]})");
+  bed_.Push("AccessoryNotify", R"({"isInit": true, "infoList": [{"AccessoryUid": "p7", "AccessoryID": 1101, "Owner": 0}]})");
   auto bag = Open();
   ASSERT_TRUE(bag);
   bag->_page->SetSelectedIndex(3);

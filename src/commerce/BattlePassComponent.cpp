@@ -67,12 +67,18 @@ void OnTap(platform::GObject* item, std::function<void()> action) {
 
 std::int32_t PageOfKind(pbproto::BattlePassType kind) {
   switch (static_cast<std::int32_t>(kind)) {
-    case 1: return 0;
-    case 2: return 1;
-    case 5: return 2;
-    case 3: return 3;
-    case 9: return 4;
-    default: return -1;
+    case 1:
+      return 0;
+    case 2:
+      return 1;
+    case 5:
+      return 2;
+    case 3:
+      return 3;
+    case 9:
+      return 4;
+    default:
+      return -1;
   }
 }
 
@@ -80,9 +86,7 @@ std::int32_t PageOfKind(pbproto::BattlePassType kind) {
 
 namespace bpcd = detail_BattlePassComponent;
 
-BattlePassComponent::BattlePassComponent() {
-  parametertable = config::ClientParameterTable::BattlePassTab;
-}
+BattlePassComponent::BattlePassComponent() { parametertable = config::ClientParameterTable::BattlePassTab; }
 
 void BattlePassComponent::DescribeFields(ui::BindFieldList& f) {
   f.Control("_tabList", _tabList);
@@ -198,7 +202,7 @@ void BattlePassComponent::Show() {
     const std::int32_t shown = _type == 2 || _type == 9 ? 2 : _type;
     auto it = std::find(parametertable.begin(), parametertable.end(), shown);
     _tabList->SetNumItems(static_cast<int>(parametertable.size()));
-    _tabList->SetSelectedIndex(_type == 2 || _type == 9 ? 1
+    _tabList->SetSelectedIndex(_type == 2 || _type == 9     ? 1
                                : it == parametertable.end() ? -1
                                                             : static_cast<int>(it - parametertable.begin()));
   }
@@ -307,9 +311,9 @@ void BattlePassComponent::ShowTime() {
       continue;
     }
     const std::int64_t left = static_cast<std::int64_t>(info->ExpireTime) - net::ServerTimeHelper::unixTime();
-    time->SetFormat(left < 86400 ? config::ClientParameterTable::FormatTimeHourMinuteSecond
-                                 : config::ClientParameterTable::FormatTimeDayHour,
-                    "");
+    time->SetFormat(
+        left < 86400 ? config::ClientParameterTable::FormatTimeHourMinuteSecond : config::ClientParameterTable::FormatTimeDayHour,
+        "");
     time->SetEndTime(info->ExpireTime, [this] { OnEndTime(); });
   }
 }
@@ -429,7 +433,8 @@ void BattlePassComponent::ClickBuy() {
       platform::Task<std::shared_ptr<BuyBPDialog>> opening = ui::UIHelper::OpenDialog<BuyBPDialog>();
       std::shared_ptr<BuyBPDialog> dialog = co_await opening;
       if (dialog) dialog->Assign(kind);
-    }(_type).Forget();
+    }(_type)
+                                 .Forget();
   } else if (_seasonId > 0) {
     SeasonHelper::OpenBuyBPDialog(_seasonId).Forget();
   }

@@ -32,8 +32,8 @@ struct BattlePassServices {
       activityRewardState;
   // ActivityTemplateHelper.GetMultiRewardState of one line (awardType) of a multi-line activity
   // pass; previewUnlock answers as if the line were bought. Empty: 3.
-  std::function<std::int32_t(std::int32_t id, std::int32_t index, std::int32_t value, std::int32_t awardType,
-                             std::int32_t type, bool previewUnlock)>
+  std::function<std::int32_t(std::int32_t id, std::int32_t index, std::int32_t value, std::int32_t awardType, std::int32_t type,
+                             bool previewUnlock)>
       activityMultiRewardState;
 
   static BattlePassServices& Get();

@@ -91,20 +91,19 @@ std::optional<std::int32_t> BattlePassHelper::Progress(std::int32_t type) {
   }
 }
 
-bool BattlePassHelper::IsReached(const pbproto::BattlePassInfo* item, std::int32_t index, std::int32_t value,
-                                 std::int32_t type) {
+bool BattlePassHelper::IsReached(const pbproto::BattlePassInfo* item, std::int32_t index, std::int32_t value, std::int32_t type) {
   if (const std::optional<std::int32_t> progress = Progress(type)) return *progress >= value;
   if (bph::IsLevelKind(type)) return item && item->Index >= index;
   return false;
 }
 
-std::int32_t BattlePassHelper::GetRewardState(std::int32_t index, std::int32_t value,
-                                              const pbproto::BattlePassInfo* item, std::int32_t type) {
+std::int32_t BattlePassHelper::GetRewardState(std::int32_t index, std::int32_t value, const pbproto::BattlePassInfo* item,
+                                              std::int32_t type) {
   return IsReached(item, index, value, type) ? 0 : 3;
 }
 
-std::int32_t BattlePassHelper::GetRewardState(core::GameAgentBase& agent, std::int32_t id, std::int32_t index,
-                                              std::int32_t value, bool isRight, std::int32_t type) {
+std::int32_t BattlePassHelper::GetRewardState(core::GameAgentBase& agent, std::int32_t id, std::int32_t index, std::int32_t value,
+                                              bool isRight, std::int32_t type) {
   const pbproto::BattlePassInfo* info = GetInfo(agent, id);
   if (isRight) {
     if (!info || !info->Level2Unlock) return GetRewardState(index, value, info, type);
@@ -115,8 +114,8 @@ std::int32_t BattlePassHelper::GetRewardState(core::GameAgentBase& agent, std::i
   return IsReached(info, index, value, type) ? 1 : 3;
 }
 
-std::int32_t BattlePassHelper::GetRewardState(core::GameAgentBase& agent, std::int32_t id, std::int32_t index,
-                                              std::int32_t value, std::int32_t type) {
+std::int32_t BattlePassHelper::GetRewardState(core::GameAgentBase& agent, std::int32_t id, std::int32_t index, std::int32_t value,
+                                              std::int32_t type) {
   const pbproto::BattlePassInfo* info = GetInfo(agent, id);
   if (info && bph::Contains(info->DrawLevel, index)) return 2;
   if (const std::optional<std::int32_t> progress = Progress(type)) return *progress >= value ? 1 : 0;

@@ -54,11 +54,11 @@ class BattlePassHelper {
                                      std::int32_t type);
   // A level of the free (isRight false) or paid line: 2 claimed, 1 reached, 3 not reached; an
   // unbought paid line as above.
-  static std::int32_t GetRewardState(core::GameAgentBase& agent, std::int32_t id, std::int32_t index,
-                                     std::int32_t value, bool isRight, std::int32_t type);
+  static std::int32_t GetRewardState(core::GameAgentBase& agent, std::int32_t id, std::int32_t index, std::int32_t value,
+                                     bool isRight, std::int32_t type);
   // A level of the free line: 2 claimed, 1 reached, 0 not reached (kinds 6 to 11: 0).
-  static std::int32_t GetRewardState(core::GameAgentBase& agent, std::int32_t id, std::int32_t index,
-                                     std::int32_t value, std::int32_t type);
+  static std::int32_t GetRewardState(core::GameAgentBase& agent, std::int32_t id, std::int32_t index, std::int32_t value,
+                                     std::int32_t type);
 
   // The pass ids of a kind a pass screen shows: kinds 2, 4, 7 and 8 all of the table's; kinds 1,
   // 3 and 5 those whose entry threshold is reached (the first always), fully claimed bought ones

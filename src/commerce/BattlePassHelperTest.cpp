@@ -15,9 +15,9 @@
 #include "config/BattlePassTable.h"
 #include "config/SystemUnlockTable.h"
 #include "core/GameAgent.h"
-#include "net/ServerTime.h"
 #include "modes/chapter/ChapterData.h"
 #include "modes/tower/TowerData.h"
+#include "net/ServerTime.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace commerce {
@@ -43,8 +43,8 @@ class BattlePassTest : public ::testing::Test {
   core::GameAgent& Agent() { return bed_.Agent(); }
   void Rows(const std::string& rows) { player::LoadCsvText(config::BattlePassTable::Instance(), kPassHead + rows); }
   // One record as the server pushes it.
-  static std::string Info(int id, int index, const std::string& drawn = "", const std::string& drawn2 = "",
-                          bool bought = false, long long expire = 0) {
+  static std::string Info(int id, int index, const std::string& drawn = "", const std::string& drawn2 = "", bool bought = false,
+                          long long expire = 0) {
     return R"({"Id": )" + std::to_string(id) + R"(, "Index": )" + std::to_string(index) + R"(, "Value": 0, "DrawLevel": [)" +
            drawn + R"(], "DrawLevel2": [)" + drawn2 + R"(], "Level2Unlock": )" + (bought ? "true" : "false") +
            R"(, "ExpireTime": )" + std::to_string(expire) + "}";
@@ -166,8 +166,7 @@ TEST_F(BattlePassTest, FreeItemsOfAKindAndOfOnePass) {
   EXPECT_FALSE(H::HadFreeItem(Agent(), BattlePassType::BattlePassMain));  // the paid line is not bought
   Push(Info(1, 0, "1", "", true));
   EXPECT_TRUE(H::HadFreeItem(Agent(), BattlePassType::BattlePassMain));
-  player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                      "Name,Section\nstring,int32\nname,section\n,\nBattlePassMain,999\n");
+  player::LoadCsvText(config::SystemUnlockTable::Instance(), "Name,Section\nstring,int32\nname,section\n,\nBattlePassMain,999\n");
   EXPECT_FALSE(H::HadFreeItem(Agent(), BattlePassType::BattlePassMain));  // locked
   config::SystemUnlockTable::Instance().Unload();
 }

@@ -48,8 +48,8 @@ void ShowPassFreeReward(BpUnitItem* cell, const std::vector<std::int32_t>& award
   cell->ShowLock(false);
 }
 
-void ShowPassPaidRewards(BpUnitItem* cell, BpUnitItem* cell2, const std::vector<std::int32_t>& award,
-                         std::int32_t state, bool locked) {
+void ShowPassPaidRewards(BpUnitItem* cell, BpUnitItem* cell2, const std::vector<std::int32_t>& award, std::int32_t state,
+                         bool locked) {
   if (award.size() < 2) return;
   if (cell) {
     cell->SetItem(item::ItemWrapInfo(award[0], award[1]));
@@ -176,8 +176,8 @@ void BattlePassItem::Init() {
   _pros[2] = _pro3;
   const bool freeClaimable = FreeState() == static_cast<std::int32_t>(BattlePassAward::CanGet);
   const bool paidClaimable = PaidState() == static_cast<std::int32_t>(BattlePassAward::CanGet);
-  BindPassRowClaims(_item1, _item2, _item3, freeClaimable, paidClaimable, [this] { ClickLeft(); },
-                    [this] { ClickRight(); });
+  BindPassRowClaims(
+      _item1, _item2, _item3, freeClaimable, paidClaimable, [this] { ClickLeft(); }, [this] { ClickRight(); });
 }
 
 void BattlePassItem::Show() {

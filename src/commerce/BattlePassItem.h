@@ -88,8 +88,8 @@ void BindPassRowClaims(const std::shared_ptr<BpUnitItem>& freeCell, const std::s
 void ShowPassFreeReward(BpUnitItem* cell, const std::vector<std::int32_t>& award, std::int32_t state);
 // The paid rewards: the first pair in `cell`, the second in `cell2`, which hides without a second
 // pair; nothing without a first pair.
-void ShowPassPaidRewards(BpUnitItem* cell, BpUnitItem* cell2, const std::vector<std::int32_t>& award,
-                         std::int32_t state, bool locked);
+void ShowPassPaidRewards(BpUnitItem* cell, BpUnitItem* cell2, const std::vector<std::int32_t>& award, std::int32_t state,
+                         bool locked);
 
 class BattlePassItem : public platform::GComponent, public ui::IBindable {
  public:

@@ -4,7 +4,6 @@
 #include "commerce/VIPLevelUpDialog.h"
 #include "commerce/testing/CommerceTestBed.h"
 #include "config/MonthCardAdditionTable.h"
-#include "player/testing/PlayerTestBed.h"
 #include "config/MonthCardTable.h"
 #include "config/PayStoreTable.h"
 #include "core/GameAgent.h"
@@ -14,6 +13,7 @@
 #include "net/messages/pay.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -27,8 +27,11 @@ void AddCardComponents() {
   pkg->AddComponentDesc("CardLine", line);
   platform::ObjectDesc widget = UiChild("widget", "component");
   widget.controllers = {{"state", {"buy", "get", "got"}}};
-  widget.children = {UiChild("name", "text"), UiChild("desc", "text"), UiChild("awardList", "list", "ui://ItemTest/Cell"),
-                     UiChild("additionList", "list", "ui://ItemTest/CardLine"), UiChild("buyBtn", "button"),
+  widget.children = {UiChild("name", "text"),
+                     UiChild("desc", "text"),
+                     UiChild("awardList", "list", "ui://ItemTest/Cell"),
+                     UiChild("additionList", "list", "ui://ItemTest/CardLine"),
+                     UiChild("buyBtn", "button"),
                      UiChild("getBtn", "button")};
   platform::ObjectDesc dialog;
   dialog.children = {widget};
@@ -49,8 +52,8 @@ class BattleVIPBuyDialogTest : public ::testing::Test {
     AddCardComponents();
     bed_.Items().AddRow("BattleVIPBuyDialog", "VipBuy");
     bed_.Items().AddRow("VIPLevelUpDialog", "VipUp");
-    bed_.Items().AddDialogTypes({ui::MakeDialogType<BattleVIPBuyDialog>("BattleVIPBuyDialog"),
-                                 ui::MakeDialogType<VIPLevelUpDialog>("VIPLevelUpDialog")});
+    bed_.Items().AddDialogTypes(
+        {ui::MakeDialogType<BattleVIPBuyDialog>("BattleVIPBuyDialog"), ui::MakeDialogType<VIPLevelUpDialog>("VIPLevelUpDialog")});
   }
   void TearDown() override {
     config::ClientParameterTable::MonthBattleCardGoodId = saved_;
@@ -58,8 +61,9 @@ class BattleVIPBuyDialogTest : public ::testing::Test {
     config::MonthCardAdditionTable::Instance().Unload();
   }
   void Card(bool drawn) {
-    bed_.Push("MonthCardNotify", std::string(R"({"isInit": true, "infoList": [{"ID": 5, "ExpireDay": 30, "ExpireTime": 0, "IsDraw": )") +
-                                     (drawn ? "true" : "false") + "}]}");
+    bed_.Push("MonthCardNotify",
+              std::string(R"({"isInit": true, "infoList": [{"ID": 5, "ExpireDay": 30, "ExpireTime": 0, "IsDraw": )") +
+                  (drawn ? "true" : "false") + "}]}");
   }
 
   CommerceTestBed bed_;
@@ -110,8 +114,9 @@ TEST_F(BattleVIPBuyDialogTest, AnAdditionLineDrawnAfterAReloadReadsTheNewRow) {
     return text ? text->Text() : std::string("(none)");
   };
   ASSERT_EQ(line(1), "Skip battles");
-  const std::string head = "ID,AdditionType,AdditionID,AdditionValue,@Desc,StateShow\nint32,AdditionType,int32,float,string,int32\n"
-                           "id,additiontype,additionid,additionvalue,desc,stateshow\n,,,,,\n";
+  const std::string head =
+      "ID,AdditionType,AdditionID,AdditionValue,@Desc,StateShow\nint32,AdditionType,int32,float,string,int32\n"
+      "id,additiontype,additionid,additionvalue,desc,stateshow\n,,,,,\n";
   player::LoadCsvText(config::MonthCardAdditionTable::Instance(), head + "5,1,0,3,Triple battle speed,1\n");
   cell._additionList->RefreshVirtualList();
   EXPECT_EQ(line(0), "Triple battle speed");

@@ -16,5 +16,4 @@ void BusinessData::OnNotifyBattlePass(const pbproto::BattlePassNotify&) { SetDir
 
 }  // namespace commerce
 
-NET_PROTO_EVENTS(commerce::BusinessData, &commerce::BusinessData::OnNotifyLevelFund,
-                 &commerce::BusinessData::OnNotifyBattlePass)
+NET_PROTO_EVENTS(commerce::BusinessData, &commerce::BusinessData::OnNotifyLevelFund, &commerce::BusinessData::OnNotifyBattlePass)

@@ -67,7 +67,8 @@ void BuyBPDialog::Assign(std::int32_t type) {
   const config::BattlePassTable& table = config::BattlePassTable::Instance();
   if (type == 7 || type == 8) {
     // An arena pass shows the rows of the player's season; without a record those of the default pass.
-    const std::int32_t passId = BattlePassHelper::GetInfo(*agent, _id) ? _id : config::ClientParameterTable::ArenaTurnOneDefaultId;
+    const std::int32_t passId =
+        BattlePassHelper::GetInfo(*agent, _id) ? _id : config::ClientParameterTable::ArenaTurnOneDefaultId;
     const std::int32_t season = agent->Get<player::PlayerData>().info.seasonID;
     for (const config::BattlePass* row : table.Get(passId)) {
       if (row && row->Season == season) _battlePasses.push_back(row);
@@ -98,8 +99,9 @@ void BuyBPDialog::Refresh() {
   if (_maxdesc) _maxdesc->SetText(player::UITextHelper::GetStr("BP_TITLE_PreviewDesc", desc));
   SetTime();
   ShowPrice();
-  FillPreviews(_battlePasses, [this](const config::BattlePass& row) { return IsPassItem(row); },
-               [this](const std::vector<const config::BattlePass*>& rows) { return GetItemList(rows); });
+  FillPreviews(
+      _battlePasses, [this](const config::BattlePass& row) { return IsPassItem(row); },
+      [this](const std::vector<const config::BattlePass*>& rows) { return GetItemList(rows); });
 }
 
 std::int32_t BuyBPDialog::GetCanLevelUp(std::int32_t score, std::int32_t index) const {

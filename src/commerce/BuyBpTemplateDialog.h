@@ -31,8 +31,7 @@ class BuyBpTemplateDialog : public PassPurchaseDialog {
   void Assign(std::int32_t type, std::int32_t id, const config::ActivitySystemUnlock* unlockCfg,
               std::vector<const config::ActivityBattlePass*> battlePasses);
   void AssignMulti(std::int32_t type, std::int32_t id, const config::ActivitySystemUnlock* unlockCfg,
-                   std::vector<const config::ActivityBattlePass*> battlePasses, std::string goodId,
-                   std::int32_t awardType);
+                   std::vector<const config::ActivityBattlePass*> battlePasses, std::string goodId, std::int32_t awardType);
   // The GoodsID of the first activity pass goods (store type 12) of `_id`; empty when none.
   std::string GetGoodID() const;
   void Refresh();

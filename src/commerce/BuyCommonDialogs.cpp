@@ -39,7 +39,6 @@ std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i) { return i
 
 }  // namespace detail_BuyCommonDialogs
 
-
 // ---- BuyCommonDialog ----
 
 void BuyCommonDialog::DescribeFields(ui::BindFieldList& f) {
@@ -123,9 +122,8 @@ void BuyCommonMoreDialog::InitComponent() {
   if (_okBtn && _okBtn->Content()) _okBtn->Content()->OnClick().Add([this](platform::EventContext&) { ClickBuy(); });
 }
 
-void BuyCommonMoreDialog::Assign(std::int32_t costId, std::int32_t costNum, std::int32_t awardId,
-                                 std::int32_t awardNum, std::int32_t maxNum,
-                                 std::function<void(std::int32_t)> onClick) {
+void BuyCommonMoreDialog::Assign(std::int32_t costId, std::int32_t costNum, std::int32_t awardId, std::int32_t awardNum,
+                                 std::int32_t maxNum, std::function<void(std::int32_t)> onClick) {
   _costId = costId;
   _costNum = costNum;
   _awardId = awardId;

@@ -35,8 +35,8 @@ class BuyCommonDialog : public ui::UIDialog {
   void Assign(std::int32_t costId, std::int32_t costNum, std::int32_t awardId, std::int32_t awardNum,
               std::function<void()> onClick);
   // With the allowance line: remainNum of maxNum left ("MaxNum").
-  void Assign(std::int32_t costId, std::int32_t costNum, std::int32_t awardId, std::int32_t awardNum,
-              std::int32_t maxNum, std::int32_t remainNum, std::function<void()> onClick);
+  void Assign(std::int32_t costId, std::int32_t costNum, std::int32_t awardId, std::int32_t awardNum, std::int32_t maxNum,
+              std::int32_t remainNum, std::function<void()> onClick);
   // Owned: the callback, then close. Short: "NotResources" and the cost's source; stays open.
   void ClickOK();
 
@@ -65,8 +65,8 @@ class BuyCommonMoreDialog : public ui::UIDialog {
   void InitComponent() override;
   void OnClickMask() override { Close(); }
 
-  void Assign(std::int32_t costId, std::int32_t costNum, std::int32_t awardId, std::int32_t awardNum,
-              std::int32_t maxNum, std::function<void(std::int32_t)> onClick);
+  void Assign(std::int32_t costId, std::int32_t costNum, std::int32_t awardId, std::int32_t awardNum, std::int32_t maxNum,
+              std::function<void(std::int32_t)> onClick);
   void ShowCostButtonNum();
   // Owned for the chosen count: the callback with it, then close; else "NotMoney".
   void ClickBuy();

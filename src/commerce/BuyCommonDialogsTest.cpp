@@ -3,9 +3,9 @@
 #include "commerce/BuyCommonDialogs.h"
 #include "commerce/testing/SummonTestBed.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "item/ItemUIHelper.h"
 #include "net/messages/playervalue.pb.h"
-#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "widget/ButtonWithCost.h"
 #include "widget/IntSlider.h"
@@ -108,8 +108,8 @@ TEST_F(BuyCommonDialogsTest, AConsumeRowOpensTheBulkPurchaseAndAMissingOneLogs) 
 // The item library opens the redeem box by its row name; the chosen count goes back.
 TEST_F(BuyCommonDialogsTest, TheRedeemBoxOpensByRowNameAndReturnsTheCount) {
   std::vector<std::int32_t> redeemed;
-  auto task = item::ItemUIHelper::ShowRedeemDialog(2001, 3, "Trade herbs",
-                                                   [&](std::int32_t n) { redeemed.push_back(n); }, 4);
+  auto task = item::ItemUIHelper::ShowRedeemDialog(
+      2001, 3, "Trade herbs", [&](std::int32_t n) { redeemed.push_back(n); }, 4);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
   auto dialog = std::dynamic_pointer_cast<CommonRedeemDialog>(task.Result());
   ASSERT_NE(dialog, nullptr);

@@ -61,7 +61,6 @@ const config::ShopItem* ShopItemOf(std::int32_t id) {
 
 }  // namespace detail_BuyDialogs
 
-
 // ---- BuyButton ----
 
 void BuyButton::DescribeFields(ui::BindFieldList& f) {

@@ -256,8 +256,9 @@ namespace {
 // reads the new load's row (a dearer price refuses the purchase), and goods the new load no
 // longer has buy nothing, say nothing and leave the dialog open.
 TEST_F(BuyDialogsTest, ATapAfterAReloadOfTheGoodsTableReadsTheNewRow) {
-  constexpr const char* kHead = "ID,ItemID,ItemNum,BuyNum,NeedItemId,NeedNum\nint32,int32,int32,int32,int32,int64\n"
-                                "id,itemid,itemnum,buynum,needitemid,neednum\n,,,,,\n";
+  constexpr const char* kHead =
+      "ID,ItemID,ItemNum,BuyNum,NeedItemId,NeedNum\nint32,int32,int32,int32,int32,int64\n"
+      "id,itemid,itemnum,buynum,needitemid,neednum\n,,,,,\n";
   const std::string dearer = std::string(kHead) + "100,2001,5,1,1,500\n101,2001,1,-1,1,200\n";
   const std::string without = std::string(kHead) + "102,24,1,3,1,50\n";
   struct Case {
@@ -307,14 +308,15 @@ TEST_F(BuyDialogsTest, ATapAfterAReloadOfTheGoodsTableReadsTheNewRow) {
 // that was short), and a row the new load no longer has buys nothing, opens nothing and leaves the
 // dialog open.
 TEST_F(BuyDialogsTest, AConsumePurchaseAfterAReloadReadsTheNewRow) {
-  constexpr const char* kHead = "ID,@Name,Cost,Value,Max\nint32,string,List<int32>,List<int32>,int32\n"
-                                "id,name,cost,value,max\n,,,,\n";
+  constexpr const char* kHead =
+      "ID,@Name,Cost,Value,Max\nint32,string,List<int32>,List<int32>,int32\n"
+      "id,name,cost,value,max\n,,,,\n";
   const std::string cheaper = std::string(kHead) + "1,Summon scroll,\"1,100\",\"24,1\",50\n";
   const std::string without = std::string(kHead) + "2001,Tower ticket,\"1,50\",\"27,1\",5\n";
   struct Case {
     const char* what;
     const std::string* reload;
-    const char* cost;  // the button after the slider moves down by one
+    const char* cost;     // the button after the slider moves down by one
     std::int32_t bought;  // the count sent on the tap, 0 for none
   };
   const Case cases[] = {

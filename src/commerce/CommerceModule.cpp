@@ -19,7 +19,12 @@ namespace commerce {
 
 void RegisterCommerceModule() {
   core::AgentModule::Game().AddNode<PayInfoData>().AddNode<TotalPayData>().AddNode<TotalPaySeasonData>().AddNode<PayNode>();
-  core::AgentModule::Game().AddNode<DrawCardData>().AddNode<ShopData>().AddNode<ShopNode>().AddNode<SignInData>().AddNode<TimeGiftData>();
+  core::AgentModule::Game()
+      .AddNode<DrawCardData>()
+      .AddNode<ShopData>()
+      .AddNode<ShopNode>()
+      .AddNode<SignInData>()
+      .AddNode<TimeGiftData>();
   core::AgentModule::Game().AddNode<MonthCardData>().AddNode<BusinessData>().AddNode<DailyOfferData>();
   core::AgentModule::Game().AddNode<BattlePassData>().AddNode<SeasonData>();
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "commerce/PayInfoData.h"
-#include "config/rules/Commerce.h"
 #include "config/PayStore.h"
+#include "config/rules/Commerce.h"
 #include "core/GameAgentBase.h"
 #include "data/params/ActivityEvents.h"
 #include "data/params/Commerce.h"
@@ -37,7 +37,7 @@ const std::vector<std::string>& DailyOfferHelper::DailyOfferIds(core::GameAgentB
   if (agent.Get<player::PlayerData>().info.seasonID < config::ParameterTable::DailyOfferBeginSeason)
     return ClientParameterTable::DailyOfferIds;
   return agent.Get<DailyOfferData>().SelectSeasonId >= 1 ? ClientParameterTable::DailyOfferSeasonNewIds
-                                                          : ClientParameterTable::DailyOfferSeasonOldIds;
+                                                         : ClientParameterTable::DailyOfferSeasonOldIds;
 }
 
 // Filled once, with element 0 of each set; an empty set adds nothing.
@@ -60,9 +60,7 @@ const pbproto::PayInfo* DailyOfferHelper::FindPayInfo(const std::vector<pbproto:
   return it == list.end() ? nullptr : &*it;
 }
 
-bool DailyOfferHelper::HadBuy(core::GameAgentBase& agent, const config::PayStore* info) {
-  return BuyNum(agent, info) > 0;
-}
+bool DailyOfferHelper::HadBuy(core::GameAgentBase& agent, const config::PayStore* info) { return BuyNum(agent, info) > 0; }
 
 std::int32_t DailyOfferHelper::BuyNum(core::GameAgentBase& agent, const config::PayStore* info) {
   if (!info) return 0;

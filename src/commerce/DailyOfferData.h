@@ -8,9 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
-#include <string>
 
 #include "core/GameDataNode.h"
 #include "net/messages/dailyoffer.pb.h"

@@ -40,5 +40,4 @@ const pbproto::DrawInfo* DrawCardData::Find(std::int32_t drawId) const {
 
 }  // namespace commerce
 
-NET_PROTO_EVENTS(commerce::DrawCardData, &commerce::DrawCardData::DrawNotifyEvent,
-                 &commerce::DrawCardData::DrawUpdateNotifyEvent)
+NET_PROTO_EVENTS(commerce::DrawCardData, &commerce::DrawCardData::DrawNotifyEvent, &commerce::DrawCardData::DrawUpdateNotifyEvent)

@@ -29,9 +29,7 @@ namespace commerce {
 
 namespace detail_DrawCardHelper {
 
-const pbproto::DrawInfo* Record(core::GameAgentBase& agent, std::int32_t pool) {
-  return agent.Get<DrawCardData>().Find(pool);
-}
+const pbproto::DrawInfo* Record(core::GameAgentBase& agent, std::int32_t pool) { return agent.Get<DrawCardData>().Find(pool); }
 
 // True as soon as one (item, count) pair is owned; counts at or above `threshold` are lowered
 // by the addition value first.
@@ -92,20 +90,17 @@ bool DrawCardHelper::HadFreeNum(core::GameAgentBase& agent, std::int32_t drawPoo
 bool DrawCardHelper::HasRedDot(core::GameAgentBase& agent, bool isRace) {
   namespace ClientParameterTable = config::ClientParameterTable;
   if (!isRace) {
-    return detail_DrawCardHelper::AnyPairReached(agent, ClientParameterTable::DrawMoney,
-                                                 ClientParameterTable::DefineDrawMoneyNum,
+    return detail_DrawCardHelper::AnyPairReached(agent, ClientParameterTable::DrawMoney, ClientParameterTable::DefineDrawMoneyNum,
                                                  pbproto::AdditionType::AdditionReduceDrawAccumulateTimes, 0);
   }
   // Race points stop counting once the player ticked the point store's box.
   const bool skipPoints = player::UserLocalStorageHelper::GetInt(RacePointEnoughKey, 0) > 0;
   return detail_DrawCardHelper::AnyPairReached(
       agent, ClientParameterTable::RaceDrawMoney, ClientParameterTable::DefineRaceDrawMoneyNum,
-      pbproto::AdditionType::AdditionReduceDrawRaceAccumulateTimes,
-      skipPoints ? ClientParameterTable::RacePointItemId : 0);
+      pbproto::AdditionType::AdditionReduceDrawRaceAccumulateTimes, skipPoints ? ClientParameterTable::RacePointItemId : 0);
 }
 
-bool DrawCardHelper::IsEnoughBuy(core::GameAgentBase& agent, std::int32_t drawPoolId, std::int32_t drawCount,
-                                 bool showTip) {
+bool DrawCardHelper::IsEnoughBuy(core::GameAgentBase& agent, std::int32_t drawPoolId, std::int32_t drawCount, bool showTip) {
   const config::DrawPool* pool = config::DrawPoolTable::Instance().Get(drawPoolId);
   if (!pool || pool->Cost.size() < 2) return false;
   const std::int32_t costItem = pool->Cost[0];
@@ -131,8 +126,7 @@ std::int32_t DrawCardHelper::IsEnoughConsume(std::int32_t itemId, std::int32_t, 
 
 platform::Task<std::shared_ptr<ui::UIDialog>> DrawCardHelper::OpenBuyDialog(std::int32_t id, std::int32_t num,
                                                                             std::function<void()> onOkAction,
-                                                                            std::int32_t CurTimes,
-                                                                            std::int32_t MaxTimes) {
+                                                                            std::int32_t CurTimes, std::int32_t MaxTimes) {
   auto dialog = co_await ui::UIHelper::OpenDialog<BuyDialog>();
   if (dialog) dialog->Assign(id, num, std::move(onOkAction), CurTimes, MaxTimes);
   co_return dialog;

@@ -36,8 +36,7 @@ class DrawCardHelper {
 
   // Sends DrawRequest when times plus the draws made stay within the pool's MaxNum;
   // otherwise the "DrawMaxDesc" tip (free and advert draws alike).
-  static void DrawCard(core::GameAgentBase& agent, std::int32_t drawId, std::int32_t times,
-                       pbproto::DrawUseType drawUseType);
+  static void DrawCard(core::GameAgentBase& agent, std::int32_t drawId, std::int32_t times, pbproto::DrawUseType drawUseType);
   // drawNum / TotalNum / adFree of the pool's record; 0 without one.
   static std::int32_t GetHadDrawNum(core::GameAgentBase& agent, std::int32_t drawPoolId);
   static std::int32_t GetTotalDrawNum(core::GameAgentBase& agent, std::int32_t drawPoolId);
@@ -53,8 +52,8 @@ class DrawCardHelper {
   static std::int32_t IsEnoughConsume(std::int32_t itemId, std::int32_t itemNum, std::int32_t consumeId);
   // Opens BuyDialog and assigns it.
   static platform::Task<std::shared_ptr<ui::UIDialog>> OpenBuyDialog(std::int32_t id, std::int32_t num,
-                                                                     std::function<void()> onOkAction,
-                                                                     std::int32_t CurTimes, std::int32_t MaxTimes);
+                                                                     std::function<void()> onOkAction, std::int32_t CurTimes,
+                                                                     std::int32_t MaxTimes);
   // Sends ConsumeRequest { Id, Num } on the main connection.
   static void ConsumeReq(core::GameAgentBase& agent, std::int32_t id, std::int32_t num);
   // A point pool (DrawDefine) can be paid once more; every other pool: true.

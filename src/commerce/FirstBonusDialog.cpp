@@ -1,5 +1,6 @@
 #include "commerce/FirstBonusDialog.h"
 
+#include <nlohmann/json.hpp>
 #include "commerce/FirstBonusHelper.h"
 #include "commerce/PayHelper.h"
 #include "commerce/PayInfoData.h"
@@ -10,7 +11,6 @@
 #include "config/SystemTipID.h"
 #include "config/TimeGiftTable.h"
 #include "data/params/Commerce.h"
-#include <nlohmann/json.hpp>
 
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
@@ -25,9 +25,9 @@
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
 #include "sdk/TrackHelper.h"
+#include "ui/ListRows.h"
 #include "ui/UIHelper.h"
 #include "widget/UnitConsumeAsset.h"
-#include "ui/ListRows.h"
 
 namespace commerce {
 
@@ -109,7 +109,8 @@ void FirstBonusDialog::OnOpen() {
   sdk::TrackHelper::TrackEvent("click", {{"change_reason", std::string("1")},
                                          {"ui_name", std::string(detail_FirstBonusDialog::kUiName)},
                                          {"good_id", std::string()}});
-  if (core::GameAgentBase* agent = detail_FirstBonusDialog::Agent()) _CurGoodIdIndex = FirstBonusHelper::GetCurGoodIdIndex(*agent);
+  if (core::GameAgentBase* agent = detail_FirstBonusDialog::Agent())
+    _CurGoodIdIndex = FirstBonusHelper::GetCurGoodIdIndex(*agent);
   platform::uitk::SelectPage(_page, _CurGoodIdIndex);
   Refresh();
   sdk::ReportHelper::ReportFirstPayNode();
@@ -205,8 +206,8 @@ void FirstBonusDialog::CheckBtn(std::int32_t Day) {
   _canAward = FirstBonusHelper::GetCurDayAwardState(*agent, _CurGoodId, Day);
   if (_red) _red->SetVisible(_canAward == 1);
   if (_geted) {
-    _geted->SetTitle(player::UITextHelper::GetStr(_canAward == 2 ? config::SystemTipID::AwardState_1
-                                                                 : config::SystemTipID::AwardState_2));
+    _geted->SetTitle(
+        player::UITextHelper::GetStr(_canAward == 2 ? config::SystemTipID::AwardState_1 : config::SystemTipID::AwardState_2));
     _geted->SetGrayed(_canAward != 1);
   }
   if (_tips && !_GoodIds.empty())
@@ -243,7 +244,8 @@ void FirstBonusDialog::ShowHero() {
 std::int32_t FirstBonusDialog::OneDayCanAward(std::int32_t day) {
   if (detail_FirstBonusDialog::DayState(_CurGoodId, day) > 0) return 2;
   const std::int32_t base = detail_FirstBonusDialog::DayState(_CurGoodId, 1);
-  const auto opens = static_cast<std::int32_t>(static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(day) * 86400u - 86400u);
+  const auto opens =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(day) * 86400u - 86400u);
   if (net::ServerTimeHelper::unixTime() < opens) return 0;
   _curDay = day;
   return 1;
@@ -283,7 +285,7 @@ void FirstBonusDialog::RenderDrawItem(int index, platform::GObject* item) {
   if (auto* tab = dynamic_cast<platform::GComponent*>(item)) {
     platform::uitk::SelectPage(tab->GetController("select"), index == _CurGoodIdIndex ? 1 : 0);
     platform::uitk::SelectPage(tab->GetController("redDot"),
-                                     item::RedDotHelper::CheckFirstBonusRedDot(*agent, {goodsId}) ? 1 : 0);
+                               item::RedDotHelper::CheckFirstBonusRedDot(*agent, {goodsId}) ? 1 : 0);
   }
   item->OnClick().Clear();
   item->OnClick().Add([this, index](platform::EventContext&) {
@@ -294,9 +296,9 @@ void FirstBonusDialog::RenderDrawItem(int index, platform::GObject* item) {
 }
 
 void FirstBonusDialog::ClickBonus() {
-  sdk::TrackHelper::TrackEvent("click", {{"change_reason", std::string("3")},
-                                         {"ui_name", std::string(detail_FirstBonusDialog::kUiName)},
-                                         {"good_id", _CurGoodId}});
+  sdk::TrackHelper::TrackEvent(
+      "click",
+      {{"change_reason", std::string("3")}, {"ui_name", std::string(detail_FirstBonusDialog::kUiName)}, {"good_id", _CurGoodId}});
   if (_CurGoodId.empty()) return;
   if (core::GameAgentBase* agent = detail_FirstBonusDialog::Agent())
     PayHelper::MakePay(*agent, _CurGoodId, pbproto::PayType::PayDefault, "");
@@ -309,8 +311,7 @@ void FirstBonusDialog::ClickGetAward() {
   } else if (_canAward == 0) {
     player::SystemTipHelper::Show(config::SystemTipID::NotCurrently);
   } else if (_canAward == 1) {
-    if (core::GameAgentBase* agent = detail_FirstBonusDialog::Agent())
-      FirstBonusHelper::GetAwardReq(*agent, _CurGoodId, _curDay);
+    if (core::GameAgentBase* agent = detail_FirstBonusDialog::Agent()) FirstBonusHelper::GetAwardReq(*agent, _CurGoodId, _curDay);
     if (_curDay == 3) Close();
   }
 }

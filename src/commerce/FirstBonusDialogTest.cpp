@@ -36,10 +36,15 @@ void AddBonusComponents() {
   pkg->AddComponentDesc("BonusCell", cell);
   platform::ObjectDesc dialog;
   dialog.controllers = {{"page", {"0", "1"}}, {"state", {"0", "1"}}};
-  dialog.children = {UiChild("goodlist", "list", "ui://ItemTest/BonusTab"), UiChild("btnList", "list", "ui://ItemTest/BonusDay"),
-                     UiChild("awardList", "list", "ui://ItemTest/BonusCell"), UiChild("close", "button"),
-                     UiChild("get", "button"), UiChild("geted", "button"), UiChild("tips", "object"),
-                     UiChild("red", "object"), UiChild("discount", "text")};
+  dialog.children = {UiChild("goodlist", "list", "ui://ItemTest/BonusTab"),
+                     UiChild("btnList", "list", "ui://ItemTest/BonusDay"),
+                     UiChild("awardList", "list", "ui://ItemTest/BonusCell"),
+                     UiChild("close", "button"),
+                     UiChild("get", "button"),
+                     UiChild("geted", "button"),
+                     UiChild("tips", "object"),
+                     UiChild("red", "object"),
+                     UiChild("discount", "text")};
   pkg->AddComponentDesc("Bonus", dialog);
 }
 
@@ -72,17 +77,12 @@ class FirstBonusDialogTest : public ::testing::Test {
   void Bought(const std::string& goodsId) {
     bed_.Push("PayNotify", R"({"isInit": false, "infoList": [{"GoodsID": ")" + goodsId + R"(", "Count": 1, "ADCount": 0}]})");
   }
-  void Days(const std::string& values) {
-    bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [)" + values + "]}");
-  }
+  void Days(const std::string& values) { bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [)" + values + "]}"); }
   static std::string Day(int goods, int day, std::int64_t value) {
-    return R"({"Type": 123, "SubType": )" + std::to_string(goods * 10000 + day) + R"(, "Value": )" +
-           std::to_string(value) + "}";
+    return R"({"Type": 123, "SubType": )" + std::to_string(goods * 10000 + day) + R"(, "Value": )" + std::to_string(value) + "}";
   }
   std::shared_ptr<FirstBonusDialog> Open() { return bed_.Items().Open<FirstBonusDialog>(); }
-  void TapDay(FirstBonusDialog& dialog, int index) {
-    EXPECT_TRUE(dialog._btnList->GetItemAt(index)->FireClick());
-  }
+  void TapDay(FirstBonusDialog& dialog, int index) { EXPECT_TRUE(dialog._btnList->GetItemAt(index)->FireClick()); }
 
   CommerceTestBed bed_;
   std::vector<std::string> savedIds_, savedNames_;
@@ -156,7 +156,7 @@ TEST_F(FirstBonusDialogTest, DaysOpenADayApartAndTheLastClaimClosesTheScreen) {
   Days(Day(801, 3, 1));
   auto again = Open();
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->_CurGoodId, "802");  // the next bonus is current
+  EXPECT_EQ(again->_CurGoodId, "802");                      // the next bonus is current
   EXPECT_FALSE(again->_goodlist->GetItemAt(0)->Visible());  // the finished bonus's tab
   EXPECT_TRUE(again->_goodlist->GetItemAt(1)->Visible());
 }

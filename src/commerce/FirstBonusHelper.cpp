@@ -81,14 +81,14 @@ bool FirstBonusHelper::FirstBonusIconShow(core::GameAgentBase& agent, std::size_
 std::int32_t FirstBonusHelper::GetCurDayState(core::GameAgentBase& agent, const std::string& goodId, std::int32_t day) {
   const std::optional<std::int32_t> number = detail_FirstBonusHelper::GoodsNumber(goodId);
   if (!number) return 0;
-  return agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueFirstSpec,
-                                                          *number * 10000 + day);
+  return agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueFirstSpec, *number * 10000 + day);
 }
 
 std::int32_t FirstBonusHelper::GetCurDayAwardState(core::GameAgentBase& agent, const std::string& goodId, std::int32_t Day) {
   if (agent.Get<PayInfoData>().GetCount(goodId) < 1 || GetCurDayState(agent, goodId, Day) > 0) return 2;
   const std::int32_t base = GetCurDayState(agent, goodId, 1);
-  const auto opens = static_cast<std::int32_t>(static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(Day) * 86400u - 86400u);
+  const auto opens =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(Day) * 86400u - 86400u);
   return net::ServerTimeHelper::unixTime() >= opens ? 1 : 0;
 }
 

@@ -39,12 +39,9 @@ class FirstBonusDaysTest : public ::testing::Test {
   }
   core::GameAgent& Agent() { return bed_.Agent(); }
   void At(std::int64_t seconds) { Agent().Get<net::ServerTime>().SetServerTime(seconds * 1'000'000'000LL); }
-  void Days(const std::string& values) {
-    bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [)" + values + "]}");
-  }
+  void Days(const std::string& values) { bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [)" + values + "]}"); }
   static std::string Day(int goods, int day, std::int64_t value) {
-    return R"({"Type": 123, "SubType": )" + std::to_string(goods * 10000 + day) + R"(, "Value": )" +
-           std::to_string(value) + "}";
+    return R"({"Type": 123, "SubType": )" + std::to_string(goods * 10000 + day) + R"(, "Value": )" + std::to_string(value) + "}";
   }
 
   CommerceTestBed bed_;

@@ -120,9 +120,7 @@ void DrawBtn::Assign(std::int32_t num, const std::string& icon, const std::strin
   if (_title) _title->SetText(player::UITextHelper::GetStr("JewelryCount", title + item::ListTool::NumberToChinese(num)));
 }
 
-void DrawBtn::NotEnough(bool notEnough, bool isFree) {
-  platform::uitk::SelectPage(_enough, isFree ? 2 : (notEnough ? 0 : 1));
-}
+void DrawBtn::NotEnough(bool notEnough, bool isFree) { platform::uitk::SelectPage(_enough, isFree ? 2 : (notEnough ? 0 : 1)); }
 
 void DrawBtn::RedDotShow(bool isShow) { platform::uitk::SelectPage(_redDot, isShow ? 1 : 0); }
 
@@ -307,10 +305,11 @@ void GachaComponent::Show() {
   if (_adComp && services.setAdTitle) {
     // The extra ads are a server double: one no int64 holds adds none.
     const std::int64_t total = core::ServerNumber::HeldSum<std::int64_t>(
-        row->AdTimes, core::ServerNumber::Or<std::int64_t>(Addition(pbproto::AdditionType::AdditionADExtra), 0,
-                                                           "extra draw ads"));
-    services.setAdTitle(_adComp, core::CompositeFormat::Format(player::UITextHelper::GetStr(config::SystemTipID::DrawAdTip),
-                                                                core::ServerNumber::HeldDifference<std::int64_t>(total, adCount), total));
+        row->AdTimes,
+        core::ServerNumber::Or<std::int64_t>(Addition(pbproto::AdditionType::AdditionADExtra), 0, "extra draw ads"));
+    services.setAdTitle(_adComp,
+                        core::CompositeFormat::Format(player::UITextHelper::GetStr(config::SystemTipID::DrawAdTip),
+                                                      core::ServerNumber::HeldDifference<std::int64_t>(total, adCount), total));
   }
 }
 
@@ -432,8 +431,7 @@ void GachaRaceComponent::Show() {
   // Draw count and title.
   if (_num) {
     if (chosen && chosen->MaxNum > 0) {
-      _num->SetText(core::CompositeFormat::Format("{0}/{1}", DrawCardHelper::GetHadDrawNum(*agent, _drawPoolId),
-                                                  chosen->MaxNum));
+      _num->SetText(core::CompositeFormat::Format("{0}/{1}", DrawCardHelper::GetHadDrawNum(*agent, _drawPoolId), chosen->MaxNum));
     } else {
       _num->SetText(player::UITextHelper::GetStr("NotLimit"));
     }
@@ -611,8 +609,8 @@ void GachaCombineDialog::OnUpdate() {
     float t = std::min(1.0f, _moveTime / fly);
     t = t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
     auto spline = [](float p0, float p1, float p2, float p3, float u) {
-      return 0.5f * (2 * p1 + (-p0 + p2) * u + (2 * p0 - 5 * p1 + 4 * p2 - p3) * u * u +
-                     (-p0 + 3 * p1 - 3 * p2 + p3) * u * u * u);
+      return 0.5f *
+             (2 * p1 + (-p0 + p2) * u + (2 * p0 - 5 * p1 + 4 * p2 - p3) * u * u + (-p0 + 3 * p1 - 3 * p2 + p3) * u * u * u);
     };
     const float ex = _end->X(), ey = _end->Y();
     const float seg = t * 2;

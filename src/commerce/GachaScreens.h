@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "item/SystemJumpHelper.h"
-#include "net/messages/enums.pb.h"
 #include "item/UnitItem.h"
+#include "net/messages/enums.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIDialog.h"

@@ -62,8 +62,8 @@ bool GrowHelper::IsLast(core::GameAgentBase& agent, std::int32_t id, std::int32_
   const config::LevelFundTable& table = config::LevelFundTable::Instance();
   if (!table.IsLoaded()) return false;
   const auto& rows = table.RawData();
-  auto it = std::find_if(rows.begin(), rows.end(),
-                         [&](const config::LevelFund& row) { return row.ID == id && row.Level == level; });
+  auto it =
+      std::find_if(rows.begin(), rows.end(), [&](const config::LevelFund& row) { return row.ID == id && row.Level == level; });
   if (it == rows.end()) return false;
   auto next = std::next(it);
   if (next == rows.end()) return true;

@@ -23,8 +23,7 @@ class GrowHelperTest : public ::testing::Test {
   void SetUp() override {
     Agent().Get<BusinessData>();
     bed_.LogIn();
-    player::LoadCsvText(config::LevelFundTable::Instance(),
-                        "ID,Level\nint32,int32\nid,level\n,\n1,10\n1,20\n1,30\n2,5\n2,15\n");
+    player::LoadCsvText(config::LevelFundTable::Instance(), "ID,Level\nint32,int32\nid,level\n,\n1,10\n1,20\n1,30\n2,5\n2,15\n");
   }
   void TearDown() override {
     config::LevelFundTable::Instance().Unload();
@@ -44,7 +43,7 @@ TEST_F(GrowHelperTest, TheCurrentRowIsTheLastOneTheLevelReached) {
   const Case cases[] = {
       {25, 1, 10, false}, {25, 1, 20, true}, {25, 1, 30, false},  // the next fund's rows follow row 30
       {35, 1, 30, true},  {9, 1, 10, false}, {1, 2, 15, true},    // the table's last row
-      {25, 1, 11, false},                                          // no such row
+      {25, 1, 11, false},                                         // no such row
   };
   for (const Case& c : cases) {
     Level(c.level);

@@ -10,9 +10,9 @@
 #include "data/params/Commerce.h"
 #include "player/UITextHelper.h"
 #include "sdk/GravityEngineHelper.h"
+#include "ui/ListRows.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/MoneyResWidget.h"
-#include "ui/ListRows.h"
 
 namespace commerce {
 
@@ -76,8 +76,7 @@ void Money2Item::ClickGet() {
 }
 
 void MoneyItem::ShowDiscShow() {
-  if (_costNum2 && _store->PayAward.size() == 2)
-    _costNum2->SetText(core::CompositeFormat::Format("+{0}", _store->PayAward[1]));
+  if (_costNum2 && _store->PayAward.size() == 2) _costNum2->SetText(core::CompositeFormat::Format("+{0}", _store->PayAward[1]));
 }
 
 void MoneyItem::ClickGet() {
@@ -144,7 +143,8 @@ void Money2Component::OnOpen() {
 void Money2Component::Refresh() {
   _goodIds.clear();
   core::GameAgentBase* agent = detail_MoneyPages::Agent();
-  if (const std::vector<std::string>* goods = config::PayStoreTable::Instance().GetGoodsByLab(pbproto::PayShowType::PayShowCash)) {
+  if (const std::vector<std::string>* goods =
+          config::PayStoreTable::Instance().GetGoodsByLab(pbproto::PayShowType::PayShowCash)) {
     for (const std::string& id : *goods) {
       const config::PayStore* row = config::PayStoreTable::Instance().Get(id);
       if (!row) continue;

@@ -25,8 +25,6 @@ void MonthCardAwardItem::SetItem(const item::ItemWrapInfo& info, bool canClick) 
   _item->SetClickDefault(canClick);
 }
 
-void MonthCardAwardItem::SetState(std::int32_t value) {
-  platform::uitk::SelectPage(_state, value);
-}
+void MonthCardAwardItem::SetState(std::int32_t value) { platform::uitk::SelectPage(_state, value); }
 
 }  // namespace commerce

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "config/MonthCardTable.h"
-#include "config/rules/Commerce.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemTipID.h"
+#include "config/rules/Commerce.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/GameDataNodeHelper.h"
@@ -190,7 +190,9 @@ void MonthCardHelper::CheckActiveOutTime(core::GameAgentBase& agent) {
     core::GameAgentBase* held = &agent;
     onOk = [held] { item::SystemJumpHelper::Jump(*held, ClientParameterTable::PopUpCardJumpId).Forget(); };
   }
-  ui::UIHelper::ShowMsgDialog(title, content, std::move(onOk), [] {}, 0).Forget();
+  ui::UIHelper::ShowMsgDialog(
+      title, content, std::move(onOk), [] {}, 0)
+      .Forget();
 }
 
 }  // namespace commerce

@@ -69,8 +69,7 @@ class MonthCardHelper {
   static void SetActiveNotify(std::int32_t cardId);
   // The names of the listed cards seen active before and expired now, joined by ","; their
   // marks are reset. needBuyId: the last such card (0 for none).
-  static std::string GetCardStr(core::GameAgentBase& agent, const std::vector<std::int32_t>& cards,
-                                std::int32_t& needBuyId);
+  static std::string GetCardStr(core::GameAgentBase& agent, const std::vector<std::int32_t>& cards, std::int32_t& needBuyId);
   // The expiry notice: housekeeper cards first (OK opens the housekeeper dialog), else the
   // other announced cards (OK jumps to the card page).
   static void CheckActiveOutTime(core::GameAgentBase& agent);

@@ -6,10 +6,10 @@
 #include "commerce/PayInfoData.h"
 #include "commerce/testing/CommerceTestBed.h"
 #include "config/MonthCardTable.h"
-#include "config/rules/Commerce.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemTipTable.h"
 #include "config/VipTable.h"
+#include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/ServerTime.h"
@@ -59,20 +59,18 @@ class CashStoreTest : public ::testing::Test {
   core::GameAgent& Agent() { return bed_.Agent(); }
   void SetClock(std::int64_t seconds) { Agent().Get<net::ServerTime>().SetServerTime(seconds * 1'000'000'000LL); }
   static std::string Card(int id, int expireDay, std::int64_t expireTime, bool drawn = false) {
-    return R"({"ID": )" + std::to_string(id) + R"(, "ExpireDay": )" + std::to_string(expireDay) +
-           R"(, "ExpireTime": )" + std::to_string(expireTime) + R"(, "IsDraw": )" + (drawn ? "true" : "false") + "}";
+    return R"({"ID": )" + std::to_string(id) + R"(, "ExpireDay": )" + std::to_string(expireDay) + R"(, "ExpireTime": )" +
+           std::to_string(expireTime) + R"(, "IsDraw": )" + (drawn ? "true" : "false") + "}";
   }
   void PushCards(const std::string& cards, bool init = false) {
     bed_.Push("MonthCardNotify", R"({"isInit": )" + std::string(init ? "true" : "false") + R"(, "infoList": [)" + cards + "]}");
     bed_.Step();
     SetClock(clock_);
   }
-  void PushPays(const std::string& pays) {
-    bed_.Push("PayNotify", R"({"isInit": true, "infoList": [)" + pays + "]}");
-  }
+  void PushPays(const std::string& pays) { bed_.Push("PayNotify", R"({"isInit": true, "infoList": [)" + pays + "]}"); }
   static std::string Pay(const std::string& goods, int count, int adCount = 0) {
-    return R"({"GoodsID": ")" + goods + R"(", "Count": )" + std::to_string(count) + R"(, "ADCount": )" +
-           std::to_string(adCount) + "}";
+    return R"({"GoodsID": ")" + goods + R"(", "Count": )" + std::to_string(count) + R"(, "ADCount": )" + std::to_string(adCount) +
+           "}";
   }
   void Check() {
     MonthCardHelper::CheckActiveOutTime(Agent());
@@ -185,9 +183,7 @@ TEST_F(CashStoreTest, VipGiftsWaitUntilEachLevelIsClaimed) {
   auto values = [&](const std::string& claimed) {
     bed_.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [)" + claimed + "]}");
   };
-  auto claim = [](int level) {
-    return R"({"Type": 122, "SubType": )" + std::to_string(level) + R"(, "Value": 1})";
-  };
+  auto claim = [](int level) { return R"({"Type": 122, "SubType": )" + std::to_string(level) + R"(, "Value": 1})"; };
   values(claim(0) + "," + claim(1) + "," + claim(3));
   EXPECT_FALSE(MoneyShopHelper::HadVipReward(Agent(), 0));
   EXPECT_FALSE(MoneyShopHelper::HadVipReward(Agent(), 1));
@@ -243,7 +239,8 @@ TEST_F(CashStoreTest, LevelFundsMergeByIdAndTheFullPushReplacesThem) {
   auto& business = Agent().Get<BusinessData>();
   bed_.Push("LevelFundNotify", R"({"isInit": true, "infoList": [{"Id": 1, "Level2Unlock": false, "Level3Unlock": false},
                                   {"Id": 2, "Level2Unlock": false, "Level3Unlock": false}]})");
-  bed_.Push("LevelFundNotify", R"({"isInit": false, "infoList": [{"Id": 2, "DrawLevel1": [10], "Level2Unlock": true, "Level3Unlock": false},
+  bed_.Push("LevelFundNotify",
+            R"({"isInit": false, "infoList": [{"Id": 2, "DrawLevel1": [10], "Level2Unlock": true, "Level3Unlock": false},
                                   {"Id": 3, "Level2Unlock": false, "Level3Unlock": false}]})");
   ASSERT_EQ(business.LevelFundInfos.size(), 3u);
   EXPECT_TRUE(business.LevelFundInfos[1].Level2Unlock);

@@ -3,7 +3,6 @@
 #include "commerce/MonthCardData.h"
 #include "commerce/PayHelper.h"
 #include "config/MonthCardAdditionTable.h"
-#include "net/messages/pay.pb.h"
 #include "config/MonthCardTable.h"
 #include "config/PayStore.h"
 #include "config/PayStoreTable.h"
@@ -11,6 +10,7 @@
 #include "item/ItemHelper.h"
 #include "item/ItemUIHelper.h"
 #include "item/ListTool.h"
+#include "net/messages/pay.pb.h"
 #include "widget/UnitConsumeAsset.h"
 
 namespace commerce {
@@ -52,8 +52,7 @@ void MonthCardItem::Assign(std::int32_t id, const std::string& goodId) {
   Refresh();
 }
 
-std::shared_ptr<MonthCardItem> MonthCardItem::Fill(platform::GComponent& widget, std::int32_t id,
-                                                   const std::string& goodId) {
+std::shared_ptr<MonthCardItem> MonthCardItem::Fill(platform::GComponent& widget, std::int32_t id, const std::string& goodId) {
   auto cell = ui::UIObjectWrap<platform::GComponent>::Create<MonthCardItem>(&widget);
   if (cell->_buyBtn && cell->_buyBtn->Content()) {
     cell->_buyBtn->Content()->OnClick().Clear();
@@ -63,8 +62,7 @@ std::shared_ptr<MonthCardItem> MonthCardItem::Fill(platform::GComponent& widget,
     cell->_getBtn->OnClick().Clear();
     cell->_getBtn->OnClick().Add([cell](platform::EventContext&) { cell->ClickGet(); });
   }
-  if (cell->_awardList)
-    cell->_awardList->SetItemRenderer([cell](int i, platform::GObject* item) { cell->RenderAward(i, item); });
+  if (cell->_awardList) cell->_awardList->SetItemRenderer([cell](int i, platform::GObject* item) { cell->RenderAward(i, item); });
   if (cell->_additionList)
     cell->_additionList->SetItemRenderer([cell](int i, platform::GObject* item) { cell->RenderAddition(i, item); });
   cell->Assign(id, goodId);
@@ -111,7 +109,8 @@ void MonthCardItem::RenderAward(int index, platform::GObject* item) {
 void MonthCardItem::RenderAddition(int index, platform::GObject* item) {
   // A line a reload took away since the list was counted is left as it is.
   const std::vector<const config::MonthCardAddition*> additions = detail_MonthCardItem::Additions(_id);
-  if (index < 0 || !item || static_cast<std::size_t>(index) >= additions.size() || !additions[static_cast<std::size_t>(index)]) return;
+  if (index < 0 || !item || static_cast<std::size_t>(index) >= additions.size() || !additions[static_cast<std::size_t>(index)])
+    return;
   auto* component = dynamic_cast<platform::GComponent*>(item);
   auto* text = dynamic_cast<platform::GTextField*>(component ? component->GetChild("desc") : item);
   if (text) text->SetText(additions[static_cast<std::size_t>(index)]->Desc);

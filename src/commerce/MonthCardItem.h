@@ -21,7 +21,7 @@
 namespace config {
 class MonthCard;
 class MonthCardAddition;
-}
+}  // namespace config
 namespace widget {
 class CommonCashBuyBtn;
 }

@@ -100,9 +100,9 @@ void PassPurchaseDialog::ShowExpiry(const pbproto::BattlePassInfo* info) {
   platform::uitk::SelectPage(_hasTime, 1);
   if (!_time) return;
   const std::int64_t left = static_cast<std::int64_t>(info->ExpireTime) - net::ServerTimeHelper::unixTime();
-  _time->SetFormat(left < 86400 ? config::ClientParameterTable::FormatTimeHourMinuteSecond
-                                : config::ClientParameterTable::FormatTimeDayHour,
-                   "");
+  _time->SetFormat(
+      left < 86400 ? config::ClientParameterTable::FormatTimeHourMinuteSecond : config::ClientParameterTable::FormatTimeDayHour,
+      "");
   _time->SetEndTime(info->ExpireTime, nullptr);
 }
 

@@ -8,8 +8,8 @@
 
 #include "commerce/BPCommonComp.h"
 #include "commerce/BattlePassComponent.h"
-#include "commerce/BattlePassHelper.h"
 #include "commerce/BattlePassData.h"
+#include "commerce/BattlePassHelper.h"
 #include "commerce/BattlePassItem.h"
 #include "commerce/BuyBPDialog.h"
 #include "commerce/BuyBpTemplateDialog.h"
@@ -69,7 +69,8 @@ void AddPassComponents() {
     level.children.push_back(pro);
   }
   pkg->AddComponentDesc("PassLevel", level);
-  platform::UIObjectFactory::SetPackageItemExtension("ui://ItemTest/PassLevel", [] { return std::make_shared<BattlePassItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://ItemTest/PassLevel",
+                                                     [] { return std::make_shared<BattlePassItem>(); });
 
   platform::ObjectDesc buy;
   buy.controllers = {{"state", {"0", "1"}}, {"hasTime", {"0", "1"}}};
@@ -89,8 +90,9 @@ class PassPurchaseTest : public ::testing::Test {
     item::LoadFixtureTables();
     item::LoadFixtureTable(config::PayStoreTable::Instance(), "commerce/pass/PayStore.csv");
     item::LoadFixtureTable(config::SystemTipTable::Instance(), "commerce/pass/SystemTip.csv");
-    std::string rows = "ID,Type,Index,Value,Award1,Award2\nint32,BattlePassType,int32,int32,list<int32>,list<int32>\n"
-                       "id,type,index,value,award1,award2\n,,,,,\n";
+    std::string rows =
+        "ID,Type,Index,Value,Award1,Award2\nint32,BattlePassType,int32,int32,list<int32>,list<int32>\n"
+        "id,type,index,value,award1,award2\n,,,,,\n";
     for (int i = 1; i <= 30; ++i) rows += "10,2," + std::to_string(i) + ",100,\"2001,1\",\"2002,2\"\n";
     player::LoadCsvText(config::BattlePassTable::Instance(), rows);
     AddPassComponents();
@@ -159,7 +161,7 @@ TEST_F(PassPurchaseTest, ThePanelShowsTheLevelsAPurchaseWouldAdd) {
   Record(30, "", false);
   panel->Show();
   EXPECT_EQ(panel->_isMax->SelectedIndex(), 1);
-  EXPECT_EQ(panel->_proBar->Max(), 0);  // the top level
+  EXPECT_EQ(panel->_proBar->Max(), 0);                                         // the top level
   EXPECT_EQ(panel->_buyBtn->Content()->Title(), widget::CashPriceText(6000));  // the last goods of the pass
 }
 
@@ -174,8 +176,9 @@ TEST_F(PassPurchaseTest, ALineDrawnAfterAReloadOfThePassTableReadsTheNewRow) {
     return first && first->_pass ? first->_pass->Value : -1;
   };
   ASSERT_EQ(firstValue(), 100);
-  const std::string head = "ID,Type,Index,Value,Award1,Award2\nint32,BattlePassType,int32,int32,list<int32>,list<int32>\n"
-                           "id,type,index,value,award1,award2\n,,,,,\n";
+  const std::string head =
+      "ID,Type,Index,Value,Award1,Award2\nint32,BattlePassType,int32,int32,list<int32>,list<int32>\n"
+      "id,type,index,value,award1,award2\n,,,,,\n";
   std::string dearer = head;
   for (int i = 1; i <= 30; ++i) dearer += "10,2," + std::to_string(i) + ",500,\"2001,1\",\"2002,2\"\n";
   player::LoadCsvText(config::BattlePassTable::Instance(), dearer);
@@ -228,7 +231,7 @@ TEST_F(PassPurchaseTest, TheBuyTapPaysTheShownGoodsAndOnlyThePassPushMarksTheLin
   ASSERT_TRUE(bed_.Items().WaitSent("PayStartRequest", 1));
   EXPECT_EQ(bed_.Items().Sent<pbproto::PayStartRequest>("PayStartRequest")[0].goodsID, "bp_liveness");
   bed_.Step();
-  EXPECT_FALSE(ui::UIHelper::GetDialog<BuyBPDialog>());  // closed at the tap
+  EXPECT_FALSE(ui::UIHelper::GetDialog<BuyBPDialog>());                         // closed at the tap
   EXPECT_EQ(bed_.Desktop().CallsTo("QZAntiAddiction", "limitPay").size(), 1u);  // the order reached the pay facade
   bed_.Step();
   panel->Show();
@@ -237,7 +240,6 @@ TEST_F(PassPurchaseTest, TheBuyTapPaysTheShownGoodsAndOnlyThePassPushMarksTheLin
   panel->Show();
   EXPECT_EQ(panel->_state->SelectedIndex(), 1);
 }
-
 
 // The activity pass purchase: ten levels of pass 500 of an activity season, the season
 // framework's level states given through the pass services (levels 1 to 5 reached, the free
@@ -296,9 +298,7 @@ class ActivityPassPurchaseTest : public PassPurchaseTest {
     for (const item::ItemWrapInfo& item : items) counts.emplace_back(item.ID(), static_cast<int>(item.Num()));
     return counts;
   }
-  void Tap(BuyBpTemplateDialog& dialog) {
-    EXPECT_TRUE(dialog._buyBtn->Content()->FireClick());
-  }
+  void Tap(BuyBpTemplateDialog& dialog) { EXPECT_TRUE(dialog._buyBtn->Content()->FireClick()); }
 
   std::vector<std::unique_ptr<config::ActivityBattlePass>> rows_;
   config::ActivitySystemUnlock unlock_;
@@ -361,8 +361,8 @@ TEST_F(ActivityPassPurchaseTest, EachLineKindPreviewsItsOwnRewards) {
     std::int32_t awardType;
     Counted all;
   };
-  for (const Case& c : {Case{1, {{2001, 9}, {2002, 18}}}, Case{2, {{2001, 9}, {2003, 27}}},
-                        Case{3, {{2001, 9}, {2002, 18}, {2003, 27}}}}) {
+  for (const Case& c :
+       {Case{1, {{2001, 9}, {2002, 18}}}, Case{2, {{2001, 9}, {2003, 27}}}, Case{3, {{2001, 9}, {2002, 18}, {2003, 27}}}}) {
     auto dialog = bed_.Items().Open<BuyBpTemplateDialog>();
     ASSERT_TRUE(dialog);
     dialog->AssignMulti(6, 500, &unlock_, Rows(), "bpa_mix", c.awardType);
@@ -395,8 +395,11 @@ void AddScreenComponents() {
   tab.children = {UiChild("title", "text")};
   pkg->AddComponentDesc("PassTab", tab);
   platform::ObjectDesc screen;
-  screen.controllers = {{"page", {"0", "1", "2", "3", "4"}}, {"state", {"0", "1", "2"}}, {"disShow", {"0", "1"}},
-                        {"isFinish1", {"0", "1"}},           {"isFinish2", {"0", "1"}}};
+  screen.controllers = {{"page", {"0", "1", "2", "3", "4"}},
+                        {"state", {"0", "1", "2"}},
+                        {"disShow", {"0", "1"}},
+                        {"isFinish1", {"0", "1"}},
+                        {"isFinish2", {"0", "1"}}};
   screen.children = {UiChild("tabList", "list", "ui://ItemTest/PassTab"), UiChild("stateList", "list", "ui://ItemTest/PassTab"),
                      UiChild("list", "list", "ui://ItemTest/PassLevel"), UiChild("proBar", "progress")};
   platform::ObjectDesc milestone = UiChild("item", "component");
@@ -446,8 +449,9 @@ class PassScreenTest : public PassPurchaseTest {
   static std::string Text(platform::GTextField* field) { return field ? field->Text() : "<none>"; }
   void Passes(const std::string& infos) { bed_.Push("BattlePassNotify", R"({"isInit": true, "info": [)" + infos + "]}"); }
   static std::string Info(int id, bool bought, long long expire) {
-    return R"({"Id": )" + std::to_string(id) + R"(, "Index": 1, "Value": 0, "DrawLevel": [], "DrawLevel2": [], "Level2Unlock": )" +
-           (bought ? "true" : "false") + R"(, "ExpireTime": )" + std::to_string(expire) + "}";
+    return R"({"Id": )" + std::to_string(id) +
+           R"(, "Index": 1, "Value": 0, "DrawLevel": [], "DrawLevel2": [], "Level2Unlock": )" + (bought ? "true" : "false") +
+           R"(, "ExpireTime": )" + std::to_string(expire) + "}";
   }
   std::shared_ptr<platform::AttributionService> savedAttribution_;
   std::shared_ptr<platform::RecordingAttribution> attribution_;
@@ -519,7 +523,8 @@ TEST_F(PassScreenTest, InARunningSeasonTheLivenessTabOpensTheSeasonPass) {
   auto& season = const_cast<config::ActivitySeason&>(*config::ActivitySeasonTable::Instance().Get(31));
   player::LoadCsvText(*season.ActivityBattlePassTable(),
                       "ID,Type,Index\nint32,BattlePassType,int32\nid,type,index\n,,\n100001001,9,1\n100001001,9,2\n");
-  player::LoadCsvText(config::SystemTipTable::Instance(), "Name,@Content\nstring,string\nname,content\n,\nSeasonBPTap,Season pass\n");
+  player::LoadCsvText(config::SystemTipTable::Instance(),
+                      "Name,@Content\nstring,string\nname,content\n,\nSeasonBPTap,Season pass\n");
   Agent().Get<player::PlayerData>().info.seasonID = 3;
   screen->_seasonId = 31;
   SetNow(5000);

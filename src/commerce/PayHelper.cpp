@@ -5,9 +5,9 @@
 #include "commerce/PayNode.h"
 #include "commerce/PayStoreRows.h"
 #include "commerce/TotalPaySeasonData.h"
-#include "config/rules/Gear.h"
 #include "config/PayStore.h"
 #include "config/PayStoreTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/NodeIns.h"
@@ -37,8 +37,8 @@ namespace detail_PayHelper {
 
 enum class Offer { Voucher, None };
 
-bool RunPay(core::GameAgentBase& agent, const std::string& goodsId, pbproto::PayType type,
-            const std::string& noifyext, Offer offer) {
+bool RunPay(core::GameAgentBase& agent, const std::string& goodsId, pbproto::PayType type, const std::string& noifyext,
+            Offer offer) {
   const std::string line = "[MakePay]1 " + goodsId;
   core::Log::Info(line);
   if (goodsId.empty()) return false;
@@ -46,8 +46,7 @@ bool RunPay(core::GameAgentBase& agent, const std::string& goodsId, pbproto::Pay
   if (!node.goodsId.empty()) return false;
   const config::PayStore* row = PayStoreRows::Find(goodsId);
   if (!row) return false;
-  if (offer == Offer::Voucher &&
-      PayHelper::EnoughMoneyReplaceItem(agent, row->GoodsID, row->Price, row->Name, noifyext)) {
+  if (offer == Offer::Voucher && PayHelper::EnoughMoneyReplaceItem(agent, row->GoodsID, row->Price, row->Name, noifyext)) {
     return false;
   }
   // A request made while the connection is down would be dropped unsent, and its pending mark would
@@ -83,8 +82,7 @@ bool PayHelper::EnoughMoneyReplaceItem(core::GameAgentBase& agent, const std::st
   const std::int64_t vouchers = item::BuyHelper::GetMoneyNum(agent, kVoucherMoneyId);
   if (vouchers * config::ParameterTable::MoneyReplaceItem < units) return false;
   const item::ItemHelper::NeedItems cost{{kVoucherMoneyId, units}};
-  const std::string content =
-      player::UITextHelper::GetStr("BuyCommonTip", item::ItemHelper::CalCostItemRictText(cost), payName);
+  const std::string content = player::UITextHelper::GetStr("BuyCommonTip", item::ItemHelper::CalCostItemRictText(cost), payName);
   const std::string title = player::UITextHelper::GetStr("BuyCommonTitle");
   // The buttons run later: they reach the agent that is current then, if any.
   auto onOk = [payGoodId, noifyext] {

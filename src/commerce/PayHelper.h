@@ -28,8 +28,7 @@ class PayHelper {
 
   // True when a start request was sent; false when refused (silently, except the pay
   // channel's tip) or handed to the voucher offer.
-  static bool MakePay(core::GameAgentBase& agent, const std::string& goodsId, pbproto::PayType type,
-                      const std::string& noifyext);
+  static bool MakePay(core::GameAgentBase& agent, const std::string& goodsId, pbproto::PayType type, const std::string& noifyext);
   // The same without the voucher offer.
   static bool MakeDirectPay(core::GameAgentBase& agent, const std::string& goodsId, pbproto::PayType type,
                             const std::string& noifyext);
@@ -41,8 +40,7 @@ class PayHelper {
   // The pay-channel refusal of priced goods, then the repeat-tap check.
   static bool IsCanPay(const std::string& goodId);
   // A start request with no check at all.
-  static void ReqPay(core::GameAgentBase& agent, pbproto::PayType type, const std::string& goodsId,
-                     const std::string& noifyext);
+  static void ReqPay(core::GameAgentBase& agent, pbproto::PayType type, const std::string& goodsId, const std::string& noifyext);
   // Claims a recharge-total reward: the season track by ReceiveSeasonTotalPayRequest, the
   // others by TotalPayAwardRequest.
   static void ReqTotalPay(core::GameAgentBase& agent, pbproto::PayTotalType type, std::int32_t payId);

@@ -11,19 +11,19 @@
 #include "commerce/testing/CommerceTestBed.h"
 #include "config/rules/Gear.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "item/ItemShowData.h"
 #include "net/LoginNode.h"
 #include "net/NetClientNode.h"
 #include "net/messages/pay.pb.h"
-#include "core/testing/LogCapture.h"
 #include "platform/uitk/GBasicControls.h"
 
 namespace commerce {
 namespace {
 
+using pbproto::PayType;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using pbproto::PayType;
 
 // A shop button as a screen would make it: a tap buys its goods.
 struct PayButton {
@@ -55,9 +55,7 @@ class PayHelperTest : public ::testing::Test {
   ~PayHelperTest() override { config::ParameterTable::MoneyReplaceItem = savedVoucherValue_; }
 
   platform::ManualDeviceClock& Clock() { return bed_.Loop().Player().Clock(); }
-  std::vector<pbproto::PayStartRequest> Starts() {
-    return bed_.Items().Sent<pbproto::PayStartRequest>("PayStartRequest");
-  }
+  std::vector<pbproto::PayStartRequest> Starts() { return bed_.Items().Sent<pbproto::PayStartRequest>("PayStartRequest"); }
   std::size_t Started() { return bed_.Game().ReceivedOf("PayStartRequest").size(); }
   std::vector<std::string> Limits() { return bed_.JsonOf("QZAntiAddiction", "limitPay"); }
   std::vector<std::string> Payments() { return bed_.JsonOf("QZCombine", "doPay"); }

@@ -40,8 +40,8 @@ void PayNode::HandlePayStartNotify(const pbproto::PayStartNotify& msg) {
   const pbproto::PlayerInfo& info = agent->Get<player::PlayerData>().info;
   if (info.playerUid.empty()) return;
   core::Log::Info("[PaySDK] HandlePayStartNotify step2 ... " + facts);
-  sdk::PayReqData request(row->Price, msg.orderID, row->GoodsID, row->Name, info.playerUid, info.playerName,
-                          info.level, 0, msg.noifyExt);
+  sdk::PayReqData request(row->Price, msg.orderID, row->GoodsID, row->Name, info.playerUid, info.playerName, info.level, 0,
+                          msg.noifyExt);
   request.SetOther(std::to_string(net::LoginHelper::GetServerID()), net::LoginHelper::GetSDKOpenIDOrAccount());
   sdk::PaySDKHelper::Pay(request);
 }

@@ -77,8 +77,7 @@ void PointDialog::OnUpdate() {
   if (detail_PointDialogs::Changed()) Show();
 }
 
-void PointDialog::Assign(std::int32_t poolId, platform::GLoader3D* vfx, float DisableInputTime, double MaxNum,
-                         bool showStar) {
+void PointDialog::Assign(std::int32_t poolId, platform::GLoader3D* vfx, float DisableInputTime, double MaxNum, bool showStar) {
   _drawPoolId = poolId;
   _vfx = vfx;
   _DisableInputTime = DisableInputTime;

@@ -32,8 +32,8 @@ class PointDialogsTest : public ::testing::Test {
     platform::UIPackage::AddPackageFromFile(widget::WidgetTestPackages::DataDir() + "Gacha.json");
     bed_.AddRow("PointDialog", "Gacha");
     bed_.AddRow("PointStoreDialog", "Gacha");
-    bed_.Items().AddDialogTypes({ui::MakeDialogType<PointDialog>("PointDialog"),
-                                 ui::MakeDialogType<PointStoreDialog>("PointStoreDialog")});
+    bed_.Items().AddDialogTypes(
+        {ui::MakeDialogType<PointDialog>("PointDialog"), ui::MakeDialogType<PointStoreDialog>("PointStoreDialog")});
     bed_.LogIn();
   }
   void TearDown() override {

@@ -21,7 +21,7 @@ class ButtonWithRedDot;
 namespace platform {
 class GButton;
 class GList;
-}
+}  // namespace platform
 
 namespace commerce {
 

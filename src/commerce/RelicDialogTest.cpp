@@ -41,8 +41,8 @@ class RelicDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {RelicDialog::kInfoDialog, RelicDialog::kDrawDialog}) bed_.Equip().AddRow(name, "Empty");
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<InfoStandIn>(RelicDialog::kInfoDialog),
-                                                       ui::MakeDialogType<DrawStandIn>(RelicDialog::kDrawDialog)});
+    ui::UIDialogManager::Instance().RegisterAllDialog(
+        {ui::MakeDialogType<InfoStandIn>(RelicDialog::kInfoDialog), ui::MakeDialogType<DrawStandIn>(RelicDialog::kDrawDialog)});
     saved_ = config::ClientParameterTable::RelicDrawId;
     config::ClientParameterTable::RelicDrawId = {71, 72, 73};
     bed_.LogIn();
@@ -103,8 +103,8 @@ TEST_F(RelicDialogTest, JumpIndexOpensItsTabAndBackClosesBothScreens) {
   EXPECT_EQ(d->_tabList->SelectedIndex(), 0);
   gear::GearPackageBed::Tap(d->_backBtn);
   ASSERT_TRUE(bed_.StepUntil([&] {
-    return !Find<DrawStandIn>(RelicDialog::kDrawDialog) &&
-           !Find<InfoStandIn>(RelicDialog::kInfoDialog) && !Find<RelicDialog>("RelicDialog");
+    return !Find<DrawStandIn>(RelicDialog::kDrawDialog) && !Find<InfoStandIn>(RelicDialog::kInfoDialog) &&
+           !Find<RelicDialog>("RelicDialog");
   }));
 }
 
@@ -121,9 +121,8 @@ TEST_F(RelicDialogTest, TheLevelUpMarkShowsOnlyWhileNoRelicCanRiseAStar) {
   // both possible: the dot alone.
   for (const Case& c : {Case{-1, 0, 5, 1, 0}, Case{0, 0, 0, 0, 1}, Case{0, 0, 8, 1, 0}, Case{0, 1, 0, 0, 0}}) {
     bed_.Relics(gear::RelicScreenBed::Relic(1, c.star, c.level, c.fragments));
-    const bool seen = bed_.StepUntil([&] {
-      return d->_relic->redDot->SelectedIndex() == c.red && d->_relic->upgrade->SelectedIndex() == c.mark;
-    });
+    const bool seen = bed_.StepUntil(
+        [&] { return d->_relic->redDot->SelectedIndex() == c.red && d->_relic->upgrade->SelectedIndex() == c.mark; });
     EXPECT_TRUE(seen) << c.star << "/" << c.level << "/" << c.fragments << ": dot " << d->_relic->redDot->SelectedIndex()
                       << ", mark " << d->_relic->upgrade->SelectedIndex();
   }

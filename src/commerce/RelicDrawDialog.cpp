@@ -188,8 +188,8 @@ void RelicDrawDialog::Show() {
     const std::int64_t total = core::ServerNumber::HeldSum<std::int64_t>(
         row->AdTimes,
         core::ServerNumber::Or<std::int64_t>(Addition(*agent, pbproto::AdditionType::AdditionADExtra), 0, "extra draw ads"));
-    services.setAdTitle(_adComp, player::UITextHelper::GetStr("RelicDrawAdTip",
-                                                             core::ServerNumber::HeldDifference<std::int64_t>(total, adCount), total));
+    services.setAdTitle(_adComp, player::UITextHelper::GetStr(
+                                     "RelicDrawAdTip", core::ServerNumber::HeldDifference<std::int64_t>(total, adCount), total));
   }
 }
 
@@ -253,9 +253,8 @@ void RelicDrawDialog::ClickRules() {
 void RelicDrawDialog::ClickChances() {
   const config::DrawPool* row = Pool(_drawPoolId);
   if (!row) return;
-  hero::OpenDialogAs<IDrawChanceView>(kChanceDialog, [desc = row->Desc, desc2 = row->Desc2](IDrawChanceView& d) {
-    d.Assgin(desc, desc2);
-  });
+  hero::OpenDialogAs<IDrawChanceView>(kChanceDialog,
+                                      [desc = row->Desc, desc2 = row->Desc2](IDrawChanceView& d) { d.Assgin(desc, desc2); });
 }
 
 std::int32_t RelicDrawDialog::BestRelicQuality(core::GameAgentBase& agent) {
@@ -299,8 +298,6 @@ void RelicDrawDialog::PlayBox() {
   });
 }
 
-std::vector<ui::DialogType> RelicDrawDialogTypes() {
-  return {ui::MakeDialogType<RelicDrawDialog>("RelicDrawDialog")};
-}
+std::vector<ui::DialogType> RelicDrawDialogTypes() { return {ui::MakeDialogType<RelicDrawDialog>("RelicDrawDialog")}; }
 
 }  // namespace commerce

@@ -52,9 +52,7 @@ class RelicDrawDialogTest : public ::testing::Test {
     bed_.Step();
     return bed_.Game().ReceivedOf("DrawRequest").size();
   }
-  void Rewards(const std::string& list) {
-    bed_.Push("ItemShowNotify", R"({"showType": 1, "infoList": [)" + list + "]}");
-  }
+  void Rewards(const std::string& list) { bed_.Push("ItemShowNotify", R"({"showType": 1, "infoList": [)" + list + "]}"); }
 
   SummonTestBed bed_;
   std::vector<std::string> savedVfx_, savedTitles_;
@@ -112,8 +110,7 @@ TEST_F(RelicDrawDialogTest, TheBoxEffectFollowsTheBestRelicQuality) {
   };
   // 5001 is a relic of quality 4, 5101 a relic chip of quality 4, 24 an ordinary item.
   for (const Case& c : {Case{R"({"ItemID": 24, "Num": 1}, {"ItemID": 5001, "Num": 1})", "vfx/orange"},
-                        Case{R"({"ItemID": 5101, "Num": 3})", "vfx/orange"},
-                        Case{R"({"ItemID": 24, "Num": 1})", "vfx/green"}}) {
+                        Case{R"({"ItemID": 5101, "Num": 3})", "vfx/orange"}, Case{R"({"ItemID": 24, "Num": 1})", "vfx/green"}}) {
     d->_vfxRes = "none yet";
     Rewards(c.rewards);
     ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_vfxRes == c.effect; })) << c.rewards;

@@ -174,9 +174,9 @@ void SeasonBuyBPContent::RefreshTime() {
     return;
   }
   const std::int64_t left = static_cast<std::int64_t>(info->ExpireTime) - net::ServerTimeHelper::unixTime();
-  _time->SetFormat(left < 86400 ? config::ClientParameterTable::FormatTimeHourMinuteSecond
-                                : config::ClientParameterTable::FormatTimeDayHour,
-                   "");
+  _time->SetFormat(
+      left < 86400 ? config::ClientParameterTable::FormatTimeHourMinuteSecond : config::ClientParameterTable::FormatTimeDayHour,
+      "");
   _time->SetEndTime(info->ExpireTime, nullptr);
 }
 
@@ -192,8 +192,9 @@ void SeasonBuyBPContent::RefreshLists() {
     }
     std::int32_t limit = -1;
     if (!_passList.empty()) {
-      limit = (*std::max_element(_passList.begin(), _passList.end(),
-                                 [](const auto* a, const auto* b) { return a->Index < b->Index; }))->Index;
+      limit = (*std::max_element(_passList.begin(), _passList.end(), [](const auto* a, const auto* b) {
+                return a->Index < b->Index;
+              }))->Index;
       std::int32_t points = 0;
       const std::vector<std::int32_t>& award = _payStoreCfg->PayAward;
       for (std::size_t i = 0; i + 1 < award.size(); i += 2) {

@@ -38,7 +38,8 @@ constexpr std::int32_t kPassId = 100005001;
 platform::ObjectDesc Content() {
   platform::ObjectDesc content = UiChild("widget", "component");
   content.controllers = {{"state", {"0", "1"}}, {"state2", {"0", "1"}}};
-  for (const char* list : {"list1", "list2", "list3"}) content.children.push_back(UiChild(list, "list", "ui://ItemTest/SeasonCell"));
+  for (const char* list : {"list1", "list2", "list3"})
+    content.children.push_back(UiChild(list, "list", "ui://ItemTest/SeasonCell"));
   for (const char* text : {"sTitle", "time"}) content.children.push_back(UiChild(text, "text"));
   content.children.push_back(UiChild("buyBtn", "button"));
   return content;
@@ -70,12 +71,13 @@ class SeasonBuyBPTest : public ::testing::Test {
     player::LoadCsvText(config::ActivitySeasonTable::Instance(),
                         "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,100,5\n32,100,6\n40,200,1\n");
     for (int season : {31, 32}) {
-      std::string rows = "ID,Type,Index,Value,Award1,Award2\nint32,BattlePassType,int32,int32,list<int32>,list<int32>\n"
-                         "id,type,index,value,award1,award2\n,,,,,\n";
+      std::string rows =
+          "ID,Type,Index,Value,Award1,Award2\nint32,BattlePassType,int32,int32,list<int32>,list<int32>\n"
+          "id,type,index,value,award1,award2\n,,,,,\n";
       const int values[] = {100, 100, 100, 200, 100};
       for (int i = 1; i <= 5; ++i) {
-        rows += std::to_string(kPassId + (season - 31) * 1000) + ",9," + std::to_string(i) + "," +
-                std::to_string(values[i - 1]) + ",\"2001,1\",\"2002,1\"\n";
+        rows += std::to_string(kPassId + (season - 31) * 1000) + ",9," + std::to_string(i) + "," + std::to_string(values[i - 1]) +
+                ",\"2001,1\",\"2002,1\"\n";
       }
       player::LoadCsvText(*Season(season).ActivityBattlePassTable(), rows);
     }
@@ -107,8 +109,10 @@ class SeasonBuyBPTest : public ::testing::Test {
                         "GoodsID,StoreType,@Name,Price,Param1,PayAward,PlatformTags\n"
                         "string,PayStoreType,string,int32,int32,List<int32>,List<PlatformFlag>\n"
                         "goodsid,storetype,name,price,param1,payaward,platformtags\n,,,,,,\n"
-                        "sbp,12,Season pass,1000,100,\"99," + std::to_string(points) + ",1,50,2001,3\",All\n"
-                        "pre,17,Season pre-order,500,200,\"2002,1\",All\n");
+                        "sbp,12,Season pass,1000,100,\"99," +
+                            std::to_string(points) +
+                            ",1,50,2001,3\",All\n"
+                            "pre,17,Season pre-order,500,200,\"2002,1\",All\n");
   }
   std::shared_ptr<SeasonBuyBPContent> Panel() {
     component_ = platform::UIPackage::CreateObject("ItemTest", "SeasonContent");
@@ -155,7 +159,7 @@ TEST_F(SeasonBuyBPTest, ThePreOrderNamesTheNextSeasonAndTheBoughtStateFollowsThe
   EXPECT_FALSE(panel->IsCurrentPass());
   EXPECT_EQ(panel->_sTitle->Text(), "s6");
   EXPECT_EQ(panel->_state->SelectedIndex(), 0);
-  EXPECT_EQ(panel->_tableList.size(), 5u);  // the next season's pass
+  EXPECT_EQ(panel->_tableList.size(), 5u);    // the next season's pass
   EXPECT_TRUE(panel->_canAwardList.empty());  // no level of it is reached
   EXPECT_EQ(panel->_list3->NumItems(), 0);
   bed_.Push("BattlePassPreOrderNotify", R"({"Season": 6})");

@@ -29,15 +29,13 @@ const config::ActivitySeason* Season(std::int32_t seasonId) {
   return table.IsLoaded() ? table.Get(seasonId) : nullptr;
 }
 
-std::vector<pbproto::QuestInfo> Quests(std::int32_t type, std::int32_t seasonId, std::int32_t questSub,
-                                       bool includePreQuest) {
+std::vector<pbproto::QuestInfo> Quests(std::int32_t type, std::int32_t seasonId, std::int32_t questSub, bool includePreQuest) {
   const auto& list = SeasonServices::Get().questList;
   return list ? list(type, seasonId, questSub, includePreQuest) : std::vector<pbproto::QuestInfo>{};
 }
 
 bool Done(const pbproto::QuestInfo& quest) {
-  return quest.State == pbproto::QuestStateType::QuestStateComplete ||
-         quest.State == pbproto::QuestStateType::QuestStateAward;
+  return quest.State == pbproto::QuestStateType::QuestStateComplete || quest.State == pbproto::QuestStateType::QuestStateAward;
 }
 bool Claimable(const pbproto::QuestInfo& quest) { return quest.State == pbproto::QuestStateType::QuestStateComplete; }
 
@@ -217,9 +215,8 @@ bool SeasonHelper::IsBPOver(core::GameAgentBase& agent) {
   return static_cast<std::int64_t>(info->ExpireTime) - net::ServerTimeHelper::GetUnixTime(&agent) < 1;
 }
 
-config::BattlePass SeasonHelper::CellActPBToBP(std::int32_t id, std::int32_t type, std::int32_t index,
-                                               std::int32_t value, const std::string& title,
-                                               const std::vector<std::int32_t>& award1,
+config::BattlePass SeasonHelper::CellActPBToBP(std::int32_t id, std::int32_t type, std::int32_t index, std::int32_t value,
+                                               const std::string& title, const std::vector<std::int32_t>& award1,
                                                const std::vector<std::int32_t>& award2, std::int32_t phaseAward) {
   config::BattlePass pass;
   pass.ID = id;

@@ -55,13 +55,11 @@ struct SeasonServices {
   std::function<void(std::int32_t questId)> jumpTo;
   // QuestTemplateViewHelper.GetQuestListByType(type, seasonId, needSort, subId): the player's
   // quests of a show type in the season's quest table. Empty: none.
-  std::function<std::vector<pbproto::QuestInfo>(std::int32_t type, std::int32_t seasonId, bool needSort,
-                                                std::int32_t subId)>
+  std::function<std::vector<pbproto::QuestInfo>(std::int32_t type, std::int32_t seasonId, bool needSort, std::int32_t subId)>
       questListByType;
   // QuestTemplateViewHelper.GetQuestListByTypeAndGroup with every argument. Empty: none.
-  std::function<std::vector<pbproto::QuestInfo>(std::int32_t type, std::int32_t seasonId, bool needSort,
-                                                std::int32_t subId, std::int32_t questSub, bool includePreQuest,
-                                                bool showLess)>
+  std::function<std::vector<pbproto::QuestInfo>(std::int32_t type, std::int32_t seasonId, bool needSort, std::int32_t subId,
+                                                std::int32_t questSub, bool includePreQuest, bool showLess)>
       questListByGroup;
   // ActivityTemplateHelper.SendSeasonListQuestRequest: claims the listed quests. Empty: nothing.
   std::function<void(const std::vector<std::int32_t>& questIds)> claimQuestList;

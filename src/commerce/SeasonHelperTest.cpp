@@ -76,8 +76,8 @@ class SeasonHelperTest : public ::testing::Test {
   void PushPass(int index, const std::string& drawn, const std::string& drawn2, bool bought, long long expire = 0) {
     bed_.Push("BattlePassNotify", R"({"isInit": true, "info": [{"Id": )" + std::to_string(kPassId) + R"(, "Index": )" +
                                       std::to_string(index) + R"(, "Value": 0, "DrawLevel": [)" + drawn +
-                                      R"(], "DrawLevel2": [)" + drawn2 + R"(], "Level2Unlock": )" +
-                                      (bought ? "true" : "false") + R"(, "ExpireTime": )" + std::to_string(expire) + "}]}");
+                                      R"(], "DrawLevel2": [)" + drawn2 + R"(], "Level2Unlock": )" + (bought ? "true" : "false") +
+                                      R"(, "ExpireTime": )" + std::to_string(expire) + "}]}");
   }
   void SetNow(std::int64_t seconds) { Agent().Get<net::ServerTime>().SetServerTime(seconds * 1000000000LL); }
 
@@ -103,10 +103,9 @@ TEST_F(SeasonHelperTest, TheSeasonComparisonsReadThePlayersSeason) {
 }
 
 TEST_F(SeasonHelperTest, TheMedalIsThatOfTheHighestThresholdReached) {
-  EXPECT_EQ(S::GetSeasonLivenessIconByValue(500, 99), "");  // no season row
+  EXPECT_EQ(S::GetSeasonLivenessIconByValue(500, 99), "");       // no season row
   EXPECT_EQ(S::GetSeasonLivenessIconByValue(500, kSeason), "");  // no medal table
-  player::LoadCsvText(*Season().ActivityLivenessTable(),
-                      "Value,Icon\nint32,string\nvalue,icon\n,\n100,m1\n200,m2\n400,m3\n");
+  player::LoadCsvText(*Season().ActivityLivenessTable(), "Value,Icon\nint32,string\nvalue,icon\n,\n100,m1\n200,m2\n400,m3\n");
   const std::pair<long long, const char*> cases[] = {{99, ""}, {100, "m1"}, {199, "m1"}, {200, "m2"}, {5000, "m3"}};
   for (const auto& [value, icon] : cases) EXPECT_EQ(S::GetSeasonLivenessIconByValue(value, kSeason), icon) << value;
 }
@@ -118,13 +117,13 @@ TEST_F(SeasonHelperTest, TargetProgressAndRedDots) {
                      {Quest(3, QuestStateType::QuestStateComplete), true},
                      {Quest(4, QuestStateType::QuestStateLocked), false}};
   EXPECT_FLOAT_EQ(S::GetSeasonTaskProgressByIndex(7, kSeason), 0.5f);  // prerequisites counted
-  EXPECT_FALSE(S::CheckSeasonTaskRedDot(7, kSeason));  // the claimable one waits for its prerequisite
+  EXPECT_FALSE(S::CheckSeasonTaskRedDot(7, kSeason));                  // the claimable one waits for its prerequisite
   quests_[{1, 8}] = {{Quest(5, QuestStateType::QuestStateComplete), false}};
   EXPECT_TRUE(S::CheckSeasonTaskRedDot(8, kSeason));
 
   config::ClientParameterTable::SeasonTargetQuestSubType = {pbproto::QuestSubType::QuestSubSeasonRise};
   config::ClientParameterTable::SeasonS8TargetQuestSubType = {pbproto::QuestSubType::QuestSubSeasonRise,
-                                                               pbproto::QuestSubType::QuestSubSeasonWish};
+                                                              pbproto::QuestSubType::QuestSubSeasonWish};
   config::ClientParameterTable::SlgSeasonTargetShow = 99;
   config::ClientParameterTable::BeautySeasonTargetShow = 99;
   EXPECT_FALSE(S::CheckSeasonTargetRedDot(Agent(), kSeason));
@@ -212,7 +211,8 @@ TEST_F(SeasonHelperTest, TheSeasonPassClaimAsksOnlyItsOwnLevels) {
   };
   PushPass(2, "", "1", true);
   for (const auto& [season, rows] : tables) {
-    auto& table = *const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(season))->ActivityBattlePassTable();
+    auto& table =
+        *const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(season))->ActivityBattlePassTable();
     player::LoadCsvText(table, std::string("ID,Type,Index\nint32,BattlePassType,int32\nid,type,index\n,,\n") + rows);
     S::GetBPAward(Agent(), 1, season, 9);
     S::GetBPAward(Agent(), 2, season, 9);

@@ -16,8 +16,8 @@ void SeasonCommonRewardCamp::Register() {
   widget::CommonRewardBox::Register(kLastBoxUrl);
 }
 
-void SeasonCommonRewardCamp::DrawBox(platform::GObject& box, const config::IRewardCampData& data,
-                                     widget::RewardBoxState state, bool showAward, int) {
+void SeasonCommonRewardCamp::DrawBox(platform::GObject& box, const config::IRewardCampData& data, widget::RewardBoxState state,
+                                     bool showAward, int) {
   // The shared box: the threshold in the money format, the pages, the rewards with their tip.
   if (auto* rewardBox = dynamic_cast<widget::CommonRewardBox*>(&box)) {
     rewardBox->Assign(&data, static_cast<std::int32_t>(state), showAward);

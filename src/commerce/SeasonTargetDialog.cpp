@@ -156,10 +156,11 @@ const std::vector<std::string>& SeasonTargetDialog::TabNames() const {
 }
 
 void SeasonTargetDialog::InitComponent() {
-  if (_btnHelp) _btnHelp->OnClick().Add([this](platform::EventContext&) {
-    OnBtnHelpClicked();
-    ui::UIHelper::ShowHelp(*this);
-  });
+  if (_btnHelp)
+    _btnHelp->OnClick().Add([this](platform::EventContext&) {
+      OnBtnHelpClicked();
+      ui::UIHelper::ShowHelp(*this);
+    });
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   stdlg::OnClick(_btnLeft.get(), [this] { OnBtnLeftClicked(); });
   stdlg::OnClick(_btnRight.get(), [this] { OnBtnRightClicked(); });

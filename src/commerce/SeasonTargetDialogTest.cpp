@@ -121,12 +121,14 @@ class SeasonTargetDialogTest : public ::testing::Test {
     player::LoadCsvText(config::QuestTable::Instance(), "ID\nint32\nid\n\n1\n");  // the screen loads it
     player::LoadCsvText(config::ActivitySeasonTable::Instance(),
                         "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,100,3\n");
-    std::string rows = "ID,ShowType,SubType,Group,@Name,@Desc,CheckTarget,Award\n"
-                       "int32,int32,QuestSubType,int32,string,string,int64,list<int32>\n"
-                       "id,showtype,subtype,group,name,desc,checktarget,award\n,,,,,,,\n";
+    std::string rows =
+        "ID,ShowType,SubType,Group,@Name,@Desc,CheckTarget,Award\n"
+        "int32,int32,QuestSubType,int32,string,string,int64,list<int32>\n"
+        "id,showtype,subtype,group,name,desc,checktarget,award\n,,,,,,,\n";
     for (int i = 1; i <= kLiveness; ++i) rows += std::to_string(i) + ",2,7,0,L,L," + std::to_string(i * 400) + ",\"2001,1\"\n";
-    rows += "101,1,7,1,Rise,Rise once,1,\"2001,5,2002,7\"\n102,1,8,2,Wish,Wish once,1,\"2001,5,2002,7\"\n"
-            "103,1,8,3,Wish more,Wish twice,2,\"2001,5,2002,7\"\n";
+    rows +=
+        "101,1,7,1,Rise,Rise once,1,\"2001,5,2002,7\"\n102,1,8,2,Wish,Wish once,1,\"2001,5,2002,7\"\n"
+        "103,1,8,3,Wish more,Wish twice,2,\"2001,5,2002,7\"\n";
     player::LoadCsvText(*Season().ActivityQuestTable(), rows);
     AddTargetComponents();
     bed_.Items().AddRow(SeasonTargetDialog::kName, "SeasonTarget");
@@ -315,7 +317,9 @@ TEST_F(SeasonTargetDialogTest, TabsShowTheirCompletionAndTheChosenTabsQuests) {
   auto dialog = Open();
   ASSERT_TRUE(dialog);
   ASSERT_EQ(dialog->_chooseList->NumItems(), 5);
-  auto tabTitle = [&](int i) { return dynamic_cast<platform::GTextField*>(dialog->_chooseList->GetChildAt(i)->AsCom()->GetChild("title"))->Text(); };
+  auto tabTitle = [&](int i) {
+    return dynamic_cast<platform::GTextField*>(dialog->_chooseList->GetChildAt(i)->AsCom()->GetChild("title"))->Text();
+  };
   EXPECT_EQ(tabTitle(0), "养成(100%)");
   EXPECT_EQ(tabTitle(1), "许愿(50%)");
   EXPECT_EQ(tabTitle(2), "冒险(0%)");  // a tab without quests
@@ -336,7 +340,8 @@ TEST_F(SeasonTargetDialogTest, TabsShowTheirCompletionAndTheChosenTabsQuests) {
   TapItem(dialog->_chooseList, 1);
   EXPECT_EQ(dialog->chooseIndex, 1);
   ASSERT_EQ(dialog->_taskList->NumItems(), 2);
-  EXPECT_EQ(dynamic_cast<platform::GTextField*>(dialog->_taskList->GetChildAt(1)->AsCom()->GetChild("title"))->Text(), "Wish more");
+  EXPECT_EQ(dynamic_cast<platform::GTextField*>(dialog->_taskList->GetChildAt(1)->AsCom()->GetChild("title"))->Text(),
+            "Wish more");
   // An index past the tabs, which no item taps, reaching the tab list's item event: kept.
   platform::EventContext pastTabs;
   pastTabs.data = 7;

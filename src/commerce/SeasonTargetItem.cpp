@@ -42,9 +42,7 @@ void SeasonTabItem::DescribeFields(ui::BindFieldList& f) {
   f.Transition("_down", _down);
 }
 
-void SeasonTabItem::SetRedDot(int isShow) {
-  platform::uitk::SelectPage(_redDot, isShow);
-}
+void SeasonTabItem::SetRedDot(int isShow) { platform::uitk::SelectPage(_redDot, isShow); }
 
 void SeasonTabItem::Assign(const std::string& titleText, int isShow) {
   if (_title) _title->SetText(titleText);

@@ -54,13 +54,15 @@ class SeasonRewardCampTest : public ::testing::Test {
   // Boxes of these thresholds, each rewarding 10 of item 2001.
   void Boxes(std::vector<int> thresholds) {
     data_.clear();
-    for (int t : thresholds) data_.push_back(std::make_unique<config::SeasonRewardCampData>(t, std::vector<config::ItemEntity>{{2001, 10}}));
+    for (int t : thresholds)
+      data_.push_back(std::make_unique<config::SeasonRewardCampData>(t, std::vector<config::ItemEntity>{{2001, 10}}));
   }
   void Assign(int value, int changeValue = -1) {
     std::vector<const config::IRewardCampData*> list;
     for (const auto& d : data_) list.push_back(d.get());
-    camp_->Assign(list, value, [this](const config::IRewardCampData*, int index) { return claimed_.count(index) > 0; },
-                  [this](const config::IRewardCampData*, int index) { claims_.push_back(index); }, changeValue);
+    camp_->Assign(
+        list, value, [this](const config::IRewardCampData*, int index) { return claimed_.count(index) > 0; },
+        [this](const config::IRewardCampData*, int index) { claims_.push_back(index); }, changeValue);
   }
   platform::GComponent* Box(int index) { return dynamic_cast<platform::GComponent*>(camp_->_list->GetItemAt(index)); }
   // A tap on box `index` as the finger gives it (false when the box does not take it); an index
@@ -90,7 +92,7 @@ TEST_F(SeasonRewardCampTest, BoxesShowTheirStateAndSpreadOverTheList) {
   EXPECT_EQ(camp_->columnGap, 100);  // (700 - 100) / 3 - 100
   // The gap places the boxes: the first at the list's start, the last touching its end.
   for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(camp_->_list->GetItemAt(k)->X(), 200.0f * k) << "box " << k;
-  EXPECT_FALSE(Box(0)->Visible());    // the bar's start
+  EXPECT_FALSE(Box(0)->Visible());  // the bar's start
   struct Case {
     int index;
     int state;
@@ -152,13 +154,12 @@ TEST_F(SeasonRewardCampTest, TheBarFollowsTheValueOrThePagesFixedValue) {
     double max;
   };
   const Case cases[] = {
-      {{100, 200, 300}, 150, -1, 1.5, 3},    // halfway between the first two boxes
-      {{100, 200, 300}, 50, -1, 0.5, 3},     // from the empty start
-      {{100, 200, 300}, 300, -1, 3, 3},      // the last box reached
-      {{4400, 4800, 5200}, 3999, 0, 0, 3},   // a page beyond the value: empty
-      {{100, 200}, 500, -1, 2, 2},
-      {{}, 10, -1, 0, 1},                    // no box: only the start
-      {{0, 0, 100}, -5, -1, 0, 3},           // equal thresholds above the value: no step, box 1 not reached
+      {{100, 200, 300}, 150, -1, 1.5, 3},                       // halfway between the first two boxes
+      {{100, 200, 300}, 50, -1, 0.5, 3},                        // from the empty start
+      {{100, 200, 300}, 300, -1, 3, 3},                         // the last box reached
+      {{4400, 4800, 5200}, 3999, 0, 0, 3},                      // a page beyond the value: empty
+      {{100, 200}, 500, -1, 2, 2},         {{}, 10, -1, 0, 1},  // no box: only the start
+      {{0, 0, 100}, -5, -1, 0, 3},                              // equal thresholds above the value: no step, box 1 not reached
   };
   for (const Case& c : cases) {
     Boxes(c.thresholds);
@@ -178,8 +179,8 @@ TEST_F(SeasonRewardCampTest, TheBarFollowsTheValueOrThePagesFixedValue) {
 #include "config/ActivitySeasonTable.h"
 #include "core/GameAgent.h"
 #include "item/testing/ItemTestBed.h"
-#include "player/testing/PlayerTestBed.h"
 #include "platform/uitk/Transition.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -225,7 +226,8 @@ class SeasonTargetItemTest : public ::testing::Test {
     };
     services.jumpTo = [this](std::int32_t id) {
       jumps_.push_back(id);
-      auto screen = std::dynamic_pointer_cast<TargetScreen>(ui::UIDialogManager::Instance().GetDialog(SeasonTargetItem::kTargetDialog));
+      auto screen =
+          std::dynamic_pointer_cast<TargetScreen>(ui::UIDialogManager::Instance().GetDialog(SeasonTargetItem::kTargetDialog));
       closeAskedAtJump_ = screen && screen->closeAsked;
     };
   }
@@ -241,9 +243,7 @@ class SeasonTargetItemTest : public ::testing::Test {
     quest.Progress = 1;
     return quest;
   }
-  void Tap(const char* button) {
-    EXPECT_TRUE(component_->GetChild(button)->FireClick());
-  }
+  void Tap(const char* button) { EXPECT_TRUE(component_->GetChild(button)->FireClick()); }
 
   CommerceTestBed bed_;
   std::shared_ptr<platform::GComponent> component_;
@@ -258,8 +258,9 @@ TEST_F(SeasonTargetItemTest, TheQuestsRowAndStateFillTheItem) {
     pbproto::QuestStateType state;
     int page;
   };
-  for (const Case& c : {Case{pbproto::QuestStateType::QuestStateInProcess, 0}, Case{pbproto::QuestStateType::QuestStateComplete, 1},
-                        Case{pbproto::QuestStateType::QuestStateAward, 2}}) {
+  for (const Case& c :
+       {Case{pbproto::QuestStateType::QuestStateInProcess, 0}, Case{pbproto::QuestStateType::QuestStateComplete, 1},
+        Case{pbproto::QuestStateType::QuestStateAward, 2}}) {
     item_->Assign(Quest(c.state), 31);
     EXPECT_EQ(item_->_state->SelectedIndex(), c.page) << c.page;
   }

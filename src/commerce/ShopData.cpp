@@ -51,8 +51,7 @@ const std::vector<pbproto::ShopItemInfo>* ShopNode::GetShopInfoById(std::int32_t
   return it == shops.end() ? nullptr : &it->second;
 }
 
-platform::Task<> ShopHelper::BuyItem(core::GameAgentBase& agent, std::int32_t shopId, std::int32_t index,
-                                     std::int32_t num) {
+platform::Task<> ShopHelper::BuyItem(core::GameAgentBase& agent, std::int32_t shopId, std::int32_t index, std::int32_t num) {
   pbproto::ShopRequest req;
   req.reqType = pbproto::ShopRequestType::ShopRequestBuy;
   req.shopId = shopId;
@@ -62,8 +61,7 @@ platform::Task<> ShopHelper::BuyItem(core::GameAgentBase& agent, std::int32_t sh
   co_return;
 }
 
-void ShopHelper::RefreshShop(core::GameAgentBase& agent, std::int32_t shopId, bool isFree,
-                             pbproto::ShopRequestType type) {
+void ShopHelper::RefreshShop(core::GameAgentBase& agent, std::int32_t shopId, bool isFree, pbproto::ShopRequestType type) {
   pbproto::ShopRequest req;
   req.reqType = type;
   req.shopId = shopId;
@@ -82,14 +80,12 @@ const std::vector<pbproto::ShopItemInfo>* ShopHelper::GetShopInfoById(core::Game
 }
 
 std::int32_t ShopHelper::GetFreeMaxCount(core::GameAgentBase& agent, const config::Shop& shop) {
-  const double extra =
-      player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionShopRefreshFree, shop.ID);
+  const double extra = player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionShopRefreshFree, shop.ID);
   return core::ServerNumber::Or<std::int32_t>(shop.FreeRefresh + extra, 0, "free refreshes");
 }
 
 std::int32_t ShopHelper::GetFreeCount(core::GameAgentBase& agent, const config::Shop& shop) {
-  return agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueShopRefreshFree,
-                                                          shop.ID);
+  return agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueShopRefreshFree, shop.ID);
 }
 
 bool ShopHelper::HadFreeFreshNum(core::GameAgentBase& agent, std::int32_t shopId) {
@@ -108,5 +104,4 @@ bool ShopHelper::HadFreeFreshNum(core::GameAgentBase& agent, std::int32_t shopId
 
 }  // namespace commerce
 
-NET_PROTO_EVENTS(commerce::ShopData, &commerce::ShopData::OnShopNotifyEvent,
-                 &commerce::ShopData::OnShopItemUpdateNotifyEvent)
+NET_PROTO_EVENTS(commerce::ShopData, &commerce::ShopData::OnShopNotifyEvent, &commerce::ShopData::OnShopItemUpdateNotifyEvent)

@@ -49,8 +49,7 @@ class ShopNode : public core::GameAgentNode, public core::IPreloadNode {
 class ShopHelper {
  public:
   // ShopRequest { Buy, shopId, index, buyNum = num }.
-  static platform::Task<> BuyItem(core::GameAgentBase& agent, std::int32_t shopId, std::int32_t index,
-                                  std::int32_t num);
+  static platform::Task<> BuyItem(core::GameAgentBase& agent, std::int32_t shopId, std::int32_t index, std::int32_t num);
   // ShopRequest { type, shopId, isFree }.
   static void RefreshShop(core::GameAgentBase& agent, std::int32_t shopId, bool isFree, pbproto::ShopRequestType type);
   // VipAwardRequest { Id = vipLevel }.

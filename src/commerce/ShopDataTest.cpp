@@ -8,9 +8,9 @@
 #include "net/messages/playervalue.pb.h"
 #include "net/messages/shop.pb.h"
 #include "net/messages/signin.pb.h"
-#include "ui/UIHelper.h"
-#include "ui/UIDialogManager.h"
 #include "ui/UIDialog.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace commerce {
 namespace {
@@ -145,8 +145,8 @@ TEST(SignInDataTest, TracksAreMergedBySignIdAndClaimsGoOut) {
 TEST_F(ShopDataTest, CloseAllDialogClosesShownAndHiddenShopScreens) {
   bed_.Items().AddRow("ShopTabWidget");
   bed_.Items().AddRow("MoneyComponent");
-  bed_.Items().AddDialogTypes({ui::MakeDialogType<ui::UIDialog>("ShopTabWidget"),
-                               ui::MakeDialogType<ui::UIDialog>("MoneyComponent")});
+  bed_.Items().AddDialogTypes(
+      {ui::MakeDialogType<ui::UIDialog>("ShopTabWidget"), ui::MakeDialogType<ui::UIDialog>("MoneyComponent")});
   auto open = [&](const char* name) {
     auto task = ui::UIHelper::OpenDialog<ui::UIDialog>(name);
     EXPECT_TRUE(bed_.Items().Loop().StepUntil([&] { return task.IsCompleted(); })) << name;

@@ -201,8 +201,7 @@ void ShopDialog::RefreshGoods() {
 void ShopDialog::RenderGoods(int index, platform::GObject* item) {
   if (!item || index < 0 || static_cast<std::size_t>(index) >= _slots.size()) return;
   std::erase_if(_cells, [](const auto& cell) { return cell.first.expired(); });
-  auto found = std::find_if(_cells.begin(), _cells.end(),
-                            [item](const auto& cell) { return cell.first.lock().get() == item; });
+  auto found = std::find_if(_cells.begin(), _cells.end(), [item](const auto& cell) { return cell.first.lock().get() == item; });
   std::shared_ptr<UIShopItem> goods;
   if (found != _cells.end()) {
     goods = found->second;

@@ -34,8 +34,7 @@ class SignInHelper {
  public:
   // SignInRequest { SignIn, type, params = [day] } / the given days.
   static void SendSignInRequest(core::GameAgentBase& agent, pbproto::SignInAwardType type, std::int32_t day);
-  static void SendSignInRequest(core::GameAgentBase& agent, pbproto::SignInAwardType type,
-                                const std::vector<std::int32_t>& days);
+  static void SendSignInRequest(core::GameAgentBase& agent, pbproto::SignInAwardType type, const std::vector<std::int32_t>& days);
 };
 
 }  // namespace commerce

@@ -19,8 +19,8 @@ class SummonPreviewsTest : public ::testing::Test {
     platform::UIPackage::AddPackageFromFile(widget::WidgetTestPackages::DataDir() + "Gacha.json");
     bed_.AddRow("ChanceDialog", "Gacha");
     bed_.AddRow("RolePreviewDialog", "Gacha");
-    bed_.Items().AddDialogTypes({ui::MakeDialogType<ChanceDialog>("ChanceDialog"),
-                                 ui::MakeDialogType<RolePreviewDialog>("RolePreviewDialog")});
+    bed_.Items().AddDialogTypes(
+        {ui::MakeDialogType<ChanceDialog>("ChanceDialog"), ui::MakeDialogType<RolePreviewDialog>("RolePreviewDialog")});
     bed_.LogIn();
   }
   void TearDown() override {
@@ -92,9 +92,10 @@ TEST_F(SummonPreviewsTest, ALineDrawnAfterAReloadOfThePoolTableReadsTheNewRow) {
       "int32,DrawType,string,List<int32>,int32,int32,int32,int32,List<int32>,int32,int32,List<string>,List<string>,string\n"
       "id,type,name,randomlist,baseid,maxnum,freetimes,adtimes,cost,uptimes,defineid,desc,desc2,icon\n"
       ",,,,,,,,,,,,,\n";
-  const std::string renamed = std::string(kHead) +
-                              "1,1,Hero pool,,0,100,1,3,\"24,1\",10,0,\"Heroes,Shards\",\"5,95\",icon/pool1\n"
-                              "2000,1,Preview pool,\"10,1,1,11,1,1,12\",13,100,0,0,\"26,1\",10,0,\"Best,Rest\",\"7,93\",icon/preview\n";
+  const std::string renamed =
+      std::string(kHead) +
+      "1,1,Hero pool,,0,100,1,3,\"24,1\",10,0,\"Heroes,Shards\",\"5,95\",icon/pool1\n"
+      "2000,1,Preview pool,\"10,1,1,11,1,1,12\",13,100,0,0,\"26,1\",10,0,\"Best,Rest\",\"7,93\",icon/preview\n";
   const std::string without = std::string(kHead) + "2,1,Friend pool,,0,50,0,0,\"25,10\",10,0,,,icon/pool2\n";
 
   auto chances = bed_.Open<ChanceDialog>();

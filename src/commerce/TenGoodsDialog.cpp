@@ -33,10 +33,10 @@
 #include "platform/uitk/Transition.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
+#include "ui/ListRows.h"
 #include "ui/LiveDialog.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
-#include "ui/ListRows.h"
 
 namespace commerce {
 
@@ -411,8 +411,7 @@ void TenGoodsDialog::ShowDesc() {
 void TenGoodsDialog::ShowPoolType() {
   core::GameAgent* agent = detail_TenGoodsDialog::Agent();
   const config::DrawPool* row = config::DrawPoolTable::Instance().Get(DrawCardHelper::CurrentPool);
-  const bool point =
-      row && (row->Type == pbproto::DrawType::DrawDefine || row->Type == pbproto::DrawType::DrawRelicDefine);
+  const bool point = row && (row->Type == pbproto::DrawType::DrawDefine || row->Type == pbproto::DrawType::DrawRelicDefine);
   platform::uitk::SelectPage(_poolType, point ? 1 : 0);
   const bool short_ = point && agent && !DrawCardHelper::IsEnoughBuy(*agent, DrawCardHelper::CurrentPool, 1, false);
   platform::uitk::SelectPage(_poolEnough, short_ ? 1 : 0);

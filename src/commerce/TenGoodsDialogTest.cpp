@@ -5,9 +5,9 @@
 #include "commerce/TenGoodsDialog.h"
 #include "commerce/testing/SummonTestBed.h"
 #include "config/HeroTable.h"
-#include "config/rules/Commerce.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicTable.h"
+#include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "data/params/Commerce.h"
 #include "gear/relics/RelicData.h"
@@ -368,9 +368,9 @@ TEST_F(TenGoodsDialogTest, EachResultCellKindGetsItsMarksAndItsDefaultClick) {
     const char* what;
     std::int32_t itemId;
     const char* cellUrl;
-    int state2;            // -1: no relic cell
-    bool innerClick;       // the relic cell's inner cell opens the tip
-    bool click;            // the shown cell itself opens the tip
+    int state2;       // -1: no relic cell
+    bool innerClick;  // the relic cell's inner cell opens the tip
+    bool click;       // the shown cell itself opens the tip
   };
   const Case cases[] = {
       {"a relic in a relic cell", 5001, "ui://Gacha/Unit_GachaRelic", 1, true, false},
@@ -431,7 +431,8 @@ TEST_F(TenGoodsDialogTest, TheRevealStopsForANewRelicAndGoesOnWhenItsNoticeClose
   bed_.Agent().Get<gear::RelicData>();
   bed_.Push("RelicNotify", R"({"isInit": true, "infoList": [{"RelicID": 77, "Star": -1, "Level": 1, "Piece": 3, "Mul": 0}]})");
   std::string list;
-  for (int i = 0; i < 10; ++i) list += std::string(i ? "," : "") + R"({"ItemID": )" + (i == 2 ? "5001" : "2001") + R"(, "Num": 1})";
+  for (int i = 0; i < 10; ++i)
+    list += std::string(i ? "," : "") + R"({"ItemID": )" + (i == 2 ? "5001" : "2001") + R"(, "Num": 1})";
   bed_.Push("ItemShowNotify", R"({"showType": 3, "infoList": [)" + list + "]}");
   auto d = WaitResults();
   ASSERT_NE(d, nullptr);

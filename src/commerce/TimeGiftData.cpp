@@ -114,8 +114,8 @@ void TimeGiftData::OnReset() {
 void TimeGiftData::OnClearDirty() { ShowNewId.clear(); }
 
 void TimeGiftHelper::TriggerPop(core::GameAgentBase& agent, pbproto::PopGiftType popType, std::int64_t param) {
-  const std::uint64_t coolDown = agent.Get<player::PlayerValueData>().GetValue(
-      pbproto::PlayerValueType::PlayerValuePopGiftCD, static_cast<std::int32_t>(popType));
+  const std::uint64_t coolDown = agent.Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValuePopGiftCD,
+                                                                               static_cast<std::int32_t>(popType));
   // Compared unsigned: a cool-down past the signed range lies ahead, it does not wrap into the past.
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   if (now < 0 || static_cast<std::uint64_t>(now) < coolDown) return;
@@ -144,8 +144,8 @@ void TimeGiftHelper::CheckPopGift(core::GameAgentBase& agent, pbproto::PopGiftTy
   const TimeGiftData& data = agent.Get<TimeGiftData>();
   for (const auto& [id, shown] : data.showIds) {
     if (shown) continue;
-    auto it = std::find_if(data.Infos.begin(), data.Infos.end(),
-                           [&id = id](const pbproto::PopPayInfo& info) { return info.ID == id; });
+    auto it =
+        std::find_if(data.Infos.begin(), data.Infos.end(), [&id = id](const pbproto::PopPayInfo& info) { return info.ID == id; });
     if (it != data.Infos.end() && detail_TimeGiftData::IsOfType(*it, giftType)) {
       detail_TimeGiftData::OpenDialog();
       return;
@@ -156,8 +156,7 @@ void TimeGiftHelper::CheckPopGift(core::GameAgentBase& agent, pbproto::PopGiftTy
 platform::Task<> TimeGiftHelper::ShowPopGift(core::GameAgentBase& agent, pbproto::PopGiftType giftType) {
   const TimeGiftData& data = agent.Get<TimeGiftData>();
   const std::string id = data.ShowNewId;
-  auto it = std::find_if(data.Infos.begin(), data.Infos.end(),
-                         [&](const pbproto::PopPayInfo& info) { return info.ID == id; });
+  auto it = std::find_if(data.Infos.begin(), data.Infos.end(), [&](const pbproto::PopPayInfo& info) { return info.ID == id; });
   if (id.empty() || it == data.Infos.end() || !detail_TimeGiftData::IsOfType(*it, giftType)) co_return;
   auto dialog = co_await hero::OpenDialogByName(detail_TimeGiftData::kDialog);
   if (auto* gift = dynamic_cast<IPopGiftDialog*>(dialog.get())) gift->Assgin(id);
@@ -184,8 +183,7 @@ std::string TimeGiftHelper::GetGiftMinId(core::GameAgentBase& agent, pbproto::Po
   return info ? info->ID : std::string();
 }
 
-void TimeGiftHelper::SendPopGiftOpenRequest(core::GameAgentBase& agent, pbproto::PopGiftType gifttype,
-                                            std::int64_t param) {
+void TimeGiftHelper::SendPopGiftOpenRequest(core::GameAgentBase& agent, pbproto::PopGiftType gifttype, std::int64_t param) {
   pbproto::PopGiftOpenRequest req;
   req.giftType = gifttype;
   req.param1 = param;
@@ -194,5 +192,4 @@ void TimeGiftHelper::SendPopGiftOpenRequest(core::GameAgentBase& agent, pbproto:
 
 }  // namespace commerce
 
-NET_PROTO_EVENTS(commerce::TimeGiftData, &commerce::TimeGiftData::OnPopUpPayNotify,
-                 &commerce::TimeGiftData::ItemShowNotifyEvent)
+NET_PROTO_EVENTS(commerce::TimeGiftData, &commerce::TimeGiftData::OnPopUpPayNotify, &commerce::TimeGiftData::ItemShowNotifyEvent)

@@ -20,8 +20,8 @@ class TimeGiftDataTest : public ::testing::Test {
   core::GameAgent& Agent() { return bed_.Agent(); }
   TimeGiftData& Gifts() { return Agent().Get<TimeGiftData>(); }
   static std::string Gift(const std::string& id, std::int32_t popId, std::int64_t closes, std::int32_t count = 1) {
-    return R"({"ID": ")" + id + R"(", "DurationTime": )" + std::to_string(closes) + R"(, "popID": )" +
-           std::to_string(popId) + R"(, "Param1": 0, "Count": )" + std::to_string(count) + "}";
+    return R"({"ID": ")" + id + R"(", "DurationTime": )" + std::to_string(closes) + R"(, "popID": )" + std::to_string(popId) +
+           R"(, "Param1": 0, "Count": )" + std::to_string(count) + "}";
   }
   std::int64_t Now() { return net::ServerTimeHelper::unixTime(); }
   // Runs a screen's per-frame check for a few frames; true when the dialog is open after.
@@ -48,8 +48,8 @@ class TimeGiftDataTest : public ::testing::Test {
 TEST_F(TimeGiftDataTest, OnlyGiftsArrivingAfterTheFullListPopUp) {
   const std::int64_t later = Now() + 3600;
   std::string ShownNewIdInFrame;
-  bed_.Push("PopUpPayNotify", R"({"isInit": true, "infoList": [)" + Gift("a", 1, later) + "," + Gift("b", 3, later) +
-                                  "," + Gift("c", 4, later) + "]}");
+  bed_.Push("PopUpPayNotify", R"({"isInit": true, "infoList": [)" + Gift("a", 1, later) + "," + Gift("b", 3, later) + "," +
+                                  Gift("c", 4, later) + "]}");
   EXPECT_EQ(Gifts().showIds, (std::map<std::string, bool>{{"a", true}, {"b", true}, {"c", true}}));
   EXPECT_FALSE(CheckOpens());
 
@@ -99,13 +99,12 @@ TEST_F(TimeGiftDataTest, ATypedCheckOpensOnlyForAnUnseenGiftOfItsType) {
 TEST_F(TimeGiftDataTest, ATriggerAsksTheServerOnlyAfterTheCoolDownWithTheSectionsCleared) {
   Agent().Get<modes::ChapterData>().totalSection = 5;
   auto coolDownText = [&](const std::string& until) {
-    bed_.Push("PlayerValueNotify",
-              R"({"isInit": false, "infoList": [{"Type": 129, "SubType": 8, "Value": )" + until + "}]}");
+    bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 129, "SubType": 8, "Value": )" + until + "}]}");
   };
   auto coolDown = [&](std::int64_t until) { coolDownText(std::to_string(until)); };
   // A cool-down beyond the signed range (the counter is unsigned) still lies ahead.
-  for (const std::string& ahead : {std::to_string(Now() + 60), std::string("18446744073709551615"),
-                                   std::string("9223372036854775808")}) {
+  for (const std::string& ahead :
+       {std::to_string(Now() + 60), std::string("18446744073709551615"), std::string("9223372036854775808")}) {
     coolDownText(ahead);
     TimeGiftHelper::TriggerPop(Agent(), PopGiftType::PopGiftBuilding, 0);
     bed_.Step();

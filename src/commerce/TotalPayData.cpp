@@ -19,7 +19,8 @@ void TotalPayData::OnTotalPayNotify(const pbproto::TotalPayNotify& notify) {
 
 void TotalPayData::TrackPayEvent(std::int32_t payAmount, std::string_view payType, std::string_view orderId,
                                  std::string_view payReason, std::string_view payMethod) {
-  if (auto service = platform::AttributionService::Current()) service->TrackPay(payAmount, payType, orderId, payReason, payMethod);
+  if (auto service = platform::AttributionService::Current())
+    service->TrackPay(payAmount, payType, orderId, payReason, payMethod);
 }
 
 void TotalPayData::OnPayOrderNotify(const pbproto::PayOrderListNotify& notify) {
@@ -40,6 +41,5 @@ void TotalPaySeasonData::OnSeasonTotalPayNotify(const pbproto::SeasonTotalPayInf
 
 }  // namespace commerce
 
-NET_PROTO_EVENTS(commerce::TotalPayData, &commerce::TotalPayData::OnTotalPayNotify,
-                 &commerce::TotalPayData::OnPayOrderNotify)
+NET_PROTO_EVENTS(commerce::TotalPayData, &commerce::TotalPayData::OnTotalPayNotify, &commerce::TotalPayData::OnPayOrderNotify)
 NET_PROTO_EVENTS(commerce::TotalPaySeasonData, &commerce::TotalPaySeasonData::OnSeasonTotalPayNotify)

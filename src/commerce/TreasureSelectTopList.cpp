@@ -101,7 +101,8 @@ void TreasureSelectTopList::InitComponent() {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) { RenderRelic(i, cell); });
     _list->OnClickItem().Add([this](platform::EventContext& ctx) {
       const int* i = std::any_cast<int>(&ctx.data);
-      if (i && *i >= 0 && static_cast<std::size_t>(*i) < _relicWrapList.size()) ClickItem(_relicWrapList[static_cast<std::size_t>(*i)]);
+      if (i && *i >= 0 && static_cast<std::size_t>(*i) < _relicWrapList.size())
+        ClickItem(_relicWrapList[static_cast<std::size_t>(*i)]);
     });
   }
   if (_list2) _list2->SetItemRenderer([this](int i, platform::GObject* cell) { RenderHero(i, cell); });
@@ -140,10 +141,17 @@ void TreasureSelectTopList::AssignUI(const std::vector<item::ItemWrapInfo>& item
   }
   switch (static_cast<TreasureBoxKind>(boxType)) {
     case TreasureBoxKind::Relic:
-    case TreasureBoxKind::RelicDebris: ShowRelics(); break;
-    case TreasureBoxKind::Hero: ShowHeroes(); break;
-    case TreasureBoxKind::HeroDebris: ShowChips(); break;
-    default: break;
+    case TreasureBoxKind::RelicDebris:
+      ShowRelics();
+      break;
+    case TreasureBoxKind::Hero:
+      ShowHeroes();
+      break;
+    case TreasureBoxKind::HeroDebris:
+      ShowChips();
+      break;
+    default:
+      break;
   }
 }
 
@@ -221,9 +229,8 @@ void TreasureSelectTopList::RenderChip(int index, platform::GObject* cell) {
 
 void TreasureSelectTopList::ClickItem(const gear::RelicWrapInfo& relic) {
   const std::int32_t id = relic.ID();
-  hero::OpenDialogAs<gear::IRelicDetailView>(kDetailDialog, [id, list = _relicWrapList](gear::IRelicDetailView& d) {
-    d.Assgin(id, list, false);
-  });
+  hero::OpenDialogAs<gear::IRelicDetailView>(
+      kDetailDialog, [id, list = _relicWrapList](gear::IRelicDetailView& d) { d.Assgin(id, list, false); });
 }
 
 void TreasureSelectTopList::ClickItem(const item::ItemWrapInfo& chip) {
@@ -247,9 +254,9 @@ platform::Task<> TreasureSelectTopList::OpenUseItemDialog(item::ItemWrapInfo chi
   const bool contribution = static_cast<std::int32_t>(row->SubType) == 7052;
   auto dialog = co_await ui::UIHelper::OpenDialog<item::ItemUseDialog>();
   if (!dialog) co_return;
-  dialog->Assign(uid, chip.ID(), owned, false,
-                 contribution ? item::ItemUseDialog::GetAction(clan::ClanBattleHelper::OnUseContriBook)
-                              : item::ItemUseDialog::GetAction());
+  dialog->Assign(
+      uid, chip.ID(), owned, false,
+      contribution ? item::ItemUseDialog::GetAction(clan::ClanBattleHelper::OnUseContriBook) : item::ItemUseDialog::GetAction());
 }
 
 }  // namespace commerce

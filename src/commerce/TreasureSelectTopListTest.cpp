@@ -80,7 +80,8 @@ TEST_F(TreasureSelectTopListTest, HeroFragmentsAreListedMostOwnedFirstAndAShortO
   bed_.Owned(7001, 2);
   bed_.Owned(7002, 12);
   ASSERT_TRUE(Panel());
-  TreasureSelectTopList::AssignPanel(Panel(), {item::ItemWrapInfo(7001, 1), item::ItemWrapInfo(7002, 1), item::ItemWrapInfo(7003, 1)}, 3);
+  TreasureSelectTopList::AssignPanel(Panel(),
+                                     {item::ItemWrapInfo(7001, 1), item::ItemWrapInfo(7002, 1), item::ItemWrapInfo(7003, 1)}, 3);
   auto list = TreasureSelectTopList::Of(Panel());
   ASSERT_TRUE(list && list->_list3);
   EXPECT_EQ(list->_state->SelectedIndex(), 2);

@@ -22,9 +22,7 @@
 
 namespace commerce {
 
-namespace detail_UnitHuntBox {
-
-}  // namespace detail_UnitHuntBox
+namespace detail_UnitHuntBox {}  // namespace detail_UnitHuntBox
 
 void UnitHuntBox::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_list", _list);
@@ -74,7 +72,8 @@ std::int32_t UnitHuntBox::Allowance() const {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const double extra = agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0) : 0;
   const config::PayStore* store = Store();
-  return core::ServerNumber::HeldSum(store ? store->AdCount : 0, core::ServerNumber::Or<std::int32_t>(extra, 0, "advert addition"));
+  return core::ServerNumber::HeldSum(store ? store->AdCount : 0,
+                                     core::ServerNumber::Or<std::int32_t>(extra, 0, "advert addition"));
 }
 
 void UnitHuntBox::ShowItem() {
@@ -104,8 +103,10 @@ void UnitHuntBox::ShowBtn() {
   if (!store) return;
   const bool free = store->Price < 1;
   if (_btnBuy) {
-    if (free) _btnBuy->SetText(player::UITextHelper::GetStr(config::SystemTipID::FreeName));
-    else _btnBuy->Show(store->Price);
+    if (free)
+      _btnBuy->SetText(player::UITextHelper::GetStr(config::SystemTipID::FreeName));
+    else
+      _btnBuy->Show(store->Price);
   }
   // An unlimited box (LimitTimes 0 or less) is never sold out by its purchases.
   platform::uitk::SelectPage(_sold, store->LimitTimes >= 1 && Count() >= store->LimitTimes ? 1 : 0);

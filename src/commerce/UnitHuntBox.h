@@ -32,8 +32,7 @@ void BuyGiftGoods(const config::PayStore& store);
 
 class UnitHuntBox : public ui::UIObjectWrap<platform::GComponent> {
  public:
-  static constexpr const char* kUrls[] = {"ui://ActivityCommon/Unit_HuntBox2",
-                                          "ui://Activity1007_LettersCollection/Unit_HuntBox",
+  static constexpr const char* kUrls[] = {"ui://ActivityCommon/Unit_HuntBox2", "ui://Activity1007_LettersCollection/Unit_HuntBox",
                                           "ui://Common/Unit_HuntBox"};
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "UnitHuntBox"; }

@@ -42,8 +42,8 @@ class UnitHuntBoxTest : public ::testing::Test {
   core::GameAgent& Agent() { return bed_.Agent(); }
   void Show(const std::string& goods) { box_->Assign(config::PayStoreTable::Instance().Get(goods), &gift_, true); }
   void Pays(const std::string& goods, int count, int adCount) {
-    bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": ")" + goods + R"(", "Count": )" +
-                               std::to_string(count) + R"(, "ADCount": )" + std::to_string(adCount) + "}]}");
+    bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": ")" + goods + R"(", "Count": )" + std::to_string(count) +
+                               R"(, "ADCount": )" + std::to_string(adCount) + "}]}");
   }
   std::size_t Starts() { return bed_.Game().ReceivedOf("PayStartRequest").size(); }
 
@@ -84,11 +84,10 @@ TEST_F(UnitHuntBoxTest, AnAdvertAdditionBeyondTheIntIsRefusedAndCountsAtItsEndsA
     const char* text;
   };
   for (const Case& c : {Case{"1e300", 0, "3/3"}, Case{"-1e300", 0, "3/3"}, Case{"2147483647", 0, "2147483647/2147483647"},
-                        Case{"2147483647", -5, "2147483647/2147483647"},
-                        Case{"-2147483648", 0, "-2147483645/-2147483645"}}) {
+                        Case{"2147483647", -5, "2147483647/2147483647"}, Case{"-2147483648", 0, "-2147483645/-2147483645"}}) {
     SCOPED_TRACE(c.value);
-    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 404, "additionID": 0, "value": )") +
-                                    c.value + "}]}");
+    bed_.Push("AdditionNotify",
+              std::string(R"({"isInit": true, "infoList": [{"additionType": 404, "additionID": 0, "value": )") + c.value + "}]}");
     Pays("hunt_free", 0, c.adCount);
     Show("hunt_free");
     EXPECT_EQ(cost_->Text(), c.text);
@@ -148,7 +147,8 @@ TEST_F(UnitHuntBoxTest, TheAdvertFreeCardTakesAnAdvertBoxAtOnce) {
 TEST_F(UnitHuntBoxTest, ATapAfterAReloadOfTheStoreTableReadsTheNewRow) {
   constexpr const char* kHead =
       "GoodsID,StoreType,Lab,@Name,Price,Param1,AdCount,LimitTimes,PlatformTags,WxAdUid,LockId,PayAward,FirstPayAward,Icon\n"
-      "string,PayStoreType,PayShowType,string,int32,int32,int32,int32,List<PlatformFlag>,string,string,List<int32>,List<int32>,string\n"
+      "string,PayStoreType,PayShowType,string,int32,int32,int32,int32,List<PlatformFlag>,string,string,List<int32>,List<int32>,"
+      "string\n"
       "goodsid,storetype,lab,name,price,param1,adcount,limittimes,platformtags,wxaduid,lockid,payaward,firstpayaward,icon\n"
       ",,,,,,,,,,,,,\n";
   Pays("hunt_paid", 2, 0);

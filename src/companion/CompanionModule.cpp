@@ -10,6 +10,8 @@ namespace companion {
 
 void RegisterCompanionModule() { RegisterCompanionModule(core::AgentModule::Game()); }
 
-void RegisterCompanionModule(core::AgentModule& module) { module.AddNode<BeautyData>().AddNode<TravelData>().AddNode<TradeData>().AddNode<StudentData>(); }
+void RegisterCompanionModule(core::AgentModule& module) {
+  module.AddNode<BeautyData>().AddNode<TravelData>().AddNode<TradeData>().AddNode<StudentData>();
+}
 
 }  // namespace companion

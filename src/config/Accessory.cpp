@@ -31,9 +31,7 @@ void Accessory::AddAttr(AttrPairs& pairs, double type, double value) {
   }
 }
 
-Accessory::AttrPairs Accessory::GetAttrBaseMaps() const {
-  return detail_Accessory::SumPairs(BaseShowDesc, ID, "BaseShowDesc");
-}
+Accessory::AttrPairs Accessory::GetAttrBaseMaps() const { return detail_Accessory::SumPairs(BaseShowDesc, ID, "BaseShowDesc"); }
 
 Accessory::AttrPairs Accessory::GetAttrAdvanceMaps() const {
   return detail_Accessory::SumPairs(AdvanceShowDesc, ID, "AdvanceShowDesc");

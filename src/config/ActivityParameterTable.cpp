@@ -23,9 +23,7 @@ constexpr SettingField GroupSetting(std::string_view name) {
   using G = typename std::remove_reference_t<decltype(*(std::declval<ActivityParameterTable&>().*Group))>;
   using T = std::remove_reference_t<decltype(std::declval<G&>().*Member)>;
   return SettingField{name,
-                      [](void* owner) -> void* {
-                        return &((*(static_cast<ActivityParameterTable*>(owner)->*Group)).*Member);
-                      },
+                      [](void* owner) -> void* { return &((*(static_cast<ActivityParameterTable*>(owner)->*Group)).*Member); },
                       &ConvertSetting<T>};
 }
 

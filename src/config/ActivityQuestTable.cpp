@@ -23,12 +23,9 @@ void ActivityQuestTable::ResetKey(std::int32_t activity, std::int32_t turn) {
   OnLoaded();
 }
 
-bool ActivityQuestTable::ResetKeyFits(std::int32_t activity, std::int32_t turn) const {
-  return RowsFit(_data, activity, turn);
-}
+bool ActivityQuestTable::ResetKeyFits(std::int32_t activity, std::int32_t turn) const { return RowsFit(_data, activity, turn); }
 
-const ActivityQuestTable::QuestList& ActivityQuestTable::GetQuestListByType(std::int32_t type,
-                                                                           std::int32_t subId) const {
+const ActivityQuestTable::QuestList& ActivityQuestTable::GetQuestListByType(std::int32_t type, std::int32_t subId) const {
   byType_.clear();
   const TableServices& services = TableServices::Get();
   for (const ActivityQuest& row : _data) {
@@ -39,11 +36,9 @@ const ActivityQuestTable::QuestList& ActivityQuestTable::GetQuestListByType(std:
   return byType_;
 }
 
-const ActivityQuestTable::QuestList& ActivityQuestTable::GetQuestListByTypeAndGroup(std::int32_t type,
-                                                                                   std::int32_t subId,
-                                                                                   std::int32_t questSub,
-                                                                                   bool includePreQuest,
-                                                                                   bool showLess) const {
+const ActivityQuestTable::QuestList& ActivityQuestTable::GetQuestListByTypeAndGroup(std::int32_t type, std::int32_t subId,
+                                                                                    std::int32_t questSub, bool includePreQuest,
+                                                                                    bool showLess) const {
   groups_.clear();
   byGroup_.clear();
   const bool grouping = showLess && type == 1;

@@ -32,8 +32,8 @@ class ActivityQuestTable : public ActivityQuestTableGen, public IResetKey {
   // As above, also filtered by SubType `questSub` when `type` is 1. With `showLess` and type
   // 1, one quest per group: the first one not yet claimed, or the group's last task. With
   // `includePreQuest`, quests whose PreQuest is not claimed are kept.
-  const QuestList& GetQuestListByTypeAndGroup(std::int32_t type, std::int32_t subId, std::int32_t questSub,
-                                              bool includePreQuest, bool showLess) const;
+  const QuestList& GetQuestListByTypeAndGroup(std::int32_t type, std::int32_t subId, std::int32_t questSub, bool includePreQuest,
+                                              bool showLess) const;
 
  private:
   mutable QuestList byType_;

@@ -14,8 +14,8 @@ std::array<std::int32_t, 2> ActivityRandomShop::GetCost(std::int32_t refreshNum)
     Reset();
     for (std::size_t i = 0; i + 2 < RefreshCost.size(); i += 3) {
       // Wrapping like the table's own 32-bit sums; a schedule that long is broken data anyway.
-      _totalNum = static_cast<std::int32_t>(static_cast<std::uint32_t>(_totalNum) +
-                                            static_cast<std::uint32_t>(RefreshCost[i + 2]));
+      _totalNum =
+          static_cast<std::int32_t>(static_cast<std::uint32_t>(_totalNum) + static_cast<std::uint32_t>(RefreshCost[i + 2]));
       _cost.push_back({RefreshCost[i], RefreshCost[i + 1]});
       _refreshNum.push_back(_totalNum);
     }

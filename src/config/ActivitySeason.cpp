@@ -15,8 +15,8 @@ void ActivitySeason::Finish() {
   }
   for (const IResetKey* t : tables) {
     if (!t->ResetKeyFits(ActivityID, Turn)) {
-      core::Log::Error("[Tables] ActivitySeason " + std::to_string(ID) + ": the ids of " + GetNestPath() +
-                       " with activity " + std::to_string(ActivityID) + " and turn " + std::to_string(Turn) +
+      core::Log::Error("[Tables] ActivitySeason " + std::to_string(ID) + ": the ids of " + GetNestPath() + " with activity " +
+                       std::to_string(ActivityID) + " and turn " + std::to_string(Turn) +
                        " leave the 32-bit range; its tables keep their local ids");
       return;
     }

@@ -48,8 +48,7 @@ TEST(ActivitySmallTablesTest, FreeStaminaUsesComeFromTheFirstFreeRow) {
 
 TEST(ActivitySmallTablesTest, NodeTypesNameTheFirstRowThatListsThem) {
   // Wire enumerations are numbers in table text: 4 NodeBuff, 3 NodeTreasure, 1 NodeMonster.
-  auto t = config::CsvPacked<config::ActivityAQiuPrepareForTheWarTable>(
-      AstCsv("ID,NodeType", {"5,\"4,3\"", "6,\"4,1\"", "7,"}));
+  auto t = config::CsvPacked<config::ActivityAQiuPrepareForTheWarTable>(AstCsv("ID,NodeType", {"5,\"4,3\"", "6,\"4,1\"", "7,"}));
   EXPECT_EQ(t->GetNodeClassName(pbproto::NodeType::NodeBuff), 5);
   EXPECT_EQ(t->GetNodeClassName(pbproto::NodeType::NodeTreasure), 5);
   EXPECT_EQ(t->GetNodeClassName(pbproto::NodeType::NodeMonster), 6);
@@ -73,8 +72,8 @@ TEST(ActivitySmallTablesTest, ButterflyQualitiesListTheItemsOfWholeTriples) {
 }
 
 TEST(ActivitySmallTablesTest, DiamondDoublingCostAndRewardRange) {
-  auto t = config::CsvPacked<config::ActivityDiamondDoublingTable>(AstCsv(
-      "ID,Need,Min,Max", {"1,\"2,300,7,1\",1.5,2", "2,\"2,300\",0.333,0.5", "3,2,1,1", "4,,1,1"}));
+  auto t = config::CsvPacked<config::ActivityDiamondDoublingTable>(
+      AstCsv("ID,Need,Min,Max", {"1,\"2,300,7,1\",1.5,2", "2,\"2,300\",0.333,0.5", "3,2,1,1", "4,,1,1"}));
   const config::ActivityDiamondDoubling* full = t->Get(1);
   ASSERT_NE(full, nullptr);
   EXPECT_EQ(full->GetCostList().size(), 2u);
@@ -128,8 +127,8 @@ TEST(ActivitySmallTablesTest, RandomShopPricesRepeatInCycles) {
 }
 
 TEST(ActivitySmallTablesTest, SignInRowsGroupByPayId) {
-  auto t = config::CsvPacked<config::ActivityDaySignInTable>(AstCsv(
-      "ID,Day,PayId", {"11,1,P", "20,0,Q", "12,2,P", "10,-1,P", "9,-1,P", "30,-1,R"}));
+  auto t = config::CsvPacked<config::ActivityDaySignInTable>(
+      AstCsv("ID,Day,PayId", {"11,1,P", "20,0,Q", "12,2,P", "10,-1,P", "9,-1,P", "30,-1,R"}));
   EXPECT_EQ(t->PayIds(), (std::vector<std::string>{"P", "Q"}));
   ASSERT_NE(t->GetIdsByPayId("P"), nullptr);
   EXPECT_EQ(*t->GetIdsByPayId("P"), (std::vector<std::int32_t>{11, 12}));
@@ -158,8 +157,8 @@ TEST(ActivitySmallTablesTest, RewardTrackRows) {
   EXPECT_TRUE(day[1]->RewardItems().empty());
 
   config::TableServices::Get().bjTimeHour = [](std::int32_t hour) { return 1706716800 + hour * 3600LL; };
-  auto wealth = config::CsvPacked<config::ActivityWealthRoundTable>(
-      AstCsv("Day,Round,RoundTime,Award", {"2,1,10,\"1001,3\"", "2,2,20,"}));
+  auto wealth =
+      config::CsvPacked<config::ActivityWealthRoundTable>(AstCsv("Day,Round,RoundTime,Award", {"2,1,10,\"1001,3\"", "2,2,20,"}));
   const auto& rounds = wealth->Get(2);
   ASSERT_EQ(rounds.size(), 2u);
   EXPECT_EQ(rounds[1]->Id(), 2);

@@ -51,9 +51,7 @@ class Attribute {
   std::span<const double, FieldCount> GetRawBuffer() const { return values; }
   // DamageFire .. DamageDark and DefenseFire .. DefenseDark, in the order of the elements.
   std::span<double, 5> GetDamageElementals() { return std::span<double, FieldCount>(values).subspan<kDamageFire, 5>(); }
-  std::span<double, 5> GetDefenseElementals() {
-    return std::span<double, FieldCount>(values).subspan<kDefenseFire, 5>();
-  }
+  std::span<double, 5> GetDefenseElementals() { return std::span<double, FieldCount>(values).subspan<kDefenseFire, 5>(); }
   // The element of an attack type is its value AND ElementalMask, so Physics or Magic alone
   // reads the Fire slot.
   double GetDamageElemental(AttackType atkType) const { return values[kDamageFire + ElementOf(atkType)]; }
@@ -69,8 +67,7 @@ class Attribute {
   static constexpr std::size_t kDefenseFire = static_cast<std::size_t>(Type::DefenseFire);
   // 0 to 15, so the slot read stays inside the vector whatever the attack type.
   static std::size_t ElementOf(AttackType atkType) {
-    return static_cast<std::size_t>(static_cast<std::int32_t>(atkType) &
-                                    static_cast<std::int32_t>(AttackType::ElementalMask));
+    return static_cast<std::size_t>(static_cast<std::int32_t>(atkType) & static_cast<std::int32_t>(AttackType::ElementalMask));
   }
 };
 

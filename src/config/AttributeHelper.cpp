@@ -39,13 +39,12 @@ Pool& ThePool() {
 }
 
 // The slots from..to of a range call; false (logged) when a bound has no slot.
-bool RangeOf(Attribute::Type startIndex, Attribute::Type endIndex, const char* call, std::size_t& from,
-             std::size_t& to) {
+bool RangeOf(Attribute::Type startIndex, Attribute::Type endIndex, const char* call, std::size_t& from, std::size_t& to) {
   const auto s = static_cast<std::int32_t>(startIndex);
   const auto e = static_cast<std::int32_t>(endIndex);
   if (!Attribute::HasSlot(s) || !Attribute::HasSlot(e)) {
-    core::Log::Error(std::string("[AttributeHelper] ") + call + ": the range " + std::to_string(s) + " to " +
-                     std::to_string(e) + " lies outside the slots 0 to 63; nothing done");
+    core::Log::Error(std::string("[AttributeHelper] ") + call + ": the range " + std::to_string(s) + " to " + std::to_string(e) +
+                     " lies outside the slots 0 to 63; nothing done");
     return false;
   }
   from = static_cast<std::size_t>(s);
@@ -65,9 +64,7 @@ void AttributeHelper::Release(std::shared_ptr<Attribute>& a) {
   a.reset();
 }
 
-std::size_t AttributeHelper::PooledCount() {
-  return static_cast<std::size_t>(detail_AttributeHelper::ThePool().Count());
-}
+std::size_t AttributeHelper::PooledCount() { return static_cast<std::size_t>(detail_AttributeHelper::ThePool().Count()); }
 
 std::shared_ptr<Attribute> AttributeHelper::Clone(const Attribute* src) {
   auto a = std::make_shared<Attribute>();
@@ -89,8 +86,7 @@ void AttributeHelper::CopyFrom(Attribute* dest, const Attribute* src) {
   std::ranges::copy(src->GetRawBuffer(), dest->GetRawBuffer().begin());
 }
 
-void AttributeHelper::CopyFrom(Attribute* dest, const Attribute* src, Attribute::Type startIndex,
-                               Attribute::Type endIndex) {
+void AttributeHelper::CopyFrom(Attribute* dest, const Attribute* src, Attribute::Type startIndex, Attribute::Type endIndex) {
   std::size_t from = 0;
   std::size_t to = 0;
   if (!detail_AttributeHelper::RangeOf(startIndex, endIndex, "CopyFrom", from, to)) return;
@@ -106,8 +102,7 @@ void AttributeHelper::AddFrom(Attribute* dest, const Attribute* src) {
   for (std::size_t i = 0; i < d.size(); ++i) d[i] += s[i];
 }
 
-void AttributeHelper::AddFrom(Attribute* dest, const Attribute* src, Attribute::Type startIndex,
-                              Attribute::Type endIndex) {
+void AttributeHelper::AddFrom(Attribute* dest, const Attribute* src, Attribute::Type startIndex, Attribute::Type endIndex) {
   std::size_t from = 0;
   std::size_t to = 0;
   if (!detail_AttributeHelper::RangeOf(startIndex, endIndex, "AddFrom", from, to)) return;
@@ -123,8 +118,7 @@ void AttributeHelper::SubstractFrom(Attribute& dest, const Attribute& src) {
   for (std::size_t i = 0; i < d.size(); ++i) d[i] -= s[i];
 }
 
-void AttributeHelper::CopySrcID(Attribute& dest, const Attribute& src, std::int32_t casterUID,
-                                std::int32_t skillID) {
+void AttributeHelper::CopySrcID(Attribute& dest, const Attribute& src, std::int32_t casterUID, std::int32_t skillID) {
   if (skillID == 0 || src.SrcSkillID != 0) {
     dest.SrcSkillID = src.SrcSkillID;
     dest.SrcCasterUID = src.SrcCasterUID;
@@ -150,8 +144,7 @@ void AttributeHelper::CopyFrom(Attribute* dest, const std::vector<pbproto::Attri
   }
   if (unknown > 0) {
     core::Log::Error("[AttributeHelper] CopyFrom: " + std::to_string(unknown) +
-                     " attribute entries of no attribute type (the first " + std::to_string(firstUnknown) +
-                     "); dropped");
+                     " attribute entries of no attribute type (the first " + std::to_string(firstUnknown) + "); dropped");
   }
 }
 

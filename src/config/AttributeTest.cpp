@@ -11,12 +11,12 @@
 #include "config/Attribute.h"
 #include "config/AttributeHelper.h"
 #include "config/AttributeTextTable.h"
+#include "config/testing/PackedTables.h"
 #include "core/BinaryRWUtils.h"
 #include "core/BinaryWriter.h"
 #include "core/testing/LogCapture.h"
 #include "data/BinarySerialization.h"
 #include "data/ReadStream.h"
-#include "config/testing/PackedTables.h"
 #include "net/messages/hero.pb.h"
 
 namespace {
@@ -62,11 +62,9 @@ TEST(AttributeTest, ViewsWriteThroughAndElementsFollowTheAttackType) {
     config::AttackType type;
     double damage, defense;
   } cases[] = {
-      {config::AttackType::Water, 11, 21},
-      {config::AttackType::Dark, 14, 24},
-      {config::AttackType::Physics, 10, 20},  // no element bits: the Fire slot
-      {config::AttackType::Magic, 10, 20},
-      {static_cast<config::AttackType>(64 | 3), 13, 23},  // physical light
+      {config::AttackType::Water, 11, 21},   {config::AttackType::Dark, 14, 24},
+      {config::AttackType::Physics, 10, 20},                                                     // no element bits: the Fire slot
+      {config::AttackType::Magic, 10, 20},   {static_cast<config::AttackType>(64 | 3), 13, 23},  // physical light
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
@@ -158,12 +156,9 @@ TEST(AttributeTest, RangeCallsTouchOnlyTheirSlots) {
     bool logged;
   };
   const Case cases[] = {
-      {"inner range", 1, 14, 1, 14, false},
-      {"one slot", 7, 7, 7, 7, false},
-      {"every slot", 0, 63, 0, 63, false},
-      {"end below start", 14, 1, -1, -1, false},
-      {"end past the slots", 0, 64, -1, -1, true},
-      {"start past the slots", 64, 63, -1, -1, true},
+      {"inner range", 1, 14, 1, 14, false},        {"one slot", 7, 7, 7, 7, false},
+      {"every slot", 0, 63, 0, 63, false},         {"end below start", 14, 1, -1, -1, false},
+      {"end past the slots", 0, 64, -1, -1, true}, {"start past the slots", 64, 63, -1, -1, true},
       {"negative start", -1, 3, -1, -1, true},
   };
   config::Attribute src;
@@ -286,8 +281,8 @@ TEST(AttributeTest, WireListForm) {
     return i;
   };
   // 100 is a list-only type (no slot); -1 and 999 are no attribute type at all.
-  const std::vector<pbproto::AttributeInfo> wire = {info(1, 900), info(100, 5), info(-1, 5), info(14, 0.25),
-                                                    info(999, 3), info(1, 950)};
+  const std::vector<pbproto::AttributeInfo> wire = {info(1, 900),   info(100, 5), info(-1, 5),
+                                                    info(14, 0.25), info(999, 3), info(1, 950)};
   config::Attribute a;
   a.SetValue(AtType::Attack, 7);
   {
@@ -311,7 +306,7 @@ TEST(AttributeTest, WireListForm) {
   }
   EXPECT_EQ(a.GetValue(AtType::HPMax), 950);  // entries in order: the later one stays
   EXPECT_EQ(a.GetValue(AtType::Crit), 0.25);
-  EXPECT_EQ(a.GetValue(AtType::Attack), 7);  // untouched
+  EXPECT_EQ(a.GetValue(AtType::Attack), 7);                                 // untouched
   EXPECT_EQ(config::AttributeHelper::GetValue(&wire, AtType::HPMax), 900);  // the first entry
   EXPECT_EQ(config::AttributeHelper::GetValue(&wire, AtType::CombatDamage), 5);
   EXPECT_EQ(config::AttributeHelper::GetValue(&wire, AtType::Dodge), 0);

@@ -33,8 +33,8 @@ std::vector<std::int32_t> BattleIds(const auto& rows) {
 
 TEST(BattleTablesTest, BuffTagsAndAttackTypesAreTheOrOfTheirLists) {
   // BuffTag: Negative 2, Control 4. AttackType: Water 1, Physics 64.
-  auto t = config::CsvPacked<config::BuffTable>(
-      BattleCsv("ID,TagList,AtkTypeList,ExtendId", {"1,\"2,4\",\"1,64\",\"5,6\"", "2,,,"}));
+  auto t =
+      config::CsvPacked<config::BuffTable>(BattleCsv("ID,TagList,AtkTypeList,ExtendId", {"1,\"2,4\",\"1,64\",\"5,6\"", "2,,,"}));
   const config::Buff* buff = t->Get(1);
   ASSERT_NE(buff, nullptr);
   EXPECT_EQ(static_cast<int>(buff->Tags()), 6);
@@ -51,8 +51,7 @@ TEST(BattleTablesTest, BuffTagsAndAttackTypesAreTheOrOfTheirLists) {
 }
 
 TEST(BattleTablesTest, SkillLinksListTheRowsOfEachSkillInTableOrder) {
-  auto bullets = config::CsvPacked<config::BulletTable>(
-      BattleCsv("ID,LinkSkills", {"7,\"3001\"", "4,", "5,\"3002,3001\""}));
+  auto bullets = config::CsvPacked<config::BulletTable>(BattleCsv("ID,LinkSkills", {"7,\"3001\"", "4,", "5,\"3002,3001\""}));
   const auto linked = bullets->GetSkillLink(3001);
   ASSERT_TRUE(linked.has_value());
   EXPECT_EQ(BattleIds(*linked), (std::vector<std::int32_t>{7, 5}));
@@ -86,7 +85,7 @@ TEST(BattleTablesTest, ActionTextsParseIntoNameLoopAndDuration) {
     bool loop;
     float duration;
   } cases[] = {
-      {"attack#loop", "attack", true, 0.0f},   {"skill1#time:1.5", "skill1", true, 1.5f},
+      {"attack#loop", "attack", true, 0.0f},    {"skill1#time:1.5", "skill1", true, 1.5f},
       {"skill1#time:0", "skill1", false, 0.0f}, {"idle", "idle", false, 0.0f},
       {"run#time:-2", "run", false, 0.0f},      {"run#time:x#other", "run", false, 0.0f},
       {"run#time:2#time:3", "run", true, 3.0f}, {"", "", false, 0.0f},
@@ -120,12 +119,9 @@ TEST(BattleTablesTest, RotationTextsGiveModeAndValue) {
     config::MoveDirectionMode mode;
     float value;
   } cases[] = {
-      {"Rotate#90", config::MoveDirectionMode::Rotate, 90.0f},
-      {"Facing", config::MoveDirectionMode::Facing, 0.0f},
-      {"abc#5", config::MoveDirectionMode::None, 5.0f},
-      {"", config::MoveDirectionMode::None, 0.0f},
-      {"1#2.5#9", config::MoveDirectionMode::Forward, 2.5f},
-      {"Rotate#x", config::MoveDirectionMode::Rotate, 0.0f},
+      {"Rotate#90", config::MoveDirectionMode::Rotate, 90.0f}, {"Facing", config::MoveDirectionMode::Facing, 0.0f},
+      {"abc#5", config::MoveDirectionMode::None, 5.0f},        {"", config::MoveDirectionMode::None, 0.0f},
+      {"1#2.5#9", config::MoveDirectionMode::Forward, 2.5f},   {"Rotate#x", config::MoveDirectionMode::Rotate, 0.0f},
       {"Rotate#", config::MoveDirectionMode::Rotate, 0.0f},
   };
   for (const auto& c : cases) {
@@ -146,9 +142,9 @@ TEST(BattleTablesTest, RotationTextsGiveModeAndValue) {
 }
 
 TEST(BattleTablesTest, CombatStarSkillsAreTheHerosUpgradesOfTheBase) {
-  auto t = config::CsvPacked<config::CombatSkillTable>(BattleCsv(
-      "ID,HeroID,BaseID,UnlockStar",
-      {"100,7,0,0", "101,7,100,1", "102,7,100,0", "103,8,100,2", "104,7,100,3", "100100,7,100,1"}));
+  auto t = config::CsvPacked<config::CombatSkillTable>(
+      BattleCsv("ID,HeroID,BaseID,UnlockStar",
+                {"100,7,0,0", "101,7,100,1", "102,7,100,0", "103,8,100,2", "104,7,100,3", "100100,7,100,1"}));
   EXPECT_EQ(t->GetStarSkill(100), (std::vector<std::int32_t>{101, 104, 100100}));
   EXPECT_TRUE(t->GetStarSkill(555).empty());
 }

@@ -14,9 +14,7 @@ namespace config {
 
 class BeautyGoodAdditionTable : public BeautyGoodAdditionTableGen {
  public:
-  static std::int32_t CombineKey2(std::int32_t beautyId, std::int32_t level) {
-    return config::CombineKey(beautyId, level, 1000);
-  }
+  static std::int32_t CombineKey2(std::int32_t beautyId, std::int32_t level) { return config::CombineKey(beautyId, level, 1000); }
 
   // The highest Level of all rows; -1 before the first load, kept by an unload.
   std::int32_t MaxLevel = -1;

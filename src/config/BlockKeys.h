@@ -22,9 +22,7 @@ namespace config {
 template <class K = std::int32_t>
 class Int32BlockKey : public data::IBlockTable<K> {
  public:
-  void WriteKeyBytes(core::BinaryWriter& write, const K& key) const override {
-    write.WriteInt32(static_cast<std::int32_t>(key));
-  }
+  void WriteKeyBytes(core::BinaryWriter& write, const K& key) const override { write.WriteInt32(static_cast<std::int32_t>(key)); }
   K ReadKeyBytes(core::BinaryReader& reader) const override { return static_cast<K>(reader.ReadInt32()); }
 };
 
@@ -33,9 +31,7 @@ class StringBlockKey : public data::IBlockTable<std::string> {
   void WriteKeyBytes(core::BinaryWriter& write, const std::string& key) const override {
     data::BinarySerialization::WriteString(write, key);
   }
-  std::string ReadKeyBytes(core::BinaryReader& reader) const override {
-    return data::BinarySerialization::ReadString(reader);
-  }
+  std::string ReadKeyBytes(core::BinaryReader& reader) const override { return data::BinarySerialization::ReadString(reader); }
 };
 
 }  // namespace config

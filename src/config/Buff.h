@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "config/Attribute.h"
 #include "config/AttackType.h"
+#include "config/Attribute.h"
 #include "config/BuffTag.h"
 #include "config/IProcessConfig.h"
 #include "config/gen/BuffGen.h"

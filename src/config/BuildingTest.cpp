@@ -11,18 +11,20 @@
 
 namespace {
 
-data::ReadStream BtText(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream BtText(const std::string& s) {
+  return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end()));
+}
 
 class BuildingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    buildings_.LoadCsv(BtText(
-        "ID,Name,NameOption,SystemID,ProduceItemID,Pos,LockPos,HUD,Model,campSkinIcon,Icon,Desc\n\n\n\n"
-        "1,Farm,NameWithLevel,Hero,5,\"1,2,3\",\"4,5,6\",FarmHud,farm_model,farm_skin,farm_icon,Grows food\n"));
-    camps_.LoadCsv(BtText(
-        "ID,Name,ProduceId,CampSkinGroup,Pos,UpGradePos,Model,UpGradeModel,BoundSize\n\n\n\n"
-        "101,Barracks,7,3,\"1,0,1\",\"2,0,2\",barracks_model,,2.5\n"
-        "102,Gate,0,4,,,gate_model,gate_upgrade,1\n"));
+    buildings_.LoadCsv(
+        BtText("ID,Name,NameOption,SystemID,ProduceItemID,Pos,LockPos,HUD,Model,campSkinIcon,Icon,Desc\n\n\n\n"
+               "1,Farm,NameWithLevel,Hero,5,\"1,2,3\",\"4,5,6\",FarmHud,farm_model,farm_skin,farm_icon,Grows food\n"));
+    camps_.LoadCsv(
+        BtText("ID,Name,ProduceId,CampSkinGroup,Pos,UpGradePos,Model,UpGradeModel,BoundSize\n\n\n\n"
+               "101,Barracks,7,3,\"1,0,1\",\"2,0,2\",barracks_model,,2.5\n"
+               "102,Gate,0,4,,,gate_model,gate_upgrade,1\n"));
     ASSERT_TRUE(buildings_.IsLoaded());
     ASSERT_TRUE(camps_.IsLoaded());
   }

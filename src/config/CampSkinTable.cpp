@@ -8,14 +8,12 @@ namespace detail_CampSkinTable {
 const std::vector<std::int32_t> kNoSkins;
 
 std::vector<const CampSkin*> Rows(const CampSkinTable& table,
-                                  const data::SMultiDictionary<std::int32_t, CampSkin, std::int32_t>& map,
-                                  std::int32_t key) {
+                                  const data::SMultiDictionary<std::int32_t, CampSkin, std::int32_t>& map, std::int32_t key) {
   auto rows = map.GetValues(table, key);
   return rows ? std::move(*rows) : std::vector<const CampSkin*>{};
 }
 
-const std::vector<std::int32_t>* Ids(const data::SMultiDictionary<std::int32_t, CampSkin, std::int32_t>& map,
-                                     std::int32_t key) {
+const std::vector<std::int32_t>* Ids(const data::SMultiDictionary<std::int32_t, CampSkin, std::int32_t>& map, std::int32_t key) {
   auto it = map.find(key);
   return it == map.end() ? nullptr : &it->second;
 }

@@ -25,8 +25,7 @@ data::ReadStream CampTabText(const std::string& s) {
 }
 
 TEST(CampTablesTest, BuildingTableKeepsTheLastTechBuildingAndEveryId) {
-  auto t = config::CsvPacked<config::BuildingTable>(
-      "ID,Type\n\n\n\n1,1\n2,3\n3,2\n4,3\n");  // Type 3: BuildingTech
+  auto t = config::CsvPacked<config::BuildingTable>("ID,Type\n\n\n\n1,1\n2,3\n3,2\n4,3\n");  // Type 3: BuildingTech
   EXPECT_EQ(t->TechBuildingId, 4);
   EXPECT_EQ(t->SkinGroups, (Ids{1, 2, 3, 4}));
   auto none = config::CsvPacked<config::BuildingTable>("ID,Type\n\n\n\n1,1\n");
@@ -34,8 +33,7 @@ TEST(CampTablesTest, BuildingTableKeepsTheLastTechBuildingAndEveryId) {
 }
 
 TEST(CampTablesTest, BuildingLevelsShownComeFromThePackedFile) {
-  auto t = config::CsvPacked<config::BuildingLevelTable>(
-      "ID,Level,Show\n\n\n\n12,1,1\n12,2,0\n12,3,1\n13,1,0\n");
+  auto t = config::CsvPacked<config::BuildingLevelTable>("ID,Level,Show\n\n\n\n12,1,1\n12,2,0\n12,3,1\n13,1,0\n");
   ASSERT_TRUE(t->IsBlock());
   auto shown = t->GetIDShowList(12);
   ASSERT_TRUE(shown.has_value());
@@ -66,8 +64,7 @@ class CampSkinTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     config::CampTable::Instance().LoadCsv(CampTabText("ID,Type,CampSkinGroup\n\n\n\n101,1,3\n102,2,7\n"));
-    skins_ = config::CsvPacked<config::CampSkinTable>(
-        "ID,CollectID,CampSkinGroup\n\n\n\n1,10,3\n2,10,99\n3,11,100\n4,0,120\n");
+    skins_ = config::CsvPacked<config::CampSkinTable>("ID,CollectID,CampSkinGroup\n\n\n\n1,10,3\n2,10,99\n3,11,100\n4,0,120\n");
   }
   void TearDown() override { config::CampTable::Instance().Unload(); }
 
@@ -115,8 +112,7 @@ TEST(CampTablesTest, SkinCollectionsAndCityLevelsAreStoredInTheirFiles) {
 }
 
 TEST(CampTablesTest, FactoryChildrenByMainBuilding) {
-  auto t = config::CsvPacked<config::CampFactoryChildTable>(
-      "CampId,MainCampId\n\n\n\n31,30\n32,30\n41,40\n");
+  auto t = config::CsvPacked<config::CampFactoryChildTable>("CampId,MainCampId\n\n\n\n31,30\n32,30\n41,40\n");
   ASSERT_NE(t->GetMainIdList(30), nullptr);
   EXPECT_EQ(*t->GetMainIdList(30), (Ids{31, 32}));
   EXPECT_EQ(t->GetMainIdList(31), nullptr);

@@ -18,7 +18,6 @@ class ChampRoundRewardTable : public ChampRoundRewardTableGen {
   // The rows valid in the season, in table order; kept until the table loads again.
   const std::vector<const ChampRoundReward*>& GetBySeason(std::int32_t seasonId) const { return seasons_.Get(_data, seasonId); }
 
-
   void Unload() override;
 
  protected:

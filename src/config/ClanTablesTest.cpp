@@ -19,7 +19,8 @@ using Ids = std::vector<std::int32_t>;
 
 std::unique_ptr<config::ClanBossAwardTable> ClanBossSteps(int count) {
   std::string csv = "ID,SeasonId,Value,Award\n\n\n\n";
-  for (int i = 1; i <= count; ++i) csv += std::to_string(i) + ",1," + std::to_string(i * 100) + ",\"5," + std::to_string(i) + "\"\n";
+  for (int i = 1; i <= count; ++i)
+    csv += std::to_string(i) + ",1," + std::to_string(i * 100) + ",\"5," + std::to_string(i) + "\"\n";
   return config::CsvPacked<config::ClanBossAwardTable>(csv);
 }
 

@@ -15,7 +15,9 @@ namespace config {
 class EquipAwakeRefineCostTable : public EquipAwakeRefineCostTableGen {
  public:
   using EquipAwakeRefineCostTableGen::Get;
-  static std::int32_t CombineKey2(std::int32_t id, pbproto::EquipType type) { return config::CombineKey(id, 1000, static_cast<std::int32_t>(type), 1); }
+  static std::int32_t CombineKey2(std::int32_t id, pbproto::EquipType type) {
+    return config::CombineKey(id, 1000, static_cast<std::int32_t>(type), 1);
+  }
   // The row of the packed key; null when none.
   const EquipAwakeRefineCost* Get(std::int32_t id, pbproto::EquipType type) const;
 

@@ -15,7 +15,9 @@ namespace config {
 class EquipAwakeRefineTable : public EquipAwakeRefineTableGen {
  public:
   using EquipAwakeRefineTableGen::Get;
-  static std::int32_t CombineKey2(std::int32_t id, pbproto::EquipType type, std::int32_t index) { return config::CombineKey(config::CombineKey(id, 1000, index, 100), 1, static_cast<std::int32_t>(type), 1); }
+  static std::int32_t CombineKey2(std::int32_t id, pbproto::EquipType type, std::int32_t index) {
+    return config::CombineKey(config::CombineKey(id, 1000, index, 100), 1, static_cast<std::int32_t>(type), 1);
+  }
   // The row of the packed key; null when none.
   const EquipAwakeRefine* Get(std::int32_t id, pbproto::EquipType type, std::int32_t index) const;
 

@@ -15,7 +15,9 @@ namespace config {
 class EquipAwakeTable : public EquipAwakeTableGen {
  public:
   using EquipAwakeTableGen::Get;
-  static std::int32_t CombineKey2(std::int32_t step, std::int32_t level, pbproto::EquipType type) { return config::CombineKey(config::CombineKey(step, 1000, level, 100), 1, static_cast<std::int32_t>(type), 1); }
+  static std::int32_t CombineKey2(std::int32_t step, std::int32_t level, pbproto::EquipType type) {
+    return config::CombineKey(config::CombineKey(step, 1000, level, 100), 1, static_cast<std::int32_t>(type), 1);
+  }
   // The row of the packed key; null when none.
   const EquipAwake* Get(std::int32_t step, std::int32_t level, pbproto::EquipType type) const;
 

@@ -19,8 +19,8 @@
 #include "config/HalidomLevelTable.h"
 #include "config/TableServices.h"
 #include "config/testing/CsvPacked.h"
-#include "data/ReadStream.h"
 #include "core/testing/LogCapture.h"
+#include "data/ReadStream.h"
 
 namespace {
 
@@ -114,8 +114,7 @@ TEST(GearTablesTest, CompanionListsAndFavour) {
 
   config::BeautyGoodAdditionTable fresh;
   EXPECT_EQ(fresh.MaxLevel, -1);
-  auto bonus = config::CsvPacked<config::BeautyGoodAdditionTable>(
-      "ID,Level,AdditionValue\n\n\n\n11,1,0.5\n11,2,1.25\n12,4,2\n");
+  auto bonus = config::CsvPacked<config::BeautyGoodAdditionTable>("ID,Level,AdditionValue\n\n\n\n11,1,0.5\n11,2,1.25\n12,4,2\n");
   EXPECT_DOUBLE_EQ(bonus->GetAdditionValue(11, 2), 1.25);
   EXPECT_DOUBLE_EQ(bonus->GetAdditionValue(11, 3), 0.0);
   EXPECT_EQ(bonus->MaxLevel, 4);

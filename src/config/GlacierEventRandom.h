@@ -11,9 +11,7 @@ namespace config {
 
 class GlacierEventRandom : public GlacierEventRandomGen {
  public:
-  ItemEntity GetCost() const {
-    return {Cost.size() > 0 ? Cost[0] : 0, Cost.size() > 1 ? Cost[1] : 0};
-  }
+  ItemEntity GetCost() const { return {Cost.size() > 0 ? Cost[0] : 0, Cost.size() > 1 ? Cost[1] : 0}; }
 };
 
 }  // namespace config

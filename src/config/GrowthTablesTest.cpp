@@ -43,9 +43,7 @@ TEST(GrowthTablesTest, SeasonMaximaFollowThePlayersSeason) {
   auto awake = config::CsvPacked<config::HeroAwakeTable>(GrowthCsv("Level,Season", {"1,1", "2,1", "3,3"}));
   auto star = config::CsvPacked<config::HeroStarTable>(GrowthCsv("Star,Season", {"1,1", "2,1", "3,3"}));
   auto trial = config::CsvPacked<config::TrialTable>(GrowthCsv("ID,Season", {"1,1", "2,1", "3,3"}));
-  const struct {
-    std::int32_t season, awake, star, trial;
-  } cases[] = {{2, 2, 2, 2}, {0, 0, 3, 3}, {3, 3, 3, 3}, {1, 2, 2, 2}};
+  const struct { std::int32_t season, awake, star, trial; } cases[] = {{2, 2, 2, 2}, {0, 0, 3, 3}, {3, 3, 3, 3}, {1, 2, 2, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.season);
     awake->SetMaxAwake(c.season);
@@ -86,8 +84,8 @@ TEST(GrowthTablesTest, MastersAreFoundByTypeAndGrade) {
 }
 
 TEST(GrowthTablesTest, RelicsGroupBySuitAndBySeasonQuality) {
-  auto t = config::CsvPacked<config::RelicTable>(
-      GrowthCsv("ID,Quality,Suit,Season", {"1,4,0,1", "2,4,7,2", "3,5,7,1", "4,5,0,9"}));
+  auto t =
+      config::CsvPacked<config::RelicTable>(GrowthCsv("ID,Quality,Suit,Season", {"1,4,0,1", "2,4,7,2", "3,5,7,1", "4,5,0,9"}));
   EXPECT_EQ(t->GetSuitInfo(7)->size(), 2u);
   EXPECT_FALSE(t->GetSuitInfo(0).has_value());  // suit 0 is no suit
   EXPECT_EQ(t->QuaCount.at(4).size(), 2u);
@@ -103,8 +101,8 @@ TEST(GrowthTablesTest, RelicsGroupBySuitAndBySeasonQuality) {
 }
 
 TEST(GrowthTablesTest, TalentsGroupByLabelAndLine) {
-  auto t = config::CsvPacked<config::TalentTable>(GrowthCsv(
-      "ID,Level,Label,Line", {"7,1,1,1", "7,5,1,1", "8,1,1,3", "9,1,2,1", "10,1,1,1"}));
+  auto t = config::CsvPacked<config::TalentTable>(
+      GrowthCsv("ID,Level,Label,Line", {"7,1,1,1", "7,5,1,1", "8,1,1,3", "9,1,2,1", "10,1,1,1"}));
   EXPECT_EQ(t->MaxLevel(7), 5);
   EXPECT_EQ(t->MaxLevel(99), 0);
   EXPECT_EQ(t->TalentIds(), (std::vector<std::int32_t>{7, 8, 9, 10}));
@@ -123,8 +121,7 @@ TEST(GrowthTablesTest, TalentsGroupByLabelAndLine) {
 
 TEST(GrowthTablesTest, TempleFloorsByRaceLevelSeasonAndStage) {
   auto t = config::CsvPacked<config::TempleLevelTable>(GrowthCsv(
-      "ID,TempleRace,Level,ProbabilityStage,Season",
-      {"1,2,3,1,1", "2,2,1,1,1", "3,2,2,2,2", "4,2,5,2,4", "5,3,1,1,1"}));
+      "ID,TempleRace,Level,ProbabilityStage,Season", {"1,2,3,1,1", "2,2,1,1,1", "3,2,2,2,2", "4,2,5,2,4", "5,3,1,1,1"}));
   EXPECT_EQ(t->GetLevel(2, 3)->ID, 1);
   EXPECT_EQ(t->GetLevel(2, 4), nullptr);
   EXPECT_EQ(t->GetProbabilityStage(2, 1)->ID, 2);  // the lowest level of the stage
@@ -139,14 +136,13 @@ TEST(GrowthTablesTest, TempleFloorsByRaceLevelSeasonAndStage) {
 
   config::TempleLevelTable twice;
   const std::string csv = GrowthCsv("ID,TempleRace,Level", {"1,2,3", "2,2,3"});
-  EXPECT_THROW(twice.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end()))),
-               std::exception);
+  EXPECT_THROW(twice.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end()))), std::exception);
 }
 
 TEST(GrowthTablesTest, WallSkinItemTotalsAreSummedAboveTheStarAndCached) {
-  auto t = config::CsvPacked<config::WallSkinStarTable>(GrowthCsv(
-      "ID,Star,NeedItems", {"4,1,\"9,10\"", "4,2,\"9,10\"", "4,3,\"9,10\"", "4,4,\"9,10\"", "4,5,\"9,10\"",
-                            "4,6,\"9\"", "5,1,"}));
+  auto t = config::CsvPacked<config::WallSkinStarTable>(
+      GrowthCsv("ID,Star,NeedItems",
+                {"4,1,\"9,10\"", "4,2,\"9,10\"", "4,3,\"9,10\"", "4,4,\"9,10\"", "4,5,\"9,10\"", "4,6,\"9\"", "5,1,"}));
   EXPECT_EQ(t->GetWallMaxCount(4, 2), 30);
   EXPECT_EQ(t->GetWallMaxCount(4, 2), 30);
   EXPECT_EQ(t->GetWallMaxCount(4, 5), 0);

@@ -46,12 +46,10 @@ TEST(KeyCombineTest, RecordsPackTheirTwoPartKeysByTheFormula) {
       // The colliding example: a second part at its multiplier names another row's key.
       {"CampLevel 1, 10000", KcRow<config::CampLevel>([](auto& r) { r.ID = 1, r.Level = 10000; }).GetKey(), 20000},
       {"CampLevel 2, 0", KcRow<config::CampLevel>([](auto& r) { r.ID = 2, r.Level = 0; }).GetKey(), 20000},
-      {"Attrib Npc, 101",
-       KcRow<config::Attrib>([](auto& r) { r.RefType = config::BattleRefType::Npc, r.RefID = 101; }).GetKey(),
+      {"Attrib Npc, 101", KcRow<config::Attrib>([](auto& r) { r.RefType = config::BattleRefType::Npc, r.RefID = 101; }).GetKey(),
        200101000},
       {"Attrib 2, 101 by CombineKey", config::Attrib::CombineKey(config::BattleRefType::Npc, 101), 200101000},
-      {"wraps like a 32-bit int", config::BuildingLevel::CombineKey(3000000, 0),
-       static_cast<std::int32_t>(3000000000u)},
+      {"wraps like a 32-bit int", config::BuildingLevel::CombineKey(3000000, 0), static_cast<std::int32_t>(3000000000u)},
       {"KeyCombine three-argument form", config::CombineKey(12, 3, 1000), 12003},
   };
   for (const Case& c : cases) {
@@ -89,8 +87,7 @@ TEST(KeyCombineTest, KeyPackingCheckRefusesPartsThatOverflowTheirMultiplier) {
     SCOPED_TRACE(c.csv);
     c.table->LoadCsv(KcText(c.csv));
     ASSERT_TRUE(c.table->IsLoaded());
-    const std::string error =
-        config::TableCatalogue::CheckKeyPacking(*config::TableCatalogue::FindByRecord(c.record), *c.table);
+    const std::string error = config::TableCatalogue::CheckKeyPacking(*config::TableCatalogue::FindByRecord(c.record), *c.table);
     if (c.error.empty()) {
       EXPECT_EQ(error, "");
     } else {

@@ -119,8 +119,8 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
       {"int32 block key 1001 is E9 03 00 00, -1 is FF FF FF FF", typeid(config::ItemTable), "Item.csv",
        [] {
          const auto& t = config::ItemTable::Instance();
-         return t.Get(1001)->Name + "/" + core::StringConvert::ToString(t.Get(1001)->Values) + "/" + t.Get(-1)->Name +
-                "/" + std::to_string(t.Get(4) == nullptr);
+         return t.Get(1001)->Name + "/" + core::StringConvert::ToString(t.Get(1001)->Values) + "/" + t.Get(-1)->Name + "/" +
+                std::to_string(t.Get(4) == nullptr);
        },
        "Gold/5,3/Nothing/1",
        KpKeys({{0xE9, 0x03, 0x00, 0x00}, {0xFF, 0xFF, 0xFF, 0xFF}},
@@ -174,8 +174,8 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
        "Talent.csv",
        [] {
          const auto& t = config::TalentTable::Instance();
-         return KpNames<config::Talent>(t.Get(5), [](const config::Talent& r) { return std::to_string(r.Level); }) +
-                "/" + std::to_string(t.Get(99).size());
+         return KpNames<config::Talent>(t.Get(5), [](const config::Talent& r) { return std::to_string(r.Level); }) + "/" +
+                std::to_string(t.Get(99).size());
        },
        "1|2/0",
        {KpInt32(5), KpInt32(6), KpInt32(7), KpInt32(8), KpInt32(9), KpInt32(10), KpInt32(11), KpInt32(12)}},
@@ -215,8 +215,7 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
        "PayStore.csv",
        [] {
          const config::PayStore* p = config::PayStoreTable::Instance().Get("gift_1");
-         return p->Name + "/" + std::to_string(p->Price) + "/" +
-                std::to_string(static_cast<int>(p->PlatformTags.at(0))) + "," +
+         return p->Name + "/" + std::to_string(p->Price) + "/" + std::to_string(static_cast<int>(p->PlatformTags.at(0))) + "," +
                 std::to_string(static_cast<int>(p->PlatformTags.at(1)));
        },
        "Starter pack/600/-1,128",

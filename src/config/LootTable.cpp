@@ -2,8 +2,8 @@
 
 namespace config {
 
-void LootTable::Add(std::int64_t lootID, std::int32_t produceID, std::int32_t weight, std::int32_t num,
-                    std::int64_t newLootId, LootType lootType, std::int32_t style) {
+void LootTable::Add(std::int64_t lootID, std::int32_t produceID, std::int32_t weight, std::int32_t num, std::int64_t newLootId,
+                    LootType lootType, std::int32_t style) {
   Loot& row = _data.emplace_back();
   row.ID = lootID;
   row.ProduceID = produceID;

@@ -26,9 +26,7 @@ class Map : public MapGen {
 
   // The nested tables once loaded, held together with the row's own hold on them (so that a
   // holder keeps them past a reload of the map table); null before they load.
-  std::shared_ptr<const config::MapWaveTable> LoadedWaveTable() const {
-    return LoadedNest<config::MapWaveTable>(kWaveNest);
-  }
+  std::shared_ptr<const config::MapWaveTable> LoadedWaveTable() const { return LoadedNest<config::MapWaveTable>(kWaveNest); }
   std::shared_ptr<const config::MapParameterTable> LoadedParameterTable() const {
     return LoadedNest<config::MapParameterTable>(kParameterNest);
   }

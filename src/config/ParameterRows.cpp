@@ -36,7 +36,8 @@ std::vector<std::string_view> ParameterRows::NotGiven() const {
   const std::span<const SettingField> settings = Settings();
   std::vector<bool> named(settings.size(), false);
   for (const Parameter& row : loadedRows_) {
-    if (const SettingField* f = FindSetting(settings, row.Name, true)) named[static_cast<std::size_t>(f - settings.data())] = true;
+    if (const SettingField* f = FindSetting(settings, row.Name, true))
+      named[static_cast<std::size_t>(f - settings.data())] = true;
   }
   std::vector<std::string_view> out;
   for (std::size_t i = 0; i < settings.size(); ++i) {

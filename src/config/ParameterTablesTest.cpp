@@ -9,13 +9,6 @@
 #include "config/ActivityParameterTable.h"
 #include "config/MapParameterTable.h"
 #include "config/ParameterRows.h"
-#include "config/rules/Activity.h"
-#include "config/rules/Camp.h"
-#include "config/rules/Companion.h"
-#include "config/rules/Config.h"
-#include "config/rules/Hero.h"
-#include "config/rules/Home.h"
-#include "config/rules/WorldMap.h"
 #include "config/SettingFields.h"
 #include "config/SlgMapParameterTable.h"
 #include "config/activity_params/Adventure.h"
@@ -23,6 +16,13 @@
 #include "config/activity_params/Draws.h"
 #include "config/activity_params/Seasons.h"
 #include "config/activity_params/Trade.h"
+#include "config/rules/Activity.h"
+#include "config/rules/Camp.h"
+#include "config/rules/Companion.h"
+#include "config/rules/Config.h"
+#include "config/rules/Hero.h"
+#include "config/rules/Home.h"
+#include "config/rules/WorldMap.h"
 #include "config/testing/CsvPacked.h"
 #include "core/Exceptions.h"
 #include "core/testing/LogCapture.h"
@@ -54,15 +54,14 @@ class ParameterTablesTest : public ::testing::Test {
 
 TEST_F(ParameterTablesTest, GameSettingsByLooseNameWithDefaults) {
   core::LogCapture log;
-  auto table = config::CsvPacked<config::ParameterRows>(
-      PtCsv("Name", "Value",
-            {{"hero_level_max", "120"},
-             {"ChampAwardPreviewPage", "4;5"},
-             {"FORCEPRODUCEFACTOR", "1.25"},
-             {"SlgWorldCenter", "600.5,600"},
-             {"Whorehouse_Cost", "1001,20"},
-             {"ClanBattleDayAwardMinContri", "5000000000"},
-             {"NoSuchSetting", "1"}}));
+  auto table = config::CsvPacked<config::ParameterRows>(PtCsv("Name", "Value",
+                                                              {{"hero_level_max", "120"},
+                                                               {"ChampAwardPreviewPage", "4;5"},
+                                                               {"FORCEPRODUCEFACTOR", "1.25"},
+                                                               {"SlgWorldCenter", "600.5,600"},
+                                                               {"Whorehouse_Cost", "1001,20"},
+                                                               {"ClanBattleDayAwardMinContri", "5000000000"},
+                                                               {"NoSuchSetting", "1"}}));
   EXPECT_EQ(log.ErrorCount(), 0u);
   EXPECT_EQ(log.Count(core::LogLevel::Warn, "[Tables]"), 0u);  // unmatched names are skipped quietly
   ASSERT_TRUE(table->IsLoaded());
@@ -91,11 +90,11 @@ TEST_F(ParameterTablesTest, UnreadableValuesAreLoggedAndLeaveTheSetting) {
     const char* name;
     const char* value;
   } bad[] = {
-      {"HeroLevelMax", "abc"},                  // int32
-      {"BuildProduceTimes", "99999999999"},     // beyond int32
-      {"ChampAwardPreviewPage", "1,x,3"},       // one bad entry: the array stays
-      {"ForceProduceFactor", "1.5.2"},          // double
-      {"ClanBattleDayAwardMinContri", "12k"},   // int64
+      {"HeroLevelMax", "abc"},                 // int32
+      {"BuildProduceTimes", "99999999999"},    // beyond int32
+      {"ChampAwardPreviewPage", "1,x,3"},      // one bad entry: the array stays
+      {"ForceProduceFactor", "1.5.2"},         // double
+      {"ClanBattleDayAwardMinContri", "12k"},  // int64
   };
   std::vector<std::pair<std::string, std::string>> rows;
   for (const auto& b : bad) rows.emplace_back(b.name, b.value);
@@ -120,8 +119,8 @@ TEST_F(ParameterTablesTest, WorldMapAndBattleMapSettingsBelongToTheirTable) {
   EXPECT_EQ(slg->MapBounds, (std::vector<std::int32_t>{0, 0, 1200, 1200}));
   EXPECT_EQ(slg->SlgCameraZoomRange, (std::vector<float>{17, 29, 39, 50, 700, 1000}));  // not named: kept
 
-  auto map = config::CsvPacked<config::MapParameterTable>(
-      PtCsv("sName", "sValue", {{"WallEnergySpeed", "12.5"}, {"BossHp", "5000"}}));
+  auto map =
+      config::CsvPacked<config::MapParameterTable>(PtCsv("sName", "sValue", {{"WallEnergySpeed", "12.5"}, {"BossHp", "5000"}}));
   EXPECT_EQ(map->WallEnergySpeed, 12.5f);
   EXPECT_EQ(map->WallEnergyMaxValue, 100.0f);
   EXPECT_EQ(map->BattleStartActTime, 5.0f);
@@ -133,15 +132,14 @@ TEST_F(ParameterTablesTest, WorldMapAndBattleMapSettingsBelongToTheirTable) {
 
 TEST_F(ParameterTablesTest, SeasonSettingsByLooseNameAndRawValues) {
   core::LogCapture log;
-  auto season = config::CsvPacked<config::ActivityParameterTable>(
-      PtCsv("sName", "sValue",
-            {{"move_time", "20"},
-             {"IdleTime", "abc"},
-             {"MillionaireMoveByStep", "false"},
-             {"ButterflyBurstEffect", "M:a;M:b"},
-             {"Butterfly_DrawSound", "uisnd_other"},
-             {"ShopOpen", "12"},
-             {"Label", "twelve"}}));
+  auto season = config::CsvPacked<config::ActivityParameterTable>(PtCsv("sName", "sValue",
+                                                                        {{"move_time", "20"},
+                                                                         {"IdleTime", "abc"},
+                                                                         {"MillionaireMoveByStep", "false"},
+                                                                         {"ButterflyBurstEffect", "M:a;M:b"},
+                                                                         {"Butterfly_DrawSound", "uisnd_other"},
+                                                                         {"ShopOpen", "12"},
+                                                                         {"Label", "twelve"}}));
   EXPECT_EQ(log.Count(core::LogLevel::Error, "[Tables] ActivityParameterTable.IdleTime "), 2u);
   EXPECT_EQ(season->Seasons().MoveTime, 20.0f);
   EXPECT_EQ(season->Seasons().IdleTime, 1.0f);  // unchanged default

@@ -23,17 +23,16 @@ std::string QuestItemCsv(const std::string& header, const std::vector<std::strin
 // Wire numbers: QuestAchievement 6, QuestRegionRank 101; check types 5001 to 5009.
 const char* const kQuestHeader = "ID,Type,ShowType,SubType,PreQuest,Group,CheckType,CheckParam1";
 const std::vector<std::string> kQuestRows = {
-    "3010,6,0,0,0,4,0,0",       "3002,6,0,0,0,4,0,0",      "2001,1,1,0,0,0,0,0",   "2002,1,0,0,2001,0,0,0",
-    "9001,101,0,0,0,0,5001,0",  "9002,101,0,0,0,0,5004,2", "9003,101,0,0,0,0,5004,6", "9004,101,0,0,0,0,5007,5",
-    "9005,101,0,0,0,0,5009,0",  "9006,1,0,0,0,0,5001,0",
+    "3010,6,0,0,0,4,0,0",      "3002,6,0,0,0,4,0,0",      "2001,1,1,0,0,0,0,0",      "2002,1,0,0,2001,0,0,0",
+    "9001,101,0,0,0,0,5001,0", "9002,101,0,0,0,0,5004,2", "9003,101,0,0,0,0,5004,6", "9004,101,0,0,0,0,5007,5",
+    "9005,101,0,0,0,0,5009,0", "9006,1,0,0,0,0,5001,0",
 };
 
 TEST(QuestItemTablesTest, QuestListsHoldIdsInAscendingOrder) {
   auto t = config::CsvPacked<config::QuestTable>(QuestItemCsv(kQuestHeader, kQuestRows));
   EXPECT_EQ(t->GetListByType(pbproto::QuestType::QuestAchievement), (std::vector<std::int32_t>{3002, 3010}));
   EXPECT_EQ(t->GetListByShowType(config::QuestShowType::ClanRename), (std::vector<std::int32_t>{2001}));
-  EXPECT_EQ(t->GetListByType(static_cast<pbproto::QuestType>(101)),
-            (std::vector<std::int32_t>{9001, 9002, 9003, 9004, 9005}));
+  EXPECT_EQ(t->GetListByType(static_cast<pbproto::QuestType>(101)), (std::vector<std::int32_t>{9001, 9002, 9003, 9004, 9005}));
   EXPECT_TRUE(t->GetListByType(static_cast<pbproto::QuestType>(77)).empty());
   EXPECT_TRUE(t->GetListBySubType(static_cast<pbproto::QuestSubType>(77)).empty());
   EXPECT_EQ(t->GetAchievementMaxList().at(4), 3010);
@@ -71,9 +70,8 @@ TEST(QuestItemTablesTest, QuestChainsLinkEachQuestToItsFollower) {
 // ItemGemstone 109, ItemBeauty 117; sub-types ItemSubBuildCD 3001, ItemSubHealCD 3004.
 const char* const kItemHeader = "ID,Type,SubType,Value1";
 const std::vector<std::string> kItemRows = {
-    "1,1,0,0",      "2,1,5,0",       "3,15,0,0",       "4,100,0,0",      "5,20,0,0",   "10,2,3001,300",
-    "11,2,3001,60", "12,2,3001,900", "13,2,3004,5",    "20,102,0,3001",  "21,102,0,3001", "22,109,0,7",
-    "23,117,0,8",   "24,15,0,0",
+    "1,1,0,0",       "2,1,5,0",     "3,15,0,0",      "4,100,0,0",     "5,20,0,0",   "10,2,3001,300", "11,2,3001,60",
+    "12,2,3001,900", "13,2,3004,5", "20,102,0,3001", "21,102,0,3001", "22,109,0,7", "23,117,0,8",    "24,15,0,0",
 };
 
 TEST(QuestItemTablesTest, ItemIndexesByKind) {
@@ -81,7 +79,7 @@ TEST(QuestItemTablesTest, ItemIndexesByKind) {
   EXPECT_EQ(t->BuildCdIds(), (std::vector<std::int32_t>{11, 10, 12}));  // by Value1
   EXPECT_EQ(t->HospitalCdIds(), (std::vector<std::int32_t>{13}));
   EXPECT_TRUE(t->TechCdIds().empty());
-  EXPECT_EQ(t->VipId, 24);  // the last VIP row
+  EXPECT_EQ(t->VipId, 24);                                               // the last VIP row
   EXPECT_EQ(t->CommandItemIds(), (std::vector<std::int32_t>{1, 4, 5}));  // bag 2 has a sub-type
   ASSERT_NE(t->GetEqupiItem(3001), nullptr);
   EXPECT_EQ(t->GetEqupiItem(3001)->ID, 20);  // the first of two

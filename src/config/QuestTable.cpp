@@ -34,20 +34,28 @@ std::optional<pbproto::RankType> QuestTable::GetRankTypeByQuest(const Quest& que
   if (quest.Type != pbproto::QuestType::QuestRegionRank) return std::nullopt;
   const std::int32_t param = quest.CheckParam1;
   switch (quest.CheckType) {
-    case QuestCheckType::QuestCheckRegionPlayerForce: return RankType::RankForce;
-    case QuestCheckType::QuestCheckRegionPlayerSection: return RankType::RankSection;
-    case QuestCheckType::QuestCheckRegionPlayerTrial: return RankType::RankTrial;
+    case QuestCheckType::QuestCheckRegionPlayerForce:
+      return RankType::RankForce;
+    case QuestCheckType::QuestCheckRegionPlayerSection:
+      return RankType::RankSection;
+    case QuestCheckType::QuestCheckRegionPlayerTrial:
+      return RankType::RankTrial;
     case QuestCheckType::QuestCheckRegionRaceHeroForce:
       if (param >= 1 && param <= 5) return static_cast<RankType>(param + 3);
       return std::nullopt;
-    case QuestCheckType::QuestCheckRegionPlayerBabelTower: return RankType::RankBabelTower;
-    case QuestCheckType::QuestCheckRegionPlayerHardSection: return RankType::RankHardSection;
+    case QuestCheckType::QuestCheckRegionPlayerBabelTower:
+      return RankType::RankBabelTower;
+    case QuestCheckType::QuestCheckRegionPlayerHardSection:
+      return RankType::RankHardSection;
     case QuestCheckType::QuestCheckRegionTemplePassed:
       if (param >= 1 && param <= 5) return static_cast<RankType>(param + 40);
       return std::nullopt;
-    case QuestCheckType::QuestCheckRegionPlayerStudent: return RankType::RankStudent;
-    case QuestCheckType::QuestCheckRegionPlayerPet: return RankType::RankPet;
-    default: return std::nullopt;
+    case QuestCheckType::QuestCheckRegionPlayerStudent:
+      return RankType::RankStudent;
+    case QuestCheckType::QuestCheckRegionPlayerPet:
+      return RankType::RankPet;
+    default:
+      return std::nullopt;
   }
 }
 

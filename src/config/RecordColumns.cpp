@@ -22,9 +22,8 @@ data::ClassDesc MakeTableClass(const char* name, std::span<const RecordColumn> m
   return data::ClassDesc(name, detail_RecordColumns::Members(members), nullptr, nullptr, false);
 }
 
-data::ClassDesc MakeRecordClass(const char* name, std::span<const RecordColumn> columns,
-                                data::ClassDesc::Factory factory, bool isNest,
-                                const data::CompiledRowReader* rowReader) {
+data::ClassDesc MakeRecordClass(const char* name, std::span<const RecordColumn> columns, data::ClassDesc::Factory factory,
+                                bool isNest, const data::CompiledRowReader* rowReader) {
   return data::ClassDesc(name, detail_RecordColumns::Members(columns), nullptr, factory, isNest, rowReader);
 }
 

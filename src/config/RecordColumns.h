@@ -43,9 +43,8 @@ T& TableAt(void* root) {
 
 // The descriptor of a record class named `name` with these columns, in file order; `rowReader`
 // is the class's compiled reader of the same columns (data/CompiledRows.h).
-data::ClassDesc MakeRecordClass(const char* name, std::span<const RecordColumn> columns,
-                                data::ClassDesc::Factory factory, bool isNest,
-                                const data::CompiledRowReader* rowReader = nullptr);
+data::ClassDesc MakeRecordClass(const char* name, std::span<const RecordColumn> columns, data::ClassDesc::Factory factory,
+                                bool isNest, const data::CompiledRowReader* rowReader = nullptr);
 
 // The descriptor of a table class's own serialised members, in their stored order.
 data::ClassDesc MakeTableClass(const char* name, std::span<const RecordColumn> members);

@@ -149,7 +149,7 @@ TEST_F(SeasonTablesTest, QuestsOfADisplayType) {
   SetQuest(1, pbproto::QuestStateType::QuestStateAward);
   const auto& listed = quests->GetQuestListByType(2, 0);
   EXPECT_EQ(Ids(listed), (std::vector<std::int32_t>{1, 2, 3}));
-  quests_.erase(kHarvest + 2);  // no record of the player: not listed
+  quests_.erase(kHarvest + 2);                            // no record of the player: not listed
   EXPECT_EQ(&quests->GetQuestListByType(2, 0), &listed);  // the reused list
   EXPECT_EQ(Ids(listed), (std::vector<std::int32_t>{1, 3}));
 }
@@ -168,8 +168,7 @@ TEST_F(SeasonTablesTest, QuestGroupsShowOneStepEach) {
       {"all shown without grouping", S::QuestStateAward, S::QuestStateInProcess, S::QuestStateLocked, false, {11, 12, 13}},
       {"first claimed: the second", S::QuestStateAward, S::QuestStateInProcess, S::QuestStateLocked, true, {12}},
       {"none claimed: the first", S::QuestStateInProcess, S::QuestStateLocked, S::QuestStateLocked, true, {11}},
-      {"all before the last claimed: the last", S::QuestStateAward, S::QuestStateAward, S::QuestStateComplete, true,
-       {13}},
+      {"all before the last claimed: the last", S::QuestStateAward, S::QuestStateAward, S::QuestStateComplete, true, {13}},
       {"all claimed: the last still", S::QuestStateAward, S::QuestStateAward, S::QuestStateAward, true, {13}},
   };
   for (const auto& c : cases) {
@@ -179,7 +178,7 @@ TEST_F(SeasonTablesTest, QuestGroupsShowOneStepEach) {
     SetQuest(13, c.c);
     EXPECT_EQ(Ids(quests->GetQuestListByTypeAndGroup(1, 0, 5, false, c.showLess)), c.expected);
   }
-  EXPECT_TRUE(quests->GetQuestListByTypeAndGroup(1, 0, 6, false, true).empty());  // another SubType
+  EXPECT_TRUE(quests->GetQuestListByTypeAndGroup(1, 0, 6, false, true).empty());   // another SubType
   EXPECT_TRUE(quests->GetQuestListByTypeAndGroup(1, 99, 5, false, true).empty());  // another activity
 
   SetQuest(1, S::QuestStateComplete);
@@ -217,7 +216,7 @@ TEST_F(SeasonTablesTest, EntryRowsPresentThemselvesAsUnlockRows) {
   using U = config::SystemUnlockID;
   EXPECT_EQ(entries->GetByUnlockID(U::TemplateShop, 0)->Name, "TemplateShop");
   EXPECT_EQ(entries->GetByUnlockID(U::TemplateShop, 3)->Name, "TemplateShop");
-  EXPECT_EQ(entries->GetByUnlockID(U::TemplateShop, 2), nullptr);  // another SubID
+  EXPECT_EQ(entries->GetByUnlockID(U::TemplateShop, 2), nullptr);                 // another SubID
   EXPECT_EQ(entries->GetByUnlockID(U::TemplateShop1, 0)->Name, "templateshop1");  // letter case
   EXPECT_EQ(entries->GetByUnlockID(U::TemplateShop1, 0)->Unlock().SubID, 0);
   EXPECT_EQ(entries->GetByUnlockID(U::TemplateShop, 3)->Unlock().SubID, 3);

@@ -24,8 +24,8 @@ std::string SectionCsv(const std::string& header, const std::vector<std::string>
 }
 
 // Chapter 1 holds 101 to 105 and chapter 2 201 to 203, written out of order; seasons 1 and 3.
-const std::vector<std::string> kSectionRows = {"201,2,3", "105,1,1", "101,1,1", "102,1,1", "103,1,1",
-                                               "104,1,1", "203,2,3", "202,2,3"};
+const std::vector<std::string> kSectionRows = {"201,2,3", "105,1,1", "101,1,1", "102,1,1",
+                                               "103,1,1", "104,1,1", "203,2,3", "202,2,3"};
 
 template <class Table>
 void SectionExpectCampaignShape(const Table& t) {
@@ -35,9 +35,8 @@ void SectionExpectCampaignShape(const Table& t) {
     std::int32_t id, next, total;
     bool start, end;
   } cases[] = {
-      {101, 102, 1, true, false}, {104, 105, 4, false, false}, {105, 201, 5, false, true},
-      {201, 202, 6, true, false}, {202, 203, 7, false, false}, {203, 203, 8, false, true},
-      {999, 999, 0, false, false},
+      {101, 102, 1, true, false},  {104, 105, 4, false, false}, {105, 201, 5, false, true},  {201, 202, 6, true, false},
+      {202, 203, 7, false, false}, {203, 203, 8, false, true},  {999, 999, 0, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -94,15 +93,14 @@ TEST(SectionMapTablesTest, OnlyTheHundredLowestSectionsAreCommandIds) {
 }
 
 TEST(SectionMapTablesTest, TileResourcesAreDistinctAndInByteOrder) {
-  auto t = config::CsvPacked<config::MapTable>(
-      SectionCsv("ID,TileRes", {"1,grass", "2,", "3,Sand", "4,grass", "5,ice"}));
+  auto t = config::CsvPacked<config::MapTable>(SectionCsv("ID,TileRes", {"1,grass", "2,", "3,Sand", "4,grass", "5,ice"}));
   EXPECT_EQ(t->GetAllTileRes(), (std::vector<std::string>{"Sand", "grass", "ice"}));
 }
 
 TEST(SectionMapTablesTest, WaveTimesTakeTheEarliestStartAndTheLatestEnd) {
   config::MapWaveTable t;
-  const std::string csv = SectionCsv("ID,Wave,StartTime,EndTime,WeightList",
-                                     {"1,3,12.5,20,\"5,3,2\"", "2,3,10,18,", "3,0,1,99,", "4,1,0,25,"});
+  const std::string csv =
+      SectionCsv("ID,Wave,StartTime,EndTime,WeightList", {"1,3,12.5,20,\"5,3,2\"", "2,3,10,18,", "3,0,1,99,", "4,1,0,25,"});
   t.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
   EXPECT_FLOAT_EQ(t.GetTimeByWave(3), 10.0f);
   EXPECT_FLOAT_EQ(t.GetTimeByWave(1), 0.0f);

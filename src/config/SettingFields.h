@@ -60,8 +60,7 @@ constexpr SettingField StaticSetting(std::string_view name) {
 template <class Owner, auto Member>
 constexpr SettingField MemberSetting(std::string_view name) {
   using T = std::remove_reference_t<decltype(std::declval<Owner&>().*Member)>;
-  return SettingField{name, [](void* owner) -> void* { return &(static_cast<Owner*>(owner)->*Member); },
-                      &ConvertSetting<T>};
+  return SettingField{name, [](void* owner) -> void* { return &(static_cast<Owner*>(owner)->*Member); }, &ConvertSetting<T>};
 }
 
 // The first field whose name matches `name`, in field order; null when none.

@@ -26,7 +26,9 @@ namespace {
 
 using Ids = std::vector<std::int32_t>;
 
-data::ReadStream ShopText(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream ShopText(const std::string& s) {
+  return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end()));
+}
 
 class ShopTablesTest : public ::testing::Test {
  protected:
@@ -61,7 +63,7 @@ TEST_F(ShopTablesTest, RechargeAndSignInGroupsAndSortedRows) {
   EXPECT_EQ(*pay->GetIdsByKey(3), (Ids{10, 20}));
   EXPECT_EQ(pay->GetIdsBySeason(0), nullptr);  // type 1 rows have no season list
   EXPECT_EQ(pay->GetIdsByKey(2), nullptr);
-  EXPECT_EQ(pay->RawData().front().ID, 10);  // sorted by ID
+  EXPECT_EQ(pay->RawData().front().ID, 10);                 // sorted by ID
   EXPECT_EQ(pay->Get(30)->Type, pbproto::PayTotalType(1));  // and still found by key
 
   const std::string signCsv = "ID,AwardType\n\n\n\n5,2\n3,2\n4,1\n";
@@ -99,8 +101,7 @@ TEST_F(ShopTablesTest, SevenRankGiftsByRankTypeAreStored) {
 }
 
 TEST_F(ShopTablesTest, RankAwardsBySeasonAreCached) {
-  auto t = config::CsvPacked<config::RankAwardTable>(
-      "ID,Type,Season\n\n\n\n1,2,\"3,5\"\n2,2,\"4\"\n3,2,\"6,9\"\n4,1,\"3,5\"\n");
+  auto t = config::CsvPacked<config::RankAwardTable>("ID,Type,Season\n\n\n\n1,2,\"3,5\"\n2,2,\"4\"\n3,2,\"6,9\"\n4,1,\"3,5\"\n");
   auto ids = [](const std::vector<const config::RankAward*>& rows) {
     Ids out;
     for (const config::RankAward* r : rows) out.push_back(r->ID);

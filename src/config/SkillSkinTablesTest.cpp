@@ -62,9 +62,8 @@ TEST(SkillSkinTablesTest, MergedTagsSkipTheKindTagsAndStayOnTheCopy) {
 }
 
 TEST(SkillSkinTablesTest, SkinsListTheirHeroesOnceAndTheFirstShootPointWins) {
-  auto t = config::CsvPacked<config::SkinTable>(SkillCsv(
-      "ID,HeroID,ShootPoint",
-      {"11,7,1001;0.5;1.2;0|1002;0;2", "12,7,1001;1;1;1;9|1001;5;5;5", "21,8,"}));
+  auto t = config::CsvPacked<config::SkinTable>(
+      SkillCsv("ID,HeroID,ShootPoint", {"11,7,1001;0.5;1.2;0|1002;0;2", "12,7,1001;1;1;1;9|1001;5;5;5", "21,8,"}));
   EXPECT_EQ(t->GetHeroIDs(), (std::vector<std::int32_t>{7, 8}));
   EXPECT_EQ(t->GetHeroSkinIDs(7), (std::vector<std::int32_t>{11, 12}));
   config::SkinTable::Point p;
@@ -88,8 +87,7 @@ TEST(SkillSkinTablesTest, ABadShootPointFailsTheLoad) {
     SCOPED_TRACE(text);
     config::SkinTable t;
     const std::string csv = SkillCsv("ID,HeroID,ShootPoint", {std::string("11,7,") + text});
-    EXPECT_THROW(t.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end()))),
-                 std::exception);
+    EXPECT_THROW(t.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end()))), std::exception);
   }
 }
 

@@ -41,7 +41,8 @@ std::vector<SlgTile> SlgCastlesMap::Rect(SlgTile center, std::int32_t width, std
 
 const std::vector<SlgTile>& SlgCastlesMap::Tiles() const {
   if (!_tilesPos) {
-    _tilesPos = Rect(Pos(), detail_SlgCastlesMap::Entry(*this, Size, 0, "Size"), detail_SlgCastlesMap::Entry(*this, Size, 1, "Size"));
+    _tilesPos =
+        Rect(Pos(), detail_SlgCastlesMap::Entry(*this, Size, 0, "Size"), detail_SlgCastlesMap::Entry(*this, Size, 1, "Size"));
   }
   return *_tilesPos;
 }

@@ -34,8 +34,8 @@ void SlgCastlesMapTable::OnLoaded() {
       _tileIndexToCastle[SlgTileIndex::ToTileIndex(pos.x, pos.y)] = &row;
     } else {
       core::Log::Error([&] {
-        return "[SlgCastlesMapTable] castle " + std::to_string(row.Id) + " stands off the map at (" +
-               std::to_string(pos.x) + ", " + std::to_string(pos.y) + "): left out of the tile index";
+        return "[SlgCastlesMapTable] castle " + std::to_string(row.Id) + " stands off the map at (" + std::to_string(pos.x) +
+               ", " + std::to_string(pos.y) + "): left out of the tile index";
       });
     }
     _districtToCastle[row.District] = &row;

@@ -18,7 +18,8 @@ std::int32_t SlgUnitSearchTable::GetMaxChallengeLevelByMonsterTag(std::int32_t t
   const SlgUnitSearch* row = FirstByTag(tag);
   if (row == nullptr) return 1;
   const TableServices& services = TableServices::Get();
-  const bool unlimited = services.AdditionValue(static_cast<std::int32_t>(pbproto::AdditionType::AdditionSlgSearchMonsterUnlimited)) >= 1;
+  const bool unlimited =
+      services.AdditionValue(static_cast<std::int32_t>(pbproto::AdditionType::AdditionSlgSearchMonsterUnlimited)) >= 1;
   const std::vector<std::int32_t>& levels = unlimited ? row->SeasonCardMaxLv : row->MaxLv;
   const std::int64_t pos = std::max<std::int64_t>(0, std::int64_t{services.SlgCurrentStage()} - 1);
   return pos < static_cast<std::int64_t>(levels.size()) ? levels[static_cast<std::size_t>(pos)] : 0;

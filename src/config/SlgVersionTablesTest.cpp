@@ -33,8 +33,8 @@
 #include "config/SystemTipTable.h"
 #include "config/TableServices.h"
 #include "config/testing/CsvPacked.h"
-#include "data/ReadStream.h"
 #include "core/testing/LogCapture.h"
+#include "data/ReadStream.h"
 #include "net/messages/slgskin.pb.h"
 
 namespace {
@@ -43,7 +43,9 @@ using Ids = std::vector<std::int32_t>;
 using config::SlgTile;
 using config::SlgTileIndex;
 
-data::ReadStream SlgText(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream SlgText(const std::string& s) {
+  return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end()));
+}
 
 class SlgTablesTest : public ::testing::Test {
  protected:
@@ -87,7 +89,7 @@ TEST_F(SlgTablesTest, CastlesByTileAndDistrict) {
   EXPECT_EQ(t->GetByTileIndex(SlgTileIndex::ToTileIndex(32767, -32768))->Id, 2);
   EXPECT_TRUE(log.Contains("castle 3 stands off the map"));  // left out of the tile index
   EXPECT_EQ(t->GetByDistrict(6)->Id, 3);
-  EXPECT_EQ(t->GetByDistrict(4)->Id, 4);  // a later row replaces an earlier one
+  EXPECT_EQ(t->GetByDistrict(4)->Id, 4);                                 // a later row replaces an earlier one
   EXPECT_EQ(t->GetByTileIndex(SlgTileIndex::ToTileIndex(7, 0))->Id, 4);  // a short TilePos reads y as 0
   EXPECT_TRUE(log.Contains("TilePos holds 1 entries"));
   EXPECT_EQ(t->GetByTileIndex(12345), nullptr);
@@ -132,15 +134,18 @@ TEST_F(SlgTablesTest, DistrictOfATileUsesItsCachedRectangles) {
   core::LogCapture log;
   auto t = config::CsvPacked<config::SlgDistrictsMapTable>(
       "Id,Cells\n\n\n\n"
-      "7,\"" + std::to_string(SlgTileIndex::ToTileIndex(0, 0)) + ",0," + std::to_string(SlgTileIndex::ToTileIndex(9, 9)) + ",0\"\n"
-      "8,\"" + std::to_string(SlgTileIndex::ToTileIndex(-32768, -32768)) + ",0," + std::to_string(SlgTileIndex::ToTileIndex(-1, -1)) + ",0," +
-      "1,2\"\n");
+      "7,\"" +
+      std::to_string(SlgTileIndex::ToTileIndex(0, 0)) + ",0," + std::to_string(SlgTileIndex::ToTileIndex(9, 9)) +
+      ",0\"\n"
+      "8,\"" +
+      std::to_string(SlgTileIndex::ToTileIndex(-32768, -32768)) + ",0," + std::to_string(SlgTileIndex::ToTileIndex(-1, -1)) +
+      ",0," + "1,2\"\n");
   struct Case {
     std::int32_t x, y;
     std::int32_t district;  // 0: none
   };
-  for (const Case& c : {Case{9, 0, 7}, Case{10, 0, 0}, Case{0, 9, 7}, Case{0, 10, 0}, Case{-1, -1, 8},
-                        Case{-32768, -32768, 8}, Case{32767, 32767, 0}, Case{-1, 0, 0}}) {
+  for (const Case& c : {Case{9, 0, 7}, Case{10, 0, 0}, Case{0, 9, 7}, Case{0, 10, 0}, Case{-1, -1, 8}, Case{-32768, -32768, 8},
+                        Case{32767, 32767, 0}, Case{-1, 0, 0}}) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     const config::SlgDistrictsMap* d = t->GetByTileIndex(SlgTileIndex::ToTileIndex(c.x, c.y));
     EXPECT_EQ(d == nullptr ? 0 : d->Id, c.district);
@@ -260,8 +265,8 @@ TEST_F(SlgTablesTest, SearchLevelByStageAndAddition) {
     double addition;
     std::int32_t level;
   };
-  for (const Case& c : {Case{0, 0, 5}, Case{1, 0, 5}, Case{3, 0, 15}, Case{4, 0, 0}, Case{2, 1, 16}, Case{3, 1, 0},
-                        Case{2, 0.5, 10}}) {
+  for (const Case& c :
+       {Case{0, 0, 5}, Case{1, 0, 5}, Case{3, 0, 15}, Case{4, 0, 0}, Case{2, 1, 16}, Case{3, 1, 0}, Case{2, 0.5, 10}}) {
     SCOPED_TRACE(std::to_string(c.stage) + " " + std::to_string(c.addition));
     config::TableServices::Get().slgCurrentStage = [s = c.stage] { return s; };
     config::TableServices::Get().additionValue = [a = c.addition](std::int32_t type) { return type == 429 ? a : 0.0; };
@@ -304,9 +309,9 @@ class SlgSkinStarTest : public SlgTablesTest {
  protected:
   void SetUp() override {
     // Skin 9 (kind 1) has stars 0 to 2 but no row for star 2; skin 10 (kind 1) needs 500 recharge.
-    config::SlgSkinStarTable::Instance().LoadCsv(SlgText(
-        "ID,SlgSkinType,Star,NeedItems,ItemId,LimitMoney\n\n\n\n"
-        "9,1,0,\"70,3\",70,0\n9,1,1,\"70,5\",70,0\n10,1,0,\"71,1\",71,500\n11,2,0,,72,0\n11,2,1,\"72,2\",72,0\n"));
+    config::SlgSkinStarTable::Instance().LoadCsv(
+        SlgText("ID,SlgSkinType,Star,NeedItems,ItemId,LimitMoney\n\n\n\n"
+                "9,1,0,\"70,3\",70,0\n9,1,1,\"70,5\",70,0\n10,1,0,\"71,1\",71,500\n11,2,0,,72,0\n11,2,1,\"72,2\",72,0\n"));
     owned_[11].Star = 1;
     config::TableServices::Get().ownedCampSkin = [this](std::int32_t id) -> const pbproto::SlgSkinInfo* {
       auto it = owned_.find(id);
@@ -338,7 +343,7 @@ TEST_F(SlgSkinStarTest, ListsFollowOwnershipAndRecharge) {
   EXPECT_TRUE(t.SlgSkinStarDefaultCfgsBySkinType(3).empty());
 
   EXPECT_EQ(SkinStarKeys(t.SlgSkinStarCfgsBySkinType(2)), (Ids{111}));  // owned at star 1
-  owned_[9].Star = 2;  // owned at a star without a row: left out
+  owned_[9].Star = 2;                                                   // owned at a star without a row: left out
   EXPECT_EQ(SkinStarKeys(t.SlgSkinStarCfgsBySkinType(1)), (Ids{100}));
   EXPECT_EQ(SkinStarKeys(t.SlgSkinStarAllCfgs()), (Ids{100, 111}));
   EXPECT_EQ(t.GetSkinCfgBySkinIDAndLv(9, 1)->Star, 1);

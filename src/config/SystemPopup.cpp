@@ -58,8 +58,8 @@ std::optional<std::int64_t> SystemPopup::ParseDateTime(std::string_view text) {
   if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
   if (day > kDays[month - 1] + (month == 2 && IsLeap(year) ? 1 : 0)) return std::nullopt;
   if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
-  return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 + hour * 3600 +
-         minute * 60 + second;
+  return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 + hour * 3600 + minute * 60 +
+         second;
 }
 
 bool SystemPopup::CheckInTime(std::int64_t unixTime) const {

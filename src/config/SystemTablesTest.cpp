@@ -38,8 +38,7 @@ TEST(SystemTablesTest, TipsAnswerTheirTextOrTheirName) {
 
 TEST(SystemTablesTest, TipArgumentsFillTheNumberedPlaceholders) {
   config::SystemTipTable tips;
-  const std::string csv =
-      "Name,Content\n\n\n\nLevelText,Lv.{0} of {1}\nGameFixTip,{0:N2}% {1:0.#} {2:d2} {x}\n";
+  const std::string csv = "Name,Content\n\n\n\nLevelText,Lv.{0} of {1}\nGameFixTip,{0:N2}% {1:0.#} {2:d2} {x}\n";
   tips.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
   EXPECT_EQ(tips.Get(SystemTipID::LevelText, std::vector<int>{3, 10}), "Lv.3 of 10");
   // Format specifiers are the composite formatter's; a bad placeholder stays as it is.
@@ -86,9 +85,9 @@ TEST(SystemTablesTest, UnlockRowsByIdWithTheirPlatforms) {
     std::int32_t tag;
   } tags[] = {
       {"Mail", ~static_cast<std::int32_t>(PlatformFlag::IOS)},  // [All, IOS]: all but iOS
-      {"quest", -1},                                          // [All]
-      {"Shop", 1 | 8},                                        // [Wechat, App]
-      {"NotAFeature", 0},                                     // no list
+      {"quest", -1},                                            // [All]
+      {"Shop", 1 | 8},                                          // [Wechat, App]
+      {"NotAFeature", 0},                                       // no list
   };
   for (const auto& c : tags) {
     SCOPED_TRACE(c.name);
@@ -110,9 +109,9 @@ TEST(SystemTablesTest, ButtonGroupsSortByLayoutSortAndKeepTheirList) {
   std::vector<std::string> left;
   for (const config::SystemUnlock* row : one) left.push_back(row->Name);
   // LayoutSort 10, 30, then 40 to 66 by twos; QuickGroup's 50 and Glacier's 50 keep the table's order.
-  EXPECT_EQ(left, (std::vector<std::string>{"quest", "Mail", "StarHRise", "Training", "BabelTower", "Chat", "QuickGroup",
-                                            "Glacier", "Relic", "Halidom", "Lode", "Travel", "Student", "Beauty", "Pet",
-                                            "SkinQuest"}));
+  EXPECT_EQ(left,
+            (std::vector<std::string>{"quest", "Mail", "StarHRise", "Training", "BabelTower", "Chat", "QuickGroup", "Glacier",
+                                      "Relic", "Halidom", "Lode", "Travel", "Student", "Beauty", "Pet", "SkinQuest"}));
   EXPECT_EQ(&unlocks.GetGroupsSorted(1), &one);
   std::vector<std::string> two;
   for (const config::SystemUnlock* row : unlocks.GetGroupsSorted(2)) two.push_back(row->Name);
@@ -145,9 +144,8 @@ TEST(SystemTablesTest, PopupWindowsInTheServersZone) {
     std::int64_t at;
     bool in;
   } cases[] = {
-      {"Always", 0, true},          {"Spring", start - 1, false}, {"Spring", start, true},
-      {"Spring", end - 1, true},    {"Spring", end, false},       {"Backwards", start + 3600, false},
-      {"Broken", 0, true},          {"Broken", end, true},
+      {"Always", 0, true},    {"Spring", start - 1, false},       {"Spring", start, true}, {"Spring", end - 1, true},
+      {"Spring", end, false}, {"Backwards", start + 3600, false}, {"Broken", 0, true},     {"Broken", end, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.at));
@@ -164,10 +162,17 @@ TEST(SystemTablesTest, PopupDateTimeTexts) {
     const char* text;
     std::int64_t seconds;  // -1: no date-time
   } cases[] = {
-      {"1970-01-01 00:00:00", 0},       {"2024-02-01 00:00:00", 1706745600}, {"2024/2/1 1:02", 1706749320},
-      {"2024-02-29", 1709164800},       {" 2024-02-01T00:00:05 ", 1706745605},
-      {"2023-02-29 00:00:00", -1},      {"2024-13-01", -1},                  {"2024-02-01 24:00:00", -1},
-      {"2024-02-01 10", -1},            {"", -1},                            {"next week", -1},
+      {"1970-01-01 00:00:00", 0},
+      {"2024-02-01 00:00:00", 1706745600},
+      {"2024/2/1 1:02", 1706749320},
+      {"2024-02-29", 1709164800},
+      {" 2024-02-01T00:00:05 ", 1706745605},
+      {"2023-02-29 00:00:00", -1},
+      {"2024-13-01", -1},
+      {"2024-02-01 24:00:00", -1},
+      {"2024-02-01 10", -1},
+      {"", -1},
+      {"next week", -1},
       {"2024-02-01 00:00:00 extra", -1},
   };
   for (const auto& c : cases) {

@@ -33,18 +33,14 @@ const SystemTip* SystemTipTable::Lookup(std::string_view key, std::size_t args) 
   return nullptr;
 }
 
-const std::vector<SystemTipTable::KeyNotFound>& SystemTipTable::KeysNotFound() {
-  return detail_SystemTipTable::NotFound().keys;
-}
+const std::vector<SystemTipTable::KeyNotFound>& SystemTipTable::KeysNotFound() { return detail_SystemTipTable::NotFound().keys; }
 
 bool SystemTipTable::IsKeyNotFound(std::string_view text) {
   const auto& index = detail_SystemTipTable::NotFound().index;
   return index.find(text) != index.end();
 }
 
-void SystemTipTable::ForgetKeysNotFound() {
-  detail_SystemTipTable::NotFound() = {};
-}
+void SystemTipTable::ForgetKeysNotFound() { detail_SystemTipTable::NotFound() = {}; }
 
 std::string SystemTipTable::Get(SystemTipID id) const { return Get(std::string_view(GetCacheName(id))); }
 

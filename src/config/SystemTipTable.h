@@ -23,7 +23,6 @@
 
 namespace config {
 
-
 class SystemTipTable : public SystemTipTableGen {
  public:
   static constexpr std::size_t NameCount = static_cast<std::size_t>(SystemTipID::MAX);

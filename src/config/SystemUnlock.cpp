@@ -39,7 +39,8 @@ SystemUnlockID SystemUnlock::ParseUnlockID(std::string_view name, bool allowNumb
   }
   if (allowNumber) {
     std::int64_t n = 0;
-    if (core::detail_StringConvert::ParseSigned(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), n)) {
+    if (core::detail_StringConvert::ParseSigned(text, std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max(), n)) {
       return static_cast<SystemUnlockID>(static_cast<std::int32_t>(n));
     }
   }

@@ -7,22 +7,22 @@
 #include <vector>
 
 #include "config/HeroQualityTable.h"
+#include "config/ItemTable.h"
 #include "config/NpcTable.h"
 #include "config/RobotTable.h"
-#include "config/ItemTable.h"
 #include "config/SkillBuildTable.h"
 #include "config/testing/PackedTables.h"
 #include "core/BinaryRWUtils.h"
 #include "core/BinaryReader.h"
 #include "core/BinaryWriter.h"
 #include "core/EnumTraits.h"
+#include "core/testing/LogCapture.h"
 #include "data/BinaryBundle.h"
 #include "data/BinarySerialization.h"
 #include "data/BundleBuilder.h"
 #include "data/BundleFilesManager.h"
 #include "data/LZ4Helper.h"
 #include "data/TableManager.h"
-#include "core/testing/LogCapture.h"
 
 namespace {
 

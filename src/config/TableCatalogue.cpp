@@ -38,8 +38,7 @@ std::string TableCatalogue::CheckKeyPacking(const TableInfo& info, const data::T
     const std::string row = std::string(info.record) + " row " + std::to_string(i + 1) + " (" + first + " " +
                             std::to_string(part1) + ", " + second + " " + std::to_string(part2) + "): ";
     if (part2 < 0 || part2 >= limit) {
-      return row + second + " must lie in 0 to " + std::to_string(limit - 1) + " to keep the key " + formula +
-             " unique";
+      return row + second + " must lie in 0 to " + std::to_string(limit - 1) + " to keep the key " + formula + " unique";
     }
     const std::int64_t packed = part1 * info.factor1 + part2 * info.factor2;
     if (packed < std::numeric_limits<std::int32_t>::min() || packed > std::numeric_limits<std::int32_t>::max()) {

@@ -46,15 +46,15 @@ struct TableInfo {
   std::int32_t factor2;
   bool block;
   TablePlace place;
-  std::string_view owner;     // the record whose rows own a nested table
-  std::int32_t nestIndex;     // its place in the owner's list, else -1
-  std::int32_t registryIndex; // its place in Tables::AllTables, else -1
+  std::string_view owner;      // the record whose rows own a nested table
+  std::int32_t nestIndex;      // its place in the owner's list, else -1
+  std::int32_t registryIndex;  // its place in Tables::AllTables, else -1
   std::int32_t columns;
   std::int32_t l10nColumns;
-  std::int32_t storedMembers;  // the table's own members stored after a block file's key index
-  bool ownsNest;  // the record owns nested tables
+  std::int32_t storedMembers;                  // the table's own members stored after a block file's key index
+  bool ownsNest;                               // the record owns nested tables
   std::shared_ptr<data::Table<>> (*create)();  // a new, empty object of the class
-  data::Table<>* (*instance)();  // registered tables: Instance()
+  data::Table<>* (*instance)();                // registered tables: Instance()
   void (*keyParts)(const data::Record& row, std::int64_t& part1, std::int64_t& part2);  // two-part keys
 
   bool IsTwoPart() const { return keyParts != nullptr; }

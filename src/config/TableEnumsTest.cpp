@@ -48,8 +48,7 @@ TEST(TableEnumsTest, NumbersAndNamesAreAsDeclared) {
   EXPECT_EQ(TeCount<config::SystemUnlockID>(), 344u);
   EXPECT_EQ(static_cast<int>(config::SystemUnlockID::None), 0);
   EXPECT_EQ(static_cast<int>(config::SystemUnlockID::MAX), 343);
-  EXPECT_EQ(core::EnumTraits<config::SysFuncGroupID>::Members[TeCount<config::SysFuncGroupID>() - 1].name,
-            "ActYingCaiSheng");
+  EXPECT_EQ(core::EnumTraits<config::SysFuncGroupID>::Members[TeCount<config::SysFuncGroupID>() - 1].name, "ActYingCaiSheng");
   EXPECT_EQ(static_cast<int>(config::SysFuncGroupID::ActYingCaiSheng), 101);
 }
 

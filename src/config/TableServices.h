@@ -16,7 +16,7 @@
 namespace pbproto {
 class QuestInfo;
 class SlgSkinInfo;
-}
+}  // namespace pbproto
 
 namespace config {
 
@@ -56,9 +56,7 @@ struct TableServices {
   std::int64_t ItemTotal(std::int32_t itemID) const { return itemTotal ? itemTotal(itemID) : 0; }
   std::int64_t TotalRecharge() const { return totalRecharge ? totalRecharge() : 0; }
   double AdditionValue(std::int32_t additionType) const { return additionValue ? additionValue(additionType) : 0.0; }
-  const pbproto::SlgSkinInfo* OwnedCampSkin(std::int32_t skinID) const {
-    return ownedCampSkin ? ownedCampSkin(skinID) : nullptr;
-  }
+  const pbproto::SlgSkinInfo* OwnedCampSkin(std::int32_t skinID) const { return ownedCampSkin ? ownedCampSkin(skinID) : nullptr; }
   std::int32_t SlgCurrentStage() const { return slgCurrentStage ? slgCurrentStage() : 0; }
   const SlgVersion* SlgCurrentVersion() const { return slgCurrentVersion ? slgCurrentVersion() : nullptr; }
   // An empty slot offers everything: no platform is known to refuse.

@@ -46,8 +46,8 @@ void TempleLevelTable::OnLoaded() {
   for (const TempleLevel& row : _data) {
     const auto race = static_cast<std::int32_t>(row.TempleRace);
     if (!_templeLevelTable.emplace(CustomHashCode(race, row.Level), row.ID).second) {
-      throw std::runtime_error("[TempleLevelTable] race " + std::to_string(race) + " has level " +
-                               std::to_string(row.Level) + " twice (row " + std::to_string(row.ID) + ")");
+      throw std::runtime_error("[TempleLevelTable] race " + std::to_string(race) + " has level " + std::to_string(row.Level) +
+                               " twice (row " + std::to_string(row.ID) + ")");
     }
     std::int32_t& season = _seasonMaxLevel[CustomHashCode(race, row.Season)];
     const TempleLevel* held = season == 0 ? nullptr : Get(season);

@@ -5,8 +5,7 @@
 namespace config {
 
 namespace detail_TotalPayTable {
-const std::vector<std::int32_t>* Find(const std::unordered_map<std::int32_t, std::vector<std::int32_t>>& map,
-                                      std::int32_t key) {
+const std::vector<std::int32_t>* Find(const std::unordered_map<std::int32_t, std::vector<std::int32_t>>& map, std::int32_t key) {
   auto it = map.find(key);
   return it == map.end() ? nullptr : &it->second;
 }

@@ -2,8 +2,8 @@
 
 #include "contest/arena/ArenaData.h"
 #include "contest/champ/ChampData.h"
-#include "contest/mining/LodeData.h"
 #include "contest/glacier/GlacierData.h"
+#include "contest/mining/LodeData.h"
 #include "core/AgentModule.h"
 
 namespace contest {

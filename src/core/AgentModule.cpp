@@ -17,9 +17,7 @@ const AgentTypeInfo* g_dispatchNode = nullptr;
 
 }  // namespace detail_AgentModule
 
-AgentModule::AgentModule(std::string name) : name_(std::move(name)) {
-  detail_AgentModule::Modules().push_back(this);
-}
+AgentModule::AgentModule(std::string name) : name_(std::move(name)) { detail_AgentModule::Modules().push_back(this); }
 
 AgentModule::~AgentModule() { std::erase(detail_AgentModule::Modules(), this); }
 

@@ -91,15 +91,9 @@ class AgentModule {
 
   // Appends a type; a type already listed keeps its place.
   template <class T>
-    requires std::is_base_of_v<GameAgentNode, T>
-  AgentModule& AddNode() {
-    return Add(AgentTypeInfo::Of<T>());
-  }
+  requires std::is_base_of_v<GameAgentNode, T> AgentModule& AddNode() { return Add(AgentTypeInfo::Of<T>()); }
   template <class T>
-    requires std::is_base_of_v<GameAgentSystem, T>
-  AgentModule& AddSystem() {
-    return Add(AgentTypeInfo::Of<T>());
-  }
+  requires std::is_base_of_v<GameAgentSystem, T> AgentModule& AddSystem() { return Add(AgentTypeInfo::Of<T>()); }
 
   const std::string& Name() const { return name_; }
   // In declaration order.
@@ -118,10 +112,8 @@ class AgentModule {
   // The message-dispatch node type, which preloading creates before anything
   // else so that it is the first node and the first provider.
   template <class T>
-    requires std::is_base_of_v<GameAgentNode, T>
-  static void SetDispatchNode() {
-    SetDispatchNode(&AgentTypeInfo::Of<T>());
-  }
+  requires std::is_base_of_v<GameAgentNode, T>
+  static void SetDispatchNode() { SetDispatchNode(&AgentTypeInfo::Of<T>()); }
   static void SetDispatchNode(const AgentTypeInfo* info);
   static const AgentTypeInfo* DispatchNode();
 

@@ -187,9 +187,9 @@ std::string AliLogService::GetCurrentTimeMilliseconds() {
   const hh_mm_ss<milliseconds> time{at - day};
   char text[40];
   std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d:%03d", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
+                static_cast<int>(time.subseconds().count()));
   return text;
 }
 
@@ -231,7 +231,7 @@ void AliLogService::Report() {
     co_await WebLoaderHelper::Get(std::move(url));
     inFlight->fetch_sub(1);
   }(url, inFlight_)
-      .Forget();
+                                                                         .Forget();
 }
 
 }  // namespace core

@@ -33,8 +33,10 @@ class AliLogServiceTest : public ::testing::Test {
   // Steps frames until the endpoint holds `count` records (and a few more, so that
   // a record that should not come has had its chance).
   void Deliver(std::size_t count) {
-    StepFramesUntil(player, [&] { return endpoint.Records().size() >= count; }, 0.05, 100);
-    StepFramesUntil(player, [] { return false; }, 0.05, 5);
+    StepFramesUntil(
+        player, [&] { return endpoint.Records().size() >= count; }, 0.05, 100);
+    StepFramesUntil(
+        player, [] { return false; }, 0.05, 5);
   }
 
   platform::TestPlayer player;
@@ -84,9 +86,9 @@ TEST_F(AliLogServiceTest, SendsAllFifteenFieldsInOrderEachValueEncodedOnce) {
   const devserver::LogRecord& r = endpoint.Records()[0];
   std::vector<std::string> names;
   for (const auto& f : r.fields) names.push_back(f.first);
-  EXPECT_EQ(names, (std::vector<std::string>{"logUID", "channel", "uid", "sdkOpenUID", "nativeOpenUID", "desc", "extra",
-                                             "codeName", "platform", "app_version", "res_version", "level", "time",
-                                             "timestamp", "seq"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"logUID", "channel", "uid", "sdkOpenUID", "nativeOpenUID", "desc", "extra", "codeName",
+                                      "platform", "app_version", "res_version", "level", "time", "timestamp", "seq"}));
   EXPECT_EQ(r.Field("desc"), desc);
   EXPECT_EQ(r.Field("uid"), "u=1&channel=forged");
   EXPECT_EQ(r.FieldCount("channel"), 1);
@@ -125,13 +127,17 @@ TEST_F(AliLogServiceTest, ABurstGoesOutAFewAtATimeAndALongLineIsCut) {
   constexpr int kLines = 30;
   for (int i = 0; i < kLines; ++i) service->Write(LogLevel::Error, "burst " + std::to_string(i));
   int most = 0;
-  StepFramesUntil(player, [&] {
-    most = std::max(most, service->InFlight());
-    return endpoint.Records().size() >= static_cast<std::size_t>(kLines);
-  }, 0.05, 400);
+  StepFramesUntil(
+      player,
+      [&] {
+        most = std::max(most, service->InFlight());
+        return endpoint.Records().size() >= static_cast<std::size_t>(kLines);
+      },
+      0.05, 400);
   EXPECT_LE(most, AliLogService::kMaxInFlight);
   ASSERT_EQ(endpoint.Records().size(), static_cast<std::size_t>(kLines));
-  for (int i = 0; i < kLines; ++i) EXPECT_EQ(endpoint.Records()[static_cast<std::size_t>(i)].Field("desc"), "burst " + std::to_string(i));
+  for (int i = 0; i < kLines; ++i)
+    EXPECT_EQ(endpoint.Records()[static_cast<std::size_t>(i)].Field("desc"), "burst " + std::to_string(i));
 
   // 2047 ASCII bytes, then a three-byte character across the cut, then more.
   const std::string head(AliLogService::kMaxDescBytes - 1, 'x');
@@ -177,7 +183,8 @@ TEST_F(AliLogServiceTest, TheSignAndAnyKeyOfAnAddressAreMaskedInEveryRecord) {
     std::string line, record;
   };
   const Case cases[] = {
-      {"[SelectServerDialog] http://127.0.0.1:9101/svrlist?accountName=ann&ts=1704067200&ver=1.0&sign=0cc175b9c0f1b6a831c399e269772661 "
+      {"[SelectServerDialog] "
+       "http://127.0.0.1:9101/svrlist?accountName=ann&ts=1704067200&ver=1.0&sign=0cc175b9c0f1b6a831c399e269772661 "
        "netError : 500",
        "[SelectServerDialog] http://127.0.0.1:9101/svrlist?accountName=ann&ts=1704067200&ver=1.0&sign=*** netError : 500"},
       {"GET https://cdn.example/a?appKey=K1secret&x=1 failed", "GET https://cdn.example/a?appKey=***&x=1 failed"},
@@ -192,7 +199,8 @@ TEST_F(AliLogServiceTest, TheSignAndAnyKeyOfAnAddressAreMaskedInEveryRecord) {
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(endpoint.Records()[i].Field("desc"), cases[i].record);
   EXPECT_EQ(endpoint.Records().back().Field("desc"), "debug https://h/q?api_key=***");
   EXPECT_EQ(log.Count(LogLevel::Error, cases[0].record), 1u);
-  for (const char* secret : {"0cc175b9c0f1b6a831c399e269772661", "K1secret", "t-ann", "ab12"}) EXPECT_EQ(log.Count(secret), 0u) << secret;
+  for (const char* secret : {"0cc175b9c0f1b6a831c399e269772661", "K1secret", "t-ann", "ab12"})
+    EXPECT_EQ(log.Count(secret), 0u) << secret;
   AliLogService::Settings().address.clear();
   AliLogService::Settings().endpoint.clear();
 }
@@ -217,7 +225,8 @@ TEST_F(AliLogServiceTest, SendsOverHttpsToAVerifiedEndpoint) {
   ASSERT_EQ(secure.Address().rfind("https://", 0), 0u);
   AliLogService::Settings().address = secure.Address();
   service->Write(LogLevel::Error, "over TLS");
-  StepFramesUntil(player, [&] { return !secure.Records().empty(); }, 0.05, 100);
+  StepFramesUntil(
+      player, [&] { return !secure.Records().empty(); }, 0.05, 100);
   ASSERT_EQ(secure.Records().size(), 1u);
   EXPECT_EQ(secure.Records()[0].Field("desc"), "over TLS");
   EXPECT_TRUE(endpoint.Records().empty());

@@ -65,8 +65,7 @@ void AssetPackageHelper::Init() {
 }
 
 std::shared_ptr<platform::InitializationOperation> AssetPackageHelper::InitPackage(std::string_view packageName,
-                                                                                   platform::EPlayMode playMode,
-                                                                                   bool isDefault,
+                                                                                   platform::EPlayMode playMode, bool isDefault,
                                                                                    std::string_view assetHostUri,
                                                                                    std::string_view) {
   using platform::EPlayMode;
@@ -78,8 +77,7 @@ std::shared_ptr<platform::InitializationOperation> AssetPackageHelper::InitPacka
   const std::string streamingAssets = platform::Application::StreamingAssetsPath();
   switch (playMode) {
     case EPlayMode::EditorSimulateMode:
-      return package->InitializeAsync(
-          platform::EditorSimulateModeParameters{streamingAssets + "/" + std::string(packageName)});
+      return package->InitializeAsync(platform::EditorSimulateModeParameters{streamingAssets + "/" + std::string(packageName)});
     case EPlayMode::OfflinePlayMode:
       return package->InitializeAsync(platform::OfflinePlayModeParameters{streamingAssets});
     case EPlayMode::HostPlayMode: {
@@ -103,7 +101,7 @@ std::shared_ptr<platform::InitializationOperation> AssetPackageHelper::InitPacka
 
 platform::EPlayMode AssetPackageHelper::GetPlayMode(platform::EPlayMode wantPlayMode) {
   return wantPlayMode == platform::EPlayMode::OfflinePlayMode ? platform::EPlayMode::OfflinePlayMode
-                                                               : platform::EPlayMode::WebPlayMode;
+                                                              : platform::EPlayMode::WebPlayMode;
 }
 
 platform::Task<std::optional<std::string>> HotResHelper::ReqWebVersion() {

@@ -22,7 +22,8 @@ namespace core {
 class RemoteServices final : public platform::IRemoteServices {
  public:
   RemoteServices(std::string packageName, std::string defaultHostServer, std::string fallbackHostServer)
-      : _defaultHostServer(std::move(defaultHostServer)), _fallbackHostServer(std::move(fallbackHostServer)),
+      : _defaultHostServer(std::move(defaultHostServer)),
+        _fallbackHostServer(std::move(fallbackHostServer)),
         _packageName(std::move(packageName)) {}
   std::string GetRemoteMainURL(std::string_view fileName) override;
   std::string GetRemoteFallbackURL(std::string_view fileName) override;

@@ -58,26 +58,30 @@ TEST(AssetPackageHelperTest, AWebPackageStartsFromTheAssetHostAndChecksWhatItFet
   EXPECT_EQ(platform::AssetPackageSystem::Current().OperationSystemMaxTimeSlice(), 30);
 
   auto first = AssetPackageHelper::InitPackage("main", EPlayMode::WebPlayMode, true, host.Address() + "/StreamingAssets", "");
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return first->IsDone(); }, 0.05, 100));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return first->IsDone(); }, 0.05, 100));
   ASSERT_EQ(first->Status(), platform::EOperationStatus::Succeed) << first->Error();
   auto package = platform::AssetPackageSystem::Current().GetDefaultPackage();
   EXPECT_EQ(package->PlayMode(), EPlayMode::WebPlayMode);
 
   // Starting again replaces the package.
   auto second = AssetPackageHelper::InitPackage("main", EPlayMode::WebPlayMode, true, host.Address() + "/StreamingAssets", "");
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return second->IsDone(); }, 0.05, 100));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return second->IsDone(); }, 0.05, 100));
   auto replaced = platform::AssetPackageSystem::Current().GetDefaultPackage();
   EXPECT_NE(replaced, package);
   EXPECT_EQ(replaced->GetPackageVersion(), "2024-06-01-2");
 
   auto data = replaced->LoadRawFileAsync("data_data");
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return data->IsDone(); }, 0.05, 100));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return data->IsDone(); }, 0.05, 100));
   ASSERT_EQ(data->Status(), platform::EOperationStatus::Succeed) << data->Error();
   EXPECT_EQ(data->Handle()->Text(), "bundle");
 
   host.SetCorrupt("/StreamingAssets/main/ui.bytes", true);
   auto ui = replaced->LoadRawFileAsync("ui");
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return ui->IsDone(); }, 0.05, 100));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return ui->IsDone(); }, 0.05, 100));
   EXPECT_EQ(ui->Status(), platform::EOperationStatus::Failed);
   EXPECT_NE(ui->Error().find("hash"), std::string::npos) << ui->Error();
   EXPECT_FALSE(platform::AssetManager::Current().IsRegistered("ui"));

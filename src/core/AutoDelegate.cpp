@@ -16,8 +16,8 @@ void AutoDelegate::AddProvider(IAutoDelegateProvider* provider) {
 
 void AutoDelegate::RemoveProvider(IAutoDelegateProvider* provider) {
   if (!provider) return;
-  const auto it = std::find_if(_providers.begin(), _providers.end(),
-                               [provider](const Entry& e) { return e.provider == provider; });
+  const auto it =
+      std::find_if(_providers.begin(), _providers.end(), [provider](const Entry& e) { return e.provider == provider; });
   if (it != _providers.end()) _providers.erase(it);
 }
 

@@ -42,8 +42,8 @@ TEST(BinaryRWUtilsTest, WrittenBytesMatchTheFormatAndReadBack) {
   };
   for (const auto& c : cases) {
     const bool negative = c.value < 0;
-    const VarintBytes written = negative ? VarintEncodeI(static_cast<std::int32_t>(c.value))
-                                         : VarintEncodeU(static_cast<std::uint32_t>(c.value));
+    const VarintBytes written =
+        negative ? VarintEncodeI(static_cast<std::int32_t>(c.value)) : VarintEncodeU(static_cast<std::uint32_t>(c.value));
     EXPECT_EQ(written, c.bytes) << c.value;
     BinaryReader r(c.bytes);
     if (negative) {
@@ -56,8 +56,8 @@ TEST(BinaryRWUtilsTest, WrittenBytesMatchTheFormatAndReadBack) {
 }
 
 TEST(BinaryRWUtilsTest, EverySizeClassOfInt32RoundTrips) {
-  std::vector<std::int32_t> values = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                                      -1, 0, 1};
+  std::vector<std::int32_t> values = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), -1, 0,
+                                      1};
   for (int bits = 1; bits < 31; ++bits) {
     const std::int32_t edge = static_cast<std::int32_t>((std::uint32_t{1} << bits) - 1);
     values.insert(values.end(), {edge, edge + 1, -edge, -edge - 1});

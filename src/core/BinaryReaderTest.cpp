@@ -25,14 +25,13 @@ TEST(BinaryReaderTest, WriterProducesLittleEndianBytes) {
   w.WriteSingle(1.0f);
   w.WriteDouble(-2.0);
   w.WriteBytes(std::string_view("hi"));
-  const std::vector<std::uint8_t> expected = {
-      0xAB, 0x01, 0x00,                                // byte, true, false
-      0xFE, 0xFF, 0x34, 0x12,                          // int16, uint16
-      0x04, 0x03, 0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF,  // int32, uint32
-      0xF8, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE,  // int64
-      0x00, 0x00, 0x80, 0x3F,                          // 1.0f
-      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0,  // -2.0
-      'h', 'i'};
+  const std::vector<std::uint8_t> expected = {0xAB, 0x01, 0x00,                                // byte, true, false
+                                              0xFE, 0xFF, 0x34, 0x12,                          // int16, uint16
+                                              0x04, 0x03, 0x02, 0x01, 0xFE, 0xFF, 0xFF, 0xFF,  // int32, uint32
+                                              0xF8, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE,  // int64
+                                              0x00, 0x00, 0x80, 0x3F,                          // 1.0f
+                                              0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0,  // -2.0
+                                              'h',  'i'};
   EXPECT_EQ(w.Data(), expected);
   EXPECT_EQ(w.Length(), expected.size());
 

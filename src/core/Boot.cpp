@@ -33,8 +33,8 @@ std::string BootTryLine(const std::string& subject, int attempt, int maxTries) {
 
 // A failed request to the asset host, named: the address asked, the configuration's field it came
 // from, the cause and what to check.
-std::string BootRequestFailureLine(const std::string& subject, int attempt, int maxTries,
-                                   const platform::AssetOperation& failed, const BootConfig& config) {
+std::string BootRequestFailureLine(const std::string& subject, int attempt, int maxTries, const platform::AssetOperation& failed,
+                                   const BootConfig& config) {
   const std::string field = "the boot configuration's assetCDNUri \"" + config.assetCDNUri + "\"";
   std::string line = BootTryLine(subject, attempt, maxTries);
   if (failed.FailedAddress().empty()) {
@@ -127,8 +127,8 @@ platform::Task<> Boot::InitAync() {
       if (attempt > 1) init = AssetPackageHelper::InitPackage(packageName, mode, true, host, editorDir);
       std::string line;
       if (!init) {
-        line = BootTryLine(packageSubject, attempt, maxTries) + "no initialisation in play mode " +
-               platform::PlayModeName(mode) + "; check the boot scene's asset play mode";
+        line = BootTryLine(packageSubject, attempt, maxTries) + "no initialisation in play mode " + platform::PlayModeName(mode) +
+               "; check the boot scene's asset play mode";
         co_await platform::Yield();  // nothing to wait for: one try a frame
       } else {
         co_await platform::WaitFor(init);

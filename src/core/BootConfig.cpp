@@ -12,26 +12,40 @@ namespace core {
 
 std::string_view GameCodeNameName(GameCodeName name) {
   switch (name) {
-    case GameCodeName::Dev: return "Dev";
-    case GameCodeName::Audit: return "Audit";
-    case GameCodeName::Sandbox: return "Sandbox";
-    case GameCodeName::Release: return "Release";
-    case GameCodeName::Tempz: return "Tempz";
+    case GameCodeName::Dev:
+      return "Dev";
+    case GameCodeName::Audit:
+      return "Audit";
+    case GameCodeName::Sandbox:
+      return "Sandbox";
+    case GameCodeName::Release:
+      return "Release";
+    case GameCodeName::Tempz:
+      return "Tempz";
   }
   return "Unknown";
 }
 
 std::string_view GamePlatformName(GamePlatform platform) {
   switch (platform) {
-    case GamePlatform::Unknown: return "Unknown";
-    case GamePlatform::PC: return "PC";
-    case GamePlatform::iOS: return "iOS";
-    case GamePlatform::Android: return "Android";
-    case GamePlatform::WebGL: return "WebGL";
-    case GamePlatform::WebGL_Douyin: return "WebGL_Douyin";
-    case GamePlatform::WebGL_Alipay: return "WebGL_Alipay";
-    case GamePlatform::WebGL_H5: return "WebGL_H5";
-    case GamePlatform::WebGL_Quillomar_Wechat: return "WebGL_Quillomar_Wechat";
+    case GamePlatform::Unknown:
+      return "Unknown";
+    case GamePlatform::PC:
+      return "PC";
+    case GamePlatform::iOS:
+      return "iOS";
+    case GamePlatform::Android:
+      return "Android";
+    case GamePlatform::WebGL:
+      return "WebGL";
+    case GamePlatform::WebGL_Douyin:
+      return "WebGL_Douyin";
+    case GamePlatform::WebGL_Alipay:
+      return "WebGL_Alipay";
+    case GamePlatform::WebGL_H5:
+      return "WebGL_H5";
+    case GamePlatform::WebGL_Quillomar_Wechat:
+      return "WebGL_Quillomar_Wechat";
   }
   return "Unknown";
 }
@@ -100,9 +114,9 @@ void ReadFlags(const Json& root, BootFlag& out, Faults& faults) {
   }
   if (!it->is_array()) return faults.Add("flag", "is neither a number nor a list of names");
   static constexpr std::pair<std::string_view, BootFlag> kNames[] = {{"WechatAndroid", BootFlag::WechatAndroid},
-                                                                      {"AndroidApp", BootFlag::AndroidApp},
-                                                                      {"BattleExperience", BootFlag::BattleExperience},
-                                                                      {"BattleVerify", BootFlag::BattleVerify}};
+                                                                     {"AndroidApp", BootFlag::AndroidApp},
+                                                                     {"BattleExperience", BootFlag::BattleExperience},
+                                                                     {"BattleVerify", BootFlag::BattleVerify}};
   BootFlag flags = BootFlag::None;
   for (const Json& item : *it) {
     bool known = false;
@@ -195,8 +209,7 @@ std::shared_ptr<BootConfig> BootConfig::FromJson(std::string_view json, std::str
   return detail_BootConfig::Parse(json, error, logged);
 }
 
-std::shared_ptr<BootConfig> BootConfig::FromJsonChecked(std::string_view json, bool needsAssetHost,
-                                                        std::string* error) {
+std::shared_ptr<BootConfig> BootConfig::FromJsonChecked(std::string_view json, bool needsAssetHost, std::string* error) {
   using namespace detail_BootConfig;
   std::string fault;
   Faults first{&fault};

@@ -86,18 +86,24 @@ BootFlag BootConfigHelper::GetBootFlag() { return BootConfig::GetInstance().flag
 std::string BootConfigHelper::GetCurPlatformShort() {
   using platform::RuntimePlatform;
   switch (platform::Application::Platform()) {
-    case RuntimePlatform::Android: return "android_quillomarapp";
-    case RuntimePlatform::IPhonePlayer: return "ios";
-    case RuntimePlatform::WebGLPlayer: return "webgl";
+    case RuntimePlatform::Android:
+      return "android_quillomarapp";
+    case RuntimePlatform::IPhonePlayer:
+      return "ios";
+    case RuntimePlatform::WebGLPlayer:
+      return "webgl";
     case RuntimePlatform::OSXPlayer:
     case RuntimePlatform::OSXEditor:
-    case RuntimePlatform::OSXServer: return "mac";
+    case RuntimePlatform::OSXServer:
+      return "mac";
     case RuntimePlatform::WindowsPlayer:
     case RuntimePlatform::WindowsEditor:
-    case RuntimePlatform::WindowsServer: return "win";
+    case RuntimePlatform::WindowsServer:
+      return "win";
     case RuntimePlatform::LinuxPlayer:
     case RuntimePlatform::LinuxEditor:
-    case RuntimePlatform::LinuxServer: return "linux";
+    case RuntimePlatform::LinuxServer:
+      return "linux";
   }
   return detail_BootConfigHelper::Lower(platform::RuntimePlatformName(platform::Application::Platform()));
 }
@@ -145,8 +151,8 @@ std::string BootConfigHelper::ResourcesVersionOf(std::string_view version) {
     throw FormatException("String '" + std::string(datePart) + "' was not recognized as a valid DateTime.");
   }
   char text[16];
-  std::snprintf(text, sizeof text, "%02d%02u%02u", static_cast<int>(date.year()) % 100,
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::snprintf(text, sizeof text, "%02d%02u%02u", static_cast<int>(date.year()) % 100, static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()));
   return std::string(text) + "-" + std::string(version.substr(dash + 1));
 }
 

@@ -5,9 +5,9 @@
 #include "core/BootConfigHelper.h"
 #include "core/Exceptions.h"
 #include "core/GameConfig.h"
+#include "core/testing/LogCapture.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -132,10 +132,12 @@ TEST_F(BootConfigTest, TheStartUpCheckRefusesABrokenConfigurationNamingItsField)
   const Case cases[] = {
       {"", true, "the boot configuration is not valid JSON: it ends at byte 0 before its value is complete"},
       {"[1,2]", true, "the boot configuration is not a JSON object"},
-      {R"({"url":"http://a",)", true, "the boot configuration is not valid JSON: it ends at byte 18 before its value is complete"},
+      {R"({"url":"http://a",)", true,
+       "the boot configuration is not valid JSON: it ends at byte 18 before its value is complete"},
       {R"({"url":"http://a"} x)", true, "the boot configuration is not valid JSON: it is no longer JSON at byte 20"},
       {R"({"url" "http://a"})", true, "the boot configuration is not valid JSON: it is no longer JSON at byte 17"},
-      {R"({"url":"http://a","n":4444444e4444444444})", true, "the boot configuration is not valid JSON: it holds a number out of range"},
+      {R"({"url":"http://a","n":4444444e4444444444})", true,
+       "the boot configuration is not valid JSON: it holds a number out of range"},
       {"{" + ok + R"(,"CodeName":"Beta"})", true, "CodeName is not one of its names"},
       {"{" + ok + R"(,"tlsVerifyPeer":"no"})", true, "tlsVerifyPeer is not true or false"},
       {"{" + ok + R"(,"appVersion":"1.0.0"})", true, "appVersion is not an object"},

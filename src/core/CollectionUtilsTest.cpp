@@ -135,7 +135,8 @@ TEST(CollectionUtilsTest, SearchesAndBoundedAccess) {
   EXPECT_EQ(IReadOnlyListUtils::ConvertAll(texts, [](const std::string& s) { return s.size(); }),
             (std::vector<std::size_t>{1, 2}));
   std::vector<std::size_t> out = {0};
-  IReadOnlyListUtils::ConvertAll(texts, [](const std::string& s) { return s.size(); }, out);
+  IReadOnlyListUtils::ConvertAll(
+      texts, [](const std::string& s) { return s.size(); }, out);
   EXPECT_EQ(out, (std::vector<std::size_t>{0, 1, 2}));
 }
 
@@ -161,22 +162,23 @@ TEST(CollectionUtilsTest, RemoveAllCollectsKeysFirst) {
 
   // Keys the caller left in the buffer go too; the buffer ends empty.
   std::vector<int> buffer = {3};
-  IDictionaryUtils::RemoveAll(dict, [](const auto&) { return false; }, &buffer);
+  IDictionaryUtils::RemoveAll(
+      dict, [](const auto&) { return false; }, &buffer);
   EXPECT_EQ(dict, (std::map<int, std::string>{{1, "a"}}));
   EXPECT_TRUE(buffer.empty());
 
   // An empty map leaves the buffer alone.
   std::map<int, std::string> empty;
   buffer = {9};
-  IDictionaryUtils::RemoveAll(empty, [](const auto&) { return true; }, &buffer);
+  IDictionaryUtils::RemoveAll(
+      empty, [](const auto&) { return true; }, &buffer);
   EXPECT_EQ(buffer, std::vector<int>{9});
 }
 
 enum class CollectionUtilsFlag : std::int32_t { A = 1, B = 4, C = 16 };
 
 TEST(CollectionUtilsTest, EnumCombineAndArrayClear) {
-  const std::vector<CollectionUtilsFlag> flags = {CollectionUtilsFlag::A, CollectionUtilsFlag::B,
-                                                  CollectionUtilsFlag::C};
+  const std::vector<CollectionUtilsFlag> flags = {CollectionUtilsFlag::A, CollectionUtilsFlag::B, CollectionUtilsFlag::C};
   EXPECT_EQ(static_cast<int>(EnumHelper::Combine(flags, 1)), 20);
   EXPECT_EQ(static_cast<int>(EnumHelper::Combine<CollectionUtilsFlag>(flags)), 21);
   EXPECT_EQ(static_cast<int>(EnumHelper::Combine(flags, 3)), 0);

@@ -6,8 +6,7 @@
 
 namespace core {
 
-CommandLine::CommandLine(std::string program, std::string summary)
-    : program_(std::move(program)), summary_(std::move(summary)) {}
+CommandLine::CommandLine(std::string program, std::string summary) : program_(std::move(program)), summary_(std::move(summary)) {}
 
 CommandLine& CommandLine::Option(std::string name, std::string valueName, std::string help, std::string defaultText,
                                  Reader read) {

@@ -35,8 +35,7 @@ class CommandLine {
   CommandLine(std::string program, std::string summary);
 
   // A flag with a value. `defaultText` is what the help gives as its default (empty: none shown).
-  CommandLine& Option(std::string name, std::string valueName, std::string help, std::string defaultText,
-                      Reader read);
+  CommandLine& Option(std::string name, std::string valueName, std::string help, std::string defaultText, Reader read);
   // A flag after which every further argument is handed on unread (the local server's flags).
   CommandLine& Rest(std::string name, std::string valueName, std::string help,
                     std::optional<std::vector<std::string_view>>& rest);

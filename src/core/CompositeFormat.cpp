@@ -129,9 +129,7 @@ std::string General(double v, bool isFloat) {
   return neg ? "-" + out : out;
 }
 
-std::string Signed(bool negative, const std::string& body) {
-  return negative && !AllZero(body) ? "-" + body : body;
-}
+std::string Signed(bool negative, const std::string& body) { return negative && !AllZero(body) ? "-" + body : body; }
 
 // Significant-digit form for "G<n>": n digits, scientific when the exponent is
 // at least n or below -5.
@@ -520,7 +518,8 @@ std::optional<std::string> ArgText(const FormatArg& a, std::string_view formatSp
     case K::Bool:
       return std::string(a.AsInt() ? "True" : "False");
     case K::Date:
-      return CompositeFormat::TryFormatDate(a.AsDate(), formatSpec.empty() ? std::string_view("MM/dd/yyyy HH:mm:ss zzz") : formatSpec);
+      return CompositeFormat::TryFormatDate(a.AsDate(),
+                                            formatSpec.empty() ? std::string_view("MM/dd/yyyy HH:mm:ss zzz") : formatSpec);
     case K::Span:
       return CompositeFormat::TryFormatSpan(a.AsSpan(), formatSpec.empty() ? std::string_view("c") : formatSpec);
     default:

@@ -14,13 +14,13 @@
 // half away from zero. RoundHalfEven is the platform's Math.Round.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <array>
 
 #include "core/DateTimeOffset.h"
 #include "core/TimeSpan.h"
@@ -35,8 +35,7 @@ class FormatArg {
   FormatArg() = default;
   FormatArg(std::nullptr_t) {}
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  FormatArg(T v) {
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArg(T v) {
     if constexpr (std::is_signed_v<T>) {
       kind_ = Kind::Int;
       i_ = static_cast<std::int64_t>(v);

@@ -28,7 +28,7 @@ TEST(CompositeFormatTest, NumbersUnderStandardAndCustomSpecifiers) {
       {"[{0}]", FormatArg(nullptr), "[]"},
       // Standard specifiers.
       {"{0:f0}", FormatArg(-20.0), "-20"},
-      {"{0:f0}", FormatArg(2.5), "3"},  // half away from zero
+      {"{0:f0}", FormatArg(2.5), "3"},       // half away from zero
       {"{0:F2}", FormatArg(1.005), "1.00"},  // the binary value lies below the half
       {"{0:f0}", FormatArg(1234LL), "1234"},
       {"{0:N2}%", FormatArg(12.5), "12.50%"},
@@ -67,15 +67,15 @@ TEST(CompositeFormatTest, ABadPlaceholderIsWrittenAsItStands) {
     const char* format;
     const char* expected;
   } bad[] = {
-      {"{1} and {0}", "{1} and a"},      // no such argument
-      {"{0", "{0"},                      // never closed
-      {"{x}", "{x}"},                    // not a number
+      {"{1} and {0}", "{1} and a"},  // no such argument
+      {"{0", "{0"},                  // never closed
+      {"{x}", "{x}"},                // not a number
       {"{}", "{}"},
       {"lone } brace", "lone } brace"},
-      {"{0:D2}", "a"},                   // a text ignores its specifier
+      {"{0:D2}", "a"},  // a text ignores its specifier
       {"{0,}", "{0,}"},
       {"{99999999}", "{99999999}"},
-      {"%s %n {0}", "%s %n a"},          // printf directives are plain text
+      {"%s %n {0}", "%s %n a"},  // printf directives are plain text
   };
   for (const auto& b : bad) EXPECT_EQ(CompositeFormat::Format(b.format, "a"), b.expected) << b.format;
   EXPECT_EQ(CompositeFormat::Format("{0:D2}", 1.5), "{0:D2}");  // a specifier the number cannot take

@@ -47,10 +47,14 @@ std::string Lower(std::string_view text) {
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Trace: return "Trace";
-    case LogLevel::Info: return "Info";
-    case LogLevel::Warn: return "Warn";
-    case LogLevel::Error: return "Error";
+    case LogLevel::Trace:
+      return "Trace";
+    case LogLevel::Info:
+      return "Info";
+    case LogLevel::Warn:
+      return "Warn";
+    case LogLevel::Error:
+      return "Error";
   }
   return "Info";
 }
@@ -165,9 +169,12 @@ bool ConsoleManager::Passes(const CONSOLE_LOG& line, std::string_view lowerKey) 
   }
   switch (line.level) {
     case LogLevel::Trace:
-    case LogLevel::Info: return _info;
-    case LogLevel::Warn: return _warn;
-    case LogLevel::Error: return _error;
+    case LogLevel::Info:
+      return _info;
+    case LogLevel::Warn:
+      return _warn;
+    case LogLevel::Error:
+      return _error;
   }
   return false;
 }
@@ -303,8 +310,7 @@ void ConsoleManager::DrawLogPage() {
 
   gui.BeginHorizontal();
   gui.Label("日志数量 <" + std::to_string(realCount) + ">", nullptr, defaultLayoutOpt);
-  gui.Label("页数 <" + std::to_string(curPageCount + 1) + "/" + std::to_string(pagesCount + 1) + ">", nullptr,
-            defaultLayoutOpt);
+  gui.Label("页数 <" + std::to_string(curPageCount + 1) + "/" + std::to_string(pagesCount + 1) + ">", nullptr, defaultLayoutOpt);
   if (gui.Button("复制", defaultLayoutOpt)) {
     std::string text;
     for (const std::string& line : GetAllLog()) {

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ILogTarget.h"
 #include "core/IConsolePage.h"
+#include "core/ILogTarget.h"
 #include "core/LogLevel.h"
 #include "platform/engine/Component.h"
 #include "platform/imgui/GUI.h"

@@ -2,11 +2,9 @@
 
 namespace core {
 
-Coroutine::Coroutine(std::unique_ptr<IEnumerator> routine)
-    : _routine(std::move(routine)), _completed(_routine == nullptr) {}
+Coroutine::Coroutine(std::unique_ptr<IEnumerator> routine) : _routine(std::move(routine)), _completed(_routine == nullptr) {}
 
-Coroutine::Coroutine(Routine routine)
-    : Coroutine(routine ? std::make_unique<Routine>(std::move(routine)) : nullptr) {}
+Coroutine::Coroutine(Routine routine) : Coroutine(routine ? std::make_unique<Routine>(std::move(routine)) : nullptr) {}
 
 void Coroutine::Poll() {
   if (!_completed && _routine && !DoPoll(*_routine)) _completed = true;

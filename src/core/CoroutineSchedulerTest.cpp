@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "core/testing/LogCapture.h"
-#include "platform/engine/testing/TestPlayer.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tasks/Delay.h"
 
@@ -131,8 +131,8 @@ TEST_F(CoroutineSchedulerTest, WaitsOnEngineOperationsCustomWaitsAndTasks) {
     log_.push_back("#" + std::to_string(pass));
     scheduler_.Poll();
   }
-  EXPECT_THAT(log_, ElementsAre("#1", "#2", "#3", "after-engine-op", "#4", "after-custom", "#5", "#6",
-                                "after-task", "#7", "after-empty-task"));
+  EXPECT_THAT(log_, ElementsAre("#1", "#2", "#3", "after-engine-op", "#4", "after-custom", "#5", "#6", "after-task", "#7",
+                                "after-empty-task"));
 }
 
 TEST_F(CoroutineSchedulerTest, AThrowingRoutineIsEndedAndLoggedAndTheOthersRunOn) {

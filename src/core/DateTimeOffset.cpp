@@ -22,8 +22,7 @@ std::chrono::year_month_day CivilDate(std::int64_t clockTicks) {
 
 }  // namespace detail_DateTimeOffset
 
-DateTimeOffset::DateTimeOffset(int year, int month, int day, int hour, int minute, int second, TimeSpan offset,
-                               int millisecond)
+DateTimeOffset::DateTimeOffset(int year, int month, int day, int hour, int minute, int second, TimeSpan offset, int millisecond)
     : offset_(offset) {
   using namespace std::chrono;
   const sys_days date = year_month_day(std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
@@ -51,8 +50,7 @@ std::int64_t DateTimeOffset::TimeOfDay() const {
 }
 
 std::int64_t DateTimeOffset::ToUnixTimeSeconds() const {
-  return detail_DateTimeOffset::FloorDiv(UtcTicks(), TimeSpan::TicksPerSecond) -
-         UnixEpochTicks / TimeSpan::TicksPerSecond;
+  return detail_DateTimeOffset::FloorDiv(UtcTicks(), TimeSpan::TicksPerSecond) - UnixEpochTicks / TimeSpan::TicksPerSecond;
 }
 
 std::int64_t DateTimeOffset::ToUnixTimeMilliseconds() const {

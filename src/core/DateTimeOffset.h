@@ -23,8 +23,7 @@ class DateTimeOffset {
   // 0001-01-01 00:00:00 +00:00.
   constexpr DateTimeOffset() = default;
   // A calendar date and time of day in the given offset (no range checks).
-  DateTimeOffset(int year, int month, int day, int hour, int minute, int second, TimeSpan offset,
-                 int millisecond = 0);
+  DateTimeOffset(int year, int month, int day, int hour, int minute, int second, TimeSpan offset, int millisecond = 0);
 
   // The instant utcTicks (ticks since 0001-01-01 UTC) shown in the offset.
   static constexpr DateTimeOffset FromUtcTicks(std::int64_t utcTicks, TimeSpan offset) {
@@ -57,8 +56,12 @@ class DateTimeOffset {
   DateTimeOffset Date() const { return *this - TimeSpan(TimeOfDay()); }
   // A time plus or minus a span, and the span between two times, are held at the ends of the
   // tick range (as the span's own operators are) instead of overflowing.
-  constexpr DateTimeOffset operator+(TimeSpan span) const { return DateTimeOffset(HeldTicks(clockTicks_, span.Ticks()), offset_); }
-  constexpr DateTimeOffset operator-(TimeSpan span) const { return DateTimeOffset((TimeSpan(clockTicks_) - span).Ticks(), offset_); }
+  constexpr DateTimeOffset operator+(TimeSpan span) const {
+    return DateTimeOffset(HeldTicks(clockTicks_, span.Ticks()), offset_);
+  }
+  constexpr DateTimeOffset operator-(TimeSpan span) const {
+    return DateTimeOffset((TimeSpan(clockTicks_) - span).Ticks(), offset_);
+  }
   constexpr TimeSpan operator-(const DateTimeOffset& other) const { return TimeSpan(UtcTicks()) - TimeSpan(other.UtcTicks()); }
 
   // Whole seconds (milliseconds) since 1970-01-01 00:00:00 UTC, rounded down.
@@ -67,13 +70,13 @@ class DateTimeOffset {
 
   constexpr bool operator==(const DateTimeOffset& o) const { return UtcTicks() == o.UtcTicks(); }
   constexpr std::strong_ordering operator<=>(const DateTimeOffset& o) const { return UtcTicks() <=> o.UtcTicks(); }
-  constexpr bool EqualsExact(const DateTimeOffset& o) const {
-    return clockTicks_ == o.clockTicks_ && offset_ == o.offset_;
-  }
+  constexpr bool EqualsExact(const DateTimeOffset& o) const { return clockTicks_ == o.clockTicks_ && offset_ == o.offset_; }
 
  private:
   constexpr DateTimeOffset(std::int64_t clockTicks, TimeSpan offset) : clockTicks_(clockTicks), offset_(offset) {}
-  static constexpr std::int64_t HeldTicks(std::int64_t ticks, std::int64_t more) { return (TimeSpan(ticks) + TimeSpan(more)).Ticks(); }
+  static constexpr std::int64_t HeldTicks(std::int64_t ticks, std::int64_t more) {
+    return (TimeSpan(ticks) + TimeSpan(more)).Ticks();
+  }
 
   std::int64_t clockTicks_ = 0;
   TimeSpan offset_;

@@ -53,9 +53,7 @@ class Delegate<void(Args...)> {
     if (!target) return d;
     d.target_ = const_cast<void*>(static_cast<const void*>(target));
     d.method_ = &detail_Delegate::MethodTag<Method>::id;
-    d.invoke_ = [](const Delegate& self, Args... args) {
-      (static_cast<T*>(self.target_)->*Method)(std::forward<Args>(args)...);
-    };
+    d.invoke_ = [](const Delegate& self, Args... args) { (static_cast<T*>(self.target_)->*Method)(std::forward<Args>(args)...); };
     d.WatchTarget(target);
     return d;
   }
@@ -81,8 +79,8 @@ class Delegate<void(Args...)> {
   // target and the callable's type, so the same lambda expression bound to the
   // same target again is the same delegate. The target's life is watched as above.
   template <class T, class F>
-    requires std::is_invocable_v<std::decay_t<F>&, Args...>
-  static Delegate Bind(T* target, F&& fn) {
+  requires std::is_invocable_v < std::decay_t<F>
+  &, Args... > static Delegate Bind(T* target, F&& fn) {
     using Fn = std::decay_t<F>;
     Delegate d;
     if (!target) return d;
@@ -99,8 +97,7 @@ class Delegate<void(Args...)> {
   // a static method would be); one with captures by this binding, which copies
   // of the delegate share, so each Bind makes a new identity.
   template <class F>
-    requires(std::is_invocable_v<std::decay_t<F>&, Args...> && !std::is_pointer_v<std::decay_t<F>>)
-  static Delegate Bind(F&& fn) {
+  requires(std::is_invocable_v<std::decay_t<F>&, Args...> && !std::is_pointer_v<std::decay_t<F>>) static Delegate Bind(F&& fn) {
     using Fn = std::decay_t<F>;
     Delegate d;
     d.callable_ = std::make_shared<Fn>(std::forward<F>(fn));

@@ -14,8 +14,7 @@ namespace core::EnumHelper {
 
 // The bitwise OR, as a 32-bit integer, of the integers from position `index` to the end, as a T.
 template <class T, class List>
-  requires std::is_enum_v<T>
-T CombineInt(const List& enumFlags, int index = 0) {
+requires std::is_enum_v<T> T CombineInt(const List& enumFlags, int index = 0) {
   if (index < 0) throw std::out_of_range("EnumHelper: negative index");
   std::int32_t mask = 0;
   for (std::size_t i = static_cast<std::size_t>(index); i < enumFlags.size(); ++i) {
@@ -26,14 +25,11 @@ T CombineInt(const List& enumFlags, int index = 0) {
 
 // The same for a list of enumeration values.
 template <class T, class List>
-  requires std::is_enum_v<T>
-T Combine(const List& enumFlags, int index = 0) {
-  return CombineInt<T>(enumFlags, index);
-}
+requires std::is_enum_v<T> T Combine(const List& enumFlags, int index = 0) { return CombineInt<T>(enumFlags, index); }
 
 // The same, with the enumeration type taken from the list.
 template <class List>
-  requires std::is_enum_v<std::remove_cvref_t<decltype(std::declval<const List&>()[0])>>
+requires std::is_enum_v<std::remove_cvref_t<decltype(std::declval<const List&>()[0])>>
 auto Combine(const List& enumFlags, int index = 0) {
   return CombineInt<std::remove_cvref_t<decltype(enumFlags[0])>>(enumFlags, index);
 }

@@ -6,7 +6,8 @@
 //
 //   template <> struct core::EnumTraits<ColorType> {
 //     static constexpr std::string_view Name = "ColorType";
-//     static constexpr core::EnumMember<ColorType> Members[] = {{"ColorRed", ColorType::ColorRed}, {"ColorBlue", ColorType::ColorBlue}};
+//     static constexpr core::EnumMember<ColorType> Members[] = {{"ColorRed", ColorType::ColorRed}, {"ColorBlue",
+//     ColorType::ColorBlue}};
 //   };
 //   std::optional<std::string_view> name = core::EnumName(ColorType::ColorRed);  // "ColorRed"
 #pragma once
@@ -36,7 +37,7 @@ concept NamedEnum = std::is_enum_v<E> && requires {
 
 // Whether `value` is one of the members (every value counts for an unnamed enumeration).
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool IsEnumDefined(E value) {
   if constexpr (NamedEnum<E>) {
     for (const auto& member : EnumTraits<E>::Members) {

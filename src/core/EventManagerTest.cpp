@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -97,8 +97,8 @@ TEST_F(EventManagerTest, FiringTheSameTypeFromAHandlerIsRefusedOtherTypesNest) {
     if (e.value == 0) {
       EventTestPing inner;
       inner.value = 99;
-      EventManager::Fire(inner);  // refused and lost
-      EventManager::Fire(inner);  // refused again: one message per refused event
+      EventManager::Fire(inner);            // refused and lost
+      EventManager::Fire(inner);            // refused again: one message per refused event
       EventManager::Fire(EventTestPong{});  // another type: delivered at once
     }
   };
@@ -162,7 +162,7 @@ TEST_F(EventManagerTest, AHandlerOfADestroyedEngineObjectIsNeverCalled) {
   EventManager::Fire(EventTestOwned{});
   EXPECT_EQ(node->calls, 1);
   platform::Object::Destroy(&node->GetGameObject());
-  player.Step(0.1);  // freed at the end of this frame, never unsubscribed
+  player.Step(0.1);                      // freed at the end of this frame, never unsubscribed
   EventManager::Fire(EventTestOwned{});  // ASan would report a call into the freed node
   // The dead entry stays until its owner's handler is unsubscribed.
   EXPECT_TRUE(EventManager::UnSubscribe(handler));

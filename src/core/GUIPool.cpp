@@ -46,8 +46,7 @@ void GUIPool::Release(const PkgAndRes& pkgAndRes, GComponentPtr obj) {
 
 std::unique_ptr<IObjectPool<GComponentPtr>> GUIPool::CreatePool(const PkgAndRes& pkgAndRes) {
   return std::make_unique<GUIPoolItem>(
-      "GUIPool(" + Name + ")-" + pkgAndRes.first + "/" + pkgAndRes.second,
-      [this, pkgAndRes] { return OnCreate(pkgAndRes); },
+      "GUIPool(" + Name + ")-" + pkgAndRes.first + "/" + pkgAndRes.second, [this, pkgAndRes] { return OnCreate(pkgAndRes); },
       [this, pkgAndRes](GComponentPtr& obj) { OnRelease(pkgAndRes, obj); },
       // No `this`: sub-pools empty themselves when the mixed pool goes away.
       [](GComponentPtr& obj) {

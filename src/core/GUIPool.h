@@ -46,8 +46,7 @@ class GUIPool : public MixedObjectPoolBase<PkgAndRes, GComponentPtr> {
   // The component of a resource URL; an unknown URL logs "[GUIPool] <url> not found" and gives null.
   // (A template, so that a braced pair {"Hud", "HpBar"} picks the overload below.)
   template <class Url>
-    requires std::convertible_to<const Url&, std::string_view>
-  GComponentPtr Get(const Url& url, bool visible) {
+  requires std::convertible_to<const Url&, std::string_view> GComponentPtr Get(const Url& url, bool visible) {
     return GetByURL(url, visible);
   }
   GComponentPtr GetByURL(std::string_view url, bool visible);

@@ -64,8 +64,8 @@ TEST_F(GUIPoolTest, UnknownURLsAndDisposedComponentsAreRefused) {
   GComponentPtr bar = pool.Get("ui://GUIPoolTestHud/HpBar", true);
   bar->Dispose();
   pool.Release(bar);
-  EXPECT_TRUE(log_.Contains(platform::LogType::Warning,
-                            "[GUIPool(SLBHudPanel)] HpBar has been disposed. but you still release it."));
+  EXPECT_TRUE(
+      log_.Contains(platform::LogType::Warning, "[GUIPool(SLBHudPanel)] HpBar has been disposed. but you still release it."));
   EXPECT_NE(pool.Get(PkgAndRes("GUIPoolTestHud", "HpBar")), bar);  // not pooled: a new one
   pool.Release(nullptr);
 }
@@ -92,7 +92,6 @@ TEST_F(GUIPoolTest, SinglePackagePoolsKeepTheirCapacity) {
   auto* sub = dynamic_cast<ObjectPoolBase<GComponentPtr>*>(pool.GetPool("HpBar", false));
   EXPECT_EQ(sub->Name, "GUIPool-GUIPoolTestHud/HpBar");
   EXPECT_EQ(sub->GetPoolType(), PoolType::None);
-
 }
 
 TEST_F(GUIPoolTest, SinglePackagePoolsCheckTheTypeAsked) {

@@ -13,9 +13,9 @@
 #include "core/GameDataNode.h"
 #include "core/HomeHeroSystem.h"
 #include "core/RunObserver.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -144,11 +144,10 @@ TEST_F(GameAgentTest, PreloadCreatesTheDispatchNodeFirstThenTheModuleInDeclarati
   EXPECT_EQ(GameAgent::Default(), &agent);
   EXPECT_EQ(GameAgentBase::Default(), &agent);
   EXPECT_EQ(agent.Name(), "GameAgent");
-  EXPECT_THAT(NodeNames(agent),
-              ElementsAre("AgentTestDispatcherNode", "AgentTestLoginNode", "HeroData", "AgentTestShopData"));
+  EXPECT_THAT(NodeNames(agent), ElementsAre("AgentTestDispatcherNode", "AgentTestLoginNode", "HeroData", "AgentTestShopData"));
   // The dispatch node is announced to itself, then every node in creation order.
-  EXPECT_THAT(g_gameAgentLog, ElementsAre("attach:AgentTestDispatcherNode", "attach:AgentTestLoginNode",
-                                          "attach:HeroData", "attach:AgentTestShopData"));
+  EXPECT_THAT(g_gameAgentLog, ElementsAre("attach:AgentTestDispatcherNode", "attach:AgentTestLoginNode", "attach:HeroData",
+                                          "attach:AgentTestShopData"));
 
   auto& login = agent.Get<AgentTestLoginNode>();
   EXPECT_FALSE(login.agentSetInAwake);  // set right after the creation step
@@ -227,8 +226,8 @@ TEST_F(GameAgentTest, ANodeWhoseObjectWasDestroyedIsMadeAgainOnTheNextRequest) {
   EXPECT_THAT(g_gameAgentLog, ElementsAre("A1", "B1", "detach:AgentTestCommonNode", "attach:AgentTestCommonNode"));
   EXPECT_EQ(NodeIns<AgentTestCommonNode>::node.Get(), &fresh);
   // The fresh node took the old one's place in the map.
-  EXPECT_THAT(NodeNames(agent), ElementsAre("AgentTestDispatcherNode", "AgentTestLoginNode", "HeroData",
-                                            "AgentTestShopData", "AgentTestCommonNode"));
+  EXPECT_THAT(NodeNames(agent), ElementsAre("AgentTestDispatcherNode", "AgentTestLoginNode", "HeroData", "AgentTestShopData",
+                                            "AgentTestCommonNode"));
 }
 
 TEST_F(GameAgentTest, DestroyAllThenCreateInOneFrameLeavesTheNewAgentAlone) {
@@ -240,8 +239,8 @@ TEST_F(GameAgentTest, DestroyAllThenCreateInOneFrameLeavesTheNewAgentAlone) {
   platform::Ref<AgentTestDispatcherNode> oldDispatcher(&oldAgent.Get<AgentTestDispatcherNode>());
 
   GameAgentBase::DestroyAll();
-  EXPECT_EQ(oldLogin.resets, 1);     // other nodes are reset,
-  EXPECT_TRUE(oldHero.IsDirty());    // player-state nodes are not
+  EXPECT_EQ(oldLogin.resets, 1);   // other nodes are reset,
+  EXPECT_TRUE(oldHero.IsDirty());  // player-state nodes are not
   EXPECT_EQ(NodeIns<AgentTestLoginNode>::node.Get(), nullptr);
   EXPECT_EQ(GameAgentBase::Default(), &oldAgent);  // until a new agent is made
 

@@ -38,7 +38,7 @@ class GameDataNode : public GameAgentNode {
   virtual void SetDirty() { state = State::Dirty; }
   // ORs the flag's value into the mask, then marks the node dirty.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void SetDirty(E flagEnum) {
     _dirtyMask |= FlagValue(flagEnum);
     state = State::Dirty;
@@ -47,10 +47,8 @@ class GameDataNode : public GameAgentNode {
   bool IsDirty() const { return state == State::Dirty; }
   // Dirty, and the mask shares a bit with the flag; false in any other state.
   template <class E>
-    requires std::is_enum_v<E>
-  bool IsDirty(E flagEnum) const {
-    return state == State::Dirty && (_dirtyMask & FlagValue(flagEnum)) != 0;
-  }
+  requires std::is_enum_v<E>
+  bool IsDirty(E flagEnum) const { return state == State::Dirty && (_dirtyMask & FlagValue(flagEnum)) != 0; }
   // Has received something since it was made or reset (Dirty or Ready).
   bool IsInited() const { return state > State::None; }
 

@@ -82,7 +82,7 @@ concept MapLike = requires(M& m, const typename M::key_type& k, typename M::mapp
 };
 
 template <class S>
-concept ListLike = !MapLike<S> && requires(S& s, typename S::value_type v) {
+concept ListLike = !MapLike<S> && requires(S & s, typename S::value_type v) {
   s.push_back(std::move(v));
   s.clear();
   s.begin();
@@ -141,7 +141,7 @@ class GameDataNodeHelper {
   // record (nulls included) and gives Init; otherwise the records that are
   // not null are appended (Add when one was).
   template <class Data, class List>
-    requires detail_GameDataNodeHelper::ListLike<Data> && std::same_as<typename Data::value_type, Element<List>>
+  requires detail_GameDataNodeHelper::ListLike<Data> && std::same_as<typename Data::value_type, Element<List>>
   static OpState AddOrUpdate(Data& data, List&& updateList, bool fullOverwrite) {
     using namespace detail_GameDataNodeHelper;
     if (fullOverwrite) {
@@ -168,9 +168,10 @@ class GameDataNodeHelper {
   // stored record it matches, in place (Update), or is appended (Add).
   // Records appended earlier in the same call take part in the scan.
   template <class Data, class List, class Matcher>
-    requires detail_GameDataNodeHelper::ListLike<Data> && std::same_as<typename Data::value_type, Element<List>> &&
-             std::predicate<Matcher&, const Element<List>&, const Element<List>&>
-  static OpState AddOrUpdate(Data& data, List&& updateList, bool fullOverwrite, Matcher&& keyMatcher) {
+  requires detail_GameDataNodeHelper::ListLike<Data> && std::same_as<typename Data::value_type, Element<List>> &&
+      std::predicate < Matcher&,
+      const Element<List>
+  &, const Element<List>& > static OpState AddOrUpdate(Data& data, List&& updateList, bool fullOverwrite, Matcher&& keyMatcher) {
     using namespace detail_GameDataNodeHelper;
     if (fullOverwrite) return AddOrUpdate(data, std::forward<List>(updateList), true);
     OpState op = OpState::None;
@@ -199,9 +200,10 @@ class GameDataNodeHelper {
   // Add, or None for an empty list, never Init); each record replaces the
   // value of its key (Update) or is added (Add).
   template <class Map, class List, class KeyGetter>
-    requires detail_GameDataNodeHelper::MapLike<Map> && std::same_as<typename Map::mapped_type, Element<List>> &&
-             std::invocable<KeyGetter&, const Element<List>&>
-  static OpState AddOrUpdate(Map& data, List&& updateList, bool fullOverwrite, KeyGetter&& keyGetter) {
+  requires detail_GameDataNodeHelper::MapLike<Map> && std::same_as<typename Map::mapped_type, Element<List>> &&
+      std::invocable < KeyGetter&,
+      const Element<List>
+  & > static OpState AddOrUpdate(Map& data, List&& updateList, bool fullOverwrite, KeyGetter&& keyGetter) {
     using namespace detail_GameDataNodeHelper;
     if (fullOverwrite) data.clear();
     OpState op = OpState::None;
@@ -224,11 +226,10 @@ class GameDataNodeHelper {
   // Maps key -> list of records: each record is appended to its key's list,
   // which is made when absent; nothing is replaced.
   template <class Map, class List, class KeyGetter>
-    requires detail_GameDataNodeHelper::MapLike<Map> &&
-             detail_GameDataNodeHelper::ListLike<typename Map::mapped_type> &&
-             std::same_as<typename Map::mapped_type::value_type, Element<List>> &&
-             std::invocable<KeyGetter&, const Element<List>&>
-  static void AddOrUpdate(Map& data, List&& updateList, bool fullOverwrite, KeyGetter&& keyGetter) {
+  requires detail_GameDataNodeHelper::MapLike<Map> && detail_GameDataNodeHelper::ListLike<typename Map::mapped_type> &&
+      std::same_as<typename Map::mapped_type::value_type, Element<List>> && std::invocable < KeyGetter&,
+      const Element<List>
+  & > static void AddOrUpdate(Map& data, List&& updateList, bool fullOverwrite, KeyGetter&& keyGetter) {
     using namespace detail_GameDataNodeHelper;
     if (fullOverwrite) data.clear();
     Refused refused;
@@ -236,8 +237,8 @@ class GameDataNodeHelper {
       if (IsNull(record)) continue;
       auto key = keyGetter(std::as_const(record));
       auto it = data.find(key);
-      if (!fullOverwrite && ((it == data.end() && data.size() >= kMaxRecords) ||
-                             (it != data.end() && it->second.size() >= kMaxRecords))) {
+      if (!fullOverwrite &&
+          ((it == data.end() && data.size() >= kMaxRecords) || (it != data.end() && it->second.size() >= kMaxRecords))) {
         ++refused.count;
         refused.held = it == data.end() ? data.size() : it->second.size();
         continue;
@@ -252,10 +253,11 @@ class GameDataNodeHelper {
   // full overwrite marks every record as new; a null record there is a
   // NullReferenceException (the records before it are merged and marked).
   template <class Data, class List, class Matcher>
-    requires detail_GameDataNodeHelper::ListLike<Data> && std::same_as<typename Data::value_type, Element<List>> &&
-             std::predicate<Matcher&, const Element<List>&, const Element<List>&> &&
-             detail_GameDataNodeHelper::DirtyElement<Element<List>>
-  static OpState AddOrUpdateWithDirty(Data& data, List&& updateList, bool fullOverwrite, Matcher&& keyMatcher) {
+  requires detail_GameDataNodeHelper::ListLike<Data> && std::same_as<typename Data::value_type, Element<List>> &&
+      std::predicate < Matcher&,
+      const Element<List>
+  &, const Element<List>& > &&detail_GameDataNodeHelper::DirtyElement<Element<List>> static OpState AddOrUpdateWithDirty(
+                                Data& data, List&& updateList, bool fullOverwrite, Matcher&& keyMatcher) {
     using namespace detail_GameDataNodeHelper;
     if (fullOverwrite) {
       data.clear();
@@ -299,10 +301,12 @@ class GameDataNodeHelper {
   // Maps with change marks: as the map form, with OnUpdate(the stored value or
   // null) and the IsDirty mark on each merged record.
   template <class Map, class List, class KeyGetter>
-    requires detail_GameDataNodeHelper::MapLike<Map> && std::same_as<typename Map::mapped_type, Element<List>> &&
-             std::invocable<KeyGetter&, const Element<List>&> &&
-             detail_GameDataNodeHelper::DirtyElement<Element<List>>
-  static OpState AddOrUpdateWithDirty(Map& data, List&& updateList, bool fullOverwrite, KeyGetter&& keyGetter) {
+  requires detail_GameDataNodeHelper::MapLike<Map> && std::same_as<typename Map::mapped_type, Element<List>> &&
+      std::invocable < KeyGetter&,
+      const Element<List>
+  & > &&detail_GameDataNodeHelper::DirtyElement<Element<List>> static OpState AddOrUpdateWithDirty(Map& data, List&& updateList,
+                                                                                                   bool fullOverwrite,
+                                                                                                   KeyGetter&& keyGetter) {
     using namespace detail_GameDataNodeHelper;
     if (fullOverwrite) data.clear();
     OpState op = OpState::None;
@@ -334,7 +338,7 @@ class GameDataNodeHelper {
   // Every record forgets its finer marks (ClearDirty) and its IsDirty mark;
   // null records are skipped.
   template <class Data>
-    requires detail_GameDataNodeHelper::ListLike<Data> && detail_GameDataNodeHelper::DirtyElement<typename Data::value_type>
+  requires detail_GameDataNodeHelper::ListLike<Data> && detail_GameDataNodeHelper::DirtyElement<typename Data::value_type>
   static void ClearDirty(Data& data) {
     using namespace detail_GameDataNodeHelper;
     for (auto& record : data) {
@@ -344,8 +348,7 @@ class GameDataNodeHelper {
     }
   }
   template <class Map>
-    requires detail_GameDataNodeHelper::MapLike<Map> &&
-             detail_GameDataNodeHelper::DirtyElement<typename Map::mapped_type>
+  requires detail_GameDataNodeHelper::MapLike<Map> && detail_GameDataNodeHelper::DirtyElement<typename Map::mapped_type>
   static void ClearDirty(Map& data) {
     using namespace detail_GameDataNodeHelper;
     for (auto& [key, record] : data) {
@@ -357,7 +360,7 @@ class GameDataNodeHelper {
 
   // Removes each listed key; absent keys are ignored.
   template <class Map, class KeyList>
-    requires detail_GameDataNodeHelper::MapLike<Map>
+  requires detail_GameDataNodeHelper::MapLike<Map>
   static void RemoveAll(Map& data, const KeyList& rmList) {
     for (const auto& key : rmList) data.erase(key);
   }

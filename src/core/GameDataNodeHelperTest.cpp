@@ -25,9 +25,7 @@ struct MergeRecord : pbproto::DirtyInfo {
   int id = 0;
   std::string value;
   std::string replaced = "-";  // the finer mark: "new", the old value, or "-" when clear
-  void OnUpdate(const pbproto::IDirtyInfo* old) override {
-    replaced = old ? static_cast<const MergeRecord*>(old)->value : "new";
-  }
+  void OnUpdate(const pbproto::IDirtyInfo* old) override { replaced = old ? static_cast<const MergeRecord*>(old)->value : "new"; }
   void ClearDirty() override { replaced = "-"; }
 };
 
@@ -74,10 +72,8 @@ TEST(GameDataNodeHelperTest, ListsWithAndWithoutMatcher) {
     EXPECT_EQ(Show(data), c.expected) << c.what;
   }
   const MergeCase matched[] = {
-      {"replaces in place and appends", {{1, "a"}, {2, "b"}, {3, "c"}}, {{2, "B"}, {4, "d"}}, false,
-       "1:a,2:B,3:c,4:d", AU},
-      {"a later record with the same key replaces an earlier one", {{1, "a"}}, {{3, "x"}, {3, "y"}}, false,
-       "1:a,3:y", AU},
+      {"replaces in place and appends", {{1, "a"}, {2, "b"}, {3, "c"}}, {{2, "B"}, {4, "d"}}, false, "1:a,2:B,3:c,4:d", AU},
+      {"a later record with the same key replaces an earlier one", {{1, "a"}}, {{3, "x"}, {3, "y"}}, false, "1:a,3:y", AU},
       {"update only", {{1, "a"}}, {{1, "A"}}, false, "1:A", OpState::Update},
       {"full overwrite", {{1, "a"}}, {{5, "e"}}, true, "5:e", OpState::Init},
       {"full overwrite with nothing", {{1, "a"}}, {}, true, "", OpState::Init},
@@ -122,16 +118,18 @@ TEST(GameDataNodeHelperTest, MapsGroupingMapsAndRemoval) {
 TEST(GameDataNodeHelperTest, ChangeMarksOnListsAndMaps) {
   const OpState AU = OpState::Add | OpState::Update;
   const MergeCase cases[] = {
-      {"the new record sees none, the replacing one the old", {{1, "a"}, {2, "b"}}, {{1, "A"}, {3, "c"}}, false,
-       "1:A*(a),2:b,3:c*(new)", AU},
-      {"full overwrite: every record is new", {{1, "a"}}, {{1, "A"}, {2, "b"}}, true, "1:A*(new),2:b*(new)",
-       OpState::Init},
+      {"the new record sees none, the replacing one the old",
+       {{1, "a"}, {2, "b"}},
+       {{1, "A"}, {3, "c"}},
+       false,
+       "1:A*(a),2:b,3:c*(new)",
+       AU},
+      {"full overwrite: every record is new", {{1, "a"}}, {{1, "A"}, {2, "b"}}, true, "1:A*(new),2:b*(new)", OpState::Init},
       {"same key twice", {}, {{4, "x"}, {4, "y"}}, false, "4:y*(x)", AU},
   };
   for (const MergeCase& c : cases) {
     MergeList list = c.stored;
-    EXPECT_EQ(GameDataNodeHelper::AddOrUpdateWithDirty(list, c.update, c.fullOverwrite, SameMergeId), c.op)
-        << c.what;
+    EXPECT_EQ(GameDataNodeHelper::AddOrUpdateWithDirty(list, c.update, c.fullOverwrite, SameMergeId), c.op) << c.what;
     EXPECT_EQ(Show(list), c.expected) << c.what;
     GameDataNodeHelper::ClearDirty(list);
     for (const auto& r : list) EXPECT_TRUE(!r.IsDirty() && r.replaced == "-") << c.what;
@@ -154,7 +152,7 @@ TEST(GameDataNodeHelperTest, RecordsHeldByPointer) {
   auto incoming = std::make_shared<MergeRecord>(1, "A");
   // A null record is skipped; the replaced record is not touched.
   EXPECT_EQ(GameDataNodeHelper::AddOrUpdateWithDirty(list, std::vector<Ptr>{nullptr, incoming}, false,
-                                                      [](const Ptr& a, const Ptr& b) { return a->id == b->id; }),
+                                                     [](const Ptr& a, const Ptr& b) { return a->id == b->id; }),
             OpState::Update);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0], incoming);
@@ -168,7 +166,7 @@ TEST(GameDataNodeHelperTest, RecordsHeldByPointer) {
   EXPECT_EQ(plain.size(), 2u);
   auto first = std::make_shared<MergeRecord>(7, "g");
   EXPECT_THROW(GameDataNodeHelper::AddOrUpdateWithDirty(list, std::vector<Ptr>{first, nullptr}, true,
-                                                         [](const Ptr& a, const Ptr& b) { return a->id == b->id; }),
+                                                        [](const Ptr& a, const Ptr& b) { return a->id == b->id; }),
                NullReferenceException);
   EXPECT_TRUE(first->IsDirty());
   GameDataNodeHelper::ClearDirty(list);  // skips the null left in the list
@@ -179,7 +177,7 @@ TEST(GameDataNodeHelperTest, RecordsHeldByPointer) {
   std::vector<std::unique_ptr<MergeRecord>> push;
   push.push_back(std::make_unique<MergeRecord>(2, "b"));
   EXPECT_EQ(GameDataNodeHelper::AddOrUpdateWithDirty(owned, std::move(push), false,
-                                                      [](const auto& a, const auto& b) { return a->id == b->id; }),
+                                                     [](const auto& a, const auto& b) { return a->id == b->id; }),
             OpState::Add);
   ASSERT_EQ(owned.size(), 1u);
   EXPECT_EQ(Show(*owned[0]), "2:b*(new)");
@@ -210,23 +208,47 @@ TEST(GameDataNodeHelperTest, MergesAddRecordsOnlyUpToTheBoundAndFullPushesStillR
   struct Form {
     const char* what;
     std::function<std::size_t(bool fullOverwrite, const MergeList& list)> merge;  // the size after
-    std::function<std::string()> seven;                                            // record 7's value
+    std::function<std::string()> seven;                                           // record 7's value
   };
   MergeList appended, matched, marked;
   MergeMap map, markedMap;
   std::map<int, MergeList> grouped;
   const Form forms[] = {
-      {"list, appended", [&](bool f, const MergeList& l) { GameDataNodeHelper::AddOrUpdate(appended, l, f); return appended.size(); },
+      {"list, appended",
+       [&](bool f, const MergeList& l) {
+         GameDataNodeHelper::AddOrUpdate(appended, l, f);
+         return appended.size();
+       },
        [&] { return appended[7].value; }},
-      {"list, matched", [&](bool f, const MergeList& l) { GameDataNodeHelper::AddOrUpdate(matched, l, f, &SameMergeId); return matched.size(); },
+      {"list, matched",
+       [&](bool f, const MergeList& l) {
+         GameDataNodeHelper::AddOrUpdate(matched, l, f, &SameMergeId);
+         return matched.size();
+       },
        [&] { return matched[7].value; }},
-      {"list, marked", [&](bool f, const MergeList& l) { GameDataNodeHelper::AddOrUpdateWithDirty(marked, l, f, &SameMergeId); return marked.size(); },
+      {"list, marked",
+       [&](bool f, const MergeList& l) {
+         GameDataNodeHelper::AddOrUpdateWithDirty(marked, l, f, &SameMergeId);
+         return marked.size();
+       },
        [&] { return marked[7].value; }},
-      {"map", [&](bool f, const MergeList& l) { GameDataNodeHelper::AddOrUpdate(map, l, f, &MergeKey); return map.size(); },
+      {"map",
+       [&](bool f, const MergeList& l) {
+         GameDataNodeHelper::AddOrUpdate(map, l, f, &MergeKey);
+         return map.size();
+       },
        [&] { return map.at(7).value; }},
-      {"map, marked", [&](bool f, const MergeList& l) { GameDataNodeHelper::AddOrUpdateWithDirty(markedMap, l, f, &MergeKey); return markedMap.size(); },
+      {"map, marked",
+       [&](bool f, const MergeList& l) {
+         GameDataNodeHelper::AddOrUpdateWithDirty(markedMap, l, f, &MergeKey);
+         return markedMap.size();
+       },
        [&] { return markedMap.at(7).value; }},
-      {"map of lists", [&](bool f, const MergeList& l) { GameDataNodeHelper::AddOrUpdate(grouped, l, f, &MergeKey); return grouped.size(); },
+      {"map of lists",
+       [&](bool f, const MergeList& l) {
+         GameDataNodeHelper::AddOrUpdate(grouped, l, f, &MergeKey);
+         return grouped.size();
+       },
        [&] { return grouped.at(7).back().value; }},
   };
   for (const Form& form : forms) {
@@ -238,8 +260,8 @@ TEST(GameDataNodeHelperTest, MergesAddRecordsOnlyUpToTheBoundAndFullPushesStillR
     const bool keyed = std::string_view(form.what) != "list, appended";
     EXPECT_EQ(after, GameDataNodeHelper::kMaxRecords);
     EXPECT_EQ(form.seven(), keyed ? "b" : "a");
-    EXPECT_EQ(log.Count(LogLevel::Error, "[GameDataNodeHelper] a pushed merge refused " + std::to_string(keyed ? 2 : 3) +
-                                             " new record(s)"),
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "[GameDataNodeHelper] a pushed merge refused " + std::to_string(keyed ? 2 : 3) + " new record(s)"),
               1u);
     MergeList bigger = full;
     bigger.emplace_back(kBound, "c");

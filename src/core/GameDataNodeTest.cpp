@@ -48,18 +48,17 @@ TEST(GameDataNodeTest, StatesAndFlagMasksOverFrames) {
        },
        S::Dirty, true, true, false, true, 0},
       {"frame end clears both", frameEnd, S::Ready, false, false, false, true, 1},
-      {"ClearDirty on Ready does nothing", [](auto& n, auto&) { n.ClearDirty(); }, S::Ready, false, false, false,
-       true, 1},
-      {"plain SetDirty keeps the mask empty", [](auto& n, auto&) { n.SetDirty(); }, S::Dirty, false, false, false,
-       true, 1},
+      {"ClearDirty on Ready does nothing", [](auto& n, auto&) { n.ClearDirty(); }, S::Ready, false, false, false, true, 1},
+      {"plain SetDirty keeps the mask empty", [](auto& n, auto&) { n.SetDirty(); }, S::Dirty, false, false, false, true, 1},
       {"ClearDirty at any time", [](auto& n, auto&) { n.ClearDirty(); }, S::Ready, false, false, false, true, 2},
-      {"dirty with A, then reset", [](auto& n, auto&) {
+      {"dirty with A, then reset",
+       [](auto& n, auto&) {
          n.SetDirty(DataNodeTestFlag::A);
          n.OnReset();
        },
        S::None, false, false, false, false, 2},
-      {"the reset kept the mask: B brings A back", [](auto& n, auto&) { n.SetDirty(DataNodeTestFlag::B); }, S::Dirty,
-       true, true, false, true, 2},
+      {"the reset kept the mask: B brings A back", [](auto& n, auto&) { n.SetDirty(DataNodeTestFlag::B); }, S::Dirty, true, true,
+       false, true, 2},
       {"frame end", frameEnd, S::Ready, false, false, false, true, 3},
       {"a later frame end changes nothing", frameEnd, S::Ready, false, false, false, true, 3},
   };
@@ -173,9 +172,9 @@ TEST(DataHelperTest, StringToNumberWrapsInUnsigned32BitArithmetic) {
       {"0042", 42},
       {"", 0},
       {"2147483647", INT_MAX},
-      {"2147483648", INT_MIN},         // one past: wraps instead of overflowing
-      {"4294967296", 0},               // 2^32
-      {"12345678901", -539222987},     // 12345678901 mod 2^32, as int32
+      {"2147483648", INT_MIN},      // one past: wraps instead of overflowing
+      {"4294967296", 0},            // 2^32
+      {"12345678901", -539222987},  // 12345678901 mod 2^32, as int32
       {"99999999999999999999", 1661992959},
   };
   for (const auto& c : cases) EXPECT_EQ(DataHelper::StringToNumber(c.text), c.value) << c.text;

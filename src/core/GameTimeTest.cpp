@@ -20,13 +20,11 @@ class GameTimeTest : public ::testing::Test {
  protected:
   GameTimeTest() {
     player_.Clock().SetUnixTimeNs(kDeviceNs);
-    player_.Clock().SetUtcOffsetSeconds(3 * 3600);  // the device's own zone plays no part
+    player_.Clock().SetUtcOffsetSeconds(3 * 3600);                   // the device's own zone plays no part
     GameTime::CorrectionByUnixTimeNs(player_.Clock().UnixTimeNs());  // no difference
     GameTime::SetTimeZone(TimeSpan());
   }
-  ~GameTimeTest() override {
-    GameTime::SetTimeZone(TimeSpan());
-  }
+  ~GameTimeTest() override { GameTime::SetTimeZone(TimeSpan()); }
   platform::TestPlayer player_;
 };
 
@@ -127,8 +125,7 @@ TEST(TimeSpanTest, CountsPastTheTickRangeHoldAtItsEnds) {
       {"largest milliseconds", TimeSpan::FromMilliseconds(kMax / 2), kMax},
       {"days past the range", TimeSpan::FromDays(kMax / TimeSpan::TicksPerDay + 1), kMax},
       {"negative hours past the range", TimeSpan::FromHours(kMin / TimeSpan::TicksPerHour - 1), kMin},
-      {"last whole day", TimeSpan::FromDays(kMax / TimeSpan::TicksPerDay),
-       kMax / TimeSpan::TicksPerDay * TimeSpan::TicksPerDay},
+      {"last whole day", TimeSpan::FromDays(kMax / TimeSpan::TicksPerDay), kMax / TimeSpan::TicksPerDay * TimeSpan::TicksPerDay},
   };
   for (const Case& c : cases) EXPECT_EQ(c.span.Ticks(), c.ticks) << c.what;
   static_assert(TimeSpan::FromHours(8).Ticks() == 8 * TimeSpan::TicksPerHour);
@@ -188,8 +185,8 @@ TEST(DateTimeOffsetTest, ArithmeticPastTheTickRangeHoldsAtItsEnds) {
       {"the top in a zone ahead", DateTimeOffset::FromUtcTicks(kMax, zone).Ticks(), kMax},
       {"the bottom in a zone behind", DateTimeOffset::FromUtcTicks(kMin, -zone).Ticks(), kMin},
       {"the top's day's end", (DateTimeOffset::FromUnixTimeSeconds(kMax).Date() + TimeSpan::FromDays(1)).UtcTicks(), kMax},
-      {"the span between the ends", (DateTimeOffset::FromUnixTimeSeconds(kMax) - DateTimeOffset::FromUnixTimeSeconds(kMin)).Ticks(),
-       kMax},
+      {"the span between the ends",
+       (DateTimeOffset::FromUnixTimeSeconds(kMax) - DateTimeOffset::FromUnixTimeSeconds(kMin)).Ticks(), kMax},
       {"in range", (DateTimeOffset::FromUnixTimeSeconds(0) + TimeSpan::FromSeconds(90)).UtcTicks(),
        DateTimeOffset::UnixEpochTicks + 90 * TimeSpan::TicksPerSecond},
   };

@@ -24,8 +24,8 @@ TEST(GameVersionTest, ParsesNumbersAndTheBuildTime) {
       {"1.x.3", 1, 0, 3, 0, "1.0.3"},
       {"1.2.3-beta", 1, 2, 3, 0, "1.2.3"},
       {"1.2.3-202413011230", 1, 2, 3, 0, "1.2.3"},  // month 13
-      {"1.2.3-4-5", 1, 2, 3, 0, "1.2.3"},          // parts after the fourth are ignored
-      {"70000.1.1", 0, 1, 1, 0, "0.1.1"},          // does not fit 16 bits: unreadable, 0
+      {"1.2.3-4-5", 1, 2, 3, 0, "1.2.3"},           // parts after the fourth are ignored
+      {"70000.1.1", 0, 1, 1, 0, "0.1.1"},           // does not fit 16 bits: unreadable, 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -117,9 +117,7 @@ std::uint16_t HashHelper::GetHash16(std::string_view utf8) {
 
 std::string HashHelper::MD5(std::string_view text) { return detail_HashHelper::Md5Hex(text.data(), text.size()); }
 
-std::string HashHelper::MD5(std::span<const std::uint8_t> bytes) {
-  return detail_HashHelper::Md5Hex(bytes.data(), bytes.size());
-}
+std::string HashHelper::MD5(std::span<const std::uint8_t> bytes) { return detail_HashHelper::Md5Hex(bytes.data(), bytes.size()); }
 
 std::string HashHelper::MD5(std::span<const std::uint8_t> bytes, std::int32_t offset, std::int32_t count) {
   const std::size_t start = offset < 0 ? 0 : static_cast<std::size_t>(offset);

@@ -17,9 +17,9 @@ struct HashCase {
 
 TEST(HashHelperTest, Hash32WorkedValues) {
   const HashCase cases[] = {
-      {"", 0x2D2816FEu},           // no unit: h1 + h2 * mix of the seeds
-      {"a", 0xCDCAB7BDu},          // odd length: ends with an h1 update
-      {"abc", 0xECE432AAu},        // -320,589,142 as int32
+      {"", 0x2D2816FEu},     // no unit: h1 + h2 * mix of the seeds
+      {"a", 0xCDCAB7BDu},    // odd length: ends with an h1 update
+      {"abc", 0xECE432AAu},  // -320,589,142 as int32
       {"SignInRequest", 0x4B754D55u},
   };
   for (const HashCase& c : cases) {
@@ -44,8 +44,7 @@ TEST(HashHelperTest, Hash32CountsUtf16CodeUnitsAsTheyStand) {
             core::HashHelper::GetHash32(std::u16string_view(u"\u00E9\u6F22\U0001F600")));
   EXPECT_EQ(core::HashHelper::GetHash32(std::u16string_view(u"\U0001F600")),
             core::HashHelper::GetHash32(std::u16string_view(u"\xD83D\xDE00")));
-  EXPECT_EQ(core::HashHelper::GetHash32(std::u16string_view(u"SignInRequest")),
-            core::HashHelper::GetHash32("SignInRequest"));
+  EXPECT_EQ(core::HashHelper::GetHash32(std::u16string_view(u"SignInRequest")), core::HashHelper::GetHash32("SignInRequest"));
   // A malformed byte counts as U+FFFD.
   EXPECT_EQ(core::HashHelper::GetHash32("a\xFF"), core::HashHelper::GetHash32(std::u16string_view(u"a\uFFFD")));
 }

@@ -37,8 +37,8 @@ class HotResHelperTest : public ::testing::Test {
     const std::vector<devserver::HostedFile> v1 = {
         {"data_data", "data_data_v1.bytes", "bundle v1"}, {"ui", "ui_v1.bytes", "ui v1"}, {"font", "font.bytes", "font"}};
     devserver::AssetHost::PublishPackage(appRoot, "main", "v1", v1);
-    platform::AssetManager::Current().RegisterText(
-        "BuildinFileManifest", R"({"BuildinFiles":["data_data_v1.bytes","ui_v1.bytes","font.bytes"]})");
+    platform::AssetManager::Current().RegisterText("BuildinFileManifest",
+                                                   R"({"BuildinFiles":["data_data_v1.bytes","ui_v1.bytes","font.bytes"]})");
     devserver::AssetHost::PublishPackage(hostRoot, "main", "v1", v1);
     devserver::AssetHost::PublishPackage(hostRoot, "main", "v2",
                                          {{"data_data", "data_data_v1.bytes", "bundle v1"},
@@ -52,19 +52,20 @@ class HotResHelperTest : public ::testing::Test {
   void TearDown() override { StreamingAssetsHelper::Reset(); }
 
   void StartPackage(const std::string& expectedVersion) {
-    auto init = AssetPackageHelper::InitPackage("main", platform::EPlayMode::HostPlayMode, true,
-                                                host.Address() + "/StreamingAssets", "");
+    auto init =
+        AssetPackageHelper::InitPackage("main", platform::EPlayMode::HostPlayMode, true, host.Address() + "/StreamingAssets", "");
     ASSERT_NE(init, nullptr);
-    ASSERT_TRUE(StepFramesUntil(player, [&] { return init->IsDone(); }, 0.05, 50));
+    ASSERT_TRUE(StepFramesUntil(
+        player, [&] { return init->IsDone(); }, 0.05, 50));
     ASSERT_EQ(init->Status(), platform::EOperationStatus::Succeed) << init->Error();
     ASSERT_EQ(init->PackageVersion(), expectedVersion);
   }
 
   std::optional<std::string> Update(const std::string& version) {
-    auto task = HotResHelper::StartUpdate(version, [this](int total, int current, std::int64_t, std::int64_t) {
-      progress.emplace_back(total, current);
-    });
-    EXPECT_TRUE(StepFramesUntil(player, [&] { return task.IsCompleted(); }, 0.05, 400));
+    auto task = HotResHelper::StartUpdate(
+        version, [this](int total, int current, std::int64_t, std::int64_t) { progress.emplace_back(total, current); });
+    EXPECT_TRUE(StepFramesUntil(
+        player, [&] { return task.IsCompleted(); }, 0.05, 400));
     return task.Result();
   }
 
@@ -76,9 +77,7 @@ class HotResHelperTest : public ::testing::Test {
     return files;
   }
 
-  std::string PackageVersion() const {
-    return platform::AssetPackageSystem::Current().GetDefaultPackage()->GetPackageVersion();
-  }
+  std::string PackageVersion() const { return platform::AssetPackageSystem::Current().GetDefaultPackage()->GetPackageVersion(); }
   fs::path CacheFile(const std::string& name) const {
     return fs::path(platform::AssetPackageSystem::Current().GetDefaultPackage()->CacheFolder()) / name;
   }
@@ -94,7 +93,8 @@ class HotResHelperTest : public ::testing::Test {
 
 TEST_F(HotResHelperTest, FetchesOnlyTheChangedFilesAndStartsFromThemNextTime) {
   auto version = HotResHelper::ReqWebVersion();
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return version.IsCompleted(); }, 0.05, 100));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return version.IsCompleted(); }, 0.05, 100));
   ASSERT_EQ(version.Result(), std::optional<std::string>("v2"));
   EXPECT_TRUE(HotResHelper::CheckVersionToUpdate(version.Result()));
   EXPECT_FALSE(HotResHelper::CheckVersionToUpdate(std::string("v1")));
@@ -102,8 +102,7 @@ TEST_F(HotResHelperTest, FetchesOnlyTheChangedFilesAndStartsFromThemNextTime) {
   EXPECT_FALSE(HotResHelper::CheckVersionToUpdate(std::nullopt));
 
   EXPECT_EQ(Update("v2"), std::nullopt);
-  EXPECT_EQ(FileRequests(),
-            (std::vector<std::string>{"/StreamingAssets/main/ui_v2.bytes", "/StreamingAssets/main/music.bytes"}));
+  EXPECT_EQ(FileRequests(), (std::vector<std::string>{"/StreamingAssets/main/ui_v2.bytes", "/StreamingAssets/main/music.bytes"}));
   EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{2, 1}, {2, 2}}));
   EXPECT_EQ(PackageVersion(), "v2");
   // Downloaded files are plain data: nothing in the cache can be executed.
@@ -118,7 +117,8 @@ TEST_F(HotResHelperTest, FetchesOnlyTheChangedFilesAndStartsFromThemNextTime) {
   auto package = platform::AssetPackageSystem::Current().GetDefaultPackage();
   auto ui = package->LoadRawFileAsync("ui");
   auto data = package->LoadRawFileAsync("data_data");
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return ui->IsDone() && data->IsDone(); }, 0.05, 50));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return ui->IsDone() && data->IsDone(); }, 0.05, 50));
   ASSERT_EQ(ui->Status(), platform::EOperationStatus::Succeed) << ui->Error();
   EXPECT_EQ(ui->Handle()->Text(), "ui v2, larger");
   EXPECT_EQ(data->Handle()->Text(), "bundle v1");
@@ -181,8 +181,9 @@ TEST_F(HotResHelperTest, ADownloadWhoseSizeOrHashDiffersIsRefused) {
     void (devserver::AssetHost::*fault)(std::string, bool);
     const char* why;
   };
-  const Case cases[] = {{"corrupt bytes", &devserver::AssetHost::SetCorrupt, "hash "},
-                        {"short body", &devserver::AssetHost::SetTruncate, "size 4 of music.bytes differs from the manifest's 8"}};
+  const Case cases[] = {
+      {"corrupt bytes", &devserver::AssetHost::SetCorrupt, "hash "},
+      {"short body", &devserver::AssetHost::SetTruncate, "size 4 of music.bytes differs from the manifest's 8"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host.ClearFaults();
@@ -202,9 +203,8 @@ TEST_F(HotResHelperTest, AManifestNamingAPathOutsideThePackageIsRefusedBeforeAny
   for (const std::string name : {"../../evil.sh", "/etc/passwd", "sub\\\\evil.bytes", ".."}) {
     SCOPED_TRACE(name);
     host.ClearRequests();
-    std::ofstream(folder / "main_v3.manifest")
-        << R"({"package":"main","version":"v3","files":[{"address":"evil","file":")" + name +
-               R"(","size":3,"hash":"900150983cd24fb0d6963f7d28e17f72"}]})";
+    std::ofstream(folder / "main_v3.manifest") << R"({"package":"main","version":"v3","files":[{"address":"evil","file":")" +
+                                                      name + R"(","size":3,"hash":"900150983cd24fb0d6963f7d28e17f72"}]})";
     const std::optional<std::string> error = Update("v3");
     ASSERT_TRUE(error);
     EXPECT_EQ(error->rfind("[HotResHelper] UpdatePackageManifestAsync error  :manifest refused: manifest names an "
@@ -231,9 +231,11 @@ TEST_F(HotResHelperTest, AManifestThatCannotBeFetchedStartsNoDownload) {
 TEST_F(HotResHelperTest, ASilentAssetHostMeansNoUpdate) {
   host.SetStall("/StreamingAssets/main/main.version", true);
   auto version = HotResHelper::ReqWebVersion();
-  StepFramesUntil(player, [&] { return version.IsCompleted(); }, 1.0, 59);
+  StepFramesUntil(
+      player, [&] { return version.IsCompleted(); }, 1.0, 59);
   EXPECT_FALSE(version.IsCompleted());  // the 60 s have not passed yet
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return version.IsCompleted(); }, 1.0, 5));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return version.IsCompleted(); }, 1.0, 5));
   EXPECT_EQ(version.Result(), std::nullopt);
   EXPECT_FALSE(HotResHelper::CheckVersionToUpdate(version.Result()));
 }

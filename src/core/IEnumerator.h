@@ -40,24 +40,22 @@ class YieldValue {
   YieldValue() = default;
   YieldValue(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
   template <class N>
-    requires std::is_arithmetic_v<N>
-  YieldValue(N) {}  // NOLINT(google-explicit-constructor)
+  requires std::is_arithmetic_v<N> YieldValue(N) {}  // NOLINT(google-explicit-constructor)
 
   // A completion object or an enumerator (a coroutine is both), not owned.
   template <class T>
-    requires std::derived_from<T, IAsyncOp> || std::derived_from<T, IEnumerator>
-  YieldValue(T& object)  // NOLINT(google-explicit-constructor)
+  requires std::derived_from<T, IAsyncOp> || std::derived_from<T, IEnumerator> YieldValue(
+      T& object)  // NOLINT(google-explicit-constructor)
       : op_(Cast<IAsyncOp>(&object)), enumerator_(Cast<IEnumerator>(&object)) {}
   // The same, kept alive while it is the current value.
   template <class T>
-    requires std::derived_from<T, IAsyncOp> || std::derived_from<T, IEnumerator>
-  YieldValue(std::shared_ptr<T> object)  // NOLINT(google-explicit-constructor)
+  requires std::derived_from<T, IAsyncOp> || std::derived_from<T, IEnumerator> YieldValue(
+      std::shared_ptr<T> object)  // NOLINT(google-explicit-constructor)
       : keepAlive_(object), op_(Cast<IAsyncOp>(object.get())), enumerator_(Cast<IEnumerator>(object.get())) {}
   // A nested routine given by value: owned by the yield.
   template <class E>
-    requires std::derived_from<E, IEnumerator> && (!std::is_lvalue_reference_v<E>) &&
-             (!std::derived_from<E, IAsyncOp>)
-  YieldValue(E&& nested)  // NOLINT(google-explicit-constructor)
+  requires std::derived_from<E, IEnumerator> &&(!std::is_lvalue_reference_v<E>)&&(!std::derived_from<E, IAsyncOp>)
+      YieldValue(E&& nested)  // NOLINT(google-explicit-constructor)
       : YieldValue(std::make_shared<E>(std::move(nested))) {}
 
   // A task: waits until it has finished (an empty task is no wait).

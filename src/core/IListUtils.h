@@ -61,7 +61,7 @@ void Resize(List& list, int count, const typename List::value_type& fillValue = 
 // Fisher-Yates from the end: for a from n down to 2, swaps the items at
 // randomNextN(a) and a - 1. randomNextN(n) must give 0 to n - 1.
 template <class List, class RandomNextN>
-  requires std::invocable<RandomNextN&, int>
+requires std::invocable<RandomNextN&, int>
 void Shuffle(List& list, RandomNextN&& randomNextN) {
   const int n = static_cast<int>(list.size());
   for (int a = n; a >= 2; --a) {

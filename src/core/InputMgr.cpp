@@ -7,9 +7,7 @@
 
 namespace core {
 
-std::string PointerInputData::ToString() const {
-  return "Position: " + Position.ToString() + ", Delta: " + Delta.ToString();
-}
+std::string PointerInputData::ToString() const { return "Position: " + Position.ToString() + ", Delta: " + Delta.ToString(); }
 
 InputMgr::InputMgr() {
   inputModules_.push_back(std::make_unique<MouseInputModule>(*this));

@@ -125,7 +125,7 @@ TEST_F(InputMgrTest, MousePressMoveReleaseAndWheel) {
   MouseFrame({InputEvent::Scroll(0.5f)});
   MouseFrame({InputEvent::KeyDown(platform::KeyCode::LeftControl), InputEvent::Scroll(0.5f)});  // nothing raised
   EXPECT_EQ(events_, (std::vector<std::string>{"down 10,20 d0,0", "up 10,20 d0,0", "down 0,0 d0,0", "move 5,0 d5,0",
-                                                "move 7,0 d2,0", "up 7,0 d2,0", "zoom factor 5"}));
+                                               "move 7,0 d2,0", "up 7,0 d2,0", "zoom factor 5"}));
 }
 
 TEST_F(InputMgrTest, ClearAndDisposeDropTheSubscribers) {
@@ -135,7 +135,8 @@ TEST_F(InputMgrTest, ClearAndDisposeDropTheSubscribers) {
   input_.Dispose();
   TouchFrame({At(1, 1, TouchPhase::Ended)});  // no modules left
   EXPECT_TRUE(events_.empty());
-  EXPECT_EQ(PointerInputData({1, 2}, {3, 4}).ToString(), "Position: " + Vector2(1, 2).ToString() + ", Delta: " + Vector2(3, 4).ToString());
+  EXPECT_EQ(PointerInputData({1, 2}, {3, 4}).ToString(),
+            "Position: " + Vector2(1, 2).ToString() + ", Delta: " + Vector2(3, 4).ToString());
 }
 
 }  // namespace

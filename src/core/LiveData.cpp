@@ -11,9 +11,7 @@ bool LiveData<void>::Subscribe(const Observer& observer) {
   return subject_->Subscribe(observer);
 }
 
-bool LiveData<void>::UnSubscribe(const Observer& observer) {
-  return subject_ ? subject_->UnSubscribe(observer) : false;
-}
+bool LiveData<void>::UnSubscribe(const Observer& observer) { return subject_ ? subject_->UnSubscribe(observer) : false; }
 
 void LiveData<void>::ClearObservers() {
   if (subject_) subject_->ClearObservers();

@@ -111,9 +111,7 @@ bool IntStorageElement::LoadValue(const std::string& key, std::int32_t& value) {
   return true;
 }
 
-void IntStorageElement::SaveValue(const std::string& key, const std::int32_t& value) {
-  PlayerPrefsHelper::SetInt(key, value);
-}
+void IntStorageElement::SaveValue(const std::string& key, const std::int32_t& value) { PlayerPrefsHelper::SetInt(key, value); }
 
 bool FloatStorageElement::LoadValue(const std::string& key, float& value) {
   if (!PlayerPrefsHelper::HasKey(key)) {
@@ -124,9 +122,7 @@ bool FloatStorageElement::LoadValue(const std::string& key, float& value) {
   return true;
 }
 
-void FloatStorageElement::SaveValue(const std::string& key, const float& value) {
-  PlayerPrefsHelper::SetFloat(key, value);
-}
+void FloatStorageElement::SaveValue(const std::string& key, const float& value) { PlayerPrefsHelper::SetFloat(key, value); }
 
 bool StringStorageElement::LoadValue(const std::string& key, std::optional<std::string>& value) {
   if (!PlayerPrefsHelper::HasKey(key)) {
@@ -177,9 +173,7 @@ void LocalStorage::SetString(const std::string& key, std::optional<std::string> 
 std::int32_t LocalStorage::GetInt(const std::string& key, std::int32_t defaultValue) {
   return GetIntElement(key).GetValue(defaultValue);
 }
-float LocalStorage::GetFloat(const std::string& key, float defaultValue) {
-  return GetFloatElement(key).GetValue(defaultValue);
-}
+float LocalStorage::GetFloat(const std::string& key, float defaultValue) { return GetFloatElement(key).GetValue(defaultValue); }
 std::optional<std::string> LocalStorage::GetString(const std::string& key, std::optional<std::string> defaultValue) {
   return GetStringElement(key).GetValue(std::move(defaultValue));
 }

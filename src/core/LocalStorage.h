@@ -110,9 +110,7 @@ class StringStorageElement final : public StorageElement<std::optional<std::stri
   std::string GetTypeName() const override { return "string"; }
   bool LoadValue(const std::string& key, std::optional<std::string>& value) override;
   void SaveValue(const std::string& key, const std::optional<std::string>& value) override;
-  bool IsSameValue(const std::optional<std::string>& a, const std::optional<std::string>& b) const override {
-    return a == b;
-  }
+  bool IsSameValue(const std::optional<std::string>& a, const std::optional<std::string>& b) const override { return a == b; }
 };
 
 class LocalStorage {

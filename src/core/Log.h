@@ -40,36 +40,42 @@ class Log {
   static void Trace(std::string_view message) { logger().Write(LogLevel::Trace, message); }
   static void Trace(const char* message) { logger().Write(LogLevel::Trace, message); }
   template <LogMessageMaker F>
-  static void Trace(F&& makeMessage) { logger().Write(LogLevel::Trace, static_cast<F&&>(makeMessage)); }
+  static void Trace(F&& makeMessage) {
+    logger().Write(LogLevel::Trace, static_cast<F&&>(makeMessage));
+  }
 
   static void Info(std::string_view message) { logger().Write(LogLevel::Info, message); }
   static void Info(const char* message) { logger().Write(LogLevel::Info, message); }
   template <LogMessageMaker F>
-  static void Info(F&& makeMessage) { logger().Write(LogLevel::Info, static_cast<F&&>(makeMessage)); }
+  static void Info(F&& makeMessage) {
+    logger().Write(LogLevel::Info, static_cast<F&&>(makeMessage));
+  }
 
   static void Warn(std::string_view message) { logger().Write(LogLevel::Warn, message); }
   static void Warn(const char* message) { logger().Write(LogLevel::Warn, message); }
   template <LogMessageMaker F>
-  static void Warn(F&& makeMessage) { logger().Write(LogLevel::Warn, static_cast<F&&>(makeMessage)); }
+  static void Warn(F&& makeMessage) {
+    logger().Write(LogLevel::Warn, static_cast<F&&>(makeMessage));
+  }
 
   static void Error(std::string_view message) { logger().Write(LogLevel::Error, message); }
   static void Error(const char* message) { logger().Write(LogLevel::Error, message); }
   template <LogMessageMaker F>
-  static void Error(F&& makeMessage) { logger().Write(LogLevel::Error, static_cast<F&&>(makeMessage)); }
+  static void Error(F&& makeMessage) {
+    logger().Write(LogLevel::Error, static_cast<F&&>(makeMessage));
+  }
 
   static void Write(LogLevel level, std::string_view message) { logger().Write(level, message); }
   static void Write(LogLevel level, const char* message) { logger().Write(level, message); }
   template <LogMessageMaker F>
-  static void Write(LogLevel level, F&& makeMessage) { logger().Write(level, static_cast<F&&>(makeMessage)); }
+  static void Write(LogLevel level, F&& makeMessage) {
+    logger().Write(level, static_cast<F&&>(makeMessage));
+  }
 
   // Written at the logger's current threshold, so it always passes; `loglevel` is
   // kept for the callers' sake and not used.
-  static void Dev(std::string_view message, LogLevel loglevel = LogLevel::Trace) {
-    logger().Write(logger().level(), message);
-  }
-  static void Dev(const char* message, LogLevel loglevel = LogLevel::Trace) {
-    logger().Write(logger().level(), message);
-  }
+  static void Dev(std::string_view message, LogLevel loglevel = LogLevel::Trace) { logger().Write(logger().level(), message); }
+  static void Dev(const char* message, LogLevel loglevel = LogLevel::Trace) { logger().Write(logger().level(), message); }
   template <LogMessageMaker F>
   static void Dev(F&& makeMessage, LogLevel loglevel = LogLevel::Trace) {
     logger().Write(logger().level(), static_cast<F&&>(makeMessage));

@@ -100,9 +100,15 @@ void Logger::SetLevel(LogLevel level) {
   auto& stream = platform::LogStream::Instance();
   switch (level) {
     case LogLevel::Trace:
-    case LogLevel::Info: stream.SetFilter(platform::LogType::Log); break;
-    case LogLevel::Warn: stream.SetFilter(platform::LogType::Warning); break;
-    case LogLevel::Error: stream.SetFilter(platform::LogType::Error); break;
+    case LogLevel::Info:
+      stream.SetFilter(platform::LogType::Log);
+      break;
+    case LogLevel::Warn:
+      stream.SetFilter(platform::LogType::Warning);
+      break;
+    case LogLevel::Error:
+      stream.SetFilter(platform::LogType::Error);
+      break;
   }
 }
 
@@ -110,10 +116,17 @@ void Logger::WriteLine(LogLevel level, std::string_view message) {
   platform::LogType type;
   switch (level) {
     case LogLevel::Trace:
-    case LogLevel::Info: type = platform::LogType::Log; break;
-    case LogLevel::Warn: type = platform::LogType::Warning; break;
-    case LogLevel::Error: type = platform::LogType::Error; break;
-    default: return;
+    case LogLevel::Info:
+      type = platform::LogType::Log;
+      break;
+    case LogLevel::Warn:
+      type = platform::LogType::Warning;
+      break;
+    case LogLevel::Error:
+      type = platform::LogType::Error;
+      break;
+    default:
+      return;
   }
   auto& stream = platform::LogStream::Instance();
   if (!timePrefix()) {
@@ -142,8 +155,12 @@ void Logger::UnityLogCallback(const std::string& message, const std::string& sta
         WriteTargets(LogLevel::Error, message + "\n" + stackTrace);
       }
       return;
-    case platform::LogType::Warning: WriteTargets(LogLevel::Warn, message); return;
-    case platform::LogType::Log: WriteTargets(LogLevel::Info, message); return;
+    case platform::LogType::Warning:
+      WriteTargets(LogLevel::Warn, message);
+      return;
+    case platform::LogType::Log:
+      WriteTargets(LogLevel::Info, message);
+      return;
   }
 }
 

@@ -38,7 +38,7 @@ namespace core {
 // A message that is made only when its line is written: a callable giving text.
 template <class F>
 concept LogMessageMaker = std::invocable<F&> && std::convertible_to<std::invoke_result_t<F&>, std::string_view> &&
-                          !std::convertible_to<F, std::string_view>;
+    !std::convertible_to<F, std::string_view>;
 
 class Logger {
  public:

@@ -168,9 +168,7 @@ TEST_F(LoggerTest, TimePrefixPutsLocalTimeInFront) {
   setenv("TZ", "UTC", 1);
   tzset();
   // 2024-01-02 03:04:05.067 UTC
-  logger_.SetTimeSource([] {
-    return std::chrono::system_clock::time_point(std::chrono::milliseconds(1704164645067LL));
-  });
+  logger_.SetTimeSource([] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(1704164645067LL)); });
   logger_.SetTimePrefix(true);
   logger_.Write(LogLevel::Info, "[Boot] Start!");
   logger_.SetTimePrefix(false);
@@ -227,11 +225,10 @@ TEST_F(LoggerTest, ThrowingTargetDoesNotStopTheOthers) {
   logger.Write(LogLevel::Info, "[T] one");
   logger.Write(LogLevel::Error, "[T] two");
   EXPECT_EQ(thrower->calls, 2);
-  EXPECT_EQ(after->lines(),
-            (std::vector<LoggedLine>{{LogLevel::Info, "[T] one", {}}, {LogLevel::Error, "[T] two", {}}}));
+  EXPECT_EQ(after->lines(), (std::vector<LoggedLine>{{LogLevel::Info, "[T] one", {}}, {LogLevel::Error, "[T] two", {}}}));
   // The failure is on the engine log, and was not fed back to the targets.
-  EXPECT_EQ(engine.lines, (std::vector<std::string>{"[T] one", "[Log] log target failed: boom", "[T] two",
-                                                    "[Log] log target failed: boom"}));
+  EXPECT_EQ(engine.lines,
+            (std::vector<std::string>{"[T] one", "[Log] log target failed: boom", "[T] two", "[Log] log target failed: boom"}));
 }
 
 TEST_F(LoggerTest, TargetAddedTwiceHearsTwiceAndNullIsIgnored) {

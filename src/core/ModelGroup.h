@@ -45,9 +45,7 @@ class ModelGroup : public ObservableCollection<std::shared_ptr<T>>, public IMode
   using ElementPtr = std::shared_ptr<T>;
 
   std::int32_t Count() const override { return static_cast<std::int32_t>(elements_.size()); }
-  void CopyTo(std::vector<ElementPtr>& array) const override {
-    array.insert(array.end(), elements_.begin(), elements_.end());
-  }
+  void CopyTo(std::vector<ElementPtr>& array) const override { array.insert(array.end(), elements_.begin(), elements_.end()); }
   bool Contains(const T* element) const { return index_.find(element) != index_.end(); }
   typename std::vector<ElementPtr>::const_iterator begin() const { return elements_.cbegin(); }
   typename std::vector<ElementPtr>::const_iterator end() const { return elements_.cend(); }

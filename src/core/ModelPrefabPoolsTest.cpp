@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/ObjectPoolMgr.h"
+#include "core/testing/LogCapture.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/GameObject.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -79,12 +79,12 @@ TEST_F(ModelPrefabPoolsTest, AnInstanceLivesFromSpawnToTheTrimThatReleasesItsAss
   EXPECT_EQ(assets.LoadCount("Models/Tree"), 1);
 
   pools_.Release(tree);
-  holder.reset();  // no holder of this asset is left
+  holder.reset();               // no holder of this asset is left
   ObjectPoolMgr::Tick(100.0f);  // it was needed a moment ago: nothing is spare yet
   EXPECT_TRUE(tree);
   ObjectPoolMgr::Tick(200.0f);  // idle through a whole interval: trimmed, and the pool lets go
   player_.Step(0.1);
-  EXPECT_FALSE(tree);  // the idle instance was destroyed
+  EXPECT_FALSE(tree);                             // the idle instance was destroyed
   EXPECT_EQ(assets.LoadCount("Models/Tree"), 0);  // and the handle released
   EXPECT_FALSE(pools_.IsReady("Models/Tree"));
   EXPECT_EQ(ObjectPoolMgr::trimStat().GetPoolEmptyCount(PoolType::ModelObject), 1);
@@ -170,7 +170,7 @@ TEST_F(ModelPrefabPoolsTest, ClearAllReleasesThePoolsWithoutLiveHolders) {
   ObjectPoolMgr::TryClearAll();
   auto& assets = platform::AssetManager::Current();
   EXPECT_EQ(assets.LoadCount("Models/Tree"), 0);
-  EXPECT_EQ(assets.LoadCount("Models/Rock"), 1);  // its holder still shows it
+  EXPECT_EQ(assets.LoadCount("Models/Rock"), 1);          // its holder still shows it
   EXPECT_FALSE(pools_.GetItem("Models/Tree")->Active());  // dropped from the registry
 }
 

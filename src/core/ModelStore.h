@@ -118,8 +118,7 @@ class ModelStore : public ObservableCollection<std::shared_ptr<TElement>> {
   void AddElement(const TKey& key, ElementPtr element) {
     if (!element) return;
     if (index_.find(key) != index_.end()) {
-      throw ArgumentException("Unable to add element because key(" + detail_ModelStore::KeyText(key) +
-                              ") already exists");
+      throw ArgumentException("Unable to add element because key(" + detail_ModelStore::KeyText(key) + ") already exists");
     }
     index_.emplace(key, elements_.size());
     elements_.emplace_back(key, element);

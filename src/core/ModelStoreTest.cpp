@@ -49,8 +49,7 @@ class CastleStore : public ModelStore<int, CastleInfo, CastleElement> {
   int GetPrimaryKey(const CastleInfo& info) const override { return info.id; }
   std::shared_ptr<CastleElement> CreateElement(const int& key, const CastleInfo& info) override {
     if (refuseCreation) return nullptr;
-    std::shared_ptr<CastleElement> e =
-        info.level >= 10 ? std::make_shared<CapitalElement>() : std::make_shared<CastleElement>();
+    std::shared_ptr<CastleElement> e = info.level >= 10 ? std::make_shared<CapitalElement>() : std::make_shared<CastleElement>();
     e->SetData(info);  // not in the store yet: tells nobody
     return e;
   }
@@ -81,9 +80,12 @@ class ModelStoreTest : public ::testing::Test, public WeakReferenceable {
   void Watch(ObservableCollection<std::shared_ptr<T>>& c, const std::string& name) {
     using H = CollectionChanged<std::shared_ptr<T>>;
     auto text = [](const std::shared_ptr<T>& e) { return std::to_string(e->Info().id); };
-    c.ElementAddedEvent().Add(H::Bind(this, [this, name, text](const std::shared_ptr<T>& e) { log_.push_back(name + "+" + text(e)); }));
-    c.ElementUpdatedEvent().Add(H::Bind(this, [this, name, text](const std::shared_ptr<T>& e) { log_.push_back(name + "~" + text(e)); }));
-    c.ElementRemovedEvent().Add(H::Bind(this, [this, name, text](const std::shared_ptr<T>& e) { log_.push_back(name + "-" + text(e)); }));
+    c.ElementAddedEvent().Add(
+        H::Bind(this, [this, name, text](const std::shared_ptr<T>& e) { log_.push_back(name + "+" + text(e)); }));
+    c.ElementUpdatedEvent().Add(
+        H::Bind(this, [this, name, text](const std::shared_ptr<T>& e) { log_.push_back(name + "~" + text(e)); }));
+    c.ElementRemovedEvent().Add(
+        H::Bind(this, [this, name, text](const std::shared_ptr<T>& e) { log_.push_back(name + "-" + text(e)); }));
   }
   Calls Take() {
     Calls out = std::move(log_);
@@ -147,9 +149,9 @@ TEST_F(ModelStoreTest, MatcherGroupsFollowAddsChangesAndRemovals) {
   EXPECT_EQ(red->Count(), 0);
   EXPECT_EQ(Take(), (Calls{"store+1", "store~1"}));
 
-  store_.AddOrUpdateElement(Castle(1, 1));  // turns red: joins
+  store_.AddOrUpdateElement(Castle(1, 1));     // turns red: joins
   store_.AddOrUpdateElement(Castle(1, 1, 5));  // still red: updated
-  store_.AddOrUpdateElement(Castle(1, 3));  // no longer red: leaves, then the store's update
+  store_.AddOrUpdateElement(Castle(1, 3));     // no longer red: leaves, then the store's update
   EXPECT_EQ(Take(), (Calls{"red+1", "store~1", "red~1", "store~1", "red-1", "store~1"}));
   EXPECT_EQ(red->Count(), 0);
 

@@ -22,9 +22,8 @@ class MutableLiveData : public LiveData<T>, public IReadonlyLiveData<T> {
   using Comparer = std::function<bool(const T& current, const T& value)>;
 
   // Stores the value without any notification; compares with ==.
-  explicit MutableLiveData(T value = T{})
-    requires std::equality_comparable<T>
-      : data_(std::move(value)), comparer_(std::equal_to<T>{}) {}
+  explicit MutableLiveData(T value = T{}) requires std::equality_comparable<T> : data_(std::move(value)),
+                                                                                 comparer_(std::equal_to<T>{}) {}
   // A missing comparer is == where T has it; without either, every set is a change.
   MutableLiveData(T value, Comparer comparer) : data_(std::move(value)), comparer_(std::move(comparer)) {
     if constexpr (std::equality_comparable<T>) {

@@ -82,7 +82,8 @@ class RingQueue {
  private:
   void Grow() {
     std::vector<T> grown(slots_.empty() ? 8 : slots_.size() * 2);
-    for (int i = 0; i < count_; ++i) grown[static_cast<std::size_t>(i)] = std::move(slots_[(head_ + static_cast<std::size_t>(i)) % slots_.size()]);
+    for (int i = 0; i < count_; ++i)
+      grown[static_cast<std::size_t>(i)] = std::move(slots_[(head_ + static_cast<std::size_t>(i)) % slots_.size()]);
     slots_ = std::move(grown);
     head_ = 0;
   }

@@ -14,8 +14,8 @@ struct State {
   TrimStat trimStat;
   float lastTickTime = 0.0f;
   float delatTime = 0.0f;
-  int walking = 0;        // passes on the stack
-  bool holes = false;     // pools removed during a pass left null slots
+  int walking = 0;     // passes on the stack
+  bool holes = false;  // pools removed during a pass left null slots
 };
 State& GetState() {
   static State state;

@@ -10,8 +10,8 @@
 #include "core/MixedObjectPoolBase.h"
 #include "core/ObjectPoolMgr.h"
 #include "core/WeakReferencePool.h"
-#include "platform/engine/GameObject.h"
 #include "core/testing/LogCapture.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -118,7 +118,7 @@ TEST_F(ObjectPoolTest, CapacityNullsAndCreationFailures) {
   none.Fill(3);
   EXPECT_EQ(none.Count(), 0);
   EXPECT_EQ(none.destroyedValues, (std::vector<int>{0, 0, 0}));  // cleared, then destroyed at once
-  EXPECT_FALSE(none.Active());  // nothing was kept: not registered
+  EXPECT_FALSE(none.Active());                                   // nothing was kept: not registered
 
   PoolTestPool ignoring;
   ignoring.Release(nullptr);
@@ -238,13 +238,11 @@ TEST_F(ObjectPoolTest, PolicyRounding) {
     int expected;
   };
   const Case cases[] = {
-      {PoolType::None, 49.5f, 1, 0},        // x = 0.99, rounded down
-      {PoolType::None, 50.0f, 1, 1},
-      {PoolType::GUIObject, 25.0f, 1, 0},   // x = 0.5, to the even 0
-      {PoolType::GUIObject, 75.0f, 1, 2},   // x = 1.5, to the even 2
-      {PoolType::ModelObject, 125.0f, 1, 2},  // x = 2.5, to the even 2
-      {PoolType::GUIObject, 10.0f, 50, 10},
-      {PoolType::None, 1e9f, 2147483647, 2147483647},  // saturated
+      {PoolType::None, 49.5f, 1, 0},                                                          // x = 0.99, rounded down
+      {PoolType::None, 50.0f, 1, 1},         {PoolType::GUIObject, 25.0f, 1, 0},              // x = 0.5, to the even 0
+      {PoolType::GUIObject, 75.0f, 1, 2},                                                     // x = 1.5, to the even 2
+      {PoolType::ModelObject, 125.0f, 1, 2},                                                  // x = 2.5, to the even 2
+      {PoolType::GUIObject, 10.0f, 50, 10},  {PoolType::None, 1e9f, 2147483647, 2147483647},  // saturated
   };
   ObjectPoolMgr::SetDelatTime(0.0f);
   for (const Case& c : cases) {
@@ -369,8 +367,7 @@ TEST_F(ObjectPoolTest, ClassPoolsKeepOneSubPoolPerClass) {
 
 class PoolTestHolder : public IObjHandle<GameObjectRef> {
  public:
-  PoolTestHolder(WeakReferencePool<platform::GameObject>* pool, std::string rawRes)
-      : pool_(pool), rawRes_(std::move(rawRes)) {}
+  PoolTestHolder(WeakReferencePool<platform::GameObject>* pool, std::string rawRes) : pool_(pool), rawRes_(std::move(rawRes)) {}
   bool IsAlive(std::string_view rawRes) override { return shows && rawRes == rawRes_ && obj; }
   void RecycleObj() override {
     ++recycled;

@@ -8,9 +8,8 @@ ObservableBinder::~ObservableBinder() { Clear(); }
 
 bool ObservableBinder::Bind(IObservable* observable, const Observer& observer) {
   if (!observable || !observer) return false;
-  auto it = std::find_if(bindings_.begin(), bindings_.end(), [observable](const Binding& b) {
-    return b.key == observable && b.observable.Get() == observable;
-  });
+  auto it = std::find_if(bindings_.begin(), bindings_.end(),
+                         [observable](const Binding& b) { return b.key == observable && b.observable.Get() == observable; });
   if (it != bindings_.end()) {
     if (it->observer == observer) return false;
     observable->UnSubscribe(it->observer);
@@ -27,9 +26,8 @@ bool ObservableBinder::Bind(IObservable* observable, const Observer& observer) {
 
 bool ObservableBinder::Unbind(IObservable* observable) {
   if (!observable) return false;
-  auto it = std::find_if(bindings_.begin(), bindings_.end(), [observable](const Binding& b) {
-    return b.key == observable && b.observable.Get() == observable;
-  });
+  auto it = std::find_if(bindings_.begin(), bindings_.end(),
+                         [observable](const Binding& b) { return b.key == observable && b.observable.Get() == observable; });
   if (it == bindings_.end()) return false;
   Binding binding = std::move(*it);
   bindings_.erase(it);

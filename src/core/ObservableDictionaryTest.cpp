@@ -17,7 +17,9 @@ using Pair = Dict::Pair;
 
 class DictTestRecorder : public WeakReferenceable {
  public:
-  void Added(const Pair& p) { log.push_back("+" + std::to_string(p.first) + "=" + p.second + " n" + std::to_string(dict->Count())); }
+  void Added(const Pair& p) {
+    log.push_back("+" + std::to_string(p.first) + "=" + p.second + " n" + std::to_string(dict->Count()));
+  }
   void Removed(const Pair& p) {
     log.push_back("-" + std::to_string(p.first) + "=" + p.second + " n" + std::to_string(dict->Count()));
     if (failOnRemove) throw std::runtime_error("removed handler failed");

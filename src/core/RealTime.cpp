@@ -21,9 +21,7 @@ std::int64_t RealTime::ticks() { return UtcTicks() / TimeSpan::TicksPerMilliseco
 
 std::int64_t RealTime::unixTime() { return (UtcTicks() - DateTimeOffset::UnixEpochTicks) / TimeSpan::TicksPerSecond; }
 
-std::int64_t RealTime::unixTimeMS() {
-  return (UtcTicks() - DateTimeOffset::UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
-}
+std::int64_t RealTime::unixTimeMS() { return (UtcTicks() - DateTimeOffset::UnixEpochTicks) / TimeSpan::TicksPerMillisecond; }
 
 std::int64_t RealTime::unixTimeNS() { return (UtcTicks() - DateTimeOffset::UnixEpochTicks) * 100; }
 

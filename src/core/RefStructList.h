@@ -43,7 +43,9 @@ class RefStructList : public IRefStructList {
   // Storage of `capacity` zeroed slots (clamped to 0 ... MaxCapacity).
   explicit RefStructList(int capacity = 0, ResetFunc resetFunc = nullptr, ReindexFunc reidxFunc = nullptr,
                          RecycleFunc recycleFunc = nullptr)
-      : items_(static_cast<std::size_t>(capacity < 0 ? 0 : capacity > MaxCapacity ? MaxCapacity : capacity)),
+      : items_(static_cast<std::size_t>(capacity < 0             ? 0
+                                        : capacity > MaxCapacity ? MaxCapacity
+                                                                 : capacity)),
         resetFunc_(std::move(resetFunc)),
         reidxFunc_(std::move(reidxFunc)),
         recycleFunc_(std::move(recycleFunc)) {}

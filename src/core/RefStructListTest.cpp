@@ -48,9 +48,7 @@ TEST(RefStructListTest, RemoveAtMovesTheLastRecordIntoTheHole) {
 
 TEST(RefStructListTest, RemoveAtWithARecycleCallbackKeepsOnlyTheBuffersOfTheRemovedRecord) {
   auto reset = [](RefStructTestRecord& r) { r.buffer.clear(); };  // leaves id as it was
-  auto recycle = [](RefStructTestRecord& fresh, RefStructTestRecord& removed) {
-    fresh.buffer = std::move(removed.buffer);
-  };
+  auto recycle = [](RefStructTestRecord& fresh, RefStructTestRecord& removed) { fresh.buffer = std::move(removed.buffer); };
   RefStructList<RefStructTestRecord> list(4, reset, nullptr, recycle);
   for (int i = 0; i < 3; ++i) {
     RefStructTestRecord& r = list.AddRef();

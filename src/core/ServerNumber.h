@@ -26,9 +26,9 @@ class ServerNumber {
   // `value` as `T` when it lies in [lo, hi] (a floating value truncated toward zero first);
   // otherwise nothing, with the refusal logged.
   template <std::integral T, class From>
-    requires(std::is_arithmetic_v<From>)
-  static std::optional<T> To(From value, std::string_view what, T lo = std::numeric_limits<T>::lowest(),
-                             T hi = std::numeric_limits<T>::max()) {
+  requires(std::is_arithmetic_v<From>) static std::optional<T> To(From value, std::string_view what,
+                                                                  T lo = std::numeric_limits<T>::lowest(),
+                                                                  T hi = std::numeric_limits<T>::max()) {
     if constexpr (std::is_floating_point_v<From>) {
       const double v = static_cast<double>(value);
       // The bounds are compared as doubles: 2^63 and above can not be held by an int64.
@@ -49,16 +49,16 @@ class ServerNumber {
 
   // The same with a fallback for the refused value.
   template <std::integral T, class From>
-    requires(std::is_arithmetic_v<From>)
-  static T Or(From value, T fallback, std::string_view what, T lo = std::numeric_limits<T>::lowest(),
-              T hi = std::numeric_limits<T>::max()) {
+  requires(std::is_arithmetic_v<From>) static T
+      Or(From value, T fallback, std::string_view what, T lo = std::numeric_limits<T>::lowest(),
+         T hi = std::numeric_limits<T>::max()) {
     return To<T>(value, what, lo, hi).value_or(fallback);
   }
 
   // A position into a container of `size` entries: [0, size).
   template <class From>
-    requires(std::is_arithmetic_v<From>)
-  static std::optional<std::size_t> Index(From value, std::size_t size, std::string_view what) {
+  requires(std::is_arithmetic_v<From>) static std::optional<std::size_t> Index(From value, std::size_t size,
+                                                                               std::string_view what) {
     if (size == 0) {
       Refuse(what, value, 0, -1);
       return std::nullopt;
@@ -70,8 +70,7 @@ class ServerNumber {
   // ends of `T` (an infinity at its end, NaN as 0), with nothing logged, since a screen that
   // shows a huge figure redraws it every frame.
   template <std::integral T, class From>
-    requires(std::is_arithmetic_v<From>)
-  static T HeldForDisplay(From value) noexcept {
+  requires(std::is_arithmetic_v<From>) static T HeldForDisplay(From value) noexcept {
     using L = std::numeric_limits<T>;
     if constexpr (std::is_floating_point_v<From>) {
       const double v = std::trunc(static_cast<double>(value));

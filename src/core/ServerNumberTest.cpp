@@ -21,9 +21,16 @@ TEST(ServerNumberTest, FloatingValuesAreTruncatedOrRefused) {
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {std::nan(""), false, 0}, {inf, false, 0},       {-inf, false, 0},   {-0.0, true, 0},
-      {2.9, true, 2},           {-2.9, true, -2},      {2147483647.5, true, 2147483647},
-      {2147483648.0, false, 0}, {-2147483649.0, false, 0}, {1e300, false, 0},
+      {std::nan(""), false, 0},
+      {inf, false, 0},
+      {-inf, false, 0},
+      {-0.0, true, 0},
+      {2.9, true, 2},
+      {-2.9, true, -2},
+      {2147483647.5, true, 2147483647},
+      {2147483648.0, false, 0},
+      {-2147483649.0, false, 0},
+      {1e300, false, 0},
   };
   for (const Case& c : cases) {
     LogCapture log;

@@ -13,10 +13,14 @@ namespace detail_SettingData {
 
 std::string LevelName(std::int32_t v) {
   switch (v) {
-    case 0: return "Low";
-    case 1: return "Normal";
-    case 2: return "High";
-    case 3: return "Super";
+    case 0:
+      return "Low";
+    case 1:
+      return "Normal";
+    case 2:
+      return "High";
+    case 3:
+      return "Super";
   }
   return std::to_string(v);
 }
@@ -46,8 +50,10 @@ std::string QualityLevelName(QualityLevel level) { return detail_SettingData::Le
 std::string ResolutionName(Resolution level) { return detail_SettingData::LevelName(static_cast<std::int32_t>(level)); }
 std::string FrameRateName(FrameRate rate) {
   switch (rate) {
-    case FrameRate::SD: return "SD";
-    case FrameRate::High: return "High";
+    case FrameRate::SD:
+      return "SD";
+    case FrameRate::High:
+      return "High";
   }
   return std::to_string(static_cast<std::int32_t>(rate));
 }
@@ -71,10 +77,9 @@ std::optional<SettingData> SettingData::FromJson(std::string_view json) {
   const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
   if (root.is_discarded() || !root.is_object()) return std::nullopt;
   SettingData d;
-  if (!ReadEnum(root, "quality", d.quality) || !ReadEnum(root, "resolution", d.resolution) ||
-      !ReadEnum(root, "rate", d.rate) || !ReadEnum(root, "ecoMode", d.ecoMode) ||
-      !ReadEnum(root, "sceneQuality", d.sceneQuality) || !ReadBool(root, "battleHud", d.battleHud) ||
-      !ReadBool(root, "skillTip", d.skillTip) || !ReadEnum(root, "code", d.code)) {
+  if (!ReadEnum(root, "quality", d.quality) || !ReadEnum(root, "resolution", d.resolution) || !ReadEnum(root, "rate", d.rate) ||
+      !ReadEnum(root, "ecoMode", d.ecoMode) || !ReadEnum(root, "sceneQuality", d.sceneQuality) ||
+      !ReadBool(root, "battleHud", d.battleHud) || !ReadBool(root, "skillTip", d.skillTip) || !ReadEnum(root, "code", d.code)) {
     return std::nullopt;
   }
   return d;

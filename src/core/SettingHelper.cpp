@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 
-
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -64,12 +63,11 @@ void AndroidPlatform::ApplyDefaultSettting(SettingData& data) {
 void DeviceTool::DebugDeviceInfos() {
   using platform::SystemInfo;
   platform::Debug::Log("Device: " + SystemInfo::DeviceName() + " (" + SystemInfo::DeviceModel() +
-                       ") OS=" + SystemInfo::OperatingSystem() + " RenderingMode:" +
-                       SystemInfo::RenderingThreadingMode() + " RenderAPI:" + SystemInfo::GraphicsDeviceType());
-  platform::Debug::Log("Device: Memory=" + std::to_string(SystemInfo::SystemMemorySize()) +
-                       " GPU=" + SystemInfo::GraphicsDeviceName() + " Display=" +
-                       std::to_string(platform::Screen::DisplayWidth()) + "*" +
-                       std::to_string(platform::Screen::DisplayHeight()));
+                       ") OS=" + SystemInfo::OperatingSystem() + " RenderingMode:" + SystemInfo::RenderingThreadingMode() +
+                       " RenderAPI:" + SystemInfo::GraphicsDeviceType());
+  platform::Debug::Log(
+      "Device: Memory=" + std::to_string(SystemInfo::SystemMemorySize()) + " GPU=" + SystemInfo::GraphicsDeviceName() +
+      " Display=" + std::to_string(platform::Screen::DisplayWidth()) + "*" + std::to_string(platform::Screen::DisplayHeight()));
 }
 
 bool DeviceTool::IsMemoryLessThan(int GB) {
@@ -192,12 +190,11 @@ void SettingHelper::SetResolution(Resolution level) {
       sysWidth > 0 ? static_cast<std::int32_t>(static_cast<std::int64_t>(target) * shortSide / sysWidth) : shortSide;
   const float pixelRatio = std::min(static_cast<float>(targetShort) / static_cast<float>(shortSide), 1.0f);
   device.SetResolution(pixelRatio);
-  platform::Debug::Log("QualityUtils.SetResolution(" + ResolutionName(static_cast<Resolution>(index)) + ") " +
-                       std::to_string(sysWidth) + " " + std::to_string(targetShort) + "*" +
-                       std::to_string(static_cast<std::int64_t>(targetShort) * longSide / shortSide) + " sys:" +
-                       std::to_string(shortSide) + "*" + std::to_string(longSide) +
-                       " landscape:" + (landscape ? "True" : "False") + " Ratio\xEF\xBC\x9A" +
-                       detail_SettingHelper::FloatText(pixelRatio));
+  platform::Debug::Log(
+      "QualityUtils.SetResolution(" + ResolutionName(static_cast<Resolution>(index)) + ") " + std::to_string(sysWidth) + " " +
+      std::to_string(targetShort) + "*" + std::to_string(static_cast<std::int64_t>(targetShort) * longSide / shortSide) +
+      " sys:" + std::to_string(shortSide) + "*" + std::to_string(longSide) + " landscape:" + (landscape ? "True" : "False") +
+      " Ratio\xEF\xBC\x9A" + detail_SettingHelper::FloatText(pixelRatio));
 }
 
 void SettingHelper::SetFrameRate(FrameRate rate) {

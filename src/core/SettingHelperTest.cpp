@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/LogCapture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SystemInfo.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -34,9 +34,8 @@ class SettingHelperTest : public ::testing::Test {
 
 TEST_F(SettingHelperTest, ANewDeviceGetsTheFastDefaultsAndTheirEngineSettings) {
   SettingData data = SettingHelper::GetSavedData();
-  EXPECT_EQ(data.ToJson(),
-            R"({"VERSION_CODE":1,"quality":3,"resolution":3,"rate":1,"ecoMode":0,"sceneQuality":3,)"
-            R"("battleHud":true,"skillTip":true,"code":1})");
+  EXPECT_EQ(data.ToJson(), R"({"VERSION_CODE":1,"quality":3,"resolution":3,"rate":1,"ecoMode":0,"sceneQuality":3,)"
+                           R"("battleHud":true,"skillTip":true,"code":1})");
   SettingHelper::Apply(data, false);
   EXPECT_EQ(platform::QualitySettings::GetQualityLevel(), 2);
   EXPECT_EQ(platform::QualitySettings::VSyncCount(), 1);
@@ -90,8 +89,8 @@ TEST_F(SettingHelperTest, LowEndDevicesGetTheLowestSettings) {
 }
 
 TEST_F(SettingHelperTest, StoredRecordsOfAnOldFormatTakeTheDeviceDefaults) {
-  platform::PlayerPrefs::SetString(
-      "QD_SETTING", R"({"quality":1,"resolution":1,"rate":0,"sceneQuality":0,"battleHud":false,"code":0})");
+  platform::PlayerPrefs::SetString("QD_SETTING",
+                                   R"({"quality":1,"resolution":1,"rate":0,"sceneQuality":0,"battleHud":false,"code":0})");
   SettingData fast = SettingHelper::GetSavedData();
   EXPECT_EQ(fast.quality, QualityLevel::Normal);  // a fast device keeps what the record holds
   EXPECT_EQ(fast.rate, FrameRate::High);
@@ -149,12 +148,17 @@ TEST_F(SettingHelperTest, ResolutionFollowsTheLongSideOfTheScreen) {
   };
   const Case cases[] = {
       {1080, 2400, Resolution::Super, 863, 1917,
-       "QualityUtils.SetResolution(Super) 1108 863*1917 sys:1080*2400 landscape:False Ratio\xEF\xBC\x9A" "0.79907405"},
+       "QualityUtils.SetResolution(Super) 1108 863*1917 sys:1080*2400 landscape:False Ratio\xEF\xBC\x9A"
+       "0.79907405"},
       {1080, 2400, Resolution::Low, 701, 1557, "QualityUtils.SetResolution(Low) 1108 701*1557 sys:1080*2400"},
-      {1080, 1920, Resolution::Super, 1080, 1920, "Ratio\xEF\xBC\x9A" "1"},
+      {1080, 1920, Resolution::Super, 1080, 1920,
+       "Ratio\xEF\xBC\x9A"
+       "1"},
       {1080, 1920, Resolution::Low, 877, 1559, "QualityUtils.SetResolution(Low) 886 877*1559"},
       {720, 1600, Resolution::Normal, 720, 1600, "QualityUtils.SetResolution(Normal) 738 720*1600"},
-      {720, 1600, Resolution::Low, 702, 1560, "Ratio\xEF\xBC\x9A" "0.975"},
+      {720, 1600, Resolution::Low, 702, 1560,
+       "Ratio\xEF\xBC\x9A"
+       "0.975"},
       {2400, 1080, Resolution::Super, 1917, 863, "landscape:True"},
   };
   for (const Case& c : cases) {

@@ -29,8 +29,8 @@ Registry& TheRegistry() {
 }  // namespace detail_Singleton
 
 void SingletonInstance::ThrowCast(const std::type_info& wanted) const {
-  throw InvalidCastException("Unable to cast object of type '" + TypeFullName(type_) +
-                             "' to type '" + TypeFullName(wanted) + "'.");
+  throw InvalidCastException("Unable to cast object of type '" + TypeFullName(type_) + "' to type '" + TypeFullName(wanted) +
+                             "'.");
 }
 
 bool Singleton::autoSetDontDestroyOnLoad() {
@@ -100,9 +100,7 @@ void Singleton::Clear() {
     clearFuncs = registry.clearFuncs;
   }
   for (void (*clear)() : clearFuncs) clear();
-  registry.cache.Clear([](const std::type_index& type, const SingletonInstance& instance) {
-    DestroyInstance(type, instance);
-  });
+  registry.cache.Clear([](const std::type_index& type, const SingletonInstance& instance) { DestroyInstance(type, instance); });
 }
 
 void Singleton::AddClearFunc(void (*clear)()) {

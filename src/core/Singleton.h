@@ -50,7 +50,7 @@ class SingletonInstance {
     return Own(std::shared_ptr<T>(std::move(object)));
   }
   template <class T>
-    requires std::is_base_of_v<platform::Component, T>
+  requires std::is_base_of_v<platform::Component, T>
   static SingletonInstance OfComponent(T* component) {
     SingletonInstance i;
     if (!component) return i;

@@ -148,8 +148,7 @@ TEST_F(SingletonTest, UntypedGetOfAnUnknownTypeWithoutCreatorFailsAndStoresNothi
   EXPECT_THROW(Singleton::Get(typeid(SingletonUnknown)), std::invalid_argument);
   Singleton::RegisterType<SingletonUnknown>();
   EXPECT_NE(Singleton::Get(typeid(SingletonUnknown)).As<SingletonUnknown>(), nullptr);
-  EXPECT_THROW(Singleton::Get(typeid(SingletonMadeEmpty), [](std::type_index) { return SingletonInstance(); }),
-               std::logic_error);
+  EXPECT_THROW(Singleton::Get(typeid(SingletonMadeEmpty), [](std::type_index) { return SingletonInstance(); }), std::logic_error);
 }
 
 TEST_F(SingletonTest, ConcurrentCallersGetOneInstance) {
@@ -158,10 +157,10 @@ TEST_F(SingletonTest, ConcurrentCallersGetOneInstance) {
   std::vector<SingletonThreaded*> got(8);
   for (int t = 0; t < 8; ++t) {
     threads.emplace_back([&got, t] {
-      got[t] = t % 2 ? &Singleton::Get<SingletonThreaded>()
-                     : Singleton::Get(typeid(SingletonThreaded), [](std::type_index) {
-                         return SingletonInstance::Own(std::make_shared<SingletonThreaded>());
-                       }).As<SingletonThreaded>();
+      got[t] =
+          t % 2 ? &Singleton::Get<SingletonThreaded>() : Singleton::Get(typeid(SingletonThreaded), [](std::type_index) {
+                                                           return SingletonInstance::Own(std::make_shared<SingletonThreaded>());
+                                                         }).As<SingletonThreaded>();
     });
   }
   for (auto& th : threads) th.join();

@@ -20,8 +20,8 @@ struct SpriteSeqFrame {
 };
 
 struct SpriteSeqAction {
-  std::string unit;    // name of the animated unit
-  std::string action;  // for example "idle", "walk"
+  std::string unit;                        // name of the animated unit
+  std::string action;                      // for example "idle", "walk"
   std::vector<SpriteSeqFrame> frameCells;  // in play order
 };
 

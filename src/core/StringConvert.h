@@ -53,7 +53,8 @@ template <class T>
 concept TextType = std::same_as<T, std::string> || std::same_as<T, std::string_view>;
 
 template <class T>
-concept TextLike = TextType<T> || std::same_as<std::decay_t<T>, const char*> || std::same_as<std::decay_t<T>, char*>;
+concept TextLike = TextType<T> || std::same_as < std::decay_t<T>,
+const char* > || std::same_as<std::decay_t<T>, char*>;
 
 template <class T>
 concept MapLike = requires(T& m, const typename T::key_type& k, const typename T::mapped_type& v) {
@@ -64,7 +65,7 @@ concept MapLike = requires(T& m, const typename T::key_type& k, const typename T
 };
 
 template <class T>
-concept GrowableList = !TextLike<T> && !MapLike<T> && requires(T& l, const typename T::value_type& v) {
+concept GrowableList = !TextLike<T> && !MapLike<T> && requires(T & l, const typename T::value_type& v) {
   typename T::value_type;
   l.push_back(v);
   l.clear();
@@ -74,13 +75,12 @@ template <class T>
 concept ReadableRange = !TextLike<T> && !MapLike<T> && std::ranges::range<const T>;
 
 template <class T>
-concept BuiltInInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                         !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> &&
-                         !std::same_as<T, char32_t>;
+concept BuiltInInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
+                         !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
 
 template <class T>
-concept BuiltInParsed = BuiltInInteger<T> || std::same_as<T, char> || std::same_as<T, bool> ||
-                        std::same_as<T, float> || std::same_as<T, double>;
+concept BuiltInParsed =
+    BuiltInInteger<T> || std::same_as<T, char> || std::same_as<T, bool> || std::same_as<T, float> || std::same_as<T, double>;
 
 template <class T>
 concept HasToStringMember = requires(const T& v) {
@@ -242,15 +242,15 @@ class StringConvert {
     const auto pieces = detail_StringConvert::Split(text, DefaultListSeparators);
     [&]<std::size_t... I>(std::index_sequence<I...>) {
       (ArrayValueTo(std::span<const std::string_view>(pieces), static_cast<int>(I), std::get<I>(out)), ...);
-    }(std::index_sequence_for<T1, T2, Rest...>{});
+    }
+    (std::index_sequence_for<T1, T2, Rest...>{});
     return out;
   }
 
   // Refills `result` from the text: cleared first; an empty text leaves it empty;
   // items are read with To<T>.
   template <class T, class A>
-  static void To(std::string_view text, std::vector<T, A>& result,
-                 std::string_view separator = DefaultListSeparators) {
+  static void To(std::string_view text, std::vector<T, A>& result, std::string_view separator = DefaultListSeparators) {
     result.clear();
     if (text.empty()) return;
     const auto pieces = detail_StringConvert::Split(text, separator);
@@ -272,8 +272,8 @@ class StringConvert {
   }
   // A repeated key adds one more value.
   template <class K, class V, class H, class E>
-  static void To(std::string_view text, MultiDictionary<K, V, H, E>& result,
-                 std::string_view separator = DefaultListSeparators, std::string_view separatorKV = DefaultDictSeparators) {
+  static void To(std::string_view text, MultiDictionary<K, V, H, E>& result, std::string_view separator = DefaultListSeparators,
+                 std::string_view separatorKV = DefaultDictSeparators) {
     result.clear();
     if (text.empty()) return;
     for (const auto piece : detail_StringConvert::Split(text, separator)) {
@@ -295,7 +295,7 @@ class StringConvert {
   //  3. else a decimal number that is a member;
   //  4. else the zero value.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   static E ToEnum(std::string_view text);
 
   // The list step alone: every piece kept, so "" gives one default item.
@@ -315,8 +315,7 @@ class StringConvert {
   // val := To<T>(values[index]) when the index is within `values`, else T's default.
   template <class T>
   static void ArrayValueTo(std::span<const std::string_view> values, int index, T& val) {
-    val = index >= 0 && static_cast<std::size_t>(index) < values.size() ? To<T>(values[static_cast<std::size_t>(index)])
-                                                                        : T{};
+    val = index >= 0 && static_cast<std::size_t>(index) < values.size() ? To<T>(values[static_cast<std::size_t>(index)]) : T{};
   }
 
   // The pieces of the text split at the default list separators (views into `text`);
@@ -381,8 +380,7 @@ class StringConvert {
   static T ToByType(std::string_view text);
 
   template <class Map>
-  static void FillDictionary(std::string_view text, Map& result, std::string_view separator,
-                             std::string_view separatorKV) {
+  static void FillDictionary(std::string_view text, Map& result, std::string_view separator, std::string_view separatorKV) {
     result.clear();
     if (text.empty()) return;
     for (const auto piece : detail_StringConvert::Split(text, separator)) {
@@ -436,8 +434,7 @@ T StringConvert::ToByType(std::string_view text) {
 }
 
 template <class E>
-  requires std::is_enum_v<E>
-E StringConvert::ToEnum(std::string_view text) {
+requires std::is_enum_v<E> E StringConvert::ToEnum(std::string_view text) {
   namespace d = detail_StringConvert;
   using U = std::underlying_type_t<E>;
   if constexpr (NamedEnum<E>) {

@@ -99,8 +99,7 @@ TEST(StringConvertTest, IntegersReadOrGiveZero) {
   ExpectReads<std::int64_t>({{"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
                              {"9223372036854775808", 0},
                              {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()}});
-  ExpectReads<std::uint64_t>({{"18446744073709551615", std::numeric_limits<std::uint64_t>::max()},
-                              {"18446744073709551616", 0}});
+  ExpectReads<std::uint64_t>({{"18446744073709551615", std::numeric_limits<std::uint64_t>::max()}, {"18446744073709551616", 0}});
 }
 
 TEST(StringConvertTest, FloatsReadOrGiveZero) {
@@ -199,8 +198,10 @@ TEST(StringConvertTest, EnumerationsByNamePrefixOrNumber) {
   EXPECT_EQ(StringConvert::To<ConvertColor>("BLUE"), ConvertColor::ColorBlue);
   StringConvert::EnumIgnoreCase = false;
 
-  ExpectReads<ConvertQuality>({{"High", ConvertQuality::QualityHigh}, {"5", ConvertQuality::QualityHigh}, {"x", ConvertQuality::QualityLow}});
-  ExpectReads<ConvertItem>({{"Gold", ConvertItem::ItemGold}, {"ItemGold", ConvertItem::ItemGold},
+  ExpectReads<ConvertQuality>(
+      {{"High", ConvertQuality::QualityHigh}, {"5", ConvertQuality::QualityHigh}, {"x", ConvertQuality::QualityLow}});
+  ExpectReads<ConvertItem>({{"Gold", ConvertItem::ItemGold},
+                            {"ItemGold", ConvertItem::ItemGold},
                             // "" is the prefix alone: the member named like the prefix, as it is written.
                             {"", ConvertItem::Item},
                             {"Silver", ConvertItem::ItemNone}});

@@ -14,16 +14,13 @@ namespace core::StringUtils {
 inline bool IsNullOrEmpty(const char* s) { return s == nullptr || *s == '\0'; }
 inline bool IsNullOrEmpty(std::string_view s) { return s.empty(); }
 template <class O>
-  requires std::same_as<O, std::optional<std::string>>
-bool IsNullOrEmpty(const O& s) {
-  return !s || s->empty();
-}
+requires std::same_as<O, std::optional<std::string>>
+bool IsNullOrEmpty(const O& s) { return !s || s->empty(); }
 
 // Null for an empty text, else the text (a null stays null).
 inline const char* EmptyToNull(const char* s) { return s != nullptr && *s == '\0' ? nullptr : s; }
 template <class O>
-  requires std::same_as<O, std::optional<std::string>>
-O EmptyToNull(const O& s) {
+requires std::same_as<O, std::optional<std::string>> O EmptyToNull(const O& s) {
   if (s && s->empty()) return std::nullopt;
   return s;
 }
@@ -31,9 +28,6 @@ O EmptyToNull(const O& s) {
 // "" for a null or empty text, else the text.
 inline const char* NullToEmpty(const char* s) { return s == nullptr ? "" : s; }
 template <class O>
-  requires std::same_as<O, std::optional<std::string>>
-std::string NullToEmpty(const O& s) {
-  return s ? *s : std::string();
-}
+requires std::same_as<O, std::optional<std::string>> std::string NullToEmpty(const O& s) { return s ? *s : std::string(); }
 
 }  // namespace core::StringUtils

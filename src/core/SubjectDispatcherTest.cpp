@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/MutableLiveData.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace core {
@@ -140,7 +140,7 @@ TEST_F(SubjectDispatcherTest, AnObserverWhoseOwnerIsGoneIsNeverCalled) {
   platform::Object::Destroy(component);
   EXPECT_EQ(Frame(), (Log{"a"}));  // the component still exists in this frame ...
   x_.SetValue(2);
-  EXPECT_EQ(Frame(), (Log{"a"}));  // ... and is freed at its end; ASan guards both calls
+  EXPECT_EQ(Frame(), (Log{"a"}));                   // ... and is freed at its end; ASan guards both calls
   EXPECT_EQ(x_.GetSubject()->ObserverCount(), 1u);  // dead entries were dropped
 }
 

@@ -50,10 +50,12 @@ TEST(SyncCacheTest, ManyKeysFromManyThreadsEachCreatedOnce) {
   for (int t = 0; t < 8; ++t) {
     threads.emplace_back([&] {
       for (int key = 0; key < 100; ++key) {
-        EXPECT_EQ(cache.GetOrAdd(key, [&](int k) {
-          ++created;
-          return k + 1;
-        }), key + 1);
+        EXPECT_EQ(cache.GetOrAdd(key,
+                                 [&](int k) {
+                                   ++created;
+                                   return k + 1;
+                                 }),
+                  key + 1);
       }
     });
   }

@@ -61,8 +61,8 @@ TEST(SystemManagerTest, EachPhaseCallsItsSystemsInOrderOfAdding) {
   systems.OnFixedUpdate(0.02f);
   systems.OnLateUpdate(0.5f);
   systems.OnDestory();
-  EXPECT_EQ(log, (Calls{"a.start", "b.start", "a.update50", "u.update", "b.update50", "a.fixed2", "b.fixed2", "a.late",
-                      "b.late", "a.destroy", "b.destroy"}));
+  EXPECT_EQ(log, (Calls{"a.start", "b.start", "a.update50", "u.update", "b.update50", "a.fixed2", "b.fixed2", "a.late", "b.late",
+                        "a.destroy", "b.destroy"}));
 }
 
 TEST(SystemManagerTest, PauseStopsOnlyTheThreeUpdates) {

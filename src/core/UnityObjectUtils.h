@@ -24,8 +24,7 @@ class UnityObjectUtils {
 
   // The descendant at childPath (child names joined by "/", relative to obj);
   // null when obj is null or destroyed, the path is empty, or nothing is there.
-  static platform::GameObject* FindChild(const platform::Ref<platform::GameObject>& obj,
-                                         std::string_view childPath) {
+  static platform::GameObject* FindChild(const platform::Ref<platform::GameObject>& obj, std::string_view childPath) {
     platform::GameObject* go = obj.Get();
     if (!go || childPath.empty()) return nullptr;
     platform::Transform* child = go->GetTransform().Find(childPath);

@@ -15,8 +15,10 @@ TEST(UrlCodecTest, DecodeTurnsHexPairsBackAndKeepsBrokenEscapes) {
     std::string_view in, out;
   };
   const Case cases[] = {
-      {"%41%62", "Ab"}, {"%e4%B8%ad", "\xE4\xB8\xAD"}, {"a+b", "a+b"}, {"100%", "100%"},
-      {"%4", "%4"},     {"%zz1", "%zz1"},              {"%%41", "%A"}, {"", ""},
+      {"%41%62", "Ab"}, {"%e4%B8%ad", "\xE4\xB8\xAD"},
+      {"a+b", "a+b"},   {"100%", "100%"},
+      {"%4", "%4"},     {"%zz1", "%zz1"},
+      {"%%41", "%A"},   {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(UrlCodec::Decode(c.in), c.out) << c.in;
 }

@@ -42,9 +42,8 @@ Routine Run(std::shared_ptr<WebLoader::Request> request, std::string url, bool p
     co_return;
   }
   auto download = std::make_shared<Download>();
-  const platform::HttpClient::RequestId id = postMode
-                                                ? client->Post(url, std::move(postData), KeepAnswer{download})
-                                                : client->Get(url, KeepAnswer{download});
+  const platform::HttpClient::RequestId id =
+      postMode ? client->Post(url, std::move(postData), KeepAnswer{download}) : client->Get(url, KeepAnswer{download});
   CancelOnExit guard{client, id, download};
   client.reset();
   co_yield nullptr;
@@ -76,12 +75,9 @@ void WebLoader::Request::SetError(std::optional<std::string> error) {
 
 WebLoader& WebLoader::Default() { return Singleton::Get<WebLoader>(); }
 
-CoroutineScheduler& WebLoader::Scheduler() const {
-  return _scheduler != nullptr ? *_scheduler : CoroutineScheduler::Default();
-}
+CoroutineScheduler& WebLoader::Scheduler() const { return _scheduler != nullptr ? *_scheduler : CoroutineScheduler::Default(); }
 
-std::shared_ptr<WebLoader::Request> WebLoader::LoadWeb(std::string url, bool postMode,
-                                                       std::optional<std::string> postData) {
+std::shared_ptr<WebLoader::Request> WebLoader::LoadWeb(std::string url, bool postMode, std::optional<std::string> postData) {
   auto request = std::make_shared<Request>();
   Scheduler().Start(detail_WebLoader::Run(request, std::move(url), postMode, postData.value_or(std::string())));
   return request;

@@ -55,7 +55,8 @@ TEST_F(WebLoaderHelperTest, SucceedsAtTheThirdTryAfterTwoPauses) {
   host.FailTimes("/api/info.json", 2);
   const double start = platform::Time::CurrentTimeAsDouble();
   auto task = WebLoaderHelper::Get(Url("/api/info.json"));
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return task.IsCompleted(); }, 0.05, 400));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return task.IsCompleted(); }, 0.05, 400));
   WebLoaderHelper::Result result = task.Result();
   ASSERT_FALSE(result.error) << *result.error;
   ASSERT_NE(result.handler(), nullptr);
@@ -73,7 +74,8 @@ TEST_F(WebLoaderHelperTest, GivesUpOnASilentPeerAfterFiveTimedOutTries) {
   const std::string url = Url("/api/info.json");
   const double start = platform::Time::RealtimeSinceStartupAsDouble();
   auto task = WebLoaderHelper::Get(url);
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return task.IsCompleted(); }, 1.0, 200));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return task.IsCompleted(); }, 1.0, 200));
   const double elapsed = platform::Time::RealtimeSinceStartupAsDouble() - start;
   const WebLoaderHelper::Result result = task.Result();
   ASSERT_TRUE(result.error);
@@ -87,19 +89,23 @@ TEST_F(WebLoaderHelperTest, GivesUpOnASilentPeerAfterFiveTimedOutTries) {
 TEST_F(WebLoaderHelperTest, APauseDoesNotEndWhileTheGameIsPaused) {
   host.FailTimes("/api/notice.txt", 1);
   auto task = WebLoaderHelper::Get(Url("/api/notice.txt"));
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return host.RequestCount("/api/notice.txt") == 1; }, 0.1, 100));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return host.RequestCount("/api/notice.txt") == 1; }, 0.1, 100));
   platform::Time::SetTimeScale(0.0f);
-  StepFramesUntil(player, [] { return false; }, 0.1, 30);
+  StepFramesUntil(
+      player, [] { return false; }, 0.1, 30);
   EXPECT_FALSE(task.IsCompleted());
   EXPECT_EQ(host.RequestCount("/api/notice.txt"), 1);
   platform::Time::SetTimeScale(1.0f);
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return task.IsCompleted(); }, 0.1, 100));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return task.IsCompleted(); }, 0.1, 100));
   EXPECT_FALSE(task.Result().error);
 }
 
 TEST_F(WebLoaderHelperTest, GetJsonReadsTheAnswerOrReportsWhyItCannot) {
   auto ok = WebLoaderHelper::GetJson<WebInfo>(Url("/api/info.json"));
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return ok.IsCompleted(); }, 0.05, 200));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return ok.IsCompleted(); }, 0.05, 200));
   ASSERT_FALSE(ok.Result().error) << *ok.Result().error;
   EXPECT_EQ(ok.Result().value.id, 7);
   EXPECT_EQ(ok.Result().value.name, "north");
@@ -108,21 +114,24 @@ TEST_F(WebLoaderHelperTest, GetJsonReadsTheAnswerOrReportsWhyItCannot) {
     SCOPED_TRACE(path);
     const std::string url = Url(path);
     auto bad = WebLoaderHelper::GetJson<WebInfo>(url);
-    ASSERT_TRUE(StepFramesUntil(player, [&] { return bad.IsCompleted(); }, 0.05, 200));
+    ASSERT_TRUE(StepFramesUntil(
+        player, [&] { return bad.IsCompleted(); }, 0.05, 200));
     ASSERT_TRUE(bad.Result().error);
     EXPECT_EQ(bad.Result().error->rfind(url + " jsonParseError ", 0), 0u) << *bad.Result().error;
     EXPECT_EQ(bad.Result().value.id, 0);
   }
   // JSON, but not of the type asked for.
   auto wrongType = WebLoaderHelper::GetJson<std::vector<int>>(Url("/api/info.json"));
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return wrongType.IsCompleted(); }, 0.05, 200));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return wrongType.IsCompleted(); }, 0.05, 200));
   ASSERT_TRUE(wrongType.Result().error);
   EXPECT_NE(wrongType.Result().error->find(" jsonParseError "), std::string::npos);
 
   // A network failure comes through unchanged.
   WebLoaderHelper::TryCount = 1;
   auto missing = WebLoaderHelper::GetJson<WebInfo>(Url("/api/none.json"));
-  ASSERT_TRUE(StepFramesUntil(player, [&] { return missing.IsCompleted(); }, 0.05, 200));
+  ASSERT_TRUE(StepFramesUntil(
+      player, [&] { return missing.IsCompleted(); }, 0.05, 200));
   WebLoaderHelper::TryCount = 5;
   ASSERT_TRUE(missing.Result().error);
   EXPECT_EQ(*missing.Result().error, Url("/api/none.json") + " netError : HTTP/1.1 404 Not Found");

@@ -46,8 +46,7 @@ void BinaryBundle::LoadBin(std::string_view fileName, std::vector<std::uint8_t> 
   binData_ = std::span<const std::uint8_t>(*held);
   binOwner_ = std::move(held);
   if (parseBin) ParseBundleBin();
-  core::Log::Info("[BundleFiles] LoadBundleBin " + std::string(fileName) + " count:" +
-                  std::to_string(binData_.size()));
+  core::Log::Info("[BundleFiles] LoadBundleBin " + std::string(fileName) + " count:" + std::to_string(binData_.size()));
 }
 
 void BinaryBundle::ParseBundleBin() {
@@ -76,11 +75,9 @@ void BinaryBundle::ParseBundleBin() {
     binOwner_ = std::move(owner);
     binData_ = body;
     files_ = std::move(files);
-    core::Log::Info(std::string("[BundleFiles] LoadBundleBin  count: ") + BoolText(zip_) + " " +
-                    std::to_string(binData_.size()));
+    core::Log::Info(std::string("[BundleFiles] LoadBundleBin  count: ") + BoolText(zip_) + " " + std::to_string(binData_.size()));
   } catch (const std::exception& e) {
-    core::Log::Error(std::string("[BinaryBundle] ParseBundleBin error ") + BoolText(zip_) + " " + name_ + " " +
-                     e.what());
+    core::Log::Error(std::string("[BinaryBundle] ParseBundleBin error ") + BoolText(zip_) + " " + name_ + " " + e.what());
   }
 }
 
@@ -94,13 +91,11 @@ std::optional<ReadStream> BinaryBundle::GetFileSteam(std::string_view fileName) 
   const std::int64_t end = begin + std::int64_t{f.length};
   if (f.offset < 0 || f.length < 0 || end > static_cast<std::int64_t>(binData_.size())) {
     core::Log::Error("[BinaryBundle] " + name_ + " file " + f.fileName + " range " + std::to_string(f.offset) + "+" +
-                     std::to_string(f.length) + " lies outside the body of " + std::to_string(binData_.size()) +
-                     " bytes");
+                     std::to_string(f.length) + " lies outside the body of " + std::to_string(binData_.size()) + " bytes");
     return std::nullopt;
   }
   // The stream shares the body's ownership, so that its bytes stay valid however long it is kept.
-  return ReadStream(binOwner_,
-                    std::span<const std::uint8_t>(binData_.data() + begin, static_cast<std::size_t>(f.length)));
+  return ReadStream(binOwner_, std::span<const std::uint8_t>(binData_.data() + begin, static_cast<std::size_t>(f.length)));
 }
 
 }  // namespace data

@@ -34,8 +34,7 @@ struct TransparentStringHash {
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-using FileMap = std::unordered_map<std::string, std::shared_ptr<IndependentFile>, TransparentStringHash,
-                                   std::equal_to<>>;
+using FileMap = std::unordered_map<std::string, std::shared_ptr<IndependentFile>, TransparentStringHash, std::equal_to<>>;
 
 class BinaryBundle {
  public:

@@ -16,10 +16,10 @@
 #include <zlib.h>
 
 #include "core/BinaryWriter.h"
+#include "core/testing/LogCapture.h"
 #include "data/BinarySerialization.h"
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
-#include "core/testing/LogCapture.h"
 
 namespace {
 
@@ -62,8 +62,7 @@ TEST(BinaryBundleTest, IndexListsEveryFileWithItsExtensionLowerCased) {
     keys.insert(key);
     EXPECT_TRUE(file->isBin);
   }
-  EXPECT_EQ(keys, (std::set<std::string>{"Item.csv", "Activity/1203-2/ActivityQuest.csv", "Hero.csv", "Empty.csv",
-                                         "README"}));
+  EXPECT_EQ(keys, (std::set<std::string>{"Item.csv", "Activity/1203-2/ActivityQuest.csv", "Hero.csv", "Empty.csv", "README"}));
   EXPECT_EQ(bundle.Files().at("Item.csv")->fileName, "Item.CSV");
   EXPECT_FALSE(bundle.GetFileSteam("Item.CSV").has_value());
   const std::string size = std::to_string(bundle.BinData().size());
@@ -257,12 +256,8 @@ TEST(LZ4HelperTest, WholeStreamsInflateToZlibsBytes) {
     int level;
   };
   const Case cases[] = {
-      {"tables, level 6", table, 6},
-      {"tables, level 1", table, 1},
-      {"tables, level 9", table, 9},
-      {"noise (stored blocks)", noise, 6},
-      {"one byte", Bytes{7}, 6},
-      {"empty", Bytes{}, 6},
+      {"tables, level 6", table, 6},       {"tables, level 1", table, 1}, {"tables, level 9", table, 9},
+      {"noise (stored blocks)", noise, 6}, {"one byte", Bytes{7}, 6},     {"empty", Bytes{}, 6},
   };
   for (const Case& c : cases) {
     const Bytes gz = data::LZ4Helper::Compress(c.body, c.level);

@@ -46,12 +46,10 @@ std::int32_t BinarySerialization::ReadCount(core::BinaryReader& reader, std::siz
   const std::int32_t count = core::BinaryRWUtils::ReadIntV(reader);
   if (count < 0) throw std::runtime_error("negative count " + std::to_string(count));
   const std::int64_t left = static_cast<std::int64_t>(reader.Remaining());
-  const bool fits = elementMinSize == 0
-                        ? count <= detail_BinarySerialization::MaxEmptyElements
-                        : static_cast<std::int64_t>(count) * static_cast<std::int64_t>(elementMinSize) <= left;
+  const bool fits = elementMinSize == 0 ? count <= detail_BinarySerialization::MaxEmptyElements
+                                        : static_cast<std::int64_t>(count) * static_cast<std::int64_t>(elementMinSize) <= left;
   if (!fits) {
-    throw std::runtime_error("count " + std::to_string(count) + " exceeds the " + std::to_string(left) +
-                             " bytes left");
+    throw std::runtime_error("count " + std::to_string(count) + " exceeds the " + std::to_string(left) + " bytes left");
   }
   return count;
 }
@@ -81,8 +79,8 @@ void BinarySerialization::WriteObject(core::BinaryWriter& writer, const void* ob
         WriteDict(writer, obj, type, flag);
         return;
       }
-      throw std::logic_error("Serialization.WriteObject(" + type.Name() + ") " + BoolText(type.Element()->IsValueType()) +
-                             " " + BoolText(type.Value()->IsValueType()) + " writeFunc not found");
+      throw std::logic_error("Serialization.WriteObject(" + type.Name() + ") " + BoolText(type.Element()->IsValueType()) + " " +
+                             BoolText(type.Value()->IsValueType()) + " writeFunc not found");
     default:
       throw std::logic_error("Serialization.WriteObject(" + type.Name() + ") writeFunc not found");
   }

@@ -13,10 +13,10 @@
 #include "core/BinaryReader.h"
 #include "core/BinaryWriter.h"
 #include "core/Exceptions.h"
+#include "core/testing/LogCapture.h"
 #include "data/MemberInfoEx.h"
 #include "data/Record.h"
 #include "data/Table.h"
-#include "core/testing/LogCapture.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ class SerNested : public data::Record {
   std::int32_t X = 0;
   std::string Label;
   static const data::ClassDesc& StaticClass() {
-    static const data::ClassDesc d = data::ClassDesc::Of<SerNested>(
-        "SerNested", {data::Field<&SerNested::X>("X"), data::Field<&SerNested::Label>("Label")});
+    static const data::ClassDesc d =
+        data::ClassDesc::Of<SerNested>("SerNested", {data::Field<&SerNested::X>("X"), data::Field<&SerNested::Label>("Label")});
     return d;
   }
   const data::ClassDesc& GetClass() const override { return StaticClass(); }
@@ -129,8 +129,7 @@ TEST(BinarySerializationTest, EncodesEveryMemberTypeAsSpecified) {
   };
   auto caseOf = [](const char* what, auto value, Bytes bytes) {
     using V = decltype(value);
-    return Case{what, [value] { return SerWrite<V>(value); }, bytes,
-                [value](const Bytes& b) { return SerRead<V>(b) == value; }};
+    return Case{what, [value] { return SerWrite<V>(value); }, bytes, [value](const Bytes& b) { return SerRead<V>(b) == value; }};
   };
   const std::vector<Case> cases = {
       caseOf("bool true", true, {0x01}),
@@ -279,8 +278,7 @@ TEST(BinarySerializationTest, RefusesCountsAndRecordsTheStreamCannotHold) {
 TEST(BinarySerializationTest, DictionaryReadRefusesRepeatedKeys) {
   const Bytes repeated{0x02, 0x01, 0x05, 0x01, 0x06};
   core::BinaryReader r(repeated);
-  EXPECT_THROW((void)(data::BinarySerialization::Read<std::unordered_map<std::int32_t, std::int32_t>>(r)),
-               std::runtime_error);
+  EXPECT_THROW((void)(data::BinarySerialization::Read<std::unordered_map<std::int32_t, std::int32_t>>(r)), std::runtime_error);
 }
 
 TEST(MemberInfoExTest, MapsHeaderCellsToMembers) {
@@ -290,9 +288,9 @@ TEST(MemberInfoExTest, MapsHeaderCellsToMembers) {
     const char* member;  // null: no member
   };
   const std::vector<Case> cases = {
-      {"@Name", "Name"},   {"Name", "Name"},     {"#ID", "ID"},   {" ID ", "ID"},     {"$ID", "ID"},
-      {" #ID", nullptr},   {"id", nullptr},      {"count", "_count"}, {"COUN", "_count"}, {"counter", nullptr},
-      {"Fixed", nullptr},  {"", nullptr},        {"#", nullptr},  {" ", nullptr}, {"Missing", nullptr},
+      {"@Name", "Name"},  {"Name", "Name"}, {"#ID", "ID"},       {" ID ", "ID"},     {"$ID", "ID"},
+      {" #ID", nullptr},  {"id", nullptr},  {"count", "_count"}, {"COUN", "_count"}, {"counter", nullptr},
+      {"Fixed", nullptr}, {"", nullptr},    {"#", nullptr},      {" ", nullptr},     {"Missing", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);

@@ -59,8 +59,7 @@ std::shared_ptr<IndependentFile> BundleFilesManager::GetFile(std::string_view fi
   if (useBin_) return nullptr;
 
   if (!IsSafeRelativePath(fileName)) {
-    core::Log::Error("[BundleFiles] GetFile refused " + std::string(fileName) +
-                     ": not a relative path inside the data folder");
+    core::Log::Error("[BundleFiles] GetFile refused " + std::string(fileName) + ": not a relative path inside the data folder");
     return nullptr;
   }
   auto entry = std::make_shared<IndependentFile>();

@@ -10,9 +10,9 @@
 
 #include <unistd.h>
 
+#include "core/testing/LogCapture.h"
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
-#include "core/testing/LogCapture.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ TEST(BundleFilesManagerTest, LooseModeRefusesNamesThatLeaveTheFolder) {
   data::BinaryBundle unused("Default", true);
   data::BundleFilesManager files(unused);
   files.Init((BfTablesDir() / "Blueprints").string(), false);
-  for (const char* name : {"../ClientParameter.csv", "/etc/passwd", "Blueprints/../../README.md", "..\\x.csv",
-                           "C:/x.csv", "a/..", ""}) {
+  for (const char* name :
+       {"../ClientParameter.csv", "/etc/passwd", "Blueprints/../../README.md", "..\\x.csv", "C:/x.csv", "a/..", ""}) {
     SCOPED_TRACE(name);
     core::LogCapture log;
     EXPECT_EQ(files.GetFile(name), nullptr);
@@ -120,7 +120,7 @@ TEST(BundleFilesManagerTest, BundleModeLooksInTheDefaultThenInTheFolderBundle) {
 
   files.Clear();
   EXPECT_THROW((void)files.GetFileSteam("Hero1/graph.bytes"), std::logic_error);  // a new, empty bundle
-  EXPECT_NE(files.GetFile("Item.csv"), nullptr);                                // the default is untouched
+  EXPECT_NE(files.GetFile("Item.csv"), nullptr);                                  // the default is untouched
 }
 
 }  // namespace

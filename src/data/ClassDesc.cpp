@@ -6,8 +6,8 @@
 
 namespace data {
 
-ClassDesc::ClassDesc(std::string name, std::vector<MemberInfoEx> members, const ClassDesc* base, Factory factory,
-                     bool isNest, const CompiledRowReader* rowReader)
+ClassDesc::ClassDesc(std::string name, std::vector<MemberInfoEx> members, const ClassDesc* base, Factory factory, bool isNest,
+                     const CompiledRowReader* rowReader)
     : name_(std::move(name)),
       declared_(std::move(members)),
       base_(base),

@@ -54,8 +54,8 @@ class ClassDesc {
  public:
   using Factory = std::unique_ptr<Record> (*)();
 
-  ClassDesc(std::string name, std::vector<MemberInfoEx> members, const ClassDesc* base, Factory factory,
-            bool isNest, const CompiledRowReader* rowReader = nullptr);
+  ClassDesc(std::string name, std::vector<MemberInfoEx> members, const ClassDesc* base, Factory factory, bool isNest,
+            const CompiledRowReader* rowReader = nullptr);
   ClassDesc(const ClassDesc&) = delete;
   ClassDesc& operator=(const ClassDesc&) = delete;
 
@@ -67,8 +67,7 @@ class ClassDesc {
     if constexpr (std::is_base_of_v<Record, C> && std::is_default_constructible_v<C>) {
       factory = [] { return std::unique_ptr<Record>(new C()); };
     }
-    return ClassDesc(std::move(name), std::vector<MemberInfoEx>(members), base, factory, std::is_base_of_v<INest, C>,
-                     rowReader);
+    return ClassDesc(std::move(name), std::vector<MemberInfoEx>(members), base, factory, std::is_base_of_v<INest, C>, rowReader);
   }
 
   // The simple class name ("Item").

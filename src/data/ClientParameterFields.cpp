@@ -152,8 +152,8 @@ void ClientParameterFields::OnApplySetting() {
   const std::int32_t index = std::clamp(quality, 0, last);
   if (index != quality) {
     core::Log::Error("[ClientParameterTable] SampleRateArr has " + std::to_string(SampleRateArr.size()) +
-                     " values, none for scene quality " + std::to_string(quality) + "; value " +
-                     std::to_string(index) + " is used");
+                     " values, none for scene quality " + std::to_string(quality) + "; value " + std::to_string(index) +
+                     " is used");
   }
   SampleRate = SampleRateArr[static_cast<std::size_t>(index)];
 }

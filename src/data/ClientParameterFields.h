@@ -37,13 +37,13 @@ class ClassDesc;
 // own those copies (the dialog framework, the feature entries, the session, the
 // battle graphs, the UI toolkit); an empty slot is skipped.
 struct ClientParameterPushTargets {
-  std::function<void(float)> InternalMaskDialog_MaskBGAlpha;       // UIMaskBGAlpha
-  std::function<void(std::int32_t)> BlurMaskDialog_DownSample;     // UIDownSample
-  std::function<void(std::int32_t)> SystemPopupSysFunc_MaxOpenAdCount;  // SystemPopupMaxCount
-  std::function<void(bool)> UIDialogManager_OptionSplitCreateAndVisable;  // OptionSplitCreateAndVisable
-  std::function<void(bool)> UIToolkit_TextureInstantRelease;       // NTextureInstanteRelease
+  std::function<void(float)> InternalMaskDialog_MaskBGAlpha;                 // UIMaskBGAlpha
+  std::function<void(std::int32_t)> BlurMaskDialog_DownSample;               // UIDownSample
+  std::function<void(std::int32_t)> SystemPopupSysFunc_MaxOpenAdCount;       // SystemPopupMaxCount
+  std::function<void(bool)> UIDialogManager_OptionSplitCreateAndVisable;     // OptionSplitCreateAndVisable
+  std::function<void(bool)> UIToolkit_TextureInstantRelease;                 // NTextureInstanteRelease
   std::function<void(const std::string&)> LoginHelper_AgreeUserProtocolKey;  // AgreeUserProtocolKeyVersion
-  std::function<void(bool)> RTGraphJsonSystem_FSMUseBson;          // FSMUseBson
+  std::function<void(bool)> RTGraphJsonSystem_FSMUseBson;                    // FSMUseBson
   // The battle core's own copy (battle::BattleClientParameters::Current()): called after the
   // rows and after the settings re-pick, it takes the parameters IsGiven names.
   std::function<void()> BattleClientParameters_Current;

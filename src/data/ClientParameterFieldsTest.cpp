@@ -9,8 +9,8 @@
 
 #include "core/BinaryWriter.h"
 #include "core/SettingHelper.h"
-#include "data/ClassDesc.h"
 #include "core/testing/LogCapture.h"
+#include "data/ClassDesc.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/testing/TestPlayer.h"
 
@@ -23,8 +23,7 @@ class CpRow : public Record {
   std::string Name;
   std::string Value;
   static const ClassDesc& StaticClass() {
-    static const ClassDesc desc =
-        ClassDesc::Of<CpRow>("CpRow", {Field<&CpRow::Name>("Name"), Field<&CpRow::Value>("Value")});
+    static const ClassDesc desc = ClassDesc::Of<CpRow>("CpRow", {Field<&CpRow::Name>("Name"), Field<&CpRow::Value>("Value")});
     return desc;
   }
   const ClassDesc& GetClass() const override { return StaticClass(); }
@@ -100,7 +99,9 @@ TEST_F(ClientParameterFieldsTest, BuiltInDefaultsHoldBeforeAnyRow) {
   EXPECT_TRUE(CpFields::FSMUseBson);
   EXPECT_FALSE(CpFields::NTextureInstanteRelease);
   EXPECT_EQ(CpFields::AgreeUserProtocolKeyVersion, "AgreeUserProtocolKey_V3");
-  EXPECT_EQ(CpFields::FormatMonthDayAndHourMinute, "MM\xE6\x9C\x88" "dd\xE6\x97\xA5\nHH\\:mm");
+  EXPECT_EQ(CpFields::FormatMonthDayAndHourMinute,
+            "MM\xE6\x9C\x88"
+            "dd\xE6\x97\xA5\nHH\\:mm");
   EXPECT_EQ(CpFields::TimePayWait, 500000000);
   EXPECT_DOUBLE_EQ(CpFields::CritEffectBase, 1.5);
   EXPECT_EQ(CpFields::CombatWallSKillIconStartPos.x, 70.0f);
@@ -148,9 +149,9 @@ TEST_F(ClientParameterFieldsTest, BuiltInDefaultsHoldBeforeAnyRow) {
   EXPECT_EQ(CpFields::TravelSpeeds, (CpFloatArray{1.0f, 2.0f}));
   EXPECT_EQ(CpFields::MillionaireSpeeds, (CpFloatArray{1.0f, 2.0f}));
   EXPECT_EQ(CpFields::TravelDontNeedDone, (CpIntList{1, 2, 4, 9, 0}));
-  EXPECT_EQ(CpFields::ChampPlanDefine, (CpPlanDefineArray{static_cast<pbproto::PlanDefine>(8),
-                                                          static_cast<pbproto::PlanDefine>(9),
-                                                          static_cast<pbproto::PlanDefine>(10)}));
+  EXPECT_EQ(CpFields::ChampPlanDefine,
+            (CpPlanDefineArray{static_cast<pbproto::PlanDefine>(8), static_cast<pbproto::PlanDefine>(9),
+                               static_cast<pbproto::PlanDefine>(10)}));
   EXPECT_EQ(CpFields::FormatBigNumbers, (CpStringArray{"{0}", "{0}K", "{0}M", "{0}B", "{0}T"}));
   EXPECT_EQ(CpFields::SkillTypes, (CpStringArray{"\xE4\xB8\xBB\xE5\x8A\xA8", "\xE8\xA2\xAB\xE5\x8A\xA8"}));
   EXPECT_EQ(CpFields::StarUpNames.size(), 2u);
@@ -271,9 +272,8 @@ TEST_F(ClientParameterFieldsTest, AnUnreadableValueIsLoggedAndKeepsThePreviousVa
   CpFields::CoachPlansByCampId = {{1, 1}};
   core::LogCapture log;
   CpTable table;
-  table.LoadCsv(CpCsv({{"CombatWallSKillIconStartPos", "1,2"},
-                       {"CoachPlansByCampId", "5:1,5:2"},
-                       {"HandlePacketCountPerFrame", "2"}}));
+  table.LoadCsv(
+      CpCsv({{"CombatWallSKillIconStartPos", "1,2"}, {"CoachPlansByCampId", "5:1,5:2"}, {"HandlePacketCountPerFrame", "2"}}));
   EXPECT_EQ(log.Count(core::LogLevel::Error, "[Tables] ClientParameterTable.CombatWallSKillIconStartPos "), 1u);
   EXPECT_EQ(log.Count(core::LogLevel::Error, "[Tables] ClientParameterTable.CoachPlansByCampId "), 1u);
   EXPECT_EQ(CpFields::CombatWallSKillIconStartPos.x, 70.0f);

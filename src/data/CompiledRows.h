@@ -93,8 +93,7 @@ class RowCursor {
     list.clear();
     const std::size_t countAt = pos_;
     auto count = static_cast<std::int32_t>(Number());
-    if (!(count >= 0 && elementMinSize != 0 &&
-          static_cast<std::uint64_t>(count) * elementMinSize <= size_ - pos_)) {
+    if (!(count >= 0 && elementMinSize != 0 && static_cast<std::uint64_t>(count) * elementMinSize <= size_ - pos_)) {
       // BinarySerialization::ReadCount reads it again from the same place and throws what it throws.
       reader_.SetPosition(countAt);
       count = BinarySerialization::ReadCount(reader_, elementMinSize);
@@ -137,8 +136,7 @@ namespace detail_CompiledRows {
 // Whether the list type's elements are read by the built-in codec (ReadList's own shortcut).
 inline bool ElementsBuiltin(const TypeDesc& listType) {
   const TypeOps& ops = listType.Ops();
-  return listType.Reader() == nullptr && ops.readElements != nullptr &&
-         listType.Element()->Reader() == ops.elementBuiltinReader;
+  return listType.Reader() == nullptr && ops.readElements != nullptr && listType.Element()->Reader() == ops.elementBuiltinReader;
 }
 
 // Whether the cursor reads a member of type M itself (while its codec is the built-in one).
@@ -174,8 +172,7 @@ template <class M>
 
 template <class M>
 bool MemberFits(const MemberInfoEx& field, void* root, M& member) {
-  if (field.IsStatic() || &field.memberType() != &TypeOf<M>() ||
-      field.Address(root) != detail_TypeDesc::ValuePtr(member)) {
+  if (field.IsStatic() || &field.memberType() != &TypeOf<M>() || field.Address(root) != detail_TypeDesc::ValuePtr(member)) {
     return false;
   }
   if constexpr (kReadInline<M>) {

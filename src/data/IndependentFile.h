@@ -39,14 +39,14 @@ class LoadStopwatch {
 };
 
 struct IndependentFile {
-  std::string fileName;    // name from the index, or the relative path asked for (loose mode)
-  std::string editorpath;  // loose mode: path relative to the data folder
-  std::int32_t refCnt = 0; // counts stream opens; informational
-  std::int32_t offset = 0; // byte range in the bundle body
+  std::string fileName;     // name from the index, or the relative path asked for (loose mode)
+  std::string editorpath;   // loose mode: path relative to the data folder
+  std::int32_t refCnt = 0;  // counts stream opens; informational
+  std::int32_t offset = 0;  // byte range in the bundle body
   std::int32_t length = 0;
-  bool isBin = false;      // true for bundle entries (binary table form)
-  bool isUsing = false;    // set while a table load reads the file
-  LoadStopwatch stopWatch; // accumulated load time of the file
+  bool isBin = false;       // true for bundle entries (binary table form)
+  bool isUsing = false;     // set while a table load reads the file
+  LoadStopwatch stopWatch;  // accumulated load time of the file
 
   const std::string& ToString() const { return fileName; }
 };

@@ -19,8 +19,7 @@ namespace detail_LZ4Helper {
 std::size_t SizeHint(std::span<const std::uint8_t> bytes, std::size_t maxOutput) {
   if (bytes.size() < 18) return 0;
   const std::uint8_t* t = bytes.data() + bytes.size() - 4;
-  std::size_t hint = std::size_t{t[0]} | (std::size_t{t[1]} << 8) | (std::size_t{t[2]} << 16) |
-                     (std::size_t{t[3]} << 24);
+  std::size_t hint = std::size_t{t[0]} | (std::size_t{t[1]} << 8) | (std::size_t{t[2]} << 16) | (std::size_t{t[3]} << 24);
   const std::size_t reachable = bytes.size() > SIZE_MAX / 1032 ? SIZE_MAX : bytes.size() * 1032;
   return std::min({hint, maxOutput, reachable});
 }
@@ -62,8 +61,7 @@ bool InflateWhole(std::span<const std::uint8_t> bytes, std::uint8_t* out, std::s
   } dec;
   if (dec.d == nullptr) return false;
   std::size_t consumed = 0, produced = 0;
-  const libdeflate_result rc =
-      libdeflate_gzip_decompress_ex(dec.d, bytes.data(), bytes.size(), out, size, &consumed, &produced);
+  const libdeflate_result rc = libdeflate_gzip_decompress_ex(dec.d, bytes.data(), bytes.size(), out, size, &consumed, &produced);
   return rc == LIBDEFLATE_SUCCESS && consumed == bytes.size() && produced == size;
 }
 
@@ -122,8 +120,7 @@ std::vector<std::uint8_t> InflateStream(std::span<const std::uint8_t> bytes, std
 
 }  // namespace detail_LZ4Helper
 
-std::vector<std::uint8_t> LZ4Helper::Decompress(std::span<const std::uint8_t> bytes,
-                                                std::size_t maxOutput) {
+std::vector<std::uint8_t> LZ4Helper::Decompress(std::span<const std::uint8_t> bytes, std::size_t maxOutput) {
   using namespace detail_LZ4Helper;
   if (const std::size_t size = WholeSize(bytes, maxOutput); size != 0) {
     std::vector<std::uint8_t> whole(size);

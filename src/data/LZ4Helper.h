@@ -25,8 +25,7 @@ class LZ4Helper {
   // inflated one after the other) and returns the complete output. A single
   // member whose trailer gives the size is inflated in one call (libdeflate);
   // anything else streams through zlib, with the same output.
-  static std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> bytes,
-                                              std::size_t maxOutput = DefaultMaxOutput);
+  static std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> bytes, std::size_t maxOutput = DefaultMaxOutput);
 
   // The inflated bytes of DecompressShared and the owner that keeps them alive.
   struct Inflated {

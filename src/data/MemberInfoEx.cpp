@@ -32,9 +32,17 @@ bool FieldNameMatches(std::string_view field, std::string_view name) {
 
 bool IsIntegral(TypeKind k) {
   switch (k) {
-    case TypeKind::Bool: case TypeKind::Char: case TypeKind::Byte: case TypeKind::SByte:
-    case TypeKind::Int16: case TypeKind::UInt16: case TypeKind::Int32: case TypeKind::UInt32:
-    case TypeKind::Int64: case TypeKind::UInt64: case TypeKind::Enum:
+    case TypeKind::Bool:
+    case TypeKind::Char:
+    case TypeKind::Byte:
+    case TypeKind::SByte:
+    case TypeKind::Int16:
+    case TypeKind::UInt16:
+    case TypeKind::Int32:
+    case TypeKind::UInt32:
+    case TypeKind::Int64:
+    case TypeKind::UInt64:
+    case TypeKind::Enum:
       return true;
     default:
       return false;
@@ -139,8 +147,7 @@ const MemberInfoEx* MemberInfoEx::GetMember(const ClassDesc* objType, std::strin
   return nullptr;
 }
 
-std::vector<const MemberInfoEx*> MemberInfoEx::GetMembers(const ClassDesc* objType,
-                                                         const std::vector<std::string>& names) {
+std::vector<const MemberInfoEx*> MemberInfoEx::GetMembers(const ClassDesc* objType, const std::vector<std::string>& names) {
   std::vector<const MemberInfoEx*> result;
   if (objType == nullptr) return result;
   result.reserve(names.size());

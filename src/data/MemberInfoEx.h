@@ -33,16 +33,16 @@ enum class Access : std::uint8_t { Public, NonPublic, Private };
 
 struct MemberOptions {
   Access access = Access::Public;
-  bool serialized = true;          // marked SerializeField
-  bool writable = true;            // properties: has a public setter
+  bool serialized = true;            // marked SerializeField
+  bool writable = true;              // properties: has a public setter
   const TypeDesc* origin = nullptr;  // text is converted to this type first, then to the member's
-  bool l10n = false;               // localised text; no effect here
+  bool l10n = false;                 // localised text; no effect here
 };
 
 // The root of an object, as member accessors take it.
 template <class C>
-using RootType = std::conditional_t<std::is_base_of_v<Record, C>, Record,
-                                    std::conditional_t<std::is_base_of_v<Table<>, C>, Table<>, C>>;
+using RootType =
+    std::conditional_t<std::is_base_of_v<Record, C>, Record, std::conditional_t<std::is_base_of_v<Table<>, C>, Table<>, C>>;
 template <class C>
 void* RootOf(C& object) {
   return static_cast<void*>(static_cast<RootType<C>*>(&object));
@@ -147,24 +147,21 @@ void* StaticAddressOf(void*) {
 template <auto M>
 MemberInfoEx Field(std::string name, MemberOptions options = {}) {
   using V = typename detail_MemberInfoEx::MemberPointer<decltype(M)>::Value;
-  return MemberInfoEx(std::move(name), MemberKind::Field, false, TypeOf<V>(), &detail_MemberInfoEx::AddressOf<M>,
-                      options);
+  return MemberInfoEx(std::move(name), MemberKind::Field, false, TypeOf<V>(), &detail_MemberInfoEx::AddressOf<M>, options);
 }
 
 // A property: listed before the fields of its class in member order.
 template <auto M>
 MemberInfoEx Property(std::string name, MemberOptions options = {}) {
   using V = typename detail_MemberInfoEx::MemberPointer<decltype(M)>::Value;
-  return MemberInfoEx(std::move(name), MemberKind::Property, false, TypeOf<V>(), &detail_MemberInfoEx::AddressOf<M>,
-                      options);
+  return MemberInfoEx(std::move(name), MemberKind::Property, false, TypeOf<V>(), &detail_MemberInfoEx::AddressOf<M>, options);
 }
 
 // A static field: data::StaticField<&Settings::FrameBudget>("FrameBudget").
 template <auto P>
 MemberInfoEx StaticField(std::string name, MemberOptions options = {}) {
   using V = std::remove_pointer_t<decltype(P)>;
-  return MemberInfoEx(std::move(name), MemberKind::Field, true, TypeOf<V>(), &detail_MemberInfoEx::StaticAddressOf<P>,
-                      options);
+  return MemberInfoEx(std::move(name), MemberKind::Field, true, TypeOf<V>(), &detail_MemberInfoEx::StaticAddressOf<P>, options);
 }
 
 }  // namespace data

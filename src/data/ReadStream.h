@@ -21,8 +21,7 @@ class ReadStream {
   ReadStream() = default;
   // A view on `bytes`, which `owner` keeps alive: whatever holds them (a bundle's body, which
   // need not be a vector, or a buffer of the stream's own), never read through.
-  ReadStream(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes)
-      : owner_(std::move(owner)), bytes_(bytes) {}
+  ReadStream(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes) : owner_(std::move(owner)), bytes_(bytes) {}
   // A stream over a buffer of its own.
   static ReadStream FromBytes(std::vector<std::uint8_t> bytes) {
     auto owner = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));

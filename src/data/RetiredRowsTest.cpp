@@ -24,9 +24,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using namespace data::testing_records;
 
-data::ReadStream RetiredText(const std::string& text) {
-  return data::ReadStream::FromBytes(Bytes(text.begin(), text.end()));
-}
+data::ReadStream RetiredText(const std::string& text) { return data::ReadStream::FromBytes(Bytes(text.begin(), text.end())); }
 
 template <class T>
 data::ReadStream RetiredSaved(const T& table) {
@@ -38,9 +36,7 @@ data::ReadStream RetiredSaved(const T& table) {
 // Items keyed by ID, all rows in memory (ItemTable of the test records reads a block file too).
 class RetiredItemTable : public data::TableDict<Item, std::int32_t> {};
 
-std::string RetiredItems(const std::string& name) {
-  return "ID,Name,Type,Tags\n\n\n\n10," + name + ",1,\n";
-}
+std::string RetiredItems(const std::string& name) { return "ID,Name,Type,Tags\n\n\n\n10," + name + ",1,\n"; }
 
 // Runs one step in the per-frame phase of the next frame, where screens and nodes read rows.
 class InFrameStep : public platform::EngineService {

@@ -95,8 +95,7 @@ class SMultiDictionary : public std::unordered_map<TKey, std::vector<TRecordKey>
 
   // The records of `key`'s entry in order (null for a record key the table
   // does not have); nullopt when the key has no entry.
-  std::optional<std::vector<const TValue*>> GetValues(const TableDictBase<TValue, TRecordKey>& table,
-                                                      const TKey& key) const {
+  std::optional<std::vector<const TValue*>> GetValues(const TableDictBase<TValue, TRecordKey>& table, const TKey& key) const {
     auto it = this->find(key);
     if (it == this->end()) return std::nullopt;
     std::vector<const TValue*> values;

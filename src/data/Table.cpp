@@ -24,8 +24,7 @@ const std::string& Table<>::GetTableClassName() const {
     // A table with a descriptor of its own is known by the descriptor's name (a hand-written
     // class may carry a C++ name of its own); any other by its C++ type.
     const ClassDesc& own = GetTableClass();
-    className_ = &own != &Table<>::GetTableClass() ? own.Name()
-                                                   : detail_TypeDesc::DemangledSimpleName(typeid(*this).name());
+    className_ = &own != &Table<>::GetTableClass() ? own.Name() : detail_TypeDesc::DemangledSimpleName(typeid(*this).name());
   }
   return className_;
 }

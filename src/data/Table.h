@@ -253,9 +253,7 @@ class Table : public TableCore {
  public:
   Table() : TableCore(T::StaticClass(), kRowOps) {}
 
-  const T& GetRecordAt(std::int32_t index) const override {
-    return static_cast<const T&>(TableCore::GetRecordAt(index));
-  }
+  const T& GetRecordAt(std::int32_t index) const override { return static_cast<const T&>(TableCore::GetRecordAt(index)); }
   // The rows, in file order (a live view). A block table throws std::logic_error.
   virtual const std::vector<T>& RawData() const {
     CheckRawData();
@@ -289,9 +287,9 @@ class Table : public TableCore {
     }
   }
 
-  static constexpr RowOps kRowOps = {&RowCount, &RowAt,   &AppendRow,
-                                     &ReserveRows, &ClearRows, &RetireRows,
-                                     &MakeRow,  std::is_base_of_v<ISerializeCallback, T> ? &TellRow : nullptr};
+  static constexpr RowOps kRowOps = {
+      &RowCount,  &RowAt,      &AppendRow, &ReserveRows,
+      &ClearRows, &RetireRows, &MakeRow,   std::is_base_of_v<ISerializeCallback, T> ? &TellRow : nullptr};
 };
 
 }  // namespace data

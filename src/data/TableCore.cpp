@@ -95,8 +95,8 @@ std::int32_t SkipRowsArea(core::BinaryReader& reader) {
 std::int32_t ReadKeyCount(core::BinaryReader& reader, std::size_t entryMin) {
   const std::int32_t count = reader.ReadInt32();
   if (count < 0 || static_cast<std::uint64_t>(count) * entryMin > reader.Remaining()) {
-    throw std::runtime_error("key count " + std::to_string(count) + " does not fit the " +
-                             std::to_string(reader.Remaining()) + " bytes left");
+    throw std::runtime_error("key count " + std::to_string(count) + " does not fit the " + std::to_string(reader.Remaining()) +
+                             " bytes left");
   }
   return count;
 }
@@ -141,8 +141,7 @@ bool ReadCsvHeader(CsvReader& csv, const ClassDesc& recordType, CsvHeader& heade
 // A data row whose cell count is not the header's would put its cells under the wrong
 // columns or leave some unread: it is logged with its file, row and first unfitting column
 // (1-based, as a spreadsheet counts them) and left out of the table.
-void RefuseRow(const std::string& file, std::int64_t row, const std::vector<std::string>& cells,
-               const CsvHeader& header) {
+void RefuseRow(const std::string& file, std::int64_t row, const std::vector<std::string>& cells, const CsvHeader& header) {
   const std::size_t columns = header.names.size();
   const std::size_t column = std::min(cells.size(), columns) + 1;
   std::string what;
@@ -347,7 +346,8 @@ class PlainRowReader {
 #if defined(__GNUC__) && !defined(__clang__)
   __attribute__((optimize("no-jump-tables")))
 #endif
-  void Read(core::BinaryReader& reader, Record& record) const {
+  void
+  Read(core::BinaryReader& reader, Record& record) const {
     void* root = static_cast<void*>(&record);
     char* base = static_cast<char*>(root);
     RowCursor cursor(reader);
@@ -414,29 +414,31 @@ const CompiledRowReader* CompiledReaderOf(const ClassDesc& type, const RowOps& r
 }  // namespace detail_TableCore
 
 void TableCore::LoadPlainBinary(const ReadStream& stream) {
-  detail_TableCore::LoadRows([this] { Unload(); }, [&] {
-    core::BinaryReader reader(stream.Bytes());
-    const ClassDesc& recordClass = GetRecordType();
-    const std::int32_t n = BinarySerialization::ReadCount(reader, recordClass.MinEncodedSize());
-    rows_->reserve(*this, static_cast<std::size_t>(n));
-    if (n == 0) return true;
-    if (const CompiledRowReader* compiled = detail_TableCore::CompiledReaderOf(recordClass, *rows_)) {
-      RowCursor cursor(reader);
-      compiled->readRows(cursor, n, *this, rows_->append, rows_->afterRead);
-      cursor.Finish();
-      return true;
-    }
-    const detail_TableCore::PlainRowReader rowReader(recordClass, rows_->make);
-    for (std::int32_t i = 0; i < n; ++i) {
-      Record& record = rows_->append(*this);
-      rowReader.Read(reader, record);
-      if (rows_->afterRead != nullptr) rows_->afterRead(record);
-    }
-    return true;
-  }, [this] {
-    OnLoaded();
-    _loaded = true;
-  });
+  detail_TableCore::LoadRows([this] { Unload(); },
+                             [&] {
+                               core::BinaryReader reader(stream.Bytes());
+                               const ClassDesc& recordClass = GetRecordType();
+                               const std::int32_t n = BinarySerialization::ReadCount(reader, recordClass.MinEncodedSize());
+                               rows_->reserve(*this, static_cast<std::size_t>(n));
+                               if (n == 0) return true;
+                               if (const CompiledRowReader* compiled = detail_TableCore::CompiledReaderOf(recordClass, *rows_)) {
+                                 RowCursor cursor(reader);
+                                 compiled->readRows(cursor, n, *this, rows_->append, rows_->afterRead);
+                                 cursor.Finish();
+                                 return true;
+                               }
+                               const detail_TableCore::PlainRowReader rowReader(recordClass, rows_->make);
+                               for (std::int32_t i = 0; i < n; ++i) {
+                                 Record& record = rows_->append(*this);
+                                 rowReader.Read(reader, record);
+                                 if (rows_->afterRead != nullptr) rows_->afterRead(record);
+                               }
+                               return true;
+                             },
+                             [this] {
+                               OnLoaded();
+                               _loaded = true;
+                             });
 }
 
 void TableCore::SavePlainBinary(core::BinaryWriter& writer) const {
@@ -446,33 +448,35 @@ void TableCore::SavePlainBinary(core::BinaryWriter& writer) const {
 }
 
 void TableCore::LoadCsv(ReadStream stream) {
-  detail_TableCore::LoadRows([this] { Unload(); }, [&] {
-    CsvReader csv(CsvText(stream));
-    detail_TableCore::CsvHeader header;
-    if (!detail_TableCore::ReadCsvHeader(csv, GetRecordType(), header)) return false;
-    const bool pooling = IsStringPooling();
-    const std::string file = stream.Name().empty() ? GetName() + ".csv" : stream.Name();
-    std::vector<std::string> cells;
-    std::int64_t row = TableConfig::CsvHeaderCount;
-    while (csv.ReadRow(cells)) {
-      ++row;
-      if (cells.empty() || detail_TableCore::IsDefinedOut(cells, header.defineColumn)) continue;
-      if (cells.size() != header.names.size()) {
-        detail_TableCore::RefuseRow(file, row, cells, header);
-        continue;
-      }
-      Record& record = rows_->append(*this);
-      void* root = RootOf(record);
-      for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (header.members[i] != nullptr) header.members[i]->SetValue(root, cells[i], pooling);
-      }
-      if (rows_->afterRead != nullptr) rows_->afterRead(record);
-    }
-    return true;
-  }, [this] {
-    OnLoaded();
-    _loaded = true;
-  });
+  detail_TableCore::LoadRows([this] { Unload(); },
+                             [&] {
+                               CsvReader csv(CsvText(stream));
+                               detail_TableCore::CsvHeader header;
+                               if (!detail_TableCore::ReadCsvHeader(csv, GetRecordType(), header)) return false;
+                               const bool pooling = IsStringPooling();
+                               const std::string file = stream.Name().empty() ? GetName() + ".csv" : stream.Name();
+                               std::vector<std::string> cells;
+                               std::int64_t row = TableConfig::CsvHeaderCount;
+                               while (csv.ReadRow(cells)) {
+                                 ++row;
+                                 if (cells.empty() || detail_TableCore::IsDefinedOut(cells, header.defineColumn)) continue;
+                                 if (cells.size() != header.names.size()) {
+                                   detail_TableCore::RefuseRow(file, row, cells, header);
+                                   continue;
+                                 }
+                                 Record& record = rows_->append(*this);
+                                 void* root = RootOf(record);
+                                 for (std::size_t i = 0; i < cells.size(); ++i) {
+                                   if (header.members[i] != nullptr) header.members[i]->SetValue(root, cells[i], pooling);
+                                 }
+                                 if (rows_->afterRead != nullptr) rows_->afterRead(record);
+                               }
+                               return true;
+                             },
+                             [this] {
+                               OnLoaded();
+                               _loaded = true;
+                             });
 }
 
 void TableCore::LoadBlock(ReadStream stream) {

@@ -37,9 +37,7 @@ class TableDictBase : public Table<T> {
 
   // The record of `key`: from the rows loaded, else (block tables) read from
   // the file once; null when no row has the key.
-  const T* GetRecord(const K& key) const {
-    return static_cast<const T*>(this->FindRecord(detail_Table::KeyArg(key)));
-  }
+  const T* GetRecord(const K& key) const { return static_cast<const T*>(this->FindRecord(detail_Table::KeyArg(key))); }
 
  private:
   static TableKey KeyOf(const Record& r) { return detail_Table::BoxKey<K>(static_cast<const T&>(r).GetKey()); }

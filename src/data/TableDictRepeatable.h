@@ -8,7 +8,8 @@
 //   for (const Talent& t : table.Fetch(keys)) { ... } // rows of several keys, read as the walk reaches them
 //
 // The lists returned belong to the table; they stay valid after it is loaded
-// again, with the rows of their own load, through the frame after and while RetiredRows keeps them. A damaged block file fails the load and leaves the table unloaded.
+// again, with the rows of their own load, through the frame after and while RetiredRows keeps them. A damaged block file fails
+// the load and leaves the table unloaded.
 #pragma once
 
 #include <cstdint>
@@ -116,9 +117,7 @@ class TableDictRepeatable : public TableDictRepeatableBase<T, K> {
 
  public:
   using typename TableDictRepeatableBase<T, K>::RecordList;
-  virtual const RecordList& Get(K1 key1, K2 key2) const {
-    return this->GetRecords(EmptyInstance().CombineKey(key1, key2));
-  }
+  virtual const RecordList& Get(K1 key1, K2 key2) const { return this->GetRecords(EmptyInstance().CombineKey(key1, key2)); }
   virtual const T* GetFirst(K1 key1, K2 key2) const {
     const RecordList& list = Get(key1, key2);
     return list.empty() ? nullptr : list.front();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/BinaryWriter.h"
-#include "data/TableDictRepeatable.h"
 #include "core/testing/LogCapture.h"
+#include "data/TableDictRepeatable.h"
 #include "data/testing/TestRecords.h"
 
 namespace {
@@ -17,9 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 using namespace data::testing_records;
 
 data::ReadStream DictBytes(Bytes b) { return data::ReadStream::FromBytes(std::move(b)); }
-data::ReadStream DictText(const std::string& text) {
-  return data::ReadStream::FromBytes(Bytes(text.begin(), text.end()));
-}
+data::ReadStream DictText(const std::string& text) { return data::ReadStream::FromBytes(Bytes(text.begin(), text.end())); }
 
 template <class T>
 Bytes DictSave(const T& table) {

@@ -36,19 +36,13 @@ class TableHelper {
   static platform::Task<> LoadTable() {
     return TableManager::Instance().LoadTables(std::vector<std::type_index>{std::type_index(typeid(TableTs))...});
   }
-  static platform::Task<> LoadTables(const std::vector<Table<>*>& tables) {
-    return TableManager::Instance().LoadTables(tables);
-  }
+  static platform::Task<> LoadTables(const std::vector<Table<>*>& tables) { return TableManager::Instance().LoadTables(tables); }
   static platform::Task<> LoadTables(const std::vector<std::type_index>& tableTypes) {
     return TableManager::Instance().LoadTables(tableTypes);
   }
-  static platform::Task<> LoadTables(const std::vector<std::string>& names) {
-    return TableManager::Instance().LoadTables(names);
-  }
+  static platform::Task<> LoadTables(const std::vector<std::string>& names) { return TableManager::Instance().LoadTables(names); }
   static platform::Task<> LoadTables(std::string_view text) { return TableManager::Instance().LoadTables(text); }
-  static platform::Task<> LoadNests(INest* nest, bool necessary) {
-    return TableManager::Instance().LoadNests(nest, necessary);
-  }
+  static platform::Task<> LoadNests(INest* nest, bool necessary) { return TableManager::Instance().LoadNests(nest, necessary); }
 
   // Whether every class is registered and loaded (tested left to right).
   template <class... TableTs>
@@ -66,14 +60,13 @@ class TableHelper {
   static void ParseFields(const ClassDesc& fields, void* target, const Rows& data, KeyFunc keyFunc, ValFunc valFunc,
                           bool fuzzyMatching, bool warnNoutFound) {
     for (const auto& row : data) {
-      ParseField(fields, target, std::string_view(keyFunc(row)), std::string_view(valFunc(row)), fuzzyMatching,
-                 warnNoutFound);
+      ParseField(fields, target, std::string_view(keyFunc(row)), std::string_view(valFunc(row)), fuzzyMatching, warnNoutFound);
     }
   }
 
   // One row of ParseFields.
-  static void ParseField(const ClassDesc& fields, void* target, std::string_view name, std::string_view text,
-                         bool fuzzyMatching, bool warnNoutFound);
+  static void ParseField(const ClassDesc& fields, void* target, std::string_view name, std::string_view text, bool fuzzyMatching,
+                         bool warnNoutFound);
 };
 
 }  // namespace data

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/BinaryWriter.h"
+#include "core/testing/LogCapture.h"
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
 #include "data/TableManager.h"
-#include "core/testing/LogCapture.h"
 #include "data/testing/TestRecords.h"
 
 namespace {

@@ -9,11 +9,11 @@
 
 #include "core/BinaryWriter.h"
 #include "core/Exceptions.h"
+#include "core/testing/LogCapture.h"
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
 #include "data/TableHelper.h"
 #include "data/TableManager.h"
-#include "core/testing/LogCapture.h"
 #include "data/testing/TestRecords.h"
 #include "platform/engine/testing/TestPlayer.h"
 

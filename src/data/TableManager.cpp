@@ -37,8 +37,7 @@ void TableManager::Init(const std::vector<Table<>*>& tables) {
   for (Table<>* t : tables) {
     if (t == nullptr) throw core::ArgumentException("[TableManager] Init: a null table");
     if (!byType.emplace(std::type_index(typeid(*t)), t).second) {
-      throw core::ArgumentException("[TableManager] Init: table class " + t->GetTableClassName() +
-                                    " given twice");
+      throw core::ArgumentException("[TableManager] Init: table class " + t->GetTableClassName() + " given twice");
     }
     order.push_back(t);
   }
@@ -207,8 +206,7 @@ std::vector<std::weak_ptr<IndependentFile>> TableManager::NestFiles(const std::s
 // of another kind of owner under the same folder would be read at the wrong places), each read
 // from the entry the bundle holds now (a hot update's bundle replaces the entries, and the set
 // then holds the rows of the earlier file).
-bool TableManager::NestSetFits(const std::string& path, const NestSet& set,
-                               const std::vector<std::shared_ptr<Table<>>>& like) {
+bool TableManager::NestSetFits(const std::string& path, const NestSet& set, const std::vector<std::shared_ptr<Table<>>>& like) {
   if (set.tables.size() != like.size()) return false;
   for (std::size_t i = 0; i < like.size(); ++i) {
     const Table<>* mine = like[i].get();
@@ -232,8 +230,8 @@ void TableManager::SetNestTables(const std::string& fileName, std::vector<std::s
     // A set of the same classes read from files since replaced is dropped for the new one.
     bool sameKind = it->tables.size() == tables.size();
     for (std::size_t i = 0; sameKind && i < tables.size(); ++i) {
-      sameKind = (tables[i] == nullptr) == (it->tables[i] == nullptr) &&
-                 (!tables[i] || typeid(*tables[i]) == typeid(*it->tables[i]));
+      sameKind =
+          (tables[i] == nullptr) == (it->tables[i] == nullptr) && (!tables[i] || typeid(*tables[i]) == typeid(*it->tables[i]));
     }
     it = sameKind ? sets.erase(it) : it + 1;
   }

@@ -13,10 +13,10 @@
 
 #include "core/BinaryWriter.h"
 #include "core/Exceptions.h"
+#include "core/testing/LogCapture.h"
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
 #include "data/TableHelper.h"
-#include "core/testing/LogCapture.h"
 #include "data/testing/TestRecords.h"
 
 namespace {
@@ -225,8 +225,7 @@ struct TmSettings {
     static const data::ClassDesc d = data::ClassDesc::Of<TmSettings>(
         "TmSettings", {data::Field<&TmSettings::UnloadAssetsTickInterval>("UnloadAssetsTickInterval"),
                        data::Field<&TmSettings::HandlePacketCountPerFrame>("HandlePacketCountPerFrame"),
-                       data::Field<&TmSettings::ResolutionsCfg>("ResolutionsCfg"),
-                       data::Field<&TmSettings::Title>("Title"),
+                       data::Field<&TmSettings::ResolutionsCfg>("ResolutionsCfg"), data::Field<&TmSettings::Title>("Title"),
                        data::Field<&TmSettings::Unconvertible>("Unconvertible"),
                        data::Field<&TmSettings::hidden>("hidden", {.access = data::Access::NonPublic}),
                        data::StaticField<&TmSettings::Scale>("Scale")});
@@ -241,9 +240,15 @@ struct TmRow {
 
 TEST(TableHelperTest, ParseFieldsFillsFieldsByNameInRowOrder) {
   const std::vector<TmRow> rows = {
-      {"Unload_Assets_Tick_Interval", "10"}, {"handle_packet_count_per_frame", "3"}, {"ResolutionsCfg", "720,768"},
-      {"Title", "first"},                    {"Unconvertible", "x"},                 {"Title", "second"},
-      {"Missing", "1"},                      {"hidden", "9"},                        {"Scale", "2.5"},
+      {"Unload_Assets_Tick_Interval", "10"},
+      {"handle_packet_count_per_frame", "3"},
+      {"ResolutionsCfg", "720,768"},
+      {"Title", "first"},
+      {"Unconvertible", "x"},
+      {"Title", "second"},
+      {"Missing", "1"},
+      {"hidden", "9"},
+      {"Scale", "2.5"},
   };
   auto name = [](const TmRow& r) { return r.Name; };
   auto value = [](const TmRow& r) { return r.Value; };

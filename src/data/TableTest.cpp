@@ -12,10 +12,10 @@
 #include "core/BinaryReader.h"
 #include "core/BinaryWriter.h"
 #include "core/Exceptions.h"
+#include "core/testing/LogCapture.h"
 #include "data/BinarySerialization.h"
 #include "data/CompiledRows.h"
 #include "data/DataExtensionMethods.h"
-#include "core/testing/LogCapture.h"
 #include "data/testing/TestRecords.h"
 
 namespace {
@@ -165,9 +165,9 @@ TEST(TableTest, CsvRowsAreShapedByTheHeaderAndTheDefineColumn) {
       "2,#old,skipped hash and text\n"
       "3,,kept empty define cell\n"
       "4, #,kept blank before hash\n"
-      "5,,\n"                           // an empty Note cell sets an empty text
-      "7,#,short,but,defined out\n"     // a defined-out row is skipped whatever its cells
-      "\n";                              // a row without cells is skipped
+      "5,,\n"                        // an empty Note cell sets an empty text
+      "7,#,short,but,defined out\n"  // a defined-out row is skipped whatever its cells
+      "\n";                          // a row without cells is skipped
   TblDefineTable t;
   t.LoadCsv(TblText(text));
   ASSERT_EQ(t.Count(), 3);
@@ -191,8 +191,7 @@ TEST(TableTest, CsvRowsWithMoreOrFewerCellsThanTheHeaderAreRefusedAndNamed) {
       {"9", "Tbl.csv row 6 has 1 cells where the header names 4 columns; column 2 (Name) is missing"},
       {"9,Axe,2,", nullptr},
       {"9,Axe,2,1,lost", "Tbl.csv row 6 has 5 cells where the header names 4 columns; column 5 has no header"},
-      {"9,\"Axe,\nlong\",2,1,x",
-       "Tbl.csv row 6 has 5 cells where the header names 4 columns; column 5 has no header"},
+      {"9,\"Axe,\nlong\",2,1,x", "Tbl.csv row 6 has 5 cells where the header names 4 columns; column 5 has no header"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
@@ -250,12 +249,10 @@ class TblMixedRow : public data::Record {
   std::uint8_t Small = 0;
   static const data::ClassDesc& StaticClass() {
     static const data::ClassDesc d = data::ClassDesc::Of<TblMixedRow>(
-        "TblMixedRow",
-        {data::Field<&TblMixedRow::ID>("ID"), data::Field<&TblMixedRow::Name>("Name"),
-         data::Field<&TblMixedRow::Weight>("Weight"), data::Field<&TblMixedRow::Tags>("Tags"),
-         data::Field<&TblMixedRow::Big>("Big"),
-         data::Field<&TblMixedRow::Words>("Words"), data::Field<&TblMixedRow::Ratio>("Ratio"),
-         data::Field<&TblMixedRow::Small>("Small")});
+        "TblMixedRow", {data::Field<&TblMixedRow::ID>("ID"), data::Field<&TblMixedRow::Name>("Name"),
+                        data::Field<&TblMixedRow::Weight>("Weight"), data::Field<&TblMixedRow::Tags>("Tags"),
+                        data::Field<&TblMixedRow::Big>("Big"), data::Field<&TblMixedRow::Words>("Words"),
+                        data::Field<&TblMixedRow::Ratio>("Ratio"), data::Field<&TblMixedRow::Small>("Small")});
     return d;
   }
   const data::ClassDesc& GetClass() const override { return StaticClass(); }
@@ -362,8 +359,8 @@ void TblExpectPlainLoadAsTheRecordReader() {
 class TblCompiledMixedRow : public TblMixedRow {
  public:
   using Self = TblCompiledMixedRow;
-  using Reader = data::CompiledRows<Self, &Self::ID, &Self::Name, &Self::Weight, &Self::Tags, &Self::Big,
-                                    &Self::Words, &Self::Ratio, &Self::Small>;
+  using Reader = data::CompiledRows<Self, &Self::ID, &Self::Name, &Self::Weight, &Self::Tags, &Self::Big, &Self::Words,
+                                    &Self::Ratio, &Self::Small>;
   static const data::ClassDesc& StaticClass() {
     static const data::ClassDesc d = data::ClassDesc::Of<Self>(
         "TblCompiledMixedRow",
@@ -398,11 +395,11 @@ class TblMisfitRow : public data::Record {
   float Weight = 0;
   using Reader = data::CompiledRows<TblMisfitRow, &TblMisfitRow::Type, &TblMisfitRow::ID, &TblMisfitRow::Weight>;
   static const data::ClassDesc& StaticClass() {
-    static const data::ClassDesc d = data::ClassDesc::Of<TblMisfitRow>(
-        "TblMisfitRow",
-        {data::Field<&TblMisfitRow::ID>("ID"), data::Field<&TblMisfitRow::Type>("Type"),
-         data::Field<&TblMisfitRow::Weight>("Weight")},
-        nullptr, &Reader::kReader);
+    static const data::ClassDesc d =
+        data::ClassDesc::Of<TblMisfitRow>("TblMisfitRow",
+                                          {data::Field<&TblMisfitRow::ID>("ID"), data::Field<&TblMisfitRow::Type>("Type"),
+                                           data::Field<&TblMisfitRow::Weight>("Weight")},
+                                          nullptr, &Reader::kReader);
     return d;
   }
   const data::ClassDesc& GetClass() const override { return StaticClass(); }
@@ -414,9 +411,7 @@ class TblMisfitTable : public data::Table<TblMisfitRow> {};
 void TblWriteHundredths(core::BinaryWriter& w, const void* v) {
   w.WriteInt32(static_cast<std::int32_t>(*static_cast<const float*>(v) * 100));
 }
-void TblReadHundredths(core::BinaryReader& r, void* v) {
-  *static_cast<float*>(v) = static_cast<float>(r.ReadInt32()) / 100;
-}
+void TblReadHundredths(core::BinaryReader& r, void* v) { *static_cast<float*>(v) = static_cast<float>(r.ReadInt32()) / 100; }
 
 // A plain table file of the one row `row`.
 Bytes TblOneRowFile(const data::Record& row) {
@@ -496,8 +491,8 @@ class TblUnlock : public data::Record {
   std::int32_t Kind = 0;
   static const data::ClassDesc& StaticClass() {
     static const data::ClassDesc d = data::ClassDesc::Of<TblUnlock>(
-        "TblUnlock", {data::Field<&TblUnlock::ID>("ID"), data::Field<&TblUnlock::Name>("Name"),
-                      data::Field<&TblUnlock::Kind>("Kind")});
+        "TblUnlock",
+        {data::Field<&TblUnlock::ID>("ID"), data::Field<&TblUnlock::Name>("Name"), data::Field<&TblUnlock::Kind>("Kind")});
     return d;
   }
   const data::ClassDesc& GetClass() const override { return StaticClass(); }

@@ -35,14 +35,26 @@ std::size_t TypeDesc::MinEncodedSize() const {
   std::size_t size = 0;
   switch (kind_) {
     case TypeKind::Int16:
-    case TypeKind::UInt16: size = 2; break;
-    case TypeKind::Single: size = 4; break;
+    case TypeKind::UInt16:
+      size = 2;
+      break;
+    case TypeKind::Single:
+      size = 4;
+      break;
     case TypeKind::Int64:
     case TypeKind::UInt64:
-    case TypeKind::Double: size = 8; break;
-    case TypeKind::Record: size = RecordClass()->MinEncodedSize(); break;
-    case TypeKind::Other: size = 0; break;  // a registered codec: unknown
-    default: size = 1; break;               // one byte, one varint, or a count
+    case TypeKind::Double:
+      size = 8;
+      break;
+    case TypeKind::Record:
+      size = RecordClass()->MinEncodedSize();
+      break;
+    case TypeKind::Other:
+      size = 0;
+      break;  // a registered codec: unknown
+    default:
+      size = 1;
+      break;  // one byte, one varint, or a count
   }
   minSize_.store(static_cast<std::int64_t>(size), std::memory_order_relaxed);
   return size;
@@ -58,9 +70,12 @@ std::string DemangledSimpleName(const char* mangled) {
   int depth = 0;
   std::size_t start = 0;
   for (std::size_t i = 0; i + 1 < full.size(); ++i) {
-    if (full[i] == '<') ++depth;
-    else if (full[i] == '>') --depth;
-    else if (depth == 0 && full[i] == ':' && full[i + 1] == ':') start = i + 2;
+    if (full[i] == '<')
+      ++depth;
+    else if (full[i] == '>')
+      --depth;
+    else if (depth == 0 && full[i] == ':' && full[i + 1] == ':')
+      start = i + 2;
   }
   return full.substr(start);
 }
@@ -68,15 +83,13 @@ std::string DemangledSimpleName(const char* mangled) {
 void WriteEnumValue(core::BinaryWriter& w, std::int32_t v) { core::BinaryRWUtils::WriteIntV(w, v); }
 std::int32_t ReadEnumValue(core::BinaryReader& r) { return core::BinaryRWUtils::ReadIntV(r); }
 
-void WriteDictEntry(core::BinaryWriter& w, const void* key, const TypeDesc& keyType, const void* value,
-                    const TypeDesc& valueType, int flag) {
+void WriteDictEntry(core::BinaryWriter& w, const void* key, const TypeDesc& keyType, const void* value, const TypeDesc& valueType,
+                    int flag) {
   BinarySerialization::WriteObject(w, key, keyType, flag);
   BinarySerialization::WriteObject(w, value, valueType, flag);
 }
 
-void ReadDictValue(core::BinaryReader& r, const TypeDesc& type, void* dst) {
-  BinarySerialization::ReadObject(r, type, dst);
-}
+void ReadDictValue(core::BinaryReader& r, const TypeDesc& type, void* dst) { BinarySerialization::ReadObject(r, type, dst); }
 
 void ThrowDuplicateKey(const TypeDesc& dictType) {
   throw std::runtime_error("An item with the same key has already been added (" + dictType.Name() + ")");
@@ -91,8 +104,8 @@ const T& As(const void* p) {
   return *static_cast<const T*>(p);
 }
 
-#define DATA_BUILTIN_COMMON(T, NAME, KIND)                                                    \
-  const char* Builtin<T>::Name() { return NAME; }                                            \
+#define DATA_BUILTIN_COMMON(T, NAME, KIND)        \
+  const char* Builtin<T>::Name() { return NAME; } \
   TypeKind Builtin<T>::Kind() { return TypeKind::KIND; }
 
 DATA_BUILTIN_COMMON(bool, "Boolean", Bool)
@@ -150,30 +163,30 @@ void Builtin<char16_t>::FromText(std::string_view t, void* v) {
 
 using detail_VarintRead::ReadVarint32;
 
-#define DATA_BUILTIN_SIMPLE(T, NAME, KIND, WRITE, READ)                                                 \
-  DATA_BUILTIN_COMMON(T, NAME, KIND)                                                                    \
-  void Builtin<T>::Write(core::BinaryWriter& w, const void* v) { WRITE; }                             \
-  void Builtin<T>::Read(core::BinaryReader& r, void* v) { READ; }                                     \
+#define DATA_BUILTIN_SIMPLE(T, NAME, KIND, WRITE, READ)                   \
+  DATA_BUILTIN_COMMON(T, NAME, KIND)                                      \
+  void Builtin<T>::Write(core::BinaryWriter& w, const void* v) { WRITE; } \
+  void Builtin<T>::Read(core::BinaryReader& r, void* v) { READ; }         \
   void Builtin<T>::FromText(std::string_view t, void* v) { As<T>(v) = core::StringConvert::To<T>(t); }
 
 DATA_BUILTIN_SIMPLE(std::uint8_t, "Byte", Byte, w.WriteByte(As<std::uint8_t>(v)), As<std::uint8_t>(v) = r.ReadByte())
 DATA_BUILTIN_SIMPLE(std::int8_t, "SByte", SByte, w.WriteByte(static_cast<std::uint8_t>(As<std::int8_t>(v))),
                     As<std::int8_t>(v) = static_cast<std::int8_t>(r.ReadByte()))
 DATA_BUILTIN_SIMPLE(std::int16_t, "Int16", Int16, w.WriteInt16(As<std::int16_t>(v)), As<std::int16_t>(v) = r.ReadInt16())
-DATA_BUILTIN_SIMPLE(std::uint16_t, "UInt16", UInt16, w.WriteUInt16(As<std::uint16_t>(v)),
-                    As<std::uint16_t>(v) = r.ReadUInt16())
+DATA_BUILTIN_SIMPLE(std::uint16_t, "UInt16", UInt16, w.WriteUInt16(As<std::uint16_t>(v)), As<std::uint16_t>(v) = r.ReadUInt16())
 DATA_BUILTIN_SIMPLE(std::int32_t, "Int32", Int32, core::BinaryRWUtils::WriteIntV(w, As<std::int32_t>(v)),
                     As<std::int32_t>(v) = static_cast<std::int32_t>(ReadVarint32(r)))
 DATA_BUILTIN_SIMPLE(std::uint32_t, "UInt32", UInt32, core::BinaryRWUtils::WriteUIntV(w, As<std::uint32_t>(v)),
                     As<std::uint32_t>(v) = ReadVarint32(r))
 DATA_BUILTIN_SIMPLE(std::int64_t, "Int64", Int64, w.WriteInt64(As<std::int64_t>(v)), As<std::int64_t>(v) = r.ReadInt64())
-DATA_BUILTIN_SIMPLE(std::uint64_t, "UInt64", UInt64, w.WriteUInt64(As<std::uint64_t>(v)),
-                    As<std::uint64_t>(v) = r.ReadUInt64())
+DATA_BUILTIN_SIMPLE(std::uint64_t, "UInt64", UInt64, w.WriteUInt64(As<std::uint64_t>(v)), As<std::uint64_t>(v) = r.ReadUInt64())
 DATA_BUILTIN_SIMPLE(float, "Single", Single, w.WriteSingle(As<float>(v)), As<float>(v) = r.ReadSingle())
 DATA_BUILTIN_SIMPLE(double, "Double", Double, w.WriteDouble(As<double>(v)), As<double>(v) = r.ReadDouble())
 
 DATA_BUILTIN_COMMON(std::string, "String", String)
-void Builtin<std::string>::Write(core::BinaryWriter& w, const void* v) { BinarySerialization::WriteString(w, As<std::string>(v)); }
+void Builtin<std::string>::Write(core::BinaryWriter& w, const void* v) {
+  BinarySerialization::WriteString(w, As<std::string>(v));
+}
 // Into the string in place: no second string made and moved in.
 void Builtin<std::string>::Read(core::BinaryReader& r, void* v) {
   const std::span<const std::uint8_t> bytes = r.ReadBytes(ReadVarint32(r));

@@ -37,8 +37,24 @@ class ClassDesc;
 class Record;
 
 enum class TypeKind : std::uint8_t {
-  Bool, Char, Byte, SByte, Int16, UInt16, Int32, UInt32, Int64, UInt64, Single, Double, String,
-  Enum, List, Dictionary, Record, Other,
+  Bool,
+  Char,
+  Byte,
+  SByte,
+  Int16,
+  UInt16,
+  Int32,
+  UInt32,
+  Int64,
+  UInt64,
+  Single,
+  Double,
+  String,
+  Enum,
+  List,
+  Dictionary,
+  Record,
+  Other,
 };
 
 using WriteFunc = void (*)(core::BinaryWriter& writer, const void* value);
@@ -125,14 +141,14 @@ std::string DemangledSimpleName(const char* mangled);
 // Codec and text conversion of the built-in types, defined in TypeDesc.cpp.
 template <class T>
 struct Builtin;
-#define DATA_DECLARE_BUILTIN(T)                                     \
-  template <>                                                       \
-  struct Builtin<T> {                                               \
-    static const char* Name();                                      \
-    static TypeKind Kind();                                         \
-    static void Write(core::BinaryWriter&, const void*);            \
-    static void Read(core::BinaryReader&, void*);                   \
-    static void FromText(std::string_view, void*);                  \
+#define DATA_DECLARE_BUILTIN(T)                          \
+  template <>                                            \
+  struct Builtin<T> {                                    \
+    static const char* Name();                           \
+    static TypeKind Kind();                              \
+    static void Write(core::BinaryWriter&, const void*); \
+    static void Read(core::BinaryReader&, void*);        \
+    static void FromText(std::string_view, void*);       \
   };
 DATA_DECLARE_BUILTIN(bool)
 DATA_DECLARE_BUILTIN(char16_t)
@@ -207,8 +223,8 @@ TypeOps NumericOps() {
 
 void WriteEnumValue(core::BinaryWriter& w, std::int32_t v);
 std::int32_t ReadEnumValue(core::BinaryReader& r);
-void WriteDictEntry(core::BinaryWriter& w, const void* key, const TypeDesc& keyType, const void* value,
-                    const TypeDesc& valueType, int flag);
+void WriteDictEntry(core::BinaryWriter& w, const void* key, const TypeDesc& keyType, const void* value, const TypeDesc& valueType,
+                    int flag);
 void ReadDictValue(core::BinaryReader& r, const TypeDesc& type, void* dst);
 [[noreturn]] void ThrowDuplicateKey(const TypeDesc& dictType);
 
@@ -218,8 +234,8 @@ const TypeDesc& Describe() {
     using B = Builtin<T>;
     TypeOps ops = NumericOps<T>();
     ops.fromText = &B::FromText;
-    static const TypeDesc d(B::Name(), B::Kind(), !std::is_same_v<T, std::string>, nullptr, nullptr, nullptr, ops,
-                            &B::Write, &B::Read);
+    static const TypeDesc d(B::Name(), B::Kind(), !std::is_same_v<T, std::string>, nullptr, nullptr, nullptr, ops, &B::Write,
+                            &B::Read);
     return d;
   } else if constexpr (std::is_enum_v<T>) {
     TypeOps ops;
@@ -231,8 +247,8 @@ const TypeDesc& Describe() {
     ops.toDouble = [](const void* p) { return static_cast<double>(*static_cast<const T*>(p)); };
     ops.fromDouble = [](void* p, double v) { *static_cast<T*>(p) = static_cast<T>(static_cast<std::int64_t>(v)); };
     ops.fromText = &ConvertedFromText<T>;
-    static const TypeDesc d(DemangledSimpleName(typeid(T).name()), TypeKind::Enum, true, nullptr, nullptr, nullptr,
-                            ops, nullptr, nullptr);
+    static const TypeDesc d(DemangledSimpleName(typeid(T).name()), TypeKind::Enum, true, nullptr, nullptr, nullptr, ops, nullptr,
+                            nullptr);
     return d;
   } else if constexpr (IsVector<T>::value) {
     using E = typename T::value_type;
@@ -268,8 +284,8 @@ const TypeDesc& Describe() {
       };
       ops.elementBuiltinReader = &Builtin<E>::Read;
     }
-    static const TypeDesc d("List<" + element.Name() + ">", TypeKind::List, false, &element, nullptr, nullptr, ops,
-                            nullptr, nullptr);
+    static const TypeDesc d("List<" + element.Name() + ">", TypeKind::List, false, &element, nullptr, nullptr, ops, nullptr,
+                            nullptr);
     return d;
   } else if constexpr (IsUnorderedMap<T>::value) {
     using K = typename T::key_type;
@@ -296,8 +312,8 @@ const TypeDesc& Describe() {
       ReadDictValue(r, TypeOf<V>(), ValuePtr(v));
       if (!static_cast<T*>(p)->emplace(std::move(k), std::move(v)).second) ThrowDuplicateKey(TypeOf<T>());
     };
-    static const TypeDesc d("Dictionary<" + key.Name() + "," + value.Name() + ">", TypeKind::Dictionary, false, &key,
-                            &value, nullptr, ops, nullptr, nullptr);
+    static const TypeDesc d("Dictionary<" + key.Name() + "," + value.Name() + ">", TypeKind::Dictionary, false, &key, &value,
+                            nullptr, ops, nullptr, nullptr);
     return d;
   } else if constexpr (std::is_base_of_v<Record, T>) {
     TypeOps ops;
@@ -306,8 +322,8 @@ const TypeDesc& Describe() {
     ops.assign = [](void* d, const void* s) {
       *static_cast<T*>(static_cast<Record*>(d)) = *static_cast<const T*>(static_cast<const Record*>(s));
     };
-    static const TypeDesc d(DemangledSimpleName(typeid(T).name()), TypeKind::Record, false, nullptr, nullptr,
-                            &T::StaticClass, ops, nullptr, nullptr);
+    static const TypeDesc d(DemangledSimpleName(typeid(T).name()), TypeKind::Record, false, nullptr, nullptr, &T::StaticClass,
+                            ops, nullptr, nullptr);
     return d;
   } else {
     TypeOps ops;
@@ -318,8 +334,8 @@ const TypeDesc& Describe() {
     if constexpr (std::is_copy_assignable_v<T>) {
       ops.assign = [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
     }
-    static const TypeDesc d(DemangledSimpleName(typeid(T).name()), TypeKind::Other, std::is_scalar_v<T>, nullptr,
-                            nullptr, nullptr, ops, nullptr, nullptr);
+    static const TypeDesc d(DemangledSimpleName(typeid(T).name()), TypeKind::Other, std::is_scalar_v<T>, nullptr, nullptr,
+                            nullptr, ops, nullptr, nullptr);
     return d;
   }
 }

@@ -83,9 +83,7 @@ AssetHost::AssetHost(platform::NetService& service, std::string rootFolder)
 
 AssetHost::~AssetHost() = default;
 
-bool AssetHost::UseTls(const platform::NetTlsServerFiles& files, std::string* error) {
-  return server_->UseTls(files, error);
-}
+bool AssetHost::UseTls(const platform::NetTlsServerFiles& files, std::string* error) { return server_->UseTls(files, error); }
 
 bool AssetHost::Listen(std::uint16_t port) { return server_->Listen(port); }
 
@@ -132,8 +130,7 @@ platform::PackageManifest AssetHost::PublishPackage(const std::string& rootFolde
     manifest.files.push_back(platform::PackageManifest::Describe(
         f.address, f.fileName, {reinterpret_cast<const std::uint8_t*>(f.bytes.data()), f.bytes.size()}));
   }
-  detail_AssetHost::WriteFile(folder / platform::PackageManifest::ManifestFileName(packageName, version),
-                              manifest.ToJson());
+  detail_AssetHost::WriteFile(folder / platform::PackageManifest::ManifestFileName(packageName, version), manifest.ToJson());
   detail_AssetHost::WriteFile(folder / platform::PackageManifest::VersionFileName(packageName), version);
   return manifest;
 }

@@ -25,8 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/net/NetTls.h"
 #include "platform/assets/PackageManifest.h"
+#include "platform/net/NetTls.h"
 
 namespace platform {
 class HttpServer;

@@ -80,7 +80,8 @@ TEST_F(AssetHostTest, InjectsFaultsByPath) {
   served.ClearFaults();
   served.SetStall(path, true);
   bool answered = false;
-  http.Get(served.Address() + path, [&](platform::HttpResponse) { answered = true; }, std::chrono::milliseconds(5000));
+  http.Get(
+      served.Address() + path, [&](platform::HttpResponse) { answered = true; }, std::chrono::milliseconds(5000));
   net.PollUntil([&] { return answered || served.RequestCount(path) == 6; }, std::chrono::milliseconds(2000));
   EXPECT_EQ(served.RequestCount(path), 6);
   net.PollUntil([&] { return answered; }, std::chrono::milliseconds(200));

@@ -9,9 +9,9 @@ namespace devserver {
 namespace detail_BadFrames {
 
 constexpr std::array kAll = {
-    BadFrame::WrongMark,     BadFrame::WrongSecondMark, BadFrame::Empty,           BadFrame::Short,
-    BadFrame::HeaderCut,     BadFrame::NegativeSize,    BadFrame::ZeroId,          BadFrame::TruncatedBody,
-    BadFrame::OversizedLength, BadFrame::OversizedFrame, BadFrame::UndecodableBody,
+    BadFrame::WrongMark,       BadFrame::WrongSecondMark, BadFrame::Empty,           BadFrame::Short,
+    BadFrame::HeaderCut,       BadFrame::NegativeSize,    BadFrame::ZeroId,          BadFrame::TruncatedBody,
+    BadFrame::OversizedLength, BadFrame::OversizedFrame,  BadFrame::UndecodableBody,
 };
 
 void PutHeader(std::vector<std::uint8_t>& out, std::int32_t length, std::uint16_t id) {
@@ -29,17 +29,28 @@ std::span<const BadFrame> AllBadFrames() { return detail_BadFrames::kAll; }
 
 std::string_view BadFrameName(BadFrame kind) {
   switch (kind) {
-    case BadFrame::WrongMark: return "wrong-mark";
-    case BadFrame::WrongSecondMark: return "wrong-second-mark";
-    case BadFrame::Empty: return "empty";
-    case BadFrame::Short: return "short";
-    case BadFrame::HeaderCut: return "header-cut";
-    case BadFrame::NegativeSize: return "negative-size";
-    case BadFrame::ZeroId: return "zero-id";
-    case BadFrame::TruncatedBody: return "truncated-body";
-    case BadFrame::OversizedLength: return "oversized-length";
-    case BadFrame::OversizedFrame: return "oversized-frame";
-    case BadFrame::UndecodableBody: return "undecodable-body";
+    case BadFrame::WrongMark:
+      return "wrong-mark";
+    case BadFrame::WrongSecondMark:
+      return "wrong-second-mark";
+    case BadFrame::Empty:
+      return "empty";
+    case BadFrame::Short:
+      return "short";
+    case BadFrame::HeaderCut:
+      return "header-cut";
+    case BadFrame::NegativeSize:
+      return "negative-size";
+    case BadFrame::ZeroId:
+      return "zero-id";
+    case BadFrame::TruncatedBody:
+      return "truncated-body";
+    case BadFrame::OversizedLength:
+      return "oversized-length";
+    case BadFrame::OversizedFrame:
+      return "oversized-frame";
+    case BadFrame::UndecodableBody:
+      return "undecodable-body";
   }
   return "";
 }

@@ -11,8 +11,8 @@ std::string BattleEndCheck::Expected(const nlohmann::json& fields, std::uint32_t
   const auto uid = fields.find("battleUid");
   const auto passed = fields.find("passed");
   const auto time = fields.find("time");
-  if (uid == fields.end() || !uid->is_string() || passed == fields.end() || !passed->is_boolean() ||
-      time == fields.end() || !time->is_number_integer()) {
+  if (uid == fields.end() || !uid->is_string() || passed == fields.end() || !passed->is_boolean() || time == fields.end() ||
+      !time->is_number_integer()) {
     return {};
   }
   std::int64_t param3 = 0;
@@ -26,17 +26,15 @@ std::string BattleEndCheck::Expected(const nlohmann::json& fields, std::uint32_t
     for (const auto& drop : *list) {
       const auto id = drop.find("itemID");
       const auto num = drop.find("itemNum");
-      if (!drop.is_object() || id == drop.end() || num == drop.end() || !id->is_number_integer() ||
-          !num->is_number_integer()) {
+      if (!drop.is_object() || id == drop.end() || num == drop.end() || !id->is_number_integer() || !num->is_number_integer()) {
         return {};
       }
       if (!drops.empty()) drops += ",";
       drops += std::to_string(id->get<std::int64_t>()) + ":" + std::to_string(num->get<std::int64_t>());
     }
   }
-  const std::string text = uid->get<std::string>() + "_" + std::to_string(param3) + "_" +
-                           (passed->get<bool>() ? "1" : "0") + "_" + std::to_string(time->get<std::int64_t>()) +
-                           "_" + drops + "_" + std::to_string(createTime);
+  const std::string text = uid->get<std::string>() + "_" + std::to_string(param3) + "_" + (passed->get<bool>() ? "1" : "0") +
+                           "_" + std::to_string(time->get<std::int64_t>()) + "_" + drops + "_" + std::to_string(createTime);
   return core::HashHelper::MD5(text);
 }
 

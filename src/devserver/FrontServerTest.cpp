@@ -27,8 +27,9 @@ class FrontServerTest : public ::testing::Test {
   platform::HttpResponse Get(const std::string& path, const std::string& query, std::string key = "") {
     if (key.empty()) key = net::SessionSettings::DefaultFrontSignKey;
     std::optional<platform::HttpResponse> answer;
-    http_.Get(front_.BaseUrl() + path + "?" + query + "&sign=" + FrontServer::Sign(query, key),
-              [&](platform::HttpResponse r) { answer = std::move(r); }, milliseconds(500));
+    http_.Get(
+        front_.BaseUrl() + path + "?" + query + "&sign=" + FrontServer::Sign(query, key),
+        [&](platform::HttpResponse r) { answer = std::move(r); }, milliseconds(500));
     EXPECT_TRUE(net_.PollUntil([&] { return answer.has_value(); }, milliseconds(3000)));
     return answer.value_or(platform::HttpResponse{});
   }

@@ -19,8 +19,7 @@ bool Fail(std::string* error, const std::string& where, const std::string& what)
 }
 
 // Refuses keys that the format does not have, so that a misspelt key is not silently ignored.
-bool OnlyKeys(const json& object, std::initializer_list<std::string_view> keys, const std::string& where,
-              std::string* error) {
+bool OnlyKeys(const json& object, std::initializer_list<std::string_view> keys, const std::string& where, std::string* error) {
   for (const auto& [key, value] : object.items()) {
     bool known = false;
     for (std::string_view k : keys) known = known || key == k;
@@ -36,8 +35,7 @@ bool String(const json& object, const char* key, std::string& out, const std::st
   return true;
 }
 
-const pbproto::MessageDescriptor* Message(const json& object, const char* key, const std::string& where,
-                                          std::string* error) {
+const pbproto::MessageDescriptor* Message(const json& object, const char* key, const std::string& where, std::string* error) {
   std::string name;
   if (!String(object, key, name, where, error)) return nullptr;
   const auto* d = pbproto::MessageRegistry::Schema().FindByName(name);
@@ -46,8 +44,7 @@ const pbproto::MessageDescriptor* Message(const json& object, const char* key, c
 }
 
 // Encodes once with sample values, which checks fields, kinds and placeholders.
-bool CheckFields(const pbproto::MessageDescriptor& d, const json& fields, const std::string& where,
-                 std::string* error) {
+bool CheckFields(const pbproto::MessageDescriptor& d, const json& fields, const std::string& where, std::string* error) {
   const ScriptPlayer sample{"", "0", "x"};
   // A clock of today's order, so that a time before "now" ("$now.s-100000") fits an unsigned field.
   constexpr std::int64_t kSampleNowNs = 1'700'000'000'000'000'000;
@@ -328,7 +325,7 @@ const ScriptAnswer* GameScript::FindAnswer(const pbproto::MessageDescriptor& req
 }
 
 std::vector<const ScriptAnswer*> GameScript::FindAlso(const pbproto::MessageDescriptor& request,
-                                                     const nlohmann::json& fields) const {
+                                                      const nlohmann::json& fields) const {
   std::vector<const ScriptAnswer*> out;
   for (const ScriptAnswer& answer : answers) {
     if (answer.also && answer.request == &request && MessageJson::Matches(request, fields, answer.when)) out.push_back(&answer);

@@ -97,8 +97,7 @@ struct ScriptCue {
 
 // Resolves the script's placeholders for one session (player may be null: its
 // fields are then empty) at the server time `nowNs` (Unix nanoseconds).
-PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t nowNs,
-                                       const nlohmann::json* request = nullptr);
+PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t nowNs, const nlohmann::json* request = nullptr);
 
 class GameScript {
  public:

@@ -49,7 +49,8 @@ TEST(GameScriptTest, RequestFieldsStandInForPushValues) {
   std::string error;
   ASSERT_TRUE(GameScript::Parse(R"({"answers": [{"request": "GmCommandRequest", "pushes": [
       {"message": "SystemTipNotify", "fields": {"content": "$request.param"}},
-      {"message": "GamePingNotify", "fields": {"regionID": "$request.regionID"}}]}]})", &error))
+      {"message": "GamePingNotify", "fields": {"regionID": "$request.regionID"}}]}]})",
+                                &error))
       << error;
   const nlohmann::json request = {{"param", "hi"}, {"regionID", 7}};
   const auto resolve = ScriptPlaceholders(nullptr, 0, &request);
@@ -82,7 +83,8 @@ TEST(GameScriptTest, RequestFieldsStandInForPushValues) {
 TEST(GameScriptTest, ClockOffsetsIntoThePastLoadIntoUnsignedFields) {
   std::string error;
   EXPECT_TRUE(GameScript::Parse(R"({"answers": [{"request": "ActivityLoopRequest", "pushes": [
-      {"message": "ActivityLoopNotify", "fields": {"infoList": [{"StartTime": "$now.s-100000"}]}}]}]})", &error))
+      {"message": "ActivityLoopNotify", "fields": {"infoList": [{"StartTime": "$now.s-100000"}]}}]}]})",
+                                &error))
       << error;
   const auto resolve = ScriptPlaceholders(nullptr, 1'700'000'000'000'000'000);
   EXPECT_EQ(resolve("now.s-100000"), nlohmann::json(1'700'000'000 - 100000));
@@ -128,7 +130,8 @@ TEST(GameScriptTest, BrokenScriptsAreRefusedWithTheirPlace) {
       {R"({"answers": [{"request": "GmCommandRequest", "pushes": [{"message": "SystemTipNotify", "fields": {"content": "$player.token"}}]}]})",
        "unknown placeholder"},
       {R"({"answers": [{"request": "GmCommandRequest", "pushes": [{"badFrame": "nice-frame"}]}]})", "unknown bad frame"},
-      {R"({"answers": [{"request": "GmCommandRequest", "pushes": [{"message": "SystemTipNotify", "repeat": 0}]}]})", "\"repeat\""},
+      {R"({"answers": [{"request": "GmCommandRequest", "pushes": [{"message": "SystemTipNotify", "repeat": 0}]}]})",
+       "\"repeat\""},
       {R"({"answers": [{"request": "GmCommandRequest", "times": 0}]})", "\"times\" is a whole number from 1"},
       {R"({"answers": [{"request": "GmCommandRequest", "also": 1}]})", "\"also\" is true or false"},
       {R"({"answers": [{"request": "GmCommandRequest", "also": true, "then": "close"}]})", "takes no \"then\" or \"times\""},

@@ -47,8 +47,7 @@ std::vector<std::uint8_t> Frame(const pbproto::Message& msg) {
 }
 
 std::int64_t SystemNow() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace detail_GameServer
@@ -358,9 +357,7 @@ GameServer::GameServer(platform::NetService& service, GameServerOptions options)
 
 GameServer::~GameServer() { impl_->ws.Stop(); }
 
-bool GameServer::UseTls(const platform::NetTlsServerFiles& files, std::string* error) {
-  return impl_->ws.UseTls(files, error);
-}
+bool GameServer::UseTls(const platform::NetTlsServerFiles& files, std::string* error) { return impl_->ws.UseTls(files, error); }
 
 bool GameServer::Listen(std::uint16_t port) { return impl_->ws.Listen(port); }
 
@@ -469,9 +466,7 @@ int GameServer::Burst(GameSessionId id, const pbproto::Message& msg, int count) 
   return sent;
 }
 
-bool GameServer::SendRaw(GameSessionId id, std::span<const std::uint8_t> bytes) {
-  return impl_->ws.SendBinary(id, bytes);
-}
+bool GameServer::SendRaw(GameSessionId id, std::span<const std::uint8_t> bytes) { return impl_->ws.SendBinary(id, bytes); }
 
 bool GameServer::SendText(GameSessionId id, std::string_view text) { return impl_->ws.SendText(id, text); }
 
@@ -490,10 +485,18 @@ bool GameServer::Tip(GameSessionId id, pbproto::SystemTipType type, std::string_
 
 void GameServer::SetConnectFault(ConnectFault fault) {
   switch (fault) {
-    case ConnectFault::None: impl_->ws.SetAcceptMode(platform::WebSocketAcceptMode::Accept); break;
-    case ConnectFault::Refuse: impl_->ws.SetAcceptMode(platform::WebSocketAcceptMode::Refuse); break;
-    case ConnectFault::Stall: impl_->ws.SetAcceptMode(platform::WebSocketAcceptMode::Stall); break;
-    case ConnectFault::Cut: impl_->ws.SetAcceptMode(platform::WebSocketAcceptMode::Cut); break;
+    case ConnectFault::None:
+      impl_->ws.SetAcceptMode(platform::WebSocketAcceptMode::Accept);
+      break;
+    case ConnectFault::Refuse:
+      impl_->ws.SetAcceptMode(platform::WebSocketAcceptMode::Refuse);
+      break;
+    case ConnectFault::Stall:
+      impl_->ws.SetAcceptMode(platform::WebSocketAcceptMode::Stall);
+      break;
+    case ConnectFault::Cut:
+      impl_->ws.SetAcceptMode(platform::WebSocketAcceptMode::Cut);
+      break;
   }
 }
 

@@ -118,8 +118,8 @@ class GameServer {
   void SetClock(std::function<std::int64_t()> unixNanoseconds);
   std::int64_t Now() const;
   // Sets the clock to run from hour `hour` (0 to 23) of the current day in the game's server zone
-  // (UTC+8) on, from now, on the clock set before (or the system clock): a demo run then meets the same hour of the day whenever it is started
-  // (features with daily windows, such as a board that takes new games only before 22:00).
+  // (UTC+8) on, from now, on the clock set before (or the system clock): a demo run then meets the same hour of the day whenever
+  // it is started (features with daily windows, such as a board that takes new games only before 22:00).
   void StartAtHour(int hour);
   // The seconds to add to the Unix time `unixSeconds` to be at hour `hour` of its server-zone day.
   static std::int64_t StartHourOffset(std::int64_t unixSeconds, int hour);

@@ -592,8 +592,8 @@ TEST_F(GameServerTest, TheDemoBattleEndIsAnsweredByItsResultAndAWrongCodeIsRefus
     ASSERT_EQ(peer->frames.size(), 1 + c.awards + (c.movesOn ? 1 : 0)) << c.what;
     const auto notify = peer->At<pbproto::BattleEndNotify>(0);
     EXPECT_EQ(notify.IsSuccess, c.accepted) << c.what;
-    EXPECT_EQ(notify.endType(), c.accepted ? pbproto::BattleEndNotifyType::BattleEndTimeDefault
-                                           : pbproto::BattleEndNotifyType::BattleEndTimeCheck)
+    EXPECT_EQ(notify.endType(),
+              c.accepted ? pbproto::BattleEndNotifyType::BattleEndTimeDefault : pbproto::BattleEndNotifyType::BattleEndTimeCheck)
         << c.what;
     if (c.accepted) {
       EXPECT_EQ(notify.param1(), 101) << c.what;
@@ -616,8 +616,7 @@ TEST(GameScriptBattleEndTest, AnEndAnswerNamesTheResultItAnswers) {
   EXPECT_FALSE(GameScript::Parse(R"({"answers": [{"request": "BattleEndRequest", "pushes": []}]})", &error));
   EXPECT_NE(error.find("passed"), std::string::npos) << error;
   EXPECT_FALSE(GameScript::Parse(R"({"answers": [{"request": "BattleEndRequest", "when": {"battleUid": "b"}}]})", &error));
-  EXPECT_TRUE(GameScript::Parse(R"({"answers": [{"request": "BattleEndRequest", "when": {"passed": false}}]})", &error))
-      << error;
+  EXPECT_TRUE(GameScript::Parse(R"({"answers": [{"request": "BattleEndRequest", "when": {"passed": false}}]})", &error)) << error;
   EXPECT_TRUE(GameScript::Parse(R"({"answers": [{"request": "BattleEndRequest", "also": true}]})", &error)) << error;
 }
 
@@ -630,12 +629,12 @@ TEST(GameServerClockTest, TheStartHourIsOfTheServerZonesDay) {
     std::int64_t offset;
   };
   const Case cases[] = {
-      {1798901220, 20, -(2 * 3600 + 47 * 60)},           // 2027-01-02 14:47 UTC = 22:47 in the zone
-      {1798905599, 20, -(3 * 3600 + 59 * 60 + 59)},      // 23:59:59 in the zone: still that day
-      {1798905600, 20, 20 * 3600},                       // midnight in the zone: the next day
+      {1798901220, 20, -(2 * 3600 + 47 * 60)},       // 2027-01-02 14:47 UTC = 22:47 in the zone
+      {1798905599, 20, -(3 * 3600 + 59 * 60 + 59)},  // 23:59:59 in the zone: still that day
+      {1798905600, 20, 20 * 3600},                   // midnight in the zone: the next day
       {1798905600, 0, 0},
-      {0, 8, 0},                                         // 1970-01-01 00:00 UTC = 08:00 in the zone
-      {-3600, 7, 0},                                     // 1969-12-31 23:00 UTC = 07:00 in the zone
+      {0, 8, 0},      // 1970-01-01 00:00 UTC = 08:00 in the zone
+      {-3600, 7, 0},  // 1969-12-31 23:00 UTC = 07:00 in the zone
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GameServer::StartHourOffset(c.unixSeconds, c.hour), c.offset) << c.unixSeconds << " at " << c.hour;

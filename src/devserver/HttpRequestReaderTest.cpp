@@ -41,12 +41,10 @@ TEST(HttpRequestReaderTest, PathBetweenAStartAndAnEnd) {
     const char* path;
     std::optional<std::string> part;
   } cases[] = {
-      {"/logstores/client/track", "client"},
-      {"/logstores/a/b/track", "a/b"},
+      {"/logstores/client/track", "client"},     {"/logstores/a/b/track", "a/b"},
       {"/logstores//track", std::nullopt},  // empty part
       {"/logstores/track", std::nullopt},   // start and end overlap
-      {"/elsewhere/client/track", std::nullopt},
-      {"/logstores/client/trace", std::nullopt},
+      {"/elsewhere/client/track", std::nullopt}, {"/logstores/client/trace", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

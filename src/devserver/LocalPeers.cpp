@@ -32,23 +32,22 @@ void SetError(std::string* error, std::string text) {
 
 void LocalPeersOptions::Describe(core::CommandLine& flags, LocalPeersOptions& o) {
   using core::CommandLine;
-  flags.Option("--port", "N", "the game server's port, ws://127.0.0.1:N/game (0: a free one, printed)", "9100",
-               CommandLine::Number(o.port, 0, 65535))
-      .Option("--script", "FILE", "a script of the game server's answers; repeatable, later files after earlier ones",
-              "none", [&o](std::string_view value) {
+  flags
+      .Option("--port", "N", "the game server's port, ws://127.0.0.1:N/game (0: a free one, printed)", "9100",
+              CommandLine::Number(o.port, 0, 65535))
+      .Option("--script", "FILE", "a script of the game server's answers; repeatable, later files after earlier ones", "none",
+              [&o](std::string_view value) {
                 o.scripts.emplace_back(value);
                 return std::string();
               })
       .Option("--world-map", "FILE", "the world-map fixture the game server answers the map's requests from", "none",
               CommandLine::Text(o.worldMapFile))
-      .Option("--front", "FILE", "the front server's fixture (server list and states); no front server without it",
-              "none", CommandLine::Text(o.frontFile))
-      .Option("--front-port", "M", "the front server's port (0: a free one)", "9101",
-              CommandLine::Number(o.frontPort, 0, 65535))
+      .Option("--front", "FILE", "the front server's fixture (server list and states); no front server without it", "none",
+              CommandLine::Text(o.frontFile))
+      .Option("--front-port", "M", "the front server's port (0: a free one)", "9101", CommandLine::Number(o.frontPort, 0, 65535))
       .Option("--asset-root", "DIR", "serve this folder as the asset host; no asset host without it", "none",
               CommandLine::Text(o.assetRoot))
-      .Option("--asset-port", "N", "the asset host's port (0: a free one)", "9200",
-              CommandLine::Number(o.assetPort, 0, 65535))
+      .Option("--asset-port", "N", "the asset host's port (0: a free one)", "9200", CommandLine::Number(o.assetPort, 0, 65535))
       .Option("--log-port", "N", "serve the remote log's endpoint on this port (0: a free one)", "none",
               CommandLine::Number(o.logPort, 0, 65535))
       .Option("--tls", "DIR", "serve https:// and wss:// with a certificate made into DIR (its authority DIR/ca.pem)",
@@ -57,8 +56,7 @@ void LocalPeersOptions::Describe(core::CommandLine& flags, LocalPeersOptions& o)
               "the clock as it is", CommandLine::Number(o.startHour, 0, 23));
 }
 
-std::optional<LocalPeersOptions> LocalPeersOptions::Parse(const std::vector<std::string_view>& args,
-                                                          std::string* error) {
+std::optional<LocalPeersOptions> LocalPeersOptions::Parse(const std::vector<std::string_view>& args, std::string* error) {
   LocalPeersOptions o;
   core::CommandLine flags("devserver", "the local peers");
   Describe(flags, o);
@@ -88,8 +86,7 @@ LocalPeers::LocalPeers() : impl_(std::make_unique<Impl>()) {}
 
 LocalPeers::~LocalPeers() = default;
 
-std::unique_ptr<LocalPeers> LocalPeers::Start(platform::NetService& net, const LocalPeersOptions& options,
-                                              std::string* error) {
+std::unique_ptr<LocalPeers> LocalPeers::Start(platform::NetService& net, const LocalPeersOptions& options, std::string* error) {
   using detail_LocalPeers::SetError;
   GameScript script;
   for (const std::string& path : options.scripts) {
@@ -118,8 +115,8 @@ std::unique_ptr<LocalPeers> LocalPeers::Start(platform::NetService& net, const L
   if (options.startHour >= 0) {
     p.game->StartAtHour(options.startHour);
     // The day too, in the server zone: what a run meets hangs on it (the weekday's activities).
-    const std::chrono::sys_days day =
-        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{std::chrono::seconds{p.game->Now() / 1000000000 + 8 * 3600}});
+    const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(
+        std::chrono::sys_seconds{std::chrono::seconds{p.game->Now() / 1000000000 + 8 * 3600}});
     const std::chrono::year_month_day date{day};
     char line[128];
     std::snprintf(line, sizeof line, "devserver: the server clock runs from %04d-%02u-%02u %02d:00 of the server zone (UTC+8)",

@@ -39,9 +39,9 @@ struct LocalPeersOptions {
   std::string worldMapFile;
   std::string assetRoot;  // the asset host's folder; no asset host without one
   int assetPort = 9200;
-  int logPort = -1;       // the log endpoint's port; -1: no log endpoint
-  int startHour = -1;     // the server clock's start hour in the server zone; -1: the clock as it is
-  std::string tlsDir;     // where the certificates are made; empty: no TLS
+  int logPort = -1;    // the log endpoint's port; -1: no log endpoint
+  int startHour = -1;  // the server clock's start hour in the server zone; -1: the clock as it is
+  std::string tlsDir;  // where the certificates are made; empty: no TLS
   // The server clock's base (Unix nanoseconds); empty: the system clock. The start hour's offset
   // is added to it.
   std::function<std::int64_t()> clock;
@@ -60,8 +60,7 @@ class LocalPeers {
  public:
   // Loads the scripts and fixtures and listens; null (and `error` set) when a file cannot be read
   // or a port cannot be listened on.
-  static std::unique_ptr<LocalPeers> Start(platform::NetService& net, const LocalPeersOptions& options,
-                                           std::string* error);
+  static std::unique_ptr<LocalPeers> Start(platform::NetService& net, const LocalPeersOptions& options, std::string* error);
   ~LocalPeers();
   LocalPeers(const LocalPeers&) = delete;
   LocalPeers& operator=(const LocalPeers&) = delete;

@@ -64,10 +64,10 @@ TEST(LocalPeersTest, TheStartHourRunsOnTheGivenClock) {
 
 TEST(LocalPeersTest, ArgumentsAreReadOrRefusedWithTheirReason) {
   std::string error;
-  auto options = LocalPeersOptions::Parse({"--port", "0", "--script", "a.json", "--script", "b.json", "--front-port",
-                                           "0", "--front", "f.json", "--asset-root", "host", "--log-port", "0",
-                                           "--start-hour", "23", "--tls", "tls", "--world-map", "w.json"},
-                                          &error);
+  auto options = LocalPeersOptions::Parse(
+      {"--port",       "0",    "--script",   "a.json", "--script",     "b.json", "--front-port", "0",   "--front",     "f.json",
+       "--asset-root", "host", "--log-port", "0",      "--start-hour", "23",     "--tls",        "tls", "--world-map", "w.json"},
+      &error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->port, 0);
   EXPECT_EQ(options->scripts, (std::vector<std::string>{"a.json", "b.json"}));

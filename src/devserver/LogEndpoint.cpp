@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "devserver/HttpRequestReader.h"
 #include "core/Log.h"
+#include "devserver/HttpRequestReader.h"
 #include "platform/net/HttpServer.h"
 #include "platform/net/NetService.h"
 
@@ -35,9 +35,7 @@ LogEndpoint::LogEndpoint(platform::NetService& service) : server_(std::make_uniq
 
 LogEndpoint::~LogEndpoint() = default;
 
-bool LogEndpoint::UseTls(const platform::NetTlsServerFiles& files, std::string* error) {
-  return server_->UseTls(files, error);
-}
+bool LogEndpoint::UseTls(const platform::NetTlsServerFiles& files, std::string* error) { return server_->UseTls(files, error); }
 
 bool LogEndpoint::Listen(std::uint16_t port) { return server_->Listen(port); }
 

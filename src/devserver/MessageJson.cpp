@@ -28,12 +28,16 @@ enum WireType : std::uint32_t { kVarint = 0, kFixed64 = 1, kLengthDelimited = 2,
 
 WireType WireTypeOf(FieldType t) {
   switch (t) {
-    case FieldType::kFloat: return kFixed32;
-    case FieldType::kDouble: return kFixed64;
+    case FieldType::kFloat:
+      return kFixed32;
+    case FieldType::kDouble:
+      return kFixed64;
     case FieldType::kString:
     case FieldType::kBytes:
-    case FieldType::kMessage: return kLengthDelimited;
-    default: return kVarint;
+    case FieldType::kMessage:
+      return kLengthDelimited;
+    default:
+      return kVarint;
   }
 }
 
@@ -178,7 +182,8 @@ class Writer {
         if (f == v.end()) continue;
         std::uint64_t x;
         if (!Integer(*f, x, path + "." + form.key)) return false;
-        if (form.width == 4 && x > std::numeric_limits<std::uint32_t>::max()) return Fail(path + "." + form.key, "value out of range");
+        if (form.width == 4 && x > std::numeric_limits<std::uint32_t>::max())
+          return Fail(path + "." + form.key, "value out of range");
         PutVarint(out, (number << 3) | form.wire);
         PutFixed(out, x, form.width);
         return true;
@@ -188,7 +193,8 @@ class Writer {
         PutVarint(out, (number << 3) | kStartGroup);
         for (const auto& [key, inner] : g->items()) {
           std::uint32_t innerNumber = 0;
-          if (!FieldNumber(key, innerNumber)) return Fail(path + ".group." + key, "expected \"#\" and a field number from 1 to 536870911");
+          if (!FieldNumber(key, innerNumber))
+            return Fail(path + ".group." + key, "expected \"#\" and a field number from 1 to 536870911");
           if (!NewerValue(innerNumber, inner, out, depth + 1, path + ".group." + key)) return false;
         }
         PutVarint(out, (number << 3) | kEndGroup);
@@ -404,22 +410,31 @@ class Reader {
       std::uint64_t tag, v;
       if (!Varint(p, end, tag)) return false;
       switch (tag & 7) {
-        case kVarint: if (!Varint(p, end, v)) return false; break;
-        case kFixed32: if (!Fixed(p, end, 4, v)) return false; break;
-        case kFixed64: if (!Fixed(p, end, 8, v)) return false; break;
+        case kVarint:
+          if (!Varint(p, end, v)) return false;
+          break;
+        case kFixed32:
+          if (!Fixed(p, end, 4, v)) return false;
+          break;
+        case kFixed64:
+          if (!Fixed(p, end, 8, v)) return false;
+          break;
         case kLengthDelimited:
           if (!Varint(p, end, v) || v > static_cast<std::uint64_t>(end - p)) return false;
           p += v;
           break;
-        case 3: if (!SkipGroup(p, end, depth + 1)) return false; break;
-        case 4: return true;
-        default: return false;
+        case 3:
+          if (!SkipGroup(p, end, depth + 1)) return false;
+          break;
+        case 4:
+          return true;
+        default:
+          return false;
       }
     }
   }
 
-  bool Read(const FieldInfo* f, std::uint32_t wire, const std::uint8_t*& p, const std::uint8_t* end, json& value,
-            int depth) {
+  bool Read(const FieldInfo* f, std::uint32_t wire, const std::uint8_t*& p, const std::uint8_t* end, json& value, int depth) {
     std::uint64_t v = 0;
     switch (wire) {
       case kVarint:
@@ -442,15 +457,26 @@ class Reader {
       }
       case 3:  // a group: only ever an unknown field, kept by the codec and not shown
         return f == nullptr && SkipGroup(p, end, depth);
-      default: return false;
+      default:
+        return false;
     }
     if (f == nullptr) return true;
     switch (f->type) {
-      case FieldType::kInt32: value = static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); break;
-      case FieldType::kInt64: value = static_cast<std::int64_t>(v); break;
-      case FieldType::kUInt32: value = static_cast<std::uint32_t>(v); break;
-      case FieldType::kUInt64: value = v; break;
-      case FieldType::kBool: value = v != 0; break;
+      case FieldType::kInt32:
+        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+        break;
+      case FieldType::kInt64:
+        value = static_cast<std::int64_t>(v);
+        break;
+      case FieldType::kUInt32:
+        value = static_cast<std::uint32_t>(v);
+        break;
+      case FieldType::kUInt64:
+        value = v;
+        break;
+      case FieldType::kBool:
+        value = v != 0;
+        break;
       case FieldType::kEnum: {
         const auto number = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
         const std::string_view name = f->enumType ? f->enumType->NameOf(number) : std::string_view();
@@ -461,9 +487,14 @@ class Reader {
         }
         break;
       }
-      case FieldType::kFloat: value = std::bit_cast<float>(static_cast<std::uint32_t>(v)); break;
-      case FieldType::kDouble: value = std::bit_cast<double>(v); break;
-      default: return false;
+      case FieldType::kFloat:
+        value = std::bit_cast<float>(static_cast<std::uint32_t>(v));
+        break;
+      case FieldType::kDouble:
+        value = std::bit_cast<double>(v);
+        break;
+      default:
+        return false;
     }
     return true;
   }
@@ -483,9 +514,8 @@ std::optional<std::vector<std::uint8_t>> Canonical(const MessageDescriptor& d, s
 
 }  // namespace detail_MessageJson
 
-std::optional<std::vector<std::uint8_t>> MessageJson::Encode(std::string_view messageName,
-                                                              const nlohmann::json& fields,
-                                                              const PlaceholderResolver& resolve, std::string* error) {
+std::optional<std::vector<std::uint8_t>> MessageJson::Encode(std::string_view messageName, const nlohmann::json& fields,
+                                                             const PlaceholderResolver& resolve, std::string* error) {
   const auto* d = pbproto::MessageRegistry::Schema().FindByName(messageName);
   if (d == nullptr) {
     if (error) *error = "unknown message \"" + std::string(messageName) + "\"";
@@ -495,8 +525,8 @@ std::optional<std::vector<std::uint8_t>> MessageJson::Encode(std::string_view me
 }
 
 std::optional<std::vector<std::uint8_t>> MessageJson::Encode(const pbproto::MessageDescriptor& descriptor,
-                                                              const nlohmann::json& fields,
-                                                              const PlaceholderResolver& resolve, std::string* error) {
+                                                             const nlohmann::json& fields, const PlaceholderResolver& resolve,
+                                                             std::string* error) {
   std::string why;
   std::vector<std::uint8_t> raw;
   detail_MessageJson::Writer writer(resolve, why);

@@ -48,21 +48,20 @@ class MessageJson {
   // client's codec writes it; nothing (with `error` set) for an unknown class or
   // field, a value of the wrong kind or out of range, or an unknown placeholder.
   static std::optional<std::vector<std::uint8_t>> Encode(std::string_view messageName, const nlohmann::json& fields,
-                                                          const PlaceholderResolver& resolve, std::string* error);
+                                                         const PlaceholderResolver& resolve, std::string* error);
   static std::optional<std::vector<std::uint8_t>> Encode(const pbproto::MessageDescriptor& descriptor,
-                                                          const nlohmann::json& fields,
-                                                          const PlaceholderResolver& resolve, std::string* error);
+                                                         const nlohmann::json& fields, const PlaceholderResolver& resolve,
+                                                         std::string* error);
 
   // The fields of a body of the given class; nothing (with `error` set) when the
   // body does not decode as that class.
-  static std::optional<nlohmann::json> Decode(const pbproto::MessageDescriptor& descriptor,
-                                              std::span<const std::uint8_t> body, std::string* error);
+  static std::optional<nlohmann::json> Decode(const pbproto::MessageDescriptor& descriptor, std::span<const std::uint8_t> body,
+                                              std::string* error);
 
   // Whether every field named in `expected` has that value in `fields` (a decoded
   // map of the same class); values are compared after both went through the
   // codec, so an enumeration may be given by name or number.
-  static bool Matches(const pbproto::MessageDescriptor& descriptor, const nlohmann::json& fields,
-                      const nlohmann::json& expected);
+  static bool Matches(const pbproto::MessageDescriptor& descriptor, const nlohmann::json& fields, const nlohmann::json& expected);
 };
 
 }  // namespace devserver

@@ -25,11 +25,9 @@ TEST(MessageJsonTest, FieldsEncodeToTheCodecsBytes) {
   info.range.emplace_back().endRegionId = 9;
 
   std::string error;
-  const auto body = MessageJson::Encode(
-      "GameLoginNotify",
-      json::parse(R"({"isSuccess": true, "zoneName": "Dev 1", "offSet": -5,
+  const auto body = MessageJson::Encode("GameLoginNotify", json::parse(R"({"isSuccess": true, "zoneName": "Dev 1", "offSet": -5,
                       "info": {"mergeID": 7, "range": [{"startRegionId": 1}, {"endRegionId": 9}]}})"),
-      {}, &error);
+                                        {}, &error);
   ASSERT_TRUE(body) << error;
   EXPECT_EQ(*body, pbproto::Encode(expected));
 
@@ -134,16 +132,15 @@ namespace {
 TEST(MessageJsonTest, PackedRunsAndNewerFieldsAreWrittenAsAnotherServerWritesThem) {
   std::string error;
   const auto body = MessageJson::Encode(
-      "QuestNotify",
-      json::parse(R"({"delList": {"packed": [3, 300, -1]}, "isInit": true, "#20": 150, "#21": "hi",
+      "QuestNotify", json::parse(R"({"delList": {"packed": [3, 300, -1]}, "isInit": true, "#20": 150, "#21": "hi",
                       "#22": {"fixed32": 7}, "#23": {"fixed64": 9}, "#24": {"group": {"#1": 5}}})"),
       {}, &error);
   ASSERT_TRUE(body) << error;
-  const std::vector<std::uint8_t> packed = {0x12, 0x0d, 0x03, 0xac, 0x02, 0xff, 0xff, 0xff, 0xff,
-                                            0xff, 0xff, 0xff, 0xff, 0xff, 0x01};
-  const std::vector<std::uint8_t> newer = {0xa0, 0x01, 0x96, 0x01,              // #20: varint 150
-                                           0xaa, 0x01, 0x02, 'h',  'i',         // #21: "hi"
-                                           0xb5, 0x01, 0x07, 0x00, 0x00, 0x00,  // #22: fixed32 7
+  const std::vector<std::uint8_t> packed = {0x12, 0x0d, 0x03, 0xac, 0x02, 0xff, 0xff, 0xff,
+                                            0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01};
+  const std::vector<std::uint8_t> newer = {0xa0, 0x01, 0x96, 0x01,                                      // #20: varint 150
+                                           0xaa, 0x01, 0x02, 'h',  'i',                                 // #21: "hi"
+                                           0xb5, 0x01, 0x07, 0x00, 0x00, 0x00,                          // #22: fixed32 7
                                            0xb9, 0x01, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // #23: fixed64 9
                                            0xc3, 0x01, 0x08, 0x05, 0xc4, 0x01};  // #24: a group holding #1: 5
   std::vector<std::uint8_t> expected = packed;
@@ -201,12 +198,10 @@ TEST(MessageJsonTest, ABytesFieldMayHoldTheEncodingOfABodyMessage) {
   expected.SetData(std::string(bytes.begin(), bytes.end()));
 
   std::string error;
-  const auto body = MessageJson::Encode(
-      "CombatEvent",
-      nlohmann::json::parse(R"({"Type": "CombatEventMove", "Time": 100,
+  const auto body = MessageJson::Encode("CombatEvent", nlohmann::json::parse(R"({"Type": "CombatEventMove", "Time": 100,
                                 "Data": {"message": "CombatEventMoveData",
                                          "fields": {"Uid": 7, "X": 1.5, "Y": -2, "Time": 300}}})"),
-      {}, &error);
+                                        {}, &error);
   ASSERT_TRUE(body) << error;
   EXPECT_EQ(*body, pbproto::Encode(expected));
 

@@ -29,8 +29,7 @@ bool ReadMessages(const json& list, const std::string& key, std::vector<FeedPush
     if (!pbproto::MessageRegistry::Schema().FindByName(push.message)) {
       return Fail(error, where + ": unknown message " + push.message);
     }
-    if (!push.fields.is_object() || !push.fields.contains("TileIndex") ||
-        !push.fields["TileIndex"].is_number_integer()) {
+    if (!push.fields.is_object() || !push.fields.contains("TileIndex") || !push.fields["TileIndex"].is_number_integer()) {
       return Fail(error, where + " needs an integer TileIndex");
     }
     out.push_back(std::move(push));
@@ -66,9 +65,10 @@ std::shared_ptr<WorldMapFeed> WorldMapFeed::Parse(std::string_view text, std::st
         Fail(error, "\"" + key + "\" is a list");
         return nullptr;
       }
-      (key == "castles" ? feed->_castles : key == "ownerCamps" ? feed->_ownerCamps
-                                       : key == "coaches"      ? feed->_coaches
-                                                               : feed->_scouts) = value;
+      (key == "castles"      ? feed->_castles
+       : key == "ownerCamps" ? feed->_ownerCamps
+       : key == "coaches"    ? feed->_coaches
+                             : feed->_scouts) = value;
     } else if (key == "units" || key == "details") {
       std::vector<FeedPush> list;
       if (!ReadMessages(value, key, list, error)) return nullptr;

@@ -42,8 +42,7 @@ class WorldMapFeed {
   // The server asks the feed first for every request (a null feed is ignored).
   static void Attach(GameServer& server, std::shared_ptr<WorldMapFeed> feed);
 
-  bool Handle(GameSessionId session, std::string_view request, const nlohmann::json& fields,
-              std::vector<FeedPush>& pushes);
+  bool Handle(GameSessionId session, std::string_view request, const nlohmann::json& fields, std::vector<FeedPush>& pushes);
   // The centre of a tile around the fixture's world centre.
   std::pair<float, float> TileCentre(std::int32_t tileIndex) const;
 

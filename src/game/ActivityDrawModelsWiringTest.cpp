@@ -14,9 +14,9 @@
 #include "activity/draws/FlipDigitLotteryHistoryDialog.h"
 #include "activity/draws/TreasureBowlData.h"
 #include "activity/testing/ActivityTestBed.h"
-#include "config/ActivitySeasonTable.h"
 #include "config/ActivityDiamondDoublingTable.h"
 #include "config/ActivityParameterTable.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/ActivityTotemCollectionTable.h"
 #include "config/ItemTable.h"
 #include "core/AgentModule.h"
@@ -53,10 +53,10 @@ using detail_ActivityDrawModelsWiringTest::ClearDrawModelSlots;
 // screens are registered.
 TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheirSlots) {
   BootTestBed bed;  // GameStartup::Install
-  for (const std::type_index type : {std::type_index(typeid(activity::DrawWheelData)), std::type_index(typeid(activity::CollectionData)),
-                                         std::type_index(typeid(activity::FlipCardData)),
-                                         std::type_index(typeid(activity::FlipDigitLotteryData)),
-                                         std::type_index(typeid(activity::TreasureBowlData))}) {
+  for (const std::type_index type :
+       {std::type_index(typeid(activity::DrawWheelData)), std::type_index(typeid(activity::CollectionData)),
+        std::type_index(typeid(activity::FlipCardData)), std::type_index(typeid(activity::FlipDigitLotteryData)),
+        std::type_index(typeid(activity::TreasureBowlData))}) {
     EXPECT_TRUE(PreloadedGameNode(type)) << type.name();
   }
   const activity::ActivityServices& s = activity::ActivityServices::Get();
@@ -74,8 +74,10 @@ TEST(ActivityDrawModelsWiringTest, TheStartUpPreloadsTheDrawModelsAndFillsTheirS
   EXPECT_TRUE(s.play.flipDigitCheckedAd);
   EXPECT_TRUE(s.treasureBowl.baseChanged);
   // The lottery's screens open by their row names and their cells are made as their classes.
-  for (const char* name : {"FlipDigitLotteryDialog", "FlipDigitLotteryHistoryDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
-  for (const char* url : {activity::FlipDigitLotterySlotItem::kUrl, activity::UnitBroadcast::kUrl, activity::FlipDigitLotteryHistoryItem::kUrl}) {
+  for (const char* name : {"FlipDigitLotteryDialog", "FlipDigitLotteryHistoryDialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  for (const char* url :
+       {activity::FlipDigitLotterySlotItem::kUrl, activity::UnitBroadcast::kUrl, activity::FlipDigitLotteryHistoryItem::kUrl}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
 }
@@ -123,7 +125,8 @@ TEST(ActivityDrawModelsWiringTest, PushedLotteryCountersAndPotsReachTheEntries) 
   bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n61,1061,1\n");
   bed.Nested(61, &config::ActivitySeason::ActivityDiamondDoubling,
              "ID,Need,Min,Max\nint32,List<int32>,float,float\na,b,c,d\n,,,\n1,\"1,100,3002,1\",1,2\n");
-  bed.Nested(61, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nFreeNum,1\nAdsFreeNum,2\n");
+  bed.Nested(61, &config::ActivitySeason::ActivityParameterTable,
+             "sName,sValue\nstring,string\na,b\n,\nFreeNum,1\nAdsFreeNum,2\n");
   ASSERT_TRUE(bed.LogIn());
   player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,ItemType\na,b\n,\n1,100\n3002,1\n");
   activity::FlipDigitLotteryData& data = bed.Agent().Get<activity::FlipDigitLotteryData>();

@@ -12,8 +12,8 @@
 #include "activity/draws/DrawWheelSlots.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
-#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -43,13 +43,13 @@ TEST_F(ActivityDrawScreensWiringTest, TheTurntableOpensByRowNameWithItsSlotCells
 // The totem draw page opens by its row name from the real start-up with its draw buttons and
 // advert button bound; its album, tip, reveal and poster rows are registered.
 TEST_F(ActivityDrawScreensWiringTest, TheTotemPageOpensByRowNameWithItsButtons) {
-  for (const char* name : {"ActivityCollectionDialog", "Activity8ADDialog", "ActivityCollectionAwardDialog",
-                           "ActivityCollectionSuitTipDialog"}) {
+  for (const char* name :
+       {"ActivityCollectionDialog", "Activity8ADDialog", "ActivityCollectionAwardDialog", "ActivityCollectionSuitTipDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::CollectionSuitRewardItem::kUrl));
   auto task = ui::UIHelper::OpenDialog<activity::ActivityCollectionDialog>("ActivityCollectionDialog",
-                                                                          std::any(activity::ActParam(78, 1)));
+                                                                           std::any(activity::ActParam(78, 1)));
   ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
   std::shared_ptr<activity::ActivityCollectionDialog> page = task.Result();
   ASSERT_NE(page, nullptr);

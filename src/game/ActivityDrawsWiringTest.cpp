@@ -19,7 +19,8 @@ namespace {
 // attached before the first login.
 TEST(ActivityDrawsWiringTest, TheStartUpRegistersTheDrawDialogsAndPreloadsTheDreamTreeNode) {
   BootTestBed bed;  // GameStartup::Install
-  for (const char* name : {"GachaAwardDialog", "AliceGetRewardDialog", "TreeProbabilityDialog", "ActivityButterflyDreamTreeDialog"}) {
+  for (const char* name :
+       {"GachaAwardDialog", "AliceGetRewardDialog", "TreeProbabilityDialog", "ActivityButterflyDreamTreeDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::TreeUnitInfo::kUrl));

@@ -15,8 +15,8 @@
 #include "config/ActivitySeason.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
-#include "home/idle/TrainingQuickDialog.h"
 #include "home/HomeServices.h"
+#include "home/idle/TrainingQuickDialog.h"
 #include "widget/SysFuncButton.h"
 #include "worldmap/model/SlgData.h"
 
@@ -35,7 +35,9 @@ R OnAgent(R none, F f) {
 
 void InstallActivityEntries() {
   activity::ActivityServices::Variants& v = activity::ActivityServices::Get().variants;
-  v.seasonPreviewRedDot = [](std::int32_t seasonId) { return commerce::SeasonHelper::GetSeasonPreviewDailyAwardRedDot(seasonId); };
+  v.seasonPreviewRedDot = [](std::int32_t seasonId) {
+    return commerce::SeasonHelper::GetSeasonPreviewDailyAwardRedDot(seasonId);
+  };
   // The monster hunt's dot: the daily challenges left against the New Year monster's tag.
   activity::ActivityServices::Get().play.monsterChallengesLeft = [](std::int32_t tag) {
     core::GameAgent* agent = core::GameAgent::Default();

@@ -11,18 +11,18 @@
 #include "activity/PawnShopEntries.h"
 #include "activity/PlayActivityEntries.h"
 #include "activity/SeasonEntryVariants.h"
-#include "activity/WelfareEntries.h"
 #include "activity/TemplatePageSysFuncs.h"
+#include "activity/WelfareEntries.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivitySeasonTable.h"
-#include "config/ActivityTable.h"
 #include "config/ActivitySystemUnlockTable.h"
+#include "config/ActivityTable.h"
 #include "game/ActivityRoadWiring.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "player/testing/PlayerTestBed.h"
-#include "widget/SysFuncButton.h"
 #include "unlock/SysFuncHelper.h"
+#include "widget/SysFuncButton.h"
 
 namespace game {
 namespace detail_ActivityEntriesWiringTest {

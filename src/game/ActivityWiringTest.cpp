@@ -84,8 +84,7 @@ TEST(ActivityWiringTest, AProfileMedalIsThatOfTheCurrentSeason) {
   activity::ActivityTestBed bed;
   InstallActivity();
   bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n11,100,1\n");
-  bed.Nested(11, &config::ActivitySeason::ActivityLivenessTable,
-             "Value,Icon\nint32,string\nvalue,icon\n,\n100,m1\n200,m2\n");
+  bed.Nested(11, &config::ActivitySeason::ActivityLivenessTable, "Value,Icon\nint32,string\nvalue,icon\n,\n100,m1\n200,m2\n");
   const auto& iconOf = social::PlayerInfoPanel::seasonLivenessIcon;
   ASSERT_TRUE(iconOf);
   activity::ActivityTemplateData::ActivitySeasonId = 11;

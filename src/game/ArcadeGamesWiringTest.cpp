@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "config/MiniGame70LevelTable.h"
+#include "config/MiniGameAwardTable.h"
+#include "config/MiniGameTable.h"
+#include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "minigame/arcade/blockhop/MiniGame2Dialog.h"
 #include "minigame/arcade/bricks/MiniGame41Dialog.h"
+#include "minigame/arcade/bridgetap/MiniGame53Dialog.h"
 #include "minigame/arcade/cannonduel/MiniGame30Dialog.h"
 #include "minigame/arcade/cardduel/MiniGame19Dialog.h"
 #include "minigame/arcade/droplike/DropLikeDialog.h"
@@ -25,11 +30,6 @@
 #include "minigame/arcade/stonebreaker/MiniGame79Dialog.h"
 #include "minigame/arcade/throwing/MiniGame25Dialog.h"
 #include "minigame/arcade/weightrunner/MiniGame22Dialog.h"
-#include "config/MiniGame70LevelTable.h"
-#include "config/MiniGameAwardTable.h"
-#include "config/MiniGameTable.h"
-#include "core/testing/LogCapture.h"
-#include "minigame/arcade/bridgetap/MiniGame53Dialog.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "platform/uitk/GBasicControls.h"
@@ -216,7 +216,8 @@ TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheTunnelRunner) {
 
 TEST(ArcadeGamesWiringTest, TheStartUpRegistersTheKnifeTrapTheOneGestureGamesTheWoodCutAndTheBridgeTap) {
   BootTestBed bed;
-  for (const char* name : {"MiniGame58Dialog", "MiniGame11Dialog", "JumpKnifeDialog", "MiniGame35Dialog", "MiniGame53Dialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  for (const char* name : {"MiniGame58Dialog", "MiniGame11Dialog", "JumpKnifeDialog", "MiniGame35Dialog", "MiniGame53Dialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
 }
 
 // The launcher opens the bridge tap by its MiniGame row's name among the dialogs the start-up
@@ -238,7 +239,8 @@ TEST(ArcadeGamesWiringTest, TheLauncherOpensTheRegisteredBridgeTapWhichIsPlayedT
   minigame::MiniGameHelper::InMiniGame(53, 0);
   std::shared_ptr<minigame::mg53::MiniGame53Dialog> game;
   ASSERT_TRUE(bed.StepUntil([&] {
-    game = std::dynamic_pointer_cast<minigame::mg53::MiniGame53Dialog>(ui::UIDialogManager::Instance().GetDialog("MiniGame53Dialog"));
+    game = std::dynamic_pointer_cast<minigame::mg53::MiniGame53Dialog>(
+        ui::UIDialogManager::Instance().GetDialog("MiniGame53Dialog"));
     return game && game->miniGameId == 53;
   }));
   for (int i = 0; i < 8; ++i) {
@@ -272,15 +274,17 @@ TEST(ArcadeGamesWiringTest, TheSampleGamesWithoutALossCanBeLeftWithTheirBackButt
                       "ID,AwardId,UIName,IsMixed,MixGameIds\nint32,int32,string,int32,list<int32>\nid,award,ui,mixed,mix\n,,,,\n"
                       "25,525,MiniGame25Dialog,0,\n69,569,MiniGame69Dialog,0,\n70,570,MiniGame70Dialog,0,\n");
   player::LoadCsvText(config::MiniGameAwardTable::Instance(), "ID,Level\nint32,int32\nid,level\n,\n525,1\n569,1\n570,1\n");
-  player::LoadCsvText(config::MiniGame70LevelTable::Instance(),
-                      "ID,Count,Rotation,Length\nint32,int32,list<int32>,list<float>\nid,count,rotation,length\n,,,\n1,1,\"0\",\"3\"\n");
+  player::LoadCsvText(
+      config::MiniGame70LevelTable::Instance(),
+      "ID,Count,Rotation,Length\nint32,int32,list<int32>,list<float>\nid,count,rotation,length\n,,,\n1,1,\"0\",\"3\"\n");
   for (const Case& c : cases) {
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + c.package + ".json")) << c.package;
     ui::UITemplateRow row;
     row.Name = c.dialog;
     row.Package = {c.package};
     row.Component = c.dialog;
-    ui::UITemplateSource::SetLookup([&](std::string_view n) -> const ui::UITemplateRow* { return n == row.Name ? &row : nullptr; });
+    ui::UITemplateSource::SetLookup(
+        [&](std::string_view n) -> const ui::UITemplateRow* { return n == row.Name ? &row : nullptr; });
     minigame::MiniGameHelper::InMiniGame(c.id, 0);
     std::shared_ptr<minigame::MiniGameTemplateDialog> game;
     ASSERT_TRUE(bed.StepUntil([&] {

@@ -4,12 +4,12 @@
 #include "contest/ContestModule.h"
 #include "contest/arena/ArenaBattlePassDialog.h"
 #include "contest/arena/ArenaChallengeListDialog.h"
+#include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaDialog.h"
+#include "contest/arena/ArenaHelper.h"
 #include "contest/arena/ArenaScreens.h"
 #include "contest/arena/ArenaServices.h"
 #include "contest/arena/ArenaViewHelper.h"
-#include "contest/arena/ArenaData.h"
-#include "contest/arena/ArenaHelper.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
@@ -17,8 +17,8 @@
 #include "replay/ui/CombatGameOverDialog.h"
 #include "social/chat/ChatData.h"
 #include "social/rank/ClanBossRankDialog.h"
-#include "ui/UIHelper.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 
@@ -68,7 +68,8 @@ void ArenaWiring::Install() {
     contest::ArenaViewHelper::OnScoreValueRender(info, view);
   };
   contest::ArenaServices& screens = contest::ArenaServices::Get();
-  screens.assignRankItem = [](platform::GObject* cell, pbproto::RankType type, const pbproto::RankInfo* info, std::int32_t showRank) {
+  screens.assignRankItem = [](platform::GObject* cell, pbproto::RankType type, const pbproto::RankInfo* info,
+                              std::int32_t showRank) {
     if (auto* row = dynamic_cast<activity::TemplateRankItem*>(cell)) row->Assign(type, info, showRank);
   };
   screens.rankItemHadRank = [](platform::GObject* cell, bool hadRank) {

@@ -8,21 +8,21 @@
 #include "contest/arena/ArenaData.h"
 #include "contest/arena/ArenaHelper.h"
 #include "contest/arena/ArenaServices.h"
-#include "game/DialogRegistry.h"
-#include "platform/uitk/GBasicControls.h"
 #include "contest/testing/ArenaTestBed.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
+#include "game/DialogRegistry.h"
+#include "game/RankBuildingWiring.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/BootedGameTest.h"
 #include "home/HomeServices.h"
+#include "home/testing/HomeStateTestBed.h"
 #include "home/ui/WorldDialog.h"
 #include "net/messages/combat.pb.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/UIPackage.h"
 #include "replay/ui/CombatGameOverDialog.h"
 #include "social/chat/ChatData.h"
-#include "game/RankBuildingWiring.h"
-#include "home/testing/HomeStateTestBed.h"
-#include "platform/uitk/UIPackage.h"
 #include "social/rank/ClanBossRankDialog.h"
 #include "ui/UIDialogManager.h"
 #include "widget/UnitConsumeAsset.h"
@@ -89,9 +89,8 @@ TEST(ArenaWiringTest, TheReadersFollowTheArenaPushesOfTheLocalServer) {
   EXPECT_EQ(social::ChatViewHelper::arenaTurn(), 4);
 
   bool fought = false;
-  contest::ArenaHelper::RequestChallenge("2001", 3, [&](const pbproto::CombatFrameInfo&, const pbproto::CombatRecordInfo&) {
-    fought = true;
-  });
+  contest::ArenaHelper::RequestChallenge(
+      "2001", 3, [&](const pbproto::CombatFrameInfo&, const pbproto::CombatRecordInfo&) { fought = true; });
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return fought; }));
   bed.Loop().Settle();
   const auto& take = replay::GameOverServices::Get().takeArenaRewards;

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
-#include "game/testing/BootedGameTest.h"
+#include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/artifacts/ui/ArtifactContractDialog.h"
 #include "gear/artifacts/ui/HeroArtifactDialog.h"
@@ -12,7 +13,6 @@
 #include "gear/artifacts/ui/Unit_ArtifacSkill.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "net/messages/artifact.pb.h"
-#include "core/testing/LogCapture.h"
 #include "ui/UIHelper.h"
 #include "widget/SharedCells.h"
 

@@ -28,8 +28,7 @@ TEST(BabelTowerWiringTest, TheStartUpFillsTheRobotHeroAndTowerEntrySlots) {
 // The tower entry and the "NPC#" hero lookup over a logged-in agent and the local game server.
 TEST(BabelTowerWiringTest, TheEntryFollowsThePushedFloorAndRobotHeroesResolve) {
   player::LoadCsvText(config::BabelTowerTable::Instance(), "ID,Season,Type\n\n\n\n1,1,1\n2,1,2\n3,1,1\n");
-  player::LoadCsvText(config::BabelTowerRobotHeroTable::Instance(),
-                      "ID,HeroId,HeroStar,HeroForce\n\n\n\n41,1207,4,5000\n");
+  player::LoadCsvText(config::BabelTowerRobotHeroTable::Instance(), "ID,HeroId,HeroStar,HeroForce\n\n\n\n41,1207,4,5000\n");
   core::AgentModule module{"BabelTowerWiringTest"};
   modes::RegisterModesModule(module);
   hero::HeroTestBed bed;

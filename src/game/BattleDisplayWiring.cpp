@@ -7,15 +7,15 @@
 
 #include "battle/buff/BuffServices.h"
 #include "battle/core/Actor.h"
-#include "battle/skill/SkillServices.h"
-#include "battle/core/BattleInitData.h"
 #include "battle/core/BattleHooks.h"
+#include "battle/core/BattleInitData.h"
 #include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
 #include "battle/core/SkillStats.h"
-#include "battle/units/ModelHelper.h"
+#include "battle/skill/SkillServices.h"
 #include "battle/units/HUDHelper.h"
+#include "battle/units/ModelHelper.h"
 #include "battle/units/UnitServices.h"
 #include "battle/view/BattleBackground.h"
 #include "config/Skin.h"
@@ -45,8 +45,8 @@ class SceneHudNumbers final : public battle::IHudNumberRenderer {
     }
     return renderer;
   }
-  void AddHudNumber(platform::Vector3 pos, std::int32_t type, std::int32_t headType, std::int32_t integer,
-                    std::int32_t decimals, std::int32_t unitType, std::int32_t factor) override {
+  void AddHudNumber(platform::Vector3 pos, std::int32_t type, std::int32_t headType, std::int32_t integer, std::int32_t decimals,
+                    std::int32_t unitType, std::int32_t factor) override {
     if (view::HudNumberRenderer* r = Find()) r->AddHudNumber(pos, type, headType, integer, decimals, unitType, factor);
   }
   void Trim(std::int32_t type, std::int32_t max) override {
@@ -61,8 +61,8 @@ void InstallBattleDisplay() {
   battle::SkillServices::Installed().PlayShake = [](battle::BattleWorld& world, std::int32_t shakeId) {
     battle::ModelHelper::PlayShake(world, shakeId);
   };
-  battle::BuffServices::Installed().SetAttachModel = [](battle::BattleWorld& world, battle::Actor& owner,
-                                                        const std::string& res, bool follow) {
+  battle::BuffServices::Installed().SetAttachModel = [](battle::BattleWorld& world, battle::Actor& owner, const std::string& res,
+                                                        bool follow) {
     return battle::ModelHelper::SetAttachModel(world, owner.model, res, follow);
   };
   // A buff's effect object as the view layer moves it; an object without a view (a headless

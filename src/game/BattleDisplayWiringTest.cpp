@@ -19,8 +19,8 @@
 #include "battle/view/ViewModelFactory.h"
 #include "config/Hero.h"
 #include "config/Skin.h"
-#include "view/model/SkinHelper.h"
 #include "game/testing/BootTestBed.h"
+#include "view/model/SkinHelper.h"
 
 namespace game {
 namespace {
@@ -64,8 +64,8 @@ TEST(BattleDisplayWiringTest, AHerosSkinRewritesTheBattlesResourcesInTheBattleCh
     config::Hero hero;
     hero.ID = 7;
     builder.Tables().Add(hero);
-    for (auto [id, pattern] : {std::pair<std::int32_t, std::vector<std::string>>{701, {"SP:hero07"}},
-                               {702, {"SP:hero07a", "SP:hero07b"}}}) {
+    for (auto [id, pattern] :
+         {std::pair<std::int32_t, std::vector<std::string>>{701, {"SP:hero07"}}, {702, {"SP:hero07a", "SP:hero07b"}}}) {
       config::Skin skin;
       skin.ID = id;
       skin.HeroID = 7;

@@ -39,9 +39,8 @@ platform::Task<> InitUI() {
 
 void RegisterBattleExperienceScene() {
   const std::string& name = view::SceneHelper::GetSceneName(core::SceneType::BattleExperience);
-  platform::AssetManager::Current().RegisterScene(name, [](platform::Scene) {
-    platform::GameObject::Create("BattleExperience")->AddComponent<battle::BattleExperience>();
-  });
+  platform::AssetManager::Current().RegisterScene(
+      name, [](platform::Scene) { platform::GameObject::Create("BattleExperience")->AddComponent<battle::BattleExperience>(); });
 }
 
 platform::Task<> StartBattleExperience() {

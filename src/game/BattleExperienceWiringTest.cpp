@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "battle/core/BattleInitData.h"
+#include "battle/modes/BattleExperience.h"
 #include "config/ClanBossAwardTable.h"
 #include "config/ClanBossSeasonTable.h"
-#include "battle/modes/BattleExperience.h"
 #include "core/BootConfig.h"
 #include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"

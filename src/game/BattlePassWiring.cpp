@@ -22,7 +22,6 @@
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
 #include "game/DialogRegistry.h"
-#include "ui/UIDialogManager.h"
 #include "home/HomeServices.h"
 #include "home/building/BuildingHelper.h"
 #include "item/RedDotHelper.h"
@@ -30,6 +29,7 @@
 #include "modes/ModeServices.h"
 #include "modes/tower/TowerData.h"
 #include "quest/model/QuestData.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace game {
@@ -61,7 +61,8 @@ void OpenPassScreen(std::int32_t passType, bool seasonPass) {
     } else {
       screen->Assign(static_cast<pbproto::BattlePassType>(kind));
     }
-  }(passType, seasonPass).Forget();
+  }(passType, seasonPass)
+                                            .Forget();
 }
 
 }  // namespace detail_BattlePassWiring
@@ -76,7 +77,7 @@ void InstallBattlePass() {
   DialogRegistry::Add(ui::MakeDialogType<commerce::BuyBpTemplateDialog>("BuyBpTemplateDialog"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::SeasonTargetDialog>(commerce::SeasonTargetDialog::kName));
   commerce::SeasonCommonRewardCamp::Register();  // the season track's boxes
-  commerce::BattlePassItem::RegisterItems();  // the pass level items of the pass screens
+  commerce::BattlePassItem::RegisterItems();     // the pass level items of the pass screens
 
   // What the pass and season rules read of the season framework and the buildings.
   commerce::BattlePassServices& pass = commerce::BattlePassServices::Get();
@@ -94,14 +95,14 @@ void InstallBattlePass() {
   };
   pass.activityMultiRewardState = [](std::int32_t id, std::int32_t index, std::int32_t value, std::int32_t awardType,
                                      std::int32_t type, bool previewUnlock) {
-    return activity::ActivityTemplateHelper::GetMultiRewardState(
-        id, index, value, static_cast<activity::BattlePassRewardType>(awardType),
-        static_cast<pbproto::BattlePassType>(type), previewUnlock);
+    return activity::ActivityTemplateHelper::GetMultiRewardState(id, index, value,
+                                                                 static_cast<activity::BattlePassRewardType>(awardType),
+                                                                 static_cast<pbproto::BattlePassType>(type), previewUnlock);
   };
   commerce::SeasonServices& season = commerce::SeasonServices::Get();
   season.questList = [](std::int32_t type, std::int32_t seasonId, std::int32_t questSub, bool includePreQuest) {
-    return activity::QuestTemplateViewHelper::GetQuestListByTypeAndGroup(type, seasonId, false, -1, questSub,
-                                                                         includePreQuest, false);
+    return activity::QuestTemplateViewHelper::GetQuestListByTypeAndGroup(type, seasonId, false, -1, questSub, includePreQuest,
+                                                                         false);
   };
   season.loopInfo = [](std::int32_t seasonId) { return activity::ActivityTemplateHelper::GetLoopInfo(seasonId); };
   season.startTime = [](std::int32_t seasonId) { return activity::ActivityTemplateHelper::GetStartTime(seasonId); };
@@ -116,8 +117,8 @@ void InstallBattlePass() {
   season.questListByType = [](std::int32_t type, std::int32_t seasonId, bool needSort, std::int32_t subId) {
     return activity::QuestTemplateViewHelper::GetQuestListByType(type, seasonId, needSort, subId);
   };
-  season.questListByGroup = [](std::int32_t type, std::int32_t seasonId, bool needSort, std::int32_t subId,
-                               std::int32_t questSub, bool includePreQuest, bool showLess) {
+  season.questListByGroup = [](std::int32_t type, std::int32_t seasonId, bool needSort, std::int32_t subId, std::int32_t questSub,
+                               bool includePreQuest, bool showLess) {
     return activity::QuestTemplateViewHelper::GetQuestListByTypeAndGroup(type, seasonId, needSort, subId, questSub,
                                                                          includePreQuest, showLess);
   };
@@ -127,8 +128,7 @@ void InstallBattlePass() {
   season.questsChanged = [] { return Changed<quest::QuestData>(); };
 
   // The pass answers of the lower libraries.
-  item::RedDotSources::Get().passRewardState = [](std::int32_t id, std::int32_t index, std::int32_t value,
-                                                  std::int32_t type) {
+  item::RedDotSources::Get().passRewardState = [](std::int32_t id, std::int32_t index, std::int32_t value, std::int32_t type) {
     core::GameAgentBase* agent = Agent();
     return agent ? BattlePassHelper::GetRewardState(*agent, id, index, value, type) : 0;
   };

@@ -10,17 +10,15 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "commerce/BattlePassComponent.h"
 #include "commerce/BattlePassData.h"
-#include "commerce/SeasonData.h"
-#include "item/ItemWrapInfo.h"
-#include "game/testing/BootedGameTest.h"
 #include "commerce/SeasonBuyBP.h"
+#include "commerce/SeasonData.h"
 #include "commerce/SeasonRewardCamp.h"
 #include "commerce/SeasonTargetDialog.h"
 #include "config/ActivityQuestTable.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/BattlePassTable.h"
-#include "config/SystemJumpTable.h"
 #include "config/QuestTable.h"
+#include "config/SystemJumpTable.h"
 #include "config/TableServices.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
@@ -29,14 +27,15 @@
 #include "game/DialogRegistry.h"
 #include "game/QuestWiring.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "hero/testing/HeroTestBed.h"
 #include "home/HomeServices.h"
+#include "item/ItemWrapInfo.h"
 #include "item/RedDotHelper.h"
 #include "login/LoginServices.h"
-#include "modes/tower/TowerDialog.h"
-#include "unlock/SystemUnlockHelper.h"
 #include "modes/ModeServices.h"
 #include "modes/chapter/ChapterData.h"
+#include "modes/tower/TowerDialog.h"
 #include "net/messages/quest.pb.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -44,6 +43,7 @@
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/testing/TapListItem.h"
+#include "unlock/SystemUnlockHelper.h"
 
 namespace game {
 namespace {
@@ -93,9 +93,9 @@ TEST(BattlePassWiringTest, ThePushedRecordsAnswerTheLowerLibraries) {
   EXPECT_EQ(item::RedDotSources::Get().passRewardState(40, 1, 10, 4), 2);
   EXPECT_EQ(login::LoginServices::Get().battlePassRewardState(40, 1), 2);
   EXPECT_EQ(login::LoginServices::Get().battlePassRewardState(40, 9), 0);  // no such level
-  EXPECT_TRUE(home::HomeServices::Get().passes.hadFreeItem(1));             // level 1 of pass 50 is reached
-  EXPECT_FALSE(modes::ModeServices::Get().passHadFreeItem(4));              // the thousand-draw pass never
-  EXPECT_FALSE(home::HomeServices::Get().shop.hadFreeSeasonItem());         // no running season
+  EXPECT_TRUE(home::HomeServices::Get().passes.hadFreeItem(1));            // level 1 of pass 50 is reached
+  EXPECT_FALSE(modes::ModeServices::Get().passHadFreeItem(4));             // the thousand-draw pass never
+  EXPECT_FALSE(home::HomeServices::Get().shop.hadFreeSeasonItem());        // no running season
   config::BattlePassTable::Instance().Unload();
   home::HomeServices::Reset();
   modes::ModeServices::Reset();
@@ -116,7 +116,7 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   // The quest table answers this bed's player records (the start-up reads the game agent).
   config::TableServices::Get().questInfo = [&bed](std::int32_t id) { return quest::QuestHelper::GetInfo(bed.Agent(), id); };
   const std::int32_t savedSlg = config::ClientParameterTable::SlgSeasonTargetShow;
-  config::ClientParameterTable::SlgSeasonTargetShow = 9;  // the five-page layout
+  config::ClientParameterTable::SlgSeasonTargetShow = 9;                        // the five-page layout
   player::LoadCsvText(config::QuestTable::Instance(), "ID\nint32\nid\n\n1\n");  // the screen loads it
   bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n11,100,1\n");
   std::string quests = "ID,ShowType,SubType,CheckTarget,Award\nint32,int32,QuestSubType,int64,List<int32>\na,b,c,d,e\n,,,,\n";
@@ -140,7 +140,8 @@ TEST(BattlePassWiringTest, TheTargetScreenClaimsALivenessBoxAtTheLocalServer) {
   std::vector<std::tuple<int, int, long long>> records = {{1, 4, 100}, {2, 4, 200}, {3, 3, 300}};
   for (int id = 4; id <= 10; ++id) records.emplace_back(id, 2, 350);
   ASSERT_TRUE(bed.PushQuests(records));
-  auto opening = ui::UIHelper::OpenDialog<commerce::SeasonTargetDialog>(commerce::SeasonTargetDialog::kName, std::any(std::int32_t{11}));
+  auto opening =
+      ui::UIHelper::OpenDialog<commerce::SeasonTargetDialog>(commerce::SeasonTargetDialog::kName, std::any(std::int32_t{11}));
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return opening.IsCompleted(); }));
   std::shared_ptr<commerce::SeasonTargetDialog> screen = opening.Result();
   ASSERT_TRUE(screen);

@@ -10,8 +10,8 @@
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleManager.h"
 #include "battle/core/BattleWorld.h"
-#include "battle/modes/BattleSetting.h"
 #include "battle/graph/testing/GraphDocs.h"
+#include "battle/modes/BattleSetting.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/NpcSpawnHelper.h"
 #include "battleui/BattleDialog.h"
@@ -92,11 +92,14 @@ TEST(BattleSceneStartTest, TheSceneLoadsTheGraphBundlesAndTheMapsWavesFromTheAss
   view::SceneHelper::SwitchScene(core::SceneType::Battle, platform::LoadSceneMode::Single).Forget();
 
   battle::BattleManager* manager = nullptr;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
-    manager = managers.empty() ? nullptr : managers.front();
-    return manager && manager->World();
-  }, 600)) << "no battle world";
+  ASSERT_TRUE(bed.StepUntil(
+      [&] {
+        const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
+        manager = managers.empty() ? nullptr : managers.front();
+        return manager && manager->World();
+      },
+      600))
+      << "no battle world";
   EXPECT_TRUE(log.Contains("[Battle] loading graph bundles Common, Wall1, Hero07, Hero08"));
   EXPECT_TRUE(log.Contains("[Battle] graph bundles loaded: Common, Wall1, Hero07"));
   EXPECT_TRUE(log.Contains(platform::LogType::Warning, "no graph bundle data_Hero08"));
@@ -151,11 +154,14 @@ class BattleSceneLoginTest : public BootedGameTest {
     start.battleUid = "b-push";
     start.Setparam1(101);
     agent.Get<modes::BattleData>().HandleEvent(start);
-    ASSERT_TRUE(bed.StepUntil([&] {
-      const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
-      manager = managers.empty() ? nullptr : managers.front();
-      return manager && manager->World() && !view::SceneHelper::IsLoading();
-    }, 600)) << "no battle world";
+    ASSERT_TRUE(bed.StepUntil(
+        [&] {
+          const auto managers = platform::Object::FindObjectsOfType<battle::BattleManager>();
+          manager = managers.empty() ? nullptr : managers.front();
+          return manager && manager->World() && !view::SceneHelper::IsLoading();
+        },
+        600))
+        << "no battle world";
   }
   // The pushed battle, lost, stepped until its result screen shows with its OK.
   void ShowResult(core::GameAgent& agent, std::shared_ptr<battle::GameOverDialog>& result) {
@@ -178,10 +184,13 @@ class BattleSceneLoginTest : public BootedGameTest {
   }
   // Home with its main screen comes, and the battle's scene is gone.
   void ExpectHomeComes() {
-    ASSERT_TRUE(bed.StepUntil([] {
-      auto main = ui::UIHelper::GetDialog<home::MainDialog>();
-      return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
-    }, 1200)) << "home did not come after the result's OK";
+    ASSERT_TRUE(bed.StepUntil(
+        [] {
+          auto main = ui::UIHelper::GetDialog<home::MainDialog>();
+          return view::SceneHelper::GetCurSceneType() == core::SceneType::Home && main && main->state == ui::State::Visible;
+        },
+        1200))
+        << "home did not come after the result's OK";
     EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
   }
   // The battle lost, its result screen shown with its OK, and the end request answered (the
@@ -248,7 +257,6 @@ TEST_F(BattleSceneLoginTest, TheWayHomeAskedWhileAPushedCombatAddsItsSceneComesH
   EXPECT_FALSE(view::SceneHelper::InScene(core::SceneType::Battle));
 }
 
-
 // The result's OK tapped while a combat a push started adds its scene over the battle's: the
 // stage takes no tap while a scene loads, so that tap does nothing; the same tap once the load
 // is in takes the way home, and home comes with its main screen.
@@ -286,9 +294,8 @@ TEST_F(BattleSceneLoginTest, AResultScreenAPushedCombatsScreenClosedBeforeItsOkO
   AnswerTheEnd(*agent);
 
   std::shared_ptr<ui::UIDialog> combat;
-  [](std::shared_ptr<ui::UIDialog>* out) -> platform::Task<> {
-    *out = co_await replay::OpenCombatView("CombatDialog");
-  }(&combat).Forget();
+  [](std::shared_ptr<ui::UIDialog>* out)
+      -> platform::Task<> { *out = co_await replay::OpenCombatView("CombatDialog"); }(&combat).Forget();
   ASSERT_TRUE(bed.StepUntil([&] { return combat && combat->state == ui::State::Visible; }, 600)) << "no combat screen";
   ASSERT_TRUE(bed.StepUntil([&] { return result->state == ui::State::Close; }, 10))
       << "the combat's screen left the result screen open: this test shows nothing";
@@ -316,21 +323,27 @@ TEST_F(BattleSceneLoginTest, APushedCombatsScreenOverARunningBattleKeepsItsScree
   battle::BattleManager* manager = nullptr;
   ASSERT_NO_FATAL_FAILURE(EnterPushedBattle(*agent, manager));
   std::shared_ptr<battle::BattleDialog> screen;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    screen = ui::UIHelper::GetDialog<battle::BattleDialog>();
-    return screen && screen->state == ui::State::Visible;
-  }, 600)) << "no battle screen";
+  ASSERT_TRUE(bed.StepUntil(
+      [&] {
+        screen = ui::UIHelper::GetDialog<battle::BattleDialog>();
+        return screen && screen->state == ui::State::Visible;
+      },
+      600))
+      << "no battle screen";
 
   view::SceneHelper::AddScene(core::SceneType::Combat);
-  ASSERT_TRUE(bed.StepUntil([] {
-    return !view::SceneHelper::IsLoading() && view::SceneHelper::GetCurSceneType() == core::SceneType::Combat;
-  }, 600)) << "the combat's scene did not come";
+  ASSERT_TRUE(bed.StepUntil(
+      [] { return !view::SceneHelper::IsLoading() && view::SceneHelper::GetCurSceneType() == core::SceneType::Combat; }, 600))
+      << "the combat's scene did not come";
   std::shared_ptr<ui::UIDialog> combat;
   ui::UIHelper::OpenDialog<ui::UIDialog>("CombatDialog").Forget();
-  ASSERT_TRUE(bed.StepUntil([&] {
-    combat = ui::UIDialogManager::Instance().GetDialog("CombatDialog");
-    return combat && combat->state == ui::State::Visible;
-  }, 600)) << "no combat screen";
+  ASSERT_TRUE(bed.StepUntil(
+      [&] {
+        combat = ui::UIDialogManager::Instance().GetDialog("CombatDialog");
+        return combat && combat->state == ui::State::Visible;
+      },
+      600))
+      << "no combat screen";
   bed.StepUntil([] { return false; }, 5);
   ASSERT_EQ(ui::UIHelper::GetDialog<battle::BattleDialog>(), screen) << "the combat's screen closed the battle's";
   EXPECT_NE(screen->state, ui::State::Close);

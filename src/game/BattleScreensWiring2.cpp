@@ -43,8 +43,7 @@ void InstallBattleScreensMore() {
 
   battle::BattleUIAniServices& ani = battle::BattleUIAniServices::Installed();
   ani.OpenDialog = &battle::BattleUIAniHelper::OpenDialog;
-  ani.OpenBondAniDialog = [](const std::string& heroUId, bool simulate, const std::string& skillName,
-                             const std::string& action) {
+  ani.OpenBondAniDialog = [](const std::string& heroUId, bool simulate, const std::string& skillName, const std::string& action) {
     battle::BattleUIAniHelper::OpenBondAniDialog(heroUId, simulate, skillName, action).Forget();
   };
   ani.SetBattleDialogVisible = [](bool visible) {
@@ -59,7 +58,8 @@ void InstallBattleScreensMore() {
     [](std::vector<battle::GameOverDamageEntry> table) -> platform::Task<> {
       auto dialog = co_await ui::UIHelper::OpenDialog<battle::BattleStatDialog>();
       if (dialog) dialog->Assign(table);
-    }(std::move(damage)).Forget();
+    }(std::move(damage))
+                                                              .Forget();
   };
 
   battle::ProcessScreenServices& process = battle::ProcessScreenServices::Installed();

@@ -71,11 +71,13 @@ TEST(BoardStatesWiringTest, PushedStatesReachTheEntriesAndTheRewardDisplay) {
   bed.Agent().Get<activity::MillionaireData>();
   bed.Agent().Get<activity::DigTreasureData>();
   bed.SetNow(1750003200);
-  ASSERT_TRUE(bed.PushSeasons({{.ID = 41, .ActivityID = 1041, .StartTime = 1750000000, .EndTime = 1750090000, .ClosedTime = 1750099000}}, true));
+  ASSERT_TRUE(bed.PushSeasons(
+      {{.ID = 41, .ActivityID = 1041, .StartTime = 1750000000, .EndTime = 1750090000, .ClosedTime = 1750099000}}, true));
   activity::ActivityServices& s = activity::ActivityServices::Get();
 
   EXPECT_FALSE(s.play.cookingWindow().has_value());
-  ASSERT_TRUE(bed.Deliver("ActivityCookingNotify", R"({"TplID": 41, "ActivityID": 1041, "Turn": 1, "StartTime": 1750000000, "EndTime": 1750090000})"));
+  ASSERT_TRUE(bed.Deliver("ActivityCookingNotify",
+                          R"({"TplID": 41, "ActivityID": 1041, "Turn": 1, "StartTime": 1750000000, "EndTime": 1750090000})"));
   ASSERT_TRUE(s.play.cookingWindow().has_value());
   EXPECT_EQ(s.play.cookingWindow()->endTime, 1750090000u);
   EXPECT_TRUE(s.play.cookingChanged());
@@ -86,21 +88,28 @@ TEST(BoardStatesWiringTest, PushedStatesReachTheEntriesAndTheRewardDisplay) {
   // A dish in hand and no seat taken: the contest's dot.
   const std::int32_t savedMax = config::ParameterTable::CookingMaxPlayer;
   config::ParameterTable::CookingMaxPlayer = 3;
-  ASSERT_TRUE(bed.Deliver("DishNotify", R"({"InfoList": [{"Uid": "d", "Id": 1, "Score": 5}], "Num": 1, "isInit": true, "Score": 0})"));
-  ASSERT_TRUE(bed.Deliver("CookingBattleMatchSimpleNotify", R"({"Index": 1, "CookNum": 2, "EndTime": 1750090000, "StarTime": 1750000000})"));
+  ASSERT_TRUE(
+      bed.Deliver("DishNotify", R"({"InfoList": [{"Uid": "d", "Id": 1, "Score": 5}], "Num": 1, "isInit": true, "Score": 0})"));
+  ASSERT_TRUE(bed.Deliver("CookingBattleMatchSimpleNotify",
+                          R"({"Index": 1, "CookNum": 2, "EndTime": 1750090000, "StarTime": 1750000000})"));
   EXPECT_TRUE(s.play.cookingMatchRedDot(41));
   config::ParameterTable::CookingMaxPlayer = savedMax;
   // No seat free but a battle not yet seen: the record's dot.
   ASSERT_TRUE(bed.Deliver("DishNotify", R"({"InfoList": [], "Num": 1, "isInit": true, "Score": 0})"));
   EXPECT_FALSE(s.play.cookingMatchRedDot(41));
-  ASSERT_TRUE(bed.Deliver("CookingBattleRecordNotify", R"({"TplID": 41, "isInit": true, "infoList": [{"Uid": "b", "Index": 1, "Rank": 1, "CookeID": 1, "Pos": 1}]})"));
+  ASSERT_TRUE(
+      bed.Deliver("CookingBattleRecordNotify",
+                  R"({"TplID": 41, "isInit": true, "infoList": [{"Uid": "b", "Index": 1, "Rank": 1, "CookeID": 1, "Pos": 1}]})"));
   EXPECT_TRUE(s.play.cookingMatchRedDot(41));
 
   EXPECT_FALSE(s.dots.millionaireRedPoint(41));
-  ASSERT_TRUE(bed.Deliver("MillionaireNotify", R"({"ActivityID": 1041, "Turn": 1, "GameTurn": 1, "ID": 3, "FreeTimes": 2, "DoubleTimes": 0})"));
+  ASSERT_TRUE(bed.Deliver("MillionaireNotify",
+                          R"({"ActivityID": 1041, "Turn": 1, "GameTurn": 1, "ID": 3, "FreeTimes": 2, "DoubleTimes": 0})"));
   EXPECT_TRUE(s.dots.millionaireRedPoint(41));
 
-  ASSERT_TRUE(bed.Deliver("TreasureNotify", R"({"Index": 4, "SelectId": 1, "NextTimes": 0, "isInit": true, "infoList": [], "selectEnd": [], "openInfo": []})"));
+  ASSERT_TRUE(bed.Deliver(
+      "TreasureNotify",
+      R"({"Index": 4, "SelectId": 1, "NextTimes": 0, "isInit": true, "infoList": [], "selectEnd": [], "openInfo": []})"));
   EXPECT_EQ(s.dots.treasureFloor(), 4);
   activity::DigTreasureData& dig = bed.Agent().Get<activity::DigTreasureData>();
   dig.DigTreasureOnAutoDig = true;

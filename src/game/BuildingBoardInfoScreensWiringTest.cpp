@@ -20,7 +20,8 @@ namespace detail_BuildingBoardInfoScreensWiringTest {
 // screen opens them so) and the handbook's rows and the quick build's card build as their classes.
 TEST(BuildingBoardInfoScreensWiringTest, TheStartUpRegistersTheBoardsPopUpScreens) {
   BootTestBed bed;  // GameStartup::Install
-  for (const char* name : {"ActChoiSanDetailsDialog", "ActChoiSanHandbookDialog", "ActChoiSanQuickBuildDialog", "ActChoiSanSettlementDialog"}) {
+  for (const char* name :
+       {"ActChoiSanDetailsDialog", "ActChoiSanHandbookDialog", "ActChoiSanQuickBuildDialog", "ActChoiSanSettlementDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {"ui://Activity1017_ChoiSanDau/Unit_jiangli", "ui://Activity1017_ChoiSanDauInfo/Unit_Item"}) {
@@ -44,13 +45,15 @@ TEST(BuildingBoardInfoScreensWiringTest, TheSettlementShowsTheServersRoundsOnce)
   activity::ActivityTemplateData::ActivitySeasonId = 41;
   ASSERT_TRUE(bed.Deliver("WealthRoundNotify", R"({"activityID": 1017, "turn": 3, "isInit": true, "roundList": [
       {"DayRank": 1, "Day": 1, "Round": 1, "Score": 10, "TotalScore": 10, "TotalRank": 2}]})"));
-  auto task = ui::UIHelper::OpenDialog<activity::ActChoiSanSettlementDialog>("ActChoiSanSettlementDialog", std::any(activity::ActParam(41)));
+  auto task = ui::UIHelper::OpenDialog<activity::ActChoiSanSettlementDialog>("ActChoiSanSettlementDialog",
+                                                                             std::any(activity::ActParam(41)));
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return task.IsCompleted(); }));
   ASSERT_TRUE(task.Result());
   EXPECT_EQ(task.Result()->_list->NumItems(), 1);
   ui::UIHelper::CloseDialog("ActChoiSanSettlementDialog", true);
   bed.Loop().StepFrames(2);
-  auto again = ui::UIHelper::OpenDialog<activity::ActChoiSanSettlementDialog>("ActChoiSanSettlementDialog", std::any(activity::ActParam(41)));
+  auto again = ui::UIHelper::OpenDialog<activity::ActChoiSanSettlementDialog>("ActChoiSanSettlementDialog",
+                                                                              std::any(activity::ActParam(41)));
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return again.IsCompleted(); }));
   bed.Loop().StepFrames(2);
   EXPECT_FALSE(ui::UIHelper::ContainsDialog("ActChoiSanSettlementDialog"));

@@ -55,12 +55,17 @@ TEST(BuildingBoardWiringTest, TheBasePushOpensTheWindowAndTheDot) {
              "Day,Round,RoundTime,Award\nint32,int32,int32,string\na,b,c,d\n,,,\n1,1,10,\"5001,2\"\n");
   bed.SetNow(kDayStart + 11 * 3600);
   ASSERT_TRUE(bed.LogIn());
-  ASSERT_TRUE(bed.PushSeasons({{.ID = 41, .ActivityID = 1017, .Turn = 3, .StartTime = static_cast<std::uint32_t>(kDayStart),
-                                .EndTime = static_cast<std::uint32_t>(kDayStart + 86400), .ClosedTime = static_cast<std::uint32_t>(kDayStart + 2 * 86400)}},
+  ASSERT_TRUE(bed.PushSeasons({{.ID = 41,
+                                .ActivityID = 1017,
+                                .Turn = 3,
+                                .StartTime = static_cast<std::uint32_t>(kDayStart),
+                                .EndTime = static_cast<std::uint32_t>(kDayStart + 86400),
+                                .ClosedTime = static_cast<std::uint32_t>(kDayStart + 2 * 86400)}},
                               true));
   const activity::ActivityServices& s = activity::ActivityServices::Get();
   EXPECT_FALSE(s.play.wealthBoardWindow());
-  ASSERT_TRUE(bed.Deliver("WealthNotify", R"({"Round": 1, "ActivityID": 1017, "Turn": 3, "Score": 0, "DrawList": [], "isInit": true,
+  ASSERT_TRUE(
+      bed.Deliver("WealthNotify", R"({"Round": 1, "ActivityID": 1017, "Turn": 3, "Score": 0, "DrawList": [], "isInit": true,
                                              "StartTime": 1749945600, "EndTime": 1750032000})"));
   EXPECT_TRUE(s.play.wealthBoardChanged());
   const auto window = s.play.wealthBoardWindow();
@@ -93,7 +98,8 @@ TEST_F(BuildingBoardPageWiringTest, TheBoardPageLoadsItsSeasonsTablesSoItsBuildi
   agent->Get<activity::ChoiSanDauData>().BuildEvent(board);
   player::UserLocalStorageHelper::SetInt(activity::ChoiSanDauHelper::RulesKey(kSeason), 1, core::DataValidityType::Permanent);
 
-  auto task = ui::UIHelper::OpenDialog<activity::ActChoiSanDauDialog>("ActChoiSanDauDialog", std::any(activity::ActParam(kSeason, 2)));
+  auto task =
+      ui::UIHelper::OpenDialog<activity::ActChoiSanDauDialog>("ActChoiSanDauDialog", std::any(activity::ActParam(kSeason, 2)));
   ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
   std::shared_ptr<activity::ActChoiSanDauDialog> page = task.Result();
   ASSERT_NE(page, nullptr);
@@ -103,7 +109,8 @@ TEST_F(BuildingBoardPageWiringTest, TheBoardPageLoadsItsSeasonsTablesSoItsBuildi
     platform::GObject* control;
     const char* opens;
   };
-  for (const Case& c : {Case{page->walk.grids[1]->_drag, "ActChoiSanDetailsDialog"}, Case{page->walk.grids[3]->_quick, "ActChoiSanQuickBuildDialog"}}) {
+  for (const Case& c : {Case{page->walk.grids[1]->_drag, "ActChoiSanDetailsDialog"},
+                        Case{page->walk.grids[3]->_quick, "ActChoiSanQuickBuildDialog"}}) {
     ASSERT_NE(c.control, nullptr) << c.opens;
     c.control->FireClick();
     EXPECT_TRUE(bed.StepUntil([&] { return ui::UIHelper::ContainsDialog(c.opens); })) << c.opens;

@@ -26,8 +26,7 @@ void BuildingHudWiring::Install() {
   camp::SlgChapterPanel::Register();
   camp::SlgBuildingCoachTips::Register();
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingCoachDialog>("SlgBuildingCoachDialog"));
-  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingCivilianResidenceTipsDialog>(
-      "SlgBuildingCivilianResidenceTipsDialog"));
+  DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingCivilianResidenceTipsDialog>("SlgBuildingCivilianResidenceTipsDialog"));
   camp::UnitScoreListItem::Register();
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingScoreDialog>("SlgBuildingScoreDialog"));
   DialogRegistry::Add(ui::MakeDialogType<camp::SlgBuildingScoreTipsDialog>("SlgBuildingScoreTipsDialog"));

@@ -5,19 +5,19 @@
 #include <memory>
 
 #include "camp/base/SLBDialogOpArea.h"
+#include "camp/base/SLBHudBuilding.h"
 #include "camp/base/SlgBuildingCoachDialog.h"
+#include "camp/base/SlgCampHuds.h"
+#include "camp/base/SlgOpWorkItems.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBuildingScoreDialog.h"
 #include "camp/buildings/SlgBuildingTownGateDialog.h"
-#include "camp/base/SLBHudBuilding.h"
-#include "camp/base/SlgCampHuds.h"
-#include "camp/base/SlgOpWorkItems.h"
 #include "config/Building.h"
 #include "config/ParameterRows.h"
+#include "config/SlgChapterTable.h"
 #include "core/testing/LogCapture.h"
 #include "game/CampScreensWiring.h"
 #include "game/DialogRegistry.h"
-#include "config/SlgChapterTable.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
 #include "home/testing/HomeStateTestBed.h"
@@ -49,9 +49,11 @@ TEST(BuildingHudWiringTest, TheItemAndRowUrlsAreRegistered) {
   pkg->AddComponentDesc("Unit_Hud_WarCollege", {});
   auto common = platform::UIPackage::AddPackage("Slb_Common");
   common->AddComponentDesc("bar_Slg_Work", {});
-  EXPECT_TRUE(std::dynamic_pointer_cast<camp::SLBHudBuidlingRes>(platform::UIPackage::CreateObject("Slb_Entrance", "Unit_Hud_Building")));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<camp::SLBHudBuidlingRes>(platform::UIPackage::CreateObject("Slb_Entrance", "Unit_Hud_Building")));
   EXPECT_TRUE(std::dynamic_pointer_cast<camp::SLBHudVisit>(platform::UIPackage::CreateObject("Slb_Entrance", "Unit_Hud_Main2")));
-  EXPECT_TRUE(std::dynamic_pointer_cast<camp::SlgWarCollegeHud>(platform::UIPackage::CreateObject("Slb_Entrance", "Unit_Hud_WarCollege")));
+  EXPECT_TRUE(std::dynamic_pointer_cast<camp::SlgWarCollegeHud>(
+      platform::UIPackage::CreateObject("Slb_Entrance", "Unit_Hud_WarCollege")));
   EXPECT_TRUE(std::dynamic_pointer_cast<camp::SlgOpWorkItem>(platform::UIPackage::CreateObject("Slb_Common", "bar_Slg_Work")));
 }
 
@@ -69,7 +71,8 @@ TEST(BuildingHudWiringTest, TheMainScreensChapterPanelIsFilled) {
   platform::ObjectDesc panel;
   panel.children = {BhwNode("text", "text"), BhwNode("num", "text")};
   common->AddComponentDesc("SlgChapterPanel", panel);
-  auto chapter = std::dynamic_pointer_cast<camp::SlgChapterPanel>(platform::UIPackage::CreateObject("Slb_Common", "SlgChapterPanel"));
+  auto chapter =
+      std::dynamic_pointer_cast<camp::SlgChapterPanel>(platform::UIPackage::CreateObject("Slb_Common", "SlgChapterPanel"));
   ASSERT_TRUE(chapter);
   assign(*chapter, 4);
   EXPECT_EQ(chapter->_text->Text(), "Frontier");
@@ -94,8 +97,8 @@ TEST(BuildingHudWiringTest, TheBarracksScreensAndTheCoachTipAreWired) {
   platform::UIPackage::AddPackage("Slb_TownGate")->AddComponentDesc("GateTip", {});
   EXPECT_TRUE(std::dynamic_pointer_cast<camp::GateTip>(platform::UIPackage::CreateObject("Slb_TownGate", "GateTip")));
   platform::UIPackage::AddPackage("Slb_Common")->AddComponentDesc("UnitScoreListItem", {});
-  EXPECT_TRUE(std::dynamic_pointer_cast<camp::UnitScoreListItem>(
-      platform::UIPackage::CreateObject("Slb_Common", "UnitScoreListItem")));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<camp::UnitScoreListItem>(platform::UIPackage::CreateObject("Slb_Common", "UnitScoreListItem")));
 }
 
 // A producing building's item on the real home rules collects from the local server's base.
@@ -109,8 +112,8 @@ TEST(BuildingHudWiringTest, AHomeItemCollectsThroughTheHomeRules) {
   item.controllers = {{"state", {"0", "1", "2"}}, {"hasPrompt", {"0", "1"}}};
   item.children = {BhwNode("promptBubble", "button")};
   pkg->AddComponentDesc("Unit_Hud_Building", item);
-  auto hud = std::dynamic_pointer_cast<camp::SLBHudBuidlingRes>(
-      platform::UIPackage::CreateObject("Slb_Entrance", "Unit_Hud_Building"));
+  auto hud =
+      std::dynamic_pointer_cast<camp::SLBHudBuidlingRes>(platform::UIPackage::CreateObject("Slb_Entrance", "Unit_Hud_Building"));
   ASSERT_TRUE(hud);
   config::Building row;
   row.ID = 2;

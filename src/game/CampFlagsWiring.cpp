@@ -12,9 +12,9 @@
 #include "camp/flags/SlgTownGateFlag.h"
 #include "game/DialogRegistry.h"
 #include "item/ItemServices.h"
-#include "ui/UIHelper.h"
 #include "platform/uitk/GObject.h"
 #include "social/rank/RankScreenServices.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 

@@ -67,8 +67,8 @@ TEST(CampFlagsWiringTest, TheOverviewPopupAndTheFlagItemTipAreTheFlagViews) {
   CampFlagsWiring::Install();
   ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());
   bed.Flags(R"({"Id": 301, "Star": 1, "Active": true})", R"({"Id": 1, "FlagId": 301, "Unlock": true})");
-  auto popup = std::dynamic_pointer_cast<camp::SlgFlagOverviewPopup>(
-      platform::UIPackage::CreateObject("Slb_TownGate", "Unit_FlagTip"));
+  auto popup =
+      std::dynamic_pointer_cast<camp::SlgFlagOverviewPopup>(platform::UIPackage::CreateObject("Slb_TownGate", "Unit_FlagTip"));
   ASSERT_NE(popup, nullptr);
   camp::CampServices::Get().assignFlagOverview(*popup);
   EXPECT_EQ(popup->_skillIds, std::vector<std::int32_t>{12});

@@ -8,12 +8,17 @@
 #include "camp/buildings/SlgBuildingHospitalDialog.h"
 #include "camp/buildings/SlgMainCityDialog.h"
 #include "camp/buildings/SlgQueueDialog.h"
-#include "camp/buildings/UnitSlgLimitItem.h"
 #include "camp/buildings/SlgSupplyDialog.h"
+#include "camp/buildings/UnitSlgLimitItem.h"
 #include "commerce/PayHelper.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "hero/ui/UnitRole.h"
+#include "mapscreens/SlgAssembleDialogs.h"
+#include "mapscreens/SlgAssitantDialog.h"
+#include "mapscreens/SlgCoachOperationDialog.h"
+#include "mapscreens/SlgSoldierListDialog.h"
+#include "mapscreens/UnitShareTip.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "net/messages/pay.pb.h"
 #include "player/PlayerDetailData.h"
@@ -21,11 +26,6 @@
 #include "social/friends/FriendsData.h"
 #include "social/profile/UnitHead.h"
 #include "ui/UIDialogManager.h"
-#include "mapscreens/SlgAssembleDialogs.h"
-#include "mapscreens/SlgAssitantDialog.h"
-#include "mapscreens/SlgCoachOperationDialog.h"
-#include "mapscreens/SlgSoldierListDialog.h"
-#include "mapscreens/UnitShareTip.h"
 
 namespace game {
 
@@ -90,8 +90,7 @@ void CampMarchWiring::Install() {
     }
   };
   // The team screens' soldier cells are the camp's beast cells.
-  modes::TeamScreenServices::Get().drawBeastItem = [](platform::GComponent& item, std::int32_t level,
-                                                      std::int64_t count) {
+  modes::TeamScreenServices::Get().drawBeastItem = [](platform::GComponent& item, std::int32_t level, std::int64_t count) {
     mapscreens::FillSoldierCell(&item, level, count);
   };
 }

@@ -6,9 +6,9 @@
 
 #include "camp/base/SlgBuildingCoachDialog.h"
 #include "camp/buildings/BeastItem.h"
-#include "camp/buildings/SlgBCoachData.h"
 #include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgBCoachData.h"
 #include "camp/buildings/SlgBMsgBoardData.h"
 #include "camp/buildings/SlgBuildingBeastTrainingDialog.h"
 #include "camp/buildings/SlgBuildingHospitalDialog.h"
@@ -19,11 +19,12 @@
 #include "config/CampSoldierLevelTable.h"
 #include "config/CampTable.h"
 #include "config/CampTrainerLevelTable.h"
+#include "config/testing/PackedTables.h"
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
-#include "config/testing/PackedTables.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "mapscreens/SlgCoachOperationDialog.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "net/messages/camphospital.pb.h"
 #include "net/messages/camptrainer.pb.h"
@@ -39,7 +40,6 @@
 #include "ui/UITemplate.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/SlgCoachOperationDialog.h"
 #include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"
@@ -55,11 +55,11 @@ TEST(CampMarchWiringTest, TheScreensAndTheirSlotsAreWired) {
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"SlgMainCityDialog", "SlgQueueDialog", "SlgWaitQueueDialog", "SlgBuildingHospitalDialog",
-                           "SlgSoldierListDialog", "SlgOtherSoldierListDialog", "SlgBMsgBoardDialog",
-                           "SlgBWriteMsgDialog", "SlgSupplyDialog", "SlgBuildingBeastCampDialog",
-                           "SlgBuildingBeastTrainingDialog", "SlgCoachOperationDialog", "SlgAssitantDialog", "SlgAssembleTimeDialog",
-                           "SlgAssembleDialog", "SlgAssembleTeamDetailDialog"}) {
+  for (const char* name :
+       {"SlgMainCityDialog", "SlgQueueDialog", "SlgWaitQueueDialog", "SlgBuildingHospitalDialog", "SlgSoldierListDialog",
+        "SlgOtherSoldierListDialog", "SlgBMsgBoardDialog", "SlgBWriteMsgDialog", "SlgSupplyDialog", "SlgBuildingBeastCampDialog",
+        "SlgBuildingBeastTrainingDialog", "SlgCoachOperationDialog", "SlgAssitantDialog", "SlgAssembleTimeDialog",
+        "SlgAssembleDialog", "SlgAssembleTeamDetailDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(camp::CampServices::Get().makePay);
@@ -82,8 +82,7 @@ TEST(CampMarchWiringTest, TheScreensAndTheirSlotsAreWired) {
   EXPECT_EQ(camp::SlgBMsgBoardHelper::GetPlayerLocalPopNumber(*agent, "1002"), 12u);
   const auto& draw = modes::TeamScreenServices::Get().drawBeastItem;
   ASSERT_TRUE(draw);
-  player::LoadCsvText(config::CampSoldierLevelTable::Instance(),
-                      "Level,Name,QuaId\nint32,string,int32\na,b,c\n,,\n2,Wolf,1\n");
+  player::LoadCsvText(config::CampSoldierLevelTable::Instance(), "Level,Name,QuaId\nint32,string,int32\na,b,c\n,,\n2,Wolf,1\n");
   platform::GComponent cell;
   auto name = std::make_shared<platform::GTextField>();
   name->SetName("nameTxt");
@@ -174,8 +173,7 @@ TEST(CampMarchWiringTest, TheLoginsMarchTeamShowsOnItsCoachCampsScreen) {
   ASSERT_NE(team, nullptr);
   ASSERT_EQ(team->CampCoachSlots.size(), 1u);
   EXPECT_EQ(team->CampCoachSlots[0].HeroUid, "h1");
-  ui::UIDialogManager::Instance().RegisterAllDialog(
-      {ui::MakeDialogType<camp::SlgBuildingCoachDialog>("SlgBuildingCoachDialog")});
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<camp::SlgBuildingCoachDialog>("SlgBuildingCoachDialog")});
   camp::CampTestBed::AddPackageFile("CampBuildingsScreens.json");
   bed.AddDialogRow("SlgBuildingCoachDialog", "SlgBuildingCoachDialog").Package = {"CampBuildingsScreens"};
   auto task = camp::CampDialogs::Open("SlgBuildingCoachDialog", 10901);
@@ -201,9 +199,7 @@ TEST(CampMarchWiringTest, TheRegisteredOrderSheetOpensFromTheMapAndAsksForTheCos
   row.Component = "SlgCoachOperationDialog";
   row.Layer = ui::DialogLayer::Popop;
   row.Tag = {"SlgOperation"};
-  ui::UITemplateSource::SetLookup([&](std::string_view n) -> const ui::UITemplateRow* {
-    return n == row.Name ? &row : nullptr;
-  });
+  ui::UITemplateSource::SetLookup([&](std::string_view n) -> const ui::UITemplateRow* { return n == row.Name ? &row : nullptr; });
   ui::UIHelper::InstallHooks();
   ui::UIDialogManager::Instance().Init(DialogRegistry::Types(), {});
   ui::UIDialogManager::Instance().RegisterAllDialog(DialogRegistry::Types());

@@ -3,19 +3,19 @@
 #include "camp/base/SLBDialog.h"
 #include "camp/base/SLBHUDItem.h"
 #include "camp/buildings/CampServices.h"
-#include "camp/scene/SLBManager.h"
 #include "camp/scene/ModelHelper.h"
+#include "camp/scene/SLBManager.h"
 #include "camp/skins/CampSkinHelper.h"
 #include "camp/skins/CampSkinServices.h"
 #include "config/ISLBConfig.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
-#include "view/model/ModelObjectManager.h"
-#include "ui/UIDialogManager.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingHelper.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "ui/UIDialogManager.h"
+#include "view/model/ModelObjectManager.h"
 
 namespace game {
 
@@ -46,8 +46,7 @@ void CampSceneWiring::Install() {
   });
 
   camp::CampServices& camp = camp::CampServices::Get();
-  camp.playOneShot = [](const std::string& name, float x, float y, float z, float duration, bool loop,
-                        float replayFraction) {
+  camp.playOneShot = [](const std::string& name, float x, float y, float z, float duration, bool loop, float replayFraction) {
     camp::ModelHelper::PlayOneShot(name, {x, y, z}, duration, {}, loop, replayFraction);
   };
   camp.stopOneShot = [](const std::string& name) { camp::ModelHelper::StopOneShot(name); };

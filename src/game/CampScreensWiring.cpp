@@ -21,8 +21,8 @@
 #include "home/building/HelpData.h"
 #include "home/building/TalentHelper.h"
 #include "net/messages/camp.pb.h"
-#include "quest/model/QuestData.h"
 #include "platform/uitk/GObject.h"
+#include "quest/model/QuestData.h"
 #include "ui/UIDialogManager.h"
 #include "widget/SharedCells.h"
 
@@ -36,7 +36,9 @@ class GameHomeBuildingRules : public camp::HomeBuildingRules {
   using BH = home::BuildingHelper;
   using TH = home::TalentHelper;
 
-  std::int32_t Level(std::int32_t id) override { return WithAgent(0, [&](auto& a) { return BH::GetLevel(a, id); }); }
+  std::int32_t Level(std::int32_t id) override {
+    return WithAgent(0, [&](auto& a) { return BH::GetLevel(a, id); });
+  }
   std::int64_t UpgradeCost(std::int64_t total, std::int32_t id) override {
     return WithAgent(total, [&](auto& a) { return TH::GetUpgradeCost(a, total, id); });
   }
@@ -67,7 +69,9 @@ class GameHomeBuildingRules : public camp::HomeBuildingRules {
       return true;
     });
   }
-  std::int32_t WorkerNum(std::int32_t id) override { return WithAgent(0, [&](auto& a) { return BH::GetWorkerNum(a, id); }); }
+  std::int32_t WorkerNum(std::int32_t id) override {
+    return WithAgent(0, [&](auto& a) { return BH::GetWorkerNum(a, id); });
+  }
   std::int32_t WorkerCost(std::int32_t total, std::int32_t id) override {
     return WithAgent(total, [&](auto& a) { return TH::GetWorkerCost(a, total, id); });
   }
@@ -77,8 +81,12 @@ class GameHomeBuildingRules : public camp::HomeBuildingRules {
       return true;
     });
   }
-  std::int32_t ResearchState() override { return WithAgent(0, [](auto& a) { return TH::GetResearchState(a); }); }
-  std::int32_t InResearchTalentId() override { return WithAgent(0, [](auto& a) { return TH::GetInResearchTalentId(a); }); }
+  std::int32_t ResearchState() override {
+    return WithAgent(0, [](auto& a) { return TH::GetResearchState(a); });
+  }
+  std::int32_t InResearchTalentId() override {
+    return WithAgent(0, [](auto& a) { return TH::GetInResearchTalentId(a); });
+  }
   std::int64_t InResearchTalentTime(std::int32_t talentId) override {
     return WithAgent(std::int64_t{-1}, [&](auto& a) { return TH::GetInResearchTalentTime(a, talentId); });
   }
@@ -88,8 +96,12 @@ class GameHomeBuildingRules : public camp::HomeBuildingRules {
   std::int32_t TalentLevel(std::int32_t talentId) override {
     return WithAgent(0, [&](auto& a) { return TH::GetLevel(a, talentId); });
   }
-  std::int32_t TechHelpedTime() override { return WithAgent(0, [](auto& a) { return TH::TechHelpedTime(a); }); }
-  bool HadHelped() override { return WithAgent(true, [](auto& a) { return TH::HadHelped(a); }); }
+  std::int32_t TechHelpedTime() override {
+    return WithAgent(0, [](auto& a) { return TH::TechHelpedTime(a); });
+  }
+  bool HadHelped() override {
+    return WithAgent(true, [](auto& a) { return TH::HadHelped(a); });
+  }
   void ReqTalentHelped(std::int32_t talentId) override {
     WithAgent(false, [&](auto& a) {
       BH::ReqTalent(a, pbproto::TalentRequestType::TalentRequestHelped, talentId, nullptr, nullptr);
@@ -106,13 +118,14 @@ class GameHomeBuildingRules : public camp::HomeBuildingRules {
     return WithAgent(-1, [&](auto& a) { return BH::IsFirstLockSlot(a, id, index); });
   }
   const pbproto::BuildingInfo* Info(std::int32_t id) override {
-    return WithAgent(static_cast<const pbproto::BuildingInfo*>(nullptr),
-                     [&](auto& a) { return BH::GetBuildingInfo(a, id); });
+    return WithAgent(static_cast<const pbproto::BuildingInfo*>(nullptr), [&](auto& a) { return BH::GetBuildingInfo(a, id); });
   }
   bool CanLevelUpAndPay(std::int32_t id) override {
     return WithAgent(false, [&](auto& a) { return BH::CheckCanLevelUp(a, id); });
   }
-  bool CanUnlock(std::int32_t id) override { return WithAgent(false, [&](auto& a) { return BH::CanUnlock(a, id); }); }
+  bool CanUnlock(std::int32_t id) override {
+    return WithAgent(false, [&](auto& a) { return BH::CanUnlock(a, id); });
+  }
   bool HasEmptySlot(std::int32_t id) override {
     return WithAgent(false, [&](auto& a) { return BH::HasEmptySlot(a, id); });
   }
@@ -144,7 +157,9 @@ class GameHomeBuildingRules : public camp::HomeBuildingRules {
     });
   }
   void ClickBuffSelect() override { home::BuildingViewHelper::ClickBuffSelect(); }
-  bool HasResearch() override { return WithAgent(false, [](auto& a) { return TH::HasResearch(a); }); }
+  bool HasResearch() override {
+    return WithAgent(false, [](auto& a) { return TH::HasResearch(a); });
+  }
 
  private:
   // The rule on the default agent, or the neutral answer without one.
@@ -217,14 +232,12 @@ void CampScreensWiring::Install() {
   };
   camp.reqHomeTalentSpeedUp = [](std::int32_t talentId, const std::vector<pbproto::AccelerateItem>& items) {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
-      home::BuildingHelper::ReqTalent(*agent, pbproto::TalentRequestType::TalentRequestAccelerate, talentId, &items,
-                                      nullptr);
+      home::BuildingHelper::ReqTalent(*agent, pbproto::TalentRequestType::TalentRequestAccelerate, talentId, &items, nullptr);
     }
   };
   camp.homeResearchChanged = [] {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
-    return agent != nullptr &&
-           (agent->Get<home::BuildingTalentData>().IsDirty() || agent->Get<home::BuildingData>().IsDirty());
+    return agent != nullptr && (agent->Get<home::BuildingTalentData>().IsDirty() || agent->Get<home::BuildingData>().IsDirty());
   };
   // The research icon of the speed-up screen is the home research's icon widget on that control.
   camp.assignResearchIcon = [](platform::GObject* buff, std::int32_t talentId) {

@@ -61,9 +61,7 @@ void CampSkinsWiring::Install() {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     return agent != nullptr && agent->Get<commerce::MonthCardData>().IsDirty();
   };
-  card.buyEndTime = [] {
-    return activity::ActivityTemplateHelper::GetBuyEndTime(data::ClientParameterFields::SeasonActivityId);
-  };
+  card.buyEndTime = [] { return activity::ActivityTemplateHelper::GetBuyEndTime(data::ClientParameterFields::SeasonActivityId); };
   card.claim = [](std::int32_t id) {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) commerce::MonthCardHelper::ReqMonthCard(*agent, {id});
   };
@@ -78,7 +76,7 @@ void CampSkinsWiring::Install() {
         auto preview = co_await ui::UIHelper::OpenDialog<camp::SlgSkinPreviewDialog>("SlgSkinPreviewDialog");
         if (preview) preview->Assign(skin);
       }(id)
-                                 .Forget();
+                                   .Forget();
     } else if (previous) {
       previous(kind, id);
     }
@@ -89,8 +87,7 @@ void CampSkinsWiring::Install() {
   };
   // The visited player's medal is the one his liveness reaches in the current season.
   camp::CampVisitServices::Get().seasonLivenessIcon = [](std::int32_t liveness) {
-    return commerce::SeasonHelper::GetSeasonLivenessIconByValue(liveness,
-                                                                activity::ActivityTemplateData::ActivitySeasonId);
+    return commerce::SeasonHelper::GetSeasonLivenessIconByValue(liveness, activity::ActivityTemplateData::ActivitySeasonId);
   };
 }
 

@@ -30,8 +30,7 @@ TEST(CampSkinsWiringTest, TheVisitAndItsSlotsAreWired) {
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
   for (const char* name : {"SLBVisitorDialog", "CampSkinSelectDialog", "CampSkinDetailDialog", "CampDecorateDialog",
-                           "SlgBuildingCustomizationDialog",
-                           "SlgBuildingCustomizationStarUpDialog", "SlgSkinUpgradeDialog",
+                           "SlgBuildingCustomizationDialog", "SlgBuildingCustomizationStarUpDialog", "SlgSkinUpgradeDialog",
                            "SlgBuildingSkinChangeDialog", "SlgBuildingSkinNewGetDialog", "SlgSkinPreviewDialog",
                            "SlgBuildingSkinSkillDialog", "SeasonCardDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;

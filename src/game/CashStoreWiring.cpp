@@ -67,8 +67,7 @@ void InstallCashStore() {
   DialogRegistry::Add(ui::MakeDialogType<commerce::ShopDialog>("ShopDialog"));
 
   // The cells other screens fill.
-  modes::ModeServices::Get().assignMonthCard = [](platform::GComponent& widget, std::int32_t cardId,
-                                                  const std::string& goodsId) {
+  modes::ModeServices::Get().assignMonthCard = [](platform::GComponent& widget, std::int32_t cardId, const std::string& goodsId) {
     commerce::MonthCardItem::Fill(widget, cardId, goodsId);
   };
   home::CommunityServices::Get().showBonus = [](platform::GObject& cell, const item::ItemWrapInfo& reward, int state) {
@@ -89,15 +88,15 @@ void InstallCashStore() {
   mode.monthCardChanged = [] { return Changed<commerce::MonthCardData>(); };
   mode.payInfoChanged = [] { return Changed<commerce::PayInfoData>() || Changed<commerce::MonthCardData>(); };
   mode.templeCardRewardWaiting = [] {
-    return Ask([](core::GameAgentBase& a) {
-      return MoneyShopHelper::HadRewardMonthCard(a, config::ClientParameterTable::MonthTempleCardGoodId);
-    }, false);
+    return Ask(
+        [](core::GameAgentBase& a) {
+          return MoneyShopHelper::HadRewardMonthCard(a, config::ClientParameterTable::MonthTempleCardGoodId);
+        },
+        false);
   };
 
   battle::BattleScreenServices::Get().monthCardChanged = [] { return Changed<commerce::MonthCardData>(); };
-  activity::ActivityServices::Get().card.foreverCardActive = [] {
-    return Ask(MonthCardHelper::InActiveBuyForeverCard, false);
-  };
+  activity::ActivityServices::Get().card.foreverCardActive = [] { return Ask(MonthCardHelper::InActiveBuyForeverCard, false); };
 
   home::HomeServices& home = home::HomeServices::Get();
   home.welfare.monthCardChanged = [] { return Changed<commerce::MonthCardData>(); };
@@ -119,13 +118,14 @@ void InstallCashStore() {
 
   item::RedDotSources& dots = item::RedDotSources::Get();
   dots.dailyOfferIds = [] {
-    return Ask([](core::GameAgentBase& a) { return commerce::DailyOfferHelper::DailyOfferIds(a); },
-               std::vector<std::string>{});
+    return Ask([](core::GameAgentBase& a) { return commerce::DailyOfferHelper::DailyOfferIds(a); }, std::vector<std::string>{});
   };
   dots.dailyOfferHadBuy = [](std::string_view goodsId) {
-    return Ask([goodsId](core::GameAgentBase& a) {
-      return commerce::DailyOfferHelper::HadBuy(a, config::PayStoreTable::Instance().Get(std::string(goodsId)));
-    }, false);
+    return Ask(
+        [goodsId](core::GameAgentBase& a) {
+          return commerce::DailyOfferHelper::HadBuy(a, config::PayStoreTable::Instance().Get(std::string(goodsId)));
+        },
+        false);
   };
 }
 

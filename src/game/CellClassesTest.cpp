@@ -71,7 +71,8 @@ std::string EnclosingClass(const std::string& text, std::size_t at) {
     }
     // An opening brace with nothing closed after it: the head before it names its scope.
     const std::size_t head = text.find_last_of(";{}", i == 0 ? 0 : i - 1);
-    const std::string decl = text.substr(head == std::string::npos ? 0 : head + 1, i - (head == std::string::npos ? 0 : head + 1));
+    const std::string decl =
+        text.substr(head == std::string::npos ? 0 : head + 1, i - (head == std::string::npos ? 0 : head + 1));
     for (const char* keyword : {"class ", "struct "}) {
       std::size_t k = decl.find(keyword);
       if (k == std::string::npos || (k > 0 && IsIdent(decl[k - 1]))) continue;
@@ -251,8 +252,7 @@ Packages ReadPackages(std::string* wrong) {
   }
   for (const auto& [name, file] : packages["packages"].items()) {
     if (!file.is_string()) continue;
-    const nlohmann::json package =
-        nlohmann::json::parse(ReadFile(index.parent_path() / file.get<std::string>()), nullptr, false);
+    const nlohmann::json package = nlohmann::json::parse(ReadFile(index.parent_path() / file.get<std::string>()), nullptr, false);
     if (!package.is_object()) {
       *wrong += "\nthe package " + name + " (" + file.get<std::string>() + ") does not read";
       continue;
@@ -277,9 +277,12 @@ std::set<std::string> ScreenComponents(const Packages& packages) {
     std::vector<std::string> cells(1);
     bool quoted = false;
     for (char c : line) {
-      if (c == '"') quoted = !quoted;
-      else if (c == ',' && !quoted) cells.emplace_back();
-      else if (c != '\r') cells.back() += c;
+      if (c == '"')
+        quoted = !quoted;
+      else if (c == ',' && !quoted)
+        cells.emplace_back();
+      else if (c != '\r')
+        cells.back() += c;
     }
     if (cells.size() < 4) continue;
     std::istringstream names(cells[2]);
@@ -357,9 +360,10 @@ TEST(CellClassesTest, EveryCellATestBedGivesAClassHasItsClassAfterTheStartUp) {
     for (const auto& [url, beds] : found)
       if (!listed.count(url)) missing.emplace(url, beds);
     if (!missing.empty())
-      wrong += "\nreached by the running client, given a class by a test bed only, and not listed under \"Cells "
-               "without a start-up class\" in docs/wiring.md:" +
-               Describe(missing);
+      wrong +=
+          "\nreached by the running client, given a class by a test bed only, and not listed under \"Cells "
+          "without a start-up class\" in docs/wiring.md:" +
+          Describe(missing);
     for (const auto& [url, reason] : listed)
       if (!found.count(url))
         wrong += "\ndocs/wiring.md lists " + url + ", which the start-up gives a class (or no test bed does alone)";
@@ -375,7 +379,8 @@ TEST(CellClassesTest, TheScreensCellsAreTheirClassesAfterTheStartUp) {
     StartUpClasses();
     const std::string dir = SourceDir() + "/testdata/ui/";
     for (const char* package : {"Common", "Battle", "GameOver", "HeroList", "RelicRank", "SlgDetail", "SlgSoldierList", "Trade"})
-      if (!platform::UIPackage::AddPackageFromFile(dir + package + ".json")) wrong += "\nthe package " + std::string(package) + " does not load";
+      if (!platform::UIPackage::AddPackageFromFile(dir + package + ".json"))
+        wrong += "\nthe package " + std::string(package) + " does not load";
     using Probe = std::function<std::string(platform::GObject*)>;
     const Probe itemCell = [](platform::GObject* cell) -> std::string {
       auto* item = dynamic_cast<item::UnitItem*>(cell);
@@ -410,15 +415,15 @@ TEST(CellClassesTest, TheScreensCellsAreTheirClassesAfterTheStartUp) {
       const Probe& probe;
     };
     const Case cases[] = {
-        {"ui://Battle/Unit_Item", "", itemCell},                      // the pause panel's picked-up items
-        {"ui://GameOver/Unit_Item", "", itemCell},                    // the tower result's rewards
-        {"ui://RelicRank/Unit_GiftReward", "item", itemCell},         // the relic gift page's rewards
-        {"ui://SlgDetail/Unit_BoxTips", "unitItem", itemCell},        // the resource tile's reward box
-        {"ui://SlgDetail/Unit_Item", "", itemCell},                   // the monster tile's awards
-        {"ui://Trade/TradeMainDialog", "moneyRes", currencyCell},     // the trade hub's tickets
-        {"ui://HeroList/Cell", "", itemCell},                         // the hero break's return items
-        {"ui://HeroList/Skill", "", skillCell},                       // the grade-up's new skills
-        {"ui://SlgSoldierList/Unit_HeroRow", "unitRole", heroCell},   // the soldier list's heroes
+        {"ui://Battle/Unit_Item", "", itemCell},                     // the pause panel's picked-up items
+        {"ui://GameOver/Unit_Item", "", itemCell},                   // the tower result's rewards
+        {"ui://RelicRank/Unit_GiftReward", "item", itemCell},        // the relic gift page's rewards
+        {"ui://SlgDetail/Unit_BoxTips", "unitItem", itemCell},       // the resource tile's reward box
+        {"ui://SlgDetail/Unit_Item", "", itemCell},                  // the monster tile's awards
+        {"ui://Trade/TradeMainDialog", "moneyRes", currencyCell},    // the trade hub's tickets
+        {"ui://HeroList/Cell", "", itemCell},                        // the hero break's return items
+        {"ui://HeroList/Skill", "", skillCell},                      // the grade-up's new skills
+        {"ui://SlgSoldierList/Unit_HeroRow", "unitRole", heroCell},  // the soldier list's heroes
         {"ui://SlgSoldierList/Unit_OtherHeroRow", "unitRole", heroCell},
     };
     for (const Case& c : cases) {
@@ -464,9 +469,10 @@ TEST(CellClassesTest, TheScanReadsLiteralsAndConstantsOfTheBedsRegistrations) {
            "namespace lib {\nclass DiceCell : public platform::GComponent {\n public:\n"
            "  static constexpr const char* kUrl = \"ui://Trade/Dice\";\n  void Bind() { if (x) { y(); } }\n};\n"
            "struct Other { static inline const std::string kUrl = \"ui://Trade/Other\"; };\n}\n");
-  scan.Add("src/lib/Cells.cpp", "const std::string lib::Row::Url = \"ui://Lib/Row\";\n"
-                                "void Install() { Row::Register(\"ui://Lib/Real\"); Make(\"ui://Lib/Made\"); }\n"
-                                "auto o = platform::UIPackage::CreateObject(\"Lib\", \"Drag\");\n");
+  scan.Add("src/lib/Cells.cpp",
+           "const std::string lib::Row::Url = \"ui://Lib/Row\";\n"
+           "void Install() { Row::Register(\"ui://Lib/Real\"); Make(\"ui://Lib/Made\"); }\n"
+           "auto o = platform::UIPackage::CreateObject(\"Lib\", \"Drag\");\n");
   scan.Add("src/lib/CellsTest.cpp",
            "TEST(A, B) {\n  platform::UIObjectFactory::SetPackageItemExtension(\n      \"ui://Lib/Literal\",\n"
            "      [] { return nullptr; });\n  SetPackageItemExtension(lib::DiceCell::kUrl, f);\n"

@@ -23,7 +23,8 @@ bool MakesClass(const std::string& url) {
 
 TEST(ChainGamesWiringTest, TheStartUpRegistersTheChainGamesAndTheirItemClasses) {
   BootTestBed bed;
-  for (const char* name : {"MiniGame8Dialog", "MiniGame44Dialog", "MiniGame72Dialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  for (const char* name : {"MiniGame8Dialog", "MiniGame44Dialog", "MiniGame72Dialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   EXPECT_TRUE(MakesClass<minigame::SnakeMovePanel>("ui://MiniGame4/SnakeMovePanel"));
   EXPECT_TRUE(MakesClass<minigame::SnakeMovePanel8>("ui://MiniGame8/SnakeMovePanel"));
   EXPECT_TRUE(MakesClass<minigame::Snake44MovePanel>("ui://MiniGame44/SnakeMovePanel"));

@@ -6,16 +6,16 @@
 #include "contest/champ/ChampGuessRecordDialog.h"
 #include "contest/champ/ChampGuessScreens.h"
 #include "contest/champ/ChampPreviewScreens.h"
-#include "contest/champ/ChatList.h"
 #include "contest/champ/ChampRankDialog.h"
 #include "contest/champ/ChampScheduleDialog.h"
 #include "contest/champ/ChampWorshipDialog.h"
+#include "contest/champ/ChatList.h"
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "game/DialogRegistry.h"
+#include "mapscreens/WorldScreenServices.h"
 #include "net/messages/champ.pb.h"
 #include "social/chat/ChatData.h"
 #include "ui/UIDialogManager.h"
-#include "mapscreens/WorldScreenServices.h"
 
 namespace game {
 

@@ -14,29 +14,29 @@
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "devserver/GameScript.h"
+#include "game/DialogRegistry.h"
 #include "game/RankBuildingWiring.h"
+#include "game/testing/BootTestBed.h"
 #include "home/DialogByName.h"
 #include "home/testing/EntryTestBed.h"
 #include "home/testing/HomeTestBed.h"
 #include "login/testing/LoginTestBed.h"
+#include "mapscreens/WorldScreenServices.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
+#include "social/chat/ChatData.h"
 #include "social/chat/ChatLines.h"
 #include "social/profile/UnitHead.h"
 #include "social/rank/ClanRankItem.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
-#include "core/testing/LogCapture.h"
-#include "game/DialogRegistry.h"
-#include "game/testing/BootTestBed.h"
-#include "platform/uitk/UIObjectFactory.h"
-#include "social/chat/ChatData.h"
 #include "ui/UITemplate.h"
-#include "mapscreens/WorldScreenServices.h"
 
 namespace game {
 namespace detail_ChampScreensWiringTest {
@@ -105,8 +105,8 @@ TEST(ChampScreensWiringTest, TheBettingScreensChatPanelShowsTheOwnLineTheServerR
   auto open = ui::UIHelper::OpenDialog<contest::ChampGuessDialog>("ChampGuessDialog");
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return open.IsCompleted(); }));
   auto dialog = open.Result();
-  ASSERT_TRUE(dialog && dialog->_chatList && dialog->_chatList->Content() && dialog->_chatComp &&
-              dialog->_chatComp->_input && dialog->_chatComp->_btnSend);
+  ASSERT_TRUE(dialog && dialog->_chatList && dialog->_chatList->Content() && dialog->_chatComp && dialog->_chatComp->_input &&
+              dialog->_chatComp->_btnSend);
   EXPECT_EQ(dialog->_chatList->Content()->NumItems(), 0);
   dialog->_chatComp->_input->Type("go <b>Ann</b>");
   ASSERT_TRUE(dialog->_chatComp->_btnSend->FireClick());
@@ -145,8 +145,7 @@ TEST(ChampScreensWiringTest, TheBetHistoryListsTheServersBetsInItsRowClass) {
 TEST(ChampScreensWiringTest, TheScheduleShowsTheLocalServersPairingOfThePlayer) {
   home::EntryTestBed bed;
   ChampScreensWiring::Install();
-  ui::UIDialogManager::Instance().RegisterAllDialog(
-      {ui::MakeDialogType<contest::ChampScheduleDialog>("ChampScheduleDialog")});
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<contest::ChampScheduleDialog>("ChampScheduleDialog")});
   ui::UITemplateRow row;
   row.Name = "ChampScheduleDialog";
   row.Package = {"ChampSchedule", "Champ", "Common"};
@@ -161,8 +160,8 @@ TEST(ChampScreensWiringTest, TheScheduleShowsTheLocalServersPairingOfThePlayer) 
   const int fetched = bed.Home().Received("ChampFetchScheduleInfoRequest");
   home::DialogByName::Open("ChampScheduleDialog").Forget();
   ASSERT_TRUE(bed.StepUntil([&] { return bed.Home().Received("ChampFetchScheduleInfoRequest") == fetched + 1; }));
-  auto dialog = std::dynamic_pointer_cast<contest::ChampScheduleDialog>(
-      ui::UIDialogManager::Instance().GetDialog("ChampScheduleDialog"));
+  auto dialog =
+      std::dynamic_pointer_cast<contest::ChampScheduleDialog>(ui::UIDialogManager::Instance().GetDialog("ChampScheduleDialog"));
   ASSERT_TRUE(dialog && dialog->tabList2);
   const auto dot = [&](int index) {
     auto* tab = dynamic_cast<platform::GComponent*>(dialog->tabList2->GetItemAt(index));

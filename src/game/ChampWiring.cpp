@@ -4,11 +4,10 @@
 #include "contest/champ/ChampBattleDialog.h"
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampGameOverDialog.h"
-#include "contest/champ/ChampMatchDialog.h"
-#include "contest/champ/ChampSignUpDialog.h"
-#include "widget/SysFuncButton.h"
-#include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/champ/ChampHelper.h"
+#include "contest/champ/ChampMatchDialog.h"
+#include "contest/champ/ChampRoundsGameOverDialog.h"
+#include "contest/champ/ChampSignUpDialog.h"
 #include "contest/champ/ChampViewHelper.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
@@ -16,6 +15,7 @@
 #include "home/HomeServices.h"
 #include "net/messages/plan.pb.h"
 #include "ui/UIDialogManager.h"
+#include "widget/SysFuncButton.h"
 
 namespace game {
 

@@ -4,36 +4,36 @@
 
 #include <algorithm>
 
+#include "config/SystemUnlockID.h"
+#include "contest/champ/ChampBattleDialog.h"
 #include "contest/champ/ChampData.h"
 #include "contest/champ/ChampHelper.h"
+#include "contest/champ/ChampRoundsGameOverDialog.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
+#include "core/LocalStorage.h"
 #include "core/testing/LogCapture.h"
-#include "game/testing/BootTestBed.h"
-#include "contest/champ/ChampBattleDialog.h"
-#include "contest/champ/ChampRoundsGameOverDialog.h"
-#include "hero/ui/UnitRole.h"
-#include "replay/CombatViews.h"
 #include "devserver/GameScript.h"
 #include "game/DialogRegistry.h"
-#include "home/HomeServices.h"
-#include "core/LocalStorage.h"
-#include "player/UserLocalStorageHelper.h"
-#include "home/sysfunc/ChampSysFuncs.h"
 #include "game/HomeTabsWiring.h"
+#include "game/testing/BootTestBed.h"
+#include "hero/ui/UnitRole.h"
+#include "home/HomeServices.h"
+#include "home/sysfunc/ChampSysFuncs.h"
 #include "home/testing/EntryTestBed.h"
 #include "home/testing/HomeStateTestBed.h"
-#include "platform/uitk/GList.h"
-#include "platform/uitk/UIPackage.h"
-#include "quest/dialogs/CombatRecordDialog.h"
-#include "replay/ReplayModule.h"
-#include "social/profile/UnitHead.h"
 #include "home/testing/HomeTestBed.h"
-#include "config/SystemUnlockID.h"
 #include "login/testing/LoginTestBed.h"
 #include "net/messages/champ.pb.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/UserLocalStorageHelper.h"
+#include "quest/dialogs/CombatRecordDialog.h"
+#include "replay/CombatViews.h"
+#include "replay/ReplayModule.h"
+#include "social/profile/UnitHead.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/SysFuncButton.h"
@@ -60,8 +60,7 @@ TEST(ChampWiringTest, TheStartUpMakesTheChampionshipNodesAndFillsTheEntrySlots) 
   const home::HomeServices::Champ& champ = home::HomeServices::Get().champ;
   EXPECT_TRUE(champ.times && champ.changed && champ.playerChanged && champ.rewardRank && champ.battleNum &&
               champ.qualifierPlanWanted && champ.qualityGroupRedDot && champ.isBetOpen && champ.hasNewBetFlag &&
-              champ.clearNewBetFlag && champ.isRoundTurn && champ.hotChanged && champ.worshipRedDot &&
-              champ.openQualifyRecord);
+              champ.clearNewBetFlag && champ.isRoundTurn && champ.hotChanged && champ.worshipRedDot && champ.openQualifyRecord);
   EXPECT_EQ(champ.times().startTime, 0);
 }
 
@@ -160,7 +159,8 @@ TEST(ChampWiringTest, TheQualifierRecordsOpenTheRecordScreenOnTheQualifierFights
   ASSERT_TRUE(bed.LogIn("t-ann"));
   auto open = home::HomeServices::Get().champ.openQualifyRecord();
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return open.IsCompleted(); }));
-  auto dialog = std::dynamic_pointer_cast<quest::CombatRecordDialog>(ui::UIDialogManager::Instance().GetDialog("CombatRecordDialog"));
+  auto dialog =
+      std::dynamic_pointer_cast<quest::CombatRecordDialog>(ui::UIDialogManager::Instance().GetDialog("CombatRecordDialog"));
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->type, pbproto::CombatType::ChampQualify);
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return dialog->_listData.has_value(); }));

@@ -5,6 +5,7 @@
 
 #include "battleui/BattleScreenServices.h"
 #include "camp/buildings/CampServices.h"
+#include "config/Talent.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
@@ -24,7 +25,6 @@
 #include "social/mail/MailScreens.h"
 #include "social/redpacket/RedPacketScreens.h"
 #include "social/redpacket/RegionRedPacketData.h"
-#include "config/Talent.h"
 #include "ui/UIDialogManager.h"
 
 namespace game {
@@ -150,8 +150,9 @@ void InstallChatMail() {
   InstallBattleChat();
 
   // The research-help lines read the home base's research.
-  social::ChatListHelper::canHelp = [](core::GameAgentBase& agent, const std::string& uid, std::int32_t id,
-                                       std::int32_t level) { return home::TalentHelper::CanHelp(agent, uid, id, level); };
+  social::ChatListHelper::canHelp = [](core::GameAgentBase& agent, const std::string& uid, std::int32_t id, std::int32_t level) {
+    return home::TalentHelper::CanHelp(agent, uid, id, level);
+  };
   social::ChatListHelper::talentName = [](std::int32_t id) -> std::optional<std::string> {
     const config::Talent* row = home::TalentHelper::GetTalentConfig(id, 1);
     if (!row) return std::nullopt;

@@ -12,16 +12,17 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
 #include "social/chat/ChatData.h"
 #include "social/chat/ChatLines.h"
-#include "player/testing/PlayerTestBed.h"
 
 namespace game {
 namespace {
 
 TEST(ChatMailWiringTest, TheStartUpRegistersTheChatScreensAndFillsTheTickersAndResearchFacts) {
   BootTestBed bed;
-  for (const char* name : {"ChatDialog", "ChatSettingDialog", "MailListDialog", "MailContentDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  for (const char* name : {"ChatDialog", "ChatSettingDialog", "MailListDialog", "MailContentDialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   EXPECT_TRUE(home::HomeServices::Get().panels.showLobbyChat);
   EXPECT_TRUE(camp::CampServices::Get().showLobbyChat);
   EXPECT_TRUE(home::HomeServices::Get().panels.showRedPacket);
@@ -29,13 +30,12 @@ TEST(ChatMailWiringTest, TheStartUpRegistersTheChatScreensAndFillsTheTickersAndR
   EXPECT_TRUE(battle.chatButtonChosen && battle.showLobbyChat && battle.openLobbyChat && battle.hadAllNewMessage &&
               battle.chatChanged && battle.chatBtnChanged && battle.drawableRedPackets && battle.showRedPacket &&
               battle.redPacketsChanged && battle.checkOpenRegionRedPacketDialog);
-  for (const char* name : {"RegionRedPacketDownDialog", "RegionGetRedPacketDialog", "RegionRedPacketListDialog",
-                           "RegionSendRedPacketDialog"}) {
+  for (const char* name :
+       {"RegionRedPacketDownDialog", "RegionGetRedPacketDialog", "RegionRedPacketListDialog", "RegionSendRedPacketDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
-  EXPECT_TRUE(social::ChatListHelper::canHelp && social::ChatListHelper::talentName &&
-              social::ChatListHelper::reqTalentHelp && social::ChatListHelper::researchChanged &&
-              social::ChatListHelper::techHelpRaised);
+  EXPECT_TRUE(social::ChatListHelper::canHelp && social::ChatListHelper::talentName && social::ChatListHelper::reqTalentHelp &&
+              social::ChatListHelper::researchChanged && social::ChatListHelper::techHelpRaised);
 }
 
 // The home screen's ticker (its component in the Common package) shows a Lobby line of the

@@ -38,7 +38,8 @@ TEST(ChickenFarmWiringTest, TheEntryTapSilencesTheFreeSlotUntilTheNextProfile) {
   bed.Agent().Get<activity::ChickenPlayData>();
   ASSERT_TRUE(bed.LogIn());
   activity::ChickenPlayHelper::IsCheck = false;
-  ASSERT_TRUE(bed.Push("ChickenNotify", R"({"IsInit": true, "infoList": [{"Index": 0, "ID": 1, "StartTime": 1, "state": "ChickenStateMature"},
+  ASSERT_TRUE(bed.Push("ChickenNotify",
+                       R"({"IsInit": true, "infoList": [{"Index": 0, "ID": 1, "StartTime": 1, "state": "ChickenStateMature"},
                                           {"Index": 1, "ID": 1, "StartTime": 1, "state": "ChickenStateMature"}]})"));
   const activity::ActivityServices& services = activity::ActivityServices::Get();
   EXPECT_TRUE(services.dots.chickenRedPoint(61));

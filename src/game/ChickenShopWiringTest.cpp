@@ -13,11 +13,12 @@ namespace detail_ChickenShopWiringTest {
 // (the farm page's buttons open them so) and their rows build as their own classes.
 TEST(ChickenShopWiringTest, TheStartUpRegistersTheFarmsSmallScreens) {
   BootTestBed bed;  // GameStartup::Install
-  for (const char* name : {"ChickenShopDialog", "ChickenOverviewDialog", "ChickenBuyCommonDialog", "ChickenBreedDialog", "ChickenAdDialog"}) {
+  for (const char* name :
+       {"ChickenShopDialog", "ChickenOverviewDialog", "ChickenBuyCommonDialog", "ChickenBreedDialog", "ChickenAdDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
-  for (const char* url : {"ui://Activity1006_ChickenShop/Unit_ChickenBuyItem", "ui://Activity1006_ChickenShop/Unit_ChickOverviewItem",
-                          "ui://Activity1006_ChickenShop/Unit_Money"}) {
+  for (const char* url : {"ui://Activity1006_ChickenShop/Unit_ChickenBuyItem",
+                          "ui://Activity1006_ChickenShop/Unit_ChickOverviewItem", "ui://Activity1006_ChickenShop/Unit_Money"}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
 }

@@ -79,10 +79,12 @@ const char* ClientRun::DefaultBootConfig() {
 void ClientRun::Describe(core::CommandLine& flags, ClientRunOptions& o, std::string framesDefault) {
   using core::CommandLine;
   if (o.bootConfig.empty()) o.bootConfig = DefaultBootConfig();
-  flags.Option("--frames", "N", "run at most N frames, then stop", std::move(framesDefault),
-               CommandLine::Number(o.frames, 1, 2000000000))
+  flags
+      .Option("--frames", "N", "run at most N frames, then stop", std::move(framesDefault),
+              CommandLine::Number(o.frames, 1, 2000000000))
       .Option("--boot-config", "FILE", "the boot configuration (JSON: front-server and asset-host addresses, build)",
-              "a Dev build against 127.0.0.1:9101 and :9200", [&o](std::string_view value) -> std::string {
+              "a Dev build against 127.0.0.1:9101 and :9200",
+              [&o](std::string_view value) -> std::string {
                 std::ifstream in{std::string(value), std::ios::binary};
                 if (!in) return "cannot read " + std::string(value);
                 std::ostringstream text;
@@ -92,16 +94,14 @@ void ClientRun::Describe(core::CommandLine& flags, ClientRunOptions& o, std::str
                 o.bootConfigGiven = true;
                 return {};
               })
-      .Option("--ui-index", "FILE", "the UI package index the screens are loaded from", o.uiIndex,
-              CommandLine::Text(o.uiIndex))
+      .Option("--ui-index", "FILE", "the UI package index the screens are loaded from", o.uiIndex, CommandLine::Text(o.uiIndex))
       .Option("--data", "DIR", "the application's own folder (device store, caches)", "the current folder",
               CommandLine::Text(o.dataDir))
       .Option("--account", "NAME", "log in as this local account without the platform SDK's login", "the SDK's login",
               CommandLine::Text(o.account))
-      .Option("--remote-log", "URL", "where the remote error log sends its records", "not sent",
-              CommandLine::Text(o.remoteLog))
-      .Option("--qr-server", "URL", "scheme and host of the customer service's QR image server",
-              "the screen's built-in image", CommandLine::Text(o.qrServer));
+      .Option("--remote-log", "URL", "where the remote error log sends its records", "not sent", CommandLine::Text(o.remoteLog))
+      .Option("--qr-server", "URL", "scheme and host of the customer service's QR image server", "the screen's built-in image",
+              CommandLine::Text(o.qrServer));
 }
 
 bool ClientRun::CheckBootConfig(std::string_view program, const ClientRunOptions& options) {
@@ -159,8 +159,9 @@ void ClientRun::LogEnd(int ran, double seconds, const std::string& outcome, int 
   if (all == 0) return;
   const std::vector<std::string> kept = errors_->Kept();
   core::Log::Info("[Client] the run's Error lines" +
-                  (all > static_cast<int>(kept.size()) ? " (the first " + std::to_string(kept.size()) + " of " + std::to_string(all) + ")"
-                                                       : std::string()) +
+                  (all > static_cast<int>(kept.size())
+                       ? " (the first " + std::to_string(kept.size()) + " of " + std::to_string(all) + ")"
+                       : std::string()) +
                   ":");
   for (const std::string& text : kept) core::Log::Info("[Client]   " + text);
 }

@@ -26,7 +26,7 @@ class CommandLine;
 namespace platform {
 class DeviceClock;
 class Player;
-}
+}  // namespace platform
 
 namespace game {
 

@@ -146,8 +146,8 @@ void InstallCommerce() {
   };
 
   // The contract slots are bought through the cash purchase (with its voucher offer).
-  gear::ArtifactContractHelper::MakePay = [](core::GameAgentBase& agent, const std::string& goodsId,
-                                             std::int32_t type, const std::string& notifyExt) {
+  gear::ArtifactContractHelper::MakePay = [](core::GameAgentBase& agent, const std::string& goodsId, std::int32_t type,
+                                             const std::string& notifyExt) {
     commerce::PayHelper::MakePay(agent, goodsId, static_cast<pbproto::PayType>(type), notifyExt);
   };
 

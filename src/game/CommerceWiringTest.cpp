@@ -4,27 +4,27 @@
 
 #include "commerce/PayInfoData.h"
 #include "commerce/PayNode.h"
-#include "config/PayStoreTable.h"
-#include "gear/artifacts/ArtifactContractHelper.h"
-#include "item/testing/ItemTestBed.h"
 #include "commerce/TotalPayData.h"
 #include "commerce/TotalPaySeasonData.h"
+#include "config/PayStoreTable.h"
 #include "config/TableServices.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "gear/artifacts/ArtifactContractHelper.h"
+#include "gear/relics/ui/RelicItem.h"
 #include "hero/testing/HeroTestBed.h"
 #include "home/HomeServices.h"
-#include "gear/relics/ui/RelicItem.h"
 #include "item/FragmentCells.h"
 #include "item/ItemCells.h"
 #include "item/ItemShowData.h"
 #include "item/RedDotHelper.h"
-#include "sdk/SdkHooks.h"
+#include "item/testing/ItemTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "sdk/SdkHooks.h"
 #include "widget/SharedCells.h"
 
 namespace game {
@@ -53,7 +53,8 @@ TEST(CommerceWiringTest, TheStartUpFillsThePurchaseSlots) {
 // cell the start-up registers, with its progress bar: the item tip package's cell.
 TEST(CommerceWiringTest, TheSelectionBoxPiecePageMakesTheRegisteredPieceCell) {
   BootTestBed bed;
-  const std::string dir = std::string(std::getenv("CLIENT_SOURCE_DIR") ? std::getenv("CLIENT_SOURCE_DIR") : ".") + "/testdata/ui/";
+  const std::string dir =
+      std::string(std::getenv("CLIENT_SOURCE_DIR") ? std::getenv("CLIENT_SOURCE_DIR") : ".") + "/testdata/ui/";
   for (const char* package : {"Common", "Treasure", "ItemTip"}) platform::UIPackage::AddPackageFromFile(dir + package + ".json");
   auto panel = platform::UIPackage::CreateObject("Treasure", "Unit_treasureSelect");
   auto* pieces = panel && panel->AsCom() ? dynamic_cast<platform::GList*>(panel->AsCom()->GetChild("list3")) : nullptr;

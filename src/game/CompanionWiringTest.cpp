@@ -141,17 +141,16 @@ TEST_F(CompanionWiringTest, TheTradeEntryReadsTheTradeNode) {
 // Through the real start-up: the companion hub is registered by its row name and its cells and
 // pop-ups for their package items.
 TEST_F(CompanionWiringTest, TheCompanionHubAndItsCellsAreRegistered) {
-  for (const char* name : {"BeautyMainDialog", "TravelChatDialog", "TravelDiceAniDialog", "TravelHouseDialog",
-                           "TravelSelectDialog", "TravelGirlsDialog", "TravelGirlsSelectDialog", "TravelIntimacyDialog",
-                           "TravelBeautyGridInfoDialog", "TravelDialog", "TradeSellDialog", "TradeSettlementDialog",
-                           "TradeRoadDialog", "TradeMainDialog", "TradeQuestDialog"}) {
+  for (const char* name :
+       {"BeautyMainDialog", "TravelChatDialog", "TravelDiceAniDialog", "TravelHouseDialog", "TravelSelectDialog",
+        "TravelGirlsDialog", "TravelGirlsSelectDialog", "TravelIntimacyDialog", "TravelBeautyGridInfoDialog", "TravelDialog",
+        "TradeSellDialog", "TradeSettlementDialog", "TradeRoadDialog", "TradeMainDialog", "TradeQuestDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {companion::BeautyWidgetUrls::ShowItem, companion::BeautyWidgetUrls::TravelPlayItem,
                           companion::BeautyWidgetUrls::AllSkillTip, companion::BeautyWidgetUrls::TalkEffect,
-                          activity::UnitDicePlay::kUrl, activity::TravelBuffTip::kUrl,
-                          activity::TravelGirlsDialog::kItemUrl, activity::UnitTradeSetting::kUrl,
-                          activity::UnitTradeProgress::kUrl}) {
+                          activity::UnitDicePlay::kUrl, activity::TravelBuffTip::kUrl, activity::TravelGirlsDialog::kItemUrl,
+                          activity::UnitTradeSetting::kUrl, activity::UnitTradeProgress::kUrl}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
   EXPECT_NE(dynamic_cast<companion::UnitBeautyShowItem*>(
@@ -212,8 +211,7 @@ TEST(CompanionHubWiringTest, TheRegisteredTravelBoardSendsAWalkToTheLocalServer)
   row.Name = "TravelDialog";
   row.Package = {"Travel"};
   row.Component = "TravelDialog";
-  player::LoadCsvText(config::TravelTable::Instance(),
-                      "ID,Type\nint32,TravelType\na,b\n,\n1,0\n2,0\n");
+  player::LoadCsvText(config::TravelTable::Instance(), "ID,Type\nint32,TravelType\na,b\n,\n1,0\n2,0\n");
   bed.LogIn("t-ann");
   bed.Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 8714, "Amount": 2}]})");
   bed.Settle();
@@ -275,8 +273,8 @@ TEST(CompanionHubWiringTest, TheHubsCellOpensTheRegisteredCultivationWhichSendsA
   // Its skill button opens the registered skill screen on the same companion.
   EXPECT_TRUE(screen->_btnSkill->Content()->FireClick());
   bed.Settle();
-  auto skills = std::dynamic_pointer_cast<companion::BeautySkillDialog>(
-      ui::UIDialogManager::Instance().GetDialog("BeautySkillDialog"));
+  auto skills =
+      std::dynamic_pointer_cast<companion::BeautySkillDialog>(ui::UIDialogManager::Instance().GetDialog("BeautySkillDialog"));
   ASSERT_NE(skills, nullptr);
   EXPECT_EQ(skills->beautyId, 1);
   ui::UIHelper::CloseDialog("BeautySkillDialog", true);
@@ -319,8 +317,8 @@ TEST(CompanionHubWiringTest, TheRegisteredMatchingScreenAcceptsARequest) {
   companion::CompanionTestBed bed;
   bed.AddStudentCards();
   CompanionWiring::Install();
-  for (const char* name : {"ConnectedDialog", "RuleDialog", "AskMarrigeDialog", "ChooseMarrigeDialog",
-                           "ConnectedSuccessDialog"}) {
+  for (const char* name :
+       {"ConnectedDialog", "RuleDialog", "AskMarrigeDialog", "ChooseMarrigeDialog", "ConnectedSuccessDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
     ui::UITemplateRow& row = bed.Items().Player().Rows()[name];
     row.Name = name;
@@ -344,8 +342,8 @@ TEST(CompanionHubWiringTest, TheRegisteredMatchingScreenAcceptsARequest) {
   ASSERT_NE(row, nullptr);
   EXPECT_TRUE(row->_enter->FireClick());
   bed.Settle();
-  auto matching = std::dynamic_pointer_cast<companion::ConnectedDialog>(
-      ui::UIDialogManager::Instance().GetDialog("ConnectedDialog"));
+  auto matching =
+      std::dynamic_pointer_cast<companion::ConnectedDialog>(ui::UIDialogManager::Instance().GetDialog("ConnectedDialog"));
   ASSERT_NE(matching, nullptr);
   EXPECT_EQ(matching->_info.Uid, "mine");
   ASSERT_EQ(matching->_ShowData.size(), 1u);

@@ -21,8 +21,8 @@
 #include "net/messages/player.pb.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Texture.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Texture.h"
 #include "platform/imgui/GUI.h"
 #include "sdk/DeviceSDKHelper.h"
 #include "ui/UIDialogManager.h"
@@ -253,7 +253,8 @@ void ConsoleCommand::DrawBattleRows(IGmBattle& battle) {
   gui.BeginHorizontal();
   cheat("一键胜利", [&] { battle.Win(); });
   cheat("一键死亡", [&] { battle.Die(); });
-  cheat("一键升级", [&] { battle.LevelUp(); }, false);
+  cheat(
+      "一键升级", [&] { battle.LevelUp(); }, false);
   gui.EndHorizontal();
   gui.BeginHorizontal();
   cheat("清除CD:0.5", [&] { battle.ClearCD(0.5f); });
@@ -320,8 +321,7 @@ void ConsoleCommand::GrantSkillBuild(IGmBattle& battle, std::int32_t id) {
   }
   const std::int32_t level = battle.GetSkillLevel(slot, id);
   if (level < 1) {
-    if (!battle.CheckSlotFull(slot))
-      battle.ApplyCard({id, GmSkillCardSource::Add, 0, 1, build->MaxLevel, heroId, slotStack});
+    if (!battle.CheckSlotFull(slot)) battle.ApplyCard({id, GmSkillCardSource::Add, 0, 1, build->MaxLevel, heroId, slotStack});
   } else if (level < build->MaxLevel) {
     battle.ApplyCard({id, GmSkillCardSource::LvUp, id, level + 1, build->MaxLevel, heroId, slotStack});
   }
@@ -368,9 +368,8 @@ std::string ConsoleCommand::ResolutionReport() {
   report += "Res:" + std::to_string(sdk::DeviceSDKHelper::ResolutionWidth()) + "x" +
             std::to_string(sdk::DeviceSDKHelper::ResolutionHeight()) + " ";
   report += core::CompositeFormat::Format("ratio:{0:F2}cur:{1:F2}\n", sdk::DeviceSDKHelper::RawPixelRatio(),
-                                         sdk::DeviceSDKHelper::PixelRatio());
-  report += "[Screen] " + std::to_string(platform::Screen::Width()) + " x " + std::to_string(platform::Screen::Height()) +
-            "\n";
+                                          sdk::DeviceSDKHelper::PixelRatio());
+  report += "[Screen] " + std::to_string(platform::Screen::Width()) + " x " + std::to_string(platform::Screen::Height()) + "\n";
   return report;
 }
 

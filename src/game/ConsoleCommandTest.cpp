@@ -12,28 +12,28 @@
 #include "core/BootConfig.h"
 #include "core/ConsoleManager.h"
 #include "core/GameAgent.h"
+#include "core/StringHelper.h"
+#include "core/testing/LogCapture.h"
+#include "data/params/ViewScene.h"
 #include "game/ConsoleSetup.h"
 #include "game/GmServices.h"
 #include "net/NetClientNode.h"
 #include "net/NetPacketDefine.h"
 #include "net/NetProtoBridge.h"
 #include "net/testing/SessionTestBed.h"
-#include "platform/engine/SceneManager.h"
-#include "core/testing/LogCapture.h"
-#include "data/params/ViewScene.h"
-#include "core/StringHelper.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Texture.h"
-#include "sdk/DeviceSDKHelper.h"
-#include "view/scene/CameraManager.h"
 #include "platform/imgui/GUI.h"
 #include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIPackageManager.h"
+#include "sdk/DeviceSDKHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
+#include "view/scene/CameraManager.h"
 
 namespace game {
 namespace {
@@ -76,8 +76,7 @@ class ConsoleCommandTest : public ::testing::Test {
     bed_.Loop().StepFrames(1);
   }
   void GmConnect() {
-    auto open = net::NetProtoBridge::ConnectAsync(bed_.Agent().Get<net::NetClientNode>().mainConn,
-                                                  bed_.Game().Address("t-ann"));
+    auto open = net::NetProtoBridge::ConnectAsync(bed_.Agent().Get<net::NetClientNode>().mainConn, bed_.Game().Address("t-ann"));
     ASSERT_TRUE(bed_.Loop().StepUntil([&] { return open.IsCompleted(); }));
     ASSERT_TRUE(open.Result());
   }
@@ -134,12 +133,11 @@ TEST_F(ConsoleCommandTest, TheRowsShownFollowTheScene) {
   GmScene("Home");
   GmPass();
   const auto home = platform::GUI::Current().Buttons();
-  for (const char* caption : {"AllHeros", "AllHerosMaxStar", "返回登陆界面", "网络日志:False", "清除缓存", "货币:",
-                              "加100", "加1000W", "关卡:101", "前往关卡", "背景:BG107", "设定背景", "本地账号", "隐藏引导",
+  for (const char* caption : {"AllHeros", "AllHerosMaxStar", "返回登陆界面", "网络日志:False", "清除缓存", "货币:", "加100",
+                              "加1000W", "关卡:101", "前往关卡", "背景:BG107", "设定背景", "本地账号", "隐藏引导",
                               "进入测试卡牌战斗场景", "GM指令", "ShowHeroBattleTestOn", "打印分辨率"})
     EXPECT_NE(std::find(home.begin(), home.end(), caption), home.end()) << caption;
-  for (const char* caption : {"切换本地", "下阵"})
-    EXPECT_EQ(std::find(home.begin(), home.end(), caption), home.end()) << caption;
+  for (const char* caption : {"切换本地", "下阵"}) EXPECT_EQ(std::find(home.begin(), home.end(), caption), home.end()) << caption;
 }
 
 TEST_F(ConsoleCommandTest, LinesGoOutAsWrittenOnlyWhileTheConsoleIsOpenAndConnected) {
@@ -282,9 +280,7 @@ TEST_F(ConsoleCommandTest, TheResolutionReportGivesTheSizeOfTheTextureTheMainCam
   const std::string report = ConsoleCommand::ResolutionReport();
   platform::Object::DestroyImmediate(go);
   view::CameraManager::Instance().Reset();
-  EXPECT_NE(report.find("\nRT大小 = 640 x 360 SampleRate:" + rate + "\n "),
-            std::string::npos)
-      << report;
+  EXPECT_NE(report.find("\nRT大小 = 640 x 360 SampleRate:" + rate + "\n "), std::string::npos) << report;
   EXPECT_EQ(report.find("无RT"), std::string::npos) << report;
 }
 
@@ -326,9 +322,7 @@ class GmTestBattle : public IGmBattle {
   std::int32_t GetSlotUpCount(std::int32_t slot) override { return upCount; }
   std::int32_t GetSkillLevel(std::int32_t slot, std::int32_t id) override { return levels[id]; }
   bool CheckSlotFull(std::int32_t slot) override { return slotFull; }
-  bool CheckCondition(std::int32_t slot, std::int32_t skillId, std::int32_t level) override {
-    return levels[skillId] >= level;
-  }
+  bool CheckCondition(std::int32_t slot, std::int32_t skillId, std::int32_t level) override { return levels[skillId] >= level; }
   bool CheckOtherCondition(std::int32_t slot, std::int32_t cond, std::int32_t value) override { return false; }
   void ApplyCard(const GmSkillCard& card) override { cards.push_back(card); }
 
@@ -354,8 +348,7 @@ TEST_F(ConsoleCommandTest, BattleCheatsActOnTheRunningBattleAndMostHideTheConsol
     GmPass({{caption, 0}});
     EXPECT_FALSE(console_->isShowConsonle()) << caption;
   }
-  EXPECT_EQ(battle.journal,
-            (std::vector<std::string>{"levelup", "win", "die", "cd 1.5", "special", "models off"}));
+  EXPECT_EQ(battle.journal, (std::vector<std::string>{"levelup", "win", "die", "cd 1.5", "special", "models off"}));
 }
 
 TEST_F(ConsoleCommandTest, TheSkillPickerGrantsABuildByTheBattlesCardRules) {
@@ -391,12 +384,24 @@ TEST_F(ConsoleCommandTest, TheSkillPickerGrantsABuildByTheBattlesCardRules) {
       {"outside only", [](GmSkillBuild& b, GmTestBattle&) { b.OutsideOnly = 1; }, std::nullopt, "只能在外部使用"},
       {"obsolete", [](GmSkillBuild&, GmTestBattle& t) { t.obsolete = 5; }, std::nullopt, "该技能已被淘汰"},
       {"hero level", [](GmSkillBuild& b, GmTestBattle&) { b.HeroLevel = 4; }, std::nullopt, "英雄等级不足"},
-      {"prerequisite", [](GmSkillBuild& b, GmTestBattle&) { b.Src2 = 9; b.Lv2 = 1; }, std::nullopt, "前置技能条件不满足"},
+      {"prerequisite",
+       [](GmSkillBuild& b, GmTestBattle&) {
+         b.Src2 = 9;
+         b.Lv2 = 1;
+       },
+       std::nullopt, "前置技能条件不满足"},
       {"other condition", [](GmSkillBuild& b, GmTestBattle&) { b.Cond = 2; }, std::nullopt, "前置技能条件不满足"},
-      {"replace", [](GmSkillBuild& b, GmTestBattle& t) { b.ReplaceID = 4; b.Src1 = 4; b.Lv1 = 2; t.levels[4] = 2; },
+      {"replace",
+       [](GmSkillBuild& b, GmTestBattle& t) {
+         b.ReplaceID = 4;
+         b.Src1 = 4;
+         b.Lv1 = 2;
+         t.levels[4] = 2;
+       },
        GmSkillCard{5, GmSkillCardSource::ReplaceUp, 4, 1, 3, 81, 3}},
       {"full slot", [](GmSkillBuild&, GmTestBattle& t) { t.slotFull = true; }, std::nullopt},
-      {"level up", [](GmSkillBuild&, GmTestBattle& t) { t.levels[5] = 2; }, GmSkillCard{5, GmSkillCardSource::LvUp, 5, 3, 3, 81, 3}},
+      {"level up", [](GmSkillBuild&, GmTestBattle& t) { t.levels[5] = 2; },
+       GmSkillCard{5, GmSkillCardSource::LvUp, 5, 3, 3, 81, 3}},
       {"at max level", [](GmSkillBuild&, GmTestBattle& t) { t.levels[5] = 3; }, std::nullopt},
   };
   for (const Case& c : cases) {

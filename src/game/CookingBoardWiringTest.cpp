@@ -9,11 +9,11 @@
 #include "activity/board/cooking/StadiumRecordDialogs.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
-#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "platform/uitk/GList.h"
-#include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackage.h"
 #include "ui/UIHelper.h"
 
 namespace game {

@@ -31,10 +31,13 @@ namespace detail_Day7EventsWiringTest {
 // as their classes.
 TEST(Day7EventsWiringTest, TheStartUpRegistersTheSevenDayScreensAndTheirCells) {
   BootTestBed bed;  // GameStartup::Install
-  for (const char* name : {"Day7GoalDialog", "Day7SignInDialog", "Day7RankDialog", "CitRankDialog", "DirectAdvDialog", "DirectTipsDialog", "ReportDialog", "RelicRankDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
-  for (const char* url : {"ui://Day7Goal/Btn_Daily", "ui://Day7Goal/Unit_QuestItem", "ui://Bonus/Unit_ItemSignIn",
-                          "ui://Day7Rank/Unit_Day7RankRankCell", "ui://Day7Rank/Unit_Day7RankSelf", "ui://Day7Rank/Unit_RankAward",
-                          "ui://Day7Rank/Unit_NINIPass_List", "ui://Day7Rank/Unit_HuntBox2", "ui://Common/Unit_ReportText"}) {
+  for (const char* name : {"Day7GoalDialog", "Day7SignInDialog", "Day7RankDialog", "CitRankDialog", "DirectAdvDialog",
+                           "DirectTipsDialog", "ReportDialog", "RelicRankDialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  for (const char* url :
+       {"ui://Day7Goal/Btn_Daily", "ui://Day7Goal/Unit_QuestItem", "ui://Bonus/Unit_ItemSignIn",
+        "ui://Day7Rank/Unit_Day7RankRankCell", "ui://Day7Rank/Unit_Day7RankSelf", "ui://Day7Rank/Unit_RankAward",
+        "ui://Day7Rank/Unit_NINIPass_List", "ui://Day7Rank/Unit_HuntBox2", "ui://Common/Unit_ReportText"}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
 }

@@ -43,11 +43,13 @@ TEST(DigTreasureWiringTest, ThePageAndItsDialogsOpenByRowNameWithTheirCells) {
   EXPECT_NE(page->_autoDigBtn, nullptr);
   EXPECT_NE(page->_lock, nullptr);
   EXPECT_EQ(page->_list->NumItems(), 0) << "no season floor: an empty board";
-  EXPECT_NE(dynamic_cast<activity::DigTreasureItem*>(platform::UIPackage::CreateObject("Activity_DigTreasure", "Unit_DigTreasureItem").get()),
+  EXPECT_NE(dynamic_cast<activity::DigTreasureItem*>(
+                platform::UIPackage::CreateObject("Activity_DigTreasure", "Unit_DigTreasureItem").get()),
             nullptr);
   page->ClickInfo();
   ASSERT_TRUE(bed.StepUntil([] { return ui::UIHelper::IsDialogVisible("DigTreasureRewardDialog"); }));
-  auto rewards = std::dynamic_pointer_cast<activity::DigTreasureRewardDialog>(ui::UIDialogManager::Instance().GetDialog("DigTreasureRewardDialog"));
+  auto rewards = std::dynamic_pointer_cast<activity::DigTreasureRewardDialog>(
+      ui::UIDialogManager::Instance().GetDialog("DigTreasureRewardDialog"));
   ASSERT_NE(rewards, nullptr);
   EXPECT_NE(rewards->_list, nullptr);
   ui::UIHelper::CloseDialog("DigTreasureRewardDialog", true);

@@ -28,7 +28,8 @@ TEST(EntryHandlersWiring, TheStartUpRegistersEachEntryClassForItsIds) {
       {"SeasonRank", [](const unlock::DefaultSysFunc& h) { return dynamic_cast<const home::SeasonRankSysFunc*>(&h) != nullptr; }},
       {"ChampShop3", [](const unlock::DefaultSysFunc& h) { return dynamic_cast<const home::ChampShopSysFunc*>(&h) != nullptr; }},
       {"DirectAdv3", [](const unlock::DefaultSysFunc& h) { return dynamic_cast<const home::DirectAdvFunc*>(&h) != nullptr; }},
-      {"SevenSignIn", [](const unlock::DefaultSysFunc& h) { return dynamic_cast<const home::Day7SignInSysFunc*>(&h) != nullptr; }},
+      {"SevenSignIn",
+       [](const unlock::DefaultSysFunc& h) { return dynamic_cast<const home::Day7SignInSysFunc*>(&h) != nullptr; }},
   };
   for (const Case& c : cases) {
     const unlock::SysFuncImplAttribute::Factory* factory = unlock::SysFuncImplAttribute::GetType(c.name);

@@ -4,14 +4,14 @@
 
 #include "battle/units/HeroHelper.h"
 #include "core/GameAgent.h"
-#include "game/testing/BootedGameTest.h"
+#include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
 #include "net/messages/equip.pb.h"
-#include "core/testing/LogCapture.h"
 #include "ui/UIHelper.h"
 
 namespace game {

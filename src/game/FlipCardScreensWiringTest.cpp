@@ -4,8 +4,8 @@
 
 #include "activity/draws/FlipCardChooseDialog.h"
 #include "activity/draws/FlipCardDialog.h"
-#include "game/DialogRegistry.h"
 #include "core/testing/LogCapture.h"
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "ui/UITemplate.h"

@@ -46,9 +46,9 @@ void AddInvitePackage(player::PlayerTestBed& player) {
   auto pkg = platform::UIPackage::AddPackage("FriendInvite");
   platform::ObjectDesc cell;
   cell.controllers = {{"state", {"go", "get", "got", "locked"}}, {"hadBtn", {"none", "go"}}};
-  cell.children = {Child("num", "text"),     Child("icon", "loader"),   Child("title", "text"), Child("barNum", "text"),
-                   Child("bar", "progress"), Child("item", "component"), Child("goBtn", "button"),
-                   Child("getBtn", "button"), Child("list", "list")};
+  cell.children = {Child("num", "text"),     Child("icon", "loader"),   Child("title", "text"),
+                   Child("barNum", "text"),  Child("bar", "progress"),  Child("item", "component"),
+                   Child("goBtn", "button"), Child("getBtn", "button"), Child("list", "list")};
   pkg->AddComponentDesc("FriendQuest", cell);
   platform::ObjectDesc dot;
   dot.type = "button";
@@ -89,17 +89,14 @@ class FriendInviteScreenTest : public ::testing::Test {
     bed_.LogIn();
     player::LoadCsvText(config::QuestTable::Instance(), kQuests);
     AddInvitePackage(bed_.Player());
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<social::FriendInviteDialog>("FriendInviteDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<social::FriendInviteDialog>("FriendInviteDialog")});
   }
   void TearDown() override {
     if (auto open = ui::UIHelper::GetDialog<social::FriendInviteDialog>()) open->Close();
     config::QuestTable::Instance().Unload();
   }
 
-  void Records(const std::string& infoList) {
-    bed_.Push("QuestNotify", R"({"isInit": false, "infoList": )" + infoList + "}");
-  }
+  void Records(const std::string& infoList) { bed_.Push("QuestNotify", R"({"isInit": false, "infoList": )" + infoList + "}"); }
   std::shared_ptr<social::FriendInviteDialog> Open() {
     auto task = ui::UIHelper::OpenDialog<social::FriendInviteDialog>("FriendInviteDialog");
     EXPECT_TRUE(bed_.Player().Loop().StepUntil([&] { return task.IsCompleted(); }));
@@ -128,8 +125,8 @@ TEST(FriendInviteWiringTest, TheStartUpRegistersTheScreenAndFillsItsQuestSlots) 
   BootTestBed boot;
   EXPECT_TRUE(DialogRegistry::Has("FriendInviteDialog"));
   const auto& s = social::FriendInviteQuests::Get();
-  EXPECT_TRUE(s.hadQuestType && s.questsOfGroup && s.questsOfType && s.groupHasReward && s.typeHasReward &&
-              s.questsChanged && s.assignQuestCell);
+  EXPECT_TRUE(s.hadQuestType && s.questsOfGroup && s.questsOfType && s.groupHasReward && s.typeHasReward && s.questsChanged &&
+              s.assignQuestCell);
 }
 
 TEST_F(FriendInviteScreenTest, WithoutNewPlayerQuestsOnlyTheOldOnesShowAndTheIdIsAskedWhileEmpty) {

@@ -82,8 +82,7 @@ void Entry::InitSDKImpl() {
 
 void Entry::CreateAgent() {
   core::GameAgentBase::DestroyAll();
-  core::GameAgent& agent =
-      core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &core::AgentModule::Game());
+  core::GameAgent& agent = core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &core::AgentModule::Game());
   agent.SetDefault();
   net::LoginNode& login = agent.Get<net::LoginNode>();
   agent.Get<CommonNode>();

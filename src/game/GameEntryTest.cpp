@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,9 +60,8 @@ std::vector<std::string> EntryLogLines(const core::LogCapture& log) {
 }
 
 int EntryCount(const std::vector<std::string>& lines, std::string_view text) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-    return l.find(text) != std::string::npos;
-  }));
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 // The position of the first line that contains `text`, or -1.
@@ -76,9 +75,7 @@ int EntryIndexOf(const std::vector<std::string>& lines, std::string_view text) {
 // that the boot asks for it again.
 void EmptyDataBundle() { data::BinaryBundle::Default() = data::BinaryBundle("Default", true); }
 
-bool EntryBootEnded(const core::LogCapture& log, int times = 1) {
-  return EntryCount(EntryLogLines(log), "Boot End!") >= times;
-}
+bool EntryBootEnded(const core::LogCapture& log, int times = 1) { return EntryCount(EntryLogLines(log), "Boot End!") >= times; }
 
 TEST(GameEntryTest, TheFirstEntryRunsEveryStepAndALaterEntryOnlyTheHandOver) {
   core::LogCapture log;
@@ -95,9 +92,9 @@ TEST(GameEntryTest, TheFirstEntryRunsEveryStepAndALaterEntryOnlyTheHandOver) {
   EXPECT_TRUE(platform::Object::FindObjectsOfType<core::DestroyAfterBoot>(true).empty());
 
   auto lines = EntryLogLines(log);
-  const std::vector<std::string> order = {"[Boot] Start!", "[Boot] PkgName:main mode:WebPlayMode host:" +
-                                                               bed.Host().Address() + "/StreamingAssets",
-                                          "[SDK] PaySDKHelper Init!!", "[Game] Start!", "Boot End!"};
+  const std::vector<std::string> order = {
+      "[Boot] Start!", "[Boot] PkgName:main mode:WebPlayMode host:" + bed.Host().Address() + "/StreamingAssets",
+      "[SDK] PaySDKHelper Init!!", "[Game] Start!", "Boot End!"};
   int previous = -1;
   for (const std::string& step : order) {
     const int at = EntryIndexOf(lines, step);
@@ -158,8 +155,7 @@ TEST(GameEntryTest, APersonsClientKeepsTryingAFailingHostAndGoesOnOnceItAnswers)
   bed.EnterBootScene();
   const auto tries = [&] { return log.Count(core::LogLevel::Error, "[Boot] package main: try "); };
   ASSERT_TRUE(bed.StepUntil([&] { return tries() >= 2 * core::Boot::HeadlessTries; }, 600));
-  EXPECT_EQ(log.Count(core::LogLevel::Error, "[Boot] package main: try " +
-                                                 std::to_string(2 * core::Boot::HeadlessTries) + ": "),
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[Boot] package main: try " + std::to_string(2 * core::Boot::HeadlessTries) + ": "),
             1u);
   EXPECT_FALSE(platform::Application::IsQuitRequested());
   EXPECT_EQ(BootTestLoginDialog::opened, 0);
@@ -184,8 +180,8 @@ TEST(GameEntryTest, AHeadlessRunAgainstAClosedPortStopsAfterItsTriesWithTheNamed
                             " (from the boot configuration's assetCDNUri \"" + address + "\"): [main] version request failed: ";
   const std::string check = "; check the configuration's asset address and that the asset host runs";
   for (int attempt = 1; attempt <= core::Boot::HeadlessTries; ++attempt) {
-    const std::string head = "[Boot] package main: try " + std::to_string(attempt) + " of " +
-                             std::to_string(core::Boot::HeadlessTries) + ": ";
+    const std::string head =
+        "[Boot] package main: try " + std::to_string(attempt) + " of " + std::to_string(core::Boot::HeadlessTries) + ": ";
     const auto lines = log.OfType(platform::LogType::Error);
     const bool named = std::any_of(lines.begin(), lines.end(), [&](const core::LogCapture::Line& l) {
       return l.message.rfind(head + asked, 0) == 0 && l.message.size() > check.size() &&
@@ -196,7 +192,8 @@ TEST(GameEntryTest, AHeadlessRunAgainstAClosedPortStopsAfterItsTriesWithTheNamed
   EXPECT_EQ(log.Count("try " + std::to_string(core::Boot::HeadlessTries + 1)), 0u);
   const std::string& reason = core::Boot::StopReason();
   EXPECT_EQ(reason.rfind("[Boot] the boot stops the run: package main did not start in 5 tries; the last: package "
-                         "main: try 5 of 5: cannot reach the asset host: GET " + address,
+                         "main: try 5 of 5: cannot reach the asset host: GET " +
+                             address,
                          0),
             0u)
       << reason;
@@ -216,8 +213,7 @@ TEST(GameEntryTest, AHeadlessRunAgainstAHostWithoutThePackageSaysToPublishIt) {
   EXPECT_EQ(bed.Host().RequestCount(BootTestBed::kVersionFile), core::Boot::HeadlessTries);
   EXPECT_EQ(log.Count(core::LogLevel::Error,
                       "[Boot] package main: try 5 of 5: the asset host has no such file: GET " + bed.Host().Address() +
-                          BootTestBed::kVersionFile + " (from the boot configuration's assetCDNUri \"" +
-                          bed.Host().Address() +
+                          BootTestBed::kVersionFile + " (from the boot configuration's assetCDNUri \"" + bed.Host().Address() +
                           "\"): [main] version request failed: HTTP/1.1 404 Not Found; publish the package there "
                           "(tools/publish-package.py) or check the configuration's asset address"),
             1u)
@@ -268,8 +264,7 @@ TEST(GameEntryTest, AHeadlessRunWhoseDataBundleNeverArrivesStopsAfterItsRequests
   ASSERT_TRUE(bed.StepUntil([] { return platform::Application::IsQuitRequested(); }, 900));
   EXPECT_EQ(log.Count(core::LogLevel::Error, "[Boot] data bundle data_data: try "),
             static_cast<std::size_t>(core::Boot::HeadlessTries));
-  EXPECT_EQ(log.Count(core::LogLevel::Error, "[Boot] data bundle data_data: try 5 of 5: the asset host has no such file: "),
-            1u);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "[Boot] data bundle data_data: try 5 of 5: the asset host has no such file: "), 1u);
   EXPECT_NE(core::Boot::StopReason().find("data bundle data_data did not arrive in 5 requests"), std::string::npos)
       << core::Boot::StopReason();
   EXPECT_EQ(EntryCount(EntryLogLines(log), "[Game] Start!"), 0);
@@ -327,9 +322,9 @@ TEST(GameEntryTest, AFinishedHotUpdateReturnsToTheBootSceneByTheGamesSceneSwitch
   ASSERT_NE(init, nullptr);
   ASSERT_TRUE(bed.StepUntil([&] { return init->IsDone(); }));
   ASSERT_EQ(init->Status(), platform::EOperationStatus::Succeed) << init->Error();
-  devserver::AssetHost::PublishPackage(hostRoot, "main", "2026-01-02-1",
-                                       {{"data_data", "data_data.bytes", "unchanged name, new bytes"},
-                                        {"music", "music.bytes", "music"}});
+  devserver::AssetHost::PublishPackage(
+      hostRoot, "main", "2026-01-02-1",
+      {{"data_data", "data_data.bytes", "unchanged name, new bytes"}, {"music", "music.bytes", "music"}});
 
   log.Clear();
   bed.EnterBootScene();
@@ -516,8 +511,8 @@ std::optional<devserver::LogRecord> RemoteLogRecordOf(const std::string& line, b
 }
 
 TEST(GameEntryTest, RemoteLogRecordsCarryTheTopDialogOnceTheLoginScreenIsOpen) {
-  const auto record = RemoteLogRecordOf("[Test] after the login screen", false,
-                                        [](const core::LogCapture& log) { return EntryBootEnded(log); });
+  const auto record =
+      RemoteLogRecordOf("[Test] after the login screen", false, [](const core::LogCapture& log) { return EntryBootEnded(log); });
   ASSERT_TRUE(record);
   EXPECT_EQ(record->Field("extra"), "TopUI: LoginDialog");
 }

@@ -231,8 +231,7 @@ void FillTableServices() {
   };
   services.additionValue = [](std::int32_t additionType) {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
-    return agent ? player::AdditionHelper::GetAdditionValue(*agent, static_cast<pbproto::AdditionType>(additionType), 0)
-                 : 0.0;
+    return agent ? player::AdditionHelper::GetAdditionValue(*agent, static_cast<pbproto::AdditionType>(additionType), 0) : 0.0;
   };
   // Goods and entries for other platforms (or kept from an audit server) stay out of the shop tabs.
   services.platformAccepts = [](config::PlatformFlag tag, bool auditCheck) {
@@ -289,23 +288,23 @@ void GameStartup::Install() {
   core::AgentModule::Game().AddNode<unlock::SystemUnlockData>();
   item::RegisterItemModule();  // the bag node, and the item rules of the dialog services
   hero::RegisterHeroModule();
-  home::RegisterHomeModule();  // the home tab handlers
-  WorldMapWiring::Install();   // the world-map nodes, unit rules and the home screens' world-map facts
+  home::RegisterHomeModule();     // the home tab handlers
+  WorldMapWiring::Install();      // the world-map nodes, unit rules and the home screens' world-map facts
   HomeBuildingWiring::Install();  // the building node, and the building facts the home screens and camp read
   IdleBattleWiring::Install();    // the idle battle behind the main screen
-  CampWiring::Install();       // the camp nodes, and the opening and camp facts the home screens and world map read
-  CampSceneWiring::Install();  // the camp rules' base-scene effects
-  CampScreensWiring::Install();  // the camp building screens and the speed-up tip
+  CampWiring::Install();          // the camp nodes, and the opening and camp facts the home screens and world map read
+  CampSceneWiring::Install();     // the camp rules' base-scene effects
+  CampScreensWiring::Install();   // the camp building screens and the speed-up tip
   RankBuildingWiring::Install();  // the rank and building screens
-  CampMarchWiring::Install();  // the main city, queue, hospital and soldier list screens
-  CampPartsWiring::Install();  // the part tab, detail, compose and workshop screens
-  CompanionWiring::Install();  // the companion nodes, and the companion entry's red dot and change mark
-  BuildingHudWiring::Install();  // the base scene's building HUDs and work queues
-  CampFlagsWiring::Install();  // the town gate's flag screens and the flag views of the camp and rank screens
-  WarCollegeWiring::Install();  // the war-college screens and the home research's result and one-key screens
-  WorldScreenWiring::Install();  // the world screen, the march-team icons and the clan permissions
-  WorldViewWiring::Install();  // the world view object of every home scene, over which the world screen enters the world
-  WallScreensWiring::Install();  // the wall screens and the line-ups' wall skill selection
+  CampMarchWiring::Install();     // the main city, queue, hospital and soldier list screens
+  CampPartsWiring::Install();     // the part tab, detail, compose and workshop screens
+  CompanionWiring::Install();     // the companion nodes, and the companion entry's red dot and change mark
+  BuildingHudWiring::Install();   // the base scene's building HUDs and work queues
+  CampFlagsWiring::Install();     // the town gate's flag screens and the flag views of the camp and rank screens
+  WarCollegeWiring::Install();    // the war-college screens and the home research's result and one-key screens
+  WorldScreenWiring::Install();   // the world screen, the march-team icons and the clan permissions
+  WorldViewWiring::Install();     // the world view object of every home scene, over which the world screen enters the world
+  WallScreensWiring::Install();   // the wall screens and the line-ups' wall skill selection
   view::SceneSwitchHooks::clearFeatureEntries = [] { unlock::SysFuncHelper::ClearALL(); };
   detail_GameStartup::FillTableServices();
   sdk::SessionBridge::Install();
@@ -329,65 +328,69 @@ void GameStartup::Install() {
   ServiceWiring::Install();
   // Line-ups, battle start and end, the PvE modes and the battle screens.
   BattleRoadWiring::Install();
-  InstallBattleScreensMore();  // the battle screens' slots filled from above them
-  InstallModeScreens();  // the chapter, line-up and tower screens and the main screen's chapter entry
-  InstallDailyModes();   // the daily dungeons' node behind the main screen's feature entry
-  InstallBabelTower();   // the tower's computer heroes and the main screen's tower entry
-  InstallCommerce();     // the purchase nodes, and the counters and totals the red dots and welfare entry read
-  InstallReplay();       // the fight replay's node, the tower's replay and the console's test fights
-  InstallReplayScreens();  // the replay's HUD titles, combat screen and information dialog
-  InstallMapFights();      // the heads of the map fights' titles and the alliance's castles for the repair
-  InstallTeamScreens();  // the world-map team screens' camp and world-map facts
-  InstallBattleExperience();  // the battle-experience scene's loading and its screen
-  InstallSocial();       // the chat node behind the home screens' system line
-  InstallChatMail();     // the chat screens, the ticker of the main and base screens
-  InstallMailReports();  // the world-map report screens of the mailbox
-  InstallTeamAdventure();  // the team adventure's phase for the rank pages, its screens and row classes
-  InstallNodePath();     // the node-path adventure's window, dots and line-up screen for the entries, its screens
-  InstallNodePathStronghold();  // the node-path adventure's monster stronghold and cash gift screens
-  InstallSaveAQiuChests();  // the node-path adventure's chest, harvest and elite-monster screens and their row classes
-  InstallActivity();     // the season nodes, and the season facts the feature entries, home screens and hero test read
-  InstallActivityRoad();  // the activity entry handlers: season rows and the main screen's season entry
-  InstallActivityEntries();  // the season entry variants' slots (the season preview's daily award dot)
-  InstallSummonShop();   // summoning, shops, sign-in, pop-up gifts and the purchase dialogs
-  InstallMiniGame();     // the mini-game progress node, its events, level choice and the tutorial-game entry
-  InstallArcadeGames();  // the block hop game and the gravity snake's dialogs and item classes
-  InstallMiniGame75();   // the roguelike chain shooter's dialog and item classes
-  InstallShooterGames();  // the auto-shooters and the other shooter and small arcade games
-  InstallGridRoom();     // mini-game 9 and the grid room's battle setting state
-  InstallCashStore();    // month cards, the cash store's red dots and the daily offers
-  InstallBattlePass();   // the pass and season rules' slots, and the pass answers of the red dots and feature entries
-  InstallWelfare();      // the welfare screen's pages, the online rewards and the collection dot of the season entry
+  InstallBattleScreensMore();      // the battle screens' slots filled from above them
+  InstallModeScreens();            // the chapter, line-up and tower screens and the main screen's chapter entry
+  InstallDailyModes();             // the daily dungeons' node behind the main screen's feature entry
+  InstallBabelTower();             // the tower's computer heroes and the main screen's tower entry
+  InstallCommerce();               // the purchase nodes, and the counters and totals the red dots and welfare entry read
+  InstallReplay();                 // the fight replay's node, the tower's replay and the console's test fights
+  InstallReplayScreens();          // the replay's HUD titles, combat screen and information dialog
+  InstallMapFights();              // the heads of the map fights' titles and the alliance's castles for the repair
+  InstallTeamScreens();            // the world-map team screens' camp and world-map facts
+  InstallBattleExperience();       // the battle-experience scene's loading and its screen
+  InstallSocial();                 // the chat node behind the home screens' system line
+  InstallChatMail();               // the chat screens, the ticker of the main and base screens
+  InstallMailReports();            // the world-map report screens of the mailbox
+  InstallTeamAdventure();          // the team adventure's phase for the rank pages, its screens and row classes
+  InstallNodePath();               // the node-path adventure's window, dots and line-up screen for the entries, its screens
+  InstallNodePathStronghold();     // the node-path adventure's monster stronghold and cash gift screens
+  InstallSaveAQiuChests();         // the node-path adventure's chest, harvest and elite-monster screens and their row classes
+  InstallActivity();               // the season nodes, and the season facts the feature entries, home screens and hero test read
+  InstallActivityRoad();           // the activity entry handlers: season rows and the main screen's season entry
+  InstallActivityEntries();        // the season entry variants' slots (the season preview's daily award dot)
+  InstallSummonShop();             // summoning, shops, sign-in, pop-up gifts and the purchase dialogs
+  InstallMiniGame();               // the mini-game progress node, its events, level choice and the tutorial-game entry
+  InstallArcadeGames();            // the block hop game and the gravity snake's dialogs and item classes
+  InstallMiniGame75();             // the roguelike chain shooter's dialog and item classes
+  InstallShooterGames();           // the auto-shooters and the other shooter and small arcade games
+  InstallGridRoom();               // mini-game 9 and the grid room's battle setting state
+  InstallCashStore();              // month cards, the cash store's red dots and the daily offers
+  InstallBattlePass();             // the pass and season rules' slots, and the pass answers of the red dots and feature entries
+  InstallWelfare();                // the welfare screen's pages, the online rewards and the collection dot of the season entry
   ActivityDrawsWiring::Install();  // the draw activities' reveal and odds dialogs and their cells
   ActivityDrawModelsWiring::Install();  // the totem, turntable and card-flip slots
-  PawnShopWiring::Install();  // the pawn shop, gift chain, new-year packets and celebration box: nodes, screens and the stamina dot
+  PawnShopWiring::Install();  // the pawn shop, gift chain, new-year packets and celebration box: nodes, screens and the stamina
+                              // dot
   ActivityDrawScreensWiring::Install();  // the turntable and totem screens and their cells
-  NewHeroDrawWiring::Install();  // the new-hero and treasure pot screens
-  NewHeroDrawPageWiring::Install();  // the new-hero draw page
-  NodePathScreensWiring::Install();  // the node-path stronghold, buff and line-up screens with their cells and button
-  BuildingBoardWiring::Install();  // the building board's node and the season entry's window, dot and change mark
-  MapToolsWiring::Install();  // the world map's repair, warnings, search, marks and migration screens
-  IdleRewardsWiring::Install();    // the idle reward screens, the main screen's chest and the rate notice
-  HouseKeeperWiring::Install();    // the housekeeper's mission rows, shop goods chooser and battle report
-  CampSkinsWiring::Install();  // the visits to other bases and the profile's visit button
-  HomeTabsWiring::Install();  // the world tab, the event feed, the cross-server list, combat records and the new-year monster page
-  ArenaWiring::Install();  // the arena node, its entry facts, the world tab's arena times, the chat turn and the fight rewards
-  GlacierWiring::Install();  // the glacier node, its entry and world-tab facts, the line-up's requests and the battle's carried state
-  LodeWiring::Install();  // the mining contest's node, screens, entry facts, hero marks, free plans and fight rewards
+  NewHeroDrawWiring::Install();          // the new-hero and treasure pot screens
+  NewHeroDrawPageWiring::Install();      // the new-hero draw page
+  NodePathScreensWiring::Install();      // the node-path stronghold, buff and line-up screens with their cells and button
+  BuildingBoardWiring::Install();        // the building board's node and the season entry's window, dot and change mark
+  MapToolsWiring::Install();             // the world map's repair, warnings, search, marks and migration screens
+  IdleRewardsWiring::Install();          // the idle reward screens, the main screen's chest and the rate notice
+  HouseKeeperWiring::Install();          // the housekeeper's mission rows, shop goods chooser and battle report
+  CampSkinsWiring::Install();            // the visits to other bases and the profile's visit button
+  HomeTabsWiring::Install();  // the world tab, the event feed, the cross-server list, combat records and the new-year monster
+                              // page
+  ArenaWiring::Install();     // the arena node, its entry facts, the world tab's arena times, the chat turn and the fight rewards
+  GlacierWiring::Install();   // the glacier node, its entry and world-tab facts, the line-up's requests and the battle's carried
+                              // state
+  LodeWiring::Install();      // the mining contest's node, screens, entry facts, hero marks, free plans and fight rewards
   FlipCardScreensWiring::Install();  // the card-flip board, its grand-prize choice and odds dialogs and their cells
-  Day7EventsWiring::Install();  // the seven-day goal, sign-in and rank screens, the direct advert, the ticker and the relic rank page
-  ChampWiring::Install();  // the championship nodes and the championship entries' facts
+  Day7EventsWiring::Install();  // the seven-day goal, sign-in and rank screens, the direct advert, the ticker and the relic rank
+                                // page
+  ChampWiring::Install();       // the championship nodes and the championship entries' facts
   Carrot2048Wiring::Install();  // the 2048 board's node, its screens and the board entry's new-game question
   ChampScreensWiring::Install();  // the championship betting screens and the chat's bet-amount opener
-  BoardStatesWiring::Install();  // the cooking, contest, golden-carrot, dice and dig nodes, their dots and the dig's rewards
+  BoardStatesWiring::Install();   // the cooking, contest, golden-carrot, dice and dig nodes, their dots and the dig's rewards
   CookingBoardWiring::Install();  // the cooking board's page and result dialogs
-  MillionaireDialogsWiring::Install();  // the dice board's choice, roll, event, cell and quality-rise dialogs
-  DigTreasureWiring::Install();  // the treasure-digging page, its grand-treasure choice and reward list
+  MillionaireDialogsWiring::Install();    // the dice board's choice, roll, event, cell and quality-rise dialogs
+  DigTreasureWiring::Install();           // the treasure-digging page, its grand-treasure choice and reward list
   GoldenCarrotTrackingWiring::Install();  // the golden-carrot search's board and reward preview
-  MillionaireBoardWiring::Install();  // the dice board's screen and its cells, hero, bubble and tip
+  MillionaireBoardWiring::Install();      // the dice board's screen and its cells, hero, bubble and tip
   SaveAQiuRewardWiring::Install();  // the node-path adventure's boss reward, congratulations, rare-treasure and shop screens
-  ChickenFarmWiring::Install();  // the chicken farm's entry dot and check, cleared by each profile push
-  ChickenShopWiring::Install();  // the chicken shop, overview, breeding animation and pop-up by row name
+  ChickenFarmWiring::Install();     // the chicken farm's entry dot and check, cleared by each profile push
+  ChickenShopWiring::Install();     // the chicken shop, overview, breeding animation and pop-up by row name
   detail_GameStartup::RowCache().clear();
   ui::UITemplateSource::SetLookup([](std::string_view name) { return FindUITemplate(name); });
   // The boxes the dialog services open.
@@ -415,16 +418,35 @@ void GameStartup::Install() {
   for (const ui::DialogType& type : home::HomeDialogTypes()) DialogRegistry::Add(type);
   widget::UnitLoader::Register();
   // The feature buttons of the packages' tab, menu and function buttons, and the "more" buttons.
-  for (const char* url : {"ui://Champ/Btn_Tab", "ui://Tribe2/Unit_ItemSignInTab", "ui://Tribe2/Btn_Set",
-                          "ui://Tribe2/Unit_Tribe", "ui://Shop/Unit_ShopBtnTab2", "ui://HouseKeeper/Btn_TabFunction",
-                          "ui://SlgSeasonStage/Btn_Tab", "ui://Common/Btn_Main_Spine", "ui://Common/Unit_ShopBtnTab",
-                          "ui://Tribe/Unit_Tribe", "ui://Common/Btn_Main_1", "ui://Common/Btn_Main_2",
-                          "ui://Common/Btn_Main_3", "ui://Common/Btn_Main_4", "ui://Common/Btn_TabNew",
-                          "ui://Slb_Building/Btn_Function3", "ui://Slb_Entrance/Btn_Function3", "ui://Common/Btn_Function",
-                          "ui://Common/Btn_Function3", "ui://Common/Btn_Function4", "ui://Common/Btn_Function6",
-                          "ui://Common/Btn_TabMenu", "ui://ActivityCommon/Btn_TabMenuNINI",
-                          "ui://ActivityCommon/Btn_TabFunction", "ui://AssistNav/item_Assist", "ui://Common/Btn_Tab5",
-                          "ui://Training/Btn_BattleSpecilDard", "ui://Widgets/FuncBtn", "ui://Wall/Btn_Tab"})
+  for (const char* url : {"ui://Champ/Btn_Tab",
+                          "ui://Tribe2/Unit_ItemSignInTab",
+                          "ui://Tribe2/Btn_Set",
+                          "ui://Tribe2/Unit_Tribe",
+                          "ui://Shop/Unit_ShopBtnTab2",
+                          "ui://HouseKeeper/Btn_TabFunction",
+                          "ui://SlgSeasonStage/Btn_Tab",
+                          "ui://Common/Btn_Main_Spine",
+                          "ui://Common/Unit_ShopBtnTab",
+                          "ui://Tribe/Unit_Tribe",
+                          "ui://Common/Btn_Main_1",
+                          "ui://Common/Btn_Main_2",
+                          "ui://Common/Btn_Main_3",
+                          "ui://Common/Btn_Main_4",
+                          "ui://Common/Btn_TabNew",
+                          "ui://Slb_Building/Btn_Function3",
+                          "ui://Slb_Entrance/Btn_Function3",
+                          "ui://Common/Btn_Function",
+                          "ui://Common/Btn_Function3",
+                          "ui://Common/Btn_Function4",
+                          "ui://Common/Btn_Function6",
+                          "ui://Common/Btn_TabMenu",
+                          "ui://ActivityCommon/Btn_TabMenuNINI",
+                          "ui://ActivityCommon/Btn_TabFunction",
+                          "ui://AssistNav/item_Assist",
+                          "ui://Common/Btn_Tab5",
+                          "ui://Training/Btn_BattleSpecilDard",
+                          "ui://Widgets/FuncBtn",
+                          "ui://Wall/Btn_Tab"})
     widget::SysFuncButton::Register(url);
   widget::SysFuncButton::Register("ui://Main/TabBtn");
   widget::MoreBtn::Register("ui://Common/Btn_More");
@@ -443,7 +465,7 @@ void GameStartup::Install() {
   InstallHeroGrowthPages();  // the skin screens' openers and the reward dialog's new-skin check
   InstallGear();
   InstallGearScreens();  // the jewelry tips and the item tips' jewelry preview
-  InstallQuest();  // the quest nodes and banners, and the quest slots of the lower libraries
+  InstallQuest();        // the quest nodes and banners, and the quest slots of the lower libraries
   login::SessionScreens::Install();
   InstallGuide();  // the tutorial branch of the first entry, and the tutorial slots
   if (platform::Application::IsPlaying()) login::HomeEntry::RegisterHomeScene();
@@ -513,8 +535,9 @@ void GameStartup::ApplyTlsSettings(const core::BootConfig& config) {
   if (!config.tlsVerifyPeer) {
     if (config.CodeName == core::GameCodeName::Dev) {
       tls.verifyPeer = false;
-      core::Log::Warn("[Net] TLS peer verification is OFF (tlsVerifyPeer false in a Dev build): https:// and wss:// "
-                      "peers are not checked");
+      core::Log::Warn(
+          "[Net] TLS peer verification is OFF (tlsVerifyPeer false in a Dev build): https:// and wss:// "
+          "peers are not checked");
     } else {
       core::Log::Error("[Net] tlsVerifyPeer false is refused outside a Dev build; TLS peers are verified");
     }

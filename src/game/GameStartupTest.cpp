@@ -80,7 +80,8 @@ TEST(GameStartupTest, ANameNoScreenDescribesIsRefusedWithOneLineAndTheOpenerGoes
     auto open = home::DialogByName::Open(name);
     ASSERT_TRUE(bed.StepUntil([&] { return open.IsCompleted(); }, 5));
     EXPECT_EQ(open.Result(), nullptr);
-    EXPECT_EQ(log.Count(core::LogLevel::Warn, std::string("[UIHelper] ") + name + " is not opened: no screen of this client describes it"),
+    EXPECT_EQ(log.Count(core::LogLevel::Warn,
+                        std::string("[UIHelper] ") + name + " is not opened: no screen of this client describes it"),
               warnings + 1);
     EXPECT_EQ(log.ErrorCount(), errors);
   }
@@ -99,8 +100,8 @@ TEST(GameStartupTest, TheFeatureAndMoreButtonsAreBuiltForTheirPackageItems) {
     return make ? make() : nullptr;
   };
   for (const char* url : {"ui://Champ/Btn_Tab", "ui://HouseKeeper/Btn_TabFunction", "ui://Common/Btn_Main_4",
-                          "ui://Common/Btn_Function", "ui://ActivityCommon/Btn_TabMenuNINI",
-                          "ui://Training/Btn_BattleSpecilDard", "ui://Common/Btn_Main_1", "ui://Widgets/FuncBtn"})
+                          "ui://Common/Btn_Function", "ui://ActivityCommon/Btn_TabMenuNINI", "ui://Training/Btn_BattleSpecilDard",
+                          "ui://Common/Btn_Main_1", "ui://Widgets/FuncBtn"})
     EXPECT_NE(dynamic_cast<widget::SysFuncButton*>(made(url).get()), nullptr) << url;
   for (const char* url : {"ui://Common/Btn_More", "ui://Slb_Common/Btn_More"})
     EXPECT_NE(dynamic_cast<widget::MoreBtn*>(made(url).get()), nullptr) << url;
@@ -121,10 +122,13 @@ TEST(GameStartupTest, ABattlePlaysItsMapsMusicAndItsSoundsThroughTheViewsAudio) 
     return view::EngineAudioPlayer::Instance().GetPlayingAudioSource(type, res);
   };
   const auto music = [&] { return playing(view::AudioType::Bgm); };
-  ASSERT_TRUE(bed.StepUntil([&] {
-    world = SampleTestBattle::Running() ? SampleTestBattle::Running()->World() : nullptr;
-    return world && music();
-  }, 90)) << "no battle with music";
+  ASSERT_TRUE(bed.StepUntil(
+      [&] {
+        world = SampleTestBattle::Running() ? SampleTestBattle::Running()->World() : nullptr;
+        return world && music();
+      },
+      90))
+      << "no battle with music";
   EXPECT_EQ(music()->Clip()->Name(), "bgm_forest");
   EXPECT_TRUE(music()->loop);
 

@@ -7,16 +7,16 @@
 #include "commerce/TreasureSelectTopList.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
-#include "gear/jewelry/JewelryHelper.h"
 #include "gear/halidoms/ui/HalidomEngraveDialog.h"
 #include "gear/halidoms/ui/HalidomScreens.h"
+#include "gear/jewelry/JewelryHelper.h"
 #include "gear/jewelry/ui/JewelryScreens.h"
 #include "gear/pets/ui/PetScreens.h"
 #include "gear/relics/ui/NewRelicDialog.h"
 #include "gear/relics/ui/RelicScreens.h"
 #include "hero/ui/HeroScreenCells.h"
-#include "item/ItemShowData.h"
 #include "item/ItemServices.h"
+#include "item/ItemShowData.h"
 
 namespace game {
 

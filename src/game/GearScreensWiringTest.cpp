@@ -2,28 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include "camp/buildings/SlgBSumData.h"
 #include "activity/draws/ActivityHeroProbabilityDialog.h"
+#include "camp/buildings/SlgBSumData.h"
 #include "commerce/RelicDialog.h"
 #include "commerce/RelicDrawDialog.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "data/TableHelper.h"
-#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "gear/halidoms/ui/HalidomDialog.h"
 #include "gear/halidoms/ui/HalidomEngraveDialog.h"
 #include "gear/jewelry/ui/JewelryTips.h"
-#include "gear/pets/ui/PetDialog.h"
 #include "gear/pets/PetHelper.h"
+#include "gear/pets/ui/PetDialog.h"
 #include "gear/pets/ui/PetTrainSettingDialog.h"
 #include "gear/relics/ui/NewRelicDialog.h"
 #include "gear/relics/ui/RelicInfoDialog.h"
 #include "hero/ui/HeroCollectionServices.h"
-#include "item/ItemShowData.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
+#include "item/ItemShowData.h"
 #include "item/ItemSourceDialog.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
@@ -158,9 +158,8 @@ TEST_F(GearScreensWiringTest, TheRelicFrameOpensByItsRowWithItsTwoTabs) {
   ASSERT_TRUE(info->_state && info->_relic);
   EXPECT_EQ(info->_state->SelectedIndex(), 1);
   relics->DoClose();
-  EXPECT_TRUE(bed.StepUntil([&] {
-    return !ui::UIHelper::GetDialog<commerce::RelicDialog>() && !ui::UIHelper::GetDialog<gear::RelicInfoDialog>();
-  }));
+  EXPECT_TRUE(bed.StepUntil(
+      [&] { return !ui::UIHelper::GetDialog<commerce::RelicDialog>() && !ui::UIHelper::GetDialog<gear::RelicInfoDialog>(); }));
 }
 
 // Through the real start-up: the relic draw opens by its row name on the pool it is given, and

@@ -143,9 +143,7 @@ void InstallGear() {
   screens.altarEquip = [](core::GameAgentBase& agent, std::int32_t type) {
     return Piece(EquipHelper::GetAltarEquip(agent, type));
   };
-  screens.equipInfo = [](core::GameAgentBase& agent, const std::string& uid) {
-    return Piece(EquipHelper::GetInfo(agent, uid));
-  };
+  screens.equipInfo = [](core::GameAgentBase& agent, const std::string& uid) { return Piece(EquipHelper::GetInfo(agent, uid)); };
   screens.equipCanImprove = [](core::GameAgentBase& agent, const std::string& uid) {
     const pbproto::EquipInfo* info = EquipHelper::GetInfo(agent, uid);
     return EquipHelper::CheckCanUpEquip(agent, info) || EquipHelper::CheckCurEquipCanAwakeUpgrade(agent, info) ||
@@ -217,10 +215,8 @@ void InstallGear() {
   collection.equipWords = [](const pbproto::EquipInfo& info) {
     return EquipHelper::GetWordIds(&info).value_or(std::vector<std::int32_t>{});
   };
-  collection.equipAllForce = [](const pbproto::EquipInfo& info, const std::vector<std::int32_t>& words,
-                                std::int32_t race) {
-    return EquipHelper::GetEquipAllForce(gear::EquipWrapInfo(&info, std::nullopt), EquipHelper::GetWords(&words),
-                                         race);
+  collection.equipAllForce = [](const pbproto::EquipInfo& info, const std::vector<std::int32_t>& words, std::int32_t race) {
+    return EquipHelper::GetEquipAllForce(gear::EquipWrapInfo(&info, std::nullopt), EquipHelper::GetWords(&words), race);
   };
   collection.equipAllAttrCells = [](const pbproto::EquipInfo& info) {
     return EquipHelper::GetEquipAllAttrCell(gear::EquipWrapInfo(&info, std::nullopt));
@@ -240,8 +236,7 @@ void InstallGear() {
   // The line-up screens' contract teammates and the contract node's change.
   modes::ModeServices::Get().contractTeammate = [](const std::string& heroUid) {
     core::GameAgent* agent = core::GameAgent::Default();
-    return agent ? gear::ArtifactContractHelper::GetTeammateUid(*agent, heroUid).value_or(std::string{})
-                 : std::string{};
+    return agent ? gear::ArtifactContractHelper::GetTeammateUid(*agent, heroUid).value_or(std::string{}) : std::string{};
   };
   modes::ModeServices::Get().contractChanged = [] {
     core::GameAgent* agent = core::GameAgent::Default();

@@ -3,31 +3,31 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
-#include "game/testing/BootedGameTest.h"
+#include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "gear/artifacts/ArtifactContractData.h"
 #include "gear/artifacts/ArtifactData.h"
 #include "gear/equipment/EquipData.h"
+#include "gear/equipment/ui/UnitEquip.h"
+#include "gear/jewelry/ui/UnitJewelry.h"
 #include "gear/pets/PetData.h"
 #include "gear/relics/RelicData.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/HeroServices.h"
+#include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroScreenCells.h"
+#include "hero/ui/HeroScreenServices.h"
 #include "home/HomeServices.h"
+#include "item/ItemCells.h"
 #include "item/ItemServices.h"
 #include "item/RedDotHelper.h"
 #include "modes/ModeServices.h"
 #include "net/messages/artifact.pb.h"
+#include "net/messages/equip.pb.h"
+#include "net/messages/hero.pb.h"
 #include "net/messages/pet.pb.h"
 #include "net/messages/relic.pb.h"
-#include "gear/equipment/ui/UnitEquip.h"
-#include "gear/jewelry/ui/UnitJewelry.h"
-#include "hero/data/HeroData.h"
-#include "hero/data/HeroServices.h"
-#include "net/messages/hero.pb.h"
-#include "hero/ui/HeroCollectionServices.h"
-#include "hero/ui/HeroScreenCells.h"
-#include "hero/ui/HeroScreenServices.h"
-#include "item/ItemCells.h"
-#include "net/messages/equip.pb.h"
-#include "core/testing/LogCapture.h"
 #include "platform/uitk/UIPackage.h"
 
 namespace game {
@@ -165,7 +165,7 @@ TEST_F(GearWiringTest, TheHeroPetDotWantsAFreePetAndAHeroWithoutOne) {
            {{"h1", ""}, "nobody", false},   // not owned
            {{"h1", "h3", ""}, "h2", true},  // its copy h3 wears a pet; h2 still has none
            {{"h1", "h3", ""}, "h3", false},
-           {{"h1", "h3"}, "h2", false},     // no pet is free
+           {{"h1", "h3"}, "h2", false},  // no pet is free
        }) {
     push(c.owners);
     EXPECT_EQ(dot(*agent, c.hero), c.red) << c.hero << " with " << c.owners.size() << " pets";

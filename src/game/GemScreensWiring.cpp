@@ -1,5 +1,6 @@
 #include "game/GemScreensWiring.h"
 
+#include "config/ItemTable.h"
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "gear/gems/GemData.h"
@@ -7,7 +8,6 @@
 #include "gear/gems/ui/GemNoticeDialog.h"
 #include "gear/gems/ui/GemScreens.h"
 #include "gear/gems/ui/GemShopDetailDialog.h"
-#include "config/ItemTable.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
 

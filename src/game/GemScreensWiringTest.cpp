@@ -2,21 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameAgent.h"
-#include "game/testing/BootedGameTest.h"
-#include "game/testing/BootTestBed.h"
-#include "gear/gems/GemData.h"
-#include "gear/gems/ui/GemNoticeDialog.h"
-#include "net/messages/gemstone.pb.h"
-#include "core/testing/LogCapture.h"
-#include "platform/uitk/Controller.h"
 #include "config/ItemTable.h"
+#include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
+#include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
+#include "gear/gems/GemData.h"
 #include "gear/gems/ui/GemDialog.h"
+#include "gear/gems/ui/GemNoticeDialog.h"
 #include "gear/gems/ui/GemShopDetailDialog.h"
 #include "gear/gems/ui/GemTipDialogs.h"
 #include "gear/gems/ui/UnitGemPutOn.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemServices.h"
+#include "net/messages/gemstone.pb.h"
+#include "platform/uitk/Controller.h"
 #include "ui/UIHelper.h"
 
 namespace game {

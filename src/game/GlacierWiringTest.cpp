@@ -55,8 +55,9 @@ TEST(GlacierWiringTest, TheStartUpMakesTheGlacierNodeAndFillsItsReaders) {
   EXPECT_TRUE(modes.glacierSelectCell && modes.glacierStartBattle && modes.glacierBattleInfo && modes.glacierSeason);
   EXPECT_TRUE(pbproto::GlacierEventLookupInstalled());
   // The glacier screens' rows have their classes.
-  for (const char* row : {"GlacierDialog", "GlacierConfirmDialog", "GlacierAwardDialog", "GlacierChallengeDialog", "GlacierBuffDialog",
-                          "GlacierRandomDialog", "GlacierInfoDialog", "GlacierMopUpDialog", "GlacierVIPBuyDialog"}) {
+  for (const char* row :
+       {"GlacierDialog", "GlacierConfirmDialog", "GlacierAwardDialog", "GlacierChallengeDialog", "GlacierBuffDialog",
+        "GlacierRandomDialog", "GlacierInfoDialog", "GlacierMopUpDialog", "GlacierVIPBuyDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(row)) << row;
   }
 }
@@ -84,10 +85,10 @@ TEST(GlacierWiringTest, TheBattleSettingAndTheEntryReadThePushedExpedition) {
   const double savedHp = config::ClientParameterTable::DefaultPlayerHPMax;
   config::ClientParameterTable::DefaultPlayerHPMax = 500;
   bed.Agent().Get<hero::HeroPlanData>();  // the plan node, made at the game's preload
-  bed.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [\"a\", \"b\"], \"heroList\": [" +
-                             hero::HeroTestBed::Hero("a", 101, 5, 1, 900, "\"Attributes\": [{\"Type\": 1, \"Value\": 1000}]") + ", " +
-                             hero::HeroTestBed::Hero("b", 102, 5, 2, 1200, "\"Attributes\": [{\"Type\": 2, \"Value\": 7}]") +
-                             "]}]}");
+  bed.Push("PlanNotify",
+           "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [\"a\", \"b\"], \"heroList\": [" +
+               hero::HeroTestBed::Hero("a", 101, 5, 1, 900, "\"Attributes\": [{\"Type\": 1, \"Value\": 1000}]") + ", " +
+               hero::HeroTestBed::Hero("b", 102, 5, 2, 1200, "\"Attributes\": [{\"Type\": 2, \"Value\": 7}]") + "]}]}");
   const contest::GlacierData& data = bed.Glacier();
   EXPECT_EQ(data.BattleInfo.GetMaxHealthValue(bed.Agent()), 1500);
   EXPECT_EQ(data.BattleInfo.GetHealthValue(1500), 375);
@@ -98,9 +99,10 @@ TEST(GlacierWiringTest, TheBattleSettingAndTheEntryReadThePushedExpedition) {
   for (const auto& [value, total] : {std::pair<std::string, std::int64_t>{"1e300", std::numeric_limits<std::int64_t>::max()},
                                      std::pair<std::string, std::int64_t>{"-1e300", 0}}) {
     SCOPED_TRACE(value);
-    bed.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [\"a\"], \"heroList\": [" +
-                               hero::HeroTestBed::Hero("a", 101, 5, 1, 900, "\"Attributes\": [{\"Type\": 1, \"Value\": " + value + "}]") +
-                               "]}]}");
+    bed.Push("PlanNotify",
+             "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [\"a\"], \"heroList\": [" +
+                 hero::HeroTestBed::Hero("a", 101, 5, 1, 900, "\"Attributes\": [{\"Type\": 1, \"Value\": " + value + "}]") +
+                 "]}]}");
     EXPECT_EQ(data.BattleInfo.GetMaxHealthValue(bed.Agent()), total);
   }
   config::ClientParameterTable::DefaultPlayerHPMax = savedHp;

@@ -11,8 +11,8 @@
 #include "battle/skill/SkillBuildData.h"
 #include "battle/skill/SkillBuildHelper.h"
 #include "battle/skill/SkillCard.h"
-#include "platform/engine/Object.h"
 #include "config/SkillBuild.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -34,9 +34,7 @@ GmSkillBuild ToGm(const config::SkillBuild& row) {
   return b;
 }
 
-battle::SkillBuildDataBase* CardState(battle::BattleWorld* world) {
-  return world ? world->skillBuildData.get() : nullptr;
-}
+battle::SkillBuildDataBase* CardState(battle::BattleWorld* world) { return world ? world->skillBuildData.get() : nullptr; }
 }  // namespace detail_GmBattleWiring
 
 battle::BattleWorld* RunningGmBattle::World() const { return manager_ ? manager_->World() : nullptr; }
@@ -132,8 +130,7 @@ void RunningGmBattle::ApplyCard(const GmSkillCard& card) {
   battle::BattleWorld* world = World();
   if (!world) return;
   battle::SkillBuildHelper::ApplyCard(*world, battle::SkillCard(card.id, static_cast<battle::SkillCardSource>(card.source),
-                                                                card.oldID, card.level, card.maxLV, card.heroId,
-                                                                card.slotStack));
+                                                                card.oldID, card.level, card.maxLV, card.heroId, card.slotStack));
 }
 
 void GmBattleWiring::Install() {

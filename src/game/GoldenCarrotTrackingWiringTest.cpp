@@ -17,8 +17,8 @@
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
-#include "platform/uitk/GList.h"
 #include "item/UnitItem.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -38,7 +38,8 @@ TEST(GoldenCarrotTrackingWiringTest, TheBoardOpensByRowNameWithItsCellsAndItsPre
   EXPECT_TRUE(DialogRegistry::Has("GoldenCarrotTrackingDialog"));
   EXPECT_TRUE(DialogRegistry::Has("GoldenCarrotTrackingRewardPreviewDialog"));
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://Activity1023_GoldenCarrotTracking/GoldenCarrot_Item"));
-  auto task = ui::UIHelper::OpenDialog<activity::GoldenCarrotTrackingDialog>("GoldenCarrotTrackingDialog", std::any(activity::ActParam(23)));
+  auto task = ui::UIHelper::OpenDialog<activity::GoldenCarrotTrackingDialog>("GoldenCarrotTrackingDialog",
+                                                                             std::any(activity::ActParam(23)));
   ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); }));
   std::shared_ptr<activity::GoldenCarrotTrackingDialog> page = task.Result();
   ASSERT_NE(page, nullptr);
@@ -73,7 +74,8 @@ TEST(GoldenCarrotTrackingWiringTest, ATapOnTheRegisteredBoardOpensTheCellTheServ
   bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n71,1123,1\n");
   bed.NestedShared(71, &config::ActivitySeason::ActivityGoldenCarrotTable,
                    "ID,Floor,Award,IsGold\nint32,int32,List<int32>,int32\na,b,c,d\n,,,\n2,1,\"3102,2\",0\n5,1,\"2002,50\",1\n");
-  bed.NestedShared(71, &config::ActivitySeason::ActivityGoldenCarrotFloorTable, "ID,Cost\nint32,List<int32>\na,b\n,\n1,\"3001,2\"\n");
+  bed.NestedShared(71, &config::ActivitySeason::ActivityGoldenCarrotFloorTable,
+                   "ID,Cost\nint32,List<int32>\na,b\n,\n1,\"3001,2\"\n");
   bed.NestedShared(71, &config::ActivitySeason::ActivityParameterTable,
                    "sName,sValue\nstring,string\na,b\n,\nGoldenCarrotTrackingOpenDuration,0.2\n");
   player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n3001,1\n3102,1\n");
@@ -81,8 +83,10 @@ TEST(GoldenCarrotTrackingWiringTest, ATapOnTheRegisteredBoardOpensTheCellTheServ
   bed.Agent().Get<activity::GoldenCarrotTrackingData>();
   ASSERT_TRUE(bed.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u1", "ItemID": 3001, "Num": 5,
                                            "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
-  ASSERT_TRUE(bed.Deliver("ActivityGoldenCarrotNotify", R"({"TplID": 71, "Floor": 1, "FinishFloor": 0, "IsInit": true, "InfoList": []})"));
-  auto task = ui::UIHelper::OpenDialog<activity::GoldenCarrotTrackingDialog>("GoldenCarrotTrackingDialog", std::any(activity::ActParam(71)));
+  ASSERT_TRUE(bed.Deliver("ActivityGoldenCarrotNotify",
+                          R"({"TplID": 71, "Floor": 1, "FinishFloor": 0, "IsInit": true, "InfoList": []})"));
+  auto task = ui::UIHelper::OpenDialog<activity::GoldenCarrotTrackingDialog>("GoldenCarrotTrackingDialog",
+                                                                             std::any(activity::ActParam(71)));
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return task.IsCompleted(); }));
   std::shared_ptr<activity::GoldenCarrotTrackingDialog> page = task.Result();
   ASSERT_NE(page, nullptr);

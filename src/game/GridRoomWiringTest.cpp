@@ -9,13 +9,12 @@
 #include "battle/modes/BattleSetting.h"
 #include "battle/modes/BattleSettingServices.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/SourceTree.h"
-#include "core/testing/LogCapture.h"
-#include "minigame/gridroom/EvilGridAsset.h"
-#include "platform/assets/AssetManager.h"
 #include "minigame/framework/MiniGameHelper.h"
+#include "minigame/gridroom/EvilGridAsset.h"
 #include "minigame/gridroom/EvilMainHelper.h"
 #include "minigame/gridroom/EvilScreens.h"
 #include "minigame/turrets/MiniGame9Dialog.h"
@@ -23,6 +22,7 @@
 #include "modes/ModesModule.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -93,9 +93,9 @@ TEST(GridRoomWiringTest, TheMapFileComesFromTheGamesAssetPackage) {
   ASSERT_FALSE(bundle.empty());
   core::LogCapture log;
   BootTestBed bed([&](BootTestBed& b) {
-    devserver::AssetHost::PublishPackage(b.Host().Root(), "main", BootTestBed::kPackageVersion,
-                                         {{"data_data", "data_data.bytes", bundle},
-                                          {minigame::EvilGridAsset::kAddress, "data_GridEvilMap.bytes", map}});
+    devserver::AssetHost::PublishPackage(
+        b.Host().Root(), "main", BootTestBed::kPackageVersion,
+        {{"data_data", "data_data.bytes", bundle}, {minigame::EvilGridAsset::kAddress, "data_GridEvilMap.bytes", map}});
   });
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));

@@ -49,8 +49,8 @@ class GuideSessionScenes final : public login::SessionScenes {
     if (!agent) co_return;
     core::Log::Info("[Session] EnterHome: the tutorial battle");
     sdk::ReportHelper::ReportBeginGuideMap(config::ClientParameterTable::GuideMapId);
-    modes::BattleHelper::ReqStartBattle(*agent, pbproto::BattleType::BattleSection,
-                                        config::ClientParameterTable::GuideSectionID, 0);
+    modes::BattleHelper::ReqStartBattle(*agent, pbproto::BattleType::BattleSection, config::ClientParameterTable::GuideSectionID,
+                                        0);
   }
   static constexpr double kRecordWait = 5.0;
 };

@@ -1,41 +1,41 @@
 #include <gtest/gtest.h>
 
-#include "config/SkillTable.h"
-#include "game/testing/BootedGameTest.h"
-#include "game/testing/BootTestBed.h"
-#include "hero/ui/HeroCollectionDialogs.h"
-#include "hero/ui/HeroDialog.h"
-#include "hero/ui/HeroGradeUpDialog.h"
-#include "hero/ui/HeroStarUpDialog.h"
-#include "hero/ui/HeroStats.h"
-#include "hero/ui/HeroUpgradeDialog.h"
-#include "hero/ui/UnitStarQuality.h"
-#include "hero/ui/Unit_LevelTips.h"
-#include "hero/ui/UpgradePage.h"
-#include "gear/jewelry/ui/UnitJewelry.h"
-#include "platform/uitk/GBasicControls.h"
-#include "platform/uitk/GList.h"
-#include "player/UITextHelper.h"
-#include "hero/ui/HeroScreenCells.h"
-#include "hero/ui/StarReturnDialog.h"
-#include "hero/ui/StarVRiseDialog.h"
-#include "hero/ui/SkinDialog.h"
-#include "hero/ui/SkinScreens.h"
-#include "hero/ui/StarUpAwakePage.h"
-#include "hero/ui/PreviewDialog.h"
-#include "hero/ui/RecommendDialog.h"
-#include "modes/ModeServices.h"
-#include "replay/DebugBuffDetailDialog.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/TestUnits.h"
 #include "battleui/BattleHudDialog.h"
-#include "item/ItemShowData.h"
+#include "config/SkillTable.h"
+#include "core/testing/LogCapture.h"
+#include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
+#include "gear/jewelry/ui/UnitJewelry.h"
 #include "hero/data/HeroServices.h"
+#include "hero/ui/HeroCollectionDialogs.h"
+#include "hero/ui/HeroDialog.h"
+#include "hero/ui/HeroGradeUpDialog.h"
+#include "hero/ui/HeroScreenCells.h"
+#include "hero/ui/HeroStarUpDialog.h"
+#include "hero/ui/HeroStats.h"
+#include "hero/ui/HeroUpgradeDialog.h"
+#include "hero/ui/PreviewDialog.h"
+#include "hero/ui/RecommendDialog.h"
+#include "hero/ui/SkinDialog.h"
+#include "hero/ui/SkinScreens.h"
+#include "hero/ui/StarReturnDialog.h"
+#include "hero/ui/StarUpAwakePage.h"
+#include "hero/ui/StarVRiseDialog.h"
+#include "hero/ui/UnitRole.h"
+#include "hero/ui/UnitStarQuality.h"
+#include "hero/ui/Unit_LevelTips.h"
+#include "hero/ui/UpgradePage.h"
 #include "home/GetRewardDialog.h"
 #include "item/ItemServices.h"
-#include "hero/ui/UnitRole.h"
+#include "item/ItemShowData.h"
+#include "modes/ModeServices.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "player/UITextHelper.h"
+#include "replay/DebugBuffDetailDialog.h"
 #include "ui/UIDialogManager.h"
-#include "core/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -46,7 +46,6 @@ class HeroGrowthPagesWiringTest : public BootedGameTest {};
 // button opens it (the hero view, on the level page), and the target rise as the star-up screen
 // opens it.
 TEST_F(HeroGrowthPagesWiringTest, TheStarReturnAndTheTargetRiseOpenByTheirRows) {
-
   bool assigned = false;
   hero::StarReturnReqHeroUID() = "h1";
   auto task = hero::OpenDialogByName("StarReturnDialog", [&](ui::UIDialog& d) {
@@ -83,7 +82,7 @@ TEST_F(HeroGrowthPagesWiringTest, TheHeroListAndDetailPagesDrawTheirHeroesInThei
   auto list = OpenScreen<hero::HeroDialog>("HeroDialog");
   ASSERT_TRUE(list && list->_list);
   ASSERT_TRUE(bed.StepUntil([&] { return list->_list->NumChildren() == 2; }));  // h1 and h2 are seated
-  const std::vector<std::int32_t> levels{5, 3};  // the login's levels of h1 and h2
+  const std::vector<std::int32_t> levels{5, 3};                                 // the login's levels of h1 and h2
   for (int i = 0; i < 2; ++i) {
     auto* row = dynamic_cast<hero::HeorDialogItem*>(list->_list->GetChildAt(i));
     ASSERT_NE(row, nullptr) << i;
@@ -120,7 +119,6 @@ TEST_F(HeroGrowthPagesWiringTest, TheHeroListAndDetailPagesDrawTheirHeroesInThei
 // holds the new-skin check, and the skin screen, its preview, the transform and the awakening
 // result open by their rows.
 TEST_F(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRows) {
-
   // The reward dialog's three checks, each in its own slot of the fixed order.
   using Check = home::GetRewardDialog::RewardCheck;
   for (Check check : {Check::NewHeroSkin, Check::NewHouseKeeperSkin, Check::NewCampFlag})
@@ -128,8 +126,8 @@ TEST_F(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRo
   ASSERT_TRUE(hero::HeroServices::Get().openNewSkinDialog);
   ASSERT_TRUE(hero::HeroServices::Get().openSkinInvertDialog);
   bool finished = false;
-  hero::HeroServices::Get().openNewSkinDialog(hero::NewSkinPair{0, 0},
-                                              [&](std::vector<hero::NewSkinPair>) { finished = true; }, {});
+  hero::HeroServices::Get().openNewSkinDialog(hero::NewSkinPair{0, 0}, [&](std::vector<hero::NewSkinPair>) { finished = true; },
+                                              {});
   ASSERT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("NewSkinDialog") != nullptr; }));
   auto* announce = dynamic_cast<hero::NewSkinDialog*>(ui::UIDialogManager::Instance().GetDialog("NewSkinDialog").get());
   ASSERT_NE(announce, nullptr);
@@ -150,11 +148,9 @@ TEST_F(HeroGrowthPagesWiringTest, TheSkinScreensOpenThroughTheStartUpsSlotsAndRo
     ASSERT_TRUE(bed.StepUntil([&] { return task.IsCompleted(); })) << name;
     EXPECT_NE(task.Result(), nullptr) << name;
   }
-  EXPECT_NE(dynamic_cast<hero::IIdAssignDialog*>(ui::UIDialogManager::Instance().GetDialog("SkinPreviewDialog").get()),
-            nullptr);
+  EXPECT_NE(dynamic_cast<hero::IIdAssignDialog*>(ui::UIDialogManager::Instance().GetDialog("SkinPreviewDialog").get()), nullptr);
 
-  EXPECT_NE(dynamic_cast<hero::IHeroPreviewDialog*>(ui::UIDialogManager::Instance().GetDialog("PreviewDialog").get()),
-            nullptr);
+  EXPECT_NE(dynamic_cast<hero::IHeroPreviewDialog*>(ui::UIDialogManager::Instance().GetDialog("PreviewDialog").get()), nullptr);
 
   // A skin item's tip opens its detail.
   ASSERT_TRUE(item::ItemServices::Get().openTip);
@@ -176,7 +172,6 @@ TEST_F(HeroGrowthPagesWiringTest, TheRewardRoadsNewHeroNoticeOpensTheNewHeroDial
 // Through the real start-up: the battle HUD's developer opener shows the buff inspector, opened
 // by its row, on a battle hero.
 TEST_F(HeroGrowthPagesWiringTest, TheBattleHudOpensTheBuffInspectorByItsRow) {
-
   battle::testkit::BattleHarness h = battle::testkit::BattleWorldBuilder().Build();
   battle::testkit::AddHero(*h.world, 0, 11);
   h.world->heroList.Ref(0).heroUId = "h1";
@@ -198,7 +193,6 @@ TEST_F(HeroGrowthPagesWiringTest, TheBattleHudOpensTheBuffInspectorByItsRow) {
 // Through the real start-up: the line-up screen's recommend slot opens the recommended teams by
 // their row.
 TEST_F(HeroGrowthPagesWiringTest, TheLineUpsRecommendSlotOpensTheRecommendedTeams) {
-
   ASSERT_TRUE(modes::ModeServices::Get().openRecommend);
   modes::ModeServices::Get().openRecommend();
   std::shared_ptr<ui::UIDialog> shown;

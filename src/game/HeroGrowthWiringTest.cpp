@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/testing/BootedGameTest.h"
+#include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/StarHRiseDialog.h"
 #include "hero/ui/UnitRole.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "item/ItemCells.h"
-#include "core/testing/LogCapture.h"
 
 namespace game {
 namespace {

@@ -9,13 +9,13 @@
 #include "battle/core/BattleTables.h"
 #include "battle/core/RegistryBattleTables.h"
 #include "config/MapTable.h"
+#include "core/GameAgentBase.h"
 #include "core/ISceneHelper.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
 #include "hero/data/BattleHeroTestHelper.h"
 #include "hero/data/HeroServices.h"
 #include "modes/battle/BattleData.h"
-#include "core/GameAgentBase.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -35,12 +35,11 @@ platform::Task<> HeroTestBattle::Start(battle::BattleInitData data) {
   std::shared_ptr<const battle::IBattleTables> tables = setup.services.tables;
   if (!tables && battle::RegistryBattleTables::IsRegistryLoaded()) tables = battle::RegistryBattleTables::Current();
   if (!tables || !tables->GetMap(init->param1)) {
-    core::Log::Error("[HeroTestBattle] no Map row " + std::to_string(init->param1) +
-                     ": the test battle does not start");
+    core::Log::Error("[HeroTestBattle] no Map row " + std::to_string(init->param1) + ": the test battle does not start");
     co_return;
   }
-  core::Log::Info("[HeroTestBattle] map " + std::to_string(init->param1) + ", " +
-                  std::to_string(init->heroList.size()) + " heroes");
+  core::Log::Info("[HeroTestBattle] map " + std::to_string(init->param1) + ", " + std::to_string(init->heroList.size()) +
+                  " heroes");
   // The battle data node holds the start data the next battle scene starts from.
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
     agent->Get<modes::BattleData>().initData = init;

@@ -19,6 +19,7 @@
 #include "battle/core/StatsData.h"
 #include "battle/modes/BattleSetting.h"
 #include "battle/modes/ModeBattleSettings.h"
+#include "battle/units/UnitServices.h"
 #include "config/AttribTable.h"
 #include "config/BattleLevelTable.h"
 #include "config/BuffTable.h"
@@ -50,20 +51,19 @@
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/testing/TestPlayer.h"
+#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIHelper.h"
-#include "battle/units/UnitServices.h"
-#include "platform/assets/AssetManager.h"
-#include "platform/engine/Camera.h"
 #include "view/hud/CAtlasMng.h"
 #include "view/hud/HudNumberRenderer.h"
 #include "view/hud/testing/HudAtlasFixture.h"
 #include "view/scene/SceneHelper.h"
-#include "platform/uitk/GComboBox.h"
 
 namespace game {
 namespace {
@@ -140,8 +140,8 @@ TEST_F(HeroTestBattleFixture, TheSlotStartsTheBattleSceneWithTheConvertedStartDa
   EXPECT_EQ(world.battleParam1, 101);
   EXPECT_EQ(world.map.mapId, 101);
   EXPECT_FLOAT_EQ(world.map.duration, 120.0f);
-  EXPECT_EQ(world.map.skillList,
-            (std::vector<std::int32_t>{1001, 1002, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004, 3105, 91101}))
+  EXPECT_EQ(world.map.skillList, (std::vector<std::int32_t>{1001, 1002, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119,
+                                                            9121, 12004, 3105, 91101}))
       << "the tested hero's skills";
   EXPECT_NE(std::find(world.map.heroBuffList.begin(), world.map.heroBuffList.end(), 3002), world.map.heroBuffList.end());
 

@@ -55,9 +55,7 @@ void HomeBuildingWiring::Install() {
   };
   buildings.canAskHelp = [] {
     return OnAgent(
-        [](core::GameAgentBase& a) {
-          return home::HelpHelper::HadHelp(a) || !home::TalentHelper::TechHelpInfos(a).empty();
-        },
+        [](core::GameAgentBase& a) { return home::HelpHelper::HadHelp(a) || !home::TalentHelper::TechHelpInfos(a).empty(); },
         false);
   };
   buildings.changed = [] {
@@ -89,9 +87,8 @@ void HomeBuildingWiring::Install() {
     return OnAgent([](core::GameAgentBase& a) { return a.Get<social::FriendsData>().IsDirty(); }, false);
   };
   daily.techHelpCount = [] {
-    return OnAgent(
-        [](core::GameAgentBase& a) { return static_cast<std::int32_t>(home::TalentHelper::TechHelpInfos(a).size()); },
-        0);
+    return OnAgent([](core::GameAgentBase& a) { return static_cast<std::int32_t>(home::TalentHelper::TechHelpInfos(a).size()); },
+                   0);
   };
   daily.talentChanged = [] {
     return OnAgent([](core::GameAgentBase& a) { return a.Get<home::BuildingTalentData>().IsDirty(); }, false);
@@ -103,12 +100,8 @@ void HomeBuildingWiring::Install() {
   daily.wallEmptySkillSlot = [] {
     return OnAgent([](core::GameAgentBase& a) { return home::WallHelper::HadEmptySlotSkill(a); }, false);
   };
-  daily.wallCanActive = [] {
-    return OnAgent([](core::GameAgentBase& a) { return home::WallHelper::CanActive(a); }, false);
-  };
-  daily.wallChanged = [] {
-    return OnAgent([](core::GameAgentBase& a) { return a.Get<home::WallData>().IsDirty(); }, false);
-  };
+  daily.wallCanActive = [] { return OnAgent([](core::GameAgentBase& a) { return home::WallHelper::CanActive(a); }, false); };
+  daily.wallChanged = [] { return OnAgent([](core::GameAgentBase& a) { return a.Get<home::WallData>().IsDirty(); }, false); };
 
   auto& growth = home::HomeServices::Get().growth;
   growth.trainingFreeQuickTimes = [] {
@@ -129,8 +122,7 @@ void HomeBuildingWiring::Install() {
   hero.curWallId = [] { return OnAgent([](core::GameAgentBase& a) { return home::WallHelper::CurWallId(a); }, 0); };
   hero.activeWallSkillCount = [] {
     return OnAgent(
-        [](core::GameAgentBase& a) { return static_cast<std::int32_t>(home::WallHelper::GetAllActiveSkill(a).size()); },
-        0);
+        [](core::GameAgentBase& a) { return static_cast<std::int32_t>(home::WallHelper::GetAllActiveSkill(a).size()); }, 0);
   };
   auto& modes = modes::ModeServices::Get();
   modes.wallEquippedSkills = [] {
@@ -157,9 +149,8 @@ void HomeBuildingWiring::Install() {
     return OnAgent([&](core::GameAgentBase& a) { return home::TalentHelper::GetLevel(a, talentId); }, 0);
   };
   camp.homeFrontBuildingConditions = [](std::int32_t talentId, std::int32_t level) {
-    return OnAgent(
-        [&](core::GameAgentBase& a) { return home::TalentHelper::GetFrontBuildingConditionList(a, talentId, level); },
-        std::vector<std::int32_t>{});
+    return OnAgent([&](core::GameAgentBase& a) { return home::TalentHelper::GetFrontBuildingConditionList(a, talentId, level); },
+                   std::vector<std::int32_t>{});
   };
   camp.remainTrainHelpedTimes = [] {
     return OnAgent([](core::GameAgentBase& a) { return home::HelpHelper::GetRemainTrainHelpedTimes(a); }, 0);
@@ -173,9 +164,7 @@ void HomeBuildingWiring::Install() {
   camp.helpedTimes = [](pbproto::HelpType type) {
     return OnAgent([&](core::GameAgentBase& a) { return home::HelpHelper::GetHelpedTimes(a, type); }, 0);
   };
-  camp.hadFriend = [] {
-    return OnAgent([](core::GameAgentBase& a) { return social::FriendsHelper::HadFriend(a); }, false);
-  };
+  camp.hadFriend = [] { return OnAgent([](core::GameAgentBase& a) { return social::FriendsHelper::HadFriend(a); }, false); };
 }
 
 }  // namespace game

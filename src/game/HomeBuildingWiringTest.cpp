@@ -3,21 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "camp/buildings/CampServices.h"
+#include "contest/mining/LodeData.h"
 #include "core/GameAgent.h"
-#include "game/testing/BootedGameTest.h"
+#include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
+#include "gear/equipment/EquipData.h"
+#include "gear/pets/PetData.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/MasterData.h"
 #include "home/HomeServices.h"
 #include "home/building/BuildingData.h"
 #include "home/building/BuildingTalentData.h"
 #include "home/building/HelpData.h"
-#include "hero/data/HeroData.h"
-#include "hero/data/MasterData.h"
-#include "gear/equipment/EquipData.h"
-#include "gear/pets/PetData.h"
-#include "contest/mining/LodeData.h"
 #include "net/messages/talent.pb.h"
 #include "social/friends/FriendsData.h"
-#include "core/testing/LogCapture.h"
 
 #include "config/rules/Home.h"
 #include "net/ServerTime.h"
@@ -54,12 +54,10 @@ TEST_F(HomeBuildingWiringTest, FriendsHelpAndResearchSlotsReadTheirNodes) {
   ASSERT_NE(agent, nullptr);
   auto& camp = camp::CampServices::Get();
   auto& home = home::HomeServices::Get();
-  ASSERT_TRUE(camp.hadFriend && camp.hadFriendOrClan && camp.isInHelp && camp.helpedTimes &&
-              camp.remainTrainHelpedTimes && camp.homeTalentLevel && camp.homeTalentMaxLevel &&
-              camp.homeFrontBuildingConditions);
-  ASSERT_TRUE(home.daily.friendsRedDot && home.daily.friendsChanged && home.daily.techHelpCount &&
-              home.daily.talentChanged && home.buildings.redPoint && home.buildings.canAskHelp &&
-              home.buildings.changed && home.buildings.reqCampHelp);
+  ASSERT_TRUE(camp.hadFriend && camp.hadFriendOrClan && camp.isInHelp && camp.helpedTimes && camp.remainTrainHelpedTimes &&
+              camp.homeTalentLevel && camp.homeTalentMaxLevel && camp.homeFrontBuildingConditions);
+  ASSERT_TRUE(home.daily.friendsRedDot && home.daily.friendsChanged && home.daily.techHelpCount && home.daily.talentChanged &&
+              home.buildings.redPoint && home.buildings.canAskHelp && home.buildings.changed && home.buildings.reqCampHelp);
   EXPECT_FALSE(camp.hadFriend());
   EXPECT_FALSE(home.daily.friendsRedDot());
   pbproto::RelationNotify relations;

@@ -6,17 +6,17 @@
 #include "core/GameAgent.h"
 #include "game/DialogRegistry.h"
 #include "home/sysfunc/EntryCommon.h"
-#include "item/UnitItem.h"
-#include "widget/SharedCells.h"
 #include "home/ui/HomeUiScreens.h"
 #include "home/ui/InfoFlowDialog.h"
 #include "home/ui/WorldDialog.h"
+#include "item/UnitItem.h"
 #include "net/messages/mining.pb.h"
 #include "quest/dialogs/CombatRecordDialog.h"
 #include "quest/dialogs/NianShouDialog.h"
 #include "social/feed/InfoFlowData.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "widget/SharedCells.h"
 
 namespace game {
 

@@ -7,14 +7,14 @@
 #include "config/DropTable.h"
 #include "config/InfoFlowTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Contest.h"
-#include "config/rules/WorldMap2.h"
 #include "config/SlgCombatGroupTable.h"
 #include "config/SlgMonsterTable.h"
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
 #include "config/SystemJumpTable.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/Contest.h"
+#include "config/rules/WorldMap2.h"
 #include "core/GameTime.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/Activity.h"
@@ -71,8 +71,8 @@ TEST(HomeTabsWiringTest, TheScreensAndTheirItemsAreRegistered) {
   ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/World.json"));
   EXPECT_TRUE(std::dynamic_pointer_cast<home::WorldDialog::BtnItem>(platform::UIPackage::CreateObject("World", "FuncBtn")));
   ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/CombatRecord.json"));
-  EXPECT_TRUE(std::dynamic_pointer_cast<quest::CombatRecordItemView>(
-      platform::UIPackage::CreateObject("CombatRecord", "Unit_Record")));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<quest::CombatRecordItemView>(platform::UIPackage::CreateObject("CombatRecord", "Unit_Record")));
 }
 
 // The world tab as registered asks the local server for the mining contest's state once, at the
@@ -115,8 +115,7 @@ TEST(HomeTabsWiringTest, TheFeedFollowsTheServersMessagesAndTheChatCountRedrawsI
   row.Package = {"InfoFlow"};
   row.Component = "InfoFlowDialog";
   ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/InfoFlow.json"));
-  player::LoadCsvText(config::InfoFlowTable::Instance(),
-                      "ID,Icon,Order\nint32,string,int32\nid,icon,order\n,,\n0,c,2\n1,s,1\n");
+  player::LoadCsvText(config::InfoFlowTable::Instance(), "ID,Icon,Order\nint32,string,int32\nid,icon,order\n,,\n0,c,2\n1,s,1\n");
   ASSERT_TRUE(bed.LogIn("t-ann"));
   auto task = ui::UIHelper::OpenDialog<home::InfoFlowDialog>("InfoFlowDialog");
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return task.IsCompleted() && task.Result(); }));
@@ -187,8 +186,9 @@ class NianShouWiringTest : public ::testing::Test {
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n41,7,3\n");
     bed_.Nested(41, &config::ActivitySeason::ActivityDropsTable,
                 "ID,Drops,DropLimitPerDay\nint32,List<int32>,int32\na,b,c\n,,\n1,601,10\n");
-    player::LoadCsvText(*version_.SlgUnitMonsterTable(),
-                        "ID,Tag,Level,ShowFinishRewards\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n99900,10004,5,\"11,1,12,2\"\n");
+    player::LoadCsvText(
+        *version_.SlgUnitMonsterTable(),
+        "ID,Tag,Level,ShowFinishRewards\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n99900,10004,5,\"11,1,12,2\"\n");
     std::vector<ui::DialogType> types = DialogRegistry::Types();
     types.push_back(ui::MakeDialogType<JumpTarget>("DropsTarget"));
     types.push_back(ui::MakeDialogType<JumpTarget>("MapTarget"));
@@ -214,9 +214,9 @@ class NianShouWiringTest : public ::testing::Test {
   }
   void Season(std::int32_t profileSeason, std::uint32_t end) {
     ASSERT_TRUE(bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "seasonID": )" +
-                                                   std::to_string(profileSeason) + "}}"));
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 41, .ActivityID = 7, .Turn = 3, .StartTime = 1000, .EndTime = end, .ClosedTime = end + 100}},
-                                 true));
+                                                  std::to_string(profileSeason) + "}}"));
+    ASSERT_TRUE(bed_.PushSeasons(
+        {{.ID = 41, .ActivityID = 7, .Turn = 3, .StartTime = 1000, .EndTime = end, .ClosedTime = end + 100}}, true));
   }
   std::shared_ptr<quest::NianShouDialog> Open() {
     auto task = ui::UIHelper::OpenDialog<quest::NianShouDialog>("NianShouDialog", std::any(std::int32_t{41}));
@@ -313,9 +313,10 @@ TEST_F(NianShouWiringTest, SeasonFourCountsTheChallengesLeftAndAsksBeforeTheLast
 // again while the page is open: the team list's next drawing reads the new load's monsters, and a
 // monster the reload took away leaves its cell as it is.
 TEST_F(NianShouWiringTest, TheTeamListReadsAReloadedMonsterTableAfresh) {
-  player::LoadCsvText(*version_.SlgUnitMonsterTable(), "ID,Tag,Level,CombatGroupId,ShowFinishRewards\n"
-                                                       "int32,int32,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
-                                                       "99900,10004,5,900,\"11,1\"\n");
+  player::LoadCsvText(*version_.SlgUnitMonsterTable(),
+                      "ID,Tag,Level,CombatGroupId,ShowFinishRewards\n"
+                      "int32,int32,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
+                      "99900,10004,5,900,\"11,1\"\n");
   player::LoadCsvText(*version_.SlgCombatGroupTable(), "ID,Force,Team\nint32,int64,List<int32>\na,b,c\n,,\n900,10,\"5,6\"\n");
   const std::string monsters = "ID,Icon,Quality,HeroLevel\nint32,string,int32,int32\na,b,c,d\n,,,\n";
   player::LoadCsvText(*version_.SlgMonsterTable(), monsters + "5,icon/wolf,1,3\n6,icon/bear,2,4\n");
@@ -358,8 +359,8 @@ TEST(HomeTabsWiringTest, EverySampleTabThatOpensItsRowsScreenNamesOneWithADialog
   std::istringstream templates(SampleTableText("UITemplate.csv"));
   for (std::string line; std::getline(templates, line);) dialogs.insert(line.substr(0, line.find(',')));
   using config::SystemUnlockID;
-  for (SystemUnlockID id : {SystemUnlockID::Hero, SystemUnlockID::AssistNav, SystemUnlockID::Building,
-                            SystemUnlockID::World, SystemUnlockID::SlgWorld}) {
+  for (SystemUnlockID id : {SystemUnlockID::Hero, SystemUnlockID::AssistNav, SystemUnlockID::Building, SystemUnlockID::World,
+                            SystemUnlockID::SlgWorld}) {
     const config::SystemUnlock* row = rows->Get(id);
     ASSERT_NE(row, nullptr) << static_cast<int>(id);
     EXPECT_FALSE(row->Dialog.empty()) << row->Name;

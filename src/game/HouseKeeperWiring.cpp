@@ -30,7 +30,8 @@ namespace game {
 namespace detail_HouseKeeperWiring {
 
 void NewHouseKeeperSkinCheck(const std::vector<item::ItemWrapInfo>& rewards) {
-  if (core::GameAgentBase* agent = core::GameAgentBase::Default()) home::HouseKeeperSkinViewHelper::CheckHasNewHouseKeeperSkin(*agent, rewards);
+  if (core::GameAgentBase* agent = core::GameAgentBase::Default())
+    home::HouseKeeperSkinViewHelper::CheckHasNewHouseKeeperSkin(*agent, rewards);
 }
 
 }  // namespace detail_HouseKeeperWiring

@@ -9,14 +9,12 @@
 #include <string>
 
 #include "commerce/MonthCardData.h"
-#include "home/HomeServices.h"
-#include "item/ItemWrapInfo.h"
-#include "social/profile/PlayerInfoDialog.h"
 #include "config/SystemUnlockTable.h"
 #include "core/testing/LogCapture.h"
 #include "devserver/GameScript.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "home/HomeServices.h"
 #include "home/housekeeper/HouseKeeperBaseItem.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
@@ -24,20 +22,22 @@
 #include "home/housekeeper/HouseKeeperReportDialog.h"
 #include "home/housekeeper/HouseKeeperRoleDialog.h"
 #include "home/housekeeper/HouseKeeperShopCustomDialog.h"
-#include "home/housekeeper/ResultDialog.h"
 #include "home/housekeeper/HouseKeeperShopItem.h"
 #include "home/housekeeper/HouseKeeperSkinDialog.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
-#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "home/housekeeper/HouseKeeperTabDialog.h"
+#include "home/housekeeper/ResultDialog.h"
 #include "home/testing/HomeTestBed.h"
-#include "worldmap/model/SlgData.h"
+#include "home/testing/HouseKeeperSkinTestTables.h"
+#include "item/ItemWrapInfo.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
-#include "widget/SystemFuncList.h"
+#include "social/profile/PlayerInfoDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/testing/TapMask.h"
+#include "widget/SystemFuncList.h"
+#include "worldmap/model/SlgData.h"
 
 namespace game {
 namespace {
@@ -110,7 +110,8 @@ TEST(HouseKeeperWiringTest, AMissionRowsTickAndRunReachTheServer) {
   bed.StepFrames(2);
   EXPECT_FALSE(ui::UIHelper::IsDialogVisible("HouseKeeperReportDialog"));
 
-  auto item = std::dynamic_pointer_cast<home::HouseKeeperBaseItem>(platform::UIPackage::CreateObject("HouseKeeper", "Unit_Mission"));
+  auto item =
+      std::dynamic_pointer_cast<home::HouseKeeperBaseItem>(platform::UIPackage::CreateObject("HouseKeeper", "Unit_Mission"));
   ASSERT_TRUE(item && item->selectBtn);
   config::Housekeeper mission;
   mission.ID = 1;

@@ -4,8 +4,9 @@
 
 #include "config/MapTable.h"
 #include "core/GameAgent.h"
-#include "game/testing/BootedGameTest.h"
+#include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "home/HomeServices.h"
 #include "home/idle/IdleManager.h"
 #include "home/idle/IdleNode.h"
@@ -13,7 +14,6 @@
 #include "modes/chapter/ChapterHelper.h"
 #include "modes/lineup/IdleScene.h"
 #include "platform/engine/SceneManager.h"
-#include "core/testing/LogCapture.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace game {

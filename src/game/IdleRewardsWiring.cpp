@@ -66,9 +66,7 @@ void IdleRewardsWiring::Install() {
   battle::BattleResultServices::Installed().RememberPassedSection = [](battle::BattleWorld&, std::int32_t section) {
     home::TrainingUpHelper::SetSectionId(section);
   };
-  modes::ModeServices::Get().rememberSkippedSection = [](std::int32_t section) {
-    home::TrainingUpHelper::SetSectionId(section);
-  };
+  modes::ModeServices::Get().rememberSkippedSection = [](std::int32_t section) { home::TrainingUpHelper::SetSectionId(section); };
 }
 
 }  // namespace game

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "game/DialogRegistry.h"
+#include "mapscreens/SlgSoldierListDialog.h"
 #include "social/mail/SlgMailBattleScreens.h"
 #include "social/mail/SlgMailReportScreens.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
-#include "mapscreens/SlgSoldierListDialog.h"
 
 namespace game {
 

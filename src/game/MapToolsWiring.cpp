@@ -2,8 +2,6 @@
 
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
-#include "social/feed/InfoFlowData.h"
-#include "ui/UIDialogManager.h"
 #include "mapscreens/MapToolsServices.h"
 #include "mapscreens/SlgMarkDialog.h"
 #include "mapscreens/SlgMarkListDialog.h"
@@ -11,6 +9,8 @@
 #include "mapscreens/SlgRepairDialog.h"
 #include "mapscreens/SlgSearchDialog.h"
 #include "mapscreens/SlgWarningDialog.h"
+#include "social/feed/InfoFlowData.h"
+#include "ui/UIDialogManager.h"
 
 namespace game {
 

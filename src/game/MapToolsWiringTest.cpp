@@ -6,12 +6,12 @@
 
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
-#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
-#include "platform/uitk/UIObjectFactory.h"
+#include "game/testing/BootedGameTest.h"
 #include "mapscreens/MapToolsServices.h"
 #include "mapscreens/SlgMarkDialog.h"
 #include "mapscreens/SlgMigrateDialogs.h"
+#include "platform/uitk/UIObjectFactory.h"
 
 namespace game {
 namespace {

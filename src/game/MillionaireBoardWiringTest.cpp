@@ -63,8 +63,10 @@ TEST(MillionaireBoardWiringTest, TheDiceDialogsAreTheBoardsViewsWithCellPreviews
     ui::UIHelper::CloseDialog(name, true);
     bed.StepUntil([&] { return !ui::UIHelper::ContainsDialog(name); });
   };
-  check("MillionaireDiceDialog", static_cast<activity::MillionaireDiceDialog*>(nullptr), static_cast<activity::IMillionaireDiceView*>(nullptr));
-  check("MillionaireAniDialog", static_cast<activity::MillionaireAniDialog*>(nullptr), static_cast<activity::IMillionaireAniView*>(nullptr));
+  check("MillionaireDiceDialog", static_cast<activity::MillionaireDiceDialog*>(nullptr),
+        static_cast<activity::IMillionaireDiceView*>(nullptr));
+  check("MillionaireAniDialog", static_cast<activity::MillionaireAniDialog*>(nullptr),
+        static_cast<activity::IMillionaireAniView*>(nullptr));
   check("MillionaireEventDialog", static_cast<activity::MillionaireEventDialog*>(nullptr),
         static_cast<activity::IMillionaireEventView*>(nullptr));
   check("MillionaireUpgradeDialog", static_cast<activity::MillionaireUpgradeDialog*>(nullptr),

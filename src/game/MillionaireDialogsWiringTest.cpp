@@ -5,8 +5,8 @@
 #include "activity/board/dice/MillionaireDialogs.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
-#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "platform/uitk/Controller.h"
 #include "ui/UIHelper.h"
 

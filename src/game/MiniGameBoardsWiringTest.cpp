@@ -23,9 +23,9 @@ bool MakesClass(const std::string& url) {
 
 TEST(MiniGameBoardsWiringTest, TheStartUpRegistersTheBoardGamesAndTheirItemClasses) {
   BootTestBed bed;
-  for (const char* name : {"MiniGame7Dialog", "MiniGame78Dialog", "BagLikeDialog", "MiniGame54Dialog", "MiniGame55Dialog",
-                           "MiniGame57Dialog", "MiniGame59Dialog", "MiniGame60Dialog", "MiniGame61Dialog", "MiniGame62Dialog",
-                           "MiniGame63Dialog"})
+  for (const char* name :
+       {"MiniGame7Dialog", "MiniGame78Dialog", "BagLikeDialog", "MiniGame54Dialog", "MiniGame55Dialog", "MiniGame57Dialog",
+        "MiniGame59Dialog", "MiniGame60Dialog", "MiniGame61Dialog", "MiniGame62Dialog", "MiniGame63Dialog"})
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   EXPECT_TRUE(MakesClass<minigame::EliminateElement>(minigame::EliminateElement::kUrl));
   EXPECT_TRUE(MakesClass<minigame::Dragable>(minigame::Dragable::kUrl));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/modes/BattleSettingServices.h"
+#include "config/MiniGameTable.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/GameHomeContext.h"
@@ -14,36 +15,35 @@
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/BootedGameTest.h"
-#include "config/MiniGameTable.h"
-#include "minigame/framework/MiniGameChooseTemplateDialog.h"
-#include "minigame/framework/MiniGameEntrance.h"
-#include "minigame/framework/MiniGameResult.h"
-#include "minigame/puzzles/MiniGame31Dialog.h"
-#include "minigame/puzzles/TapPuzzleDialogs.h"
-#include "platform/uitk/GBasicControls.h"
-#include "platform/uitk/GList.h"
-#include "platform/uitk/Stage.h"
-#include "platform/uitk/Touches.h"
-#include "ui/UIDialogManager.h"
-#include "ui/UIHelper.h"
 #include "minigame/brainteasers/MiniGame46Dialog.h"
 #include "minigame/brainteasers/MiniGame47Dialog.h"
 #include "minigame/brainteasers/MiniGame48Dialog.h"
 #include "minigame/brainteasers/MiniGame51Dialog.h"
+#include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameData.h"
+#include "minigame/framework/MiniGameEntrance.h"
 #include "minigame/framework/MiniGameHelper.h"
+#include "minigame/framework/MiniGameResult.h"
 #include "minigame/logic/MiniGame14Dialog.h"
 #include "minigame/logic/MiniGame15Dialog.h"
 #include "minigame/logic/MiniGame24Dialog.h"
+#include "minigame/puzzles/MiniGame31Dialog.h"
 #include "minigame/puzzles/SceneDialogs.h"
+#include "minigame/puzzles/TapPuzzleDialogs.h"
 #include "modes/ModeServices.h"
 #include "modes/ModesModule.h"
 #include "net/NetNode.h"
 #include "net/messages/minigame.pb.h"
+#include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/Stage.h"
+#include "platform/uitk/Touches.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/testing/PlayerTestBed.h"
 #include "quest/model/QuestServices.h"
 #include "sdk/SdkHooks.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace game {
 namespace {
@@ -147,8 +147,8 @@ TEST(MiniGameWiringTest, TheBattleSettingsReadAndReportTheProgress) {
 // their packages build.
 TEST(MiniGameWiringTest, TheStartUpRegistersTheBrainTeaserGames) {
   BootTestBed bed;
-  for (const char* name : {"MiniGame36Dialog", "MiniGame45Dialog", "MiniGame46Dialog", "MiniGame47Dialog",
-                           "MiniGame48Dialog", "MiniGame49Dialog", "MiniGame50Dialog", "MiniGame51Dialog"})
+  for (const char* name : {"MiniGame36Dialog", "MiniGame45Dialog", "MiniGame46Dialog", "MiniGame47Dialog", "MiniGame48Dialog",
+                           "MiniGame49Dialog", "MiniGame50Dialog", "MiniGame51Dialog"})
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   const auto made = [](const char* url) {
     const auto make = platform::UIObjectFactory::GetPackageItemExtension(url);
@@ -252,10 +252,12 @@ TEST_F(MiniGameSampleRowsTest, TheMixedRowPlaysItsGamesInTurnFromTheEntrance) {
   EXPECT_TRUE(dialogs.GetDialog("MiniGame13Dialog"));
   first.reset();
   std::shared_ptr<minigame::MiniGame31Dialog> second;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    second = std::dynamic_pointer_cast<minigame::MiniGame31Dialog>(dialogs.GetDialog("MiniGame31Dialog"));
-    return second && second->curLevel == 1;
-  }, 600));
+  ASSERT_TRUE(bed.StepUntil(
+      [&] {
+        second = std::dynamic_pointer_cast<minigame::MiniGame31Dialog>(dialogs.GetDialog("MiniGame31Dialog"));
+        return second && second->curLevel == 1;
+      },
+      600));
   EXPECT_FALSE(dialogs.GetDialog("MiniGame13Dialog"));
 
   // The money dragged onto the first level's target wins the row's last game: the panel shows.
@@ -271,9 +273,9 @@ TEST_F(MiniGameSampleRowsTest, TheMixedRowPlaysItsGamesInTurnFromTheEntrance) {
   }
   if (second->moneyBtn->IsDragging()) second->moneyBtn->EndDrag();
   ASSERT_TRUE(second->isWin);
-  ASSERT_TRUE(bed.StepUntil([&] {
-    return second->_resultPanel && second->_resultPanel->Content() && second->_resultPanel->Content()->Visible();
-  }, 600));
+  ASSERT_TRUE(bed.StepUntil(
+      [&] { return second->_resultPanel && second->_resultPanel->Content() && second->_resultPanel->Content()->Visible(); },
+      600));
   minigame::MiniGameHelper::MixedGameId = 0;
 }
 

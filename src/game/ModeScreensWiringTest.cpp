@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/BootedGameTest.h"
+#include "home/HomeServices.h"
+#include "modes/ModeServices.h"
 #include "modes/babel/BabelTowerDialog.h"
 #include "modes/temple/TempleDialog.h"
 #include "modes/tower/TowerRankComponent.h"
 #include "net/messages/enums.pb.h"
-#include "home/HomeServices.h"
-#include "modes/ModeServices.h"
-#include "game/DialogRegistry.h"
 
 namespace game {
 namespace {
@@ -23,8 +23,8 @@ TEST(ModeScreensWiringTest, TheStartUpHostsTheChapterEntryAndRegistersTheModeScr
   EXPECT_TRUE(modes::ModeServices::Get().openSkipDialog);
   EXPECT_TRUE(modes::ModeServices::Get().testBattleInitData);
   for (const char* name : {"ChapterDetailDialog", "ChapterAwardDialog", "NextChapterDialog", "GroupDialog", "TrialGroupDialog",
-                           "TowerDialog", "TowerAwardDialog", "OtherHeroWallGroupDialog", "SlgGroupDialog",
-                           "SlgGatePresetDialog", "BattleSkipDialog", "AssistNavDialog"}) {
+                           "TowerDialog", "TowerAwardDialog", "OtherHeroWallGroupDialog", "SlgGroupDialog", "SlgGatePresetDialog",
+                           "BattleSkipDialog", "AssistNavDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
 }

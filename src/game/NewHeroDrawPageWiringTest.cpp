@@ -12,12 +12,12 @@
 #include "activity/draws/ActivityNewHeroDrawDialog.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "commerce/DrawCardData.h"
-#include "net/messages/activity.pb.h"
 #include "config/ActivityDrawPoolTable.h"
 #include "config/ActivityDrawSelectHeroTable.h"
 #include "config/ItemTable.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
+#include "net/messages/activity.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
@@ -32,7 +32,8 @@ namespace {
 // the hero-information popup is made as its class.
 TEST(NewHeroDrawPageWiringTest, TheStartUpRegistersTheDrawPage) {
   BootTestBed bed;  // GameStartup::Install
-  for (const char* name : {"ActivityNewHeroDrawDialog", "ActivityNewHeroDrawDialog2", "ActivityNewHeroDrawDialog3", "HeroChooseNoticeDialog"}) {
+  for (const char* name :
+       {"ActivityNewHeroDrawDialog", "ActivityNewHeroDrawDialog2", "ActivityNewHeroDrawDialog3", "HeroChooseNoticeDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::ActDrawHeroInfoTips::kUrl));
@@ -66,13 +67,19 @@ TEST(NewHeroDrawPageWiringTest, TheRegisteredPageSendsASingleDraw) {
   bed.SetNow(1000);
   ASSERT_TRUE(bed.PushSeasons({{.ID = 81, .ActivityID = 810, .EndTime = 5000, .ClosedTime = 9000}}, true));
   activity::ActivityTemplateData::ActivitySeasonId = 81;
-  ASSERT_TRUE(bed.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "t", "ItemID": 501, "Num": 500, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
-  ASSERT_TRUE(bed.Deliver("DrawNotify", R"({"infoList": [{"drawId": 810001081, "up1Num": 0, "drawNum": 9, "adFree": 0, "nextFreeTime": 0, "TotalNum": 9, "turn": 0, "SelectIndex": 1}]})"));
+  ASSERT_TRUE(bed.Deliver(
+      "ItemNotify",
+      R"({"isInit": true, "infoList": [{"ItemUid": "t", "ItemID": 501, "Num": 500, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+  ASSERT_TRUE(bed.Deliver(
+      "DrawNotify",
+      R"({"infoList": [{"drawId": 810001081, "up1Num": 0, "drawNum": 9, "adFree": 0, "nextFreeTime": 0, "TotalNum": 9, "turn": 0, "SelectIndex": 1}]})"));
 
-  ui::UIHelper::OpenDialog<activity::ActivityNewHeroDrawDialog>("ActivityNewHeroDrawDialog", std::any(activity::ActParam(81))).Forget();
+  ui::UIHelper::OpenDialog<activity::ActivityNewHeroDrawDialog>("ActivityNewHeroDrawDialog", std::any(activity::ActParam(81)))
+      .Forget();
   std::shared_ptr<activity::ActivityNewHeroDrawDialog> d;
   bed.Loop().StepUntil([&] {
-    d = std::dynamic_pointer_cast<activity::ActivityNewHeroDrawDialog>(ui::UIDialogManager::Instance().GetDialog("ActivityNewHeroDrawDialog"));
+    d = std::dynamic_pointer_cast<activity::ActivityNewHeroDrawDialog>(
+        ui::UIDialogManager::Instance().GetDialog("ActivityNewHeroDrawDialog"));
     return d && d->state == ui::State::Visible;
   });
   ASSERT_TRUE(d && d->state == ui::State::Visible);

@@ -5,8 +5,8 @@
 
 #include "activity/ActivityServices.h"
 #include "activity/draws/ActivityHeroProbabilityDialog.h"
-#include "activity/draws/ActivityNewHeroDiaryDialog.h"
 #include "activity/draws/ActivityNewHeroDialog.h"
+#include "activity/draws/ActivityNewHeroDiaryDialog.h"
 #include "activity/draws/TreasureBowlDialog.h"
 #include "activity/draws/TreasureBowlRecordDialog.h"
 #include "game/DialogRegistry.h"
@@ -18,7 +18,8 @@ namespace game {
 namespace detail_NewHeroDrawWiring {
 
 platform::Task<> OpenHeroTestGroup() {
-  std::shared_ptr<modes::HeroTestGroupDialog> dialog = co_await ui::UIHelper::OpenDialog<modes::HeroTestGroupDialog>("HeroTestGroupDialog");
+  std::shared_ptr<modes::HeroTestGroupDialog> dialog =
+      co_await ui::UIHelper::OpenDialog<modes::HeroTestGroupDialog>("HeroTestGroupDialog");
   if (dialog) dialog->Assign(pbproto::BattleType::BattleHeroTest);
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "activity/ActivityServices.h"
-#include "activity/draws/ActivityNewHeroDiaryDialog.h"
 #include "activity/draws/ActivityNewHeroDialog.h"
+#include "activity/draws/ActivityNewHeroDiaryDialog.h"
 #include "activity/draws/TreasureBowlData.h"
 #include "activity/draws/TreasureBowlDialog.h"
 #include "activity/draws/TreasureBowlRecordDialog.h"
@@ -29,8 +29,9 @@ TEST(NewHeroDrawWiringTest, TheStartUpRegistersThePotLists) {
   for (const char* name : {"TreasureBowlDialog", "TreasureBowlProbabilityFormulaDialog", "TreasureBowlRecordDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
-  for (const char* url : {activity::TreasureBowlProbabilityItem::kUrl, activity::TreasureBowlRecordItem::kUrl, activity::kTreasureBowlItemUrl,
-                          activity::TreasureBowlItem::kUrl, activity::TreasureBowlChooseItem::kUrl}) {
+  for (const char* url :
+       {activity::TreasureBowlProbabilityItem::kUrl, activity::TreasureBowlRecordItem::kUrl, activity::kTreasureBowlItemUrl,
+        activity::TreasureBowlItem::kUrl, activity::TreasureBowlChooseItem::kUrl}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
 }
@@ -39,7 +40,8 @@ TEST(NewHeroDrawWiringTest, TheStartUpRegistersThePotLists) {
 // and its trial line-up is filled.
 TEST(NewHeroDrawWiringTest, TheStartUpRegistersTheTrialDiary) {
   BootTestBed bed;  // GameStartup::Install
-  for (const char* name : {"ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2", "ActivityHeroProbabilityDialog", "HeroTestGroupDialog"}) {
+  for (const char* name :
+       {"ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2", "ActivityHeroProbabilityDialog", "HeroTestGroupDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::ActivityHeroLevelItem::kUrl));
@@ -71,7 +73,8 @@ TEST(NewHeroDrawWiringTest, APushedSettlementIsListedInTheRegisteredHistory) {
   bed.Loop().StepUntil([&] { return task.IsCompleted(); });
   std::shared_ptr<activity::TreasureBowlRecordDialog> d;
   bed.Loop().StepUntil([&] {
-    d = std::dynamic_pointer_cast<activity::TreasureBowlRecordDialog>(ui::UIDialogManager::Instance().GetDialog("TreasureBowlRecordDialog"));
+    d = std::dynamic_pointer_cast<activity::TreasureBowlRecordDialog>(
+        ui::UIDialogManager::Instance().GetDialog("TreasureBowlRecordDialog"));
     return d && d->state == ui::State::Visible;
   });
   ASSERT_TRUE(d && d->state == ui::State::Visible);

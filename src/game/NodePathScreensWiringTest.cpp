@@ -19,8 +19,8 @@
 namespace game {
 namespace node_path_screens_wiring_test {
 
-// Through the real start-up: the screens by row name, the cell and button classes, and the line-up screen opened by its row name from the start-up's rows and
-// package index.
+// Through the real start-up: the screens by row name, the cell and button classes, and the line-up screen opened by its row name
+// from the start-up's rows and package index.
 TEST(NodePathScreensWiringTest, TheStartUpOpensTheLineUpByItsRowName) {
   core::LogCapture log;
   BootTestBed bed;

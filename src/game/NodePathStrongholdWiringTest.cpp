@@ -28,7 +28,8 @@ namespace node_path_stronghold_wiring_test {
 // Through the real start-up: both screens by row name and the attacker markers' class.
 TEST(NodePathStrongholdWiringTest, TheStartUpRegistersTheScreensAndTheMarkerClass) {
   BootTestBed bed;
-  for (const char* name : {"MonsterStrongholdDialog", "SaveAQiuSupervalueGiftDialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  for (const char* name : {"MonsterStrongholdDialog", "SaveAQiuSupervalueGiftDialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(activity::SaveAQiuOhterPlayerItem::kUrl));
 }
 
@@ -42,10 +43,10 @@ TEST(NodePathStrongholdWiringTest, TheGiftByItsRowNameIsBoughtAndClosedByTheServ
   auto script = devserver::GameScript::LoadFile("testdata/server/saveaqiu-nq4c.json", &error);
   ASSERT_TRUE(script) << error;
   bed.Loop().Server().AddScript(*script);
-  player::LoadCsvText(config::PopGiftTable::Instance(),
-                      "ID,Type,GoodsID\nint32,PopGiftType,string\na,b,c\n,,\n31,17,aq_gift\n");
-  player::LoadCsvText(config::PayStoreTable::Instance(),
-                      "GoodsID,Name,Price,PayAward\nstring,string,int32,List<int32>\na,b,c,d\n,,,\naq_gift,Night pack,600,\"2519,3\"\n");
+  player::LoadCsvText(config::PopGiftTable::Instance(), "ID,Type,GoodsID\nint32,PopGiftType,string\na,b,c\n,,\n31,17,aq_gift\n");
+  player::LoadCsvText(
+      config::PayStoreTable::Instance(),
+      "GoodsID,Name,Price,PayAward\nstring,string,int32,List<int32>\na,b,c,d\n,,,\naq_gift,Night pack,600,\"2519,3\"\n");
   player::LoadCsvText(config::TimeGiftTable::Instance(), "ID\nint32\na\n,\n1\n");
   bed.SetNow(activity::NodePathTestBed::kNoon);
   bed.Bed().Agent().Get<commerce::TimeGiftData>();

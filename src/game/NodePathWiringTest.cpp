@@ -8,11 +8,11 @@
 #include <typeindex>
 
 #include "activity/ActivityServices.h"
-#include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/PrepareForTheWar.h"
+#include "activity/adventure/nodepath/SaveAQiuData.h"
 #include "activity/adventure/nodepath/SaveAQiuDialog.h"
-#include "activity/adventure/nodepath/StepItem.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
+#include "activity/adventure/nodepath/StepItem.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "core/AgentModule.h"
 #include "core/testing/LogCapture.h"
@@ -21,10 +21,10 @@
 #include "game/testing/BootTestBed.h"
 #include "game/testing/BootedGameTest.h"
 #include "platform/uitk/GBasicControls.h"
-#include "ui/UIDialogManager.h"
-#include "ui/UIStack.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/UIStack.h"
 
 namespace game {
 namespace node_path_wiring_test {
@@ -51,9 +51,9 @@ TEST(NodePathWiringTest, TheStartUpFillsTheEntryGroup) {
 // login's pushes).
 TEST(NodePathWiringTest, TheStartUpPreloadsTheRescueNodes) {
   BootTestBed bed;  // GameStartup::Install
-  for (const std::type_index type : {std::type_index(typeid(activity::SaveAQiuData)),
-                                     std::type_index(typeid(activity::SaveAQiuRareTreasureData)),
-                                     std::type_index(typeid(activity::SaveAQiuShopData))}) {
+  for (const std::type_index type :
+       {std::type_index(typeid(activity::SaveAQiuData)), std::type_index(typeid(activity::SaveAQiuRareTreasureData)),
+        std::type_index(typeid(activity::SaveAQiuShopData))}) {
     EXPECT_TRUE(PreloadedGameNode(type)) << type.name();
   }
 }
@@ -104,7 +104,8 @@ TEST(NodePathWiringTest, TheEntryGroupReadsTheServersPushes) {
     bed.Path(1, 1, 10, false, false, "");
     EXPECT_TRUE(s.rescue.changed());
     EXPECT_FALSE(s.combined.rescueBoxRedDot(activity::NodePathTestBed::kSeason));
-    ASSERT_TRUE(bed.Deliver("ActivityAQiuBoxNotify", R"({"TplID": 23, "InfoList": [{"ID": 2, "Num": 1}], "LastBoxId": 0, "IsInit": true})"));
+    ASSERT_TRUE(bed.Deliver("ActivityAQiuBoxNotify",
+                            R"({"TplID": 23, "InfoList": [{"ID": 2, "Num": 1}], "LastBoxId": 0, "IsInit": true})"));
     EXPECT_TRUE(s.combined.rescueBoxRedDot(activity::NodePathTestBed::kSeason));
     s.rescue.openHeroSelect(activity::NodePathTestBed::kSeason, 0, 0);
     EXPECT_TRUE(bed.Loop().StepUntil([] { return activity::NodePathTestBed::IsOpen("SaveAQiuHeroSelectDialog"); }));
@@ -118,8 +119,8 @@ TEST(NodePathWiringTest, TheEntryGroupReadsTheServersPushes) {
 class NodePathScreensBootTest : public BootedGameTest {};
 
 TEST_F(NodePathScreensBootTest, TheSideButtonOpensThePreparationScreenOnTheStackAndBackClosesIt) {
-  auto opening = ui::UIHelper::OpenDialog<activity::SaveAQiuDialog>("SaveAQiuDialog",
-                                                                    std::any(activity::ActParam(activity::NodePathTestBed::kSeason)));
+  auto opening = ui::UIHelper::OpenDialog<activity::SaveAQiuDialog>(
+      "SaveAQiuDialog", std::any(activity::ActParam(activity::NodePathTestBed::kSeason)));
   ASSERT_TRUE(bed.StepUntil([&] { return opening.IsCompleted(); }));
   std::shared_ptr<activity::SaveAQiuDialog> page = opening.Result();
   ASSERT_TRUE(page);

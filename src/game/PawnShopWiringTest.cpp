@@ -24,7 +24,8 @@ namespace {
 // push handlers are attached before the first login, and the stamina dot is answered.
 TEST(PawnShopWiringTest, TheStartUpPreloadsTheNodesAndFillsTheStaminaDot) {
   BootTestBed bed;  // GameStartup::Install
-  for (const std::type_index type : {std::type_index(typeid(activity::PawnShopData)), std::type_index(typeid(activity::GiftChainData))}) {
+  for (const std::type_index type :
+       {std::type_index(typeid(activity::PawnShopData)), std::type_index(typeid(activity::GiftChainData))}) {
     EXPECT_TRUE(PreloadedGameNode(type)) << type.name();
   }
   const activity::ActivityServices& s = activity::ActivityServices::Get();
@@ -33,13 +34,15 @@ TEST(PawnShopWiringTest, TheStartUpPreloadsTheNodesAndFillsTheStaminaDot) {
   EXPECT_TRUE(s.variants.giftChainHadFreeItem);
   EXPECT_TRUE(s.variants.giftChainChanged);
   EXPECT_TRUE(social::RegionRedPacketHelper::newYearGetRedPacketLimit);
-  for (const char* name : {"PawnShopMainDialog", "PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog", "GiftChainTemplate",
-                           "NewYearSendRedPacketDialog", "NewYearRedPacketDownDialog", "NewYearGetRedPacketDialog", "NerwYearRedPacketRankDialog",
-                           "CelebrationDialog", "CelebrationOpenBoxDialog"}) {
+  for (const char* name :
+       {"PawnShopMainDialog", "PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog",
+        "GiftChainTemplate", "NewYearSendRedPacketDialog", "NewYearRedPacketDownDialog", "NewYearGetRedPacketDialog",
+        "NerwYearRedPacketRankDialog", "CelebrationDialog", "CelebrationOpenBoxDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   for (const char* url : {"ui://Activity1023_CarrotPawnshop/Unit_goodsIcon", "ui://Activity1023_CarrotPawnshop/Unit_goods",
-                          "ui://Activity1023_CarrotPawnshop/Unit_itemshelf", "ui://Activity1023_CarrotPawnshop/Unit_label", "ui://Activity1023_CarrotPawnshop/Unit_option", "ui://ActivityGiftChain/Unit_GiftChainItem"}) {
+                          "ui://Activity1023_CarrotPawnshop/Unit_itemshelf", "ui://Activity1023_CarrotPawnshop/Unit_label",
+                          "ui://Activity1023_CarrotPawnshop/Unit_option", "ui://ActivityGiftChain/Unit_GiftChainItem"}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
 }
@@ -68,7 +71,8 @@ TEST(PawnShopWiringTest, ALinkGiftPushReachesTheGiftChainSlots) {
   PawnShopWiring::Install();
   bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n41,1034,1\n");
   bed.Nested(41, &config::ActivitySeason::ActivityLinkGiftTable,
-             "ID,PayStoreID,Cost,Award,ShowIndex\nint32,string,List<int32>,List<int32>,int32\na,b,c,d,e\n,,,,\n1,,,\"1,5\",0\n2,g2,,\"1,5\",0\n");
+             "ID,PayStoreID,Cost,Award,ShowIndex\nint32,string,List<int32>,List<int32>,int32\na,b,c,d,e\n,,,,\n1,,,\"1,5\",0\n2,"
+             "g2,,\"1,5\",0\n");
   ASSERT_TRUE(bed.LogIn());
   bed.Agent().Get<activity::GiftChainData>();
   const activity::ActivityServices& s = activity::ActivityServices::Get();
@@ -86,7 +90,8 @@ TEST(PawnShopWiringTest, TheNewYearGrabLimitComesFromTheSeasonsParameters) {
   activity::ActivityTestBed bed({"testdata/server/activity.json"});
   PawnShopWiring::Install();
   bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n51,1035,1\n52,1036,1\n");
-  bed.Nested(51, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nNewYearGetRedPacketLimit,5\n");
+  bed.Nested(51, &config::ActivitySeason::ActivityParameterTable,
+             "sName,sValue\nstring,string\na,b\n,\nNewYearGetRedPacketLimit,5\n");
   EXPECT_EQ(social::RegionRedPacketHelper::newYearGetRedPacketLimit(51), 5);
   EXPECT_EQ(social::RegionRedPacketHelper::newYearGetRedPacketLimit(52), 0);
   EXPECT_EQ(social::RegionRedPacketHelper::newYearGetRedPacketLimit(99), 0);

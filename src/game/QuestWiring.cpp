@@ -57,7 +57,8 @@ void InstallQuest() {
   quest::TopBarItem::Register(QuestCellUrls::topBarItem);
   quest::TempleAchieveItem::Register(QuestCellUrls::templeAchieveItem);
   // The master screens' attribute rows, the items their lists ask for by page.
-  for (const char* url : {"ui://Master/Unit_camp", "ui://Master/Unit_camp1", "ui://Slb_Master/Unit_camp", "ui://Slb_Master/Unit_camp1"})
+  for (const char* url :
+       {"ui://Master/Unit_camp", "ui://Master/Unit_camp1", "ui://Slb_Master/Unit_camp", "ui://Slb_Master/Unit_camp1"})
     quest::OnMasterItemRenderer::Register(url);
 
   auto& home = home::HomeServices::Get();

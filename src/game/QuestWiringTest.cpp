@@ -112,8 +112,7 @@ TEST(QuestWiringTest, TheStartUpRegistersTheQuestScreensCells) {
   };
   const Case cases[] = {
       {QuestCellUrls::questItem, [](platform::GObject* o) { return dynamic_cast<quest::QuestItem*>(o) != nullptr; }},
-      {QuestCellUrls::commonQuestItem,
-       [](platform::GObject* o) { return dynamic_cast<quest::CommonQuestItem*>(o) != nullptr; }},
+      {QuestCellUrls::commonQuestItem, [](platform::GObject* o) { return dynamic_cast<quest::CommonQuestItem*>(o) != nullptr; }},
       {QuestCellUrls::questTopItem, [](platform::GObject* o) { return dynamic_cast<quest::QuestTopItem*>(o) != nullptr; }},
       {QuestCellUrls::achievementTopBar,
        [](platform::GObject* o) { return dynamic_cast<quest::AchievementTopBar*>(o) != nullptr; }},
@@ -141,7 +140,8 @@ TEST(QuestWiringTest, TheSampleQuestScreenHasItsLivenessChestsAndAchievementBar)
     ASSERT_NE(platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + name + ".json"), nullptr) << name;
   }
   auto screen = platform::UIPackage::CreateObject("QuestUiScreens", "QuestDialog");
-  platform::GComponent* widget = screen && screen->AsCom() ? dynamic_cast<platform::GComponent*>(screen->AsCom()->GetChild("widget")) : nullptr;
+  platform::GComponent* widget =
+      screen && screen->AsCom() ? dynamic_cast<platform::GComponent*>(screen->AsCom()->GetChild("widget")) : nullptr;
   ASSERT_NE(widget, nullptr);
   for (const char* tab : {"daily", "weekly"}) {
     auto* panel = dynamic_cast<platform::GComponent*>(widget->GetChild(tab));

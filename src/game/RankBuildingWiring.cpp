@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "camp/base/HomeBuildingWidgets.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "gear/pets/PetWrapInfo.h"
 #include "hero/ui/UnitRole.h"
-#include "camp/base/HomeBuildingWidgets.h"
 #include "home/HomeServices.h"
 #include "home/building/BuffDetailDialog.h"
 #include "home/building/BuffSelectDialog.h"

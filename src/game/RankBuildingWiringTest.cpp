@@ -9,8 +9,8 @@
 #include "core/testing/LogCapture.h"
 #include "data/TableHelper.h"
 #include "game/DialogRegistry.h"
-#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "home/HomeServices.h"
 #include "home/building/BuildingDetailDialog.h"
 #include "item/ItemWrapInfo.h"
@@ -32,10 +32,10 @@ class RankBuildingWiringTest : public BootedGameTest {};
 // screens read the region milestones of the quest node, and the quest bar's reward bubble draws
 // one cell per reward.
 TEST_F(RankBuildingWiringTest, TheScreensAndTheirSlotsAreWired) {
-  for (const char* name : {"RankEntryDialog", "RankListDialog", "RankAwardDialog", "RankAwardMorePlayerDialog",
-                           "ClanBossRankDialog", "ClanRankRewardListDialog",
-                           "BuildConfirmDialog", "BuildingDetailDialog", "BuffDetailDialog", "BuffSelectDialog",
-                           "BuildingHeroExchangeDialog", "BuildingHelpDialog", "BuildingVIPBuyDialog"}) {
+  for (const char* name :
+       {"RankEntryDialog", "RankListDialog", "RankAwardDialog", "RankAwardMorePlayerDialog", "ClanBossRankDialog",
+        "ClanRankRewardListDialog", "BuildConfirmDialog", "BuildingDetailDialog", "BuffDetailDialog", "BuffSelectDialog",
+        "BuildingHeroExchangeDialog", "BuildingHelpDialog", "BuildingVIPBuyDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(modes::ModeServices::Get().openRankList);
@@ -71,9 +71,9 @@ TEST_F(RankBuildingWiringTest, TheScreensAndTheirSlotsAreWired) {
 
   // The wrapper made for the call is gone; the bubble's list still draws its cells from the items
   // it was given (a redraw reads no freed wrapper).
-  ASSERT_NE(platform::UIPackage::AddPackageFromJson(
-                "{\"name\": \"RankGiftTest\", \"components\": {\"Cell\": {\"children\": []}}}"),
-            nullptr);
+  ASSERT_NE(
+      platform::UIPackage::AddPackageFromJson("{\"name\": \"RankGiftTest\", \"components\": {\"Cell\": {\"children\": []}}}"),
+      nullptr);
   item::UnitItem::Register("ui://RankGiftTest/Cell");
   list->SetDefaultItem("ui://RankGiftTest/Cell");
   // Two sample items with rows (the gold and the supply box).

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <typeindex>
 #include "battle/view/ViewAudio.h"
 #include "battle/view/ViewModelFactory.h"
-#include <typeindex>
 
 #include "config/CombatMapTable.h"
 #include "config/CombatSkillTable.h"
@@ -13,16 +13,16 @@
 #include "config/testing/PackedTables.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "game/GmServices.h"
 #include "game/testing/BootTestBed.h"
 #include "modes/babel/BabelTowerServices.h"
-#include "core/testing/LogCapture.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
 #include "player/testing/PlayerTestBed.h"
 #include "replay/CombatData.h"
 #include "replay/CombatModelHelper.h"
@@ -93,8 +93,9 @@ TEST(ReplayWiringTest, TheTestFightsRoundStandsUnderTheScenesCameraWithItsNumber
     player::PlayerTestBed bed({"testdata/server/player.json", "testdata/server/combat.json"});
     // The tables the fight reads, as the client's data bundle holds them.
     config::PackedTables packed;
-    for (const std::type_index t : {std::type_index(typeid(config::CombatMapTable)), std::type_index(typeid(config::HeroTable)),
-                                    std::type_index(typeid(config::CombatSkillTable)), std::type_index(typeid(config::WallSkinTable))}) {
+    for (const std::type_index t :
+         {std::type_index(typeid(config::CombatMapTable)), std::type_index(typeid(config::HeroTable)),
+          std::type_index(typeid(config::CombatSkillTable)), std::type_index(typeid(config::WallSkinTable))}) {
       packed.Load(t);
     }
     if (styles) {

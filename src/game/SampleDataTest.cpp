@@ -37,9 +37,9 @@
 #include "config/CampTable.h"
 #include "config/CombatMapTable.h"
 #include "config/HousekeeperTable.h"
-#include "config/PopupType.h"
 #include "config/PayStore.h"
 #include "config/PayStoreTable.h"
+#include "config/PopupType.h"
 #include "config/Rank.h"
 #include "config/RankTable.h"
 #include "config/SevenRankGiftTable.h"
@@ -62,16 +62,15 @@
 #include "data/params/CampBase.h"
 #include "data/params/WorldmapScreens.h"
 #include "devserver/GameScript.h"
-#include "unlock/SysFuncHelper.h"
-#include "game/testing/SourceTree.h"
-#include "net/messages/camp.pb.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
-#include "home/housekeeper/HouseKeeperHelper.h"
 #include "game/testing/SourceTree.h"
-#include "platform/uitk/UIPackage.h"
-#include "widget/SysFuncButton.h"
+#include "home/housekeeper/HouseKeeperHelper.h"
+#include "net/messages/camp.pb.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/UIPackage.h"
+#include "unlock/SysFuncHelper.h"
+#include "widget/SysFuncButton.h"
 
 namespace game {
 namespace {
@@ -83,8 +82,7 @@ struct TemplateRowName {
 
 // What is wrong between the registered screen classes and the UITemplate rows: a class without
 // a row, a row whose name and code name are both no class.
-std::vector<std::string> TemplateMismatches(const std::set<std::string>& classes,
-                                            const std::vector<TemplateRowName>& rows) {
+std::vector<std::string> TemplateMismatches(const std::set<std::string>& classes, const std::vector<TemplateRowName>& rows) {
   std::vector<std::string> problems;
   std::set<std::string> named;
   for (const TemplateRowName& row : rows) named.insert(row.name);
@@ -97,8 +95,7 @@ std::vector<std::string> TemplateMismatches(const std::set<std::string>& classes
 }
 
 // The registered tables without a file of their own in the bundle.
-std::vector<std::string> TablesWithoutFile(const std::vector<std::string>& registered,
-                                           const std::set<std::string>& bundleFiles) {
+std::vector<std::string> TablesWithoutFile(const std::vector<std::string>& registered, const std::set<std::string>& bundleFiles) {
   std::vector<std::string> missing;
   for (const std::string& record : registered)
     if (!bundleFiles.count(data::BinaryBundle::FileKey(record + ".csv"))) missing.push_back(record + ".csv");
@@ -122,7 +119,8 @@ std::vector<std::string> CampScreenGaps(const std::set<std::string>& classes, co
     if (!classes.count(row.Dialog))
       problems.push_back("the camp " + std::to_string(row.ID) + " opens \"" + row.Dialog + "\", no registered screen");
   }
-  if (!trainer) problems.push_back("the trainer camp " + std::to_string(data::ClientParameterFields::SlgBeastTrainerId) + " has no row");
+  if (!trainer)
+    problems.push_back("the trainer camp " + std::to_string(data::ClientParameterFields::SlgBeastTrainerId) + " has no row");
   return problems;
 }
 
@@ -301,7 +299,8 @@ TEST(SampleDataTest, EveryRegisteredTableHasItsFileInTheBundle) {
 TEST(SampleDataTest, EverySampleHomeBuildingsHudFollowsTheHomeBuildingRules) {
   BootTestBed bed;
   const char* src = std::getenv("CLIENT_SOURCE_DIR");
-  platform::UIPackage::AddPackageFromFile((std::filesystem::path(src ? src : ".") / "testdata" / "ui" / "Slb_Entrance.json").string());
+  platform::UIPackage::AddPackageFromFile(
+      (std::filesystem::path(src ? src : ".") / "testdata" / "ui" / "Slb_Entrance.json").string());
   config::PackedTables packed;
   packed.Load(typeid(config::BuildingTable));
   const auto& buildings = config::BuildingTable::Instance();
@@ -324,7 +323,8 @@ TEST(SampleDataTest, EverySampleHomeBuildingsHudFollowsTheHomeBuildingRules) {
 TEST(SampleDataTest, TheHospitalAndBeastTrainerCampsShowTheirServiceHuds) {
   BootTestBed bed;
   const char* src = std::getenv("CLIENT_SOURCE_DIR");
-  platform::UIPackage::AddPackageFromFile((std::filesystem::path(src ? src : ".") / "testdata" / "ui" / "Slb_Entrance.json").string());
+  platform::UIPackage::AddPackageFromFile(
+      (std::filesystem::path(src ? src : ".") / "testdata" / "ui" / "Slb_Entrance.json").string());
   config::PackedTables packed;
   packed.Load(typeid(config::CampTable));
   struct Case {
@@ -347,7 +347,8 @@ TEST(SampleDataTest, TheHospitalAndBeastTrainerCampsShowTheirServiceHuds) {
     EXPECT_NE(hud->_rewardTip, nullptr) << c.camp;
     EXPECT_NE(hud->_showTip, nullptr) << c.camp;
   }
-  const std::shared_ptr<platform::GObject> item = platform::UIPackage::CreateObjectFromURL(config::CampTable::Instance().Get(10601)->HUD);
+  const std::shared_ptr<platform::GObject> item =
+      platform::UIPackage::CreateObjectFromURL(config::CampTable::Instance().Get(10601)->HUD);
   auto* hospital = dynamic_cast<camp::SlgHospitalHud*>(item.get());
   ASSERT_NE(hospital, nullptr);
   EXPECT_NE(hospital->_injuredBtn, nullptr);
@@ -372,7 +373,8 @@ TEST(SampleDataTest, TheBaseScreenHasItsBagButton) {
   auto* widget = dynamic_cast<platform::GComponent*>(root->GetChild("widget"));
   ASSERT_NE(widget, nullptr);
   EXPECT_NE(widget->GetTransition("bag"), nullptr);
-  for (const char* list : {"btnList1", "btnList2"}) EXPECT_NE(dynamic_cast<platform::GList*>(widget->GetChild(list)), nullptr) << list;
+  for (const char* list : {"btnList1", "btnList2"})
+    EXPECT_NE(dynamic_cast<platform::GList*>(widget->GetChild(list)), nullptr) << list;
   for (const char* button : {"fixBtn1", "fixBtn2"})
     EXPECT_NE(dynamic_cast<widget::SysFuncButton*>(widget->GetChild(button)), nullptr) << button;
   config::PackedTables packed;
@@ -461,14 +463,22 @@ TEST(SampleDataTest, TheWorldScreensGlacierAndMiningEntriesNameTheirScreens) {
 TEST(SampleDataTest, TheEntriesThatOpenTheirRowsScreenNameARegisteredOne) {
   using Id = config::SystemUnlockID;
   ExpectSampleEntriesNameTheirScreens({
-      {Id::BattleVipCard, "BattleVIPBuyDialog"},   {Id::PopGift, "PopGiftDialog"},
-      {Id::FirstBonus30, "FirstBonusDialog"},      {Id::FirstBonus68, "FirstBonusDialog"},
-      {Id::FirstBonus198, "FirstBonusDialog"},     {Id::ShopFirstBonus, "FirstBonusDialog"},
-      {Id::ShopFirstBonus30, "FirstBonusDialog"},  {Id::ShopFirstBonus68, "FirstBonusDialog"},
-      {Id::ShopFirstBonus198, "FirstBonusDialog"}, {Id::SevenRank, "Day7RankDialog"},
-      {Id::CityRank, "CitRankDialog"},             {Id::ChampGuessAd, "ChampGuessADDialog"},
-      {Id::ChampInvite, "ChampInviteDialog"},      {Id::ChampAD, "ChampBaseADDialog"},
-      {Id::DirectAdv, "DirectAdvDialog"},          {Id::DirectAdv2, "DirectAdvDialog"},
+      {Id::BattleVipCard, "BattleVIPBuyDialog"},
+      {Id::PopGift, "PopGiftDialog"},
+      {Id::FirstBonus30, "FirstBonusDialog"},
+      {Id::FirstBonus68, "FirstBonusDialog"},
+      {Id::FirstBonus198, "FirstBonusDialog"},
+      {Id::ShopFirstBonus, "FirstBonusDialog"},
+      {Id::ShopFirstBonus30, "FirstBonusDialog"},
+      {Id::ShopFirstBonus68, "FirstBonusDialog"},
+      {Id::ShopFirstBonus198, "FirstBonusDialog"},
+      {Id::SevenRank, "Day7RankDialog"},
+      {Id::CityRank, "CitRankDialog"},
+      {Id::ChampGuessAd, "ChampGuessADDialog"},
+      {Id::ChampInvite, "ChampInviteDialog"},
+      {Id::ChampAD, "ChampBaseADDialog"},
+      {Id::DirectAdv, "DirectAdvDialog"},
+      {Id::DirectAdv2, "DirectAdvDialog"},
       {Id::DirectAdv3, "DirectAdvDialog"},
       {Id::SlgCommendationAdvertisementDialog, "SlgCommendationAdvertisementDialog"},
   });
@@ -546,7 +556,8 @@ std::vector<std::string> SeasonEntryDialogs(BootTestBed& bed, config::PackedTabl
   const config::ActivitySystemUnlockTable* entries = season->ActivitySystemUnlockTable();
   if (!entries || !entries->IsLoaded()) return {};
   std::vector<std::string> dialogs;
-  if (const config::ActivitySystemUnlock* main = entries->GetBySysTag(config::ActivitySysTag::Main)) dialogs.push_back(main->Dialog);
+  if (const config::ActivitySystemUnlock* main = entries->GetBySysTag(config::ActivitySysTag::Main))
+    dialogs.push_back(main->Dialog);
   for (const config::ActivitySystemUnlock& row : entries->RawData())
     if (dialogs.empty() || row.Dialog != dialogs.front()) dialogs.push_back(row.Dialog);
   return dialogs;
@@ -629,15 +640,24 @@ TEST(SampleDataTest, EverySeasonWithAMainPageIsEnteredFromTheMainScreensSeasonCo
     std::int32_t turn;
     const char* page;
   };
-  const Case cases[] = {{300, 1, "ActivityCollectionDialog"}, {301, 1, "DrawWheelDialog"},
-                        {302, 1, "FlipDigitLotteryDialog"}, {303, 1, "TreasureBowlDialog"},
-                        {1006, 1, "ChickenPlayDialog"},      {1007, 1, "AliceCongratulatoryGiftDialog"},
-                        {1008, 1, "SeasonPreviewDialog"},    {1017, 3, "ActChoiSanDauDialog"},
-                        {1021, 8, "CuisineMainDialog"},      {1023, 1, "SaveAQiuDialog"},
-                        {1123, 1, "GoldenCarrotTrackingDialog"}, {1204, 1, "QuestTemplate"},
-                        {304, 1, "NianShouDialog"},          {351, 1, "DiamondReturnDialog"},
-                        {352, 1, "DigTreasureTemplate"},     {353, 1, "QuestTipTemplate"},
-                        {401, 1, "PawnShopMainDialog"},      {402, 1, "TradeMainDialog"},
+  const Case cases[] = {{300, 1, "ActivityCollectionDialog"},
+                        {301, 1, "DrawWheelDialog"},
+                        {302, 1, "FlipDigitLotteryDialog"},
+                        {303, 1, "TreasureBowlDialog"},
+                        {1006, 1, "ChickenPlayDialog"},
+                        {1007, 1, "AliceCongratulatoryGiftDialog"},
+                        {1008, 1, "SeasonPreviewDialog"},
+                        {1017, 3, "ActChoiSanDauDialog"},
+                        {1021, 8, "CuisineMainDialog"},
+                        {1023, 1, "SaveAQiuDialog"},
+                        {1123, 1, "GoldenCarrotTrackingDialog"},
+                        {1204, 1, "QuestTemplate"},
+                        {304, 1, "NianShouDialog"},
+                        {351, 1, "DiamondReturnDialog"},
+                        {352, 1, "DigTreasureTemplate"},
+                        {353, 1, "QuestTipTemplate"},
+                        {401, 1, "PawnShopMainDialog"},
+                        {402, 1, "TradeMainDialog"},
                         {1205, 1, "QuestTipTemplate"}};
   const auto& column = config::SystemUnlockTable::Instance().GetGroupsSorted(3);
   for (const Case& c : cases) {
@@ -859,9 +879,8 @@ TEST(SampleDataTest, TheWorldMapsTipsAndLabelsHaveTheirTexts) {
   for (const char* key :
        {"SlgClickOutsideTheMapBounds", "SlgWorldLockTips", "SlgUnopenTips", "SlgMonsterSweepOverLevel",
         "SlgCoachReplenishNotIdle", "SlgNotSolider", "SlgCoachImmediatelyBackLock", "SlgCoachImmediatelyBackTitle",
-        "SlgCoachImmediatelyBackContent", "SlgCollectSpeed", "CampUnitLabel", "SlgMigrateHasCoach",
-        "SlgMigrateAnyCoachOutCamp", "SlgMigrateHasTempCamp", "SlgNpcUnitHudTitle", "SlgCastleLabel",
-        "SlgCastleOverviewLabel", "SlgCastleDetailPanelTitle"}) {
+        "SlgCoachImmediatelyBackContent", "SlgCollectSpeed", "CampUnitLabel", "SlgMigrateHasCoach", "SlgMigrateAnyCoachOutCamp",
+        "SlgMigrateHasTempCamp", "SlgNpcUnitHudTitle", "SlgCastleLabel", "SlgCastleOverviewLabel", "SlgCastleDetailPanelTitle"}) {
     EXPECT_TRUE(config::SystemTipTable::Instance().Has(key)) << key;
   }
 }
@@ -918,9 +937,9 @@ TEST(SampleDataTest, TheDemoRoadsRankingRoutesToARankingWithPlaceLimitsAndTiers)
 TEST(SampleDataTest, TheHarvestSellsEachLineOfItsPassThroughItsGoods) {
   config::PackedTables packed;
   packed.Load(typeid(config::PayStoreTable));
-  for (const pbproto::PayStoreType type : {pbproto::PayStoreType::PayStoreBattlePassActivity,
-                                           pbproto::PayStoreType::PayStoreBattlePassActivity2,
-                                           pbproto::PayStoreType::PayStoreBattlePassActivityMix}) {
+  for (const pbproto::PayStoreType type :
+       {pbproto::PayStoreType::PayStoreBattlePassActivity, pbproto::PayStoreType::PayStoreBattlePassActivity2,
+        pbproto::PayStoreType::PayStoreBattlePassActivityMix}) {
     int goods = 0;
     for (const config::PayStore& row : config::PayStoreTable::Instance().RawData()) {
       if (row.Param1 != 1204 || row.StoreType != type) continue;

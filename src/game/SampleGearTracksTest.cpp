@@ -26,6 +26,7 @@
 #include "config/ItemTable.h"
 #include "config/SystemUnlockID.h"
 #include "config/SystemUnlockTable.h"
+#include "config/rules/Gear2.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
 #include "devserver/GameScript.h"
@@ -38,13 +39,10 @@
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
 #include "gear/equipment/ui/EquipEnchantmentDialog.h"
-#include "gear/jewelry/ui/JewelryComposeTip.h"
-#include "config/rules/Gear2.h"
 #include "gear/halidoms/ui/HalidomDialog.h"
+#include "gear/jewelry/ui/JewelryComposeTip.h"
 #include "gear/pets/ui/PetDialog.h"
 #include "hero/ui/HeroScreenCells.h"
-#include "unlock/DefaultSysFunc.h"
-#include "unlock/SysFuncHelper.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/messages/Descriptor.h"
 #include "net/messages/equip.pb.h"
@@ -52,6 +50,8 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
+#include "unlock/SysFuncHelper.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace game {
@@ -74,7 +74,8 @@ class SampleGearTracksTest : public BootedGameTest {
 
   // The detail page of a worn piece, opened as the hero detail's slot tap opens it.
   std::shared_ptr<gear::EquipDetailDialog> OpenDetail(const std::string& uid) {
-    hero::OpenDialogAs<hero::IEquipDetailDialog>("EquipDetailDialog", [uid](hero::IEquipDetailDialog& d) { d.Assign(uid, false); });
+    hero::OpenDialogAs<hero::IEquipDetailDialog>("EquipDetailDialog",
+                                                 [uid](hero::IEquipDetailDialog& d) { d.Assign(uid, false); });
     std::shared_ptr<gear::EquipDetailDialog> detail;
     bed.StepUntil([&] {
       detail = ui::UIHelper::GetDialog<gear::EquipDetailDialog>();
@@ -115,7 +116,8 @@ TEST_F(SampleGearTracksTest, TheFirstHeroWearsAPieceOnTheEnchantmentAndAwakening
     ASSERT_TRUE(detail->isBubble && detail->enchantmentBtn && detail->enchantmentBtn->Content());
     EXPECT_EQ(detail->isBubble->SelectedIndex(), 3);
     detail->enchantmentBtn->Content()->FireClick();
-    auto words = WaitVisible<gear::EquipEnchantmentDialog>([](const gear::EquipEnchantmentDialog& d) { return !d.showWordList.empty(); });
+    auto words =
+        WaitVisible<gear::EquipEnchantmentDialog>([](const gear::EquipEnchantmentDialog& d) { return !d.showWordList.empty(); });
     ASSERT_NE(words, nullptr) << "the enchantment screen lists no word";
     EXPECT_FALSE(words->selectWordList.empty());
     // The first listed word can be chosen and has its cost row.

@@ -34,8 +34,8 @@ TEST(SaveAQiuChestWiringTest, TheStartUpOpensTheChestAndHarvestScreensByRowName)
   BootTestBed bed;
   for (const char* name : kScreens) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   for (const char* url : {activity::SaveAQiuHarvestAtStrongholdBoxPage::kUrl, activity::SaveAQiuHarvestAtStrongholdBoxItem::kUrl,
-                          activity::SaveAQiuHarvestAtStrongholdHeroPage::kUrl, activity::SaveAQiuHarvestAtStrongholdMonsterPage::kUrl,
-                          activity::SavaAQiuSwitchViewItem::kUrl}) {
+                          activity::SaveAQiuHarvestAtStrongholdHeroPage::kUrl,
+                          activity::SaveAQiuHarvestAtStrongholdMonsterPage::kUrl, activity::SavaAQiuSwitchViewItem::kUrl}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
   bed.EnterBootScene();

@@ -33,11 +33,12 @@ TEST(SaveAQiuRewardWiringTest, TheScreensOpenByRowNameFromTheStartUpsPackage) {
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"BeatBossRewardDialog", "SaveAQiuCongratulationsDialog", "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog"}) {
+  for (const char* name :
+       {"BeatBossRewardDialog", "SaveAQiuCongratulationsDialog", "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
-  for (const char* url : {"ui://Activity1023_SaveAQiu/Unit_Boss", "ui://Activity1023_SaveAQiu/Unit_BoxList", "ui://Activity1023_SaveAQiu/Unit_Box",
-                          "ui://Activity1023_SaveAQiu/Unit_Item"}) {
+  for (const char* url : {"ui://Activity1023_SaveAQiu/Unit_Boss", "ui://Activity1023_SaveAQiu/Unit_BoxList",
+                          "ui://Activity1023_SaveAQiu/Unit_Box", "ui://Activity1023_SaveAQiu/Unit_Item"}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
   auto task = ui::UIHelper::OpenDialog<activity::BeatBossRewardDialog>("BeatBossRewardDialog", std::any(activity::ActParam(23)));
@@ -74,10 +75,13 @@ TEST(SaveAQiuRewardWiringTest, ATapOnAFreeSlotShowsItTakenWhenTheServerSaysSo) {
   bed.Agent().Get<activity::SaveAQiuRareTreasureData>();
   ASSERT_TRUE(bed.LogIn());
   // The boss stands ahead: a free slot asks for an ordinary chest.
-  ASSERT_TRUE(bed.Deliver("ActivityBossNotify", R"({"TotalDistance": 100, "BossID": 8, "NearAttackInfo": {"Pid": "", "Decoration": "", "RegionID": 1, "Name": ""}, "NearDistance": 0, "Stage": 1, "EndTime": 0})"));
+  ASSERT_TRUE(bed.Deliver(
+      "ActivityBossNotify",
+      R"({"TotalDistance": 100, "BossID": 8, "NearAttackInfo": {"Pid": "", "Decoration": "", "RegionID": 1, "Name": ""}, "NearDistance": 0, "Stage": 1, "EndTime": 0})"));
   ASSERT_TRUE(bed.Deliver("AQiuChestNotify", R"({"TplID": 23, "Step": 4, "Col": 1, "TotalNum": 10, "IsInit": true, "GroupId": 0,
                                               "infoList": [{"Pid": "1002", "Slot": 9, "ChestID": 1, "Name": "Bob"}]})"));
-  auto task = ui::UIHelper::OpenDialog<activity::SaveAQiuRareTreasureDialog>("SaveAQiuRareTreasureDialog", std::any(activity::ActParam(23)));
+  auto task = ui::UIHelper::OpenDialog<activity::SaveAQiuRareTreasureDialog>("SaveAQiuRareTreasureDialog",
+                                                                             std::any(activity::ActParam(23)));
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return task.IsCompleted(); }));
   std::shared_ptr<activity::SaveAQiuRareTreasureDialog> page = task.Result();
   ASSERT_NE(page, nullptr);

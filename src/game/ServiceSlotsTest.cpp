@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstring>
-#include <functional>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "game/testing/ServiceSlots.h"
 #include "battle/core/BattleManager.h"
 #include "game/GameStartup.h"
+#include "game/testing/FreshProcess.h"
+#include "game/testing/ServiceSlots.h"
+#include "game/testing/SourceTree.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "sdk/testing/SdkTestBed.h"
-#include "game/testing/FreshProcess.h"
-#include "game/testing/SourceTree.h"
 
 namespace game {
 namespace {
@@ -47,9 +47,9 @@ WiringDoc ReadWiringDoc(const std::string& text) {
   const std::regex bullet(R"(^- `([^`]+)`(.*)$)");
   while (std::getline(lines, line)) {
     if (line.rfind("## ", 0) == 0) {
-      section = line.find("Waiting") != std::string::npos ? Section::Waiting
+      section = line.find("Waiting") != std::string::npos              ? Section::Waiting
                 : line.find("Not start-up slots") != std::string::npos ? Section::NotSlots
-                                                                      : Section::Other;
+                                                                       : Section::Other;
       feature.clear();
       continue;
     }
@@ -122,9 +122,7 @@ class SlotScanner {
       return q;
     };
     bool inBody = false;  // in a function's body or an initialiser: only its braces matter
-    auto noteBody = [&] {
-      inBody = !scopes.empty() && (scopes.back().kind == Scope::Skip || scopes.back().kind == Scope::Init);
-    };
+    auto noteBody = [&] { inBody = !scopes.empty() && (scopes.back().kind == Scope::Skip || scopes.back().kind == Scope::Init); };
     for (char ch : text) {
       if (ch != '{' && ch != '}' && ch != ';') {
         if (!inBody) stmts.back() += ch;
@@ -316,8 +314,7 @@ class SlotScanner {
   // absent (a scene's component, an agent's node): its members are that instance's, set by its
   // owner. A const accessor only reads a set that is filled elsewhere.
   void NoteAccessor(const std::string& s, bool inClass, const std::string& context) {
-    if (s.find("()") == std::string::npos && s.find("( )") == std::string::npos && s.find("(void)") == std::string::npos)
-      return;
+    if (s.find("()") == std::string::npos && s.find("( )") == std::string::npos && s.find("(void)") == std::string::npos) return;
     static const std::regex accessorRe(
         R"(^(static\s+)?(inline\s+)?([\w:]+)\s*&\s*([\w:]+)\s*\(\s*(void)?\s*\)\s*(noexcept\s*)?$)");
     std::smatch m;
@@ -367,8 +364,7 @@ class SlotScanner {
     }
     member.nullInit = init == "nullptr";
     if (closedClass >= 0) {  // "struct Idle { ... } idle"
-      if (s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") != std::string::npos)
-        return;
+      if (s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") != std::string::npos) return;
       member.name = s;
       member.type = classes_[closedClass].qualified;
       cls.members.push_back(member);
@@ -425,8 +421,7 @@ class SlotScanner {
     for (const char* word : {"const ", "volatile ", "struct ", "class ", "typename "}) {
       for (std::size_t at; (at = type.find(word)) != std::string::npos;) type.erase(at, std::strlen(word));
     }
-    type.erase(std::remove_if(type.begin(), type.end(), [](char c) { return c == ' ' || c == '&' || c == '*'; }),
-               type.end());
+    type.erase(std::remove_if(type.begin(), type.end(), [](char c) { return c == ' ' || c == '&' || c == '*'; }), type.end());
     if (type.size() > 6 && type.compare(type.size() - 6, 6, "const") == 0) type.erase(type.size() - 6);
     return type;
   }
@@ -435,8 +430,10 @@ class SlotScanner {
     int depth = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
       const char ch = s[i];
-      if (ch == '(' || ch == '<' || ch == '[') ++depth;
-      else if ((ch == ')' || ch == '>' || ch == ']') && depth > 0) --depth;
+      if (ch == '(' || ch == '<' || ch == '[')
+        ++depth;
+      else if ((ch == ')' || ch == '>' || ch == ']') && depth > 0)
+        --depth;
       else if (ch == c && depth == 0) {
         if (c == ':' && ((i + 1 < s.size() && s[i + 1] == ':') || (i > 0 && s[i - 1] == ':'))) continue;
         if (c == '=' && ((i + 1 < s.size() && s[i + 1] == '=') || (i > 0 && std::strchr("=!<>", s[i - 1])))) continue;
@@ -505,8 +502,9 @@ class SlotScanner {
         const std::size_t end = in.find(close, open);
         i = end == std::string::npos ? in.size() : end + close.size() - 1;
         out += "\"\"";
-      } else if (in[i] == '"' || (in[i] == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(in[i - 1])) &&
-                                                     i + 1 < in.size() && std::isxdigit(static_cast<unsigned char>(in[i + 1]))))) {
+      } else if (in[i] == '"' ||
+                 (in[i] == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(in[i - 1])) && i + 1 < in.size() &&
+                                     std::isxdigit(static_cast<unsigned char>(in[i + 1]))))) {
         const char quote = in[i];
         for (++i; i < in.size() && in[i] != quote; ++i)
           if (in[i] == '\\') ++i;
@@ -693,9 +691,9 @@ TEST(ServiceSlotsTest, TheScannerFindsSetMembersNestedSetsAndPublicStaticHooks) 
     };
     }
   )");
-  EXPECT_EQ(scanner.Names(), (std::set<std::string>{"a::b::ThingServices.plain", "a::b::ThingServices.wrapped",
-                                                    "a::b::ThingServices.afterInit", "a::b::ThingServices.counter",
-                                                    "a::b::ThingServices.idle.refresh", "a::b::Helper::hook"}));
+  EXPECT_EQ(scanner.Names(),
+            (std::set<std::string>{"a::b::ThingServices.plain", "a::b::ThingServices.wrapped", "a::b::ThingServices.afterInit",
+                                   "a::b::ThingServices.counter", "a::b::ThingServices.idle.refresh", "a::b::Helper::hook"}));
 }
 
 // The kinds a set of any name holds behind a static accessor, in a header or a .cpp file: a
@@ -754,11 +752,11 @@ TEST(ServiceSlotsTest, TheScannerSeesEveryKindOfSlotBehindAStaticAccessor) {
     class ISessionUi { public: virtual ~ISessionUi() = default; };
     }
   )");
-  EXPECT_EQ(scanner.Names(),
-            (std::set<std::string>{"battle::BattleManager::Setup.load", "battle::BattleManager::Setup.services.audio",
-                                   "battle::BattleServices.audio", "battle::Watch.clock", "battle::Watch.refresh",
-                                   "battle::Watch.tick", "battle::Helper::Now", "battle::Helper::changed",
-                                   "net::Slots.ui", "net::Local.done"}));
+  EXPECT_EQ(
+      scanner.Names(),
+      (std::set<std::string>{"battle::BattleManager::Setup.load", "battle::BattleManager::Setup.services.audio",
+                             "battle::BattleServices.audio", "battle::Watch.clock", "battle::Watch.refresh", "battle::Watch.tick",
+                             "battle::Helper::Now", "battle::Helper::changed", "net::Slots.ui", "net::Local.done"}));
 }
 
 // The filled state of `Setup::load` is what the start-up check reads: a load that only a test

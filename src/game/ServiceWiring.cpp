@@ -3,40 +3,26 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "battle/core/BattleClientParameters.h"
-#include "battle/core/BattleParameterCopy.h"
-#include "battle/core/BattleHooks.h"
-#include "battle/graph/GraphLoader.h"
-#include "battle/result/BattleResultServices.h"
-#include "item/SystemJumpHelper.h"
-#include "player/UITextHelper.h"
-#include "sdk/GravityEngineHelper.h"
-#include "sdk/SdkHooks.h"
-#include "sdk/TrackHelper.h"
-#include "modes/ModeServices.h"
-#include "login/LoginServices.h"
-#include "view/audio/AudioHelper.h"
-#include "platform/assets/AssetManager.h"
-#include "view/scene/MemoryWarning.h"
-#include "modes/tower/TowerHelper.h"
-#include "player/PlayerData.h"
-#include "core/CompositeFormat.h"
 #include <charconv>
-#include "ui/UIServiceDialogs.h"
-#include "view/scene/SceneHelper.h"
+#include "battle/core/BattleClientParameters.h"
+#include "battle/core/BattleHooks.h"
+#include "battle/core/BattleParameterCopy.h"
+#include "battle/graph/GraphLoader.h"
 #include "battle/modes/BattleSetting.h"
 #include "battle/result/BattleResultServices.h"
 #include "config/AccessoryTable.h"
 #include "config/GlacierEventTable.h"
 #include "config/TableServices.h"
+#include "contest/mining/LodeData.h"
+#include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
@@ -44,6 +30,8 @@
 #include "data/ClientParameterFields.h"
 #include "data/params/BattleGraph.h"
 #include "data/params/Game2.h"
+#include "gear/equipment/EquipData.h"
+#include "gear/pets/PetData.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroForceInfo.h"
 #include "hero/data/HeroMaxData.h"
@@ -51,9 +39,6 @@
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/data/MasterData.h"
-#include "gear/equipment/EquipData.h"
-#include "gear/pets/PetData.h"
-#include "contest/mining/LodeData.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "hero/ui/HeroScreenServices.h"
@@ -65,18 +50,27 @@
 #include "item/ItemShowData.h"
 #include "item/RedDotHelper.h"
 #include "item/SystemJumpHelper.h"
+#include "login/LoginServices.h"
+#include "modes/ModeServices.h"
+#include "modes/tower/TowerHelper.h"
 #include "net/LoginHelper.h"
 #include "net/messages/AccessoryInfoExt.h"
 #include "net/messages/GlacierCellInfoExt.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/item.pb.h"
+#include "platform/assets/AssetManager.h"
+#include "player/PlayerData.h"
 #include "player/UITextHelper.h"
+#include "sdk/GravityEngineHelper.h"
+#include "sdk/SdkHooks.h"
 #include "sdk/TrackHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIMaskDialogs.h"
 #include "ui/UIServiceDialogs.h"
+#include "view/audio/AudioHelper.h"
+#include "view/scene/MemoryWarning.h"
 #include "view/scene/SceneHelper.h"
 
 namespace game {
@@ -147,7 +141,8 @@ void FillHeroViews() {
     std::vector<std::string> uids;
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     if (!agent) return uids;
-    for (const auto& hero : hero::HomeHeroHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), 0))
+    for (const auto& hero :
+         hero::HomeHeroHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), 0))
       if (hero) uids.push_back(hero->HeroUid);
     return uids;
   };
@@ -216,9 +211,7 @@ void FillParameterCopies() {
 class SdkScreens final : public sdk::ISdkUi {
  public:
   void ShowTip(std::string_view text) override { ui::UIHelper::ShowTip(std::string(text)).Forget(); }
-  std::string CurrentSceneType() override {
-    return std::string(core::SceneTypeName(view::SceneHelper::GetCurSceneType()));
-  }
+  std::string CurrentSceneType() override { return std::string(core::SceneTypeName(view::SceneHelper::GetCurSceneType())); }
   void SwitchToBootScene() override {
     view::SceneHelper::SwitchScene(core::SceneType::Boot, platform::LoadSceneMode::Single).Forget();
   }
@@ -267,7 +260,9 @@ void FillScreensAndScenes() {
     }
     sdk::GravityEngineHelper::TrackMPUpLevel(chapterId, 0, uid, 0);
   };
-  modes.enterBattleScene = [] { view::SceneHelper::SwitchScene(core::SceneType::Battle, platform::LoadSceneMode::Single).Forget(); };
+  modes.enterBattleScene = [] {
+    view::SceneHelper::SwitchScene(core::SceneType::Battle, platform::LoadSceneMode::Single).Forget();
+  };
   modes.enterHomeScene = [] { view::SceneHelper::EnterHomeScene().Forget(); };
   modes.closeAllPopups = [] { ui::UIDialogManager::Instance().CloseAllPop(); };
   // The home scene's music by its asset name, without an ambient loop; while no package carries

@@ -11,8 +11,8 @@
 #include "config/HeroLevelTable.h"
 #include "config/HeroStarTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Hero.h"
 #include "config/TableServices.h"
+#include "config/rules/Hero.h"
 #include "core/GameAgent.h"
 #include "game/ServiceWiring.h"
 #include "game/testing/BootedGameTest.h"
@@ -23,10 +23,10 @@
 #include "item/ItemData.h"
 #include "item/ItemServices.h"
 #include "item/RedDotHelper.h"
-#include "net/messages/battle.pb.h"
-#include "net/messages/hero.pb.h"
 #include "modes/ModesModule.h"
 #include "modes/battle/BattleHelper.h"
+#include "net/messages/battle.pb.h"
+#include "net/messages/hero.pb.h"
 #include "player/testing/PlayerTestBed.h"
 #include "quest/SystemTipDialog.h"
 #include "sdk/ADSDKHelper.h"
@@ -53,7 +53,7 @@ class ServiceWiringTest : public ::testing::Test {
                         "Star,SubStar,Attack\nint32,int32,double\ns,u,a\n,,\n3,0,10\n6,0,60\n");
     savedMaxLevel_ = config::ParameterTable::HeroLevelMax;
     config::ParameterTable::HeroLevelMax = 30;
-    ServiceWiring::Install();  // the start-up's own fills, over the bed's item hook
+    ServiceWiring::Install();   // the start-up's own fills, over the bed's item hook
     modes::InstallModeSlots();  // the battle settings and line-ups, the modes' fill
     bed_.LogIn();
     bed_.Agent().Get<item::ItemData>();  // the bag node, as the start-up's item module makes it
@@ -104,7 +104,8 @@ TEST_F(ServiceWiringTest, OwnedItemsRosterAndMaximaComeFromThePushedState) {
 TEST_F(ServiceWiringTest, TheGlacierLineUpIsThePushedPlansOwnRecords) {
   bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("a", 101, 3, 1) + "]}");
   bed_.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [\"a\"], \"heroList\": [" +
-                              hero::HeroTestBed::Hero("a", 101, 5, 1) + "], \"artifactSkills\": [{\"HeroUid\": \"a\", "
+                              hero::HeroTestBed::Hero("a", 101, 5, 1) +
+                              "], \"artifactSkills\": [{\"HeroUid\": \"a\", "
                               "\"ArtifactSkills\": [{\"Index\": 0, \"SkillID\": 81, \"Order\": 0}]}]}]}");
   battle::BattleSetting& glacier = battle::BattleSetting::GetSetting(pbproto::BattleType::BattleGlacier);
   ASSERT_TRUE(StepUntil([&] { return !glacier.GetSeatedHeroes(&bed_.Agent(), 0).empty(); }));
@@ -169,8 +170,8 @@ class BattleParametersWiringTest : public BootedGameTest {
 
 TEST_F(BattleParametersWiringTest, TheBattleTakesTheLoadedRowsAndTheListsDefaults) {
   const battle::BattleClientParameters& p = battle::BattleClientParameters::Current();
-  EXPECT_FLOAT_EQ(p.SnakePushCD, 0.4f);            // a row of the sample's ClientParameter table
-  EXPECT_EQ(p.ReportAttrCount, 29);                // the list's default, where the battle had 64
+  EXPECT_FLOAT_EQ(p.SnakePushCD, 0.4f);               // a row of the sample's ClientParameter table
+  EXPECT_EQ(p.ReportAttrCount, 29);                   // the list's default, where the battle had 64
   EXPECT_FLOAT_EQ(p.BattleDamageReportInterval, 15);  // whole seconds in the list
   EXPECT_TRUE(p.WaveReset);
   EXPECT_EQ(p.DummyActorModel, "M:vfx_empty");
@@ -198,11 +199,16 @@ TEST(SdkScreensWiringTest, AFailedRewardedVideoShowsItsTip) {
   bed.Player().Step(1.0 / 30);
   bed.Desktop().settings.adLoadFails = true;
   int failures = 0;
-  sdk::VideoAdUtils::ShowAsync(sdk::AdSDK::Instance().videoAd, "u1", [] {}, [&] { ++failures; }).Forget();
-  ASSERT_TRUE(bed.StepUntil([] {
-    const auto tip = ui::UIHelper::GetDialog<quest::SystemTipDialog>();
-    return tip && !tip->Tips().empty();
-  }, 60)) << "no tip shown";
+  sdk::VideoAdUtils::ShowAsync(
+      sdk::AdSDK::Instance().videoAd, "u1", [] {}, [&] { ++failures; })
+      .Forget();
+  ASSERT_TRUE(bed.StepUntil(
+      [] {
+        const auto tip = ui::UIHelper::GetDialog<quest::SystemTipDialog>();
+        return tip && !tip->Tips().empty();
+      },
+      60))
+      << "no tip shown";
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(ui::UIHelper::GetDialog<quest::SystemTipDialog>()->Tips().size(), 1u);
   bed.Desktop().settings.adLoadFails = false;

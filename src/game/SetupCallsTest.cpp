@@ -26,8 +26,8 @@ namespace setup_calls_test {
 namespace {
 
 using game::testing::ReadFile;
-using game::testing::StripComments;
 using game::testing::SourceDir;
+using game::testing::StripComments;
 
 bool IsIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
@@ -245,14 +245,14 @@ class SetupScanner {
       std::size_t w = p;
       while (w > 0 && IsIdent(text[w - 1])) --w;
       const std::string word = text.substr(w, p - w);
-      return word == "return" || word == "co_await" || word == "co_return" || word == "else" || word == "do" ||
-             word == "case";
+      return word == "return" || word == "co_await" || word == "co_return" || word == "else" || word == "do" || word == "case";
     }
     return before != '*' && before != '>';  // `T* Register(`, `std::vector<T> Register(`
   }
 
   // The first argument when it is a string literal or a named constant of one.
-  static std::string FirstArgument(const std::string& text, std::size_t after, const std::map<std::string, std::string>& constants) {
+  static std::string FirstArgument(const std::string& text, std::size_t after,
+                                   const std::map<std::string, std::string>& constants) {
     std::size_t at = text.find('(', after);
     if (at == std::string::npos) return {};
     ++at;
@@ -327,19 +327,22 @@ TEST(SetupCallsTest, TheCheckFindsTheQuestCellsWithoutTheirStartUpCall) {
 // built-in assets a library loads by name (also through a constant), dialogs and components.
 TEST(SetupCallsTest, TheScannerTellsCallsFromDeclarationsAndFindsAssetsDialogsAndComponents) {
   SetupScanner scanner;
-  scanner.Add("src/lib/Cells.h", "namespace lib { class Cell { public: static void Register(const char* url);\n"
-                                 "  static void RegisterSelf(); static void Setup(); };\n"
-                                 "void RegisterCells();\nvoid InstallBoard();\nclass Board {};\nclass Marker {}; }\n");
-  scanner.Add("src/lib/Cells.cpp", "void lib::Cell::Register(const char* url) {}\nvoid RegisterCells() {\n"
-                                   "  lib::Cell::Setup();\n}\nvoid lib::Cell::RegisterSelf() {}\nvoid lib::Cell::Setup() {\n"
-                                   "  RegisterSelf();\n}\nvoid Other() {\n"
-                                   "  lib::Cell::Register(\"ui://P/Cell\");\n}\nvoid InstallBoard() {}\n"
-                                   "auto res = \"m:lib_marker#time:1\"; void Load() { LoadAsset(\"lib_line\"); }\n");
-  scanner.Add("src/lib/CellsTest.cpp", "TEST(A, B) {\n  RegisterCells();\n  lib::InstallBoard();\n  bed.Install();\n"
-                                       "  lib::Cell::RegisterSelf();\n"
-                                       "  assets.RegisterAsset(\"lib_line\", tex);\n  assets.RegisterTemplate(\"lib_marker\", f);\n"
-                                       "  assets.RegisterAsset(\"only_a_test\", tex);\n  ui::MakeDialogType<lib::Board>(\"Board\");\n"
-                                       "  go->AddComponent<lib::Marker>();\n}\n");
+  scanner.Add("src/lib/Cells.h",
+              "namespace lib { class Cell { public: static void Register(const char* url);\n"
+              "  static void RegisterSelf(); static void Setup(); };\n"
+              "void RegisterCells();\nvoid InstallBoard();\nclass Board {};\nclass Marker {}; }\n");
+  scanner.Add("src/lib/Cells.cpp",
+              "void lib::Cell::Register(const char* url) {}\nvoid RegisterCells() {\n"
+              "  lib::Cell::Setup();\n}\nvoid lib::Cell::RegisterSelf() {}\nvoid lib::Cell::Setup() {\n"
+              "  RegisterSelf();\n}\nvoid Other() {\n"
+              "  lib::Cell::Register(\"ui://P/Cell\");\n}\nvoid InstallBoard() {}\n"
+              "auto res = \"m:lib_marker#time:1\"; void Load() { LoadAsset(\"lib_line\"); }\n");
+  scanner.Add("src/lib/CellsTest.cpp",
+              "TEST(A, B) {\n  RegisterCells();\n  lib::InstallBoard();\n  bed.Install();\n"
+              "  lib::Cell::RegisterSelf();\n"
+              "  assets.RegisterAsset(\"lib_line\", tex);\n  assets.RegisterTemplate(\"lib_marker\", f);\n"
+              "  assets.RegisterAsset(\"only_a_test\", tex);\n  ui::MakeDialogType<lib::Board>(\"Board\");\n"
+              "  go->AddComponent<lib::Marker>();\n}\n");
   using Found = std::map<std::string, std::set<std::string>>;
   const std::set<std::string> bed{"src/lib/CellsTest.cpp"};
   EXPECT_EQ(scanner.TestBedOnly(), (Found{{"call RegisterCells", bed},
@@ -350,9 +353,10 @@ TEST(SetupCallsTest, TheScannerTellsCallsFromDeclarationsAndFindsAssetsDialogsAn
                                           {"component Marker", bed}}));
   // The real start-up's calls, one by literal, one by a named constant.
   scanner.Add("src/game/Wiring.h", "struct Names { static constexpr const char* kLine = \"lib_line\"; };\n");
-  scanner.Add("src/game/Wiring.cpp", "void Install() {\n  lib::RegisterCells();\n  InstallBoard();\n"
-                                     "  assets.RegisterAsset(Names::kLine, tex);\n  assets.RegisterTemplate(\"lib_marker\", [](GameObject& r) {\n"
-                                     "    r.AddComponent<lib::Marker>(); });\n  Add(ui::MakeDialogType<lib::Board>(\"Board\"));\n}\n");
+  scanner.Add("src/game/Wiring.cpp",
+              "void Install() {\n  lib::RegisterCells();\n  InstallBoard();\n"
+              "  assets.RegisterAsset(Names::kLine, tex);\n  assets.RegisterTemplate(\"lib_marker\", [](GameObject& r) {\n"
+              "    r.AddComponent<lib::Marker>(); });\n  Add(ui::MakeDialogType<lib::Board>(\"Board\"));\n}\n");
   EXPECT_TRUE(scanner.TestBedOnly().empty()) << Describe(scanner.TestBedOnly());
 }
 

@@ -29,7 +29,8 @@ TEST(ShooterGamesWiringTest, TheStartUpRegistersTheAutoShootersAndTheirItemClass
   BootTestBed bed;
   using namespace minigame;
   using detail_ShooterGamesWiringTest::MakesClass;
-  for (const char* name : {"MiniGame3Dialog", "MiniGame12Dialog", "MiniGame20Dialog"}) EXPECT_TRUE(DialogRegistry::Has(name)) << name;
+  for (const char* name : {"MiniGame3Dialog", "MiniGame12Dialog", "MiniGame20Dialog"})
+    EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   EXPECT_TRUE(MakesClass<Mini3Hero>("ui://MiniGame3/td_role"));
   EXPECT_TRUE(MakesClass<Mini3Monster>("ui://MiniGame3/Monster_piggy"));
   EXPECT_TRUE(MakesClass<Mini3Bullet>("ui://MiniGame3/Unit_Bullet"));

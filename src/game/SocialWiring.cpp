@@ -1,56 +1,56 @@
 #include "game/SocialWiring.h"
 
+#include <map>
+#include "activity/ActivityServices.h"
 #include "battleui/BattleScreenServices.h"
-#include "core/GameAgentBase.h"
-#include "home/HomeServices.h"
-#include "player/PlayerData.h"
-#include "social/chat/ChatData.h"
-#include "social/chat/ChatHelper.h"
+#include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgBuildingHelper.h"
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
+#include "core/GameAgentBase.h"
+#include "data/params/CampBase.h"
+#include "game/DialogRegistry.h"
+#include "gear/GearTextVars.h"
+#include "gear/pets/ui/PetCells.h"
+#include "home/HomeServices.h"
+#include "item/ItemServices.h"
+#include "login/LoginServices.h"
 #include "modes/ModeServices.h"
+#include "player/PlayerData.h"
+#include "quest/model/QuestData.h"
 #include "quest/model/QuestHelper.h"
+#include "quest/model/QuestServices.h"
+#include "quest/ui/QuestItem.h"
 #include "replay/CombatProviders.h"
+#include "sdk/SDKHelper.h"
+#include "social/chat/ChatData.h"
+#include "social/chat/ChatHelper.h"
+#include "social/feed/InfoFlowData.h"
+#include "social/friends/FriendInviteData.h"
+#include "social/friends/FriendInviteDialog.h"
+#include "social/friends/FriendsDialog.h"
 #include "social/mail/MailData2.h"
+#include "social/profile/AccountDialogs.h"
+#include "social/profile/HeadBoxDialog.h"
+#include "social/profile/NotificationSettingDialog.h"
+#include "social/profile/PlayerInfoDialog.h"
+#include "social/profile/PlayerMessageDialog.h"
+#include "social/profile/PlayerServerDetailDialog.h"
+#include "social/profile/PlayerWidget.h"
+#include "social/profile/RenameDialog.h"
+#include "social/profile/UnitHead.h"
 #include "social/rank/RankData.h"
 #include "social/rank/RankSetting.h"
 #include "social/redpacket/RegionRedPacketData.h"
-#include "item/ItemServices.h"
+#include "ui/UIDialogManager.h"
 #include "view/model/ModelRes.h"
 #include "widget/IconLoader.h"
-#include "gear/pets/ui/PetCells.h"
-#include "login/LoginServices.h"
-#include "social/profile/UnitHead.h"
-#include "social/profile/AccountDialogs.h"
-#include "social/profile/RenameDialog.h"
-#include "social/profile/HeadBoxDialog.h"
-#include "social/profile/PlayerServerDetailDialog.h"
-#include "social/profile/PlayerWidget.h"
-#include "social/profile/PlayerInfoDialog.h"
-#include "social/profile/NotificationSettingDialog.h"
-#include "social/friends/FriendInviteData.h"
-#include "social/friends/FriendsDialog.h"
-#include "social/friends/FriendInviteDialog.h"
-#include "quest/model/QuestData.h"
-#include "quest/ui/QuestItem.h"
-#include "gear/GearTextVars.h"
-#include "sdk/SDKHelper.h"
-#include "quest/model/QuestServices.h"
 #include "widget/SharedCells.h"
-#include "social/profile/PlayerMessageDialog.h"
-#include "worldmap/world/hud/SlgHud.h"
-#include <map>
-#include "activity/ActivityServices.h"
-#include "camp/buildings/CampServices.h"
-#include "camp/buildings/SlgBuildingHelper.h"
-#include "data/params/CampBase.h"
-#include "game/DialogRegistry.h"
-#include "social/feed/InfoFlowData.h"
-#include "ui/UIDialogManager.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorldHelper.h"
+#include "worldmap/world/hud/SlgHud.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace game {
@@ -124,8 +124,7 @@ void InstallRanks() {
     social::ChatViewHelper::InitChatBtn(button, simulate);
   };
   // A season's rank page asks for its activity's list of the season's turn.
-  activity::ActivityServices::Get().rank.reqList = [](pbproto::RankType type, std::int32_t activityId,
-                                                      std::int32_t turn) {
+  activity::ActivityServices::Get().rank.reqList = [](pbproto::RankType type, std::int32_t activityId, std::int32_t turn) {
     if (core::GameAgentBase* agent = Agent()) social::RankHelper::ReqList(*agent, type, activityId, turn);
   };
 }
@@ -149,9 +148,7 @@ void InstallRedPackets() {
   battle.drawableRedPackets = home.panels.drawableRedPackets;
   battle.redPacketsChanged = home.panels.redPacketsChanged;
   battle.checkOpenRegionRedPacketDialog = home.daily.checkOpenRegionRedPacketDialog;
-  item::ItemServices::Get().regionRedPacketInTime = [] {
-    return social::RegionRedPacketHelper::CheckRegionRedPacketIsInTime();
-  };
+  item::ItemServices::Get().regionRedPacketInTime = [] { return social::RegionRedPacketHelper::CheckRegionRedPacketIsInTime(); };
 }
 
 // The event feed's camp pointer and its world-map jump.

@@ -57,8 +57,7 @@ platform::Task<> OpenTenGoods(std::int32_t count, std::int32_t poolCount) {
   if (dialog) dialog->Assign(count, poolCount);
 }
 
-platform::Task<std::shared_ptr<ui::UIDialog>> OpenTicketPurchase(modes::BabelTicketOffer offer,
-                                                                 std::function<void()> onClick) {
+platform::Task<std::shared_ptr<ui::UIDialog>> OpenTicketPurchase(modes::BabelTicketOffer offer, std::function<void()> onClick) {
   auto dialog = co_await ui::UIHelper::OpenDialog<commerce::BuyCommonDialog>();
   if (dialog) {
     dialog->Assign(offer.costId, offer.costNum, offer.awardId, offer.awardNum, offer.maxNum, offer.RemainNow(),

@@ -5,6 +5,7 @@
 #include "commerce/BuyDialogs.h"
 #include "commerce/DrawCardHelper.h"
 #include "commerce/TenGoodsDialog.h"
+#include "core/testing/LogCapture.h"
 #include "game/SummonShopWiring.h"
 #include "game/testing/BootTestBed.h"
 #include "hero/testing/HeroTestBed.h"
@@ -12,7 +13,6 @@
 #include "item/ItemUIHelper.h"
 #include "modes/ModeServices.h"
 #include "modes/babel/BabelTowerServices.h"
-#include "core/testing/LogCapture.h"
 #include "ui/UIDialogManager.h"
 #include "widget/IntSlider.h"
 
@@ -84,8 +84,7 @@ TEST(SummonShopWiringTest, ADrawRewardOfAPoolOpensTheDrawResults) {
   ASSERT_TRUE(item::ItemShowServices::Get().openTenGoodsDialog);
   item::ItemShowServices::Get().openTenGoodsDialog(10, 10);
   ASSERT_TRUE(bed.StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog") != nullptr; }));
-  auto* results =
-      dynamic_cast<commerce::TenGoodsDialog*>(ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog").get());
+  auto* results = dynamic_cast<commerce::TenGoodsDialog*>(ui::UIDialogManager::Instance().GetDialog("TenGoodsDialog").get());
   ASSERT_NE(results, nullptr);
   EXPECT_TRUE(bed.StepUntil([&] { return results->_showNum2 == 10; }));
   EXPECT_EQ(results->_showNum, 10);

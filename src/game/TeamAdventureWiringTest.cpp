@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "activity/ActivityServices.h"
-#include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordData.h"
+#include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "activity/adventure/team/testing/TeamAdventureTestBed.h"
 #include "core/testing/LogCapture.h"
@@ -18,14 +18,25 @@
 namespace game {
 namespace team_adventure_wiring_test {
 
-constexpr const char* kScreens[] = {
-    "BambooSwordDialog",           "BambooSwordTeamTipsDialog",        "BambooSwordTeamHallDialog",
-    "BambooSwordTeamInquiryDialog", "BambooSwordTipsDialog",            "BambooSwordBuildTeamDialog",
-    "BambooSwordCreatedSuccessfullyDialog", "BambooSwordMyTeamDialog",  "BambooSwordApplicationListDialog",
-    "BambooSwordTeamSettingDialog", "BambooSwordBuffTipsDialog",        "BambooSwordExploreDialog",
-    "BambooSwordCongratulationsDialog", "BambooSwordSubstitutionMarkDialog", "BambooSwordTreasureChestDialog",
-    "BambooSwordTurretBonusDialog", "BambooSwordRegionalMapDialog",     "BambooSwordNextAreaDialog",
-    "BambooSwordHandbookDialog"};
+constexpr const char* kScreens[] = {"BambooSwordDialog",
+                                    "BambooSwordTeamTipsDialog",
+                                    "BambooSwordTeamHallDialog",
+                                    "BambooSwordTeamInquiryDialog",
+                                    "BambooSwordTipsDialog",
+                                    "BambooSwordBuildTeamDialog",
+                                    "BambooSwordCreatedSuccessfullyDialog",
+                                    "BambooSwordMyTeamDialog",
+                                    "BambooSwordApplicationListDialog",
+                                    "BambooSwordTeamSettingDialog",
+                                    "BambooSwordBuffTipsDialog",
+                                    "BambooSwordExploreDialog",
+                                    "BambooSwordCongratulationsDialog",
+                                    "BambooSwordSubstitutionMarkDialog",
+                                    "BambooSwordTreasureChestDialog",
+                                    "BambooSwordTurretBonusDialog",
+                                    "BambooSwordRegionalMapDialog",
+                                    "BambooSwordNextAreaDialog",
+                                    "BambooSwordHandbookDialog"};
 
 // Through the real start-up: the rank pages' phase, the screens by row name and the row classes,
 // and the main page opened by its row name from the start-up's rows and package index.
@@ -47,7 +58,8 @@ TEST(TeamAdventureWiringTest, TheStartUpOpensTheMainPageByItsRowName) {
   }
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  auto opening = ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("BambooSwordDialog"), std::any(activity::ActParam(987654)));
+  auto opening =
+      ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("BambooSwordDialog"), std::any(activity::ActParam(987654)));
   ASSERT_TRUE(bed.StepUntil([&] { return opening.IsCompleted(); }));
   auto page = std::dynamic_pointer_cast<activity::BambooSwordDialog>(opening.Result());
   ASSERT_TRUE(page);

@@ -59,7 +59,8 @@ void InstallTeamScreens() {
     return screen->_team ? screen->_team->SelectedIndex() : screen->CurTeam;
   };
   team.fillHerosIfEmpty = [] {
-    if (std::shared_ptr<modes::SlgGroupDialog> screen = ui::UIHelper::GetDialog<modes::SlgGroupDialog>()) screen->FillHerosIfEmpty();
+    if (std::shared_ptr<modes::SlgGroupDialog> screen = ui::UIHelper::GetDialog<modes::SlgGroupDialog>())
+      screen->FillHerosIfEmpty();
   };
   team.replenish = [](std::int32_t campId) { return worldmap::SlgViewHelper::Replenish(campId); };
 }

@@ -5,12 +5,12 @@
 #include "camp/buildings/SlgBBeastTrainingData.h"
 #include "camp/buildings/SlgBCoachData.h"
 #include "core/GameAgent.h"
-#include "game/testing/BootedGameTest.h"
+#include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "modes/lineup/TeamScreenServices.h"
 #include "net/messages/campcoach.pb.h"
 #include "net/messages/camptrainer.pb.h"
-#include "core/testing/LogCapture.h"
 
 namespace game {
 namespace {

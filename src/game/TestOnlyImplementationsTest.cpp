@@ -173,7 +173,7 @@ class ImplementationScan {
     for (const auto& [view, where] : casts_) {
       if (libraryBases_.count(view)) continue;
       out["view " + view] = testBases_.count(view) ? "cast in " + where + "; only tests implement it"
-                                                    : "cast in " + where + "; nothing implements it";
+                                                   : "cast in " + where + "; nothing implements it";
     }
     for (const auto& [key, method] : defaults_) {
       if (libraryOverrides_.count(method.name) || !testOverrides_.count(method.name)) continue;
@@ -406,7 +406,8 @@ std::string Describe(const std::map<std::string, std::string>& findings) {
 
 TEST(TestOnlyImplementationsTest, EveryCastViewAndCalledServiceMethodHasALibraryImplementation) {
   const std::map<std::string, std::string> findings = Scan(TreeSources());
-  const std::map<std::string, std::string> listed = LeftToDefaults(ReadFile(std::filesystem::path(SourceDir()) / "docs" / "wiring.md"));
+  const std::map<std::string, std::string> listed =
+      LeftToDefaults(ReadFile(std::filesystem::path(SourceDir()) / "docs" / "wiring.md"));
   std::map<std::string, std::string> unlisted, stale;
   for (const auto& f : findings)
     if (!listed.count(f.first)) unlisted.insert(f);
@@ -424,8 +425,9 @@ TEST(TestOnlyImplementationsTest, EveryCastViewAndCalledServiceMethodHasALibrary
 // implemented by a test alone; the check names both, and stops naming each once a library class
 // implements it. Words in comments and log lines are not code.
 TEST(TestOnlyImplementationsTest, AViewOrServiceMethodOnlyATestImplementsIsNamedUntilTheLibraryImplementsIt) {
-  const SourceFile view{"home/PresetView.h", "class IPresetView {\n public:\n  virtual ~IPresetView() = default;\n"
-                                             "  virtual void Show(std::int32_t plan) = 0;\n};\n"};
+  const SourceFile view{"home/PresetView.h",
+                        "class IPresetView {\n public:\n  virtual ~IPresetView() = default;\n"
+                        "  virtual void Show(std::int32_t plan) = 0;\n};\n"};
   const SourceFile opener{"home/Opener.cpp",
                           "// the dialog of class PresetDialog : public IPresetView shows it\n"
                           "void Open(ui::UIDialog& d) {\n"
@@ -448,19 +450,22 @@ TEST(TestOnlyImplementationsTest, AViewOrServiceMethodOnlyATestImplementsIsNamed
             "  method Services::Heroes: declared in battle/Services.h; only tests override it\n"
             "  view IPresetView: cast in home/Opener.cpp; only tests implement it\n");
 
-  tree.push_back({"modes/PresetDialog.h", "class PresetDialog final : public HeroGroupDialog,\n"
-                                          "    public modes::IPresetView {\n public:\n"
-                                          "  void Show(std::int32_t plan) override;\n};\n"});
+  tree.push_back({"modes/PresetDialog.h",
+                  "class PresetDialog final : public HeroGroupDialog,\n"
+                  "    public modes::IPresetView {\n public:\n"
+                  "  void Show(std::int32_t plan) override;\n};\n"});
   EXPECT_EQ(Describe(Scan(tree)), "  method Services::Heroes: declared in battle/Services.h; only tests override it\n");
 
-  tree.push_back({"modes/ModeServices.cpp", "class ModeServices final : public battle::Services {\n public:\n"
-                                            "  std::vector<int> Heroes(\n      core::GameAgent* agent) override {\n"
-                                            "    return {};\n  }\n};\n"});
+  tree.push_back({"modes/ModeServices.cpp",
+                  "class ModeServices final : public battle::Services {\n public:\n"
+                  "  std::vector<int> Heroes(\n      core::GameAgent* agent) override {\n"
+                  "    return {};\n  }\n};\n"});
   EXPECT_EQ(Describe(Scan(tree)), "");
 
   // A view nothing implements is named too.
-  tree.push_back({"social/Feed.cpp", "void Jump(std::shared_ptr<ui::UIDialog> d) {\n"
-                                     "  if (auto* p = dynamic_cast<const IBuildingPointer*>(d.get())) p->Point(1);\n}\n"});
+  tree.push_back({"social/Feed.cpp",
+                  "void Jump(std::shared_ptr<ui::UIDialog> d) {\n"
+                  "  if (auto* p = dynamic_cast<const IBuildingPointer*>(d.get())) p->Point(1);\n}\n"});
   EXPECT_EQ(Describe(Scan(tree)), "  view IBuildingPointer: cast in social/Feed.cpp; nothing implements it\n");
 }
 

@@ -2,21 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/LogCapture.h"
 #include "game/testing/BootTestBed.h"
 #include "login/LoginServices.h"
 #include "platform/assets/AssetManager.h"
-#include "platform/engine/Material.h"
-#include "platform/uitk/GBasicControls.h"
-#include "ui/UIHelper.h"
-#include "view/scene/AssetHelper.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "core/testing/LogCapture.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
+#include "platform/uitk/GBasicControls.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "view/model/ClientUnityParameter.h"
 #include "view/model/SpriteAnim.h"
 #include "view/model/SpriteHelper.h"
-#include "platform/engine/Renderer.h"
+#include "view/scene/AssetHelper.h"
 #include "view/scene/CameraManager.h"
 
 namespace game {
@@ -85,13 +85,11 @@ TEST(ViewWiringTest, ASkeletalModelInAScreenWaitsForTheShaderWarmUpOfThePackages
     ASSERT_TRUE(login::LoginServices::Get().warmUpShaders) << packaged;
     auto loader = std::make_shared<platform::GLoader3D>();
     auto load = ui::UIHelper::LoadSpineModel(loader.get(), "SP:hero07", 1);
-    EXPECT_EQ(view::AssetHelper::ShaderState(),
-              packaged ? view::AssetHelper::State::Loading : view::AssetHelper::State::None)
+    EXPECT_EQ(view::AssetHelper::ShaderState(), packaged ? view::AssetHelper::State::Loading : view::AssetHelper::State::None)
         << packaged;
     bed.StepUntil([&] { return view::AssetHelper::ShaderState() == view::AssetHelper::State::Finish; }, 5);
     EXPECT_EQ(collection->IsWarmedUp(), packaged);
-    EXPECT_EQ(view::AssetHelper::ShaderState(),
-              packaged ? view::AssetHelper::State::Finish : view::AssetHelper::State::None);
+    EXPECT_EQ(view::AssetHelper::ShaderState(), packaged ? view::AssetHelper::State::Finish : view::AssetHelper::State::None);
     EXPECT_FALSE(log.Contains(platform::LogType::Error, view::AssetHelper::kShaderCollection)) << packaged;
   }
   view::AssetHelper::Reset();

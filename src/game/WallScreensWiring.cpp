@@ -65,14 +65,13 @@ platform::Task<> OpenWallDetail(std::int32_t wallId) {
 void WallScreensWiring::Install() {
   for (const ui::DialogType& type : home::WallDialogTypes()) DialogRegistry::Add(type);
   home::RegisterWallCells();
-  modes::ModeServices::Get().openWallSkillSelect =
-      [](std::int32_t slot, const std::map<std::int32_t, std::int32_t>& otherSkills, bool isPvp,
-         std::function<void(std::int32_t)> unload, std::function<void(std::int32_t, std::int32_t)> equip,
-         std::shared_ptr<modes::IGroupOperateData> lineUp) {
-        detail_WallScreensWiring::OpenLineUpSelect(slot, otherSkills, isPvp, std::move(unload), std::move(equip),
-                                                   std::move(lineUp))
-            .Forget();
-      };
+  modes::ModeServices::Get().openWallSkillSelect = [](std::int32_t slot, const std::map<std::int32_t, std::int32_t>& otherSkills,
+                                                      bool isPvp, std::function<void(std::int32_t)> unload,
+                                                      std::function<void(std::int32_t, std::int32_t)> equip,
+                                                      std::shared_ptr<modes::IGroupOperateData> lineUp) {
+    detail_WallScreensWiring::OpenLineUpSelect(slot, otherSkills, isPvp, std::move(unload), std::move(equip), std::move(lineUp))
+        .Forget();
+  };
   item::ItemServices& items = item::ItemServices::Get();
   items.openTip = [previous = items.openTip](item::ItemTipKind kind, std::int32_t id) {
     if (kind != item::ItemTipKind::WallSkin) {

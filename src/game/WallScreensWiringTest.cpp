@@ -36,10 +36,10 @@ TEST(WallScreensWiringTest, TheWallScreensCellsAndTheLineUpSelectionAreWired) {
   BootTestBed bed;
   bed.EnterBootScene();
   ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
-  for (const char* name : {"WallSkillSelectDialog", "WallSkillDetailDialog", "WallSkillDialog", "ItemSelectDialog",
-                           "WallDetailDialog", "WallTotalAddDialog", "WallGradeUpSuccessTip", "WallTabWidget",
-                           "WallExtraGetDialog", "WallStarUpDialog", "WallStarActiveDialog", "WallSkinStarDialog",
-                           "WallSkinUpgradeDialog", "WallSkinGradeUpTip"}) {
+  for (const char* name :
+       {"WallSkillSelectDialog", "WallSkillDetailDialog", "WallSkillDialog", "ItemSelectDialog", "WallDetailDialog",
+        "WallTotalAddDialog", "WallGradeUpSuccessTip", "WallTabWidget", "WallExtraGetDialog", "WallStarUpDialog",
+        "WallStarActiveDialog", "WallSkinStarDialog", "WallSkinUpgradeDialog", "WallSkinGradeUpTip"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
     const ui::UITemplateRow* row = ui::UITemplateSource::Find(name);
     ASSERT_NE(row, nullptr) << name;

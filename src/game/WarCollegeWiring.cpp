@@ -28,8 +28,7 @@ std::int32_t HomeLevel(std::int32_t talentId) {
 }
 
 platform::Task<> OpenHomeResult(std::int32_t talentId, std::int32_t levelBefore) {
-  auto dialog = co_await ui::UIHelper::OpenDialog<camp::SlgBuildingWarCollegeSuccessDialog>(
-      "SlgBuildingWarCollegeSuccessDialog");
+  auto dialog = co_await ui::UIHelper::OpenDialog<camp::SlgBuildingWarCollegeSuccessDialog>("SlgBuildingWarCollegeSuccessDialog");
   if (dialog) dialog->Assign(talentId, false, levelBefore);
 }
 
@@ -82,8 +81,7 @@ void WarCollegeWiring::Install() {
   college.reqHomeQuickLearn = [](std::int32_t talentId, const std::vector<pbproto::AccelerateItem>& items,
                                  const std::vector<pbproto::TalentInfo>& levels) {
     if (core::GameAgentBase* agent = d::Agent()) {
-      home::BuildingHelper::ReqTalent(*agent, pbproto::TalentRequestType::TalentRequestQuickLearn, talentId, &items,
-                                      &levels);
+      home::BuildingHelper::ReqTalent(*agent, pbproto::TalentRequestType::TalentRequestQuickLearn, talentId, &items, &levels);
     }
   };
 }

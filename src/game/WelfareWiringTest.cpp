@@ -12,44 +12,44 @@
 #include "activity/events/DailyOfferDialog.h"
 #include "activity/events/Day7GoalDialog.h"
 #include "activity/events/Day7SignInDialog.h"
-#include "activity/events/OnlineRewardsDialog.h"
 #include "activity/events/MonthSignInDialog.h"
+#include "activity/events/OnlineRewardsDialog.h"
 #include "activity/events/WelfareModule.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/SignInData.h"
 #include "config/BattlePassTable.h"
+#include "config/OnlineAwardTable.h"
 #include "config/PayStoreTable.h"
 #include "config/SignInTable.h"
-#include "config/OnlineAwardTable.h"
+#include "config/SystemTipTable.h"
 #include "config/SystemUnlockID.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TableServices.h"
 #include "core/GameAgent.h"
+#include "data/TableHelper.h"
+#include "devserver/GameScript.h"
+#include "devserver/MessageJson.h"
 #include "game/CommerceWiring.h"
 #include "game/DialogRegistry.h"
 #include "game/SummonShopWiring.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/BootedGameTest.h"
 #include "game/testing/SourceTree.h"
-#include "devserver/GameScript.h"
-#include "devserver/MessageJson.h"
-#include "net/ProtoDispatcherNode.h"
-#include "net/ServerTimeHelper.h"
-#include "config/SystemTipTable.h"
-#include "data/TableHelper.h"
-#include "ui/TextDialog.h"
 #include "home/HomeServices.h"
 #include "item/RedDotHelper.h"
+#include "net/ProtoDispatcherNode.h"
+#include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
-#include "unlock/DefaultSysFunc.h"
-#include "unlock/SysFuncHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "sdk/SdkHooks.h"
+#include "ui/TextDialog.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
+#include "unlock/SysFuncHelper.h"
 #include "widget/ButtonWithRedDot.h"
 
 namespace game {
@@ -59,18 +59,33 @@ namespace {
 // classes and the season entry's collection dot is answered.
 TEST(WelfareWiringTest, TheStartUpRegistersTheWelfarePagesAndTheCollectionDot) {
   BootTestBed bed;  // GameStartup::Install
-  for (const char* name : {"BonusTabWidget", "MonthSignInDialog", "KiloRakedDialog", "DayPriceDialog", "TotalPriceDialog",
-                           "TotalPriceSeasonDialog", "OnlineRewardsDialog", "PopGiftDialog", "DailyOfferDialog", "DailyOfferChooseDialog",
-                           "ParadiseCollectionDialog", "AliceCongratulatoryGiftDialog", "SpringSignInDialog",
-                           "ParadiseSignInDialog", "RechargeDialog", "DiamondReturnDialog",
-                           "AliceDiamondReturnDialog", "DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog",
-                           "NewYearCongratulatoryGiftDialog", "AliceParadiseSignInDialog"}) {
+  for (const char* name : {"BonusTabWidget",
+                           "MonthSignInDialog",
+                           "KiloRakedDialog",
+                           "DayPriceDialog",
+                           "TotalPriceDialog",
+                           "TotalPriceSeasonDialog",
+                           "OnlineRewardsDialog",
+                           "PopGiftDialog",
+                           "DailyOfferDialog",
+                           "DailyOfferChooseDialog",
+                           "ParadiseCollectionDialog",
+                           "AliceCongratulatoryGiftDialog",
+                           "SpringSignInDialog",
+                           "ParadiseSignInDialog",
+                           "RechargeDialog",
+                           "DiamondReturnDialog",
+                           "AliceDiamondReturnDialog",
+                           "DiamondBuyRecordDialog",
+                           "AliceDiamondBuyRecordDialog",
+                           "NewYearCongratulatoryGiftDialog",
+                           "AliceParadiseSignInDialog"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
-  for (const char* url : {"ui://Bonus/Unit_MonthSignInItem", "ui://Bonus/Unit_MonthSignInTab", "ui://Common/Unit_ItemSignInTab",
-                          "ui://Bonus/Unity_BonusDialog", "ui://Bonus/Unit_ItemKiloRaked", "ui://Bonus/Unit_ItemOnlineRewards",
-                          "ui://Bonus/Unit_Top-upitem", "ui://Tower/Unit_Top-upitem2",
-                          "ui://Activity1007_Recharge/Unit_RechargeItem"}) {
+  for (const char* url :
+       {"ui://Bonus/Unit_MonthSignInItem", "ui://Bonus/Unit_MonthSignInTab", "ui://Common/Unit_ItemSignInTab",
+        "ui://Bonus/Unity_BonusDialog", "ui://Bonus/Unit_ItemKiloRaked", "ui://Bonus/Unit_ItemOnlineRewards",
+        "ui://Bonus/Unit_Top-upitem", "ui://Tower/Unit_Top-upitem2", "ui://Activity1007_Recharge/Unit_RechargeItem"}) {
     EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension(url)) << url;
   }
   ASSERT_TRUE(activity::ActivityServices::Get().entry.collRedPoint);
@@ -92,12 +107,14 @@ TEST(WelfareWiringTest, APurchasePushUpdatesTheTabDotsInItsFrame) {
     row.Component = t.name;
   }
   ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json"));
-  player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                      "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
-                      "FreeSignIn,0,All,\n");
-  player::LoadCsvText(config::SignInTable::Instance(),
-                      "ID,AwardType,NeedTimes,Award,SeasonRange\nint32,SignInAwardType,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
-                      "101,2,1,\"1,10\",\"0,99\"\n301,3,1,\"1,10\",\"0,99\"\n");
+  player::LoadCsvText(
+      config::SystemUnlockTable::Instance(),
+      "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
+      "FreeSignIn,0,All,\n");
+  player::LoadCsvText(
+      config::SignInTable::Instance(),
+      "ID,AwardType,NeedTimes,Award,SeasonRange\nint32,SignInAwardType,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
+      "101,2,1,\"1,10\",\"0,99\"\n301,3,1,\"1,10\",\"0,99\"\n");
   // No draw-count pass: the screen opens on the month sign-in (a pass's track would come first).
   player::LoadCsvText(config::BattlePassTable::Instance(), "ID,Type\nint32,BattlePassType\nid,type\n,\n");
   ASSERT_TRUE(bed.LogIn());

@@ -28,9 +28,9 @@ TEST(WorldMapViewWiringTest, TheDriversWorldHasItsCameraAreaAndHudSystems) {
   agent.SetDefault();
   EXPECT_FALSE(agent.Get<worldmap::SlgMarkData>().HaveRedDot);
   const auto& order = worldmap::SlgSystems::Order();
-  for (auto place : {worldmap::SlgSystemOrder::CameraSystem, worldmap::SlgSystemOrder::AoiSystem,
-                     worldmap::SlgSystemOrder::ReportAoiSystem, worldmap::SlgSystemOrder::ModelSystem,
-                     worldmap::SlgSystemOrder::HudSystem}) {
+  for (auto place :
+       {worldmap::SlgSystemOrder::CameraSystem, worldmap::SlgSystemOrder::AoiSystem, worldmap::SlgSystemOrder::ReportAoiSystem,
+        worldmap::SlgSystemOrder::ModelSystem, worldmap::SlgSystemOrder::HudSystem}) {
     const auto i = static_cast<std::size_t>(place);
     ASSERT_LT(i, order.size());
     EXPECT_TRUE(order[i]) << i;

@@ -7,32 +7,32 @@
 
 #include "clan/ClanMemberData.h"
 #include "config/ClanPermissionTable.h"
+#include "config/SlgVersion.h"
 #include "core/GameAgent.h"
+#include "core/GameTime.h"
 #include "core/testing/LogCapture.h"
 #include "game/DialogRegistry.h"
 #include "game/testing/BootTestBed.h"
 #include "home/HomeServices.h"
-#include "modes/lineup/TeamScreenServices.h"
-#include "platform/uitk/Controller.h"
-#include "platform/uitk/UIObjectFactory.h"
-#include "platform/uitk/UIPackage.h"
-#include "player/testing/PlayerTestBed.h"
-#include "ui/UIDialogManager.h"
-#include "ui/UIHelper.h"
-#include "ui/UITemplate.h"
-#include "config/SlgVersion.h"
-#include "core/GameTime.h"
-#include "net/SessionHooks.h"
-#include "net/messages/slgcentralcastle.pb.h"
-#include "player/SessionPlayer.h"
-#include "widget/SharedCells.h"
-#include "worldmap/world/SlgTableHelper.h"
-#include "worldmap/model/SlgCoachModel.h"
 #include "mapscreens/SlgSeasonRewardDialogs.h"
 #include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/UnitCoachIcon.h"
 #include "mapscreens/WorldScreenServices.h"
+#include "modes/lineup/TeamScreenServices.h"
+#include "net/SessionHooks.h"
+#include "net/messages/slgcentralcastle.pb.h"
+#include "platform/uitk/Controller.h"
+#include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackage.h"
+#include "player/SessionPlayer.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
+#include "ui/UITemplate.h"
+#include "widget/SharedCells.h"
+#include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/testing/WorldMapTestBed.h"
+#include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
 
 namespace game {
@@ -50,11 +50,11 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/UnitSlgPositionItem"));
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgSeason/SlgSeasonStageTaskItem"));
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/UnitSlgCommendationPlayer"));
-  for (const char* name : {"SlgCommendationAwardDialog", "SlgCommendationDistributeDialog", "SlgCommendationOperateDialog",
-                           "SlgCommendationRecordDialog", "SlgCentralCastleDialog", "SlgCommendationOccupyRecordDialog",
-                           "SlgCommendationAdvertisementDialog", "SlgSeasonTabDialog", "SlgSeasonStageDialog",
-                           "SlgSeasonStageRewardDialog", "SlgSeasonRewardDialog", "SlgSeasonStageRewardDialogUnion",
-                           "SlgSeasonRewardDialogUnion"}) {
+  for (const char* name :
+       {"SlgCommendationAwardDialog", "SlgCommendationDistributeDialog", "SlgCommendationOperateDialog",
+        "SlgCommendationRecordDialog", "SlgCentralCastleDialog", "SlgCommendationOccupyRecordDialog",
+        "SlgCommendationAdvertisementDialog", "SlgSeasonTabDialog", "SlgSeasonStageDialog", "SlgSeasonStageRewardDialog",
+        "SlgSeasonRewardDialog", "SlgSeasonStageRewardDialogUnion", "SlgSeasonRewardDialogUnion"}) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/SlgCommendationAwardItem"));
@@ -64,9 +64,9 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
   EXPECT_TRUE(home::HomeServices::Get().clan.unionMeHadPermission);
   EXPECT_TRUE(home::HomeServices::Get().announcements.commendationPopMsg);
   // The tile detail dialog finds its panel classes by their package items.
-  for (const char* panel : {"TileDetailResUnitPanel", "TileDetailMonsterUnitPanel", "TileDetailEmptyPanel",
-                            "TileDetailCampUnitPanel", "TileDetailTempCampUnitPanel", "TileDetailStrongholdUnitPanel",
-                            "TileDetailCastlePanel"}) {
+  for (const char* panel :
+       {"TileDetailResUnitPanel", "TileDetailMonsterUnitPanel", "TileDetailEmptyPanel", "TileDetailCampUnitPanel",
+        "TileDetailTempCampUnitPanel", "TileDetailStrongholdUnitPanel", "TileDetailCastlePanel"}) {
     const auto make = platform::UIObjectFactory::GetPackageItemExtension(std::string("ui://SlgDetail/") + panel);
     ASSERT_TRUE(make) << panel;
     EXPECT_NE(std::dynamic_pointer_cast<mapscreens::TileDetailPanel>(make()), nullptr) << panel;
@@ -123,7 +123,8 @@ TEST(WorldScreenWiringTest, TheSettlementScreenOpensFromTheRegisteredTypeAndAsks
   bed.Push("ClanMemberNotify", R"({"isInit": true, "infoList": [{"PlayerUid": "1001", "titile": 1}]})");
   const std::int64_t later = core::GameTime::UnixTimeSeconds() + 600;
   bed.Push("SlgFinalizationNotify", R"({"isInit": true, "List": [], "ConditionId": 3, "FinalizationTime": )" +
-                                        std::to_string(later) + R"(, "FinalizationEndTime": )" + std::to_string(later + 60) + "}");
+                                        std::to_string(later) + R"(, "FinalizationEndTime": )" + std::to_string(later + 60) +
+                                        "}");
 
   auto opening = ui::UIHelper::OpenDialog<mapscreens::SlgSeasonStageRewardDialog>();
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return opening.IsCompleted(); }));

@@ -2,11 +2,11 @@
 
 #include "game/CampSceneWiring.h"
 #include "platform/assets/AssetManager.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Texture.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Texture.h"
 #include "platform/uitk/GObject.h"
 #include "view/hud/HudNumberRenderer.h"
 #include "view/model/ModelObjectManager.h"
@@ -105,9 +105,8 @@ void WorldViewWiring::InstallWorldAssets() {
   }
   // The temporary camp's placement model draws its tile markers through its controller.
   if (!assets.IsRegistered(kTempCampModel)) {
-    assets.RegisterTemplate(kTempCampModel, [](platform::GameObject& root) {
-      root.AddComponent<worldmap::SlgBuildingTempCampCtrl>();
-    });
+    assets.RegisterTemplate(kTempCampModel,
+                            [](platform::GameObject& root) { root.AddComponent<worldmap::SlgBuildingTempCampCtrl>(); });
   }
 }
 

@@ -6,8 +6,8 @@
 
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
-#include "game/testing/BootedGameTest.h"
 #include "game/testing/BootTestBed.h"
+#include "game/testing/BootedGameTest.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Camera.h"

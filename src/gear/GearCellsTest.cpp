@@ -8,8 +8,8 @@
 #include "config/EquipWordTable.h"
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"
-#include "config/SkillTable.h"
 #include "config/JewelrySkillQualityTable.h"
+#include "config/SkillTable.h"
 #include "core/GameAgent.h"
 #include "data/params/Gear.h"
 #include "data/params/GearEquipment.h"
@@ -43,9 +43,9 @@ namespace detail_GearCellsTest {
 using HT = hero::HeroTestBed;
 
 std::string Piece(std::string_view uid, std::int32_t id, std::string_view owner, std::string_view words) {
-  return "{\"EquipUid\": \"" + std::string(uid) + "\", \"EquipID\": " + std::to_string(id) +
-         ", \"Num\": 1, \"Owner\": \"" + std::string(owner) +
-         "\", \"Exp\": 0, \"Word\": 0, \"IsNew\": false, \"Step\": 0, \"WordList\": [" + std::string(words) + "]}";
+  return "{\"EquipUid\": \"" + std::string(uid) + "\", \"EquipID\": " + std::to_string(id) + ", \"Num\": 1, \"Owner\": \"" +
+         std::string(owner) + "\", \"Exp\": 0, \"Word\": 0, \"IsNew\": false, \"Step\": 0, \"WordList\": [" + std::string(words) +
+         "]}";
 }
 std::string Word(std::int32_t id, std::int32_t index) {
   return "{\"Word\": " + std::to_string(id) + ", \"Index\": " + std::to_string(index) + "}";
@@ -53,8 +53,8 @@ std::string Word(std::int32_t id, std::int32_t index) {
 std::string Gem(std::string_view uid, std::int32_t id, std::string_view owner, std::int32_t grade, std::int32_t level) {
   return "{\"StoneUid\": \"" + std::string(uid) + "\", \"GemstoneID\": " + std::to_string(id) + ", \"Owner\": \"" +
          std::string(owner) + "\", \"Slot\": " + (owner.empty() ? "0" : "1") +
-         ", \"Exp\": 0, \"GradeQuality\": " + std::to_string(grade) + ", \"InitAttrIndex\": 1, \"Level\": " +
-         std::to_string(level) + ", \"IsNew\": false}";
+         ", \"Exp\": 0, \"GradeQuality\": " + std::to_string(grade) +
+         ", \"InitAttrIndex\": 1, \"Level\": " + std::to_string(level) + ", \"IsNew\": false}";
 }
 std::string Jewel(std::string_view uid, std::int32_t id, std::string_view hero, std::int32_t index, bool locked) {
   return "{\"JewelryUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(id) + ", \"HeroUid\": \"" +
@@ -75,8 +75,7 @@ class GearCellsTest : public ::testing::Test {
     bed_.Agent().Get<GemData>();
     bed_.Agent().Get<JewelryData>();
     bed_.LogIn();
-    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h3", 103, 3) + ", " + HT::Hero("h1", 104, 3) +
-                    "]}");
+    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h3", 103, 3) + ", " + HT::Hero("h1", 104, 3) + "]}");
     player::LoadCsvText(config::AttributeTextTable::Instance(),
                         "Attr,Index,ForceFactor\nstring,int32,double\na,i,f\n,,\nAttack,0,1\n");
     player::LoadCsvText(config::EquipTable::Instance(),
@@ -98,9 +97,9 @@ class GearCellsTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto* t : std::initializer_list<data::Table<>*>{
-             &config::AttributeTextTable::Instance(), &config::EquipTable::Instance(),
-             &config::EquipWordTable::Instance(), &config::ItemTable::Instance(), &config::GemstoneTable::Instance(),
-             &config::CombatSkillTable::Instance(), &config::JewelrySkillQualityTable::Instance()}) {
+             &config::AttributeTextTable::Instance(), &config::EquipTable::Instance(), &config::EquipWordTable::Instance(),
+             &config::ItemTable::Instance(), &config::GemstoneTable::Instance(), &config::CombatSkillTable::Instance(),
+             &config::JewelrySkillQualityTable::Instance()}) {
       t->Unload();
     }
   }
@@ -150,8 +149,7 @@ TEST_F(GearCellsTest, WordRacesPickTheRacePageByEquality) {
   for (int i = 0; i < 3; ++i) {
     auto* loader = dynamic_cast<platform::GLoader*>(cell->races->GetChild("word_slot" + std::to_string(i)));
     ASSERT_TRUE(loader);
-    EXPECT_EQ(loader->Url(),
-              (std::vector<std::string>{"ui://Common/img_jb3", "ui://Common/img_jb1", "ui://Common/img_jb2"}[i]));
+    EXPECT_EQ(loader->Url(), (std::vector<std::string>{"ui://Common/img_jb3", "ui://Common/img_jb1", "ui://Common/img_jb2"}[i]));
   }
   // One word: the race icon; step 0 keeps degree page 0 and still writes the label.
   cell->SetInfo(EquipWrapInfo(Equip("one"), std::nullopt));
@@ -302,13 +300,12 @@ TEST_F(GearCellsTest, ExchangeRowShowsPowerAndSendsPutOnAndTakeOff) {
   row->Assign("h1", nullptr, 0);
   hero::HeroCollectionScreenBed::Tap(row->exchangeBtn->Content());  // no candidate: nothing sent
   row->SetSlot(3);
-  EXPECT_EQ(row->emptyDesc->Text(),
-            player::UITextHelper::GetStr("EquipExSlotEmpty", player::UITextHelper::GetEquipTypeName(3)));
+  EXPECT_EQ(row->emptyDesc->Text(), player::UITextHelper::GetStr("EquipExSlotEmpty", player::UITextHelper::GetEquipTypeName(3)));
 }
 
 TEST_F(GearCellsTest, GemCellShowsStageGradeWearerAndAltarHead) {
-  bed_.Push("GemstoneNotify", "{\"isInit\": true, \"infoList\": [" + Gem("g1", 7, "h3", 0, 0) + ", " +
-                                  Gem("g2", 8, "", 2, 4) + "]}");
+  bed_.Push("GemstoneNotify",
+            "{\"isInit\": true, \"infoList\": [" + Gem("g1", 7, "h3", 0, 0) + ", " + Gem("g2", 8, "", 2, 4) + "]}");
   auto cell = Make<UnitGemStone>("Unit_GemStone");
   ASSERT_TRUE(cell);
   ASSERT_TRUE(cell->_item);
@@ -456,8 +453,7 @@ TEST_F(GearCellsTest, JewelryCellsSlotAndSkillRow) {
   player::LoadCsvText(config::CombatSkillTable::Instance(),
                       "ID,Name,Icon,LongDesc\nint32,string,string,string\na,b,c,d\n,,,\n"
                       "31,Flare,flare_icon,Burns\n32,Frost,frost_icon,Chills\n");
-  player::LoadCsvText(config::JewelrySkillQualityTable::Instance(),
-                      "ID,SkillList\nint32,list<int32>\na,b\n,\n4,\"31\"\n");
+  player::LoadCsvText(config::JewelrySkillQualityTable::Instance(), "ID,SkillList\nint32,list<int32>\na,b\n,\n4,\"31\"\n");
   auto skill = Make<JewelrySkillItem>("JewelrySkillItem");
   ASSERT_TRUE(skill);
   ASSERT_TRUE(skill->_skillName);
@@ -466,8 +462,7 @@ TEST_F(GearCellsTest, JewelryCellsSlotAndSkillRow) {
   EXPECT_EQ(skill->_onlyName->Text(), "Flare");
   EXPECT_EQ(skill->_skillDesc->Text(), "Burns");
   EXPECT_EQ(skill->_skillName->_nameSkill->Text(), "Flare");
-  EXPECT_EQ(skill->_skillName->_nameSkill2->Text(),
-            "[color=#ff99d7,#adfffa]Flare[/color]");
+  EXPECT_EQ(skill->_skillName->_nameSkill2->Text(), "[color=#ff99d7,#adfffa]Flare[/color]");
   EXPECT_EQ(skill->_skillName->_quality->SelectedIndex(), 4);
   EXPECT_EQ(skill->_skillIcon->_icon->Url(), "flare_icon");
   EXPECT_EQ(skill->_skillIcon->_rank->SelectedIndex(), 4);

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "platform/uitk/Controller.h"
-#include "platform/uitk/GObject.h"
 #include "platform/uitk/ControllerPage.h"
+#include "platform/uitk/GObject.h"
 
 namespace gear {
 

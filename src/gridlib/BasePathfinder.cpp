@@ -85,8 +85,8 @@ std::vector<Point> BasePathfinder::Trace(const PathingNode& node) {
   return path;
 }
 
-std::optional<std::vector<Point>> BasePathfinder::FindPath(Point start, Point goal, IGrid& grid,
-                                                           IExtraCheck* extraCheck, IExtraGoal* extraGoal) {
+std::optional<std::vector<Point>> BasePathfinder::FindPath(Point start, Point goal, IGrid& grid, IExtraCheck* extraCheck,
+                                                           IExtraGoal* extraGoal) {
   _start = start;
   _goal = goal;
   _grid = &grid;

@@ -28,7 +28,8 @@ Box BoxGrid::Bounds(const std::vector<Box>& boxes) {
     if (!b.Finite()) continue;
     const float l = std::min(b.left, b.right), r = std::max(b.left, b.right);
     const float t = std::min(b.top, b.bottom), d = std::max(b.top, b.bottom);
-    out = any ? Box(std::min(out.left, l), std::min(out.top, t), std::max(out.right, r), std::max(out.bottom, d)) : Box(l, t, r, d);
+    out =
+        any ? Box(std::min(out.left, l), std::min(out.top, t), std::max(out.right, r), std::max(out.bottom, d)) : Box(l, t, r, d);
     any = true;
   }
   return out;

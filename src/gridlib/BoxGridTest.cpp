@@ -51,10 +51,10 @@ TEST(BoxGridTest, EveryBoxTheQueryMeetsIsAnsweredOnceInOrder) {
     Box bounds;
     int columns, rows;
   };
-  for (const Case& c : {Case{"the boxes' own bounds", BoxGrid::Bounds(boxes), 24, 24},
-                        Case{"bounds smaller than the boxes", Box(200, 200, 600, 600), 10, 7},
-                        Case{"one cell", BoxGrid::Bounds(boxes), 1, 1},
-                        Case{"more cells than boxes", BoxGrid::Bounds(boxes), 400, 3}}) {
+  for (const Case& c :
+       {Case{"the boxes' own bounds", BoxGrid::Bounds(boxes), 24, 24},
+        Case{"bounds smaller than the boxes", Box(200, 200, 600, 600), 10, 7}, Case{"one cell", BoxGrid::Bounds(boxes), 1, 1},
+        Case{"more cells than boxes", BoxGrid::Bounds(boxes), 400, 3}}) {
     SCOPED_TRACE(c.what);
     BoxGrid grid;
     grid.Build(boxes, c.bounds, c.columns, c.rows);

@@ -56,10 +56,10 @@ class StaticBlockData final : public ICellData {
 class SquareFlowCell final : public ICellData {
  public:
   static constexpr std::string_view ClassName = "SquareFlowCell";
-  platform::Vector3 dir;           // slide direction preferred against rawDir
-  std::int32_t neighbourCount = 0; // baked by the map-making tool; 2 stops a move into the wall
-  platform::Vector3 rawDir;        // unit direction away from the wall
-  std::int32_t packLevel = 0;      // not stored, not copied, not read
+  platform::Vector3 dir;            // slide direction preferred against rawDir
+  std::int32_t neighbourCount = 0;  // baked by the map-making tool; 2 stops a move into the wall
+  platform::Vector3 rawDir;         // unit direction away from the wall
+  std::int32_t packLevel = 0;       // not stored, not copied, not read
 
   CellBakeType BakeType() const override { return CellBakeType::AUTO; }
   std::shared_ptr<ICellData> Clone() const override {

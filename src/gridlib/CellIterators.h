@@ -42,8 +42,7 @@ class NeighbourCells final : public CellEnumerator<DataType, Address> {
  public:
   using SchemeType = Scheme<DataType, Address>;
 
-  explicit NeighbourCells(std::shared_ptr<SchemeType> targetScheme)
-      : CellEnumerator<DataType, Address>(std::move(targetScheme)) {
+  explicit NeighbourCells(std::shared_ptr<SchemeType> targetScheme) : CellEnumerator<DataType, Address>(std::move(targetScheme)) {
     mGridType = this->mScheme->gridType;
     mNeighboursCnt = this->mScheme->sideCnt;
     mDirection = CellSide(0, mNeighboursCnt);

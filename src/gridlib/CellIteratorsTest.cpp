@@ -51,10 +51,9 @@ TEST(MapCellsTest, RingsOutwardFromTheOrigin) {
   gridlib::MapCells<gridlib::EmptyData, Point> it(map.get(), LineScheme());
   it.SetAddress({5, 5});
   const std::vector<Point> rings = WalkCells(it, 25);
-  const std::vector<Point> expected = {
-      {0, 0},   {-1, -1}, {0, -1}, {1, -1}, {1, 0},  {1, 1},  {0, 1},  {-1, 1}, {-1, 0},
-      {-2, -2}, {-1, -2}, {0, -2}, {1, -2}, {2, -2}, {2, -1}, {2, 0},  {2, 1},  {2, 2},
-      {1, 2},   {0, 2},   {-1, 2}, {-2, 2}, {-2, 1}, {-2, 0}, {-2, -1}};
+  const std::vector<Point> expected = {{0, 0},   {-1, -1}, {0, -1}, {1, -1}, {1, 0},  {1, 1},  {0, 1},  {-1, 1}, {-1, 0},
+                                       {-2, -2}, {-1, -2}, {0, -2}, {1, -2}, {2, -2}, {2, -1}, {2, 0},  {2, 1},  {2, 2},
+                                       {1, 2},   {0, 2},   {-1, 2}, {-2, 2}, {-2, 1}, {-2, 0}, {-2, -1}};
   EXPECT_EQ(rings, Shifted(expected, {5, 5}));
 }
 
@@ -98,7 +97,7 @@ TEST(LineCellsTest, CellsAlongASegment) {
       {{5, 0, 0}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}},
       {{1, 2, 0}, {{0, 0}, {0, 1}, {1, 1}, {1, 2}}},
       {{3, 3, 0}, {{0, 0}, {0, 0}, {1, 1}, {2, 2}, {2, 2}, {2, 2}, {3, 3}}},  // halves go to the even neighbour
-      {{-2.6f, 1, 9}, {{0, 0}, {-1, 0}, {-1, 1}, {-2, 1}}},                 // z plays no part
+      {{-2.6f, 1, 9}, {{0, 0}, {-1, 0}, {-1, 1}, {-2, 1}}},                   // z plays no part
   };
   for (const Case& c : cases) {
     line.SetLine({0, 0, 5}, c.end);
@@ -111,7 +110,7 @@ TEST(LineCellsTest, AMissedEndRunsToTheBound) {
   gridlib::LineCells<gridlib::EmptyData> line(map.get(), LineScheme());
   line.SetLine({0, 0, 0}, {10, 3, 0});
   const std::vector<Point> cells = WalkCells(line);
-  const std::vector<Point> head = {{0, 0}, {1, 0}, {2, 0}, {2, 1},  {3, 1},  {4, 1},  {5, 1}, {6, 1},
+  const std::vector<Point> head = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {3, 1},  {4, 1},  {5, 1}, {6, 1},
                                    {7, 1}, {7, 2}, {8, 2}, {9, 2}, {10, 2}, {11, 2}, {11, 3}};
   ASSERT_EQ(cells.size(), 499u);
   EXPECT_EQ(std::vector<Point>(cells.begin(), cells.begin() + 15), head);

@@ -22,9 +22,12 @@
 namespace gridlib {
 
 class GridMap;
-template <class DataType, class Address> class CellPointer;
-template <class DataType, class Address> class NeighbourCells;
-template <class DataType, class Address> class MapCells;
+template <class DataType, class Address>
+class CellPointer;
+template <class DataType, class Address>
+class NeighbourCells;
+template <class DataType, class Address>
+class MapCells;
 
 // The common handle under which a grid caches schemes of different data types.
 // Schemes are always shared (std::make_shared): the pointers and iterators
@@ -81,9 +84,7 @@ class SquareScheme : public Scheme<DataType, Point> {
     this->sideCnt = sides;
   }
   Point ToDataGridCoord(Point coord) const override { return coord; }
-  platform::Vector2 GetOrthogonalPosition(Point a) const override {
-    return {static_cast<float>(a.X), static_cast<float>(a.Y)};
-  }
+  platform::Vector2 GetOrthogonalPosition(Point a) const override { return {static_cast<float>(a.X), static_cast<float>(a.Y)}; }
   Point GetAddress(platform::Vector2 orthoPos) const override { return SquareAddress(orthoPos); }
   CellAllignment GetCellAlignment() const override { return CellAllignment::Vertical; }
 };
@@ -92,21 +93,28 @@ class SquareScheme : public Scheme<DataType, Point> {
 template <class DataType>
 class SquareAdressingScheme final : public detail::SquareScheme<DataType> {
  public:
-  explicit SquareAdressingScheme(std::shared_ptr<DataGrid<DataType>> grid)
-      : detail::SquareScheme<DataType>(std::move(grid), 8) {}
+  explicit SquareAdressingScheme(std::shared_ptr<DataGrid<DataType>> grid) : detail::SquareScheme<DataType>(std::move(grid), 8) {}
 
   // A direction that is none of the eight (count other than 8) reads as BottomLeft.
   Point GetNeighbour(Point c, CellSide direction) const override {
     if (direction.mDirCnt == 8) {
       switch (direction.mSideIdx) {
-        case 1: return {c.X, WrapSub(c.Y, 1)};
-        case 2: return {WrapAdd(c.X, 1), WrapSub(c.Y, 1)};
-        case 3: return {WrapAdd(c.X, 1), c.Y};
-        case 4: return {WrapAdd(c.X, 1), WrapAdd(c.Y, 1)};
-        case 5: return {c.X, WrapAdd(c.Y, 1)};
-        case 6: return {WrapSub(c.X, 1), WrapAdd(c.Y, 1)};
-        case 7: return {WrapSub(c.X, 1), c.Y};
-        default: break;
+        case 1:
+          return {c.X, WrapSub(c.Y, 1)};
+        case 2:
+          return {WrapAdd(c.X, 1), WrapSub(c.Y, 1)};
+        case 3:
+          return {WrapAdd(c.X, 1), c.Y};
+        case 4:
+          return {WrapAdd(c.X, 1), WrapAdd(c.Y, 1)};
+        case 5:
+          return {c.X, WrapAdd(c.Y, 1)};
+        case 6:
+          return {WrapSub(c.X, 1), WrapAdd(c.Y, 1)};
+        case 7:
+          return {WrapSub(c.X, 1), c.Y};
+        default:
+          break;
       }
     }
     return {WrapSub(c.X, 1), WrapSub(c.Y, 1)};
@@ -123,11 +131,16 @@ class SquareSideAdressingScheme final : public detail::SquareScheme<DataType> {
   Point GetNeighbour(Point c, CellSide direction) const override {
     if (direction.mDirCnt == 4) {
       switch (direction.mSideIdx) {
-        case 0: return {c.X, WrapSub(c.Y, 1)};
-        case 1: return {WrapAdd(c.X, 1), c.Y};
-        case 2: return {c.X, WrapAdd(c.Y, 1)};
-        case 3: return {WrapSub(c.X, 1), c.Y};
-        default: break;
+        case 0:
+          return {c.X, WrapSub(c.Y, 1)};
+        case 1:
+          return {WrapAdd(c.X, 1), c.Y};
+        case 2:
+          return {c.X, WrapAdd(c.Y, 1)};
+        case 3:
+          return {WrapSub(c.X, 1), c.Y};
+        default:
+          break;
       }
     }
     return c;

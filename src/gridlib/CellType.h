@@ -19,9 +19,9 @@ struct CellType {
   std::int32_t mType = 0;
 
   constexpr CellType() = default;
-  constexpr CellType(std::int32_t value) : mType(value) {}  // NOLINT: converts as the system does
+  constexpr CellType(std::int32_t value) : mType(value) {}                             // NOLINT: converts as the system does
   constexpr CellType(CellDataType value) : mType(static_cast<std::int32_t>(value)) {}  // NOLINT
-  constexpr operator std::int32_t() const { return mType; }  // NOLINT
+  constexpr operator std::int32_t() const { return mType; }                            // NOLINT
 
   constexpr std::int32_t GetHashCode() const { return mType; }
   std::string ToString() const;
@@ -38,9 +38,9 @@ struct ExtraType {
   std::int32_t mType = 0;
 
   constexpr ExtraType() = default;
-  constexpr ExtraType(std::int32_t value) : mType(value) {}  // NOLINT
+  constexpr ExtraType(std::int32_t value) : mType(value) {}                              // NOLINT
   constexpr ExtraType(ExtraDataType value) : mType(static_cast<std::int32_t>(value)) {}  // NOLINT
-  constexpr operator std::int32_t() const { return mType; }  // NOLINT
+  constexpr operator std::int32_t() const { return mType; }                              // NOLINT
 
   constexpr std::int32_t GetHashCode() const { return mType; }
   std::string ToString() const;

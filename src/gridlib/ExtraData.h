@@ -34,7 +34,7 @@ class ExtraData : public IExtraData {};
 class SceneObject final : public ExtraData<SceneObject> {
  public:
   static constexpr std::string_view ClassName = "SceneObject";
-  std::string res;             // model resource
+  std::string res;  // model resource
   platform::Vector3 position;
 };
 

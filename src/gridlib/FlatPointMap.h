@@ -64,7 +64,7 @@ class FlatPointMap {
     std::uint32_t stamp = 0;
   };
 
-  std::size_t Index(Point key) const { return PointHash{}(key) & mask_; }
+  std::size_t Index(Point key) const { return PointHash{}(key)&mask_; }
 
   void Grow() {
     std::vector<Slot> old = std::move(slots_);

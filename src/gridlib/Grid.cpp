@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace gridlib {
 
 Grid::Grid() { ReflectHelper::Init(); }

@@ -64,8 +64,8 @@ class Grid : public GridBase {
       mDataGrids.emplace_back(cellType, grid);
     }
     if (grid->GetDataType() != typeid(T)) {
-      throw std::runtime_error(" input: " + std::string(T::ClassName) + " !=  register: " +
-                               std::string(grid->GetDataTypeName()) + " ");
+      throw std::runtime_error(" input: " + std::string(T::ClassName) + " !=  register: " + std::string(grid->GetDataTypeName()) +
+                               " ");
     }
     return std::static_pointer_cast<DataGrid<T>>(grid);
   }

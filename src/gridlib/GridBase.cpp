@@ -10,9 +10,12 @@ namespace {
 
 std::string GridTypeText(GridType type) {
   switch (type) {
-    case GridType::Hex: return "Hex";
-    case GridType::Square: return "Square";
-    case GridType::Rhombus: return "Rhombus";
+    case GridType::Hex:
+      return "Hex";
+    case GridType::Square:
+      return "Square";
+    case GridType::Rhombus:
+      return "Rhombus";
   }
   return std::to_string(static_cast<std::int32_t>(type));
 }
@@ -64,12 +67,17 @@ std::shared_ptr<GridMap> GridBase::CreateGridMap() {
   int sides = 0;
   switch (gridType) {
     case GridType::Square:
-    case GridType::Rhombus: sides = 4; break;
-    case GridType::Hex: sides = 6; break;
-    default: return mGridMap;
+    case GridType::Rhombus:
+      sides = 4;
+      break;
+    case GridType::Hex:
+      sides = 6;
+      break;
+    default:
+      return mGridMap;
   }
-  auto map = std::make_shared<GridMap>(gridType, platform::Vector2(planeSizeX, planeSizeY), sides,
-                                       platform::Vector2(unit, unit2));
+  auto map =
+      std::make_shared<GridMap>(gridType, platform::Vector2(planeSizeX, planeSizeY), sides, platform::Vector2(unit, unit2));
   map->SetCenter({0, 0});
   return map;
 }
@@ -83,9 +91,15 @@ void GridBase::RefresnMap() {
 void GridBase::RefreshMapCenter() {
   if (!mGridMap) return;
   switch (centerType) {
-    case MapCenterType::BottomLeftCell: GridHelper::FirstCellToPosition(*this, mPosition); break;
-    case MapCenterType::CenterCell: GridHelper::MapCenterCellToPosition(*this, mPosition); break;
-    default: mGridMap->SetCenter({mPosition.x, mPosition.y}); break;
+    case MapCenterType::BottomLeftCell:
+      GridHelper::FirstCellToPosition(*this, mPosition);
+      break;
+    case MapCenterType::CenterCell:
+      GridHelper::MapCenterCellToPosition(*this, mPosition);
+      break;
+    default:
+      mGridMap->SetCenter({mPosition.x, mPosition.y});
+      break;
   }
   mMaxPoint = GetCellPointer(mGridMap->TopRight()).GetAddress();
 }

@@ -46,7 +46,7 @@ class GridBase {
   std::string gridName;
   std::string flag;
   GridType gridType = GridType::Hex;
-  float unit = 0;   // square: half the side of a cell
+  float unit = 0;  // square: half the side of a cell
   float unit2 = 0;
   float planeSizeX = 0;
   float planeSizeY = 0;

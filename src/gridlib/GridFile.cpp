@@ -101,8 +101,7 @@ bool DecodeCells(std::span<const std::uint8_t> bytes, IDataGrid& grid) {
   for (const auto& entry : msg.mData) {
     const Point p = FromWire(entry.key);
     if (target->IsInside(p)) {
-      throw GridFileError("[GridSerializer] data grid of " + std::string(Cell::ClassName) + ": cell " + p.ToString() +
-                          " twice");
+      throw GridFileError("[GridSerializer] data grid of " + std::string(Cell::ClassName) + ": cell " + p.ToString() + " twice");
     }
     target->SetData(p, entry.value ? FromWire(*entry.value) : nullptr);
   }
@@ -177,8 +176,8 @@ void FillGroups(const WireContainer& w, ExtraDataContainer<T>& container) {
   for (const auto& group : w.dict) {
     const std::int32_t key = group.key();
     if (container.HasGroup(key)) {
-      throw GridFileError("[GridSerializer] container of " + std::string(T::ClassName) + ": group " +
-                          std::to_string(key) + " twice");
+      throw GridFileError("[GridSerializer] container of " + std::string(T::ClassName) + ": group " + std::to_string(key) +
+                          " twice");
     }
     auto& list = container.Group(key);
     for (const auto& element : group.value) list.push_back(FromWire(element));
@@ -225,8 +224,7 @@ void DecodeDataGridPayload(std::span<const std::uint8_t> bytes, IDataGrid& grid)
   if (DecodeCells<StaticBlockData, wire::StaticBlockGrid>(bytes, grid)) return;
   if (DecodeCells<SquareFlowCell, wire::SquareFlowGrid>(bytes, grid)) return;
   if (DecodeCells<TemplateGrid, wire::TemplateGridGrid>(bytes, grid)) return;
-  throw GridFileError("[GridSerializer] a data grid of " + std::string(grid.GetDataTypeName()) +
-                      " has no message form");
+  throw GridFileError("[GridSerializer] a data grid of " + std::string(grid.GetDataTypeName()) + " has no message form");
 }
 
 std::vector<std::uint8_t> EncodeDataGridPayload(IDataGrid& grid) {
@@ -234,8 +232,7 @@ std::vector<std::uint8_t> EncodeDataGridPayload(IDataGrid& grid) {
   if (EncodeCells<StaticBlockData, wire::StaticBlockGrid>(grid, out)) return out;
   if (EncodeCells<SquareFlowCell, wire::SquareFlowGrid>(grid, out)) return out;
   if (EncodeCells<TemplateGrid, wire::TemplateGridGrid>(grid, out)) return out;
-  throw GridFileError("[GridSerializer] a data grid of " + std::string(grid.GetDataTypeName()) +
-                      " has no message form");
+  throw GridFileError("[GridSerializer] a data grid of " + std::string(grid.GetDataTypeName()) + " has no message form");
 }
 
 void DecodeExtraPayload(std::span<const std::uint8_t> bytes, IExtraDataContainer& container) {
@@ -318,8 +315,7 @@ void Grid::ExtraContainerAfterDeserialize() {
     if (!FindExtra(entry.cellType)) extraDict.emplace_back(entry.cellType, std::move(container));
   });
   if (mExtraSerializerList.size() != extraDict.size()) {
-    platform::Debug::Log("[GridSerializer] ExtraContainerAfterDeserialize error  GridID " + std::to_string(id) +
-                         " Type:Grid ");
+    platform::Debug::Log("[GridSerializer] ExtraContainerAfterDeserialize error  GridID " + std::to_string(id) + " Type:Grid ");
   }
   mExtraSerializerList.clear();
 }

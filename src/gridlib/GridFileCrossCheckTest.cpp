@@ -60,8 +60,7 @@ class GridFileCrossCheckTest : public ::testing::Test {
 std::string AsString(const Bytes& b) { return {b.begin(), b.end()}; }
 
 TEST_F(GridFileCrossCheckTest, FieldTablesDescribeWhatProtocReads) {
-  const pbproto::MessageRegistry schema(
-      {gridlib::wire::detail::kGridFileSchema, gridlib::wire::detail::kGridFileSchemaCount});
+  const pbproto::MessageRegistry schema({gridlib::wire::detail::kGridFileSchema, gridlib::wire::detail::kGridFileSchemaCount});
   ASSERT_GT(schema.Messages().size(), 20u);
   for (const pbproto::MessageDescriptor* d : schema.Messages()) {
     const gp::Descriptor* type = pool_->FindMessageTypeByName(d->fullName);
@@ -93,8 +92,8 @@ TEST_F(GridFileCrossCheckTest, PayloadsAreWrittenAsLibprotobufWritesThem) {
   const gp::Message& part = r->GetMessage(*root, d->FindFieldByName("grid"));
   const gp::Reflection* pr = part.GetReflection();
   const std::map<int, std::string> gridTypes = {{1, "TemplateGridGrid"}, {2, "StaticBlockGrid"}, {3, "SquareFlowGrid"}};
-  const std::map<int, std::string> extraTypes = {{1, "IExtraDataContainer"}, {20, "IExtraDataContainer"},
-                                                 {21, "IExtraDataContainer"}};
+  const std::map<int, std::string> extraTypes = {
+      {1, "IExtraDataContainer"}, {20, "IExtraDataContainer"}, {21, "IExtraDataContainer"}};
   for (const auto& [listName, types] : {std::pair{"mSerializerList", gridTypes}, std::pair{"mExtraSerializerList", extraTypes}}) {
     const gp::FieldDescriptor* list = part.GetDescriptor()->FindFieldByName(listName);
     ASSERT_EQ(pr->FieldSize(part, list), 3) << listName;
@@ -111,8 +110,10 @@ TEST_F(GridFileCrossCheckTest, PayloadsAreWrittenAsLibprotobufWritesThem) {
 
   // The static-block payload's second cell is (-1, 0), as libprotobuf reads it.
   const gp::Message& blocks = pr->GetRepeatedMessage(part, part.GetDescriptor()->FindFieldByName("mSerializerList"), 0);
-  const auto payload = Parse("StaticBlockGrid", blocks.GetReflection()->GetString(blocks, blocks.GetDescriptor()->FindFieldByName("bytes")));
-  const gp::Message& cell = payload->GetReflection()->GetRepeatedMessage(*payload, payload->GetDescriptor()->FindFieldByName("mData"), 1);
+  const auto payload =
+      Parse("StaticBlockGrid", blocks.GetReflection()->GetString(blocks, blocks.GetDescriptor()->FindFieldByName("bytes")));
+  const gp::Message& cell =
+      payload->GetReflection()->GetRepeatedMessage(*payload, payload->GetDescriptor()->FindFieldByName("mData"), 1);
   const gp::Message& key = cell.GetReflection()->GetMessage(cell, cell.GetDescriptor()->FindFieldByName("key"));
   EXPECT_EQ(key.GetReflection()->GetInt32(key, key.GetDescriptor()->FindFieldByName("X")), -1);
 }

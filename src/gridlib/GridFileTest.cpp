@@ -28,9 +28,8 @@ struct LogTap {
         [this](const std::string& message, const std::string&, platform::LogType) { lines.push_back(message); });
   }
   std::size_t Count(const std::string& prefix) const {
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.rfind(prefix, 0) == 0;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
   }
 };
 LogTap& Logs() {
@@ -119,9 +118,9 @@ TEST(GridFileTest, RootFieldsBeforeOrAfterTheGridPart) {
 
 TEST(GridFileTest, UnknownFieldsAndUnregisteredCellTypesAreSkipped) {
   const Bytes blocks = Cat({BlockGrid({Cell(1, 1, Cat({Var(1, 1), Var(9, 5)}))}), Var(7, 3)});
-  const Bytes file = Cat({SquareHeader(), Var(40, 1), F32(12, 2),
-                          GridPart({Entry(7, BlockGrid({Cell(0, 0, {})})), Cat({Entry(2, blocks), Var(5, 9)})}),
-                          Len(30, Bytes{1, 2, 3})});
+  const Bytes file =
+      Cat({SquareHeader(), Var(40, 1), F32(12, 2),
+           GridPart({Entry(7, BlockGrid({Cell(0, 0, {})})), Cat({Entry(2, blocks), Var(5, 9)})}), Len(30, Bytes{1, 2, 3})});
   const auto grid = Load(file);
   ASSERT_EQ(grid->mDataGrids.size(), 1u);
   EXPECT_EQ(grid->mDataGrids[0].first, gridlib::CellType(2));

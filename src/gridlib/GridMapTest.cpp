@@ -17,7 +17,9 @@ std::shared_ptr<gridlib::SquareAdressingScheme<T>> SquareScheme(std::shared_ptr<
   return std::make_shared<gridlib::SquareAdressingScheme<T>>(std::move(grid));
 }
 
-auto EndlessScheme() { return SquareScheme<gridlib::EmptyData>(std::make_shared<gridlib::EndlessDataGrid<gridlib::EmptyData>>()); }
+auto EndlessScheme() {
+  return SquareScheme<gridlib::EmptyData>(std::make_shared<gridlib::EndlessDataGrid<gridlib::EmptyData>>());
+}
 
 void ExpectNearVec(Vector2 actual, Vector2 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-6f);
@@ -32,14 +34,10 @@ TEST(SquareAdressingSchemeTest, AddressesTruncateTowardZero) {
   };
   const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {{1.49f, 2.5f}, {1, 3}},
-      {{0.49f, 0.5f}, {0, 1}},
-      {{-0.7f, 0}, {0, 0}},
-      {{-1.2f, 0}, {0, 0}},  // -0.7 truncates to 0: up to a cell below 0 still reads 0
-      {{-1.6f, 0}, {-1, 0}},
-      {{std::nanf(""), 0}, Point::Empty()},
-      {{0, inf}, Point::Empty()},
-      {{3e9f, 0}, Point::Empty()},  // beyond 32 bits
+      {{1.49f, 2.5f}, {1, 3}},    {{0.49f, 0.5f}, {0, 1}},
+      {{-0.7f, 0}, {0, 0}},       {{-1.2f, 0}, {0, 0}},  // -0.7 truncates to 0: up to a cell below 0 still reads 0
+      {{-1.6f, 0}, {-1, 0}},      {{std::nanf(""), 0}, Point::Empty()},
+      {{0, inf}, Point::Empty()}, {{3e9f, 0}, Point::Empty()},  // beyond 32 bits
   };
   for (const Case& c : cases) EXPECT_EQ(scheme->GetAddress(c.ortho), c.address) << c.ortho.x << ", " << c.ortho.y;
   EXPECT_EQ(scheme->GetCellAlignment(), gridlib::CellAllignment::Vertical);
@@ -76,7 +74,7 @@ TEST(CellPointerTest, OrthoPositionsAndTryGetData) {
 
   std::shared_ptr<gridlib::StaticBlockData> out = block;
   EXPECT_FALSE(cell.TryGetData({9, 9}, out));
-  EXPECT_EQ(out, block);  // left as the caller set it
+  EXPECT_EQ(out, block);                      // left as the caller set it
   EXPECT_EQ(cell.GetAddress(), Point(9, 9));  // moved all the same
   out.reset();
   EXPECT_TRUE(cell.TryGetData({2, 4}, out));

@@ -54,9 +54,8 @@ TEST(GridPlacementTest, BottomLeftCellPutsCellZeroOnTheAnchor) {
     Point p;
     bool valid;
   };
-  const Case cases[] = {{{0, 0}, true},   {{9, 5}, true},   {{9, 0}, true},    {{0, 5}, true},
-                        {{10, 0}, false}, {{0, 6}, false},  {{-1, 0}, false},  {{0, -1}, false},
-                        {Point::Empty(), false}};
+  const Case cases[] = {{{0, 0}, true},  {{9, 5}, true},   {{9, 0}, true},   {{0, 5}, true},         {{10, 0}, false},
+                        {{0, 6}, false}, {{-1, 0}, false}, {{0, -1}, false}, {Point::Empty(), false}};
   for (const Case& c : cases) EXPECT_EQ(grid->IsValid(c.p), c.valid) << c.p.ToString();
 }
 
@@ -167,7 +166,9 @@ TEST(GridWallSlideTest, MoveAdjustWall) {
 TEST(GridFailureTest, MessagesOfTheLookUps) {
   Grid fresh;
   fresh.id = 12;
-  EXPECT_EQ(ThrownMessage([&] { fresh.GetPoint({0, 0, 0}); }),
+  EXPECT_EQ(ThrownMessage([&] {
+              fresh.GetPoint({0, 0, 0});
+            }),
             "[GridBase] id:12 GetCellPointer  mGridMap 尚未初始化. Use Api 'IsOk' before or 组件按钮  'RefreshForce'");
   EXPECT_FALSE(fresh.IsOk());
   EXPECT_FALSE(fresh.IsValid({0, 0}));
@@ -251,7 +252,7 @@ TEST(GridResizeTest, TheCopySharesDataObjectsInsideTheNewBounds) {
   EXPECT_TRUE(newBlocks->IsInside({1, 1}));
   EXPECT_FALSE(newBlocks->IsInside({9, 5}));
   EXPECT_EQ(grid->FindDataGrid(gridlib::CellDataType::SquareFlow), nullptr);  // none of its cells remain
-  EXPECT_NE(grid->BlockPointer().mScheme, before);  // the cached cursors were dropped
+  EXPECT_NE(grid->BlockPointer().mScheme, before);                            // the cached cursors were dropped
   EXPECT_EQ(grid->MaxPoint(), Point(10, 4));
 }
 

@@ -19,7 +19,14 @@ enum class MapCenterType : std::int32_t { BottomLeftCell = 0, CenterCell = 1, Ab
 enum class CellAllignment : std::int32_t { Horizontal = 0, Vertical = 1 };
 enum class CellSideType : std::int32_t { HexHorizontal = 0, HexVertical = 1, Square = 2, SquareSide = 3, Rhombus = 4 };
 enum class SquareCellNeighbours : std::int32_t {
-  BottomLeft = 0, Bottom = 1, BottomRight = 2, Right = 3, TopRight = 4, Top = 5, TopLeft = 6, Left = 7,
+  BottomLeft = 0,
+  Bottom = 1,
+  BottomRight = 2,
+  Right = 3,
+  TopRight = 4,
+  Top = 5,
+  TopLeft = 6,
+  Left = 7,
 };
 enum class SquareCellSideNeighbours : std::int32_t { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
@@ -79,8 +86,7 @@ struct Point {
 // neighbouring cells spread over the buckets (GetHashCode stays the system's).
 struct PointHash {
   std::size_t operator()(Point p) const {
-    std::uint64_t k = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.X)) << 32) |
-                      static_cast<std::uint32_t>(p.Y);
+    std::uint64_t k = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.X)) << 32) | static_cast<std::uint32_t>(p.Y);
     k ^= k >> 33;  // the finaliser of MurmurHash3
     k *= 0xff51afd7ed558ccdULL;
     k ^= k >> 33;

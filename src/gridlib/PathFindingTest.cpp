@@ -84,8 +84,13 @@ TEST(SearchGridTest, EdgeCasesOfTheSearch) {
       {"a blocked goal from elsewhere", 10, 10, {{5, 5}}, {0, 0}, {5, 5}, std::nullopt},
       {"starting on a blocked goal", 10, 10, {{5, 5}}, {5, 5}, {5, 5}, std::vector<Point>{{5, 5}}},
       {"a goal outside the map", 10, 10, {}, {0, 0}, {12, 0}, std::nullopt},
-      {"a walled-off goal", 10, 10, {{7, 0}, {7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}, {7, 7}, {7, 8}, {7, 9}},
-       {0, 0}, {9, 9}, std::nullopt},
+      {"a walled-off goal",
+       10,
+       10,
+       {{7, 0}, {7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}, {7, 7}, {7, 8}, {7, 9}},
+       {0, 0},
+       {9, 9},
+       std::nullopt},
   };
   for (const Case& c : cases) {
     auto grid = PathGrid(c.w, c.h, c.blocked);
@@ -108,8 +113,10 @@ TEST(SearchGridTest, PathsAroundWallsStayOnWalkableCells) {
       {"a diagonal stopped by a corner", {{2, 1}}, {0, 0}, {3, 3}},
       {"a wall with a gap", {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 6}, {5, 8}, {5, 9}}, {0, 0}, {9, 0}},
       {"from a blocked start", {{0, 0}, {3, 3}, {3, 4}}, {0, 0}, {8, 6}},
-      {"a room with a door", {{3, 3}, {4, 3}, {5, 3}, {6, 3}, {3, 4}, {6, 4}, {3, 5}, {6, 5}, {3, 6}, {5, 6}, {6, 6}},
-       {0, 0}, {4, 4}},
+      {"a room with a door",
+       {{3, 3}, {4, 3}, {5, 3}, {6, 3}, {3, 4}, {6, 4}, {3, 5}, {6, 5}, {3, 6}, {5, 6}, {6, 6}},
+       {0, 0},
+       {4, 4}},
   };
   for (const Case& c : cases) {
     auto grid = PathGrid(10, 10, c.blocked);
@@ -227,8 +234,8 @@ TEST(FastPriorityQueueTest, TiesRemovalAndUpdates) {
   for (int i = 0; i < 8; ++i) q.Enqueue(&nodes[i], priorities[i]);  // past its first room of 4
   EXPECT_EQ(q.Count(), 8);
   q.Remove(&nodes[4]);
-  q.UpdatePriority(&nodes[0], 0.25f);  // up
-  q.UpdatePriority(&nodes[6], 9);      // down
+  q.UpdatePriority(&nodes[0], 0.25f);                            // up
+  q.UpdatePriority(&nodes[6], 9);                                // down
   EXPECT_EQ(Drain(q), (std::vector<int>{0, 1, 3, 7, 2, 5, 6}));  // equal priorities in enqueue order
 
   // The enqueue counter keeps running across Clear: a re-enqueued node goes after older equals.

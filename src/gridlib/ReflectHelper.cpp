@@ -63,8 +63,8 @@ void ReflectHelper::Init() {
   std::call_once(gInitOnce, [] {
     SetUp();
     IsInitedFlag = true;
-    platform::Debug::Log("[ReflectHelper]  " + std::to_string(SchemeGridTypeCount()) + " " +
-                         std::to_string(DataGridTypeCount()) + " ");
+    platform::Debug::Log("[ReflectHelper]  " + std::to_string(SchemeGridTypeCount()) + " " + std::to_string(DataGridTypeCount()) +
+                         " ");
   });
 }
 
@@ -146,8 +146,8 @@ void ReflectHelper::AddExtraSubType(std::int32_t fieldNum, std::type_index dataT
   Tables().ExtraSubTypes.emplace(fieldNum, dataType);
 }
 
-void ReflectHelper::InitExtraConfig(ExtraType extraType, CellType linkType, bool shouldResetBeforeBake,
-                                    bool idAutoIncrement, bool isAutoClear) {
+void ReflectHelper::InitExtraConfig(ExtraType extraType, CellType linkType, bool shouldResetBeforeBake, bool idAutoIncrement,
+                                    bool isAutoClear) {
   std::lock_guard lock(Tables().lockOjb);
   Tables().extraConfigDict.insert_or_assign(extraType.mType,
                                             ExtraConfig{linkType, shouldResetBeforeBake, idAutoIncrement, isAutoClear});

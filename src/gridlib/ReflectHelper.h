@@ -89,8 +89,8 @@ class ReflectHelper {
   }
   template <class T>
   static void RegisterExtraType(ExtraType dataType) {
-    RegisterExtraDataContainer(
-        typeid(T), {typeid(T), "ExtraDataContainer", [] { return std::make_unique<ExtraDataContainer<T>>(); }});
+    RegisterExtraDataContainer(typeid(T),
+                               {typeid(T), "ExtraDataContainer", [] { return std::make_unique<ExtraDataContainer<T>>(); }});
     RegisterExtraType(dataType, typeid(T));
   }
   // Adds ExtraDataContainer<T> under the container base's field fieldNum unless known.

@@ -28,8 +28,7 @@ void SearchGrid::IterNeighbours(Point point, std::vector<Point>& out) {
   out.emplace_back(WrapSub(point.X, 1), point.Y);
 }
 
-std::optional<std::vector<platform::Vector3>> SearchGrid::SearchPathSync(Point start, Point end,
-                                                                         IExtraCheck* extraGrid,
+std::optional<std::vector<platform::Vector3>> SearchGrid::SearchPathSync(Point start, Point end, IExtraCheck* extraGrid,
                                                                          IExtraGoal* extraGoal) {
   _pathFinderSync->Reset();
   const auto path = _pathFinderSync->FindPath(start, end, *this, extraGrid, extraGoal);

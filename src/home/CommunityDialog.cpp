@@ -132,9 +132,7 @@ void CommunityDialog::ReClose() {
   Close();
 }
 
-void CommunityDialog::Track(const char* goodId) {
-  sdk::TrackHelper::TrackDialog(dialogName, 1, goodId);
-}
+void CommunityDialog::Track(const char* goodId) { sdk::TrackHelper::TrackDialog(dialogName, 1, goodId); }
 
 void CommunityDialog::Show() {
   using namespace detail_CommunityDialog;
@@ -168,7 +166,9 @@ void CommunityDialog::Show() {
         Track("guanfangqun");
       }
       break;
-    default: sdk::SDKHelper::HideWXGameClubBtn(); break;
+    default:
+      sdk::SDKHelper::HideWXGameClubBtn();
+      break;
   }
   ShowRedDot();
 }

@@ -17,9 +17,9 @@
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
+#include "ui/testing/TapMask.h"
 #include "unlock/SysFuncHelper.h"
 #include "widget/SharedCells.h"
-#include "ui/testing/TapMask.h"
 
 namespace home {
 namespace {
@@ -59,7 +59,8 @@ class CommunityDialogTest : public ::testing::Test {
   std::vector<std::string> GoodIds() const {
     std::vector<std::string> out;
     for (const auto& e : tracking_->Events()) {
-      if (e.name == "click" && e.properties.value("ui_name", "") == "CommunityDialog") out.push_back(e.properties.value("good_id", ""));
+      if (e.name == "click" && e.properties.value("ui_name", "") == "CommunityDialog")
+        out.push_back(e.properties.value("good_id", ""));
     }
     return out;
   }

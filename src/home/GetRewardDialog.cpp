@@ -29,12 +29,18 @@ constexpr int kEaseQuadInOut = 6;
 
 item::ItemCellKind KindOfStyle(config::ItemStyle style) {
   switch (style) {
-    case config::ItemStyle::Piece: return item::ItemCellKind::Piece;
-    case config::ItemStyle::Hero: return item::ItemCellKind::Role;
-    case config::ItemStyle::Equip: return item::ItemCellKind::Equip;
-    case config::ItemStyle::Relic: return item::ItemCellKind::TreasureItem;
-    case config::ItemStyle::Gem: return item::ItemCellKind::GemStone;
-    default: return item::ItemCellKind::Item;
+    case config::ItemStyle::Piece:
+      return item::ItemCellKind::Piece;
+    case config::ItemStyle::Hero:
+      return item::ItemCellKind::Role;
+    case config::ItemStyle::Equip:
+      return item::ItemCellKind::Equip;
+    case config::ItemStyle::Relic:
+      return item::ItemCellKind::TreasureItem;
+    case config::ItemStyle::Gem:
+      return item::ItemCellKind::GemStone;
+    default:
+      return item::ItemCellKind::Item;
   }
 }
 
@@ -210,8 +216,8 @@ void GetRewardDialog::FlyItems(float interval, float flyTime, float alpha, std::
     if (self->_style) self->_style->SetVisible(true);
   };
   // The target is the bag button's position plus (70, 50).
-  widget::GTweenerTool::CreatFlyItem(Content, platform::Vector2{70, 50}, _itemInfos, _start, _bagBtn, interval, flyTime, 85, alpha, arrived,
-                                     std::move(finish));
+  widget::GTweenerTool::CreatFlyItem(Content, platform::Vector2{70, 50}, _itemInfos, _start, _bagBtn, interval, flyTime, 85,
+                                     alpha, arrived, std::move(finish));
   if (_bagBtn) {
     widget::FlyData fade({0, 0}, {1, 1}, data::ClientParameterFields::GetRewardAlphaTime, 0, _bagBtn->weak_from_this(),
                          widget::TweenPropType::Alpha);

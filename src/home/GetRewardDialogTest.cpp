@@ -9,8 +9,8 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
 #include "ui/UIHelper.h"
-#include "unlock/SysFuncHelper.h"
 #include "ui/testing/TapMask.h"
+#include "unlock/SysFuncHelper.h"
 
 namespace home {
 namespace {
@@ -56,8 +56,8 @@ TEST_F(RewardDialogTest, ARewardPushOpensTheDialogWithOneCellPerRewardOfTheClass
     const char* url;
     std::int32_t id;
   };
-  const std::vector<Expect> cells = {{"ui://Common/Unit_Item", 1001},        {"ui://Main/Unit_Piece", 4001},
-                                     {"ui://Main/Unit_Role", 6004},          {"ui://Main/Unit_Role", 6005},
+  const std::vector<Expect> cells = {{"ui://Common/Unit_Item", 1001},         {"ui://Main/Unit_Piece", 4001},
+                                     {"ui://Main/Unit_Role", 6004},           {"ui://Main/Unit_Role", 6005},
                                      {"ui://Common/Unit_TreasureItem", 7001}, {"ui://Common/Unit_Item", 1001}};
   for (std::size_t i = 0; i < cells.size(); ++i) {
     platform::GObject* cell = dialog->_list->GetItemAt(static_cast<int>(i));
@@ -112,13 +112,13 @@ TEST_F(RewardDialogTest, OnlyTheGeneralShowTypesOpenTheDialogAndTheirOwnFeatures
     bool opens;
     bool kept;
   };
-  const std::vector<Case> cases = {{0, true, true}, {4, true, true}, {2, false, true},
+  const std::vector<Case> cases = {{0, true, true},   {4, true, true},    {2, false, true},
                                    {7, false, false}, {13, false, false}, {23, true, true}};
   auto& node = bed_.Agent().Get<item::ItemShowData>();
   for (const Case& c : cases) {
     node.LastShowInfos.clear();
-    bed_.Push("ItemShowNotify", R"({"showType": )" + std::to_string(c.showType) +
-                                    R"(, "infoList": [{"ItemID": 2001, "Num": 2}]})");
+    bed_.Push("ItemShowNotify",
+              R"({"showType": )" + std::to_string(c.showType) + R"(, "infoList": [{"ItemID": 2001, "Num": 2}]})");
     bed_.StepFrames(3);
     EXPECT_EQ(bed_.Dialog<GetRewardDialog>("GetRewardDialog") != nullptr, c.opens) << c.showType;
     EXPECT_EQ(node.LastShowInfos.size(), c.kept ? 1u : 0u) << c.showType;
@@ -263,8 +263,7 @@ TEST_F(RewardDialogTest, TheGoldenCarrotVariantShowsEachRewardWithItsStateInTheA
   EXPECT_EQ(dialog->FitCount(), 3);
   ASSERT_NE(dialog->_list->GetItemAt(1), nullptr);
   EXPECT_EQ(dialog->_list->GetItemAt(1)->ResourceURL(), GetRewardDialog::kGoldenCarrotItem);
-  EXPECT_EQ(RewardCarrotCell::shown,
-            (std::vector<std::pair<std::int32_t, std::int32_t>>{{2001, 1}, {2001, 2}, {2001, 3}}));
+  EXPECT_EQ(RewardCarrotCell::shown, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2001, 1}, {2001, 2}, {2001, 3}}));
   dialog->ClickBack();
   EXPECT_EQ(closed, 1);
   platform::UIPackage::RemovePackage("Activity1023_GoldenCarrotTracking");

@@ -7,8 +7,8 @@
 #include "home/building/BuildingData.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/idle/TrainingData.h"
-#include "home/wall/WallData.h"
 #include "home/sysfunc/EntrySysFuncs.h"
+#include "home/wall/WallData.h"
 #include "ui/UIDialogManager.h"
 
 namespace home {

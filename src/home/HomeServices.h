@@ -5,8 +5,8 @@
 // neutrally (nothing shown, nothing to do, false), so the screens run headless until
 // their neighbours land.
 //
-//   home::HomeServices::Get().idle.setGamePause = [](bool pause, bool stopRender) { IdleHelper::SetGamePause(pause, stopRender); };
-//   home::HomeServices::Get().clan.hadClan = [] { return ClanHelper::HadClan(); };
+//   home::HomeServices::Get().idle.setGamePause = [](bool pause, bool stopRender) { IdleHelper::SetGamePause(pause, stopRender);
+//   }; home::HomeServices::Get().clan.hadClan = [] { return ClanHelper::HadClan(); };
 #pragma once
 
 #include <cstdint>
@@ -170,7 +170,6 @@ struct HomeServices {
     // The hero (Red flag), equipment, master, mining or pet nodes changed this frame.
     std::function<bool()> changed;
   } heroes;
-
 
   // ---- Feature entry handlers of the welfare, rank, championship, advert and service entries ----
 

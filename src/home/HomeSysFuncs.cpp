@@ -5,9 +5,9 @@
 
 #include "clan/ClanHelper.h"
 #include "clan/ClanRedPacketData.h"
-#include "config/rules/Camp.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
+#include "config/rules/Camp.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "data/TableManager.h"
@@ -43,9 +43,7 @@ void LockTip(const unlock::DefaultSysFunc& handler) {
   if (handler.Config()) unlock::SystemUnlockHelper::ShowLockMessage(handler.Config()->Desc);
 }
 
-platform::Task<> LoadGroup(std::vector<std::string> names) {
-  co_await data::TableManager::Instance().LoadTables(names);
-}
+platform::Task<> LoadGroup(std::vector<std::string> names) { co_await data::TableManager::Instance().LoadTables(names); }
 
 // The bag or a balance changed this frame.
 bool BagOrMoneyChanged() {

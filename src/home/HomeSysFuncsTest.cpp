@@ -33,8 +33,10 @@ TEST_F(HomeRedDotTest, TheHeroDotTakesTheFirstRosterReasonThenTheArtifacts) {
   struct Case {
     bool mainHero, newHero, master, artifact, dot;
   };
-  const std::vector<Case> cases = {{false, false, false, false, false}, {true, false, false, false, true},
-                                   {false, true, false, false, true},   {false, false, true, false, true},
+  const std::vector<Case> cases = {{false, false, false, false, false},
+                                   {true, false, false, false, true},
+                                   {false, true, false, false, true},
+                                   {false, false, true, false, true},
                                    {false, false, false, true, true}};
   HomeServices::Heroes& heroes = HomeServices::Get().heroes;
   auto& shown = bed_.Agent().Get<item::ItemShowData>();
@@ -43,8 +45,7 @@ TEST_F(HomeRedDotTest, TheHeroDotTakesTheFirstRosterReasonThenTheArtifacts) {
     heroes.masterCanUpgrade = [c] { return c.master; };
     heroes.seatHeroArtifact = [c] { return c.artifact; };
     shown.isNewRed = c.newHero;
-    EXPECT_EQ(RedDotOf(config::SystemUnlockID::Hero), c.dot)
-        << c.mainHero << c.newHero << c.master << c.artifact;
+    EXPECT_EQ(RedDotOf(config::SystemUnlockID::Hero), c.dot) << c.mainHero << c.newHero << c.master << c.artifact;
   }
 }
 

@@ -1,8 +1,8 @@
 #include "home/HomeTabWidget.h"
 
+#include "config/SystemUnlockTable.h"
 #include "config/rules/Camp.h"
 #include "config/rules/Contest.h"
-#include "config/SystemUnlockTable.h"
 #include "core/EnumTraits.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"

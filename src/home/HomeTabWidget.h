@@ -24,7 +24,7 @@ namespace home {
 class HomeTabWidget : public ui::UIDialog {
  public:
   static constexpr std::array<config::SystemUnlockID, 7> kTabIds = {
-      config::SystemUnlockID::Main,  config::SystemUnlockID::Hero,  config::SystemUnlockID::AssistNav,
+      config::SystemUnlockID::Main,     config::SystemUnlockID::Hero,  config::SystemUnlockID::AssistNav,
       config::SystemUnlockID::Building, config::SystemUnlockID::World, config::SystemUnlockID::Tribe,
       config::SystemUnlockID::SlgWorld};
 

@@ -2,18 +2,18 @@
 
 #include "config/rules/Camp.h"
 #include "config/rules/Contest.h"
+#include "core/GameTime.h"
 #include "data/params/SubMessageKey_1.h"
 #include "home/HomeServices.h"
 #include "home/HomeSysFuncs.h"
 #include "home/HomeTabWidget.h"
 #include "home/testing/HomeTestBed.h"
 #include "login/HomeTabHelper.h"
-#include "net/messages/building.pb.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
+#include "net/messages/building.pb.h"
 #include "net/messages/playervalue.pb.h"
 #include "net/messages/talent.pb.h"
-#include "core/GameTime.h"
 #include "platform/uitk/Controller.h"
 #include "player/PlayerValueData.h"
 #include "player/UserLocalStorageHelper.h"
@@ -47,7 +47,10 @@ M TabBarLastSent(HomeTestBed& bed, std::string_view name) {
 TEST(HomeTabTest, TabTapsOpenTheirScreensSendTheirRequestsAndSelectTheirTab) {
   HomeTestBed bed;
   std::vector<std::int32_t> asked;
-  HomeServices::Get().buildings.hasRecord = [&](std::int32_t id) { asked.push_back(id); return false; };
+  HomeServices::Get().buildings.hasRecord = [&](std::int32_t id) {
+    asked.push_back(id);
+    return false;
+  };
   ASSERT_NE(bed.LogInToHome(), nullptr);
   auto bar = bed.TabBar();
   ASSERT_NE(bar, nullptr);
@@ -107,12 +110,11 @@ TEST(HomeTabTest, TheWorldMapTabIsRefusedWithTheTipOfTheMapsState) {
     std::int32_t openSeason;
     const char* tip;  // null: the map opens
   };
-  const std::vector<Case> cases = {
-      {false, false, true, 1, "SLGWillComeTip"},     // the season has come, the map not yet
-      {false, false, false, 4, "SlgWorldLockTips"},  // an earlier season goes on to the camp check
-      {true, false, true, 4, "SLGWorldTmpClose"},
-      {true, true, false, 4, "SlgWorldLockTips"},
-      {true, true, true, 4, nullptr}};
+  const std::vector<Case> cases = {{false, false, true, 1, "SLGWillComeTip"},     // the season has come, the map not yet
+                                   {false, false, false, 4, "SlgWorldLockTips"},  // an earlier season goes on to the camp check
+                                   {true, false, true, 4, "SLGWorldTmpClose"},
+                                   {true, true, false, 4, "SlgWorldLockTips"},
+                                   {true, true, true, 4, nullptr}};
   for (const Case& c : cases) {
     HomeServices::WorldMap& map = HomeServices::Get().worldMap;
     map.isSlgOpened = [c] { return c.opened; };
@@ -264,8 +266,7 @@ TEST(HomeTabBarTest, TheHelpBubbleAsksForHelpAndTheWorldMapStyleFollowsTheSeason
   ASSERT_TRUE(login::LoginTestBed::Tap(bar->_isFin));
   EXPECT_EQ(campHelp, 1);
   ASSERT_TRUE(bed.StepUntil([&] { return bed.Received("TalentRequest") == 1; }));
-  EXPECT_EQ(TabBarLastSent<pbproto::TalentRequest>(bed, "TalentRequest").reqType,
-            pbproto::TalentRequestType::TalentRequestHelp);
+  EXPECT_EQ(TabBarLastSent<pbproto::TalentRequest>(bed, "TalentRequest").reqType, pbproto::TalentRequestType::TalentRequestHelp);
   // As every research request: the research notice's subscription prompt, and today's mark.
   ASSERT_NE(player::UserLocalStorageHelper::Current(), nullptr);
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::SubMessageKey_1, 0), 1);

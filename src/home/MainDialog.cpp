@@ -83,8 +83,7 @@ void MainDialog::InitComponent() {
   if (_chest) _chest->OnClick().Add([this](platform::EventContext&) { OnOpenTraining(); });
   if (_money) _money->SetShowList(data::ClientParameterFields::DefaultMoneyList);
   if (!subscribed_) {
-    unlock::DefaultSysFunc::OnSysFuncState().Add(
-        detail_MainDialog::SysFuncStateHandler::Bind<&MainDialog::Register>(this));
+    unlock::DefaultSysFunc::OnSysFuncState().Add(detail_MainDialog::SysFuncStateHandler::Bind<&MainDialog::Register>(this));
     subscribed_ = true;
   }
   if (_redPacketShow) _redPacketShow->OnClick().Add([this](platform::EventContext&) { OnRedPacketShowClick(); });
@@ -212,9 +211,7 @@ void MainDialog::RefreshSlgChapter() {
   if (const auto& assign = HomeServices::Get().panels.assignSlgChapter) assign(*_slgChapter, chapterId);
 }
 
-void MainDialog::OnRedPacketShowClick() {
-  DialogByName::Open("RegionRedPacketListDialog").Forget();
-}
+void MainDialog::OnRedPacketShowClick() { DialogByName::Open("RegionRedPacketListDialog").Forget(); }
 
 void MainDialog::OnOpenTraining() {
   if (const auto& open = HomeServices::Get().panels.openTraining) open();

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "config/SystemUnlock.h"
 #include "config/SlgChapterTable.h"
+#include "config/SystemUnlock.h"
 #include "home/HomeServices.h"
-#include "player/testing/PlayerTestBed.h"
 #include "home/HomeSysFuncs.h"
 #include "home/MainDialog.h"
 #include "home/testing/HomeTestBed.h"
 #include "login/HomeData.h"
 #include "login/HomeTabHelper.h"
 #include "platform/uitk/Controller.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
 #include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
@@ -117,7 +117,7 @@ TEST(MainScreenTest, AnUnlockedFeaturesChatTextIsPostedOnceAndTheScreenLetsGoOfT
   ASSERT_TRUE(bed.StepUntil([&] { return !posted.empty(); }));
   EXPECT_EQ(posted, std::vector<std::string>{"Mail is open"});
   unlock::DefaultSysFunc::OnSysFuncState().Invoke("Mail is open", true);
-  unlock::DefaultSysFunc::OnSysFuncState().Invoke("", true);             // a feature without a chat text
+  unlock::DefaultSysFunc::OnSysFuncState().Invoke("", true);                 // a feature without a chat text
   unlock::DefaultSysFunc::OnSysFuncState().Invoke("Shop is closed", false);  // a lock is not announced
   EXPECT_EQ(posted.size(), 1u);
 
@@ -169,8 +169,7 @@ TEST(MainScreenPanelTest, TheWorldMapChapterPanelShowsTheNextChapterUntilEveryCh
   HomeTestBed bed;
   std::vector<std::int32_t> assigned;
   HomeServices::Get().panels.assignSlgChapter = [&](platform::GObject&, std::int32_t id) { assigned.push_back(id); };
-  player::LoadCsvText(config::SlgChapterTable::Instance(),
-                      "ID,Name\nint32,string\nid,name\n,\n1,First\n2,Second\n");
+  player::LoadCsvText(config::SlgChapterTable::Instance(), "ID,Name\nint32,string\nid,name\n,\n1,First\n2,Second\n");
   auto main = bed.LogInToHome();
   ASSERT_NE(main, nullptr);
   ASSERT_NE(main->_slgChapter, nullptr);

@@ -22,8 +22,8 @@
 #include "player/UITextHelper.h"
 #include "ui/TextDialog.h"
 #include "ui/TextDialogHelper.h"
-#include "widget/LoadingDialog.h"
 #include "ui/testing/TapMask.h"
+#include "widget/LoadingDialog.h"
 
 namespace home {
 namespace {
@@ -41,7 +41,9 @@ class LoadingDialogTest : public ::testing::Test {
   }
   void TearDown() override { config::ClientParameterTable::LoadingMinFadeOutTime = minFade_; }
   std::shared_ptr<widget::LoadingDialog> Cover() const { return bed_.Dialog<widget::LoadingDialog>("LoadingDialog"); }
-  bool WaitGone() { return bed_.StepUntil([&] { return !Cover(); }); }
+  bool WaitGone() {
+    return bed_.StepUntil([&] { return !Cover(); });
+  }
   float minFade_ = 0;
   SharedDialogsTestBed bed_;
 };
@@ -106,11 +108,11 @@ class VIPServiceDialogTest : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
-  void Serve(const std::string& bytes) {
-    std::ofstream(fs::path(root_) / "qr" / "png" / "linux.png", std::ios::binary) << bytes;
-  }
+  void Serve(const std::string& bytes) { std::ofstream(fs::path(root_) / "qr" / "png" / "linux.png", std::ios::binary) << bytes; }
   static std::string Png() { return SharedDialogsTestBed::Fixture("qr.png"); }
-  void SetClockSeconds(std::int64_t seconds) { bed_.Home().Login().Loop().Player().Clock().SetUnixTimeNs(seconds * 1000000000LL); }
+  void SetClockSeconds(std::int64_t seconds) {
+    bed_.Home().Login().Loop().Player().Clock().SetUnixTimeNs(seconds * 1000000000LL);
+  }
   std::shared_ptr<VIPServiceDialog> OpenService() {
     auto dialog = bed_.Open<VIPServiceDialog>("VIPServiceDialog");
     EXPECT_TRUE(dialog && dialog->_download && dialog->_dialogType && dialog->qrLoader);

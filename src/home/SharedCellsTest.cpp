@@ -21,9 +21,9 @@
 #include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIPackageManager.h"
 #include "player/UITextHelper.h"
+#include "ui/testing/TapMask.h"
 #include "widget/SharedCells.h"
 #include "widget/SharedDialogs.h"
-#include "ui/testing/TapMask.h"
 
 namespace home {
 namespace {

@@ -54,8 +54,7 @@ bool SystemPopupSysFunc::OtherSystemCfgLoaded() {
 
 void SystemPopupSysFunc::UpdateRedPoint(bool) {
   if (!core::ISceneHelper::Current().InScene(core::SceneType::Home) || ui::UIHelper::IsOpeningUI()) return;
-  if (platform::Time::CurrentTime() - ui::UIDialogManager::LastCloseTime <
-      config::ClientParameterTable::SystemPopupInterval)
+  if (platform::Time::CurrentTime() - ui::UIDialogManager::LastCloseTime < config::ClientParameterTable::SystemPopupInterval)
     return;
   // Off the main tab adverts stop for the rest of the play period.
   if (login::HomeTabHelper::GetHomeTab() != config::SystemUnlockID::Main) _openAdCount = MaxOpenAdCount;

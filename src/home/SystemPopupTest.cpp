@@ -68,7 +68,8 @@ class SystemPopupTest : public ::testing::Test {
     ASSERT_TRUE(bed_.StepUntil([&] { return Handler() && Handler()->IsUnlock(); }));
   }
   std::shared_ptr<SystemPopupSysFunc> Handler() {
-    return std::dynamic_pointer_cast<SystemPopupSysFunc>(unlock::SysFuncHelper::GetFuncImplt(config::SystemUnlockID::SystemPopup, 0));
+    return std::dynamic_pointer_cast<SystemPopupSysFunc>(
+        unlock::SysFuncHelper::GetFuncImplt(config::SystemUnlockID::SystemPopup, 0));
   }
   int Opened(const std::string& name) const {
     int n = 0;
@@ -92,7 +93,8 @@ class SystemPopupTest : public ::testing::Test {
   void SetAccountAge(double days) {
     const auto created = static_cast<std::int64_t>(static_cast<double>(net::ServerTimeHelper::unixTime()) - days * 86400);
     bed_.Home().Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "level": 12,
-        "seasonID": 1, "createTime": )" + std::to_string(created) + "}}");
+        "seasonID": 1, "createTime": )" + std::to_string(created) +
+                                             "}}");
   }
   SharedDialogsTestBed bed_;
 };

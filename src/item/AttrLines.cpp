@@ -10,8 +10,8 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GBasicControls.h"
-#include "ui/VFXOneShot.h"
 #include "player/UITextHelper.h"
+#include "ui/VFXOneShot.h"
 
 namespace item {
 
@@ -20,25 +20,26 @@ namespace detail_AttrLines {
 platform::GTextField* Text(platform::GComponent* c, std::string_view name) {
   return c ? dynamic_cast<platform::GTextField*>(c->GetChild(name)) : nullptr;
 }
-platform::Controller* Ctrl(platform::GComponent* c, std::string_view name) {
-  return c ? c->GetController(name) : nullptr;
-}
+platform::Controller* Ctrl(platform::GComponent* c, std::string_view name) { return c ? c->GetController(name) : nullptr; }
 void Set(platform::GTextField* t, const std::string& text) {
   if (t) t->SetText(text);
 }
 core::FormatArg Arg(const AttrValue& v) {
   switch (v.kind) {
-    case AttrValue::Kind::Int: return core::FormatArg(static_cast<std::int64_t>(v.value));
-    case AttrValue::Kind::Double: return core::FormatArg(v.value);
-    default: return core::FormatArg(nullptr);
+    case AttrValue::Kind::Int:
+      return core::FormatArg(static_cast<std::int64_t>(v.value));
+    case AttrValue::Kind::Double:
+      return core::FormatArg(v.value);
+    default:
+      return core::FormatArg(nullptr);
   }
 }
 std::string ValueText(const std::string& attrname, const AttrValue& v) {
   return player::UITextHelper::GetAttrValue(attrname, Arg(v));
 }
 // num2 of an upgrade line: the shown percentage, else the difference.
-void SetChange(platform::GTextField* num2, const std::string& attrname, const AttrValue& value1,
-               const AttrValue& value2, const AttrValue& showValue, bool always) {
+void SetChange(platform::GTextField* num2, const std::string& attrname, const AttrValue& value1, const AttrValue& value2,
+               const AttrValue& showValue, bool always) {
   if (!showValue.IsNull()) {
     Set(num2, core::CompositeFormat::Format("{0:p0}", showValue.value));
   } else if (!value2.IsNull() || always) {
@@ -49,7 +50,10 @@ void SetChange(platform::GTextField* num2, const std::string& attrname, const At
 }  // namespace detail_AttrLines
 
 UnitAttrLine::UnitAttrLine(platform::GComponent* c)
-    : state(detail_AttrLines::Ctrl(c, "state")), style(detail_AttrLines::Ctrl(c, "style")), attr(detail_AttrLines::Text(c, "attr")), num(detail_AttrLines::Text(c, "num")) {}
+    : state(detail_AttrLines::Ctrl(c, "state")),
+      style(detail_AttrLines::Ctrl(c, "style")),
+      attr(detail_AttrLines::Text(c, "attr")),
+      num(detail_AttrLines::Text(c, "num")) {}
 
 void UnitAttrLine::SetAttr(int index, const std::string& attrname, const AttrValue& value) {
   platform::uitk::SelectPage(state, index);
@@ -64,7 +68,9 @@ void UnitAttrLine::SetAttr(int index, std::int32_t attrType, const AttrValue& va
 }
 
 UnitAttrLine2::UnitAttrLine2(platform::GComponent* c)
-    : title(detail_AttrLines::Text(c, "title")), num(detail_AttrLines::Text(c, "num")), state(detail_AttrLines::Ctrl(c, "state")) {}
+    : title(detail_AttrLines::Text(c, "title")),
+      num(detail_AttrLines::Text(c, "num")),
+      state(detail_AttrLines::Ctrl(c, "state")) {}
 
 void UnitAttrLine2::SetAttr(int index, std::int32_t attrType, const AttrValue& value) {
   std::string name = player::UITextHelper::GetAttrName(attrType, false);
@@ -83,7 +89,8 @@ void UnitAttrLine2::SetAttr(int index, std::int32_t attrType, const AttrValue& v
   platform::uitk::SelectPage(state, index);
 }
 
-UnitAttrLine3::UnitAttrLine3(platform::GComponent* c) : state(detail_AttrLines::Ctrl(c, "state")), attr(detail_AttrLines::Text(c, "attr")), num(detail_AttrLines::Text(c, "num")) {}
+UnitAttrLine3::UnitAttrLine3(platform::GComponent* c)
+    : state(detail_AttrLines::Ctrl(c, "state")), attr(detail_AttrLines::Text(c, "attr")), num(detail_AttrLines::Text(c, "num")) {}
 
 void UnitAttrLine3::SetAttr(const std::string& attrname, const AttrValue& value) {
   detail_AttrLines::Set(attr, player::UITextHelper::GetAttrName(attrname, false));
@@ -114,8 +121,8 @@ void UnitAttrUpLine::SetAttr(int index, const std::string& attrname, const AttrV
   detail_AttrLines::Set(num3, detail_AttrLines::ValueText(attrname, value2));
 }
 
-void UnitAttrUpLine::SetStar(std::int32_t s1, std::int32_t s2, std::int32_t PreLine, std::int32_t spcStar,
-                             std::int32_t substar, std::int32_t awake) {
+void UnitAttrUpLine::SetStar(std::int32_t s1, std::int32_t s2, std::int32_t PreLine, std::int32_t spcStar, std::int32_t substar,
+                             std::int32_t awake) {
   platform::uitk::SelectPage(state, 0);
   if (star1) star1->SetStar(s1, PreLine, spcStar, substar, awake);
   if (star2) star2->SetStar(s2, PreLine, spcStar, substar, awake);
@@ -133,7 +140,11 @@ void UnitAttrUpLine::SetStyle(int value) { platform::uitk::SelectPage(style, val
 void UnitAttrUpLine::SetColor(int value) { platform::uitk::SelectPage(color, value); }
 
 UnitAttrUpLine2::UnitAttrUpLine2(platform::GComponent* c)
-    : state(detail_AttrLines::Ctrl(c, "state")), attr(detail_AttrLines::Text(c, "attr")), num1(detail_AttrLines::Text(c, "num1")), num2(detail_AttrLines::Text(c, "num2")), num3(detail_AttrLines::Text(c, "num3")) {}
+    : state(detail_AttrLines::Ctrl(c, "state")),
+      attr(detail_AttrLines::Text(c, "attr")),
+      num1(detail_AttrLines::Text(c, "num1")),
+      num2(detail_AttrLines::Text(c, "num2")),
+      num3(detail_AttrLines::Text(c, "num3")) {}
 
 void UnitAttrUpLine2::SetAttr(int index, const std::string& attrname, const AttrValue& value1, const AttrValue& value2,
                               const AttrValue& showValue) {
@@ -152,7 +163,9 @@ void UnitAttrUpLine2::SetNoAttr(const std::string& attrname, std::int64_t value1
 }
 
 RelicUnitAttrUpLine::RelicUnitAttrUpLine(platform::GComponent* c)
-    : txtTitle(detail_AttrLines::Text(c, "txtTitle")), txtBeforeValue(detail_AttrLines::Text(c, "txtBeforeValue")), txtAfterValue(detail_AttrLines::Text(c, "txtAfterValue")) {}
+    : txtTitle(detail_AttrLines::Text(c, "txtTitle")),
+      txtBeforeValue(detail_AttrLines::Text(c, "txtBeforeValue")),
+      txtAfterValue(detail_AttrLines::Text(c, "txtAfterValue")) {}
 
 void RelicUnitAttrUpLine::SetAttr(const std::string& attrname, const AttrValue& value1, const AttrValue& value2) {
   detail_AttrLines::Set(txtTitle, player::UITextHelper::GetAttrName(attrname, false));
@@ -160,7 +173,8 @@ void RelicUnitAttrUpLine::SetAttr(const std::string& attrname, const AttrValue& 
   if (!value2.IsNull()) detail_AttrLines::Set(txtAfterValue, detail_AttrLines::ValueText(attrname, value2));
 }
 
-UnitAttrUpStar2::UnitAttrUpStar2(platform::GComponent* c) : equipStar(detail_AttrLines::Text(c, "equipStar")), equipdesc(detail_AttrLines::Text(c, "equipdesc")) {}
+UnitAttrUpStar2::UnitAttrUpStar2(platform::GComponent* c)
+    : equipStar(detail_AttrLines::Text(c, "equipStar")), equipdesc(detail_AttrLines::Text(c, "equipdesc")) {}
 
 void UnitAttrUpStar2::SetAttr(std::int32_t Star, std::int32_t skillId) {
   detail_AttrLines::Set(equipStar, player::UITextHelper::GetStr("XStar", Star));

@@ -79,11 +79,11 @@ class UnitAttrUpLine {
   void SetAttr(int index, const std::string& attrname, const AttrValue& value1, const AttrValue& value2,
                const AttrValue& showValue);
   // state page 0; the two star widgets (bound by the owner) show star1 and star2.
-  void SetStar(std::int32_t star1, std::int32_t star2, std::int32_t PreLine, std::int32_t spcStar,
-               std::int32_t substar, std::int32_t awake);
+  void SetStar(std::int32_t star1, std::int32_t star2, std::int32_t PreLine, std::int32_t spcStar, std::int32_t substar,
+               std::int32_t awake);
   // state page 6; both star widgets show star1, with awakening awake1 and awake2.
-  void SetAwake(std::int32_t star1, std::int32_t awake1, std::int32_t awake2, std::int32_t PreLine,
-                std::int32_t spcStar, std::int32_t substar);
+  void SetAwake(std::int32_t star1, std::int32_t awake1, std::int32_t awake2, std::int32_t PreLine, std::int32_t spcStar,
+                std::int32_t substar);
   void SetLvState(int lvState);
   void SetStyle(int style);
   void SetColor(int color);

@@ -145,8 +145,7 @@ class RaceSlotProbe : public IRaceAttrColor {
 };
 
 TEST_F(AttrLinesTest, RaceSlotsLightUpForABonusTheLineUpReaches) {
-  player::LoadCsvText(config::HeroTable::Instance(),
-                      "ID,Race\nint32,HeroRaceType\nid,race\n,\n1,1\n2,1\n3,1\n4,2\n");
+  player::LoadCsvText(config::HeroTable::Instance(), "ID,Race\nint32,HeroRaceType\nid,race\n,\n1,1\n2,1\n3,1\n4,2\n");
   player::LoadCsvText(config::GroupAdditionTable::Instance(),
                       "ID,Races,RaceNum\nint32,List<int32>,int32\nid,races,racenum\n,,\n10,\"1,3\",3\n");
   std::array<RaceSlotProbe, 5> slots;

@@ -22,8 +22,7 @@ class BuyHelper {
   static std::int64_t GetMoneyNum(core::GameAgentBase& agent, std::int32_t itemId);
   static bool IsEnoughBuy(core::GameAgentBase& agent, std::int32_t itemId, std::int64_t needNum);
   // Owned plus `extraNum` (covered otherwise, as by material already chosen) reaches the need.
-  static bool IsEnoughAddExtraBuy(core::GameAgentBase& agent, std::int32_t itemId, std::int32_t needNum,
-                                  std::int32_t extraNum);
+  static bool IsEnoughAddExtraBuy(core::GameAgentBase& agent, std::int32_t itemId, std::int32_t needNum, std::int32_t extraNum);
   // Every pair affordable (a list of fewer than 2 entries is). At the first short pair: false,
   // and with showJump the item source dialog of that id opens (not awaited).
   static bool IsEnoughBuyList(core::GameAgentBase& agent, std::span<const std::int32_t> list, bool showJump);

@@ -19,7 +19,8 @@ class BuyHelperTest : public ::testing::Test {
   BuyHelperTest() {
     // A second currency (9) that the money push never names.
     config::ItemTable::Instance().Unload();
-    player::LoadCsvText(config::ItemTable::Instance(), ReadFixture("items/Item.csv") + "9,Stars,100,3,,Far,0,0,0,,0,1,icon/star,0,0\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        ReadFixture("items/Item.csv") + "9,Stars,100,3,,Far,0,0,0,,0,1,icon/star,0,0\n");
     bed_.LogIn("t-ann");
   }
   std::shared_ptr<ItemSourceDialog> SourceBox() {
@@ -49,11 +50,11 @@ TEST_F(BuyHelperTest, CostListsCheckWholePairsOnly) {
   };
   const Case cases[] = {
       {{}, true},
-      {{777}, true},                  // one entry: no pair
-      {{2001, 7, 777}, true},         // the odd trailing entry is ignored
+      {{777}, true},           // one entry: no pair
+      {{2001, 7, 777}, true},  // the odd trailing entry is ignored
       {{2001, 7, 1, 50}, true},
       {{2001, 7, 1, 51}, false},
-      {{777, 0}, true},               // no row owns 0, which a need of 0 meets
+      {{777, 0}, true},  // no row owns 0, which a need of 0 meets
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BuyHelper::IsEnoughBuyList(bed_.Agent(), c.list, false), c.enough) << c.list.size();

@@ -91,17 +91,15 @@ ForceHelper::AttrDict ForceHelper::GetHeroAttrs(const IForceHero& wrapInfo, Merg
                       config::HeroAwakeTable::Instance().Get(wrapInfo.AwakeLevel()), flag);
 }
 
-ForceHelper::AttrDict ForceHelper::GetHeroAttrs(const IForceHero& wrapInfo, const config::HeroGrade* gradecfg,
-                                                MergeFlag flag) {
+ForceHelper::AttrDict ForceHelper::GetHeroAttrs(const IForceHero& wrapInfo, const config::HeroGrade* gradecfg, MergeFlag flag) {
   return CalHeroAttrs(config::HeroLevelTable::Instance().Get(wrapInfo.Level()), detail_ForceHelper::QualityRow(wrapInfo),
                       detail_ForceHelper::StarRow(wrapInfo.Star(), wrapInfo.SubStar()), gradecfg,
                       config::HeroAwakeTable::Instance().Get(wrapInfo.AwakeLevel()), flag);
 }
 
-ForceHelper::AttrDict ForceHelper::GetHeroAttrs(const IForceHero& wrapInfo, const config::HeroStar* starcfg,
-                                                MergeFlag flag) {
-  return CalHeroAttrs(config::HeroLevelTable::Instance().Get(wrapInfo.Level()), detail_ForceHelper::QualityRow(wrapInfo),
-                      starcfg, config::HeroGradeTable::Instance().Get(wrapInfo.Grade()),
+ForceHelper::AttrDict ForceHelper::GetHeroAttrs(const IForceHero& wrapInfo, const config::HeroStar* starcfg, MergeFlag flag) {
+  return CalHeroAttrs(config::HeroLevelTable::Instance().Get(wrapInfo.Level()), detail_ForceHelper::QualityRow(wrapInfo), starcfg,
+                      config::HeroGradeTable::Instance().Get(wrapInfo.Grade()),
                       config::HeroAwakeTable::Instance().Get(wrapInfo.AwakeLevel()), flag);
 }
 
@@ -184,28 +182,23 @@ std::vector<pbproto::AttributeInfo> ForceHelper::FilterAttr(const std::vector<pb
   return list;
 }
 
-std::vector<player::AttrCell> ForceHelper::CalHeroDiffStarAttrs(const IForceHero& wrapInfo,
-                                                                const config::HeroStar* nextcfg) {
+std::vector<player::AttrCell> ForceHelper::CalHeroDiffStarAttrs(const IForceHero& wrapInfo, const config::HeroStar* nextcfg) {
   if (!nextcfg) return {};
   const config::HeroStar* current = detail_ForceHelper::StarRow(wrapInfo.Star(), wrapInfo.SubStar());
-  return player::AttrConfigHelper::GenDiffAttrs(config::HeroStar::StaticClass(),
-                                                current ? data::RootOf(*current) : nullptr, data::RootOf(*nextcfg),
-                                                nullptr, true, false);
+  return player::AttrConfigHelper::GenDiffAttrs(config::HeroStar::StaticClass(), current ? data::RootOf(*current) : nullptr,
+                                                data::RootOf(*nextcfg), nullptr, true, false);
 }
 
-std::vector<player::AttrCell> ForceHelper::CalHeroDiffAwakAttrs(const IForceHero& wrapInfo,
-                                                                const config::HeroAwake* nextcfg) {
+std::vector<player::AttrCell> ForceHelper::CalHeroDiffAwakAttrs(const IForceHero& wrapInfo, const config::HeroAwake* nextcfg) {
   const config::HeroAwake* current = config::HeroAwakeTable::Instance().Get(wrapInfo.AwakeLevel());
   if (!current) return {};
   return player::AttrConfigHelper::GenDiffAttrs(config::HeroAwake::StaticClass(), data::RootOf(*current),
                                                 nextcfg ? data::RootOf(*nextcfg) : nullptr, nullptr, true, false);
 }
 
-std::vector<player::AttrCell> ForceHelper::CalHeroDiffGradeAttrs(const IForceHero& wrapInfo,
-                                                                 const config::HeroGrade* nextcfg) {
-  return player::AttrConfigHelper::GenDiffAttrs<config::HeroGrade>(GetHeroAttrs(wrapInfo, MergeFlag::None),
-                                                                   GetHeroAttrs(wrapInfo, nextcfg, MergeFlag::None),
-                                                                   nextcfg, false);
+std::vector<player::AttrCell> ForceHelper::CalHeroDiffGradeAttrs(const IForceHero& wrapInfo, const config::HeroGrade* nextcfg) {
+  return player::AttrConfigHelper::GenDiffAttrs<config::HeroGrade>(
+      GetHeroAttrs(wrapInfo, MergeFlag::None), GetHeroAttrs(wrapInfo, nextcfg, MergeFlag::None), nextcfg, false);
 }
 
 }  // namespace item

@@ -38,26 +38,28 @@ class ForceHelperTest : public ::testing::Test {
     player::LoadCsvText(config::AttributeTextTable::Instance(),
                         "Attr,Index,ForceFactor\nstring,int32,double\nattr,index,forcefactor\n,,\n"
                         "Attack,0,2\nHPMax,1,0.3\nCombatDefenseFinal,124,10\n");
-    player::LoadCsvText(config::HeroTable::Instance(),
-                        "ID,IsRare,MaxStar\nint32,int32,int32\nid,israre,maxstar\n,,\n7,1,4\n");
-    player::LoadCsvText(config::HeroStarTable::Instance(),
-                        "Star,SubStar,Attack,HPMax,AttackPct\nint32,int32,double,double,double\nstar,substar,attack,hpmax,attackpct\n,,,,\n"
-                        "3,0,80,500,0\n3,1,100,600,0\n4,0,150,900,0.5\n4,1,200,1000,0.5\n");
+    player::LoadCsvText(config::HeroTable::Instance(), "ID,IsRare,MaxStar\nint32,int32,int32\nid,israre,maxstar\n,,\n7,1,4\n");
+    player::LoadCsvText(
+        config::HeroStarTable::Instance(),
+        "Star,SubStar,Attack,HPMax,AttackPct\nint32,int32,double,double,double\nstar,substar,attack,hpmax,attackpct\n,,,,\n"
+        "3,0,80,500,0\n3,1,100,600,0\n4,0,150,900,0.5\n4,1,200,1000,0.5\n");
     player::LoadCsvText(config::HeroLevelTable::Instance(),
                         "Level,Attack,HPMax\nint32,double,double\nlevel,attack,hpmax\n,,\n1,10,100\n2,50,200\n9,70,300\n");
     player::LoadCsvText(config::HeroGradeTable::Instance(),
                         "Grade,Attack,HPMax\nint32,double,double\ngrade,attack,hpmax\n,,\n1,0,0\n2,30,40\n");
-    player::LoadCsvText(config::HeroQualityTable::Instance(),
-                        "Quality,IsRare,AttackFactor,HPMaxFactor\nint32,int32,double,double\nquality,israre,attackfactor,hpmaxfactor\n,,,\n"
-                        "5,1,1.2,0\n");
-    player::LoadCsvText(config::HeroAwakeTable::Instance(),
-                        "Level,Attack,HPMax,AttackPct\nint32,double,double,double\nlevel,attack,hpmax,attackpct\n,,,\n1,20,20,0.1\n");
+    player::LoadCsvText(
+        config::HeroQualityTable::Instance(),
+        "Quality,IsRare,AttackFactor,HPMaxFactor\nint32,int32,double,double\nquality,israre,attackfactor,hpmaxfactor\n,,,\n"
+        "5,1,1.2,0\n");
+    player::LoadCsvText(
+        config::HeroAwakeTable::Instance(),
+        "Level,Attack,HPMax,AttackPct\nint32,double,double,double\nlevel,attack,hpmax,attackpct\n,,,\n1,20,20,0.1\n");
   }
   void TearDown() override {
     for (data::Table<>* t : std::initializer_list<data::Table<>*>{
              &config::AttributeTextTable::Instance(), &config::HeroTable::Instance(), &config::HeroStarTable::Instance(),
-             &config::HeroLevelTable::Instance(), &config::HeroGradeTable::Instance(),
-             &config::HeroQualityTable::Instance(), &config::HeroAwakeTable::Instance()}) {
+             &config::HeroLevelTable::Instance(), &config::HeroGradeTable::Instance(), &config::HeroQualityTable::Instance(),
+             &config::HeroAwakeTable::Instance()}) {
       t->Unload();
     }
     ForceHelper::Limits() = {};
@@ -115,7 +117,7 @@ TEST_F(ForceHelperTest, PowerWeighsEachAttributeAndTruncates) {
   EXPECT_EQ(ForceHelper::GetForce(fraction), 899);
   D merged = {{kForceAttack, 100}, {kForceAttackPct, 0.5}, {kForceDefense, 1.5}, {9999, 1e9}};
   EXPECT_EQ(ForceHelper::GetForce(merged), 315);  // 150 x 2 + 1.5 x 10; no weight for 9999
-  EXPECT_EQ(merged.count(kForceAttackPct), 0u);    // the caller's dictionary is merged
+  EXPECT_EQ(merged.count(kForceAttackPct), 0u);   // the caller's dictionary is merged
 }
 
 TEST_F(ForceHelperTest, DetailListsAndUpgradePreviews) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "config/ItemTable.h"
+#include "item/FragmentCells.h"
 #include "item/ItemBubble.h"
 #include "item/UnitItem.h"
-#include "item/FragmentCells.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"

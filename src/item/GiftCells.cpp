@@ -12,12 +12,18 @@ namespace detail_GiftCells {
 
 ItemCellKind KindOfStyle(config::ItemStyle style) {
   switch (style) {
-    case config::ItemStyle::Piece: return ItemCellKind::Piece;
-    case config::ItemStyle::Hero: return ItemCellKind::Role;
-    case config::ItemStyle::Equip: return ItemCellKind::Equip;
-    case config::ItemStyle::Relic: return ItemCellKind::TreasureItem;
-    case config::ItemStyle::Gem: return ItemCellKind::GemStone;
-    default: return ItemCellKind::Item;
+    case config::ItemStyle::Piece:
+      return ItemCellKind::Piece;
+    case config::ItemStyle::Hero:
+      return ItemCellKind::Role;
+    case config::ItemStyle::Equip:
+      return ItemCellKind::Equip;
+    case config::ItemStyle::Relic:
+      return ItemCellKind::TreasureItem;
+    case config::ItemStyle::Gem:
+      return ItemCellKind::GemStone;
+    default:
+      return ItemCellKind::Item;
   }
 }
 
@@ -29,8 +35,10 @@ bool IsItemCell(ItemCellKind kind) {
     case ItemCellKind::Piece:
     case ItemCellKind::Role:
     case ItemCellKind::Equip:
-    case ItemCellKind::GemStone: return true;
-    default: return false;
+    case ItemCellKind::GemStone:
+      return true;
+    default:
+      return false;
   }
 }
 

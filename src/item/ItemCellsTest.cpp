@@ -124,7 +124,7 @@ TEST_F(ItemCellsTest, GiftCellsShowTheItemSelectionAndChanceOrDay) {
   } cases[] = {
       {4003, ItemCellKind::Piece, {"info:4003", "num:0", "click:1"}},  // a piece, in its piece cell
       {2002, ItemCellKind::Piece, {"info:2002", "num:0", "click:1"}},  // a plain item in a piece cell
-      {2002, ItemCellKind::DrawCard, {}},                               // not an item cell
+      {2002, ItemCellKind::DrawCard, {}},                              // not an item cell
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -274,7 +274,8 @@ TEST_F(ItemCellsTest, TheDialogServicesReachTheItemRulesAndTheItemBoxes) {
   EXPECT_EQ(source.Result()->_info.ID(), 2001);
 
   std::vector<std::int32_t> redeemed;
-  auto redeem = ItemUIHelper::ShowRedeemDialog(2002, 1, "Redeem", [&](std::int32_t n) { redeemed.push_back(n); }, 5);
+  auto redeem = ItemUIHelper::ShowRedeemDialog(
+      2002, 1, "Redeem", [&](std::int32_t n) { redeemed.push_back(n); }, 5);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return redeem.IsCompleted(); }));
   // The row's dialog receives the item, the title, the limit and the action.
   auto* box = dynamic_cast<RecordingRedeemDialog*>(redeem.Result().get());

@@ -24,7 +24,6 @@
 
 namespace item {
 
-
 platform::Task<bool> ItemDetailTipDialog::WaitReady() {
   // The contents read the Drop and TimeGift rows (tables already loaded are skipped).
   co_await data::TableHelper::LoadTable<config::DropTable, config::TimeGiftTable>();
@@ -132,10 +131,11 @@ void ItemDetailTipDialog::ShowItem() {
       break;
     case pbproto::ItemType::ItemBag: {
       const config::Item* target = config::ItemTable::Instance().Get(row->Value1);
-      const bool preview = row->SubType == pbproto::ItemSubType::ItemSubComposeDirectHero ||
-                           (target && ((row->SubType == pbproto::ItemSubType::ItemSubComposeDirectItem &&
-                                        target->Type == pbproto::ItemType::ItemHero) ||
-                                       target->SubType == pbproto::ItemSubType::ItemSubWallSkin));
+      const bool preview =
+          row->SubType == pbproto::ItemSubType::ItemSubComposeDirectHero ||
+          (target &&
+           ((row->SubType == pbproto::ItemSubType::ItemSubComposeDirectItem && target->Type == pbproto::ItemType::ItemHero) ||
+            target->SubType == pbproto::ItemSubType::ItemSubWallSkin));
       page = preview ? 2 : 0;
       if (_numTotal) _numTotal->SetText(countText);
       break;
@@ -156,8 +156,8 @@ void ItemDetailTipDialog::ShowTopContent() {
   const config::Item* row = _info.ItemConfig();
   platform::uitk::SelectPage(_topContent, row && static_cast<std::int32_t>(row->BoxType) > 0 ? 1 : 0);
   if (row && static_cast<std::int32_t>(row->BoxType) > 0 && ItemServices::Get().assignTreasureList && _widget) {
-    ItemServices::Get().assignTreasureList(dynamic_cast<platform::GComponent*>(_widget->GetChild("treasureList")),
-                                           _giftItemList, static_cast<std::int32_t>(row->BoxType));
+    ItemServices::Get().assignTreasureList(dynamic_cast<platform::GComponent*>(_widget->GetChild("treasureList")), _giftItemList,
+                                           static_cast<std::int32_t>(row->BoxType));
   }
 }
 

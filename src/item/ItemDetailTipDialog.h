@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "item/ItemWrapInfo.h"
-#include "player/AttrConfigHelper.h"
 #include "platform/tasks/Task.h"
+#include "player/AttrConfigHelper.h"
 #include "ui/UIDialog.h"
 
 namespace platform {

@@ -4,9 +4,9 @@
 
 #include "config/DropTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Commerce.h"
 #include "config/ResourceItemTable.h"
 #include "config/TimeGiftTable.h"
+#include "config/rules/Commerce.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
@@ -37,8 +37,8 @@ const config::Item* Row(std::int32_t id) { return config::ItemTable::Instance().
 // The number of whole pairs; an odd length is corrupt data and is logged.
 std::size_t PairCount(ItemHelper::CostList list, const char* where) {
   if (list.size() % 2 != 0) {
-    core::Log::Error(std::string("[ItemHelper] ") + where + ": a cost list of odd length " +
-                     std::to_string(list.size()) + ", its last id has no count");
+    core::Log::Error(std::string("[ItemHelper] ") + where + ": a cost list of odd length " + std::to_string(list.size()) +
+                     ", its last id has no count");
   }
   return list.size() / 2;
 }
@@ -179,13 +179,11 @@ std::string ItemHelper::GetItemStyle(const config::Item& itemConfig) {
 }
 
 std::int32_t ItemHelper::GetQualityToRank(std::int32_t quality) {
-  return detail_ItemHelper::ClampedAt(config::ClientParameterTable::ItemQualityToRankMap, quality,
-                                      "ItemQualityToRankMap");
+  return detail_ItemHelper::ClampedAt(config::ClientParameterTable::ItemQualityToRankMap, quality, "ItemQualityToRankMap");
 }
 
 std::int32_t ItemHelper::GetQualityToSubRank(std::int32_t quality) {
-  return detail_ItemHelper::ClampedAt(config::ClientParameterTable::ItemQualityToSubRankMap, quality,
-                                      "ItemQualityToSubRankMap");
+  return detail_ItemHelper::ClampedAt(config::ClientParameterTable::ItemQualityToSubRankMap, quality, "ItemQualityToSubRankMap");
 }
 
 std::string ItemHelper::GetRankVFX(std::int32_t rank) {
@@ -243,8 +241,7 @@ bool ItemHelper::CalCanUp(core::GameAgentBase& agent, CostList cfgNeedItems, Nee
   return CheckItems(agent, needItems);
 }
 
-bool ItemHelper::CalCanUp(core::GameAgentBase& agent, const std::vector<ItemWrapInfo>& cfgNeedItems,
-                          NeedItems* needItems) {
+bool ItemHelper::CalCanUp(core::GameAgentBase& agent, const std::vector<ItemWrapInfo>& cfgNeedItems, NeedItems* needItems) {
   if (!needItems) return false;
   needItems->clear();
   for (const ItemWrapInfo& info : cfgNeedItems) detail_ItemHelper::AddNeed(*needItems, info.ID(), info.Num());
@@ -273,9 +270,8 @@ std::string ItemHelper::CalCostItemRictText(const NeedItems& needItems) {
   return text;
 }
 
-std::string ItemHelper::HouseKeeperCalCostItemRictText(core::GameAgentBase& agent, const NeedItems& needItems,
-                                                       float size, const std::string& EnoughColor,
-                                                       const std::string& UnEnoughColor) {
+std::string ItemHelper::HouseKeeperCalCostItemRictText(core::GameAgentBase& agent, const NeedItems& needItems, float size,
+                                                       const std::string& EnoughColor, const std::string& UnEnoughColor) {
   std::string text;
   bool first = true;
   for (const auto& [id, count] : needItems) {
@@ -305,8 +301,8 @@ std::string ItemHelper::HouseKeeperCalCostItemRictText(core::GameAgentBase& agen
   for (const auto& info : infoList) {
     detail_ItemHelper::AddNeed(need, info.ItemID, info.Num);
   }
-  return HouseKeeperCalCostItemRictText(agent, need, static_cast<float>(config::ClientParameterTable::HouseKeeperIconSize),
-                                        "", "");
+  return HouseKeeperCalCostItemRictText(agent, need, static_cast<float>(config::ClientParameterTable::HouseKeeperIconSize), "",
+                                        "");
 }
 
 bool ItemHelper::SortItems(const config::Item& x, const config::Item& y) {
@@ -470,12 +466,23 @@ platform::Task<> ItemHelper::ShowItemTipAndUse(core::GameAgentBase&, std::int32_
     co_return;
   }
   switch (static_cast<std::int32_t>(row->SubType)) {
-    case 6003: detail_ItemHelper::OpenTip(ItemTipKind::HeroSkin, id); co_return;
-    case 6004: detail_ItemHelper::OpenTip(ItemTipKind::CampSkin, id); co_return;
-    case 6050: detail_ItemHelper::OpenTip(ItemTipKind::WallSkin, id); co_return;
-    case 7054: detail_ItemHelper::OpenTip(ItemTipKind::SlgSkin, id); co_return;
-    case 7057: detail_ItemHelper::OpenTip(ItemTipKind::SlgFlag, id); co_return;
-    default: break;
+    case 6003:
+      detail_ItemHelper::OpenTip(ItemTipKind::HeroSkin, id);
+      co_return;
+    case 6004:
+      detail_ItemHelper::OpenTip(ItemTipKind::CampSkin, id);
+      co_return;
+    case 6050:
+      detail_ItemHelper::OpenTip(ItemTipKind::WallSkin, id);
+      co_return;
+    case 7054:
+      detail_ItemHelper::OpenTip(ItemTipKind::SlgSkin, id);
+      co_return;
+    case 7057:
+      detail_ItemHelper::OpenTip(ItemTipKind::SlgFlag, id);
+      co_return;
+    default:
+      break;
   }
   auto tip = co_await ui::UIHelper::OpenDialog<ItemDetailTipDialog>(ui::UIDialog::Args{}, false, false);
   if (tip) tip->Assign(itemId, itemNum);
@@ -504,8 +511,8 @@ void ItemHelper::ClickItemTip(core::GameAgentBase& agent, std::int32_t itemId) {
 
 // ---- Item use ----
 
-bool ItemHelper::ClickGetItem(core::GameAgentBase& agent, const std::string& itemUid, std::int32_t itemId,
-                              std::int32_t num, std::int32_t selectItemID) {
+bool ItemHelper::ClickGetItem(core::GameAgentBase& agent, const std::string& itemUid, std::int32_t itemId, std::int32_t num,
+                              std::int32_t selectItemID) {
   const config::Item* row = Row(itemId);
   if (!row) return false;
   if (row->CheckHeroMax >= 1 && !CheckItemBoxHeroMax(num)) return false;
@@ -524,7 +531,7 @@ bool ItemHelper::ClickGetItem(core::GameAgentBase& agent, const std::string& ite
   }
   pbproto::ItemUseRequest req;
   req.UseType = detail_ItemHelper::IsComposeSubType(row->SubType) ? pbproto::ItemUseType::ItemUseCompose
-                                                                 : pbproto::ItemUseType::ItemUseOpen;
+                                                                  : pbproto::ItemUseType::ItemUseOpen;
   pbproto::ItemReqInfo info;
   info.ItemUid = itemUid;
   info.Num = num;

@@ -57,9 +57,7 @@ class ItemHelper {
   static std::int32_t GetItemExtraParam2ByUID(core::GameAgentBase& agent, const std::string& uid);
   static std::int32_t GetItemIdByUID(core::GameAgentBase& agent, const std::string& uid);
   static std::string GetItemUIdByID(core::GameAgentBase& agent, std::int32_t id);
-  static bool ContainItem(core::GameAgentBase& agent, const std::string& uid) {
-    return GetItemNumByUID(agent, uid) > 0;
-  }
+  static bool ContainItem(core::GameAgentBase& agent, const std::string& uid) { return GetItemNumByUID(agent, uid) > 0; }
   // Replaces the record of the same uid (true) or appends it (false).
   static bool ReplaceOrUpgrade(std::vector<pbproto::ItemInfo>& collection, const pbproto::ItemInfo& equipInfo);
 
@@ -128,8 +126,8 @@ class ItemHelper {
 
   // ---- Item use ----
   // Sends the use, compose or pick of the item; true when a request was sent.
-  static bool ClickGetItem(core::GameAgentBase& agent, const std::string& itemUid, std::int32_t itemId,
-                           std::int32_t num, std::int32_t selectItemID);
+  static bool ClickGetItem(core::GameAgentBase& agent, const std::string& itemUid, std::int32_t itemId, std::int32_t num,
+                           std::int32_t selectItemID);
   // True when Count more heroes fit the roster; otherwise opens the roster-full box.
   static bool CheckItemBoxHeroMax(std::int64_t Count);
   static bool CheckMailItemBoxHeroMax(const std::vector<pbproto::MailAttachmentInfo>& _items);

@@ -222,8 +222,7 @@ TEST_F(ItemRulesTest, HousekeeperCostsPastTheIntRangeKeepTheirWholeCount) {
   EXPECT_EQ(whole.find("x" + player::UITextHelper::GetMoney(9)), std::string::npos) << whole;
   big.Num = std::numeric_limits<std::int64_t>::max();
   const std::string text = ItemHelper::HouseKeeperCalCostItemRictText(Agent(), std::vector<pbproto::ItemShowInfo>{big, big});
-  EXPECT_NE(text.find("x" + player::UITextHelper::GetMoney(std::numeric_limits<std::int64_t>::max())), std::string::npos)
-      << text;
+  EXPECT_NE(text.find("x" + player::UITextHelper::GetMoney(std::numeric_limits<std::int64_t>::max())), std::string::npos) << text;
 }
 
 }  // namespace

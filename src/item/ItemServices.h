@@ -22,15 +22,15 @@ namespace item {
 
 // The detail tips that belong to other features, opened by ItemHelper's tip chooser.
 enum class ItemTipKind {
-  Gemstone,        // GemShopDetailDialog (id: the item id; the tip reads Value1 to Value3 of its row)
-  Accessory,       // PartDetailDialog (id: the item id, its Accessory row)
-  Equip,           // EquipDetailDialog as a bubble (id: the row ID)
-  Jewelry,         // JewelryPreviewDetailTip
-  HeroSkin,        // HeroSkinDetailDialog
-  CampSkin,        // CampSkinDetailDialog
-  WallSkin,        // WallDetailDialog
-  SlgSkin,         // SlgSkinPreviewDialog
-  SlgFlag,         // SlgFlagPreviewDialog
+  Gemstone,   // GemShopDetailDialog (id: the item id; the tip reads Value1 to Value3 of its row)
+  Accessory,  // PartDetailDialog (id: the item id, its Accessory row)
+  Equip,      // EquipDetailDialog as a bubble (id: the row ID)
+  Jewelry,    // JewelryPreviewDetailTip
+  HeroSkin,   // HeroSkinDetailDialog
+  CampSkin,   // CampSkinDetailDialog
+  WallSkin,   // WallDetailDialog
+  SlgSkin,    // SlgSkinPreviewDialog
+  SlgFlag,    // SlgFlagPreviewDialog
 };
 
 class ItemWrapInfo;

@@ -45,8 +45,7 @@ platform::Task<void> OpenTenGoodsAfter(std::int32_t waitMs, std::int32_t count, 
 
 // The dig's collected rewards in a reward dialog of their own; closing it empties the collection.
 platform::Task<void> OpenAutoDigResult(std::vector<pbproto::ItemShowInfo> rewards) {
-  auto dialog = co_await ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("GetRewardDialog"),
-                                                              ui::UIDialog::Args{});
+  auto dialog = co_await ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("GetRewardDialog"), ui::UIDialog::Args{});
   auto* box = dynamic_cast<ui::IGetRewardDialog*>(dialog.get());
   if (!box) co_return;
   box->Assign(rewards, [] {
@@ -117,15 +116,14 @@ void ItemShowData::SetIsNew(bool quickOpenNewHeroDialog, std::int32_t WaitTime) 
         !(services.heroEverOwned && services.heroEverOwned(row->Value1))) {
       if (quickOpenNewHeroDialog) ShowHeroShowDialog(info.ItemID, WaitTime).Forget();
       IsNew.push_back(true);
-      if (agent && agent->Get<player::PlayerValueData>().GetValue(
-                       pbproto::PlayerValueType::PlayerValueSeatGuideHeroState, 0) == 1) {
+      if (agent &&
+          agent->Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValueSeatGuideHeroState, 0) == 1) {
         isNewRed = true;
       }
       SetDirty(ItemShowDataFlag::NewHero);
       continue;
     }
-    if (row->Type == pbproto::ItemType::ItemRelic && services.relicNotObtained &&
-        services.relicNotObtained(row->Value1)) {
+    if (row->Type == pbproto::ItemType::ItemRelic && services.relicNotObtained && services.relicNotObtained(row->Value1)) {
       if (quickOpenNewHeroDialog) ShowRelicShowDialog(info.ItemID, WaitTime).Forget();
       IsNew.push_back(true);
       continue;
@@ -144,8 +142,7 @@ platform::Task<bool> ItemShowData::ShowHeroShowDialog(std::int32_t itemId, std::
 
 platform::Task<bool> ItemShowData::ShowRelicShowDialog(std::int32_t itemId, std::int32_t WaitTime) {
   co_await platform::Delay(WaitTime / 1000.0);
-  if (!unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::AutoBattle,
-                                               false)) {
+  if (!unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::AutoBattle, false)) {
     co_return false;
   }
   const auto& open = ItemShowServices::Get().openNewRelicDialog;
@@ -164,8 +161,8 @@ void ItemShowData::OpenGetTenGoodsDialog() {
   // An open ten-draw dialog refreshes itself from this node.
   if (ui::UIHelper::ContainsDialog("TenGoodsDialog", true)) return;
   const auto& poolCount = ItemShowServices::Get().poolCount;
-  detail_ItemShowData::OpenTenGoodsAfter(isWaitDrawAni ? RealDrawWaitTime() : 0,
-                                         static_cast<std::int32_t>(LastShowInfos.size()), poolCount ? poolCount() : 0)
+  detail_ItemShowData::OpenTenGoodsAfter(isWaitDrawAni ? RealDrawWaitTime() : 0, static_cast<std::int32_t>(LastShowInfos.size()),
+                                         poolCount ? poolCount() : 0)
       .Forget();
 }
 

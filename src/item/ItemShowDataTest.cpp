@@ -47,8 +47,8 @@ class ItemShowDataTest : public ::testing::Test {
     ShownRewardDialog::closes.clear();
     bed_.AddRow("GetRewardDialog");
     bed_.AddRow("TenGoodsDialog");
-    bed_.AddDialogTypes({ui::MakeDialogType<ShownRewardDialog>("GetRewardDialog"),
-                         ui::MakeDialogType<ShownTenGoodsDialog>("TenGoodsDialog")});
+    bed_.AddDialogTypes(
+        {ui::MakeDialogType<ShownRewardDialog>("GetRewardDialog"), ui::MakeDialogType<ShownTenGoodsDialog>("TenGoodsDialog")});
     ItemShowServices& s = ItemShowServices::Get();
     s.heroEverOwned = [](std::int32_t hero) { return hero == 103; };
     s.relicNotObtained = [](std::int32_t relic) { return relic == 301; };
@@ -97,7 +97,7 @@ TEST_F(ItemShowDataTest, EachShowTypeGetsItsOwnTreatment) {
     bool kept;
     bool dialog;
   };
-  const Case cases[] = {{0, true, true},  {1, true, true},  {4, true, true},  {2, true, false},
+  const Case cases[] = {{0, true, true},  {1, true, true},   {4, true, true},   {2, true, false},
                         {5, true, false}, {7, false, false}, {13, false, false}};
   for (const Case& c : cases) {
     Show(1, R"({"ItemID": 2001, "Num": 9})");  // a known starting point
@@ -164,9 +164,10 @@ TEST_F(ItemShowDataTest, OnlyNeverOwnedFiveStarHeroesAreNewAndEachGetsItsNoticeA
 }
 
 TEST_F(ItemShowDataTest, ANewRelicWhileAutoBattleIsLockedIsMarkedWithoutANotice) {
-  player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                      "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
-                      "AutoBattle,5,All,Locked\n");
+  player::LoadCsvText(
+      config::SystemUnlockTable::Instance(),
+      "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
+      "AutoBattle,5,All,Locked\n");
   Show(1, R"({"ItemID": 7001, "Num": 1}, {"ItemID": 7002, "Num": 1})");
   EXPECT_EQ(Node().IsNew, (std::vector<bool>{true, false}));
   Wait(700);
@@ -239,8 +240,7 @@ TEST_F(ItemShowDataTest, The2048GameShowsOneTipPerEntry) {
   Show(25, R"({"ItemID": 2001, "Num": 4}, {"ItemID": 6002, "Num": 1}, {"ItemID": 777, "Num": 1})");
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return RecordingTipDialog::Texts().size() >= 2; }));
   Wait(50);
-  EXPECT_EQ(RecordingTipDialog::Texts(),
-            (std::vector<std::string>{"<img src='icon/herb'/> x4", "<img src='icon/bea'/> x1"}));
+  EXPECT_EQ(RecordingTipDialog::Texts(), (std::vector<std::string>{"<img src='icon/herb'/> x4", "<img src='icon/bea'/> x1"}));
   EXPECT_EQ(Rewards(), 0u);
 }
 

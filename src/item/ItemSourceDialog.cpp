@@ -15,8 +15,8 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
-#include "ui/UIHelper.h"
 #include "ui/ListRows.h"
+#include "ui/UIHelper.h"
 
 namespace item {
 

@@ -9,13 +9,13 @@
 #include "config/ResourceItemTable.h"
 #include "config/SystemJumpTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "item/ItemSourceDialog.h"
 #include "item/PropsUseDialog.h"
 #include "item/SystemJumpHelper.h"
 #include "item/UnitItem.h"
 #include "item/testing/ItemTestBed.h"
 #include "net/messages/item.pb.h"
-#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -33,8 +33,10 @@ platform::ObjectDesc Child(std::string name, std::string type, std::string url =
   platform::ObjectDesc d;
   d.name = std::move(name);
   d.type = std::move(type);
-  if (d.type == "component") d.src = url;
-  else d.url = std::move(url);
+  if (d.type == "component")
+    d.src = url;
+  else
+    d.url = std::move(url);
   return d;
 }
 
@@ -56,16 +58,20 @@ class ItemSourceUseTest : public ::testing::Test {
     pkg->AddComponentDesc("SourceRow", row);
     platform::ObjectDesc source;
     platform::ObjectDesc widget = Child("widget", "component");
-    widget.children = {Child("item", "component", "ui://ItemTest/SourceCell"), Child("name", "text"),
-                       Child("desc", "text"), Child("list", "list", "ui://ItemTest/SourceRow"),
-                       Child("backBtn", "button"), Child("backBgBtn", "button")};
+    widget.children = {
+        Child("item", "component", "ui://ItemTest/SourceCell"), Child("name", "text"),      Child("desc", "text"),
+        Child("list", "list", "ui://ItemTest/SourceRow"),       Child("backBtn", "button"), Child("backBgBtn", "button")};
     source.children = {widget};
     pkg->AddComponentDesc("Source", source);
 
     platform::ObjectDesc useRow;
     useRow.controllers = {{"state", {"0", "1"}}};
-    useRow.children = {Child("item", "component", "ui://ItemTest/SourceCell"), Child("name", "text"), Child("desc", "text"),
-                       Child("useBtn", "button"), Child("oneKeyBtn", "button"), Child("peekBtn", "button")};
+    useRow.children = {Child("item", "component", "ui://ItemTest/SourceCell"),
+                       Child("name", "text"),
+                       Child("desc", "text"),
+                       Child("useBtn", "button"),
+                       Child("oneKeyBtn", "button"),
+                       Child("peekBtn", "button")};
     pkg->AddComponentDesc("PropRow", useRow);
     platform::ObjectDesc popRow;
     popRow.children = {Child("item", "component", "ui://ItemTest/SourceCell"), Child("name", "text"), Child("num", "text")};
@@ -77,9 +83,14 @@ class ItemSourceUseTest : public ::testing::Test {
     combination.children = {Child("num", "text"), Child("list", "list", "ui://ItemTest/PropUseRow"), Child("icon", "loader")};
     pkg->AddComponentDesc("PropCombination", combination);
     platform::ObjectDesc popup = Child("popup", "component", "ui://ItemTest/PropCombination");
-    propsWidget.children = {Child("name", "text"), Child("item", "component", "ui://ItemTest/SourceCell"),
-                            Child("bar", "progress"), Child("ownResLabel", "text"), Child("targetResLabel", "text"),
-                            Child("list", "list", "ui://ItemTest/PropRow"), popup, Child("backBtn", "button")};
+    propsWidget.children = {Child("name", "text"),
+                            Child("item", "component", "ui://ItemTest/SourceCell"),
+                            Child("bar", "progress"),
+                            Child("ownResLabel", "text"),
+                            Child("targetResLabel", "text"),
+                            Child("list", "list", "ui://ItemTest/PropRow"),
+                            popup,
+                            Child("backBtn", "button")};
     props.children = {propsWidget};
     pkg->AddComponentDesc("PropsUse", props);
     bed_.AddRow("ItemSourceDialog", "Source");
@@ -114,9 +125,7 @@ class ItemSourceUseTest : public ::testing::Test {
     RecordingTipDialog::Texts().clear();
     bed_.LogIn("t-ann");
   }
-  void Bag(const std::string& stacks) {
-    bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [)" + stacks + "]}");
-  }
+  void Bag(const std::string& stacks) { bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [)" + stacks + "]}"); }
   static std::string Stack(const char* uid, int id, int num) {
     return std::string(R"({"ItemUid": ")") + uid + R"(", "ItemID": )" + std::to_string(id) + R"(, "Num": )" +
            std::to_string(num) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0})";

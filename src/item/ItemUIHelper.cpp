@@ -14,12 +14,23 @@ void ItemUIHelper::SetGLoaderInfo(platform::GLoader* loader, const ItemWrapInfo&
   if (!row) return;
   ItemCellKind kind = ItemCellKind::Item;
   switch (row->Style) {
-    case config::ItemStyle::Piece: kind = ItemCellKind::Piece; break;
-    case config::ItemStyle::Hero: kind = ItemCellKind::Role; break;
-    case config::ItemStyle::Equip: kind = ItemCellKind::Equip; break;
-    case config::ItemStyle::Relic: kind = ItemCellKind::TreasureItem; break;
-    case config::ItemStyle::Gem: kind = ItemCellKind::GemStone; break;
-    default: break;
+    case config::ItemStyle::Piece:
+      kind = ItemCellKind::Piece;
+      break;
+    case config::ItemStyle::Hero:
+      kind = ItemCellKind::Role;
+      break;
+    case config::ItemStyle::Equip:
+      kind = ItemCellKind::Equip;
+      break;
+    case config::ItemStyle::Relic:
+      kind = ItemCellKind::TreasureItem;
+      break;
+    case config::ItemStyle::Gem:
+      kind = ItemCellKind::GemStone;
+      break;
+    default:
+      break;
   }
   if (!loader) return;
   loader->SetUrl(ItemCells::Get().Url(kind));
@@ -47,18 +58,24 @@ void ItemUIHelper::SetGLoaderInfo(platform::GLoader* loader, const ItemWrapInfo&
 namespace detail_ItemUIHelper {
 ItemCellKind KindOfStyleForDraw(config::ItemStyle style) {
   switch (style) {
-    case config::ItemStyle::Piece: return ItemCellKind::Piece;
-    case config::ItemStyle::Hero: return ItemCellKind::Role;
-    case config::ItemStyle::Equip: return ItemCellKind::Equip;
-    case config::ItemStyle::Relic: return ItemCellKind::TreasureItem;
-    case config::ItemStyle::Gem: return ItemCellKind::GemStone;
-    default: return ItemCellKind::Item;
+    case config::ItemStyle::Piece:
+      return ItemCellKind::Piece;
+    case config::ItemStyle::Hero:
+      return ItemCellKind::Role;
+    case config::ItemStyle::Equip:
+      return ItemCellKind::Equip;
+    case config::ItemStyle::Relic:
+      return ItemCellKind::TreasureItem;
+    case config::ItemStyle::Gem:
+      return ItemCellKind::GemStone;
+    default:
+      return ItemCellKind::Item;
   }
 }
 }  // namespace detail_ItemUIHelper
 
-void ItemUIHelper::SetGLoaderInfo_Draw(platform::GLoader* loader, const ItemWrapInfo& info, bool ShowNum,
-                                       bool canClick, bool firstIn) {
+void ItemUIHelper::SetGLoaderInfo_Draw(platform::GLoader* loader, const ItemWrapInfo& info, bool ShowNum, bool canClick,
+                                       bool firstIn) {
   const config::Item* row = info.ItemConfig();
   if (!row || !loader) return;
   const bool autoHero = row->Type == pbproto::ItemType::ItemBag && row->SubType == pbproto::ItemSubType::ItemSubHeroAutoToItem;
@@ -123,9 +140,9 @@ platform::Task<std::shared_ptr<ItemSourceDialog>> ItemUIHelper::ShowItemSourceDi
   co_return dialog;
 }
 
-platform::Task<std::shared_ptr<ui::UIDialog>> ItemUIHelper::ShowRedeemDialog(
-    std::int32_t id, std::int32_t num, std::string title, std::function<void(std::int32_t)> onOkAction,
-    std::int32_t MaxTimes) {
+platform::Task<std::shared_ptr<ui::UIDialog>> ItemUIHelper::ShowRedeemDialog(std::int32_t id, std::int32_t num, std::string title,
+                                                                             std::function<void(std::int32_t)> onOkAction,
+                                                                             std::int32_t MaxTimes) {
   // The row's own class: the manager finds the type registered under the row's name.
   ui::UIConfig config = ui::UIHelper::GetConfig("CommonRedeemDialog");
   if (config.DialogName.empty()) co_return nullptr;

@@ -31,8 +31,8 @@ class ItemSourceDialog;
 class IRedeemDialog {
  public:
   virtual ~IRedeemDialog() = default;
-  virtual void Assign(std::int32_t id, std::int32_t num, const std::string& title,
-                      std::function<void(std::int32_t)> onOkAction, std::int32_t MaxTimes) = 0;
+  virtual void Assign(std::int32_t id, std::int32_t num, const std::string& title, std::function<void(std::int32_t)> onOkAction,
+                      std::int32_t MaxTimes) = 0;
 };
 
 class ItemUIHelper {
@@ -43,13 +43,12 @@ class ItemUIHelper {
   // The draw results' form: auto-converted hero items and relic pieces of relics
   // that need no more pieces show as draw cards; with firstIn the relic's
   // still-needed pieces are lowered by the shown count.
-  static void SetGLoaderInfo_Draw(platform::GLoader* loader, const ItemWrapInfo& info, bool ShowNum, bool canClick,
-                                  bool firstIn);
+  static void SetGLoaderInfo_Draw(platform::GLoader* loader, const ItemWrapInfo& info, bool ShowNum, bool canClick, bool firstIn);
   static platform::Task<std::shared_ptr<ItemSourceDialog>> ShowItemSourceDialog(ItemWrapInfo info);
   // Opens the "CommonRedeemDialog" row and assigns it; null when it did not open.
-  static platform::Task<std::shared_ptr<ui::UIDialog>> ShowRedeemDialog(
-      std::int32_t id, std::int32_t num, std::string title, std::function<void(std::int32_t)> onOkAction,
-      std::int32_t MaxTimes);
+  static platform::Task<std::shared_ptr<ui::UIDialog>> ShowRedeemDialog(std::int32_t id, std::int32_t num, std::string title,
+                                                                        std::function<void(std::int32_t)> onOkAction,
+                                                                        std::int32_t MaxTimes);
 };
 
 }  // namespace item

@@ -16,9 +16,7 @@ bool ItemUIRules::CalCanUp(const std::vector<int>& cfgNeedItems, NeedItems& need
   return ItemHelper::CalCanUp(*agent, cfgNeedItems, &needItems);
 }
 
-std::string ItemUIRules::CalCostItemRictText(const NeedItems& needItems) {
-  return ItemHelper::CalCostItemRictText(needItems);
-}
+std::string ItemUIRules::CalCostItemRictText(const NeedItems& needItems) { return ItemHelper::CalCostItemRictText(needItems); }
 
 std::int64_t ItemUIRules::OwnedCount(int itemId) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();

@@ -58,11 +58,14 @@ platform::Controller* ControllerAt(platform::GComponent* root, std::string_view 
 
 int StatePage(int sub, bool preview) {
   switch (sub) {
-    case 4001: return preview ? 2 : 1;
+    case 4001:
+      return preview ? 2 : 1;
     case 4002:
     case 4008:
-    case 7001: return preview ? 4 : 3;
-    case 4004: return preview ? 8 : 5;
+    case 7001:
+      return preview ? 4 : 3;
+    case 4004:
+      return preview ? 8 : 5;
     case 4005:
     case 4006:
     case 5001:
@@ -71,8 +74,10 @@ int StatePage(int sub, bool preview) {
     case 6001:
     case 7050:
     case 7052:
-    case 7058: return preview ? 9 : 6;
-    default: return preview ? 8 : 0;
+    case 7058:
+      return preview ? 9 : 6;
+    default:
+      return preview ? 8 : 0;
   }
 }
 
@@ -94,7 +99,6 @@ int IndexOfClick(platform::EventContext& ctx) {
 }
 
 }  // namespace detail_ItemUseDialog
-
 
 platform::Task<bool> ItemUseDialog::WaitReady() {
   // The contents read the Drop and TimeGift rows (tables already loaded are skipped).
@@ -179,8 +183,7 @@ void ItemUseDialog::OnClose() {
   _giftItemList.clear();
 }
 
-void ItemUseDialog::Assign(const std::string& itemUid, std::int32_t itemId, std::int64_t num, bool isPreview,
-                           GetAction getAct) {
+void ItemUseDialog::Assign(const std::string& itemUid, std::int32_t itemId, std::int64_t num, bool isPreview, GetAction getAct) {
   const config::Item* row = config::ItemTable::Instance().Get(itemId);
   if (!row) return;
   _itemUid = itemUid;
@@ -238,7 +241,8 @@ void ItemUseDialog::Show() {
   }
   if (!row) return;
   if (_itemId >= 1 && Content) {
-    if (auto* cell = ItemCells::Get().CellOf(dynamic_cast<platform::GComponent*>(detail_ItemUseDialog::ChildAt(Content.get(), "widget/item")))) {
+    if (auto* cell = ItemCells::Get().CellOf(
+            dynamic_cast<platform::GComponent*>(detail_ItemUseDialog::ChildAt(Content.get(), "widget/item")))) {
       const std::int64_t owned = detail_ItemUseDialog::Owned(_itemId);
       cell->SetInfo(ItemWrapInfo(_itemId, owned < 2 ? 1 : owned, 0, 0));
     }
@@ -246,8 +250,8 @@ void ItemUseDialog::Show() {
   if (_craftText) _craftText->SetText(row->Desc);
   platform::uitk::SelectPage(_topContent, static_cast<int>(row->BoxType) > 0 ? 1 : 0);
   if (static_cast<int>(row->BoxType) > 0 && ItemServices::Get().assignTreasureList && Content) {
-    ItemServices::Get().assignTreasureList(dynamic_cast<platform::GComponent*>(Content->GetChild("treasureList")),
-                                           _giftItemList, static_cast<std::int32_t>(row->BoxType));
+    ItemServices::Get().assignTreasureList(dynamic_cast<platform::GComponent*>(Content->GetChild("treasureList")), _giftItemList,
+                                           static_cast<std::int32_t>(row->BoxType));
   }
   // A select box's cell belongs to its top panel; any other item's cell opens its tip.
   if (platform::GObject* cell = detail_ItemUseDialog::ChildAt(Content.get(), "widget/item")) {

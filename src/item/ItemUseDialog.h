@@ -60,8 +60,7 @@ class ItemUseDialog : public ui::UIDialog {
   void ItemNumAdd();
   void ItemNumMinus();
   // Sends the compose of the item; true when a request was sent.
-  static bool GetComposeItem(const std::string& itemUid, std::int32_t itemId, std::int32_t num,
-                             std::int32_t selectItemID);
+  static bool GetComposeItem(const std::string& itemUid, std::int32_t itemId, std::int32_t num, std::int32_t selectItemID);
 
   platform::GTextField* _title = nullptr;
   platform::GTextField* _name = nullptr;

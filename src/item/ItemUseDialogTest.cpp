@@ -30,7 +30,7 @@ class ItemUseDialogTest : public ::testing::Test {
         {"ItemUid": "H", "ItemID": 4002, "Num": 5, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0},
         {"ItemUid": "P", "ItemID": 4004, "Num": 35, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0},
         {"ItemUid": "W", "ItemID": 3005, "Num": 1, "IsNew": false, "ExtarParam": )" +
-                               std::to_string(yesterday) + R"(, "ExtraParam2": 1}]})");
+                                std::to_string(yesterday) + R"(, "ExtraParam2": 1}]})");
     bed_.Game().ClearReceived();
     savedHeroMax_ = config::ParameterTable::HeroCountMax;
     config::ParameterTable::HeroCountMax = 100;

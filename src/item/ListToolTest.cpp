@@ -36,9 +36,9 @@ TEST(ListToolTest, FlatListsBecomeItemValuesAndRepeatedIdsMerge) {
 }
 
 TEST(ListToolTest, NumbersUpToNinetyNineInChineseOthersEmpty) {
-  const std::vector<std::pair<int, std::string>> cases = {
-      {0, "零"}, {7, "七"}, {10, "十"}, {15, "十五"}, {20, "二十"}, {35, "三十五"}, {40, "四十"}, {99, "九十九"},
-      {100, ""}, {999, ""}, {1000, ""}, {-1, ""}};
+  const std::vector<std::pair<int, std::string>> cases = {{0, "零"},    {7, "七"},      {10, "十"},   {15, "十五"},
+                                                          {20, "二十"}, {35, "三十五"}, {40, "四十"}, {99, "九十九"},
+                                                          {100, ""},    {999, ""},      {1000, ""},   {-1, ""}};
   for (const auto& [number, text] : cases) EXPECT_EQ(ListTool::NumberToChinese(number), text) << number;
 }
 

@@ -20,8 +20,8 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
-#include "ui/UIHelper.h"
 #include "ui/ListRows.h"
+#include "ui/UIHelper.h"
 
 namespace item {
 
@@ -93,8 +93,8 @@ void PropCombinationPopup::ConstructFromResource() {
   if (!_list) return;
   _list->SetItemRenderer([this](int index, platform::GObject* cell) {
     if (!cell || index < 0 || static_cast<std::size_t>(index) >= _ids.size()) return;
-    detail_PropsUseDialog::WrapOf(rows_, cell).Assign(_ids[static_cast<std::size_t>(index)],
-                                                      _counts[static_cast<std::size_t>(index)]);
+    detail_PropsUseDialog::WrapOf(rows_, cell)
+        .Assign(_ids[static_cast<std::size_t>(index)], _counts[static_cast<std::size_t>(index)]);
   });
 }
 
@@ -146,7 +146,8 @@ void PropUseListItem::Assign(std::int32_t resId, std::int32_t itemID, std::int64
     if (_name) _name->SetText(row->Name);
     if (_desc) _desc->SetText(row->Desc);
   } else if (state == 0) {
-    if (_name) _name->SetText(player::UITextHelper::GetStr("OneKeyGet", detail_PropsUseDialog::Money(combinationValue), row->Name));
+    if (_name)
+      _name->SetText(player::UITextHelper::GetStr("OneKeyGet", detail_PropsUseDialog::Money(combinationValue), row->Name));
     if (_desc) _desc->SetText(player::UITextHelper::GetStr("PeekDetail"));
   }
 }
@@ -181,8 +182,9 @@ void PropUseListItem::ClickOneKey() {
           ? player::UITextHelper::GetStr("OneKeyGetResTip", value, name, detail_PropsUseDialog::Money(missing), name)
           : player::UITextHelper::GetStr("OneKeyGetResGLTip", value, name);
   ItemCombination combination = _combinations;
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr(config::SystemTipID::CommonTip), content,
-                              [combination] { PropsUseDialog::SendCombination(combination); }, [] {}, 0)
+  ui::UIHelper::ShowMsgDialog(
+      player::UITextHelper::GetStr(config::SystemTipID::CommonTip), content,
+      [combination] { PropsUseDialog::SendCombination(combination); }, [] {}, 0)
       .Forget();
 }
 
@@ -280,8 +282,7 @@ std::vector<ItemConvert> PropsUseDialog::GetItemConvert(const std::vector<std::i
   return out;
 }
 
-ItemCombination PropsUseDialog::FindClosestCombinationAboveTarget(std::int64_t target,
-                                                                  const std::vector<ItemConvert>& converts,
+ItemCombination PropsUseDialog::FindClosestCombinationAboveTarget(std::int64_t target, const std::vector<ItemConvert>& converts,
                                                                   std::int64_t& combinationValue) {
   ItemCombination result;
   std::int64_t total = 0;

@@ -82,8 +82,8 @@ class PropUseListItem : public ui::UIObjectWrap<platform::GComponent> {
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "PropUseListItem"; }
   void InitComponent() override;
-  void Assign(std::int32_t resId, std::int32_t itemID, std::int64_t target, std::int32_t state,
-              std::int64_t combinationValue, const ItemCombination* combinations);
+  void Assign(std::int32_t resId, std::int32_t itemID, std::int64_t target, std::int32_t state, std::int64_t combinationValue,
+              const ItemCombination* combinations);
   // Sends ItemUseRequest for one of the item's first stack.
   void ClickUse();
   void ClickPeek();

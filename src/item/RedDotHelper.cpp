@@ -145,9 +145,9 @@ bool RedDotHelper::CheckSignHighInRedDot(core::GameAgentBase& agent, std::int32_
 
 bool RedDotHelper::CheckSignDailyGift(std::int32_t _type, const PayCountLookup& data) {
   if (_type == 2) return false;
-  return CheckActivitySignDailyGift(_type == 3 ? config::ClientParameterTable::DailySignInAwardPayId
-                                               : config::ClientParameterTable::DailySignInAwardPayHighId,
-                                    data);
+  return CheckActivitySignDailyGift(
+      _type == 3 ? config::ClientParameterTable::DailySignInAwardPayId : config::ClientParameterTable::DailySignInAwardPayHighId,
+      data);
 }
 
 bool RedDotHelper::CheckActivitySignDailyGift(std::string_view goodId, const PayCountLookup& data) {
@@ -271,7 +271,8 @@ bool RedDotHelper::CheckHeroArtifactLevel(core::GameAgentBase& agent, const std:
   const std::optional<std::int32_t> heroId = sources.heroId ? sources.heroId(heroUID) : std::nullopt;
   if (!heroId || !config::ArtifactTable::Instance().Get(*heroId)) return false;
   const std::optional<ArtifactRecord> record = sources.artifact ? sources.artifact(heroUID) : std::nullopt;
-  const config::ArtifactLevel* next = config::ArtifactLevelTable::Instance().Get(record ? core::ServerNumber::HeldSum(record->Level, 1) : 1);
+  const config::ArtifactLevel* next =
+      config::ArtifactLevelTable::Instance().Get(record ? core::ServerNumber::HeldSum(record->Level, 1) : 1);
   if (!next) return false;
   if (!next->NeedMinLevel.empty()) {
     if (next->NeedMinLevel.size() < 2) {

@@ -45,9 +45,8 @@ class RedDotHelperTest : public ::testing::Test {
     player::LoadCsvText(config::SystemUnlockTable::Instance(), csv);
   }
   void Counter(int type, int sub, std::int64_t value) {
-    bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": )" + std::to_string(type) +
-                                       R"(, "SubType": )" + std::to_string(sub) + R"(, "Value": )" +
-                                       std::to_string(value) + "}]}");
+    bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": )" + std::to_string(type) + R"(, "SubType": )" +
+                                       std::to_string(sub) + R"(, "Value": )" + std::to_string(value) + "}]}");
   }
   core::GameAgent& Agent() { return bed_.Agent(); }
   ItemTestBed bed_;
@@ -58,8 +57,8 @@ TEST_F(RedDotHelperTest, SignInDaysBeginAtMidnightEightHoursAheadOfUtc) {
     std::int64_t t, start;
   };
   // 1750003200 is 2025-06-16 00:00 at UTC+8 (16:00 UTC the day before).
-  for (const Case& c : std::vector<Case>{{1750003200, 1750003200}, {1750003199, 1749916800},
-                                         {1750003200 + 36000, 1750003200}, {0, -28800}, {-1, -28800}}) {
+  for (const Case& c : std::vector<Case>{
+           {1750003200, 1750003200}, {1750003199, 1749916800}, {1750003200 + 36000, 1750003200}, {0, -28800}, {-1, -28800}}) {
     EXPECT_EQ(RedDotHelper::DayStart(c.t), c.start) << c.t;
   }
 }
@@ -70,7 +69,7 @@ TEST_F(RedDotHelperTest, RechargeTotalsAskTheirOwnUnlockAndUnclaimedRowsInReach)
   RedDotSources::Get().totalPay = [&] { return std::optional<TotalPayRecord>(pay); };
   EXPECT_TRUE(RedDotHelper::CheckTotalPayRedDot(Agent(), 1));   // DayPay open; 150 reaches row 11's 100
   EXPECT_FALSE(RedDotHelper::CheckTotalPayRedDot(Agent(), 2));  // TotalPay locked
-  Counter(126, 11, 1);  // row 11 claimed; row 12 needs 300
+  Counter(126, 11, 1);                                          // row 11 claimed; row 12 needs 300
   SetNow(kRedDotNow);
   EXPECT_FALSE(RedDotHelper::CheckTotalPayRedDot(Agent(), 1));
 
@@ -97,8 +96,7 @@ TEST_F(RedDotHelperTest, RechargeTotalsAskTheirOwnUnlockAndUnclaimedRowsInReach)
 }
 
 TEST_F(RedDotHelperTest, FirstBonusDaysTurnRedADayApartUntilClaimed) {
-  player::LoadCsvText(config::PayStoreTable::Instance(),
-                      "GoodsID,Param1\nstring,int32\ngoodsid,param1\n,\n7,600\n8,600\n");
+  player::LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Param1\nstring,int32\ngoodsid,param1\n,\n7,600\n8,600\n");
   const std::int64_t bought = kRedDotNow - 86400 - 10;
   Counter(123, 70001, bought);
   SetNow(kRedDotNow);
@@ -112,12 +110,10 @@ TEST_F(RedDotHelperTest, FirstBonusDaysTurnRedADayApartUntilClaimed) {
 }
 
 TEST_F(RedDotHelperTest, OnlineRewardsCountTodaysLoginAndTheCreditedSeconds) {
-  player::LoadCsvText(config::OnlineAwardTable::Instance(),
-                      "ID,Day,Time\nint32,int32,int32\nid,day,time\n,,\n1,1,30\n2,2,1\n");
+  player::LoadCsvText(config::OnlineAwardTable::Instance(), "ID,Day,Time\nint32,int32,int32\nid,day,time\n,,\n1,1,30\n2,2,1\n");
   Counter(124, 0, 600);
   const std::int64_t login = kRedDotNow - 1199;  // red from login + 1800 - 600
-  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "todayLastLoginTime": )" +
-                                    std::to_string(login) + "}}");
+  bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "todayLastLoginTime": )" + std::to_string(login) + "}}");
   SetNow(login + 1199);  // the pushes took frames: the clock is set after them
   EXPECT_FALSE(RedDotHelper::CheckOnlineRewardsRedDot(Agent()));
   SetNow(login + 1200);
@@ -195,8 +191,7 @@ TEST_F(RedDotHelperTest, AnArtifactSkillSlotIsRedUntilItsMarkIsStored) {
 }
 
 TEST_F(RedDotHelperTest, SevenDayQuestsAreRedForAReachedAwardOrADayWithSomethingToClaim) {
-  player::LoadCsvText(config::SevenDayAwardTable::Instance(),
-                      "ID,Value\nint32,int32\nid,value\n,\n1,10\n2,30\n");
+  player::LoadCsvText(config::SevenDayAwardTable::Instance(), "ID,Value\nint32,int32\nid,value\n,\n1,10\n2,30\n");
   auto& sources = RedDotSources::Get();
   Day7QuestRecord quest{std::vector<std::int32_t>{1}, 20, 2};
   sources.day7Quest = [&] { return std::optional<Day7QuestRecord>(quest); };
@@ -205,7 +200,7 @@ TEST_F(RedDotHelperTest, SevenDayQuestsAreRedForAReachedAwardOrADayWithSomething
     giftDaysAsked.push_back(day);
     return false;
   };
-  EXPECT_FALSE(RedDotHelper::CheckDay7QuestRedDot());  // award 1 drawn, 30 not reached
+  EXPECT_FALSE(RedDotHelper::CheckDay7QuestRedDot());           // award 1 drawn, 30 not reached
   EXPECT_EQ(giftDaysAsked, (std::vector<std::int32_t>{1, 2}));  // only the days reached
   quest.drawList.reset();
   EXPECT_TRUE(RedDotHelper::CheckDay7QuestRedDot());  // 20 reaches award 1
@@ -239,7 +234,7 @@ TEST_F(RedDotHelperTest, ArtifactLevelAndStarDotsNeedTheNextRowItsRuleAndItsCost
     return false;
   };
 
-  EXPECT_TRUE(RedDotHelper::CheckHeroArtifactLevel(Agent(), "h1"));   // level 1 costs 5 of the 7 herbs
+  EXPECT_TRUE(RedDotHelper::CheckHeroArtifactLevel(Agent(), "h1"));         // level 1 costs 5 of the 7 herbs
   EXPECT_FALSE(RedDotHelper::CheckHeroArtifactStar(Agent(), "h1", false));  // no record: no star dot
   record = ArtifactRecord{1, 0, 1};
   EXPECT_FALSE(RedDotHelper::CheckHeroArtifactLevel(Agent(), "h1"));  // level 2 asks one artifact of level 2

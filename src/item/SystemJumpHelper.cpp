@@ -18,8 +18,7 @@
 
 namespace item {
 
-platform::Task<std::shared_ptr<ui::UIDialog>> SystemJumpHelper::Jump(core::GameAgentBase& agent,
-                                                                     std::int32_t sysJumpID) {
+platform::Task<std::shared_ptr<ui::UIDialog>> SystemJumpHelper::Jump(core::GameAgentBase& agent, std::int32_t sysJumpID) {
   // A jump may come before any screen has loaded the jump rows (a start-up path, a push's tap).
   if (!config::SystemJumpTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::SystemJumpTable>();
   co_return co_await Jump(agent, config::SystemJumpTable::Instance().Get(sysJumpID));
@@ -28,8 +27,7 @@ platform::Task<std::shared_ptr<ui::UIDialog>> SystemJumpHelper::Jump(core::GameA
 platform::Task<std::shared_ptr<ui::UIDialog>> SystemJumpHelper::Jump(core::GameAgentBase& agent,
                                                                      const config::SystemJump* jumpConfig) {
   if (!jumpConfig) co_return nullptr;
-  if (!unlock::SystemUnlockHelper::CheckUnlock(&agent, std::span<const config::SystemUnlockID>(jumpConfig->Conditions),
-                                               true)) {
+  if (!unlock::SystemUnlockHelper::CheckUnlock(&agent, std::span<const config::SystemUnlockID>(jumpConfig->Conditions), true)) {
     co_return nullptr;
   }
   // The scene is read once, before the pre-order runs.
@@ -70,8 +68,7 @@ void SystemJumpHelper::OpenDialog(config::SystemUnlockID id, ui::UIDialog::Args 
   if (handler && dynamic_cast<unlock::IActivitySysFunc*>(handler.get())) handler->OnClicked({});
 }
 
-platform::Task<std::shared_ptr<ui::UIDialog>> SystemJumpHelper::OpenItemSourceDialog(core::GameAgentBase&,
-                                                                                     std::int32_t itemID,
+platform::Task<std::shared_ptr<ui::UIDialog>> SystemJumpHelper::OpenItemSourceDialog(core::GameAgentBase&, std::int32_t itemID,
                                                                                      std::int64_t target) {
   auto dialog = co_await ui::UIHelper::OpenDialog<ItemSourceDialog>(ui::UIDialog::Args{}, false, false);
   if (!dialog) co_return nullptr;
@@ -79,8 +76,7 @@ platform::Task<std::shared_ptr<ui::UIDialog>> SystemJumpHelper::OpenItemSourceDi
   co_return dialog;
 }
 
-platform::Task<std::shared_ptr<ui::UIDialog>> SystemJumpHelper::OpenPropsUseDialog(std::int32_t resId,
-                                                                                   std::int64_t target) {
+platform::Task<std::shared_ptr<ui::UIDialog>> SystemJumpHelper::OpenPropsUseDialog(std::int32_t resId, std::int64_t target) {
   auto dialog = co_await ui::UIHelper::OpenDialog<PropsUseDialog>(ui::UIDialog::Args{}, false, false);
   if (!dialog) co_return nullptr;
   dialog->Assign(resId, target);

@@ -37,13 +37,12 @@ class SystemJumpHelper {
   // The dialog the row opened; null for a missing row, a locked condition, a
   // feature entry, or a dialog name without a UITemplate row.
   static platform::Task<std::shared_ptr<ui::UIDialog>> Jump(core::GameAgentBase& agent, std::int32_t sysJumpID);
-  static platform::Task<std::shared_ptr<ui::UIDialog>> Jump(core::GameAgentBase& agent,
-                                                            const config::SystemJump* jumpConfig);
+  static platform::Task<std::shared_ptr<ui::UIDialog>> Jump(core::GameAgentBase& agent, const config::SystemJump* jumpConfig);
   // Opens the feature entry of the id as a tap on its button would.
   static void OpenDialog(config::SystemUnlockID id, ui::UIDialog::Args arg);
   // The item source dialog of the item (target 0: none).
-  static platform::Task<std::shared_ptr<ui::UIDialog>> OpenItemSourceDialog(core::GameAgentBase& agent,
-                                                                            std::int32_t itemID, std::int64_t target);
+  static platform::Task<std::shared_ptr<ui::UIDialog>> OpenItemSourceDialog(core::GameAgentBase& agent, std::int32_t itemID,
+                                                                            std::int64_t target);
   // The resource-use dialog for the resource, toward the target.
   static platform::Task<std::shared_ptr<ui::UIDialog>> OpenPropsUseDialog(std::int32_t resId, std::int64_t target);
 };

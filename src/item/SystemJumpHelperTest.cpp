@@ -60,9 +60,10 @@ class SystemJumpHelperTest : public ::testing::Test {
     unlock::SysFuncImplAttribute::Register<JumpProbeSysFunc>(
         {config::SystemUnlockID::Mail, config::SystemUnlockID::Bag, config::SystemUnlockID::Quest});
     player::SystemTipHelper::ShowTip = [](const std::string& t) { JumpEvents().push_back("tip:" + t); };
-    player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                        "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
-                        "Mail,0,All,Mail locked\nBag,5,All,Bag locked\nQuest,0,All,Quest locked\n");
+    player::LoadCsvText(
+        config::SystemUnlockTable::Instance(),
+        "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
+        "Mail,0,All,Mail locked\nBag,5,All,Bag locked\nQuest,0,All,Quest locked\n");
     scene_ = std::make_shared<JumpSceneHelper>();
     core::ISceneHelper::Install(scene_);
     bed_.AddRow("ItemJumpTargetDialog");

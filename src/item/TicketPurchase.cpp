@@ -24,8 +24,7 @@ namespace detail_TicketPurchase {
 std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
 
 std::int32_t UserInt(const char* key, std::int32_t defaultValue) {
-  return player::UserLocalStorageHelper::Current() ? player::UserLocalStorageHelper::GetInt(key, defaultValue)
-                                                   : defaultValue;
+  return player::UserLocalStorageHelper::Current() ? player::UserLocalStorageHelper::GetInt(key, defaultValue) : defaultValue;
 }
 
 void Send(std::int32_t consumeId, std::int32_t num) {

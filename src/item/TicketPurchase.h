@@ -56,8 +56,7 @@ struct TicketPurchase {
   std::function<std::int64_t(std::int32_t id)> moneyNum;
   std::function<void(TicketRefusal)> refused;
   // Opens the purchase dialog showing `offer`; `buy` runs when the player buys. Null: no dialog.
-  std::function<platform::Task<std::shared_ptr<ui::UIDialog>>(const TicketOffer& offer, std::function<void()> buy)>
-      openDialog;
+  std::function<platform::Task<std::shared_ptr<ui::UIDialog>>(const TicketOffer& offer, std::function<void()> buy)> openDialog;
 };
 
 platform::Task<> BuyTickets(TicketPurchase purchase);

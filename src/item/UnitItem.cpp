@@ -25,9 +25,7 @@ const config::Item* Row(std::int32_t id) {
   const auto& table = config::ItemTable::Instance();
   return table.IsLoaded() ? table.Get(id) : nullptr;
 }
-std::string NumText(const config::Item& row, std::int64_t count) {
-  return player::UITextHelper::GetItemNum(row, count);
-}
+std::string NumText(const config::Item& row, std::int64_t count) { return player::UITextHelper::GetItemNum(row, count); }
 }  // namespace detail_UnitItem
 
 void UnitItem::Register(const std::string& url) {
@@ -103,9 +101,7 @@ void UnitItem::SetNum(const std::string& text) {
   num->SetVisible(true);
 }
 
-void UnitItem::SetNum(std::int32_t value, std::int32_t max) {
-  SetNum(core::CompositeFormat::Format("{0}/{1}", value, max));
-}
+void UnitItem::SetNum(std::int32_t value, std::int32_t max) { SetNum(core::CompositeFormat::Format("{0}/{1}", value, max)); }
 
 void UnitItem::SetIcon(const std::string& url) {
   if (icon) icon->SetUrl(url);
@@ -234,7 +230,8 @@ void UnitItem::SetStyle(const config::Item& itemRow) {
       quality(row->Value2);
       page = 10;
       break;
-    default: break;
+    default:
+      break;
   }
   if (style) style->SetSelectedIndex(page);
 }
@@ -317,12 +314,18 @@ std::string UnitItemHelper::GetItemComponentUrl(std::int32_t id) {
 
 std::string UnitItemHelper::GetItemComponentUrl(config::ItemStyle itemType) {
   switch (itemType) {
-    case config::ItemStyle::Piece: return "ui://Common/Unit_Piece";
-    case config::ItemStyle::Hero: return "ui://Common/Unit_Role";
-    case config::ItemStyle::Equip: return "ui://Common/Unit_Equip";
-    case config::ItemStyle::Relic: return "ui://Common/Unit_TreasureItem";
-    case config::ItemStyle::Gem: return "ui://Common/Unit_GemStone";
-    default: return "ui://Common/Unit_Item";
+    case config::ItemStyle::Piece:
+      return "ui://Common/Unit_Piece";
+    case config::ItemStyle::Hero:
+      return "ui://Common/Unit_Role";
+    case config::ItemStyle::Equip:
+      return "ui://Common/Unit_Equip";
+    case config::ItemStyle::Relic:
+      return "ui://Common/Unit_TreasureItem";
+    case config::ItemStyle::Gem:
+      return "ui://Common/Unit_GemStone";
+    default:
+      return "ui://Common/Unit_Item";
   }
 }
 

@@ -26,7 +26,7 @@
 namespace config {
 class Item;
 enum class ItemStyle : std::int32_t;
-}
+}  // namespace config
 
 namespace item {
 

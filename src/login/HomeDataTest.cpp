@@ -168,8 +168,10 @@ TEST(HomeDataTest, AHandlerThatThrowsDoesNotStopTheOthersUpdating) {
   unlock::SysFuncImplAttribute::Register(last, [&] { return counter = std::make_shared<CountingSysFunc>(); });
   bed.Agent().Get<HomeData>();
   bed.StepFrames(3);
-  unlock::SysFuncImplAttribute::Register(first, firstType ? firstType : [] { return std::make_shared<unlock::DefaultSysFunc>(); });
-  unlock::SysFuncImplAttribute::Register(last, lastType ? lastType : [] { return std::make_shared<unlock::DefaultSysFunc>(); });
+  unlock::SysFuncImplAttribute::Register(
+      first, firstType ? firstType : [] { return std::make_shared<unlock::DefaultSysFunc>(); });
+  unlock::SysFuncImplAttribute::Register(
+      last, lastType ? lastType : [] { return std::make_shared<unlock::DefaultSysFunc>(); });
   ASSERT_NE(counter, nullptr);
   EXPECT_GE(counter->updates, 2);
 }

@@ -40,9 +40,8 @@ platform::Task<> HomeEntry::LoadEnteredHomeTables() {
 }
 
 void HomeEntry::RegisterHomeScene() {
-  platform::AssetManager::Current().RegisterScene("Home", [](platform::Scene) {
-    platform::GameObject::Create("HomeEntry")->AddComponent<HomeEntry>();
-  });
+  platform::AssetManager::Current().RegisterScene(
+      "Home", [](platform::Scene) { platform::GameObject::Create("HomeEntry")->AddComponent<HomeEntry>(); });
 }
 
 void HomeEntry::Start() {

@@ -53,9 +53,7 @@ void HomeTabHelper::OpenDialog() {
   handler->OnClicked({});
 }
 
-std::vector<std::string> HomeTabHelper::TabDialogs() {
-  return data::ClientParameterFields::HomeTabDialogs;
-}
+std::vector<std::string> HomeTabHelper::TabDialogs() { return data::ClientParameterFields::HomeTabDialogs; }
 
 void HomeTabHelper::TrimDialogs() {
   if (!data::ClientParameterFields::TrimHomeTabDialog) return;

@@ -219,8 +219,8 @@ void LoginDialog::OnHostCompleted() {
   ui::UIHelper::ShowMsgDialog("", ui::UITextSource::GetStr("HostNodeError"), [] {
     if (net::LoginNode* n = net::LoginHelper::Node()) n->Begin().Forget();
   }).Forget();
-  core::Log::Error(core::CompositeFormat::Format("HostNode Node error : {0} playerData : {1}", node->error,
-                                                 _playerData ? "True" : "False"));
+  core::Log::Error(
+      core::CompositeFormat::Format("HostNode Node error : {0} playerData : {1}", node->error, _playerData ? "True" : "False"));
 }
 
 platform::Task<> LoginDialog::DoOtherThing() {
@@ -241,8 +241,7 @@ void LoginDialog::OnOkBtnClicked() {
     return;
   }
   if (_saveBtn && !_saveBtn->Selected()) return;
-  if ((AutoLogin || (_playerData && _playerData->state == net::ServerState::Maintain)) &&
-      !net::LoginHelper::USE_LOCALTEST) {
+  if ((AutoLogin || (_playerData && _playerData->state == net::ServerState::Maintain)) && !net::LoginHelper::USE_LOCALTEST) {
     OnClickServer();
     return;
   }
@@ -385,7 +384,7 @@ void LoginDialog::OpenServerDialog() {
     co_await ui::UIHelper::LoadCommonAtlas();
     co_await ui::UIHelper::OpenDialog<SelectServerDialog>("SelectServerDialog");
   }()
-              .Forget();
+                  .Forget();
 }
 
 void LoginDialog::OnClickAnnc() {
@@ -400,7 +399,7 @@ void LoginDialog::OpenTextDialog(std::string title, std::string content) {
     auto dialog = co_await ui::UIHelper::OpenDialog<ui::TextDialog>("TextDialog");
     if (dialog) dialog->Assign(title, content, std::string());
   }(std::move(title), std::move(content))
-              .Forget();
+                                                    .Forget();
 }
 
 void LoginDialog::OpenTextDialogWithFile(std::string title, std::string fileName) {
@@ -413,8 +412,9 @@ void LoginDialog::OnClickAge() { OpenTextDialogWithFile(ui::UITextSource::GetStr
 void LoginDialog::OnClickCustomService() { sdk::ServiceSDKHelper::BeforeGame(net::LoginHelper::GetSDKOpenIDOrAccount()); }
 
 void LoginDialog::OnClickFix() {
-  ui::UIHelper::ShowNoticeDialog(ui::UITextSource::GetStr("CommonTip"), ui::UITextSource::GetStr("GameFixTip"), false,
-                                 [] { sdk::ClientFixSDKHelper::CleanAndRestart(); }, [] {})
+  ui::UIHelper::ShowNoticeDialog(
+      ui::UITextSource::GetStr("CommonTip"), ui::UITextSource::GetStr("GameFixTip"), false,
+      [] { sdk::ClientFixSDKHelper::CleanAndRestart(); }, [] {})
       .Forget();
 }
 
@@ -450,7 +450,7 @@ void LoginDialog::OpenAlterDialog() {
         // the screen stays as it is and the box can be ticked later.
         [] { sdk::SDKHelper::ExitApp(); });
   }(weak)
-              .Forget();
+                                             .Forget();
 }
 
 // ---- The background ----

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/SystemTipID.h"
 #include "core/BootConfig.h"
 #include "core/GameAgent.h"
 #include "core/NodeIns.h"
@@ -20,7 +21,6 @@
 #include "net/LoginHelper.h"
 #include "net/SessionHooks.h"
 #include "platform/engine/Time.h"
-#include "config/SystemTipID.h"
 #include "ui/TextDialog.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -191,10 +191,10 @@ TEST(LoginFlowTest, TabsRunFromTheHighestRangeDownAndSortByStateThenIdDescending
   EXPECT_EQ(list->SelectTab(), 4);
   const auto& shown = list->ServerList();
   ASSERT_EQ(shown.size(), 100u);
-  EXPECT_EQ(shown.front().id, 98);                       // the highest New id in the range
-  EXPECT_EQ(shown[13].id, 7);                            // the last of the 14 New servers
-  EXPECT_EQ(shown[14].id, 99);                           // then the Hot ones
-  EXPECT_EQ(shown.back().id, 5);                         // Maintain last, lowest id at the end
+  EXPECT_EQ(shown.front().id, 98);  // the highest New id in the range
+  EXPECT_EQ(shown[13].id, 7);       // the last of the 14 New servers
+  EXPECT_EQ(shown[14].id, 99);      // then the Hot ones
+  EXPECT_EQ(shown.back().id, 5);    // Maintain last, lowest id at the end
   for (std::size_t i = 1; i < shown.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_FALSE(SelectServerDialog::SortSevers(shown[i], shown[i - 1]));

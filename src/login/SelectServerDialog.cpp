@@ -14,8 +14,8 @@
 #include "net/SessionHooks.h"
 #include "platform/engine/SecretMask.h"
 #include "player/UITextHelper.h"
-#include "ui/UIHelper.h"
 #include "ui/ListRows.h"
+#include "ui/UIHelper.h"
 
 namespace login {
 
@@ -70,8 +70,7 @@ void SelectServerDialog::Item::InitComponent() {
   Content()->OnClick().Add([self](platform::EventContext&) { self->OnClicked(); });
 }
 
-void SelectServerDialog::Item::Assign(const net::LoginNode::ServerLine& serverline,
-                                      const net::LoginNode::ServerPlayer* player) {
+void SelectServerDialog::Item::Assign(const net::LoginNode::ServerLine& serverline, const net::LoginNode::ServerPlayer* player) {
   _serverLine = serverline;
   _serverPlayer = player ? std::optional<net::LoginNode::ServerPlayer>(*player) : std::nullopt;
   if (_serverName) _serverName->SetText(core::CompositeFormat::Format(ui::UITextSource::GetStr("ServerName"), serverline.id));

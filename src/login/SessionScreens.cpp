@@ -25,8 +25,8 @@ platform::Task<> OpenByName(std::string name) {
 
 void SessionScreens::ShowMessageBox(net::MessageBoxRequest request) {
   if (request.topLayer) {
-    ui::UIHelper::ShowMsgDialogTopLayer(std::move(request.titleStyle), std::move(request.text),
-                                        std::move(request.onOk), std::move(request.onCancel))
+    ui::UIHelper::ShowMsgDialogTopLayer(std::move(request.titleStyle), std::move(request.text), std::move(request.onOk),
+                                        std::move(request.onCancel))
         .Forget();
   } else {
     ui::UIHelper::ShowMsgDialog(std::move(request.titleStyle), std::move(request.text), std::move(request.onOk),

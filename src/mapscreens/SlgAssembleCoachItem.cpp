@@ -5,6 +5,7 @@
 #include "data/params/FormatTimeMinuteSecond.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "mapscreens/SlgSoldierListDialog.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/RichText.h"
@@ -13,7 +14,6 @@
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgAssembleData.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/SlgSoldierListDialog.h"
 
 namespace mapscreens {
 
@@ -156,27 +156,23 @@ void SlgAssembleCoachItem::OnClickBtn() {
   const std::string teamID = _teamID, roleId = _roleId;
   const std::int32_t tile = tileIndex, coach = coachIndex;
   if (page == 1) {
-    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("SlgKickOutTip"),
-                                [=] {
-                                  if (assist) {
-                                    worldmap::SlgAssitantHelper::RequestSlgAssistanceDetailo(tile, roleId, coach);
-                                  } else {
-                                    worldmap::SlgAssembleHelper::RequestKickOut(teamID, roleId);
-                                  }
-                                  ui::UIHelper::CloseDialog("SlgAssembleTeamDetailDialog");
-                                })
-        .Forget();
+    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("SlgKickOutTip"), [=] {
+      if (assist) {
+        worldmap::SlgAssitantHelper::RequestSlgAssistanceDetailo(tile, roleId, coach);
+      } else {
+        worldmap::SlgAssembleHelper::RequestKickOut(teamID, roleId);
+      }
+      ui::UIHelper::CloseDialog("SlgAssembleTeamDetailDialog");
+    }).Forget();
   } else if (page == 2) {
-    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("SlgQuitTip"),
-                                [=] {
-                                  if (assist) {
-                                    worldmap::SlgAssitantHelper::RequestSlgAssistanceQuit(tile, coach);
-                                  } else {
-                                    worldmap::SlgAssembleHelper::RequestBack(teamID);
-                                  }
-                                  ui::UIHelper::CloseDialog("SlgAssembleTeamDetailDialog");
-                                })
-        .Forget();
+    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("SlgQuitTip"), [=] {
+      if (assist) {
+        worldmap::SlgAssitantHelper::RequestSlgAssistanceQuit(tile, coach);
+      } else {
+        worldmap::SlgAssembleHelper::RequestBack(teamID);
+      }
+      ui::UIHelper::CloseDialog("SlgAssembleTeamDetailDialog");
+    }).Forget();
   }
 }
 
@@ -188,7 +184,7 @@ void SlgAssembleCoachItem::OnClickInfo() {
     auto dialog = co_await ui::UIHelper::OpenDialog<SlgSoldierListDialog>("SlgSoldierListDialog");
     if (dialog) dialog->Assign(list.get(), amount);
   }(std::move(heroes), total)
-      .Forget();
+                                                                                              .Forget();
 }
 
 }  // namespace mapscreens

@@ -73,7 +73,6 @@ class SlgAssembleCoachItem : public ui::UIObjectWrap<platform::GComponent> {
   void Show();
   void ShowButton();
   bool Arrived() const;
-
 };
 
 }  // namespace mapscreens

@@ -13,6 +13,7 @@
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
+#include "mapscreens/ListRows.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "player/UITextHelper.h"
@@ -20,7 +21,6 @@
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/ListRows.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldHelper.h"
@@ -105,8 +105,7 @@ void SlgAssembleTimeDialog::InitComponent() {
   }
 }
 
-void SlgAssembleTimeDialog::Assign(const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& data,
-                                   worldmap::ISlgWorld& world) {
+void SlgAssembleTimeDialog::Assign(const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& data, worldmap::ISlgWorld& world) {
   _info = data;
   _world = &world;
   core::GameAgentBase* agent = rallies::Agent();
@@ -120,7 +119,8 @@ void SlgAssembleTimeDialog::Assign(const std::shared_ptr<const pbproto::ISlgUnit
 worldmap::SlgAssembleInfo SlgAssembleTimeDialog::BuildInfo() const {
   worldmap::SlgAssembleInfo info;
   const int selected = _list ? std::max(_list->SelectedIndex(), 0) : 0;
-  const std::int32_t minutes = static_cast<std::size_t>(selected) < _times.size() ? _times[static_cast<std::size_t>(selected)] : 0;
+  const std::int32_t minutes =
+      static_cast<std::size_t>(selected) < _times.size() ? _times[static_cast<std::size_t>(selected)] : 0;
   info.WaitSeconds = minutes * 60;
   info.FullAutoGo = _fullDreGo;
   info.Destination = _info ? _info->DestinationTileIndex() : 0;
@@ -279,7 +279,8 @@ void SlgAssembleTeamItem::Update() {
   if (!_teamInfo) return;
   const std::int64_t now = widget::TimeFieldClock::Now();
   if (_pbCd && _totalTime > 0) {
-    _pbCd->SetValue(static_cast<double>(core::ServerNumber::HeldDifference(std::int64_t{now}, _teamInfo->StartTime)) / static_cast<double>(_totalTime) * 100.0);
+    _pbCd->SetValue(static_cast<double>(core::ServerNumber::HeldDifference(std::int64_t{now}, _teamInfo->StartTime)) /
+                    static_cast<double>(_totalTime) * 100.0);
   }
   if (_txtCd) _txtCd->Refresh(false);
   if (_teamInfo->State == pbproto::SlgMobilizeState::Departed && now > _teamInfo->FinishTime) {
@@ -292,9 +293,9 @@ void SlgAssembleTeamItem::Update() {
 void SlgAssembleTeamItem::OnClickDismiss() {
   if (!_teamInfo) return;
   const std::string id = _teamInfo->Id;
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("SlgCancelAssemble"),
-                              [id] { worldmap::SlgAssembleHelper::RequestDismiss(id); })
-      .Forget();
+  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("SlgCancelAssemble"), [id] {
+    worldmap::SlgAssembleHelper::RequestDismiss(id);
+  }).Forget();
 }
 
 void SlgAssembleTeamItem::OnClickIgnore() {
@@ -310,18 +311,18 @@ void SlgAssembleTeamItem::OnClickGo() {
     worldmap::SlgAssembleHelper::RequestEarlyGo(id);
     return;
   }
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("SlgAssembleGo"),
-                              [id] { worldmap::SlgAssembleHelper::RequestEarlyGo(id); })
-      .Forget();
+  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("SlgAssembleGo"), [id] {
+    worldmap::SlgAssembleHelper::RequestEarlyGo(id);
+  }).Forget();
 }
 
 void SlgAssembleTeamItem::OnClickJoin() {
   if (!_teamInfo) return;
   if (IsMember()) {
     const std::string id = _teamInfo->Id;
-    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("SlgQuitTip"),
-                                [id] { worldmap::SlgAssembleHelper::RequestBack(id); })
-        .Forget();
+    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("SlgQuitTip"), [id] {
+      worldmap::SlgAssembleHelper::RequestBack(id);
+    }).Forget();
     return;
   }
   Join(*_teamInfo).Forget();
@@ -366,10 +367,10 @@ void SlgAssembleDialog::InitComponent() {
     _listTeams->SetItemRenderer([this](int i, platform::GObject* cell) {
       if (!cell || !_teamList || i < 0 || static_cast<std::size_t>(i) >= _teamList->size()) return;
       const bool ignored = _curIdx == 1;
-      camp::CellWrapper(cells_, cell).Assign((*_teamList)[static_cast<std::size_t>(i)], ignored,
-                                             [ignored](const pbproto::SlgMobilizeInfo& info) {
-                                               worldmap::SlgViewHelper::OpenAssembleTeamDetail(&info, ignored);
-                                             });
+      camp::CellWrapper(cells_, cell)
+          .Assign((*_teamList)[static_cast<std::size_t>(i)], ignored, [ignored](const pbproto::SlgMobilizeInfo& info) {
+            worldmap::SlgViewHelper::OpenAssembleTeamDetail(&info, ignored);
+          });
     });
   }
 }
@@ -410,9 +411,7 @@ void SlgAssembleDialog::OnUpdate() {
   ListRows::UpdateEach(cells_);
 }
 
-void SlgAssembleDialog::OnClickBlock() {
-  worldmap::SlgAssembleHelper::RequestBlockMsg(!(_selectBtn && _selectBtn->Selected()));
-}
+void SlgAssembleDialog::OnClickBlock() { worldmap::SlgAssembleHelper::RequestBlockMsg(!(_selectBtn && _selectBtn->Selected())); }
 
 void SlgAssembleDialog::OnClickBack() {
   Close();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "mapscreens/SlgAssembleCoachItem.h"
 #include "net/messages/slgmobilize.pb.h"
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
@@ -24,7 +25,6 @@
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
 #include "worldmap/model/SlgAssembleData.h"
-#include "mapscreens/SlgAssembleCoachItem.h"
 #include "worldmap/world/hud/SlgDialogViews.h"
 
 namespace clan {

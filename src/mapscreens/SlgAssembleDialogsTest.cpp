@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "config/rules/WorldMap.h"
+#include "core/GameAgent.h"
+#include "mapscreens/SlgCoachOperationDialog.h"
+#include "mapscreens/UnitShareTip.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/chat.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgmobilize.pb.h"
@@ -17,12 +21,8 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
 #include "widget/TimeFields.h"
-#include "core/GameAgent.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
-#include "mapscreens/SlgCoachOperationDialog.h"
-#include "mapscreens/UnitShareTip.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
@@ -58,22 +58,23 @@ class RallyTest : public MapScreenTest {
     return task.IsCompleted() ? task.Result() : nullptr;
   }
   // One rally: its leader, whether it is of the player's side, members, state and times.
-  static std::string Rally(const char* id, const char* leader, bool ownSide, std::vector<const char*> members,
-                           int count, int limit, const char* state = "Waiting", int finish = 1200) {
+  static std::string Rally(const char* id, const char* leader, bool ownSide, std::vector<const char*> members, int count,
+                           int limit, const char* state = "Waiting", int finish = 1200) {
     std::string list;
     for (const char* m : members) list += std::string(list.empty() ? "" : ", ") + "\"" + m + "\"";
-    return std::string(R"({"Id": ")") + id + R"(", "IsAttacker": )" + (ownSide ? "true" : "false") +
-           R"(, "Attacker": {"Id": ")" + leader + R"(", "Name": "L", "Decoration": "h", "ClanName": "Seven",
+    return std::string(R"({"Id": ")") + id + R"(", "IsAttacker": )" + (ownSide ? "true" : "false") + R"(, "Attacker": {"Id": ")" +
+           leader + R"(", "Name": "L", "Decoration": "h", "ClanName": "Seven",
               "ClanDecoration": "f", "RegionId": 3, "TileIndex": 65538},
               "Defender": {"Type": "Castle", "Castle": {"Id": 11, "TileIndex": 655380, "ClanName": "", "ClanDecoration": "", "RegionId": 3}},
-              "StartTime": 900, "FinishTime": )" + std::to_string(finish) + R"(, "MemberCount": )" + std::to_string(count) +
-           R"(, "MemberLimit": )" + std::to_string(limit) + R"(, "DepartWhenFull": false, "State": ")" + state +
-           R"(", "MemberList": [)" + list + "]}";
+              "StartTime": 900, "FinishTime": )" +
+           std::to_string(finish) + R"(, "MemberCount": )" + std::to_string(count) + R"(, "MemberLimit": )" +
+           std::to_string(limit) + R"(, "DepartWhenFull": false, "State": ")" + state + R"(", "MemberList": [)" + list + "]}";
   }
   void PushList(bool ignore, const std::vector<std::string>& rallies) {
     std::string list;
     for (const std::string& r : rallies) list += (list.empty() ? "" : ",") + r;
-    bed_.Push("SlgMobilizeListNotify", std::string(R"({"Ignore": )") + (ignore ? "true" : "false") + R"(, "List": [)" + list + "]}");
+    bed_.Push("SlgMobilizeListNotify",
+              std::string(R"({"Ignore": )") + (ignore ? "true" : "false") + R"(, "List": [)" + list + "]}");
     bed_.Loop().StepFrames(2);
   }
   std::int32_t unionSeason_ = config::ParameterTable::SlgUnionSeason;
@@ -126,7 +127,8 @@ TEST_F(RallyTest, ARallyOnAMonsterNeverAsksAboutTheCampsProtection) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return (d = ui::UIHelper::GetDialog<SlgAssembleTimeDialog>()) && d->_world; }));
   Tap(d->_btnGo);
   std::shared_ptr<SlgCoachOperationDialog> sheet;
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return (sheet = ui::UIHelper::GetDialog<SlgCoachOperationDialog>()) && sheet->CoachModel(); }));
+  ASSERT_TRUE(
+      bed_.Loop().StepUntil([&] { return (sheet = ui::UIHelper::GetDialog<SlgCoachOperationDialog>()) && sheet->CoachModel(); }));
   bed_.Push("SlgCoachBehaviorCostNotify", R"({"Behavior": 2, "Stamina": 1, "Item": []})");
   bed_.Loop().StepFrames(2);
   TapItem(sheet->_coachList, 0);

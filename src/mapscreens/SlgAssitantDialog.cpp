@@ -6,13 +6,13 @@
 #include "config/SlgCastleTable.h"
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
+#include "mapscreens/ListRows.h"
+#include "mapscreens/SlgAssembleCoachItem.h"
 #include "net/messages/SlgUnitViews.h"
 #include "platform/uitk/Controller.h"
 #include "worldmap/model/SlgAssembleData.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/ListRows.h"
-#include "mapscreens/SlgAssembleCoachItem.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
@@ -130,8 +130,7 @@ void SlgAssitantDialog::OnJoinClicked() {
   cost.Type = castle ? pbproto::CoachBehaviorCostType::CoachBehaviorCostAssistCastle
                      : pbproto::CoachBehaviorCostType::CoachBehaviorCostAssist;
   cost.DestTileIndex = 0;
-  worldmap::SlgViewHelper::OpenCoachOperation(*slgWorld, worldmap::SlgCoachOperationType::Assistant, slgUnitDetailInfo,
-                                              cost);
+  worldmap::SlgViewHelper::OpenCoachOperation(*slgWorld, worldmap::SlgCoachOperationType::Assistant, slgUnitDetailInfo, cost);
 }
 
 }  // namespace mapscreens

@@ -12,13 +12,13 @@
 #include "config/SlgCastleTable.h"
 #include "config/SlgVersion.h"
 #include "data/ReadStream.h"
+#include "mapscreens/SlgCoachOperationDialog.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/slgassist.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
-#include "mapscreens/SlgCoachOperationDialog.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
@@ -46,8 +46,8 @@ class AssistantTest : public MapScreenTest {
     return ui::UIHelper::GetDialog<SlgAssitantDialog>();
   }
   static std::string Member(const char* uid, int coach, const char* name, std::uint32_t arrive) {
-    return std::string(R"({"PlayerId": ")") + uid + R"(", "CoachIndex": )" + std::to_string(coach) + R"(, "Name": ")" +
-           name + R"(", "Decoration": "d", "ArriveTime": )" + std::to_string(arrive) +
+    return std::string(R"({"PlayerId": ")") + uid + R"(", "CoachIndex": )" + std::to_string(coach) + R"(, "Name": ")" + name +
+           R"(", "Decoration": "d", "ArriveTime": )" + std::to_string(arrive) +
            R"(, "Power": 900, "Heroes": [{"HeroID": 11, "Soldiers": [{"Level": 1, "Num": 40}, {"Level": 2, "Num": 2}]}]})";
   }
   // Ann's camp with Bob's team 1 (arrived), Ann's team 2 (on the way) and Ann's team 3 (arrived).
@@ -55,8 +55,8 @@ class AssistantTest : public MapScreenTest {
     bed_.Push("SlgAssistanceDetailNotify",
               std::string(R"({"TargetInfo": {"Type": "AssistCamp", "CampInfo": {"PlayerId": ")") + owner +
                   R"(", "Name": "Ann's camp", "Decoration": "h"}}, "AssistanceLimit": 5, "Members": [)" +
-                  Member("1002", 1, "Bob", 1) + "," + Member("1001", 2, "Ann", 4000000000u) + "," +
-                  Member("1001", 3, "Ann", 1) + "]}");
+                  Member("1002", 1, "Bob", 1) + "," + Member("1001", 2, "Ann", 4000000000u) + "," + Member("1001", 3, "Ann", 1) +
+                  "]}");
     bed_.Loop().StepFrames(2);
   }
   static int ButtonPage(const SlgAssitantDialog& d, int i) { return Page(d._list, i, "c1"); }
@@ -107,7 +107,8 @@ TEST_F(AssistantTest, WithTheToggleOnAndNoOwnTeamTheListIsEmptyButTheCountStays)
   ASSERT_NE(d, nullptr);
   bed_.Push("SlgAssistanceDetailNotify",
             R"({"TargetInfo": {"Type": "AssistCamp", "CampInfo": {"PlayerId": "1002", "Name": "Bob's camp", "Decoration": "h"}},
-                "AssistanceLimit": 4, "Members": [)" + Member("1002", 1, "Bob", 1) + "]}");
+                "AssistanceLimit": 4, "Members": [)" +
+                Member("1002", 1, "Bob", 1) + "]}");
   bed_.Loop().StepFrames(2);
   EXPECT_TRUE(d->_selectBtn->FireClick());
   ASSERT_TRUE(d->_selectBtn->Selected());

@@ -4,17 +4,20 @@
 
 #include "config/Decoration.h"
 #include "config/DecorationTable.h"
-#include "config/rules/WorldMap.h"
 #include "config/SlgCentralCastleNobility.h"
 #include "config/SlgPolicyAward.h"
 #include "config/SlgPolicyAwardTable.h"
 #include "config/SlgVersion.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "data/params/FormatTimeHourMinuteSecond.h"
 #include "hero/data/SkinHelper.h"
 #include "hero/ui/HeroSkinLoader.h"
 #include "item/UnitItem.h"
+#include "mapscreens/ScreenCells.h"
+#include "mapscreens/SlgCommendationMainDialog.h"
+#include "mapscreens/WorldScreenServices.h"
 #include "net/ServerTime.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -30,9 +33,6 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
 #include "worldmap/model/UnionPolicyData.h"
-#include "mapscreens/ScreenCells.h"
-#include "mapscreens/SlgCommendationMainDialog.h"
-#include "mapscreens/WorldScreenServices.h"
 #include "worldmap/world/SlgTableHelper.h"
 
 namespace mapscreens {
@@ -128,7 +128,8 @@ void UnitSlgPositionItem::Like() {
   if (!_playerData || !_playerData->Ennobled || !_playerData->Player.get()) return;
   core::GameAgentBase* agent = castle::Agent();
   if (!agent) return;
-  if (agent->Get<worldmap::SlgData>().PlayerInfo.CentralCastleWorshipTimes.Value() < config::ParameterTable::CentralCastleWorshipTimes) {
+  if (agent->Get<worldmap::SlgData>().PlayerInfo.CentralCastleWorshipTimes.Value() <
+      config::ParameterTable::CentralCastleWorshipTimes) {
     worldmap::SlgCommendationHelper::RequestLike(_playerData->Player->PlayerId);
   } else {
     ui::UIHelper::ShowTipWithKey("CommendationOperateTips5");
@@ -137,7 +138,8 @@ void UnitSlgPositionItem::Like() {
 
 void UnitSlgPositionItem::OpenProfile() {
   if (!_playerData || !_playerData->Player.get()) return;
-  if (const auto& open = WorldScreenServices::Get().openPlayerInfo) open(_playerData->Player->PlayerId, _playerData->Player->regionID);
+  if (const auto& open = WorldScreenServices::Get().openPlayerInfo)
+    open(_playerData->Player->PlayerId, _playerData->Player->regionID);
 }
 
 // ---- UnitCentralCastleContent ----
@@ -161,13 +163,17 @@ void UnitCentralCastleContent::BindExtraContent(platform::GComponent* unit) {
 }
 
 void UnitCentralCastleContent::Bind(platform::GList* list, int n) {
-  if (list) list->SetItemRenderer([this, n](int i, platform::GObject* cell) {
-    auto* seat = dynamic_cast<UnitSlgPositionItem*>(cell);
-    if (!seat) return;
-    const std::vector<pbproto::NobilityPlayer>& holders = n == 1 ? _players1 : n == 2 ? _players2 : n == 3 ? _players3 : _players4;
-    auto it = std::find_if(holders.begin(), holders.end(), [i](const pbproto::NobilityPlayer& p) { return p.Index == i + 1; });
-    seat->Assign(it == holders.end() ? nullptr : &*it, n + 1);
-  });
+  if (list)
+    list->SetItemRenderer([this, n](int i, platform::GObject* cell) {
+      auto* seat = dynamic_cast<UnitSlgPositionItem*>(cell);
+      if (!seat) return;
+      const std::vector<pbproto::NobilityPlayer>& holders = n == 1   ? _players1
+                                                            : n == 2 ? _players2
+                                                            : n == 3 ? _players3
+                                                                     : _players4;
+      auto it = std::find_if(holders.begin(), holders.end(), [i](const pbproto::NobilityPlayer& p) { return p.Index == i + 1; });
+      seat->Assign(it == holders.end() ? nullptr : &*it, n + 1);
+    });
 }
 
 void UnitCentralCastleContent::Render(platform::GList* list, int n) {
@@ -238,10 +244,12 @@ void SlgCentralCastleDialog::InitComponent() {
     });
   }
   if (_btnCommendationReward) {
-    _btnCommendationReward->OnClick().Add([](platform::EventContext&) { worldmap::SlgCommendationHelper::OpenCommendationRewardDialog(); });
+    _btnCommendationReward->OnClick().Add(
+        [](platform::EventContext&) { worldmap::SlgCommendationHelper::OpenCommendationRewardDialog(); });
   }
   if (_btnRecord) {
-    _btnRecord->OnClick().Add([](platform::EventContext&) { ui::UIHelper::OpenDialog<SlgCommendationOccupyRecordDialog>().Forget(); });
+    _btnRecord->OnClick().Add(
+        [](platform::EventContext&) { ui::UIHelper::OpenDialog<SlgCommendationOccupyRecordDialog>().Forget(); });
   }
   if (_btnBack) _btnBack->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_btnRight) _btnRight->OnClick().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_state, 1); });
@@ -249,7 +257,8 @@ void SlgCentralCastleDialog::InitComponent() {
   if (_title) _title->OnClick().Add([this](platform::EventContext&) { HideTitle(); });
   if (_content) _content->BindExtraContent(_unitContent);
   if (_btnAdv) {
-    _btnAdv->OnClick().Add([](platform::EventContext&) { ui::UIHelper::OpenDialog<SlgCommendationAdvertisementDialog>().Forget(); });
+    _btnAdv->OnClick().Add(
+        [](platform::EventContext&) { ui::UIHelper::OpenDialog<SlgCommendationAdvertisementDialog>().Forget(); });
   }
 }
 
@@ -419,7 +428,8 @@ void SlgCommendationAdvertisementDialog::OnOpen() {
 void SlgCommendationAdvertisementDialog::OnUpdate() {
   core::GameAgentBase* agent = castle::Agent();
   if (!agent) return;
-  if (agent->Get<worldmap::UnionPolicyData>().IsDirty() || agent->Get<net::ServerTime>().IsDirty(net::ServerTime::DirtyFlag::Seconds)) {
+  if (agent->Get<worldmap::UnionPolicyData>().IsDirty() ||
+      agent->Get<net::ServerTime>().IsDirty(net::ServerTime::DirtyFlag::Seconds)) {
     RefreshReward();
   }
   if (_countDown && _countDown->Content() && _countDown->Content()->Visible()) _countDown->Refresh(false);
@@ -471,11 +481,13 @@ void SlgCommendationAdvertisementDialog::Claim() {
 
 void RegisterCentralCastleCells() {
   const std::string base = "ui://SlgCommendation/";
-  platform::UIObjectFactory::SetPackageItemExtension(base + "UnitSlgPositionItem", [] { return std::make_shared<UnitSlgPositionItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(base + "UnitSlgPositionItem",
+                                                     [] { return std::make_shared<UnitSlgPositionItem>(); });
   platform::UIObjectFactory::SetPackageItemExtension(base + "UnitSlgTitlte", [] { return std::make_shared<UnitSlgTitlte>(); });
   platform::UIObjectFactory::SetPackageItemExtension(base + "SlgCommendationOccupyRecordItem",
                                                      [] { return std::make_shared<SlgCommendationOccupyRecordItem>(); });
-  platform::UIObjectFactory::SetPackageItemExtension(base + "UnitPolicyReward", [] { return std::make_shared<UnitPolicyReward>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(base + "UnitPolicyReward",
+                                                     [] { return std::make_shared<UnitPolicyReward>(); });
 }
 
 }  // namespace mapscreens

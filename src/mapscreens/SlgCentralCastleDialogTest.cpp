@@ -11,21 +11,21 @@
 #include <vector>
 
 #include "config/DecorationTable.h"
-#include "config/rules/WorldMap.h"
 #include "config/SlgCentralCastleNobilityTable.h"
 #include "config/SlgPolicyAwardTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "hero/ui/HeroSkinLoader.h"
 #include "item/UnitItem.h"
+#include "mapscreens/WorldScreenServices.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
-#include "mapscreens/WorldScreenServices.h"
 
 namespace mapscreens {
 namespace central_castle_test {
@@ -44,9 +44,10 @@ class CentralCastleTest : public MapScreenTest {
     RegisterCentralCastleCells();
     item::UnitItem::Register("ui://SlgCommendation/Unit_Item");
     camp::CampTestBed::AddPackageFile("SlgCommendation.json");
-    const std::string rows = "Nobility,Count,IsLord,Title,Name,Worship,MailID\n\n\n\n1,1,true,100,Lord,false,0\n"
-                             "2,3,false,200,Duke,true,0\n3,2,false,300,Earl,true,0\n4,1,false,400,Baron,true,0\n"
-                             "5,2,false,500,Knight,true,0\n";
+    const std::string rows =
+        "Nobility,Count,IsLord,Title,Name,Worship,MailID\n\n\n\n1,1,true,100,Lord,false,0\n"
+        "2,3,false,200,Duke,true,0\n3,2,false,300,Earl,true,0\n4,1,false,400,Baron,true,0\n"
+        "5,2,false,500,Knight,true,0\n";
     view_.Version().SlgCentralCastleNobilityTable()->LoadCsv(
         data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
     const std::string awards = "ID,Award,UnionExtraAward,Duration,ResetTimeByWeek,Name,Desc\n\n\n\n7,201|3,202|1,0,0,Gift,\n";
@@ -76,9 +77,10 @@ class CentralCastleTest : public MapScreenTest {
            R"(, "SameUnionWithLord": )" + (sameUnion ? "true" : "false") + R"(, "StartTime": 0})";
   }
   void PushLordPopup(const std::string& policy) {
-    bed_.Push("SlgCentraCastleLordPopupNotify",
-              R"({"Lord": {"PlayerUid": "lord", "PlayerName": "Lord Bo", "decoration": "5", "LastOnlineTime": 0, "Force": 1, "RegionID": 4, "RegionName": ""}, "AwardPolicy": )" +
-                  policy + "}");
+    bed_.Push(
+        "SlgCentraCastleLordPopupNotify",
+        R"({"Lord": {"PlayerUid": "lord", "PlayerName": "Lord Bo", "decoration": "5", "LastOnlineTime": 0, "Force": 1, "RegionID": 4, "RegionName": ""}, "AwardPolicy": )" +
+            policy + "}");
   }
 
   std::string self_;
@@ -95,12 +97,12 @@ TEST_F(CentralCastleTest, EmptySeatsShowTheLordsPageOrTheOthersAndHoldersSitAtTh
   EXPECT_EQ(content._king->_txtName->Text(), "lord");
   ASSERT_EQ(content._list1->NumItems(), 3);  // Duke: Count 3
   EXPECT_EQ(content._list2->NumItems(), 2);
-  ASSERT_NE(content._list4, nullptr);        // the fifth nobility's seats in the extra content
+  ASSERT_NE(content._list4, nullptr);  // the fifth nobility's seats in the extra content
   EXPECT_EQ(content._list4->NumItems(), 2);
   EXPECT_EQ(Cell(content._list1, 0)->_txtName->Text(), "d1");
   EXPECT_EQ(Cell(content._list1, 0)->_state->SelectedIndex(), 0);
   EXPECT_FALSE(Cell(content._list1, 1)->PlayerData().has_value());  // index 2 is empty
-  EXPECT_EQ(Cell(content._list1, 1)->_state->SelectedIndex(), 2);  // not the lord
+  EXPECT_EQ(Cell(content._list1, 1)->_state->SelectedIndex(), 2);   // not the lord
   EXPECT_EQ(Cell(content._list1, 2)->_txtName->Text(), "d3");
   EXPECT_EQ(Cell(content._list1, 2)->_btnLike->Title(), "4");
   EXPECT_EQ(Cell(content._list1, 1)->_btnLike->Title(), "0");
@@ -175,8 +177,9 @@ TEST_F(CentralCastleTest, AHistoryWithoutClanOrTimeShowsAnEmptyClanAndTheDateOfU
   auto record = Open<SlgCommendationOccupyRecordDialog>();
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(Received("SlgCentralCastleHistoryRequest"), 1u);
-  bed_.Push("SlgCentralCastleHistoryNotify",
-            R"({"List": [{"Round": 1, "Player": {"PlayerUid": "p", "PlayerName": "Cy", "decoration": "", "LastOnlineTime": 0, "Force": 1, "RegionID": 1, "RegionName": ""}},
+  bed_.Push(
+      "SlgCentralCastleHistoryNotify",
+      R"({"List": [{"Round": 1, "Player": {"PlayerUid": "p", "PlayerName": "Cy", "decoration": "", "LastOnlineTime": 0, "Force": 1, "RegionID": 1, "RegionName": ""}},
                          {"Round": 2, "ClanName": "Nine", "Time": 86400}]})");
   view_.Rest(0.1f);
   ASSERT_EQ(record->_list->NumItems(), 2);

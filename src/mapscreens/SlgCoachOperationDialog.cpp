@@ -1,5 +1,5 @@
-#include "mapscreens/ListRows.h"
 #include "mapscreens/SlgCoachOperationDialog.h"
+#include "mapscreens/ListRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,10 +92,14 @@ pbproto::CoachBehaviorCostType AssembleMonsterBehaviour(std::int32_t tag) {
 
 pbproto::CoachBehaviorCostType ByRallyTarget(pbproto::SlgMobilizeDefenderType type, std::int32_t monsterTag) {
   switch (type) {
-    case pbproto::SlgMobilizeDefenderType::Camp: return static_cast<pbproto::CoachBehaviorCostType>(12);
-    case pbproto::SlgMobilizeDefenderType::Castle: return static_cast<pbproto::CoachBehaviorCostType>(8);
-    case pbproto::SlgMobilizeDefenderType::TempCamp: return static_cast<pbproto::CoachBehaviorCostType>(13);
-    case pbproto::SlgMobilizeDefenderType::Monster: return AssembleMonsterBehaviour(monsterTag);
+    case pbproto::SlgMobilizeDefenderType::Camp:
+      return static_cast<pbproto::CoachBehaviorCostType>(12);
+    case pbproto::SlgMobilizeDefenderType::Castle:
+      return static_cast<pbproto::CoachBehaviorCostType>(8);
+    case pbproto::SlgMobilizeDefenderType::TempCamp:
+      return static_cast<pbproto::CoachBehaviorCostType>(13);
+    case pbproto::SlgMobilizeDefenderType::Monster:
+      return AssembleMonsterBehaviour(monsterTag);
   }
   return static_cast<pbproto::CoachBehaviorCostType>(0);
 }
@@ -106,14 +110,22 @@ bool IsFreeState(pbproto::SlgCoachState state) {
 
 const char* StatePage(pbproto::SlgCoachState state) {
   switch (state) {
-    case pbproto::SlgCoachState::SlgCoachStateMoving: return "Moving";
-    case pbproto::SlgCoachState::SlgCoachStateCollecting: return "Collecting";
-    case pbproto::SlgCoachState::SlgCoachStateBatting: return "Batting";
-    case pbproto::SlgCoachState::SlgCoachStateWaitingAssemble: return "WaitingAssemble";
-    case pbproto::SlgCoachState::SlgCoachStateWaitingBattle: return "WaitingBattle";
-    case pbproto::SlgCoachState::SlgCoachStateReturning: return "Returning";
-    case pbproto::SlgCoachState::SlgCoachStateAssist: return "Assistant";
-    default: return nullptr;
+    case pbproto::SlgCoachState::SlgCoachStateMoving:
+      return "Moving";
+    case pbproto::SlgCoachState::SlgCoachStateCollecting:
+      return "Collecting";
+    case pbproto::SlgCoachState::SlgCoachStateBatting:
+      return "Batting";
+    case pbproto::SlgCoachState::SlgCoachStateWaitingAssemble:
+      return "WaitingAssemble";
+    case pbproto::SlgCoachState::SlgCoachStateWaitingBattle:
+      return "WaitingBattle";
+    case pbproto::SlgCoachState::SlgCoachStateReturning:
+      return "Returning";
+    case pbproto::SlgCoachState::SlgCoachStateAssist:
+      return "Assistant";
+    default:
+      return nullptr;
   }
 }
 
@@ -141,10 +153,10 @@ void UnitCoachCost::Show(const worldmap::SlgCoachModel& model, double cost) {
   opsheet::SetText(_deltaValue, "-" + player::UITextHelper::GetMoney(cost, false));
 }
 
-void UnitCoachCost::Assign(worldmap::SlgCoachModel& model, const pbproto::SlgCoachBehaviorCostNotify& cost,
-                           std::int32_t times) {
+void UnitCoachCost::Assign(worldmap::SlgCoachModel& model, const pbproto::SlgCoachBehaviorCostNotify& cost, std::int32_t times) {
   opsheet::SetText(_ownedValue, player::UITextHelper::GetMoney(model.Stamina()));
-  opsheet::SetText(_deltaValue, "-" + player::UITextHelper::GetMoney(core::ServerNumber::HeldProduct<std::int64_t>(cost.Stamina(), times)));
+  opsheet::SetText(_deltaValue,
+                   "-" + player::UITextHelper::GetMoney(core::ServerNumber::HeldProduct<std::int64_t>(cost.Stamina(), times)));
 }
 
 void UnitCoachCost::Assign(worldmap::SlgCoachModel& model, std::int32_t times) {
@@ -312,12 +324,16 @@ void SlgCoachOperationDialog::Refresh() {
   opsheet::SetText(_soldiers, std::to_string(team.GetSoldiersCount()) + "/" + std::to_string(team.SoldierLimit()));
   RefreshHeroes();
   switch (_operationType) {
-    case worldmap::SlgCoachOperationType::Conquer: ShowTargetPower(); break;
+    case worldmap::SlgCoachOperationType::Conquer:
+      ShowTargetPower();
+      break;
     case worldmap::SlgCoachOperationType::Sweep:
       ShowTargetPower();
       SetSweepTimes(_attackTimes);
       break;
-    case worldmap::SlgCoachOperationType::Collect: ShowLoad(); break;
+    case worldmap::SlgCoachOperationType::Collect:
+      ShowLoad();
+      break;
     default:
       opsheet::SetText(_selfValue, player::UITextHelper::GetFight(team.GetDestructionValue()));
       opsheet::SetText(_targetValue, player::UITextHelper::GetFight(team.Power()));
@@ -400,7 +416,8 @@ void SlgCoachOperationDialog::RefreshCost() {
     platform::uitk::SelectPage(_costState, 1);
     const pbproto::SlgItemInfo& first = cost.Item.front();
     core::GameAgentBase* agent = opsheet::Agent();
-    if (_itemCost) _itemCost->SetItem(first.ItemId, first.Num, agent ? item::BuyHelper::GetMoneyNum(*agent, first.ItemId) : 0, false);
+    if (_itemCost)
+      _itemCost->SetItem(first.ItemId, first.Num, agent ? item::BuyHelper::GetMoneyNum(*agent, first.ItemId) : 0, false);
     return;
   }
   platform::uitk::SelectPage(_costState, 0);
@@ -490,7 +507,8 @@ void SlgCoachOperationDialog::OnClickSoldiers() {
   [](std::shared_ptr<worldmap::SlgCoachModel> team) -> platform::Task<void> {
     auto dialog = co_await ui::UIHelper::OpenDialog<SlgSoldierListDialog>("SlgSoldierListDialog");
     if (dialog) dialog->Assign(*team);
-  }(std::move(model)).Forget();
+  }(std::move(model))
+                                                           .Forget();
 }
 
 void SlgCoachOperationDialog::OnClickHeroGroup() {
@@ -588,12 +606,18 @@ platform::Task<void> SlgCoachOperationDialog::Confirm() {
 void SlgCoachOperationDialog::SendOrder(std::int32_t destination, worldmap::SlgCoachModel& team) {
   using Type = worldmap::SlgCoachOperationType;
   switch (_operationType) {
-    case Type::Conquer: worldmap::SlgViewHelper::Attack(destination, team); break;
+    case Type::Conquer:
+      worldmap::SlgViewHelper::Attack(destination, team);
+      break;
     case Type::Sweep:
       worldmap::SlgViewHelper::Sweep(dynamic_cast<const pbproto::SlgMonsterDetailNotify*>(_info.get()), team, _attackTimes);
       break;
-    case Type::Collect: worldmap::SlgViewHelper::Collect(destination, team); break;
-    case Type::Stationed: worldmap::SlgViewHelper::Stationed(destination, team); break;
+    case Type::Collect:
+      worldmap::SlgViewHelper::Collect(destination, team);
+      break;
+    case Type::Stationed:
+      worldmap::SlgViewHelper::Stationed(destination, team);
+      break;
     case Type::Attack:
       if (_slgData && _slgData->ModData.IsPeace()) {
         ui::UIHelper::ShowTipWithKey("PeaceModTip");
@@ -613,7 +637,9 @@ void SlgCoachOperationDialog::SendOrder(std::int32_t destination, worldmap::SlgC
         worldmap::SlgViewHelper::JoinAssemble(join->TeamID, team.Index, team, join->DestinationTileIndex());
       }
       break;
-    case Type::Assistant: worldmap::SlgViewHelper::Assistant(destination, team); break;
+    case Type::Assistant:
+      worldmap::SlgViewHelper::Assistant(destination, team);
+      break;
   }
 }
 
@@ -623,13 +649,20 @@ pbproto::SlgCoachTaskType SlgCoachOperationDialog::GetCoachTaskType() const {
   using Task = pbproto::SlgCoachTaskType;
   switch (_operationType) {
     case worldmap::SlgCoachOperationType::Conquer:
-    case worldmap::SlgCoachOperationType::Sweep: return Task::CoachTaskTypeAttackMonster;
-    case worldmap::SlgCoachOperationType::Collect: return Task::CoachTaskTypeGoCollect;
-    case worldmap::SlgCoachOperationType::Stationed: return Task::CoachTaskTypeMigrateStronghold;
-    case worldmap::SlgCoachOperationType::Assemble: return Task::CoachTaskTypeMobilizeCombatCamp;
-    case worldmap::SlgCoachOperationType::JoinAssemble: return Task::CoachTaskTypeMobilizeJoin;
-    case worldmap::SlgCoachOperationType::Assistant: return Task::CoachTaskTypeAssist;
-    case worldmap::SlgCoachOperationType::Attack: break;
+    case worldmap::SlgCoachOperationType::Sweep:
+      return Task::CoachTaskTypeAttackMonster;
+    case worldmap::SlgCoachOperationType::Collect:
+      return Task::CoachTaskTypeGoCollect;
+    case worldmap::SlgCoachOperationType::Stationed:
+      return Task::CoachTaskTypeMigrateStronghold;
+    case worldmap::SlgCoachOperationType::Assemble:
+      return Task::CoachTaskTypeMobilizeCombatCamp;
+    case worldmap::SlgCoachOperationType::JoinAssemble:
+      return Task::CoachTaskTypeMobilizeJoin;
+    case worldmap::SlgCoachOperationType::Assistant:
+      return Task::CoachTaskTypeAssist;
+    case worldmap::SlgCoachOperationType::Attack:
+      break;
   }
   const pbproto::ISlgCoachOperationInfo* info = _info.get();
   if (dynamic_cast<const pbproto::SlgCampDetailNotify*>(info)) return Task::CoachTaskTypeAttackCamp;

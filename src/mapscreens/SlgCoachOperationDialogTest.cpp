@@ -20,17 +20,17 @@
 #include "data/ReadStream.h"
 #include "data/params/Commerce.h"
 #include "data/params/WorldmapWorld.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
+#include "net/messages/slgcamp.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgorder.pb.h"
-#include "net/messages/slgcamp.pb.h"
 #include "net/messages/slgworld.pb.h"
-#include "player/UITextHelper.h"
-#include "player/testing/PlayerTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GSlider.h"
+#include "player/UITextHelper.h"
+#include "player/testing/PlayerTestBed.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TilePosHelper.h"
@@ -86,12 +86,11 @@ class CoachOperationTest : public MapScreenTest {
   void TeamState(std::int32_t index, const char* state, std::int32_t tileIndex = 0) {
     const std::string tile = std::to_string(tileIndex ? tileIndex : index == 1 ? 65538 : 196611);
     bed_.Push("SlgPlayerCoachInfoNotify", R"({"Index": )" + std::to_string(index) + R"(, "CoachUid": "m-)" +
-                                              std::to_string(index) + R"(", "TileIndex": )" + tile +
-                                              R"(, "State": ")" + state + R"(", "SkinId": 0})");
+                                              std::to_string(index) + R"(", "TileIndex": )" + tile + R"(, "State": ")" + state +
+                                              R"(", "SkinId": 0})");
     if (index == 1) bed_.Slg().CoachStore.GetElement(1)->SetData(std::shared_ptr<pbproto::SlgCoachInfoNotify>());
   }
   bool SheetOpen() { return ui::UIHelper::IsDialogVisible("SlgCoachOperationDialog"); }
-
 };
 
 TEST_F(CoachOperationTest, TheNearestFreeTeamIsShownAndItsCostAskedWithTheOpenersParameter) {
@@ -154,7 +153,8 @@ TEST_F(CoachOperationTest, EqualDistancesPreferTheLowerTeamAndNoFreeTeamShowsTea
 
 TEST_F(CoachOperationTest, TheSweepCountRunsFromOneToTheMaximumAndMultipliesTheStaminaCost) {
   const std::string rows = "ID,Tag,Level\n\n\n\n3,4,1\n";
-  view_.Version().SlgUnitMonsterTable()->LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
+  view_.Version().SlgUnitMonsterTable()->LoadCsv(
+      data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
   auto sheet = Open(SlgCoachOperationType::Sweep, Monster(worldmap::TilePosHelper::TileToIndex(1, 3)));
   ASSERT_NE(sheet, nullptr);
   Cost(2);
@@ -276,33 +276,32 @@ TEST_F(CoachOperationTest, ACollectUnderProtectionGoesWithoutAQuestion) {
 // the target.
 TEST_F(CoachOperationTest, TheTravelTimeOfHostileSpeedsIsHeldOrEmpty) {
   namespace F = data::ClientParameterFields;
-  const std::string longest = core::CompositeFormat::FormatSpan(core::TimeSpan(std::numeric_limits<std::int64_t>::max()),
-                                                                F::FormatTimeDayHour);
+  const std::string longest =
+      core::CompositeFormat::FormatSpan(core::TimeSpan(std::numeric_limits<std::int64_t>::max()), F::FormatTimeDayHour);
   const std::string none = core::CompositeFormat::FormatSpan(core::TimeSpan::FromMilliseconds(600), F::LocalFormatTimeSecond);
-  const std::string twoSeconds = core::CompositeFormat::FormatSpan(core::TimeSpan::FromMilliseconds(2600), F::LocalFormatTimeSecond);
+  const std::string twoSeconds =
+      core::CompositeFormat::FormatSpan(core::TimeSpan::FromMilliseconds(2600), F::LocalFormatTimeSecond);
   struct Case {
     const char* speed;
     const char* speedUp;
     std::string shown;
   };
   const Case cases[] = {
-      {"0.5", "0", twoSeconds},
-      {"1e-12", "0", longest},        // a time past the span's range in ticks
-      {"1e-300", "0", longest},       // past the range of milliseconds
-      {"4.9e-324", "0", longest},     // the smallest double: an endless time
-      {"1e-13", "0.5", longest},
-      {"0.5", "-1", none},            // no speed left
-      {"0.5", "-3", none},            // a negative speed
-      {"1e308", "1e30", none},        // a rate past the doubles
-      {"0", "0", none},
-      {"-1e-300", "0", none},
+      {"0.5", "0", twoSeconds},   {"1e-12", "0", longest},  // a time past the span's range in ticks
+      {"1e-300", "0", longest},                             // past the range of milliseconds
+      {"4.9e-324", "0", longest},                           // the smallest double: an endless time
+      {"1e-13", "0.5", longest},  {"0.5", "-1", none},      // no speed left
+      {"0.5", "-3", none},                                  // a negative speed
+      {"1e308", "1e30", none},                              // a rate past the doubles
+      {"0", "0", none},           {"-1e-300", "0", none},
   };
   for (const Case& c : cases) {
-    player::LoadCsvText(config::SlgCoachSpeedTable::Instance(),
-                        std::string("SlgCoachTaskType,BaseSpeedUp,SeasonCardSpeedUp\nint32,float,float\na,b,c\n,,\n4,") +
-                            c.speedUp + ",0\n");
+    player::LoadCsvText(
+        config::SlgCoachSpeedTable::Instance(),
+        std::string("SlgCoachTaskType,BaseSpeedUp,SeasonCardSpeedUp\nint32,float,float\na,b,c\n,,\n4,") + c.speedUp + ",0\n");
     bed_.Push("CampCoachNotify", std::string(R"({"info": {"CampId": 502, "Index": 2, "Power": 20, "Stamina": 5, "Destruction": 1,
-        "Burden": 100, "Speed": )") + c.speed + R"(, "SoldierLimit": 50, "StaminaLimit": 10, "LastStaminaRecoverTime": 0,
+        "Burden": 100, "Speed": )") + c.speed +
+                                     R"(, "SoldierLimit": 50, "StaminaLimit": 10, "LastStaminaRecoverTime": 0,
         "CollectEfficient": 1.0}})");
     auto sheet = Open(SlgCoachOperationType::Attack, Camp(worldmap::TilePosHelper::TileToIndex(3, 4)));
     ASSERT_NE(sheet, nullptr) << c.speed;
@@ -321,7 +320,8 @@ TEST_F(CoachOperationTest, CostsAndCountsAtTheEndsAreHeld) {
   constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
   constexpr std::int64_t kBottom = std::numeric_limits<std::int64_t>::min();
   const std::string rows = "ID,Tag,Level\n\n\n\n3,4,1\n";
-  view_.Version().SlgUnitMonsterTable()->LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
+  view_.Version().SlgUnitMonsterTable()->LoadCsv(
+      data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
   auto sheet = Open(SlgCoachOperationType::Sweep, Monster(worldmap::TilePosHelper::TileToIndex(1, 3)));
   ASSERT_NE(sheet, nullptr);
   Cost(kTop / 2 + 1);
@@ -372,8 +372,7 @@ TEST_F(CoachOperationTest, TaskTypesAndBehavioursFollowTheOrderAndTheTarget) {
   const std::vector<Case> cases = {
       {SlgCoachOperationType::Attack, Camp(7), Task::CoachTaskTypeAttackCamp, Cost::CoachBehaviorCostAttackCamp},
       {SlgCoachOperationType::Attack, resource, Task::CoachTaskTypeAttackResource, Cost::CoachBehaviorCostAttackResource},
-      {SlgCoachOperationType::Attack, guarded, Task::CoachTaskTypeAttackResource,
-       Cost::CoachBehaviorCostAttackProtectedResource},
+      {SlgCoachOperationType::Attack, guarded, Task::CoachTaskTypeAttackResource, Cost::CoachBehaviorCostAttackProtectedResource},
       {SlgCoachOperationType::Collect, resource, Task::CoachTaskTypeGoCollect, Cost::CoachBehaviorCostCollectResource},
       {SlgCoachOperationType::Stationed, Camp(7), Task::CoachTaskTypeMigrateStronghold, Cost::CoachBehaviorCostBuildStronghold},
       {SlgCoachOperationType::Assistant, Camp(7), Task::CoachTaskTypeAssist, Cost::CoachBehaviorCostAssist},

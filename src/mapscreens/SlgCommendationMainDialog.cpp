@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <any>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "clan/ClanViewHelper.h"
@@ -15,6 +15,8 @@
 #include "core/GameAgentBase.h"
 #include "data/TableHelper.h"
 #include "data/params/WorldmapScreens.h"
+#include "mapscreens/ClanCells.h"
+#include "mapscreens/WorldScreenServices.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -25,8 +27,6 @@
 #include "ui/UIHelper.h"
 #include "widget/MoneyResWidget.h"
 #include "worldmap/model/SlgCommendationData.h"
-#include "mapscreens/ClanCells.h"
-#include "mapscreens/WorldScreenServices.h"
 #include "worldmap/world/SlgTableHelper.h"
 
 namespace mapscreens {
@@ -154,8 +154,7 @@ void UnitSlgCommendationPlayer::Assign(const pbproto::SlgPlayerBriefInfo& data, 
   _dragType = t;
 }
 
-void UnitSlgCommendationPlayer::TempAssign(const pbproto::NobilityPlayerInfo& info, std::int32_t nobilityID,
-                                           std::int32_t index) {
+void UnitSlgCommendationPlayer::TempAssign(const pbproto::NobilityPlayerInfo& info, std::int32_t nobilityID, std::int32_t index) {
   SetNobilityInfo(nobilityID, index);
   ShowPlayer(info.Name, info.power, info.Decoration);
   _playerInfo = info;
@@ -320,8 +319,8 @@ void UnitSlgCommendationClanMemberList::Assign(std::int32_t grade, std::vector<p
 bool UnitSlgCommendationClanMemberList::CheckSelfIsInList() const {
   const std::string self = commendation::SelfUid();
   return !self.empty() && std::any_of(_infoList.begin(), _infoList.end(), [&](const pbproto::SlgClanMemberInfo& m) {
-           return m.Player.get() && m.Player->PlayerUid == self;
-         });
+    return m.Player.get() && m.Player->PlayerUid == self;
+  });
 }
 
 void UnitSlgCommendationClanMemberList::RefreshUI() {
@@ -427,7 +426,8 @@ void UnitSlgCommendationSearchPanel::RefreshUI() {
     return;
   }
   const bool players = _type == pbproto::SlgCentralCastleEnnobleSearchType::EnnobleSearchPlayer;
-  if (_input) _input->SetPromptText(player::UITextHelper::GetStr(players ? "CommendationOperateTips7" : "CommendationOperateTips8"));
+  if (_input)
+    _input->SetPromptText(player::UITextHelper::GetStr(players ? "CommendationOperateTips7" : "CommendationOperateTips8"));
   platform::uitk::SelectPage(_state, static_cast<int>(_type) - 1);
   if (players && _data->PlayerBriefInfoList) {
     _players = *_data->PlayerBriefInfoList;
@@ -538,7 +538,8 @@ void SlgCommendationMainDialog::InitComponent() {
       auto* row = commendation::CellAs<UnitSlgNobilityItem>(item);
       if (!row || i < 0 || static_cast<std::size_t>(i) >= _nobilities.size()) return;
       // A title a reload took away since the list was counted leaves its cell as it is.
-      if (const config::SlgCentralCastleNobility* title = commendation::NobilityRow(_nobilities[static_cast<std::size_t>(i)])) row->Assign(*title);
+      if (const config::SlgCentralCastleNobility* title = commendation::NobilityRow(_nobilities[static_cast<std::size_t>(i)]))
+        row->Assign(*title);
     });
   }
 }

@@ -14,25 +14,26 @@
 #include "config/ClanLevelTable.h"
 #include "config/SlgCentralCastleNobilityTable.h"
 #include "core/GameAgent.h"
-#include "player/UITextHelper.h"
+#include "mapscreens/WorldScreenServices.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
 #include "player/PlayerData.h"
+#include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "widget/GTweenerTool.h"
 #include "worldmap/model/SlgCommendationData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
-#include "mapscreens/WorldScreenServices.h"
 
 namespace mapscreens {
 namespace commendation_test {
 
 std::string Seat(int nobility, int index, const std::string& player, bool ennobled) {
-  const std::string who = player.empty() ? std::string()
-                                         : R"(, "Player": {"PlayerId": ")" + player + R"(", "Name": ")" + player +
-                                               R"(", "Decoration": "", "regionID": 1, "RegionName": "", "power": 5, "WorshipTimes": 0})";
-  return R"({"Nobility": )" + std::to_string(nobility) + R"(, "Index": )" + std::to_string(index) + who +
-         R"(, "Ennobled": )" + (ennobled ? "true" : "false") + "}";
+  const std::string who = player.empty()
+                              ? std::string()
+                              : R"(, "Player": {"PlayerId": ")" + player + R"(", "Name": ")" + player +
+                                    R"(", "Decoration": "", "regionID": 1, "RegionName": "", "power": 5, "WorshipTimes": 0})";
+  return R"({"Nobility": )" + std::to_string(nobility) + R"(, "Index": )" + std::to_string(index) + who + R"(, "Ennobled": )" +
+         (ennobled ? "true" : "false") + "}";
 }
 
 std::string Member(int grade, const std::string& uid) {
@@ -45,8 +46,9 @@ class CommendationTest : public MapScreenTest {
   void SetUp() override {
     SlgCommendationMainDialog::Register();
     camp::CampTestBed::AddPackageFile("SlgCommendation.json");
-    const std::string rows = "Nobility,Count,IsLord,Title,Name,Worship,MailID\n\n\n\n1,1,true,100,Lord,false,0\n"
-                             "2,2,false,200,Duke,true,0\n3,1,false,300,Earl,true,0\n";
+    const std::string rows =
+        "Nobility,Count,IsLord,Title,Name,Worship,MailID\n\n\n\n1,1,true,100,Lord,false,0\n"
+        "2,2,false,200,Duke,true,0\n3,1,false,300,Earl,true,0\n";
     view_.Version().SlgCentralCastleNobilityTable()->LoadCsv(
         data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
     player::LoadCsvText(config::ClanGradeTable::Instance(), "ID,Name\nint32,string\na,b\n,\n1,Member\n2,Elder\n3,Chief\n");
@@ -56,8 +58,8 @@ class CommendationTest : public MapScreenTest {
                         "1,0,30,1|20|2|5|3|1,0,0,0\n");
     Install({{"SlgCommendationMainDialog", "SlgCommendation", "SlgCommendationMainDialog"}},
             {ui::MakeDialogType<SlgCommendationMainDialog>("SlgCommendationMainDialog")});
-    bed_.Push("SlgCentralCastleNobilityNotify", R"({"List": [)" + Seat(1, 1, "lord", true) + "," + Seat(2, 1, "p1", true) +
-                                                    "," + Seat(2, 2, "p2", false) + "," + Seat(3, 1, "p3", true) + "]}");
+    bed_.Push("SlgCentralCastleNobilityNotify", R"({"List": [)" + Seat(1, 1, "lord", true) + "," + Seat(2, 1, "p1", true) + "," +
+                                                    Seat(2, 2, "p2", false) + "," + Seat(3, 1, "p3", true) + "]}");
     auto task = ui::UIHelper::OpenDialog<SlgCommendationMainDialog>("SlgCommendationMainDialog");
     ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
     dialog_ = task.Result();
@@ -142,8 +144,9 @@ TEST_F(CommendationTest, TheLordCellAndAResultWithoutIdNeverDrag) {
   Hold(dialog_->_king, 1.5f);
   EXPECT_FALSE(dialog_->_king->IsDraggingCard());
   auto* list = dialog_->SearchPanel->_listPlayer;
-  bed_.Push("SlgCentralCastleSearchPlayerNotify",
-            R"({"List": [{"PlayerUid": "", "PlayerName": "ghost", "decoration": "", "LastOnlineTime": 0, "Force": 1, "RegionID": 1, "RegionName": ""}]})");
+  bed_.Push(
+      "SlgCentralCastleSearchPlayerNotify",
+      R"({"List": [{"PlayerUid": "", "PlayerName": "ghost", "decoration": "", "LastOnlineTime": 0, "Force": 1, "RegionID": 1, "RegionName": ""}]})");
   Tap(dialog_->_btnSearchPlayer);
   view_.Rest(0.25f);
   auto* result = dynamic_cast<UnitSlgCommendationPlayer*>(list->GetChildAt(0));
@@ -176,8 +179,9 @@ TEST_F(CommendationTest, ADropAsksForTheSeatUnlessOnTheSearchPanelOrForTheLord) 
   EXPECT_EQ(sent[0].Seat->PlayerId, "p2");
 
   // The lord dragged from a search result: refused here.
-  bed_.Push("SlgCentralCastleSearchPlayerNotify",
-            R"({"List": [{"PlayerUid": "lord", "PlayerName": "lord", "decoration": "", "LastOnlineTime": 0, "Force": 1, "RegionID": 1, "RegionName": ""}]})");
+  bed_.Push(
+      "SlgCentralCastleSearchPlayerNotify",
+      R"({"List": [{"PlayerUid": "lord", "PlayerName": "lord", "decoration": "", "LastOnlineTime": 0, "Force": 1, "RegionID": 1, "RegionName": ""}]})");
   Tap(dialog_->_btnSearchPlayer);
   view_.Rest(0.25f);
   auto* result = dynamic_cast<UnitSlgCommendationPlayer*>(dialog_->SearchPanel->_listPlayer->GetChildAt(0));
@@ -296,8 +300,9 @@ TEST_F(CommendationTest, ASeatOpensItsHoldersProfileAndTheResetRedrawsOnlyWithUs
   Tap(SeatCell(0, 1)->_head);
   EXPECT_EQ(opened, (std::vector<std::string>{"p2", "p2"}));
   // A search result has no seat: nothing opens.
-  bed_.Push("SlgCentralCastleSearchPlayerNotify",
-            R"({"List": [{"PlayerUid": "x", "PlayerName": "x", "decoration": "", "LastOnlineTime": 0, "Force": 1, "RegionID": 1, "RegionName": ""}]})");
+  bed_.Push(
+      "SlgCentralCastleSearchPlayerNotify",
+      R"({"List": [{"PlayerUid": "x", "PlayerName": "x", "decoration": "", "LastOnlineTime": 0, "Force": 1, "RegionID": 1, "RegionName": ""}]})");
   Tap(dialog_->_btnSearchPlayer);
   view_.Rest(0.25f);
   Tap(dynamic_cast<UnitSlgCommendationPlayer*>(dialog_->SearchPanel->_listPlayer->GetChildAt(0))->_btnAdd);
@@ -322,9 +327,11 @@ TEST_F(CommendationTest, ASeatOpensItsHoldersProfileAndTheResetRedrawsOnlyWithUs
 // new load's names, a title the reload took away leaves its cell as it is, and a reset tap lays out
 // the new load's number of seats.
 TEST_F(CommendationTest, TheTitleRowsReadAReloadedTitleTableAfresh) {
-  const std::string rows = "Nobility,Count,IsLord,Title,Name,Worship,MailID\n\n\n\n1,1,true,100,Lord,false,0\n"
-                           "2,3,false,200,Marquis,true,0\n";
-  view_.Version().SlgCentralCastleNobilityTable()->LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
+  const std::string rows =
+      "Nobility,Count,IsLord,Title,Name,Worship,MailID\n\n\n\n1,1,true,100,Lord,false,0\n"
+      "2,3,false,200,Marquis,true,0\n";
+  view_.Version().SlgCentralCastleNobilityTable()->LoadCsv(
+      data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
   dialog_->_listNobilities->RefreshVirtualList();
   auto* duke = dynamic_cast<UnitSlgNobilityItem*>(dialog_->_listNobilities->GetChildAt(0));
   auto* earl = dynamic_cast<UnitSlgNobilityItem*>(dialog_->_listNobilities->GetChildAt(1));

@@ -97,9 +97,7 @@ void ClanTitleUnitItem::ConstructFromResource() { ui::UIControlBinding::BindFiel
 
 void ClanTitleUnitItem::DescribeFields(ui::BindFieldList& f) { f.Controller("_state", _state); }
 
-void ClanTitleUnitItem::Assign(std::int32_t title) {
-  platform::uitk::SelectPage(_state, title);
-}
+void ClanTitleUnitItem::Assign(std::int32_t title) { platform::uitk::SelectPage(_state, title); }
 
 // ---- SlgCommendationAwardItem ----
 
@@ -123,8 +121,8 @@ void SlgCommendationAwardItem::Assign(const config::SlgCentralCastleReward& data
   platform::uitk::SelectPage(_state, data.ID - 1);
   const std::int32_t given = reward::Given(data);
   platform::uitk::SelectPage(_remain, given >= data.Count ? 1 : 0);
-  reward::SetText(_txtCount, std::to_string(core::ServerNumber::HeldDifference(data.Count, given)) + "/" +
-                                 std::to_string(data.Count));
+  reward::SetText(_txtCount,
+                  std::to_string(core::ServerNumber::HeldDifference(data.Count, given)) + "/" + std::to_string(data.Count));
   _awards = reward::Parse(data);
   reward::ShowItems(_rewardList, _awards);
   if (_rewardName) platform::uitk::SelectPage(_rewardName->GetController("state"), data.ID - 1);
@@ -137,7 +135,8 @@ void SlgCommendationAwardItem::OpenDistribute() {
   [](std::int32_t level) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<SlgCommendationDistributeDialog>();
     if (dialog) dialog->Assign(level);
-  }(id).Forget();
+  }(id)
+                                .Forget();
 }
 
 // ---- SlgCommendationAwardDialog ----
@@ -162,7 +161,8 @@ void SlgCommendationAwardDialog::InitComponent() {
       if (!award || i < 0 || static_cast<std::size_t>(i) >= _awardIds.size()) return;
       // A row a reload took away since the list was counted leaves its cell as it is.
       const std::int32_t id = _awardIds[static_cast<std::size_t>(i)];
-      if (const config::SlgCentralCastleReward* row = worldmap::SlgCommendationUtil::GetCommendationRewardByID(id)) award->Assign(*row);
+      if (const config::SlgCentralCastleReward* row = worldmap::SlgCommendationUtil::GetCommendationRewardByID(id))
+        award->Assign(*row);
     });
   }
 }
@@ -205,7 +205,8 @@ void SlgCommendationDistributeDialog::InitComponent() {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
       if (i < 0 || static_cast<std::size_t>(i) >= _rewardIds.size()) return;
       // A row a reload took away since the list was counted leaves its cell as it is.
-      const config::SlgCentralCastleReward* kind = worldmap::SlgCommendationUtil::GetCommendationRewardByID(_rewardIds[static_cast<std::size_t>(i)]);
+      const config::SlgCentralCastleReward* kind =
+          worldmap::SlgCommendationUtil::GetCommendationRewardByID(_rewardIds[static_cast<std::size_t>(i)]);
       if (!kind) return;
       const config::SlgCentralCastleReward& row = *kind;
       reward::SetText(reward::ChildAs<platform::GTextField>(cell, "title"), row.Name);
@@ -333,9 +334,9 @@ void SlgCommendationDistributeDialog::SwitchKind(std::int32_t index) {
   auto again = [weak](std::int32_t to) {
     if (auto self = std::dynamic_pointer_cast<SlgCommendationDistributeDialog>(weak.lock())) self->RefreshIdx(to);
   };
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommendationOperateTips9"),
-                              player::UITextHelper::GetStr("CommendationOperateTips10"), [again, index] { again(index); },
-                              [again, current] { again(current); })
+  ui::UIHelper::ShowMsgDialog(
+      player::UITextHelper::GetStr("CommendationOperateTips9"), player::UITextHelper::GetStr("CommendationOperateTips10"),
+      [again, index] { again(index); }, [again, current] { again(current); })
       .Forget();
 }
 
@@ -379,7 +380,8 @@ void SlgCommendationDistributeDialog::Send() {
   if (targets.empty() || !IsKing()) return;
   std::weak_ptr<UIDialog> weak = weak_from_this();
   ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommendationOperateTips9"),
-                              player::UITextHelper::GetStr("CommendationOperateTips11"), [weak, targets] {
+                              player::UITextHelper::GetStr("CommendationOperateTips11"),
+                              [weak, targets] {
                                 if (auto self = std::dynamic_pointer_cast<SlgCommendationDistributeDialog>(weak.lock())) {
                                   self->_tempChooseMemberInfo.clear();
                                 }
@@ -395,15 +397,15 @@ void SlgCommendationDistributeDialog::Close() {
   }
   std::weak_ptr<UIDialog> weak = weak_from_this();
   ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommendationOperateTips9"),
-                              player::UITextHelper::GetStr("CommendationOperateTips10"), [weak] {
+                              player::UITextHelper::GetStr("CommendationOperateTips10"),
+                              [weak] {
                                 if (auto self = weak.lock()) self->UIDialog::Close();
                               })
       .Forget();
 }
 
 void SlgCommendationDistributeDialog::OnUpdate() {
-  if (_centralCastleRewardData && _centralCastleRewardData->IsDirty() && _list && _list->NumItems() > 0 &&
-      _curRewardId != 0) {
+  if (_centralCastleRewardData && _centralCastleRewardData->IsDirty() && _list && _list->NumItems() > 0 && _curRewardId != 0) {
     RefreshLst(_curRewardId - 1);
   }
 }
@@ -456,8 +458,8 @@ void SlgCommendationOperateGradeItem::ConstructFromResource() {
     _allChoose->OnClick().Add([this](platform::EventContext&) {
       if (!_owner) return;
       // A check button has already toggled itself; a plain one is toggled here.
-      const bool selected = _allChoose->GetMode() == platform::GButton::Mode::Check ? _allChoose->Selected()
-                                                                                     : !_allChoose->Selected();
+      const bool selected =
+          _allChoose->GetMode() == platform::GButton::Mode::Check ? _allChoose->Selected() : !_allChoose->Selected();
       _allChoose->SetSelected(selected);
       _owner->ChooseAll(_grade, selected);
     });
@@ -533,7 +535,8 @@ void SlgCommendationOperateDialog::InitComponent() {
   if (_memberInfoList) {
     _memberInfoList->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* group = dynamic_cast<SlgCommendationOperateGradeItem*>(cell);
-      if (group && i >= 0 && static_cast<std::size_t>(i) < _gradeLst.size()) group->Assign(this, _gradeLst[static_cast<std::size_t>(i)]);
+      if (group && i >= 0 && static_cast<std::size_t>(i) < _gradeLst.size())
+        group->Assign(this, _gradeLst[static_cast<std::size_t>(i)]);
     });
   }
 }
@@ -705,7 +708,8 @@ void SlgCommendationRecordDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* record = dynamic_cast<SlgCommendationRecordItem*>(cell);
-      if (record && i >= 0 && static_cast<std::size_t>(i) < _records.size()) record->Assign(_records[static_cast<std::size_t>(i)], i);
+      if (record && i >= 0 && static_cast<std::size_t>(i) < _records.size())
+        record->Assign(_records[static_cast<std::size_t>(i)], i);
     });
   }
 }
@@ -725,7 +729,8 @@ void SlgCommendationRecordDialog::OnUpdate() {
 
 void RegisterCommendationRewardCells() {
   const std::string base = "ui://SlgCommendation/";
-  platform::UIObjectFactory::SetPackageItemExtension(base + "ClanTitleUnitItem", [] { return std::make_shared<ClanTitleUnitItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(base + "ClanTitleUnitItem",
+                                                     [] { return std::make_shared<ClanTitleUnitItem>(); });
   platform::UIObjectFactory::SetPackageItemExtension(base + "SlgCommendationAwardItem",
                                                      [] { return std::make_shared<SlgCommendationAwardItem>(); });
   platform::UIObjectFactory::SetPackageItemExtension(base + "SlgCommendationOperateMemberItem",

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "config/ClanGradeTable.h"
-#include "config/rules/WorldMap.h"
 #include "config/SlgCentralCastleRewardTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/testing/TapMask.h"
 #include "worldmap/model/SlgCommendationData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
 
 namespace mapscreens {
 namespace commendation_reward_test {
@@ -42,8 +42,9 @@ class CommendationRewardTest : public MapScreenTest {
     RegisterCommendationRewardCells();
     camp::CampTestBed::AddPackageFile("SlgCommendation.json");
     // Kind 1: 5 copies; kind 2: 4 copies; a row with ID 9 is outside 1..3 and skipped.
-    const std::string rows = "ID,Count,Name,Reward,IsLord\n\n\n\n1,5,Gold,101|2|102,false\n2,4,Silver,103|1,false\n"
-                             "9,1,Stray,104|1,false\n";
+    const std::string rows =
+        "ID,Count,Name,Reward,IsLord\n\n\n\n1,5,Gold,101|2|102,false\n2,4,Silver,103|1,false\n"
+        "9,1,Stray,104|1,false\n";
     view_.Version().SlgCentralCastleRewardTable()->LoadCsv(
         data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
     player::LoadCsvText(config::ClanGradeTable::Instance(), "ID,Name\nint32,string\na,b\n,\n1,Member\n2,Elder\n3,Chief\n");
@@ -59,9 +60,8 @@ class CommendationRewardTest : public MapScreenTest {
     AddRow("SlgCommendationDistributeDialog", "SlgCommendation", "SlgCommendationDistributeDialog").MaskType = 1;
     self_ = bed_.Agent().Get<player::PlayerData>().info.playerUid;
     ASSERT_FALSE(self_.empty());
-    bed_.Push("SlgCentralCastleRewardNotify1",
-              R"({"List": [)" + Record(1, "r1") + "," + Record(1, "r2") + "," + Record(2, "r3") + "," + Record(2, "r4") +
-                  R"(], "IsUpdate": false})");
+    bed_.Push("SlgCentralCastleRewardNotify1", R"({"List": [)" + Record(1, "r1") + "," + Record(1, "r2") + "," + Record(2, "r3") +
+                                                   "," + Record(2, "r4") + R"(], "IsUpdate": false})");
   }
   void TearDown() override {
     MapScreenTest::TearDown();
@@ -70,8 +70,10 @@ class CommendationRewardTest : public MapScreenTest {
   }
   void MakeLord() {
     bed_.Push("SlgCentralLordNotify", R"({"LordId": ")" + self_ + R"("})");
-    bed_.Push("SlgCentralCastleNobilityNotify", R"({"List": [{"Nobility": 1, "Index": 1, "Player": {"PlayerId": ")" + self_ +
-                                                    R"(", "Name": "Ann", "Decoration": "", "regionID": 1, "RegionName": "", "power": 5, "WorshipTimes": 0}, "Ennobled": true}]})");
+    bed_.Push(
+        "SlgCentralCastleNobilityNotify",
+        R"({"List": [{"Nobility": 1, "Index": 1, "Player": {"PlayerId": ")" + self_ +
+            R"(", "Name": "Ann", "Decoration": "", "regionID": 1, "RegionName": "", "power": 5, "WorshipTimes": 0}, "Ennobled": true}]})");
   }
   // Grade 3: c1 (force 30), c2 (10), c3 (20), the rewarded r1; grade 1: m1 .. m10 of forces 1 .. 10.
   void PushCandidates() {
@@ -112,8 +114,9 @@ class CommendationRewardTest : public MapScreenTest {
 
 TEST_F(CommendationRewardTest, TheListShowsCopiesLeftSkipsAStrayIdOnceAndOpensTheAllocationOnlyForTheLord) {
   // A stray ID of this case only: each stray ID is logged once per process.
-  const std::string rows = "ID,Count,Name,Reward,IsLord\n\n\n\n1,5,Gold,101|2|102,false\n2,4,Silver,103|1,false\n"
-                           "77,1,Stray,104|1,false\n";
+  const std::string rows =
+      "ID,Count,Name,Reward,IsLord\n\n\n\n1,5,Gold,101|2|102,false\n2,4,Silver,103|1,false\n"
+      "77,1,Stray,104|1,false\n";
   view_.Version().SlgCentralCastleRewardTable()->LoadCsv(
       data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
   core::LogCapture log;
@@ -131,7 +134,8 @@ TEST_F(CommendationRewardTest, TheListShowsCopiesLeftSkipsAStrayIdOnceAndOpensTh
   EXPECT_EQ(silver->_rewardName->GetController("state")->SelectedIndex(), 1);
 
   // Two more records of kind 2 fill it: the list redraws from the push.
-  bed_.Push("SlgCentralCastleRewardNotify1", R"({"List": [)" + Record(2, "r5") + "," + Record(2, "r6") + R"(], "IsUpdate": true})");
+  bed_.Push("SlgCentralCastleRewardNotify1",
+            R"({"List": [)" + Record(2, "r5") + "," + Record(2, "r6") + R"(], "IsUpdate": true})");
   view_.Rest(0.1f);
   silver = dynamic_cast<SlgCommendationAwardItem*>(list->_list->GetChildAt(1));
   EXPECT_EQ(silver->_txtCount->Text(), "0/4");
@@ -313,7 +317,8 @@ TEST_F(CommendationRewardTest, TheKindsReadAReloadedRewardTableAfresh) {
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(d->_listReward->NumItems(), 2);
   const std::string rows = "ID,Count,Name,Reward,IsLord\n\n\n\n1,8,Gold,105|1,false\n";
-  view_.Version().SlgCentralCastleRewardTable()->LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
+  view_.Version().SlgCentralCastleRewardTable()->LoadCsv(
+      data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
   list->_list->RefreshVirtualList();
   auto* gold = dynamic_cast<SlgCommendationAwardItem*>(list->_list->GetChildAt(0));
   auto* silver = dynamic_cast<SlgCommendationAwardItem*>(list->_list->GetChildAt(1));

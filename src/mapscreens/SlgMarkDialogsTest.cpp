@@ -13,13 +13,15 @@
 #include <vector>
 
 #include "config/ClanPermissionTable.h"
-#include "config/rules/WorldMap.h"
-#include "config/SlgUnionPermissionTable.h"
 #include "config/SlgMarkTagTable.h"
+#include "config/SlgUnionPermissionTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "data/params/WorldmapScreens.h"
+#include "mapscreens/UnitShareTip.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/TimeHelper.h"
 #include "net/messages/enums.pb.h"
 #include "net/messages/slgmark.pb.h"
@@ -28,12 +30,10 @@
 #include "platform/uitk/RichText.h"
 #include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/testing/TapListItem.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgMarkData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
-#include "mapscreens/UnitShareTip.h"
 #include "worldmap/world/TilePosHelper.h"
-#include "ui/testing/TapListItem.h"
 
 namespace mapscreens {
 namespace mark_test {
@@ -65,8 +65,9 @@ class MarkTest : public MapScreenTest {
   void Permit(bool on) {
     player::LoadCsvText(config::ClanPermissionTable::Instance(),
                         std::string("Title,Permission\nClanTitleType,ClanPermissionType\na,b\n,\n1,") + (on ? "11" : "5") + "\n");
-    player::LoadCsvText(*view_.Version().SlgUnionPermissionTable(),
-                        std::string("Title,Permission\nUnionTitleType,UnionPermissionType\na,b\n,\n1,") + (on ? "7" : "5") + "\n");
+    player::LoadCsvText(
+        *view_.Version().SlgUnionPermissionTable(),
+        std::string("Title,Permission\nUnionTitleType,UnionPermissionType\na,b\n,\n1,") + (on ? "7" : "5") + "\n");
   }
   void TearDown() override {
     config::ClanPermissionTable::Instance().Unload();
@@ -80,7 +81,9 @@ class MarkTest : public MapScreenTest {
     ui::UIHelper::OpenDialog<SlgMarkDialog>("SlgMarkDialog").Forget();
     bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible("SlgMarkDialog"); });
     auto d = ui::UIHelper::GetDialog<SlgMarkDialog>();
-    if (d) d->Assign({12, -3}, [this](const worldmap::MarkData& m) { saved_ = m; }, showState);
+    if (d)
+      d->Assign(
+          {12, -3}, [this](const worldmap::MarkData& m) { saved_ = m; }, showState);
     return d;
   }
   std::shared_ptr<SlgMarkListDialog> List() {
@@ -314,7 +317,8 @@ TEST_F(MarkTest, TheTagListsDrawTheRowsOfAReloadedTagTable) {
   auto d = Edit(-1);
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(d->_type2List->NumChildren(), 2);
-  player::LoadCsvText(config::SlgMarkTagTable::Instance(), "ID,SubID,Title,Icon\n\n\n\n1,0,Hall,ui://p0\n1,1,Field,ui://p1\n2,0,Muster,ui://c0\n");
+  player::LoadCsvText(config::SlgMarkTagTable::Instance(),
+                      "ID,SubID,Title,Icon\n\n\n\n1,0,Hall,ui://p0\n1,1,Field,ui://p1\n2,0,Muster,ui://c0\n");
   d->_typeList->RefreshVirtualList();
   d->_type2List->RefreshVirtualList();
   auto title = [](platform::GList* list, int i) {

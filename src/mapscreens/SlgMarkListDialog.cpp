@@ -11,6 +11,9 @@
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "data/TableHelper.h"
+#include "mapscreens/ListRows.h"
+#include "mapscreens/SlgMarkDialog.h"
+#include "mapscreens/UnitShareTip.h"
 #include "net/messages/enums.pb.h"
 #include "net/messages/slgmark.pb.h"
 #include "platform/uitk/Controller.h"
@@ -19,9 +22,6 @@
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgMarkData.h"
-#include "mapscreens/ListRows.h"
-#include "mapscreens/SlgMarkDialog.h"
-#include "mapscreens/UnitShareTip.h"
 #include "worldmap/world/SlgWorldHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
@@ -46,12 +46,13 @@ void Edit(pbproto::MarkActionType action, std::int32_t tileIndex, worldmap::Mark
 platform::Task<void> OpenEditor(std::int32_t tileIndex, std::int32_t rowType) {
   auto editor = co_await ui::UIHelper::OpenDialog<SlgMarkDialog>("SlgMarkDialog");
   if (!editor) co_return;
-  editor->Assign(worldmap::TilePosHelper::IndexToTile(tileIndex),
-                 [tileIndex](const worldmap::MarkData& edited) {
-                   worldmap::MarkData copy = edited;
-                   Edit(pbproto::MarkActionType::MarkActionEdit, tileIndex, copy);
-                 },
-                 rowType - 1);
+  editor->Assign(
+      worldmap::TilePosHelper::IndexToTile(tileIndex),
+      [tileIndex](const worldmap::MarkData& edited) {
+        worldmap::MarkData copy = edited;
+        Edit(pbproto::MarkActionType::MarkActionEdit, tileIndex, copy);
+      },
+      rowType - 1);
 }
 
 }  // namespace detail_SlgMarkListDialog
@@ -105,7 +106,8 @@ void MarkListItem::Assgin(const MarkListData& data, std::function<void()> refres
   }
   platform::uitk::SelectPage(_time, mark.MarkTime() == 0 ? 1 : 0);
   if (_markIcon && mark.Tag >= 0) {
-    if (const config::SlgMarkTag* tag = config::SlgMarkTagTable::Instance().Get(data.type, mark.Tag)) _markIcon->SetIcon(tag->Icon);
+    if (const config::SlgMarkTag* tag = config::SlgMarkTagTable::Instance().Get(data.type, mark.Tag))
+      _markIcon->SetIcon(tag->Icon);
   }
   const int page = data.type == 1 || SlgMarkRules::HavePermission() ? 0 : 1;
   platform::uitk::SelectPage(_permission, page);
@@ -230,9 +232,7 @@ void SlgMarkListDialog::SetData() {
   }
 }
 
-void SlgMarkListDialog::ShowData() {
-  ListRows::SetNumItems(_list, rows_, static_cast<int>(showInfo.size()));
-}
+void SlgMarkListDialog::ShowData() { ListRows::SetNumItems(_list, rows_, static_cast<int>(showInfo.size())); }
 
 void SlgMarkListDialog::OnUpdate() {
   if (_markData && _markData->IsDirty(worldmap::SlgMarkData::SlgMarkDataDirty::Normal)) Refresh();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "camp/buildings/CampScreenControls.h"
 #include "config/rules/WorldMap2.h"
@@ -169,7 +169,9 @@ void MigrateItemRandom::DescribeFields(ui::BindFieldList& f) {
   f.Control("_times", _times, "GTextField");
 }
 
-void MigrateItemRandom::Wire() { migrate::Tapped(_btnUse, [this] { OnClickUse(); }); }
+void MigrateItemRandom::Wire() {
+  migrate::Tapped(_btnUse, [this] { OnClickUse(); });
+}
 
 void MigrateItemRandom::Assign(worldmap::ISlgWorld& world, SlgMigrateListDialog& dialog) {
   _world = &world;
@@ -202,7 +204,9 @@ void MigrateItemAdventure::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_cost", _cost);
 }
 
-void MigrateItemAdventure::Wire() { migrate::Tapped(_btnUse, [this] { OnClickUse(); }); }
+void MigrateItemAdventure::Wire() {
+  migrate::Tapped(_btnUse, [this] { OnClickUse(); });
+}
 
 void MigrateItemAdventure::Assign(worldmap::ISlgWorld& world, SlgMigrateListDialog& dialog) {
   _world = &world;
@@ -231,7 +235,9 @@ void MigrateItemWithMainCastle::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_cd", _cd);
 }
 
-void MigrateItemWithMainCastle::Wire() { migrate::Tapped(_btnUse, [this] { OnClickUse(); }); }
+void MigrateItemWithMainCastle::Wire() {
+  migrate::Tapped(_btnUse, [this] { OnClickUse(); });
+}
 
 void MigrateItemWithMainCastle::Assign(worldmap::ISlgWorld& world, SlgMigrateListDialog& dialog) {
   _world = &world;
@@ -268,8 +274,10 @@ void MigrateItemWithMainCastle::OnCampInfo() {
 // ---- SlgMigrateListDialog ----
 
 void SlgMigrateListDialog::RegisterItems() {
-  platform::UIObjectFactory::SetPackageItemExtension(MigrateItemNormal::Url, [] { return std::make_shared<MigrateItemNormal>(); });
-  platform::UIObjectFactory::SetPackageItemExtension(MigrateItemRandom::Url, [] { return std::make_shared<MigrateItemRandom>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(MigrateItemNormal::Url,
+                                                     [] { return std::make_shared<MigrateItemNormal>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(MigrateItemRandom::Url,
+                                                     [] { return std::make_shared<MigrateItemRandom>(); });
   platform::UIObjectFactory::SetPackageItemExtension(MigrateItemAdventure::Url,
                                                      [] { return std::make_shared<MigrateItemAdventure>(); });
   platform::UIObjectFactory::SetPackageItemExtension(MigrateItemWithMainCastle::Url,
@@ -374,9 +382,10 @@ void SlgMigrateConfirmDialog::OnUpdate() {
   if (tile == shownTile_) return;
   shownTile_ = tile;
   const std::int32_t distance = Distance(tile);
-  const std::string arg = _type == pbproto::SlgMigrateCampType::SLGMigrateCampNormal
-                              ? std::to_string(distance) + "/" + std::to_string(config::ParameterTable::SlgMigrateCampNormalMaxDistance)
-                              : std::to_string(distance);
+  const std::string arg =
+      _type == pbproto::SlgMigrateCampType::SLGMigrateCampNormal
+          ? std::to_string(distance) + "/" + std::to_string(config::ParameterTable::SlgMigrateCampNormalMaxDistance)
+          : std::to_string(distance);
   if (_distance) _distance->SetText(player::UITextHelper::GetStr("SlgMigrateConfirmDistance", arg));
 }
 

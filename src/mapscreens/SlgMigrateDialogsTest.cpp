@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "config/rules/WorldMap2.h"
 #include "config/SlgCastlesMapTable.h"
 #include "config/SlgDistrictsMapTable.h"
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgVersion.h"
+#include "config/rules/WorldMap2.h"
 #include "data/ReadStream.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgorder.pb.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
@@ -47,8 +47,9 @@ class MigrateTest : public MapScreenTest {
     view_.Version().SlgCastlesMapTable()->LoadCsv(
         Csv("Id,Res,Vfx,TilePos,Offset,Size,ExtendSize,ProtectSize,District\n\n\n\n"
             "12,m:castle12,,\"-2,-2\",\"0,0\",\"3,3\",\"2,2\",\"1,1\",2\n"));
-    view_.Version().SlgDistrictsMapTable()->LoadCsv(Csv("Id,Cells\n\n\n\n2,\"" + std::to_string(TilePosHelper::TileToIndex(-8, -8)) +
-                                                        ",0," + std::to_string(TilePosHelper::TileToIndex(8, 8)) + ",0\"\n"));
+    view_.Version().SlgDistrictsMapTable()->LoadCsv(Csv("Id,Cells\n\n\n\n2,\"" +
+                                                        std::to_string(TilePosHelper::TileToIndex(-8, -8)) + ",0," +
+                                                        std::to_string(TilePosHelper::TileToIndex(8, 8)) + ",0\"\n"));
     bed_.Push("SlgCastleTinyInfoNotify",
               R"({"TileIndex": 0, "CastleId": 12, "OccupyClanUid": "", "OccupyClanName": "", "DefenseValue": 0})");
     maxDistance_ = config::ParameterTable::SlgMigrateCampNormalMaxDistance;
@@ -92,7 +93,9 @@ class MigrateTest : public MapScreenTest {
   T* Cell(SlgMigrateListDialog& d, const char* name) {
     return dynamic_cast<T*>(d._list->GetChild(name));
   }
-  std::vector<pbproto::SlgMigrateCampRequest> Sent() { return bed_.Sent<pbproto::SlgMigrateCampRequest>("SlgMigrateCampRequest"); }
+  std::vector<pbproto::SlgMigrateCampRequest> Sent() {
+    return bed_.Sent<pbproto::SlgMigrateCampRequest>("SlgMigrateCampRequest");
+  }
 
   std::int32_t maxDistance_ = 0, dailyTimes_ = 0;
   std::vector<std::int32_t> bounds_;
@@ -103,7 +106,8 @@ TEST(MigrateDistanceTest, TheStraightLineIsRoundedUp) {
     int x, y, want;
   };
   for (const Case& c : {Case{0, 0, 0}, Case{1, 1, 2}, Case{3, 4, 5}, Case{4, 4, 6}, Case{-3, 0, 3}}) {
-    EXPECT_EQ(MigrateDistance(TilePosHelper::TileToIndex(0, 0), TilePosHelper::TileToIndex(c.x, c.y)), c.want) << c.x << "," << c.y;
+    EXPECT_EQ(MigrateDistance(TilePosHelper::TileToIndex(0, 0), TilePosHelper::TileToIndex(c.x, c.y)), c.want)
+        << c.x << "," << c.y;
   }
 }
 
@@ -168,9 +172,10 @@ TEST_F(MigrateTest, RandomMigrationShowsTheTimesLeftSendsNothingWhenUsedUpAndClo
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(Received("SlgMigrateCampRequest"), 0u);
   // Used counts pushed at the int's ends: what is left is shown without overflowing, never below none.
-  for (const auto& [used, shown] : {std::pair<std::int32_t, std::string>{std::numeric_limits<std::int32_t>::lowest(), "2147483651/3"},
-                                    std::pair<std::int32_t, std::string>{std::numeric_limits<std::int32_t>::max(), "0/3"},
-                                    std::pair<std::int32_t, std::string>{4, "0/3"}}) {
+  for (const auto& [used, shown] :
+       {std::pair<std::int32_t, std::string>{std::numeric_limits<std::int32_t>::lowest(), "2147483651/3"},
+        std::pair<std::int32_t, std::string>{std::numeric_limits<std::int32_t>::max(), "0/3"},
+        std::pair<std::int32_t, std::string>{4, "0/3"}}) {
     bed_.Slg().PlayerInfo.RandomMigrateCampTimes.SetValue(used);
     ui::UIHelper::CloseDialog("SlgMigrateListDialog", true);
     bed_.Loop().StepFrames(2);

@@ -10,6 +10,7 @@
 #include "config/SlgVersion.h"
 #include "core/GameAgentBase.h"
 #include "data/params/WorldmapScreens.h"
+#include "mapscreens/ListRows.h"
 #include "net/messages/slgterritory.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
@@ -20,7 +21,6 @@
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgRepairData.h"
-#include "mapscreens/ListRows.h"
 #include "worldmap/world/SlgTableHelper.h"
 
 namespace mapscreens {
@@ -161,7 +161,8 @@ void SlgRepairDialog::Assign(const std::shared_ptr<const pbproto::SlgCastleUnitD
   if (!castleInfo) return;
   bool found = false;
   _listTask.clear();
-  for (const config::SlgCastleQuest* quest : worldmap::SlgRepairUtil::GetQuests(castleInfo->CastleId, &found)) _listTask.push_back(quest->ID);
+  for (const config::SlgCastleQuest* quest : worldmap::SlgRepairUtil::GetQuests(castleInfo->CastleId, &found))
+    _listTask.push_back(quest->ID);
   if (!found) return;
   _castleModel = _slgData ? _slgData->CastleStore.FindElement(castleInfo->CastleId) : nullptr;
   if (!_castleModel) return;
@@ -179,9 +180,7 @@ void SlgRepairDialog::RefreshView() {
   RefreshFigures();
 }
 
-void SlgRepairDialog::RefreshList() {
-  ListRows::SetNumItems(_list, rows_, static_cast<int>(_listTask.size()));
-}
+void SlgRepairDialog::RefreshList() { ListRows::SetNumItems(_list, rows_, static_cast<int>(_listTask.size())); }
 
 void SlgRepairDialog::RefreshFigures() {
   const std::vector<std::int32_t> figures = worldmap::SlgRepairUtil::GetCastleQuestProgress(CastleId());

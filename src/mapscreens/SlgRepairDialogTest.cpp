@@ -13,10 +13,10 @@
 #include "config/SlgCastleTable.h"
 #include "config/SlgVersion.h"
 #include "data/ReadStream.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/slgterritory.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace mapscreens {
@@ -45,7 +45,8 @@ class RepairTest : public MapScreenTest {
   }
   void PushCastle(int prosperity) {
     bed_.Push("SlgCastleTinyInfoNotify", R"({"TileIndex": 5, "CastleId": 11, "OccupyClanUid": "", "OccupyClanName": "",
-        "DefenseValue": 0, "ProsperityValue": )" + std::to_string(prosperity) + "}");
+        "DefenseValue": 0, "ProsperityValue": )" +
+                                             std::to_string(prosperity) + "}");
     bed_.Loop().StepFrames(1);
   }
   std::shared_ptr<SlgRepairDialog> Open(int castleId = 11) {

@@ -18,6 +18,7 @@
 #include "core/ServerNumber.h"
 #include "data/params/HomeHousekeeper.h"
 #include "data/params/WorldmapScreens.h"
+#include "mapscreens/ListRows.h"
 #include "net/messages/enums.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GSlider.h"
@@ -29,7 +30,6 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgDataHelper.h"
 #include "worldmap/model/SlgSearchData.h"
-#include "mapscreens/ListRows.h"
 #include "worldmap/world/SlgTableHelper.h"
 
 namespace mapscreens {
@@ -160,8 +160,8 @@ void SlgSearchDialog::InitComponent() {
 
 bool SlgSearchDialog::HasSeasonCard() const {
   core::GameAgentBase* agent = searchscreen::Agent();
-  return agent && player::AdditionHelper::GetAdditionValue(
-                      *agent, pbproto::AdditionType::AdditionSlgSearchMonsterUnlimited, 0) >= 1;
+  return agent &&
+         player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionSlgSearchMonsterUnlimited, 0) >= 1;
 }
 
 bool SlgSearchDialog::IsCapped() const {
@@ -170,7 +170,9 @@ bool SlgSearchDialog::IsCapped() const {
          current->Tag != data::ClientParameterFields::MonsterTagSnowMonster;
 }
 
-const config::SlgUnitSearch* SlgSearchDialog::Current() const { return _currentId != 0 ? searchscreen::KindRow(_currentId) : nullptr; }
+const config::SlgUnitSearch* SlgSearchDialog::Current() const {
+  return _currentId != 0 ? searchscreen::KindRow(_currentId) : nullptr;
+}
 
 void SlgSearchDialog::OnOpen() {
   _kindIds.clear();
@@ -225,14 +227,15 @@ void SlgSearchDialog::SetupKind() {
   }
   const std::vector<std::int32_t>& levels = HasSeasonCard() ? current->SeasonCardMaxLv : current->MaxLv;
   const std::int32_t stage = _slgData ? _slgData->Info.CurrentStage.Value() : 0;
-  const auto entry = static_cast<std::size_t>(std::max<std::int64_t>(std::int64_t{stage} - 1, 0));  // the server's stage may be the int's least
+  const auto entry =
+      static_cast<std::size_t>(std::max<std::int64_t>(std::int64_t{stage} - 1, 0));  // the server's stage may be the int's least
   _maxLevel = entry < levels.size() ? levels[entry] : 0;
   const bool capped = IsCapped();
   if (capped) {
     core::GameAgentBase* agent = searchscreen::Agent();
     if (agent) {
       agent->Get<worldmap::SlgSearchData>().GetMaxChallengeLevelByMonsterTag(current->Tag, _maxClgLevel,
-                                                                              std::numeric_limits<std::int32_t>::max());
+                                                                             std::numeric_limits<std::int32_t>::max());
     }
     // The server's best level may be the int's last: the next gap's end is held there, as the
     // search data's own step is.

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "mapscreens/SlgAssembleCoachItem.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
-#include "mapscreens/SlgAssembleCoachItem.h"
 
 namespace config {
 class SlgUnitSearch;

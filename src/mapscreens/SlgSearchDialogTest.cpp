@@ -15,17 +15,17 @@
 #include "config/SlgUnitSearchTable.h"
 #include "config/SlgVersion.h"
 #include "core/DateTimeOffset.h"
+#include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "data/ReadStream.h"
-#include "core/GameAgent.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/slgorder.pb.h"
-#include "player/UITextHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GSlider.h"
+#include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
 
 namespace mapscreens {
 namespace search_test {
@@ -60,8 +60,8 @@ class SearchTest : public MapScreenTest {
     ui::UIHelper::CloseDialog("SlgSearchDialog", true);
     bed_.Loop().StepFrames(2);
     // Back to the login's correction.
-    core::GameTime::CorrectionByUnixTimeNs(
-        (core::RealTime::UtcTicks() + offsetTicks_ - core::DateTimeOffset::UnixEpochTicks) * 100);
+    core::GameTime::CorrectionByUnixTimeNs((core::RealTime::UtcTicks() + offsetTicks_ - core::DateTimeOffset::UnixEpochTicks) *
+                                           100);
     MapScreenTest::TearDown();
   }
   void LoadKinds(const std::string& csv) { view_.Version().SlgUnitSearchTable()->LoadCsv(Csv(csv)); }
@@ -247,9 +247,10 @@ TEST_F(SearchTest, ATapAfterAReloadOfTheKindsReadsTheNewRows) {
   auto d = Open();
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(d->_list->NumItems(), 4);
-  LoadKinds("ID,UnitType,Tag,Icon,Name,MaxLvTips,MaxLv,SeasonCardMaxLv\n\n\n\n"
-            "101,1,0,ui://gold,Gold,Max {0},\"15,25\",\"15,25\"\n"
-            "103,4,10002,ui://s,Snow,Max {0},\"30,40\",\"50,60\"\n");
+  LoadKinds(
+      "ID,UnitType,Tag,Icon,Name,MaxLvTips,MaxLv,SeasonCardMaxLv\n\n\n\n"
+      "101,1,0,ui://gold,Gold,Max {0},\"15,25\",\"15,25\"\n"
+      "103,4,10002,ui://s,Snow,Max {0},\"30,40\",\"50,60\"\n");
   At(base_);
   Tap(d->_btnSearch);
   bed_.Loop().StepFrames(3);

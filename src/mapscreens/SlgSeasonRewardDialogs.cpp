@@ -253,8 +253,10 @@ void SlgSeasonClanInfo::ShowFigures(const std::string& gradeName) {
     if (row && row->CentralCastle > 0) central = true;
   }
   settle::SetText(_power, player::UITextHelper::GetStr("Faction", total));
-  settle::SetText(_pos, player::UITextHelper::GetStr(worldmap::SlgSeasonStageHelper::UseUnion() ? "UnionPos" : "ClanPos", gradeName));
-  settle::SetText(_occupy, player::UITextHelper::GetStr("FightCentralCastle", player::UITextHelper::GetStr(central ? "Yes" : "Not")));
+  settle::SetText(_pos,
+                  player::UITextHelper::GetStr(worldmap::SlgSeasonStageHelper::UseUnion() ? "UnionPos" : "ClanPos", gradeName));
+  settle::SetText(_occupy,
+                  player::UITextHelper::GetStr("FightCentralCastle", player::UITextHelper::GetStr(central ? "Yes" : "Not")));
 }
 
 // ---- the reward popups ----
@@ -398,7 +400,8 @@ void SlgSeasonSettlementBase::InitComponent() {
   }
   if (_playList) {
     _playList->SetItemRenderer([this](int i, platform::GObject* cell) {
-      if (i >= 0 && static_cast<std::size_t>(i) < _showPlayer.size()) RenderPlayer(_showPlayer[static_cast<std::size_t>(i)], cell);
+      if (i >= 0 && static_cast<std::size_t>(i) < _showPlayer.size())
+        RenderPlayer(_showPlayer[static_cast<std::size_t>(i)], cell);
     });
   }
 }
@@ -538,7 +541,8 @@ void SlgSeasonStageRewardDialog::OpenConditionPopup(std::int32_t conditionId) {
   [](std::int32_t condition) -> platform::Task<> {
     auto popup = co_await ui::UIHelper::OpenDialog<SlgSeasonRewardDialog>();
     if (popup) popup->Assgin(condition);
-  }(conditionId).Forget();
+  }(conditionId)
+                                    .Forget();
 }
 
 void SlgSeasonStageRewardDialog::ShowData() {
@@ -592,7 +596,8 @@ void SlgSeasonStageRewardDialog::Allocate() {
   if (!agent || clan::ClanHelper::GetTitle(*agent, net::LoginHelper::GetPlayerUID()) != pbproto::ClanTitleType::ClanTitleLeader) {
     return;
   }
-  const std::optional<SeasonConditionRows> rows = SeasonConditionRows::Read(agent->Get<worldmap::SlgFinalizationData>().ConditionId);
+  const std::optional<SeasonConditionRows> rows =
+      SeasonConditionRows::Read(agent->Get<worldmap::SlgFinalizationData>().ConditionId);
   const config::SlgFinalizationAward* row = rows ? rows->OfClass(curClass) : nullptr;
   if (!row) return;
   row->SetChooseNum(static_cast<std::int32_t>(worldmap::SlgFinalizationHelper::GetFinalizationInfo(curClass).size()));
@@ -615,7 +620,8 @@ void SlgSeasonStageRewardDialog::Allocate() {
       auto self = std::dynamic_pointer_cast<SlgSeasonStageRewardDialog>(owner.lock());
       worldmap::SlgFinalizationHelper::Allocation(picked, self ? self->curClass : openedClass);
     });
-  }(weak, row, curClass).Forget();
+  }(weak, row, curClass)
+                                                                                                                .Forget();
 }
 
 // ---- SlgSeasonStageRewardDialogUnion ----
@@ -646,7 +652,8 @@ void SlgSeasonStageRewardDialogUnion::OpenConditionPopup(std::int32_t conditionI
   [](std::int32_t condition) -> platform::Task<> {
     auto popup = co_await ui::UIHelper::OpenDialog<SlgSeasonRewardDialogUnion>();
     if (popup) popup->Assgin(condition);
-  }(conditionId).Forget();
+  }(conditionId)
+                                    .Forget();
 }
 
 void SlgSeasonStageRewardDialogUnion::ShowData() {

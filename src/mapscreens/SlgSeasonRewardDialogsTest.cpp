@@ -15,20 +15,22 @@
 #include "clan/ClanFlag.h"
 #include "config/ClanGradeTable.h"
 #include "config/ClanTitleTable.h"
-#include "config/rules/WorldMap.h"
 #include "config/SlgCastleTable.h"
 #include "config/SlgFinalizationAwardTable.h"
 #include "config/SlgFinalizationConditionTable.h"
 #include "config/SlgUnionGradeTable.h"
 #include "config/SlgUnionTitleTable.h"
 #include "config/SystemTipTable.h"
-#include "mapscreens/WorldScreenServices.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "item/UnitItem.h"
-#include "platform/uitk/Controller.h"
+#include "mapscreens/SlgCommendationRewardDialogs.h"
+#include "mapscreens/WorldScreenServices.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/SessionHooks.h"
+#include "platform/uitk/Controller.h"
 #include "player/PlayerData.h"
 #include "player/SessionPlayer.h"
 #include "player/testing/PlayerTestBed.h"
@@ -36,8 +38,6 @@
 #include "widget/MoneyResWidget.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgFinalizationData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
-#include "mapscreens/SlgCommendationRewardDialogs.h"
 
 namespace mapscreens {
 namespace season_reward_test {
@@ -45,13 +45,14 @@ namespace season_reward_test {
 using Period = SlgSeasonStageRewardDialog::Period;
 
 std::string Placed(const std::string& uid, int cls, bool received = false) {
-  return R"({"Class": )" + std::to_string(cls) + R"(, "PlayerUid": ")" + uid + R"(", "Name": ")" + uid +
-         R"(", "Received": )" + (received ? "true" : "false") + R"(, "Rank": 0})";
+  return R"({"Class": )" + std::to_string(cls) + R"(, "PlayerUid": ")" + uid + R"(", "Name": ")" + uid + R"(", "Received": )" +
+         (received ? "true" : "false") + R"(, "Rank": 0})";
 }
 
 std::string Candidate(const std::string& uid, long long force) {
   return R"({"Grade": 1, "Player": {"PlayerUid": ")" + uid + R"(", "PlayerName": ")" + uid +
-         R"(", "decoration": "", "LastOnlineTime": 0, "Force": )" + std::to_string(force) + R"(, "RegionID": 3, "RegionName": ""}})";
+         R"(", "decoration": "", "LastOnlineTime": 0, "Force": )" + std::to_string(force) +
+         R"(, "RegionID": 3, "RegionName": ""}})";
 }
 
 class SeasonRewardTest : public MapScreenTest {
@@ -185,7 +186,8 @@ TEST_F(SeasonRewardTest, TheConditionListReadsAReloadedConditionTableAfresh) {
   bed_.Loop().StepFrames(2);
   ASSERT_EQ(PageOf(d->_state), static_cast<int>(Period::Before));
   ASSERT_EQ(d->_list->NumItems(), 2);
-  Load(view_.Version().SlgFinalizationConditionTable(), "ID,CastleCondition,Title,Desc,ShowAward\n\n\n\n3,,Keep,Keep the land,201|1\n");
+  Load(view_.Version().SlgFinalizationConditionTable(),
+       "ID,CastleCondition,Title,Desc,ShowAward\n\n\n\n3,,Keep,Keep the land,201|1\n");
   d->_list->RefreshVirtualList();
   EXPECT_EQ(Child<platform::GTextField>(d->_list, 0, "title")->Text(), "Keep");
   EXPECT_EQ(Child<platform::GTextField>(d->_list, 0, "desc")->Text(), "Keep the land");
@@ -223,8 +225,7 @@ TEST_F(SeasonRewardTest, TheClassPagesCountTheirPlayersAndTheLeaderSeesRedDotsOn
   EXPECT_EQ(claim[0].PlayerUid, self_);
   EXPECT_EQ(claim[0].ClanUid, "c-9");
   // The push that follows: received; every member placed leaves no red dot.
-  Settle(core::GameTime::UnixTimeSeconds() - 10, 3,
-         Placed("m2", 2) + "," + Placed(self_, 2, true) + "," + Placed("m3", 3));
+  Settle(core::GameTime::UnixTimeSeconds() - 10, 3, Placed("m2", 2) + "," + Placed(self_, 2, true) + "," + Placed("m3", 3));
   view_.Rest(0.1f);
   EXPECT_EQ(PageOf(d->_myState), 2);
   EXPECT_EQ(RedDot(d->_get), 0);
@@ -411,8 +412,9 @@ class SeasonRewardUnionTest : public SeasonRewardTest {
     ui::UIDialogManager::Instance().RegisterAllDialog(types);
     Load(view_.Version().SlgUnionTitleTable(), "ID,Name,Icon\n\n\n\n1,Marshal,\n");
     Load(view_.Version().SlgUnionGradeTable(), "ID,Name,Num\n\n\n\n2,Captain,5\n");
-    player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nMyClanPos,Post {0}\n"
-                                                             "UnionPos,Union grade {0}\nClanPos,Clan grade {0}\n");
+    player::LoadCsvText(config::SystemTipTable::Instance(),
+                        "Name,Content\nstring,string\nn,c\n,\nMyClanPos,Post {0}\n"
+                        "UnionPos,Union grade {0}\nClanPos,Clan grade {0}\n");
   }
   void TearDown() override {
     config::SystemTipTable::Instance().Unload();

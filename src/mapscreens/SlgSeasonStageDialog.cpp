@@ -48,7 +48,8 @@ bool Current(platform::GList* list, const std::vector<Row*>& rows) {
   const int n = list ? list->NumChildren() : 0;
   if (static_cast<std::size_t>(n) != rows.size()) return false;
   for (int i = 0; i < n; ++i) {
-    if (rows[static_cast<std::size_t>(i)] && static_cast<platform::GObject*>(rows[static_cast<std::size_t>(i)]) != list->GetChildAt(i)) {
+    if (rows[static_cast<std::size_t>(i)] &&
+        static_cast<platform::GObject*>(rows[static_cast<std::size_t>(i)]) != list->GetChildAt(i)) {
       return false;
     }
   }
@@ -325,7 +326,8 @@ void SlgSeasonTabDialog::OnUpdate() {
 
 void RegisterSeasonStageCells() {
   const std::string base = "ui://SlgSeason/";
-  platform::UIObjectFactory::SetPackageItemExtension(base + "SlgSeasonStageItem", [] { return std::make_shared<SlgSeasonStageItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(base + "SlgSeasonStageItem",
+                                                     [] { return std::make_shared<SlgSeasonStageItem>(); });
   platform::UIObjectFactory::SetPackageItemExtension(base + "SlgSeasonStageTaskItem",
                                                      [] { return std::make_shared<SlgSeasonStageTaskItem>(); });
   item::UnitRewardItem::Register(base + "UnitRewardItem");

@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "config/rules/WorldMap.h"
 #include "config/SlgSeasonStageTable.h"
-#include "config/SystemUnlockTable.h"
 #include "config/SlgZoneQuestTable.h"
+#include "config/SystemUnlockTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgent.h"
 #include "item/UnitItem.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
+#include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/UnlockServices.h"
 #include "widget/SysFuncButton.h"
 #include "widget/SystemFuncList.h"
-#include "platform/uitk/Controller.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/ZoneQuestData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
 
 namespace mapscreens {
 namespace season_stage_test {
@@ -36,7 +36,8 @@ class SeasonStageTest : public MapScreenTest {
     item::UnitItem::Register("ui://SlgSeason/Unit_Item");
     camp::CampTestBed::AddPackageFile("SlgSeason.json");
     Load(view_.Version().SlgSeasonStageTable(),
-         "ID,Name,Duration,QuestIdList,CastleLimit,TempCastleLimit\n\n\n\n1,Dawn,24,71|72,0,0\n2,Noon,48,73,0,0\n3,Dusk,24,,0,0\n");
+         "ID,Name,Duration,QuestIdList,CastleLimit,TempCastleLimit\n\n\n\n1,Dawn,24,71|72,0,0\n2,Noon,48,73,0,0\n3,Dusk,24,,0,"
+         "0\n");
     Load(view_.Version().SlgZoneQuestTable(),
          "ID,Name,Desc,FeatureDesc,CheckTarget,Award,Duration\n\n\n\n71,A,Take two,Feature A,2,101|3|102|1,12\n"
          "72,B,Take five,Feature B,5,103|1,24\n73,C,Hold one,Feature C,1,104|1,30\n");
@@ -95,7 +96,7 @@ TEST_F(SeasonStageTest, StageZeroSelectsTheFirstRowAndOnlyTheCurrentStageCountsD
   EXPECT_EQ(StageRow(*d, 2)->_state->SelectedIndex(), 2);
   EXPECT_EQ(StageRow(*d, 2)->_progress->SelectedIndex(), 0);  // the last stage
   EXPECT_EQ(StageRow(*d, 0)->_progress->SelectedIndex(), 1);
-  EXPECT_EQ(StageRow(*d, 0)->_redDot->SelectedIndex(), 1);    // quest 71 is claimable
+  EXPECT_EQ(StageRow(*d, 0)->_redDot->SelectedIndex(), 1);  // quest 71 is claimable
   EXPECT_EQ(StageRow(*d, 1)->_redDot->SelectedIndex(), 0);
   EXPECT_FALSE(StageRow(*d, 1)->_time->Content()->Text().empty());  // counts down
   EXPECT_TRUE(StageRow(*d, 0)->_time->Content()->Text().empty());

@@ -12,8 +12,8 @@
 #include "hero/ui/HeroScreenCells.h"
 #include "net/messages/SoldierListExtension.h"
 #include "player/UITextHelper.h"
-#include "worldmap/model/SlgCoachModel.h"
 #include "ui/ListRows.h"
+#include "worldmap/model/SlgCoachModel.h"
 
 namespace mapscreens {
 
@@ -45,8 +45,7 @@ void SlgSoldierListDialog::SlgSoldierItem::DescribeFields(ui::BindFieldList& f) 
   f.Control("_list", _list, "GList");
 }
 
-void SlgSoldierListDialog::SlgSoldierItem::Show(const hero::HeroWrapInfo& hero,
-                                                std::vector<pbproto::CampCoachSoldier> soldiers) {
+void SlgSoldierListDialog::SlgSoldierItem::Show(const hero::HeroWrapInfo& hero, std::vector<pbproto::CampCoachSoldier> soldiers) {
   ShowHero(_unitRole, hero);
   _soldiers.clear();
   for (auto& s : soldiers) {

@@ -37,7 +37,7 @@ class SoldierListTest : public ::testing::Test {
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<SlgSoldierListDialog>("SlgSoldierListDialog"),
          ui::MakeDialogType<SlgOtherSoldierListDialog>("SlgOtherSoldierListDialog")});
-        player::LoadCsvText(config::CampSoldierLevelTable::Instance(),
+    player::LoadCsvText(config::CampSoldierLevelTable::Instance(),
                         "Level,Name,QuaId,Icon\nint32,string,int32,string\na,b,c,d\n,,,\n"
                         "1,Pup,0,ui://b/1\n2,Wolf,1,ui://b/2\n3,Bear,2,ui://b/3\n4,Drake,3,ui://b/4\n");
   }
@@ -113,8 +113,7 @@ TEST_F(SoldierListTest, TheOwnTeamShowsItsHeroesWithTheirSeatsSoldiersFromHighTo
   ASSERT_EQ(d->_list->NumChildren(), 2);
   EXPECT_EQ(RoleOf(d->_list->GetChildAt(0)), 11);
   // Highest level first; the empty level 2 is hidden; a count of 1 or less shows no number.
-  EXPECT_EQ(Cells(d->_list->GetChildAt(0), "list"),
-            std::vector<std::string>({"Lv.4 Drake 2", "Lv.3 Bear 7", "Lv.1 Pup 5"}));
+  EXPECT_EQ(Cells(d->_list->GetChildAt(0), "list"), std::vector<std::string>({"Lv.4 Drake 2", "Lv.3 Bear 7", "Lv.1 Pup 5"}));
   // The second hero has no seat: no soldiers.
   EXPECT_EQ(RoleOf(d->_list->GetChildAt(1)), 12);
   EXPECT_TRUE(Cells(d->_list->GetChildAt(1), "list").empty());
@@ -123,8 +122,7 @@ TEST_F(SoldierListTest, TheOwnTeamShowsItsHeroesWithTheirSeatsSoldiersFromHighTo
   // that draws its rows as they scroll into view) still show the team as it was assigned.
   team.reset();
   d->_list->SetNumItems(2);
-  EXPECT_EQ(Cells(d->_list->GetChildAt(0), "list"),
-            std::vector<std::string>({"Lv.4 Drake 2", "Lv.3 Bear 7", "Lv.1 Pup 5"}));
+  EXPECT_EQ(Cells(d->_list->GetChildAt(0), "list"), std::vector<std::string>({"Lv.4 Drake 2", "Lv.3 Bear 7", "Lv.1 Pup 5"}));
 }
 
 TEST_F(SoldierListTest, AMembersFormShowsThePassedTotalAndHidesEmptyGroups) {

@@ -8,6 +8,9 @@
 #include "core/GameAgentBase.h"
 #include "core/ObservableCollection.h"
 #include "data/params/WorldmapScreens.h"
+#include "mapscreens/SlgMarkDialog.h"
+#include "mapscreens/UnitShareTip.h"
+#include "mapscreens/WorldScreenServices.h"
 #include "net/messages/SlgInfoExtension.h"
 #include "net/messages/SlgUnitViews.h"
 #include "net/messages/slgcoach.pb.h"
@@ -22,9 +25,6 @@
 #include "worldmap/model/SlgDataHelper.h"
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgSeasonStageHelper.h"
-#include "mapscreens/SlgMarkDialog.h"
-#include "mapscreens/UnitShareTip.h"
-#include "mapscreens/WorldScreenServices.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TileHelper.h"
@@ -201,18 +201,19 @@ void UnitTileDetailTitle::OnClickMark() {
   } else if (worldmap::SlgViewHelper::HaveClanOrUnion()) {
     showState = _markData ? _markData->HadMark(centre) : -1;
   }
-  tiledetail::OpenMarkEditor(worldmap::TilePosHelper::IndexToTile(centre),
-       [centre](const worldmap::MarkData& data) {
-         core::GameAgentBase* agent = tiledetail::Agent();
-         if (!agent) return;
-         worldmap::MarkData copy = data;
-         if (agent->Get<worldmap::SlgMarkData>().HadMark(centre) < 0) {
-           worldmap::SlgMarkData::AddSlgMarkCallSer(*agent, centre, copy);
-         } else {
-           worldmap::SlgMarkData::EditSlgMarkCallSer(*agent, pbproto::MarkActionType::MarkActionEdit, centre, &copy);
-         }
-       },
-       showState)
+  tiledetail::OpenMarkEditor(
+      worldmap::TilePosHelper::IndexToTile(centre),
+      [centre](const worldmap::MarkData& data) {
+        core::GameAgentBase* agent = tiledetail::Agent();
+        if (!agent) return;
+        worldmap::MarkData copy = data;
+        if (agent->Get<worldmap::SlgMarkData>().HadMark(centre) < 0) {
+          worldmap::SlgMarkData::AddSlgMarkCallSer(*agent, centre, copy);
+        } else {
+          worldmap::SlgMarkData::EditSlgMarkCallSer(*agent, pbproto::MarkActionType::MarkActionEdit, centre, &copy);
+        }
+      },
+      showState)
       .Forget();
 }
 
@@ -366,8 +367,7 @@ void SlgTileDetailDialog::PlacePanel() {
   _panel->SetDialog(std::static_pointer_cast<SlgTileDetailDialog>(shared_from_this()));
 }
 
-void SlgTileDetailDialog::Assign(worldmap::ISlgWorld& world,
-                                 const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) {
+void SlgTileDetailDialog::Assign(worldmap::ISlgWorld& world, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) {
   _world = &world;
   _info = info;
   if (!info) return;

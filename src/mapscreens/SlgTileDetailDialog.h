@@ -124,8 +124,7 @@ class TileDetailPanel : public platform::GComponent, public ui::IBindable, publi
  public:
   template <class T>
   static void Register(const std::string& componentName) {
-    platform::UIObjectFactory::SetPackageItemExtension("ui://SlgDetail/" + componentName,
-                                                       [] { return std::make_shared<T>(); });
+    platform::UIObjectFactory::SetPackageItemExtension("ui://SlgDetail/" + componentName, [] { return std::make_shared<T>(); });
   }
 
   ~TileDetailPanel() override;

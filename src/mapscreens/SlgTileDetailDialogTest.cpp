@@ -16,12 +16,12 @@
 #include "config/SlgVersion.h"
 #include "data/ReadStream.h"
 #include "data/params/WorldmapScreens.h"
+#include "mapscreens/UnitShareTip.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/SlgUnitViews.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
-#include "mapscreens/UnitShareTip.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldHelper.h"
@@ -67,8 +67,8 @@ class RecordingPanel : public TileDetailPanel {
 class TileDetailTest : public MapScreenTest {
  protected:
   void SetUp() override {
-    for (const char* name : {"TileDetailCastlePanel", "TileDetailCampUnitPanel", "TileDetailMonsterUnitPanel",
-                             "TileDetailEmptyPanel"}) {
+    for (const char* name :
+         {"TileDetailCastlePanel", "TileDetailCampUnitPanel", "TileDetailMonsterUnitPanel", "TileDetailEmptyPanel"}) {
       TileDetailPanel::Register<RecordingPanel>(name);
     }
     RecordingPanel::disposed = 0;
@@ -77,8 +77,7 @@ class TileDetailTest : public MapScreenTest {
         Csv("Id,Res,Vfx,TilePos,Offset,Size,ExtendSize,ProtectSize,District\n\n\n\n"
             "12,m:castle12,,\"-2,-2\",\"0,0\",\"3,3\",\"0,0\",\"0,0\",2\n"));
     view_.Version().SlgCastleTable()->LoadCsv(Csv("ID,Name,Level,Icon\n\n\n\n12,South,4,ui://castle12\n"));
-    view_.Version().SlgDistrictsMapTable()->LoadCsv(
-        Csv("Id,Cells\n\n\n\n2,\"" + T(-8, -8) + ",0," + T(8, 8) + ",0\"\n"));
+    view_.Version().SlgDistrictsMapTable()->LoadCsv(Csv("Id,Cells\n\n\n\n2,\"" + T(-8, -8) + ",0," + T(8, 8) + ",0\"\n"));
     Install({{"SlgTileDetailDialog", "SlgDetail", "SlgTileDetailDialog"}},
             {ui::MakeDialogType<SlgTileDetailDialog>("SlgTileDetailDialog")});
     bed_.Push("SlgCastleTinyInfoNotify", R"({"TileIndex": )" + T(-2, -2) + R"(, "CastleId": 12, "OccupyClanUid": "",
@@ -89,8 +88,8 @@ class TileDetailTest : public MapScreenTest {
   static std::int32_t I(int x, int y) { return TilePosHelper::TileToIndex(x, y); }
   void PushCastleDetail(std::int32_t tile) {
     bed_.Push("SlgCastleUnitDetailNotify", R"({"TileIndex": )" + std::to_string(tile) + R"(, "CastleId": 12,
-              "OccupyClanUid": "", "OccupyClanName": "", "CenterTitleIndex": )" + T(-1, -1) +
-                                               R"(, "OccupyClanDecoration": "", "FirstOccupyClanDecoration": ""})");
+              "OccupyClanUid": "", "OccupyClanName": "", "CenterTitleIndex": )" +
+                                               T(-1, -1) + R"(, "OccupyClanDecoration": "", "FirstOccupyClanDecoration": ""})");
     view_.Step(0.05f);
     view_.Step(0.05f);
   }

@@ -9,14 +9,14 @@
 #include "core/ServerNumber.h"
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "mapscreens/ListRows.h"
+#include "mapscreens/MapToolsServices.h"
+#include "mapscreens/SlgSoldierListDialog.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/RichText.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgWarningData.h"
-#include "mapscreens/ListRows.h"
-#include "mapscreens/MapToolsServices.h"
-#include "mapscreens/SlgSoldierListDialog.h"
 #include "worldmap/world/SlgWorldHelper.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
@@ -79,7 +79,8 @@ void SlgWarningItem::InitComponent() {
   if (_heroList) {
     _heroList->SetItemRenderer([this](int i, platform::GObject* cell) {
       if (i < 0 || static_cast<std::size_t>(i) >= _heroes.size()) return;
-      if (auto* role = dynamic_cast<hero::IUnitRole*>(cell)) role->SetInfo(hero::HeroWrapInfo(_heroes[static_cast<std::size_t>(i)]));
+      if (auto* role = dynamic_cast<hero::IUnitRole*>(cell))
+        role->SetInfo(hero::HeroWrapInfo(_heroes[static_cast<std::size_t>(i)]));
     });
   }
 }
@@ -151,7 +152,8 @@ void SlgWarningDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* row) {
       if (!row || i < 0 || static_cast<std::size_t>(i) >= _datas.size()) return;
-      camp::CellWrapper(rows_, row).Assign(_datas[static_cast<std::size_t>(i)], _page == pbproto::SlgWarningPageType::SlgPageIgnore);
+      camp::CellWrapper(rows_, row)
+          .Assign(_datas[static_cast<std::size_t>(i)], _page == pbproto::SlgWarningPageType::SlgPageIgnore);
     });
   }
 }

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "mapscreens/SlgAssembleCoachItem.h"
 #include "net/messages/slgwarning.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
-#include "mapscreens/SlgAssembleCoachItem.h"
 
 namespace platform {
 class Controller;

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "mapscreens/MapToolsServices.h"
+#include "mapscreens/SlgSoldierListDialog.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/slgwarning.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/RichText.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
-#include "mapscreens/MapToolsServices.h"
-#include "mapscreens/SlgSoldierListDialog.h"
 #include "ui/testing/TapListItem.h"
 
 namespace mapscreens {

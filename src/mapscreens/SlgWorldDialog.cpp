@@ -315,7 +315,9 @@ void SlgWorldDialog::UnitIndicator::DescribeFields(ui::BindFieldList& f) {
   f.Control("_txtDistance", _txtDistance, "GTextField");
 }
 
-void SlgWorldDialog::UnitIndicator::InitComponent() { worldui::OnTap(Content(), [this] { OnClickSelf(); }); }
+void SlgWorldDialog::UnitIndicator::InitComponent() {
+  worldui::OnTap(Content(), [this] { OnClickSelf(); });
+}
 
 void SlgWorldDialog::UnitIndicator::AssignSource(worldmap::ISlgWorld* world, core::IObservable* observable,
                                                  std::function<const pbproto::ISlgCampInfo*()> info) {
@@ -386,7 +388,8 @@ void SlgWorldDialog::UnitIndicator::Refresh() {
   const platform::Vector2 d(hit.x - target.x, hit.y - target.y);
   const double length = std::sqrt(static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y);
   double angle = 0;
-  if (length >= 1e-15) angle = std::acos(std::clamp(static_cast<double>(d.y) / length, -1.0, 1.0)) * 180.0 / 3.14159265358979323846;
+  if (length >= 1e-15)
+    angle = std::acos(std::clamp(static_cast<double>(d.y) / length, -1.0, 1.0)) * 180.0 / 3.14159265358979323846;
   if (_unitIcon) _unitIcon->SetRotation(static_cast<float>(d.x <= 0 ? angle : -angle));
 }
 
@@ -504,16 +507,16 @@ void SlgWorldDialog::InitComponent() {
   worldui::OnTap(_btnBack, [this] { ui::UIDialogManager::Instance().Close(shared_from_this()); });
   worldui::OnTap(_btnPeace, [] { ui::UIHelper::ShowHelp(data::ClientParameterFields::SlgPeaceHelpKey); });
   worldui::OnTap(_btnPos, [] { detail_SlgWorldDialog::OpenMarkList().Forget(); });
-  worldui::OnTap(_btnWarning, [] {
-    ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("SlgWarningDialog"), {}).Forget();
-  });
+  worldui::OnTap(_btnWarning,
+                 [] { ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("SlgWarningDialog"), {}).Forget(); });
   worldui::OnTap(_posJumpBtn, [this] { OnClickPosJump(); });
   const std::pair<std::shared_ptr<widget::SystemFuncList>*, std::int32_t> rows[] = {
       {&_btnListTop, 32}, {&_btnListRight, 33}, {&_btnListBottom, 34}};
   for (const auto& [row, group] : rows) {
-    if (*row) (*row)->Setup(group, [](widget::SystemFuncList& list) {
-      if (list.Content()) list.Content()->ResizeToFit();
-    });
+    if (*row)
+      (*row)->Setup(group, [](widget::SystemFuncList& list) {
+        if (list.Content()) list.Content()->ResizeToFit();
+      });
   }
   if (_player) _player->OnClickBuff = [this] { ToggleBuffDetail(); };
   worldui::OnTap(_clickClose, [this] { ToggleBuffDetail(); });
@@ -522,8 +525,7 @@ void SlgWorldDialog::InitComponent() {
     _money->SetMax(config::ParameterTable::HornId, config::ParameterTable::HornMaxCount);
   }
   if (_coachList) {
-    _coachList->SetItemProvider(
-        [](int index) { return std::string(index < 3 ? UnitCoachIcon::Url : UnitTownGateIcon::Url); });
+    _coachList->SetItemProvider([](int index) { return std::string(index < 3 ? UnitCoachIcon::Url : UnitTownGateIcon::Url); });
     _coachList->SetItemRenderer([this](int i, platform::GObject* item) { OnCoachItemRender(i, item); });
   }
   if (_widget) {
@@ -642,8 +644,7 @@ void SlgWorldDialog::UpdateRank() {
 
 void SlgWorldDialog::UpdateLocation() {
   if (!_world || !_slgData) return;
-  if (worldmap::AoiEntity* aoi = _world->Aoi();
-      aoi && static_cast<std::int32_t>(aoi->DetailLevel().Value) > 3) {
+  if (worldmap::AoiEntity* aoi = _world->Aoi(); aoi && static_cast<std::int32_t>(aoi->DetailLevel().Value) > 3) {
     return;
   }
   worldmap::CameraEntity* camera = _world->Camera();

@@ -20,6 +20,9 @@
 #include "core/GameAgent.h"
 #include "data/ReadStream.h"
 #include "data/params/WorldmapScreens.h"
+#include "mapscreens/SlgMarkListDialog.h"
+#include "mapscreens/WorldScreenServices.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/slgcoach.pb.h"
 #include "net/messages/slgmark.pb.h"
 #include "platform/engine/GameObject.h"
@@ -32,9 +35,6 @@
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgWarningData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
-#include "mapscreens/SlgMarkListDialog.h"
-#include "mapscreens/WorldScreenServices.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgTableHelper.h"
@@ -130,10 +130,10 @@ TEST_F(WorldDialogTest, TypedPositionsAreTwoNumbersInsideTheMapBounds) {
     bool accepted;
     int x = 0, y = 0;
   };
-  for (const Case& c : {Case{"12:34", true, 12, 34}, Case{"12 : -3", true, 12, -3}, Case{"+7:8", true, 7, 8},
-                        Case{"100:-100", true, 100, -100}, Case{"12:34:5", false}, Case{"12", false},
-                        Case{":34", false}, Case{"12:", false}, Case{"a:b", false}, Case{"1 2:3", false},
-                        Case{"101:0", false}, Case{"0:-101", false}, Case{"99999999999:1", false}}) {
+  for (const Case& c :
+       {Case{"12:34", true, 12, 34}, Case{"12 : -3", true, 12, -3}, Case{"+7:8", true, 7, 8}, Case{"100:-100", true, 100, -100},
+        Case{"12:34:5", false}, Case{"12", false}, Case{":34", false}, Case{"12:", false}, Case{"a:b", false},
+        Case{"1 2:3", false}, Case{"101:0", false}, Case{"0:-101", false}, Case{"99999999999:1", false}}) {
     const auto pos = SlgWorldDialog::ParsePos(c.text);
     EXPECT_EQ(pos.has_value(), c.accepted) << c.text;
     if (pos && c.accepted) {
@@ -240,8 +240,8 @@ TEST_F(WorldDialogTest, OffScreenCampHasAnArrowWithItsDistanceRoundedUp) {
   EXPECT_EQ(arrow.LastDistance(), static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy))));
   EXPECT_EQ(arrow._txtDistance->Text(), std::to_string(arrow.LastDistance()));
   const platform::GObject* box = arrow.Content()->Parent();
-  EXPECT_TRUE(arrow.Content()->X() <= 0.5f || arrow.Content()->X() >= box->Width() - 0.5f ||
-              arrow.Content()->Y() <= 0.5f || arrow.Content()->Y() >= box->Height() - 0.5f)
+  EXPECT_TRUE(arrow.Content()->X() <= 0.5f || arrow.Content()->X() >= box->Width() - 0.5f || arrow.Content()->Y() <= 0.5f ||
+              arrow.Content()->Y() >= box->Height() - 0.5f)
       << "on the edge: " << arrow.Content()->X() << ", " << arrow.Content()->Y();
   // The icon turns toward the camp: the arrow stands where the way from the box's centre to the
   // camp leaves the box, so the way from the camp to the arrow is the way from the arrow to the

@@ -162,13 +162,11 @@ void TileDetailCampUnitPanel::ConstructFromResource() {
     using Cost = pbproto::CoachBehaviorCostType;
     worldmap::SlgViewHelper::OpenCoachOperation(
         *World, worldmap::SlgCoachOperationType::Attack, _campInfo,
-        CostOf(_campInfo->BornProtect ? Cost::CoachBehaviorCostAttackCampBornProtect
-                                                : Cost::CoachBehaviorCostAttackCamp));
+        CostOf(_campInfo->BornProtect ? Cost::CoachBehaviorCostAttackCampBornProtect : Cost::CoachBehaviorCostAttackCamp));
   });
 }
 
-void TileDetailCampUnitPanel::Assign(worldmap::ISlgWorld& world,
-                                     const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) {
+void TileDetailCampUnitPanel::Assign(worldmap::ISlgWorld& world, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) {
   World = &world;
   _campInfo = std::dynamic_pointer_cast<const pbproto::SlgCampDetailNotify>(info);
   if (!_campInfo) return;
@@ -179,8 +177,7 @@ void TileDetailCampUnitPanel::Assign(worldmap::ISlgWorld& world,
     // The decoration button is offered on the player's own camp only.
     UnitTitle->SetDecorate(slg && camp.PlayerUid == slg->GetSelfPlayerUid());
   }
-  ShowOwner({camp.PlayerUid, camp.ClanUid, camp.PlayerName, camp.ClanName, camp.ClanDecoration, camp.RegionID,
-             camp.BornProtect},
+  ShowOwner({camp.PlayerUid, camp.ClanUid, camp.PlayerName, camp.ClanName, camp.ClanDecoration, camp.RegionID, camp.BornProtect},
             _scoutCost.get());
   camppanels::ShowHead(_head, camp.PlayerDecoration, true);
   camppanels::SetText(_score, player::UITextHelper::GetFight(camp.Score));
@@ -219,7 +216,7 @@ void TileDetailStrongholdUnitPanel::ConstructFromResource() {
     worldmap::SlgViewHelper::OpenCoachOperation(
         *World, worldmap::SlgCoachOperationType::Attack, _strongholdInfo,
         CostOf(_strongholdInfo->BornProtect ? Cost::CoachBehaviorCostAttackStrongholdBornProtect
-                                                      : Cost::CoachBehaviorCostAttackStronghold));
+                                            : Cost::CoachBehaviorCostAttackStronghold));
   });
   OnTap(_btnInfo, [this] {
     if (!_strongholdInfo) return;
@@ -244,8 +241,7 @@ void TileDetailStrongholdUnitPanel::Assign(worldmap::ISlgWorld& world,
   if (!_strongholdInfo) return;
   const pbproto::SlgStrongholdDetailNotify& hold = *_strongholdInfo;
   if (UnitTitle) UnitTitle->Assign(info, data::ClientParameterFields::SlgStrongholdDetailPanelHelpKey);
-  ShowOwner({hold.PlayerUid, hold.ClanUid, hold.PlayerName, hold.ClanName, hold.ClanDecoration, hold.RegionID,
-             hold.BornProtect},
+  ShowOwner({hold.PlayerUid, hold.ClanUid, hold.PlayerName, hold.ClanName, hold.ClanDecoration, hold.RegionID, hold.BornProtect},
             _scoutCost.get());
   camppanels::ShowHead(_head, hold.PlayerDecoration, false);
   camppanels::ShowCard(_card, hold.PlayerDecoration);
@@ -277,7 +273,7 @@ void TileDetailTempCampUnitPanel::ConstructFromResource() {
     worldmap::SlgViewHelper::OpenCoachOperation(
         *World, worldmap::SlgCoachOperationType::Attack, _tempCampInfo,
         CostOf(_tempCampInfo->BornProtect ? Cost::CoachBehaviorCostAttackTempCampBornProtect
-                                                    : Cost::CoachBehaviorCostAttackTempCamp));
+                                          : Cost::CoachBehaviorCostAttackTempCamp));
   });
 }
 
@@ -289,8 +285,7 @@ void TileDetailTempCampUnitPanel::Assign(worldmap::ISlgWorld& world,
   const pbproto::SlgTempCampDetailNotify& camp = *_tempCampInfo;
   if (UnitTitle) UnitTitle->Assign(info, data::ClientParameterFields::SlgTempCampDetailPanelHelpKey);
   // No scout cost on a temporary camp.
-  ShowOwner({camp.PlayerUid, camp.ClanUid, camp.PlayerName, camp.ClanName, camp.ClanDecoration, camp.RegionID,
-             camp.BornProtect},
+  ShowOwner({camp.PlayerUid, camp.ClanUid, camp.PlayerName, camp.ClanName, camp.ClanDecoration, camp.RegionID, camp.BornProtect},
             nullptr);
   if (_time) {
     _time->SetFormat(widget::TimeType::Hour, data::ClientParameterFields::LocalFormatTimeHourMinute, "");
@@ -351,8 +346,7 @@ void TileDetailTempCampUnitPanel::ShowBuildingEffect() {
   worldmap::SlgData* slg = SlgDataNode();
   const auto& own = slg ? slg->SelfTempCampInfo.Value() : nullptr;
   if (!own) return;
-  std::shared_ptr<view::IModelObject> effect =
-      worldmap::ModelHelper::Create(data::ClientParameterFields::SlgCampBuildingVfxRes);
+  std::shared_ptr<view::IModelObject> effect = worldmap::ModelHelper::Create(data::ClientParameterFields::SlgCampBuildingVfxRes);
   if (!effect) return;
   worldmap::ModelHelper::SetLayer(effect.get(), data::ClientParameterFields::SlgAoiUnitLayer);
   effect->SetPosition(worldmap::TilePosHelper::WorldToView(worldmap::TilePosHelper::TileToWorld(own->TileIndex())));

@@ -19,6 +19,8 @@
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "data/params/WorldmapScreens.h"
+#include "mapscreens/WorldScreenServices.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/SlgDetailExt.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
@@ -26,8 +28,6 @@
 #include "ui/UIServiceDialogs.h"
 #include "view/model/ModelObjectManager.h"
 #include "widget/UnitConsumeAsset.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
-#include "mapscreens/WorldScreenServices.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgDialogViews.h"
@@ -46,9 +46,9 @@ class CampPanelsTest : public MapScreenTest {
     TileDetailCampPanels::Register();
     camp::CampTestBed::AddPackageFile("SlgDetail.json");
     savedMenu_ = data::ClientParameterFields::SlgGroupAndGateMenu;
-    data::ClientParameterFields::SlgGroupAndGateMenu = {
-        pbproto::PlanDefine::PlanDefineCampCoach1, pbproto::PlanDefine::PlanDefineCampCoach2,
-        pbproto::PlanDefine::PlanDefineCampCoach3};
+    data::ClientParameterFields::SlgGroupAndGateMenu = {pbproto::PlanDefine::PlanDefineCampCoach1,
+                                                        pbproto::PlanDefine::PlanDefineCampCoach2,
+                                                        pbproto::PlanDefine::PlanDefineCampCoach3};
     savedCold_ = config::ParameterTable::SlgCancelMigrateColdTime;
     savedDuration_ = config::ParameterTable::SlgTempCampBuildingDuration;
     config::ParameterTable::SlgCancelMigrateColdTime = 90;
@@ -74,8 +74,8 @@ class CampPanelsTest : public MapScreenTest {
   P* Show(const std::string& message, const std::string& fields, bool centre = true,
           std::int32_t at = TilePosHelper::TileToIndex(3, 3)) {
     const std::string tile = std::to_string(at);
-    bed_.Push(message, R"({"TileIndex": )" + tile + (centre ? R"(, "CenterTitleIndex": )" + tile : std::string()) +
-                           ", " + fields + "}");
+    bed_.Push(message,
+              R"({"TileIndex": )" + tile + (centre ? R"(, "CenterTitleIndex": )" + tile : std::string()) + ", " + fields + "}");
     view_.Step(0.05f);
     view_.Step(0.05f);
     auto dialog = ui::UIHelper::GetDialog<SlgTileDetailDialog>();
@@ -93,7 +93,8 @@ class CampPanelsTest : public MapScreenTest {
   // The player's team records as the world's login gives them, team 1 in `state`.
   void PushTeamOne(const std::string& state) {
     bed_.Push("SlgPlayerCoachInfoListNotify", R"({"PlayerCoachList": [
-        {"Index": 1, "CoachUid": "m-1", "TileIndex": 65538, "State": ")" + state + R"(", "SkinId": 0},
+        {"Index": 1, "CoachUid": "m-1", "TileIndex": 65538, "State": ")" +
+                                                  state + R"(", "SkinId": 0},
         {"Index": 2, "CoachUid": "m-2", "TileIndex": 196611, "State": "SlgCoachStateIdle", "SkinId": 0}]})");
     view_.Step(0.05f);
   }

@@ -19,6 +19,9 @@
 #include "hero/ui/HeroScreenCells.h"
 #include "item/ItemWrapInfo.h"
 #include "item/UnitItem.h"
+#include "mapscreens/ScreenCells.h"
+#include "mapscreens/SlgCentralCastleDialog.h"
+#include "mapscreens/SlgSoldierListDialog.h"
 #include "net/messages/SlgInfoExtension.h"
 #include "net/messages/SoldierListExtension.h"
 #include "net/messages/slgworld.pb.h"
@@ -34,9 +37,6 @@
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgRepairData.h"
-#include "mapscreens/ScreenCells.h"
-#include "mapscreens/SlgCentralCastleDialog.h"
-#include "mapscreens/SlgSoldierListDialog.h"
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorld.h"
@@ -90,7 +90,8 @@ void TileDetailCastlePanel::UnitTeamList::InitComponent() {
       [](std::shared_ptr<const pbproto::SlgCastlePlanShowInfo> team) -> platform::Task<> {
         auto list = co_await ui::UIHelper::OpenDialog<SlgOtherSoldierListDialog>();
         if (list) list->Assign({team.get()}, team);
-      }(_info).Forget();
+      }(_info)
+                                                                            .Forget();
     });
   }
 }
@@ -101,7 +102,8 @@ void TileDetailCastlePanel::UnitTeamList::Assign(std::shared_ptr<const pbproto::
   const pbproto::SlgCastlePlanShowInfo& info = *_info;
   ScreenCells::SetVarText(_teamNum, "num", std::to_string(info.TeamCount()));
   if (_playerName) _playerName->SetText(info.PlayerName());
-  ScreenCells::SetVarText(_soldierNum, "num", player::UITextHelper::GetFight(pbproto::SoldierListExtension::GetTotalSoldierNum(info)));
+  ScreenCells::SetVarText(_soldierNum, "num",
+                          player::UITextHelper::GetFight(pbproto::SoldierListExtension::GetTotalSoldierNum(info)));
   if (_heroList) _heroList->SetNumItems(static_cast<int>(info.Heroes.size()));
 }
 
@@ -158,7 +160,9 @@ void TileDetailCastlePanel::ConstructFromResource() {
   OnTap(_btnExpand, [this] {
     if (_expandState) platform::uitk::SelectPage(_expandState, _expandState->SelectedIndex() == 0 ? 1 : 0);
   });
-  OnTap(_btnStar, [] { ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("ClanExploitsDialog"), ui::UIDialog::Args{}).Forget(); });
+  OnTap(_btnStar, [] {
+    ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("ClanExploitsDialog"), ui::UIDialog::Args{}).Forget();
+  });
   OnTap(_btnScout, [this] { worldmap::SlgViewHelper::Scout(_castleInfo.get()); });
   OnTap(_btnAssembly, [this] {
     CheckOccupy([this] {
@@ -215,7 +219,9 @@ void TileDetailCastlePanel::Assign(worldmap::ISlgWorld& world, const std::shared
   if (_buffList) _buffList->SetNumItems(static_cast<int>(_buffs.size()));
   Refresh();
   if (_castleModel) _binder.Bind(_castleModel.get(), core::Observer::Bind<&TileDetailCastlePanel::Refresh>(this));
-  if (_btnStar) _btnStar->SetVisible(unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::ClanExploits, false));
+  if (_btnStar)
+    _btnStar->SetVisible(
+        unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::ClanExploits, false));
   _binder.Bind(&slg->CastlePlanData, core::Observer::Bind<&TileDetailCastlePanel::RefreshPlan>(this));
   slg->CastlePlanData.Activate(_castleInfo->CenterTitleIndex);
   _planActive = true;
@@ -280,8 +286,9 @@ void TileDetailCastlePanel::Refresh() {
   if (!info.FirstOccupyClanUid().empty()) {
     if (_firstTribeName) _firstTribeName->SetText(info.FirstOccupyClanName());
     const auto local = core::GameTime::FromUnixTimeSeconds(info.FirstOccupyTime());
-    ScreenCells::SetVarText(_firstTime, "time",
-                            core::CompositeFormat::FormatDate(local, player::UITextHelper::GetStr("SlgCastleFirstOccupyDateFormat")));
+    ScreenCells::SetVarText(
+        _firstTime, "time",
+        core::CompositeFormat::FormatDate(local, player::UITextHelper::GetStr("SlgCastleFirstOccupyDateFormat")));
     if (_clanFlag2) _clanFlag2->Assign(info.FirstOccupyClanDecoration);
   }
   if (!info.OccupyClanUid.empty()) {
@@ -304,13 +311,15 @@ void TileDetailCastlePanel::ShowProsperity() {
     _prosperityBar->SetMax(static_cast<double>(max));
     _prosperityBar->SetValue(static_cast<double>(value));
   }
-  if (_prosperityValue) _prosperityValue->SetText(player::UITextHelper::GetFight(value) + "/" + player::UITextHelper::GetFight(max));
+  if (_prosperityValue)
+    _prosperityValue->SetText(player::UITextHelper::GetFight(value) + "/" + player::UITextHelper::GetFight(max));
 }
 
 std::string TileDetailCastlePanel::RankText(std::vector<pbproto::SlgRankTinyInfo> list) {
   std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.Rank < b.Rank; });
   std::string out;
-  for (const pbproto::SlgRankTinyInfo& r : list) out += core::StringHelper::Format("{0}. ", std::vector<std::int32_t>{r.Rank}) + r.Name + " ";
+  for (const pbproto::SlgRankTinyInfo& r : list)
+    out += core::StringHelper::Format("{0}. ", std::vector<std::int32_t>{r.Rank}) + r.Name + " ";
   return out;
 }
 
@@ -337,7 +346,7 @@ void TileDetailCastlePanel::OnUpdate() {
   // looked at every frame; the title bar is set only when they change.
   if (_castleModel && _castleModel->IsUnlock() && UnitTitle) {
     const std::pair<std::int64_t, std::int64_t> defence{_castleModel->DefenseMax(),
-                                                       pbproto::SlgInfoExtension::GetCurrentDefenseValue(*_castleModel)};
+                                                        pbproto::SlgInfoExtension::GetCurrentDefenseValue(*_castleModel)};
     if (_shownDefence != defence) {
       UnitTitle->SetDefence(_castleModel.get());
       _shownDefence = defence;
@@ -350,7 +359,8 @@ void TileDetailCastlePanel::OnUpdate() {
     worldmap::SlgViewHelper::CloseAllOperation();
     return;
   }
-  ScreenCells::SetVarText(_txtGiveUp, "time", widget::DurationFormat::Format(left, data::ClientParameterFields::FormatTimeMinuteSecond));
+  ScreenCells::SetVarText(_txtGiveUp, "time",
+                          widget::DurationFormat::Format(left, data::ClientParameterFields::FormatTimeMinuteSecond));
 }
 
 void TileDetailCastlePanel::OnCoachDepart() {

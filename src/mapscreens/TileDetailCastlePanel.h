@@ -17,10 +17,10 @@
 
 #include "config/ItemEntity.h"
 #include "core/ObservableBinder.h"
+#include "mapscreens/SlgTileDetailDialog.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "ui/UIObjectWrap.h"
-#include "mapscreens/SlgTileDetailDialog.h"
 
 namespace clan {
 class ClanFlag;

@@ -10,22 +10,22 @@
 #include <vector>
 
 #include "clan/UnionData.h"
-#include "config/rules/WorldMap.h"
 #include "config/SlgCastleTable.h"
 #include "config/SlgSeasonStageTable.h"
 #include "config/TableServices.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "hero/data/HeroWrapInfo.h"
+#include "mapscreens/testing/MapHeroCell.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/SlgUnitRules.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/PlayerData.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/testing/MapHeroCell.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/TilePosHelper.h"
 
 namespace mapscreens {
@@ -65,22 +65,24 @@ class CastlePanelTest : public MapScreenTest {
     MapScreenTest::TearDown();
   }
   void LoadCastles(const std::string& neighbours) {
-    const std::string rows = "ID,Name,Level,Neighboring,ProsperityMax,BuffList,OccupyRewards,ParticipateRewards,CentralCastle\n\n\n\n"
-                             "11,North,2," + neighbours + ",100,501|502,101|2|102|1,103|5,0\n";
+    const std::string rows =
+        "ID,Name,Level,Neighboring,ProsperityMax,BuffList,OccupyRewards,ParticipateRewards,CentralCastle\n\n\n\n"
+        "11,North,2," +
+        neighbours + ",100,501|502,101|2|102|1,103|5,0\n";
     view_.Version().SlgCastleTable()->LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(rows.begin(), rows.end())));
   }
   void PushCastle(std::int64_t unlockTime, int prosperity, const std::string& occupier = "") {
-    bed_.Push("SlgCastleTinyInfoNotify", R"({"TileIndex": )" + std::to_string(TilePosHelper::TileToIndex(3, 3)) +
-                                             R"(, "CastleId": 11, "OccupyClanUid": ")" + occupier +
-                                             R"(", "OccupyClanName": "", "DefenseValue": 5, "UnlockTime": )" +
-                                             std::to_string(unlockTime) + R"(, "ProsperityValue": )" + std::to_string(prosperity) + "}");
+    bed_.Push("SlgCastleTinyInfoNotify",
+              R"({"TileIndex": )" + std::to_string(TilePosHelper::TileToIndex(3, 3)) + R"(, "CastleId": 11, "OccupyClanUid": ")" +
+                  occupier + R"(", "OccupyClanName": "", "DefenseValue": 5, "UnlockTime": )" + std::to_string(unlockTime) +
+                  R"(, "ProsperityValue": )" + std::to_string(prosperity) + "}");
   }
   TileDetailCastlePanel* Show(const std::string& occupier, const std::string& extra = "") {
     const std::string tile = std::to_string(TilePosHelper::TileToIndex(3, 3));
-    bed_.Push("SlgCastleUnitDetailNotify", R"({"TileIndex": )" + tile + R"(, "CenterTitleIndex": )" + tile +
-                                               R"(, "CastleId": 11, "OccupyClanUid": ")" + occupier +
-                                               R"(", "OccupyClanName": "Wolves", "OccupyClanDecoration": "", "FirstOccupyClanDecoration": "")" +
-                                               extra + "}");
+    bed_.Push("SlgCastleUnitDetailNotify",
+              R"({"TileIndex": )" + tile + R"(, "CenterTitleIndex": )" + tile + R"(, "CastleId": 11, "OccupyClanUid": ")" +
+                  occupier + R"(", "OccupyClanName": "Wolves", "OccupyClanDecoration": "", "FirstOccupyClanDecoration": "")" +
+                  extra + "}");
     view_.Step(0.05f);
     view_.Step(0.05f);
     auto dialog = ui::UIHelper::GetDialog<SlgTileDetailDialog>();
@@ -240,8 +242,10 @@ TEST_F(CastlePanelTest, TheTitlesDefenceCountsTheRecoveryAndFollowsThePushedValu
   auto push = [&](int value, std::int64_t lastDelta) {
     bed_.Push("SlgCastleTinyInfoNotify", R"({"TileIndex": )" + std::to_string(TilePosHelper::TileToIndex(3, 3)) +
                                              R"(, "CastleId": 11, "OccupyClanUid": "", "OccupyClanName": "", "DefenseValue": )" +
-                                             std::to_string(value) + R"(, "UnlockTime": 1000, "DefenseDeltaValue": 2, "DefenseCD": 10,
-                                             "LastDefenseDeltaTime": )" + std::to_string(lastDelta) + "}");
+                                             std::to_string(value) +
+                                             R"(, "UnlockTime": 1000, "DefenseDeltaValue": 2, "DefenseCD": 10,
+                                             "LastDefenseDeltaTime": )" +
+                                             std::to_string(lastDelta) + "}");
   };
   // The recovery runs on the world rules' clock: 25 s ago is two periods of 2.
   PanelClockRules rules;

@@ -162,9 +162,8 @@ void TileDetailResUnitPanel::ConstructFromResource() {
   });
   OnTap(_btnCollect, [this] {
     if (!_world || !_resInfo) return;
-    worldmap::SlgViewHelper::OpenCoachOperation(
-        *_world, worldmap::SlgCoachOperationType::Collect, _resInfo,
-        CostOf(pbproto::CoachBehaviorCostType::CoachBehaviorCostCollectResource));
+    worldmap::SlgViewHelper::OpenCoachOperation(*_world, worldmap::SlgCoachOperationType::Collect, _resInfo,
+                                                CostOf(pbproto::CoachBehaviorCostType::CoachBehaviorCostCollectResource));
   });
   OnTap(_awardIcon, [this] {
     if (_boxTips) _boxTips->SetVisible(true);
@@ -173,8 +172,7 @@ void TileDetailResUnitPanel::ConstructFromResource() {
   OnTap(_btnHelp, [] { ui::UIHelper::ShowHelp("TileDetailResUnitPanel"); });
 }
 
-void TileDetailResUnitPanel::Assign(worldmap::ISlgWorld& world,
-                                    const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) {
+void TileDetailResUnitPanel::Assign(worldmap::ISlgWorld& world, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) {
   _world = &world;
   _resInfo = std::dynamic_pointer_cast<const pbproto::SlgResourceDetailNotify>(info);
   _beginTime = core::GameTime::UnixTimeSeconds();
@@ -218,8 +216,8 @@ void TileDetailResUnitPanel::ShowState() {
     return;
   }
   _collecting = true;
-  const worldmap::EnumAlignment relation = _slgData ? _slgData->GetAlignment(_resInfo->PlayerUid, _resInfo->ClanUid)
-                                                    : worldmap::EnumAlignment::Neutral;
+  const worldmap::EnumAlignment relation =
+      _slgData ? _slgData->GetAlignment(_resInfo->PlayerUid, _resInfo->ClanUid) : worldmap::EnumAlignment::Neutral;
   if (relation == worldmap::EnumAlignment::Ally) {
     worldmap::SelectPage(_state, 1);
   } else if (relation == worldmap::EnumAlignment::Self) {
@@ -351,8 +349,8 @@ void TileDetailMonsterUnitPanel::ShowChallengeTimes(bool rally) {
   const config::SlgUnitMonster* monster = Monster();
   if (!_unitTime || !_slgData || !monster) return;
   const std::int32_t tag = monster->Tag;
-  const std::int32_t max = rally ? _slgData->GetAssembleMonsterMaxTimesByTag(tag)
-                                 : _slgData->GetSelfTeamDailyChallengeMaxTimesByTag(tag);
+  const std::int32_t max =
+      rally ? _slgData->GetAssembleMonsterMaxTimesByTag(tag) : _slgData->GetSelfTeamDailyChallengeMaxTimesByTag(tag);
   if (max < 0) {
     _unitTime->SetVisible(false);
     return;
@@ -421,15 +419,13 @@ void TileDetailEmptyPanel::ConstructFromResource() {
   });
   OnTap(_btnStationed, [this] {
     if (!World || !_info) return;
-    worldmap::SlgViewHelper::OpenCoachOperation(
-        *World, worldmap::SlgCoachOperationType::Stationed, _info,
-        CostOf(pbproto::CoachBehaviorCostType::CoachBehaviorCostBuildStronghold));
+    worldmap::SlgViewHelper::OpenCoachOperation(*World, worldmap::SlgCoachOperationType::Stationed, _info,
+                                                CostOf(pbproto::CoachBehaviorCostType::CoachBehaviorCostBuildStronghold));
   });
   OnTap(_txtCastleName, [this] { OnClickCastleName(); });
 }
 
-void TileDetailEmptyPanel::Assign(worldmap::ISlgWorld& world,
-                                  const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) {
+void TileDetailEmptyPanel::Assign(worldmap::ISlgWorld& world, const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>& info) {
   World = &world;
   _info = info;
   _slgData = SlgDataNode();

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "config/ItemEntity.h"
+#include "mapscreens/SlgTileDetailDialog.h"
 #include "platform/uitk/GList.h"
 #include "widget/PopupWindow.h"
-#include "mapscreens/SlgTileDetailDialog.h"
 
 namespace config {
 class SlgUnitMonster;

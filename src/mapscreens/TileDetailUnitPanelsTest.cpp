@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "clan/UnionData.h"
-#include "config/rules/WorldMap.h"
-#include "config/rules/WorldMap2.h"
 #include "config/SlgCastleTable.h"
 #include "config/SlgCastlesMapTable.h"
 #include "config/SlgCombatGroupTable.h"
@@ -21,11 +19,14 @@
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgUnitResourceTable.h"
 #include "config/SlgVersion.h"
+#include "config/rules/WorldMap.h"
+#include "config/rules/WorldMap2.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "core/RealTime.h"
 #include "data/ReadStream.h"
 #include "item/UnitItem.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/SlgDetailExt.h"
 #include "net/messages/slgworld.pb.h"
 #include "platform/uitk/Controller.h"
@@ -34,7 +35,6 @@
 #include "player/PlayerData.h"
 #include "widget/SharedCells.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/TilePosHelper.h"
 #include "worldmap/world/hud/SlgDialogViews.h"
@@ -95,8 +95,8 @@ class UnitPanelsTest : private DailyLimits, public MapScreenTest {
   static std::string T(int x, int y) { return std::to_string(TilePosHelper::TileToIndex(x, y)); }
   static std::int32_t I(int x, int y) { return TilePosHelper::TileToIndex(x, y); }
   void CastleProsperity(int value, const std::string& clan) {
-    bed_.Push("SlgCastleTinyInfoNotify", R"({"TileIndex": )" + T(-2, -2) + R"(, "CastleId": 12, "OccupyClanUid": ")" +
-                                             clan + R"(", "OccupyClanName": "", "DefenseValue": 50, "ProsperityValue": )" +
+    bed_.Push("SlgCastleTinyInfoNotify", R"({"TileIndex": )" + T(-2, -2) + R"(, "CastleId": 12, "OccupyClanUid": ")" + clan +
+                                             R"(", "OccupyClanName": "", "DefenseValue": 50, "ProsperityValue": )" +
                                              std::to_string(value) + "}");
     view_.Rest(0.3f);
   }
@@ -113,8 +113,8 @@ class UnitPanelsTest : private DailyLimits, public MapScreenTest {
     return Show<TileDetailResUnitPanel>("SlgResourceDetailNotify", R"("TileIndex": )" + T(3, 3) + R"(, "UnitId": 40, )" + fields);
   }
   TileDetailMonsterUnitPanel* ShowMonster(int unitId) {
-    return Show<TileDetailMonsterUnitPanel>(
-        "SlgMonsterDetailNotify", R"("TileIndex": )" + T(3, 3) + R"(, "UnitId": )" + std::to_string(unitId) + R"(, "IsFirst": true)");
+    return Show<TileDetailMonsterUnitPanel>("SlgMonsterDetailNotify", R"("TileIndex": )" + T(3, 3) + R"(, "UnitId": )" +
+                                                                          std::to_string(unitId) + R"(, "IsFirst": true)");
   }
   // The server clock (heartbeats correct the game clock to it) and the game clock at half a second
   // into the given Unix second, so that the few milliseconds a step takes stay in that second.
@@ -123,7 +123,9 @@ class UnitPanelsTest : private DailyLimits, public MapScreenTest {
     bed_.Loop().Server().SetClock([ns] { return ns; });
     core::GameTime::CorrectionByUnixTimeNs(ns);
   }
-  static double Value(const std::shared_ptr<UnitResProgressBar>& bar) { return bar && bar->Content() ? bar->Content()->Value() : -1; }
+  static double Value(const std::shared_ptr<UnitResProgressBar>& bar) {
+    return bar && bar->Content() ? bar->Content()->Value() : -1;
+  }
   static double Max(const std::shared_ptr<UnitResProgressBar>& bar) { return bar && bar->Content() ? bar->Content()->Max() : -1; }
   static int PageOf(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
   std::string Own() { return bed_.Agent().Get<player::PlayerData>().info.playerUid; }
@@ -133,8 +135,10 @@ class UnitPanelsTest : private DailyLimits, public MapScreenTest {
     return R"("PlayerUid": ")" + player + R"(", "PlayerName": "Bo", "RegionID": 3, "ClanUid": ")" + clan +
            R"(", "CollectedNum": )" + std::to_string(collected) + R"(, "StartCollectTime": 0, "CoachMaxCapacity": )" +
            std::to_string(capacity) + R"(, "OccupyClanUid": "", "OccupyClanName": "", "CollectEfficient": 1,
-           "PlayerCollectedNum": )" + std::to_string(loaded) + R"(, "IsProtecting": false, "BornProtect": false,
-           "SpeedSecond": )" + std::to_string(speed);
+           "PlayerCollectedNum": )" +
+           std::to_string(loaded) + R"(, "IsProtecting": false, "BornProtect": false,
+           "SpeedSecond": )" +
+           std::to_string(speed);
   }
 };
 

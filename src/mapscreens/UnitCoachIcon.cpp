@@ -25,10 +25,9 @@ namespace detail_UnitCoachIcon {
 using pbproto::SlgCoachState;
 
 // Page names of the state controller, in the order of SlgCoachState.
-constexpr const char* kStatePages[] = {
-    "SlgCoachStateIdle",           "SlgCoachStateMoving",       "SlgCoachStateCollecting",
-    "SlgCoachStateBatting",        "SlgCoachStateStationed",    "SlgCoachStateWaitingAssemble",
-    "SlgCoachStateWaitingBattle",  "SlgCoachStateReturning",    "SlgCoachStateAssist"};
+constexpr const char* kStatePages[] = {"SlgCoachStateIdle",          "SlgCoachStateMoving",    "SlgCoachStateCollecting",
+                                       "SlgCoachStateBatting",       "SlgCoachStateStationed", "SlgCoachStateWaitingAssemble",
+                                       "SlgCoachStateWaitingBattle", "SlgCoachStateReturning", "SlgCoachStateAssist"};
 
 const char* StatePage(SlgCoachState state) {
   const auto i = static_cast<std::int32_t>(state);

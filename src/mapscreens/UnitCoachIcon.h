@@ -39,8 +39,7 @@ class UnitCoachIcon : public platform::GButton, public ui::IBindable {
 
   // A span of the team's march or collection; ShowTime: the time left goes into _txtState.
   struct ProgressTime {
-    ProgressTime(std::uint32_t start, std::uint32_t end, bool showTime)
-        : StartTime(start), EndTime(end), ShowTime(showTime) {}
+    ProgressTime(std::uint32_t start, std::uint32_t end, bool showTime) : StartTime(start), EndTime(end), ShowTime(showTime) {}
     std::uint32_t StartTime = 0;
     std::uint32_t EndTime = 0;
     bool ShowTime = false;
@@ -55,8 +54,7 @@ class UnitCoachIcon : public platform::GButton, public ui::IBindable {
   std::string BindClassName() const override { return "UnitCoachIcon"; }
 
   // `world` may be null; `onSelfClick` replaces the default tap of an unlocked team when set.
-  void Assign(std::shared_ptr<worldmap::SlgCoachModel> model, worldmap::ISlgWorld* world,
-              std::function<void()> onSelfClick);
+  void Assign(std::shared_ptr<worldmap::SlgCoachModel> model, worldmap::ISlgWorld* world, std::function<void()> onSelfClick);
   void Refresh();
   void SetTime();
   // Recomputes the team's state (a change refreshes through the observer) and the time left.

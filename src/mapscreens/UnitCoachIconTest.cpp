@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "config/CampTable.h"
-#include "data/params/WorldmapScreens.h"
 #include "core/GameTime.h"
+#include "data/params/WorldmapScreens.h"
+#include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/ServerTime.h"
 #include "net/messages/campcoach.pb.h"
 #include "net/messages/slgcoach.pb.h"
@@ -21,7 +22,6 @@
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/testing/MapScreenTestBed.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
 namespace mapscreens {
@@ -46,10 +46,9 @@ class CoachIconTest : public MapScreenTest {
     Install({}, {ui::MakeDialogType<GroupStub>("SlgGroupDialog")});
     shown_.push_back("SlgGroupDialog");
     savedMenu_ = data::ClientParameterFields::SlgGroupAndGateMenu;
-    data::ClientParameterFields::SlgGroupAndGateMenu = {pbproto::PlanDefine::PlanDefineCampCoach1,
-                                                        pbproto::PlanDefine::PlanDefineCampCoach2,
-                                                        pbproto::PlanDefine::PlanDefineCampCoach3,
-                                                        pbproto::PlanDefine::PlanDefineCampCoach3};
+    data::ClientParameterFields::SlgGroupAndGateMenu = {
+        pbproto::PlanDefine::PlanDefineCampCoach1, pbproto::PlanDefine::PlanDefineCampCoach2,
+        pbproto::PlanDefine::PlanDefineCampCoach3, pbproto::PlanDefine::PlanDefineCampCoach3};
     // One clock for the icon, the team's state and the server: the server's at a fixed second
     // (its heartbeats answer the same), the game clock corrected to it. Left to the machine's
     // clock, a login that took long in real time but few frames put the game clock seconds
@@ -105,8 +104,8 @@ TEST(CoachIconProgressTime, ShareOfTheSpan) {
     std::int64_t now;
     double share;
   };
-  for (const Case& c : {Case{100, 100, 50, 1.0}, Case{100, 100, 500, 1.0}, Case{100, 200, 150, 0.5},
-                        Case{100, 200, 100, 0.0}, Case{100, 200, 200, 1.0}}) {
+  for (const Case& c : {Case{100, 100, 50, 1.0}, Case{100, 100, 500, 1.0}, Case{100, 200, 150, 0.5}, Case{100, 200, 100, 0.0},
+                        Case{100, 200, 200, 1.0}}) {
     EXPECT_DOUBLE_EQ(UnitCoachIcon::ProgressTime(c.start, c.end, true).GetTime(c.now), c.share)
         << c.start << ".." << c.end << " at " << c.now;
   }
@@ -185,8 +184,7 @@ TEST_F(CoachIconTest, IdleTeamOpensItsLineUpAndTheGateTheMenusLastPage) {
   const int menu = static_cast<int>(data::ClientParameterFields::SlgGroupAndGateMenu.size());
   EXPECT_EQ(GroupStub::shown.back(), std::make_pair(1, menu));
 
-  player::LoadCsvText(config::CampTable::Instance(),
-                      "ID,Type,Name\nint32,CampType,string\na,b,c\n,,\n10801,8,Gate\n");
+  player::LoadCsvText(config::CampTable::Instance(), "ID,Type,Name\nint32,CampType,string\na,b,c\n,,\n10801,8,Gate\n");
   auto gate = std::dynamic_pointer_cast<UnitTownGateIcon>(platform::UIPackage::CreateObject("SlgHud", "UnitTownGateIcon"));
   ASSERT_NE(gate, nullptr);
   gate->GateRefresh();

@@ -30,8 +30,7 @@ struct WorldScreenServices {
   std::function<bool()> questChanged;
   // The player head cell (UnitHead) shows a decoration value: its head, frame and one or two
   // titles. Empty: the cell stays as it is.
-  std::function<void(platform::GComponent* head, const std::string& decoration, bool hasTitle, bool showTwoTitles)>
-      assignHead;
+  std::function<void(platform::GComponent* head, const std::string& decoration, bool hasTitle, bool showTwoTitles)> assignHead;
   // DecorationHelper.GetCard2Icon: the card picture of a decoration value. Empty: none.
   std::function<std::string(const std::string& decoration)> card2Icon;
   // PlayerInfoDialog.Open(uid, regionID, PlaneDefineBattle, SystemModuleSeason): another player's

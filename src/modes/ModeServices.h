@@ -31,7 +31,7 @@ class HeroInfo;
 namespace battle {
 struct BattleInitData;
 struct GlacierBattleInfo;
-}
+}  // namespace battle
 
 namespace modes {
 
@@ -49,8 +49,7 @@ struct ModeServices {
   std::function<bool()> foreverCardActive;
   // Opens BattleSkipDialog for (mapId, type) with its two actions; not awaited. Empty: the skip
   // offer is not shown and the battle starts as the enter action does.
-  std::function<void(std::int32_t mapId, std::int32_t battleType, std::function<void()> onSkip,
-                     std::function<void()> onEnter)>
+  std::function<void(std::int32_t mapId, std::int32_t battleType, std::function<void()> onSkip, std::function<void()> onEnter)>
       openSkipDialog;
   // Closes every popup before the skip offer (UIHelper.CloseAllPopup). Empty: nothing.
   std::function<void()> closeAllPopups;
@@ -155,7 +154,8 @@ struct ModeServices {
   std::function<bool()> hasActiveWallSkill;
   std::function<std::int32_t(std::int32_t wallId)> wallSkillOf;
   std::function<void(std::int32_t slot, const std::map<std::int32_t, std::int32_t>& otherSkills, bool isPvp,
-                     std::function<void(std::int32_t slot)> unload, std::function<void(std::int32_t wallId, std::int32_t slot)> equip,
+                     std::function<void(std::int32_t slot)> unload,
+                     std::function<void(std::int32_t wallId, std::int32_t slot)> equip,
                      std::shared_ptr<IGroupOperateData> lineUp)>
       openWallSkillSelect;
   // GlacierHelper.RequestSelectCell(index) and RequestStartBattle(cell). Empty: nothing is sent.

@@ -58,8 +58,7 @@ std::string FrontHelper::Build(std::string_view frontUrl, std::string_view path)
   return url;
 }
 
-std::string FrontHelper::GenServerInfoRequest(std::string_view frontUrl, std::string_view accountName,
-                                              std::int32_t serverID) {
+std::string FrontHelper::GenServerInfoRequest(std::string_view frontUrl, std::string_view accountName, std::int32_t serverID) {
   s_params.clear();
   s_params["ver"] = LoginHelper::ShortVersion();
   s_params["ts"] = std::to_string(clock ? clock() : core::RealTime::unixTime());

@@ -59,7 +59,7 @@ TEST_F(FrontHelperTest, EscapingKeepsOnlyUnreservedCharacters) {
   struct Case {
     const char* in;
     const char* out;
-  } cases[] = {{"AZaz09-._~", "AZaz09-._~"}, {"a b", "a%20b"}, {"+", "%2B"}, {"&=%", "%26%3D%25"},
+  } cases[] = {{"AZaz09-._~", "AZaz09-._~"}, {"a b", "a%20b"},     {"+", "%2B"}, {"&=%", "%26%3D%25"},
                {"\xC3\xA9", "%C3%A9"},       {"/?#", "%2F%3F%23"}, {"", ""}};
   for (const Case& c : cases) EXPECT_EQ(FrontHelper::EscapeDataString(c.in), c.out) << c.in;
   EXPECT_EQ(FrontHelper::BuildQuery({}), "");

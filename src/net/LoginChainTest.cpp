@@ -17,8 +17,7 @@ namespace net {
 namespace {
 
 // A platform-login answer with the fields a case sets.
-LoginResult LoginChainAnswer(std::string status, int code, std::string error, std::string openId = {},
-                             std::string token = {}) {
+LoginResult LoginChainAnswer(std::string status, int code, std::string error, std::string openId = {}, std::string token = {}) {
   LoginResult r;
   r.status = std::move(status);
   r.code = code;
@@ -162,11 +161,11 @@ TEST_F(LoginChainTest, AFailingFrontServerIsAskedAsTheWebLoaderAsksAndItsFailure
     EXPECT_GE(platform::Time::CurrentTimeAsDouble() - started, tries * 0.05);
     EXPECT_EQ(log.Count(core::LogLevel::Warn, "[HostLoginNode] ReqServerInfo failed: netError : "), 1u) << tries;
     // Named for the person running it: the address, its boot configuration field and the tries.
-    EXPECT_EQ(log.Count(core::LogLevel::Error, "[HostLoginNode] cannot reach the front server: GET " +
-                                                   net::LoginHelper::GetFrontUrl() + " (from the boot configuration's url \"" +
-                                                   SessionSettings::Current().frontUrl + "\"), " + std::to_string(tries) +
-                                                   " tries: netError : "),
-              1u)
+    EXPECT_EQ(
+        log.Count(core::LogLevel::Error, "[HostLoginNode] cannot reach the front server: GET " + net::LoginHelper::GetFrontUrl() +
+                                             " (from the boot configuration's url \"" + SessionSettings::Current().frontUrl +
+                                             "\"), " + std::to_string(tries) + " tries: netError : "),
+        1u)
         << tries;
     EXPECT_EQ(log.Count("sign="), 0u);
   }
@@ -289,8 +288,8 @@ TEST_F(LoginChainSdkTest, OverlappingPlatformLoginsEachRemoveTheirListenerAndThe
   // Both logins wait for the facade, each with its own listener.
   EXPECT_EQ(sdk_->listeners.size(), 2u);
   sdk_->inited = true;
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return first.IsCompleted() && second.IsCompleted(); },
-                                    std::chrono::milliseconds(8000)));
+  ASSERT_TRUE(
+      bed_.Loop().StepUntil([&] { return first.IsCompleted() && second.IsCompleted(); }, std::chrono::milliseconds(8000)));
   first.Result();
   second.Result();
   // Only the account-switch listener stays.

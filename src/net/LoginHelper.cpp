@@ -6,8 +6,8 @@
 #include "core/GameAgentBase.h"
 #include "core/GameConfig.h"
 #include "core/Log.h"
-#include "net/LoginNode.h"
 #include "core/NodeIns.h"
+#include "net/LoginNode.h"
 #include "net/NetClientNode.h"
 #include "net/NetNode.h"
 #include "net/NetProtoBridge.h"
@@ -188,8 +188,8 @@ platform::Task<std::string> LoginHelper::GameLoginReq(bool isRelogin) {
                   " addr:" + detail_LoginHelper::LoggableAddress(address));
   SessionHooks::Platform().TrackNetLog("GameLoginReq", {});
   if (SessionSettings::Current().socketTimeOut) {
-    const std::size_t first = co_await platform::WhenAny(NetProtoBridge::ConnectAsync(main, address),
-                                                         platform::DelayUnscaled(6.0));
+    const std::size_t first =
+        co_await platform::WhenAny(NetProtoBridge::ConnectAsync(main, address), platform::DelayUnscaled(6.0));
     if (!agentRef) co_return std::string("[Login] Connect Main(Game) failed");
     // A connect that lost the race is given up, so that it cannot open later unasked.
     if (first != 0 && !main.IsConnected()) main.Close();

@@ -55,11 +55,11 @@ class LoginHelper {
   static std::string GetSDKOpenIDOrAccount();
   static std::string GetWechatOpenIdOrAccount();
   // Facts of the player's record (SessionHooks::Player); the neutral value before it arrives.
-  static std::string GetPlayerUID();                // empty
-  static std::string GetClanUID();                  // empty, also without a clan
-  static std::int32_t GetSeasonID();                // 1
-  static std::int64_t GetSeasonStarTime();          // 0
-  static std::uint32_t GetPlayerCreateTime();       // 0
+  static std::string GetPlayerUID();           // empty
+  static std::string GetClanUID();             // empty, also without a clan
+  static std::int32_t GetSeasonID();           // 1
+  static std::int64_t GetSeasonStarTime();     // 0
+  static std::uint32_t GetPlayerCreateTime();  // 0
   // The merged-server record of the login answer; null before it. Read at once, never kept.
   static const pbproto::RegionInfo* GetRegionInfo();
   static void SetAUPValue(std::int32_t value);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 
-
 #include "core/Log.h"
 #include "core/WebLoaderHelper.h"
 #include "data/params/IOSCloseFuncEnable.h"
@@ -89,8 +88,7 @@ platform::Task<> LoginNode::SDKLogin() {
   ISessionPlatform& sdk = SessionHooks::Platform();
   // Each login keeps its own listener and removes it itself: two logins may overlap, and the
   // node removes whatever is still registered when it goes.
-  const std::uint64_t listener =
-      sdk.AddLoginListener([this](const LoginResult& msg) { OnLoginResult(msg); });
+  const std::uint64_t listener = sdk.AddLoginListener([this](const LoginResult& msg) { OnLoginResult(msg); });
   _loginListeners.push_back(listener);
   // The waits' conditions are named locals: GCC 12 destroys a capturing temporary made inside a
   // co_await expression twice.
@@ -200,10 +198,9 @@ platform::Task<> LoginNode::ReqServerInfo() {
     // The same failure named for whoever runs the client: the address asked (without its signed
     // query), the boot configuration's field it came from, the tries and what to check.
     const int tries = std::max(core::WebLoaderHelper::TryCount, 1);
-    core::Log::Error("[HostLoginNode] cannot reach the front server: GET " + frontUrl +
-                     " (from the boot configuration's url \"" + SessionSettings::Current().frontUrl + "\"), " +
-                     std::to_string(tries) + (tries == 1 ? " try:" : " tries:") + reason +
-                     "; check the configuration's front-server address and that the front server runs");
+    core::Log::Error("[HostLoginNode] cannot reach the front server: GET " + frontUrl + " (from the boot configuration's url \"" +
+                     SessionSettings::Current().frontUrl + "\"), " + std::to_string(tries) + (tries == 1 ? " try:" : " tries:") +
+                     reason + "; check the configuration's front-server address and that the front server runs");
   }
   Complete();
   char cost[32];

@@ -20,9 +20,7 @@ using Json = nlohmann::json;
 // would give a wrong number (or, from a floating-point one, none at all).
 template <class T>
 T WholeNumber(const Json& value, const char* key) {
-  auto fail = [&] {
-    throw std::out_of_range(std::string(key) + " is not a whole number that fits its field: " + value.dump());
-  };
+  auto fail = [&] { throw std::out_of_range(std::string(key) + " is not a whole number that fits its field: " + value.dump()); };
   if (value.is_number_unsigned()) {
     const auto v = value.get<std::uint64_t>();
     if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) fail();

@@ -7,6 +7,7 @@
 
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "net/NetDisconnect.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoDispatcherNode.h"
@@ -14,7 +15,6 @@
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
 #include "platform/engine/Time.h"
-#include "core/testing/LogCapture.h"
 
 namespace net {
 namespace {
@@ -27,7 +27,8 @@ class ClientNodeTipsNode : public core::GameAgentNode {
     g_clientNodeJournal.push_back("tips:" + tip.content + "@" + std::to_string(platform::Time::FrameCount()));
   }
   void OnDisconnect(const NetDisconnect& e) {
-    g_clientNodeJournal.push_back(std::string("tips:lost:") + (NetClientNodeUtils::IsMainConnection(e.connection) ? "main" : "other"));
+    g_clientNodeJournal.push_back(std::string("tips:lost:") +
+                                  (NetClientNodeUtils::IsMainConnection(e.connection) ? "main" : "other"));
   }
 };
 
@@ -68,9 +69,7 @@ class NetClientNodeTest : public ::testing::Test {
     loop_.Settle();
   }
 
-  void Tip(const std::string& text) {
-    loop_.Server().Tip(loop_.LastSession(), pbproto::SystemTipType::SystemTipHint, text);
-  }
+  void Tip(const std::string& text) { loop_.Server().Tip(loop_.LastSession(), pbproto::SystemTipType::SystemTipHint, text); }
 
   NetTestLoop loop_;
   core::AgentModule module_{"NetClientNodeTest"};

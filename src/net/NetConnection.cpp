@@ -21,8 +21,7 @@ std::string_view AddressForLog(std::string_view address) { return address.substr
 
 NetConnection::NetConnection(std::string name) : NetConnection(std::move(name), platform::NetService::Default()) {}
 
-NetConnection::NetConnection(std::string name, platform::NetService& service)
-    : _name(std::move(name)), _service(service) {}
+NetConnection::NetConnection(std::string name, platform::NetService& service) : _name(std::move(name)), _service(service) {}
 
 NetConnection::~NetConnection() {
   if (_connecting) std::exchange(_connecting, nullptr)->SetResult(false);
@@ -41,15 +40,10 @@ std::shared_ptr<NetConnection::ConnectResult> NetConnection::Connect(const std::
   options.maxMessageSize = MaxMessageSize;
   _socket = std::make_unique<platform::WebSocketClient>(_service, address, options);
   _socket->OnOpen([this](platform::WebSocketClient& sender) { OnOpen(sender); });
-  _socket->OnClose([this](platform::WebSocketClient& sender, int, const std::string& reason) {
-    OnDisconnect(sender, reason);
-  });
-  _socket->OnError([this](platform::WebSocketClient& sender, const std::string& message) {
-    OnDisconnect(sender, message);
-  });
-  _socket->OnMessage([this](platform::WebSocketClient& sender, platform::WebSocketMessage message) {
-    OnMessage(sender, message);
-  });
+  _socket->OnClose([this](platform::WebSocketClient& sender, int, const std::string& reason) { OnDisconnect(sender, reason); });
+  _socket->OnError([this](platform::WebSocketClient& sender, const std::string& message) { OnDisconnect(sender, message); });
+  _socket->OnMessage(
+      [this](platform::WebSocketClient& sender, platform::WebSocketMessage message) { OnMessage(sender, message); });
   auto attempt = std::make_shared<ConnectResult>();
   _connecting = attempt;
   Log("[NetConnection] " + _name + " connect " + std::string(detail_NetConnection::AddressForLog(address)));
@@ -61,9 +55,7 @@ void NetConnection::Close() { CloseImpl(); }
 
 bool NetConnection::IsConnecting() const { return _connecting && !_connecting->IsCompleted(); }
 
-bool NetConnection::IsConnected() const {
-  return _socket && _socket->ReadyState() == platform::WebSocketState::Open;
-}
+bool NetConnection::IsConnected() const { return _socket && _socket->ReadyState() == platform::WebSocketState::Open; }
 
 void NetConnection::Update() {
   int handled = 0;

@@ -5,13 +5,13 @@
 #include <chrono>
 #include <memory>
 
+#include "core/testing/LogCapture.h"
 #include "devserver/BadFrames.h"
 #include "net/NetProtoBridge.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
-#include "core/testing/LogCapture.h"
 
 namespace net {
 namespace {

@@ -224,5 +224,4 @@ void NetNode::OnSystemTipNotify(const pbproto::SystemTipNotify& notify) {
 }  // namespace net
 
 NET_PROTO_EVENTS(net::NetNode, &net::NetNode::HandleDisconnect, &net::NetNode::OnLoginNotify,
-                 &net::NetNode::OnGameLoginReplaceNotify, &net::NetNode::OnSystemTipNotify,
-                 &net::NetNode::OnHeartbeatNotify)
+                 &net::NetNode::OnGameLoginReplaceNotify, &net::NetNode::OnSystemTipNotify, &net::NetNode::OnHeartbeatNotify)

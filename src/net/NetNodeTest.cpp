@@ -45,7 +45,8 @@ class NetNodeTest : public ::testing::Test {
   }
 
   // Steps frames until `done`, or until `seconds` of the stepped clock passed.
-  bool StepFor(double seconds, const std::function<bool()>& done = [] { return false; }) {
+  bool StepFor(
+      double seconds, const std::function<bool()>& done = [] { return false; }) {
     const double end = platform::Time::RealtimeSinceStartupAsDouble() + seconds;
     return bed_.Loop().StepUntil([&] { return done() || platform::Time::RealtimeSinceStartupAsDouble() >= end; },
                                  std::chrono::milliseconds(20000)) &&
@@ -331,8 +332,8 @@ TEST(NetNodeFirstConnectTest, ASlowFirstConnectIsNotRacedByARelogin) {
   bed.Game().SetConnectFault(devserver::ConnectFault::None);
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return first.IsCompleted(); }, std::chrono::milliseconds(7000)));
   EXPECT_EQ(first.Result(), "[Login] Connect Main(Game) failed");
-  ASSERT_TRUE(bed.Loop().StepUntil([&] { return !bed.Game().ReceivedOf("GameLoginRequest").empty(); },
-                                   std::chrono::milliseconds(5000)));
+  ASSERT_TRUE(
+      bed.Loop().StepUntil([&] { return !bed.Game().ReceivedOf("GameLoginRequest").empty(); }, std::chrono::milliseconds(5000)));
   EXPECT_TRUE(NetNodeDecoded<pbproto::GameLoginRequest>(*bed.Game().ReceivedOf("GameLoginRequest")[0]).isReLogin);
   EXPECT_GE(log.Count("ReloginIfDisconnection"), 1u);
   SessionSettings::Current().socketTimeOut = timeOut;

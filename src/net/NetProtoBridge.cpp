@@ -73,8 +73,8 @@ void NetProtoBridge::Send(NetConnection& connection, const pbproto::Message* msg
 }
 
 platform::Task<std::shared_ptr<pbproto::Message>> NetProtoBridge::WaitMessage(NetConnection& connection,
-                                                                             const pbproto::MessageDescriptor& type,
-                                                                             std::uint16_t pktType, double waitSeconds) {
+                                                                              const pbproto::MessageDescriptor& type,
+                                                                              std::uint16_t pktType, double waitSeconds) {
   const std::string className = type.name;
   if (pktType == 0) {
     core::Log::Error("[Proto] WaitResult<" + className + "> has invalid pktType");
@@ -103,8 +103,10 @@ platform::Task<std::shared_ptr<pbproto::Message>> NetProtoBridge::WaitMessage(Ne
   });
   const double deadline = platform::Time::RealtimeSinceStartupAsDouble() + waitSeconds;
   while (!op->IsCompleted()) {
-    if (waitSeconds > 0 && platform::Time::RealtimeSinceStartupAsDouble() >= deadline) op->SetResult(nullptr);
-    else co_await platform::Yield();
+    if (waitSeconds > 0 && platform::Time::RealtimeSinceStartupAsDouble() >= deadline)
+      op->SetResult(nullptr);
+    else
+      co_await platform::Yield();
   }
   connection.SetHandlePacket(std::move(previousPacket));
   connection.SetHandleDisconnect(std::move(previousDisconnect));

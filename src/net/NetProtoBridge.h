@@ -80,8 +80,8 @@ class NetProtoBridge {
     co_return std::static_pointer_cast<T>(std::move(msg));
   }
   static platform::Task<std::shared_ptr<pbproto::Message>> WaitMessage(NetConnection& connection,
-                                                                        const pbproto::MessageDescriptor& type,
-                                                                        std::uint16_t pktType, double waitSeconds);
+                                                                       const pbproto::MessageDescriptor& type,
+                                                                       std::uint16_t pktType, double waitSeconds);
 
   // The packet handler that SetProtoHandle installs: dispatches the packet's body,
   // logging (and dropping) a packet whose body cannot be read.

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/LogCapture.h"
 #include "devserver/BadFrames.h"
 #include "net/NetConnectResult.h"
 #include "net/NetDisconnect.h"
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
-#include "core/testing/LogCapture.h"
 
 namespace net {
 namespace {

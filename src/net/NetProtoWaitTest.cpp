@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/LogCapture.h"
 #include "net/NetProtoBridge.h"
 #include "net/PacketHelper.h"
 #include "net/ProtobufHelper.h"
@@ -11,7 +12,6 @@
 #include "net/messages/player.pb.h"
 #include "net/testing/NetTestLoop.h"
 #include "platform/engine/Time.h"
-#include "core/testing/LogCapture.h"
 
 namespace net {
 namespace {
@@ -41,9 +41,7 @@ class NetProtoWaitTest : public ::testing::Test {
     ping.regionID = region;
     loop_.Server().Push(loop_.LastSession(), ping);
   }
-  void PushTip() {
-    loop_.Server().Tip(loop_.LastSession(), pbproto::SystemTipType::SystemTipHint, "x");
-  }
+  void PushTip() { loop_.Server().Tip(loop_.LastSession(), pbproto::SystemTipType::SystemTipHint, "x"); }
 
   NetTestLoop loop_;
   NetConnection conn_{"main"};

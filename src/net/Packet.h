@@ -17,11 +17,11 @@ namespace net {
 using ByteBuffer = std::vector<std::uint8_t>;
 
 struct Packet {
-  static constexpr std::uint8_t PktMark = 218;      // first mark byte, 0xDA
-  static constexpr std::uint8_t PktMark2 = 0x50;    // second mark byte
-  static constexpr int PktHeaderSize = 6;           // the marks and the length
-  static constexpr int PktTypeSize = 2;             // the message id
-  static constexpr int PktAllocCapacity = 64;       // initial capacity of a send stream
+  static constexpr std::uint8_t PktMark = 218;    // first mark byte, 0xDA
+  static constexpr std::uint8_t PktMark2 = 0x50;  // second mark byte
+  static constexpr int PktHeaderSize = 6;         // the marks and the length
+  static constexpr int PktTypeSize = 2;           // the message id
+  static constexpr int PktAllocCapacity = 64;     // initial capacity of a send stream
   // Longest frame accepted or produced. Well above the largest push the game
   // sends (a full snapshot of thousands of records is about a megabyte).
   static constexpr std::int32_t MaxFrameSize = 16 * 1024 * 1024;

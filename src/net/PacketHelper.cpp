@@ -10,8 +10,7 @@ namespace detail_PacketHelper {
 
 std::uint8_t ByteAt(std::span<const std::uint8_t> buffer, std::size_t offset) {
   if (offset >= buffer.size()) {
-    throw std::out_of_range("frame of " + std::to_string(buffer.size()) + " bytes has no byte " +
-                            std::to_string(offset));
+    throw std::out_of_range("frame of " + std::to_string(buffer.size()) + " bytes has no byte " + std::to_string(offset));
   }
   return buffer[offset];
 }

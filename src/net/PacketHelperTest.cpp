@@ -64,14 +64,13 @@ struct PacketDecodeCase {
 
 TEST(PacketHelperTest, DecodeCases) {
   const PacketDecodeCase cases[] = {
-      {"2-byte body with id 19797", PacketFrame({0xDA, 0x50, 0x04, 0x00, 0x00, 0x00, 0x55, 0x4D, 0xB0, 0xB1}), true,
-       19797, 2},
+      {"2-byte body with id 19797", PacketFrame({0xDA, 0x50, 0x04, 0x00, 0x00, 0x00, 0x55, 0x4D, 0xB0, 0xB1}), true, 19797, 2},
       {"second mark wrong", PacketFrame({0xDA, 0x51, 0x04, 0x00, 0x00, 0x00, 0x55, 0x4D}), false, 0, 0},
       {"first mark wrong, nothing further read", PacketFrame({0x00}), false, 0, 0},
       {"length 1: size -1", PacketFrame({0xDA, 0x50, 0x01, 0x00, 0x00, 0x00, 0x55, 0x4D}), false, 19797, -1},
       {"negative length", PacketFrame({0xDA, 0x50, 0xFF, 0xFF, 0xFF, 0xFF, 0x55, 0x4D}), false, 19797, -3},
-      {"most negative length stays invalid, no overflow", PacketFrame({0xDA, 0x50, 0x00, 0x00, 0x00, 0x80, 0x55, 0x4D}),
-       false, 19797, -1},
+      {"most negative length stays invalid, no overflow", PacketFrame({0xDA, 0x50, 0x00, 0x00, 0x00, 0x80, 0x55, 0x4D}), false,
+       19797, -1},
       {"id 0", PacketFrame({0xDA, 0x50, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00}), false, 0, 0},
       {"bytes beyond the declared body are ignored",
        PacketFrame({0xDA, 0x50, 0x03, 0x00, 0x00, 0x00, 0x55, 0x4D, 0x01, 0x02, 0x03}), true, 19797, 1},
@@ -119,8 +118,7 @@ TEST(PacketHelperTest, DeclaredBodyLargerThanTheFrame) {
 TEST(PacketHelperTest, FramesAboveTheMaximumAreRefused) {
   // A declared length above the maximum, and a buffer longer than the maximum:
   // both take the broken-stream path.
-  EXPECT_THROW(net::PacketHelper::Decode(PacketFrame({0xDA, 0x50, 0x01, 0x00, 0x00, 0x7F, 0x55, 0x4D})),
-               std::length_error);
+  EXPECT_THROW(net::PacketHelper::Decode(PacketFrame({0xDA, 0x50, 0x01, 0x00, 0x00, 0x7F, 0x55, 0x4D})), std::length_error);
   auto huge = std::make_shared<net::ByteBuffer>(static_cast<std::size_t>(net::Packet::MaxFrameSize) + 1);
   (*huge)[0] = 0xDA;
   (*huge)[1] = 0x50;

@@ -89,7 +89,8 @@ void ProtoChannel::DispatchOnlisteners(void* msg) {
 }
 
 std::size_t ProtoChannel::ListenerCount() const {
-  return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l != nullptr; }));
+  return static_cast<std::size_t>(
+      std::count_if(listeners_.begin(), listeners_.end(), [](const auto& l) { return l != nullptr; }));
 }
 
 }  // namespace net

@@ -101,7 +101,7 @@ class ProtoChannel {
 
   const ProtoTypeInfo* protoType_;
   std::vector<std::shared_ptr<IProtoDelegate>> listeners_;
-  int walking_ = 0;        // nested walks in progress
+  int walking_ = 0;          // nested walks in progress
   bool hasRemoved_ = false;  // entries cleared during a walk, compacted after it
 };
 
@@ -110,9 +110,13 @@ class ProtoChannel {
 namespace detail_ProtoChannel {
 
 template <class M>
-concept WireMessage = std::is_base_of_v<pbproto::Message, M> && requires { M::kDescriptor; };
+concept WireMessage = std::is_base_of_v<pbproto::Message, M> && requires {
+  M::kDescriptor;
+};
 template <class M>
-concept HasFullTypeName = requires { M::FullTypeName(); };
+concept HasFullTypeName = requires {
+  M::FullTypeName();
+};
 
 std::string DescribeTarget(const std::type_info& type);
 
@@ -165,8 +169,7 @@ class ProtoChannel::ProtoDelegate final : public IProtoDelegate {
   T* target_;
   Method method_ = nullptr;
   ConstMethod constMethod_ = nullptr;
-  [[no_unique_address]] std::conditional_t<std::is_base_of_v<platform::Object, T>, platform::Ref<T>, std::nullptr_t>
-      alive_{};
+  [[no_unique_address]] std::conditional_t<std::is_base_of_v<platform::Object, T>, platform::Ref<T>, std::nullptr_t> alive_{};
 };
 
 template <class M>

@@ -77,10 +77,7 @@ class ProtoDispatcher {
   void Dispatch(pbproto::Message& msg);
   // Calls the handlers of a local event (a class with TypeName(), such as NetDisconnect).
   template <class T>
-    requires(!std::is_base_of_v<pbproto::Message, T>)
-  void Dispatch(T& msg) {
-    DispatchObject(&msg, ProtoTypeInfo::Of<T>());
-  }
+  requires(!std::is_base_of_v<pbproto::Message, T>) void Dispatch(T& msg) { DispatchObject(&msg, ProtoTypeInfo::Of<T>()); }
 
   // The channel under an id, or null.
   ProtoChannel* FindChannel(std::uint16_t pktType) const;

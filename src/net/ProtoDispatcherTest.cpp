@@ -4,13 +4,13 @@
 
 #include <stdexcept>
 
+#include "core/testing/LogCapture.h"
 #include "net/ProtoEvent.h"
 #include "net/ProtoEventAutoDelegateUtils.h"
 #include "net/messages/Codec.h"
 #include "net/messages/player.pb.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace net {
@@ -135,7 +135,10 @@ TEST(ProtoDispatcherTest, ChannelsAreOnePerClassAndRefuseInvalidOrTakenIds) {
   EXPECT_EQ(errors[1].message, "[Proto] pktType=63956 conflict TestEvent1500 with TestEvent411");
 
   // A handler of a class without a channel is not attached.
-  struct { void On(const DispatchCollidingB&) { ++calls; } int calls = 0; } target;
+  struct {
+    void On(const DispatchCollidingB&) { ++calls; }
+    int calls = 0;
+  } target;
   dispatcher.Add(&target, &decltype(target)::On);
   DispatchCollidingB b;
   dispatcher.Dispatch(b);

@@ -65,8 +65,9 @@ class ProtoEventRegistry {
 
 #define NET_PROTO_EVENTS_CAT2(a, b) a##b
 #define NET_PROTO_EVENTS_CAT(a, b) NET_PROTO_EVENTS_CAT2(a, b)
-#define NET_PROTO_EVENTS(Type, ...)                                                                   \
-  namespace {                                                                                         \
-  [[maybe_unused]] const bool NET_PROTO_EVENTS_CAT(netProtoEventsRegistered_, __COUNTER__) =          \
-      (::net::ProtoEventRegistry::Register<Type>(__VA_ARGS__), true);                                 \
+#define NET_PROTO_EVENTS(Type, ...)                                                                                        \
+  namespace {                                                                                                              \
+  [[maybe_unused]] const bool NET_PROTO_EVENTS_CAT(netProtoEventsRegistered_,                                              \
+                                                   __COUNTER__) = (::net::ProtoEventRegistry::Register<Type>(__VA_ARGS__), \
+                                                                   true);                                                  \
   }

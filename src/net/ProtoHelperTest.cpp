@@ -31,17 +31,31 @@ struct ProtoHelperOnce {
 
 TEST(ProtoHelperTest, WorkedMessageIds) {
   const std::pair<const char*, std::uint16_t> ids[] = {
-      {"SignInRequest", 19797},    {"SignInNotify", 9187},  {"BattleStartRequest", 7039},
-      {"GameLoginRequest", 25042}, {"NetConnectResult", 19656}, {"NetDisconnect", 2899},
+      {"SignInRequest", 19797},
+      {"SignInNotify", 9187},
+      {"BattleStartRequest", 7039},
+      {"GameLoginRequest", 25042},
+      {"NetConnectResult", 19656},
+      {"NetDisconnect", 2899},
       {"AccessoryRequest", 63153},
       // Ids computed over the class names exactly as spelled (the missing "l",
       // the trailing 1), and of classes that never travel to or from the client.
-      {"SlgCentraCastleLordPopupNotify", 34851}, {"SlgCentralCastleRewardNotify1", 42320},
-      {"SlgWarningListRequest", 6633},  {"SlgWarningNotify", 59997}, {"StudentLearningRequest", 49084},
-      {"StudentNotify", 50576},         {"TempleSweepRequest", 9118}, {"TrainingRequest", 51265},
-      {"TravelRequest", 2733},          {"TrialNotify", 57917},      {"PlayerValueSetRequest", 9875},
-      {"ActivationCodeRequest", 61480}, {"WallRequest", 59651},      {"SlgStageQuestInfoNotify", 15987},
-      {"SaveAQiuNotifySendWith", 41996}, {"SaveAQiuNotifySendOnlineWith", 29375},
+      {"SlgCentraCastleLordPopupNotify", 34851},
+      {"SlgCentralCastleRewardNotify1", 42320},
+      {"SlgWarningListRequest", 6633},
+      {"SlgWarningNotify", 59997},
+      {"StudentLearningRequest", 49084},
+      {"StudentNotify", 50576},
+      {"TempleSweepRequest", 9118},
+      {"TrainingRequest", 51265},
+      {"TravelRequest", 2733},
+      {"TrialNotify", 57917},
+      {"PlayerValueSetRequest", 9875},
+      {"ActivationCodeRequest", 61480},
+      {"WallRequest", 59651},
+      {"SlgStageQuestInfoNotify", 15987},
+      {"SaveAQiuNotifySendWith", 41996},
+      {"SaveAQiuNotifySendOnlineWith", 29375},
       {"SaveAQiuBattleEndNotify", 61871},
   };
   const auto& schema = pbproto::MessageRegistry::Schema();
@@ -97,9 +111,12 @@ TEST(ProtoHelperTest, EveryClassHasAnIdAndOnlyTheKnownPairsShareOne) {
   // The six pairs of the protocol whose names give one id; none joins two
   // classes that travel alone.
   const std::pair<const char*, const char*> knownPairs[] = {
-      {"PlayerValueNotify", "ActivityDaySignInInfo"},         {"ToEatEquipInfo", "SaveAQiuEliteMonsterCast"},
-      {"RegionRedPacketDrawPlayer", "TeamAdvStaminaRestoreCast"}, {"PlayerBriefShowInfo", "TeamAdvExploreCast"},
-      {"ReportEnemyKill", "SaveAQiuSwitchRequest"},           {"MailAttachmentInfo", "CampCoachRequest"},
+      {"PlayerValueNotify", "ActivityDaySignInInfo"},
+      {"ToEatEquipInfo", "SaveAQiuEliteMonsterCast"},
+      {"RegionRedPacketDrawPlayer", "TeamAdvStaminaRestoreCast"},
+      {"PlayerBriefShowInfo", "TeamAdvExploreCast"},
+      {"ReportEnemyKill", "SaveAQiuSwitchRequest"},
+      {"MailAttachmentInfo", "CampCoachRequest"},
   };
   const std::uint16_t pairIds[] = {3875, 7593, 20078, 22400, 32740, 52756};
   for (std::size_t i = 0; i < 6; ++i) {

@@ -5,9 +5,7 @@
 
 namespace net {
 
-std::int64_t ServerTimeHelper::GetUnixTime(core::GameAgentBase* agent) {
-  return agent ? agent->Get<ServerTime>().unixTime : 0;
-}
+std::int64_t ServerTimeHelper::GetUnixTime(core::GameAgentBase* agent) { return agent ? agent->Get<ServerTime>().unixTime : 0; }
 
 std::int64_t ServerTimeHelper::GetUnixTimeNS(core::GameAgentBase* agent) {
   return agent ? agent->Get<ServerTime>().serverTimeNS : 0;
@@ -15,9 +13,7 @@ std::int64_t ServerTimeHelper::GetUnixTimeNS(core::GameAgentBase* agent) {
 
 std::int64_t ServerTimeHelper::unixTime() { return GetUnixTime(core::GameAgentBase::Default()); }
 
-std::int64_t ServerTimeHelper::GetTotalDays(core::GameAgentBase* agent) {
-  return (GetUnixTime(agent) + 28800) / 86400;
-}
+std::int64_t ServerTimeHelper::GetTotalDays(core::GameAgentBase* agent) { return (GetUnixTime(agent) + 28800) / 86400; }
 
 std::int64_t ServerTimeHelper::GetTotalDays() { return GetTotalDays(core::GameAgentBase::Default()); }
 

@@ -112,7 +112,7 @@ TEST_F(ServerTimeTest, DayIndexAlwaysCountsInUtcPlus8) {
 
 TEST_F(ServerTimeTest, ServerZoneBoundariesNearAndFarFromUtcPlus8) {
   const std::int64_t sundayUtc = TimeHelper::DaysFromCivil(2024, 1, 7) * 86400;  // Sunday 00:00 UTC
-  const std::int64_t now = sundayUtc + 15 * 3600 + 1800;                        // Sunday 15:30 UTC
+  const std::int64_t now = sundayUtc + 15 * 3600 + 1800;                         // Sunday 15:30 UTC
   clock_.SetServerTime(now * kServerTimeNs);
 
   // UTC+8: 23:30 on Sunday; the next midnight is Monday, 16:00 UTC on Sunday, also the next week.
@@ -210,7 +210,8 @@ TEST_F(ServerTimeTest, DayHelpersHoldTimesAtTheEndsOfTheRange) {
   EXPECT_EQ(TimeHelper::GetTimeName(kMin), "7d");
   EXPECT_FALSE(TimeHelper::AreInSameWeek(kMax, kMin));
   EXPECT_TRUE(TimeHelper::AreInSameWeek(kMax, kMax - 1));
-  EXPECT_EQ(TimeHelper::GetDateTime(kMax).ToUnixTimeSeconds(), (core::DateTimeOffset::FromUtcTicks(kMax, {})).ToUnixTimeSeconds());
+  EXPECT_EQ(TimeHelper::GetDateTime(kMax).ToUnixTimeSeconds(),
+            (core::DateTimeOffset::FromUtcTicks(kMax, {})).ToUnixTimeSeconds());
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ struct SessionSettings {
   std::string dataPath;
 
   // Client parameters of the session (the start-up copies them from the tables).
-  double gameLoginMaxDelay = 8.0;   // GameLoginMaxDelay, seconds
-  bool socketTimeOut = false;       // SocketTimeOut: race the connect against 6000 ms
-  double silentLoopTime = 12.0;     // SilentLoopTime, seconds
-  double silentMinInterval = 1.0;   // SilentMinInterval, seconds
-  int iosReBindTATime = 3000;       // IOSReBindTATime, milliseconds
-  bool fakeFirstLogin = false;      // GE_FakeFirstLogin
+  double gameLoginMaxDelay = 8.0;  // GameLoginMaxDelay, seconds
+  bool socketTimeOut = false;      // SocketTimeOut: race the connect against 6000 ms
+  double silentLoopTime = 12.0;    // SilentLoopTime, seconds
+  double silentMinInterval = 1.0;  // SilentMinInterval, seconds
+  int iosReBindTATime = 3000;      // IOSReBindTATime, milliseconds
+  bool fakeFirstLogin = false;     // GE_FakeFirstLogin
 
   static SessionSettings& Current();
   // Back to the defaults (tests).

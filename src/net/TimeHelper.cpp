@@ -98,7 +98,8 @@ std::int64_t TimeHelper::BJZeroTimeNextDay(std::int64_t startTime) {
 }
 
 std::int64_t TimeHelper::BJTimeHour(int Hour) {
-  return detail_TimeHelper::N::HeldSum(BJZeroTimeCurrentDay(ServerTimeHelper::unixTime()), static_cast<std::int64_t>(Hour) * 3600);
+  return detail_TimeHelper::N::HeldSum(BJZeroTimeCurrentDay(ServerTimeHelper::unixTime()),
+                                       static_cast<std::int64_t>(Hour) * 3600);
 }
 
 std::int64_t TimeHelper::GetTimeDayAndHourAndMin(int Day, int Hour, int Min) {

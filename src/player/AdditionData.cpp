@@ -54,13 +54,11 @@ void AdditionData::OnReset() {
   _lookup2.clear();
 }
 
-double AdditionHelper::GetAdditionValue(core::GameAgentBase& agent, pbproto::AdditionType additionType,
-                                        std::int32_t id) {
+double AdditionHelper::GetAdditionValue(core::GameAgentBase& agent, pbproto::AdditionType additionType, std::int32_t id) {
   return agent.Get<AdditionData>().AdditionValue(additionType, id);
 }
 
-std::int32_t AdditionHelper::GetAdditionCount(core::GameAgentBase& agent, pbproto::AdditionType additionType,
-                                              std::int32_t id) {
+std::int32_t AdditionHelper::GetAdditionCount(core::GameAgentBase& agent, pbproto::AdditionType additionType, std::int32_t id) {
   return core::ServerNumber::Or<std::int32_t>(GetAdditionValue(agent, additionType, id), 0, "addition count");
 }
 

@@ -112,8 +112,7 @@ AttrValue AttrConfigHelper::ReadValue(const data::MemberInfoEx* field, const voi
   return AttrValue::Double(field->memberType().Ops().toDouble(field->Address(root)));
 }
 
-std::vector<AttrConfigHelper::AttrField> AttrConfigHelper::GenAttrFields(const data::ClassDesc& cls,
-                                                                         AttrSuffix suffix) {
+std::vector<AttrConfigHelper::AttrField> AttrConfigHelper::GenAttrFields(const data::ClassDesc& cls, AttrSuffix suffix) {
   const FieldMatrix& m = GenAttrFieldsMatrix(cls);
   std::vector<AttrField> out;
   const int s = static_cast<int>(suffix);
@@ -134,9 +133,8 @@ std::vector<config::AttributeType> AttrConfigHelper::GetAttrTypes(const data::Cl
   return out;
 }
 
-std::vector<AttrConfigHelper::AttrRecordLine> AttrConfigHelper::IterCfgAttrs(const data::ClassDesc& cls,
-                                                                             const void* root, bool skipZero,
-                                                                             AttrSuffix suffix) {
+std::vector<AttrConfigHelper::AttrRecordLine> AttrConfigHelper::IterCfgAttrs(const data::ClassDesc& cls, const void* root,
+                                                                             bool skipZero, AttrSuffix suffix) {
   std::vector<AttrRecordLine> out;
   if (!root) return out;
   for (const AttrField& f : GenAttrFields(cls, suffix)) {
@@ -208,8 +206,8 @@ std::vector<AttrCell> AttrConfigHelper::GenDiffAttrs(const AttrDict& dict1, cons
   return out;
 }
 
-std::vector<AttrCell> AttrConfigHelper::GenDiffAttrs(const data::ClassDesc& cls, const AttrDict& dict1,
-                                                     const AttrDict& dict2, const void* nextCfg, bool skipZero) {
+std::vector<AttrCell> AttrConfigHelper::GenDiffAttrs(const data::ClassDesc& cls, const AttrDict& dict1, const AttrDict& dict2,
+                                                     const void* nextCfg, bool skipZero) {
   std::vector<AttrCell> out;
   const FieldMatrix& m = GenAttrFieldsMatrix(cls);
   for (config::AttributeType t : GetAttrTypes(cls)) {
@@ -227,9 +225,8 @@ std::vector<AttrCell> AttrConfigHelper::GenDiffAttrs(const data::ClassDesc& cls,
   return out;
 }
 
-std::vector<AttrCell> AttrConfigHelper::GenDiffAttrs(const data::ClassDesc& cls, const void* before,
-                                                     const void* after, const std::vector<std::string>* filter,
-                                                     bool needEquals, bool skipZero) {
+std::vector<AttrCell> AttrConfigHelper::GenDiffAttrs(const data::ClassDesc& cls, const void* before, const void* after,
+                                                     const std::vector<std::string>* filter, bool needEquals, bool skipZero) {
   std::vector<AttrCell> out;
   for (const AttrField& f : GenAttrFields(cls, AttrSuffix::None)) {
     const AttrValue x = before ? ReadValue(f.Field, before) : AttrValue::Int(0);

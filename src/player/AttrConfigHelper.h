@@ -78,17 +78,14 @@ class AttrConfigHelper {
   static const FieldMatrix& GenAttrFieldsMatrix(const data::ClassDesc& cls);
   static std::vector<AttrField> GenAttrFields(const data::ClassDesc& cls, AttrSuffix suffix);
   static std::vector<config::AttributeType> GetAttrTypes(const data::ClassDesc& cls);
-  static std::vector<AttrRecordLine> IterCfgAttrs(const data::ClassDesc& cls, const void* root, bool skipZero,
-                                                  AttrSuffix suffix);
-  static void CombinAttrs(const data::ClassDesc& cls, const void* root, AttrDict* dict, AttrSuffix suffix,
-                          bool skipZero);
+  static std::vector<AttrRecordLine> IterCfgAttrs(const data::ClassDesc& cls, const void* root, bool skipZero, AttrSuffix suffix);
+  static void CombinAttrs(const data::ClassDesc& cls, const void* root, AttrDict* dict, AttrSuffix suffix, bool skipZero);
   static std::vector<AttrCell> GetAttrs(const data::ClassDesc& cls, const void* root, bool skipZero);
   static std::vector<AttrCell> GenDiffAttrs(const data::ClassDesc& cls, const AttrDict& dict1, const AttrDict& dict2,
                                             const void* nextCfg, bool skipZero);
   static std::vector<AttrCell> GenDiffAttrs(const data::ClassDesc& cls, const void* before, const void* after,
                                             const std::vector<std::string>* filter, bool needEquals, bool skipZero);
-  static void CumulationAttr(const data::ClassDesc& cls, std::vector<AttrCell>& source, const void* root,
-                             bool skipZero);
+  static void CumulationAttr(const data::ClassDesc& cls, std::vector<AttrCell>& source, const void* root, bool skipZero);
 
   // ---- Typed forms ----
   template <class T>
@@ -127,15 +124,14 @@ class AttrConfigHelper {
   static std::vector<AttrCell> GetAttrs(const AttrDict& combineAttrs);
   static std::vector<AttrCell> GenDiffAttrs(const AttrDict& dict1, const AttrDict& dict2, bool skipZero);
   template <class T>
-  static std::vector<AttrCell> GenDiffAttrs(const AttrDict& dict1, const AttrDict& dict2, const T* nextCfg,
-                                            bool skipZero) {
+  static std::vector<AttrCell> GenDiffAttrs(const AttrDict& dict1, const AttrDict& dict2, const T* nextCfg, bool skipZero) {
     return GenDiffAttrs(T::StaticClass(), dict1, dict2, nextCfg ? data::RootOf(*nextCfg) : nullptr, skipZero);
   }
   template <class T>
   static std::vector<AttrCell> GenDiffAttrs(const T* before, const T* after, const std::vector<std::string>* filter,
                                             bool needEquals, bool skipZero) {
-    return GenDiffAttrs(T::StaticClass(), before ? data::RootOf(*before) : nullptr,
-                        after ? data::RootOf(*after) : nullptr, filter, needEquals, skipZero);
+    return GenDiffAttrs(T::StaticClass(), before ? data::RootOf(*before) : nullptr, after ? data::RootOf(*after) : nullptr,
+                        filter, needEquals, skipZero);
   }
   template <class T>
   static void CumulationAttr(std::vector<AttrCell>& source, const T& record, bool skipZero) {

@@ -40,8 +40,7 @@ TEST(AttrConfigHelperTest, ColumnsMapToAttributesBySuffix) {
   EXPECT_EQ(AttrConfigHelper::GetAttrTypes<config::ArtifactStar>(),
             (std::vector<AttributeType>{AttributeType::Attack, AttributeType::HPMax, AttributeType::AttackPct,
                                         AttributeType::HPMaxPct}));
-  EXPECT_EQ(AttrConfigHelper::GetAttrField<config::ArtifactStar>(Suffix::Factor, AttributeType::Attack)->Name(),
-            "AttackFactor");
+  EXPECT_EQ(AttrConfigHelper::GetAttrField<config::ArtifactStar>(Suffix::Factor, AttributeType::Attack)->Name(), "AttackFactor");
   EXPECT_EQ(AttrConfigHelper::GetAttrField<config::ArtifactStar>(Suffix::None, AttributeType::Dodge), nullptr);
   EXPECT_TRUE(AttrConfigHelper::GetAttrValue(Suffix::None, AttributeType::Dodge, AttrStar(1, 2, 3, 4)).IsNull());
   EXPECT_DOUBLE_EQ(AttrConfigHelper::GetAttrValue(Suffix::Factor, AttributeType::Attack, AttrStar(1, 2, 3, 4)).value, 4);

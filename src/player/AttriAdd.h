@@ -8,8 +8,8 @@
 namespace player {
 
 struct AttriAdd {
-  std::int32_t AdditionId = 0;     // the attribute type
-  float AddititonVlaue = 0;        // its value
+  std::int32_t AdditionId = 0;  // the attribute type
+  float AddititonVlaue = 0;     // its value
 };
 
 }  // namespace player

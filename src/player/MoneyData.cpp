@@ -29,9 +29,7 @@ void MoneyData::OnReset() {
 std::int64_t MoneyHelper::GetGold(core::GameAgentBase& agent) { return agent.Get<MoneyData>().Get(Gold); }
 std::int64_t MoneyHelper::GetGem(core::GameAgentBase& agent) { return agent.Get<MoneyData>().Get(Gem); }
 std::int64_t MoneyHelper::GetRevive(core::GameAgentBase& agent) { return agent.Get<MoneyData>().Get(Revive); }
-std::int64_t MoneyHelper::GetNumById(core::GameAgentBase& agent, std::int32_t id) {
-  return agent.Get<MoneyData>().Get(id);
-}
+std::int64_t MoneyHelper::GetNumById(core::GameAgentBase& agent, std::int32_t id) { return agent.Get<MoneyData>().Get(id); }
 
 }  // namespace player
 

@@ -36,8 +36,8 @@ void PlayerData::HandlePlayerInfoNotify(const pbproto::PlayerInfoNotify& msg) {
                      " bytes (at most " + std::to_string(kMaxPlayerUidLength) + "): dropped");
     return;
   }
-  core::Log::Info(core::CompositeFormat::Format("[Proto] PlayerInfoNotify {0} {1} {2}", next.playerUid,
-                                                next.playerName, next.BattleRatio));
+  core::Log::Info(
+      core::CompositeFormat::Format("[Proto] PlayerInfoNotify {0} {1} {2}", next.playerUid, next.playerName, next.BattleRatio));
   if (auto log = core::AliLogService::GetInstance()) log->SetUID(next.playerUid);
   if (net::LoginNode* login = core::NodeIns<net::LoginNode>::node.Get()) login->playerUid = next.playerUid;
 

@@ -55,8 +55,8 @@ void PlayerDetailData::SendReq(const pbproto::PlayerLikeRequest& req) {
 }
 
 void PlayerDetailData::RemoveDetailInfo(std::string_view uid) {
-  auto it = std::find_if(infolist.begin(), infolist.end(),
-                         [&](const pbproto::PlayerDetailInfo& e) { return e.PlayerUid == uid; });
+  auto it =
+      std::find_if(infolist.begin(), infolist.end(), [&](const pbproto::PlayerDetailInfo& e) { return e.PlayerUid == uid; });
   if (it != infolist.end()) infolist.erase(it);
 }
 
@@ -93,8 +93,7 @@ void PlayerDetailHelper::ReqPlayerDetail(core::GameAgentBase& agent, const std::
   agent.Get<PlayerDetailData>().SendReq(req);
 }
 
-const pbproto::PlayerDetailInfo* PlayerDetailHelper::GetDetailInfo(core::GameAgentBase& agent,
-                                                                   std::string_view playerUID) {
+const pbproto::PlayerDetailInfo* PlayerDetailHelper::GetDetailInfo(core::GameAgentBase& agent, std::string_view playerUID) {
   for (const auto& info : agent.Get<PlayerDetailData>().infolist) {
     if (info.PlayerUid == playerUID) return &info;
   }
@@ -105,9 +104,7 @@ const pbproto::RegionInfo& PlayerDetailHelper::GetRegionInfo(core::GameAgentBase
   return agent.Get<PlayerDetailData>().regionInfo;
 }
 
-bool PlayerDetailHelper::IsMe(core::GameAgentBase& agent, std::string_view uid) {
-  return agent.Get<PlayerData>().IsMe(uid);
-}
+bool PlayerDetailHelper::IsMe(core::GameAgentBase& agent, std::string_view uid) { return agent.Get<PlayerData>().IsMe(uid); }
 
 bool PlayerDetailHelper::SameClan(core::GameAgentBase& agent, std::string_view uid) {
   return agent.Get<PlayerData>().SameClan(uid);

@@ -40,9 +40,8 @@ class PlayerStateTest : public ::testing::Test {
   PlayerData& Me() { return bed_.Agent().Get<PlayerData>(); }
   // The profile push of Ann with the given power (and hidden power).
   void PushPower(long long force, bool hide = false, bool wait = true) {
-    const std::string fields = R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "force": )" +
-                               std::to_string(force) + R"(, "seasonID": 2, "vipLevel": 4, "IsHideForce": )" +
-                               (hide ? "true" : "false") + "}}";
+    const std::string fields = R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "force": )" + std::to_string(force) +
+                               R"(, "seasonID": 2, "vipLevel": 4, "IsHideForce": )" + (hide ? "true" : "false") + "}}";
     if (wait)
       bed_.Push("PlayerInfoNotify", fields);
     else
@@ -291,7 +290,8 @@ TEST_F(PlayerStateTest, AdditionsAndTheSpeedListTheyUnlock) {
   // As a whole count: truncated, and 0 for a value no int32 holds.
   for (const auto& [value, count] : std::vector<std::pair<std::string, std::int32_t>>{
            {"7.9", 7}, {"-2.5", -2}, {"1e300", 0}, {"-1e300", 0}, {"2147483648", 0}}) {
-    bed_.Push("AdditionNotify", R"({"isInit": false, "infoList": [{"additionType": 405, "additionID": 0, "value": )" + value + "}]}");
+    bed_.Push("AdditionNotify",
+              R"({"isInit": false, "infoList": [{"additionType": 405, "additionID": 0, "value": )" + value + "}]}");
     EXPECT_EQ(AdditionHelper::GetAdditionCount(bed_.Agent(), static_cast<pbproto::AdditionType>(405), 0), count) << value;
   }
   EXPECT_TRUE(log.Contains(platform::LogType::Warning, "addition count"));
@@ -361,7 +361,8 @@ TEST_F(PlayerStateTest, AProfileWhoseIdIsLongerThanAnyIdIsRefusedAndStartsNoStor
     SCOPED_TRACE(length);
     const std::string uid(length, '7');
     bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": ")" + uid + R"(", "playerName": "Eve"}})");
-    EXPECT_TRUE(log.Contains(platform::LogType::Error, "PlayerInfoNotify with a player id of " + std::to_string(length) + " bytes"));
+    EXPECT_TRUE(
+        log.Contains(platform::LogType::Error, "PlayerInfoNotify with a player id of " + std::to_string(length) + " bytes"));
     EXPECT_EQ(UserLocalStorageHelper::Current()->Name, "1001");
     EXPECT_EQ(Me().info.playerUid, "1001");
     EXPECT_EQ(UserLocalStorageHelper::GetInt("Tab", 0), 2);
@@ -375,8 +376,8 @@ TEST_F(PlayerStateTest, AProfileWhoseIdIsLongerThanAnyIdIsRefusedAndStartsNoStor
 }
 
 std::string PlayerDetailPush(int uid, const std::string& heroes = "") {
-  return R"({"playerDetailInfo": {"PlayerUid": ")" + std::to_string(uid) + R"(", "PlayerName": "P)" +
-         std::to_string(uid) + R"(", "Heroes": [)" + heroes + R"(]}, "info": {"mergeID": )" + std::to_string(uid) + "}}";
+  return R"({"playerDetailInfo": {"PlayerUid": ")" + std::to_string(uid) + R"(", "PlayerName": "P)" + std::to_string(uid) +
+         R"(", "Heroes": [)" + heroes + R"(]}, "info": {"mergeID": )" + std::to_string(uid) + "}}";
 }
 
 TEST_F(PlayerStateTest, OtherPlayersDetailsLikesAndPushSettings) {

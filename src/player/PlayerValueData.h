@@ -44,8 +44,8 @@ class PlayerValueData : public core::GameDataNode, public core::IPreloadNode {
 class PlayerValueDataHelper {
  public:
   // Sends PlayerValueSetRequest on the main connection; nothing changes locally.
-  static void SendPlayerValueSetRequest(core::GameAgentBase& agent, pbproto::PlayerValueType type,
-                                        std::int32_t subType, std::uint64_t value);
+  static void SendPlayerValueSetRequest(core::GameAgentBase& agent, pbproto::PlayerValueType type, std::int32_t subType,
+                                        std::uint64_t value);
 };
 
 }  // namespace player

@@ -89,9 +89,10 @@ platform::Task<> PopulationDialog::Run(int generation) {
   co_await platform::Delay(1.0);
   if (!weak.lock() || generation != generation_) co_return;
   if (_state && _state->PageCount() > 1) _state->SetSelectedIndex(1);
-  Roll(static_cast<float>(beforeNum), static_cast<float>(afterNum),
-       [this](float t) { SetText(_finish, BEFORE_TEXT_COLOR, UITextHelper::GetFight(static_cast<double>(t), "{0:f0}")); },
-       [this] { Close(); });
+  Roll(
+      static_cast<float>(beforeNum), static_cast<float>(afterNum),
+      [this](float t) { SetText(_finish, BEFORE_TEXT_COLOR, UITextHelper::GetFight(static_cast<double>(t), "{0:f0}")); },
+      [this] { Close(); });
 }
 
 // ---- PopulationGrowthTipDialog ----
@@ -111,12 +112,13 @@ void PopulationGrowthTipDialog::Assign(std::int64_t count) {
   SetText(_beforeLabel, BEFORE_TEXT_COLOR, UITextHelper::GetFight(count));
   SetText(_afterLabel, AFTER_UP_TEXT_COLOR, "0");
   const double total = static_cast<double>(count);
-  Roll(0.0f, static_cast<float>(count),
-       [this, total](float t) {
-         SetText(_beforeLabel, AFTER_UP_TEXT_COLOR, UITextHelper::GetFight(total - t, "{0:f0}"));
-         SetText(_afterLabel, AFTER_UP_TEXT_COLOR, UITextHelper::GetFight(static_cast<double>(t), "{0:f0}"));
-       },
-       [this] { Close(); });
+  Roll(
+      0.0f, static_cast<float>(count),
+      [this, total](float t) {
+        SetText(_beforeLabel, AFTER_UP_TEXT_COLOR, UITextHelper::GetFight(total - t, "{0:f0}"));
+        SetText(_afterLabel, AFTER_UP_TEXT_COLOR, UITextHelper::GetFight(static_cast<double>(t), "{0:f0}"));
+      },
+      [this] { Close(); });
 }
 
 // ---- TownRatingTipDialog ----
@@ -152,13 +154,12 @@ platform::Task<> TownRatingTipDialog::Run(int generation, std::int64_t after) {
   if (!weak.lock() || generation != generation_) co_return;
   if (_state && _state->PageCount() > 2) _state->SetSelectedIndex(2);
   const double before = static_cast<double>(_before);
-  Roll(0.0f, static_cast<float>(core::ServerNumber::HeldDifference(after, _before)),
-       [this, before](float t) {
-         SetText(_beforeRating, BEFORE_TEXT_COLOR, UITextHelper::GetFight(before + t, "{0:f0}"));
-       },
-       [weak] {
-         if (auto self = weak.lock(); self && self->Content) self->Content->SetVisible(false);
-       });
+  Roll(
+      0.0f, static_cast<float>(core::ServerNumber::HeldDifference(after, _before)),
+      [this, before](float t) { SetText(_beforeRating, BEFORE_TEXT_COLOR, UITextHelper::GetFight(before + t, "{0:f0}")); },
+      [weak] {
+        if (auto self = weak.lock(); self && self->Content) self->Content->SetVisible(false);
+      });
 }
 
 }  // namespace player

@@ -6,9 +6,9 @@
 #include "core/GameAgentBase.h"
 #include "player/AdditionData.h"
 #include "player/MoneyData.h"
+#include "player/PlayerData.h"
 #include "player/PlayerDetailData.h"
 #include "player/PlayerValueData.h"
-#include "player/PlayerData.h"
 #include "player/UserLocalStorageHelper.h"
 
 namespace player {

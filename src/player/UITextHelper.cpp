@@ -45,12 +45,9 @@ struct MoneyRow {
 const MoneyRow* MoneyRows() {
   namespace P = config::ClientParameterTable;
   static const MoneyRow rows[] = {
-      {1e16, "BigMoneyFormat6", 1e16, &P::Decimal_BigMoneyFormat6},
-      {1e12, "BigMoneyFormat5", 1e12, &P::Decimal_BigMoneyFormat5},
-      {1e11, "BigMoneyFormat4", 1e8, &P::Decimal_BigMoneyFormat4},
-      {1e8, "BigMoneyFormat3", 1e8, &P::Decimal_BigMoneyFormat3},
-      {1e7, "BigMoneyFormat2", 1e4, &P::Decimal_BigMoneyFormat2},
-      {1e4, "BigMoneyFormat1", 1e4, &P::Decimal_BigMoneyFormat1},
+      {1e16, "BigMoneyFormat6", 1e16, &P::Decimal_BigMoneyFormat6}, {1e12, "BigMoneyFormat5", 1e12, &P::Decimal_BigMoneyFormat5},
+      {1e11, "BigMoneyFormat4", 1e8, &P::Decimal_BigMoneyFormat4},  {1e8, "BigMoneyFormat3", 1e8, &P::Decimal_BigMoneyFormat3},
+      {1e7, "BigMoneyFormat2", 1e4, &P::Decimal_BigMoneyFormat2},   {1e4, "BigMoneyFormat1", 1e4, &P::Decimal_BigMoneyFormat1},
   };
   return rows;
 }
@@ -67,9 +64,7 @@ std::string Money(double value, double magnitude, int firstRow, std::string* bel
   return *below;
 }
 
-double Magnitude(std::int64_t v) {
-  return v < 0 ? -static_cast<double>(v) : static_cast<double>(v);
-}
+double Magnitude(std::int64_t v) { return v < 0 ? -static_cast<double>(v) : static_cast<double>(v); }
 
 // "{0:0.00000}" of the value, cut to its first six characters (a truncation).
 std::string CutFight(double v) {
@@ -184,9 +179,8 @@ std::string UITextHelper::GetItemNumCore(std::int64_t value) {
   } else {
     const bool big = m >= 100000000;
     const float divisor = big ? 100000000.0f : 10000.0f;
-    const std::int32_t c = config::ClientParameterTable::Decimal_BigItemFormat == 0
-                               ? 1
-                               : config::ClientParameterTable::Decimal_BigItemFormat;
+    const std::int32_t c =
+        config::ClientParameterTable::Decimal_BigItemFormat == 0 ? 1 : config::ClientParameterTable::Decimal_BigItemFormat;
     // Single precision, as the counts were always computed: 99999999 rounds up to 10^8 first.
     const float scaled = std::floor(static_cast<float>(value) / divisor * static_cast<float>(c));
     const double shown = static_cast<double>(scaled) / c;
@@ -381,7 +375,6 @@ std::string UITextHelper::ChangeColor(const std::string& str, const std::string&
 std::string UITextHelper::GetRichTextClickString(const std::string& txt, const std::string& colorHex) {
   return "<a href=''>[Color=" + colorHex + "]" + txt + "[/color]</a>";
 }
-
 
 void SystemTipHelper::Show(config::SystemTipID key) {
   const std::string text = UITextHelper::GetStr(key);

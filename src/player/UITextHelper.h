@@ -23,7 +23,7 @@
 namespace config {
 class Item;
 enum class SystemTipID : std::int32_t;
-}
+}  // namespace config
 
 namespace player {
 

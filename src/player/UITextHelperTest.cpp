@@ -23,8 +23,11 @@ namespace {
 
 class TextFormatsTest : public ::testing::Test {
  protected:
-  void SetUp() override { PlayerTestBed::LoadTexts("QulityNameFormat,Quality_{0}\nQuality_3,Epic\nMasterAttrName,All {0}\n"
-                                                   "MasterAttrName2,{0}: {1}\nXStar,{0}★\n"); }
+  void SetUp() override {
+    PlayerTestBed::LoadTexts(
+        "QulityNameFormat,Quality_{0}\nQuality_3,Epic\nMasterAttrName,All {0}\n"
+        "MasterAttrName2,{0}: {1}\nXStar,{0}★\n");
+  }
   void TearDown() override {
     config::SystemTipTable::Instance().Unload();
     config::AttributeTextTable::Instance().Unload();
@@ -110,8 +113,7 @@ TEST_F(TextFormatsTest, TimesAndDates) {
     long long seconds;
     const char* expected;
   } durations[] = {
-      {60, "just now"}, {61, "1 min ago"}, {3600, "60 min ago"}, {3601, "1 h ago"},
-      {604800, "7 d ago"}, {604801, "long ago"},
+      {60, "just now"}, {61, "1 min ago"}, {3600, "60 min ago"}, {3601, "1 h ago"}, {604800, "7 d ago"}, {604801, "long ago"},
   };
   for (const auto& d : durations) EXPECT_EQ(UITextHelper::GetTimeStampWithDuration(d.seconds), d.expected) << d.seconds;
   EXPECT_EQ(UITextHelper::GetTimeStamp_Speed(3660), "1h1m");
@@ -159,10 +161,10 @@ TEST_F(TextFormatsTest, SystemTipsShowTheirRowsText) {
   PlayerTestBed::LoadTexts("LoginReplace,\nLoginGameError,Login failed: {0}\n");
   std::vector<std::string> shown;
   SystemTipHelper::ShowTip = [&](const std::string& text) { shown.push_back(text); };
-  SystemTipHelper::Show(config::SystemTipID::LoginReplace);          // an empty text shows nothing
-  SystemTipHelper::Show(config::SystemTipID::UnknownError);          // no row: the name
+  SystemTipHelper::Show(config::SystemTipID::LoginReplace);  // an empty text shows nothing
+  SystemTipHelper::Show(config::SystemTipID::UnknownError);  // no row: the name
   SystemTipHelper::Show(config::SystemTipID::LoginGameError, 503);
-  SystemTipHelper::Show(config::SystemTipID::HostNodeError, 1);      // no row: the bare name
+  SystemTipHelper::Show(config::SystemTipID::HostNodeError, 1);  // no row: the bare name
   SystemTipHelper::ShowTip = nullptr;
   EXPECT_EQ(shown, (std::vector<std::string>{"UnknownError", "Login failed: 503", "HostNodeError"}));
 }
@@ -234,17 +236,23 @@ TEST_F(TextFormatsTest, ShownFiguresPastTheInt64AreHeldWithoutARefusal) {
     double value;
     std::int64_t shown;
   } cases[] = {
-      {std::nan(""), 0},          {inf, L::max()},       {-inf, L::min()},   {-0.0, 0},
-      {1e300, L::max()},          {-1e300, L::min()},    {9223372036854775808.0, L::max()},
-      {-9223372036854775808.0, L::min()}, {-9223372036854777856.0, L::min()}, {12.9, 12},
+      {std::nan(""), 0},
+      {inf, L::max()},
+      {-inf, L::min()},
+      {-0.0, 0},
+      {1e300, L::max()},
+      {-1e300, L::min()},
+      {9223372036854775808.0, L::max()},
+      {-9223372036854775808.0, L::min()},
+      {-9223372036854777856.0, L::min()},
+      {12.9, 12},
   };
   AttrCell cell;
   cell.name = "Attack";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     cell.before = AttrValue{AttrValue::Kind::Int, c.value};
-    for (int redraw = 0; redraw < 3; ++redraw)
-      EXPECT_EQ(UITextHelper::GetAttrStr(cell), "攻击: " + std::to_string(c.shown));
+    for (int redraw = 0; redraw < 3; ++redraw) EXPECT_EQ(UITextHelper::GetAttrStr(cell), "攻击: " + std::to_string(c.shown));
   }
   EXPECT_EQ(log.Count(core::LogLevel::Warn, "[ServerNumber]"), 0u);
   EXPECT_EQ(log.ErrorCount(), 0u);

@@ -21,8 +21,7 @@ void UserLocalStorageHelper::SetFloat(const std::string& key, float value, core:
 void UserLocalStorageHelper::SetFloat(const std::string& key, float value, core::DateTimeOffset expireTime) {
   if (_localStorage) _localStorage->SetFloat(key, value, expireTime);
 }
-void UserLocalStorageHelper::SetString(const std::string& key, std::optional<std::string> value,
-                                       core::DataValidityType type) {
+void UserLocalStorageHelper::SetString(const std::string& key, std::optional<std::string> value, core::DataValidityType type) {
   if (_localStorage) _localStorage->SetString(key, std::move(value), type);
 }
 void UserLocalStorageHelper::SetString(const std::string& key, std::optional<std::string> value,

@@ -67,9 +67,9 @@ void MsgDialog::Setup(const std::string& titleBtnStyle, const std::string& conte
   SelectPage(stateController_, statePage_);
 }
 
-void MsgDialog::SetupWithHook(const std::string& titleBtnStyle, const std::string& content,
-                              const std::string& hookContent, std::function<void()> onOkAction,
-                              std::function<void()> cancelAction, std::function<void(bool)> hookAction) {
+void MsgDialog::SetupWithHook(const std::string& titleBtnStyle, const std::string& content, const std::string& hookContent,
+                              std::function<void()> onOkAction, std::function<void()> cancelAction,
+                              std::function<void(bool)> hookAction) {
   ApplyTitle(titleBtnStyle);
   hookContent_ = hookContent;
   if (_text1) _text1->SetText(hookContent_);

@@ -18,8 +18,7 @@ namespace quest {
 class MsgWithInputDialog : public ui::UIDialog, public ui::IMsgWithInputDialog {
  public:
   void Assign(const std::string& title, const std::string& tips, const std::string& defaultText,
-              std::function<void(const std::string&)> leftEvent,
-              std::function<void(const std::string&)> rightEvent) override;
+              std::function<void(const std::string&)> leftEvent, std::function<void(const std::string&)> rightEvent) override;
   void InitComponent() override;
   std::string BindClassName() const override { return "MsgWithInputDialog"; }
 

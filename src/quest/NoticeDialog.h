@@ -17,9 +17,8 @@ namespace quest {
 
 class NoticeDialog : public ui::UIDialog, public ui::INoticeDialog {
  public:
-  void Setup(const std::string& titleBtnStyle, const std::string& content, bool isSelect,
-             std::function<void()> onOkAction, std::function<void()> cancelAction,
-             std::function<void(bool)> selectAction) override;
+  void Setup(const std::string& titleBtnStyle, const std::string& content, bool isSelect, std::function<void()> onOkAction,
+             std::function<void()> cancelAction, std::function<void(bool)> selectAction) override;
   void InitComponent() override;
   void OnOpen() override;
   void OnClickMask() override;

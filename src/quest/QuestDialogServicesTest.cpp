@@ -37,8 +37,10 @@ class QuestBagRules : public ui::IUIItemRules {
   bool CalCanUp(const std::vector<int>& cfg, NeedItems& need) override {
     for (std::size_t i = 0; i + 1 < cfg.size(); i += 2) {
       auto it = std::find_if(need.begin(), need.end(), [&](const auto& p) { return p.first == cfg[i]; });
-      if (it == need.end()) need.emplace_back(cfg[i], cfg[i + 1]);
-      else it->second += cfg[i + 1];
+      if (it == need.end())
+        need.emplace_back(cfg[i], cfg[i + 1]);
+      else
+        it->second += cfg[i + 1];
     }
     for (const auto& [id, n] : need) {
       if (owned[id] < n) return false;
@@ -99,12 +101,11 @@ class QuestDialogServicesTest : public ::testing::Test {
       return it == texts_.end() ? nullptr : &it->second;
     });
     ui::UIHelper::InstallHooks();
-    ui::UIDialogManager::Instance().Init({ui::MakeDialogType<SystemTipDialog>("SystemTipDialog"),
-                                          ui::MakeDialogType<MsgDialog>("MsgDialog"),
-                                          ui::MakeDialogType<QuestTopPanelDialog>("QuestTopPanelDialog"),
-                                          ui::MakeDialogType<MsgWithInputDialog>("MsgWithInputDialog"),
-                                          ui::MakeDialogType<NoticeDialog>("NoticeDialog")},
-                                         {});
+    ui::UIDialogManager::Instance().Init(
+        {ui::MakeDialogType<SystemTipDialog>("SystemTipDialog"), ui::MakeDialogType<MsgDialog>("MsgDialog"),
+         ui::MakeDialogType<QuestTopPanelDialog>("QuestTopPanelDialog"),
+         ui::MakeDialogType<MsgWithInputDialog>("MsgWithInputDialog"), ui::MakeDialogType<NoticeDialog>("NoticeDialog")},
+        {});
   }
   void TearDown() override {
     ui::IUIItemRules::Install(nullptr);
@@ -156,7 +157,7 @@ TEST_F(QuestDialogServicesTest, TipsExpireAndAtMostSixStay) {
   ASSERT_NE(tip, nullptr);
   ASSERT_EQ(tip->Tips().size(), SystemTipDialog::maxCount);
   EXPECT_EQ(tip->Tips().front().tip, "tip2");  // the oldest went first
-  player_.StepFrames(20, 0.1);  // past 1.75 s
+  player_.StepFrames(20, 0.1);                 // past 1.75 s
   EXPECT_TRUE(tip->Tips().empty());
 }
 
@@ -176,7 +177,8 @@ TEST_F(QuestDialogServicesTest, TipByKeyShowsTheRowOrTheKeyName) {
 
 TEST_F(QuestDialogServicesTest, AnOpenMessageBoxIsReusedWithTheNewContent) {
   int firstOk = 0, secondOk = 0, cancels = 0;
-  auto t1 = ui::UIHelper::ShowMsgDialog("A", "first", [&] { ++firstOk; }, [&] { ++cancels; });
+  auto t1 = ui::UIHelper::ShowMsgDialog(
+      "A", "first", [&] { ++firstOk; }, [&] { ++cancels; });
   auto box = Finish<MsgDialog>(t1);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->statePage(), 0);  // two buttons
@@ -198,8 +200,8 @@ TEST_F(QuestDialogServicesTest, AnOpenMessageBoxIsReusedWithTheNewContent) {
 
 TEST_F(QuestDialogServicesTest, HookAndSilenceCountDown) {
   std::vector<bool> ticks;
-  auto t = ui::UIHelper::ShowMsgDialogWithHook("T", "C", "Do not ask again", [] {}, [] {},
-                                               [&](bool on) { ticks.push_back(on); }, 3);
+  auto t = ui::UIHelper::ShowMsgDialogWithHook(
+      "T", "C", "Do not ask again", [] {}, [] {}, [&](bool on) { ticks.push_back(on); }, 3);
   auto box = Finish<MsgDialog>(t);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->hookPage(), 1);
@@ -286,7 +288,8 @@ TEST_F(QuestDialogServicesTest, InputAndNoticeBoxes) {
   EXPECT_TRUE(notice->selected());
   EXPECT_FALSE(notice->selectShown());
   EXPECT_EQ(notice->statePage(), 1);
-  auto n2 = ui::UIHelper::ShowNoticeDialog("Notice", "More", false, [] {}, [] {}, [&](bool on) { picks.push_back(on); });
+  auto n2 = ui::UIHelper::ShowNoticeDialog(
+      "Notice", "More", false, [] {}, [] {}, [&](bool on) { picks.push_back(on); });
   EXPECT_EQ(Finish<NoticeDialog>(n2), notice);
   EXPECT_TRUE(notice->selectShown());
   notice->SetSelected(true);

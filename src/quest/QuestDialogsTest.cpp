@@ -22,9 +22,9 @@
 #include "quest/QuestCompleteTip.h"
 #include "quest/SystemTipDialog.h"
 #include "quest/testing/QuestTestBed.h"
-#include "ui/testing/TapMask.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace quest {
 namespace {
@@ -52,12 +52,10 @@ class QuestDialogsTest : public ::testing::Test {
     bed_.AddRow("NoticeDialog", "NoticeBox");
     // The boxes stand over the stack's mask, which a tap beside them reaches.
     for (const char* name : {"MsgDialog", "MsgWithInputDialog", "NoticeDialog"}) bed_.Player().Rows()[name].MaskType = 1;
-    bed_.AddDialogTypes({ui::MakeDialogType<SystemTipDialog>("SystemTipDialog"),
-                         ui::MakeDialogType<QuestCompleteTip>("QuestCompleteTip"),
-                         ui::MakeDialogType<RelicCompleteTip>("RelicCompleteTip"),
-                         ui::MakeDialogType<MsgDialog>("MsgDialog"),
-                         ui::MakeDialogType<MsgWithInputDialog>("MsgWithInputDialog"),
-                         ui::MakeDialogType<NoticeDialog>("NoticeDialog")});
+    bed_.AddDialogTypes(
+        {ui::MakeDialogType<SystemTipDialog>("SystemTipDialog"), ui::MakeDialogType<QuestCompleteTip>("QuestCompleteTip"),
+         ui::MakeDialogType<RelicCompleteTip>("RelicCompleteTip"), ui::MakeDialogType<MsgDialog>("MsgDialog"),
+         ui::MakeDialogType<MsgWithInputDialog>("MsgWithInputDialog"), ui::MakeDialogType<NoticeDialog>("NoticeDialog")});
     bed_.LogIn();
   }
 
@@ -74,9 +72,7 @@ class QuestDialogsTest : public ::testing::Test {
   void Frames(int n, float seconds) {
     for (int i = 0; i < n; ++i) bed_.Loop().Player().Step(seconds);
   }
-  void SetClock(std::int64_t unixSeconds) {
-    bed_.Agent().Get<net::ServerTime>().SetServerTime(unixSeconds * 1000000000LL);
-  }
+  void SetClock(std::int64_t unixSeconds) { bed_.Agent().Get<net::ServerTime>().SetServerTime(unixSeconds * 1000000000LL); }
 
   QuestTestBed bed_;
 };
@@ -183,7 +179,8 @@ TEST_F(QuestDialogsTest, RelicBanners) {
   player::LoadCsvText(config::RelicTable::Instance(), "ID,Name,Suit\nint32,string,int32\nid,name,suit\n,,\n7,Crown,3\n");
   player::LoadCsvText(config::RelicStarTable::Instance(),
                       "RelicID,Star,AdditionMulMax\nint32,int32,int32\nid,star,max\n,,\n7,0,4\n7,1,6\n");
-  player::LoadCsvText(config::RelicSuitTable::Instance(), "ID,Star,Name\nint32,int32,string\nid,star,name\n,,\n3,1,Royal\n3,2,Royal+\n");
+  player::LoadCsvText(config::RelicSuitTable::Instance(),
+                      "ID,Star,Name\nint32,int32,string\nid,star,name\n,,\n3,1,Royal\n3,2,Royal+\n");
   // The relic rules' own starter opens the banner by name a frame later.
   auto open = gear::RelicHelper::ShowRelicSuitCompleteTip(3, 1);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return open.IsCompleted(); }));
@@ -239,7 +236,8 @@ TEST_F(QuestDialogsTest, TitleStylesAndTheCancelButton) {
     Frames(5, 0.02f);
   }
   int ok = 0, cancel = 0, finish = 0;
-  auto box = Finish<MsgDialog>(ui::UIHelper::ShowMsgDialog("T", "C", [&] { ++ok; }, [&] { ++cancel; }));
+  auto box = Finish<MsgDialog>(ui::UIHelper::ShowMsgDialog(
+      "T", "C", [&] { ++ok; }, [&] { ++cancel; }));
   ASSERT_NE(box, nullptr);
   auto* widget = Child<platform::GComponent>(box->Content.get(), "widget");
   EXPECT_EQ(widget->GetController("state")->SelectedIndex(), 0);
@@ -255,7 +253,8 @@ TEST_F(QuestDialogsTest, TitleStylesAndTheCancelButton) {
 TEST_F(QuestDialogsTest, SilenceCountsDownToOneThenEnds) {
   const std::int64_t t0 = 1800000000;
   SetClock(t0);
-  auto box = Finish<MsgDialog>(ui::UIHelper::ShowMsgDialog("T", "C", [] {}, [] {}, 5));
+  auto box = Finish<MsgDialog>(ui::UIHelper::ShowMsgDialog(
+      "T", "C", [] {}, [] {}, 5));
   ASSERT_NE(box, nullptr);
   auto* widget = Child<platform::GComponent>(box->Content.get(), "widget");
   auto* text = Child<platform::GTextField>(widget, "txtCd");
@@ -277,8 +276,8 @@ TEST_F(QuestDialogsTest, SilenceCountsDownToOneThenEnds) {
 
 TEST_F(QuestDialogsTest, HookReportsEveryChange) {
   std::vector<bool> ticks;
-  auto box = Finish<MsgDialog>(ui::UIHelper::ShowMsgDialogWithHook("T", "C", "Do not ask again", [] {}, {},
-                                                                    [&](bool on) { ticks.push_back(on); }, 0));
+  auto box = Finish<MsgDialog>(ui::UIHelper::ShowMsgDialogWithHook(
+      "T", "C", "Do not ask again", [] {}, {}, [&](bool on) { ticks.push_back(on); }, 0));
   ASSERT_NE(box, nullptr);
   auto* widget = Child<platform::GComponent>(box->Content.get(), "widget");
   EXPECT_EQ(widget->GetController("hook")->SelectedIndex(), 1);
@@ -311,8 +310,8 @@ TEST_F(QuestDialogsTest, InputBox) {
   EXPECT_EQ(right, std::vector<std::string>{"Knight"});
   Frames(5, 0.02f);
 
-  box = Finish<MsgWithInputDialog>(ui::UIHelper::ShowMsgWithInputDialog(
-      "Rename", "tip", "Hero", [&](const std::string& t) { left.push_back(t); }, {}));
+  box = Finish<MsgWithInputDialog>(
+      ui::UIHelper::ShowMsgWithInputDialog("Rename", "tip", "Hero", [&](const std::string& t) { left.push_back(t); }, {}));
   ASSERT_NE(box, nullptr);
   widget = Child<platform::GComponent>(box->Content.get(), "widget");
   EXPECT_EQ(Child<platform::GTextInput>(widget, "input")->Text(), "Hero");

@@ -16,8 +16,8 @@ class AgentModule;
 namespace quest {
 
 void RegisterQuestModule(core::AgentModule& module);
-// The completion banners (QuestCompleteTip, RelicCompleteTip) the tutorial overlays (GuideStrong, GuideDialog) and the quest screens (QuestDialog, ChapterQuestDialog) and the
-// master screens (MasterDialog, SlbMasterDialog).
+// The completion banners (QuestCompleteTip, RelicCompleteTip) the tutorial overlays (GuideStrong, GuideDialog) and the quest
+// screens (QuestDialog, ChapterQuestDialog) and the master screens (MasterDialog, SlbMasterDialog).
 std::vector<ui::DialogType> QuestDialogTypes();
 
 }  // namespace quest

@@ -14,9 +14,7 @@ namespace replay {
 
 namespace detail_BuffHelper {
 
-IModel* ModelOf(ICombatWorld& world, std::int32_t uid) {
-  return EntityCast<IModel>(world.UidEntityIndex().GetEntity(uid));
-}
+IModel* ModelOf(ICombatWorld& world, std::int32_t uid) { return EntityCast<IModel>(world.UidEntityIndex().GetEntity(uid)); }
 
 // A one-shot effect at the unit's position and scale; not tracked.
 std::shared_ptr<battle::IModelObject> PlaceAt(const std::string& res, std::int32_t camp, IModel& at) {
@@ -36,9 +34,8 @@ IRole* BuffHelper::Owner(ICombatWorld& world, const BuffEntity& entity) {
   return EntityCast<IRole>(world.UidEntityIndex().GetEntity(const_cast<BuffEntity&>(entity).Buff().OwnerUid));
 }
 
-BuffEntity* BuffHelper::CreateBuff(ICombatWorld& world, std::int32_t uid, const config::CombatBuff* config,
-                                   std::int32_t targetId, std::int32_t camp, BuffProcess* process,
-                                   std::unique_ptr<IBuffParams> params) {
+BuffEntity* BuffHelper::CreateBuff(ICombatWorld& world, std::int32_t uid, const config::CombatBuff* config, std::int32_t targetId,
+                                   std::int32_t camp, BuffProcess* process, std::unique_ptr<IBuffParams> params) {
   if (!process && config) process = world.ProcessFactory().Get<BuffProcess>(config->Canvas);
   auto* entity = world.Context().CreateEntity<BuffEntity>();
   entity->Identity().SetUid(uid);

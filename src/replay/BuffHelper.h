@@ -27,9 +27,8 @@ class IRole;
 class BuffHelper {
  public:
   // Without a process given, the one the row's Canvas names (may be none).
-  static BuffEntity* CreateBuff(ICombatWorld& world, std::int32_t uid, const config::CombatBuff* config,
-                                std::int32_t targetId, std::int32_t camp, BuffProcess* process,
-                                std::unique_ptr<IBuffParams> params);
+  static BuffEntity* CreateBuff(ICombatWorld& world, std::int32_t uid, const config::CombatBuff* config, std::int32_t targetId,
+                                std::int32_t camp, BuffProcess* process, std::unique_ptr<IBuffParams> params);
   static void ApplyBuffEffect(ICombatWorld& world, BuffEntity& entity);
   static void RemoveBuffEffect(ICombatWorld& world, BuffEntity& entity);
   static void ApplyBuffValue(ICombatWorld& world, IRole& owner, BuffEntity& entity);

@@ -90,10 +90,14 @@ void Body::ApplyBodyHeight(const std::vector<float>& heights) {
 
 platform::Vector2 Body::GetHitOffset(config::CombatHitPoint point) const {
   switch (point) {
-    case config::CombatHitPoint::Center: return {0.0f, (Upper + Lower) / 2 - Lower};
-    case config::CombatHitPoint::Head: return {0.0f, Upper};
-    case config::CombatHitPoint::Foot: return {0.0f, -Lower};
-    default: return {0.0f, 0.0f};
+    case config::CombatHitPoint::Center:
+      return {0.0f, (Upper + Lower) / 2 - Lower};
+    case config::CombatHitPoint::Head:
+      return {0.0f, Upper};
+    case config::CombatHitPoint::Foot:
+      return {0.0f, -Lower};
+    default:
+      return {0.0f, 0.0f};
   }
 }
 

@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/BattleDisplay.h"
+#include "battle/units/ModelHelper.h"
 #include "config/CombatBuffTag.h"
 #include "config/CombatHitPoint.h"
 #include "platform/engine/Vector.h"
 #include "replay/core/Component.h"
-#include "battle/core/BattleDisplay.h"
-#include "battle/units/ModelHelper.h"
 
 namespace config {
 class CombatBuff;
@@ -154,9 +154,7 @@ class Buff : public Component {
   // Count 1, and the tag mask of the buff's TagList.
   void Init(std::int32_t ownerUid, std::shared_ptr<const config::CombatBuff> config, BuffProcess* process,
             std::unique_ptr<IBuffParams> params);
-  bool HasTag(config::CombatBuffTag tag) const {
-    return (static_cast<std::int32_t>(Tag) & static_cast<std::int32_t>(tag)) != 0;
-  }
+  bool HasTag(config::CombatBuffTag tag) const { return (static_cast<std::int32_t>(Tag) & static_cast<std::int32_t>(tag)) != 0; }
   void ClearWorkVFX();
   void Clear() override;
 };
@@ -256,7 +254,9 @@ class Npc : public Component {
  public:
   std::shared_ptr<const config::CombatNpc> Config;
   NpcProcess* Process = nullptr;
-  void Init(std::shared_ptr<const config::CombatNpc> config, NpcProcess* process) { Config = std::move(config), Process = process; }
+  void Init(std::shared_ptr<const config::CombatNpc> config, NpcProcess* process) {
+    Config = std::move(config), Process = process;
+  }
   // The process is replaced at the next creation.
   void Clear() override { Config = nullptr; }
 };

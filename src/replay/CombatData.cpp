@@ -45,10 +45,7 @@ using namespace detail_CombatData;
 // ---- the batch ----
 
 BatchCombatRequester::BatchCombatRequester(std::vector<std::string> uidList, BatchCombatNotifyEvent callback)
-    : _uidList(std::move(uidList)),
-      _callback(std::move(callback)),
-      _infoList(_uidList.size()),
-      _recordList(_uidList.size()) {}
+    : _uidList(std::move(uidList)), _callback(std::move(callback)), _infoList(_uidList.size()), _recordList(_uidList.size()) {}
 
 void BatchCombatRequester::Send() {
   if (CombatData* data = CombatHelper::Data()) data->RequestCombat(shared_from_this());
@@ -186,7 +183,7 @@ void CombatHelper::RequestTestCombat(pbproto::CombatType type, std::int32_t map)
 }
 
 std::vector<const pbproto::CombatHero*> CombatHelper::GetCombatHeroesByCamp(const pbproto::CombatFrameInfo* notify,
-                                                                          std::int32_t camp) {
+                                                                            std::int32_t camp) {
   std::vector<const pbproto::CombatHero*> out;
   if (!notify) return out;
   for (const auto& hero : notify->Heroes) {

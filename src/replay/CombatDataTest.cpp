@@ -32,7 +32,8 @@ class CombatDataTest : public ::testing::Test {
   CombatData& Data() { return bed_->Agent().Get<CombatData>(); }
   std::string Result(const std::string& uid) {
     return R"({"FrameInfo": {"Type": "ChampQualify", "MapId": 9, "CombatUid": ")" + uid +
-           R"(", "CostSecond": 1}, "RecordInfo": {"CombatUid": ")" + uid + R"(", "CombatType": "ChampQualify", "CreatedTime": 1}})";
+           R"(", "CostSecond": 1}, "RecordInfo": {"CombatUid": ")" + uid +
+           R"(", "CombatType": "ChampQualify", "CreatedTime": 1}})";
   }
 
   core::AgentModule module_{"CombatDataTest"};
@@ -44,7 +45,8 @@ TEST_F(CombatDataTest, AReplayAnswersItsOwnCallbackAndASecondRequestWarns) {
   config::ClientParameterTable::CombatRequestTimeout = 30;
   std::vector<std::string> got;
   std::int32_t health = 0;
-  CombatHelper::RequestReplay(CT::BabelTower, "c2", [&](const auto&, const auto& record) { got.push_back("first " + record.CombatUid); });
+  CombatHelper::RequestReplay(CT::BabelTower, "c2",
+                              [&](const auto&, const auto& record) { got.push_back("first " + record.CombatUid); });
   core::LogCapture log;
   CombatHelper::RequestReplay(CT::BabelTower, "c1", [&](const pbproto::CombatFrameInfo& info, const auto& record) {
     got.push_back(record.CombatUid);
@@ -76,7 +78,8 @@ TEST_F(CombatDataTest, ABatchAnswersOnceInUidOrderAndARepeatRefillsItsSlot) {
   auto batch = std::make_shared<BatchCombatRequester>(
       std::vector<std::string>{"c3", "c2", "c9"}, [&](const auto& infos, const auto& records) {
         std::vector<std::string> uids;
-        for (std::size_t i = 0; i < records.size(); ++i) uids.push_back(records[i]->CombatUid + "/" + std::to_string(infos[i]->MapId));
+        for (std::size_t i = 0; i < records.size(); ++i)
+          uids.push_back(records[i]->CombatUid + "/" + std::to_string(infos[i]->MapId));
         calls.push_back(uids);
       });
   batch->Send();  // the server answers c3 and c2; c9 comes by hand
@@ -107,7 +110,8 @@ TEST_F(CombatDataTest, RecordListsGoToTheHandlersOfTheirTypeAndTheLoginResetEmpt
   bool called = false;
   config::ClientParameterTable::CombatRequestTimeout = 30;
   Data().RequestCombat([&](const auto&, const auto&) { called = true; });
-  Data().RequestCombat(std::make_shared<BatchCombatRequester>(std::vector<std::string>{"c2"}, [&](const auto&, const auto&) { called = true; }));
+  Data().RequestCombat(
+      std::make_shared<BatchCombatRequester>(std::vector<std::string>{"c2"}, [&](const auto&, const auto&) { called = true; }));
   core::GameAgentBase::ResetDatas();
   EXPECT_FALSE(Data().IsRequestingCombat());
   bed_->Push("CombatResultNotify", Result("c2"));

@@ -13,8 +13,8 @@ void HeroEntity::ProcessDeath(bool beginning) {
 }
 
 std::vector<IComponent*> HeroEntity::InitComponents() {
-  return {&_hero, &_transform, &_model, &_health, &_shield, &_identity, &_camp, &_body, &_action,
-          &_attribute, &_status, &_skills, &_buffContainer, &_vfxContainer};
+  return {&_hero, &_transform, &_model,     &_health, &_shield, &_identity,      &_camp,
+          &_body, &_action,    &_attribute, &_status, &_skills, &_buffContainer, &_vfxContainer};
 }
 
 void NpcEntity::ProcessMove(float deltaTime) {
@@ -26,17 +26,15 @@ void NpcEntity::ProcessDeath(bool beginning) {
 }
 
 std::vector<IComponent*> NpcEntity::InitComponents() {
-  return {&_transform, &_model, &_move, &_identity, &_health, &_shield, &_npc, &_camp, &_body, &_action,
-          &_status, &_skills, &_buffContainer, &_vfxContainer};
+  return {&_transform, &_model, &_move,   &_identity, &_health, &_shield,        &_npc,
+          &_camp,      &_body,  &_action, &_status,   &_skills, &_buffContainer, &_vfxContainer};
 }
 
 void BulletEntity::ProcessMove(float deltaTime) {
   if (_bullet.Process) _bullet.Process->Moving(*this, deltaTime);
 }
 
-std::vector<IComponent*> BulletEntity::InitComponents() {
-  return {&_transform, &_model, &_move, &_identity, &_bullet, &_camp};
-}
+std::vector<IComponent*> BulletEntity::InitComponents() { return {&_transform, &_model, &_move, &_identity, &_bullet, &_camp}; }
 
 void BuffEntity::ProcessDeath(bool /*beginning*/) {
   if (_buff.Process) _buff.Process->Death(*this, false);
@@ -44,9 +42,7 @@ void BuffEntity::ProcessDeath(bool /*beginning*/) {
 
 std::vector<IComponent*> BuffEntity::InitComponents() { return {&_identity, &_buff, &_camp}; }
 
-std::vector<IComponent*> WallEntity::InitComponents() {
-  return {&_energy, &_identity, &_transform, &_model, &_skills, &_camp};
-}
+std::vector<IComponent*> WallEntity::InitComponents() { return {&_energy, &_identity, &_transform, &_model, &_skills, &_camp}; }
 
 void MapEntity::Update(const config::CombatMap* config) {
   _config = config ? std::make_shared<const config::CombatMap>(*config) : nullptr;

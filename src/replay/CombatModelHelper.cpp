@@ -51,8 +51,8 @@ void ModelHelper::Sync(Model& model, const Transform& transform) {
   if (!view) return;
   view->SetPosition(platform::Vector3(transform.Position.x, transform.Position.y, 0));
   view->SetRotationZ(transform.Rotation);
-  view->SetScale(platform::Vector3(transform.Stretch.x * transform.Scale, transform.Stretch.y * transform.Scale,
-                                   transform.Scale));
+  view->SetScale(
+      platform::Vector3(transform.Stretch.x * transform.Scale, transform.Stretch.y * transform.Scale, transform.Scale));
 }
 
 void ModelHelper::Sync(IEntity& entity) {

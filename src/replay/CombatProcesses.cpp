@@ -36,8 +36,7 @@ platform::Vector2 PositionOf(ICombatWorld& world, std::int32_t uid) {
 }
 
 // Draws the link on every line of the loaded effect's views that still exist.
-void DrawLines(const std::vector<std::weak_ptr<battle::IModelObject>>& lines, platform::Vector2 start,
-               platform::Vector2 end) {
+void DrawLines(const std::vector<std::weak_ptr<battle::IModelObject>>& lines, platform::Vector2 start, platform::Vector2 end) {
   battle::LinkEnds ends;
   ends.startPosition = platform::Vector3(start.x, start.y, 0);
   ends.endPosition = platform::Vector3(end.x, end.y, 0);

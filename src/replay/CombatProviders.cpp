@@ -131,7 +131,7 @@ platform::Task<> ChampRoundsProvider::ShowRoundStart(std::function<void()> callB
 
 const pbproto::CombatRecordInfo* ChampRoundsProvider::GetDisplayedPlayerInfo() {
   return _round >= 0 && static_cast<std::size_t>(_round) < _recordList.size() ? &_recordList[static_cast<std::size_t>(_round)]
-                                                                             : nullptr;
+                                                                              : nullptr;
 }
 
 void ChampRoundsProvider::GameOver(NextRound nextRound) {
@@ -204,7 +204,7 @@ std::shared_ptr<const pbproto::CombatFrameInfo> LazyRoundsCombatProvider::GetFra
 
 std::shared_ptr<const pbproto::CombatRecordInfo> LazyRoundsCombatProvider::GetRecordInfo(std::int32_t round) const {
   return round >= 0 && static_cast<std::size_t>(round) < _recordList.size() ? _recordList[static_cast<std::size_t>(round)]
-                                                                           : nullptr;
+                                                                            : nullptr;
 }
 
 // ---- the babel tower ----

@@ -8,14 +8,14 @@
 #include "config/rules/Modes.h"
 #include "config/rules/Replay.h"
 #include "core/AgentModule.h"
+#include "core/testing/LogCapture.h"
 #include "hero/data/HeroServices.h"
 #include "modes/ModesModule.h"
 #include "modes/babel/BabelTowerData.h"
 #include "net/messages/combat.pb.h"
-#include "core/testing/LogCapture.h"
+#include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "replay/CombatProviders.h"
-#include "platform/uitk/UIPackage.h"
 #include "replay/testing/ReplayTestKit.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -37,10 +37,13 @@ TEST(CombatProvidersTest, ChampRoundsPlayEveryFrameThenTheRoundsEnd) {
   core::LogCapture log;
   CombatWorld& world = bed.Start(provider);
   std::vector<std::int32_t> maps;
-  ASSERT_TRUE(bed.StepUntil([&] {
-    if (world.FrameInfo() && (maps.empty() || maps.back() != world.FrameInfo()->MapId)) maps.push_back(world.FrameInfo()->MapId);
-    return provider->RoundIndex() == 3;
-  }, 4000, 0.05));
+  ASSERT_TRUE(bed.StepUntil(
+      [&] {
+        if (world.FrameInfo() && (maps.empty() || maps.back() != world.FrameInfo()->MapId))
+          maps.push_back(world.FrameInfo()->MapId);
+        return provider->RoundIndex() == 3;
+      },
+      4000, 0.05));
   EXPECT_EQ(maps, (std::vector<std::int32_t>{10, 11, 12}));
   EXPECT_EQ(world.RoundCount(), 3);
   EXPECT_EQ(provider->GetDisplayedPlayerInfo(), nullptr);  // past the list
@@ -74,11 +77,13 @@ TEST(CombatProvidersTest, ChampRoundsShowTheRoundDialogOnceForEachRound) {
   auto provider = std::make_shared<ChampRoundsProvider>(Frames(3), std::vector<pbproto::CombatRecordInfo>(3));
   bed.Start(provider);
   // The player closes each round's dialog once it is shown; the round then plays.
-  ASSERT_TRUE(bed.StepUntil([&] {
-    auto dialog = ui::UIDialogManager::Instance().GetDialog("CombatRoundStartDialog");
-    if (dialog && dialog->state == ui::State::Visible) dialog->Close();
-    return provider->RoundIndex() == 3;
-  }, 6000, 0.05));
+  ASSERT_TRUE(bed.StepUntil(
+      [&] {
+        auto dialog = ui::UIDialogManager::Instance().GetDialog("CombatRoundStartDialog");
+        if (dialog && dialog->state == ui::State::Visible) dialog->Close();
+        return provider->RoundIndex() == 3;
+      },
+      6000, 0.05));
   const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {{0, 10}, {1, 11}, {2, 12}};
   EXPECT_EQ(RoundStartDialog::shown, expected);
   ui::UIDialogManager::Instance().CloseAllPop();
@@ -129,8 +134,8 @@ TEST(CombatProvidersTest, TheTowersStateIds) {
     std::int32_t floor, made;
     std::int64_t tickets;
     std::int32_t state;
-  } cases[] = {{false, 1, 0, 0, 1}, {true, 1, 0, 0, 0}, {true, 2, 0, 0, 2}, {true, 3, 1, 0, 2},
-               {true, 3, 1, 2, 0}, {true, 4, 0, 0, 2}};
+  } cases[] = {{false, 1, 0, 0, 1}, {true, 1, 0, 0, 0}, {true, 2, 0, 0, 2},
+               {true, 3, 1, 0, 2},  {true, 3, 1, 2, 0}, {true, 4, 0, 0, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.floor) + " " + std::to_string(c.made));
     tower.isWin = c.win;

@@ -36,8 +36,8 @@
 namespace replay {
 
 const std::shared_ptr<const Matcher<IIdentity>>& UidMatcher::HasUid() {
-  static const auto matcher = Matcher<IIdentity>::MakeReading<Identity>(
-      [](const IIdentity& e) { return const_cast<IIdentity&>(e).Identity().Uid > 0; });
+  static const auto matcher =
+      Matcher<IIdentity>::MakeReading<Identity>([](const IIdentity& e) { return const_cast<IIdentity&>(e).Identity().Uid > 0; });
   return matcher;
 }
 
@@ -55,9 +55,7 @@ const std::shared_ptr<const Matcher<IIdentity>>& UidMatcher::Dying() {
 
 namespace detail_CombatSystemsList {
 
-bool Running(ICombatWorld& world) {
-  return static_cast<int>(world.State().Value()) >= static_cast<int>(CombatState::Combating);
-}
+bool Running(ICombatWorld& world) { return static_cast<int>(world.State().Value()) >= static_cast<int>(CombatState::Combating); }
 
 MapEntity* FirstMap(ICombatWorld& world) {
   for (MapEntity* map : world.Context().GetGroup<MapEntity>().GetEntities()) return map;

@@ -32,7 +32,6 @@ namespace {
 
 using Type = pbproto::CombatEventType;
 
-
 class CombatSystemsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -52,9 +51,7 @@ class CombatSystemsTest : public ::testing::Test {
     config::CombatBuffTable::Instance().Unload();
     config::HeroTable::Instance().Unload();
   }
-  WallEntity* Wall(std::int32_t uid) {
-    return dynamic_cast<WallEntity*>(bed_.World().UidEntityIndex().GetEntity(uid));
-  }
+  WallEntity* Wall(std::int32_t uid) { return dynamic_cast<WallEntity*>(bed_.World().UidEntityIndex().GetEntity(uid)); }
   testkit::ReplayWorldBed bed_;
   std::int32_t savedMax_ = 0, savedPerSecond_ = 0;
 };
@@ -65,7 +62,8 @@ TEST_F(CombatSystemsTest, AFixtureFightRunsFromPreparingToGameOver) {
   wall.Camp = 1;
   wall.Uid = 50;
   frame->Walls.push_back(wall);
-  auto provider = std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame});
+  auto provider =
+      std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame});
   provider->holdNotice = true;
   CombatWorld& world = bed_.Start(provider);
   ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State() == CombatState::Beginning; }));
@@ -106,8 +104,8 @@ TEST_F(CombatSystemsTest, AUnitCreatedAndDestroyedInOneFrameStartsDyingThenGoes)
   frame->Events.insert(frame->Events.begin(), {testkit::MakeEvent(Type::CombatEventCreateNpc, 200, create),
                                                testkit::MakeEvent(Type::CombatEventDestroy, 200, destroy),
                                                testkit::MakeEvent(Type::CombatEventCreateNpc, 200, other)});
-  CombatWorld& world = bed_.Start(std::make_shared<testkit::FrameListProvider>(
-      std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
+  CombatWorld& world = bed_.Start(
+      std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
   ASSERT_TRUE(bed_.StepUntil([&] { return world.UidEntityIndex().GetEntity(71) != nullptr; }));
   auto* dying = dynamic_cast<NpcEntity*>(world.UidEntityIndex().GetEntity(70));
   ASSERT_NE(dying, nullptr);
@@ -151,8 +149,8 @@ TEST_F(CombatSystemsTest, AHeroStandsAtItsSeatsPlaceAndASeatWithoutOneAtTheCentr
   const struct {
     std::int32_t seat;
     platform::Vector2 offset;
-  } cases[] = {{1, {-2, -4}}, {2, {2, -4}}, {3, {0, 0}}, {0, {0, 0}}, {-1, {0, 0}}, {I::min(), {0, 0}},
-               {I::min() + 1, {0, 0}}, {I::max(), {0, 0}}};
+  } cases[] = {{1, {-2, -4}},      {2, {2, -4}},           {3, {0, 0}},       {0, {0, 0}}, {-1, {0, 0}},
+               {I::min(), {0, 0}}, {I::min() + 1, {0, 0}}, {I::max(), {0, 0}}};
   auto frame = testkit::QuietFrame(1);
   std::int32_t uid = 100;
   for (const auto& c : cases) {
@@ -163,8 +161,8 @@ TEST_F(CombatSystemsTest, AHeroStandsAtItsSeatsPlaceAndASeatWithoutOneAtTheCentr
     hero.Seat = c.seat;
     frame->Heroes.push_back(hero);
   }
-  CombatWorld& world = bed_.Start(std::make_shared<testkit::FrameListProvider>(
-      std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
+  CombatWorld& world = bed_.Start(
+      std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
   ASSERT_TRUE(bed_.StepUntil([&] { return world.UidEntityIndex().GetEntity(100) != nullptr; }));
   const platform::Vector2 centre = ModelHelper::WorldCenter();
   uid = 100;
@@ -183,8 +181,7 @@ TEST_F(CombatSystemsTest, AHeroStandsAtItsSeatsPlaceAndASeatWithoutOneAtTheCentr
 TEST_F(CombatSystemsTest, TheMapKeepsItsRecordThroughAReloadOfTheMapTable) {
   const auto load = [](const std::string& title) {
     const std::string maps = "ID,Title,MapSize\nint32,string,list<float>\ni,t,m\n,,\n1," + title + ",\"20;36\"\n";
-    config::CombatMapTable::Instance().LoadCsv(
-        data::ReadStream::FromBytes(std::vector<std::uint8_t>(maps.begin(), maps.end())));
+    config::CombatMapTable::Instance().LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(maps.begin(), maps.end())));
   };
   load("Forest");
   CombatWorld& world = bed_.Start(std::make_shared<testkit::FrameListProvider>(
@@ -234,8 +231,8 @@ TEST_F(CombatSystemsTest, UnitsKeepTheirRecordsThroughReloadsOfTheirTables) {
                                                testkit::MakeEvent(Type::CombatEventCreateNpc, 200, twin),
                                                testkit::MakeEvent(Type::CombatEventCreateBullet, 200, bullet),
                                                testkit::MakeEvent(Type::CombatEventCreateBuff, 200, buff)});
-  CombatWorld& world = bed_.Start(std::make_shared<testkit::FrameListProvider>(
-      std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
+  CombatWorld& world = bed_.Start(
+      std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
   ASSERT_TRUE(bed_.StepUntil([&] { return world.UidEntityIndex().GetEntity(90) != nullptr; }));
   loadAll("the second load's text");
   bed_.StepFrames(3);

@@ -84,8 +84,7 @@ void CombatTime::SetSlowSpeed() { SetScale(config::ClientParameterTable::CombatS
 
 // ---- CombatSystems ----
 
-CombatSystems::CombatSystems(ICombatWorld& world, CombatWorldReference* reference,
-                             const pbproto::CombatFrameInfo& frameInfo) {
+CombatSystems::CombatSystems(ICombatWorld& world, CombatWorldReference* reference, const pbproto::CombatFrameInfo& frameInfo) {
   AddCombatSystems(*this, world, reference, frameInfo);
   for (const Maker& make : Makers()) make(*this, world, reference, frameInfo);
 }
@@ -223,11 +222,13 @@ void CombatWorld::SetState(CombatState state) {
     case CombatState::SlowMotion:
       if (now != CombatState::Combating) return;
       break;
-    default: break;
+    default:
+      break;
   }
   if (_state.SetValue(state)) {
     static const char* const kNames[] = {"Preparing", "Beginning", "Combating", "SlowMotion", "GameOver"};
-    LogHelper::Info(std::string("state ") + kNames[static_cast<int>(state)] + " at " + std::to_string(static_cast<int>(_time->Time())));
+    LogHelper::Info(std::string("state ") + kNames[static_cast<int>(state)] + " at " +
+                    std::to_string(static_cast<int>(_time->Time())));
   }
 }
 

@@ -40,10 +40,10 @@ class CombatWorldTest : public ::testing::Test {
   void SetUp() override {
     CombatTransition::Clear();
     savedScale_ = config::ClientParameterTable::CombatTimeScale;
-    CombatSystems::Makers().push_back([this](CombatSystems& systems, ICombatWorld&, CombatWorldReference*,
-                                             const pbproto::CombatFrameInfo&) {
-      systems.Add(std::make_shared<StepRecorder>(steps));
-    });
+    CombatSystems::Makers().push_back(
+        [this](CombatSystems& systems, ICombatWorld&, CombatWorldReference*, const pbproto::CombatFrameInfo&) {
+          systems.Add(std::make_shared<StepRecorder>(steps));
+        });
   }
   void TearDown() override {
     bed_.Stop();
@@ -114,7 +114,8 @@ TEST_F(CombatWorldTest, AnEventPastTheClocksReachIsRefusedAndTheRoundStillEnds) 
     far.Type = pbproto::CombatEventType::CombatEventDestroy;
     far.Time = c.time;
     frame->Events.push_back(far);
-    CombatWorld& world = Start(std::make_shared<ListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
+    CombatWorld& world =
+        Start(std::make_shared<ListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{frame}));
     ASSERT_TRUE(bed_.StepUntil([&] { return static_cast<int>(State()) >= static_cast<int>(CombatState::Combating); }, 100));
     ASSERT_NE(world.FrameInfo(), nullptr);
     EXPECT_EQ(world.FrameInfo()->Events.size(), c.refused ? 1u : 2u);

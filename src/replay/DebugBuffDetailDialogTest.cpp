@@ -46,8 +46,7 @@ class DebugBuffDetailDialogTest : public ::testing::Test {
     row.Package = {"Battle", "Common"};
     row.Component = "DebugBuffDetailDialog";
     row.Layer = ui::DialogLayer::Popop;
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<DebugBuffDetailDialog>("DebugBuffDetailDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<DebugBuffDetailDialog>("DebugBuffDetailDialog")});
     player::LoadCsvText(config::BuffTable::Instance(),
                         "ID,Icon,Name,Desc\nint32,string,string,string\ni,c,n,d\n,,,\n"
                         "501,ui://B/slow,Slow,Slower\n502,ui://B/burn,Burn,Hurts\n503,ui://B/x,Shield,Guards\n");
@@ -73,9 +72,7 @@ class DebugBuffDetailDialogTest : public ::testing::Test {
     for (const battle::BuffData& b : list) out->Add(b);
     return out;
   }
-  std::shared_ptr<DebugBuffDetailDialog> WaitInspector() {
-    return bed_.WaitOpen<DebugBuffDetailDialog>("DebugBuffDetailDialog");
-  }
+  std::shared_ptr<DebugBuffDetailDialog> WaitInspector() { return bed_.WaitOpen<DebugBuffDetailDialog>("DebugBuffDetailDialog"); }
   // The inspector opened as the HUD opens it, then pointed at the battle's enemy `uid`.
   std::shared_ptr<DebugBuffDetailDialog> OpenOnEnemy(battle::BattleWorld& world, battle::UID uid) {
     auto task = ui::UIHelper::OpenDialog<DebugBuffDetailDialog>();
@@ -149,8 +146,8 @@ TEST_F(DebugBuffDetailDialogTest, ABuffWhoseTimeLeftNoIntHoldsShowsNoCountdown) 
   battle::BattleWorld& world = *h.world;
   battle::testkit::AddHero(world, 0, 11);
   battle::Actor& actor = world.heroList.Ref(0).actor;
-  actor.buffList = Buffs({Buff(502, std::numeric_limits<float>::infinity(), 0, 1), Buff(502, 1e30f, 0, 1),
-                          Buff(502, 10, 3.6f, 1)});
+  actor.buffList =
+      Buffs({Buff(502, std::numeric_limits<float>::infinity(), 0, 1), Buff(502, 1e30f, 0, 1), Buff(502, 10, 3.6f, 1)});
   battle::BattleHudDialog::OpenDebugBuffDetailDialog(world, 0);
   auto d = WaitInspector();
   ASSERT_TRUE(d);
@@ -299,8 +296,8 @@ TEST_F(DebugBuffDetailDialogTest, AReplayedHerosBuffsShowTheirWholeDuration) {
     int row;
     std::string name, lastTime, count;
   };
-  for (const Case& c : {Case{0, "Rage(71)", "5s", "1c"}, Case{1, "Aura(72)", "forever", "2c"},
-                        Case{2, "Flash(73)", "0s", "3c"}}) {
+  for (const Case& c :
+       {Case{0, "Rage(71)", "5s", "1c"}, Case{1, "Aura(72)", "forever", "2c"}, Case{2, "Flash(73)", "0s", "3c"}}) {
     SCOPED_TRACE(c.name);
     UnitDebugBuffItem* cell = Row(*d, c.row);
     ASSERT_TRUE(cell);

@@ -84,8 +84,7 @@ class CastSkillParser final : public FrameEventParser<pbproto::CombatEventCastSk
   }
 };
 
-class SkillCooldownParser final
-    : public FrameEventParser<pbproto::CombatEventSkillCooldownData, Type::CombatEventSkillCooldown> {
+class SkillCooldownParser final : public FrameEventParser<pbproto::CombatEventSkillCooldownData, Type::CombatEventSkillCooldown> {
   void OnParse(std::int32_t, const pbproto::CombatEventSkillCooldownData& d) override {
     ICaster* caster = SkillHelper::GetCaster(World(), d.Uid);
     if (!caster) return;
@@ -98,8 +97,8 @@ class CastSkillBeginParser final
     : public FrameEventParser<pbproto::CombatEventCastSkillBeginData, Type::CombatEventCastSkillBegin> {
   void OnParse(std::int32_t, const pbproto::CombatEventCastSkillBeginData& d) override {
     ICaster* caster = SkillHelper::GetCaster(World(), d.Uid);
-    SkillData* skill = SkillHelper::Cast<ContinuousSkillProcess>(World(), caster, d.SkillId, d.Facing,
-                                                                 static_cast<float>(d.Duration));
+    SkillData* skill =
+        SkillHelper::Cast<ContinuousSkillProcess>(World(), caster, d.SkillId, d.Facing, static_cast<float>(d.Duration));
     SkillHelper::SetProgress(World(), skill, SkillCastMode::Duration, SkillProgress{d.Duration, 0});
   }
 };
@@ -113,8 +112,7 @@ class CastSkillFinishParser final
   }
 };
 
-class CreateBulletParser final
-    : public FrameEventParser<pbproto::CombatEventCreateBulletData, Type::CombatEventCreateBullet> {
+class CreateBulletParser final : public FrameEventParser<pbproto::CombatEventCreateBulletData, Type::CombatEventCreateBullet> {
   void OnParse(std::int32_t, const pbproto::CombatEventCreateBulletData& d) override {
     const config::CombatBullet* row = BulletRow(d.BulletId);
     if (!row) return;
@@ -145,8 +143,8 @@ class CreateLinkBulletParser final
     auto params = ClassPoolHelper::Get<LinkBulletParams>();
     params->FromPos = FromCenter(d.fromX, d.fromY);
     params->ToPos = FromCenter(d.toX, d.toY);
-    BulletHelper::CreateBullet(World(), d.Uid, row, {0, 0}, d.Camp,
-                               World().ProcessFactory().Get<LinkBulletProcess>(row->Canvas), std::move(params));
+    BulletHelper::CreateBullet(World(), d.Uid, row, {0, 0}, d.Camp, World().ProcessFactory().Get<LinkBulletProcess>(row->Canvas),
+                               std::move(params));
   }
 };
 
@@ -165,8 +163,8 @@ class CreateLinkBuffParser final
     if (!row) return;
     auto params = ClassPoolHelper::Get<LinkBuffParams>();
     params->FromUid = d.FromUid;
-    BuffHelper::CreateBuff(World(), d.Uid, row, d.TargetUid, d.Camp,
-                           World().ProcessFactory().Get<LinkBuffProcess>(row->Canvas), std::move(params));
+    BuffHelper::CreateBuff(World(), d.Uid, row, d.TargetUid, d.Camp, World().ProcessFactory().Get<LinkBuffProcess>(row->Canvas),
+                           std::move(params));
   }
 };
 
@@ -218,8 +216,7 @@ class BuffHitParser final : public FrameEventParser<pbproto::CombatEventBuffHitD
   }
 };
 
-class BulletFinishParser final
-    : public FrameEventParser<pbproto::CombatEventBulletFinishData, Type::CombatEventBulletFinish> {
+class BulletFinishParser final : public FrameEventParser<pbproto::CombatEventBulletFinishData, Type::CombatEventBulletFinish> {
   void OnParse(std::int32_t, const pbproto::CombatEventBulletFinishData& d) override {
     auto* bullet = UnitAs<BulletEntity>(d.BulletUid);
     if (bullet && bullet->Bullet().Process) bullet->Bullet().Process->OnFinish(*bullet);
@@ -256,8 +253,7 @@ class CastLongerSKillParser final
   }
 };
 
-class UpdateHealthParser final
-    : public FrameEventParser<pbproto::CombatEventUpdateHealthData, Type::CombatEventUpdateHealth> {
+class UpdateHealthParser final : public FrameEventParser<pbproto::CombatEventUpdateHealthData, Type::CombatEventUpdateHealth> {
   void OnParse(std::int32_t, const pbproto::CombatEventUpdateHealthData& d) override {
     if (auto* role = UnitAs<IRole>(d.Uid)) RoleHelper::UpdateHealth(role->Health(), d.Value);
   }

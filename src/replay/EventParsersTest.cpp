@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "config/CombatBulletTable.h"
+#include "core/testing/LogCapture.h"
 #include "data/ReadStream.h"
 #include "net/messages/Codec.h"
 #include "net/messages/combat.pb.h"
-#include "core/testing/LogCapture.h"
 #include "replay/CombatEntities.h"
 #include "replay/CombatModelHelper.h"
 #include "replay/CombatParams.h"
@@ -37,8 +37,8 @@ pbproto::CombatEvent HealthEvent(std::int32_t time, std::int32_t uid, double val
 class EventParsersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bed_.Start(std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{
-        testkit::QuietFrame(1)}));
+    bed_.Start(std::make_shared<testkit::FrameListProvider>(
+        std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{testkit::QuietFrame(1)}));
     ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State() == CombatState::Combating; }));
     parsers_ = std::make_unique<EventParserFactory>(bed_.World());
   }
@@ -99,8 +99,8 @@ TEST_F(EventParsersTest, UndecodableUnknownAndEmptyEventsAreSkipped) {
   std::vector<pbproto::CombatEvent> list = {bad, noBody, Event(Type::CombatEventDestroy, 0, unknown),
                                             Event(Type::CombatEventSkillCooldown, 0, notCaster)};
   // Type numbers the server may send that no parser has, with a body: below and past the parsers.
-  for (const std::int32_t type : {0, -5, 23, 1000000, std::numeric_limits<std::int32_t>::min(),
-                                  std::numeric_limits<std::int32_t>::max()}) {
+  for (const std::int32_t type :
+       {0, -5, 23, 1000000, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
     pbproto::CombatEvent other = HealthEvent(0, 2, 99);
     other.Type = static_cast<Type>(type);
     list.push_back(other);

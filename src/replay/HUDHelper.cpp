@@ -14,8 +14,8 @@ namespace detail_HUDHelper {
 class RendererSink final : public IHudNumberSink {
  public:
   view::HudNumberRenderer* renderer = nullptr;
-  void AddHudNumber(platform::Vector3 pos, int type, int headType, std::int32_t number, std::int32_t decimals,
-                    int unitType, int factor) override {
+  void AddHudNumber(platform::Vector3 pos, int type, int headType, std::int32_t number, std::int32_t decimals, int unitType,
+                    int factor) override {
     if (renderer) renderer->AddHudNumber(pos, type, headType, number, decimals, unitType, factor);
   }
 };
@@ -31,11 +31,16 @@ void HUDHelper::SetRenderer(view::HudNumberRenderer* renderer) {
 std::optional<std::int32_t> HUDHelper::HitStyle(std::int32_t display, pbproto::CombatHitType hitType, double value) {
   if (value == 0) return std::nullopt;
   switch (hitType) {
-    case pbproto::CombatHitType::CombatHitDamage: return display;
-    case pbproto::CombatHitType::CombatHitMiss: return HudFloatIndex::Miss;
-    case pbproto::CombatHitType::CombatHitCritical: return HudFloatIndex::Critical;
-    case pbproto::CombatHitType::CombatHitHeal: return HudFloatIndex::Heal;
-    default: return std::nullopt;
+    case pbproto::CombatHitType::CombatHitDamage:
+      return display;
+    case pbproto::CombatHitType::CombatHitMiss:
+      return HudFloatIndex::Miss;
+    case pbproto::CombatHitType::CombatHitCritical:
+      return HudFloatIndex::Critical;
+    case pbproto::CombatHitType::CombatHitHeal:
+      return HudFloatIndex::Heal;
+    default:
+      return std::nullopt;
   }
 }
 

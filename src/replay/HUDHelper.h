@@ -58,8 +58,7 @@ class HUDHelper {
 
   static void ShowHitNumber(ICombatWorld& world, IRole& target, BulletEntity& bullet, pbproto::CombatHitType hitType,
                             double value);
-  static void ShowHitNumber(ICombatWorld& world, IRole& target, BuffEntity& buff, pbproto::CombatHitType hitType,
-                            double value);
+  static void ShowHitNumber(ICombatWorld& world, IRole& target, BuffEntity& buff, pbproto::CombatHitType hitType, double value);
   static void ShowHitNumber(ICombatWorld& world, platform::Vector2 targetPos, std::int32_t display,
                             pbproto::CombatHitType hitType, double value);
   static void ShowShieldNumber(ICombatWorld& world, platform::Vector2 targetPos, double value);

@@ -22,9 +22,7 @@ float UnsignedAngle(platform::Vector3 from, platform::Vector3 to) {
 
 }  // namespace detail_MoveHelper
 
-bool EqualityComparer::EqualsPos(platform::Vector2 a, platform::Vector2 b) {
-  return EqualsPos(a.x, b.x) && EqualsPos(a.y, b.y);
-}
+bool EqualityComparer::EqualsPos(platform::Vector2 a, platform::Vector2 b) { return EqualsPos(a.x, b.x) && EqualsPos(a.y, b.y); }
 
 bool EqualityComparer::EqualsPos(float a, float b) { return std::fabs(a - b) < CombatDefines::PositionEqualThreshold; }
 
@@ -70,7 +68,8 @@ void MoveHelper::Rotate(IMovable& entity, float deltaTime, platform::Vector2 dir
         ModelHelper::SetFacing(model->Model(), static_cast<int>(direction.x * 100));
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

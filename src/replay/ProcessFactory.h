@@ -41,9 +41,11 @@ class ProcessFactory {
   std::unordered_map<std::string, std::unique_ptr<IProcess>, NameHash, std::equal_to<>> _lookup;
 };
 
-#define REPLAY_PROCESS_NAME(T) \
-  template <>                  \
-  inline std::string_view ProcessFactory::SimpleName<T>() { return #T; }
+#define REPLAY_PROCESS_NAME(T)                              \
+  template <>                                               \
+  inline std::string_view ProcessFactory::SimpleName<T>() { \
+    return #T;                                              \
+  }
 REPLAY_PROCESS_NAME(BuffProcess)
 REPLAY_PROCESS_NAME(LinkBuffProcess)
 REPLAY_PROCESS_NAME(ReverseLinkBuffProcess)

@@ -48,8 +48,8 @@ void LoadCsv(Table& table, const std::string& csv) {
 class ReplayProcessesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bed_.Start(std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{
-        testkit::QuietFrame(1)}));
+    bed_.Start(std::make_shared<testkit::FrameListProvider>(
+        std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{testkit::QuietFrame(1)}));
     ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State() == CombatState::Combating; }));
     HUDHelper::SetSink(&sink_);
   }
@@ -216,8 +216,7 @@ TEST_F(ReplayProcessesTest, CooldownsCastsAndTheProcessASkillKeeps) {
 }
 
 TEST_F(ReplayProcessesTest, AWallOfCampTwoUsesTheDefaultSkinsSecondAndFourthResources) {
-  LoadCsv(config::WallSkinTable::Instance(),
-          "ID,CombatModel\nint32,list<string>\ni,c\n,\n1,\"wallA;wallB;groundA;groundB\"\n");
+  LoadCsv(config::WallSkinTable::Instance(), "ID,CombatModel\nint32,list<string>\ni,c\n,\n1,\"wallA;wallB;groundA;groundB\"\n");
   config::CombatMap mapRow;
   mapRow.WallPos = {0, -8, 0, 8};
   auto* map = World().Context().CreateEntity<MapEntity>();

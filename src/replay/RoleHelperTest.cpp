@@ -24,8 +24,8 @@ class ReplayRulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed_.Display().spriteBodies = true;
-    bed_.Start(std::make_shared<testkit::FrameListProvider>(std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{
-        testkit::QuietFrame(1)}));
+    bed_.Start(std::make_shared<testkit::FrameListProvider>(
+        std::vector<std::shared_ptr<const pbproto::CombatFrameInfo>>{testkit::QuietFrame(1)}));
     ASSERT_TRUE(bed_.StepUntil([&] { return bed_.State() == CombatState::Combating; }));
   }
   void TearDown() override { config::CombatActionTable::Instance().Unload(); }
@@ -38,7 +38,9 @@ class ReplayRulesTest : public ::testing::Test {
     e->SetDirty();
     return e;
   }
-  battle::testkit::RecordedModel* View(IModel& e) { return dynamic_cast<battle::testkit::RecordedModel*>(e.Model().Object.get()); }
+  battle::testkit::RecordedModel* View(IModel& e) {
+    return dynamic_cast<battle::testkit::RecordedModel*>(e.Model().Object.get());
+  }
   testkit::ReplayWorldBed bed_;
 };
 

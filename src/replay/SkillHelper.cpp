@@ -73,8 +73,7 @@ void SkillHelper::ReduceCooldown(SkillData& skillData, float deltaTime) {
   if (skillData.Progress.Value <= 0) return;
   // In double precision, which holds every int32: the result lies in [0, Value] (a float rounds an
   // int32 near its top up to 2^31, which no int32 holds).
-  skillData.Progress.Value =
-      static_cast<std::int32_t>(std::max(static_cast<double>(skillData.Progress.Value) - deltaTime, 0.0));
+  skillData.Progress.Value = static_cast<std::int32_t>(std::max(static_cast<double>(skillData.Progress.Value) - deltaTime, 0.0));
   skillData.SetDirty();
 }
 

@@ -18,11 +18,16 @@ std::shared_ptr<VideoAd>& Installed() {
 
 const char* AdStatusName(AdStatus status) {
   switch (status) {
-    case AdStatus::None: return "None";
-    case AdStatus::Loading: return "Loading";
-    case AdStatus::Show: return "Show";
-    case AdStatus::Close: return "Close";
-    case AdStatus::Error: return "Error";
+    case AdStatus::None:
+      return "None";
+    case AdStatus::Loading:
+      return "Loading";
+    case AdStatus::Show:
+      return "Show";
+    case AdStatus::Close:
+      return "Close";
+    case AdStatus::Error:
+      return "Error";
   }
   return "None";
 }
@@ -40,11 +45,11 @@ QZADSDK::~QZADSDK() { *alive_ = false; }
 
 void QZADSDK::Init() {
   platform::IQZADMediation& ads = platform::QZADMediationBridge::Instance();
-  ads.SetQZAMInitCallback(platform::QZAMInitCallback{
-      [](const platform::CommonInfo&) { core::Log::Info("[SDK] ###QZAMInitCallback>>初始化成功"); },
-      [](const platform::CommonInfo& info) {
-        core::Log::Info("[SDK]###QZAMInitCallback>>初始化失败>>info.message:" + info.message);
-      }});
+  ads.SetQZAMInitCallback(
+      platform::QZAMInitCallback{[](const platform::CommonInfo&) { core::Log::Info("[SDK] ###QZAMInitCallback>>初始化成功"); },
+                                 [](const platform::CommonInfo& info) {
+                                   core::Log::Info("[SDK]###QZAMInitCallback>>初始化失败>>info.message:" + info.message);
+                                 }});
   std::shared_ptr<bool> alive = alive_;
   auto guarded = [this, alive](auto step) {
     return [this, alive, step](const platform::QZAMResponInfo& info) {

@@ -53,11 +53,10 @@ void AnalyticsSDK::OnLoginOK(const LoginMsg& info) {
 }
 
 void AnalyticsSDK::Login(std::string_view playerUID, std::string_view nickName, std::string_view sdkOpenID,
-                         std::string_view nativeSDKOpenId,
-                         std::function<void(const platform::AnalyticsProps&)> action) {
+                         std::string_view nativeSDKOpenId, std::function<void(const platform::AnalyticsProps&)> action) {
   core::Log::Info("[SDK] AnalyticsSDK Login " + BootFlagsText(SdkHooks::Settings().bootFlags) + " " +
-                  detail_AnalyticsSDK::YesNo(isEnabled_) + " " + detail_AnalyticsSDK::YesNo(useGravityEngine_) +
-                  " " + std::string(nativeSDKOpenId) + " " + std::string(nickName));
+                  detail_AnalyticsSDK::YesNo(isEnabled_) + " " + detail_AnalyticsSDK::YesNo(useGravityEngine_) + " " +
+                  std::string(nativeSDKOpenId) + " " + std::string(nickName));
   if (!isEnabled_) return;
   auto tracking = platform::EventTrackingService::Current();
   tracking->Login(playerUID);

@@ -32,8 +32,8 @@ class AnalyticsSDK {
   void OnLoginOK(const LoginMsg& info);
   // The game login has succeeded: log the account in and initialise the attribution
   // service; `action` runs with the attribution service's answer.
-  void Login(std::string_view playerUID, std::string_view nickName, std::string_view sdkOpenID,
-             std::string_view nativeSDKOpenId, std::function<void(const platform::AnalyticsProps&)> action);
+  void Login(std::string_view playerUID, std::string_view nickName, std::string_view sdkOpenID, std::string_view nativeSDKOpenId,
+             std::function<void(const platform::AnalyticsProps&)> action);
   void Flush();
 
   bool IsEnabled() const { return isEnabled_; }

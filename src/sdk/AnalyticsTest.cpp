@@ -16,8 +16,8 @@
 namespace sdk {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::DesktopNativeSdk;
+using ::testing::ElementsAre;
 using Props = platform::AnalyticsProps;
 
 class AnalyticsServicesTest : public ::testing::Test {
@@ -106,9 +106,9 @@ TEST_F(AnalyticsServicesTest, ChannelComesFromTheAdTrackingData) {
     const char* data;
     const char* channel;
   };
-  for (const Case& c : {Case{"", "base_channel"}, Case{R"({"other":1})", "base_channel"},
-                        Case{R"({"channel":""})", "base_channel"}, Case{"not json", "base_channel"},
-                        Case{R"({"channel":"huawei"})", "huawei"}}) {
+  for (const Case& c :
+       {Case{"", "base_channel"}, Case{R"({"other":1})", "base_channel"}, Case{R"({"channel":""})", "base_channel"},
+        Case{"not json", "base_channel"}, Case{R"({"channel":"huawei"})", "huawei"}}) {
     SCOPED_TRACE(c.data);
     bed_.attribution->Clear();
     bed_.Desktop().settings.adTrackingData = c.data;
@@ -143,8 +143,7 @@ TEST_F(AnalyticsServicesTest, GameLoginInitialisesAttributionAndBindsOnSuccess) 
   EXPECT_THAT(Ops(), ElementsAre("Initialize", "LogDebug", "Flush", "BindTAThirdPlatform"));
   EXPECT_EQ(bed_.attribution->Calls()[0].args.dump(),
             R"({"clientId":"open-1","nickname":"Ann","version":1,"openId":"native-1","enableSyncAttribution":false})");
-  EXPECT_EQ(bed_.attribution->CallsOf("BindTAThirdPlatform")[0].args.dump(),
-            R"({"accountId":"u1","distinctId":"device-1"})");
+  EXPECT_EQ(bed_.attribution->CallsOf("BindTAThirdPlatform")[0].args.dump(), R"({"accountId":"u1","distinctId":"device-1"})");
   EXPECT_TRUE(GravityEngineHelper::IsSuccess());
   EXPECT_EQ(SdkDataHelper::MiniGameId, 5);
   EXPECT_EQ(answered["ad_params"]["minigameauto"], "5");
@@ -183,11 +182,11 @@ TEST_F(AnalyticsServicesTest, StandardAttributionEventsAreFlushedAndIgnoreTheSwi
   ASSERT_EQ(tracks.size(), 7u);
   EXPECT_EQ(tracks[0].args.dump(),
             R"({"event":"$Quest","properties":{"$quest_type":"0","quest_value":0,"$quest_id":"1001","quest_name":"Daily"}})");
-  EXPECT_EQ(tracks[1].args.dump(),
-            R"({"event":"$CompleteSection","properties":{"$section_type":"3","$main_section_no":12,)"
-            R"("$section_name":"Forest","$section_id":1012,"$section_sum":40,"$section_value":2}})");
-  EXPECT_EQ(tracks[2].args.dump(),
-            R"({"event":"$UpdateLevel","properties":{"$user_level":30,"$level_value":1,"$level_item_type":2,"$level_item_id":"77"}})");
+  EXPECT_EQ(tracks[1].args.dump(), R"({"event":"$CompleteSection","properties":{"$section_type":"3","$main_section_no":12,)"
+                                   R"("$section_name":"Forest","$section_id":1012,"$section_sum":40,"$section_value":2}})");
+  EXPECT_EQ(
+      tracks[2].args.dump(),
+      R"({"event":"$UpdateLevel","properties":{"$user_level":30,"$level_value":1,"$level_item_type":2,"$level_item_id":"77"}})");
   EXPECT_EQ(tracks[3].args.dump(), R"({"event":"DrawCard","properties":{"gacha_pool_id":5,"card_draw_count":10}})");
   EXPECT_EQ(tracks[4].args.dump(), R"({"event":"$OpenShop","properties":{"$shop_id":"9"}})");
   EXPECT_EQ(tracks[5].args.dump(), R"({"event":"$CompleteSection","properties":{"$section_type":"1","$main_section_no":4}})");

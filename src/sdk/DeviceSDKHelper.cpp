@@ -23,9 +23,7 @@ std::int32_t Scaled(float ratio, int size) { return static_cast<std::int32_t>(ra
 
 std::int32_t DefDeviceSDK::ResolutionWidth() const { return detail_DeviceSDKHelper::Scaled(pixelRatio_, ScreenWidth()); }
 
-std::int32_t DefDeviceSDK::ResolutionHeight() const {
-  return detail_DeviceSDKHelper::Scaled(pixelRatio_, ScreenHeight());
-}
+std::int32_t DefDeviceSDK::ResolutionHeight() const { return detail_DeviceSDKHelper::Scaled(pixelRatio_, ScreenHeight()); }
 
 std::int32_t DefDeviceSDK::ScreenWidth() const { return platform::Screen::DisplayWidth(); }
 
@@ -39,9 +37,7 @@ void DefDeviceSDK::SetResolution(float pixelRatio) {
 
 IDeviceSDK* DeviceSDKHelper::SDKIns() { return detail_DeviceSDKHelper::InstalledDevice().get(); }
 
-void DeviceSDKHelper::SetSDKIns(std::shared_ptr<IDeviceSDK> sdk) {
-  detail_DeviceSDKHelper::InstalledDevice() = std::move(sdk);
-}
+void DeviceSDKHelper::SetSDKIns(std::shared_ptr<IDeviceSDK> sdk) { detail_DeviceSDKHelper::InstalledDevice() = std::move(sdk); }
 
 void DeviceSDKHelper::Reset() { detail_DeviceSDKHelper::InstalledDevice() = std::make_shared<DefDeviceSDK>(); }
 
@@ -113,9 +109,7 @@ void ClientFixSDKHelper::SetSDKIns(std::shared_ptr<IClientFixSDK> sdk) {
   detail_DeviceSDKHelper::InstalledClientFix() = std::move(sdk);
 }
 
-void ClientFixSDKHelper::Reset() {
-  detail_DeviceSDKHelper::InstalledClientFix() = std::make_shared<DefaultClientFixSDK>();
-}
+void ClientFixSDKHelper::Reset() { detail_DeviceSDKHelper::InstalledClientFix() = std::make_shared<DefaultClientFixSDK>(); }
 
 void ClientFixSDKHelper::CleanLocalStorage() {
   platform::PlayerPrefs::DeleteAll();

@@ -44,14 +44,12 @@ void GravityEngineHelper::InitSDK(std::string_view token, std::string_view clien
 }
 
 void GravityEngineHelper::Init(std::string_view clientID, std::string_view openId, std::string_view nickName,
-                               std::string_view userUID,
-                               std::function<void(const platform::AnalyticsProps&)> action) {
+                               std::string_view userUID, std::function<void(const platform::AnalyticsProps&)> action) {
   platform::AttributionService::Current()->Initialize(
       clientID, nickName, 1, openId, false, std::make_shared<InitializeCallbackImpl>(std::string(userUID), std::move(action)));
 }
 
-void GravityEngineHelper::InitWithWechat(std::string_view openId, std::string_view nickName,
-                                         std::string_view userUID,
+void GravityEngineHelper::InitWithWechat(std::string_view openId, std::string_view nickName, std::string_view userUID,
                                          std::function<void(const platform::AnalyticsProps&)> action) {
   platform::AttributionService::Current()->Initialize(
       openId, nickName, 1, openId, true, std::make_shared<InitializeCallbackImpl>(std::string(userUID), std::move(action)));
@@ -67,11 +65,9 @@ void GravityEngineHelper::BindThirdPlatform(std::string_view playerUID, std::str
   if (isSuccess_) platform::AttributionService::Current()->BindTAThirdPlatform(playerUID, deviceId);
   core::Log::Info("[SDK] GravityEngineHelper BindThirdPlatform " + std::string(playerUID) + " " + deviceId);
   if (AnalyticsSDK::Instance().IsEnabled()) {
-    platform::EventTrackingService::Current()->Track("net_log", {{"tag", "BindThirdPlatform"},
-                                                                 {"playerUID", playerUID},
-                                                                 {"taID", deviceId},
-                                                                 {"way", way},
-                                                                 {"GEInitResult", isSuccess_}});
+    platform::EventTrackingService::Current()->Track(
+        "net_log",
+        {{"tag", "BindThirdPlatform"}, {"playerUID", playerUID}, {"taID", deviceId}, {"way", way}, {"GEInitResult", isSuccess_}});
   }
 }
 
@@ -86,8 +82,7 @@ void GravityEngineHelper::TrackMPDraw(std::int32_t gacha_id, std::int32_t gacha_
 }
 
 void GravityEngineHelper::TrackMPCompleteSection(std::int32_t section_type, std::int32_t main_section_no) {
-  TrackAndFlush("$CompleteSection",
-                {{"$section_type", std::to_string(section_type)}, {"$main_section_no", main_section_no}});
+  TrackAndFlush("$CompleteSection", {{"$section_type", std::to_string(section_type)}, {"$main_section_no", main_section_no}});
 }
 
 void GravityEngineHelper::TrackMPQuest(std::int32_t quest_type, std::string_view quest_id, std::string_view quest_name,
@@ -102,12 +97,10 @@ void GravityEngineHelper::TrackMPOpenShop(std::int32_t shopId) {
   TrackAndFlush("$OpenShop", {{"$shop_id", std::to_string(shopId)}});
 }
 
-void GravityEngineHelper::TrackMPOpenShop(std::string_view dialogName) {
-  TrackAndFlush("$OpenShop", {{"$shop_id", dialogName}});
-}
+void GravityEngineHelper::TrackMPOpenShop(std::string_view dialogName) { TrackAndFlush("$OpenShop", {{"$shop_id", dialogName}}); }
 
-void GravityEngineHelper::TrackMPCompleteBattle(std::int32_t type, std::int32_t index, std::string_view name,
-                                                std::int32_t id, std::int32_t totalFinish, std::int32_t keypoint) {
+void GravityEngineHelper::TrackMPCompleteBattle(std::int32_t type, std::int32_t index, std::string_view name, std::int32_t id,
+                                                std::int32_t totalFinish, std::int32_t keypoint) {
   TrackAndFlush("$CompleteSection", {{"$section_type", std::to_string(type)},
                                      {"$main_section_no", index},
                                      {"$section_name", name},
@@ -116,8 +109,7 @@ void GravityEngineHelper::TrackMPCompleteBattle(std::int32_t type, std::int32_t 
                                      {"$section_value", keypoint}});
 }
 
-void GravityEngineHelper::TrackMPUpLevel(std::int32_t lv, std::int32_t item_type, std::int32_t id,
-                                         std::int32_t level_value) {
+void GravityEngineHelper::TrackMPUpLevel(std::int32_t lv, std::int32_t item_type, std::int32_t id, std::int32_t level_value) {
   TrackAndFlush("$UpdateLevel", {{"$user_level", lv},
                                  {"$level_value", level_value},
                                  {"$level_item_type", item_type},
@@ -140,8 +132,7 @@ void InitializeCallbackImpl::onFailed(std::string_view errorMsg) {
   core::Log::Info("[SDK] GravityEngine initialize failed: " + std::string(errorMsg));
   GravityEngineHelper::SetSuccess(false);
   if (AnalyticsSDK::Instance().IsEnabled()) {
-    platform::EventTrackingService::Current()->Track("net_log",
-                                                     {{"tag", "GEInitResultFail"}, {"playerUID", playerUID}});
+    platform::EventTrackingService::Current()->Track("net_log", {{"tag", "GEInitResultFail"}, {"playerUID", playerUID}});
   }
 }
 

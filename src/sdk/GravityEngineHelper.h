@@ -28,8 +28,8 @@ class GravityEngineHelper {
   // ("base_channel" without one), debug mode in Dev builds, automatic tracking of all
   // application events; the init-success flag goes false until the initialisation answers.
   static void InitSDK(std::string_view token, std::string_view clientId);
-  static void Init(std::string_view clientID, std::string_view openId, std::string_view nickName,
-                   std::string_view userUID, std::function<void(const platform::AnalyticsProps&)> action);
+  static void Init(std::string_view clientID, std::string_view openId, std::string_view nickName, std::string_view userUID,
+                   std::function<void(const platform::AnalyticsProps&)> action);
   static void InitWithWechat(std::string_view openId, std::string_view nickName, std::string_view userUID,
                              std::function<void(const platform::AnalyticsProps&)> action);
   static void InitWithIOS() {}

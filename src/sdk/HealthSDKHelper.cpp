@@ -19,8 +19,8 @@ void QZHealthSDK::Init() {
   realName.successCallback = [](const platform::RealNameSuccessInfo& info) {
     core::Log::Info("[SDK] QZHealthSDK 认证成功!");
     const platform::LoginSuccessInfo& login = QZCombinSDK::LoginSuccessInfo();
-    platform::QZAntiAddictionBridge::Instance().RealName(login.unionId, login.openId, info.identityBirthday,
-                                                         info.identityAge, "2");
+    platform::QZAntiAddictionBridge::Instance().RealName(login.unionId, login.openId, info.identityBirthday, info.identityAge,
+                                                         "2");
   };
   realName.unRealNameCallback = [](const platform::UnRealNameInfo&) { core::Log::Info("[SDK] QZHealthSDK 未实名游客时间!"); };
   realName.cancelRealNameCallback = [](const platform::CommonInfo&) { core::Log::Info("[SDK] QZHealthSDK 实名认证取消!"); };

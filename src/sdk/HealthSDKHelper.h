@@ -34,9 +34,7 @@ class QZHealthSDK : public IHealthSDK {
   // Fills the real-name slot of the login module and the pop-up and time-out slots of
   // the play-time module, then starts the play-time module.
   void Init() override;
-  ListenerId AddMsgDialogCallback(std::function<void(bool)> action) override {
-    return msgDialogCallback_.Add(std::move(action));
-  }
+  ListenerId AddMsgDialogCallback(std::function<void(bool)> action) override { return msgDialogCallback_.Add(std::move(action)); }
   void RemoveMsgDialogCallback(ListenerId id) override { msgDialogCallback_.Remove(id); }
   // The answer arrives at the time-out slot.
   void IsTimeOut() override;

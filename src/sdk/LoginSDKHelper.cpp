@@ -45,16 +45,15 @@ void QZCombinSDK::Init(std::string_view gameVersion) {
   combine.SetQZCombineInitCallback([this, alive](bool ok) {
     if (*alive) isInited_ = ok;
   });
-  combine.SetQZCombineLoginCallback(platform::QZCombineLoginCallback{
-      [this, alive](const platform::LoginSuccessInfo& r) {
-        if (*alive) OnLoginSuccess(r);
-      },
-      [this, alive](const platform::CommonInfo&) {
-        if (*alive) OnLoginEnded("cancel");
-      },
-      [this, alive](const platform::CommonInfo&) {
-        if (*alive) OnLoginEnded("fail");
-      }});
+  combine.SetQZCombineLoginCallback(platform::QZCombineLoginCallback{[this, alive](const platform::LoginSuccessInfo& r) {
+                                                                       if (*alive) OnLoginSuccess(r);
+                                                                     },
+                                                                     [this, alive](const platform::CommonInfo&) {
+                                                                       if (*alive) OnLoginEnded("cancel");
+                                                                     },
+                                                                     [this, alive](const platform::CommonInfo&) {
+                                                                       if (*alive) OnLoginEnded("fail");
+                                                                     }});
   combine.AddQZCombineLogoutCallback([this, alive](bool) {
     if (*alive) OnLogout();
   });
@@ -96,8 +95,8 @@ void QZCombinSDK::Login() {
 void QZCombinSDK::Logout() { platform::QZCombineBridge::Instance().DoLogout(); }
 
 void QZCombinSDK::UserCenter(const UserCenterMsg& msg) {
-  platform::QZCombineBridge::Instance().DoUserCenter(msg.playerId, msg.playerName, msg.playerLevel, msg.serverId,
-                                                     msg.serverName, msg.vipLevel);
+  platform::QZCombineBridge::Instance().DoUserCenter(msg.playerId, msg.playerName, msg.playerLevel, msg.serverId, msg.serverName,
+                                                     msg.vipLevel);
 }
 
 void QZCombinSDK::DoSwitchAccount() { platform::QZCombineBridge::Instance().DoSwitchAccount(); }

@@ -13,8 +13,8 @@
 namespace sdk {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::DesktopNativeSdk;
+using ::testing::ElementsAre;
 
 class LoginFacadeTest : public ::testing::Test {
  protected:
@@ -62,8 +62,7 @@ TEST_F(LoginFacadeTest, LoginOutcomesReachEveryListenerAndSuccessPassesTheRealNa
   bed_.Desktop().settings.loginStatus = "10003";
   LoginSDKHelper::Login();
   bed_.Frame();
-  EXPECT_THAT(msgs_, ElementsAre("success||desktop-open-id|desktop-user|desktop-token", "cancel|cancel|||",
-                                 "fail|fail|||"));
+  EXPECT_THAT(msgs_, ElementsAre("success||desktop-open-id|desktop-user|desktop-token", "cancel|cancel|||", "fail|fail|||"));
   EXPECT_FALSE(Sdk().IsLoginSuccess());
   // A failed login keeps the record of the last success.
   EXPECT_EQ(QZCombinSDK::LoginSuccessInfo().openId, "desktop-open-id");

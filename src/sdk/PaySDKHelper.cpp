@@ -33,8 +33,8 @@ void PayReqData::SetOther(std::string server, std::string open) {
 
 void PayReqData::DebugLog() const {
   core::Log::Info([&] {
-    return "[SDK] Pay!!! " + std::to_string(amount) + " " + orderId + " " + goodsId + " " + goodsName + " " +
-           playerUid + " " + playerName + " " + std::to_string(playerLevel) + " " + std::to_string(vipLevel);
+    return "[SDK] Pay!!! " + std::to_string(amount) + " " + orderId + " " + goodsId + " " + goodsName + " " + playerUid + " " +
+           playerName + " " + std::to_string(playerLevel) + " " + std::to_string(vipLevel);
   });
   core::Log::Info([&] { return "[SDK] Pay!!! serverID " + serverID + " openID " + openID; });
 }
@@ -87,10 +87,9 @@ void QZCombinPaySDK::OnPayAllowed() {
   reqData_.reset();
   FillPayInfo(req);
   const std::string level = std::to_string(req.playerLevel);
-  platform::QZCombineBridge::Instance().DoPay(req.playerUid, req.playerName, level, req.serverID, req.serverID,
-                                              req.goodsId, req.goodsName, std::to_string(req.amount), req.orderId,
-                                              platform::PaySignType::md5, std::to_string(req.vipLevel), req.notifyExt,
-                                              "");
+  platform::QZCombineBridge::Instance().DoPay(req.playerUid, req.playerName, level, req.serverID, req.serverID, req.goodsId,
+                                              req.goodsName, std::to_string(req.amount), req.orderId, platform::PaySignType::md5,
+                                              std::to_string(req.vipLevel), req.notifyExt, "");
 }
 
 void QZCombinPaySDK::OnPayLimited() {

@@ -24,9 +24,8 @@ namespace sdk {
 
 struct PayReqData {
   PayReqData() = default;
-  PayReqData(std::int32_t amount, std::string orderId, std::string goodsId, std::string goodsName,
-             std::string playerUid, std::string playerName, std::int32_t playerLevel, std::int32_t vipLevel,
-             std::string notifyExt);
+  PayReqData(std::int32_t amount, std::string orderId, std::string goodsId, std::string goodsName, std::string playerUid,
+             std::string playerName, std::int32_t playerLevel, std::int32_t vipLevel, std::string notifyExt);
 
   void SetOther(std::string serverID, std::string openID);
   // "[SDK] Pay!!! ..." with the order's facts, then its server and open id.

@@ -11,9 +11,9 @@
 namespace sdk {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::DesktopNativeSdk;
 using platform::LogType;
+using ::testing::ElementsAre;
 
 class PayFacadeTest : public ::testing::Test {
  protected:

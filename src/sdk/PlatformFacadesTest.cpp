@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/SettingHelper.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Screen.h"
-#include "core/testing/LogCapture.h"
-#include "core/SettingHelper.h"
 #include "sdk/DeviceSDKHelper.h"
 #include "sdk/HealthSDKHelper.h"
 #include "sdk/LoginSDKHelper.h"
@@ -23,9 +23,9 @@
 namespace sdk {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::DesktopNativeSdk;
 using platform::LogType;
+using ::testing::ElementsAre;
 
 class FacadesTest : public ::testing::Test {
  protected:
@@ -109,8 +109,8 @@ TEST_F(FacadesTest, AgreedConsentStartsEverySdkOnceInOrder) {
   DesktopNativeSdk::Post("QZPrivacyBridgeCallback", "QZPRAuthCallback", R"({"status":"1"})");
   bed_.Frame();
   EXPECT_FALSE(platform::Application::IsQuitRequested());
-  EXPECT_THAT(CallOrder(), ElementsAre("QZPrivacy*", "QZCombine*", "QZAntiAddiction*", "QZADMediation*",
-                                       "QZService.doInit", "QZCombine.getChannelId"));
+  EXPECT_THAT(CallOrder(), ElementsAre("QZPrivacy*", "QZCombine*", "QZAntiAddiction*", "QZADMediation*", "QZService.doInit",
+                                       "QZCombine.getChannelId"));
   EXPECT_EQ(bed_.game->remoteChannel, "desktop");
   EXPECT_TRUE(LoginSDKHelper::IsInited());
 }
@@ -215,8 +215,8 @@ TEST_F(FacadesTest, MiniGameIdFromTheAttributionAnswer) {
   EXPECT_EQ(SdkDataHelper::MiniGameId, 12);
   SdkDataHelper::GetMiniGameId(Props::parse(R"({"ad_params":{"minigameauto":7}})"));
   EXPECT_EQ(SdkDataHelper::MiniGameId, 7);
-  for (const char* ignored : {R"({"ad_params":{"minigameauto":"x1"}})", R"({"ad_params":"minigameauto"})",
-                              R"({"other":1})", R"([1])", R"({"ad_params":{"minigameauto":"99999999999"}})"}) {
+  for (const char* ignored : {R"({"ad_params":{"minigameauto":"x1"}})", R"({"ad_params":"minigameauto"})", R"({"other":1})",
+                              R"([1])", R"({"ad_params":{"minigameauto":"99999999999"}})"}) {
     SdkDataHelper::GetMiniGameId(Props::parse(ignored));
     EXPECT_EQ(SdkDataHelper::MiniGameId, 7) << ignored;
   }

@@ -41,9 +41,7 @@ void QZPrivacySDK::OpenText() {
 
 IPrivacySDK* PrivacySDKHelper::SDKIns() { return detail_PrivacySDKHelper::Installed().get(); }
 
-void PrivacySDKHelper::SetSDKIns(std::shared_ptr<IPrivacySDK> sdk) {
-  detail_PrivacySDKHelper::Installed() = std::move(sdk);
-}
+void PrivacySDKHelper::SetSDKIns(std::shared_ptr<IPrivacySDK> sdk) { detail_PrivacySDKHelper::Installed() = std::move(sdk); }
 
 void PrivacySDKHelper::Reset() {
   detail_PrivacySDKHelper::Installed() = std::make_shared<QZPrivacySDK>();

@@ -41,9 +41,7 @@ class QZPrivacySDK : public IPrivacySDK {
   void Start(std::string_view gameName) override;
   // Shows the agreement texts again.
   void OpenText() override;
-  ListenerId AddCallback(std::function<void(const PrivacyMsg&)> action) override {
-    return callback_.Add(std::move(action));
-  }
+  ListenerId AddCallback(std::function<void(const PrivacyMsg&)> action) override { return callback_.Add(std::move(action)); }
   void RemoveCallback(ListenerId id) override { callback_.Remove(id); }
   void DoCallback(bool isAgree, bool hasUsedChannelPrivacy);
 

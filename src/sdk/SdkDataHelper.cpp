@@ -10,7 +10,8 @@ namespace sdk {
 std::int32_t SdkDataHelper::MiniGameId = -1;
 
 void SdkDataHelper::GetMiniGameId(const platform::AnalyticsProps& value) {
-  core::Log::Info([&] { return "GetMiniGameId" + value.dump(-1, ' ', false, platform::AnalyticsProps::error_handler_t::replace); });
+  core::Log::Info(
+      [&] { return "GetMiniGameId" + value.dump(-1, ' ', false, platform::AnalyticsProps::error_handler_t::replace); });
   if (!value.is_object()) return;
   auto params = value.find(ad_params);
   if (params == value.end() || !params->is_object()) return;

@@ -27,9 +27,10 @@ Hooks& TheHooks() {
 }  // namespace detail_SdkHooks
 
 std::string BootFlagsText(std::uint32_t flags) {
-  static const std::pair<std::uint32_t, const char*> names[] = {
-      {WechatAndroid, "WechatAndroid"}, {AndroidApp, "AndroidApp"}, {BattleExperience, "BattleExperience"},
-      {BattleVerify, "BattleVerify"}};
+  static const std::pair<std::uint32_t, const char*> names[] = {{WechatAndroid, "WechatAndroid"},
+                                                                {AndroidApp, "AndroidApp"},
+                                                                {BattleExperience, "BattleExperience"},
+                                                                {BattleVerify, "BattleVerify"}};
   std::string text;
   for (const auto& [bit, name] : names) {
     if ((flags & bit) == 0) continue;

@@ -16,9 +16,8 @@ std::shared_ptr<IServiceSDK>& Installed() {
 
 bool ServiceSDKHelper::USE_SDK = true;
 
-ServiceReqData::ServiceReqData(std::string gameVersion, std::string openId, std::string serverId,
-                               std::string serverName, std::string playerId, std::string playerName,
-                               std::string playerLevel, std::string playerLevelVip)
+ServiceReqData::ServiceReqData(std::string gameVersion, std::string openId, std::string serverId, std::string serverName,
+                               std::string playerId, std::string playerName, std::string playerLevel, std::string playerLevelVip)
     : gameVersion(std::move(gameVersion)),
       openId(std::move(openId)),
       serverId(std::move(serverId)),
@@ -55,9 +54,7 @@ void DYServiceSDK::AfterGame(const ServiceReqData&) { core::Log::Info("Clicked: 
 
 IServiceSDK* ServiceSDKHelper::SDKIns() { return detail_ServiceSDKHelper::Installed().get(); }
 
-void ServiceSDKHelper::SetSDKIns(std::shared_ptr<IServiceSDK> sdk) {
-  detail_ServiceSDKHelper::Installed() = std::move(sdk);
-}
+void ServiceSDKHelper::SetSDKIns(std::shared_ptr<IServiceSDK> sdk) { detail_ServiceSDKHelper::Installed() = std::move(sdk); }
 
 void ServiceSDKHelper::Reset() {
   detail_ServiceSDKHelper::Installed() = std::make_shared<QZServiceSDK>();

@@ -14,8 +14,8 @@ namespace sdk {
 
 struct ServiceReqData {
   ServiceReqData() = default;
-  ServiceReqData(std::string gameVersion, std::string openId, std::string serverId, std::string serverName,
-                 std::string playerId, std::string playerName, std::string playerLevel, std::string playerLevelVip);
+  ServiceReqData(std::string gameVersion, std::string openId, std::string serverId, std::string serverName, std::string playerId,
+                 std::string playerName, std::string playerLevel, std::string playerLevelVip);
   // "[SDK] ServiceReqData " with the game version, open id, server id and player id.
   void DebugLog() const;
 

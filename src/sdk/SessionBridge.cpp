@@ -47,9 +47,12 @@ class SdkPlatform : public net::ISessionPlatform {
   std::string FindDevice() override {
     DeviceInfoHelper::FindDevice();
     switch (DeviceInfoHelper::Device()) {
-      case DeviceInfo::IOS: return "ios";
-      case DeviceInfo::Android: return "android";
-      default: return "default";
+      case DeviceInfo::IOS:
+        return "ios";
+      case DeviceInfo::Android:
+        return "android";
+      default:
+        return "default";
     }
   }
   void TrackNetLog(std::string_view tag, const std::map<std::string, std::string>& props,

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/AliLogService.h"
-#include "net/SessionHooks.h"
 #include "core/testing/LogCapture.h"
+#include "net/SessionHooks.h"
 #include "sdk/HealthSDKHelper.h"
 #include "sdk/SDKHelper.h"
 #include "sdk/SdkStartup.h"

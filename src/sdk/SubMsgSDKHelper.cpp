@@ -17,9 +17,7 @@ std::shared_ptr<IReportSDK>& InstalledReport() {
 
 ISubMsgSDK* SubMsgSDKHelper::SDKIns() { return detail_SubMsgSDKHelper::InstalledSubMsg().get(); }
 
-void SubMsgSDKHelper::SetSDKIns(std::shared_ptr<ISubMsgSDK> sdk) {
-  detail_SubMsgSDKHelper::InstalledSubMsg() = std::move(sdk);
-}
+void SubMsgSDKHelper::SetSDKIns(std::shared_ptr<ISubMsgSDK> sdk) { detail_SubMsgSDKHelper::InstalledSubMsg() = std::move(sdk); }
 
 void SubMsgSDKHelper::Reset() { detail_SubMsgSDKHelper::InstalledSubMsg().reset(); }
 
@@ -34,8 +32,7 @@ bool SubMsgSDKHelper::IsAlways(const std::vector<std::string>& tmplIds) {
 
 bool SubMsgSDKHelper::RequestSubscribeMessage(const std::vector<std::string>& tmplIds, bool force) {
   const bool always = IsAlways(tmplIds);
-  core::Log::Info(std::string("[SDK] RequestSubscribeMessage ") + (force ? "True" : "False") + " " +
-                  (always ? "True" : "False"));
+  core::Log::Info(std::string("[SDK] RequestSubscribeMessage ") + (force ? "True" : "False") + " " + (always ? "True" : "False"));
   if (!force && !always) return false;
   if (ISubMsgSDK* sdk = SDKIns()) sdk->RequestSubscribeMessage(tmplIds);
   return true;
@@ -47,8 +44,8 @@ ReportReqData& ReportReqData::Instance() {
   return data;
 }
 
-void ReportReqData::RefreshData(std::string server, std::string serverN, std::string role, std::string roleN,
-                                std::int32_t lv, std::int32_t vip, std::int64_t power, std::uint32_t created) {
+void ReportReqData::RefreshData(std::string server, std::string serverN, std::string role, std::string roleN, std::int32_t lv,
+                                std::int32_t vip, std::int64_t power, std::uint32_t created) {
   serverId = std::move(server);
   serverName = std::move(serverN);
   roleId = std::move(role);
@@ -61,9 +58,7 @@ void ReportReqData::RefreshData(std::string server, std::string serverN, std::st
 
 IReportSDK* ReportSDKHelper::SDKIns() { return detail_SubMsgSDKHelper::InstalledReport().get(); }
 
-void ReportSDKHelper::SetSDKIns(std::shared_ptr<IReportSDK> sdk) {
-  detail_SubMsgSDKHelper::InstalledReport() = std::move(sdk);
-}
+void ReportSDKHelper::SetSDKIns(std::shared_ptr<IReportSDK> sdk) { detail_SubMsgSDKHelper::InstalledReport() = std::move(sdk); }
 
 void ReportSDKHelper::Reset() { detail_SubMsgSDKHelper::InstalledReport().reset(); }
 

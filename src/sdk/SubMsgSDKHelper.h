@@ -46,8 +46,8 @@ class SubMsgSDKHelper {
 struct ReportReqData {
   // The one shared instance; every read clears it first.
   static ReportReqData& Instance();
-  void RefreshData(std::string serverId, std::string serverName, std::string roleId, std::string roleName,
-                   std::int32_t level, std::int32_t vipLevel, std::int64_t force, std::uint32_t createTime);
+  void RefreshData(std::string serverId, std::string serverName, std::string roleId, std::string roleName, std::int32_t level,
+                   std::int32_t vipLevel, std::int64_t force, std::uint32_t createTime);
 
   std::string serverId;
   std::string serverName;

@@ -51,15 +51,24 @@ void SetIfAbsent(platform::AnalyticsProps& props, const char* key, platform::Ana
 
 std::string TrackIDName(std::int32_t id) {
   switch (static_cast<TrackID>(id)) {
-    case TrackID::None: return "None";
-    case TrackID::Launch: return "Launch";
-    case TrackID::BeginLoading: return "BeginLoading";
-    case TrackID::EndLoading: return "EndLoading";
-    case TrackID::Register: return "Register";
-    case TrackID::Login: return "Login";
-    case TrackID::BeginGuideMap: return "BeginGuideMap";
-    case TrackID::EndGuideMap: return "EndGuideMap";
-    case TrackID::EnterHome: return "EnterHome";
+    case TrackID::None:
+      return "None";
+    case TrackID::Launch:
+      return "Launch";
+    case TrackID::BeginLoading:
+      return "BeginLoading";
+    case TrackID::EndLoading:
+      return "EndLoading";
+    case TrackID::Register:
+      return "Register";
+    case TrackID::Login:
+      return "Login";
+    case TrackID::BeginGuideMap:
+      return "BeginGuideMap";
+    case TrackID::EndGuideMap:
+      return "EndGuideMap";
+    case TrackID::EnterHome:
+      return "EnterHome";
   }
   return std::to_string(id);
 }

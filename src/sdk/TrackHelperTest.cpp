@@ -6,8 +6,8 @@
 
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
-#include "platform/engine/PlayerPrefs.h"
 #include "core/testing/LogCapture.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "sdk/AnalyticsSDK.h"
 #include "sdk/LoginSDKHelper.h"
 #include "sdk/TrackHelper.h"
@@ -134,8 +134,7 @@ TEST_F(FunnelTest, CommonPropertiesAreAddedOnlyOnceTheAgentExistsAndNeverOverrid
 
 TEST_F(FunnelTest, DialogClicksAndQuests) {
   TrackHelper::TrackDialog("PayDialog", 2, "gem6");
-  EXPECT_EQ(bed_.tracking->Events().back().properties.dump(),
-            R"({"change_reason":"2","ui_name":"PayDialog","good_id":"gem6"})");
+  EXPECT_EQ(bed_.tracking->Events().back().properties.dump(), R"({"change_reason":"2","ui_name":"PayDialog","good_id":"gem6"})");
   ReportHelper::QuestFinish(3, 5001, "Weekly");
   EXPECT_TRUE(bed_.attribution->CallsOf("Track").empty());
   ReportHelper::QuestFinish(2, 1001, "Daily");

@@ -46,8 +46,8 @@ class RunInBackgroundScope {
 
 std::int32_t VideoAdUtils::_num = 0;
 
-platform::Task<> VideoAdUtils::ShowAsync(std::shared_ptr<VideoAd> ad, std::string adUnitId,
-                                         std::function<void()> success, std::function<void()> failure) {
+platform::Task<> VideoAdUtils::ShowAsync(std::shared_ptr<VideoAd> ad, std::string adUnitId, std::function<void()> success,
+                                         std::function<void()> failure) {
   std::string unit = adUnitId;
   if (std::optional<std::string> mapped = co_await SdkHooks::Game().QuillomarAdFor(adUnitId)) unit = *mapped;
 
@@ -61,8 +61,7 @@ platform::Task<> VideoAdUtils::ShowAsync(std::shared_ptr<VideoAd> ad, std::strin
   while (ad->IsShow()) co_await platform::Yield();
   background.Restore();
 
-  for (std::optional<bool> up = SdkHooks::Session().IsMainConnected2(); up && !*up;
-       up = SdkHooks::Session().IsMainConnected2()) {
+  for (std::optional<bool> up = SdkHooks::Session().IsMainConnected2(); up && !*up; up = SdkHooks::Session().IsMainConnected2()) {
     co_await platform::Yield();
   }
   core::Log::Info("[SDK] 广告播放完成！" + unit);

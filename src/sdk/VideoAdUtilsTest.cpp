@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Application.h"
 #include "core/testing/LogCapture.h"
+#include "platform/engine/Application.h"
 #include "sdk/ADSDKHelper.h"
 #include "sdk/GravityEngineHelper.h"
 #include "sdk/VideoAdUtils.h"
@@ -14,9 +14,9 @@
 namespace sdk {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::Application;
 using platform::DesktopNativeSdk;
+using ::testing::ElementsAre;
 
 class RewardedVideoTest : public ::testing::Test {
  protected:
@@ -26,15 +26,14 @@ class RewardedVideoTest : public ::testing::Test {
     bed_.Desktop().ClearCalls();
   }
   platform::Task<> Play(const char* unit) {
-    return VideoAdUtils::ShowAsync(AdSDK::Instance().videoAd, unit, [this] { outcomes_.push_back("success"); },
-                                   [this] { outcomes_.push_back("failure"); });
+    return VideoAdUtils::ShowAsync(
+        AdSDK::Instance().videoAd, unit, [this] { outcomes_.push_back("success"); }, [this] { outcomes_.push_back("failure"); });
   }
   // "ad_log" events as "reason:unit".
   std::vector<std::string> AdLogs() {
     std::vector<std::string> out;
     for (const auto& e : bed_.tracking->EventsNamed("ad_log")) {
-      out.push_back(e.properties["change_reason"].get<std::string>() + ":" +
-                    e.properties["location_name"].get<std::string>());
+      out.push_back(e.properties["change_reason"].get<std::string>() + ":" + e.properties["location_name"].get<std::string>());
     }
     return out;
   }
@@ -156,8 +155,8 @@ TEST_F(RewardedVideoTest, NoAdvertRunsNoActionAndRestoresTheSetting) {
   bed_.Frame(3);
   ASSERT_EQ(VideoAdUtils::FailedCount(), 1);
   Application::SetRunInBackground(false);
-  platform::Task<> none = VideoAdUtils::ShowAsync(nullptr, "u1", [this] { outcomes_.push_back("success"); },
-                                                  [this] { outcomes_.push_back("failure"); });
+  platform::Task<> none = VideoAdUtils::ShowAsync(
+      nullptr, "u1", [this] { outcomes_.push_back("success"); }, [this] { outcomes_.push_back("failure"); });
   EXPECT_TRUE(none.IsCompleted());
   EXPECT_FALSE(Application::RunInBackground());
   EXPECT_EQ(VideoAdUtils::FailedCount(), 0);

@@ -29,7 +29,7 @@ void ArtifContItemDragDropManager::EnsureAgent() {
 }
 
 void ArtifContItemDragDropManager::StartDrag(platform::GObject* source, const std::any& info, std::any sourceData,
-                                            int touchPointID) {
+                                             int touchPointID) {
   if (dragging()) return;
   EnsureAgent();
   _source = source ? source->weak_from_this() : std::weak_ptr<platform::GObject>();

@@ -14,9 +14,8 @@ DragDropSpineManager::~DragDropSpineManager() {
   if (_spine) _spine->Dispose();
 }
 
-void DragDropSpineManager::StartDragSpine(platform::GComponent* parent, platform::GObject* source,
-                                          const std::string& spineRes, std::any sourceData, Callback moveing,
-                                          Callback moveEnd, int touchPointID) {
+void DragDropSpineManager::StartDragSpine(platform::GComponent* parent, platform::GObject* source, const std::string& spineRes,
+                                          std::any sourceData, Callback moveing, Callback moveEnd, int touchPointID) {
   if (!parent || parent->IsDisposed()) return;
   _parent = parent->weak_from_this();
   _source = source ? source->weak_from_this() : std::weak_ptr<platform::GObject>();

@@ -27,8 +27,8 @@ class DragDropSpineManager {
   DragDropSpineManager& operator=(const DragDropSpineManager&) = delete;
 
   // The agent is made once, with the parent and `moveing` of the first call.
-  void StartDragSpine(platform::GComponent* parent, platform::GObject* source, const std::string& spineRes,
-                      std::any sourceData, Callback moveing, Callback moveEnd, int touchPointID);
+  void StartDragSpine(platform::GComponent* parent, platform::GObject* source, const std::string& spineRes, std::any sourceData,
+                      Callback moveing, Callback moveEnd, int touchPointID);
   // Ends a running drag without delivering the drop.
   void Cancel();
   // The agent, or null before the first drag.

@@ -48,8 +48,9 @@ class DragDropSpineTest : public ::testing::Test {
   }
   void Start() {
     platform::Stage::Inst().SetTouchPosition(3, 130, 80);
-    drag_.StartDragSpine(panel_.get(), source_.get(), "Heroes/dragged", std::any(42),
-                         [this](platform::EventContext&) { ++moves_; }, [this](platform::EventContext&) { ++ends_; }, 3);
+    drag_.StartDragSpine(
+        panel_.get(), source_.get(), "Heroes/dragged", std::any(42), [this](platform::EventContext&) { ++moves_; },
+        [this](platform::EventContext&) { ++ends_; }, 3);
   }
 
   platform::TestPlayer player_;

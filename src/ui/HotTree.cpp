@@ -70,8 +70,8 @@ void HotTree::RemoveTree(const std::string& id) {
 
 void HotTree::AddhotItems(platform::Controller* controller, bool isClearItem, const std::string& /*id*/) {
   if (controller) {
-    const bool listed = std::any_of(hotItems.begin(), hotItems.end(),
-                                    [controller](const HotItem& h) { return h.controller == controller; });
+    const bool listed =
+        std::any_of(hotItems.begin(), hotItems.end(), [controller](const HotItem& h) { return h.controller == controller; });
     if (!listed) {
       HotItem item;
       item.controller = controller;
@@ -85,8 +85,7 @@ void HotTree::AddhotItems(platform::Controller* controller, bool isClearItem, co
 }
 
 void HotTree::CleaNullhotItems() {
-  hotItems.erase(std::remove_if(hotItems.begin(), hotItems.end(), [](const HotItem& h) { return h.Empty(); }),
-                 hotItems.end());
+  hotItems.erase(std::remove_if(hotItems.begin(), hotItems.end(), [](const HotItem& h) { return h.Empty(); }), hotItems.end());
 }
 
 HotRoteData::HotRoteData(std::string name, std::function<void(HotTree*)> initTree, HotTreeCheckDelegate checkTree)
@@ -116,8 +115,7 @@ void HotRoteData::CheckAll() {
   }
 }
 
-void HotRote::AddTree(const std::string& treeName, std::function<void(HotTree*)> initTree,
-                      HotTreeCheckDelegate checkTree) {
+void HotRote::AddTree(const std::string& treeName, std::function<void(HotTree*)> initTree, HotTreeCheckDelegate checkTree) {
   auto it = allHot.find(treeName);
   const bool hasInit = static_cast<bool>(initTree);
   if (it != allHot.end()) {
@@ -184,10 +182,12 @@ void HotRote::EmailInit() {
   EmailAward = std::make_shared<HotTree>();
   auto read = EmailRead;
   auto award = EmailAward;
-  AddTree("Email", [read, award](HotTree* root) {
-    root->AddTree("0", read);
-    root->AddTree("1", award);
-  }, {});
+  AddTree("Email",
+          [read, award](HotTree* root) {
+            root->AddTree("0", read);
+            root->AddTree("1", award);
+          },
+          {});
   CheckNewEmail(nullptr);
 }
 

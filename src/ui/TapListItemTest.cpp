@@ -14,9 +14,9 @@ namespace ui {
 namespace {
 
 TEST(TapListItemTest, OnlyAnItemInTheShownWindowThatTakesTapsReachesTheListener) {
-  ASSERT_NE(platform::UIPackage::AddPackageFromJson(
-                "{\"name\": \"TapListItemTest\", \"components\": {\"Cell\": {\"children\": []}}}"),
-            nullptr);
+  ASSERT_NE(
+      platform::UIPackage::AddPackageFromJson("{\"name\": \"TapListItemTest\", \"components\": {\"Cell\": {\"children\": []}}}"),
+      nullptr);
   auto list = std::make_shared<platform::GList>("list");
   list->SetDefaultItem("ui://TapListItemTest/Cell");
   list->SetSize(300, 250);

@@ -26,9 +26,9 @@ struct DialogType {
 struct UIConfig {
   UIConfig() = default;
   // Keeps copies of tag and packageName; sets no class and no scene.
-  UIConfig(std::string dialogName, std::string codeName, std::vector<std::string> tag,
-           std::vector<std::string> packageName, std::string componentName, UILayer layer, int offset, int maskType,
-           std::vector<std::string> widgets, bool updateWhenHide)
+  UIConfig(std::string dialogName, std::string codeName, std::vector<std::string> tag, std::vector<std::string> packageName,
+           std::string componentName, UILayer layer, int offset, int maskType, std::vector<std::string> widgets,
+           bool updateWhenHide)
       : DialogName(std::move(dialogName)),
         CodeName(std::move(codeName)),
         Tag(std::move(tag)),

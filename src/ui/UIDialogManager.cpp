@@ -126,7 +126,7 @@ platform::Task<std::shared_ptr<UIDialog>> UIDialogManager::Open(UIConfig config,
 }
 
 platform::Task<std::shared_ptr<UIDialog>> UIDialogManager::CreateDialogAsync(DialogType type, UIConfig config,
-                                                                            UIDialog::Args args) {
+                                                                             UIDialog::Args args) {
   std::shared_ptr<UIDialog> dialog = type.create ? type.create() : nullptr;
   if (!dialog) {
     core::Log::Error("[UIDialogManager] Open Error : " + type.name + " CreateInstance null!");
@@ -224,8 +224,7 @@ void UIDialogManager::CloseAll(UILayer butLayer) { uistack_.PopExcept(butLayer);
 void UIDialogManager::CloseAllPop() { uistack_.PopAllLayer(UILayer::Popup); }
 
 bool UIDialogManager::IsOpeningOrOpend(std::string_view name) const {
-  return uistack_.GetDialog(name) ||
-         std::find(openingDialogs_->begin(), openingDialogs_->end(), name) != openingDialogs_->end();
+  return uistack_.GetDialog(name) || std::find(openingDialogs_->begin(), openingDialogs_->end(), name) != openingDialogs_->end();
 }
 
 void UIDialogManager::Update() { uistack_.Update(); }

@@ -215,8 +215,8 @@ class UIDialogTest : public ::testing::Test {
 TEST_F(UIDialogTest, OpeningRunsThePipelineInOrderAndBindsFields) {
   auto d = Open("Root1", 3, std::string("args"));
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(g_dlgLog, (std::vector<std::string>{"OnCreate:", "WaitReady", "InitComponent:Root1", "RegisterEvent",
-                                                "OnOpen:Root1", "OnShow:Root1"}));
+  EXPECT_EQ(g_dlgLog, (std::vector<std::string>{"OnCreate:", "WaitReady", "InitComponent:Root1", "RegisterEvent", "OnOpen:Root1",
+                                                "OnShow:Root1"}));
   EXPECT_EQ(d->state, State::Visible);
   EXPECT_EQ(d->Content->Name(), "Root1");
   EXPECT_TRUE(d->Content->Visible());
@@ -350,7 +350,7 @@ TEST_F(UIDialogTest, TwoPhaseRemovalHideAgainstCloseAndRootCloseReturnsToThePrev
   auto r2 = Open("Root2");
   Frames(1);
   EXPECT_EQ(r2->StackID, 2);
-  EXPECT_EQ(pop->state, State::Close);  // popups of other stacks go
+  EXPECT_EQ(pop->state, State::Close);   // popups of other stacks go
   EXPECT_EQ(r1->state, State::Visible);  // same scene: stays, not hidden (no cover)
   int rootCloses = 0;
   UIStack::OnRootClose = [&] { ++rootCloses; };
@@ -889,7 +889,7 @@ TEST_F(UIDialogTest, BlurCoverHidesTheOlderStackAndClosingItShowsThatStackAgain)
   ASSERT_NE(stack.BlurMask()->BlurBg()->Texture(), nullptr);
   EXPECT_EQ(stack.BlurMask()->BlurBg()->Texture()->width, 133);  // a tenth of the stage
   Frames(2);
-  EXPECT_EQ(a->state, State::Hide);  // under the cover
+  EXPECT_EQ(a->state, State::Hide);        // under the cover
   EXPECT_EQ(stack.BlurTarget(), nullptr);  // loaded and done animating: the snapshot goes
   Manager().Close(b);
   Frames(2);

@@ -4,8 +4,8 @@
 #include "ui/UIControlBinding.h"
 
 #include <chrono>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "core/Log.h"
@@ -60,8 +60,8 @@ void UIHelper::Reset() {
 }
 
 UIConfig UIHelper::ToConfig(const UITemplateRow& row) {
-  return UIConfig(row.Name, row.CodeName, row.Tag, row.Package, row.Component, static_cast<UILayer>(row.Layer),
-                  row.LayerOffset, row.MaskType, row.Widgets, row.UpdateWhenHide);
+  return UIConfig(row.Name, row.CodeName, row.Tag, row.Package, row.Component, static_cast<UILayer>(row.Layer), row.LayerOffset,
+                  row.MaskType, row.Widgets, row.UpdateWhenHide);
 }
 
 namespace detail_UIHelper {

@@ -36,8 +36,8 @@
 #include "ui/ModelRes.h"
 #include "ui/UIConfig.h"
 #include "ui/UIDialogManager.h"
-#include "ui/UIServiceDialogs.h"
 #include "ui/UIModelSource.h"
+#include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
 
 namespace ui {
@@ -52,9 +52,9 @@ struct UIStartupParams {
   bool UseUIMemoryOpt = false;
   bool UseUIBlurMask = false;
   std::string SoundClick;
-  std::string fontName;                      // BootConfig.fontName: path or file name
+  std::string fontName;                        // BootConfig.fontName: path or file name
   std::string packageIndex = "ui_Common_fui";  // the package index asset (a file path here)
-  bool InstantClose = false;                 // the typed close steps the dialog manager first
+  bool InstantClose = false;                   // the typed close steps the dialog manager first
 };
 
 // The package address ("ui://Package/Component") a component class declares for
@@ -86,8 +86,8 @@ class UIHelper {
   static const std::string* RefusalOf(std::string_view name);
 
   template <class T>
-  static platform::Task<std::shared_ptr<T>> OpenDialog(std::string name, UIDialog::Args args = {},
-                                                       bool waitResLoaded = false, bool allowMultiple = false) {
+  static platform::Task<std::shared_ptr<T>> OpenDialog(std::string name, UIDialog::Args args = {}, bool waitResLoaded = false,
+                                                       bool allowMultiple = false) {
     UIConfig config = GetConfig(name);
     // A screen opened by its name alone is the class registered for that name, which runs its own
     // code; only a name without one is opened as a plain dialog of its package.
@@ -124,8 +124,7 @@ class UIHelper {
     return OpenDialog<T>(UIDialog::Args{}, false, false);
   }
   template <class T>
-  static platform::Task<std::shared_ptr<T>> OpenDialog(UIDialog::Args args, bool waitResLoaded,
-                                                       bool allowMultiple = false) {
+  static platform::Task<std::shared_ptr<T>> OpenDialog(UIDialog::Args args, bool waitResLoaded, bool allowMultiple = false) {
     UIConfig config = GetConfig<T>();
     config.WaitResLoaded = waitResLoaded;
     config.AllowMultiple = allowMultiple;
@@ -195,7 +194,6 @@ class UIHelper {
   // The component addresses read so far, by class (kept for the process).
   static std::map<std::type_index, std::string>& ComponentUrlMaps();
 
-
   // ---- Dialogs by row name ----
   static void CloseALLPopop();
   static bool IsDialogVisible(std::string_view name);
@@ -212,7 +210,7 @@ class UIHelper {
   static void ShowTipWithKey(std::string_view key);
   // A SystemTipID (or any named key enumeration): its name's row, as above.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   static void ShowTipWithKey(E key) {
     const auto name = core::EnumName(key);
     ShowTipWithKey(name ? std::string_view(*name) : std::string_view("UnknownError"));
@@ -237,15 +235,15 @@ class UIHelper {
       std::string title, std::string content, std::string hookContent, std::function<void()> onOkAction,
       std::function<void()> cancelAction, std::function<void(bool)> hookAction, std::int64_t silenceTime = 0);
   // The box on the TopMost layer at offset 100 (depth 1100); an open box is reused where it is.
-  static platform::Task<std::shared_ptr<UIDialog>> ShowMsgDialogTopLayer(std::string titleBtnStyle,
-                                                                         std::string content,
+  static platform::Task<std::shared_ptr<UIDialog>> ShowMsgDialogTopLayer(std::string titleBtnStyle, std::string content,
                                                                          std::function<void()> onOkAction,
                                                                          std::function<void()> cancelAction = {});
-  static platform::Task<std::shared_ptr<UIDialog>> ShowMsgWithInputDialog(
-      std::string title, std::string tip, std::string defaultText, std::function<void(const std::string&)> leftEvent,
-      std::function<void(const std::string&)> rightEvent);
-  static platform::Task<std::shared_ptr<UIDialog>> ShowNoticeDialog(std::string title, std::string content,
-                                                                    bool isSelect, std::function<void()> onOkAction,
+  static platform::Task<std::shared_ptr<UIDialog>> ShowMsgWithInputDialog(std::string title, std::string tip,
+                                                                          std::string defaultText,
+                                                                          std::function<void(const std::string&)> leftEvent,
+                                                                          std::function<void(const std::string&)> rightEvent);
+  static platform::Task<std::shared_ptr<UIDialog>> ShowNoticeDialog(std::string title, std::string content, bool isSelect,
+                                                                    std::function<void()> onOkAction,
                                                                     std::function<void()> cancelAction = {},
                                                                     std::function<void(bool)> selectAction = {});
   // A confirm box over a list of item costs (flat item id, count pairs): OK runs
@@ -266,8 +264,7 @@ class UIHelper {
   // loaded one replays the actions and calls back at once. A loader disposed
   // while loading gets nothing and the asset is released.
   static platform::Task<> LoadSpineModel(platform::GLoader3D* loader, std::string spineRes, float scale,
-                                         std::function<void()> onLoadCompleted = {},
-                                         std::vector<std::string> actions = {});
+                                         std::function<void()> onLoadCompleted = {}, std::vector<std::string> actions = {});
   // No actions: "idle" looping; otherwise every non-empty action in order, the last one looping.
   static void PlayAction(platform::GLoader3D* loader, const std::vector<std::string>& actions);
 
@@ -290,8 +287,8 @@ class UIHelper {
   // string that does not parse. The caller owns it.
   static platform::Task<std::shared_ptr<IUIModelObject>> WaitLoadModel(std::string rawRes, float scale = 1);
   // Puts a loaded engine object into the loader, owned there by a VFXHandle.
-  static void SetLoader(platform::GLoader3D* loader, platform::GameObject* go, std::shared_ptr<IUIModelObject> obj,
-                        bool cache, float scale, platform::Vector2 posOffset);
+  static void SetLoader(platform::GLoader3D* loader, platform::GameObject* go, std::shared_ptr<IUIModelObject> obj, bool cache,
+                        float scale, platform::Vector2 posOffset);
 
   // ---- Effects from the designers' custom data ----
   // Each live 3D-content loader with a custom data text loads it (bound controls).

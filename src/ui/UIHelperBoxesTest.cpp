@@ -41,9 +41,7 @@ class BoxesRewardDialog : public UIDialog, public IGetRewardDialog {
  public:
   BoxesRewardDialog() : id(++made) { journal.push_back("build " + std::to_string(id)); }
   std::string BindClassName() const override { return "GetRewardDialog"; }
-  void OnCreate(const Args& args) override {
-    allowMultiple = std::any_cast<bool>(&args) ? std::any_cast<bool>(args) : false;
-  }
+  void OnCreate(const Args& args) override { allowMultiple = std::any_cast<bool>(&args) ? std::any_cast<bool>(args) : false; }
   void Assign(const std::vector<pbproto::ItemShowInfo>& list, std::function<void()> onClose) override {
     rewards = list;
     onCloseClick = std::move(onClose);
@@ -64,8 +62,8 @@ class BoxesMsgDialog : public UIDialog, public IMsgDialog {
     content = c;
     onOk = std::move(ok);
   }
-  void SetupWithHook(const std::string&, const std::string&, const std::string&, std::function<void()>,
-                     std::function<void()>, std::function<void(bool)>) override {}
+  void SetupWithHook(const std::string&, const std::string&, const std::string&, std::function<void()>, std::function<void()>,
+                     std::function<void(bool)>) override {}
   void SetSilenceCountDown(std::int64_t) override {}
   std::string title, content;
   std::function<void()> onOk;
@@ -90,8 +88,8 @@ class UIHelperBoxesTest : public ::testing::Test {
     platform::Stage::Inst().SetTouchable(true);
     auto pkg = platform::UIPackage::AddPackage("Boxes");
     pkg->AddComponentDesc("Panel", platform::ObjectDesc{});
-    for (const char* name : {"ReportDialog", "XFSDialog", "GetRewardDialog", "MsgDialog", "BoxesPlainDialog",
-                             "ArtifactContractFormationDialog"}) {
+    for (const char* name :
+         {"ReportDialog", "XFSDialog", "GetRewardDialog", "MsgDialog", "BoxesPlainDialog", "ArtifactContractFormationDialog"}) {
       UITemplateRow& r = rows_[name];
       r.Name = name;
       r.Package = {"Boxes"};
@@ -107,13 +105,12 @@ class UIHelperBoxesTest : public ::testing::Test {
       return it == texts_.end() ? nullptr : &it->second;
     });
     UIHelper::InstallHooks();
-    UIDialogManager::Instance().Init({MakeDialogType<BoxesReportDialog>("ReportDialog"),
-                                      MakeDialogType<BoxesServerDialog>("XFSDialog"),
-                                      MakeDialogType<BoxesRewardDialog>("GetRewardDialog"),
-                                      MakeDialogType<BoxesMsgDialog>("MsgDialog"),
-                                      MakeDialogType<BoxesPlainDialog>("BoxesPlainDialog"),
-                                      MakeDialogType<BoxesPlainDialog>("ArtifactContractFormationDialog")},
-                                     {});
+    UIDialogManager::Instance().Init(
+        {MakeDialogType<BoxesReportDialog>("ReportDialog"), MakeDialogType<BoxesServerDialog>("XFSDialog"),
+         MakeDialogType<BoxesRewardDialog>("GetRewardDialog"), MakeDialogType<BoxesMsgDialog>("MsgDialog"),
+         MakeDialogType<BoxesPlainDialog>("BoxesPlainDialog"),
+         MakeDialogType<BoxesPlainDialog>("ArtifactContractFormationDialog")},
+        {});
   }
   void TearDown() override {
     UIServiceHooks::Get() = UIServiceHooks{};
@@ -184,7 +181,9 @@ TEST_F(UIHelperBoxesTest, ANewRewardBoxReplacesTheShownOneWhichGoesFirst) {
   auto a = Finish<BoxesRewardDialog>(first);
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->allowMultiple);
-  a->OnDispose = [](UIDialog& d) { BoxesRewardDialog::journal.push_back("dispose " + std::to_string(static_cast<BoxesRewardDialog&>(d).id)); };
+  a->OnDispose = [](UIDialog& d) {
+    BoxesRewardDialog::journal.push_back("dispose " + std::to_string(static_cast<BoxesRewardDialog&>(d).id));
+  };
 
   std::vector<pbproto::ItemShowInfo> gems(2);
   auto second = UIHelper::OpenGetRewardDialog(gems, {});

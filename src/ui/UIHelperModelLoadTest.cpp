@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/LogCapture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Renderer.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/ModelRes.h"
@@ -378,8 +378,8 @@ TEST(UIHelperGeometryTest, CentresPositionsAndContainment) {
     float x, y;
     bool inside;
   };
-  const Case cases[] = {{10, 20, true}, {110, 70, true}, {110.01f, 40, false}, {50, 70.01f, false},
-                        {9.99f, 40, false}, {60, 45, true}};
+  const Case cases[] = {{10, 20, true},      {110, 70, true},    {110.01f, 40, false},
+                        {50, 70.01f, false}, {9.99f, 40, false}, {60, 45, true}};
   for (const Case& k : cases) EXPECT_EQ(UIHelper::ContainsPos(obj, {k.x, k.y}), k.inside) << k.x << "," << k.y;
 
   obj.SetPivot(0.2f, 0.4f, true);

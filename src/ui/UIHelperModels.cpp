@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/assets/AssetManager.h"
 #include "core/Log.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
@@ -117,8 +117,7 @@ std::optional<ModelRes> ModelResSource::ParseRes(std::string_view rawRes, int sk
 }
 
 platform::Task<> UIHelper::LoadSpineModel(platform::GLoader3D* loader, std::string spineRes, float scale,
-                                          std::function<void()> onLoadCompleted,
-                                          std::vector<std::string> actions) {
+                                          std::function<void()> onLoadCompleted, std::vector<std::string> actions) {
   using detail_UIHelperModels::LiveLoader;
   // The loader belongs to its component; hold it weakly across the waits.
   std::weak_ptr<platform::GObject> weak;
@@ -223,11 +222,11 @@ void UIHelper::LoadModelObject(platform::GLoader3D* loader, const std::string& r
   std::weak_ptr<platform::GObject> weak = loader->weak_from_this();
   const float resScale = res.scale;
   const platform::Vector2 offset = PositionOffset(res);
-  obj->SetLoadedCallBack(OnceLoaded([weak, self = obj, rawRes, resScale, offset,
-                                     done = std::move(onLoadCompleted)](platform::GameObject* go) {
-    PlaceLoaded(weak, rawRes, go, self, false, resScale, offset);
-    if (done) done(self);
-  }));
+  obj->SetLoadedCallBack(
+      OnceLoaded([weak, self = obj, rawRes, resScale, offset, done = std::move(onLoadCompleted)](platform::GameObject* go) {
+        PlaceLoaded(weak, rawRes, go, self, false, resScale, offset);
+        if (done) done(self);
+      }));
 }
 
 void UIHelper::LoadVFX(platform::GLoader3D* loader, const std::string& rawRes, bool cache, float /*scale*/,
@@ -254,11 +253,11 @@ void UIHelper::LoadVFX(platform::GLoader3D* loader, const std::string& rawRes, b
   std::weak_ptr<platform::GObject> weak = loader->weak_from_this();
   const float resScale = res->scale;
   const platform::Vector2 offset = PositionOffset(*res);
-  obj->SetLoadedCallBack(OnceLoaded([weak, self = obj, rawRes, cache, resScale, offset,
-                                     done = std::move(onLoadCompleted)](platform::GameObject* go) {
-    PlaceLoaded(weak, rawRes, go, self, cache, resScale, offset);
-    if (done) done();
-  }));
+  obj->SetLoadedCallBack(OnceLoaded(
+      [weak, self = obj, rawRes, cache, resScale, offset, done = std::move(onLoadCompleted)](platform::GameObject* go) {
+        PlaceLoaded(weak, rawRes, go, self, cache, resScale, offset);
+        if (done) done();
+      }));
 }
 
 platform::Task<std::shared_ptr<IUIModelObject>> UIHelper::WaitLoadModel(std::string rawRes, float scale) {
@@ -281,8 +280,8 @@ platform::Task<std::shared_ptr<IUIModelObject>> UIHelper::WaitLoadModel(std::str
   co_return obj;
 }
 
-void UIHelper::SetLoader(platform::GLoader3D* loader, platform::GameObject* go, std::shared_ptr<IUIModelObject> obj,
-                         bool cache, float scale, platform::Vector2 posOffset) {
+void UIHelper::SetLoader(platform::GLoader3D* loader, platform::GameObject* go, std::shared_ptr<IUIModelObject> obj, bool cache,
+                         float scale, platform::Vector2 posOffset) {
   if (!loader || loader->IsDisposed()) {
     if (IUIModelFactory* factory = UIModelSource::Factory(); factory && obj) factory->Destroy(obj, false);
     return;
@@ -298,8 +297,7 @@ void UIHelper::SetLoader(platform::GLoader3D* loader, platform::GameObject* go, 
   const float s = UIScaleFactor * scale;
   platform::Transform& t = go->GetTransform();
   t.SetLocalScale({s, s, s});
-  t.SetLocalPosition({posOffset.x + loader->PivotX() * loader->Width(),
-                      posOffset.y - loader->PivotY() * loader->Height(), 0});
+  t.SetLocalPosition({posOffset.x + loader->PivotX() * loader->Width(), posOffset.y - loader->PivotY() * loader->Height(), 0});
   go->SetActive(true);
 }
 

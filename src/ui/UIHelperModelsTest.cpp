@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/AssetManager.h"
 #include "core/testing/LogCapture.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/GBasicControls.h"

@@ -98,8 +98,7 @@ IMsgDialog* AsMsgDialog(const std::shared_ptr<UIDialog>& dialog) {
 
 platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgDialog(std::string title, std::string content,
                                                                   std::function<void()> onOkAction,
-                                                                  std::function<void()> cancelAction,
-                                                                  std::int64_t silenceTime) {
+                                                                  std::function<void()> cancelAction, std::int64_t silenceTime) {
   auto dialog = co_await detail_UIHelperServices::OpenByName("MsgDialog");
   if (IMsgDialog* box = detail_UIHelperServices::AsMsgDialog(dialog)) {
     if (silenceTime > 0) box->SetSilenceCountDown(silenceTime);
@@ -114,14 +113,12 @@ platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgDialogWithHook(
   auto dialog = co_await detail_UIHelperServices::OpenByName("MsgDialog");
   if (IMsgDialog* box = detail_UIHelperServices::AsMsgDialog(dialog)) {
     if (silenceTime > 0) box->SetSilenceCountDown(silenceTime);
-    box->SetupWithHook(title, content, hookContent, std::move(onOkAction), std::move(cancelAction),
-                       std::move(hookAction));
+    box->SetupWithHook(title, content, hookContent, std::move(onOkAction), std::move(cancelAction), std::move(hookAction));
   }
   co_return dialog;
 }
 
-platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgDialogTopLayer(std::string titleBtnStyle,
-                                                                          std::string content,
+platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgDialogTopLayer(std::string titleBtnStyle, std::string content,
                                                                           std::function<void()> onOkAction,
                                                                           std::function<void()> cancelAction) {
   UIConfig config = GetConfig("MsgDialog");
@@ -136,9 +133,10 @@ platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgDialogTopLayer(std::s
   co_return dialog;
 }
 
-platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgWithInputDialog(
-    std::string title, std::string tip, std::string defaultText, std::function<void(const std::string&)> leftEvent,
-    std::function<void(const std::string&)> rightEvent) {
+platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgWithInputDialog(std::string title, std::string tip,
+                                                                           std::string defaultText,
+                                                                           std::function<void(const std::string&)> leftEvent,
+                                                                           std::function<void(const std::string&)> rightEvent) {
   auto dialog = co_await detail_UIHelperServices::OpenByName("MsgWithInputDialog");
   if (auto* box = dynamic_cast<IMsgWithInputDialog*>(dialog.get())) {
     box->Assign(title, tip, defaultText, std::move(leftEvent), std::move(rightEvent));
@@ -148,8 +146,8 @@ platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowMsgWithInputDialog(
   co_return dialog;
 }
 
-platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowNoticeDialog(std::string title, std::string content,
-                                                                     bool isSelect, std::function<void()> onOkAction,
+platform::Task<std::shared_ptr<UIDialog>> UIHelper::ShowNoticeDialog(std::string title, std::string content, bool isSelect,
+                                                                     std::function<void()> onOkAction,
                                                                      std::function<void()> cancelAction,
                                                                      std::function<void(bool)> selectAction) {
   auto dialog = co_await detail_UIHelperServices::OpenByName("NoticeDialog");
@@ -194,7 +192,9 @@ void UIHelper::ShowCostItemsMsgDialog(std::string title, std::string formatKey, 
       }
     }
   };
-  ShowMsgDialog(std::move(title), content, std::move(ok), [] {}, 0).Forget();
+  ShowMsgDialog(
+      std::move(title), content, std::move(ok), [] {}, 0)
+      .Forget();
 }
 
 void UIHelper::ShowHelp(const UIDialog& dialog) {
@@ -306,18 +306,20 @@ platform::Task<std::shared_ptr<UIDialog>> UIHelper::OpenGetRewardDialog(std::vec
 void UIHelper::ShowTipArtifactContract(std::shared_ptr<UIDialog> dialog) {
   const UIServiceHooks& hooks = UIServiceHooks::Get();
   if (hooks.artifactContractOpen && hooks.artifactContractOpen()) {
-    ShowMsgDialog(UITextSource::GetStr("ContractFailDoc6Title"), UITextSource::GetStr("ContractFailDoc6Content"),
-                  [] { detail_UIHelperServices::OpenByName("ArtifactContractFormationDialog").Forget(); }, [] {}, 0)
+    ShowMsgDialog(
+        UITextSource::GetStr("ContractFailDoc6Title"), UITextSource::GetStr("ContractFailDoc6Content"),
+        [] { detail_UIHelperServices::OpenByName("ArtifactContractFormationDialog").Forget(); }, [] {}, 0)
         .Forget();
     return;
   }
   std::weak_ptr<UIDialog> weak = dialog;
-  ShowMsgDialog("", UITextSource::GetStr("ContractFailDoc6"),
-                [weak] {
-                  if (auto d = weak.lock()) d->Close();
-                  if (UIServiceHooks::Get().jump) UIServiceHooks::Get().jump(64);
-                },
-                [] {}, 0)
+  ShowMsgDialog(
+      "", UITextSource::GetStr("ContractFailDoc6"),
+      [weak] {
+        if (auto d = weak.lock()) d->Close();
+        if (UIServiceHooks::Get().jump) UIServiceHooks::Get().jump(64);
+      },
+      [] {}, 0)
       .Forget();
 }
 

@@ -52,9 +52,8 @@ class UIHelperServicesTest : public ::testing::Test {
       return it == texts_.end() ? nullptr : &it->second;
     });
     UIHelper::InstallHooks();
-    UIDialogManager::Instance().Init({MakeDialogType<ServicesPlainDialog>("ServicesPlainDialog"),
-                                      MakeDialogType<TextDialog>("TextDialog")},
-                                     {});
+    UIDialogManager::Instance().Init(
+        {MakeDialogType<ServicesPlainDialog>("ServicesPlainDialog"), MakeDialogType<TextDialog>("TextDialog")}, {});
   }
   void TearDown() override {
     UITemplateSource::SetLookup(nullptr);

@@ -138,7 +138,7 @@ TEST_F(TypedAccessTest, ASubclassOnTopIsNotTheClass) {
   ASSERT_NE(skin, nullptr);
   EXPECT_FALSE(UIHelper::IsAcitveStackTopeast<TypedBagDialog>(false));
   EXPECT_TRUE(UIHelper::IsAcitveStackTopeast<TypedBagSkinDialog>(false));
-  EXPECT_EQ(UIHelper::GetDialog<TypedBagDialog>(), skin);  // found by the row's name, and it is a TypedBagDialog
+  EXPECT_EQ(UIHelper::GetDialog<TypedBagDialog>(), skin);         // found by the row's name, and it is a TypedBagDialog
   EXPECT_EQ(UIHelper::GetDialog<TypedBagSkinDialog>(), nullptr);  // its row names another dialog
 }
 
@@ -184,9 +184,8 @@ TEST_F(TypedAccessTest, ComponentUrlsAndItemProviders) {
   platform::GList list("list");
   list.SetDefaultItem("ui://Typed/Cell");
   std::vector<std::string> data = {"other", "", "plain"};
-  UIHelper::SetItemProvider<std::string>(list, &data, [](const std::string& d) {
-    return d == "other" ? std::string("ui://Typed/Other") : std::string();
-  });
+  UIHelper::SetItemProvider<std::string>(
+      list, &data, [](const std::string& d) { return d == "other" ? std::string("ui://Typed/Other") : std::string(); });
   list.SetNumItems(4);  // one more item than data
   ASSERT_NE(list.GetItemAt(3), nullptr);
   EXPECT_EQ(list.GetItemAt(0)->ResourceURL(), "ui://Typed/Other");
@@ -248,9 +247,9 @@ class WrapBar : public UIObjectWrap<platform::GComponent> {
 
 std::shared_ptr<platform::GComponent> WrapTree(const char* goldType) {
   auto bar = std::make_shared<platform::GComponent>("money");
-  std::shared_ptr<platform::GObject> gold =
-      std::string(goldType) == "button" ? std::shared_ptr<platform::GObject>(std::make_shared<platform::GButton>("gold"))
-                                        : std::make_shared<platform::GTextField>("gold");
+  std::shared_ptr<platform::GObject> gold = std::string(goldType) == "button"
+                                                ? std::shared_ptr<platform::GObject>(std::make_shared<platform::GButton>("gold"))
+                                                : std::make_shared<platform::GTextField>("gold");
   bar->AddChild(gold);
   bar->AddChild(std::make_shared<platform::GTextField>("label"));
   return bar;
@@ -307,20 +306,20 @@ TEST(UIObjectWrapTest, DisposeClearsEveryKindOfListener) {
   auto rich = std::make_shared<platform::GRichTextField>("rich");
   auto input = std::make_shared<platform::GTextInput>("input");
   std::vector<platform::EventListener*> listeners;
-  for (platform::GObject* control : std::initializer_list<platform::GObject*>{slider.get(), list.get(), scroll.get(),
-                                                                            rich.get(), input.get()}) {
-    for (platform::EventListener* l : {&control->OnClick(), &control->OnDragStart(), &control->OnDragMove(),
-                                       &control->OnDragEnd(), &control->OnDrop(), &control->OnTouchBegin(),
-                                       &control->OnTouchMove(), &control->OnTouchEnd()}) {
+  for (platform::GObject* control :
+       std::initializer_list<platform::GObject*>{slider.get(), list.get(), scroll.get(), rich.get(), input.get()}) {
+    for (platform::EventListener* l :
+         {&control->OnClick(), &control->OnDragStart(), &control->OnDragMove(), &control->OnDragEnd(), &control->OnDrop(),
+          &control->OnTouchBegin(), &control->OnTouchMove(), &control->OnTouchEnd()}) {
       listeners.push_back(l);
     }
   }
-  listeners.insert(listeners.end(), {&slider->OnChanged(), &slider->OnGripTouchEnd(), &list->OnScroll(),
-                                     &list->OnClickItem(), &scroll->GetScrollPane()->OnScroll(), &rich->OnClickLink(),
-                                     &input->OnChanged(), &input->OnSubmit(), &input->OnFocusIn(), &input->OnFocusOut()});
+  listeners.insert(listeners.end(), {&slider->OnChanged(), &slider->OnGripTouchEnd(), &list->OnScroll(), &list->OnClickItem(),
+                                     &scroll->GetScrollPane()->OnScroll(), &rich->OnClickLink(), &input->OnChanged(),
+                                     &input->OnSubmit(), &input->OnFocusIn(), &input->OnFocusOut()});
   for (platform::EventListener* l : listeners) l->Add(noop);
-  for (platform::GObject* control : std::initializer_list<platform::GObject*>{slider.get(), list.get(), scroll.get(),
-                                                                            rich.get(), input.get()}) {
+  for (platform::GObject* control :
+       std::initializer_list<platform::GObject*>{slider.get(), list.get(), scroll.get(), rich.get(), input.get()}) {
     UIObjectWrap<platform::GObject>::Create<WrapAny>(control)->Dispose();
   }
   for (std::size_t i = 0; i < listeners.size(); ++i) EXPECT_TRUE(listeners[i]->IsEmpty()) << "listener " << i;

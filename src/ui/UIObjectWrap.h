@@ -40,8 +40,7 @@ class UIObjectWrap : public IUIObjectWrap {
   }
   std::string ContentType() const override { return T().TypeName(); }
   void AddChild(std::shared_ptr<IUIUpdate> child) override {
-    if (child && std::find(children_.begin(), children_.end(), child) == children_.end())
-      children_.push_back(std::move(child));
+    if (child && std::find(children_.begin(), children_.end(), child) == children_.end()) children_.push_back(std::move(child));
   }
   // A child's step may add children: the pass walks the list as it was when it began.
   void Update() override {

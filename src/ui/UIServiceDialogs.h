@@ -75,9 +75,9 @@ class IMsgDialog {
   virtual ~IMsgDialog() = default;
   virtual void Setup(const std::string& titleBtnStyle, const std::string& content, std::function<void()> onOkAction,
                      std::function<void()> cancelAction) = 0;
-  virtual void SetupWithHook(const std::string& titleBtnStyle, const std::string& content,
-                             const std::string& hookContent, std::function<void()> onOkAction,
-                             std::function<void()> cancelAction, std::function<void(bool)> hookAction) = 0;
+  virtual void SetupWithHook(const std::string& titleBtnStyle, const std::string& content, const std::string& hookContent,
+                             std::function<void()> onOkAction, std::function<void()> cancelAction,
+                             std::function<void(bool)> hookAction) = 0;
   virtual void SetSilenceCountDown(std::int64_t seconds) = 0;
 };
 
@@ -87,8 +87,7 @@ class IMsgWithInputDialog {
  public:
   virtual ~IMsgWithInputDialog() = default;
   virtual void Assign(const std::string& title, const std::string& tips, const std::string& defaultText,
-                      std::function<void(const std::string&)> leftEvent,
-                      std::function<void(const std::string&)> rightEvent) = 0;
+                      std::function<void(const std::string&)> leftEvent, std::function<void(const std::string&)> rightEvent) = 0;
 };
 
 // The notice box with an optional tick box ("NoticeDialog").

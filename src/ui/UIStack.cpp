@@ -167,8 +167,8 @@ int UIStack::GetStackTopDepth(int stackID) const {
 std::shared_ptr<UIDialog> UIStack::GetMaskTop(int stackID, int* stackIndex, bool onlyOrBut, int spMaskType) const {
   for (int i = static_cast<int>(dialogs_.size()) - 1; i >= 0; --i) {
     const auto& d = dialogs_[static_cast<std::size_t>(i)];
-    if (d->StackID != stackID || d->Params.Layer == UILayer::TopMost || d->Params.Layer == UILayer::Widget ||
-        d->IsMaskDialog() || d->Params.MaskType == 0)
+    if (d->StackID != stackID || d->Params.Layer == UILayer::TopMost || d->Params.Layer == UILayer::Widget || d->IsMaskDialog() ||
+        d->Params.MaskType == 0)
       continue;
     if (spMaskType != 0 && (d->Params.MaskType == spMaskType) != onlyOrBut) continue;
     if (stackIndex) *stackIndex = i;

@@ -66,8 +66,8 @@ bool DefaultSysFunc::CheckTrigger() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return false;
   auto& clock = agent->Get<net::ServerTime>();
-  const auto unit = data::ClientParameterFields::FuncTimeDirtyHours ? net::ServerTime::DirtyFlag::Hours
-                                                                     : net::ServerTime::DirtyFlag::Minutes;
+  const auto unit =
+      data::ClientParameterFields::FuncTimeDirtyHours ? net::ServerTime::DirtyFlag::Hours : net::ServerTime::DirtyFlag::Minutes;
   if (clock.IsDirty(unit)) return true;
   if (agent->Get<player::PlayerData>().IsDirty(player::PlayerData::DirFlag::SeasonID)) return true;
   return UnlockServices::Get().SlgOpenInfoChanged() || UnlockServices::Get().ActivityAdded();
@@ -121,8 +121,7 @@ platform::Task<> DefaultSysFunc::RunLoad(std::shared_ptr<DefaultSysFunc> self) {
     // Back to the start state, so that the next trigger or forced refresh loads again.
     self->configLoad_ = CfgLoadState::None;
     const config::SystemUnlock* row = self->Config();
-    core::Log::Error("[SysFunc] " + (row ? row->Name : std::string("?")) +
-                     " WaitReady failed: " + failure);
+    core::Log::Error("[SysFunc] " + (row ? row->Name : std::string("?")) + " WaitReady failed: " + failure);
     co_return;
   }
   self->configLoad_ = CfgLoadState::Loaded;
@@ -143,7 +142,7 @@ void DefaultSysFunc::UpdateNesteds(bool force, bool updateRedPoint) {
         SysFuncHelper::CheckRedpointTrigger(row->NestedIDs)) {
       const std::int32_t seasonId = row->Param.empty() ? 0 : UnlockServices::Get().FindSeasonId(row->Param[0]);
       const bool value = !row->NestedGroups.empty() ? SysFuncHelper::GetGroupRedpointValue(row->NestedGroups)
-                                                        : SysFuncHelper::GetRedpointValue(row->NestedIDs, seasonId);
+                                                    : SysFuncHelper::GetRedpointValue(row->NestedIDs, seasonId);
       SetRedDot(value, true);
     }
     return;

@@ -20,20 +20,35 @@ std::int32_t PlatformTagHelper::PlatformBit(SecondPlatform platform) {
   using F = config::PlatformFlag;
   F flag = F::None;
   switch (platform) {
-    case SecondPlatform::None: flag = F::NativeWebGL; break;
-    case SecondPlatform::WebGL_Wechat: flag = F::Wechat; break;
-    case SecondPlatform::WebGL_Douyin: flag = F::ByteDance; break;
-    case SecondPlatform::Android_Wechat: flag = F::WechatAndroid; break;
-    case SecondPlatform::Editor: flag = F::Editor; break;
-    case SecondPlatform::WebGL_Alipay: flag = F::AliPay; break;
-    case SecondPlatform::Android_App: flag = F::App; break;
-    case SecondPlatform::IOS_App: flag = F::IOS; break;
+    case SecondPlatform::None:
+      flag = F::NativeWebGL;
+      break;
+    case SecondPlatform::WebGL_Wechat:
+      flag = F::Wechat;
+      break;
+    case SecondPlatform::WebGL_Douyin:
+      flag = F::ByteDance;
+      break;
+    case SecondPlatform::Android_Wechat:
+      flag = F::WechatAndroid;
+      break;
+    case SecondPlatform::Editor:
+      flag = F::Editor;
+      break;
+    case SecondPlatform::WebGL_Alipay:
+      flag = F::AliPay;
+      break;
+    case SecondPlatform::Android_App:
+      flag = F::App;
+      break;
+    case SecondPlatform::IOS_App:
+      flag = F::IOS;
+      break;
   }
   return static_cast<std::int32_t>(flag);
 }
 
-bool PlatformTagHelper::CheckPlatformTag(std::int32_t tag, bool considerAudit, SecondPlatform platform,
-                                         bool auditServer) {
+bool PlatformTagHelper::CheckPlatformTag(std::int32_t tag, bool considerAudit, SecondPlatform platform, bool auditServer) {
   if (tag == static_cast<std::int32_t>(config::PlatformFlag::All)) return true;
   const std::int32_t audit = static_cast<std::int32_t>(config::PlatformFlag::Audit);
   if ((tag & audit) == 0 && considerAudit && auditServer) return false;

@@ -42,9 +42,7 @@ std::shared_ptr<DefaultSysFunc> Make(const SysFuncImplAttribute::Factory* factor
   return made ? made : std::make_shared<DefaultSysFunc>();
 }
 
-std::shared_ptr<DefaultSysFunc> Shared(DefaultSysFunc* handler) {
-  return handler ? handler->shared_from_this() : nullptr;
-}
+std::shared_ptr<DefaultSysFunc> Shared(DefaultSysFunc* handler) { return handler ? handler->shared_from_this() : nullptr; }
 
 // The handlers whose rows belong to the SystemUnlock table's load being replaced: they are
 // pointed at the row of the same name once the new rows are in (none when it is gone).
@@ -164,8 +162,7 @@ SysFuncHelper::Handler SysFuncHelper::GetFuncImplt(const config::ActivitySystemU
 }
 
 SysFuncHelper::Handler SysFuncHelper::GetFuncImplt(const config::ActivitySystemUnlock& config,
-                                                   const SysFuncImplAttribute::Factory* defaultType,
-                                                   const std::string& newKey) {
+                                                   const SysFuncImplAttribute::Factory* defaultType, const std::string& newKey) {
   return GetFuncImpltReAssign(config.Name + newKey, &config.Unlock(), defaultType, 0);
 }
 

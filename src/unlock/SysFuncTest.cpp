@@ -89,16 +89,15 @@ class SysFuncTest : public ::testing::Test {
     player::SystemTipHelper::ShowTip = [this](const std::string& t) { tips_.push_back(t); };
     ProbeSysFunc::gate = nullptr;
     ProbeSysFunc::throwNext = false;
-    player::LoadCsvText(
-        config::SystemUnlockTable::Instance(),
-        "Name,Section,SeasonID,LockWay,LayoutGroup,NestedIDs,PlatformTags,SystemChat,Dialog,@Desc\n"
-        "string,int32,int32,LockWay,List<int32>,List<SystemUnlockID>,List<PlatformFlag>,string,string,string\n"
-        "name,section,seasonid,lockway,layoutgroup,nestedids,platformtags,systemchat,dialog,desc\n,,,,,,,,,\n"
-        "Mail,0,0,Lock,1,,All,Mail is open,,Mail locked\n"
-        "Quest,5,0,Lock,1,,All,Quests are open,FightTipDialog,Reach section 5\n"
-        "Shop,0,0,Lock,2,,All,,,\n"
-        "Rank,0,0,Lock,3,Shop,All,,,\n"
-        "Bag,0,3,HideThenLock,,,All,,,Season 3\n");
+    player::LoadCsvText(config::SystemUnlockTable::Instance(),
+                        "Name,Section,SeasonID,LockWay,LayoutGroup,NestedIDs,PlatformTags,SystemChat,Dialog,@Desc\n"
+                        "string,int32,int32,LockWay,List<int32>,List<SystemUnlockID>,List<PlatformFlag>,string,string,string\n"
+                        "name,section,seasonid,lockway,layoutgroup,nestedids,platformtags,systemchat,dialog,desc\n,,,,,,,,,\n"
+                        "Mail,0,0,Lock,1,,All,Mail is open,,Mail locked\n"
+                        "Quest,5,0,Lock,1,,All,Quests are open,FightTipDialog,Reach section 5\n"
+                        "Shop,0,0,Lock,2,,All,,,\n"
+                        "Rank,0,0,Lock,3,Shop,All,,,\n"
+                        "Bag,0,3,HideThenLock,,,All,,,Season 3\n");
   }
   void TearDown() override {
     SysFuncHelper::ClearALL();
@@ -271,8 +270,8 @@ TEST_F(SysFuncTest, ButtonsClicksAndRelocking) {
 
   // A feature that closes again, re-tested every frame while unlocked.
   std::vector<bool> states;
-  const auto onState = core::Delegate<void(const std::string&, bool)>::Bind(
-      this, [&](const std::string&, bool open) { states.push_back(open); });
+  const auto onState =
+      core::Delegate<void(const std::string&, bool)>::Bind(this, [&](const std::string&, bool open) { states.push_back(open); });
   DefaultSysFunc::OnSysFuncState().Add(onState);
   mail->recheck = true;
   mail->closed = true;
@@ -287,8 +286,8 @@ TEST_F(SysFuncTest, ButtonsClicksAndRelocking) {
 TEST_F(SysFuncTest, HideThenLockFollowsTheSeasonOnly) {
   auto bag = Handler(SystemUnlockID::Bag);
   auto mail = Handler(SystemUnlockID::Mail);
-  EXPECT_TRUE(bag->IsHide());   // season 3 row, player in season 1
-  EXPECT_FALSE(mail->IsHide()); // Lock rows show their locked look
+  EXPECT_TRUE(bag->IsHide());    // season 3 row, player in season 1
+  EXPECT_FALSE(mail->IsHide());  // Lock rows show their locked look
   // From the row's season on it shows, also while the handler is not (yet) unlocked: its locked look.
   struct SeasonPlayer : net::ISessionPlayer {
     pbproto::PlayerInfo info;
@@ -343,7 +342,7 @@ TEST_F(SysFuncTest, RedPointQueriesByIdGroupAndNesting) {
   SysFuncImplAttribute::Register<ProbeSysFunc>({SystemUnlockID::Shop, SystemUnlockID::Mail});
   SysFuncImplAttribute::Register<ProbeActSysFunc>({SystemUnlockID::Draw});
   auto mail = std::dynamic_pointer_cast<ProbeSysFunc>(Handler(SystemUnlockID::Mail));  // group 1
-  auto rank = Handler(SystemUnlockID::Rank);                                            // nests Shop
+  auto rank = Handler(SystemUnlockID::Rank);                                           // nests Shop
   auto shop = std::dynamic_pointer_cast<ProbeSysFunc>(Handler(SystemUnlockID::Shop));  // group 2
   config::ActivitySystemUnlock entry;
   entry.Name = "Draw";
@@ -422,7 +421,8 @@ TEST_F(SysFuncTest, AReloadOfTheTablePointsTheHandlersAtTheNewRows) {
 // use: a tap after a reload of the season's entries reads the new load's row, and an entry the
 // reload took away leaves the handler without a row (the tap shows and opens nothing).
 TEST_F(SysFuncTest, AnActivityEntrysHandlerReadsAReloadOfItsSeasonsEntries) {
-  player::LoadCsvText(config::ActivitySeasonTable::Instance(), "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n12,7,3\n");
+  player::LoadCsvText(config::ActivitySeasonTable::Instance(),
+                      "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n12,7,3\n");
   const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(12);
   ASSERT_TRUE(season && season->ActivitySystemUnlockTable());
   config::ActivitySystemUnlockTable& entries = *season->ActivitySystemUnlockTable();

@@ -31,8 +31,7 @@ class SystemUnlockHelper {
   static bool CheckUnlock(core::GameAgentBase* agent, const config::SystemUnlock* config, bool showLockMsg);
   // Every id open; stops at the first locked one (only its message is shown).
   static bool CheckUnlock(core::GameAgentBase* agent, std::span<const config::SystemUnlockID> systems, bool showLockMsg);
-  static bool CheckUnlock(core::GameAgentBase* agent, std::initializer_list<config::SystemUnlockID> systems,
-                          bool showLockMsg) {
+  static bool CheckUnlock(core::GameAgentBase* agent, std::initializer_list<config::SystemUnlockID> systems, bool showLockMsg) {
     return CheckUnlock(agent, std::span<const config::SystemUnlockID>(systems.begin(), systems.size()), showLockMsg);
   }
 

@@ -120,10 +120,12 @@ TEST_F(UnlockDecisionTest, EachKindOfRowAgainstTheWorld) {
 
 TEST_F(UnlockDecisionTest, LockMessagesComeFromTheFirstLockedRowOnly) {
   SetClock(kUnlockOpenTime, kUnlockOpenTime);
-  player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                      "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
-                      "Mail,5,All,Mail locked\nQuest,6,All,Quest locked\nShop,0,App,Shop elsewhere\nRank,0,All,never shown\n");
-  EXPECT_FALSE(SystemUnlockHelper::CheckUnlock(Agent(), {SystemUnlockID::Rank, SystemUnlockID::Mail, SystemUnlockID::Quest}, true));
+  player::LoadCsvText(
+      config::SystemUnlockTable::Instance(),
+      "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
+      "Mail,5,All,Mail locked\nQuest,6,All,Quest locked\nShop,0,App,Shop elsewhere\nRank,0,All,never shown\n");
+  EXPECT_FALSE(
+      SystemUnlockHelper::CheckUnlock(Agent(), {SystemUnlockID::Rank, SystemUnlockID::Mail, SystemUnlockID::Quest}, true));
   EXPECT_EQ(tips_, std::vector<std::string>{"Mail locked"});
   tips_.clear();
   // A platform-gated row shows nothing; a feature without a row is open.
@@ -201,17 +203,17 @@ TEST(PlatformTagTest, MasksAgainstEachPlatformVariant) {
     SecondPlatform platform;
     F bit;
   };
-  const Case cases[] = {{SecondPlatform::None, F::NativeWebGL},        {SecondPlatform::WebGL_Wechat, F::Wechat},
-                        {SecondPlatform::WebGL_Douyin, F::ByteDance},  {SecondPlatform::Android_Wechat, F::WechatAndroid},
-                        {SecondPlatform::Editor, F::Editor},           {SecondPlatform::WebGL_Alipay, F::AliPay},
-                        {SecondPlatform::Android_App, F::App},         {SecondPlatform::IOS_App, F::IOS}};
+  const Case cases[] = {{SecondPlatform::None, F::NativeWebGL},       {SecondPlatform::WebGL_Wechat, F::Wechat},
+                        {SecondPlatform::WebGL_Douyin, F::ByteDance}, {SecondPlatform::Android_Wechat, F::WechatAndroid},
+                        {SecondPlatform::Editor, F::Editor},          {SecondPlatform::WebGL_Alipay, F::AliPay},
+                        {SecondPlatform::Android_App, F::App},        {SecondPlatform::IOS_App, F::IOS}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.platform));
     const auto bit = static_cast<std::int32_t>(c.bit);
     EXPECT_TRUE(PlatformTagHelper::CheckPlatformTag(bit, true, c.platform, false));
     EXPECT_FALSE(PlatformTagHelper::CheckPlatformTag(~bit, true, c.platform, false));
-    EXPECT_FALSE(PlatformTagHelper::CheckPlatformTag(bit, true, c.platform, true));   // audit server
-    EXPECT_TRUE(PlatformTagHelper::CheckPlatformTag(bit, false, c.platform, true));   // audit not considered
+    EXPECT_FALSE(PlatformTagHelper::CheckPlatformTag(bit, true, c.platform, true));  // audit server
+    EXPECT_TRUE(PlatformTagHelper::CheckPlatformTag(bit, false, c.platform, true));  // audit not considered
     EXPECT_TRUE(PlatformTagHelper::CheckPlatformTag(bit | 256, true, c.platform, true));
     EXPECT_TRUE(PlatformTagHelper::CheckPlatformTag(-1, true, c.platform, true));
   }

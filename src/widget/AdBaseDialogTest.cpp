@@ -12,10 +12,10 @@
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
-#include "player/testing/PlayerTestBed.h"
 #include "player/UserLocalStorageHelper.h"
-#include "widget/TimeFields.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/testing/TapMask.h"
+#include "widget/TimeFields.h"
 
 namespace widget {
 namespace {
@@ -64,8 +64,8 @@ class AdBaseDialogTest : public ::testing::Test {
     bed_.AddRow("TestAdDialog", "Ad");
     bed_.Player().Rows()["TestAdDialog"].MaskType = 1;  // the advert's row: a modal mask, whose tap reaches it
     bed_.AddRow("ItemJumpPlainDialog");
-    bed_.AddDialogTypes({ui::MakeDialogType<TestAdDialog>("TestAdDialog"),
-                         ui::MakeDialogType<AdJumpTargetDialog>("ItemJumpPlainDialog")});
+    bed_.AddDialogTypes(
+        {ui::MakeDialogType<TestAdDialog>("TestAdDialog"), ui::MakeDialogType<AdJumpTargetDialog>("ItemJumpPlainDialog")});
     core::ISceneHelper::Install(std::make_shared<AdSceneHelper>());
     bed_.LogIn("t-ann");
     player::LoadCsvText(config::SystemJumpTable::Instance(),
@@ -92,8 +92,8 @@ TEST_F(AdBaseDialogTest, CloseAndMaskResetTheDailyMarkUnlessDoNotShowAgainIsSele
     bool selected;
     bool markKept;
   };
-  for (const Case c : {Case{"close", false, false}, Case{"close", true, true}, Case{"mask", false, false},
-                       Case{"mask", true, true}}) {
+  for (const Case c :
+       {Case{"close", false, false}, Case{"close", true, true}, Case{"mask", false, false}, Case{"mask", true, true}}) {
     SCOPED_TRACE(std::string(c.how) + (c.selected ? " selected" : ""));
     auto ad = OpenAd();
     ASSERT_NE(ad, nullptr);

@@ -60,10 +60,17 @@ void ButtonWithCost::SetCostValue2(std::int64_t count, bool notEnough) {
 
 void ButtonWithCost::SetCostCount(int count) {
   switch (count) {
-    case 2: platform::uitk::SelectPage(itemNum, 1); break;
-    case 1: platform::uitk::SelectPage(itemNum, 0); break;
-    case 0: platform::uitk::SelectPage(itemNum, 2); break;
-    default: break;
+    case 2:
+      platform::uitk::SelectPage(itemNum, 1);
+      break;
+    case 1:
+      platform::uitk::SelectPage(itemNum, 0);
+      break;
+    case 0:
+      platform::uitk::SelectPage(itemNum, 2);
+      break;
+    default:
+      break;
   }
 }
 

@@ -24,7 +24,7 @@ class MoneyResWidget;
 
 // What the flight needs of the screen at one step. An empty `keep` means the screen is gone.
 struct MoneyFlyScene {
-  std::shared_ptr<void> keep;              // holds the screen for the step
+  std::shared_ptr<void> keep;               // holds the screen for the step
   platform::GComponent* content = nullptr;  // where the coins are added; none ends the flight
   const platform::GObject* list = nullptr;  // the cell's list: xy is in its space (none: the content's)
   MoneyResWidget* money = nullptr;          // the coins' target; none flies them to the content's origin

@@ -41,9 +41,7 @@ class CostAndSlotWidgetsTest : public ::testing::Test {
     panel_ = packages_->Create("CostPanel");
     return ui::UIObjectWrap<platform::GList>::Create<CommonCostList>(panel_->GetChild("list"));
   }
-  static platform::GComponent* Cell(CommonCostList& list, int index) {
-    return list.Content()->GetItemAt(index)->AsCom();
-  }
+  static platform::GComponent* Cell(CommonCostList& list, int index) { return list.Content()->GetItemAt(index)->AsCom(); }
 
   item::ItemTestBed bed_;
   std::unique_ptr<WidgetTestPackages> packages_;

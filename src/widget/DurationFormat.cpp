@@ -49,9 +49,12 @@ std::string DurationFormat::Format(std::int64_t seconds, std::string_view patter
       // A literal may be a multi-byte character: copy the whole UTF-8 sequence.
       std::size_t len = 1;
       const auto lead = static_cast<unsigned char>(pattern[i + 1]);
-      if (lead >= 0xF0) len = 4;
-      else if (lead >= 0xE0) len = 3;
-      else if (lead >= 0xC0) len = 2;
+      if (lead >= 0xF0)
+        len = 4;
+      else if (lead >= 0xE0)
+        len = 3;
+      else if (lead >= 0xC0)
+        len = 2;
       out.append(pattern.substr(i + 1, len));
       i += 1 + len;
       continue;
@@ -59,11 +62,21 @@ std::string DurationFormat::Format(std::int64_t seconds, std::string_view patter
     std::size_t run = 1;
     while (i + run < pattern.size() && pattern[i + run] == c) ++run;
     switch (c) {
-      case 'd': out += Padded(days, run); break;
-      case 'h': out += Padded(hours, run > 1 ? 2 : 1); break;
-      case 'm': out += Padded(minutes, run > 1 ? 2 : 1); break;
-      case 's': out += Padded(secs, run > 1 ? 2 : 1); break;
-      default: out.append(pattern.substr(i, run)); break;
+      case 'd':
+        out += Padded(days, run);
+        break;
+      case 'h':
+        out += Padded(hours, run > 1 ? 2 : 1);
+        break;
+      case 'm':
+        out += Padded(minutes, run > 1 ? 2 : 1);
+        break;
+      case 's':
+        out += Padded(secs, run > 1 ? 2 : 1);
+        break;
+      default:
+        out.append(pattern.substr(i, run));
+        break;
     }
     i += run;
   }

@@ -41,9 +41,15 @@ void Apply(const FlyData& data, platform::Vector2 value) {
   auto obj = data.obj.lock();
   if (!obj || obj->IsDisposed()) return;
   switch (data.type) {
-    case TweenPropType::Alpha: obj->SetAlpha(value.x); break;
-    case TweenPropType::Position: obj->SetXY(value.x, value.y); break;
-    case TweenPropType::Scale: obj->SetScale(value.x, value.y); break;
+    case TweenPropType::Alpha:
+      obj->SetAlpha(value.x);
+      break;
+    case TweenPropType::Position:
+      obj->SetXY(value.x, value.y);
+      break;
+    case TweenPropType::Scale:
+      obj->SetScale(value.x, value.y);
+      break;
   }
 }
 
@@ -73,11 +79,12 @@ void RunListFlights(platform::GList* list, float interval, const FlyData& flyDat
       }
       GTweenerTool::OnceGTweenerMove(fly, once, 6);
     };
-    if (k == 0) launch();
-    else platform::GTween::DelayedCall(step * k, launch);
+    if (k == 0)
+      launch();
+    else
+      platform::GTween::DelayedCall(step * k, launch);
   }
-  if (endCallback)
-    platform::GTween::DelayedCall(step * count + std::max(0.0f, flyData.FlyTime), std::move(endCallback));
+  if (endCallback) platform::GTween::DelayedCall(step * count + std::max(0.0f, flyData.FlyTime), std::move(endCallback));
 }
 }  // namespace detail_GTweenerTool
 
@@ -113,8 +120,7 @@ platform::Vector2 GTweenerTool::ControlPoint(const FlyData& data) {
 
 float GTweenerTool::FadeTime(float flyTime) { return std::max(0.0f, flyTime - 0.1f); }
 
-std::shared_ptr<platform::GTweener> GTweenerTool::OnceGTweenerMove(const FlyData& data, OnceCallback callback,
-                                                                   int easeType) {
+std::shared_ptr<platform::GTweener> GTweenerTool::OnceGTweenerMove(const FlyData& data, OnceCallback callback, int easeType) {
   platform::GPath path(platform::GPath::Kind::CatmullRom, {data.Start, ControlPoint(data), data.End});
   auto tween = platform::GTween::ToPath(std::move(path), std::max(0.0f, data.FlyTime));
   if (std::optional<platform::EaseType> ease = platform::EaseTypeFromIndex(easeType)) {
@@ -178,9 +184,9 @@ struct MoneyCopies {
 
 }  // namespace detail_GTweenerTool
 
-void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, platform::Vector2 to,
-                             std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval,
-                             float flyTime, float maxAngle, OnceCallback onceCallback, std::function<void()> done) {
+void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, platform::Vector2 to, std::int32_t moneyID,
+                             std::int32_t copyTimes, platform::Vector2 start, float interval, float flyTime, float maxAngle,
+                             OnceCallback onceCallback, std::function<void()> done) {
   auto copies = std::make_shared<detail_GTweenerTool::MoneyCopies>();
   copies->content = content;
   copies->end = content ? GlobalToLocal(content.get(), to) : to;
@@ -206,39 +212,38 @@ void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& conten
 }
 
 void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, const MoneyResItem& money,
-                             std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval,
-                             float flyTime, float maxAngle, OnceCallback onceCallback, std::function<void()> done) {
+                             std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval, float flyTime,
+                             float maxAngle, OnceCallback onceCallback, std::function<void()> done) {
   const platform::GObject* target = money.icon ? static_cast<const platform::GObject*>(money.icon) : &money;
   const platform::Vector2 to = LocalToGlobal(target, {target->Width() * 0.5f, target->Height() * 0.5f});
   FlyMoneys(content, to, moneyID, copyTimes, start, interval, flyTime, maxAngle, std::move(onceCallback), std::move(done));
 }
 
 void GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, const MoneyResWidget& money,
-                             std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval,
-                             float flyTime, float maxAngle, OnceCallback onceCallback, std::function<void()> done) {
+                             std::int32_t moneyID, std::int32_t copyTimes, platform::Vector2 start, float interval, float flyTime,
+                             float maxAngle, OnceCallback onceCallback, std::function<void()> done) {
   FlyMoneys(content, money.GetIconGlobalPos(moneyID), moneyID, copyTimes, start, interval, flyTime, maxAngle,
             std::move(onceCallback), std::move(done));
 }
 
 bool GTweenerTool::FlyMoneys(const std::shared_ptr<platform::GComponent>& content, std::int32_t moneyID,
                              const SystemFuncList* funcList, config::SystemUnlockID unlockID, std::int32_t copyTimes,
-                             platform::Vector2 start, float interval, float flyTime, float maxAngle,
-                             OnceCallback onceCallback, std::function<void()> done) {
+                             platform::Vector2 start, float interval, float flyTime, float maxAngle, OnceCallback onceCallback,
+                             std::function<void()> done) {
   const SysFuncButton* button = funcList ? funcList->GetButton(unlockID) : nullptr;
   if (!button) {
     if (done) done();
     return false;
   }
   const platform::Vector2 to = LocalToGlobal(button, ui::UIHelper::GetLocalCenter(*button));
-  FlyMoneys(content, to, moneyID, copyTimes, start, interval, flyTime, maxAngle, std::move(onceCallback),
-            std::move(done));
+  FlyMoneys(content, to, moneyID, copyTimes, start, interval, flyTime, maxAngle, std::move(onceCallback), std::move(done));
   return true;
 }
 
 void GTweenerTool::CreatFlyItem(const std::shared_ptr<platform::GComponent>& content, platform::Vector2 modify,
                                 const std::vector<item::ItemWrapInfo>& items, const platform::GObject* start,
-                                const platform::GObject* endObj, float interval, float flyTime, float maxAngle,
-                                float alpha, OnceCallback onceCallback, std::function<void()> endCallback) {
+                                const platform::GObject* endObj, float interval, float flyTime, float maxAngle, float alpha,
+                                OnceCallback onceCallback, std::function<void()> endCallback) {
   if (!start || !endObj) {
     core::Log::Error("[Widget] CreatFlyItem needs a start and a target object");
     if (endCallback) endCallback();
@@ -268,13 +273,14 @@ void GTweenerTool::CreatFlyItem(const std::shared_ptr<platform::GComponent>& con
       cell->SetAlpha(alpha);
       OnceGTweenerMove(fade, onceCallback, 6);
     };
-    if (startAt == 0) launch();
-    else platform::GTween::DelayedCall(startAt, launch);
+    if (startAt == 0)
+      launch();
+    else
+      platform::GTween::DelayedCall(startAt, launch);
     startAt += interval;
   }
   if (endCallback) platform::GTween::DelayedCall(startAt + flyTime, std::move(endCallback));
 }
-
 
 void GTweenerTool::ListGTweenerMove(platform::GList* list, platform::Vector2 modify, const platform::GObject* endObj,
                                     float interval, float flyTime, float maxAngle, OnceCallback onceCallback,
@@ -292,8 +298,8 @@ void GTweenerTool::ListGTweenerMove(platform::GList* list, platform::Vector2 mod
   ListGTweenerMove(list, interval, fly, std::move(onceCallback), std::move(endCallback));
 }
 
-void GTweenerTool::ListGTweenerMove(platform::GList* list, float interval, const FlyData& flyData,
-                                    OnceCallback onceCallback, std::function<void()> endCallback) {
+void GTweenerTool::ListGTweenerMove(platform::GList* list, float interval, const FlyData& flyData, OnceCallback onceCallback,
+                                    std::function<void()> endCallback) {
   FlyData fly = flyData;
   fly.type = TweenPropType::Position;
   detail_GTweenerTool::RunListFlights(list, interval, fly, std::move(onceCallback), std::move(endCallback));
@@ -308,8 +314,8 @@ void GTweenerTool::ListGTweenerScale(platform::GList* list, float multip, float 
   ListGTweenerScale(list, interval, fly, std::move(onceCallback), std::move(endCallback));
 }
 
-void GTweenerTool::ListGTweenerScale(platform::GList* list, float interval, const FlyData& flyData,
-                                     OnceCallback onceCallback, std::function<void()> endCallback) {
+void GTweenerTool::ListGTweenerScale(platform::GList* list, float interval, const FlyData& flyData, OnceCallback onceCallback,
+                                     std::function<void()> endCallback) {
   FlyData fly = flyData;
   fly.type = TweenPropType::Scale;
   detail_GTweenerTool::RunListFlights(list, interval, fly, std::move(onceCallback), std::move(endCallback));

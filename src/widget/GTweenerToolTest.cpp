@@ -6,12 +6,12 @@
 
 #include "core/testing/LogCapture.h"
 #include "data/params/ActivityEvents.h"
+#include "data/params/ReplayUi.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
-#include "data/params/ReplayUi.h"
 #include "widget/CellMoneyFly.h"
 #include "widget/GTweenerTool.h"
 #include "widget/UnitLoader.h"
@@ -96,19 +96,20 @@ TEST_F(GTweenerToolTest, FlyTimingsDefaultsAndFade) {
 TEST_F(GTweenerToolTest, MoneyCopiesStartOneIntervalApartAndLand) {
   int landed = 0;
   bool done = false;
-  GTweenerTool::FlyMoneys(content_, {400, 250}, 2, 5, {10, 20}, 0.05f, 0.5f, 50,
-                          [&](platform::GObject* cell) {
-                            ++landed;
-                            EXPECT_NEAR(cell->X(), 300, 1e-3);  // (400, 250) less the content's (100, 50)
-                            EXPECT_NEAR(cell->Y(), 200, 1e-3);
-                          },
-                          [&] { done = true; });
+  GTweenerTool::FlyMoneys(
+      content_, {400, 250}, 2, 5, {10, 20}, 0.05f, 0.5f, 50,
+      [&](platform::GObject* cell) {
+        ++landed;
+        EXPECT_NEAR(cell->X(), 300, 1e-3);  // (400, 250) less the content's (100, 50)
+        EXPECT_NEAR(cell->Y(), 200, 1e-3);
+      },
+      [&] { done = true; });
   Run(0.26);
   EXPECT_TRUE(done);  // 5 copies at 0.05 s
   EXPECT_EQ(landed, 0);
   Run(0.4);
   EXPECT_LT(landed, 5);
-  Run(0.06);             // the last lands 0.45 s after the run ended (within a frame)
+  Run(0.06);  // the last lands 0.45 s after the run ended (within a frame)
   EXPECT_EQ(landed, 5);
   EXPECT_EQ(content_->NumChildren(), 2 + 5);
 
@@ -212,8 +213,8 @@ TEST_F(GTweenerToolTest, FlyItemsReportEachFadeAndFlightThenEndOnce) {
   int once = 0, ends = 0;
   auto* start = root_->GetChild("content")->AsCom()->GetChild("start");
   auto* bag = root_->GetChild("content")->AsCom()->GetChild("bag");
-  GTweenerTool::CreatFlyItem(content_, {70, 50}, items, start, bag, 0.1f, 0.5f, 85, 0.2f,
-                             [&](platform::GObject*) { ++once; }, [&] { ++ends; });
+  GTweenerTool::CreatFlyItem(
+      content_, {70, 50}, items, start, bag, 0.1f, 0.5f, 85, 0.2f, [&](platform::GObject*) { ++once; }, [&] { ++ends; });
   Run(0.75);
   EXPECT_EQ(ends, 0);
   Run(0.1);  // 3 × 0.1 s + 0.5 s
@@ -235,8 +236,8 @@ TEST_F(GTweenerToolTest, ListItemsFlyInChildOrderToTheTargetThenEndOnce) {
   std::vector<platform::GObject*> landed;
   int ends = 0;
   auto* bag = root_->GetChild("content")->AsCom()->GetChild("bag");
-  GTweenerTool::ListGTweenerMove(list, {10, 20}, bag, 0.1f, 0.5f, 40, [&](platform::GObject* o) { landed.push_back(o); },
-                                 [&] { ++ends; });
+  GTweenerTool::ListGTweenerMove(
+      list, {10, 20}, bag, 0.1f, 0.5f, 40, [&](platform::GObject* o) { landed.push_back(o); }, [&] { ++ends; });
   Run(0.55);
   ASSERT_EQ(landed.size(), 1u);
   EXPECT_EQ(landed[0], list->GetChildAt(0));
@@ -258,7 +259,8 @@ TEST_F(GTweenerToolTest, ListItemsGrowByTheFactorOfTheirOwnScale) {
   list->SetNumItems(3);
   list->GetChildAt(1)->SetScale(1.5f, 0.5f);
   int once = 0, ends = 0;
-  GTweenerTool::ListGTweenerScale(list, 2, 0.05f, 0.3f, [&](platform::GObject*) { ++once; }, [&] { ++ends; });
+  GTweenerTool::ListGTweenerScale(
+      list, 2, 0.05f, 0.3f, [&](platform::GObject*) { ++once; }, [&] { ++ends; });
   Run(0.44);
   EXPECT_EQ(ends, 0);
   Run(0.02);  // 3 × 0.05 s + 0.3 s

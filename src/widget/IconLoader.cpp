@@ -25,8 +25,7 @@ void IconLoader::SetIcon(const std::string& url) {
     if (loader) loader->SetUrl(url);
   } else {
     const ModelPlacement placement = placementOf ? placementOf(url) : ModelPlacement{};
-    const std::string preset =
-        placement.uipreset.empty() ? config::ClientParameterTable::UIPreset3D : placement.uipreset;
+    const std::string preset = placement.uipreset.empty() ? config::ClientParameterTable::UIPreset3D : placement.uipreset;
     if (loader) loader->SetUrl(preset);
     platform::GComponent* loaded = component();
     _loader3D = loaded ? dynamic_cast<platform::GLoader3D*>(loaded->GetChild("loader3D")) : nullptr;

@@ -92,8 +92,7 @@ void IdNumItemList::Render(int index, platform::GObject* cell) {
   if (index < 0 || static_cast<std::size_t>(index) * 2 + 1 >= dataList.size()) return;
   const std::size_t at = static_cast<std::size_t>(index) * 2;
   const std::int64_t count = dataList[at + 1];
-  detail_IdNumItemLists::Show(cell, item::ItemWrapInfo(static_cast<std::int32_t>(dataList[at]), count, 0, count),
-                              hasNum);
+  detail_IdNumItemLists::Show(cell, item::ItemWrapInfo(static_cast<std::int32_t>(dataList[at]), count, 0, count), hasNum);
 }
 
 // ---- IdNumItemWrapList ----

@@ -73,18 +73,20 @@ TEST_F(IdNumItemListsTest, PairsShowOneCellPerWholePairWithTheCountsAsAsked) {
 
 TEST_F(IdNumItemListsTest, EachEntryTakesTheCellOfItsItemsStyle) {
   auto values = ui::UIObjectWrap<platform::GList>::Create<IdNumItemWrapList>(list_.get());
-  values->Update({item::ItemWrapInfo(2001, 5), item::ItemWrapInfo(4001, 2), item::ItemWrapInfo(5001, 1),
-                  item::ItemWrapInfo(777, 1)},
-                 true);
+  values->Update(
+      {item::ItemWrapInfo(2001, 5), item::ItemWrapInfo(4001, 2), item::ItemWrapInfo(5001, 1), item::ItemWrapInfo(777, 1)}, true);
   EXPECT_EQ(list_->NumItems(), 4);
   ASSERT_NE(CellAt(0), nullptr);
   EXPECT_EQ(CellAt(0)->itemId, 2001);
   EXPECT_EQ(CellAt(0)->num->Text(), "5");
   // Piece, equipment and plain cells, the list's default for an id without a row, nothing
   // outside the data.
-  const std::vector<std::pair<int, std::string>> urls = {
-      {0, "ui://Common/Unit_Item"}, {1, "ui://Common/Unit_Piece"}, {2, "ui://Common/Unit_Equip"},
-      {3, "ui://Common/Unit_Item"},  {-1, ""},                      {4, ""}};
+  const std::vector<std::pair<int, std::string>> urls = {{0, "ui://Common/Unit_Item"},
+                                                         {1, "ui://Common/Unit_Piece"},
+                                                         {2, "ui://Common/Unit_Equip"},
+                                                         {3, "ui://Common/Unit_Item"},
+                                                         {-1, ""},
+                                                         {4, ""}};
   for (const auto& [index, url] : urls) EXPECT_EQ(values->ItemUrl(index), url) << index;
   list_->SetDefaultItem("ui://ListTest/Box");
   EXPECT_EQ(values->ItemUrl(3), "ui://ListTest/Box");

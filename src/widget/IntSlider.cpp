@@ -8,8 +8,7 @@
 
 namespace widget {
 
-namespace detail_IntSlider {
-}  // namespace detail_IntSlider
+namespace detail_IntSlider {}  // namespace detail_IntSlider
 
 void IntSliderBase::DescribeFields(ui::BindFieldList& f) {
   f.Control("_barText", _barText);
@@ -66,8 +65,9 @@ void IntSliderBase::ClickAdd() {
 }
 
 void IntSliderBase::ShowText() {
-  if (_barText && _bar) _barText->SetText(core::CompositeFormat::Format("{0}/{1}", static_cast<std::int64_t>(_bar->Value()),
-                                                                    static_cast<std::int64_t>(_bar->Max())));
+  if (_barText && _bar)
+    _barText->SetText(core::CompositeFormat::Format("{0}/{1}", static_cast<std::int64_t>(_bar->Value()),
+                                                    static_cast<std::int64_t>(_bar->Max())));
   if (_changeAwake) _changeAwake();
 }
 

@@ -41,9 +41,7 @@ void LoadingDialog::OnClose() {
   BattleLoadEndTime = 0;
 }
 
-platform::Task<> LoadingDialog::FadeOutClose(float delayTime) {
-  return RunFadeOut(weak_from_this(), delayTime);
-}
+platform::Task<> LoadingDialog::FadeOutClose(float delayTime) { return RunFadeOut(weak_from_this(), delayTime); }
 
 platform::Task<> LoadingDialog::RunFadeOut(std::weak_ptr<ui::UIDialog> weak, float delayTime) {
   auto self = std::dynamic_pointer_cast<LoadingDialog>(weak.lock());

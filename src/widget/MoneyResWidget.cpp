@@ -147,8 +147,10 @@ void MoneyResWidget::OnRenderMoneyList(int index, platform::GObject* item) {
     return;
   }
   const std::int32_t id = _showList[static_cast<std::size_t>(index)];
-  if (auto it = _maxList.find(id); it != _maxList.end()) cell->SetPercentData(id, it->second);
-  else cell->SetData(id);
+  if (auto it = _maxList.find(id); it != _maxList.end())
+    cell->SetPercentData(id, it->second);
+  else
+    cell->SetData(id);
 }
 
 void MoneyResWidget::OnClickMoneyList(std::int32_t itemId) { detail_MoneyResWidget::OpenSource(itemId); }

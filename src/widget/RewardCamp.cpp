@@ -60,7 +60,8 @@ std::int32_t RewardCamp::Threshold(int index) const {
 void RewardCamp::SetProgress() {
   if (!_bar) return;
   const double follows = followed == -1 ? value : followed;
-  RewardTrack::SetBar(*_bar, static_cast<int>(dataList.size()), [this](int i) { return Threshold(i); }, value, follows);
+  RewardTrack::SetBar(
+      *_bar, static_cast<int>(dataList.size()), [this](int i) { return Threshold(i); }, value, follows);
 }
 
 RewardBoxState RewardCamp::BoxState(int index) const {

@@ -32,7 +32,8 @@ TEST(RewardTrackTest, TheBarFillsAUnitPerReachedBoxAndMovesTowardsTheNext) {
   };
   for (const BarCase& c : cases) {
     auto threshold = [&](int i) { return c.thresholds[static_cast<std::size_t>(i)]; };
-    EXPECT_DOUBLE_EQ(RewardTrack::Progress(static_cast<int>(c.thresholds.size()), threshold, c.value, c.followed), c.want) << c.name;
+    EXPECT_DOUBLE_EQ(RewardTrack::Progress(static_cast<int>(c.thresholds.size()), threshold, c.value, c.followed), c.want)
+        << c.name;
   }
 }
 

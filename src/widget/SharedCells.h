@@ -23,7 +23,7 @@
 namespace config {
 class Quest;
 class SlgMonster;
-}
+}  // namespace config
 namespace pbproto {
 class AccelerateItem;
 }
@@ -35,8 +35,7 @@ struct SharedCellServices {
   // none or in progress; 1 complete; 2 awarded; 3 locked).
   std::function<int(std::int32_t questId)> questState;
   // The player's completed quests of a type, parameter and sub-type (QuestHelper's claim list).
-  std::function<std::vector<std::int32_t>(std::int32_t questType, std::int32_t param, std::int32_t subType)>
-      completedQuests;
+  std::function<std::vector<std::int32_t>(std::int32_t questType, std::int32_t param, std::int32_t subType)> completedQuests;
   // QuestHelper.GetQuestListBySubType(subType, true): the player's quests of a sub-type, sorted.
   std::function<std::vector<std::int32_t>(std::int32_t subType)> questsBySubType;
   // QuestHelper.HasReward(questType, ids): a quest of that type (of the ids, when given) is complete, unclaimed.

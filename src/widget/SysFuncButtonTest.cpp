@@ -9,21 +9,21 @@
 #include "config/SystemUnlockTable.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GTween.h"
+#include "platform/uitk/UIPackage.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
-#include "unlock/DefaultSysFunc.h"
-#include "unlock/SysFuncHelper.h"
-#include "unlock/UnlockServices.h"
-#include "widget/SysFuncActButton.h"
-#include "widget/SysFuncButton.h"
-#include "platform/uitk/GTween.h"
-#include "widget/GTweenerTool.h"
-#include "widget/SystemFuncList.h"
-#include "widget/testing/WidgetTestPackages.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
-#include "platform/uitk/UIPackage.h"
+#include "unlock/DefaultSysFunc.h"
+#include "unlock/SysFuncHelper.h"
+#include "unlock/UnlockServices.h"
+#include "widget/GTweenerTool.h"
+#include "widget/SysFuncActButton.h"
+#include "widget/SysFuncButton.h"
+#include "widget/SystemFuncList.h"
+#include "widget/testing/WidgetTestPackages.h"
 
 namespace widget {
 namespace {
@@ -31,10 +31,16 @@ namespace {
 using config::SystemUnlockID;
 
 struct FuncBtnRow {
-  FuncBtnRow(std::string n, int sec = 0, std::string lock = "Lock", int grp = 1, int srt = 0, int hide = 0,
-             std::string fx = "", std::string p1 = "")
-      : name(std::move(n)), section(sec), lockWay(std::move(lock)), group(grp), sort(srt), hideWay(hide),
-        effects(std::move(fx)), param1(std::move(p1)) {}
+  FuncBtnRow(std::string n, int sec = 0, std::string lock = "Lock", int grp = 1, int srt = 0, int hide = 0, std::string fx = "",
+             std::string p1 = "")
+      : name(std::move(n)),
+        section(sec),
+        lockWay(std::move(lock)),
+        group(grp),
+        sort(srt),
+        hideWay(hide),
+        effects(std::move(fx)),
+        param1(std::move(p1)) {}
   std::string name;
   int section = 0;
   std::string lockWay = "Lock";
@@ -70,17 +76,15 @@ class SysFuncButtonTest : public ::testing::Test {
         ",,,,,,,,,,\n";
     for (const FuncBtnRow& r : rows) {
       csv += r.name + "," + std::to_string(r.section) + "," + r.lockWay + "," + std::to_string(r.group) + "," +
-             std::to_string(r.sort) + "," + std::to_string(r.hideWay) + ",All," + r.name + " button," + r.effects +
-             "," + r.param1 + "," + r.name + " locked\n";
+             std::to_string(r.sort) + "," + std::to_string(r.hideWay) + ",All," + r.name + " button," + r.effects + "," +
+             r.param1 + "," + r.name + " locked\n";
     }
     player::LoadCsvText(config::SystemUnlockTable::Instance(), csv);
   }
   std::shared_ptr<SysFuncButton> MakeButton() {
     return std::dynamic_pointer_cast<SysFuncButton>(platform::UIPackage::CreateObject("Widgets", "FuncBtn"));
   }
-  std::shared_ptr<unlock::DefaultSysFunc> Handler(SystemUnlockID id) {
-    return unlock::SysFuncHelper::GetFuncImplt(id, 0);
-  }
+  std::shared_ptr<unlock::DefaultSysFunc> Handler(SystemUnlockID id) { return unlock::SysFuncHelper::GetFuncImplt(id, 0); }
   // One home-node frame over every handler.
   void HomeFrame() {
     const auto handlers = unlock::SysFuncHelper::List();
@@ -194,10 +198,13 @@ TEST_F(SysFuncButtonTest, WrappedButtonTakesTheTapsAndServesOneFeature) {
   EXPECT_EQ(front->Url(), "fx_front");
 
   int taps = 0;
-  act->OnClick = [&](SysFuncActButton& a) { EXPECT_EQ(&a, act.get()); ++taps; };
+  act->OnClick = [&](SysFuncActButton& a) {
+    EXPECT_EQ(&a, act.get());
+    ++taps;
+  };
   button->FireClick();
-  EXPECT_EQ(taps, 0);      // locked: the handler refused
-  EXPECT_EQ(oldTaps, 0);   // earlier listeners are gone
+  EXPECT_EQ(taps, 0);     // locked: the handler refused
+  EXPECT_EQ(oldTaps, 0);  // earlier listeners are gone
 
   // Rebinding drops the old handler, which then no longer reaches the button;
   // the effects of the old row stay on the wrapper.
@@ -317,9 +324,22 @@ TEST_F(SysFuncButtonTest, AButtonBoundByNameRedrawsOnItsScreensFrameWhenItsFeatu
 class SysFuncListTest : public SysFuncButtonTest {
  protected:
   std::vector<FuncBtnRow> Rows(int n) {
-    static const char* names[] = {"Camp",  "TimeAward", "Quest",      "ShopFirstBonus198", "ShopFirstBonus68",
-                                  "ShopFirstBonus30", "ShopFirstBonus", "FirstBonus", "FirstBonus198",
-                                  "FirstBonus68", "FirstBonus30", "SevenSignIn", "MoneyShop", "Shop", "Rank", "Mail"};
+    static const char* names[] = {"Camp",
+                                  "TimeAward",
+                                  "Quest",
+                                  "ShopFirstBonus198",
+                                  "ShopFirstBonus68",
+                                  "ShopFirstBonus30",
+                                  "ShopFirstBonus",
+                                  "FirstBonus",
+                                  "FirstBonus198",
+                                  "FirstBonus68",
+                                  "FirstBonus30",
+                                  "SevenSignIn",
+                                  "MoneyShop",
+                                  "Shop",
+                                  "Rank",
+                                  "Mail"};
     std::vector<FuncBtnRow> rows;
     for (int i = 0; i < n; ++i) rows.push_back({names[i], 0, "Lock", 1, i});
     return rows;
@@ -340,13 +360,13 @@ TEST_F(SysFuncListTest, LeftColumnButtonCounts) {
     int features;
     int storedCollapsed;
     bool seen;
-    int items;        // rendered cells, the "more" button included
+    int items;  // rendered cells, the "more" button included
     bool moreButton;
   } cases[] = {
-      {13, 1, true, 13, false},   // exactly 13: no "more" button
-      {14, 1, true, 14, true},    // collapsed: 13 buttons and the "more" button
-      {14, 0, true, 15, true},    // stored expanded: all 14 and the "more" button
-      {14, 1, false, 15, true},   // a newly arrived 14th button opens the column
+      {13, 1, true, 13, false},  // exactly 13: no "more" button
+      {14, 1, true, 14, true},   // collapsed: 13 buttons and the "more" button
+      {14, 0, true, 15, true},   // stored expanded: all 14 and the "more" button
+      {14, 1, false, 15, true},  // a newly arrived 14th button opens the column
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.features * 100 + c.storedCollapsed * 10 + c.seen);
@@ -451,7 +471,10 @@ TEST_F(SysFuncListTest, MoneyCopiesFlyToTheCentreOfAFeaturesButtonOrNowhere) {
     bool done = false;
     const bool started = GTweenerTool::FlyMoneys(
         content, 2, list.get(), c.id, 2, {10, 20}, 0.05f, 0.2f, 50,
-        [&](platform::GObject* cell) { landed.push_back({cell->X(), cell->Y()}); }, [&] { done = true; });
+        [&](platform::GObject* cell) {
+          landed.push_back({cell->X(), cell->Y()});
+        },
+        [&] { done = true; });
     EXPECT_EQ(started, c.flies);
     EXPECT_EQ(done, !c.flies);  // without a button the run ends at once
     bed_.Loop().StepFrames(40);

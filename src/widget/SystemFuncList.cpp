@@ -112,8 +112,7 @@ bool SystemFuncList::IsDirty() const {
 }
 
 bool SystemFuncList::HasRedPoint() const {
-  return std::any_of(_data.begin(), _data.end(),
-                     [](const Handler& h) { return h && !h->IsHide() && h->RedPointValue(); });
+  return std::any_of(_data.begin(), _data.end(), [](const Handler& h) { return h && !h->IsHide() && h->RedPointValue(); });
 }
 
 void SystemFuncList::Update() {

@@ -36,11 +36,11 @@ TEST(TableParseHelperTest, PairTextKeepsGoodEntriesAndSkipsMalformedOnes) {
     const char* text;
     Map expected;
   } cases[] = {
-      {"1;5|2;10|1;7", {{1, 5}, {2, 10}}},   // the first occurrence wins
-      {"1;5||3", {{1, 5}}},                  // empty entry and lone number skipped
-      {"1;2;3|4;5", {{4, 5}}},               // three fields skipped
-      {"1;x|2;10", {{2, 10}}},               // not a number: logged and skipped, the rest kept
-      {"a;b|3;4|5;99999999999", {{3, 4}}},   // out of int32 range skipped
+      {"1;5|2;10|1;7", {{1, 5}, {2, 10}}},  // the first occurrence wins
+      {"1;5||3", {{1, 5}}},                 // empty entry and lone number skipped
+      {"1;2;3|4;5", {{4, 5}}},              // three fields skipped
+      {"1;x|2;10", {{2, 10}}},              // not a number: logged and skipped, the rest kept
+      {"a;b|3;4|5;99999999999", {{3, 4}}},  // out of int32 range skipped
       {"-1;+2|", {{-1, 2}}},
       {"", {}},
   };
@@ -61,7 +61,8 @@ TEST(PriceFormatTest, ShowsTheDecimalsAPriceHas) {
   struct Case {
     std::int64_t hundredths;
     const char* text;
-  } cases[] = {{99, "0.99"}, {1, "0.01"}, {10, "0.1"}, {150, "1.5"}, {600, "6"}, {0, "0"},
+  } cases[] = {{99, "0.99"},      {1, "0.01"},    {10, "0.1"},
+               {150, "1.5"},      {600, "6"},     {0, "0"},
                {64899, "648.99"}, {-250, "-2.5"}, {INT64_MIN, "-92233720368547758.08"}};
   for (const Case& c : cases) EXPECT_EQ(PriceFormat::Text(c.hundredths), c.text) << c.hundredths;
 }

@@ -73,8 +73,7 @@ void TimeFieldCountDown::SetEndTime(std::int64_t endTime, std::function<void()> 
   Refresh(true);
 }
 
-void TimeFieldCountDown::SetStartEndTime(std::int64_t startTime, std::int64_t endTime,
-                                         std::function<void()> callback) {
+void TimeFieldCountDown::SetStartEndTime(std::int64_t startTime, std::int64_t endTime, std::function<void()> callback) {
   _startTime = startTime;
   if (endTime == _endTime) return;
   _endTime = endTime;

@@ -49,8 +49,7 @@ void UnitConsumeAsset::SetBar(std::int64_t num, std::int64_t total) {
   _bar->SetValue(static_cast<double>(total));
 }
 
-void UnitConsumeAsset::SetShowItem(std::int32_t id, std::int64_t num, std::int64_t total, bool isDark,
-                                   bool showtotal) {
+void UnitConsumeAsset::SetShowItem(std::int32_t id, std::int64_t num, std::int64_t total, bool isDark, bool showtotal) {
   const item::ItemWrapInfo info(id, num);
   SetIconUrl(info.Icon());
   SetAmountText(num, total, showtotal);
@@ -61,16 +60,14 @@ void UnitConsumeAsset::SetShowItem(std::int32_t id, std::int64_t num, std::int64
   ShowState(total >= num, isDark);
 }
 
-void UnitConsumeAsset::SetItemCom(std::int32_t itemId, std::int64_t num, std::int64_t total, bool isDark,
-                                  bool showtotal) {
+void UnitConsumeAsset::SetItemCom(std::int32_t itemId, std::int64_t num, std::int64_t total, bool isDark, bool showtotal) {
   item::ItemUIHelper::SetGLoaderInfo(_icon, item::ItemWrapInfo(itemId, 0), false, false);
   SetAmountText(num, total, showtotal);
   SetBar(num, total);
   ShowState(total >= num, isDark);
 }
 
-bool UnitConsumeAsset::SetItem(const std::string& icon, std::int64_t num, std::int64_t total, bool isDark,
-                               bool showtotal) {
+bool UnitConsumeAsset::SetItem(const std::string& icon, std::int64_t num, std::int64_t total, bool isDark, bool showtotal) {
   SetIconUrl(icon);
   SetAmountText(num, total, showtotal);
   SetBar(num, total);

@@ -45,8 +45,7 @@ TEST_F(UnitConsumeAssetTest, StatePagesFollowEnoughAndDark) {
   struct Case {
     bool enough, dark;
     int baseColor, page;
-  } cases[] = {{true, false, 0, 0}, {true, false, 2, 2}, {false, false, 2, 1},
-               {false, true, 2, 3}, {true, true, 1, 2}};
+  } cases[] = {{true, false, 0, 0}, {true, false, 2, 2}, {false, false, 2, 1}, {false, true, 2, 3}, {true, true, 1, 2}};
   for (const Case& c : cases) {
     cell->SetBaseColor(c.baseColor);
     EXPECT_EQ(cell->GetState(c.enough, c.dark), c.page);

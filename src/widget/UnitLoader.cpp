@@ -7,8 +7,7 @@
 namespace widget {
 
 void UnitLoader::Register() {
-  platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_Loader",
-                                                     [] { return std::make_shared<UnitLoader>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Common/Unit_Loader", [] { return std::make_shared<UnitLoader>(); });
 }
 
 std::shared_ptr<UnitLoader> UnitLoader::Create() {

@@ -6,14 +6,14 @@
 #include "worldmap/model/SlgAssembleData.h"
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
-#include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgFinalizationData.h"
+#include "worldmap/model/SlgMarkData.h"
 #include "worldmap/model/SlgRepairData.h"
 #include "worldmap/model/SlgSearchData.h"
 #include "worldmap/model/SlgWarningData.h"
-#include "worldmap/model/ZoneQuestData.h"
 #include "worldmap/model/SlgWorldUnitRules.h"
 #include "worldmap/model/UnionPolicyData.h"
+#include "worldmap/model/ZoneQuestData.h"
 #include "worldmap/world/SlgSystems.h"
 #include "worldmap/world/SlgTableHelper.h"
 #include "worldmap/world/SlgWorldDriver.h"
@@ -28,7 +28,11 @@ void RegisterWorldMapModule() {
       .AddNode<SlgCommendationData>()
       .AddNode<SlgCommendationCentralCastleRewardData>()
       .AddNode<SlgCommendationSearchData>();
-  core::AgentModule::Game().AddNode<SlgRepairData>().AddNode<SlgWarningData>().AddNode<ZoneQuestData>().AddNode<SlgFinalizationData>();
+  core::AgentModule::Game()
+      .AddNode<SlgRepairData>()
+      .AddNode<SlgWarningData>()
+      .AddNode<ZoneQuestData>()
+      .AddNode<SlgFinalizationData>();
   SlgWorldUnitRules::Install();
   SlgSystems::PlaceWorldSystems();
   config::TableServices& tables = config::TableServices::Get();

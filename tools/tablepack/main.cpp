@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "common/ToolFiles.h"
 #include "config/TableCatalogue.h"
 #include "config/Tables.h"
 #include "core/BinaryWriter.h"
-#include "common/ToolFiles.h"
 #include "data/BundleBuilder.h"
 #include "data/LZ4Helper.h"
 #include "data/ReadStream.h"

@@ -71,8 +71,7 @@ void AdComponent::InitComponent() {
   if (_clickText) _clickText->OnClick().Add([this](platform::EventContext&) { Jump(); });
 }
 
-void AdComponent::Assign(std::int32_t adCount, std::int32_t totalCount, std::string adUnitId,
-                         std::function<void()> awardAction) {
+void AdComponent::Assign(std::int32_t adCount, std::int32_t totalCount, std::string adUnitId, std::function<void()> awardAction) {
   _curCount = adCount;
   _totalCount = totalCount;
   _adUnitId = std::move(adUnitId);
@@ -118,11 +117,12 @@ void AdComponent::WatchAd() {
     return;
   }
   std::weak_ptr<AdComponent> self = weak_from_this();
-  sdk::VideoAdUtils::ShowAsync(sdk::AdSDK::Instance().videoAd, _adUnitId,
-                               [self] {
-                                 if (auto s = self.lock()) s->Award();
-                               },
-                               _failAction)
+  sdk::VideoAdUtils::ShowAsync(
+      sdk::AdSDK::Instance().videoAd, _adUnitId,
+      [self] {
+        if (auto s = self.lock()) s->Award();
+      },
+      _failAction)
       .Forget();
 }
 

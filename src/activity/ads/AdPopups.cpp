@@ -204,7 +204,8 @@ void Day7RankAdDialog::OnOpen() {
   if (_sTitle) _sTitle->SetText("s" + std::to_string(topSeason));
   const std::vector<std::string> groups = dap::Split(config::ClientParameterTable::SevenRankAdItems, '|');
   if (groups.empty()) return;
-  const std::size_t index = static_cast<std::size_t>(std::clamp<std::int64_t>(topSeason - 1, 0, static_cast<std::int64_t>(groups.size()) - 1));
+  const std::size_t index =
+      static_cast<std::size_t>(std::clamp<std::int64_t>(topSeason - 1, 0, static_cast<std::int64_t>(groups.size()) - 1));
   const std::vector<std::string> ids = dap::Split(groups[index], ';');
   const config::ItemTable& items = config::ItemTable::Instance();
   for (std::size_t i = 0; i < 5 && i < ids.size(); ++i) {

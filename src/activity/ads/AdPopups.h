@@ -83,10 +83,10 @@ class ActivityAdBaseDialog : public widget::AdBaseDialog {
   std::int32_t _seaconID = 0;
 };
 
-#define ACTIVITY_AD_DIALOG(Name)                                          \
-  class Name : public ActivityAdBaseDialog {                              \
-   public:                                                                \
-    std::string BindClassName() const override { return #Name; }          \
+#define ACTIVITY_AD_DIALOG(Name)                                 \
+  class Name : public ActivityAdBaseDialog {                     \
+   public:                                                       \
+    std::string BindClassName() const override { return #Name; } \
   };
 ACTIVITY_AD_DIALOG(Activity7ADDialog)
 ACTIVITY_AD_DIALOG(ActivityNewYearADDialog)

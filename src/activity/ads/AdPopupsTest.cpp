@@ -57,8 +57,8 @@ class AdPopupsTest : public SeasonEntryFixture {
  protected:
   void SetUp() override {
     PrepareSeason("Name,SubID,SysTag,Dialog\nstring,int32,List<ActivitySysTag>,string\na,b,c,d\n,,,\n");
-    bed_.Home().UseDialogs({ui::MakeDialogType<Activity7ADDialog>("Activity7ADDialog"),
-                            ui::MakeDialogType<Day7RankAdDialog>("Day7RankAdDialog")});
+    bed_.Home().UseDialogs(
+        {ui::MakeDialogType<Activity7ADDialog>("Activity7ADDialog"), ui::MakeDialogType<Day7RankAdDialog>("Day7RankAdDialog")});
     platform::ObjectDesc ad;
     ad.controllers.push_back({"state", {"playing", "claiming"}});
     platform::ObjectDesc widget = Node("widget", "component");
@@ -153,7 +153,8 @@ TEST_F(AdPopupsTest, TheSeasonsNestedTablesAreReadAtTheFirstOpenOnly) {
   const config::ActivitySeason* season = config::ActivitySeasonTable::Instance().Get(11);
   ASSERT_NE(season, nullptr);
   EXPECT_TRUE(season->ActivityParameterTable()->IsLoaded());
-  const std::shared_ptr<data::IndependentFile> file = data::BundleFilesManager::Instance().GetFile("Activity/100-1/ActivityParameter.csv");
+  const std::shared_ptr<data::IndependentFile> file =
+      data::BundleFilesManager::Instance().GetFile("Activity/100-1/ActivityParameter.csv");
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->refCnt, 1) << "read once over three opens";
 }
@@ -210,8 +211,7 @@ class Day7RankAdTest : public AdPopupsTest {
   std::shared_ptr<Day7RankAdDialog> OpenRank(int season) {
     player::LoadCsvText(config::ActivityTable::Instance(),
                         "ID,GroupId,Season\nint32,int32,int32\na,b,c\n,,\n7,3,1\n8,3," + std::to_string(season) + "\n9,4,9\n");
-    player::LoadCsvText(config::SystemPopupTable::Instance(),
-                        "Name,CValue1\nstring,float\na,b\n,\nSevenRankAd,3\n");
+    player::LoadCsvText(config::SystemPopupTable::Instance(), "Name,CValue1\nstring,float\na,b\n,\nSevenRankAd,3\n");
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n501,1,i501\n502,1,i502\n601,1,i601\n");
     config::ClientParameterTable::SevenRankAdItems = "501;502|601";

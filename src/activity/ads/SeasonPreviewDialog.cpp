@@ -77,7 +77,8 @@ platform::Task<bool> SeasonPreviewDialog::WaitReady() {
   core::GameAgent* agent = core::GameAgent::Default();
   const std::int32_t nowSeason = agent ? agent->Get<player::PlayerData>().info.seasonID : 0;
   for (const config::ActivitySeason& row : seasons.RawData()) {
-    if (row.ActivityID == config::ClientParameterTable::SeasonActivityId && row.Turn == core::ServerNumber::HeldSum(nowSeason, 1)) {
+    if (row.ActivityID == config::ClientParameterTable::SeasonActivityId &&
+        row.Turn == core::ServerNumber::HeldSum(nowSeason, 1)) {
       co_await dsp::LoadNestsOf(&row);
       break;
     }
@@ -115,9 +116,7 @@ void SeasonPreviewDialog::OnOpen() {
   player::UserLocalStorageHelper::SetInt(key, stored, core::DataValidityType::Permanent);
 }
 
-const config::ActivitySeason* SeasonPreviewDialog::Season() const {
-  return dsp::H::GetSeasonConfig(_actParam.seasonID);
-}
+const config::ActivitySeason* SeasonPreviewDialog::Season() const { return dsp::H::GetSeasonConfig(_actParam.seasonID); }
 
 void SeasonPreviewDialog::Assgin() {
   const config::ActivitySeason* table = Season();
@@ -157,9 +156,7 @@ void SeasonPreviewDialog::ShowDesc() {
   _desc->SetText(params->Seasons().SeasonPreview[static_cast<std::size_t>(std::clamp(_page->SelectedIndex(), 0, last))]);
 }
 
-void SeasonPreviewDialog::GoPass() {
-  platform::uitk::SelectPage(_page, passPage);
-}
+void SeasonPreviewDialog::GoPass() { platform::uitk::SelectPage(_page, passPage); }
 
 void SeasonPreviewDialog::Left() {
   if (!_page || _page->PageCount() == 0) return;

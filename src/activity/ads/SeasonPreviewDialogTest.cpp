@@ -53,7 +53,10 @@ class SeasonPreviewDialogTest : public SeasonEntryFixture {
     commerce::SeasonServices::Get().previewReceivedDays = [this] { return std::optional<std::vector<std::int32_t>>(received_); };
     ActivityServices::Get().variants.seasonPreviewChanged = [this] { return changed_; };
     Clock(kStart + 3600);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .Turn = 2, .StartTime = static_cast<std::uint32_t>(kStart),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11,
+                                   .ActivityID = 100,
+                                   .Turn = 2,
+                                   .StartTime = static_cast<std::uint32_t>(kStart),
                                    .EndTime = static_cast<std::uint32_t>(kStart + 7 * 86400),
                                    .ClosedTime = static_cast<std::uint32_t>(kStart + 8 * 86400)}},
                                  true));
@@ -106,16 +109,15 @@ TEST_F(SeasonPreviewDialogTest, TheFirstDayOffersDayOneTakenAfterThePush) {
   EXPECT_EQ(preview->_redDot->SelectedIndex(), 0);
   preview->GetAward();
   bed_.Loop().StepFrames(5);
-  EXPECT_EQ(sent().size(), 1u)
-      << "a taken day is not asked again";
+  EXPECT_EQ(sent().size(), 1u) << "a taken day is not asked again";
 }
 
 // The open loads the next season's tables: a season at the top of the server's int field has its
 // next season held there instead of overflowing, and the preview opens as for any season.
 TEST_F(SeasonPreviewDialogTest, ThePreviewOpensInTheLastSeasonTheFieldHolds) {
   for (std::int32_t season : {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 1}) {
-    ASSERT_TRUE(bed_.Deliver("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": )" +
-                                                     std::to_string(season) + "}}"));
+    ASSERT_TRUE(
+        bed_.Deliver("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": )" + std::to_string(season) + "}}"));
     auto preview = Open();
     ASSERT_NE(preview, nullptr) << season;
     EXPECT_EQ(preview->_award->SelectedIndex(), 1) << season;
@@ -158,7 +160,8 @@ TEST_F(SeasonPreviewDialogTest, AGiftTapAfterAReloadWithoutTheDaysRewardAsksNoth
   ASSERT_NE(preview, nullptr);
   ASSERT_EQ(preview->_award->SelectedIndex(), 1) << "day 1 ready before the reload";
   bed_.Seasons("ID,ActivityID,Turn,Cost\nint32,int32,int32,List<int32>\nid,activityid,turn,cost\n,,,\n11,100,1,\"501,10\"\n");
-  bed_.Nested(11, &config::ActivitySeason::ActivitySeasonPreviewRewardTable, "Day,Award\nint32,List<int32>\na,b\n,\n2,\"501,6\"\n");
+  bed_.Nested(11, &config::ActivitySeason::ActivitySeasonPreviewRewardTable,
+              "Day,Award\nint32,List<int32>\na,b\n,\n2,\"501,6\"\n");
   ASSERT_NE(preview->_gift, nullptr);
   preview->_gift->FireClick();
   bed_.Loop().StepFrames(5);

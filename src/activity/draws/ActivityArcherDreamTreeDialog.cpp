@@ -50,8 +50,7 @@ void ActivityArcherDreamTreeDialog::InitComponent() {
 }
 
 void ActivityArcherDreamTreeDialog::BuildTargets() {
-  _area = _graphRect ? DreamTreeRect{_graphRect->X(), _graphRect->Y(), _graphRect->Width(), _graphRect->Height()}
-                     : kDefaultArea;
+  _area = _graphRect ? DreamTreeRect{_graphRect->X(), _graphRect->Y(), _graphRect->Width(), _graphRect->Height()} : kDefaultArea;
   _shake.list.clear();
   _archerTargets.clear();
   _targets.clear();
@@ -73,7 +72,8 @@ void ActivityArcherDreamTreeDialog::BuildTargets() {
 
 ArcherTargetUnit* ActivityArcherDreamTreeDialog::Target(std::int32_t quality, std::int32_t pos) const {
   for (const auto& [q, list] : _archerTargets) {
-    if (q == quality) return pos >= 0 && static_cast<std::size_t>(pos) < list.size() ? list[static_cast<std::size_t>(pos)].get() : nullptr;
+    if (q == quality)
+      return pos >= 0 && static_cast<std::size_t>(pos) < list.size() ? list[static_cast<std::size_t>(pos)].get() : nullptr;
   }
   return nullptr;
 }
@@ -169,8 +169,8 @@ void ActivityArcherDreamTreeDialog::UpdateArcherTargets(float dt) {
     platform::GComponent* parent = unit->content()->Parent();
     if (!parent) continue;
     const bool drawn = data && std::any_of(data->drawInfos.begin(), data->drawInfos.end(), [unit](const auto& b) {
-      return b.QualityId == unit->QualityId() && b.Pos == unit->Pos();
-    });
+                         return b.QualityId == unit->QualityId() && b.Pos == unit->Pos();
+                       });
     parent->SetChildIndex(unit->content(), drawn ? 37 : static_cast<int>(i) + 2);
   }
   for (auto& [quality, list] : _archerTargets) {
@@ -228,11 +228,11 @@ void ActivityArcherDreamTreeDialog::PlayLock(ArcherTargetUnit* unit, float delay
   });
   _tweens.Add(marker, tween);
   _tweens.Add(unit, platform::GTween::DelayedCall(_lockTime, [this, unit, delay] {
-    platform::GLoader3D* ring = CreateGloader3D(unit->content()->X(), unit->content()->Y());
-    if (!ring) return;
-    ui::UIHelper::LoadVFX(ring, _lockEffect2Str);
-    _tweens.Add(ring, platform::GTween::DelayedCall(delay + 1.0, [this, ring] { FreeGloader3D(ring); }));
-  }));
+                platform::GLoader3D* ring = CreateGloader3D(unit->content()->X(), unit->content()->Y());
+                if (!ring) return;
+                ui::UIHelper::LoadVFX(ring, _lockEffect2Str);
+                _tweens.Add(ring, platform::GTween::DelayedCall(delay + 1.0, [this, ring] { FreeGloader3D(ring); }));
+              }));
 }
 
 void ActivityArcherDreamTreeDialog::PlayAttack(ArcherTargetUnit* unit, float delay, float time) {
@@ -260,9 +260,9 @@ void ActivityArcherDreamTreeDialog::OnPlayAttackComplete(ArcherTargetUnit* unit)
   if (hit) {
     ui::UIHelper::LoadVFX(hit, _normalHitEffRes);
     _tweens.Add(hit, platform::GTween::DelayedCall(1.0, [this, hit] {
-      FreeGloader3D(hit);
-      CheckPlayEnd().Forget();
-    }));
+                  FreeGloader3D(hit);
+                  CheckPlayEnd().Forget();
+                }));
   }
   unit->ChangeState(ArcherTargetUnitState::Died, true);
   PlayHide(unit, 0.5f);
@@ -270,18 +270,19 @@ void ActivityArcherDreamTreeDialog::OnPlayAttackComplete(ArcherTargetUnit* unit)
 
 void ActivityArcherDreamTreeDialog::PlayHide(ArcherTargetUnit* unit, float delay) {
   _tweens.Add(unit, platform::GTween::DelayedCall(delay, [this, unit] {
-    unit->ChangeState(ArcherTargetUnitState::Hide, true);
-    platform::GLoader3D* die = CreateGloader3D(unit->content()->X(), unit->content()->Y());
-    if (!die) return;
-    const config::ActivityButterflyTable* tiers = Tiers();
-    const config::ActivityButterfly* row = tiers ? tiers->Get(unit->QualityId()) : nullptr;
-    ui::UIHelper::LoadVFX(die, row ? row->DieEffect : std::string());
-    _tweens.Add(die, platform::GTween::DelayedCall(0.7, [this, unit, die] {
-      if (unit->State() != ArcherTargetUnitState::Hide) unit->ChangeState(ArcherTargetUnitState::Hide, true);
-      FreeGloader3D(die);
-      CheckPlayEnd().Forget();
-    }));
-  }));
+                unit->ChangeState(ArcherTargetUnitState::Hide, true);
+                platform::GLoader3D* die = CreateGloader3D(unit->content()->X(), unit->content()->Y());
+                if (!die) return;
+                const config::ActivityButterflyTable* tiers = Tiers();
+                const config::ActivityButterfly* row = tiers ? tiers->Get(unit->QualityId()) : nullptr;
+                ui::UIHelper::LoadVFX(die, row ? row->DieEffect : std::string());
+                _tweens.Add(die, platform::GTween::DelayedCall(0.7, [this, unit, die] {
+                              if (unit->State() != ArcherTargetUnitState::Hide)
+                                unit->ChangeState(ArcherTargetUnitState::Hide, true);
+                              FreeGloader3D(die);
+                              CheckPlayEnd().Forget();
+                            }));
+              }));
 }
 
 void ActivityArcherDreamTreeDialog::PlaySkill() {
@@ -297,9 +298,9 @@ void ActivityArcherDreamTreeDialog::OnPlaySkillComplete() {
   if (platform::GLoader3D* boss = CreateGloader3D(centre.x, centre.y)) {
     ui::UIHelper::LoadVFX(boss, _bossHitEffRes);
     _tweens.Add(boss, platform::GTween::DelayedCall(1.0, [this, boss] {
-      FreeGloader3D(boss);
-      CheckPlayEnd().Forget();
-    }));
+                  FreeGloader3D(boss);
+                  CheckPlayEnd().Forget();
+                }));
   }
   d_archer::PlaySetting(Params(), "ButterflyDrawSoundArrowPower", view::AudioType::Sound);
   _shake.Play();

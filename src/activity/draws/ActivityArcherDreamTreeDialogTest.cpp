@@ -24,10 +24,11 @@ class ArcherDreamTreeDialogTest : public ::testing::Test {
   virtual const char* Parameters() const { return ""; }
   void SetUp() override {
     // Tiers 1 to 5 with 2, 2, 3, 2 and 1 targets.
-    ASSERT_TRUE(bed_.StartSeason("1,Grand,\"2001,1,1\",2,10,m1,die1,fx1,win\n2,Fine,\"2001,1,1\",2,10,m2,die2,fx2,win\n"
-                                 "3,Good,\"2001,1,1\",3,10,m3,die3,fx3,win\n4,Plain,\"2001,1,1\",2,10,m4,die4,fx4,win\n"
-                                 "5,Small,\"2001,1,1\",1,10,m5,die5,fx5,win\n",
-                                 Parameters()));
+    ASSERT_TRUE(
+        bed_.StartSeason("1,Grand,\"2001,1,1\",2,10,m1,die1,fx1,win\n2,Fine,\"2001,1,1\",2,10,m2,die2,fx2,win\n"
+                         "3,Good,\"2001,1,1\",3,10,m3,die3,fx3,win\n4,Plain,\"2001,1,1\",2,10,m4,die4,fx4,win\n"
+                         "5,Small,\"2001,1,1\",1,10,m5,die5,fx5,win\n",
+                         Parameters()));
     ASSERT_TRUE(bed_.Hold(10));
   }
   std::shared_ptr<Dialog> Open() { return bed_.Open<Dialog>("ActivityArcherDreamTreeDialog"); }

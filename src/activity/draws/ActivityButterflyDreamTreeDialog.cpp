@@ -84,8 +84,8 @@ platform::Task<> DieItem(std::weak_ptr<ActivityButterflyDreamTreeDialog> owner, 
   if (Owner(owner)) Dispose(*item, startX, startY);
 }
 
-platform::Task<> ShowDropItem(std::weak_ptr<ActivityButterflyDreamTreeDialog> owner, std::shared_ptr<Star> item,
-                              std::int32_t Qua, bool needDie, std::string spineAni, float time, int waitTime) {
+platform::Task<> ShowDropItem(std::weak_ptr<ActivityButterflyDreamTreeDialog> owner, std::shared_ptr<Star> item, std::int32_t Qua,
+                              bool needDie, std::string spineAni, float time, int waitTime) {
   if (!Owner(owner)) co_return;
   if (spineAni.empty()) {
     Play(item->loader, "idle", true);
@@ -174,7 +174,9 @@ void ActivityButterflyDreamTreeDialog::SetData() {
   if (DreamTreeParts::Tiers(season)) cost = DreamTreeParts::Cost(season);
 }
 
-const config::ActivitySeason* ActivityButterflyDreamTreeDialog::Season() const { return DreamTreeParts::Season(_actParam.seasonID); }
+const config::ActivitySeason* ActivityButterflyDreamTreeDialog::Season() const {
+  return DreamTreeParts::Season(_actParam.seasonID);
+}
 
 void ActivityButterflyDreamTreeDialog::Refresh() {
   ShowTree();
@@ -340,9 +342,8 @@ platform::Task<> ButterflyDreamHelper::ShowDreamTreeEffect(std::function<void()>
         const std::shared_ptr<Star>& star = slots[i];
         if (!star || !star->Content() || !star->Content()->Visible()) continue;
         const auto pos = static_cast<std::int32_t>(i);
-        const bool drawn = std::any_of(draws.begin(), draws.end(), [&](const auto& b) {
-          return b.QualityId == quality && b.Pos == pos;
-        });
+        const bool drawn =
+            std::any_of(draws.begin(), draws.end(), [&](const auto& b) { return b.QualityId == quality && b.Pos == pos; });
         const int wait = isBig && quality != 1 ? platform::Random::Range(400, 800) : 0;
         longest = std::max(longest, wait);
         dialog->animated.emplace_back(quality, pos);

@@ -14,10 +14,10 @@
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/testing/DreamTreeTestBed.h"
 #include "commerce/GachaScreens.h"
+#include "config/SystemTipTable.h"
 #include "net/messages/butterfly.pb.h"
 #include "platform/engine/Random.h"
 #include "platform/uitk/Controller.h"
-#include "config/SystemTipTable.h"
 #include "platform/uitk/Stage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
@@ -34,14 +34,17 @@ class ButterflyDreamTreeDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Tiers 1 to 5 with 1, 2, 3, 2 and 1 slots.
-    bed_.LoadSeason("1,Grand,\"2001,1,1\",1,10,m1,,fx1,win\n2,Fine,\"2001,1,1\",2,10,m2,,fx2,win\n"
-                    "3,Good,\"2001,1,1\",3,10,m3,,fx3,win\n4,Plain,\"2001,1,1\",2,10,m4,,fx4,win\n"
-                    "5,Small,\"2001,1,1\",1,10,m5,,fx5,win\n");
+    bed_.LoadSeason(
+        "1,Grand,\"2001,1,1\",1,10,m1,,fx1,win\n2,Fine,\"2001,1,1\",2,10,m2,,fx2,win\n"
+        "3,Good,\"2001,1,1\",3,10,m3,,fx3,win\n4,Plain,\"2001,1,1\",2,10,m4,,fx4,win\n"
+        "5,Small,\"2001,1,1\",1,10,m5,,fx5,win\n");
     platform::Random::InitState(7);
     ButterflyDreamHelper::isBig = false;
     ASSERT_TRUE(bed_.LogIn());
     bed_.Bed().SetNow(kStart + 60);
-    ASSERT_TRUE(bed_.Bed().PushSeasons({{.ID = 15, .ActivityID = 1015, .StartTime = static_cast<std::uint32_t>(kStart),
+    ASSERT_TRUE(bed_.Bed().PushSeasons({{.ID = 15,
+                                         .ActivityID = 1015,
+                                         .StartTime = static_cast<std::uint32_t>(kStart),
                                          .EndTime = static_cast<std::uint32_t>(kEnd),
                                          .ClosedTime = static_cast<std::uint32_t>(kEnd + 86400)}},
                                        true));
@@ -49,7 +52,8 @@ class ButterflyDreamTreeDialogTest : public ::testing::Test {
   void TearDown() override { platform::Stage::Inst().SetTouchable(true); }
   void Hold(std::int64_t n) {
     ASSERT_TRUE(bed_.Bed().Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "t", "ItemID": 501, "Num": )" +
-                                                     std::to_string(n) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+                                                     std::to_string(n) +
+                                                     R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
   void Board(const std::string& balls) {
     ASSERT_TRUE(bed_.Bed().Deliver("ActivityButterflyInfoNotify",
@@ -57,15 +61,13 @@ class ButterflyDreamTreeDialogTest : public ::testing::Test {
   }
   std::shared_ptr<ActivityButterflyDreamTreeDialog> Open() {
     auto task = ui::UIHelper::OpenDialog<ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog",
-                                                                            std::any(ActParam(15, 1, 0)));
+                                                                           std::any(ActParam(15, 1, 0)));
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     auto d = task.IsCompleted() ? task.Result() : nullptr;
     if (d) bed_.Loop().StepUntil([&] { return d->state == ui::State::Visible; });
     return d;
   }
-  std::size_t Requests() {
-    return bed_.Bed().Sent<pbproto::ActivityButterflyDrawRequest>("ActivityButterflyDrawRequest").size();
-  }
+  std::size_t Requests() { return bed_.Bed().Sent<pbproto::ActivityButterflyDrawRequest>("ActivityButterflyDrawRequest").size(); }
   bool SlotShown(ActivityButterflyDreamTreeDialog& d, std::int32_t q, std::int32_t pos) {
     const auto* slots = d.TierSlots(q);
     return slots && (*slots)[static_cast<std::size_t>(pos)] && (*slots)[static_cast<std::size_t>(pos)]->Content()->Visible();
@@ -170,9 +172,10 @@ TEST_F(ButterflyDreamTreeDialogTest, TheBestQualitySetsTheRevealAndOnlyPositionZ
   auto d = Open();
   ASSERT_TRUE(d && d->_vfx);
   for (const Case& c : cases) {
-    ASSERT_TRUE(bed_.Bed().Deliver("ItemShowNotify", R"({"showType": "ItemShowButterfly", "infoList": [{"ItemID": 2001, "Num": 1}]})"));
+    ASSERT_TRUE(
+        bed_.Bed().Deliver("ItemShowNotify", R"({"showType": "ItemShowButterfly", "infoList": [{"ItemID": 2001, "Num": 1}]})"));
     ASSERT_TRUE(bed_.Bed().Deliver("ActivityButterflyDrawBallInfoNotify",
-                                std::string(R"({"ActivityID": 1015, "Turn": 1, "BallInfo": [)") + c.balls + "]}"));
+                                   std::string(R"({"ActivityID": 1015, "Turn": 1, "BallInfo": [)") + c.balls + "]}"));
     const Run run = Watch(*d);
     EXPECT_TRUE(run.rewardOpened) << c.balls;
     EXPECT_NEAR(run.effectFrames, c.frames, 4) << c.balls;

@@ -1,8 +1,8 @@
 #include "activity/draws/ActivityCollectionAwardDialog.h"
 
-#include "activity/draws/DreamTreeParts.h"
 #include <algorithm>
 #include <any>
+#include "activity/draws/DreamTreeParts.h"
 
 #include "activity/ActParam.h"
 #include "activity/ActivityTemplateHelper.h"
@@ -171,8 +171,8 @@ void CollectionSuitRewardItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_award", _award, "GButton");
 }
 
-void CollectionSuitRewardItem::Assign(const config::ActivityTotemCollection* info, std::int32_t index, const std::string& suitDesc,
-                                      const std::map<std::int32_t, std::int32_t>* rewardSuitData) {
+void CollectionSuitRewardItem::Assign(const config::ActivityTotemCollection* info, std::int32_t index,
+                                      const std::string& suitDesc, const std::map<std::int32_t, std::int32_t>* rewardSuitData) {
   _suitId = info ? info->ID : 0;
   _rewardSuitData = rewardSuitData;
   showIndex = index;
@@ -244,7 +244,9 @@ std::shared_ptr<ActivityCollectionAwardDialog> ActivityCollectionAwardDialog::Op
       ui::UIDialogManager::Instance().GetDialog("ActivityCollectionAwardDialog"));
 }
 
-const config::ActivitySeason* ActivityCollectionAwardDialog::Season() const { return ActivityTemplateHelper::GetSeasonConfig(_seasonId); }
+const config::ActivitySeason* ActivityCollectionAwardDialog::Season() const {
+  return ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+}
 
 void ActivityCollectionAwardDialog::OnCreate(const Args& args) { _seasonId = ActParam::Parse(args).seasonID; }
 
@@ -283,7 +285,8 @@ void ActivityCollectionAwardDialog::InitComponent() {
       const config::ActivityTotemCollectionTable* suits = dcad::Suits(season);
       if (!item || !suits) return;
       const config::ActivityParameterTable* params = dcad::Params(season);
-      item->Assign(suits->Get(i + 1), dcad::Claimed(i + 1), params ? params->Draws().CollectionRewardDesc : std::string(), &rewardSuitData);
+      item->Assign(suits->Get(i + 1), dcad::Claimed(i + 1), params ? params->Draws().CollectionRewardDesc : std::string(),
+                   &rewardSuitData);
     });
   }
 }

@@ -35,7 +35,8 @@ class ActivityCollectionAwardDialogTest : public ::testing::Test {
  protected:
   ActivityCollectionAwardDialogTest() : totems_({}, {}), bed_(totems_.Bed()) {}
   void SetUp() override {
-    ASSERT_TRUE(totems_.Start("sName,sValue\nstring,string\na,b\n,\nCollection,Set {0}\nCollectionRewardDesc,Claim {0} of {1}\n"));
+    ASSERT_TRUE(
+        totems_.Start("sName,sValue\nstring,string\na,b\n,\nCollection,Set {0}\nCollectionRewardDesc,Claim {0} of {1}\n"));
   }
   void Owned(const std::string& totems, const std::string& claimed) {
     ASSERT_TRUE(bed_.Deliver("TotemNotify", R"({"isInit": true, "infoList": [)" + totems + "]}"));

@@ -1,7 +1,7 @@
 #include "activity/draws/ActivityCollectionDialog.h"
 
-#include "activity/draws/DreamTreeParts.h"
 #include <any>
+#include "activity/draws/DreamTreeParts.h"
 
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/ads/AdComponent.h"
@@ -33,8 +33,8 @@
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "ui/TextDialog.h"
-#include "ui/VFXOneShot.h"
 #include "ui/UIHelper.h"
+#include "ui/VFXOneShot.h"
 #include "view/audio/AudioHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/MoneyResWidget.h"
@@ -115,7 +115,9 @@ void ActivityCollectionDialog::OnUpdate() {
   if (agent && (agent->Get<player::MoneyData>().IsDirty() || agent->Get<item::ItemData>().IsDirty())) Assgin();
 }
 
-const config::ActivitySeason* ActivityCollectionDialog::Season() const { return ActivityTemplateHelper::GetSeasonConfig(_seasonId); }
+const config::ActivitySeason* ActivityCollectionDialog::Season() const {
+  return ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+}
 
 const config::ActivityTotemDraw* ActivityCollectionDialog::DrawPool() const {
   const config::ActivitySeason* season = Season();
@@ -168,7 +170,8 @@ bool ActivityCollectionDialog::SeasonCostMatches(std::int64_t amount) const {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return false;
   for (std::size_t i = 0; i + 1 < season->Cost.size(); i += 2) {
-    if (season->Cost[i + 1] == amount && item::BuyHelper::GetMoneyNum(*agent, season->Cost[i]) >= season->Cost[i + 1]) return true;
+    if (season->Cost[i + 1] == amount && item::BuyHelper::GetMoneyNum(*agent, season->Cost[i]) >= season->Cost[i + 1])
+      return true;
   }
   return false;
 }
@@ -209,8 +212,7 @@ void ActivityCollectionDialog::RefreshAd() {
     }
   });
   core::GameAgent* agent = core::GameAgent::Default();
-  const double extra =
-      agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0) : 0.0;
+  const double extra = agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionADExtra, 0) : 0.0;
   const double left = extra + drawPool->AdTimes - used;
   const double total = extra + drawPool->AdTimes;
   _adComp->SetTitle(player::UITextHelper::GetStr("TotemDrawAdTip", left, total));

@@ -46,9 +46,11 @@ class ActivityCollectionDialogTest : public ::testing::Test {
   void SetUp() override {
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n501,1,ui://Icons/ticket\n777,1,ui://Icons/score\n");
-    player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nTotemDrawAdTip,{0}/{1} adverts\n");
+    player::LoadCsvText(config::SystemTipTable::Instance(),
+                        "Name,Content\nstring,string\nn,c\n,\nTotemDrawAdTip,{0}/{1} adverts\n");
     // A draw's effect and input lock last half a second.
-    ASSERT_TRUE(totems_.Start("sName,sValue\nstring,string\na,b\n,\nCollectionAniTime,0.5\nCollectionDrawTitle,Draw \nCollectionDrawlineGap,36\n"));
+    ASSERT_TRUE(totems_.Start(
+        "sName,sValue\nstring,string\na,b\n,\nCollectionAniTime,0.5\nCollectionDrawTitle,Draw \nCollectionDrawlineGap,36\n"));
   }
   void TearDown() override {
     ui::UIHelper::SetDisableInput(false);
@@ -63,7 +65,9 @@ class ActivityCollectionDialogTest : public ::testing::Test {
     ASSERT_TRUE(bed_.Deliver("TotemDrawNotify", R"({"infoList": [{"id": 1, "adFree": )" + std::to_string(ad) +
                                                     R"(, "totalNum": )" + std::to_string(total) + "}]}"));
   }
-  std::shared_ptr<ActivityCollectionDialog> OpenPage() { return totems_.Open<ActivityCollectionDialog>("ActivityCollectionDialog"); }
+  std::shared_ptr<ActivityCollectionDialog> OpenPage() {
+    return totems_.Open<ActivityCollectionDialog>("ActivityCollectionDialog");
+  }
   std::shared_ptr<GachaAwardDialog> Reveal() {
     return std::dynamic_pointer_cast<GachaAwardDialog>(ui::UIDialogManager::Instance().GetDialog("GachaAwardDialog"));
   }
@@ -83,9 +87,9 @@ TEST_F(ActivityCollectionDialogTest, TheButtonsShowCostShortMarksAndDots) {
     const char* count;
   };
   for (const Case& c : std::vector<Case>{
-           {15, 0, 1, 0, 1, 0, "0/12"},   // per 2, ten need 20: single affordable, multi short
-           {30, 0, 1, 1, 1, 0, "0/12"},   // no season pair of 20: the multi button never has a dot
-           {30, 3, 1, 1, 1, 0, "3/12"},   // 3 + 10 is past the cap of 12
+           {15, 0, 1, 0, 1, 0, "0/12"},  // per 2, ten need 20: single affordable, multi short
+           {30, 0, 1, 1, 1, 0, "0/12"},  // no season pair of 20: the multi button never has a dot
+           {30, 3, 1, 1, 1, 0, "3/12"},  // 3 + 10 is past the cap of 12
            {1, 0, 0, 0, 0, 0, "0/12"},
        }) {
     Hold(c.held);
@@ -120,7 +124,8 @@ TEST_F(ActivityCollectionDialogTest, ADrawCountAtTheIntsEndIsAtTheCap) {
 TEST_F(ActivityCollectionDialogTest, AtTheCapNothingIsDrawnAndTheAdvertTitleCountsTheAddition) {
   Hold(40);
   Counters(12, 1);
-  ASSERT_TRUE(bed_.Deliver("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": "AdditionADExtra", "additionID": 0, "value": 1}]})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": "AdditionADExtra", "additionID": 0, "value": 1}]})"));
   auto d = OpenPage();
   ASSERT_TRUE(d && d->_adComp);
   EXPECT_TRUE(d->isMax);

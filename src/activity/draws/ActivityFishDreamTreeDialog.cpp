@@ -118,8 +118,7 @@ void ActivityFishDreamTreeDialog::PlayLock() {
     fish->lockSpeed = Distance(PositionOf(fish->content()), at) / _lockTime * 1.5f;
     auto tween = platform::GTween::To(0.0f, 1.0f, _lockTime);
     tween->OnUpdate([marker, fish](platform::Vector2) {
-      MoveToward(marker, {fish->content()->X(), fish->content()->Y()},
-                                                     fish->lockSpeed * platform::Time::DeltaTime());
+      MoveToward(marker, {fish->content()->X(), fish->content()->Y()}, fish->lockSpeed * platform::Time::DeltaTime());
     });
     tween->OnComplete([this, marker, fish] {
       fish->ChangeState(FishUnitState::Died, true);
@@ -142,20 +141,20 @@ void ActivityFishDreamTreeDialog::OnFight() {
     if (!sound.empty()) view::AudioHelper::PlaySound(sound, view::AudioType::Sound, 0);
   }
   _tweens.Add(_fight, platform::GTween::DelayedCall(big ? 1.0 : 0.2, [this, big] {
-    if (_fight) _fight->SetVisible(false);
-    if (!big) {
-      PlayFishHit();
-      return;
-    }
-    const platform::Vector2 centre = WidgetCentre();
-    platform::GLoader3D* blast = CreateGloader3D(centre.x, centre.y);
-    if (blast) ui::UIHelper::LoadVFX(blast, _bossHitEffRes);
-    PlayShake();
-    _tweens.Add(this, platform::GTween::DelayedCall(1.0, [this, blast] {
-      FreeGloader3D(blast);
-      PlayFishHit();
-    }));
-  }));
+                if (_fight) _fight->SetVisible(false);
+                if (!big) {
+                  PlayFishHit();
+                  return;
+                }
+                const platform::Vector2 centre = WidgetCentre();
+                platform::GLoader3D* blast = CreateGloader3D(centre.x, centre.y);
+                if (blast) ui::UIHelper::LoadVFX(blast, _bossHitEffRes);
+                PlayShake();
+                _tweens.Add(this, platform::GTween::DelayedCall(1.0, [this, blast] {
+                              FreeGloader3D(blast);
+                              PlayFishHit();
+                            }));
+              }));
 }
 
 void ActivityFishDreamTreeDialog::PlayFishHit() {
@@ -189,16 +188,16 @@ void ActivityFishDreamTreeDialog::PlayFishHit() {
 
 void ActivityFishDreamTreeDialog::PlayHit(FishUnit* fish, float delay) {
   _tweens.Add(fish, platform::GTween::DelayedCall(delay, [this, fish] {
-    platform::GComponent* card = fish->content();
-    if (fish->State() != FishUnitState::Hide || card->Visible()) fish->ChangeState(FishUnitState::Hide, true);
-    platform::GLoader3D* hit = CreateGloader3D(card->X(), card->Y());
-    if (!hit) return;
-    ui::UIHelper::LoadVFX(hit, _normalHitEffRes);
-    _tweens.Add(hit, platform::GTween::DelayedCall(0.8, [this, hit] {
-      FreeGloader3D(hit);
-      CheckPlayEnd();
-    }));
-  }));
+                platform::GComponent* card = fish->content();
+                if (fish->State() != FishUnitState::Hide || card->Visible()) fish->ChangeState(FishUnitState::Hide, true);
+                platform::GLoader3D* hit = CreateGloader3D(card->X(), card->Y());
+                if (!hit) return;
+                ui::UIHelper::LoadVFX(hit, _normalHitEffRes);
+                _tweens.Add(hit, platform::GTween::DelayedCall(0.8, [this, hit] {
+                              FreeGloader3D(hit);
+                              CheckPlayEnd();
+                            }));
+              }));
 }
 
 void ActivityFishDreamTreeDialog::CheckPlayEnd() {

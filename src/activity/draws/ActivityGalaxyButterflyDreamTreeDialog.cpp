@@ -40,7 +40,8 @@ void ActivityGalaxyButterflyDreamTreeDialog::InitComponent() {
 
 platform::GComponent* ActivityGalaxyButterflyDreamTreeDialog::Card(std::int32_t quality, std::int32_t pos) const {
   for (const auto& [q, cards] : Post) {
-    if (q == quality) return pos >= 0 && static_cast<std::size_t>(pos) < cards.size() ? cards[static_cast<std::size_t>(pos)] : nullptr;
+    if (q == quality)
+      return pos >= 0 && static_cast<std::size_t>(pos) < cards.size() ? cards[static_cast<std::size_t>(pos)] : nullptr;
   }
   return nullptr;
 }
@@ -72,7 +73,8 @@ void ActivityGalaxyButterflyDreamTreeDialog::Refresh() {
 void ActivityGalaxyButterflyDreamTreeDialog::ShowTree() {
   for (const auto& [quality, cards] : Post) {
     for (std::size_t i = 0; i < cards.size(); ++i) {
-      if (cards[i]) platform::uitk::SelectPage(cards[i]->GetController("state"), Taken(quality, static_cast<std::int32_t>(i)) ? 1 : 0);
+      if (cards[i])
+        platform::uitk::SelectPage(cards[i]->GetController("state"), Taken(quality, static_cast<std::int32_t>(i)) ? 1 : 0);
     }
   }
 }
@@ -107,7 +109,8 @@ void ActivityGalaxyButterflyDreamTreeDialog::DrawCallSer(std::int32_t times) {
   if (SeasonOver() || !season) return;
   InstallRewardCallbacks(DrawAgainSetter(true, times));
   if (const config::ActivityParameterTable* params = Params()) {
-    const std::string& sound = times == 1 ? params->Draws().Butterfly_DrawOneSound_Galaxy : params->Draws().Butterfly_DrawFiveSound_Galaxy;
+    const std::string& sound =
+        times == 1 ? params->Draws().Butterfly_DrawOneSound_Galaxy : params->Draws().Butterfly_DrawFiveSound_Galaxy;
     if (!sound.empty()) view::AudioHelper::PlaySound(sound, view::AudioType::Sound, 0);
   }
   RestartButtonEffect();
@@ -120,8 +123,8 @@ void ActivityGalaxyButterflyDreamTreeDialog::OnUpdate() {
   ButterflyDreamData* data = ButterflyDreamHelper::Data();
   if (data && data->IsDirty(ButterflyDreamFlag::GalaxyDraw)) {
     // The reward summary follows this draw's grand prize (a tier-1 slot).
-    ButterflyDreamHelper::isBig = std::any_of(data->drawInfos.begin(), data->drawInfos.end(),
-                                              [](const auto& b) { return b.QualityId == 1; });
+    ButterflyDreamHelper::isBig =
+        std::any_of(data->drawInfos.begin(), data->drawInfos.end(), [](const auto& b) { return b.QualityId == 1; });
     // The result's own count picks the animation: a result of several slots animated as a single
     // draw would flip only its first card and leave the screen waiting.
     if (data->drawInfos.size() == 1) {
@@ -151,7 +154,7 @@ void ActivityGalaxyButterflyDreamTreeDialog::OnHide() {
 }
 
 platform::GLoader3D* ActivityGalaxyButterflyDreamTreeDialog::CreateGloader3DSetPosEffect(float x, float y,
-                                                                                       const std::string& effect) {
+                                                                                         const std::string& effect) {
   if (!_widget) return nullptr;
   auto made = std::make_shared<platform::GLoader3D>();
   platform::GLoader3D* loader = made.get();
@@ -208,8 +211,8 @@ void ActivityGalaxyButterflyDreamTreeDialog::FightOne() {
   const int n = std::min(static_cast<int>(_hasNoFight.size()), 4);
   ++_drawOnePlayTime;
   const bool hop = _drawOnePlayTime < n;
-  platform::GComponent* to = hop ? _hasNoFight[static_cast<std::size_t>(RandomInt(0, static_cast<int>(_hasNoFight.size()) - 1))]
-                                 : _drawOneTarget;
+  platform::GComponent* to =
+      hop ? _hasNoFight[static_cast<std::size_t>(RandomInt(0, static_cast<int>(_hasNoFight.size()) - 1))] : _drawOneTarget;
   const std::int32_t quality = PostToQual.count(to) ? PostToQual.at(to) : 1;
   SetLoaderScaleByQuality(aim, quality, true);
   auto move = platform::GTween::To(platform::Vector2{aim->X(), aim->Y()}, PositionOf(to), _oneFightMoveTime);
@@ -221,21 +224,21 @@ void ActivityGalaxyButterflyDreamTreeDialog::FightOne() {
     }
     ui::UIHelper::LoadVFX(aim, _miaozhunEffect2Str);
     _tweeners.Add(aim, platform::GTween::DelayedCall(0.6, [this, aim, quality, to] {
-      if (quality == 1) {
-        ui::UIHelper::LoadVFX(aim, _bossFightEffectStr);
-        fightBoss();
-        return;
-      }
-      ui::UIHelper::LoadVFX(aim, _normalFightEffectStr);
-      platform::GLoader3D* second = CreateGloader3DSetPosEffect(to->X(), to->Y(), _normalFightEffectStr1);
-      SetLoaderScaleByQuality(second, quality, false);
-      _tweeners.Add(this, platform::GTween::DelayedCall(_stateDelayTime, [this, aim, second, to] {
-        if (!Showing()) return;
-        DisPoseLoader(aim);
-        DisPoseLoader(second);
-        Flip(to);
-      }));
-    }));
+                    if (quality == 1) {
+                      ui::UIHelper::LoadVFX(aim, _bossFightEffectStr);
+                      fightBoss();
+                      return;
+                    }
+                    ui::UIHelper::LoadVFX(aim, _normalFightEffectStr);
+                    platform::GLoader3D* second = CreateGloader3DSetPosEffect(to->X(), to->Y(), _normalFightEffectStr1);
+                    SetLoaderScaleByQuality(second, quality, false);
+                    _tweeners.Add(this, platform::GTween::DelayedCall(_stateDelayTime, [this, aim, second, to] {
+                                    if (!Showing()) return;
+                                    DisPoseLoader(aim);
+                                    DisPoseLoader(second);
+                                    Flip(to);
+                                  }));
+                  }));
   });
   _tweeners.Add(aim, move);
 }
@@ -259,23 +262,23 @@ void ActivityGalaxyButterflyDreamTreeDialog::DrawFive() {
     move->OnComplete([this, aim, quality, card, big] {
       ui::UIHelper::LoadVFX(aim, _miaozhunEffect2Str);
       _tweeners.Add(aim, platform::GTween::DelayedCall(0.6, [this, aim, quality, card, big] {
-        if (quality == 1) {
-          ui::UIHelper::LoadVFX(aim, _bossFightEffectStr);
-          fightBoss();
-          return;
-        }
-        ui::UIHelper::LoadVFX(aim, _normalFightEffectStr);
-        // The sweep flips this card.
-        if (big) return;
-        platform::GLoader3D* second = CreateGloader3DSetPosEffect(aim->X(), aim->Y(), _normalFightEffectStr1);
-        SetLoaderScaleByQuality(second, quality, false);
-        _tweeners.Add(this, platform::GTween::DelayedCall(_stateDelayTime, [this, aim, second, card] {
-          if (!Showing()) return;
-          DisPoseLoader(aim);
-          DisPoseLoader(second);
-          Flip(card);
-        }));
-      }));
+                      if (quality == 1) {
+                        ui::UIHelper::LoadVFX(aim, _bossFightEffectStr);
+                        fightBoss();
+                        return;
+                      }
+                      ui::UIHelper::LoadVFX(aim, _normalFightEffectStr);
+                      // The sweep flips this card.
+                      if (big) return;
+                      platform::GLoader3D* second = CreateGloader3DSetPosEffect(aim->X(), aim->Y(), _normalFightEffectStr1);
+                      SetLoaderScaleByQuality(second, quality, false);
+                      _tweeners.Add(this, platform::GTween::DelayedCall(_stateDelayTime, [this, aim, second, card] {
+                                      if (!Showing()) return;
+                                      DisPoseLoader(aim);
+                                      DisPoseLoader(second);
+                                      Flip(card);
+                                    }));
+                    }));
     });
     _tweeners.Add(aim, move);
   }
@@ -286,19 +289,19 @@ void ActivityGalaxyButterflyDreamTreeDialog::fightBoss() {
   for (std::size_t i = 0; i < cards.size(); ++i) {
     platform::GComponent* card = cards[i];
     _tweeners.Add(this, platform::GTween::DelayedCall(_allRewardDelayTime * static_cast<double>(i), [this, card] {
-      if (!Showing()) return;
-      const std::int32_t quality = PostToQual.count(card) ? PostToQual.at(card) : 1;
-      platform::GLoader3D* a = CreateGloader3DSetPosEffect(card->X(), card->Y(), _normalFightEffectStr);
-      platform::GLoader3D* b = CreateGloader3DSetPosEffect(card->X(), card->Y(), _normalFightEffectStr1);
-      SetLoaderScaleByQuality(a, quality, false);
-      SetLoaderScaleByQuality(b, quality, false);
-      _tweeners.Add(this, platform::GTween::DelayedCall(_stateDelayTime, [this, a, b, card] {
-        if (!Showing()) return;
-        DisPoseLoader(a);
-        DisPoseLoader(b);
-        Flip(card);
-      }));
-    }));
+                    if (!Showing()) return;
+                    const std::int32_t quality = PostToQual.count(card) ? PostToQual.at(card) : 1;
+                    platform::GLoader3D* a = CreateGloader3DSetPosEffect(card->X(), card->Y(), _normalFightEffectStr);
+                    platform::GLoader3D* b = CreateGloader3DSetPosEffect(card->X(), card->Y(), _normalFightEffectStr1);
+                    SetLoaderScaleByQuality(a, quality, false);
+                    SetLoaderScaleByQuality(b, quality, false);
+                    _tweeners.Add(this, platform::GTween::DelayedCall(_stateDelayTime, [this, a, b, card] {
+                                    if (!Showing()) return;
+                                    DisPoseLoader(a);
+                                    DisPoseLoader(b);
+                                    Flip(card);
+                                  }));
+                  }));
   }
 }
 

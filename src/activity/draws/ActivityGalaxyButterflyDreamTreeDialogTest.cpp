@@ -27,8 +27,9 @@ class GalaxyDreamTreeDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Tiers 1 to 3 with 1, 2 and 3 cards.
-    ASSERT_TRUE(bed_.StartSeason("1,Grand,\"2001,1,1\",1,10,m1,,fx1,win\n2,Fine,\"2001,1,1\",2,10,m2,,fx2,win\n"
-                                 "3,Good,\"2001,1,1\",3,10,m3,,fx3,win\n"));
+    ASSERT_TRUE(
+        bed_.StartSeason("1,Grand,\"2001,1,1\",1,10,m1,,fx1,win\n2,Fine,\"2001,1,1\",2,10,m2,,fx2,win\n"
+                         "3,Good,\"2001,1,1\",3,10,m3,,fx3,win\n"));
     ASSERT_TRUE(bed_.Hold(10));
   }
   std::shared_ptr<Dialog> Open() { return bed_.Open<Dialog>("ActivityGalaxyButterflyDreamTreeDialog"); }

@@ -147,7 +147,8 @@ std::vector<ActivityHeroBtn*> ActivityNewHeroDialog::TabButtons() const {
   std::vector<ActivityHeroBtn*> out;
   platform::GList* list = _tabList ? _tabList->Content() : nullptr;
   if (!list) return out;
-  for (int i = 0; i < _tabList->Count() && i < list->NumChildren(); ++i) out.push_back(dynamic_cast<ActivityHeroBtn*>(list->GetChildAt(i)));
+  for (int i = 0; i < _tabList->Count() && i < list->NumChildren(); ++i)
+    out.push_back(dynamic_cast<ActivityHeroBtn*>(list->GetChildAt(i)));
   return out;
 }
 

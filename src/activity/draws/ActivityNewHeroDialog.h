@@ -3,7 +3,8 @@
 // entry's countdown kind names (client parameter ActivityTimes: entry name, kind). The server
 // list button asks for the activity's servers; the page closes at the season's closing time.
 //
-//   ui::UIHelper::OpenDialog<activity::ActivityNewHeroDialog>("ActivityNewHeroDialog", std::any(activity::ActParam(71))).Forget();
+//   ui::UIHelper::OpenDialog<activity::ActivityNewHeroDialog>("ActivityNewHeroDialog",
+//   std::any(activity::ActParam(71))).Forget();
 #pragma once
 
 #include <cstdint>
@@ -48,7 +49,8 @@ class ActivityHeroBtn : public widget::SysFuncButton {
 
 // The countdown an entry's kind gives on a page of `season`.
 struct NewHeroCountdown {
-  NewHeroCountdown(std::int64_t start, std::int64_t end, bool announce) : startTime(start), endTime(end), announceFormat(announce) {}
+  NewHeroCountdown(std::int64_t start, std::int64_t end, bool announce)
+      : startTime(start), endTime(end), announceFormat(announce) {}
   std::int64_t startTime = 0;
   std::int64_t endTime = 0;
   // The tab buttons wrap it in the text of "AnnouTime" instead of "{0}".

@@ -45,8 +45,8 @@ class ActivityNewHeroDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterEntryHandlers();
-    bed_.Home().UseDialogs({ui::MakeDialogType<ActivityNewHeroDialog>("ActivityNewHeroDialog"),
-                            ui::MakeDialogType<HubEntryPage>("HubEntryPage")});
+    bed_.Home().UseDialogs(
+        {ui::MakeDialogType<ActivityNewHeroDialog>("ActivityNewHeroDialog"), ui::MakeDialogType<HubEntryPage>("HubEntryPage")});
     ui::UITemplateRow& row = bed_.Home().Row("ActivityNewHeroDialog");
     row.Package = {kPackage};
     row.Component = "ActivityNewHeroDialog";
@@ -54,7 +54,8 @@ class ActivityNewHeroDialogTest : public ::testing::Test {
     platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + kPackage + ".json");
     player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nAnnouTime,results {0}\n");
     savedTimes_ = config::ClientParameterTable::ActivityTimes;
-    config::ClientParameterTable::ActivityTimes = {"FuncZero", "0", "FuncOver", "2", "FuncAfter", "3", "FuncOther", "7", "FuncOdd"};
+    config::ClientParameterTable::ActivityTimes = {"FuncZero", "0",         "FuncOver", "2",      "FuncAfter",
+                                                   "3",        "FuncOther", "7",        "FuncOdd"};
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\na,b,c\n,,\n71,700,2\n72,720,1\n");
     bed_.Nested(kSeason, &config::ActivitySeason::ActivitySystemUnlockTable,
                 "Name,SubID,ExtraID,SysTag,LayoutGroup,LayoutSort,Dialog,LinkActivityId\n"
@@ -160,7 +161,6 @@ TEST_F(ActivityNewHeroDialogTest, TheDrawButtonOpensItsEntrysPage) {
   auto page = ui::UIHelper::GetDialog<HubEntryPage>();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->actParam, ActParam(kSeason, 0));
-
 }
 
 // Shown again on top after a full-screen entry page closes, the hub binds its draw button again:

@@ -48,9 +48,7 @@ void ActivityHeroLevelItem::Assgin(const config::ActivityHeroMap& data, std::int
   SetState(state);
 }
 
-void ActivityHeroLevelItem::SetState(std::int32_t index) {
-  platform::uitk::SelectPage(_state, index);
-}
+void ActivityHeroLevelItem::SetState(std::int32_t index) { platform::uitk::SelectPage(_state, index); }
 
 // ---- ActivityNewHeroDiaryDialog ----
 

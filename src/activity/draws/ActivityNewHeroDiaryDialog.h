@@ -3,7 +3,8 @@
 // challenged (its icon opens the trial line-up), later ones are locked (their icon tells why),
 // earlier ones show cleared. ActivityNewHeroDiaryDialog2 is the same page under a second layout.
 //
-//   ui::UIHelper::OpenDialog<activity::ActivityNewHeroDiaryDialog>("ActivityNewHeroDiaryDialog", std::any(activity::ActParam(71))).Forget();
+//   ui::UIHelper::OpenDialog<activity::ActivityNewHeroDiaryDialog>("ActivityNewHeroDiaryDialog",
+//   std::any(activity::ActParam(71))).Forget();
 #pragma once
 
 #include <cstdint>

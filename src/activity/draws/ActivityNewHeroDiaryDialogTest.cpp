@@ -18,8 +18,8 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityHeroMapTable.h"
 #include "item/UnitItem.h"
-#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
@@ -174,21 +174,25 @@ TEST_F(ActivityNewHeroDiaryDialogTest, ChanceTextsShownAsTheyCome) {
   ui::UIHelper::OpenDialog<ActivityHeroProbabilityDialog>("ActivityHeroProbabilityDialog").Forget();
   std::shared_ptr<ActivityHeroProbabilityDialog> d;
   bed_.Loop().StepUntil([&] {
-    d = std::dynamic_pointer_cast<ActivityHeroProbabilityDialog>(ui::UIDialogManager::Instance().GetDialog("ActivityHeroProbabilityDialog"));
+    d = std::dynamic_pointer_cast<ActivityHeroProbabilityDialog>(
+        ui::UIDialogManager::Instance().GetDialog("ActivityHeroProbabilityDialog"));
     return d && d->state == ui::State::Visible;
   });
   ASSERT_TRUE(d && d->state == ui::State::Visible && d->_list);
   d->Assgin({"2001", "x7", "2003"}, {"12.5", "3"});
   ASSERT_EQ(d->_list->NumItems(), 3);
   auto title = [&](int i) {
-    auto* t = dynamic_cast<platform::GTextField*>(d->_list->GetChildAt(i)->AsCom()->GetChild(ActivityHeroProbabilityDialog::kTitleChild));
+    auto* t = dynamic_cast<platform::GTextField*>(
+        d->_list->GetChildAt(i)->AsCom()->GetChild(ActivityHeroProbabilityDialog::kTitleChild));
     return t ? t->Text() : std::string("<none>");
   };
   EXPECT_EQ(title(0), "12.5%");
   EXPECT_EQ(title(1), "3%");
   EXPECT_EQ(title(2), "");
-  auto* first = dynamic_cast<item::UnitItem*>(d->_list->GetChildAt(0)->AsCom()->GetChild(ActivityHeroProbabilityDialog::kItemChild));
-  auto* second = dynamic_cast<item::UnitItem*>(d->_list->GetChildAt(1)->AsCom()->GetChild(ActivityHeroProbabilityDialog::kItemChild));
+  auto* first =
+      dynamic_cast<item::UnitItem*>(d->_list->GetChildAt(0)->AsCom()->GetChild(ActivityHeroProbabilityDialog::kItemChild));
+  auto* second =
+      dynamic_cast<item::UnitItem*>(d->_list->GetChildAt(1)->AsCom()->GetChild(ActivityHeroProbabilityDialog::kItemChild));
   ASSERT_TRUE(first && second);
   EXPECT_TRUE(first->Visible());
   EXPECT_FALSE(second->Visible());

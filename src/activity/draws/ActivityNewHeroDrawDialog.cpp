@@ -96,13 +96,15 @@ float InputLock() {
 }
 
 platform::Task<> OpenSkill(std::int32_t skillId) {
-  platform::Task<std::shared_ptr<hero::SkillDetailDialog>> opening = ui::UIHelper::OpenDialog<hero::SkillDetailDialog>("SkillDetailDialog");
+  platform::Task<std::shared_ptr<hero::SkillDetailDialog>> opening =
+      ui::UIHelper::OpenDialog<hero::SkillDetailDialog>("SkillDetailDialog");
   std::shared_ptr<hero::SkillDetailDialog> d = co_await std::move(opening);
   if (d) d->Assign(skillId, 1, true, 0, 0, 0);
 }
 
 platform::Task<> OpenPvpSkill(std::int32_t skillId, std::string uid) {
-  platform::Task<std::shared_ptr<hero::PvpSkillDetailDialog>> opening = ui::UIHelper::OpenDialog<hero::PvpSkillDetailDialog>("PvpSkillDetailDialog");
+  platform::Task<std::shared_ptr<hero::PvpSkillDetailDialog>> opening =
+      ui::UIHelper::OpenDialog<hero::PvpSkillDetailDialog>("PvpSkillDetailDialog");
   std::shared_ptr<hero::PvpSkillDetailDialog> d = co_await std::move(opening);
   if (d) d->Assign(skillId, 1, uid, true);
 }
@@ -186,7 +188,9 @@ void ActivityNewHeroDrawDialog::InitComponent() {
     ui::UIHelper::ShowHelp(params ? params->Draws().DrawRule : std::string());
   });
   click(_btnInfo, [this] { Probability().Forget(); });
-  auto choose = [this] { ui::UIHelper::OpenDialog<HeroChooseNoticeDialog>("HeroChooseNoticeDialog", std::any(_actParam)).Forget(); };
+  auto choose = [this] {
+    ui::UIHelper::OpenDialog<HeroChooseNoticeDialog>("HeroChooseNoticeDialog", std::any(_actParam)).Forget();
+  };
   click(_UpBtn, choose);
   click(_chooseBtn, choose);
   click(_infoBtn, [this] {
@@ -212,7 +216,8 @@ void ActivityNewHeroDrawDialog::InitComponent() {
     _skillTabList->SetItemRenderer([this](int i, platform::GObject* tab) {
       auto* button = dynamic_cast<platform::GButton*>(tab);
       if (!button) return;
-      if (static_cast<std::size_t>(i) < _skillTabInfo.size()) button->SetTitle(player::UITextHelper::GetStr(_skillTabInfo[static_cast<std::size_t>(i)]));
+      if (static_cast<std::size_t>(i) < _skillTabInfo.size())
+        button->SetTitle(player::UITextHelper::GetStr(_skillTabInfo[static_cast<std::size_t>(i)]));
       button->OnClick().Clear();
       button->OnClick().Add([this, i](platform::EventContext&) { ClickTab(i); });
     });
@@ -390,7 +395,8 @@ void ActivityNewHeroDrawDialog::ShowLookUp() {
       _text->SetText(core::CompositeFormat::Format(params->Draws().DrawLookUpDesc, pity, hero ? hero->Name : std::string()));
     }
     if (_text2 && !params->Draws().DrawLookUpDesc2.empty()) {
-      _text2->SetText(core::CompositeFormat::Format(params->Draws().DrawLookUpDesc2, ActivityTemplateHelper::HadUp1Num(*drawPool)));
+      _text2->SetText(
+          core::CompositeFormat::Format(params->Draws().DrawLookUpDesc2, ActivityTemplateHelper::HadUp1Num(*drawPool)));
     }
   } catch (const std::exception& e) {
     // A season text with a broken format is logged and left out, never shown half-formatted.
@@ -404,7 +410,8 @@ void ActivityNewHeroDrawDialog::ShowUpBtn() {
   if (_name) _name->SetVar("name", hero ? hero->Name : std::string());
   if (_race) {
     const std::int32_t race = hero ? static_cast<std::int32_t>(hero->Race) : 0;
-    _race->SetUrl(race == 0 ? std::string() : core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, race));
+    _race->SetUrl(race == 0 ? std::string()
+                            : core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, race));
   }
 }
 
@@ -424,7 +431,9 @@ void ActivityNewHeroDrawDialog::RenderChat(int index, platform::GObject* row) {
   if (!title) return;
   title->SetText(chatData[static_cast<std::size_t>(index)].data);
   title->OnClickLink().Clear();
-  title->OnClickLink().Add([this](platform::EventContext& e) { if (const auto* data = std::any_cast<std::string>(&e.data)) OpenLink(*data); });
+  title->OnClickLink().Add([this](platform::EventContext& e) {
+    if (const auto* data = std::any_cast<std::string>(&e.data)) OpenLink(*data);
+  });
 }
 
 std::optional<std::pair<std::string, std::int32_t>> ActivityNewHeroDrawDialog::ParseLink(const std::string& data) {
@@ -486,7 +495,8 @@ void ActivityNewHeroDrawDialog::RenderSkill(int index, platform::GObject* obj) {
     if (!skill) return;
     const std::string uid = _wrapInfo.UID();
     cell->AssignPvp(skill, 1, uid);
-    cell->SetLevelPvp(1 + hero::HomeHeroHelper::GetStarSkillUpCountByPvp(HeroId, skill->ID, _wrapInfo.Star(), _wrapInfo.SubStar()));
+    cell->SetLevelPvp(1 +
+                      hero::HomeHeroHelper::GetStarSkillUpCountByPvp(HeroId, skill->ID, _wrapInfo.Star(), _wrapInfo.SubStar()));
     cell->ShowAsUnlock();
     const std::int32_t id = skill->ID;
     cell->OnClick().Add([id, uid](platform::EventContext&) { dnh::OpenPvpSkill(id, uid).Forget(); });
@@ -539,7 +549,8 @@ void ActivityNewHeroDrawDialog::DrawCallSer(std::int32_t count, pbproto::DrawUse
     item::ItemShowData& shown = agent->Get<item::ItemShowData>();
     shown.isWaitDrawAni = true;
     const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
-    if (params && params->Draws().DrawWaitTimeMilliseconds > 0) shown.OtherSetDrawWaitTimeMilliseconds = params->Draws().DrawWaitTimeMilliseconds;
+    if (params && params->Draws().DrawWaitTimeMilliseconds > 0)
+      shown.OtherSetDrawWaitTimeMilliseconds = params->Draws().DrawWaitTimeMilliseconds;
   }
   ActivityTemplateHelper::DrawCard(ActivityId, drawPool->ID, count, useType);
 }
@@ -605,7 +616,8 @@ void ActivityNewHeroDrawDialog3::Refresh() {
     SetEndTime(ActivityTemplateHelper::GetEndTime(SeasonID()), ActivityTemplateHelper::GetOverTime(current));
   } else {
     if (_timeTitle) {
-      _timeTitle->SetText(player::UITextHelper::GetStr(ActivityTemplateHelper::IsOutTime(current) ? "ActivityShowTime" : "ActivityOverTime"));
+      _timeTitle->SetText(
+          player::UITextHelper::GetStr(ActivityTemplateHelper::IsOutTime(current) ? "ActivityShowTime" : "ActivityOverTime"));
     }
     if (_time) _time->SetEndTime(ActivityTemplateHelper::GetCurrentTime(current), nullptr);
   }
@@ -632,12 +644,15 @@ void ActivityNewHeroDrawDialog3::OnUpdate() {
     auto scale = [group, shown](platform::GTweener& t) {
       if (shown()) group->SetScale(t.Value().x, t.Value().x);
     };
-    platform::GTween::To(1.0f, size, time)->SetEase(platform::EaseType::Linear).OnUpdate(scale).OnComplete([scale, shown, size, time, house] {
-      if (!shown()) return;
-      platform::GTween::To(size, 1.0f, time)->SetEase(platform::EaseType::Linear).OnUpdate(scale).OnComplete([shown, house] {
-        if (shown()) dnh::PlayAnimation(house, "idle", true);
-      });
-    });
+    platform::GTween::To(1.0f, size, time)
+        ->SetEase(platform::EaseType::Linear)
+        .OnUpdate(scale)
+        .OnComplete([scale, shown, size, time, house] {
+          if (!shown()) return;
+          platform::GTween::To(size, 1.0f, time)->SetEase(platform::EaseType::Linear).OnUpdate(scale).OnComplete([shown, house] {
+            if (shown()) dnh::PlayAnimation(house, "idle", true);
+          });
+        });
   }
   dnh::PlayAnimation(_house, "attack", false);
   bool heroCard = false;
@@ -676,7 +691,8 @@ void HeroChooseNoticeDialog::InitComponent() {
 void HeroChooseNoticeDialog::OnOpen() { Assgin(); }
 
 void HeroChooseNoticeDialog::Assgin() {
-  const config::ActivitySeason* season = dnh::SeasonRow(_actParam.seasonID > 0 ? _actParam.seasonID : ActivityTemplateData::ActivitySeasonId);
+  const config::ActivitySeason* season =
+      dnh::SeasonRow(_actParam.seasonID > 0 ? _actParam.seasonID : ActivityTemplateData::ActivitySeasonId);
   if (!season) return;
   ActivityID = season->ActivityID;
   Turn = season->Turn;
@@ -693,7 +709,8 @@ void HeroChooseNoticeDialog::Assgin() {
 
 std::vector<const config::ActivityDrawSelectHero*> HeroChooseNoticeDialog::Rows() const {
   std::vector<const config::ActivityDrawSelectHero*> out;
-  const config::ActivitySeason* season = dnh::SeasonRow(_actParam.seasonID > 0 ? _actParam.seasonID : ActivityTemplateData::ActivitySeasonId);
+  const config::ActivitySeason* season =
+      dnh::SeasonRow(_actParam.seasonID > 0 ? _actParam.seasonID : ActivityTemplateData::ActivitySeasonId);
   if (const config::ActivityDrawSelectHeroTable* rows = season ? season->ActivityDrawSelectHeroTable() : nullptr) {
     for (const config::ActivityDrawSelectHero& row : rows->RawData()) {
       if (!row.Model.empty()) out.push_back(&row);
@@ -737,7 +754,8 @@ void HeroChooseNoticeDialog::RenderRow(int index, platform::GObject* obj) {
 void HeroChooseNoticeDialog::ClickOk() {
   // A choice a reload took away is not sent.
   const std::vector<const config::ActivityDrawSelectHero*> rows = Rows();
-  const bool held = std::ranges::any_of(rows, [this](const config::ActivityDrawSelectHero* row) { return row->Index == _selectIndex; });
+  const bool held =
+      std::ranges::any_of(rows, [this](const config::ActivityDrawSelectHero* row) { return row->Index == _selectIndex; });
   if (_selectIndex >= 0 && held) ActivityTemplateHelper::CallSerSetActivityLoopDraw(ActivityID, Turn, _drawPoolId, _selectIndex);
   Close();
 }

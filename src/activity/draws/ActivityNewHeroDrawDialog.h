@@ -7,7 +7,8 @@
 // reward display shows the result. ActivityNewHeroDrawDialog2 is the same page under a second
 // layout; ActivityNewHeroDrawDialog3 adds a countdown and result effects.
 //
-//   ui::UIHelper::OpenDialog<activity::ActivityNewHeroDrawDialog>("ActivityNewHeroDrawDialog", std::any(activity::ActParam(71))).Forget();
+//   ui::UIHelper::OpenDialog<activity::ActivityNewHeroDrawDialog>("ActivityNewHeroDrawDialog",
+//   std::any(activity::ActParam(71))).Forget();
 #pragma once
 
 #include <cstdint>

@@ -42,7 +42,8 @@ namespace new_hero_draw_dialog_test {
 constexpr const char* kPackage = "ActivityNewHeroDraw";
 // The pool row 81 of activity 810, turn 1, under its table key.
 constexpr std::int32_t kPool = 810001081;
-const char* const kRows[] = {"ActivityNewHeroDrawDialog", "ActivityNewHeroDrawDialog2", "ActivityNewHeroDrawDialog3", "HeroChooseNoticeDialog"};
+const char* const kRows[] = {"ActivityNewHeroDrawDialog", "ActivityNewHeroDrawDialog2", "ActivityNewHeroDrawDialog3",
+                             "HeroChooseNoticeDialog"};
 
 class ActivityNewHeroDrawDialogTest : public ::testing::Test {
  protected:
@@ -61,11 +62,13 @@ class ActivityNewHeroDrawDialogTest : public ::testing::Test {
     platform::UIPackage::AddPackageFromFile("testdata/ui/Common.json");
     platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + kPackage + ".json");
     // Cost item 501 (a plain item), hero cards 9001 and 9002 (heroes 7 and 8).
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Value1\nint32,int32,int32\na,b,c\n,,\n501,1,0\n9001,101,7\n9002,101,8\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,Value1\nint32,int32,int32\na,b,c\n,,\n501,1,0\n9001,101,7\n9002,101,8\n");
     // The season's cost pairs match one draw (160) and a batch (1600).
     bed_.Seasons("ID,ActivityID,Turn,Cost\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n81,810,1,\"501,160,501,1600\"\n");
     bed_.Nested(81, &config::ActivitySeason::ActivityDrawPoolTable,
-                "ID,MaxNum,FreeTimes,Cost,UpTimes,LoopUp,Desc,Desc2\nint32,int32,int32,List<int32>,int32,List<int32>,List<string>,List<string>\n"
+                "ID,MaxNum,FreeTimes,Cost,UpTimes,LoopUp,Desc,Desc2\nint32,int32,int32,List<int32>,int32,List<int32>,List<string>"
+                ",List<string>\n"
                 "a,b,c,d,e,f,g,h\n,,,,,,,\n81,10,1,\"501,160\",10,\"30,0,40,0\",\"9001,501\",\"12.5,3\"\n");
     bed_.Nested(81, &config::ActivitySeason::ActivityDrawSelectHeroTable,
                 "Index,ItemID,SelectItemID,Desc,Model\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
@@ -96,9 +99,10 @@ class ActivityNewHeroDrawDialogTest : public ::testing::Test {
                                                std::to_string(n) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
   void Record(std::int32_t drawNum, std::uint32_t nextFree, std::int32_t select) {
-    ASSERT_TRUE(bed_.Deliver("DrawNotify", R"({"infoList": [{"drawId": )" + std::to_string(kPool) + R"(, "up1Num": 3, "drawNum": )" + std::to_string(drawNum) +
-                                               R"(, "adFree": 0, "nextFreeTime": )" + std::to_string(nextFree) +
-                                               R"(, "TotalNum": 0, "turn": 1, "SelectIndex": )" + std::to_string(select) + "}]}"));
+    ASSERT_TRUE(
+        bed_.Deliver("DrawNotify", R"({"infoList": [{"drawId": )" + std::to_string(kPool) + R"(, "up1Num": 3, "drawNum": )" +
+                                       std::to_string(drawNum) + R"(, "adFree": 0, "nextFreeTime": )" + std::to_string(nextFree) +
+                                       R"(, "TotalNum": 0, "turn": 1, "SelectIndex": )" + std::to_string(select) + "}]}"));
   }
   template <typename T = ActivityNewHeroDrawDialog>
   std::shared_ptr<T> Open(const char* name) {
@@ -112,8 +116,12 @@ class ActivityNewHeroDrawDialogTest : public ::testing::Test {
     return d && d->state == ui::State::Visible ? d : nullptr;
   }
   static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
-  static int Page(commerce::DrawBtn& b, platform::Controller* commerce::DrawBtn::*c) { return (b.*c) ? (b.*c)->SelectedIndex() : -1; }
-  std::vector<pbproto::ActivityLoopDrawRequest> Draws() { return bed_.Sent<pbproto::ActivityLoopDrawRequest>("ActivityLoopDrawRequest"); }
+  static int Page(commerce::DrawBtn& b, platform::Controller* commerce::DrawBtn::*c) {
+    return (b.*c) ? (b.*c)->SelectedIndex() : -1;
+  }
+  std::vector<pbproto::ActivityLoopDrawRequest> Draws() {
+    return bed_.Sent<pbproto::ActivityLoopDrawRequest>("ActivityLoopDrawRequest");
+  }
 
   ActivityTestBed bed_;
 };
@@ -188,7 +196,8 @@ TEST_F(ActivityNewHeroDrawDialogTest, TheChoiceIsSentAndThePageFollowsTheNextRec
   Tap(page->_chooseBtn);
   std::shared_ptr<HeroChooseNoticeDialog> choose;
   bed_.Loop().StepUntil([&] {
-    choose = std::dynamic_pointer_cast<HeroChooseNoticeDialog>(ui::UIDialogManager::Instance().GetDialog("HeroChooseNoticeDialog"));
+    choose =
+        std::dynamic_pointer_cast<HeroChooseNoticeDialog>(ui::UIDialogManager::Instance().GetDialog("HeroChooseNoticeDialog"));
     return choose && choose->state == ui::State::Visible;
   });
   ASSERT_TRUE(choose && choose->state == ui::State::Visible);
@@ -223,7 +232,8 @@ TEST_F(ActivityNewHeroDrawDialogTest, TheChoiceIsSentAndThePageFollowsTheNextRec
 // sends nothing.
 TEST_F(ActivityNewHeroDrawDialogTest, ADrawTapAfterAReloadOfThePoolTableReadsTheNewRow) {
   const std::string header =
-      "ID,MaxNum,FreeTimes,Cost,UpTimes,LoopUp,Desc,Desc2\nint32,int32,int32,List<int32>,int32,List<int32>,List<string>,List<string>\n"
+      "ID,MaxNum,FreeTimes,Cost,UpTimes,LoopUp,Desc,Desc2\nint32,int32,int32,List<int32>,int32,List<int32>,List<string>,List<"
+      "string>\n"
       "a,b,c,d,e,f,g,h\n,,,,,,,\n";
   for (const char* pool : {"81,10,1,\"501,6000\",10,\"30,0,40,0\",\"9001,501\",\"12.5,3\"\n",
                            "82,10,1,\"501,160\",10,\"30,0,40,0\",\"9001,501\",\"12.5,3\"\n"}) {
@@ -245,7 +255,8 @@ TEST_F(ActivityNewHeroDrawDialogTest, ADrawTapAfterAReloadOfThePoolTableReadsThe
 // The combat skill table loaded again while the page shows its PvP skills: the list drawn again
 // shows the new load's icon.
 TEST_F(ActivityNewHeroDrawDialogTest, TheSkillListReadsTheNewRowsAfterAReload) {
-  player::LoadCsvText(config::SkillTable::Instance(), "ID,HeroID,ShowGroup,Icon\nint32,int32,int32,string\na,b,c,d\n,,,\n701,7,701,ui://s/a\n");
+  player::LoadCsvText(config::SkillTable::Instance(),
+                      "ID,HeroID,ShowGroup,Icon\nint32,int32,int32,string\na,b,c,d\n,,,\n701,7,701,ui://s/a\n");
   const std::string combat = "ID,HeroID,BaseID,Icon\nint32,int32,int32,string\na,b,c,d\n,,,\n";
   player::LoadCsvText(config::CombatSkillTable::Instance(), combat + "7001,7,7001,ui://s/old\n");
   Hold(0);
@@ -276,7 +287,8 @@ TEST_F(ActivityNewHeroDrawDialogTest, AChoiceTapAfterAReloadSendsTheNewRowsIndex
   Tap(page->_chooseBtn);
   std::shared_ptr<HeroChooseNoticeDialog> choose;
   bed_.Loop().StepUntil([&] {
-    choose = std::dynamic_pointer_cast<HeroChooseNoticeDialog>(ui::UIDialogManager::Instance().GetDialog("HeroChooseNoticeDialog"));
+    choose =
+        std::dynamic_pointer_cast<HeroChooseNoticeDialog>(ui::UIDialogManager::Instance().GetDialog("HeroChooseNoticeDialog"));
     return choose && choose->state == ui::State::Visible;
   });
   ASSERT_TRUE(choose && choose->state == ui::State::Visible && choose->_list->NumItems() == 2);
@@ -300,10 +312,10 @@ TEST_F(ActivityNewHeroDrawDialogTest, AFeedLinkOpensAProfileOnlyWhenWellFormed) 
     std::int32_t region;
   };
   const Case cases[] = {
-      {"u-1001_7", true, "u-1001", 7},  {"abc_0", true, "abc", 0},   {"abc_7_8", false, "", 0},
-      {"abc_", false, "", 0},           {"_7", false, "", 0},        {"abc", false, "", 0},
-      {"a b_7", false, "", 0},          {"abc_7x", false, "", 0},    {"abc_99999999999", false, "", 0},
-      {"../x_1", false, "", 0},         {"abc_-", false, "", 0},
+      {"u-1001_7", true, "u-1001", 7}, {"abc_0", true, "abc", 0}, {"abc_7_8", false, "", 0},
+      {"abc_", false, "", 0},          {"_7", false, "", 0},      {"abc", false, "", 0},
+      {"a b_7", false, "", 0},         {"abc_7x", false, "", 0},  {"abc_99999999999", false, "", 0},
+      {"../x_1", false, "", 0},        {"abc_-", false, "", 0},
   };
   for (const Case& c : cases) {
     const auto link = ActivityNewHeroDrawDialog::ParseLink(c.data);

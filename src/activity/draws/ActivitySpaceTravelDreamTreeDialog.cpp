@@ -33,22 +33,23 @@ void ActivitySpaceTravelDreamTreeDialog::InitComponent() {
     }
     // A missing card keeps its place (null), so the later planets keep their positions.
     _planets.back().second.push_back(
-        card ? std::make_unique<PlanetUnit>(card, quality, Distance(PositionOf(card), centre), centre, _actParam)
-             : nullptr);
+        card ? std::make_unique<PlanetUnit>(card, quality, Distance(PositionOf(card), centre), centre, _actParam) : nullptr);
   });
   _spawnPos = SpawnPoints(false);
 }
 
 PlanetUnit* ActivitySpaceTravelDreamTreeDialog::Planet(std::int32_t quality, std::int32_t pos) const {
   for (const auto& [q, list] : _planets) {
-    if (q == quality) return pos >= 0 && static_cast<std::size_t>(pos) < list.size() ? list[static_cast<std::size_t>(pos)].get() : nullptr;
+    if (q == quality)
+      return pos >= 0 && static_cast<std::size_t>(pos) < list.size() ? list[static_cast<std::size_t>(pos)].get() : nullptr;
   }
   return nullptr;
 }
 
 std::string ActivitySpaceTravelDreamTreeDialog::RingEffect(std::int32_t tier) const {
-  return tier >= 1 && static_cast<std::size_t>(tier) <= _selectEffectStr.size() ? _selectEffectStr[static_cast<std::size_t>(tier - 1)]
-                                                                                 : std::string();
+  return tier >= 1 && static_cast<std::size_t>(tier) <= _selectEffectStr.size()
+             ? _selectEffectStr[static_cast<std::size_t>(tier - 1)]
+             : std::string();
 }
 
 void ActivitySpaceTravelDreamTreeDialog::OnShow() {
@@ -128,16 +129,16 @@ void ActivitySpaceTravelDreamTreeDialog::PlayLock(PlanetUnit* planet, std::int32
     DreamTreeModel::Play(saucer, "idle", true);
     if (planet->State() != PlanetUnitState::Stop) planet->ChangeState(PlanetUnitState::Stop);
     _tweens.Add(saucer, platform::GTween::DelayedCall(_captureTime, [this, saucer] {
-      _spines.Free(saucer);
-      CheckPlayEnd();
-    }));
+                  _spines.Free(saucer);
+                  CheckPlayEnd();
+                }));
     platform::GLoader3D* capture = _vfxs.Create(saucer->X(), saucer->Y() + 55);
     if (!capture) return;
     ui::UIHelper::LoadVFX(capture, top ? _hitEffect2Str : _hitEffect1Str);
     _tweens.Add(capture, platform::GTween::DelayedCall(_captureTime, [this, capture] {
-      _vfxs.Free(capture);
-      CheckPlayEnd();
-    }));
+                  _vfxs.Free(capture);
+                  CheckPlayEnd();
+                }));
   });
   _tweens.Add(saucer, fly);
   platform::GLoader3D* ring = _vfxs.Create(card->X(), card->Y());
@@ -145,9 +146,9 @@ void ActivitySpaceTravelDreamTreeDialog::PlayLock(PlanetUnit* planet, std::int32
   // A tier without a ring clears the loader.
   ui::UIHelper::LoadVFX(ring, RingEffect(tier));
   _tweens.Add(ring, platform::GTween::DelayedCall(_lockTime + _captureTime + 0.5, [this, ring] {
-    _vfxs.Free(ring);
-    CheckPlayEnd();
-  }));
+                _vfxs.Free(ring);
+                CheckPlayEnd();
+              }));
 }
 
 void ActivitySpaceTravelDreamTreeDialog::CheckPlayEnd() {

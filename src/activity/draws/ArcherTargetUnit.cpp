@@ -6,8 +6,8 @@
 
 namespace activity {
 
-ArcherTargetUnit::ArcherTargetUnit(platform::GComponent* view, std::int32_t qualityId, std::int32_t pos,
-                                   ActParam actParam, DreamTreeRect rect)
+ArcherTargetUnit::ArcherTargetUnit(platform::GComponent* view, std::int32_t qualityId, std::int32_t pos, ActParam actParam,
+                                   DreamTreeRect rect)
     : _content(view), _qualityId(qualityId), _pos(pos), _rect(rect), _actParam(actParam) {
   _speed = static_cast<float>(DreamTreeSkin::RandomInt(50, 150));
   if (_content) {

@@ -28,8 +28,7 @@ struct DreamTreeRect {
 
 class ArcherTargetUnit {
  public:
-  ArcherTargetUnit(platform::GComponent* view, std::int32_t qualityId, std::int32_t pos, ActParam actParam,
-                   DreamTreeRect rect);
+  ArcherTargetUnit(platform::GComponent* view, std::int32_t qualityId, std::int32_t pos, ActParam actParam, DreamTreeRect rect);
 
   void ChangeState(ArcherTargetUnitState state, bool isForce = false);
   void Birth();
@@ -54,7 +53,7 @@ class ArcherTargetUnit {
   DreamTreeRect _rect;
   ArcherTargetUnitState _state = ArcherTargetUnitState::Birth;
   std::vector<std::pair<ArcherTargetUnitState, int>> _stateWeight{{ArcherTargetUnitState::Standby, 5000},
-                                                                    {ArcherTargetUnitState::Move, 5000}};
+                                                                  {ArcherTargetUnitState::Move, 5000}};
   int _totalWeight = 0;
   ActParam _actParam;
   float _diedTime = 0;

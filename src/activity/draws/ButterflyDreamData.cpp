@@ -58,8 +58,8 @@ void ButterflyDreamData::OpenRewardGalaxyDialog() { OpenRewardDialog().Forget();
 
 void ButterflyDreamHelper::ActivityDrawReq(std::int32_t ActId, std::int32_t TurnId, std::int32_t Num) {
   pbproto::ActivityButterflyDrawRequest req;
-  req.DrawType = Num < 5 ? pbproto::ActivityButterflyDrawType::ButterflySingleDraw
-                         : pbproto::ActivityButterflyDrawType::ButterflyFiveDraw;
+  req.DrawType =
+      Num < 5 ? pbproto::ActivityButterflyDrawType::ButterflySingleDraw : pbproto::ActivityButterflyDrawType::ButterflyFiveDraw;
   req.ActivityID = ActId;
   req.Turn = TurnId;
   SendOnMain(req);

@@ -22,8 +22,8 @@ class ButterflyDreamDataTest : public ::testing::Test {
   ButterflyDreamData& Data() { return bed_.Agent().Get<ButterflyDreamData>(); }
   bool Taken(const std::string& balls, bool isInit) {
     return bed_.Bed().Deliver("ActivityButterflyInfoNotify", R"({"ActivityID": 1015, "Turn": 1, "isInit": )" +
-                                                                  std::string(isInit ? "true" : "false") +
-                                                                  R"(, "ReceivedBallList": [)" + balls + "]}");
+                                                                 std::string(isInit ? "true" : "false") +
+                                                                 R"(, "ReceivedBallList": [)" + balls + "]}");
   }
   bool Reward(const std::string& showType, const std::string& list) {
     return bed_.Bed().Deliver("ItemShowNotify", R"({"showType": ")" + showType + R"(", "infoList": [)" + list + "]}");
@@ -58,8 +58,8 @@ TEST_F(ButterflyDreamDataTest, CountsBelowFiveDrawSingleAndFiveOrMoreDrawFive) {
   auto sent = bed_.Bed().Sent<pbproto::ActivityButterflyDrawRequest>("ActivityButterflyDrawRequest");
   ASSERT_EQ(sent.size(), 6u);
   for (std::size_t i = 0; i < sent.size(); ++i) {
-    const auto want = i < 4 ? pbproto::ActivityButterflyDrawType::ButterflySingleDraw
-                            : pbproto::ActivityButterflyDrawType::ButterflyFiveDraw;
+    const auto want =
+        i < 4 ? pbproto::ActivityButterflyDrawType::ButterflySingleDraw : pbproto::ActivityButterflyDrawType::ButterflyFiveDraw;
     EXPECT_EQ(sent[i].DrawType, want) << i + 1;
     EXPECT_EQ(sent[i].ActivityID, 77);
     EXPECT_EQ(sent[i].Turn, 2);

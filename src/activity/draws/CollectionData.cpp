@@ -104,7 +104,8 @@ bool CollectionHelper::GetRewardsRedDot(const config::ActivitySeason* table) {
   return false;
 }
 
-void CollectionHelper::GetAvailableSuitRewards(const config::ActivitySeason* table, std::map<std::int32_t, std::int32_t>& suitData) {
+void CollectionHelper::GetAvailableSuitRewards(const config::ActivitySeason* table,
+                                               std::map<std::int32_t, std::int32_t>& suitData) {
   suitData.clear();
   const CollectionData* data = Data();
   const config::ActivityTotemCollectionTable* suits = table ? table->ActivityTotemCollectionTable() : nullptr;

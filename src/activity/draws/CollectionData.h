@@ -4,8 +4,8 @@
 // counters the server pushes, and opens the reveal dialog when a draw result arrives;
 // CollectionHelper sends the requests and derives the claimable suits and the draw weights.
 //
-//   activity::CollectionHelper::CollectionReq(pbproto::TotemReqType::TotemReqDraw, season->ActivityID, season->Turn, pool.ID, 10, nullptr);
-//   if (activity::CollectionHelper::GetRewardsRedDot(season)) ShowDot();
+//   activity::CollectionHelper::CollectionReq(pbproto::TotemReqType::TotemReqDraw, season->ActivityID, season->Turn, pool.ID, 10,
+//   nullptr); if (activity::CollectionHelper::GetRewardsRedDot(season)) ShowDot();
 #pragma once
 
 #include <cstdint>

@@ -34,7 +34,9 @@ class CollectionDataTest : public ::testing::Test {
     ASSERT_TRUE(bed_.LogIn());
     Data();  // made as the start-up's preloading does, so that its handlers are attached
     Bed().SetNow(kStart + 60);
-    ASSERT_TRUE(Bed().PushSeasons({{.ID = 41, .ActivityID = 1041, .StartTime = static_cast<std::uint32_t>(kStart),
+    ASSERT_TRUE(Bed().PushSeasons({{.ID = 41,
+                                    .ActivityID = 1041,
+                                    .StartTime = static_cast<std::uint32_t>(kStart),
                                     .EndTime = static_cast<std::uint32_t>(kStart + 86400),
                                     .ClosedTime = static_cast<std::uint32_t>(kStart + 2 * 86400)}},
                                   true));
@@ -43,7 +45,8 @@ class CollectionDataTest : public ::testing::Test {
   CollectionData& Data() { return bed_.Agent().Get<CollectionData>(); }
   const config::ActivitySeason* Season() { return config::ActivitySeasonTable::Instance().Get(41); }
   void Totems(const std::string& list, bool isInit) {
-    ASSERT_TRUE(Bed().Deliver("TotemNotify", R"({"isInit": )" + std::string(isInit ? "true" : "false") + R"(, "infoList": [)" + list + "]}"));
+    ASSERT_TRUE(Bed().Deliver("TotemNotify",
+                              R"({"isInit": )" + std::string(isInit ? "true" : "false") + R"(, "infoList": [)" + list + "]}"));
   }
   void Claimed(const std::string& list) {
     ASSERT_TRUE(Bed().Deliver("TotemCollectionNotify", R"({"isInit": true, "infoList": [)" + list + "]}"));

@@ -193,7 +193,8 @@ DrawWheelData* DrawWheelHelper::Data() {
 
 }  // namespace activity
 
-NET_PROTO_EVENTS(activity::DrawWheelData,
-                 static_cast<void (activity::DrawWheelData::*)(const pbproto::TurntableNotify&)>(&activity::DrawWheelData::HandleNotify),
-                 static_cast<void (activity::DrawWheelData::*)(const pbproto::TurntablePayNotify&)>(&activity::DrawWheelData::HandleNotify),
-                 static_cast<void (activity::DrawWheelData::*)(const pbproto::ItemShowNotify&)>(&activity::DrawWheelData::HandleNotify))
+NET_PROTO_EVENTS(
+    activity::DrawWheelData,
+    static_cast<void (activity::DrawWheelData::*)(const pbproto::TurntableNotify&)>(&activity::DrawWheelData::HandleNotify),
+    static_cast<void (activity::DrawWheelData::*)(const pbproto::TurntablePayNotify&)>(&activity::DrawWheelData::HandleNotify),
+    static_cast<void (activity::DrawWheelData::*)(const pbproto::ItemShowNotify&)>(&activity::DrawWheelData::HandleNotify))

@@ -37,7 +37,8 @@ class DrawWheelDataTest : public ::testing::Test {
     bed_.Nested(31, &config::ActivitySeason::ActivityTotalPayTable,
                 "ID,Type,Value,Award1\nint32,PayTotalType,int32,List<int32>\na,b,c,d\n,,,\n"
                 "1,2,100,\"9,1\"\n2,1,999,\"9,1\"\n3,2,300,\"9,1\"\n4,2,300,\"9,1\"\n");
-    bed_.Nested(31, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nDrawWheelSkipTimes,3\n");
+    bed_.Nested(31, &config::ActivitySeason::ActivityParameterTable,
+                "sName,sValue\nstring,string\na,b\n,\nDrawWheelSkipTimes,3\n");
     ASSERT_TRUE(bed_.LogIn());
     // The spin cost 3001 is a bag item.
     player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n3001,1\n");
@@ -45,21 +46,23 @@ class DrawWheelDataTest : public ::testing::Test {
   }
   DrawWheelData& Data() { return bed_.Agent().Get<DrawWheelData>(); }
   DrawWheelActivityWrap Wrap(std::int32_t season = 31) { return DrawWheelActivityWrap(season, &Data()); }
-  void Wheel(int index, int selectId, const std::string& open, const std::string& selected, bool isInit, std::optional<int> times) {
+  void Wheel(int index, int selectId, const std::string& open, const std::string& selected, bool isInit,
+             std::optional<int> times) {
     std::string fields = R"({"Index": )" + std::to_string(index) + R"(, "SelectId": )" + std::to_string(selectId) +
-                         R"(, "openInfo": [)" + open + R"(], "selectEnd": [)" + selected + R"(], "activityID": 1031, "turn": 1, "isInit": )" +
-                         (isInit ? "true" : "false");
+                         R"(, "openInfo": [)" + open + R"(], "selectEnd": [)" + selected +
+                         R"(], "activityID": 1031, "turn": 1, "isInit": )" + (isInit ? "true" : "false");
     if (times) fields += R"(, "times": )" + std::to_string(*times);
     ASSERT_TRUE(bed_.Deliver("TurntableNotify", fields + "}"));
   }
   void Pay(int total, int drawId) {
-    ASSERT_TRUE(bed_.Deliver("TurntablePayNotify", R"({"TotalPay": )" + std::to_string(total) + R"(, "TotalDrawID": )" +
-                                                       std::to_string(drawId) +
-                                                       R"(, "PayToday": 0, "Day": 0, "DrawDay": 0, "activityID": 1031, "turn": 1})"));
+    ASSERT_TRUE(bed_.Deliver("TurntablePayNotify",
+                             R"({"TotalPay": )" + std::to_string(total) + R"(, "TotalDrawID": )" + std::to_string(drawId) +
+                                 R"(, "PayToday": 0, "Day": 0, "DrawDay": 0, "activityID": 1031, "turn": 1})"));
   }
   void Hold(int id, int num) {
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u1", "ItemID": )" + std::to_string(id) +
-                                               R"(, "Num": )" + std::to_string(num) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+                                               R"(, "Num": )" + std::to_string(num) +
+                                               R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
 
   ActivityTestBed bed_;
@@ -96,7 +99,7 @@ TEST_F(DrawWheelDataTest, FloorRowCostAndDrawRules) {
   for (const Case& c : std::vector<Case>{
            {1, 1, {3001, 1}, "", true, true},
            {2, 2, {3001, 2}, "", true, true},
-           {9, 3, {3001, 5}, "", true, false},  // above MaxFloor: the last row; five are not held
+           {9, 3, {3001, 5}, "", true, false},                           // above MaxFloor: the last row; five are not held
            {2, 2, {3001, 2}, R"({"ID": 201, "Num": 1})", false, false},  // 201 used up, 203 needs floor 3
            {1, 1, {3001, 1}, R"({"ID": 201, "Num": 1}, {"ID": 202, "Num": 1})", true, true},  // 202 once of twice
            {1, 1, {3001, 1}, R"({"ID": 201, "Num": 1}, {"ID": 202, "Num": 2})", false, false},

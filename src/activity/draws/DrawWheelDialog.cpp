@@ -1,8 +1,8 @@
 #include "activity/draws/DrawWheelDialog.h"
 
-#include "activity/draws/DreamTreeParts.h"
 #include <algorithm>
 #include <any>
+#include "activity/draws/DreamTreeParts.h"
 
 #include "activity/ActParam.h"
 #include "activity/ActivityTemplateHelper.h"
@@ -426,7 +426,9 @@ void DrawWheelChooseDialog::OnOpen() {
   if (_list) _list->SetNumItems(static_cast<int>(_ids.size()));
 }
 
-const config::ActivitySeason* DrawWheelChooseDialog::Season() const { return ActivityTemplateHelper::GetSeasonConfig(_wrap.SeasonId); }
+const config::ActivitySeason* DrawWheelChooseDialog::Season() const {
+  return ActivityTemplateHelper::GetSeasonConfig(_wrap.SeasonId);
+}
 
 const config::ActivityTurntableItem* DrawWheelChooseDialog::Row(std::int32_t id) const {
   const config::ActivitySeason* season = Season();
@@ -450,7 +452,8 @@ void DrawWheelChooseDialog::RenderItem(int index, platform::GObject* item) {
   auto* cell = dynamic_cast<DrawWheelChooseItem*>(item);
   if (!cell || index < 0 || index >= static_cast<int>(_ids.size())) return;
   // A candidate a reload took away since the list was counted leaves its cell as it is.
-  if (const config::ActivityTurntableItem* row = Row(_ids[static_cast<std::size_t>(index)])) cell->Assign(_wrap, *row, index == _selectIndex);
+  if (const config::ActivityTurntableItem* row = Row(_ids[static_cast<std::size_t>(index)]))
+    cell->Assign(_wrap, *row, index == _selectIndex);
 }
 
 void DrawWheelChooseDialog::OnConfirm() {

@@ -41,7 +41,9 @@ namespace draw_wheel_dialog_test {
 // The shared reward box: records the reward lists it is given.
 class WheelRewardBox : public ui::UIDialog, public ui::IGetRewardDialog {
  public:
-  void Assign(const std::vector<pbproto::ItemShowInfo>& rewards, std::function<void()>) override { shown.push_back(rewards.size()); }
+  void Assign(const std::vector<pbproto::ItemShowInfo>& rewards, std::function<void()>) override {
+    shown.push_back(rewards.size());
+  }
   static inline std::vector<std::size_t> shown;
 };
 
@@ -82,16 +84,16 @@ class DrawWheelDialogTest : public ::testing::Test {
       bed_.Nested(season, &config::ActivitySeason::ActivityParameterTable,
                   "sName,sValue\nstring,string\na,b\n,\nDrawWheelSkipTimes,10\nDrawWheelDialogRuler,wheel_help\n");
     }
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n3001,1,ui://Icons/key\n2001,1,ui://Icons/gem\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n3001,1,ui://Icons/key\n2001,1,ui://Icons/gem\n");
     ASSERT_TRUE(bed_.LogIn());
     player::UserLocalStorageHelper::Init("t-wheel");
     bed_.Agent().Get<DrawWheelData>();
     bed_.SetNow(kStart + 60);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 33, .ActivityID = 1033, .StartTime = kStart, .EndTime = kStart + 86400,
-                                   .ClosedTime = kStart + 2 * 86400},
-                                  {.ID = 34, .ActivityID = 1034, .StartTime = kStart, .EndTime = kStart + 86400,
-                                   .ClosedTime = kStart + 2 * 86400}},
-                                 true));
+    ASSERT_TRUE(bed_.PushSeasons(
+        {{.ID = 33, .ActivityID = 1033, .StartTime = kStart, .EndTime = kStart + 86400, .ClosedTime = kStart + 2 * 86400},
+         {.ID = 34, .ActivityID = 1034, .StartTime = kStart, .EndTime = kStart + 86400, .ClosedTime = kStart + 2 * 86400}},
+        true));
   }
   void TearDown() override {
     player::UserLocalStorageHelper::SetInt(DrawWheelDialog::SKipKey, 0, core::DataValidityType::Permanent);
@@ -99,17 +101,17 @@ class DrawWheelDialogTest : public ::testing::Test {
     config::ItemTable::Instance().Unload();
   }
   void Wheel(int floor, int selectId, const std::string& open, const std::string& selected, int times) {
-    ASSERT_TRUE(bed_.Deliver("TurntableNotify", R"({"Index": )" + std::to_string(floor) + R"(, "SelectId": )" +
-                                                    std::to_string(selectId) + R"(, "openInfo": [)" + open +
-                                                    R"(], "selectEnd": [)" + selected +
-                                                    R"(], "activityID": 1033, "turn": 1, "isInit": true, "times": )" +
-                                                    std::to_string(times) + "}"));
+    ASSERT_TRUE(bed_.Deliver("TurntableNotify",
+                             R"({"Index": )" + std::to_string(floor) + R"(, "SelectId": )" + std::to_string(selectId) +
+                                 R"(, "openInfo": [)" + open + R"(], "selectEnd": [)" + selected +
+                                 R"(], "activityID": 1033, "turn": 1, "isInit": true, "times": )" + std::to_string(times) + "}"));
   }
   // Steps until the grand-prize picker shows; null when it does not.
   std::shared_ptr<DrawWheelChooseDialog> Picker() {
     std::shared_ptr<DrawWheelChooseDialog> picker;
     bed_.Loop().StepUntil([&] {
-      picker = std::dynamic_pointer_cast<DrawWheelChooseDialog>(ui::UIDialogManager::Instance().GetDialog("DrawWheelChooseDialog"));
+      picker =
+          std::dynamic_pointer_cast<DrawWheelChooseDialog>(ui::UIDialogManager::Instance().GetDialog("DrawWheelChooseDialog"));
       return picker && picker->state == ui::State::Visible;
     });
     return picker && picker->state == ui::State::Visible ? picker : nullptr;

@@ -17,8 +17,8 @@
 #include "activity/draws/TreeProbabilityDialog.h"
 #include "core/AgentModule.h"
 #include "item/UnitItem.h"
-#include "widget/MoneyResWidget.h"
 #include "ui/UIDialogManager.h"
+#include "widget/MoneyResWidget.h"
 
 namespace activity {
 

@@ -400,7 +400,8 @@ void DreamTreeSkin::OnClickBtnInfo() {
 }
 
 void DreamTreeSkin::OnClickBtnHelp() {
-  if (const config::ActivityParameterTable* params = Params()) ui::UIHelper::ShowHelp(params->Draws().ActivityButterflyDreamTreeDialogRuler);
+  if (const config::ActivityParameterTable* params = Params())
+    ui::UIHelper::ShowHelp(params->Draws().ActivityButterflyDreamTreeDialogRuler);
 }
 
 }  // namespace activity

@@ -1,7 +1,7 @@
 #include "activity/draws/FlipCardChooseDialog.h"
 
-#include "activity/draws/DreamTreeParts.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/draws/DreamTreeParts.h"
 #include "activity/draws/FlipCardData.h"
 #include "config/ActivityPainterFinalItemTable.h"
 #include "config/ActivitySeasonTable.h"
@@ -28,7 +28,8 @@ void FlipCardChooseItem::Assign(std::int32_t seasonId, std::int32_t level, const
   _seasonId = seasonId;
   _id = config.ID;
   // The wins are the server's count: the difference is held at the int's ends.
-  const std::int32_t remaining = core::ServerNumber::HeldDifference(config.Num, FlipCardHelper::GetFinalRewardClaimedCount(seasonId, _id));
+  const std::int32_t remaining =
+      core::ServerNumber::HeldDifference(config.Num, FlipCardHelper::GetFinalRewardClaimedCount(seasonId, _id));
   const bool locked = config.NeedLevel > 0 && level < config.NeedLevel;
   ShowOffer({config.Award, remaining, config.NeedLevel, !locked});
 }

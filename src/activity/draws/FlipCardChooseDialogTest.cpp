@@ -31,7 +31,8 @@ class FlipCardChooseDialogTest : public ::testing::Test {
 
 TEST_F(FlipCardChooseDialogTest, PrizesShowWinsLeftOrTheirLevelAndTheServerConfirmsTheChoice) {
   // Level 2; prize 11 (two wins) won twice, 12 needs level 3, 13 can be won once; no choice yet.
-  ASSERT_TRUE(bed_.Board(R"(, "isInit": true, "Round": 1, "Level": 2, "FinalAwardList": [{"ID": 11, "Num": 2}, {"ID": 12, "Num": 0}])"));
+  ASSERT_TRUE(
+      bed_.Board(R"(, "isInit": true, "Round": 1, "Level": 2, "FinalAwardList": [{"ID": 11, "Num": 2}, {"ID": 12, "Num": 0}])"));
   auto d = bed_.Open<FlipCardChooseDialog>("FlipCardChooseDialog");
   ASSERT_TRUE(d && d->_list);
   d->Assign(FlipCardTestBed::kSeason, 2);
@@ -85,8 +86,9 @@ TEST_F(FlipCardChooseDialogTest, ARedrawAfterAReloadOfThePrizesReadsTheNewRows) 
   d->Assign(FlipCardTestBed::kSeason, 2);
   ASSERT_EQ(d->_list->NumItems(), 3);
   ASSERT_EQ(Cell(*d, 1)->_state->SelectedIndex(), 2) << "12 needs level 3";
-  bed_.Bed().Nested(FlipCardTestBed::kSeason, &config::ActivitySeason::ActivityPainterFinalItemTable,
-                    "ID,NeedLevel,Num,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n11,0,2,\"2001,5\"\n12,0,1,\"2002,6\"\n");
+  bed_.Bed().Nested(
+      FlipCardTestBed::kSeason, &config::ActivitySeason::ActivityPainterFinalItemTable,
+      "ID,NeedLevel,Num,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n11,0,2,\"2001,5\"\n12,0,1,\"2002,6\"\n");
   d->_list->RefreshVirtualList();
   EXPECT_EQ(Cell(*d, 1)->_state->SelectedIndex(), 0) << "12 is open from level 0 now";
   EXPECT_EQ(Cell(*d, 2)->_id, 13) << "13 is gone: its cell is left as it was";

@@ -72,7 +72,8 @@ void FlipCardData::HandleEvent(const pbproto::ActivitySpringPainterInfoNotify& n
       if (card.Pos >= 1 && card.Pos <= kCardCount) {
         NewFlipCardIds.push_back(card.Pos);
       } else if (card.Pos != 0) {
-        core::Log::Warn("[ActivitySpringPainterInfoNotify]---> flip card position " + std::to_string(card.Pos) + " is off the board");
+        core::Log::Warn("[ActivitySpringPainterInfoNotify]---> flip card position " + std::to_string(card.Pos) +
+                        " is off the board");
       }
     }
     state.ReceivedList.insert(state.ReceivedList.end(), notify.ReceivedList.begin(), notify.ReceivedList.end());
@@ -80,7 +81,8 @@ void FlipCardData::HandleEvent(const pbproto::ActivitySpringPainterInfoNotify& n
   }
   if (!notify.ReceivedRowAwardList.empty()) {
     core::Log::Info([&] {
-      return "[ActivitySpringPainterInfoNotify]---> flip card received row reward :" + std::to_string(notify.ReceivedRowAwardList.size()) + " ";
+      return "[ActivitySpringPainterInfoNotify]---> flip card received row reward :" +
+             std::to_string(notify.ReceivedRowAwardList.size()) + " ";
     });
     state.ReceivedRowAwardList = notify.ReceivedRowAwardList;
     SetDirty(FlipCardDataFlag::ClaimReward);
@@ -95,7 +97,8 @@ void FlipCardData::HandleEvent(const pbproto::ActivitySpringPainterInfoNotify& n
   }
   if (!notify.FinalAwardList.empty()) {
     core::Log::Info([&] {
-      return "[ActivitySpringPainterInfoNotify]---> flip card final award list :" + std::to_string(notify.FinalAwardList.size()) + " ";
+      return "[ActivitySpringPainterInfoNotify]---> flip card final award list :" + std::to_string(notify.FinalAwardList.size()) +
+             " ";
     });
     for (const pbproto::ActivitySpringPainterFinalAward& award : notify.FinalAwardList) {
       auto known = std::find_if(state.FinalAwardList.begin(), state.FinalAwardList.end(),
@@ -272,7 +275,8 @@ bool FlipCardHelper::IsFinalRewardClaimable(std::int32_t seasonId) {
   return state && state->ReceivedList.size() == 36;
 }
 
-std::vector<const config::ActivityPainterFinalItem*> FlipCardHelper::GetFinalRewardList(std::int32_t seasonId, std::int32_t level) {
+std::vector<const config::ActivityPainterFinalItem*> FlipCardHelper::GetFinalRewardList(std::int32_t seasonId,
+                                                                                        std::int32_t level) {
   std::vector<const config::ActivityPainterFinalItem*> out;
   const config::ActivityPainter* row = detail_FlipCardData::Level(seasonId, level);
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);

@@ -26,7 +26,8 @@ class FlipCardDataTest : public ::testing::Test {
   void SetUp() override {
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n51,1051,1\n");
     bed_.Nested(51, &config::ActivitySeason::ActivityPainterTable,
-                "ID,RareID,RowAward,ColumnAward,Cost,Bg\nint32,List<int32>,List<int32>,List<int32>,List<int32>,string\na,b,c,d,e,f\n,,,,,\n"
+                "ID,RareID,RowAward,ColumnAward,Cost,Bg\nint32,List<int32>,List<int32>,List<int32>,List<int32>,string\na,b,c,d,e,"
+                "f\n,,,,,\n"
                 "1,\"12,99,11\",\"900,1,900,2\",\"901,1\",\"3001,2\",bg1\n2,,,,\"3001\",bg2\n");
     bed_.Nested(51, &config::ActivitySeason::ActivityPainterFinalItemTable,
                 "ID,NeedLevel,Num,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n11,0,1,\"2001,5\"\n12,1,2,\"2002,6\"\n");
@@ -34,7 +35,9 @@ class FlipCardDataTest : public ::testing::Test {
     ASSERT_TRUE(bed_.LogIn());
     Data();  // made as the start-up's preloading does, so that its handlers are attached
     bed_.SetNow(kStart + 60);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 51, .ActivityID = 1051, .StartTime = static_cast<std::uint32_t>(kStart),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 51,
+                                   .ActivityID = 1051,
+                                   .StartTime = static_cast<std::uint32_t>(kStart),
                                    .EndTime = static_cast<std::uint32_t>(kStart + 86400),
                                    .ClosedTime = static_cast<std::uint32_t>(kStart + 2 * 86400)}},
                                  true));
@@ -45,11 +48,13 @@ class FlipCardDataTest : public ::testing::Test {
   }
   static std::string Cards(int from, int to, int step = 1) {
     std::string out;
-    for (int p = from; p <= to; p += step) out += (out.empty() ? "" : ", ") + std::string(R"({"Pos": )") + std::to_string(p) + "}";
+    for (int p = from; p <= to; p += step)
+      out += (out.empty() ? "" : ", ") + std::string(R"({"Pos": )") + std::to_string(p) + "}";
     return out;
   }
   void Hold(int num) {
-    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u1", "ItemID": 3001, "Num": )" + std::to_string(num) +
+    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u1", "ItemID": 3001, "Num": )" +
+                                               std::to_string(num) +
                                                R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
   const pbproto::ActivitySpringPainterInfoNotify& State() { return *Data().State(51); }
@@ -116,8 +121,8 @@ TEST_F(FlipCardDataTest, AFlipOffTheBoardIsNotAnimated) {
     const char* cards;
     std::vector<std::int32_t> animated;
   };
-  for (const Case& c : {Case{R"({"Pos": 36}, {"Pos": 37})", {36}}, Case{R"({"Pos": 2147483647}, {"Pos": 1})", {1}},
-                        Case{R"({"Pos": -5})", {}}}) {
+  for (const Case& c :
+       {Case{R"({"Pos": 36}, {"Pos": 37})", {36}}, Case{R"({"Pos": 2147483647}, {"Pos": 1})", {1}}, Case{R"({"Pos": -5})", {}}}) {
     SCOPED_TRACE(c.cards);
     Board(std::string(R"(, "ReceivedList": [)") + c.cards + R"(], "Round": 1, "Level": 1)");
     EXPECT_EQ(Data().NewFlipCardIds, c.animated);

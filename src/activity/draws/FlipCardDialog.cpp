@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "activity/ActivityTemplateHelper.h"
-#include "activity/draws/FlipCardChooseDialog.h"
 #include "activity/draws/DreamTreeParts.h"
+#include "activity/draws/FlipCardChooseDialog.h"
 #include "activity/draws/FlipCardData.h"
 #include "activity/draws/FlipCardProbabilityDialog.h"
 #include "activity/events/EventCellParts.h"
@@ -202,7 +202,8 @@ void FlipCardDialog::InitComponent() {
     return [this, isRow](int i, platform::GObject* cell) {
       const std::vector<item::ItemWrapInfo>& rewards = isRow ? _rowRewards : _columnRewards;
       auto* item = dynamic_cast<FlipCardRewardItem*>(cell);
-      if (item && i >= 0 && static_cast<std::size_t>(i) < rewards.size()) item->Assign(rewards[static_cast<std::size_t>(i)], isRow, i, _seasonId);
+      if (item && i >= 0 && static_cast<std::size_t>(i) < rewards.size())
+        item->Assign(rewards[static_cast<std::size_t>(i)], isRow, i, _seasonId);
     };
   };
   if (_rowList) _rowList->SetItemRenderer(lineRenderer(true));
@@ -306,7 +307,8 @@ void FlipCardDialog::Flip(std::int32_t count) {
     FlipCardHelper::SendFlipCardRequest(_seasonId, count);
     return;
   }
-  if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
+  if (core::GameAgent* agent = core::GameAgent::Default())
+    item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemId, 0).Forget();
 }
 
 void FlipCardDialog::Later(double seconds, std::function<void()> call) {
@@ -339,7 +341,8 @@ void FlipCardDialog::StartFlipSequence(bool grandPrize) {
     Later(_flipOnceInterval, [this] {
       std::weak_ptr<UIDialog> weak = weak_from_this();
       const bool shown = ShowRewards([weak] {
-        if (auto self = std::dynamic_pointer_cast<FlipCardDialog>(weak.lock()); self && self->state != ui::State::Close) self->CheckLines();
+        if (auto self = std::dynamic_pointer_cast<FlipCardDialog>(weak.lock()); self && self->state != ui::State::Close)
+          self->CheckLines();
       });
       if (!shown) CheckLines();
     });
@@ -362,7 +365,8 @@ void FlipCardDialog::CheckLines() {
   std::vector<std::int32_t> rows, columns;
   for (std::int32_t p : cards) {
     const std::int32_t r = (p - 1) / 6;
-    if (std::find(rows.begin(), rows.end(), r) == rows.end() && !FlipCardHelper::IsRowOrColumnRewardClaimed(_seasonId, true, r + 1) &&
+    if (std::find(rows.begin(), rows.end(), r) == rows.end() &&
+        !FlipCardHelper::IsRowOrColumnRewardClaimed(_seasonId, true, r + 1) &&
         FlipCardHelper::IsRowOrColumnFlip(_seasonId, 6 * r + 1, 1, 6)) {
       rows.push_back(r);
     }
@@ -374,7 +378,8 @@ void FlipCardDialog::CheckLines() {
   for (std::int32_t p : cards) {
     const std::int32_t c = p % 6 == 0 ? 6 : p % 6;
     if (std::find(columns.begin(), columns.end(), c - 1) == columns.end() &&
-        !FlipCardHelper::IsRowOrColumnRewardClaimed(_seasonId, false, c) && FlipCardHelper::IsRowOrColumnFlip(_seasonId, c, 6, 6)) {
+        !FlipCardHelper::IsRowOrColumnRewardClaimed(_seasonId, false, c) &&
+        FlipCardHelper::IsRowOrColumnFlip(_seasonId, c, 6, 6)) {
       columns.push_back(c - 1);
     }
   }

@@ -12,14 +12,14 @@
 #include "activity/draws/FlipCardDialog.h"
 #include "activity/draws/testing/DreamTreeTestBed.h"
 #include "activity/draws/testing/FlipCardTestBed.h"
-#include "item/UnitItem.h"
 #include "config/ActivitySystemUnlockTable.h"
 #include "core/testing/LogCapture.h"
-#include "widget/TimeFields.h"
+#include "item/UnitItem.h"
 #include "net/messages/spring.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
 
 namespace activity {
@@ -227,8 +227,9 @@ TEST_F(FlipCardDialogTest, ShortCostsAndTheSeasonsEndRefuseFlips) {
 
 TEST_F(FlipCardDialogTest, TheCountdownAtTheEndClosesTheSeasonsPagesAFifthOfASecondLater) {
   // The season's entry opens the board.
-  bed_.Bed().Nested(FlipCardTestBed::kSeason, &config::ActivitySeason::ActivitySystemUnlockTable,
-                    "Name,SubID,SysTag,Dialog\nstring,int32,List<ActivitySysTag>,string\na,b,c,d\n,,,\nFlip,1,Main,FlipCardDialog\n");
+  bed_.Bed().Nested(
+      FlipCardTestBed::kSeason, &config::ActivitySeason::ActivitySystemUnlockTable,
+      "Name,SubID,SysTag,Dialog\nstring,int32,List<ActivitySysTag>,string\na,b,c,d\n,,,\nFlip,1,Main,FlipCardDialog\n");
   auto d = Open("");
   ASSERT_TRUE(d);
   bed_.Loop().StepFrames(2);

@@ -132,7 +132,9 @@ std::int32_t FlipDigitLotteryActivityWrap::GetMaxFreeCount() const { return GetP
 
 std::int32_t FlipDigitLotteryActivityWrap::GetMaxAdCount() const { return GetParameterInt("AdsFreeNum"); }
 
-std::int32_t FlipDigitLotteryActivityWrap::GetParameterInt(const char* name) const { return dfd::SettingInt(ActivitySeason, name); }
+std::int32_t FlipDigitLotteryActivityWrap::GetParameterInt(const char* name) const {
+  return dfd::SettingInt(ActivitySeason, name);
+}
 
 std::int32_t FlipDigitLotteryActivityWrap::GetRemainAdCount() const {
   std::int32_t total = GetMaxAdCount();
@@ -192,12 +194,12 @@ FlipDigitLotteryData* FlipDigitLotteryHelper::Data() {
 
 }  // namespace activity
 
-NET_PROTO_EVENTS(
-    activity::FlipDigitLotteryData,
-    static_cast<void (activity::FlipDigitLotteryData::*)(const pbproto::ActivityDiamondDoublingInfoNotify&)>(
-        &activity::FlipDigitLotteryData::HandleNotify),
-    static_cast<void (activity::FlipDigitLotteryData::*)(const pbproto::ItemShowNotify&)>(&activity::FlipDigitLotteryData::HandleNotify),
-    static_cast<void (activity::FlipDigitLotteryData::*)(const pbproto::ActivityDiamondDoublingHisNotify&)>(
-        &activity::FlipDigitLotteryData::HandleNotify),
-    static_cast<void (activity::FlipDigitLotteryData::*)(const pbproto::ActivityDiamondDoublingTipNotify&)>(
-        &activity::FlipDigitLotteryData::HandleNotify))
+NET_PROTO_EVENTS(activity::FlipDigitLotteryData,
+                 static_cast<void (activity::FlipDigitLotteryData::*)(const pbproto::ActivityDiamondDoublingInfoNotify&)>(
+                     &activity::FlipDigitLotteryData::HandleNotify),
+                 static_cast<void (activity::FlipDigitLotteryData::*)(const pbproto::ItemShowNotify&)>(
+                     &activity::FlipDigitLotteryData::HandleNotify),
+                 static_cast<void (activity::FlipDigitLotteryData::*)(const pbproto::ActivityDiamondDoublingHisNotify&)>(
+                     &activity::FlipDigitLotteryData::HandleNotify),
+                 static_cast<void (activity::FlipDigitLotteryData::*)(const pbproto::ActivityDiamondDoublingTipNotify&)>(
+                     &activity::FlipDigitLotteryData::HandleNotify))

@@ -43,8 +43,7 @@ class FlipDigitLotteryDataTest : public ::testing::Test {
     player::UserLocalStorageHelper::Init("t-flipdigit");
     player::UserLocalStorageHelper::DeleteKey(FlipDigitLotteryData::kTipKey);
     ASSERT_TRUE(bed_.LogIn());
-    player::LoadCsvText(config::ItemTable::Instance(),
-                        "ID,Type\nint32,ItemType\na,b\n,\n1,100\n3002,1\n");
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,ItemType\na,b\n,\n1,100\n3002,1\n");
     Data();  // made as the start-up's preloading does, so that its handlers are attached
   }
   void TearDown() override {
@@ -61,10 +60,11 @@ class FlipDigitLotteryDataTest : public ::testing::Test {
                                  R"(, "DisappearTimestamp": 5000})"));
   }
   void Hold(long long diamonds, int tickets) {
-    ASSERT_TRUE(bed_.Deliver("MoneyNotify", R"({"isInit": true, "infoList": [{"MoneyID": 1, "Amount": )" +
-                                                std::to_string(diamonds) + "}]}"));
+    ASSERT_TRUE(bed_.Deliver("MoneyNotify",
+                             R"({"isInit": true, "infoList": [{"MoneyID": 1, "Amount": )" + std::to_string(diamonds) + "}]}"));
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u1", "ItemID": 3002, "Num": )" +
-                                               std::to_string(tickets) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+                                               std::to_string(tickets) +
+                                               R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
 
   ActivityTestBed bed_;
@@ -119,11 +119,11 @@ TEST_F(FlipDigitLotteryDataTest, DrawNeedsAFreeDrawOrATicketAndTheStake) {
     bool canDraw;
   };
   for (const Case& c : std::vector<Case>{
-           {0, 100, 0, true},    // a free draw left: the ticket is not asked
-           {0, 99, 5, false},    // the stake is short
-           {2, 100, 0, false},   // no free draw and no ticket
+           {0, 100, 0, true},   // a free draw left: the ticket is not asked
+           {0, 99, 5, false},   // the stake is short
+           {2, 100, 0, false},  // no free draw and no ticket
            {2, 100, 1, true},
-           {5, 100, 1, true},    // more free draws used than the setting: none left, never negative
+           {5, 100, 1, true},  // more free draws used than the setting: none left, never negative
            {2, 1000000, 0, false},
            {-2147483647 - 1, 100, 0, true},  // a count used at the int's end: held, not overflowed
        }) {
@@ -143,8 +143,15 @@ TEST_F(FlipDigitLotteryDataTest, AdvertDrawsCountThePermanentCard) {
     bool card;
     int used, left;
   };
-  for (const Case& c : std::vector<Case>{{false, 0, 3}, {false, 2, 1}, {false, 3, 0}, {false, 9, 0}, {true, 3, 2}, {true, 4, 1}, {true, 7, 0},
-                                         {false, -2147483647 - 1, 2147483647}, {true, 2147483647, 0}}) {
+  for (const Case& c : std::vector<Case>{{false, 0, 3},
+                                         {false, 2, 1},
+                                         {false, 3, 0},
+                                         {false, 9, 0},
+                                         {true, 3, 2},
+                                         {true, 4, 1},
+                                         {true, 7, 0},
+                                         {false, -2147483647 - 1, 2147483647},
+                                         {true, 2147483647, 0}}) {
     ActivityServices::Get().card.foreverCardActive = [card = c.card] { return card; };
     Info(0, 0, c.used);
     EXPECT_EQ(Wrap().GetMaxAdCount(), 3);
@@ -250,8 +257,9 @@ TEST_F(FlipDigitLotteryDataTest, AnAdvertDrawIsGrantedOnlyWithinTheServersAllowa
   FlipDigitLotteryHelper::RequestAddTimes(1061, 1);  // beyond the allowance: refused, nothing changes
   bed_.Loop().StepFrames(5);
   EXPECT_EQ(Data().AdCount, 1);
-  EXPECT_EQ(bed_.Sent<pbproto::ActivityDiamondDoublingAddTimesWithAdsRequest>("ActivityDiamondDoublingAddTimesWithAdsRequest").size(),
-            2u);
+  EXPECT_EQ(
+      bed_.Sent<pbproto::ActivityDiamondDoublingAddTimesWithAdsRequest>("ActivityDiamondDoublingAddTimesWithAdsRequest").size(),
+      2u);
 }
 
 TEST_F(FlipDigitLotteryDataTest, AdvertDotSeenOnceAndAGameLoginResetClearsTheRest) {
@@ -264,7 +272,8 @@ TEST_F(FlipDigitLotteryDataTest, AdvertDotSeenOnceAndAGameLoginResetClearsTheRes
   Data().ClearDirty();
   Data().CheckAd();
   EXPECT_FALSE(Data().IsDirty()) << "seen once: nothing more";
-  ASSERT_TRUE(bed_.Deliver("ItemShowNotify", R"({"showType": "ItemShowDiamondDoubling", "infoList": [{"ItemID": 1, "Num": 1}]})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ItemShowNotify", R"({"showType": "ItemShowDiamondDoubling", "infoList": [{"ItemID": 1, "Num": 1}]})"));
   ASSERT_TRUE(bed_.Deliver("ActivityDiamondDoublingHisNotify", R"({"ActivityID": 1061, "Turn": 1, "HistoryList": []})"));
   Data().ResultEvent = [](std::int64_t) {};
   core::GameAgentBase::ResetDatas();

@@ -91,7 +91,8 @@ FlipDigitLotterySlots::FlipDigitLotterySlots(FlipDigitLotteryActivityWrap wrap, 
   if (!content) return;
   _slotVfx = dynamic_cast<platform::GLoader3D*>(content->GetChild("slotVfx"));
   for (int i = 0; i < _maxCount; ++i) {
-    _slotItems[static_cast<std::size_t>(i)] = dynamic_cast<FlipDigitLotterySlotItem*>(content->GetChild("slot_" + std::to_string(i)));
+    _slotItems[static_cast<std::size_t>(i)] =
+        dynamic_cast<FlipDigitLotterySlotItem*>(content->GetChild("slot_" + std::to_string(i)));
   }
 }
 
@@ -334,7 +335,8 @@ std::int64_t FlipDigitLotteryDialog::EndTime() const {
   const auto tags = static_cast<config::ActivitySysTag>(static_cast<std::int32_t>(config::ActivitySysTag::Main) |
                                                         static_cast<std::int32_t>(config::ActivitySysTag::SubMain));
   const config::ActivitySystemUnlock* row = ActivityTemplateHelper::GetSysUnlockConfig(_seasonId, 0, tags);
-  const bool playTime = row && (static_cast<std::int32_t>(row->Tags()) & static_cast<std::int32_t>(config::ActivitySysTag::DurationTime)) != 0;
+  const bool playTime =
+      row && (static_cast<std::int32_t>(row->Tags()) & static_cast<std::int32_t>(config::ActivitySysTag::DurationTime)) != 0;
   if (playTime) return ActivityTemplateHelper::GetEndTime(_seasonId);
   return ActivityTemplateHelper::GetOverTime(_seasonId);
 }
@@ -388,20 +390,21 @@ void FlipDigitLotteryDialog::OnAdFinished() {
   if (const config::ActivitySeason* season = _wrap.ActivitySeason) {
     FlipDigitLotteryHelper::RequestAddTimes(season->ActivityID, season->Turn);
   }
-  _tweens.Add(this, platform::GTween::DelayedCall(0.2, [this] {
-    if (!Content || !_adVfx || !_times) return;
-    if (_adTweener) _adTweener->Kill();
-    const platform::Vector2 from = _adCom ? dfl::PlaceIn(Content.get(), _adCom) : platform::Vector2{_adVfx->X(), _adVfx->Y()};
-    const platform::Vector2 to = dfl::PlaceIn(Content.get(), _times);
-    _adVfx->SetXY(from.x, from.y);
-    _adVfx->SetVisible(true);
-    platform::GLoader3D* vfx = _adVfx;
-    _adTweener = platform::GTween::To(from, to, 0.3);
-    _adTweener->OnUpdate([vfx](platform::Vector2 v) { vfx->SetXY(v.x, v.y); }).OnComplete([this] {
-      _adTweener = nullptr;
-      if (_adVfx) _adVfx->SetVisible(false);
-    });
-  }));
+  _tweens.Add(
+      this, platform::GTween::DelayedCall(0.2, [this] {
+        if (!Content || !_adVfx || !_times) return;
+        if (_adTweener) _adTweener->Kill();
+        const platform::Vector2 from = _adCom ? dfl::PlaceIn(Content.get(), _adCom) : platform::Vector2{_adVfx->X(), _adVfx->Y()};
+        const platform::Vector2 to = dfl::PlaceIn(Content.get(), _times);
+        _adVfx->SetXY(from.x, from.y);
+        _adVfx->SetVisible(true);
+        platform::GLoader3D* vfx = _adVfx;
+        _adTweener = platform::GTween::To(from, to, 0.3);
+        _adTweener->OnUpdate([vfx](platform::Vector2 v) { vfx->SetXY(v.x, v.y); }).OnComplete([this] {
+          _adTweener = nullptr;
+          if (_adVfx) _adVfx->SetVisible(false);
+        });
+      }));
 }
 
 void FlipDigitLotteryDialog::SetDailyCharge() {
@@ -434,7 +437,8 @@ void FlipDigitLotteryDialog::SetTotalCharge() {
   platform::uitk::SelectPage(_chargeCtrl, 0);
   if (_txtTotalCharge) {
     // Held: the server's paid total may lie at either end of the int.
-    _txtTotalCharge->SetVar("pay", std::to_string(std::max(0, core::ServerNumber::HeldDifference(task->Need, _data->TotalPayCount))));
+    _txtTotalCharge->SetVar("pay",
+                            std::to_string(std::max(0, core::ServerNumber::HeldDifference(task->Need, _data->TotalPayCount))));
     _txtTotalCharge->SetVar("count", std::to_string(task->Award.size() > 1 ? task->Award[1] : 0));
     _txtTotalCharge->FlushVars();
   }
@@ -459,7 +463,8 @@ void FlipDigitLotteryDialog::ClickDraw() {
     });
     return;
   }
-  if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, stake.id, 0).Forget();
+  if (core::GameAgent* agent = core::GameAgent::Default())
+    item::SystemJumpHelper::OpenItemSourceDialog(*agent, stake.id, 0).Forget();
 }
 
 void FlipDigitLotteryDialog::OnDrawResult(std::int64_t number) {
@@ -474,19 +479,20 @@ void FlipDigitLotteryDialog::PlayPayout() {
   ui::PlayVFXOneShot(_awardsVfx, 0);
   const std::optional<std::vector<pbproto::ItemShowInfo>> rewards = _data ? _data->TakeRewards() : std::nullopt;
   const std::int32_t itemId = rewards && !rewards->empty() ? rewards->front().ItemID : 0;
-  _tweens.Add(this, platform::GTween::DelayedCall(0.5, [this, itemId] {
-    if (Content && _awardsVfx) {
-      const platform::Vector2 start = dfl::PlaceIn(Content.get(), _awardsVfx);
-      const platform::Vector2 to = _moneyRes ? widget::GTweenerTool::LocalToGlobal(_moneyRes, {0, 0}) : platform::Vector2();
-      widget::GTweenerTool::FlyMoneys(Content, to, itemId, ClientParameterFields::BuildingFlyCount, start,
-                                      ClientParameterFields::BuildingFlyInterval, ClientParameterFields::BuildingFlyTime,
-                                      ClientParameterFields::BuildingMaxAngle, [](platform::GObject* icon) {
-                                        if (dynamic_cast<widget::UnitLoader*>(icon)) icon->RemoveFromParent();
-                                      });
-    }
-    _playingVfx = false;
-    if (_btnDraw) _btnDraw->SetTouchable(true);
-  }));
+  _tweens.Add(
+      this, platform::GTween::DelayedCall(0.5, [this, itemId] {
+        if (Content && _awardsVfx) {
+          const platform::Vector2 start = dfl::PlaceIn(Content.get(), _awardsVfx);
+          const platform::Vector2 to = _moneyRes ? widget::GTweenerTool::LocalToGlobal(_moneyRes, {0, 0}) : platform::Vector2();
+          widget::GTweenerTool::FlyMoneys(Content, to, itemId, ClientParameterFields::BuildingFlyCount, start,
+                                          ClientParameterFields::BuildingFlyInterval, ClientParameterFields::BuildingFlyTime,
+                                          ClientParameterFields::BuildingMaxAngle, [](platform::GObject* icon) {
+                                            if (dynamic_cast<widget::UnitLoader*>(icon)) icon->RemoveFromParent();
+                                          });
+        }
+        _playingVfx = false;
+        if (_btnDraw) _btnDraw->SetTouchable(true);
+      }));
 }
 
 }  // namespace activity

@@ -55,7 +55,9 @@ class FlipDigitLotteryDialogTest : public ::testing::Test {
     player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,ItemType\na,b\n,\n1,100\n3002,1\n");
     Data();
     bed_.Bed().SetNow(kStart + 60);
-    ASSERT_TRUE(bed_.Bed().PushSeasons({{.ID = 61, .ActivityID = 1061, .StartTime = static_cast<std::uint32_t>(kStart),
+    ASSERT_TRUE(bed_.Bed().PushSeasons({{.ID = 61,
+                                         .ActivityID = 1061,
+                                         .StartTime = static_cast<std::uint32_t>(kStart),
                                          .EndTime = static_cast<std::uint32_t>(kEnd),
                                          .ClosedTime = static_cast<std::uint32_t>(kClosed)}},
                                        true));
@@ -82,28 +84,32 @@ class FlipDigitLotteryDialogTest : public ::testing::Test {
                       "DailyTotalPayNeedNum,6\nDailyTotalPayReward,\"1,20\"\n");
     bed_.Bed().Nested(61, &config::ActivitySeason::ActivitySystemUnlockTable,
                       "Name,SubID,SysTag,Dialog\nstring,int32,List<ActivitySysTag>,string\na,b,c,d\n,,,\n"
-                      "ActFlipDigitLottery,1,\"" + mainTags + "\",FlipDigitLotteryDialog\n");
+                      "ActFlipDigitLottery,1,\"" +
+                          mainTags + "\",FlipDigitLotteryDialog\n");
   }
   FlipDigitLotteryData& Data() { return bed_.Agent().Get<FlipDigitLotteryData>(); }
   void Info(int times, int freeUsed, int ads, int today, int total, std::int64_t disappear) {
     ASSERT_TRUE(bed_.Bed().Deliver("ActivityDiamondDoublingInfoNotify",
                                    R"({"ActivityID": 1061, "Turn": 1, "Times": )" + std::to_string(times) + R"(, "FreeCount": )" +
-                                       std::to_string(freeUsed) + R"(, "AdsCount": )" + std::to_string(ads) + R"(, "TodayPayCount": )" +
-                                       std::to_string(today) + R"(, "TotalPayCount": )" + std::to_string(total) +
-                                       R"(, "DisappearTimestamp": )" + std::to_string(disappear) + "}"));
+                                       std::to_string(freeUsed) + R"(, "AdsCount": )" + std::to_string(ads) +
+                                       R"(, "TodayPayCount": )" + std::to_string(today) + R"(, "TotalPayCount": )" +
+                                       std::to_string(total) + R"(, "DisappearTimestamp": )" + std::to_string(disappear) + "}"));
   }
   void Hold(long long diamonds, int tickets) {
-    ASSERT_TRUE(bed_.Bed().Deliver("MoneyNotify", R"({"isInit": true, "infoList": [{"MoneyID": 1, "Amount": )" +
-                                                      std::to_string(diamonds) + "}]}"));
+    ASSERT_TRUE(bed_.Bed().Deliver(
+        "MoneyNotify", R"({"isInit": true, "infoList": [{"MoneyID": 1, "Amount": )" + std::to_string(diamonds) + "}]}"));
     ASSERT_TRUE(bed_.Bed().Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "k", "ItemID": 3002, "Num": )" +
-                                                     std::to_string(tickets) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+                                                     std::to_string(tickets) +
+                                                     R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
   std::shared_ptr<FlipDigitLotteryDialog> Open() {
     auto task = ui::UIHelper::OpenDialog<FlipDigitLotteryDialog>("FlipDigitLotteryDialog", std::any(ActParam(61, 1, 0)));
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     return task.IsCompleted() && task.Result() ? bed_.WaitDialog<FlipDigitLotteryDialog>("FlipDigitLotteryDialog") : nullptr;
   }
-  std::size_t Draws() { return bed_.Bed().Sent<pbproto::ActivityDiamondDoublingRunRequest>("ActivityDiamondDoublingRunRequest").size(); }
+  std::size_t Draws() {
+    return bed_.Bed().Sent<pbproto::ActivityDiamondDoublingRunRequest>("ActivityDiamondDoublingRunRequest").size();
+  }
   static void Tap(platform::GObject* o) { ui::testkit::Tap(o); }
   static std::vector<std::string> Digits(const FlipDigitLotteryDialog& d) {
     std::vector<std::string> out;
@@ -216,7 +222,7 @@ TEST_F(FlipDigitLotteryDialogTest, DrawGatesSendNothingWithoutADrawOrTheStake) {
   };
   for (const Case& c : std::vector<Case>{{1, 100000, 0, true},  // no free draw, no ticket: the tip, whatever the stake
                                          {1, 0, 0, true},
-                                         {0, 50, 0, false},     // a free draw but the stake short: the item source
+                                         {0, 50, 0, false},  // a free draw but the stake short: the item source
                                          {1, 50, 3, false}}) {
     DreamTreeTipBox::texts.clear();
     Info(0, c.freeUsed, 0, 0, 0, 0);
@@ -257,7 +263,10 @@ TEST_F(FlipDigitLotteryDialogTest, AFinishedVideoAsksTheServerAndTheEffectFliesT
   d->_adComp->_awardAction();
   // The server grants within its allowance; the screen shows the new count.
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Data().AdCount == 1; }));
-  EXPECT_EQ(bed_.Bed().Sent<pbproto::ActivityDiamondDoublingAddTimesWithAdsRequest>("ActivityDiamondDoublingAddTimesWithAdsRequest").size(), 1u);
+  EXPECT_EQ(bed_.Bed()
+                .Sent<pbproto::ActivityDiamondDoublingAddTimesWithAdsRequest>("ActivityDiamondDoublingAddTimesWithAdsRequest")
+                .size(),
+            1u);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->_adVfx->Visible(); }));
   ASSERT_TRUE(d->_adTweener);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !d->_adVfx->Visible(); }));
@@ -301,7 +310,9 @@ TEST_F(FlipDigitLotteryDialogTest, TheHistoryIsFetchedOncePerDraw) {
   Info(0, 0, 0, 0, 0, 0);
   auto d = Open();
   ASSERT_TRUE(d);
-  auto his = [&] { return bed_.Bed().Sent<pbproto::ActivityDiamondDoublingHisRequest>("ActivityDiamondDoublingHisRequest").size(); };
+  auto his = [&] {
+    return bed_.Bed().Sent<pbproto::ActivityDiamondDoublingHisRequest>("ActivityDiamondDoublingHisRequest").size();
+  };
   Tap(d->_btnHistory);
   auto h = bed_.WaitDialog<FlipDigitLotteryHistoryDialog>("FlipDigitLotteryHistoryDialog");
   ASSERT_TRUE(h);
@@ -309,12 +320,18 @@ TEST_F(FlipDigitLotteryDialogTest, TheHistoryIsFetchedOncePerDraw) {
   EXPECT_EQ(h->_historyList[0].Timestamp, 300u) << "newest first";
   auto* row = dynamic_cast<FlipDigitLotteryHistoryItem*>(h->_list->GetChildAt(0));
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->_cost->Text(), "200\xC3\x97" "2");
+  EXPECT_EQ(row->_cost->Text(),
+            "200\xC3\x97"
+            "2");
   EXPECT_EQ(row->_reward->Text(), "400");
-  EXPECT_EQ(row->_time->Text(), "01\xE6\x9C\x88" "01\xE6\x97\xA5\n08:05:00");
+  EXPECT_EQ(row->_time->Text(),
+            "01\xE6\x9C\x88"
+            "01\xE6\x97\xA5\n08:05:00");
   auto* older = dynamic_cast<FlipDigitLotteryHistoryItem*>(h->_list->GetChildAt(2));
   ASSERT_NE(older, nullptr);
-  EXPECT_EQ(older->_cost->Text(), "100\xC3\x97" "1.5");
+  EXPECT_EQ(older->_cost->Text(),
+            "100\xC3\x97"
+            "1.5");
   h->Close();
   bed_.Loop().StepFrames(3);
   // Reopened without a draw: the held list, no request.

@@ -27,12 +27,15 @@ void FlipDigitLotteryHistoryItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_reward", _reward, "GTextField");
 }
 
-void FlipDigitLotteryHistoryItem::Assign(const FlipDigitLotteryActivityWrap& wrap, const pbproto::ActivityDiamondDoublingHistoryItem& history) {
-  const config::ActivityDiamondDoublingTable* rows = wrap.ActivitySeason ? wrap.ActivitySeason->ActivityDiamondDoubling() : nullptr;
+void FlipDigitLotteryHistoryItem::Assign(const FlipDigitLotteryActivityWrap& wrap,
+                                         const pbproto::ActivityDiamondDoublingHistoryItem& history) {
+  const config::ActivityDiamondDoublingTable* rows =
+      wrap.ActivitySeason ? wrap.ActivitySeason->ActivityDiamondDoubling() : nullptr;
   const config::ActivityDiamondDoubling* row = rows ? rows->Get(history.ID) : nullptr;
   const std::int64_t stake = row ? row->GetCostDiamond().count : 0;
   if (_time) {
-    const core::DateTimeOffset when = core::DateTimeOffset::FromUnixTimeSeconds(history.Timestamp).ToOffset(core::GameTime::TimeZone());
+    const core::DateTimeOffset when =
+        core::DateTimeOffset::FromUnixTimeSeconds(history.Timestamp).ToOffset(core::GameTime::TimeZone());
     _time->SetText(core::CompositeFormat::FormatDate(when, config::ClientParameterTable::FormatMonthDayAndHourMinuteSecond));
   }
   if (_cost) {

@@ -5,9 +5,9 @@
 #include "data/params/ActivityDraws.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/Transition.h"
+#include "ui/ListRows.h"
 #include "ui/UIHelper.h"
 #include "view/audio/AudioHelper.h"
-#include "ui/ListRows.h"
 
 namespace activity {
 

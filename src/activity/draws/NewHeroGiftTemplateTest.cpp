@@ -24,7 +24,8 @@ TEST(NewHeroGiftTemplateTest, FirstScrollTargetsTheFirstReachedUnboughtTier) {
     }
   }
   std::vector<std::vector<config::ActivityHeroGift>> groups;
-  for (int tier = 0; tier < 3; ++tier) groups.push_back({rows[static_cast<std::size_t>(tier * 2)], rows[static_cast<std::size_t>(tier * 2 + 1)]});
+  for (int tier = 0; tier < 3; ++tier)
+    groups.push_back({rows[static_cast<std::size_t>(tier * 2)], rows[static_cast<std::size_t>(tier * 2 + 1)]});
 
   struct Case {
     std::int32_t star;
@@ -37,7 +38,8 @@ TEST(NewHeroGiftTemplateTest, FirstScrollTargetsTheFirstReachedUnboughtTier) {
       auto at = c.bought.find(row.ID);
       return at == c.bought.end() ? 0 : at->second;
     };
-    EXPECT_EQ(NewHeroGiftTemplate::TargetTier(groups, c.star, bought), c.want) << "star " << c.star << ", bought " << c.bought.size();
+    EXPECT_EQ(NewHeroGiftTemplate::TargetTier(groups, c.star, bought), c.want)
+        << "star " << c.star << ", bought " << c.bought.size();
   }
   // A tier without its second row is never the target.
   std::vector<std::vector<config::ActivityHeroGift>> partial = {{rows[0]}, groups[1]};

@@ -26,7 +26,7 @@ PlanetUnit::PlanetUnit(platform::GComponent* view, std::int32_t qualityId, float
 void PlanetUnit::ReadOrbit(const std::string& data) {
   std::vector<std::string> parts;
   std::size_t start = 0;
-  for (std::size_t at = data.find(';'); ; at = data.find(';', start)) {
+  for (std::size_t at = data.find(';');; at = data.find(';', start)) {
     parts.push_back(data.substr(start, at == std::string::npos ? std::string::npos : at - start));
     if (at == std::string::npos) break;
     start = at + 1;

@@ -85,9 +85,8 @@ void ReplaceHistory(std::vector<History>& held, const std::vector<History>& push
   std::vector<std::uint32_t> order;
   bool reversed = false;
   if (!std::is_sorted(pushed.begin(), pushed.end(), NewerFirst)) {
-    reversed = std::adjacent_find(pushed.begin(), pushed.end(), [](const History& a, const History& b) {
-                 return a.HistoryTS >= b.HistoryTS;
-               }) == pushed.end();
+    reversed = std::adjacent_find(pushed.begin(), pushed.end(),
+                                  [](const History& a, const History& b) { return a.HistoryTS >= b.HistoryTS; }) == pushed.end();
     if (!reversed) {
       order.resize(n);
       for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
@@ -114,8 +113,7 @@ void UpdateHistory(std::vector<History>& held, const std::vector<History>& pushe
   std::unordered_map<std::int32_t, std::size_t> appended;
   for (const History& incoming : pushed) {
     std::size_t at = held.size();
-    const auto it = std::lower_bound(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(ordered), incoming,
-                                     NewerFirst);
+    const auto it = std::lower_bound(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(ordered), incoming, NewerFirst);
     if (it != held.begin() + static_cast<std::ptrdiff_t>(ordered) && it->HistoryTS == incoming.HistoryTS) {
       at = static_cast<std::size_t>(it - held.begin());
     } else if (const auto a = appended.find(incoming.HistoryTS); a != appended.end()) {
@@ -179,7 +177,8 @@ void TreasureBowlData::OnReset() {
   Rewards.clear();
 }
 
-void TreasureBowlHelper::DoActivityTreasurePotRequest(std::int32_t activityId, std::int32_t index, pbproto::TreasurePotReqType type) {
+void TreasureBowlHelper::DoActivityTreasurePotRequest(std::int32_t activityId, std::int32_t index,
+                                                      pbproto::TreasurePotReqType type) {
   pbproto::ActivityTreasurePotRequest req;
   req.TplID = activityId;
   req.SetIndex(index);
@@ -243,9 +242,13 @@ bool TreasureBowlHelper::CheckIsAwardIndex(const config::ActivityTreasurePotTabl
   return pot && dtb::IsItemPot(table, *pot);
 }
 
-bool TreasureBowlHelper::CheckIsGetAllAward(const config::ActivityTreasurePotTable* table) { return GetTreasureAwardCount(table) == 3; }
+bool TreasureBowlHelper::CheckIsGetAllAward(const config::ActivityTreasurePotTable* table) {
+  return GetTreasureAwardCount(table) == 3;
+}
 
-bool TreasureBowlHelper::CheckIsGetHaveAward(const config::ActivityTreasurePotTable* table) { return GetTreasureAwardCount(table) > 0; }
+bool TreasureBowlHelper::CheckIsGetHaveAward(const config::ActivityTreasurePotTable* table) {
+  return GetTreasureAwardCount(table) > 0;
+}
 
 bool TreasureBowlHelper::CheckIsGetCurAward(const config::ActivityTreasurePotTable* table, std::int32_t itemId) {
   for (const pbproto::TreasurePotInfo& pot : GeTreasurePotInfos()) {
@@ -262,8 +265,8 @@ std::int32_t TreasureBowlHelper::GetTreasureBowlAllRatew(const config::ActivityT
   return dtb::Saturate(total);
 }
 
-std::vector<TreasureBowlProbabilityInfo> TreasureBowlHelper::GeTreasureBowlProbabilityInfos(const config::ActivityTreasurePotTable* table,
-                                                                                            std::int32_t index) {
+std::vector<TreasureBowlProbabilityInfo> TreasureBowlHelper::GeTreasureBowlProbabilityInfos(
+    const config::ActivityTreasurePotTable* table, std::int32_t index) {
   std::vector<TreasureBowlProbabilityInfo> out;
   if (!table || (index != 0 && index != 1)) return out;
   if (index == 0) {

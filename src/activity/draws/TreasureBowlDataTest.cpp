@@ -46,12 +46,14 @@ class TreasureBowlDataTest : public ::testing::Test {
                 "ID,Multiplier,Award,Weight,IsItem\nint32,int32,List<int32>,int32,int32\na,b,c,d,e\n,,,,\n"
                 "41,2000000000,,2000000000,0\n42,2000000000,,2000000000,0\n");
     ASSERT_TRUE(bed_.LogIn());
-    Data();  // made as the start-up's preloading does, so that its handlers are attached
+    Data();                                           // made as the start-up's preloading does, so that its handlers are attached
     bed_.Agent().Get<TreasureBowlRewardPresenter>();  // and the presenter of its reward box
     platform::Random::InitState(110);
   }
   TreasureBowlData& Data() { return bed_.Agent().Get<TreasureBowlData>(); }
-  const config::ActivityTreasurePotTable* Table(std::int32_t season = 71) { return bed_.Season(season).ActivityTreasurePotTable(); }
+  const config::ActivityTreasurePotTable* Table(std::int32_t season = 71) {
+    return bed_.Season(season).ActivityTreasurePotTable();
+  }
   // A push of opened pots (index, pot id) and history records (stamp, multiplier).
   void Pots(const std::vector<std::pair<int, int>>& pots, bool isInit, const std::vector<std::pair<int, int>>& history = {}) {
     std::string info, his;
@@ -63,9 +65,9 @@ class TreasureBowlDataTest : public ::testing::Test {
       his += (his.empty() ? "" : ", ") + std::string(R"({"HistoryTS": )") + std::to_string(ts) + R"(, "Multiplier": )" +
              std::to_string(m) + R"(, "ExtraAward": []})";
     }
-    ASSERT_TRUE(bed_.Deliver("ActivityTreasurePotNotify", R"({"TplID": 71, "Multiplier": 0, "History": [)" + his + R"(], "InfoList": [)" +
-                                                              info + R"(], "ExtraAward": [], "IsInit": )" + (isInit ? "true" : "false") +
-                                                              "}"));
+    ASSERT_TRUE(bed_.Deliver("ActivityTreasurePotNotify",
+                             R"({"TplID": 71, "Multiplier": 0, "History": [)" + his + R"(], "InfoList": [)" + info +
+                                 R"(], "ExtraAward": [], "IsInit": )" + (isInit ? "true" : "false") + "}"));
   }
 
   static std::shared_ptr<RewardBoxStandIn> Box() {
@@ -102,7 +104,7 @@ TEST_F(TreasureBowlDataTest, BoardMultiplierAndItemPotRules) {
            {{{1, 21}, {2, 22}}, 1, 2, true, false},
            {{{1, 21}, {2, 22}, {5, 23}, {3, 13}}, 3, 3, true, true},
            {{{1, 21}, {2, 22}, {5, 23}, {6, 24}}, 2, 4, true, false},  // equality with three
-           {{{1, 31}, {2, 99}}, 5, 0, false, false},  // neither kind; a pot without a row adds nothing
+           {{{1, 31}, {2, 99}}, 5, 0, false, false},                   // neither kind; a pot without a row adds nothing
        }) {
     Pots(c.pots, true);
     EXPECT_EQ(TreasureBowlHelper::GetAllTreasurePotRate(Table()), c.rate) << c.pots.size();
@@ -225,7 +227,8 @@ TEST_F(TreasureBowlDataTest, OpeningAndSettlingThroughTheServer) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Num, 300);
   ui::UIHelper::CloseDialog("GetRewardDialog", true);
-  std::vector<pbproto::ActivityTreasurePotRequest> sent = bed_.Sent<pbproto::ActivityTreasurePotRequest>("ActivityTreasurePotRequest");
+  std::vector<pbproto::ActivityTreasurePotRequest> sent =
+      bed_.Sent<pbproto::ActivityTreasurePotRequest>("ActivityTreasurePotRequest");
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].TplID, 71);
   EXPECT_EQ(sent[0].Index(), 2);

@@ -86,12 +86,13 @@ void TreasureBowlItem::Dispose() {
 void TreasureBowlItem::After(double seconds, std::function<void(TreasureBowlItem&)> step) {
   std::weak_ptr<platform::GObject> weak = weak_from_this();
   _tweens.Add(this, platform::GTween::DelayedCall(seconds, [weak, step = std::move(step)] {
-    auto self = std::dynamic_pointer_cast<TreasureBowlItem>(weak.lock());
-    if (self && !self->IsDisposed()) step(*self);
-  }));
+                auto self = std::dynamic_pointer_cast<TreasureBowlItem>(weak.lock());
+                if (self && !self->IsDisposed()) step(*self);
+              }));
 }
 
-void TreasureBowlItem::Assign(std::int32_t index, const config::ActivityTreasurePotTable* table, TreasureBowlCost cost, std::int32_t season) {
+void TreasureBowlItem::Assign(std::int32_t index, const config::ActivityTreasurePotTable* table, TreasureBowlCost cost,
+                              std::int32_t season) {
   curIndex = index;
   treasureTable = table;
   costItem = cost;
@@ -122,7 +123,8 @@ void TreasureBowlItem::Redraw() {
 void TreasureBowlItem::OnItemClicked() {
   if (isOpened) return;
   if (TreasureBowlHelper::GetMoneyNum(costItem.id) < costItem.count) {
-    if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, costItem.id, 0).Forget();
+    if (core::GameAgent* agent = core::GameAgent::Default())
+      item::SystemJumpHelper::OpenItemSourceDialog(*agent, costItem.id, 0).Forget();
     return;
   }
   if (!canClick || IsDisposed()) return;
@@ -152,9 +154,7 @@ void TreasureBowlItem::OpenStep3() {
   EndSequence();
 }
 
-void TreasureBowlItem::PlayVfx() {
-  ui::PlayVFXOneShot(_vfx, 1.0f);
-}
+void TreasureBowlItem::PlayVfx() { ui::PlayVFXOneShot(_vfx, 1.0f); }
 
 void TreasureBowlItem::ResetAllBox() { platform::uitk::SelectPage(_boxType, 0); }
 
@@ -163,7 +163,8 @@ void TreasureBowlItem::PlayFlyVfx() {
   _flyVfx->SetXY(initPos.x, initPos.y);
   _flyVfx->SetVisible(true);
   platform::GObject* parent = Parent();
-  const platform::Vector2 global = parent ? widget::GTweenerTool::LocalToGlobal(parent, {kFlyX, kFlyY}) : platform::Vector2{kFlyX, kFlyY};
+  const platform::Vector2 global =
+      parent ? widget::GTweenerTool::LocalToGlobal(parent, {kFlyX, kFlyY}) : platform::Vector2{kFlyX, kFlyY};
   const platform::Vector2 target = widget::GTweenerTool::GlobalToLocal(this, global);
   platform::GLoader3D* vfx = _flyVfx;
   std::weak_ptr<platform::GObject> weak = weak_from_this();
@@ -254,7 +255,8 @@ void TreasureBowlDialog::InitComponent() {
   }
   if (_btnAdd) {
     _btnAdd->OnClick().Add([this](platform::EventContext&) {
-      if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, costItem.id, 0).Forget();
+      if (core::GameAgent* agent = core::GameAgent::Default())
+        item::SystemJumpHelper::OpenItemSourceDialog(*agent, costItem.id, 0).Forget();
     });
   }
   if (_autoBtn) _autoBtn->OnClick().Add([this](platform::EventContext&) { ClickAuto(); });
@@ -273,9 +275,8 @@ void TreasureBowlDialog::InitComponent() {
     });
   }
   if (_btnHistory) {
-    _btnHistory->OnClick().Add([](platform::EventContext&) {
-      ui::UIHelper::OpenDialog<TreasureBowlRecordDialog>("TreasureBowlRecordDialog").Forget();
-    });
+    _btnHistory->OnClick().Add(
+        [](platform::EventContext&) { ui::UIHelper::OpenDialog<TreasureBowlRecordDialog>("TreasureBowlRecordDialog").Forget(); });
   }
   if (_time) _time->SetFormat(config::ClientParameterTable::FormatTimeDayHourMinute, "");
   if (_boxList) {
@@ -333,8 +334,9 @@ void TreasureBowlDialog::InitTreasureBowl() {
     }
   }
   const config::ActivityParameterTable* params = season->ActivityParameterTable();
-  costItem = params && params->Draws().TreasurePotItem.size() >= 2 ? TreasureBowlCost{params->Draws().TreasurePotItem[0], params->Draws().TreasurePotItem[1]}
-                                                           : TreasureBowlCost{};
+  costItem = params && params->Draws().TreasurePotItem.size() >= 2
+                 ? TreasureBowlCost{params->Draws().TreasurePotItem[0], params->Draws().TreasurePotItem[1]}
+                 : TreasureBowlCost{};
   if (_costIcon) {
     const config::Item* item = config::ItemTable::Instance().Get(costItem.id);
     _costIcon->SetUrl(item ? item->Icon : std::string());
@@ -342,7 +344,8 @@ void TreasureBowlDialog::InitTreasureBowl() {
   if (const std::optional<std::int32_t> duration = TreasurePotDuration(Season()); duration && _time) {
     const std::int64_t end = ActivityTemplateHelper::GetEndTime(Season()) - *duration;
     // The format is chosen here only, each time the screen shows.
-    if (end - net::ServerTimeHelper::unixTime() <= 86399) _time->SetFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond, "");
+    if (end - net::ServerTimeHelper::unixTime() <= 86399)
+      _time->SetFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond, "");
     std::weak_ptr<ui::UIDialog> weak = weak_from_this();
     _time->SetEndTime(end, [weak] {
       if (auto self = std::static_pointer_cast<TreasureBowlDialog>(weak.lock())) self->CloseSeason();
@@ -408,8 +411,8 @@ void TreasureBowlDialog::OnUpdate() {
     if (_mask) {
       _mask->SetVisible(true);
       _tweens.Add(_mask, platform::GTween::DelayedCall(1.0, [this] {
-        if (state != ui::State::Close && _mask) _mask->SetVisible(false);
-      }));
+                    if (state != ui::State::Close && _mask) _mask->SetVisible(false);
+                  }));
     }
     isOverShow = false;
     curTime = 0;

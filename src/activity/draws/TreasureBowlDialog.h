@@ -116,8 +116,9 @@ class TreasureBowlDialog : public ui::UIDialog {
  public:
   static constexpr float ShakeCountTime = 4.0f;
   // The settlement effect by the cleared board's stage.
-  static inline const std::array<std::string, 3> EndVfxList = {
-      "M:vfx_ui_double11_jbp_jiesuanjiangli_a", "M:vfx_ui_double11_jbp_jiesuanjiangli_b", "M:vfx_ui_double11_jbp_jiesuanjiangli_c"};
+  static inline const std::array<std::string, 3> EndVfxList = {"M:vfx_ui_double11_jbp_jiesuanjiangli_a",
+                                                               "M:vfx_ui_double11_jbp_jiesuanjiangli_b",
+                                                               "M:vfx_ui_double11_jbp_jiesuanjiangli_c"};
 
   void OnCreate(const Args& args) override;
   platform::Task<bool> WaitReady() override;

@@ -80,26 +80,29 @@ class TreasureBowlDialogTest : public ::testing::Test {
     bed_.Nested(73, &config::ActivitySeason::ActivityTreasurePotTable,
                 "ID,Multiplier,Award,Weight,IsItem\nint32,int32,List<int32>,int32,int32\na,b,c,d,e\n,,,,\n"
                 "1,0,\"2001,1\",10,1\n2,0,\"2002,1\",10,1\n3,0,\"2003,2\",10,1\n4,2,,20,0\n5,3,,20,0\n6,1,,20,0\n");
-    bed_.Nested(73, &config::ActivitySeason::ActivityParameterTable,
-                "sName,sValue\nstring,string\na,b\n,\nTreasurePotItem,\"1,10\"\nTreasureBowlShowFull,\"3,6\"\nTreasurePotDuration," +
-                    std::to_string(kDuration) + "\n");
+    bed_.Nested(
+        73, &config::ActivitySeason::ActivityParameterTable,
+        "sName,sValue\nstring,string\na,b\n,\nTreasurePotItem,\"1,10\"\nTreasureBowlShowFull,\"3,6\"\nTreasurePotDuration," +
+            std::to_string(kDuration) + "\n");
     bed_.Nested(73, &config::ActivitySeason::ActivitySystemUnlockTable,
                 "Name,SubID,SysTag,Dialog\nstring,int32,List<ActivitySysTag>,string\na,b,c,d\n,,,\n"
                 "ActTreasureBowl,0,Main,TreasureBowlDialog\n");
     ASSERT_TRUE(bed_.LogIn());
-    player::LoadCsvText(config::ItemTable::Instance(),
-                        "ID,Type\nint32,ItemType\na,b\n,\n1,100\n2001,1\n2002,1\n2003,1\n");
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,ItemType\na,b\n,\n1,100\n2001,1\n2002,1\n2003,1\n");
     bed_.Agent().Get<TreasureBowlData>();
     platform::Random::InitState(116);
     TreasureBowlHelper::SkipTip = TreasureBowlHelper::SkipAutoTip = false;
     bed_.SetNow(kStart + 60);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 73, .ActivityID = 1073, .StartTime = static_cast<std::uint32_t>(kStart),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 73,
+                                   .ActivityID = 1073,
+                                   .StartTime = static_cast<std::uint32_t>(kStart),
                                    .EndTime = static_cast<std::uint32_t>(kEnd),
                                    .ClosedTime = static_cast<std::uint32_t>(kEnd + 86400)}},
                                  true));
   }
   void TearDown() override {
-    for (const char* name : {"NoticeDialog", "TreasureBowlRecordDialog", "TreasureBowlProbabilityFormulaDialog", "TreasureBowlDialog"}) {
+    for (const char* name :
+         {"NoticeDialog", "TreasureBowlRecordDialog", "TreasureBowlProbabilityFormulaDialog", "TreasureBowlDialog"}) {
       ui::UIHelper::CloseDialog(name, true);
     }
     bed_.Loop().StepFrames(2);
@@ -108,17 +111,19 @@ class TreasureBowlDialogTest : public ::testing::Test {
   }
 
   bool Hold(std::int64_t amount) {
-    return bed_.Deliver("MoneyNotify", R"({"isInit": true, "infoList": [{"MoneyID": 1, "Amount": )" + std::to_string(amount) + "}]}");
+    return bed_.Deliver("MoneyNotify",
+                        R"({"isInit": true, "infoList": [{"MoneyID": 1, "Amount": )" + std::to_string(amount) + "}]}");
   }
   // The board's opened pots as the server's full list: (grid index, pot row) pairs, or indices
   // holding the row of the same id.
   bool BoardOf(const std::vector<std::pair<int, int>>& pots) {
     std::string info;
     for (const auto& [i, id] : pots) {
-      info += (info.empty() ? "" : ", ") + std::string(R"({"Index": )") + std::to_string(i) + R"(, "TreasurePotID": )" + std::to_string(id) + "}";
+      info += (info.empty() ? "" : ", ") + std::string(R"({"Index": )") + std::to_string(i) + R"(, "TreasurePotID": )" +
+              std::to_string(id) + "}";
     }
-    return bed_.Deliver("ActivityTreasurePotNotify",
-                        R"({"TplID": 73, "Multiplier": 0, "History": [], "InfoList": [)" + info + R"(], "ExtraAward": [], "IsInit": true})");
+    return bed_.Deliver("ActivityTreasurePotNotify", R"({"TplID": 73, "Multiplier": 0, "History": [], "InfoList": [)" + info +
+                                                         R"(], "ExtraAward": [], "IsInit": true})");
   }
   bool Board(const std::vector<int>& pots) {
     std::vector<std::pair<int, int>> pairs;
@@ -164,7 +169,8 @@ TEST_F(TreasureBowlDialogTest, TheBowlsStageFollowsTheTotalMultiplier) {
     int stage;
   };
   // With TreasureBowlShowFull (3, 6): 1 to 3 stage 0, 4 and 5 stage 1, 6 and more stage 2.
-  const Case cases[] = {{{4}, "x3", 0}, {{4, 6}, "x4", 1}, {{5, 6}, "x5", 1}, {{4, 5}, "x6", 2}, {{4, 5, 6}, "x7", 2}, {{}, "x1", 0}};
+  const Case cases[] = {{{4}, "x3", 0},    {{4, 6}, "x4", 1},    {{5, 6}, "x5", 1},
+                        {{4, 5}, "x6", 2}, {{4, 5, 6}, "x7", 2}, {{}, "x1", 0}};
   int last = 0;
   int starts = 0;
   const ui::testkit::EffectProbe fx(d->_changVfx);
@@ -308,7 +314,8 @@ TEST_F(TreasureBowlDialogTest, AutoModeStopsAtTheThirdPrize) {
   EXPECT_TRUE(d->isAuto);
   EXPECT_EQ(d->_autoNow->SelectedIndex(), 1);
   EXPECT_EQ(d->_autoBtn->GetController("state")->SelectedIndex(), 1);
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return TreasureBowlHelper::CheckIsGetAllAward(d->treasureTable); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(
+      bed_.Loop().StepUntil([&] { return TreasureBowlHelper::CheckIsGetAllAward(d->treasureTable); }, std::chrono::seconds(30)));
   bed_.Loop().StepFrames(120);
   EXPECT_FALSE(d->isAuto) << "all three prizes found";
   EXPECT_EQ(d->_autoNow->SelectedIndex(), 0);

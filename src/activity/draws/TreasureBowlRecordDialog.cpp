@@ -39,7 +39,8 @@ std::string TreasureBowlProbabilityItem::Share(std::int64_t weight, std::int64_t
   return core::CompositeFormat::Format("{0:p}", share);
 }
 
-void TreasureBowlProbabilityItem::Assign(std::int32_t allRate, std::vector<TreasureBowlProbabilityInfo> infos, std::int32_t index) {
+void TreasureBowlProbabilityItem::Assign(std::int32_t allRate, std::vector<TreasureBowlProbabilityInfo> infos,
+                                         std::int32_t index) {
   totalRate = static_cast<float>(allRate);
   datas = std::move(infos);
   platform::uitk::SelectPage(_state, index);
@@ -115,7 +116,8 @@ void TreasureBowlRecordItem::DescribeFields(ui::BindFieldList& f) {
 
 void TreasureBowlRecordItem::Assign(const pbproto::TreasurePotHistoryInfo& record) {
   // The settlement's wall-clock time in the server's zone, which may fall on the next day.
-  const core::DateTimeOffset when = core::DateTimeOffset::FromUnixTimeSeconds(record.HistoryTS).ToOffset(core::GameTime::TimeZone());
+  const core::DateTimeOffset when =
+      core::DateTimeOffset::FromUnixTimeSeconds(record.HistoryTS).ToOffset(core::GameTime::TimeZone());
   if (_time) _time->SetText(core::CompositeFormat::FormatDate(when, kDateFormat));
   if (_timeHour) _timeHour->SetText(core::CompositeFormat::FormatDate(when, kTimeFormat));
   widget::SetTextVar(_rate, "count", std::to_string(record.Multiplier));

@@ -81,7 +81,9 @@ class TreasureBowlProbabilityFormulaDialog : public ui::UIDialog {
 class TreasureBowlRecordItem : public platform::GComponent, public ui::IBindable {
  public:
   static constexpr const char* kUrl = "ui://Activity1029_TreasureBowl/Unit_Record";
-  static constexpr const char* kDateFormat = "M\xE6\x9C\x88" "d\xE6\x97\xA5";  // "M月d日"
+  static constexpr const char* kDateFormat =
+      "M\xE6\x9C\x88"
+      "d\xE6\x97\xA5";  // "M月d日"
   static constexpr const char* kTimeFormat = "HH:mm:ss";
 
   static void Register(const std::string& url);

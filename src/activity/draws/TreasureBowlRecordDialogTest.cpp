@@ -108,7 +108,8 @@ TEST_F(TreasureBowlRecordDialogTest, TheChanceListSharesEachGroupAndOutcomeOfThe
     EXPECT_EQ(r.group->_num->Text(), r.share);
     ASSERT_EQ(r.group->_itemList->NumItems(), static_cast<int>(r.cells.size()));
     for (std::size_t i = 0; i < r.cells.size(); ++i) {
-      EXPECT_EQ(Text(r.group->_itemList->GetChildAt(static_cast<int>(i))->AsCom(), "probability"), r.cells[i]) << r.share << " " << i;
+      EXPECT_EQ(Text(r.group->_itemList->GetChildAt(static_cast<int>(i))->AsCom(), "probability"), r.cells[i])
+          << r.share << " " << i;
     }
   }
   // A prize cell shows its item and count; a multiplier cell its multiplier (×2 once, the two rows summed).
@@ -161,14 +162,19 @@ TEST_F(TreasureBowlRecordDialogTest, TheHistoryListsSettledBoardsNewestFirstInTh
   auto* newest = dynamic_cast<TreasureBowlRecordItem*>(d->_list->GetChildAt(0));
   auto* older = dynamic_cast<TreasureBowlRecordItem*>(d->_list->GetChildAt(1));
   ASSERT_TRUE(newest && older);
-  EXPECT_EQ(newest->_time->Text(), "6\xE6\x9C\x88" "16\xE6\x97\xA5") << "past midnight at +08:00";
+  EXPECT_EQ(newest->_time->Text(),
+            "6\xE6\x9C\x88"
+            "16\xE6\x97\xA5")
+      << "past midnight at +08:00";
   EXPECT_EQ(newest->_timeHour->Text(), "00:05:09");
   EXPECT_EQ(newest->_rate->Text(), "x7");
   ASSERT_EQ(newest->_itemList->NumItems(), 2);
   auto* reward = dynamic_cast<item::UnitItem*>(newest->_itemList->GetChildAt(1));
   ASSERT_TRUE(reward);
   EXPECT_EQ(reward->itemId, 2002);
-  EXPECT_EQ(older->_time->Text(), "6\xE6\x9C\x88" "15\xE6\x97\xA5");
+  EXPECT_EQ(older->_time->Text(),
+            "6\xE6\x9C\x88"
+            "15\xE6\x97\xA5");
   EXPECT_EQ(older->_timeHour->Text(), "09:00:00");
   EXPECT_EQ(older->_rate->Text(), "x3");
   EXPECT_EQ(older->_itemList->NumItems(), 1);

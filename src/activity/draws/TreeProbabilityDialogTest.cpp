@@ -21,9 +21,10 @@ class TreeProbabilityDialogTest : public ::testing::Test {
   void SetUp() override {
     // Tier 1: one slot of weight 10, one item; tier 2: four slots of weight 5, a Drops list of
     // seven numbers (two items, the seventh ignored); tier 3: three slots of weight 10.
-    bed_.LoadSeason("1,Grand,\"2001,1,1\",1,10,m,d,e,s\n"
-                    "2,Fine,\"2001,2,30,2002,1,10,7\",4,5,m,d,e,s\n"
-                    "3,Plain,\"2002,5,1\",3,10,m,d,e,s\n");
+    bed_.LoadSeason(
+        "1,Grand,\"2001,1,1\",1,10,m,d,e,s\n"
+        "2,Fine,\"2001,2,30,2002,1,10,7\",4,5,m,d,e,s\n"
+        "3,Plain,\"2002,5,1\",3,10,m,d,e,s\n");
     ASSERT_TRUE(bed_.LogIn());
   }
   void Board(const std::string& balls) {

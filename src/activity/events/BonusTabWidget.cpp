@@ -90,12 +90,18 @@ void BonusTabWidget::InitComponent() {
 
 widget::ButtonWithRedDot* BonusTabWidget::Tab(int index) const {
   switch (index) {
-    case 0: return _kilo.get();
-    case 1: return _sign.get();
-    case 2: return _daypay.get();
-    case 3: return _totalpay.get();
-    case 4: return _totalpaySeason.get();
-    default: return nullptr;
+    case 0:
+      return _kilo.get();
+    case 1:
+      return _sign.get();
+    case 2:
+      return _daypay.get();
+    case 3:
+      return _totalpay.get();
+    case 4:
+      return _totalpaySeason.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -135,7 +141,8 @@ void BonusTabWidget::Refresh(bool force) {
 }
 
 void BonusTabWidget::DoClose() {
-  for (const char* name : {"KiloRakedDialog", "MonthSignInDialog", "DayPriceDialog", "TotalPriceDialog", "TotalPriceSeasonDialog"}) {
+  for (const char* name :
+       {"KiloRakedDialog", "MonthSignInDialog", "DayPriceDialog", "TotalPriceDialog", "TotalPriceSeasonDialog"}) {
     if (ui::UIDialogManager::Instance().GetDialog(name)) ui::UIHelper::CloseDialog(name);
   }
   Close();
@@ -157,7 +164,8 @@ void BonusTabWidget::CheckBtn() {
 
 void BonusTabWidget::CheckKiol() {
   const auto& ids = config::BattlePassTable::Instance().IsLoaded()
-                        ? config::BattlePassTable::Instance().GetListIdByType(static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassThousandDraw))
+                        ? config::BattlePassTable::Instance().GetListIdByType(
+                              static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassThousandDraw))
                         : std::vector<std::int32_t>{};
   if (ids.empty()) {
     Hide(0);
@@ -169,8 +177,9 @@ void BonusTabWidget::CheckKiol() {
   bool visible = true;
   if (!rows.empty() && agent) {
     const config::BattlePass* last = rows.back();
-    visible = commerce::BattlePassHelper::GetRewardState(*agent, last->ID, last->Index, last->Value,
-                                                         static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassThousandDraw)) != 2;
+    visible = commerce::BattlePassHelper::GetRewardState(
+                  *agent, last->ID, last->Index, last->Value,
+                  static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassThousandDraw)) != 2;
   }
   if (widget::ButtonWithRedDot* tab = Tab(0); tab && tab->Content()) tab->Content()->SetVisible(visible);
   if (!visible) SelectTab(1);
@@ -213,7 +222,8 @@ void BonusTabWidget::CheckRedDot() {
       item::RedDotHelper::CheckTotalPaySeasonRedDot(*agent),
   };
   for (int i = 0; i < kTabs; ++i) {
-    if (widget::ButtonWithRedDot* tab = Tab(i)) tab->SetMode(dots[i] ? widget::ButtonWithRedDot::RedDotType::Notice : widget::ButtonWithRedDot::RedDotType::None, 0);
+    if (widget::ButtonWithRedDot* tab = Tab(i))
+      tab->SetMode(dots[i] ? widget::ButtonWithRedDot::RedDotType::Notice : widget::ButtonWithRedDot::RedDotType::None, 0);
   }
 }
 
@@ -231,25 +241,34 @@ void BonusTabWidget::RefreshComp(bool force) {
   };
   switch (SelectedTab()) {
     case 0:
-      OpenPage<KiloRakedDialog>("KiloRakedDialog", [](KiloRakedDialog& p) { p.Assign(pbproto::BattlePassType::BattlePassThousandDraw); }).Forget();
+      OpenPage<KiloRakedDialog>("KiloRakedDialog", [](KiloRakedDialog& p) {
+        p.Assign(pbproto::BattlePassType::BattlePassThousandDraw);
+      }).Forget();
       break;
     case 1:
-      if (!force) OpenPage<MonthSignInDialog>("MonthSignInDialog", [](MonthSignInDialog& p) { p.Assign(pbproto::SignInAwardType::SignInAwardFree); }).Forget();
+      if (!force)
+        OpenPage<MonthSignInDialog>("MonthSignInDialog", [](MonthSignInDialog& p) {
+          p.Assign(pbproto::SignInAwardType::SignInAwardFree);
+        }).Forget();
       break;
     case 2:
-      if (!force) OpenPage<DayPriceDialog>("DayPriceDialog", [](DayPriceDialog& p) { p.Assign(pbproto::PayTotalType::PayTotalDay); }).Forget();
+      if (!force)
+        OpenPage<DayPriceDialog>("DayPriceDialog", [](DayPriceDialog& p) {
+          p.Assign(pbproto::PayTotalType::PayTotalDay);
+        }).Forget();
       break;
     case 3:
       if (!force) {
-        OpenPage<TotalPriceDialog>("TotalPriceDialog", [fallBack](TotalPriceDialog& p) { p.Assign(pbproto::PayTotalType::PayTotalTotal, fallBack); })
-            .Forget();
+        OpenPage<TotalPriceDialog>("TotalPriceDialog", [fallBack](TotalPriceDialog& p) {
+          p.Assign(pbproto::PayTotalType::PayTotalTotal, fallBack);
+        }).Forget();
       }
       break;
     case 4:
       if (!force) {
-        OpenPage<TotalPriceSeasonDialog>("TotalPriceSeasonDialog",
-                                         [fallBack](TotalPriceSeasonDialog& p) { p.Assign(pbproto::PayTotalType::PayTotalSeason, fallBack); })
-            .Forget();
+        OpenPage<TotalPriceSeasonDialog>("TotalPriceSeasonDialog", [fallBack](TotalPriceSeasonDialog& p) {
+          p.Assign(pbproto::PayTotalType::PayTotalSeason, fallBack);
+        }).Forget();
       }
       break;
     default:

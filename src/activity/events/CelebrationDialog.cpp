@@ -141,7 +141,8 @@ void CelebrationDialog::Refresh() {
   std::vector<item::ItemWrapInfo> must = GetGiftList(itemId, true);
   if (!must.empty() && _item) {
     const item::ItemWrapInfo shown = must.back();
-    std::stable_sort(must.begin(), must.end(), [](const item::ItemWrapInfo& x, const item::ItemWrapInfo& y) { return dc::Count(x) < dc::Count(y); });
+    std::stable_sort(must.begin(), must.end(),
+                     [](const item::ItemWrapInfo& x, const item::ItemWrapInfo& y) { return dc::Count(x) < dc::Count(y); });
     _item->SetInfo(shown);
     _item->SetClickDefault(true);
     _item->SetNum(std::to_string(dc::Count(must.front())) + "~" + std::to_string(dc::Count(must.back())));
@@ -160,7 +161,8 @@ void CelebrationDialog::Refresh() {
   const std::int32_t season = ActivityTemplateData::ActivitySeasonId;
   const std::int64_t end = ActivityTemplateHelper::GetCurrentTime(season);
   if (_time) {
-    if (end - net::ServerTimeHelper::unixTime() <= 86399) _time->SetBaseFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond);
+    if (end - net::ServerTimeHelper::unixTime() <= 86399)
+      _time->SetBaseFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond);
     _time->SetEndTime(end, [season] { ActivityTemplateHelper::CloseAllDialog(season); });
   }
   ShowSpine();
@@ -201,24 +203,26 @@ void CelebrationDialog::OpenUseItemDialog(const item::ItemWrapInfo& info) {
   [](std::weak_ptr<ui::UIDialog> self, std::string uid, std::int32_t id, std::int32_t num) -> platform::Task<> {
     auto chooser = co_await ui::UIHelper::OpenDialog<CelebrationOpenBoxDialog>("CelebrationOpenBoxDialog");
     if (!chooser) co_return;
-    chooser->Assign(uid, id, num, [self](const std::string& itemUid, std::int32_t itemId, std::int32_t count, std::int32_t selected) {
-      auto page = std::dynamic_pointer_cast<CelebrationDialog>(self.lock());
-      if (!page) return;
-      if (page->_chooseBtn && page->_chooseBtn->Selected()) {
-        page->Send(itemUid, itemId, count, selected);
-      } else {
-        page->OpenDialog(itemUid, itemId, count, selected).Forget();
-      }
-    });
+    chooser->Assign(uid, id, num,
+                    [self](const std::string& itemUid, std::int32_t itemId, std::int32_t count, std::int32_t selected) {
+                      auto page = std::dynamic_pointer_cast<CelebrationDialog>(self.lock());
+                      if (!page) return;
+                      if (page->_chooseBtn && page->_chooseBtn->Selected()) {
+                        page->Send(itemUid, itemId, count, selected);
+                      } else {
+                        page->OpenDialog(itemUid, itemId, count, selected).Forget();
+                      }
+                    });
   }(self, uid, id, num)
-      .Forget();
+                                                                                                  .Forget();
 }
 
 void CelebrationDialog::Send(const std::string& itemUid, std::int32_t id, std::int32_t num, std::int32_t selectItemID) {
   if (core::GameAgent* agent = core::GameAgent::Default()) item::ItemHelper::ClickGetItem(*agent, itemUid, id, num, selectItemID);
 }
 
-platform::Task<> CelebrationDialog::OpenDialog(std::string itemUid, std::int32_t id, std::int32_t itemNum, std::int32_t selectItemID) {
+platform::Task<> CelebrationDialog::OpenDialog(std::string itemUid, std::int32_t id, std::int32_t itemNum,
+                                               std::int32_t selectItemID) {
   std::weak_ptr<ui::UIDialog> self = weak_from_this();
   const float openTime = config::ClientParameterTable::CelebrationOpenTime;
   if (platform::SkeletonAnimation* anim = _icon ? _icon->Animation() : nullptr) {
@@ -233,7 +237,8 @@ platform::Task<> CelebrationDialog::OpenDialog(std::string itemUid, std::int32_t
   auto page = std::dynamic_pointer_cast<CelebrationDialog>(self.lock());
   Send(itemUid, id, itemNum, selectItemID);
   if (!page) co_return;
-  if (platform::SkeletonAnimation* anim = page->_icon ? page->_icon->Animation() : nullptr) anim->state().AddAnimation(0, "closed", true, 0);
+  if (platform::SkeletonAnimation* anim = page->_icon ? page->_icon->Animation() : nullptr)
+    anim->state().AddAnimation(0, "closed", true, 0);
 }
 
 // ---- the count chooser ----

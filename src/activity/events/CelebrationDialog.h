@@ -75,7 +75,8 @@ class CelebrationDialog : public ui::UIDialog {
 
 class CelebrationOpenBoxDialog : public ui::UIDialog {
  public:
-  using GetAction = std::function<void(const std::string& itemUid, std::int32_t itemId, std::int32_t num, std::int32_t selectItemID)>;
+  using GetAction =
+      std::function<void(const std::string& itemUid, std::int32_t itemId, std::int32_t num, std::int32_t selectItemID)>;
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "CelebrationOpenBoxDialog"; }
   platform::Task<bool> WaitReady() override;

@@ -9,15 +9,15 @@
 
 #include "activity/ActivityTemplateData.h"
 #include "activity/events/CelebrationDialog.h"
-#include "item/ItemDetailTipDialog.h"
 #include "activity/events/PawnShopModule.h"
-#include "activity/testing/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "activity/testing/PawnShopTestParts.h"
 #include "config/ActivityLoopTable.h"
 #include "config/DropTable.h"
 #include "config/ItemTable.h"
 #include "data/params/ActivityEvents.h"
 #include "item/ItemData.h"
+#include "item/ItemDetailTipDialog.h"
 #include "item/UnitItem.h"
 #include "net/messages/item.pb.h"
 #include "platform/engine/testing/TestPlayer.h"
@@ -43,14 +43,17 @@ class CelebrationTest : public ::testing::Test {
     UseScreens(bed_, {"CelebrationDialog", "CelebrationOpenBoxDialog"}, {"ActivityCelebration", "Common"});
     item::UnitItem::Register("ui://Common/Unit_Item");
     player::LoadCsvText(config::ItemTable::Instance(),
-                        "ID,Name,Type,SubType,Value1,Values,Compose\nint32,string,int32,ItemSubType,int32,List<int32>,int32\na,b,c,d,e,f,g\n,,,,,,\n"
+                        "ID,Name,Type,SubType,Value1,Values,Compose\nint32,string,int32,ItemSubType,int32,List<int32>,int32\na,b,"
+                        "c,d,e,f,g\n,,,,,,\n"
                         "1,Gold,1,0,0,,0\n2,Gem,1,0,0,,0\n3,Tea,1,0,0,,0\n4,Cake,1,0,0,,0\n5,Pie,1,0,0,,0\n"
-                        "7701,Box,1,7001,900,,0\n7702,Gift,1,0,0,\"1,5,2,6\",0\n7703,Shard,1,5001,0,,10\n7704,Timed,1,4004,0,,0\n7705,Odd,1,5002,0,,0\n");
+                        "7701,Box,1,7001,900,,0\n7702,Gift,1,0,0,\"1,5,2,6\",0\n7703,Shard,1,5001,0,,10\n7704,Timed,1,4004,0,,"
+                        "0\n7705,Odd,1,5002,0,,0\n");
     player::LoadCsvText(config::DropTable::Instance(),
                         "ID,Group,ItemID,MinNum,MaxNum\nint32,int32,int32,int32,int32\na,b,c,d,e\n,,,,\n"
                         "900,1,1,50,80\n900,1,2,10,20\n900,1,3,20,30\n900,2,4,1,1\n900,3,5,2,4\n");
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n61,1050,1\n");
-    bed_.Nested(61, &config::ActivitySeason::ActivityLoopTable, "ID,Name,CostId\nint32,string,List<int32>\na,b,c\n,,\n1050,Celebration,7701\n");
+    bed_.Nested(61, &config::ActivitySeason::ActivityLoopTable,
+                "ID,Name,CostId\nint32,string,List<int32>\na,b,c\n,,\n1050,Celebration,7701\n");
     bed_.Agent().Get<item::ItemData>();
     bed_.SetNow(kStart + 100);
     ASSERT_TRUE(bed_.LogIn());
@@ -69,8 +72,9 @@ class CelebrationTest : public ::testing::Test {
     config::DropTable::Instance().Unload();
   }
   void Hold(int id, int num) {
-    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "box-1", "ItemID": )" + std::to_string(id) +
-                                               R"(, "Num": )" + std::to_string(num) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "box-1", "ItemID": )" +
+                                               std::to_string(id) + R"(, "Num": )" + std::to_string(num) +
+                                               R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
   template <class T>
   std::shared_ptr<T> Open(const char* name) {
@@ -175,7 +179,8 @@ TEST_F(CelebrationTest, OpeningBoxesSendsTheItemUseAtOnceOrAfterTheAnimation) {
   page->_chooseBtn->SetSelected(true);
   EXPECT_TRUE(page->_pay->FireClick());
   std::shared_ptr<CelebrationOpenBoxDialog> chooser;
-  bed_.Loop().StepUntil([&] { return (chooser = Find<CelebrationOpenBoxDialog>("CelebrationOpenBoxDialog")) && chooser->_itemTotalNum > 0; });
+  bed_.Loop().StepUntil(
+      [&] { return (chooser = Find<CelebrationOpenBoxDialog>("CelebrationOpenBoxDialog")) && chooser->_itemTotalNum > 0; });
   ASSERT_TRUE(chooser);
   EXPECT_EQ(chooser->_itemTotalNum, 20);
   chooser->OnOk();
@@ -189,7 +194,8 @@ TEST_F(CelebrationTest, OpeningBoxesSendsTheItemUseAtOnceOrAfterTheAnimation) {
 
   page->_chooseBtn->SetSelected(false);
   EXPECT_TRUE(page->_pay->FireClick());
-  bed_.Loop().StepUntil([&] { return (chooser = Find<CelebrationOpenBoxDialog>("CelebrationOpenBoxDialog")) && chooser->_itemTotalNum > 0; });
+  bed_.Loop().StepUntil(
+      [&] { return (chooser = Find<CelebrationOpenBoxDialog>("CelebrationOpenBoxDialog")) && chooser->_itemTotalNum > 0; });
   ASSERT_TRUE(chooser);
   chooser->OnOk();
   EXPECT_TRUE(page->_vfx->Visible()) << "the opening plays";

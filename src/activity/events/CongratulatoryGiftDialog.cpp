@@ -129,7 +129,8 @@ void AliceCongratulatoryGiftDialog::InitComponent() {
   if (_list) _list->SetItemRenderer([this](int index, platform::GObject* cell) { RenderDay(index, cell); });
   if (_txtTime) _txtTime->SetBaseFormat(config::ClientParameterTable::FormatTimeDayHourMinute);
   if (_btnClose) _btnClose->OnClick().Add([this](platform::EventContext&) { Close(); });
-  if (_btnCharge && _btnCharge->Content()) _btnCharge->Content()->OnClick().Add([this](platform::EventContext&) { OnBtnCharge(); });
+  if (_btnCharge && _btnCharge->Content())
+    _btnCharge->Content()->OnClick().Add([this](platform::EventContext&) { OnBtnCharge(); });
 }
 
 void AliceCongratulatoryGiftDialog::OnShow() {
@@ -165,7 +166,8 @@ void AliceCongratulatoryGiftDialog::RefreshDayShow() {
 void AliceCongratulatoryGiftDialog::RefreshCountDownTime() {
   const std::int64_t end = ActivityTemplateHelper::GetEndTime(_seasonId);
   if (!_txtTime) return;
-  if (end - net::ServerTimeHelper::unixTime() <= 86399) _txtTime->SetBaseFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond);
+  if (end - net::ServerTimeHelper::unixTime() <= 86399)
+    _txtTime->SetBaseFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond);
   _txtTime->SetEndTime(end, {});
 }
 
@@ -197,9 +199,11 @@ void AliceCongratulatoryGiftDialog::RefreshSignInShow() {
     platform::uitk::SelectPage(_state, 1);
     const std::int64_t resign = RechargeHelper::ResignCost(_seasonId);
     // Held: the server's pay of today may lie at either end of the int.
-    const std::int64_t beyond = std::max(core::ServerNumber::HeldDifference(data->payToday, RechargeHelper::GetCost(_seasonId)), 0);
+    const std::int64_t beyond =
+        std::max(core::ServerNumber::HeldDifference(data->payToday, RechargeHelper::GetCost(_seasonId)), 0);
     if (_contentDesc) {
-      _contentDesc->SetText(player::UITextHelper::GetStr("CongratulatoryGiftTip", resign, beyond, resign, static_cast<std::int64_t>(data->resignTimes)));
+      _contentDesc->SetText(player::UITextHelper::GetStr("CongratulatoryGiftTip", resign, beyond, resign,
+                                                         static_cast<std::int64_t>(data->resignTimes)));
     }
   } else {
     platform::uitk::SelectPage(_state, 0);
@@ -216,13 +220,15 @@ void AliceCongratulatoryGiftDialog::RefreshTextShow() {
   const std::int64_t cost = RechargeHelper::GetCost(_seasonId);
   platform::uitk::SelectPage(_text, RechargeHelper::CheckTodayIsCharge(_seasonId) ? 1 : 0);
   if (_chargeText) {
-    _chargeText->SetText(player::UITextHelper::GetStr("CongratulatoryGiftRechargeNumTip", std::min<std::int64_t>(data->payToday, cost), cost));
+    _chargeText->SetText(
+        player::UITextHelper::GetStr("CongratulatoryGiftRechargeNumTip", std::min<std::int64_t>(data->payToday, cost), cost));
   }
 }
 
 void AliceCongratulatoryGiftDialog::RefreshRechargeShow() {
   if (_rechargeText) {
-    _rechargeText->SetText(player::UITextHelper::GetStr("CongratulatoryGiftRechargeTip", static_cast<std::int64_t>(RechargeHelper::GetCost(_seasonId))));
+    _rechargeText->SetText(player::UITextHelper::GetStr("CongratulatoryGiftRechargeTip",
+                                                        static_cast<std::int64_t>(RechargeHelper::GetCost(_seasonId))));
   }
 }
 

@@ -4,7 +4,8 @@
 // season's last day and the countdown to its end. Claims and make-ups are the server's. The
 // new-year screen is a second skin of the same page.
 //
-//   ui::UIHelper::OpenDialog<activity::AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog", std::any(ActParam(id))).Forget();
+//   ui::UIHelper::OpenDialog<activity::AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog",
+//   std::any(ActParam(id))).Forget();
 #pragma once
 
 #include <cstdint>

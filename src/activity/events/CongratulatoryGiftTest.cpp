@@ -54,22 +54,28 @@ class CongratulatoryGiftTest : public ::testing::Test {
     for (int d = 1; d <= 7; ++d) days += std::to_string(d) + ",1,\"1," + std::to_string(d) + ",2," + std::to_string(d) + "\"\n";
     bed_.Nested(71, &config::ActivitySeason::ActivityTotalPayTable, days);
     player::LoadCsvText(config::SystemTipTable::Instance(),
-                        "Name,Content\nstring,string\nn,c\n,\nCongratulatoryGiftRechargeNumTip,{0}/{1}\nCongratulatoryGiftTip,{0} {1} {2} {3}\nTexDay,days {0}\nDayIndex,day {0}\n");
+                        "Name,Content\nstring,string\nn,c\n,\nCongratulatoryGiftRechargeNumTip,{0}/"
+                        "{1}\nCongratulatoryGiftTip,{0} {1} {2} {3}\nTexDay,days {0}\nDayIndex,day {0}\n");
     ASSERT_TRUE(bed_.LogIn());
   }
   void TearDown() override { config::SystemTipTable::Instance().Unload(); }
   void Season(std::int64_t end) {
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 71, .ActivityID = 1007, .StartTime = static_cast<std::uint32_t>(end - 7 * 86400),
-                                   .EndTime = static_cast<std::uint32_t>(end), .ClosedTime = static_cast<std::uint32_t>(end + 86400)}},
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 71,
+                                   .ActivityID = 1007,
+                                   .StartTime = static_cast<std::uint32_t>(end - 7 * 86400),
+                                   .EndTime = static_cast<std::uint32_t>(end),
+                                   .ClosedTime = static_cast<std::uint32_t>(end + 86400)}},
                                  true));
   }
   void Recharge(int payToday, int day, int drawDay) {
     ASSERT_TRUE(bed_.Push("TurntablePayNotify", R"({"TotalPay": 0, "TotalDrawID": 0, "PayToday": )" + std::to_string(payToday) +
-                                                    R"(, "Day": )" + std::to_string(day) + R"(, "DrawDay": )" + std::to_string(drawDay) +
+                                                    R"(, "Day": )" + std::to_string(day) + R"(, "DrawDay": )" +
+                                                    std::to_string(drawDay) +
                                                     R"(, "activityID": 1007, "turn": 1, "ReSignTimes": 1})"));
   }
   std::shared_ptr<AliceCongratulatoryGiftDialog> Open() {
-    auto task = ui::UIHelper::OpenDialog<AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog", std::any(std::int32_t{71}));
+    auto task =
+        ui::UIHelper::OpenDialog<AliceCongratulatoryGiftDialog>("AliceCongratulatoryGiftDialog", std::any(std::int32_t{71}));
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     return task.IsCompleted() ? task.Result() : nullptr;
   }
@@ -85,7 +91,8 @@ class CongratulatoryGiftTest : public ::testing::Test {
   }
   static std::vector<std::int32_t> States(const AliceCongratulatoryGiftDialog& d) {
     std::vector<std::int32_t> out;
-    for (int i = 0; i < d._list->NumChildren(); ++i) out.push_back(dynamic_cast<CongratulatoryGiftItem*>(d._list->GetChildAt(i))->btnState);
+    for (int i = 0; i < d._list->NumChildren(); ++i)
+      out.push_back(dynamic_cast<CongratulatoryGiftItem*>(d._list->GetChildAt(i))->btnState);
     return out;
   }
 
@@ -197,7 +204,8 @@ TEST_F(CongratulatoryGiftTest, TheNewYearPageShowsTheMakeUpHintWhileDayTenIsOpen
   auto alice = Open();
   ASSERT_TRUE(alice);
   EXPECT_EQ(alice->_state->SelectedIndex(), 0);
-  auto task = ui::UIHelper::OpenDialog<NewYearCongratulatoryGiftDialog>("NewYearCongratulatoryGiftDialog", std::any(std::int32_t{71}));
+  auto task =
+      ui::UIHelper::OpenDialog<NewYearCongratulatoryGiftDialog>("NewYearCongratulatoryGiftDialog", std::any(std::int32_t{71}));
   bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
   ASSERT_TRUE(task.IsCompleted() && task.Result());
   auto newYear = task.Result();

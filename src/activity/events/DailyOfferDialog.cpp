@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
 #include "activity/ActivitySend.h"
 #include "activity/events/EventCellParts.h"
 #include "activity/events/OnlineRewardsDialog.h"
@@ -11,8 +12,8 @@
 #include "config/DailyOfferTable.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Commerce.h"
 #include "config/PayStoreTable.h"
+#include "config/rules/Commerce.h"
 #include "core/GameAgent.h"
 #include "core/LocalStorage.h"
 #include "core/Log.h"
@@ -33,7 +34,6 @@
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
-#include <nlohmann/json.hpp>
 
 #include "platform/analytics/EventTrackingService.h"
 #include "sdk/TrackHelper.h"
@@ -143,9 +143,9 @@ void Dailyitem::Assign(const config::PayStore* config, const pbproto::PayInfo*, 
   _buyState = commerce::DailyOfferHelper::HadBuy(*agent, config);
   platform::uitk::SelectPage(_state, _buyState ? 1 : 0);
   if (_costNum) {
-    _costNum->SetText(player::UITextHelper::GetStr("Dailyoffer_1",
-                                                   std::int64_t{config->LimitTimes} - commerce::DailyOfferHelper::BuyNum(*agent, config),
-                                                   static_cast<std::int64_t>(config->LimitTimes)));
+    _costNum->SetText(player::UITextHelper::GetStr(
+        "Dailyoffer_1", std::int64_t{config->LimitTimes} - commerce::DailyOfferHelper::BuyNum(*agent, config),
+        static_cast<std::int64_t>(config->LimitTimes)));
   }
   if (_freeContent) _freeContent->SetText(config->Price == 0 ? config->Name : widget::CashPriceText(config->Price));
   if (_click) {
@@ -254,7 +254,8 @@ void DailyOfferDialog::Show() {
   if (_list) _list->SetNumItems(std::max(static_cast<int>(_ids.size()) - 1, 0));
   platform::uitk::SelectPage(_page, _curSeason >= config::ParameterTable::DailyOfferBeginSeason ? 1 : 0);
   platform::uitk::SelectPage(_state, _canOneKeyBug ? 0 : 1);
-  if (_red && !_ids.empty()) _red->SetVisible(!commerce::DailyOfferHelper::HadBuy(*agent, detail_DailyOfferDialog::Goods(_ids.front())));
+  if (_red && !_ids.empty())
+    _red->SetVisible(!commerce::DailyOfferHelper::HadBuy(*agent, detail_DailyOfferDialog::Goods(_ids.front())));
   if (_ids.empty()) return;
   const config::PayStore* bundle = detail_DailyOfferDialog::Goods(_ids.back());
   if (!bundle) return;
@@ -404,14 +405,17 @@ void DailyOfferChooseDialog::ShowBig() {
   detail_DailyOfferDialog::ShowHeroCell(_item, hero::HeroWrapInfo(*hero), false);
   if (_heroName) _heroName->SetText(hero->Name);
   if (_raceName) {
-    _raceName->SetText(player::UITextHelper::GetStr("RaceFrontName", player::UITextHelper::GetRaceName(static_cast<std::int32_t>(hero->Race))));
+    _raceName->SetText(
+        player::UITextHelper::GetStr("RaceFrontName", player::UITextHelper::GetRaceName(static_cast<std::int32_t>(hero->Race))));
   }
 }
 
 void DailyOfferChooseDialog::ClickOk() {
   Close();
   pbproto::DailyOfferSelectRequest req;
-  req.Id = _selectIndex >= 0 && static_cast<std::size_t>(_selectIndex) < _seasons.size() ? _seasons[static_cast<std::size_t>(_selectIndex)] : 0;
+  req.Id = _selectIndex >= 0 && static_cast<std::size_t>(_selectIndex) < _seasons.size()
+               ? _seasons[static_cast<std::size_t>(_selectIndex)]
+               : 0;
   SendOnMain(req);
 }
 

@@ -15,10 +15,10 @@
 namespace activity {
 
 std::vector<ui::DialogType> Day7EventTypes() {
-  return {ui::MakeDialogType<Day7GoalDialog>("Day7GoalDialog"), ui::MakeDialogType<Day7SignInDialog>("Day7SignInDialog"),
-          ui::MakeDialogType<Day7RankDialog>("Day7RankDialog"), ui::MakeDialogType<CitRankDialog>("CitRankDialog"),
+  return {ui::MakeDialogType<Day7GoalDialog>("Day7GoalDialog"),   ui::MakeDialogType<Day7SignInDialog>("Day7SignInDialog"),
+          ui::MakeDialogType<Day7RankDialog>("Day7RankDialog"),   ui::MakeDialogType<CitRankDialog>("CitRankDialog"),
           ui::MakeDialogType<DirectAdvDialog>("DirectAdvDialog"), ui::MakeDialogType<DirectTipsDialog>("DirectTipsDialog"),
-          ui::MakeDialogType<ReportDialog>("ReportDialog"), ui::MakeDialogType<RelicRankDialog>("RelicRankDialog")};
+          ui::MakeDialogType<ReportDialog>("ReportDialog"),       ui::MakeDialogType<RelicRankDialog>("RelicRankDialog")};
 }
 
 void RegisterDay7Components() {

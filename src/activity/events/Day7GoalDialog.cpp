@@ -62,13 +62,15 @@ struct DayGift {
 
 // False when the day's row or its gift row is missing (logged: a data error).
 bool ReadGift(std::int32_t day, DayGift& gift) {
-  const config::SevenDayQuest* row = config::SevenDayQuestTable::Instance().IsLoaded() ? config::SevenDayQuestTable::Instance().Get(day) : nullptr;
+  const config::SevenDayQuest* row =
+      config::SevenDayQuestTable::Instance().IsLoaded() ? config::SevenDayQuestTable::Instance().Get(day) : nullptr;
   if (!row) {
     core::Log::Error("[Day7Goal] no SevenDayQuest row for day " + std::to_string(day));
     return false;
   }
   if (row->ConsumeID != 0) {
-    const config::Consume* consume = config::ConsumeTable::Instance().IsLoaded() ? config::ConsumeTable::Instance().Get(row->ConsumeID) : nullptr;
+    const config::Consume* consume =
+        config::ConsumeTable::Instance().IsLoaded() ? config::ConsumeTable::Instance().Get(row->ConsumeID) : nullptr;
     if (!consume) {
       core::Log::Error("[Day7Goal] no Consume row " + std::to_string(row->ConsumeID) + " for day " + std::to_string(day));
       return false;
@@ -84,7 +86,8 @@ bool ReadGift(std::int32_t day, DayGift& gift) {
     }
     return true;
   }
-  const config::PayStore* store = config::PayStoreTable::Instance().IsLoaded() ? config::PayStoreTable::Instance().Get(row->GoodsId) : nullptr;
+  const config::PayStore* store =
+      config::PayStoreTable::Instance().IsLoaded() ? config::PayStoreTable::Instance().Get(row->GoodsId) : nullptr;
   if (!store) {
     core::Log::Error("[Day7Goal] no PayStore row " + row->GoodsId + " for day " + std::to_string(day));
     return false;
@@ -215,7 +218,8 @@ void Day7GoalDialog::OnUpdate() {
 }
 
 DailyBtn* Day7GoalDialog::DayButton(int index) const {
-  return _daylist && index >= 0 && index < _daylist->NumChildren() ? dynamic_cast<DailyBtn*>(_daylist->GetChildAt(index)) : nullptr;
+  return _daylist && index >= 0 && index < _daylist->NumChildren() ? dynamic_cast<DailyBtn*>(_daylist->GetChildAt(index))
+                                                                   : nullptr;
 }
 
 void Day7GoalDialog::Show() {
@@ -234,13 +238,16 @@ void Day7GoalDialog::Show() {
   if (page == kPageGift) {
     ShowGift();
   } else {
-    const auto type = page == kPageChallenge ? pbproto::QuestSubType::QuestSubSevenDayChallenge : pbproto::QuestSubType::QuestSubSevenDayNormal;
+    const auto type =
+        page == kPageChallenge ? pbproto::QuestSubType::QuestSubSevenDayChallenge : pbproto::QuestSubType::QuestSubSevenDayNormal;
     _questList = quest::QuestHelper::GetQuestListBySubTypeDay(type, _curDay, true);
     if (_questlist) _questlist->SetNumItems(static_cast<int>(_questList.size()));
   }
   if (_bar) _bar->Assign(quest::UIQuestType::SevenDayQuest);
-  if (_dailyBtn) _dailyBtn->SetMode(quest::QuestHelper::Day7QuestHasReward(pbproto::QuestSubType::QuestSubSevenDayNormal, _curDay));
-  if (_weeklyBtn) _weeklyBtn->SetMode(quest::QuestHelper::Day7QuestHasReward(pbproto::QuestSubType::QuestSubSevenDayChallenge, _curDay));
+  if (_dailyBtn)
+    _dailyBtn->SetMode(quest::QuestHelper::Day7QuestHasReward(pbproto::QuestSubType::QuestSubSevenDayNormal, _curDay));
+  if (_weeklyBtn)
+    _weeklyBtn->SetMode(quest::QuestHelper::Day7QuestHasReward(pbproto::QuestSubType::QuestSubSevenDayChallenge, _curDay));
   if (_achievementBtn) _achievementBtn->SetMode(quest::QuestHelper::Day7QuestGiftRedTime(_curDay));
   ShowDays();
 }
@@ -253,8 +260,8 @@ void Day7GoalDialog::ShowDays() {
     const std::int32_t day = i + 1;
     const bool locked = day > _realDay;
     button->SetState(locked ? 2 : (quest::QuestHelper::CheckDay7QuestAward(day) ? 1 : 0));
-    const bool red = quest::QuestHelper::CheckDay7QuestHaveAward(day, _realDay) ||
-                     (!locked && quest::QuestHelper::Day7QuestGiftRedTime(day));
+    const bool red =
+        quest::QuestHelper::CheckDay7QuestHaveAward(day, _realDay) || (!locked && quest::QuestHelper::Day7QuestGiftRedTime(day));
     button->SetredMod(red ? 1 : 0);
   }
 }
@@ -263,8 +270,9 @@ void Day7GoalDialog::RenderQuest(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<quest::QuestItem*>(obj);
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _questList.size()) return;
   const int page = _page ? _page->SelectedIndex() : kPageNormal;
-  cell->Assign(_questList[static_cast<std::size_t>(index)].QuestID, _curDay,
-               page == kPageChallenge ? pbproto::QuestSubType::QuestSubSevenDayChallenge : pbproto::QuestSubType::QuestSubSevenDayNormal);
+  cell->Assign(
+      _questList[static_cast<std::size_t>(index)].QuestID, _curDay,
+      page == kPageChallenge ? pbproto::QuestSubType::QuestSubSevenDayChallenge : pbproto::QuestSubType::QuestSubSevenDayNormal);
 }
 
 void Day7GoalDialog::ShowGift() {
@@ -305,7 +313,8 @@ void Day7GoalDialog::ClickDay(std::int32_t day) {
 
 void Day7GoalDialog::BugGift() {
   if (!_canBuy) return;
-  const config::SevenDayQuest* row = config::SevenDayQuestTable::Instance().IsLoaded() ? config::SevenDayQuestTable::Instance().Get(_curDay) : nullptr;
+  const config::SevenDayQuest* row =
+      config::SevenDayQuestTable::Instance().IsLoaded() ? config::SevenDayQuestTable::Instance().Get(_curDay) : nullptr;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!row || !agent) return;
   if (row->ConsumeID == 0) {
@@ -313,7 +322,9 @@ void Day7GoalDialog::BugGift() {
     return;
   }
   const std::int32_t day = _curDay;
-  commerce::DrawCardHelper::OpenBuyDialog(row->ConsumeID, 1, [day] { quest::Day7QuestHelper::SendGiftClick(day); }, 0, 0).Forget();
+  commerce::DrawCardHelper::OpenBuyDialog(
+      row->ConsumeID, 1, [day] { quest::Day7QuestHelper::SendGiftClick(day); }, 0, 0)
+      .Forget();
 }
 
 }  // namespace activity

@@ -24,7 +24,6 @@
 #include "net/messages/activity.pb.h"
 #include "net/messages/pay.pb.h"
 #include "platform/uitk/Controller.h"
-#include "widget/ButtonWithCost.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
@@ -34,6 +33,7 @@
 #include "quest/model/QuestHelper.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "widget/ButtonWithCost.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
@@ -64,22 +64,26 @@ class Day7GoalDialogTest : public ::testing::Test {
     buyRow.MaskType = 1;
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Shop.json"));
     item::RecordingTipDialog::Texts().clear();
-    player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nLPL,{0}/{1}\nDiscount,{0} off\n");
+    player::LoadCsvText(config::SystemTipTable::Instance(),
+                        "Name,Content\nstring,string\nn,c\n,\nLPL,{0}/{1}\nDiscount,{0} off\n");
     player::LoadCsvText(config::QuestTable::Instance(),
                         "ID,Type,ShowType,SubType,PreQuest,Group,Name,CheckType,CheckParam1,CheckTarget\n"
                         "int32,QuestType,QuestShowType,QuestSubType,int32,int32,string,QuestCheckType,int32,int64\n"
                         "a,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
                         "901,9,0,4,0,0,One normal,0,0,1\n902,9,0,5,0,0,One challenge,0,0,1\n903,9,0,4,0,0,Two normal,0,0,1\n");
-    player::LoadCsvText(config::SevenDayQuestTable::Instance(),
-                        "Day,NormalQuest,ChallengeQuest,ConsumeID,GoodsId,Desc\nint32,List<int32>,List<int32>,int32,string,string\n"
-                        "a,b,c,d,e,f\n,,,,,\n1,901,902,0,gift.day1,\n2,903,,7,,\n3,,,7,,\n4,,,8,,\n5,,,7,,\n6,,,7,,\n7,,,7,,\n");
+    player::LoadCsvText(
+        config::SevenDayQuestTable::Instance(),
+        "Day,NormalQuest,ChallengeQuest,ConsumeID,GoodsId,Desc\nint32,List<int32>,List<int32>,int32,string,string\n"
+        "a,b,c,d,e,f\n,,,,,\n1,901,902,0,gift.day1,\n2,903,,7,,\n3,,,7,,\n4,,,8,,\n5,,,7,,\n6,,,7,,\n7,,,7,,\n");
     player::LoadCsvText(config::ConsumeTable::Instance(),
                         "ID,@Name,Cost,Value,Max,Discount\nint32,string,List<int32>,List<int32>,int32,int32\na,b,c,d,e,f\n,,,,,\n"
                         "7,Day gift,\"1,300\",\"24,5\",1,3\n8,Big gift,\"1,600\",\"24,9\",2,5\n");
-    player::LoadCsvText(config::PayStoreTable::Instance(),
-                        "GoodsID,Name,Price,PayAward,LimitTimes,Discount\nstring,string,int32,List<int32>,int32,float\na,b,c,d,e,f\n,,,,,\n"
-                        "gift.day1,Cash gift,600,\"24,2\",1,2.5\n");
-    player::LoadCsvText(config::SevenDayAwardTable::Instance(), "ID,Value,Award,Desc\nint32,int32,List<int32>,string\na,b,c,d\n,,,\n");
+    player::LoadCsvText(
+        config::PayStoreTable::Instance(),
+        "GoodsID,Name,Price,PayAward,LimitTimes,Discount\nstring,string,int32,List<int32>,int32,float\na,b,c,d,e,f\n,,,,,\n"
+        "gift.day1,Cash gift,600,\"24,2\",1,2.5\n");
+    player::LoadCsvText(config::SevenDayAwardTable::Instance(),
+                        "ID,Value,Award,Desc\nint32,int32,List<int32>,string\na,b,c,d\n,,,\n");
     player::LoadCsvText(config::SystemJumpTable::Instance(), "ID\nint32\na\n,\n");
     bed_.Agent().Get<quest::Day7QuestData>();
     bed_.Agent().Get<commerce::PayInfoData>();
@@ -108,7 +112,8 @@ class Day7GoalDialogTest : public ::testing::Test {
   }
   static std::vector<int> DayStates(const Day7GoalDialog& d) {
     std::vector<int> out;
-    for (int i = 0; i < d._daylist->NumChildren(); ++i) out.push_back(dynamic_cast<DailyBtn*>(d._daylist->GetChildAt(i))->_state->SelectedIndex());
+    for (int i = 0; i < d._daylist->NumChildren(); ++i)
+      out.push_back(dynamic_cast<DailyBtn*>(d._daylist->GetChildAt(i))->_state->SelectedIndex());
     return out;
   }
   // The page's button tapped (pages 0, 1 and 2: daily, weekly, achievement).
@@ -143,7 +148,8 @@ TEST_F(Day7GoalDialogTest, LaterDaysAreLockedAndThePastDaysChallengeHasEnded) {
     const char* label;
     bool counting;
   };
-  for (const Case& c : std::vector<Case>{{1, "TodayChallengeEnd", false}, {2, "TodayChallengeEnd", false}, {3, "ChallengeRemainingTime", true}}) {
+  for (const Case& c :
+       std::vector<Case>{{1, "TodayChallengeEnd", false}, {2, "TodayChallengeEnd", false}, {3, "ChallengeRemainingTime", true}}) {
     TapDay(*d, c.day);
     EXPECT_EQ(d->_curDay, c.day);
     EXPECT_EQ(d->_daytime->Text(), c.label) << c.day;

@@ -99,7 +99,8 @@ void Day7RankTargetItem::ConstructFromResource() {
     _giftlist->SetItemRenderer([this](int index, platform::GObject* cell) { RenderPaid(index, cell); });
     _giftlist->OnClickItem().Add([this](platform::EventContext& ctx) {
       core::GameAgent* agent = Agent();
-      if (const int* index = std::any_cast<int>(&ctx.data); agent && index && static_cast<std::size_t>(*index) < _paidWraps.size()) {
+      if (const int* index = std::any_cast<int>(&ctx.data);
+          agent && index && static_cast<std::size_t>(*index) < _paidWraps.size()) {
         item::ItemHelper::ShowAwardTip(*agent, _paidWraps[static_cast<std::size_t>(*index)].ID());
       }
     });
@@ -125,7 +126,8 @@ void Day7RankTargetItem::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_pro3", _pro3);
 }
 
-void Day7RankTargetItem::Assign(std::vector<const config::SevenRankGift*> pass, const pbproto::ActivityInfo& curInfo, bool isCurIndex) {
+void Day7RankTargetItem::Assign(std::vector<const config::SevenRankGift*> pass, const pbproto::ActivityInfo& curInfo,
+                                bool isCurIndex) {
   _giftIds.clear();
   for (const config::SevenRankGift* gift : pass) _giftIds.push_back(gift ? gift->ID : 0);
   _curInfo = curInfo;
@@ -271,9 +273,7 @@ void Day7RankUnitHuntBox::Assign(const config::SevenRankGift* gift) {
   if (Store()) Refresh();
 }
 
-const config::SevenRankGift* Day7RankUnitHuntBox::Gift() const {
-  return _giftId != 0 ? Day7GiftRow(_giftId) : nullptr;
-}
+const config::SevenRankGift* Day7RankUnitHuntBox::Gift() const { return _giftId != 0 ? Day7GiftRow(_giftId) : nullptr; }
 
 const config::PayStore* Day7RankUnitHuntBox::Store() const {
   const config::PayStoreTable& stores = config::PayStoreTable::Instance();
@@ -294,7 +294,8 @@ void Day7RankUnitHuntBox::RefreshGift() {
       button->SetTitle(free ? player::UITextHelper::GetStr("FreeName") : std::to_string(gift.Cost[1]));
       const bool shortOf = agent && item::BuyHelper::GetMoneyNum(*agent, gift.Cost[0]) < gift.Cost[1];
       platform::uitk::SelectPage(button->GetController("state"), shortOf ? 1 : 0);
-      if (const config::Item* money = config::ItemTable::Instance().IsLoaded() ? config::ItemTable::Instance().Get(gift.Cost[0]) : nullptr) {
+      if (const config::Item* money =
+              config::ItemTable::Instance().IsLoaded() ? config::ItemTable::Instance().Get(gift.Cost[0]) : nullptr) {
         button->SetIcon(money->Icon);
       }
     }
@@ -303,7 +304,9 @@ void Day7RankUnitHuntBox::RefreshGift() {
   if (_costNum) {
     const char* key = gift.GiftType == pbproto::SevenRankGiftType::SevenRankGiftDay ? "Dailyoffer_2" : "Dailyoffer_1";
     // Held: the server's bought count may lie at either end of the int.
-    _costNum->SetText(gift.Count < 1 ? std::string() : player::UITextHelper::GetStr(key, core::ServerNumber::HeldDifference(gift.Count, bought), gift.Count));
+    _costNum->SetText(
+        gift.Count < 1 ? std::string()
+                       : player::UITextHelper::GetStr(key, core::ServerNumber::HeldDifference(gift.Count, bought), gift.Count));
   }
   if (_title) _title->SetText(gift.Name);
   platform::uitk::SelectPage(_sold, gift.Count != 0 && bought >= gift.Count ? 1 : 0);
@@ -344,9 +347,11 @@ void Day7RankUnitHuntBox::Refresh() {
       const char* key = store.StoreType == pbproto::PayStoreType::PayStoreSevenRankDay ? "Dailyoffer_2" : "Dailyoffer_1";
       if (store.AdCount < 1) {
         // Held: the server's counts may lie at either end of the int.
-        _costNum->SetText(player::UITextHelper::GetStr(key, core::ServerNumber::HeldDifference(store.LimitTimes, count), store.LimitTimes));
+        _costNum->SetText(
+            player::UITextHelper::GetStr(key, core::ServerNumber::HeldDifference(store.LimitTimes, count), store.LimitTimes));
       } else {
-        const std::int32_t total = core::ServerNumber::HeldSum(core::ServerNumber::HeldSum(store.AdCount, extra), store.LimitTimes);
+        const std::int32_t total =
+            core::ServerNumber::HeldSum(core::ServerNumber::HeldSum(store.AdCount, extra), store.LimitTimes);
         const std::int32_t left = core::ServerNumber::HeldDifference(core::ServerNumber::HeldDifference(total, adverts), count);
         _costNum->SetText(player::UITextHelper::GetStr(key, left, total));
       }
@@ -366,7 +371,8 @@ void Day7RankUnitHuntBox::Refresh() {
     adState = 0;
   } else if (adverts < 1) {
     adState = agent && commerce::MonthCardHelper::InActiveBuyMonthCard(*agent) ? 2 : 1;
-  } else if (agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) && adverts < core::ServerNumber::HeldSum(store.AdCount, 1)) {
+  } else if (agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) &&
+             adverts < core::ServerNumber::HeldSum(store.AdCount, 1)) {
     adState = _adState && _adState->PageCount() >= 4 ? 3 : 0;
   } else if (adverts < store.AdCount) {
     adState = _adState && _adState->PageCount() >= 2 ? 1 : 0;
@@ -401,7 +407,8 @@ void Day7RankUnitHuntBox::ClickGetGift() {
   }
   const std::string cost = item::ItemHelper::CalCostItemRictText({{gift.Cost[0], gift.Cost[1]}});
   const std::int32_t id = gift.ID;
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("BuyCommonTitle"), player::UITextHelper::GetStr("BuyCommonTip", cost, gift.Name),
+  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("BuyCommonTitle"),
+                              player::UITextHelper::GetStr("BuyCommonTip", cost, gift.Name),
                               [id] {
                                 if (core::GameAgent* held = Agent()) ActivityHelper::ActivityGiftReq(*held, id);
                               })

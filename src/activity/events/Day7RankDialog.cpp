@@ -77,7 +77,8 @@ std::string Day7RankTexts::ServerText(const pbproto::RankInfo& info) {
 }
 
 std::string Day7RankTexts::ValueText(pbproto::RankType rankType, std::int64_t value) {
-  return player::UITextHelper::GetStr(std::string(pbproto::EnumName(rankType)), social::RankHelper::GetContentByType(rankType, value));
+  return player::UITextHelper::GetStr(std::string(pbproto::EnumName(rankType)),
+                                      social::RankHelper::GetContentByType(rankType, value));
 }
 
 // ---- the podium figure ----
@@ -290,7 +291,8 @@ void Day7RankDialog::InitComponent() {
     tasklist->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* row = dynamic_cast<quest::QuestItem*>(cell);
       if (row && index >= 0 && static_cast<std::size_t>(index) < _questList.size() && _activityData) {
-        row->Assign(_questList[static_cast<std::size_t>(index)].QuestID, _activityData->ID, static_cast<pbproto::QuestSubType>(1));
+        row->Assign(_questList[static_cast<std::size_t>(index)].QuestID, _activityData->ID,
+                    static_cast<pbproto::QuestSubType>(1));
       }
     });
   }
@@ -331,7 +333,8 @@ bool Day7RankDialog::RefreshData() {
       if (row && now < static_cast<std::int64_t>(info.ClosedTime) && row->GroupId == _GroupId()) _activityInfo.push_back(info);
     }
   }
-  std::ranges::stable_sort(_activityInfo, [](const pbproto::ActivityInfo& a, const pbproto::ActivityInfo& b) { return a.ID < b.ID; });
+  std::ranges::stable_sort(_activityInfo,
+                           [](const pbproto::ActivityInfo& a, const pbproto::ActivityInfo& b) { return a.ID < b.ID; });
   if (_activityInfo.empty()) {
     Close();
     return false;
@@ -411,11 +414,21 @@ void Day7RankDialog::Show() {
   SetCurActivityData(_activityInfo[tab]);
   platform::uitk::SelectPage(_empty, 0);
   switch (_state ? _state->SelectedIndex() : kPageRank) {
-    case kPageQuest: ShowQuest(); break;
-    case kPageAward: ShowAward(); break;
-    case kPageTarget: ShowTarget(); break;
-    case kPageGift: ShowGift(); break;
-    default: ShowRank(); break;
+    case kPageQuest:
+      ShowQuest();
+      break;
+    case kPageAward:
+      ShowAward();
+      break;
+    case kPageTarget:
+      ShowTarget();
+      break;
+    case kPageGift:
+      ShowGift();
+      break;
+    default:
+      ShowRank();
+      break;
   }
   ShowEndTime();
   if (!_activityData) return;
@@ -479,7 +492,8 @@ void Day7RankDialog::ShowTarget() {
   const std::int32_t season = net::LoginHelper::GetSeasonID();
   if (auto gifts = config::SevenRankGiftTable::Instance().GetRankTypeData(row->Param1)) {
     for (const config::SevenRankGift* gift : *gifts) {
-      if (static_cast<std::int32_t>(gift->RankType) != row->Param1 || gift->GiftType != pbproto::SevenRankGiftType::SevenRankGiftTarget ||
+      if (static_cast<std::int32_t>(gift->RankType) != row->Param1 ||
+          gift->GiftType != pbproto::SevenRankGiftType::SevenRankGiftTarget ||
           !detail_Day7RankDialog::InSeason(gift->Season, season)) {
         continue;
       }
@@ -501,7 +515,8 @@ void Day7RankDialog::ShowGift() {
   std::vector<const config::SevenRankGift*> rows;
   if (auto gifts = config::SevenRankGiftTable::Instance().GetRankTypeData(row->Param1)) {
     for (const config::SevenRankGift* gift : *gifts) {
-      if (gift->GiftType != pbproto::SevenRankGiftType::SevenRankGiftTarget && detail_Day7RankDialog::InSeason(gift->Season, season)) {
+      if (gift->GiftType != pbproto::SevenRankGiftType::SevenRankGiftTarget &&
+          detail_Day7RankDialog::InSeason(gift->Season, season)) {
         rows.push_back(gift);
       }
     }
@@ -587,7 +602,8 @@ void Day7RankDialog::ShowCompanion() {
   core::GameAgent* agent = detail_Day7RankDialog::Agent();
   if (!agent || !config::BeautyTable::Instance().IsLoaded()) return;
   const std::int32_t season = net::LoginHelper::GetSeasonID();
-  const config::Beauty* beauty = config::BeautyTable::Instance().Get(config::BeautyTable::Instance().GetSeaonRankBeautyId(season));
+  const config::Beauty* beauty =
+      config::BeautyTable::Instance().Get(config::BeautyTable::Instance().GetSeaonRankBeautyId(season));
   if (!beauty) return;
   if (_beautyName) _beautyName->SetText(beauty->Name);
   if (_beauty) {

@@ -97,9 +97,10 @@ class Day7RankDialogTest : public ::testing::Test {
     }
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/IconHead.json"));
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Day7Rank.json"));
-    player::LoadCsvText(config::SystemTipTable::Instance(),
-                        "Name,Content\nstring,string\nn,c\n,\nRankSevenForce,power {0}\nServerName,S{0}\nAnnouTime,results {0}\n"
-                        "Dailyoffer_1,{0} of {1}\nDailyoffer_2,today {0}/{1}\nFreeName,Free\nBuyCommonTip,pay {0} for {1}\nPrice,${0}\n");
+    player::LoadCsvText(
+        config::SystemTipTable::Instance(),
+        "Name,Content\nstring,string\nn,c\n,\nRankSevenForce,power {0}\nServerName,S{0}\nAnnouTime,results {0}\n"
+        "Dailyoffer_1,{0} of {1}\nDailyoffer_2,today {0}/{1}\nFreeName,Free\nBuyCommonTip,pay {0} for {1}\nPrice,${0}\n");
     player::LoadCsvText(config::ActivityTable::Instance(),
                         "ID,Name,Title,RankTitle,Season,GroupId,ShowType,ShowStateMenu,Param1,Award,QuestList\n"
                         "int32,string,string,string,int32,int32,int32,List<int32>,int32,List<int32>,List<int32>\n"
@@ -107,23 +108,27 @@ class Day7RankDialogTest : public ::testing::Test {
                         "701,Power,Power race,Power rank,1,1,1,\"0,1,2,3,4\",12,\"24,1\",\n"
                         "702,Draws,Draw race,Draw rank,1,1,2,\"0,1,2\",14,\"24,1\",\n"
                         "801,City,City race,City rank,1,2,0,\"0,2\",12,\"24,1\",\n");
-    player::LoadCsvText(config::RankAwardTable::Instance(),
-                        "ID,Type,Season,RankMin,RankMax,Award\nint32,RankType,List<int32>,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n"
-                        "1,12,\"1,3\",1,1,\"24,50\"\n2,12,\"1,3\",2,3,\"24,30\"\n3,12,\"1,3\",4,100,\"24,10\"\n4,12,\"4,9\",1,500,\"24,1\"\n");
-    player::LoadCsvText(config::SevenRankGiftTable::Instance(),
-                        "ID,RankType,Season,GiftType,Name,DrawLimit,BuyType,Cost,Award,Count\n"
-                        "int32,RankType,List<int32>,SevenRankGiftType,string,int32,SevenGiftBuyType,List<int32>,List<int32>,int32\n"
-                        "a,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
-                        "31,12,\"0,99\",3,Pass a,10,2,,\"24,1\",0\n32,12,\"0,99\",3,Pass b,10,2,,\"24,2\",0\n"
-                        "33,12,\"0,99\",3,Pass c,50,2,,\"24,3\",0\n34,12,\"0,99\",1,Week gift,0,1,\"1,100\",\"24,4\",1\n"
-                        "35,12,\"0,99\",2,Free day gift,0,1,\"1,0\",\"24,5\",1\n41,12,\"0,99\",2,Cash gift,0,2,,\"24,6\",0\n"
-                        "42,12,\"0,99\",2,Video gift,0,2,,\"24,7\",0\n");
-    player::LoadCsvText(config::PayStoreTable::Instance(),
-                        "GoodsID,StoreType,@Name,Price,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,int32,int32,string\n"
-                        "a,b,c,d,e,f,g\n,,,,,,\n31,28,Pass a,0,0,1,\n32,28,Pass b,1200,0,1,\n41,28,Cash gift,600,2,1,ad-41\n"
-                        "42,28,Video gift,0,1,-1,ad-42\n");
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
-                                                       "1,1,1,Diamond,icon/diamond\n24,1,0,Scroll,icon/scroll\n");
+    player::LoadCsvText(
+        config::RankAwardTable::Instance(),
+        "ID,Type,Season,RankMin,RankMax,Award\nint32,RankType,List<int32>,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n"
+        "1,12,\"1,3\",1,1,\"24,50\"\n2,12,\"1,3\",2,3,\"24,30\"\n3,12,\"1,3\",4,100,\"24,10\"\n4,12,\"4,9\",1,500,\"24,1\"\n");
+    player::LoadCsvText(
+        config::SevenRankGiftTable::Instance(),
+        "ID,RankType,Season,GiftType,Name,DrawLimit,BuyType,Cost,Award,Count\n"
+        "int32,RankType,List<int32>,SevenRankGiftType,string,int32,SevenGiftBuyType,List<int32>,List<int32>,int32\n"
+        "a,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
+        "31,12,\"0,99\",3,Pass a,10,2,,\"24,1\",0\n32,12,\"0,99\",3,Pass b,10,2,,\"24,2\",0\n"
+        "33,12,\"0,99\",3,Pass c,50,2,,\"24,3\",0\n34,12,\"0,99\",1,Week gift,0,1,\"1,100\",\"24,4\",1\n"
+        "35,12,\"0,99\",2,Free day gift,0,1,\"1,0\",\"24,5\",1\n41,12,\"0,99\",2,Cash gift,0,2,,\"24,6\",0\n"
+        "42,12,\"0,99\",2,Video gift,0,2,,\"24,7\",0\n");
+    player::LoadCsvText(
+        config::PayStoreTable::Instance(),
+        "GoodsID,StoreType,@Name,Price,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,int32,int32,string\n"
+        "a,b,c,d,e,f,g\n,,,,,,\n31,28,Pass a,0,0,1,\n32,28,Pass b,1200,0,1,\n41,28,Cash gift,600,2,1,ad-41\n"
+        "42,28,Video gift,0,1,-1,ad-42\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
+                        "1,1,1,Diamond,icon/diamond\n24,1,0,Scroll,icon/scroll\n");
     player::LoadCsvText(config::BeautyTable::Instance(), "ID,Name\nint32,string\na,b\n,\n");
     bed_.Agent().Get<ActivityData>();
     bed_.Agent().Get<social::RankData>();
@@ -145,11 +150,12 @@ class Day7RankDialogTest : public ::testing::Test {
   }
   // 701 and 702 of group 1 (702 not joined), 801 of group 2, 901 of group 1 already closed.
   void Events(std::int64_t end701, bool drawn701, int value701 = 20) {
-    ASSERT_TRUE(bed_.Deliver("ActivityNotify", R"({"isInit": true, "infoList": [
+    ASSERT_TRUE(
+        bed_.Deliver("ActivityNotify", R"({"isInit": true, "infoList": [
         {"ID": 702, "StartTime": 1750000000, "EndTime": 1750300000, "ClosedTime": 1750400000, "IsJoin": false, "IsDraw": false},
-        {"ID": 701, "StartTime": 1750000000, "EndTime": )" + std::to_string(end701) +
-                                                    R"(, "ClosedTime": 1750400000, "IsJoin": true, "IsDraw": )" + (drawn701 ? "true" : "false") +
-                                                    R"(, "Value": )" + std::to_string(value701) + R"(},
+        {"ID": 701, "StartTime": 1750000000, "EndTime": )" +
+                                           std::to_string(end701) + R"(, "ClosedTime": 1750400000, "IsJoin": true, "IsDraw": )" +
+                                           (drawn701 ? "true" : "false") + R"(, "Value": )" + std::to_string(value701) + R"(},
         {"ID": 801, "StartTime": 1750000000, "EndTime": 1750300000, "ClosedTime": 1750400000, "IsJoin": true, "IsDraw": false},
         {"ID": 901, "StartTime": 1740000000, "EndTime": 1740300000, "ClosedTime": 1740400000, "IsJoin": true, "IsDraw": false}]})"));
   }
@@ -159,9 +165,7 @@ class Day7RankDialogTest : public ::testing::Test {
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     return task.IsCompleted() ? task.Result() : nullptr;
   }
-  void Page(Day7RankDialog& d, int page) {
-    EXPECT_TRUE(d.tabList2->GetChildAt(page)->FireClick());
-  }
+  void Page(Day7RankDialog& d, int page) { EXPECT_TRUE(d.tabList2->GetChildAt(page)->FireClick()); }
 
   template <class Cell>
   static Cell* CellOf(platform::GList* list, int index) {
@@ -213,7 +217,8 @@ TEST_F(Day7RankDialogTest, TheRankingFillsThePodiumAndAnUnrankedOwnRowShowsTheLa
   EXPECT_EQ(d->self->_rankNum->Text(), "100+");
   EXPECT_EQ(d->_playerInfos[0]->_name->Text(), "Bea");
   EXPECT_EQ(d->_playerInfos[0]->_serviceName->Text(), "S3");
-  EXPECT_EQ(d->_playerInfos[1]->_num->Text(), "power " + social::RankHelper::GetContentByType(pbproto::RankType::RankSevenForce, 8000));
+  EXPECT_EQ(d->_playerInfos[1]->_num->Text(),
+            "power " + social::RankHelper::GetContentByType(pbproto::RankType::RankSevenForce, 8000));
   EXPECT_EQ(d->_playerInfos[2]->_name->Text(), "Eve");
   for (const auto& figure : d->_playerInfos) EXPECT_EQ(figure->_isEmpty->SelectedIndex(), 0);
   EXPECT_EQ(d->ranklist->NumItems(), 3);
@@ -264,7 +269,8 @@ TEST_F(Day7RankDialogTest, TheResultsPhaseRewardPageClaimsUntilTheServerMarksThe
   EXPECT_TRUE(d->tabList2->GetChildAt(Day7RankDialog::kPageAward)->Visible());
   d->self->_getBtn->FireClick();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return d->self->_state->SelectedIndex() == 2; }));
-  EXPECT_EQ(bed_.Sent<pbproto::ActivityRequest>("ActivityRequest").back().reqType, pbproto::ActivityRequestType::ActivityRequestDraw);
+  EXPECT_EQ(bed_.Sent<pbproto::ActivityRequest>("ActivityRequest").back().reqType,
+            pbproto::ActivityRequestType::ActivityRequestDraw);
   Page(*d, Day7RankDialog::kPageQuest);
   EXPECT_EQ(d->self->_state->SelectedIndex(), 0) << "other pages show no claim";
 }
@@ -410,7 +416,8 @@ TEST_F(Day7RankDialogTest, ACashGiftIsBoughtThenTakenByAdvertsUntilItsAllowanceI
 }
 
 TEST_F(Day7RankDialogTest, AMonthCardHolderTakesAnAdvertsOnlyGiftWithoutAVideo) {
-  ASSERT_TRUE(bed_.Deliver("MonthCardNotify", R"({"isInit": true, "infoList": [{"ID": 2, "ExpireDay": 1, "ExpireTime": 0, "IsDraw": false}]})"));
+  ASSERT_TRUE(bed_.Deliver("MonthCardNotify",
+                           R"({"isInit": true, "infoList": [{"ID": 2, "ExpireDay": 1, "ExpireTime": 0, "IsDraw": false}]})"));
   ASSERT_TRUE(bed_.Deliver("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "41", "Count": 1, "ADCount": 0}]})"));
   Events(1750300000, false);
   auto d = Open();
@@ -467,9 +474,10 @@ TEST_F(Day7RankDialogTest, AGiftBoxTapAfterAReloadReadsTheNewRows) {
                       "int32,RankType,List<int32>,SevenRankGiftType,string,int32,SevenGiftBuyType,List<int32>,List<int32>,int32\n"
                       "a,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
                       "35,12,\"0,99\",2,Renamed day gift,0,1,\"1,0\",\"24,5\",1\n41,12,\"0,99\",2,Cash gift,0,2,,\"24,6\",0\n");
-  player::LoadCsvText(config::PayStoreTable::Instance(),
-                      "GoodsID,StoreType,@Name,Price,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,int32,int32,string\n"
-                      "a,b,c,d,e,f,g\n,,,,,,\n42,28,Video gift,0,1,-1,ad-42\n");
+  player::LoadCsvText(
+      config::PayStoreTable::Instance(),
+      "GoodsID,StoreType,@Name,Price,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,int32,int32,string\n"
+      "a,b,c,d,e,f,g\n,,,,,,\n42,28,Video gift,0,1,-1,ad-42\n");
   // The taps come before the next frame, which redraws the list; the boxes are found again before
   // each, as a frame may give the list other cells.
   Box(*d, 35)->_btnBuy->Content()->FireClick();

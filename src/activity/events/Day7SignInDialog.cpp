@@ -131,7 +131,8 @@ void Day7SignInDialog::OnOpen() {
   _getAwardDay.clear();
   _keyLst.clear();
   if (config::SignInTable::Instance().IsLoaded()) {
-    if (const std::vector<std::int32_t>* ids = config::SignInTable::Instance().GetIdsByKey(detail_Day7SignInDialog::kSevenTrack)) {
+    if (const std::vector<std::int32_t>* ids =
+            config::SignInTable::Instance().GetIdsByKey(detail_Day7SignInDialog::kSevenTrack)) {
       _keyLst = *ids;
     }
   }
@@ -147,13 +148,15 @@ void Day7SignInDialog::OnUpdate() {
 std::int32_t Day7SignInDialog::StateOf(int day) const {
   if (std::ranges::find(_getAwardDay, day) != _getAwardDay.end()) return UIDay7Item::kClaimed;
   // Day d opens at 00:00 UTC+8 of the day holding start + (d - 1) days.
-  const std::int64_t opens = EventDays::DayStart(static_cast<std::int64_t>(_creatTime) + static_cast<std::int64_t>(day - 1) * EventDays::kDay);
+  const std::int64_t opens =
+      EventDays::DayStart(static_cast<std::int64_t>(_creatTime) + static_cast<std::int64_t>(day - 1) * EventDays::kDay);
   return opens < net::ServerTimeHelper::unixTime() ? UIDay7Item::kClaimable : UIDay7Item::kLocked;
 }
 
 void Day7SignInDialog::Show() {
   core::GameAgent* agent = core::GameAgent::Default();
-  const pbproto::SignInInfo* record = agent ? agent->Get<commerce::SignInData>().GetValue(detail_Day7SignInDialog::kSevenTrack) : nullptr;
+  const pbproto::SignInInfo* record =
+      agent ? agent->Get<commerce::SignInData>().GetValue(detail_Day7SignInDialog::kSevenTrack) : nullptr;
   if (!record) {
     Close();
     return;

@@ -45,7 +45,9 @@ class Day7SignInDialogTest : public ::testing::Test {
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Day7SignIn.json"));
     player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nDayIndex,day {0}\n");
     std::string csv = "ID,AwardType,NeedTimes,Award,ShowType\nint32,SignInAwardType,int32,List<int32>,int32\na,b,c,d,e\n,,,,\n";
-    for (int d = 1; d <= 7; ++d) csv += std::to_string(10 + d) + ",1," + std::to_string(d) + ",\"24," + std::to_string(d * 5) + "\"," + (d == 7 ? "1" : "0") + "\n";
+    for (int d = 1; d <= 7; ++d)
+      csv += std::to_string(10 + d) + ",1," + std::to_string(d) + ",\"24," + std::to_string(d * 5) + "\"," +
+             (d == 7 ? "1" : "0") + "\n";
     player::LoadCsvText(config::SignInTable::Instance(), csv);
     bed_.Agent().Get<commerce::SignInData>();
     ASSERT_TRUE(bed_.LogIn());
@@ -55,8 +57,9 @@ class Day7SignInDialogTest : public ::testing::Test {
     config::SystemTipTable::Instance().Unload();
   }
   void Record(std::int64_t start, const std::string& drawList) {
-    ASSERT_TRUE(bed_.Deliver("SignInNotify", R"({"isInit": true, "infoList": [{"SignID": 1, "StartTime": )" + std::to_string(start) +
-                                                 R"(, "ExpireTime": 0, "IsUnlock": true, "DrawList": [)" + drawList + "]}]}"));
+    ASSERT_TRUE(bed_.Deliver("SignInNotify", R"({"isInit": true, "infoList": [{"SignID": 1, "StartTime": )" +
+                                                 std::to_string(start) + R"(, "ExpireTime": 0, "IsUnlock": true, "DrawList": [)" +
+                                                 drawList + "]}]}"));
   }
   std::shared_ptr<Day7SignInDialog> Open() {
     auto task = ui::UIHelper::OpenDialog<Day7SignInDialog>("Day7SignInDialog");
@@ -133,7 +136,8 @@ TEST_F(Day7SignInDialogTest, ARewardTapAfterAReloadReadsTheNewRow) {
   auto d = Open();
   ASSERT_TRUE(d && Cell(*d, 4) && Cell(*d, 4)->_clickitem);
   std::string csv = "ID,AwardType,NeedTimes,Award,ShowType\nint32,SignInAwardType,int32,List<int32>,int32\na,b,c,d,e\n,,,,\n";
-  for (int day = 1; day <= 7; ++day) csv += std::to_string(10 + day) + ",1," + std::to_string(day) + (day == 5 ? ",\"25,1\",0\n" : ",\"24,5\",0\n");
+  for (int day = 1; day <= 7; ++day)
+    csv += std::to_string(10 + day) + ",1," + std::to_string(day) + (day == 5 ? ",\"25,1\",0\n" : ",\"24,5\",0\n");
   player::LoadCsvText(config::SignInTable::Instance(), csv);
   Cell(*d, 4)->_clickitem->FireClick();
   bed_.Loop().StepFrames(2);

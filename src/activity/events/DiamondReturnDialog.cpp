@@ -82,7 +82,8 @@ void DiamondReturnDialog::InitComponent() {
   _widget = Content.get();
   if (_txtTime) _txtTime->SetBaseFormat(config::ClientParameterTable::FormatTimeDayHourMinute);
   if (_btnClose) _btnClose->OnClick().Add([this](platform::EventContext&) { Close(); });
-  if (_btn_get && _btn_get->Content()) _btn_get->Content()->OnClick().Add([this](platform::EventContext&) { OnButtonGetClicked(); });
+  if (_btn_get && _btn_get->Content())
+    _btn_get->Content()->OnClick().Add([this](platform::EventContext&) { OnButtonGetClicked(); });
   if (_serverbtn) _serverbtn->OnClick().Add([this](platform::EventContext&) { OnButtonRecordClicked(); });
   if (_money) {
     _money->SetShowList({detail_DiamondReturnDialog::kDiamond});
@@ -182,10 +183,12 @@ void DiamondReturnDialog::ShowFlyDiamond() {
   if (_money->Content()) _money->Content()->SetVisible(true);
   _money->Refresh(true);
   const platform::Vector2 start =
-      _soldIcon4 ? widget::GTweenerTool::GlobalToLocal(Content.get(), widget::GTweenerTool::LocalToGlobal(_soldIcon4, {0, 0})) : platform::Vector2();
+      _soldIcon4 ? widget::GTweenerTool::GlobalToLocal(Content.get(), widget::GTweenerTool::LocalToGlobal(_soldIcon4, {0, 0}))
+                 : platform::Vector2();
   const platform::Vector2 to = _money->HasMoneyID(kDiamond) ? _money->GetIconGlobalPos(kDiamond) : platform::Vector2();
-  widget::GTweenerTool::FlyMoneys(Content, to, kDiamond, ClientParameterFields::BuildingFlyCount, start, ClientParameterFields::BuildingFlyInterval,
-                                  ClientParameterFields::BuildingFlyTime, ClientParameterFields::BuildingMaxAngle, [](platform::GObject* icon) {
+  widget::GTweenerTool::FlyMoneys(Content, to, kDiamond, ClientParameterFields::BuildingFlyCount, start,
+                                  ClientParameterFields::BuildingFlyInterval, ClientParameterFields::BuildingFlyTime,
+                                  ClientParameterFields::BuildingMaxAngle, [](platform::GObject* icon) {
                                     if (icon) icon->RemoveFromParent();
                                   });
 }
@@ -220,9 +223,11 @@ void DiamondBuyRecordItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 void DiamondBuyRecordItem::Assign(std::int32_t index, std::int32_t curDay, std::int32_t seasonId) {
-  const core::DateTimeOffset date =
-      core::GameTime::FromUnixTimeSeconds(ActivityTemplateHelper::GetStartTime(seasonId) + index * detail_DiamondReturnDialog::kDay);
-  if (_date) _date->SetText(player::UITextHelper::GetStr("DiamondReturnDate", static_cast<std::int64_t>(date.Month()), static_cast<std::int64_t>(date.Day())));
+  const core::DateTimeOffset date = core::GameTime::FromUnixTimeSeconds(ActivityTemplateHelper::GetStartTime(seasonId) +
+                                                                        index * detail_DiamondReturnDialog::kDay);
+  if (_date)
+    _date->SetText(player::UITextHelper::GetStr("DiamondReturnDate", static_cast<std::int64_t>(date.Month()),
+                                                static_cast<std::int64_t>(date.Day())));
   const bool reached = index + 1 <= curDay;
   if (_state && _state->PageCount() > 1) _state->SetSelectedIndex(reached ? 0 : 1);
   if (reached) {
@@ -247,7 +252,8 @@ void DiamondBuyRecordDialog::DescribeFields(ui::BindFieldList& f) {
 void DiamondBuyRecordDialog::InitComponent() {
   _widget = Content.get();
   if (_close) _close->OnClick().Add([this](platform::EventContext&) { Close(); });
-  if (_recordList) _recordList->SetItemRenderer([this](int index, platform::GObject* item) { RenderDiaondBuyRecordAddItem(index, item); });
+  if (_recordList)
+    _recordList->SetItemRenderer([this](int index, platform::GObject* item) { RenderDiaondBuyRecordAddItem(index, item); });
 }
 
 std::shared_ptr<DiamondReturnDialog> DiamondBuyRecordDialog::RebatePage() const {

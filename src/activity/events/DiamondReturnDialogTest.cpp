@@ -36,7 +36,8 @@ class DiamondReturnDialogTest : public ::testing::Test {
   void SetUp() override {
     RegisterWelfareComponents();
     bed_.Home().UseDialogs(WelfarePageTypes());
-    for (const char* name : {"DiamondReturnDialog", "AliceDiamondReturnDialog", "DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog"}) {
+    for (const char* name :
+         {"DiamondReturnDialog", "AliceDiamondReturnDialog", "DiamondBuyRecordDialog", "AliceDiamondBuyRecordDialog"}) {
       ui::UITemplateRow& row = bed_.Home().Row(name);
       row.Package = {"Bonus"};
       row.Component = name;
@@ -47,8 +48,11 @@ class DiamondReturnDialogTest : public ::testing::Test {
                         "Name,Content\nstring,string\nn,c\n,\nDiamondReturnActTime,playing\nDiamondReturnGetTime,claiming\n"
                         "DiamondReturnDate,{0}/{1}\n");
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 72, .ActivityID = 1009, .StartTime = static_cast<std::uint32_t>(kStart),
-                                   .EndTime = static_cast<std::uint32_t>(kEnd), .ClosedTime = static_cast<std::uint32_t>(kEnd + 2 * 86400)}},
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 72,
+                                   .ActivityID = 1009,
+                                   .StartTime = static_cast<std::uint32_t>(kStart),
+                                   .EndTime = static_cast<std::uint32_t>(kEnd),
+                                   .ClosedTime = static_cast<std::uint32_t>(kEnd + 2 * 86400)}},
                                  true));
   }
   void TearDown() override { config::SystemTipTable::Instance().Unload(); }
@@ -99,7 +103,8 @@ TEST_F(DiamondReturnDialogTest, RunningPhaseShowsTheDayAndEachSkinsPile) {
   EXPECT_TRUE(alice->_serverbtn->FireClick());  // the record page of the same skin
   std::shared_ptr<AliceDiamondBuyRecordDialog> aliceRecord;
   bed_.Loop().StepUntil([&] {
-    aliceRecord = std::dynamic_pointer_cast<AliceDiamondBuyRecordDialog>(ui::UIDialogManager::Instance().GetDialog("AliceDiamondBuyRecordDialog"));
+    aliceRecord = std::dynamic_pointer_cast<AliceDiamondBuyRecordDialog>(
+        ui::UIDialogManager::Instance().GetDialog("AliceDiamondBuyRecordDialog"));
     return aliceRecord && aliceRecord->_recordList;
   });
   ASSERT_TRUE(aliceRecord);

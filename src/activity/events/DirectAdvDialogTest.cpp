@@ -13,15 +13,15 @@
 #include "config/SystemUnlockTable.h"
 #include "home/sysfunc/EntryViews.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
-#include "platform/uitk/GList.h"
+#include "ui/testing/TapMask.h"
 #include "widget/AdBaseDialog.h"
 #include "widget/TimeFields.h"
-#include "ui/testing/TapMask.h"
 
 namespace activity {
 namespace direct_adv_test {
@@ -52,7 +52,8 @@ class DirectAdvDialogTest : public ::testing::Test {
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     std::shared_ptr<DirectAdvDialog> dialog = task.IsCompleted() ? task.Result() : nullptr;
     ui::UIDialog* opened = dialog.get();
-    if (auto* view = dynamic_cast<home::IDirectAdvView*>(opened)) view->Assign(endTime, config::SystemUnlockTable::Instance().Get(id));
+    if (auto* view = dynamic_cast<home::IDirectAdvView*>(opened))
+      view->Assign(endTime, config::SystemUnlockTable::Instance().Get(id));
     return dialog;
   }
   static bool IsOpen(const char* name) { return ui::UIDialogManager::Instance().IsOpeningOrOpend(name); }

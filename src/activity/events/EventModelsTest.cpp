@@ -13,9 +13,9 @@
 #include "activity/events/ParadiseCollectionDialog.h"
 #include "activity/events/ParadiseData.h"
 #include "activity/events/ParadiseSignInDialog.h"
-#include "activity/events/WelfareModule.h"
 #include "activity/events/RechargeData.h"
 #include "activity/events/SpringSignInDialog.h"
+#include "activity/events/WelfareModule.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityCollectCharTable.h"
 #include "config/ActivityGiftTable.h"
@@ -28,11 +28,11 @@
 #include "item/ItemServices.h"
 #include "item/UnitItem.h"
 #include "item/testing/ItemTestBed.h"
-#include "net/messages/pay.pb.h"
+#include "net/ServerTimeHelper.h"
 #include "net/messages/collectchar.pb.h"
 #include "net/messages/diamond.pb.h"
 #include "net/messages/nationalday.pb.h"
-#include "net/ServerTimeHelper.h"
+#include "net/messages/pay.pb.h"
 #include "net/messages/turntable.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -53,8 +53,12 @@ TEST(EventDaysTest, DaysStartAtMidnightUtcPlusEight) {
   struct Case {
     std::int64_t t, start;
   };
-  for (const Case& c : std::vector<Case>{{kMidnight, kMidnight}, {kMidnight - 1, kMidnight - 86400}, {kMidnight + 86399, kMidnight},
-                                         {0, -28800}, {-1, -28800}, {-28801, -28800 - 86400}}) {
+  for (const Case& c : std::vector<Case>{{kMidnight, kMidnight},
+                                         {kMidnight - 1, kMidnight - 86400},
+                                         {kMidnight + 86399, kMidnight},
+                                         {0, -28800},
+                                         {-1, -28800},
+                                         {-28801, -28800 - 86400}}) {
     EXPECT_EQ(EventDays::DayStart(c.t), c.start) << c.t;
   }
   // A track started 23:59 yesterday: at 00:01 days 1 and 2 have begun, day 3 has not.
@@ -83,7 +87,8 @@ class EventModelsTest : public ::testing::Test {
                 "sName,sValue\nstring,string\na,b\n,\nRechargeGetCost,100\nRechargeResignCost,60\n");
     bed_.Nested(71, &config::ActivitySeason::ActivityTotalPayTable,
                 "ID,Type,Award1\nint32,PayTotalType,List<int32>\na,b,c\n,,\n"
-                "1,1,\"1,10,2,20\"\n2,1,\"1,11,2,21\"\n3,1,\"1,12,2,22\"\n4,1,\"1,13,2,23\"\n5,1,\"1,14,2,24\"\n6,1,\"1,15,2,25\"\n7,1,\"1,16,2,26\"\n8,2,\"9,9\"\n");
+                "1,1,\"1,10,2,20\"\n2,1,\"1,11,2,21\"\n3,1,\"1,12,2,22\"\n4,1,\"1,13,2,23\"\n5,1,\"1,14,2,24\"\n6,1,\"1,15,2,"
+                "25\"\n7,1,\"1,16,2,26\"\n8,2,\"9,9\"\n");
     bed_.Nested(73, &config::ActivitySeason::ActivitySignInTable,
                 "Day,Award\nint32,List<int32>\na,b\n,\n1,\"1,5\"\n2,\"1,6\"\n3,\"1,7\"\n");
     bed_.Nested(73, &config::ActivitySeason::ActivityCollectCharTable,
@@ -101,18 +106,28 @@ class EventModelsTest : public ::testing::Test {
     return platform::UIPackage::AddPackageFromFile("testdata/ui/Bonus.json") != nullptr;
   }
   void Seasons(std::int64_t start, std::int64_t end) {
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 71, .ActivityID = 1007, .StartTime = static_cast<std::uint32_t>(start),
-                                   .EndTime = static_cast<std::uint32_t>(end), .ClosedTime = static_cast<std::uint32_t>(end + 86400)},
-                                  {.ID = 72, .ActivityID = 1009, .StartTime = static_cast<std::uint32_t>(start),
-                                   .EndTime = static_cast<std::uint32_t>(end), .ClosedTime = static_cast<std::uint32_t>(end + 86400)},
-                                  {.ID = 73, .ActivityID = 1017, .StartTime = static_cast<std::uint32_t>(start),
-                                   .EndTime = static_cast<std::uint32_t>(end), .ClosedTime = static_cast<std::uint32_t>(end + 86400)}},
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 71,
+                                   .ActivityID = 1007,
+                                   .StartTime = static_cast<std::uint32_t>(start),
+                                   .EndTime = static_cast<std::uint32_t>(end),
+                                   .ClosedTime = static_cast<std::uint32_t>(end + 86400)},
+                                  {.ID = 72,
+                                   .ActivityID = 1009,
+                                   .StartTime = static_cast<std::uint32_t>(start),
+                                   .EndTime = static_cast<std::uint32_t>(end),
+                                   .ClosedTime = static_cast<std::uint32_t>(end + 86400)},
+                                  {.ID = 73,
+                                   .ActivityID = 1017,
+                                   .StartTime = static_cast<std::uint32_t>(start),
+                                   .EndTime = static_cast<std::uint32_t>(end),
+                                   .ClosedTime = static_cast<std::uint32_t>(end + 86400)}},
                                  true));
   }
   void Recharge(int payToday, int day, int drawDay) {
-    ASSERT_TRUE(bed_.Deliver("TurntablePayNotify", R"({"TotalPay": 0, "TotalDrawID": 0, "PayToday": )" + std::to_string(payToday) +
-                                                       R"(, "Day": )" + std::to_string(day) + R"(, "DrawDay": )" +
-                                                       std::to_string(drawDay) + R"(, "activityID": 1007, "turn": 1})"));
+    ASSERT_TRUE(bed_.Deliver("TurntablePayNotify", R"({"TotalPay": 0, "TotalDrawID": 0, "PayToday": )" +
+                                                       std::to_string(payToday) + R"(, "Day": )" + std::to_string(day) +
+                                                       R"(, "DrawDay": )" + std::to_string(drawDay) +
+                                                       R"(, "activityID": 1007, "turn": 1})"));
   }
   std::vector<std::int32_t> States(int days) {
     std::vector<std::int32_t> out;
@@ -124,8 +139,8 @@ class EventModelsTest : public ::testing::Test {
     std::string list;
     for (const auto& [id, num] : items) {
       if (!list.empty()) list += ",";
-      list += R"({"ItemUid": "u)" + std::to_string(id) + R"(", "ItemID": )" + std::to_string(id) + R"(, "Num": )" + std::to_string(num) +
-              R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0})";
+      list += R"({"ItemUid": "u)" + std::to_string(id) + R"(", "ItemID": )" + std::to_string(id) + R"(, "Num": )" +
+              std::to_string(num) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0})";
     }
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [)" + list + "]}"));
   }
@@ -220,10 +235,14 @@ TEST_F(EventModelsTest, RechargeClaimIsTheServersAndALoginResetForgetsTheAccount
   EXPECT_EQ(sent[0].reqType, pbproto::ActivityPayReqType::ActivityPayReqPay);
   EXPECT_EQ(bed_.Agent().Get<RechargeData>().getDay, 3);
 
-  ASSERT_TRUE(bed_.Deliver("ActivityDiamondRebateDataInfoNotify",
-                           R"({"ActivityID": 1009, "Turn": 1, "isInit": true, "InfoList": [{"DayId": 1, "CostNum": 5, "RebateNum": 1, "IsReceived": false}]})"));
-  ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 2, "UseRedPoint": false}]})"));
-  ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "ActivityDiamondRebateDataInfoNotify",
+      R"({"ActivityID": 1009, "Turn": 1, "isInit": true, "InfoList": [{"DayId": 1, "CostNum": 5, "RebateNum": 1, "IsReceived": false}]})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "ActivityCollectCharInfoNotify",
+      R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 2, "UseRedPoint": false}]})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
   bed_.Home().ResetForLogin();
   EXPECT_EQ(bed_.Agent().Get<RechargeData>().chargeDay, 0);
   EXPECT_TRUE(bed_.Agent().Get<DiamondReturnData>().infoList.empty());
@@ -281,11 +300,16 @@ TEST_F(EventModelsTest, CollectionExchangesCountWhatIsOwnedAndWhatIsLeft) {
   // Row 1 costs 2 x 501 and 3 x 502, five uses: min(7/2, 9/3, 5 - done). Rows 3 (no cost) and 4
   // (a cost of 0) offer no exchange.
   // A count done at the int's minimum (the server's) leaves every use open, counted without overflow.
-  for (const Case& c : std::vector<Case>{{1, 0, true, 3}, {1, 3, true, 2}, {1, 5, false, 0}, {2, 0, false, 0}, {3, 0, false, 0}, {4, 0, false, 0},
+  for (const Case& c : std::vector<Case>{{1, 0, true, 3},
+                                         {1, 3, true, 2},
+                                         {1, 5, false, 0},
+                                         {2, 0, false, 0},
+                                         {3, 0, false, 0},
+                                         {4, 0, false, 0},
                                          {1, -2147483647 - 1, true, 3}}) {
-    ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": )" +
-                                                                  std::to_string(c.id) + R"(, "Num": )" + std::to_string(c.done) +
-                                                                  R"(, "UseRedPoint": true}]})"));
+    ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify",
+                             R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": )" + std::to_string(c.id) +
+                                 R"(, "Num": )" + std::to_string(c.done) + R"(, "UseRedPoint": true}]})"));
     EXPECT_EQ(ParadiseHelper::CheckEnoughColl(Row(c.id)), c.enough) << c.id << "/" << c.done;
     EXPECT_EQ(ParadiseHelper::CheckCollNum(Row(c.id)), c.num) << c.id << "/" << c.done;
   }
@@ -300,7 +324,10 @@ TEST_F(EventModelsTest, CollectionExchangesCountWhatIsOwnedAndWhatIsLeft) {
 
   ParadiseHelper::SendExchangeCharRequest(1017, 1, 1, 2);
   ParadiseHelper::SendRedPointState(1017, 1, 1, true);
-  bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::ActivityExchangeCharRedPointOperationRequest>("ActivityExchangeCharRedPointOperationRequest").size() == 1; });
+  bed_.Loop().StepUntil([&] {
+    return bed_.Sent<pbproto::ActivityExchangeCharRedPointOperationRequest>("ActivityExchangeCharRedPointOperationRequest")
+               .size() == 1;
+  });
   const auto sent = bed_.Sent<pbproto::ActivityExchangeCharRequest>("ActivityExchangeCharRequest");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Num(), 2);
@@ -312,7 +339,8 @@ TEST_F(EventModelsTest, CollectionSignInDotFollowsTheBegunDaysUntilTheEnd) {
   Seasons(start, kMidnight + 5 * 86400);
   bed_.SetNow(kMidnight + 60);
   EXPECT_TRUE(ParadiseHelper::GetSignInRedPointState(73));
-  ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
   EXPECT_TRUE(ParadiseHelper::GetSignInRedPointState(73)) << "day 2 began at midnight; a missed day stays claimable";
   ParadiseHelper::SendSignInRequest(1017, 2, 1);
   bed_.Loop().StepUntil([&] { return bed_.Agent().Get<ParadiseSignInData>().Infos.size() == 2; });
@@ -331,7 +359,9 @@ TEST_F(EventModelsTest, CollectionPageOrdersRowsAndPlansEachExchange) {
   bed_.SetNow(kMidnight + 10);
   // Row 1 used up, row 2 of Count 0, rows 3 and 4 open; 501 x 3 owned of row 1's 2 x 501 + 3 x 502.
   Items({{501, 3}});
-  ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 5, "UseRedPoint": true}]})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityCollectCharInfoNotify",
+                   R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 5, "UseRedPoint": true}]})"));
   auto page = OpenCollection();
   ASSERT_TRUE(page);
   std::vector<std::int32_t> order = page->_collIds;
@@ -382,7 +412,8 @@ TEST_F(EventModelsTest, CollectionExchangeBoxReachesNoCellThatHasGone) {
   UseCollectionScreen({ui::MakeDialogType<item::RecordingRedeemDialog>("CommonRedeemDialog")});
   Seasons(kMidnight, kMidnight + 7 * 86400);
   bed_.SetNow(kMidnight + 10);
-  ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": []})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": []})"));
   Items({{501, 4}, {502, 9}});  // enough of row 1's cost for two exchanges: the redeem box
   auto page = OpenCollection();
   ASSERT_TRUE(page);
@@ -391,14 +422,19 @@ TEST_F(EventModelsTest, CollectionExchangeBoxReachesNoCellThatHasGone) {
   ASSERT_EQ(one->PlanExchange(), CollectionListItem::Exchange::Redeem);
   ASSERT_TRUE(one->_buyBtn->Content()->FireClick());
   std::shared_ptr<item::RecordingRedeemDialog> redeem;
-  ASSERT_TRUE(core::StepFramesUntil(bed_.Loop().Player(), [&] {
-    redeem = std::dynamic_pointer_cast<item::RecordingRedeemDialog>(ui::UIDialogManager::Instance().GetDialog("CommonRedeemDialog"));
-    return redeem && redeem->onOk;
-  }, 1.0 / 60, 30));
+  ASSERT_TRUE(core::StepFramesUntil(
+      bed_.Loop().Player(),
+      [&] {
+        redeem = std::dynamic_pointer_cast<item::RecordingRedeemDialog>(
+            ui::UIDialogManager::Instance().GetDialog("CommonRedeemDialog"));
+        return redeem && redeem->onOk;
+      },
+      1.0 / 60, 30));
   ui::UIDialogManager::Instance().Close(page);
   std::weak_ptr<ui::UIDialog> gone = page;
   page.reset();
-  ASSERT_TRUE(core::StepFramesUntil(bed_.Loop().Player(), [&] { return gone.expired(); }, 1.0 / 60, 30));
+  ASSERT_TRUE(core::StepFramesUntil(
+      bed_.Loop().Player(), [&] { return gone.expired(); }, 1.0 / 60, 30));
   redeem->onOk(2);
   bed_.Loop().StepFrames(10);
   EXPECT_TRUE(bed_.Sent<pbproto::ActivityExchangeCharRequest>("ActivityExchangeCharRequest").empty());
@@ -410,7 +446,9 @@ TEST_F(EventModelsTest, CollectionCellCountsTheUsesLeftOfAServerCountAtTheIntsEn
   UseCollectionScreen();
   Seasons(kMidnight, kMidnight + 7 * 86400);
   bed_.SetNow(kMidnight + 10);
-  ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": -2147483648, "UseRedPoint": true}]})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "ActivityCollectCharInfoNotify",
+      R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": -2147483648, "UseRedPoint": true}]})"));
   auto page = OpenCollection();
   ASSERT_TRUE(page);
   CollectionListItem* one = nullptr;
@@ -428,7 +466,8 @@ TEST_F(EventModelsTest, CollectionPageReadsAReloadedExchangeTableAfresh) {
   UseCollectionScreen();
   Seasons(kMidnight, kMidnight + 7 * 86400);
   bed_.SetNow(kMidnight + 10);
-  ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": []})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityCollectCharInfoNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": []})"));
   auto page = OpenCollection();
   ASSERT_TRUE(page);
   ASSERT_EQ(page->_list->NumItems(), 4);
@@ -450,7 +489,8 @@ TEST_F(EventModelsTest, CollectionPageReadsAReloadedExchangeTableAfresh) {
   ASSERT_TRUE(three->_selectBtn);
   three->_selectBtn->FireClick();
   bed_.Loop().StepFrames(2);
-  EXPECT_TRUE(bed_.Sent<pbproto::ActivityExchangeCharRedPointOperationRequest>("ActivityExchangeCharRedPointOperationRequest").empty());
+  EXPECT_TRUE(
+      bed_.Sent<pbproto::ActivityExchangeCharRedPointOperationRequest>("ActivityExchangeCharRedPointOperationRequest").empty());
 }
 
 TEST_F(EventModelsTest, CollectionGiftTabListsThePacksAsPayGiftBoxes) {
@@ -546,7 +586,8 @@ TEST_F(EventModelsTest, CollectionSignInCellsAndTheFinalCellFollowTheClaimedDays
   ASSERT_TRUE(UseWelfarePage("ParadiseSignInDialog"));
   Seasons(kMidnight, kMidnight + 9 * 86400);
   bed_.SetNow(kMidnight + 86400 + 60);  // the second day
-  ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
   auto task = ui::UIHelper::OpenDialog<ParadiseSignInDialog>("ParadiseSignInDialog", std::any(std::int32_t{73}));
   bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
   ASSERT_TRUE(task.IsCompleted() && task.Result());
@@ -605,14 +646,16 @@ TEST_F(EventModelsTest, ACollectionSignInRewardTapAfterAReloadReadsTheNewRow) {
   item::ItemServices::Get().openHeroPreview = [&](std::int32_t hero) { previews.push_back(hero); };
   Seasons(kMidnight, kMidnight + 9 * 86400);
   bed_.SetNow(kMidnight + 86400 + 60);
-  ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
   auto task = ui::UIHelper::OpenDialog<ParadiseSignInDialog>("ParadiseSignInDialog", std::any(std::int32_t{73}));
   bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
   ASSERT_TRUE(task.IsCompleted() && task.Result());
   auto page = task.Result();
   auto* first = dynamic_cast<ParaItemSignIn*>(page->_award->GetChildAt(0));
   ASSERT_TRUE(first && first->_clickitem && first->_stateInt == 1);
-  bed_.Nested(73, &config::ActivitySeason::ActivitySignInTable, "Day,Award\nint32,List<int32>\na,b\n,\n1,\"25,1\"\n2,\"1,6\"\n3,\"1,7\"\n");
+  bed_.Nested(73, &config::ActivitySeason::ActivitySignInTable,
+              "Day,Award\nint32,List<int32>\na,b\n,\n1,\"25,1\"\n2,\"1,6\"\n3,\"1,7\"\n");
   first->_clickitem->FireClick();
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(previews, std::vector<std::int32_t>{9});
@@ -626,7 +669,8 @@ TEST_F(EventModelsTest, TheSecondCollectionSignInSkinFillsItsFixedCellsAndOpensT
   ASSERT_TRUE(UseWelfarePage("AliceParadiseSignInDialog"));
   Seasons(kMidnight, kMidnight + 9 * 86400);
   bed_.SetNow(kMidnight + 86400 + 60);  // the second day
-  ASSERT_TRUE(bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityNationalDaySignInNotify", R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "DayList": [1]})"));
   auto task = ui::UIHelper::OpenDialog<AliceParadiseSignInDialog>("AliceParadiseSignInDialog", std::any(std::int32_t{73}));
   bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
   ASSERT_TRUE(task.IsCompleted() && task.Result());

@@ -27,7 +27,6 @@ namespace activity {
 
 namespace detail_GiftChainTemplate {
 
-
 const config::PayStore* Store(const std::string& goodsId) {
   const config::PayStoreTable& stores = config::PayStoreTable::Instance();
   return !goodsId.empty() && stores.IsLoaded() ? stores.Get(goodsId) : nullptr;
@@ -114,7 +113,9 @@ void GiftChainItem::ShowPrice() {
   const config::PayStore* store = gift ? dg::Store(gift->PayStoreID) : nullptr;
   if (!store) return;
   if (_buyBtn) _buyBtn->Show(store->Price);
-  if (_lockBtn) _lockBtn->SetTitle(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::Price), static_cast<std::int64_t>(store->Price / 100)));
+  if (_lockBtn)
+    _lockBtn->SetTitle(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::Price),
+                                                    static_cast<std::int64_t>(store->Price / 100)));
 }
 
 void GiftChainItem::OnBuy() {
@@ -124,7 +125,8 @@ void GiftChainItem::OnBuy() {
     GiftChainHelper::GetItem(_activityId, _turn);
     return;
   }
-  if (core::GameAgent* agent = core::GameAgent::Default()) commerce::PayHelper::MakePay(*agent, gift->PayStoreID, pbproto::PayType::PayDefault, "");
+  if (core::GameAgent* agent = core::GameAgent::Default())
+    commerce::PayHelper::MakePay(*agent, gift->PayStoreID, pbproto::PayType::PayDefault, "");
 }
 
 void GiftChainItem::OnLockTip() { player::SystemTipHelper::Show(config::SystemTipID::GiftChainLockTip); }
@@ -201,7 +203,8 @@ void GiftChainTemplate::Show() {
   _ids.clear();
   for (const config::ActivityLinkGift& gift : chain->RawData()) _ids.push_back(gift.ID);
   Refresh();
-  if (_giftList) _giftList->ScrollToView(GiftChainHelper::ShowId(season->ActivityID, season->Turn, static_cast<std::int32_t>(_ids.size())));
+  if (_giftList)
+    _giftList->ScrollToView(GiftChainHelper::ShowId(season->ActivityID, season->Turn, static_cast<std::int32_t>(_ids.size())));
 }
 
 void GiftChainTemplate::Refresh() {
@@ -263,7 +266,8 @@ void GiftChainTemplate::OnUpdate() {
 
 void GiftChainTemplate::Close() {
   const std::shared_ptr<TemplateBgItem>& bg = BgItem();
-  if (platform::Transition* out = bg && bg->Content() && !OverrideAni() ? bg->Content()->GetTransition("out") : nullptr) out->Play();
+  if (platform::Transition* out = bg && bg->Content() && !OverrideAni() ? bg->Content()->GetTransition("out") : nullptr)
+    out->Play();
   TemplateDialog::Close();
 }
 

@@ -28,9 +28,9 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
-#include "widget/UnitConsumeAsset.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "widget/UnitConsumeAsset.h"
 
 namespace activity {
 namespace detail_GiftChainTest {
@@ -59,18 +59,35 @@ class GiftChainTest : public ::testing::Test {
     std::string chain = "ID,PayStoreID,Cost,Award,ShowIndex\nint32,string,List<int32>,List<int32>,int32\na,b,c,d,e\n,,,,\n";
     for (int id = 1; id <= 8; ++id) chain += std::to_string(id) + (id == 3 ? ",g3" : ",") + ",,\"1,10\",6\n";
     bed_.Nested(41, &config::ActivitySeason::ActivityLinkGiftTable, chain);
-    bed_.Nested(42, &config::ActivitySeason::ActivityLinkGiftTable,
-                "ID,PayStoreID,Cost,Award,ShowIndex\nint32,string,List<int32>,List<int32>,int32\na,b,c,d,e\n,,,,\n1,,,\"1,5\",6\n");
+    bed_.Nested(
+        42, &config::ActivitySeason::ActivityLinkGiftTable,
+        "ID,PayStoreID,Cost,Award,ShowIndex\nint32,string,List<int32>,List<int32>,int32\na,b,c,d,e\n,,,,\n1,,,\"1,5\",6\n");
     bed_.Nested(41, &config::ActivitySeason::ActivityLoopTable, "ID,Name\nint32,string\na,b\n,\n1,Gift chain\n");
-    bed_.Nested(41, &config::ActivitySeason::ActivitySystemUnlockTable,
-                "Name,SubID,ExtraID,SysTag,Dialog,BgItem\nstring,int32,int32,List<ActivitySysTag>,string,string\na,b,c,d,e,f\n,,,,,\n"
-                "TemplateGiftChain,1,0,Main,GiftChainTemplate,BgMain\n");
+    bed_.Nested(
+        41, &config::ActivitySeason::ActivitySystemUnlockTable,
+        "Name,SubID,ExtraID,SysTag,Dialog,BgItem\nstring,int32,int32,List<ActivitySysTag>,string,string\na,b,c,d,e,f\n,,,,,\n"
+        "TemplateGiftChain,1,0,Main,GiftChainTemplate,BgMain\n");
     bed_.SetNow(kStart + 100);
     ASSERT_TRUE(bed_.LogIn());
     const auto at = [](std::int64_t t) { return static_cast<std::uint32_t>(t); };
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 41, .ActivityID = 1034, .Turn = 1, .StartTime = at(kStart), .EndTime = at(kStart + 86400), .ClosedTime = at(kStart + 2 * 86400)},
-                                  {.ID = 42, .ActivityID = 1034, .Turn = 2, .StartTime = at(kStart), .EndTime = at(kStart + 86400), .ClosedTime = at(kStart + 2 * 86400)},
-                                  {.ID = 43, .ActivityID = 1034, .Turn = 3, .StartTime = at(kStart - 9000), .EndTime = at(kStart - 5000), .ClosedTime = at(kStart - 10)}},
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 41,
+                                   .ActivityID = 1034,
+                                   .Turn = 1,
+                                   .StartTime = at(kStart),
+                                   .EndTime = at(kStart + 86400),
+                                   .ClosedTime = at(kStart + 2 * 86400)},
+                                  {.ID = 42,
+                                   .ActivityID = 1034,
+                                   .Turn = 2,
+                                   .StartTime = at(kStart),
+                                   .EndTime = at(kStart + 86400),
+                                   .ClosedTime = at(kStart + 2 * 86400)},
+                                  {.ID = 43,
+                                   .ActivityID = 1034,
+                                   .Turn = 3,
+                                   .StartTime = at(kStart - 9000),
+                                   .EndTime = at(kStart - 5000),
+                                   .ClosedTime = at(kStart - 10)}},
                                  true));
     Data();
     bed_.Agent().Get<commerce::MonthCardData>();
@@ -85,7 +102,8 @@ class GiftChainTest : public ::testing::Test {
   GiftChainData& Data() { return bed_.Agent().Get<GiftChainData>(); }
   void Taken(int turn, const std::string& ids, bool isInit) {
     ASSERT_TRUE(bed_.Deliver("LinkGiftNotify", R"({"isInit": )" + std::string(isInit ? "true" : "false") +
-                                                   R"(, "infoList": [{"TpltID": 1034, "Turn": )" + std::to_string(turn) + R"(, "ID": [)" + ids + "]}]}"));
+                                                   R"(, "infoList": [{"TpltID": 1034, "Turn": )" + std::to_string(turn) +
+                                                   R"(, "ID": [)" + ids + "]}]}"));
   }
   std::shared_ptr<GiftChainTemplate> Open() {
     auto task = ui::UIHelper::OpenDialog<GiftChainTemplate>("GiftChainTemplate", std::any(ActParam(41)));
@@ -154,7 +172,7 @@ TEST_F(GiftChainTest, ThePageShowsTheChainAndAFreeClaimComesBackAsAPush) {
   ASSERT_TRUE(page->_title);
   EXPECT_EQ(page->_title->Text(), "Gift chain");
   ASSERT_EQ(page->_giftList->NumChildren(), 8);
-  const ArrowState arrows[] = {ArrowState::Right, ArrowState::Down, ArrowState::Left, ArrowState::Down,
+  const ArrowState arrows[] = {ArrowState::Right, ArrowState::Down, ArrowState::Left,  ArrowState::Down,
                                ArrowState::Left,  ArrowState::Down, ArrowState::Right, ArrowState::Empty};
   for (int i = 0; i < 8; ++i) {
     GiftChainItem* cell = Cell(page, i);

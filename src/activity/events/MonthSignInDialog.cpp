@@ -40,7 +40,6 @@ const config::PayStore* Goods(const std::string& id) {
 
 }  // namespace detail_MonthSignInDialog
 
-
 // ---- the day cell ----
 
 void UnitMonthSignInItem::Register(const std::string& url) {
@@ -206,9 +205,11 @@ void MonthSignInDialog::SetData() {
   _getAwardDay.clear();
   _keyLst.emplace();
   if (!agent) return;
-  const std::vector<std::int32_t>* ids =
-      config::SignInTable::Instance().IsLoaded() ? config::SignInTable::Instance().GetIdsByKey(static_cast<std::int32_t>(_type)) : nullptr;
-  _buyState = _type != pbproto::SignInAwardType::SignInAwardFree && agent->Get<commerce::PayInfoData>().GetCount(TrackGoods()) < 1;
+  const std::vector<std::int32_t>* ids = config::SignInTable::Instance().IsLoaded()
+                                             ? config::SignInTable::Instance().GetIdsByKey(static_cast<std::int32_t>(_type))
+                                             : nullptr;
+  _buyState =
+      _type != pbproto::SignInAwardType::SignInAwardFree && agent->Get<commerce::PayInfoData>().GetCount(TrackGoods()) < 1;
   const pbproto::SignInInfo* info = agent->Get<commerce::SignInData>().GetValue(static_cast<std::int32_t>(_type));
   if (!info) {
     _buyState = false;
@@ -270,7 +271,8 @@ void MonthSignInDialog::ShowText() {
   if (!_keyLst) return;
   const config::PayStore* goods = detail_MonthSignInDialog::Goods(TrackGoods());
   if (goods && goods->PayAward.size() >= 2) {
-    const config::Item* item = config::ItemTable::Instance().IsLoaded() ? config::ItemTable::Instance().Get(goods->PayAward[0]) : nullptr;
+    const config::Item* item =
+        config::ItemTable::Instance().IsLoaded() ? config::ItemTable::Instance().Get(goods->PayAward[0]) : nullptr;
     if (_desc1) _desc1->SetText(player::UITextHelper::GetStr("SignInAwardPay_0", item ? item->Name : std::string()));
     if (_icon) _icon->SetUrl(item::ItemHelper::GetIcon(goods->PayAward[0]).value_or(""));
     if (_desc3) _desc3->SetText(std::to_string(goods->PayAward[1]));
@@ -323,7 +325,8 @@ void MonthSignInDialog::DailyGift() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   const std::string goods = DailyGoods();
-  if (agent->Get<commerce::PayInfoData>().GetCount(goods) < 1) commerce::PayHelper::MakePay(*agent, goods, pbproto::PayType::PayDefault, "");
+  if (agent->Get<commerce::PayInfoData>().GetCount(goods) < 1)
+    commerce::PayHelper::MakePay(*agent, goods, pbproto::PayType::PayDefault, "");
 }
 
 void MonthSignInDialog::ClickRule() {

@@ -37,7 +37,7 @@ void NewYearRedPacketDownDialog::OnGrabTap() {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default())
       social::RegionRedPacketHelper::RequestRegionPacket(*agent, pbproto::RegionRedPacketReqType::RegionRedPacketReqDraw, uid);
   }(uid)
-      .Forget();
+                             .Forget();
 }
 
 std::int32_t NewYearGetRedPacketDialog::GetRedPacketLimit(std::int32_t seasonId) {
@@ -83,7 +83,8 @@ void NewYearGetRedPacketDialog::Fill() {
     _peoplenum->SetText(before);
     return;
   }
-  const std::int64_t taken = agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueRegionPacketCount, 0);
+  const std::int64_t taken =
+      agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueRegionPacketCount, 0);
   _peoplenum->SetText(social::RedPacketCountText(taken, GetRedPacketLimit(season)));
 }
 
@@ -92,10 +93,12 @@ void NewYearGetRedPacketDialog::ShowFlyDiamond() {
   using detail_NewYearRedPacketDialogs::kDiamond;
   if (!_money || !Content) return;
   const platform::Vector2 start =
-      _topicon ? widget::GTweenerTool::GlobalToLocal(Content.get(), widget::GTweenerTool::LocalToGlobal(_topicon, {0, 0})) : platform::Vector2();
+      _topicon ? widget::GTweenerTool::GlobalToLocal(Content.get(), widget::GTweenerTool::LocalToGlobal(_topicon, {0, 0}))
+               : platform::Vector2();
   const platform::Vector2 to = _money->HasMoneyID(kDiamond) ? _money->GetIconGlobalPos(kDiamond) : platform::Vector2();
-  widget::GTweenerTool::FlyMoneys(Content, to, kDiamond, ClientParameterFields::BuildingFlyCount, start, ClientParameterFields::BuildingFlyInterval,
-                                  ClientParameterFields::BuildingFlyTime, ClientParameterFields::BuildingMaxAngle, [](platform::GObject* icon) {
+  widget::GTweenerTool::FlyMoneys(Content, to, kDiamond, ClientParameterFields::BuildingFlyCount, start,
+                                  ClientParameterFields::BuildingFlyInterval, ClientParameterFields::BuildingFlyTime,
+                                  ClientParameterFields::BuildingMaxAngle, [](platform::GObject* icon) {
                                     if (icon) icon->RemoveFromParent();
                                   });
 }

@@ -54,7 +54,8 @@ class NewYearRedPacketTest : public ::testing::Test {
                         "ID,Name,Type,OpenType\nint32,string,int32,ItemOpenType\na,b,c,d\n,,,\n601,New-year packet,1,6\n");
     player::PlayerTestBed::LoadTexts("MaxNum,{0}/{1}\nRegionRedPacketNameFormat,{0} sends {1}\n");
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n51,1035,1\n");
-    bed_.Nested(51, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nNewYearGetRedPacketLimit,5\n");
+    bed_.Nested(51, &config::ActivitySeason::ActivityParameterTable,
+                "sName,sValue\nstring,string\na,b\n,\nNewYearGetRedPacketLimit,5\n");
     bed_.Agent().Get<social::RegionRedPacketData>();
     bed_.Agent().Get<item::ItemData>();
     bed_.Agent().Get<player::PlayerValueData>();
@@ -70,11 +71,10 @@ class NewYearRedPacketTest : public ::testing::Test {
     for (const char* name : {"ActivityNewYearRedPacket", "RegionRedPacket", "IconHead"}) platform::UIPackage::RemovePackage(name);
   }
   // Season 51 of the packets' activity, or only a season of another activity.
-  void Season(bool running) {
-    ASSERT_TRUE(running ? PushDaySeason(bed_, 51, 1035) : PushDaySeason(bed_, 52, 1099));
-  }
+  void Season(bool running) { ASSERT_TRUE(running ? PushDaySeason(bed_, 51, 1035) : PushDaySeason(bed_, 52, 1099)); }
   void Packet() {
-    ASSERT_TRUE(bed_.Deliver("RegionRedPacketNotify", R"({"isInit": true, "infoList": [{"Uid": "ny-1", "RegionID": 1, "PlayerUid": "2002",
+    ASSERT_TRUE(
+        bed_.Deliver("RegionRedPacketNotify", R"({"isInit": true, "infoList": [{"Uid": "ny-1", "RegionID": 1, "PlayerUid": "2002",
         "PlayerName": "[color=#ff0000]Cid[/color]", "Decoration": "", "RedPacketID": 601, "StartTime": 0, "ExtraCount": 0,
         "ExtraValue": 200, "Index": 1, "NextStartTime": 2000000000, "drawList": []}]})"));
   }
@@ -99,7 +99,8 @@ TEST_F(NewYearRedPacketTest, AGrabOpensTheResultWithTheSeasonsGrabCount) {
   auto down = Open<NewYearRedPacketDownDialog>("NewYearRedPacketDownDialog");
   ASSERT_TRUE(down);
   down->SetInfo(bed_.Agent().Get<social::RegionRedPacketData>().infolist.front());
-  EXPECT_EQ(down->_playName->Text(), "&#91;color=#ff0000&#93;Cid&#91;/color&#93; sends Lucky") << "the sender's markup is escaped";
+  EXPECT_EQ(down->_playName->Text(), "&#91;color=#ff0000&#93;Cid&#91;/color&#93; sends Lucky")
+      << "the sender's markup is escaped";
   Tap(down->_bgGraph);
   bed_.Loop().StepFrames(130);  // past 2 s
   Tap(down->_bgGraph);
@@ -107,7 +108,9 @@ TEST_F(NewYearRedPacketTest, AGrabOpensTheResultWithTheSeasonsGrabCount) {
   bed_.Loop().StepFrames(1);
   EXPECT_EQ(Find<NewYearRedPacketDownDialog>("NewYearRedPacketDownDialog"), nullptr) << "the tap closes the pop-up";
   std::shared_ptr<NewYearGetRedPacketDialog> result;
-  bed_.Loop().StepUntil([&] { return (result = Find<NewYearGetRedPacketDialog>("NewYearGetRedPacketDialog")) && result->_num->Text() == "300/1200"; });
+  bed_.Loop().StepUntil([&] {
+    return (result = Find<NewYearGetRedPacketDialog>("NewYearGetRedPacketDialog")) && result->_num->Text() == "300/1200";
+  });
   ASSERT_TRUE(result);
   EXPECT_EQ(bed_.Sent<pbproto::RegionPacketRequest>("RegionPacketRequest").size(), 1u);
   EXPECT_EQ(result->_num->Text(), "300/1200");
@@ -159,8 +162,10 @@ TEST_F(NewYearRedPacketTest, TheSendScreenSendsTheHeldPacketAndNothingWithoutOne
   } cases[] = {{false, 0}, {true, 1}};
   for (const auto& c : cases) {
     if (c.held) {
-      ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "pk-1", "ItemID": 601, "Num": 1, "IsNew": false, "ExtarParam": )" +
-                                                 std::to_string(kStart + 3600) + R"(, "ExtraParam2": 0}]})"));
+      ASSERT_TRUE(bed_.Deliver(
+          "ItemNotify",
+          R"({"isInit": true, "infoList": [{"ItemUid": "pk-1", "ItemID": 601, "Num": 1, "IsNew": false, "ExtarParam": )" +
+              std::to_string(kStart + 3600) + R"(, "ExtraParam2": 0}]})"));
     }
     auto send = Open<NewYearSendRedPacketDialog>("NewYearSendRedPacketDialog");
     ASSERT_TRUE(send);

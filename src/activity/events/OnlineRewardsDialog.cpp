@@ -69,8 +69,8 @@ void OnlineRewardsItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_click", _click, "GButton");
 }
 
-void OnlineRewardsItem::Assign(const config::OnlineAward* row, std::int64_t start, std::int64_t end, std::function<void()> callback,
-                               std::uint64_t claimed) {
+void OnlineRewardsItem::Assign(const config::OnlineAward* row, std::int64_t start, std::int64_t end,
+                               std::function<void()> callback, std::uint64_t claimed) {
   if (!row) return;
   _infoId = row->ID;
   if (_title) _title->SetText(player::UITextHelper::GetStr("OnlineTimes", static_cast<std::int64_t>(row->Time)));
@@ -91,7 +91,8 @@ void OnlineRewardsItem::Assign(const config::OnlineAward* row, std::int64_t star
     const std::uint32_t login = agent ? agent->Get<player::PlayerData>().info.todayLastLoginTime() : 0;
     core::Log::Info("数据错误：startTime:" + std::to_string(start) + "ServerTimeHelper.unixTime:" + std::to_string(now) +
                     "endTime:" + std::to_string(end) + "ConfigId:" + std::to_string(row->ID));
-    core::Log::Info("数据错误：PlayerValueType.PlayerValueOnlineTotal:" + std::to_string(total) + "\nloginTime:" + std::to_string(login));
+    core::Log::Info("数据错误：PlayerValueType.PlayerValueOnlineTotal:" + std::to_string(total) +
+                    "\nloginTime:" + std::to_string(login));
   }
   if (_item) {
     if (row->Award.size() >= 2) _item->SetItem(item::ItemWrapInfo(row->Award[0], row->Award[1]), true, state != kClaimable);
@@ -182,7 +183,8 @@ void OnlineRewardsDialog::RenderReward(int index, platform::GObject* obj) {
   if (index < 0 || !cell || static_cast<std::size_t>(index) >= Awards.size()) return;
   const auto i = static_cast<std::size_t>(index);
   const std::uint64_t claimed = detail_OnlineRewardsDialog::Value(pbproto::PlayerValueType::PlayerValueOnlineAward, Awards[i].ID);
-  cell->Assign(&Awards[i], StartOf(i), EndOf(i), [this] { Refresh(); }, claimed);
+  cell->Assign(
+      &Awards[i], StartOf(i), EndOf(i), [this] { Refresh(); }, claimed);
 }
 
 }  // namespace activity

@@ -29,10 +29,10 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
+#include "ui/ListRows.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
-#include "ui/ListRows.h"
 
 namespace activity {
 
@@ -124,10 +124,13 @@ void CollectionListItem::Refresh() {
   if (_list) _list->SetNumItems(static_cast<int>(pairs.size()));
   // Held: the server's count done may lie at either end of the int.
   const std::int32_t left = core::ServerNumber::HeldDifference(coll->Count, ParadiseHelper::GetCollBuyNum(coll->ID));
-  if (_costNum) _costNum->SetText(player::UITextHelper::GetStr("Dailyoffer_1", static_cast<std::int64_t>(left), static_cast<std::int64_t>(coll->Count)));
+  if (_costNum)
+    _costNum->SetText(
+        player::UITextHelper::GetStr("Dailyoffer_1", static_cast<std::int64_t>(left), static_cast<std::int64_t>(coll->Count)));
   const bool reminder = ParadiseHelper::GetUseRedPointState(coll->ID);
   if (_buyBtn) {
-    _buyBtn->SetMode(reminder && _enough ? widget::ButtonWithRedDot::RedDotType::Notice : widget::ButtonWithRedDot::RedDotType::None, 0);
+    _buyBtn->SetMode(
+        reminder && _enough ? widget::ButtonWithRedDot::RedDotType::Notice : widget::ButtonWithRedDot::RedDotType::None, 0);
     _buyBtn->SetGrayed(!_enough);
   }
   platform::uitk::SelectPage(_state, left < 1 ? 1 : 0);
@@ -182,7 +185,8 @@ void CollectionListItem::ClickBuy() {
       break;
     case Exchange::Confirm:
       // The confirmation lists what the exchange costs.
-      ui::UIHelper::ShowCostItemsMsgDialog(title, "ConfirmExchange", std::vector<int>(coll->Combination.begin(), coll->Combination.end()),
+      ui::UIHelper::ShowCostItemsMsgDialog(title, "ConfirmExchange",
+                                           std::vector<int>(coll->Combination.begin(), coll->Combination.end()),
                                            [exchange] { exchange(1); });
       break;
     case Exchange::None:
@@ -275,13 +279,15 @@ void ParadiseCollectionDialog::InitComponent() {
       auto* cell = dynamic_cast<CollectionListItem*>(obj);
       if (!cell || index < 0 || static_cast<std::size_t>(index) >= _collIds.size()) return;
       // A row a reload took away since the list was counted leaves its cell as it is.
-      if (const config::ActivityCollectChar* row = CollectRow(_actParam.seasonID, _collIds[static_cast<std::size_t>(index)])) cell->Assign(row, _actParam.seasonID);
+      if (const config::ActivityCollectChar* row = CollectRow(_actParam.seasonID, _collIds[static_cast<std::size_t>(index)]))
+        cell->Assign(row, _actParam.seasonID);
     });
   }
   if (_list2) {
     _list2->SetItemRenderer([this](int index, platform::GObject* obj) {
       if (index < 0 || static_cast<std::size_t>(index) >= _giftIds.size()) return;
-      const config::ActivityGift* gift = ShopTemplateViewHelper::GetGift(_actParam.seasonID, _giftIds[static_cast<std::size_t>(index)]);
+      const config::ActivityGift* gift =
+          ShopTemplateViewHelper::GetGift(_actParam.seasonID, _giftIds[static_cast<std::size_t>(index)]);
       if (gift) _giftCells.Render(obj, *gift);
     });
   }
@@ -328,7 +334,8 @@ void ParadiseCollectionDialog::SortRows() {
 void ParadiseCollectionDialog::Refresh() {
   SortRows();
   _giftIds.clear();
-  for (const config::ActivityGift* gift : ShopTemplateViewHelper::GetGiftList(_actParam.seasonID, _actParam.subID)) _giftIds.push_back(gift->ID);
+  for (const config::ActivityGift* gift : ShopTemplateViewHelper::GetGiftList(_actParam.seasonID, _actParam.subID))
+    _giftIds.push_back(gift->ID);
   const int page = _page ? _page->SelectedIndex() : 0;
   if (page <= 0 && _list) _list->SetNumItems(static_cast<int>(_collIds.size()));
   if (page == 1 && _list2) _giftCells.SetNumItems(_list2, static_cast<int>(_giftIds.size()));

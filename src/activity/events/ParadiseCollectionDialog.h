@@ -3,7 +3,8 @@
 // and exchange button. An exchange of one asks for confirmation over its cost, more than one
 // opens the redeem box for the count; a short cost opens the item source of the first short item.
 //
-//   ui::UIHelper::OpenDialog<activity::ParadiseCollectionDialog>("ParadiseCollectionDialog", std::any(ActParam(seasonId))).Forget();
+//   ui::UIHelper::OpenDialog<activity::ParadiseCollectionDialog>("ParadiseCollectionDialog",
+//   std::any(ActParam(seasonId))).Forget();
 #pragma once
 
 #include <cstdint>

@@ -98,7 +98,8 @@ bool ParadiseHelper::GetUseRedPointState(std::int32_t id) {
 
 std::vector<std::pair<std::int32_t, std::int32_t>> ParadiseHelper::CostPairs(const config::ActivityCollectChar& row) {
   std::vector<std::pair<std::int32_t, std::int32_t>> out;
-  for (std::size_t k = 0; 2 * k + 1 < row.Combination.size(); ++k) out.emplace_back(row.Combination[2 * k], row.Combination[2 * k + 1]);
+  for (std::size_t k = 0; 2 * k + 1 < row.Combination.size(); ++k)
+    out.emplace_back(row.Combination[2 * k], row.Combination[2 * k + 1]);
   return out;
 }
 
@@ -139,9 +140,8 @@ bool ParadiseHelper::GetSignInRedPointState(std::int32_t seasonId) {
   if (!rows || !agent) return false;
   const std::int64_t start = ActivityTemplateHelper::GetStartTime(seasonId);
   const std::int64_t now = net::ServerTimeHelper::unixTime();
-  const auto begun = std::ranges::count_if(rows->RawData(), [&](const config::ActivitySignIn& row) {
-    return EventDays::DayBegun(start, row.Day, now);
-  });
+  const auto begun = std::ranges::count_if(
+      rows->RawData(), [&](const config::ActivitySignIn& row) { return EventDays::DayBegun(start, row.Day, now); });
   return static_cast<std::int64_t>(agent->Get<ParadiseSignInData>().Infos.size()) < begun;
 }
 

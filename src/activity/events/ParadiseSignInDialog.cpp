@@ -72,7 +72,8 @@ void ParaItemSignIn::Assign(std::int32_t seasonId, const config::ActivitySignIn*
       if (k < rewards.size()) _list[k]->SetInfo(rewards[k]);
     }
     platform::uitk::SelectPage(_showtype, awardInfo->ShowType);
-    if (HasThreeRewardPage() && awardInfo->Award.size() >= 6 && _finally && _finally->PageCount() > 2) _finally->SetSelectedIndex(2);
+    if (HasThreeRewardPage() && awardInfo->Award.size() >= 6 && _finally && _finally->PageCount() > 2)
+      _finally->SetSelectedIndex(2);
   }
   const std::string title = player::UITextHelper::GetStr("DayIndex", static_cast<std::int64_t>(_index));
   for (platform::GTextField* t : {_title, _title2}) {
@@ -238,11 +239,14 @@ void AliceParadiseSignInDialog::InitComponent() {
   _awardItemsLst.clear();
   platform::GComponent* root = _widget ? _widget : Content.get();
   for (std::size_t n = 1; root && n <= _keyList.size(); ++n) {
-    if (auto* cell = dynamic_cast<AliceParaItemSignIn*>(root->GetChild("awardItem" + std::to_string(n)))) _awardItemsLst.push_back(cell);
+    if (auto* cell = dynamic_cast<AliceParaItemSignIn*>(root->GetChild("awardItem" + std::to_string(n))))
+      _awardItemsLst.push_back(cell);
   }
 }
 
-std::int64_t AliceParadiseSignInDialog::FinalUnlockOffset(int rows) const { return static_cast<std::int64_t>(std::max(rows - 1, 0)) * EventDays::kDay; }
+std::int64_t AliceParadiseSignInDialog::FinalUnlockOffset(int rows) const {
+  return static_cast<std::int64_t>(std::max(rows - 1, 0)) * EventDays::kDay;
+}
 
 void AliceParadiseSignInDialog::AfterRefresh() {
   if (_dayTime) _dayTime->SetText(std::to_string(ActivityTemplateHelper::GetActivityTimeLeftTime(actSeasonId)));

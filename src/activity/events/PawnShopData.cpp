@@ -32,8 +32,9 @@ namespace detail_PawnShopData {
 using pbproto::PawnShopRequestType;
 
 void SortOptions(std::vector<pbproto::PawnShopTradeOption>& options) {
-  std::sort(options.begin(), options.end(),
-            [](const pbproto::PawnShopTradeOption& a, const pbproto::PawnShopTradeOption& b) { return a.SuccessRate < b.SuccessRate; });
+  std::sort(options.begin(), options.end(), [](const pbproto::PawnShopTradeOption& a, const pbproto::PawnShopTradeOption& b) {
+    return a.SuccessRate < b.SuccessRate;
+  });
 }
 
 pbproto::PawnShopRequest Request(PawnShopRequestType type) {
@@ -63,7 +64,8 @@ std::int32_t IntParameter(const char* name, std::int32_t fallback) {
   if (!table) return fallback;
   const config::ActivityPawnShopParameter* p = table->Get(name);
   if (!p) {
-    core::Log::Error(std::string("[PawnShop] season ") + std::to_string(PawnShopHelper::ActSeasonId) + " has no parameter " + name);
+    core::Log::Error(std::string("[PawnShop] season ") + std::to_string(PawnShopHelper::ActSeasonId) + " has no parameter " +
+                     name);
     return 0;
   }
   return ParseInt(p->sValue);
@@ -93,7 +95,9 @@ void PawnShopData::OnPawnShopMainNotify(const pbproto::PawnShopMainNotify& notif
   CurState = notify.GameState;
   if (CurState) {
     std::sort(CurState->InventoryList.begin(), CurState->InventoryList.end(),
-              [](const pbproto::PawnShopInventoryItem& a, const pbproto::PawnShopInventoryItem& b) { return a.CreateTime < b.CreateTime; });
+              [](const pbproto::PawnShopInventoryItem& a, const pbproto::PawnShopInventoryItem& b) {
+                return a.CreateTime < b.CreateTime;
+              });
   }
   Options = notify.TradeOptionList;
   dp::SortOptions(Options);
@@ -219,7 +223,8 @@ PawnShopGoodsInfo PawnShopHelper::GetGoodsInfo(const pbproto::PawnShopItem& item
     info.Quality = quality->ID;
     info.QualityName = quality->Name;
   }
-  if (const auto* condition = dp::Row(season->ActivityPawnShopConditionTable(), item.CurrentCondition)) info.State = condition->Name;
+  if (const auto* condition = dp::Row(season->ActivityPawnShopConditionTable(), item.CurrentCondition))
+    info.State = condition->Name;
   info.Price = item.CurrentPrice;
   info.Weight = item.Weight;
   return info;
@@ -281,7 +286,8 @@ std::int32_t PawnShopHelper::StaminaMax(std::int32_t seasonID) {
     from = at + 1;
   }
   if (fields.size() < 3) {
-    core::Log::Error("[PawnShop] season " + std::to_string(season) + ": \"StaminaRecover\" needs three fields, has \"" + p->sValue + "\"");
+    core::Log::Error("[PawnShop] season " + std::to_string(season) + ": \"StaminaRecover\" needs three fields, has \"" +
+                     p->sValue + "\"");
     return 0;
   }
   return dp::ParseInt(fields[2]);
@@ -355,6 +361,7 @@ void PawnShopHelper::CheckNews() {
 
 }  // namespace activity
 
-NET_PROTO_EVENTS(activity::PawnShopData, &activity::PawnShopData::OnPawnShopMainNotify, &activity::PawnShopData::OnPawnShopTradeOptionNotify,
-                 &activity::PawnShopData::OnPawnShopItemNotify, &activity::PawnShopData::OnPawnShopStaminaNotify,
-                 &activity::PawnShopData::OnPawnShopTabloidNotify, &activity::PawnShopData::OnSystemTipNotify)
+NET_PROTO_EVENTS(activity::PawnShopData, &activity::PawnShopData::OnPawnShopMainNotify,
+                 &activity::PawnShopData::OnPawnShopTradeOptionNotify, &activity::PawnShopData::OnPawnShopItemNotify,
+                 &activity::PawnShopData::OnPawnShopStaminaNotify, &activity::PawnShopData::OnPawnShopTabloidNotify,
+                 &activity::PawnShopData::OnSystemTipNotify)

@@ -30,15 +30,19 @@ class PawnShopDataTest : public ::testing::Test {
   void SetUp() override {
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,1023,1\n32,1023,2\n");
     Parameters("StaminaCost,2\nStaminaRecover,\"300;1;120\"\nStaminaItemID,8109\nStaminaItemUseNum,1\nCloseAheadTime,3600\n");
-    bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopItemTrinketTable,
-                "ID,Name,Icon,BigIcon,Desc\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n1,Vase,ui://P/vase,ui://P/vaseBig,old\n");
+    bed_.Nested(
+        31, &config::ActivitySeason::ActivityPawnShopItemTrinketTable,
+        "ID,Name,Icon,BigIcon,Desc\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n1,Vase,ui://P/vase,ui://P/vaseBig,old\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopQualityTable, "ID,Name\nint32,string\na,b\n,\n1,Plain\n2,Fine\n");
     player::LoadCsvText(config::ItemTable::Instance(), "ID,Name,Type\nint32,string,int32\na,b,c\n,,\n8109,Tea,1\n");
     player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nLackItemTip,no {0} left\n");
     bed_.SetNow(kStart + 100);
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 31, .ActivityID = 1023, .StartTime = static_cast<std::uint32_t>(kStart),
-                                   .EndTime = static_cast<std::uint32_t>(kStart + 86400), .ClosedTime = static_cast<std::uint32_t>(kStart + 2 * 86400)}},
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 31,
+                                   .ActivityID = 1023,
+                                   .StartTime = static_cast<std::uint32_t>(kStart),
+                                   .EndTime = static_cast<std::uint32_t>(kStart + 86400),
+                                   .ClosedTime = static_cast<std::uint32_t>(kStart + 2 * 86400)}},
                                  true));
     Data();  // made as the start-up's preloading does
     PawnShopHelper::ActSeasonId = 31;
@@ -89,7 +93,7 @@ TEST_F(PawnShopDataTest, StaminaParametersComeFromTheSeasonsRows) {
     std::int32_t cost;
   } cases[] = {
       {"StaminaCost,x\nStaminaRecover,\"300;1\"\n", 0, 0},  // two fields: a data error; a cost that is no number
-      {"StaminaRecover,\"300;1;abc\"\n", 0, 0},            // no cost row: a data error
+      {"StaminaRecover,\"300;1;abc\"\n", 0, 0},             // no cost row: a data error
       {"StaminaCost,3\nStaminaRecover,\"1;2;40;9\"\n", 40, 3},
   };
   for (const auto& c : cases) {
@@ -173,7 +177,8 @@ TEST_F(PawnShopDataTest, ANewspaperWaitsOnlyWhenBoostsComeBackFromNone) {
     Data().TabloidInfo.reset();
     Data().RecordOpenNewsDialog = false;
     for (int b : c.boosts) {
-      ASSERT_TRUE(bed_.Deliver("PawnShopTabloidNotify", R"({"TplId": 31, "TabloidConfId": 1, "RemainingBoostTimes": )" + std::to_string(b) + "}"));
+      ASSERT_TRUE(bed_.Deliver("PawnShopTabloidNotify",
+                               R"({"TplId": 31, "TabloidConfId": 1, "RemainingBoostTimes": )" + std::to_string(b) + "}"));
     }
     EXPECT_EQ(Data().RecordOpenNewsDialog, c.waits) << c.boosts.size();
     EXPECT_EQ(Data().TabloidInfo->RemainingBoostTimes(), c.boosts.back());
@@ -217,7 +222,9 @@ TEST_F(PawnShopDataTest, TheAutomaticItemUseWaitsForItsPushAndEndsOnARefusal) {
   EXPECT_FALSE(PawnShopHelper::UseItemAuto);
   EXPECT_TRUE(bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest").empty());
 
-  ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "tea-1", "ItemID": 8109, "Num": 3, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "ItemNotify",
+      R"({"isInit": true, "infoList": [{"ItemUid": "tea-1", "ItemID": 8109, "Num": 3, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   PawnShopHelper::AutoUseStaminaItem();
   EXPECT_TRUE(PawnShopHelper::UseItemAuto);
   Until([&] { return Data().Stamina == 12; });
@@ -229,7 +236,7 @@ TEST_F(PawnShopDataTest, TheAutomaticItemUseWaitsForItsPushAndEndsOnARefusal) {
   EXPECT_EQ(uses[0].infoList[0].ItemUid, "tea-1");
   EXPECT_EQ(uses[0].infoList[0].Num, 1);
 
-  PawnShopHelper::UseItemAuto = true;  // as the screen leaves it until its stamina push
+  PawnShopHelper::UseItemAuto = true;    // as the screen leaves it until its stamina push
   PawnShopHelper::AutoUseStaminaItem();  // the script refuses the second use
   Until([&] { return !PawnShopHelper::UseItemAuto; });
   EXPECT_FALSE(PawnShopHelper::UseItemAuto);

@@ -379,7 +379,8 @@ void PawnShopNewspaperDialog::Assign() {
     Close();
     return;
   }
-  const config::ActivityPawnShopTabloidItem* row = PawnShopHelper::GetActivityPawnShopTabloidItem(_data->TabloidInfo->TabloidConfId());
+  const config::ActivityPawnShopTabloidItem* row =
+      PawnShopHelper::GetActivityPawnShopTabloidItem(_data->TabloidInfo->TabloidConfId());
   if (!row) return;
   dd::SetText(_desc1, row->Tips1);
   dd::SetText(_desc4, row->Tips2);

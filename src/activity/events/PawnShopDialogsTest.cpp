@@ -11,8 +11,8 @@
 #include "activity/events/PawnShopData.h"
 #include "activity/events/PawnShopDialogs.h"
 #include "activity/events/PawnShopModule.h"
-#include "activity/testing/PawnShopTestParts.h"
 #include "activity/testing/ActivityTestBed.h"
+#include "activity/testing/PawnShopTestParts.h"
 #include "config/ActivityPawnShopConditionTable.h"
 #include "config/ActivityPawnShopItemFigureTable.h"
 #include "config/ActivityPawnShopItemTrinketTable.h"
@@ -45,15 +45,19 @@ class PawnShopDialogsTest : public ::testing::Test {
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1023_CarrotPawnshop.json"));
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,1023,1\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopItemTrinketTable,
-                "ID,Name,Icon,BigIcon,Desc\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n1,Vase,ui://P/vase,ui://P/vaseBig,an old vase\n");
+                "ID,Name,Icon,BigIcon,Desc\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n1,Vase,ui://P/vase,ui://P/"
+                "vaseBig,an old vase\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopItemFigureTable,
-                "ID,Name,Icon,BigIcon,Desc\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n2,Knight,ui://P/knight,ui://P/knightBig,a tin knight\n");
-    bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopQualityTable, "ID,Name\nint32,string\na,b\n,\n1,Plain\n2,Fine\n3,Rare\n");
+                "ID,Name,Icon,BigIcon,Desc\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n2,Knight,ui://P/knight,ui://P/"
+                "knightBig,a tin knight\n");
+    bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopQualityTable,
+                "ID,Name\nint32,string\na,b\n,\n1,Plain\n2,Fine\n3,Rare\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopConditionTable, "ID,Name\nint32,string\na,b\n,\n1,Worn\n2,Mint\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopTabloidItemTable,
                 "ID,Tips1,Tips2,Tips3,Tips4\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n4,one,two,three,four\n");
-    player::LoadCsvText(config::SystemTipTable::Instance(),
-                        "Name,Content\nstring,string\nn,c\n,\nPawnShopTips1,bought for {0}: {1}\nPawnShopTips2,sold {0} for {1}\n");
+    player::LoadCsvText(
+        config::SystemTipTable::Instance(),
+        "Name,Content\nstring,string\nn,c\n,\nPawnShopTips1,bought for {0}: {1}\nPawnShopTips2,sold {0} for {1}\n");
     bed_.SetNow(kStart + 100);
     ASSERT_TRUE(bed_.LogIn());
     ASSERT_TRUE(PushDaySeason(bed_, 31, 1023));

@@ -252,7 +252,8 @@ void PawnShopMainDialog::DescribeFields(ui::BindFieldList& f) {
 void PawnShopMainDialog::InitComponent() {
   _widget = Content.get();
   if (_widget) {
-    if (auto* talk = dynamic_cast<platform::GComponent*>(_widget->GetChild("talk"))) _talk = dynamic_cast<platform::GTextField*>(talk->GetChild("txt"));
+    if (auto* talk = dynamic_cast<platform::GComponent*>(_widget->GetChild("talk")))
+      _talk = dynamic_cast<platform::GTextField*>(talk->GetChild("txt"));
   }
   auto click = [](platform::GButton* button, std::function<void()> action) {
     if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
@@ -335,15 +336,17 @@ void PawnShopMainDialog::RefreshView() {
 }
 
 void PawnShopMainDialog::RefreshTime() {
-  dm::SetText(_timeTitle, player::UITextHelper::GetStr(ActivityTemplateHelper::IsOutTime() ? config::SystemTipID::ActivityShowTime
-                                                                                             : config::SystemTipID::ActivityOverTime));
+  dm::SetText(_timeTitle,
+              player::UITextHelper::GetStr(ActivityTemplateHelper::IsOutTime() ? config::SystemTipID::ActivityShowTime
+                                                                               : config::SystemTipID::ActivityOverTime));
   _endTime = PawnShopHelper::GetPawnShopEndTime(0);
   if (_time) _time->SetEndTime(_endTime, {});
 }
 
 void PawnShopMainDialog::RefreshEnd() {
   const pbproto::PawnShopMerchant* merchant = _data->CurMerchant.get();
-  if (_btnAccept2) platform::uitk::SelectPage(_btnAccept2->GetController("Options"), merchant && merchant->CurrentPatience() >= 1 ? 2 : 3);
+  if (_btnAccept2)
+    platform::uitk::SelectPage(_btnAccept2->GetController("Options"), merchant && merchant->CurrentPatience() >= 1 ? 2 : 3);
   RefreshMoney();
   RefreshMerchant();
   if (_data->CurGoods.empty()) return;
@@ -457,8 +460,9 @@ void PawnShopMainDialog::OnUpdate() {
   }
   if (_cd && _cd->Visible()) {
     // Held: the server's recovery time may be any int64.
-    const std::int64_t left = std::max<std::int64_t>(
-        0, core::ServerNumber::HeldDifference(_data->StaminaRecovertime, static_cast<std::int64_t>(net::ServerTimeHelper::unixTime())));
+    const std::int64_t left =
+        std::max<std::int64_t>(0, core::ServerNumber::HeldDifference(
+                                      _data->StaminaRecovertime, static_cast<std::int64_t>(net::ServerTimeHelper::unixTime())));
     _cd->SetVar("time", core::CompositeFormat::FormatSpan(core::TimeSpan::FromSeconds(left),
                                                           data::ClientParameterFields::FormatTimeMinuteSecond));
     _cd->FlushVars();

@@ -48,7 +48,9 @@ class PawnShopMainDialogTest : public ::testing::Test {
  protected:
   PawnShopMainDialogTest() : bed_({"testdata/server/activity.json", "testdata/server/pawnshop.json"}) {}
   void SetUp() override {
-    UseScreens(bed_, {"PawnShopMainDialog", "PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog", "PawnShopNewspaperDialog"},
+    UseScreens(bed_,
+               {"PawnShopMainDialog", "PawnShopDealDialog", "PawnShopSettlementDialog", "PawnShopShelfDialog",
+                "PawnShopNewspaperDialog"},
                {"Activity1023_CarrotPawnshop"}, {ui::MakeDialogType<item::RecordingMsgDialog>("MsgDialog")});
     item::RecordingMsgDialog::LastOk() = nullptr;
     item::RecordingMsgDialog::LastCancel() = nullptr;
@@ -57,15 +59,19 @@ class PawnShopMainDialogTest : public ::testing::Test {
     bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopParameterTable,
                 "sName,sValue\nstring,string\na,b\n,\nStaminaCost,2\nStaminaRecover,\"300;1;120\"\nStaminaItemID,8109\n"
                 "StaminaItemUseNum,1\nCloseAheadTime,3600\n");
-    bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopItemTrinketTable,
-                "ID,Name,Icon,BigIcon,Desc\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n1,Vase,ui://P/vase,ui://P/vaseBig,old\n");
+    bed_.Nested(
+        31, &config::ActivitySeason::ActivityPawnShopItemTrinketTable,
+        "ID,Name,Icon,BigIcon,Desc\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n1,Vase,ui://P/vase,ui://P/vaseBig,old\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopItemBlindBoxTable,
-                "ID,Name,Icon,Desc\nint32,string,string,string\na,b,c,d\n,,,\n5,Red box,ui://P/red,a red box\n6,Blue box,ui://P/blue,a blue box\n");
+                "ID,Name,Icon,Desc\nint32,string,string,string\na,b,c,d\n,,,\n5,Red box,ui://P/red,a red box\n6,Blue "
+                "box,ui://P/blue,a blue box\n");
     bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopMerchantTable,
                 "ID,Model,Talk\nint32,string,string\na,b,c\n,,\n7,Role_Fox,hello\n8,Role_Cat,meow\n");
-    bed_.Nested(31, &config::ActivitySeason::ActivityPawnShopMerchantTypeTable,
-                std::string("ID,SellerType,BuyerType,Talk1,Talk2\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n1,pedlar,collector,") +
-                    kGreeting + ",I want it\n2,pedlar,collector,boxes!,\n");
+    bed_.Nested(
+        31, &config::ActivitySeason::ActivityPawnShopMerchantTypeTable,
+        std::string(
+            "ID,SellerType,BuyerType,Talk1,Talk2\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n1,pedlar,collector,") +
+            kGreeting + ",I want it\n2,pedlar,collector,boxes!,\n");
     player::LoadCsvText(config::SystemTipTable::Instance(),
                         "Name,Content\nstring,string\nn,c\n,\nPawnShopTips4,seller: {0}\nPawnShopTips5,buyer: {0}\n");
     bed_.SetNow(kStart + 100);
@@ -86,7 +92,8 @@ class PawnShopMainDialogTest : public ::testing::Test {
     return OpenScreen<PawnShopMainDialog>(bed_, "PawnShopMainDialog", std::any(std::int32_t{31}));
   }
   void Stamina(int value) {
-    ASSERT_TRUE(bed_.Push("PawnShopStaminaNotify", R"({"TplId": 31, "Stamina": )" + std::to_string(value) + R"(, "StaminaNextRecovery": 0})"));
+    ASSERT_TRUE(bed_.Push("PawnShopStaminaNotify",
+                          R"({"TplId": 31, "Stamina": )" + std::to_string(value) + R"(, "StaminaNextRecovery": 0})"));
     bed_.Loop().StepUntil([&] { return Data().Stamina == value; });
   }
   bool IsOpen(const std::string& name) {
@@ -261,7 +268,8 @@ TEST_F(PawnShopMainDialogTest, ABlindBoxIsChosenThenOpened) {
   Tap(screen->_btnAccept);
   auto settlement = std::shared_ptr<PawnShopSettlementDialog>();
   bed_.Loop().StepUntil([&] {
-    settlement = std::dynamic_pointer_cast<PawnShopSettlementDialog>(ui::UIDialogManager::Instance().GetDialog("PawnShopSettlementDialog"));
+    settlement = std::dynamic_pointer_cast<PawnShopSettlementDialog>(
+        ui::UIDialogManager::Instance().GetDialog("PawnShopSettlementDialog"));
     return settlement != nullptr;
   });
   EXPECT_TRUE(settlement) << "a box bought from a seller opens the settlement";
@@ -278,13 +286,14 @@ TEST_F(PawnShopMainDialogTest, TheStaminaSwitchBoxReachesNoScreenThatHasGone) {
   ASSERT_TRUE(screen && screen->_btnAuto);
   Tap(screen->_btnAuto);
   ASSERT_TRUE(screen->_btnAuto->Selected());
-  ASSERT_TRUE(core::StepFramesUntil(bed_.Loop().Player(), [] { return static_cast<bool>(item::RecordingMsgDialog::LastCancel()); },
-                                    1.0 / 60, 30));
+  ASSERT_TRUE(core::StepFramesUntil(
+      bed_.Loop().Player(), [] { return static_cast<bool>(item::RecordingMsgDialog::LastCancel()); }, 1.0 / 60, 30));
   player::UserLocalStorageHelper::SetInt(PawnShopHelper::StorageKey, 1, core::DataValidityType::Permanent);
   ui::UIDialogManager::Instance().Close(screen);
   std::weak_ptr<ui::UIDialog> gone = screen;
   screen.reset();
-  ASSERT_TRUE(core::StepFramesUntil(bed_.Loop().Player(), [&] { return gone.expired(); }, 1.0 / 60, 30));
+  ASSERT_TRUE(core::StepFramesUntil(
+      bed_.Loop().Player(), [&] { return gone.expired(); }, 1.0 / 60, 30));
   item::RecordingMsgDialog::LastCancel()();
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt(PawnShopHelper::StorageKey, 1), 0);
 }
@@ -303,7 +312,9 @@ TEST_F(PawnShopMainDialogTest, TheStaminaSwitchDecidesWhatAShortStartSends) {
 
   ASSERT_TRUE(bed_.Deliver("PawnShopMainNotify", R"({"BidCount": 0, "GameState": {"Money": 1, "Round": 1}})"));
   Stamina(1);
-  ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "tea-1", "ItemID": 8109, "Num": 3, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "ItemNotify",
+      R"({"isInit": true, "infoList": [{"ItemUid": "tea-1", "ItemID": 8109, "Num": 3, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   screen->_btnAuto->SetSelected(true);  // switched on and confirmed
   Tap(screen->_btnStart);
   EXPECT_TRUE(PawnShopHelper::UseItemAuto) << "the item use waits for its stamina push";

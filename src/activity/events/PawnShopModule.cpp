@@ -8,8 +8,8 @@
 #include "activity/events/PawnShopDialogs.h"
 #include "activity/events/PawnShopMainDialog.h"
 #include "core/AgentModule.h"
-#include "widget/MoneyResWidget.h"
 #include "ui/UIDialogManager.h"
+#include "widget/MoneyResWidget.h"
 
 namespace activity {
 

@@ -41,7 +41,6 @@ commerce::TimeGiftData* Data() {
 
 }  // namespace detail_PopGiftDialog
 
-
 // ---- the dialog ----
 
 platform::Task<bool> PopGiftDialog::WaitReady() {
@@ -309,7 +308,8 @@ void PopGiftDialog::ClickPay() {
   if (!agent || !goods) return;
   // The instance travels as the purchase's notification extra; the server checks that it is the
   // player's, live and still has purchases.
-  commerce::PayHelper::MakePay(*agent, goods->GoodsID, pbproto::PayType::PayDefault, _curInfos[static_cast<std::size_t>(_curMenu)].ID);
+  commerce::PayHelper::MakePay(*agent, goods->GoodsID, pbproto::PayType::PayDefault,
+                               _curInfos[static_cast<std::size_t>(_curMenu)].ID);
 }
 
 }  // namespace activity

@@ -109,8 +109,8 @@ std::int32_t RechargeHelper::GetCanResignTimes(std::int32_t seasonId) {
   if (!data || g == 0 || r == 0) return 0;
   // In 64 bits, held at the int's ends: the server's pay of today may lie at either end of the int.
   const std::int64_t times = std::max<std::int64_t>(std::int64_t{data->payToday} - g, 0) / r;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(times, std::numeric_limits<std::int32_t>::lowest(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(times, std::numeric_limits<std::int32_t>::lowest(), std::numeric_limits<std::int32_t>::max()));
 }
 
 bool RechargeHelper::CheckShowResignText(std::int32_t allDay, std::int32_t seasonId) {

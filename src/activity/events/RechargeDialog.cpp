@@ -144,7 +144,8 @@ void RechargeDialog::RefreshDayShow() {
 void RechargeDialog::RefreshCountDownTime() {
   if (!_txtTime) return;
   const std::int64_t end = ActivityTemplateHelper::GetEndTime(_seasonId);
-  if (end - net::ServerTimeHelper::unixTime() < 86400) _txtTime->SetBaseFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond);
+  if (end - net::ServerTimeHelper::unixTime() < 86400)
+    _txtTime->SetBaseFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond);
   _txtTime->SetEndTime(end, {});
 }
 

@@ -45,13 +45,15 @@ class RelicRankDialogTest : public ::testing::Test {
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/RelicRank.json"));
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n611,611,1\n");
     Gifts("1,902,paid,2,5,\"24,3\",0\n1,901,free,1,5,\"24,1\",0\n2,903,free,1,6,\"24,2\",0\n");
-    player::LoadCsvText(config::PayStoreTable::Instance(),
-                        "GoodsID,@Name,Price,LimitTimes\nstring,string,int32,int32\na,b,c,d\n,,,\n901,Free,0,1\n902,Star,600,3\n903,Free,0,1\n");
+    player::LoadCsvText(
+        config::PayStoreTable::Instance(),
+        "GoodsID,@Name,Price,LimitTimes\nstring,string,int32,int32\na,b,c,d\n,,,\n901,Free,0,1\n902,Star,600,3\n903,Free,0,1\n");
     bed_.Agent().Get<SeasonPreviewData>();
     bed_.Agent().Get<commerce::PayInfoData>();
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = kSeason, .ActivityID = 611, .Turn = 1, .StartTime = 0, .EndTime = 4000000000u, .ClosedTime = 4100000000u}},
-                                 true));
+    ASSERT_TRUE(bed_.PushSeasons(
+        {{.ID = kSeason, .ActivityID = 611, .Turn = 1, .StartTime = 0, .EndTime = 4000000000u, .ClosedTime = 4100000000u}},
+        true));
     ActivityTemplateData::ActivitySeasonId = kSeason;
   }
   void TearDown() override {
@@ -60,8 +62,10 @@ class RelicRankDialogTest : public ::testing::Test {
     ActivityTemplateData::ActivitySeasonId = -1;
   }
   void Gifts(const std::string& rows) {
-    bed_.Nested(kSeason, &config::ActivitySeason::ActivityHeroGiftTable,
-                "Group,ID,Name,Index,HeroStar,Award,Count\nint32,int32,string,int32,int32,List<int32>,int32\na,b,c,d,e,f,g\n,,,,,,\n" + rows);
+    bed_.Nested(
+        kSeason, &config::ActivitySeason::ActivityHeroGiftTable,
+        "Group,ID,Name,Index,HeroStar,Award,Count\nint32,int32,string,int32,int32,List<int32>,int32\na,b,c,d,e,f,g\n,,,,,,\n" +
+            rows);
   }
   std::shared_ptr<RelicRankDialog> Open() {
     auto task = ui::UIHelper::OpenDialog<RelicRankDialog>("RelicRankDialog", std::any(ActParam(kSeason)));

@@ -68,7 +68,8 @@ std::string ReportItem::SafeText(std::string_view content) {
       continue;
     }
     const std::size_t close = content.find('>', open);
-    const std::string_view tag = content.substr(open, close == std::string_view::npos ? std::string_view::npos : close + 1 - open);
+    const std::string_view tag =
+        content.substr(open, close == std::string_view::npos ? std::string_view::npos : close + 1 - open);
     out.append(content.substr(pos, open - pos));
     const std::string_view src = detail_ReportDialog::ImageSource(tag);
     if (close != std::string_view::npos && src.substr(0, 5) == "ui://") {

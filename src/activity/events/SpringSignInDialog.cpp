@@ -49,7 +49,8 @@ void SpringSignInItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_title", _title, "GTextField");
 }
 
-void SpringSignInItem::Assign(std::int32_t season, std::int32_t day, std::int32_t state, std::int32_t today, std::int32_t totalDay) {
+void SpringSignInItem::Assign(std::int32_t season, std::int32_t day, std::int32_t state, std::int32_t today,
+                              std::int32_t totalDay) {
   _season = season;
   _day = day;
   _stateValue = state;
@@ -60,7 +61,8 @@ void SpringSignInItem::Assign(std::int32_t season, std::int32_t day, std::int32_
   // The toolkit draws no text stroke, so only the text colour is set.
   if (_title) {
     const bool ahead = state == 2 && day != totalDay;
-    _title->SetColor(ahead ? platform::UIColor{0.6941f, 0.2196f, 0.2196f, 1.0f} : platform::UIColor{1.0f, 0.9451f, 0.7961f, 1.0f});
+    _title->SetColor(ahead ? platform::UIColor{0.6941f, 0.2196f, 0.2196f, 1.0f}
+                           : platform::UIColor{1.0f, 0.9451f, 0.7961f, 1.0f});
   }
 }
 
@@ -134,7 +136,8 @@ void SpringSignInDialog::OnUpdate() {
 
 std::int32_t SpringSignInDialog::DayState(std::int32_t day) const {
   core::GameAgent* agent = core::GameAgent::Default();
-  if (agent && std::ranges::find(agent->Get<ParadiseSignInData>().Infos, day) != agent->Get<ParadiseSignInData>().Infos.end()) return 0;
+  if (agent && std::ranges::find(agent->Get<ParadiseSignInData>().Infos, day) != agent->Get<ParadiseSignInData>().Infos.end())
+    return 0;
   return EventDays::DayBegun(_creatTime, day, net::ServerTimeHelper::unixTime()) ? 1 : 2;
 }
 
@@ -146,7 +149,8 @@ void SpringSignInDialog::Assign() {
   _reward = row ? detail_EventCellParts::Pairs(row->Award) : std::vector<item::ItemWrapInfo>{};
   if (_awardList) _awardList->SetNumItems(static_cast<int>(_reward.size()));
   if (_dayList) _dayList->SetNumItems(_totalDay);
-  core::Log::Info(core::StringHelper::Format("sign day--->>{0} --- {1}", std::vector<std::string>{std::to_string(_today), std::to_string(_seasonId)}));
+  core::Log::Info(core::StringHelper::Format("sign day--->>{0} --- {1}",
+                                             std::vector<std::string>{std::to_string(_today), std::to_string(_seasonId)}));
 }
 
 void SpringSignInDialog::RendererDay(int index, platform::GObject* obj) {

@@ -53,7 +53,8 @@ std::vector<ui::DialogType> WelfarePageTypes() {
 
 void RegisterWelfareComponents() {
   UnitMonthSignInItem::Register("ui://Bonus/Unit_MonthSignInItem");
-  for (const char* url : {"ui://Bonus/Unit_MonthSignInTab", "ui://Common/Unit_ItemSignInTab", "ui://Activity1024_CarrotSignIn/Unit_MonthSignInTab"}) {
+  for (const char* url : {"ui://Bonus/Unit_MonthSignInTab", "ui://Common/Unit_ItemSignInTab",
+                          "ui://Activity1024_CarrotSignIn/Unit_MonthSignInTab"}) {
     UnitMonthSignInTab::Register(url);
   }
   UnitItemBonus::Register("ui://Bonus/Unity_BonusDialog");
@@ -66,10 +67,12 @@ void RegisterWelfareComponents() {
   CollectionListItem::Register("ui://Bonus/Unit_CollectionItem");
   item::UnitItem::Register("ui://Bonus/Unit_Item");
   CongratulatoryGiftItem::Register("ui://Bonus/Unit_CongratulatoryGiftItem");
-  for (const char* url : {"ui://Activity1017_SignIn/Unit_ParaItemSignIn", "ui://Bonus/Unit_ParaItemSignIn"}) SpringSignInItem::Register(url);
+  for (const char* url : {"ui://Activity1017_SignIn/Unit_ParaItemSignIn", "ui://Bonus/Unit_ParaItemSignIn"})
+    SpringSignInItem::Register(url);
   ParaItemSignIn::Register("ui://Bonus/Unit_ParaSignInDay");
   AliceParaItemSignIn::Register("ui://Bonus/Unit_AliceParaSignInDay");
-  for (const char* url : {"ui://Activity1007_Recharge/Unit_RechargeItem", "ui://Bonus/Unit_RechargeItem"}) RechargeItem::Register(url);
+  for (const char* url : {"ui://Activity1007_Recharge/Unit_RechargeItem", "ui://Bonus/Unit_RechargeItem"})
+    RechargeItem::Register(url);
   DiamondBuyRecordItem::Register("ui://Bonus/Unit_DiamondBuyRecordItem");
 }
 

@@ -42,8 +42,9 @@ const config::TotalPay* Row(std::int32_t id) {
 }
 
 const std::vector<std::int32_t>* IdsOfType(pbproto::PayTotalType type) {
-  return config::TotalPayTable::Instance().IsLoaded() ? config::TotalPayTable::Instance().GetIdsByKey(static_cast<std::int32_t>(type))
-                                                      : nullptr;
+  return config::TotalPayTable::Instance().IsLoaded()
+             ? config::TotalPayTable::Instance().GetIdsByKey(static_cast<std::int32_t>(type))
+             : nullptr;
 }
 
 // The recharged amount is shown as the server counts it, through the "Price" text (no division:
@@ -51,7 +52,6 @@ const std::vector<std::int32_t>* IdsOfType(pbproto::PayTotalType type) {
 std::string AmountText(std::int64_t amount) { return player::UITextHelper::GetStr("Price", amount); }
 
 }  // namespace detail_WelfarePages
-
 
 // ---- the recharge-total row ----
 
@@ -76,8 +76,9 @@ void UnitItemBonus::Assign(const config::TotalPay* row, std::int32_t state) {
   }
   _rowId = row->ID;
   if (_title) {
-    _title->SetText(player::UITextHelper::GetStr(row->Type == pbproto::PayTotalType::PayTotalDay ? "CumuRechargeDay" : "CumuRechargeCount",
-                                                 static_cast<std::int64_t>(row->Value)));
+    _title->SetText(
+        player::UITextHelper::GetStr(row->Type == pbproto::PayTotalType::PayTotalDay ? "CumuRechargeDay" : "CumuRechargeCount",
+                                     static_cast<std::int64_t>(row->Value)));
   }
   _itemWrapInfos = detail_EventCellParts::Pairs(row->Award1);
   if (_list) {
@@ -136,7 +137,8 @@ void TotalPayPageBase::Order(const std::vector<std::int32_t>* ids, bool dropBelo
 
 void TotalPayPageBase::StartCountDown(std::int64_t endTime, std::function<void()> callback) {
   if (!_time) return;
-  if (endTime - net::ServerTimeHelper::unixTime() <= 86400) _time->SetBaseFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond);
+  if (endTime - net::ServerTimeHelper::unixTime() <= 86400)
+    _time->SetBaseFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond);
   _time->SetEndTime(endTime, std::move(callback));
 }
 
@@ -168,7 +170,9 @@ void DayPriceDialog::Assign(pbproto::PayTotalType type) {
   _type = type;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  if (_day) _day->SetText(player::UITextHelper::GetStr("TotalPayDay", static_cast<std::int64_t>(agent->Get<commerce::TotalPayData>().PayDay)));
+  if (_day)
+    _day->SetText(
+        player::UITextHelper::GetStr("TotalPayDay", static_cast<std::int64_t>(agent->Get<commerce::TotalPayData>().PayDay)));
   Order(detail_WelfarePages::IdsOfType(type), false);
   if (_list) _list->SetNumItems(static_cast<int>(_KeyList.size()));
 }
@@ -217,7 +221,8 @@ void TotalPriceDialog::Assign(pbproto::PayTotalType type, std::function<void()> 
 void TotalPriceDialog::OnUpdate() {
   UIDialog::OnUpdate();
   core::GameAgent* agent = core::GameAgent::Default();
-  if (agent && (agent->Get<commerce::TotalPayData>().IsDirty() || agent->Get<player::PlayerValueData>().IsDirty())) Assign(_type, {});
+  if (agent && (agent->Get<commerce::TotalPayData>().IsDirty() || agent->Get<player::PlayerValueData>().IsDirty()))
+    Assign(_type, {});
 }
 
 // ---- the season total ----
@@ -252,7 +257,8 @@ void TotalPriceSeasonDialog::Assign(pbproto::PayTotalType type, std::function<vo
   _seasonId = agent->Get<player::PlayerData>().info.seasonID;
   if (_price) _price->SetText(player::UITextHelper::GetStr("TotalPay", detail_WelfarePages::AmountText(data.TotalPayCount)));
   _endTime = data.ExpireTime;
-  Order(config::TotalPayTable::Instance().IsLoaded() ? config::TotalPayTable::Instance().GetIdsBySeason(_seasonId) : nullptr, true);
+  Order(config::TotalPayTable::Instance().IsLoaded() ? config::TotalPayTable::Instance().GetIdsBySeason(_seasonId) : nullptr,
+        true);
   StartCountDown(_endTime, std::move(callback));
   if (_list) _list->SetNumItems(static_cast<int>(_KeyList.size()));
 }
@@ -278,7 +284,8 @@ void UnitItemKiloRaked::DescribeFields(ui::BindFieldList& f) {
 void UnitItemKiloRaked::Assign(const config::BattlePass* row, std::int32_t state) {
   if (!row) return;
   if (_title) _title->SetText(row->Title);
-  if (_item && row->Award1.size() >= 2) item::GiftSelectItem(_item).SetInfo(item::ItemWrapInfo(row->Award1[0], row->Award1[1]), false, true, false);
+  if (_item && row->Award1.size() >= 2)
+    item::GiftSelectItem(_item).SetInfo(item::ItemWrapInfo(row->Award1[0], row->Award1[1]), false, true, false);
   platform::uitk::SelectPage(_state, state == 3 ? 0 : state);
 }
 
@@ -305,14 +312,17 @@ void KiloRakedDialog::OnUpdate() {
 
 std::int32_t KiloRakedDialog::RowState(const config::BattlePass& row) const {
   core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? commerce::BattlePassHelper::GetRewardState(*agent, row.ID, row.Index, row.Value, static_cast<std::int32_t>(_type)) : 0;
+  return agent
+             ? commerce::BattlePassHelper::GetRewardState(*agent, row.ID, row.Index, row.Value, static_cast<std::int32_t>(_type))
+             : 0;
 }
 
 void KiloRakedDialog::Assign(pbproto::BattlePassType type) {
   _type = type;
   _passIndexes.clear();
-  _ids = config::BattlePassTable::Instance().IsLoaded() ? config::BattlePassTable::Instance().GetListIdByType(static_cast<std::int32_t>(type))
-                                                        : std::vector<std::int32_t>{};
+  _ids = config::BattlePassTable::Instance().IsLoaded()
+             ? config::BattlePassTable::Instance().GetListIdByType(static_cast<std::int32_t>(type))
+             : std::vector<std::int32_t>{};
   if (_ids.empty()) return;
   _id = _ids.front();
   core::GameAgent* agent = core::GameAgent::Default();

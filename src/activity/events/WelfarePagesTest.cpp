@@ -109,25 +109,29 @@ class WelfarePagesTest : public ::testing::Test {
   }
   // Days 1 .. n of the free track (row ids 100 + day), every sign season.
   void SignInRows(int n) {
-    std::string csv = "ID,AwardType,NeedTimes,Award,SeasonRange\nint32,SignInAwardType,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n";
-    for (int d = 1; d <= n; ++d) csv += std::to_string(100 + d) + ",2," + std::to_string(d) + ",\"1," + std::to_string(d * 10) + "\",\"0,99\"\n";
+    std::string csv =
+        "ID,AwardType,NeedTimes,Award,SeasonRange\nint32,SignInAwardType,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n";
+    for (int d = 1; d <= n; ++d)
+      csv += std::to_string(100 + d) + ",2," + std::to_string(d) + ",\"1," + std::to_string(d * 10) + "\",\"0,99\"\n";
     player::LoadCsvText(config::SignInTable::Instance(), csv);
   }
   void Track(std::int64_t start, const std::string& drawList, int signSeason = 0) {
-    ASSERT_TRUE(bed_.Deliver("SignInNotify", R"({"isInit": true, "infoList": [{"SignID": 2, "StartTime": )" + std::to_string(start) +
-                                                 R"(, "ExpireTime": 0, "IsUnlock": true, "DrawList": [)" + drawList +
-                                                 R"(], "SignSeason": )" + std::to_string(signSeason) + "}]}"));
+    ASSERT_TRUE(bed_.Deliver("SignInNotify", R"({"isInit": true, "infoList": [{"SignID": 2, "StartTime": )" +
+                                                 std::to_string(start) + R"(, "ExpireTime": 0, "IsUnlock": true, "DrawList": [)" +
+                                                 drawList + R"(], "SignSeason": )" + std::to_string(signSeason) + "}]}"));
   }
   static std::vector<std::int32_t> DayStates(const MonthSignInDialog& page) {
     std::vector<std::int32_t> out;
-    for (int i = 0; i < page._list->NumChildren(); ++i) out.push_back(dynamic_cast<UnitMonthSignInItem*>(page._list->GetChildAt(i))->state);
+    for (int i = 0; i < page._list->NumChildren(); ++i)
+      out.push_back(dynamic_cast<UnitMonthSignInItem*>(page._list->GetChildAt(i))->state);
     return out;
   }
   void Values(int type, const std::vector<std::pair<int, int>>& subs) {
     std::string list;
     for (const auto& [sub, v] : subs) {
       if (!list.empty()) list += ",";
-      list += R"({"Type": )" + std::to_string(type) + R"(, "SubType": )" + std::to_string(sub) + R"(, "Value": )" + std::to_string(v) + "}";
+      list += R"({"Type": )" + std::to_string(type) + R"(, "SubType": )" + std::to_string(sub) + R"(, "Value": )" +
+              std::to_string(v) + "}";
     }
     ASSERT_TRUE(bed_.Deliver("PlayerValueNotify", R"({"isInit": false, "infoList": [)" + list + "]}"));
   }
@@ -212,9 +216,10 @@ TEST_F(WelfarePagesTest, ADayTapAfterAReloadOfTheSignInTableReadsTheNewRow) {
   ASSERT_TRUE(page);
   page->Assign(pbproto::SignInAwardType::SignInAwardFree);
   ASSERT_EQ(DayStates(*page), (std::vector<std::int32_t>{1, 1, 0, 0, 0}));
-  player::LoadCsvText(config::SignInTable::Instance(),
-                      "ID,AwardType,NeedTimes,Award,SeasonRange\nint32,SignInAwardType,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
-                      "102,2,7,\"1,20\",\"0,99\"\n103,2,3,\"1,30\",\"0,99\"\n");
+  player::LoadCsvText(
+      config::SignInTable::Instance(),
+      "ID,AwardType,NeedTimes,Award,SeasonRange\nint32,SignInAwardType,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
+      "102,2,7,\"1,20\",\"0,99\"\n103,2,3,\"1,30\",\"0,99\"\n");
   EXPECT_TRUE(dynamic_cast<UnitMonthSignInItem*>(page->_list->GetChildAt(0))->_click->FireClick());
   EXPECT_TRUE(dynamic_cast<UnitMonthSignInItem*>(page->_list->GetChildAt(1))->_click->FireClick());
   bed_.Loop().StepFrames(3);
@@ -233,9 +238,10 @@ TEST_F(WelfarePagesTest, HighlightShowsOnceInASignSeasonOfThreeOrMore) {
   EXPECT_EQ(page->_tag->SelectedIndex(), 0);
   EXPECT_EQ(dynamic_cast<UnitMonthSignInItem*>(page->_list->GetChildAt(0))->_showvfx->SelectedIndex(), 0);
   SignInRows(4);  // a new first row: a track not seen yet
-  player::LoadCsvText(config::SignInTable::Instance(),
-                      "ID,AwardType,NeedTimes,Award,SeasonRange\nint32,SignInAwardType,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
-                      "201,2,1,\"1,10\",\"0,99\"\n202,2,2,\"1,20\",\"0,99\"\n");
+  player::LoadCsvText(
+      config::SignInTable::Instance(),
+      "ID,AwardType,NeedTimes,Award,SeasonRange\nint32,SignInAwardType,int32,List<int32>,List<int32>\na,b,c,d,e\n,,,,\n"
+      "201,2,1,\"1,10\",\"0,99\"\n202,2,2,\"1,20\",\"0,99\"\n");
   Track(kMidnight - 60, "", 3);
   page->Assign(pbproto::SignInAwardType::SignInAwardFree);
   EXPECT_EQ(dynamic_cast<UnitMonthSignInItem*>(page->_list->GetChildAt(0))->_showvfx->SelectedIndex(), 1);
@@ -248,13 +254,16 @@ TEST_F(WelfarePagesTest, HighlightShowsOnceInASignSeasonOfThreeOrMore) {
 // ---- recharge totals ----
 
 TEST_F(WelfarePagesTest, CumulativeTotalListsReachedConditionsClaimedLast) {
-  player::LoadCsvText(config::TotalPayTable::Instance(),
-                      "ID,Type,SeasonId,Value,Condition,Award1\nint32,PayTotalType,int32,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n"
-                      "21,2,0,300,0,\"1,10\"\n22,2,0,800,400,\"1,20\"\n23,2,0,2000,1000,\"1,30\"\n11,1,0,1,900,\"1,5\"\n12,1,0,3,900,\"1,6\"\n");
-  player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nTotalPay,total {0}\nPrice,{0} yuan\n");
+  player::LoadCsvText(
+      config::TotalPayTable::Instance(),
+      "ID,Type,SeasonId,Value,Condition,Award1\nint32,PayTotalType,int32,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n"
+      "21,2,0,300,0,\"1,10\"\n22,2,0,800,400,\"1,20\"\n23,2,0,2000,1000,\"1,30\"\n11,1,0,1,900,\"1,5\"\n12,1,0,3,900,\"1,6\"\n");
+  player::LoadCsvText(config::SystemTipTable::Instance(),
+                      "Name,Content\nstring,string\nn,c\n,\nTotalPay,total {0}\nPrice,{0} yuan\n");
   bed_.SetNow(kMidnight);
   ASSERT_TRUE(bed_.Deliver("TotalPayNotify", R"({"PayCountToday": 0, "PayDay": 2, "DayAdd": false, "ExpireTime": )" +
-                                                 std::to_string(kMidnight + 86401) + R"(, "PayCount": 500, "PayCountTotal": 500})"));
+                                                 std::to_string(kMidnight + 86401) +
+                                                 R"(, "PayCount": 500, "PayCountTotal": 500})"));
   auto page = Open<TotalPriceDialog>("TotalPriceDialog");
   ASSERT_TRUE(page);
   int ended = 0;
@@ -296,11 +305,13 @@ TEST_F(WelfarePagesTest, CumulativeTotalListsReachedConditionsClaimedLast) {
 // The recharge-total table loaded again between the drawing of the rows and a tap on the first
 // row's claim (row 21 gone): the tap claims nothing.
 TEST_F(WelfarePagesTest, ATotalClaimTapAfterAReloadOfTheTableReadsTheNewRows) {
-  const std::string header = "ID,Type,SeasonId,Value,Condition,Award1\nint32,PayTotalType,int32,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n";
+  const std::string header =
+      "ID,Type,SeasonId,Value,Condition,Award1\nint32,PayTotalType,int32,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n";
   player::LoadCsvText(config::TotalPayTable::Instance(), header + "21,2,0,300,0,\"1,10\"\n22,2,0,800,400,\"1,20\"\n");
   bed_.SetNow(kMidnight);
   ASSERT_TRUE(bed_.Deliver("TotalPayNotify", R"({"PayCountToday": 0, "PayDay": 2, "DayAdd": false, "ExpireTime": )" +
-                                                 std::to_string(kMidnight + 86401) + R"(, "PayCount": 500, "PayCountTotal": 500})"));
+                                                 std::to_string(kMidnight + 86401) +
+                                                 R"(, "PayCount": 500, "PayCountTotal": 500})"));
   auto page = Open<TotalPriceDialog>("TotalPriceDialog");
   ASSERT_TRUE(page);
   page->Assign(pbproto::PayTotalType::PayTotalTotal, [] {});
@@ -314,10 +325,11 @@ TEST_F(WelfarePagesTest, ATotalClaimTapAfterAReloadOfTheTableReadsTheNewRows) {
 // ---- draw-count track ----
 
 TEST_F(WelfarePagesTest, DrawCountTrackCountsClaimedOfTotalAndClaimsReachedRows) {
-  player::LoadCsvText(config::BattlePassTable::Instance(),
-                      "ID,Type,Index,Value,Title,Award1,PhaseAward\nint32,BattlePassType,int32,int32,string,List<int32>,int32\n"
-                      "a,b,c,d,e,f,g\n,,,,,,\n"
-                      "40,4,1,0,r1,\"501,100\",0\n40,4,2,0,r2,\"501,200\",0\n40,4,3,99999,r3,\"501,700\",0\n40,4,4,0,r4,\"501,5\",99\n");
+  player::LoadCsvText(
+      config::BattlePassTable::Instance(),
+      "ID,Type,Index,Value,Title,Award1,PhaseAward\nint32,BattlePassType,int32,int32,string,List<int32>,int32\n"
+      "a,b,c,d,e,f,g\n,,,,,,\n"
+      "40,4,1,0,r1,\"501,100\",0\n40,4,2,0,r2,\"501,200\",0\n40,4,3,99999,r3,\"501,700\",0\n40,4,4,0,r4,\"501,5\",99\n");
   ASSERT_TRUE(bed_.Deliver("BattlePassNotify", R"({"isInit": true, "info": [{"Id": 40, "Index": 0, "Value": 0, "DrawLevel": [1],
                                                    "Level2Unlock": false, "ExpireTime": 0}]})"));
   auto page = Open<KiloRakedDialog>("KiloRakedDialog");
@@ -336,7 +348,8 @@ TEST_F(WelfarePagesTest, DrawCountTrackCountsClaimedOfTotalAndClaimsReachedRows)
   EXPECT_EQ(sent[0].Id, 40);
   EXPECT_EQ(sent[0].level, (std::vector<std::int32_t>{2}));
 
-  ASSERT_TRUE(bed_.Deliver("BattlePassNotify", R"({"isInit": true, "info": [{"Id": 40, "Index": 0, "Value": 0, "DrawLevel": [1, 2],
+  ASSERT_TRUE(
+      bed_.Deliver("BattlePassNotify", R"({"isInit": true, "info": [{"Id": 40, "Index": 0, "Value": 0, "DrawLevel": [1, 2],
                                                    "Level2Unlock": false, "ExpireTime": 0}]})"));
   page->Update();
   EXPECT_EQ(page->_time->Text(), "300/1000");
@@ -346,8 +359,9 @@ TEST_F(WelfarePagesTest, DrawCountTrackCountsClaimedOfTotalAndClaimsReachedRows)
 // The pass table loaded again between the drawing of the track and a tap on row 2 (now asking for
 // 99999 draws): the tap reads the new load's row and claims nothing.
 TEST_F(WelfarePagesTest, ADrawCountRowTapAfterAReloadReadsTheNewRow) {
-  const std::string header = "ID,Type,Index,Value,Title,Award1,PhaseAward\nint32,BattlePassType,int32,int32,string,List<int32>,int32\n"
-                             "a,b,c,d,e,f,g\n,,,,,,\n";
+  const std::string header =
+      "ID,Type,Index,Value,Title,Award1,PhaseAward\nint32,BattlePassType,int32,int32,string,List<int32>,int32\n"
+      "a,b,c,d,e,f,g\n,,,,,,\n";
   player::LoadCsvText(config::BattlePassTable::Instance(), header + "40,4,1,0,r1,\"501,100\",0\n40,4,2,0,r2,\"501,200\",0\n");
   ASSERT_TRUE(bed_.Deliver("BattlePassNotify", R"({"isInit": true, "info": [{"Id": 40, "Index": 0, "Value": 0, "DrawLevel": [1],
                                                    "Level2Unlock": false, "ExpireTime": 0}]})"));
@@ -366,7 +380,8 @@ TEST_F(WelfarePagesTest, ADrawCountRowTapAfterAReloadReadsTheNewRow) {
 
 TEST_F(WelfarePagesTest, OnlineRowsCountDownOneAfterAnother) {
   player::LoadCsvText(config::OnlineAwardTable::Instance(),
-                      "ID,Day,Time,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n1,1,5,\"1,10\"\n2,1,15,\"1,20\"\n3,1,30,\"1,30\"\n4,2,1,\"1,1\"\n");
+                      "ID,Day,Time,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n1,1,5,\"1,10\"\n2,1,15,\"1,20\"\n3,1,30,"
+                      "\"1,30\"\n4,2,1,\"1,1\"\n");
   const std::int64_t login = kMidnight + 2 * 3600;  // 10:00:00 UTC+8
   ASSERT_TRUE(bed_.Deliver("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 4, "todayLastLoginTime": )" +
                                                    std::to_string(login) + "}}"));
@@ -401,8 +416,9 @@ TEST_F(WelfarePagesTest, OnlineRowsCountDownOneAfterAnother) {
 
 // The table reloaded under the open dialog: the rows it shows stay whole until it redraws.
 TEST_F(WelfarePagesTest, OnlineRowsReloadedUnderTheOpenDialogStayWholeUntilItRedraws) {
-  player::LoadCsvText(config::OnlineAwardTable::Instance(),
-                      "ID,Day,Time,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n1,1,5,\"1,10\"\n2,1,15,\"1,20\"\n3,1,30,\"1,30\"\n");
+  player::LoadCsvText(
+      config::OnlineAwardTable::Instance(),
+      "ID,Day,Time,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n1,1,5,\"1,10\"\n2,1,15,\"1,20\"\n3,1,30,\"1,30\"\n");
   const std::int64_t login = kMidnight + 2 * 3600;
   ASSERT_TRUE(bed_.Deliver("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 4, "todayLastLoginTime": )" +
                                                    std::to_string(login) + "}}"));
@@ -437,9 +453,10 @@ class PopGiftTest : public WelfarePagesTest {
   void SetUp() override {
     WelfarePagesTest::SetUp();
     // Gifts 1 (A) and 2 (B) of type 1 group 3; gift 3 of type 17; goods priced 600, 300, 100.
-    player::LoadCsvText(config::PopGiftTable::Instance(),
-                        "ID,Type,Group,ExtraItemNum,GoodsID,Style\nint32,PopGiftType,int32,int32,string,int32\na,b,c,d,e,f\n,,,,,\n"
-                        "1,1,3,5,g1,0\n2,1,3,0,g2,0\n3,17,1,0,g3,1\n");
+    player::LoadCsvText(
+        config::PopGiftTable::Instance(),
+        "ID,Type,Group,ExtraItemNum,GoodsID,Style\nint32,PopGiftType,int32,int32,string,int32\na,b,c,d,e,f\n,,,,,\n"
+        "1,1,3,5,g1,0\n2,1,3,0,g2,0\n3,17,1,0,g3,1\n");
     player::LoadCsvText(config::PayStoreTable::Instance(),
                         "GoodsID,Name,Price,PayAward\nstring,string,int32,List<int32>\na,b,c,d\n,,,\n"
                         "g1,Gift A,600,\"1,10\"\ng2,Gift B,300,\"1,20,2,5\"\ng3,Gift C,100,\"1,30\"\n");
@@ -453,7 +470,8 @@ class PopGiftTest : public WelfarePagesTest {
       list += R"({"ID": ")" + id + R"(", "DurationTime": )" + std::to_string(end) + R"(, "popID": )" + std::to_string(pop) +
               R"(, "Param1": )" + (pop == 1 ? "77" : "0") + R"(, "Count": )" + std::to_string(count) + "}";
     }
-    ASSERT_TRUE(bed_.Deliver("PopUpPayNotify", std::string(R"({"isInit": )") + (init ? "true" : "false") + R"(, "infoList": [)" + list + "]}"));
+    ASSERT_TRUE(bed_.Deliver("PopUpPayNotify",
+                             std::string(R"({"isInit": )") + (init ? "true" : "false") + R"(, "infoList": [)" + list + "]}"));
   }
   static std::vector<std::vector<std::string>> Pages(const PopGiftDialog& d) {
     std::vector<std::vector<std::string>> out;
@@ -467,7 +485,12 @@ class PopGiftTest : public WelfarePagesTest {
 
 TEST_F(PopGiftTest, RepeatedGiftsOpenFurtherPagesAndAnIdOpensItsPage) {
   const std::int64_t later = kMidnight + 3600;
-  Gifts({{"a1", 1, later, 1}, {"b1", 2, later, 1}, {"old", 2, kMidnight, 1}, {"a2", 1, later, 1}, {"b2", 2, later, 1}, {"gone", 1, later, 0}});
+  Gifts({{"a1", 1, later, 1},
+         {"b1", 2, later, 1},
+         {"old", 2, kMidnight, 1},
+         {"a2", 1, later, 1},
+         {"b2", 2, later, 1},
+         {"gone", 1, later, 0}});
   auto dialog = Open<PopGiftDialog>("PopGiftDialog");
   ASSERT_TRUE(dialog);
   EXPECT_EQ(Pages(*dialog), (std::vector<std::vector<std::string>>{{"a1", "b1"}, {"a2"}, {"b2"}}))
@@ -538,7 +561,10 @@ TEST_F(PopGiftTest, LeftOnTheFirstPageAndRightOnTheLastKeepTheChosenGift) {
 }
 
 TEST_F(PopGiftTest, SaveGiftsKeepTheOneEndingFirstAndTheShownGiftsEndCloses) {
-  Gifts({{"c3", 3, kMidnight + 300, 1}, {"c1", 3, kMidnight + 100, 1}, {"c2", 3, kMidnight + 200, 1}, {"a1", 1, kMidnight + 900, 1}});
+  Gifts({{"c3", 3, kMidnight + 300, 1},
+         {"c1", 3, kMidnight + 100, 1},
+         {"c2", 3, kMidnight + 200, 1},
+         {"a1", 1, kMidnight + 900, 1}});
   auto dialog = Open<PopGiftDialog>("PopGiftDialog");
   ASSERT_TRUE(dialog);
   dialog->Assgin2(pbproto::PopGiftType::PopGiftSaveAQiu);
@@ -554,11 +580,12 @@ TEST_F(PopGiftTest, SaveGiftsKeepTheOneEndingFirstAndTheShownGiftsEndCloses) {
 
 TEST_F(WelfarePagesTest, DailyOffersFollowTheCountersAndTheHeroChoiceSendsTheSeason) {
   // The old-season set 712 .. 716 (no hero chosen): 712 free, 713 and 714 packs, 716 the bundle of both.
-  player::LoadCsvText(config::PayStoreTable::Instance(),
-                      "GoodsID,Name,Price,LimitTimes,PayAward,ParamList\nstring,string,int32,int32,List<int32>,List<int32>\n"
-                      "a,b,c,d,e,f\n,,,,,\n"
-                      "701,Free box,0,1,\"1,5\",\n707,Free box,0,1,\"1,5\",\n712,Free box,0,1,\"1,5\",\n713,Pack,600,1,\"1,50\",\n"
-                      "714,Pack 2,1200,1,\"1,120\",\n715,Pack 3,1800,1,\"1,200\",\n716,Bundle,2400,1,,\"713,714,715,999\"\n");
+  player::LoadCsvText(
+      config::PayStoreTable::Instance(),
+      "GoodsID,Name,Price,LimitTimes,PayAward,ParamList\nstring,string,int32,int32,List<int32>,List<int32>\n"
+      "a,b,c,d,e,f\n,,,,,\n"
+      "701,Free box,0,1,\"1,5\",\n707,Free box,0,1,\"1,5\",\n712,Free box,0,1,\"1,5\",\n713,Pack,600,1,\"1,50\",\n"
+      "714,Pack 2,1200,1,\"1,120\",\n715,Pack 3,1800,1,\"1,200\",\n716,Bundle,2400,1,,\"713,714,715,999\"\n");
   player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nPrice,{0}\n");
   bed_.SetNow(kMidnight);
   auto shop = Open<DailyOfferDialog>("DailyOfferDialog");
@@ -600,7 +627,8 @@ TEST_F(WelfarePagesTest, DailyOffersFollowTheCountersAndTheHeroChoiceSendsTheSea
   EXPECT_TRUE(shop->_box->Visible());
 
   // A pack bought at the int's low end: the purchases left are worked out in 64 bits.
-  ASSERT_TRUE(bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "713", "Count": -2147483648, "ADCount": 0}]})"));
+  ASSERT_TRUE(
+      bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "713", "Count": -2147483648, "ADCount": 0}]})"));
   EXPECT_EQ(cell(1)->_costNum->Text(), player::UITextHelper::GetStr("Dailyoffer_1", std::int64_t{2147483649}, std::int64_t{1}));
 }
 
@@ -611,7 +639,8 @@ TEST_F(WelfarePagesTest, DailyOfferCellsReadTheOfferTableAfterAReload) {
                       "GoodsID,Name,Price,LimitTimes,PayAward,ParamList\nstring,string,int32,int32,List<int32>,List<int32>\n"
                       "a,b,c,d,e,f\n,,,,,\n712,Free box,0,1,\"1,5\",\n713,Pack,600,1,\"1,50\",\n714,Pack 2,1200,1,\"1,120\",\n"
                       "715,Pack 3,1800,1,\"1,200\",\n716,Bundle,2400,1,,\"713,714,715\"\n");
-  const std::string offers = "Season,HeroId,PayStoreIdSelected,PayStoreSelectedRewards\nint32,int32,string,List<int32>\na,b,c,d\n,,,\n";
+  const std::string offers =
+      "Season,HeroId,PayStoreIdSelected,PayStoreSelectedRewards\nint32,int32,string,List<int32>\na,b,c,d\n,,,\n";
   player::LoadCsvText(config::DailyOfferTable::Instance(), offers + "0,0,713,\"1,77\"\n");
   bed_.SetNow(kMidnight);
   auto shop = Open<DailyOfferDialog>("DailyOfferDialog");
@@ -635,8 +664,7 @@ TEST_F(WelfarePagesTest, DailyOfferCellsReadTheOfferTableAfterAReload) {
 // the table's latest season whatever the server's season number is (a season near the int's end
 // once counted up to it one by one).
 TEST_F(WelfarePagesTest, TheSeasonChoiceEndsAtTheTablesLatestSeason) {
-  player::LoadCsvText(config::DailyOfferTable::Instance(),
-                      "Season,HeroId\nint32,int32\na,b\n,\n1,11\n2,12\n3,13\n");
+  player::LoadCsvText(config::DailyOfferTable::Instance(), "Season,HeroId\nint32,int32\na,b\n,\n1,11\n2,12\n3,13\n");
   struct BeginSeason {
     std::int32_t saved = config::ParameterTable::DailyOfferBeginSeason;
     ~BeginSeason() { config::ParameterTable::DailyOfferBeginSeason = saved; }
@@ -646,16 +674,12 @@ TEST_F(WelfarePagesTest, TheSeasonChoiceEndsAtTheTablesLatestSeason) {
     std::int32_t season;
     std::vector<std::int32_t> seasons;
   } cases[] = {
-      {2, {0, 1, 2}},
-      {3, {0, 1, 2, 3}},
-      {2147483647, {0, 1, 2, 3}},
-      {0, {0}},
-      {-2147483647 - 1, {0}},
+      {2, {0, 1, 2}}, {3, {0, 1, 2, 3}}, {2147483647, {0, 1, 2, 3}}, {0, {0}}, {-2147483647 - 1, {0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.season);
-    ASSERT_TRUE(bed_.Deliver("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": )" +
-                                                     std::to_string(c.season) + "}}"));
+    ASSERT_TRUE(bed_.Deliver("PlayerInfoNotify",
+                             R"({"playerInfo": {"playerUid": "1001", "seasonID": )" + std::to_string(c.season) + "}}"));
     auto choose = Open<DailyOfferChooseDialog>("DailyOfferChooseDialog");
     ASSERT_TRUE(choose);
     EXPECT_EQ(choose->_seasons, c.seasons);
@@ -704,8 +728,9 @@ TEST_F(WelfarePagesTest, TheHeroChoiceShowsHeroCellsWithoutCountOrLevelTag) {
   hero::UnitRole::RegisterAll();
   item::UnitItem::InstallItemCells();  // the cells' addresses, as the start-up sets them
   player::LoadCsvText(config::DailyOfferTable::Instance(), "Season,HeroId\nint32,int32\na,b\n,\n1,7\n");
-  player::LoadCsvText(config::HeroTable::Instance(), "ID,Race,Name,Icon\nint32,HeroRaceType,string,string\ni,r,n,c\n,,,\n"
-                                                     "7,1,Archer,ui://Icons/archer\n");
+  player::LoadCsvText(config::HeroTable::Instance(),
+                      "ID,Race,Name,Icon\nint32,HeroRaceType,string,string\ni,r,n,c\n,,,\n"
+                      "7,1,Archer,ui://Icons/archer\n");
   player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n501,1,ui://Icons/ticket\n");
   struct Restore {
     std::int32_t saved = config::ParameterTable::DailyOfferBeginSeason;
@@ -721,7 +746,9 @@ TEST_F(WelfarePagesTest, TheHeroChoiceShowsHeroCellsWithoutCountOrLevelTag) {
   auto choose = Open<DailyOfferChooseDialog>("DailyOfferChooseDialog");
   ASSERT_TRUE(choose);
   ASSERT_EQ(choose->_seasons, (std::vector<std::int32_t>{0, 1}));
-  const auto roleIn = [](platform::GLoader* loader) { return loader ? dynamic_cast<hero::UnitRole*>(loader->Component()) : nullptr; };
+  const auto roleIn = [](platform::GLoader* loader) {
+    return loader ? dynamic_cast<hero::UnitRole*>(loader->Component()) : nullptr;
+  };
   auto* cell = dynamic_cast<DailyChooseItem*>(choose->_list->GetChildAt(1));
   ASSERT_TRUE(cell && cell->item);
   for (hero::UnitRole* role : {roleIn(cell->item), roleIn(choose->_item)}) {
@@ -744,14 +771,17 @@ TEST_F(WelfarePagesTest, TheHeroChoiceShowsHeroCellsWithoutCountOrLevelTag) {
 // ---- the host ----
 
 TEST_F(WelfarePagesTest, HostHidesTabsByTheirChecksAndOpensTheSelectedPage) {
-  player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                      "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
-                      "FreeSignIn,0,All,\nTotalPay,0,All,\nDayPay,0,All,\nTotalPaySeason,0,All,\n");
+  player::LoadCsvText(
+      config::SystemUnlockTable::Instance(),
+      "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
+      "FreeSignIn,0,All,\nTotalPay,0,All,\nDayPay,0,All,\nTotalPaySeason,0,All,\n");
   SignInRows(2);
   player::LoadCsvText(config::TotalPayTable::Instance(),
-                      "ID,Type,SeasonId,Value,Condition,Award1\nint32,PayTotalType,int32,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n21,2,0,300,0,\"1,10\"\n");
-  player::LoadCsvText(config::BattlePassTable::Instance(),
-                      "ID,Type,Index,Value,Award1\nint32,BattlePassType,int32,int32,List<int32>\na,b,c,d,e\n,,,,\n9,2,1,0,\"1,1\"\n");
+                      "ID,Type,SeasonId,Value,Condition,Award1\nint32,PayTotalType,int32,int32,int32,List<int32>\na,b,c,d,e,f\n,,"
+                      ",,,\n21,2,0,300,0,\"1,10\"\n");
+  player::LoadCsvText(
+      config::BattlePassTable::Instance(),
+      "ID,Type,Index,Value,Award1\nint32,BattlePassType,int32,int32,List<int32>\na,b,c,d,e\n,,,,\n9,2,1,0,\"1,1\"\n");
   bed_.SetNow(kMidnight);
   ASSERT_TRUE(bed_.Deliver("TotalPayNotify", R"({"PayCountToday": 0, "PayDay": 2, "DayAdd": false, "ExpireTime": )" +
                                                  std::to_string(kMidnight) + R"(, "PayCount": 500, "PayCountTotal": 500})"));
@@ -786,12 +816,14 @@ TEST_F(WelfarePagesTest, HostHidesTabsByTheirChecksAndOpensTheSelectedPage) {
 }
 
 TEST_F(WelfarePagesTest, HostWithALockedSignInKeepsItsTabHiddenAndOpensItsPage) {
-  player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                      "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
-                      "FreeSignIn,999,All,\n");
+  player::LoadCsvText(
+      config::SystemUnlockTable::Instance(),
+      "Name,Section,PlatformTags,@Desc\nstring,int32,List<PlatformFlag>,string\nname,section,platformtags,desc\n,,,\n"
+      "FreeSignIn,999,All,\n");
   SignInRows(2);
-  player::LoadCsvText(config::BattlePassTable::Instance(),
-                      "ID,Type,Index,Value,Award1\nint32,BattlePassType,int32,int32,List<int32>\na,b,c,d,e\n,,,,\n40,4,1,0,\"1,1\"\n");
+  player::LoadCsvText(
+      config::BattlePassTable::Instance(),
+      "ID,Type,Index,Value,Award1\nint32,BattlePassType,int32,int32,List<int32>\na,b,c,d,e\n,,,,\n40,4,1,0,\"1,1\"\n");
   ASSERT_TRUE(bed_.Deliver("BattlePassNotify", R"({"isInit": true, "info": [{"Id": 40, "Index": 0, "Value": 0, "DrawLevel": [1],
                                                    "Level2Unlock": false, "ExpireTime": 0}]})"));
   auto host = Open<BonusTabWidget>("BonusTabWidget");

@@ -66,9 +66,9 @@ namespace dasi = detail_ActivitySignIn;
 void ActivitySignData::OnActivityDaySignInNotify(const pbproto::ActivityDaySignInNotify& notify) {
   const SignInKey key = ActivitySignInHelper::ActivityIdTurnKey(notify.ActivityID, notify.Turn);
   if (auto it = DaySignInInfos.find(key); it != DaySignInInfos.end()) {
-    core::GameDataNodeHelper::AddOrUpdate(
-        it->second, notify.DayList, notify.isInit,
-        [](const pbproto::ActivityDaySignInInfo& held, const pbproto::ActivityDaySignInInfo& in) { return held.PayID == in.PayID; });
+    core::GameDataNodeHelper::AddOrUpdate(it->second, notify.DayList, notify.isInit,
+                                          [](const pbproto::ActivityDaySignInInfo& held,
+                                             const pbproto::ActivityDaySignInInfo& in) { return held.PayID == in.PayID; });
   } else {
     DaySignInInfos.emplace(key, notify.DayList);
   }
@@ -101,7 +101,7 @@ void ActivitySignInHelper::SendSignInRequest(std::int32_t seasonId, std::int32_t
 }
 
 const pbproto::ActivityDaySignInInfo* ActivitySignInHelper::GetActivityDaySignInInfo(std::int32_t seasonId,
-                                                                                      const std::string& payId) {
+                                                                                     const std::string& payId) {
   const ActivitySignData* data = dasi::Data();
   const std::optional<SignInKey> key = dasi::Key(seasonId);
   if (!data || !key) return nullptr;
@@ -218,7 +218,9 @@ void ActivitySignInDialog::InitComponent() {
   });
 }
 
-const config::ActivitySeason* ActivitySignInDialog::SignInSeason() const { return ActivityTemplateHelper::GetSeasonConfig(SeasonID()); }
+const config::ActivitySeason* ActivitySignInDialog::SignInSeason() const {
+  return ActivityTemplateHelper::GetSeasonConfig(SeasonID());
+}
 
 void ActivitySignInDialog::OnOpen() {
   TemplateDialog::OnOpen();
@@ -308,8 +310,8 @@ void ActivitySignInDialog::ShowBtn() {
     const config::PayStore* goods = store.IsLoaded() ? store.Get(p) : nullptr;
     if (_pay && _pay->Content() && goods) {
       // Whole money units: the price is held in hundredths.
-      _pay->Content()->SetTitle(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::Price),
-                                                             goods->Price / 100));
+      _pay->Content()->SetTitle(
+          player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::Price), goods->Price / 100));
     }
   }
   platform::uitk::SelectPage(_buy, _buyState ? 0 : 1);

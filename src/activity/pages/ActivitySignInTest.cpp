@@ -68,8 +68,8 @@ class ActivitySignInTest : public ::testing::Test {
     // As the start-up does: the short tips show as the framework's floating tip.
     player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .StartTime = kStart, .EndTime = kStart + 30 * kDay,
-                                   .ClosedTime = kStart + 31 * kDay}}));
+    ASSERT_TRUE(bed_.PushSeasons(
+        {{.ID = 11, .ActivityID = 100, .StartTime = kStart, .EndTime = kStart + 30 * kDay, .ClosedTime = kStart + 31 * kDay}}));
     ActivityTemplateData::ActivitySeasonId = 11;
   }
   void TearDown() override {
@@ -80,8 +80,8 @@ class ActivitySignInTest : public ::testing::Test {
   // The sign-in records of season 11 as the server pushes them: lines as JSON objects.
   void PushSignIn(const std::string& lines, const std::string& unlock, bool isInit) {
     ASSERT_TRUE(bed_.Deliver("ActivityDaySignInNotify", R"({"ActivityID": 100, "Turn": 1, "isInit": )" +
-                                                            std::string(isInit ? "true" : "false") + R"(, "DayList": [)" +
-                                                            lines + R"(], "Unlock": [)" + unlock + "]}"));
+                                                            std::string(isInit ? "true" : "false") + R"(, "DayList": [)" + lines +
+                                                            R"(], "Unlock": [)" + unlock + "]}"));
   }
   std::shared_ptr<ActivitySignInDialog> Open() {
     auto task = ui::UIHelper::OpenDialog<ActivitySignInDialog>("ActivitySignInDialog", std::any(ActParam(11, 1)));
@@ -298,8 +298,9 @@ TEST_F(ActivitySignInTest, ASeasonWithoutSignInRowsShowsNoLines) {
 // season 11's activity 100 turn 1, whatever large turns the server counts to.
 TEST_F(ActivitySignInTest, ALargeTurnOfAnotherActivityIsKeptApart) {
   PushSignIn(R"({"DayID": [1], "PayID": "0"})", R"("0")", true);
-  ASSERT_TRUE(bed_.Deliver("ActivityDaySignInNotify",
-                           R"({"ActivityID": 99, "Turn": 1001, "isInit": true, "DayList": [{"DayID": [1, 2, 3], "PayID": "p9"}], "Unlock": ["p9"]})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "ActivityDaySignInNotify",
+      R"({"ActivityID": 99, "Turn": 1001, "isInit": true, "DayList": [{"DayID": [1, 2, 3], "PayID": "p9"}], "Unlock": ["p9"]})"));
   EXPECT_EQ(ActivitySignInHelper::GetActivityDaySignInInfo(11, "p9"), nullptr);
   EXPECT_FALSE(ActivitySignInHelper::IsActivitySignInUnlock(11, "p9"));
   const pbproto::ActivityDaySignInInfo* free = ActivitySignInHelper::GetActivityDaySignInInfo(11, "0");

@@ -216,10 +216,17 @@ void BattlePassMultiTemplate::InitBtn() {
   for (const config::PayStore& row : store.RawData()) {
     if (row.Param1 != season->ActivityID) continue;
     switch (row.StoreType) {
-      case pbproto::PayStoreType::PayStoreBattlePassActivity: SetGoods(_buyBtn1.get(), row.GoodsID); break;
-      case pbproto::PayStoreType::PayStoreBattlePassActivity2: SetGoods(_buyBtn2.get(), row.GoodsID); break;
-      case pbproto::PayStoreType::PayStoreBattlePassActivityMix: SetGoods(_buyAllBtn.get(), row.GoodsID); break;
-      default: break;
+      case pbproto::PayStoreType::PayStoreBattlePassActivity:
+        SetGoods(_buyBtn1.get(), row.GoodsID);
+        break;
+      case pbproto::PayStoreType::PayStoreBattlePassActivity2:
+        SetGoods(_buyBtn2.get(), row.GoodsID);
+        break;
+      case pbproto::PayStoreType::PayStoreBattlePassActivityMix:
+        SetGoods(_buyAllBtn.get(), row.GoodsID);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -316,8 +323,8 @@ platform::Task<> BattlePassMultiTemplate::OpenBuyDialog(widget::CommonCashBuyBtn
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId);
   const std::string goods = GoodsOf(button);
   if (!dialog || !season || goods.empty()) co_return;
-  dialog->AssignMulti(static_cast<std::int32_t>(_type), season->ActivityID, GetSystemUnlockConfig(), pass_parts::PassRows(_passKeys), goods,
-                      static_cast<std::int32_t>(line));
+  dialog->AssignMulti(static_cast<std::int32_t>(_type), season->ActivityID, GetSystemUnlockConfig(),
+                      pass_parts::PassRows(_passKeys), goods, static_cast<std::int32_t>(line));
 }
 
 // ---- MultiBattlePassDialog ----

@@ -62,7 +62,9 @@ class BattlePassMultiTemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed_.Agent().Get<commerce::BattlePassData>();
-    ActivityServices::Get().pass.getInfo = [this](std::int32_t id) { return bed_.Agent().Get<commerce::BattlePassData>().GetInfo(id); };
+    ActivityServices::Get().pass.getInfo = [this](std::int32_t id) {
+      return bed_.Agent().Get<commerce::BattlePassData>().GetInfo(id);
+    };
     RegisterSeasonPageComponents();
     player::PlayerTestBed::LoadTexts("Price,${0}\nGlacierGroupConfirmTitle,Sure?\nBattlePassOnlyBuyOneTip,Both are cheaper\n");
     player::LoadCsvText(config::PayStoreTable::Instance(),
@@ -101,25 +103,25 @@ class BattlePassMultiTemplateTest : public ::testing::Test {
   }
   // The page's entry row with its background and the look list `money`.
   void Money(const std::string& money) {
-    bed_.Nested(11, &config::ActivitySeason::ActivitySystemUnlockTable,
-                "Name,SubID,ExtraID,SysTag,Dialog,BgItem,Money\nstring,int32,int32,List<ActivitySysTag>,string,string,List<int32>\n"
-                "a,b,c,d,e,f,g\n,,,,,,\nTemplateMultiPass,1,0,SubMain,BattlePassMultiTemplate,SeasonPass|MultiBg,\"" +
-                    money + "\"\n");
+    bed_.Nested(
+        11, &config::ActivitySeason::ActivitySystemUnlockTable,
+        "Name,SubID,ExtraID,SysTag,Dialog,BgItem,Money\nstring,int32,int32,List<ActivitySysTag>,string,string,List<int32>\n"
+        "a,b,c,d,e,f,g\n,,,,,,\nTemplateMultiPass,1,0,SubMain,BattlePassMultiTemplate,SeasonPass|MultiBg,\"" +
+            money + "\"\n");
   }
   // Pass 8001 at level 2 with these lines bought.
   void Record(bool second, bool third, const std::string& drawn = "") {
-    ASSERT_TRUE(bed_.Deliver("BattlePassNotify", R"({"isInit": true, "info": [{"Id": 8001, "Index": 2, "Value": 0, "DrawLevel": [)" + drawn +
-                                                     R"(], "DrawLevel2": [], "DrawLevel3": [], "Level2Unlock": )" + (second ? "true" : "false") +
-                                                     R"(, "Level3Unlock": )" + (third ? "true" : "false") + R"(, "ExpireTime": 0}]})"));
+    ASSERT_TRUE(bed_.Deliver("BattlePassNotify",
+                             R"({"isInit": true, "info": [{"Id": 8001, "Index": 2, "Value": 0, "DrawLevel": [)" + drawn +
+                                 R"(], "DrawLevel2": [], "DrawLevel3": [], "Level2Unlock": )" + (second ? "true" : "false") +
+                                 R"(, "Level3Unlock": )" + (third ? "true" : "false") + R"(, "ExpireTime": 0}]})"));
   }
   std::shared_ptr<BattlePassMultiTemplate> Open() {
     auto task = ui::UIHelper::OpenDialog<BattlePassMultiTemplate>("BattlePassMultiTemplate", std::any(ActParam(11, 1)));
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     return task.IsCompleted() ? task.Result() : nullptr;
   }
-  static void Tap(const std::shared_ptr<widget::CommonCashBuyBtn>& button) {
-    EXPECT_TRUE(button->Content()->FireClick());
-  }
+  static void Tap(const std::shared_ptr<widget::CommonCashBuyBtn>& button) { EXPECT_TRUE(button->Content()->FireClick()); }
   std::shared_ptr<commerce::BuyBpTemplateDialog> Purchase() {
     bed_.Loop().StepFrames(3);
     return ui::UIHelper::GetDialog<commerce::BuyBpTemplateDialog>();

@@ -86,7 +86,8 @@ void TemplateBattlePassItem::Assign(const config::ActivityBattlePass& row) {
 }
 
 std::int32_t TemplateBattlePassItem::State(bool isRight) const {
-  return _pass ? ActivityTemplateHelper::GetRewardState(_pass->ID, _pass->Index, _pass->Value, isRight, _pass->Type) : dbpt::kLock;
+  return _pass ? ActivityTemplateHelper::GetRewardState(_pass->ID, _pass->Index, _pass->Value, isRight, _pass->Type)
+               : dbpt::kLock;
 }
 
 void TemplateBattlePassItem::InitPros() {
@@ -99,7 +100,8 @@ void TemplateBattlePassItem::Init() {
   InitPros();
   const bool left = State(false) == dbpt::kCanGet;
   const bool right = State(true) == dbpt::kCanGet;
-  commerce::BindPassRowClaims(_item1, _item2, _item3, left, right, [this] { ClickLeft(); }, [this] { ClickRight(); });
+  commerce::BindPassRowClaims(
+      _item1, _item2, _item3, left, right, [this] { ClickLeft(); }, [this] { ClickRight(); });
 }
 
 void TemplateBattlePassItem::Show() {
@@ -128,7 +130,8 @@ void TemplateBattlePassItem::ShowItem2() {
 }
 
 void TemplateBattlePassItem::ShowPro2() {
-  if (_pro2) _pro2->ShowText(std::to_string(_pass->Type == pbproto::BattlePassType::BattlePassLiveness ? _pass->Index : _pass->Value));
+  if (_pro2)
+    _pro2->ShowText(std::to_string(_pass->Type == pbproto::BattlePassType::BattlePassLiveness ? _pass->Index : _pass->Value));
 }
 
 std::int32_t TemplateBattlePassItem::GeneralFreeState() const {
@@ -250,7 +253,8 @@ std::string BattlePassTemplate::PassGoods() const {
   std::string goods;
   if (!season || !store.IsLoaded()) return goods;
   for (const config::PayStore& row : store.RawData()) {
-    if (row.StoreType == pbproto::PayStoreType::PayStoreBattlePassActivity && row.Param1 == season->ActivityID) goods = row.GoodsID;
+    if (row.StoreType == pbproto::PayStoreType::PayStoreBattlePassActivity && row.Param1 == season->ActivityID)
+      goods = row.GoodsID;
   }
   return goods;
 }

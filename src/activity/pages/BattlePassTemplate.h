@@ -152,7 +152,6 @@ class HalloweenBPDialog : public BattlePassTemplate {
   platform::GLoader3D* _modelLoader = nullptr;
   ActParam _actParam;
   std::int64_t _nextRelax = 0;
-
 };
 
 }  // namespace activity

@@ -41,14 +41,17 @@ class BattlePassTemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed_.Agent().Get<commerce::BattlePassData>();  // joins before the login, so that the pushes reach it
-    ActivityServices::Get().pass.getInfo = [this](std::int32_t id) { return bed_.Agent().Get<commerce::BattlePassData>().GetInfo(id); };
+    ActivityServices::Get().pass.getInfo = [this](std::int32_t id) {
+      return bed_.Agent().Get<commerce::BattlePassData>().GetInfo(id);
+    };
     tracking_ = std::make_shared<platform::RecordingEventTracking>();
     platform::EventTrackingService::Install(tracking_);
     RegisterSeasonPageComponents();
     player::PlayerTestBed::LoadTexts("Price,${0}\n");
-    player::LoadCsvText(config::PayStoreTable::Instance(),
-                        "GoodsID,StoreType,@Name,Price,Param1,PlatformTags\nstring,PayStoreType,string,int32,int32,List<PlatformFlag>\n"
-                        "a,b,c,d,e,f\n,,,,,\nbp_a,12,Pass,600,100,All\nbp_b,12,Pass,1200,100,All\nbp_c,12,Pass,300,200,All\n");
+    player::LoadCsvText(
+        config::PayStoreTable::Instance(),
+        "GoodsID,StoreType,@Name,Price,Param1,PlatformTags\nstring,PayStoreType,string,int32,int32,List<PlatformFlag>\n"
+        "a,b,c,d,e,f\n,,,,,\nbp_a,12,Pass,600,100,All\nbp_b,12,Pass,1200,100,All\nbp_c,12,Pass,300,200,All\n");
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n11,100,1\n");
     bed_.Nested(11, &config::ActivitySeason::ActivityBattlePassTable,
                 "ID,Type,Index,Value,Award1,Award2\nint32,BattlePassType,int32,int32,List<int32>,List<int32>\n"

@@ -25,8 +25,8 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
-#include "widget/ButtonWithRedDot.h"
 #include "ui/testing/TapMask.h"
+#include "widget/ButtonWithRedDot.h"
 
 namespace activity {
 namespace collection_gift_test {
@@ -50,8 +50,7 @@ class CollectionGiftTemplateTest : public ::testing::Test {
                 "a,b,c,d,e,f\n,,,,,\nTemplateQuest,1,0,SubMain,QuestTemplate,SeasonPages|Bg_CollGift\n"
                 "TemplateCollChar,3,0,SubMain,CollectionGiftTemplate,SeasonPages|Bg_CollGift\n");
     bed_.Nested(42, &config::ActivitySeason::ActivityCollectCharTable,
-                std::string(kExchangeHead) +
-                "1,\"900,1\",\"501,1\",2\n2,\"900,1\",\"501,1\",0\n3,\"900,1\",\"501,1\",5\n");
+                std::string(kExchangeHead) + "1,\"900,1\",\"501,1\",2\n2,\"900,1\",\"501,1\",0\n3,\"900,1\",\"501,1\",5\n");
     bed_.Nested(42, &config::ActivitySeason::ActivityGiftTable,
                 std::string(kPackHead) + "91,,2,,\"900,1\",0,3,0\n92,,2,,\"900,2\",0,4,0\n");
     player::LoadCsvText(config::PayStoreTable::Instance(),
@@ -71,10 +70,11 @@ class CollectionGiftTemplateTest : public ::testing::Test {
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/SeasonPages.json"));
     item::RecordingTipDialog::Texts().clear();
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 42, .ActivityID = 1017, .Turn = 1, .StartTime = 1000, .EndTime = 5000, .ClosedTime = 9000}},
-                                 true));
-    ASSERT_TRUE(bed_.Deliver("ActivityCollectCharInfoNotify",
-                             R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 2, "UseRedPoint": true},
+    ASSERT_TRUE(bed_.PushSeasons(
+        {{.ID = 42, .ActivityID = 1017, .Turn = 1, .StartTime = 1000, .EndTime = 5000, .ClosedTime = 9000}}, true));
+    ASSERT_TRUE(
+        bed_.Deliver("ActivityCollectCharInfoNotify",
+                     R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 2, "UseRedPoint": true},
                                  {"ID": 2, "Num": 4, "UseRedPoint": true}]})"));
     bed_.SetNow(2000);
     ActivityTemplateData::ActivitySeasonId = 42;
@@ -123,8 +123,9 @@ TEST_F(CollectionGiftTemplateTest, WithoutASeasonItShowsTheCurrentOneWithItsEntr
 
   // The exchange of row 1 made open again by the server: the list re-sorts in that frame.
   page->_tab3->Content()->FireClick();
-  ASSERT_TRUE(bed_.Push("ActivityCollectCharInfoNotify",
-                        R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 2, "Num": 4, "UseRedPoint": true}]})"));
+  ASSERT_TRUE(
+      bed_.Push("ActivityCollectCharInfoNotify",
+                R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 2, "Num": 4, "UseRedPoint": true}]})"));
   EXPECT_EQ(Exchanges(*page), (std::vector<int>{1, 2, 3}));
 }
 
@@ -137,8 +138,9 @@ TEST_F(CollectionGiftTemplateTest, AReloadOfTheExchangeAndPackTablesIsReadAfresh
   bed_.Nested(42, &config::ActivitySeason::ActivityCollectCharTable,
               std::string(kExchangeHead) + "1,\"900,1\",\"501,1\",2\n2,\"900,1\",\"501,1\",0\n");
   bed_.Nested(42, &config::ActivitySeason::ActivityGiftTable, std::string(kPackHead) + "92,,2,,\"900,2\",0,4,0\n");
-  ASSERT_TRUE(bed_.Push("ActivityCollectCharInfoNotify",
-                        R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 2, "UseRedPoint": true}]})"));
+  ASSERT_TRUE(
+      bed_.Push("ActivityCollectCharInfoNotify",
+                R"({"ActivityID": 1017, "Turn": 1, "isInit": true, "InfoList": [{"ID": 1, "Num": 2, "UseRedPoint": true}]})"));
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(Exchanges(*page), (std::vector<int>{2, 1}));
   EXPECT_EQ(page->_list->NumItems(), 2);

@@ -63,15 +63,14 @@ const config::ActivityRandomShop* CrazyHatShopViewHelper::GetShop(std::int32_t a
   return shops && shops->IsLoaded() ? shops->Get(id) : nullptr;
 }
 
-const config::ActivityRandomShopItem* CrazyHatShopViewHelper::GetShopItem(std::int32_t activitySeasonId,
-                                                                          std::int32_t itemId) {
+const config::ActivityRandomShopItem* CrazyHatShopViewHelper::GetShopItem(std::int32_t activitySeasonId, std::int32_t itemId) {
   const config::ActivitySeason* season = dchs::Season(activitySeasonId);
   const config::ActivityRandomShopItemTable* pool = season ? season->ActivityRandomShopItemTable() : nullptr;
   return pool && pool->IsLoaded() ? pool->Get(itemId) : nullptr;
 }
 
 const std::vector<pbproto::ActivityRandomShopItem>* CrazyHatShopViewHelper::GetShopList(std::int32_t activity,
-                                                                                         std::int32_t turn) {
+                                                                                        std::int32_t turn) {
   return ActivityRandomShopHelper::GetActivityRandomShopItems(activity, turn);
 }
 
@@ -133,8 +132,8 @@ void UICHShopItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_btnBuy", _btnBuy);
 }
 
-void UICHShopItem::Assign(std::int32_t index, std::int32_t, std::int32_t buyCount,
-                          const config::ActivityRandomShopItem* item, std::int32_t activityId, std::int32_t turn) {
+void UICHShopItem::Assign(std::int32_t index, std::int32_t, std::int32_t buyCount, const config::ActivityRandomShopItem* item,
+                          std::int32_t activityId, std::int32_t turn) {
   _index = index;
   _buyCount = buyCount;
   _shopItem = item;
@@ -264,7 +263,8 @@ void CrazyHatShopDialog::Show() {
   if (const config::ActivitySeason* table = dchs::Season(_seasonId)) {
     const config::ActivityRandomShopTable* shops = dchs::Shops(table);
     if (!shops) return;
-    const std::vector<pbproto::ActivityRandomShopItem>* slots = CrazyHatShopViewHelper::GetShopList(table->ActivityID, table->Turn);
+    const std::vector<pbproto::ActivityRandomShopItem>* slots =
+        CrazyHatShopViewHelper::GetShopList(table->ActivityID, table->Turn);
     _shopList = slots ? *slots : std::vector<pbproto::ActivityRandomShopItem>{};
     if (_list) _list->SetNumItems(static_cast<int>(_shopList.size()));
     const std::int32_t freeUsed = ActivityRandomShopHelper::FreeTime(table->ActivityID, table->Turn);
@@ -381,7 +381,8 @@ void CrazyHatShopListDialog::InitComponent() {
     auto* row = dynamic_cast<UICHShopItemList*>(cell);
     if (!row || index < 0 || static_cast<std::size_t>(index) >= _shopList.size()) return;
     // A pool row a reload took away since the list was counted leaves its line as it is.
-    if (const config::ActivityRandomShopItem* item = CrazyHatShopViewHelper::GetShopItem(_seasonId, _shopList[static_cast<std::size_t>(index)])) {
+    if (const config::ActivityRandomShopItem* item =
+            CrazyHatShopViewHelper::GetShopItem(_seasonId, _shopList[static_cast<std::size_t>(index)])) {
       row->Assign(item);
     }
   });
@@ -392,7 +393,8 @@ void CrazyHatShopListDialog::InitComponent() {
 void CrazyHatShopListDialog::OnOpen() {
   UIDialog::OnOpen();
   _shopList.clear();
-  for (const config::ActivityRandomShopItem* row : CrazyHatShopViewHelper::GetConfigShopItem(_seasonId)) _shopList.push_back(row->ID);
+  for (const config::ActivityRandomShopItem* row : CrazyHatShopViewHelper::GetConfigShopItem(_seasonId))
+    _shopList.push_back(row->ID);
   if (_list) _list->SetNumItems(static_cast<int>(_shopList.size()));
 }
 

@@ -71,8 +71,8 @@ class CrazyHatShopTest : public ::testing::Test {
   void PushShop(int freeUsed, int paid, int bought = 0) {
     ASSERT_TRUE(bed_.Push("ActivityRandomShopNotify",
                           R"({"isInit": true, "infoList": [{"ActivityID": 100, "Turn": 1, "infoList": [{"Slot": 1, "TpltID": 1,
-                          "BuyCount": )" + std::to_string(bought) +
-                              R"(}, {"Slot": 2, "TpltID": 2, "BuyCount": 0}], "FreeRefreshTime": )" +
+                          "BuyCount": )" +
+                              std::to_string(bought) + R"(}, {"Slot": 2, "TpltID": 2, "BuyCount": 0}], "FreeRefreshTime": )" +
                               std::to_string(freeUsed) + R"(, "RefreshTime": )" + std::to_string(paid) + "}]}"));
   }
   std::shared_ptr<CrazyHatShopDialog> Open() {

@@ -75,8 +75,8 @@ class HuntingTemplateTest : public ::testing::Test {
     bed_.Home().Row("HuntingTemplate").HelpKey = "Hunt";
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/SeasonPages.json"));
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 31, .ActivityID = 7, .Turn = 3, .StartTime = 1000, .EndTime = 5000, .ClosedTime = 9000}},
-                                 true));
+    ASSERT_TRUE(
+        bed_.PushSeasons({{.ID = 31, .ActivityID = 7, .Turn = 3, .StartTime = 1000, .EndTime = 5000, .ClosedTime = 9000}}, true));
     bed_.SetNow(2000);
     ActivityTemplateData::ActivitySeasonId = 31;
   }
@@ -111,7 +111,8 @@ TEST_F(HuntingTemplateTest, ADropRenderAfterAReloadOfTheDropTableDrawsTheNewRows
   ASSERT_TRUE(page);
   ASSERT_EQ(page->drops, (std::vector<std::int32_t>{1, 2}));
   ASSERT_EQ(Child(page->_list, 0, "text"), "/20");
-  bed_.Nested(31, &config::ActivitySeason::ActivityDropsTable, "ID,Drops,DropLimitPerDay\nint32,List<int32>,int32\na,b,c\n,,\n1,501,30\n");
+  bed_.Nested(31, &config::ActivitySeason::ActivityDropsTable,
+              "ID,Drops,DropLimitPerDay\nint32,List<int32>,int32\na,b,c\n,,\n1,501,30\n");
   page->_list->RefreshVirtualList();
   EXPECT_EQ(Child(page->_list, 0, "text"), "/30");
   EXPECT_EQ(Child(page->_list, 1, "text"), "/5") << "drop 2 is gone: its line is left as drawn";

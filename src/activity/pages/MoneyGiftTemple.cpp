@@ -6,9 +6,9 @@
 #include "activity/ActParam.h"
 #include "activity/ActivityTemplateData.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/board/building/ChoiSanDauData.h"
 #include "activity/pages/PageParts.h"
 #include "activity/pages/ShopTemplate.h"
-#include "activity/board/building/ChoiSanDauData.h"
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/UnitHuntBox.h"
@@ -121,18 +121,14 @@ void MoneyGiftTemplateItem::Assign(const config::ActivityGift& gift, std::int32_
   Refresh();
 }
 
-const config::ActivityGift* MoneyGiftTemplateItem::Gift() const {
-  return ShopTemplateViewHelper::GetGift(_seasonId, _giftId);
-}
+const config::ActivityGift* MoneyGiftTemplateItem::Gift() const { return ShopTemplateViewHelper::GetGift(_seasonId, _giftId); }
 
 const config::PayStore* MoneyGiftTemplateItem::Store() const {
   const config::PayStoreTable& stores = config::PayStoreTable::Instance();
   return !_goodId.empty() && stores.IsLoaded() ? stores.Get(_goodId) : nullptr;
 }
 
-std::int32_t MoneyGiftTemplateItem::Bought() const {
-  return ActivityTemplateHelper::GetGiftBuyNum(_seasonId, _giftId);
-}
+std::int32_t MoneyGiftTemplateItem::Bought() const { return ActivityTemplateHelper::GetGiftBuyNum(_seasonId, _giftId); }
 
 platform::Controller* MoneyGiftTemplateItem::ButtonController(const char* name) const {
   return _btnBuy && _btnBuy->Content() ? _btnBuy->Content()->GetController(name) : nullptr;
@@ -243,9 +239,9 @@ void MoneyGiftTemplateItem::ShowCostNum() {
     _costNum->SetText("");
     return;
   }
-  const std::string format = dmg::Tip(store->StoreType == pbproto::PayStoreType::PayStoreActivityDaily
-                                          ? config::SystemTipID::Dailyoffer_2
-                                          : config::SystemTipID::Dailyoffer_1);
+  const std::string format =
+      dmg::Tip(store->StoreType == pbproto::PayStoreType::PayStoreActivityDaily ? config::SystemTipID::Dailyoffer_2
+                                                                                : config::SystemTipID::Dailyoffer_1);
   const page_parts::StoreCounts c = page_parts::CountsOf(*store);
   if (store->AdCount < 1) {
     _costNum->SetText(
@@ -267,7 +263,8 @@ void MoneyGiftTemplateItem::ShowSoldState() {
     return;
   }
   const page_parts::StoreCounts c = page_parts::CountsOf(*store);
-  const bool sold = c.count >= store->LimitTimes && (c.adCount >= core::ServerNumber::HeldSum(store->AdCount, c.extra) || store->AdCount < 1);
+  const bool sold =
+      c.count >= store->LimitTimes && (c.adCount >= core::ServerNumber::HeldSum(store->AdCount, c.extra) || store->AdCount < 1);
   platform::uitk::SelectPage(_sold, sold ? 1 : 0);
 }
 
@@ -289,7 +286,8 @@ void MoneyGiftTemplateItem::ShowAdState() {
     platform::uitk::SelectPage(_adState, card ? 2 : 1);
     return;
   }
-  if (agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) && c.adCount < core::ServerNumber::HeldSum(store->AdCount, 1)) {
+  if (agent && commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) &&
+      c.adCount < core::ServerNumber::HeldSum(store->AdCount, 1)) {
     if (_adState->PageCount() >= 4) _adState->SetSelectedIndex(3);
     return;
   }
@@ -327,9 +325,9 @@ void MoneyGiftTemplateItem::ClickGetGift() {
   const std::string cost = item::ItemHelper::CalCostItemRictText({{costId, price}});
   const std::string content = core::CompositeFormat::Format(dmg::Tip(config::SystemTipID::BuyCommonTip), cost, gift->Name);
   const std::int32_t activityId = season->ActivityID, giftId = gift->ID;
-  ui::UIHelper::ShowMsgDialog(dmg::Tip(config::SystemTipID::BuyCommonTitle), content,
-                              [activityId, giftId] { ActivityTemplateHelper::BuyGift(activityId, giftId, 1); })
-      .Forget();
+  ui::UIHelper::ShowMsgDialog(dmg::Tip(config::SystemTipID::BuyCommonTitle), content, [activityId, giftId] {
+    ActivityTemplateHelper::BuyGift(activityId, giftId, 1);
+  }).Forget();
 }
 
 void MoneyGiftTemplateItem::ClickGetPayStore() {
@@ -371,7 +369,8 @@ void MoneyGiftTemple::InitComponent() {
     auto* item = dynamic_cast<MoneyGiftTemplateItem*>(cell);
     if (!item || index < 0 || static_cast<std::size_t>(index) >= _giftIds.size()) return;
     // A row a reload took away since the list was counted leaves its cell as it is.
-    if (const config::ActivityGift* gift = ShopTemplateViewHelper::GetGift(_seasonId, _giftIds[static_cast<std::size_t>(index)])) {
+    if (const config::ActivityGift* gift =
+            ShopTemplateViewHelper::GetGift(_seasonId, _giftIds[static_cast<std::size_t>(index)])) {
       item->Assign(*gift, _seasonId);
     }
   });

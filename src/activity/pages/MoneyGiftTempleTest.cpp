@@ -186,10 +186,10 @@ TEST_F(MoneyGiftTempleTest, PacksWithAPurchaseLeftComeFirstAndEachKindShowsItsLi
     int sold, adState;
   };
   const Case cases[] = {
-      {5, "Pack", "3 of 3", 0, 0},        // item-paid, 3 a player
-      {61, "Hunter pack", "1 of 3", 0, 1},  // 2 bought of 2, then 1 advert: the video page
-      {62, "Open pack", "", 0, 0},        // no limit: no text, never sold out
-      {8, "Daily", "today 2/2", 0, 0},    // renews daily
+      {5, "Pack", "3 of 3", 0, 0},            // item-paid, 3 a player
+      {61, "Hunter pack", "1 of 3", 0, 1},    // 2 bought of 2, then 1 advert: the video page
+      {62, "Open pack", "", 0, 0},            // no limit: no text, never sold out
+      {8, "Daily", "today 2/2", 0, 0},        // renews daily
       {64, "Daily pack", "today 1/1", 0, 0},  // the daily store type
   };
   for (const Case& c : cases) {
@@ -228,8 +228,10 @@ TEST_F(MoneyGiftTempleTest, PacksWithAPurchaseLeftComeFirstAndEachKindShowsItsLi
     const char* limit;
   } extras[] = {{"1e12", "3 of 3"}, {"2147483647", "2147483647 of 2147483647"}};
   for (const auto& e : extras) {
-    ASSERT_TRUE(bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionADExtra", "additionID": 0, "value": )") +
-                                                e.extra + "}]}"));
+    ASSERT_TRUE(
+        bed_.Push("AdditionNotify",
+                  std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionADExtra", "additionID": 0, "value": )") +
+                      e.extra + "}]}"));
     Pays(R"({"GoodsID": "61", "Count": 0, "ADCount": 0})");
     EXPECT_EQ(Cell(*page, 61)->_costNum->Text(), e.limit) << e.extra;
   }
@@ -336,8 +338,8 @@ TEST_F(MoneyGiftTempleTest, ATapAfterAReloadOfTheGiftAndStoreTablesReadsTheNewRo
 }
 
 TEST_F(MoneyGiftTempleTest, A2048GiftRowCountsDownToItsDaysAfterTheStartOnlyWithTheSubMainTag) {
-  ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .Turn = 1, .StartTime = 1000, .EndTime = 900000, .ClosedTime = 990000}},
-                               true));
+  ASSERT_TRUE(bed_.PushSeasons(
+      {{.ID = 11, .ActivityID = 100, .Turn = 1, .StartTime = 1000, .EndTime = 900000, .ClosedTime = 990000}}, true));
   bed_.Nested(11, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nGame2048Day,\"0,3\"\n");
   constexpr std::int64_t kLeft = 1000 + 3 * 86400 - 2000;  // three days from the start, at 2000
   struct Case {
@@ -347,7 +349,8 @@ TEST_F(MoneyGiftTempleTest, A2048GiftRowCountsDownToItsDaysAfterTheStartOnlyWith
   for (const Case& c : {Case{"SubMain", true}, Case{"Main", false}}) {
     bed_.Nested(11, &config::ActivitySeason::ActivitySystemUnlockTable,
                 "Name,SubID,ExtraID,SysTag,Dialog,BgItem\nstring,int32,int32,List<ActivitySysTag>,string,string\n"
-                "a,b,c,d,e,f\n,,,,,\nActivity2048D2,1,0," + std::string(c.tag) + ",MoneyGiftTemple,SeasonPages|Bg_CollGift\n");
+                "a,b,c,d,e,f\n,,,,,\nActivity2048D2,1,0," +
+                    std::string(c.tag) + ",MoneyGiftTemple,SeasonPages|Bg_CollGift\n");
     auto page = Open(ActParam(11, 1));
     ASSERT_TRUE(page && page->BgItem() && page->BgItem()->_time) << c.tag;
     std::int64_t left = -1;
@@ -361,8 +364,8 @@ TEST_F(MoneyGiftTempleTest, A2048GiftRowCountsDownToItsDaysAfterTheStartOnlyWith
 }
 
 TEST_F(MoneyGiftTempleTest, AWealthBoardGiftRowCountsDownToTheBoardsEndOnceItsPushCame) {
-  ASSERT_TRUE(bed_.PushSeasons({{.ID = 11, .ActivityID = 100, .Turn = 1, .StartTime = 1000, .EndTime = 900000, .ClosedTime = 990000}},
-                               true));
+  ASSERT_TRUE(bed_.PushSeasons(
+      {{.ID = 11, .ActivityID = 100, .Turn = 1, .StartTime = 1000, .EndTime = 900000, .ClosedTime = 990000}}, true));
   bed_.Nested(11, &config::ActivitySeason::ActivitySystemUnlockTable,
               "Name,SubID,ExtraID,SysTag,Dialog,BgItem\nstring,int32,int32,List<ActivitySysTag>,string,string\n"
               "a,b,c,d,e,f\n,,,,,\nTemplateChoiSanDau,1,0,SubMain,MoneyGiftTemple,SeasonPages|Bg_CollGift\n");

@@ -34,7 +34,8 @@ void SeasonBoxDialog::RefreshMoney() {
   if (!_money) return;
   core::GameAgent* agent = core::GameAgent::Default();
   const config::SystemUnlockID shown = agent ? agent->Get<ActivityTabData>().SystemID : config::SystemUnlockID{};
-  const config::ActivitySystemUnlock* row = ActivityTemplateHelper::GetSysUnlockConfig(_actParam.seasonID, _actParam.subID, shown);
+  const config::ActivitySystemUnlock* row =
+      ActivityTemplateHelper::GetSysUnlockConfig(_actParam.seasonID, _actParam.subID, shown);
   if (!row) return;
   _money->SetShowList(row->Money);
   _money->Refresh(true);

@@ -15,7 +15,8 @@
 namespace activity {
 
 std::vector<ui::DialogType> SeasonPageTypes() {
-  return {ui::MakeDialogType<ShopTemplate>("ShopTemplate"), ui::MakeDialogType<ShopTemplate1>("ShopTemplate1"),
+  return {ui::MakeDialogType<ShopTemplate>("ShopTemplate"),
+          ui::MakeDialogType<ShopTemplate1>("ShopTemplate1"),
           ui::MakeDialogType<CrazyHatShopDialog>("CrazyHatShopDialog"),
           ui::MakeDialogType<CrazyHatShopListDialog>("CrazyHatShopListDialog"),
           ui::MakeDialogType<ActivitySignInDialog>("ActivitySignInDialog"),

@@ -232,8 +232,8 @@ void TemplateShopItem::ShowLimitState(const config::ActivityShop& row) {
   const config::Item* need = dst::ItemRow(row.NeedCostId);
   if (!need) return;
   if (_costIcon2) _costIcon2->SetUrl(need->Icon);
-  const std::string text = player::UITextHelper::GetItemNum(*need, _totalBuyCount) + "/" +
-                           player::UITextHelper::GetItemNum(*need, row.NeedCost);
+  const std::string text =
+      player::UITextHelper::GetItemNum(*need, _totalBuyCount) + "/" + player::UITextHelper::GetItemNum(*need, row.NeedCost);
   if (_costNum2) _costNum2->SetText(text);
   if (_title3) _title3->SetText(text);
 }
@@ -395,8 +395,7 @@ std::optional<std::int64_t> ShopTemplate::TreasureBowlEnd(std::int32_t seasonId)
   char* stop = nullptr;
   errno = 0;
   const long long duration = d.empty() ? 0 : std::strtoll(d.c_str(), &stop, 10);
-  const bool whole = !d.empty() && stop && *stop == '\0' && errno == 0 &&
-                     duration >= std::numeric_limits<std::int32_t>::min() &&
+  const bool whole = !d.empty() && stop && *stop == '\0' && errno == 0 && duration >= std::numeric_limits<std::int32_t>::min() &&
                      duration <= std::numeric_limits<std::int32_t>::max();
   if (!whole) return std::nullopt;
   return ActivityTemplateHelper::GetEndTime(seasonId) - duration;
@@ -530,9 +529,10 @@ void ShopTemplate1::RefreshList() {
     return;
   }
   const std::int32_t seasonId = SeasonID();
-  std::stable_sort(it->second.begin(), it->second.end(), [seasonId](const config::ActivityShop* a, const config::ActivityShop* b) {
-    return !NoBuyNum(seasonId, *a) && NoBuyNum(seasonId, *b);
-  });
+  std::stable_sort(it->second.begin(), it->second.end(),
+                   [seasonId](const config::ActivityShop* a, const config::ActivityShop* b) {
+                     return !NoBuyNum(seasonId, *a) && NoBuyNum(seasonId, *b);
+                   });
   if (_list) _list->SetNumItems(static_cast<int>(it->second.size()));
 }
 

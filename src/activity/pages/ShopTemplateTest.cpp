@@ -43,8 +43,7 @@ class ShopTemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterSeasonPageComponents();
-    player::PlayerTestBed::LoadTexts(
-        "ShopTemplate1Desc,spent {0} for level {1}\nNotResources,short\nNotMoney,short\n");
+    player::PlayerTestBed::LoadTexts("ShopTemplate1Desc,spent {0} for level {1}\nNotResources,short\nNotMoney,short\n");
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
                         "501,1,1,Coin,icon/coin\n28,1,0,Cake,icon/cake\n");
@@ -83,9 +82,9 @@ class ShopTemplateTest : public ::testing::Test {
   }
   // The season's shop record as the server pushes it: (goods, bought) and the shop total.
   void PushShop(const std::string& goods, int total) {
-    ASSERT_TRUE(bed_.Push("ActivityLoopShopNotify", R"({"isInit": false, "infoList": [{"ActivityID": 100, "Turn": 1, "infoList": [)" +
-                                                        goods + R"(], "BuyCount": )" + std::to_string(total) +
-                                                        R"(, "ExpireTime": 0}]})"));
+    ASSERT_TRUE(bed_.Push("ActivityLoopShopNotify",
+                          R"({"isInit": false, "infoList": [{"ActivityID": 100, "Turn": 1, "infoList": [)" + goods +
+                              R"(], "BuyCount": )" + std::to_string(total) + R"(, "ExpireTime": 0}]})"));
   }
   template <class T>
   std::shared_ptr<T> Open(const char* name, ActParam param) {
@@ -230,11 +229,7 @@ TEST_F(ShopTemplateTest, PricesShowInTheCountFormat) {
     long long value;
     const char* text;
   };
-  const Case cases[] = {{9999, "9999"},
-                        {123456, "12.345万"},
-                        {-20000, "[color=#f74646]-2万[/color]"},
-                        {10000, "1万"},
-                        {0, "0"}};
+  const Case cases[] = {{9999, "9999"}, {123456, "12.345万"}, {-20000, "[color=#f74646]-2万[/color]"}, {10000, "1万"}, {0, "0"}};
   for (const Case& c : cases) EXPECT_EQ(TemplateShopItem::GetItemNumCore(c.value), c.text) << c.value;
   const config::Item* coin = config::ItemTable::Instance().Get(501);
   const config::Item* cake = config::ItemTable::Instance().Get(28);
@@ -253,8 +248,9 @@ class LevelledShopTest : public ShopTemplateTest {
                         "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
                         "5,1,0,Gem,icon/gem\n28,1,0,Cake,icon/cake\n");
     bed_.Nested(11, &config::ActivitySeason::ActivityShopTable,
-                std::string(kShopCols) + "1,\"5,75\",\"28,1\",9,0,0,0,0\n2,\"5,100\",\"28,1\",9,0,0,0,0\n"
-                                         "3,\"5,100\",\"28,1\",9,0,0,0,0\n");
+                std::string(kShopCols) +
+                    "1,\"5,75\",\"28,1\",9,0,0,0,0\n2,\"5,100\",\"28,1\",9,0,0,0,0\n"
+                    "3,\"5,100\",\"28,1\",9,0,0,0,0\n");
     bed_.Nested(11, &config::ActivitySeason::ActivityShopLevelTable,
                 "ID,ShopId,CostNum\nint32,List<int32>,List<int32>\na,b,c\n,,\n1,1,\n2,2,\"5,100\"\n3,3,\"5,300\"\n");
   }
@@ -296,8 +292,9 @@ TEST_F(LevelledShopTest, ItOpensOnTheLastUnlockedLevelAndTipsWhenTheNextOpens) {
 TEST_F(LevelledShopTest, SpendingOfEveryPriceItemCountsInTheText) {
   // Goods 2 bought once at 100 of item 5 and goods 4 at 50 of item 501: 150 beside the 150.
   bed_.Nested(11, &config::ActivitySeason::ActivityShopTable,
-              std::string(kShopCols) + "1,\"5,75\",\"28,1\",9,0,0,0,0\n2,\"5,100\",\"28,1\",9,0,0,0,0\n"
-                                       "3,\"5,100\",\"28,1\",9,0,0,0,0\n4,\"501,50\",\"28,1\",9,0,0,0,0\n");
+              std::string(kShopCols) +
+                  "1,\"5,75\",\"28,1\",9,0,0,0,0\n2,\"5,100\",\"28,1\",9,0,0,0,0\n"
+                  "3,\"5,100\",\"28,1\",9,0,0,0,0\n4,\"501,50\",\"28,1\",9,0,0,0,0\n");
   PushShop(R"({"ID": 1, "Num": 2}, {"ID": 4, "Num": 1})", 3);
   auto page = Open<ShopTemplate1>("ShopTemplate1", ActParam(11));
   ASSERT_TRUE(page);

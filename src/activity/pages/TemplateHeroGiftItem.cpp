@@ -27,7 +27,6 @@ namespace activity {
 
 namespace detail_TemplateHeroGiftItem {
 
-
 void ShowTip(std::int32_t itemId) {
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) item::ItemHelper::ShowAwardTip(*agent, itemId);
 }
@@ -190,8 +189,8 @@ void TemplateHeroGiftItem::ShowGiftList() {
   const std::int32_t count = CountOf(store);
   const std::int32_t limit = store ? store->LimitTimes : 0;
   if (_limit) {
-    _limit->SetText(core::CompositeFormat::Format(player::UITextHelper::GetStr(config::SystemTipID::Dailyoffer_1),
-                                                  limit - count, limit));
+    _limit->SetText(
+        core::CompositeFormat::Format(player::UITextHelper::GetStr(config::SystemTipID::Dailyoffer_1), limit - count, limit));
   }
   platform::uitk::SelectPage(_buy, limit - count < 1 ? 1 : 0);
 }
@@ -204,7 +203,8 @@ void TemplateHeroGiftItem::OnRenderItem(int index, platform::GObject* item) {
   dthg::ShowCell(item, item::ItemWrapInfo(paid.Award[at], paid.Award[at + 1]), true);
   const config::PayStore* store = StoreOf(paid);
   const bool soldOut = store && CountOf(store) >= store->LimitTimes;
-  if (platform::GComponent* com = item->AsCom()) platform::uitk::SelectPage(com->GetController("state"), isFinish && soldOut ? 2 : 0);
+  if (platform::GComponent* com = item->AsCom())
+    platform::uitk::SelectPage(com->GetController("state"), isFinish && soldOut ? 2 : 0);
 }
 
 void TemplateHeroGiftItem::ClickBuy() {

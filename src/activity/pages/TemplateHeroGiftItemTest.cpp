@@ -102,10 +102,14 @@ class TemplateHeroGiftItemTest : public ::testing::Test {
                             std::to_string(adCount) + ",3," + adUnit + ",All\n");
   }
   void Stars(int value2) {
-    bed_.Push("ActivityLoopNotify",
-              ActivityTestBed::LoopJson({{.ID = 11, .ActivityID = 100, .EndTime = 4000000000u, .ClosedTime = 4100000000u,
-                                          .Value2 = value2, .IsDraw = false, .DrawList = {}}},
-                                        true));
+    bed_.Push("ActivityLoopNotify", ActivityTestBed::LoopJson({{.ID = 11,
+                                                                .ActivityID = 100,
+                                                                .EndTime = 4000000000u,
+                                                                .ClosedTime = 4100000000u,
+                                                                .Value2 = value2,
+                                                                .IsDraw = false,
+                                                                .DrawList = {}}},
+                                                              true));
   }
   void Pays(const std::string& list) { bed_.Push("PayNotify", R"({"isInit": true, "infoList": [)" + list + "]}"); }
   void Assign() {

@@ -26,8 +26,8 @@
 #include "config/ActivityWealthBuildingTable.h"
 #include "config/ActivityWealthRoundTable.h"
 #include "config/ItemTable.h"
-#include "player/testing/PlayerTestBed.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
 
@@ -75,8 +75,9 @@ class BuildingBoardBed {
     }
     types.push_back(ui::MakeDialogType<DreamTreeTipBox>("SystemTipDialog"));
     DreamTreeTipBox::texts.clear();
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Value1,Name\nint32,int32,int32,string\na,b,c,d\n,,,\n"
-                                                      "5001,1,0,Coin\n5002,1,0,Gem\n5003,1,0,Point\n5004,1,0,Ticket\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,Value1,Name\nint32,int32,int32,string\na,b,c,d\n,,,\n"
+                        "5001,1,0,Coin\n5002,1,0,Gem\n5003,1,0,Point\n5004,1,0,Ticket\n");
     bed_.Home().UseDialogs(types);
     for (const ui::DialogType& t : types) {
       ui::UITemplateRow& row = bed_.Home().Row(t.name);
@@ -108,7 +109,10 @@ class BuildingBoardBed {
     AtHour(1);
     ASSERT_TRUE(bed_.LogIn());
     ActivityTemplateData::ActivitySeasonId = kSeason;
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = kSeason, .ActivityID = 1017, .Turn = 3, .StartTime = static_cast<std::uint32_t>(kDayStart),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = kSeason,
+                                   .ActivityID = 1017,
+                                   .Turn = 3,
+                                   .StartTime = static_cast<std::uint32_t>(kDayStart),
                                    .EndTime = static_cast<std::uint32_t>(kDayStart + 5 * 86400),
                                    .ClosedTime = static_cast<std::uint32_t>(kDayStart + 6 * 86400)}},
                                  true));
@@ -122,8 +126,8 @@ class BuildingBoardBed {
 
   // The board as the server pushes it (a whole board with init).
   void Buildings(const std::string& list, bool init = true) {
-    ASSERT_TRUE(bed_.Deliver("WealthBuildingNotify", R"({"infoList": [)" + list + R"(], "delList": [], "isInit": )" +
-                                                         (init ? "true" : "false") + "}"));
+    ASSERT_TRUE(bed_.Deliver("WealthBuildingNotify",
+                             R"({"infoList": [)" + list + R"(], "delList": [], "isInit": )" + (init ? "true" : "false") + "}"));
   }
   static std::string Building(int pos, int id, int level, long long endTime = 0, int round = 0) {
     return R"({"Pos": )" + std::to_string(pos) + R"(, "ID": )" + std::to_string(id) + R"(, "Level": )" + std::to_string(level) +
@@ -141,7 +145,8 @@ class BuildingBoardBed {
     std::string list;
     for (const auto& [id, num] : items) {
       list += (list.empty() ? "" : ", ") + std::string(R"({"ItemUid": "u)") + std::to_string(id) + R"(", "ItemID": )" +
-              std::to_string(id) + R"(, "Num": )" + std::to_string(num) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0})";
+              std::to_string(id) + R"(, "Num": )" + std::to_string(num) +
+              R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0})";
     }
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [)" + list + "]}"));
   }

@@ -60,7 +60,8 @@ class RecordingDiceBoardDialog : public ui::UIDialog,
   void Assign(bool gold) override { Log().push_back({dialogName, {gold ? 1 : 0}}); }
   void Assign(std::int32_t diceID, std::int32_t num) override { Log().push_back({dialogName, {diceID, num}}); }
   void Assign(pbproto::MillionaireGridType gridType, const pbproto::MillionaireTriggerNotify& notify) override {
-    Log().push_back({dialogName, {static_cast<std::int32_t>(gridType), notify.ID, static_cast<std::int32_t>(notify.triggerType)}});
+    Log().push_back(
+        {dialogName, {static_cast<std::int32_t>(gridType), notify.ID, static_cast<std::int32_t>(notify.triggerType)}});
   }
   void Assign(std::int32_t gridID) override { Log().push_back({dialogName, {gridID}}); }
   static std::vector<Record>& Log() {
@@ -113,8 +114,9 @@ class DiceBoardBed {
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + kMillionaireBoardPackage + ".json"));
     RecordingDiceBoardDialog::Log().clear();
     item::RecordingTipDialog::Texts().clear();
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n"
-                                                      "3101,1,wood\n3102,1,silver\n3103,1,gold\n5001,1,coin\n5002,1,gem\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n"
+                        "3101,1,wood\n3102,1,silver\n3103,1,gold\n5001,1,coin\n5002,1,gem\n");
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n81,1081,1\n");
     bed_.Nested(kSeason, &config::ActivitySeason::ActivityParameterTable,
                 "sName,sValue\nstring,string\na,b\n,\nMillionaireSpeed,1000\nMillionaireMoveByStep,1\n");
@@ -123,7 +125,9 @@ class DiceBoardBed {
     ASSERT_TRUE(bed_.LogIn());
     Data();
     bed_.SetNow(kNow);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = kSeason, .ActivityID = 1081, .StartTime = static_cast<std::uint32_t>(kNow - 100),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = kSeason,
+                                   .ActivityID = 1081,
+                                   .StartTime = static_cast<std::uint32_t>(kNow - 100),
                                    .EndTime = static_cast<std::uint32_t>(kNow + endIn),
                                    .ClosedTime = static_cast<std::uint32_t>(kNow + endIn + 86400)}},
                                  true));
@@ -133,7 +137,8 @@ class DiceBoardBed {
   // an NPC at 12.
   static std::string CellsCsv() {
     std::string csv =
-        "ID,Type,Name,AwardLevel,TipPivot,InitQuality,AwardExp,TriggerList,QualityUpgrade,Awards,Awards2,Awards3,Awards4,Icon,Audio\n"
+        "ID,Type,Name,AwardLevel,TipPivot,InitQuality,AwardExp,TriggerList,QualityUpgrade,Awards,Awards2,Awards3,Awards4,Icon,"
+        "Audio\n"
         "int32,MillionaireGridType,string,int32,List<float>,int32,int32,List<int32>,List<int32>,List<int32>,List<int32>,"
         "List<int32>,List<int32>,string,string\na,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n";
     for (int id = 1; id <= 24; ++id) {
@@ -156,8 +161,9 @@ class DiceBoardBed {
 
   // The board summary: the hero's cell and the free throws.
   void Summary(int cell, int freeTimes = 0) {
-    ASSERT_TRUE(bed_.Deliver("MillionaireNotify", R"({"ActivityID": 1081, "Turn": 1, "GameTurn": 1, "ID": )" + std::to_string(cell) +
-                                                      R"(, "FreeTimes": )" + std::to_string(freeTimes) + R"(, "DoubleTimes": 0})"));
+    ASSERT_TRUE(bed_.Deliver("MillionaireNotify", R"({"ActivityID": 1081, "Turn": 1, "GameTurn": 1, "ID": )" +
+                                                      std::to_string(cell) + R"(, "FreeTimes": )" + std::to_string(freeTimes) +
+                                                      R"(, "DoubleTimes": 0})"));
   }
   // The cells' states: "Id, ExtraQuality, Exp" triples.
   void Slots(const std::vector<std::array<int, 3>>& cells, bool init = true) {
@@ -167,8 +173,8 @@ class DiceBoardBed {
       list += R"({"Id": )" + std::to_string(c[0]) + R"(, "ExtraQuality": )" + std::to_string(c[1]) + R"(, "Exp": )" +
               std::to_string(c[2]) + "}";
     }
-    ASSERT_TRUE(bed_.Deliver("MillionaireSlotNotify", R"({"isInit": )" + std::string(init ? "true" : "false") +
-                                                          R"(, "infoLit": [)" + list + "]}"));
+    ASSERT_TRUE(bed_.Deliver("MillionaireSlotNotify",
+                             R"({"isInit": )" + std::string(init ? "true" : "false") + R"(, "infoLit": [)" + list + "]}"));
   }
   // What the player holds: (item id, count) pairs.
   void Hold(const std::vector<std::pair<int, int>>& items) {
@@ -196,10 +202,12 @@ class DiceBoardBed {
   // The stand-in of that name once it is open and shown (null after a wait).
   std::shared_ptr<RecordingDiceBoardDialog> Shown(const char* name) {
     std::shared_ptr<RecordingDiceBoardDialog> out;
-    bed_.Loop().StepUntil([&] {
-      out = std::dynamic_pointer_cast<RecordingDiceBoardDialog>(ui::UIDialogManager::Instance().GetDialog(name));
-      return out && out->state == ui::State::Visible;
-    }, std::chrono::milliseconds(2000));
+    bed_.Loop().StepUntil(
+        [&] {
+          out = std::dynamic_pointer_cast<RecordingDiceBoardDialog>(ui::UIDialogManager::Instance().GetDialog(name));
+          return out && out->state == ui::State::Visible;
+        },
+        std::chrono::milliseconds(2000));
     return out && out->state == ui::State::Visible ? out : nullptr;
   }
   bool Idle(MillionaireDialog& board) {

@@ -72,7 +72,8 @@ class DigTreasureBed {
       row.Component = name;
     }
     // As the game's rows: the boxes open on the page's layer, above it.
-    for (const char* name : {"DigTreasureTemplate", "DigTreasureChooseTemplate", "DigTreasureRewardDialog", "GetRewardDialog", "MsgDialog"}) {
+    for (const char* name :
+         {"DigTreasureTemplate", "DigTreasureChooseTemplate", "DigTreasureRewardDialog", "GetRewardDialog", "MsgDialog"}) {
       bed.Home().Row(name).Layer = ui::DialogLayer::Popop;
     }
     bed.Home().Row("GetRewardDialog").MaskType = 1;
@@ -91,8 +92,10 @@ class DigTreasureBed {
     player::PlayerTestBed::LoadTexts(
         "TemplateTurn,Turn {0}\nDigSuccess,Found it\nDigFinally,Board cleared\nCommonTip,Tip\nStopAutoDigFirst,Stop first\n"
         "TemplateNum,left {0}\nTemplateLock,from floor {0}\n");
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n3001,1,ui://Icons/shovel\n"
-                        "5001,1,ui://Icons/crown\n5002,1,ui://Icons/ring\n5003,1,ui://Icons/orb\n6001,1,ui://Icons/coin\n6002,1,ui://Icons/gem\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n3001,1,ui://Icons/shovel\n"
+                        "5001,1,ui://Icons/crown\n5002,1,ui://Icons/ring\n5003,1,ui://Icons/orb\n6001,1,ui://Icons/"
+                        "coin\n6002,1,ui://Icons/gem\n");
     bed.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n31,1031,1\n");
     // Floors 1 to 4 are 3, 4, 5 and 6 cells wide (the last has no layout page); 5 and 6 offer auto-dig;
     // floor 7's side is past any board (its square wraps to 131073 in 32 bits).
@@ -117,8 +120,8 @@ class DigTreasureBed {
     ok = bed.LogIn();
   }
   ~DigTreasureBed() {
-    for (const char* name : {"DigTreasureTemplate", "DigTreasureChooseTemplate", "DigTreasureRewardDialog", "GetRewardDialog", "MsgDialog",
-                             "ItemSourceDialog"}) {
+    for (const char* name : {"DigTreasureTemplate", "DigTreasureChooseTemplate", "DigTreasureRewardDialog", "GetRewardDialog",
+                             "MsgDialog", "ItemSourceDialog"}) {
       ui::UIHelper::CloseDialog(name, true);
     }
     bed.Loop().StepFrames(2);
@@ -131,20 +134,21 @@ class DigTreasureBed {
   DigTreasureData& Data() { return bed.Agent().Get<DigTreasureData>(); }
   // An initial board: floor, chosen treasure, dug cells (cell, find id), turns.
   // `selectEnd` and `openInfo` are the pushed count lists as JSON array items.
-  bool Board(int floor, int select, const std::vector<std::pair<int, int>>& cells, int nextTimes = 0, const std::string& selectEnd = "",
-             const std::string& openInfo = "") {
+  bool Board(int floor, int select, const std::vector<std::pair<int, int>>& cells, int nextTimes = 0,
+             const std::string& selectEnd = "", const std::string& openInfo = "") {
     std::string infos;
     for (const auto& [cell, id] : cells) {
-      infos += (infos.empty() ? "" : ", ") + std::string(R"({"Index": )") + std::to_string(cell) + R"(, "ID": )" + std::to_string(id) + "}";
+      infos += (infos.empty() ? "" : ", ") + std::string(R"({"Index": )") + std::to_string(cell) + R"(, "ID": )" +
+               std::to_string(id) + "}";
     }
     return bed.Deliver("TreasureNotify", R"({"Index": )" + std::to_string(floor) + R"(, "SelectId": )" + std::to_string(select) +
-                                             R"(, "infoList": [)" + infos + R"(], "selectEnd": [)" + selectEnd + R"(], "isInit": true, "openInfo": [)" +
-                                             openInfo + R"(], "NextTimes": )" +
+                                             R"(, "infoList": [)" + infos + R"(], "selectEnd": [)" + selectEnd +
+                                             R"(], "isInit": true, "openInfo": [)" + openInfo + R"(], "NextTimes": )" +
                                              std::to_string(nextTimes) + "}");
   }
   bool Hold(long long n) {
-    return bed.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "s", "ItemID": 3001, "Num": )" + std::to_string(n) +
-                                         R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+    return bed.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "s", "ItemID": 3001, "Num": )" +
+                                         std::to_string(n) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
   }
   std::shared_ptr<DigTreasureTemplate> Open() {
     auto task = ui::UIHelper::OpenDialog<DigTreasureTemplate>("DigTreasureTemplate");

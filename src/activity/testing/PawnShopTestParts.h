@@ -35,7 +35,10 @@ inline void UseScreens(ActivityTestBed& bed, const std::vector<std::string>& nam
 // Season `id` of the activity plays from kStart for a day and closes a day later.
 inline bool PushDaySeason(ActivityTestBed& bed, std::int32_t id, std::int32_t activityId) {
   const auto at = [](std::int64_t t) { return static_cast<std::uint32_t>(t); };
-  return bed.PushSeasons({{.ID = id, .ActivityID = activityId, .StartTime = at(kStart), .EndTime = at(kStart + 86400),
+  return bed.PushSeasons({{.ID = id,
+                           .ActivityID = activityId,
+                           .StartTime = at(kStart),
+                           .EndTime = at(kStart + 86400),
                            .ClosedTime = at(kStart + 2 * 86400)}},
                          true);
 }

@@ -26,12 +26,12 @@ TEST(TradeSettlementTest, ThePriceWithTheRateShowsItsGainOrLoss) {
     std::int64_t origin;
     std::string text;
   };
-  for (const Case& c : {Case{30, 1000, "1300([color=#78FF54]+300[/color])"},
-                        Case{-12.5f, 1000, "875([color=#ff0000]-125[/color])"}, Case{0, 1000, "1000"},
-                        Case{50, 4000000000LL, "6000000000([color=#78FF54]+2000000000[/color])"},
-                        // Worked out in single precision: 1.1f x 10 is 11 there (12 in double).
-                        Case{10, 10, "11([color=#78FF54]+1[/color])"}, Case{20, 35, "42([color=#78FF54]+7[/color])"},
-                        Case{10, 1000, "1100([color=#78FF54]+100[/color])"}}) {
+  for (const Case& c :
+       {Case{30, 1000, "1300([color=#78FF54]+300[/color])"}, Case{-12.5f, 1000, "875([color=#ff0000]-125[/color])"},
+        Case{0, 1000, "1000"}, Case{50, 4000000000LL, "6000000000([color=#78FF54]+2000000000[/color])"},
+        // Worked out in single precision: 1.1f x 10 is 11 there (12 in double).
+        Case{10, 10, "11([color=#78FF54]+1[/color])"}, Case{20, 35, "42([color=#78FF54]+7[/color])"},
+        Case{10, 1000, "1100([color=#78FF54]+100[/color])"}}) {
     EXPECT_EQ(TradeSettlement(c.rate, c.origin, 0).PriceText(), c.text) << c.rate;
   }
 }
@@ -59,7 +59,8 @@ class TradeDialogsTest : public ::testing::Test {
         "Turn": 3, "Count": 40, "PayAwardCount": 1}})");
   }
   void TearDown() override {
-    for (const char* name : {"TradeSellDialog", "TradeSettlementDialog", "TradeRoadDialog"}) ui::UIHelper::CloseDialog(name, true);
+    for (const char* name : {"TradeSellDialog", "TradeSettlementDialog", "TradeRoadDialog"})
+      ui::UIHelper::CloseDialog(name, true);
     bed_.Settle();
   }
   template <class T>

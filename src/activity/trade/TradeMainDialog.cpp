@@ -174,7 +174,8 @@ void TradeMainDialog::RefreshView() {
   if (next >= 4) next = 1;
   if (_moneyRes) _moneyRes->SetData(companion::TradeHelper::GoodsMoneyId);
   RefreshAmount();
-  if (const auto* predict = companion::TradeHelper::GetDiamondShipMapPredict(next); predict && predict->PredictMulti.size() >= 2) {
+  if (const auto* predict = companion::TradeHelper::GetDiamondShipMapPredict(next);
+      predict && predict->PredictMulti.size() >= 2) {
     if (_txtPct) {
       _txtPct->SetText(companion::TradeHelper::GetRateString(static_cast<float>(predict->PredictMulti[0])) + "~" +
                        companion::TradeHelper::GetRateString(static_cast<float>(predict->PredictMulti[1])));
@@ -250,8 +251,8 @@ void TradeMainDialog::PlayMoneyFly() {
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   widget::GTweenerTool::FlyMoneys(Content, to, 1, config::ClientParameterTable::BuildingFlyCount, start,
                                   config::ClientParameterTable::BuildingFlyInterval,
-                                  config::ClientParameterTable::BuildingFlyTime,
-                                  config::ClientParameterTable::BuildingMaxAngle, [weak](platform::GObject* flown) {
+                                  config::ClientParameterTable::BuildingFlyTime, config::ClientParameterTable::BuildingMaxAngle,
+                                  [weak](platform::GObject* flown) {
                                     if (flown) flown->Dispose();
                                     auto self = std::dynamic_pointer_cast<TradeMainDialog>(weak.lock());
                                     core::GameAgentBase* a = HubAgent();

@@ -4,7 +4,8 @@
 // Every outcome is the server's: the screen sends the voyage requests and redraws from TradeData.
 // TradeQuestDialog is the activity's quest page with a back button.
 //
-//   ui::UIHelper::OpenDialog<activity::TradeMainDialog>("TradeMainDialog", ui::UIDialog::Args(activity::ActParam(100100))).Forget();
+//   ui::UIHelper::OpenDialog<activity::TradeMainDialog>("TradeMainDialog",
+//   ui::UIDialog::Args(activity::ActParam(100100))).Forget();
 #pragma once
 
 #include <cstdint>

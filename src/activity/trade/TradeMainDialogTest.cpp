@@ -48,8 +48,9 @@ class TradeMainDialogTest : public ::testing::Test {
     player::LoadCsvText(*season.ActivityDiamondShipMapPredictTable(),
                         "ID,PredictMulti,@Talk\nint32,list<int32>,string\na,b,c\n,,\n1,\"5,20\",Calm\n2,\"-10,40\",Windy\n"
                         "3,\"0,60\",Storm\n");
-    player::LoadCsvText(config::ItemTable::Instance(),
-                        "ID,@Name,Type,Quality\nint32,string,ItemType,int32\nid,name,type,quality\n,,,\n1,Diamond,100,5\n2525,Goods,100,1\n");
+    player::LoadCsvText(
+        config::ItemTable::Instance(),
+        "ID,@Name,Type,Quality\nint32,string,ItemType,int32\nid,name,type,quality\n,,,\n1,Diamond,100,5\n2525,Goods,100,1\n");
     bed_.Agent().Get<companion::TradeData>();
     bed_.LogIn("t-ann");
     companion::CompanionTestBed::Tips().clear();
@@ -63,12 +64,13 @@ class TradeMainDialogTest : public ::testing::Test {
   void Voyage(int curIndex, bool viewed, int mapId, int payAward, int count = 40) {
     std::string maps;
     if (mapId > 0) {
-      maps = "{\"mapId\": " + std::to_string(mapId) + ", \"multi\": 0, \"index\": 0, \"view\": " +
-             (viewed ? "true" : "false") + ", \"moveAdd\": 0}";
+      maps = "{\"mapId\": " + std::to_string(mapId) + ", \"multi\": 0, \"index\": 0, \"view\": " + (viewed ? "true" : "false") +
+             ", \"moveAdd\": 0}";
     }
-    bed_.Push("DiamondShipNotify", "{\"IsInit\": false, \"info\": {\"mapInfo\": [" + maps + "], \"curIndex\": " +
-                                       std::to_string(curIndex) + ", \"ActivityId\": 28, \"Turn\": 3, \"Count\": " +
-                                       std::to_string(count) + ", \"PayAwardCount\": " + std::to_string(payAward) + "}}");
+    bed_.Push("DiamondShipNotify", "{\"IsInit\": false, \"info\": {\"mapInfo\": [" + maps +
+                                       "], \"curIndex\": " + std::to_string(curIndex) +
+                                       ", \"ActivityId\": 28, \"Turn\": 3, \"Count\": " + std::to_string(count) +
+                                       ", \"PayAwardCount\": " + std::to_string(payAward) + "}}");
     bed_.Settle();
   }
   std::shared_ptr<TradeMainDialog> Open() {
@@ -78,9 +80,7 @@ class TradeMainDialogTest : public ::testing::Test {
     return task.Result();
   }
   static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
-  std::vector<pbproto::DiamondShipRequest> Requests() {
-    return bed_.Sent<pbproto::DiamondShipRequest>("DiamondShipRequest");
-  }
+  std::vector<pbproto::DiamondShipRequest> Requests() { return bed_.Sent<pbproto::DiamondShipRequest>("DiamondShipRequest"); }
 
   companion::CompanionTestBed bed_;
 };

@@ -62,8 +62,7 @@ class TradeRoadDialogTest : public ::testing::Test {
     player::LoadCsvText(config::ActivitySeasonTable::Instance(),
                         "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n100100,28,3\n");
     auto& season = const_cast<config::ActivitySeason&>(*config::ActivitySeasonTable::Instance().Get(100100));
-    player::LoadCsvText(*season.ActivityParameterTable(),
-                        "sName,sValue\nstring,string\na,b\n,\nDiamondShipCovertToDiamond,10\n");
+    player::LoadCsvText(*season.ActivityParameterTable(), "sName,sValue\nstring,string\na,b\n,\nDiamondShipCovertToDiamond,10\n");
     std::string rows = "1,1,150\n1,2,3000\n1,3,0\n1,4,-500\n";
     for (int i = 5; i <= 14; ++i) rows += "1," + std::to_string(i) + ",1000\n";
     player::LoadCsvText(*season.ActivityDiamondShipMapTable(), "ID,Index,Multi\nint32,int32,int32\na,b,c\n,,\n" + rows);
@@ -83,8 +82,8 @@ class TradeRoadDialogTest : public ::testing::Test {
               std::to_string(i) + "}";
     }
     bed_.Push("DiamondShipNotify", std::string(R"({"IsInit": false, "info": {"mapInfo": [{"mapId": 1, "multi": 0,
-        "index": 0, "view": )") + (viewed ? "true" : "false") + R"(, "moveAdd": )" + std::to_string(moveAdd) +
-                                       R"(, "diceInfo": [)" + dice +
+        "index": 0, "view": )") + (viewed ? "true" : "false") +
+                                       R"(, "moveAdd": )" + std::to_string(moveAdd) + R"(, "diceInfo": [)" + dice +
                                        R"(]}], "curIndex": 1, "ActivityId": 28, "Turn": 3, "Count": 40, "PayAwardCount": 1}})");
     bed_.Settle();
   }

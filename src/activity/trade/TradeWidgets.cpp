@@ -39,8 +39,7 @@ using namespace detail_TradeWidgets;
 
 void RegisterTradeWidgets() {
   platform::UIObjectFactory::SetPackageItemExtension(UnitDicePlay::kUrl, [] { return std::make_shared<UnitDicePlay>(); });
-  platform::UIObjectFactory::SetPackageItemExtension(UnitTradeSetting::kUrl,
-                                                     [] { return std::make_shared<UnitTradeSetting>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(UnitTradeSetting::kUrl, [] { return std::make_shared<UnitTradeSetting>(); });
   platform::UIObjectFactory::SetPackageItemExtension(UnitTradeProgress::kUrl,
                                                      [] { return std::make_shared<UnitTradeProgress>(); });
   // The hub's two ticket counts (`_moneyRes`, `_moneyRes2`) are the shared currency cell.
@@ -85,7 +84,9 @@ void UnitTradeSetting::DescribeFields(ui::BindFieldList& f) {
   f.Control("_input", _input, "GTextInput");
 }
 
-std::int64_t UnitTradeSetting::Clamp(std::int64_t value) const { return std::clamp<std::int64_t>(value, 0, std::max<std::int64_t>(_max, 0)); }
+std::int64_t UnitTradeSetting::Clamp(std::int64_t value) const {
+  return std::clamp<std::int64_t>(value, 0, std::max<std::int64_t>(_max, 0));
+}
 
 void UnitTradeSetting::OnUpdate() {
   if (!_isTouching) return;

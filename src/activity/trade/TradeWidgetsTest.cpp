@@ -35,17 +35,17 @@ class TradeWidgetsTest : public ::testing::Test {
     auto& season = const_cast<config::ActivitySeason&>(*config::ActivitySeasonTable::Instance().Get(100100));
     player::LoadCsvText(*season.ActivityParameterTable(),
                         "sName,sValue\nstring,string\na,b\n,\nDiamondShipCovertToDiamond,10\nDiamondShipMaxCarryGood,50\n");
-    player::LoadCsvText(*season.ActivityDiamondShipCarryTable(),
-                        "Count,MaxCarry\nint32,int32\na,b\n,\n0,100\n200,150\n");
+    player::LoadCsvText(*season.ActivityDiamondShipCarryTable(), "Count,MaxCarry\nint32,int32\na,b\n,\n0,100\n200,150\n");
     bed_.Agent().Get<companion::TradeData>();
     bed_.LogIn("t-ann");
   }
   void TearDown() override { config::ActivitySeasonTable::Instance().Unload(); }
   void Voyage(int curIndex, int multi) {
-    bed_.Push("DiamondShipNotify", "{\"IsInit\": false, \"info\": {\"mapInfo\": [{\"mapId\": 1, \"multi\": " +
-                                       std::to_string(multi) + ", \"index\": 0, \"view\": true, \"moveAdd\": 0}], "
-                                       "\"curIndex\": " + std::to_string(curIndex) +
-                                       ", \"ActivityId\": 28, \"Turn\": 3, \"Count\": 40, \"PayAwardCount\": 1}}");
+    bed_.Push("DiamondShipNotify",
+              "{\"IsInit\": false, \"info\": {\"mapInfo\": [{\"mapId\": 1, \"multi\": " + std::to_string(multi) +
+                  ", \"index\": 0, \"view\": true, \"moveAdd\": 0}], "
+                  "\"curIndex\": " +
+                  std::to_string(curIndex) + ", \"ActivityId\": 28, \"Turn\": 3, \"Count\": 40, \"PayAwardCount\": 1}}");
   }
   template <class T>
   std::shared_ptr<T> Make(const char* item) {
@@ -91,8 +91,8 @@ TEST_F(TradeWidgetsTest, HoldingPlusRepeatsOnlyAfterOneSecond) {
 
   // A typed amount is clamped; a text that is no number is 0.
   amount->Assign(80);
-  for (const auto& [typed, value] : std::vector<std::pair<std::string, long long>>{{"50", 50}, {"900", 80}, {"-4", 0}, {"x", 0},
-                                                                                    {"+5", 5}, {" 5 ", 5}, {"99999999999", 0}, {"", 0}}) {
+  for (const auto& [typed, value] : std::vector<std::pair<std::string, long long>>{
+           {"50", 50}, {"900", 80}, {"-4", 0}, {"x", 0}, {"+5", 5}, {" 5 ", 5}, {"99999999999", 0}, {"", 0}}) {
     amount->_input->Type(typed);
     EXPECT_EQ(amount->Value(), value) << typed;
   }

@@ -70,8 +70,7 @@ std::shared_ptr<MillionaireEventTip> MillionaireEventTip::Create(std::int32_t gr
   if (parent == nullptr) return nullptr;
   const auto& item = parent->GetPackageItem();
   if (!item) return nullptr;
-  auto tip = std::dynamic_pointer_cast<MillionaireEventTip>(
-      platform::UIPackage::CreateObject(item->owner, "Unit_EventTip"));
+  auto tip = std::dynamic_pointer_cast<MillionaireEventTip>(platform::UIPackage::CreateObject(item->owner, "Unit_EventTip"));
   if (!tip) return nullptr;
   tip->SetPivot(0.5f, 1.0f, true);
   parent->AddChild(tip);

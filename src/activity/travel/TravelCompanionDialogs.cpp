@@ -9,8 +9,8 @@
 #include "companion/travel/TravelHelper.h"
 #include "config/BeautyTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Activity.h"
 #include "config/SystemTipID.h"
+#include "config/rules/Activity.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/StringConvert.h"
@@ -223,7 +223,7 @@ void TravelGirlsDialog::OnClickItem(Item& item) {
     auto options = co_await ui::UIHelper::OpenDialog<TravelGirlsSelectDialog>("TravelGirlsSelectDialog");
     if (options) options->Assign(beautyId);
   }(id)
-      .Forget();
+                                   .Forget();
   Close();
 }
 
@@ -379,8 +379,8 @@ void TravelBeautyGridInfoDialog::Item::Assign(const config::Beauty* cfg, std::fu
     case pbproto::BeautyUnlockType::BeautyUnlockTravelDiceCount: {
       // Companions of every season (SeasonLimit 8) count the dice of sub-type 0.
       const std::int32_t subType = cfg->SeasonLimit == 8 ? 0 : cfg->SeasonLimit;
-      value = static_cast<std::int64_t>(agent->Get<player::PlayerValueData>().GetValue(
-          pbproto::PlayerValueType::PlayerValueTravelDiceCount, subType));
+      value = static_cast<std::int64_t>(
+          agent->Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValueTravelDiceCount, subType));
       tip = player::UITextHelper::GetStr("TravelBeautyTravelBarTip", cfg->UnlockValue);
       break;
     }
@@ -429,7 +429,8 @@ void TravelBeautyGridInfoDialog::OnItemRender(int index, platform::GObject* item
   auto* cell = dynamic_cast<Item*>(item);
   if (!cell || index < 0 || static_cast<std::size_t>(index) >= _beautyIds.size()) return;
   // A companion a reload took away since the list was counted leaves its cell as it is.
-  if (const config::Beauty* row = companion::BeautyHelper::GetBeautyConfig(_beautyIds[static_cast<std::size_t>(index)])) cell->Assign(row, {});
+  if (const config::Beauty* row = companion::BeautyHelper::GetBeautyConfig(_beautyIds[static_cast<std::size_t>(index)]))
+    cell->Assign(row, {});
 }
 
 }  // namespace activity

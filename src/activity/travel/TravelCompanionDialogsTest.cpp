@@ -26,8 +26,8 @@
 namespace activity {
 namespace {
 
-const char* const kScreens[] = {"TravelSelectDialog", "TravelGirlsDialog", "TravelGirlsSelectDialog",
-                                "TravelIntimacyDialog", "TravelBeautyGridInfoDialog"};
+const char* const kScreens[] = {"TravelSelectDialog", "TravelGirlsDialog", "TravelGirlsSelectDialog", "TravelIntimacyDialog",
+                                "TravelBeautyGridInfoDialog"};
 
 // The companion screens on the companion bed (the local game server; 50 diamonds, item 1).
 class TravelCompanionDialogsTest : public ::testing::Test {
@@ -74,8 +74,8 @@ class TravelCompanionDialogsTest : public ::testing::Test {
   }
   static std::string Rec(int id, bool unlock, int intimacy, int knowledge) {
     return "{\"ID\": " + std::to_string(id) + ", \"Knowledge\": " + std::to_string(knowledge) +
-           ", \"Intimacy\": " + std::to_string(intimacy) + ", \"GoodLevel\": 1, \"Unlock\": " +
-           (unlock ? "true" : "false") + ", \"EncounterValue\": 0, \"HaveFunCount\": 0, \"UnlockTime\": 0, "
+           ", \"Intimacy\": " + std::to_string(intimacy) + ", \"GoodLevel\": 1, \"Unlock\": " + (unlock ? "true" : "false") +
+           ", \"EncounterValue\": 0, \"HaveFunCount\": 0, \"UnlockTime\": 0, "
            "\"RedPoint\": false, \"ExAptitude\": 0}";
   }
   void Records(const std::string& list) { bed_.Push("BeautyNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"); }

@@ -11,13 +11,13 @@
 #include "companion/travel/TravelData.h"
 #include "companion/travel/TravelHelper.h"
 #include "config/BeautyTable.h"
-#include "config/rules/Companion.h"
 #include "config/Travel.h"
 #include "config/TravelAdditionTable.h"
 #include "config/TravelEventTable.h"
 #include "config/TravelHouseLevelTable.h"
 #include "config/TravelHouseTable.h"
 #include "config/TravelTable.h"
+#include "config/rules/Companion.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
@@ -153,8 +153,7 @@ void TravelGridHouse::Refresh() {
   _housecfg = config::TravelHouseTable::Instance().Get(_houseID);
   _curLevelCfg = config::TravelHouseLevelTable::Instance().Get(_houseID, _info.Lv);
   if (_housecfg == nullptr || _curLevelCfg == nullptr) {
-    core::Log::Error(core::CompositeFormat::Format("[TravelGridHouse] Cfg . {0} HouseID: {1} {2}", rowId, _houseID,
-                                                   _info.Lv));
+    core::Log::Error(core::CompositeFormat::Format("[TravelGridHouse] Cfg . {0} HouseID: {1} {2}", rowId, _houseID, _info.Lv));
     return;
   }
   const std::string& icon = !_curLevelCfg->Icon.empty() ? _curLevelCfg->Icon : _housecfg->Icon;
@@ -173,9 +172,7 @@ void TravelGridHouse::Update() {
   if (_houseID != 0 && agent && agent->Get<companion::TravelData>().IsHouseDirty(_houseID)) Refresh();
 }
 
-void TravelGridHouse::PlayUpGradeVFX() {
-  ui::PlayVFXOneShot(_upgradeVfx, static_cast<float>(kUpgradeVfxTime));
-}
+void TravelGridHouse::PlayUpGradeVFX() { ui::PlayVFXOneShot(_upgradeVfx, static_cast<float>(kUpgradeVfxTime)); }
 
 // ---- TravelHero ----
 
@@ -245,7 +242,7 @@ void TravelDialog::OnCreate(const Args& args) {
 
 platform::Task<bool> TravelDialog::WaitReady() {
   platform::Task<> first = data::TableHelper::LoadTable<config::TravelTable, config::TravelEventTable,
-                                                         config::TravelAdditionTable, config::BeautyTable>();
+                                                        config::TravelAdditionTable, config::BeautyTable>();
   co_await std::move(first);
   platform::Task<> houses = data::TableHelper::LoadTable<config::TravelHouseTable, config::TravelHouseLevelTable>();
   co_await std::move(houses);
@@ -278,7 +275,7 @@ void TravelDialog::InitComponent() {
   if (!Content) return;
   DiceItemID = 8714;
   DiceNumLimit = static_cast<std::int32_t>(std::clamp<std::int64_t>(StaminaLimit(), std::numeric_limits<std::int32_t>::min(),
-                                                                      std::numeric_limits<std::int32_t>::max()));
+                                                                    std::numeric_limits<std::int32_t>::max()));
   const auto wire = [](platform::GObject* control, std::function<void()> action) {
     if (control) control->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
   };
@@ -386,8 +383,7 @@ void TravelDialog::SetHeroPos(std::int32_t gridID) {
   _hero->GridID = gridID;
   PlaceHeroAbove(*grid);
   SetHeroFlip(gridID);
-  if (core::GameAgentBase* agent = BoardAgent();
-      agent && !IsDontNeedDone(companion::TravelHelper::GetCurEventType(*agent))) {
+  if (core::GameAgentBase* agent = BoardAgent(); agent && !IsDontNeedDone(companion::TravelHelper::GetCurEventType(*agent))) {
     OnArrive(gridID, true);
   }
   SetScrollPanel(false);
@@ -433,8 +429,8 @@ void TravelDialog::SetRecoverTime() {
   if (have >= cap || _time == nullptr) return;
   core::GameAgentBase* agent = BoardAgent();
   if (agent == nullptr) return;
-  const auto last = static_cast<std::int64_t>(agent->Get<player::PlayerValueData>().GetValue(
-      pbproto::PlayerValueType::PlayerValueTravelStaminaRecoverTime, 0));
+  const auto last = static_cast<std::int64_t>(
+      agent->Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValueTravelStaminaRecoverTime, 0));
   // The stamina and counter pushes of the recovery set the countdown again (OnUpdate).
   _time->SetEndTime(last + recover[0], {});
 }
@@ -467,7 +463,8 @@ void TravelDialog::AddItems() {
   [](std::string uid, std::int32_t id, std::int64_t count) -> platform::Task<> {
     std::shared_ptr<item::ItemUseDialog> use = co_await ui::UIHelper::OpenDialog<item::ItemUseDialog>();
     if (use) use->Assign(uid, id, count, false, {});
-  }(owned->ItemUid, owned->ItemID, owned->Num).Forget();
+  }(owned->ItemUid, owned->ItemID, owned->Num)
+                                                                  .Forget();
 }
 
 void TravelDialog::OnClickSpeed() {
@@ -524,15 +521,13 @@ void TravelDialog::OnUpdate() {
     if (_skipBtn && _skipBtn->Selected()) {
       OnDiceAniFinish();
     } else {
-      OpenAniDialog(companion::TravelHelper::GetLastDiceID(), travel.LastDicePoint(),
-                    onBoard(&TravelDialog::OnDiceAniFinish))
+      OpenAniDialog(companion::TravelHelper::GetLastDiceID(), travel.LastDicePoint(), onBoard(&TravelDialog::OnDiceAniFinish))
           .Forget();
     }
     RefreshBtns();
   }
   if (travel.IsDirty(companion::TravelTag::ChoiceRoll)) {
-    OpenAniDialog(companion::TravelHelper::GetLastDiceID(), travel.ChoiceDicePoint(),
-                  onBoard(&TravelDialog::OnChoiceResult))
+    OpenAniDialog(companion::TravelHelper::GetLastDiceID(), travel.ChoiceDicePoint(), onBoard(&TravelDialog::OnChoiceResult))
         .Forget();
   } else if (travel.IsDirty(companion::TravelTag::EndChoiceRoll)) {
     HandleEndChoice();

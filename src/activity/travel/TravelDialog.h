@@ -175,8 +175,7 @@ class TravelDialog : public ui::UIDialog {
   void OnChoiceResult();
   void HandleBeautyInfo();
   platform::Task<> OpenChatDialog(const config::TravelEvent& config, TravelChatDialog::Param param);
-  platform::Task<> OpenChatDialog(std::string title, std::string content, std::string icon,
-                                  TravelChatDialog::Param param);
+  platform::Task<> OpenChatDialog(std::string title, std::string content, std::string icon, TravelChatDialog::Param param);
   platform::Task<> OpenAniDialog(std::int32_t dice, std::int32_t num, std::function<void()> onClose);
   platform::Task<> OpenRewardDialog(std::function<void()> onClose);
   platform::Task<> OpenHouseDialog(std::int32_t houseID, std::function<void()> onClose);

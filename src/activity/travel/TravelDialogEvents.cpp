@@ -137,7 +137,8 @@ void TravelDialog::HandleChoice(std::int32_t eventID) {
     if (core::GameAgentBase* agent = EventAgent()) agent->Get<companion::TravelData>().lastChoice = yes;
     SendSelect(yes);
   };
-  auto param = TravelChatDialog::Param::Create(row->BtnStyle, [answer] { answer(true); }, [answer] { answer(false); });
+  auto param = TravelChatDialog::Param::Create(
+      row->BtnStyle, [answer] { answer(true); }, [answer] { answer(false); });
   param.cost = row->ChoiceCost;
   OpenChatDialog(*row, std::move(param)).Forget();
 }
@@ -238,8 +239,7 @@ platform::Task<> TravelDialog::OpenChatDialog(std::string title, std::string con
 }
 
 platform::Task<> TravelDialog::OpenAniDialog(std::int32_t dice, std::int32_t num, std::function<void()> onClose) {
-  std::shared_ptr<TravelDiceAniDialog> ani =
-      co_await ui::UIHelper::OpenDialog<TravelDiceAniDialog>("TravelDiceAniDialog");
+  std::shared_ptr<TravelDiceAniDialog> ani = co_await ui::UIHelper::OpenDialog<TravelDiceAniDialog>("TravelDiceAniDialog");
   if (!ani) co_return;
   if (onClose) ani->OnDispose = [onClose](ui::UIDialog&) { onClose(); };
   ani->Assign(dice, num);
@@ -287,8 +287,7 @@ platform::Task<> TravelDialog::OpenGrilsGridInfoDialog(std::vector<std::int32_t>
 }
 
 platform::Task<> TravelDialog::OpenTravelIntimacyDialog(std::int32_t beautyID, std::int32_t num) {
-  std::shared_ptr<TravelIntimacyDialog> popup =
-      co_await ui::UIHelper::OpenDialog<TravelIntimacyDialog>("TravelIntimacyDialog");
+  std::shared_ptr<TravelIntimacyDialog> popup = co_await ui::UIHelper::OpenDialog<TravelIntimacyDialog>("TravelIntimacyDialog");
   if (popup) popup->Assign(beautyID, num);
 }
 

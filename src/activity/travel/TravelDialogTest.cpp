@@ -58,9 +58,9 @@ class RecordingRewardDialog : public ui::UIDialog, public ui::IGetRewardDialog {
   }
 };
 
-constexpr const char* kBoardScreens[] = {"TravelDialog",       "TravelChatDialog",   "TravelDiceAniDialog",
-                                    "TravelHouseDialog",  "TravelSelectDialog", "TravelGirlsDialog",
-                                    "TravelIntimacyDialog", "TravelBeautyGridInfoDialog", "GetRewardDialog"};
+constexpr const char* kBoardScreens[] = {"TravelDialog",         "TravelChatDialog",           "TravelDiceAniDialog",
+                                         "TravelHouseDialog",    "TravelSelectDialog",         "TravelGirlsDialog",
+                                         "TravelIntimacyDialog", "TravelBeautyGridInfoDialog", "GetRewardDialog"};
 
 // The board of six grids on the companion bed (the local game server): grids 1 to 4 run right
 // 150 units apart, 5 stands above 4 and 6 back to the left; grid 3 has a house, grid 2 an overlay.
@@ -79,18 +79,16 @@ class TravelDialogTest : public ::testing::Test {
       row.Package = {"Travel"};
       row.Component = std::string(name) == "GetRewardDialog" ? "TravelIntimacyDialog" : name;
     }
-    bed_.Items().AddDialogTypes({ui::MakeDialogType<TravelDialog>("TravelDialog"),
-                                 ui::MakeDialogType<TravelChatDialog>("TravelChatDialog"),
-                                 ui::MakeDialogType<TravelDiceAniDialog>("TravelDiceAniDialog"),
-                                 ui::MakeDialogType<TravelHouseDialog>("TravelHouseDialog"),
-                                 ui::MakeDialogType<TravelSelectDialog>("TravelSelectDialog"),
-                                 ui::MakeDialogType<TravelGirlsDialog>("TravelGirlsDialog"),
-                                 ui::MakeDialogType<TravelIntimacyDialog>("TravelIntimacyDialog"),
-                                 ui::MakeDialogType<TravelBeautyGridInfoDialog>("TravelBeautyGridInfoDialog"),
-                                 ui::MakeDialogType<RecordingRewardDialog>("GetRewardDialog")});
+    bed_.Items().AddDialogTypes(
+        {ui::MakeDialogType<TravelDialog>("TravelDialog"), ui::MakeDialogType<TravelChatDialog>("TravelChatDialog"),
+         ui::MakeDialogType<TravelDiceAniDialog>("TravelDiceAniDialog"),
+         ui::MakeDialogType<TravelHouseDialog>("TravelHouseDialog"), ui::MakeDialogType<TravelSelectDialog>("TravelSelectDialog"),
+         ui::MakeDialogType<TravelGirlsDialog>("TravelGirlsDialog"),
+         ui::MakeDialogType<TravelIntimacyDialog>("TravelIntimacyDialog"),
+         ui::MakeDialogType<TravelBeautyGridInfoDialog>("TravelBeautyGridInfoDialog"),
+         ui::MakeDialogType<RecordingRewardDialog>("GetRewardDialog")});
     platform::AssetManager::Current().RegisterText(
-        "Travel/hero_SkeletonData",
-        R"({"skins":["default"],"animations":{"run":{"duration":0.5},"idle":{"duration":1.0}}})");
+        "Travel/hero_SkeletonData", R"({"skins":["default"],"animations":{"run":{"duration":0.5},"idle":{"duration":1.0}}})");
     ui::ModelResSource::SetParser([](std::string_view raw, int) -> std::optional<ui::ModelRes> {
       ui::ModelRes r;
       r.rawRes = std::string(raw);
@@ -133,10 +131,9 @@ class TravelDialogTest : public ::testing::Test {
     ui::UIHelper::CloseDialog("ItemSourceDialog", true);
     bed_.Settle();
     ui::ModelResSource::SetParser(nullptr);
-    for (data::Table<>* table :
-         std::vector<data::Table<>*>{&config::TravelTable::Instance(), &config::TravelEventTable::Instance(),
-                                     &config::TravelAdditionTable::Instance(), &config::TravelHouseTable::Instance(),
-                                     &config::TravelHouseLevelTable::Instance()}) {
+    for (data::Table<>* table : std::vector<data::Table<>*>{
+             &config::TravelTable::Instance(), &config::TravelEventTable::Instance(), &config::TravelAdditionTable::Instance(),
+             &config::TravelHouseTable::Instance(), &config::TravelHouseLevelTable::Instance()}) {
       table->Unload();
     }
   }
@@ -148,12 +145,11 @@ class TravelDialogTest : public ::testing::Test {
     bed_.Settle();
   }
   void StateNow(int grid, int dice, int eventId, int type, bool done, bool passBy = false, bool trigger = false) {
-    bed_.Items().Player().Send("TravelNotify", "{\"info\": {\"CurID\": " + std::to_string(grid) + ", \"LastDicePoint\": " +
-                                  std::to_string(dice) + ", \"CurEvent\": " + std::to_string(eventId) +
-                                  ", \"CurEventType\": " + std::to_string(type) + ", \"Done\": " +
-                                  (done ? "true" : "false") + ", \"Kannon\": 0, \"IsPassByEvent\": " +
-                                  (passBy ? "true" : "false") + ", \"TriggerByPassByEvent\": " +
-                                  (trigger ? "true" : "false") + "}}");
+    bed_.Items().Player().Send(
+        "TravelNotify", "{\"info\": {\"CurID\": " + std::to_string(grid) + ", \"LastDicePoint\": " + std::to_string(dice) +
+                            ", \"CurEvent\": " + std::to_string(eventId) + ", \"CurEventType\": " + std::to_string(type) +
+                            ", \"Done\": " + (done ? "true" : "false") + ", \"Kannon\": 0, \"IsPassByEvent\": " +
+                            (passBy ? "true" : "false") + ", \"TriggerByPassByEvent\": " + (trigger ? "true" : "false") + "}}");
   }
   // A pending event of the type at the grid, and the hero's arrival there.
   void ArriveAt(TravelDialog& board, int grid, int eventId, int type, bool final) {
@@ -165,9 +161,7 @@ class TravelDialogTest : public ::testing::Test {
                                  ", \"Amount\": " + std::to_string(count) + "}]}");
   }
   void Dice(int count) { Money(8714, count); }
-  void Rewards(const std::string& list) {
-    bed_.Push("ItemShowNotify", "{\"showType\": 24, \"infoList\": [" + list + "]}");
-  }
+  void Rewards(const std::string& list) { bed_.Push("ItemShowNotify", "{\"showType\": 24, \"infoList\": [" + list + "]}"); }
   std::shared_ptr<TravelDialog> Open() {
     auto task = ui::UIHelper::OpenDialog<TravelDialog>("TravelDialog");
     if (!bed_.Items().Loop().StepUntil([&] { return task.IsCompleted(); })) return nullptr;
@@ -321,9 +315,8 @@ TEST_F(TravelDialogTest, TheDiceButtonWaitsForAPendingEventAndWithoutDiceOffersT
   auto board = Open();
   ASSERT_NE(board, nullptr);
   // House, moon elder, Kannon, whorehouse and choice pending block; done, or score/item/companion, do not.
-  const BlockCase cases[] = {{3, false, false}, {5, false, false}, {6, false, false}, {7, false, false},
-                             {8, false, false}, {8, true, true},   {1, false, true},  {2, false, true},
-                             {4, false, true},  {9, false, true}};
+  const BlockCase cases[] = {{3, false, false}, {5, false, false}, {6, false, false}, {7, false, false}, {8, false, false},
+                             {8, true, true},   {1, false, true},  {2, false, true},  {4, false, true},  {9, false, true}};
   std::size_t sent = 0;
   for (const BlockCase& c : cases) {
     State(0, 0, 0, c.type, c.done);

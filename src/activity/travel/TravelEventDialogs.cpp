@@ -143,8 +143,8 @@ void TravelDiceAniDialog::Assign(std::int32_t diceID, std::int32_t num) {
   auto shown = [weak] {
     if (auto self = std::dynamic_pointer_cast<TravelDiceAniDialog>(weak.lock())) self->OnAniCompleted();
   };
-  platform::Task<> load = ui::UIHelper::LoadSpineModel(aniLoader, config::ClientParameterTable::TravelDiceModel, 1,
-                                                       shown, {UnitDicePlay::IdleName(num)});
+  platform::Task<> load = ui::UIHelper::LoadSpineModel(aniLoader, config::ClientParameterTable::TravelDiceModel, 1, shown,
+                                                       {UnitDicePlay::IdleName(num)});
   const std::string& sound = config::ClientParameterTable::MillionaireDiceAniAudio;
   if (!sound.empty()) view::AudioHelper::PlaySound(sound, view::AudioType::Sound, 0);
   // A model that fails (or a missing loader) shows nothing and reports nothing: the load's end
@@ -153,7 +153,7 @@ void TravelDiceAniDialog::Assign(std::int32_t diceID, std::int32_t num) {
     co_await std::move(loading);
     if (auto self = std::dynamic_pointer_cast<TravelDiceAniDialog>(w.lock())) self->OnAniCompleted();
   }(std::move(load), weak)
-      .Forget();
+                                                                     .Forget();
 }
 
 void TravelDiceAniDialog::OnAniCompleted() {

@@ -66,8 +66,7 @@ class TravelEventDialogsTest : public ::testing::Test {
     return task.Result();
   }
   void Diamonds(long long amount) {
-    bed_.Push("MoneyNotify", "{\"isInit\": false, \"infoList\": [{\"MoneyID\": 1, \"Amount\": " +
-                                 std::to_string(amount) + "}]}");
+    bed_.Push("MoneyNotify", "{\"isInit\": false, \"infoList\": [{\"MoneyID\": 1, \"Amount\": " + std::to_string(amount) + "}]}");
   }
   static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
   std::vector<pbproto::TravelRequest> Requests() { return bed_.Sent<pbproto::TravelRequest>("TravelRequest"); }
@@ -80,7 +79,8 @@ TEST_F(TravelEventDialogsTest, ACostlyChatOpensTheSourcesUntilThePlayerCanPay) {
   auto chat = Open<TravelChatDialog>("TravelChatDialog");
   ASSERT_NE(chat, nullptr);
   int oks = 0, cancels = 0;
-  auto param = TravelChatDialog::Param::Create("Pay|Leave", [&] { ++oks; }, [&] { ++cancels; });
+  auto param = TravelChatDialog::Param::Create(
+      "Pay|Leave", [&] { ++oks; }, [&] { ++cancels; });
   param.cost = {1, 3};
   chat->Assign("Inn", "A room?", "", param);
   EXPECT_EQ(chat->_state->SelectedIndex(), 1);
@@ -106,7 +106,9 @@ TEST_F(TravelEventDialogsTest, AOneButtonChatClosesOnItsPictureAndActsOnTheLates
   auto chat = Open<TravelChatDialog>("TravelChatDialog");
   ASSERT_NE(chat, nullptr);
   std::vector<std::string> runs;
-  chat->Assign("A", "first", "", TravelChatDialog::Param::Create("Go|Back", [&] { runs.push_back("first"); }, [] {}));
+  chat->Assign("A", "first", "",
+               TravelChatDialog::Param::Create(
+                   "Go|Back", [&] { runs.push_back("first"); }, [] {}));
   chat->Assign("B", "second", "", TravelChatDialog::Param::Create("Fine", [&] { runs.push_back("second"); }, {}));
   EXPECT_EQ(chat->_state->SelectedIndex(), 0);
   EXPECT_EQ(chat->_okBtn->Title(), "Fine");
@@ -172,8 +174,9 @@ TEST_F(TravelEventDialogsTest, BuffsOfOneIdShowAsOneLineAndNoBuffShowsTheEmptyPa
 }
 
 TEST_F(TravelEventDialogsTest, TheHouseOfferUpgradesOrDeclinesWithOneChoice) {
-  player::LoadCsvText(config::TravelHouseTable::Instance(),
-                      "ID,@Name,@Desc,Icon,UIIcon\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n3,Inn,Rooms,i,ui://Travel/inn\n");
+  player::LoadCsvText(
+      config::TravelHouseTable::Instance(),
+      "ID,@Name,@Desc,Icon,UIIcon\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n3,Inn,Rooms,i,ui://Travel/inn\n");
   player::LoadCsvText(config::TravelHouseLevelTable::Instance(),
                       "ID,Level,UpgradeCost,Award\nint32,int32,list<int32>,list<int32>\na,b,c,d\n,,,\n"
                       "3,1,,\"1,5\"\n3,2,\"1,100\",\"1,8\"\n");
@@ -221,8 +224,9 @@ TEST_F(TravelEventDialogsTest, TheHouseOfferUpgradesOrDeclinesWithOneChoice) {
 // the tap do nothing.
 TEST_F(TravelEventDialogsTest, AnUpgradeTapAfterAReloadOfTheLevelTableReadsTheNewRow) {
   const std::string cols = "ID,Level,UpgradeCost,Award\nint32,int32,list<int32>,list<int32>\na,b,c,d\n,,,\n";
-  player::LoadCsvText(config::TravelHouseTable::Instance(),
-                      "ID,@Name,@Desc,Icon,UIIcon\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n3,Inn,Rooms,i,ui://Travel/inn\n");
+  player::LoadCsvText(
+      config::TravelHouseTable::Instance(),
+      "ID,@Name,@Desc,Icon,UIIcon\nint32,string,string,string,string\na,b,c,d,e\n,,,,\n3,Inn,Rooms,i,ui://Travel/inn\n");
   player::LoadCsvText(config::TravelHouseLevelTable::Instance(), cols + "3,1,,\"1,5\"\n3,2,\"1,100\",\"1,8\"\n");
   bed_.Push("TravelHouseNotify", R"({"isInit": true, "houseList": [{"ID": 3, "Lv": 1}]})");
   Diamonds(150);

@@ -65,7 +65,7 @@ TEST(BuffAttributeTest, AModArrivingAfterTheStartDoesNotChangeWhatTheEndTakesBac
   BattleWorld& w = bed.World();
   Actor& enemy = bed.AddEnemy();
   BuffHelper::AddBuff(w, 0, nullptr, enemy, 1, -1);
-  BuffHelper::ApplyMod(w, 2);  // the row's block is now 15
+  BuffHelper::ApplyMod(w, 2);                        // the row's block is now 15
   BuffHelper::AddBuff(w, 0, nullptr, enemy, 1, -1);  // this layer adds 15
   EXPECT_EQ((*enemy.attribute)[AttributeType::Attack], 25);
   BuffHelper::RemoveBuff(w, enemy, 1);
@@ -140,9 +140,7 @@ struct AttributeTestGlobal final : ProcessBase, IGlobalBuffProcess {
   using ProcessBase::ProcessBase;
   std::vector<std::string>* log = nullptr;
   void OnBuffStart(BuffData& b, Actor&) override { log->push_back("global start " + std::to_string(b.id)); }
-  void OnBuffAddCount(BuffData& b, Actor&, std::int32_t) override {
-    log->push_back("global layer " + std::to_string(b.id));
-  }
+  void OnBuffAddCount(BuffData& b, Actor&, std::int32_t) override { log->push_back("global layer " + std::to_string(b.id)); }
   void OnBuffDestroy(BuffData& b, Actor&) override { log->push_back("global end " + std::to_string(b.id)); }
 };
 
@@ -165,9 +163,9 @@ TEST(BuffAttributeTest, WorldWideAndHeroSkillHooksHearEveryAttributeBuff) {
   BuffHelper::AddBuff(w, 0, nullptr, enemy, 1, -1);
   BuffHelper::AddBuff(w, 0, nullptr, enemy, 1, -1);
   BuffHelper::RemoveBuff(w, enemy, 1);
-  EXPECT_EQ(log, (std::vector<std::string>{"global start 1", "skill 101 start 1", "skill 200 start 1",
-                                            "global layer 1", "skill 101 layer 1+1", "skill 200 layer 1+1",
-                                            "global end 1", "skill 101 end 1", "skill 200 end 1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"global start 1", "skill 101 start 1", "skill 200 start 1", "global layer 1",
+                                           "skill 101 layer 1+1", "skill 200 layer 1+1", "global end 1", "skill 101 end 1",
+                                           "skill 200 end 1"}));
   w.globalProcessList.clear();
 }
 
@@ -254,18 +252,17 @@ TEST(BuffAttributeTest, AGenericProcessParsesItsRowOncePerBattleAndGivesEachReco
   good.CanvasParam = R"({"power": 7})";
   config::Buff bad = BuffRowOf(2, "AttributeTestGeneric");
   bad.CanvasParam = "{oops";
-  BuffTestBed bed([&](auto& t) {
-    t.Add(good);
-    t.Add(bad);
-  },
-                  [](testkit::BattleWorldBuilder& b) {
-                    ProcessRegistry r = testkit::BuffTestRegistry();
-                    r.Add("AttributeTestGeneric", "Game.Battle.Test", ProcessFamily::Buff,
-                          [](BattleWorld& w) -> std::unique_ptr<ProcessBase> {
-                            return std::make_unique<AttributeTestGeneric>(w);
-                          });
-                    b.Processes(std::move(r));
-                  });
+  BuffTestBed bed(
+      [&](auto& t) {
+        t.Add(good);
+        t.Add(bad);
+      },
+      [](testkit::BattleWorldBuilder& b) {
+        ProcessRegistry r = testkit::BuffTestRegistry();
+        r.Add("AttributeTestGeneric", "Game.Battle.Test", ProcessFamily::Buff,
+              [](BattleWorld& w) -> std::unique_ptr<ProcessBase> { return std::make_unique<AttributeTestGeneric>(w); });
+        b.Processes(std::move(r));
+      });
   Actor& enemy = bed.AddEnemy();
   BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1);
   BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, -1);

@@ -19,8 +19,7 @@ namespace detail_BuffBulletProcesses {
 constexpr std::int32_t kMagic = 32;
 }  // namespace detail_BuffBulletProcesses
 
-void BuffDropBullets(BattleWorld& world, const BuffData& buff, const Actor& owner, std::int32_t targetUid,
-                     float delay) {
+void BuffDropBullets(BattleWorld& world, const BuffData& buff, const Actor& owner, std::int32_t targetUid, float delay) {
   if (!buff.extendId) return;
   const BuffServices& services = BuffServices::Installed();
   if (!services.GetBulletConfig || !services.CreateBulletF) return;
@@ -83,8 +82,7 @@ void Buff22004::DoShoot(BuffData& buff, Actor& owner) {
   buff.SetDead();
   if (!buff.attribute) {
     // Without the caster's snapshot there is no chance for a second volley.
-    core::Log::Warn("[BuffProcess] Buff22004 buff " + std::to_string(buff.id) +
-                    " has no caster attributes; one volley only");
+    core::Log::Warn("[BuffProcess] Buff22004 buff " + std::to_string(buff.id) + " has no caster attributes; one volley only");
     DoShootImpl(buff, owner, 0);
     return;
   }

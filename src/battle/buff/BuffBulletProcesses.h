@@ -14,8 +14,7 @@
 namespace battle {
 
 // Drops the buff's extend bullets from above onto the owner (hero bullets).
-void BuffDropBullets(BattleWorld& world, const BuffData& buff, const Actor& owner, std::int32_t targetUid,
-                     float delay);
+void BuffDropBullets(BattleWorld& world, const BuffData& buff, const Actor& owner, std::int32_t targetUid, float delay);
 
 class BuffCastBulletOnMaxCount : public BuffWithAttributeProcess {
  public:

@@ -22,9 +22,7 @@ bool ChancePasses(BattleWorld& world, const Attribute* attribute) {
   return world.random->NextDouble() <= (*attribute)[AttributeType::DamageRatio];
 }
 
-float HPShare(const Actor& owner) {
-  return owner.hp.max > 0 ? static_cast<float>(owner.hp.val / owner.hp.max) : 0.0f;
-}
+float HPShare(const Actor& owner) { return owner.hp.max > 0 ? static_cast<float>(owner.hp.val / owner.hp.max) : 0.0f; }
 
 // SkillHelper.GetSkill(world, heroID, skillId): the first hero with that heroId, its first skill of that id.
 SkillData* HeroSkill(BattleWorld& world, std::int32_t heroID, std::int32_t skillId) {

@@ -61,7 +61,7 @@ std::shared_ptr<Attribute> ClassesSnapshot(double attack, std::int32_t srcSkill 
 }
 
 config::Buff DamageRow(std::int32_t id, const char* canvas, float ratio, std::vector<std::int32_t> atk = {},
-                  std::int32_t maxCount = 5) {
+                       std::int32_t maxCount = 5) {
   config::Buff row = BuffRowOf(id, canvas, ClassTag(config::BuffTag::CasterAttr), -1, 1, maxCount);
   row.DamageRatio = ratio;
   row.AtkTypeList = testkit::EnumsOf<config::AttackType>(atk);
@@ -261,7 +261,7 @@ TEST(BuffClassesTest, SlowStartsDeeperWithTheCastersSkill) {
   BuffHelper::AddBuff(bed.World(), 1, nullptr, enemy, 1, -1);
   EXPECT_FLOAT_EQ(static_cast<float>((*enemy.attribute)[AttributeType::Speed]), 8.5f);
   for (int i = 0; i < 3; ++i) BuffHelper::AddBuff(bed.World(), 1, nullptr, enemy, 1, -1);  // factor 0.45
-  BuffHelper::AddBuff(bed.World(), 1, nullptr, enemy, 1, -1);                             // 0.55
+  BuffHelper::AddBuff(bed.World(), 1, nullptr, enemy, 1, -1);                              // 0.55
   BuffHelper::ProcessBuffUpdate(bed.World(), enemy, 1.0f, false, false);
   EXPECT_FLOAT_EQ(static_cast<float>((*enemy.attribute)[AttributeType::Speed]), 5.5f);
 }
@@ -535,9 +535,14 @@ TEST(BuffClassesTest, DamageTakenIsSummedByTheBattlesSkillRows) {
   };
   // 16777217 has no single-precision form: the full amount keeps it, the half share is taken in single precision.
   const std::vector<Case> cases = {
-      {{14109}, 0, 100},        {{14109}, 32, 0},         {{14105}, 0, 50},
-      {{14105}, 32, 0},         {{}, 0, 0},               {{14109, 14105}, 0, 100},
-      {{14109}, 0, 16777217, 16777217}, {{14105}, 0, 8388608, 16777217},
+      {{14109}, 0, 100},
+      {{14109}, 32, 0},
+      {{14105}, 0, 50},
+      {{14105}, 32, 0},
+      {{}, 0, 0},
+      {{14109, 14105}, 0, 100},
+      {{14109}, 0, 16777217, 16777217},
+      {{14105}, 0, 8388608, 16777217},
   };
   for (const Case& c : cases) {
     BuffTestBed bed([](auto& t) { t.Add(BuffRowOf(1, "Buff13002", ClassTag(config::BuffTag::PostHurt), -1)); });

@@ -148,8 +148,7 @@ bool BuffHelper::AddBuff(BattleWorld& world, std::int32_t casterUID, const std::
   const bool allHero = HasFlag(tags, config::BuffTag::AllHero);
   if (allHero) {
     for (int i = 0; i < world.heroList.Count(); ++i)
-      AddBuffImpl(world, casterUID, casterAttribute, detail_BuffHelper::ActorOfHero(world.heroList.Ref(i)), *config,
-                  duration);
+      AddBuffImpl(world, casterUID, casterAttribute, detail_BuffHelper::ActorOfHero(world.heroList.Ref(i)), *config, duration);
   }
   bool raced = false;
   raced |= AddHeroBuff(world, casterUID, config::BuffTag::FireHero, 2, *config, casterAttribute, duration);
@@ -161,13 +160,12 @@ bool BuffHelper::AddBuff(BattleWorld& world, std::int32_t casterUID, const std::
   return AddBuffImpl(world, casterUID, casterAttribute, owner, *config, duration);
 }
 
-void BuffHelper::AddBuff(BattleWorld& world, Actor& owner, const std::vector<std::int32_t>* buffList,
-                         std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute, float duration) {
+void BuffHelper::AddBuff(BattleWorld& world, Actor& owner, const std::vector<std::int32_t>* buffList, std::int32_t casterUID,
+                         const std::shared_ptr<Attribute>& casterAttribute, float duration) {
   if (!buffList || buffList->empty()) return;
   // By index, the length read at every step: the list belongs to a row, which
   // outlives the walk, but a hook of an add may change the row's list.
-  for (std::size_t k = 0; k < buffList->size(); ++k)
-    AddBuff(world, casterUID, casterAttribute, owner, (*buffList)[k], duration);
+  for (std::size_t k = 0; k < buffList->size(); ++k) AddBuff(world, casterUID, casterAttribute, owner, (*buffList)[k], duration);
 }
 
 bool BuffHelper::AddHeroBuff(BattleWorld& world, std::int32_t casterUID, config::BuffTag raceTag, std::int32_t raceType,
@@ -175,15 +173,13 @@ bool BuffHelper::AddHeroBuff(BattleWorld& world, std::int32_t casterUID, config:
   if (!HasFlag(config.Tags(), raceTag)) return false;
   for (int i = 0; i < world.heroList.Count(); ++i) {
     HeroEntity& hero = world.heroList.Ref(i);
-    if (hero.heroId != 0 && hero.race == raceType)
-      AddBuffImpl(world, casterUID, casterAttribute, hero.actor, config, duration);
+    if (hero.heroId != 0 && hero.race == raceType) AddBuffImpl(world, casterUID, casterAttribute, hero.actor, config, duration);
   }
   return true;
 }
 
-bool BuffHelper::AddBuffImpl(BattleWorld& world, std::int32_t casterUID,
-                             const std::shared_ptr<Attribute>& casterAttribute, Actor& owner, const config::Buff& config,
-                             float duration) {
+bool BuffHelper::AddBuffImpl(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
+                             Actor& owner, const config::Buff& config, float duration) {
   if (HasFlag(config.Tags(), config::BuffTag::AllPet)) {
     auto& pets = world.petBuffList;
     if (std::find(pets.begin(), pets.end(), config.ID) == pets.end()) pets.push_back(config.ID);
@@ -193,8 +189,7 @@ bool BuffHelper::AddBuffImpl(BattleWorld& world, std::int32_t casterUID,
 }
 
 bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
-                          Actor& owner, const config::Buff& config, float duration, float delay,
-                          std::int32_t inMidCaster) {
+                          Actor& owner, const config::Buff& config, float duration, float delay, std::int32_t inMidCaster) {
   if (duration <= 0) duration = config.Duration;
   if (delay <= 0) delay = config.Delay;
   const std::int32_t tags = FlagValue(config.Tags());
@@ -267,8 +262,7 @@ bool BuffHelper::AddBuffX(BattleWorld& world, std::int32_t casterUID, const std:
     return true;
   }
 
-  const std::int32_t statUnit =
-      casterAttribute && casterAttribute->SrcCasterUID != 0 ? casterAttribute->SrcCasterUID : casterUID;
+  const std::int32_t statUnit = casterAttribute && casterAttribute->SrcCasterUID != 0 ? casterAttribute->SrcCasterUID : casterUID;
   SkillStatsHelper::AddValue(world, statUnit, SkillStats::Buffs, config.ID, 1);
 
   const int index = list.Count();
@@ -325,9 +319,8 @@ bool BuffHelper::RollLanding(BattleWorld& world, std::int32_t tags, const Attrib
   return world.random->NextDouble() <= chance;
 }
 
-bool BuffHelper::CastBuffX(BattleWorld& world, std::int32_t casterUID,
-                           const std::shared_ptr<Attribute>& casterAttribute, Actor& owner, const config::Buff* config,
-                           float duration, float delay, std::int32_t inMidCaster) {
+bool BuffHelper::CastBuffX(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
+                           Actor& owner, const config::Buff* config, float duration, float delay, std::int32_t inMidCaster) {
   if (!config) return false;
   const std::int32_t tags = FlagValue(config->Tags());
   if (HasFlag(tags, config::BuffTag::Control) || HasFlag(tags, config::BuffTag::Negative)) {
@@ -356,8 +349,7 @@ bool BuffHelper::CastDeBuff(BattleWorld& world, Actor& caster, Actor& target, st
   return false;
 }
 
-void BuffHelper::SetBuffAttr(BuffData& newBuff, const config::Buff& config,
-                             const std::shared_ptr<Attribute>& casterAttribute) {
+void BuffHelper::SetBuffAttr(BuffData& newBuff, const config::Buff& config, const std::shared_ptr<Attribute>& casterAttribute) {
   if (!HasFlag(config.Tags(), config::BuffTag::CasterAttr)) return;
   AttributeHelper::Release(newBuff.attribute);
   newBuff.attribute = AttributeHelper::Alloc();
@@ -531,8 +523,7 @@ void BuffHelper::ProcessOnShield(Actor& owner) {
 
 void BuffHelper::ProcessBuffCollect(BattleWorld& world, Actor& owner, UID other) {
   detail_BuffHelper::WalkDown(
-      owner, [](const BuffData&) { return true; },
-      [&](BuffData& b) { b.process->OnCollect(b, owner, world.GetActor(other)); });
+      owner, [](const BuffData&) { return true; }, [&](BuffData& b) { b.process->OnCollect(b, owner, world.GetActor(other)); });
 }
 
 void BuffHelper::ProcessBuffOnCasterAtk(BattleWorld& world, UID uid, Actor& target) {

@@ -41,10 +41,10 @@ class BuffHelper {
   // ---- adding ----------------------------------------------------------------
   // By id from the battle's cached row, with owner redirection by the row's
   // tags. A duration of 0 or less means the row's.
-  static bool AddBuff(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
-                      Actor& owner, std::int32_t buffId, float duration);
-  static void AddBuff(BattleWorld& world, Actor& owner, const std::vector<std::int32_t>* buffList,
-                      std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute, float duration);
+  static bool AddBuff(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute, Actor& owner,
+                      std::int32_t buffId, float duration);
+  static void AddBuff(BattleWorld& world, Actor& owner, const std::vector<std::int32_t>* buffList, std::int32_t casterUID,
+                      const std::shared_ptr<Attribute>& casterAttribute, float duration);
   static bool AddBuffImpl(BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
                           Actor& owner, const config::Buff& config, float duration);
   static bool AddHeroBuff(BattleWorld& world, std::int32_t casterUID, config::BuffTag raceTag, std::int32_t raceType,

@@ -27,8 +27,7 @@ class ISkillHandleBuffChange {
  public:
   virtual ~ISkillHandleBuffChange() = default;
   virtual void OnBuffStart(SkillData& skill, Actor& owner, Actor& target, BuffData& buff) = 0;
-  virtual void OnBuffAddCount(SkillData& skill, Actor& owner, Actor& target, BuffData& buff,
-                              std::int32_t addCount) = 0;
+  virtual void OnBuffAddCount(SkillData& skill, Actor& owner, Actor& target, BuffData& buff, std::int32_t addCount) = 0;
   virtual void OnBuffDestroy(SkillData& skill, Actor& owner, Actor& target, BuffData& buff) = 0;
 };
 

@@ -48,13 +48,11 @@ struct BuffBulletRowInfo {
 struct BuffServices {
   // ---- damage ----------------------------------------------------------------
   // DamageHelper.CalcDamage: the amount, with resultType 0 miss, 1 hit, 2 critical.
-  std::function<double(BattleWorld&, Attribute& attacker, Actor& target, std::int32_t atkType,
-                       std::int32_t& resultType, bool hitAlways)>
+  std::function<double(BattleWorld&, Attribute& attacker, Actor& target, std::int32_t atkType, std::int32_t& resultType,
+                       bool hitAlways)>
       CalcDamage;
   // DamageHelper.AddDamage: statistics, totals and the HUD number of a damage.
-  std::function<void(BattleWorld&, std::int32_t skillId, double value, bool crit, Actor& target,
-                     std::int32_t display)>
-      AddDamage;
+  std::function<void(BattleWorld&, std::int32_t skillId, double value, bool crit, Actor& target, std::int32_t display)> AddDamage;
 
   // ---- skills ----------------------------------------------------------------
   // SkillHelper.HasSkillX: the skill is in force for that unit.
@@ -77,8 +75,7 @@ struct BuffServices {
   // ---- display ---------------------------------------------------------------
   // ModelHelper.SetAttachModel; when empty, the display factory makes the
   // effect for a unit that has a display object.
-  std::function<std::shared_ptr<IModelObject>(BattleWorld&, Actor& owner, const std::string& res, bool follow)>
-      SetAttachModel;
+  std::function<std::shared_ptr<IModelObject>(BattleWorld&, Actor& owner, const std::string& res, bool follow)> SetAttachModel;
   std::function<void(IModelObject&, bool active)> SetActive;
   std::function<void(IModelObject&, platform::Vector3 localPos)> SetLocalPosition;
   std::function<void(IModelObject&, platform::Vector3 pos)> SetPosition;

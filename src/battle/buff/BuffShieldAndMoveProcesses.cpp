@@ -37,8 +37,8 @@ void BuffAddShield::OnDestroy(BuffData& buff, Actor& owner) {
   TakeBack(buff, owner);
 }
 
-void BuffAddShield::AddShield(Actor& owner, std::int32_t casterUID, std::int32_t shieldID, float percent,
-                              float percentMax, const std::vector<std::int32_t>* extraBuffId) {
+void BuffAddShield::AddShield(Actor& owner, std::int32_t casterUID, std::int32_t shieldID, float percent, float percentMax,
+                              const std::vector<std::int32_t>* extraBuffId) {
   if (owner.status.Get(config::StatusTag::ForbidShield) > 0) return;
   BattleWorld& world = GetWorld();
   double amount = owner.hp.max * percent;
@@ -65,8 +65,7 @@ void BuffShieldMonitor::OnUpdate(BuffData& buff, Actor& owner, float) {
 void Buff24008::OnStart(BuffData& buff, Actor& owner) {
   BuffWithAttributeProcess::OnStart(buff, owner);
   if (!owner.attribute || !buff.attribute) return;
-  const double lent =
-      (*buff.attribute)[AttributeType::Attack] * (*buff.attribute)[AttributeType::DamageRatio] * buff.count;
+  const double lent = (*buff.attribute)[AttributeType::Attack] * (*buff.attribute)[AttributeType::DamageRatio] * buff.count;
   (*owner.attribute)[AttributeType::Attack] += lent;
   buff.bbValue2 += lent;
 }
@@ -74,8 +73,7 @@ void Buff24008::OnStart(BuffData& buff, Actor& owner) {
 void Buff24008::OnAddCount(BuffData& buff, Actor& owner, std::int32_t addCount) {
   BuffWithAttributeProcess::OnAddCount(buff, owner, addCount);
   if (!owner.attribute || !buff.attribute) return;
-  const double lent =
-      (*buff.attribute)[AttributeType::Attack] * (*buff.attribute)[AttributeType::DamageRatio] * addCount;
+  const double lent = (*buff.attribute)[AttributeType::Attack] * (*buff.attribute)[AttributeType::DamageRatio] * addCount;
   (*owner.attribute)[AttributeType::Attack] += lent;
   buff.bbValue2 += lent;
 }

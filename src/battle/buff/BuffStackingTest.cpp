@@ -32,12 +32,24 @@ TEST(BuffStackingTest, RepeatedAddsFollowTheRowsStackingRule) {
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases = {
-      {"layers up to MaxCount", kRec, 3, 4, {true, true, true, false}, 1, 3,
+      {"layers up to MaxCount",
+       kRec,
+       3,
+       4,
+       {true, true, true, false},
+       1,
+       3,
        {"OnStart 1 x1", "OnAddCount 1 x2 +1", "OnAddCount 1 x3 +1"}},
       {"MaxCount 1", kRec, 1, 2, {true, false}, 1, 1, {"OnStart 1 x1"}},
       {"MaxCount 0", kRec, 0, 2, {true, false}, 1, 1, {"OnStart 1 x1"}},
       {"Replace", Tag(config::BuffTag::Replace), 3, 2, {true, true}, 1, 1, {"OnStart 1 x1", "OnDestroy 1 x1", "OnStart 1 x1"}},
-      {"ForceAdd ignores MaxCount", Tag(config::BuffTag::ForceAdd), 1, 3, {true, true, true}, 3, 1,
+      {"ForceAdd ignores MaxCount",
+       Tag(config::BuffTag::ForceAdd),
+       1,
+       3,
+       {true, true, true},
+       3,
+       1,
        {"OnStart 1 x1", "OnStart 1 x1", "OnStart 1 x1"}},
   };
   for (const Case& c : cases) {
@@ -100,7 +112,7 @@ TEST(BuffStackingTest, ExtendTimeRefreshesOnlyALongerRemainder) {
   BuffTestBed bed([](auto& t) { t.Add(BuffRowOf(1, "RecordingBuff", Tag(config::BuffTag::ExtendTime), 10, 0, 1)); });
   Actor& enemy = bed.AddEnemy();
   BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, 10);
-  BuffHelper::GetBuff(enemy, 1).time = 4;  // 6 s left
+  BuffHelper::GetBuff(enemy, 1).time = 4;                                   // 6 s left
   EXPECT_FALSE(BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, 1, 8));  // at its limit, refreshed anyway
   EXPECT_EQ(BuffHelper::GetBuff(enemy, 1).time, 0);
   EXPECT_EQ(BuffHelper::GetBuff(enemy, 1).duration, 8);
@@ -312,7 +324,7 @@ TEST(BuffStackingTest, APlainDebuffUsesTheTableRowWithoutModsOrRedirection) {
   Actor& hero = bed.AddHero(1);
   Actor& enemy = bed.AddEnemy();
   EXPECT_FALSE(BuffHelper::CastDeBuff(w, hero, enemy, 1, 1));
-  EXPECT_TRUE(BuffHelper::HasBuff(enemy, 1, false));  // not sent to the wall
+  EXPECT_TRUE(BuffHelper::HasBuff(enemy, 1, false));     // not sent to the wall
   EXPECT_EQ(BuffHelper::GetBuff(enemy, 1).duration, 2);  // the table's 2 s, not the modded 6 s
   EXPECT_EQ(BuffHelper::GetBuff(enemy, 1).casterUID, hero.uid);
   EXPECT_EQ(BuffHelper::GetCachedConfig(w, 1)->Duration, 6);

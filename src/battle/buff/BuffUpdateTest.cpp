@@ -101,8 +101,8 @@ TEST(BuffUpdateTest, EndingTheMiddleBuffStillUpdatesTheOthersInThePass) {
   for (int id : {1, 2, 3}) BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, id, -1);
   bed.Recorder().calls.clear();
   BuffHelper::ProcessBuffUpdate(bed.World(), enemy, 0.2f, false, false);
-  EXPECT_EQ(bed.Recorder().calls, (std::vector<std::string>{"OnUpdate 1 x1", "OnUpdate 2 x1", "OnDestroy 2 x1",
-                                                             "OnUpdate 3 x1"}));
+  EXPECT_EQ(bed.Recorder().calls,
+            (std::vector<std::string>{"OnUpdate 1 x1", "OnUpdate 2 x1", "OnDestroy 2 x1", "OnUpdate 3 x1"}));
   ASSERT_EQ(enemy.buffList->Count(), 2);
   EXPECT_EQ(enemy.buffList->Ref(1).id, 3);  // the last record moved into the freed slot
 }
@@ -312,16 +312,15 @@ TEST(BuffUpdateTest, EventHooksWalkTheirRecordsInOrderAndHonourTheirTags) {
 
 TEST(BuffUpdateTest, GraphEventsGoToBuffsWithAGraphLastFirst) {
   std::vector<std::pair<std::int32_t, GameBuffEvent>> posted;
-  BuffTestBed bed([](auto& t) {
-    for (int id : {1, 2, 3}) t.Add(BuffRowOf(id, ""));
-  },
-                  [&](testkit::BattleWorldBuilder& b) {
-                    b.Hooks([&](BattleHooks& h) {
-                      h.PostBuffGraphEvent = [&](BattleWorld&, BuffData& buff, GameBuffEvent e) {
-                        posted.emplace_back(buff.id, e);
-                      };
-                    });
-                  });
+  BuffTestBed bed(
+      [](auto& t) {
+        for (int id : {1, 2, 3}) t.Add(BuffRowOf(id, ""));
+      },
+      [&](testkit::BattleWorldBuilder& b) {
+        b.Hooks([&](BattleHooks& h) {
+          h.PostBuffGraphEvent = [&](BattleWorld&, BuffData& buff, GameBuffEvent e) { posted.emplace_back(buff.id, e); };
+        });
+      });
   Actor& enemy = bed.AddEnemy();
   for (int id : {1, 2, 3}) BuffHelper::AddBuff(bed.World(), 0, nullptr, enemy, id, -1);
   // A graph owner of the graph runtime is opaque here; any owner marks a buff as graph-driven.

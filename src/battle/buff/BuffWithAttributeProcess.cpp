@@ -116,8 +116,7 @@ void Buff6005::OnUpdate(BuffData& buff, Actor& owner, float) {
 void Buff6005::OnDestroy(BuffData& buff, Actor& owner) {
   BuffWithAttributeProcess::OnDestroy(buff, owner);
   BattleWorld& world = GetWorld();
-  if (BuffBattleHasSkill(world, 6101) && owner.attribute)
-    (*owner.attribute)[AttributeType::SpeedPct] -= buff.bbValue1;
+  if (BuffBattleHasSkill(world, 6101) && owner.attribute) (*owner.attribute)[AttributeType::SpeedPct] -= buff.bbValue1;
   if (BuffBattleHasSkill(world, 6107)) {
     if (Attribute* snap = detail_BuffWithAttributeProcess::Buff3005Snapshot(owner))
       (*snap)[AttributeType::DamageFinal] -= buff.bbValue2;
@@ -135,8 +134,7 @@ void Buff6006::OnUpdate(BuffData& buff, Actor& owner, float) {
 
 void Buff6006::OnDestroy(BuffData& buff, Actor& owner) {
   BuffWithAttributeProcess::OnDestroy(buff, owner);
-  if (BuffBattleHasSkill(GetWorld(), 6104) && owner.attribute)
-    (*owner.attribute)[AttributeType::DefenseFinal] -= buff.bbValue1;
+  if (BuffBattleHasSkill(GetWorld(), 6104) && owner.attribute) (*owner.attribute)[AttributeType::DefenseFinal] -= buff.bbValue1;
 }
 
 }  // namespace battle

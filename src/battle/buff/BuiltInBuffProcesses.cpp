@@ -38,8 +38,8 @@ void InstallBuffProcesses(ProcessRegistry& registry) {
 }
 
 void InstallBuffHooks(BattleHooks& hooks) {
-  hooks.AddBuffX = [](BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
-                      Actor& owner, const config::Buff& config, float duration, float delay, std::int32_t inMidCaster) {
+  hooks.AddBuffX = [](BattleWorld& world, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute, Actor& owner,
+                      const config::Buff& config, float duration, float delay, std::int32_t inMidCaster) {
     return BuffHelper::AddBuffX(world, casterUID, casterAttribute, owner, config, duration, delay, inMidCaster);
   };
 }

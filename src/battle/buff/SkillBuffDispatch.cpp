@@ -27,19 +27,16 @@ void Heroes(BattleWorld& world, Hook hook) {
 }  // namespace detail_SkillBuffDispatch
 
 void SkillBuffDispatch::ProcessOnBuffStart(SkillList* list, Actor& owner, Actor& target, BuffData& buff) {
-  detail_SkillBuffDispatch::Walk(
-      list, [&](ISkillHandleBuffChange& h, SkillData& s) { h.OnBuffStart(s, owner, target, buff); });
+  detail_SkillBuffDispatch::Walk(list, [&](ISkillHandleBuffChange& h, SkillData& s) { h.OnBuffStart(s, owner, target, buff); });
 }
 
-void SkillBuffDispatch::ProcessOnBuffAddCount(SkillList* list, Actor& owner, Actor& target, BuffData& buff,
-                                              std::int32_t count) {
+void SkillBuffDispatch::ProcessOnBuffAddCount(SkillList* list, Actor& owner, Actor& target, BuffData& buff, std::int32_t count) {
   detail_SkillBuffDispatch::Walk(
       list, [&](ISkillHandleBuffChange& h, SkillData& s) { h.OnBuffAddCount(s, owner, target, buff, count); });
 }
 
 void SkillBuffDispatch::ProcessOnBuffDestroy(SkillList* list, Actor& owner, Actor& target, BuffData& buff) {
-  detail_SkillBuffDispatch::Walk(
-      list, [&](ISkillHandleBuffChange& h, SkillData& s) { h.OnBuffDestroy(s, owner, target, buff); });
+  detail_SkillBuffDispatch::Walk(list, [&](ISkillHandleBuffChange& h, SkillData& s) { h.OnBuffDestroy(s, owner, target, buff); });
 }
 
 void SkillBuffDispatch::HeroesOnBuffStart(BattleWorld& world, Actor& target, BuffData& buff) {
@@ -47,13 +44,12 @@ void SkillBuffDispatch::HeroesOnBuffStart(BattleWorld& world, Actor& target, Buf
 }
 
 void SkillBuffDispatch::HeroesOnBuffAddCount(BattleWorld& world, Actor& target, BuffData& buff, std::int32_t count) {
-  detail_SkillBuffDispatch::Heroes(
-      world, [&](SkillList* l, Actor& hero) { ProcessOnBuffAddCount(l, hero, target, buff, count); });
+  detail_SkillBuffDispatch::Heroes(world,
+                                   [&](SkillList* l, Actor& hero) { ProcessOnBuffAddCount(l, hero, target, buff, count); });
 }
 
 void SkillBuffDispatch::HeroesOnBuffDestroy(BattleWorld& world, Actor& target, BuffData& buff) {
-  detail_SkillBuffDispatch::Heroes(world,
-                                   [&](SkillList* l, Actor& hero) { ProcessOnBuffDestroy(l, hero, target, buff); });
+  detail_SkillBuffDispatch::Heroes(world, [&](SkillList* l, Actor& hero) { ProcessOnBuffDestroy(l, hero, target, buff); });
 }
 
 }  // namespace battle

@@ -28,8 +28,8 @@ void InstallBulletServices() {
   };
   buffs.CreateBulletF = [](BattleWorld& world, const BuffBulletLaunch& l) {
     return BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true,
-                                       BulletHelper::GetCachedConfig(world, l.bulletId), l.casterUID,
-                                       l.casterAttribute.get(), l.skillId, l.pos, l.dir, l.targetUid, l.delay);
+                                       BulletHelper::GetCachedConfig(world, l.bulletId), l.casterUID, l.casterAttribute.get(),
+                                       l.skillId, l.pos, l.dir, l.targetUid, l.delay);
   };
   buffs.ResumeBullet = [](BattleWorld& world, UID uid, std::int32_t hitCount, float time) {
     BulletEntity& bullet = world.GetBullet(uid);

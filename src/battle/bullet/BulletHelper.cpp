@@ -35,9 +35,7 @@ float ResScale(const Actor&) {
   return 1.0f;
 }
 
-void CopyList(std::vector<std::int32_t>& dest, const std::vector<std::int32_t>& src) {
-  dest.assign(src.begin(), src.end());
-}
+void CopyList(std::vector<std::int32_t>& dest, const std::vector<std::int32_t>& src) { dest.assign(src.begin(), src.end()); }
 }  // namespace detail_BulletHelper
 
 // ---- config cache and mods ------------------------------------------------------
@@ -132,9 +130,8 @@ void BulletHelper::CopyAttackSide(Attribute& dest, const Attribute& src) {
 }
 
 std::int32_t BulletHelper::CreateBulletF(BulletList& list, BattleWorld& world, IDType idType, bool oldStyle,
-                                         const config::Bullet* config, std::int32_t caster,
-                                         const Attribute* casterAttribute, std::int32_t skillId,
-                                         platform::Vector3 pos, platform::Vector3 dir, std::int32_t target,
+                                         const config::Bullet* config, std::int32_t caster, const Attribute* casterAttribute,
+                                         std::int32_t skillId, platform::Vector3 pos, platform::Vector3 dir, std::int32_t target,
                                          float delay) {
   using T = AttributeType;
   if (!config) return -1;
@@ -230,9 +227,8 @@ std::int32_t BulletHelper::CreateBulletF(BulletList& list, BattleWorld& world, I
   return uid;
 }
 
-std::int32_t BulletHelper::CreateBulletX(BulletList& list, BattleWorld& world, IDType idType,
-                                         std::int32_t bulletId, std::int32_t caster,
-                                         const Attribute* casterAttribute, platform::Vector3 pos,
+std::int32_t BulletHelper::CreateBulletX(BulletList& list, BattleWorld& world, IDType idType, std::int32_t bulletId,
+                                         std::int32_t caster, const Attribute* casterAttribute, platform::Vector3 pos,
                                          platform::Vector3 dir, std::int32_t target, float delay) {
   const config::Bullet* row = world.Tables().GetBullet(bulletId);
   if (!row) return -1;
@@ -240,42 +236,39 @@ std::int32_t BulletHelper::CreateBulletX(BulletList& list, BattleWorld& world, I
   return CreateBulletF(list, world, idType, false, row, caster, casterAttribute, skillId, pos, dir, target, delay);
 }
 
-std::int32_t BulletHelper::CreateBulletOutIndex(BulletList& list, BattleWorld& world, IDType idType,
-                                                const config::Bullet* config, Actor& caster, std::int32_t skillId,
-                                                platform::Vector3 pos, platform::Vector3 dir, std::int32_t target,
-                                                float precast) {
-  const std::int32_t uid = CreateBulletF(list, world, idType, true, config, caster.uid, caster.attribute.get(),
-                                         skillId, pos, dir, target, precast);
+std::int32_t BulletHelper::CreateBulletOutIndex(BulletList& list, BattleWorld& world, IDType idType, const config::Bullet* config,
+                                                Actor& caster, std::int32_t skillId, platform::Vector3 pos, platform::Vector3 dir,
+                                                std::int32_t target, float precast) {
+  const std::int32_t uid =
+      CreateBulletF(list, world, idType, true, config, caster.uid, caster.attribute.get(), skillId, pos, dir, target, precast);
   return uid == -1 ? -1 : UID(uid).Index();
 }
 
-std::int32_t BulletHelper::ShootX(BattleWorld& world, std::int32_t caster, std::int32_t target,
-                                  const Attribute* casterAttribute, std::int32_t bulletId,
-                                  platform::Vector3 shootPos, float angle, float delay) {
+std::int32_t BulletHelper::ShootX(BattleWorld& world, std::int32_t caster, std::int32_t target, const Attribute* casterAttribute,
+                                  std::int32_t bulletId, platform::Vector3 shootPos, float angle, float delay) {
   BulletList& list = world.GetBullets(caster);
   const IDType type = &list == &world.heroBulletList ? IDType::HeroBullet : IDType::EnemyBullet;
   const float a = angle * detail_BulletHelper::kDeg2Rad;
-  return CreateBulletX(list, world, type, bulletId, caster, casterAttribute, shootPos,
-                       {std::cos(a), std::sin(a), 0.0f}, target, delay);
+  return CreateBulletX(list, world, type, bulletId, caster, casterAttribute, shootPos, {std::cos(a), std::sin(a), 0.0f}, target,
+                       delay);
 }
 
 namespace detail_BulletHelper {
 // Fires every bullet of the skill from `pos` along the skill's aim.
-void FireSkillBullets(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
-                      platform::Vector3 pos, std::int32_t target) {
+void FireSkillBullets(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill, platform::Vector3 pos,
+                      std::int32_t target) {
   // By index over a copy of the pointers: a start hook may change the skill's list.
   const std::vector<std::shared_ptr<config::Bullet>> rows = skill.bulletList;
   const std::int32_t casterUid = caster.uid;
   const std::shared_ptr<Attribute> attribute = caster.attribute;
   for (const auto& row : rows) {
-    BulletHelper::CreateBulletF(list, world, idType, true, row.get(), casterUid, attribute.get(), skill.id, pos,
-                                skill.aimDir, target, skill.precast);
+    BulletHelper::CreateBulletF(list, world, idType, true, row.get(), casterUid, attribute.get(), skill.id, pos, skill.aimDir,
+                                target, skill.precast);
   }
 }
 }  // namespace detail_BulletHelper
 
-void BulletHelper::Shoot(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
-                         Actor& target) {
+void BulletHelper::Shoot(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill, Actor& target) {
   const float s = detail_BulletHelper::ResScale(caster);
   platform::Vector3 pos = caster.body.pos;
   pos.y += s * skill.shootPoint.y;
@@ -286,15 +279,13 @@ void BulletHelper::Shoot(BulletList& list, BattleWorld& world, IDType idType, Ac
   const platform::Vector3 toTarget = detail_BulletHelper::UnitTo(pos, target.body.pos, 0.0f);
   if (toTarget.x != 0 || toTarget.y != 0 || toTarget.z != 0) {
     skill.aimDir = toTarget;
-  } else if (skill.aimDir.x * skill.aimDir.x + skill.aimDir.y * skill.aimDir.y + skill.aimDir.z * skill.aimDir.z <
-             1e-10f) {
+  } else if (skill.aimDir.x * skill.aimDir.x + skill.aimDir.y * skill.aimDir.y + skill.aimDir.z * skill.aimDir.z < 1e-10f) {
     skill.aimDir = caster.body.facing >= 0 ? platform::Vector3(1, 0, 0) : platform::Vector3(-1, 0, 0);
   }
   detail_BulletHelper::FireSkillBullets(list, world, idType, caster, skill, pos, target.uid);
 }
 
-void BulletHelper::Shoot(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
-                         float shootAngle) {
+void BulletHelper::Shoot(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill, float shootAngle) {
   const float a = shootAngle * detail_BulletHelper::kDeg2Rad;
   skill.aimDir = {std::cos(a), std::sin(a), 0.0f};
   const float s = detail_BulletHelper::ResScale(caster);
@@ -319,8 +310,8 @@ void BulletHelper::ShootAt(BulletList& list, BattleWorld& world, IDType idType, 
       const float theta = 360.0f / static_cast<float>(n) * static_cast<float>(i) * detail_BulletHelper::kDeg2Rad;
       pos = {centre.x - radius * std::sin(theta), centre.y + radius * std::cos(theta), centre.z};
     }
-    CreateBulletF(list, world, idType, true, rows[i].get(), casterUid, attribute.get(), skill.id, pos, {0, 1, 0},
-                  targetUid, skill.precast);
+    CreateBulletF(list, world, idType, true, rows[i].get(), casterUid, attribute.get(), skill.id, pos, {0, 1, 0}, targetUid,
+                  skill.precast);
   }
 }
 

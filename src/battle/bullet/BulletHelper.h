@@ -47,28 +47,24 @@ class BulletHelper {
   // The new bullet's uid, or -1 without a config.
   static std::int32_t CreateBulletF(BulletList& list, BattleWorld& world, IDType idType, bool oldStyle,
                                     const config::Bullet* config, std::int32_t caster, const Attribute* casterAttribute,
-                                    std::int32_t skillId, platform::Vector3 pos, platform::Vector3 dir,
-                                    std::int32_t target, float delay);
+                                    std::int32_t skillId, platform::Vector3 pos, platform::Vector3 dir, std::int32_t target,
+                                    float delay);
   // From the plain table row (mods ignored), not old-style; -1 for a missing row.
   static std::int32_t CreateBulletX(BulletList& list, BattleWorld& world, IDType idType, std::int32_t bulletId,
                                     std::int32_t caster, const Attribute* casterAttribute, platform::Vector3 pos,
                                     platform::Vector3 dir, std::int32_t target, float delay);
   // The new bullet's slot index, or -1.
-  static std::int32_t CreateBulletOutIndex(BulletList& list, BattleWorld& world, IDType idType,
-                                           const config::Bullet* config, Actor& caster, std::int32_t skillId,
-                                           platform::Vector3 pos, platform::Vector3 dir, std::int32_t target,
-                                           float precast);
+  static std::int32_t CreateBulletOutIndex(BulletList& list, BattleWorld& world, IDType idType, const config::Bullet* config,
+                                           Actor& caster, std::int32_t skillId, platform::Vector3 pos, platform::Vector3 dir,
+                                           std::int32_t target, float precast);
   // Into the caster's side, flying at `angle` degrees from +x.
-  static std::int32_t ShootX(BattleWorld& world, std::int32_t caster, std::int32_t target,
-                             const Attribute* casterAttribute, std::int32_t bulletId, platform::Vector3 shootPos,
-                             float angle, float delay);
+  static std::int32_t ShootX(BattleWorld& world, std::int32_t caster, std::int32_t target, const Attribute* casterAttribute,
+                             std::int32_t bulletId, platform::Vector3 shootPos, float angle, float delay);
   // Every bullet of the skill at the target / at an angle / on a ring around the target.
-  static void Shoot(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
-                    Actor& target);
-  static void Shoot(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
-                    float shootAngle);
-  static void ShootAt(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill,
-                      const Actor& target, float radius);
+  static void Shoot(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill, Actor& target);
+  static void Shoot(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill, float shootAngle);
+  static void ShootAt(BulletList& list, BattleWorld& world, IDType idType, Actor& caster, SkillData& skill, const Actor& target,
+                      float radius);
   static platform::Vector3 CalShootPos(const Actor& caster, platform::Vector2 shootOffset, float flipX);
   // Aims the skill from the muzzle at the target and, for a skill that turns its caster and has
   // not begun charging, turns the caster toward the shot.

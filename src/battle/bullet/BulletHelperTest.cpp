@@ -23,11 +23,11 @@ using T = AttributeType;
 
 BulletEntity& BulletOf(BattleWorld& world, std::int32_t uid) { return world.GetBullet(uid); }
 
-std::int32_t CreateHeroBullet(BattleWorld& world, std::int32_t id, const Attribute* attr = nullptr,
-                              std::int32_t skillId = 0, float delay = 0, std::int32_t caster = 0) {
+std::int32_t CreateHeroBullet(BattleWorld& world, std::int32_t id, const Attribute* attr = nullptr, std::int32_t skillId = 0,
+                              float delay = 0, std::int32_t caster = 0) {
   return BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true,
-                                     BulletHelper::GetCachedConfig(world, id), caster, attr, skillId, {1, 2, 0},
-                                     {0, 1, 0}, 0, delay);
+                                     BulletHelper::GetCachedConfig(world, id), caster, attr, skillId, {1, 2, 0}, {0, 1, 0}, 0,
+                                     delay);
 }
 
 TEST(BulletRecordTest, ReindexAndRemovalKeepKindSubAndInstance) {
@@ -74,8 +74,8 @@ TEST(BulletConfigTest, ModsLandOnTheRootOfTheChainAndAreSharedByEveryUser) {
     config::Bullet middle = BulletRowOf(11, {}, static_cast<std::int32_t>(config::BulletTag::Air));
     middle.BaseID = 10;
     t.Add(middle);
-    config::Bullet mod = BulletRowOf(12, {"-RecordingBulletA", "RecordingBulletB"},
-                                static_cast<std::int32_t>(config::BulletTag::DuplicateCanvas));
+    config::Bullet mod =
+        BulletRowOf(12, {"-RecordingBulletA", "RecordingBulletB"}, static_cast<std::int32_t>(config::BulletTag::DuplicateCanvas));
     mod.BaseID = 11;
     mod.HitDebuffList = {-7, 0, 9};
     mod.HitMax = 2;
@@ -145,9 +145,9 @@ TEST(BulletCreateTest, AttributesComeFromTheCasterAndTheRow) {
   for (const Case& c : {Case{0, 0, 0, 0}, Case{300, 0, 300, hero.uid.value}, Case{300, 77, 77, 55}}) {
     a.SrcSkillID = c.srcSkill;
     a.SrcCasterUID = c.srcSkill ? 55 : 0;
-    const std::int32_t uid = BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true,
-                                                         BulletHelper::GetCachedConfig(w, 20), hero.uid, &a,
-                                                         c.skillId, {3, 4, 0}, {0, 2, 0}, 9, 0);
+    const std::int32_t uid =
+        BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true, BulletHelper::GetCachedConfig(w, 20), hero.uid,
+                                    &a, c.skillId, {3, 4, 0}, {0, 2, 0}, 9, 0);
     ASSERT_NE(uid, -1);
     BulletEntity& b = BulletOf(w, uid);
     const Attribute& ba = *b.actor.attribute;
@@ -175,16 +175,12 @@ TEST(BulletCreateTest, AttributesComeFromTheCasterAndTheRow) {
     EXPECT_EQ(b.target, 9);
     EXPECT_TRUE(b.oldStyle);
   }
-  EXPECT_EQ(BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true, nullptr, 0, nullptr, 0, {},
-                                        {}, 0, 0),
-            -1);
+  EXPECT_EQ(BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true, nullptr, 0, nullptr, 0, {}, {}, 0, 0), -1);
   EXPECT_EQ(w.heroBulletList.Count(), 3);
   // By id: the plain row, not old style; a missing row gives -1.
-  const std::int32_t x = BulletHelper::CreateBulletX(w.heroBulletList, w, IDType::HeroBullet, 20, hero.uid, &a,
-                                                      {}, {}, 0, 0);
+  const std::int32_t x = BulletHelper::CreateBulletX(w.heroBulletList, w, IDType::HeroBullet, 20, hero.uid, &a, {}, {}, 0, 0);
   EXPECT_FALSE(BulletOf(w, x).oldStyle);
-  EXPECT_EQ(BulletHelper::CreateBulletX(w.heroBulletList, w, IDType::HeroBullet, 404, hero.uid, &a, {}, {}, 0, 0),
-            -1);
+  EXPECT_EQ(BulletHelper::CreateBulletX(w.heroBulletList, w, IDType::HeroBullet, 404, hero.uid, &a, {}, {}, 0, 0), -1);
   // ShootX picks the caster's side: an enemy fires into the enemy list.
   Actor& enemy = bed.AddEnemy();
   const UID shot = BulletHelper::ShootX(w, enemy.uid, 0, enemy.attribute.get(), 20, {0, 0, 0}, 90, 0);
@@ -196,8 +192,8 @@ TEST(BulletCreateTest, StartHooksRunInListOrderAndWaitForTheDelay) {
   BulletTestBed bed([](auto& t) { t.Add(BulletRowOf(30, {"RecordingBulletA", "NoSuchClass", "RecordingBulletB"})); });
   BattleWorld& w = bed.World();
   const UID b = CreateHeroBullet(w, 30);
-  EXPECT_EQ(bed.Log(), (std::vector<std::string>{"A.GenConfigBlackboard 30", "A.OnStart 30",
-                                                  "B.GenConfigBlackboard 30", "B.OnStart 30"}));
+  EXPECT_EQ(bed.Log(),
+            (std::vector<std::string>{"A.GenConfigBlackboard 30", "A.OnStart 30", "B.GenConfigBlackboard 30", "B.OnStart 30"}));
   EXPECT_EQ(w.GetBullet(b).processList.size(), 3u);
   EXPECT_EQ(w.GetBullet(b).processList[1], nullptr);
 
@@ -207,9 +203,8 @@ TEST(BulletCreateTest, StartHooksRunInListOrderAndWaitForTheDelay) {
   BulletProcessUtils::OnInterval(w.GetBullet(b).processList, w.GetBullet(b));
   BulletProcessUtils::OnDead(w.GetBullet(b).processList, w.GetBullet(b));
   BulletProcessUtils::OnDead(nullptr, w.GetBullet(b));
-  EXPECT_EQ(bed.Log(), (std::vector<std::string>{"A.OnHit 30", "B.OnHit 30", "A.OnUpdate 30", "B.OnUpdate 30",
-                                                  "A.OnInterval 30", "B.OnInterval 30", "A.OnDead 30",
-                                                  "B.OnDead 30"}));
+  EXPECT_EQ(bed.Log(), (std::vector<std::string>{"A.OnHit 30", "B.OnHit 30", "A.OnUpdate 30", "B.OnUpdate 30", "A.OnInterval 30",
+                                                 "B.OnInterval 30", "A.OnDead 30", "B.OnDead 30"}));
 
   bed.Log().clear();
   const UID delayed = CreateHeroBullet(w, 30, nullptr, 0, 0.5f);
@@ -249,10 +244,9 @@ TEST(BulletCreateTest, TheStartSurvivesAHookThatMovesTheListAndMakesTheAttachedM
       },
       [seen](testkit::BattleWorldBuilder& builder) {
         ProcessRegistry registry;
-        registry.Add("AddsBulletsOnStart", "Game.Battle.Test", ProcessFamily::Bullet,
-                     [](BattleWorld& world) -> std::unique_ptr<ProcessBase> {
-                       return std::make_unique<AddsBulletsOnStart>(world);
-                     });
+        registry.Add(
+            "AddsBulletsOnStart", "Game.Battle.Test", ProcessFamily::Bullet,
+            [](BattleWorld& world) -> std::unique_ptr<ProcessBase> { return std::make_unique<AddsBulletsOnStart>(world); });
         registry.Add("NotesStartedBullet", "Game.Battle.Test", ProcessFamily::Bullet,
                      [seen](BattleWorld& world) -> std::unique_ptr<ProcessBase> {
                        return std::make_unique<NotesStartedBullet>(world, seen);
@@ -292,8 +286,14 @@ TEST(BulletHitTest, CirclesBoxesAndTags) {
       {"box above", 0, 0, {0, 0, 0}, 0.25f, {0, 1.3f, 0}, 1.0f, false},
       {"box just reaching", 0, 0, {0, 0, 0}, 0.25f, {0, 1.25f, 0}, 1.0f, true},
       {"negative half height uses radius", 0, 0, {0, 0, 0}, -1, {0, 1.5f, 0}, 0, true},
-      {"no hit", static_cast<std::int32_t>(config::BulletTag::NoHit) | static_cast<std::int32_t>(config::BulletTag::HitAll), 0,
-       {0, 0, 0}, 0, {0, 0, 0}, 0, false},
+      {"no hit",
+       static_cast<std::int32_t>(config::BulletTag::NoHit) | static_cast<std::int32_t>(config::BulletTag::HitAll),
+       0,
+       {0, 0, 0},
+       0,
+       {0, 0, 0},
+       0,
+       false},
       {"hit all", static_cast<std::int32_t>(config::BulletTag::HitAll), air, {0, 0, 0}, 0, {50, 0, 0}, 0, true},
       {"air skipped", 0, air, {0, 0, 0}, 0, {0, 0, 0}, 0, false},
       {"air bullet", static_cast<std::int32_t>(config::BulletTag::Air), air, {0, 0, 0}, 0, {0, 0, 0}, 0, true},
@@ -322,9 +322,7 @@ TEST(BulletHitTest, CustomHitAsksTheProcessesAndTheWallTestUsesTheOffset) {
         t.Add(BulletRowOf(42));
         t.Add(BulletRowOf(43, {}, custom));
       },
-      [](testkit::BattleWorldBuilder& b) {
-        b.Parameters([](BattleClientParameters& p) { p.EnemyBulletHitPlayerOffset = 1; });
-      });
+      [](testkit::BattleWorldBuilder& b) { b.Parameters([](BattleClientParameters& p) { p.EnemyBulletHitPlayerOffset = 1; }); });
   BattleWorld& w = bed.World();
   Actor far;
   far.body.pos = {100, 100, 0};
@@ -371,8 +369,7 @@ TEST(BulletShootTest, ShotPositionsAimsAndRings) {
   skill.id = 600;
   skill.shootPoint = {1, 0};
   BulletHelper::GetCachedConfig(w, 50);
-  skill.bulletList = {w.bulletConfigCache[50], w.bulletConfigCache[50], w.bulletConfigCache[50],
-                      w.bulletConfigCache[50]};
+  skill.bulletList = {w.bulletConfigCache[50], w.bulletConfigCache[50], w.bulletConfigCache[50], w.bulletConfigCache[50]};
   Actor& enemy = bed.AddEnemy(1000, {-3, 5, 0});
   BulletHelper::Shoot(w.heroBulletList, w, IDType::HeroBullet, hero, skill, enemy);
   // The target is to the left: the muzzle flips to x = 0 and aims at (-3, 5).
@@ -417,12 +414,9 @@ TEST(BulletShootTest, SetShootTurnsTheCasterOnlyForAFacingSkillBeforeItsCharge) 
   const std::int32_t extra = static_cast<std::int32_t>(config::SkillTag::Extra);
   const std::int32_t noFace = static_cast<std::int32_t>(config::SkillTag::NoFace);
   const Case cases[] = {
-      {"active skill turns", active, 0, 1, -7},
-      {"extra skill turns", extra, 0, 1, -7},
-      {"no-face skill keeps", active | noFace, 0, 1, 1},
-      {"passive skill keeps", 0, 0, 1, 1},
-      {"charging skill keeps", active, 1, 1, 1},
-      {"already facing keeps", active, 0, -7, -7},
+      {"active skill turns", active, 0, 1, -7},          {"extra skill turns", extra, 0, 1, -7},
+      {"no-face skill keeps", active | noFace, 0, 1, 1}, {"passive skill keeps", 0, 0, 1, 1},
+      {"charging skill keeps", active, 1, 1, 1},         {"already facing keeps", active, 0, -7, -7},
   };
   for (const Case& c : cases) {
     BulletTestBed bed;

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/bullet/BulletHelper.h"
-#include "battle/bullet/BulletServices.h"
 #include "battle/buff/BuffHelper.h"
 #include "battle/buff/BuffServices.h"
+#include "battle/bullet/BulletHelper.h"
+#include "battle/bullet/BulletServices.h"
 #include "battle/core/ActorHelper.h"
 #include "battle/core/Attribute.h"
-#include "battle/core/BodyHelper.h"
 #include "battle/core/BattleWorld.h"
+#include "battle/core/BodyHelper.h"
 #include "battle/core/BulletEntity.h"
 #include "battle/units/MoveHelper.h"
 
@@ -50,9 +50,7 @@ std::int32_t HitCaster(const Attribute& scratch, const BulletEntity& bullet) {
   return scratch.SrcCasterUID != 0 ? scratch.SrcCasterUID : bullet.caster;
 }
 
-std::int32_t BulletSkill(const BulletEntity& bullet) {
-  return bullet.actor.attribute ? bullet.actor.attribute->SrcSkillID : 0;
-}
+std::int32_t BulletSkill(const BulletEntity& bullet) { return bullet.actor.attribute ? bullet.actor.attribute->SrcSkillID : 0; }
 
 bool Eligible(const BulletEntity& bullet, Actor& enemy, const BulletProcessHelper::EnemyFilter& filter) {
   if (enemy.status.Get(config::StatusTag::Dead) > 0 || enemy.hp.val <= 0 || enemy.status.Get(config::StatusTag::NpcOnly) > 0) {
@@ -96,8 +94,8 @@ struct Parent {
 
 std::int32_t Child(BattleWorld& world, const Parent& p, const config::Bullet* config, platform::Vector3 dir,
                    std::int32_t target) {
-  return BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true, config, p.uid,
-                                     p.attribute.get(), p.skillId, p.origin, dir, target, 0);
+  return BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true, config, p.uid, p.attribute.get(),
+                                     p.skillId, p.origin, dir, target, 0);
 }
 }  // namespace detail_BulletProcessHelper
 
@@ -118,8 +116,7 @@ void BulletProcessHelper::DoHit(BattleWorld& world, BulletEntity& bullet, Actor&
   DoHit(world, bullet, target, ratio, flag);
 }
 
-void BulletProcessHelper::DoHit(BattleWorld& world, BulletEntity& bullet, Actor& target, double damageRatio,
-                                DoHitFlag flag) {
+void BulletProcessHelper::DoHit(BattleWorld& world, BulletEntity& bullet, Actor& target, double damageRatio, DoHitFlag flag) {
   using namespace detail_BulletProcessHelper;
   Attribute& scratch = CacheAttribute();
   PrepareHit(scratch, bullet, damageRatio, true);
@@ -136,8 +133,8 @@ void BulletProcessHelper::DoHit(BattleWorld& world, BulletEntity& bullet, Actor&
   if (s.OnHeroSkillsBulletHit) s.OnHeroSkillsBulletHit(world, Resolve(world, uid, bullet), target);
 }
 
-void BulletProcessHelper::DoHitImpl(BattleWorld& world, BulletEntity& bullet, Actor& target,
-                                    Attribute& casterAttribute, DoHitFlag flag) {
+void BulletProcessHelper::DoHitImpl(BattleWorld& world, BulletEntity& bullet, Actor& target, Attribute& casterAttribute,
+                                    DoHitFlag flag) {
   BulletServices& s = BulletServices::Installed();
   if (s.OnBulletCalcDamage) s.OnBulletCalcDamage(world, bullet, target, casterAttribute);
   const std::int32_t damageFlag = HasFlag(bullet.tags, config::BulletTag::Stat) ? 1 : 0;
@@ -158,8 +155,7 @@ void BulletProcessHelper::DoHitImpl(BattleWorld& world, BulletEntity& bullet, Ac
   if (live.pushRate > 0) DoPush(world, live, target);
 }
 
-LastDamage& BulletProcessHelper::PrepareDamage(Actor& caster, float damageRatio, std::int32_t attackType,
-                                               double attack) {
+LastDamage& BulletProcessHelper::PrepareDamage(Actor& caster, float damageRatio, std::int32_t attackType, double attack) {
   Attribute& scratch = CacheAttribute();
   // The attack side is refilled (from a blank record when the caster has none,
   // so nothing of an earlier damage stays there); the other fields keep what
@@ -179,8 +175,8 @@ void BulletProcessHelper::DoRangeHit(BattleWorld& world, BulletEntity& bullet, A
   DoRangeHit(world, bullet, target, ratio, bullet.effectRange, flag, filter);
 }
 
-void BulletProcessHelper::DoRangeHit(BattleWorld& world, BulletEntity& bullet, Actor& target, double damageRatio,
-                                     float atkRange, DoHitFlag flag, const EnemyFilter& filter) {
+void BulletProcessHelper::DoRangeHit(BattleWorld& world, BulletEntity& bullet, Actor& target, double damageRatio, float atkRange,
+                                     DoHitFlag flag, const EnemyFilter& filter) {
   using namespace detail_BulletProcessHelper;
   Attribute& scratch = CacheAttribute();
   PrepareHit(scratch, bullet, damageRatio, true);
@@ -209,8 +205,8 @@ void BulletProcessHelper::DoRangeHit(BattleWorld& world, BulletEntity& bullet, A
   }
 }
 
-void BulletProcessHelper::DoLineHit(BattleWorld& world, BulletEntity& bullet, const LineCollision& c,
-                                    double damageRatio, const EnemyFilter& filter) {
+void BulletProcessHelper::DoLineHit(BattleWorld& world, BulletEntity& bullet, const LineCollision& c, double damageRatio,
+                                    const EnemyFilter& filter) {
   using namespace detail_BulletProcessHelper;
   Attribute& scratch = CacheAttribute();
   PrepareHit(scratch, bullet, damageRatio, false);
@@ -292,8 +288,8 @@ void BulletProcessHelper::SplitChild(BattleWorld& world, BulletEntity& bullet, A
     bool aimed = false;
     if (i == 0 && BulletServices::Installed().FindEnemy) {
       const bool air = HasFlag(config->Tags(), config::BulletTag::Air);
-      const std::int32_t index = BulletServices::Installed().FindEnemy(world, aim, parent.origin,
-                                                                       params.SkillBulletSplitRange, air, minY);
+      const std::int32_t index =
+          BulletServices::Installed().FindEnemy(world, aim, parent.origin, params.SkillBulletSplitRange, air, minY);
       if (index >= 0 && index < world.enemyList.Count()) {
         const Actor& enemy = world.enemyList.Ref(index).actor;
         const platform::Vector3 v{enemy.body.pos.x - parent.origin.x, enemy.body.pos.y - parent.origin.y,

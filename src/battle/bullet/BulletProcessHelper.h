@@ -34,15 +34,13 @@ class BulletProcessHelper {
   static void DoHit(BattleWorld& world, BulletEntity& bullet, Actor& target, DoHitFlag flag);
   static void DoHit(BattleWorld& world, BulletEntity& bullet, Actor& target, double damageRatio, DoHitFlag flag);
   // The effects on one unit: world-wide damage hook, damage, hit debuffs, push.
-  static void DoHitImpl(BattleWorld& world, BulletEntity& bullet, Actor& target, Attribute& casterAttribute,
-                        DoHitFlag flag);
+  static void DoHitImpl(BattleWorld& world, BulletEntity& bullet, Actor& target, Attribute& casterAttribute, DoHitFlag flag);
   // Fills the scratch attribute for a damage the caller then deals, and opens its context.
   static LastDamage& PrepareDamage(Actor& caster, float damageRatio, std::int32_t attackType, double attack);
 
-  static void DoRangeHit(BattleWorld& world, BulletEntity& bullet, Actor& target, DoHitFlag flag,
-                         const EnemyFilter& filter = {});
-  static void DoRangeHit(BattleWorld& world, BulletEntity& bullet, Actor& target, double damageRatio,
-                         float atkRange, DoHitFlag flag, const EnemyFilter& filter = {});
+  static void DoRangeHit(BattleWorld& world, BulletEntity& bullet, Actor& target, DoHitFlag flag, const EnemyFilter& filter = {});
+  static void DoRangeHit(BattleWorld& world, BulletEntity& bullet, Actor& target, double damageRatio, float atkRange,
+                         DoHitFlag flag, const EnemyFilter& filter = {});
   static void DoLineHit(BattleWorld& world, BulletEntity& bullet, const LineCollision& c, double damageRatio,
                         const EnemyFilter& filter = {});
   static void DoPush(BattleWorld& world, BulletEntity& bullet, Actor& target);

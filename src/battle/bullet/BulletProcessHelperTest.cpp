@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/buff/BuffServices.h"
 #include "battle/bullet/BulletHelper.h"
 #include "battle/bullet/BulletServices.h"
-#include "battle/buff/BuffServices.h"
 #include "battle/core/Attribute.h"
+#include "battle/core/BattleWorld.h"
 #include "battle/core/Body.h"
 #include "battle/core/BodyHelper.h"
-#include "battle/core/BattleWorld.h"
 #include "battle/testing/BulletTestKit.h"
 
 namespace battle {
@@ -35,25 +35,22 @@ struct HitRecorder {
       calls.push_back("calc " + Context());
       a[T::Attack] += 1;  // a world-wide process may change the attack before the damage
     };
-    s.DoDamage = [this](BattleWorld&, Attribute& a, Actor& target, std::int32_t, std::int32_t skillId,
-                        std::int32_t flag, std::int32_t) {
-      calls.push_back("damage " + Context() + " flag " + std::to_string(flag) + " skill " + std::to_string(skillId) +
-                      " attack " + std::to_string(static_cast<int>(a[T::Attack])));
+    s.DoDamage = [this](BattleWorld&, Attribute& a, Actor& target, std::int32_t, std::int32_t skillId, std::int32_t flag,
+                        std::int32_t) {
+      calls.push_back("damage " + Context() + " flag " + std::to_string(flag) + " skill " + std::to_string(skillId) + " attack " +
+                      std::to_string(static_cast<int>(a[T::Attack])));
       ratios.push_back(a[T::DamageRatio]);
       damageFinals.push_back(a[T::DamageFinal]);
       LastDamage::Last().damage = 7;
       LastDamage::Last().totalDamage += 7;
       LastDamage::Last().target = target.uid;
     };
-    s.PlayBulletHitVFX = [this](BattleWorld&, BulletEntity&, const std::string& vfx, platform::Vector3 pos,
-                                float scale) {
-      calls.push_back("vfx " + vfx + " " + std::to_string(static_cast<int>(pos.x)) + " x" +
-                      std::to_string(scale).substr(0, 4) + " " + Context());
+    s.PlayBulletHitVFX = [this](BattleWorld&, BulletEntity&, const std::string& vfx, platform::Vector3 pos, float scale) {
+      calls.push_back("vfx " + vfx + " " + std::to_string(static_cast<int>(pos.x)) + " x" + std::to_string(scale).substr(0, 4) +
+                      " " + Context());
     };
     s.OnGlobalBulletHit = [this](BattleWorld&, BulletEntity&, Actor&) { calls.push_back("global " + Context()); };
-    s.OnHeroSkillsBulletHit = [this](BattleWorld&, BulletEntity&, Actor&) {
-      calls.push_back("skills " + Context());
-    };
+    s.OnHeroSkillsBulletHit = [this](BattleWorld&, BulletEntity&, Actor&) { calls.push_back("skills " + Context()); };
     return s;
   }
 };
@@ -61,8 +58,8 @@ struct HitRecorder {
 BulletEntity& MakeHitBullet(BulletTestBed& bed, std::int32_t id, Actor& caster) {
   BattleWorld& w = bed.World();
   const std::int32_t uid =
-      BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true, BulletHelper::GetCachedConfig(w, id),
-                                  caster.uid, caster.attribute.get(), 0, {0, 0, 0}, {0, 1, 0}, 0, 0);
+      BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true, BulletHelper::GetCachedConfig(w, id), caster.uid,
+                                  caster.attribute.get(), 0, {0, 0, 0}, {0, 1, 0}, 0, 0);
   return w.GetBullet(uid);
 }
 
@@ -87,7 +84,7 @@ TEST(BulletDoHitTest, StepsRunInOrderAndLaterHooksSeeTheEnclosingContext) {
 
   BulletProcessHelper::DoHit(bed.World(), bullet, enemy, DoHitFlag::None);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"calc " + hit, "damage " + hit + " flag 1 skill 0 attack 41",
-                                                  "vfx fx_hit 5 x1.00 ctx 0/0", "global ctx 0/0", "skills ctx 0/0"}));
+                                                 "vfx fx_hit 5 x1.00 ctx 0/0", "global ctx 0/0", "skills ctx 0/0"}));
   EXPECT_DOUBLE_EQ(rec.ratios.back(), 1);
   EXPECT_DOUBLE_EQ(rec.damageFinals.back(), 0.5);  // old style: the bullet's own bonus
   ASSERT_TRUE(enemy.buffList);
@@ -204,8 +201,10 @@ TEST(BulletRangeHitTest, HitsEveryEligibleEnemyTouchingTheCircleAndPlaysOneEffec
     bool dead;
     bool hit;
   };
-  const Case cases[] = {{"at the edge", {3, 0, 0}, false, false, true}, {"past the edge", {3.01f, 0, 0}, false, false, false},
-                        {"air", {1, 0, 0}, true, false, false},        {"dead", {0, 1, 0}, false, true, false},
+  const Case cases[] = {{"at the edge", {3, 0, 0}, false, false, true},
+                        {"past the edge", {3.01f, 0, 0}, false, false, false},
+                        {"air", {1, 0, 0}, true, false, false},
+                        {"dead", {0, 1, 0}, false, true, false},
                         {"inside", {0, -2, 0}, false, false, true}};
   for (const Case& c : cases) {
     Actor& e = bed.AddEnemy(100, c.pos);
@@ -380,7 +379,7 @@ TEST(BulletSplitTest, ChildrenAimFanOutAndWaitTheirFirstInterval) {
   p3.extraBullets = {75, 0, 75, 75};
   BulletProcessHelper::SplitChild360(w, p3);
   ASSERT_EQ(w.heroBulletList.Count(), 17 + 3);
-  const float expectedX[] = {1, -1, 0};   // 0, 180, 270 degrees (the 0 id keeps its 90)
+  const float expectedX[] = {1, -1, 0};  // 0, 180, 270 degrees (the 0 id keeps its 90)
   const float expectedY[] = {0, 0, -1};
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(w.heroBulletList.Ref(17 + i).actor.move.dir.x, expectedX[i], 1e-5f) << i;

@@ -21,7 +21,6 @@ class BulletProcess;
 struct Actor;
 struct BulletEntity;
 
-
 class BulletProcessUtils {
  public:
   using List = std::vector<BulletProcess*>;
@@ -33,9 +32,7 @@ class BulletProcessUtils {
   static void OnHit(const List* list, BulletEntity& bullet, Actor& target);
   static void OnInterval(const List* list, BulletEntity& bullet);
 
-  static void OnStart(const List& list, BulletEntity& bullet, const config::Bullet& config) {
-    OnStart(&list, bullet, config);
-  }
+  static void OnStart(const List& list, BulletEntity& bullet, const config::Bullet& config) { OnStart(&list, bullet, config); }
   static void OnUpdate(const List& list, BulletEntity& bullet, float deltaTime) { OnUpdate(&list, bullet, deltaTime); }
   static void OnDead(const List& list, BulletEntity& bullet) { OnDead(&list, bullet); }
   static void OnHit(const List& list, BulletEntity& bullet, Actor& target) { OnHit(&list, bullet, target); }

@@ -22,16 +22,13 @@ struct BulletEntity;
 
 struct BulletServices {
   // DamageHelper.DoDamage: rolls, applies and counts one damage; writes LastDamage::Last().
-  std::function<void(BattleWorld&, Attribute& casterAttribute, Actor& target, std::int32_t atkType,
-                     std::int32_t skillId, std::int32_t damageFlag, std::int32_t damageDisplay)>
+  std::function<void(BattleWorld&, Attribute& casterAttribute, Actor& target, std::int32_t atkType, std::int32_t skillId,
+                     std::int32_t damageFlag, std::int32_t damageDisplay)>
       DoDamage;
   // AimHelper.FindEnemy over the world's enemy list: the index, or -1.
-  std::function<std::int32_t(BattleWorld&, std::int32_t aim, platform::Vector3 pos, float range, bool air,
-                             float minY)>
-      FindEnemy;
+  std::function<std::int32_t(BattleWorld&, std::int32_t aim, platform::Vector3 pos, float range, bool air, float minY)> FindEnemy;
   // ModelHelper.PlayBulletHitVFX.
-  std::function<void(BattleWorld&, BulletEntity&, const std::string& vfx, platform::Vector3 pos, float scale)>
-      PlayBulletHitVFX;
+  std::function<void(BattleWorld&, BulletEntity&, const std::string& vfx, platform::Vector3 pos, float scale)> PlayBulletHitVFX;
   // GlobalProcessHelper.ProcessOnBulletCalcDamage / ProcessOnBulletHit.
   std::function<void(BattleWorld&, BulletEntity&, Actor& target, Attribute& casterAttribute)> OnBulletCalcDamage;
   std::function<void(BattleWorld&, BulletEntity&, Actor& target)> OnGlobalBulletHit;

@@ -29,8 +29,7 @@ LastDamage& LastDamage::Last() { return *detail_LastDamage::Get().last; }
 
 bool LastDamage::IsInitial(const LastDamage& context) { return &context == &detail_LastDamage::Get().initial; }
 
-LastDamage& LastDamage::BeginSetCaster(std::int32_t caster, std::int32_t midCaster, std::int32_t atkType,
-                                       std::int32_t skillID) {
+LastDamage& LastDamage::BeginSetCaster(std::int32_t caster, std::int32_t midCaster, std::int32_t atkType, std::int32_t skillID) {
   auto& s = detail_LastDamage::Get();
   LastDamage* cur = s.last;
   const bool inUse = cur->caster > 0 || cur->midCaster > 0;

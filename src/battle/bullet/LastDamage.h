@@ -35,8 +35,7 @@ class LastDamage {
   // Opens a context for the damage and returns it; close it with Dispose.
   // The initial context is reused (not nested) when it is free or in use by
   // the same caster and dealer; then only these four fields are written.
-  static LastDamage& BeginSetCaster(std::int32_t caster, std::int32_t midCaster, std::int32_t atkType,
-                                    std::int32_t skillID);
+  static LastDamage& BeginSetCaster(std::int32_t caster, std::int32_t midCaster, std::int32_t atkType, std::int32_t skillID);
   // Closes a context: a nested one goes back to the pool and the one it
   // nested in becomes current again. The initial context is cleared when its
   // last user closes it.

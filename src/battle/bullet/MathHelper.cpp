@@ -84,8 +84,7 @@ bool MathHelper::IsPointInCircularSector(platform::Vector3 vec, platform::Vector
   return Angle({vec.x - origin.x, vec.y - origin.y, vec.z - origin.z}, dir) <= angleLimit;
 }
 
-bool MathHelper::IsPointInCircularSector(float radius, platform::Vector3 vecDir, platform::Vector3 dir,
-                                         float angleLimit) {
+bool MathHelper::IsPointInCircularSector(float radius, platform::Vector3 vecDir, platform::Vector3 dir, float angleLimit) {
   const float sq = vecDir.x * vecDir.x + vecDir.y * vecDir.y + vecDir.z * vecDir.z;
   if (sq > radius) return false;
   return Angle(vecDir, dir) <= angleLimit;

@@ -34,11 +34,9 @@ class MathHelper {
   static bool IsInPolygon(const platform::Vector2* vcs, std::int32_t len, platform::Vector2 pos);
   static float Cross(platform::Vector2 a, platform::Vector2 b);
   // The angle between vec - origin and dir is at most angleLimit degrees.
-  static bool IsPointInCircularSector(platform::Vector3 vec, platform::Vector3 origin, platform::Vector3 dir,
-                                      float angleLimit);
+  static bool IsPointInCircularSector(platform::Vector3 vec, platform::Vector3 origin, platform::Vector3 dir, float angleLimit);
   // As above for vecDir, and its squared length is at most `radius` (a squared radius).
-  static bool IsPointInCircularSector(float radius, platform::Vector3 vecDir, platform::Vector3 dir,
-                                      float angleLimit);
+  static bool IsPointInCircularSector(float radius, platform::Vector3 vecDir, platform::Vector3 dir, float angleLimit);
   static platform::Vector2 GetAngleDir(float angleRad);
   // Unsigned degrees between two vectors; 0 when either is (nearly) zero.
   static float Angle(platform::Vector3 a, platform::Vector3 b);

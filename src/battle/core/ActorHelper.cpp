@@ -43,12 +43,19 @@ void Refresh(const BattleWorld& world, Actor& actor, std::int32_t attrType) {
   switch (static_cast<AttributeType>(attrType)) {
     case AttributeType::Radius:
     case AttributeType::HalfHeight:
-    case AttributeType::ScalePct: ApplyBody(actor); break;
+    case AttributeType::ScalePct:
+      ApplyBody(actor);
+      break;
     case AttributeType::HPMax:
-    case AttributeType::HPMaxPct: ApplyHP(actor); break;
+    case AttributeType::HPMaxPct:
+      ApplyHP(actor);
+      break;
     case AttributeType::Speed:
-    case AttributeType::SpeedPct: ApplySpeed(world, actor); break;
-    default: break;
+    case AttributeType::SpeedPct:
+      ApplySpeed(world, actor);
+      break;
+    default:
+      break;
   }
 }
 }  // namespace detail_ActorHelper
@@ -65,8 +72,7 @@ void ActorHelper::RefreshAttributes(const BattleWorld& world, Actor& actor, std:
   detail_ActorHelper::Refresh(world, actor, attrType);
 }
 
-void ActorHelper::SetAttr(const BattleWorld& world, Actor& actor, std::int32_t attrType, double value, bool isAbs,
-                          bool apply) {
+void ActorHelper::SetAttr(const BattleWorld& world, Actor& actor, std::int32_t attrType, double value, bool isAbs, bool apply) {
   if (!Attribute::HasSlot(attrType) || !actor.attribute) return;
   double& slot = actor.attribute->values[static_cast<std::size_t>(attrType)];
   slot = isAbs ? value : slot + value;

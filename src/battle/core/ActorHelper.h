@@ -42,10 +42,8 @@ class ActorHelper {
   static void RefreshAttributes(const BattleWorld& world, Actor& actor, std::int32_t attrType);
   // Sets (isAbs) or adds the value of slot 0-63 (others ignored), then with
   // `apply` the same refresh as RefreshAttributes. The actor has its attributes.
-  static void SetAttr(const BattleWorld& world, Actor& actor, std::int32_t attrType, double value, bool isAbs,
-                      bool apply);
-  static void SetAttr(const BattleWorld& world, Actor& actor, AttributeType attrType, double value, bool isAbs,
-                      bool apply) {
+  static void SetAttr(const BattleWorld& world, Actor& actor, std::int32_t attrType, double value, bool isAbs, bool apply);
+  static void SetAttr(const BattleWorld& world, Actor& actor, AttributeType attrType, double value, bool isAbs, bool apply) {
     SetAttr(world, actor, static_cast<std::int32_t>(attrType), value, isAbs, apply);
   }
 

@@ -92,7 +92,7 @@ TEST(ActorRulesTest, ShieldsMergeByIdAndAreCountedWithoutTheRemovedOnes) {
   ASSERT_EQ(hp.shields.size(), 1u);
   EXPECT_EQ(hp.shields[0].value, 100);
   EXPECT_EQ(hp.shields[0].flag, kRulesAdded);
-  hp.shields[0].flag = 0;                       // announced
+  hp.shields[0].flag = 0;  // announced
   hp.shields[0].value = 40;
   ShieldHelper::AddShiled(hp, 7, 100, 120, 0);  // merge: larger cap, value up to it, no new announcement
   EXPECT_EQ(hp.shields.size(), 1u);

@@ -15,9 +15,9 @@
 namespace battle {
 
 struct BattleClientParameters {
-  std::vector<std::string> BattleTables = {"Anim", "Attrib", "BattleLevel", "Buff", "Bullet", "Hero",
-                                           "Item", "Loot", "Map", "MapStyle", "Npc", "Skill",
-                                           "SkillBuild", "GroupAddition", "Skin", "WallSkin", "ActivitySeason"};
+  std::vector<std::string> BattleTables = {"Anim",       "Attrib",        "BattleLevel", "Buff",     "Bullet",        "Hero",
+                                           "Item",       "Loot",          "Map",         "MapStyle", "Npc",           "Skill",
+                                           "SkillBuild", "GroupAddition", "Skin",        "WallSkin", "ActivitySeason"};
   float CollectionInterval = 0;
   float CollectionIntervalIdle = 0;
   std::string DummyActorModel;
@@ -146,8 +146,7 @@ struct BattleClientParameters {
   // ---- skill, global and bullet processes ---------------------------------------
   // Side-by-side shots: heading offsets (degrees) and side offsets (world units); entry 0 is the main shot.
   std::vector<float> SkillShootParalleAngles = {0, 7.5f, -7.5f, 15, -15, 22.5f, -22.5f, 30, -30, 37.5f, -37.5f, 45, -45};
-  std::vector<float> SkillShootParalleOffsets = {0,     0.75f, -0.75f, 1.5f, -1.5f, 2.25f, -2.25f,
-                                                 3,     -3,    3.75f,  -3.75f, 4.5f, -4.5f};
+  std::vector<float> SkillShootParalleOffsets = {0, 0.75f, -0.75f, 1.5f, -1.5f, 2.25f, -2.25f, 3, -3, 3.75f, -3.75f, 4.5f, -4.5f};
   // Beam counts and ranges of the distance-chosen channel, read pairwise.
   std::vector<std::int32_t> Skill6000ParallelList = {10, 5, 1};
   std::vector<float> Skill6000RangeList = {12, 19, 31};

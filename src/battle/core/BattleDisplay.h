@@ -48,8 +48,7 @@ class IModelObjectFactory {
   virtual std::shared_ptr<IModelObject> Create(std::string_view res, std::int32_t flag) = 0;
   // As Create, with the resource first rewritten by a skin channel (0: none).
   // Default: the resource as written.
-  virtual std::shared_ptr<IModelObject> CreateInChannel(std::string_view res, std::int32_t flag,
-                                                        std::uint32_t /*skinChannel*/) {
+  virtual std::shared_ptr<IModelObject> CreateInChannel(std::string_view res, std::int32_t flag, std::uint32_t /*skinChannel*/) {
     return Create(res, flag);
   }
   // Back to the factory's pools; nothing for none.

@@ -46,23 +46,21 @@ struct BattleHooks {
   // The verifier of every battle but the idle one.
   std::function<void(BattleWorld&)> CreateVerifier;
   // The server's drop rules of the stage as loot keys (type 1 enemies, 2 bosses).
-  std::function<std::vector<std::int64_t>(BattleWorld&, const std::vector<pbproto::BattleDropRule>&,
-                                          std::int32_t mapId, std::int32_t type)>
+  std::function<std::vector<std::int64_t>(BattleWorld&, const std::vector<pbproto::BattleDropRule>&, std::int32_t mapId,
+                                          std::int32_t type)>
       ParseMapDropStr;
   // The wave plan of the map and its map NPCs.
   std::function<void(BattleWorld&)> GenerateSpawnPlan;
   // The graph manager of the world.
   std::function<void(BattleWorld&)> CreateFSMManager;
   // Builds the wall at pos with its HP and model.
-  std::function<void(BattleWorld&, PlayerEntity&, platform::Vector3 pos, double hpMax, double hp,
-                     const std::string& modelRes)>
+  std::function<void(BattleWorld&, PlayerEntity&, platform::Vector3 pos, double hpMax, double hp, const std::string& modelRes)>
       CreatePlayer;
   // Adds (or levels) a skill in the owner's skill list.
-  std::function<void(BattleWorld&, Actor& owner, std::int32_t skillId, std::int32_t level, bool init)>
-      AddOrUpgradeSkill;
+  std::function<void(BattleWorld&, Actor& owner, std::int32_t skillId, std::int32_t level, bool init)> AddOrUpgradeSkill;
   std::function<void(BattleWorld&, PlayerEntity&)> InitWallSkill;
-  std::function<bool(BattleWorld&, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute,
-                     Actor& owner, const config::Buff& config, float duration, float delay, std::int32_t inMidCaster)>
+  std::function<bool(BattleWorld&, std::int32_t casterUID, const std::shared_ptr<Attribute>& casterAttribute, Actor& owner,
+                     const config::Buff& config, float duration, float delay, std::int32_t inMidCaster)>
       AddBuffX;
   // Creates the hero of start-data position `index`.
   std::function<void(BattleWorld&, std::int32_t index, const BattleHeroInfo& info)> CreateHero;

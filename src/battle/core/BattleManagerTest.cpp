@@ -9,12 +9,12 @@
 #include "battle/testing/InMemoryBattleTables.h"
 #include "battle/testing/RecordingSystems.h"
 #include "battle/units/CameraSystem.h"
+#include "core/testing/LogCapture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/uitk/GTween.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/CompletionSource.h"
+#include "platform/uitk/GTween.h"
 
 namespace battle {
 namespace {

@@ -63,8 +63,7 @@ enum class AutoBattleSelectMode : std::int32_t { Default = 0, Power = 1 };
 class AutoBattleData {
  public:
   static inline bool IsOn = false;
-  static constexpr AutoBattleSelectMode SelectModeLookUp[2] = {AutoBattleSelectMode::Default,
-                                                               AutoBattleSelectMode::Power};
+  static constexpr AutoBattleSelectMode SelectModeLookUp[2] = {AutoBattleSelectMode::Default, AutoBattleSelectMode::Power};
   static constexpr std::int32_t DefaultSecondsIndex = 1;
 
   // Without a world: the state of a battle built without the modes (nothing stored or tracked).

@@ -41,8 +41,7 @@ PlatformRandom::PlatformRandom(std::int32_t seed) {
 }
 
 std::shared_ptr<PlatformRandom> PlatformRandom::Global() {
-  static const std::shared_ptr<PlatformRandom> global =
-      std::make_shared<PlatformRandom>(platform::Random::ClockSeed());
+  static const std::shared_ptr<PlatformRandom> global = std::make_shared<PlatformRandom>(platform::Random::ClockSeed());
   return global;
 }
 
@@ -83,13 +82,10 @@ std::int32_t PlatformRandom::Next(std::int32_t minInclusive, std::int32_t maxExc
   if (maxExclusive <= minInclusive) return minInclusive;
   const std::int64_t range = static_cast<std::int64_t>(maxExclusive) - minInclusive;
   if (range <= INT32_MAX) return static_cast<std::int32_t>(Sample() * static_cast<double>(range)) + minInclusive;
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(SampleForLargeRange() * static_cast<double>(range)) +
-                                   minInclusive);
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(SampleForLargeRange() * static_cast<double>(range)) + minInclusive);
 }
 
-float PlatformRandom::Range(float min, float max) {
-  return min + static_cast<float>(Sample()) * (max - min);
-}
+float PlatformRandom::Range(float min, float max) { return min + static_cast<float>(Sample()) * (max - min); }
 
 void PlatformRandom::Digest(StateDigest& digest) const {
   digest.Add(static_cast<std::int32_t>(inext_)).Add(static_cast<std::int32_t>(inextp_));

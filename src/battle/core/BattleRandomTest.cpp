@@ -145,9 +145,8 @@ TEST(StateDigestTest, ValuesAreXxh64OfTheBytesHoweverTheyAreFed) {
   EXPECT_EQ(StateDigest().AddBytes("abc", 3).Value(), 0x44bc2cf5ad770999ULL);
   // Lengths around a stripe (32) and a block (256), and inputs of many blocks.
   const std::vector<std::pair<std::size_t, std::uint64_t>> cases = {
-      {31, 0xa2aa5f33cc4a6119ULL},  {32, 0x23c3c17ef790fd97ULL},   {33, 0x50a7cfc7ba588784ULL},
-      {255, 0x39ae55a29989206fULL}, {256, 0x00cfc5207dd8e201ULL},  {257, 0xb7b604f7e4f822faULL},
-      {1000, 0x5f235fa033f1a3fbULL}, {5000, 0x9a8d831c04aa8b1dULL}};
+      {31, 0xa2aa5f33cc4a6119ULL},  {32, 0x23c3c17ef790fd97ULL},  {33, 0x50a7cfc7ba588784ULL},   {255, 0x39ae55a29989206fULL},
+      {256, 0x00cfc5207dd8e201ULL}, {257, 0xb7b604f7e4f822faULL}, {1000, 0x5f235fa033f1a3fbULL}, {5000, 0x9a8d831c04aa8b1dULL}};
   for (const auto& [length, expected] : cases) {
     std::vector<unsigned char> bytes(length);
     for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<unsigned char>(i * 7 + 3);

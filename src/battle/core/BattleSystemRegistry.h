@@ -27,9 +27,7 @@ class BattleSystemRegistry {
   void Register(std::string name, Factory make);
   template <class T>
   void Register(std::string name) {
-    Register(std::move(name), [](BattleWorld& world) -> std::shared_ptr<core::ISystem> {
-      return std::make_shared<T>(world);
-    });
+    Register(std::move(name), [](BattleWorld& world) -> std::shared_ptr<core::ISystem> { return std::make_shared<T>(world); });
   }
   // None for a name without a maker.
   const Factory* Find(std::string_view name) const;

@@ -32,9 +32,8 @@ std::vector<std::string> BattleSystems::RunningOrder(const BattleWorld& world) {
   }
   order.emplace_back(snakeData ? "SnakeSpawnSystem" : "EnemySpawnSystem");
   for (const char* name : {"EnemyProcessSystem", "EnemyBuffSystem", "EnemySkillSystem", "EnemyCheckObstacleSystem",
-                           "EnemyBulletSystem", "EnemyHPChangeSystem", "EnemyDeathSystem", "DamageSystem",
-                           "PetHPChangeSystem", "PetDeathSystem", "PlayerHPChangeSystem", "CheckGameResultSystem",
-                           "PlayerSkillBuildSystem"}) {
+                           "EnemyBulletSystem", "EnemyHPChangeSystem", "EnemyDeathSystem", "DamageSystem", "PetHPChangeSystem",
+                           "PetDeathSystem", "PlayerHPChangeSystem", "CheckGameResultSystem", "PlayerSkillBuildSystem"}) {
     order.emplace_back(name);
   }
   if (snakeData) order.emplace_back("SnakeSyncStatusSystem");

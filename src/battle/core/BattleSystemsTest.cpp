@@ -10,8 +10,8 @@
 #include "battle/core/TimeSystem.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/RecordingSystems.h"
-#include "net/messages/battle.pb.h"
 #include "core/testing/LogCapture.h"
+#include "net/messages/battle.pb.h"
 
 namespace battle {
 namespace {
@@ -43,12 +43,12 @@ SystemNames SystemCallsOf(const std::vector<std::string>& journal, const std::st
 }
 
 const SystemNames kCommonUpdateHead = {"TimeSystem", "PlayerCheatSystem"};
-const SystemNames kUpdateMiddle = {"PetProcessSystem", "PlayerBuffSystem", "RoleSkillSystem", "FSMSystem",
-                             "DropCollectionSystem", "PlayerCollectSystem", "PlayerLevelUpSystem"};
-const SystemNames kUpdateEnemies = {"EnemyProcessSystem", "EnemyBuffSystem", "EnemySkillSystem",
-                              "EnemyCheckObstacleSystem", "EnemyBulletSystem", "EnemyHPChangeSystem",
-                              "EnemyDeathSystem", "DamageSystem", "PetHPChangeSystem", "PetDeathSystem",
-                              "PlayerHPChangeSystem", "CheckGameResultSystem", "PlayerSkillBuildSystem"};
+const SystemNames kUpdateMiddle = {"PetProcessSystem",     "PlayerBuffSystem",    "RoleSkillSystem",    "FSMSystem",
+                                   "DropCollectionSystem", "PlayerCollectSystem", "PlayerLevelUpSystem"};
+const SystemNames kUpdateEnemies = {
+    "EnemyProcessSystem",   "EnemyBuffSystem",       "EnemySkillSystem",      "EnemyCheckObstacleSystem", "EnemyBulletSystem",
+    "EnemyHPChangeSystem",  "EnemyDeathSystem",      "DamageSystem",          "PetHPChangeSystem",        "PetDeathSystem",
+    "PlayerHPChangeSystem", "CheckGameResultSystem", "PlayerSkillBuildSystem"};
 
 SystemNames JoinSystemNames(std::initializer_list<SystemNames> parts) {
   SystemNames all;
@@ -82,8 +82,12 @@ TEST(BattleSystemsTest, EachKindOfBattleRunsItsSystemsInTheFixedOrder) {
        true,
        true,
        {"TimeSystem", "SnakeSpawnSystem", "DamageSystem", "MapSystem", "HUDSystem"},
-       JoinSystemNames({kCommonUpdateHead, {"ClanBossIncreaseExpSystem"}, kUpdateMiddle, {"SnakeSpawnSystem"}, kUpdateEnemies,
-             {"SnakeSyncStatusSystem", "MapSystem", "HUDSystem"}}),
+       JoinSystemNames({kCommonUpdateHead,
+                        {"ClanBossIncreaseExpSystem"},
+                        kUpdateMiddle,
+                        {"SnakeSpawnSystem"},
+                        kUpdateEnemies,
+                        {"SnakeSyncStatusSystem", "MapSystem", "HUDSystem"}}),
        {"PlayerBulletSystem", "SnakeMoveSystem"},
        late,
        {"MapSystem", "HUDSystem"}},
@@ -92,8 +96,12 @@ TEST(BattleSystemsTest, EachKindOfBattleRunsItsSystemsInTheFixedOrder) {
        false,
        true,
        {"TimeSystem", "EnemySpawnSystem", "DamageSystem", "MapSystem", "HUDSystem"},
-       JoinSystemNames({kCommonUpdateHead, {"ClanBossIncreaseExpSystem"}, kUpdateMiddle, {"EnemySpawnSystem"}, kUpdateEnemies,
-             {"MapSystem", "HUDSystem"}}),
+       JoinSystemNames({kCommonUpdateHead,
+                        {"ClanBossIncreaseExpSystem"},
+                        kUpdateMiddle,
+                        {"EnemySpawnSystem"},
+                        kUpdateEnemies,
+                        {"MapSystem", "HUDSystem"}}),
        {"PlayerBulletSystem", "EnemyMoveSystem2"},
        late,
        {"MapSystem", "HUDSystem"}},

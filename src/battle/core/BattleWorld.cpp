@@ -84,8 +84,7 @@ void BattleWorld::InitSources(const BattleInitData& initData) {
   if (s.random) {
     random = s.random;
   } else {
-    const std::int32_t seed = s.randomSeed ? *s.randomSeed
-                                           : static_cast<std::int32_t>(static_cast<std::uint32_t>(UnixTimeMS()));
+    const std::int32_t seed = s.randomSeed ? *s.randomSeed : static_cast<std::int32_t>(static_cast<std::uint32_t>(UnixTimeMS()));
     random = std::make_shared<PlatformRandom>(seed);
   }
   tsRandom.Initialize(initData.dropRandSeed);
@@ -128,8 +127,8 @@ void BattleWorld::Init(const BattleInitData& initData) {
   BattleSetting& setting = BattleSetting::GetSetting(battleType);
   const std::int32_t initBuildCount = setting.GetInitBuildCount(*this);
   // 7.
-  cfgCollectDropInterval = battleType == pbproto::BattleType::BattleIdle ? Params().CollectionIntervalIdle
-                                                                          : Params().CollectionInterval;
+  cfgCollectDropInterval =
+      battleType == pbproto::BattleType::BattleIdle ? Params().CollectionIntervalIdle : Params().CollectionInterval;
   // 8.
   InitMap(initData);
   // The auto-battle state checks its unlock and reports how the battle starts
@@ -190,8 +189,8 @@ void BattleWorld::InitMap(const BattleInitData& initData) {
     // 3.
     const config::MapStyle* style = Tables().GetMapStyle(row->MapStyle);
     if (!style) {
-      core::Log::Error("[Battle] InitMap(" + std::to_string(map.mapId) + ") map style " +
-                       std::to_string(row->MapStyle) + " not found");
+      core::Log::Error("[Battle] InitMap(" + std::to_string(map.mapId) + ") map style " + std::to_string(row->MapStyle) +
+                       " not found");
     } else {
       if (style->MapSize.size() >= 2) map.mapSize = platform::Vector2(style->MapSize[0], style->MapSize[1]);
       if (style->WallPos.size() >= 2) map.wallPos = platform::Vector2(style->WallPos[0], style->WallPos[1]);
@@ -477,12 +476,18 @@ Actor& BattleWorld::GetActorSlow(UID uid) {
   if (uid.IsNull()) return emptyActor = Actor();
   Actor* found = nullptr;
   switch (uid.GetIDType()) {
-    case IDType::Hero: found = ActorOf<HeroEntity>(*this, uid); break;
+    case IDType::Hero:
+      found = ActorOf<HeroEntity>(*this, uid);
+      break;
     case IDType::Enemy:
     case IDType::Collection:
-    case IDType::Pet: found = ActorOf<NpcEntity>(*this, uid); break;
+    case IDType::Pet:
+      found = ActorOf<NpcEntity>(*this, uid);
+      break;
     case IDType::HeroBullet:
-    case IDType::EnemyBullet: found = ActorOf<BulletEntity>(*this, uid); break;
+    case IDType::EnemyBullet:
+      found = ActorOf<BulletEntity>(*this, uid);
+      break;
     case IDType::Player: {
       // The wall, without a check.
       const int count = playerList.Count();
@@ -490,7 +495,8 @@ Actor& BattleWorld::GetActorSlow(UID uid) {
       const int slot = uid.Index();
       return playerList.Ref(slot >= 0 && slot < count ? slot : 0).actor;
     }
-    default: break;
+    default:
+      break;
   }
   return found ? *found : (emptyActor = Actor());
 }
@@ -511,13 +517,20 @@ Actor& BattleWorld::GetActorByIns(UID uid) {
     case IDType::Player:
       if (playerList.Count() > 0) return playerList.Ref(0).actor;
       break;
-    case IDType::Hero: found = scan(heroList); break;
+    case IDType::Hero:
+      found = scan(heroList);
+      break;
     case IDType::Enemy:
     case IDType::Collection:
-    case IDType::Pet: found = scan(GetEntityList<NpcEntity>(kind)); break;
+    case IDType::Pet:
+      found = scan(GetEntityList<NpcEntity>(kind));
+      break;
     case IDType::HeroBullet:
-    case IDType::EnemyBullet: found = scan(GetEntityList<BulletEntity>(kind)); break;
-    default: break;
+    case IDType::EnemyBullet:
+      found = scan(GetEntityList<BulletEntity>(kind));
+      break;
+    default:
+      break;
   }
   return found ? *found : (emptyActor = Actor());
 }
@@ -537,8 +550,10 @@ core::RefStructList<BulletEntity>& BattleWorld::GetBullets(UID uid) {
     case IDType::Hero:
     case IDType::HeroBullet:
     case IDType::Pet:
-    case IDType::Player: return heroBulletList;
-    default: return enemyBulletList;
+    case IDType::Player:
+      return heroBulletList;
+    default:
+      return enemyBulletList;
   }
 }
 
@@ -549,10 +564,13 @@ BulletEntity& BattleWorld::GetBullet(UID uid) {
 
 UID BattleWorld::GetParent(UID uid) {
   switch (uid.GetIDType()) {
-    case IDType::Pet: return GetEntity<NpcEntity>(uid).caster;
+    case IDType::Pet:
+      return GetEntity<NpcEntity>(uid).caster;
     case IDType::HeroBullet:
-    case IDType::EnemyBullet: return GetBullet(uid).caster;
-    default: return uid;
+    case IDType::EnemyBullet:
+      return GetBullet(uid).caster;
+    default:
+      return uid;
   }
 }
 
@@ -562,7 +580,8 @@ UID BattleWorld::GetBelongSkill(UID uid, int depth) {
     switch (uid.GetIDType()) {
       case IDType::Hero:
       case IDType::Enemy:
-      case IDType::Player: return uid;
+      case IDType::Player:
+        return uid;
       case IDType::Pet:
       case IDType::HeroBullet:
       case IDType::EnemyBullet:
@@ -570,7 +589,8 @@ UID BattleWorld::GetBelongSkill(UID uid, int depth) {
         uid = GetParent(uid);
         ++depth;
         break;
-      default: return UID::NULL_UID;
+      default:
+        return UID::NULL_UID;
     }
   }
 }

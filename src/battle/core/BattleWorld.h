@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -241,9 +241,7 @@ class BattleWorld : public core::WeakReferenceable {
   // ---- units -------------------------------------------------------------
   // The wall (slot 0 of the player list; the empty record before Init).
   // Inline: the enemies' walk reads it for every enemy of every step.
-  PlayerEntity& player() {
-    return playerList.Count() > 0 ? playerList.GetRawBuffer()[0] : EmptyRecord<PlayerEntity>();
-  }
+  PlayerEntity& player() { return playerList.Count() > 0 ? playerList.GetRawBuffer()[0] : EmptyRecord<PlayerEntity>(); }
   std::int32_t GetIns(IDType idType) { return insGenerator.GetIns(idType); }
 
   // The list of a kind: Hero → heroList; Enemy, Collection, Pet → the NPC
@@ -314,13 +312,20 @@ class BattleWorld : public core::WeakReferenceable {
   Actor* ActorAtSlot(UID uid) {
     const int slot = uid.Index();
     switch (uid.GetIDType()) {
-      case IDType::Hero: return SlotActor(heroList, slot, uid);
-      case IDType::Enemy: return SlotActor(enemyList, slot, uid);
-      case IDType::Collection: return SlotActor(collectionList, slot, uid);
-      case IDType::Pet: return SlotActor(petList, slot, uid);
-      case IDType::HeroBullet: return SlotActor(heroBulletList, slot, uid);
-      case IDType::EnemyBullet: return SlotActor(enemyBulletList, slot, uid);
-      default: return nullptr;
+      case IDType::Hero:
+        return SlotActor(heroList, slot, uid);
+      case IDType::Enemy:
+        return SlotActor(enemyList, slot, uid);
+      case IDType::Collection:
+        return SlotActor(collectionList, slot, uid);
+      case IDType::Pet:
+        return SlotActor(petList, slot, uid);
+      case IDType::HeroBullet:
+        return SlotActor(heroBulletList, slot, uid);
+      case IDType::EnemyBullet:
+        return SlotActor(enemyBulletList, slot, uid);
+      default:
+        return nullptr;
     }
   }
   template <class T>

@@ -11,9 +11,9 @@
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/InMemoryBattleTables.h"
 #include "battle/testing/TestUnits.h"
+#include "core/testing/LogCapture.h"
 #include "net/messages/battle.pb.h"
 #include "platform/engine/Time.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace battle {
@@ -23,7 +23,7 @@ using testkit::BattleHarness;
 using testkit::BattleWorldBuilder;
 
 config::MapStyle StyleForInitTest(std::int32_t id, std::vector<float> size, std::vector<std::int32_t> npcs, std::string bgm,
-                             std::string replaceBG) {
+                                  std::string replaceBG) {
   config::MapStyle style;
   style.ID = id;
   style.MapSize = std::move(size);
@@ -187,8 +187,7 @@ TEST(BattleWorldInitTest, SetUpCallsThePartsStepsInOrder) {
     };
     k.GenerateSpawnPlan = [&](BattleWorld&) { calls.push_back("GenerateSpawnPlan"); };
     k.CreateFSMManager = [&](BattleWorld&) { calls.push_back("CreateFSMManager"); };
-    k.CreatePlayer = [&](BattleWorld&, PlayerEntity& p, platform::Vector3 pos, double hpMax, double hp,
-                         const std::string& res) {
+    k.CreatePlayer = [&](BattleWorld&, PlayerEntity& p, platform::Vector3 pos, double hpMax, double hp, const std::string& res) {
       calls.push_back("CreatePlayer " + std::to_string(static_cast<int>(hp)) + " " + res);
       p.actor.hp.max = hpMax;
       p.actor.hp.val = hp;
@@ -230,12 +229,28 @@ TEST(BattleWorldInitTest, SetUpCallsThePartsStepsInOrder) {
   builder.Parameters([](BattleClientParameters& p) { p.DummyActorModel = "dummy"; });
 
   BattleHarness h = builder.Build();
-  const std::vector<std::string> expected = {
-      "ClearSkinChannel", "CreateAutoBattleData", "CreateVerifier", "ParseMapDropStr1", "ParseMapDropStr2",
-      "GenerateSpawnPlan", "CreateFSMManager", "CreatePlayer 250 wall_default", "AddOrUpgradeSkill 401",
-      "InitWallSkill", "AddBuffX 41", "CreateHero 1", "InitHeroSkills 0", "InitHeroSkills 1001",
-      "UpdatePlayerAttack", "InitPlayerEnergy", "CreateModel dummy", "CreateModel chest_default",
-      "GenerateSkillBuildData 501", "GetSpeedValue", "StartHeroSkills", "PresetEnemyNpcs"};
+  const std::vector<std::string> expected = {"ClearSkinChannel",
+                                             "CreateAutoBattleData",
+                                             "CreateVerifier",
+                                             "ParseMapDropStr1",
+                                             "ParseMapDropStr2",
+                                             "GenerateSpawnPlan",
+                                             "CreateFSMManager",
+                                             "CreatePlayer 250 wall_default",
+                                             "AddOrUpgradeSkill 401",
+                                             "InitWallSkill",
+                                             "AddBuffX 41",
+                                             "CreateHero 1",
+                                             "InitHeroSkills 0",
+                                             "InitHeroSkills 1001",
+                                             "UpdatePlayerAttack",
+                                             "InitPlayerEnergy",
+                                             "CreateModel dummy",
+                                             "CreateModel chest_default",
+                                             "GenerateSkillBuildData 501",
+                                             "GetSpeedValue",
+                                             "StartHeroSkills",
+                                             "PresetEnemyNpcs"};
   EXPECT_EQ(calls, expected);
   BattleWorld& w = *h.world;
   EXPECT_FALSE(w.isIniting);

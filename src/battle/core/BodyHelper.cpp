@@ -68,8 +68,7 @@ LineCollision BodyHelper::GenRectCollision(platform::Vector3 center, float width
   return c;
 }
 
-LineCollision BodyHelper::GenLineCollision(platform::Vector3 start, platform::Vector3 end, float width,
-                                           float addLength) {
+LineCollision BodyHelper::GenLineCollision(platform::Vector3 start, platform::Vector3 end, float width, float addLength) {
   const float theta = std::atan2(end.x - start.x, end.y - start.y);
   LineCollision c;
   c.sin = std::sin(theta);
@@ -96,8 +95,7 @@ platform::Vector3 BodyHelper::GetRandomPos(BattleWorld& world, float minY) {
   return {w * r1 - w / 2, y0 + (h / 2 - y0) * r2, 0};
 }
 
-platform::Vector3 BodyHelper::GetLimitPos(const BattleWorld& world, platform::Vector3 pos, float minY,
-                                          float extWidth) {
+platform::Vector3 BodyHelper::GetLimitPos(const BattleWorld& world, platform::Vector3 pos, float minY, float extWidth) {
   const float w = world.map.mapSize.x;
   const float h = world.map.mapSize.y;
   const float xMax = w / 2 + extWidth;

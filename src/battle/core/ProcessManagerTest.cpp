@@ -57,8 +57,7 @@ ProcessRegistry TestProcessClasses() {
 class ProcessManagerTest : public ::testing::Test {
  protected:
   ProcessManagerTest()
-      : harness_(testkit::BattleWorldBuilder().Processes(TestProcessClasses()).Build()),
-        pm_(*harness_.world->processManager) {}
+      : harness_(testkit::BattleWorldBuilder().Processes(TestProcessClasses()).Build()), pm_(*harness_.world->processManager) {}
   testkit::BattleHarness harness_;
   ProcessManager& pm_;
 };

@@ -54,9 +54,7 @@ std::shared_ptr<C> Read(const std::string& text, bool emptyIsDefault, std::strin
 
 // The config a row's slot holds: the battle's own rows keep the battle type, the table
 // records the tables' base, which only the battle fills, and always with a battle config.
-inline std::shared_ptr<const IProcessConfig> AsBattleConfig(const std::shared_ptr<const IProcessConfig>& slot) {
-  return slot;
-}
+inline std::shared_ptr<const IProcessConfig> AsBattleConfig(const std::shared_ptr<const IProcessConfig>& slot) { return slot; }
 inline std::shared_ptr<const IProcessConfig> AsBattleConfig(const config::ProcessConfigSlot& slot) {
   return std::static_pointer_cast<const IProcessConfig>(slot);
 }
@@ -91,8 +89,7 @@ class BulletProcessOf : public BulletProcess {
  public:
   using BulletProcess::BulletProcess;
   void GenConfigBlackboard(BulletEntity& bullet, const config::Bullet& row) override {
-    detail_ProcessOf::Gen<BulletEntity, config::Bullet, C, B>(bullet, row, false,
-                                                         &detail_ProcessOf::LogBulletConfigError);
+    detail_ProcessOf::Gen<BulletEntity, config::Bullet, C, B>(bullet, row, false, &detail_ProcessOf::LogBulletConfigError);
   }
   static const C* Config(const BulletEntity& b) { return static_cast<const C*>(b.processConfig.get()); }
   static B* Blackboard(const BulletEntity& b) { return static_cast<B*>(b.processBlackboard.get()); }

@@ -89,11 +89,11 @@ std::shared_ptr<const RegistryBattleTables> RegistryBattleTables::Current() {
 
 // In the order of the load stamp.
 std::vector<const data::Table<>*> RegistryBattleTables::SourceTables() {
-  return {&config::MapTable::Instance(),   &config::MapStyleTable::Instance(),   &config::SkillTable::Instance(),
-          &config::SkillBuildTable::Instance(), &config::BuffTable::Instance(), &config::BulletTable::Instance(),
-          &config::NpcTable::Instance(),   &config::WallSkinTable::Instance(),   &config::AttribTable::Instance(),
-          &config::BattleLevelTable::Instance(), &config::HeroTable::Instance(), &config::SkinTable::Instance(),
-          &config::LootTable::Instance(),   &config::ItemTable::Instance(),      &config::MemeTable::Instance(),
+  return {&config::MapTable::Instance(),         &config::MapStyleTable::Instance(), &config::SkillTable::Instance(),
+          &config::SkillBuildTable::Instance(),  &config::BuffTable::Instance(),     &config::BulletTable::Instance(),
+          &config::NpcTable::Instance(),         &config::WallSkinTable::Instance(), &config::AttribTable::Instance(),
+          &config::BattleLevelTable::Instance(), &config::HeroTable::Instance(),     &config::SkinTable::Instance(),
+          &config::LootTable::Instance(),        &config::ItemTable::Instance(),     &config::MemeTable::Instance(),
           &config::SystemTipTable::Instance()};
 }
 
@@ -146,13 +146,9 @@ std::vector<const config::SkillBuild*> RegistryBattleTables::GetSkillBuildRows()
   return rows;
 }
 
-const config::Buff* RegistryBattleTables::GetBuff(std::int32_t id) const {
-  return config::BuffTable::Instance().Get(id);
-}
+const config::Buff* RegistryBattleTables::GetBuff(std::int32_t id) const { return config::BuffTable::Instance().Get(id); }
 
-const config::Bullet* RegistryBattleTables::GetBullet(std::int32_t id) const {
-  return config::BulletTable::Instance().Get(id);
-}
+const config::Bullet* RegistryBattleTables::GetBullet(std::int32_t id) const { return config::BulletTable::Instance().Get(id); }
 
 const config::Npc* RegistryBattleTables::GetNpc(std::int32_t id) const { return config::NpcTable::Instance().Get(id); }
 
@@ -173,13 +169,9 @@ const config::BattleLevel* RegistryBattleTables::GetBattleLevel(std::int32_t lev
   return config::BattleLevelTable::Instance().Get(level);
 }
 
-const config::Hero* RegistryBattleTables::GetHero(std::int32_t id) const {
-  return config::HeroTable::Instance().Get(id);
-}
+const config::Hero* RegistryBattleTables::GetHero(std::int32_t id) const { return config::HeroTable::Instance().Get(id); }
 
-const config::Skin* RegistryBattleTables::GetSkin(std::int32_t id) const {
-  return config::SkinTable::Instance().Get(id);
-}
+const config::Skin* RegistryBattleTables::GetSkin(std::int32_t id) const { return config::SkinTable::Instance().Get(id); }
 
 const std::vector<float>* RegistryBattleTables::GetSkinShootPoint(std::int32_t skin, std::int32_t skillId) const {
   auto it = rows_->shootPoints.find(std::make_pair(skin, skillId));
@@ -194,13 +186,15 @@ const std::vector<float>* RegistryBattleTables::GetSkinShootPoint(std::int32_t s
 
 std::vector<const config::Buff*> RegistryBattleTables::GetSkillLinkBuffs(std::int32_t skillId) const {
   return detail_RegistryBattleTables::LinkedRows(
-      rows_->linkBuffs.For(config::BuffTable::Instance()), skillId, [](std::int32_t k) { return config::BuffTable::Instance().GetSkillLink(k); },
+      rows_->linkBuffs.For(config::BuffTable::Instance()), skillId,
+      [](std::int32_t k) { return config::BuffTable::Instance().GetSkillLink(k); },
       [this](std::int32_t id) { return GetBuff(id); });
 }
 
 std::vector<const config::Bullet*> RegistryBattleTables::GetSkillLinkBullets(std::int32_t skillId) const {
   return detail_RegistryBattleTables::LinkedRows(
-      rows_->linkBullets.For(config::BulletTable::Instance()), skillId, [](std::int32_t k) { return config::BulletTable::Instance().GetSkillLink(k); },
+      rows_->linkBullets.For(config::BulletTable::Instance()), skillId,
+      [](std::int32_t k) { return config::BulletTable::Instance().GetSkillLink(k); },
       [this](std::int32_t id) { return GetBullet(id); });
 }
 
@@ -212,9 +206,7 @@ std::vector<const config::Loot*> RegistryBattleTables::GetLoot(std::int64_t id) 
   return rows;
 }
 
-const config::Item* RegistryBattleTables::GetItem(std::int32_t id) const {
-  return config::ItemTable::Instance().Get(id);
-}
+const config::Item* RegistryBattleTables::GetItem(std::int32_t id) const { return config::ItemTable::Instance().Get(id); }
 
 std::vector<const config::Meme*> RegistryBattleTables::GetMemes(std::int32_t type) const {
   std::vector<const config::Meme*> rows;

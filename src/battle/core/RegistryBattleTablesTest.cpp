@@ -125,7 +125,6 @@ void RegistryTablesPacked::ReloadBytes(data::Table<>& table, std::vector<std::ui
   EXPECT_TRUE(table.IsLoaded()) << "the reloaded " << table.GetName();
 }
 
-
 struct RegistryTablesFixture : testing::Test {
   // Without the build's packed tables every lookup below would answer null: stop here instead.
   void SetUp() override {
@@ -256,8 +255,9 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
 }
 
 TEST_F(RegistryTablesFixture, ListsComeInTableOrder) {
-  EXPECT_EQ(RegistryTablesIds(tables->GetHeroSkills(7)),
-            (std::vector<std::int32_t>{1001, 1002, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004, 3105, 91101}));
+  EXPECT_EQ(
+      RegistryTablesIds(tables->GetHeroSkills(7)),
+      (std::vector<std::int32_t>{1001, 1002, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004, 3105, 91101}));
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBuffs(1001)), (std::vector<std::int32_t>{3001, 3003}));
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBuffs(1003)), std::vector<std::int32_t>{3003});
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBullets(1001)), (std::vector<std::int32_t>{5001, 5002}));
@@ -369,10 +369,9 @@ TEST_F(RegistryTablesFixture, AMapMetBeforeItsNestedTablesLoadedGetsThemOnceThey
 TEST_F(RegistryTablesFixture, AColumnThatDoesNotFitIsLoggedAndTheRowKeptNeutral) {
   core::LogCapture log;
   // The binary form keeps any number in an enumeration column.
-  packed.Reload<config::LootTable>("ID,Type,ProduceID,Min,Max,Weight\n\n\n\n7,Exp,0,3,3,1\n7,Gold,0,1,2,4\n",
-                                   [](config::LootTable& t) {
-                                     const_cast<config::Loot&>(t.RawData()[0]).Type = static_cast<config::LootType>(42);
-                                   });
+  packed.Reload<config::LootTable>(
+      "ID,Type,ProduceID,Min,Max,Weight\n\n\n\n7,Exp,0,3,3,1\n7,Gold,0,1,2,4\n",
+      [](config::LootTable& t) { const_cast<config::Loot&>(t.RawData()[0]).Type = static_cast<config::LootType>(42); });
   const auto current = RegistryBattleTables::Current();
   const std::vector<const config::Loot*> rows = current->GetLoot(7);
   ASSERT_EQ(rows.size(), 2u) << "the row stays in its group";
@@ -424,7 +423,8 @@ TEST_F(RegistryTablesFixture, ABattleTheClientStartsFindsItsMapHeroSkillsAndBull
     skills.push_back(actor.skilList->Ref(i).id);
     if (actor.skilList->Ref(i).id == 1001) arrow = &actor.skilList->Ref(i);
   }
-  EXPECT_EQ(skills, (std::vector<std::int32_t>{1001, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004, 3105, 91101}))
+  EXPECT_EQ(skills,
+            (std::vector<std::int32_t>{1001, 9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115, 9119, 9121, 12004, 3105, 91101}))
       << "1002 upgrades 1001 (passive, unlocked at star 1)";
   ASSERT_NE(arrow, nullptr);
   ASSERT_EQ(arrow->bulletList.size(), 2u) << "its own bullet and the one its upgrade 1002 adds";

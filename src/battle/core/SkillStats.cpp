@@ -87,8 +87,7 @@ SkillStats& BulletEntity::Stats() {
   return *stats;
 }
 
-void SkillStatsHelper::AddValue(BattleWorld& world, UID uid, std::int32_t type, std::int32_t subID,
-                                std::int32_t addValue) {
+void SkillStatsHelper::AddValue(BattleWorld& world, UID uid, std::int32_t type, std::int32_t subID, std::int32_t addValue) {
   // The battle's casts by skill (the sub id of a cast is the skill's id).
   if (type == SkillStats::Cast && world.stats) world.stats->casts[subID] += addValue;
   const UID root = world.GetBelongSkill(uid, 0);
@@ -97,8 +96,7 @@ void SkillStatsHelper::AddValue(BattleWorld& world, UID uid, std::int32_t type, 
   skill.Stats().Add(type, subID, addValue);
 }
 
-void SkillStatsHelper::AddBulletValue(BattleWorld& world, UID uid, std::int32_t type, std::int32_t subID,
-                                      double addValue) {
+void SkillStatsHelper::AddBulletValue(BattleWorld& world, UID uid, std::int32_t type, std::int32_t subID, double addValue) {
   BulletEntity& bullet = world.GetBullet(uid);
   if (!ActorHelper::CheckValid(bullet, uid)) return;
   bullet.Stats().Add(type, subID, addValue);

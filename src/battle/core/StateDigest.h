@@ -63,7 +63,8 @@ class StateDigest {
   // next (a byte store could alias them and would force reloads). Bytes short
   // of a word (after a text) wait in the tail, and each word is shifted past them.
   [[gnu::always_inline]] StateDigest& AddWord(std::uint32_t w) {
-    if (count_ == kWords) [[unlikely]] MixBlock();
+    if (count_ == kWords) [[unlikely]]
+      MixBlock();
     const std::uint64_t both = static_cast<std::uint64_t>(tail_) | (static_cast<std::uint64_t>(w) << (8 * tailBytes_));
     words_[count_++] = static_cast<std::uint32_t>(both);
     tail_ = static_cast<std::uint32_t>(both >> 32);

@@ -10,11 +10,16 @@ namespace battle {
 
 const char* StatsData::DecidedName(Decided d) {
   switch (d) {
-    case Decided::EnemiesAllDead: return "enemies all dead";
-    case Decided::WallDead: return "wall dead";
-    case Decided::TimeOut: return "time out";
-    case Decided::Abandon: return "abandon";
-    case Decided::None: break;
+    case Decided::EnemiesAllDead:
+      return "enemies all dead";
+    case Decided::WallDead:
+      return "wall dead";
+    case Decided::TimeOut:
+      return "time out";
+    case Decided::Abandon:
+      return "abandon";
+    case Decided::None:
+      break;
   }
   return "undecided";
 }
@@ -49,14 +54,12 @@ std::string StatsData::Line(BattleWorld& world) const {
   for (const auto& [name, count] : tasks)
     taskList += (taskList.empty() ? "" : " ") + std::string(ShortTaskName(name)) + "=" + std::to_string(count);
   const PlayerEntity& wall = world.player();
-  return "waves " + std::to_string(wavesSpawned) + ", enemies spawned " + std::to_string(enemiesSpawned) +
-         ", killed " + std::to_string(enemiesKilled) + ", shots " + std::to_string(shots) + ", hits " +
-         std::to_string(hits) + ", damage dealt " + whole(damageDealt) + ", taken " + whole(damageTaken) +
-         ", wall HP " + whole(wall.actor.hp.val) + "/" + whole(wall.actor.hp.max) + ", graph starts {" +
-         (starts.empty() ? "none" : starts) + "}, casts {" + (castList.empty() ? "none" : castList) + "}, processes {" +
-         (processList.empty() ? "none" : processList) + "}, tasks {" + (taskList.empty() ? "none" : taskList) +
-         "}, result " +
-         std::to_string(world.result) + " (" + DecidedName(decided) + ")";
+  return "waves " + std::to_string(wavesSpawned) + ", enemies spawned " + std::to_string(enemiesSpawned) + ", killed " +
+         std::to_string(enemiesKilled) + ", shots " + std::to_string(shots) + ", hits " + std::to_string(hits) +
+         ", damage dealt " + whole(damageDealt) + ", taken " + whole(damageTaken) + ", wall HP " + whole(wall.actor.hp.val) +
+         "/" + whole(wall.actor.hp.max) + ", graph starts {" + (starts.empty() ? "none" : starts) + "}, casts {" +
+         (castList.empty() ? "none" : castList) + "}, processes {" + (processList.empty() ? "none" : processList) + "}, tasks {" +
+         (taskList.empty() ? "none" : taskList) + "}, result " + std::to_string(world.result) + " (" + DecidedName(decided) + ")";
 }
 
 }  // namespace battle

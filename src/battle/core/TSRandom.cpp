@@ -34,8 +34,7 @@ void TSRandom::init_by_array(std::span<const std::uint32_t> key) {
   for (int k = N > keyLength ? N : keyLength; k != 0; --k) {
     const std::uint32_t prev = mt_[static_cast<std::size_t>(i - 1)];
     mt_[static_cast<std::size_t>(i)] = (mt_[static_cast<std::size_t>(i)] ^ ((prev ^ (prev >> 30)) * 1664525u)) +
-                                       (keyLength > 0 ? key[static_cast<std::size_t>(j)] : 0u) +
-                                       static_cast<std::uint32_t>(j);
+                                       (keyLength > 0 ? key[static_cast<std::size_t>(j)] : 0u) + static_cast<std::uint32_t>(j);
     ++i;
     ++j;
     if (i >= N) {
@@ -63,13 +62,13 @@ std::uint32_t TSRandom::genrand_int32() {
     if (mti_ == N + 1) init_genrand(5489u);
     int kk = 0;
     for (; kk < N - M; ++kk) {
-      const std::uint32_t y = (mt_[static_cast<std::size_t>(kk)] & UPPER_MASK) |
-                              (mt_[static_cast<std::size_t>(kk + 1)] & LOWER_MASK);
+      const std::uint32_t y =
+          (mt_[static_cast<std::size_t>(kk)] & UPPER_MASK) | (mt_[static_cast<std::size_t>(kk + 1)] & LOWER_MASK);
       mt_[static_cast<std::size_t>(kk)] = mt_[static_cast<std::size_t>(kk + M)] ^ (y >> 1) ^ mag01[y & 1u];
     }
     for (; kk < N - 1; ++kk) {
-      const std::uint32_t y = (mt_[static_cast<std::size_t>(kk)] & UPPER_MASK) |
-                              (mt_[static_cast<std::size_t>(kk + 1)] & LOWER_MASK);
+      const std::uint32_t y =
+          (mt_[static_cast<std::size_t>(kk)] & UPPER_MASK) | (mt_[static_cast<std::size_t>(kk + 1)] & LOWER_MASK);
       mt_[static_cast<std::size_t>(kk)] = mt_[static_cast<std::size_t>(kk + (M - N))] ^ (y >> 1) ^ mag01[y & 1u];
     }
     const std::uint32_t y = (mt_[N - 1] & UPPER_MASK) | (mt_[0] & LOWER_MASK);

@@ -7,15 +7,24 @@ namespace battle {
 
 std::string IDTypeName(IDType type) {
   switch (type) {
-    case IDType::None: return "None";
-    case IDType::Hero: return "Hero";
-    case IDType::Enemy: return "Enemy";
-    case IDType::Collection: return "Collection";
-    case IDType::Pet: return "Pet";
-    case IDType::HeroBullet: return "HeroBullet";
-    case IDType::EnemyBullet: return "EnemyBullet";
-    case IDType::Player: return "Player";
-    case IDType::Max: return "Max";
+    case IDType::None:
+      return "None";
+    case IDType::Hero:
+      return "Hero";
+    case IDType::Enemy:
+      return "Enemy";
+    case IDType::Collection:
+      return "Collection";
+    case IDType::Pet:
+      return "Pet";
+    case IDType::HeroBullet:
+      return "HeroBullet";
+    case IDType::EnemyBullet:
+      return "EnemyBullet";
+    case IDType::Player:
+      return "Player";
+    case IDType::Max:
+      return "Max";
   }
   return std::to_string(static_cast<std::int32_t>(type));
 }

@@ -14,8 +14,8 @@ struct UidPackCase {
   int ins;
   int idx;
   std::int32_t value;
-  int index;      // Index()
-  int realUid;    // RealUid()
+  int index;    // Index()
+  int realUid;  // RealUid()
 };
 
 TEST(UIDTest, PacksAndUnpacksEveryField) {

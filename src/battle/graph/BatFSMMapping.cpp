@@ -33,8 +33,7 @@ void BatFSMMapping::Reset() {
 std::vector<BatFSMMapping::Entry>::const_iterator BatFSMMapping::FindName(std::string_view name) const {
   // Length and first letter before the text: most names differ there already.
   return std::find_if(_dict.begin(), _dict.end(), [name](const Entry& entry) {
-    return entry.first.size() == name.size() && (name.empty() || entry.first.front() == name.front()) &&
-           entry.first == name;
+    return entry.first.size() == name.size() && (name.empty() || entry.first.front() == name.front()) && entry.first == name;
   });
 }
 
@@ -59,8 +58,7 @@ void BatFSMMapping::AddValue(std::string_view name, float value) {
 }
 
 void BatFSMMapping::AddValue(std::string_view name, std::int32_t value) {
-  if (auto* v = static_cast<graph::Variable<std::int32_t>*>(GetInternal(name, graph::ValueType::Int)))
-    v->Own() += value;
+  if (auto* v = static_cast<graph::Variable<std::int32_t>*>(GetInternal(name, graph::ValueType::Int))) v->Own() += value;
 }
 
 void BatFSMMapping::Digest(StateDigest& d) const {
@@ -70,11 +68,21 @@ void BatFSMMapping::Digest(StateDigest& d) const {
     const graph::VariableBase& v = *variable;
     d.Add(name).Add(static_cast<std::int32_t>(v.varType()));
     switch (v.varType()) {
-      case graph::ValueType::Bool: d.Add(static_cast<const graph::Variable<bool>&>(v).Own()); break;
-      case graph::ValueType::Int: d.Add(static_cast<const graph::Variable<std::int32_t>&>(v).Own()); break;
-      case graph::ValueType::Float: d.Add(static_cast<const graph::Variable<float>&>(v).Own()); break;
-      case graph::ValueType::Double: d.Add(static_cast<const graph::Variable<double>&>(v).Own()); break;
-      default: d.Add(v.ValueText()); break;
+      case graph::ValueType::Bool:
+        d.Add(static_cast<const graph::Variable<bool>&>(v).Own());
+        break;
+      case graph::ValueType::Int:
+        d.Add(static_cast<const graph::Variable<std::int32_t>&>(v).Own());
+        break;
+      case graph::ValueType::Float:
+        d.Add(static_cast<const graph::Variable<float>&>(v).Own());
+        break;
+      case graph::ValueType::Double:
+        d.Add(static_cast<const graph::Variable<double>&>(v).Own());
+        break;
+      default:
+        d.Add(v.ValueText());
+        break;
     }
   }
 }

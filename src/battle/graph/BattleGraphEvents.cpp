@@ -14,20 +14,32 @@ struct Named {
 };
 
 constexpr std::array<Named, 3> kGraph{{{0, "GameGraphEvent.None"}, {1, "GameGraphEvent.Death"}, {2, "GameGraphEvent.Hit"}}};
-constexpr std::array<Named, 11> kSkill{{{100, "GameSkillEvent.Search"}, {101, "GameSkillEvent.Shoot"},
-                                        {102, "GameSkillEvent.PostShoot"}, {103, "GameSkillEvent.Death"},
-                                        {104, "GameSkillEvent.Update"}, {105, "GameSkillEvent.CardChange"},
-                                        {106, "GameSkillEvent.Begin"}, {107, "GameSkillEvent.Hurt"},
-                                        {108, "GameSkillEvent.Revive"}, {109, "GameSkillEvent.PushResult"},
+constexpr std::array<Named, 11> kSkill{{{100, "GameSkillEvent.Search"},
+                                        {101, "GameSkillEvent.Shoot"},
+                                        {102, "GameSkillEvent.PostShoot"},
+                                        {103, "GameSkillEvent.Death"},
+                                        {104, "GameSkillEvent.Update"},
+                                        {105, "GameSkillEvent.CardChange"},
+                                        {106, "GameSkillEvent.Begin"},
+                                        {107, "GameSkillEvent.Hurt"},
+                                        {108, "GameSkillEvent.Revive"},
+                                        {109, "GameSkillEvent.PushResult"},
                                         {110, "GameSkillEvent.PostShield"}}};
-constexpr std::array<Named, 5> kBullet{{{300, "GameBulletEvent.Hit"}, {301, "GameBulletEvent.Death"},
-                                        {302, "GameBulletEvent.Tick"}, {303, "GameBulletEvent.Begin"},
+constexpr std::array<Named, 5> kBullet{{{300, "GameBulletEvent.Hit"},
+                                        {301, "GameBulletEvent.Death"},
+                                        {302, "GameBulletEvent.Tick"},
+                                        {303, "GameBulletEvent.Begin"},
                                         {304, "GameBulletEvent.Update"}}};
-constexpr std::array<Named, 11> kBuff{{{200, "GameBuffEvent.Tick"}, {201, "GameBuffEvent.Begin"},
-                                       {202, "GameBuffEvent.End"}, {203, "GameBuffEvent.AddLayer"},
-                                       {204, "GameBuffEvent.PostCasterAtk"}, {205, "GameBuffEvent.PostHurt"},
-                                       {206, "GameBuffEvent.PostRevive"}, {207, "GameBuffEvent.PostPush"},
-                                       {208, "GameBuffEvent.CheckObstacle"}, {209, "GameBuffEvent.HPLock"},
+constexpr std::array<Named, 11> kBuff{{{200, "GameBuffEvent.Tick"},
+                                       {201, "GameBuffEvent.Begin"},
+                                       {202, "GameBuffEvent.End"},
+                                       {203, "GameBuffEvent.AddLayer"},
+                                       {204, "GameBuffEvent.PostCasterAtk"},
+                                       {205, "GameBuffEvent.PostHurt"},
+                                       {206, "GameBuffEvent.PostRevive"},
+                                       {207, "GameBuffEvent.PostPush"},
+                                       {208, "GameBuffEvent.CheckObstacle"},
+                                       {209, "GameBuffEvent.HPLock"},
                                        {210, "GameBuffEvent.PostShield"}}};
 constexpr std::array<Named, 3> kNpc{{{400, "GameNpcEvent.Begin"}, {401, "GameNpcEvent.Update"}, {402, "GameNpcEvent.Death"}}};
 
@@ -50,11 +62,20 @@ std::string GraphEventName(graph::GraphEvent e) {
   using namespace detail_BattleGraphEvents;
   const Named* n = nullptr;
   switch (e.mType) {
-    case 1: n = Find(kSkill, e.mValue); break;
-    case 2: n = Find(kBullet, e.mValue); break;
-    case 3: n = Find(kBuff, e.mValue); break;
-    case 4: n = Find(kNpc, e.mValue); break;
-    default: break;
+    case 1:
+      n = Find(kSkill, e.mValue);
+      break;
+    case 2:
+      n = Find(kBullet, e.mValue);
+      break;
+    case 3:
+      n = Find(kBuff, e.mValue);
+      break;
+    case 4:
+      n = Find(kNpc, e.mValue);
+      break;
+    default:
+      break;
   }
   if (!n) {
     // A bare number: named by whichever enumeration holds it.

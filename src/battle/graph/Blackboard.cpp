@@ -105,8 +105,7 @@ void Blackboard::OverwriteFrom(const Blackboard& source, bool removeMissing, con
   if (!removeMissing) return;
   std::vector<std::string> gone;
   for (const auto& [name, v] : _variables) {
-    if (source._variables.count(name) == 0 &&
-        std::find(retainNames.begin(), retainNames.end(), name) == retainNames.end())
+    if (source._variables.count(name) == 0 && std::find(retainNames.begin(), retainNames.end(), name) == retainNames.end())
       gone.push_back(name);
   }
   for (const auto& name : gone) RemoveVariable(name);

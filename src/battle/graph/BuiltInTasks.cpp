@@ -80,9 +80,7 @@ class CheckFloating final : public ConditionTask {
 class CheckIntInRange final : public ConditionTask {
  public:
   BBParameter<std::int32_t> inValue, inMinInclude, inMaxUnclude;
-  void Fields(TaskFields& f) override {
-    f("inValue", inValue), f("inMinInclude", inMinInclude), f("inMaxUnclude", inMaxUnclude);
-  }
+  void Fields(TaskFields& f) override { f("inValue", inValue), f("inMinInclude", inMinInclude), f("inMaxUnclude", inMaxUnclude); }
 
  protected:
   bool OnCheck() override {
@@ -162,9 +160,7 @@ class CheckEnum2 final : public ConditionTask, public LinkedCompare<BBParameter<
 class CheckEnumInRange final : public ConditionTask, EnumReader {
  public:
   BBParameter<Object> inValue, inMinInclude, inMaxUnclude;
-  void Fields(TaskFields& f) override {
-    f("inValue", inValue), f("inMinInclude", inMinInclude), f("inMaxUnclude", inMaxUnclude);
-  }
+  void Fields(TaskFields& f) override { f("inValue", inValue), f("inMinInclude", inMinInclude), f("inMaxUnclude", inMaxUnclude); }
 
  protected:
   bool OnCheck() override {
@@ -481,8 +477,7 @@ class GetToString final : public ActionTask {
   void OnExecute() override {
     // A named variable of any kind gives its own text; an absent value "NULL".
     VariableBase* v = variable.varRef();
-    if (!v && variable.name() && !variable.name()->empty() && variable.bb())
-      v = variable.bb()->GetVariable(*variable.name());
+    if (!v && variable.name() && !variable.name()->empty() && variable.bb()) v = variable.bb()->GetVariable(*variable.name());
     toString.SetValue(v ? v->ValueText() : ValueToText<Object>(variable.GetValue()));
     EndAction(true);
   }
@@ -530,8 +525,7 @@ class RemapEnum final : public ActionTask {
   BBParameter<std::int32_t> outRemapIndex;
   BBParameter<ObjectList> outRemapList;
   void Fields(TaskFields& f) override {
-    f("inEnum", inEnum), f("inRemapList", inRemapList), f("outRemapIndex", outRemapIndex),
-        f("outRemapList", outRemapList);
+    f("inEnum", inEnum), f("inRemapList", inRemapList), f("outRemapIndex", outRemapIndex), f("outRemapList", outRemapList);
   }
 
  protected:
@@ -578,8 +572,7 @@ class KeyedBlackboardTask : public ActionTask {
     const std::int32_t* type = t.AsInt();
     Blackboard* bb = ownerSystem() ? ownerSystem()->GetBlackboard(static_cast<BlackboardType>(type ? *type : 0)) : nullptr;
     if (!bb) GraphError("no blackboard of kind " + std::to_string(type ? *type : 0));
-    const std::string key =
-        inKey1.GetValue() + "_" + std::to_string(inKey2.GetValue()) + "_" + std::to_string(inKey3.GetValue());
+    const std::string key = inKey1.GetValue() + "_" + std::to_string(inKey2.GetValue()) + "_" + std::to_string(inKey3.GetValue());
     return *bb->GetVariableFast<T>(key, true);
   }
 };
@@ -594,8 +587,10 @@ class SetToBlackboard final : public KeyedBlackboardTask<T> {
  protected:
   void OnExecute() override {
     Variable<T>& v = this->Keyed();
-    if constexpr (std::is_same_v<T, float>) v.SetValue(OperationTools::Operate(v.GetValue(), valueB.GetValue(), Operation, 1.0f));
-    else v.SetValue(OperationTools::Operate(v.GetValue(), valueB.GetValue(), Operation));
+    if constexpr (std::is_same_v<T, float>)
+      v.SetValue(OperationTools::Operate(v.GetValue(), valueB.GetValue(), Operation, 1.0f));
+    else
+      v.SetValue(OperationTools::Operate(v.GetValue(), valueB.GetValue(), Operation));
     this->EndAction(true);
   }
 };
@@ -642,8 +637,10 @@ class SetToFixedList final : public FixedListTask<T> {
  protected:
   void OnExecute() override {
     T& e = this->Element();
-    if constexpr (std::is_same_v<T, platform::Vector3>) e = OperationTools::Operate(e, valueB.GetValue(), Operation, 1.0f);
-    else e = OperationTools::Operate(e, valueB.GetValue(), Operation);
+    if constexpr (std::is_same_v<T, platform::Vector3>)
+      e = OperationTools::Operate(e, valueB.GetValue(), Operation, 1.0f);
+    else
+      e = OperationTools::Operate(e, valueB.GetValue(), Operation);
     this->EndAction(true);
   }
 };

@@ -21,8 +21,8 @@ const std::string kTasksL = "Quor.Battle.FSM.Tasks.";
 bool TasksConditionPasses(const Json& condition, std::map<std::string, Json> vars = {}) {
   vars["passed"] = VarDecl("bool", false);
   Json mark = Task(kTasksA + "SetBoolean", {{"boolVariable", Var("passed")}, {"setTo", 1}});
-  GraphRunner run(GraphDoc({ActionState("A", {}), ActionState("B", {mark})}, {Transition("A", "B", condition)}, vars,
-                           {{1, "A"}}));
+  GraphRunner run(
+      GraphDoc({ActionState("A", {}), ActionState("B", {mark})}, {Transition("A", "B", condition)}, vars, {{1, "A"}}));
   EXPECT_TRUE(run.Read()) << run.error;
   run.Start(1);
   return run.Get<bool>("passed");
@@ -67,10 +67,24 @@ TEST(BuiltInTasksTest, ComparisonConditions) {
       {"float 1 != 1.06", checkFloat(5, 1.06), true},
       {"distance exactly 5", dist(5), true},
       {"distance 5.01", dist(5.01), false},
-      {"int2 and", Task(kTasksC + "CheckInt2", {{"inValue1", 1}, {"checkType1", 0}, {"inCompValue1", 1}, {"linkType", 0},
-                                           {"inValue2", 2}, {"checkType2", 0}, {"inCompValue2", 3}}), false},
-      {"int2 or", Task(kTasksC + "CheckInt2", {{"inValue1", 1}, {"checkType1", 0}, {"inCompValue1", 1}, {"linkType", 1},
-                                          {"inValue2", 2}, {"checkType2", 0}, {"inCompValue2", 3}}), true},
+      {"int2 and",
+       Task(kTasksC + "CheckInt2", {{"inValue1", 1},
+                                    {"checkType1", 0},
+                                    {"inCompValue1", 1},
+                                    {"linkType", 0},
+                                    {"inValue2", 2},
+                                    {"checkType2", 0},
+                                    {"inCompValue2", 3}}),
+       false},
+      {"int2 or",
+       Task(kTasksC + "CheckInt2", {{"inValue1", 1},
+                                    {"checkType1", 0},
+                                    {"inCompValue1", 1},
+                                    {"linkType", 1},
+                                    {"inValue2", 2},
+                                    {"checkType2", 0},
+                                    {"inCompValue2", 3}}),
+       true},
       {"enum bit or", Task(kTasksC + "CheckEnumBit", {{"valueA", 6}, {"valueB", 3}, {"inLinkMethod", 1}}), true},
       {"enum bit or, no shared bit", Task(kTasksC + "CheckEnumBit", {{"valueA", 4}, {"valueB", 3}, {"inLinkMethod", 1}}), false},
       {"enum bit and", Task(kTasksC + "CheckEnumBit", {{"valueA", 7}, {"valueB", 3}, {"inLinkMethod", 0}}), true},
@@ -158,17 +172,31 @@ TEST(BuiltInTasksTest, ValueActions) {
        Task(kTasksA + "SetVariable<string>", {{"valueA", Var("s")}, {"valueB", "hi"}}),
        Task(kTasksA + "GetToString", {{"variable", Var("absent")}, {"toString", Var("nullText")}}),
        Task(kTasksA + "GetToString", {{"variable", Var("three")}, {"toString", Var("intText")}}),
-       Task(kTasksA + "GetEnumToInt", {{"valueA", Var("e")}, {"checkType", 0}, {"valueB", 4}, {"ifTrueValue", 10},
-                                   {"ifFalseValue", 20}, {"outValue", Var("pick")}}),
+       Task(kTasksA + "GetEnumToInt", {{"valueA", Var("e")},
+                                       {"checkType", 0},
+                                       {"valueB", 4},
+                                       {"ifTrueValue", 10},
+                                       {"ifFalseValue", 20},
+                                       {"outValue", Var("pick")}}),
        Task("Taskweave.Tasks.Conditions.GetLineExtendPos",
             {{"inStart", Json::array({1, 1, 0})}, {"inEnd", Json::array({1, 5, 0})}, {"inLength", 2.0}, {"outPos", Var("p")}}),
-       Task("Taskweave.Tasks.Conditions.GetLineExtendPos",
-            {{"inStart", Json::array({1, 1, 0})}, {"inEnd", Json::array({1, 1, 0})}, {"inLength", 2.0}, {"outPos", Var("same")}})},
-      {{"zero", VarDecl("int", 0)}, {"three", VarDecl("int", 3)}, {"f", VarDecl("float", 2.0)},
-       {"f2", VarDecl("float", 0)}, {"sum", VarDecl("float", 0)}, {"b", VarDecl("bool", true)},
-       {"e", VarDecl("int", 0)}, {"s", VarDecl("string", "")}, {"absent", VarDecl("object", nullptr)},
-       {"nullText", VarDecl("string", "")}, {"intText", VarDecl("string", "")}, {"pick", VarDecl("int", 0)},
-       {"p", VarDecl("Vector3", Json::array({0, 0, 0}))}, {"same", VarDecl("Vector3", Json::array({9, 9, 9}))}});
+       Task(
+           "Taskweave.Tasks.Conditions.GetLineExtendPos",
+           {{"inStart", Json::array({1, 1, 0})}, {"inEnd", Json::array({1, 1, 0})}, {"inLength", 2.0}, {"outPos", Var("same")}})},
+      {{"zero", VarDecl("int", 0)},
+       {"three", VarDecl("int", 3)},
+       {"f", VarDecl("float", 2.0)},
+       {"f2", VarDecl("float", 0)},
+       {"sum", VarDecl("float", 0)},
+       {"b", VarDecl("bool", true)},
+       {"e", VarDecl("int", 0)},
+       {"s", VarDecl("string", "")},
+       {"absent", VarDecl("object", nullptr)},
+       {"nullText", VarDecl("string", "")},
+       {"intText", VarDecl("string", "")},
+       {"pick", VarDecl("int", 0)},
+       {"p", VarDecl("Vector3", Json::array({0, 0, 0}))},
+       {"same", VarDecl("Vector3", Json::array({9, 9, 9}))}});
   EXPECT_EQ(run->Get<int>("zero"), 7);
   EXPECT_EQ(run->Get<int>("three"), 3);
   EXPECT_FLOAT_EQ(run->Get<float>("f"), 5.0f);
@@ -186,10 +214,10 @@ TEST(BuiltInTasksTest, ValueActions) {
 
 TEST(BuiltInTasksTest, KeyedBlackboardValuesAndFixedLists) {
   std::vector<Json> actions = {
-      Task(kTasksA + "SetIntToBlackboard", {{"inBlackType", 0}, {"inKey1", "hit"}, {"inKey2", 2}, {"inKey3", 5},
-                                       {"Operation", 1}, {"valueB", 1}}),
-      Task(kTasksA + "GetIntToBlackboard", {{"inBlackType", 0}, {"inKey1", "hit"}, {"inKey2", 2}, {"inKey3", 5},
-                                       {"outValue", Var("got")}}),
+      Task(kTasksA + "SetIntToBlackboard",
+           {{"inBlackType", 0}, {"inKey1", "hit"}, {"inKey2", 2}, {"inKey3", 5}, {"Operation", 1}, {"valueB", 1}}),
+      Task(kTasksA + "GetIntToBlackboard",
+           {{"inBlackType", 0}, {"inKey1", "hit"}, {"inKey2", 2}, {"inKey3", 5}, {"outValue", Var("got")}}),
       Task(kTasksA + "GetIntToFixedList", {{"refList", Var("fixed")}, {"inIndex", 4}, {"outValue", Var("elem")}}),
       Task(kTasksA + "SetIntToFixedList", {{"refList", Var("fixed")}, {"inIndex", 1}, {"Operation", 1}, {"valueB", 6}}),
       Task(kTasksA + "AddToIntList", {{"refList", Var("ints")}, {"inValueToAdd", 3}, {"filterExist", true}}),
@@ -203,12 +231,17 @@ TEST(BuiltInTasksTest, KeyedBlackboardValuesAndFixedLists) {
       Task(kTasksL + "GetListLastValue<float>", {{"refList", Json::array({1.5, 2.5})}, {"outValue", Var("last")}}),
   };
   std::map<std::string, Json> vars = {
-      {"got", VarDecl("int", 0)},          {"fixed", VarDecl("List<int>", Json::array())},
-      {"elem", VarDecl("int", -1)},        {"ints", VarDecl("List<int>", Json::array({3}))},
+      {"got", VarDecl("int", 0)},
+      {"fixed", VarDecl("List<int>", Json::array())},
+      {"elem", VarDecl("int", -1)},
+      {"ints", VarDecl("List<int>", Json::array({3}))},
       {"points", VarDecl("List<Vector3>", Json::array({Json::array({0, 1, 0}), Json::array({0, 3, 0}), Json::array({0, 2, 0})}))},
-      {"i7", VarDecl("int", 0)},           {"i8", VarDecl("int", 0)},
-      {"src", VarDecl("List<int>", Json::array({1, 2}))}, {"dst", VarDecl("List<int>", Json::array({9}))},
-      {"str", VarDecl("string", "keep")},  {"last", VarDecl("float", 0)}};
+      {"i7", VarDecl("int", 0)},
+      {"i8", VarDecl("int", 0)},
+      {"src", VarDecl("List<int>", Json::array({1, 2}))},
+      {"dst", VarDecl("List<int>", Json::array({9}))},
+      {"str", VarDecl("string", "keep")},
+      {"last", VarDecl("float", 0)}};
   auto run = TasksRun(actions, vars);
   EXPECT_EQ(run->Get<int>("hit_2_5"), 1) << "the keyed variable is made at 0 and added to";
   EXPECT_EQ(run->Get<int>("got"), 1);
@@ -244,9 +277,10 @@ TEST(BuiltInTasksTest, SortVector3ToFixedListOrderByCompareMethod) {
   for (const auto& c : cases) {
     Json fields = {{"refList", Var("points")}, {"sortAxis", 2}};
     if (c.checkType) fields["checkType"] = *c.checkType;
-    auto run = TasksRun({Task(kTasksA + "SortVector3ToFixedList", fields)},
-                        {{"points", VarDecl("List<Vector3>", Json::array({Json::array({0, 1, 0}), Json::array({0, 3, 0}),
-                                                                          Json::array({0, 2, 0})}))}});
+    auto run = TasksRun(
+        {Task(kTasksA + "SortVector3ToFixedList", fields)},
+        {{"points",
+          VarDecl("List<Vector3>", Json::array({Json::array({0, 1, 0}), Json::array({0, 3, 0}), Json::array({0, 2, 0})}))}});
     std::vector<float> ys;
     for (const platform::Vector3& p : *run->Get<graph::Vector3List>("points")) ys.push_back(p.y);
     EXPECT_EQ(ys, c.ys) << c.what;
@@ -260,7 +294,8 @@ TEST(BuiltInTasksTest, ListCopyThenClearAndIteratorWritesInOrder) {
   EXPECT_TRUE(copy->Get<graph::IntList>("src")->empty());
 
   // The iterator inside a parallel list walks [5, 9] to its end within one start.
-  Json iter = Task(kTasksL + "IterList_Int", {{"inDataList", Json::array({5, 9})}, {"outValue", Var("v")}, {"outIndex", Var("i")}});
+  Json iter =
+      Task(kTasksL + "IterList_Int", {{"inDataList", Json::array({5, 9})}, {"outValue", Var("v")}, {"outIndex", Var("i")}});
   auto run = TasksRun({Json{{"$type", "Taskweave.Framework.ActionList"}, {"executionMode", 1}, {"actions", {iter}}}},
                       {{"v", VarDecl("int", 0)}, {"i", VarDecl("int", 0)}});
   EXPECT_EQ(run->Get<int>("v"), -1);
@@ -270,21 +305,25 @@ TEST(BuiltInTasksTest, ListCopyThenClearAndIteratorWritesInOrder) {
 
 TEST(BuiltInTasksTest, ErrorsOfTheGraphLeaveTheTaskUnfinishedWithALogLine) {
   core::LogCapture log;
-  auto run = TasksRun({Task(kTasksA + "GetIntToFixedList", {{"refList", Var("fixed")}, {"inIndex", -1}, {"outValue", Var("x")}}),
-                       Task(kTasksA + "SetInt", {{"valueA", Var("after")}, {"valueB", 1}})},
-                      {{"fixed", VarDecl("List<int>", Json::array({4}))}, {"x", VarDecl("int", 0)}, {"after", VarDecl("int", 0)}});
+  auto run =
+      TasksRun({Task(kTasksA + "GetIntToFixedList", {{"refList", Var("fixed")}, {"inIndex", -1}, {"outValue", Var("x")}}),
+                Task(kTasksA + "SetInt", {{"valueA", Var("after")}, {"valueB", 1}})},
+               {{"fixed", VarDecl("List<int>", Json::array({4}))}, {"x", VarDecl("int", 0)}, {"after", VarDecl("int", 0)}});
   EXPECT_TRUE(log.Contains(platform::LogType::Error, "out of range"));
   EXPECT_EQ(run->Get<int>("after"), 0) << "the start ended at the error";
   EXPECT_EQ(run->Get<graph::IntList>("fixed")->size(), 1u) << "the list is left as it was";
 
   core::LogCapture remap;
-  auto dup = TasksRun({Task(kTasksA + "RemapEnum", {{"inEnum", 2}, {"inRemapList", Json::array({1, 2, 1})}, {"outRemapIndex", Var("idx")}})},
-                      {{"idx", VarDecl("int", -5)}});
+  auto dup = TasksRun(
+      {Task(kTasksA + "RemapEnum", {{"inEnum", 2}, {"inRemapList", Json::array({1, 2, 1})}, {"outRemapIndex", Var("idx")}})},
+      {{"idx", VarDecl("int", -5)}});
   EXPECT_EQ(dup->Get<int>("idx"), -5);
   EXPECT_TRUE(remap.Contains(platform::LogType::Error, "类型重复"));
-  auto ok = TasksRun({Task(kTasksA + "RemapEnum", {{"inEnum", 2}, {"inRemapList", Json::array({1, 2, 3})},
-                                             {"outRemapIndex", Var("idx")}, {"outRemapList", Var("out")}})},
-                     {{"idx", VarDecl("int", -5)}, {"out", VarDecl("List<object>", Json::array())}});
+  auto ok = TasksRun(
+      {Task(
+          kTasksA + "RemapEnum",
+          {{"inEnum", 2}, {"inRemapList", Json::array({1, 2, 3})}, {"outRemapIndex", Var("idx")}, {"outRemapList", Var("out")}})},
+      {{"idx", VarDecl("int", -5)}, {"out", VarDecl("List<object>", Json::array())}});
   EXPECT_EQ(ok->Get<int>("idx"), 1);
   EXPECT_EQ(ok->Get<graph::ObjectList>("out")->size(), 3u);
 }

@@ -20,7 +20,8 @@ const std::shared_ptr<BatFSMMapping>& Mapping(Record& r) {
 
 // Binds, writes the ids, starts; nothing when the graph has no state for the event.
 template <class WriteIds>
-[[gnu::flatten]] void Run(GraphOwner* owner, graph::GraphEvent event, const std::shared_ptr<BatFSMMapping>& mapping, WriteIds write) {
+[[gnu::flatten]] void Run(GraphOwner* owner, graph::GraphEvent event, const std::shared_ptr<BatFSMMapping>& mapping,
+                          WriteIds write) {
   owner->BindPropertyMapping(mapping);
   write(*owner);
   if (BattleWorld* world = owner->graph() ? owner->graph()->agent : nullptr; world && world->stats)
@@ -33,9 +34,7 @@ template <class WriteIds>
 void FSMBatHelper::Start(GraphOwner* owner, graph::GraphEvent event, std::int32_t uid,
                          const std::shared_ptr<BatFSMMapping>& mapping) {
   if (!owner || !owner->HasEvent(event)) return;
-  detail_FSMBatHelper::Run(owner, event, mapping, [uid](GraphOwner& o) {
-    o.SetIdValue(FSMVariableNames::SELF_VALUE, uid);
-  });
+  detail_FSMBatHelper::Run(owner, event, mapping, [uid](GraphOwner& o) { o.SetIdValue(FSMVariableNames::SELF_VALUE, uid); });
 }
 
 void FSMBatHelper::Start(GraphOwner* owner, graph::GraphEvent event, SkillData& skill) {
@@ -70,17 +69,11 @@ void FSMBatHelper::Start(GraphOwner* owner, graph::GraphEvent event, BuffData& b
   });
 }
 
-const std::shared_ptr<BatFSMMapping>& FSMBatHelper::PropMapping(SkillData& skill) {
-  return detail_FSMBatHelper::Mapping(skill);
-}
-const std::shared_ptr<BatFSMMapping>& FSMBatHelper::PropMapping(BuffData& buff) {
-  return detail_FSMBatHelper::Mapping(buff);
-}
+const std::shared_ptr<BatFSMMapping>& FSMBatHelper::PropMapping(SkillData& skill) { return detail_FSMBatHelper::Mapping(skill); }
+const std::shared_ptr<BatFSMMapping>& FSMBatHelper::PropMapping(BuffData& buff) { return detail_FSMBatHelper::Mapping(buff); }
 const std::shared_ptr<BatFSMMapping>& FSMBatHelper::PropMapping(BulletEntity& bullet) {
   return detail_FSMBatHelper::Mapping(bullet);
 }
-const std::shared_ptr<BatFSMMapping>& FSMBatHelper::PropMapping(NpcEntity& npc) {
-  return detail_FSMBatHelper::Mapping(npc);
-}
+const std::shared_ptr<BatFSMMapping>& FSMBatHelper::PropMapping(NpcEntity& npc) { return detail_FSMBatHelper::Mapping(npc); }
 
 }  // namespace battle

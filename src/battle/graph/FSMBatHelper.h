@@ -22,8 +22,7 @@ struct NpcEntity;
 
 class FSMBatHelper {
  public:
-  static void Start(GraphOwner* owner, graph::GraphEvent event, std::int32_t uid,
-                    const std::shared_ptr<BatFSMMapping>& mapping);
+  static void Start(GraphOwner* owner, graph::GraphEvent event, std::int32_t uid, const std::shared_ptr<BatFSMMapping>& mapping);
   static void Start(GraphOwner* owner, graph::GraphEvent event, SkillData& skill);
   static void Start(GraphOwner* owner, graph::GraphEvent event, BulletEntity& bullet);
   static void Start(GraphOwner* owner, graph::GraphEvent event, NpcEntity& npc);

@@ -89,13 +89,11 @@ platform::Task<bool> FSMBundleHelper::LoadBundleAsync(std::string name, data::Bu
   const std::optional<std::string> asset = detail_FSMBundleHelper::KnownAsset(name, assets);
   if (!asset) co_return false;
   std::optional<std::vector<std::uint8_t>> raw = co_await assets.LoadAssetAsync(*asset);
-  co_return raw && detail_FSMBundleHelper::StoreBundle(name, *asset, std::move(*raw), files);
+  co_return raw&& detail_FSMBundleHelper::StoreBundle(name, *asset, std::move(*raw), files);
 }
 
-platform::Task<std::vector<std::string>> FSMBundleHelper::LoadFSMs(const BattleInitData& initData,
-                                                                   const IBattleTables& tables,
-                                                                   data::BundleFilesManager& files,
-                                                                   IGraphBundleSource& assets) {
+platform::Task<std::vector<std::string>> FSMBundleHelper::LoadFSMs(const BattleInitData& initData, const IBattleTables& tables,
+                                                                   data::BundleFilesManager& files, IGraphBundleSource& assets) {
   std::vector<std::string> loaded;
   if (!files.UseBin()) co_return loaded;
   const std::vector<std::string> names = CollectBundles(initData, tables);

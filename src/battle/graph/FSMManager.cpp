@@ -7,9 +7,9 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/FSMBatHelper.h"
 #include "battle/graph/FSMBundleHelper.h"
+#include "battle/graph/FSMHelper.h"
 #include "battle/graph/GraphLoader.h"
 #include "core/Log.h"
-#include "battle/graph/FSMHelper.h"
 
 namespace battle {
 
@@ -66,10 +66,12 @@ std::shared_ptr<GraphOwner> FSMManager::GetFSM(const std::string& name, std::str
   if (auto it = _lookup.find(name); it != _lookup.end()) return it->second;
   if (!name.empty() && !graph::GraphLoader::Contains(name)) {
     const std::string bundle = FSMBundleHelper::BundleOfBlueprint(name);
-    const std::string where = bundle.empty() ? std::string("names no graph bundle") : "no loaded graph bundle holds (bundle " + bundle + ")";
-    core::Log::Error("[FSMManager] " +
-                     (namedBy.empty() ? "graph " + name + ": " + where : std::string(namedBy) + " names graph " + name + ", which " + where) +
-                     ": it runs as an empty graph");
+    const std::string where =
+        bundle.empty() ? std::string("names no graph bundle") : "no loaded graph bundle holds (bundle " + bundle + ")";
+    core::Log::Error(
+        "[FSMManager] " +
+        (namedBy.empty() ? "graph " + name + ": " + where : std::string(namedBy) + " names graph " + name + ", which " + where) +
+        ": it runs as an empty graph");
   }
   std::shared_ptr<GraphOwner> owner = FSMHelper::SetupAsTemplate(name, world_, &system_);
   owner->updateMode = graph::UpdateMode::Manual;
@@ -78,8 +80,7 @@ std::shared_ptr<GraphOwner> FSMManager::GetFSM(const std::string& name, std::str
 }
 
 std::shared_ptr<GraphOwner> FSMManager::FindOwner(const graph::Graph& graph) const {
-  if (auto it = _lookup.find(graph.name); it != _lookup.end() && it->second && it->second->graph() == &graph)
-    return it->second;
+  if (auto it = _lookup.find(graph.name); it != _lookup.end() && it->second && it->second->graph() == &graph) return it->second;
   return nullptr;
 }
 

@@ -44,7 +44,70 @@ struct AttributeName {
 };
 // The attribute types by name, as graphs' passive skills name them.
 constexpr AttributeName kAttributeNames[] = {
-    {"Attack", 0}, {"HPMax", 1}, {"Radius", 2}, {"HalfHeight", 3}, {"Duration", 4}, {"Speed", 5}, {"AttackPct", 6}, {"HPMaxPct", 7}, {"ScalePct", 8}, {"DurationPct", 9}, {"SpeedPct", 10}, {"CDPct", 11}, {"Hit", 12}, {"HitFinal", 13}, {"Crit", 14}, {"CritEffect", 15}, {"CritFinal", 16}, {"Damage", 17}, {"DamagePhysic", 18}, {"DamageMagic", 19}, {"DamageFinal", 20}, {"DamageFire", 21}, {"DamageWater", 22}, {"DamageWood", 23}, {"DamageLight", 24}, {"DamageDark", 25}, {"HealEffect", 26}, {"Control", 27}, {"Negative", 28}, {"Dodge", 29}, {"DogeFinal", 30}, {"AntiCrit", 31}, {"AntiCritEffect", 32}, {"AntiCritFinal", 33}, {"Defense", 34}, {"DefensePhysic", 35}, {"DefenseMagic", 36}, {"DefenseFinal", 37}, {"DefenseFire", 38}, {"DefenseWater", 39}, {"DefenseWood", 40}, {"DefenseLight", 41}, {"DefenseDark", 42}, {"BeHealedEffect", 43}, {"AntiControl", 44}, {"AntiNegative", 45}, {"DamageRatio", 46}, {"HurtLimitSelfHPPct", 47}, {"AllAttack", 48}, {"AllHp", 49}, {"AtkRangePct", 50}, {"EffectRangePct", 51}, {"CostEnergy", 52}, {"CostEnergyPct", 53}, {"DamageLimitCasterHPPct", 54}, {"DamageLimitTargetHPPct", 55}, {"CastingPct", 56}, {"Casting", 57}, {"DamageLitMonster", 58}, {"DamageElite", 59}, {"DamageBoss", 60}, {"ShieldEffect", 61}, {"BeShieldEffect", 62}, {"DamageLimitValue", 63},
+    {"Attack", 0},
+    {"HPMax", 1},
+    {"Radius", 2},
+    {"HalfHeight", 3},
+    {"Duration", 4},
+    {"Speed", 5},
+    {"AttackPct", 6},
+    {"HPMaxPct", 7},
+    {"ScalePct", 8},
+    {"DurationPct", 9},
+    {"SpeedPct", 10},
+    {"CDPct", 11},
+    {"Hit", 12},
+    {"HitFinal", 13},
+    {"Crit", 14},
+    {"CritEffect", 15},
+    {"CritFinal", 16},
+    {"Damage", 17},
+    {"DamagePhysic", 18},
+    {"DamageMagic", 19},
+    {"DamageFinal", 20},
+    {"DamageFire", 21},
+    {"DamageWater", 22},
+    {"DamageWood", 23},
+    {"DamageLight", 24},
+    {"DamageDark", 25},
+    {"HealEffect", 26},
+    {"Control", 27},
+    {"Negative", 28},
+    {"Dodge", 29},
+    {"DogeFinal", 30},
+    {"AntiCrit", 31},
+    {"AntiCritEffect", 32},
+    {"AntiCritFinal", 33},
+    {"Defense", 34},
+    {"DefensePhysic", 35},
+    {"DefenseMagic", 36},
+    {"DefenseFinal", 37},
+    {"DefenseFire", 38},
+    {"DefenseWater", 39},
+    {"DefenseWood", 40},
+    {"DefenseLight", 41},
+    {"DefenseDark", 42},
+    {"BeHealedEffect", 43},
+    {"AntiControl", 44},
+    {"AntiNegative", 45},
+    {"DamageRatio", 46},
+    {"HurtLimitSelfHPPct", 47},
+    {"AllAttack", 48},
+    {"AllHp", 49},
+    {"AtkRangePct", 50},
+    {"EffectRangePct", 51},
+    {"CostEnergy", 52},
+    {"CostEnergyPct", 53},
+    {"DamageLimitCasterHPPct", 54},
+    {"DamageLimitTargetHPPct", 55},
+    {"CastingPct", 56},
+    {"Casting", 57},
+    {"DamageLitMonster", 58},
+    {"DamageElite", 59},
+    {"DamageBoss", 60},
+    {"ShieldEffect", 61},
+    {"BeShieldEffect", 62},
+    {"DamageLimitValue", 63},
 };
 
 // The attribute type a name gives (case ignored; a decimal number is taken as
@@ -55,8 +118,7 @@ std::int32_t ParseAttributeType(const std::string& name) {
     return name.size() <= 9 ? std::stoi(name) : -1;
   for (const AttributeName& a : kAttributeNames) {
     const std::string_view n(a.name);
-    if (n.size() == name.size() &&
-        std::equal(n.begin(), n.end(), name.begin(), [](char x, char y) {
+    if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char x, char y) {
           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
         }))
       return a.value;
@@ -100,8 +162,7 @@ void from_json(const nlohmann::json& j, FSMSkillPassiveData& d) {
 
 void FSMBuff::GenConfigBlackboard(BuffData& buff, const config::Buff& row) {
   if (!row.Blueprint.empty()) buff.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint, "Buff", row.ID);
-  if (!buff.graphOwner)
-    core::Log::Error("[FSMBuff] " + std::to_string(row.ID) + " not found " + row.Blueprint);
+  if (!buff.graphOwner) core::Log::Error("[FSMBuff] " + std::to_string(row.ID) + " not found " + row.Blueprint);
 }
 
 void FSMBuff::OnStart(BuffData& buff, Actor&) {
@@ -177,18 +238,14 @@ void FSMNpc::GenConfigBlackboard(NpcEntity& npc, const config::Npc& row) {
   if (!row.Blueprint.empty()) npc.graphOwner = detail_FSMProcesses::OwnerFor(GetWorld(), row.Blueprint, "Npc", row.ID);
 }
 
-void FSMNpc::OnStart(NpcEntity& npc) {
-  FSMBatHelper::Start(npc.graphOwner.get(), GraphEventOf(GameNpcEvent::Begin), npc);
-}
+void FSMNpc::OnStart(NpcEntity& npc) { FSMBatHelper::Start(npc.graphOwner.get(), GraphEventOf(GameNpcEvent::Begin), npc); }
 
 void FSMNpc::OnUpdate(NpcEntity& npc, float deltaTime) {
   GetWorld().fsmDeltaTime = deltaTime;
   FSMBatHelper::Start(npc.graphOwner.get(), GraphEventOf(GameNpcEvent::Update), npc);
 }
 
-void FSMNpc::OnDead(NpcEntity& npc) {
-  FSMBatHelper::Start(npc.graphOwner.get(), GraphEventOf(GameNpcEvent::Death), npc);
-}
+void FSMNpc::OnDead(NpcEntity& npc) { FSMBatHelper::Start(npc.graphOwner.get(), GraphEventOf(GameNpcEvent::Death), npc); }
 
 // ---- FSMSkillShoot -----------------------------------------------------------
 
@@ -317,9 +374,7 @@ void FSMSkillShoot::OnUpdate(SkillData& skill, Actor& owner, float deltaTime) {
   }
   if (OwnerHeldBack(skill, owner) || skill.manualFlag == static_cast<std::int32_t>(ManualFlag::Wait)) return;
   const FSMShootData* config = Config(skill);
-  if (config && config->CheckPreviousInCD && skill.uid.Sub() > 0 && skill.cdRemain <= 0 &&
-      ActiveBefore(owner, skill))
-    return;
+  if (config && config->CheckPreviousInCD && skill.uid.Sub() > 0 && skill.cdRemain <= 0 && ActiveBefore(owner, skill)) return;
 
   const bool firstShot = skill.charge == 0;
   if (firstShot) {
@@ -340,8 +395,7 @@ void FSMSkillShoot::OnUpdate(SkillData& skill, Actor& owner, float deltaTime) {
       }
       skill.cdRunTime = 0;
       skill.rockState = kRocking;
-      if (!skill.action.empty() && services.PlayAnim)
-        services.PlayAnim(world, owner, skill.action, false, SkillAnimMode::Force);
+      if (!skill.action.empty() && services.PlayAnim) services.PlayAnim(world, owner, skill.action, false, SkillAnimMode::Force);
       if (castTime > 0) EnableOtherSkills(skill, owner, false);
       OnRockStart(skill, owner);
     }
@@ -401,8 +455,7 @@ void FSMSkillShoot::EnableOtherSkills(SkillData& skill, Actor& owner, bool enabl
 void FSMSkillShoot::PostUseSkill(BattleWorld& world, SkillData& skill, Actor& owner, std::int32_t) {
   auto* process = dynamic_cast<FSMSkillShoot*>(skill.process);
   if (!process) {
-    core::Log::Error("[FSMSkillShoot] PostUseSkill on a skill that is not graph-driven, skillID : " +
-                     std::to_string(skill.id));
+    core::Log::Error("[FSMSkillShoot] PostUseSkill on a skill that is not graph-driven, skillID : " + std::to_string(skill.id));
     return;
   }
   const std::shared_ptr<SkillHelper::SkillList> heldList = owner.skilList;

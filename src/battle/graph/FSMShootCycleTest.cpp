@@ -61,10 +61,11 @@ struct ShootCycleGraphs {
 
 struct ShootCycleBed : ShootCycleGraphs {
   explicit ShootCycleBed(float uncastingCd = 0.75f)
-      : bed({}, [uncastingCd](BattleWorldBuilder& b) {
-          b.Hooks([](BattleHooks& hooks) { InstallGraphHooks(hooks); });
-          b.Parameters([uncastingCd](BattleClientParameters& p) { p.BattleUncastingGlobalCD = uncastingCd; });
-        }),
+      : bed({},
+            [uncastingCd](BattleWorldBuilder& b) {
+              b.Hooks([](BattleHooks& hooks) { InstallGraphHooks(hooks); });
+              b.Parameters([uncastingCd](BattleClientParameters& p) { p.BattleUncastingGlobalCD = uncastingCd; });
+            }),
         shooter(bed.World()) {
     owner = &bed.AddHero(3);
     AddSkills(*owner, 2, 900);
@@ -181,13 +182,11 @@ TEST(FSMShootCycleTest, GatesBeforeTheShot) {
     int wantShots;
     float wantEnergy;
   };
-  for (const Case& c : {Case{"aimed, no cost", {true}, 0, 0, 0, 1, 0},
-                        Case{"nothing found", {}, 0, 0, 0, 0, 0},
-                        Case{"search answered no", {false}, 0, 0, 0, 0, 0},
-                        Case{"energy short", {true}, 10, 5, 0, 0, 5},
-                        Case{"energy spent", {true}, 10, 25, 0, 1, 15},
-                        Case{"waiting for a manual trigger", {true}, 0, 0, 1, 0, 0},
-                        Case{"manually triggered", {true}, 0, 0, 2, 1, 0}}) {
+  for (const Case& c :
+       {Case{"aimed, no cost", {true}, 0, 0, 0, 1, 0}, Case{"nothing found", {}, 0, 0, 0, 0, 0},
+        Case{"search answered no", {false}, 0, 0, 0, 0, 0}, Case{"energy short", {true}, 10, 5, 0, 0, 5},
+        Case{"energy spent", {true}, 10, 25, 0, 1, 15}, Case{"waiting for a manual trigger", {true}, 0, 0, 1, 0, 0},
+        Case{"manually triggered", {true}, 0, 0, 2, 1, 0}}) {
     SCOPED_TRACE(c.name);
     ShootCycleBed b;
     b.shooter.script = c.script;

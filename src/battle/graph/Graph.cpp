@@ -103,9 +103,7 @@ void AnyState::Update() {
   FSM* fsm = static_cast<FSM*>(_graph);
   for (Connection* c : _outConnections) {
     if (c->_isDisabled || !c->isRuntimeActive || !c->_condition) continue;
-    if (dontRetriggerStates && fsm->currentState == c->_targetNode &&
-        fsm->currentState->status() == Status::Running)
-      continue;
+    if (dontRetriggerStates && fsm->currentState == c->_targetNode && fsm->currentState->status() == Status::Running) continue;
     if (c->_condition->Check(_graph->agent, _graph->blackboard())) {
       fsm->EnterState(static_cast<FSMState*>(c->_targetNode), c->_transitionCallMode);
       return;
@@ -275,8 +273,7 @@ void Graph::UpdateGraphUnguarded(float dt) {
   for (int pass = 1; isRunning; ++pass) {
     if (!OnGraphUpdate()) return;
     if (pass >= kMaxPasses) {
-      core::Log::Warn("[Graph] " + name + " still asks for passes after " + std::to_string(kMaxPasses) +
-                      "; stopped");
+      core::Log::Warn("[Graph] " + name + " still asks for passes after " + std::to_string(kMaxPasses) + "; stopped");
       Stop(true);
       return;
     }
@@ -462,12 +459,11 @@ void NestedFSMState::OnEnter() {
   subGraph->InstantNext = false;
   if (!subGraph->hasInitialized) subGraph->Initialize(_graph->agent, _graph->blackboard(), true);
   subGraph->updateSystem = _graph->updateSystem;
-  subGraph->StartGraph(_graph->agent, _graph->blackboard(), UpdateMode::Manual, GraphEvent(0),
-                       [this](bool success) {
-                         if (!running_) return;
-                         running_ = false;
-                         Finish(success);
-                       });
+  subGraph->StartGraph(_graph->agent, _graph->blackboard(), UpdateMode::Manual, GraphEvent(0), [this](bool success) {
+    if (!running_) return;
+    running_ = false;
+    Finish(success);
+  });
   if (running_ && !subGraph->isRunning) {
     running_ = false;
     Finish(false);  // the sub-machine could not start (no prime state or no agent)

@@ -19,11 +19,7 @@ enum class AutoUpdateMode : std::int32_t { NormalUpdate = 0, LateUpdate = 1, Fix
 
 enum class TransitionCallMode : std::int32_t { Normal = 0, Stacked = 1, Clean = 2 };
 
-enum class TransitionEvaluationMode : std::int32_t {
-  CheckContinuously = 0,
-  CheckAfterStateFinished = 1,
-  CheckManually = 2
-};
+enum class TransitionEvaluationMode : std::int32_t { CheckContinuously = 0, CheckAfterStateFinished = 1, CheckManually = 2 };
 
 enum class BlackboardType : std::int32_t { Local = 0, Parent = 1, Camp = 2, Global = 3 };
 

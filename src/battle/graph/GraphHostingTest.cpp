@@ -5,8 +5,8 @@
 
 #include "battle/buff/BuffServices.h"
 #include "battle/core/Attribute.h"
-#include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/BattleInitData.h"
+#include "battle/core/BattleSystemRegistry.h"
 #include "battle/core/TimeSystem.h"
 #include "battle/graph/FSMBatHelper.h"
 #include "battle/graph/FSMHelper.h"
@@ -31,11 +31,17 @@ Json HostingAdd(const std::string& into, Json from) {
 
 // Begin (201): hits += 1 and seen = self. End (202): ends += 1.
 Json HostingBuffDoc() {
-  return GraphDoc({ActionState("begin", {HostingAdd("hits", 1), Task(kHostingSetInt, {{"valueA", Var("seen")}, {"valueB", Var("self")}})}),
-                   ActionState("end", {HostingAdd("ends", 1)})},
-                  {}, {{"hits", VarDecl("int", 0)}, {"ends", VarDecl("int", 0)}, {"seen", VarDecl("int", 0)},
-                       {"self", VarDecl("int", 0)}, {"caster", VarDecl("int", 0)}, {"midcaster", VarDecl("int", 0)}},
-                  {{201, "begin"}, {202, "end"}});
+  return GraphDoc(
+      {ActionState("begin", {HostingAdd("hits", 1), Task(kHostingSetInt, {{"valueA", Var("seen")}, {"valueB", Var("self")}})}),
+       ActionState("end", {HostingAdd("ends", 1)})},
+      {},
+      {{"hits", VarDecl("int", 0)},
+       {"ends", VarDecl("int", 0)},
+       {"seen", VarDecl("int", 0)},
+       {"self", VarDecl("int", 0)},
+       {"caster", VarDecl("int", 0)},
+       {"midcaster", VarDecl("int", 0)}},
+      {{201, "begin"}, {202, "end"}});
 }
 
 BattleHarness HostingWorld() {
@@ -152,7 +158,8 @@ TEST(GraphHostingTest, BundlesLoadTogetherAndAMissingGraphNamesItsRow) {
     const char* row;
     const char* line;
   } missing[] = {
-      {"Hero07/Missing", "Skill 2", "[FSMManager] Skill 2 names graph Hero07/Missing, which no loaded graph bundle holds (bundle Hero07)"},
+      {"Hero07/Missing", "Skill 2",
+       "[FSMManager] Skill 2 names graph Hero07/Missing, which no loaded graph bundle holds (bundle Hero07)"},
       {"Wall1/Gate", "Buff 3", "[FSMManager] Buff 3 names graph Wall1/Gate, which no loaded graph bundle holds (bundle Wall1)"},
   };
   for (const auto& m : missing) {
@@ -258,8 +265,8 @@ TEST(GraphHostingTest, AMissingGraphRunsAsAnEmptyOneAndItsBuffIsLogged) {
   ASSERT_TRUE(owner && owner->graph());
   EXPECT_TRUE(owner->graph()->nodes.empty());
   EXPECT_FALSE(owner->HasEvent(201));
-  EXPECT_TRUE(log.Contains(platform::LogType::Error,
-                           "[FSMManager] graph Common/Nothing: no loaded graph bundle holds (bundle Common)"));
+  EXPECT_TRUE(
+      log.Contains(platform::LogType::Error, "[FSMManager] graph Common/Nothing: no loaded graph bundle holds (bundle Common)"));
   auto inMissingBundle = h.world->fsmManager->GetFSM("Nowhere/Buff");
   EXPECT_TRUE(inMissingBundle->graph()->nodes.empty());
 
@@ -284,8 +291,9 @@ TEST(GraphHostingTest, ProcessesRaiseTheirEvents) {
     nodes.push_back(ActionState(uid, {Task(kHostingSetInt, {{"valueA", Var("last")}, {"valueB", e}}), HostingAdd("n", 1)}));
     events.emplace_back(e, uid);
   }
-  bundles.Add("Common", "All", GraphDoc(nodes, {}, {{"last", VarDecl("int", 0)}, {"n", VarDecl("int", 0)},
-                                                      {"target", VarDecl("int", 0)}}, events), false);
+  bundles.Add("Common", "All",
+              GraphDoc(nodes, {}, {{"last", VarDecl("int", 0)}, {"n", VarDecl("int", 0)}, {"target", VarDecl("int", 0)}}, events),
+              false);
   ASSERT_TRUE(FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles));
   BattleHarness h = HostingWorld();
 
@@ -390,12 +398,10 @@ TEST(GraphHostingTest, TaskClocksAndPerFrameGraphsRunInTheLoopSystemBetweenStart
   GraphBundles bundles;
   const std::string instant = "Taskweave.Tasks.Actions.SetGraphInstant";
   Json timeout = Task("Taskweave.Tasks.Conditions.Timeout", {{"timeout", 0.5}});
-  Json doc = GraphDoc({ActionState("idle", {}),
-                       ActionState("go", {Task(instant, {{"inIntantNext", false}})}),
-                       ActionState("wait", {}),
-                       ActionState("done", {HostingAdd("n", 1), Task(instant, {{"inIntantNext", true}})})},
-                      {Transition("go", "wait"), Transition("wait", "done", timeout)},
-                      {{"n", VarDecl("int", 0)}}, {{1, "idle"}, {2, "go"}});
+  Json doc = GraphDoc(
+      {ActionState("idle", {}), ActionState("go", {Task(instant, {{"inIntantNext", false}})}), ActionState("wait", {}),
+       ActionState("done", {HostingAdd("n", 1), Task(instant, {{"inIntantNext", true}})})},
+      {Transition("go", "wait"), Transition("wait", "done", timeout)}, {{"n", VarDecl("int", 0)}}, {{1, "idle"}, {2, "go"}});
   bundles.Add("Common", "Loop", doc, false);
   ASSERT_TRUE(FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles));
   BattleHarness h = HostingWorld();
@@ -564,9 +570,7 @@ TEST(GraphHostingTest, AVariableLeavingItsBlackboardKeepsItsStore) {
     board.InitializePropertiesBindingX(other, false);
     store.reset();
   }
-  auto value = [](const std::shared_ptr<graph::VariableBase>& v) {
-    return static_cast<graph::Variable<int>&>(*v).GetValue();
-  };
+  auto value = [](const std::shared_ptr<graph::VariableBase>& v) { return static_cast<graph::Variable<int>&>(*v).GetValue(); };
   EXPECT_EQ(value(removed), 1);
   EXPECT_EQ(value(replaced), 2);
   EXPECT_EQ(value(survivor), 0) << "bound to the other store when the blackboard went";

@@ -178,8 +178,7 @@ void RTGraphJsonSystem::SetJsonFolder(const std::string& folder) { (void)folder;
 
 bool RTGraphJsonSystem::FSMUseBson = false;
 
-std::unique_ptr<FSM> RTGraphJsonSystem::LoadJson(std::unique_ptr<FSM> loader, const std::string& name,
-                                                 std::int32_t select) {
+std::unique_ptr<FSM> RTGraphJsonSystem::LoadJson(std::unique_ptr<FSM> loader, const std::string& name, std::int32_t select) {
   (void)select;
   std::unique_ptr<FSM> graph = loader ? std::move(loader) : std::make_unique<FSM>();
   if (name.empty()) return graph;
@@ -196,4 +195,3 @@ std::unique_ptr<FSM> RTGraphJsonSystem::LoadJson(std::unique_ptr<FSM> loader, co
 }
 
 }  // namespace battle::graph
-

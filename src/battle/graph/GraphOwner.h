@@ -39,12 +39,9 @@ class GraphOwner {
   void SetupGraph(std::unique_ptr<graph::FSM> graph, std::int32_t id, BattleWorld* agent,
                   std::shared_ptr<const graph::Blackboard> boardAsset);
   bool HasEvent(graph::GraphEvent event) const;
-  void StartBehaviour(graph::GraphEvent graphStart, bool instantNext, bool resetBlackboard,
-                      std::function<void(bool)> callback);
+  void StartBehaviour(graph::GraphEvent graphStart, bool instantNext, bool resetBlackboard, std::function<void(bool)> callback);
   void StartBehaviour(bool instantNext) { StartBehaviour(graph::GraphEvent(0), instantNext, false, nullptr); }
-  void StartBehaviour(graph::GraphEvent graphStart, bool instantNext) {
-    StartBehaviour(graphStart, instantNext, false, nullptr);
-  }
+  void StartBehaviour(graph::GraphEvent graphStart, bool instantNext) { StartBehaviour(graphStart, instantNext, false, nullptr); }
   // Only for a stopped graph unless forced: the variables back to the asset's.
   void ResetBlackboard(bool force);
   void BindPropertyMapping(const std::shared_ptr<graph::IPropertyMapping>& mapping);

@@ -21,8 +21,10 @@ template <class T>
 T Get(const nlohmann::json& obj, const char* key, T fallback) {
   auto it = obj.find(key);
   if (it == obj.end() || it->is_null()) return fallback;
-  if constexpr (std::is_enum_v<T>) return static_cast<T>(it->get<std::underlying_type_t<T>>());
-  else return it->get<T>();
+  if constexpr (std::is_enum_v<T>)
+    return static_cast<T>(it->get<std::underlying_type_t<T>>());
+  else
+    return it->get<T>();
 }
 
 std::string TypeOf(const nlohmann::json& obj) {
@@ -34,8 +36,7 @@ std::string TypeOf(const nlohmann::json& obj) {
 
 class Builder {
  public:
-  Builder(Graph& graph, const TaskRegistry& registry, int depth = 0)
-      : graph_(graph), registry_(registry), depth_(depth) {}
+  Builder(Graph& graph, const TaskRegistry& registry, int depth = 0) : graph_(graph), registry_(registry), depth_(depth) {}
 
   void ReadTaskBase(Task& task, const nlohmann::json& obj) {
     task._isUserDisabled = Get<bool>(obj, "_isUserDisabled", false);
@@ -101,8 +102,10 @@ class Builder {
     if (type == kActionStateType) {
       auto s = std::make_unique<ActionState>();
       s->_repeatStateActions = Get<bool>(obj, "_repeatStateActions", false);
-      if (auto it = obj.find("_actionList"); it != obj.end() && !it->is_null()) ReadActionList(s->_actionList, *it);
-      else ReadActionList(s->_actionList, nlohmann::json::object());
+      if (auto it = obj.find("_actionList"); it != obj.end() && !it->is_null())
+        ReadActionList(s->_actionList, *it);
+      else
+        ReadActionList(s->_actionList, nlohmann::json::object());
       state = std::move(s);
     } else if (type == kEmptyStateType) {
       state = std::make_unique<EmptyState>();
@@ -112,8 +115,10 @@ class Builder {
       state = std::move(s);
     } else if (type == kNestedFSMStateType || type == kConcurrentSubFSMType) {
       std::unique_ptr<NestedFSMState> s;
-      if (type == kNestedFSMStateType) s = std::make_unique<NestedFSMState>();
-      else s = std::make_unique<ConcurrentSubFSM>();
+      if (type == kNestedFSMStateType)
+        s = std::make_unique<NestedFSMState>();
+      else
+        s = std::make_unique<ConcurrentSubFSM>();
       if (auto it = obj.find("subGraph"); it != obj.end() && !it->is_null()) {
         if (++depth_ > kMaxNesting) throw Refused("sub-machines nested deeper than " + std::to_string(kMaxNesting));
         auto sub = std::make_unique<FSM>();
@@ -158,8 +163,8 @@ class Builder {
 
   void Read(const nlohmann::json& doc) {
     if (!doc.is_object()) throw Refused("the document is not an object");
-    if (auto t = doc.find("_type"); depth_ > 0 && t != doc.end() && t->is_string() &&
-                                   t->get<std::string>() != graph_.graphTypeName())
+    if (auto t = doc.find("_type");
+        depth_ > 0 && t != doc.end() && t->is_string() && t->get<std::string>() != graph_.graphTypeName())
       throw Refused("a sub-machine is a document of " + t->get<std::string>());
     // The graph keeps the name it was loaded by (its file name); the document's own name is not used.
     graph_.category = Get<std::string>(doc, "_category", "");
@@ -190,8 +195,7 @@ class Builder {
         conn->_UID = Get<std::string>(c, "_UID", "");
         conn->_isDisabled = Get<bool>(c, "_isDisabled", false);
         conn->_transitionCallMode = Get<TransitionCallMode>(c, "_transitionCallMode", TransitionCallMode::Normal);
-        if (auto cond = c.find("_condition"); cond != c.end() && !cond->is_null())
-          conn->_condition = ReadCondition(*cond);
+        if (auto cond = c.find("_condition"); cond != c.end() && !cond->is_null()) conn->_condition = ReadCondition(*cond);
         src->second->_outConnections.push_back(conn.get());
         dst->second->_inConnections.push_back(conn.get());
         graph_.connections.push_back(std::move(conn));
@@ -207,8 +211,10 @@ class Builder {
         if (!e.is_object()) throw Refused("a start event is not an object");
         GraphEventCell cell;
         if (auto ev = e.find("graphEvent"); ev != e.end()) {
-          if (ev->is_object()) cell.graphEvent = GraphEvent(Get<std::int32_t>(*ev, "mValue", 0), Get<std::int32_t>(*ev, "mType", 0));
-          else cell.graphEvent = GraphEvent(ev->get<std::int32_t>());
+          if (ev->is_object())
+            cell.graphEvent = GraphEvent(Get<std::int32_t>(*ev, "mValue", 0), Get<std::int32_t>(*ev, "mType", 0));
+          else
+            cell.graphEvent = GraphEvent(ev->get<std::int32_t>());
         }
         cell.nodeUID = Get<std::string>(e, "nodeUID", "");
         graph_.graphEvents.push_back(std::move(cell));
@@ -223,8 +229,10 @@ class Builder {
  private:
   static void SetOwnValue(VariableBase& var, const nlohmann::json& j) {
     switch (var.varType()) {
-#define BATTLE_GRAPH_SET(Kind, Type) \
-  case ValueType::Kind: static_cast<Variable<Type>&>(var).Own() = ValueFromJson<Type>(j); break;
+#define BATTLE_GRAPH_SET(Kind, Type)                                  \
+  case ValueType::Kind:                                               \
+    static_cast<Variable<Type>&>(var).Own() = ValueFromJson<Type>(j); \
+    break;
       BATTLE_GRAPH_FOR_EACH_KIND(BATTLE_GRAPH_SET)
 #undef BATTLE_GRAPH_SET
     }

@@ -148,11 +148,10 @@ TEST(GraphRuntimeTest, AGraphThatNeverRestsIsCutAfter8001Passes) {
 TEST(GraphRuntimeTest, AStackedTransitionComesBackAndTheIteratorResumesWhereItStopped) {
   // A walks [5, 9, 4] one element per pass into "v"/"i"; every element sends it (stacked) to B,
   // which records v and finishes; with no way out B pops A again.
-  Json iter = Task("Quor.Battle.FSM.Tasks.IterList_Int",
-                   {{"inDataList", Var("list")}, {"outValue", Var("v")}, {"outIndex", Var("i")}});
+  Json iter =
+      Task("Quor.Battle.FSM.Tasks.IterList_Int", {{"inDataList", Var("list")}, {"outValue", Var("v")}, {"outIndex", Var("i")}});
   Json toB = Task(kRuntimeCheckInt, {{"valueA", Var("i")}, {"checkType", 3}, {"valueB", 0}});
-  Json addSeen = Task("Taskweave.Tasks.Actions.AddToIntList",
-                      {{"refList", Var("seen")}, {"inValueToAdd", Var("v")}});
+  Json addSeen = Task("Taskweave.Tasks.Actions.AddToIntList", {{"refList", Var("seen")}, {"inValueToAdd", Var("v")}});
   Json doc = GraphDoc({ActionState("A", {iter}, 0), ActionState("B", {addSeen})}, {Transition("A", "B", toB, 1)},
                       {{"list", VarDecl("List<int>", Json::array({5, 9, 4}))},
                        {"seen", VarDecl("List<int>", Json::array())},
@@ -241,8 +240,8 @@ TEST(GraphRuntimeTest, RefusedDocumentsLoadAsEmptyGraphsWithALoggedError) {
     const char* logged;
   };
   for (const Case& c : {Case{"Unknown", "unknown action class Taskweave.Tasks.Actions.NoSuchTask"},
-                        Case{"WrongType", "is not a document of Taskweave.StateMachines.FSM"},
-                        Case{"BadShape", "refused"}, Case{"Truncated", "could not be read"}}) {
+                        Case{"WrongType", "is not a document of Taskweave.StateMachines.FSM"}, Case{"BadShape", "refused"},
+                        Case{"Truncated", "could not be read"}}) {
     SCOPED_TRACE(c.file);
     core::LogCapture log;
     std::unique_ptr<graph::FSM> fsm = graph::RTGraphJsonSystem().LoadJson(nullptr, std::string("Common/") + c.file, 1);
@@ -265,12 +264,12 @@ using namespace battle::testkit;
 
 // A state running a sub-machine of its own: S1 (k += 1), then S2 waits 1 s.
 Json NestedDoc(const char* nestedType) {
-  Json sub = GraphDoc({ActionState("S1", {RuntimeAddTo("k", 1)}), ActionState("S2", {Task(kRuntimeWait, {{"waitTime", 1.0}})}, 0)},
-                      {Transition("S1", "S2")}, {{"k", VarDecl("int", 0)}}, {});
+  Json sub =
+      GraphDoc({ActionState("S1", {RuntimeAddTo("k", 1)}), ActionState("S2", {Task(kRuntimeWait, {{"waitTime", 1.0}})}, 0)},
+               {Transition("S1", "S2")}, {{"k", VarDecl("int", 0)}}, {});
   Json nested{{"$type", nestedType}, {"_UID", "N"}, {"_name", "N"}, {"_transitionEvaluation", 1}, {"subGraph", sub}};
   return GraphDoc({ActionState("A", {RuntimeAddTo("n", 1)}), nested, ActionState("B", {RuntimeAddTo("m", 10)})},
-                  {Transition("A", "N"), Transition("N", "B")}, {{"n", VarDecl("int", 0)}, {"m", VarDecl("int", 0)}},
-                  {{1, "A"}});
+                  {Transition("A", "N"), Transition("N", "B")}, {{"n", VarDecl("int", 0)}, {"m", VarDecl("int", 0)}}, {{1, "A"}});
 }
 
 TEST(GraphRuntimeTest, ANestedStateRunsItsSubMachineAndFinishesWhenThatStops) {
@@ -337,8 +336,8 @@ TEST(GraphRuntimeTest, StoppingTheGraphStopsARunningSubMachine) {
 
 TEST(GraphRuntimeTest, ANestedStateWithoutASubMachineFinishesAtOnce) {
   Json empty{{"$type", graph::kNestedFSMStateType}, {"_UID", "N"}, {"_name", "N"}, {"_transitionEvaluation", 1}};
-  GraphRunner run(GraphDoc({empty, ActionState("B", {RuntimeAddTo("m", 1)})}, {Transition("N", "B")},
-                           {{"m", VarDecl("int", 0)}}, {{1, "N"}}));
+  GraphRunner run(GraphDoc({empty, ActionState("B", {RuntimeAddTo("m", 1)})}, {Transition("N", "B")}, {{"m", VarDecl("int", 0)}},
+                           {{1, "N"}}));
   ASSERT_TRUE(run.Read()) << run.error;
   run.Start(1);
   EXPECT_EQ(run.Get<int>("m"), 1);

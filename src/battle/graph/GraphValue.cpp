@@ -45,8 +45,7 @@ List<T> ReadList(const nlohmann::json& j) {
 
 std::string FloatText(double v, bool single) {
   char buf[64];
-  auto res = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v))
-                    : std::to_chars(buf, buf + sizeof buf, v);
+  auto res = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v)) : std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, res.ptr);
 }
 
@@ -128,11 +127,16 @@ template <>
 Object ValueFromJson<Object>(const nlohmann::json& j) {
   Object o;
   if (j.is_null()) return o;
-  if (j.is_boolean()) o.v = j.get<bool>();
-  else if (j.is_number_integer()) o.v = j.get<std::int32_t>();
-  else if (j.is_number_float()) o.v = j.get<float>();
-  else if (j.is_string()) o.v = j.get<std::string>();
-  else o.v = ValueFromJson<platform::Vector3>(j);
+  if (j.is_boolean())
+    o.v = j.get<bool>();
+  else if (j.is_number_integer())
+    o.v = j.get<std::int32_t>();
+  else if (j.is_number_float())
+    o.v = j.get<float>();
+  else if (j.is_string())
+    o.v = j.get<std::string>();
+  else
+    o.v = ValueFromJson<platform::Vector3>(j);
   return o;
 }
 template <>
@@ -193,9 +197,12 @@ std::string ValueToText<Object>(const Object& o) {
   return std::visit(
       [](const auto& x) -> std::string {
         using X = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<X, std::monostate>) return "NULL";
-        else if constexpr (std::is_same_v<X, std::shared_ptr<ObjectRef>>) return x ? x->Text() : "NULL";
-        else return ValueToText<X>(x);
+        if constexpr (std::is_same_v<X, std::monostate>)
+          return "NULL";
+        else if constexpr (std::is_same_v<X, std::shared_ptr<ObjectRef>>)
+          return x ? x->Text() : "NULL";
+        else
+          return ValueToText<X>(x);
       },
       o.v);
 }

@@ -33,9 +33,7 @@ struct ObjectRef {
 // A boxed value of a variable of unknown kind; graphs store enumeration values
 // in it as 32-bit integers. The monostate is "absent".
 struct Object {
-  std::variant<std::monostate, std::int32_t, bool, float, double, std::string, platform::Vector3,
-               std::shared_ptr<ObjectRef>>
-      v;
+  std::variant<std::monostate, std::int32_t, bool, float, double, std::string, platform::Vector3, std::shared_ptr<ObjectRef>> v;
 
   Object() = default;
   Object(std::int32_t i) : v(i) {}  // NOLINT(google-explicit-constructor)
@@ -78,9 +76,9 @@ enum class ValueType : std::int32_t {
 template <class T>
 struct ValueTraits;
 
-#define BATTLE_GRAPH_VALUE(Type, Kind, Name) \
-  template <>                                \
-  struct ValueTraits<Type> {                 \
+#define BATTLE_GRAPH_VALUE(Type, Kind, Name)           \
+  template <>                                          \
+  struct ValueTraits<Type> {                           \
     static constexpr ValueType kind = ValueType::Kind; \
     static constexpr std::string_view name = Name;     \
   };
@@ -105,20 +103,20 @@ constexpr ValueType KindOf = ValueTraits<T>::kind;
 
 // Every kind with its C++ type, in declaration order: X(Kind, Type) once each, for a switch
 // over a variable's kind.
-#define BATTLE_GRAPH_FOR_EACH_KIND(X)                                                                  \
-  X(Bool, bool)                                                                                        \
-  X(Int, std::int32_t)                                                                                 \
-  X(Float, float)                                                                                      \
-  X(Double, double)                                                                                    \
-  X(String, std::string)                                                                               \
-  X(Vector2, platform::Vector2)                                                                        \
-  X(Vector3, platform::Vector3)                                                                        \
-  X(Object, Object)                                                                                    \
-  X(IntList, IntList)                                                                                  \
-  X(FloatList, FloatList)                                                                              \
-  X(DoubleList, DoubleList)                                                                            \
-  X(StringList, StringList)                                                                            \
-  X(Vector3List, Vector3List)                                                                          \
+#define BATTLE_GRAPH_FOR_EACH_KIND(X) \
+  X(Bool, bool)                       \
+  X(Int, std::int32_t)                \
+  X(Float, float)                     \
+  X(Double, double)                   \
+  X(String, std::string)              \
+  X(Vector2, platform::Vector2)       \
+  X(Vector3, platform::Vector3)       \
+  X(Object, Object)                   \
+  X(IntList, IntList)                 \
+  X(FloatList, FloatList)             \
+  X(DoubleList, DoubleList)           \
+  X(StringList, StringList)           \
+  X(Vector3List, Vector3List)         \
   X(ObjectList, ObjectList)
 
 // The file name of a kind, and the kind of a file name (false when unknown).
@@ -142,13 +140,12 @@ std::string ValueToText(const T& value);
 template <class T>
 nlohmann::json ValueToJson(const T& value);
 
-
-#define BATTLE_GRAPH_VALUE_IO(Type)                          \
-  template <>                                                \
-  Type ValueFromJson<Type>(const nlohmann::json& j);         \
-  template <>                                                \
-  std::string ValueToText<Type>(const Type& value);          \
-  template <>                                                \
+#define BATTLE_GRAPH_VALUE_IO(Type)                  \
+  template <>                                        \
+  Type ValueFromJson<Type>(const nlohmann::json& j); \
+  template <>                                        \
+  std::string ValueToText<Type>(const Type& value);  \
+  template <>                                        \
   nlohmann::json ValueToJson<Type>(const Type& value);
 BATTLE_GRAPH_VALUE_IO(bool)
 BATTLE_GRAPH_VALUE_IO(std::int32_t)

@@ -27,8 +27,10 @@ nlohmann::json WriteActionList(ActionList& list) {
   out["_isUserDisabled"] = list._isUserDisabled;
   nlohmann::json actions = nlohmann::json::array();
   for (auto& a : list.actions) {
-    if (auto* inner = dynamic_cast<ActionList*>(a.get())) actions.push_back(WriteActionList(*inner));
-    else actions.push_back(WriteTask(*a));
+    if (auto* inner = dynamic_cast<ActionList*>(a.get()))
+      actions.push_back(WriteActionList(*inner));
+    else
+      actions.push_back(WriteTask(*a));
   }
   out["actions"] = std::move(actions);
   return out;
@@ -54,7 +56,8 @@ nlohmann::json WriteCondition(ConditionTask& condition) {
 nlohmann::json WriteOwnValue(const VariableBase& var) {
   switch (var.varType()) {
 #define BATTLE_GRAPH_GET(Kind, Type) \
-  case ValueType::Kind: return ValueToJson<Type>(static_cast<const Variable<Type>&>(var).Own());
+  case ValueType::Kind:              \
+    return ValueToJson<Type>(static_cast<const Variable<Type>&>(var).Own());
     BATTLE_GRAPH_FOR_EACH_KIND(BATTLE_GRAPH_GET)
 #undef BATTLE_GRAPH_GET
   }
@@ -121,8 +124,8 @@ nlohmann::json WriteGraphDocument(Graph& graph) {
   doc["_localBlackboard"] = {{"_variables", std::move(variables)}};
   nlohmann::json events = nlohmann::json::array();
   for (const GraphEventCell& cell : graph.graphEvents) {
-    events.push_back({{"graphEvent", {{"mValue", cell.graphEvent.mValue}, {"mType", cell.graphEvent.mType}}},
-                      {"nodeUID", cell.nodeUID}});
+    events.push_back(
+        {{"graphEvent", {{"mValue", cell.graphEvent.mValue}, {"mType", cell.graphEvent.mType}}}, {"nodeUID", cell.nodeUID}});
   }
   doc["_startEvents"] = std::move(events);
   return doc;

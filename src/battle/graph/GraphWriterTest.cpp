@@ -55,8 +55,7 @@ void ExpectCarries(const Json& original, const Json& written, const std::string&
   if (original.is_array()) {
     ASSERT_TRUE(written.is_array()) << at << ": " << written.dump();
     ASSERT_EQ(original.size(), written.size()) << at;
-    for (std::size_t i = 0; i < original.size(); ++i)
-      ExpectCarries(original[i], written[i], at + "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < original.size(); ++i) ExpectCarries(original[i], written[i], at + "[" + std::to_string(i) + "]");
     return;
   }
   if (written.is_object() && written.contains("_value")) return ExpectCarries(original, written.at("_value"), at);
@@ -107,8 +106,8 @@ Json RichDoc() {
              {"conditions",
               {Task(c + "CheckInt", {{"valueA", Var("n")}, {"checkType", 0}, {"valueB", 9}}),
                Task(c + "CheckInt", {{"valueA", Var("n")}, {"checkType", 0}, {"valueB", 1}, {"_invert", true}})}}};
-  Json sub = GraphDoc({ActionState("S", {Task(a + "SetInt", {{"valueA", Var("k")}, {"Operation", 0}, {"valueB", 5}})})},
-                      {}, {{"k", VarDecl("int", 0)}}, {});
+  Json sub = GraphDoc({ActionState("S", {Task(a + "SetInt", {{"valueA", Var("k")}, {"Operation", 0}, {"valueB", 5}})})}, {},
+                      {{"k", VarDecl("int", 0)}}, {});
   Json nested{{"$type", graph::kNestedFSMStateType}, {"_UID", "N"}, {"_name", "Nest"}, {"subGraph", sub}};
   Json any{{"$type", graph::kAnyStateType}, {"_UID", "Any"}, {"_name", "Any"}, {"dontRetriggerStates", true}};
   Json empty{{"$type", graph::kEmptyStateType}, {"_UID", "E"}, {"_name", "E"}};

@@ -13,12 +13,18 @@ namespace detail_OperationTools {
 template <class F>
 F Operate(F a, F b, OperationMethod method, F delta) {
   switch (method) {
-    case OperationMethod::Set: return b;
-    case OperationMethod::Add: return a + b * delta;
-    case OperationMethod::Subtract: return a - b * delta;
-    case OperationMethod::Multiply: return a * (b * delta);
-    case OperationMethod::Divide: return a / (b * delta);
-    case OperationMethod::Remainder: return std::fmod(a, b);
+    case OperationMethod::Set:
+      return b;
+    case OperationMethod::Add:
+      return a + b * delta;
+    case OperationMethod::Subtract:
+      return a - b * delta;
+    case OperationMethod::Multiply:
+      return a * (b * delta);
+    case OperationMethod::Divide:
+      return a / (b * delta);
+    case OperationMethod::Remainder:
+      return std::fmod(a, b);
   }
   return a;
 }
@@ -26,12 +32,18 @@ F Operate(F a, F b, OperationMethod method, F delta) {
 template <class F>
 bool Compare(F a, F b, CompareMethod method, F floatingPoint) {
   switch (method) {
-    case CompareMethod::EqualTo: return std::abs(a - b) <= floatingPoint;
-    case CompareMethod::NotEqualTo: return std::abs(a - b) > floatingPoint;
-    case CompareMethod::GreaterThan: return a > b;
-    case CompareMethod::LessThan: return a < b;
-    case CompareMethod::GreaterOrEqualTo: return a >= b;
-    case CompareMethod::LessOrEqualTo: return a <= b;
+    case CompareMethod::EqualTo:
+      return std::abs(a - b) <= floatingPoint;
+    case CompareMethod::NotEqualTo:
+      return std::abs(a - b) > floatingPoint;
+    case CompareMethod::GreaterThan:
+      return a > b;
+    case CompareMethod::LessThan:
+      return a < b;
+    case CompareMethod::GreaterOrEqualTo:
+      return a >= b;
+    case CompareMethod::LessOrEqualTo:
+      return a <= b;
   }
   return true;
 }
@@ -46,12 +58,18 @@ bool Approximately(float a, float b) {
 
 std::string OperationTools::GetOperationString(OperationMethod method) {
   switch (method) {
-    case OperationMethod::Set: return " = ";
-    case OperationMethod::Add: return " += ";
-    case OperationMethod::Subtract: return " -= ";
-    case OperationMethod::Multiply: return " *= ";
-    case OperationMethod::Divide: return " /= ";
-    case OperationMethod::Remainder: return " %= ";
+    case OperationMethod::Set:
+      return " = ";
+    case OperationMethod::Add:
+      return " += ";
+    case OperationMethod::Subtract:
+      return " -= ";
+    case OperationMethod::Multiply:
+      return " *= ";
+    case OperationMethod::Divide:
+      return " /= ";
+    case OperationMethod::Remainder:
+      return " %= ";
   }
   return {};
 }
@@ -60,10 +78,14 @@ std::int32_t OperationTools::Operate(std::int32_t a, std::int32_t b, OperationMe
   // Sums and products wrap as the graphs' 32-bit arithmetic does.
   const auto wrap = [](std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); };
   switch (method) {
-    case OperationMethod::Set: return b;
-    case OperationMethod::Add: return wrap(std::int64_t{a} + b);
-    case OperationMethod::Subtract: return wrap(std::int64_t{a} - b);
-    case OperationMethod::Multiply: return wrap(std::int64_t{a} * b);
+    case OperationMethod::Set:
+      return b;
+    case OperationMethod::Add:
+      return wrap(std::int64_t{a} + b);
+    case OperationMethod::Subtract:
+      return wrap(std::int64_t{a} - b);
+    case OperationMethod::Multiply:
+      return wrap(std::int64_t{a} * b);
     case OperationMethod::Divide:
       // A zero divisor gives 0; INT_MIN / -1 wraps to INT_MIN (it would trap in C++).
       if (b == 0) return 0;
@@ -84,28 +106,39 @@ double OperationTools::Operate(double a, double b, OperationMethod method, doubl
   return detail_OperationTools::Operate(a, b, method, delta);
 }
 
-platform::Vector3 OperationTools::Operate(platform::Vector3 a, platform::Vector3 b, OperationMethod method,
-                                          float delta) {
+platform::Vector3 OperationTools::Operate(platform::Vector3 a, platform::Vector3 b, OperationMethod method, float delta) {
   const platform::Vector3 s(b.x * delta, b.y * delta, b.z * delta);
   switch (method) {
-    case OperationMethod::Set: return b;
-    case OperationMethod::Add: return a + s;
-    case OperationMethod::Subtract: return a - s;
-    case OperationMethod::Multiply: return {a.x * s.x, a.y * s.y, a.z * s.z};
-    case OperationMethod::Divide: return {a.x / s.x, a.y / s.y, a.z / s.z};
-    case OperationMethod::Remainder: return a;
+    case OperationMethod::Set:
+      return b;
+    case OperationMethod::Add:
+      return a + s;
+    case OperationMethod::Subtract:
+      return a - s;
+    case OperationMethod::Multiply:
+      return {a.x * s.x, a.y * s.y, a.z * s.z};
+    case OperationMethod::Divide:
+      return {a.x / s.x, a.y / s.y, a.z / s.z};
+    case OperationMethod::Remainder:
+      return a;
   }
   return a;
 }
 
 bool OperationTools::Compare(std::int32_t a, std::int32_t b, CompareMethod method) {
   switch (method) {
-    case CompareMethod::EqualTo: return a == b;
-    case CompareMethod::GreaterThan: return a > b;
-    case CompareMethod::LessThan: return a < b;
-    case CompareMethod::GreaterOrEqualTo: return a >= b;
-    case CompareMethod::LessOrEqualTo: return a <= b;
-    case CompareMethod::NotEqualTo: return a != b;
+    case CompareMethod::EqualTo:
+      return a == b;
+    case CompareMethod::GreaterThan:
+      return a > b;
+    case CompareMethod::LessThan:
+      return a < b;
+    case CompareMethod::GreaterOrEqualTo:
+      return a >= b;
+    case CompareMethod::LessOrEqualTo:
+      return a <= b;
+    case CompareMethod::NotEqualTo:
+      return a != b;
   }
   return true;
 }
@@ -120,10 +153,14 @@ bool OperationTools::Compare(double a, double b, CompareMethod method, double fl
 
 float OperationTools::GetAxisValue(CompareAxis axis, platform::Vector3 v) {
   switch (axis) {
-    case CompareAxis::Magnitude: return v.Magnitude();
-    case CompareAxis::X: return v.x;
-    case CompareAxis::Y: return v.y;
-    case CompareAxis::Z: return v.z;
+    case CompareAxis::Magnitude:
+      return v.Magnitude();
+    case CompareAxis::X:
+      return v.x;
+    case CompareAxis::Y:
+      return v.y;
+    case CompareAxis::Z:
+      return v.z;
   }
   return 0.0f;
 }
@@ -132,12 +169,18 @@ bool OperationTools::Compare(platform::Vector3 a, platform::Vector3 b, CompareMe
   const float x = GetAxisValue(axis, a);
   const float y = GetAxisValue(axis, b);
   switch (method) {
-    case CompareMethod::EqualTo: return detail_OperationTools::Approximately(x, y);
-    case CompareMethod::NotEqualTo: return !detail_OperationTools::Approximately(x, y);
-    case CompareMethod::GreaterThan: return x > y;
-    case CompareMethod::LessThan: return x < y;
-    case CompareMethod::GreaterOrEqualTo: return x >= y;
-    case CompareMethod::LessOrEqualTo: return x <= y;
+    case CompareMethod::EqualTo:
+      return detail_OperationTools::Approximately(x, y);
+    case CompareMethod::NotEqualTo:
+      return !detail_OperationTools::Approximately(x, y);
+    case CompareMethod::GreaterThan:
+      return x > y;
+    case CompareMethod::LessThan:
+      return x < y;
+    case CompareMethod::GreaterOrEqualTo:
+      return x >= y;
+    case CompareMethod::LessOrEqualTo:
+      return x <= y;
   }
   return true;
 }

@@ -23,8 +23,7 @@ class OperationTools {
   static std::int32_t Operate(std::int32_t a, std::int32_t b, OperationMethod method);
   static float Operate(float a, float b, OperationMethod method, float delta = 1.0f);
   static double Operate(double a, double b, OperationMethod method, double delta = 1.0);
-  static platform::Vector3 Operate(platform::Vector3 a, platform::Vector3 b, OperationMethod method,
-                                   float delta = 1.0f);
+  static platform::Vector3 Operate(platform::Vector3 a, platform::Vector3 b, OperationMethod method, float delta = 1.0f);
 
   static bool Compare(std::int32_t a, std::int32_t b, CompareMethod method);
   static bool Compare(float a, float b, CompareMethod method, float floatingPoint);

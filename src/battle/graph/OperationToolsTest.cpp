@@ -21,9 +21,8 @@ TEST(OperationToolsTest, IntegerOperate) {
     std::int32_t want;
   };
   const Case cases[] = {
-      {3, 9, 0, 9},       {3, 9, 1, 12},      {3, 9, 2, -6},  {3, 9, 3, 27},
-      {7, 2, 4, 3},       {-7, 2, 4, -3},     {7, 2, 5, 1},   {-7, 2, 5, -1},
-      {7, -2, 5, 1},      {3, 9, 6, 3},       {3, 9, -1, 3},  {kMax, 1, 1, kMin},  // sums wrap
+      {3, 9, 0, 9},       {3, 9, 1, 12},       {3, 9, 2, -6}, {3, 9, 3, 27}, {7, 2, 4, 3},  {-7, 2, 4, -3},
+      {7, 2, 5, 1},       {-7, 2, 5, -1},      {7, -2, 5, 1}, {3, 9, 6, 3},  {3, 9, -1, 3}, {kMax, 1, 1, kMin},  // sums wrap
       {kMin, 1, 2, kMax}, {kMin, -1, 3, kMin},
   };
   for (const Case& c : cases) {
@@ -58,10 +57,14 @@ TEST(OperationToolsTest, FloatOperateScalesBByTheDelta) {
     float delta, want;
   };
   const Case cases[] = {
-      {2, 3, OperationMethod::Set, 0.5f, 3},      {2, 3, OperationMethod::Add, 0.5f, 3.5f},
-      {2, 3, OperationMethod::Subtract, 0.5f, 0.5f}, {2, 3, OperationMethod::Multiply, 0.5f, 3},
-      {3, 3, OperationMethod::Divide, 0.5f, 2},   {7.5f, 2, OperationMethod::Remainder, 0.5f, 1.5f},
-      {-7.5f, 2, OperationMethod::Remainder, 1, -1.5f}, {2, 3, static_cast<OperationMethod>(9), 1, 2},
+      {2, 3, OperationMethod::Set, 0.5f, 3},
+      {2, 3, OperationMethod::Add, 0.5f, 3.5f},
+      {2, 3, OperationMethod::Subtract, 0.5f, 0.5f},
+      {2, 3, OperationMethod::Multiply, 0.5f, 3},
+      {3, 3, OperationMethod::Divide, 0.5f, 2},
+      {7.5f, 2, OperationMethod::Remainder, 0.5f, 1.5f},
+      {-7.5f, 2, OperationMethod::Remainder, 1, -1.5f},
+      {2, 3, static_cast<OperationMethod>(9), 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.method));
@@ -87,9 +90,8 @@ TEST(OperationToolsTest, Compare) {
     bool lt, eq, gt;  // answers for (1, 2), (2, 2), (3, 2)
   };
   const Case cases[] = {
-      {0, false, true, false}, {1, false, false, true}, {2, true, false, false},
-      {3, false, true, true},  {4, true, true, false},  {5, true, false, true},
-      {9, true, true, true},  // an unknown method answers true
+      {0, false, true, false}, {1, false, false, true}, {2, true, false, false}, {3, false, true, true},
+      {4, true, true, false},  {5, true, false, true},  {9, true, true, true},  // an unknown method answers true
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
@@ -108,10 +110,9 @@ TEST(OperationToolsTest, FloatEqualityUsesTheThresholdAndVectorsTheEnginesTolera
   EXPECT_FALSE(OT::Compare(1.0f, 1.06f, CompareMethod::EqualTo, 0.05f));
   EXPECT_FALSE(OT::Compare(1.0f, 1.04f, CompareMethod::NotEqualTo, 0.05f));
   EXPECT_TRUE(OT::Compare(1.0f, 1.06f, CompareMethod::NotEqualTo, 0.05f));
-  EXPECT_TRUE(OT::Compare(platform::Vector3(3, 4, 0), platform::Vector3(0, 5, 0), CompareMethod::EqualTo,
-                          CompareAxis::Magnitude));
-  EXPECT_FALSE(OT::Compare(platform::Vector3(1, 0, 0), platform::Vector3(1.001f, 0, 0), CompareMethod::EqualTo,
-                           CompareAxis::X));
+  EXPECT_TRUE(
+      OT::Compare(platform::Vector3(3, 4, 0), platform::Vector3(0, 5, 0), CompareMethod::EqualTo, CompareAxis::Magnitude));
+  EXPECT_FALSE(OT::Compare(platform::Vector3(1, 0, 0), platform::Vector3(1.001f, 0, 0), CompareMethod::EqualTo, CompareAxis::X));
   EXPECT_FLOAT_EQ(OT::GetAxisValue(CompareAxis::Z, platform::Vector3(1, 2, 3)), 3);
   EXPECT_FLOAT_EQ(OT::GetAxisValue(static_cast<CompareAxis>(7), platform::Vector3(1, 2, 3)), 0);
   EXPECT_EQ(OT::GetOperationString(OperationMethod::Remainder), " %= ");

@@ -16,7 +16,7 @@
 namespace platform {
 class AssetPackage;
 class RawFileOperation;
-}
+}  // namespace platform
 
 namespace battle {
 

@@ -8,10 +8,10 @@
 #include "battle/graph/FSMHelper.h"
 #include "battle/graph/PackageGraphBundleSource.h"
 #include "battle/graph/testing/GraphDocs.h"
+#include "core/testing/LogCapture.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/AssetPackageSystem.h"
 #include "platform/assets/PackageManifest.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace battle {
@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 void GraphPkgWrite(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(PackageGraphBundleSourceTest, BundlesComeFromTheDefaultPackageOnTheDevice) {

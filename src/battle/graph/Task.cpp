@@ -138,8 +138,10 @@ void ActionList::OnUpdate() {
           EndAction(false);
           return;
         }
-        if (s == Status::Success) finishedIndeces_[i] = true;
-        else all = false;
+        if (s == Status::Success)
+          finishedIndeces_[i] = true;
+        else
+          all = false;
       }
       if (all) EndAction(true);
       return;

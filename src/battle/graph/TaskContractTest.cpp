@@ -58,7 +58,9 @@ void ContractRegister() {
   ContractCalls().clear();
 }
 
-Json Probe(const std::string& tag, bool endAtOnce) { return Task("Test.ContractProbe", {{"tag", tag}, {"endAtOnce", endAtOnce}}); }
+Json Probe(const std::string& tag, bool endAtOnce) {
+  return Task("Test.ContractProbe", {{"tag", tag}, {"endAtOnce", endAtOnce}});
+}
 Json Flag(Json value) { return Task("Test.ContractFlag", {{"value", std::move(value)}}); }
 
 TEST(TaskContractTest, AnActionEndedInOnExecuteGetsNoUpdateARunningOneGetsItAtOnce) {

@@ -55,8 +55,10 @@ class TaskFields {
   template <class T>
   void operator()(const char* key, T& field) {
     if (sink_) {
-      if constexpr (std::is_enum_v<T>) (*sink_)[key] = static_cast<std::underlying_type_t<T>>(field);
-      else (*sink_)[key] = field;
+      if constexpr (std::is_enum_v<T>)
+        (*sink_)[key] = static_cast<std::underlying_type_t<T>>(field);
+      else
+        (*sink_)[key] = field;
       return;
     }
     const nlohmann::json* j = Find(key);

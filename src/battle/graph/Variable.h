@@ -75,8 +75,10 @@ class IPropertyMapping {
       moreFound.clear();
     }
     void Push(VariableBase* v) {
-      if (count < kInline) inlineFound[count] = v;
-      else moreFound.push_back(v);
+      if (count < kInline)
+        inlineFound[count] = v;
+      else
+        moreFound.push_back(v);
       ++count;
     }
     VariableBase* At(std::size_t i) const { return i < kInline ? inlineFound[i] : moreFound[i - kInline]; }
@@ -184,9 +186,9 @@ class VariableBase {
 
 // The kinds an Object holds as themselves.
 template <class T>
-inline constexpr bool kBoxable = std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool> ||
-                                 std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                                 std::is_same_v<T, std::string> || std::is_same_v<T, platform::Vector3>;
+inline constexpr bool kBoxable =
+    std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, platform::Vector3>;
 
 template <class T>
 class Variable final : public VariableBase {

@@ -115,8 +115,7 @@ void GuideHeroAppear::OnStart(NpcEntity& npc) {
   msg->actionTime = cfg->actionTime;
   msg->icon = cfg->heroIcon;
   msg->solo = cfg->solo;
-  msg->pos = cfg->customPos == platform::Vector2::Zero() ? HeroHelper::GetHeroPos(world, cfg->heroSeatID)
-                                                          : cfg->customPos;
+  msg->pos = cfg->customPos == platform::Vector2::Zero() ? HeroHelper::GetHeroPos(world, cfg->heroSeatID) : cfg->customPos;
   msg->npcUid = npc.uid;
   world.guideMsg = msg;
   ModelHelper::SetVisible(npc.actor.model, false);
@@ -140,8 +139,8 @@ void GuideHeroTalk::OnStart(NpcEntity& npc) {
   if (!cfg || !screens.IsBattleDialogOpen || !screens.IsBattleDialogOpen(world)) return;
   const platform::Vector2 p = HeroHelper::GetHeroPos(world, cfg->heroSeatID);
   if (screens.ShowHeroTalkTip) {
-    screens.ShowHeroTalkTip(world, cfg->heroSeatID == 4, cfg->desc,
-                            platform::Vector2(p.x + cfg->offsetX, p.y + cfg->offsetY), cfg->dura);
+    screens.ShowHeroTalkTip(world, cfg->heroSeatID == 4, cfg->desc, platform::Vector2(p.x + cfg->offsetX, p.y + cfg->offsetY),
+                            cfg->dura);
   }
 }
 

@@ -115,9 +115,9 @@ class GuideProcessesTest : public ::testing::Test {
 
 TEST_F(GuideProcessesTest, TheEntrancePausesUntilThePanelClosesThenPlaysAndPlacesTheHero) {
   AddGuide(kOtherPet, "GuideHeroTalk", "{}");
-  NpcEntity& guide = AddGuide(
-      kGuideNpc, "GuideHeroAppear",
-      R"({"heroSeatID": 2, "heroIcon": "icon_archer", "desc": "GuideArcher", "action": "enter", "actionTime": 1.0,
+  NpcEntity& guide =
+      AddGuide(kGuideNpc, "GuideHeroAppear",
+               R"({"heroSeatID": 2, "heroIcon": "icon_archer", "desc": "GuideArcher", "action": "enter", "actionTime": 1.0,
           "customPos": {"x": 3, "y": -12}, "solo": true})");
   const UID uid = guide.uid;
   guide.process->OnStart(guide);
@@ -230,8 +230,9 @@ TEST_F(GuideProcessesTest, TheBubbleStandsBesideItsSeatsHeroAndTheCompanionPanel
     float dura;
   };
   std::vector<Talk> talks;
-  screens_->ShowHeroTalkTip = [&](BattleWorld&, bool left, const std::string& desc, platform::Vector2 pos,
-                                  float dura) { talks.push_back({left, desc, pos, dura}); };
+  screens_->ShowHeroTalkTip = [&](BattleWorld&, bool left, const std::string& desc, platform::Vector2 pos, float dura) {
+    talks.push_back({left, desc, pos, dura});
+  };
   for (std::int32_t seat : {2, 4}) {
     NpcEntity& npc = AddGuide(kOtherPet, "GuideHeroTalk",
                               R"({"dura": 2.5, "heroSeatID": )" + std::to_string(seat) +

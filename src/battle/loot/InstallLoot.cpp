@@ -29,9 +29,7 @@ void InstallLootServices(UnitServices& services) {
     LootPosHelper::MakeLoot(world, npc, world.verifier ? &world.verifier->tempDropItemList : nullptr);
   };
   services.SetJumpStyle2Param = [](BattleWorld& world, NpcEntity& e, platform::Vector3 from, platform::Vector3 to,
-                                   std::int32_t style) {
-    LootPosHelper::SetJumpStyle2Param(world, e, from, to, style);
-  };
+                                   std::int32_t style) { LootPosHelper::SetJumpStyle2Param(world, e, from, to, style); };
   services.SetChestOnGround = [](BattleWorld&, NpcEntity& chest) {
     if (auto* bb = dynamic_cast<ItemChestBlackBoard*>(chest.processBlackboard.get())) {
       bb->IsOnGround = true;

@@ -54,8 +54,8 @@ class ItemChestProcess final : public NpcProcessOf<ItemChestData, ItemChestBlack
   void OnUpdate(NpcEntity& chest, float deltaTime) override;
   // The chest's sequence on the frame loop; it holds the chest's model and
   // uid, so it survives the chest's slot moving.
-  platform::Task<> Open(std::int32_t uid, Model model, std::shared_ptr<const ItemChestData> cfg,
-                        std::int32_t luckyCount, platform::Vector3 pos);
+  platform::Task<> Open(std::int32_t uid, Model model, std::shared_ptr<const ItemChestData> cfg, std::int32_t luckyCount,
+                        platform::Vector3 pos);
   // The chest dies, and the collect system removes it.
   void Close(std::int32_t uid);
   // A skill-card unit of `card` at `pos`.

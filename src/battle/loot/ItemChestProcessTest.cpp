@@ -84,9 +84,7 @@ class ChestTestDialog final : public ISkillBuildBoxDialog {
   bool throwOnAssign = false;
 };
 
-SkillCard ChestTestCard(std::int32_t id, std::int32_t heroId) {
-  return SkillCard(id, SkillCardSource::Add, 0, 1, 5, heroId, 0);
-}
+SkillCard ChestTestCard(std::int32_t id, std::int32_t heroId) { return SkillCard(id, SkillCardSource::Add, 0, 1, 5, heroId, 0); }
 
 class ItemChestProcessTest : public ::testing::Test {
  protected:
@@ -313,16 +311,15 @@ TEST_F(ItemChestProcessTest, APickedCardGivesItsHeroTheSkillOneLevelUpAndLeavesT
   const UID hero = testkit::AddHero(World(), 0, 81);
   testkit::AddSkills(World().heroList.Ref(0).actor, 2, 500);
   World().heroList.Ref(0).actor.skilList->Ref(0).level = 2;
-  World().cacheCards = std::make_shared<std::vector<SkillCard>>(std::vector<SkillCard>{
-      ChestTestCard(500, 81), ChestTestCard(500, 92), ChestTestCard(501, 81), ChestTestCard(500, 81)});
+  World().cacheCards = std::make_shared<std::vector<SkillCard>>(
+      std::vector<SkillCard>{ChestTestCard(500, 81), ChestTestCard(500, 92), ChestTestCard(501, 81), ChestTestCard(500, 81)});
   struct Case {
     std::int32_t heroId;
     std::int32_t skillId;
     const char* added;  // empty: nothing happens
   };
   const std::string owner = std::to_string(hero.value) + ":";
-  for (const Case c : {Case{81, 500, "500@3"}, Case{81, 777, "777@1"}, Case{92, 500, ""}, Case{81, 0, ""},
-                       Case{0, 500, ""}}) {
+  for (const Case c : {Case{81, 500, "500@3"}, Case{81, 777, "777@1"}, Case{92, 500, ""}, Case{81, 0, ""}, Case{0, 500, ""}}) {
     SCOPED_TRACE(std::to_string(c.heroId) + "/" + std::to_string(c.skillId));
     added.clear();
     const UID uid = NpcHelper::CreateCollection(World().collectionList, World(), kCardNpc, {0, 0, 0});

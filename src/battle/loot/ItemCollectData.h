@@ -14,8 +14,7 @@ namespace battle {
 
 struct ItemCollectData final : IProcessConfig {
   ItemCollectData() = default;
-  ItemCollectData(std::int32_t item, std::int32_t count, std::int32_t dropStyle)
-      : itemID(item), num(count), style(dropStyle) {}
+  ItemCollectData(std::int32_t item, std::int32_t count, std::int32_t dropStyle) : itemID(item), num(count), style(dropStyle) {}
   std::int32_t itemID = 0;
   std::int32_t num = 0;
   std::int32_t style = 0;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "battle/core/BattleHooks.h"
+#include "battle/core/BattleTables.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/ProcessRegistry.h"
-#include "battle/loot/ItemChestProcess.h"
 #include "battle/loot/GuideProcesses.h"
+#include "battle/loot/ItemChestProcess.h"
 #include "battle/loot/LootHelper.h"
-#include "battle/core/BattleTables.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/PlayerHelper.h"

@@ -84,8 +84,7 @@ std::int64_t BattleLootData::ServerKey(std::int64_t key) const {
   return groups_[static_cast<std::size_t>(index)].serverKey;
 }
 
-std::vector<std::int64_t> LootHelper::ParseMapDropStr(BattleWorld& world,
-                                                      const std::vector<pbproto::BattleDropRule>& dropRules,
+std::vector<std::int64_t> LootHelper::ParseMapDropStr(BattleWorld& world, const std::vector<pbproto::BattleDropRule>& dropRules,
                                                       std::int32_t mapID, std::int32_t type) {
   std::vector<std::int64_t> keys;
   BattleLootData& store = BattleLootData::Of(world);
@@ -95,9 +94,9 @@ std::vector<std::int64_t> LootHelper::ParseMapDropStr(BattleWorld& world,
     // Each chance is a group of its own (and its item's group), keyed by its place in the rule:
     // a rule asking for more chances than its keys can tell apart is refused.
     if (rule.Ratio > kMaxChancesPerRule) {
-      core::Log::Error("[LootHelper] drop rule " + std::to_string(ruleNo) + " of map " + std::to_string(mapID) +
-                       " asks for " + std::to_string(rule.Ratio) + " chances, more than " +
-                       std::to_string(kMaxChancesPerRule) + "; the rule drops nothing");
+      core::Log::Error("[LootHelper] drop rule " + std::to_string(ruleNo) + " of map " + std::to_string(mapID) + " asks for " +
+                       std::to_string(rule.Ratio) + " chances, more than " + std::to_string(kMaxChancesPerRule) +
+                       "; the rule drops nothing");
       continue;
     }
     // A weight is a chance in ten-thousandths: a negative one is no chance, and its "nothing" row
@@ -108,8 +107,7 @@ std::vector<std::int64_t> LootHelper::ParseMapDropStr(BattleWorld& world,
       continue;
     }
     for (std::int32_t k = 0; k < rule.Ratio; ++k) {
-      const std::int64_t serverKey =
-          std::int64_t{mapID} * 100000 + std::int64_t{type} * 10000 + std::int64_t{ruleNo} * 2000 + k;
+      const std::int64_t serverKey = std::int64_t{mapID} * 100000 + std::int64_t{type} * 10000 + std::int64_t{ruleNo} * 2000 + k;
       bool made = false;
       const std::int64_t drop = store.GroupHandle(mapID, type, ruleNo, k, false, serverKey, made);
       keys.push_back(drop);
@@ -118,9 +116,11 @@ std::vector<std::int64_t> LootHelper::ParseMapDropStr(BattleWorld& world,
       const std::int64_t item = store.GroupHandle(mapID, type, ruleNo, k, true, serverKey + 1000, itemMade);
       std::vector<config::Loot>& dropRows = *store.Rows(drop);
       dropRows.push_back(LootHelper::MakeRow(0, item, drop, config::LootType::MapDrop, rule.ID, 0, 0, rule.Weight));
-      if (rule.Weight <= 9999) dropRows.push_back(LootHelper::MakeRow(0, 0, drop, config::LootType::MapDrop, 0, 0, 0, 10000 - rule.Weight));
+      if (rule.Weight <= 9999)
+        dropRows.push_back(LootHelper::MakeRow(0, 0, drop, config::LootType::MapDrop, 0, 0, 0, 10000 - rule.Weight));
       if (itemMade) {
-        store.Rows(item)->push_back(LootHelper::MakeRow(rule.Style, 0, item, config::LootType::Item, rule.ID, rule.Num, 0, 10000));
+        store.Rows(item)->push_back(
+            LootHelper::MakeRow(rule.Style, 0, item, config::LootType::Item, rule.ID, rule.Num, 0, 10000));
       }
     }
   }
@@ -145,20 +145,18 @@ const config::Loot* LootHelper::GetFirsetLoot(BattleWorld& world, std::int64_t l
   return rows.empty() ? nullptr : rows.front();
 }
 
-void LootHelper::UnpackLoots(BattleWorld& world, const std::vector<std::int64_t>& lootIDs, TSRandom& random,
-                             const Sink& sink) {
+void LootHelper::UnpackLoots(BattleWorld& world, const std::vector<std::int64_t>& lootIDs, TSRandom& random, const Sink& sink) {
   for (std::int64_t key : lootIDs) UnpackLoot(world, key, random, 1, sink);
 }
 
-std::vector<LootProduce> LootHelper::UnpackLoots(BattleWorld& world, const std::vector<std::int64_t>& lootIDs,
-                                                 TSRandom& random) {
+std::vector<LootProduce> LootHelper::UnpackLoots(BattleWorld& world, const std::vector<std::int64_t>& lootIDs, TSRandom& random) {
   std::vector<LootProduce> out;
   UnpackLoots(world, lootIDs, random, [&](const LootProduce& p) { out.push_back(p); });
   return out;
 }
 
-void LootHelper::UnpackLoot(BattleWorld& world, std::int64_t lootID, TSRandom& random, std::int32_t selectOut,
-                            const Sink& sink, int depth) {
+void LootHelper::UnpackLoot(BattleWorld& world, std::int64_t lootID, TSRandom& random, std::int32_t selectOut, const Sink& sink,
+                            int depth) {
   // Each draw has its own candidate list: a nested draw inside HandleConfig
   // never disturbs the candidates of the draw around it.
   std::vector<const config::Loot*> candidates = GetRows(world, lootID);
@@ -196,13 +194,11 @@ void LootHelper::UnpackLoot(BattleWorld& world, std::int64_t lootID, TSRandom& r
   } while (picks < selectOut && !candidates.empty());
 }
 
-void LootHelper::HandleConfig(BattleWorld& world, const config::Loot& config, TSRandom& random, const Sink& sink,
-                              int depth) {
+void LootHelper::HandleConfig(BattleWorld& world, const config::Loot& config, TSRandom& random, const Sink& sink, int depth) {
   if (config.Type == config::LootType::NestLoot || config.Type == config::LootType::NestPickOut) {
     if (depth >= kMaxNestDepth) {
-      core::Log::Error("[LootHelper] loot " + std::to_string(config.ID) + " nests deeper than " +
-                       std::to_string(kMaxNestDepth) + " groups (nested group " + std::to_string(config.ProduceID) +
-                       "); the deeper draws are skipped");
+      core::Log::Error("[LootHelper] loot " + std::to_string(config.ID) + " nests deeper than " + std::to_string(kMaxNestDepth) +
+                       " groups (nested group " + std::to_string(config.ProduceID) + "); the deeper draws are skipped");
       return;
     }
     // The nested group is the one the row's ProduceID names.

@@ -52,8 +52,8 @@ class BattleLootData {
 
   // The handle of the drop group (or, with `itemGroup`, the item group) of
   // (map, type, rule, chance); `made` tells whether it was made by this call.
-  std::int64_t GroupHandle(std::int32_t mapID, std::int32_t type, std::int32_t rule, std::int32_t chance,
-                           bool itemGroup, std::int64_t serverKey, bool& made);
+  std::int64_t GroupHandle(std::int32_t mapID, std::int32_t type, std::int32_t rule, std::int32_t chance, bool itemGroup,
+                           std::int64_t serverKey, bool& made);
   std::vector<config::Loot>* Rows(std::int64_t handle);
   // The key the server knows for a handle; other keys are their own.
   std::int64_t ServerKey(std::int64_t key) const;
@@ -86,20 +86,16 @@ class LootHelper {
 
   // The loot keys of the server's drop rules (type 1 enemies, 2 bosses), one
   // per chance, in order; each chance's groups are made in the battle's store.
-  static std::vector<std::int64_t> ParseMapDropStr(BattleWorld& world,
-                                                   const std::vector<pbproto::BattleDropRule>& dropRules,
+  static std::vector<std::int64_t> ParseMapDropStr(BattleWorld& world, const std::vector<pbproto::BattleDropRule>& dropRules,
                                                    std::int32_t mapID, std::int32_t type);
 
   // Every key in order, each as one single-pick draw.
-  static void UnpackLoots(BattleWorld& world, const std::vector<std::int64_t>& lootIDs, TSRandom& random,
-                          const Sink& sink);
-  static std::vector<LootProduce> UnpackLoots(BattleWorld& world, const std::vector<std::int64_t>& lootIDs,
-                                              TSRandom& random);
+  static void UnpackLoots(BattleWorld& world, const std::vector<std::int64_t>& lootIDs, TSRandom& random, const Sink& sink);
+  static std::vector<LootProduce> UnpackLoots(BattleWorld& world, const std::vector<std::int64_t>& lootIDs, TSRandom& random);
   // Up to `selectOut` different rows of one group (at least one pick).
-  static void UnpackLoot(BattleWorld& world, std::int64_t lootID, TSRandom& random, std::int32_t selectOut,
-                         const Sink& sink, int depth = 0);
-  static void HandleConfig(BattleWorld& world, const config::Loot& config, TSRandom& random, const Sink& sink,
-                           int depth = 0);
+  static void UnpackLoot(BattleWorld& world, std::int64_t lootID, TSRandom& random, std::int32_t selectOut, const Sink& sink,
+                         int depth = 0);
+  static void HandleConfig(BattleWorld& world, const config::Loot& config, TSRandom& random, const Sink& sink, int depth = 0);
   // A row's produce; a row whose Type is no loot type is logged and yields a produce of type None.
   static LootProduce GenProduce(const config::Loot& config, TSRandom& random);
   // A loot row made at run time (synthetic groups and tests).

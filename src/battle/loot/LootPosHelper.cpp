@@ -68,8 +68,8 @@ void LootPosHelper::MakeLoot(BattleWorld& world, NpcEntity& npc, std::vector<pbp
         if (p.id >= 1 && p.num >= 1) {
           const config::Npc* row = world.Tables().GetNpc(p.id);
           const config::Loot* first = row && !row->LootList.empty() && row->LootList.front() >= 1
-                                     ? LootHelper::GetFirsetLoot(world, row->LootList.front())
-                                     : nullptr;
+                                          ? LootHelper::GetFirsetLoot(world, row->LootList.front())
+                                          : nullptr;
           for (std::int32_t n = 0; n < p.num; ++n) {
             DropItem drop;
             drop.id = p.id;
@@ -151,16 +151,15 @@ std::vector<platform::Vector3> LootPosHelper::GetPos(BattleWorld& world, platfor
   return points;
 }
 
-std::vector<platform::Vector3> LootPosHelper::GetPos2(BattleWorld& world, platform::Vector3 circleCenter,
-                                                      float radius, float spacing, platform::Vector3 limit,
-                                                      std::int32_t needNum) {
+std::vector<platform::Vector3> LootPosHelper::GetPos2(BattleWorld& world, platform::Vector3 circleCenter, float radius,
+                                                      float spacing, platform::Vector3 limit, std::int32_t needNum) {
   std::vector<platform::Vector3> points;
   const float r = radius + 1;
   const float step = 2 * spacing;
   // A step of 0 (or a grid too fine to hold) would never end.
   if (!(step > 0) || !std::isfinite(step) || !std::isfinite(r) || r / step > 1024.0f) {
-    core::Log::Error("[LootPosHelper] GetPos2: radius " + std::to_string(radius) + " and spacing " +
-                     std::to_string(spacing) + " make no grid");
+    core::Log::Error("[LootPosHelper] GetPos2: radius " + std::to_string(radius) + " and spacing " + std::to_string(spacing) +
+                     " make no grid");
     return points;
   }
   if (needNum <= 0 || r < 0) return points;

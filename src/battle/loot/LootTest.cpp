@@ -15,9 +15,9 @@
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/units/NpcHelper.h"
 #include "battle/units/testing/UnitTestKit.h"
-#include "core/testing/LogCapture.h"
 #include "core/ILogTarget.h"
 #include "core/Log.h"
+#include "core/testing/LogCapture.h"
 #include "net/messages/battle.pb.h"
 
 namespace battle {
@@ -49,8 +49,8 @@ class LootTestLog final : public core::ILogTarget {
   std::vector<std::string> lines_;
 };
 
-config::Loot LootTestRow(std::int64_t id, config::LootType type, std::int32_t produce, std::int32_t min,
-                         std::int32_t max, std::int32_t weight, std::int64_t next = 0, std::int32_t style = 0) {
+config::Loot LootTestRow(std::int64_t id, config::LootType type, std::int32_t produce, std::int32_t min, std::int32_t max,
+                         std::int32_t weight, std::int64_t next = 0, std::int32_t style = 0) {
   return LootHelper::MakeRow(style, next, id, type, produce, min, max, weight);
 }
 
@@ -230,8 +230,8 @@ TEST_F(LootTest, ARuleAskingForMoreChancesThanItsKeysTellApartIsRefusedAndTheOth
   for (const std::int32_t ratio : {most + 1, std::numeric_limits<std::int32_t>::max()}) {
     SCOPED_TRACE(ratio);
     const std::vector<std::int64_t> keys = LootHelper::ParseMapDropStr(
-        w, {LootTestRule(4001, 10000, 1, 0, 2), LootTestRule(4002, 10000, 1, 0, ratio), LootTestRule(4003, 10000, 1, 0, -5)},
-        20, 1);
+        w, {LootTestRule(4001, 10000, 1, 0, 2), LootTestRule(4002, 10000, 1, 0, ratio), LootTestRule(4003, 10000, 1, 0, -5)}, 20,
+        1);
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(LootHelper::GetFirsetLoot(w, keys[1])->ProduceID, 4001);
   }
@@ -246,8 +246,8 @@ TEST_F(LootTest, ARuleOfANegativeWeightIsRefusedAndTheOthersStay) {
   core::LogCapture log;
   for (const std::int32_t weight : {-1, std::numeric_limits<std::int32_t>::min()}) {
     SCOPED_TRACE(weight);
-    const std::vector<std::int64_t> keys = LootHelper::ParseMapDropStr(
-        w, {LootTestRule(4101, weight, 1, 0, 2), LootTestRule(4102, 10000, 1, 0, 1)}, 30, 1);
+    const std::vector<std::int64_t> keys =
+        LootHelper::ParseMapDropStr(w, {LootTestRule(4101, weight, 1, 0, 2), LootTestRule(4102, 10000, 1, 0, 1)}, 30, 1);
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(LootHelper::GetFirsetLoot(w, keys[0])->ProduceID, 4102);
   }

@@ -51,8 +51,7 @@ struct ProcessScreenServices {
   std::function<bool(BattleWorld&, float time, float flyTime)> LoadGuideKunPanel;
   // Adds a HeroTalkTip (the left-hand variant when `left`) to the battle
   // dialog's content showing `desc` at `pos` for `dura` seconds. Empty: nothing.
-  std::function<void(BattleWorld&, bool left, const std::string& desc, platform::Vector2 pos, float dura)>
-      ShowHeroTalkTip;
+  std::function<void(BattleWorld&, bool left, const std::string& desc, platform::Vector2 pos, float dura)> ShowHeroTalkTip;
   // Hides or shows the whole UI. Empty: nothing.
   std::function<void(BattleWorld&, bool visible)> SetUIVisible;
 

@@ -32,8 +32,7 @@ void AutoBattleData::Load() {
   std::int32_t m = detail_AutoBattleData::AutoBattleServices().GetUserInt(detail_AutoBattleData::kSelectModeKey, 0);
   if (m < 0 || m >= 2) m = 0;
   selectMode = SelectModeLookUp[m];
-  secondIndex =
-      detail_AutoBattleData::AutoBattleServices().GetUserInt(detail_AutoBattleData::kSecondsKey, DefaultSecondsIndex);
+  secondIndex = detail_AutoBattleData::AutoBattleServices().GetUserInt(detail_AutoBattleData::kSecondsKey, DefaultSecondsIndex);
   const auto count = _world ? static_cast<std::int32_t>(_world->Params().AutoBattleSeconds.size()) : 0;
   if (secondIndex < 0 || secondIndex >= count) secondIndex = DefaultSecondsIndex;
 }
@@ -122,17 +121,16 @@ void AutoBattleData::SaveFirstShow() {
 void AutoBattleData::TrackEvent(bool isOn) {
   if (!_world) return;
   BattleWorld& w = *_world;
-  const std::string_view type =
-      pbproto::GetEnumDescriptor(w.battleType).NameOf(static_cast<std::int32_t>(w.battleType));
+  const std::string_view type = pbproto::GetEnumDescriptor(w.battleType).NameOf(static_cast<std::int32_t>(w.battleType));
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%g", GetSeconds());
-  detail_AutoBattleData::AutoBattleServices().TrackEvent(
-      "battle_auto", {{"change_reason", isOn ? "1" : "2"},
-                      {"battle_uid", w.battleUid},
-                      {"battle_type", std::string(type)},
-                      {"map_id", std::to_string(w.map.mapId)},
-                      {"select_mode", selectMode == AutoBattleSelectMode::Power ? "2" : "1"},
-                      {"seconds", seconds}});
+  detail_AutoBattleData::AutoBattleServices().TrackEvent("battle_auto",
+                                                         {{"change_reason", isOn ? "1" : "2"},
+                                                          {"battle_uid", w.battleUid},
+                                                          {"battle_type", std::string(type)},
+                                                          {"map_id", std::to_string(w.map.mapId)},
+                                                          {"select_mode", selectMode == AutoBattleSelectMode::Power ? "2" : "1"},
+                                                          {"seconds", seconds}});
 }
 
 }  // namespace battle

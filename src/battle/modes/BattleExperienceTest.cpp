@@ -97,8 +97,8 @@ TEST_F(BattleExperienceTest, ThePlaygroundSetsTheSpeedLoadsAndSwitchesWithItsSta
     EXPECT_EQ(scene.calls, (std::vector<std::string>{"agent", "ui"})) << "waits for the UI";
     scene.ui.TrySetResult();
     player.Step(0.05);
-    EXPECT_EQ(scene.calls, (std::vector<std::string>{"agent", "ui", "commons boot", "commons rest", "init data 12",
-                                                      "battle scene"}));
+    EXPECT_EQ(scene.calls,
+              (std::vector<std::string>{"agent", "ui", "commons boot", "commons rest", "init data 12", "battle scene"}));
     ASSERT_TRUE(pg->Sequence().has_value());
     EXPECT_TRUE(pg->Sequence()->IsCompleted());
   }
@@ -120,7 +120,10 @@ TEST_F(BattleExperienceTest, TheExperienceSceneOpensItsDialogOnceTheBattleTables
   core::LogCapture log;
   ExperienceSceneForTest failing;
   BattleExperience::Setup setup = failing.ExperienceSetup();
-  setup.loadCommons = [](bool) -> platform::Task<> { throw std::runtime_error("commons missing"); co_return; };
+  setup.loadCommons = [](bool) -> platform::Task<> {
+    throw std::runtime_error("commons missing");
+    co_return;
+  };
   auto* broken = platform::GameObject::Create("BattleExperience")->AddComponent<BattleExperience>();
   broken->Configure(setup);
   player.Step(0.05);

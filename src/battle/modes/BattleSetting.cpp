@@ -22,8 +22,7 @@ std::shared_ptr<BattleSettingServices>& InstalledServices() {
 BattleSettingServices& BattleSettingServices::Current() { return *detail_BattleSetting::InstalledServices(); }
 
 void BattleSettingServices::Install(std::shared_ptr<BattleSettingServices> services) {
-  detail_BattleSetting::InstalledServices() =
-      services ? std::move(services) : std::make_shared<BattleSettingServices>();
+  detail_BattleSetting::InstalledServices() = services ? std::move(services) : std::make_shared<BattleSettingServices>();
 }
 
 const pbproto::HeroInfo* BattleSettingServices::GetHeroInfo(core::GameAgent* agent, const std::string& uid) {

@@ -60,8 +60,7 @@ class BattleSetting {
   // The first hero in that seat (seats count from 1), or none.
   virtual const pbproto::HeroInfo* GetHeroBySeatID(core::GameAgent* agent, std::int32_t seatID);
   // Sends the seat change (HeroSeatSetRequest, only the seat); heroUIDs is not used.
-  virtual void SendReqSeat(const pbproto::HeroInfo& info, std::int32_t targetSeatID,
-                           const std::vector<std::string>& heroUIDs);
+  virtual void SendReqSeat(const pbproto::HeroInfo& info, std::int32_t targetSeatID, const std::vector<std::string>& heroUIDs);
 
   // GetBaseInitBuildCount + GetInitBuildCountAdd.
   std::int32_t GetInitBuildCount(BattleWorld& world) { return GetBaseInitBuildCount(world) + GetInitBuildCountAdd(world); }

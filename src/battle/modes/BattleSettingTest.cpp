@@ -53,8 +53,8 @@ class BattleSettingTest : public ::testing::Test {
 };
 
 TEST_F(BattleSettingTest, TypesWithoutAClassGetOneSharedDefaultSettingEach) {
-  for (pbproto::BattleType type : {pbproto::BattleType::BattleIdle, pbproto::BattleType::BattleGuide,
-                                   static_cast<pbproto::BattleType>(1234)}) {
+  for (pbproto::BattleType type :
+       {pbproto::BattleType::BattleIdle, pbproto::BattleType::BattleGuide, static_cast<pbproto::BattleType>(1234)}) {
     BattleSetting& first = BattleSetting::GetSetting(type);
     EXPECT_NE(dynamic_cast<DefBattleSetting*>(&first), nullptr);
     EXPECT_EQ(first.GetBattleType(), type);
@@ -82,9 +82,8 @@ TEST_F(BattleSettingTest, TheDefaultsOfferNoOpeningCardsAndThreeCardsAnOffer) {
 TEST_F(BattleSettingTest, SeatedHeroesComeSortedBySeatWithoutTheUnseated) {
   BattleSetting& s = BattleSetting::GetSetting(pbproto::BattleType::BattleIdle);
   EXPECT_TRUE(s.GetSeatedHeroes(nullptr, 0).empty());
-  services_->heroes = {HeroForSettingTest("h3", 103, 3), HeroForSettingTest("h0", 100, 0),
-                       HeroForSettingTest("h1", 101, 1), HeroForSettingTest("h2", 102, 2),
-                       HeroForSettingTest("hx", 101, 0)};
+  services_->heroes = {HeroForSettingTest("h3", 103, 3), HeroForSettingTest("h0", 100, 0), HeroForSettingTest("h1", 101, 1),
+                       HeroForSettingTest("h2", 102, 2), HeroForSettingTest("hx", 101, 0)};
   std::vector<int> seats;
   for (const pbproto::HeroInfo* h : s.GetSeatedHeroes(nullptr, 0)) seats.push_back(h->Seat);
   EXPECT_EQ(seats, (std::vector<int>{1, 2, 3}));

@@ -63,10 +63,9 @@ TEST_F(ClanBossBuildDataTest, TheTargetFollowsTheSeasonTotalThenThisBattlesDamag
     std::int32_t count;
     float progress;
   } steps[] = {
-      {50, 200, 1, 0.25f},   // damage / 200
-      {200, 300, 2, 0.0f},   // passed: (200 − 200) / 100
-      {250, 300, 2, 0.5f},
-      {300, 300, 2, 1.0f},   // the last row: no further step
+      {50, 200, 1, 0.25f},                       // damage / 200
+      {200, 300, 2, 0.0f},                       // passed: (200 − 200) / 100
+      {250, 300, 2, 0.5f}, {300, 300, 2, 1.0f},  // the last row: no further step
       {900, 300, 2, 1.0f},
   };
   for (const Step& s : steps) {

@@ -5,22 +5,22 @@
 
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleParts.h"
-#include "battle/core/BattleWorld.h"
 #include "battle/core/BattleRows.h"
 #include "battle/core/BattleTables.h"
+#include "battle/core/BattleWorld.h"
 #include "battle/core/PlayerEntity.h"
 #include "battle/modes/SnakeBuildData.h"
-#include "core/ServerNumber.h"
 #include "config/ActivityHero.h"
+#include "config/BattleLevel.h"
 #include "config/GlacierEventBattleTable.h"
 #include "config/MiniGame74HeroTable.h"
 #include "config/MiniGame74LevelTable.h"
 #include "config/MiniGameTable.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
 #include "net/messages/plan.pb.h"
-#include "config/BattleLevel.h"
 
 namespace battle {
 
@@ -68,14 +68,13 @@ void HomeAndJump(std::int32_t jumpId) {
 
 // ---- plan line-ups ----
 
-std::vector<const pbproto::HeroInfo*> PlanLineUp::GetSeatedHeroes(BattleSetting& base, core::GameAgent* agent,
-                                                                  std::int32_t plan, std::int32_t param) {
+std::vector<const pbproto::HeroInfo*> PlanLineUp::GetSeatedHeroes(BattleSetting& base, core::GameAgent* agent, std::int32_t plan,
+                                                                  std::int32_t param) {
   const auto uids = detail_ModeBattleSettings::ModeServices().GetPlanHeroUids(agent, plan);
   if (!uids || uids->empty()) return base.BattleSetting::GetSeatedHeroes(agent, param);
   std::vector<const pbproto::HeroInfo*> heroes;
   for (const std::string& uid : *uids) {
-    if (const pbproto::HeroInfo* hero = detail_ModeBattleSettings::ModeServices().GetHeroInfo(agent, uid))
-      heroes.push_back(hero);
+    if (const pbproto::HeroInfo* hero = detail_ModeBattleSettings::ModeServices().GetHeroInfo(agent, uid)) heroes.push_back(hero);
   }
   return heroes;
 }
@@ -213,17 +212,12 @@ void BattleDailySectionSetting::InitWorld(BattleWorld& world, const BattleInitDa
   detail_ModeBattleSettings::AutoChallengeStart(world, AutoChallengeMode::DailyDungeon, false);
 }
 
-std::int32_t BattleDailySectionSetting::GetBaseInitBuildCount(BattleWorld& world) {
-  return world.Params().DailyDungeonBaseNum;
-}
+std::int32_t BattleDailySectionSetting::GetBaseInitBuildCount(BattleWorld& world) { return world.Params().DailyDungeonBaseNum; }
 bool BattleDailySectionSetting::IsChoose2From4(BattleWorld& world) { return world.IsInitBuild(); }
-std::int32_t BattleDailySectionSetting::GetBuildSkillCardsCount(BattleWorld& world) {
-  return world.IsInitBuild() ? 4 : 3;
-}
+std::int32_t BattleDailySectionSetting::GetBuildSkillCardsCount(BattleWorld& world) { return world.IsInitBuild() ? 4 : 3; }
 
 bool BattleDailySectionSetting::IsAutoNext(BattleWorld& world) {
-  return world.result == 1 &&
-         detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::DailyDungeon);
+  return world.result == 1 && detail_ModeBattleSettings::ModeServices().GetAutoChallenge(AutoChallengeMode::DailyDungeon);
 }
 
 void BattleDailySectionSetting::OnExit(BattleWorld& world) {
@@ -422,9 +416,7 @@ void BattleEvilSetting::Report() {
   services.TrackEvilEvent(services.GetEvilCurLevel(), EvilStateBattleExit, 0);
 }
 
-pbproto::BattleType MiniGameHeroTestSetting::GetBattleType() const {
-  return pbproto::BattleType::BattleMiniGameHeroTest;
-}
+pbproto::BattleType MiniGameHeroTestSetting::GetBattleType() const { return pbproto::BattleType::BattleMiniGameHeroTest; }
 
 std::vector<pbproto::HeroInfo>& MiniGameHeroTestSetting::heroInfos() {
   static std::vector<pbproto::HeroInfo> list;
@@ -449,8 +441,7 @@ std::vector<const config::MiniGame74Hero*> MiniGameHeroTestSetting::GetHeroGroup
   const std::int32_t next = core::ServerNumber::HeldSum(level, 1);
   const config::MiniGame74Level* levelRow = config::MiniGame74LevelTable::Instance().Get(next);
   if (!levelRow) {
-    core::Log::Error("[MiniGameHeroTestSetting] no MiniGame74Level row " + std::to_string(next) +
-                     "; no test heroes");
+    core::Log::Error("[MiniGameHeroTestSetting] no MiniGame74Level row " + std::to_string(next) + "; no test heroes");
     return {};
   }
   const auto& rows = config::MiniGame74HeroTable::Instance().Get(levelRow->GroupId);

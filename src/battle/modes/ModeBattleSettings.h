@@ -32,8 +32,8 @@ enum class PlanDefine : std::int32_t {
 // The seated heroes, one seat and one hero of a saved plan (the player's
 // seated heroes when the plan has no heroes).
 struct PlanLineUp {
-  static std::vector<const pbproto::HeroInfo*> GetSeatedHeroes(BattleSetting& base, core::GameAgent* agent,
-                                                               std::int32_t plan, std::int32_t param);
+  static std::vector<const pbproto::HeroInfo*> GetSeatedHeroes(BattleSetting& base, core::GameAgent* agent, std::int32_t plan,
+                                                               std::int32_t param);
   static const pbproto::HeroInfo* GetSeatedHero(core::GameAgent* agent, std::int32_t plan, std::int32_t heroId);
   static const pbproto::HeroInfo* GetHeroBySeatID(core::GameAgent* agent, std::int32_t plan, std::int32_t seatID);
 };

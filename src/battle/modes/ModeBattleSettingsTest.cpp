@@ -182,11 +182,9 @@ TEST_F(ModeSettingsTest, EachModeOffersItsOwnOpeningCardsAndCardsPerOffer) {
 
 TEST_F(ModeSettingsTest, LineUpsComeFromEachModesSavedPlan) {
   using pbproto::BattleType;
-  services_->heroes = {ModeTestHero("a", 1, 1), ModeTestHero("b", 2, 2), ModeTestHero("c", 3, 0),
-                       ModeTestHero("d", 4, 3)};
+  services_->heroes = {ModeTestHero("a", 1, 1), ModeTestHero("b", 2, 2), ModeTestHero("c", 3, 0), ModeTestHero("d", 4, 3)};
   // Without a plan: the seated heroes.
-  EXPECT_EQ(Uids(Setting(BattleType::BattleTrial).GetSeatedHeroes(nullptr, 0)),
-            (std::vector<std::string>{"a", "b", "d"}));
+  EXPECT_EQ(Uids(Setting(BattleType::BattleTrial).GetSeatedHeroes(nullptr, 0)), (std::vector<std::string>{"a", "b", "d"}));
   services_->plans[1] = {"c", "gone", "a"};
   services_->plans[24] = {"d"};
   services_->plans[21] = {"b"};
@@ -201,8 +199,7 @@ TEST_F(ModeSettingsTest, LineUpsComeFromEachModesSavedPlan) {
   EXPECT_EQ(trial.GetHeroBySeatID(nullptr, 4), nullptr);
   EXPECT_EQ(Uids(Setting(BattleType::BattleSnake).GetSeatedHeroes(nullptr, 0)), (std::vector<std::string>{"d"}));
   EXPECT_EQ(Uids(Setting(BattleType::BattleTemple).GetSeatedHeroes(nullptr, 3)), (std::vector<std::string>{"b"}));
-  EXPECT_EQ(Uids(Setting(BattleType::BattleSection).GetSeatedHeroes(nullptr, 0)),
-            (std::vector<std::string>{"a", "b", "d"}));
+  EXPECT_EQ(Uids(Setting(BattleType::BattleSection).GetSeatedHeroes(nullptr, 0)), (std::vector<std::string>{"a", "b", "d"}));
   // A race outside 1 to 5 answers an empty line-up instead of throwing.
   for (std::int32_t race : {0, 6, -1}) {
     EXPECT_TRUE(Setting(BattleType::BattleTemple).GetSeatedHeroes(nullptr, race).empty()) << race;
@@ -280,8 +277,8 @@ TEST_F(ModeSettingsTest, AutoChallengesEndAfterTheirLossesAndEachModeJumpsHome) 
   services_->jumps.clear();
   w.battleParam2 = 2;
   services_->todayRace = 3;
-  for (BattleType t : {BattleType::BattleTrial, BattleType::BattleGlacier, BattleType::BattleSnake,
-                       BattleType::BattleHeroTest, BattleType::BattleTemple, BattleType::BattleEvil}) {
+  for (BattleType t : {BattleType::BattleTrial, BattleType::BattleGlacier, BattleType::BattleSnake, BattleType::BattleHeroTest,
+                       BattleType::BattleTemple, BattleType::BattleEvil}) {
     Setting(t).OnExit(w);
   }
   services_->todayRace = 2;
@@ -357,14 +354,12 @@ TEST_F(AutoBattleTest, TurningOnStoresTheChoicesAndReportsOnlyTheSwitch) {
   EXPECT_EQ(services_->events, std::vector<std::string>{"battle_auto 2 1 5 BattleSection"}) << "the starting state";
   a.TurnOn(AutoBattleSelectMode::Power, 2);
   a.TurnOn(AutoBattleSelectMode::Default, 0);
-  EXPECT_EQ(services_->stored,
-            (std::map<std::string, std::int32_t>{{"AutoBattleSelectMode", 0}, {"AutoBattleSeconds", 0}}));
+  EXPECT_EQ(services_->stored, (std::map<std::string, std::int32_t>{{"AutoBattleSelectMode", 0}, {"AutoBattleSeconds", 0}}));
   EXPECT_EQ(services_->saves, 2);
   a.TurnOff(true);
   a.TurnOff(true);
-  EXPECT_EQ(services_->events,
-            (std::vector<std::string>{"battle_auto 2 1 5 BattleSection", "battle_auto 1 2 10 BattleSection",
-                                      "battle_auto 2 1 3 BattleSection"}));
+  EXPECT_EQ(services_->events, (std::vector<std::string>{"battle_auto 2 1 5 BattleSection", "battle_auto 1 2 10 BattleSection",
+                                                         "battle_auto 2 1 3 BattleSection"}));
   EXPECT_EQ(services_->tips, std::vector<std::string>{"AutoBattleTurnOff"});
   a.Revert();
   EXPECT_EQ(services_->stored.at("AutoBattleSeconds"), 1);

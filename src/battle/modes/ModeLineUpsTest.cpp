@@ -15,6 +15,7 @@
 #include "battle/modes/ModeBattleSettings.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "config/ActivityHero.h"
+#include "config/BattleLevel.h"
 #include "config/GlacierEventBattleTable.h"
 #include "config/MiniGame74HeroTable.h"
 #include "config/MiniGame74LevelTable.h"
@@ -22,7 +23,6 @@
 #include "data/ReadStream.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/hero.pb.h"
-#include "config/BattleLevel.h"
 
 namespace battle {
 namespace {
@@ -91,12 +91,12 @@ class ModeLineUpsTest : public ::testing::Test {
     BattleSettingServices::Install(services_);
     config::MiniGameTable::Instance().LoadCsv(LineUpCsv("ID,AwardId\n\n\n\n74,900\n61,610\n"));
     config::MiniGame74LevelTable::Instance().LoadCsv(LineUpCsv("ID,GroupId\n\n\n\n3,7\n"));
-    config::MiniGame74HeroTable::Instance().LoadCsv(LineUpCsv(
-        "Group,Index,MainHero,HeroId,Force,Level,Star,Skin,Grade,HPMax,Attack,ExtraSkill\n\n\n\n"
-        "7,1,1,1201,900,30,4,12,2,500,60,\"71,72\"\n"
-        "7,2,0,1202,800,30,4,0,2,400,50,\n"
-        "7,3,1,1203,700,20,3,0,1,300,40,\"73\"\n"
-        "8,1,1,1301,100,1,1,0,1,1,1,\n"));
+    config::MiniGame74HeroTable::Instance().LoadCsv(
+        LineUpCsv("Group,Index,MainHero,HeroId,Force,Level,Star,Skin,Grade,HPMax,Attack,ExtraSkill\n\n\n\n"
+                  "7,1,1,1201,900,30,4,12,2,500,60,\"71,72\"\n"
+                  "7,2,0,1202,800,30,4,0,2,400,50,\n"
+                  "7,3,1,1203,700,20,3,0,1,300,40,\"73\"\n"
+                  "8,1,1,1301,100,1,1,0,1,1,1,\n"));
     services_->progressKey = 900;
     services_->progress = 2;  // level 3's row names group 7
   }
@@ -109,9 +109,7 @@ class ModeLineUpsTest : public ::testing::Test {
     config::GlacierEventBattleTable::Instance().Unload();
   }
   static BattleSetting& Setting(pbproto::BattleType type) { return BattleSetting::GetSetting(type); }
-  testkit::BattleHarness World(pbproto::BattleType type) {
-    return testkit::BattleWorldBuilder().Type(type).Build();
-  }
+  testkit::BattleHarness World(pbproto::BattleType type) { return testkit::BattleWorldBuilder().Type(type).Build(); }
   static std::vector<int> HeroIds(const std::vector<const pbproto::HeroInfo*>& heroes) {
     std::vector<int> ids;
     for (const auto* h : heroes) ids.push_back(h ? h->HeroID : 0);

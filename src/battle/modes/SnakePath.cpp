@@ -126,8 +126,7 @@ float SnakeChainRules::StepChainPush(Push& push, float dt, float currentTime, fl
   return currentTime;
 }
 
-void SnakeChainRules::LowerChainSpeed(std::shared_ptr<Attribute>& snakeAttribute, const Attribute& element,
-                                      bool firstOfFrame) {
+void SnakeChainRules::LowerChainSpeed(std::shared_ptr<Attribute>& snakeAttribute, const Attribute& element, bool firstOfFrame) {
   if (!snakeAttribute) {
     snakeAttribute = std::make_shared<Attribute>(element);
     return;

@@ -97,8 +97,7 @@ class SnakeChainRules {
   // element's own record), then its SpeedPct keeps the lowest value of the
   // frame. The chain thus moves with its slowest element now, and speeds up
   // again when a slow or a freeze ends.
-  static void LowerChainSpeed(std::shared_ptr<Attribute>& snakeAttribute, const Attribute& element,
-                              bool firstOfFrame);
+  static void LowerChainSpeed(std::shared_ptr<Attribute>& snakeAttribute, const Attribute& element, bool firstOfFrame);
 };
 
 }  // namespace battle

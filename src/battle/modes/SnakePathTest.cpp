@@ -96,9 +96,9 @@ TEST(SnakePathTest, MoveScalesWithSpeedPctAndStopsAtTheEnd) {
     bool changed;
   };
   const std::vector<Case> cases = {
-      {0.0f, 1.0f, true},   // normal speed
-      {-1.0f, 0.5f, true},  // halved
-      {-2.0f, 0.0f, false}, // stopped
+      {0.0f, 1.0f, true},    // normal speed
+      {-1.0f, 0.5f, true},   // halved
+      {-2.0f, 0.0f, false},  // stopped
       {1.0f, 1.5f, true},
   };
   for (const Case& c : cases) {
@@ -121,11 +121,7 @@ TEST(SnakePathTest, AngerByBattleTimeOrPathShare) {
   };
   const std::vector<Case> cases = {
       {-1, -1, 1000, 60, false},  // never
-      {10, -1, 9.9f, 0, false},
-      {10, -1, 10, 0, true},
-      {-1, 0.5f, 0, 29, false},
-      {-1, 0.5f, 0, 30, true},
-      {0, -1, 0, 0, true},
+      {10, -1, 9.9f, 0, false},  {10, -1, 10, 0, true}, {-1, 0.5f, 0, 29, false}, {-1, 0.5f, 0, 30, true}, {0, -1, 0, 0, true},
   };
   for (const Case& c : cases) {
     SnakePath path(kSnakeMapW, kSnakeMapH, kSnakeWallY, 60.0f);

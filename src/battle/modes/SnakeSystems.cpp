@@ -80,9 +80,8 @@ void ClanBossIncreaseExpSystem::OnUpdate(float deltaTime) {
     return;
   }
   const std::vector<std::int32_t>& growth = *_growth;
-  const std::int32_t rate = static_cast<std::size_t>(level) < growth.size()
-                                ? growth[static_cast<std::size_t>(level - 1)]
-                                : growth.back();
+  const std::int32_t rate =
+      static_cast<std::size_t>(level) < growth.size() ? growth[static_cast<std::size_t>(level - 1)] : growth.back();
   wall.exp += static_cast<float>(rate) * deltaTime;
 }
 
@@ -128,8 +127,7 @@ void SnakeSyncStatusSystem::OnUpdate(float) {
     if (actor.status.IsPlacement()) continue;
     if (actor.status.Get(config::StatusTag::ForbidMove) >= 1) chain.status.Add(config::StatusTag::ForbidMove, 1);
     if (actor.push.speed > 0 && mayPush) {
-      const float immediate =
-          SnakeChainRules::StartChainPush(chain.push, params.SnakePushDistance, params.SnakePushTime);
+      const float immediate = SnakeChainRules::StartChainPush(chain.push, params.SnakePushDistance, params.SnakePushTime);
       if (immediate > 0 && snake) snake->pendingStepBack += immediate;
       _lastPushTime = now;
       mayPush = false;

@@ -69,8 +69,8 @@ struct SnakeBattle {
       h.StartSystems();
       return;
     }
-    for (const char* name : {"TimeSystem", "ClanBossIncreaseExpSystem", "SnakeSpawnSystem", "SnakeSyncStatusSystem",
-                             "SnakeMoveSystem"}) {
+    for (const char* name :
+         {"TimeSystem", "ClanBossIncreaseExpSystem", "SnakeSpawnSystem", "SnakeSyncStatusSystem", "SnakeMoveSystem"}) {
       registry.Register(name, *BattleSystemRegistry::Installed().Find(name));
     }
     h.StartSystems(registry);
@@ -102,9 +102,8 @@ TEST(SnakeSystemsTest, TheChainGrowsOneElementPerIntervalFromThePathStart) {
     if (c.duration) o.mapParameters = SnakeParams{{"SnakeMoveTotalDuration", *c.duration}};
     SnakeBattle s(o);
     ASSERT_NE(SnakeStateOf(s.World()), nullptr);
-    EXPECT_EQ(s.h.systems->Names(), (std::vector<std::string>{"TimeSystem", "ClanBossIncreaseExpSystem",
-                                                              "SnakeSpawnSystem", "SnakeSyncStatusSystem",
-                                                              "SnakeMoveSystem"}));
+    EXPECT_EQ(s.h.systems->Names(), (std::vector<std::string>{"TimeSystem", "ClanBossIncreaseExpSystem", "SnakeSpawnSystem",
+                                                              "SnakeSyncStatusSystem", "SnakeMoveSystem"}));
     EXPECT_FLOAT_EQ(s.Path().TotalTime(), c.totalTime);
     if (c.totalTime == 60 && interval60 == 0) interval60 = s.Path().IntervalSec();
     if (c.totalTime == 30) {
@@ -190,8 +189,11 @@ TEST(SnakeSystemsTest, TheChainMovesAtItsSlowestElementsSpeedOfTheFrameAndSpeeds
     double speedPct;
     float factor;
   } cases[] = {
-      {"normal", 0, 0, 1.0f},      {"head -1 halves", 0, -1, 0.5f}, {"head -2 stops", 0, -2, 0.0f},
-      {"body -1 halves", 1, -1, 0.5f}, {"a speed-up never raises it", 0, 1, 1.0f},
+      {"normal", 0, 0, 1.0f},
+      {"head -1 halves", 0, -1, 0.5f},
+      {"head -2 stops", 0, -2, 0.0f},
+      {"body -1 halves", 1, -1, 0.5f},
+      {"a speed-up never raises it", 0, 1, 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

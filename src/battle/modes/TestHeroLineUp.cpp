@@ -63,12 +63,8 @@ std::vector<std::int32_t> Extra(const std::vector<const Row*>& rows, const std::
 pbproto::HeroInfo TestHeroLineUp::GetTestHeroInfo(const config::MiniGame74Hero& row) {
   return detail_TestHeroLineUp::HeroOf(row);
 }
-pbproto::HeroInfo TestHeroLineUp::GetTestHeroInfo(const config::ActivityHero& row) {
-  return detail_TestHeroLineUp::HeroOf(row);
-}
-pbproto::HeroInfo TestHeroLineUp::GetTestHeroInfo(const config::EvilHero& row) {
-  return detail_TestHeroLineUp::HeroOf(row);
-}
+pbproto::HeroInfo TestHeroLineUp::GetTestHeroInfo(const config::ActivityHero& row) { return detail_TestHeroLineUp::HeroOf(row); }
+pbproto::HeroInfo TestHeroLineUp::GetTestHeroInfo(const config::EvilHero& row) { return detail_TestHeroLineUp::HeroOf(row); }
 
 const config::MiniGame74Hero* TestHeroLineUp::MainHeroAtSeat(const std::vector<const config::MiniGame74Hero*>& rows,
                                                              std::int32_t seat) {

@@ -32,16 +32,13 @@ struct TestHeroLineUp {
   static pbproto::HeroInfo GetTestHeroInfo(const config::ActivityHero& row);
   static pbproto::HeroInfo GetTestHeroInfo(const config::EvilHero& row);
   // The row of the `seat`-th MainHero row (seats count from 1), or none.
-  static const config::MiniGame74Hero* MainHeroAtSeat(const std::vector<const config::MiniGame74Hero*>& rows,
-                                                      std::int32_t seat);
-  static const config::ActivityHero* MainHeroAtSeat(const std::vector<const config::ActivityHero*>& rows,
-                                                    std::int32_t seat);
+  static const config::MiniGame74Hero* MainHeroAtSeat(const std::vector<const config::MiniGame74Hero*>& rows, std::int32_t seat);
+  static const config::ActivityHero* MainHeroAtSeat(const std::vector<const config::ActivityHero*>& rows, std::int32_t seat);
   // The ExtraSkill list of the first row of that hero id; none for a uid that
   // is not a decimal number (logged), an empty group or no such row.
   static std::vector<std::int32_t> ExtraSkills(const std::vector<const config::MiniGame74Hero*>& rows,
                                                const std::string& heroUid);
-  static std::vector<std::int32_t> ExtraSkills(const std::vector<const config::ActivityHero*>& rows,
-                                               const std::string& heroUid);
+  static std::vector<std::int32_t> ExtraSkills(const std::vector<const config::ActivityHero*>& rows, const std::string& heroUid);
   // The entries of a static line-up list, in order (none for a missing list).
   static std::vector<const pbproto::HeroInfo*> Entries(const std::vector<pbproto::HeroInfo>* list);
 };

@@ -44,8 +44,7 @@ struct BattleResultServices {
   // others). Empty: nothing.
   std::function<void(BattleWorld&, std::int32_t sectionType, std::int32_t mapId)> TrackMPCompleteSection;
   // An analytics event with its properties as text. Empty: nothing.
-  std::function<void(BattleWorld&, const std::string& name, const std::map<std::string, std::string>& properties)>
-      TrackEvent;
+  std::function<void(BattleWorld&, const std::string& name, const std::map<std::string, std::string>& properties)> TrackEvent;
   // Shows a tip; the text is the SystemTip entry of `key` formatted with
   // `value`. Empty: nothing.
   std::function<void(BattleWorld&, const std::string& key, float value)> ShowTip;

@@ -104,8 +104,8 @@ void CheckGameResultSystem::Finish() {
     }
   }
   if (passed && services.TrackMPCompleteSection) {
-    const bool main = world.battleType == pbproto::BattleType::BattleSection ||
-                      world.battleType == pbproto::BattleType::BattleHardSection;
+    const bool main =
+        world.battleType == pbproto::BattleType::BattleSection || world.battleType == pbproto::BattleType::BattleHardSection;
     services.TrackMPCompleteSection(world, main ? 0 : 1, world.map.mapId);
   }
   if (services.TrackEvent) {

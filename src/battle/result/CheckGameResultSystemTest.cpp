@@ -32,8 +32,7 @@ class GameResultTest : public ::testing::Test {
     });
     services_->ReqEndBattle = [this](BattleWorld&, bool passed, std::uint32_t time,
                                      const std::map<std::int32_t, std::int32_t>& items) {
-      calls_.push_back("end " + std::to_string(passed) + " " + std::to_string(time) + " " +
-                       std::to_string(items.size()));
+      calls_.push_back("end " + std::to_string(passed) + " " + std::to_string(time) + " " + std::to_string(items.size()));
     };
     services_->ReqOfflineEnd = [this](BattleWorld&, bool passed, std::uint32_t,
                                       const std::map<std::int32_t, std::int32_t>& awards) {
@@ -43,14 +42,11 @@ class GameResultTest : public ::testing::Test {
       calls_.push_back("guide " + std::to_string(type) + " " + std::to_string(group));
     };
     services_->ReportEndGuideMap = [this](BattleWorld&) { calls_.push_back("guide map"); };
-    services_->RememberPassedSection = [this](BattleWorld&, std::int32_t s) {
-      calls_.push_back("section " + std::to_string(s));
-    };
+    services_->RememberPassedSection = [this](BattleWorld&, std::int32_t s) { calls_.push_back("section " + std::to_string(s)); };
     services_->ShowTip = [this](BattleWorld& w, const std::string& key, float value) {
       calls_.push_back("tip " + key + " " + std::to_string(value) + " at " + std::to_string(w.time));
     };
-    services_->TrackEvent = [this](BattleWorld&, const std::string& name,
-                                   const std::map<std::string, std::string>& props) {
+    services_->TrackEvent = [this](BattleWorld&, const std::string& name, const std::map<std::string, std::string>& props) {
       if (name == "battle_result") props_ = props;
       calls_.push_back("track " + name);
     };
@@ -247,8 +243,7 @@ TEST_F(GameResultTest, TheEvilModeEndsOfflineWithItsStaticAwardsAndAPassedSectio
   w.player().collectItems2 = {{9, 9}};
   CheckGameResultSystem s(w);
   RunAt(w, s, {6});
-  EXPECT_EQ(std::vector<std::string>(calls_.begin(), calls_.begin() + 2),
-            (std::vector<std::string>{"end 1 6 1", "section 1"}));
+  EXPECT_EQ(std::vector<std::string>(calls_.begin(), calls_.begin() + 2), (std::vector<std::string>{"end 1 6 1", "section 1"}));
 }
 
 }  // namespace

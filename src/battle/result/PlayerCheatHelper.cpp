@@ -1,7 +1,7 @@
 #include "battle/result/PlayerCheatHelper.h"
 
-#include "battle/core/BattleManager.h"
 #include "battle/core/BattleHooks.h"
+#include "battle/core/BattleManager.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/units/HeroHelper.h"
 

@@ -58,7 +58,7 @@ TEST(PlayerCheatTest, TheSpecialSetUpGivesItsTwoHeroesTheirSkillsOrReadiesThem) 
     std::vector<std::int32_t> heroes;
     std::int32_t heroWith81014;  // 0: nobody has it yet
     std::vector<std::string> added;
-    float cdRemainOf81014;        // on hero 81's record, when it has one
+    float cdRemainOf81014;  // on hero 81's record, when it has one
   };
   const Case cases[] = {
       {"both heroes, no skill yet", {81, 92}, 0, {"81:81014@1 init", "92:92060@1"}, -1},

@@ -146,8 +146,11 @@ TEST_F(SampleBattleTest, TheForestsDebuffsStackToTheirMostAndItsShellsStandInThe
   const struct {
     std::int32_t buff;
     const char* what;
-  } stacking[] = {{3102, "the shield"}, {3104, "the delayed mire"}, {3108, "the bullet mark"},
-                  {3109, "the brand"}, {3118, "the borrowed attack"}};
+  } stacking[] = {{3102, "the shield"},
+                  {3104, "the delayed mire"},
+                  {3108, "the bullet mark"},
+                  {3109, "the brand"},
+                  {3118, "the borrowed attack"}};
   for (const auto& c : stacking) {
     const auto it = run.buffLayers.find(c.buff);
     ASSERT_NE(it, run.buffLayers.end()) << c.what << " never landed";

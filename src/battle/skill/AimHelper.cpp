@@ -50,7 +50,8 @@ bool AimHelper::IsAimable(const Actor& a, bool air) {
   const Status& st = a.status;
   if (st.Get(config::StatusTag::Dead) >= 1) return false;
   if (!(a.hp.val > 0)) return false;
-  if (st.Get(config::StatusTag::NoAimed) >= 1 || st.Get(config::StatusTag::NoAimed2) >= 1 || st.Get(config::StatusTag::NpcOnly) >= 1) {
+  if (st.Get(config::StatusTag::NoAimed) >= 1 || st.Get(config::StatusTag::NoAimed2) >= 1 ||
+      st.Get(config::StatusTag::NpcOnly) >= 1) {
     return false;
   }
   return air || !HasFlag(a.tags, config::UnitTag::Air);
@@ -92,10 +93,14 @@ std::int32_t AimHelper::FindEnemy(std::int32_t aim, NpcList& npcList, platform::
         return -1;
       }
       return FindEnemy(npcList, air, filter);
-    case AimMode::Nearest: return FindNearestEnemy(npcList, pos, range, air, minY, filter);
-    case AimMode::Random: return FindRandomEnemy(npcList, pos, range, air, random, minY, filter);
-    case AimMode::MinY: return FindMinYEnemy(npcList, air, pos.y + range, minY, filter);
-    case AimMode::HPMax: return FindHPMaxEnemy(npcList, pos, range, air, minY, filter);
+    case AimMode::Nearest:
+      return FindNearestEnemy(npcList, pos, range, air, minY, filter);
+    case AimMode::Random:
+      return FindRandomEnemy(npcList, pos, range, air, random, minY, filter);
+    case AimMode::MinY:
+      return FindMinYEnemy(npcList, air, pos.y + range, minY, filter);
+    case AimMode::HPMax:
+      return FindHPMaxEnemy(npcList, pos, range, air, minY, filter);
     case AimMode::ControlNearest: {
       const std::int32_t i = FindNearestEnemy(npcList, pos, range, air, minY, kControlled);
       return i >= 0 ? i : FindNearestEnemy(npcList, pos, range, air, minY);
@@ -108,9 +113,12 @@ std::int32_t AimHelper::FindEnemy(std::int32_t aim, NpcList& npcList, platform::
       const std::int32_t i = FindMinYEnemy(npcList, air, pos.y + range, minY, kControlled);
       return i >= 0 ? i : FindMinYEnemy(npcList, air, pos.y + range, minY);
     }
-    case AimMode::Farest: return FindFarestEnemy(npcList, pos, range, air, minY, filter);
-    case AimMode::MinY_RangeAsAbsMaxY: return FindMinYEnemy(npcList, air, range, minY, filter);
-    default: return -1;
+    case AimMode::Farest:
+      return FindFarestEnemy(npcList, pos, range, air, minY, filter);
+    case AimMode::MinY_RangeAsAbsMaxY:
+      return FindMinYEnemy(npcList, air, range, minY, filter);
+    default:
+      return -1;
   }
 }
 
@@ -146,8 +154,8 @@ std::int32_t AimHelper::FindFarestEnemy(NpcList& npcList, platform::Vector3 pos,
   return best;
 }
 
-std::int32_t AimHelper::FindRandomEnemy(NpcList& npcList, platform::Vector3 pos, float range, bool air,
-                                        IRandomSource& random, float minY, const EnemyFilter& filter) {
+std::int32_t AimHelper::FindRandomEnemy(NpcList& npcList, platform::Vector3 pos, float range, bool air, IRandomSource& random,
+                                        float minY, const EnemyFilter& filter) {
   std::int32_t best = -1;
   float bestV = -1;
   const float reach = range * range;
@@ -195,8 +203,8 @@ std::int32_t AimHelper::FindHPMaxEnemy(NpcList& npcList, platform::Vector3 pos, 
   return best;
 }
 
-std::int32_t AimHelper::FindCircularSectorEnemy(NpcList& npcList, platform::Vector3 pos, platform::Vector3 playerDir,
-                                                float range, float limitAngle, bool air) {
+std::int32_t AimHelper::FindCircularSectorEnemy(NpcList& npcList, platform::Vector3 pos, platform::Vector3 playerDir, float range,
+                                                float limitAngle, bool air) {
   std::int32_t best = -1;
   float bestD = range * range + 0.001f;
   for (int i = 0; i < npcList.Count(); ++i) {
@@ -249,8 +257,8 @@ platform::Vector3 AimHelper::GetRandomPosAtkRange(BattleWorld& world, platform::
   for (int attempt = 0; attempt < detail_AimHelper::kMaxRandomPosAttempts; ++attempt) {
     const float theta = world.EngineRandom().Range(-90.0f, 90.0f) * 3.14159265358979f / 180.0f;
     const double r = world.random->NextDouble();
-    candidate = {static_cast<float>(pos.x + std::sin(theta) * range * r),
-                 static_cast<float>(pos.y + std::cos(theta) * range * r), pos.z};
+    candidate = {static_cast<float>(pos.x + std::sin(theta) * range * r), static_cast<float>(pos.y + std::cos(theta) * range * r),
+                 pos.z};
     if (candidate.y >= low && candidate.x >= -sx / 2 && candidate.x <= sx / 2) return candidate;
   }
   // No reachable point on the field (reach below the lowest line, or a field without width):
@@ -261,8 +269,8 @@ platform::Vector3 AimHelper::GetRandomPosAtkRange(BattleWorld& world, platform::
   return candidate;
 }
 
-platform::Vector3 AimHelper::GetMaxDensityPos(BattleWorld& world, NpcList& npcList, bool air, float effectRange,
-                                              float maxY, float minY, const EnemyFilter& filter) {
+platform::Vector3 AimHelper::GetMaxDensityPos(BattleWorld& world, NpcList& npcList, bool air, float effectRange, float maxY,
+                                              float minY, const EnemyFilter& filter) {
   const float sx = world.map.mapSize.x, sy = world.map.mapSize.y;
   const double yLoF = std::ceil(std::max(-sy / 2, minY));
   const double yHiF = std::floor(std::min(sy / 2, maxY));

@@ -46,21 +46,20 @@ class AimHelper {
                                 IRandomSource& random, float minY = kNoMinY, const EnemyFilter& filter = {});
   // The first aimable enemy the filter accepts; throws std::invalid_argument without a filter.
   static std::int32_t FindEnemy(NpcList& npcList, bool air, const EnemyFilter& filter);
-  static std::int32_t FindNearestEnemy(NpcList& npcList, platform::Vector3 pos, float range, bool air,
-                                       float minY = kNoMinY, const EnemyFilter& filter = {});
-  static std::int32_t FindFarestEnemy(NpcList& npcList, platform::Vector3 pos, float range, bool air,
+  static std::int32_t FindNearestEnemy(NpcList& npcList, platform::Vector3 pos, float range, bool air, float minY = kNoMinY,
+                                       const EnemyFilter& filter = {});
+  static std::int32_t FindFarestEnemy(NpcList& npcList, platform::Vector3 pos, float range, bool air, float minY = kNoMinY,
+                                      const EnemyFilter& filter = {});
+  static std::int32_t FindRandomEnemy(NpcList& npcList, platform::Vector3 pos, float range, bool air, IRandomSource& random,
                                       float minY = kNoMinY, const EnemyFilter& filter = {});
-  static std::int32_t FindRandomEnemy(NpcList& npcList, platform::Vector3 pos, float range, bool air,
-                                      IRandomSource& random, float minY = kNoMinY, const EnemyFilter& filter = {});
-  static std::int32_t FindMinYEnemy(NpcList& npcList, bool air, float maxY, float minY = kNoMinY,
-                                    const EnemyFilter& filter = {});
-  static std::int32_t FindHPMaxEnemy(NpcList& npcList, platform::Vector3 pos, float range, bool air,
-                                     float minY = kNoMinY, const EnemyFilter& filter = {});
-  static std::int32_t FindCircularSectorEnemy(NpcList& npcList, platform::Vector3 pos, platform::Vector3 playerDir,
-                                              float range, float limitAngle, bool air);
+  static std::int32_t FindMinYEnemy(NpcList& npcList, bool air, float maxY, float minY = kNoMinY, const EnemyFilter& filter = {});
+  static std::int32_t FindHPMaxEnemy(NpcList& npcList, platform::Vector3 pos, float range, bool air, float minY = kNoMinY,
+                                     const EnemyFilter& filter = {});
+  static std::int32_t FindCircularSectorEnemy(NpcList& npcList, platform::Vector3 pos, platform::Vector3 playerDir, float range,
+                                              float limitAngle, bool air);
   // Empties `result`, then every aimable enemy with minY <= y < maxY; whether any was found.
-  static bool FindAllEnemy(std::vector<std::int32_t>* result, NpcList& npcList, bool air, float maxY,
-                           float minY = kNoMinY, const EnemyFilter& filter = {});
+  static bool FindAllEnemy(std::vector<std::int32_t>* result, NpcList& npcList, bool air, float maxY, float minY = kNoMinY,
+                           const EnemyFilter& filter = {});
 
   // Points on the battle map (the world's general generator; one angle from the engine's).
   static platform::Vector3 GetRandomPosYAxis(BattleWorld& world, platform::Vector3 pos, float range, float minY);
@@ -68,8 +67,8 @@ class AimHelper {
   static platform::Vector3 GetRandomX(BattleWorld& world, platform::Vector3 pos, float range, float minY);
   // The integer grid point whose square window of half width `effectRange`
   // holds the most aimable enemies; (0, 0, 0) when none counts any.
-  static platform::Vector3 GetMaxDensityPos(BattleWorld& world, NpcList& npcList, bool air, float effectRange,
-                                            float maxY, float minY = kNoMinY, const EnemyFilter& filter = {});
+  static platform::Vector3 GetMaxDensityPos(BattleWorld& world, NpcList& npcList, bool air, float effectRange, float maxY,
+                                            float minY = kNoMinY, const EnemyFilter& filter = {});
 };
 
 }  // namespace battle

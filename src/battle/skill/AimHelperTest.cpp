@@ -26,9 +26,9 @@ struct AimBed {
 
 TEST(AimSearchTest, RangeTolerancesAndTies) {
   AimBed b;
-  b.Enemy(0, 5);   // 0: exactly at range 5
-  b.Enemy(3, 4);   // 1: same distance
-  b.Enemy(0, 6);   // 2: beyond
+  b.Enemy(0, 5);  // 0: exactly at range 5
+  b.Enemy(3, 4);  // 1: same distance
+  b.Enemy(0, 6);  // 2: beyond
   const platform::Vector3 o{0, 0, 0};
   EXPECT_EQ(AimHelper::FindNearestEnemy(b.List(), o, 5, false), 0) << "range^2 + 0.001; the lower index wins a tie";
   EXPECT_EQ(AimHelper::FindHPMaxEnemy(b.List(), o, 5, false), 0) << "<= range^2";
@@ -72,9 +72,9 @@ TEST(AimSearchTest, WhoIsAimable) {
 
 TEST(AimSearchTest, ModesTable) {
   AimBed b;
-  b.Enemy(-9, 3, 50);   // 0: low, far to the side
-  b.Enemy(1, 4, 300);   // 1: near, strongest
-  b.Enemy(0, 8, 100);   // 2: far up
+  b.Enemy(-9, 3, 50);                // 0: low, far to the side
+  b.Enemy(1, 4, 300);                // 1: near, strongest
+  b.Enemy(0, 8, 100);                // 2: far up
   Actor& held = b.Enemy(2, 6, 100);  // 3: under control
   held.status.Add(config::StatusTag::ForbidSkill, 1);
   held.status.Add(config::StatusTag::ForbidMove, 1);
@@ -85,14 +85,14 @@ TEST(AimSearchTest, ModesTable) {
   };
   const Case cases[] = {
       {AimMode::Nearest, 10, 1},
-      {AimMode::MinY, 10, 0},            // lowest below pos.y + range, however far to the side
-      {AimMode::MinY, 3, -1},            // below y = 3: none (strictly)
+      {AimMode::MinY, 10, 0},  // lowest below pos.y + range, however far to the side
+      {AimMode::MinY, 3, -1},  // below y = 3: none (strictly)
       {AimMode::HPMax, 10, 1},
       {AimMode::Farest, 1, 0},
       {AimMode::ControlNearest, 10, 3},
       {AimMode::ControlMinY, 10, 3},
       {AimMode::MinY_RangeAsAbsMaxY, 5, 0},
-      {AimMode::All, 10, -1},            // resolved by the shooters themselves
+      {AimMode::All, 10, -1},  // resolved by the shooters themselves
       {AimMode::MaxDensity, 10, -1},
   };
   auto& script = b.bed.Script({});
@@ -101,9 +101,7 @@ TEST(AimSearchTest, ModesTable) {
         << static_cast<int>(c.mode) << " range " << c.range;
   }
   // MinY_RangeAsAbsMaxY ignores pos: enemies below y = 5 from a point far above.
-  EXPECT_EQ(AimHelper::FindEnemy(static_cast<int>(AimMode::MinY_RangeAsAbsMaxY), b.List(), {0, 100, 0}, 3.5f, false,
-                                 script),
-            0);
+  EXPECT_EQ(AimHelper::FindEnemy(static_cast<int>(AimMode::MinY_RangeAsAbsMaxY), b.List(), {0, 100, 0}, 3.5f, false, script), 0);
 
   // No controlled enemy: the control modes fall back to the plain search, without the caller's filter.
   held.status.Remove(config::StatusTag::ForbidMove, 1);
@@ -126,8 +124,8 @@ TEST(AimSearchTest, FirstMatchNeedsAFilter) {
 
 TEST(AimSearchTest, SectorTakesTheNearestInsideTheAngle) {
   AimBed b;
-  b.Enemy(-1, 1);  // 0: 45 degrees off +y
-  b.Enemy(0, 3);   // 1: straight ahead
+  b.Enemy(-1, 1);    // 0: 45 degrees off +y
+  b.Enemy(0, 3);     // 1: straight ahead
   b.Enemy(0, 2.5f);  // 2: nearer, ahead
   EXPECT_EQ(AimHelper::FindCircularSectorEnemy(b.List(), {0, 0, 0}, {0, 1, 0}, 5, 30, false), 2);
   EXPECT_EQ(AimHelper::FindCircularSectorEnemy(b.List(), {0, 0, 0}, {0, 1, 0}, 5, 50, false), 0);

@@ -33,20 +33,18 @@ void InstallServices() {
   units.BuildSkillCards = [](BattleWorld& world, bool isAd) { SkillBuildHelper::BuildSkillCards(world, isAd); };
 
   BulletServices& bullets = BulletServices::Installed();
-  bullets.DoDamage = [](BattleWorld& world, Attribute& casterAttribute, Actor& target, std::int32_t atkType,
-                        std::int32_t skillId, std::int32_t damageFlag, std::int32_t damageDisplay) {
+  bullets.DoDamage = [](BattleWorld& world, Attribute& casterAttribute, Actor& target, std::int32_t atkType, std::int32_t skillId,
+                        std::int32_t damageFlag, std::int32_t damageDisplay) {
     DamageHelper::DoDamage(world, casterAttribute, target, atkType, skillId, static_cast<DamageFlag>(damageFlag),
                            static_cast<DamageDisplay>(damageDisplay));
   };
-  bullets.FindEnemy = [](BattleWorld& world, std::int32_t aim, platform::Vector3 pos, float range, bool air,
-                         float minY) {
+  bullets.FindEnemy = [](BattleWorld& world, std::int32_t aim, platform::Vector3 pos, float range, bool air, float minY) {
     return AimHelper::FindEnemy(aim, world.enemyList, pos, range, air, AimRandom(world), minY);
   };
 
   SkillServices& skills = SkillServices::Installed();
   skills.FindEnemy = [](BattleWorld& world, std::int32_t aim, float range, bool air, Actor& owner) {
-    return AimHelper::FindEnemy(aim, world.enemyList, owner.body.pos, range, air, AimRandom(world),
-                                AimHelper::kNoMinY);
+    return AimHelper::FindEnemy(aim, world.enemyList, owner.body.pos, range, air, AimRandom(world), AimHelper::kNoMinY);
   };
   skills.HasEnemyInRange = [](BattleWorld& world, std::int32_t aim, float range, bool air, Actor& owner) {
     return AimHelper::HasEnemyInRange(aim, world.enemyList, owner.body.pos, range, air);
@@ -59,12 +57,11 @@ void InstallServices() {
   };
 
   BuffServices& buffs = BuffServices::Installed();
-  buffs.CalcDamage = [](BattleWorld& world, Attribute& attacker, Actor& target, std::int32_t atkType,
-                        std::int32_t& resultType, bool hitAlways) {
+  buffs.CalcDamage = [](BattleWorld& world, Attribute& attacker, Actor& target, std::int32_t atkType, std::int32_t& resultType,
+                        bool hitAlways) {
     return DamageHelper::CalcDamage(world, attacker, target, atkType, resultType, hitAlways);
   };
-  buffs.AddDamage = [](BattleWorld& world, std::int32_t skillId, double value, bool crit, Actor& target,
-                       std::int32_t display) {
+  buffs.AddDamage = [](BattleWorld& world, std::int32_t skillId, double value, bool crit, Actor& target, std::int32_t display) {
     DamageHelper::AddDamage(world, skillId, value, crit, target, static_cast<DamageDisplay>(display));
   };
 

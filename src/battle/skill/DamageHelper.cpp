@@ -39,8 +39,7 @@ constexpr std::int32_t kTrue = 128;
 
 bool HitRoll(BattleWorld& world, const Attribute& c, const Attribute& d) {
   const BattleClientParameters& p = world.Params();
-  const double chance = std::max(At(c, T::Hit) + 1 - At(d, T::Dodge), p.HitLimit) + At(c, T::HitFinal) -
-                        At(d, T::DogeFinal);
+  const double chance = std::max(At(c, T::Hit) + 1 - At(d, T::Dodge), p.HitLimit) + At(c, T::HitFinal) - At(d, T::DogeFinal);
   const double r = world.random->NextDouble();
   return !(r > chance);
 }
@@ -56,8 +55,8 @@ double Formula(BattleWorld& world, const Attribute& c, Actor& target, std::int32
                        DamageHelper::GetUnitTagDamagePct(target.tags, c) + 1 -
                        (At(d, T::Defense) + At(d, magic ? T::DefenseMagic : T::DefensePhysic) + ElementDefense(d, e));
   const double fin = At(c, T::DamageFinal) + 1 - At(d, T::DefenseFinal);
-  double damage = At(c, T::Attack) * (1 + At(c, T::AttackPct)) * At(c, T::DamageRatio) *
-                  std::max(bonus, p.DamagePctLimit) * std::max(fin, p.DamagePctLimit);
+  double damage = At(c, T::Attack) * (1 + At(c, T::AttackPct)) * At(c, T::DamageRatio) * std::max(bonus, p.DamagePctLimit) *
+                  std::max(fin, p.DamagePctLimit);
 
   const double critChance =
       std::min(At(c, T::Crit) - At(d, T::AntiCrit), p.CritLimit) + At(c, T::CritFinal) - At(d, T::AntiCritFinal);
@@ -80,8 +79,8 @@ double Formula(BattleWorld& world, const Attribute& c, Actor& target, std::int32
   damage = std::max(std::floor(damage), p.DamageMinimum);
   if (!std::isfinite(damage)) {
     // A broken attribute (NaN or infinite) would poison the target's HP and the battle's totals.
-    core::Log::Error("[DamageHelper] non-finite damage on target " + std::to_string(target.uid.value) +
-                     " from caster " + std::to_string(c.SrcCasterUID) + "; the hit deals 0");
+    core::Log::Error("[DamageHelper] non-finite damage on target " + std::to_string(target.uid.value) + " from caster " +
+                     std::to_string(c.SrcCasterUID) + "; the hit deals 0");
     return 0;
   }
   return damage;
@@ -153,14 +152,13 @@ double DamageHelper::CalcDamage(BattleWorld& world, const Attribute& a, Actor& t
   return detail_DamageHelper::Formula(world, a, target, damageType, resultType);
 }
 
-void DamageHelper::DoDamage(BattleWorld& world, Actor&, Attribute& casterAttribute, Actor& target,
-                            const HitParam& param) {
+void DamageHelper::DoDamage(BattleWorld& world, Actor&, Attribute& casterAttribute, Actor& target, const HitParam& param) {
   DoDamage(world, casterAttribute, target, param.atkType, param.skillId, param.flag,
            static_cast<DamageDisplay>(param.damageDisplay));
 }
 
-void DamageHelper::DoDamage(BattleWorld& world, Attribute& c, Actor& target, std::int32_t atkType,
-                            std::int32_t skillId, DamageFlag flag, DamageDisplay damageDisplay) {
+void DamageHelper::DoDamage(BattleWorld& world, Attribute& c, Actor& target, std::int32_t atkType, std::int32_t skillId,
+                            DamageFlag flag, DamageDisplay damageDisplay) {
   static const Attribute kNoDefence;
   const Attribute& d = target.attribute ? *target.attribute : kNoDefence;
   // 1. The hit roll; a miss shows "Miss" and does nothing else.
@@ -214,8 +212,7 @@ double DamageHelper::CalcHeal(BattleWorld&, const Attribute* a, Actor& target, d
 void DamageHelper::AddDamage(BattleWorld& world, std::int32_t skillId, double value, bool crit, Actor& target,
                              DamageDisplay display) {
   if (!std::isfinite(value)) {
-    core::Log::Error("[DamageHelper] AddDamage with a non-finite value for skill " + std::to_string(skillId) +
-                     "; not counted");
+    core::Log::Error("[DamageHelper] AddDamage with a non-finite value for skill " + std::to_string(skillId) + "; not counted");
     return;
   }
   detail_DamageHelper::Account(world, skillId, value, crit, target, display);
@@ -231,8 +228,8 @@ void DamageHelper::AddHeal(DamageData& data, double value, Actor& target) {
   info.worldPos = target.body.pos;
 }
 
-void DamageHelper::AddShow(std::vector<ShowDamageInfo>* list, std::int32_t& count, double value, bool,
-                           Actor& target, DamageDisplay display) {
+void DamageHelper::AddShow(std::vector<ShowDamageInfo>* list, std::int32_t& count, double value, bool, Actor& target,
+                           DamageDisplay display) {
   if (!list || count < 0 || count >= static_cast<std::int32_t>(list->size())) return;
   ShowDamageInfo& info = (*list)[static_cast<std::size_t>(count++)];
   info.tags = target.tags;
@@ -302,10 +299,9 @@ void DamageSystem::OnUpdate(float) {
     if (ActorHelper::IsNull(caster)) continue;
     Actor& target = world_->GetActor(UID(entry.inTarget));
     if (ActorHelper::IsNull(target)) continue;
-    LastDamage& ctx = BulletProcessHelper::PrepareDamage(caster, entry.inDamageRatio, entry.inAttackType,
-                                                         entry.inAttack);
-    DamageHelper::DoDamage(*world_, BulletProcessHelper::CacheAttribute(), target, entry.inAttackType,
-                           entry.inBelongSkillID, DamageFlag::None, entry.inDamageDisplay);
+    LastDamage& ctx = BulletProcessHelper::PrepareDamage(caster, entry.inDamageRatio, entry.inAttackType, entry.inAttack);
+    DamageHelper::DoDamage(*world_, BulletProcessHelper::CacheAttribute(), target, entry.inAttackType, entry.inBelongSkillID,
+                           DamageFlag::None, entry.inDamageDisplay);
     LastDamage::Dispose(ctx);
   }
 }

@@ -88,10 +88,9 @@ class DamageHelper {
   static DamageData& Data(BattleWorld& world);
 
   // One hit with every effect; `caster` is not read.
-  static void DoDamage(BattleWorld& world, Actor& caster, Attribute& casterAttribute, Actor& target,
-                       const HitParam& param);
-  static void DoDamage(BattleWorld& world, Attribute& casterAttribute, Actor& target, std::int32_t atkType,
-                       std::int32_t skillId, DamageFlag flag, DamageDisplay damageDisplay);
+  static void DoDamage(BattleWorld& world, Actor& caster, Attribute& casterAttribute, Actor& target, const HitParam& param);
+  static void DoDamage(BattleWorld& world, Attribute& casterAttribute, Actor& target, std::int32_t atkType, std::int32_t skillId,
+                       DamageFlag flag, DamageDisplay damageDisplay);
   // The damage one hit would deal; resultType: 0 miss, 1 hit, 2 critical.
   static double CalcDamage(BattleWorld& world, const Attribute& a, Actor& target, std::int32_t damageType,
                            std::int32_t& resultType, bool hitAlways);
@@ -99,8 +98,7 @@ class DamageHelper {
   static double CalcHeal(BattleWorld& world, const Attribute* a, Actor& target, double value);
 
   // Accounts and number of a damage computed elsewhere (step 10 of a hit).
-  static void AddDamage(BattleWorld& world, std::int32_t skillId, double value, bool crit, Actor& target,
-                        DamageDisplay display);
+  static void AddDamage(BattleWorld& world, std::int32_t skillId, double value, bool crit, Actor& target, DamageDisplay display);
   static void AddHeal(DamageData& data, double value, Actor& target);
   static void AddShow(std::vector<ShowDamageInfo>* list, std::int32_t& count, double value, bool crit, Actor& target,
                       DamageDisplay display);

@@ -9,12 +9,12 @@
 #include "battle/bullet/LastDamage.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleWorld.h"
-#include "battle/skill/DamageSystem.h"
 #include "battle/core/SkillStats.h"
 #include "battle/result/BattleVerifier.h"
-#include "net/messages/battle.pb.h"
+#include "battle/skill/DamageSystem.h"
 #include "battle/testing/SkillTestKit.h"
 #include "battle/testing/TestUnits.h"
+#include "net/messages/battle.pb.h"
 
 namespace battle {
 namespace {
@@ -36,8 +36,7 @@ struct DamageBed {
   }
   BattleWorld& W() { return bed.World(); }
   Attribute& Target() { return *enemy.attribute; }
-  double Calc(std::initializer_list<double> draws, std::int32_t& result, bool hitAlways = true,
-              std::int32_t atkType = 0) {
+  double Calc(std::initializer_list<double> draws, std::int32_t& result, bool hitAlways = true, std::int32_t atkType = 0) {
     bed.Script(draws);
     return DamageHelper::CalcDamage(W(), caster, enemy, atkType, result, hitAlways);
   }
@@ -49,11 +48,9 @@ TEST(DamageFormulaTest, HitRollTable) {
     bool hits;
   };
   const Case cases[] = {
-      {0, 0.5, 0, 0, 0.7, true},     // max(0.5, 0.7) = 0.7: a draw of exactly 0.7 hits
-      {0, 0.5, 0, 0, 0.71, false},
-      {0, 0.5, 0.1, 0, 0.79, true},  // finals add after the floor
-      {0, 0.5, 0, 0.2, 0.51, false},
-      {0.5, 0, 0, 0, 0.999, true},   // 1.5: always
+      {0, 0.5, 0, 0, 0.7, true},                                    // max(0.5, 0.7) = 0.7: a draw of exactly 0.7 hits
+      {0, 0.5, 0, 0, 0.71, false},   {0, 0.5, 0.1, 0, 0.79, true},  // finals add after the floor
+      {0, 0.5, 0, 0.2, 0.51, false}, {0.5, 0, 0, 0, 0.999, true},   // 1.5: always
   };
   for (const Case& c : cases) {
     DamageBed d;

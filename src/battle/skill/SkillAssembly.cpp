@@ -133,8 +133,7 @@ void SkillHelper::ApplyPassive(SkillList* list, BattleWorld& world, const config
   for (std::int32_t i = 0; i < level; ++i) ApplyMod(world, skillConfig, true);
 }
 
-bool SkillHelper::AddToExistSkill(SkillList* list, BattleWorld& world, const config::Skill* skillConfig,
-                                  std::int32_t level) {
+bool SkillHelper::AddToExistSkill(SkillList* list, BattleWorld& world, const config::Skill* skillConfig, std::int32_t level) {
   if (!list || !skillConfig) return false;
   int index = -1;
   for (int i = 0; i < list->Count(); ++i) {
@@ -270,8 +269,7 @@ void SkillHelper::Assign(BattleWorld& world, SkillData& s, const config::Skill& 
 
 // ---- adding and upgrading -------------------------------------------------------------
 
-void SkillHelper::AddOrUpgradeSkillOf(BattleWorld& world, Actor& owner, std::int32_t skillId, std::int32_t level,
-                                      bool init) {
+void SkillHelper::AddOrUpgradeSkillOf(BattleWorld& world, Actor& owner, std::int32_t skillId, std::int32_t level, bool init) {
   if (!owner.skilList) {
     owner.skilList = std::make_shared<SkillList>(32, &SkillData::Reset, &SkillData::Reindex);
   }
@@ -296,8 +294,8 @@ void SkillHelper::ApplyCoSkills(BattleWorld& world, const std::vector<std::int32
   }
 }
 
-void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& owner, std::int32_t skillId,
-                                    std::int32_t level, bool init) {
+void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& owner, std::int32_t skillId, std::int32_t level,
+                                    bool init) {
   using detail_SkillAssembly::Has;
   if (!list || skillId < 1) return;
   config::Skill* row = GetCachedConfig(world, skillId);
@@ -381,7 +379,8 @@ void SkillHelper::AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& 
   s.cdRemain = R.InitCD;
   s.cdRunTime = 0;
   s.aimDir = platform::Vector3();
-  if (!R.Blueprint.empty() && world.fsmManager) s.graphOwner = world.fsmManager->GetFSM(R.Blueprint, "Skill " + std::to_string(R.ID));
+  if (!R.Blueprint.empty() && world.fsmManager)
+    s.graphOwner = world.fsmManager->GetFSM(R.Blueprint, "Skill " + std::to_string(R.ID));
   PreloadBulletAndBuffBySkillGraphToPool(world, &R);
 
   const std::string processName = isMod && R.Canvas.empty() ? std::string("SkillPassiveProcess") : R.Canvas;

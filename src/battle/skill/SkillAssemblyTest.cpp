@@ -67,8 +67,7 @@ TEST(SkillAssemblyTest, AddingFillsTheRecordStartsItAndRepeatsOnlyCount) {
   EXPECT_EQ(s.bulletList[0]->ID, 3001);
   EXPECT_EQ(s.bulletList[0].get(), bed.World().bulletConfigCache.at(3001).get()) << "the working copy, shared";
   EXPECT_EQ(hero.skillLevelUp, 2) << "a repeated addition only counts";
-  EXPECT_EQ(bed.SkillLog(), (std::vector<std::string>{"RecordingSkill.GenConfigBlackboard 2001",
-                                                      "RecordingSkill.OnStart 2001",
+  EXPECT_EQ(bed.SkillLog(), (std::vector<std::string>{"RecordingSkill.GenConfigBlackboard 2001", "RecordingSkill.OnStart 2001",
                                                       "RecordingSkill.OnCardChange 2001"}));
 
   // With init the caller starts the processes: only the blackboard is made here.
@@ -200,8 +199,7 @@ TEST(SkillAssemblyTest, CoSkillsAndStarSkills) {
   SkillHelper::AddOrUpgradeSkillOf(w, hero, 2043, 1, false);
   EXPECT_EQ(AssemblyFind(hero, 2043).id, 0);
   EXPECT_FLOAT_EQ(AssemblyFind(hero, 2001).cd, 7);
-  EXPECT_EQ(bed.SkillLog(), (std::vector<std::string>{"RecordingSkill.OnCardChange 2042",
-                                                      "RecordingSkill.OnCardChange 2001"}));
+  EXPECT_EQ(bed.SkillLog(), (std::vector<std::string>{"RecordingSkill.OnCardChange 2042", "RecordingSkill.OnCardChange 2001"}));
 }
 
 TEST(SkillAssemblyTest, SignedBuffListsAndRowsThatAreNeverAdded) {
@@ -240,8 +238,8 @@ TEST(SkillAssemblyTest, AModifierWithoutProcessNameRunsThePassiveProcess) {
   testkit::SkillTestBed bed(AssemblyRows);
   Actor& hero = bed.AddHero(7);
   SkillHelper::AddOrUpgradeSkillOf(bed.World(), hero, 2002, 1, false);
-  EXPECT_EQ(bed.SkillLog(), (std::vector<std::string>{"SkillPassiveProcess.GenConfigBlackboard 2002",
-                                                      "SkillPassiveProcess.OnStart 2002"}))
+  EXPECT_EQ(bed.SkillLog(),
+            (std::vector<std::string>{"SkillPassiveProcess.GenConfigBlackboard 2002", "SkillPassiveProcess.OnStart 2002"}))
       << "a passive record gets no card notice";
 }
 
@@ -252,9 +250,7 @@ TEST(SkillAssemblyTest, TheSecondSkillOutsideSetUpShowsTheLevelUpEffect) {
         t.Add(testkit::SkillRowOf(2030, kAssemblyActive));
         t.Add(testkit::SkillRowOf(2031, 8));  // an aura does not count
       },
-      [](testkit::BattleWorldBuilder& b) {
-        b.Parameters([](BattleClientParameters& p) { p.HeroLevelUpVFX = "fx_levelup"; });
-      });
+      [](testkit::BattleWorldBuilder& b) { b.Parameters([](BattleClientParameters& p) { p.HeroLevelUpVFX = "fx_levelup"; }); });
   std::vector<std::string> attached;
   BuffServices services = BuffServices::Installed();
   services.SetAttachModel = [&](BattleWorld&, Actor&, const std::string& res, bool) {
@@ -305,12 +301,11 @@ TEST(SkillCooldownTest, ReadinessTable) {
     float after;
   };
   const Case cases[] = {
-      {0, false, false, 0.1f, true, 0},         // exactly 0: ready, nothing subtracted
-      {-0.2f, false, false, 0.1f, true, 0},     // below 0 is clamped
-      {0, true, false, 0.1f, false, 0},         // paused: never ready
-      {0.05f, false, false, 0.1f, true, -0.05f},
-      {0.5f, false, false, 0.1f, false, 0.4f},
-      {0, false, true, 0.1f, false, 0},         // disabled
+      {0, false, false, 0.1f, true, 0},      // exactly 0: ready, nothing subtracted
+      {-0.2f, false, false, 0.1f, true, 0},  // below 0 is clamped
+      {0, true, false, 0.1f, false, 0},      // paused: never ready
+      {0.05f, false, false, 0.1f, true, -0.05f}, {0.5f, false, false, 0.1f, false, 0.4f},
+      {0, false, true, 0.1f, false, 0},  // disabled
   };
   testkit::SkillTestBed bed;
   Actor& owner = bed.AddHero(1);
@@ -336,13 +331,13 @@ TEST(SkillCooldownTest, SeriesAndCooldownTable) {
     float cdRemain;
   };
   const Case cases[] = {
-      {3, 0, 0, 0, 0, 2, 2, 0.4f},             // series goes on: interval per shot
-      {3, 0, 0, 0, 0, 3, 0, 5.4f},             // third shot completes: 0.2 + 0.2 + 5
-      {2, 0.5f, 0, 0, 0, 3, 0, 5.4f},          // limit (1 + 0.5) x 2 = 3
-      {0, 0, 0, 0, 0, 1, 0, 5},                // chargeMax 0: one shot per cooldown
-      {1, 0, -0.95f, 0, 0, 1, 0, 0.5f},        // share floored at 0.1
-      {1, 0, 0, 0.5, 0, 1, 0, 7.5f},           // owner CDPct adds to the share
-      {1, 0, 0, 0, -0.03f, 1, 0, 4.97f},       // the overshoot shortens the next wait
+      {3, 0, 0, 0, 0, 2, 2, 0.4f},        // series goes on: interval per shot
+      {3, 0, 0, 0, 0, 3, 0, 5.4f},        // third shot completes: 0.2 + 0.2 + 5
+      {2, 0.5f, 0, 0, 0, 3, 0, 5.4f},     // limit (1 + 0.5) x 2 = 3
+      {0, 0, 0, 0, 0, 1, 0, 5},           // chargeMax 0: one shot per cooldown
+      {1, 0, -0.95f, 0, 0, 1, 0, 0.5f},   // share floored at 0.1
+      {1, 0, 0, 0.5, 0, 1, 0, 7.5f},      // owner CDPct adds to the share
+      {1, 0, 0, 0, -0.03f, 1, 0, 4.97f},  // the overshoot shortens the next wait
   };
   testkit::SkillTestBed bed;
   Actor& owner = bed.AddHero(1);
@@ -400,8 +395,8 @@ TEST(SkillAssemblyTest, ApplyCoSkillsMergesOnlyPassiveCoSkills) {
     float wantCD;
     float wantSpeedGain;
   };
-  for (const Case& c : {Case{{2040}, 6, 5}, Case{{2041}, 5, 0}, Case{{0, -3, 777}, 5, 0}, Case{{2044}, 5, 5},
-                        Case{{2045}, 5, 5}, Case{{2040, 2040}, 7, 10}, Case{{}, 5, 0}}) {
+  for (const Case& c : {Case{{2040}, 6, 5}, Case{{2041}, 5, 0}, Case{{0, -3, 777}, 5, 0}, Case{{2044}, 5, 5}, Case{{2045}, 5, 5},
+                        Case{{2040, 2040}, 7, 10}, Case{{}, 5, 0}}) {
     SCOPED_TRACE(::testing::PrintToString(c.ids));
     testkit::SkillTestBed bed([](testkit::InMemoryBattleTables& t) {
       AssemblyRows(t);

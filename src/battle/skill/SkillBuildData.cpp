@@ -9,8 +9,8 @@
 #include "battle/core/HeroEntity.h"
 #include "battle/core/SkillData.h"
 #include "battle/skill/SkillBuildHelper.h"
-#include "core/Log.h"
 #include "config/SkillBuild.h"
+#include "core/Log.h"
 
 namespace battle {
 
@@ -97,29 +97,30 @@ bool SkillBuildData::CheckCondition(std::int32_t slotIndex, std::int32_t skillID
 
 bool SkillBuildData::CheckOtherCondition(std::int32_t, config::BuildCondition cond, std::int32_t value) {
   switch (cond) {
-    case config::BuildCondition::None: return true;
-    case config::BuildCondition::NoMapID: return value != world->map.mapId;
+    case config::BuildCondition::None:
+      return true;
+    case config::BuildCondition::NoMapID:
+      return value != world->map.mapId;
     case config::BuildCondition::FriendAwakeEnergy:
       for (int i = 0; i < world->heroList.Count(); ++i) {
         const HeroEntity& hero = world->heroList.Ref(i);
         if (hero.heroId > 0 && hero.actor.energy.max > 0) return true;
       }
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
 void SkillBuildData::ApplyCard(BattleWorld& w, const SkillCard& card) {
   const std::int32_t slot = GetSlotIndex(card.heroId);
   if (slot < 0 || slot >= w.heroList.Count()) {
-    core::Log::Error("[SkillBuildData] " + std::to_string(card.ID) +
-                     " 公共技能（食物 金币技）的实施 ApplyCard 尚未实施！");
+    core::Log::Error("[SkillBuildData] " + std::to_string(card.ID) + " 公共技能（食物 金币技）的实施 ApplyCard 尚未实施！");
     return;
   }
   HeroEntity& hero = w.heroList.Ref(slot);
   if (!hero.actor.skilList) {
-    hero.actor.skilList =
-        std::make_shared<SkillHelper::SkillList>(32, &SkillData::Reset, &SkillData::Reindex);
+    hero.actor.skilList = std::make_shared<SkillHelper::SkillList>(32, &SkillData::Reset, &SkillData::Reindex);
   }
   // Held: a process started by the card may replace the hero's list.
   std::shared_ptr<SkillHelper::SkillList> skills = hero.actor.skilList;

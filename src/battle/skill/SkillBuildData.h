@@ -25,7 +25,6 @@ namespace battle {
 
 class ProcessManager;
 
-
 class SkillBuildData : public SkillBuildDataBase {
  public:
   SkillBuildData(BattleWorld& world, std::optional<std::vector<std::int32_t>> inputIDs);

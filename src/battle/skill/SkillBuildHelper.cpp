@@ -14,8 +14,8 @@
 #include "battle/modes/BattleSetting.h"
 #include "battle/result/BattleVerifier.h"
 #include "battle/units/PlayerHelper.h"
-#include "core/Log.h"
 #include "config/SkillBuild.h"
+#include "core/Log.h"
 
 namespace battle {
 
@@ -65,8 +65,7 @@ const config::SkillBuild* SkillBuildHelper::GetSkillBuildConfig(BattleWorld& wor
 
 // ---- the cards of a hero -------------------------------------------------------------
 
-void SkillBuildHelper::BuildSlotCards(SkillBuildDataBase& data, std::int32_t slotIndex, bool allowNew,
-                                      const CardVisitor& visit) {
+void SkillBuildHelper::BuildSlotCards(SkillBuildDataBase& data, std::int32_t slotIndex, bool allowNew, const CardVisitor& visit) {
   const std::int32_t slotID = data.GetSlotID(slotIndex);
   for (const config::SkillBuild* row : IterConfig(data, slotID)) {
     if (row->OutsideOnly != 0 || detail_SkillBuildHelper::Contains(data.obsoletes, row->ID)) continue;
@@ -95,8 +94,7 @@ void SkillBuildHelper::BuildSlotCards(SkillBuildDataBase& data, std::int32_t slo
   }
 }
 
-std::vector<SkillCard> SkillBuildHelper::BuildSlotCards(SkillBuildDataBase& data, std::int32_t slotIndex,
-                                                        bool allowNew) {
+std::vector<SkillCard> SkillBuildHelper::BuildSlotCards(SkillBuildDataBase& data, std::int32_t slotIndex, bool allowNew) {
   std::vector<SkillCard> cards;
   BuildSlotCards(data, slotIndex, allowNew, [&](const SkillCard& c) {
     cards.push_back(c);
@@ -116,8 +114,8 @@ std::vector<SkillCard> SkillBuildHelper::BuildAllSlotCards(SkillBuildDataBase& d
   return cards;
 }
 
-void SkillBuildHelper::BuildHeroUpCard(SkillBuildDataBase& data, std::int32_t heroID, bool allowNew,
-                                       bool ultimateUpOnly, const CardVisitor& visit) {
+void SkillBuildHelper::BuildHeroUpCard(SkillBuildDataBase& data, std::int32_t heroID, bool allowNew, bool ultimateUpOnly,
+                                       const CardVisitor& visit) {
   const std::int32_t slot = data.GetSlotIndex(heroID);
   BuildSlotCards(data, slot, allowNew, [&](const SkillCard& c) {
     if (ultimateUpOnly) {
@@ -205,13 +203,13 @@ void SkillBuildHelper::ApplyCard(SkillHelper::SkillList* skills, Actor& owner, c
       SkillHelper::AddOrUpgradeSkill(skills, world, owner, card.ID, card.level, false);
       break;
     case SkillCardSource::LvUp:
-      SkillHelper::AddOrUpgradeSkill(skills, world, owner, card.ID, SkillHelper::GetSkillLevel(skills, card.ID) + 1,
-                                     false);
+      SkillHelper::AddOrUpgradeSkill(skills, world, owner, card.ID, SkillHelper::GetSkillLevel(skills, card.ID) + 1, false);
       break;
     case SkillCardSource::Add:
       SkillHelper::AddOrUpgradeSkill(skills, world, owner, card.ID, card.level, false);
       break;
-    default: break;
+    default:
+      break;
   }
   PlayerHelper::UpdatePlayerAttack(world);
 }

@@ -15,9 +15,7 @@
 
 #include "battle/skill/SkillBuildData.h"
 
-namespace battle {
-
-}  // namespace battle
+namespace battle {}  // namespace battle
 
 namespace config {
 class SkillBuild;
@@ -30,16 +28,14 @@ class SkillBuildHelper {
   // Visits cards until `visit` answers false.
   using CardVisitor = std::function<bool(const SkillCard&)>;
 
-  static std::shared_ptr<SkillBuildDataBase> GenerateBuildData(BattleWorld& world,
-                                                               const std::vector<std::int32_t>* intputIDs);
+  static std::shared_ptr<SkillBuildDataBase> GenerateBuildData(BattleWorld& world, const std::vector<std::int32_t>* intputIDs);
   // Draws an offer into the world's skillCardResult.
   static void BuildSkillCards(BattleWorld& world, bool isAd);
   // The drawing itself; the list is Cache(), emptied at every drawing.
   static std::vector<SkillCard>& BuildSkillCards(SkillBuildDataBase& data, BattleWorld& world, bool isAd);
   // Every card the hero of `slotIndex` may take now, in table order; each
   // condition is read when the next card is asked for.
-  static void BuildSlotCards(SkillBuildDataBase& data, std::int32_t slotIndex, bool allowNew,
-                             const CardVisitor& visit);
+  static void BuildSlotCards(SkillBuildDataBase& data, std::int32_t slotIndex, bool allowNew, const CardVisitor& visit);
   static std::vector<SkillCard> BuildSlotCards(SkillBuildDataBase& data, std::int32_t slotIndex, bool allowNew);
   static std::vector<SkillCard> BuildAllSlotCards(SkillBuildDataBase& data, bool allowNew);
   static void BuildHeroUpCard(SkillBuildDataBase& data, std::int32_t heroID, bool allowNew, bool ultimateUpOnly,
@@ -47,8 +43,7 @@ class SkillBuildHelper {
   static bool CanHeroUpCard(SkillBuildDataBase& data, std::int32_t heroID, bool allowNew, bool ultimateOnly);
 
   static void ApplyCard(BattleWorld& world, const SkillCard& card);
-  static void ApplyCard(SkillHelper::SkillList* skills, Actor& owner, const SkillCard& skillCard,
-                        ProcessManager& processManager);
+  static void ApplyCard(SkillHelper::SkillList* skills, Actor& owner, const SkillCard& skillCard, ProcessManager& processManager);
   // A copy of the first record with that id, or an all-zero record.
   static SkillData GetSkill(SkillHelper::SkillList* skills, std::int32_t id);
 

@@ -40,8 +40,8 @@ struct CardBed {
   std::vector<std::string> Cards(std::int32_t slot, bool allowNew) {
     std::vector<std::string> out;
     for (const SkillCard& c : SkillBuildHelper::BuildSlotCards(*data, slot, allowNew)) {
-      out.push_back(std::to_string(c.ID) + ":" + std::to_string(static_cast<int>(c.source)) + ":" +
-                    std::to_string(c.level) + ":" + std::to_string(c.OldID));
+      out.push_back(std::to_string(c.ID) + ":" + std::to_string(static_cast<int>(c.source)) + ":" + std::to_string(c.level) +
+                    ":" + std::to_string(c.OldID));
     }
     return out;
   }
@@ -53,14 +53,14 @@ struct CardBed {
 
 TEST(SkillCardRulesTest, WhichCardsAHeroMayTake) {
   CardBed b([](testkit::InMemoryBattleTables& t) {
-    t.Add(CardRow(101, 7));                  // owned at its max: nothing; below: LvUp
+    t.Add(CardRow(101, 7));  // owned at its max: nothing; below: LvUp
     config::SkillBuild replace = CardRow(102, 7);
     replace.ReplaceID = 101;
     t.Add(replace);
     config::SkillBuild high = CardRow(103, 7);
     high.HeroLevel = 3;
     t.Add(high);
-    t.Add(CardRow(104, 7));                  // new
+    t.Add(CardRow(104, 7));  // new
     config::SkillBuild outside = CardRow(105, 7);
     outside.OutsideOnly = 1;
     t.Add(outside);
@@ -266,8 +266,8 @@ TEST(SkillBuildHelperTest, TheCardRollGatePassesForAHeroWithACardToTake) {
   auto passes = [&](bool ultimateOnly) {
     using namespace testkit;
     Json mark = Task("Taskweave.Tasks.Actions.SetBoolean", {{"boolVariable", Var("passed")}, {"setTo", 1}});
-    Json gate = GameTask("CheckCanRollCard", {{"inUID", static_cast<std::int32_t>(b.heroA->uid.value)},
-                                               {"inUltimateUpOnly", ultimateOnly}});
+    Json gate = GameTask("CheckCanRollCard",
+                         {{"inUID", static_cast<std::int32_t>(b.heroA->uid.value)}, {"inUltimateUpOnly", ultimateOnly}});
     WorldGraph run(b.W(), GraphDoc({ActionState("A", {}), ActionState("B", {mark})}, {Transition("A", "B", gate)},
                                    {{"passed", VarDecl("bool", false)}}, {{1, "A"}}));
     EXPECT_TRUE(run.Read()) << run.error;

@@ -24,9 +24,9 @@ class SkillGraphDispatchPlain final : public SkillProcess {
 
 // PushResult (109) adds 1 to "n".
 Json SkillGraphDispatchDoc() {
-  return GraphDoc({ActionState("push", {Task("Taskweave.Tasks.Actions.SetInt",
-                                             {{"valueA", Var("n")}, {"Operation", 1}, {"valueB", 1}})})},
-                  {}, {{"n", VarDecl("int", 0)}, {"self", VarDecl("int", 0)}}, {{109, "push"}});
+  return GraphDoc(
+      {ActionState("push", {Task("Taskweave.Tasks.Actions.SetInt", {{"valueA", Var("n")}, {"Operation", 1}, {"valueB", 1}})})},
+      {}, {{"n", VarDecl("int", 0)}, {"self", VarDecl("int", 0)}}, {{109, "push"}});
 }
 
 TEST(SkillGraphDispatchTest, GraphEventsStartOnlyGraphDrivenShootingSkills) {

@@ -105,11 +105,10 @@ class SkillHelper {
   // ---- assembly and modifiers (SkillAssembly.cpp) -----------------------------
   // Adds skill `skillId` to the owner's list or upgrades it; with `init` the
   // caller starts the processes itself (no OnStart, no effect, no card notice).
-  static void AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& owner, std::int32_t skillId,
-                                std::int32_t level, bool init);
+  static void AddOrUpgradeSkill(SkillList* list, BattleWorld& world, Actor& owner, std::int32_t skillId, std::int32_t level,
+                                bool init);
   // The hook form: the owner's own list, made (32 records) when it has none.
-  static void AddOrUpgradeSkillOf(BattleWorld& world, Actor& owner, std::int32_t skillId, std::int32_t level,
-                                  bool init);
+  static void AddOrUpgradeSkillOf(BattleWorld& world, Actor& owner, std::int32_t skillId, std::int32_t level, bool init);
   static void ApplyPassive(SkillList* list, BattleWorld& world, const config::Skill* skillConfig, std::int32_t level);
   static bool AddToExistSkill(SkillList* list, BattleWorld& world, const config::Skill* skillConfig, std::int32_t level);
   // Merges a modifier row into the working copy of its BaseID (first form) or into `baseConfig`.
@@ -121,8 +120,7 @@ class SkillHelper {
   static void RemoveBullet(SkillData& skill, std::int32_t bulletId);
   // The row's parameters into the record (not its uid, process or graph).
   static void Assign(BattleWorld& world, SkillData& skill, const config::Skill& skillConfig, const HeroEntity* heroEntity);
-  static platform::Vector2 GetSkinShootPoint(BattleWorld& world, const config::Skill& skillConfig,
-                                             const HeroEntity* heroEntity);
+  static platform::Vector2 GetSkinShootPoint(BattleWorld& world, const config::Skill& skillConfig, const HeroEntity* heroEntity);
   // Whether `baseId` is on the BaseID chain of `skillId` (table rows); false for a
   // missing row or a chain that loops.
   static bool BelongBaseID(BattleWorld& world, std::int32_t skillId, std::int32_t baseId);

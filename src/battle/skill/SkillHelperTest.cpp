@@ -87,8 +87,7 @@ TEST(SkillDispatchTest, ForwardWalksReachAppendedSkillsAndFilterTheirHooks) {
     if (s.id == 2) t.Append(9);
   };
   SkillHelper::ProcessUpdate(t.owner.skilList.get(), t.owner, 0.1f);
-  EXPECT_EQ(t.recorder.calls,
-            (std::vector<std::string>{"update 1", "update 2", "update 3", "update 4", "update 9"}));
+  EXPECT_EQ(t.recorder.calls, (std::vector<std::string>{"update 1", "update 2", "update 3", "update 4", "update 9"}));
 
   t.recorder.calls.clear();
   t.owner.skilList->Ref(1).tags = static_cast<std::int32_t>(config::SkillTag::PostShield);
@@ -99,8 +98,8 @@ TEST(SkillDispatchTest, ForwardWalksReachAppendedSkillsAndFilterTheirHooks) {
   BulletEntity bullet;
   Actor target;
   SkillHelper::HeroesOnBulletHit(t.bed.World(), bullet, target);
-  EXPECT_EQ(t.recorder.calls, (std::vector<std::string>{"shield 2", "dead 1", "dead 2", "dead 4", "dead 9", "hit 1",
-                                                         "hit 2", "hit 4", "hit 9"}));
+  EXPECT_EQ(t.recorder.calls,
+            (std::vector<std::string>{"shield 2", "dead 1", "dead 2", "dead 4", "dead 9", "hit 1", "hit 2", "hit 4", "hit 9"}));
 
   t.recorder.calls.clear();
   SkillHelper::RemoveSkill(t.owner.skilList.get(), t.owner, 2);
@@ -122,8 +121,7 @@ TEST(SkillFiguresTest, CooldownCastingEnergyAndCharge) {
     std::int32_t charge;
     float expected;
   };
-  for (const TimingCase& c : {TimingCase{0, 1, 1}, TimingCase{2, 1, 0}, TimingCase{0.5f, 0, 0.5f},
-                              TimingCase{5, 0, 0}}) {
+  for (const TimingCase& c : {TimingCase{0, 1, 1}, TimingCase{2, 1, 0}, TimingCase{0.5f, 0, 0.5f}, TimingCase{5, 0, 0}}) {
     s.cdRemain = c.cdRemain;
     s.charge = c.charge;
     EXPECT_FLOAT_EQ(SkillHelper::GetCDTiming(s, owner), c.expected) << c.cdRemain;
@@ -182,7 +180,7 @@ TEST(SkillLookupTest, MissesGiveAFreshBlankAndHasSkillXAnswersFalseWithoutARow) 
   });
   BattleWorld& w = bed.World();
   Actor& hero = bed.AddHero(7);
-  testkit::AddSkills(hero, 1, 0);    // id 0 stops the tag search
+  testkit::AddSkills(hero, 1, 0);  // id 0 stops the tag search
   testkit::AddSkills(hero, 1, 101);
   hero.skilList->Ref(1).level = 2;
 
@@ -204,8 +202,8 @@ TEST(SkillLookupTest, MissesGiveAFreshBlankAndHasSkillXAnswersFalseWithoutARow) 
     std::int32_t level;
     bool expected;
   };
-  for (const Case& c : {Case{101, -1, true}, Case{101, 2, true}, Case{101, 3, false}, Case{100, 9, false},
-                        Case{102, 0, false}, Case{404, 0, false}}) {
+  for (const Case& c : {Case{101, -1, true}, Case{101, 2, true}, Case{101, 3, false}, Case{100, 9, false}, Case{102, 0, false},
+                        Case{404, 0, false}}) {
     EXPECT_EQ(SkillHelper::HasSkillX(w, hero.uid, c.skill, c.level), c.expected) << c.skill << " " << c.level;
   }
   SkillHelper::GetCachedConfig(w, 100);

@@ -49,8 +49,7 @@ class SkillLuckyHelper {
   static bool BuildLuckySkillCard(BattleWorld& world, std::int32_t luckyOutputCount, std::int32_t showCount);
   static void ExtendAndMatch(BattleWorld& world, std::int32_t showCount);
   // At least `num` cards drawn from the input and mixed; empty for an empty input.
-  static std::vector<SkillCard> ExtendToShow(const std::vector<SkillCard>& inputCard, std::int32_t num,
-                                             IRandomSource& random);
+  static std::vector<SkillCard> ExtendToShow(const std::vector<SkillCard>& inputCard, std::int32_t num, IRandomSource& random);
   // The world's result, made on first use.
   static SkillLuckyResult& Result(BattleWorld& world);
   // The cards of the latest build.

@@ -35,6 +35,7 @@ class LuckyTestSimulation final : public ISkillBuildSimulation {
     }
     std::erase_if(offer_, [&](const SkillCard& c) { return c.ID == card.ID; });
   }
+
  private:
   std::vector<SkillCard> offer_;
   std::vector<std::int32_t>& applied_;
@@ -48,9 +49,7 @@ struct LuckyBed {
 
   LuckyBed() {
     bed.World().skillBuildData = std::make_shared<SkillBuildDataBase>();
-    SkillLuckyHelper::Simulation() = [this](BattleWorld&) {
-      return std::make_unique<LuckyTestSimulation>(offer, applied);
-    };
+    SkillLuckyHelper::Simulation() = [this](BattleWorld&) { return std::make_unique<LuckyTestSimulation>(offer, applied); };
   }
   ~LuckyBed() { SkillLuckyHelper::Simulation() = saved; }
 };

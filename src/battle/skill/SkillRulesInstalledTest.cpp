@@ -9,10 +9,10 @@
 #include "battle/skill/BuiltInSkillRules.h"
 #include "battle/skill/SkillBuildData.h"
 #include "battle/skill/SkillBuildHelper.h"
+#include "battle/skill/SkillServices.h"
 #include "battle/testing/SkillTestKit.h"
 #include "battle/units/InstallUnits.h"
 #include "battle/units/ModelHelper.h"
-#include "battle/skill/SkillServices.h"
 
 namespace battle {
 namespace {
@@ -56,8 +56,7 @@ TEST(SkillRulesInstalledTest, SetUpAssemblesHeroSkillsStartsThemAndBuildsTheCard
   ASSERT_EQ(hero.skilList->Count(), 1) << "the card skill waits for its card";
   EXPECT_EQ(hero.skilList->Ref(0).id, 1001);
   EXPECT_EQ(hero.skilList->Ref(0).uid, hero.uid.WithSub(0));
-  EXPECT_EQ(bed.SkillLog(), (std::vector<std::string>{"RecordingSkill.GenConfigBlackboard 1001",
-                                                      "RecordingSkill.OnStart 1001",
+  EXPECT_EQ(bed.SkillLog(), (std::vector<std::string>{"RecordingSkill.GenConfigBlackboard 1001", "RecordingSkill.OnStart 1001",
                                                       "RecordingSkill.OnCardChange 1001"}));
 
   auto* data = dynamic_cast<SkillBuildData*>(w.skillBuildData.get());
@@ -78,7 +77,6 @@ TEST(SkillRulesInstalledTest, SetUpAssemblesHeroSkillsStartsThemAndBuildsTheCard
   InstallSkillSystems(registry);
   EXPECT_NE(registry.Find("DamageSystem"), nullptr);
 }
-
 
 // A display object that records what the skill rules make it do.
 class SkillRulesModelView final : public IModelObject, public IUnitModelView {
@@ -121,8 +119,8 @@ TEST(SkillRulesInstalledTest, CastAnimationsAndFacingReachTheOwnersModel) {
   ASSERT_TRUE(s.PlayAnim && s.Sync);
   s.PlayAnim(bed.World(), hero, "attack", false, SkillAnimMode::Force);
   s.PlayAnim(bed.World(), hero, "attack2", false, SkillAnimMode::Atomic);
-  EXPECT_EQ(view->anims, (std::vector<std::pair<std::string, AniMode>>{{"attack", AniMode::Force},
-                                                                       {"attack2", AniMode::Atomic}}));
+  EXPECT_EQ(view->anims,
+            (std::vector<std::pair<std::string, AniMode>>{{"attack", AniMode::Force}, {"attack2", AniMode::Atomic}}));
   s.Sync(bed.World(), hero);
   EXPECT_FLOAT_EQ(view->pos.x, 2);
   EXPECT_FLOAT_EQ(view->pos.y, 3);

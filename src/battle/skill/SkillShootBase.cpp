@@ -108,8 +108,7 @@ void SkillShootRules::ProcessPostFire(SkillData& skill, Actor& owner, std::int32
   }
 }
 
-bool SkillShootRules::BeforeShot(BattleWorld& world, SkillData& skill, Actor& owner, float deltaTime,
-                                 WindUpStart start) {
+bool SkillShootRules::BeforeShot(BattleWorld& world, SkillData& skill, Actor& owner, float deltaTime, WindUpStart start) {
   using detail_SkillShootBase::kAimPlayer;
   if (skill.rockState != static_cast<std::int32_t>(RockState::None)) skill.cdRunTime += deltaTime;
   if (!ProcessCD(skill, owner, deltaTime)) return false;

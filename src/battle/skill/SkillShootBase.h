@@ -25,8 +25,7 @@ class SkillShootRules {
  public:
   // One frame of a shooting skill; `shoot` is the process's DoShoot.
   template <class P>
-  static void Update(P& process, SkillData& skill, Actor& owner, float deltaTime,
-                     WindUpStart start = WindUpStart::WhenInRange) {
+  static void Update(P& process, SkillData& skill, Actor& owner, float deltaTime, WindUpStart start = WindUpStart::WhenInRange) {
     if (!BeforeShot(process.GetWorld(), skill, owner, deltaTime, start)) return;
     if (process.DoShoot(skill, owner, 1)) AfterShot(process.GetWorld(), skill, owner);
   }

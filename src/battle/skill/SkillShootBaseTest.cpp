@@ -36,7 +36,7 @@ struct RockBed {
   RockTestShooter shooter{bed.World()};
   Actor& owner = bed.AddHero(3);
   RockTestShooterOf generic{bed.World()};
-  std::vector<bool> script;  // HasEnemyInRange answers, one per call
+  std::vector<bool> script;         // HasEnemyInRange answers, one per call
   std::vector<std::int32_t> found;  // FindEnemy answers, one per call
   int searches = 0;
   std::vector<std::string> anims;
@@ -87,10 +87,8 @@ TEST(SkillRockTest, WindUpWaitsForATargetThenFiresAfterTheRock) {
     int shots;
   };
   // Frame 1: no target, nothing changes. Frame 2: the wind-up begins. Then 0.25 s steps.
-  const Frame frames[] = {{0.1f, RockState::None, 0},
-                          {0.1f, RockState::Rocking, 0},
-                          {0.25f, RockState::Rocking, 0},
-                          {0.25f, RockState::None, 1}};
+  const Frame frames[] = {
+      {0.1f, RockState::None, 0}, {0.1f, RockState::Rocking, 0}, {0.25f, RockState::Rocking, 0}, {0.25f, RockState::None, 1}};
   for (const Frame& f : frames) {
     s.process->OnUpdate(s, t.owner, f.dt);
     EXPECT_EQ(s.rockState, static_cast<std::int32_t>(f.state)) << f.dt;
@@ -184,8 +182,8 @@ TEST(SkillProcessBaseTest, CastEffectsAndFacing) {
     std::int32_t flag;
     std::vector<std::string> anims;
   };
-  for (const Case& c : {Case{0, 0, 0, {"cast force"}}, Case{0.5f, 0, 0, {}}, Case{0.5f, 1, 0, {"cast2 atomic"}},
-                        Case{0, 0, 3, {}}}) {
+  for (const Case& c :
+       {Case{0, 0, 0, {"cast force"}}, Case{0.5f, 0, 0, {}}, Case{0.5f, 1, 0, {"cast2 atomic"}}, Case{0, 0, 3, {}}}) {
     t.anims.clear();
     s.rock = c.rock;
     s.charge = c.charge;

@@ -48,14 +48,12 @@ ProcessRegistry BuffTestRegistry() {
   ProcessRegistry registry = ProcessRegistry::GameClasses();
   InstallBuffProcesses(registry);
   registry.Add("RecordingBuff", "Game.Battle.Test", ProcessFamily::Buff,
-               [](BattleWorld& world) -> std::unique_ptr<ProcessBase> {
-                 return std::make_unique<RecordingBuffProcess>(world);
-               });
+               [](BattleWorld& world) -> std::unique_ptr<ProcessBase> { return std::make_unique<RecordingBuffProcess>(world); });
   return registry;
 }
 
 config::Buff BuffRowOf(std::int32_t id, std::string canvas, std::int32_t tags, float duration, float interval,
-                  std::int32_t maxCount) {
+                       std::int32_t maxCount) {
   config::Buff row;
   row.ID = id;
   row.Name = "buff " + std::to_string(id);
@@ -69,8 +67,7 @@ config::Buff BuffRowOf(std::int32_t id, std::string canvas, std::int32_t tags, f
   return row;
 }
 
-BuffTestBed::BuffTestBed(std::function<void(InMemoryBattleTables&)> rows,
-                         std::function<void(BattleWorldBuilder&)> edit) {
+BuffTestBed::BuffTestBed(std::function<void(InMemoryBattleTables&)> rows, std::function<void(BattleWorldBuilder&)> edit) {
   BattleWorldBuilder builder;
   builder.Processes(BuffTestRegistry());
   if (rows) rows(builder.Tables());
@@ -78,9 +75,7 @@ BuffTestBed::BuffTestBed(std::function<void(InMemoryBattleTables&)> rows,
   harness = builder.Build();
 }
 
-RecordingBuffProcess& BuffTestBed::Recorder() {
-  return *World().processManager->Get<RecordingBuffProcess>("RecordingBuff");
-}
+RecordingBuffProcess& BuffTestBed::Recorder() { return *World().processManager->Get<RecordingBuffProcess>("RecordingBuff"); }
 
 ScriptedRandom& BuffTestBed::Script(std::initializer_list<double> draws) {
   auto script = std::make_shared<ScriptedRandom>(std::vector<double>(draws));

@@ -18,8 +18,8 @@
 #include "battle/core/Actor.h"
 #include "battle/core/BattleEnums.h"
 #include "battle/core/BattleRows.h"
-#include "battle/core/Processes.h"
 #include "battle/core/ProcessRegistry.h"
+#include "battle/core/Processes.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "battle/testing/ScriptedRandom.h"
 
@@ -63,12 +63,11 @@ ProcessRegistry BuffTestRegistry();
 
 // A buff row: id, process class, tags (config::BuffTag bits), duration, interval, max count.
 config::Buff BuffRowOf(std::int32_t id, std::string canvas, std::int32_t tags = 0, float duration = -1, float interval = 0,
-                  std::int32_t maxCount = 1);
+                       std::int32_t maxCount = 1);
 
 class BuffTestBed {
  public:
-  explicit BuffTestBed(std::function<void(InMemoryBattleTables&)> rows = {},
-                       std::function<void(BattleWorldBuilder&)> edit = {});
+  explicit BuffTestBed(std::function<void(InMemoryBattleTables&)> rows = {}, std::function<void(BattleWorldBuilder&)> edit = {});
 
   BattleWorld& World() { return *harness.world; }
   RecordingBuffProcess& Recorder();

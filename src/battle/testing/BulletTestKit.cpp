@@ -34,8 +34,7 @@ config::Bullet BulletRowOf(std::int32_t id, std::vector<std::string> canvas, std
   return row;
 }
 
-BulletTestBed::BulletTestBed(std::function<void(InMemoryBattleTables&)> rows,
-                             std::function<void(BattleWorldBuilder&)> edit)
+BulletTestBed::BulletTestBed(std::function<void(InMemoryBattleTables&)> rows, std::function<void(BattleWorldBuilder&)> edit)
     : BuffTestBed(std::move(rows), [edit, log = log_](BattleWorldBuilder& builder) {
         ProcessRegistry registry = BuffTestRegistry();
         for (const char* name : {"A", "B"}) {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "battle/bullet/BulletProcessUtils.h"
-#include "battle/core/Processes.h"
 #include "battle/core/ProcessRegistry.h"
+#include "battle/core/Processes.h"
 #include "battle/testing/BuffTestKit.h"
 
 namespace battle::testkit {

@@ -55,8 +55,7 @@ void ReplaceNest(config::Map& map, std::size_t place, std::shared_ptr<data::Tabl
 
 std::shared_ptr<config::MapWaveTable> WaveTableOf(std::vector<config::MapWave> rows) {
   // A table holding the given rows, finished as a load finishes it.
-  return std::make_shared<data::testing_records::FilledTable<config::MapWaveTable, config::MapWave>>(std::move(rows),
-                                                                                                    true);
+  return std::make_shared<data::testing_records::FilledTable<config::MapWaveTable, config::MapWave>>(std::move(rows), true);
 }
 
 std::shared_ptr<config::MapParameterTable> MapParametersOf(std::map<std::string, std::string, std::less<>> values) {
@@ -66,8 +65,8 @@ std::shared_ptr<config::MapParameterTable> MapParametersOf(std::map<std::string,
     row.sName = name;
     row.sValue = std::move(value);
   }
-  return std::make_shared<data::testing_records::FilledTable<config::MapParameterTable, config::MapParameter>>(
-      std::move(rows), true);
+  return std::make_shared<data::testing_records::FilledTable<config::MapParameterTable, config::MapParameter>>(std::move(rows),
+                                                                                                               true);
 }
 
 void SetMapWaves(config::Map& map, std::vector<config::MapWave> rows) {

@@ -26,8 +26,8 @@
 #include "config/MapWave.h"
 #include "config/Meme.h"
 #include "config/Npc.h"
-#include "config/Skin.h"
 #include "config/SkillBuild.h"
+#include "config/Skin.h"
 
 namespace battle::testkit {
 
@@ -49,8 +49,7 @@ inline config::BattleLevel LevelRow(std::int32_t level, std::int32_t upgradeExp)
 }
 
 // A Meme record in one expression (type is a MemeType value).
-inline config::Meme MemeRowOf(std::int32_t id, std::int32_t type, std::int32_t display, std::string icon,
-                              std::string text) {
+inline config::Meme MemeRowOf(std::int32_t id, std::int32_t type, std::int32_t display, std::string icon, std::string text) {
   config::Meme row;
   row.ID = id;
   row.Type = static_cast<config::MemeType>(type);

@@ -53,12 +53,10 @@ namespace detail_ProcessTestKit {
 std::shared_ptr<std::vector<std::string>> NewProcessTestLog() { return std::make_shared<std::vector<std::string>>(); }
 }  // namespace detail_ProcessTestKit
 
-ProcessTestBed::ProcessTestBed(std::function<void(InMemoryBattleTables&)> rows,
-                               std::function<void(BattleWorldBuilder&)> edit)
+ProcessTestBed::ProcessTestBed(std::function<void(InMemoryBattleTables&)> rows, std::function<void(BattleWorldBuilder&)> edit)
     : ProcessTestBed(std::move(rows), std::move(edit), detail_ProcessTestKit::NewProcessTestLog()) {}
 
-ProcessTestBed::ProcessTestBed(std::function<void(InMemoryBattleTables&)> rows,
-                               std::function<void(BattleWorldBuilder&)> edit,
+ProcessTestBed::ProcessTestBed(std::function<void(InMemoryBattleTables&)> rows, std::function<void(BattleWorldBuilder&)> edit,
                                std::shared_ptr<std::vector<std::string>> log)
     : BuffTestBed(std::move(rows),
                   [edit, log](BattleWorldBuilder& builder) {
@@ -73,8 +71,8 @@ int ProcessTestBed::BulletHooks(const std::string& hook) const {
   return n;
 }
 
-SkillData& ProcessTestBed::AddSkill(Actor& owner, const std::string& process,
-                                    const std::vector<std::int32_t>& bulletIds, std::int32_t skillId) {
+SkillData& ProcessTestBed::AddSkill(Actor& owner, const std::string& process, const std::vector<std::int32_t>& bulletIds,
+                                    std::int32_t skillId) {
   if (!owner.skilList) {
     owner.skilList = std::make_shared<core::RefStructList<SkillData>>(8, &SkillData::Reset, &SkillData::Reindex);
   }

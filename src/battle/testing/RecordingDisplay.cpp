@@ -65,8 +65,7 @@ float ResourceDuration(std::string_view res) {
 
 std::shared_ptr<IModelObject> RecordingDisplay::Create(std::string_view res, std::int32_t flag) {
   if (res.empty()) return nullptr;
-  auto obj = std::make_shared<RecordedModel>(this, std::string(res), static_cast<std::int32_t>(created.size()) + 1,
-                                             flag);
+  auto obj = std::make_shared<RecordedModel>(this, std::string(res), static_cast<std::int32_t>(created.size()) + 1, flag);
   obj->duration = ResourceDuration(res);
   obj->loaded = !lateLoads;
   obj->spriteBody = spriteBodies;
@@ -96,8 +95,7 @@ std::vector<std::shared_ptr<RecordedModel>> RecordingDisplay::Made(std::string_v
 }
 
 std::size_t RecordingDisplay::LiveCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(created.begin(), created.end(), [](const auto& obj) { return !obj->destroyed; }));
+  return static_cast<std::size_t>(std::count_if(created.begin(), created.end(), [](const auto& obj) { return !obj->destroyed; }));
 }
 
 void RecordingAudio::PlaySound(std::string_view res, AudioType type, float delay) {

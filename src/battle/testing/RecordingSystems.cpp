@@ -112,9 +112,8 @@ std::shared_ptr<core::ISystem> MakeRecordingSystem(std::string name, unsigned ph
 
 void RegisterRecordingSystems(BattleSystemRegistry& registry, SystemJournal journal) {
   for (const auto& [name, phases] : BattleSystemPhases()) {
-    registry.Register(name, [name = name, phases = phases, journal](BattleWorld&) {
-      return MakeRecordingSystem(name, phases, journal);
-    });
+    registry.Register(
+        name, [name = name, phases = phases, journal](BattleWorld&) { return MakeRecordingSystem(name, phases, journal); });
   }
 }
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <utility>
 #include <typeinfo>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -174,8 +174,7 @@ BattleInitData SampleSectionStartData(const std::string& sourceDir, std::int32_t
         for (const json& hero : fields.value("infoList", json::array()))
           if (hero.value("Seat", 0) != 0) seated.push_back(hero);
       } else if (message == "BattleStartNotify" && fields.value("battleType", std::string()) == "BattleSection" &&
-                 fields.value("param1", 0) == mapId &&
-                 answer.value("request", std::string()) == "BattleStartRequest") {
+                 fields.value("param1", 0) == mapId && answer.value("request", std::string()) == "BattleStartRequest") {
         init.battleUid = fields.value("battleUid", std::string());
         init.dropRandSeed = fields.value("dropRandSeed", 0);
         init.skillList = fields.value("skillList", std::vector<std::int32_t>{});
@@ -261,7 +260,8 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
       const NpcEntity& enemy = w.enemyList.GetRawBuffer()[i];
       now.insert(enemy.uid.RealUid());
       enemies.insert(enemy.uid.RealUid());
-      if (enemy.actor.body.pos.y <= wall.body.pos.y + parameters.DefaultPlayerHalfHeight + 0.01f) atWall.insert(enemy.uid.RealUid());
+      if (enemy.actor.body.pos.y <= wall.body.pos.y + parameters.DefaultPlayerHalfHeight + 0.01f)
+        atWall.insert(enemy.uid.RealUid());
       CountBuffs(enemy.actor, run, ticks);
     }
     // An enemy gone from the list was killed (enemies leave the battle only by dying).

@@ -28,9 +28,7 @@ ProcessRegistry SkillTestRegistry(const std::shared_ptr<std::vector<std::string>
   ProcessRegistry registry = ProcessRegistry::GameClasses();
   InstallBuffProcesses(registry);
   registry.Add("RecordingBuff", "Game.Battle.Test", ProcessFamily::Buff,
-               [](BattleWorld& world) -> std::unique_ptr<ProcessBase> {
-                 return std::make_unique<RecordingBuffProcess>(world);
-               });
+               [](BattleWorld& world) -> std::unique_ptr<ProcessBase> { return std::make_unique<RecordingBuffProcess>(world); });
   registry.Add("RecordingSkill", "Game.Battle.Test", ProcessFamily::Skill,
                [log](BattleWorld& world) -> std::unique_ptr<ProcessBase> {
                  return std::make_unique<SkillHookRecorder>(world, "RecordingSkill", log);
@@ -42,8 +40,7 @@ ProcessRegistry SkillTestRegistry(const std::shared_ptr<std::vector<std::string>
 }
 }  // namespace detail_SkillTestKit
 
-SkillTestBed::SkillTestBed(std::function<void(InMemoryBattleTables&)> rows,
-                           std::function<void(BattleWorldBuilder&)> edit)
+SkillTestBed::SkillTestBed(std::function<void(InMemoryBattleTables&)> rows, std::function<void(BattleWorldBuilder&)> edit)
     : BuffTestBed(std::move(rows), [this, edit](BattleWorldBuilder& b) {
         b.Processes(detail_SkillTestKit::SkillTestRegistry(skillLog_));
         if (edit) edit(b);

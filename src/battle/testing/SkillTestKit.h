@@ -45,8 +45,7 @@ struct SkillLogHolder {
 
 class SkillTestBed : private SkillLogHolder, public BuffTestBed {
  public:
-  explicit SkillTestBed(std::function<void(InMemoryBattleTables&)> rows = {},
-                        std::function<void(BattleWorldBuilder&)> edit = {});
+  explicit SkillTestBed(std::function<void(InMemoryBattleTables&)> rows = {}, std::function<void(BattleWorldBuilder&)> edit = {});
   std::vector<std::string>& SkillLog() { return *skillLog_; }
 };
 

@@ -47,7 +47,8 @@ UID AddUnit(BattleWorld& world, IDType kind, std::int32_t configId, std::int32_t
       list.Ref(list.Count() - 1).caster = caster;
       return uid;
     }
-    default: throw std::logic_error("AddUnit: use AddHero for heroes; the wall is made by Init");
+    default:
+      throw std::logic_error("AddUnit: use AddHero for heroes; the wall is made by Init");
   }
 }
 
@@ -74,13 +75,20 @@ UID AddHero(BattleWorld& world, std::int32_t index, std::int32_t heroId) {
 void RemoveUnit(BattleWorld& world, UID uid) {
   using detail_TestUnits::Remove;
   switch (uid.GetIDType()) {
-    case IDType::Hero: Remove(world.heroList, uid); break;
+    case IDType::Hero:
+      Remove(world.heroList, uid);
+      break;
     case IDType::Enemy:
     case IDType::Collection:
-    case IDType::Pet: Remove(world.GetEntityList<NpcEntity>(uid.GetIDType()), uid); break;
+    case IDType::Pet:
+      Remove(world.GetEntityList<NpcEntity>(uid.GetIDType()), uid);
+      break;
     case IDType::HeroBullet:
-    case IDType::EnemyBullet: Remove(world.GetEntityList<BulletEntity>(uid.GetIDType()), uid); break;
-    default: break;
+    case IDType::EnemyBullet:
+      Remove(world.GetEntityList<BulletEntity>(uid.GetIDType()), uid);
+      break;
+    default:
+      break;
   }
 }
 

@@ -79,8 +79,8 @@ TEST_F(BuffPassTest, AnEndedBuffsPlaceIsSteppedAgainInTheSamePass) {
   Give(world.GetActor(enemy), {{99, false}, {2, false}, {3, false}});
   EnemyBuffSystem(world).OnUpdate(0.1f);
   // 99 ends; the list's last buff (3) moves into its place and is stepped next.
-  EXPECT_EQ(stepped_, (std::vector<std::pair<std::int32_t, std::int32_t>>{
-                          {enemy.value, 99}, {enemy.value, 3}, {enemy.value, 2}}));
+  EXPECT_EQ(stepped_,
+            (std::vector<std::pair<std::int32_t, std::int32_t>>{{enemy.value, 99}, {enemy.value, 3}, {enemy.value, 2}}));
   EXPECT_EQ(world.GetActor(enemy).buffList->Count(), 2);
 }
 

@@ -116,10 +116,9 @@ void CameraSystem::Ease(CameraEntity& c, BattleCamera& cam, float deltaTime) {
       cam.position.z = *c.shakeRestZ;
       c.shakeRestZ.reset();
     }
-    cam.position.x = CameraHelper::SmoothDamp(cam.position.x, 0, c.moveSmoothVelocity.x, p.BattleCameraMoveSmoothTime,
-                                              deltaTime);
-    cam.position.y = CameraHelper::SmoothDamp(cam.position.y, c.cameraOffset, c.moveSmoothVelocity.y,
-                                              p.BattleCameraMoveSmoothTime, deltaTime);
+    cam.position.x = CameraHelper::SmoothDamp(cam.position.x, 0, c.moveSmoothVelocity.x, p.BattleCameraMoveSmoothTime, deltaTime);
+    cam.position.y =
+        CameraHelper::SmoothDamp(cam.position.y, c.cameraOffset, c.moveSmoothVelocity.y, p.BattleCameraMoveSmoothTime, deltaTime);
   }
   if (cam.orthographicSize == c.cameraDist) return;
   if (std::fabs(cam.orthographicSize - c.cameraDist) < 0.05f) {
@@ -127,8 +126,8 @@ void CameraSystem::Ease(CameraEntity& c, BattleCamera& cam, float deltaTime) {
     c.zoomSmoothVelocity = 0;
     return;
   }
-  cam.orthographicSize = CameraHelper::SmoothDamp(cam.orthographicSize, c.cameraDist, c.zoomSmoothVelocity,
-                                                  p.BattleCameraZoomSmoothTime, deltaTime);
+  cam.orthographicSize =
+      CameraHelper::SmoothDamp(cam.orthographicSize, c.cameraDist, c.zoomSmoothVelocity, p.BattleCameraZoomSmoothTime, deltaTime);
 }
 
 void MapSystem::OnStart() {

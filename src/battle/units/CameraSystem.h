@@ -24,7 +24,7 @@
 namespace platform {
 class Camera;
 class GameObject;
-}
+}  // namespace platform
 
 namespace battle {
 

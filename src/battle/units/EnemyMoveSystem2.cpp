@@ -67,8 +67,8 @@ bool EnemyMoveSystem2::HitObstacle(const Actor& actor, float x, float y, std::in
   return false;
 }
 
-bool EnemyMoveSystem2::CheckMoveCollision(Actor& actor, platform::Vector3 dir, float speed, float deltaTime,
-                                          float halfWidth, float wallY, std::int32_t& obsUID) {
+bool EnemyMoveSystem2::CheckMoveCollision(Actor& actor, platform::Vector3 dir, float speed, float deltaTime, float halfWidth,
+                                          float wallY, std::int32_t& obsUID) {
   obsUID = 0;
   const float x = actor.body.pos.x + dir.x * speed * deltaTime;
   if (x < -halfWidth || x > halfWidth) return true;
@@ -137,8 +137,8 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
         // three parts' bits 0 but the signs') answers the approximate
         // comparison without its arithmetic.
         const platform::Vector3 d = enemy.moveDir;
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(d.x) | std::bit_cast<std::uint32_t>(d.y) |
-                                   std::bit_cast<std::uint32_t>(d.z);
+        const std::uint32_t bits =
+            std::bit_cast<std::uint32_t>(d.x) | std::bit_cast<std::uint32_t>(d.y) | std::bit_cast<std::uint32_t>(d.z);
         if ((bits << 1) == 0 || d == platform::Vector3::Zero()) {
           move.SetDirection(platform::Vector3(0, -1, 0), -N);
         } else {
@@ -172,8 +172,7 @@ void EnemyMoveSystem2::SumbitObstacle(Actor& actor, std::int32_t hitObsUID) {
   return calledOut;
 }
 
-float EnemyMoveSystem2::AvoidObstacles(Actor& actor, float dt, float halfW, float wallY, bool obstacles,
-                                       bool circles) {
+float EnemyMoveSystem2::AvoidObstacles(Actor& actor, float dt, float halfW, float wallY, bool obstacles, bool circles) {
   using detail_EnemyMoveSystem2::kNoLimit;
   Move& move = actor.move;
   float s = dt;

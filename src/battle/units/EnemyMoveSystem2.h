@@ -28,8 +28,8 @@ class EnemyMoveSystem2 final : public core::IFixedUpdateSystem {
   void SumbitObstacle(Actor& actor, std::int32_t hitObsUID);
   // Whether a step of `deltaTime` along `dir` is blocked by the field's side
   // (obsUID 0), the wall line (the wall's uid) or an obstacle (its uid).
-  bool CheckMoveCollision(Actor& actor, platform::Vector3 dir, float speed, float deltaTime, float halfWidth,
-                          float wallY, std::int32_t& obsUID);
+  bool CheckMoveCollision(Actor& actor, platform::Vector3 dir, float speed, float deltaTime, float halfWidth, float wallY,
+                          std::int32_t& obsUID);
   bool CheckCircelCollision(Actor& actor, float deltaTime, std::int32_t& obsUID);
 
   // Side-step speed factors of ordinary, elite and boss enemies.
@@ -43,8 +43,7 @@ class EnemyMoveSystem2 final : public core::IFixedUpdateSystem {
   bool MoveEnemy(NpcEntity& enemy, float dt, float halfW, bool obstacles, bool circles, float wallY, float wallHalf);
   // The side-step around the step's obstacles; answers the step's time (scaled
   // while side-stepping).
-  [[gnu::noinline]] float AvoidObstacles(Actor& actor, float dt, float halfW, float wallY, bool obstacles,
-                                         bool circles);
+  [[gnu::noinline]] float AvoidObstacles(Actor& actor, float dt, float halfW, float wallY, bool obstacles, bool circles);
   // The push's step of a pushed enemy, checked against the side, the wall and the obstacles.
   [[gnu::noinline]] void PushEnemy(Actor& actor, float s, float halfW);
 

@@ -364,8 +364,6 @@ void EnemyHPChangeSystem::OnUpdate(float) {
 
 // ---- removal -----------------------------------------------------------------------
 
-void EnemyDeathSystem::OnUpdate(float deltaTime) {
-  NpcHelper::ProcessNpcDeath(world_->enemyList, deltaTime, *world_);
-}
+void EnemyDeathSystem::OnUpdate(float deltaTime) { NpcHelper::ProcessNpcDeath(world_->enemyList, deltaTime, *world_); }
 
 }  // namespace battle

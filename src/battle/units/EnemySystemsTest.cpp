@@ -28,8 +28,7 @@ class EnemySystemsTest : public ::testing::Test {
   }
 
   NpcEntity& Pet(float duration, float deathActTime) {
-    const UID uid = NpcHelper::CreateNpc(h_.world->petList, *h_.world, IDType::Pet, 8001, duration, {0, 0, 0}, {},
-                                         0, false, 0);
+    const UID uid = NpcHelper::CreateNpc(h_.world->petList, *h_.world, IDType::Pet, 8001, duration, {0, 0, 0}, {}, 0, false, 0);
     NpcEntity& pet = h_.world->GetEntity<NpcEntity>(uid);
     pet.deathActTime = deathActTime;
     return pet;

@@ -46,21 +46,27 @@ void HUDHelper::ShowDamage(IHudNumberRenderer& renderer, std::int32_t type, plat
   renderer.AddHudNumber(pos, type, 0, integer, decimals, unitType, factor);
 }
 
-void HUDHelper::ShowMiss(IHudNumberRenderer& renderer, platform::Vector3 pos) {
-  renderer.AddHudNumber(pos, 5, 0, 0, 0, 0, 0);
-}
+void HUDHelper::ShowMiss(IHudNumberRenderer& renderer, platform::Vector3 pos) { renderer.AddHudNumber(pos, 5, 0, 0, 0, 0, 0); }
 
-void HUDHelper::ShowDamageByDisplay(IHudNumberRenderer& renderer, DamageDisplay display, platform::Vector3 pos,
-                                    double value) {
+void HUDHelper::ShowDamageByDisplay(IHudNumberRenderer& renderer, DamageDisplay display, platform::Vector3 pos, double value) {
   switch (display) {
     case DamageDisplay::Damage0:
     case DamageDisplay::Damage1:
     case DamageDisplay::Damage2:
-    case DamageDisplay::Damage3: ShowDamage(renderer, static_cast<std::int32_t>(display), pos, value); break;
-    case DamageDisplay::Critical: ShowDamage(renderer, 4, pos, value); break;
-    case DamageDisplay::Heal: ShowDamage(renderer, 6, pos, value); break;
-    case DamageDisplay::Miss: ShowMiss(renderer, pos); break;
-    default: break;
+    case DamageDisplay::Damage3:
+      ShowDamage(renderer, static_cast<std::int32_t>(display), pos, value);
+      break;
+    case DamageDisplay::Critical:
+      ShowDamage(renderer, 4, pos, value);
+      break;
+    case DamageDisplay::Heal:
+      ShowDamage(renderer, 6, pos, value);
+      break;
+    case DamageDisplay::Miss:
+      ShowMiss(renderer, pos);
+      break;
+    default:
+      break;
   }
 }
 

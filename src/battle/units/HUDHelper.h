@@ -65,8 +65,7 @@ class HUDHelper {
   static std::int32_t GetFactor(std::int32_t absInteger);
   static void ShowDamage(IHudNumberRenderer& renderer, std::int32_t type, platform::Vector3 pos, double value);
   static void ShowMiss(IHudNumberRenderer& renderer, platform::Vector3 pos);
-  static void ShowDamageByDisplay(IHudNumberRenderer& renderer, DamageDisplay display, platform::Vector3 pos,
-                                  double value);
+  static void ShowDamageByDisplay(IHudNumberRenderer& renderer, DamageDisplay display, platform::Vector3 pos, double value);
 };
 
 class HUDSystem final : public core::IStartSystem, public core::IUpdateSystem {

@@ -20,13 +20,22 @@ TEST(HUDHelperTest, SplitNumberKeepsThreeDigitsWithAUnit) {
     std::int32_t integer, decimals, unitType, factor;
   };
   const Case cases[] = {
-      {9999, 9999, 0, -1, 0},         {10000, 1, 0, 0, 100},       {123456, 12, 3, 0, 10},
-      {-123456, -12, 3, 0, 10},       {56789, 5, 67, 0, 100},      {1234567890, 12, 3, 1, 10},
-      {123456789012345.0, 123, 0, 2, 0}, {0, 0, 0, -1, 0},
+      {9999, 9999, 0, -1, 0},
+      {10000, 1, 0, 0, 100},
+      {123456, 12, 3, 0, 10},
+      {-123456, -12, 3, 0, 10},
+      {56789, 5, 67, 0, 100},
+      {1234567890, 12, 3, 1, 10},
+      {123456789012345.0, 123, 0, 2, 0},
+      {0, 0, 0, -1, 0},
       // Figures no 32-bit integer holds over the largest unit are held at its ends, NaN as 0.
-      {-0.0, 0, 0, -1, 0},            {std::nan(""), 0, 0, -1, 0},
-      {2e21, 2000000000, 0, 2, 0}, {2147483648e12, I::max(), 0, 2, 0}, {-2147483649e12, I::min(), 0, 2, 0},
-      {1e300, I::max(), 0, 2, 0},     {-1e300, I::min(), 0, 2, 0},
+      {-0.0, 0, 0, -1, 0},
+      {std::nan(""), 0, 0, -1, 0},
+      {2e21, 2000000000, 0, 2, 0},
+      {2147483648e12, I::max(), 0, 2, 0},
+      {-2147483649e12, I::min(), 0, 2, 0},
+      {1e300, I::max(), 0, 2, 0},
+      {-1e300, I::min(), 0, 2, 0},
       {std::numeric_limits<double>::infinity(), I::max(), 0, 2, 0},
       {-std::numeric_limits<double>::infinity(), I::min(), 0, 2, 0},
   };
@@ -48,8 +57,8 @@ struct HudRecorder final : IHudNumberRenderer {
     platform::Vector3 pos;
     std::int32_t type, integer;
   };
-  void AddHudNumber(platform::Vector3 pos, std::int32_t type, std::int32_t, std::int32_t integer, std::int32_t,
-                    std::int32_t, std::int32_t) override {
+  void AddHudNumber(platform::Vector3 pos, std::int32_t type, std::int32_t, std::int32_t integer, std::int32_t, std::int32_t,
+                    std::int32_t) override {
     numbers.push_back({pos, type, integer});
   }
   void Trim(std::int32_t type, std::int32_t max) override { trims.emplace_back(type, max); }
@@ -73,9 +82,7 @@ TEST(HUDHelperTest, WallNumbersSpreadSidewaysAndCycleTheirSlots) {
   damage.push_back({FlagValue(config::UnitTag::Enemy), 7, DamageDisplay::Critical, {}});
   ScopedUnitServices services;
   services->FindHudNumberRenderer = [&](BattleWorld&) -> IHudNumberRenderer* { return &renderer; };
-  services->HudFrameOf = [&](BattleWorld&) {
-    return HudFrame{damage.data(), static_cast<int>(damage.size()), nullptr, 0};
-  };
+  services->HudFrameOf = [&](BattleWorld&) { return HudFrame{damage.data(), static_cast<int>(damage.size()), nullptr, 0}; };
   HUDSystem system(*h.world);
   system.OnStart();
   system.OnUpdate(0.1f);

@@ -11,10 +11,10 @@
 #include "battle/core/BuffData.h"
 #include "battle/units/ModelHelper.h"
 #include "battle/units/UnitServices.h"
-#include "core/Log.h"
-#include "config/Skin.h"
 #include "config/Hero.h"
 #include "config/SkillBuild.h"
+#include "config/Skin.h"
+#include "core/Log.h"
 
 namespace battle {
 
@@ -173,7 +173,8 @@ HeroEntity& HeroHelper::GetHeroEntityByID(BattleWorld& world, std::int32_t heroI
 
 platform::Vector2 HeroHelper::GetHeroPos(const BattleWorld& world, std::int32_t seat) {
   const std::int32_t i = seat - 1;
-  if (i >= 0 && i < static_cast<std::int32_t>(world.map.battlePos.size())) return world.map.battlePos[static_cast<std::size_t>(i)];
+  if (i >= 0 && i < static_cast<std::int32_t>(world.map.battlePos.size()))
+    return world.map.battlePos[static_cast<std::size_t>(i)];
   return {0, 0};
 }
 
@@ -199,9 +200,7 @@ std::int64_t HeroHelper::GetHeroForce(BattleWorld& world, std::int32_t heroId) {
   return 0;
 }
 
-std::int32_t HeroHelper::GetHeroSkinID(BattleWorld& world, std::int32_t heroID) {
-  return GetHero(&world.heroList, heroID).skin;
-}
+std::int32_t HeroHelper::GetHeroSkinID(BattleWorld& world, std::int32_t heroID) { return GetHero(&world.heroList, heroID).skin; }
 
 std::string HeroHelper::GetHeroSkinCardIcon(BattleWorld& world, std::int32_t heroID) {
   const std::int32_t skin = GetHeroSkinID(world, heroID);

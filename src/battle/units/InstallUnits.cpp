@@ -65,8 +65,8 @@ void InstallUnitHooks(BattleHooks& h) {
   };
   h.PresetEnemyNpcs = &NpcHelper::PresetEnemyNpcs;
   h.CreateMapNpc = [](BattleWorld& world, std::int32_t npcId) {
-    return NpcHelper::CreateNpc(world.petList, world, IDType::Pet, npcId, 0, platform::Vector3::Zero(),
-                                platform::Vector3::Zero(), 0, false, 0);
+    return NpcHelper::CreateNpc(world.petList, world, IDType::Pet, npcId, 0, platform::Vector3::Zero(), platform::Vector3::Zero(),
+                                0, false, 0);
   };
 }
 

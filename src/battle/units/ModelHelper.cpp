@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "battle/core/BattleWorld.h"
-#include "core/Log.h"
 #include "battle/core/BulletEntity.h"
 #include "battle/units/CameraSystem.h"
 #include "battle/units/UnitServices.h"
+#include "core/Log.h"
 #include "platform/engine/Time.h"
 #include "view/model/ModelRes.h"
 #include "view/model/SortLayerHelper.h"
@@ -89,8 +89,8 @@ void ModelHelper::SyncModel(BattleWorld& world, Actor& actor, bool syncRotation)
     // The unit's live hit effect goes with its object, while the factory that made both is at hand:
     // the record's reset, later, has no object left to reach the factory through.
     if (actor.model.hitObjID != 0) {
-      if (std::shared_ptr<IModelObject> hit = world.Display() ? world.Display()->GetOneShotObject(actor.model.hitObjID)
-                                                              : nullptr) {
+      if (std::shared_ptr<IModelObject> hit =
+              world.Display() ? world.Display()->GetOneShotObject(actor.model.hitObjID) : nullptr) {
         Destroy(world, hit);
       }
       actor.model.hitObjID = 0;
@@ -138,13 +138,12 @@ void ModelHelper::PlayHitVFX(BattleWorld& world, Actor& actor, std::int32_t styl
   }
   if (IUnitModelView* view = detail_ModelHelper::ViewOf(actor.model); view && view->HasSpriteBody()) {
     const std::int32_t own = view->ResHitStyle();
-    view->PlayHit(own >= 0 ? own : style,
-                  detail_ModelHelper::AnimName(actor, config::AniActionType::Hit, AnimDefine::Hit));
+    view->PlayHit(own >= 0 ? own : style, detail_ModelHelper::AnimName(actor, config::AniActionType::Hit, AnimDefine::Hit));
   }
 }
 
-void ModelHelper::PlayBulletHitVFX(BattleWorld& world, BulletEntity& bullet, const std::string& vfx,
-                                   platform::Vector3 pos, float scale) {
+void ModelHelper::PlayBulletHitVFX(BattleWorld& world, BulletEntity& bullet, const std::string& vfx, platform::Vector3 pos,
+                                   float scale) {
   if (vfx.empty() || bullet.id <= 0) return;
   const std::int32_t flag = static_cast<std::int32_t>(bullet.actor.model.InitFlag) | FlagValue(ModelInitFlag::Tiny);
   std::shared_ptr<IModelObject> fx = Create(world, vfx, false, flag);
@@ -212,8 +211,7 @@ std::int32_t ModelHelper::WallStage(float percent, std::int32_t stages) {
 bool ModelHelper::SetWall(BattleWorld& world, float beforePercent, float percent, Model& model) {
   const float before = std::clamp(beforePercent, 0.0f, 1.0f);
   const float now = std::clamp(percent, 0.0f, 1.0f);
-  const float tolerance =
-      std::max(1e-6f * std::max(std::fabs(before), std::fabs(now)), std::numeric_limits<float>::min() * 8);
+  const float tolerance = std::max(1e-6f * std::max(std::fabs(before), std::fabs(now)), std::numeric_limits<float>::min() * 8);
   // A share that is no number changes nothing shown.
   if (std::isnan(before) || std::isnan(now) || std::fabs(before - now) < tolerance) return false;
   // The wall's HP bar: a rise shows at once, a fall slides down.

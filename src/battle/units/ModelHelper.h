@@ -129,8 +129,7 @@ class ModelHelper {
   // None without a factory or for an empty resource. A resource with a pivot is made with a root
   // (CreateRoot) and its sprite body anchored there; one that declares a pool size ("maxSize:n")
   // sets its pool's capacity the first time the world makes it.
-  static std::shared_ptr<IModelObject> Create(BattleWorld& world, std::string_view rawRes, bool createRoot,
-                                              std::int32_t flag);
+  static std::shared_ptr<IModelObject> Create(BattleWorld& world, std::string_view rawRes, bool createRoot, std::int32_t flag);
   // A unit's object at its body; the record keeps what was made (also none).
   static void Create(BattleWorld& world, Model& model, std::string_view modelRes, const Body& body);
   // Returns the object to its factory and clears it.

@@ -6,8 +6,8 @@
 
 #include "battle/core/BattleInitData.h"
 #include "battle/core/BattleWorld.h"
-#include "battle/testing/InMemoryBattleTables.h"
 #include "battle/testing/BattleWorldBuilder.h"
+#include "battle/testing/InMemoryBattleTables.h"
 #include "battle/units/InstallUnits.h"
 #include "battle/units/ModelHelper.h"
 #include "net/messages/battle.pb.h"

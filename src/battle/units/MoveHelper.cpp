@@ -66,8 +66,8 @@ void MoveHelper::ClampRange(platform::Vector3& pos, platform::Vector2 size) {
   if (size.y >= 0) pos.y = std::clamp(pos.y, -size.y / 2, size.y / 2);
 }
 
-void MoveHelper::SetPush(Actor& actor, std::int32_t id, platform::Vector3 dir, float distance, float time,
-                         std::int32_t flag, std::int32_t priority) {
+void MoveHelper::SetPush(Actor& actor, std::int32_t id, platform::Vector3 dir, float distance, float time, std::int32_t flag,
+                         std::int32_t priority) {
   // A time of 0 would give an infinite speed; such a push is no push.
   if (distance <= 0 || time <= 0 || actor.push.priority < priority) return;
   Push& p = actor.push;

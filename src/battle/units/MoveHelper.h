@@ -46,8 +46,8 @@ class MoveHelper {
 
   // Starts a push covering `distance` in `time` while its speed falls to 0.
   // Refused for distance <= 0, a time of 0 or less, or a priority above the current one.
-  static void SetPush(Actor& actor, std::int32_t id, platform::Vector3 dir, float distance, float time,
-                      std::int32_t flag, std::int32_t priority);
+  static void SetPush(Actor& actor, std::int32_t id, platform::Vector3 dir, float distance, float time, std::int32_t flag,
+                      std::int32_t priority);
   // One push step without obstacles (announces a new push to PostPush buffs
   // first). True when a step was made. Most units are not pushed: the test
   // for that is inline, as are the other rules' tests for an unset record.

@@ -305,12 +305,11 @@ TEST_F(MovementTest, TrackingRestartsTheHitCountdownOnlyWhenItLiftsNoHit) {
     float intvAfter;
   };
   const Frame frames[] = {
-      {5.0f, 0.3f, true, 0.3f},   // far away: tagged, countdown untouched
-      {0.5f, 0.3f, false, 0.0f},  // arrives: the tag goes and the countdown restarts
-      {0.4f, 0.2f, false, 0.2f},  // stays on the target: the running interval is kept
-      {0.3f, 0.1f, false, 0.1f},
-      {4.0f, 0.1f, true, 0.1f},   // leaves again
-      {0.2f, 0.4f, false, 0.0f},  // comes back: restarts once more
+      {5.0f, 0.3f, true, 0.3f},                             // far away: tagged, countdown untouched
+      {0.5f, 0.3f, false, 0.0f},                            // arrives: the tag goes and the countdown restarts
+      {0.4f, 0.2f, false, 0.2f},                            // stays on the target: the running interval is kept
+      {0.3f, 0.1f, false, 0.1f}, {4.0f, 0.1f, true, 0.1f},  // leaves again
+      {0.2f, 0.4f, false, 0.0f},                            // comes back: restarts once more
   };
   for (std::size_t i = 0; i < std::size(frames); ++i) {
     const Frame& f = frames[i];

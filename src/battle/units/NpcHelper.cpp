@@ -71,8 +71,8 @@ UID NpcHelper::CreateNpc(BattleWorld& world, std::int32_t npcId, platform::Vecto
 }
 
 UID NpcHelper::CreateNpc(core::RefStructList<NpcEntity>& list, BattleWorld& world, IDType idType, std::int32_t npcId,
-                         float customDura, platform::Vector3 pos, platform::Vector3 dir, std::int32_t casterUID,
-                         bool inheritAttr, std::int32_t targetUID) {
+                         float customDura, platform::Vector3 pos, platform::Vector3 dir, std::int32_t casterUID, bool inheritAttr,
+                         std::int32_t targetUID) {
   const config::Npc* row = world.Tables().GetNpc(npcId);
   if (!row) {
     core::Log::Error("[Battle] CreateNpc(" + std::to_string(npcId) + " Npc not found");
@@ -163,8 +163,7 @@ UID NpcHelper::CreateNpc(core::RefStructList<NpcEntity>& list, BattleWorld& worl
   }
 
   ModelHelper::Create(world, actor.model, row->Model, actor.body);
-  if (!world.Params().UseActWallVFX ||
-      ((actor.IsElite() || actor.IsBoss()) && world.player().wallSkinID == 6030)) {
+  if (!world.Params().UseActWallVFX || ((actor.IsElite() || actor.IsBoss()) && world.player().wallSkinID == 6030)) {
     ModelHelper::SetAttachModel(world, actor.model, row->AttachModel, true);
   }
   if (auto* view = dynamic_cast<IUnitModelView*>(actor.model.obj.get()); view && !row->BirthAction.empty()) {
@@ -252,8 +251,7 @@ void NpcHelper::ApplyMapWaveAttr(BattleWorld& world, UID uid, std::int32_t waveI
   const std::vector<std::int32_t>* waveLoot = &EMPTY_HOLD;
   float waveExp = 0;
   const std::vector<std::int32_t>* waveBuffs = nullptr;
-  const config::MapWave* wave =
-      world.npcSpawnBuildData && waveID != 0 ? world.npcSpawnBuildData->Row(waveID) : nullptr;
+  const config::MapWave* wave = world.npcSpawnBuildData && waveID != 0 ? world.npcSpawnBuildData->Row(waveID) : nullptr;
   if (wave) {
     waveAttackPct = wave->AttackPct;
     waveHPMaxPct = wave->HPMaxPct;

@@ -26,12 +26,11 @@ class NpcHelper {
 
   // Creates an enemy, collection, pet or map NPC by its row's tags. For an
   // enemy the result holds its slot in enemyList; otherwise, and on failure, -1.
-  static UID CreateNpc(BattleWorld& world, std::int32_t npcId, platform::Vector3 pos, platform::Vector3 dir,
-                       std::int32_t waveID);
+  static UID CreateNpc(BattleWorld& world, std::int32_t npcId, platform::Vector3 pos, platform::Vector3 dir, std::int32_t waveID);
   // Creates one NPC of kind `idType` in `list`; its full uid, or -1.
   static UID CreateNpc(core::RefStructList<NpcEntity>& list, BattleWorld& world, IDType idType, std::int32_t npcId,
-                       float customDura, platform::Vector3 pos, platform::Vector3 dir, std::int32_t casterUID,
-                       bool inheritAttr, std::int32_t targetUID);
+                       float customDura, platform::Vector3 pos, platform::Vector3 dir, std::int32_t casterUID, bool inheritAttr,
+                       std::int32_t targetUID);
   static UID CreateCollection(core::RefStructList<NpcEntity>& list, BattleWorld& world, std::int32_t npcId,
                               platform::Vector3 pos);
   static UID CreateSnake(BattleWorld& world, std::int32_t npcId, platform::Vector3 pos);

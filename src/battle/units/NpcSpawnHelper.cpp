@@ -206,7 +206,8 @@ void NpcSpawnHelper::SpawnPos(BattleWorld& world, platform::Vector2 playerPos, s
       for (std::int32_t k = 0; k < n; ++k) data.spawnPos.push_back(cells[static_cast<std::size_t>(k) % cells.size()]);
       return;
     }
-    default: break;
+    default:
+      break;
   }
   if (!uniform && !random) return;
 
@@ -259,10 +260,18 @@ void NpcSpawnHelper::SpawnPos(BattleWorld& world, platform::Vector2 playerPos, s
       if (random) {
         for (std::int32_t i = 0; i < n; ++i) {
           switch (rnd.Next(0, 4)) {
-            case 0: put(c.x + rand(-w / 2, w / 2), c.y + h / 2); break;
-            case 1: put(c.x + w / 2, c.y + rand(-h / 2, h / 2)); break;
-            case 2: put(c.x + rand(-w / 2, w / 2), c.y - h / 2); break;
-            default: put(c.x - w / 2, c.y + rand(-h / 2, h / 2)); break;
+            case 0:
+              put(c.x + rand(-w / 2, w / 2), c.y + h / 2);
+              break;
+            case 1:
+              put(c.x + w / 2, c.y + rand(-h / 2, h / 2));
+              break;
+            case 2:
+              put(c.x + rand(-w / 2, w / 2), c.y - h / 2);
+              break;
+            default:
+              put(c.x - w / 2, c.y + rand(-h / 2, h / 2));
+              break;
           }
         }
       } else {
@@ -309,23 +318,27 @@ void NpcSpawnHelper::SpawnPos(BattleWorld& world, platform::Vector2 playerPos, s
       }
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
 platform::Vector2 NpcSpawnHelper::GetPosByPivotType(SpawnPivotType type, platform::Vector2 playerPos) {
   switch (type) {
-    case SpawnPivotType::Player: return playerPos;
-    case SpawnPivotType::PlayerX: return {playerPos.x, 0};
-    case SpawnPivotType::PlayerY: return {0, playerPos.y};
-    default: return {0, 0};
+    case SpawnPivotType::Player:
+      return playerPos;
+    case SpawnPivotType::PlayerX:
+      return {playerPos.x, 0};
+    case SpawnPivotType::PlayerY:
+      return {0, playerPos.y};
+    default:
+      return {0, 0};
   }
 }
 
 void NpcSpawnHelper::SetNextWaveTime(BattleWorld& world) {
   const NpcSpawnBuildData* data = world.npcSpawnBuildData.get();
-  world.nextWaveStartTime =
-      data && data->cacheWaveTable ? data->cacheWaveTable->GetTimeByWave(world.currentMaxWave + 1) : 0.0f;
+  world.nextWaveStartTime = data && data->cacheWaveTable ? data->cacheWaveTable->GetTimeByWave(world.currentMaxWave + 1) : 0.0f;
 }
 
 float NpcSpawnHelper::GetFinalWaveTime(const BattleWorld& world) {

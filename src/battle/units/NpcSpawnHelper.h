@@ -51,8 +51,7 @@ class NpcSpawnHelper {
   static void CollectMapNpcs(const BattleWorld& world, NpcSpawnBuildData& data);
   // Clears the frame lists and fills them with this frame's orders.
   static void EnemySpawnByTime(BattleWorld& world, platform::Vector2 playerPos);
-  static void SpawnPos(BattleWorld& world, platform::Vector2 playerPos, std::int32_t spawnNum,
-                       std::int32_t currentWaveId);
+  static void SpawnPos(BattleWorld& world, platform::Vector2 playerPos, std::int32_t spawnNum, std::int32_t currentWaveId);
   static void SpawnNpcId(BattleWorld& world, std::int32_t spawnNum, std::int32_t currentWaveId);
   static platform::Vector2 GetPosByPivotType(SpawnPivotType type, platform::Vector2 playerPos);
   static void SetNextWaveTime(BattleWorld& world);

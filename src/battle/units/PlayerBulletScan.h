@@ -27,7 +27,10 @@ namespace battle::bullet_scan {
 // A bullet's shape as the hit test reads it, taken once for a whole grid query.
 struct Shape {
   explicit Shape(const Body& b)
-      : x(b.pos.x), y(b.pos.y), radius(b.radius), halfHeight(b.halfHeight),
+      : x(b.pos.x),
+        y(b.pos.y),
+        radius(b.radius),
+        halfHeight(b.halfHeight),
         boxHalfHeight(b.halfHeight > 0 ? b.halfHeight : b.radius) {}
   float x;
   float y;
@@ -98,8 +101,8 @@ inline float ExtentOf(const Body& b) { return std::max(b.radius, b.GetHalfHeight
 // Bodies [begin, end): each one's cell into cellOf; those whose cell changed
 // are listed in moved with their cell before, from movedCount on (the new
 // count is returned); maxExtent is raised to their largest extent.
-inline int ScanCellsPlain(Bodies bodies, int begin, int end, const CellGrid& g, int* cellOf, int* moved,
-                          int* movedFrom, int movedCount, float& maxExtent) {
+inline int ScanCellsPlain(Bodies bodies, int begin, int end, const CellGrid& g, int* cellOf, int* moved, int* movedFrom,
+                          int movedCount, float& maxExtent) {
   float largest = maxExtent;
   for (int i = begin; i < end; ++i) {
     // The records are a kilobyte apart: ask for the bodies a few records ahead.
@@ -126,9 +129,7 @@ inline __m128 Load2(const unsigned char* p) { return _mm_castsi128_ps(_mm_loadl_
 
 // a ? x : y, lane by lane, for masks of all ones or all zeros.
 inline __m128 Select(__m128 a, __m128 x, __m128 y) { return _mm_or_ps(_mm_and_ps(a, x), _mm_andnot_ps(a, y)); }
-inline __m128i Select(__m128i a, __m128i x, __m128i y) {
-  return _mm_or_si128(_mm_and_si128(a, x), _mm_andnot_si128(a, y));
-}
+inline __m128i Select(__m128i a, __m128i x, __m128i y) { return _mm_or_si128(_mm_and_si128(a, x), _mm_andnot_si128(a, y)); }
 
 // Four bodies' radius, half height and place, one lane each.
 struct Four {
@@ -167,8 +168,7 @@ inline __m128i Cells(__m128 dx, __m128 dy, __m128 inv, __m128i last, __m128i row
 #endif
 
 // ScanCellsPlain over bodies [0, n), four at a time where it can.
-inline int ScanCells(Bodies bodies, int n, const CellGrid& g, int* cellOf, int* moved, int* movedFrom,
-                     float& maxExtent) {
+inline int ScanCells(Bodies bodies, int n, const CellGrid& g, int* cellOf, int* moved, int* movedFrom, float& maxExtent) {
   int movedCount = 0;
   int i = 0;
 #if defined(__SSE2__)
@@ -178,10 +178,10 @@ inline int ScanCells(Bodies bodies, int n, const CellGrid& g, int* cellOf, int* 
   const __m128 minY = _mm_set1_ps(g.minY);
   const __m128 inv = _mm_set1_ps(g.inv);
   // Both are at most 64, so the 16-bit lanes hold every cell coordinate and cell.
-  const __m128i last = _mm_setr_epi16(static_cast<short>(g.gridW - 1), static_cast<short>(g.gridW - 1),
-                                      static_cast<short>(g.gridW - 1), static_cast<short>(g.gridW - 1),
-                                      static_cast<short>(g.gridH - 1), static_cast<short>(g.gridH - 1),
-                                      static_cast<short>(g.gridH - 1), static_cast<short>(g.gridH - 1));
+  const __m128i last =
+      _mm_setr_epi16(static_cast<short>(g.gridW - 1), static_cast<short>(g.gridW - 1), static_cast<short>(g.gridW - 1),
+                     static_cast<short>(g.gridW - 1), static_cast<short>(g.gridH - 1), static_cast<short>(g.gridH - 1),
+                     static_cast<short>(g.gridH - 1), static_cast<short>(g.gridH - 1));
   const __m128i rowStep = _mm_set1_epi32(1 | (g.gridW << 16));
   // Each lane keeps the largest extent of its bodies; they start at +0 as the
   // running value does, and a lane's value replaces it only when larger, as
@@ -231,8 +231,7 @@ inline int ScanCells(Bodies bodies, int n, const CellGrid& g, int* cellOf, int* 
 // Appends to touching (from count on) the entries of items[begin, end) whose
 // body the shape touches, in that order; returns the new count. touching has
 // room for end - begin more.
-inline int TouchingPlain(Bodies bodies, const int* items, int begin, int end, const Shape& s, int* touching,
-                         int count) {
+inline int TouchingPlain(Bodies bodies, const int* items, int begin, int end, const Shape& s, int* touching, int count) {
   for (int k = begin; k < end; ++k) {
     const int i = items[k];
     touching[count] = i;
@@ -246,8 +245,11 @@ namespace simd {
 // A bullet's shape in every lane.
 struct Wide {
   explicit Wide(const Shape& s)
-      : x(_mm_set1_ps(s.x)), y(_mm_set1_ps(s.y)), radius(_mm_set1_ps(s.radius)),
-        boxHalfHeight(_mm_set1_ps(s.boxHalfHeight)), box(NotZero(s.halfHeight)) {}
+      : x(_mm_set1_ps(s.x)),
+        y(_mm_set1_ps(s.y)),
+        radius(_mm_set1_ps(s.radius)),
+        boxHalfHeight(_mm_set1_ps(s.boxHalfHeight)),
+        box(NotZero(s.halfHeight)) {}
   __m128 x;
   __m128 y;
   __m128 radius;
@@ -263,13 +265,13 @@ inline int TouchBits(const Wide& s, const Four& f) {
   const __m128 r = _mm_add_ps(s.radius, f.radius);
   const __m128 circle = _mm_cmple_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(r, r));
   // The lanes whose half height is 0 or -0 (circles).
-  const __m128 round = _mm_castsi128_ps(
-      _mm_cmpeq_epi32(_mm_and_si128(_mm_castps_si128(f.halfHeight), magnitude), _mm_setzero_si128()));
+  const __m128 round =
+      _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(_mm_castps_si128(f.halfHeight), magnitude), _mm_setzero_si128()));
   if (!s.box && _mm_movemask_ps(round) == 0xf) return _mm_movemask_ps(circle);
   const __m128 abs = _mm_castsi128_ps(magnitude);
   const __m128 eh = Select(_mm_cmplt_ps(_mm_setzero_ps(), f.halfHeight), f.halfHeight, f.radius);
-  const __m128 box = _mm_and_ps(_mm_cmple_ps(_mm_and_ps(dx, abs), r),
-                                _mm_cmple_ps(_mm_and_ps(dy, abs), _mm_add_ps(s.boxHalfHeight, eh)));
+  const __m128 box =
+      _mm_and_ps(_mm_cmple_ps(_mm_and_ps(dx, abs), r), _mm_cmple_ps(_mm_and_ps(dy, abs), _mm_add_ps(s.boxHalfHeight, eh)));
   if (s.box) return _mm_movemask_ps(box);
   return _mm_movemask_ps(Select(round, circle, box));
 }
@@ -287,7 +289,8 @@ inline int Append(const int* items, int k, int bits, int* touching, int count) {
 
 // TouchingPlain, four entries at a time where it can (inline: it is taken for
 // every row of every bullet's query).
-[[gnu::always_inline]] inline int Touching(Bodies bodies, const int* items, int begin, int end, const Shape& s, int* touching, int count) {
+[[gnu::always_inline]] inline int Touching(Bodies bodies, const int* items, int begin, int end, const Shape& s, int* touching,
+                                           int count) {
 #if defined(__SSE2__)
   using namespace simd;
   if (end - begin < 2) return TouchingPlain(bodies, items, begin, end, s, touching, count);

@@ -34,14 +34,14 @@ Body MakeBody(float x, float y, float radius, float halfHeight) {
 std::vector<Body> Awkward() {
   return {
       MakeBody(0, 0, 0.4f, 0),
-      MakeBody(-10, -20, 0.4f, 0),       // the grid's corner
-      MakeBody(-8, -18, 0.5f, 1.5f),     // a cell border, a box
+      MakeBody(-10, -20, 0.4f, 0),    // the grid's corner
+      MakeBody(-8, -18, 0.5f, 1.5f),  // a cell border, a box
       MakeBody(-8.0001f, 3.9999f, 0.3f, -0.0f),
       MakeBody(9.99f, 19.99f, 2.5f, 0),  // the last cell
       MakeBody(10, 20, 0.1f, 3),         // just beyond
       MakeBody(500, -500, 0.2f, 0),
       MakeBody(-500, 500, 0.2f, 0),
-      MakeBody(5e9f, 1, 0.2f, 0),        // too large for an int: column 0
+      MakeBody(5e9f, 1, 0.2f, 0),  // too large for an int: column 0
       MakeBody(1, -5e9f, 0.2f, 0),
       MakeBody(3e9f, 3e9f, 0.2f, 0),
       MakeBody(kNaN, 1, 0.2f, 0),
@@ -51,7 +51,7 @@ std::vector<Body> Awkward() {
       MakeBody(2, 2, kNaN, 0),
       MakeBody(2, 2, kNaN, 4),
       MakeBody(2, 2, -1, -2),
-      MakeBody(2, 2, 7, 9),              // the largest extent
+      MakeBody(2, 2, 7, 9),  // the largest extent
       MakeBody(-3.5f, 6.25f, 0.4f, 0.2f),
       MakeBody(4, -7, 0, 0),
       MakeBody(kInf, 1, 0.2f, 0),
@@ -115,27 +115,27 @@ TEST(PlayerBulletScanTest, FastCellPassAgreesWithThePlainOne) {
       std::vector<int> movedFast(bodies.size(), -1), fromFast(bodies.size(), -1);
       float largestPlain = 0;
       float largestFast = 0;
-      const int countPlain = bullet_scan::ScanCellsPlain(BodiesOf(records), 0, count, grid, heldPlain.data(),
-                                                         movedPlain.data(), fromPlain.data(), 0, largestPlain);
-      const int countFast = bullet_scan::ScanCells(BodiesOf(records), count, grid, heldFast.data(), movedFast.data(),
-                                                   fromFast.data(), largestFast);
+      const int countPlain = bullet_scan::ScanCellsPlain(BodiesOf(records), 0, count, grid, heldPlain.data(), movedPlain.data(),
+                                                         fromPlain.data(), 0, largestPlain);
+      const int countFast =
+          bullet_scan::ScanCells(BodiesOf(records), count, grid, heldFast.data(), movedFast.data(), fromFast.data(), largestFast);
       EXPECT_EQ(countFast, countPlain);
       EXPECT_EQ(heldFast, heldPlain);
       EXPECT_EQ(movedFast, movedPlain);
       EXPECT_EQ(fromFast, fromPlain);
       EXPECT_EQ(std::bit_cast<std::uint32_t>(largestFast), std::bit_cast<std::uint32_t>(largestPlain));
       // A second pass finds nothing moved.
-      EXPECT_EQ(bullet_scan::ScanCells(BodiesOf(records), count, grid, heldFast.data(), movedFast.data(),
-                                       fromFast.data(), largestFast),
-                0);
+      EXPECT_EQ(
+          bullet_scan::ScanCells(BodiesOf(records), count, grid, heldFast.data(), movedFast.data(), fromFast.data(), largestFast),
+          0);
     }
   }
   // The largest extent skips NaN radii and takes half heights above the radius.
   const std::vector<Record> records = Records(awkward);
   std::vector<int> held(awkward.size()), moved(awkward.size()), from(awkward.size());
   float largest = 0;
-  bullet_scan::ScanCells(BodiesOf(records), static_cast<int>(awkward.size()), grids[0], held.data(), moved.data(),
-                         from.data(), largest);
+  bullet_scan::ScanCells(BodiesOf(records), static_cast<int>(awkward.size()), grids[0], held.data(), moved.data(), from.data(),
+                         largest);
   EXPECT_EQ(largest, 9);
 }
 
@@ -155,8 +155,8 @@ TEST(PlayerBulletScanTest, FastTouchTestAgreesWithThePlainOne) {
   for (int i = static_cast<int>(bodies.size()) - 1; i >= 0; i -= 2) items.push_back(i);
   for (int i = 0; i < static_cast<int>(bodies.size()); i += 2) items.push_back(i);
   const Body bullets[] = {
-      MakeBody(0, 0, 0.3f, 0), MakeBody(-1, 0.5f, 0.5f, 0.8f), MakeBody(0.2f, -0.4f, 0.4f, -0.0f),
-      MakeBody(1, 1, 0.3f, kNaN), MakeBody(2, 2, 0.2f, 0), MakeBody(kNaN, 0, 0.3f, 0),
+      MakeBody(0, 0, 0.3f, 0),    MakeBody(-1, 0.5f, 0.5f, 0.8f), MakeBody(0.2f, -0.4f, 0.4f, -0.0f),
+      MakeBody(1, 1, 0.3f, kNaN), MakeBody(2, 2, 0.2f, 0),        MakeBody(kNaN, 0, 0.3f, 0),
   };
   int listed = 0;
   for (const Body& bullet : bullets) {
@@ -168,8 +168,7 @@ TEST(PlayerBulletScanTest, FastTouchTestAgreesWithThePlainOne) {
         std::vector<int> plain(items.size() + 2, -1);
         std::vector<int> fast(items.size() + 2, -1);
         plain[0] = fast[0] = 77;  // listed before: kept
-        const int countPlain =
-            bullet_scan::TouchingPlain(BodiesOf(records), items.data(), begin, end, shape, plain.data(), 1);
+        const int countPlain = bullet_scan::TouchingPlain(BodiesOf(records), items.data(), begin, end, shape, plain.data(), 1);
         const int countFast = bullet_scan::Touching(BodiesOf(records), items.data(), begin, end, shape, fast.data(), 1);
         ASSERT_EQ(countFast, countPlain);
         for (int t = 0; t < countPlain; ++t) EXPECT_EQ(fast[t], plain[t]) << "at " << t;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "battle/core/BattleWorld.h"
@@ -113,8 +113,8 @@ void PlayerBulletSystem::BuildEnemyGrid() {
   // changed (an enemy walking at the wall changes cell every few hundred steps).
   const bullet_scan::CellGrid grid{minX, minY, invCell_, gridW, gridH};
   float maxExtent = 0;
-  const int movedCount = bullet_scan::ScanCells(detail_PlayerBulletSystem::BodiesOf(enemies.GetRawBuffer()), n, grid,
-                                                cellOf, moved, movedFrom, maxExtent);
+  const int movedCount = bullet_scan::ScanCells(detail_PlayerBulletSystem::BodiesOf(enemies.GetRawBuffer()), n, grid, cellOf,
+                                                moved, movedFrom, maxExtent);
   maxExtent_ = maxExtent;
   // A query touches at most every enemy: room for all, so that queries never allocate.
   touching_.resize(static_cast<std::size_t>(n));
@@ -171,8 +171,8 @@ void PlayerBulletSystem::MoveInGrid(int enemy, int from, int to) {
 }
 
 // Inline: it is taken once or twice for every bullet of every step.
-inline void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, float halfHeight, int& x0, int& x1,
-                                          int& y0, int& y1) const {
+inline void PlayerBulletSystem::CellRange(float x, float y, float halfWidth, float halfHeight, int& x0, int& x1, int& y0,
+                                          int& y1) const {
   // Truncation equals the floor here, as in the build: a negative offset
   // truncates to 0 or below and clamps to cell 0 either way.
 #if defined(__SSE2__)
@@ -233,7 +233,8 @@ void PlayerBulletSystem::GridCandidates(float x, float y, float halfWidth, float
 }
 
 // Inline in its one caller, the hit test of every bullet of every step.
-[[gnu::always_inline]] inline void PlayerBulletSystem::HitFromGrid(BulletEntity& bullet, core::RefStructList<NpcEntity>& enemyList, bool& any) {
+[[gnu::always_inline]] inline void PlayerBulletSystem::HitFromGrid(BulletEntity& bullet,
+                                                                   core::RefStructList<NpcEntity>& enemyList, bool& any) {
   const UID uid = bullet.uid;
   const Body& b = bullet.actor.body;
   const float x = b.pos.x;
@@ -301,7 +302,8 @@ bool PlayerBulletSystem::CheckHit(BulletEntity& bullet, core::RefStructList<NpcE
   if (!noHit) {
     // Shape-tested bullets against the world's enemies look only at the enemies
     // whose grid cell can touch them, still in list order.
-    const bool shapeTest = !HasFlag(bullet.tags, config::BulletTag::HitAll) && !HasFlag(bullet.tags, config::BulletTag::CustomHit);
+    const bool shapeTest =
+        !HasFlag(bullet.tags, config::BulletTag::HitAll) && !HasFlag(bullet.tags, config::BulletTag::CustomHit);
     if (shapeTest && &enemyList == &world_->enemyList && gridCount_ == enemyList.Count()) {
       if (gridCount_ > 0) HitFromGrid(bullet, enemyList, any);
     } else {

@@ -70,8 +70,7 @@ TEST_F(PlayerBulletTest, MultiHitStopsAtItsLimitInListOrderAndDies) {
 // On its first hit, moves one enemy far out of the bullet's reach and another into it.
 class MovesEnemiesOnFirstHit final : public BulletProcess {
  public:
-  MovesEnemiesOnFirstHit(BattleWorld& world, NpcEntity* away, NpcEntity* in)
-      : BulletProcess(world), away_(away), in_(in) {}
+  MovesEnemiesOnFirstHit(BattleWorld& world, NpcEntity* away, NpcEntity* in) : BulletProcess(world), away_(away), in_(in) {}
   void OnHit(BulletEntity&, Actor&) override {
     if (away_) away_->actor.body.pos = platform::Vector3(0, 500, 0);
     if (in_) in_->actor.body.pos = platform::Vector3(0.1f, 0, 0);

@@ -10,13 +10,13 @@
 #include "battle/core/Processes.h"
 #include "battle/core/ShieldHelper.h"
 #include "battle/units/ModelHelper.h"
-#include "config/Hero.h"
 #include "config/BattleLevel.h"
+#include "config/Hero.h"
 
 namespace battle {
 
-bool PlayerHelper::CreatePlayer(BattleWorld& world, PlayerEntity& player, platform::Vector3 pos, double HPMax,
-                                double hp, const std::string& modelRes) {
+bool PlayerHelper::CreatePlayer(BattleWorld& world, PlayerEntity& player, platform::Vector3 pos, double HPMax, double hp,
+                                const std::string& modelRes) {
   player.uid = UID(IDType::Player, 0, 0, 0);
   Actor& actor = player.actor;
   actor.uid = player.uid;
@@ -98,8 +98,7 @@ void PlayerHelper::UpdatePlayerAttack(BattleWorld& world) {
   }
   const float count = static_cast<float>(n);
   const float power = std::pow(1 + world.Params().WallAtkSkillBuildCoef, levels / count * 0.5f);
-  (*wall.actor.attribute)[AttributeType::Attack] =
-      (attack / n) * power * (stars / count * world.Params().WallAtkStarCoef);
+  (*wall.actor.attribute)[AttributeType::Attack] = (attack / n) * power * (stars / count * world.Params().WallAtkStarCoef);
 }
 
 std::string PlayerHelper::GetWallRes(BattleWorld& world, std::int32_t skinId) {

@@ -105,8 +105,8 @@ void PlayerLevelUpSystem::OnUpdate(float) {
 void PlayerSkillBuildSystem::OnUpdate(float) {
   BattleWorld& world = *world_;
   PlayerEntity& wall = world.player();
-  if (world.IsPause() || world.time < world.Params().SkillBuildShowDelayTime ||
-      !TimeLordHelper::IsNull(world.timeLord) || wall.skillBuildCount < 1) {
+  if (world.IsPause() || world.time < world.Params().SkillBuildShowDelayTime || !TimeLordHelper::IsNull(world.timeLord) ||
+      wall.skillBuildCount < 1) {
     return;
   }
   const UnitServices& services = UnitServices::Installed();
@@ -246,8 +246,7 @@ void RoleSkillSystem::UpdateWallSkillIndex(PlayerEntity& e) {
   // (the last skill moves into the freed place, the new one comes last) and a card that adds the
   // first wall skill leaves at none: a place that holds no wall skill hands the turn to the first
   // wall skill from there on, or else every wall skill would wait for the rest of the battle.
-  if (e.wallSkillIdx < 0 || e.wallSkillIdx >= count ||
-      !HasFlag(skills.Ref(e.wallSkillIdx).tags, config::SkillTag::Wall)) {
+  if (e.wallSkillIdx < 0 || e.wallSkillIdx >= count || !HasFlag(skills.Ref(e.wallSkillIdx).tags, config::SkillTag::Wall)) {
     const int from = e.wallSkillIdx < 0 || e.wallSkillIdx >= count ? 0 : e.wallSkillIdx;
     e.wallSkillIdx = -1;
     for (int step = 0; step < count; ++step) {

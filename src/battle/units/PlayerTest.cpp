@@ -352,9 +352,7 @@ TEST_F(PlayerTest, StartSkillsFollowStarsAndGrades) {
   ScopedUnitServices services;
   std::vector<std::int32_t> added;
   builder_.Hooks([&added](BattleHooks& hooks) {
-    hooks.AddOrUpgradeSkill = [&added](BattleWorld&, Actor&, std::int32_t id, std::int32_t, bool) {
-      added.push_back(id);
-    };
+    hooks.AddOrUpgradeSkill = [&added](BattleWorld&, Actor&, std::int32_t id, std::int32_t, bool) { added.push_back(id); };
   });
   auto skill = [](std::int32_t id, std::int32_t star, std::int32_t subStar, bool passive) {
     config::Skill row;
@@ -393,8 +391,9 @@ TEST_F(PlayerTest, DamageSummaryPerHeroAndWallSkillHighestFirst) {
   builder_.Tables().Add(skill(501, 0, true)).Add(skill(502, 0, false));
   services->SkillDamages = [](BattleWorld&) {
     const std::int32_t enemy = FlagValue(config::UnitTag::Enemy);
-    return std::vector<SkillDamageItem>{{11, enemy, 10}, {12, enemy, 40}, {12, FlagValue(config::UnitTag::Player), 900},
-                                        {13, enemy, 70}, {501, enemy, 25}, {502, enemy, 5}, {999, enemy, 5}};
+    return std::vector<SkillDamageItem>{{11, enemy, 10}, {12, enemy, 40},  {12, FlagValue(config::UnitTag::Player), 900},
+                                        {13, enemy, 70}, {501, enemy, 25}, {502, enemy, 5},
+                                        {999, enemy, 5}};
   };
   Heroes({Hero(1001, 1, 10, 0), Hero(1002, 1, 10, 0)});
   h_ = builder_.Build();

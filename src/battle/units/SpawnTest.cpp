@@ -103,7 +103,11 @@ struct ShapeCase {
 TEST_F(SpawnTest, UniformShapesLayOutTheirPoints) {
   const ShapeCase cases[] = {
       {"None", SpawnShapeType::None, SpawnMode::Random, {}, 2, {{0, 0}, {0, 0}}},
-      {"SquareBorder", SpawnShapeType::SquareBorder, SpawnMode::Uniform, {4, 2}, 6,
+      {"SquareBorder",
+       SpawnShapeType::SquareBorder,
+       SpawnMode::Uniform,
+       {4, 2},
+       6,
        {{-2, -1}, {0, -1}, {2, -1}, {2, 1}, {0, 1}, {-2, 1}}},
       {"Square", SpawnShapeType::Square, SpawnMode::Uniform, {4, 2}, 2, {{-2, -1}, {0, -1}}},
       {"CircleBorder", SpawnShapeType::CircleBorder, SpawnMode::Uniform, {2}, 4, {{0, 2}, {-2, 0}, {0, -2}, {2, 0}}},
@@ -143,7 +147,8 @@ TEST_F(SpawnTest, RandomShapesStayInsideTheirArea) {
   const Area areas[] = {
       {SpawnShapeType::Square, {4, 2}, [](platform::Vector2 p) { return std::fabs(p.x) <= 2 && std::fabs(p.y) <= 1; }},
       {SpawnShapeType::Circle, {2}, [](platform::Vector2 p) { return std::fabs(p.x) <= 2 && std::fabs(p.y) <= 2; }},
-      {SpawnShapeType::SquareBorder, {4, 2},
+      {SpawnShapeType::SquareBorder,
+       {4, 2},
        [](platform::Vector2 p) {
          return (std::fabs(std::fabs(p.x) - 2) < 1e-4 && std::fabs(p.y) <= 1) ||
                 (std::fabs(std::fabs(p.y) - 1) < 1e-4 && std::fabs(p.x) <= 2);
@@ -290,9 +295,7 @@ TEST_F(SpawnTest, SpawnSystemMakesEnemiesAndReportsTheirUidWithoutSlot) {
 TEST_F(SpawnTest, UnknownNpcIdsAreSkippedAndNotReported) {
   ScopedUnitServices services;
   int reported = 0;
-  services->ReportWave = [&](BattleWorld&, const std::vector<WaveNpcReport>& list) {
-    reported += static_cast<int>(list.size());
-  };
+  services->ReportWave = [&](BattleWorld&, const std::vector<WaveNpcReport>& list) { reported += static_cast<int>(list.size()); };
   config::MapWave row = SpawnRow(1, 0, 10, 100);
   row.NpcList = {-9};  // past the map's enemy list: 0, no row
   Build({row});

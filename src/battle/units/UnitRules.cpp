@@ -88,8 +88,7 @@ BulletEntity& UnitRules::StartBullet(BattleWorld& world, BulletEntity& held, boo
   return StartBullet(world, held, dryRunModels, BulletConfig(world, held.id));
 }
 
-BulletEntity& UnitRules::StartBullet(BattleWorld& world, BulletEntity& held, bool dryRunModels,
-                                     const config::Bullet* row) {
+BulletEntity& UnitRules::StartBullet(BattleWorld& world, BulletEntity& held, bool dryRunModels, const config::Bullet* row) {
   const UID uid = held.uid;
   BulletEntity* bullet = &held;
   for (std::size_t k = 0; k < bullet->processList.size(); ++k) {
@@ -100,8 +99,8 @@ BulletEntity& UnitRules::StartBullet(BattleWorld& world, BulletEntity& held, boo
     bullet = &BulletAgain(world, held, uid);
   }
   if (dryRunModels) {
-    bullet->actor.model.InitFlag = static_cast<ModelInitFlag>(static_cast<std::int32_t>(world.ModelInitFlag) &
-                                                              FlagValue(ModelInitFlag::DryRun));
+    bullet->actor.model.InitFlag =
+        static_cast<ModelInitFlag>(static_cast<std::int32_t>(world.ModelInitFlag) & FlagValue(ModelInitFlag::DryRun));
   }
   BulletHelper::CreateModel(world, *bullet, row);
   return *bullet;

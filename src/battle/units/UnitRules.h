@@ -44,8 +44,7 @@ class UnitRules {
   // Answers the bullet's record, found again after the start hooks.
   static BulletEntity& StartBullet(BattleWorld& world, BulletEntity& bullet, bool dryRunModels);
   // The same with the row the bullet was made from (a skill's working copy, say), or none.
-  static BulletEntity& StartBullet(BattleWorld& world, BulletEntity& bullet, bool dryRunModels,
-                                   const config::Bullet* row);
+  static BulletEntity& StartBullet(BattleWorld& world, BulletEntity& bullet, bool dryRunModels, const config::Bullet* row);
   // The record of the bullet `uid` as it stands now: a process called with a bullet may add
   // bullets and so move its list's storage. `held` (the record the call was given) answers
   // for a bullet that lies in no list.

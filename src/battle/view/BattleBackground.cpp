@@ -6,10 +6,9 @@
 
 namespace battle {
 
-std::shared_ptr<IBackgroundMap> BattleBackground::Create(BattleWorld& world, platform::Vector2 tileSize,
-                                                         platform::Vector2 offset, const std::string& tileRes) {
-  platform::Camera* camera =
-      world.camera && world.camera->mainCamera ? world.camera->mainCamera->engine.Get() : nullptr;
+std::shared_ptr<IBackgroundMap> BattleBackground::Create(BattleWorld& world, platform::Vector2 tileSize, platform::Vector2 offset,
+                                                         const std::string& tileRes) {
+  platform::Camera* camera = world.camera && world.camera->mainCamera ? world.camera->mainCamera->engine.Get() : nullptr;
   if (!camera || tileRes.empty()) return nullptr;
   return std::make_shared<BattleBackground>(*camera, tileSize, offset, tileRes);
 }

@@ -22,8 +22,7 @@ class BattleBackground final : public IBackgroundMap {
  public:
   static std::shared_ptr<IBackgroundMap> Create(BattleWorld& world, platform::Vector2 tileSize, platform::Vector2 offset,
                                                 const std::string& tileRes);
-  BattleBackground(platform::Camera& camera, platform::Vector2 tileSize, platform::Vector2 offset,
-                   const std::string& tileRes);
+  BattleBackground(platform::Camera& camera, platform::Vector2 tileSize, platform::Vector2 offset, const std::string& tileRes);
   void Dispose() override;
   const view::BackgroundMapComp& Map() const { return map_; }
 

@@ -12,10 +12,14 @@ namespace detail_ViewAudio {
 // The battle's sound types are the view's, value for value (its Voice is the view's fourth type).
 view::AudioType ToView(AudioType type) {
   switch (type) {
-    case AudioType::BGM: return view::AudioType::Bgm;
-    case AudioType::Ambient: return view::AudioType::Ambient;
-    case AudioType::Sound: return view::AudioType::Sound;
-    case AudioType::Voice: return view::AudioType::UI;
+    case AudioType::BGM:
+      return view::AudioType::Bgm;
+    case AudioType::Ambient:
+      return view::AudioType::Ambient;
+    case AudioType::Sound:
+      return view::AudioType::Sound;
+    case AudioType::Voice:
+      return view::AudioType::UI;
   }
   return view::AudioType::Sound;
 }

@@ -6,9 +6,9 @@
 
 #include "battle/units/ModelHelper.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Renderer.h"
 #include "view/model/ModelObjectManager.h"
 #include "view/model/ModelRes.h"
-#include "platform/engine/Renderer.h"
 #include "view/model/SpriteColorTweener.h"
 #include "view/model/WorldBar.h"
 #include "view/render/EffectComponents.h"
@@ -185,7 +185,8 @@ std::shared_ptr<IModelObject> ViewModelFactory::CreateInChannel(std::string_view
   // The manager hands out pooled objects again once it has destroyed them (a
   // one-shot whose time is up): a battle handle still holding this one lets go.
   if (auto it = live_.find(key); it != live_.end()) {
-    if (std::shared_ptr<IModelObject> old = it->second.lock()) static_cast<detail_ViewModelFactory::ViewUnitModel&>(*old).Release();
+    if (std::shared_ptr<IModelObject> old = it->second.lock())
+      static_cast<detail_ViewModelFactory::ViewUnitModel&>(*old).Release();
   }
   oneShots_.erase(key);
   if (++createsSinceSweep_ >= 256) {

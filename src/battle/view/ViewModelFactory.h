@@ -27,8 +27,7 @@ class ViewModelFactory final : public IModelObjectFactory, public std::enable_sh
   // real-time battle's heroes share channel 1; 0 rewrites nothing).
   explicit ViewModelFactory(std::uint32_t skinChannel = 0) : skinChannel_(skinChannel) {}
   std::shared_ptr<IModelObject> Create(std::string_view res, std::int32_t flag) override;
-  std::shared_ptr<IModelObject> CreateInChannel(std::string_view res, std::int32_t flag,
-                                                std::uint32_t skinChannel) override;
+  std::shared_ptr<IModelObject> CreateInChannel(std::string_view res, std::int32_t flag, std::uint32_t skinChannel) override;
   void Destroy(const std::shared_ptr<IModelObject>& obj, bool tryClear) override;
   std::shared_ptr<IModelObject> GetOneShotObject(std::int32_t id) override;
   void SetAsOneShot(const std::shared_ptr<IModelObject>& obj, float seconds) override;

@@ -48,7 +48,8 @@ BattleScreensBed::BattleScreensBed() {
     r.MaskType = name == "BattleDialog" || name == "BattleHudDialog" || name == "MsgDialog" ? 0 : 1;
   };
   for (const char* name :
-       {"BattleDialog", "BattleHudDialog", "GameOverDialog", "GroupAttributeAddDialog", "GroupChangeDialog", "SkillBuildBoxDialog", "AutoBattleDialog", "BattleStatDialog", "GameOverDamageDialog", "GameOverTribeDialog"}) {
+       {"BattleDialog", "BattleHudDialog", "GameOverDialog", "GroupAttributeAddDialog", "GroupChangeDialog",
+        "SkillBuildBoxDialog", "AutoBattleDialog", "BattleStatDialog", "GameOverDamageDialog", "GameOverTribeDialog"}) {
     row(name, "Battle", name);
   }
   row("MsgDialog", "BattleTest", "Box");

@@ -71,7 +71,6 @@ class BattleScreensBed {
   modes::ModesTestBed modes_;
 
  public:
-
   // A battle world of the type on map `mapId` (also its first parameter); `tables` adds rows
   // to the world's tables before it is built.
   testkit::BattleHarness World(pbproto::BattleType type, std::int32_t mapId,

@@ -9,9 +9,9 @@
 #include "config/BuildingTable.h"
 #include "config/BuildingWorkerTable.h"
 #include "config/ItemTable.h"
+#include "config/TalentTable.h"
 #include "config/rules/Camp.h"
 #include "config/rules/Home.h"
-#include "config/TalentTable.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
@@ -75,8 +75,7 @@ struct HbwNextCost {
   std::int64_t amount = 0;
 };
 std::optional<HbwNextCost> HbwNextLevelCost(std::int32_t buildingId) {
-  const config::BuildingLevel* next =
-      config::BuildingLevelTable::Instance().Get(buildingId, HbwRules().Level(buildingId) + 1);
+  const config::BuildingLevel* next = config::BuildingLevelTable::Instance().Get(buildingId, HbwRules().Level(buildingId) + 1);
   if (!next || next->Cost.size() < 2) return std::nullopt;
   return HbwNextCost{next->Cost[0], HbwRules().UpgradeCost(next->Cost[1], buildingId)};
 }
@@ -153,7 +152,8 @@ void UIBuildingLevel::Show() {
   const bool ok = HbwRules().CanLevelUpSum(_buildingId, condText);
   if (!ok && _tip) _tip->SetText(condText);
   platform::uitk::SelectPage(_state, ok ? 0 : 1);
-  if (cost && HbwRules().CanLevelUp(_buildingId)) platform::uitk::SelectPage(_enough, HbwOwned(cost->itemId) < cost->amount ? 1 : 0);
+  if (cost && HbwRules().CanLevelUp(_buildingId))
+    platform::uitk::SelectPage(_enough, HbwOwned(cost->itemId) < cost->amount ? 1 : 0);
 }
 
 void UIBuildingLevel::ClickGet() {
@@ -182,8 +182,7 @@ UIBuildingWork::~UIBuildingWork() = default;
 namespace detail_HomeBuildingWidgets {
 // The next worker's price after the player's reductions; none without its BuildingWorker row.
 std::optional<std::int64_t> HbwNextWorkerCost(std::int32_t buildingId) {
-  const config::BuildingWorker* row =
-      config::BuildingWorkerTable::Instance().Get(HbwRules().WorkerNum(buildingId) + 1);
+  const config::BuildingWorker* row = config::BuildingWorkerTable::Instance().Get(HbwRules().WorkerNum(buildingId) + 1);
   if (!row) return std::nullopt;
   return HbwRules().WorkerCost(row->CostNum, buildingId);
 }
@@ -210,8 +209,7 @@ void UIBuildingWork::Assign(std::int32_t id) {
 
 void UIBuildingWork::Show() {
   if (_num1) _num1->SetText(std::to_string(HbwRules().WorkerNum(_buildingId)));
-  const config::BuildingLevel* level =
-      config::BuildingLevelTable::Instance().Get(_buildingId, HbwRules().Level(_buildingId));
+  const config::BuildingLevel* level = config::BuildingLevelTable::Instance().Get(_buildingId, HbwRules().Level(_buildingId));
   if (level && _num2) _num2->SetText("/" + std::to_string(level->Worker));
   const std::optional<std::int64_t> cost = HbwNextWorkerCost(_buildingId);
   if (!cost) return;
@@ -256,8 +254,8 @@ void UIBuildingWorkingItem::Refresh() {
   if (const config::Talent* next = HbwTalentAt(_talentId, rules.TalentLevel(_talentId) + 1)) {
     _durationTime = core::ServerNumber::HeldProduct(next->CostTime, 60);
   }
-  const double helpMax = config::ParameterTable::TechHelpedTimes +
-                         HbwAddition(pbproto::AdditionType::AdditionBuildTechBeHelpMax, 0);
+  const double helpMax =
+      config::ParameterTable::TechHelpedTimes + HbwAddition(pbproto::AdditionType::AdditionBuildTechBeHelpMax, 0);
   _stateIndex = (rules.TechHelpedTime() >= helpMax || rules.HadHelped()) ? 1 : 0;
   platform::uitk::SelectPage(_state, _stateIndex);
   if (_bar) _bar->SetMax(_durationTime);
@@ -290,7 +288,8 @@ void UIBuildingWorkingItem::OnClick() {
     [](std::int32_t id) -> platform::Task<> {
       auto dialog = co_await ui::UIHelper::OpenDialog<ItemSpeedDetailDialog>("ItemSpeedDetailDialog");
       if (dialog) dialog->Assign(id);
-    }(talentId).Forget();
+    }(talentId)
+                               .Forget();
     return;
   }
   ui::UIHelper::ShowTipWithKey("HelpSpeedTip");

@@ -151,13 +151,13 @@ class HomeWidgetsTest : public ::testing::Test {
   }
 
   static void LoadBuildingLevels(const std::string& nextCost) {
-    player::LoadCsvText(config::BuildingLevelTable::Instance(),
-                        "ID,Level,Cost,Worker\nint32,int32,list<int32>,int32\na,b,c,d\n,,,\n12,1,,2\n12,2,9;100,3\n12,3," +
-                            nextCost + ",4\n");
+    player::LoadCsvText(
+        config::BuildingLevelTable::Instance(),
+        "ID,Level,Cost,Worker\nint32,int32,list<int32>,int32\na,b,c,d\n,,,\n12,1,,2\n12,2,9;100,3\n12,3," + nextCost + ",4\n");
   }
   static std::string Item(std::int32_t id, std::int64_t num) {
-    return "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " +
-           std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+    return "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) +
+           ", \"Num\": " + std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
   }
   void Bag(const std::string& items) { bed_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [" + items + "]}"); }
 
@@ -171,10 +171,12 @@ class HomeWidgetsTest : public ::testing::Test {
   // The item id the item source box opened for; 0 when it did not open.
   std::int32_t SourceItem() {
     std::shared_ptr<item::ItemSourceDialog> box;
-    bed_.Loop().StepUntil([&] {
-      box = std::dynamic_pointer_cast<item::ItemSourceDialog>(ui::UIDialogManager::Instance().GetDialog("ItemSourceDialog"));
-      return box && box->_info.ID() != 0;
-    }, std::chrono::milliseconds(500));
+    bed_.Loop().StepUntil(
+        [&] {
+          box = std::dynamic_pointer_cast<item::ItemSourceDialog>(ui::UIDialogManager::Instance().GetDialog("ItemSourceDialog"));
+          return box && box->_info.ID() != 0;
+        },
+        std::chrono::milliseconds(500));
     const std::int32_t id = box ? box->_info.ID() : 0;
     ui::UIHelper::CloseDialog("ItemSourceDialog", true);
     bed_.Loop().StepFrames(2);
@@ -392,8 +394,10 @@ TEST_F(HomeWidgetsTest, TheResearchTapAsksForHelpUntilHelpedEnoughThenOpensTheSp
   rules_->hadHelped = true;
   working->Refresh();
   Tap(working->_click);
-  EXPECT_TRUE(bed_.Loop().StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("ItemSpeedDetailDialog") != nullptr; }));
-  auto speed = std::dynamic_pointer_cast<ItemSpeedDetailDialog>(ui::UIDialogManager::Instance().GetDialog("ItemSpeedDetailDialog"));
+  EXPECT_TRUE(
+      bed_.Loop().StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("ItemSpeedDetailDialog") != nullptr; }));
+  auto speed =
+      std::dynamic_pointer_cast<ItemSpeedDetailDialog>(ui::UIDialogManager::Instance().GetDialog("ItemSpeedDetailDialog"));
   ASSERT_NE(speed, nullptr);
   EXPECT_EQ(speed->_selectTalentId, 5);
   EXPECT_EQ(rules_->log.size(), 1u);
@@ -415,8 +419,8 @@ TEST_F(HomeWidgetsTest, AHeroSlotShowsItsLockTheLevelItNeedsAndTheHerosBonus) {
     int vip;
   };
   // One slot open: slot 0 holds or lacks a hero, slot 1 is the first locked one, slot 3 has no row.
-  for (const Case& c : {Case{0, "", 1, "Lv.5", 0}, Case{0, "h1", 2, "Lv.5", 0}, Case{1, "", 0, "Lv.10", 1},
-                        Case{3, "", 0, "", 0}}) {
+  for (const Case& c :
+       {Case{0, "", 1, "Lv.5", 0}, Case{0, "h1", 2, "Lv.5", 0}, Case{1, "", 0, "Lv.10", 1}, Case{3, "", 0, "", 0}}) {
     slot->_num->SetText("kept");
     slot->Assign(c.index, 12, c.uid);
     EXPECT_EQ(Page(slot->_state), c.state) << c.index << c.uid;

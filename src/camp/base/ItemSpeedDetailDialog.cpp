@@ -180,8 +180,7 @@ void ItemSpeedDetailDialog::ClickFast() {
     }
     // Rounded to the nearest minute, a half to the even one.
     const double wasted = std::nearbyint(static_cast<double>(total - remaining) / 60.0);
-    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"),
-                                player::UITextHelper::GetStr("ItemSpeedTip", wasted),
+    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("ItemSpeedTip", wasted),
                                 [list, id] {
                                   HomeSpeedUp(id, list);
                                   ui::UIHelper::CloseDialog("ItemSpeedDetailDialog");

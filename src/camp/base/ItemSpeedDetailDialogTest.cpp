@@ -91,9 +91,15 @@ class HomeSpeedDetailTest : public ::testing::Test {
     tipList.url = "ui://CampTest/HomeTimeRow";
     fastTip.children = {HomeNode("time", "text"), tipList};
     fastTip.visible = false;
-    widget.children = {HomeNode("name", "text"),    HomeNode("level", "text"),      HomeNode("desc1", "text"),
-                       HomeNode("desc2", "text"),   HomeNode("time", "text"),       HomeNode("fastBtn", "button"),
-                       HomeNode("fastTipBtn", "button"), list, fastTip};
+    widget.children = {HomeNode("name", "text"),
+                       HomeNode("level", "text"),
+                       HomeNode("desc1", "text"),
+                       HomeNode("desc2", "text"),
+                       HomeNode("time", "text"),
+                       HomeNode("fastBtn", "button"),
+                       HomeNode("fastTipBtn", "button"),
+                       list,
+                       fastTip};
     dialog.children = {widget};
     pkg->AddComponentDesc("HomeSpeedDetail", dialog);
     TimeItem::Register("ui://CampTest/HomeTimeRow");
@@ -101,9 +107,9 @@ class HomeSpeedDetailTest : public ::testing::Test {
     bed_.AddDialogRow("ItemSpeedDetailDialog", "HomeSpeedDetail");
     bed_.AddDialogRow("MsgDialog", "Tip");
     bed_.AddDialogRow("ItemSourceDialog", "Tip");
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<ItemSpeedDetailDialog>("ItemSpeedDetailDialog"),
-         ui::MakeDialogType<CampTestMsgBox>("MsgDialog"), ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<ItemSpeedDetailDialog>("ItemSpeedDetailDialog"),
+                                                       ui::MakeDialogType<CampTestMsgBox>("MsgDialog"),
+                                                       ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
   }
   void TearDown() override {
     for (const char* name : {"ItemSpeedDetailDialog", "MsgDialog", "ItemSourceDialog"}) ui::UIHelper::CloseDialog(name, true);
@@ -163,8 +169,8 @@ TEST_F(HomeSpeedDetailTest, OneClickSendsAtOnceBelowTenMinutesOfOverUseAndAsksFr
     bool asks;
   };
   // 60 + 10 minutes = 4,200 s against 3,601 s left: 599 s over; against 3,600 s left: 600 s over.
-  for (const Case& c : {Case{1000 + 3601, {Acc(502, 1), Acc(501, 1)}, false},
-                        Case{1000 + 3600, {Acc(502, 1), Acc(501, 1)}, true}}) {
+  for (const Case& c :
+       {Case{1000 + 3601, {Acc(502, 1), Acc(501, 1)}, false}, Case{1000 + 3600, {Acc(502, 1), Acc(501, 1)}, true}}) {
     SCOPED_TRACE(c.end);
     end_ = c.end;
     auto_ = c.choice;

@@ -225,8 +225,7 @@ platform::Task<bool> SLBDialog::WaitGrid() {
     core::Log::Warn("[SLBDialog] data_SlbMap load failed, attempt " + std::to_string(attempt));
     if (attempt < GridLoadAttempts) co_await platform::Delay(GridRetryDelay);
   }
-  core::Log::Error("[SLBDialog] data_SlbMap could not be loaded after " + std::to_string(GridLoadAttempts) +
-                   " attempts");
+  core::Log::Error("[SLBDialog] data_SlbMap could not be loaded after " + std::to_string(GridLoadAttempts) + " attempts");
   co_return false;
 }
 
@@ -274,9 +273,7 @@ void SLBDialog::Init() {
   InitHudPanel();
 }
 
-void SLBDialog::InitHudPanel() {
-  _panel = SLBBaseWorld::CreateHudPanel(*_mgr, _world, "[SLBDialog]");
-}
+void SLBDialog::InitHudPanel() { _panel = SLBBaseWorld::CreateHudPanel(*_mgr, _world, "[SLBDialog]"); }
 
 const pbproto::BuildingInfo* SLBDialog::CloneHome(std::int32_t id) {
   const pbproto::BuildingInfo* live = CampSkinServices::HomeRecord(id);
@@ -430,9 +427,8 @@ void SLBDialog::FlyProducts(std::int32_t itemID, Vector2 globalPos) {
   // Each copy that arrives plays the bag's bounce; the last of every flight started turns the
   // bag page back. The screen may close while copies are in the air.
   std::weak_ptr<bool> alive = alive_;
-  widget::GTweenerTool::FlyMoneys(
-      content, itemID, _btnList1.get(), config::SystemUnlockID::Bag, count, start, interval, time, angle,
-                                  [this, alive](platform::GObject* icon) {
+  widget::GTweenerTool::FlyMoneys(content, itemID, _btnList1.get(), config::SystemUnlockID::Bag, count, start, interval, time,
+                                  angle, [this, alive](platform::GObject* icon) {
                                     if (icon) icon->RemoveFromParent();
                                     auto a = alive.lock();
                                     if (!a || !*a) return;
@@ -512,9 +508,8 @@ void SLBDialog::Refresh() {
 
 void SLBDialog::RefreshSlgChapter() {
   if (!_slgChapter) return;
-  const bool shown =
-      unlock::SystemUnlockHelper::CheckUnlock(DefaultAgent(), config::SystemUnlockID::SlgChapter, false) &&
-      !modes::ChapterHelper::CheckIsPassAllChapter();
+  const bool shown = unlock::SystemUnlockHelper::CheckUnlock(DefaultAgent(), config::SystemUnlockID::SlgChapter, false) &&
+                     !modes::ChapterHelper::CheckIsPassAllChapter();
   _slgChapter->SetVisible(shown);
   if (shown) _slgChapter->Assign(modes::ChapterHelper::GetSlgChapterId());
 }
@@ -532,8 +527,8 @@ void SLBDialog::RefreshBuildingUpGrade() {
 void SLBDialog::PointToID(std::int32_t buildID) {
   if (!_world) return;
   const BuildingEntity& entity = _world->GetBuildingEntityByBuildID(buildID);
-  _world->cameraEntity.position = entity.BuildID() > 0 ? Vector2(entity.actor.position.x, entity.actor.position.y)
-                                                       : Vector2(0, 0);
+  _world->cameraEntity.position =
+      entity.BuildID() > 0 ? Vector2(entity.actor.position.x, entity.actor.position.y) : Vector2(0, 0);
   _world->cameraEntity.SyncPosition(true);
   if (_panel) _panel->PointBuildID(buildID);
 }
@@ -592,8 +587,7 @@ void SLBDialog::JumpToDialog(std::int32_t ID, bool isBuilding) {
   if (row->Type == pbproto::CampType::CampHouse) {
     const auto& houses = config::CampCityHouseLevelTable::Instance();
     const config::CampCityHouseLevel* next = houses.Get(campId, core::ServerNumber::HeldSum(info->Level, 1));
-    const bool tips = info->Level == houses.Count() ||
-                      (next && SlgBuildingHelper::GetAllHousePeople() < next->UpgradeNeedPeople);
+    const bool tips = info->Level == houses.Count() || (next && SlgBuildingHelper::GetAllHousePeople() < next->UpgradeNeedPeople);
     CampDialogs::Open(tips ? "SlgBuildingCivilianResidenceTipsDialog" : "SlgUpgradeDialog", campId).Forget();
     return;
   }
@@ -670,8 +664,8 @@ platform::Task<> SLBDialog::CheckPopulationGrowthImpl() {
   auto tip = co_await ui::UIHelper::OpenDialog<player::PopulationGrowthTipDialog>();
   if (tip) tip->Assign(value);
   if (core::GameAgentBase* now = DefaultAgent()) {
-    player::PlayerValueDataHelper::SendPlayerValueSetRequest(
-        *now, pbproto::PlayerValueType::PlayerValueTorchPeopleClientPlay, 0, 0);
+    player::PlayerValueDataHelper::SendPlayerValueSetRequest(*now, pbproto::PlayerValueType::PlayerValueTorchPeopleClientPlay, 0,
+                                                             0);
   }
 }
 

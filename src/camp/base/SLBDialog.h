@@ -16,11 +16,11 @@
 
 #include "camp/buildings/CampServices.h"
 #include "camp/scene/SLBWorld.h"
+#include "item/SystemJumpHelper.h"
 #include "net/messages/building.pb.h"
 #include "net/messages/camp.pb.h"
-#include "item/SystemJumpHelper.h"
-#include "platform/tasks/Task.h"
 #include "platform/engine/Object.h"
+#include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
 
 namespace platform {

@@ -301,9 +301,7 @@ void SLBDialogOpArea::SetCoachList() {
   if (_opList4) _opList4->SetItemCount(_unlockCoachCount + (gate ? 1 : 0));
 }
 
-std::string SLBDialogOpArea::ItemProvider(int index) const {
-  return index < _unlockCoachCount ? CoachIconUrl : TownGateIconUrl;
-}
+std::string SLBDialogOpArea::ItemProvider(int index) const { return index < _unlockCoachCount ? CoachIconUrl : TownGateIconUrl; }
 
 void SLBDialogOpArea::OnCoachItemRender(int index, platform::GObject* item) {
   auto* icon = dynamic_cast<platform::GComponent*>(item);
@@ -318,8 +316,8 @@ void SLBDialogOpArea::Update() {
   if (!agent) return;
   const auto& helpChanged = CampServices::Get().helpDataChanged;
   const auto& homeChanged = CampServices::Get().homeResearchChanged;
-  if (H::IsCampDirty(*agent, P::WarCollegeId) || agent->Get<SlgBWarCollegeData>().IsDirty() ||
-      (helpChanged && helpChanged()) || (homeChanged && homeChanged())) {
+  if (H::IsCampDirty(*agent, P::WarCollegeId) || agent->Get<SlgBWarCollegeData>().IsDirty() || (helpChanged && helpChanged()) ||
+      (homeChanged && homeChanged())) {
     ShowTech();
   }
   if (agent->Get<SlgBBuilderInfoData>().IsDirty() || agent->Get<SlgBLevelData>().IsDirty() ||
@@ -356,7 +354,9 @@ void SlgChapterPanel::Register(const std::string& url) {
 
 void SlgChapterPanel::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  OnClick().Add([](platform::EventContext&) { ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("ChapterQuestDialog"), ui::UIDialog::Args{}).Forget(); });
+  OnClick().Add([](platform::EventContext&) {
+    ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("ChapterQuestDialog"), ui::UIDialog::Args{}).Forget();
+  });
 }
 
 void SlgChapterPanel::DescribeFields(ui::BindFieldList& f) {

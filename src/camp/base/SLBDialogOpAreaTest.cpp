@@ -79,8 +79,8 @@ class OpAreaTest : public ::testing::Test {
     pkg->AddComponentDesc("OpArea", area);
     platform::ObjectDesc chapter;
     chapter.controllers = {{"redDot", {"0", "1"}}};
-    chapter.children = {OaNode("bar", "progress"), OaNode("text", "text"), OaNode("num", "text"),
-                        OaNode("icon", "loader"), OaNode("vfx", "loader3d")};
+    chapter.children = {OaNode("bar", "progress"), OaNode("text", "text"), OaNode("num", "text"), OaNode("icon", "loader"),
+                        OaNode("vfx", "loader3d")};
     pkg->AddComponentDesc("Chapter", chapter);
     SlgChapterPanel::Register("ui://CampTest/Chapter");
   }

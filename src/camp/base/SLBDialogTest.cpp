@@ -26,9 +26,9 @@
 #include "config/BuildingTable.h"
 #include "config/CampCityHouseLevelTable.h"
 #include "config/CampTable.h"
-#include "config/rules/Camp.h"
 #include "config/SlgChapterTable.h"
 #include "config/SystemUnlockTable.h"
+#include "config/rules/Camp.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/ActivityEvents.h"
 #include "data/params/CampBase.h"
@@ -71,10 +71,7 @@ std::vector<Opened>& Routes() {
   return routes;
 }
 
-class RouteDialog : public ui::UIDialog,
-                    public IBuildConfirmDialog,
-                    public IBuildingDetailDialog,
-                    public ICampSkinSelectDialog {
+class RouteDialog : public ui::UIDialog, public IBuildConfirmDialog, public IBuildingDetailDialog, public ICampSkinSelectDialog {
  public:
   void OnCreate(const Args& args) override {
     const auto* id = std::any_cast<std::int32_t>(&args);
@@ -104,8 +101,12 @@ std::string CampInfo(std::int32_t id, std::int32_t level) {
          ", \"StartTime\": 0, \"EndTime\": 0, \"Skin\": 0, \"OpenCampAttr\": 0}";
 }
 
-const char* kRouteDialogs[] = {"BuildConfirmDialog", "BuildingDetailDialog", "CampSkinSelectDialog",
-                               "SlgUpgradeDialog", "SlgBuildingCivilianResidenceTipsDialog", "SlgFarmDialog",
+const char* kRouteDialogs[] = {"BuildConfirmDialog",
+                               "BuildingDetailDialog",
+                               "CampSkinSelectDialog",
+                               "SlgUpgradeDialog",
+                               "SlgBuildingCivilianResidenceTipsDialog",
+                               "SlgFarmDialog",
                                "SlgHeroDialog"};
 
 // The base screen over the home scene of the local server's camp test bed: the map "data_SlbMap"
@@ -266,7 +267,7 @@ TEST_F(SLBDialogTest, OpensOverTheSceneWithEveryBuildingAndTheClosedLayer) {
   EXPECT_EQ(world.GetBuildingEntityByBuildID(1).BuildingInfo()->Level, 2);
   EXPECT_EQ(world.GetBuildingEntityByBuildID(2).Info, nullptr);
   EXPECT_EQ(dialog->_mainCity.BuildID(), 10101);
-  ASSERT_TRUE(dialog->_player);  // the camp summary, refreshed by the show
+  ASSERT_TRUE(dialog->_player);                                 // the camp summary, refreshed by the show
   EXPECT_EQ(dialog->_player->_cityLevel->Text(), "CityLabel");  // level 1, below the limit
 
   // The HUD panel sits on the scene's UI panel and labels the buildings as they appear.
@@ -322,8 +323,8 @@ TEST_F(SLBDialogTest, HomeBuildingTapsGoToBuildDetailFeatureOrSkin) {
   dialog->Refresh();
   dialog->JumpToDialog(1, true);  // built: its details, stepping between the two built ones
   bed_.Loop().StepFrames(4);
-  EXPECT_EQ(RouteTexts(), (std::vector<std::string>{"BuildConfirmDialog 0 build 2 home",
-                                                    "BuildingDetailDialog 0 detail 1 of 2"}));
+  EXPECT_EQ(RouteTexts(),
+            (std::vector<std::string>{"BuildConfirmDialog 0 build 2 home", "BuildingDetailDialog 0 detail 1 of 2"}));
   // In the skin editor a built building opens the skin selection for itself.
   Routes().clear();
   CampSkinHelper::OpenCampSkinSelectDialog({5, 0}).Forget();

@@ -16,8 +16,7 @@
 
 namespace camp {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void SLBHUDBaseItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_touch", _touch);

@@ -66,9 +66,7 @@ bool SLBHudBuilding::CheckRedpoint() {
 
 bool SLBHudBuilding::CheckCanUpgrade() { return HudRules().CanLevelUpAndPay(ID()); }
 
-bool SLBHudBuilding::CheckIsLock() {
-  return BuildingInfo() == nullptr;
-}
+bool SLBHudBuilding::CheckIsLock() { return BuildingInfo() == nullptr; }
 
 bool SLBHudBuilding::CheckCanUnlock() { return HudRules().CanUnlock(ID()); }
 
@@ -159,10 +157,9 @@ const pbproto::ItemShowInfo* FindProductAward(std::int32_t itemId, const std::in
       shown.ShowType != pbproto::ItemShowType::ItemShowCampFactoryChild) {
     return nullptr;
   }
-  auto entry = std::find_if(shown.ShowInfosCaches.begin(), shown.ShowInfosCaches.end(),
-                            [&](const pbproto::ItemShowInfo& info) {
-                              return info.ItemID == itemId && (!campId || info.Param1() == *campId);
-                            });
+  auto entry = std::find_if(shown.ShowInfosCaches.begin(), shown.ShowInfosCaches.end(), [&](const pbproto::ItemShowInfo& info) {
+    return info.ItemID == itemId && (!campId || info.Param1() == *campId);
+  });
   return entry == shown.ShowInfosCaches.end() ? nullptr : &*entry;
 }
 
@@ -189,8 +186,7 @@ void SLBHudBuidlingRes::CheckAward() {
 void SLBHudBuidlingRes::OnClickPrompt() {
   if (isLock) return;
   if (sdk::SubMsgSDKHelper::RequestSubscribeMessage(config::ClientParameterTable::SubMessageTmpIds_1, true)) {
-    player::UserLocalStorageHelper::SetInt(config::ClientParameterTable::SubMessageKey_1, 1,
-                                           core::DataValidityType::Today);
+    player::UserLocalStorageHelper::SetInt(config::ClientParameterTable::SubMessageKey_1, 1, core::DataValidityType::Today);
   }
   HudRules().ReqGetProduct(ID());
 }
@@ -282,9 +278,9 @@ void RegisterHomeHud() {
   UIObjectFactory::SetPackageItemExtension("ui://Slb_Entrance/Unit_Hud_Tech",
                                            [] { return std::make_shared<SLBHUDBuildingTech>(); });
   UIObjectFactory::SetPackageItemExtension("ui://Slb_Entrance/Unit_Hud_Big", [] { return std::make_shared<SLBHUDItemBig>(); });
-  for (const char* url : {"ui://Slb_Entrance/Unit_Hud2", "ui://Slb_Entrance/Unit_Hud_MainCity2",
-                          "ui://Slb_Entrance/Unit_Hud_Main2", "ui://Slb_Entrance/Unit_Hud_TownGate2",
-                          "ui://Slb_Entrance/Unit_Hud_CivilianResidencei2"}) {
+  for (const char* url :
+       {"ui://Slb_Entrance/Unit_Hud2", "ui://Slb_Entrance/Unit_Hud_MainCity2", "ui://Slb_Entrance/Unit_Hud_Main2",
+        "ui://Slb_Entrance/Unit_Hud_TownGate2", "ui://Slb_Entrance/Unit_Hud_CivilianResidencei2"}) {
     UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<SLBHudVisit>(); });
   }
 }

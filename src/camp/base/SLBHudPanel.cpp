@@ -50,8 +50,7 @@ SLBHUDBaseItem* SLBHudPanel::GetOrCreate(std::int32_t id, BuildingEntity& entity
     item->SetXY((at.x - origin.x) / scale, -(at.y - origin.y) / scale);
     item->SetVisible(true);
   } else {
-    core::Log::Error("[SLBHudPanel]  CreateBuildItem error " + std::to_string(id) + "  Make Sure UI Has！" + url +
-                     " Export！");
+    core::Log::Error("[SLBHudPanel]  CreateBuildItem error " + std::to_string(id) + "  Make Sure UI Has！" + url + " Export！");
   }
   _dict[id] = item;
   if (!item) return nullptr;

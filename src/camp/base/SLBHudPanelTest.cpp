@@ -184,15 +184,14 @@ TEST_F(SLBHudPanelTest, TapsReachTheSubscribersTheItemWasMadeWith) {
 }
 
 TEST_F(SLBHudPanelTest, BuffHelperAnswersFromTheActiveBuffs) {
-  player::LoadCsvText(config::SlgBuffTable::Instance(),
-                      "ID,ItemBuffType\nint32,ItemSubType\na,b\n,\n7,6004\n8,6004\n");
+  player::LoadCsvText(config::SlgBuffTable::Instance(), "ID,ItemBuffType\nint32,ItemSubType\na,b\n,\n7,6004\n8,6004\n");
   player::LoadCsvText(config::SystemTipTable::Instance(),
                       "Name,Content\nstring,string\nname,content\n,\nFormatTimeHourMinute,{0}h{1}m\n"
                       "FormatTimeMinuteSecond,{0}m{1}s\n");
   const std::int64_t now = 1'900'000'000;
-  bed_.Push("SlgBuffNotify", "{\"isInit\": true, \"buffs\": [{\"BuffId\": 8, \"ExpireTime\": " +
-                                 std::to_string(now + 3600 + 120) + "}, {\"BuffId\": 9, \"ExpireTime\": " +
-                                 std::to_string(now + 5) + "}]}");
+  bed_.Push("SlgBuffNotify",
+            "{\"isInit\": true, \"buffs\": [{\"BuffId\": 8, \"ExpireTime\": " + std::to_string(now + 3600 + 120) +
+                "}, {\"BuffId\": 9, \"ExpireTime\": " + std::to_string(now + 5) + "}]}");
   bed_.SetNow(now);
   EXPECT_TRUE(SLBBuffHelper::IsEffect(8));
   EXPECT_FALSE(SLBBuffHelper::IsEffect(7));

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/tasks/Task.h"
 #include "platform/engine/Object.h"
+#include "platform/tasks/Task.h"
 #include "ui/UIDialog.h"
 
 namespace config {

@@ -39,8 +39,6 @@ core::GameAgentBase* VisitAgent() { return core::GameAgentBase::Default(); }
 
 }  // namespace detail_SLBVisitorDialog
 
-
-
 CampVisitServices& CampVisitServices::Get() {
   static CampVisitServices services;
   return services;
@@ -51,7 +49,8 @@ SLBVisitorDialog::SLBVisitorDialog() = default;
 SLBVisitorDialog::~SLBVisitorDialog() = default;
 
 platform::Task<> SLBVisitorDialog::Visit(pbproto::PlayerDetailInfo info) {
-  if (core::GameAgentBase* agent = detail_SLBVisitorDialog::VisitAgent()) SlgBMsgBoardHelper::RequestPlayerMsgBoardInfos(*agent, info.PlayerUid);
+  if (core::GameAgentBase* agent = detail_SLBVisitorDialog::VisitAgent())
+    SlgBMsgBoardHelper::RequestPlayerMsgBoardInfos(*agent, info.PlayerUid);
   if (view::SceneHelper::IsBattleScene(view::SceneHelper::GetCurSceneType())) {
     ui::UIHelper::ShowTipWithKey(config::SystemTipID::RejectVisit);
     co_return;
@@ -215,8 +214,7 @@ const pbproto::BuildingInfo* SLBVisitorDialog::GetBuildingInfo(std::int32_t id) 
 }
 
 void SLBVisitorDialog::HandleConfigOnCreate_Building(config::Building& config) {
-  config.NameOption = config.ID == ClientParameterFields::MsgBoardID ? config::SlbNameOption::Name
-                                                                     : config::SlbNameOption::None;
+  config.NameOption = config.ID == ClientParameterFields::MsgBoardID ? config::SlbNameOption::Name : config::SlbNameOption::None;
 }
 
 void SLBVisitorDialog::HandleConfigOnCreate_Camp(config::Camp& config) { config.NameOption = config::SlbNameOption::None; }

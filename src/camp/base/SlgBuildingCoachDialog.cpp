@@ -71,7 +71,8 @@ void OpenCoachLineUp(std::int32_t teamIndex) {
   [](std::int32_t team) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<modes::SlgGroupDialog>("SlgGroupDialog");
     if (dialog) dialog->Show(team, data::ClientParameterFields::SlgGroupAndGateMenu);
-  }(teamIndex).Forget();
+  }(teamIndex)
+                               .Forget();
 }
 
 // ---- SlgBuildingCoachDialog ----
@@ -288,12 +289,13 @@ void SlgBuildingCoachTips::Assign(std::int32_t campId) {
   const auto& plans = data::ClientParameterFields::SlgGroupMenu;
   const std::int32_t team = coach->Index - 1;
   if (team >= 0 && team < static_cast<std::int32_t>(plans.size())) {
-    heroInfos = hero::HeroPlanHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(plans[static_cast<std::size_t>(team)]), false)
-                    .value_or(hero::HeroRecordList{});
+    heroInfos =
+        hero::HeroPlanHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(plans[static_cast<std::size_t>(team)]), false)
+            .value_or(hero::HeroRecordList{});
   } else {
     // A team beyond the plan list has no heroes to show.
-    core::Log::Error("[SlgBuildingCoachTips] march team " + std::to_string(coach->Index) + " of camp " +
-                     std::to_string(campId) + " has no plan in SlgGroupMenu");
+    core::Log::Error("[SlgBuildingCoachTips] march team " + std::to_string(coach->Index) + " of camp " + std::to_string(campId) +
+                     " has no plan in SlgGroupMenu");
   }
   if (!heroLst) return;
   heroLst->SetNumItems(0);  // the cells go back before the new drawing
@@ -325,9 +327,8 @@ void SlgBuildingCivilianResidenceTipsDialog::DescribeFields(ui::BindFieldList& f
 }
 
 platform::Task<bool> SlgBuildingCivilianResidenceTipsDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::CampLevelAttrTable, config::CampLevelTable,
-                                        config::CampCityHouseLevelTable, config::CampTable,
-                                        config::CampRampartLevelTable>();
+  co_await data::TableHelper::LoadTable<config::CampLevelAttrTable, config::CampLevelTable, config::CampCityHouseLevelTable,
+                                        config::CampTable, config::CampRampartLevelTable>();
   co_return true;
 }
 

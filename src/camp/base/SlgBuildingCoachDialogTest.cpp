@@ -72,8 +72,8 @@ class CoachViewTest : public ::testing::Test {
     residence.children = {widget};
     pkg->AddComponentDesc("ResidenceTips", residence);
     bed_.AddDialogRow("SlgBuildingCivilianResidenceTipsDialog", "ResidenceTips").MaskType = 1;  // the sample row's mask
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgBuildingCivilianResidenceTipsDialog>(
-        "SlgBuildingCivilianResidenceTipsDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog(
+        {ui::MakeDialogType<SlgBuildingCivilianResidenceTipsDialog>("SlgBuildingCivilianResidenceTipsDialog")});
   }
   void TearDown() override {
     ui::UIHelper::CloseDialog("SlgBuildingCivilianResidenceTipsDialog", true);
@@ -83,7 +83,8 @@ class CoachViewTest : public ::testing::Test {
 
   // The barracks screen of camp 501 opened through the dialog manager over a component of
   // `widget` children and the screen's own `extra` children.
-  std::shared_ptr<SlgBuildingCoachDialog> OpenCoach(const std::string& component, std::vector<platform::ObjectDesc> widgetChildren,
+  std::shared_ptr<SlgBuildingCoachDialog> OpenCoach(const std::string& component,
+                                                    std::vector<platform::ObjectDesc> widgetChildren,
                                                     std::vector<platform::ObjectDesc> extra) {
     platform::ObjectDesc screen;
     platform::ObjectDesc widget = CvNode("widget");
@@ -201,8 +202,8 @@ TEST_F(CoachViewTest, TheBarracksScreenShowsItsCurrenciesAndBothScreensCloseOnTh
 
   bed_.Push("CampNotify", R"({"isInit": false, "infos": [{"CampId": 10201, "Level": 1, "StartTime": 0, "EndTime": 0,
       "Skin": 0, "OpenCampAttr": 1}]})");
-  auto tipsTask = ui::UIHelper::OpenDialog<SlgBuildingCivilianResidenceTipsDialog>(
-      "SlgBuildingCivilianResidenceTipsDialog", std::any(std::int32_t{10201}));
+  auto tipsTask = ui::UIHelper::OpenDialog<SlgBuildingCivilianResidenceTipsDialog>("SlgBuildingCivilianResidenceTipsDialog",
+                                                                                   std::any(std::int32_t{10201}));
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return tipsTask.IsCompleted(); }));
   ASSERT_TRUE(tipsTask.Result());
   EXPECT_TRUE(ui::testkit::TapMask());
@@ -223,8 +224,8 @@ TEST_F(CoachViewTest, ResidenceTipsAtTheTopLevelShowTheLastPage) {
     player::LoadCsvText(config::CampCityHouseLevelTable::Instance(),
                         "ID,Level,TempMaxPeople,UpgradeNeedPeople\nint32,int32,int32,int32\na,b,c,d\n,,,\n"
                         "10201,1,50,0\n10201,2,80,40\n10201,3,90,60\n");
-    auto task = ui::UIHelper::OpenDialog<SlgBuildingCivilianResidenceTipsDialog>(
-        "SlgBuildingCivilianResidenceTipsDialog", std::any(std::int32_t{10201}));
+    auto task = ui::UIHelper::OpenDialog<SlgBuildingCivilianResidenceTipsDialog>("SlgBuildingCivilianResidenceTipsDialog",
+                                                                                 std::any(std::int32_t{10201}));
     ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
     auto d = task.Result();
     ASSERT_TRUE(d);

@@ -70,8 +70,7 @@ bool ChHelpChanged() {
 
 // The upgrade can be finished for free: the free-finish addition exceeds the time left.
 bool ChFreeFinish(core::GameAgentBase& agent, std::int32_t campId) {
-  const double free =
-      player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionSlgCampFinishFreeTime, 0);
+  const double free = player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionSlgCampFinishFreeTime, 0);
   return free > static_cast<double>(H::GetLevelUpEndTime(agent, campId) - ChNow());
 }
 
@@ -148,9 +147,8 @@ bool SLBHudCamp::CanUpgradeNotFinished() {
 bool SLBHudCamp::CheckInWaitQueue() { return H::IsInWaitQueue(ID()); }
 
 bool SLBHudCamp::CheckRefreshDirty(core::GameAgentBase& agent) {
-  return H::IsCampDirty(agent, ID()) || agent.Get<SlgBLevelData>().IsDirty() ||
-         agent.Get<player::MoneyData>().IsDirty() || agent.Get<item::ItemData>().IsDirty() ||
-         agent.Get<SlgBBuilderInfoData>().IsDirty();
+  return H::IsCampDirty(agent, ID()) || agent.Get<SlgBLevelData>().IsDirty() || agent.Get<player::MoneyData>().IsDirty() ||
+         agent.Get<item::ItemData>().IsDirty() || agent.Get<SlgBBuilderInfoData>().IsDirty();
 }
 
 // ---- CampSpeedWork ----
@@ -170,8 +168,7 @@ void CampSpeedWork::Construct(SLBHudCamp& owner) {
   SlgCommonWorkingUnit& unit = *_speedWork;
   unit.SetAskHelpAction([&owner] {
     if (core::GameAgentBase* agent = ScreenAgent()) {
-      H::RequestSlgHelp(*agent, pbproto::HelpRequestType::HelpRequestHelped, owner.ID(),
-                        pbproto::HelpType::HelpCampUpgrade, "");
+      H::RequestSlgHelp(*agent, pbproto::HelpRequestType::HelpRequestHelped, owner.ID(), pbproto::HelpType::HelpCampUpgrade, "");
     }
   });
   unit.SetCheckHelpTimeAction([&owner] {
@@ -194,7 +191,8 @@ void CampSpeedWork::Construct(SLBHudCamp& owner) {
     [](std::int32_t id) -> platform::Task<> {
       auto dialog = co_await ui::UIHelper::OpenDialog<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog");
       if (dialog) dialog->Assign(id, SpeedUpType::Building);
-    }(owner.ID()).Forget();
+    }(owner.ID())
+                               .Forget();
   });
   unit.SetDownTimeEndAction([this, &owner] {
     H::CheckWait(false);
@@ -378,9 +376,7 @@ void SlgResourceHud::ConstructFromResource() {
   work.Construct(*this);
 }
 
-bool SlgResourceHud::CheckRedpoint() {
-  return SLBHudCamp::CheckRedpoint() || H::HasEmptySlot(ID()) || H::ResourceRedDot(ID());
-}
+bool SlgResourceHud::CheckRedpoint() { return SLBHudCamp::CheckRedpoint() || H::HasEmptySlot(ID()) || H::ResourceRedDot(ID()); }
 
 bool SlgFirstAidHud::CheckRedpoint() { return SLBHudCamp::CheckRedpoint() || H::HasEmptySlot(ID()); }
 
@@ -425,8 +421,7 @@ void SLBTownGateHud::ResetAllControllers() {
 bool SLBTownGateHud::CheckRedpoint() {
   core::GameAgentBase* agent = ScreenAgent();
   // The parts of the town gate's own camp (TownGateId), whatever the item's row id.
-  return SLBHudCamp::CheckRedpoint() || (agent && H::IsFlagRedDot(*agent)) ||
-         H::HasPartUnitIsBetterByID(ChTownGateId());
+  return SLBHudCamp::CheckRedpoint() || (agent && H::IsFlagRedDot(*agent)) || H::HasPartUnitIsBetterByID(ChTownGateId());
 }
 
 bool SLBTownGateHud::CheckRefreshDirty(core::GameAgentBase& agent) {
@@ -466,9 +461,7 @@ void SlgMainCoachHud::OnInit() {
   }
 }
 
-bool SlgMainCoachHud::CheckRedpoint() {
-  return SLBHudCamp::CheckRedpoint() || (!isLock && H::HasPartUnitIsBetterByID(ID()));
-}
+bool SlgMainCoachHud::CheckRedpoint() { return SLBHudCamp::CheckRedpoint() || (!isLock && H::HasPartUnitIsBetterByID(ID())); }
 
 bool SlgMainCoachHud::CheckRefreshDirty(core::GameAgentBase& agent) {
   return SLBHudCamp::CheckRefreshDirty(agent) || H::IsPartDataDirty() || ChHelpChanged();
@@ -643,8 +636,7 @@ void SlgMainCivilianResidenceiHud::OnRefresh() {
   platform::uitk::SelectPage(_canLvUp, 0);
   const pbproto::CampCityInfo* city = H::GetCampCityInfo();
   if (house && city && info) {
-    if (const config::CampCityHouseLevel* row =
-            config::CampCityHouseLevelTable::Instance().Get(info->CampId, info->Level)) {
+    if (const config::CampCityHouseLevel* row = config::CampCityHouseLevelTable::Instance().Get(info->CampId, info->Level)) {
       if (agent && H::CanLevelUp(*agent, ID())) {
         // The level-up mark stands instead of the settle bubble; population changes wait.
         platform::uitk::SelectPage(_hasPrompt, 0);
@@ -762,7 +754,8 @@ void SlgFlagHud::OnEntityClick() {
       // By row name as the class registered for it, so that the flag screens can take the slot.
       auto dialog = co_await CampDialogs::Open(dialogName, record.Id);
       if (dialog && CampServices::Get().assignFlagSlot) CampServices::Get().assignFlagSlot(*dialog, record);
-    }(name, *slot).Forget();
+    }(name, *slot)
+                                                                        .Forget();
     return;
   }
   const std::string text = config::SystemTipTable::Instance().Get("TownGateFlagUnlockTip");

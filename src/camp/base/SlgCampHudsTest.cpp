@@ -25,10 +25,10 @@
 #include "net/messages/campacademy.pb.h"
 #include "net/messages/campcity.pb.h"
 #include "net/messages/campfactory.pb.h"
-#include "player/UITextHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace camp {
@@ -49,9 +49,9 @@ platform::ObjectDesc ChUnit(std::string name) {
 }
 
 std::string ChCamp(std::int32_t id, std::int32_t level, std::int64_t start, std::int64_t end, int openAttr = 1) {
-  return "{\"CampId\": " + std::to_string(id) + ", \"Level\": " + std::to_string(level) + ", \"StartTime\": " +
-         std::to_string(start) + ", \"EndTime\": " + std::to_string(end) + ", \"Skin\": 0, \"OpenCampAttr\": " +
-         std::to_string(openAttr) + "}";
+  return "{\"CampId\": " + std::to_string(id) + ", \"Level\": " + std::to_string(level) +
+         ", \"StartTime\": " + std::to_string(start) + ", \"EndTime\": " + std::to_string(end) +
+         ", \"Skin\": 0, \"OpenCampAttr\": " + std::to_string(openAttr) + "}";
 }
 
 // The camp test bed's camps (10101 city at 2, 10201 house upgrading 100 to 200, ...), plus child
@@ -83,16 +83,15 @@ class CampHudTest : public ::testing::Test {
     ResBar::Register();
 
     platform::ObjectDesc base;
-    base.controllers = {{"state", {"0", "1", "2"}}, {"point", {"0", "1"}}, {"canLvUp", {"0", "1"}},
-                        {"inWait", {"0", "1"}}};
+    base.controllers = {{"state", {"0", "1", "2"}}, {"point", {"0", "1"}}, {"canLvUp", {"0", "1"}}, {"inWait", {"0", "1"}}};
     platform::ObjectDesc name = ChNode("name");
     name.controllers = {{"redDot", {"0", "1"}}};
     name.children = {ChNode("buildName", "text")};
     base.children = {name, ChNode("touch", "object")};
 
     platform::ObjectDesc speed = base;
-    speed.controllers.insert(speed.controllers.end(), {{"done", {"0", "1"}}, {"working", {"0", "1"}},
-                                                       {"hasPrompt", {"0", "1"}}, {"fireTip", {"0", "1"}}});
+    speed.controllers.insert(speed.controllers.end(),
+                             {{"done", {"0", "1"}}, {"working", {"0", "1"}}, {"hasPrompt", {"0", "1"}}, {"fireTip", {"0", "1"}}});
     platform::ObjectDesc prompt = ChNode("promptBubble", "button");
     prompt.controllers = {{"num", {"0", "1"}}};
     prompt.children = {ChNode("bar", "progress"), ChNode("bubbleIcon", "loader"), ChNode("bubbleNum", "text")};
@@ -105,9 +104,9 @@ class CampHudTest : public ::testing::Test {
 
     platform::ObjectDesc work = base;
     work.controllers.push_back({"work", {"0", "1", "2", "3", "4", "5"}});
-    work.children.insert(work.children.end(), {ChUnit("workingBuild"), ChUnit("upgradeBar"), ChUnit("working"),
-                                               ChNode("fin", "button"), ChNode("finBuild", "button"),
-                                               ChNode("finish", "button"), ChNode("levelUp", "button")});
+    work.children.insert(work.children.end(),
+                         {ChUnit("workingBuild"), ChUnit("upgradeBar"), ChUnit("working"), ChNode("fin", "button"),
+                          ChNode("finBuild", "button"), ChNode("finish", "button"), ChNode("levelUp", "button")});
     for (const char* c : {"Unit_Hud_TownGate", "Unit_Hud_Coach", "Unit_Hud_WarCollege", "Unit_Hud_WallDoor"}) {
       pkg->AddComponentDesc(c, work);
     }
@@ -172,21 +171,21 @@ TEST_F(CampHudTest, RefreshTriggersFollowTheNodesEachKindShows) {
     std::vector<bool> plainGateCoachCollegeFlagHouse;
   };
   const std::vector<Case> cases = {
-      {"MoneyNotify", R"({"isInit": true, "infoList": [{"MoneyID": 1, "Amount": 5}]})",
-       {true, true, true, true, false, true}},
-      {"CampAcademyNotify", R"({"isInit": true, "info": {"LearningSkillId": 0, "CompleteTime": 0}})",
+      {"MoneyNotify", R"({"isInit": true, "infoList": [{"MoneyID": 1, "Amount": 5}]})", {true, true, true, true, false, true}},
+      {"CampAcademyNotify",
+       R"({"isInit": true, "info": {"LearningSkillId": 0, "CompleteTime": 0}})",
        {false, true, false, true, false, false}},
       {"AccessoryNotify", R"({"isInit": true, "infoList": []})", {false, true, true, false, false, false}},
       {"CampFlagNotify", R"({"isInit": true, "flagList": [], "slotList": []})", {false, true, false, false, true, false}},
-      {"CampCityHouseNotify", R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": 4}]})",
+      {"CampCityHouseNotify",
+       R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": 4}]})",
        {false, false, false, false, false, true}},
   };
   for (const Case& c : cases) {
     bed_.Loop().StepFrames(1);
     bed_.Deliver(c.message, c.fields);
-    const std::vector<bool> got = {plain->CheckRefreshDirty(A()),   gate->CheckRefreshDirty(A()),
-                                   coach->CheckRefreshDirty(A()),   college->CheckRefreshDirty(A()),
-                                   flag->CheckRefreshDirty(A()),    house->CheckRefreshDirty(A())};
+    const std::vector<bool> got = {plain->CheckRefreshDirty(A()),   gate->CheckRefreshDirty(A()), coach->CheckRefreshDirty(A()),
+                                   college->CheckRefreshDirty(A()), flag->CheckRefreshDirty(A()), house->CheckRefreshDirty(A())};
     EXPECT_EQ(got, c.plainGateCoachCollegeFlagHouse) << c.message;
   }
 }
@@ -199,7 +198,7 @@ TEST_F(CampHudTest, AHudReadsTheCampRecordOfTheLastPushThoughItWasNotRedrawn) {
   ASSERT_TRUE(gate);
   EXPECT_EQ(gate->GetLevel(), 3);
   bed_.Push("CampNotify", "{\"isInit\": true, \"infos\": [" + ChCamp(10101, 2, 0, 0) + "," + ChCamp(10201, 1, 0, 0) + "," +
-                            ChCamp(10301, 1, 0, 0) + "," + ChCamp(10801, 4, 0, 0, 0) + "]}");
+                              ChCamp(10301, 1, 0, 0) + "," + ChCamp(10801, 4, 0, 0, 0) + "]}");
   EXPECT_EQ(gate->GetLevel(), 4);
   EXPECT_TRUE(gate->CheckRedpoint()) << "its camp attribute is not open";
   bed_.Push("CampNotify", "{\"isInit\": true, \"infos\": [" + ChCamp(10101, 2, 0, 0) + "]}");
@@ -217,10 +216,10 @@ TEST_F(CampHudTest, RedDotsPerKind) {
     std::int32_t id;
     int redDot;
   };
-  for (const Case& c : {Case{"Unit_Hud_WallDoor", 10801, 1},  // its attribute bonus is not opened yet
-                        Case{"Unit_Hud_WallDoor", 10301, 0}, Case{"SlgResourceHud", 10301, 1},
-                        Case{"Unit_Hud_FirstAid", 10601, 0},
-                        Case{"Unit_Hud_Coach", 501, 1}}) {  // no record, and it can be unlocked now
+  for (const Case& c :
+       {Case{"Unit_Hud_WallDoor", 10801, 1},  // its attribute bonus is not opened yet
+        Case{"Unit_Hud_WallDoor", 10301, 0}, Case{"SlgResourceHud", 10301, 1}, Case{"Unit_Hud_FirstAid", 10601, 0},
+        Case{"Unit_Hud_Coach", 501, 1}}) {  // no record, and it can be unlocked now
     auto item = std::dynamic_pointer_cast<SLBHUDItem>(platform::UIPackage::CreateObject("Slb_Entrance", c.component));
     ASSERT_TRUE(item);
     item->Init(&Row(c.id), nullptr);
@@ -294,8 +293,8 @@ TEST_F(CampHudTest, MainCityBubbleFullAndEmptyAndTheReceiveRequest) {
   };
   // City level 2 holds 20 waiting people.
   for (const Case& c : {Case{20, 1, 1, "20"}, Case{0, 0, 0, "0"}, Case{7, 1, 0, "7"}}) {
-    bed_.Push("CampCityNotify", "{\"isInit\": false, \"info\": {\"CampId\": 10101, \"TempPeople\": " +
-                                    std::to_string(c.temp) + ", \"People\": 40, \"Efficient\": 1.0, \"OutputPerDay\": 1440}}");
+    bed_.Push("CampCityNotify", "{\"isInit\": false, \"info\": {\"CampId\": 10101, \"TempPeople\": " + std::to_string(c.temp) +
+                                    ", \"People\": 40, \"Efficient\": 1.0, \"OutputPerDay\": 1440}}");
     city->Refresh();
     EXPECT_EQ(Page(city->_hasPrompt), c.hasPrompt) << c.temp;
     EXPECT_EQ(Page(city->_promptBubble->_isMax), c.isMax) << c.temp;
@@ -343,8 +342,8 @@ TEST_F(CampHudTest, AResidenceThatCanLevelUpShowsTheMarkAndItsPopulationChangeWa
   constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
   constexpr std::int64_t kBottom = std::numeric_limits<std::int64_t>::min();
   for (const Case& c : {Case{kBottom, kBottom}, Case{kTop, kTop}, Case{kBottom, kBottom}, Case{45, kTop}}) {
-    bed_.Push("CampCityHouseNotify", R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": )" +
-                                         std::to_string(c.population) + "}]}");
+    bed_.Push("CampCityHouseNotify",
+              R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": )" + std::to_string(c.population) + "}]}");
     house->Refresh();
     EXPECT_EQ(house->people, c.population);
     EXPECT_EQ(static_cast<platform::GTextField*>(house->_rewardTip->GetChild("num"))->Text(),

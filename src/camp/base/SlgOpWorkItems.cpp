@@ -62,7 +62,8 @@ void SlgOpRowBase::FinishLater(std::function<void()> finish) {
   [](std::weak_ptr<bool> alive, std::function<void()> finish) -> platform::Task<> {
     co_await platform::Delay(1.0f);
     if (auto a = alive.lock(); a && *a) finish();
-  }(alive_, std::move(finish)).Forget();
+  }(alive_, std::move(finish))
+                                                                     .Forget();
 }
 
 // ---- SlgOpWorkItem ----
@@ -100,8 +101,8 @@ void SlgOpWorkItem::RefreshState() {
     const pbproto::CampInfo* camp = SlgBuildingHelper::GetCampInfo(*agent, campId);
     _startTime = camp ? camp->StartTime : 0;
     _endTime = camp ? camp->EndTime : 0;
-    const config::CampLevel* next =
-        config::CampLevelTable::Instance().Get(campId, core::ServerNumber::HeldSum(SlgBuildingHelper::GetCampLevel(*agent, campId), 1));
+    const config::CampLevel* next = config::CampLevelTable::Instance().Get(
+        campId, core::ServerNumber::HeldSum(SlgBuildingHelper::GetCampLevel(*agent, campId), 1));
     _durationTime = next ? next->UpgradeCostSec : 0;
     if (_time) {
       _time->SetEndTime(_endTime, [this] {

@@ -6,8 +6,8 @@
 #include "camp/buildings/CampScreenControls.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBHospitalData.h"
-#include "camp/buildings/SlgBuildingHospitalDialog.h"
 #include "camp/buildings/SlgBuildingHelper.h"
+#include "camp/buildings/SlgBuildingHospitalDialog.h"
 #include "camp/buildings/SlgBuildingViewHelper.h"
 #include "camp/buildings/SlgItemSpeedDetailDialog.h"
 #include "config/Camp.h"
@@ -141,11 +141,10 @@ void SlgServiceHudBase::RefreshBuilding() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
   const std::int64_t end = H::GetLevelUpEndTime(*agent, _buildingId);
-  const config::CampLevel* next =
-      SlgBuildingViewHelper::TableCampLevel(_buildingId, H::GetCampLevel(*agent, _buildingId) + 1);
+  const config::CampLevel* next = SlgBuildingViewHelper::TableCampLevel(_buildingId, H::GetCampLevel(*agent, _buildingId) + 1);
   if (!next) return;
-  const auto shortened = static_cast<std::int32_t>(
-      next->UpgradeCostSec - SvAddition(pbproto::AdditionType::AdditionCampUpgradeCostTime));
+  const auto shortened =
+      static_cast<std::int32_t>(next->UpgradeCostSec - SvAddition(pbproto::AdditionType::AdditionCampUpgradeCostTime));
   _durationTime = std::max<std::int64_t>(0, H::GetBuildingAfterEffectCostTime(shortened));
   if (!_working) return;
   _working->SetIcon(SlgUIBuildingWorkingItemBuild::UpgradeIcon);
@@ -186,7 +185,8 @@ void SlgServiceHudBase::OpenItemSpeedDetailDialog(std::int32_t id, SpeedUpType t
   [](std::int32_t itemId, SpeedUpType kind) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog");
     if (dialog) dialog->Assign(itemId, kind);
-  }(id, type).Forget();
+  }(id, type)
+                                                   .Forget();
 }
 
 // ---- SlgHospitalHud ----
@@ -261,8 +261,7 @@ void SlgHospitalHud::OnUpdateWork() {
   platform::uitk::SelectPage(_hasPrompt, 1);
   if (!_promptBubble) return;
   _promptBubble->SetNumController(1);
-  _promptBubble->SetBarValue(
-      static_cast<float>(std::max<std::int64_t>(0, _durationTime - (H::GetHospitalEndTime() - SvNow()))));
+  _promptBubble->SetBarValue(static_cast<float>(std::max<std::int64_t>(0, _durationTime - (H::GetHospitalEndTime() - SvNow()))));
   _promptBubble->SetNum(std::to_string(canReceivedCount));
 }
 

@@ -16,8 +16,8 @@
 #include "net/messages/camphospital.pb.h"
 #include "net/messages/camptrainer.pb.h"
 #include "platform/uitk/Controller.h"
-#include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIEvent.h"
+#include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -54,8 +54,11 @@ class ServiceHudTest : public ::testing::Test {
     CampTestBed::AddHudPackage();
     auto pkg = platform::UIPackage::GetByName("Slb_Entrance");
     platform::ObjectDesc item;
-    item.controllers = {{"state", {"0", "1", "2"}}, {"work", {"0", "1", "2", "3"}}, {"hasPrompt", {"0", "1"}},
-                        {"fireTip", {"0", "1"}}, {"hasInjured", {"0", "1"}}};
+    item.controllers = {{"state", {"0", "1", "2"}},
+                        {"work", {"0", "1", "2", "3"}},
+                        {"hasPrompt", {"0", "1"}},
+                        {"fireTip", {"0", "1"}},
+                        {"hasInjured", {"0", "1"}}};
     platform::ObjectDesc fin = SvNode("fin", "button");
     fin.controllers = {{"type", {"0", "1", "2", "3"}}};
     platform::ObjectDesc bubble = SvNode("promptBubble");
@@ -63,8 +66,7 @@ class ServiceHudTest : public ::testing::Test {
     bubble.children = {SvNode("bar", "progress"), SvNode("bubbleIcon", "loader"), SvNode("bubbleNum", "text")};
     platform::ObjectDesc unit = SvNode("working");
     unit.controllers = {{"state", {"0", "1", "2"}}};
-    unit.children = {SvNode("time", "text"), SvNode("bar", "progress"), SvNode("click", "button"),
-                     SvNode("icon", "loader")};
+    unit.children = {SvNode("time", "text"), SvNode("bar", "progress"), SvNode("click", "button"), SvNode("icon", "loader")};
     platform::ObjectDesc tip = SvNode("rewardTip");
     tip.children = {SvNode("icon", "loader"), SvNode("num", "text")};
     item.children = {fin, bubble, unit, tip, SvNode("injuredBtn", "button")};
@@ -91,8 +93,8 @@ class ServiceHudTest : public ::testing::Test {
   }
   void Healing(const std::string& list, std::int64_t start, std::int64_t end, std::int64_t speedUp) {
     bed_.Push("CampHospitalNotify", "{\"isInit\": true, \"Soldier\": [], \"HealingSoldier\": [" + list +
-                                        "], \"StartTime\": " + std::to_string(start) + ", \"LastHealTime\": " +
-                                        std::to_string(start) + ", \"EndTime\": " + std::to_string(end) +
+                                        "], \"StartTime\": " + std::to_string(start) +
+                                        ", \"LastHealTime\": " + std::to_string(start) + ", \"EndTime\": " + std::to_string(end) +
                                         ", \"SpeedUpSecond\": " + std::to_string(speedUp) + "}");
   }
   void Training(std::int32_t count, std::int64_t start, std::int64_t end) {

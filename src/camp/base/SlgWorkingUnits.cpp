@@ -171,7 +171,8 @@ void SlgBuildingWorkingBase::OpenItemSpeedDetailDialog() {
   [](std::int32_t id, std::int32_t kind) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog");
     if (dialog) dialog->Assign(id, static_cast<SpeedUpType>(kind));
-  }(SpeedId(), SpeedKind()).Forget();
+  }(SpeedId(), SpeedKind())
+                                                .Forget();
 }
 
 // ---- SlgUIBuildingWorkingItem ----
@@ -207,9 +208,7 @@ void SlgUIBuildingWorkingItem::onClick() {
 
 // ---- SlgUIBuildingWorkingItemBuild ----
 
-std::int32_t SlgUIBuildingWorkingItemBuild::SpeedKind() const {
-  return static_cast<std::int32_t>(SpeedUpType::Building);
-}
+std::int32_t SlgUIBuildingWorkingItemBuild::SpeedKind() const { return static_cast<std::int32_t>(SpeedUpType::Building); }
 
 void SlgUIBuildingWorkingItemBuild::SetSlgBuildingId(std::int32_t id) {
   slgBuildingId = id;
@@ -225,8 +224,8 @@ void SlgUIBuildingWorkingItemBuild::Refresh() {
   const config::CampLevel* next =
       SlgBuildingViewHelper::TableCampLevel(slgBuildingId, SlgBuildingHelper::GetCampLevel(*agent, slgBuildingId) + 1);
   if (!next) return;
-  const auto shortened = static_cast<std::int32_t>(
-      next->UpgradeCostSec - WuAddition(pbproto::AdditionType::AdditionCampUpgradeCostTime));
+  const auto shortened =
+      static_cast<std::int32_t>(next->UpgradeCostSec - WuAddition(pbproto::AdditionType::AdditionCampUpgradeCostTime));
   _durationTime = SlgBuildingHelper::GetBuildingAfterEffectCostTime(shortened);
   _stateIndex = WuStateIndex(pbproto::HelpType::HelpCampUpgrade, slgBuildingId);
   platform::uitk::SelectPage(_state, _stateIndex);

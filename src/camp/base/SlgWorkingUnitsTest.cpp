@@ -41,8 +41,7 @@ class WorkingUnitsTest : public ::testing::Test {
     pkg->AddComponentDesc("WaitRow", wait);
     platform::ObjectDesc unit;
     unit.controllers = {{"state", {"help", "speed", "free"}}};
-    unit.children = {WuNode("time", "text"), WuNode("bar", "progress"), WuNode("click", "button"),
-                     WuNode("icon", "loader")};
+    unit.children = {WuNode("time", "text"), WuNode("bar", "progress"), WuNode("click", "button"), WuNode("icon", "loader")};
     pkg->AddComponentDesc("WorkUnit", unit);
     platform::ObjectDesc bubble;
     bubble.controllers = {{"num", {"0", "1"}}};

@@ -52,8 +52,7 @@ void BeastItem::SetInfo(std::int32_t level, std::int64_t curCount, std::int64_t 
   _count = curCount;
   if (!ShowRow(level)) return;
   if (_num1) {
-    _num1->SetText(curCount > 1 ? UITextHelper::GetMoney(curCount) + "/" + UITextHelper::GetMoney(totalCount)
-                                : std::string());
+    _num1->SetText(curCount > 1 ? UITextHelper::GetMoney(curCount) + "/" + UITextHelper::GetMoney(totalCount) : std::string());
   }
 }
 

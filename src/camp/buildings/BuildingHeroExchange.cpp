@@ -17,9 +17,8 @@
 
 namespace camp {
 
-std::vector<std::string> ExchangeCandidates(core::GameAgentBase& agent,
-                                            const std::map<std::string, std::int32_t>& workplaces, bool isAll,
-                                            const std::string& heroUid) {
+std::vector<std::string> ExchangeCandidates(core::GameAgentBase& agent, const std::map<std::string, std::int32_t>& workplaces,
+                                            bool isAll, const std::string& heroUid) {
   std::vector<std::pair<std::int64_t, std::string>> candidates;
   for (const auto& hero : agent.Get<hero::HeroData>().heroList) {
     if (!hero) continue;

@@ -33,9 +33,8 @@ namespace camp {
 // The candidates of a building's hero slot: the slot's own hero `heroUid` first (when set), then
 // every other owned hero (with `isAll` false, only those that work nowhere by `workplaces`,
 // hero uid to building, 0 none) strongest first.
-std::vector<std::string> ExchangeCandidates(core::GameAgentBase& agent,
-                                            const std::map<std::string, std::int32_t>& workplaces, bool isAll,
-                                            const std::string& heroUid);
+std::vector<std::string> ExchangeCandidates(core::GameAgentBase& agent, const std::map<std::string, std::int32_t>& workplaces,
+                                            bool isAll, const std::string& heroUid);
 
 // A working hero's output rate as the building screens write it ("12.34%" for 0.1234).
 std::string HeroRateText(double rate);

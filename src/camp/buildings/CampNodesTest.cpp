@@ -32,8 +32,7 @@
 namespace camp {
 namespace {
 
-std::string Camp(std::int32_t id, std::int32_t level, std::int32_t start = 0, std::int32_t end = 0,
-                 std::int32_t attr = 0) {
+std::string Camp(std::int32_t id, std::int32_t level, std::int32_t start = 0, std::int32_t end = 0, std::int32_t attr = 0) {
   return "{\"CampId\": " + std::to_string(id) + ", \"Level\": " + std::to_string(level) +
          ", \"StartTime\": " + std::to_string(start) + ", \"EndTime\": " + std::to_string(end) +
          ", \"Skin\": 0, \"OpenCampAttr\": " + std::to_string(attr) + "}";
@@ -76,8 +75,9 @@ TEST_F(CampNodesTest, ALevelRiseInAnUpdateOpensTheLevelUpTipOnceASnapshotNever) 
   bed_.Loop().Settle();
   EXPECT_TRUE(CampTestUpgradeTip::opened.empty());
   Camps(true, Camp(12, 3));
-  bed_.Push("CampNotify", "{\"isInit\": false, \"infos\": [{\"CampId\": 12, \"Level\": 4, \"StartTime\": 0, "
-                          "\"EndTime\": 0, \"Skin\": 0, \"OpenCampAttr\": 0, \"AutoComplete\": true}]}");
+  bed_.Push("CampNotify",
+            "{\"isInit\": false, \"infos\": [{\"CampId\": 12, \"Level\": 4, \"StartTime\": 0, "
+            "\"EndTime\": 0, \"Skin\": 0, \"OpenCampAttr\": 0, \"AutoComplete\": true}]}");
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !CampTestUpgradeTip::opened.empty(); }));
   EXPECT_EQ(CampTestUpgradeTip::opened, (std::vector<std::int32_t>{12}));
   EXPECT_TRUE(N<SlgBLevelData>().IsAutoComplete);
@@ -142,8 +142,8 @@ TEST_F(CampNodesTest, AScoreRiseShowsTheRatingTipADropOrASnapshotNothing) {
   EXPECT_EQ(N<SlgBSumData>().HistoryMaxCoachPower, 77);
   std::shared_ptr<player::TownRatingTipDialog> tip;
   ASSERT_TRUE(bed_.Loop().StepUntil([&] {
-    tip = std::dynamic_pointer_cast<player::TownRatingTipDialog>(
-        ui::UIDialogManager::Instance().GetDialog("TownRatingTipDialog"));
+    tip =
+        std::dynamic_pointer_cast<player::TownRatingTipDialog>(ui::UIDialogManager::Instance().GetDialog("TownRatingTipDialog"));
     return tip && tip->_before == 100;
   }));
   EXPECT_TRUE(tip->_isUp);
@@ -343,9 +343,9 @@ TEST_F(CampNodesTest, CampSkinsAreNeverDroppedAndACollectionCountsOnlyWhenComple
   player::LoadCsvText(config::CampSkinTable::Instance(),
                       "ID,CollectID,AdditionList\nint32,int32,list<double>\na,b,c\n,,\n"
                       "1,50,\"3,1.5\"\n2,50,\"3,2\"\n3,0,\n");
-  player::LoadCsvText(config::CampSkinCollectTable::Instance(),
-                      "ID,AdditionList\nint32,list<double>\na,b\n,\n50,\"4,10\"\n");
-  bed_.Push("CampSkinNotify", R"({"isInit": true, "skins": [{"CampSkinId": 1, "IsActive": true}, {"CampSkinId": 2, "IsActive": false}]})");
+  player::LoadCsvText(config::CampSkinCollectTable::Instance(), "ID,AdditionList\nint32,list<double>\na,b\n,\n50,\"4,10\"\n");
+  bed_.Push("CampSkinNotify",
+            R"({"isInit": true, "skins": [{"CampSkinId": 1, "IsActive": true}, {"CampSkinId": 2, "IsActive": false}]})");
   auto& skins = N<SlgCampSkinData>();
   EXPECT_DOUBLE_EQ(skins.SlgCampSkinTotalAdditionDict[3], 1.5);
   EXPECT_FALSE(skins.SlgCampSkinTotalAdditionDict.contains(4));

@@ -10,8 +10,8 @@
 
 #include "core/GameAgentBase.h"
 #include "platform/uitk/Controller.h"
-#include "platform/uitk/GObject.h"
 #include "platform/uitk/ControllerPage.h"
+#include "platform/uitk/GObject.h"
 #include "ui/ListRows.h"
 
 namespace camp {

@@ -16,7 +16,7 @@ namespace pbproto {
 class AccelerateItem;
 class CampFlagSlotInfo;
 enum class HelpType : std::int32_t;
-}
+}  // namespace pbproto
 namespace platform {
 class GObject;
 }
@@ -39,8 +39,7 @@ struct CampServices {
   std::function<bool(std::int32_t buildID)> pointToBuilding;
   // Plays a one-shot effect at a position for `duration` seconds (not looping when
   // `loop` is false), replaying from `replayFraction` of its length.
-  std::function<void(const std::string& name, float x, float y, float z, float duration, bool loop,
-                     float replayFraction)>
+  std::function<void(const std::string& name, float x, float y, float z, float duration, bool loop, float replayFraction)>
       playOneShot;
   // Stops that effect.
   std::function<void(const std::string& name)> stopOneShot;

@@ -139,8 +139,9 @@ TEST_F(SeasonCardTest, ALineOrPreviewAfterAReloadReadsTheNewRows) {
   dialog->_normal->_list->RefreshVirtualList();
   EXPECT_EQ(title(), "Much more food") << "gone from the new load: left as it was";
 
-  LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Param1,Price,PayAward\nstring,int32,int32,list<int32>\na,b,c,d\n,,,\n"
-                                                 "507,31,30,1;100\n508,32,98,3;1\n");
+  LoadCsvText(config::PayStoreTable::Instance(),
+              "GoodsID,Param1,Price,PayAward\nstring,int32,int32,list<int32>\na,b,c,d\n,,,\n"
+              "507,31,30,1;100\n508,32,98,3;1\n");
   ASSERT_TRUE(dialog->_normal->_boxBuy && dialog->_normal->_boxBuy->Content());
   dialog->_normal->_boxBuy->Content()->FireClick();
   ASSERT_TRUE(dialog->_tip->Visible());

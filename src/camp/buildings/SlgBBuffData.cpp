@@ -7,8 +7,7 @@
 namespace camp {
 
 void SlgBBuffData::HandleEvent(const pbproto::SlgBuffNotify& msg) {
-  core::GameDataNodeHelper::AddOrUpdate(_buff, msg.buffs, msg.isInit,
-                                        [](const pbproto::SlgBuffInfo& b) { return b.BuffId; });
+  core::GameDataNodeHelper::AddOrUpdate(_buff, msg.buffs, msg.isInit, [](const pbproto::SlgBuffInfo& b) { return b.BuffId; });
   SetDirty();
 }
 

@@ -53,5 +53,5 @@ void SlgBCoachData::OnReset() {
 
 }  // namespace camp
 
-NET_PROTO_EVENTS(camp::SlgBCoachData, &camp::SlgBCoachData::OnCampCoachLstNotify,
-                 &camp::SlgBCoachData::OnCampCoachNotify, &camp::SlgBCoachData::OnCampBarrackNotify)
+NET_PROTO_EVENTS(camp::SlgBCoachData, &camp::SlgBCoachData::OnCampCoachLstNotify, &camp::SlgBCoachData::OnCampCoachNotify,
+                 &camp::SlgBCoachData::OnCampBarrackNotify)

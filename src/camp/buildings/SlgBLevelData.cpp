@@ -12,9 +12,7 @@
 namespace camp {
 
 namespace {
-bool SameBuilder(const pbproto::CampBuilderInfo& a, const pbproto::CampBuilderInfo& b) {
-  return a.BuilderId == b.BuilderId;
-}
+bool SameBuilder(const pbproto::CampBuilderInfo& a, const pbproto::CampBuilderInfo& b) { return a.BuilderId == b.BuilderId; }
 bool SameWait(const pbproto::CampBuildQueue& a, const pbproto::CampBuildQueue& b) { return a.Id == b.Id; }
 }  // namespace
 

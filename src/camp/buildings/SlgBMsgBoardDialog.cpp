@@ -13,8 +13,8 @@
 #include "platform/uitk/RichText.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
-#include "ui/UIHelper.h"
 #include "ui/ListRows.h"
+#include "ui/UIHelper.h"
 
 namespace camp {
 
@@ -144,7 +144,6 @@ void SlgBMsgBoardDialog::OnShow() {
   platform::Debug::Log("current uid = " + _uid);
 }
 
-
 void SlgBMsgBoardDialog::OnUpdate() {
   UIDialog::OnUpdate();
   core::GameAgentBase* agent = ScreenAgent();
@@ -174,9 +173,8 @@ void SlgBMsgBoardDialog::Refresh() {
   std::vector<pbproto::MsgBoardInfo>* list = H::GetSMsgBoardMsgList(*agent, _uid);
   if (list && !list->empty()) {
     platform::uitk::SelectPage(_state, 0);
-    std::stable_sort(list->begin(), list->end(), [](const pbproto::MsgBoardInfo& a, const pbproto::MsgBoardInfo& b) {
-      return a.CreateTime > b.CreateTime;
-    });
+    std::stable_sort(list->begin(), list->end(),
+                     [](const pbproto::MsgBoardInfo& a, const pbproto::MsgBoardInfo& b) { return a.CreateTime > b.CreateTime; });
     ui::ListRows::SetNumItems(_list, rows_, static_cast<int>(list->size()));
   } else {
     platform::uitk::SelectPage(_state, 1);
@@ -225,7 +223,8 @@ void SlgBMsgBoardDialog::OpenWriteDialog() {
   [](std::string uid, std::int32_t type) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<SlgBWriteMsgDialog>("SlgBWriteMsgDialog");
     if (dialog) dialog->Assign(uid, type);
-  }(_uid, _type).Forget();
+  }(_uid, _type)
+                                                .Forget();
 }
 
 void SlgBMsgBoardDialog::OnLeaveMsg() {

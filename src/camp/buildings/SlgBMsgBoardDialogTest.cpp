@@ -44,8 +44,8 @@ class BoardScreenTest : public ::testing::Test {
     bed_.Loop().StepFrames(2);
   }
   void OwnBoard(const std::string& records, const std::string& messages, std::uint64_t popularity = 7) {
-    bed_.Push("PlayerMyMsgBoardNotify", "{\"isInit\": true, \"records\": [" + records + "], \"popularity\": " +
-                                            std::to_string(popularity) +
+    bed_.Push("PlayerMyMsgBoardNotify", "{\"isInit\": true, \"records\": [" + records +
+                                            "], \"popularity\": " + std::to_string(popularity) +
                                             ", \"info\": {\"PlayerUid\": \"1001\", \"Announcement\": \"\", \"MsgList\": [" +
                                             messages + "], \"onlyFriend\": false}}");
   }
@@ -147,8 +147,7 @@ TEST_F(BoardScreenTest, TheInlineEditorCutsLongTextsAndSendsOneRequestPerAccepte
   bed_.Loop().StepFrames(3);
   ASSERT_EQ(Sent().size(), 2u);
   EXPECT_EQ(Sent()[1].Content(), "Hello");
-  EXPECT_EQ(CampTestBed::Tips(),
-            std::vector<std::string>({"MsgBoardAnnouncementReachLimit", "MsgBoardAnnouncementEmptyText"}));
+  EXPECT_EQ(CampTestBed::Tips(), std::vector<std::string>({"MsgBoardAnnouncementReachLimit", "MsgBoardAnnouncementEmptyText"}));
   // Leaving the input shows the announcement text again.
   d->_text->SetSelectedIndex(1);
   d->_input->FocusIn();
@@ -173,8 +172,7 @@ TEST_F(BoardScreenTest, AFriendsOnlyBoardRefusesStrangersAndClanlessPlayersAndLe
   // A friend passes and writes; a long message is cut at 30 while typing.
   CampServices::Get().isFriend = [](const std::string& uid) { return uid == "1002"; };
   Tap(d->_msgBtn);
-  ASSERT_TRUE(bed_.Loop().StepUntil(
-      [] { return ui::UIDialogManager::Instance().GetDialog("SlgBWriteMsgDialog") != nullptr; }));
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIDialogManager::Instance().GetDialog("SlgBWriteMsgDialog") != nullptr; }));
   bed_.Loop().StepFrames(2);
   auto write = std::dynamic_pointer_cast<SlgBWriteMsgDialog>(ui::UIDialogManager::Instance().GetDialog("SlgBWriteMsgDialog"));
   ASSERT_NE(write, nullptr);
@@ -250,8 +248,13 @@ TEST_F(BoardScreenTest, WithoutTheBoardYetAMessageIsRefusedQuietlyAndTheDateIsTh
   march5.tm_isdst = -1;
   EXPECT_EQ(H::FormatDate(static_cast<std::uint32_t>(std::mktime(&march5))), "2024-03-05");
   // Texts count 16-bit units: a character beyond them takes two.
-  EXPECT_EQ(H::TextUnits("a\xF0\x9F\x98\x80" "b"), 4u);
-  EXPECT_EQ(H::CutToUnits("a\xF0\x9F\x98\x80" "b", 2), "a");
+  EXPECT_EQ(H::TextUnits("a\xF0\x9F\x98\x80"
+                         "b"),
+            4u);
+  EXPECT_EQ(H::CutToUnits("a\xF0\x9F\x98\x80"
+                          "b",
+                          2),
+            "a");
 }
 
 }  // namespace board_screen_test

@@ -37,8 +37,7 @@ std::uint64_t UidHash(std::string_view uid) {
     tail = (static_cast<std::uint64_t>(hi) << 32) | lo;
   } else if (n > 0) {
     tail = (static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16) |
-           (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
-           static_cast<unsigned char>(p[n - 1]);
+           (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) | static_cast<unsigned char>(p[n - 1]);
   }
   h = (h ^ tail) * 0x94d049bb133111ebull;
   h ^= h >> 29;
@@ -47,8 +46,8 @@ std::uint64_t UidHash(std::string_view uid) {
 }
 // A part record that keeps DirtyInfo's OnUpdate compares nothing with the record it
 // replaces, so an update is assigned over the held record in place.
-constexpr bool kPlainUpdate = std::is_same_v<decltype(&pbproto::AccessoryInfo::OnUpdate),
-                                             void (pbproto::DirtyInfo::*)(const pbproto::IDirtyInfo*)>;
+constexpr bool kPlainUpdate =
+    std::is_same_v<decltype(&pbproto::AccessoryInfo::OnUpdate), void (pbproto::DirtyInfo::*)(const pbproto::IDirtyInfo*)>;
 
 std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 }  // namespace
@@ -153,10 +152,12 @@ void SlgBPartData::OnReset() {
 
 void SlgBCustomizationData::OnCampSkinNotify(const pbproto::SlgSkinNotify& msg) {
   core::GameDataNodeHelper::AddOrUpdateWithDirty(
-      SkinInfos, msg.skins, msg.isInit, [](const pbproto::SlgSkinInfo& a, const pbproto::SlgSkinInfo& b) { return a.Skin == b.Skin; });
+      SkinInfos, msg.skins, msg.isInit,
+      [](const pbproto::SlgSkinInfo& a, const pbproto::SlgSkinInfo& b) { return a.Skin == b.Skin; });
   // The skills are always the whole list.
   core::GameDataNodeHelper::AddOrUpdateWithDirty(
-      SkillInfos, msg.skills, true, [](const pbproto::SlgSkillInfo& a, const pbproto::SlgSkillInfo& b) { return a.BuffId == b.BuffId; });
+      SkillInfos, msg.skills, true,
+      [](const pbproto::SlgSkillInfo& a, const pbproto::SlgSkillInfo& b) { return a.BuffId == b.BuffId; });
   SetDirty();
 }
 

@@ -31,12 +31,11 @@ void SlgBSumData::OnScoreNotify(const pbproto::CampScoreUpdateNotify& msg) {
 void SlgBSumData::LogOpen() const {
   const std::int64_t openTime = GetSlgOpenTime();
   const bool reached = net::ServerTimeHelper::unixTime() >= openTime;
-  core::Log::Info(core::StringHelper::Format(
-      "[SlgOpen] Result:{0}   当前赛季：{1}/{2} Time {3}  BiggerThenNow {4}",
-      std::vector<std::string>{SlgBuildingHelper::IsSlgOpend() ? "True" : "False",
-                               std::to_string(net::LoginHelper::GetSeasonID()),
-                               std::to_string(config::ParameterTable::SlgSystemOpenSeason), std::to_string(openTime),
-                               reached ? "True" : "False"}));
+  core::Log::Info(core::StringHelper::Format("[SlgOpen] Result:{0}   当前赛季：{1}/{2} Time {3}  BiggerThenNow {4}",
+                                             std::vector<std::string>{SlgBuildingHelper::IsSlgOpend() ? "True" : "False",
+                                                                      std::to_string(net::LoginHelper::GetSeasonID()),
+                                                                      std::to_string(config::ParameterTable::SlgSystemOpenSeason),
+                                                                      std::to_string(openTime), reached ? "True" : "False"}));
 }
 
 void SlgBSumData::OnSlgNotify(const pbproto::SlgOpenInfoNotify& msg) {

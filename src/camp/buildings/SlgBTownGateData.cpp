@@ -11,8 +11,7 @@ void SlgBTownGateData::OnCampNotify(const pbproto::CampRampartNotify& msg) {
 }
 
 void SlgBTownGateData::OnFlagNotify(const pbproto::CampFlagNotify& msg) {
-  core::GameDataNodeHelper::AddOrUpdate(Flags, msg.flagList, msg.isInit,
-                                        [](const pbproto::CampFlagInfo& f) { return f.Id; });
+  core::GameDataNodeHelper::AddOrUpdate(Flags, msg.flagList, msg.isInit, [](const pbproto::CampFlagInfo& f) { return f.Id; });
   core::GameDataNodeHelper::AddOrUpdate(
       PlantFlags, msg.slotList, msg.isInit,
       [](const pbproto::CampFlagSlotInfo& a, const pbproto::CampFlagSlotInfo& b) { return a.Id == b.Id; });

@@ -37,8 +37,8 @@ void SlgBWarCollegeData::OnReset() {
 
 }  // namespace camp
 
-NET_PROTO_EVENTS(camp::SlgBWarCollegeData,
-                 static_cast<void (camp::SlgBWarCollegeData::*)(const pbproto::CampAcademySkillNotify&)>(
-                     &camp::SlgBWarCollegeData::HandleEvent),
-                 static_cast<void (camp::SlgBWarCollegeData::*)(const pbproto::CampAcademyNotify&)>(
-                     &camp::SlgBWarCollegeData::HandleEvent))
+NET_PROTO_EVENTS(
+    camp::SlgBWarCollegeData,
+    static_cast<void (camp::SlgBWarCollegeData::*)(const pbproto::CampAcademySkillNotify&)>(
+        &camp::SlgBWarCollegeData::HandleEvent),
+    static_cast<void (camp::SlgBWarCollegeData::*)(const pbproto::CampAcademyNotify&)>(&camp::SlgBWarCollegeData::HandleEvent))

@@ -32,13 +32,13 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/AdditionData.h"
 #include "player/UITextHelper.h"
+#include "ui/ListRows.h"
 #include "ui/UIHelper.h"
 #include "widget/DurationFormat.h"
 #include "widget/IntSlider.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
-#include "ui/ListRows.h"
 
 namespace camp {
 
@@ -161,9 +161,7 @@ void BeastTrainPanel::Refresh() {
         core::GameAgentBase* agent = core::GameAgentBase::Default();
         const std::int32_t total =
             config::ParameterTable::HelpTrainTimes +
-            (agent ? player::AdditionHelper::GetAdditionCount(
-                         *agent, pbproto::AdditionType::AdditionSlgHelp, 0)
-                   : 0);
+            (agent ? player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionSlgHelp, 0) : 0);
         _helpTimes->SetHelpTimeStr(UITextHelper::GetStr("LastHelpedTimes", help, total));
       }
     }
@@ -206,7 +204,8 @@ void BeastTrainPanel::ClickTipCallBack() {
   if (_value1) _value1->SetText(core::CompositeFormat::Format("{0:P0}", SlgBuildingHelper::GetTrainingEfficient()));
   const std::int64_t n = _slider ? _slider->GetNum() : 0;
   const std::int64_t base = core::ServerNumber::HeldProduct(
-      n, core::ServerNumber::Or<std::int64_t>(SlgBuildingHelper::GetTrainOriginTime(TrainerLevel(), selectLv), 0, "training time"));
+      n,
+      core::ServerNumber::Or<std::int64_t>(SlgBuildingHelper::GetTrainOriginTime(TrainerLevel(), selectLv), 0, "training time"));
   const std::string format = detail_SlgBuildingBeastTrainingDialog::TimeFormatFor(base);
   if (_value2) _value2->SetText(widget::DurationFormat::Format(base, format));
   // The batch's own time per unit is the server's: one past the int64 (or NaN) shows 0.
@@ -340,14 +339,12 @@ void BeastTrainPanel::RefreshTrainingProgress() {
   } else {
     core::GameAgentBase* agent = core::GameAgentBase::Default();
     const double addition =
-        agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampTrainingCountLimit, 0)
-              : 0.0;
+        agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampTrainingCountLimit, 0) : 0.0;
     // Server numbers: an addition no count holds adds nothing, and the sums are held at the int64 ends.
     const std::int64_t added = core::ServerNumber::Or<std::int64_t>(addition, 0, "beast training count addition");
-    max = std::min<std::int64_t>(
-        core::ServerNumber::HeldDifference<std::int64_t>(SlgBuildingHelper::GetLevelTrainerMaxCount(),
-                                                         SlgBuildingHelper::GetBeastAllCount()),
-        core::ServerNumber::HeldSum<std::int64_t>(added, trainerCfg ? trainerCfg->EachMaxSoldier : 0));
+    max = std::min<std::int64_t>(core::ServerNumber::HeldDifference<std::int64_t>(SlgBuildingHelper::GetLevelTrainerMaxCount(),
+                                                                                  SlgBuildingHelper::GetBeastAllCount()),
+                                 core::ServerNumber::HeldSum<std::int64_t>(added, trainerCfg ? trainerCfg->EachMaxSoldier : 0));
   }
   if (_trainingNum) _trainingNum->SetText(std::to_string(batch->Count));
   if (_trainingMax) _trainingMax->SetText("/" + std::to_string(max));
@@ -392,7 +389,8 @@ platform::Task<> BeastTrainPanel::TrainingFinishFunc() {
 
 void BeastTrainPanel::CheckHasReciveBeast() {
   const pbproto::CampTrainerSoldier* done = SlgBuildingHelper::GetTrainedBeast();
-  if ((done && done->Count > 0) || SlgBuildingHelper::CheckHasBeastCanReceive(TrainerLevel(), traingLv)) SlgBuildingHelper::RequestReceive();
+  if ((done && done->Count > 0) || SlgBuildingHelper::CheckHasBeastCanReceive(TrainerLevel(), traingLv))
+    SlgBuildingHelper::RequestReceive();
 }
 
 platform::Task<> BeastTrainPanel::ResetPos() {
@@ -456,7 +454,8 @@ void BeastLevelInfoList::ConstructFromResource() {
     auto* item = dynamic_cast<BeastLevelInfoItem*>(cell);
     if (!item || index < 0 || static_cast<std::size_t>(index) >= _attrDatas.size()) return;
     const player::AttrCell& attr = _attrDatas[static_cast<std::size_t>(index)];
-    item->Assign(UITextHelper::GetAttrName(attr.name, false), UITextHelper::GetAttrValue(attr.name, detail_SlgBuildingBeastTrainingDialog::AttrArg(attr.before)));
+    item->Assign(UITextHelper::GetAttrName(attr.name, false),
+                 UITextHelper::GetAttrValue(attr.name, detail_SlgBuildingBeastTrainingDialog::AttrArg(attr.before)));
   });
 }
 
@@ -503,8 +502,8 @@ void SlgBuildingBeastTrainingDialog::OnCreate(const Args& args) {
 }
 
 platform::Task<bool> SlgBuildingBeastTrainingDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::CampLevelAttrTable, config::CampLevelTable,
-                                        config::CampSoldierLevelTable, config::CampTrainerLevelTable>();
+  co_await data::TableHelper::LoadTable<config::CampLevelAttrTable, config::CampLevelTable, config::CampSoldierLevelTable,
+                                        config::CampTrainerLevelTable>();
   platform::Task<bool> panel = SlgUpgradePanel::WaitReady();
   co_await std::move(panel);
   co_return true;

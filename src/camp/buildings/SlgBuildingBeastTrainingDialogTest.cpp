@@ -46,8 +46,9 @@ class BeastTrainScreenTest : public ::testing::Test {
     bed_.AddDialogRow("SlgBuildingBeastTrainingDialog", "SlgBuildingBeastTrainingDialog").Package = {"Slb_BeastTrain"};
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<SlgBuildingBeastTrainingDialog>("SlgBuildingBeastTrainingDialog")});
-    player::PlayerTestBed::LoadTexts("SlgTrainingName,{0} {1}\nFormatTimeMinuteSecond,{0}m{1}s\n"
-                                     "Training,Train\nLevelUp,Upgrade\n");
+    player::PlayerTestBed::LoadTexts(
+        "SlgTrainingName,{0} {1}\nFormatTimeMinuteSecond,{0}m{1}s\n"
+        "Training,Train\nLevelUp,Upgrade\n");
     using player::LoadCsvText;
     LoadCsvText(config::CampTrainerLevelTable::Instance(),
                 "Level,MaxSoldierLv,EachMaxSoldier,EachMaxUpgradeSoldier,MaxSoldier,MaxHelpCount\n"
@@ -69,15 +70,17 @@ class BeastTrainScreenTest : public ::testing::Test {
   }
   // Idle beasts of levels 2 and 5 by default.
   void Beasts(const std::string& idle = R"({"Lv": 2, "Count": 4}, {"Lv": 5, "Count": 3})") {
-    bed_.Push("CampTrainerNotify", "{\"isInit\": true, \"info\": {\"TrainingEfficient\": 10, \"RealTrainingCost\": 61.7, "
-                                   "\"SoldierList\": [" + idle + "], \"AllSoldierList\": [" + idle + "]}}");
+    bed_.Push("CampTrainerNotify",
+              "{\"isInit\": true, \"info\": {\"TrainingEfficient\": 10, \"RealTrainingCost\": 61.7, "
+              "\"SoldierList\": [" +
+                  idle + "], \"AllSoldierList\": [" + idle + "]}}");
   }
   void Batch(std::int32_t lv, std::int64_t count, std::int64_t end, bool up, std::int64_t done = 0) {
     bed_.Push("CampTrainerTrainingNotify",
               "{\"TrainingSoldier\": {\"Lv\": " + std::to_string(lv) + ", \"Count\": " + std::to_string(count) +
                   "}, \"TrainedSoldier\": {\"Lv\": " + std::to_string(lv) + ", \"Count\": " + std::to_string(done) +
-                  "}, \"StartTime\": 9000, \"EndTime\": " + std::to_string(end) + ", \"IsUp\": " +
-                  (up ? "true" : "false") + ", \"UpgradingSoldierLv\": " + std::to_string(up ? lv : 0) +
+                  "}, \"StartTime\": 9000, \"EndTime\": " + std::to_string(end) + ", \"IsUp\": " + (up ? "true" : "false") +
+                  ", \"UpgradingSoldierLv\": " + std::to_string(up ? lv : 0) +
                   ", \"NextTrainPassedTime\": 0, \"IsHelped\": false, \"SpeedUpSecond\": 0}");
   }
   std::shared_ptr<SlgBuildingBeastTrainingDialog> Open() {
@@ -101,8 +104,7 @@ class BeastTrainScreenTest : public ::testing::Test {
 TEST_F(BeastTrainScreenTest, TheSpeedUpButtonOfARunningBatchOpensTheItemSpeedUp) {
   CampTestBed::AddPackageFile("CampBuildingsScreens.json");
   bed_.AddDialogRow("SlgItemSpeedDetailDialog", "SlgItemSpeedDetailDialog").Package = {"CampBuildingsScreens"};
-  ui::UIDialogManager::Instance().RegisterAllDialog(
-      {ui::MakeDialogType<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog")});
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog")});
   auto speedUp = [] { return ui::UIHelper::GetDialog<SlgItemSpeedDetailDialog>(); };
   Beasts();
   {

@@ -220,9 +220,7 @@ void SlgBuildingHelper::ReqLevelUpSpeeedUpSingle(std::int32_t campId, const pbpr
 
 void SlgBuildingHelper::ReqActive(std::int32_t campId) { SendCamp(pbproto::CampRequestType::CampReqOpenCampAttr, campId); }
 
-void SlgBuildingHelper::ReqInWait(std::int32_t campId) {
-  SendCamp(pbproto::CampRequestType::CampReqBuilderQueueJoin, campId);
-}
+void SlgBuildingHelper::ReqInWait(std::int32_t campId) { SendCamp(pbproto::CampRequestType::CampReqBuilderQueueJoin, campId); }
 
 void SlgBuildingHelper::ReqWaitCancel(std::int32_t campId) {
   SendCamp(pbproto::CampRequestType::CampReqBuilderQueueCancel, campId);
@@ -258,8 +256,8 @@ void SlgBuildingHelper::RequestSpeedUpSingle(const pbproto::AccelerateItem* item
               pbproto::CampTrainerRequestTrainType::CampTrainerRequestTrainTypeTrain, std::move(items));
 }
 
-void SlgBuildingHelper::RequestSlgHelp(Agent& agent, pbproto::HelpRequestType helpType, std::int32_t id,
-                                       pbproto::HelpType type, const std::string& playerId) {
+void SlgBuildingHelper::RequestSlgHelp(Agent& agent, pbproto::HelpRequestType helpType, std::int32_t id, pbproto::HelpType type,
+                                       const std::string& playerId) {
   pbproto::HelpRequest req;
   req.reqType = helpType;
   req.ID = id;

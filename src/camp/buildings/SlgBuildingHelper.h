@@ -14,18 +14,18 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-#include "net/messages/enums.pb.h"
 #include "camp/buildings/SlgSpeedHelper.h"
-#include "player/AttrConfigHelper.h"
 #include "net/messages/campacademy.pb.h"
 #include "net/messages/campflag.pb.h"
+#include "net/messages/enums.pb.h"
 #include "net/messages/help.pb.h"
 #include "platform/tasks/Task.h"
+#include "player/AttrConfigHelper.h"
 
 namespace core {
 class GameAgentBase;
@@ -38,7 +38,7 @@ class CampFlagStar;
 class Camp;
 class CampAcademySkill;
 class SlgSkin;
-}
+}  // namespace config
 namespace pbproto {
 class AccelerateItem;
 class CampBuilderInfo;
@@ -306,12 +306,12 @@ class SlgBuildingHelper {
   static std::optional<std::vector<std::shared_ptr<pbproto::HeroInfo>>> GetCoachPlan(Agent& agent, std::int32_t campID);
   static std::vector<const config::Camp*> GetCoachCfgs();
   static const std::vector<pbproto::CampCoachSoldier>* GetCampCoachSeatSoldier(Agent& agent, std::int32_t campID,
-                                                                             std::int32_t seatID,
-                                                                             const pbproto::CampCoachInfo*& coachData);
+                                                                               std::int32_t seatID,
+                                                                               const pbproto::CampCoachInfo*& coachData);
   static SoldierSumInfo& GetSumInfo(std::map<std::int32_t, SoldierSumInfo>& dict, std::int32_t lv);
   // One entry per beast level of the seat or the trainer's idle beasts, by level.
-  static void CalSoldierSumInfo(Agent& agent, std::vector<SoldierSumInfo>* result, std::int32_t campID,
-                                std::int32_t seatID, std::int64_t slotMaxNum);
+  static void CalSoldierSumInfo(Agent& agent, std::vector<SoldierSumInfo>* result, std::int32_t campID, std::int32_t seatID,
+                                std::int64_t slotMaxNum);
   // The march-team camps and their plan ids (CoachPlansByCampId; its built-in value when the table gives none).
   static const std::unordered_map<std::int32_t, std::int32_t>& CoachPlans();
 
@@ -484,8 +484,7 @@ class SlgBuildingHelper {
   static std::vector<pbproto::AccelerateItem> AutoSpeedUp(std::int64_t _researchUnixTime, SpeedUpType type);
   // One pass: with `isNormal` the argument is an end time and the own-kind items are used,
   // otherwise it is a duration in seconds and the general items are used.
-  static std::vector<pbproto::AccelerateItem> GetAutoSpeedUpList(std::int64_t _researchUnixTime, SpeedUpType type,
-                                                                 bool isNormal);
+  static std::vector<pbproto::AccelerateItem> GetAutoSpeedUpList(std::int64_t _researchUnixTime, SpeedUpType type, bool isNormal);
   // What the items take off, with the acceleration bonus: whole minutes per entry, or seconds.
   static std::int32_t GetTotalTime_Minute(const std::vector<pbproto::AccelerateItem>& list);
   static std::int64_t GetTotalTime_Second(const std::vector<pbproto::AccelerateItem>& list);

@@ -55,15 +55,14 @@ double AcademyAddition(pbproto::AdditionType type, std::int32_t id = 0) {
 
 bool PairsMet(const std::vector<std::int32_t>& pairs, bool buildings, const SlgBWarCollegeData* college = College()) {
   for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-    const std::int32_t have = buildings ? SlgBuildingHelper::GetCampLevel(pairs[i])
-                                        : (college ? college->TalentLevel(pairs[i]) : 0);
+    const std::int32_t have =
+        buildings ? SlgBuildingHelper::GetCampLevel(pairs[i]) : (college ? college->TalentLevel(pairs[i]) : 0);
     if (have < pairs[i + 1]) return false;
   }
   return true;
 }
 
-const config::CampAcademySkill* SkillRow(const config::CampAcademySkillTable& table, std::int32_t talentId,
-                                         std::int32_t level) {
+const config::CampAcademySkill* SkillRow(const config::CampAcademySkillTable& table, std::int32_t talentId, std::int32_t level) {
   for (const config::CampAcademySkill* row : table.Get(talentId)) {
     if (row && row->Level == level) return row;
   }
@@ -247,8 +246,7 @@ std::int64_t SlgBuildingHelper::GetAfterEffectCostTime(std::int64_t costTime) {
   }
   // A rate from the server so small that the time passes the int64 holds at its top.
   const float study = std::floor(static_cast<float>(costTime) / rate);
-  return core::ServerNumber::Or<std::int64_t>(study, study > 0 ? std::numeric_limits<std::int64_t>::max() : 0,
-                                              "study time");
+  return core::ServerNumber::Or<std::int64_t>(study, study > 0 ? std::numeric_limits<std::int64_t>::max() : 0, "study time");
 }
 
 std::int32_t SlgBuildingHelper::GetBuildingAfterEffectCostTime(std::int32_t costTime) {
@@ -273,8 +271,8 @@ float SlgBuildingHelper::GetCompletePercent(Agent& agent, std::int32_t type) {
     const config::CampAcademySkill* row = GetCampAcademySkillConfig(id, level);
     if (row && static_cast<std::int32_t>(row->Label) == type) sum += level;
   }
-  return static_cast<float>(sum) /
-         static_cast<float>(config::CampAcademySkillTable::Instance().GetLabelCount(static_cast<pbproto::AcademySkillLabelType>(type)));
+  return static_cast<float>(sum) / static_cast<float>(config::CampAcademySkillTable::Instance().GetLabelCount(
+                                       static_cast<pbproto::AcademySkillLabelType>(type)));
 }
 
 std::int32_t SlgBuildingHelper::GetGroupCompeleteLevel(std::int32_t group) {
@@ -335,8 +333,8 @@ std::int64_t SlgBuildingHelper::GetAdditionValueTime(Agent& agent, std::int32_t 
   using pbproto::AdditionType;
   // The server's bonuses (doubles): one no int64 holds is refused (logged) and counts nothing.
   const auto held = [&agent](std::int32_t id) {
-    return core::ServerNumber::Or<std::int64_t>(player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionBuildProduceMax, id),
-                                                0, "produce time addition");
+    return core::ServerNumber::Or<std::int64_t>(
+        player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionBuildProduceMax, id), 0, "produce time addition");
   };
   return core::ServerNumber::HeldSum(held(building), held(0));
 }
@@ -364,22 +362,18 @@ SlgBuildingHelper::CampBuildingState SlgBuildingHelper::GetCurBuildingState(std:
 std::int32_t SlgBuildingHelper::GetUpgradeCost(Agent& agent, std::int32_t total, std::int32_t building) {
   using pbproto::AdditionType;
   const std::int32_t a = player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildCost, 0);
-  const std::int32_t b =
-      player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildCost, building);
+  const std::int32_t b = player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildCost, building);
   // The addition counts are the server's: their sum and the product go through the checked
   // conversion (held at the int's ends) instead of overflowing.
   const float cost = static_cast<float>(1 - static_cast<std::int64_t>(a) - b) * static_cast<float>(total);
-  return core::ServerNumber::Or<std::int32_t>(cost, cost > 0 ? std::numeric_limits<std::int32_t>::max()
-                                                             : std::numeric_limits<std::int32_t>::lowest(),
-                                              "upgrade cost");
+  return core::ServerNumber::Or<std::int32_t>(
+      cost, cost > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::lowest(), "upgrade cost");
 }
 
 std::int32_t SlgBuildingHelper::GetWorkerCost(Agent& agent, std::int32_t total, std::int32_t building) {
   using pbproto::AdditionType;
-  const std::int32_t a =
-      player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildWorkerCost, 0);
-  const std::int32_t b =
-      player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildWorkerCost, building);
+  const std::int32_t a = player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildWorkerCost, 0);
+  const std::int32_t b = player::AdditionHelper::GetAdditionCount(agent, AdditionType::AdditionBuildWorkerCost, building);
   return (1 - a - b) * total;
 }
 

@@ -50,8 +50,7 @@ class AcademyRulesTest : public ::testing::Test {
     // Tree 4 holds 40 levels: talent 5 with 40 rows.
     for (int lv = 1; lv <= 40; ++lv) rows += "5," + std::to_string(lv) + ",,,4,1,,60,0,0,0,99\n";
     player::LoadCsvText(config::CampAcademySkillTable::Instance(), rows);
-    player::LoadCsvText(config::CampAcademyLevelTable::Instance(),
-                        "Level,Efficient\nint32,float\na,b\n,\n1,1.25\n2,1.3\n3,0\n");
+    player::LoadCsvText(config::CampAcademyLevelTable::Instance(), "Level,Efficient\nint32,float\na,b\n,\n1,1.25\n2,1.3\n3,0\n");
     player::LoadCsvText(config::CampAcademyProcessAttrTable::Instance(),
                         "Label,Process,AttrList\nAcademySkillLabelType,int32,list<double>\na,b,c\n,,\n"
                         "4,0,\"7,1\"\n4,20,\"7,2,8,1\"\n4,50,\"7,5\"\n1,0,\"8,3\"\n");
@@ -74,9 +73,9 @@ class AcademyRulesTest : public ::testing::Test {
     bed_.Push("CampAcademySkillNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
   }
   void Camp(std::int32_t id, std::int32_t level, std::int64_t start = 0, std::int64_t end = 0) {
-    bed_.Push("CampNotify", "{\"isInit\": false, \"infos\": [{\"CampId\": " + std::to_string(id) + ", \"Level\": " +
-                                std::to_string(level) + ", \"StartTime\": " + std::to_string(start) + ", \"EndTime\": " +
-                                std::to_string(end) + ", \"Skin\": 0, \"OpenCampAttr\": 0}]}");
+    bed_.Push("CampNotify", "{\"isInit\": false, \"infos\": [{\"CampId\": " + std::to_string(id) +
+                                ", \"Level\": " + std::to_string(level) + ", \"StartTime\": " + std::to_string(start) +
+                                ", \"EndTime\": " + std::to_string(end) + ", \"Skin\": 0, \"OpenCampAttr\": 0}]}");
   }
 
   CampTestBed bed_;
@@ -89,8 +88,8 @@ TEST_F(AcademyRulesTest, ResearchIsFinishedFromItsEndSecond) {
   EXPECT_EQ(H::GetInResearchTalentId(A()), -1);
   EXPECT_EQ(H::GetInResearchTalentTime(A(), 1), -1);
   const std::int64_t end = core::GameTime::UnixTimeSeconds() + 1000;
-  bed_.Push("CampAcademyNotify", "{\"isInit\": true, \"info\": {\"LearningSkillId\": 3, \"CompleteTime\": " +
-                                     std::to_string(end) + "}}");
+  bed_.Push("CampAcademyNotify",
+            "{\"isInit\": true, \"info\": {\"LearningSkillId\": 3, \"CompleteTime\": " + std::to_string(end) + "}}");
   struct Case {
     std::int64_t now;
     std::int32_t state;
@@ -153,8 +152,8 @@ TEST_F(AcademyRulesTest, UnlockFloorsDefaultsAndRecommendation) {
   Talents(R"({"Id": 1, "Level": 2}, {"Id": 2, "Level": 1})");
   EXPECT_TRUE(H::NextFloorUnlock(A(), 1, 2, 1));
   EXPECT_FALSE(H::NextFloorUnlock(A(), 3, 2, 1));
-  EXPECT_EQ(H::GetDefaultTalentId(A(), 1), 1);   // learned, not complete
-  EXPECT_EQ(H::GetDefaultTalentId(A(), 2), 3);   // the tree's first talent
+  EXPECT_EQ(H::GetDefaultTalentId(A(), 1), 1);  // learned, not complete
+  EXPECT_EQ(H::GetDefaultTalentId(A(), 2), 3);  // the tree's first talent
   EXPECT_EQ(H::GetDefaultTalentId(A(), 11), -1);
   // Talents 1 and 3 both rank 5: the earlier one; talent 4 ranks 1.
   EXPECT_EQ(H::GetRecommondSearchId(), 4);
@@ -190,7 +189,8 @@ TEST_F(AcademyRulesTest, ProduceTimeBonusesOutsideTheInt64AreRefusedAndTheSumHel
     const char* own;
     const char* all;
     std::int64_t time;
-  } cases[] = {{"30", "5", 35}, {"1e300", "5", 5}, {"-1e300", "7", 7}, {"9.2e18", "9.2e18", std::numeric_limits<std::int64_t>::max()}};
+  } cases[] = {
+      {"30", "5", 35}, {"1e300", "5", 5}, {"-1e300", "7", 7}, {"9.2e18", "9.2e18", std::numeric_limits<std::int64_t>::max()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.own);
     bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 102, "additionID": 2, "value": )") +
@@ -212,7 +212,7 @@ TEST_F(AcademyRulesTest, TreeCompletionPicksTheLastReachedProcessRow) {
 TEST_F(AcademyRulesTest, AnUpgradingBuildingWithNobodyToAskShowsSpeedUp) {
   using S = H::CampBuildingState;
   const std::int64_t now = core::GameTime::UnixTimeSeconds() + 1000;
-  EXPECT_EQ(H::GetCurBuildingState(10301), S::CanUpgrade);  // not built: its first level needs the city at 0
+  EXPECT_EQ(H::GetCurBuildingState(10301), S::CanUpgrade);     // not built: its first level needs the city at 0
   EXPECT_EQ(H::GetCurBuildingState(10201), S::FinsihUpgrade);  // its level-up (100 to 200) is over
   Camp(10202, 1);
   EXPECT_EQ(H::GetCurBuildingState(10202), S::CanUpgrade);

@@ -56,8 +56,8 @@ std::int64_t CountAddition(pbproto::AdditionType type) {
 
 // A count worked out in 64 bits from the server's counts, held at the int ends for the screens.
 std::int32_t HeldCount(std::int64_t count) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(count, std::numeric_limits<std::int32_t>::lowest(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(count, std::numeric_limits<std::int32_t>::lowest(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // The table facts of each beast level's unlock conditions, built once.
@@ -295,8 +295,10 @@ std::int32_t SlgBuildingHelper::GetEachMaxTrainingCount(std::int32_t buildLv, st
     return HeldCount(std::min(ServerNumber::HeldDifference(a + row->EachMaxUpgradeSoldier, batch), IdleCount(beastLv)));
   }
   std::int64_t limit = a + row->EachMaxSoldier;
-  if (t && t->TrainingSoldier && t->TrainingSoldier->Lv == beastLv) limit = ServerNumber::HeldDifference(limit, t->TrainingSoldier->Count);
-  if (t && t->TrainedSoldier && t->TrainedSoldier->Lv == beastLv) limit = ServerNumber::HeldDifference(limit, t->TrainedSoldier->Count);
+  if (t && t->TrainingSoldier && t->TrainingSoldier->Lv == beastLv)
+    limit = ServerNumber::HeldDifference(limit, t->TrainingSoldier->Count);
+  if (t && t->TrainedSoldier && t->TrainedSoldier->Lv == beastLv)
+    limit = ServerNumber::HeldDifference(limit, t->TrainedSoldier->Count);
   return HeldCount(std::min<std::int64_t>(limit, GetMaxTrainingCount(buildLv, beastLv)));
 }
 
@@ -314,8 +316,10 @@ std::int32_t SlgBuildingHelper::GetMaxTrainingCount(std::int32_t buildLv, std::i
   std::int64_t room = std::min(ServerNumber::HeldDifference<std::int64_t>(GetLevelTrainerMaxCount(), GetBeastAllCount()),
                                ServerNumber::HeldDifference(capacity + row->MaxSoldier, GetBeastTrainCount()));
   const SlgBBeastTrainingData* t = Trainer();
-  if (t && t->TrainingSoldier && t->TrainingSoldier->Lv == beastLv) room = ServerNumber::HeldDifference(room, t->TrainingSoldier->Count);
-  if (t && t->TrainedSoldier && t->TrainedSoldier->Lv == beastLv) room = ServerNumber::HeldDifference(room, t->TrainedSoldier->Count);
+  if (t && t->TrainingSoldier && t->TrainingSoldier->Lv == beastLv)
+    room = ServerNumber::HeldDifference(room, t->TrainingSoldier->Count);
+  if (t && t->TrainedSoldier && t->TrainedSoldier->Lv == beastLv)
+    room = ServerNumber::HeldDifference(room, t->TrainedSoldier->Count);
   return HeldCount(room);
 }
 

@@ -52,8 +52,8 @@ class BeastRulesTest : public ::testing::Test {
                                        ", \"RealTrainingCost\": " + std::to_string(real) + ", \"SoldierList\": [" + idle +
                                        "], \"AllSoldierList\": [" + all + "]}}");
   }
-  void Batch(std::int32_t lv, std::int64_t count, std::int64_t start, std::int64_t end, bool up = false,
-             std::int64_t done = 0, std::int32_t doneLv = 0, bool helped = false) {
+  void Batch(std::int32_t lv, std::int64_t count, std::int64_t start, std::int64_t end, bool up = false, std::int64_t done = 0,
+             std::int32_t doneLv = 0, bool helped = false) {
     bed_.Push("CampTrainerTrainingNotify",
               "{\"TrainingSoldier\": {\"Lv\": " + std::to_string(lv) + ", \"Count\": " + std::to_string(count) +
                   "}, \"TrainedSoldier\": {\"Lv\": " + std::to_string(doneLv) + ", \"Count\": " + std::to_string(done) +
@@ -247,7 +247,8 @@ TEST_F(BeastRulesTest, TalliesSplitTheBeastsBetweenTeamsGateHospitalAndTrainer) 
       {"CampId": 10801, "Index": 0, "Power": 1, "Stamina": 1, "Destruction": 1, "Burden": 1, "Speed": 1, "SoldierLimit": 1,
        "StaminaLimit": 1, "LastStaminaRecoverTime": 0, "CollectEfficient": 1,
        "CampCoachSlots": [{"Idx": 1, "HeroUid": "", "Soldiers": [{"Lv": 1, "Count": 3}]}]}]})");
-  bed_.Push("CampHospitalNotify", R"({"isInit": true, "Soldier": [{"Lv": 1, "Count": 4}], "HealingSoldier": [{"Lv": 1, "Count": 1}],
+  bed_.Push("CampHospitalNotify",
+            R"({"isInit": true, "Soldier": [{"Lv": 1, "Count": 4}], "HealingSoldier": [{"Lv": 1, "Count": 1}],
       "StartTime": 0, "LastHealTime": 0, "EndTime": 0, "SpeedUpSecond": 0})");
   const auto tallies = H::GetBeastForceData(1);
   ASSERT_EQ(tallies.size(), 2u);

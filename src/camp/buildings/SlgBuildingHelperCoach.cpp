@@ -50,7 +50,8 @@ std::int64_t SlgBuildingHelper::GetAllCoachPower(Agent& agent) {
   std::int64_t sum = 0;
   const SlgBCoachData& coaches = agent.Get<SlgBCoachData>();
   for (const auto& [campId, plan] : CoachPlans()) {
-    if (const pbproto::CampCoachInfo* info = coaches.Find(campId)) sum = core::ServerNumber::HeldSum<std::int64_t>(sum, info->Power);
+    if (const pbproto::CampCoachInfo* info = coaches.Find(campId))
+      sum = core::ServerNumber::HeldSum<std::int64_t>(sum, info->Power);
   }
   return sum;
 }
@@ -99,7 +100,7 @@ float SlgBuildingHelper::GetCoachMaxStamina(Agent&, std::int32_t level) {
 }
 
 std::optional<std::vector<std::shared_ptr<pbproto::HeroInfo>>> SlgBuildingHelper::GetCoachPlan(Agent& agent,
-                                                                                            std::int32_t campID) {
+                                                                                               std::int32_t campID) {
   const auto& plans = CoachPlans();
   auto it = plans.find(campID);
   if (it == plans.end()) return std::nullopt;

@@ -18,10 +18,11 @@ namespace {
 using H = SlgBuildingHelper;
 
 std::string Team(std::int32_t campId, std::int32_t index, std::int64_t power, const std::string& slots) {
-  return "{\"CampId\": " + std::to_string(campId) + ", \"Index\": " + std::to_string(index) + ", \"Power\": " +
-         std::to_string(power) +
+  return "{\"CampId\": " + std::to_string(campId) + ", \"Index\": " + std::to_string(index) +
+         ", \"Power\": " + std::to_string(power) +
          ", \"Stamina\": 5, \"Destruction\": 1, \"Burden\": 1, \"Speed\": 1, \"SoldierLimit\": 90, \"StaminaLimit\": 10, "
-         "\"LastStaminaRecoverTime\": 0, \"CollectEfficient\": 1, \"CampCoachSlots\": [" + slots + "]}";
+         "\"LastStaminaRecoverTime\": 0, \"CollectEfficient\": 1, \"CampCoachSlots\": [" +
+         slots + "]}";
 }
 
 class CoachRulesTest : public ::testing::Test {
@@ -29,12 +30,13 @@ class CoachRulesTest : public ::testing::Test {
   void SetUp() override {
     A().Get<worldmap::SlgData>();
     bed_.LogIn("t-ann");
-    bed_.Push("CampCoachListNotify", "{\"isInit\": true, \"info\": [" +
-                                         Team(10901, 1, 100,
-                                              R"({"Idx": 1, "HeroUid": "h1", "Soldiers": [{"Lv": 2, "Count": 30}, {"Lv": 3, "Count": 0}]},
+    bed_.Push("CampCoachListNotify",
+              "{\"isInit\": true, \"info\": [" +
+                  Team(10901, 1, 100,
+                       R"({"Idx": 1, "HeroUid": "h1", "Soldiers": [{"Lv": 2, "Count": 30}, {"Lv": 3, "Count": 0}]},
                                                  {"Idx": 2, "HeroUid": "h2", "Soldiers": [],
                                                   "MinorInjuredSoldiers": [{"Lv": 2, "Count": 9}]})") +
-                                         "," + Team(10902, 2, 50, "") + "," + Team(10801, 0, 1000, "") + "]}");
+                  "," + Team(10902, 2, 50, "") + "," + Team(10801, 0, 1000, "") + "]}");
   }
   core::GameAgent& A() { return bed_.Agent(); }
   void Idle(const std::string& list) {
@@ -103,8 +105,8 @@ TEST_F(CoachRulesTest, AMarchTeamAwayOrStationedIsBusy) {
   bed_.Push("SlgPlayerCoachInfoListNotify", R"({"PlayerCoachList": [
       {"Index": 1, "CoachUid": "m-1", "TileIndex": 65538, "State": "SlgCoachStateStationed", "SkinId": 0},
       {"Index": 2, "CoachUid": "m-2", "TileIndex": 196611, "State": "SlgCoachStateIdle", "SkinId": 0}]})");
-  bed_.Push("CampCoachListNotify", "{\"isInit\": true, \"info\": [" + Team(10901, 1, 100, "") + "," +
-                                       Team(10902, 2, 50, "") + "]}");
+  bed_.Push("CampCoachListNotify",
+            "{\"isInit\": true, \"info\": [" + Team(10901, 1, 100, "") + "," + Team(10902, 2, 50, "") + "]}");
   EXPECT_TRUE(H::IsCoachBusy(10901));
   EXPECT_FALSE(H::IsCoachBusy(10902));
   EXPECT_FALSE(H::IsCoachBusy(10903));  // not on the map

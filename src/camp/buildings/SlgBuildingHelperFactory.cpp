@@ -52,8 +52,7 @@ std::optional<std::int64_t> SinceCollection(core::GameAgentBase& agent, std::int
 
 }  // namespace
 
-void SlgBuildingHelper::ReqChangeHero(Agent& agent, std::int32_t campId, std::int32_t slotIndex,
-                                      const std::string& heroUid) {
+void SlgBuildingHelper::ReqChangeHero(Agent& agent, std::int32_t campId, std::int32_t slotIndex, const std::string& heroUid) {
   pbproto::CampFactoryRequest req;
   req.reqType = pbproto::CampFactoryRequestType::CampFactoryReqDispatch;
   req.CampId = campId;

@@ -184,8 +184,8 @@ std::vector<pbproto::CampFlagInfo> SlgBuildingHelper::GetActiveOrUpgradeFlags(st
   std::vector<Keyed> keyed;
   keyed.reserve(out.size());
   for (auto& flag : out) {
-    keyed.push_back({CanActiveFlag(flag), CanUpgradeFlag(flag), gate.PlantHashSet.contains(flag.Id), Quality(flag.Id),
-                     std::move(flag)});
+    keyed.push_back(
+        {CanActiveFlag(flag), CanUpgradeFlag(flag), gate.PlantHashSet.contains(flag.Id), Quality(flag.Id), std::move(flag)});
   }
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     if (a.active != b.active) return a.active;
@@ -260,8 +260,9 @@ bool SlgBuildingHelper::CanActiveFlag(const pbproto::CampFlagInfo& flag) {
   if (!row) {
     // A flag without the row of its star has no activation to offer (logged once).
     static bool logged = false;
-    if (!logged) core::Log::Error("[Camp] flag " + std::to_string(flag.Id) + " has no CampFlagStar row for star " +
-                                  std::to_string(flag.Star));
+    if (!logged)
+      core::Log::Error("[Camp] flag " + std::to_string(flag.Id) + " has no CampFlagStar row for star " +
+                       std::to_string(flag.Star));
     logged = true;
     return false;
   }

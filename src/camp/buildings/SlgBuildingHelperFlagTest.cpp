@@ -48,8 +48,8 @@ class FlagRulesTest : public ::testing::Test {
     bed_.Push("MoneyNotify", "{\"isInit\": true, \"infoList\": [{\"MoneyID\": 1, \"Amount\": " + std::to_string(gold) + "}]}");
   }
   static std::string Item(std::int32_t id, std::int64_t num) {
-    return "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " +
-           std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+    return "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) +
+           ", \"Num\": " + std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
   }
   void Flags(const std::string& flags, const std::string& slots) {
     bed_.Push("CampFlagNotify", "{\"isInit\": true, \"flagList\": [" + flags + "], \"slotList\": [" + slots + "]}");
@@ -114,14 +114,17 @@ TEST_F(FlagRulesTest, AStarOrCountAtTheEndOfTheRangeOffersNoUpgrade) {
 
 TEST_F(FlagRulesTest, PlantingNeedsAnEmptyOpenSlotAndAnUnplantedActiveFlag) {
   EXPECT_FALSE(H::CanPlantFlag(A()));  // no slots
-  Flags(R"({"Id": 301, "Star": 0, "Active": true}, {"Id": 302, "Star": 0, "Active": true})",
-        R"({"Id": 3, "FlagId": 0, "Unlock": true}, {"Id": 1, "FlagId": 301, "Unlock": false}, {"Id": 2, "FlagId": 0, "Unlock": true})");
+  Flags(
+      R"({"Id": 301, "Star": 0, "Active": true}, {"Id": 302, "Star": 0, "Active": true})",
+      R"({"Id": 3, "FlagId": 0, "Unlock": true}, {"Id": 1, "FlagId": 301, "Unlock": false}, {"Id": 2, "FlagId": 0, "Unlock": true})");
   EXPECT_TRUE(H::CanPlantFlag(A()));  // one of two active flags planted
-  Flags(R"({"Id": 301, "Star": 0, "Active": true}, {"Id": 302, "Star": 0, "Active": true}, {"Id": 303, "Star": 0, "Active": true})",
-        R"({"Id": 1, "FlagId": 301, "Unlock": true}, {"Id": 2, "FlagId": 0, "Unlock": false})");
+  Flags(
+      R"({"Id": 301, "Star": 0, "Active": true}, {"Id": 302, "Star": 0, "Active": true}, {"Id": 303, "Star": 0, "Active": true})",
+      R"({"Id": 1, "FlagId": 301, "Unlock": true}, {"Id": 2, "FlagId": 0, "Unlock": false})");
   EXPECT_FALSE(H::CanPlantFlag(A()));  // every open slot full
-  Flags(R"({"Id": 301, "Star": 1, "Active": true}, {"Id": 302, "Star": 0, "Active": true})",
-        R"({"Id": 3, "FlagId": 302, "Unlock": true}, {"Id": 1, "FlagId": 301, "Unlock": true}, {"Id": 2, "FlagId": 303, "Unlock": false})");
+  Flags(
+      R"({"Id": 301, "Star": 1, "Active": true}, {"Id": 302, "Star": 0, "Active": true})",
+      R"({"Id": 3, "FlagId": 302, "Unlock": true}, {"Id": 1, "FlagId": 301, "Unlock": true}, {"Id": 2, "FlagId": 303, "Unlock": false})");
   const auto& slots = H::GetFlagSlots(A());
   EXPECT_EQ(slots.front().Id, 1);
   EXPECT_EQ(H::GetPlantFlags(A()).size(), 2u);

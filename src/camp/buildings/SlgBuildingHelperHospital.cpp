@@ -114,8 +114,8 @@ std::int32_t SlgBuildingHelper::HospitalInCureNum() {
   if (const SlgBHospitalData* h = Hospital()) {
     for (const pbproto::CampSoldier& s : h->SoldiersHealing()) sum = core::ServerNumber::HeldSum(sum, s.Count);
   }
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::lowest(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::lowest(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int64_t SlgBuildingHelper::HospitalMaxNum() {
@@ -131,8 +131,8 @@ std::int32_t SlgBuildingHelper::HospitalCurLeaveNum() {
   using core::ServerNumber;
   const std::int64_t left = ServerNumber::HeldDifference(
       ServerNumber::HeldDifference(HospitalMaxNum(), std::int64_t{HospitalInCureNum()}), HospitalInjuredNum());
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(left, std::numeric_limits<std::int32_t>::lowest(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(left, std::numeric_limits<std::int32_t>::lowest(), std::numeric_limits<std::int32_t>::max()));
 }
 
 double SlgBuildingHelper::HospitalRate() { return 1 + HospitalAddition(pbproto::AdditionType::AdditionCampHospitalCapacityPct); }
@@ -185,7 +185,8 @@ std::pair<std::int32_t, std::int64_t> SlgBuildingHelper::GetHealItem() {
   for (const pbproto::CampSoldier& s : h->SoldierSelect()) {
     const config::CampSoldierLevel* row = CureRow(s.Lv);
     if (!row) continue;
-    const std::int64_t each = ServerNumber::Or<std::int64_t>(std::floor((1 - r) * row->HealCost[1]), 0, "hospital soldier's cost");
+    const std::int64_t each =
+        ServerNumber::Or<std::int64_t>(std::floor((1 - r) * row->HealCost[1]), 0, "hospital soldier's cost");
     total = ServerNumber::HeldSum(total, ServerNumber::HeldProduct(s.Count, each));
   }
   return {first->HealCost[0], total};
@@ -198,7 +199,8 @@ std::int64_t SlgBuildingHelper::GetHealTotalMilliseconds() {
   for (const pbproto::CampSoldier& s : h->SoldierSelect()) {
     if (const config::CampSoldierLevel* row = CureRow(s.Lv)) {
       using core::ServerNumber;
-      const std::int64_t ms = ServerNumber::HeldProduct(ServerNumber::HeldProduct(std::int64_t{row->HealCostSec}, s.Count), std::int64_t{1000});
+      const std::int64_t ms =
+          ServerNumber::HeldProduct(ServerNumber::HeldProduct(std::int64_t{row->HealCostSec}, s.Count), std::int64_t{1000});
       total = ServerNumber::HeldSum(total, ms);
     }
   }
@@ -216,9 +218,9 @@ bool SlgBuildingHelper::CanHospitalHelp() {
 }
 
 std::int32_t SlgBuildingHelper::GetTreatHelpedTimes() {
-  return core::ServerNumber::HeldSum(core::ServerNumber::Or<std::int32_t>(HospitalAddition(pbproto::AdditionType::AdditionSlgHelp, 4), 0,
-                                                                     "treat help addition"),
-                                     config::ParameterTable::HelpTreatTimes);
+  return core::ServerNumber::HeldSum(
+      core::ServerNumber::Or<std::int32_t>(HospitalAddition(pbproto::AdditionType::AdditionSlgHelp, 4), 0, "treat help addition"),
+      config::ParameterTable::HelpTreatTimes);
 }
 
 std::int32_t SlgBuildingHelper::GetHospitalState() {

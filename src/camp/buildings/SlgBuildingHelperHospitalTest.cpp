@@ -26,8 +26,7 @@ class HospitalRulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed_.LogIn("t-ann");
-    player::LoadCsvText(config::CampHospitalLevelTable::Instance(),
-                        "Level,Capacity\nint32,int32\na,b\n,\n1,100\n");
+    player::LoadCsvText(config::CampHospitalLevelTable::Instance(), "Level,Capacity\nint32,int32\na,b\n,\n1,100\n");
     player::LoadCsvText(config::CampSoldierLevelTable::Instance(),
                         "Level,Name,HealCostSec,HealCost\nint32,string,int32,list<int32>\na,b,c,d\n,,,\n"
                         "1,B1,10,\"501,7\"\n2,B2,10,\"501,3\"\n3,B3,100,7\n4,B4,1,\"501,1\"\n"
@@ -49,8 +48,8 @@ class HospitalRulesTest : public ::testing::Test {
   void Additions(const std::string& list) { bed_.Push("AdditionNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"); }
   void Cure(const std::string& injured, const std::string& healing, std::int64_t last, std::int64_t end) {
     bed_.Push("CampHospitalNotify", "{\"isInit\": true, \"Soldier\": [" + injured + "], \"HealingSoldier\": [" + healing +
-                                        "], \"StartTime\": " + std::to_string(last) + ", \"LastHealTime\": " +
-                                        std::to_string(last) + ", \"EndTime\": " + std::to_string(end) +
+                                        "], \"StartTime\": " + std::to_string(last) +
+                                        ", \"LastHealTime\": " + std::to_string(last) + ", \"EndTime\": " + std::to_string(end) +
                                         ", \"SpeedUpSecond\": 0}");
   }
 
@@ -61,13 +60,14 @@ class HospitalRulesTest : public ::testing::Test {
 TEST_F(HospitalRulesTest, CapacityAddsPlacesThenTheFactorAndTruncates) {
   EXPECT_EQ(H::HospitalMaxNum(), 100);
   for (auto [pct, places] : std::vector<std::pair<const char*, std::int64_t>>{{"0.25", 150}, {"0.255", 150}}) {
-    Additions(std::string(R"({"additionType": 669, "additionID": 0, "value": 20}, {"additionType": 670, "additionID": 0, "value": )") +
-              pct + "}");
+    Additions(
+        std::string(R"({"additionType": 669, "additionID": 0, "value": 20}, {"additionType": 670, "additionID": 0, "value": )") +
+        pct + "}");
     EXPECT_EQ(H::HospitalMaxNum(), places) << pct;
   }
   Cure(R"({"Lv": 1, "Count": 160})", R"({"Lv": 1, "Count": 5})", 0, 0);
   EXPECT_EQ(H::HospitalCurLeaveNum(), 150 - 5 - 160);  // may go below 0
-  Built(2);  // no row for level 2
+  Built(2);                                            // no row for level 2
   EXPECT_EQ(H::HospitalMaxNum(), 0);
   // The server's extremes: places no count holds are refused; counts as large as the field
   // holds are summed held, and what is left is kept to the int's range.

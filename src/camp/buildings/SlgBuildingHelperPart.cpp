@@ -30,7 +30,8 @@ const config::Accessory* Row(const pbproto::AccessoryInfo& part) {
   const config::Accessory* row = part.GetAccessoryCfg();
   if (!row) {
     static bool logged = false;
-    if (!logged) core::Log::Error("[Camp] part " + part.AccessoryUid + " has no Accessory row " + std::to_string(part.AccessoryID));
+    if (!logged)
+      core::Log::Error("[Camp] part " + part.AccessoryUid + " has no Accessory row " + std::to_string(part.AccessoryID));
     logged = true;
   }
   return row;
@@ -188,8 +189,7 @@ std::vector<std::pair<std::int32_t, SlgBuildingHelper::PartList>> SlgBuildingHel
   return groups;
 }
 
-std::vector<std::pair<double, double>> SlgBuildingHelper::GetAccessoryInfoAllAttrByID(std::int32_t campId,
-                                                                                     std::int32_t type) {
+std::vector<std::pair<double, double>> SlgBuildingHelper::GetAccessoryInfoAllAttrByID(std::int32_t campId, std::int32_t type) {
   config::Accessory::AttrPairs sums;
   for (const pbproto::AccessoryInfo* part : GetAccessoryInfoByOnwer(campId)) {
     const config::Accessory* row = Row(*part);

@@ -16,8 +16,8 @@ namespace {
 using H = SlgBuildingHelper;
 
 std::string Part(const std::string& uid, std::int32_t id, std::int32_t owner) {
-  return "{\"AccessoryUid\": \"" + uid + "\", \"AccessoryID\": " + std::to_string(id) + ", \"Owner\": " +
-         std::to_string(owner) + "}";
+  return "{\"AccessoryUid\": \"" + uid + "\", \"AccessoryID\": " + std::to_string(id) + ", \"Owner\": " + std::to_string(owner) +
+         "}";
 }
 
 std::vector<std::string> Uids(const H::PartList& parts) {
@@ -36,9 +36,8 @@ class PartRulesTest : public ::testing::Test {
                         "int32,AccessoryType,int32,int32,int32,list<double>,list<float>\na,b,c,d,e,f,g\n,,,,,,\n"
                         "11,1,1,100,50,\"1,10\",\"2,1\"\n12,1,2,100,60,\"1,20\",\n13,1,2,100,70,,\n14,1,2,0,90,,\n"
                         "21,3,1,200,50,\"1,5,3,1\",\n31,5,3,300,10,,\n");
-    pbproto::SetAccessoryLookup([](std::int32_t id) -> const config::Accessory* {
-      return config::AccessoryTable::Instance().Get(id);
-    });
+    pbproto::SetAccessoryLookup(
+        [](std::int32_t id) -> const config::Accessory* { return config::AccessoryTable::Instance().Get(id); });
     bed_.LogIn("t-ann");  // season 4
   }
   void TearDown() override {
@@ -68,7 +67,7 @@ TEST_F(PartRulesTest, ABetterPartCountsFromSeasonFiveAndNeverOnAnEqualScore) {
       {"CampId": 10901, "Index": 1, "Power": 1, "Stamina": 1, "Destruction": 1, "Burden": 1, "Speed": 1, "SoldierLimit": 1,
        "StaminaLimit": 1, "LastStaminaRecoverTime": 0, "CollectEfficient": 1}]})");
   EXPECT_TRUE(H::HasPartUnitIsBetterByID(10801));
-  EXPECT_FALSE(H::HasPartUnitIsBetterByID(10901));  // its later cannon (60) is the slot's entry
+  EXPECT_FALSE(H::HasPartUnitIsBetterByID(10901));             // its later cannon (60) is the slot's entry
   EXPECT_FALSE(H::CoachWithOutTownGateHasPartUnitIsBetter());  // only the town gate would gain
   pbproto::AccessoryInfo chosen;
   chosen.AccessoryID = 13;
@@ -80,8 +79,8 @@ TEST_F(PartRulesTest, ABetterPartCountsFromSeasonFiveAndNeverOnAnEqualScore) {
 }
 
 TEST_F(PartRulesTest, OneKeyWearTakesTheBestUnwornPartOfEachSlot) {
-  Parts(Part("w", 12, 10901) + "," + Part("a", 13, 0) + "," + Part("b", 14, 0) + "," + Part("c", 21, 0) + "," +
-        Part("d", 21, 0) + "," + Part("e", 99, 10901));
+  Parts(Part("w", 12, 10901) + "," + Part("a", 13, 0) + "," + Part("b", 14, 0) + "," + Part("c", 21, 0) + "," + Part("d", 21, 0) +
+        "," + Part("e", 99, 10901));
   EXPECT_EQ(H::OnKeyWearLst(10901), (std::vector<std::string>{"b", "c"}));  // the first of equal shields
   Parts(Part("w", 11, 10901) + "," + Part("a", 11, 0));
   EXPECT_TRUE(H::OnKeyWearLst(10901).empty());  // an equal score leaves the worn part
@@ -89,9 +88,9 @@ TEST_F(PartRulesTest, OneKeyWearTakesTheBestUnwornPartOfEachSlot) {
 }
 
 TEST_F(PartRulesTest, ComposePlansKeepGroupsOfThreeOrMoreByQuality) {
-  Parts(Part("a", 11, 0) + "," + Part("b", 12, 0) + "," + Part("c", 13, 0) + "," + Part("d", 12, 0) + "," +
-        Part("e", 21, 0) + "," + Part("f", 31, 0) + "," + Part("g", 31, 0) + "," + Part("h", 31, 0) + "," +
-        Part("i", 14, 0) + "," + Part("j", 14, 0) + "," + Part("k", 14, 0) + "," + Part("w", 11, 10901));
+  Parts(Part("a", 11, 0) + "," + Part("b", 12, 0) + "," + Part("c", 13, 0) + "," + Part("d", 12, 0) + "," + Part("e", 21, 0) +
+        "," + Part("f", 31, 0) + "," + Part("g", 31, 0) + "," + Part("h", 31, 0) + "," + Part("i", 14, 0) + "," +
+        Part("j", 14, 0) + "," + Part("k", 14, 0) + "," + Part("w", 11, 10901));
   auto plan = H::GetOnKeyCanComposeMap(-1);
   ASSERT_EQ(plan.size(), 2u);
   EXPECT_EQ(plan[0].first, 100);

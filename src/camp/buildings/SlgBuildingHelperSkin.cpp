@@ -26,9 +26,7 @@ void SendSkin(pbproto::SlgSkinRequestType type, pbproto::SlgSkinUnitID unitId, s
   net::NetProtoBridge::Send(agent->Get<net::NetClientNode>().mainConn, req);
 }
 
-const config::SlgSkin* SkinRow(std::int32_t id) {
-  return id == 0 ? nullptr : config::SlgSkinTable::Instance().Get(id);
-}
+const config::SlgSkin* SkinRow(std::int32_t id) { return id == 0 ? nullptr : config::SlgSkinTable::Instance().Get(id); }
 
 }  // namespace
 
@@ -71,8 +69,7 @@ const pbproto::SlgSkinInfo* SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(Agent&
   return nullptr;
 }
 
-std::vector<const pbproto::SlgSkinInfo*> SlgBuildingHelper::GetAllGetSkinInfoByType(Agent& agent,
-                                                                                   pbproto::SlgSkinType type) {
+std::vector<const pbproto::SlgSkinInfo*> SlgBuildingHelper::GetAllGetSkinInfoByType(Agent& agent, pbproto::SlgSkinType type) {
   std::vector<const pbproto::SlgSkinInfo*> out;
   for (const pbproto::SlgSkinInfo& skin : GetAllGetSkinInfos(agent)) {
     if (skin.SlgSkinType == type) out.push_back(&skin);
@@ -130,7 +127,8 @@ const config::SlgSkin* SlgBuildingHelper::GetSlgCurUnitSkinResCfgByCampID(Agent&
     const auto& units = CoachSkinUnits();
     auto it = units.find(campId);
     if (it != units.end() && it->second != 0) {
-      if (const config::SlgSkin* row = GetSlgCurUnitSkinResCfg(agent, static_cast<pbproto::SlgSkinUnitID>(it->second))) return row;
+      if (const config::SlgSkin* row = GetSlgCurUnitSkinResCfg(agent, static_cast<pbproto::SlgSkinUnitID>(it->second)))
+        return row;
     }
     return SkinRow(data::ClientParameterFields::DefeatCoachSkinID);
   }

@@ -19,9 +19,9 @@ using H = SlgBuildingHelper;
 using Unit = pbproto::SlgSkinUnitID;
 
 std::string Skin(std::int32_t unit, std::int32_t skin, bool wear, bool isDefault, std::int32_t star, std::int32_t type) {
-  return "{\"SlgSkinUnitID\": " + std::to_string(unit) + ", \"Skin\": " + std::to_string(skin) + ", \"IsWear\": " +
-         (wear ? "true" : "false") + ", \"IsDefault\": " + (isDefault ? "true" : "false") + ", \"Star\": " +
-         std::to_string(star) + ", \"SlgSkinType\": " + std::to_string(type) + "}";
+  return "{\"SlgSkinUnitID\": " + std::to_string(unit) + ", \"Skin\": " + std::to_string(skin) +
+         ", \"IsWear\": " + (wear ? "true" : "false") + ", \"IsDefault\": " + (isDefault ? "true" : "false") +
+         ", \"Star\": " + std::to_string(star) + ", \"SlgSkinType\": " + std::to_string(type) + "}";
 }
 
 class SkinRulesTest : public ::testing::Test {

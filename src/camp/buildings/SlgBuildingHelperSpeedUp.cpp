@@ -44,8 +44,8 @@ std::int32_t Worth(const config::Item& row) {
 std::int64_t WithBonus(const config::Item& row, std::int64_t base) {
   const double v = (1 + AccelerationBonus(row)) * static_cast<double>(base);
   if (std::isnan(v)) return 0;
-  return core::ServerNumber::Or<std::int64_t>(v, v < 0 ? std::numeric_limits<std::int64_t>::lowest() : std::numeric_limits<std::int64_t>::max(),
-                                              "acceleration time");
+  return core::ServerNumber::Or<std::int64_t>(
+      v, v < 0 ? std::numeric_limits<std::int64_t>::lowest() : std::numeric_limits<std::int64_t>::max(), "acceleration time");
 }
 
 // Value1 (minutes an item takes off) times a count of items, in 64 bits held at the ends.
@@ -76,7 +76,8 @@ std::int32_t TreeTop(std::int32_t talentId, bool isWarCollege) {
 }
 
 std::vector<std::int32_t> TreeBuildingConditions(std::int32_t talentId, std::int32_t level, bool isWarCollege) {
-  if (isWarCollege) return SlgBuildingHelper::SelectDiffValueFromList(SlgBuildingHelper::GetFrontBuildingConditionList(talentId, level));
+  if (isWarCollege)
+    return SlgBuildingHelper::SelectDiffValueFromList(SlgBuildingHelper::GetFrontBuildingConditionList(talentId, level));
   const auto& conditions = CampServices::Get().homeFrontBuildingConditions;
   return SlgBuildingHelper::SelectDiffValueFromList(conditions ? conditions(talentId, level) : std::vector<std::int32_t>{});
 }
@@ -122,7 +123,7 @@ std::vector<std::int64_t> SumById(const std::vector<T>& list) {
 }  // namespace
 
 std::vector<pbproto::AccelerateItem> SlgBuildingHelper::GetAutoSpeedUpList(std::int64_t _researchUnixTime, SpeedUpType type,
-                                                                          bool isNormal) {
+                                                                           bool isNormal) {
   std::vector<pbproto::AccelerateItem> list;
   if (_researchUnixTime <= 0) return list;
   const config::ItemTable& items = config::ItemTable::Instance();
@@ -191,7 +192,8 @@ std::vector<pbproto::AccelerateItem> SlgBuildingHelper::AutoSpeedUp(std::int64_t
   std::int64_t covered = 0;
   for (const pbproto::AccelerateItem& e : out) {
     if (const config::Item* row = config::ItemTable::Instance().Get(e.ItemId)) {
-      covered = core::ServerNumber::HeldSum(covered, WithBonus(*row, core::ServerNumber::HeldProduct<std::int64_t>(ItemMinutes(*row, e.Num), 60)));
+      covered = core::ServerNumber::HeldSum(
+          covered, WithBonus(*row, core::ServerNumber::HeldProduct<std::int64_t>(ItemMinutes(*row, e.Num), 60)));
     }
   }
   const std::int64_t rest = core::ServerNumber::HeldDifference(
@@ -208,8 +210,9 @@ std::int32_t SlgBuildingHelper::GetTotalTime_Minute(const std::vector<pbproto::A
   for (const pbproto::AccelerateItem& e : list) {
     if (const config::Item* row = config::ItemTable::Instance().Get(e.ItemId)) {
       const std::int64_t m = WithBonus(*row, ItemMinutes(*row, e.Num));
-      minutes = core::ServerNumber::HeldSum(minutes, static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                                                         m, std::numeric_limits<std::int32_t>::lowest(), std::numeric_limits<std::int32_t>::max())));
+      minutes = core::ServerNumber::HeldSum(
+          minutes, static_cast<std::int32_t>(std::clamp<std::int64_t>(m, std::numeric_limits<std::int32_t>::lowest(),
+                                                                      std::numeric_limits<std::int32_t>::max())));
     }
   }
   return minutes;
@@ -219,7 +222,8 @@ std::int64_t SlgBuildingHelper::GetTotalTime_Second(const std::vector<pbproto::A
   std::int64_t seconds = 0;
   for (const pbproto::AccelerateItem& e : list) {
     if (const config::Item* row = config::ItemTable::Instance().Get(e.ItemId)) {
-      seconds = core::ServerNumber::HeldSum(seconds, WithBonus(*row, core::ServerNumber::HeldProduct<std::int64_t>(ItemMinutes(*row, e.Num), 60)));
+      seconds = core::ServerNumber::HeldSum(
+          seconds, WithBonus(*row, core::ServerNumber::HeldProduct<std::int64_t>(ItemMinutes(*row, e.Num), 60)));
     }
   }
   return seconds;

@@ -38,8 +38,8 @@ class SpeedUpRulesTest : public ::testing::Test {
   }
   core::GameAgent& A() { return bed_.Agent(); }
   static std::string Item(std::int32_t id, std::int64_t num) {
-    return "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " +
-           std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+    return "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) +
+           ", \"Num\": " + std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
   }
   void Bag(const std::string& items) {
     bed_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [" + items + "]}");
@@ -143,7 +143,8 @@ TEST_F(SpeedUpRulesTest, OneClickChainsCostsTimesAndBuildingLevels) {
                       "2,1,,,1,2,\"9,5\",50\n2,3,\"10201,2\",\"4,1\",1,2,\"9,20\",200\n"
                       "3,2,,,1,3,,0\n4,1,,,1,4,\"8,1\",10\n"
                       "5,1,,\"6,1\",2,1,,0\n6,1,,\"5,1\",2,1,,0\n");
-  bed_.Push("CampAcademySkillNotify", R"({"isInit": true, "infoList": [{"Id": 1, "Level": 3}, {"Id": 2, "Level": 1}, {"Id": 3, "Level": 2}]})");
+  bed_.Push("CampAcademySkillNotify",
+            R"({"isInit": true, "infoList": [{"Id": 1, "Level": 3}, {"Id": 2, "Level": 1}, {"Id": 3, "Level": 2}]})");
   EXPECT_EQ(H::GetFrontSkillConditionList(1, 5), (std::vector<std::int32_t>{1, 5, 2, 3, 4, 1}));
   EXPECT_TRUE(H::GetFrontSkillConditionList(1, 3).empty());
   EXPECT_TRUE(H::GetFrontSkillConditionList(5, 1).empty());  // a cycle: nothing
@@ -156,7 +157,7 @@ TEST_F(SpeedUpRulesTest, OneClickChainsCostsTimesAndBuildingLevels) {
   EXPECT_EQ(H::GetFrontBuildingConditionList(1, 5), (std::vector<std::int32_t>{10101, 3, 10201, 2}));
   EXPECT_FALSE(H::CheckBuildingLevelEnough({10101, 3}, true));  // the city is at 2
   EXPECT_TRUE(H::CheckBuildingLevelEnough({10101, 2, 10201, 1}, true));
-  EXPECT_TRUE(H::CheckTalentCanUp(1, true));   // level 4 has no building condition
+  EXPECT_TRUE(H::CheckTalentCanUp(1, true));        // level 4 has no building condition
   EXPECT_EQ(H::GetCurCanUpToMaxLevel(1, true), 4);  // level 5 needs the city at 3
   EXPECT_EQ(H::GetCurCanUpToMaxLevel(3, true), 2);  // complete
   // The home tree through its slots.

@@ -16,8 +16,8 @@
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
 #include "config/rules/Camp.h"
-#include "core/GameTime.h"
 #include "core/GameAgent.h"
+#include "core/GameTime.h"
 #include "core/testing/LogCapture.h"
 #include "hero/testing/HeroTestBed.h"
 #include "item/RedDotHelper.h"
@@ -66,12 +66,12 @@ class SlgBuildingHelperTest : public ::testing::Test {
                                     std::to_string(value) + "}]}");
   }
   void Builders(const std::string& list) {
-    bed_.Push("CampCityNotify", "{\"isInit\": true, \"info\": {\"CampId\": 10101, \"TempPeople\": 7, \"People\": 40, "
-                                "\"Efficient\": 1.0, \"OutputPerDay\": 1440, \"BuilderList\": [" + list + "]}}");
+    bed_.Push("CampCityNotify",
+              "{\"isInit\": true, \"info\": {\"CampId\": 10101, \"TempPeople\": 7, \"People\": 40, "
+              "\"Efficient\": 1.0, \"OutputPerDay\": 1440, \"BuilderList\": [" +
+                  list + "]}}");
   }
-  void Houses(const std::string& list) {
-    bed_.Push("CampCityHouseNotify", "{\"isInit\": true, \"HouseList\": [" + list + "]}");
-  }
+  void Houses(const std::string& list) { bed_.Push("CampCityHouseNotify", "{\"isInit\": true, \"HouseList\": [" + list + "]}"); }
 
   CampTestBed bed_;
   std::vector<std::int32_t> savedLimits_;
@@ -166,9 +166,9 @@ TEST_F(SlgBuildingHelperTest, InsertLevelCondTestsEveryPairAndIgnoresALoneLastNu
     bool expected;
   };
   // The city is at 2, the house 10201 at 1 (login snapshot).
-  for (const Case& c : {Case{{}, true}, Case{{10101, 2}, true}, Case{{10101, 3}, false},
-                        Case{{10101, 2, 10201, 1}, true}, Case{{10101, 3, 10201, 1}, false},
-                        Case{{10101, 2, 10201}, true}, Case{{10101}, true}, Case{{999, 0}, true}, Case{{999, 1}, false}}) {
+  for (const Case& c : {Case{{}, true}, Case{{10101, 2}, true}, Case{{10101, 3}, false}, Case{{10101, 2, 10201, 1}, true},
+                        Case{{10101, 3, 10201, 1}, false}, Case{{10101, 2, 10201}, true}, Case{{10101}, true},
+                        Case{{999, 0}, true}, Case{{999, 1}, false}}) {
     EXPECT_EQ(H::InsertLevelCond(c.cond), c.expected) << testing::PrintToString(c.cond);
   }
   EXPECT_TRUE(H::CheckPreLevel(10101, 2));
@@ -226,9 +226,10 @@ TEST_F(SlgBuildingHelperTest, RequestsCarryTheirTypesCampsAndItems) {
   const auto sent = bed_.Sent<pbproto::CampRequest>("CampRequest");
   using T = pbproto::CampRequestType;
   const std::vector<std::pair<T, std::size_t>> expected{
-      {T::CampReqStartUpgrade, 0}, {T::CampReqCompleteUpgrade, 0}, {T::CampReqSpeedUp, 0}, {T::CampReqSpeedUp, 2},
-      {T::CampReqSpeedUp, 1},      {T::CampReqSpeedUp, 0},         {T::CampReqOpenCampAttr, 0},
-      {T::CampReqBuilderQueueJoin, 0}, {T::CampReqBuilderQueueCancel, 0}, {T::CampReqBuilderQueueCheck, 0}};
+      {T::CampReqStartUpgrade, 0},     {T::CampReqCompleteUpgrade, 0},  {T::CampReqSpeedUp, 0},
+      {T::CampReqSpeedUp, 2},          {T::CampReqSpeedUp, 1},          {T::CampReqSpeedUp, 0},
+      {T::CampReqOpenCampAttr, 0},     {T::CampReqBuilderQueueJoin, 0}, {T::CampReqBuilderQueueCancel, 0},
+      {T::CampReqBuilderQueueCheck, 0}};
   ASSERT_EQ(sent.size(), expected.size());
   for (std::size_t i = 0; i < sent.size(); ++i) {
     EXPECT_EQ(sent[i].reqType, expected[i].first) << i;
@@ -361,9 +362,11 @@ TEST_F(SlgBuildingHelperTest, CityAndHousesGivePopulationLimitsAndOutput) {
   // Counts at the ends of the range: the total is held there.
   for (const char* people : {"9223372036854775807}, {\"CampId\": 10202, \"People\": 1000000214",
                              "-9223372036854775807}, {\"CampId\": 10202, \"People\": -9"}) {
-    bed_.Deliver("CampCityHouseNotify", std::string(R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": )") + people + "}]}");
-    EXPECT_EQ(H::GetAllHousePeople(), people[0] == '-' ? std::numeric_limits<std::int64_t>::min()
-                                                       : std::numeric_limits<std::int64_t>::max()) << people;
+    bed_.Deliver("CampCityHouseNotify",
+                 std::string(R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": )") + people + "}]}");
+    EXPECT_EQ(H::GetAllHousePeople(),
+              people[0] == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max())
+        << people;
   }
   bed_.Deliver("CampCityHouseNotify",
                R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": 25}, {"CampId": 10202, "People": 5}]})");
@@ -399,7 +402,7 @@ TEST_F(SlgBuildingHelperTest, HeroOutputBonusFollowsTheCurveAndTheStarRow) {
   bed_.Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("h1", 101, 2, 0, 10) + "," +
                               hero::HeroTestBed::Hero("h2", 101, 3, 0, 10) + "]}");
   EXPECT_NEAR(H::CalcHeroAddRate(A(), "h1"), 0.25 + 0.2, 1e-12);  // the last row of the sub-star
-  EXPECT_EQ(H::CalcHeroAddRate(A(), "h2"), 0);  // no row for its star
+  EXPECT_EQ(H::CalcHeroAddRate(A(), "h2"), 0);                    // no row for its star
   EXPECT_EQ(H::CalcHeroAddRate(A(), ""), 0);
   EXPECT_EQ(H::CalcHeroAddRate(A(), "nobody"), 0);
   config::HeroStarTable::Instance().Unload();

@@ -52,8 +52,7 @@ class HeroSlotsTest : public ::testing::Test {
                 "CampId,Slot,LvUnlock,Academy\nint32,int32,int32,list<int32>\na,b,c,d\n,,,\n"
                 "10301,1,0,\n10301,2,5,\n10301,3,0,8;2\n10302,2,5,\n");
     LoadCsvText(config::CampAcademySkillTable::Instance(), "ID,Level,Name\nint32,int32,string\na,b,c\n,,\n8,2,Drill\n");
-    LoadCsvText(config::CampTable::Instance(),
-                "ID,Type,Name\nint32,CampType,string\na,b,c\n,,\n10301,3,Farm\n10302,3,Mine\n");
+    LoadCsvText(config::CampTable::Instance(), "ID,Type,Name\nint32,CampType,string\na,b,c\n,,\n10301,3,Farm\n10302,3,Mine\n");
     LoadCsvText(config::HeroStarTable::Instance(),
                 "Star,SubStar,CampOutputAddition,RareOutputAddition\nint32,int32,double,double\na,b,c,d\n,,,\n"
                 "1,0,0.123456,0.5\n");
@@ -80,14 +79,13 @@ class HeroSlotsTest : public ::testing::Test {
     platform::ObjectDesc row;
     row.controllers = {{"state", {"idle", "elsewhere", "here"}}};
     row.children = {Node("exchangeBtn", "button"), Node("upBtn", "button"), Node("offBtn", "button"),
-                    Node("buildingName", "text"), Node("name", "text"), Node("num", "text")};
+                    Node("buildingName", "text"),  Node("name", "text"),    Node("num", "text")};
     pkg->AddComponentDesc("ExchangeRow", row);
     SlgBuildingExchangeRole::Register("ui://CampTest/ExchangeRow");
     platform::ObjectDesc dialog;
     platform::ObjectDesc workers = Node("workerList", "list");
     workers.url = "ui://CampTest/ExchangeRow";
-    dialog.children = {Node("list", "list"), workers, Node("tab1", "button"), Node("tab2", "button"),
-                       Node("backBtn", "button")};
+    dialog.children = {Node("list", "list"), workers, Node("tab1", "button"), Node("tab2", "button"), Node("backBtn", "button")};
     pkg->AddComponentDesc("Exchange", dialog);
     platform::ObjectDesc host;
     host.children = {Node("list", "list")};
@@ -112,7 +110,8 @@ class HeroSlotsTest : public ::testing::Test {
   void Factories(const std::string& farmSlot2Hero) {
     bed_.Push("CampFactoryNotify", R"({"isInit": true, "mainList": [
         {"CampId": 10301, "Worker": 1, "HeroList": [{"HeroUid": "a", "SlotNo": 1, "Unlock": true},
-                                                    {"HeroUid": ")" + farmSlot2Hero + R"(", "SlotNo": 2, "Unlock": true}]},
+                                                    {"HeroUid": ")" +
+                                       farmSlot2Hero + R"(", "SlotNo": 2, "Unlock": true}]},
         {"CampId": 10302, "Worker": 1, "HeroList": [{"HeroUid": "d", "SlotNo": 1, "Unlock": true},
                                                     {"HeroUid": "", "SlotNo": 2, "Unlock": false}]}]})");
   }

@@ -188,8 +188,7 @@ void SlgBuildingHospitalDialog::DescribeFields(ui::BindFieldList& f) {
 platform::Task<bool> SlgBuildingHospitalDialog::WaitReady() {
   platform::Task<bool> base = SlgUpgradeDialog2::WaitReady();
   co_await std::move(base);
-  co_await data::TableHelper::LoadTable<config::CampSoldierLevelTable, config::CampHospitalLevelTable,
-                                        config::CampTable>();
+  co_await data::TableHelper::LoadTable<config::CampSoldierLevelTable, config::CampHospitalLevelTable, config::CampTable>();
   co_return true;
 }
 
@@ -248,7 +247,8 @@ void SlgBuildingHospitalDialog::ShowHospital() {
     _costTotal->SetItem(_healItem.first, _healItem.second, item::BuyHelper::GetMoneyNum(*agent, _healItem.first), false);
   }
   if (_costTime) _costTime->SetTimeHospital(SlgBuildingHelper::GetHealTotalMilliseconds());
-  if (_cureLeaveNum) _cureLeaveNum->SetText(UITextHelper::GetMoney(static_cast<std::int64_t>(SlgBuildingHelper::HospitalCurLeaveNum())));
+  if (_cureLeaveNum)
+    _cureLeaveNum->SetText(UITextHelper::GetMoney(static_cast<std::int64_t>(SlgBuildingHelper::HospitalCurLeaveNum())));
   ShowTimeBar();
   ShowStates();
   if (_helpTime) {
@@ -281,7 +281,8 @@ void SlgBuildingHospitalDialog::ShowTimeBar() {
     _timeBar->SetMax(static_cast<double>(end + s - start));
     _timeBar->SetValue(static_cast<double>(s + now - start));
   }
-  if (_cureLeaveNum) _cureLeaveNum->SetText(UITextHelper::GetMoney(static_cast<std::int64_t>(SlgBuildingHelper::HospitalCurLeaveNum())));
+  if (_cureLeaveNum)
+    _cureLeaveNum->SetText(UITextHelper::GetMoney(static_cast<std::int64_t>(SlgBuildingHelper::HospitalCurLeaveNum())));
   if (_cureList) _cureList->SetNumItems(static_cast<int>(Curing().size()));
   if (_mainItem) _mainItem->Assign(SlgBuildingId, SlgBuildingHelper::GetCampLevel(SlgBuildingId));
 }
@@ -311,19 +312,18 @@ void SlgBuildingHospitalDialog::ShowStates() {
 
 std::int64_t SlgBuildingHospitalDialog::CureFastReadyAt() const {
   core::GameAgentBase* agent = ScreenAgent();
-  const std::int64_t lastUse =
-      agent ? core::ServerNumber::Or<std::int64_t>(agent->Get<player::PlayerValueData>().GetValue(
-                                                     pbproto::PlayerValueType::PlayerValueCampHospitalImmediateHealLastUseTime, 0),
-                                                 0, "fast cure last use")
-            : 0;
+  const std::int64_t lastUse = agent ? core::ServerNumber::Or<std::int64_t>(
+                                           agent->Get<player::PlayerValueData>().GetValue(
+                                               pbproto::PlayerValueType::PlayerValueCampHospitalImmediateHealLastUseTime, 0),
+                                           0, "fast cure last use")
+                                     : 0;
   return core::ServerNumber::HeldSum<std::int64_t>(lastUse, CureFastCooldownSeconds());
 }
 
 void SlgBuildingHospitalDialog::ShowCureFast() {
   core::GameAgentBase* agent = ScreenAgent();
   const double addition =
-      agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampHospitalImmediateHeal, 0)
-            : 0.0;
+      agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampHospitalImmediateHeal, 0) : 0.0;
   if (addition <= 0) {
     if (_btnCureFast) _btnCureFast->SetVisible(false);
     if (_cureFastBar) _cureFastBar->SetValue(0);
@@ -352,15 +352,16 @@ void SlgBuildingHospitalDialog::OnCure() {
   if (!agent) return;
   if (SlgBuildingHelper::GetHospitalSelectTotalNum() < 1) {
     if (SlgBuildingHelper::CanHospitalHelp()) {
-      SlgBuildingHelper::RequestSlgHelp(*agent, pbproto::HelpRequestType::HelpRequestHelped,
-                                        SlgBuildingHelper::GetHospitalId(), pbproto::HelpType::HelpHospital, "");
+      SlgBuildingHelper::RequestSlgHelp(*agent, pbproto::HelpRequestType::HelpRequestHelped, SlgBuildingHelper::GetHospitalId(),
+                                        pbproto::HelpType::HelpHospital, "");
       return;
     }
     const std::int32_t id = data::ClientParameterFields::SlgHospitalId;
     [](std::int32_t hospitalId) -> platform::Task<> {
       auto dialog = co_await ui::UIHelper::OpenDialog<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog");
       if (dialog) dialog->Assign(hospitalId, SpeedUpType::Hospital);
-    }(id).Forget();
+    }(id)
+                                       .Forget();
     return;
   }
   if (item::BuyHelper::GetMoneyNum(*agent, _healItem.first) >= _healItem.second) {
@@ -390,7 +391,8 @@ void SlgBuildingHospitalDialog::OnTimeOpen() {
   [](std::int64_t ms) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<TimeEffectDialog>("TimeEffectDialog");
     if (dialog) dialog->AssignByHospital(ms);
-  }(time).Forget();
+  }(time)
+                             .Forget();
 }
 
 void SlgBuildingHospitalDialog::OnInjuredItem(const pbproto::CampSoldier& data, platform::GObject* cell) {

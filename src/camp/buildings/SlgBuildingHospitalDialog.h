@@ -46,9 +46,7 @@ class HospitalItem : public platform::GComponent, public ui::IBindable {
 
   void Assign(const pbproto::CampSoldier& entry, bool reduce, std::int64_t reduceNum);
   void ShowReduce();
-  void SetAction(std::function<void(const pbproto::CampSoldier&, platform::GObject*)> action) {
-    _onClick = std::move(action);
-  }
+  void SetAction(std::function<void(const pbproto::CampSoldier&, platform::GObject*)> action) { _onClick = std::move(action); }
   void OnReduce();
   void OnClick();
 

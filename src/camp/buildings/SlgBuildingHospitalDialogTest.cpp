@@ -45,14 +45,14 @@ class HospitalScreenTest : public ::testing::Test {
     bed_.AddDialogRow("ItemSourceDialog", "Tip");
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<SlgBuildingHospitalDialog>("SlgBuildingHospitalDialog")});
-    player::PlayerTestBed::LoadTexts("CampHospitalImmediateHealCD,Ready in {0} h {1} min\n"
-                                     "LastHelpedTimes,Helped {0}/{1}\n");
+    player::PlayerTestBed::LoadTexts(
+        "CampHospitalImmediateHealCD,Ready in {0} h {1} min\n"
+        "LastHelpedTimes,Helped {0}/{1}\n");
     player::LoadCsvText(config::CampHospitalLevelTable::Instance(), "Level,Capacity\nint32,int32\na,b\n,\n1,100\n");
     player::LoadCsvText(config::CampSoldierLevelTable::Instance(),
                         "Level,Name,HealCostSec,HealCost,QuaId\nint32,string,int32,list<int32>,int32\na,b,c,d,e\n,,,,\n"
                         "1,Pup,10,\"501,7\",0\n2,Wolf,10,\"501,3\",1\n3,Bear,100,\"501,2\",2\n");
-    player::LoadCsvText(config::ItemTable::Instance(),
-                        "ID,Type,Icon\nint32,ItemType,string\na,b,c\n,,\n501,1,ui://icons/herb\n");
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,ItemType,string\na,b,c\n,,\n501,1,ui://icons/herb\n");
     savedTreat_ = config::ParameterTable::HelpTreatTimes;
     savedCd_ = config::ParameterTable::CampHospitalImmediateHealCDHour;
     config::ParameterTable::CampHospitalImmediateHealCDHour = 2;
@@ -70,10 +70,10 @@ class HospitalScreenTest : public ::testing::Test {
     config::ParameterTable::CampHospitalImmediateHealCDHour = savedCd_;
   }
   void Cure(const std::string& injured, const std::string& healing, std::int64_t start, std::int64_t end) {
-    bed_.Push("CampHospitalNotify", "{\"isInit\": true, \"Soldier\": [" + injured + "], \"HealingSoldier\": [" +
-                                        healing + "], \"StartTime\": " + std::to_string(start) +
-                                        ", \"LastHealTime\": " + std::to_string(start) + ", \"EndTime\": " +
-                                        std::to_string(end) + ", \"SpeedUpSecond\": 0}");
+    bed_.Push("CampHospitalNotify", "{\"isInit\": true, \"Soldier\": [" + injured + "], \"HealingSoldier\": [" + healing +
+                                        "], \"StartTime\": " + std::to_string(start) +
+                                        ", \"LastHealTime\": " + std::to_string(start) + ", \"EndTime\": " + std::to_string(end) +
+                                        ", \"SpeedUpSecond\": 0}");
   }
   std::shared_ptr<SlgBuildingHospitalDialog> Open() {
     auto task = CampDialogs::Open("SlgBuildingHospitalDialog", 10601);
@@ -187,8 +187,8 @@ TEST_F(HospitalScreenTest, ACureIsPaidOrSentToTheItemSourceAndAPassedEndCollects
 // The cure list's cells count down the cured soldiers entry by entry: counts as large as the
 // server's field holds are taken off held at the end of the range instead of overflowing.
 TEST_F(HospitalScreenTest, TheCureCellsHoldTheServersExtremeCounts) {
-  Cure("", R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 9223372036854775807}, {"Lv": 1, "Count": 5})",
-       9900, 20000);
+  Cure("", R"({"Lv": 1, "Count": 9223372036854775807}, {"Lv": 2, "Count": 9223372036854775807}, {"Lv": 1, "Count": 5})", 9900,
+       20000);
   auto d = Open();
   ASSERT_NE(d, nullptr);
   bed_.Loop().StepFrames(3);

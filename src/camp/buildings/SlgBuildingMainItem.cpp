@@ -113,7 +113,7 @@ void SlgBuildingMainItem::Assign(std::int32_t campId, std::int32_t curLevel) {
   const std::int64_t v = HeadProduce(campId, type);
   if (type == CT::CampHospital) {
     HeadText(_produceNum8, UITextHelper::GetMoney(core::ServerNumber::HeldSum(
-                                   SlgBuildingHelper::HospitalInjuredNum(), std::int64_t{SlgBuildingHelper::HospitalInCureNum()})) +
+                               SlgBuildingHelper::HospitalInjuredNum(), std::int64_t{SlgBuildingHelper::HospitalInCureNum()})) +
                                "/" + UITextHelper::GetMoney(SlgBuildingHelper::HospitalMaxNum()));
   } else if (type == CT::CampBarrack) {
     if (const config::CampBarrackLevel* barrack =

@@ -292,9 +292,11 @@ std::int64_t SlgResourceResTip::StorageTotal(std::int32_t mainId) {
     childBonus += ResAddition(ResAT::AdditionCampFactoryBagCountMax, child) * row->MaxOutput;
   }
   const double itemLimit = std::trunc(ResAddition(ResAT::AdditionCampFactoryItemCountLimit, mainId));
-  const double bag = ResAddition(ResAT::AdditionCampFactoryBagCountMax, mainId) + ResAddition(ResAT::AdditionCampFactoryBagCountMax, 0);
-  return core::ServerNumber::HeldSum(core::ServerNumber::Or<std::int64_t>((bag + 1) * (capacity + itemLimit), 0, "factory storage"),
-                                     core::ServerNumber::Or<std::int64_t>(childBonus, 0, "factory child storage"));
+  const double bag =
+      ResAddition(ResAT::AdditionCampFactoryBagCountMax, mainId) + ResAddition(ResAT::AdditionCampFactoryBagCountMax, 0);
+  return core::ServerNumber::HeldSum(
+      core::ServerNumber::Or<std::int64_t>((bag + 1) * (capacity + itemLimit), 0, "factory storage"),
+      core::ServerNumber::Or<std::int64_t>(childBonus, 0, "factory child storage"));
 }
 
 void SlgResourceResTip::AssignMain(std::int32_t slgBuildingId, const std::vector<std::string>& attrValueList,
@@ -302,7 +304,8 @@ void SlgResourceResTip::AssignMain(std::int32_t slgBuildingId, const std::vector
   _slgBuildingId = slgBuildingId;
   _additionNameList = attrNameList;
   _additionValList = attrValueList;
-  if (_resTitle) _resTitle->SetText(UITextHelper::GetStr(ResKindKey(pbproto::CampType::CampFactory, "OutputLimitTotal", slgBuildingId)));
+  if (_resTitle)
+    _resTitle->SetText(UITextHelper::GetStr(ResKindKey(pbproto::CampType::CampFactory, "OutputLimitTotal", slgBuildingId)));
   const std::int64_t total = StorageTotal(slgBuildingId);
   if (_resIcon) {
     const std::vector<std::int32_t>& children = ResChildren(slgBuildingId);
@@ -332,7 +335,8 @@ void SlgResourceResTip::Assign(std::int32_t slgBuildingId, std::int32_t curSlgBu
     for (std::int32_t id : ResChildren(curSlgBuildingId)) rate += SlgBuildingHelper::GetProducePerMinute(id);
   }
   if (_resIcon) _resIcon->SetUrl(ResOutputIcon(curSlgBuildingId));
-  if (_resNum) _resNum->SetText(UITextHelper::GetStr(ResKindKey(main->Type, "Produce", slgBuildingId), UITextHelper::GetMoney(rate)));
+  if (_resNum)
+    _resNum->SetText(UITextHelper::GetStr(ResKindKey(main->Type, "Produce", slgBuildingId), UITextHelper::GetMoney(rate)));
   if (_resAddList) _resAddList->SetNumItems(static_cast<int>(_additionNameList.size()));
 }
 
@@ -416,7 +420,7 @@ void SlgBuildingResourceDialog::RefreshRedDot() {
   core::GameAgentBase* agent = ResAgent();
   const pbproto::CampInfo* camp = agent ? SlgBuildingHelper::GetCampInfo(*agent, SlgBuildingId) : nullptr;
   _btnUpgrade->SetMode(camp && camp->OpenCampAttr < 1 ? widget::ButtonWithRedDot::RedDotType::Notice
-                                                       : widget::ButtonWithRedDot::RedDotType::None);
+                                                      : widget::ButtonWithRedDot::RedDotType::None);
 }
 
 void SlgBuildingResourceDialog::RefreshResTip() {
@@ -457,10 +461,10 @@ std::vector<std::string> SlgBuildingResourceDialog::GetAttrList() const {
   for (std::size_t k = 0; k < 3 && k < children.size(); ++k) {
     values[k + 1] = UITextHelper::GetMoney(SlgBuildingViewHelper::GetBuildingCurSaveMaxValue(children[k]), false);
   }
-  values[4] = UITextHelper::GetMoney(
-      core::ServerNumber::Or<std::int64_t>(ResAddition(ResAT::AdditionCampFactoryItemCountLimit, SlgBuildingId), 0, "factory item limit addition"));
+  values[4] = UITextHelper::GetMoney(core::ServerNumber::Or<std::int64_t>(
+      ResAddition(ResAT::AdditionCampFactoryItemCountLimit, SlgBuildingId), 0, "factory item limit addition"));
   values[5] = ResPercent1(ResAddition(ResAT::AdditionCampFactoryBagCountMax, SlgBuildingId) +
-                       ResAddition(ResAT::AdditionCampFactoryBagCountMax, 0));
+                          ResAddition(ResAT::AdditionCampFactoryBagCountMax, 0));
   return values;
 }
 

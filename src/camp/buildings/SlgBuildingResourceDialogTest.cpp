@@ -79,8 +79,8 @@ class ResourceScreenTest : public ::testing::Test {
     platform::ObjectDesc getBtn = Node("getBtn", "button");
     getBtn.controllers = {{"redDot", {"0", "1"}}};
     platform::ObjectDesc five = Node("btnFive", "button");
-    work.children = {Node("costIcon", "loader"), Node("costNum", "text"), getBtn, Node("curNum", "text"),
-                     Node("totalNum", "text"), five};
+    work.children = {Node("costIcon", "loader"), Node("costNum", "text"),  getBtn,
+                     Node("curNum", "text"),     Node("totalNum", "text"), five};
     platform::ObjectDesc subList = Node("subList", "list");
     subList.url = "ui://CampTest/SubCell";
     platform::ObjectDesc heroList = Node("heroList", "list");
@@ -92,14 +92,13 @@ class ResourceScreenTest : public ::testing::Test {
     resTip.children = {Node("resTitle", "text"), Node("resNum", "text"), addList, Node("resIcon", "loader")};
     platform::ObjectDesc info = Node("btnInfo", "button");
     info.controllers = {{"redDot", {"0", "1"}}};
-    screen.children = {Node("name", "text"), work, subList, heroList, buildTip, resTip, Node("btnResTip", "button"),
-                       info, Node("vfx", "loader3d")};
+    screen.children = {Node("name", "text"),   work, subList, heroList, buildTip, resTip, Node("btnResTip", "button"), info,
+                       Node("vfx", "loader3d")};
     pkg->AddComponentDesc("ResScreen", screen);
     bed_.AddDialogRow("SlgBuildingResourceDialog", "ResScreen");
     bed_.AddDialogRow("ItemSourceDialog", "Tip");
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<SlgBuildingResourceDialog>("SlgBuildingResourceDialog"),
-         ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgBuildingResourceDialog>("SlgBuildingResourceDialog"),
+                                                       ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
   }
   void TearDown() override {
     for (const char* name : {"SlgBuildingResourceDialog", "ItemSourceDialog"}) ui::UIHelper::CloseDialog(name, true);
@@ -116,8 +115,8 @@ class ResourceScreenTest : public ::testing::Test {
     player::LoadCsvText(config::CampWorkerTable::Instance(), "Worker,HireCost\nint32,list<int32>\na,b\n,\n" + rows);
   }
   void Workers(std::int64_t n) {
-    bed_.Push("CampFactoryNotify", "{\"isInit\": true, \"mainList\": [{\"CampId\": 301, \"Worker\": " +
-                                       std::to_string(n) + ", \"HeroList\": []}]}");
+    bed_.Push("CampFactoryNotify",
+              "{\"isInit\": true, \"mainList\": [{\"CampId\": 301, \"Worker\": " + std::to_string(n) + ", \"HeroList\": []}]}");
   }
   void Gold(std::int64_t amount) {
     bed_.Push("MoneyNotify", "{\"isInit\": true, \"infoList\": [{\"MoneyID\": 1, \"Amount\": " + std::to_string(amount) + "}]}");

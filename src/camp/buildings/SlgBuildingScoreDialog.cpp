@@ -69,8 +69,7 @@ void UnitScoreListItem::OnDetailBtnClick() {
 // ---- SlgBuildingScoreDialog ----
 
 SlgBuildingScoreDialog::SlgBuildingScoreDialog()
-    : strScores(data::ClientParameterFields::SlgScoreShowNames),
-      strQueuen(data::ClientParameterFields::SlgQueuenShowNames) {}
+    : strScores(data::ClientParameterFields::SlgScoreShowNames), strQueuen(data::ClientParameterFields::SlgQueuenShowNames) {}
 
 void SlgBuildingScoreDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget);
@@ -122,10 +121,17 @@ void SlgBuildingScoreDialog::OnUnitScoreList1ItemRenderer(int index, platform::G
   const SlgBSumData& sum = agent->Get<SlgBSumData>();
   const std::string name = SdRowName(strScores, index, "SlgScoreShowNames");
   switch (index) {
-    case 0: row->Assign(name, sum.totalBuildScore, false); break;
-    case 1: row->Assign(name, sum.totalLearnScore, false); break;
-    case 2: row->Assign(name, SlgBuildingHelper::GetAllCoachPower(*agent), true); break;
-    default: break;
+    case 0:
+      row->Assign(name, sum.totalBuildScore, false);
+      break;
+    case 1:
+      row->Assign(name, sum.totalLearnScore, false);
+      break;
+    case 2:
+      row->Assign(name, SlgBuildingHelper::GetAllCoachPower(*agent), true);
+      break;
+    default:
+      break;
   }
 }
 
@@ -138,9 +144,14 @@ void SlgBuildingScoreDialog::OnUnitScoreList2ItemRenderer(int index, platform::G
     case 0:
       row->Assign(name, static_cast<std::int64_t>(SlgBuildingHelper::GetQueueLockList().size()), false);
       break;
-    case 1: row->Assign(name, static_cast<std::int64_t>(agent->Get<SlgBCoachData>().Infos.size()), false); break;
-    case 2: row->Assign(name, SlgBuildingHelper::GetBeastTrainCount(), false); break;
-    default: break;
+    case 1:
+      row->Assign(name, static_cast<std::int64_t>(agent->Get<SlgBCoachData>().Infos.size()), false);
+      break;
+    case 2:
+      row->Assign(name, SlgBuildingHelper::GetBeastTrainCount(), false);
+      break;
+    default:
+      break;
   }
 }
 

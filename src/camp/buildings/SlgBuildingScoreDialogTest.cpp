@@ -86,8 +86,7 @@ class ScoreViewTest : public ::testing::Test {
 };
 
 TEST_F(ScoreViewTest, WithoutMarchTeamsThePowerAndTeamRowsShowZero) {
-  bed_.Push("CampScoreUpdateNotify",
-            R"({"totalScore": 9000, "totalLearnScore": 300, "totalBuildScore": 8700, "isInit": true})");
+  bed_.Push("CampScoreUpdateNotify", R"({"totalScore": 9000, "totalLearnScore": 300, "totalBuildScore": 8700, "isInit": true})");
   SlgBuildingScoreDialog dialog;
   auto score = std::make_shared<platform::GTextField>();
   dialog._score = score.get();
@@ -101,8 +100,11 @@ TEST_F(ScoreViewTest, WithoutMarchTeamsThePowerAndTeamRowsShowZero) {
     std::int64_t value;
     int page;
   };
-  const Case cases[] = {{1, 0, "Building", 8700, 0}, {1, 1, "Learning", 300, 0}, {1, 2, "Teams", 0, 1},
-                        {2, 1, "March teams", 0, 0}, {2, 2, "", 0, 0}};
+  const Case cases[] = {{1, 0, "Building", 8700, 0},
+                        {1, 1, "Learning", 300, 0},
+                        {1, 2, "Teams", 0, 1},
+                        {2, 1, "March teams", 0, 0},
+                        {2, 2, "", 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE("list " + std::to_string(c.list) + " row " + std::to_string(c.index));
     auto row = Row();
@@ -126,8 +128,8 @@ TEST_F(ScoreViewTest, WithoutMarchTeamsThePowerAndTeamRowsShowZero) {
 }
 
 TEST_F(ScoreViewTest, TeamPowerSumsThePlannedTeamsAndTheTipsShowTheFirstThreeBarracks) {
-  bed_.Push("CampCoachListNotify", "{\"isInit\": true, \"info\": [" + SvTeam(501, 1, 100) + "," + SvTeam(503, 3, 30) +
-                                       "," + SvTeam(504, 4, 7777) + "]}");
+  bed_.Push("CampCoachListNotify", "{\"isInit\": true, \"info\": [" + SvTeam(501, 1, 100) + "," + SvTeam(503, 3, 30) + "," +
+                                       SvTeam(504, 4, 7777) + "]}");
   SlgBuildingScoreDialog dialog;
   auto power = Row();
   auto teams = Row();

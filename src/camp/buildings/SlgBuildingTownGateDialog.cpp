@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "camp/base/SlgBuildingCoachDialog.h"
-#include "camp/buildings/SlgBuildingScoreDialog.h"
 #include "camp/buildings/CampScreenControls.h"
 #include "camp/buildings/CampServices.h"
 #include "camp/buildings/SlgBCoachData.h"
@@ -12,6 +11,7 @@
 #include "camp/buildings/SlgBTownGateData.h"
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "camp/buildings/SlgBuildingMainItem.h"
+#include "camp/buildings/SlgBuildingScoreDialog.h"
 #include "config/AccessoryTable.h"
 #include "config/CampFlagSlotTable.h"
 #include "config/CampFlagStarTable.h"
@@ -132,8 +132,7 @@ GateSnapshot GateHpRules::Extrapolate(const pbproto::CampRampartNotify* info, st
   return out;
 }
 
-std::int64_t GateHpRules::RepairEnd(std::int64_t curHp, std::int64_t maxHp, GateRecovery rec,
-                                    std::int64_t nextRefreshTime) {
+std::int64_t GateHpRules::RepairEnd(std::int64_t curHp, std::int64_t maxHp, GateRecovery rec, std::int64_t nextRefreshTime) {
   // Without recovery, or without a next tick to count from, the gate is never whole by itself.
   if (curHp >= maxHp || rec.amount <= 0 || rec.interval <= 0 || nextRefreshTime <= 0) return 0;
   using N = core::ServerNumber;
@@ -180,8 +179,7 @@ void GateTip::Update() {
   if (_time) _time->Update();
 }
 
-void GateTip::Assgin(const config::CampRampartLevel& cfg, std::int64_t curHp, std::int64_t maxHp,
-                     std::int64_t nextRefreshTime) {
+void GateTip::Assgin(const config::CampRampartLevel& cfg, std::int64_t curHp, std::int64_t maxHp, std::int64_t nextRefreshTime) {
   TgSetText(_healTxt, player::UITextHelper::GetStr("GateHealTxt", cfg.CDHealSec, cfg.HealHp));
   endTime = GateHpRules::RepairEnd(curHp, maxHp, GateHpRules::Recovery(cfg), nextRefreshTime);
   if (_time) _time->SetEndTime(endTime, {});
@@ -204,8 +202,7 @@ void SlgTownGateStatus::Assign() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
   const std::int32_t gateId = data::ClientParameterFields::TownGateId;
-  const config::CampRampartLevel* row =
-      config::CampRampartLevelTable::Instance().Get(H::GetCampLevel(*agent, gateId));
+  const config::CampRampartLevel* row = config::CampRampartLevelTable::Instance().Get(H::GetCampLevel(*agent, gateId));
   if (!row) {
     core::Log::Error("[SlgTownGateStatus] no CampRampartLevel row for the level of camp " + std::to_string(gateId));
     return;
@@ -294,8 +291,9 @@ void SlgTownGateBeast::Assign() {
   TgSetText(_brokenValue, player::UITextHelper::GetFight(team ? team->Power : 0));
   TgSetText(_numValue, player::UITextHelper::GetFight(H::GetCoachSoldierNum(*agent, gateId)) + "/" +
                            player::UITextHelper::GetFight(H::GetCoachSoldierMaxNum(*agent, gateId)));
-  _heroInfos = hero::HeroPlanHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::PlanDefine::PlanDefineCampRampart), false)
-                   .value_or(hero::HeroRecordList{});
+  _heroInfos =
+      hero::HeroPlanHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::PlanDefine::PlanDefineCampRampart), false)
+          .value_or(hero::HeroRecordList{});
   if (_heroList) _heroList->SetNumItems(static_cast<int>(_heroInfos.size()));
 }
 
@@ -303,8 +301,7 @@ void SlgTownGateBeast::RenderHero(int index, platform::GObject* role) {
   auto* cell = dynamic_cast<hero::UnitRole*>(role);
   if (!cell) return;
   if (index >= 0 && index < static_cast<int>(_heroInfos.size()) && _heroInfos[static_cast<std::size_t>(index)]) {
-    cell->SetInfo(hero::HeroWrapInfo(
-        std::shared_ptr<const pbproto::IHeroInfo>(_heroInfos[static_cast<std::size_t>(index)])));
+    cell->SetInfo(hero::HeroWrapInfo(std::shared_ptr<const pbproto::IHeroInfo>(_heroInfos[static_cast<std::size_t>(index)])));
   } else {
     cell->SetGetedTag(0);
   }
@@ -333,9 +330,8 @@ void SlgBuildingTownGateDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> SlgBuildingTownGateDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::CampLevelAttrTable, config::CampFlagStarTable,
-                                        config::CampFlagSlotTable, config::CampLevelTable,
-                                        config::CampRampartLevelTable>();
+  co_await data::TableHelper::LoadTable<config::CampLevelAttrTable, config::CampFlagStarTable, config::CampFlagSlotTable,
+                                        config::CampLevelTable, config::CampRampartLevelTable>();
   co_await data::TableHelper::LoadTable<config::SlgBuffTable, config::AccessoryTable>();
   co_return true;
 }
@@ -398,8 +394,7 @@ void SlgBuildingTownGateDialog::RefreshRedDot() {
   TgPage(_levelUpRedDot, H::CanLevelUp(*agent, SlgBuildingId) ? 1 : 0, "the upgrade tab's redDot");
   if (_tab && _tab->NumChildren() > 1) {
     if (auto* part = dynamic_cast<platform::GComponent*>(_tab->GetChild("part"))) {
-      TgPage(part->GetController("redDot"), H::HasPartUnitIsBetterByID(_slgBuildingId) ? 1 : 0,
-             "the parts tab's redDot");
+      TgPage(part->GetController("redDot"), H::HasPartUnitIsBetterByID(_slgBuildingId) ? 1 : 0, "the parts tab's redDot");
     }
   }
 }

@@ -54,8 +54,7 @@ struct GateSnapshot {
 // The hit-point rules of the town gate, apart from the widgets.
 struct GateHpRules {
   // The hit points, state and next tick at `now` from the record (none: from 0 hit points).
-  static GateSnapshot Extrapolate(const pbproto::CampRampartNotify* info, std::int64_t maxHp, GateRecovery rec,
-                                  std::int64_t now);
+  static GateSnapshot Extrapolate(const pbproto::CampRampartNotify* info, std::int64_t maxHp, GateRecovery rec, std::int64_t now);
   // Unix second at which the gate is whole again: 0 at full hit points or without any recovery.
   static std::int64_t RepairEnd(std::int64_t curHp, std::int64_t maxHp, GateRecovery rec, std::int64_t nextRefreshTime);
   // The recovery of a level row with the player's additions.

@@ -50,27 +50,57 @@ TEST(GateHpRulesTest, HitPointsStateAndNextTick) {
     std::int64_t refresh;  // seconds from now; -1: none
   };
   const Case cases[] = {
-      {"recovering without a burn record stays idle", TgRecord(1000, kNow - 600, -1, -1, 0, 0), {300, 100}, 1200,
-       GateState::Idle, -1},
+      {"recovering without a burn record stays idle",
+       TgRecord(1000, kNow - 600, -1, -1, 0, 0),
+       {300, 100},
+       1200,
+       GateState::Idle,
+       -1},
       // From the burn end (3 ticks, +300), less the burn since the last burn (10 ticks of 10).
-      {"after a burn the gate is broken", TgRecord(1000, kNow - 2000, kNow - 1000, kNow - 900, 10, 100), {300, 100},
-       1200, GateState::Broken, 300},
-      {"burning: two ticks, the next 5 s later", TgRecord(1000, -1, kNow - 25, kNow + 100, 50, 10), {300, 100}, 900,
-       GateState::Boiling, 5},
-      {"burning on an exact tick: a full interval later", TgRecord(1000, -1, kNow - 30, kNow + 100, 50, 10),
-       {300, 100}, 850, GateState::Boiling, 10},
-      {"a burn interval of 0 burns nothing and waits", TgRecord(1000, -1, kNow - 30, kNow + 100, 50, 0), {300, 100},
-       1000, GateState::Boiling, -1},
-      {"a recovery interval of 0 recovers nothing and waits", TgRecord(1000, kNow - 2000, -1, kNow - 900, 0, 0),
-       {0, 100}, 1000, GateState::Broken, -1},
-      {"a recovery amount of 0 waits", TgRecord(1000, kNow - 2000, -1, kNow - 900, 0, 0), {300, 0}, 1000,
-       GateState::Broken, -1},
-      {"burning at 0 hit points is idle", TgRecord(10, -1, kNow - 30, kNow + 100, 50, 10), {300, 100}, 0,
-       GateState::Idle, -1},
-      {"a burn without its start time does no damage", TgRecord(1000, -1, -1, kNow + 100, 50, 10), {300, 100}, 1000,
-       GateState::Boiling, -1},
-      {"a whole gate after its burn is idle", TgRecord(4990, kNow - 2000, -1, kNow - 900, 0, 0), {300, 100}, 5000,
-       GateState::Idle, -1},
+      {"after a burn the gate is broken",
+       TgRecord(1000, kNow - 2000, kNow - 1000, kNow - 900, 10, 100),
+       {300, 100},
+       1200,
+       GateState::Broken,
+       300},
+      {"burning: two ticks, the next 5 s later",
+       TgRecord(1000, -1, kNow - 25, kNow + 100, 50, 10),
+       {300, 100},
+       900,
+       GateState::Boiling,
+       5},
+      {"burning on an exact tick: a full interval later",
+       TgRecord(1000, -1, kNow - 30, kNow + 100, 50, 10),
+       {300, 100},
+       850,
+       GateState::Boiling,
+       10},
+      {"a burn interval of 0 burns nothing and waits",
+       TgRecord(1000, -1, kNow - 30, kNow + 100, 50, 0),
+       {300, 100},
+       1000,
+       GateState::Boiling,
+       -1},
+      {"a recovery interval of 0 recovers nothing and waits",
+       TgRecord(1000, kNow - 2000, -1, kNow - 900, 0, 0),
+       {0, 100},
+       1000,
+       GateState::Broken,
+       -1},
+      {"a recovery amount of 0 waits", TgRecord(1000, kNow - 2000, -1, kNow - 900, 0, 0), {300, 0}, 1000, GateState::Broken, -1},
+      {"burning at 0 hit points is idle", TgRecord(10, -1, kNow - 30, kNow + 100, 50, 10), {300, 100}, 0, GateState::Idle, -1},
+      {"a burn without its start time does no damage",
+       TgRecord(1000, -1, -1, kNow + 100, 50, 10),
+       {300, 100},
+       1000,
+       GateState::Boiling,
+       -1},
+      {"a whole gate after its burn is idle",
+       TgRecord(4990, kNow - 2000, -1, kNow - 900, 0, 0),
+       {300, 100},
+       5000,
+       GateState::Idle,
+       -1},
       {"without a record only recovery counts, up to the maximum", std::nullopt, {300, 100}, 5000, GateState::Idle, -1},
   };
   for (const Case& c : cases) {
@@ -136,8 +166,7 @@ TEST_F(TownGateScreenTest, TheStatusPanelExtrapolatesThePushedRecordAndFillsTheP
   const std::int64_t now = core::GameTime::UnixTimeSeconds();
   bed_.Push("CampRampartNotify", "{\"Hp\": 4900, \"LastRecoverTime\": " + std::to_string(now - 2000) +
                                      ", \"LastBurnTime\": " + std::to_string(now - 1000) +
-                                     ", \"BurnEndTime\": " + std::to_string(now - 1000) +
-                                     ", \"BurnHurtHp\": 0, \"BurnCD\": 10}");
+                                     ", \"BurnEndTime\": " + std::to_string(now - 1000) + ", \"BurnHurtHp\": 0, \"BurnCD\": 10}");
   SlgTownGateStatus status;
   auto bar = std::make_shared<platform::GProgressBar>();
   status._bar = bar.get();
@@ -151,8 +180,7 @@ TEST_F(TownGateScreenTest, TheStatusPanelExtrapolatesThePushedRecordAndFillsTheP
 
   bed_.Push("CampRampartNotify", "{\"Hp\": 4000, \"LastRecoverTime\": " + std::to_string(now - 50) +
                                      ", \"LastBurnTime\": " + std::to_string(now - 1000) +
-                                     ", \"BurnEndTime\": " + std::to_string(now - 500) +
-                                     ", \"BurnHurtHp\": 0, \"BurnCD\": 10}");
+                                     ", \"BurnEndTime\": " + std::to_string(now - 500) + ", \"BurnHurtHp\": 0, \"BurnCD\": 10}");
   status.Assign();
   EXPECT_EQ(status.CurHp, 4000);
   EXPECT_EQ(status.state, GateState::Broken);
@@ -165,9 +193,8 @@ TEST_F(TownGateScreenTest, TheStatusPanelRefusesAnHpBonusNoInt64HoldsAndReadsThe
   const std::int64_t now = core::GameTime::UnixTimeSeconds();
   auto gate = [&](std::int64_t hp) {
     bed_.Push("CampRampartNotify", "{\"Hp\": " + std::to_string(hp) + ", \"LastRecoverTime\": " + std::to_string(now) +
-                                       ", \"LastBurnTime\": " + std::to_string(now - 1000) +
-                                       ", \"BurnEndTime\": " + std::to_string(now - 500) +
-                                       ", \"BurnHurtHp\": 0, \"BurnCD\": 10}");
+                                       ", \"LastBurnTime\": " + std::to_string(now - 1000) + ", \"BurnEndTime\": " +
+                                       std::to_string(now - 500) + ", \"BurnHurtHp\": 0, \"BurnCD\": 10}");
   };
   struct Case {
     const char* what;
@@ -181,8 +208,10 @@ TEST_F(TownGateScreenTest, TheStatusPanelRefusesAnHpBonusNoInt64HoldsAndReadsThe
   SlgTownGateStatus status;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionCampRampartHp", "additionID": 0, "value": )") +
-                                    c.bonus + "}]}");
+    bed_.Push(
+        "AdditionNotify",
+        std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionCampRampartHp", "additionID": 0, "value": )") +
+            c.bonus + "}]}");
     gate(4000);
     status.Assign();
     EXPECT_EQ(status.MaxHp, c.maxHp);
@@ -204,12 +233,9 @@ TEST_F(TownGateScreenTest, RecoveryBonusesNoInt64HoldsAreRefusedAndTheRowsFigure
     const char* value;
     std::int64_t interval, amount;
   } cases[] = {
-      {"AdditionCampRampartRecoverCDPct", "0.5", 150, 100},
-      {"AdditionCampRampartRecoverCDPct", "-1e30", 300, 100},
-      {"AdditionCampRampartRecoverCDPct", "1e300", 300, 100},
-      {"AdditionCampRampartRecoverHpPct", "1", 300, 200},
-      {"AdditionCampRampartRecoverHpPct", "1e30", 300, 100},
-      {"AdditionCampRampartRecoverHpPct", "-1e300", 300, 100},
+      {"AdditionCampRampartRecoverCDPct", "0.5", 150, 100},   {"AdditionCampRampartRecoverCDPct", "-1e30", 300, 100},
+      {"AdditionCampRampartRecoverCDPct", "1e300", 300, 100}, {"AdditionCampRampartRecoverHpPct", "1", 300, 200},
+      {"AdditionCampRampartRecoverHpPct", "1e30", 300, 100},  {"AdditionCampRampartRecoverHpPct", "-1e300", 300, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.value);
@@ -236,8 +262,9 @@ TEST_F(TownGateScreenTest, TheRepairTapAfterAReloadReadsTheNewLevelRow) {
   status.InitComponent();
   status.Assign();
   ASSERT_EQ(heal->Text(), "100 every 300 s");
-  const std::string head = "Level,Hp,CDHealSec,HealHp,MaxEachHeroSoldier,AttrAddition\nint32,int32,int32,int32,int32,"
-                           "list<double>\na,b,c,d,e,f\n,,,,,\n";
+  const std::string head =
+      "Level,Hp,CDHealSec,HealHp,MaxEachHeroSoldier,AttrAddition\nint32,int32,int32,int32,int32,"
+      "list<double>\na,b,c,d,e,f\n,,,,,\n";
   player::LoadCsvText(config::CampRampartLevelTable::Instance(), head + "1,5000,200,150,60,\n");
   button->FireClick();
   EXPECT_EQ(heal->Text(), "150 every 200 s");

@@ -70,8 +70,8 @@ void Row(SlgBuildingViewHelper::Attrs& out, std::string name, std::string before
 
 // A row of the kind's level field: the whole form of the value at both levels (0 without a row).
 template <class R, class F>
-void FieldRow(SlgBuildingViewHelper::Attrs& out, pbproto::CampType kind, std::string_view suffix, const R* cur,
-              const R* next, F field) {
+void FieldRow(SlgBuildingViewHelper::Attrs& out, pbproto::CampType kind, std::string_view suffix, const R* cur, const R* next,
+              F field) {
   Row(out, Label(kind, suffix), Whole(static_cast<std::int64_t>(cur ? field(*cur) : 0)),
       Whole(static_cast<std::int64_t>(next ? field(*next) : 0)));
 }
@@ -101,29 +101,25 @@ void FactoryRows(SlgBuildingViewHelper::Attrs& out, std::int32_t id, std::int32_
   const pbproto::CampType kind = pbproto::CampType::CampFactory;
   const double f = 1 + A(AT::AdditionCampFactoryBagCountMax, id) + A(AT::AdditionCampFactoryBagCountMax, 0);
   if (needScore) {
-    auto limit = [&](const config::CampFactoryLevel* r) {
-      return Whole(r ? f * static_cast<double>(r->OutputLimit) : 0.0);
-    };
+    auto limit = [&](const config::CampFactoryLevel* r) { return Whole(r ? f * static_cast<double>(r->OutputLimit) : 0.0); };
     Row(out, Label(kind, "OutputLimit", id), limit(cur), limit(next));
   } else {
     double t = cur ? static_cast<double>(cur->OutputLimit) : 0.0;
     double s = 0;
     if (const std::vector<std::int32_t>* children = config::CampFactoryChildTable::Instance().GetMainIdList(id)) {
       for (std::int32_t child : *children) {
-        const auto* row =
-            SlgBuildingViewHelper::TableCampFactoryChildLevel(child, SlgBuildingHelper::GetCampLevel(child));
+        const auto* row = SlgBuildingViewHelper::TableCampFactoryChildLevel(child, SlgBuildingHelper::GetCampLevel(child));
         if (!row) continue;
         t += row->MaxOutput;
         s += A(AT::AdditionCampFactoryBagCountMax, child) * row->MaxOutput;
       }
     }
-    const double total = s + f * (t + static_cast<double>(core::ServerNumber::Or<std::int32_t>(A(AT::AdditionCampFactoryItemCountLimit, id), 0, "factory item limit addition")));
+    const double total = s + f * (t + static_cast<double>(core::ServerNumber::Or<std::int32_t>(
+                                          A(AT::AdditionCampFactoryItemCountLimit, id), 0, "factory item limit addition")));
     Row(out, Label(kind, "OutputLimitTotal", id), Whole(total), "0");
   }
   const double protect = 1 + A(AT::AdditionCampFactoryProtect, id);
-  auto prot = [&](const config::CampFactoryLevel* r) {
-    return Whole(r ? protect * static_cast<double>(r->ProtectOutput) : 0.0);
-  };
+  auto prot = [&](const config::CampFactoryLevel* r) { return Whole(r ? protect * static_cast<double>(r->ProtectOutput) : 0.0); };
   Row(out, Label(kind, "ProtectOutput", id), prot(cur), prot(next));
   FieldRow(out, kind, "MaxWorker", cur, next, [](const config::CampFactoryLevel& r) { return r.MaxWorker; });
 }
@@ -147,8 +143,8 @@ void FactoryChildRows(SlgBuildingViewHelper::Attrs& out, std::int32_t id, std::i
   };
   Row(out, label("Efficient"), efficient(cur), efficient(next));
   const std::string minuteFormat = UITextHelper::GetStr(config::SystemTipID::TextMinute);
-  const std::int64_t extra =
-      core::ServerNumber::Or<std::int64_t>(A(AT::AdditionCampFactoryChildMaxOutputHour, id) * 60, 0, "factory output hours addition");
+  const std::int64_t extra = core::ServerNumber::Or<std::int64_t>(A(AT::AdditionCampFactoryChildMaxOutputHour, id) * 60, 0,
+                                                                  "factory output hours addition");
   auto minute = [&](const config::CampFactoryChildLevel* r) {
     return Fill(minuteFormat, Whole(core::ServerNumber::HeldSum<std::int64_t>(extra, r ? r->MaxOutputMinute : 0)));
   };
@@ -243,8 +239,7 @@ const config::CampCityHouseLevel* SlgBuildingViewHelper::TableCampHouseLevel(std
 const config::CampFactoryLevel* SlgBuildingViewHelper::TableCampFactoryLevel(std::int32_t id, std::int32_t level) {
   return config::CampFactoryLevelTable::Instance().Get(id, level);
 }
-const config::CampFactoryChildLevel* SlgBuildingViewHelper::TableCampFactoryChildLevel(std::int32_t id,
-                                                                                       std::int32_t level) {
+const config::CampFactoryChildLevel* SlgBuildingViewHelper::TableCampFactoryChildLevel(std::int32_t id, std::int32_t level) {
   return config::CampFactoryChildLevelTable::Instance().Get(id, level);
 }
 const config::CampTrainerLevel* SlgBuildingViewHelper::TableCampTrainerLevel(std::int32_t level) {
@@ -280,14 +275,12 @@ bool SlgBuildingViewHelper::CheckUpLevelCondition(std::int32_t slgBuildingId, st
   return true;
 }
 
-std::vector<std::int64_t> SlgBuildingViewHelper::GetNextLvUpCostAttr(std::int32_t slgBuildingId,
-                                                                     std::int32_t curLevel) {
+std::vector<std::int64_t> SlgBuildingViewHelper::GetNextLvUpCostAttr(std::int32_t slgBuildingId, std::int32_t curLevel) {
   const config::CampLevel* row = TableCampLevel(slgBuildingId, curLevel + 1);
   return row ? row->UpgradeCost : std::vector<std::int64_t>();
 }
 
-std::vector<std::int32_t> SlgBuildingViewHelper::GetNextLvUpCostAttrInt(std::int32_t slgBuildingId,
-                                                                        std::int32_t curLevel) {
+std::vector<std::int32_t> SlgBuildingViewHelper::GetNextLvUpCostAttrInt(std::int32_t slgBuildingId, std::int32_t curLevel) {
   std::vector<std::int32_t> out;
   for (std::int64_t v : GetNextLvUpCostAttr(slgBuildingId, curLevel)) out.push_back(static_cast<std::int32_t>(v));
   return out;
@@ -295,8 +288,8 @@ std::vector<std::int32_t> SlgBuildingViewHelper::GetNextLvUpCostAttrInt(std::int
 
 // ---- Display rows ----
 
-SlgBuildingViewHelper::Attrs SlgBuildingViewHelper::GetAttrList(std::int32_t buildingId, std::int32_t level,
-                                                                bool needScore, bool needCur, bool needAdd) {
+SlgBuildingViewHelper::Attrs SlgBuildingViewHelper::GetAttrList(std::int32_t buildingId, std::int32_t level, bool needScore,
+                                                                bool needCur, bool needAdd) {
   Attrs out;
   const config::Camp* camp = config::CampTable::Instance().Get(buildingId);
   if (!camp) return out;
@@ -315,8 +308,8 @@ SlgBuildingViewHelper::Attrs SlgBuildingViewHelper::GetAttrList(std::int32_t bui
 }
 
 SlgBuildingViewHelper::Attrs SlgBuildingViewHelper::GetAttrListByType(std::int32_t buildingId, std::int32_t level,
-                                                                      pbproto::CampType type, bool needCur,
-                                                                      bool needAdd, bool needScore) {
+                                                                      pbproto::CampType type, bool needCur, bool needAdd,
+                                                                      bool needScore) {
   using K = pbproto::CampType;
   Attrs out;
   switch (type) {
@@ -324,8 +317,7 @@ SlgBuildingViewHelper::Attrs SlgBuildingViewHelper::GetAttrListByType(std::int32
       CityRows(out, level, needCur, needAdd);
       break;
     case K::CampHouse:
-      FieldRow(out, type, "TempMaxPeople", TableCampHouseLevel(buildingId, level),
-               TableCampHouseLevel(buildingId, level + 1),
+      FieldRow(out, type, "TempMaxPeople", TableCampHouseLevel(buildingId, level), TableCampHouseLevel(buildingId, level + 1),
                [](const config::CampCityHouseLevel& r) { return r.TempMaxPeople; });
       break;
     case K::CampFactory:
@@ -378,8 +370,7 @@ SlgBuildingViewHelper::Attrs SlgBuildingViewHelper::GetAttrListByType(std::int32
   return out;
 }
 
-SlgBuildingViewHelper::Attrs SlgBuildingViewHelper::GetHeroAttrList(std::int32_t buildingId, std::int32_t level,
-                                                                    bool needAdd) {
+SlgBuildingViewHelper::Attrs SlgBuildingViewHelper::GetHeroAttrList(std::int32_t buildingId, std::int32_t level, bool needAdd) {
   Attrs out;
   const config::CampLevelAttr* cur = config::CampLevelAttrTable::Instance().Get(buildingId, level);
   if (!cur || cur->AttrList.size() < 2) return out;
@@ -391,8 +382,7 @@ SlgBuildingViewHelper::Attrs SlgBuildingViewHelper::GetHeroAttrList(std::int32_t
     const bool nextHas = next && 2 * k + 1 < next->AttrList.size();
     Row(out, Fill(format, UITextHelper::GetAttrName(t, false)),
         p + UITextHelper::GetAttrValueByAttrIdx(t, core::FormatArg(cur->AttrList[2 * k + 1])),
-        p + UITextHelper::GetAttrValueByAttrIdx(t, nextHas ? core::FormatArg(next->AttrList[2 * k + 1])
-                                                           : core::FormatArg(0)));
+        p + UITextHelper::GetAttrValueByAttrIdx(t, nextHas ? core::FormatArg(next->AttrList[2 * k + 1]) : core::FormatArg(0)));
   }
   return out;
 }
@@ -427,8 +417,8 @@ void SlgBuildingViewHelper::FillCampSoldierAttrs(Attrs& list, const std::vector<
   }
 }
 
-void SlgBuildingViewHelper::FillCampBarrackAttrs(Attrs& list, const std::vector<std::int32_t>* array,
-                                                 bool beforeOrAfter, bool needCur) {
+void SlgBuildingViewHelper::FillCampBarrackAttrs(Attrs& list, const std::vector<std::int32_t>* array, bool beforeOrAfter,
+                                                 bool needCur) {
   if (!array || array->size() % 2 != 0) return;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const pbproto::CampBarrackInfo* info =
@@ -502,8 +492,7 @@ double SlgBuildingViewHelper::GetBuildingCurSaveMaxValue(std::int32_t buildingId
 void SlgBuildingViewHelper::ShowSLBHelp(const ui::UIDialog& dialog, std::int32_t slgBuildingId) {
   const ui::UITemplateRow* row = ui::UITemplateSource::Find(dialog.Params.DialogName);
   if (!row) return;
-  ui::UIHelper::ShowHelpImpl(row->HelpKey.empty() ? row->Name + std::to_string(slgBuildingId) : row->HelpKey)
-      .Forget();
+  ui::UIHelper::ShowHelpImpl(row->HelpKey.empty() ? row->Name + std::to_string(slgBuildingId) : row->HelpKey).Forget();
 }
 
 void SlgBuildingViewHelper::OnBubbleFinishBuilding(core::GameAgentBase& /*agent*/, std::int32_t slgBuildingId) {

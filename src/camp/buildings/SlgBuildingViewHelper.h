@@ -56,8 +56,7 @@ class SlgBuildingViewHelper {
   static const config::CampCityLevel* TableCampCityLevel(std::int32_t level);
   static const config::CampCityHouseLevel* TableCampHouseLevel(std::int32_t campId, std::int32_t level);
   static const config::CampFactoryLevel* TableCampFactoryLevel(std::int32_t slgBuildingId, std::int32_t level);
-  static const config::CampFactoryChildLevel* TableCampFactoryChildLevel(std::int32_t slgBuildingId,
-                                                                         std::int32_t level);
+  static const config::CampFactoryChildLevel* TableCampFactoryChildLevel(std::int32_t slgBuildingId, std::int32_t level);
   static const config::CampTrainerLevel* TableCampTrainerLevel(std::int32_t level);
   static const config::CampHospitalLevel* TableCampHospitalLevel(std::int32_t level);
   static const config::CampBarrackLevel* TableCampBarrackLevel(std::int32_t level);
@@ -80,8 +79,8 @@ class SlgBuildingViewHelper {
   // master rows, values without "+". needCur and needAdd (building screens): the kind's rows
   // in the building's present state, attribute values with "+".
   static Attrs GetAttrList(std::int32_t buildingId, std::int32_t level, bool needScore, bool needCur, bool needAdd);
-  static Attrs GetAttrListByType(std::int32_t buildingId, std::int32_t level, pbproto::CampType type, bool needCur,
-                                 bool needAdd, bool needScore);
+  static Attrs GetAttrListByType(std::int32_t buildingId, std::int32_t level, pbproto::CampType type, bool needCur, bool needAdd,
+                                 bool needScore);
   // The master attribute rows of CampLevelAttr at level and level + 1.
   static Attrs GetHeroAttrList(std::int32_t buildingId, std::int32_t level, bool needAdd);
   // Merges one level's (attribute index, value) pairs: the current pass (beforeOrAfter true)
@@ -89,8 +88,7 @@ class SlgBuildingViewHelper {
   static void FillCampSoldierAttrs(Attrs& list, const std::vector<double>* array, bool beforeOrAfter, bool needAdd);
   // Merges one level's (item id, weekly plunder limit) pairs; with needCur the current pass
   // shows "plundered/limit".
-  static void FillCampBarrackAttrs(Attrs& list, const std::vector<std::int32_t>* array, bool beforeOrAfter,
-                                   bool needCur);
+  static void FillCampBarrackAttrs(Attrs& list, const std::vector<std::int32_t>* array, bool beforeOrAfter, bool needCur);
   // The index of the first row with the AttrIdx, or -1.
   static std::int32_t GetSoldierAttrIndex(const Attrs& list, std::int32_t attrIdx);
 

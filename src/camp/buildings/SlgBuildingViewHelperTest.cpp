@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "camp/buildings/SlgBuildingViewHelper.h"
@@ -75,8 +75,7 @@ class ViewRulesTest : public ::testing::Test {
                 "a,b,c,d,e,f\n,,,,,\n3011,1,50,0,6,0.1\n3011,2,80,0,9,0.2\n");
     LoadCsvText(config::CampTrainerLevelTable::Instance(),
                 "Level,MaxSoldierLv,EachMaxSoldier,MaxSoldier\nint32,int32,int32,int32\na,b,c,d\n,,,\n1,2,30,400\n");
-    LoadCsvText(config::CampHospitalLevelTable::Instance(),
-                "Level,Capacity\nint32,int32\na,b\n,\n1,500\n2,700\n");
+    LoadCsvText(config::CampHospitalLevelTable::Instance(), "Level,Capacity\nint32,int32\na,b\n,\n1,500\n2,700\n");
     LoadCsvText(config::CampBarrackLevelTable::Instance(),
                 "Level,EagleCount,CoachFreeFixCount,FixStamina,WeekRobLimit\nint32,int32,int32,int32,list<int32>\n"
                 "a,b,c,d,e\n,,,,\n1,0,2,5,\"31,1000\"\n2,1,3,6,\"31,1500,32,400\"\n");
@@ -86,8 +85,7 @@ class ViewRulesTest : public ::testing::Test {
     LoadCsvText(config::CampCoachLevelTable::Instance(),
                 "Level,MaxEachHeroSoldier,MaxStamina,Speed,AttrAddition\nint32,int32,int32,int32,list<double>\n"
                 "a,b,c,d,e\n,,,,\n1,10,20,30,\"1,5\"\n2,11,21,31,\"1,6,2,2\"\n");
-    LoadCsvText(config::CampIcuLevelTable::Instance(),
-                "Level,AttrList\nint32,list<double>\na,b\n,\n1,\"1,10\"\n2,\"1,20\"\n");
+    LoadCsvText(config::CampIcuLevelTable::Instance(), "Level,AttrList\nint32,list<double>\na,b\n,\n1,\"1,10\"\n2,\"1,20\"\n");
     LoadCsvText(config::CampLevelAttrTable::Instance(),
                 "ID,Level,AttrList\nint32,int32,list<double>\na,b,c\n,,\n3001,1,\"1,7\"\n3001,2,\"1,9\"\n");
     LoadCsvText(config::AttributeTextTable::Instance(),
@@ -135,54 +133,114 @@ TEST_F(ViewRulesTest, EveryKindShowsItsRowsInBothModes) {
   const std::string atk5 = V(1, 5), atk8 = V(1, 8), def3 = V(2, 3), def0 = V0(2);
   const Case cases[] = {
       // The city: people with the day's output only without needCur, attributes merged from both levels.
-      {1001, 1, false, true, true, {Row("People", "100", "200"), Row("Attack", "+" + atk5, "+" + atk8, 1),
-                                    Row("Defence", "+" + def0, "+" + def3, 2)}},
-      {1001, 1, false, false, false, {Row("People", "100", "200"), Row("CampCityPeopleOutput", "240/day", "480/day"),
-                                      Row("Attack", atk5, atk8, 1), Row("Defence", def0, def3, 2)}},
+      {1001,
+       1,
+       false,
+       true,
+       true,
+       {Row("People", "100", "200"), Row("Attack", "+" + atk5, "+" + atk8, 1), Row("Defence", "+" + def0, "+" + def3, 2)}},
+      {1001,
+       1,
+       false,
+       false,
+       false,
+       {Row("People", "100", "200"), Row("CampCityPeopleOutput", "240/day", "480/day"), Row("Attack", atk5, atk8, 1),
+        Row("Defence", def0, def3, 2)}},
       // The factory: the total limit counts the child at its level; the score mode shows the limit per level.
-      {3001, 1, false, true, true, {Row("CampFactoryOutputLimitTotal3001", "1050", "0"),
-                                    Row("CampFactoryProtectOutput3001", "100", "200"), Row("CampFactoryMaxWorker", "3", "4")}},
-      {3001, 1, true, false, false, {Row("Score", UITextHelper::GetFight(std::int64_t{100}), UITextHelper::GetFight(std::int64_t{200})),
-                                     Row("CampFactoryOutputLimit3001", "1000", "2000"),
-                                     Row("CampFactoryProtectOutput3001", "100", "200"), Row("CampFactoryMaxWorker", "3", "4"),
-                                     Row("Master " + UITextHelper::GetAttrName(1, false), V(1, 7), V(1, 9))}},
+      {3001,
+       1,
+       false,
+       true,
+       true,
+       {Row("CampFactoryOutputLimitTotal3001", "1050", "0"), Row("CampFactoryProtectOutput3001", "100", "200"),
+        Row("CampFactoryMaxWorker", "3", "4")}},
+      {3001,
+       1,
+       true,
+       false,
+       false,
+       {Row("Score", UITextHelper::GetFight(std::int64_t{100}), UITextHelper::GetFight(std::int64_t{200})),
+        Row("CampFactoryOutputLimit3001", "1000", "2000"), Row("CampFactoryProtectOutput3001", "100", "200"),
+        Row("CampFactoryMaxWorker", "3", "4"), Row("Master " + UITextHelper::GetAttrName(1, false), V(1, 7), V(1, 9))}},
       // The child factory's keys carry its main factory's id.
-      {3011, 1, false, true, true, {Row("CampFactoryChildEfficient3001", "10.0%", "20.0%"),
-                                    Row("CampFactoryChildMaxOutputMinute3001", "6分", "9分"),
-                                    Row("CampFactoryChildMaxOutput3001", "50", "80")}},
-      {5001, 1, false, true, true, {Row("CampTrainerMaxSoldierLv", "2", "0"), Row("CampTrainerMaxSoldier", "400", "0"),
-                                    Row("CampTrainerEachMaxSoldier", "30", "0")}},
+      {3011,
+       1,
+       false,
+       true,
+       true,
+       {Row("CampFactoryChildEfficient3001", "10.0%", "20.0%"), Row("CampFactoryChildMaxOutputMinute3001", "6分", "9分"),
+        Row("CampFactoryChildMaxOutput3001", "50", "80")}},
+      {5001,
+       1,
+       false,
+       true,
+       true,
+       {Row("CampTrainerMaxSoldierLv", "2", "0"), Row("CampTrainerMaxSoldier", "400", "0"),
+        Row("CampTrainerEachMaxSoldier", "30", "0")}},
       {6001, 1, false, true, true, {Row("CampHospitalCapacity", "500", "700"), Row("CampHospitalHealPct", "100%", "100%")}},
       // The barrack: 0 plundered of 1000, the item only the next level limits "0/0"; no eagle row at 0 with needCur.
-      {7001, 1, false, true, true, {Row("Loot Wood", "0/1000", "1500", 31), Row("Loot 32", "0/0", "400", 32),
-                                    Row("CampAcademyFixStamina", "5", "6"), Row("CampAcademyCoachFreeFixCount", "2", "3")}},
-      {7001, 1, true, false, false, {Row("Score", UITextHelper::GetFight(std::int64_t{10}), UITextHelper::GetFight(std::int64_t{20})),
-                                     Row("Loot Wood", "1000", "1500", 31), Row("Loot 32", "0", "400", 32),
-                                     Row("CampAcademyFixStamina", "5", "6"), Row("CampAcademyCoachFreeFixCount", "2", "3"),
-                                     Row("CampAcademyEagleCount", "0", "1")}},
+      {7001,
+       1,
+       false,
+       true,
+       true,
+       {Row("Loot Wood", "0/1000", "1500", 31), Row("Loot 32", "0/0", "400", 32), Row("CampAcademyFixStamina", "5", "6"),
+        Row("CampAcademyCoachFreeFixCount", "2", "3")}},
+      {7001,
+       1,
+       true,
+       false,
+       false,
+       {Row("Score", UITextHelper::GetFight(std::int64_t{10}), UITextHelper::GetFight(std::int64_t{20})),
+        Row("Loot Wood", "1000", "1500", 31), Row("Loot 32", "0", "400", 32), Row("CampAcademyFixStamina", "5", "6"),
+        Row("CampAcademyCoachFreeFixCount", "2", "3"), Row("CampAcademyEagleCount", "0", "1")}},
       // The rampart's attribute row only in the score mode, from 0 when the current level has none.
-      {8001, 1, false, true, true, {Row("CampRampartHp", "900", "1200"), Row("CampRampartCDHealSec", "30s", "25s"),
-                                    Row("CampRampartHealHp", "9", "12"), Row("CampRampartMaxEachHeroSoldier", "60", "70")}},
+      {8001,
+       1,
+       false,
+       true,
+       true,
+       {Row("CampRampartHp", "900", "1200"), Row("CampRampartCDHealSec", "30s", "25s"), Row("CampRampartHealHp", "9", "12"),
+        Row("CampRampartMaxEachHeroSoldier", "60", "70")}},
       // The coach at its top level: empty next values, its attributes without the next pass.
-      {9001, 2, false, true, true, {Row("CampCoachMaxEachHeroSoldier", "11", ""), Row("CampCoachMaxStamina", "21", ""),
-                                    Row("CampCoachSpeed", "31", ""), Row("Attack", "+" + V(1, 6), "", 1),
-                                    Row("Defence", "+" + V(2, 2), "", 2)}},
-      {1000, 1, false, true, true, {Row("CampAcademyBaseSkillLevel", "0", "0"), Row("CampAcademyWarCoachLevel", "0", "0"),
-                                    Row("CampAcademyCountryLevel", "0", "0"), Row("CampAcademyStudyLevel", "0", "0")}},
+      {9001,
+       2,
+       false,
+       true,
+       true,
+       {Row("CampCoachMaxEachHeroSoldier", "11", ""), Row("CampCoachMaxStamina", "21", ""), Row("CampCoachSpeed", "31", ""),
+        Row("Attack", "+" + V(1, 6), "", 1), Row("Defence", "+" + V(2, 2), "", 2)}},
+      {1000,
+       1,
+       false,
+       true,
+       true,
+       {Row("CampAcademyBaseSkillLevel", "0", "0"), Row("CampAcademyWarCoachLevel", "0", "0"),
+        Row("CampAcademyCountryLevel", "0", "0"), Row("CampAcademyStudyLevel", "0", "0")}},
       // First aid: next level's values, and at the top level the current value on both sides.
-      {1203, 1, false, true, true, {Row(UITextHelper::GetMixedAttrName(1, false), UITextHelper::GetMixedAttrValue(1, 10.0),
-                                      UITextHelper::GetMixedAttrValue(1, 20.0))}},
-      {1203, 2, false, true, true, {Row(UITextHelper::GetMixedAttrName(1, false), UITextHelper::GetMixedAttrValue(1, 20.0),
-                                      UITextHelper::GetMixedAttrValue(1, 20.0))}},
+      {1203,
+       1,
+       false,
+       true,
+       true,
+       {Row(UITextHelper::GetMixedAttrName(1, false), UITextHelper::GetMixedAttrValue(1, 10.0),
+            UITextHelper::GetMixedAttrValue(1, 20.0))}},
+      {1203,
+       2,
+       false,
+       true,
+       true,
+       {Row(UITextHelper::GetMixedAttrName(1, false), UITextHelper::GetMixedAttrValue(1, 20.0),
+            UITextHelper::GetMixedAttrValue(1, 20.0))}},
   };
   for (const Case& c : cases) {
     const pbproto::CampType kind = config::CampTable::Instance().Get(c.id)->Type;
     const ViewRows got = c.needScore ? VH::GetAttrList(c.id, c.level, c.needScore, c.needCur, c.needAdd)
-                                 : VH::GetAttrListByType(c.id, c.level, kind, c.needCur, c.needAdd, false);
+                                     : VH::GetAttrListByType(c.id, c.level, kind, c.needCur, c.needAdd, false);
     ASSERT_EQ(got.size(), c.rows.size()) << c.id << " at " << c.level;
     for (std::size_t i = 0; i < got.size(); ++i) {
-      EXPECT_EQ(got[i], c.rows[i]) << c.id << " row " << i << ": " << got[i].Name << " | " << got[i].Before
-                                   << " | " << got[i].After;
+      EXPECT_EQ(got[i], c.rows[i]) << c.id << " row " << i << ": " << got[i].Name << " | " << got[i].Before << " | "
+                                   << got[i].After;
     }
   }
   // A kind outside the list, an unknown building and a building without level rows give nothing.
@@ -260,8 +318,8 @@ TEST_F(ViewRulesTest, StorageCapacityOfFactoriesWithTheirBonuses) {
   for (const auto& [bonus, shown] : std::initializer_list<std::pair<const char*, std::int64_t>>{
            {"1e300", std::numeric_limits<std::int64_t>::max()}, {"-1e300", std::numeric_limits<std::int64_t>::lowest()}}) {
     SCOPED_TRACE(bonus);
-    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 431, "additionID": 0, "value": )") +
-                                    bonus + "}]}");
+    bed_.Push("AdditionNotify",
+              std::string(R"({"isInit": true, "infoList": [{"additionType": 431, "additionID": 0, "value": )") + bonus + "}]}");
     for (int redraw = 0; redraw < 2; ++redraw) {
       const ViewRows held = VH::GetAttrListByType(3001, 2, pbproto::CampType::CampFactory, true, true, false);
       ASSERT_FALSE(held.empty());

@@ -263,8 +263,7 @@ void SlgItemSpeedDetailDialog::ClickFast() {
     }
     // Rounded to the nearest minute, a half to the even one.
     const double wasted = std::nearbyint(static_cast<double>(total - remaining) / 60.0);
-    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"),
-                                player::UITextHelper::GetStr("ItemSpeedTip", wasted),
+    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("ItemSpeedTip", wasted),
                                 [list, type, id] {
                                   SlgSpeedHelper::ReqByType(list, type, id);
                                   ui::UIHelper::CloseDialog("SlgItemSpeedDetailDialog");
@@ -298,8 +297,7 @@ void SlgItemSpeedDetailDialog::OnUpdate() {
   if (closing_) return;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  const bool changed = agent->Get<SlgBWarCollegeData>().IsDirty() ||
-                       SlgBuildingHelper::IsCampDirty(*agent, _selectTalentId) ||
+  const bool changed = agent->Get<SlgBWarCollegeData>().IsDirty() || SlgBuildingHelper::IsCampDirty(*agent, _selectTalentId) ||
                        (_type == SpeedUpType::Hospital && SlgBuildingHelper::HospitalDataDirty()) ||
                        (_type == SpeedUpType::Beast && SlgBuildingHelper::BeastTrainerDataDirty());
   if (changed) Show();

@@ -51,8 +51,7 @@ class SpeedDetailDialogTest : public ::testing::Test {
     player::LoadCsvText(config::CampAcademySkillTable::Instance(),
                         "ID,Level,Name,Icon\nint32,int32,string,string\na,b,c,d\n,,,\n"
                         "8,1,Drill I,ui://icons/drill1\n8,2,Drill II,ui://icons/drill2\n");
-    player::PlayerTestBed::LoadTexts(
-        "CommonTip,Note\nItemSpeedTip,Wastes {0} min\nSlbTimeItemNum,x{0}\n");
+    player::PlayerTestBed::LoadTexts("CommonTip,Note\nItemSpeedTip,Wastes {0} min\nSlbTimeItemNum,x{0}\n");
     hero::HeroScreenServices::Get().triggerPop = [this](core::GameAgentBase&, std::int32_t type, std::int32_t param) {
       pops_.push_back(type * 100 + param);
     };
@@ -81,8 +80,9 @@ class SpeedDetailDialogTest : public ::testing::Test {
     platform::ObjectDesc fastTip = Node("fastTip");
     fastTip.src = "ui://CampTest/FastTip";
     fastTip.visible = false;
-    widget.children = {Node("name", "text"), Node("level", "text"), Node("time", "text"), Node("fastBtn", "button"),
-                       Node("fastTipBtn", "button"), list, Node("img", "loader"), Node("loader", "loader"), fastTip};
+    widget.children = {Node("name", "text"),      Node("level", "text"),        Node("time", "text"),
+                       Node("fastBtn", "button"), Node("fastTipBtn", "button"), list,
+                       Node("img", "loader"),     Node("loader", "loader"),     fastTip};
     dialog.children = {widget};
     pkg->AddComponentDesc("SpeedDetail", dialog);
     SlgTimeItem::Register("ui://CampTest/TimeRow");
@@ -91,9 +91,9 @@ class SpeedDetailDialogTest : public ::testing::Test {
     bed_.AddDialogRow("SlgItemSpeedDetailDialog", "SpeedDetail");
     bed_.AddDialogRow("MsgDialog", "Tip");
     bed_.AddDialogRow("ItemSourceDialog", "Tip");
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog"),
-         ui::MakeDialogType<SpeedTestMsgBox>("MsgDialog"), ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog"),
+                                                       ui::MakeDialogType<SpeedTestMsgBox>("MsgDialog"),
+                                                       ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
   }
   void TearDown() override {
     ui::UIHelper::CloseDialog("SlgItemSpeedDetailDialog", true);
@@ -107,14 +107,16 @@ class SpeedDetailDialogTest : public ::testing::Test {
   }
 
   static std::string Item(std::int32_t id, std::int64_t num) {
-    return "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " +
-           std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+    return "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) +
+           ", \"Num\": " + std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
   }
   void Bag(const std::string& items) { bed_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [" + items + "]}"); }
   // House 10201 levelling up until Unix second 100000.
   void Upgrading(std::int64_t end = 100000) {
-    bed_.Push("CampNotify", "{\"isInit\": false, \"infos\": [{\"CampId\": 10201, \"Level\": 1, \"StartTime\": 100, "
-                            "\"EndTime\": " + std::to_string(end) + ", \"Skin\": 0, \"OpenCampAttr\": 0}]}");
+    bed_.Push("CampNotify",
+              "{\"isInit\": false, \"infos\": [{\"CampId\": 10201, \"Level\": 1, \"StartTime\": 100, "
+              "\"EndTime\": " +
+                  std::to_string(end) + ", \"Skin\": 0, \"OpenCampAttr\": 0}]}");
   }
   // Opens the screen on a queue; null when it closed again or never opened.
   std::shared_ptr<SlgItemSpeedDetailDialog> Open(std::int32_t id, SpeedUpType type) {

@@ -185,8 +185,8 @@ void SlgMainCityDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> SlgMainCityDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::CampLevelAttrTable, config::CampBuilderTable,
-                                        config::CampCityLevelTable, config::CampTable>();
+  co_await data::TableHelper::LoadTable<config::CampLevelAttrTable, config::CampBuilderTable, config::CampCityLevelTable,
+                                        config::CampTable>();
   co_return true;
 }
 

@@ -53,11 +53,9 @@ class MainCityTest : public ::testing::Test {
     bed_.AddDialogRow("SlgUpgradeDialog", "Tip");
     bed_.AddDialogRow("SlgBuildingWarCollegeLearningDialog", "Tip");
     ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<SlgMainCityDialog>("SlgMainCityDialog"),
-         ui::MakeDialogType<SlgQueueDialog>("SlgQueueDialog"),
+        {ui::MakeDialogType<SlgMainCityDialog>("SlgMainCityDialog"), ui::MakeDialogType<SlgQueueDialog>("SlgQueueDialog"),
          ui::MakeDialogType<SlgWaitQueueDialog>("SlgWaitQueueDialog"),
-         ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"),
-         ui::MakeDialogType<CampTestNoticeBox>("NoticeDialog"),
+         ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"), ui::MakeDialogType<CampTestNoticeBox>("NoticeDialog"),
          ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeDialog"),
          ui::MakeDialogType<RecordingLearningDialog>("SlgBuildingWarCollegeLearningDialog")});
     player::PlayerTestBed::LoadTexts(
@@ -76,8 +74,8 @@ class MainCityTest : public ::testing::Test {
     CampTestBed::Tips().clear();
   }
   void TearDown() override {
-    for (const char* name : {"SlgMainCityDialog", "SlgQueueDialog", "SlgWaitQueueDialog", "ItemSourceDialog",
-                             "NoticeDialog", "SlgUpgradeDialog", "SlgBuildingWarCollegeLearningDialog"}) {
+    for (const char* name : {"SlgMainCityDialog", "SlgQueueDialog", "SlgWaitQueueDialog", "ItemSourceDialog", "NoticeDialog",
+                             "SlgUpgradeDialog", "SlgBuildingWarCollegeLearningDialog"}) {
       ui::UIHelper::CloseDialog(name, true);
     }
     bed_.Loop().StepFrames(2);
@@ -93,7 +91,8 @@ class MainCityTest : public ::testing::Test {
   }
   template <class T>
   std::shared_ptr<T> Shown(const char* name) {
-    bed_.Loop().StepUntil([&] { return ui::UIDialogManager::Instance().GetDialog(name) != nullptr; }, std::chrono::milliseconds(500));
+    bed_.Loop().StepUntil([&] { return ui::UIDialogManager::Instance().GetDialog(name) != nullptr; },
+                          std::chrono::milliseconds(500));
     bed_.Loop().StepFrames(2);
     return std::dynamic_pointer_cast<T>(ui::UIDialogManager::Instance().GetDialog(name));
   }
@@ -273,10 +272,12 @@ TEST_F(MainCityTest, AQueueTappedAfterABuilderPushReplacedTheListReadsTheNewReco
   // stepped, or the screen was hidden): the list grows past its storage and moves, and queue 1 is
   // idle now.
   std::string builders = R"([{"BuilderId": 1, "Unlock": 1, "BuildingCampId": 0})";
-  for (int id = 2; id <= 20; ++id) builders += R"(, {"BuilderId": )" + std::to_string(id) + R"(, "Unlock": 1, "BuildingCampId": 0})";
+  for (int id = 2; id <= 20; ++id)
+    builders += R"(, {"BuilderId": )" + std::to_string(id) + R"(, "Unlock": 1, "BuildingCampId": 0})";
   builders += "]";
   bed_.Deliver("CampCityNotify", R"({"isInit": true, "info": {"CampId": 10101, "TempPeople": 7, "People": 40,
-      "Efficient": 1.0, "OutputPerDay": 1440, "BuilderList": )" + builders + "}}");
+      "Efficient": 1.0, "OutputPerDay": 1440, "BuilderList": )" +
+                                     builders + "}}");
   Tap(Queue(*d, 0));
   bed_.Loop().StepFrames(3);
   ASSERT_EQ(CampTestBed::Tips().size(), 1u);

@@ -32,8 +32,7 @@ void SlgBuffItem::Assign(platform::GObject* cell, const pbproto::SlgBuffInfo& bu
 }
 
 platform::Task<> SlgPlayerWidget::LoadConfig() {
-  co_await data::TableHelper::LoadTable<config::CampCityHouseLevelTable, config::CampCityLevelTable,
-                                        config::SlgBuffTable>();
+  co_await data::TableHelper::LoadTable<config::CampCityHouseLevelTable, config::CampCityLevelTable, config::SlgBuffTable>();
 }
 
 void SlgPlayerWidget::DescribeFields(ui::BindFieldList& f) {
@@ -80,7 +79,8 @@ void SlgPlayerWidget::RefreshInfo() {
     _bar->SetMax(0);
     _bar->SetValue(0);
     if (const pbproto::CampInfo* city = SlgBuildingHelper::GetCampInfo(*agent, _mainCityCampID)) {
-      if (const config::CampCityLevel* next = config::CampCityLevelTable::Instance().Get(core::ServerNumber::HeldSum(city->Level, 1))) {
+      if (const config::CampCityLevel* next =
+              config::CampCityLevelTable::Instance().Get(core::ServerNumber::HeldSum(city->Level, 1))) {
         _bar->SetMax(static_cast<double>(next->UpgradeNeedPeople));
         _bar->SetValue(static_cast<double>(people));
       }

@@ -48,8 +48,8 @@ class SlgPlayerWidgetTest : public ::testing::Test {
       d.type = std::move(type);
       return d;
     };
-    root.children = {child("head", "button"), child("cityLevel", "text"), child("strPeople", "text"),
-                     child("strScore", "text"), child("bar", "progress"), child("itemList", "list")};
+    root.children = {child("head", "button"),   child("cityLevel", "text"), child("strPeople", "text"),
+                     child("strScore", "text"), child("bar", "progress"),   child("itemList", "list")};
     root.children.back().url = "ui://CampTest/BuffCell";
     pkg->AddComponentDesc("PlayerWidget", root);
     content_ = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject("PlayerWidget"));
@@ -57,7 +57,9 @@ class SlgPlayerWidgetTest : public ::testing::Test {
   }
   void TearDown() override { config::SlgBuffTable::Instance().Unload(); }
 
-  std::shared_ptr<SlgPlayerWidget> Make() { return ui::UIObjectWrap<platform::GComponent>::Create<SlgPlayerWidget>(content_.get()); }
+  std::shared_ptr<SlgPlayerWidget> Make() {
+    return ui::UIObjectWrap<platform::GComponent>::Create<SlgPlayerWidget>(content_.get());
+  }
   void Camps(const std::string& list) { bed_.Push("CampNotify", "{\"isInit\": true, \"infos\": [" + list + "]}"); }
 
   CampTestBed bed_;
@@ -66,7 +68,8 @@ class SlgPlayerWidgetTest : public ::testing::Test {
 
 TEST_F(SlgPlayerWidgetTest, CityLevelPeopleAndBarFollowTheCityAndTheSeasonLimit) {
   Camps(City(1));
-  bed_.Push("CampCityHouseNotify", R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": 4}, {"CampId": 10202, "People": 3}]})");
+  bed_.Push("CampCityHouseNotify",
+            R"({"isInit": true, "HouseList": [{"CampId": 10201, "People": 4}, {"CampId": 10202, "People": 3}]})");
   auto widget = Make();
   widget->Refresh();
   EXPECT_EQ(widget->_cityLevel->Text(), "City Lv.1");

@@ -78,8 +78,8 @@ void SlgQueueDialogBase::PointToBuilding(std::int32_t campId) {
 // ---- SlgQueueDialog ----
 
 platform::Task<bool> SlgQueueDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::CampTable, config::CampAcademySkillTable,
-                                        config::CampAcademySkillUnlockTable, config::CampBuilderTable>();
+  co_await data::TableHelper::LoadTable<config::CampTable, config::CampAcademySkillTable, config::CampAcademySkillUnlockTable,
+                                        config::CampBuilderTable>();
   co_return true;
 }
 

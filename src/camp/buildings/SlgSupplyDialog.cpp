@@ -13,8 +13,8 @@
 #include "config/CampBarrackLevelTable.h"
 #include "config/CampLevelAttrTable.h"
 #include "config/CampTable.h"
-#include "config/rules/Camp2.h"
 #include "config/SystemTipID.h"
+#include "config/rules/Camp2.h"
 #include "data/TableHelper.h"
 #include "data/params/CampBuildings.h"
 #include "item/ItemCells.h"
@@ -24,10 +24,10 @@
 #include "modes/lineup/GroupTabs.h"
 #include "net/TimeHelper.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "ui/ListRows.h"
 #include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
 #include "worldmap/model/SlgDataHelper.h"
-#include "ui/ListRows.h"
 
 namespace camp {
 
@@ -48,8 +48,9 @@ std::int32_t FreeLeft() {
   const config::CampBarrackLevel* row = BarrackRow();
   const SlgBCoachData* coach = CoachData();
   // In 64 bits, held at the int's ends: the server's count may lie at either end.
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{row ? row->CoachFreeFixCount : 0} - (coach ? coach->coachFixCount : 0),
-                                                            std::numeric_limits<std::int32_t>::lowest(), std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(std::int64_t{row ? row->CoachFreeFixCount : 0} - (coach ? coach->coachFixCount : 0),
+                               std::numeric_limits<std::int32_t>::lowest(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string CampName(std::int32_t campId) {

@@ -55,8 +55,8 @@ class SupplyScreenTest : public ::testing::Test {
     savedTips_ = data::ClientParameterFields::BeastCampEagleTipId;
     data::ClientParameterFields::BeastCampEagleTipId = {1, 5, 7};
     Camps(2);
-    bed_.Push("CampCoachListNotify", R"({"isInit": true, "info": [)" + Team(10902, 100, 100) + "," +
-                                         Team(10901, 20, 100) + "," + Team(10903, 0, 0) + "]}");
+    bed_.Push("CampCoachListNotify", R"({"isInit": true, "info": [)" + Team(10902, 100, 100) + "," + Team(10901, 20, 100) + "," +
+                                         Team(10903, 0, 0) + "]}");
     Barrack(1, 0);
     CampTestBed::Tips().clear();
   }
@@ -70,13 +70,14 @@ class SupplyScreenTest : public ::testing::Test {
   }
   void Camps(std::int32_t barrackLevel) {
     bed_.Push("CampNotify", R"({"isInit": false, "infos": [
-        {"CampId": 10701, "Level": )" + std::to_string(barrackLevel) + R"(, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 0},
+        {"CampId": 10701, "Level": )" +
+                                std::to_string(barrackLevel) + R"(, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 0},
         {"CampId": 10901, "Level": 1, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 0},
         {"CampId": 10902, "Level": 1, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 0}]})");
   }
   void Barrack(std::int32_t fixed, std::int64_t paid) {
-    bed_.Push("CampBarrackNotify", R"({"isInit": true, "info": {"RobCountList": [], "CoachFixCount": )" +
-                                       std::to_string(fixed) + R"(, "StaminaItemRecoverCount": )" + std::to_string(paid) + "}}");
+    bed_.Push("CampBarrackNotify", R"({"isInit": true, "info": {"RobCountList": [], "CoachFixCount": )" + std::to_string(fixed) +
+                                       R"(, "StaminaItemRecoverCount": )" + std::to_string(paid) + "}}");
   }
   static std::string Team(std::int32_t id, std::int64_t stamina, std::int64_t limit) {
     return R"({"CampId": )" + std::to_string(id) + R"(, "Index": 1, "Power": 0, "Stamina": )" + std::to_string(stamina) +

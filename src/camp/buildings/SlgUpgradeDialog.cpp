@@ -88,8 +88,8 @@ void SlgUpgradeDialog::InitComponent() {
 }
 
 void SlgUpgradeDialog::Show() {
-  _curLevel = ShowUpgradeParts({_mainItem.get(), _costList.get(), _state, _attrList.get(), _heroAttrComp.get()},
-                               _slgBuildingId, true, false, false);
+  _curLevel = ShowUpgradeParts({_mainItem.get(), _costList.get(), _state, _attrList.get(), _heroAttrComp.get()}, _slgBuildingId,
+                               true, false, false);
 }
 
 void SlgUpgradeDialog::UpGrade() {
@@ -132,8 +132,8 @@ void SlgUpgradePanel::Assign(std::int32_t slgBuildingId) {
 
 void SlgUpgradePanel::Show() {
   if (_limit) _limit->_actionInfo = _closeActionInfo;
-  _curLevel = ShowUpgradeParts({_mainItem.get(), _costList.get(), _state, _attrList.get(), _heroAttrComp.get()},
-                               _slgBuildingId, false, true, true);
+  _curLevel = ShowUpgradeParts({_mainItem.get(), _costList.get(), _state, _attrList.get(), _heroAttrComp.get()}, _slgBuildingId,
+                               false, true, true);
   if (_limit) _limit->Assign(_slgBuildingId);
 }
 

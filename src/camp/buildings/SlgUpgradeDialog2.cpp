@@ -45,8 +45,7 @@ void SlgUpgradeDialog2::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> SlgUpgradeDialog2::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::CampLevelAttrTable, config::CampLevelTable,
-                                        config::CampRampartLevelTable>();
+  co_await data::TableHelper::LoadTable<config::CampLevelAttrTable, config::CampLevelTable, config::CampRampartLevelTable>();
   co_return true;
 }
 
@@ -85,8 +84,8 @@ void SlgUpgradeDialog2::OnUpdate() {
   UIDialog::OnUpdate();
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  if (SlgBuildingHelper::IsCampDirty(*agent, SlgBuildingId) || agent->Get<SlgBWarCollegeData>().IsDirty() ||
-      CampHelpChanged() || agent->Get<SlgBHospitalData>().IsDirty()) {
+  if (SlgBuildingHelper::IsCampDirty(*agent, SlgBuildingId) || agent->Get<SlgBWarCollegeData>().IsDirty() || CampHelpChanged() ||
+      agent->Get<SlgBHospitalData>().IsDirty()) {
     Show();
   }
   if (_limit && CampLimitDataChanged(*agent)) _limit->Assign(SlgBuildingId);

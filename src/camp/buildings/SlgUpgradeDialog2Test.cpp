@@ -54,10 +54,9 @@ class UpgradeScreenTest : public ::testing::Test {
     bed_.AddDialogRow("SlgBuildingSubResourceDialog", "UpScreen");
     bed_.AddDialogRow("SlgBareScreen", "UpScreenBare");
     bed_.AddDialogRow("TextDialog", "Tip");
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<SlgFirstAidDialog>("SlgFirstAidDialog"),
-         ui::MakeDialogType<SlgUpgradeDialog2>("SlgBuildingSubResourceDialog"),
-         ui::MakeDialogType<SlgUpgradeDialog2>("SlgBareScreen")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgFirstAidDialog>("SlgFirstAidDialog"),
+                                                       ui::MakeDialogType<SlgUpgradeDialog2>("SlgBuildingSubResourceDialog"),
+                                                       ui::MakeDialogType<SlgUpgradeDialog2>("SlgBareScreen")});
   }
   void TearDown() override {
     for (const char* name : {"SlgFirstAidDialog", "SlgBuildingSubResourceDialog", "SlgBareScreen", "TextDialog"}) {

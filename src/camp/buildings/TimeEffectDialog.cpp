@@ -61,8 +61,8 @@ void TimeEffectDialog::Assign(std::int32_t timeUpCost, TimeEffectDialogState sta
     shown = SlgBuildingHelper::GetAfterEffectCostTime(timeUpCost);
   } else if (state == TimeEffectDialogState::WarCollege) {
     SetText(_value1, Percent(1));
-    const config::CampAcademyLevel* row = config::CampAcademyLevelTable::Instance().Get(
-        SlgBuildingHelper::GetCampLevel(data::ClientParameterFields::WarCollegeId));
+    const config::CampAcademyLevel* row =
+        config::CampAcademyLevelTable::Instance().Get(SlgBuildingHelper::GetCampLevel(data::ClientParameterFields::WarCollegeId));
     const double v = row ? row->Efficient - 1.0 : 0.0;
     SetText(_value2, Percent(v));
     effect = SlgBuildingHelper::GetWarCollegeStudyRate();
@@ -97,8 +97,8 @@ void TimeEffectDialog::AssignByHospital(std::int64_t timeUpCost) {
   }
   // A rate so small that the time passes the int holds at its top instead of being cast.
   const double cured = std::floor(static_cast<double>(timeUpCost) / rate);
-  const auto ms = core::ServerNumber::Or<std::int32_t>(cured, cured > 0 ? std::numeric_limits<std::int32_t>::max() : 0,
-                                                       "cure time");
+  const auto ms =
+      core::ServerNumber::Or<std::int32_t>(cured, cured > 0 ? std::numeric_limits<std::int32_t>::max() : 0, "cure time");
   SetText(_value3, DurationText(ms / 1000));
   SetText(_value1, Percent(effect));
   SetText(_value2, DurationText(timeUpCost / 1000));

@@ -104,8 +104,8 @@ TEST_F(TimeEffectDialogTest, AFlatBonusBeyondTheIntIsRefusedAndOneAtItsEndsIsHel
   for (const Case& c : {Case{"1e300", "00:01:00", true}, Case{"-1e300", "00:01:00", true}, Case{"3e9", "00:01:00", true},
                         Case{"-2147483648", "24855天03时14分", false}, Case{"2147483647", "00:00:00", false}}) {
     SCOPED_TRACE(c.value);
-    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 609, "additionID": 0, "value": )") +
-                                    c.value + "}]}");
+    bed_.Push("AdditionNotify",
+              std::string(R"({"isInit": true, "infoList": [{"additionType": 609, "additionID": 0, "value": )") + c.value + "}]}");
     core::LogCapture log;
     dialog_->Assign(60, TimeEffectDialogState::Normal, 0);
     EXPECT_EQ(V(2), "00:01:00");
@@ -115,8 +115,7 @@ TEST_F(TimeEffectDialogTest, AFlatBonusBeyondTheIntIsRefusedAndOneAtItsEndsIsHel
 }
 
 TEST_F(TimeEffectDialogTest, TheWarCollegeShowsThreePercentagesAndNoDuration) {
-  player::LoadCsvText(config::CampAcademyLevelTable::Instance(),
-                      "Level,Efficient\nint32,float\na,b\n,\n0,1.25\n1,1.25\n");
+  player::LoadCsvText(config::CampAcademyLevelTable::Instance(), "Level,Efficient\nint32,float\na,b\n,\n0,1.25\n1,1.25\n");
   dialog_->Assign(500, TimeEffectDialogState::WarCollege, 1);
   EXPECT_EQ(dialog_->_state->SelectedIndex(), 1);
   EXPECT_EQ(dialog_->_pos->SelectedIndex(), 2);

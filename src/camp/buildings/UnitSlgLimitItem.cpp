@@ -55,7 +55,7 @@ std::int64_t LimitOwned(std::int32_t itemId) {
 // The seconds an upgrade of the camp's next level takes, after the bonus and the city's efficiency.
 std::int32_t UpgradeSeconds(std::int32_t costSec) {
   const auto bonus = core::ServerNumber::Or<std::int32_t>(LimitAddition(pbproto::AdditionType::AdditionCampUpgradeCostTime), 0,
-                                                  "upgrade time addition");
+                                                          "upgrade time addition");
   return SlgBuildingHelper::GetBuildingAfterEffectCostTime(core::ServerNumber::HeldDifference(costSec, bonus));
 }
 
@@ -257,8 +257,9 @@ void UnitSlgCostTime::DescribeFields(ui::BindFieldList& f) {
 void UnitSlgCostTime::SetTime(std::int64_t time, bool needAddition) {
   auto t = core::ServerNumber::Or<std::int32_t>(time, 0, "upgrade seconds");
   if (needAddition) {
-    t = core::ServerNumber::HeldDifference(t, core::ServerNumber::Or<std::int32_t>(LimitAddition(pbproto::AdditionType::AdditionCampUpgradeCostTime), 0,
-                                                                         "upgrade time addition"));
+    t = core::ServerNumber::HeldDifference(
+        t, core::ServerNumber::Or<std::int32_t>(LimitAddition(pbproto::AdditionType::AdditionCampUpgradeCostTime), 0,
+                                                "upgrade time addition"));
   }
   const std::int64_t seconds = SlgBuildingHelper::GetBuildingAfterEffectCostTime(t);
   if (_time) _time->SetText(TimeViewHelper::GetTimeTextSec(seconds * TimeViewHelper::TicksPerSecond));
@@ -275,9 +276,11 @@ void UnitSlgCostTime::SetTimeHospital(std::int64_t milliseconds) {
     core::Log::Error("[UnitSlgCostTime] HospitalCureRate " + std::to_string(rate) + " is not above 0; 1 is used");
     rate = 1;
   }
-  const auto ms = core::ServerNumber::Or<std::int64_t>(std::floor(static_cast<double>(milliseconds) / rate), 0, "cure milliseconds");
+  const auto ms =
+      core::ServerNumber::Or<std::int64_t>(std::floor(static_cast<double>(milliseconds) / rate), 0, "cure milliseconds");
   if (_time) {
-    _time->SetText(TimeViewHelper::GetTimeTextSec(core::ServerNumber::HeldProduct<std::int64_t>(ms, TimeViewHelper::TicksPerSecond / 1000)));
+    _time->SetText(
+        TimeViewHelper::GetTimeTextSec(core::ServerNumber::HeldProduct<std::int64_t>(ms, TimeViewHelper::TicksPerSecond / 1000)));
   }
 }
 
@@ -303,7 +306,7 @@ void UnitSlgCostTime::ClickDetail() {
     std::shared_ptr<ui::UIDialog> dialog = co_await ui::UIDialogManager::Instance().Open(std::move(config), {});
     if (auto* effect = dynamic_cast<ITimeEffectDialog*>(dialog.get())) effect->Assign(need, TimeEffectDialogState::Normal, 0);
   }(std::move(config), need)
-      .Forget();
+                                                    .Forget();
 }
 
 // ---- UnitSlgLimitItem ----
@@ -412,10 +415,9 @@ void UnitSlgLimitItem::ShowProgressBar() {
 void UnitSlgLimitItem::SetSpeedBtn(std::int64_t endTime) {
   if (!_btnSpeedUp) return;
   const auto free = core::ServerNumber::Or<std::int64_t>(LimitAddition(pbproto::AdditionType::AdditionSlgCampFinishFreeTime), 0,
-                                              "free finish addition");
-  _btnSpeedUp->SetTitle(player::UITextHelper::GetStr(free <= endTime - net::ServerTimeHelper::unixTime()
-                                                        ? "SlgSpeedUpBtnName"
-                                                        : "SlgFreeSpeedUpBtnName"));
+                                                         "free finish addition");
+  _btnSpeedUp->SetTitle(player::UITextHelper::GetStr(
+      free <= endTime - net::ServerTimeHelper::unixTime() ? "SlgSpeedUpBtnName" : "SlgFreeSpeedUpBtnName"));
 }
 
 std::int32_t UnitSlgLimitItem::GetCurBuildingState() const {
@@ -480,11 +482,11 @@ void UnitSlgLimitItem::ClickUpgrade() {
   if (!CheckCosts()) return;
   const std::int32_t id = slgBuildingId;
   core::GameAgentBase* agent = LimitAgent();
-  if (id == data::ClientParameterFields::SlgBeastCampId && agent &&
-      agent->Get<worldmap::SlgData>().IsSelfCampFirstInvincible() && curLevel == 5) {
-    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CampFirstInvincibleTitle"),
-                                player::UITextHelper::GetStr("CampFirstInvincibleContent"),
-                                [id] { CampDialogs::Open("SlgUpgradeDialog", id).Forget(); }, [] {})
+  if (id == data::ClientParameterFields::SlgBeastCampId && agent && agent->Get<worldmap::SlgData>().IsSelfCampFirstInvincible() &&
+      curLevel == 5) {
+    ui::UIHelper::ShowMsgDialog(
+        player::UITextHelper::GetStr("CampFirstInvincibleTitle"), player::UITextHelper::GetStr("CampFirstInvincibleContent"),
+        [id] { CampDialogs::Open("SlgUpgradeDialog", id).Forget(); }, [] {})
         .Forget();
     return;
   }
@@ -495,7 +497,7 @@ void UnitSlgLimitItem::ClickSpeedUp() {
   core::GameAgentBase* agent = LimitAgent();
   const std::int64_t end = agent ? SlgBuildingHelper::GetLevelUpEndTime(*agent, slgBuildingId) : 0;
   const auto free = core::ServerNumber::Or<std::int64_t>(LimitAddition(pbproto::AdditionType::AdditionSlgCampFinishFreeTime), 0,
-                                              "free finish addition");
+                                                         "free finish addition");
   if (free > end - net::ServerTimeHelper::unixTime()) {
     const std::vector<pbproto::AccelerateItem> none;
     SlgBuildingHelper::ReqLevelUpSpeeedUpList(slgBuildingId, &none);
@@ -506,7 +508,7 @@ void UnitSlgLimitItem::ClickSpeedUp() {
     auto dialog = co_await ui::UIHelper::OpenDialog<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog");
     if (dialog) dialog->Assign(id, SpeedUpType::Building);
   }(id)
-      .Forget();
+                             .Forget();
 }
 
 void UnitSlgLimitItem::ClickAssist() {
@@ -521,20 +523,21 @@ void UnitSlgLimitItem::ClickComplete() { SlgBuildingHelper::ReqLevelUpComplete(s
 void UnitSlgLimitItem::ClickWaitSet() {
   if (!CheckCosts()) return;
   const std::int32_t id = slgBuildingId;
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("WaitQueueAddTip"),
-                              [id] {
-                                SlgBuildingHelper::CheckWait(true);
-                                SlgBuildingHelper::ReqInWait(id);
-                              },
-                              [] {})
+  ui::UIHelper::ShowMsgDialog(
+      player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("WaitQueueAddTip"),
+      [id] {
+        SlgBuildingHelper::CheckWait(true);
+        SlgBuildingHelper::ReqInWait(id);
+      },
+      [] {})
       .Forget();
 }
 
 void UnitSlgLimitItem::ClickWaitCancel() {
   const std::int32_t id = slgBuildingId;
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"),
-                              player::UITextHelper::GetStr("WaitQueueCancelTip"),
-                              [id] { SlgBuildingHelper::ReqWaitCancel(id); }, [] {})
+  ui::UIHelper::ShowMsgDialog(
+      player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("WaitQueueCancelTip"),
+      [id] { SlgBuildingHelper::ReqWaitCancel(id); }, [] {})
       .Forget();
 }
 

@@ -71,9 +71,17 @@ class LimitItemTest : public ::testing::Test {
     costs.url = "ui://CampTest/CostCell";
     platform::ObjectDesc conds = Node("conditionList", "list");
     conds.url = "ui://CampTest/CondCell";
-    limit.children = {Node("time", "text"),          Node("bar", "progress"),       ct, costs, conds,
-                      Node("btnGoto", "button"),     Node("btnUpgrade", "button"),  Node("btnSpeedUp", "button"),
-                      Node("btnComplete", "button"), Node("btnAssist", "button"),   Node("btnWaitSet", "button"),
+    limit.children = {Node("time", "text"),
+                      Node("bar", "progress"),
+                      ct,
+                      costs,
+                      conds,
+                      Node("btnGoto", "button"),
+                      Node("btnUpgrade", "button"),
+                      Node("btnSpeedUp", "button"),
+                      Node("btnComplete", "button"),
+                      Node("btnAssist", "button"),
+                      Node("btnWaitSet", "button"),
                       Node("btnWaitCancel", "button")};
     pkg->AddComponentDesc("Limit", limit);
     UnitSlgConditionItem::Register("ui://CampTest/CondCell");
@@ -86,11 +94,10 @@ class LimitItemTest : public ::testing::Test {
     bed_.AddDialogRow("MsgDialog", "Tip");
     LimitTestMsgBox::contents.clear();
     LimitTestMsgBox::onOk = {};
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog"),
-         ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"),
-         ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeDialog"),
-         ui::MakeDialogType<LimitTestMsgBox>("MsgDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog"),
+                                                       ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"),
+                                                       ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeDialog"),
+                                                       ui::MakeDialogType<LimitTestMsgBox>("MsgDialog")});
     holder_ = std::dynamic_pointer_cast<UnitSlgLimitItem>(platform::UIPackage::CreateObject("CampTest", "Limit"));
     ASSERT_NE(holder_, nullptr);
   }
@@ -104,13 +111,15 @@ class LimitItemTest : public ::testing::Test {
   }
   UnitSlgLimitItem& L() { return *holder_; }
   void Camp(std::int32_t id, std::int32_t level, std::int64_t start, std::int64_t end) {
-    bed_.Push("CampNotify", "{\"isInit\": false, \"infos\": [{\"CampId\": " + std::to_string(id) + ", \"Level\": " +
-                                std::to_string(level) + ", \"StartTime\": " + std::to_string(start) +
+    bed_.Push("CampNotify", "{\"isInit\": false, \"infos\": [{\"CampId\": " + std::to_string(id) +
+                                ", \"Level\": " + std::to_string(level) + ", \"StartTime\": " + std::to_string(start) +
                                 ", \"EndTime\": " + std::to_string(end) + ", \"Skin\": 0, \"OpenCampAttr\": 0}]}");
   }
   void FreeFinish(std::int64_t seconds) {
-    bed_.Push("AdditionNotify", "{\"isInit\": true, \"infoList\": [{\"additionType\": 430, \"additionID\": 0, "
-                                "\"value\": " + std::to_string(seconds) + "}]}");
+    bed_.Push("AdditionNotify",
+              "{\"isInit\": true, \"infoList\": [{\"additionType\": 430, \"additionID\": 0, "
+              "\"value\": " +
+                  std::to_string(seconds) + "}]}");
   }
   static void Tap(platform::GObject* b) { ui::testkit::Tap(b); }
   std::vector<pbproto::CampRequest> Requests(pbproto::CampRequestType type) {
@@ -300,8 +309,7 @@ TEST_F(LimitItemTest, TheBeastCampAsksBeforeItsSixthLevelUnderFirstInvincibility
     LimitTestMsgBox::contents.clear();
     L().Assign(10101);
     Tap(L()._btnUpgrade);
-    ASSERT_TRUE(bed_.Loop().StepUntil(
-        [] { return !CampTestUpgradeTip::opened.empty() || !LimitTestMsgBox::contents.empty(); }));
+    ASSERT_TRUE(bed_.Loop().StepUntil([] { return !CampTestUpgradeTip::opened.empty() || !LimitTestMsgBox::contents.empty(); }));
     if (level == 5) {
       EXPECT_EQ(LimitTestMsgBox::contents, std::vector<std::string>{"CampFirstInvincibleContent"});
       EXPECT_TRUE(CampTestUpgradeTip::opened.empty());

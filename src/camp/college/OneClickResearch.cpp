@@ -358,17 +358,17 @@ void OneClickResearchDialog::ClickOneKey() {
             [](const pbproto::CampAcademySkill& a, const pbproto::CampAcademySkill& b) {
               return a.Id != b.Id ? a.Id < b.Id : a.Level < b.Level;
             });
-  std::sort(skillUpStudyTechList.begin(), skillUpStudyTechList.end(),
-            [](const pbproto::TalentInfo& a, const pbproto::TalentInfo& b) {
-              return a.ID != b.ID ? a.ID < b.ID : a.Level < b.Level;
-            });
+  std::sort(
+      skillUpStudyTechList.begin(), skillUpStudyTechList.end(),
+      [](const pbproto::TalentInfo& a, const pbproto::TalentInfo& b) { return a.ID != b.ID ? a.ID < b.ID : a.Level < b.Level; });
   auto self = std::static_pointer_cast<OneClickResearchDialog>(shared_from_this());
   std::weak_ptr<OneClickResearchDialog> weak = self;
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("GlacierGroupConfirmTitle"), text,
-                              [weak] {
-                                if (auto dialog = weak.lock()) dialog->Confirm();
-                              },
-                              [] {})
+  ui::UIHelper::ShowMsgDialog(
+      player::UITextHelper::GetStr("GlacierGroupConfirmTitle"), text,
+      [weak] {
+        if (auto dialog = weak.lock()) dialog->Confirm();
+      },
+      [] {})
       .Forget();
 }
 
@@ -377,8 +377,8 @@ void OneClickResearchDialog::Confirm() {
   if (!agent) return;
   const bool hasLevels = IsWarCollege() ? !skillUpWarCollegeList.empty() : !skillUpStudyTechList.empty();
   if (IsWarCollege()) {
-    SlgBuildingHelper::ReqTalent(*agent, pbproto::CampAcademyRequestType::CampAcademyReqQuickLearn, talentId,
-                                 &accelerateItemList, &skillUpWarCollegeList);
+    SlgBuildingHelper::ReqTalent(*agent, pbproto::CampAcademyRequestType::CampAcademyReqQuickLearn, talentId, &accelerateItemList,
+                                 &skillUpWarCollegeList);
   } else if (const auto& req = WarCollegeServices::Get().reqHomeQuickLearn) {
     req(talentId, accelerateItemList, skillUpStudyTechList);
   }

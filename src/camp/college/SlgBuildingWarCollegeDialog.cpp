@@ -54,9 +54,8 @@ void UnitWarCollegeStudy::ConstructFromResource() {
 
 void UnitWarCollegeStudy::Assign() {
   core::GameAgentBase* agent = ScreenAgent();
-  _researchUnixTime = agent && SlgBuildingHelper::GetInResearchTalentId(*agent) > 0
-                          ? SlgBuildingHelper::GetInResearchTalentTime(*agent)
-                          : -1;
+  _researchUnixTime =
+      agent && SlgBuildingHelper::GetInResearchTalentId(*agent) > 0 ? SlgBuildingHelper::GetInResearchTalentTime(*agent) : -1;
   if (timeStudy && _researchUnixTime >= 1) {
     timeStudy->SetEndTime(_researchUnixTime, nullptr);
     timeStudy->Refresh(true);
@@ -100,25 +99,22 @@ void UnitWarCollegeStudy::ClickStudy() {
     const config::CampAcademySkill* first = SlgBuildingHelper::GetCampAcademySkillConfig(id, 1);
     const std::int32_t label = first ? static_cast<std::int32_t>(first->Label) : 0;
     [](std::int32_t label, std::int32_t id) -> platform::Task<> {
-      auto tree =
-          co_await ui::UIHelper::OpenDialog<SlgBuildingWarCollegeLearningDialog>("SlgBuildingWarCollegeLearningDialog");
+      auto tree = co_await ui::UIHelper::OpenDialog<SlgBuildingWarCollegeLearningDialog>("SlgBuildingWarCollegeLearningDialog");
       if (tree) tree->Assign(label, id);
     }(label, id)
-        .Forget();
+                                                   .Forget();
     return;
   }
   []() -> platform::Task<> {
-    auto overview =
-        co_await ui::UIHelper::OpenDialog<SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog");
+    auto overview = co_await ui::UIHelper::OpenDialog<SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog");
     if (overview) overview->Assign();
   }()
-      .Forget();
+              .Forget();
 }
 
 // ---- building screen -----------------------------------------------------------------------------
 
-SlgBuildingWarCollegeDialog::SlgBuildingWarCollegeDialog()
-    : _slgBuildingId(data::ClientParameterFields::WarCollegeId) {}
+SlgBuildingWarCollegeDialog::SlgBuildingWarCollegeDialog() : _slgBuildingId(data::ClientParameterFields::WarCollegeId) {}
 
 void SlgBuildingWarCollegeDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("study", study, "UnitWarCollegeStudy");
@@ -155,7 +151,7 @@ void SlgBuildingWarCollegeDialog::ShowStudyTipAsync() {
       effect->Assign(0, TimeEffectDialogState::WarCollege, 0);
     }
   }()
-      .Forget();
+              .Forget();
 }
 
 }  // namespace camp

@@ -28,7 +28,6 @@ namespace camp {
 
 namespace detail_SlgBuildingWarCollegeLearningDialog {
 
-
 std::shared_ptr<SlgWarCollegeLineItem> WrapLine(platform::GComponent* line) {
   return line ? ui::UIObjectWrap<platform::GComponent>::Create<SlgWarCollegeLineItem>(line) : nullptr;
 }
@@ -276,8 +275,7 @@ void SlgBuildingWarCollegeLearningDialog::OnUpdate() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
   const auto& helpChanged = CampServices::Get().helpDataChanged;
-  if (agent->Get<SlgBWarCollegeData>().IsDirty() || (helpChanged && helpChanged()) ||
-      agent->Get<player::MoneyData>().IsDirty()) {
+  if (agent->Get<SlgBWarCollegeData>().IsDirty() || (helpChanged && helpChanged()) || agent->Get<player::MoneyData>().IsDirty()) {
     Show();
   }
   if (!list) return;
@@ -293,8 +291,7 @@ void SlgBuildingWarCollegeLearningDialog::ClickBack() {
     const std::vector<pbproto::AccelerateItem> items = SlgBuildingHelper::AutoSpeedUp(end, SpeedUpType::Academy);
     const std::int64_t covered = static_cast<std::int64_t>(SlgBuildingHelper::GetTotalTime_Minute(items)) * 60;
     if (covered < end - net::ServerTimeHelper::unixTime()) {
-      hero::HeroScreenServices::TriggerPop(*agent, static_cast<std::int32_t>(pbproto::PopGiftType::PopGiftBuildingAccel),
-                                           0);
+      hero::HeroScreenServices::TriggerPop(*agent, static_cast<std::int32_t>(pbproto::PopGiftType::PopGiftBuildingAccel), 0);
     }
   }
   Close();
@@ -312,8 +309,7 @@ void SlgBuildingWarCollegeLearningDialog::OnClose() {
     }
   }
   [](std::int32_t label) -> platform::Task<> {
-    auto overview =
-        co_await ui::UIHelper::OpenDialog<SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog");
+    auto overview = co_await ui::UIHelper::OpenDialog<SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog");
     if (!overview) co_return;
     if (label > 0) {
       overview->Assign(label);
@@ -321,7 +317,7 @@ void SlgBuildingWarCollegeLearningDialog::OnClose() {
       overview->Assign();
     }
   }(label)
-      .Forget();
+                                .Forget();
 }
 
 }  // namespace camp

@@ -30,9 +30,7 @@ class SlgBuildingWarCollegeLearningDialogTest : public ::testing::Test {
   }
   ~SlgBuildingWarCollegeLearningDialogTest() override { hero::HeroScreenServices::Reset(); }
   std::shared_ptr<Tree> Open() { return bed_.Open<Tree>("SlgBuildingWarCollegeLearningDialog"); }
-  static WarCollegeSelectItem* Floor(Tree& tree, int i) {
-    return dynamic_cast<WarCollegeSelectItem*>(tree.list->GetChildAt(i));
-  }
+  static WarCollegeSelectItem* Floor(Tree& tree, int i) { return dynamic_cast<WarCollegeSelectItem*>(tree.list->GetChildAt(i)); }
   static WarCollegeBuffLine* Skill(Tree& tree, int floor, int i) {
     WarCollegeSelectItem* f = Floor(tree, floor);
     return f ? dynamic_cast<WarCollegeBuffLine*>(f->list->GetChildAt(i)) : nullptr;
@@ -55,8 +53,7 @@ class SlgBuildingWarCollegeLearningDialogTest : public ::testing::Test {
 
 TEST_F(SlgBuildingWarCollegeLearningDialogTest, ConnectorsFollowTheLearnedSkillsOfEachFloorSize) {
   // Label 3: floors of 1, 3, 4, 4 and 1 skills.
-  std::string rows =
-      "ID,Level,Name,Label,Line\nint32,int32,string,AcademySkillLabelType,int32\na,b,c,d,e\n,,,,\n301,1,A,3,1\n";
+  std::string rows = "ID,Level,Name,Label,Line\nint32,int32,string,AcademySkillLabelType,int32\na,b,c,d,e\n,,,,\n301,1,A,3,1\n";
   for (int id : {311, 312, 313}) rows += std::to_string(id) + ",1,B,3,2\n";
   for (int id : {321, 322, 323, 324}) rows += std::to_string(id) + ",1,C,3,3\n";
   for (int id : {331, 332, 333, 334}) rows += std::to_string(id) + ",1,D,3,4\n";
@@ -67,11 +64,11 @@ TEST_F(SlgBuildingWarCollegeLearningDialogTest, ConnectorsFollowTheLearnedSkills
   ASSERT_TRUE(tree);
   tree->Assign(3, 301);
   ASSERT_EQ(tree->list->NumItems(), 5);
-  EXPECT_EQ(Connectors(*tree, 0), "");             // floor 1 never has any
-  EXPECT_EQ(Connectors(*tree, 1), "00 11");        // 3 skills: the first, then the third
-  EXPECT_EQ(Connectors(*tree, 2), "00 10 00");     // 4 skills: first; first|second, third|fourth; fourth
-  EXPECT_EQ(Connectors(*tree, 3), "");             // as many skills as the floor above
-  EXPECT_EQ(Connectors(*tree, 4), "11 11 11");     // 1 skill: both halves follow it
+  EXPECT_EQ(Connectors(*tree, 0), "");          // floor 1 never has any
+  EXPECT_EQ(Connectors(*tree, 1), "00 11");     // 3 skills: the first, then the third
+  EXPECT_EQ(Connectors(*tree, 2), "00 10 00");  // 4 skills: first; first|second, third|fourth; fourth
+  EXPECT_EQ(Connectors(*tree, 3), "");          // as many skills as the floor above
+  EXPECT_EQ(Connectors(*tree, 4), "11 11 11");  // 1 skill: both halves follow it
   // The first floor's line shows its top stub; the last floor its bottom one.
   EXPECT_EQ(Skill(*tree, 0, 0)->lineTop->SelectedIndex(), 1);
   EXPECT_EQ(Skill(*tree, 4, 0)->lineBottom->SelectedIndex(), 1);
@@ -152,9 +149,9 @@ TEST_F(SlgBuildingWarCollegeLearningDialogTest, ClosingBringsTheOverviewBackOnce
   EXPECT_TRUE(ui::testkit::TapMask());
   auto overview = bed_.Shown<SlgBuildingWarCollegeResearchDialog>("SlgBuildingWarCollegeResearchDialog");
   ASSERT_TRUE(overview);
-  EXPECT_EQ(overview->labelList, (std::vector<pbproto::AcademySkillLabelType>{
-                                     pbproto::AcademySkillLabelType::AcademySkillLabelBasicEconomy,
-                                     pbproto::AcademySkillLabelType::AcademySkillLabelBasicMilitary}));
+  EXPECT_EQ(overview->labelList,
+            (std::vector<pbproto::AcademySkillLabelType>{pbproto::AcademySkillLabelType::AcademySkillLabelBasicEconomy,
+                                                         pbproto::AcademySkillLabelType::AcademySkillLabelBasicMilitary}));
 
   // The overview stays the only one when the tree closes again over it.
   tree = Open();

@@ -54,8 +54,7 @@ std::int32_t LabelOf(std::int32_t skillId) {
 
 void OpenTree(std::int32_t label, std::int32_t skillId) {
   [](std::int32_t label, std::int32_t skillId) -> platform::Task<> {
-    auto tree =
-        co_await ui::UIHelper::OpenDialog<SlgBuildingWarCollegeLearningDialog>("SlgBuildingWarCollegeLearningDialog");
+    auto tree = co_await ui::UIHelper::OpenDialog<SlgBuildingWarCollegeLearningDialog>("SlgBuildingWarCollegeLearningDialog");
     if (!tree) co_return;
     if (skillId > 0) {
       tree->Assign(label, skillId);
@@ -63,7 +62,7 @@ void OpenTree(std::int32_t label, std::int32_t skillId) {
       tree->Assign(label);
     }
   }(label, skillId)
-      .Forget();
+                                                      .Forget();
 }
 
 }  // namespace detail_SlgBuildingWarCollegeResearchDialog
@@ -327,7 +326,8 @@ void SlgBuildingWarCollegeResearchDialog::RenderLabel(int index, platform::GObje
   auto* unit = dynamic_cast<UnitSelect*>(cell);
   if (!unit || index < 0 || static_cast<std::size_t>(index) >= labelList.size()) return;
   const auto label = static_cast<std::int32_t>(labelList[static_cast<std::size_t>(index)]);
-  const config::CampAcademySkillUnlock* row = config::CampAcademySkillUnlockTable::Instance().Get(labelList[static_cast<std::size_t>(index)]);
+  const config::CampAcademySkillUnlock* row =
+      config::CampAcademySkillUnlockTable::Instance().Get(labelList[static_cast<std::size_t>(index)]);
   const std::string lock = WarCollegeLabelLockText(label);
   unit->SetLabel(label);
   if (lock.empty()) {
@@ -367,7 +367,8 @@ void SlgBuildingWarCollegeResearchDialog::ShowBuildingLearningState() {
   if (curLearningId < 1) platform::uitk::SelectPage(stateCtrl, 0);
   state = SlgBuildingHelper::GetResearchState();
   if (study) study->Assign(curLearningId, false);
-  const config::CampAcademySkill* row = WarCollegeDisplayRow(curLearningId, SlgBuildingHelper::GetTalentLevel(*agent, curLearningId));
+  const config::CampAcademySkill* row =
+      WarCollegeDisplayRow(curLearningId, SlgBuildingHelper::GetTalentLevel(*agent, curLearningId));
   if (!row) return;
   if (name) name->SetText(row->Name);
   if (downTime) {
@@ -410,7 +411,7 @@ void SlgBuildingWarCollegeResearchDialog::ClickState() {
         auto dialog = co_await ui::UIHelper::OpenDialog<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog");
         if (dialog) dialog->Assign(id, SpeedUpType::Academy);
       }(curLearningId)
-          .Forget();
+                                 .Forget();
       break;
     default:
       break;

@@ -41,8 +41,7 @@ class SlgBuildingWarCollegeResearchDialogTest : public ::testing::Test {
   static UnitSelect* Cell(Overview& d, int i) { return dynamic_cast<UnitSelect*>(d.clanList->GetChildAt(i)); }
   // The screen with label 1 at 33% and its milestone popup opened by the label cell's tap.
   std::shared_ptr<Overview> OpenMilestones() {
-    player::PlayerTestBed::LoadTexts(
-        "SlgWarCollegePercentAddText,{0}%: {1}\nSlgWarCollegePercentNotEnoughAddText,({0}%: {1})\n");
+    player::PlayerTestBed::LoadTexts("SlgWarCollegePercentAddText,{0}%: {1}\nSlgWarCollegePercentNotEnoughAddText,({0}%: {1})\n");
     bed_.Talents(R"({"Id": 101, "Level": 2})");
     auto d = Open();
     if (d) CollegeBed::Tap(Cell(*d, 0)->btnTips);
@@ -180,8 +179,7 @@ TEST_F(SlgBuildingWarCollegeResearchDialogTest, AMilestoneLineDrawnAfterAReloadR
   const auto text = [&](int i) { return MilestoneText(*d, i); };
   ASSERT_EQ(text(1), "(50%: Tougher)");
   const std::string head = "Label,Process,AttrList,desc\nAcademySkillLabelType,int32,list<double>,string\na,b,c,d\n,,,\n";
-  player::LoadCsvText(config::CampAcademyProcessAttrTable::Instance(),
-                      head + "1,20,\"7,0.1\",Tough\n1,30,\"101,5\",Sturdy\n");
+  player::LoadCsvText(config::CampAcademyProcessAttrTable::Instance(), head + "1,20,\"7,0.1\",Tough\n1,30,\"101,5\",Sturdy\n");
   d->propTips->list2->RefreshVirtualList();
   EXPECT_EQ(text(1), "30%: Sturdy");
   player::LoadCsvText(config::CampAcademyProcessAttrTable::Instance(), head + "1,25,\"7,0.1\",Firm\n");

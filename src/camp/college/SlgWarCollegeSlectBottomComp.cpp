@@ -27,7 +27,6 @@ namespace camp {
 
 namespace detail_SlgWarCollegeSlectBottomComp {
 
-
 void OnTap(platform::GButton* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
@@ -94,7 +93,8 @@ void SlgWarCollegeSlectBottomComp::Assign(std::int32_t talentId, std::int32_t la
   // the previous skill.
   _lockList.clear();
   _startPreIndex = 0;
-  if (const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(talentId, core::ServerNumber::HeldSum(lv, 1))) {
+  if (const config::CampAcademySkill* next =
+          SlgBuildingHelper::GetCampAcademySkillConfig(talentId, core::ServerNumber::HeldSum(lv, 1))) {
     _lockList = next->PreCampLv;
     _lockList.insert(_lockList.end(), next->PreSkillLv.begin(), next->PreSkillLv.end());
     _startPreIndex = static_cast<std::int32_t>(next->PreCampLv.size() / 2);
@@ -117,7 +117,8 @@ void SlgWarCollegeSlectBottomComp::Show() {
   if (level) level->SetText(player::UITextHelper::GetStr("LevelText", std::max(lv, 1)));
   if (desc) desc->SetText(display ? display->Desc : std::string());
   ShowState();
-  const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, core::ServerNumber::HeldSum(lv, 1));
+  const config::CampAcademySkill* next =
+      SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, core::ServerNumber::HeldSum(lv, 1));
   if (next) {
     if (needTime) {
       needTime->SetText(TimeViewHelper::GetTimeTextSec(core::ServerNumber::HeldProduct<std::int64_t>(
@@ -166,8 +167,8 @@ void SlgWarCollegeSlectBottomComp::ShowProgress() {
   core::GameAgentBase* agent = ScreenAgent();
   const std::int64_t end = agent ? SlgBuildingHelper::GetInResearchTalentTime(*agent, 0) : -1;
   if ((controlState == Help || controlState == SpeedUp) && end >= 1) {
-    const config::CampAcademySkill* next =
-        SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(_selectTalentId), 1));
+    const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(
+        _selectTalentId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(_selectTalentId), 1));
     const std::int64_t duration = next ? SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime) : 0;
     bar->SetMax(static_cast<double>(duration));
     bar->SetValue(static_cast<double>(net::ServerTimeHelper::unixTime() + duration - end));
@@ -212,8 +213,8 @@ void SlgWarCollegeSlectBottomComp::RenderCondition(int index, platform::GObject*
 void SlgWarCollegeSlectBottomComp::ClickLearn() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
-  const config::CampAcademySkill* next =
-      SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(_selectTalentId), 1));
+  const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(
+      _selectTalentId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(_selectTalentId), 1));
   if (!next) return;
   if (OpenSourceOfShortCost(*agent, next->Cost)) return;
   if (SlgBuildingHelper::GetInResearchTalentId(*agent) == _selectTalentId) return;
@@ -221,7 +222,7 @@ void SlgWarCollegeSlectBottomComp::ClickLearn() {
     auto up = co_await ui::UIHelper::OpenDialog<SlgBuildingWarCollegeUpgradeDialog>("SlgBuildingWarCollegeUpgradeDialog");
     if (up) up->Assign(skill);
   }(_selectTalentId)
-      .Forget();
+                                .Forget();
 }
 
 void SlgWarCollegeSlectBottomComp::ClickState() {
@@ -243,7 +244,7 @@ void SlgWarCollegeSlectBottomComp::ClickState() {
           auto dialog = co_await ui::UIHelper::OpenDialog<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog");
           if (dialog) dialog->Assign(id, SpeedUpType::Academy);
         }(skill)
-            .Forget();
+                                   .Forget();
       } else {
         // Finished meanwhile: a collect, whose result opens from its push.
         WarCollegeResultWatch::CollectAndExpect(*agent, skill);
@@ -259,8 +260,8 @@ void SlgWarCollegeSlectBottomComp::ClickState() {
 }
 
 void SlgWarCollegeSlectBottomComp::ClickDetail() {
-  const config::CampAcademySkill* next =
-      SlgBuildingHelper::GetCampAcademySkillConfig(_selectTalentId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(_selectTalentId), 1));
+  const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(
+      _selectTalentId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(_selectTalentId), 1));
   if (!next) return;
   OpenResearchTimeDetail(next->CostTime, 0);
 }
@@ -276,7 +277,7 @@ void SlgWarCollegeSlectBottomComp::ClickOneKey() {
     auto dialog = co_await ui::UIHelper::OpenDialog<OneClickResearchDialog>("OneClickResearchDialog");
     if (dialog) dialog->Assign(skill, OneKeyResearchType::WarCollege);
   }(_selectTalentId)
-      .Forget();
+                                .Forget();
 }
 
 }  // namespace camp

@@ -45,8 +45,7 @@ WatchState& Watch() {
   return state;
 }
 
-platform::Task<> AwaitResult(int generation, std::int64_t giveUpAt, std::function<bool()> arrived,
-                             std::function<void()> open) {
+platform::Task<> AwaitResult(int generation, std::int64_t giveUpAt, std::function<bool()> arrived, std::function<void()> open) {
   bool hit = false;
   co_await platform::WaitUntil([&] {
     if (Watch().generation != generation) return true;
@@ -69,7 +68,6 @@ void OnTap(platform::GButton* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
-
 std::int64_t ScoreOf(std::int32_t id, std::int32_t level) {
   const config::CampAcademySkill* row = SlgBuildingHelper::GetCampAcademySkillConfig(id, level);
   return row ? row->Score : 0;
@@ -82,8 +80,7 @@ void RenderGain(const std::vector<std::pair<std::int64_t, std::int64_t>>& gains,
 }
 
 platform::Task<> OpenResult(std::int32_t skillId, std::int32_t levelBefore) {
-  auto dialog =
-      co_await ui::UIHelper::OpenDialog<SlgBuildingWarCollegeSuccessDialog>("SlgBuildingWarCollegeSuccessDialog");
+  auto dialog = co_await ui::UIHelper::OpenDialog<SlgBuildingWarCollegeSuccessDialog>("SlgBuildingWarCollegeSuccessDialog");
   if (dialog) dialog->Assign(skillId, true, levelBefore);
 }
 
@@ -123,7 +120,7 @@ void OpenResearchTimeDetail(std::int32_t costTime, std::int32_t pos) {
       effect->Assign(costTime, TimeEffectDialogState::WarCollegeResearch, pos);
     }
   }(costTime, pos)
-      .Forget();
+                                                     .Forget();
 }
 
 std::vector<std::int32_t> WarCollegeMoneyList() {
@@ -172,8 +169,7 @@ void UnitWarCollegePromote::Assign(std::int32_t index, std::int64_t cur, std::in
   if (value2) value2->SetText(player::UITextHelper::GetMoney(next));
 }
 
-std::vector<std::pair<std::int64_t, std::int64_t>> WarCollegeGainRows(std::int32_t id, std::int32_t level,
-                                                                      bool isWarCollege) {
+std::vector<std::pair<std::int64_t, std::int64_t>> WarCollegeGainRows(std::int32_t id, std::int32_t level, bool isWarCollege) {
   // The learned level is the server's: the next one is shown in 64 bits and looked up held at the int's top.
   std::vector<std::pair<std::int64_t, std::int64_t>> rows{{level, std::int64_t{level} + 1}};
   if (isWarCollege) rows.emplace_back(wcrd::ScoreOf(id, level), wcrd::ScoreOf(id, core::ServerNumber::HeldSum(level, 1)));
@@ -216,7 +212,8 @@ void SlgBuildingWarCollegeUpgradeDialog::InitComponent() {
 void SlgBuildingWarCollegeUpgradeDialog::Assign(std::int32_t id) {
   curLearningId = id;
   const std::int32_t level = WarCollegeTalentLevel(id);
-  if (const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(id, core::ServerNumber::HeldSum(level, 1))) {
+  if (const config::CampAcademySkill* next =
+          SlgBuildingHelper::GetCampAcademySkillConfig(id, core::ServerNumber::HeldSum(level, 1))) {
     _levelUpCost = next->Cost;
     if (costs_) {
       costs_->_levelUpCost = _levelUpCost;
@@ -243,8 +240,8 @@ void SlgBuildingWarCollegeUpgradeDialog::Assign(std::int32_t id) {
 void SlgBuildingWarCollegeUpgradeDialog::Learn() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!agent) return;
-  const config::CampAcademySkill* next =
-      SlgBuildingHelper::GetCampAcademySkillConfig(curLearningId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(curLearningId), 1));
+  const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(
+      curLearningId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(curLearningId), 1));
   if (!next) return;
   if (OpenSourceOfShortCost(*agent, next->Cost)) return;
   // The skill already in research is not started twice.
@@ -255,8 +252,8 @@ void SlgBuildingWarCollegeUpgradeDialog::Learn() {
 }
 
 void SlgBuildingWarCollegeUpgradeDialog::Detail() {
-  const config::CampAcademySkill* next =
-      SlgBuildingHelper::GetCampAcademySkillConfig(curLearningId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(curLearningId), 1));
+  const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(
+      curLearningId, core::ServerNumber::HeldSum(WarCollegeTalentLevel(curLearningId), 1));
   if (!next) return;
   OpenResearchTimeDetail(next->CostTime, 1);
 }
@@ -329,8 +326,7 @@ void SlgBuildingWarCollegeSuccessDialog::OnUpdate() {
 
 void WarCollegeResultWatch::CollectAndExpect(core::GameAgentBase& agent, std::int32_t skillId) {
   const std::int32_t before = SlgBuildingHelper::GetTalentLevel(agent, skillId);
-  SlgBuildingHelper::ReqTalent(agent, pbproto::CampAcademyRequestType::CampAcademyReqCompleteLearn, skillId, nullptr,
-                               nullptr);
+  SlgBuildingHelper::ReqTalent(agent, pbproto::CampAcademyRequestType::CampAcademyReqCompleteLearn, skillId, nullptr, nullptr);
   Expect([skillId, before] { return WarCollegeTalentLevel(skillId) > before; },
          [skillId, before] { wcrd::OpenResult(skillId, before).Forget(); });
 }
@@ -339,8 +335,7 @@ void WarCollegeResultWatch::Expect(std::function<bool()> arrived, std::function<
   wcrd::WatchState& watch = wcrd::Watch();
   const int generation = ++watch.generation;
   watch.pending = true;
-  wcrd::AwaitResult(generation, net::ServerTimeHelper::unixTime() + kWaitSeconds, std::move(arrived), std::move(open))
-      .Forget();
+  wcrd::AwaitResult(generation, net::ServerTimeHelper::unixTime() + kWaitSeconds, std::move(arrived), std::move(open)).Forget();
 }
 
 void WarCollegeResultWatch::Clear() {

@@ -79,8 +79,7 @@ class UnitWarCollegePromote : public platform::GComponent, public ui::IBindable 
 };
 
 // Gain rows (before, after) of the level and, for the war college, the score.
-std::vector<std::pair<std::int64_t, std::int64_t>> WarCollegeGainRows(std::int32_t id, std::int32_t level,
-                                                                      bool isWarCollege);
+std::vector<std::pair<std::int64_t, std::int64_t>> WarCollegeGainRows(std::int32_t id, std::int32_t level, bool isWarCollege);
 
 class SlgBuildingWarCollegeUpgradeDialog : public ui::UIDialog {
  public:

@@ -103,7 +103,8 @@ void WarCollegeBuffCamp::Assign(std::int32_t talentId) {
   _talentId = talentId;
   _talentLevel = WarCollegeTalentLevel(talentId);
   _researchUnixTime = wcw::InResearchEnd();
-  if (const config::CampAcademySkill* next = SlgBuildingHelper::GetCampAcademySkillConfig(talentId, core::ServerNumber::HeldSum(_talentLevel, 1))) {
+  if (const config::CampAcademySkill* next =
+          SlgBuildingHelper::GetCampAcademySkillConfig(talentId, core::ServerNumber::HeldSum(_talentLevel, 1))) {
     _durationTime = static_cast<std::int32_t>(SlgBuildingHelper::GetAfterEffectCostTime(next->CostTime));
   }
   InitBarAndTime();
@@ -144,8 +145,8 @@ void WarCollegeBuffCamp::ShowNameAndNum() {
   if (name) name->SetText(row->Name);
   if (icon) icon->SetUrl(row->Icon);
   if (num) {
-    num->SetText(core::CompositeFormat::Format("({0}/{1})", _talentLevel,
-                                               config::CampAcademySkillTable::Instance().MaxLevel(_talentId)));
+    num->SetText(
+        core::CompositeFormat::Format("({0}/{1})", _talentLevel, config::CampAcademySkillTable::Instance().MaxLevel(_talentId)));
   }
 }
 

@@ -31,10 +31,9 @@ TEST_F(WarCollegeWidgetsTest, TheIconShowsThePlaceholderOrTheLearnedState) {
     const char* url;
   };
   const Case cases[] = {
-      {0, true, 0, kWarCollegeEmptyIcon},   {0, false, 0, kWarCollegeEmptyIcon},
-      {103, false, 0, "ui://college/103"},  {103, true, 1, "ui://college/103"},  // not learned, level-1 row
-      {102, false, 1, "ui://college/102"},  {101, false, 2, "ui://college/101"},
-      {101, true, 2, "ui://college/101"},
+      {0, true, 0, kWarCollegeEmptyIcon},  {0, false, 0, kWarCollegeEmptyIcon}, {103, false, 0, "ui://college/103"},
+      {103, true, 1, "ui://college/103"},  // not learned, level-1 row
+      {102, false, 1, "ui://college/102"}, {101, false, 2, "ui://college/101"}, {101, true, 2, "ui://college/101"},
   };
   for (const Case& c : cases) {
     icon->state->SetSelectedIndex(2);

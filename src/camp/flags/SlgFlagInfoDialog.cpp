@@ -6,8 +6,8 @@
 #include "camp/flags/SlgPlantFlagDialog.h"
 #include "config/CampFlagSlotTable.h"
 #include "config/CampFlagStarTable.h"
-#include "config/rules/Camp.h"
 #include "config/SlgBuffTable.h"
+#include "config/rules/Camp.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
 #include "data/TableHelper.h"
@@ -20,7 +20,6 @@
 namespace camp {
 
 namespace detail_SlgFlagInfoDialog {
-
 
 void OnTap(platform::GButton* button, std::function<void()> action) {
   if (button) button->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
@@ -43,7 +42,9 @@ void SlgFlagInfoTop::DescribeFields(ui::BindFieldList& f) {
   f.Control("_detailBtn", _detailBtn, "GButton");
 }
 
-void SlgFlagInfoTop::InitComponent() { OnTap(_detailBtn, [this] { OnDetailClick(); }); }
+void SlgFlagInfoTop::InitComponent() {
+  OnTap(_detailBtn, [this] { OnDetailClick(); });
+}
 
 void SlgFlagInfoTop::Assign(const pbproto::CampFlagInfo& flag, SlgFlagStarPopup* popup) {
   _flag = flag;

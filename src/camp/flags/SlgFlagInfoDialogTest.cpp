@@ -69,9 +69,9 @@ TEST_F(FlagInfoTest, TheScreenShowsThePlantedFlagItsStarAndTheCostOfTheNext) {
 }
 
 TEST_F(FlagInfoTest, TheArrowsBrowseThePlantedSlotsAndWrapBothWays) {
-  bed_.Flags(Flag(301, 0) + "," + Flag(302, 0) + "," + Flag(303, 0),
-             Slot(1, 0) + "," + Slot(2, 301) + "," + Slot(3, 0) + "," + Slot(4, 0) + "," + Slot(5, 302) + "," +
-                 Slot(6, 0) + "," + Slot(7, 303));
+  bed_.Flags(Flag(301, 0) + "," + Flag(302, 0) + "," + Flag(303, 0), Slot(1, 0) + "," + Slot(2, 301) + "," + Slot(3, 0) + "," +
+                                                                         Slot(4, 0) + "," + Slot(5, 302) + "," + Slot(6, 0) +
+                                                                         "," + Slot(7, 303));
   auto d = Info(7, 303);
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->_leftBtn->Visible());
@@ -218,8 +218,9 @@ TEST_F(FlagInfoTest, TheStarUpLinesDrawnAfterAReloadReadTheNewRows) {
     return UnitFlagAttrItem::AttrValue(7, cur) + "/" + UnitFlagAttrItem::AttrValue(7, next);
   };
   ASSERT_EQ(line(), values(1, 2)) << "star 0 to 1 of the first load";
-  const std::string head = "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
-                           "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  const std::string head =
+      "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
+      "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
   player::LoadCsvText(config::CampFlagStarTable::Instance(),
                       head + "301,0,\"7,4,3,2\",\"301,1\",11,spine|a,\n301,1,\"7,8,3,4\",\"301,5\",12,spine|b,\n");
   up->_attrList->RefreshVirtualList();

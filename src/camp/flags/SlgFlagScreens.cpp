@@ -55,7 +55,8 @@ void SlgFlagOverviewPopup::ConstructFromResource() {
   if (_skillList) {
     _skillList->SetItemRenderer([this](int i, platform::GObject* item) {
       auto* skill = dynamic_cast<SlgFlagSkillItem*>(item);
-      if (skill && i >= 0 && static_cast<std::size_t>(i) < _skillIds.size()) skill->Assign(_skillIds[static_cast<std::size_t>(i)]);
+      if (skill && i >= 0 && static_cast<std::size_t>(i) < _skillIds.size())
+        skill->Assign(_skillIds[static_cast<std::size_t>(i)]);
     });
   }
 }
@@ -215,7 +216,8 @@ void SlgNewFlagDialog::Assign(std::int32_t flagId) {
 }
 
 const config::CampFlagStar* SlgNewFlagDialog::Cfg() const {
-  return _flagId != 0 && config::CampFlagStarTable::Instance().IsLoaded() ? SlgBuildingHelper::GetFlagStarConfig(_flagId, 0) : nullptr;
+  return _flagId != 0 && config::CampFlagStarTable::Instance().IsLoaded() ? SlgBuildingHelper::GetFlagStarConfig(_flagId, 0)
+                                                                          : nullptr;
 }
 
 platform::Task<> SlgNewFlagDialog::OnClaimClick() {

@@ -73,8 +73,8 @@ TEST_F(SlgFlagScreensTest, ThePreviewShowsTheHighestStar) {
       "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
       "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
   for (int star = 0; star <= 4; ++star) {
-    rows += "301," + std::to_string(star) + ",\"7," + std::to_string(star + 1) + ",3,2\",,1" + std::to_string(star) +
-            ",spine|s" + std::to_string(star) + ",\n";
+    rows += "301," + std::to_string(star) + ",\"7," + std::to_string(star + 1) + ",3,2\",,1" + std::to_string(star) + ",spine|s" +
+            std::to_string(star) + ",\n";
   }
   rows += "302,0,\"7,1\",,99,spine|none,\n";  // its skill has no SlgBuff row
   player::LoadCsvText(config::CampFlagStarTable::Instance(), rows);
@@ -119,8 +119,9 @@ TEST_F(SlgFlagScreensTest, TheNewFlagScreenShowsStarZeroOnceAndItsClaimOpensTheU
 // line drawn again reads the new load's row, and a flag the new load no longer has leaves its
 // lines as they are.
 TEST_F(SlgFlagScreensTest, AnAttributeLineDrawnAfterAReloadReadsTheNewRow) {
-  const std::string head = "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
-                           "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  const std::string head =
+      "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
+      "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
   bed_.Flags(Flag(301, 0, false), Slot(1, 0));
   bed_.Camp().Agent().Get<SlgBTownGateData>().newFlagId = 301;
   auto screen = bed_.Open<SlgNewFlagDialog>("SlgNewFlagDialog");

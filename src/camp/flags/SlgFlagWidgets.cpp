@@ -10,9 +10,9 @@
 #include "camp/flags/SlgFlagInfoDialog.h"
 #include "config/CampFlagStarTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Camp.h"
 #include "config/SlgBuffTable.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/Camp.h"
 #include "core/CompositeFormat.h"
 #include "core/Log.h"
 #include "item/BuyHelper.h"
@@ -33,7 +33,6 @@ void RegisterFor(std::initializer_list<const char*> urls) {
     platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<T>(); });
   }
 }
-
 
 const config::SlgBuff* Buff(std::int32_t skillId) { return config::SlgBuffTable::Instance().Get(skillId); }
 
@@ -166,7 +165,8 @@ void SlgFlagAttrComp::Assign(const config::CampFlagStar* config) {
 }
 
 const config::CampFlagStar* SlgFlagAttrComp::Config() const {
-  return _flagId != 0 && config::CampFlagStarTable::Instance().IsLoaded() ? SlgBuildingHelper::GetFlagStarConfig(_flagId, _star) : nullptr;
+  return _flagId != 0 && config::CampFlagStarTable::Instance().IsLoaded() ? SlgBuildingHelper::GetFlagStarConfig(_flagId, _star)
+                                                                          : nullptr;
 }
 
 void SlgFlagAttrComp::RenderAttr(int index, platform::GObject* item) {
@@ -177,10 +177,9 @@ void SlgFlagAttrComp::RenderAttr(int index, platform::GObject* item) {
   const auto id = static_cast<std::int32_t>(row->AttrList[2 * index]);
   const double value = row->AttrList[2 * index + 1];
   // Every id is named as a mixed attribute here, without the hero attribute fallback.
-  SetFlagText(dynamic_cast<platform::GTextField*>(cell->GetChild("title")),
-          player::UITextHelper::GetMixedAttrName(id, false));
+  SetFlagText(dynamic_cast<platform::GTextField*>(cell->GetChild("title")), player::UITextHelper::GetMixedAttrName(id, false));
   SetFlagText(dynamic_cast<platform::GTextField*>(cell->GetChild("cur")),
-          "+" + player::UITextHelper::GetMixedAttrValue(id, value));
+              "+" + player::UITextHelper::GetMixedAttrValue(id, value));
 }
 
 // ---- SLGFlagStarPopupItem ----
@@ -285,14 +284,12 @@ void SlgFlagStepCost::Run(const FlagStep& step, const std::function<void()>& act
   }
   const config::Item* universal = config::ItemTable::Instance().Get(config::ParameterTable::CampFlagUniversalItem);
   const auto& tips = config::SystemTipTable::Instance();
-  const std::string content = core::CompositeFormat::Format(
-      tips.Get(config::SystemTipID::SlgFlagStarTipsMsg), step.flagUniversalItemCount,
-      universal ? universal->Name : std::string(), universal ? universal->Icon : std::string());
-  ui::UIHelper::ShowMsgDialog(tips.Get(config::SystemTipID::SlgFlagStarTipsTitle), content,
-                              [starUp = std::move(starUp)] {
-                                if (starUp) starUp();
-                              })
-      .Forget();
+  const std::string content =
+      core::CompositeFormat::Format(tips.Get(config::SystemTipID::SlgFlagStarTipsMsg), step.flagUniversalItemCount,
+                                    universal ? universal->Name : std::string(), universal ? universal->Icon : std::string());
+  ui::UIHelper::ShowMsgDialog(tips.Get(config::SystemTipID::SlgFlagStarTipsTitle), content, [starUp = std::move(starUp)] {
+    if (starUp) starUp();
+  }).Forget();
 }
 
 // ---- FlagStarUpWatch ----

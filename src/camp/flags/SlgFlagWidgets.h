@@ -184,8 +184,7 @@ class SlgFlagStepCost {
  public:
   // Prices the step row `row` of `flag` and shows it in the controls. A row with fewer
   // than two NeedItems numbers costs nothing (the camp's flag checks take it so).
-  static FlagStep Compute(const pbproto::CampFlagInfo& flag, const config::CampFlagStar* row,
-                          const FlagStepControls& view);
+  static FlagStep Compute(const pbproto::CampFlagInfo& flag, const config::CampFlagStar* row, const FlagStepControls& view);
   // The step button: the item source of a cost not covered; the activation of an inactive
   // flag; the star-up, at once or after confirming the universal items it uses.
   static void Run(const FlagStep& step, const std::function<void()>& activate, std::function<void()> starUp);

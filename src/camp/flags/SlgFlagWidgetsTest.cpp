@@ -43,8 +43,7 @@ TEST_F(FlagWidgetsTest, TheStarRowAlwaysHasFiveStarsAndAStarKeepsAStyleItHasNoPa
     std::int32_t star;
     std::vector<int> pages;
   };
-  for (const Case& c : {Case{0, {0, 0, 0, 0, 0}}, Case{2, {2, 2, 0, 0, 0}}, Case{5, {2, 2, 2, 2, 2}},
-                        Case{7, {2, 2, 2, 2, 2}}}) {
+  for (const Case& c : {Case{0, {0, 0, 0, 0, 0}}, Case{2, {2, 2, 0, 0, 0}}, Case{5, {2, 2, 2, 2, 2}}, Case{7, {2, 2, 2, 2, 2}}}) {
     cell->_starComp->Assign(c.star, 2, 0);
     EXPECT_EQ(StarPages(*cell->_starComp->Content()), c.pages) << c.star;
   }
@@ -112,9 +111,11 @@ TEST_F(FlagWidgetsTest, TheAttributeBlockDrawnAfterAReloadReadsTheNewRow) {
     return text ? text->Text() : std::string("<none>");
   };
   ASSERT_EQ(cur(), "+2");
-  const std::string head = "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
-                           "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
-  player::LoadCsvText(config::CampFlagStarTable::Instance(), head + "301,0,\"7,1\",,11,spine|a,\n301,1,\"7,6,3,4\",,12,spine|b,\n");
+  const std::string head =
+      "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
+      "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  player::LoadCsvText(config::CampFlagStarTable::Instance(),
+                      head + "301,0,\"7,1\",,11,spine|a,\n301,1,\"7,6,3,4\",,12,spine|b,\n");
   block->_heroAttrList->RefreshVirtualList();
   EXPECT_EQ(cur(), "+6");
   player::LoadCsvText(config::CampFlagStarTable::Instance(), head + "301,0,\"7,1\",,11,spine|a,\n");
@@ -135,10 +136,10 @@ TEST_F(FlagWidgetsTest, TheStarPopupDrawnAfterAReloadReadsTheNewRows) {
     return row && row->_desc ? row->_desc->Text() : std::string("<none>");
   };
   const std::string before = desc(2);
-  const std::string head = "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
-                           "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
-  player::LoadCsvText(config::CampFlagStarTable::Instance(),
-                      head + "301,0,\"7,1\",,21,spine|a,\n301,1,\"7,2\",,12,spine|b,\n");
+  const std::string head =
+      "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
+      "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  player::LoadCsvText(config::CampFlagStarTable::Instance(), head + "301,0,\"7,1\",,21,spine|a,\n301,1,\"7,2\",,12,spine|b,\n");
   popup->_list->RefreshVirtualList();
   EXPECT_EQ(desc(0), "Attack +1%") << "the skill of the new load's star 0";
   EXPECT_EQ(desc(2), before) << "star 2 gone from the new load: left as it was";
@@ -184,8 +185,7 @@ TEST_F(FlagWidgetsTest, TheStepCostPricesTheNextStepAndTheUniversalItemCoversAnA
       {"the gap of 2 costs 4 universal items, held", true, {301, 5}, false, 3, 4, true, 4, "[color=#f74646]3[/color]/5"},
       {"3 universal items do not cover it", true, {301, 5}, false, 3, 3, false, 0, "[color=#f74646]3[/color]/5"},
       {"an inactive flag never uses them", false, {301, 5}, false, 3, 99, false, 0, "[color=#f74646]3[/color]/5"},
-      {"a cost item without a row has no substitute", true, {399, 5}, false, 0, 99, false, 0,
-       "[color=#f74646]0[/color]/5"},
+      {"a cost item without a row has no substitute", true, {399, 5}, false, 0, 99, false, 0, "[color=#f74646]0[/color]/5"},
       {"stock equal to the need", true, {301, 5}, false, 5, 0, true, 0, "5/5"},
       {"a step without a cost pair costs nothing", true, {7}, false, 0, 0, true, 0, ""},
       {"the highest star offers no step", true, {}, true, 3, 99, false, 0, "kept"},
@@ -219,7 +219,10 @@ TEST_F(FlagWidgetsTest, TheStepActionOpensTheSourceActivatesRaisesOrAsksFirst) {
   config::CampFlagStar row;
   row.NeedItems = {301, 5};
   int activated = 0, raised = 0;
-  auto run = [&](const FlagStep& step) { SlgFlagStepCost::Run(step, [&] { ++activated; }, [&] { ++raised; }); };
+  auto run = [&](const FlagStep& step) {
+    SlgFlagStepCost::Run(
+        step, [&] { ++activated; }, [&] { ++raised; });
+  };
   FlagStep step;
   step.row = &row;
   step.flag.Id = 301;

@@ -8,9 +8,9 @@
 #include "config/CampFlagSlotTable.h"
 #include "config/CampFlagStarTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Camp.h"
 #include "config/SlgBuffTable.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/Camp.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
 #include "data/TableHelper.h"
@@ -25,7 +25,6 @@
 namespace camp {
 
 namespace detail_SlgPlantFlagDialog {
-
 
 std::string Tip(std::string_view key) { return config::SystemTipTable::Instance().Get(key); }
 
@@ -124,7 +123,8 @@ void SlgFlagItem::Assign(const pbproto::CampFlagInfo& flag) {
   const config::SlgBuff* skill = config::SlgBuffTable::Instance().Get(cfg ? cfg->SlgSkill : 0);
   SetFlagText(_skillLabel, skill ? skill->Desc : std::string());
   SetFlagText(_title, Tip(flag.Active ? "UpgradeStar" : "Active"));
-  const config::CampFlagStar* row = H::GetFlagStarConfig(flag.Id, flag.Active ? core::ServerNumber::HeldSum(flag.Star, 1) : flag.Star);
+  const config::CampFlagStar* row =
+      H::GetFlagStarConfig(flag.Id, flag.Active ? core::ServerNumber::HeldSum(flag.Star, 1) : flag.Star);
   step_ = SlgFlagStepCost::Compute(flag, row, {_starMax, _costIcon, _costLabel});
   _isEnough = step_.isEnough;
   _flagUniversalItemCount = step_.flagUniversalItemCount;
@@ -394,12 +394,10 @@ void SlgPlantFlagDialog::OpenDialog() {
   // OK plants what was chosen when the box opened.
   const std::int32_t flagId = _curSelectFlagId;
   const std::int32_t slotId = _curSelectSlotId;
-  ui::UIHelper::ShowMsgDialog(config::SystemTipTable::Instance().Get(config::SystemTipID::CommonTip), content,
-                              [flagId, slotId] {
-                                H::SendFlagRequest(pbproto::CampFlagRequestType::CampFlagReqSetFlag, flagId, slotId);
-                                ui::UIHelper::CloseALLPopop();
-                              })
-      .Forget();
+  ui::UIHelper::ShowMsgDialog(config::SystemTipTable::Instance().Get(config::SystemTipID::CommonTip), content, [flagId, slotId] {
+    H::SendFlagRequest(pbproto::CampFlagRequestType::CampFlagReqSetFlag, flagId, slotId);
+    ui::UIHelper::CloseALLPopop();
+  }).Forget();
 }
 
 }  // namespace camp

@@ -29,9 +29,7 @@ class PlantFlagTest : public ::testing::Test {
     if (d) d->Assign(SlotInfo(slotId, flagId));
     return d;
   }
-  static SlgFlagItem* Card(platform::GList* list, int index) {
-    return dynamic_cast<SlgFlagItem*>(list->GetChildAt(index));
-  }
+  static SlgFlagItem* Card(platform::GList* list, int index) { return dynamic_cast<SlgFlagItem*>(list->GetChildAt(index)); }
   static std::vector<std::int32_t> Ids(const std::vector<pbproto::CampFlagInfo>& flags) {
     std::vector<std::int32_t> ids;
     for (const auto& f : flags) ids.push_back(f.Id);
@@ -60,8 +58,7 @@ TEST_F(PlantFlagTest, WithoutAnActiveFlagTheListIsEmptyAndPlantingAsksForAChoice
 }
 
 TEST_F(PlantFlagTest, PlantingAChosenFlagInAnEmptySlotSendsAtOnceAndClosesThePopups) {
-  bed_.Flags(Flag(301, 0) + "," + Flag(302, 1) + "," + Flag(303, 0),
-             Slot(1, 303) + "," + Slot(2, 0) + "," + Slot(3, 0, false));
+  bed_.Flags(Flag(301, 0) + "," + Flag(302, 1) + "," + Flag(303, 0), Slot(1, 303) + "," + Slot(2, 0) + "," + Slot(3, 0, false));
   auto d = Planting(2, 0);
   ASSERT_NE(d, nullptr);
   // Planted flags first, then higher quality, then lower id; a planting card shows its skill after 26 spaces.
@@ -116,8 +113,7 @@ TEST_F(PlantFlagTest, ReplantingAsksWithThePlantedElsewhereTipOrTheSlotFlagsOwnT
 }
 
 TEST_F(PlantFlagTest, SlotTapsDropAChoiceOrMoveTheSelectionAndLockedSlotsTellTheirLevel) {
-  bed_.Flags(Flag(301, 0) + "," + Flag(302, 0) + "," + Flag(303, 0),
-             Slot(1, 301) + "," + Slot(2, 302) + "," + Slot(3, 0, false));
+  bed_.Flags(Flag(301, 0) + "," + Flag(302, 0) + "," + Flag(303, 0), Slot(1, 301) + "," + Slot(2, 302) + "," + Slot(3, 0, false));
   auto d = Planting(1, 301);
   ASSERT_NE(d, nullptr);
   d->SwitchSelectFlag(SlgBuildingHelper::GetFlag(bed_.Camp().Agent(), 303));
@@ -147,15 +143,14 @@ TEST_F(PlantFlagTest, SlotTapsDropAChoiceOrMoveTheSelectionAndLockedSlotsTellThe
 }
 
 TEST_F(PlantFlagTest, QualityTabsFilterThePageAndAPageSwitchResetsThemToAll) {
-  bed_.Flags(Flag(301, 0) + "," + Flag(302, 0) + "," + Flag(303, 0) + "," + Flag(304, 0, false),
-             Slot(1, 0));
+  bed_.Flags(Flag(301, 0) + "," + Flag(302, 0) + "," + Flag(303, 0) + "," + Flag(304, 0, false), Slot(1, 0));
   auto d = Planting(1, 0);
   ASSERT_NE(d, nullptr);
   auto* tabs = d->_tabList;
   FlagScreenBed::Tap(tabs->GetChildAt(3));  // quality 5
   EXPECT_EQ(d->_curPageQuality, 5);
   EXPECT_EQ(Ids(d->_flagInfos), (std::vector<std::int32_t>{302}));  // Wolf is not active
-  FlagScreenBed::Tap(tabs->GetChildAt(2));  // quality 4
+  FlagScreenBed::Tap(tabs->GetChildAt(2));                          // quality 4
   EXPECT_EQ(Ids(d->_flagInfos), (std::vector<std::int32_t>{303}));
   // The upgrade tab: every flag, the filter back to all and the first tab selected.
   FlagScreenBed::Tap(d->_page->GetChildAt(1));
@@ -274,8 +269,9 @@ TEST_F(PlantFlagTest, ACardsAttributeLineDrawnAfterAReloadReadsTheNewRow) {
     return line && line->_cur ? line->_cur->Text() : std::string("<none>");
   };
   ASSERT_EQ(cur(), "+" + UnitFlagAttrItem::AttrValue(7, 5));
-  const std::string head = "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
-                           "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  const std::string head =
+      "ID,Star,AttrList,NeedItems,SlgSkill,Spine,Tip\n"
+      "int32,int32,list<double>,list<int32>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n";
   player::LoadCsvText(config::CampFlagStarTable::Instance(), head + "302,0,\"7,1\",,21,spine|a,\n302,1,\"7,9\",,22,spine|b,\n");
   lion->_attrList->RefreshVirtualList();
   EXPECT_EQ(cur(), "+" + UnitFlagAttrItem::AttrValue(7, 9));

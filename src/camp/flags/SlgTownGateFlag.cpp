@@ -23,7 +23,6 @@ std::int32_t LvUnlock(std::int32_t slotId) {
   return row ? row->LvUnlock : 0;
 }
 
-
 }  // namespace detail_SlgTownGateFlag
 
 using namespace detail_SlgTownGateFlag;

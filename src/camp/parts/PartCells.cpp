@@ -29,9 +29,7 @@ platform::Task<> StepPopup(std::weak_ptr<platform::GObject> weak) {
 
 }  // namespace detail_PartCells
 
-void StepPopupWhileShown(widget::PopupWindow& popup) {
-  detail_PartCells::StepPopup(popup.weak_from_this()).Forget();
-}
+void StepPopupWhileShown(widget::PopupWindow& popup) { detail_PartCells::StepPopup(popup.weak_from_this()).Forget(); }
 
 // ---- PartItemComp ----
 

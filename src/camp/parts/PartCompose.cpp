@@ -202,9 +202,8 @@ void PartCompose::OnStrong() {
   const config::Accessory* row = detail_PartCompose::RowOf(_curChooseAccessoryinfo);
   const std::int32_t before = _curChooseAccessoryinfo->AccessoryID;
   const std::int32_t after = row ? row->NextID : 0;
-  PartComposeResult::OpenWhenConsumed(param.uidList, [before, after](PartInheritResultDialog& result) {
-    result.ChooseOneResult(before, after);
-  });
+  PartComposeResult::OpenWhenConsumed(
+      param.uidList, [before, after](PartInheritResultDialog& result) { result.ChooseOneResult(before, after); });
 }
 
 void PartCompose::OnPreview() {

@@ -31,8 +31,8 @@ double ValueOf(const config::Accessory::AttrPairs& pairs, double type) {
 }
 
 // One comparison row per attribute of the after row; the before row's value or 0.
-void FillCompare(platform::GList* list, const config::Accessory::AttrPairs& before,
-                 const config::Accessory::AttrPairs& after, int page) {
+void FillCompare(platform::GList* list, const config::Accessory::AttrPairs& before, const config::Accessory::AttrPairs& after,
+                 int page) {
   if (!list) return;
   list->SetItemRenderer([before, after, page](int index, platform::GObject* cell) {
     auto* row = cell ? cell->AsCom() : nullptr;
@@ -197,8 +197,7 @@ void PartInheritResultDialog::ChooseOne(std::int32_t beforeID, std::int32_t afte
   if (!after) return;  // the top level has no next row to compare with
   using detail_PartComposeDialogs::FillCompare;
   FillCompare(_baseList, before ? before->GetAttrBaseMaps() : config::Accessory::AttrPairs{}, after->GetAttrBaseMaps(), 2);
-  FillCompare(_advList, before ? before->GetAttrAdvanceMaps() : config::Accessory::AttrPairs{},
-              after->GetAttrAdvanceMaps(), 3);
+  FillCompare(_advList, before ? before->GetAttrAdvanceMaps() : config::Accessory::AttrPairs{}, after->GetAttrAdvanceMaps(), 3);
 }
 
 void PartInheritResultDialog::ChooseMore(const std::vector<std::int32_t>& itemIds) {
@@ -216,8 +215,7 @@ void PartInheritResultDialog::ChooseMore(const std::vector<std::int32_t>& itemId
 
 // ---- PartComposeResult ----
 
-void PartComposeResult::OpenWhenConsumed(std::vector<std::string> consumed,
-                                         std::function<void(PartInheritResultDialog&)> fill) {
+void PartComposeResult::OpenWhenConsumed(std::vector<std::string> consumed, std::function<void(PartInheritResultDialog&)> fill) {
   detail_PartComposeDialogs::WaitAndOpen(std::move(consumed), std::move(fill)).Forget();
 }
 

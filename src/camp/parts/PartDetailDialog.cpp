@@ -59,8 +59,8 @@ void PartDetail::DescribeFields(ui::BindFieldList& f) {
   f.Control("_from", _from, "GButton");
 }
 
-void PartDetail::Assign(const pbproto::AccessoryInfo& info, std::int32_t campId, PartBtnState state,
-                        std::function<void()> wearDo, std::function<void()> putOffDo) {
+void PartDetail::Assign(const pbproto::AccessoryInfo& info, std::int32_t campId, PartBtnState state, std::function<void()> wearDo,
+                        std::function<void()> putOffDo) {
   _info = info;
   _campID = campId;
   _wearDo = std::move(wearDo);
@@ -92,8 +92,7 @@ void PartDetail::Refresh(std::int32_t accessoryID, PartBtnState state, bool isWe
   platform::uitk::SelectPage(_wear, isWear ? 1 : 0);
   const auto page = static_cast<std::int32_t>(state);
   if (state == PartBtnState::PutOn) {
-    platform::uitk::SelectPage(_state,
-                               isWear ? static_cast<int>(PartBtnState::PutOff) : static_cast<int>(PartBtnState::PutOn));
+    platform::uitk::SelectPage(_state, isWear ? static_cast<int>(PartBtnState::PutOff) : static_cast<int>(PartBtnState::PutOn));
   } else if (page > 0) {
     platform::uitk::SelectPage(_state, page);
   }
@@ -142,8 +141,8 @@ platform::Task<bool> PartDetailDialog::WaitReady() {
   co_return true;
 }
 
-void PartDetailDialog::Assign(const pbproto::AccessoryInfo* curChhoseInfo, std::int32_t campID,
-                              std::function<void()> wearDo, std::function<void()> putOffDo) {
+void PartDetailDialog::Assign(const pbproto::AccessoryInfo* curChhoseInfo, std::int32_t campID, std::function<void()> wearDo,
+                              std::function<void()> putOffDo) {
   if (!curChhoseInfo) return;
   const pbproto::AccessoryInfo part = *curChhoseInfo;
   if (part.Owner != 0) {

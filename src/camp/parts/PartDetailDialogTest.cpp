@@ -33,7 +33,8 @@ TEST_F(PartDetailTest, ASpareForAFilledSlotShowsBothCardsAndSendsTheNewPartAlone
   auto d = Open<PartDetailDialog>();
   ASSERT_NE(d, nullptr);
   int wore = 0;
-  d->Assign(Find("new"), 501, [&] { ++wore; }, nullptr);
+  d->Assign(
+      Find("new"), 501, [&] { ++wore; }, nullptr);
   EXPECT_EQ(d->_type->SelectedIndex(), 1);
   PartDetail& worn = *d->_curchoosePart;
   PartDetail& fresh = *d->_contrast;

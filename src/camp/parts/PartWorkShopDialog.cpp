@@ -1,8 +1,8 @@
 #include "camp/parts/PartWorkShopDialog.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 #include "camp/buildings/CampScreenControls.h"
 #include "camp/buildings/SlgBPartData.h"
@@ -89,9 +89,8 @@ platform::Task<bool> PartWorkShopDialog::WaitReady() {
 void PartWorkShopDialog::InitComponent() {
   AddPartTap(_composeBtn, [this] { OnCompose(); });
   AddPartTap(_backBtn, [this] { Close(); });
-  AddPartTap(_onKeyCompose, [this] {
-    ui::UIHelper::OpenDialog<PartOneStepSynthesisDialog>(std::int32_t{_curChooseQuailty}, false).Forget();
-  });
+  AddPartTap(_onKeyCompose,
+             [this] { ui::UIHelper::OpenDialog<PartOneStepSynthesisDialog>(std::int32_t{_curChooseQuailty}, false).Forget(); });
   if (_slider) {
     AddPartTap(_slider->GetChild("addBtn"), [this] { OnAdd(); });
     AddPartTap(_slider->GetChild("minusBtn"), [this] { OnMinus(); });
@@ -364,8 +363,7 @@ void PartOneStepSynthesisDialog::OnOk() {
     return;
   }
   SlgBuildingHelper::RequestCellComposePart(entries);
-  PartComposeResult::OpenWhenConsumed(std::move(consumed),
-                                      [made](PartInheritResultDialog& result) { result.ChooseMore(made); });
+  PartComposeResult::OpenWhenConsumed(std::move(consumed), [made](PartInheritResultDialog& result) { result.ChooseMore(made); });
 }
 
 }  // namespace camp

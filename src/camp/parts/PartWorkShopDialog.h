@@ -21,7 +21,7 @@
 namespace platform {
 class GComboBox;
 class GSlider;
-}
+}  // namespace platform
 
 namespace camp {
 

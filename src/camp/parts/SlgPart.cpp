@@ -94,7 +94,7 @@ void PartSlotItem::Click() {
     auto dialog = co_await ui::UIHelper::OpenDialog<PartDetailDialog>();
     if (dialog && info) dialog->Assign(&*info, campId, nullptr, nullptr);
   }(_info, _campId)
-      .Forget();
+                                                                             .Forget();
 }
 
 // ---- PartAllAttr ----
@@ -169,8 +169,7 @@ PartSlotItem* SlgPart::Slot(std::int32_t type) const {
   return dynamic_cast<PartSlotItem*>(GetChild("slot" + std::to_string(type)));
 }
 
-void SlgPart::Assign(std::int32_t buildingID, std::int32_t freshShowState,
-                     std::function<void(std::int32_t)> changeBtnDone) {
+void SlgPart::Assign(std::int32_t buildingID, std::int32_t freshShowState, std::function<void(std::int32_t)> changeBtnDone) {
   _campId = buildingID;
   if (changeBtnDone) _changeBtnDone = std::move(changeBtnDone);
   if (freshShowState != 0) ClearAllSlotEffects();
@@ -251,8 +250,7 @@ void SlgPart::RenderCandidate(int index, platform::GObject* cell) {
   if (auto* desc = dynamic_cast<platform::GTextField*>(row->GetChild("desc"))) {
     desc->SetText(std::to_string(detail_SlgPart::ScoreOf(part)));
   }
-  platform::uitk::SelectPage(row->GetController("redDot"),
-                             SlgBuildingHelper::CheckPartUnitIsBetter(_campId, part) ? 1 : 0);
+  platform::uitk::SelectPage(row->GetController("redDot"), SlgBuildingHelper::CheckPartUnitIsBetter(_campId, part) ? 1 : 0);
   row->OnClick().Clear();
   row->OnClick().Add([this, part](platform::EventContext&) {
     const std::int32_t type = detail_SlgPart::TypeOf(part);

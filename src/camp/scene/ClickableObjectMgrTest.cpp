@@ -102,7 +102,7 @@ TEST_F(ClickableObjectTest, TheRectangleIsCentredOnThePositionShiftedByRectAndKe
     bool hit;
   };
   const Case cases[] = {
-      {{-2, -4, 0}, true}, {{8, 6, 0}, true},      {{3, 1, 0}, true},      {{-2, 6, 0}, true},
+      {{-2, -4, 0}, true},     {{8, 6, 0}, true},      {{3, 1, 0}, true},       {{-2, 6, 0}, true},
       {{-2.01f, 0, 0}, false}, {{8.01f, 0, 0}, false}, {{3, -4.01f, 0}, false}, {{3, 6.01f, 0}, false},
   };
   for (const Case& c : cases) {

@@ -25,8 +25,7 @@ std::shared_ptr<view::IModelObject> ModelHelper::Create(std::string_view rawRes,
   if (!res) return nullptr;
   const bool pivoted = res->pivot && res->pivot->SqrMagnitude() >= 1e-10f;
   if (pivoted) {
-    flag = static_cast<view::InitFlag>(static_cast<std::int32_t>(flag) |
-                                       static_cast<std::int32_t>(view::InitFlag::CreateRoot));
+    flag = static_cast<view::InitFlag>(static_cast<std::int32_t>(flag) | static_cast<std::int32_t>(view::InitFlag::CreateRoot));
   }
   std::shared_ptr<view::IModelObject> obj = factory->Create(res, flag);
   if (!obj) return nullptr;
@@ -59,8 +58,7 @@ void ModelHelper::PlayOneShot(const std::string& res, platform::Vector3 pos, flo
   }
   if (replayPct > 0.0f && modelRes->duraTime > 0.0f) {
     if (std::shared_ptr<view::IModelObject> running = factory->GetOneShotObjectByRes(res)) {
-      const float played =
-          (platform::Time::CurrentTime() - running->EndTime() + modelRes->duraTime) / modelRes->duraTime;
+      const float played = (platform::Time::CurrentTime() - running->EndTime() + modelRes->duraTime) / modelRes->duraTime;
       if (replayPct >= played) return;
     }
   }

@@ -33,8 +33,8 @@ class ModelHelper {
   static void SetLayer(view::IModelObject* obj, const std::string& layerName);
   // A timed effect at a logic position; an effect already running from the same resource is
   // left alone while it has played no more than `replayPct` of its duration.
-  static void PlayOneShot(const std::string& res, platform::Vector3 pos, float duranTime = 0.0f,
-                          const std::string& action = {}, bool loop = false, float replayPct = 0.0f);
+  static void PlayOneShot(const std::string& res, platform::Vector3 pos, float duranTime = 0.0f, const std::string& action = {},
+                          bool loop = false, float replayPct = 0.0f);
   static void StopOneShot(const std::string& res);
 
  private:

@@ -19,8 +19,7 @@ platform::Vector3 SLBHelper::Pos3(const std::vector<float>& list) {
 }
 
 platform::Vector2 SLBHelper::GetUIGlobal(const SLBWorld& world, platform::Vector3 viewPos) {
-  const platform::Vector3 screen =
-      view::CameraExtensions::WorldToScreenPointRT(world.cameraEntity.mainCamera.Get(), viewPos);
+  const platform::Vector3 screen = view::CameraExtensions::WorldToScreenPointRT(world.cameraEntity.mainCamera.Get(), viewPos);
   const float sw = static_cast<float>(platform::Screen::Width());
   const float sh = static_cast<float>(platform::Screen::Height());
   if (sw <= 0.0f || sh <= 0.0f) return {screen.x, screen.y};

@@ -33,9 +33,7 @@ bool ClampCamera(CameraEntity& camera, Vector2 pos, Vector2& out) {
 }  // namespace
 
 SLBInputSystem::SLBInputSystem(SLBWorld* world)
-    : world(world),
-      uiLayer(platform::LayerMask::NameToLayer("UI")),
-      ui2Layer(platform::LayerMask::NameToLayer("UI2")) {}
+    : world(world), uiLayer(platform::LayerMask::NameToLayer("UI")), ui2Layer(platform::LayerMask::NameToLayer("UI2")) {}
 
 SLBInputSystem::~SLBInputSystem() {
   if (inputMgr) inputMgr->Dispose();
@@ -80,8 +78,8 @@ void SLBInputSystem::OnPointerDown(const core::PointerInputData&) {
   moved = false;
   zoomed = false;
   const float tipLine = SLBHelper::WorldCenter().y + camera.boundMax.y - camera.GetExt().y;
-  shouldTip = std::fabs(camera.position.y - tipLine) < ClientParameterFields::SLBTipThreshold ? TipState::Checked
-                                                                                              : TipState::None;
+  shouldTip =
+      std::fabs(camera.position.y - tipLine) < ClientParameterFields::SLBTipThreshold ? TipState::Checked : TipState::None;
 }
 
 void SLBInputSystem::OnPointerMove(const core::PointerInputData& data) {
@@ -167,8 +165,7 @@ void SLBInputSystem::UpdateVelocity(float deltaTime) {
   if (!world) return;
   CameraEntity& camera = world->cameraEntity;
   if (SqrLength(camera.velocity) < 1e-10f) return;
-  const Vector2 next{camera.position.x + camera.velocity.x * deltaTime,
-                     camera.position.y + camera.velocity.y * deltaTime};
+  const Vector2 next{camera.position.x + camera.velocity.x * deltaTime, camera.position.y + camera.velocity.y * deltaTime};
   Vector2 target;
   if (ClampCamera(camera, next, target)) camera.velocity = {camera.velocity.x * 0.5f, camera.velocity.y * 0.5f};
   camera.position = target;

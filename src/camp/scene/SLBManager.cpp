@@ -44,8 +44,10 @@ SLBManager* SLBManager::CreateInScene() {
 void SLBManager::PlaceBorders() {
   if (borders_.size() != 4) return;
   // Bounds relative to the world centre: the world's camera, else the base map's own.
-  platform::Vector2 lo = world_ ? world_->cameraEntity.boundMin : SLBHelper::Param2(data::ClientParameterFields::SlBMapBoundMin, {-2.5f, -10.0f});
-  platform::Vector2 hi = world_ ? world_->cameraEntity.boundMax : SLBHelper::Param2(data::ClientParameterFields::SLBMapBoundMax, {5.0f, 1.2f});
+  platform::Vector2 lo =
+      world_ ? world_->cameraEntity.boundMin : SLBHelper::Param2(data::ClientParameterFields::SlBMapBoundMin, {-2.5f, -10.0f});
+  platform::Vector2 hi =
+      world_ ? world_->cameraEntity.boundMax : SLBHelper::Param2(data::ClientParameterFields::SLBMapBoundMax, {5.0f, 1.2f});
   if (lo.x > hi.x) std::swap(lo.x, hi.x);
   if (lo.y > hi.y) std::swap(lo.y, hi.y);
   // What the camera shows past its position at the reference size: half a view up and down, and

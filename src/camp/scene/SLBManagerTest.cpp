@@ -365,8 +365,7 @@ TEST_F(SLBInputTipTest, AFastUpwardPushPastTheAreaFromTheTipLineShowsTheTipAndDo
     input.OnPointerMove({{560, 1060}, {20, 100}});
     input.OnPointerUp({{560, 1060}, {0, 0}});
     bed_.Loop().StepFrames(3);
-    EXPECT_EQ(CampTestBed::Tips(), c.tip ? std::vector<std::string>{"SLBMoreAreaTip"} : std::vector<std::string>{})
-        << c.startY;
+    EXPECT_EQ(CampTestBed::Tips(), c.tip ? std::vector<std::string>{"SLBMoreAreaTip"} : std::vector<std::string>{}) << c.startY;
     EXPECT_TRUE(scene_.recorder.taps.empty());
   }
 }

@@ -35,9 +35,7 @@ void SLBBackgroundSystem::OnDestroy() {
 }
 
 namespace {
-view::InitFlag ModelFlag() {
-  return ClientParameterFields::SLBUseCuller ? view::InitFlag::UseCuller : view::InitFlag::None;
-}
+view::InitFlag ModelFlag() { return ClientParameterFields::SLBUseCuller ? view::InitFlag::UseCuller : view::InitFlag::None; }
 }  // namespace
 
 void SLBResSystem::OnStart() {

@@ -71,19 +71,15 @@ void CameraEntity::SyncPosition(bool clampPos) {
   }
 }
 
-SLBWorld::SLBWorld(std::int32_t id)
-    : sceneObjs(500), buildings(10, &BuildingEntity::Reset), worldID(id) {}
+SLBWorld::SLBWorld(std::int32_t id) : sceneObjs(500), buildings(10, &BuildingEntity::Reset), worldID(id) {}
 
 SLBWorld::~SLBWorld() = default;
 
-void SLBWorld::LoadGrid(const std::vector<std::uint8_t>& bytes) {
-  grid = gridlib::GridHelper::Deserialize<gridlib::Grid>(bytes);
-}
+void SLBWorld::LoadGrid(const std::vector<std::uint8_t>& bytes) { grid = gridlib::GridHelper::Deserialize<gridlib::Grid>(bytes); }
 
 void SLBWorld::InitSceneObjs() {
   if (!grid) return;
-  for (const auto& obj :
-       grid->GetExtraDataList<gridlib::SceneObject>(gridlib::ExtraType(gridlib::ExtraDataType::SceneObj))) {
+  for (const auto& obj : grid->GetExtraDataList<gridlib::SceneObject>(gridlib::ExtraType(gridlib::ExtraDataType::SceneObj))) {
     if (!obj) continue;
     Actor& actor = sceneObjs.AddRef();
     actor.res = obj->res;
@@ -150,9 +146,7 @@ std::string RowModel(const config::ISLBConfig* config, bool ownBase) {
   if (const auto* camp = dynamic_cast<const config::Camp*>(config)) return camp->Model;
   return {};
 }
-std::string RowUpGradeModel(const config::ISLBConfig* config) {
-  return config ? config->GetUpGradeModel() : std::string();
-}
+std::string RowUpGradeModel(const config::ISLBConfig* config) { return config ? config->GetUpGradeModel() : std::string(); }
 // A copy of a building's or a camp's record (the two kinds the map shows).
 std::shared_ptr<const pbproto::ISLBInfo> CopyInfo(const pbproto::ISLBInfo& info) {
   if (const auto* building = dynamic_cast<const pbproto::BuildingInfo*>(&info)) {
@@ -191,8 +185,7 @@ void SLBWorld::UptCampInfo(const pbproto::CampInfo* info) {
 void SLBWorld::UptUpGradeState(std::int32_t campID, bool upgrade) {
   BuildingEntity& entity = GetBuildingEntityByBuildID(campID);
   if (entity.BuildID() <= 0 || !entity.Info) return;
-  const platform::Vector3 target =
-      SLBHelper::Pos3(upgrade ? entity.Config->GetUpGradePos() : entity.Config->GetPos());
+  const platform::Vector3 target = SLBHelper::Pos3(upgrade ? entity.Config->GetUpGradePos() : entity.Config->GetPos());
   const config::CampSkin* skin = config::CampSkinTable::Instance().Get(entity.Info->GetSkin());
   if (!skin || skin->IsDefault != 0) {
     entity.actor.res = upgrade ? RowUpGradeModel(entity.Config) : RowModel(entity.Config, ownBase);

@@ -316,8 +316,7 @@ TEST_F(SLBWorldTest, ClampCollapsesToTheMiddleWhenZoomedOutPastTheBounds) {
     Vector3 pos;
     bool outside;
   };
-  for (const Case& c : {Case{{0, 0, 2}, false}, Case{{3, 0, 0}, true}, Case{{0, -0.5f, 0}, true},
-                        Case{{-40, 40, 0}, true}}) {
+  for (const Case& c : {Case{{0, 0, 2}, false}, Case{{3, 0, 0}, true}, Case{{0, -0.5f, 0}, true}, Case{{-40, 40, 0}, true}}) {
     Vector3 result;
     EXPECT_EQ(SLBHelper::ClampPositionToBounds(e, c.pos, {-15, -15}, result), c.outside);
     EXPECT_EQ(result, Vector3(0, 0, c.pos.z));

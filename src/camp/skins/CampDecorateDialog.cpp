@@ -166,8 +166,7 @@ void CampDecorateDialog::OnShow() {
   UIDialog::OnShow();
   _showAll = true;
   _campDecoratePageType = static_cast<CampDecoratePageType>(CampSkinHelper::LastSelectPage);
-  if (_pageController && CampSkinHelper::LastSelectPage >= 0 &&
-      CampSkinHelper::LastSelectPage < _pageController->PageCount()) {
+  if (_pageController && CampSkinHelper::LastSelectPage >= 0 && CampSkinHelper::LastSelectPage < _pageController->PageCount()) {
     _pageController->SetSelectedIndexSilently(CampSkinHelper::LastSelectPage);
   }
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) agent->Get<SlgCampSkinData>().AdditionRefresh();
@@ -186,8 +185,7 @@ void CampDecorateDialog::OnUpdate() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
   const auto& homeChanged = CampSkinServices::Get().homeBuildingsChanged;
-  if (agent->Get<SlgBLevelData>().IsDirty() || agent->Get<SlgCampSkinData>().IsDirty() ||
-      (homeChanged && homeChanged())) {
+  if (agent->Get<SlgBLevelData>().IsDirty() || agent->Get<SlgCampSkinData>().IsDirty() || (homeChanged && homeChanged())) {
     RefreshNormalRedDot();
   }
 }

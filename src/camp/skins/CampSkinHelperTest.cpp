@@ -27,12 +27,12 @@ namespace {
 using player::LoadCsvText;
 
 std::string CampInfo(std::int32_t id, std::int32_t skin) {
-  return "{\"CampId\": " + std::to_string(id) + ", \"Level\": 1, \"StartTime\": 0, \"EndTime\": 0, \"Skin\": " +
-         std::to_string(skin) + ", \"OpenCampAttr\": 0}";
+  return "{\"CampId\": " + std::to_string(id) +
+         ", \"Level\": 1, \"StartTime\": 0, \"EndTime\": 0, \"Skin\": " + std::to_string(skin) + ", \"OpenCampAttr\": 0}";
 }
 std::string Item(std::int32_t id, std::int64_t num) {
-  return "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " +
-         std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+  return "{\"ItemUid\": \"i" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) +
+         ", \"Num\": " + std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
 }
 
 // Home buildings 1, 2 and 99; camps 100 (group 100), 101 and 102 (group 200), 103 (group 300).
@@ -42,8 +42,7 @@ class CampSkinHelperTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed_.LogIn("t-ann");
-    LoadCsvText(config::BuildingTable::Instance(),
-                "ID,Model\nint32,string\na,b\n,\n1,SP:b1\n2,SP:b2\n99,SP:b99\n");
+    LoadCsvText(config::BuildingTable::Instance(), "ID,Model\nint32,string\na,b\n,\n1,SP:b1\n2,SP:b2\n99,SP:b99\n");
     LoadCsvText(config::CampTable::Instance(),
                 "ID,Type,Name,CampSkinGroup,Model\nint32,CampType,string,int32,string\na,b,c,d,e\n,,,,\n"
                 "10101,1,City,0,SP:city\n100,2,Hundred,100,SP:c100\n101,3,A,200,SP:c101\n102,3,B,200,SP:c102\n"
@@ -59,8 +58,8 @@ class CampSkinHelperTest : public ::testing::Test {
     home_[1].SetSkin(-3);
     CampSkinServices::Get().homeBuildings = [this] { return &home_; };
     CampSkinServices::Get().homeBuildingUnlock = [this](std::int32_t id) { return home_.count(id) > 0; };
-    bed_.Push("CampNotify", "{\"isInit\": true, \"infos\": [" + CampInfo(100, 504) + "," + CampInfo(101, 502) + "," +
-                                CampInfo(102, -5) + "]}");
+    bed_.Push("CampNotify",
+              "{\"isInit\": true, \"infos\": [" + CampInfo(100, 504) + "," + CampInfo(101, 502) + "," + CampInfo(102, -5) + "]}");
   }
   void TearDown() override {
     CampSkinServices::Reset();
@@ -83,10 +82,10 @@ TEST_F(CampSkinHelperTest, TheIdTestsOf99And100And101AsEachOperationHasThem) {
   home_[100].SetSkin(502);  // a home record under 100, to show which side each operation reads
   struct Case {
     std::int32_t id;
-    std::int32_t skinId;       // GetCampSkinId: a camp from 100
-    std::int32_t activeNum;    // CampActiveNum: a camp from 100
-    bool unbuilt;              // CheckCampUnlock: a camp from 101
-    std::int32_t selectSkin;   // GetCampOrBuildSelectSkin: a camp from 101
+    std::int32_t skinId;      // GetCampSkinId: a camp from 100
+    std::int32_t activeNum;   // CampActiveNum: a camp from 100
+    bool unbuilt;             // CheckCampUnlock: a camp from 101
+    std::int32_t selectSkin;  // GetCampOrBuildSelectSkin: a camp from 101
   };
   const Case cases[] = {
       {99, 501, 1, false, 501},
@@ -117,11 +116,11 @@ TEST_F(CampSkinHelperTest, TheWornSkinGivesTheModelAndTheRowKeepsItsOwnOtherwise
   const Case cases[] = {
       {99, "SP:home_skin"},
       {101, "SP:camp_skin"},
-      {100, ""},   // the skin's Model is empty
-      {102, ""},   // a negative skin is none
-      {103, ""},   // a skin id without a row
-      {2, ""},     // no record
-      {1, ""},     // negative home skin
+      {100, ""},  // the skin's Model is empty
+      {102, ""},  // a negative skin is none
+      {103, ""},  // a skin id without a row
+      {2, ""},    // no record
+      {1, ""},    // negative home skin
   };
   for (const Case& c : cases) EXPECT_EQ(CampSkinHelper::GetCampSkin(A(), c.id), c.skin) << c.id;
   EXPECT_TRUE(CampSkinHelper::InSkinWear(501));
@@ -178,10 +177,8 @@ TEST_F(CampSkinHelperTest, SetsCountTheirActiveSkinsAndTheFilteredListIsOneShare
   EXPECT_EQ(CampSkinHelper::CollestActiveNum(nullptr), 0);
   EXPECT_EQ(&CampSkinHelper::GetCollects(true), &config::CampSkinCollectTable::Instance().GetAllSetIndex());
   EXPECT_EQ(CampSkinHelper::SuitAmount(), 2);
-  EXPECT_EQ(CampSkinHelper::GetSkinGroups(CampDecoratePageType::NormalBuilding, false),
-            (std::vector<std::int32_t>{1, 99}));
-  EXPECT_EQ(CampSkinHelper::GetSkinGroups(CampDecoratePageType::CampBuilding, true),
-            (std::vector<std::int32_t>{100, 200, 300}));
+  EXPECT_EQ(CampSkinHelper::GetSkinGroups(CampDecoratePageType::NormalBuilding, false), (std::vector<std::int32_t>{1, 99}));
+  EXPECT_EQ(CampSkinHelper::GetSkinGroups(CampDecoratePageType::CampBuilding, true), (std::vector<std::int32_t>{100, 200, 300}));
   EXPECT_TRUE(CampSkinHelper::GetSkinGroups(CampDecoratePageType::SkinSet, true).empty());
 }
 
@@ -190,8 +187,8 @@ TEST_F(CampSkinHelperTest, NeighboursWrapAroundTheirListAndAnUnknownOneIsTheZero
     CampSkinParam current, left, right;
   };
   const Case cases[] = {
-      {{1, 0}, {99, 0}, {2, 0}},    // the first building's left neighbour is the last
-      {{100, 0}, {}, {}},           // 100 is searched among the home buildings, where it is not
+      {{1, 0}, {99, 0}, {2, 0}},  // the first building's left neighbour is the last
+      {{100, 0}, {}, {}},         // 100 is searched among the home buildings, where it is not
       {{101, 0}, {100, 0}, {103, 0}},
       {{103, 0}, {101, 0}, {100, 0}},
       {{0, 1}, {0, 2}, {0, 2}},

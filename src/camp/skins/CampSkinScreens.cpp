@@ -88,9 +88,7 @@ void CampSkinSelectItem::Assign(std::int32_t skinId, bool isSelect) {
   _model = skin->Model;
 }
 
-void CampSkinSelectItem::RefreshRedDot() {
-  platform::uitk::SelectPage(_redDot, CampSkinHelper::CanActive(_skinId) ? 1 : 0);
-}
+void CampSkinSelectItem::RefreshRedDot() { platform::uitk::SelectPage(_redDot, CampSkinHelper::CanActive(_skinId) ? 1 : 0); }
 
 // ---- CampSkinSelectDialog ----
 
@@ -226,8 +224,8 @@ void CampSkinSelectDialog::RefreshUI() {
     }
   }
   if (_skinNum) {
-    const std::int32_t active = SetMode() ? CampSkinHelper::CollestActiveNum(_skinParam.suit)
-                                          : CampSkinHelper::CampActiveNum(_skinParam.campId);
+    const std::int32_t active =
+        SetMode() ? CampSkinHelper::CollestActiveNum(_skinParam.suit) : CampSkinHelper::CampActiveNum(_skinParam.campId);
     _skinNum->SetText(player::UITextHelper::GetStr("SkinNum", active, static_cast<std::int32_t>(_skins.size())));
   }
   RefreshRedDot();
@@ -361,8 +359,7 @@ void CampSkinSelectDialog::OnUpdate() {
   core::GameAgentBase* agent = detail_CampSkinScreens::SkinAgent();
   if (!agent || !HasInfo()) return;
   const auto& homeChanged = CampSkinServices::Get().homeBuildingsChanged;
-  if (agent->Get<SlgBLevelData>().IsDirty() || agent->Get<SlgCampSkinData>().IsDirty() ||
-      (homeChanged && homeChanged())) {
+  if (agent->Get<SlgBLevelData>().IsDirty() || agent->Get<SlgCampSkinData>().IsDirty() || (homeChanged && homeChanged())) {
     RefreshUI();
   }
 }
@@ -468,7 +465,8 @@ void CampSkinDetailDialog::FillSameSet() {
   if (!list) return;
   list->RemoveChildren();
   for (const config::CampSkin* member : config::CampSkinTable::Instance().GetValue(skin->CollectID)) {
-    auto cell = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("SlbSkin", "Unit_CampSkinItem"));
+    auto cell =
+        std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("SlbSkin", "Unit_CampSkinItem"));
     if (!cell) continue;
     if (auto* frame = dynamic_cast<platform::GComponent*>(cell->GetChild("icon"))) {
       auto* loader = dynamic_cast<platform::GLoader*>(frame->GetChild("icon"));

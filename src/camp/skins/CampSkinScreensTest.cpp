@@ -53,8 +53,8 @@ class DecorateRecorder : public ui::UIDialog {
 };
 
 std::string Camp(std::int32_t id, std::int32_t skin) {
-  return "{\"CampId\": " + std::to_string(id) + ", \"Level\": 1, \"StartTime\": 0, \"EndTime\": 0, \"Skin\": " +
-         std::to_string(skin) + ", \"OpenCampAttr\": 0}";
+  return "{\"CampId\": " + std::to_string(id) +
+         ", \"Level\": 1, \"StartTime\": 0, \"EndTime\": 0, \"Skin\": " + std::to_string(skin) + ", \"OpenCampAttr\": 0}";
 }
 
 // Home buildings 1 (Hall) and 2 (Tower), camps 10101 (main city) and 10301 (a farm, skin group
@@ -71,11 +71,13 @@ class SkinScreensTest : public ::testing::Test {
     const char* hud = "ui://Slb_Entrance/Unit_Hud";
     LoadCsvText(config::BuildingTable::Instance(),
                 std::string("ID,Name,Pos,Model,HUDVisit\nint32,string,list<float>,string,string\na,b,c,d,e\n,,,,\n"
-                            "1,Hall,1;1;0,SP:hall,") + hud + "\n2,Tower,2;2;0,SP:tower," + hud + "\n");
+                            "1,Hall,1;1;0,SP:hall,") +
+                    hud + "\n2,Tower,2;2;0,SP:tower," + hud + "\n");
     LoadCsvText(config::CampTable::Instance(),
                 std::string("ID,Type,Name,Pos,CampSkinGroup,Model,HUDVisit\n"
                             "int32,CampType,string,list<float>,int32,string,string\na,b,c,d,e,f,g\n,,,,,,\n"
-                            "10101,1,City,3;4;0,0,SP:city,") + hud + "\n10301,3,Farm,-1;-2;0,10301,SP:farm," + hud + "\n");
+                            "10101,1,City,3;4;0,0,SP:city,") +
+                    hud + "\n10301,3,Farm,-1;-2;0,10301,SP:farm," + hud + "\n");
     LoadCsvText(config::CampSkinTable::Instance(),
                 "ID,CollectID,CampSkinGroup,Name,Quality,IsDefault,AdditionList,Icon,Model,Request\n"
                 "int32,int32,int32,string,int32,int32,list<double>,string,string,list<int32>\n"
@@ -92,7 +94,8 @@ class SkinScreensTest : public ::testing::Test {
     LoadCsvText(config::ItemTable::Instance(),
                 "ID,Type,Icon\nint32,ItemType,string\na,b,c\n,,\n9001,1,\n301,1,ui://Icons/i301\n"
                 "303,1,ui://Icons/i303\n304,1,ui://Icons/i304\n");
-    LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nname,content\n,\nSkinNum,{0}/{1}\n"
+    LoadCsvText(config::SystemTipTable::Instance(),
+                "Name,Content\nstring,string\nname,content\n,\nSkinNum,{0}/{1}\n"
                 "BuildingLock,{0} is not built\n");
     home_[1].ID = 1;
     home_[1].Level = 1;
@@ -275,8 +278,7 @@ TEST_F(SkinScreensTest, ASaveShowsAtOnceAndIsWornAfterThePush) {
   Choose(*dialog, 301);
   dialog->ClickActive();
   ASSERT_TRUE(bed_.WaitFor("CampSkinRequest", 2));
-  EXPECT_EQ(bed_.Sent<pbproto::CampSkinRequest>("CampSkinRequest")[1].reqType,
-            pbproto::CampSkinRequestType::ActiveCampSkin);
+  EXPECT_EQ(bed_.Sent<pbproto::CampSkinRequest>("CampSkinRequest")[1].reqType, pbproto::CampSkinRequestType::ActiveCampSkin);
   // The cost cell shows the unlock item, held 1 of 2, and is not darkened: short of it.
   ASSERT_TRUE(dialog->_request && dialog->_request->Content());
   auto* cost = dynamic_cast<platform::GTextField*>(dialog->_request->Content()->GetChild("title"));

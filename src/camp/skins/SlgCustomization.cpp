@@ -42,20 +42,28 @@ const config::SlgBuff* Skill(std::int32_t id) { return config::SlgBuffTable::Ins
 
 std::string SlgSkinUnitName(pbproto::SlgSkinUnitID unit) {
   switch (unit) {
-    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCity: return "城镇";
-    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach1: return "兽车一";
-    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach2: return "兽车二";
-    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach3: return "兽车三";
+    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCity:
+      return "城镇";
+    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach1:
+      return "兽车一";
+    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach2:
+      return "兽车二";
+    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach3:
+      return "兽车三";
   }
   return std::string();
 }
 
 std::string SlgSkinUnitEnumName(pbproto::SlgSkinUnitID unit) {
   switch (unit) {
-    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCity: return "SlgSkinUnitIDCity";
-    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach1: return "SlgSkinUnitIDCoach1";
-    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach2: return "SlgSkinUnitIDCoach2";
-    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach3: return "SlgSkinUnitIDCoach3";
+    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCity:
+      return "SlgSkinUnitIDCity";
+    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach1:
+      return "SlgSkinUnitIDCoach1";
+    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach2:
+      return "SlgSkinUnitIDCoach2";
+    case pbproto::SlgSkinUnitID::SlgSkinUnitIDCoach3:
+      return "SlgSkinUnitIDCoach3";
   }
   return std::to_string(static_cast<std::int32_t>(unit));
 }
@@ -296,8 +304,7 @@ void SlgBuildingCustomizationDialog::InitComponent() {
     });
   }
   if (_wallList2) {
-    _wallList2->SetItemRenderer(
-        [this](int i, platform::GObject* cell) { SlgCustomSkinItem::Render(_handBookSkinLst, i, cell); });
+    _wallList2->SetItemRenderer([this](int i, platform::GObject* cell) { SlgCustomSkinItem::Render(_handBookSkinLst, i, cell); });
   }
   if (_tab) _tab->SetItemRenderer([this](int i, platform::GObject* item) { TabRender(i, item); });
   if (_coachTabLst) _coachTabLst->SetItemRenderer([this](int i, platform::GObject* item) { CoachTabRender(i, item); });
@@ -307,9 +314,11 @@ void SlgBuildingCustomizationDialog::OnOpen() {
   UIDialog::OnOpen();
   if (_skillTips) _skillTips->SetVisible(false);
   auto& stars = config::SlgSkinStarTable::Instance();
-  _cityTypeSkinLst = SkinStarKey::Of(stars.SlgSkinStarCfgsBySkinType(static_cast<std::int32_t>(pbproto::SlgSkinType::SlgSkinCity)));
+  _cityTypeSkinLst =
+      SkinStarKey::Of(stars.SlgSkinStarCfgsBySkinType(static_cast<std::int32_t>(pbproto::SlgSkinType::SlgSkinCity)));
   if (!_cityTypeSkinLst.empty() && _wallList) _wallList->SetNumItems(static_cast<int>(_cityTypeSkinLst.size()));
-  _coachTypeSkinLst = SkinStarKey::Of(stars.SlgSkinStarCfgsBySkinType(static_cast<std::int32_t>(pbproto::SlgSkinType::SlgSkinCoach)));
+  _coachTypeSkinLst =
+      SkinStarKey::Of(stars.SlgSkinStarCfgsBySkinType(static_cast<std::int32_t>(pbproto::SlgSkinType::SlgSkinCoach)));
   if (!_coachTypeSkinLst.empty() && _wallList1) _wallList1->SetNumItems(static_cast<int>(_coachTypeSkinLst.size()));
   if (_tab) {
     _tab->SetNumItems(_tab->NumChildren());
@@ -518,7 +527,8 @@ void SlgBuildingCustomizationDialog::OnUpdate() {
   const bool coach = _curSlgSkinType == pbproto::SlgSkinType::SlgSkinCoach;
   auto& rows = coach ? _coachTypeSkinLst : _cityTypeSkinLst;
   platform::GList* list = coach ? _wallList1 : _wallList;
-  rows = SkinStarKey::Of(config::SlgSkinStarTable::Instance().SlgSkinStarCfgsBySkinType(static_cast<std::int32_t>(_curSlgSkinType)));
+  rows =
+      SkinStarKey::Of(config::SlgSkinStarTable::Instance().SlgSkinStarCfgsBySkinType(static_cast<std::int32_t>(_curSlgSkinType)));
   if (list) {
     for (int i = 0; i < list->NumChildren() && i < static_cast<int>(rows.size()); ++i) {
       if (i == _selectSkinBtnIdx) {
@@ -536,11 +546,15 @@ void RegisterSlgCustomization() {
   UIObjectFactory::SetPackageItemExtension(SlgCustomSkinItem::ComponentUrl, [] { return std::make_shared<SlgCustomSkinItem>(); });
   UIObjectFactory::SetPackageItemExtension(SlgCustomMainBuilding::ComponentUrl,
                                            [] { return std::make_shared<SlgCustomMainBuilding>(); });
-  UIObjectFactory::SetPackageItemExtension(SlgCustomSkillItem::ComponentUrl, [] { return std::make_shared<SlgCustomSkillItem>(); });
-  UIObjectFactory::SetPackageItemExtension(SlgCustomSkillIcon::ComponentUrl, [] { return std::make_shared<SlgCustomSkillIcon>(); });
+  UIObjectFactory::SetPackageItemExtension(SlgCustomSkillItem::ComponentUrl,
+                                           [] { return std::make_shared<SlgCustomSkillItem>(); });
+  UIObjectFactory::SetPackageItemExtension(SlgCustomSkillIcon::ComponentUrl,
+                                           [] { return std::make_shared<SlgCustomSkillIcon>(); });
   UIObjectFactory::SetPackageItemExtension(SlgSkillTips::ComponentUrl, [] { return std::make_shared<SlgSkillTips>(); });
-  UIObjectFactory::SetPackageItemExtension("ui://SlbSkin/Unit_StarQuality", [] { return std::make_shared<hero::UnitStarQuality>(); });
-  UIObjectFactory::SetPackageItemExtension("ui://SlbSkin/Unit_QualityLabel", [] { return std::make_shared<hero::UnitQualityLabel>(); });
+  UIObjectFactory::SetPackageItemExtension("ui://SlbSkin/Unit_StarQuality",
+                                           [] { return std::make_shared<hero::UnitStarQuality>(); });
+  UIObjectFactory::SetPackageItemExtension("ui://SlbSkin/Unit_QualityLabel",
+                                           [] { return std::make_shared<hero::UnitQualityLabel>(); });
 }
 
 }  // namespace camp

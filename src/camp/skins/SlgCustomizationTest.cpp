@@ -42,8 +42,8 @@ using player::LoadCsvText;
 using Unit = pbproto::SlgSkinUnitID;
 
 std::string Skin(std::int32_t unit, std::int32_t skin, bool wear, std::int32_t star, std::int32_t type) {
-  return "{\"SlgSkinUnitID\": " + std::to_string(unit) + ", \"Skin\": " + std::to_string(skin) + ", \"IsWear\": " +
-         (wear ? "true" : "false") + ", \"IsDefault\": false, \"Star\": " + std::to_string(star) +
+  return "{\"SlgSkinUnitID\": " + std::to_string(unit) + ", \"Skin\": " + std::to_string(skin) +
+         ", \"IsWear\": " + (wear ? "true" : "false") + ", \"IsDefault\": false, \"Star\": " + std::to_string(star) +
          ", \"SlgSkinType\": " + std::to_string(type) + "}";
 }
 
@@ -51,7 +51,8 @@ std::string Skin(std::int32_t unit, std::int32_t skin, bool wear, std::int32_t s
 std::string SkinStarCsv(const std::string& rows) {
   return "ID,SlgSkinType,Star,NeedItems,SlgSkill,SlgActiveSkill,SkinId,ItemId,LimitMoney\n"
          "int32,SlgSkinType,int32,list<int32>,list<int32>,list<int32>,int32,int32,int64\n"
-         "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n" + rows;
+         "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n" +
+         rows;
 }
 
 // The screens a button leads to, as they will be built: each writes down its argument.
@@ -105,8 +106,8 @@ class CustomizationTest : public ::testing::Test {
     auto& tables = config::TableServices::Get();
     tables.ownedCampSkin = [this](std::int32_t id) { return SlgBuildingHelper::GetSlgUnitSkinInfoBySkinId(bed_.Agent(), id); };
     tables.itemTotal = [this](std::int32_t id) { return item::ItemHelper::GetItemTotalNumByID(bed_.Agent(), id); };
-    bed_.Push("SlgSkinNotify", "{\"isInit\": true, \"skins\": [" + Skin(1, 701, true, 0, 1) + "," +
-                                   Skin(22, 711, true, 0, 2) + "], \"skills\": []}");
+    bed_.Push("SlgSkinNotify", "{\"isInit\": true, \"skins\": [" + Skin(1, 701, true, 0, 1) + "," + Skin(22, 711, true, 0, 2) +
+                                   "], \"skills\": []}");
     bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "i9701", "ItemID": 9701, "Num": 3,
         "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
     pbproto::CampCoachInfo team;
@@ -243,7 +244,8 @@ TEST_F(CustomizationTest, WearingSendsTheUnitOfTheList) {
   auto* skills = dynamic_cast<platform::GList*>(dialog->_coachSkillInfo->GetChild("skillLst"));
   ASSERT_TRUE(skills && skills->NumChildren() == 2);
   auto name = [&](int i) {
-    return dynamic_cast<platform::GTextField*>(dynamic_cast<platform::GComponent*>(skills->GetChildAt(i))->GetChild("name"))->Text();
+    return dynamic_cast<platform::GTextField*>(dynamic_cast<platform::GComponent*>(skills->GetChildAt(i))->GetChild("name"))
+        ->Text();
   };
   EXPECT_EQ(name(0), "Charge");
   EXPECT_EQ(name(1), "Guard");
@@ -650,10 +652,10 @@ class SkinSkillsTest : public CustomizationTest {
   // The counters handed over at once, at the fixed clock, and the cells drawn again.
   void Values(std::int64_t morale, std::int64_t lastCast) {
     bed_.SetNow(kNow);
-    bed_.Deliver("PlayerValueNotify", "{\"isInit\": true, \"infoList\": [{\"Type\": 159, \"SubType\": 0, \"Value\": " +
-                                       std::to_string(morale) + "}, {\"Type\": 160, \"SubType\": 0, \"Value\": " +
-                                       std::to_string(kNow - 10) + "}, {\"Type\": 161, \"SubType\": 5, \"Value\": " +
-                                       std::to_string(lastCast) + "}]}");
+    bed_.Deliver("PlayerValueNotify",
+                 "{\"isInit\": true, \"infoList\": [{\"Type\": 159, \"SubType\": 0, \"Value\": " + std::to_string(morale) +
+                     "}, {\"Type\": 160, \"SubType\": 0, \"Value\": " + std::to_string(kNow - 10) +
+                     "}, {\"Type\": 161, \"SubType\": 5, \"Value\": " + std::to_string(lastCast) + "}]}");
   }
   std::shared_ptr<SlgBuildingSkinSkillDialog> OpenSkills() {
     auto task = ui::UIHelper::OpenDialog<SlgBuildingSkinSkillDialog>("SlgBuildingSkinSkillDialog");
@@ -680,8 +682,8 @@ TEST_F(SkinSkillsTest, PassiveStatesFollowOwnershipAndSelection) {
   EXPECT_EQ(SkillCell(*dialog, 1)->_state->SelectedIndex(), 2);  // 702 not owned
   // The skill of several skins comes with the last of them (703, never owned) for its text.
   EXPECT_EQ(SkillCell(*dialog, 0)->_from->Text(), "from Gold Town");
-  bed_.Push("SlgSkinNotify", "{\"isInit\": true, \"skins\": [" + Skin(1, 701, true, 0, 1) + "," +
-                                 Skin(22, 711, true, 0, 2) + "], \"skills\": [{\"SlgSkinUnitID\": 1, \"BuffId\": 801}]}");
+  bed_.Push("SlgSkinNotify", "{\"isInit\": true, \"skins\": [" + Skin(1, 701, true, 0, 1) + "," + Skin(22, 711, true, 0, 2) +
+                                 "], \"skills\": [{\"SlgSkinUnitID\": 1, \"BuffId\": 801}]}");
   bed_.Loop().StepFrames(1);
   EXPECT_EQ(SkillCell(*dialog, 0)->_state->SelectedIndex(), 1);
   EXPECT_EQ(SkillCell(*dialog, 0)->_isWear->SelectedIndex(), 1);
@@ -689,8 +691,8 @@ TEST_F(SkinSkillsTest, PassiveStatesFollowOwnershipAndSelection) {
   SkillCell(*dialog, 0)->Activate();
   ASSERT_TRUE(bed_.WaitFor("SlgSkinRequest", 1));
   // A skin gained while the screen is open brings its skill at once.
-  bed_.Push("SlgSkinNotify", "{\"isInit\": true, \"skins\": [" + Skin(1, 701, true, 0, 1) + "," +
-                                 Skin(1, 702, false, 0, 1) + "], \"skills\": [{\"SlgSkinUnitID\": 1, \"BuffId\": 801}]}");
+  bed_.Push("SlgSkinNotify", "{\"isInit\": true, \"skins\": [" + Skin(1, 701, true, 0, 1) + "," + Skin(1, 702, false, 0, 1) +
+                                 "], \"skills\": [{\"SlgSkinUnitID\": 1, \"BuffId\": 801}]}");
   bed_.Loop().StepFrames(1);
   EXPECT_EQ(SkillCell(*dialog, 1)->_state->SelectedIndex(), 0);
   const auto sent = bed_.Sent<pbproto::SlgSkinRequest>("SlgSkinRequest");
@@ -732,7 +734,8 @@ TEST_F(SkinSkillsTest, ActiveStatesCostsAndCountdowns) {
   EXPECT_EQ(SkillCell(*dialog, 0)->_gTweenerCd, nullptr);
   // Running, its record without a unit: no holder.
   bed_.SetNow(kNow);
-  bed_.Deliver("SlgBuffNotify", "{\"isInit\": true, \"buffs\": [{\"BuffId\": 811, \"ExpireTime\": " + std::to_string(kNow + 50) + "}]}");
+  bed_.Deliver("SlgBuffNotify",
+               "{\"isInit\": true, \"buffs\": [{\"BuffId\": 811, \"ExpireTime\": " + std::to_string(kNow + 50) + "}]}");
   dialog->OnUpdate();
   cell = SkillCell(*dialog, 0);
   EXPECT_EQ(cell->_state->SelectedIndex(), 1);

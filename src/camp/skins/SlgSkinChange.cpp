@@ -1,7 +1,7 @@
 #include "camp/skins/SlgSkinChange.h"
 
-#include <any>
 #include <algorithm>
+#include <any>
 
 #include "camp/buildings/CampDialogs.h"
 #include "camp/buildings/SlgBPartData.h"
@@ -92,9 +92,7 @@ void SlgBuildingSkinChangeDialog::InitComponent() {
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_btnMigrate) _btnMigrate->OnClick().Add([this](platform::EventContext&) { Migrate(); });
   if (_wallList) {
-    _wallList->SetItemRenderer([this](int i, platform::GObject* item) {
-      SlgCustomSkinItem::Render(curTypeSkinLst, i, item);
-    });
+    _wallList->SetItemRenderer([this](int i, platform::GObject* item) { SlgCustomSkinItem::Render(curTypeSkinLst, i, item); });
     _wallList->OnClickItem().Add([this](platform::EventContext& ctx) {
       if (const auto* i = std::any_cast<int>(&ctx.data)) SelectCell(*i);
     });
@@ -109,8 +107,7 @@ void SlgBuildingSkinChangeDialog::OnOpen() {
   }
 }
 
-void SlgBuildingSkinChangeDialog::Assign(pbproto::SlgSkinUnitID slgSkinUnitID,
-                                         const config::SlgSkinStar* curChooseslgSkinStar) {
+void SlgBuildingSkinChangeDialog::Assign(pbproto::SlgSkinUnitID slgSkinUnitID, const config::SlgSkinStar* curChooseslgSkinStar) {
   if (!curChooseslgSkinStar) return;
   curTypeSkinLst = SkinStarKey::Of(config::SlgSkinStarTable::Instance().SlgSkinStarCfgsBySkinType(
       static_cast<std::int32_t>(curChooseslgSkinStar->SlgSkinType)));

@@ -175,10 +175,10 @@ int SlgBuildingCustomizationStarUpDialog::TabIndexForStar() const {
 
 void SlgBuildingCustomizationStarUpDialog::OnOpen() {
   UIDialog::OnOpen();
-  platform::Debug::Log("_slgSkinStar _slgSkinStar:" + SlgSkinUnitEnumName(_slgSkinUnitID) + " " +
-                       std::to_string(_slgSkinID));
+  platform::Debug::Log("_slgSkinStar _slgSkinStar:" + SlgSkinUnitEnumName(_slgSkinUnitID) + " " + std::to_string(_slgSkinID));
   _starKeys.clear();
-  for (const config::SlgSkinStar* row : config::SlgSkinStarTable::Instance().Get(_slgSkinID)) _starKeys.push_back(SkinStarKey::Of(row));
+  for (const config::SlgSkinStar* row : config::SlgSkinStarTable::Instance().Get(_slgSkinID))
+    _starKeys.push_back(SkinStarKey::Of(row));
   if (_starLst) _starLst->SetNumItems(std::max(0, static_cast<int>(_starKeys.size()) - 1));
   if (_starLst && _starLst->NumItems() > 0) {
     SelectTab(TabIndexForStar());
@@ -267,7 +267,7 @@ void SlgBuildingCustomizationStarUpDialog::OnUpdate() {
         auto result = co_await ui::UIHelper::OpenDialog<SlgSkinUpgradeDialog>("SlgSkinUpgradeDialog");
         if (result) result->Assign(skin, star);
       }(_slgSkinID, _curStar)
-                                                    .Forget();
+                                                      .Forget();
     }
   }
   SelectTab(index);

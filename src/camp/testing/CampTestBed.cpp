@@ -99,8 +99,8 @@ CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scr
   platform::ObjectDesc tip;
   tip.controllers.push_back({"state", {"a", "b", "c"}});
   tip.transitions = {{"in", 0.1}};
-  tip.children = {text("beforeRating"), text("afterRatingUp"), text("afterRatingDown"), text("finish"),
-                  text("beforeLabel"), text("afterLabel")};
+  tip.children = {text("beforeRating"), text("afterRatingUp"), text("afterRatingDown"),
+                  text("finish"),       text("beforeLabel"),   text("afterLabel")};
   pkg->AddComponentDesc("Tip", tip);
   for (const char* name : {"SlgUpgradeTipDialog", "TownRatingTipDialog", "PopulationGrowthTipDialog", "SystemTipDialog"}) {
     ui::UITemplateRow& row = rows_[name];
@@ -114,12 +114,12 @@ CampTestBed::CampTestBed(std::vector<std::string> scripts) : loop_(std::move(scr
     return it == rows_.end() ? nullptr : &it->second;
   });
   ui::UIHelper::InstallHooks();
-  ui::UIDialogManager::Instance().Init({ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeTipDialog"),
-                                        ui::MakeDialogType<player::TownRatingTipDialog>("TownRatingTipDialog"),
-                                        ui::MakeDialogType<player::PopulationGrowthTipDialog>("PopulationGrowthTipDialog"),
-                                        ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"),
-                                        ui::MakeDialogType<ui::TextDialog>("TextDialog")},
-                                       {});
+  ui::UIDialogManager::Instance().Init(
+      {ui::MakeDialogType<CampTestUpgradeTip>("SlgUpgradeTipDialog"),
+       ui::MakeDialogType<player::TownRatingTipDialog>("TownRatingTipDialog"),
+       ui::MakeDialogType<player::PopulationGrowthTipDialog>("PopulationGrowthTipDialog"),
+       ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"), ui::MakeDialogType<ui::TextDialog>("TextDialog")},
+      {});
 }
 
 CampTestBed::~CampTestBed() {
@@ -214,8 +214,7 @@ void CampTestBed::AddUpgradeScreenPackage() {
   };
   platform::ObjectDesc head;
   head.controllers = {{"type", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}}};
-  head.children = {node("mainName", "text"), node("levelCur", "text"), node("levelNext", "text"),
-                   node("produceNum4", "text")};
+  head.children = {node("mainName", "text"), node("levelCur", "text"), node("levelNext", "text"), node("produceNum4", "text")};
   pkg->AddComponentDesc("UpHead", head);
   platform::ObjectDesc cell;
   cell.children = {node("title", "text"), node("cur", "text"), node("next", "text")};
@@ -226,8 +225,8 @@ void CampTestBed::AddUpgradeScreenPackage() {
   UnitSlgLimitItem::Register("ui://CampTest/UpLimit");
 
   platform::ObjectDesc screen;
-  screen.children = {node("name", "text"), node("helpBtn", "button"), node("backBtn", "button"),
-                     sub("mainItem", "UpHead"), list("attrList"), sub("limit", "UpLimit")};
+  screen.children = {node("name", "text"),      node("helpBtn", "button"), node("backBtn", "button"),
+                     sub("mainItem", "UpHead"), list("attrList"),          sub("limit", "UpLimit")};
   pkg->AddComponentDesc("UpScreen", screen);
   screen.children.pop_back();
   pkg->AddComponentDesc("UpScreenBare", screen);
@@ -236,7 +235,7 @@ void CampTestBed::AddUpgradeScreenPackage() {
   confirm.controllers = {{"state", {"0", "1"}}};
   platform::ObjectDesc widget = node("widget", "component");
   widget.children = {node("helpBtn", "button"), node("backBtn", "button"), node("upGradeBtn", "button"),
-                     sub("mainItem", "UpHead"), list("attrList"), list("costList")};
+                     sub("mainItem", "UpHead"), list("attrList"),          list("costList")};
   confirm.children = {widget};
   pkg->AddComponentDesc("UpConfirm", confirm);
 
@@ -263,8 +262,7 @@ void CampTestBed::AddPackageFile(const std::string& file) {
   ASSERT_NE(pkg, nullptr) << file;
 }
 
-ui::UITemplateRow& CampTestBed::AddDialogRow(const std::string& name, const std::string& component,
-                                             ui::DialogLayer layer) {
+ui::UITemplateRow& CampTestBed::AddDialogRow(const std::string& name, const std::string& component, ui::DialogLayer layer) {
   ui::UITemplateRow& row = rows_[name];
   row.Name = name;
   row.Package = {"CampTest"};
@@ -333,17 +331,14 @@ void CampTestBed::Push(std::string_view message, std::string_view fieldsJson) {
 void CampTestBed::Deliver(std::string_view message, std::string_view fieldsJson) {
   std::string error;
   const auto bytes = devserver::MessageJson::Encode(
-      message, nlohmann::json::parse(fieldsJson), [](std::string_view) { return std::optional<nlohmann::json>(); },
-      &error);
+      message, nlohmann::json::parse(fieldsJson), [](std::string_view) { return std::optional<nlohmann::json>(); }, &error);
   ASSERT_TRUE(bytes) << error;
   const pbproto::MessageDescriptor* descriptor = pbproto::MessageRegistry::Schema().FindByName(message);
   ASSERT_NE(descriptor, nullptr) << message;
   agent_->Get<net::ProtoDispatcherNode>().dispatcher->Dispatch(descriptor->id, *bytes);
 }
 
-void CampTestBed::SetNow(std::int64_t unixSeconds) {
-  agent_->Get<net::ServerTime>().SetServerTime(unixSeconds * 1000000000LL);
-}
+void CampTestBed::SetNow(std::int64_t unixSeconds) { agent_->Get<net::ServerTime>().SetServerTime(unixSeconds * 1000000000LL); }
 
 void CampTestBed::Bag(const std::vector<std::pair<std::int32_t, std::int64_t>>& items) {
   std::string list;

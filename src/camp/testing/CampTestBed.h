@@ -68,8 +68,8 @@ class CampTestMsgBox : public ui::UIDialog, public ui::IMsgDialog {
 class CampTestNoticeBox : public ui::UIDialog, public ui::INoticeDialog {
  public:
   std::string BindClassName() const override { return "NoticeDialog"; }
-  void Setup(const std::string& title, const std::string& content, bool, std::function<void()> ok,
-             std::function<void()>, std::function<void(bool)>) override {
+  void Setup(const std::string& title, const std::string& content, bool, std::function<void()> ok, std::function<void()>,
+             std::function<void(bool)>) override {
     titles.push_back(title);
     contents.push_back(content);
     onOk = std::move(ok);
@@ -142,7 +142,7 @@ class CampTestBed {
   static void AddPackageFile(const std::string& file);
   // A UITemplate row for a dialog of the "CampTest" package (its component is added by the caller).
   ui::UITemplateRow& AddDialogRow(const std::string& name, const std::string& component,
-                    ui::DialogLayer layer = ui::DialogLayer::Popop);
+                                  ui::DialogLayer layer = ui::DialogLayer::Popop);
 
   // The texts of the short tips shown since the bed was made, in order.
   static std::vector<std::string>& Tips();

@@ -35,9 +35,8 @@ void PartScreensBed::SetUp() {
       {"CampId": 502, "Level": 1, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 1},
       {"CampId": 503, "Level": 1, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 1},
       {"CampId": 10801, "Level": 1, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 1}]})");
-  pbproto::SetAccessoryLookup([](std::int32_t id) -> const config::Accessory* {
-    return config::AccessoryTable::Instance().Get(id);
-  });
+  pbproto::SetAccessoryLookup(
+      [](std::int32_t id) -> const config::Accessory* { return config::AccessoryTable::Instance().Get(id); });
   // The part screens' cells are the shared package's part and item cells.
   CampTestBed::AddPackageFile("Common.json");
   CampTestBed::AddPackageFile("Slb_CommonParts.json");
@@ -64,8 +63,8 @@ void PartScreensBed::TearDown() {
 }
 
 std::string PartScreensBed::Part(const std::string& uid, std::int32_t id, std::int32_t owner) {
-  return "{\"AccessoryUid\": \"" + uid + "\", \"AccessoryID\": " + std::to_string(id) + ", \"Owner\": " +
-         std::to_string(owner) + "}";
+  return "{\"AccessoryUid\": \"" + uid + "\", \"AccessoryID\": " + std::to_string(id) + ", \"Owner\": " + std::to_string(owner) +
+         "}";
 }
 
 namespace detail_PartScreensBed {
@@ -89,14 +88,13 @@ void PartScreensBed::Change(const std::vector<std::string>& parts, const std::ve
 }
 
 void PartScreensBed::Season(std::int32_t season) {
-  bed_.Push("PlayerInfoNotify",
-            "{\"playerInfo\": {\"playerUid\": \"1001\", \"seasonID\": " + std::to_string(season) + "}}");
+  bed_.Push("PlayerInfoNotify", "{\"playerInfo\": {\"playerUid\": \"1001\", \"seasonID\": " + std::to_string(season) + "}}");
 }
 
 void PartScreensBed::Power(std::int64_t power501, std::int64_t powerGate) {
   auto team = [](std::int32_t camp, std::int32_t index, std::int64_t power) {
-    return "{\"CampId\": " + std::to_string(camp) + ", \"Index\": " + std::to_string(index) + ", \"Power\": " +
-           std::to_string(power) +
+    return "{\"CampId\": " + std::to_string(camp) + ", \"Index\": " + std::to_string(index) +
+           ", \"Power\": " + std::to_string(power) +
            ", \"Stamina\": 1, \"Destruction\": 1, \"Burden\": 1, \"Speed\": 1, \"SoldierLimit\": 1, "
            "\"StaminaLimit\": 1, \"LastStaminaRecoverTime\": 0, \"CollectEfficient\": 1}";
   };

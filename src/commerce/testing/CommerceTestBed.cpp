@@ -29,8 +29,7 @@ void RecordingPayMsgDialog::Setup(const std::string& title, const std::string& c
   Boxes().push_back({title, content, std::move(ok), std::move(cancel)});
 }
 void RecordingPayMsgDialog::SetupWithHook(const std::string& title, const std::string& content, const std::string&,
-                                          std::function<void()> ok, std::function<void()> cancel,
-                                          std::function<void(bool)>) {
+                                          std::function<void()> ok, std::function<void()> cancel, std::function<void(bool)>) {
   Boxes().push_back({title, content, std::move(ok), std::move(cancel)});
 }
 std::vector<RecordingPayMsgDialog::Shown>& RecordingPayMsgDialog::Boxes() {
@@ -64,8 +63,8 @@ CommerceTestBed::CommerceTestBed() : desktop_(std::make_shared<platform::Desktop
   RecordingPayMsgDialog::Boxes().clear();
   RecordingRewardDialog::Shown().clear();
   items_.AddRow("GetRewardDialog");
-  items_.AddDialogTypes({ui::MakeDialogType<RecordingPayMsgDialog>("MsgDialog"),
-                         ui::MakeDialogType<RecordingRewardDialog>("GetRewardDialog")});
+  items_.AddDialogTypes(
+      {ui::MakeDialogType<RecordingPayMsgDialog>("MsgDialog"), ui::MakeDialogType<RecordingRewardDialog>("GetRewardDialog")});
   platform::NativeTestBed::ResetModules();
   platform::QZSDKBridge::Install(desktop_);
   sdk::PaySDKHelper::Reset();

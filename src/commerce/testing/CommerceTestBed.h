@@ -40,8 +40,8 @@ class RecordingPayMsgDialog : public ui::UIDialog, public ui::IMsgDialog {
   };
   void Setup(const std::string& title, const std::string& content, std::function<void()> ok,
              std::function<void()> cancel) override;
-  void SetupWithHook(const std::string& title, const std::string& content, const std::string&,
-                     std::function<void()> ok, std::function<void()> cancel, std::function<void(bool)>) override;
+  void SetupWithHook(const std::string& title, const std::string& content, const std::string&, std::function<void()> ok,
+                     std::function<void()> cancel, std::function<void(bool)>) override;
   void SetSilenceCountDown(std::int64_t) override {}
   static std::vector<Shown>& Boxes();
 };

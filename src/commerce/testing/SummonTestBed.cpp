@@ -2,26 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "commerce/BuyCommonDialogs.h"
+#include "commerce/BuyDialogs.h"
 #include "commerce/DrawCardData.h"
 #include "commerce/DrawCardHelper.h"
+#include "commerce/ShopData.h"
+#include "commerce/SignInData.h"
+#include "commerce/TimeGiftData.h"
 #include "config/ConsumeTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/PopGiftTable.h"
 #include "config/ShopItemTable.h"
-#include "commerce/TimeGiftData.h"
 #include "config/ShopTable.h"
-#include "commerce/ShopData.h"
-#include "commerce/SignInData.h"
-#include "player/PlayerValueData.h"
 #include "core/GameAgent.h"
 #include "devserver/GameScript.h"
+#include "item/ItemServices.h"
 #include "net/ServerTimeHelper.h"
+#include "platform/uitk/UIPackage.h"
 #include "player/AdditionData.h"
 #include "player/MoneyData.h"
-#include "commerce/BuyCommonDialogs.h"
-#include "commerce/BuyDialogs.h"
-#include "platform/uitk/UIPackage.h"
-#include "item/ItemServices.h"
+#include "player/PlayerValueData.h"
 #include "ui/UIDialogManager.h"
 #include "widget/testing/WidgetTestPackages.h"
 
@@ -47,19 +47,18 @@ SummonTestBed::SummonTestBed() {
   DrawCardHelper::CurrentPool = 0;
   DrawCardHelper::PoolCount = 0;
   platform::UIPackage::AddPackageFromFile(widget::WidgetTestPackages::DataDir() + "Shop.json");
-  for (const char* dialog : {"BuyDialog", "BuyItemDialog", "BuyConfirmDialog", "BuyCommonDialog", "BuyCommonMoreDialog",
-                             "CommonRedeemDialog"}) {
+  for (const char* dialog :
+       {"BuyDialog", "BuyItemDialog", "BuyConfirmDialog", "BuyCommonDialog", "BuyCommonMoreDialog", "CommonRedeemDialog"}) {
     AddRow(dialog);
   }
   Items().AddRow("TowerVIPBuyDialog");
-  Items().AddDialogTypes({ui::MakeDialogType<BuyDialog>("BuyDialog"), ui::MakeDialogType<BuyItemDialog>("BuyItemDialog"),
-                          ui::MakeDialogType<BuyConfirmDialog>("BuyConfirmDialog"),
-                          ui::MakeDialogType<BuyCommonDialog>("BuyCommonDialog"),
-                          ui::MakeDialogType<BuyCommonMoreDialog>("BuyCommonMoreDialog"),
-                          ui::MakeDialogType<CommonRedeemDialog>("CommonRedeemDialog"),
-                          // Rows of later features: plain dialogs stand in for them.
-                          ui::MakeDialogType<ui::UIDialog>("TowerVIPBuyDialog"),
-                          ui::MakeDialogType<ui::UIDialog>("PopGiftDialog")});
+  Items().AddDialogTypes(
+      {ui::MakeDialogType<BuyDialog>("BuyDialog"), ui::MakeDialogType<BuyItemDialog>("BuyItemDialog"),
+       ui::MakeDialogType<BuyConfirmDialog>("BuyConfirmDialog"), ui::MakeDialogType<BuyCommonDialog>("BuyCommonDialog"),
+       ui::MakeDialogType<BuyCommonMoreDialog>("BuyCommonMoreDialog"),
+       ui::MakeDialogType<CommonRedeemDialog>("CommonRedeemDialog"),
+       // Rows of later features: plain dialogs stand in for them.
+       ui::MakeDialogType<ui::UIDialog>("TowerVIPBuyDialog"), ui::MakeDialogType<ui::UIDialog>("PopGiftDialog")});
   Items().AddRow("PopGiftDialog");
 }
 
@@ -83,28 +82,25 @@ void SummonTestBed::LogIn() {
 }
 
 void SummonTestBed::SetMoney(std::int32_t id, std::int64_t amount) {
-  Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": )" + std::to_string(id) +
-                          R"(, "Amount": )" + std::to_string(amount) + "}]}");
+  Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": )" + std::to_string(id) + R"(, "Amount": )" +
+                          std::to_string(amount) + "}]}");
 }
 
 void SummonTestBed::SetBag(std::int32_t itemId, std::int64_t num) {
   const std::string uid = "bag-" + std::to_string(itemId);
-  Push("ItemNotify", R"({"isInit": false, "infoList": [{"ItemUid": ")" + uid + R"(", "ItemID": )" +
-                         std::to_string(itemId) + R"(, "Num": )" + std::to_string(num) +
-                         R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+  Push("ItemNotify", R"({"isInit": false, "infoList": [{"ItemUid": ")" + uid + R"(", "ItemID": )" + std::to_string(itemId) +
+                         R"(, "Num": )" + std::to_string(num) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
 }
 
 void SummonTestBed::SetAddition(std::int32_t type, std::int32_t id, double value) {
-  Push("AdditionNotify", R"({"isInit": false, "infoList": [{"additionType": )" + std::to_string(type) +
-                             R"(, "additionID": )" + std::to_string(id) + R"(, "value": )" + std::to_string(value) +
-                             "}]}");
+  Push("AdditionNotify", R"({"isInit": false, "infoList": [{"additionType": )" + std::to_string(type) + R"(, "additionID": )" +
+                             std::to_string(id) + R"(, "value": )" + std::to_string(value) + "}]}");
 }
 
 void SummonTestBed::SetDraw(std::int32_t pool, std::int32_t drawNum, std::int64_t nextFreeTime, std::int32_t totalNum) {
   Push("DrawUpdateNotify", R"({"info": {"drawId": )" + std::to_string(pool) + R"(, "up1Num": 0, "drawNum": )" +
-                               std::to_string(drawNum) + R"(, "adFree": 0, "nextFreeTime": )" +
-                               std::to_string(nextFreeTime) + R"(, "TotalNum": )" + std::to_string(totalNum) +
-                               R"(, "turn": 0}})");
+                               std::to_string(drawNum) + R"(, "adFree": 0, "nextFreeTime": )" + std::to_string(nextFreeTime) +
+                               R"(, "TotalNum": )" + std::to_string(totalNum) + R"(, "turn": 0}})");
 }
 
 void SummonTestBed::AddRow(const std::string& name, const std::string& package) {

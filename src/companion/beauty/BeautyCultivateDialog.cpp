@@ -41,7 +41,7 @@ void OpenCompanionScreen(const char* name, std::int32_t beautyId) {
     std::shared_ptr<ui::UIDialog> dialog = co_await ui::UIDialogManager::Instance().Open(std::move(c), {});
     if (auto* view = dynamic_cast<IBeautyCompanionView*>(dialog.get())) view->Assign(id);
   }(std::move(config), beautyId)
-      .Forget();
+                                             .Forget();
 }
 
 void OpenSources(std::int32_t itemId) {
@@ -59,8 +59,7 @@ platform::Task<> HoldEffect(std::weak_ptr<ui::UIDialog> screen, bool BeautyCulti
 using namespace detail_BeautyCultivateDialog;
 
 platform::Task<bool> BeautyCultivateDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::BeautyTable, config::BeautyGoodLevelTable,
-                                        config::BeautyGoodAdditionTable>();
+  co_await data::TableHelper::LoadTable<config::BeautyTable, config::BeautyGoodLevelTable, config::BeautyGoodAdditionTable>();
   co_return true;
 }
 
@@ -115,8 +114,7 @@ void BeautyCultivateDialog::InitComponent() {
     });
   }
   if (_btnTravel) {
-    _btnTravel->OnClick().Add(
-        [this](platform::EventContext&) { OpenCompanionScreen("BeautyAmuseOneselfDialog", curBeautyId); });
+    _btnTravel->OnClick().Add([this](platform::EventContext&) { OpenCompanionScreen("BeautyAmuseOneselfDialog", curBeautyId); });
   }
   if (_btnSkill && _btnSkill->onClick()) {
     _btnSkill->onClick()->Add([this](platform::EventContext&) { OpenCompanionScreen("BeautySkillDialog", curBeautyId); });
@@ -288,9 +286,14 @@ void BeautyCultivateDialog::RefreshSendState() {
   if (info == nullptr) return;
   // Only a look: a grayed button still sends.
   switch (GiftKind(curChooseItemId)) {
-    case 1: _btnSend->SetGrayed(info->Intimacy >= config->MaxGiftIntimacy); break;
-    case 2: _btnSend->SetGrayed(info->Knowledge >= config->MaxGiftKnowledge); break;
-    default: break;
+    case 1:
+      _btnSend->SetGrayed(info->Intimacy >= config->MaxGiftIntimacy);
+      break;
+    case 2:
+      _btnSend->SetGrayed(info->Knowledge >= config->MaxGiftKnowledge);
+      break;
+    default:
+      break;
   }
 }
 
@@ -305,8 +308,7 @@ void BeautyCultivateDialog::OnClickSend() {
     OpenSources(curChooseItemId);
     return;
   }
-  BeautyHelper::DoBeautyRequest(*agent, pbproto::BeautyRequestType::BeautyReqGift, curBeautyId, 0, curChooseItemId,
-                                isTenSend);
+  BeautyHelper::DoBeautyRequest(*agent, pbproto::BeautyRequestType::BeautyReqGift, curBeautyId, 0, curChooseItemId, isTenSend);
   PlayAddValueEffect(GiftKind(curChooseItemId));
 }
 
@@ -340,7 +342,8 @@ void BeautyCultivateDialog::ShowValueTips(bool knowledge) {
   if (_showValueTips) {
     _showValueTips->SetVisible(true);
     _showValueTips->SetState(knowledge ? 1 : 0);
-    if (const config::Beauty* config = Config()) _showValueTips->SetLimitCount(knowledge ? config->MaxGiftKnowledge : config->MaxGiftIntimacy);
+    if (const config::Beauty* config = Config())
+      _showValueTips->SetLimitCount(knowledge ? config->MaxGiftKnowledge : config->MaxGiftIntimacy);
   }
   SetBeautyPage(_tips, knowledge ? 2 : 1);
 }

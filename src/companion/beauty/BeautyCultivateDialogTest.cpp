@@ -70,8 +70,8 @@ class BeautyCultivateDialogTest : public ::testing::Test {
   }
   static std::string Rec(int id, bool unlock, int intimacy, int knowledge, int exAptitude) {
     return "{\"ID\": " + std::to_string(id) + ", \"Knowledge\": " + std::to_string(knowledge) +
-           ", \"Intimacy\": " + std::to_string(intimacy) + ", \"GoodLevel\": 1, \"Unlock\": " +
-           (unlock ? "true" : "false") + ", \"EncounterValue\": 0, \"HaveFunCount\": 0, \"UnlockTime\": 0, " +
+           ", \"Intimacy\": " + std::to_string(intimacy) + ", \"GoodLevel\": 1, \"Unlock\": " + (unlock ? "true" : "false") +
+           ", \"EncounterValue\": 0, \"HaveFunCount\": 0, \"UnlockTime\": 0, " +
            "\"RedPoint\": false, \"ExAptitude\": " + std::to_string(exAptitude) + "}";
   }
   void Records(const std::string& list) { bed_.Push("BeautyNotify", "{\"isInit\": false, \"infoList\": [" + list + "]}"); }

@@ -12,9 +12,7 @@ namespace detail_BeautyData {
 
 bool SameBeauty(const pbproto::BeautyInfo& a, const pbproto::BeautyInfo& b) { return a.ID == b.ID; }
 
-bool SameSkill(const pbproto::BeautySkill& a, const pbproto::BeautySkill& b) {
-  return a.ID == b.ID && a.BeautyId == b.BeautyId;
-}
+bool SameSkill(const pbproto::BeautySkill& a, const pbproto::BeautySkill& b) { return a.ID == b.ID && a.BeautyId == b.BeautyId; }
 
 }  // namespace detail_BeautyData
 
@@ -30,8 +28,7 @@ void BeautyData::RebuildIndex() {
 }
 
 void BeautyData::OnBeautyNotify(const pbproto::BeautyNotify& msg) {
-  core::GameDataNodeHelper::AddOrUpdateWithDirty(beautyInfos, msg.infoList, msg.isInit,
-                                                 detail_BeautyData::SameBeauty);
+  core::GameDataNodeHelper::AddOrUpdateWithDirty(beautyInfos, msg.infoList, msg.isInit, detail_BeautyData::SameBeauty);
   RebuildIndex();
   SetDirty(BeautyFlag::Info);
   CheckUpgradeAptitude(msg.infoList);
@@ -52,8 +49,7 @@ void BeautyData::CheckUpgradeAptitude(const std::vector<pbproto::BeautyInfo>& pu
 }
 
 void BeautyData::OnBeautySkillNotify(const pbproto::BeautySkillNotify& msg) {
-  core::GameDataNodeHelper::AddOrUpdateWithDirty(beautySkills, msg.SkillList, msg.isInit,
-                                                 detail_BeautyData::SameSkill);
+  core::GameDataNodeHelper::AddOrUpdateWithDirty(beautySkills, msg.SkillList, msg.isInit, detail_BeautyData::SameSkill);
   SetDirty(BeautyFlag::Skill);
 }
 
@@ -100,7 +96,6 @@ void BeautyData::OnReset() {
 
 }  // namespace companion
 
-NET_PROTO_EVENTS(companion::BeautyData, &companion::BeautyData::OnBeautyNotify,
-                 &companion::BeautyData::OnBeautySkillNotify, &companion::BeautyData::OnBeautyConspireResultNotify,
-                 &companion::BeautyData::OnBeautySkillResultNotify, &companion::BeautyData::OnBeautyUnlockNotify,
-                 &companion::BeautyData::OnBeautyGivingGiftResultNotify)
+NET_PROTO_EVENTS(companion::BeautyData, &companion::BeautyData::OnBeautyNotify, &companion::BeautyData::OnBeautySkillNotify,
+                 &companion::BeautyData::OnBeautyConspireResultNotify, &companion::BeautyData::OnBeautySkillResultNotify,
+                 &companion::BeautyData::OnBeautyUnlockNotify, &companion::BeautyData::OnBeautyGivingGiftResultNotify)

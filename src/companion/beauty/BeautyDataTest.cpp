@@ -29,8 +29,7 @@ class BeautyDataTest : public ::testing::Test {
   void SetUp() override { bed_.LogIn("t-ann"); }
   BeautyData& Data() { return bed_.Agent().Get<BeautyData>(); }
   void Beauties(bool init, const std::string& list) {
-    bed_.Push("BeautyNotify", std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"infoList\": [" + list +
-                                  "]}");
+    bed_.Push("BeautyNotify", std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"infoList\": [" + list + "]}");
     bed_.Settle();
   }
   static std::vector<std::string>& Opened() { return RecordingBeautyScreen::Assigned(); }
@@ -101,11 +100,11 @@ TEST_F(BeautyDataTest, ActionResultsOpenTheirScreens) {
        {"BeautyConfideDialog|12,13,14"}},
       {"BeautyUnlockNotify", R"({"unlockedBeautyId": 12, "ByTravel": true})", {}},
       {"BeautyUnlockNotify", R"({"unlockedBeautyId": 12, "ByTravel": false})", {"BeautyGetDialog|12"}},
-      {"BeautyGivingGiftResultNotify", R"({"Results": [{"ID": 12, "Value": 30, "ValueType": 2}]})",
-       {"BeautyPromoteDialog|30"}},
+      {"BeautyGivingGiftResultNotify", R"({"Results": [{"ID": 12, "Value": 30, "ValueType": 2}]})", {"BeautyPromoteDialog|30"}},
       // Without the cultivation screen the skill result is dropped.
       {"BeautySkillResultNotify",
-       R"({"Skill": {"BeautyId": 12, "ID": 3, "Level": 2, "NeedKnowledgeExp": 0, "RedPoint": false}})", {}},
+       R"({"Skill": {"BeautyId": 12, "ID": 3, "Level": 2, "NeedKnowledgeExp": 0, "RedPoint": false}})",
+       {}},
   };
   for (const Case& c : cases) {
     Opened().clear();

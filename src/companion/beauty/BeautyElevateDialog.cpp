@@ -109,8 +109,7 @@ void BeautyElevateDialog::OnInputChanged() {
 }
 
 void BeautyElevateDialog::OnClickUpgrade() {
-  auto skillScreen =
-      std::dynamic_pointer_cast<BeautySkillDialog>(ui::UIDialogManager::Instance().GetDialog("BeautySkillDialog"));
+  auto skillScreen = std::dynamic_pointer_cast<BeautySkillDialog>(ui::UIDialogManager::Instance().GetDialog("BeautySkillDialog"));
   if (skillScreen == nullptr) {
     Close();
     return;

@@ -66,9 +66,8 @@ platform::Task<> BeautyGetDialog::OnClickSend() {
   if (!ui::UIHelper::IsDialogVisible("BeautyMainDialog")) {
     ui::UIConfig hub = ui::UIHelper::GetConfig("BeautyMainDialog");
     if (!hub.DialogName.empty()) {
-      [](ui::UIConfig c) -> platform::Task<> { co_await ui::UIDialogManager::Instance().Open(std::move(c), {}); }(
-          std::move(hub))
-          .Forget();
+      [](ui::UIConfig c)
+          -> platform::Task<> { co_await ui::UIDialogManager::Instance().Open(std::move(c), {}); }(std::move(hub)).Forget();
     }
   }
   ui::UIConfig config = ui::UIHelper::GetConfig("BeautyCultivateDialog");

@@ -36,8 +36,8 @@ class BeautyEncounterDialogsTest : public ::testing::Test {
     RecordingOpenedScreen::Opened().clear();
   }
   void TearDown() override {
-    for (const char* name : {"BeautyGetDialog", "BeautyAmuseOneselfDialog", "BeautyConfideDialog",
-                             "BeautyCultivateDialog", "BeautyMainDialog", "TravelDialog"}) {
+    for (const char* name : {"BeautyGetDialog", "BeautyAmuseOneselfDialog", "BeautyConfideDialog", "BeautyCultivateDialog",
+                             "BeautyMainDialog", "TravelDialog"}) {
       ui::UIHelper::CloseDialog(name, true);
     }
     bed_.Settle();
@@ -54,8 +54,7 @@ class BeautyEncounterDialogsTest : public ::testing::Test {
     bed_.Push("BeautyNotify", "{\"isInit\": false, \"infoList\": [{\"ID\": " + std::to_string(id) +
                                   ", \"Knowledge\": 0, \"Intimacy\": 0, \"GoodLevel\": 1, \"Unlock\": true, "
                                   "\"EncounterValue\": 0, \"HaveFunCount\": " +
-                                  std::to_string(haveFun) +
-                                  ", \"UnlockTime\": 0, \"RedPoint\": false, \"ExAptitude\": 0}]}");
+                                  std::to_string(haveFun) + ", \"UnlockTime\": 0, \"RedPoint\": false, \"ExAptitude\": 0}]}");
   }
   static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
 

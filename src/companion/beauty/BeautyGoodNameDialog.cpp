@@ -31,8 +31,7 @@ using namespace detail_BeautyGoodNameDialog;
 // ---- BeautyGoodNameDialog ----
 
 platform::Task<bool> BeautyGoodNameDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::BeautyTable, config::BeautyGoodAdditionTable,
-                                        config::BeautyGoodLevelTable>();
+  co_await data::TableHelper::LoadTable<config::BeautyTable, config::BeautyGoodAdditionTable, config::BeautyGoodLevelTable>();
   co_return true;
 }
 
@@ -145,9 +144,15 @@ void BeautyGoodNameDialog::RenderRequirement(int index, platform::GObject* item)
   if (!cell || !agent || !beautyInfo || !next) return;
   cell->SetTextShow(index);
   switch (index) {
-    case 0: cell->SetGettedText(beautyInfo->Intimacy, next->Intimacy); break;
-    case 1: cell->SetGettedText(beautyInfo->Knowledge, next->Knowledge); break;
-    default: cell->SetGettedText(BeautyHelper::GetAllUnlockBeautyCount(*agent), next->NeedUnlockBeauty); break;
+    case 0:
+      cell->SetGettedText(beautyInfo->Intimacy, next->Intimacy);
+      break;
+    case 1:
+      cell->SetGettedText(beautyInfo->Knowledge, next->Knowledge);
+      break;
+    default:
+      cell->SetGettedText(BeautyHelper::GetAllUnlockBeautyCount(*agent), next->NeedUnlockBeauty);
+      break;
   }
 }
 

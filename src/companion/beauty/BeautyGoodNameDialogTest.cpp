@@ -47,9 +47,9 @@ class BeautyGoodNameDialogTest : public ::testing::Test {
     bed_.Settle();
   }
   static std::string Rec(int id, bool unlock, int goodLevel, int intimacy, int knowledge) {
-    return "{\"ID\": " + std::to_string(id) + ", \"Knowledge\": " + std::to_string(knowledge) + ", \"Intimacy\": " +
-           std::to_string(intimacy) + ", \"GoodLevel\": " + std::to_string(goodLevel) + ", \"Unlock\": " +
-           (unlock ? "true" : "false") +
+    return "{\"ID\": " + std::to_string(id) + ", \"Knowledge\": " + std::to_string(knowledge) +
+           ", \"Intimacy\": " + std::to_string(intimacy) + ", \"GoodLevel\": " + std::to_string(goodLevel) +
+           ", \"Unlock\": " + (unlock ? "true" : "false") +
            ", \"EncounterValue\": 0, \"HaveFunCount\": 0, \"UnlockTime\": 0, \"RedPoint\": true, \"ExAptitude\": 0}";
   }
   void Records(const std::string& list) { bed_.Push("BeautyNotify", "{\"isInit\": false, \"infoList\": [" + list + "]}"); }
@@ -172,10 +172,10 @@ TEST_F(BeautyGoodNameDialogTest, AStepDrawnAfterAReloadReadsTheNewRows) {
 }
 
 TEST_F(BeautyGoodNameDialogTest, TheHandbookListsTheHighestTitleFirstWithItsCompanions) {
-  CompanionTestBed::LoadNamedGoodLevels("1,T1,S1,0,0,2,0\n2,T2,S2,0,0,2,0\n3,T3,S3,0,0,2,0\n4,T4,S4,0,0,2,0\n"
-                                        "5,T5,S5,0,0,3,0\n6,T6,S6,0,0,4,0\n");
-  Records(Rec(1, true, 6, 0, 0) + "," + Rec(2, false, 6, 0, 0) + "," + Rec(3, true, 1, 0, 0) + "," +
-          Rec(4, true, 0, 0, 0));
+  CompanionTestBed::LoadNamedGoodLevels(
+      "1,T1,S1,0,0,2,0\n2,T2,S2,0,0,2,0\n3,T3,S3,0,0,2,0\n4,T4,S4,0,0,2,0\n"
+      "5,T5,S5,0,0,3,0\n6,T6,S6,0,0,4,0\n");
+  Records(Rec(1, true, 6, 0, 0) + "," + Rec(2, false, 6, 0, 0) + "," + Rec(3, true, 1, 0, 0) + "," + Rec(4, true, 0, 0, 0));
   auto d = OpenByName<BeautyHandbookDialog>("BeautyHandbookDialog");
   ASSERT_NE(d, nullptr);
   bed_.Settle();
@@ -194,8 +194,8 @@ TEST_F(BeautyGoodNameDialogTest, TheHandbookListsTheHighestTitleFirstWithItsComp
 
   // A full push replaces the records; the row redrawn on a scroll reads the new ones by id.
   EXPECT_EQ(first->beautyIds, (std::vector<std::int32_t>{1, 2}));
-  bed_.Push("BeautyNotify", "{\"isInit\": true, \"infoList\": [" + Rec(1, true, 6, 77, 0) + "," + Rec(2, false, 6, 0, 0) +
-                                "," + Rec(5, true, 2, 0, 0) + "]}");
+  bed_.Push("BeautyNotify", "{\"isInit\": true, \"infoList\": [" + Rec(1, true, 6, 77, 0) + "," + Rec(2, false, 6, 0, 0) + "," +
+                                Rec(5, true, 2, 0, 0) + "]}");
   first->_showBeautyList->RefreshVirtualList();
   ASSERT_EQ(first->_showBeautyList->NumChildren(), 2);
   auto* redrawn = dynamic_cast<UnitBeautyShowItem*>(first->_showBeautyList->GetChildAt(0));

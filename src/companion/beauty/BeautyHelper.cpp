@@ -140,9 +140,8 @@ void BeautyHelper::SetSelect(core::GameAgentBase& agent, bool isSelect) {
   SkipTipValue() = isSelect;
 }
 
-void BeautyHelper::DoBeautyRequest(core::GameAgentBase& agent, pbproto::BeautyRequestType requestType,
-                                   std::int32_t beautyId, std::int32_t skillId, std::int32_t giftItemId,
-                                   bool boolParam) {
+void BeautyHelper::DoBeautyRequest(core::GameAgentBase& agent, pbproto::BeautyRequestType requestType, std::int32_t beautyId,
+                                   std::int32_t skillId, std::int32_t giftItemId, bool boolParam) {
   pbproto::BeautyRequest req;
   req.reqType = requestType;
   req.SetbeautyID(beautyId);
@@ -162,8 +161,7 @@ bool BeautyHelper::CheckBeautyIsUnlock(core::GameAgentBase& agent, std::int32_t 
   return info != nullptr && info->Unlock;
 }
 
-std::vector<const pbproto::BeautySkill*> BeautyHelper::GetBeautySkillsList(core::GameAgentBase& agent,
-                                                                           std::int32_t beautyId) {
+std::vector<const pbproto::BeautySkill*> BeautyHelper::GetBeautySkillsList(core::GameAgentBase& agent, std::int32_t beautyId) {
   std::vector<const pbproto::BeautySkill*> out;
   for (const pbproto::BeautySkill& skill : BeautyNode(agent).beautySkills) {
     if (skill.BeautyId == beautyId) out.push_back(&skill);
@@ -210,16 +208,14 @@ std::vector<const pbproto::BeautyInfo*> BeautyHelper::GetAllUnlockBeautyList(cor
       rowless.push_back(info);
     }
   }
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return Compare(a.first, b.first, 2) < 0; });
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return Compare(a.first, b.first, 2) < 0; });
   out.clear();
   for (const auto& [key, info] : keyed) out.push_back(info);
   out.insert(out.end(), rowless.begin(), rowless.end());
   return out;
 }
 
-std::vector<const pbproto::BeautyInfo*> BeautyHelper::GetBeautyGoodLevelList(core::GameAgentBase& agent,
-                                                                             std::int32_t goodLevel) {
+std::vector<const pbproto::BeautyInfo*> BeautyHelper::GetBeautyGoodLevelList(core::GameAgentBase& agent, std::int32_t goodLevel) {
   std::vector<const pbproto::BeautyInfo*> out;
   for (const pbproto::BeautyInfo& info : BeautyNode(agent).beautyInfos) {
     if (info.GoodLevel == goodLevel) out.push_back(&info);
@@ -231,8 +227,7 @@ std::int32_t BeautyHelper::GetAllSkillCount(core::GameAgentBase& agent) {
   return static_cast<std::int32_t>(BeautyNode(agent).beautySkills.size());
 }
 
-std::vector<pbproto::AttributeInfo> BeautyHelper::GetSkillAdditionInfos(
-    const std::vector<const pbproto::BeautySkill*>& skills) {
+std::vector<pbproto::AttributeInfo> BeautyHelper::GetSkillAdditionInfos(const std::vector<const pbproto::BeautySkill*>& skills) {
   std::vector<pbproto::AttributeInfo> out;
   for (const pbproto::BeautySkill* skill : skills) {
     if (skill == nullptr) continue;
@@ -322,8 +317,7 @@ std::vector<const config::Beauty*> BeautyHelper::GetCloneTable(core::GameAgentBa
   return out;
 }
 
-std::vector<const config::Beauty*> BeautyHelper::GetSortedBeautyTableInfos(core::GameAgentBase& agent,
-                                                                           std::int32_t sortType) {
+std::vector<const config::Beauty*> BeautyHelper::GetSortedBeautyTableInfos(core::GameAgentBase& agent, std::int32_t sortType) {
   const std::vector<const config::Beauty*> rows = GetCloneTable(agent);
   // Each companion's values are read once, not at every comparison.
   std::vector<std::pair<SortKey, const config::Beauty*>> keyed;
@@ -436,12 +430,11 @@ void BeautyHelper::OpenBeautyPromoteDialog(const std::vector<pbproto::BeautyGivi
   Open<IBeautyPromoteView>("BeautyPromoteDialog", [info](IBeautyPromoteView& view) { view.Assign(info); });
 }
 
-void BeautyHelper::OpenBeautyQualityImprovementDialog(std::int32_t beautyId, std::int32_t lastValue,
-                                                      std::int32_t currentValue) {
-  Open<IBeautyQualityImprovementView>(
-      "BeautyQualityImprovementDialog", [beautyId, lastValue, currentValue](IBeautyQualityImprovementView& view) {
-        view.Assign(beautyId, lastValue, currentValue);
-      });
+void BeautyHelper::OpenBeautyQualityImprovementDialog(std::int32_t beautyId, std::int32_t lastValue, std::int32_t currentValue) {
+  Open<IBeautyQualityImprovementView>("BeautyQualityImprovementDialog",
+                                      [beautyId, lastValue, currentValue](IBeautyQualityImprovementView& view) {
+                                        view.Assign(beautyId, lastValue, currentValue);
+                                      });
 }
 
 }  // namespace companion

@@ -41,16 +41,15 @@ class BeautyHelper {
   // ---- Request ----
   // Sends BeautyRequest with its four optional fields always present (0 or false
   // where the kind does not use them) on the main connection.
-  static void DoBeautyRequest(core::GameAgentBase& agent, pbproto::BeautyRequestType requestType,
-                              std::int32_t beautyId, std::int32_t skillId, std::int32_t giftItemId, bool boolParam);
+  static void DoBeautyRequest(core::GameAgentBase& agent, pbproto::BeautyRequestType requestType, std::int32_t beautyId,
+                              std::int32_t skillId, std::int32_t giftItemId, bool boolParam);
 
   // ---- Records ----
   // The first record of the companion; null for none and for ids below 1.
   static const pbproto::BeautyInfo* GetBeautyInfo(core::GameAgentBase& agent, std::int32_t beautyId);
   static bool CheckBeautyIsUnlock(core::GameAgentBase& agent, std::int32_t beautyId);
   // The companion's skills by skill ID ascending.
-  static std::vector<const pbproto::BeautySkill*> GetBeautySkillsList(core::GameAgentBase& agent,
-                                                                      std::int32_t beautyId);
+  static std::vector<const pbproto::BeautySkill*> GetBeautySkillsList(core::GameAgentBase& agent, std::int32_t beautyId);
   static std::int32_t GetAllUnlockBeautyCount(core::GameAgentBase& agent);
   // Sums over the obtained companions; values of 0 or below add nothing.
   static std::int64_t GetAllKnowledgeCount(core::GameAgentBase& agent);
@@ -58,12 +57,10 @@ class BeautyHelper {
   // The obtained companions in stored order; with sort, in display order of sort type 2.
   static std::vector<const pbproto::BeautyInfo*> GetAllUnlockBeautyList(core::GameAgentBase& agent, bool sort);
   // Every record (obtained or not) at the title level, in stored order.
-  static std::vector<const pbproto::BeautyInfo*> GetBeautyGoodLevelList(core::GameAgentBase& agent,
-                                                                       std::int32_t goodLevel);
+  static std::vector<const pbproto::BeautyInfo*> GetBeautyGoodLevelList(core::GameAgentBase& agent, std::int32_t goodLevel);
   static std::int32_t GetAllSkillCount(core::GameAgentBase& agent);
   // One entry per attribute type, in order of first appearance, summing the skills' values.
-  static std::vector<pbproto::AttributeInfo> GetSkillAdditionInfos(
-      const std::vector<const pbproto::BeautySkill*>& skills);
+  static std::vector<pbproto::AttributeInfo> GetSkillAdditionInfos(const std::vector<const pbproto::BeautySkill*>& skills);
   static std::vector<pbproto::AttributeInfo> GetAllSkillAdditionInfos(core::GameAgentBase& agent);
   // The travel board's moon-elder counts summed over the companions, and its Kannon count.
   static std::int64_t GetMoonElderCount(core::GameAgentBase& agent);
@@ -82,8 +79,7 @@ class BeautyHelper {
   // The Beauty rows, in table order, listed at the player's season.
   static std::vector<const config::Beauty*> GetCloneTable(core::GameAgentBase& agent);
   // GetCloneTable in display order; the result also becomes the current list.
-  static std::vector<const config::Beauty*> GetSortedBeautyTableInfos(core::GameAgentBase& agent,
-                                                                      std::int32_t sortType);
+  static std::vector<const config::Beauty*> GetSortedBeautyTableInfos(core::GameAgentBase& agent, std::int32_t sortType);
   static const std::vector<const config::Beauty*>& GetCurrentBeautyList();
   // Negative when x goes first: obtained first; not obtained by higher quality then lower id;
   // obtained by the sort type's values, then lower GoodLevel, lower EncounterValue, lower id.
@@ -108,8 +104,7 @@ class BeautyHelper {
   static void OpenBeautySkillUnlockingDialog(std::int32_t beautyID, const pbproto::BeautySkill& skill);
   static void OpenBeautyGetDialog(std::int32_t beautyID);
   static void OpenBeautyPromoteDialog(const std::vector<pbproto::BeautyGivingGiftResult>& info);
-  static void OpenBeautyQualityImprovementDialog(std::int32_t beautyId, std::int32_t lastValue,
-                                                 std::int32_t currentValue);
+  static void OpenBeautyQualityImprovementDialog(std::int32_t beautyId, std::int32_t lastValue, std::int32_t currentValue);
 
  private:
   static std::vector<const config::Beauty*>& CurrentList();

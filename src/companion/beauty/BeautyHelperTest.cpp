@@ -40,8 +40,9 @@ class BeautyHelperTest : public ::testing::Test {
     // Aptitude 0 is quality 2, 100 quality 3, 200 quality 4, 300 quality 5.
     CompanionTestBed::LoadAptitudeQualities("0,2\n100,3\n200,4\n300,5\n");
     // ID,SeasonLimit,Quality,Aptitude,GoodLevel,UnlockType,UnlockValue; 9 is listed from season 3 only.
-    CompanionTestBed::LoadBeauties("1,1,2,150,1,0,0\n2,1,2,150,1,0,0\n3,1,2,150,1,0,0\n4,1,2,250,1,0,0\n"
-                                   "5,1,2,350,1,0,0\n6,1,2,150,1,0,0\n9,3,2,150,1,0,0\n");
+    CompanionTestBed::LoadBeauties(
+        "1,1,2,150,1,0,0\n2,1,2,150,1,0,0\n3,1,2,150,1,0,0\n4,1,2,250,1,0,0\n"
+        "5,1,2,350,1,0,0\n6,1,2,150,1,0,0\n9,3,2,150,1,0,0\n");
     bed_.LogIn("t-ann");  // season 2
   }
   core::GameAgent& A() { return bed_.Agent(); }

@@ -6,8 +6,8 @@
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/StudentHelper.h"
 #include "config/BeautyTable.h"
-#include "config/rules/Companion.h"
 #include "config/StudentJobTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "data/TableHelper.h"
@@ -54,9 +54,8 @@ platform::Task<> OpenCultivate(std::int32_t beautyId, bool cancelRedPoint) {
 void OpenByName(const char* name) {
   ui::UIConfig config = ui::UIHelper::GetConfig(name);
   if (config.DialogName.empty()) return;
-  [](ui::UIConfig c) -> platform::Task<> { co_await ui::UIDialogManager::Instance().Open(std::move(c), {}); }(
-      std::move(config))
-      .Forget();
+  [](ui::UIConfig c)
+      -> platform::Task<> { co_await ui::UIDialogManager::Instance().Open(std::move(c), {}); }(std::move(config)).Forget();
 }
 
 platform::Task<> OpenTalkItemUse(std::string uid, std::int32_t itemId, std::int64_t count) {
@@ -66,8 +65,7 @@ platform::Task<> OpenTalkItemUse(std::string uid, std::int32_t itemId, std::int6
 
 void SendTalk() {
   if (core::GameAgentBase* agent = MainAgent()) {
-    BeautyHelper::DoBeautyRequest(*agent, pbproto::BeautyRequestType::BeautyReqConspire, 0, 0, 0,
-                                  BeautyHelper::ChooseTenTalk);
+    BeautyHelper::DoBeautyRequest(*agent, pbproto::BeautyRequestType::BeautyReqConspire, 0, 0, 0, BeautyHelper::ChooseTenTalk);
   }
 }
 
@@ -224,8 +222,8 @@ void BeautyMainDialog::RefreshEnergy() {
   SetBeautyPage(_showTime, full ? 0 : 1);
   if (_showCount) _showCount->SetText(std::to_string(energy) + "/" + std::to_string(cap));
   if (!full && _countDown) {
-    const std::int64_t last = static_cast<std::int64_t>(agent->Get<player::PlayerValueData>().GetValue(
-        pbproto::PlayerValueType::PlayerValueBeautyEnergyRecoverTime, 0));
+    const std::int64_t last = static_cast<std::int64_t>(
+        agent->Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValueBeautyEnergyRecoverTime, 0));
     _countDown->SetEndTime(ParamAt(recover, 0) + last, [this] { RefreshEnergy(); });
   }
   if (_btnTalk) _btnTalk->SetMode(full);

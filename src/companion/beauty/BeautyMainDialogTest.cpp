@@ -50,25 +50,25 @@ class BeautyMainDialogTest : public ::testing::Test {
   static std::string Rec(int id, bool unlock, int intimacy, bool redPoint) {
     return "{\"ID\": " + std::to_string(id) + ", \"Knowledge\": 3, \"Intimacy\": " + std::to_string(intimacy) +
            ", \"GoodLevel\": 1, \"Unlock\": " + (unlock ? "true" : "false") +
-           ", \"EncounterValue\": 0, \"HaveFunCount\": 0, \"UnlockTime\": 0, \"RedPoint\": " +
-           (redPoint ? "true" : "false") + ", \"ExAptitude\": 0}";
+           ", \"EncounterValue\": 0, \"HaveFunCount\": 0, \"UnlockTime\": 0, \"RedPoint\": " + (redPoint ? "true" : "false") +
+           ", \"ExAptitude\": 0}";
   }
   void Energy(long long amount) {
-    bed_.Push("MoneyNotify", "{\"isInit\": false, \"infoList\": [{\"MoneyID\": 8715, \"Amount\": " +
-                                 std::to_string(amount) + "}]}");
+    bed_.Push("MoneyNotify",
+              "{\"isInit\": false, \"infoList\": [{\"MoneyID\": 8715, \"Amount\": " + std::to_string(amount) + "}]}");
     bed_.Settle();
   }
   void MoonElders(int count, int kannon) {
-    bed_.Push("TravelNotify", "{\"isInit\": false, \"info\": {\"CurID\": 1, \"LastDicePoint\": 0, \"CurEvent\": 0, "
-                              "\"CurEventType\": 0, \"Done\": true, \"MoonElder\": [{\"BeautyId\": 1, \"Count\": " +
-                                  std::to_string(count) + "}], \"Kannon\": " + std::to_string(kannon) +
-                                  ", \"Additions\": [], \"IsPassByEvent\": false, \"TriggerByPassByEvent\": false}}");
+    bed_.Push("TravelNotify",
+              "{\"isInit\": false, \"info\": {\"CurID\": 1, \"LastDicePoint\": 0, \"CurEvent\": 0, "
+              "\"CurEventType\": 0, \"Done\": true, \"MoonElder\": [{\"BeautyId\": 1, \"Count\": " +
+                  std::to_string(count) + "}], \"Kannon\": " + std::to_string(kannon) +
+                  ", \"Additions\": [], \"IsPassByEvent\": false, \"TriggerByPassByEvent\": false}}");
     bed_.Settle();
   }
   void Slots(bool full) {
-    bed_.Push("StudentLearningSlotNotify",
-              std::string("{\"IsInit\": true, \"InfoList\": [{\"Slot\": 1, \"Uid\": \"") + (full ? "L1" : "") +
-                  "\", \"Unlock\": true, \"Energy\": 0, \"UpdateTime\": 0}]}");
+    bed_.Push("StudentLearningSlotNotify", std::string("{\"IsInit\": true, \"InfoList\": [{\"Slot\": 1, \"Uid\": \"") +
+                                               (full ? "L1" : "") + "\", \"Unlock\": true, \"Energy\": 0, \"UpdateTime\": 0}]}");
   }
   static void Tap(platform::GObject* object) { ui::testkit::Tap(object); }
   std::vector<pbproto::BeautyRequest> Requests() { return bed_.Sent<pbproto::BeautyRequest>("BeautyRequest"); }

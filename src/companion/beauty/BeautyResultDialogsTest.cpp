@@ -98,7 +98,7 @@ TEST_F(BeautyResultDialogsTest, AnAptitudeRiseShowsBothTotalsWithTheirOwnQualiti
   EXPECT_EQ(before->_aptitude->Text(), "43");
   EXPECT_EQ(before->_quality->SelectedIndex(), 0);  // below 44: quality 2
   EXPECT_EQ(after->_aptitude->Text(), "45");
-  EXPECT_EQ(after->_quality->SelectedIndex(), 1);   // quality 3
+  EXPECT_EQ(after->_quality->SelectedIndex(), 1);  // quality 3
   EXPECT_EQ(after->_redDot->SelectedIndex(), 0);
 }
 
@@ -108,8 +108,7 @@ TEST_F(BeautyResultDialogsTest, ATalkReachingOneCompanionRevealsItAndSPAnywhereL
     int page;
   };
   for (const Case& c : std::vector<Case>{{1, 0}, {2, 1}}) {
-    bed_.Push("BeautyConspireResultNotify",
-              "{\"ConspireList\": [{\"ID\": " + std::to_string(c.id) + ", \"Knowledge\": 12}]}");
+    bed_.Push("BeautyConspireResultNotify", "{\"ConspireList\": [{\"ID\": " + std::to_string(c.id) + ", \"Knowledge\": 12}]}");
     bed_.Settle();
     auto d = Shown<BeautyRevealDialog>("BeautyRevealDialog");
     ASSERT_NE(d, nullptr);

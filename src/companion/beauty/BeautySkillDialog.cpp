@@ -208,8 +208,8 @@ void BeautySkillDialog::RenderSkill(int index, platform::GObject* item) {
     cell->SetButtonIsChooose(true);
     showFirstSkill = false;
     if (redDot) {
-      BeautyHelper::DoBeautyRequest(*agent, pbproto::BeautyRequestType::BeautyReqCancelSkillRedPoint, beautyId,
-                                    skill.ID, 0, false);
+      BeautyHelper::DoBeautyRequest(*agent, pbproto::BeautyRequestType::BeautyReqCancelSkillRedPoint, beautyId, skill.ID, 0,
+                                    false);
       showOldPropVfx = false;
       isReqRedPointShow = true;
     }
@@ -297,8 +297,8 @@ void BeautySkillDialog::OnClickOneClick() {
   OpenAndAssign<IBeautyElevateView>("BeautyElevateDialog", curSelectedSkill->Level, curSelectedIndex).Forget();
 }
 
-void BeautySkillDialog::StartAutoUpgrade(std::int32_t startIndex, std::int32_t upToLevel,
-                                         std::int64_t useKnowlegdeCount, bool isUseItem, bool isUpAllSkills) {
+void BeautySkillDialog::StartAutoUpgrade(std::int32_t startIndex, std::int32_t upToLevel, std::int64_t useKnowlegdeCount,
+                                         bool isUseItem, bool isUpAllSkills) {
   autoStartIndex = startIndex;
   autoUpToLevel = upToLevel;
   autoUseKnowledgeCount = useKnowlegdeCount;
@@ -316,8 +316,7 @@ void BeautySkillDialog::StopAutoUpgrade() {
   isAutoUpgrade = false;
   SetBeautyPage(_state, 0);
   if (totalHighItemUsed > 0 || totalKnowledgeUsed > 0) {
-    OpenAndAssign<IBeautyElevateOverviewView>("BeautyElevateOverviewDialog", totalHighItemUsed, totalKnowledgeUsed)
-        .Forget();
+    OpenAndAssign<IBeautyElevateOverviewView>("BeautyElevateOverviewDialog", totalHighItemUsed, totalKnowledgeUsed).Forget();
   } else {
     ui::UIHelper::ShowTipWithKey("BeautyElevateDialogNoCanUpTips");
   }
@@ -332,7 +331,7 @@ void BeautySkillDialog::TryUpgradeOnce(bool needDelay) {
       auto self = std::dynamic_pointer_cast<BeautySkillDialog>(screen.lock());
       if (self && self->isAutoUpgrade) self->TryUpgradeOnce(false);
     }(weak_from_this())
-        .Forget();
+                                                  .Forget();
     return;
   }
   if (autoIsUpAllSkills) {
@@ -395,9 +394,8 @@ void BeautySkillUnlockingDialog::InitComponent() {
   BindBeautyScreenWidget(*this, Content.get());
   if (_btnSure) _btnSure->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_btnGo) {
-    _btnGo->OnClick().Add([this](platform::EventContext&) {
-      OpenAndAssign<IBeautyCompanionView>("BeautySkillDialog", beautyId).Forget();
-    });
+    _btnGo->OnClick().Add(
+        [this](platform::EventContext&) { OpenAndAssign<IBeautyCompanionView>("BeautySkillDialog", beautyId).Forget(); });
   }
 }
 

@@ -46,8 +46,8 @@ class BeautySkillDialog : public ui::UIDialog, public IBeautyCompanionView {
   void OnClose() override;
 
   void Assign(std::int32_t beautyId) override;
-  void StartAutoUpgrade(std::int32_t startIndex, std::int32_t upToLevel, std::int64_t useKnowlegdeCount,
-                        bool isUseItem, bool isUpAllSkills);
+  void StartAutoUpgrade(std::int32_t startIndex, std::int32_t upToLevel, std::int64_t useKnowlegdeCount, bool isUseItem,
+                        bool isUpAllSkills);
   void StopAutoUpgrade();
   // One step of the run; with needDelay after 100 ms.
   void TryUpgradeOnce(bool needDelay);

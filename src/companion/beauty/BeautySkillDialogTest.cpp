@@ -48,15 +48,13 @@ class BeautySkillDialogTest : public ::testing::Test {
   // "id:level[:cost[:red[:oldLevel]]]" for companion 1; each skill has two bonuses.
   static std::string Skill(int id, int level, long long cost = 100, bool red = false, int oldLevel = 0) {
     std::string s = "{\"BeautyId\": 1, \"ID\": " + std::to_string(id) + ", \"Level\": " + std::to_string(level) +
-                    ", \"NeedKnowledgeExp\": " + std::to_string(cost) + ", \"infoList\": [{\"Type\": 2, \"Value\": " +
-                    std::to_string(level * 10) + "}, {\"Type\": 3, \"Value\": 1}], \"RedPoint\": " +
-                    (red ? "true" : "false") + ", \"oldInfoList\": []";
+                    ", \"NeedKnowledgeExp\": " + std::to_string(cost) +
+                    ", \"infoList\": [{\"Type\": 2, \"Value\": " + std::to_string(level * 10) +
+                    "}, {\"Type\": 3, \"Value\": 1}], \"RedPoint\": " + (red ? "true" : "false") + ", \"oldInfoList\": []";
     if (oldLevel > 0) s += ", \"oldLevel\": " + std::to_string(oldLevel);
     return s + "}";
   }
-  void Skills(const std::string& list) {
-    bed_.Push("BeautySkillNotify", "{\"isInit\": false, \"SkillList\": [" + list + "]}");
-  }
+  void Skills(const std::string& list) { bed_.Push("BeautySkillNotify", "{\"isInit\": false, \"SkillList\": [" + list + "]}"); }
   void Own(int itemId, long long amount) {
     bed_.Push("MoneyNotify", "{\"isInit\": false, \"infoList\": [{\"MoneyID\": " + std::to_string(itemId) +
                                  ", \"Amount\": " + std::to_string(amount) + "}]}");
@@ -97,7 +95,7 @@ TEST_F(BeautySkillDialogTest, ThreeOfFiveSkillsShowFourCellsTheLastLockedWithIts
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(d->_skillList->NumChildren(), 4);
   EXPECT_EQ(Cell(*d, 0)->_level->Text(), "Lv.2");
-  EXPECT_EQ(Cell(*d, 0)->_state->SelectedIndex(), 1);  // the first skill is selected
+  EXPECT_EQ(Cell(*d, 0)->_state->SelectedIndex(), 1);   // the first skill is selected
   EXPECT_EQ(Cell(*d, 2)->_state2->SelectedIndex(), 2);  // at the maximum level (30)
   EXPECT_EQ(Cell(*d, 3)->_state2->SelectedIndex(), 1);  // locked
   EXPECT_EQ(Cell(*d, 3)->_level->Text(), "30");

@@ -70,7 +70,13 @@ void RegisterBeautyWidgets();
 void SetBeautyPage(platform::Controller* controller, int page);
 
 // Lock display of a companion cell's `unlock` controller.
-enum class BeautyShowLockState : std::int32_t { Locked = 0, ShowAll = 1, ShowIntimacy = 2, ShowKnowledge = 3, ShowKnowledgeExp = 4 };
+enum class BeautyShowLockState : std::int32_t {
+  Locked = 0,
+  ShowAll = 1,
+  ShowIntimacy = 2,
+  ShowKnowledge = 3,
+  ShowKnowledgeExp = 4
+};
 
 // The pastime kinds of the pastime cell.
 enum class BeautyAmusementType : std::int32_t { Travel = 0, Building = 1 };

@@ -45,17 +45,15 @@ class BeautyWidgetsTest : public ::testing::Test {
     return std::dynamic_pointer_cast<T>(object);
   }
   void Record(int id, bool unlock, int intimacy, int knowledge, int encounter, bool redPoint, int haveFun = 0) {
-    bed_.Push("BeautyNotify", "{\"isInit\": false, \"infoList\": [{\"ID\": " + std::to_string(id) +
-                                  ", \"Knowledge\": " + std::to_string(knowledge) + ", \"Intimacy\": " +
-                                  std::to_string(intimacy) + ", \"GoodLevel\": 1, \"Unlock\": " +
-                                  (unlock ? "true" : "false") + ", \"EncounterValue\": " + std::to_string(encounter) +
-                                  ", \"HaveFunCount\": " + std::to_string(haveFun) +
-                                  ", \"UnlockTime\": 0, \"RedPoint\": " + (redPoint ? "true" : "false") +
-                                  ", \"ExAptitude\": 0}]}");
+    bed_.Push("BeautyNotify",
+              "{\"isInit\": false, \"infoList\": [{\"ID\": " + std::to_string(id) +
+                  ", \"Knowledge\": " + std::to_string(knowledge) + ", \"Intimacy\": " + std::to_string(intimacy) +
+                  ", \"GoodLevel\": 1, \"Unlock\": " + (unlock ? "true" : "false") +
+                  ", \"EncounterValue\": " + std::to_string(encounter) + ", \"HaveFunCount\": " + std::to_string(haveFun) +
+                  ", \"UnlockTime\": 0, \"RedPoint\": " + (redPoint ? "true" : "false") + ", \"ExAptitude\": 0}]}");
   }
   void Gems(long long amount) {
-    bed_.Push("MoneyNotify", "{\"isInit\": false, \"infoList\": [{\"MoneyID\": 1, \"Amount\": " +
-                                 std::to_string(amount) + "}]}");
+    bed_.Push("MoneyNotify", "{\"isInit\": false, \"infoList\": [{\"MoneyID\": 1, \"Amount\": " + std::to_string(amount) + "}]}");
   }
   void Slots(bool oneFree) {
     bed_.Push("StudentLearningSlotNotify",
@@ -97,7 +95,11 @@ TEST_F(BeautyWidgetsTest, TheHeadCellsStatePageIgnoresStatesOutOfRange) {
     std::int32_t state;
     int page;
   };
-  const Case cases[] = {{1, 0}, {2, 1}, {0, 1}, {-1, 1}, {std::numeric_limits<std::int32_t>::min(), 1},
+  const Case cases[] = {{1, 0},
+                        {2, 1},
+                        {0, 1},
+                        {-1, 1},
+                        {std::numeric_limits<std::int32_t>::min(), 1},
                         {std::numeric_limits<std::int32_t>::max(), 1}};
   for (const Case& c : cases) {
     cell->Assign(1, 5, c.state);

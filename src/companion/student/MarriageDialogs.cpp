@@ -9,8 +9,8 @@
 #include "companion/student/StudentCards.h"
 #include "companion/student/StudentData.h"
 #include "companion/student/StudentHelper.h"
-#include "config/rules/Companion.h"
 #include "config/StudentTable.h"
+#include "config/rules/Companion.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
@@ -58,7 +58,7 @@ std::string MarriageMyUid(core::GameAgentBase& agent) { return agent.Get<player:
 
 // The channel's requests that carry their asking student.
 std::vector<pbproto::StudentMarryAskInfo> MarriageAsks(core::GameAgentBase& agent, pbproto::StudentMarryAskType type,
-                                                          std::int64_t filterPower) {
+                                                       std::int64_t filterPower) {
   std::vector<pbproto::StudentMarryAskInfo> list = agent.Get<StudentData>().GetShowMarryList(type, filterPower);
   std::erase_if(list, [](const pbproto::StudentMarryAskInfo& ask) { return !ask.OtherStudent; });
   return list;
@@ -348,9 +348,8 @@ void ConnectedDialog::RefreshAsks() {
   core::GameAgentBase* agent = MarriageAgent();
   if (agent == nullptr) return;
   _ShowData = MarriageAsks(*agent, CurrentType(), FilterPower);
-  std::stable_sort(_ShowData.begin(), _ShowData.end(), [](const auto& a, const auto& b) {
-    return a.OtherStudent->Score > b.OtherStudent->Score;
-  });
+  std::stable_sort(_ShowData.begin(), _ShowData.end(),
+                   [](const auto& a, const auto& b) { return a.OtherStudent->Score > b.OtherStudent->Score; });
   MarriageSetText(_num, MarriageCountOfMax(_ShowData.size()));
   platform::uitk::SelectPage(_empty, _ShowData.empty() ? 1 : 0);
   if (_List) _List->SetNumItems(static_cast<int>(_ShowData.size()));
@@ -571,8 +570,8 @@ void AskMarrigeDialog::Refresh() {
   MarriageSetText(_num, MarriageCountOfMax(_ShowData.size()));
   platform::uitk::SelectPage(_empty, _ShowData.empty() ? 1 : 0);
   if (_refuseBtn) {
-    _refuseBtn->SetSelected(agent->Get<player::PlayerValueData>().GetIntValue(
-                                pbproto::PlayerValueType::PlayerValueStudentAutoRefuse, 0) == 1);
+    _refuseBtn->SetSelected(
+        agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueStudentAutoRefuse, 0) == 1);
   }
   if (_List) _List->SetNumItems(static_cast<int>(_ShowData.size()));
 }
@@ -693,7 +692,7 @@ void ConnectedSuccessDialog::Refresh() {
   MarriageSetName(_name2, agent->Get<player::PlayerData>().info.playerName);
   MarriageSetText(_score, player::UITextHelper::GetFight(score));
   MarriageSetText(_time, core::CompositeFormat::FormatDate(net::TimeHelper::UnixTimeToDateTime(marry.MarryTime),
-                                                  config::ClientParameterTable::FormatYearMonthDay2));
+                                                           config::ClientParameterTable::FormatYearMonthDay2));
 }
 
 void ConnectedSuccessDialog::OnClickMask() {

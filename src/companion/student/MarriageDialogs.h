@@ -52,8 +52,7 @@ class AskMarriedItem : public platform::GComponent, public ui::IBindable {
   void SetItem(const pbproto::StudentMarryAskInfo& info, std::function<void()> moreBtnCallback,
                std::function<void()> marryCallback);
   // The own-student form.
-  void SetItem(const pbproto::StudentInfo& student, std::function<void()> moreBtnCallback,
-               std::function<void()> marryCallback);
+  void SetItem(const pbproto::StudentInfo& student, std::function<void()> moreBtnCallback, std::function<void()> marryCallback);
 
   platform::Controller* _limitState = nullptr;
   platform::Controller* _notEnough = nullptr;

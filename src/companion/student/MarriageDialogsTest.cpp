@@ -13,8 +13,8 @@
 #include "companion/testing/CompanionTestBed.h"
 #include "config/rules/Companion.h"
 #include "core/GameAgent.h"
-#include "data/params/CompanionStudent.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/CompanionStudent.h"
 #include "net/ServerTime.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/relation.pb.h"
@@ -23,9 +23,9 @@
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "social/friends/FriendsData.h"
-#include "ui/testing/TapMask.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "ui/testing/TapMask.h"
 
 namespace companion {
 namespace {
@@ -87,12 +87,10 @@ class MarriageDialogsTest : public ::testing::Test {
     config::ParameterTable::SearchCD = saved_[1];
     config::ClientParameterTable::StudentScoreLimit = limits_;
   }
-  void Students(const std::string& list) {
-    bed_.Push("StudentNotify", "{\"IsInit\": true, \"InfoList\": [" + list + "]}");
-  }
+  void Students(const std::string& list) { bed_.Push("StudentNotify", "{\"IsInit\": true, \"InfoList\": [" + list + "]}"); }
   void Asks(int channel, const std::string& list) {
-    bed_.Push("StudentMarryAskNotify", "{\"IsInit\": true, \"AskType\": " + std::to_string(channel) +
-                                           ", \"Uid\": \"\", \"InfoList\": [" + list + "]}");
+    bed_.Push("StudentMarryAskNotify",
+              "{\"IsInit\": true, \"AskType\": " + std::to_string(channel) + ", \"Uid\": \"\", \"InfoList\": [" + list + "]}");
   }
   template <class T>
   std::shared_ptr<T> Open(const char* name, ui::UIDialog::Args args = {}) {
@@ -126,8 +124,8 @@ class MarriageDialogsTest : public ::testing::Test {
 
 TEST_F(MarriageDialogsTest, TheRequestListFiltersByTheOwnScoreAndRefusesARequestTheStudentFallsShortOf) {
   Students(StudentJson("mine", 5000));
-  Asks(2, AskJson("a1", "p1", 3000) + "," + AskJson("a2", "p2", 9000, 6000) + "," + AskJson("a3", "p3", 7000, 4000) +
-              "," + AskJson("a4", "p4", -1));
+  Asks(2, AskJson("a1", "p1", 3000) + "," + AskJson("a2", "p2", 9000, 6000) + "," + AskJson("a3", "p3", 7000, 4000) + "," +
+              AskJson("a4", "p4", -1));
   auto d = OpenMatching("mine");
   ASSERT_NE(d, nullptr);
   // By the asking student's score; the request without its student is left out.
@@ -150,8 +148,8 @@ TEST_F(MarriageDialogsTest, TheRequestListFiltersByTheOwnScoreAndRefusesARequest
   EXPECT_TRUE(ui::UIHelper::ContainsDialog("ConnectedDialog"));
 
   // A request pushed while the screen is open is listed in that frame.
-  bed_.Push("StudentMarryAskNotify", "{\"IsInit\": false, \"AskType\": 2, \"Uid\": \"\", \"InfoList\": [" +
-                                         AskJson("a5", "p5", 1) + "]}");
+  bed_.Push("StudentMarryAskNotify",
+            "{\"IsInit\": false, \"AskType\": 2, \"Uid\": \"\", \"InfoList\": [" + AskJson("a5", "p5", 1) + "]}");
   bed_.Settle();
   EXPECT_EQ(d->_num->Text(), "4/20");
   Asks(2, AskJson("a1", "p1", 3000) + "," + AskJson("a2", "p2", 9000, 6000) + "," + AskJson("a3", "p3", 7000, 4000));
@@ -195,8 +193,7 @@ TEST_F(MarriageDialogsTest, TheTabsAskForTheirListsAndTheSearchIsThrottled) {
   d->_page->SetSelectedIndex(2);
   EXPECT_EQ(d->_lastSearchTime, clock.unixTime);
   ASSERT_TRUE(bed_.WaitSent("RelationSearchRequest", 1));
-  EXPECT_EQ(bed_.Sent<pbproto::RelationSearchRequest>("RelationSearchRequest")[0].searchType,
-            pbproto::SearchType::SearchNormal);
+  EXPECT_EQ(bed_.Sent<pbproto::RelationSearchRequest>("RelationSearchRequest")[0].searchType, pbproto::SearchType::SearchNormal);
   Tap(d->_btnSearch);
   bed_.Settle();
   d->_input->SetText("Bo");
@@ -213,9 +210,8 @@ TEST_F(MarriageDialogsTest, TheTabsAskForTheirListsAndTheSearchIsThrottled) {
   EXPECT_EQ(searches[1].searchType, pbproto::SearchType::SearchPlayer);
 
   // The results: most marriages with the player first, then force, then the earlier last login.
-  bed_.Push("SearchInfoNotify", "{\"searchType\": 2, \"infoList\": [" + BriefJson("b", 100, 50) + "," +
-                                    BriefJson("c", 900, 10) + "," + BriefJson("d", 100, 20) + "," +
-                                    BriefJson("e", 1, 0, MyUid(), 2) + "]}");
+  bed_.Push("SearchInfoNotify", "{\"searchType\": 2, \"infoList\": [" + BriefJson("b", 100, 50) + "," + BriefJson("c", 900, 10) +
+                                    "," + BriefJson("d", 100, 20) + "," + BriefJson("e", 1, 0, MyUid(), 2) + "]}");
   d->_page2->SetSelectedIndex(2);
   bed_.Settle();
   std::vector<std::string> order;
@@ -232,8 +228,8 @@ TEST_F(MarriageDialogsTest, TheTabsAskForTheirListsAndTheSearchIsThrottled) {
   d->_page2->SetSelectedIndex(0);
   EXPECT_TRUE(d->_players.empty());
   EXPECT_EQ(d->_empty->SelectedIndex(), 1);
-  bed_.Push("RelationNotify", "{\"isInit\": true, \"infoList\": [{\"RelationType\": \"RelationFriend\", \"info\": " +
-                                  BriefJson("f", 5, 0) + "}]}");
+  bed_.Push("RelationNotify",
+            "{\"isInit\": true, \"infoList\": [{\"RelationType\": \"RelationFriend\", \"info\": " + BriefJson("f", 5, 0) + "}]}");
   bed_.Settle();
   ASSERT_EQ(d->_players.size(), 1u);
   EXPECT_EQ(d->_players[0].PlayerUid, "f");
@@ -380,8 +376,10 @@ TEST_F(MarriageDialogsTest, TwoMarriagesPushedTogetherAreAnnouncedInTurn) {
   Students(StudentJson("b1", 100) + "," + StudentJson("b2", 200));
   bed_.Push("StudentMarryNotify", R"({"IsInit": true, "InfoList": []})");
   const auto marriage = [](const std::string& uid, const std::string& mine, long long otherScore) {
-    return "{\"Uid\": \"" + uid + "\", \"MarryTime\": 1700000000, \"Pid\": \"p\", \"RegionID\": 1, \"RegionName\": \"r\", "
-           "\"MyStudentUid\": \"" + mine + "\", \"PlayerName\": \"<b>Bo</b>\", \"Decoration\": \"\", \"OtherStudent\": " +
+    return "{\"Uid\": \"" + uid +
+           "\", \"MarryTime\": 1700000000, \"Pid\": \"p\", \"RegionID\": 1, \"RegionName\": \"r\", "
+           "\"MyStudentUid\": \"" +
+           mine + "\", \"PlayerName\": \"<b>Bo</b>\", \"Decoration\": \"\", \"OtherStudent\": " +
            StudentJson("o-" + uid, otherScore, 2, 2) + "}";
   };
   bed_.Push("StudentMarryNotify",
@@ -403,7 +401,6 @@ TEST_F(MarriageDialogsTest, TwoMarriagesPushedTogetherAreAnnouncedInTurn) {
   EXPECT_TRUE(bed_.Agent().Get<StudentData>().showMarryInfo.empty());
 }
 
-
 // Two scores as large as the server can send: the shown sum holds at the largest instead of
 // overflowing.
 TEST_F(MarriageDialogsTest, TheSumOfTwoLargestScoresHoldsAtTheTop) {
@@ -412,7 +409,8 @@ TEST_F(MarriageDialogsTest, TheSumOfTwoLargestScoresHoldsAtTheTop) {
   bed_.Push("StudentMarryNotify", R"({"IsInit": true, "InfoList": []})");
   bed_.Push("StudentMarryNotify",
             "{\"IsInit\": false, \"InfoList\": [{\"Uid\": \"m1\", \"MarryTime\": 1700000000, \"MyStudentUid\": \"b1\", "
-            "\"PlayerName\": \"Bo\", \"OtherStudent\": " + StudentJson("o-m1", kMax, 2, 2) + "}]}");
+            "\"PlayerName\": \"Bo\", \"OtherStudent\": " +
+                StudentJson("o-m1", kMax, 2, 2) + "}]}");
   bed_.Settle();
   auto d = Shown<ConnectedSuccessDialog>("ConnectedSuccessDialog");
   ASSERT_NE(d, nullptr);

@@ -102,8 +102,8 @@ TEST_F(StudentAnnounceDialogsTest, AGraduateDeletedWhileQueuedIsShownOnceAndLeav
 // the student map with it, as it does on confirm, instead of staying behind as a live student.
 TEST_F(StudentAnnounceDialogsTest, TheSecondButtonAlsoRemovesTheDeletedGraduatesItDrops) {
   bed_.Push("StudentNotify", R"({"IsInit": true, "InfoList": []})");
-  bed_.Push("StudentNotify", "{\"IsInit\": false, \"InfoList\": [" + Student("g1") + "," + Student("g2") + "," +
-                                 Student("g3") + "]}");
+  bed_.Push("StudentNotify",
+            "{\"IsInit\": false, \"InfoList\": [" + Student("g1") + "," + Student("g2") + "," + Student("g3") + "]}");
   bed_.Push("StudentDelNotify", R"({"delList": ["g2", "g3"]})");
   auto task = ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("GraduationDialog"), {});
   ASSERT_TRUE(bed_.Items().Loop().StepUntil([&] { return task.IsCompleted(); }));

@@ -143,7 +143,11 @@ TEST_F(StudentCardsTest, AStudentHeadPicksTheSexPageOnlyForASexWithOne) {
     std::int32_t sex;
     int page;  // after a first head of sex 2 (page 1)
   };
-  for (const Case& c : std::vector<Case>{{1, 0}, {2, 1}, {0, 1}, {-1, 1}, {std::numeric_limits<std::int32_t>::min(), 1},
+  for (const Case& c : std::vector<Case>{{1, 0},
+                                         {2, 1},
+                                         {0, 1},
+                                         {-1, 1},
+                                         {std::numeric_limits<std::int32_t>::min(), 1},
                                          {std::numeric_limits<std::int32_t>::max(), 1}}) {
     head->Assgin(MakeStudent("a", season_, {}, {}));
     pbproto::StudentInfo student = MakeStudent("a", season_, {}, {});

@@ -106,10 +106,10 @@ void StudentData::StudentMarryListEvent(const pbproto::StudentMarryAskNotify& ms
 }
 
 void StudentData::StudentAttrSumEvent(const pbproto::StudentAttrSumNotify& msg) {
-  core::GameDataNodeHelper::AddOrUpdateWithDirty(
-      AttSumInfo, msg.InfoList, msg.IsInit, [](const pbproto::StudentAttrSumInfo& a, const pbproto::StudentAttrSumInfo& b) {
-        return a.Season == b.Season && a.MarryType() == b.MarryType();
-      });
+  core::GameDataNodeHelper::AddOrUpdateWithDirty(AttSumInfo, msg.InfoList, msg.IsInit,
+                                                 [](const pbproto::StudentAttrSumInfo& a, const pbproto::StudentAttrSumInfo& b) {
+                                                   return a.Season == b.Season && a.MarryType() == b.MarryType();
+                                                 });
   SetDirty(StudentDataFlag::MarryList);
 }
 
@@ -138,8 +138,7 @@ void StudentData::OnReset() {
 
 }  // namespace companion
 
-NET_PROTO_EVENTS(companion::StudentData, &companion::StudentData::SlotEvent,
-                 &companion::StudentData::StudentLearningEvent, &companion::StudentData::StudentEvent,
-                 &companion::StudentData::DelEvent, &companion::StudentData::MarryEvent,
+NET_PROTO_EVENTS(companion::StudentData, &companion::StudentData::SlotEvent, &companion::StudentData::StudentLearningEvent,
+                 &companion::StudentData::StudentEvent, &companion::StudentData::DelEvent, &companion::StudentData::MarryEvent,
                  &companion::StudentData::StudentMarryListEvent, &companion::StudentData::StudentAttrSumEvent,
                  &companion::StudentData::DelMarryListEvent)

@@ -59,8 +59,7 @@ class StudentData : public core::GameDataNode, public core::IPreloadNode {
   std::vector<std::int32_t>& GetShowSlotUIDs() { return ShowSlotUids; }
   // The channel's requests, in stored order; with FilterPower of 1 or more only those whose
   // MinScore (absent: 0) it reaches.
-  std::vector<pbproto::StudentMarryAskInfo> GetShowMarryList(pbproto::StudentMarryAskType type,
-                                                            std::int64_t FilterPower) const;
+  std::vector<pbproto::StudentMarryAskInfo> GetShowMarryList(pbproto::StudentMarryAskType type, std::int64_t FilterPower) const;
 
   void SlotEvent(const pbproto::StudentLearningSlotNotify& msg);
   void StudentLearningEvent(const pbproto::StudentLearningNotify& msg);

@@ -7,8 +7,8 @@
 #include "companion/student/StudentHelper.h"
 #include "companion/testing/CompanionTestBed.h"
 #include "config/ItemTable.h"
-#include "config/rules/Companion.h"
 #include "config/StudentJobTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
@@ -22,18 +22,20 @@ namespace companion {
 namespace {
 
 std::string Slot(int slot, const std::string& uid, int energy = 0) {
-  return "{\"Slot\": " + std::to_string(slot) + ", \"Uid\": \"" + uid + "\", \"Unlock\": true, \"Energy\": " +
-         std::to_string(energy) + ", \"UpdateTime\": 0}";
+  return "{\"Slot\": " + std::to_string(slot) + ", \"Uid\": \"" + uid +
+         "\", \"Unlock\": true, \"Energy\": " + std::to_string(energy) + ", \"UpdateTime\": 0}";
 }
 
 std::string Student(const std::string& uid, int askType = 0, int marryType = 0) {
-  return "{\"Uid\": \"" + uid + "\", \"StudentID\": 1, \"Season\": 2, \"GraduateTime\": 0, \"Score\": 10, \"Job\": 1, "
-         "\"MasterId\": 1, \"Sex\": 1, \"Quality\": 1, \"AskType\": " + std::to_string(askType) +
-         ", \"MarryType\": " + std::to_string(marryType) + "}";
+  return "{\"Uid\": \"" + uid +
+         "\", \"StudentID\": 1, \"Season\": 2, \"GraduateTime\": 0, \"Score\": 10, \"Job\": 1, "
+         "\"MasterId\": 1, \"Sex\": 1, \"Quality\": 1, \"AskType\": " +
+         std::to_string(askType) + ", \"MarryType\": " + std::to_string(marryType) + "}";
 }
 
 std::string Ask(const std::string& uid, long long minScore = -1) {
-  return "{\"Uid\": \"" + uid + "\", \"BackTime\": 0, \"Pid\": \"p\", \"RegionID\": 1, \"RegionName\": \"r\", "
+  return "{\"Uid\": \"" + uid +
+         "\", \"BackTime\": 0, \"Pid\": \"p\", \"RegionID\": 1, \"RegionName\": \"r\", "
          "\"PlayerName\": \"n\", \"Decoration\": \"\"" +
          (minScore >= 0 ? ", \"MinScore\": " + std::to_string(minScore) : std::string()) + "}";
 }
@@ -44,13 +46,12 @@ class StudentDataTest : public ::testing::Test {
   StudentData& Students() { return bed_.Agent().Get<StudentData>(); }
   core::GameAgent& A() { return bed_.Agent(); }
   void Slots(bool init, const std::string& list) {
-    bed_.Push("StudentLearningSlotNotify", std::string("{\"IsInit\": ") + (init ? "true" : "false") +
-                                               ", \"InfoList\": [" + list + "]}");
+    bed_.Push("StudentLearningSlotNotify",
+              std::string("{\"IsInit\": ") + (init ? "true" : "false") + ", \"InfoList\": [" + list + "]}");
     bed_.Settle();
   }
   void Graduates(bool init, const std::string& list) {
-    bed_.Push("StudentNotify", std::string("{\"IsInit\": ") + (init ? "true" : "false") + ", \"InfoList\": [" + list +
-                                   "]}");
+    bed_.Push("StudentNotify", std::string("{\"IsInit\": ") + (init ? "true" : "false") + ", \"InfoList\": [" + list + "]}");
     bed_.Settle();
   }
   static std::vector<std::string>& Opened() { return RecordingOpenedScreen::Opened(); }
@@ -136,14 +137,15 @@ TEST_F(StudentDataTest, ADeleteOfAQueuedGraduateKeepsItsRecord) {
 
 TEST_F(StudentDataTest, EveryMarriageOfAnUpdateIsAnnouncedAndDeletesApply) {
   const auto marry = [](const std::string& uid) {
-    return "{\"Uid\": \"" + uid + "\", \"MarryTime\": 0, \"Pid\": \"p\", \"RegionID\": 1, \"RegionName\": \"r\", "
+    return "{\"Uid\": \"" + uid +
+           "\", \"MarryTime\": 0, \"Pid\": \"p\", \"RegionID\": 1, \"RegionName\": \"r\", "
            "\"MyStudentUid\": \"s1\", \"PlayerName\": \"n\", \"Decoration\": \"\"}";
   };
   bed_.Push("StudentMarryNotify", "{\"IsInit\": true, \"InfoList\": [" + marry("m1") + "]}");
   bed_.Settle();
   EXPECT_TRUE(Students().showMarryInfo.empty());
-  bed_.Push("StudentMarryNotify", "{\"IsInit\": false, \"InfoList\": [" + marry("m1") + "," + marry("m2") +
-                                      "], \"DelList\": [\"m1\"]}");
+  bed_.Push("StudentMarryNotify",
+            "{\"IsInit\": false, \"InfoList\": [" + marry("m1") + "," + marry("m2") + "], \"DelList\": [\"m1\"]}");
   bed_.Settle();
   EXPECT_EQ(Students().showMarryInfo.size(), 2u);
   EXPECT_EQ(Opened(), (std::vector<std::string>{"ConnectedSuccessDialog"}));
@@ -152,8 +154,8 @@ TEST_F(StudentDataTest, EveryMarriageOfAnUpdateIsAnnouncedAndDeletesApply) {
 }
 
 TEST_F(StudentDataTest, MarriageRequestsFilterByTheirMinimumScore) {
-  bed_.Push("StudentMarryAskNotify", "{\"AskType\": 1, \"Uid\": \"s1\", \"IsInit\": true, \"InfoList\": [" +
-                                         Ask("a") + "," + Ask("b", 6000) + "," + Ask("c", 5000) + "]}");
+  bed_.Push("StudentMarryAskNotify", "{\"AskType\": 1, \"Uid\": \"s1\", \"IsInit\": true, \"InfoList\": [" + Ask("a") + "," +
+                                         Ask("b", 6000) + "," + Ask("c", 5000) + "]}");
   const auto ids = [](const std::vector<pbproto::StudentMarryAskInfo>& list) {
     std::vector<std::string> out;
     for (const auto& ask : list) out.push_back(ask.Uid);
@@ -221,10 +223,9 @@ class StudentHelperTest : public StudentDataTest {
     config::StudentJobTable::Instance().Unload();
   }
   void Learning(const std::string& uid, int progress, int quality, bool isNew = false) {
-    bed_.Push("StudentLearningNotify", "{\"IsInit\": false, \"InfoList\": [{\"Uid\": \"" + uid +
-                                           "\", \"Progress\": " + std::to_string(progress) + ", \"Quality\": " +
-                                           std::to_string(quality) + ", \"MasterId\": 1, \"IsNew\": " +
-                                           (isNew ? "true" : "false") + "}]}");
+    bed_.Push("StudentLearningNotify", "{\"IsInit\": false, \"InfoList\": [{\"Uid\": \"" + uid + "\", \"Progress\": " +
+                                           std::to_string(progress) + ", \"Quality\": " + std::to_string(quality) +
+                                           ", \"MasterId\": 1, \"IsNew\": " + (isNew ? "true" : "false") + "}]}");
   }
   void Items(int count) {
     bed_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [{\"ItemUid\": \"C\", \"ItemID\": 4001, \"Num\": " +
@@ -291,8 +292,8 @@ TEST_F(StudentHelperTest, TheCapAddsTheTruncatedBonus) {
   EXPECT_EQ(StudentHelper::GetStudentMax(A()), 25);
   // A bonus no count holds adds nothing.
   for (const char* huge : {"1e300", "3e9"}) {
-    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 501, "additionID": 0, "value": )") +
-                                    huge + "}]}");
+    bed_.Push("AdditionNotify",
+              std::string(R"({"isInit": true, "infoList": [{"additionType": 501, "additionID": 0, "value": )") + huge + "}]}");
     EXPECT_EQ(StudentHelper::GetStudentMax(A()), 20) << huge;
   }
 }

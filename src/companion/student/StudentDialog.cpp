@@ -10,10 +10,10 @@
 #include "config/AdditionAttrTypeTable.h"
 #include "config/BeautyGoodLevelTable.h"
 #include "config/BeautyTable.h"
-#include "config/rules/Companion.h"
 #include "config/StudentJobTable.h"
 #include "config/StudentTable.h"
 #include "config/SystemUnlockID.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgentBase.h"
 #include "core/LocalStorage.h"
 #include "data/TableHelper.h"
@@ -88,8 +88,8 @@ void StudentIconItem::SetItem(const pbproto::StudentLearnInfo* info, std::int32_
   if (isTwin) {
     const pbproto::StudentBaseInfo& second = info->StudentIds[1];
     const std::size_t twin = first.Sex != second.Sex ? 1 : (first.Sex == 1 ? 0 : 2);
-    const auto& icons = adult ? config::ClientParameterTable::StudentsTwinIconAdult
-                              : config::ClientParameterTable::StudentsTwinIcon;
+    const auto& icons =
+        adult ? config::ClientParameterTable::StudentsTwinIconAdult : config::ClientParameterTable::StudentsTwinIcon;
     icon = twin < icons.size() ? icons[twin] : std::string();
   }
   if (_icon) _icon->SetUrl(icon);
@@ -378,8 +378,7 @@ void StudentDialog::ClickOk() {
   SetIsOpenOneKey(true);
   ++expVfxPlays;
   PlayBeautyEffectOnce(_expVfx);
-  StudentHelper::CallSerStudentUp(*agent, pbproto::StudentRequestType::StudentRequestLearning, slot->Slot, slot->Uid,
-                                  true);
+  StudentHelper::CallSerStudentUp(*agent, pbproto::StudentRequestType::StudentRequestLearning, slot->Slot, slot->Uid, true);
   ShowAni();
 }
 
@@ -395,9 +394,10 @@ void StudentDialog::ShowAni() {
   const platform::Vector2 start = _money->GetIconGlobalPos(itemId);
   fly->SetXY(start.x, start.y);
   fly->SetVisible(true);
-  widget::FlyData data(start, platform::Vector2{start.x, start.y + 50}, config::ClientParameterTable::RelicMoneyFlyTime,
-                       0, fly->weak_from_this());
-  widget::GTweenerTool::OnceGTweenerMove(data, [](platform::GObject* o) { o->SetVisible(false); }, kEaseQuadInOut);
+  widget::FlyData data(start, platform::Vector2{start.x, start.y + 50}, config::ClientParameterTable::RelicMoneyFlyTime, 0,
+                       fly->weak_from_this());
+  widget::GTweenerTool::OnceGTweenerMove(
+      data, [](platform::GObject* o) { o->SetVisible(false); }, kEaseQuadInOut);
 }
 
 void StudentDialog::SetIntervalTime() {
@@ -432,9 +432,8 @@ void StudentDialog::OnUpdate() {
   if (data.IsDirty(StudentDataFlag::Student) && !data.GetGraduateUIDs().empty()) {
     ui::UIConfig config = ui::UIHelper::GetConfig("GraduationDialog");
     if (!config.DialogName.empty() && !ui::UIHelper::ContainsDialog("GraduationDialog")) {
-      [](ui::UIConfig c) -> platform::Task<> { co_await ui::UIDialogManager::Instance().Open(std::move(c), {}); }(
-          std::move(config))
-          .Forget();
+      [](ui::UIConfig c)
+          -> platform::Task<> { co_await ui::UIDialogManager::Instance().Open(std::move(c), {}); }(std::move(config)).Forget();
     }
   }
   if (data.IsDirty(StudentDataFlag::StudentLearning)) {

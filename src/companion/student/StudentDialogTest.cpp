@@ -56,8 +56,8 @@ class StudentDialogTest : public ::testing::Test {
     config::ClientParameterTable::StudentsPsItem = saved_[3];
   }
   static std::string Slot(int slot, const std::string& uid, int energy) {
-    return "{\"Slot\": " + std::to_string(slot) + ", \"Uid\": \"" + uid + "\", \"Unlock\": true, \"Energy\": " +
-           std::to_string(energy) + ", \"UpdateTime\": 0}";
+    return "{\"Slot\": " + std::to_string(slot) + ", \"Uid\": \"" + uid +
+           "\", \"Unlock\": true, \"Energy\": " + std::to_string(energy) + ", \"UpdateTime\": 0}";
   }
   void Slots(const std::string& list) {
     bed_.Push("StudentLearningSlotNotify", "{\"IsInit\": true, \"InfoList\": [" + list + "]}");

@@ -5,8 +5,8 @@
 
 #include "companion/student/StudentData.h"
 #include "config/BeautyGoodLevelTable.h"
-#include "config/rules/Companion.h"
 #include "config/StudentJobTable.h"
+#include "config/rules/Companion.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
@@ -92,8 +92,7 @@ void StudentHelper::CallStudentMarryUnSet(core::GameAgentBase& agent, const std:
   detail_StudentHelper::SendStudentRequest(agent, req);
 }
 
-void StudentHelper::CallStudentMarryList(core::GameAgentBase& agent, pbproto::StudentMarryAskType type,
-                                         const std::string& UID) {
+void StudentHelper::CallStudentMarryList(core::GameAgentBase& agent, pbproto::StudentMarryAskType type, const std::string& UID) {
   pbproto::StudentMarryListRequest req;
   req.AskType = type;
   req.Uid = UID;
@@ -113,8 +112,8 @@ void StudentHelper::CallSetRefuse(core::GameAgentBase& agent, std::int32_t value
   detail_StudentHelper::SendStudentRequest(agent, req);
 }
 
-bool StudentHelper::CallMarry(core::GameAgentBase& agent, const pbproto::StudentMarryAskInfo& info,
-                              const std::string& ourUid, pbproto::StudentMarryAskType type) {
+bool StudentHelper::CallMarry(core::GameAgentBase& agent, const pbproto::StudentMarryAskInfo& info, const std::string& ourUid,
+                              pbproto::StudentMarryAskType type) {
   if (!info.OtherStudent) {
     core::Log::Error("[StudentHelper] the marriage request " + info.Uid + " has no student: nothing is sent");
     return false;
@@ -174,8 +173,7 @@ platform::Task<> RefillEnergy(core::GameAgentBase* agent, std::int32_t curIndex,
 
 }  // namespace detail_StudentHelper
 
-void StudentHelper::OnClickPsAdd(core::GameAgentBase& agent, std::int32_t curIndex,
-                                 std::function<void(std::int32_t)> callback) {
+void StudentHelper::OnClickPsAdd(core::GameAgentBase& agent, std::int32_t curIndex, std::function<void(std::int32_t)> callback) {
   detail_StudentHelper::RefillEnergy(&agent, curIndex, std::move(callback)).Forget();
 }
 
@@ -287,9 +285,7 @@ bool StudentHelper::ShowStudentRed(core::GameAgentBase& agent) {
 }
 
 bool StudentHelper::ShowMarryStudent(core::GameAgentBase& agent) {
-  return !detail_StudentHelper::Students(agent)
-              .GetShowMarryList(pbproto::StudentMarryAskType::StudentMarryAskPlayer, 0)
-              .empty();
+  return !detail_StudentHelper::Students(agent).GetShowMarryList(pbproto::StudentMarryAskType::StudentMarryAskPlayer, 0).empty();
 }
 
 void StudentHelper::ShowNewStudent() { detail_StudentHelper::OpenByName("NewStudentDialog").Forget(); }

@@ -28,14 +28,13 @@ class StudentHelper {
   static void CallSerStudentUp(core::GameAgentBase& agent, pbproto::StudentRequestType type, std::int32_t Slot,
                                const std::string& UID, bool isOneKey);
   static void CallStudentMarryUnSet(core::GameAgentBase& agent, const std::string& UID);
-  static void CallStudentMarryList(core::GameAgentBase& agent, pbproto::StudentMarryAskType type,
-                                   const std::string& UID);
+  static void CallStudentMarryList(core::GameAgentBase& agent, pbproto::StudentMarryAskType type, const std::string& UID);
   static void CallStudentMarryRefuse(core::GameAgentBase& agent, const std::string& UID, bool onekey);
   static void CallSetRefuse(core::GameAgentBase& agent, std::int32_t value);
   // Accepts a published request with one of the player's students; nothing is sent (logged)
   // for a request without its student or for a uid that is not one of the player's students.
-  static bool CallMarry(core::GameAgentBase& agent, const pbproto::StudentMarryAskInfo& info,
-                        const std::string& ourUid, pbproto::StudentMarryAskType type);
+  static bool CallMarry(core::GameAgentBase& agent, const pbproto::StudentMarryAskInfo& info, const std::string& ourUid,
+                        pbproto::StudentMarryAskType type);
   // Publishes a marriage request for one of the player's students (an empty PID: on the
   // channel; otherwise addressed to that player); nothing is sent (logged) for a uid that is
   // not one of the player's students.
@@ -55,8 +54,8 @@ class StudentHelper {
   // Sums Value by AttrId (sorting each AttrList by TplID first); keys in order of first appearance.
   static std::vector<std::pair<std::int32_t, double>> MergeAttr(const std::vector<pbproto::IStudentInfo*>& info);
   // The season attributes of the current season's records, and of the others into *loseAttr.
-  static std::vector<std::pair<std::int32_t, double>> MergeSeasonAttr(
-      std::vector<std::pair<std::int32_t, double>>* loseAttr, const std::vector<pbproto::IStudentInfo*>& info);
+  static std::vector<std::pair<std::int32_t, double>> MergeSeasonAttr(std::vector<std::pair<std::int32_t, double>>* loseAttr,
+                                                                      const std::vector<pbproto::IStudentInfo*>& info);
   static const std::vector<pbproto::StudentAttrSumInfo>& GetAllAttrSum(core::GameAgentBase& agent);
   static std::int64_t GetAttrSumCount(core::GameAgentBase& agent, pbproto::StudentMarryType type);
   // Energy items to use so that the slot's energy fills its learning; 0 without items, without a

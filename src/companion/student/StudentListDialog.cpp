@@ -62,8 +62,7 @@ using namespace detail_StudentListDialog;
 
 void RegisterStudentListRows() {
   platform::UIObjectFactory::SetPackageItemExtension("ui://Student/SingleItem", [] { return std::make_shared<SingleItem>(); });
-  platform::UIObjectFactory::SetPackageItemExtension("ui://Student/MarriedItem",
-                                                     [] { return std::make_shared<MarriedItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Student/MarriedItem", [] { return std::make_shared<MarriedItem>(); });
 }
 
 // ---- SingleItem ----
@@ -117,8 +116,8 @@ void SingleItem::SetItem(const pbproto::StudentInfo& info, std::function<void()>
   if (_attr2 && _info.AttrList.size() > 1) _attr2->Assgin(_info.AttrList[1]);
   core::GameAgentBase* agent = ListAgent();
   const std::int64_t now = agent ? agent->Get<net::ServerTime>().unixTime : 0;
-  const bool published = _info.AskType() != pbproto::StudentMarryAskType::StudentMarryAskNone &&
-                         now < static_cast<std::int64_t>(_info.BackTime());
+  const bool published =
+      _info.AskType() != pbproto::StudentMarryAskType::StudentMarryAskNone && now < static_cast<std::int64_t>(_info.BackTime());
   if (_state && _state->PageCount() > 1) _state->SetSelectedIndex(published ? 1 : 0);
   if (_time) {
     _time->SetEndTime(_info.BackTime(), [this] {
@@ -170,7 +169,7 @@ void MarriedItem::SetItem(const pbproto::StudentMarryInfo& info, std::function<v
   ShowAttr(_attr1.get(), sums.empty() ? nullptr : &sums[0]);
   ShowAttr(_attr2.get(), sums.size() > 1 ? &sums[1] : nullptr);
   SetRowText(_time, core::CompositeFormat::FormatDate(net::TimeHelper::UnixTimeToDateTime(info.MarryTime),
-                                                     config::ClientParameterTable::FormatYearMonthDay2));
+                                                      config::ClientParameterTable::FormatYearMonthDay2));
 }
 
 // ---- StudentListDialog ----
@@ -282,9 +281,8 @@ void StudentListDialog::Refresh() {
       return a.MarryTime > b.MarryTime;
     });
     shown = MarryData.size();
-    SetRowText(_studentNum,
-               std::to_string(static_cast<std::int64_t>(shown) +
-                              StudentHelper::GetAttrSumCount(*agent, pbproto::StudentMarryType::StudentMarryMarry)));
+    SetRowText(_studentNum, std::to_string(static_cast<std::int64_t>(shown) +
+                                           StudentHelper::GetAttrSumCount(*agent, pbproto::StudentMarryType::StudentMarryMarry)));
     if (_marry) _marry->SetNumItems(static_cast<int>(shown));
   } else {
     const auto type = tab == 2 ? pbproto::StudentMarryType::StudentMarryLonely : pbproto::StudentMarryType::StudentMarryUnmarried;
@@ -293,8 +291,7 @@ void StudentListDialog::Refresh() {
     std::stable_sort(showData.begin(), showData.end(), BeforeByScore);
     shown = showData.size();
     if (tab == 2) {
-      SetRowText(_studentNum, std::to_string(static_cast<std::int64_t>(shown) +
-                                             StudentHelper::GetAttrSumCount(*agent, type)));
+      SetRowText(_studentNum, std::to_string(static_cast<std::int64_t>(shown) + StudentHelper::GetAttrSumCount(*agent, type)));
       if (_alone) _alone->SetNumItems(static_cast<int>(shown));
     } else {
       SetRowText(_studentNum, std::to_string(shown) + "/" + std::to_string(max));

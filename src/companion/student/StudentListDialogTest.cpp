@@ -26,7 +26,7 @@ namespace {
 // The records are handed to the node's handlers as built here (the JSON path of the local server
 // is checked in StudentDataTest).
 pbproto::StudentInfo ListStudent(const std::string& uid, long long score, int marryType = 0, int askType = 0,
-                             long long backTime = 0, std::uint32_t graduateTime = 0) {
+                                 long long backTime = 0, std::uint32_t graduateTime = 0) {
   pbproto::StudentInfo s;
   s.Uid = uid;
   s.StudentID = 1;
@@ -144,7 +144,7 @@ TEST_F(StudentListDialogTest, TheMarriedTabCountsCouplesAndSumsAndLeavesOutCoupl
   d->_state->SetSelectedIndex(1);
   bed_.Settle();
   ASSERT_EQ(d->MarryData.size(), 2u);
-  EXPECT_EQ(d->MarryData[0].Uid, "m2");  // 600 before 15
+  EXPECT_EQ(d->MarryData[0].Uid, "m2");    // 600 before 15
   EXPECT_EQ(d->_studentNum->Text(), "5");  // two couples and three merged
   auto* row = dynamic_cast<MarriedItem*>(d->_marry->GetChildAt(0));
   ASSERT_NE(row, nullptr);

@@ -113,8 +113,7 @@ std::function<void(bool)>& RecordingNoticeDialog::LastSelect() {
 std::vector<std::string>& CompanionTestBed::Tips() { return item::RecordingTipDialog::Texts(); }
 
 CompanionTestBed::CompanionTestBed()
-    : energyRecover_(config::ParameterTable::BeautyEnergyRecover),
-      staminaRecover_(config::ParameterTable::TravelStaminaRecover) {
+    : energyRecover_(config::ParameterTable::BeautyEnergyRecover), staminaRecover_(config::ParameterTable::TravelStaminaRecover) {
   // Made before the login so that their handlers see the first pushes.
   Agent().Get<BeautyData>();
   Agent().Get<StudentData>();
@@ -126,8 +125,8 @@ CompanionTestBed::CompanionTestBed()
                       "ID,@Name,Type,Quality\nint32,string,ItemType,int32\nid,name,type,quality\n,,,\n"
                       "1,Diamond,100,5\n8714,Stamina,100,1\n8715,Energy,100,1\n");
   std::vector<ui::DialogType> types;
-  for (const char* name : {"BeautyConfideDialog", "BeautyRevealDialog", "BeautySkillUnlockingDialog",
-                           "BeautyGetDialog", "BeautyPromoteDialog", "BeautyQualityImprovementDialog"}) {
+  for (const char* name : {"BeautyConfideDialog", "BeautyRevealDialog", "BeautySkillUnlockingDialog", "BeautyGetDialog",
+                           "BeautyPromoteDialog", "BeautyQualityImprovementDialog"}) {
     items_.AddRow(name);
     types.push_back(ui::MakeDialogType<RecordingBeautyScreen>(name));
   }
@@ -260,12 +259,11 @@ void CompanionTestBed::AddStudentCards() {
   list.Component = "StudentListDialog";
   items_.AddRow("GraduationDialog");
   for (const char* name : {"ConnectedDialog", "AskMarrigeDialog"}) items_.AddRow(name);
-  items_.AddDialogTypes({ui::MakeDialogType<StudentInfoDialog>("StudentInfoDialog"),
-                         ui::MakeDialogType<StudentListDialog>("StudentListDialog"),
-                         ui::MakeDialogType<RecordingOpenedScreen>("ConnectedDialog"),
-                         ui::MakeDialogType<RecordingOpenedScreen>("AskMarrigeDialog"),
-                         ui::MakeDialogType<StudentDialog>("StudentDialog"),
-                         ui::MakeDialogType<RecordingOpenedScreen>("GraduationDialog")});
+  items_.AddDialogTypes(
+      {ui::MakeDialogType<StudentInfoDialog>("StudentInfoDialog"), ui::MakeDialogType<StudentListDialog>("StudentListDialog"),
+       ui::MakeDialogType<RecordingOpenedScreen>("ConnectedDialog"),
+       ui::MakeDialogType<RecordingOpenedScreen>("AskMarrigeDialog"), ui::MakeDialogType<StudentDialog>("StudentDialog"),
+       ui::MakeDialogType<RecordingOpenedScreen>("GraduationDialog")});
 }
 
 void CompanionTestBed::AddAnnouncementScreens() {
@@ -275,8 +273,8 @@ void CompanionTestBed::AddAnnouncementScreens() {
     row.Package = {"Student"};
     row.Component = name;
   }
-  items_.AddDialogTypes({ui::MakeDialogType<NewStudentDialog>("NewStudentDialog"),
-                         ui::MakeDialogType<GraduationDialog>("GraduationDialog")});
+  items_.AddDialogTypes(
+      {ui::MakeDialogType<NewStudentDialog>("NewStudentDialog"), ui::MakeDialogType<GraduationDialog>("GraduationDialog")});
 }
 
 void CompanionTestBed::AddResultScreens() {
@@ -335,8 +333,7 @@ void CompanionTestBed::AddMarriageScreens() {
     row.MaskType = 1;
   }
   items_.AddRow("PlayerInfoDialog");
-  items_.AddDialogTypes({ui::MakeDialogType<ConnectedDialog>("ConnectedDialog"),
-                         ui::MakeDialogType<RuleDialog>("RuleDialog"),
+  items_.AddDialogTypes({ui::MakeDialogType<ConnectedDialog>("ConnectedDialog"), ui::MakeDialogType<RuleDialog>("RuleDialog"),
                          ui::MakeDialogType<AskMarrigeDialog>("AskMarrigeDialog"),
                          ui::MakeDialogType<ChooseMarrigeDialog>("ChooseMarrigeDialog"),
                          ui::MakeDialogType<ConnectedSuccessDialog>("ConnectedSuccessDialog"),
@@ -344,8 +341,7 @@ void CompanionTestBed::AddMarriageScreens() {
 }
 
 void CompanionTestBed::LoadStudents(std::string_view rows) {
-  player::LoadCsvText(config::StudentTable::Instance(),
-                      "ID,@Name,Sex\nint32,string,int32\na,b,c\n,,\n" + std::string(rows));
+  player::LoadCsvText(config::StudentTable::Instance(), "ID,@Name,Sex\nint32,string,int32\na,b,c\n,,\n" + std::string(rows));
 }
 
 void CompanionTestBed::LoadSkills(std::string_view rows) {

@@ -90,10 +90,9 @@ TEST_F(TradeTest, PricesAreWorkedOutInSinglePrecision) {
     std::int64_t price;
   };
   const Case cases[] = {
-      {{{1, -1000, true}}, 1, 9},   // 0.9f x 10 x 1: 8 in double
-      {{{1, -1000, true}}, 10, 90}, // 89 in double
-      {{{1, -1000, true}}, 3, 27},
-      {{{1, 800, true}}, 3, 32},    // 1.08: the same either way
+      {{{1, -1000, true}}, 1, 9},                               // 0.9f x 10 x 1: 8 in double
+      {{{1, -1000, true}}, 10, 90},                             // 89 in double
+      {{{1, -1000, true}}, 3, 27},  {{{1, 800, true}}, 3, 32},  // 1.08: the same either way
       {{{1, 0, true}}, 7, 70},
   };
   for (const Case& c : cases) {
@@ -135,8 +134,8 @@ TEST_F(TradeTest, TheCarryLimitIsTheLastQualifyingRowInTableOrder) {
     int carry;
   };
   for (const Case c : {Case{600, 150}, Case{300, 150}, Case{100, 100}}) {
-    bed_.Push("MoneyNotify", "{\"isInit\": false, \"infoList\": [{\"MoneyID\": 2525, \"Amount\": " +
-                                 std::to_string(c.owned) + "}]}");
+    bed_.Push("MoneyNotify",
+              "{\"isInit\": false, \"infoList\": [{\"MoneyID\": 2525, \"Amount\": " + std::to_string(c.owned) + "}]}");
     EXPECT_EQ(TradeHelper::MaxCarry(A()), c.carry) << c.owned;
   }
   config::ActivitySeasonTable::Instance().Get(100100)->ActivityDiamondShipCarryTable()->Unload();
@@ -163,8 +162,8 @@ TEST_F(TradeTest, RequestsNeedAVoyageAndEchoItsActivityAndTurn) {
   const auto sent = bed_.Sent<pbproto::DiamondShipRequest>("DiamondShipRequest");
   ASSERT_EQ(sent.size(), 5u);
   using R = pbproto::DiamondShipReqType;
-  const R kinds[] = {R::DiamondShipReqInit, R::DiamondShipReqMove, R::DiamondShipReqReceive,
-                     R::DiamondShipReqCheckView, R::DiamondShipReqReceivePayAward};
+  const R kinds[] = {R::DiamondShipReqInit, R::DiamondShipReqMove, R::DiamondShipReqReceive, R::DiamondShipReqCheckView,
+                     R::DiamondShipReqReceivePayAward};
   for (std::size_t i = 0; i < sent.size(); ++i) {
     EXPECT_EQ(sent[i].ReqType, kinds[i]);
     EXPECT_EQ(sent[i].ActivityId, 28);

@@ -50,9 +50,7 @@ bool SendShipRequest(core::GameAgentBase& agent, pbproto::DiamondShipReqType typ
 
 }  // namespace detail_TradeHelper
 
-const config::ActivitySeason* TradeHelper::ActSeasonTable() {
-  return config::ActivitySeasonTable::Instance().Get(ActSeasonID);
-}
+const config::ActivitySeason* TradeHelper::ActSeasonTable() { return config::ActivitySeasonTable::Instance().Get(ActSeasonID); }
 
 std::int32_t TradeHelper::ConvertToDiamond() {
   const config::ActivityParameterTable* p = detail_TradeHelper::Parameters();
@@ -89,8 +87,7 @@ bool TradeHelper::RquestAniPlay(core::GameAgentBase& agent) {
 }
 
 bool TradeHelper::RequestGetItem(core::GameAgentBase& agent) {
-  return detail_TradeHelper::SendShipRequest(agent, pbproto::DiamondShipReqType::DiamondShipReqReceivePayAward,
-                                             nullptr);
+  return detail_TradeHelper::SendShipRequest(agent, pbproto::DiamondShipReqType::DiamondShipReqReceivePayAward, nullptr);
 }
 
 const config::ActivityDiamondShipMapPredict* TradeHelper::GetDiamondShipMapPredict(std::int32_t mapID) {
@@ -126,14 +123,12 @@ std::int64_t TradeHelper::GetPrice(core::GameAgentBase& agent, std::int64_t amou
   // The rate, the conversion and the load are multiplied in single precision, as the rate is
   // kept: in double the product of a rate just under a whole number (0.9f x 10) floors one
   // diamond lower. The result is 64 bits wide, so a large load does not wrap.
-  const float price =
-      std::floor(GetRate(agent) * static_cast<float>(ConvertToDiamond()) * static_cast<float>(amount));
+  const float price = std::floor(GetRate(agent) * static_cast<float>(ConvertToDiamond()) * static_cast<float>(amount));
   // Held at the int64's ends past them (a rate the server's legs made infinite, a huge load); no
   // price for a product that is not a number.
   if (std::isnan(price)) return 0;
-  return core::ServerNumber::Or<std::int64_t>(price, price < 0 ? std::numeric_limits<std::int64_t>::lowest()
-                                                              : std::numeric_limits<std::int64_t>::max(),
-                                              "trade price");
+  return core::ServerNumber::Or<std::int64_t>(
+      price, price < 0 ? std::numeric_limits<std::int64_t>::lowest() : std::numeric_limits<std::int64_t>::max(), "trade price");
 }
 
 std::int64_t TradeHelper::GetOriginPrice(std::int64_t amount) {

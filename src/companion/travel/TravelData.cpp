@@ -25,8 +25,7 @@ std::string HousesText(const std::map<std::int32_t, pbproto::TravelHouseInfo>& h
   std::string out = "{";
   for (const auto& [id, house] : houses) {
     if (out.size() > 1) out += ",";
-    out += std::to_string(id) + ":{Lv:" + std::to_string(house.Lv) + ",PopupTime:" + std::to_string(house.PopupTime()) +
-           "}";
+    out += std::to_string(id) + ":{Lv:" + std::to_string(house.Lv) + ",PopupTime:" + std::to_string(house.PopupTime()) + "}";
   }
   return out + "}";
 }
@@ -67,9 +66,8 @@ void TravelData::SendReq(const pbproto::TravelRequest& request) {
 
 void TravelData::DebugLog() const {
   if (info) {
-    core::Log::Info("[TravelData]  CurEventType:" + EventTypeName(info->CurEventType) +
-                    " DicePoint:" + std::to_string(info->LastDicePoint) + " " + (info->Done ? "True" : "False") +
-                    " \n " + InfoText(*info));
+    core::Log::Info("[TravelData]  CurEventType:" + EventTypeName(info->CurEventType) + " DicePoint:" +
+                    std::to_string(info->LastDicePoint) + " " + (info->Done ? "True" : "False") + " \n " + InfoText(*info));
   }
   if (choiceNotify) {
     core::Log::Info("[TravelData] TravelChoiceResultNotify  Id:" + std::to_string(choiceNotify->Id) +
@@ -154,6 +152,5 @@ void TravelData::OnReset() {
 }  // namespace companion
 
 NET_PROTO_EVENTS(companion::TravelData, &companion::TravelData::OnTravelNotify, &companion::TravelData::OnChoiceNotify,
-                 &companion::TravelData::OnHouseNotify, &companion::TravelData::OnItemShow,
-                 &companion::TravelData::OnSystemTip, &companion::TravelData::OnBeautyUnlockNotify,
-                 &companion::TravelData::HandleDisconnect)
+                 &companion::TravelData::OnHouseNotify, &companion::TravelData::OnItemShow, &companion::TravelData::OnSystemTip,
+                 &companion::TravelData::OnBeautyUnlockNotify, &companion::TravelData::HandleDisconnect)

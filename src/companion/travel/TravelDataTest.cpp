@@ -31,8 +31,8 @@ struct Walk {
 
 std::string TravelJson(const Walk& w) {
   return "{\"isInit\": false, \"info\": {\"CurID\": " + std::to_string(w.curId) +
-         ", \"LastDicePoint\": " + std::to_string(w.dice) + ", \"CurEvent\": 7, \"CurEventType\": " +
-         std::to_string(w.type) + ", \"Done\": " + (w.done ? "true" : "false") +
+         ", \"LastDicePoint\": " + std::to_string(w.dice) + ", \"CurEvent\": 7, \"CurEventType\": " + std::to_string(w.type) +
+         ", \"Done\": " + (w.done ? "true" : "false") +
          ", \"MoonElder\": [{\"BeautyId\": 1, \"Count\": 2}, {\"BeautyId\": 2, \"Count\": 3}], \"Kannon\": 4, "
          "\"Additions\": [{\"Id\": 9, \"Count\": 1}], \"IsPassByEvent\": false, \"TriggerByPassByEvent\": " +
          (w.passEnding ? "true" : "false") + "}}";
@@ -164,15 +164,14 @@ TEST_F(TravelDataTest, AHouseRiseIsAnUpgradeOnlyInAnUpdate) {
   bed_.Items().Player().StopWatching();
   EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {false, false}}));
   EXPECT_FALSE(Travel().GetHouseInfo(3).IsUpgrade);
-  EXPECT_FALSE(Travel().IsHouseDirty(3));  // no house push in this frame
+  EXPECT_FALSE(Travel().IsHouseDirty(3));     // no house push in this frame
   EXPECT_EQ(Travel().GetHouseInfo(8).Lv, 1);  // a house never seen
 }
 
 TEST_F(TravelDataTest, ChoicesTipsAndTravelUnlocksAreKept) {
   bed_.Push("TravelChoiceResultNotify", R"({"Id": 4, "DicePoint": 2, "Param": [1.5]})");
   EXPECT_EQ(Travel().ChoiceDicePoint(), 2);
-  ASSERT_TRUE(bed_.Items().Game().Tip(bed_.Items().Loop().LastSession(), pbproto::SystemTipType::SystemTipTravelDelay,
-                                       "later"));
+  ASSERT_TRUE(bed_.Items().Game().Tip(bed_.Items().Loop().LastSession(), pbproto::SystemTipType::SystemTipTravelDelay, "later"));
   ASSERT_TRUE(bed_.Items().Loop().StepUntil([&] { return Travel().lastTip.has_value(); }));
   EXPECT_EQ(*Travel().lastTip, "later");
   bed_.Push("BeautyUnlockNotify", R"({"unlockedBeautyId": 12, "ByTravel": false})");
@@ -237,8 +236,8 @@ TEST_F(TravelHelperTest, AHouseLevelAtTheIntsEndsHasNoNextLevel) {
 
 TEST_F(TravelHelperTest, ASilencedOfferWaitsForTheNextUtcDay) {
   const std::int64_t day = 20000LL * 86400;
-  bed_.Push("TravelHouseNotify", "{\"isInit\": true, \"houseList\": [{\"ID\": 3, \"Lv\": 1, \"PopupTime\": " +
-                                     std::to_string(day + 100) + "}]}");
+  bed_.Push("TravelHouseNotify",
+            "{\"isInit\": true, \"houseList\": [{\"ID\": 3, \"Lv\": 1, \"PopupTime\": " + std::to_string(day + 100) + "}]}");
   auto& clock = A().Get<net::ServerTime>();
   clock.SetServerTime((day + 86399) * 1000000000LL);
   EXPECT_FALSE(TravelHelper::CanHouseUpgradeShow(A(), 3));  // 50 diamonds of 100, and silenced today
@@ -286,8 +285,7 @@ TEST_F(TravelHelperTest, BuffDescriptionsNeedAValueForEachPlaceholder) {
     cfg.AwardTip = c.tip;
     core::LogCapture log;
     EXPECT_EQ(TravelHelper::GetAdditionDesc(cfg, c.values), c.text) << c.tip;
-    EXPECT_EQ(log.Count(core::LogLevel::Error, "[TravelDialog]  AwardTip"), std::string(c.text).empty() ? 1u : 0u)
-        << c.tip;
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[TravelDialog]  AwardTip"), std::string(c.text).empty() ? 1u : 0u) << c.tip;
   }
 }
 

@@ -75,9 +75,7 @@ using namespace detail_TravelHelper;
 
 std::int32_t TravelHelper::SeasonID() { return CompanionServices::Get().ActivitySeasonId(); }
 
-const config::ActivitySeason* TravelHelper::SeasonConfig() {
-  return config::ActivitySeasonTable::Instance().Get(SeasonID());
-}
+const config::ActivitySeason* TravelHelper::SeasonConfig() { return config::ActivitySeasonTable::Instance().Get(SeasonID()); }
 
 std::int32_t TravelHelper::GetCurGridID(core::GameAgentBase& agent) { return TravelNode(agent).StepID; }
 
@@ -96,8 +94,8 @@ bool TravelHelper::IsHouseFullMaxLv(core::GameAgentBase& agent, std::int32_t id)
   return config::TravelHouseLevelTable::Instance().Get(id, core::ServerNumber::HeldSum(house.Lv, 1)) == nullptr;
 }
 
-bool TravelHelper::IsEventHouseFullMaxLv(core::GameAgentBase& agent, std::int32_t eventID,
-                                         pbproto::TravelType eventType, std::int32_t* houseID) {
+bool TravelHelper::IsEventHouseFullMaxLv(core::GameAgentBase& agent, std::int32_t eventID, pbproto::TravelType eventType,
+                                         std::int32_t* houseID) {
   std::int32_t ignored = 0;
   std::int32_t& house = houseID ? *houseID : ignored;
   house = 0;
@@ -110,7 +108,8 @@ bool TravelHelper::IsEventHouseFullMaxLv(core::GameAgentBase& agent, std::int32_
 
 bool TravelHelper::CanHouseUpgradeShow(core::GameAgentBase& agent, std::int32_t houseId) {
   const pbproto::TravelHouseInfo& house = GetTravelHouseInfo(agent, houseId);
-  const config::TravelHouseLevel* next = config::TravelHouseLevelTable::Instance().Get(houseId, core::ServerNumber::HeldSum(house.Lv, 1));
+  const config::TravelHouseLevel* next =
+      config::TravelHouseLevelTable::Instance().Get(houseId, core::ServerNumber::HeldSum(house.Lv, 1));
   if (next == nullptr) return false;  // no next level: no offer
   item::ItemHelper::NeedItems missing;
   const bool affordable = item::ItemHelper::CalCanUp(agent, next->UpgradeCost, &missing);
@@ -155,8 +154,7 @@ void TravelHelper::SetSettingOnOfSkipAni(std::int32_t value) {
 std::string TravelHelper::GetAdditionDesc(const config::TravelAddition& cfg, const std::vector<double>& param) {
   if (!FitsArguments(cfg.AwardTip, param.size())) {
     core::Log::Error("[TravelDialog]  AwardTip 参数不匹配  Config_AddtionID: " + std::to_string(cfg.ID) + " " +
-                     std::string(pbproto::EnumName(cfg.Type)) + " AwardTip : " + cfg.AwardTip +
-                     "  Param :" + JoinValues(param));
+                     std::string(pbproto::EnumName(cfg.Type)) + " AwardTip : " + cfg.AwardTip + "  Param :" + JoinValues(param));
     return std::string();
   }
   std::vector<core::FormatArg> args(param.begin(), param.end());

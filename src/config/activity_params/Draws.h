@@ -1,7 +1,6 @@
-// The season settings read by the draw screens of src/activity/draws (dream trees, reveal, wheel, lottery, treasure bowl) and the season entries that show their items,
-// with their built-in defaults (Draws.inc), overwritten by the season's rows of the same name.
-// Only the readers of this group include it, so that a new or changed setting here rebuilds
-// those alone.
+// The season settings read by the draw screens of src/activity/draws (dream trees, reveal, wheel, lottery, treasure bowl) and the
+// season entries that show their items, with their built-in defaults (Draws.inc), overwritten by the season's rows of the same
+// name. Only the readers of this group include it, so that a new or changed setting here rebuilds those alone.
 //
 //   #include "config/activity_params/Draws.h"
 //   const config::ActivityDrawParameters& ap = season.ActivityParameterTable()->Draws();

@@ -35,8 +35,6 @@ PackedTables::~PackedTables() {
 
 void PackedTables::Load(std::type_index tableType) { manager_->TryLoadTable(tableType); }
 
-std::vector<std::uint8_t> PackedTables::FileBytes(const std::string& name) {
-  return files_->GetFileContent(name, false);
-}
+std::vector<std::uint8_t> PackedTables::FileBytes(const std::string& name) { return files_->GetFileContent(name, false); }
 
 }  // namespace config

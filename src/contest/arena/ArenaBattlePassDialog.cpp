@@ -152,7 +152,8 @@ void ArenaBattlePassComp::Show() {
   // 7. The levels the purchase adds, at most BpBuyLevelUp.
   std::int32_t left = 0;
   if (info && !battlePasses.empty()) {
-    left = std::min(battlePasses.back().Index - info->Index, static_cast<std::int32_t>(config::ClientParameterTable::BpBuyLevelUp));
+    left =
+        std::min(battlePasses.back().Index - info->Index, static_cast<std::int32_t>(config::ClientParameterTable::BpBuyLevelUp));
   }
   if (_levelNum) _levelNum->SetText(player::UITextHelper::GetStr("BpBuyAwardLevel", left));
 }
@@ -162,7 +163,8 @@ void ArenaBattlePassComp::OnClickBuy() {
     platform::Task<std::shared_ptr<commerce::BuyBPDialog>> opening = ui::UIHelper::OpenDialog<commerce::BuyBPDialog>();
     std::shared_ptr<commerce::BuyBPDialog> dialog = co_await opening;
     if (dialog) dialog->Assign(kind);
-  }(static_cast<std::int32_t>(type)).Forget();
+  }(static_cast<std::int32_t>(type))
+                               .Forget();
 }
 
 // ---- ArenaBattlePassDialog ----

@@ -100,8 +100,8 @@ void ArenaChallengeListDialog::DescribeFields(ui::BindFieldList& f) {
 
 void ArenaChallengeListDialog::InitComponent() {
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
-  const bool stored = player::UserLocalStorageHelper::Current() &&
-                      player::UserLocalStorageHelper::GetInt(ArenaViewHelper::kSkipKey, 0) == 1;
+  const bool stored =
+      player::UserLocalStorageHelper::Current() && player::UserLocalStorageHelper::GetInt(ArenaViewHelper::kSkipKey, 0) == 1;
   skip = stored;
   if (_btnSkip) {
     _btnSkip->SetMode(platform::GButton::Mode::Check);
@@ -153,8 +153,7 @@ void ArenaChallengeListDialog::RequestList() {
 void ArenaChallengeListDialog::OnList(const std::vector<pbproto::ArenaMatchedPlayerInfo>* list) {
   if (!Content) return;
   listData = list ? *list : std::vector<pbproto::ArenaMatchedPlayerInfo>{};
-  std::stable_sort(listData.begin(), listData.end(),
-                   [](const auto& a, const auto& b) { return a.Score > b.Score; });
+  std::stable_sort(listData.begin(), listData.end(), [](const auto& a, const auto& b) { return a.Score > b.Score; });
   if (_list) _list->SetNumItems(static_cast<int>(listData.size()));
   platform::uitk::SelectPage(_state, listData.empty() ? 1 : 0);
 }

@@ -92,14 +92,13 @@ std::int32_t ArenaData::GetChallengeState() {
   return 3;
 }
 
-bool ArenaData::HasFreeChallengeTimes() const {
-  return TodayChallengeNum.Value() < config::ParameterTable::ArenaFreeNumPerDay;
-}
+bool ArenaData::HasFreeChallengeTimes() const { return TodayChallengeNum.Value() < config::ParameterTable::ArenaFreeNumPerDay; }
 
 std::int32_t ArenaData::FreeChallengeTimesLeft() const {
   // In 64 bits: the server's count may lie at either end of the int.
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      std::int64_t{config::ParameterTable::ArenaFreeNumPerDay} - TodayChallengeNum.Value(), 0, std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(std::int64_t{config::ParameterTable::ArenaFreeNumPerDay} - TodayChallengeNum.Value(), 0,
+                               std::numeric_limits<std::int32_t>::max()));
 }
 
 bool ArenaData::HasDailyAwardToReceive() const {

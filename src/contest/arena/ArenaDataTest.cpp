@@ -45,9 +45,8 @@ TEST(ArenaDataTest, TheStateFollowsTheClockWithInclusiveStartAndExclusiveEnd) {
     ArenaState state;
     std::int32_t challengeState;
   } cases[] = {
-      {kNow - 1, 0, ArenaState::Ready, 0},  {kNow, 0, ArenaState::Challenge, 1},
-      {kNow, 1, ArenaState::Challenge, 1},   {kNow, 2, ArenaState::Challenge, 2},
-      {kNow + 99, 5, ArenaState::Challenge, 2}, {kNow + 100, 0, ArenaState::End, 3},
+      {kNow - 1, 0, ArenaState::Ready, 0}, {kNow, 0, ArenaState::Challenge, 1},      {kNow, 1, ArenaState::Challenge, 1},
+      {kNow, 2, ArenaState::Challenge, 2}, {kNow + 99, 5, ArenaState::Challenge, 2}, {kNow + 100, 0, ArenaState::End, 3},
   };
   for (const auto& c : cases) {
     bed.PushArena(Times(kNow, kNow + 100, c.challenges));
@@ -224,10 +223,9 @@ TEST(ArenaDataTest, AReplaysResultWhileAFightWaitsGoesToTheReplay) {
   ArenaHelper::RequestChallenge("2001", 3, [&](const pbproto::CombatFrameInfo&, const pbproto::CombatRecordInfo& r) {
     got.push_back("fight:" + r.CombatUid);
   });
-  replay::CombatHelper::RequestReplay(pbproto::CombatType::Arena, "r7",
-                                      [&](const pbproto::CombatFrameInfo&, const pbproto::CombatRecordInfo& r) {
-                                        got.push_back("replay:" + r.CombatUid);
-                                      });
+  replay::CombatHelper::RequestReplay(
+      pbproto::CombatType::Arena, "r7",
+      [&](const pbproto::CombatFrameInfo&, const pbproto::CombatRecordInfo& r) { got.push_back("replay:" + r.CombatUid); });
   ASSERT_TRUE(bed.WaitSent("ArenaCombatRequest", 1));
   bed.Loop().Settle();
   bed.Push("CombatResultNotify", R"({"FrameInfo": {"Type": "Arena", "MapId": 1, "CombatUid": "r7", "CostSecond": 1},

@@ -150,7 +150,8 @@ void ArenaDialog::RefreshInfo() {
   }
   if (_rewardCamp) {
     _milestones.clear();
-    for (const config::ArenaDailyChallenge& row : config::ArenaDailyChallengeTable::Instance().RawData()) _milestones.push_back(&row);
+    for (const config::ArenaDailyChallenge& row : config::ArenaDailyChallengeTable::Instance().RawData())
+      _milestones.push_back(&row);
     ArenaData* arena = arenaData;
     _rewardCamp->Assign(
         _milestones, arenaData->ChallengePoint.Value(),
@@ -239,7 +240,8 @@ void ArenaDialog::OnRecords(const std::vector<pbproto::CombatRecordInfo>& list) 
     const pbproto::CombatRecordPlayerInfo* self = replay::CombatHelper::GetSelfInfoFromRecord(&record);
     if (self && record.DefensePlayerInfo && record.DefensePlayerInfo->PlayerUid == self->PlayerUid) red = true;
   }
-  if (_btnRecord) _btnRecord->SetMode(red ? widget::ButtonWithRedDot::RedDotType::Notice : widget::ButtonWithRedDot::RedDotType::None);
+  if (_btnRecord)
+    _btnRecord->SetMode(red ? widget::ButtonWithRedDot::RedDotType::Notice : widget::ButtonWithRedDot::RedDotType::None);
 }
 
 void ArenaDialog::OnClickChallenge() {
@@ -264,7 +266,9 @@ platform::Task<> ArenaDialog::OpenRecords() {
   if (!dialog) co_return;
   dialog->Assign(
       pbproto::CombatType::Arena,
-      [](const pbproto::CombatFrameInfo& info, const pbproto::CombatRecordInfo& record) { ArenaHelper::OpenCombat(info, record); },
+      [](const pbproto::CombatFrameInfo& info, const pbproto::CombatRecordInfo& record) {
+        ArenaHelper::OpenCombat(info, record);
+      },
       [](const pbproto::CombatRecordInfo& record, quest::CombatRecordItemView& item) {
         if (const pbproto::CombatRecordPlayerInfo* own = replay::CombatHelper::GetSelfInfoFromRecord(&record)) {
           ArenaViewHelper::OnScoreValueRender(*own, item);

@@ -97,15 +97,18 @@ class ArenaScreensTest : public ::testing::Test {
     config::ParameterTable::ArenaConsumeMaxDaily = 40;
     config::ParameterTable::ArenaCombatTksMaxNum = 50;
     config::ParameterTable::ArenaCombatCost = {kArenaTicket, 37};
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,@Name,Type,Quality,Values\nint32,string,ItemType,int32,List<int32>\n"
-                                                       "id,name,type,quality,values\n,,,,\n5,Ticket,2,4,\n1001,Gold,1,2,\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,@Name,Type,Quality,Values\nint32,string,ItemType,int32,List<int32>\n"
+                        "id,name,type,quality,values\n,,,,\n5,Ticket,2,4,\n1001,Gold,1,2,\n");
     ArenaTestBed::LoadDailyChallenges("3,\"1001,5\"\n6,\"1001,10\"\n10,\"1001,20\"\n");
     // Three price pairs of item 1001 for the day's purchases; one purchase gives two tickets.
     player::LoadCsvText(config::ConsumeTable::Instance(),
                         "ID,Cost,Value\nint32,list<int32>,list<int32>\ni,c,c\n,,\n7001,\"1001;10;1001;20;1001;30\",\"5;2\"\n");
     ArenaServices::Reset();
     ArenaServices::Get().assignRankItem = [this](platform::GObject* cell, pbproto::RankType, const pbproto::RankInfo* info,
-                                                 std::int32_t) { rankCells.push_back({cell, info ? info->PlayerName : "-"}); };
+                                                 std::int32_t) {
+      rankCells.push_back({cell, info ? info->PlayerName : "-"});
+    };
     ASSERT_TRUE(bed_.LogInToHome());
     bed_.Agent().Get<net::ServerTime>().SetServerTime(ns);
     bed_.Push("ItemNotify", R"({"isInit": false, "infoList": [{"ItemUid": "tk1", "ItemID": 5, "Num": 37, "IsNew": false,
@@ -128,16 +131,18 @@ class ArenaScreensTest : public ::testing::Test {
   }
   ArenaData& Arena() { return bed_.Agent().Get<ArenaData>(); }
   // The arena turn around kArenaNow: started an hour ago, ends in an hour.
-  void PushArena(std::int32_t challenges, std::int32_t points = 0, std::int32_t claimed = 0, std::int64_t start = kArenaNow - 3600) {
-    bed_.Push("ArenaInfoNotify", "{\"ArenaInfo\": {\"TodayChallengeNum\": " + std::to_string(challenges) +
-                                     ", \"Score\": 1000, \"ReadyDrawID\": " + std::to_string(claimed) +
-                                     ", \"StartTime\": " + std::to_string(start) + ", \"EndTime\": " + std::to_string(kArenaNow + 3600) +
-                                     ", \"EndShowTime\": " + std::to_string(kArenaNow + 7200) + ", \"ChallengePoint\": " +
-                                     std::to_string(points) + ", \"RegionList\": [1, 2], \"Turn\": 1}}");
+  void PushArena(std::int32_t challenges, std::int32_t points = 0, std::int32_t claimed = 0,
+                 std::int64_t start = kArenaNow - 3600) {
+    bed_.Push("ArenaInfoNotify",
+              "{\"ArenaInfo\": {\"TodayChallengeNum\": " + std::to_string(challenges) +
+                  ", \"Score\": 1000, \"ReadyDrawID\": " + std::to_string(claimed) + ", \"StartTime\": " + std::to_string(start) +
+                  ", \"EndTime\": " + std::to_string(kArenaNow + 3600) +
+                  ", \"EndShowTime\": " + std::to_string(kArenaNow + 7200) + ", \"ChallengePoint\": " + std::to_string(points) +
+                  ", \"RegionList\": [1, 2], \"Turn\": 1}}");
   }
   void PurchasesToday(std::int32_t n) {
-    bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": 142, \"SubType\": 0, \"Value\": " +
-                                       std::to_string(n) + "}]}");
+    bed_.Push("PlayerValueNotify",
+              "{\"isInit\": false, \"infoList\": [{\"Type\": 142, \"SubType\": 0, \"Value\": " + std::to_string(n) + "}]}");
   }
   template <class T>
   std::shared_ptr<T> Visible(const char* name) {
@@ -461,12 +466,14 @@ class ArenaPassScreenTest : public ArenaScreensTest {
       }
       rows += std::to_string(pass) + "," + (pass == 3100 ? "7" : "8") + ",2,9,900\n";
     }
-    for (int level = 1; level <= 3; ++level) rows += "3000,6,1," + std::to_string(level) + "," + std::to_string(level * 50) + "\n";
+    for (int level = 1; level <= 3; ++level)
+      rows += "3000,6,1," + std::to_string(level) + "," + std::to_string(level * 50) + "\n";
     rows += "3000,6,2,4,200\n";
     player::LoadCsvText(config::BattlePassTable::Instance(), rows);
-    player::LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\n"
-                                                           "goodsid,storetype,name,price,param1\n,,,,\n"
-                                                           "bp_a,7,Arena pass,1200,3100\nbp_b,7,Arena pass,3000,3100\n");
+    player::LoadCsvText(config::PayStoreTable::Instance(),
+                        "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\n"
+                        "goodsid,storetype,name,price,param1\n,,,,\n"
+                        "bp_a,7,Arena pass,1200,3100\nbp_b,7,Arena pass,3000,3100\n");
     commerce::BattlePassItem::RegisterItems();
   }
   void TearDown() override {
@@ -475,8 +482,8 @@ class ArenaPassScreenTest : public ArenaScreensTest {
     ArenaScreensTest::TearDown();
   }
   void Progress(std::int32_t id, std::int32_t level, std::int32_t points) {
-    bed_.Push("BattlePassNotify", "{\"isInit\": false, \"info\": [{\"Id\": " + std::to_string(id) + ", \"Index\": " +
-                                      std::to_string(level) + ", \"Value\": " + std::to_string(points) +
+    bed_.Push("BattlePassNotify", "{\"isInit\": false, \"info\": [{\"Id\": " + std::to_string(id) +
+                                      ", \"Index\": " + std::to_string(level) + ", \"Value\": " + std::to_string(points) +
                                       ", \"Level2Unlock\": false, \"ExpireTime\": 0}]}");
   }
   void Turn(std::int32_t turn) {

@@ -39,8 +39,7 @@ std::int32_t At(const std::vector<std::int32_t>& v, std::size_t i) { return i < 
 
 std::int32_t TickMaxAddition() {
   core::GameAgentBase* agent = Agent();
-  return agent ? player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionArenaTickMax, 0)
-               : 0;
+  return agent ? player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionArenaTickMax, 0) : 0;
 }
 
 std::int32_t UserInt(const char* key, std::int32_t defaultValue) {
@@ -119,8 +118,7 @@ platform::Task<> ArenaViewHelper::BuyTickets() {
     ui::UIHelper::ShowTipWithKey(refusal == item::TicketRefusal::NoPurchaseLeft ? "ArenaRefreshNoMorePurchases"
                                                                                 : "ArenaCombatTktLimit");
   };
-  p.openDialog = [](const item::TicketOffer& offer,
-                    std::function<void()> buy) -> platform::Task<std::shared_ptr<ui::UIDialog>> {
+  p.openDialog = [](const item::TicketOffer& offer, std::function<void()> buy) -> platform::Task<std::shared_ptr<ui::UIDialog>> {
     auto dialog = co_await ui::UIHelper::OpenDialog<commerce::BuyCommonDialog>("BuyCommonDialog");
     if (!dialog) co_return nullptr;
     dialog->Assign(offer.costId, offer.costNum, offer.awardId, offer.awardNum, offer.maxNum, offer.RemainNow(), std::move(buy));

@@ -15,8 +15,8 @@ void CommonRewardCamp::Assign(const std::vector<const config::IRewardCampData*>&
   AssignTrack(list, needBlank, value_, std::move(received), std::move(receive));
 }
 
-void CommonRewardCamp::DrawBox(platform::GObject& box, const config::IRewardCampData& data, RewardBoxState state,
-                               bool showAward, int) {
+void CommonRewardCamp::DrawBox(platform::GObject& box, const config::IRewardCampData& data, RewardBoxState state, bool showAward,
+                               int) {
   auto* rewardBox = dynamic_cast<CommonRewardBox*>(&box);
   if (!rewardBox) return;
   rewardBox->Assign(&data, static_cast<std::int32_t>(state), showAward);

@@ -50,8 +50,8 @@ class CommonRewardCamp : public widget::RewardCamp {
 
   // The milestones in display order (not owned; they outlive the next Assign), the progress value
   // and the callbacks; needBlank puts an empty entry first (the bar's start at 0).
-  void Assign(const std::vector<const config::IRewardCampData*>& list, std::int32_t value,
-              contest::IsReceived isReceived, contest::OnReceive onReceive, ReRenderBox reRenderBox, bool needBlank);
+  void Assign(const std::vector<const config::IRewardCampData*>& list, std::int32_t value, contest::IsReceived isReceived,
+              contest::OnReceive onReceive, ReRenderBox reRenderBox, bool needBlank);
 
   ReRenderBox reRenderBox;
 

@@ -68,9 +68,7 @@ class CommonRewardCampTest : public ::testing::Test {
   void Assign(std::int32_t value, bool blank = true) { Assign(value, blank, steps_); }
   CommonRewardBox* Box(int index) { return dynamic_cast<CommonRewardBox*>(camp_->_list->GetItemAt(index)); }
   int StatePage(int index) { return Box(index)->_state->SelectedIndex(); }
-  void Click(int index) {
-    EXPECT_TRUE(Box(index)->FireClick());
-  }
+  void Click(int index) { EXPECT_TRUE(Box(index)->FireClick()); }
 
   ArenaTestBed bed_;
   std::vector<const config::IRewardCampData*> steps_;
@@ -146,8 +144,8 @@ TEST_F(CommonRewardCampTest, TheGapSpreadsTheBoxesOverTheListsWidth) {
   EXPECT_EQ(xs(*camp_), (std::vector<float>{0, 300, 600}));
   std::shared_ptr<platform::GObject> narrowRoot = MakeTrack(650);
   auto narrow = ui::UIObjectWrap<platform::GComponent>::Create<CommonRewardCamp>(narrowRoot.get());
-  narrow->Assign(steps_, 0, [](const config::IRewardCampData*) { return false; }, [](const config::IRewardCampData*) {}, nullptr,
-                 true);
+  narrow->Assign(
+      steps_, 0, [](const config::IRewardCampData*) { return false; }, [](const config::IRewardCampData*) {}, nullptr, true);
   EXPECT_EQ(narrow->columnGap, 83) << "550 / 3 - 100 = 83.3";
   EXPECT_EQ(xs(*narrow), (std::vector<float>{0, 183, 366, 549}));
   narrow->Dispose();

@@ -8,10 +8,10 @@
 #include "config/ChampRoundRewardTable.h"
 #include "config/RankAwardTable.h"
 #include "config/SystemTipTable.h"
+#include "contest/champ/ChampBaseADDialog.h"
 #include "contest/champ/ChampGameOverDialog.h"
 #include "contest/champ/ChampPreviewScreens.h"
 #include "contest/champ/ChampRoundsGameOverDialog.h"
-#include "contest/champ/ChampBaseADDialog.h"
 #include "contest/champ/RankAwardItemTemplate.h"
 #include "contest/testing/ChampTestBed.h"
 #include "home/DialogByName.h"
@@ -21,8 +21,8 @@
 #include "player/testing/PlayerTestBed.h"
 #include "social/rank/RankData.h"
 #include "ui/UIDialogManager.h"
-#include "widget/IdNumItemLists.h"
 #include "ui/testing/TapListItem.h"
+#include "widget/IdNumItemLists.h"
 
 namespace contest {
 namespace detail_ChampAwardScreensTest {
@@ -45,9 +45,9 @@ class ChampAwardScreensTest : public ::testing::Test {
     bed_.SetNow(kNow);
     // Sign-up until kNow + 100, the qualifier until + 200, preparation until + 300, the knockout
     // until + 400.
-    bed_.PushInfo("{\"QualifyStartTime\": " + std::to_string(kNow + 100) + ", \"PrepareStartTime\": " +
-                  std::to_string(kNow + 200) + ", \"RoundStartTime\": " + std::to_string(kNow + 300) +
-                  ", \"FinishedTime\": " + std::to_string(kNow + 400) + "}");
+    bed_.PushInfo(
+        "{\"QualifyStartTime\": " + std::to_string(kNow + 100) + ", \"PrepareStartTime\": " + std::to_string(kNow + 200) +
+        ", \"RoundStartTime\": " + std::to_string(kNow + 300) + ", \"FinishedTime\": " + std::to_string(kNow + 400) + "}");
   }
   void TearDown() override { config::SystemTipTable::Instance().Unload(); }
   std::shared_ptr<ChampBaseADDialog> OpenAd() {
@@ -58,7 +58,8 @@ class ChampAwardScreensTest : public ::testing::Test {
     return std::dynamic_pointer_cast<ChampBaseADDialog>(dialogs.GetDialog("ChampBaseADDialog"));
   }
   static std::shared_ptr<RankAwardItemTemplate> Row() {
-    return std::dynamic_pointer_cast<RankAwardItemTemplate>(platform::UIPackage::CreateObject("ChampAward", "Unit_RankAwardItem"));
+    return std::dynamic_pointer_cast<RankAwardItemTemplate>(
+        platform::UIPackage::CreateObject("ChampAward", "Unit_RankAwardItem"));
   }
 
   ChampTestBed bed_;
@@ -88,7 +89,8 @@ TEST_F(ChampAwardScreensTest, APlacingRowShowsTwoToThePowerOfItsIndex) {
   row->AssignWithRound(2, {2001, 1});
   EXPECT_EQ(row->_rankNum->Text(), "RoundNum");
   player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nRoundNum,Top {0}\n");
-  for (const auto& [index, text] : std::vector<std::pair<int, std::string>>{{0, "Top 1"}, {1, "Top 2"}, {2, "Top 4"}, {3, "Top 8"}}) {
+  for (const auto& [index, text] :
+       std::vector<std::pair<int, std::string>>{{0, "Top 1"}, {1, "Top 2"}, {2, "Top 4"}, {3, "Top 8"}}) {
     row->AssignWithRound(index, {2001, 1});
     EXPECT_EQ(row->_rankNum->Text(), text) << index;
   }
@@ -96,7 +98,8 @@ TEST_F(ChampAwardScreensTest, APlacingRowShowsTwoToThePowerOfItsIndex) {
 
 // A row of another package (the world-map season rewards) gets the same text and cells.
 TEST_F(ChampAwardScreensTest, ARowOfAnotherPackageIsDrawnByName) {
-  auto plain = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("ChampAward", "ChampBaseADDialog"));
+  auto plain =
+      std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("ChampAward", "ChampBaseADDialog"));
   ASSERT_TRUE(plain);
   auto text = std::make_shared<platform::GTextField>();
   text->SetName("rankNum");
@@ -119,7 +122,7 @@ TEST_F(ChampAwardScreensTest, TheAdvertFollowsTheSeasonPhase) {
     int page;
     std::int64_t end;
     std::int32_t jump;
-  } cases[] = {{kNow, 0, kNow + 100, 58},      {kNow + 150, 1, kNow + 200, 55}, {kNow + 250, 2, kNow + 300, 59},
+  } cases[] = {{kNow, 0, kNow + 100, 58},       {kNow + 150, 1, kNow + 200, 55}, {kNow + 250, 2, kNow + 300, 59},
                {kNow + 350, 3, kNow + 400, 60}, {kNow + 400, 4, 0, 61},          {kNow + 500, 4, 0, 61}};
   auto dialog = OpenAd();
   ASSERT_TRUE(dialog && dialog->_state);
@@ -226,8 +229,9 @@ TEST_F(ChampPreviewScreensTest, TheAwardPreviewShowsTheSeasonsRowsOfTheTappedPag
 
 // The season's degrees only, highest score first, each with its score, icon and reward.
 TEST_F(ChampPreviewScreensTest, TheDegreePreviewListsTheSeasonsDegreesHighestFirst) {
-  ChampTestBed::LoadDegrees("1,\"1,5\",Bronze,icon-b,0,\"2001,1\"\n2,\"1,5\",Silver,icon-s,300,\"2001,2\"\n"
-                            "3,\"1,5\",Gold,icon-g,900,\"2001,3,2002,1\"\n4,\"6,9\",Other,icon-o,5000,\"2001,9\"\n");
+  ChampTestBed::LoadDegrees(
+      "1,\"1,5\",Bronze,icon-b,0,\"2001,1\"\n2,\"1,5\",Silver,icon-s,300,\"2001,2\"\n"
+      "3,\"1,5\",Gold,icon-g,900,\"2001,3,2002,1\"\n4,\"6,9\",Other,icon-o,5000,\"2001,9\"\n");
   auto dialog = Open<ChampDegreePreviewDialog>("ChampDegreePreviewDialog");
   ASSERT_TRUE(dialog && dialog->_rankList);
   ASSERT_EQ(dialog->_rankList->NumItems(), 3);
@@ -243,8 +247,9 @@ TEST_F(ChampPreviewScreensTest, TheDegreePreviewListsTheSeasonsDegreesHighestFir
 // The award and degree tables loaded again while the previews are open: a row drawn again reads
 // the new load's row, and a row the new load no longer has leaves its cell as it is.
 TEST_F(ChampPreviewScreensTest, APreviewRowDrawnAfterAReloadReadsTheNewRow) {
-  const std::string head = "ID,Type,Season,AwardTimeType,RankMin,RankMax,Award\n"
-                           "int32,RankType,List<int32>,RankAwardTimeType,int32,int32,List<int32>\na,b,c,d,e,f,g\n,,,,,,\n";
+  const std::string head =
+      "ID,Type,Season,AwardTimeType,RankMin,RankMax,Award\n"
+      "int32,RankType,List<int32>,RankAwardTimeType,int32,int32,List<int32>\na,b,c,d,e,f,g\n,,,,,,\n";
   player::LoadCsvText(config::RankAwardTable::Instance(),
                       head + "1,29,\"1,5\",0,1,1,\"2001,50\"\n2,29,\"1,5\",0,2,3,\"2001,40\"\n");
   auto awards = Open<ChampAwardPreviewDialog>("ChampAwardPreviewDialog");

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "config/ChampDegreeRewardTable.h"
-#include "config/rules/Contest.h"
 #include "config/SystemTipID.h"
+#include "config/rules/Contest.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/champ/ChampViewHelper.h"
 #include "core/GameAgentBase.h"
@@ -168,7 +168,9 @@ void ChampBattleDialog::Show() {
   }
   if (_levelIcon) _levelIcon->SetIcon(_champDegree->Icon);
   if (_curLevel) _curLevel->SetText(_champDegree->Title);
-  if (_nextDegree && _nextLevel) _nextLevel->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampNextTip), _nextDegree->Title));
+  if (_nextDegree && _nextLevel)
+    _nextLevel->SetText(
+        player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampNextTip), _nextDegree->Title));
   platform::uitk::SelectPage(_rankMax, _nextDegree ? 0 : 1);
 
   ShowReward();
@@ -188,7 +190,8 @@ void ChampBattleDialog::Show() {
   const std::int32_t free = config::ParameterTable::ChampFreeMatchTimes;
   if (_freeBattleNum) {
     // Never below 0, also after paid fights.
-    _freeBattleNum->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampBattleFreeTip), std::max(0, core::ServerNumber::HeldDifference(free, fought)), free));
+    _freeBattleNum->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampBattleFreeTip),
+                                                         std::max(0, core::ServerNumber::HeldDifference(free, fought)), free));
   }
   platform::uitk::SelectPage(_state, fought >= free ? 1 : 0);
   platform::uitk::SelectPage(_battleMax, fought >= config::ParameterTable::ChampDailyMaxQualifyCombatTimes ? 1 : 0);
@@ -207,8 +210,9 @@ void ChampBattleDialog::Show() {
 
 void ChampBattleDialog::ShowRank() {
   if (!_rankNum) return;
-  _rankNum->SetText(_rank < 1 ? player::UITextHelper::GetStr(config::SystemTipID::ChampNoRank)
-                              : player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::GameOverRank), _rank));
+  _rankNum->SetText(_rank < 1
+                        ? player::UITextHelper::GetStr(config::SystemTipID::ChampNoRank)
+                        : player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::GameOverRank), _rank));
 }
 
 void ChampBattleDialog::ShowReward() {
@@ -220,7 +224,9 @@ void ChampBattleDialog::ShowReward() {
   const config::ChampDegreeReward* row = table.GetBySeason(id, season);
   if (!row) row = table.GetBySeason(ChampHelper::GetMaxRank(), season);
   if (!row) return;
-  if (_rewardTip) _rewardTip->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampRewardTip), row->Title));
+  if (_rewardTip)
+    _rewardTip->SetText(
+        player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampRewardTip), row->Title));
   if (_rewardList) _rewardList->Update(row->Awards, true);
 }
 
@@ -256,7 +262,8 @@ void ChampBattleDialog::BattleStart() {
           if (auto self = ui::LiveDialog<ChampBattleDialog>(weak)) self->OnSet();
         },
         [](bool on) {
-          player::UserLocalStorageHelper::SetInt(detail_ChampBattleDialog::kCheckPlanKey, on ? 1 : 0, core::DataValidityType::Today);
+          player::UserLocalStorageHelper::SetInt(detail_ChampBattleDialog::kCheckPlanKey, on ? 1 : 0,
+                                                 core::DataValidityType::Today);
         })
         .Forget();
     return;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "config/rules/Contest.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/Contest.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/testing/ChampTestBed.h"
 #include "core/GameAgent.h"
@@ -35,8 +35,8 @@ constexpr std::int64_t kNow = 1798509600;
 // The shared notice box, keeping its actions.
 class RecordingNotice : public ui::UIDialog, public ui::INoticeDialog {
  public:
-  void Setup(const std::string& title, const std::string& content, bool, std::function<void()> ok,
-             std::function<void()> cancel, std::function<void(bool)> select) override {
+  void Setup(const std::string& title, const std::string& content, bool, std::function<void()> ok, std::function<void()> cancel,
+             std::function<void(bool)> select) override {
     shownTitle = title;
     shownContent = content;
     onOk = std::move(ok);
@@ -62,14 +62,15 @@ class ChampBattleDialogTest : public ::testing::Test {
     row.Component = "ChampBattleDialog";
     row.Layer = ui::DialogLayer::Popop;
     bed_.Items().AddRow("NoticeDialog");
-    bed_.Items().AddDialogTypes({ui::MakeDialogType<ChampBattleDialog>("ChampBattleDialog"),
-                                 ui::MakeDialogType<RecordingNotice>("NoticeDialog")});
+    bed_.Items().AddDialogTypes(
+        {ui::MakeDialogType<ChampBattleDialog>("ChampBattleDialog"), ui::MakeDialogType<RecordingNotice>("NoticeDialog")});
     player::LoadCsvText(config::SystemTipTable::Instance(),
                         "Name,Content\nstring,string\nn,c\n,\nChampBattleFreeTip,{0}/{1}\nChampNextTip,Next {0}\n"
                         "ChampRewardTip,Reward {0}\nChampNoRank,No rank\nGameOverRank,Rank {0}\n");
     // Degrees 0, 100, 300 in season 2; season 3 has its own rows under the same ids.
-    ChampTestBed::LoadDegrees("1,\"1,2\",Bronze,ui://a/1,0,\"91,1\"\n1,\"3,9\",Bronze3,ui://a/1,50,\"91,9\"\n"
-                              "2,\"1,2\",Silver,ui://a/2,100,\"91,2\"\n3,\"1,2\",Gold,ui://a/3,300,\"91,3\"\n");
+    ChampTestBed::LoadDegrees(
+        "1,\"1,2\",Bronze,ui://a/1,0,\"91,1\"\n1,\"3,9\",Bronze3,ui://a/1,50,\"91,9\"\n"
+        "2,\"1,2\",Silver,ui://a/2,100,\"91,2\"\n3,\"1,2\",Gold,ui://a/3,300,\"91,3\"\n");
     saved_ = {config::ParameterTable::ChampFreeMatchTimes, config::ParameterTable::ChampDailyMaxQualifyCombatTimes};
     savedCost_ = config::ParameterTable::ChampMatchCombatCost;
     bed_.Agent().Get<hero::HeroPlanData>();
@@ -93,9 +94,7 @@ class ChampBattleDialogTest : public ::testing::Test {
                   ", \"TodayChallengeNum\": " + std::to_string(fought) + ", \"ReceivedDegreeIds\": [" + claimed + "]}");
   }
   // A complete qualifier line-up (no seat names an unknown hero).
-  void CompletePlan() {
-    bed_.Push("PlanNotify", R"({"isInit": false, "infoList": [{"PlanID": 7, "HeroUidList": []}]})");
-  }
+  void CompletePlan() { bed_.Push("PlanNotify", R"({"isInit": false, "infoList": [{"PlanID": 7, "HeroUidList": []}]})"); }
   std::shared_ptr<ChampBattleDialog> Open() {
     home::DialogByName::Open("ChampBattleDialog").Forget();
     auto& dialogs = ui::UIDialogManager::Instance();
@@ -148,8 +147,12 @@ TEST_F(ChampBattleDialogTest, FreeFightsThenTheCostPairsInTurn) {
     int dot;
     int max;
     const char* cost;  // the amount shown, or "" while fights are free
-  } cases[] = {{0, "2/2", 0, 1, 0, ""}, {1, "1/2", 0, 1, 0, ""}, {2, "0/2", 1, 0, 0, "10"},
-               {3, "0/2", 1, 0, 0, "20"}, {5, "0/2", 1, 0, 0, "20"}, {6, "0/2", 1, 0, 1, "20"},
+  } cases[] = {{0, "2/2", 0, 1, 0, ""},
+               {1, "1/2", 0, 1, 0, ""},
+               {2, "0/2", 1, 0, 0, "10"},
+               {3, "0/2", 1, 0, 0, "20"},
+               {5, "0/2", 1, 0, 0, "20"},
+               {6, "0/2", 1, 0, 1, "20"},
                // a count at the int's low end: the free fights left are held at its top
                {std::numeric_limits<std::int32_t>::min(), "2147483647/2", 0, 1, 0, ""}};
   for (const auto& c : cases) {

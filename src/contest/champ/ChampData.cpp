@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "config/rules/Contest.h"
-#include "core/ServerNumber.h"
 #include "contest/champ/ChampViewHelper.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
@@ -102,8 +102,8 @@ void ChampData::OnReset() {
 std::int32_t ChampPlayerData::RoundIdOf(const pbproto::ChampRoundInfo& round) {
   // Computed wide: an id past the int range (the server's numbers are not bounded) is refused as -1,
   // no round, with a logged warning.
-  const std::int64_t id = std::int64_t{round.GroupId()} + 10 * std::int64_t{round.Id()} +
-                          100 * static_cast<std::int64_t>(round.RoundType());
+  const std::int64_t id =
+      std::int64_t{round.GroupId()} + 10 * std::int64_t{round.Id()} + 100 * static_cast<std::int64_t>(round.RoundType());
   return core::ServerNumber::Or<std::int32_t>(id, -1, "champion round id");
 }
 

@@ -172,13 +172,11 @@ TEST(ChampDataTest, TwoHistoryRequestsOneAnswerBothFireAndTheEventEmpties) {
   ChampData& champ = bed.Champ();
   int first = 0;
   int second = 0;
-  champ.ChampGuessHistoryInfosEvent.Add([&](const std::vector<pbproto::ChampBetHistoryInfo>& list) {
-    first += static_cast<int>(list.size());
-  });
+  champ.ChampGuessHistoryInfosEvent.Add(
+      [&](const std::vector<pbproto::ChampBetHistoryInfo>& list) { first += static_cast<int>(list.size()); });
   const std::int32_t removed = champ.ChampGuessHistoryInfosEvent.Add([&](const auto&) { ++second; });
-  champ.ChampGuessHistoryInfosEvent.Add([&](const std::vector<pbproto::ChampBetHistoryInfo>& list) {
-    second += static_cast<int>(list.size());
-  });
+  champ.ChampGuessHistoryInfosEvent.Add(
+      [&](const std::vector<pbproto::ChampBetHistoryInfo>& list) { second += static_cast<int>(list.size()); });
   EXPECT_TRUE(champ.ChampGuessHistoryInfosEvent.Remove(removed));
   EXPECT_FALSE(champ.ChampGuessHistoryInfosEvent.Remove(removed));
   pbproto::ChampFetchBetHistoryRequest req;

@@ -112,11 +112,12 @@ void ChampGameOverDialog::InitComponent() {
 }
 
 const config::ChampDegreeReward* ChampGameOverDialog::NextRank(const config::ChampDegreeReward* reached) {
-  return config::ChampDegreeRewardTable::Instance().GetBySeason(reached ? core::ServerNumber::HeldSum(reached->ID, 1) : 1, ChampHelper::SeasonId());
+  return config::ChampDegreeRewardTable::Instance().GetBySeason(reached ? core::ServerNumber::HeldSum(reached->ID, 1) : 1,
+                                                                ChampHelper::SeasonId());
 }
 
-void ChampGameOverDialog::Assign(std::int32_t type, const pbproto::CombatFrameInfo& frame,
-                                 const pbproto::CombatRecordInfo& fight, bool isRecord) {
+void ChampGameOverDialog::Assign(std::int32_t type, const pbproto::CombatFrameInfo& frame, const pbproto::CombatRecordInfo& fight,
+                                 bool isRecord) {
   info = frame;
   record = fight;
   SetAwards();
@@ -217,7 +218,8 @@ void ChampGameOverDialog::OnClickStat() {
     auto self = std::dynamic_pointer_cast<ChampGameOverDialog>(weak.lock());
     auto* stat = dynamic_cast<replay::PvpCombatStatDialog*>(dialog.get());
     if (self && stat) stat->Assign(self->info, self->record);
-  }(weak_from_this()).Forget();
+  }(weak_from_this())
+                                              .Forget();
 }
 
 // ---- UnitDegreeItem ----

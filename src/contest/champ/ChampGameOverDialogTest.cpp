@@ -55,8 +55,9 @@ class ChampGameOverDialogTest : public ::testing::Test {
                      ui::MakeDialogType<ChampRoundsGameOverDialog>("ChampRoundsGameOverDialog"),
                      ui::MakeDialogType<CombatRoundStartDialog>("CombatRoundStartDialog")});
     // Degrees 0, 100 and 300 in season 2.
-    ChampTestBed::LoadDegrees("1,\"1,2\",Bronze,ui://a/1,0,\"91,1\"\n2,\"1,2\",Silver,ui://a/2,100,\"91,2\"\n"
-                              "3,\"1,2\",Gold,ui://a/3,300,\"91,3\"\n");
+    ChampTestBed::LoadDegrees(
+        "1,\"1,2\",Bronze,ui://a/1,0,\"91,1\"\n2,\"1,2\",Silver,ui://a/2,100,\"91,2\"\n"
+        "3,\"1,2\",Gold,ui://a/3,300,\"91,3\"\n");
     bed_.LogIn("t-ann");
     bed_.PushInfo(R"({"Season": 2})");
     self_ = bed_.Agent().Get<player::PlayerData>().info.playerUid;

@@ -59,9 +59,7 @@ void Click(platform::GObject* target, std::function<void()> action) {
 }
 
 // Another player's own text: escaped where the field reads mark-up.
-void PlainText(platform::GTextField* field, const std::string& text) {
-  platform::SetPlainText(field, text);
-}
+void PlainText(platform::GTextField* field, const std::string& text) { platform::SetPlainText(field, text); }
 
 // The Param1 of the Decoration row of the player's head icon; empty without a row.
 std::string DecorationParam(const std::string& decoration) {
@@ -250,8 +248,7 @@ void ChampGuessDialog::ShowSupport() {
 
 void ChampGuessDialog::Support(bool isRedTeam) {
   if (!_betRoundInfo) return;
-  const pbproto::ChampPlayerInfo* side =
-      isRedTeam ? _betRoundInfo->PlayerInfo2.get() : _betRoundInfo->PlayerInfo1.get();
+  const pbproto::ChampPlayerInfo* side = isRedTeam ? _betRoundInfo->PlayerInfo2.get() : _betRoundInfo->PlayerInfo1.get();
   if (!side) return;
   const std::string mine = ChampHelper::MyBetPid();
   if (!mine.empty() && mine != side->Pid()) {
@@ -353,8 +350,7 @@ void ChampGuessResultDialog::Show() {
     if (!cells[i]) continue;
     cells[i]->Assign(&bet.playerInfos[i]);
     if (cells[i]->Content()) {
-      platform::uitk::SelectPage(cells[i]->Content()->GetController("state"),
-                                 bet.playerInfos[i].Pid() == bet.winnerPid ? 0 : 1);
+      platform::uitk::SelectPage(cells[i]->Content()->GetController("state"), bet.playerInfos[i].Pid() == bet.winnerPid ? 0 : 1);
     }
   }
   if (!bet.playerInfos.empty()) {

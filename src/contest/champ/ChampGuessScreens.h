@@ -2,8 +2,8 @@
 // (ChampGuessDialog: both players, the share of bets on each side, the own bet, the countdowns and
 // the championship chat panel),
 // the bet-amount dialog for one side (GuessDialog), the settled bet (ChampGuessResultDialog) and the
-// player cell they share (UnitPlayerInfo) and the pop-up announcing a new pairing (ChampGuessADDialog). A player backs one side per round; the server checks
-// every bet and settles it after the fight.
+// player cell they share (UnitPlayerInfo) and the pop-up announcing a new pairing (ChampGuessADDialog). A player backs one side
+// per round; the server checks every bet and settles it after the fight.
 //
 //   home::DialogByName::Open("ChampGuessDialog").Forget();
 //   social::ChatViewHelper::OpenGuessDialog(round.PlayerInfo2.value(), true);   // the right side

@@ -22,8 +22,8 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
 #include "replay/CombatProvider.h"
-#include "social/profile/UnitHead.h"
 #include "social/chat/ChatData.h"
+#include "social/profile/UnitHead.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/IntSlider.h"
@@ -43,8 +43,8 @@ class ChampGuessScreensTest : public ::testing::Test {
     }
     social::UnitHead::Register();
     RegisterChampGuessRecordComponents();
-    for (const char* name : {"ChampGuessDialog", "GuessDialog", "ChampGuessResultDialog", "ChampGuessADDialog",
-                             "ChampGuessRecordDialog"}) {
+    for (const char* name :
+         {"ChampGuessDialog", "GuessDialog", "ChampGuessResultDialog", "ChampGuessADDialog", "ChampGuessRecordDialog"}) {
       ui::UITemplateRow& row = bed_.Items().Player().Rows()[name];
       row.Name = name;
       row.Package = {"ChampGuess", "IconHead"};
@@ -76,10 +76,9 @@ class ChampGuessScreensTest : public ::testing::Test {
   }
   // The qualifier ended 100 s ago, the rounds run; the player bet `bet` on `betPid`.
   void Info(const std::string& betPid = "", std::int32_t bet = 0, std::int64_t finished = kNow + 100000) {
-    bed_.PushInfo("{\"PrepareStartTime\": " + std::to_string(kNow - 100) + ", \"RoundStartTime\": " +
-                  std::to_string(kNow - 50) + ", \"RoundCombatTime\": " + std::to_string(kNow + 600) +
-                  ", \"FinishedTime\": " + std::to_string(finished) + ", \"RoundBetPid\": \"" + betPid +
-                  "\", \"RoundBetNum\": " + std::to_string(bet) + "}");
+    bed_.PushInfo("{\"PrepareStartTime\": " + std::to_string(kNow - 100) + ", \"RoundStartTime\": " + std::to_string(kNow - 50) +
+                  ", \"RoundCombatTime\": " + std::to_string(kNow + 600) + ", \"FinishedTime\": " + std::to_string(finished) +
+                  ", \"RoundBetPid\": \"" + betPid + "\", \"RoundBetNum\": " + std::to_string(bet) + "}");
   }
   // Round8, group 1: Ann (region 4, a name with mark-up) against Bob.
   void Schedule() {
@@ -138,8 +137,9 @@ TEST_F(ChampGuessScreensTest, TheShareBarFollowsTheBetsOnEachSide) {
   EXPECT_EQ(Text(dialog->_rightSupport), "67%");
 
   // Counts whose sum no int64 holds: the total is held at the largest value, no overflow.
-  bed_.Push("ChampPlayerHotDataNotify",
-            R"({"HotDataList": [{"Pid": "2001", "BetNum": 9223372036854775807}, {"Pid": "2002", "BetNum": 9223372036854775807}]})");
+  bed_.Push(
+      "ChampPlayerHotDataNotify",
+      R"({"HotDataList": [{"Pid": "2001", "BetNum": 9223372036854775807}, {"Pid": "2002", "BetNum": 9223372036854775807}]})");
   bed_.Step();
   EXPECT_DOUBLE_EQ(dialog->_supportBar->Value(), 1.0);
 }
@@ -282,13 +282,25 @@ TEST_F(ChampGuessScreensTest, TheAdvertShowsThePairingAfterTheQualifierAndGoOpen
 TEST_F(ChampGuessScreensTest, TheHistoryShowsTheNewestBetFirstAndAOnePlayerBetInOneCell) {
   const nlohmann::json history = {
       {"HistoryList",
-       {{{"CombatRoundType", "Round8"}, {"BetSuccess", false}, {"WinnerPid", "2002"}, {"RewardNum", 5},
+       {{{"CombatRoundType", "Round8"},
+         {"BetSuccess", false},
+         {"WinnerPid", "2002"},
+         {"RewardNum", 5},
          {"PlayerList", {{{"Pid", "2001"}, {"Name", "Cid"}}, {{"Pid", "2002"}, {"Name", "<b>Dee</b>"}}}},
-         {"CombatIdList", {"b1"}}, {"CreateTime", 100}},
-        {{"CombatRoundType", "Round4"}, {"BetSuccess", true}, {"WinnerPid", "2003"}, {"RewardNum", 30},
-         {"PlayerList", {{{"Pid", "2003"}, {"Name", "Eve"}, {"RegionId", 9}}}}, {"CreateTime", 300}},
-        {{"CombatRoundType", "Round8"}, {"BetSuccess", true}, {"WinnerPid", "2001"}, {"RewardNum", 20},
-         {"PlayerList", {{{"Pid", "2001"}, {"Name", "Cid"}}, {{"Pid", "2004"}, {"Name", "Fay"}}}}, {"CreateTime", 200}}}}};
+         {"CombatIdList", {"b1"}},
+         {"CreateTime", 100}},
+        {{"CombatRoundType", "Round4"},
+         {"BetSuccess", true},
+         {"WinnerPid", "2003"},
+         {"RewardNum", 30},
+         {"PlayerList", {{{"Pid", "2003"}, {"Name", "Eve"}, {"RegionId", 9}}}},
+         {"CreateTime", 300}},
+        {{"CombatRoundType", "Round8"},
+         {"BetSuccess", true},
+         {"WinnerPid", "2001"},
+         {"RewardNum", 20},
+         {"PlayerList", {{{"Pid", "2001"}, {"Name", "Cid"}}, {{"Pid", "2004"}, {"Name", "Fay"}}}},
+         {"CreateTime", 200}}}}};
   bed_.Items().Game().AddFeed([history](devserver::GameSessionId, std::string_view request, const nlohmann::json&,
                                         std::vector<devserver::FeedPush>& pushes) {
     if (request != "ChampFetchBetHistoryRequest") return false;
@@ -324,12 +336,12 @@ TEST_F(ChampGuessScreensTest, TheHistoryShowsTheNewestBetFirstAndAOnePlayerBetIn
 }
 
 TEST_F(ChampGuessScreensTest, WithoutBetsTheHistoryShowsItsEmptyPage) {
-  bed_.Items().Game().AddFeed([](devserver::GameSessionId, std::string_view request, const nlohmann::json&,
-                                 std::vector<devserver::FeedPush>& pushes) {
-    if (request != "ChampFetchBetHistoryRequest") return false;
-    pushes.push_back({"ChampBetHistoryNotify", nlohmann::json::object()});
-    return true;
-  });
+  bed_.Items().Game().AddFeed(
+      [](devserver::GameSessionId, std::string_view request, const nlohmann::json&, std::vector<devserver::FeedPush>& pushes) {
+        if (request != "ChampFetchBetHistoryRequest") return false;
+        pushes.push_back({"ChampBetHistoryNotify", nlohmann::json::object()});
+        return true;
+      });
   home::DialogByName::Open("ChampGuessRecordDialog").Forget();
   auto dialog = Wait<ChampGuessRecordDialog>("ChampGuessRecordDialog");
   ASSERT_TRUE(dialog && dialog->_list);

@@ -72,8 +72,7 @@ class ChampHelper {
   // ---- The bracket ----
   // A pairing holds the player only when both its sides are present and one is the player.
   static bool Contains(const pbproto::ChampRoundInfo& round, const std::string& uid);
-  static const pbproto::ChampRoundInfo* GetGroupInfo(std::int32_t groupId, std::int32_t id,
-                                                     pbproto::ChampCombatRoundType type);
+  static const pbproto::ChampRoundInfo* GetGroupInfo(std::int32_t groupId, std::int32_t id, pbproto::ChampCombatRoundType type);
   // The pairing of the furthest round the player reached; null when none.
   static const pbproto::ChampRoundInfo* GetMyLastRoundInfo(const std::string& uid);
   // The player's group (the final's pairing aside) is groupID.

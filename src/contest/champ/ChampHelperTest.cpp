@@ -90,7 +90,7 @@ TEST(ChampHelperTest, TheRoundWindowsIncludeTheirBounds) {
     bool inRound;
     bool inBet;
   } cases[] = {
-      {kNow - 101, false, false}, {kNow - 100, false, true}, {kNow - 1, false, true},  {kNow, true, true},
+      {kNow - 101, false, false}, {kNow - 100, false, true},  {kNow - 1, false, true},    {kNow, true, true},
       {kNow + 3000, true, true},  {kNow + 3001, false, true}, {kNow + 3600, false, true}, {kNow + 3601, false, false},
   };
   for (const auto& c : cases) {

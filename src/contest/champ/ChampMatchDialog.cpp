@@ -46,7 +46,8 @@ void ChampMatchPlayerInfo::Assign(const pbproto::CombatRecordPlayerInfo* p) {
 // ---- ChampMatchDialog ----
 
 void ChampMatchDialog::RegisterComponents() {
-  platform::UIObjectFactory::SetPackageItemExtension(ChampMatchPlayerInfo::Url, [] { return std::make_shared<ChampMatchPlayerInfo>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(ChampMatchPlayerInfo::Url,
+                                                     [] { return std::make_shared<ChampMatchPlayerInfo>(); });
 }
 
 void ChampMatchDialog::DescribeFields(ui::BindFieldList& f) {
@@ -126,7 +127,8 @@ void ChampMatchDialog::OpenGameOver() {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
       social::RankHelper::ReqSelfRank(*agent, pbproto::RankType::RankChampScore, nullptr);
     }
-  }(*info, *record).Forget();
+  }(*info, *record)
+                                                                             .Forget();
 }
 
 }  // namespace contest

@@ -59,14 +59,17 @@ class ChampMatchDialogTest : public ::testing::Test {
   // The server's replay of fight `uid`: the player attacks with `own` power against `their`.
   void PushReplay(const std::string& uid, std::int64_t own, std::int64_t their, bool won) {
     auto side = [](const std::string& pid, const std::string& name, std::int64_t force) {
-      return nlohmann::json{{"PlayerUid", pid}, {"Decoration", ""}, {"RegionID", 1}, {"RegionName", "r"},
-                            {"PlayerName", name}, {"Force", force}, {"Value", 150}, {"ValueDelta", 10}};
+      return nlohmann::json{{"PlayerUid", pid},   {"Decoration", ""}, {"RegionID", 1}, {"RegionName", "r"},
+                            {"PlayerName", name}, {"Force", force},   {"Value", 150},  {"ValueDelta", 10}};
     };
-    nlohmann::json msg = {
-        {"FrameInfo", {{"Type", "ChampQualify"}, {"MapId", 1}, {"CombatUid", uid}, {"CostSecond", 10}}},
-        {"RecordInfo",
-         {{"CombatUid", uid}, {"CombatType", "ChampQualify"}, {"CreatedTime", 1}, {"WinnerPlayerUid", won ? self_ : "2001"},
-          {"AttackPlayerInfo", side(self_, "[b]Ann[/b]", own)}, {"DefensePlayerInfo", side("2001", "Bob", their)}}}};
+    nlohmann::json msg = {{"FrameInfo", {{"Type", "ChampQualify"}, {"MapId", 1}, {"CombatUid", uid}, {"CostSecond", 10}}},
+                          {"RecordInfo",
+                           {{"CombatUid", uid},
+                            {"CombatType", "ChampQualify"},
+                            {"CreatedTime", 1},
+                            {"WinnerPlayerUid", won ? self_ : "2001"},
+                            {"AttackPlayerInfo", side(self_, "[b]Ann[/b]", own)},
+                            {"DefensePlayerInfo", side("2001", "Bob", their)}}}};
     Send("CombatResultNotify", msg.dump());
   }
   // Pushes without the test bed's settle, whose real-time stretch of frames can outlast the
@@ -108,17 +111,16 @@ TEST_F(ChampMatchDialogTest, OnlyAWinAboveTheCrushRateSkipsTheReplay) {
   const struct {
     std::int64_t own, their;
     bool won, crush;
-  } cases[] = {{4000, 2000, true, false}, {1000, 0, true, true}, {0, 0, true, false}, {9000, 10, false, false},
-               {4001, 2000, true, true}};
+  } cases[] = {
+      {4000, 2000, true, false}, {1000, 0, true, true}, {0, 0, true, false}, {9000, 10, false, false}, {4001, 2000, true, true}};
   int n = 0;
   for (const auto& c : cases) {
     const std::string uid = "m" + std::to_string(++n);
     replay::CombatTransition::Clear();
     ChampMatchDialog::RegisterComponents();
     ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("ChampMatchDialog"), ui::UIDialog::Args(uid)).Forget();
-    ASSERT_TRUE(bed_.Loop().StepUntil([&] {
-      return bed_.Items().Game().ReceivedOf("CombatRePlayRequest").size() >= static_cast<std::size_t>(n);
-    }));
+    ASSERT_TRUE(bed_.Loop().StepUntil(
+        [&] { return bed_.Items().Game().ReceivedOf("CombatRePlayRequest").size() >= static_cast<std::size_t>(n); }));
     PushReplay(uid, c.own, c.their, c.won);
     ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Visible("ChampMatchDialog"); })) << uid;
     ASSERT_TRUE(Match() && Match()->leftPlayer->name);

@@ -7,8 +7,8 @@
 
 #include "config/ChampDegreeRewardTable.h"
 #include "config/ChampRoundRewardTable.h"
-#include "config/rules/Config.h"
 #include "config/RankAwardTable.h"
+#include "config/rules/Config.h"
 #include "contest/champ/ChampGameOverDialog.h"
 #include "contest/champ/ChampHelper.h"
 #include "contest/champ/RankAwardItemTemplate.h"
@@ -144,7 +144,8 @@ void ChampDegreePreviewDialog::InitComponent() {
       if (!row || index < 0 || static_cast<std::size_t>(index) >= _ids.size()) return;
       // A degree a reload took away since the list was counted leaves its cell as it is.
       const config::ChampDegreeRewardTable& table = config::ChampDegreeRewardTable::Instance();
-      const config::ChampDegreeReward* degree = table.IsLoaded() ? table.GetBySeason(_ids[static_cast<std::size_t>(index)], _season) : nullptr;
+      const config::ChampDegreeReward* degree =
+          table.IsLoaded() ? table.GetBySeason(_ids[static_cast<std::size_t>(index)], _season) : nullptr;
       if (degree) row->Assign(degree->Score, degree->Icon, degree->Awards);
     });
   }

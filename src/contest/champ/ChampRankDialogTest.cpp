@@ -44,8 +44,9 @@ class ChampRankDialogTest : public ::testing::Test {
     bed_.Items().AddDialogTypes({ui::MakeDialogType<ChampRankDialog>("ChampRankDialog")});
     player::PlayerTestBed::LoadTexts("MaxNum,{0}/{1}\nServerName,S{0}\n");
     // Season 2's degrees start at 100; season 1's rows (from 0) must not be read.
-    ChampTestBed::LoadDegrees("1,\"1,1\",Old,old.png,0,\n11,\"2,2\",Bronze,bronze.png,100,\n12,\"2,2\",Silver,silver.png,300,\n"
-                              "13,\"2,2\",Gold,gold.png,800,\n");
+    ChampTestBed::LoadDegrees(
+        "1,\"1,1\",Old,old.png,0,\n11,\"2,2\",Bronze,bronze.png,100,\n12,\"2,2\",Silver,silver.png,300,\n"
+        "13,\"2,2\",Gold,gold.png,800,\n");
     bed_.LogIn("t-ann");
     bed_.PushInfo(R"({"Season": 2})");
     bed_.Step();

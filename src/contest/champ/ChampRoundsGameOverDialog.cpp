@@ -183,7 +183,8 @@ void ChampRoundsGameOverDialog::OnClickStat() {
     auto self = std::dynamic_pointer_cast<ChampRoundsGameOverDialog>(weak.lock());
     auto* stat = dynamic_cast<replay::PvpCombatStatDialog*>(dialog.get());
     if (self && stat) stat->Assign(self->infos, self->recordInfos);
-  }(weak_from_this()).Forget();
+  }(weak_from_this())
+                                              .Forget();
 }
 
 void ChampRoundsGameOverDialog::OnClickPlayback() {

@@ -200,8 +200,7 @@ void ChampScheduleRole::ClickBet() {
 
 namespace detail_ChampScheduleDialog {
 
-platform::Task<> OpenRounds(std::vector<pbproto::CombatFrameInfo> frames,
-                            std::vector<pbproto::CombatRecordInfo> records) {
+platform::Task<> OpenRounds(std::vector<pbproto::CombatFrameInfo> frames, std::vector<pbproto::CombatRecordInfo> records) {
   auto dialog = co_await ui::UIHelper::OpenDialog<ChampRoundsGameOverDialog>("ChampRoundsGameOverDialog");
   if (dialog) dialog->Assign(frames, records, true);
 }
@@ -270,16 +269,14 @@ ChampScheduleLine* ChampScheduleGroup::GetLine(int key, int index) const {
   return it->second[static_cast<std::size_t>(index)];
 }
 
-void ChampScheduleGroup::Fill(int level, int index, const pbproto::ChampRoundInfo* record, ChampScheduleRoleType type,
-                              int num) {
+void ChampScheduleGroup::Fill(int level, int index, const pbproto::ChampRoundInfo* record, ChampScheduleRoleType type, int num) {
   if (ChampScheduleRole* role = GetRole(level, index)) {
     role->Assign(record, type);
     role->SetNumber(num);
   }
 }
 
-void ChampScheduleGroup::FillLine(int level, int index, const pbproto::ChampRoundInfo* record,
-                                  ChampScheduleRoleType type) {
+void ChampScheduleGroup::FillLine(int level, int index, const pbproto::ChampRoundInfo* record, ChampScheduleRoleType type) {
   if (ChampScheduleLine* line = GetLine(level, index)) line->Assign(record, type);
 }
 
@@ -421,23 +418,20 @@ void ChampScheduleDialog::Show() {
 
 void ChampScheduleDialog::RefreshCurGroup() {
   detail_ChampScheduleDialog::SetText(
-      curGroup,
-      player::UITextHelper::GetStr(roundType == pbproto::ChampCombatRoundType::Champ ? config::SystemTipID::ChampWin
-                                                                                     : config::SystemTipID::Champ64));
+      curGroup, player::UITextHelper::GetStr(roundType == pbproto::ChampCombatRoundType::Champ ? config::SystemTipID::ChampWin
+                                                                                               : config::SystemTipID::Champ64));
 }
 
 void ChampScheduleDialog::RefreshGroupText() {
   detail_ChampScheduleDialog::SetText(
-      groupText,
-      player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampGroupTip), curGroupIndex));
+      groupText, player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChampGroupTip), curGroupIndex));
 }
 
 void ChampScheduleDialog::RefreshTime() {
   lastRefreshTime = detail_ChampScheduleDialog::Now();
   const bool running = lastRefreshTime >= ChampHelper::RoundStartTime();
-  detail_ChampScheduleDialog::SetText(timeTitle,
-                                      player::UITextHelper::GetStr(running ? config::SystemTipID::ChampRoundEnd
-                                                                           : config::SystemTipID::ChampRoundStart));
+  detail_ChampScheduleDialog::SetText(timeTitle, player::UITextHelper::GetStr(running ? config::SystemTipID::ChampRoundEnd
+                                                                                      : config::SystemTipID::ChampRoundStart));
   if (time) time->SetEndTime(running ? ChampHelper::ChampFinishTime() : ChampHelper::RoundStartTime(), nullptr);
 }
 

@@ -13,8 +13,8 @@
 #include "contest/champ/MyRoundComp.h"
 #include "contest/testing/ChampTestBed.h"
 #include "hero/data/HeroPlanData.h"
-#include "item/SystemJumpHelper.h"
 #include "home/DialogByName.h"
+#include "item/SystemJumpHelper.h"
 #include "modes/ModeScreens.h"
 #include "modes/lineup/ContestGroupDialogs.h"
 #include "modes/lineup/GroupTabs.h"
@@ -28,9 +28,9 @@
 #include "player/PlayerData.h"
 #include "social/profile/UnitHead.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapListItem.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/TimeFields.h"
-#include "ui/testing/TapListItem.h"
 
 namespace contest {
 namespace detail_ChampScheduleDialogTest {
@@ -55,10 +55,9 @@ std::string Player(const std::string& pid) {
 }
 
 std::string MatchJson(const Match& m) {
-  std::string json = std::string(R"({"RoundType": ")") + m.round + R"(", "GroupId": )" + std::to_string(m.group) +
-                     R"(, "Id": )" + std::to_string(m.id) + R"(, "CombatFinished": )" +
-                     (m.finished ? "true" : "false") + R"(, "WinPid": ")" + m.win + R"(", "IsBetRound": )" +
-                     (m.bet ? "true" : "false") + R"(, "CombatIds": )" + m.combatIds;
+  std::string json = std::string(R"({"RoundType": ")") + m.round + R"(", "GroupId": )" + std::to_string(m.group) + R"(, "Id": )" +
+                     std::to_string(m.id) + R"(, "CombatFinished": )" + (m.finished ? "true" : "false") + R"(, "WinPid": ")" +
+                     m.win + R"(", "IsBetRound": )" + (m.bet ? "true" : "false") + R"(, "CombatIds": )" + m.combatIds;
   if (!m.p1.empty()) json += R"(, "PlayerInfo1": )" + Player(m.p1);
   if (!m.p2.empty()) json += R"(, "PlayerInfo2": )" + Player(m.p2);
   return json + "}";
@@ -83,9 +82,8 @@ class ChampScheduleDialogTest : public ::testing::Test {
 
   // The qualifier ends at `qualityEnd`, the rounds start at `roundStart`, the finish an hour later.
   void Info(std::int64_t qualityEnd, std::int64_t roundStart) {
-    bed_.PushInfo("{\"IsSignUp\": true, \"PrepareStartTime\": " + std::to_string(qualityEnd) +
-                  ", \"RoundStartTime\": " + std::to_string(roundStart) +
-                  ", \"FinishedTime\": " + std::to_string(roundStart + 3600) + "}");
+    bed_.PushInfo("{\"IsSignUp\": true, \"PrepareStartTime\": " + std::to_string(qualityEnd) + ", \"RoundStartTime\": " +
+                  std::to_string(roundStart) + ", \"FinishedTime\": " + std::to_string(roundStart + 3600) + "}");
   }
   void Schedule(const std::vector<Match>& matches) {
     std::map<std::string, std::vector<std::string>> byRound;
@@ -107,8 +105,7 @@ class ChampScheduleDialogTest : public ::testing::Test {
   // test's schedule is pushed again over the server's.
   std::shared_ptr<ChampScheduleDialog> Open(const std::vector<Match>& matches) {
     Schedule(matches);
-    const std::size_t fetched =
-        bed_.Sent<pbproto::ChampFetchScheduleInfoRequest>("ChampFetchScheduleInfoRequest").size();
+    const std::size_t fetched = bed_.Sent<pbproto::ChampFetchScheduleInfoRequest>("ChampFetchScheduleInfoRequest").size();
     home::DialogByName::Open("ChampScheduleDialog").Forget();
     auto& dialogs = ui::UIDialogManager::Instance();
     if (!bed_.Loop().StepUntil([&] { return dialogs.GetDialog("ChampScheduleDialog") != nullptr; })) return nullptr;
@@ -305,8 +302,8 @@ TEST_F(ChampScheduleDialogTest, TheOwnRoundPageRedrawsTheLastMatchOnEveryRankUpd
 
   // The qualifier is over; the next ranking answer (rank 12, inside the bracket) draws the match.
   bed_.SetNow(qualityEnd);
-  bed_.Push("RankNotify", R"({"rankType": "RankChampScore", "infoList": [], "selfInfo": {"Rank": 12, "PlayerUid": ")" +
-                              me_ + R"(", "PlayerName": "me", "Decoration": "", "Value": 150}})");
+  bed_.Push("RankNotify", R"({"rankType": "RankChampScore", "infoList": [], "selfInfo": {"Rank": 12, "PlayerUid": ")" + me_ +
+                              R"(", "PlayerName": "me", "Decoration": "", "Value": 150}})");
   bed_.Step();
   EXPECT_EQ(Page(mine.state), 1);
   EXPECT_EQ(Text(mine.champOther->name), "Ne2");

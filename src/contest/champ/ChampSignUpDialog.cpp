@@ -230,8 +230,6 @@ void ChampSignUpDialog::OnClickGo() {
 
 void ChampSignUpDialog::OnClickServer() { ChampHelper::ReqServerList(); }
 
-void ChampSignUpDialog::OnSet() {
-  ChampViewHelper::OpenChampGroupDialog(0, {pbproto::PlanDefine::PlaneDefineChampQualifier});
-}
+void ChampSignUpDialog::OnSet() { ChampViewHelper::OpenChampGroupDialog(0, {pbproto::PlanDefine::PlaneDefineChampQualifier}); }
 
 }  // namespace contest

@@ -121,8 +121,8 @@ TEST_F(ChampSignUpDialogTest, TheGoButtonFollowsTheSignUpState) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !Tips().empty(); }));
   EXPECT_EQ(Tips().back(), "SignUpTimeNotReach");
 
-  bed_.PushInfo("{\"Season\": 2, \"StartTime\": " + std::to_string(kNow - 60) + ", \"QualifyStartTime\": " +
-                std::to_string(kNow + 3600) + "}");
+  bed_.PushInfo("{\"Season\": 2, \"StartTime\": " + std::to_string(kNow - 60) +
+                ", \"QualifyStartTime\": " + std::to_string(kNow + 3600) + "}");
   bed_.Step();
   EXPECT_EQ(d->btnState->SelectedIndex(), 0);
   EXPECT_TRUE(d->gobtn->Content()->GetController("redDot")->SelectedIndex() == 1);
@@ -151,8 +151,8 @@ TEST_F(ChampSignUpDialogTest, ThePreviewListShowsThePairsOfTheSeasonsArray) {
 // The end of sign-up with the tab bar on tab 0: the qualifier opens and the sign-up closes, once;
 // a locked tab keeps the tab of the screen on top.
 TEST_F(ChampSignUpDialogTest, TheEndOfSignUpSwapsTheScreensOnceAndALockedTabKeepsTheTop) {
-  bed_.PushInfo("{\"Season\": 2, \"StartTime\": " + std::to_string(kNow - 60) + ", \"QualifyStartTime\": " +
-                std::to_string(kNow + 60) + "}");
+  bed_.PushInfo("{\"Season\": 2, \"StartTime\": " + std::to_string(kNow - 60) +
+                ", \"QualifyStartTime\": " + std::to_string(kNow + 60) + "}");
   auto signUp = Open<ChampSignUpDialog>("ChampSignUpDialog");
   auto tabs = Open<ChampTabWidget>("ChampTabWidget");
   ASSERT_TRUE(signUp && tabs && tabs->tabList);

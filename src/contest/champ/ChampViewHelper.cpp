@@ -138,7 +138,9 @@ bool ChampViewHelper::InBattle() {
   return rank != 0 && rank <= config::ClientParameterTable::InChampBattle;
 }
 
-bool ChampViewHelper::BattleCampUnlock() { return ChampHelper::isSignUp() && detail_ChampViewHelper::Now() >= ChampHelper::SignUpEndTime(); }
+bool ChampViewHelper::BattleCampUnlock() {
+  return ChampHelper::isSignUp() && detail_ChampViewHelper::Now() >= ChampHelper::SignUpEndTime();
+}
 
 bool ChampViewHelper::CheckSignUp() {
   const ChampData* champ = detail_ChampViewHelper::Champ();
@@ -190,9 +192,7 @@ void ChampViewHelper::AutoSetGroup() {
   hero::HeroPlanHelper::ForceSavePlan(heroes, skills, target, std::nullopt);
 }
 
-std::vector<pbproto::PlanDefine> ChampViewHelper::ChampPlanDefine() {
-  return config::ClientParameterTable::ChampPlanDefine;
-}
+std::vector<pbproto::PlanDefine> ChampViewHelper::ChampPlanDefine() { return config::ClientParameterTable::ChampPlanDefine; }
 
 // ---- Texts ----
 

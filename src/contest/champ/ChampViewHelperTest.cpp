@@ -32,8 +32,7 @@ std::string Info(const std::string& fields) { return "{" + fields + "}"; }
 TEST(ChampViewHelperTest, TheSignUpDotHoldsStrictlyInsideTheSignUpForAPlayerNotSignedUp) {
   ChampTestBed bed;
   bed.LogIn("t-ann");
-  const std::string times =
-      "\"StartTime\": " + std::to_string(kNow) + ", \"QualifyStartTime\": " + std::to_string(kNow + 100);
+  const std::string times = "\"StartTime\": " + std::to_string(kNow) + ", \"QualifyStartTime\": " + std::to_string(kNow + 100);
   bed.SetNow(kNow + 50);
   EXPECT_FALSE(ChampViewHelper::CheckSignUp()) << "no season";
   bed.PushInfo(Info(times));
@@ -81,8 +80,9 @@ TEST(ChampViewHelperTest, InBattleTakesTheRanksUpToInChampBattle) {
   EXPECT_EQ(config::ClientParameterTable::InChampBattle, 64);
   EXPECT_FALSE(ChampViewHelper::InBattle()) << "no rank yet";
   for (const auto& [rank, in] : std::vector<std::pair<int, bool>>{{1, true}, {64, true}, {65, false}, {0, false}}) {
-    bed.Push("RankPlayerRankNotify", "{\"rankType\": \"RankChampScore\", \"selfInfo\": {\"Rank\": " + std::to_string(rank) +
-                                         ", \"PlayerUid\": \"1001\", \"PlayerName\": \"Ann\", \"Decoration\": \"\", \"Value\": 1}}");
+    bed.Push("RankPlayerRankNotify",
+             "{\"rankType\": \"RankChampScore\", \"selfInfo\": {\"Rank\": " + std::to_string(rank) +
+                 ", \"PlayerUid\": \"1001\", \"PlayerName\": \"Ann\", \"Decoration\": \"\", \"Value\": 1}}");
     EXPECT_EQ(ChampHelper::GetRank(), rank);
     EXPECT_EQ(ChampViewHelper::InBattle(), in) << rank;
   }
@@ -164,8 +164,8 @@ TEST(ChampViewHelperTest, TextsOfTitlesAndScoreChanges) {
 TEST(ChampViewHelperTest, AScoreRowShowsTheScoreAndItsChangeOnTheThirdStylePage) {
   auto package = platform::UIPackage::GetByName("ChampTest");
   if (!package) package = platform::UIPackage::AddPackage("ChampTest");
-  for (const auto& [name, pages] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-           {"RowThree", {"0", "1", "2"}}, {"RowTwo", {"0", "1"}}}) {
+  for (const auto& [name, pages] :
+       std::vector<std::pair<std::string, std::vector<std::string>>>{{"RowThree", {"0", "1", "2"}}, {"RowTwo", {"0", "1"}}}) {
     platform::ObjectDesc row;
     row.controllers = {{"style", pages}};
     platform::ObjectDesc num4;
@@ -202,9 +202,9 @@ TEST(ChampViewHelperTest, TheRankPagesAreTheScoreAndTheBetWinRate) {
   EXPECT_EQ(pages[1].Style, 1);
   EXPECT_EQ(pages[1].ValueTitle, "BetWinRate");
   EXPECT_EQ(pages[1].RankType, pbproto::RankType::RankChampBetWinRate);
-  EXPECT_EQ(ChampViewHelper::ChampPlanDefine(),
-            (std::vector<pbproto::PlanDefine>{pbproto::PlanDefine::PlaneDefineChampRound1, pbproto::PlanDefine::PlaneDefineChampRound2,
-                                              pbproto::PlanDefine::PlaneDefineChampRound3}));
+  EXPECT_EQ(ChampViewHelper::ChampPlanDefine(), (std::vector<pbproto::PlanDefine>{pbproto::PlanDefine::PlaneDefineChampRound1,
+                                                                                  pbproto::PlanDefine::PlaneDefineChampRound2,
+                                                                                  pbproto::PlanDefine::PlaneDefineChampRound3}));
 }
 
 // A tab bar that records the tab it was sent to.
@@ -236,7 +236,8 @@ TEST(ChampViewHelperTest, JumpToBattleOpensTheQualifierOnceUnlockedSelectsTabZer
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return dialogs.GetDialog("ChampBattleDialog") != nullptr; }));
   ChampViewHelper::CloseAllDialog();
   ASSERT_TRUE(bed.Loop().StepUntil([&] {
-    return !dialogs.GetDialog("ChampBattleDialog") && !dialogs.GetDialog("ChampSignUpDialog") && !dialogs.GetDialog("ChampTabWidget");
+    return !dialogs.GetDialog("ChampBattleDialog") && !dialogs.GetDialog("ChampSignUpDialog") &&
+           !dialogs.GetDialog("ChampTabWidget");
   }));
 }
 
@@ -254,8 +255,8 @@ class RecordingRankDialog : public ui::UIDialog, public clan::IRankPagesDialog {
 TEST(ChampViewHelperTest, TheRankAndAwardScreensOpenByRowTheRankOneWithItsTwoPages) {
   ChampTestBed bed;
   for (const char* name : {"ChampRankDialog", "ChampAwardPreviewDialog"}) bed.Items().AddRow(name);
-  bed.Items().AddDialogTypes({ui::MakeDialogType<RecordingRankDialog>("ChampRankDialog"),
-                              ui::MakeDialogType<ui::UIDialog>("ChampAwardPreviewDialog")});
+  bed.Items().AddDialogTypes(
+      {ui::MakeDialogType<RecordingRankDialog>("ChampRankDialog"), ui::MakeDialogType<ui::UIDialog>("ChampAwardPreviewDialog")});
   bed.LogIn("t-ann");
   auto rank = ChampViewHelper::OpenRankDialog();
   ASSERT_TRUE(bed.Loop().StepUntil([&] { return rank.IsCompleted(); }));

@@ -106,11 +106,20 @@ void WorshipItem::ShowText() {
 
 void WorshipItem::ShowState() {
   switch (roundNum) {
-    case 1: platform::uitk::SelectPage(_type, 0); break;
-    case 2: platform::uitk::SelectPage(_type, 1); break;
-    case 4: platform::uitk::SelectPage(_type, 2); break;
-    case 8: platform::uitk::SelectPage(_type, 3); break;
-    default: break;
+    case 1:
+      platform::uitk::SelectPage(_type, 0);
+      break;
+    case 2:
+      platform::uitk::SelectPage(_type, 1);
+      break;
+    case 4:
+      platform::uitk::SelectPage(_type, 2);
+      break;
+    case 8:
+      platform::uitk::SelectPage(_type, 3);
+      break;
+    default:
+      break;
   }
 }
 

@@ -201,8 +201,7 @@ void ChatList::RenderItem(int index, platform::GObject* itemObject) {
   }
 }
 
-void ChatList::RenderNormalLine(platform::GComponent& item, const social::ChatDataItem& data,
-                                const pbproto::ChatPlayer* sender) {
+void ChatList::RenderNormalLine(platform::GComponent& item, const social::ChatDataItem& data, const pbproto::ChatPlayer* sender) {
   auto* text = ChildAs<platform::GTextField>(item, "content.content");
   if (!text) text = ChildAs<platform::GTextField>(item, "content");
   if (text) {
@@ -214,7 +213,8 @@ void ChatList::RenderNormalLine(platform::GComponent& item, const social::ChatDa
       text->SetSize(TextWidth, text->Height());
     }
   }
-  social::ChatLineView{_type, _selfUid, &SeasonMedal}.RenderLineParts(item, sender, _type == pbproto::ChatChannelType::ChatChannelClan);
+  social::ChatLineView{_type, _selfUid, &SeasonMedal}.RenderLineParts(item, sender,
+                                                                      _type == pbproto::ChatChannelType::ChatChannelClan);
 }
 
 // ---- ChatSendComp ----

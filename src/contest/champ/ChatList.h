@@ -64,8 +64,7 @@ class ChatList : public ui::UIObjectWrap<platform::GList> {
   void RevealOne(std::int64_t nowMs);
   void ScrollToLast();
   std::int32_t RowCount() const;
-  void RenderNormalLine(platform::GComponent& item, const social::ChatDataItem& data,
-                        const pbproto::ChatPlayer* sender);
+  void RenderNormalLine(platform::GComponent& item, const social::ChatDataItem& data, const pbproto::ChatPlayer* sender);
 };
 
 // The input and send button of the panel: at most one send every ChatInterval seconds.

@@ -59,8 +59,7 @@ class ChatListTest : public ::testing::Test {
                               const std::string& kind = "ChatSpecNone", const std::string& extra = {}) {
     nlohmann::json info = {{"channel", "ChatChannelChamp"}, {"data", text}, {"time", 100}, {"SpecType", kind}};
     if (!extra.empty()) info["extraMessage"] = extra;
-    return nlohmann::json{{"info", info}, {"sender", {{"playerUid", uid}, {"playerName", name}, {"Decoration", ""}}}}
-        .dump();
+    return nlohmann::json{{"info", info}, {"sender", {{"playerUid", uid}, {"playerName", name}, {"Decoration", ""}}}}.dump();
   }
   // A line of another player that lands before the call returns.
   void Line(const std::string& text, const std::string& kind = "ChatSpecNone", const std::string& extra = {},

@@ -67,9 +67,8 @@ void MyGroupItem::Assign(pbproto::PlanDefine planDefine) {
   type = planDefine;
   heroList.clear();
   core::GameAgentBase* agent = detail_MyRoundComp::Agent();
-  const auto seated = agent
-                          ? hero::HeroPlanHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(planDefine), false)
-                          : std::nullopt;
+  const auto seated =
+      agent ? hero::HeroPlanHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(planDefine), false) : std::nullopt;
   std::int64_t power = 0;
   if (seated) {
     for (const auto& hero : *seated) {
@@ -90,8 +89,7 @@ void MyGroupItem::SetTitle(int index) {
 // ---- ChampGroupOpeArea ----
 
 MyGroupItem* ChampGroupOpeArea::Item(int index) const {
-  return index >= 0 && static_cast<std::size_t>(index) < pages.size() ? pages[static_cast<std::size_t>(index)]
-                                                                      : nullptr;
+  return index >= 0 && static_cast<std::size_t>(index) < pages.size() ? pages[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void ChampGroupOpeArea::BindComponent(std::vector<MyGroupItem*> items, std::vector<pbproto::PlanDefine> menu) {
@@ -177,8 +175,7 @@ void ChampGroupOpeArea::SwitchGroup(int oneIndex, int twoIndex) {
       static_cast<std::size_t>(twoIndex) >= pageMenu.size()) {
     return;
   }
-  hero::HeroPlanHelper::SwitchGroup(pageMenu[static_cast<std::size_t>(oneIndex)],
-                                    pageMenu[static_cast<std::size_t>(twoIndex)]);
+  hero::HeroPlanHelper::SwitchGroup(pageMenu[static_cast<std::size_t>(oneIndex)], pageMenu[static_cast<std::size_t>(twoIndex)]);
 }
 
 // ---- GroupList ----
@@ -197,8 +194,8 @@ void GroupList::Assign(const std::vector<pbproto::PlanDefine>* plans) {
   if (!plans) return;
   planDefines = *plans;
   if (planDefines.size() > myGroupItems.size()) {
-    core::Log::Warn("[GroupList] " + std::to_string(planDefines.size()) + " line-ups for " +
-                    std::to_string(myGroupItems.size()) + " items: the rest are not shown");
+    core::Log::Warn("[GroupList] " + std::to_string(planDefines.size()) + " line-ups for " + std::to_string(myGroupItems.size()) +
+                    " items: the rest are not shown");
   }
   const std::size_t shown = std::min(planDefines.size(), myGroupItems.size());
   for (std::size_t i = 0; i < shown; ++i) {
@@ -270,9 +267,9 @@ void MyRoundComp::Update() {
 
 void MyRoundComp::RefreshRank(std::int32_t rank) {
   if (!rankTex) return;
-  rankTex->SetText(
-      rank < 1 ? player::UITextHelper::GetStr(config::SystemTipID::ChampNoRank)
-               : player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::GameOverRank), rank));
+  rankTex->SetText(rank < 1
+                       ? player::UITextHelper::GetStr(config::SystemTipID::ChampNoRank)
+                       : player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::GameOverRank), rank));
 }
 
 void MyRoundComp::RefreshStateEmpty() {
@@ -294,10 +291,8 @@ void MyRoundComp::RefreshBattle() {
   if (!record) return;
   info = *record;
   const bool first = record->PlayerInfo1 && record->PlayerInfo1->Pid() == myUid;
-  const detail_MyRoundComp::RoleType mine =
-      first ? detail_MyRoundComp::RoleType::Up : detail_MyRoundComp::RoleType::Bottom;
-  const detail_MyRoundComp::RoleType other =
-      first ? detail_MyRoundComp::RoleType::Bottom : detail_MyRoundComp::RoleType::Up;
+  const detail_MyRoundComp::RoleType mine = first ? detail_MyRoundComp::RoleType::Up : detail_MyRoundComp::RoleType::Bottom;
+  const detail_MyRoundComp::RoleType other = first ? detail_MyRoundComp::RoleType::Bottom : detail_MyRoundComp::RoleType::Up;
   if (champMe) champMe->Assign(record, mine);
   if (champOther) champOther->Assign(record, other);
   if (champWin) {

@@ -17,8 +17,8 @@
 #include "contest/glacier/GlacierScreens.h"
 #include "contest/testing/GlacierTestBed.h"
 #include "platform/uitk/Controller.h"
-#include "ui/testing/TapMask.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapMask.h"
 
 namespace contest {
 namespace {
@@ -124,7 +124,8 @@ TEST_F(GlacierBoardTest, TwelveRowsMakeAPanelOf3140WithRowOneAt2640AndAFinishedB
   for (std::int32_t row = 1; row <= 12; ++row) {
     cells += (cells.empty() ? "" : ", ") + std::string("{\"index\": ") + std::to_string(row * 10000 + 1) + ", \"EventID\": 104}";
   }
-  bed_.Push("GlacierSeasonNotify", "{\"season\": 3, \"endTime\": 1798600000, \"adTimes\": 0, \"isInit\": true, \"cells\": [" + cells + "]}");
+  bed_.Push("GlacierSeasonNotify",
+            "{\"season\": 3, \"endTime\": 1798600000, \"adTimes\": 0, \"isInit\": true, \"cells\": [" + cells + "]}");
   std::vector<std::int32_t> all;
   for (std::int32_t row = 1; row <= 12; ++row) all.push_back(row * 10000 + 1);
   bed_.PushState(120001, kBoardDone, all);

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "battle/modes/BattleSetting.h"
-#include "config/rules/Contest.h"
 #include "config/SkillBuildTable.h"
 #include "config/SkillTable.h"
+#include "config/rules/Contest.h"
 #include "contest/glacier/GlacierCellHelper.h"
 #include "core/GameAgent.h"
 #include "core/ServerNumber.h"
@@ -89,9 +89,7 @@ void GlacierSeasonInfo::SortCells() {
   });
 }
 
-void GlacierSeasonInfo::Clear() {
-  *this = GlacierSeasonInfo{};
-}
+void GlacierSeasonInfo::Clear() { *this = GlacierSeasonInfo{}; }
 
 // ---- GlacierStateInfo ----
 
@@ -139,8 +137,7 @@ std::int64_t GlacierBattleInfo::GetHealthValue(std::int64_t totalHealth) const {
 }
 
 std::int64_t GlacierBattleInfo::GetMaxHealthValue(core::GameAgentBase& agent) const {
-  const hero::HeroRecordList heroes =
-      hero::HomeHeroHelper::GetSeatedHeroes(agent, detail_GlacierData::kGlacierBattleType, 0);
+  const hero::HeroRecordList heroes = hero::HomeHeroHelper::GetSeatedHeroes(agent, detail_GlacierData::kGlacierBattleType, 0);
   bool anySeated = false;
   double total = config::ClientParameterTable::DefaultPlayerHPMax;
   for (const auto& hero : heroes) {
@@ -154,7 +151,9 @@ std::int64_t GlacierBattleInfo::GetMaxHealthValue(core::GameAgentBase& agent) co
     }
   }
   // A sum past the int64 holds at its top.
-  return anySeated ? core::ServerNumber::Or<std::int64_t>(total, total > 0 ? std::numeric_limits<std::int64_t>::max() : 0, "glacier health total") : 0;
+  return anySeated ? core::ServerNumber::Or<std::int64_t>(total, total > 0 ? std::numeric_limits<std::int64_t>::max() : 0,
+                                                          "glacier health total")
+                   : 0;
 }
 
 void GlacierBattleInfo::GetHeroList(core::GameAgentBase& agent, std::vector<std::shared_ptr<pbproto::HeroInfo>>& list) const {

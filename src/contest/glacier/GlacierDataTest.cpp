@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "config/MonthCardAdditionTable.h"
-#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SkillBuildTable.h"
 #include "config/SkillTable.h"
+#include "config/rules/Contest.h"
 #include "contest/glacier/GlacierCellHelper.h"
 #include "contest/glacier/GlacierData.h"
 #include "contest/glacier/GlacierHelper.h"
@@ -35,8 +35,8 @@ TEST(GlacierCellHelperTest, IndexesPanelPositionsAndHeights) {
     std::int32_t x, y;
     float height, viewX, viewY;
   };
-  for (const Case& c : {Case{1, 1, 1000, 219, 500}, Case{2, 1, 1000, 443, 500}, Case{1, 2, 1000, 331, 305},
-                        Case{3, 12, 3140, 779, 495}}) {
+  for (const Case& c :
+       {Case{1, 1, 1000, 219, 500}, Case{2, 1, 1000, 443, 500}, Case{1, 2, 1000, 331, 305}, Case{3, 12, 3140, 779, 495}}) {
     const pbproto::GlacierViewPos at = GlacierCellHelper::CellPosToViewPos(c.x, c.y, c.height);
     EXPECT_FLOAT_EQ(at.x, c.viewX) << c.x << "," << c.y;
     EXPECT_FLOAT_EQ(at.y, c.viewY) << c.x << "," << c.y;
@@ -192,8 +192,9 @@ TEST_F(GlacierDataTest, HealthWithAnEmptyLineUpAndTheSkillLevelsOfAHero) {
 TEST_F(GlacierDataTest, TheCardRaisesTheSweepAwardOnlyWhileActive) {
   const std::string savedGoods = config::ClientParameterTable::MonthGlacierCardGoodId;
   config::ClientParameterTable::MonthGlacierCardGoodId = "510";
-  player::LoadCsvText(config::PayStoreTable::Instance(),
-                      "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\na,b,c,d,e\n,,,,\n510,1,Card,600,12\n");
+  player::LoadCsvText(
+      config::PayStoreTable::Instance(),
+      "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\na,b,c,d,e\n,,,,\n510,1,Card,600,12\n");
   player::LoadCsvText(
       config::MonthCardAdditionTable::Instance(),
       "ID,AdditionType,AdditionID,AdditionValue\nint32,AdditionType,int32,float\na,b,c,d\n,,,\n12,0,1002,9\n12,0,1001,50.7\n"
@@ -225,8 +226,10 @@ TEST_F(GlacierDataTest, EveryRequestIsOneCellRequestWithItsParameterSet) {
   ASSERT_TRUE(bed_.WaitCells(4));
   const auto sent = bed_.SentCells();
   using DataReq = pbproto::GlacierRequestType;
-  const std::vector<std::pair<DataReq, std::int32_t>> want = {
-      {DataReq::GlacierRequestSelected, 0}, {DataReq::GlacierRequestDone, 2}, {DataReq::GlacierRequestRefrsh, 0}, {DataReq::GlacierRequestFarm, 0}};
+  const std::vector<std::pair<DataReq, std::int32_t>> want = {{DataReq::GlacierRequestSelected, 0},
+                                                              {DataReq::GlacierRequestDone, 2},
+                                                              {DataReq::GlacierRequestRefrsh, 0},
+                                                              {DataReq::GlacierRequestFarm, 0}};
   for (std::size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(sent[i].reqType, want[i].first) << i;
     EXPECT_TRUE(sent[i].ShouldSerializeparam1()) << i;
@@ -239,7 +242,8 @@ TEST_F(GlacierDataTest, EveryRequestIsOneCellRequestWithItsParameterSet) {
 TEST_F(GlacierDataTest, TheLoginResetEmptiesTheExpedition) {
   ASSERT_TRUE(bed_.LoadSeason());
   bed_.PushState(10002, kDataDone, {10002});
-  bed_.Push("GlacierBattleNotify", R"({"skillBuildCount": 3, "health": 5000, "playerLevel": 4, "playerExp": 9, "buffList": [501]})");
+  bed_.Push("GlacierBattleNotify",
+            R"({"skillBuildCount": 3, "health": 5000, "playerLevel": 4, "playerExp": 9, "buffList": [501]})");
   Data().IsChecked.SetValue(true);
   core::GameAgentBase::ResetDatas();
   EXPECT_EQ(Data().GetState(), GlacierSeasonState::None);

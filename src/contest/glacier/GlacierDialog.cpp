@@ -176,10 +176,9 @@ void GlacierCellsPanel::ConstructFromResource() {
   _bgImage = _bg ? _bg->GetChild("bg") : nullptr;
   _content = dynamic_cast<platform::GComponent*>(GetChild("content"));
   _role = dynamic_cast<GlacierRole*>(GetChild("role"));
-  effectSubscription_ = GlacierEventHandler::SubscribePlayEffect(
-      [this](const std::string& name, pbproto::GlacierCellPos pos, float duration, bool lower) {
-        PlayEffect(name, pos, duration, lower);
-      });
+  effectSubscription_ =
+      GlacierEventHandler::SubscribePlayEffect([this](const std::string& name, pbproto::GlacierCellPos pos, float duration,
+                                                      bool lower) { PlayEffect(name, pos, duration, lower); });
 }
 
 GlacierCellsPanel::~GlacierCellsPanel() { LeaveEffects(); }
@@ -255,7 +254,8 @@ void GlacierCellsPanel::RemoveCell(std::int32_t index) {
   auto row = rows.find(pos.y);
   if (row != rows.end() && --row->second <= 0) rows.erase(row);
   item->Dispose();
-  PlayEffect(config::ClientParameterTable::GlacierBlockDisappearBackEffect, pos, detail_GlacierDialog::kGlacierDisappearSeconds, true);
+  PlayEffect(config::ClientParameterTable::GlacierBlockDisappearBackEffect, pos, detail_GlacierDialog::kGlacierDisappearSeconds,
+             true);
   PlayEffect(config::ClientParameterTable::GlacierBlockDisappearFrontEffect, pos, detail_GlacierDialog::kGlacierDisappearSeconds,
              false);
 }
@@ -302,7 +302,8 @@ void GlacierCellsPanel::MoveToCurrentCell(bool first) {
   currentLocation = pos.y;
 }
 
-void GlacierCellsPanel::PlayEffect(const std::string& effectName, pbproto::GlacierCellPos cellPos, float duration, bool lowerLayer) {
+void GlacierCellsPanel::PlayEffect(const std::string& effectName, pbproto::GlacierCellPos cellPos, float duration,
+                                   bool lowerLayer) {
   auto loader = std::make_shared<platform::GLoader3D>();
   AddChild(loader);
   if (lowerLayer) SetChildIndex(loader.get(), 1);
@@ -383,7 +384,7 @@ void GlacierDialog::CheckMopUpState() {
 void GlacierDialog::SetFormationButton() {
   if (!_btnFormation) return;
   _btnFormation->SetVisible(unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(),
-                                                                   config::SystemUnlockID::ArtifactContractFormation, false));
+                                                                    config::SystemUnlockID::ArtifactContractFormation, false));
 }
 
 void GlacierDialog::OnFormation() {

@@ -12,8 +12,8 @@
 #include "config/NpcTable.h"
 #include "contest/glacier/GlacierEventHandler.h"
 #include "contest/glacier/GlacierHelper.h"
-#include "core/ServerNumber.h"
 #include "core/GameAgentBase.h"
+#include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/ContestGlacier.h"
 #include "item/BuyHelper.h"
@@ -64,10 +64,11 @@ void GlacierRegisterItem(const std::string& url) {
 
 }  // namespace detail_GlacierEventDialogs
 
-
 // ---- GlacierSkillIcon ----
 
-void GlacierSkillIcon::Register(const std::string& url) { detail_GlacierEventDialogs::GlacierRegisterItem<GlacierSkillIcon>(url); }
+void GlacierSkillIcon::Register(const std::string& url) {
+  detail_GlacierEventDialogs::GlacierRegisterItem<GlacierSkillIcon>(url);
+}
 
 void GlacierSkillIcon::SetIcon(const std::string& url) {
   detail_GlacierEventDialogs::GlacierSetIcon(dynamic_cast<platform::GLoader*>(GetChild("icon")), url);
@@ -83,7 +84,9 @@ void GlacierConfirmDialog::DescribeFields(ui::BindFieldList& f) {
   UIDialog::DescribeFields(f);
 }
 
-void GlacierConfirmDialog::InitComponent() { detail_GlacierEventDialogs::GlacierOnTap(_btnConfirm, [this] { OnConfirm(); }); }
+void GlacierConfirmDialog::InitComponent() {
+  detail_GlacierEventDialogs::GlacierOnTap(_btnConfirm, [this] { OnConfirm(); });
+}
 
 void GlacierConfirmDialog::Assign(GlacierCellRef cell, std::function<void()> confirm) {
   cellInfo = std::move(cell);
@@ -136,7 +139,9 @@ void GlacierAwardDialog::OnClose() {
 
 // ---- GlacierMonsterItem ----
 
-void GlacierMonsterItem::Register(const std::string& url) { detail_GlacierEventDialogs::GlacierRegisterItem<GlacierMonsterItem>(url); }
+void GlacierMonsterItem::Register(const std::string& url) {
+  detail_GlacierEventDialogs::GlacierRegisterItem<GlacierMonsterItem>(url);
+}
 
 void GlacierMonsterItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_name", _name, "GTextField");
@@ -304,8 +309,7 @@ void GlacierBuffDialog::SetAdState() {
   GlacierData* data = GlacierHelper::Data();
   if (!agent || !data) return;
   const double adFree = player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionAdFree, 0);
-  const auto extra =
-      player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionADExtra, 0);
+  const auto extra = player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionADExtra, 0);
   const std::int32_t used = data->SeasonInfo.AdTimes;
   const std::int32_t left = RefreshesLeft();
   const std::string text = player::UITextHelper::GetStr("AdRefreshWithCount", left, core::ServerNumber::HeldSum(extra, 1));
@@ -329,8 +333,7 @@ void GlacierBuffDialog::OnRefresh() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
   const double adFree = player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionAdFree, 0);
-  const auto extra =
-      player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionADExtra, 0);
+  const auto extra = player::AdditionHelper::GetAdditionCount(*agent, pbproto::AdditionType::AdditionADExtra, 0);
   if (RefreshesLeft() > 0) {
     // The server grants and counts the refresh; the client only asks.
     if (adFree > 0) {
@@ -377,7 +380,9 @@ void GlacierBuffDialog::OnClose() {
 
 // ---- GlacierRandomItem ----
 
-void GlacierRandomItem::Register(const std::string& url) { detail_GlacierEventDialogs::GlacierRegisterItem<GlacierRandomItem>(url); }
+void GlacierRandomItem::Register(const std::string& url) {
+  detail_GlacierEventDialogs::GlacierRegisterItem<GlacierRandomItem>(url);
+}
 
 void GlacierRandomItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_desc", _desc, "GTextField");

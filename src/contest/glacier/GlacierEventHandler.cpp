@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -33,7 +33,8 @@ std::map<std::int32_t, GlacierEventHandler::PlayEffectEvent>& EffectSubscribers(
 std::int32_t nextEffectSubscriber = 1;
 
 void GlacierBuffEffect(const GlacierCellRef& cell) {
-  GlacierEventHandler::PlayEffect(config::ClientParameterTable::GlacierBuffEffect, cell->GetCellPos(), kGlacierEffectSeconds, false);
+  GlacierEventHandler::PlayEffect(config::ClientParameterTable::GlacierBuffEffect, cell->GetCellPos(), kGlacierEffectSeconds,
+                                  false);
 }
 
 std::function<void()> GlacierBuffEffectAction(const GlacierCellRef& cell) {
@@ -254,7 +255,7 @@ void GlacierEventHandler::TryHandle(const GlacierCellRef& cellInfo) {
   const config::GlacierEvent* row = cellInfo->GetEventConfig();
   if (!row) {
     core::Log::Error("[Glacier] cell " + std::to_string(cellInfo->index) + " has no GlacierEvent row " +
-                       std::to_string(cellInfo->EventID));
+                     std::to_string(cellInfo->EventID));
     return;
   }
   if (GlacierEventHandler* handler = Get(row->Type)) handler->HandleEvent(cellInfo, first);

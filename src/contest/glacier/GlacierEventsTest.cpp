@@ -29,8 +29,8 @@
 #include "player/AdditionData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "sdk/ADSDKHelper.h"
-#include "ui/testing/TapMask.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapMask.h"
 
 namespace contest {
 namespace detail_GlacierEventsTest {
@@ -75,14 +75,17 @@ class GlacierEventsTest : public ::testing::Test {
     types.push_back(ui::MakeDialogType<modes::GlacierGroupDialog>("GlacierGroupDialog"));
     ui::UIDialogManager::Instance().RegisterAllDialog(types);
     player::PlayerTestBed::LoadTexts("AdRefreshWithCount,{0}/{1}\n");
-    player::LoadCsvText(config::BuffTable::Instance(),
-                        "ID,Icon,@Name,@Desc\nint32,string,string,string\na,b,c,d\n,,,\n"
-                        "501,ui://b/501,Frost,Cold\n502,ui://b/502,Fire,Hot\n503,ui://b/503,Wind,Fast\n504,ui://b/504,Rock,Hard\n");
+    player::LoadCsvText(
+        config::BuffTable::Instance(),
+        "ID,Icon,@Name,@Desc\nint32,string,string,string\na,b,c,d\n,,,\n"
+        "501,ui://b/501,Frost,Cold\n502,ui://b/502,Fire,Hot\n503,ui://b/503,Wind,Fast\n504,ui://b/504,Rock,Hard\n");
     player::LoadCsvText(config::GlacierEventRandomTable::Instance(),
                         "ID,Cost,EventID,@Desc,@Tip\nint32,list<int32>,int32,string,string\na,b,c,d,e\n,,,,\n"
                         "901,,101,Free way,Nothing\n902,\"1001,500\",101,Paid way,500 gold\n");
-    effectId_ = GlacierEventHandler::SubscribePlayEffect(
-        [this](const std::string& name, pbproto::GlacierCellPos pos, float, bool) { effects_.push_back({name, pos}); });
+    effectId_ =
+        GlacierEventHandler::SubscribePlayEffect([this](const std::string& name, pbproto::GlacierCellPos pos, float, bool) {
+          effects_.push_back({name, pos});
+        });
     ASSERT_TRUE(bed_.LogIn());
     ASSERT_TRUE(bed_.LoadSeason());
   }
@@ -170,8 +173,8 @@ TEST_F(GlacierEventsTest, OneBuffIsTakenAtOnceAndAGiftOnlyOpens) {
   Tap(20001);
   Confirm();
   ASSERT_TRUE(WaitRequests(2));
-  EXPECT_EQ(Requests(), (std::vector<std::tuple<EvReq, std::int32_t, std::int32_t>>{
-                            {EvReq::GlacierRequestSelected, 20001, 0}, {EvReq::GlacierRequestDone, 20001, 0}}));
+  EXPECT_EQ(Requests(), (std::vector<std::tuple<EvReq, std::int32_t, std::int32_t>>{{EvReq::GlacierRequestSelected, 20001, 0},
+                                                                                    {EvReq::GlacierRequestDone, 20001, 0}}));
   // Its row shows the award notice, whose closing plays the buff effect.
   auto award = bed_.Visible<GlacierAwardDialog>(GlacierAwardDialog::DialogName);
   ASSERT_TRUE(award);
@@ -241,7 +244,8 @@ TEST_F(GlacierEventsTest, AFailedAdvertShowsItsTipAndARefusedOneSendsNothing) {
 
 TEST_F(GlacierEventsTest, AdFreeRefreshesSkipTheAdvertAndAnUsedUpExtraAllowanceDoesNothing) {
   bed_.Agent().Get<player::AdditionData>();
-  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": "AdditionAdFree", "additionID": 0, "value": 1}]})");
+  bed_.Push("AdditionNotify",
+            R"({"isInit": true, "infoList": [{"additionType": "AdditionAdFree", "additionID": 0, "value": 1}]})");
   auto buffs = OpenBuffChoice();
   ASSERT_TRUE(buffs);
   EXPECT_EQ(buffs->_adState->SelectedIndex(), 1) << "free";
@@ -252,7 +256,8 @@ TEST_F(GlacierEventsTest, AdFreeRefreshesSkipTheAdvertAndAnUsedUpExtraAllowanceD
   EXPECT_EQ(ad_->shows, 0) << "no advert";
 
   // Two extra refreshes, three used: none left, and a tap neither plays nor tips.
-  bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": "AdditionADExtra", "additionID": 0, "value": 2}]})");
+  bed_.Push("AdditionNotify",
+            R"({"isInit": true, "infoList": [{"additionType": "AdditionADExtra", "additionID": 0, "value": 2}]})");
   bed_.Push("GlacierSeasonNotify", R"({"season": 3, "endTime": 1798600000, "adTimes": 3, "isInit": false})");
   ASSERT_TRUE(bed_.StepUntil([&] { return buffs->_adBtn->Title() == "0/3"; }));
   EXPECT_EQ(buffs->_adState->SelectedIndex(), 0);
@@ -284,10 +289,11 @@ TEST_F(GlacierEventsTest, TheRefreshCountHoldsServerCountsAtTheEndsOfTheRange) {
   ASSERT_TRUE(buffs);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionADExtra", "additionID": 0, "value": )") +
-                                    c.extra + "}]}");
-    bed_.Push("GlacierSeasonNotify", std::string(R"({"season": 3, "endTime": 1798600000, "adTimes": )") + c.adTimes +
-                                         R"(, "isInit": false})");
+    bed_.Push("AdditionNotify",
+              std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionADExtra", "additionID": 0, "value": )") +
+                  c.extra + "}]}");
+    bed_.Push("GlacierSeasonNotify",
+              std::string(R"({"season": 3, "endTime": 1798600000, "adTimes": )") + c.adTimes + R"(, "isInit": false})");
     EXPECT_TRUE(bed_.StepUntil([&] { return buffs->_adBtn->Title() == c.title; })) << buffs->_adBtn->Title();
   }
 }
@@ -317,7 +323,8 @@ TEST_F(GlacierEventsTest, ARecoverRowBelowOneCostsHealth) {
   EXPECT_EQ(effects_.front().first, config::ClientParameterTable::GlacierBloodLossEffect);
   for (std::int32_t kind = 1; kind <= 7; ++kind) {
     ASSERT_NE(GlacierEventHandler::Get(static_cast<pbproto::GlacierEventType>(kind)), nullptr) << kind;
-    EXPECT_EQ(static_cast<std::int32_t>(GlacierEventHandler::Get(static_cast<pbproto::GlacierEventType>(kind))->GetEventType()), kind);
+    EXPECT_EQ(static_cast<std::int32_t>(GlacierEventHandler::Get(static_cast<pbproto::GlacierEventType>(kind))->GetEventType()),
+              kind);
   }
   EXPECT_EQ(GlacierEventHandler::Get(static_cast<pbproto::GlacierEventType>(8)), nullptr);
 }

@@ -63,7 +63,8 @@ std::shared_ptr<pbproto::HeroInfo> GlacierHelper::GetLeadingHero() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return nullptr;
   std::shared_ptr<pbproto::HeroInfo> best;
-  for (auto& hero : hero::HomeHeroHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleGlacier), 0)) {
+  for (auto& hero :
+       hero::HomeHeroHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleGlacier), 0)) {
     if (hero && (!best || hero->Force > best->Force)) best = hero;
   }
   return best;

@@ -72,8 +72,8 @@ void GlacierHealthBar::Assign(const GlacierBattleInfo& info) {
     return;
   }
   const std::int64_t value = info.GetHealthValue(total);
-  detail_GlacierInfoScreens::GlacierInfoText(num, core::StringHelper::Format("{0}/{1}", std::vector<std::string>{
-                                                                                           std::to_string(value), std::to_string(total)}));
+  detail_GlacierInfoScreens::GlacierInfoText(
+      num, core::StringHelper::Format("{0}/{1}", std::vector<std::string>{std::to_string(value), std::to_string(total)}));
   SetValue(static_cast<double>(value) / static_cast<double>(total));
 }
 
@@ -203,7 +203,8 @@ void GlacierInfoSkillPanel::ConstructFromResource() {
   if (_skillList) {
     _skillList->SetItemRenderer([this](int i, platform::GObject* object) {
       auto* item = dynamic_cast<GlacierInfoSkillItem*>(object);
-      if (item && i >= 0 && static_cast<std::size_t>(i) < skills.size()) item->Assign(skills[static_cast<std::size_t>(i)], descState);
+      if (item && i >= 0 && static_cast<std::size_t>(i) < skills.size())
+        item->Assign(skills[static_cast<std::size_t>(i)], descState);
     });
   }
   if (_ctrlState) {
@@ -256,7 +257,9 @@ void GlacierInfoDialog::DescribeFields(ui::BindFieldList& f) {
   UIDialog::DescribeFields(f);
 }
 
-void GlacierInfoDialog::InitComponent() { detail_GlacierInfoScreens::GlacierInfoTap(_btnClose, [this] { Close(); }); }
+void GlacierInfoDialog::InitComponent() {
+  detail_GlacierInfoScreens::GlacierInfoTap(_btnClose, [this] { Close(); });
+}
 
 void GlacierInfoDialog::Refresh() {
   GlacierData* data = GlacierHelper::Data();

@@ -12,16 +12,16 @@
 #include "commerce/MonthCardItem.h"
 #include "config/GlacierEventBattleTable.h"
 #include "config/MonthCardAdditionTable.h"
-#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SkillTable.h"
-#include "core/GameAgent.h"
+#include "config/rules/Contest.h"
 #include "contest/glacier/GlacierData.h"
 #include "contest/glacier/GlacierDialog.h"
 #include "contest/glacier/GlacierHelper.h"
 #include "contest/glacier/GlacierInfoScreens.h"
 #include "contest/glacier/GlacierScreens.h"
 #include "contest/testing/GlacierTestBed.h"
+#include "core/GameAgent.h"
 #include "data/params/ContestGlacier.h"
 #include "data/params/DefaultPlayerHPMax.h"
 #include "hero/data/HeroPlanData.h"
@@ -65,12 +65,14 @@ class GlacierInfoScreensTest : public ::testing::Test {
   }
   // The glacier plan's own hero records.
   void SeatHeroes(const std::string& heroes) {
-    bed_.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [], \"heroList\": [" + heroes + "]}]}");
+    bed_.Push("PlanNotify",
+              "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [], \"heroList\": [" + heroes + "]}]}");
   }
   // Season 5 of 5 with every cell finished, sweeps left as given.
   void ClearTheLastSeason(std::int32_t sweeps) {
-    bed_.Push("GlacierSeasonNotify", "{\"season\": 5, \"endTime\": 1798600000, \"adTimes\": 0, \"isInit\": true, \"FarmTimes\": " +
-                                         std::to_string(sweeps) + ", \"IsCanFarm\": true, \"cells\": [{\"index\": 10001, \"EventID\": 101}]}");
+    bed_.Push("GlacierSeasonNotify",
+              "{\"season\": 5, \"endTime\": 1798600000, \"adTimes\": 0, \"isInit\": true, \"FarmTimes\": " +
+                  std::to_string(sweeps) + ", \"IsCanFarm\": true, \"cells\": [{\"index\": 10001, \"EventID\": 101}]}");
     bed_.PushState(10001, 2, {10001});
   }
 
@@ -82,7 +84,8 @@ class GlacierInfoScreensTest : public ::testing::Test {
 
 TEST_F(GlacierInfoScreensTest, TheHealthBarTheBuffPanelAndTheSkillsOfTheSeatedHero) {
   ASSERT_TRUE(bed_.LoadSeason());
-  bed_.Push("GlacierBattleNotify", R"({"skillBuildCount": 3, "health": 5000, "playerLevel": 1, "playerExp": 0, "skillList": [71, 71]})");
+  bed_.Push("GlacierBattleNotify",
+            R"({"skillBuildCount": 3, "health": 5000, "playerLevel": 1, "playerExp": 0, "skillList": [71, 71]})");
   auto board = bed_.Open<GlacierDialog>(GlacierDialog::DialogName);
   ASSERT_TRUE(board);
   board->_btnInfo->FireClick();
@@ -135,8 +138,9 @@ TEST_F(GlacierInfoScreensTest, TheHealthBarTheBuffPanelAndTheSkillsOfTheSeatedHe
 
 TEST_F(GlacierInfoScreensTest, AClearedExpeditionWithSweepsOpensTheSweepWithTheCardsBonus) {
   player::LoadCsvText(config::GlacierEventBattleTable::Instance(), "ID,FarmAward\n\n\n\n1,\"1001,20\"\n2,\"1001,100\"\n");
-  player::LoadCsvText(config::PayStoreTable::Instance(),
-                      "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\na,b,c,d,e\n,,,,\n510,1,Card,600,12\n");
+  player::LoadCsvText(
+      config::PayStoreTable::Instance(),
+      "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\na,b,c,d,e\n,,,,\n510,1,Card,600,12\n");
   player::LoadCsvText(config::MonthCardAdditionTable::Instance(),
                       "ID,AdditionType,AdditionID,AdditionValue\nint32,AdditionType,int32,float\na,b,c,d\n,,,\n12,0,1001,50\n");
   bed_.Push("MonthCardNotify", R"({"isInit": true, "infoList": [{"ID": 12, "ExpireDay": 1, "ExpireTime": 0, "IsDraw": false}]})");
@@ -191,8 +195,9 @@ TEST_F(GlacierInfoScreensTest, ADoubleTapOnTheSweepSpendsOneSweep) {
 }
 
 TEST_F(GlacierInfoScreensTest, TheCardIsShownButNotSoldBeforeTheLastSeasonIsCleared) {
-  player::LoadCsvText(config::PayStoreTable::Instance(),
-                      "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\na,b,c,d,e\n,,,,\n510,1,Card,600,12\n");
+  player::LoadCsvText(
+      config::PayStoreTable::Instance(),
+      "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\na,b,c,d,e\n,,,,\n510,1,Card,600,12\n");
   bed_.Push("GlacierSeasonNotify", R"({"season": 4, "endTime": 1798600000, "adTimes": 0, "isInit": true,
                                        "cells": [{"index": 10001, "EventID": 101}]})");
   auto screen = bed_.Open<GlacierVIPBuyDialog>(GlacierVIPBuyDialog::DialogName);
@@ -210,15 +215,16 @@ TEST_F(GlacierInfoScreensTest, TheCardIsShownButNotSoldBeforeTheLastSeasonIsClea
 // A held glacier card whose reward of the day waits: the card's get button, tapped, claims it
 // for that card; once the server marks it drawn the button greys.
 TEST_F(GlacierInfoScreensTest, TheHeldCardsGetButtonClaimsTheDaysReward) {
-  player::LoadCsvText(config::PayStoreTable::Instance(),
-                      "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\na,b,c,d,e\n,,,,\n510,1,Card,600,12\n");
+  player::LoadCsvText(
+      config::PayStoreTable::Instance(),
+      "GoodsID,StoreType,@Name,Price,Param1\nstring,PayStoreType,string,int32,int32\na,b,c,d,e\n,,,,\n510,1,Card,600,12\n");
   const std::int32_t cardId = GlacierHelper::GlacierCardId();
   ASSERT_EQ(cardId, 12);
   core::GameAgentBase::Default()->Get<commerce::MonthCardData>();
   const auto push = [&](bool drawn) {
     bed_.Push("MonthCardNotify", R"({"isInit": false, "infoList": [{"ID": )" + std::to_string(cardId) +
-                                     R"(, "ExpireDay": 0, "ExpireTime": 1900000000, "IsDraw": )" +
-                                     (drawn ? "true" : "false") + "}]}");
+                                     R"(, "ExpireDay": 0, "ExpireTime": 1900000000, "IsDraw": )" + (drawn ? "true" : "false") +
+                                     "}]}");
   };
   push(false);
   ASSERT_TRUE(bed_.StepUntil([] { return GlacierHelper::CheckGlacierCardRedDot(); }));

@@ -129,23 +129,29 @@ platform::Task<> LodeBuffItem::ClickUse() {
   std::weak_ptr<platform::GObject> self = std::static_pointer_cast<platform::GObject>(shared_from_this());
   auto use = co_await ui::UIHelper::OpenDialog<item::ItemUseDialog>("ItemUseDialog");
   if (!use) co_return;
-  use->Assign(uid, _itemId, count, false, [self](const std::string& itemUid, std::int32_t itemId, std::int32_t num, std::int32_t selected) {
-    if (auto cell = std::dynamic_pointer_cast<LodeBuffItem>(self.lock())) cell->SendReq(itemUid, itemId, num, selected);
-  });
+  use->Assign(uid, _itemId, count, false,
+              [self](const std::string& itemUid, std::int32_t itemId, std::int32_t num, std::int32_t selected) {
+                if (auto cell = std::dynamic_pointer_cast<LodeBuffItem>(self.lock()))
+                  cell->SendReq(itemUid, itemId, num, selected);
+              });
   if (use->_title) use->_title->SetText(player::UITextHelper::GetStr("UseItem"));
-  if (use->_okBtn) use->_okBtn->SetTitle(player::UITextHelper::GetStr(page == 2 ? "RenewLode" : (page == 3 ? "Replace" : "UseItem")));
+  if (use->_okBtn)
+    use->_okBtn->SetTitle(player::UITextHelper::GetStr(page == 2 ? "RenewLode" : (page == 3 ? "Replace" : "UseItem")));
 }
 
 void LodeBuffItem::SendReq(const std::string& itemUid, std::int32_t itemId, std::int32_t num, std::int32_t selectItemID) {
   const config::Item* cfg = Cfg();
   if (!cfg) return;
-  const auto use = [itemUid, itemId, num, selectItemID] { detail_LodeBuffDialog::UseBuffItems(itemUid, itemId, num, selectItemID); };
+  const auto use = [itemUid, itemId, num, selectItemID] {
+    detail_LodeBuffDialog::UseBuffItems(itemUid, itemId, num, selectItemID);
+  };
   if (BuffBase() + static_cast<std::int64_t>(cfg->Value2) * num * 60 > BuffLimit()) {
     // Allowed after the warning: the buff then runs on past today's play window.
     ui::UIHelper::ShowCostItemsMsgDialog(player::UITextHelper::GetStr("LodeForgetTtile"), "LodeForgetDesc", {itemId, num}, use);
     return;
   }
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("LodeForget1Ttile"), player::UITextHelper::GetStr("LodeForget1Desc", cfg->Desc), use)
+  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("LodeForget1Ttile"),
+                              player::UITextHelper::GetStr("LodeForget1Desc", cfg->Desc), use)
       .Forget();
 }
 

@@ -133,7 +133,8 @@ void LodeCashDialogItem::AssignPayStore(const config::SystemGift& gift) {
     } else {
       const char* format = row->StoreType == pbproto::PayStoreType::PayStoreActivityDaily ? "Dailyoffer_2" : "Weeklyoffer";
       if (row->AdCount < 1) {
-        costNum->SetText(player::UITextHelper::GetStr(format, core::ServerNumber::HeldDifference(row->LimitTimes, bought), row->LimitTimes));
+        costNum->SetText(
+            player::UITextHelper::GetStr(format, core::ServerNumber::HeldDifference(row->LimitTimes, bought), row->LimitTimes));
       } else {
         // The bought and watched counts are the server's: held at the int's ends.
         const std::int32_t total = core::ServerNumber::HeldSum(row->LimitTimes, AdAllowance(*row));
@@ -152,7 +153,8 @@ void LodeCashDialogItem::AssignPayStore(const config::SystemGift& gift) {
     page = 0;
   } else if (watched == 0) {
     page = commerce::MonthCardHelper::InActiveBuyMonthCard(*agent) ? 2 : 1;
-  } else if (commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) && watched < core::ServerNumber::HeldSum(row->AdCount, 1)) {
+  } else if (commerce::MonthCardHelper::InActiveBuyForeverCard(*agent) &&
+             watched < core::ServerNumber::HeldSum(row->AdCount, 1)) {
     page = 3;
   } else {
     page = watched < row->AdCount ? 1 : 0;
@@ -174,10 +176,12 @@ void LodeCashDialogItem::AssignGold(const config::SystemGift& gift) {
     if (platform::GComponent* content = btnBuy->Content()) {
       platform::uitk::SelectPage(content->GetController("money"), 1);
       platform::uitk::SelectPage(content->GetController("state"), item::BuyHelper::GetMoneyNum(*agent, row->Cost[0]) < c ? 1 : 0);
-      if (auto* icon = dynamic_cast<platform::GLoader*>(content->GetChild("icon"))) icon->SetUrl(item::ItemHelper::GetIcon(row->Cost[0]).value_or(""));
+      if (auto* icon = dynamic_cast<platform::GLoader*>(content->GetChild("icon")))
+        icon->SetUrl(item::ItemHelper::GetIcon(row->Cost[0]).value_or(""));
     }
   }
-  if (costNum) costNum->SetText(row->Count < 1 ? "" : player::UITextHelper::GetStr("Weeklyoffer", row->Count - bought, row->Count));
+  if (costNum)
+    costNum->SetText(row->Count < 1 ? "" : player::UITextHelper::GetStr("Weeklyoffer", row->Count - bought, row->Count));
   if (title) title->SetText(row->Name);
   platform::uitk::SelectPage(sold, row->Count == 0 ? 0 : (bought >= row->Count ? 1 : 0));
   ShowRewards(row->Award);
@@ -230,10 +234,11 @@ void LodeCashDialogItem::ClickGet() {
     return;
   }
   const std::int32_t id = gift.ID;
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("BuyCommonTitle"),
-                              player::UITextHelper::GetStr("BuyCommonTip", item::ItemHelper::CalCostItemRictText({{gift.Cost[0], gift.Cost[1]}}),
-                                                           gift.Name),
-                              [id] { LodeHelper::BuyGift(id); })
+  ui::UIHelper::ShowMsgDialog(
+      player::UITextHelper::GetStr("BuyCommonTitle"),
+      player::UITextHelper::GetStr("BuyCommonTip", item::ItemHelper::CalCostItemRictText({{gift.Cost[0], gift.Cost[1]}}),
+                                   gift.Name),
+      [id] { LodeHelper::BuyGift(id); })
       .Forget();
 }
 
@@ -258,7 +263,8 @@ void LodeCashDialog::InitComponent() {
       auto* item = dynamic_cast<LodeCashDialogItem*>(cell);
       if (!item || i < 0 || i >= static_cast<int>(giftIds.size())) return;
       // A gift a reload took away since the list was counted leaves its cell as it is.
-      if (const config::SystemGift* gift = detail_LodeCashDialog::GiftOf(giftIds[static_cast<std::size_t>(i)])) item->Assign(*gift);
+      if (const config::SystemGift* gift = detail_LodeCashDialog::GiftOf(giftIds[static_cast<std::size_t>(i)]))
+        item->Assign(*gift);
     });
   }
 }
@@ -306,8 +312,8 @@ void LodeCashDialog::Refresh() {
 void LodeCashDialog::OnUpdate() {
   core::GameAgentBase* agent = CashAgent();
   if (!agent) return;
-  if (agent->Get<commerce::PayInfoData>().IsDirty() || agent->Get<LodeData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() ||
-      agent->Get<item::ItemData>().IsDirty()) {
+  if (agent->Get<commerce::PayInfoData>().IsDirty() || agent->Get<LodeData>().IsDirty() ||
+      agent->Get<player::MoneyData>().IsDirty() || agent->Get<item::ItemData>().IsDirty()) {
     Refresh();
   }
 }

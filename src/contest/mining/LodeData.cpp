@@ -1,8 +1,8 @@
 #include "contest/mining/LodeData.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -135,8 +135,9 @@ void LodeData::SetDirty() {
 }
 
 void LodeData::OnGiftInfoNotify(const pbproto::PlayerGiftNotify& msg) {
-  core::GameDataNodeHelper::AddOrUpdate(giftData, msg.infoList, msg.isInit,
-                                        [](const pbproto::GiftInfo& held, const pbproto::GiftInfo& got) { return held.ID == got.ID; });
+  core::GameDataNodeHelper::AddOrUpdate(
+      giftData, msg.infoList, msg.isInit,
+      [](const pbproto::GiftInfo& held, const pbproto::GiftInfo& got) { return held.ID == got.ID; });
   SetDirty();
 }
 

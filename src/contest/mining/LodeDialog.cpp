@@ -11,10 +11,10 @@
 #include "commerce/PayInfoData.h"
 #include "config/ItemTable.h"
 #include "config/MiningTable.h"
-#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemGiftTable.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/Contest.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeHelper.h"
 #include "contest/mining/LodeViewHelper.h"
@@ -69,7 +69,8 @@ void OnLodeClick(platform::GButton* button, std::function<void()> action) {
 
 void OnLodeRedDotClick(widget::ButtonWithRedDot* button, std::function<void()> action) {
   if (!button) return;
-  if (platform::EventListener* click = button->onClick()) click->Add([action = std::move(action)](platform::EventContext&) { action(); });
+  if (platform::EventListener* click = button->onClick())
+    click->Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
 void OpenLodeRow(const char* name) { home::DialogByName::Open(name).Forget(); }
@@ -114,7 +115,8 @@ void LodeItem::Assign(const MiningSlot& data) {
     if (_name) _name->SetText(clan->clanName);
   }
   platform::uitk::SelectPage(_clan, clan ? 1 : 0);
-  const auto held = std::count_if(data.infoList.begin(), data.infoList.end(), [](const auto& pit) { return !pit.second.playerID.empty(); });
+  const auto held =
+      std::count_if(data.infoList.begin(), data.infoList.end(), [](const auto& pit) { return !pit.second.playerID.empty(); });
   if (_num) _num->SetText(std::to_string(held) + "/" + std::to_string(data.infoList.size()));
   platform::uitk::SelectPage(_mark, clan::ClanHelper::MiningMark(*agent, data.Key()));
   OnClick().Clear();
@@ -348,7 +350,8 @@ void LodeDialog::SetFirstLineUp() {
   const pbproto::PlanInfo* plan = hero::HeroPlanHelper::GetPlanInfo(*agent, pbproto::PlanDefine::PlanDefineMining);
   if (plan && !plan->HeroUidList.empty()) return;
   std::vector<std::string> heroes;
-  for (const auto& hero : hero::HomeHeroHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), 0)) {
+  for (const auto& hero :
+       hero::HomeHeroHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), 0)) {
     if (hero) heroes.push_back(hero->HeroUid);
   }
   std::vector<std::int32_t> wall;
@@ -367,7 +370,7 @@ void LodeDialog::SetChat() {
   _chatItem->Content()->SetVisible(chat);
   if (chat) {
     _chatItem->Show(social::ChatViewHelper::ZoneUnlock() ? pbproto::ChatChannelType::ChatChannelZone
-                                                          : pbproto::ChatChannelType::ChatChannelClan);
+                                                         : pbproto::ChatChannelType::ChatChannelClan);
   }
 }
 
@@ -424,7 +427,8 @@ void LodeDialog::Show() {
         const config::SystemTipTable& tips = config::SystemTipTable::Instance();
         // Counted down from the player's season, but no higher than the last season the mines
         // run in: the server's season may be as large as an int holds.
-        for (std::int32_t n = std::min(net::LoginHelper::GetSeasonID(), config::MiningTable::Instance().LastSeason()); n >= 1; --n) {
+        for (std::int32_t n = std::min(net::LoginHelper::GetSeasonID(), config::MiningTable::Instance().LastSeason()); n >= 1;
+             --n) {
           const std::string key = "LodePlayTimeSeason" + std::to_string(n);
           if (tips.Has(key)) {
             text = player::UITextHelper::GetStr(key);

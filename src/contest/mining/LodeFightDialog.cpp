@@ -105,7 +105,8 @@ void EnemyInfo::ConstructFromResource() {
       [](std::vector<std::int32_t> walls) -> platform::Task<> {
         auto dialog = co_await ui::UIHelper::OpenDialog<home::WallSkillDialog>("WallSkillDialog");
         if (dialog) dialog->Assgin(&walls);
-      }(std::move(ids)).Forget();
+      }(std::move(ids))
+                                                 .Forget();
     });
   }
 }
@@ -185,7 +186,8 @@ void MeInfo::ShowChosen() {
   core::GameAgentBase* agent = FightAgent();
   if (!agent) return;
   std::vector<std::string> entries;
-  for (const pbproto::PlanInfo& plan : ShowGroup) entries.push_back(detail_LodeFightDialog::PitTeamTitle(CheckGroup, plan.PlanID));
+  for (const pbproto::PlanInfo& plan : ShowGroup)
+    entries.push_back(detail_LodeFightDialog::PitTeamTitle(CheckGroup, plan.PlanID));
   if (_combo) {
     _combo->SetItems(entries);
     if (!entries.empty()) _combo->SetSelectedIndex(curIndex);
@@ -388,15 +390,17 @@ void LodeFightDialog::ClickFight() {
   }
   if (page == 1) {
     const pbproto::PlanInfo* saved = hero::HeroPlanHelper::GetPlanInfo(*agent, plan);
-    const bool hasHero = saved && std::any_of(saved->HeroUidList.begin(), saved->HeroUidList.end(), [agent](const std::string& uid) {
-                           return !uid.empty() && hero::HomeHeroHelper::GetHeroInfo(*agent, uid);
-                         });
+    const bool hasHero =
+        saved && std::any_of(saved->HeroUidList.begin(), saved->HeroUidList.end(), [agent](const std::string& uid) {
+          return !uid.empty() && hero::HomeHeroHelper::GetHeroInfo(*agent, uid);
+        });
     if (hasHero) {
       LodeHelper::CallOccupySer(*agent, _id, _slot, _index, static_cast<std::int32_t>(plan));
       Close();
       return;
     }
-    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("LodeUpGroupIsEmptyTitle"), player::UITextHelper::GetStr("LodeUpGroupIsEmpty"),
+    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("LodeUpGroupIsEmptyTitle"),
+                                player::UITextHelper::GetStr("LodeUpGroupIsEmpty"),
                                 [] { home::DialogByName::Open("LodeTeamDialog").Forget(); })
         .Forget();
     return;
@@ -415,10 +419,9 @@ void LodeFightDialog::Fight(pbproto::PlanDefine plan) {
     send();
     return;
   }
-  ui::UIHelper::ShowNoticeDialog(player::UITextHelper::GetStr("ArenaGroupConfirmTitle"),
-                                 player::UITextHelper::GetStr("ArenaGroupConfirmContent"), false, send,
-                                 [] { home::DialogByName::Open("LodeTeamDialog").Forget(); },
-                                 [](bool select) { SetSelect(select); })
+  ui::UIHelper::ShowNoticeDialog(
+      player::UITextHelper::GetStr("ArenaGroupConfirmTitle"), player::UITextHelper::GetStr("ArenaGroupConfirmContent"), false,
+      send, [] { home::DialogByName::Open("LodeTeamDialog").Forget(); }, [](bool select) { SetSelect(select); })
       .Forget();
 }
 
@@ -472,7 +475,8 @@ platform::Task<> LodeFightDialog::RenewalItems() {
   const std::int32_t item = config::ParameterTable::MimingRenewItemId;
   const std::string uid = item::ItemHelper::GetItemUIdByID(*agent, item);
   const std::int64_t owned = item::BuyHelper::GetMoneyNum(*agent, item);
-  const std::int64_t count = std::min<std::int64_t>(owned, std::int64_t{config::ParameterTable::MiningRenewMaxTimes} - data->RenewTimes());
+  const std::int64_t count =
+      std::min<std::int64_t>(owned, std::int64_t{config::ParameterTable::MiningRenewMaxTimes} - data->RenewTimes());
   if (owned < 1) {
     co_await item::SystemJumpHelper::OpenItemSourceDialog(*agent, item, 0);
     co_return;
@@ -480,9 +484,11 @@ platform::Task<> LodeFightDialog::RenewalItems() {
   std::weak_ptr<ui::UIDialog> self = weak_from_this();
   auto use = co_await ui::UIHelper::OpenDialog<item::ItemUseDialog>("ItemUseDialog");
   if (!use) co_return;
-  use->Assign(uid, item, count, false, [self](const std::string& itemUid, std::int32_t itemId, std::int32_t num, std::int32_t selected) {
-    if (auto me = std::dynamic_pointer_cast<LodeFightDialog>(self.lock())) me->SendReq(itemUid, itemId, num, selected);
-  });
+  use->Assign(uid, item, count, false,
+              [self](const std::string& itemUid, std::int32_t itemId, std::int32_t num, std::int32_t selected) {
+                if (auto me = std::dynamic_pointer_cast<LodeFightDialog>(self.lock()))
+                  me->SendReq(itemUid, itemId, num, selected);
+              });
 }
 
 void LodeFightDialog::SendReq(const std::string&, std::int32_t, std::int32_t num, std::int32_t) {

@@ -8,9 +8,9 @@
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
 #include "config/MiningTable.h"
-#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemGiftTable.h"
+#include "config/rules/Contest.h"
 #include "contest/mining/LodeData.h"
 #include "contest/mining/LodeDialog.h"
 #include "contest/mining/LodeFightDialog.h"
@@ -83,7 +83,7 @@ using detail_LodeHelper::LodeAgent;
 using detail_LodeHelper::LodeNode;
 
 const std::vector<pbproto::PlanDefine> LodeHelper::ShowTeam1 = {pbproto::PlanDefine::PlanDefineMining,
-                                                               pbproto::PlanDefine::PlanDefineMining2};
+                                                                pbproto::PlanDefine::PlanDefineMining2};
 const std::vector<pbproto::PlanDefine> LodeHelper::ShowTeam2 = {
     pbproto::PlanDefine::PlanDefineMining, pbproto::PlanDefine::PlanDefineMining2, pbproto::PlanDefine::PlanDefineMining3};
 
@@ -165,8 +165,10 @@ std::int64_t LodeHelper::GetCount(const pbproto::MiningPlayerInfo& pit, std::int
     e = std::max(e, 0.0f);
   }
   double f = static_cast<double>(m) * p + static_cast<double>(e) * p * pit.ExtraAddRate() / 1000.0;
-  if (detail_LodeHelper::InDominantClan(pit, id, slot)) f += static_cast<double>(m) * p * config::ParameterTable::MiningClanRatio / 1000.0;
-  return core::ServerNumber::HeldSum<std::int64_t>(pit.TotalNum(), core::ServerNumber::Or<std::int64_t>(std::floor(f), 0, "pit output"));
+  if (detail_LodeHelper::InDominantClan(pit, id, slot))
+    f += static_cast<double>(m) * p * config::ParameterTable::MiningClanRatio / 1000.0;
+  return core::ServerNumber::HeldSum<std::int64_t>(pit.TotalNum(),
+                                                   core::ServerNumber::Or<std::int64_t>(std::floor(f), 0, "pit output"));
 }
 
 std::int32_t LodeHelper::ShowProduce(const pbproto::MiningPlayerInfo& pit, std::int32_t id, std::int32_t slot) {
@@ -305,7 +307,6 @@ std::vector<const config::SystemGift*> LodeHelper::AllGifts() {
   for (const config::SystemGift& row : config::SystemGiftTable::Instance().RawData()) out.push_back(&row);
   return out;
 }
-
 
 namespace detail_LodeHelper {
 

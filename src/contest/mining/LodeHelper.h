@@ -34,16 +34,19 @@ class LodeHelper {
                       std::int32_t index, std::int32_t planId);
   // Asks for the contest's state (no field but the kind).
   static void CallMiningInfoSer(core::GameAgentBase& agent);
-  static void CallOccupySer(core::GameAgentBase& agent, std::int32_t id, std::int32_t slotId, std::int32_t index, std::int32_t planId);
+  static void CallOccupySer(core::GameAgentBase& agent, std::int32_t id, std::int32_t slotId, std::int32_t index,
+                            std::int32_t planId);
   // Refused with the tip "LodeChallengeRequesting" while a fight request is pending; otherwise the
   // fight result closes the fight screen and, inside the play window, replays the fight.
-  static void CallFightSer(core::GameAgentBase& agent, std::int32_t id, std::int32_t slotId, std::int32_t index, std::int32_t planId);
+  static void CallFightSer(core::GameAgentBase& agent, std::int32_t id, std::int32_t slotId, std::int32_t index,
+                           std::int32_t planId);
   // Recalls the player's line-up from the pit and draws its output.
   static void CallDrawSer(core::GameAgentBase& agent, std::int32_t id, std::int32_t slotId, std::int32_t index);
   // Scouts the occupant's line-up.
   static void CallCheckSer(core::GameAgentBase& agent, std::int32_t id, std::int32_t slotId, std::int32_t index);
   // Renews the player's occupation of the pit with `items` renewal items.
-  static void CallRenewSer(core::GameAgentBase& agent, std::int32_t id, std::int32_t slotId, std::int32_t index, std::int32_t items);
+  static void CallRenewSer(core::GameAgentBase& agent, std::int32_t id, std::int32_t slotId, std::int32_t index,
+                           std::int32_t items);
 
   // The output a pit has accrued by the server clock; 0 for a free pit or a mine without a row in
   // the current season.

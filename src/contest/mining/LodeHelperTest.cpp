@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "config/rules/Contest.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemGiftTable.h"
+#include "config/rules/Contest.h"
 #include "contest/mining/LodeData.h"
 #include "contest/testing/LodeTestBed.h"
 #include "core/GameAgent.h"
@@ -105,8 +105,8 @@ TEST_F(LodeHelperTest, AccruedOutputCountsMinutesBuffAndClanBonus) {
 }
 
 TEST_F(LodeHelperTest, TheDominantClansOccupantsEarnTheClanBonus) {
-  bed_.PushPits(true, {LodeTestBed::Pit(3, 1, 0, "2001", "c"), LodeTestBed::Pit(3, 1, 1, "2002", "c"),
-                       LodeTestBed::Pit(3, 1, 2, "", "")});
+  bed_.PushPits(
+      true, {LodeTestBed::Pit(3, 1, 0, "2001", "c"), LodeTestBed::Pit(3, 1, 1, "2002", "c"), LodeTestBed::Pit(3, 1, 2, "", "")});
   ASSERT_NE(Lode().SlotClanInfo(3, 1), nullptr);
   bed_.SetNow(kMineNow);  // the server time runs on with the frames the pushes took
   // 10 minutes at 10 = 100, the clan's 100 thousandths = 10.
@@ -214,9 +214,10 @@ TEST_F(LodeHelperTest, AFightWhileOneIsPendingIsRefusedAndTheResultReplaysInside
 }
 
 TEST_F(LodeHelperTest, PurchaseCountsAndTheAdvertGiftRedDot) {
-  player::LoadCsvText(config::SystemGiftTable::Instance(),
-                      "ID,SystemType,Name,Type,Cost,Award,Count\nint32,ZoneSystemType,string,ZoneGiftType,list<int32>,list<int32>,int32\n"
-                      "i,s,n,t,c,a,n\n,,,,,,\n501,1,Ad,1,,\"1001;5\",0\n502,1,Gold,2,\"1001;10\",\"5;1\",3\n");
+  player::LoadCsvText(
+      config::SystemGiftTable::Instance(),
+      "ID,SystemType,Name,Type,Cost,Award,Count\nint32,ZoneSystemType,string,ZoneGiftType,list<int32>,list<int32>,int32\n"
+      "i,s,n,t,c,a,n\n,,,,,,\n501,1,Ad,1,,\"1001;5\",0\n502,1,Gold,2,\"1001;10\",\"5;1\",3\n");
   player::LoadCsvText(config::PayStoreTable::Instance(),
                       "GoodsID,Name,Price,AdCount,LimitTimes,WxAdUid\nstring,string,int32,int32,int32,string\n"
                       "g,n,p,a,l,w\n,,,,,\n501,Ad,0,2,-1,ad-1\n");
@@ -229,9 +230,9 @@ TEST_F(LodeHelperTest, PurchaseCountsAndTheAdvertGiftRedDot) {
   EXPECT_FALSE(LodeHelper::CheckRedDot(&gifts)) << "2 claims of 2, no permanent card";
   EXPECT_FALSE(LodeHelper::CheckRedDot(nullptr));
   // The permanent card (ForeverCardId, a card that does not lapse) adds one claim: 2 < 3.
-  bed_.Push("MonthCardNotify", "{\"isInit\": true, \"infoList\": [{\"ID\": " +
-                                   std::to_string(config::ClientParameterTable::ForeverCardId) +
-                                   ", \"ExpireDay\": 1, \"ExpireTime\": 0, \"IsDraw\": false}]}");
+  bed_.Push("MonthCardNotify",
+            "{\"isInit\": true, \"infoList\": [{\"ID\": " + std::to_string(config::ClientParameterTable::ForeverCardId) +
+                ", \"ExpireDay\": 1, \"ExpireTime\": 0, \"IsDraw\": false}]}");
   EXPECT_TRUE(LodeHelper::CheckRedDot(&gifts));
 
   EXPECT_EQ(LodeHelper::GetGiftBuyNum(502), 0);
@@ -269,9 +270,10 @@ TEST_F(LodeHelperTest, RedDotsNeedTheRunningContest) {
   // Fights used at the int's ends: the free fights left are held, not overflowed.
   for (const auto& [ticker, free] : {std::pair<std::int64_t, bool>{std::numeric_limits<std::int32_t>::min(), true},
                                      {std::numeric_limits<std::int32_t>::max(), false}}) {
-    bed_.Push("MiningNotify", "{\"SeasonID\": 1, \"StartTime\": " + std::to_string(kMineNow - 12 * 3600) + ", \"EndTime\": " +
-                                  std::to_string(kMineNow + 60) + ", \"ShowEndTime\": 0, \"Ticker\": " + std::to_string(ticker) +
-                                  R"(, "ItemId": 0, "ExtraAddRate": 0, "ExtraAddStartTime": 0, "ExtraAddEndTime": 0, "Value": 0})");
+    bed_.Push("MiningNotify",
+              "{\"SeasonID\": 1, \"StartTime\": " + std::to_string(kMineNow - 12 * 3600) + ", \"EndTime\": " +
+                  std::to_string(kMineNow + 60) + ", \"ShowEndTime\": 0, \"Ticker\": " + std::to_string(ticker) +
+                  R"(, "ItemId": 0, "ExtraAddRate": 0, "ExtraAddStartTime": 0, "ExtraAddEndTime": 0, "Value": 0})");
     bed_.SetNow(kMineNow);
     EXPECT_EQ(LodeHelper::FreeGroupRedDot(), free) << "fights used " << ticker;
   }

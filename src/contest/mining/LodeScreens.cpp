@@ -1,8 +1,8 @@
 #include "contest/mining/LodeScreens.h"
 
-#include "contest/mining/LodeDialog.h"
 #include "contest/mining/LodeBuffDialog.h"
 #include "contest/mining/LodeCashDialog.h"
+#include "contest/mining/LodeDialog.h"
 #include "contest/mining/LodeFightDialog.h"
 #include "contest/mining/PitDialog.h"
 

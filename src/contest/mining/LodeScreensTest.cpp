@@ -104,14 +104,13 @@ class LodeScreensTest : public ::testing::Test {
     bed_.Agent().Get<commerce::PayInfoData>();
     bed_.Agent().Get<commerce::MonthCardData>();
     RegisterLodeScreens();
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<LodeDialog>(LodeDialog::DialogName),
-                                                       ui::MakeDialogType<LodeFightDialog>(LodeFightDialog::DialogName),
-                                                       ui::MakeDialogType<PitDialog>(PitDialog::DialogName),
-                                                       ui::MakeDialogType<LodeTeamDialog>(LodeTeamDialog::DialogName),
-                                                       ui::MakeDialogType<LodeBuffDialog>(LodeBuffDialog::DialogName),
-                                                       ui::MakeDialogType<LodeCashDialog>(LodeCashDialog::DialogName),
-                                                       // The message box the client's start-up registers.
-                                                       ui::MakeDialogType<quest::MsgDialog>("MsgDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog(
+        {ui::MakeDialogType<LodeDialog>(LodeDialog::DialogName), ui::MakeDialogType<LodeFightDialog>(LodeFightDialog::DialogName),
+         ui::MakeDialogType<PitDialog>(PitDialog::DialogName), ui::MakeDialogType<LodeTeamDialog>(LodeTeamDialog::DialogName),
+         ui::MakeDialogType<LodeBuffDialog>(LodeBuffDialog::DialogName),
+         ui::MakeDialogType<LodeCashDialog>(LodeCashDialog::DialogName),
+         // The message box the client's start-up registers.
+         ui::MakeDialogType<quest::MsgDialog>("MsgDialog")});
     saved2_ = {config::ParameterTable::MiningFightFreeTimes, config::ParameterTable::MiningLootRatio};
     savedCost_ = config::ParameterTable::MiningFightCost;
     config::ParameterTable::MiningFightFreeTimes = 3;
@@ -120,8 +119,9 @@ class LodeScreensTest : public ::testing::Test {
     saved_ = config::ParameterTable::MiningPlayTime;
     config::ParameterTable::MiningPlayTime = {10, 22};
     // Mine 9 of quality 5 .. mine 2 of quality 1; mine 3 (the script's) has no row.
-    LodeTestBed::LoadMines("9,\"1;9\",Gold,5,1,1,\"30\"\n8,\"1;9\",Silver,4,2,1,\"20\"\n6,\"1;9\",Copper,3,3,1,\"10\"\n"
-                           "5,\"1;9\",Tin,3,3,1,\"10\"\n2,\"1;9\",Stone,1,0,1,\"5\"\n7,\"1;1\",Old,1,0,1,\"5\"\n");
+    LodeTestBed::LoadMines(
+        "9,\"1;9\",Gold,5,1,1,\"30\"\n8,\"1;9\",Silver,4,2,1,\"20\"\n6,\"1;9\",Copper,3,3,1,\"10\"\n"
+        "5,\"1;9\",Tin,3,3,1,\"10\"\n2,\"1;9\",Stone,1,0,1,\"5\"\n7,\"1;1\",Old,1,0,1,\"5\"\n");
     SetNow(kScreenNow);
     ASSERT_TRUE(bed_.LogInToHome());
     core::GameTime::SetTimeZone(core::TimeSpan());  // the login set the server's zone
@@ -165,10 +165,11 @@ class LodeScreensTest : public ::testing::Test {
     return main;
   }
   void PushContest(std::int64_t start, std::int64_t end, std::int64_t showEnd, std::string extra = {}) {
-    bed_.Push("MiningNotify", "{\"SeasonID\": 1, \"StartTime\": " + std::to_string(start) + ", \"EndTime\": " +
-                                  std::to_string(end) + ", \"ShowEndTime\": " + std::to_string(showEnd) +
+    bed_.Push("MiningNotify", "{\"SeasonID\": 1, \"StartTime\": " + std::to_string(start) +
+                                  ", \"EndTime\": " + std::to_string(end) + ", \"ShowEndTime\": " + std::to_string(showEnd) +
                                   ", \"Ticker\": 0, \"ItemId\": 0, \"ExtraAddRate\": 0, \"ExtraAddStartTime\": 0, "
-                                  "\"ExtraAddEndTime\": 0, \"Value\": 0" + extra + "}");
+                                  "\"ExtraAddEndTime\": 0, \"Value\": 0" +
+                                  extra + "}");
   }
   static std::string Text(platform::GObject* o) {
     auto* t = dynamic_cast<platform::GTextField*>(o);
@@ -200,7 +201,8 @@ class LodeScreensTest : public ::testing::Test {
   }
   void SavePlans() {
     bed_.Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("h1", 11, 1, 0, 700) + ", " +
-                                hero::HeroTestBed::Hero("h2", 11, 1, 0, 500) + ", " + hero::HeroTestBed::Hero("h3", 11, 1, 0, 300) + "]}");
+                                hero::HeroTestBed::Hero("h2", 11, 1, 0, 500) + ", " +
+                                hero::HeroTestBed::Hero("h3", 11, 1, 0, 300) + "]}");
     bed_.Push("PlanNotify", R"({"isInit": true, "infoList": [{"PlanID": 3, "HeroUidList": ["h1"]},
                                                             {"PlanID": 4, "HeroUidList": ["h2"]},
                                                             {"PlanID": 11, "HeroUidList": ["h3"]}]})");
@@ -310,8 +312,9 @@ TEST_F(LodeScreensTest, ThePlayTimeTextIsTheLatestSeasonsUpToTheMinesLastSeason)
 }
 
 TEST_F(LodeScreensTest, TheBuffButtonShowsTheActiveBuffOrItsPlainText) {
-  player::LoadCsvText(config::ItemTable::Instance(), "ID,@Name,Type,Quality,Value1\nint32,string,ItemType,int32,int32\n"
-                                                     "id,name,type,quality,v\n,,,,\n7051,Buff,2,4,500\n");
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,@Name,Type,Quality,Value1\nint32,string,ItemType,int32,int32\n"
+                      "id,name,type,quality,v\n,,,,\n7051,Buff,2,4,500\n");
   auto main = OpenMain();
   ASSERT_TRUE(main && main->_buff);
   EXPECT_EQ(main->_buff->_state->SelectedIndex(), 0);
@@ -324,8 +327,9 @@ TEST_F(LodeScreensTest, TheBuffButtonShowsTheActiveBuffOrItsPlainText) {
 
 // The buff button's title reads "buff" without a buff and counts down the active one's time.
 TEST_F(LodeScreensTest, TheBuffButtonsTitleReadsBuffOrCountsDownTheActiveBuff) {
-  player::LoadCsvText(config::ItemTable::Instance(), "ID,@Name,Type,Quality,Value1\nint32,string,ItemType,int32,int32\n"
-                                                     "id,name,type,quality,v\n,,,,\n7051,Buff,2,4,500\n");
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,@Name,Type,Quality,Value1\nint32,string,ItemType,int32,int32\n"
+                      "id,name,type,quality,v\n,,,,\n7051,Buff,2,4,500\n");
   auto main = OpenMain();
   ASSERT_TRUE(main && main->_buff && main->_buff->_title);
   EXPECT_EQ(Text(main->_buff->_title->Content()), "buff") << "no buff";
@@ -467,9 +471,9 @@ TEST_F(LodeScreensTest, TheLineUpsOfferedAreTheGroupsPlansInNoPitAndTheChosenOne
   SavePlans();
   PushTicker(0);
   bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
-                                    LodeTestBed::Pit(6, 1, 0, "2001", "c", "\"TotalNum\": 12345, \"StartTime\": " +
-                                                                              std::to_string(kScreenNow) + ", \"EndTime\": " +
-                                                                              std::to_string(kScreenNow + 600)) +
+                                    LodeTestBed::Pit(6, 1, 0, "2001", "c",
+                                                     "\"TotalNum\": 12345, \"StartTime\": " + std::to_string(kScreenNow) +
+                                                         ", \"EndTime\": " + std::to_string(kScreenNow + 600)) +
                                     ", " + LodeTestBed::Pit(5, 1, 0, "1001", "", "\"battlePlan\": {\"PlanID\": 4}") + "]}");
   SetNow(kScreenNow);
   auto fight = OpenFight(6, 1, 0);
@@ -487,7 +491,8 @@ TEST_F(LodeScreensTest, TheLineUpsOfferedAreTheGroupsPlansInNoPitAndTheChosenOne
   EXPECT_EQ(me.heroList[0].HeroUid, "h3");
 
   // A refill that offers fewer line-ups than the kept choice falls back to the first.
-  const std::string pit52 = "{\"isInit\": false, \"infoList\": [" + LodeTestBed::Pit(5, 2, 0, "1001", "", "\"battlePlan\": {\"PlanID\": 11}") + "]}";
+  const std::string pit52 =
+      "{\"isInit\": false, \"infoList\": [" + LodeTestBed::Pit(5, 2, 0, "1001", "", "\"battlePlan\": {\"PlanID\": 11}") + "]}";
   bed_.Push("MiningSlotNotify", pit52);
   ASSERT_EQ(me.ShowGroup.size(), 1u);
   EXPECT_EQ(me.curIndex, 0);
@@ -498,9 +503,10 @@ TEST_F(LodeScreensTest, TheLineUpsOfferedAreTheGroupsPlansInNoPitAndTheChosenOne
   me._combo->Pick(1);
   LodeFightDialog::SetSelect(true);  // no line-up question
   EXPECT_TRUE(fight->_fight->FireClick());
-  ASSERT_TRUE(bed_.StepUntil([&] { return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
-                                          SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType ==
-                                              pbproto::MiningReqType::MiningReqBattle; }));
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
+           SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType == pbproto::MiningReqType::MiningReqBattle;
+  }));
   EXPECT_EQ(SentOf<pbproto::MiningRequest>("MiningRequest").back().PlanID(), 11);
   LodeFightDialog::SetSelect(false);
   net::SessionHooks::SetPlayer(nullptr);
@@ -526,9 +532,10 @@ TEST_F(LodeScreensTest, TheOwnPitsButtonRecallsAndTheInfoPopupClosesOnTheNextTap
   EXPECT_EQ(fight->_info->SelectedIndex(), 0);
 
   EXPECT_TRUE(fight->_fight->FireClick());
-  ASSERT_TRUE(bed_.StepUntil([&] { return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
-                                          SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType ==
-                                              pbproto::MiningReqType::MiningReqDraw; }));
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
+           SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType == pbproto::MiningReqType::MiningReqDraw;
+  }));
   bed_.StepFrames(3);
   EXPECT_EQ(bed_.Dialog<LodeFightDialog>(LodeFightDialog::DialogName), nullptr) << "the screen closed";
 }
@@ -571,8 +578,8 @@ TEST_F(LodeScreensTest, ThePitScreenShowsThreeFixedCellsThenTheListAndScrollsToT
   EXPECT_NE(Visible<LodeFightDialog>(LodeFightDialog::DialogName), nullptr);
 
   // A slot of two pits: the third fixed cell hides, the list is empty; the scroll is not redone.
-  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" + LodeTestBed::Pit(6, 1, 0, "") + ", " +
-                                    LodeTestBed::Pit(6, 1, 1, "") + "]}");
+  bed_.Push("MiningSlotNotify",
+            "{\"isInit\": true, \"infoList\": [" + LodeTestBed::Pit(6, 1, 0, "") + ", " + LodeTestBed::Pit(6, 1, 1, "") + "]}");
   EXPECT_FALSE(list.pits[2]->Visible());
   EXPECT_EQ(list.list->NumItems(), 0);
   EXPECT_EQ(list.scrolledTo, 4);
@@ -683,9 +690,10 @@ class LodeBuffScreenTest : public LodeScreensTest {
   void SetUp() override {
     LodeScreensTest::SetUp();
     ui::IUIItemRules::Install(std::make_shared<item::ItemUIRules>());  // the cost box, as at start-up
-    player::LoadCsvText(config::ItemTable::Instance(),
-                        "ID,@Name,Type,SubType,Quality,Value1,Value2,@Desc\nint32,string,ItemType,ItemSubType,int32,int32,int32,string\n"
-                        "id,name,type,sub,quality,v1,v2,desc\n,,,,,,,\n7051,Buff1,2,7050,4,500,60,More\n7052,Buff2,2,7050,4,300,60,Less\n");
+    player::LoadCsvText(
+        config::ItemTable::Instance(),
+        "ID,@Name,Type,SubType,Quality,Value1,Value2,@Desc\nint32,string,ItemType,ItemSubType,int32,int32,int32,string\n"
+        "id,name,type,sub,quality,v1,v2,desc\n,,,,,,,\n7051,Buff1,2,7050,4,500,60,More\n7052,Buff2,2,7050,4,300,60,Less\n");
     bed_.Push("ItemNotify", R"({"isInit": false, "infoList": [{"ItemUid": "b1", "ItemID": 7051, "Num": 5, "IsNew": false,
                                                               "ExtarParam": 0, "ExtraParam2": 0}]})");
     // The contest ends tomorrow: today's window ends at 22.
@@ -811,8 +819,9 @@ TEST_F(LodeBuffScreenTest, AUseAfterAReloadOfTheItemTableReadsTheNewRow) {
   LodeBuffItem* cell = Cell(7051);
   ASSERT_NE(cell, nullptr);
   ASSERT_EQ(cell->MaxUse(), 2);
-  const std::string head = "ID,@Name,Type,SubType,Quality,Value1,Value2,@Desc\nint32,string,ItemType,ItemSubType,int32,int32,int32,string\n"
-                           "id,name,type,sub,quality,v1,v2,desc\n,,,,,,,\n";
+  const std::string head =
+      "ID,@Name,Type,SubType,Quality,Value1,Value2,@Desc\nint32,string,ItemType,ItemSubType,int32,int32,int32,string\n"
+      "id,name,type,sub,quality,v1,v2,desc\n,,,,,,,\n";
   player::LoadCsvText(config::ItemTable::Instance(), head + "7051,Buff1,2,7050,4,500,30,More\n7052,Buff2,2,7050,4,300,60,Less\n");
   EXPECT_EQ(cell->MaxUse(), 4) << "110 minutes in 30-minute items";
   cell->SendReq("b1", 7051, 2, 0);
@@ -832,10 +841,12 @@ TEST_F(LodeBuffScreenTest, AUseAfterAReloadOfTheItemTableReadsTheNewRow) {
 // reads the new load's store row (a limit now reached tells "NoEnoughBuyNum" instead of paying),
 // and a gift the new load no longer has does nothing.
 TEST_F(LodeScreensTest, AGiftTapAfterAReloadReadsTheNewRows) {
-  const std::string gifts = "ID,SystemType,Name,Type,Cost,Award,Count\nint32,ZoneSystemType,string,ZoneGiftType,list<int32>,list<int32>,int32\n"
-                            "i,s,n,t,c,a,n\n,,,,,,\n";
-  const std::string stores = "GoodsID,StoreType,@Name,Price,PayAward,AdCount,LimitTimes,WxAdUid\n"
-                             "string,PayStoreType,string,int32,list<int32>,int32,int32,string\ng,s,n,p,a,c,l,w\n,,,,,,,\n";
+  const std::string gifts =
+      "ID,SystemType,Name,Type,Cost,Award,Count\nint32,ZoneSystemType,string,ZoneGiftType,list<int32>,list<int32>,int32\n"
+      "i,s,n,t,c,a,n\n,,,,,,\n";
+  const std::string stores =
+      "GoodsID,StoreType,@Name,Price,PayAward,AdCount,LimitTimes,WxAdUid\n"
+      "string,PayStoreType,string,int32,list<int32>,int32,int32,string\ng,s,n,p,a,c,l,w\n,,,,,,,\n";
   player::LoadCsvText(config::SystemGiftTable::Instance(), gifts + "504,1,Free,1,,,0\n");
   player::LoadCsvText(config::PayStoreTable::Instance(), stores + "504,1,Free,0,\"5;2\",0,0,\n");
   bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "504", "Count": 1, "ADCount": 0}]})");
@@ -864,12 +875,14 @@ TEST_F(LodeScreensTest, AGiftTapAfterAReloadReadsTheNewRows) {
 }
 
 TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
-  player::LoadCsvText(config::SystemGiftTable::Instance(),
-                      "ID,SystemType,Name,Type,Cost,Award,Count\nint32,ZoneSystemType,string,ZoneGiftType,list<int32>,list<int32>,int32\n"
-                      "i,s,n,t,c,a,n\n,,,,,,\n501,1,Video,1,,,0\n502,1,Gold,2,\"1001;10\",\"5;1;6;2\",1\n503,1,Open,2,\"1001;0\",\"5;1\",0\n"
-                      "504,1,Free,1,,,0\n");
+  player::LoadCsvText(
+      config::SystemGiftTable::Instance(),
+      "ID,SystemType,Name,Type,Cost,Award,Count\nint32,ZoneSystemType,string,ZoneGiftType,list<int32>,list<int32>,int32\n"
+      "i,s,n,t,c,a,n\n,,,,,,\n501,1,Video,1,,,0\n502,1,Gold,2,\"1001;10\",\"5;1;6;2\",1\n503,1,Open,2,\"1001;0\",\"5;1\",0\n"
+      "504,1,Free,1,,,0\n");
   player::LoadCsvText(config::PayStoreTable::Instance(),
-                      "GoodsID,StoreType,@Name,Price,PayAward,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,list<int32>,int32,int32,string\n"
+                      "GoodsID,StoreType,@Name,Price,PayAward,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,list<"
+                      "int32>,int32,int32,string\n"
                       "g,s,n,p,a,c,l,w\n,,,,,,,\n501,1,Video,100,\"5;1\",1,-1,ad-1\n504,1,Free,0,\"5;2\",0,0,\n");
   bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "501", "Count": 0, "ADCount": 1}]})");
   bed_.Push("PlayerGiftNotify", R"({"isInit": true, "infoList": [{"ID": 502, "Num": 1}]})");
@@ -899,8 +912,9 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   // A good not sold for cash goes straight to the video path; with the month card no video plays
   // and the claim is asked for at once (the server grants and counts it).
   bed_.Push("PayNotify", R"({"isInit": true, "infoList": []})");
-  bed_.Push("MonthCardNotify", "{\"isInit\": true, \"infoList\": [{\"ID\": " + std::to_string(config::ClientParameterTable::MonthCardId) +
-                                   ", \"ExpireDay\": 1, \"ExpireTime\": 0, \"IsDraw\": false}]}");
+  bed_.Push("MonthCardNotify",
+            "{\"isInit\": true, \"infoList\": [{\"ID\": " + std::to_string(config::ClientParameterTable::MonthCardId) +
+                ", \"ExpireDay\": 1, \"ExpireTime\": 0, \"IsDraw\": false}]}");
   shop->Refresh();
   LodeCashDialogItem* video = nullptr;
   for (int i = 0; i < shop->list->NumItems(); ++i) {
@@ -915,7 +929,8 @@ TEST_F(LodeScreensTest, TheGiftShopPutsSoldOutGiftsLastAndCountsPurchases) {
   EXPECT_EQ(SentOf<pbproto::PayStartRequest>("PayStartRequest").back().goodsID, "501");
   // A limited good bought and watched at the int's low end: the purchases left are held at the int's top.
   player::LoadCsvText(config::PayStoreTable::Instance(),
-                      "GoodsID,StoreType,@Name,Price,PayAward,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,list<int32>,int32,int32,string\n"
+                      "GoodsID,StoreType,@Name,Price,PayAward,AdCount,LimitTimes,WxAdUid\nstring,PayStoreType,string,int32,list<"
+                      "int32>,int32,int32,string\n"
                       "g,s,n,p,a,c,l,w\n,,,,,,,\n501,1,Video,100,\"5;1\",1,2,ad-1\n504,1,Free,0,\"5;2\",0,3,\n");
   bed_.Push("PayNotify", R"({"isInit": true, "infoList": [{"GoodsID": "501", "Count": -2147483648, "ADCount": -2147483648},
                                                           {"GoodsID": "504", "Count": -2147483648, "ADCount": 0}]})");
@@ -940,8 +955,9 @@ class LodeRenewalTest : public LodeScreensTest {
     savedRenew_ = {config::ParameterTable::MimingRenewItemId, config::ParameterTable::MiningRenewMaxTimes};
     config::ParameterTable::MimingRenewItemId = 7060;
     config::ParameterTable::MiningRenewMaxTimes = 3;
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,@Name,Type,Quality\nint32,string,ItemType,int32\n"
-                                                       "id,name,type,quality\n,,,\n7060,Renew,2,3\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,@Name,Type,Quality\nint32,string,ItemType,int32\n"
+                        "id,name,type,quality\n,,,\n7060,Renew,2,3\n");
     ui::UITemplateRow row;
     row.Name = row.Component = "ItemUseDialog";
     row.Package = {"Lode"};
@@ -967,7 +983,8 @@ class LodeRenewalTest : public LodeScreensTest {
 TEST_F(LodeRenewalTest, TheFightScreenOffersTheRenewalsLeftUpToTheItemsHeld) {
   Hold(5);
   bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
-                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": 1, \"battlePlan\": {\"PlanID\": 3}") + "]}");
+                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": 1, \"battlePlan\": {\"PlanID\": 3}") +
+                                    "]}");
   auto fight = OpenFight(6, 1, 0);
   ASSERT_TRUE(fight);
   fight->Renewal();
@@ -975,17 +992,19 @@ TEST_F(LodeRenewalTest, TheFightScreenOffersTheRenewalsLeftUpToTheItemsHeld) {
   ASSERT_TRUE(use);
   EXPECT_EQ(use->_itemShowNum, 2) << "1 of 3 renewals made";
   fight->SendReq("r1", 7060, 2, 0);
-  ASSERT_TRUE(bed_.StepUntil([&] { return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
-                                          SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType ==
-                                              pbproto::MiningReqType::MiningReqRenew; }));
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    return !SentOf<pbproto::MiningRequest>("MiningRequest").empty() &&
+           SentOf<pbproto::MiningRequest>("MiningRequest").back().reqType == pbproto::MiningReqType::MiningReqRenew;
+  }));
   const auto renew = SentOf<pbproto::MiningRequest>("MiningRequest").back();
   EXPECT_EQ(renew.Param(), 2);
   EXPECT_EQ(renew.Id() * 100 + renew.Slot() * 10 + renew.Index(), 610);
   // Renewals made at the int's low end: the renewals left are worked out in 64 bits and the held
   // items bound the offer.
   ui::UIHelper::CloseDialog("ItemUseDialog", true);
-  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
-                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": -2147483648, \"battlePlan\": {\"PlanID\": 3}") + "]}");
+  bed_.Push("MiningSlotNotify",
+            "{\"isInit\": true, \"infoList\": [" +
+                LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": -2147483648, \"battlePlan\": {\"PlanID\": 3}") + "]}");
   fight->Renewal();
   bed_.StepFrames(2);
   auto held = Use();
@@ -996,9 +1015,10 @@ TEST_F(LodeRenewalTest, TheFightScreenOffersTheRenewalsLeftUpToTheItemsHeld) {
 TEST_F(LodeRenewalTest, ATeamOffersOneRenewalWhenOneIsLeftAndRefusesAtTheLimit) {
   Hold(3);
   SavePlans();
-  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
-                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": 2, \"battlePlan\": {\"PlanID\": 3}") + ", " +
-                                    LodeTestBed::Pit(5, 1, 0, "1001", "", "\"RenewTimes\": 3, \"battlePlan\": {\"PlanID\": 4}") + "]}");
+  bed_.Push("MiningSlotNotify",
+            "{\"isInit\": true, \"infoList\": [" +
+                LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": 2, \"battlePlan\": {\"PlanID\": 3}") + ", " +
+                LodeTestBed::Pit(5, 1, 0, "1001", "", "\"RenewTimes\": 3, \"battlePlan\": {\"PlanID\": 4}") + "]}");
   ui::UIHelper::OpenDialog<LodeTeamDialog>(LodeTeamDialog::DialogName).Forget();
   auto teams = Visible<LodeTeamDialog>(LodeTeamDialog::DialogName);
   ASSERT_TRUE(teams && teams->list);
@@ -1017,8 +1037,9 @@ TEST_F(LodeRenewalTest, ATeamOffersOneRenewalWhenOneIsLeftAndRefusesAtTheLimit) 
   EXPECT_EQ(use->_itemShowNum, 1);
   // A team whose renewals made lie at the int's low end is offered what the items held allow.
   ui::UIHelper::CloseDialog("ItemUseDialog", true);
-  bed_.Push("MiningSlotNotify", "{\"isInit\": true, \"infoList\": [" +
-                                    LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": -2147483648, \"battlePlan\": {\"PlanID\": 3}") + "]}");
+  bed_.Push("MiningSlotNotify",
+            "{\"isInit\": true, \"infoList\": [" +
+                LodeTestBed::Pit(6, 1, 0, "1001", "", "\"RenewTimes\": -2147483648, \"battlePlan\": {\"PlanID\": 3}") + "]}");
   bed_.StepFrames(2);
   auto* low = dynamic_cast<LodeTeamItem*>(teams->list->GetItemAt(0));
   ASSERT_TRUE(low && low->renewal);

@@ -64,7 +64,8 @@ void LodeViewHelper::OnTimeRenderRender(const pbproto::CombatRecordInfo& record,
 }
 
 void LodeViewHelper::OnScoreValueRender(const pbproto::CombatRecordPlayerInfo& playerInfo, platform::GComponent& view) {
-  if (auto* num3 = dynamic_cast<platform::GTextField*>(view.GetChild("num3"))) num3->SetText(player::UITextHelper::GetFight(playerInfo.Force));
+  if (auto* num3 = dynamic_cast<platform::GTextField*>(view.GetChild("num3")))
+    num3->SetText(player::UITextHelper::GetFight(playerInfo.Force));
 }
 
 }  // namespace contest

@@ -256,7 +256,8 @@ void LodeTeamInfoItem::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("desc", desc);
 }
 
-void LodeTeamInfoItem::Assgin(const pbproto::MiningPlayerInfo& info, std::int32_t Id, std::int32_t miningIndex, std::int32_t Index) {
+void LodeTeamInfoItem::Assgin(const pbproto::MiningPlayerInfo& info, std::int32_t Id, std::int32_t miningIndex,
+                              std::int32_t Index) {
   Info = info;
   id = Id;
   slot = miningIndex;
@@ -267,7 +268,8 @@ void LodeTeamInfoItem::Assgin(const pbproto::MiningPlayerInfo& info, std::int32_
   switch (Index) {
     case 0:
       if (text) {
-        text->SetText("[u]" + (row ? row->Name : std::string()) + player::UITextHelper::GetStr("LodePitTeamInfo_0", info.Index + 1) + "[/u]");
+        text->SetText("[u]" + (row ? row->Name : std::string()) +
+                      player::UITextHelper::GetStr("LodePitTeamInfo_0", info.Index + 1) + "[/u]");
       }
       break;
     case 1:
@@ -311,7 +313,8 @@ void LodeTeamItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   if (time) time->SetBaseFormat("");
   for (platform::GButton* b : {callbackBtn, callbackBtn3}) detail_PitDialog::OnPitClick(b, [this] { Recall(); });
-  for (platform::GObject* b : {static_cast<platform::GObject*>(groupbtn), static_cast<platform::GObject*>(groupbtn3), goformation}) {
+  for (platform::GObject* b :
+       {static_cast<platform::GObject*>(groupbtn), static_cast<platform::GObject*>(groupbtn3), goformation}) {
     detail_PitDialog::OnPitClick(b, [this] { EditLineUp(); });
   }
   detail_PitDialog::OnPitClick(renewal, [this] { Renew(); });
@@ -410,7 +413,8 @@ void LodeTeamItem::EditLineUp() {
   [](std::int32_t team) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<modes::LodeGroupDialog>("LodeGroupDialog");
     if (dialog) dialog->Show(team, LodeHelper::GetSeasonLodeGroup());
-  }(curTeam).Forget();
+  }(curTeam)
+                               .Forget();
 }
 
 void LodeTeamItem::Renew() {
@@ -428,7 +432,8 @@ platform::Task<> LodeTeamItem::RenewalItems() {
   const std::int32_t item = config::ParameterTable::MimingRenewItemId;
   const std::string uid = item::ItemHelper::GetItemUIdByID(*agent, item);
   const std::int64_t held = item::BuyHelper::GetMoneyNum(*agent, item);
-  const std::int64_t offer = std::min<std::int64_t>(held, std::int64_t{config::ParameterTable::MiningRenewMaxTimes} - miningPlayerInfo->RenewTimes());
+  const std::int64_t offer =
+      std::min<std::int64_t>(held, std::int64_t{config::ParameterTable::MiningRenewMaxTimes} - miningPlayerInfo->RenewTimes());
   if (held < 1) {
     co_await item::SystemJumpHelper::OpenItemSourceDialog(*agent, item, 0);
     co_return;

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "config/ChampDegreeRewardTable.h"
+#include "config/rules/Contest.h"
 #include "contest/champ/ChampMatchDialog.h"
 #include "contest/champ/ChampRoundsGameOverDialog.h"
-#include "hero/ui/UnitRole.h"
-#include "platform/uitk/UIPackage.h"
-#include "social/profile/UnitHead.h"
-#include "config/rules/Contest.h"
 #include "core/GameAgent.h"
 #include "devserver/GameScript.h"
+#include "hero/ui/UnitRole.h"
 #include "net/ServerTime.h"
+#include "platform/uitk/UIPackage.h"
+#include "social/profile/UnitHead.h"
 #include "social/rank/RankData.h"
 
 namespace contest {
@@ -43,10 +43,10 @@ ChampHotData& ChampTestBed::Hot() { return Agent().Get<ChampHotData>(); }
 ChampBetData& ChampTestBed::Bet() { return Agent().Get<ChampBetData>(); }
 
 void ChampTestBed::PushInfo(std::string_view fields) {
-  nlohmann::json msg = {{"StartTime", 0},      {"QualifyStartTime", 0}, {"PrepareStartTime", 0}, {"RoundStartTime", 0},
-                        {"Score", 0},          {"MaxScore", 0},         {"IsSignUp", false},     {"RoundCombatTime", 0},
-                        {"FinishedTime", 0},   {"TodayWorshipNum", 0},  {"TodayChallengeNum", 0}, {"RoundBetNum", 0},
-                        {"RoundBetPid", ""},   {"Season", 0}};
+  nlohmann::json msg = {
+      {"StartTime", 0},         {"QualifyStartTime", 0}, {"PrepareStartTime", 0}, {"RoundStartTime", 0}, {"Score", 0},
+      {"MaxScore", 0},          {"IsSignUp", false},     {"RoundCombatTime", 0},  {"FinishedTime", 0},   {"TodayWorshipNum", 0},
+      {"TodayChallengeNum", 0}, {"RoundBetNum", 0},      {"RoundBetPid", ""},     {"Season", 0}};
   msg.update(nlohmann::json::parse(fields));
   Push("ChampInfoNotify", msg.dump());
 }
@@ -82,7 +82,8 @@ void ChampTestBed::UseScreens(const std::vector<std::string>& rows, const std::v
 }
 
 void ChampTestBed::LoadDegrees(std::string_view rows) {
-  player::LoadCsvText(config::ChampDegreeRewardTable::Instance(), "ID,Season,Title,Icon,Score,Awards\n\n\n\n" + std::string(rows));
+  player::LoadCsvText(config::ChampDegreeRewardTable::Instance(),
+                      "ID,Season,Title,Icon,Score,Awards\n\n\n\n" + std::string(rows));
 }
 
 }  // namespace contest

@@ -6,8 +6,8 @@
 #include "contest/glacier/GlacierHelper.h"
 #include "devserver/GameScript.h"
 #include "net/PacketHelper.h"
-#include "net/messages/Codec.h"
 #include "net/ServerTime.h"
+#include "net/messages/Codec.h"
 #include "net/messages/GlacierCellInfoExt.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -56,8 +56,8 @@ bool GlacierTestBed::LoadSeason() {
 void GlacierTestBed::PushState(std::int32_t index, std::int32_t state, const std::vector<std::int32_t>& finished) {
   std::string list;
   for (std::int32_t f : finished) list += (list.empty() ? "" : ", ") + std::to_string(f);
-  Push("GlacierStateNotify", "{\"index\": " + std::to_string(index) + ", \"state\": " + std::to_string(state) +
-                                 ", \"finishedCells\": [" + list + "]}");
+  Push("GlacierStateNotify",
+       "{\"index\": " + std::to_string(index) + ", \"state\": " + std::to_string(state) + ", \"finishedCells\": [" + list + "]}");
 }
 
 std::vector<pbproto::SelectCellRequest> GlacierTestBed::SentCells() const {
@@ -89,9 +89,10 @@ bool GlacierTestBed::Closed(std::string_view name) {
 }
 
 void GlacierTestBed::LoadEvents(std::string_view rows) {
-  player::LoadCsvText(config::GlacierEventTable::Instance(),
-                      "ID,Type,Param1,Award,ParamList,Icon,@Name,@ConfirmTitle,@ConfirmDesc,@Title,@Desc,ShowAward,@btnTitle\n\n\n\n" +
-                          std::string(rows));
+  player::LoadCsvText(
+      config::GlacierEventTable::Instance(),
+      "ID,Type,Param1,Award,ParamList,Icon,@Name,@ConfirmTitle,@ConfirmDesc,@Title,@Desc,ShowAward,@btnTitle\n\n\n\n" +
+          std::string(rows));
 }
 
 void GlacierTestBed::LoadDefaultEvents() {

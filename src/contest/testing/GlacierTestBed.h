@@ -69,7 +69,8 @@ class GlacierTestBed {
   // The row is not open (closed or never opened) after a few frames.
   bool Closed(std::string_view name);
 
-  // GlacierEvent rows "ID,Type,Param1,\"award pairs\",\"params\",Icon,Name,ConfirmTitle,ConfirmDesc,Title,Desc,ShowAward,btnTitle".
+  // GlacierEvent rows "ID,Type,Param1,\"award
+  // pairs\",\"params\",Icon,Name,ConfirmTitle,ConfirmDesc,Title,Desc,ShowAward,btnTitle".
   static void LoadEvents(std::string_view rows);
   // The events the script's board uses: 101 battle (map 7), 102 and 103 buffs, 104 recover, 105
   // random, 106 gift.

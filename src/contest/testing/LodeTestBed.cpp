@@ -4,9 +4,9 @@
 #include <string>
 
 #include "clan/ClanData.h"
+#include "clan/ClanMemberData.h"
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
-#include "clan/ClanMemberData.h"
 #include "config/MiningTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
@@ -56,11 +56,11 @@ void LodeTestBed::SetNow(std::int64_t seconds) {
 
 std::string LodeTestBed::Pit(std::int32_t id, std::int32_t slot, std::int32_t index, std::string_view player,
                              std::string_view clan, std::string_view extra) {
-  std::string info = "{\"Index\": " + std::to_string(index) + ", \"playerID\": \"" + std::string(player) +
-                     "\", \"playerName\": \"" + std::string(player.empty() ? "" : "P" + std::string(player)) +
-                     "\", \"regionID\": 1, \"clanUID\": \"" + std::string(clan) + "\", \"clanName\": \"" +
-                     std::string(clan.empty() ? "" : "N" + std::string(clan)) +
-                     "\", \"Decoration\": \"\", \"ClanDecoration\": \"" + std::string(clan.empty() ? "" : "flag-" + std::string(clan)) + "\"";
+  std::string info =
+      "{\"Index\": " + std::to_string(index) + ", \"playerID\": \"" + std::string(player) + "\", \"playerName\": \"" +
+      std::string(player.empty() ? "" : "P" + std::string(player)) + "\", \"regionID\": 1, \"clanUID\": \"" + std::string(clan) +
+      "\", \"clanName\": \"" + std::string(clan.empty() ? "" : "N" + std::string(clan)) +
+      "\", \"Decoration\": \"\", \"ClanDecoration\": \"" + std::string(clan.empty() ? "" : "flag-" + std::string(clan)) + "\"";
   if (!extra.empty()) info += ", " + std::string(extra);
   info += "}";
   return "{\"Id\": " + std::to_string(id) + ", \"slot\": " + std::to_string(slot) + ", \"index\": " + std::to_string(index) +

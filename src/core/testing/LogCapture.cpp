@@ -13,8 +13,11 @@ LogCapture::Line MakeLine(const std::string& message, const std::string& trace, 
       line.level = LogLevel::Error;
       if (!trace.empty()) line.text += "\n" + trace;
       break;
-    case platform::LogType::Warning: line.level = LogLevel::Warn; break;
-    case platform::LogType::Log: break;
+    case platform::LogType::Warning:
+      line.level = LogLevel::Warn;
+      break;
+    case platform::LogType::Log:
+      break;
   }
   return line;
 }

@@ -24,22 +24,22 @@ const ClassDesc& HeroPart::StaticClass() {
 
 const ClassDesc& Hero::StaticClass() {
   static const ClassDesc desc = ClassDesc::Of<Hero>("Hero", {
-      Field<&Hero::ID>("ID"),
-      Field<&Hero::Name>("Name"),
-      Field<&Hero::Enabled>("Enabled"),
-      Field<&Hero::Grade>("Grade"),
-      Field<&Hero::Offset>("Offset"),
-      Field<&Hero::Level>("Level"),
-      Field<&Hero::Exp>("Exp"),
-      Field<&Hero::Force>("Force"),
-      Field<&Hero::Mask>("Mask"),
-      Field<&Hero::Speed>("Speed"),
-      Field<&Hero::Rate>("Rate"),
-      Field<&Hero::Class>("Class"),
-      Field<&Hero::Tags>("Tags"),
-      Field<&Hero::Weights>("Weights"),
-      Field<&Hero::Parts>("Parts"),
-  });
+                                                                Field<&Hero::ID>("ID"),
+                                                                Field<&Hero::Name>("Name"),
+                                                                Field<&Hero::Enabled>("Enabled"),
+                                                                Field<&Hero::Grade>("Grade"),
+                                                                Field<&Hero::Offset>("Offset"),
+                                                                Field<&Hero::Level>("Level"),
+                                                                Field<&Hero::Exp>("Exp"),
+                                                                Field<&Hero::Force>("Force"),
+                                                                Field<&Hero::Mask>("Mask"),
+                                                                Field<&Hero::Speed>("Speed"),
+                                                                Field<&Hero::Rate>("Rate"),
+                                                                Field<&Hero::Class>("Class"),
+                                                                Field<&Hero::Tags>("Tags"),
+                                                                Field<&Hero::Weights>("Weights"),
+                                                                Field<&Hero::Parts>("Parts"),
+                                                            });
   return desc;
 }
 
@@ -69,10 +69,10 @@ class Converted : public Record {
   std::int16_t Small = 0;
   float Ratio = 0;
   static const ClassDesc& StaticClass() {
-    static const ClassDesc desc = ClassDesc::Of<Converted>(
-        "Converted", {Field<&Converted::Rounded>("Rounded", {.origin = &TypeOf<double>()}),
-                      Field<&Converted::Small>("Small", {.origin = &TypeOf<std::int64_t>()}),
-                      Field<&Converted::Ratio>("Ratio", {.origin = &TypeOf<double>()})});
+    static const ClassDesc desc =
+        ClassDesc::Of<Converted>("Converted", {Field<&Converted::Rounded>("Rounded", {.origin = &TypeOf<double>()}),
+                                               Field<&Converted::Small>("Small", {.origin = &TypeOf<std::int64_t>()}),
+                                               Field<&Converted::Ratio>("Ratio", {.origin = &TypeOf<double>()})});
     return desc;
   }
   const ClassDesc& GetClass() const override { return StaticClass(); }
@@ -206,13 +206,12 @@ const std::vector<TableKind>& TableKinds() {
     AddPair<PlainTipTable, TipTable, Tip, std::string>(k, "PlainTipTable", "TipTable");
     AddPair<TalentTable, TalentBlockTable, Talent, std::int32_t, true>(k, "TalentTable", "TalentBlockTable");
     AddPair<HeroTable, HeroBlockTable, Hero, std::int32_t>(k, "HeroTable", "HeroBlockTable");
-    AddPair<IdRowRepeatableTable, IdRowRepeatableBlockTable, IdRowRepeatable, std::int32_t, true>(
-        k, "IdRowRepeatableTable", "IdRowRepeatableBlockTable");
-    k.push_back(TableKind{"BagTable", [] { return std::unique_ptr<Table<>>(std::make_unique<BagTable>()); }, nullptr,
-                          nullptr, [](const Table<>&, std::span<const std::uint8_t>) {}, nullptr});
+    AddPair<IdRowRepeatableTable, IdRowRepeatableBlockTable, IdRowRepeatable, std::int32_t, true>(k, "IdRowRepeatableTable",
+                                                                                                  "IdRowRepeatableBlockTable");
+    k.push_back(TableKind{"BagTable", [] { return std::unique_ptr<Table<>>(std::make_unique<BagTable>()); }, nullptr, nullptr,
+                          [](const Table<>&, std::span<const std::uint8_t>) {}, nullptr});
     // Kinds are added at the end, so that the seeds' first bytes keep picking the same ones.
-    k.push_back(TableKind{"ConvertedTable",
-                          [] { return std::unique_ptr<Table<>>(std::make_unique<ConvertedTable>()); }, nullptr,
+    k.push_back(TableKind{"ConvertedTable", [] { return std::unique_ptr<Table<>>(std::make_unique<ConvertedTable>()); }, nullptr,
                           nullptr, [](const Table<>&, std::span<const std::uint8_t>) {}, nullptr});
     return k;
   }();

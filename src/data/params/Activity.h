@@ -1,6 +1,6 @@
-// The client parameters read in src/activity, src/activity/ads, src/activity/events, src/commerce, src/game, src/home/ui, src/quest/dialogs.
-// Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
-// changed default rebuilds only the parameters' own objects.
+// The client parameters read in src/activity, src/activity/ads, src/activity/events, src/commerce, src/game, src/home/ui,
+// src/quest/dialogs. Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a changed default
+// rebuilds only the parameters' own objects.
 #pragma once
 
 #include "data/params/ClientParameterTypes.h"

@@ -1,6 +1,6 @@
-// The client parameters read in src/battleui, src/bench, src/commerce, src/game, src/home/idle, src/minigame/arcade, src/modes/battle, src/modes/lineup, src/quest/model, src/replay/ui.
-// Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
-// changed default rebuilds only the parameters' own objects.
+// The client parameters read in src/battleui, src/bench, src/commerce, src/game, src/home/idle, src/minigame/arcade,
+// src/modes/battle, src/modes/lineup, src/quest/model, src/replay/ui. Declarations only: the built-in defaults are in
+// data/ClientParameterList.inc, so that a changed default rebuilds only the parameters' own objects.
 #pragma once
 
 #include "data/params/ClientParameterTypes.h"

@@ -1,6 +1,6 @@
-// The client parameters read in src/camp/base, src/camp/buildings, src/camp/college, src/camp/scene, src/game, src/modes/lineup, src/mapscreens.
-// Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
-// changed default rebuilds only the parameters' own objects.
+// The client parameters read in src/camp/base, src/camp/buildings, src/camp/college, src/camp/scene, src/game, src/modes/lineup,
+// src/mapscreens. Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a changed default
+// rebuilds only the parameters' own objects.
 #pragma once
 
 #include "data/params/ClientParameterTypes.h"

@@ -1,6 +1,6 @@
-// The client parameters read in src/activity/draws, src/bench, src/commerce, src/contest/champ, src/gear/relics, src/home/housekeeper, src/home/sysfunc, src/widget, src/worldmap/world.
-// Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
-// changed default rebuilds only the parameters' own objects.
+// The client parameters read in src/activity/draws, src/bench, src/commerce, src/contest/champ, src/gear/relics,
+// src/home/housekeeper, src/home/sysfunc, src/widget, src/worldmap/world. Declarations only: the built-in defaults are in
+// data/ClientParameterList.inc, so that a changed default rebuilds only the parameters' own objects.
 #pragma once
 
 #include "data/params/ClientParameterTypes.h"

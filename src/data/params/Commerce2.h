@@ -1,6 +1,6 @@
-// The client parameters read in src/battleui, src/commerce, src/contest/arena, src/contest/glacier, src/game, src/hero/ui, src/home/idle, src/home/sysfunc, src/item, src/widget.
-// Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
-// changed default rebuilds only the parameters' own objects.
+// The client parameters read in src/battleui, src/commerce, src/contest/arena, src/contest/glacier, src/game, src/hero/ui,
+// src/home/idle, src/home/sysfunc, src/item, src/widget. Declarations only: the built-in defaults are in
+// data/ClientParameterList.inc, so that a changed default rebuilds only the parameters' own objects.
 #pragma once
 
 #include "data/params/ClientParameterTypes.h"

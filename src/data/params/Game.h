@@ -1,6 +1,6 @@
-// The client parameters read in src/game, src/hero/data, src/hero/ui, src/home/sysfunc, src/minigame/arcade, src/minigame/framework, src/modes/battle, src/modes/temple, src/quest/model, src/view/scene.
-// Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
-// changed default rebuilds only the parameters' own objects.
+// The client parameters read in src/game, src/hero/data, src/hero/ui, src/home/sysfunc, src/minigame/arcade,
+// src/minigame/framework, src/modes/battle, src/modes/temple, src/quest/model, src/view/scene. Declarations only: the built-in
+// defaults are in data/ClientParameterList.inc, so that a changed default rebuilds only the parameters' own objects.
 #pragma once
 
 #include "data/params/ClientParameterTypes.h"

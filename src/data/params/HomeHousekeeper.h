@@ -1,5 +1,5 @@
-// The client parameters read in src/commerce, src/hero/data, src/hero/ui, src/home/housekeeper, src/home/sysfunc, src/item, src/worldmap/model, src/mapscreens.
-// Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
+// The client parameters read in src/commerce, src/hero/data, src/hero/ui, src/home/housekeeper, src/home/sysfunc, src/item,
+// src/worldmap/model, src/mapscreens. Declarations only: the built-in defaults are in data/ClientParameterList.inc, so that a
 // changed default rebuilds only the parameters' own objects.
 #pragma once
 

@@ -14,11 +14,11 @@ const ClassDesc& IdRowRepeatable::StaticClass() {
 
 const ClassDesc& Item::StaticClass() {
   static const ClassDesc desc = ClassDesc::Of<Item>("Item", {
-      Field<&Item::ID>("ID"),
-      Field<&Item::Name>("Name"),
-      Field<&Item::Type>("Type"),
-      Field<&Item::Tags>("Tags"),
-  });
+                                                                Field<&Item::ID>("ID"),
+                                                                Field<&Item::Name>("Name"),
+                                                                Field<&Item::Type>("Type"),
+                                                                Field<&Item::Tags>("Tags"),
+                                                            });
   return desc;
 }
 
@@ -28,8 +28,7 @@ const ClassDesc& Tip::StaticClass() {
 }
 
 const ClassDesc& Talent::StaticClass() {
-  static const ClassDesc desc =
-      ClassDesc::Of<Talent>("Talent", {Field<&Talent::ID>("ID"), Field<&Talent::Level>("Level")});
+  static const ClassDesc desc = ClassDesc::Of<Talent>("Talent", {Field<&Talent::ID>("ID"), Field<&Talent::Level>("Level")});
   return desc;
 }
 

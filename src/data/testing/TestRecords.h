@@ -67,9 +67,7 @@ class IntKeyBytes : public IBlockTable<std::int32_t> {
 };
 class TextKeyBytes : public IBlockTable<std::string> {
  public:
-  void WriteKeyBytes(core::BinaryWriter& w, const std::string& key) const override {
-    BinarySerialization::WriteString(w, key);
-  }
+  void WriteKeyBytes(core::BinaryWriter& w, const std::string& key) const override { BinarySerialization::WriteString(w, key); }
   std::string ReadKeyBytes(core::BinaryReader& r) const override { return BinarySerialization::ReadString(r); }
 };
 

@@ -49,7 +49,8 @@ TEST(DataGapsTest, TheSampleRulesLeaveNoSettingWithoutAValueAndARemovedRowIsName
 
 TEST(DataGapsTest, ATextKeyWithoutARowIsNotedOnceWithItsMostValues) {
   config::SystemTipTable::ForgetKeysNotFound();
-  const auto tips = config::CsvPacked<config::SystemTipTable>("Name,@Content\nstring,string\nname,content\n,\nLevelText,Lv. {0}\n");
+  const auto tips =
+      config::CsvPacked<config::SystemTipTable>("Name,@Content\nstring,string\nname,content\n,\nLevelText,Lv. {0}\n");
   ASSERT_TRUE(tips->IsLoaded());
   EXPECT_EQ(tips->Get("LevelText", std::vector<int>{3}), "Lv. 3");
   EXPECT_EQ(tips->Get("NoSuchText"), "NoSuchText");

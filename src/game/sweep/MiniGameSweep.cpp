@@ -52,11 +52,16 @@ constexpr std::int32_t kJumpedGame = 1;
 
 const char* Name(Outcome o) {
   switch (o) {
-    case Outcome::Taken: return "taken";
-    case Outcome::Refused: return "refused";
-    case Outcome::NoControl: return "no control for it";
-    case Outcome::NotReached: return "not reached";
-    case Outcome::NoRow: return "no MiniGame row";
+    case Outcome::Taken:
+      return "taken";
+    case Outcome::Refused:
+      return "refused";
+    case Outcome::NoControl:
+      return "no control for it";
+    case Outcome::NotReached:
+      return "not reached";
+    case Outcome::NoRow:
+      return "no MiniGame row";
   }
   return "?";
 }
@@ -85,7 +90,8 @@ void StateOf(const platform::GObject& o, const std::string& path, Snapshot& out)
     out[Key(path, "title")] = button->Title() + (button->Selected() ? " (selected)" : "");
   if (const auto* loader = dynamic_cast<const platform::GLoader*>(&o)) out[Key(path, "url")] = loader->Url();
   if (const auto* loader = dynamic_cast<const platform::GLoader3D*>(&o)) out[Key(path, "url")] = loader->Url();
-  if (const auto* bar = dynamic_cast<const platform::GProgressBar*>(&o)) out[Key(path, "value")] = Round(static_cast<float>(bar->Value()));
+  if (const auto* bar = dynamic_cast<const platform::GProgressBar*>(&o))
+    out[Key(path, "value")] = Round(static_cast<float>(bar->Value()));
   if (const auto* list = dynamic_cast<const platform::GList*>(&o)) out[Key(path, "items")] = std::to_string(list->NumItems());
   if (const auto* tinted = dynamic_cast<const platform::IColorGear*>(&o)) {
     const platform::UIColor& c = tinted->Color();
@@ -439,7 +445,6 @@ platform::Task<> CloseBackTo(std::set<std::string> keep) {
   }
 }
 
-
 std::string Join(const std::vector<std::string>& items, std::size_t most = 4) {
   std::string out;
   for (std::size_t i = 0; i < items.size() && i < most; ++i) out += (out.empty() ? "" : ", ") + items[i];
@@ -451,8 +456,7 @@ std::string Join(const std::vector<std::string>& items, std::size_t most = 4) {
 // inputs and watches again: Taken when an object that stood still shows another state. No inputs:
 // the game plays a scene by itself, Taken when its screen moves.
 platform::Task<Outcome> Judge(std::shared_ptr<ui::UIDialog> game, std::vector<MiniGameInput> inputs,
-                              std::function<std::string(const ui::UIDialog&)> state, double stillSeconds,
-                              std::string* detail) {
+                              std::function<std::string(const ui::UIDialog&)> state, double stillSeconds, std::string* detail) {
   // Looked at every tenth of a second, so that a state that comes and goes (an animation
   // playing, a number ticking) counts too.
   const Snapshot still = Take(*game);
@@ -491,9 +495,9 @@ platform::Task<Outcome> Judge(std::shared_ptr<ui::UIDialog> game, std::vector<Mi
     }
     co_await platform::Delay(kLookSeconds);
   }
-  *detail = moved.empty() ? "nothing on the screen changed (" + std::to_string(drifting.size()) +
-                                " objects moving by themselves left out)"
-                          : "changed " + Join({moved.begin(), moved.end()});
+  *detail = moved.empty()
+                ? "nothing on the screen changed (" + std::to_string(drifting.size()) + " objects moving by themselves left out)"
+                : "changed " + Join({moved.begin(), moved.end()});
   co_return moved.empty() ? Outcome::Refused : Outcome::Taken;
 }
 
@@ -555,15 +559,24 @@ std::string MiniGameFirstMove::Describe() const {
   for (const MiniGameInput& i : inputs) {
     if (!out.empty()) out += ", then ";
     switch (i.kind) {
-      case MiniGameInput::Kind::Tap: out += "tap "; break;
-      case MiniGameInput::Kind::Drag: out += "drag "; break;
-      case MiniGameInput::Kind::Hold: out += "hold "; break;
-      case MiniGameInput::Kind::Type: out += "type into "; break;
+      case MiniGameInput::Kind::Tap:
+        out += "tap ";
+        break;
+      case MiniGameInput::Kind::Drag:
+        out += "drag ";
+        break;
+      case MiniGameInput::Kind::Hold:
+        out += "hold ";
+        break;
+      case MiniGameInput::Kind::Type:
+        out += "type into ";
+        break;
     }
     out += i.path.empty() ? "the screen" : i.path;
     if (i.kind == MiniGameInput::Kind::Type) out += " the text of " + i.from;
     if (i.kind == MiniGameInput::Kind::Drag)
-      out += i.to.empty() ? " by " + std::to_string(std::lround(i.dx)) + "," + std::to_string(std::lround(i.dy)) : " onto " + i.to;
+      out +=
+          i.to.empty() ? " by " + std::to_string(std::lround(i.dx)) + "," + std::to_string(std::lround(i.dy)) : " onto " + i.to;
   }
   return out;
 }
@@ -592,8 +605,7 @@ std::vector<std::string> MiniGameSweepReport::Summary() const {
   for (const auto& e : games) {
     std::string line = "[MiniGame sweep] " + e.dialog + " (game " + std::to_string(e.id) + "): " + e.move + ": " +
                        Name(e.outcome) + (e.detail.empty() ? "" : " (" + e.detail + ")");
-    if (!e.pending.empty())
-      line += e.outcome == O::Taken ? "; listed as pending but taken now" : "; pending: " + e.pending;
+    if (!e.pending.empty()) line += e.outcome == O::Taken ? "; listed as pending but taken now" : "; pending: " + e.pending;
     lines.push_back(std::move(line));
   }
   return lines;

@@ -85,15 +85,15 @@ const std::map<std::string, MiniGameFirstMove>& Moves() {
       // jump and 0.7 s of fall): the next platform is turned while the first jump lasts.
       {"MiniGame70Dialog", MiniGameFirstMove{{Tap("btnLeft")}, 0.1, 0, {}, {}, {}, 0.3}},
       {"MiniGame79Dialog", {{Tap("widget.btnHit")}}},
-      {"MiniGame7Dialog", {{Tap("widget.btnRight")}, 0.2, 0, {{Tap("widget.btnUp")}, {Tap("widget.btnLeft")}, {Tap("widget.btnDown")}}}},
+      {"MiniGame7Dialog",
+       {{Tap("widget.btnRight")}, 0.2, 0, {{Tap("widget.btnUp")}, {Tap("widget.btnLeft")}, {Tap("widget.btnDown")}}}},
       {"MiniGame19Dialog", {{Tap("widget.cards.@0")}}},
       {"MiniGame30Dialog", {{Tap("widget.cardList.@0")}}},
       // A purchase takes its price from the money, which also grows every second by itself: the
       // money held is read right before and after the tap, in one frame.
-      {"MiniGame5Dialog", Keeping<minigame::MiniGame5Dialog>(MiniGameFirstMove{{Tap("listChoose.@0.upBtn")}, 1.5},
-                                                            [](const minigame::MiniGame5Dialog& g) {
-                                                              return "money " + std::to_string(g.allMoney);
-                                                            })},
+      {"MiniGame5Dialog", Keeping<minigame::MiniGame5Dialog>(
+                              MiniGameFirstMove{{Tap("listChoose.@0.upBtn")}, 1.5},
+                              [](const minigame::MiniGame5Dialog& g) { return "money " + std::to_string(g.allMoney); })},
       {"MiniGame63Dialog", {{Tap("chooseList.@0")}}},
       {"MiniGame24Dialog", {{Tap("resRoot.unit_pig*")}}},
       {"MiniGame55Dialog", {{Tap("widget.grid_0")}}},
@@ -135,7 +135,11 @@ const std::map<std::string, MiniGameFirstMove>& Moves() {
       {"MiniGame67Dialog", {{Stroke("gameArea", "source", "target1")}}},
       // The poem's first tile carried onto its blank (the first line's third character).
       {"MiniGame36Dialog", {{Stroke("touch", "blocklist.@0", "poemlist.@0.Oraclepoem.@2")}}},
-      {"MiniGame68Dialog", {{Drag("gameArea", 200, 0)}, 0.2, 0, {{Drag("gameArea", -200, 0)}, {Drag("gameArea", 0, -200)}, {Drag("gameArea", 0, 200)}}}},
+      {"MiniGame68Dialog",
+       {{Drag("gameArea", 200, 0)},
+        0.2,
+        0,
+        {{Drag("gameArea", -200, 0)}, {Drag("gameArea", 0, -200)}, {Drag("gameArea", 0, 200)}}}},
       {"MiniGame18Dialog", {{Drag("widget.joystick.touchArea", 80, 0)}}},
       {"MiniGame26Dialog", {{Drag("widget.joystick.touchArea", 80, 0)}}},
       {"MiniGame32Dialog", {{Drag("widget.joystick.touchArea", 80, 0)}}},
@@ -143,9 +147,9 @@ const std::map<std::string, MiniGameFirstMove>& Moves() {
       // which the random board may deal, would change nothing), read from the game while the
       // towers, bullets and monsters move by themselves.
       {"MiniGame77Dialog", Keeping<minigame::MiniGame77Dialog>(MiniGameFirstMove{{Tap("widget.list.@0")}},
-                                                              [](const minigame::MiniGame77Dialog& g) {
-                                                                return "selected " + std::to_string(g._selectedIndex);
-                                                              })},
+                                                               [](const minigame::MiniGame77Dialog& g) {
+                                                                 return "selected " + std::to_string(g._selectedIndex);
+                                                               })},
       {"MiniGame78Dialog", {{Tap("widget.Unit_item")}}},
       {"MiniGame11Dialog", {{Hold("widget.bg", 0.5)}}},
       {"MiniGame1Dialog", {{Tap("widget.btnSummon")}}},

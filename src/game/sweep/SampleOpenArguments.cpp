@@ -97,8 +97,8 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
   static const std::map<std::string, SampleOpenArgument> entries = [] {
     std::map<std::string, SampleOpenArgument> e;
     // Equipment screens of the worn equipment.
-    for (const char* name : {"EquipForgeDialog", "EquipEnchantmentDialog", "EquipAwakeningDialog",
-                             "EquipEnchantmentSussDialog"}) {
+    for (const char* name :
+         {"EquipForgeDialog", "EquipEnchantmentDialog", "EquipAwakeningDialog", "EquipEnchantmentSussDialog"}) {
       e[name] = Through<hero::IUidAssignDialog>([](hero::IUidAssignDialog& d) { d.Assign(kEquip); });
     }
     // The awakening attributes of the armour that has reached a step with its rolled set.
@@ -118,13 +118,11 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["JewelryPreviewDetailTip"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(kJewelItem); });
     e["EquipHandbookDialog"] = Through<hero::IIdAssignDialog>([](hero::IIdAssignDialog& d) { d.Assign(1); });
     for (const char* name : {"SkillDetailDialog", "SkillDetailLessDialog"}) {
-      e[name] = Through<hero::ISkillDetailDialog>(
-          [](hero::ISkillDetailDialog& d) { d.Assign(kSkill, 1, false, 4, 0, 0); });
+      e[name] = Through<hero::ISkillDetailDialog>([](hero::ISkillDetailDialog& d) { d.Assign(kSkill, 1, false, 4, 0, 0); });
     }
     e["HeroBondsMainDialog"] = Through<hero::HeroBondsMainDialog>([](hero::HeroBondsMainDialog& d) { d.Assign(kHero); });
     e["ArtifactDetailDialog"] = Through<gear::ArtifactDetailDialog>([](gear::ArtifactDetailDialog& d) { d.Assign(kHero); });
-    e["EquipDetailDialog"] =
-        Through<hero::IEquipDetailDialog>([](hero::IEquipDetailDialog& d) { d.Assign(kEquip, false); });
+    e["EquipDetailDialog"] = Through<hero::IEquipDetailDialog>([](hero::IEquipDetailDialog& d) { d.Assign(kEquip, false); });
     e["StatsDialog"] = Through<hero::StatsDialog>([](hero::StatsDialog& d) { d.Assign(kHero, 7, false); });
     // Game 13's level choice, handed the start callback of its opener (the game's own dialog).
     e["MiniGameChooseTemplateDialog"] = Through<quest::IMiniGameChooseTemplate>([](quest::IMiniGameChooseTemplate& d) {
@@ -138,19 +136,19 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     }
     e["RoleUpStarResultDialog"] = Through<hero::IRoleUpStarResultDialog>(
         [](hero::IRoleUpStarResultDialog& d) { d.Assgin(hero::HeroWrapInfo(7), hero::HeroWrapInfo(7), {}); });
-    e["PreviewDialog"] = Through<hero::IHeroPreviewDialog>(
-        [](hero::IHeroPreviewDialog& d) { d.Assign(7, std::vector<hero::HeroWrapInfo>{hero::HeroWrapInfo(7), hero::HeroWrapInfo(8)}); });
-    e["HeroAltarSuccessDialog"] =
-        Through<hero::HeroAltarSuccessDialog>([](hero::HeroAltarSuccessDialog& d) { d.Assign(kHero); });
+    e["PreviewDialog"] = Through<hero::IHeroPreviewDialog>([](hero::IHeroPreviewDialog& d) {
+      d.Assign(7, std::vector<hero::HeroWrapInfo>{hero::HeroWrapInfo(7), hero::HeroWrapInfo(8)});
+    });
+    e["HeroAltarSuccessDialog"] = Through<hero::HeroAltarSuccessDialog>([](hero::HeroAltarSuccessDialog& d) { d.Assign(kHero); });
     e["StarVRiseDialog"] = Through<hero::StarVRiseDialog>([](hero::StarVRiseDialog& d) { d.Assign(kHero); });
     e["PvpSkillDetailDialog"] =
         Through<hero::PvpSkillDetailDialog>([](hero::PvpSkillDetailDialog& d) { d.Assign(kSkill, 1, kHero, false); });
-    e["RoleStatsDialog"] = Through<hero::RoleStatsDialog>(
-        [](hero::RoleStatsDialog& d) { d.Assign("Attack", "The damage of every hit."); });
+    e["RoleStatsDialog"] =
+        Through<hero::RoleStatsDialog>([](hero::RoleStatsDialog& d) { d.Assign("Attack", "The damage of every hit."); });
     e["RolePreviewDialog"] = Through<commerce::RolePreviewDialog>([](commerce::RolePreviewDialog& d) { d.Assign(kDrawPool); });
     // Home buildings, the wall and the housekeeper.
-    e["BuildingHeroExchangeDialog"] = Through<home::BuildingHeroExchangeDialog>(
-        [](home::BuildingHeroExchangeDialog& d) { d.Assign(0, kBuilding); });
+    e["BuildingHeroExchangeDialog"] =
+        Through<home::BuildingHeroExchangeDialog>([](home::BuildingHeroExchangeDialog& d) { d.Assign(0, kBuilding); });
     e["WallDetailDialog"] = Through<home::WallDetailDialog>([](home::WallDetailDialog& d) { d.Assign(kWall); });
     e["WallStarActiveDialog"] = Through<home::WallStarActiveDialog>([](home::WallStarActiveDialog& d) { d.Assign(kWall); });
     e["HouseKeeperSkinPreviewDialog"] =
@@ -181,8 +179,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     // The draw pass's purchase (goods 541), as the pass page opens it over its loaded pass rows.
     e["BuyBPDialog"] = Through<commerce::BuyBPDialog>([](commerce::BuyBPDialog& d) { d.Assign(4); });
     e["BuyBPDialog"].hostTables = {"BattlePass"};
-    e["BeautyElevateDialog"] =
-        Through<companion::BeautyElevateDialog>([](companion::BeautyElevateDialog& d) { d.Assign(1, 0); });
+    e["BeautyElevateDialog"] = Through<companion::BeautyElevateDialog>([](companion::BeautyElevateDialog& d) { d.Assign(1, 0); });
     // Home and camp: building buffs and plans, the wall's stars, flags, skins and the war college.
     e["BuffSelectDialog"] = Through<home::BuffSelectDialog>([](home::BuffSelectDialog& d) { d.Assign(1); });
     e["WallStarUpDialog"] = Through<home::WallStarUpDialog>([](home::WallStarUpDialog& d) { d.Assign(kWall); });
@@ -190,25 +187,24 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["SlgBWriteMsgDialog"] = Through<camp::SlgBWriteMsgDialog>([](camp::SlgBWriteMsgDialog& d) { d.Assign("2001", 4); });
     e["SlgSkinUpgradeDialog"] = Through<camp::SlgSkinUpgradeDialog>([](camp::SlgSkinUpgradeDialog& d) { d.Assign(1, 1); });
     e["SlgSkinPreviewDialog"] = Through<camp::SlgSkinPreviewDialog>([](camp::SlgSkinPreviewDialog& d) { d.Assign(1); });
-    e["SlgBuildingWarCollegeSuccessDialog"] = Through<camp::SlgBuildingWarCollegeSuccessDialog>(
-        [](camp::SlgBuildingWarCollegeSuccessDialog& d) { d.Assign(1, true); });
+    e["SlgBuildingWarCollegeSuccessDialog"] =
+        Through<camp::SlgBuildingWarCollegeSuccessDialog>([](camp::SlgBuildingWarCollegeSuccessDialog& d) { d.Assign(1, true); });
     // The castle lord's reward kinds and his allocation screen of the first kind, over the castle
     // screen they are opened from: its show asks for the seats, which the local server answers with
     // the player in the lord's seat.
-    e["SlgCommendationDistributeDialog"] = Through<mapscreens::SlgCommendationDistributeDialog>(
-        [](mapscreens::SlgCommendationDistributeDialog& d) { d.Assign(1); });
+    e["SlgCommendationDistributeDialog"] =
+        Through<mapscreens::SlgCommendationDistributeDialog>([](mapscreens::SlgCommendationDistributeDialog& d) { d.Assign(1); });
     e["SlgCommendationDistributeDialog"].host = "SlgCentralCastleDialog";
     e["SlgCommendationAwardDialog"].host = "SlgCentralCastleDialog";
     // The line-up of the campaign section, the tower's daily award and the welfare pages.
-    e["GroupDialog"] = Through<modes::GroupDialog>(
-        [](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleSection); });
-    e["TrialGroupDialog"] = Through<modes::GroupDialog>(
-        [](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleTrial); });
-    e["HeroTestGroupDialog"] = Through<modes::GroupDialog>(
-        [](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleHeroTest); });
+    e["GroupDialog"] = Through<modes::GroupDialog>([](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleSection); });
+    e["TrialGroupDialog"] =
+        Through<modes::GroupDialog>([](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleTrial); });
+    e["HeroTestGroupDialog"] =
+        Through<modes::GroupDialog>([](modes::GroupDialog& d) { d.Assign(pbproto::BattleType::BattleHeroTest); });
     e["DailyAwardDialog"] = Through<modes::DailyAwardDialog>([](modes::DailyAwardDialog& d) { d.Assign(1); });
-    e["DayPriceDialog"] = Through<activity::DayPriceDialog>(
-        [](activity::DayPriceDialog& d) { d.Assign(pbproto::PayTotalType::PayTotalDay); });
+    e["DayPriceDialog"] =
+        Through<activity::DayPriceDialog>([](activity::DayPriceDialog& d) { d.Assign(pbproto::PayTotalType::PayTotalDay); });
     e["KiloRakedDialog"] = Through<activity::KiloRakedDialog>(
         [](activity::KiloRakedDialog& d) { d.Assign(pbproto::BattlePassType::BattlePassThousandDraw); });
     e["MillionaireAniDialog"] =
@@ -216,8 +212,7 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     // More of the seated hero's gear.
     // At its grade's level cap, as the level-up row opens it (h3, level 10 of grade 0).
     e["HeroGradeUpDialog"] = Through<hero::HeroGradeUpDialog>([](hero::HeroGradeUpDialog& d) { d.SetInfo(kCappedHero); });
-    e["JewelryDetailTip"] =
-        Through<hero::IJewelryDetailTip>([](hero::IJewelryDetailTip& d) { d.Assign(kJewelItem, kJewel); });
+    e["JewelryDetailTip"] = Through<hero::IJewelryDetailTip>([](hero::IJewelryDetailTip& d) { d.Assign(kJewelItem, kJewel); });
     e["GemAltarDialog"] = Through<hero::IGemAltarDialog>([](hero::IGemAltarDialog& d) { d.Assign("g1", 1, false); });
     e["GemNoticeDialog"] = Through<gear::GemNoticeDialog>([](gear::GemNoticeDialog& d) { d.Assign(true); });
     e["EquipAwakenRefinementDialog"] =
@@ -246,8 +241,8 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
       if (core::GameAgent* agent = core::GameAgent::Default()) social::RankHelper::ReqList(*agent, pbproto::RankType::RankForce);
       d.Assign(pbproto::RankType::RankForce);
     });
-    e["TempleMopUpDialog"] = Through<modes::TempleMopUpDialog>(
-        [](modes::TempleMopUpDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
+    e["TempleMopUpDialog"] =
+        Through<modes::TempleMopUpDialog>([](modes::TempleMopUpDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
     e["SystemTipDialog"] = Through<ui::ISystemTipDialog>([](ui::ISystemTipDialog& d) { d.SetText("Saved."); });
     e["QuestCompleteTip"] = Through<quest::IQuestCompleteTip>([](quest::IQuestCompleteTip& d) { d.SetQuestId(1001); });
     e["RelicCompleteTip"] = Through<gear::IRelicCompleteTip>([](gear::IRelicCompleteTip& d) { d.SetSuit(1, 1); });
@@ -256,22 +251,22 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["ItemTipDialog"] = Through<item::ItemTipDialog>([](item::ItemTipDialog& d) { d.Assign(5, 37); });
     e["ItemUseDialog"] = Through<item::ItemUseDialog>([](item::ItemUseDialog& d) { d.Assign("piece1", 2010, 10, false, {}); });
     // Modes: the babel tower's first floor, the temple's first race.
-    e["TempleLevelDialog"] = Through<modes::TempleLevelDialog>(
-        [](modes::TempleLevelDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
+    e["TempleLevelDialog"] =
+        Through<modes::TempleLevelDialog>([](modes::TempleLevelDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
     e["EnemyLineupDialog"] = Through<modes::EnemyLineupDialog>([](modes::EnemyLineupDialog& d) { d.Assign(1); });
     e["TempleProbabilityDialog"] = Through<modes::TempleProbabilityDialog>(
         [](modes::TempleProbabilityDialog& d) { d.Assign(static_cast<pbproto::HeroRaceType>(1)); });
     e["TravelHouseDialog"] = Through<activity::TravelHouseDialog>([](activity::TravelHouseDialog& d) { d.Assign(1); });
-    e["SlgBuildingHeroExchangeDialog"] = Through<camp::SlgBuildingHeroExchangeDialog>(
-        [](camp::SlgBuildingHeroExchangeDialog& d) { d.Assign(0, kCamp); });
-    e["SlgBuildingWarCollegeResearchDialog"] = Through<camp::SlgBuildingWarCollegeResearchDialog>(
-        [](camp::SlgBuildingWarCollegeResearchDialog& d) { d.Assign(); });
+    e["SlgBuildingHeroExchangeDialog"] =
+        Through<camp::SlgBuildingHeroExchangeDialog>([](camp::SlgBuildingHeroExchangeDialog& d) { d.Assign(0, kCamp); });
+    e["SlgBuildingWarCollegeResearchDialog"] =
+        Through<camp::SlgBuildingWarCollegeResearchDialog>([](camp::SlgBuildingWarCollegeResearchDialog& d) { d.Assign(); });
     // The skill tree of the economy label (1, Thrift first), as the research overview's label opens it.
-    e["SlgBuildingWarCollegeLearningDialog"] = Through<camp::SlgBuildingWarCollegeLearningDialog>(
-        [](camp::SlgBuildingWarCollegeLearningDialog& d) { d.Assign(1); });
+    e["SlgBuildingWarCollegeLearningDialog"] =
+        Through<camp::SlgBuildingWarCollegeLearningDialog>([](camp::SlgBuildingWarCollegeLearningDialog& d) { d.Assign(1); });
     // The next level of the first skill (Thrift), as the skill bar's learn button opens it.
-    e["SlgBuildingWarCollegeUpgradeDialog"] = Through<camp::SlgBuildingWarCollegeUpgradeDialog>(
-        [](camp::SlgBuildingWarCollegeUpgradeDialog& d) { d.Assign(1); });
+    e["SlgBuildingWarCollegeUpgradeDialog"] =
+        Through<camp::SlgBuildingWarCollegeUpgradeDialog>([](camp::SlgBuildingWarCollegeUpgradeDialog& d) { d.Assign(1); });
     // Gems by their rows, the worn jewel and the seated hero's record, as the hero screens pass them.
     // The gem tips over the records, as their openers hand them: h1's worn gem g1 as the gem screen's
     // slot 1 opens it (take-off and reset), the bag's gem g2 as the bag opens it, and g1 beside g2 as
@@ -279,20 +274,18 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     const auto gem = [](const char* uid, const char* owner) {
       core::GameAgent* agent = core::GameAgent::Default();
       const pbproto::GemstoneInfo* record = agent ? gear::GemHelper::GetInfo(*agent, uid) : nullptr;
-      return record ? gear::GemWrapInfo(record, std::string(owner)) : gear::GemWrapInfo(uid == std::string("g1") ? kGem : kOtherGem);
+      return record ? gear::GemWrapInfo(record, std::string(owner))
+                    : gear::GemWrapInfo(uid == std::string("g1") ? kGem : kOtherGem);
     };
     e["GemAddDialog"] = Through<gear::GemAddDialog>([gem](gear::GemAddDialog& d) {
       d.Assign(gem("g1", "h1"), 1, true);
       d.SetOnOrOff(false);
     });
-    e["GemBagDetailDialog"] =
-        Through<gear::GemBagDetailDialog>([gem](gear::GemBagDetailDialog& d) { d.Assign(gem("g2", "")); });
-    e["GemChangeTipsDialog"] = Through<gear::GemChangeTipsDialog>([gem](gear::GemChangeTipsDialog& d) {
-      d.Assign(gem("g1", "h1"), gem("g2", "h1"), 1);
-    });
-    e["GemInheritResultDialog"] = Through<gear::GemInheritResultDialog>([](gear::GemInheritResultDialog& d) {
-      d.Assign(gear::GemWrapInfo(kGem), gear::GemWrapInfo(kOtherGem), false);
-    });
+    e["GemBagDetailDialog"] = Through<gear::GemBagDetailDialog>([gem](gear::GemBagDetailDialog& d) { d.Assign(gem("g2", "")); });
+    e["GemChangeTipsDialog"] = Through<gear::GemChangeTipsDialog>(
+        [gem](gear::GemChangeTipsDialog& d) { d.Assign(gem("g1", "h1"), gem("g2", "h1"), 1); });
+    e["GemInheritResultDialog"] = Through<gear::GemInheritResultDialog>(
+        [](gear::GemInheritResultDialog& d) { d.Assign(gear::GemWrapInfo(kGem), gear::GemWrapInfo(kOtherGem), false); });
     e["JewelryRemakeDialog"] = Through<gear::IJewelryInfoDialog>([](gear::IJewelryInfoDialog& d) {
       core::GameAgent* agent = core::GameAgent::Default();
       if (!agent) return;
@@ -332,15 +325,13 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["BeautyGetDialog"] = Through<companion::IBeautyGetView>([](companion::IBeautyGetView& d) { d.Assign(kBeauty); });
     // The shared boxes, with a text of their own.
     for (const char* name : {"TextDialog", "ExplainDialog"}) {
-      e[name] = Through<ui::ITextDialog>(
-          [](ui::ITextDialog& d) { d.Assign("Help", "Tap a hero to see its skills.", ""); });
+      e[name] = Through<ui::ITextDialog>([](ui::ITextDialog& d) { d.Assign("Help", "Tap a hero to see its skills.", ""); });
     }
-    e["NoticeDialog"] = Through<ui::INoticeDialog>(
-        [](ui::INoticeDialog& d) { d.Setup("Notice", "The wall holds.", false, {}, {}, {}); });
+    e["NoticeDialog"] =
+        Through<ui::INoticeDialog>([](ui::INoticeDialog& d) { d.Setup("Notice", "The wall holds.", false, {}, {}, {}); });
     e["MsgDialog"] = Through<ui::IMsgDialog>([](ui::IMsgDialog& d) { d.Setup("Confirm", "Spend 10 gems?", {}, {}); });
     // Camp buildings and the student, given at the open.
-    for (const char* name : {"SlgUpgradeDialog", "SlgUpgradeTipDialog", "SlgMainCityDialog",
-                             "SlgBuildingBeastTrainingDialog"}) {
+    for (const char* name : {"SlgUpgradeDialog", "SlgUpgradeTipDialog", "SlgMainCityDialog", "SlgBuildingBeastTrainingDialog"}) {
       e[name] = Given(kCamp);
     }
     // The beast training as a clan member sees it: a training level may ask the clan for help.
@@ -356,13 +347,31 @@ const std::map<std::string, SampleOpenArgument>& Entries() {
     e["RankTemplate"] = Given(activity::ActParam(7, 0, 5));
     e["BambooSwordDialog"] = Given(activity::ActParam(9));
     // The other season pages, with the harvest (season 4), running from the login on.
-    for (const char* name : {"ActivityNewHeroDialog", "ActivityNewHeroDiaryDialog", "ActivityNewHeroDiaryDialog2",
-                             "ActivityNewHeroDrawDialog", "ActivityNewHeroDrawDialog2", "ActivityNewHeroDrawDialog3",
+    for (const char* name : {"ActivityNewHeroDialog",
+                             "ActivityNewHeroDiaryDialog",
+                             "ActivityNewHeroDiaryDialog2",
+                             "ActivityNewHeroDrawDialog",
+                             "ActivityNewHeroDrawDialog2",
+                             "ActivityNewHeroDrawDialog3",
                              "ActivitySignInDialog",
-                             "BattlePassMultiTemplate", "BattlePassTemplate", "CollectionGiftTemplate", "GiftChainTemplate",
-                             "HalloweenBPDialog", "HuntingGiftTemplate", "HuntingShopTemplate", "HuntingTemplate",
-                             "MoneyGiftTemple", "Quest2Template", "QuestTemplateClan", "RankTemplate2", "RelicRankDialog",
-                             "SeasonBoxDialog", "SeasonTargetDialog", "ShopTemplate", "ShopTemplate1", "TemplateCollectionGiftDialog",
+                             "BattlePassMultiTemplate",
+                             "BattlePassTemplate",
+                             "CollectionGiftTemplate",
+                             "GiftChainTemplate",
+                             "HalloweenBPDialog",
+                             "HuntingGiftTemplate",
+                             "HuntingShopTemplate",
+                             "HuntingTemplate",
+                             "MoneyGiftTemple",
+                             "Quest2Template",
+                             "QuestTemplateClan",
+                             "RankTemplate2",
+                             "RelicRankDialog",
+                             "SeasonBoxDialog",
+                             "SeasonTargetDialog",
+                             "ShopTemplate",
+                             "ShopTemplate1",
+                             "TemplateCollectionGiftDialog",
                              "TradeQuestDialog"}) {
       e[name] = Given(activity::ActParam(4));
     }
@@ -413,12 +422,11 @@ std::optional<SampleOpenArgument> SampleOpenArguments::Find(const std::string& n
     const config::MiniGame& row = table.GetRecordAt(i);
     if (row.UIName != name || row.IsMixed == 1) continue;
     const std::int32_t id = row.ID;
-    return SampleOpenArgument{
-        {},
-        [id](ui::UIDialog& d) {
-          if (auto* game = dynamic_cast<quest::IMiniGameIn*>(&d)) game->Assign(id, 0);
-        },
-        [](const ui::UIDialog& d) { return dynamic_cast<const quest::IMiniGameIn*>(&d) != nullptr; }};
+    return SampleOpenArgument{{},
+                              [id](ui::UIDialog& d) {
+                                if (auto* game = dynamic_cast<quest::IMiniGameIn*>(&d)) game->Assign(id, 0);
+                              },
+                              [](const ui::UIDialog& d) { return dynamic_cast<const quest::IMiniGameIn*>(&d) != nullptr; }};
   }
   return std::nullopt;
 }

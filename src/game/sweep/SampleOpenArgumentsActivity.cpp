@@ -60,29 +60,26 @@ namespace game::detail_SampleOpenArguments {
 void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The team adventure's screens, of its season (9, in its exploration phase from the login on), as
   // its main page hands it to each.
-  for (const char* name :
-       {"BambooSwordApplicationListDialog", "BambooSwordBuffTipsDialog", "BambooSwordBuildTeamDialog",
-        "BambooSwordCongratulationsDialog", "BambooSwordCreatedSuccessfullyDialog", "BambooSwordExploreDialog",
-        "BambooSwordHandbookDialog", "BambooSwordMyTeamDialog", "BambooSwordNextAreaDialog",
-        "BambooSwordRegionalMapDialog", "BambooSwordSubstitutionMarkDialog", "BambooSwordTeamHallDialog",
-        "BambooSwordTeamInquiryDialog", "BambooSwordTeamSettingDialog", "BambooSwordTeamTipsDialog",
-        "BambooSwordTipsDialog", "BambooSwordTreasureChestDialog", "BambooSwordTurretBonusDialog"}) {
+  for (const char* name : {"BambooSwordApplicationListDialog", "BambooSwordBuffTipsDialog", "BambooSwordBuildTeamDialog",
+                           "BambooSwordCongratulationsDialog", "BambooSwordCreatedSuccessfullyDialog", "BambooSwordExploreDialog",
+                           "BambooSwordHandbookDialog", "BambooSwordMyTeamDialog", "BambooSwordNextAreaDialog",
+                           "BambooSwordRegionalMapDialog", "BambooSwordSubstitutionMarkDialog", "BambooSwordTeamHallDialog",
+                           "BambooSwordTeamInquiryDialog", "BambooSwordTeamSettingDialog", "BambooSwordTeamTipsDialog",
+                           "BambooSwordTipsDialog", "BambooSwordTreasureChestDialog", "BambooSwordTurretBonusDialog"}) {
     e[name] = Given(activity::ActParam(kTeamSeason));
   }
   // A purchase that raised the VIP level by one.
   e["VIPLevelUpDialog"] = Through<ui::IVIPLevelUpDialog>([](ui::IVIPLevelUpDialog& d) { d.Assgin(1, 2); });
   // The shops' purchase boxes: the supply box for gems (its ShopItem row 301 in slot 0 of shop 1,
   // the draw ticket's Consume row 1), as a shop cell hands them over.
-  e["BuyCommonDialog"] = Through<commerce::BuyCommonDialog>(
-      [](commerce::BuyCommonDialog& d) { d.Assign(5, 80, 2001, 1, 10, 4, {}); });
-  e["BuyCommonMoreDialog"] = Through<commerce::BuyCommonMoreDialog>(
-      [](commerce::BuyCommonMoreDialog& d) { d.Assign(5, 80, 2001, 1, 10, {}); });
-  e["CommonRedeemDialog"] =
-      Through<item::IRedeemDialog>([](item::IRedeemDialog& d) { d.Assign(2001, 1, "Supply box", {}, 5); });
+  e["BuyCommonDialog"] =
+      Through<commerce::BuyCommonDialog>([](commerce::BuyCommonDialog& d) { d.Assign(5, 80, 2001, 1, 10, 4, {}); });
+  e["BuyCommonMoreDialog"] =
+      Through<commerce::BuyCommonMoreDialog>([](commerce::BuyCommonMoreDialog& d) { d.Assign(5, 80, 2001, 1, 10, {}); });
+  e["CommonRedeemDialog"] = Through<item::IRedeemDialog>([](item::IRedeemDialog& d) { d.Assign(2001, 1, "Supply box", {}, 5); });
   e["BuyDialog"] = Through<commerce::BuyDialog>([](commerce::BuyDialog& d) { d.Assign(1, 1, {}, 0, 0); });
   e["BuyItemDialog"] = Through<commerce::BuyItemDialog>([](commerce::BuyItemDialog& d) { d.Assign(1, 0, 301, 0); });
-  e["BuyConfirmDialog"] =
-      Through<commerce::BuyConfirmDialog>([](commerce::BuyConfirmDialog& d) { d.Assign(1, 0, 301); });
+  e["BuyConfirmDialog"] = Through<commerce::BuyConfirmDialog>([](commerce::BuyConfirmDialog& d) { d.Assign(1, 0, 301); });
   // The shop screen has its goods' rows loaded before it opens these two.
   e["BuyItemDialog"].hostTables = {"ShopItem", "Item"};
   e["BuyConfirmDialog"].hostTables = {"ShopItem", "Item"};
@@ -90,16 +87,18 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // the offers of each season (the seasons to choose from end at the offers' latest season).
   e["DailyOfferChooseDialog"].hostTables = {"PayStore", "DailyOffer"};
   // The farm shop's purchase box: ten Gold for a chick, as the shop's cell hands it over.
-  e["ChickenBuyCommonDialog"] = Through<activity::ChickenBuyCommonDialog>(
-      [](activity::ChickenBuyCommonDialog& d) { d.Assign(1001, 10, "", {}); });
+  e["ChickenBuyCommonDialog"] =
+      Through<activity::ChickenBuyCommonDialog>([](activity::ChickenBuyCommonDialog& d) { d.Assign(1001, 10, "", {}); });
   // The summoning screen's point draw of its hero pool (100 points to fill), over its loaded pools.
-  e["PointDialog"] = Through<commerce::PointDialog>(
-      [](commerce::PointDialog& d) { d.Assign(kDrawPool, nullptr, 0.0F, 100.0, true); });
+  e["PointDialog"] =
+      Through<commerce::PointDialog>([](commerce::PointDialog& d) { d.Assign(kDrawPool, nullptr, 0.0F, 100.0, true); });
   e["PointDialog"].hostTables = {"DrawPool"};
   e["RolePreviewDialog"].hostTables = {"DrawPool"};
   // The draw reveal of two results (Gold and the supply box), as a draw activity hands over the
   // ids of its draw push; the dream tree's reveal likewise.
-  e["GachaAwardDialog"] = Through<activity::GachaAwardDialog>([](activity::GachaAwardDialog& d) { d.Assign({1001, 2001}, {}, {}, {}); });
+  e["GachaAwardDialog"] = Through<activity::GachaAwardDialog>([](activity::GachaAwardDialog& d) {
+    d.Assign({1001, 2001}, {}, {}, {});
+  });
   // The dream tree's reveal fills its cells from the tree's draw push (ButterflyDreamData), with
   // the tree's own cell filler: Gold x 50 and a supply box.
   e["AliceGetRewardDialog"] = Through<activity::GachaAwardDialog>([](activity::GachaAwardDialog& d) {
@@ -149,8 +148,8 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
       [](activity::TotalPriceSeasonDialog& d) { d.Assign(pbproto::PayTotalType::PayTotalDay, {}); });
   // The activities' boards and boxes: a box of the bag opened, the building board's first day,
   // the flip card's first level.
-  e["CelebrationOpenBoxDialog"] = Through<activity::CelebrationOpenBoxDialog>(
-      [](activity::CelebrationOpenBoxDialog& d) { d.Assign("box1", 2001, 2, {}); });
+  e["CelebrationOpenBoxDialog"] =
+      Through<activity::CelebrationOpenBoxDialog>([](activity::CelebrationOpenBoxDialog& d) { d.Assign("box1", 2001, 2, {}); });
   // The box page reads the box of the season its entry made current: the harvest's (the supply box).
   e["CelebrationDialog"].before = [] { activity::ActivityTemplateData::ActivitySeasonId = kHarvestSeason; };
   e["CelebrationDialog"].hostSeason = kHarvestSeason;
@@ -172,7 +171,8 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // as the board page hands them: the hut on cell 1, the mill being built on cell 3, the first day's
   // route.
   const activity::ActParam board(kBuildingBoardSeason, 2);
-  for (const char* name : {"ActChoiSanDauDialog", "ActChoiSanHandbookDialog", "ActChoiSanSettlementDialog"}) e[name] = Given(board);
+  for (const char* name : {"ActChoiSanDauDialog", "ActChoiSanHandbookDialog", "ActChoiSanSettlementDialog"})
+    e[name] = Given(board);
   e["ActChoiSanRouteDialog"] =
       GivenThen<activity::ActChoiSanRouteDialog>(board, [](activity::ActChoiSanRouteDialog& d) { d.Assgin(1); });
   // The round results show the rounds not shown before: the board page, swept before it, showed
@@ -194,10 +194,10 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
     std::int32_t levels = 0;
     v.ShowBuildingInfo(info, activity::ChoiSanDauHelper::GetBuildTable(board, kind, level, levels));
   };
-  e["ActChoiSanDetailsDialog"] = GivenThen<activity::IChoiSanDauInfoView>(
-      board, [cell](activity::IChoiSanDauInfoView& v) { cell(1, 7, 1, v); });
-  e["ActChoiSanQuickBuildDialog"] = GivenThen<activity::IChoiSanDauInfoView>(
-      board, [cell](activity::IChoiSanDauInfoView& v) { cell(3, 8, 1, v); });
+  e["ActChoiSanDetailsDialog"] =
+      GivenThen<activity::IChoiSanDauInfoView>(board, [cell](activity::IChoiSanDauInfoView& v) { cell(1, 7, 1, v); });
+  e["ActChoiSanQuickBuildDialog"] =
+      GivenThen<activity::IChoiSanDauInfoView>(board, [cell](activity::IChoiSanDauInfoView& v) { cell(3, 8, 1, v); });
   e["FlipCardChooseDialog"] =
       Through<activity::FlipCardChooseDialog>([](activity::FlipCardChooseDialog& d) { d.Assign(kHarvestSeason, 1); });
   // The card flip of the harvest, and the two dialogs its board opens over it (the grand-prize
@@ -218,28 +218,28 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The travel board's companion screens, of companion 1.
   e["TravelIntimacyDialog"] =
       Through<activity::TravelIntimacyDialog>([](activity::TravelIntimacyDialog& d) { d.Assign(kBeauty, 20); });
-  e["TravelGirlsDialog"] = Through<activity::TravelGirlsDialog>(
-      [](activity::TravelGirlsDialog& d) { d.Assign(std::vector<std::int32_t>{kBeauty}); });
+  e["TravelGirlsDialog"] =
+      Through<activity::TravelGirlsDialog>([](activity::TravelGirlsDialog& d) { d.Assign(std::vector<std::int32_t>{kBeauty}); });
   e["TravelBeautyGridInfoDialog"] = Through<activity::TravelBeautyGridInfoDialog>(
       [](activity::TravelBeautyGridInfoDialog& d) { d.Assign(std::vector<std::int32_t>{kBeauty}); });
   e["TravelSelectDialog"] = Through<activity::TravelSelectDialog>([](activity::TravelSelectDialog& d) { d.Assign(); });
   // A road event that offers a choice, as the travel board's events ask it: go on or leave.
   e["TravelChatDialog"] = Through<activity::TravelChatDialog>([](activity::TravelChatDialog& d) {
     d.Assign("Moon elder", "A quiet night on the road.", "",
-             activity::TravelChatDialog::Param::Create("Go on|Leave", [] {}, [] {}));
+             activity::TravelChatDialog::Param::Create(
+                 "Go on|Leave", [] {}, [] {}));
   });
   // The dream tree's screens and skins, of its season (8, running from the login on), as its entry
   // opens them: the entry has loaded the season's tables (its tiers, its draw cost) before.
-  for (const char* name : {"ActivityButterflyDreamTreeDialog", "ActivityArcherDreamTreeDialog", "ActivityFishDreamTreeDialog",
-                           "ActivityGalaxyButterflyDreamTreeDialog", "ActivitySpaceTravelDreamTreeDialog",
-                           "TreeProbabilityDialog"}) {
+  for (const char* name :
+       {"ActivityButterflyDreamTreeDialog", "ActivityArcherDreamTreeDialog", "ActivityFishDreamTreeDialog",
+        "ActivityGalaxyButterflyDreamTreeDialog", "ActivitySpaceTravelDreamTreeDialog", "TreeProbabilityDialog"}) {
     e[name] = Given(activity::ActParam(kDreamTreeSeason));
     e[name].hostSeason = kDreamTreeSeason;
   }
   // Pages and boards that take the season at the open, with the harvest's (season 4).
-  for (const char* name : {"Carrot2048BookDialog", "CrazyHatShopDialog",
-                           "CrazyHatShopListDialog", "HeroChooseNoticeDialog", "ParadiseCollectionDialog",
-                           "ParadiseSignInDialog", "AliceParadiseSignInDialog", "TradeMainDialog"}) {
+  for (const char* name : {"Carrot2048BookDialog", "CrazyHatShopDialog", "CrazyHatShopListDialog", "HeroChooseNoticeDialog",
+                           "ParadiseCollectionDialog", "ParadiseSignInDialog", "AliceParadiseSignInDialog", "TradeMainDialog"}) {
     e[name] = Given(activity::ActParam(kHarvestSeason));
   }
   // The 2048 board's score log of the harvest's season, with the log push of a new game before it
@@ -271,14 +271,13 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
   // The harvest's random shop and its pool, as the season's page opens them over its loaded tables.
   for (const char* name : {"CrazyHatShopDialog", "CrazyHatShopListDialog"}) e[name].hostSeason = kHarvestSeason;
   // The spring sign-in of the harvest's days.
-  e["SpringSignInDialog"] = GivenThen<activity::SpringSignInDialog>(
-      activity::ActParam(kHarvestSeason), [](activity::SpringSignInDialog& d) { d.Assign(); });
+  e["SpringSignInDialog"] = GivenThen<activity::SpringSignInDialog>(activity::ActParam(kHarvestSeason),
+                                                                    [](activity::SpringSignInDialog& d) { d.Assign(); });
   // The node-path rescue's screens, of its season (23, running from the login on), as its main
   // page and its nodes hand the season to each.
-  for (const char* name :
-       {"BeatBossRewardDialog", "MonsterStrongholdDialog", "PrepareForTheWarDialog", "SavaAQiuSwitchViewDialog",
-        "SaveAQiuChooseBuffDialog", "SaveAQiuHarvestAtStrongholdDialog", "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog",
-        "SaveAQiuTreasureChestDialog", "SaveAQiuDialog"}) {
+  for (const char* name : {"BeatBossRewardDialog", "MonsterStrongholdDialog", "PrepareForTheWarDialog",
+                           "SavaAQiuSwitchViewDialog", "SaveAQiuChooseBuffDialog", "SaveAQiuHarvestAtStrongholdDialog",
+                           "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog", "SaveAQiuTreasureChestDialog", "SaveAQiuDialog"}) {
     e[name] = Given(activity::ActParam(kRescueSeason));
   }
   // The line-up change of the monster screen, with no hero picked yet.
@@ -296,13 +295,13 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
       row.Force = force;
       return row;
     };
-    std::vector<pbproto::MonsterNodeAttackRankInfo> rows = {ranked(1, "2001", "Bea", 5400, 1200), ranked(2, "2002", "Cal", 3100, 900),
-                                                           ranked(3, "2003", "Eve", 2500, 800)};
+    std::vector<pbproto::MonsterNodeAttackRankInfo> rows = {
+        ranked(1, "2001", "Bea", 5400, 1200), ranked(2, "2002", "Cal", 3100, 900), ranked(3, "2003", "Eve", 2500, 800)};
     d.Assign(&rows);
   });
   // The seated hero's blessing, as the main page hands it over after a buff was taken.
-  e["SaveAQiuGetBuffDialog"] = GivenThen<activity::SaveAQiuGetBuffDialog>(
-      activity::ActParam(kRescueSeason), [](activity::SaveAQiuGetBuffDialog& d) {
+  e["SaveAQiuGetBuffDialog"] =
+      GivenThen<activity::SaveAQiuGetBuffDialog>(activity::ActParam(kRescueSeason), [](activity::SaveAQiuGetBuffDialog& d) {
         pbproto::SaveAQiuHeroInfo hero;
         hero.HeroID = 7;
         hero.Force = 1500;
@@ -319,8 +318,10 @@ void AddActivitySampleArguments(SampleArgumentMap& e) {
       });
   // Opening three of the small boxes (box 1 of the season's box rows, two gems each), as the harvest
   // page hands them over.
-  e["SaveAQiuTreasureChestUseDialog"] = Through<activity::SaveAQiuTreasureChestUseDialog>(
-      [](activity::SaveAQiuTreasureChestUseDialog& d) { d.Assgin(1, "", "Small box", 3, {2001, 1}, 5, 2, nullptr); });
+  e["SaveAQiuTreasureChestUseDialog"] =
+      Through<activity::SaveAQiuTreasureChestUseDialog>([](activity::SaveAQiuTreasureChestUseDialog& d) {
+        d.Assgin(1, "", "Small box", 3, {2001, 1}, 5, 2, nullptr);
+      });
   // The rescue's pop-up gift, as the pop-up gift check hands over the offer that arrived: the
   // offer of the login's pop-up push ("pop4", its pay store goods gift_1).
   e["SaveAQiuSupervalueGiftDialog"] = Through<activity::SaveAQiuSupervalueGiftDialog>(

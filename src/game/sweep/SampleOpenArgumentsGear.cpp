@@ -107,7 +107,6 @@ std::shared_ptr<const pbproto::EquipInfo> WornEquip() {
   return nullptr;
 }
 
-
 // The mail `uid` of the login's mails, as the mailbox's list hands the tapped one to its screen
 // (an open of a screen already open passes the mail to ReOpen).
 template <class View>
@@ -147,10 +146,10 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   e["GemReturnDialog"] = Through<gear::GemReturnDialog>([](gear::GemReturnDialog& d) { d.Assgin(); });
   e["GemReturnDialog"].cues = {"gem-returned"};
   // The gem tips' star previews of the worn gem g1.
-  e["GemActivatePreviewDialog"] = Through<gear::GemActivatePreviewDialog>(
-      [](gear::GemActivatePreviewDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
-  e["GemAllActivatePreviewDialog"] = Through<gear::GemAllActivatePreviewDialog>(
-      [](gear::GemAllActivatePreviewDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
+  e["GemActivatePreviewDialog"] =
+      Through<gear::GemActivatePreviewDialog>([](gear::GemActivatePreviewDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
+  e["GemAllActivatePreviewDialog"] =
+      Through<gear::GemAllActivatePreviewDialog>([](gear::GemAllActivatePreviewDialog& d) { d.Assign(gear::GemWrapInfo(kGem)); });
   // The score rule of a marriage request, over the asking student's score of 1,200.
   e["RuleDialog"] = Given(std::int64_t{1200});
   // The choice of a partner for a marriage request: Bea's student Tao (a boy) asks, and the demo's
@@ -199,24 +198,22 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   });
   e["BeautyQualityImprovementDialog"] = Through<companion::IBeautyQualityImprovementView>(
       [](companion::IBeautyQualityImprovementView& d) { d.Assign(kBeauty, 0, 2); });
-  e["BeautyElevateOverviewDialog"] = Through<companion::IBeautyElevateOverviewView>(
-      [](companion::IBeautyElevateOverviewView& d) { d.Assign(3, 1200); });
-  e["BeautySkillUnlockingDialog"] =
-      Through<companion::IBeautySkillUnlockingView>([](companion::IBeautySkillUnlockingView& d) {
-        pbproto::BeautySkill skill;
-        skill.BeautyId = kBeauty;
-        skill.ID = 1;
-        skill.Level = 1;
-        d.Assign(kBeauty, skill);
-      });
+  e["BeautyElevateOverviewDialog"] =
+      Through<companion::IBeautyElevateOverviewView>([](companion::IBeautyElevateOverviewView& d) { d.Assign(3, 1200); });
+  e["BeautySkillUnlockingDialog"] = Through<companion::IBeautySkillUnlockingView>([](companion::IBeautySkillUnlockingView& d) {
+    pbproto::BeautySkill skill;
+    skill.BeautyId = kBeauty;
+    skill.ID = 1;
+    skill.Level = 1;
+    d.Assign(kBeauty, skill);
+  });
   // The pets: the awakening's result and the training summary of the pet with h1.
-  e["PetAwakeSuccessDialog"] =
-      Through<gear::IPetAwakeSuccessDialog>([](gear::IPetAwakeSuccessDialog& d) { d.Assign(kPet, 1); });
-  e["PetTrainDialog"] = Through<gear::IPetTrainDialog>(
-      [](gear::IPetTrainDialog& d) { d.Assign(kPet, std::vector<std::string>{kPet, kFreePet}); });
+  e["PetAwakeSuccessDialog"] = Through<gear::IPetAwakeSuccessDialog>([](gear::IPetAwakeSuccessDialog& d) { d.Assign(kPet, 1); });
+  e["PetTrainDialog"] = Through<gear::IPetTrainDialog>([](gear::IPetTrainDialog& d) {
+    d.Assign(kPet, std::vector<std::string>{kPet, kFreePet});
+  });
   // The one-key training settings of that pet's first skill, as the training screen opens them.
-  e["PetTrainSettingDialog"] =
-      Through<gear::IPetTrainSettingDialog>([](gear::IPetTrainSettingDialog& d) { d.Assign(kPet, 0); });
+  e["PetTrainSettingDialog"] = Through<gear::IPetTrainSettingDialog>([](gear::IPetTrainSettingDialog& d) { d.Assign(kPet, 0); });
   e["PetTrainOverviewDialog"] =
       Through<gear::IPetTrainOverviewDialog>([](gear::IPetTrainOverviewDialog& d) { d.Assign(100, 20); });
   // The equipment awakening's result of e1.
@@ -224,15 +221,14 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     if (auto before = WornEquip()) d.Assign(before);
   });
   // The hero confirmation box and the shared boxes with a text of their own.
-  e["HeroMsgDialog"] = Through<hero::IHeroMsgBox>(
-      [](hero::IHeroMsgBox& d) { d.Setup("Exchange", "Swap the gear of these two heroes?", {}, {}); });
+  e["HeroMsgDialog"] =
+      Through<hero::IHeroMsgBox>([](hero::IHeroMsgBox& d) { d.Setup("Exchange", "Swap the gear of these two heroes?", {}, {}); });
   e["MsgWithInputDialog"] = Through<ui::IMsgWithInputDialog>(
       [](ui::IMsgWithInputDialog& d) { d.Assign("Team name", "Up to 12 letters.", "Ann's team", {}, {}); });
   // Items: a hero card's detail (its go button opens the hero's preview), a monster's skills, the
   // speed-up items of the bag.
   e["ItemDetailTipDialog"] = Through<item::ItemDetailTipDialog>([](item::ItemDetailTipDialog& d) { d.Assign(7101, 2); });
-  e["MonsterSkillDialog"] =
-      Through<widget::MonsterSkillDialog>([](widget::MonsterSkillDialog& d) { d.Assign({kSkill}); });
+  e["MonsterSkillDialog"] = Through<widget::MonsterSkillDialog>([](widget::MonsterSkillDialog& d) { d.Assign({kSkill}); });
   e["CommonItemSpeedTip"] = Through<widget::CommonItemSpeedTip>([](widget::CommonItemSpeedTip& d) {
     static const std::vector<pbproto::AccelerateItem> items = [] {
       pbproto::AccelerateItem item;
@@ -243,8 +239,7 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     d.Assign(&items);
   });
   // The jewel's skill 1 as the jewel tips show it (they have loaded the skill rows).
-  e["JewelryOneSkillTip"] =
-      Through<gear::JewelryOneSkillTip>([](gear::JewelryOneSkillTip& d) { d.Assign(1, nullptr); });
+  e["JewelryOneSkillTip"] = Through<gear::JewelryOneSkillTip>([](gear::JewelryOneSkillTip& d) { d.Assign(1, nullptr); });
   e["JewelryOneSkillTip"].hostTables = {"CombatSkill"};
   // The mailbox's welcome mail, as its list opens it.
   e["MailContentDialog"] = LoginMail<social::MailContentDialog>("welcome");
@@ -271,8 +266,7 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   // Hero, relic and skin cards of the sample items, as a reward's show opens them.
   e["NewHeroDialog"] = Through<hero::NewHeroDialog>([](hero::NewHeroDialog& d) { d.Assign(kHeroCardItem, {}); });
   e["NewRelicDialog"] = Through<gear::NewRelicDialog>([](gear::NewRelicDialog& d) { d.Assign(kRelicItem, {}); });
-  e["HeroSkinDetailDialog"] =
-      Through<hero::HeroSkinDetailDialog>([](hero::HeroSkinDetailDialog& d) { d.Assign(kSkinItem); });
+  e["HeroSkinDetailDialog"] = Through<hero::HeroSkinDetailDialog>([](hero::HeroSkinDetailDialog& d) { d.Assign(kSkinItem); });
   // The relic detail of relic 1, paging through the owned relics.
   e["RelicDetailDialog"] = Through<gear::IRelicDetailView>([](gear::IRelicDetailView& d) {
     core::GameAgent* agent = GearAgent();
@@ -285,9 +279,8 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   e["RoleUpSubStarResultDialog"] = Through<hero::RoleUpSubStarResultDialog>(
       [](hero::RoleUpSubStarResultDialog& d) { d.Assgin(hero::HeroWrapInfo(7), hero::HeroWrapInfo(7), {}); });
   // The star-up card's hero choice: the other heroes of hero 7.
-  e["HeroSelectDialog"] = Through<hero::IHeroSelectDialog>([](hero::IHeroSelectDialog& d) {
-    d.AssignSameHero({kHero}, 1, 4, 7, std::make_shared<std::vector<std::string>>());
-  });
+  e["HeroSelectDialog"] = Through<hero::IHeroSelectDialog>(
+      [](hero::IHeroSelectDialog& d) { d.AssignSameHero({kHero}, 1, 4, 7, std::make_shared<std::vector<std::string>>()); });
   // The gem item's sources and shop detail, the boxes' one-key open, the merged servers.
   e["ItemSourceDialog"] =
       Through<item::ItemSourceDialog>([](item::ItemSourceDialog& d) { d.SetInfo(item::ItemWrapInfo(5, 37), std::int64_t{40}); });
@@ -295,18 +288,16 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     const config::ItemTable& items = config::ItemTable::Instance();
     if (const config::Item* row = items.IsLoaded() ? items.Get(5) : nullptr) d.SetInfo(gear::GemWrapInfo(kGem), *row);
   });
-  e["OnekeyItemDialog"] = Through<commerce::OnekeyItemDialog>([](commerce::OnekeyItemDialog& d) {
-    d.Assign({item::ItemWrapInfo(2001, 2)}, "Open every supply box?", {}, {});
-  });
+  e["OnekeyItemDialog"] = Through<commerce::OnekeyItemDialog>(
+      [](commerce::OnekeyItemDialog& d) { d.Assign({item::ItemWrapInfo(2001, 2)}, "Open every supply box?", {}, {}); });
   e["PlayerServerDetailDialog"] = Through<social::PlayerServerDetailDialog>([](social::PlayerServerDetailDialog& d) {
     if (core::GameAgent* agent = GearAgent()) d.Assign(player::PlayerDetailHelper::GetRegionInfo(*agent));
   });
   // The chat on its world channel, as the home chat bar opens it.
-  e["ChatDialog"] = Through<social::IChatDialog>(
-      [](social::IChatDialog& d) { d.Assign(pbproto::ChatChannelType::ChatChannelLobby, ""); });
+  e["ChatDialog"] =
+      Through<social::IChatDialog>([](social::IChatDialog& d) { d.Assign(pbproto::ChatChannelType::ChatChannelLobby, ""); });
   // The report of Cid (2002), as the report button of Cid's card opens it.
-  e["ReportPlayerDialog"] =
-      Through<social::ReportPlayerDialog>([](social::ReportPlayerDialog& d) { d.Assign("2002", "Cid"); });
+  e["ReportPlayerDialog"] = Through<social::ReportPlayerDialog>([](social::ReportPlayerDialog& d) { d.Assign("2002", "Cid"); });
   // Another player's card (Cid, 2002), as a rank row's tap asks the server and opens it.
   e["PlayerInfoDialog"] = Through<social::PlayerInfoDialog>([](social::PlayerInfoDialog& d) {
     core::GameAgent* agent = GearAgent();
@@ -316,10 +307,9 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   });
   // The artifact contract: the appointment over the owned heroes, the removal of h1 and the
   // result of h1's contract.
-  e["ArtifContAppointDialog"] = Through<gear::IArtifContAppointDialog>(
-      [](gear::IArtifContAppointDialog& d) { d.Assign(2, std::nullopt, {}, {}); });
-  e["ArtifContRemoveDialog"] =
-      Through<gear::ArtifContRemoveDialog>([](gear::ArtifContRemoveDialog& d) { d.Assign(kHero, {}); });
+  e["ArtifContAppointDialog"] =
+      Through<gear::IArtifContAppointDialog>([](gear::IArtifContAppointDialog& d) { d.Assign(2, std::nullopt, {}, {}); });
+  e["ArtifContRemoveDialog"] = Through<gear::ArtifContRemoveDialog>([](gear::ArtifContRemoveDialog& d) { d.Assign(kHero, {}); });
   e["ArtifContResultDialog"] = Through<gear::ArtifContResultDialog>([](gear::ArtifContResultDialog& d) {
     pbproto::ArtifactInfo info;
     info.HeroUid = kHero;
@@ -328,8 +318,9 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     d.Assign(std::nullopt, info, std::nullopt);
   });
   // The skill choice of h1's artifact's first slot: the first skills of hero 7's artifact row.
-  e["Unit_ArtifacSkill"] = Through<gear::IArtifactSkillDialog>(
-      [](gear::IArtifactSkillDialog& d) { d.Assign(kHero, 0, std::vector<std::int32_t>{1002, 1003}); });
+  e["Unit_ArtifacSkill"] = Through<gear::IArtifactSkillDialog>([](gear::IArtifactSkillDialog& d) {
+    d.Assign(kHero, 0, std::vector<std::int32_t>{1002, 1003});
+  });
   // Another player's hero 7 in its coat, with its worn piece, a jewel, a gem and its artifact at
   // star 1 with its first skill, as that player's card shows them.
   e["HeroInfoDialog"] = Through<hero::HeroInfoDialog>([](hero::HeroInfoDialog& d) {
@@ -388,8 +379,8 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
     d.Assign(other, static_cast<std::int32_t>(pbproto::HeroRaceType::HeroRaceFire));
   });
   // The arena's fight records, as the arena screen's record button asks for them.
-  e["CombatRecordDialog"] = Through<quest::CombatRecordDialog>(
-      [](quest::CombatRecordDialog& d) { d.Assign(pbproto::CombatType::Arena, {}, {}, {}); });
+  e["CombatRecordDialog"] =
+      Through<quest::CombatRecordDialog>([](quest::CombatRecordDialog& d) { d.Assign(pbproto::CombatType::Arena, {}, {}, {}); });
   // The artifact and gem pages of h1, as the hero detail's tabs open them over its browse list.
   e["HeroArtifactDialog"] = Through<gear::HeroArtifactDialog>([](gear::HeroArtifactDialog& d) {
     if (BrowseHeroesFromH1()) d.Refresh(false);
@@ -401,23 +392,23 @@ void AddGearSampleArguments(SampleArgumentMap& e) {
   e["RankEntryDialog"] = Through<social::RankEntryDialog>([](social::RankEntryDialog&) {
     using pbproto::RankType;
     if (core::GameAgent* agent = GearAgent()) {
-      social::RankHelper::ReqTopList(*agent, {RankType::RankForce, RankType::RankSection, RankType::RankTrial,
-                                              RankType::RankStudent, RankType::RankPet});
+      social::RankHelper::ReqTopList(
+          *agent, {RankType::RankForce, RankType::RankSection, RankType::RankTrial, RankType::RankStudent, RankType::RankPet});
     }
   });
   // The worn jewel j1 as the bag's jewel page shows it.
   e["JewelryBagDetailTip"] =
       Through<gear::JewelryBagDetailTip>([](gear::JewelryBagDetailTip& d) { d.Assign(kJewelItem, kJewel); });
   // The bond screen's hero choice: one hero of any kind.
-  e["HeroSelectBondDialog"] = Through<hero::HeroSelectBondDialog>([](hero::HeroSelectBondDialog& d) {
-    d.Assign(1, std::make_shared<std::vector<std::string>>(), 0, {});
-  });
+  e["HeroSelectBondDialog"] = Through<hero::HeroSelectBondDialog>(
+      [](hero::HeroSelectBondDialog& d) { d.Assign(1, std::make_shared<std::vector<std::string>>(), 0, {}); });
   // Gold short of an upgrade's 9,999: the supply boxes of the bag make it up.
   e["PropsUseDialog"] = Through<item::PropsUseDialog>([](item::PropsUseDialog& d) { d.Assign(1001, 9999); });
   // Two server-wide packets of the region (Cid's, grabbed by Bea and Ann in its first wave, and
   // Bea's), as the region's packet push brings them before the packet screens open.
   e["RegionRedPacketListDialog"].cues = {"region-red-packets"};
-  e["RegionGetRedPacketDialog"] = Through<social::IRedPacketUidView>([](social::IRedPacketUidView& d) { d.SetRedPacketUID("p1"); });
+  e["RegionGetRedPacketDialog"] =
+      Through<social::IRedPacketUidView>([](social::IRedPacketUidView& d) { d.SetRedPacketUID("p1"); });
   e["RegionGetRedPacketDialog"].cues = {"region-red-packets"};
   // Cid's server-wide packet falling on the home screen.
   e["RegionRedPacketDownDialog"] = Through<social::IRedPacketInfoView>([](social::IRedPacketInfoView& d) {

@@ -24,17 +24,17 @@
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "game/sweep/SampleOpenArgumentsParts.h"
+#include "mapscreens/SlgMigrateDialogs.h"
+#include "mapscreens/SlgSoldierListDialog.h"
+#include "mapscreens/SlgTileDetailDialog.h"
 #include "net/messages/player.pb.h"
 #include "net/messages/slgmobilize.pb.h"
 #include "net/messages/slgorder.pb.h"
 #include "net/messages/slgwarning.pb.h"
 #include "net/messages/slgworld.pb.h"
 #include "worldmap/model/SlgData.h"
-#include "mapscreens/SlgMigrateDialogs.h"
-#include "mapscreens/SlgSoldierListDialog.h"
-#include "mapscreens/SlgTileDetailDialog.h"
-#include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SelectedTileSystem.h"
+#include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/hud/SlgDialogViews.h"
 
@@ -174,16 +174,16 @@ void AddSceneSampleArguments(SampleArgumentMap& e) {
   e["SlgMigrateListDialog"] = InTheWorld<worldmap::ISlgMigrateListView>(
       [](worldmap::ISlgMigrateListView& v, worldmap::ISlgWorld& world) { v.Assign(world); });
   // The by-hand move's placement, from the list's normal way.
-  e["SlgMigrateConfirmDialog"] = InTheWorld<mapscreens::SlgMigrateConfirmDialog>(
-      [](mapscreens::SlgMigrateConfirmDialog& d, worldmap::ISlgWorld& world) {
+  e["SlgMigrateConfirmDialog"] =
+      InTheWorld<mapscreens::SlgMigrateConfirmDialog>([](mapscreens::SlgMigrateConfirmDialog& d, worldmap::ISlgWorld& world) {
         d.Assign(world, pbproto::SlgMigrateCampType::SLGMigrateCampNormal);
       });
   // A rally on the monster, from its detail panel's rally button.
   e["SlgAssembleTimeDialog"] = InTheWorld<worldmap::ISlgAssembleTimeView>(
       [](worldmap::ISlgAssembleTimeView& v, worldmap::ISlgWorld& world) { v.Assign(MonsterDetail(), world); });
   // An attack on the monster, from its detail panel's attack button, at the monster's own cost.
-  e["SlgCoachOperationDialog"] = InTheWorld<worldmap::ISlgCoachOperationView>(
-      [](worldmap::ISlgCoachOperationView& v, worldmap::ISlgWorld& world) {
+  e["SlgCoachOperationDialog"] =
+      InTheWorld<worldmap::ISlgCoachOperationView>([](worldmap::ISlgCoachOperationView& v, worldmap::ISlgWorld& world) {
         const auto detail = MonsterDetail();
         v.Assign(world, worldmap::SlgCoachOperationType::Attack, detail, detail->GetCostParam());
       });
@@ -195,8 +195,8 @@ void AddSceneSampleArguments(SampleArgumentMap& e) {
   e["SlgAssitantDialog"] = InTheWorld<worldmap::ISlgAssitantView>(
       [](worldmap::ISlgAssitantView& v, worldmap::ISlgWorld& world) { v.Assign(world, CastleDetail()); });
   // The troops of the marching enemy, from the warning's troop button.
-  e["SlgOtherSoldierListDialog"] = InTheWorld<mapscreens::SlgOtherSoldierListDialog>(
-      [](mapscreens::SlgOtherSoldierListDialog& d, worldmap::ISlgWorld&) {
+  e["SlgOtherSoldierListDialog"] =
+      InTheWorld<mapscreens::SlgOtherSoldierListDialog>([](mapscreens::SlgOtherSoldierListDialog& d, worldmap::ISlgWorld&) {
         auto members = WarningMembers();
         std::vector<const pbproto::ISlgSoldierListPlayerInfo*> players;
         for (const auto& member : *members) players.push_back(&member);
@@ -217,16 +217,16 @@ void AddSceneSampleArguments(SampleArgumentMap& e) {
   // The units' HUD follows the seated heroes: the main screen's show seats the idle line-up again
   // (a line-up screen of another mode takes the idle heroes off the battle behind it, and the
   // player comes back to the main screen before the battle shows them again).
-  e["BattleHudDialog"] = InTheBattle<battle::BattleHudDialog>(
-      [](battle::BattleHudDialog& d, battle::BattleWorld& world) { d.SetWorld(&world); });
+  e["BattleHudDialog"] =
+      InTheBattle<battle::BattleHudDialog>([](battle::BattleHudDialog& d, battle::BattleWorld& world) { d.SetWorld(&world); });
   e["BattleHudDialog"].enter = [] {
     if (const auto& refresh = home::HomeServices::Get().idle.refresh) refresh();
   };
   e["BattleHudDialog"].scene = [] { return Battle() && Battle()->heroList.Count() > 0; };
-  e["DebugBuffDetailDialog"] = InTheBattle<battle::IBuffDetailView>(
-      [](battle::IBuffDetailView& v, battle::BattleWorld& world) { v.Assign(world, 0); });
-  e["SkillBuildBoxDialog"] = InTheBattle<battle::ISkillBuildBoxDialog>(
-      [](battle::ISkillBuildBoxDialog& v, battle::BattleWorld& world) {
+  e["DebugBuffDetailDialog"] =
+      InTheBattle<battle::IBuffDetailView>([](battle::IBuffDetailView& v, battle::BattleWorld& world) { v.Assign(world, 0); });
+  e["SkillBuildBoxDialog"] =
+      InTheBattle<battle::ISkillBuildBoxDialog>([](battle::ISkillBuildBoxDialog& v, battle::BattleWorld& world) {
         v.Assign(world, {battle::SkillCard(1001, battle::SkillCardSource::Add, 0, 1, 5, 7, 0)});
       });
   e["GameOverDamageDialog"] = InTheBattle<battle::GameOverDamageDialog>(
@@ -246,8 +246,9 @@ void AddSceneSampleArguments(SampleArgumentMap& e) {
     e["SLBVisitorDialog"] = std::move(visit);
   }
   // The skins of the camp city, from the decorate screen's skin editor.
-  e["CampSkinSelectDialog"] =
-      Through<camp::ICampSkinSelectDialog>([](camp::ICampSkinSelectDialog& d) { d.Assign(camp::CampSkinParam{kCamp, 0}); });
+  e["CampSkinSelectDialog"] = Through<camp::ICampSkinSelectDialog>([](camp::ICampSkinSelectDialog& d) {
+    d.Assign(camp::CampSkinParam{kCamp, 0});
+  });
 }
 
 }  // namespace game::detail_SampleOpenArguments

@@ -21,11 +21,11 @@ namespace game::detail_SampleOpenArguments {
 
 namespace {
 
-constexpr std::int32_t kTotemSeason = 300;     // the totem collection (activity 300): two sets, one claimed once
-constexpr std::int32_t kWheelSeason = 301;     // the lucky wheel (activity 301), on its first floor
-constexpr std::int32_t kLotterySeason = 302;   // the digit lottery (activity 302), two draws made
-constexpr std::int32_t kPotSeason = 303;       // the treasure pot (activity 303): two prizes, three multipliers
-constexpr std::int32_t kMonsterSeason = 304;   // the spring monster (activity 304), its firecracker drops
+constexpr std::int32_t kTotemSeason = 300;       // the totem collection (activity 300): two sets, one claimed once
+constexpr std::int32_t kWheelSeason = 301;       // the lucky wheel (activity 301), on its first floor
+constexpr std::int32_t kLotterySeason = 302;     // the digit lottery (activity 302), two draws made
+constexpr std::int32_t kPotSeason = 303;         // the treasure pot (activity 303): two prizes, three multipliers
+constexpr std::int32_t kMonsterSeason = 304;     // the spring monster (activity 304), its firecracker drops
 constexpr std::int32_t kNewYearPacket = 930002;  // the new-year red packet held in the bag
 constexpr std::int32_t kRegionPacket = 930003;   // the region red packet held in the bag
 
@@ -52,7 +52,8 @@ void AddSeasonsSampleArguments(SampleArgumentMap& e) {
         if (auto it = ready.find(set->ID); it != ready.end() && it->second > 0) {
           count = it->second;
         } else if (const activity::CollectionData* data = activity::CollectionHelper::Data()) {
-          if (auto claimed = data->itemCollectionDic.find(set->ID); claimed != data->itemCollectionDic.end()) count = claimed->second.Count;
+          if (auto claimed = data->itemCollectionDic.find(set->ID); claimed != data->itemCollectionDic.end())
+            count = claimed->second.Count;
         }
         d.Assign(set, count);
       });

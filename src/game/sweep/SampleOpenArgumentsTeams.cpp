@@ -77,8 +77,8 @@ void AddTeamsSampleArguments(SampleArgumentMap& e) {
       });
   e["BambooSwordTeamInquiryDialog"].cues = {kLeaveTeam};
   // The members popup of that team, as its hall row's tip button opens it.
-  e["BambooSwordTipsDialog"] = OfTheSeason<activity::BambooSwordTipsDialog>(
-      [](activity::BambooSwordTipsDialog& d) { d.Assign(31, nullptr); });
+  e["BambooSwordTipsDialog"] =
+      OfTheSeason<activity::BambooSwordTipsDialog>([](activity::BambooSwordTipsDialog& d) { d.Assign(31, nullptr); });
   e["BambooSwordTipsDialog"].cues = {kLeaveTeam};
   // The popup of the first buff, as the turret bonus screen opens it.
   e["BambooSwordBuffTipsDialog"] = OfTheSeason<activity::BambooSwordBuffTipsDialog>(

@@ -39,10 +39,14 @@ TEST_F(SampleOpenArgumentsTeamsTest, EachTeamScreenIsReachedWithTheSeasonAndTheT
   const struct {
     const char* name;
     bool leads;
-  } cases[] = {{"BambooSwordApplicationListDialog", true}, {"BambooSwordTeamHallDialog", false},
-               {"BambooSwordCreatedSuccessfullyDialog", true}, {"BambooSwordTeamInquiryDialog", false},
-               {"BambooSwordRegionalMapDialog", true}, {"BambooSwordTipsDialog", false},
-               {"BambooSwordMyTeamDialog", true}, {"BambooSwordTeamTipsDialog", false}};
+  } cases[] = {{"BambooSwordApplicationListDialog", true},
+               {"BambooSwordTeamHallDialog", false},
+               {"BambooSwordCreatedSuccessfullyDialog", true},
+               {"BambooSwordTeamInquiryDialog", false},
+               {"BambooSwordRegionalMapDialog", true},
+               {"BambooSwordTipsDialog", false},
+               {"BambooSwordMyTeamDialog", true},
+               {"BambooSwordTeamTipsDialog", false}};
   for (const auto& c : cases) {
     const auto sample = SampleOpenArguments::Find(c.name);
     ASSERT_TRUE(sample) << c.name;

@@ -197,10 +197,14 @@ TEST(SampleOpenArgumentsTest, AScreenOfALiveSceneWaitsForItsSceneAndIsLeftAloneB
   const struct {
     const char* name;
     const char* host;
-  } cases[] = {{"SlgTileDetailDialog", "SlgWorldDialog"}, {"SlgMigrateListDialog", "SlgWorldDialog"},
-               {"SlgCoachOperationDialog", "SlgWorldDialog"}, {"SlgOtherSoldierListDialog", "SlgWorldDialog"},
-               {"SlgAssitantDialog", "SlgWorldDialog"}, {"SlgMailFirstOccupyDialog", "SlgWorldDialog"},
-               {"AutoBattleDialog", ""}, {"GameOverDamageDialog", ""}};
+  } cases[] = {{"SlgTileDetailDialog", "SlgWorldDialog"},
+               {"SlgMigrateListDialog", "SlgWorldDialog"},
+               {"SlgCoachOperationDialog", "SlgWorldDialog"},
+               {"SlgOtherSoldierListDialog", "SlgWorldDialog"},
+               {"SlgAssitantDialog", "SlgWorldDialog"},
+               {"SlgMailFirstOccupyDialog", "SlgWorldDialog"},
+               {"AutoBattleDialog", ""},
+               {"GameOverDamageDialog", ""}};
   for (const auto& c : cases) {
     const auto sample = SampleOpenArguments::Find(c.name);
     ASSERT_TRUE(sample) << c.name;
@@ -275,7 +279,8 @@ TEST(SampleOpenArgumentsTest, TheHostedScreensPushesNameSeasonsAndRowsOfTheSampl
   ASSERT_TRUE(quests && quests->ActivityQuestTable() && quests->ActivitySystemUnlockTable());
   EXPECT_EQ(quests->ActivityQuestTable()->GetQuestListByType(1, 0).size(), 3u) << "every show-type-1 row has its record";
   bool named = false;
-  for (const config::ActivitySystemUnlock& row : quests->ActivitySystemUnlockTable()->RawData()) named |= row.Dialog == "QuestTipTemplate";
+  for (const config::ActivitySystemUnlock& row : quests->ActivitySystemUnlockTable()->RawData())
+    named |= row.Dialog == "QuestTipTemplate";
   EXPECT_TRUE(named);
 
   // The dig board: the pages' current season is the dig season, whose tables hold the floor, the
@@ -289,7 +294,8 @@ TEST(SampleOpenArgumentsTest, TheHostedScreensPushesNameSeasonsAndRowsOfTheSampl
   EXPECT_NE(dig->ActivityTreasureTable()->Get(board.TreasureFloor), nullptr);
   EXPECT_NE(dig->ActivityTreasureItemTable()->Get(board.SelectId), nullptr);
   ASSERT_FALSE(board.TreasureInfos.empty());
-  for (const pbproto::TreasureInfo& cell : board.TreasureInfos) EXPECT_NE(dig->ActivityTreasureItemTable()->Get(cell.ID), nullptr) << cell.ID;
+  for (const pbproto::TreasureInfo& cell : board.TreasureInfos)
+    EXPECT_NE(dig->ActivityTreasureItemTable()->Get(cell.ID), nullptr) << cell.ID;
 
   // The farm's hen: a kind of the current (farm) season's, in the slot the detail is opened with.
   const auto chicken = SampleOpenArguments::Find("ChickenDetailDialog");
@@ -381,8 +387,7 @@ TEST_F(SampleOpenArgumentsBootedTest, AClanMembersScreenIsOpenedByItsLeaderWhoLe
   profile.playerInfo = me;
   agent->Get<player::PlayerData>().HandlePlayerInfoNotify(profile);
   agent->Get<net::ServerTime>().SetServerTime(std::int64_t{1767225600} * 1000000000);
-  for (const char* name :
-       {"PitDialog", "QuestTemplateClan", "SlgSeasonStageRewardDialog", "SlgBuildingBeastTrainingDialog"}) {
+  for (const char* name : {"PitDialog", "QuestTemplateClan", "SlgSeasonStageRewardDialog", "SlgBuildingBeastTrainingDialog"}) {
     const auto sample = SampleOpenArguments::Find(name);
     ASSERT_TRUE(sample && !sample->cues.empty() && !sample->leaveCues.empty()) << name;
     ASSERT_FALSE(clan::ClanHelper::HadClan(*agent)) << name;
@@ -447,14 +452,16 @@ TEST(SampleOpenArgumentsTest, TheSweepsCuesComeFromTheLocalServerAndItsLeaveCues
 // The 2048 board of one node, written out: each board's tiles and figures, the chosen board and
 // the score log.
 std::string Carrot2048State(activity::Carrot2048Data& node) {
-  std::string out = "cost " + std::to_string(node.SelectCost) + (node.carrot2048ClientState == activity::Carrot2048ClientState::Going ? " going" : " waiting");
+  std::string out = "cost " + std::to_string(node.SelectCost) +
+                    (node.carrot2048ClientState == activity::Carrot2048ClientState::Going ? " going" : " waiting");
   for (std::int32_t cost : {1, 4}) {
     out += " | board " + std::to_string(cost) + ":";
     for (const activity::Carrot2048Info& t : node.GetCarrot2048Infos(cost)) {
       out += " " + std::to_string(t.Index) + "=" + std::to_string(t.Id) + (t.Box ? "+box" : "");
     }
     out += " score " + std::to_string(node.Score[cost]) + " best " + std::to_string(node.HistoryMaxScore[cost]) + " total " +
-           std::to_string(node.AccumulateScore[cost]) + (node.GameOver[cost] ? " over" : "") + (node.IsNewGame[cost] ? " new" : "");
+           std::to_string(node.AccumulateScore[cost]) + (node.GameOver[cost] ? " over" : "") +
+           (node.IsNewGame[cost] ? " new" : "");
   }
   out += " | log:";
   for (const pbproto::Game2048Log& row : node.Scores()) {

@@ -21,9 +21,9 @@ namespace game::detail_SampleOpenArguments {
 
 namespace {
 
-constexpr std::int32_t kPawnShopSeason = 401;  // the pawn shop's season (activity 401, turn 1)
-constexpr std::int32_t kTradeSeason = 402;     // the trade voyage's season (activity 402, turn 1)
-constexpr std::int32_t kTradeGoods = 600;      // the goods on board of the sample voyage
+constexpr std::int32_t kPawnShopSeason = 401;   // the pawn shop's season (activity 401, turn 1)
+constexpr std::int32_t kTradeSeason = 402;      // the trade voyage's season (activity 402, turn 1)
+constexpr std::int32_t kTradeGoods = 600;       // the goods on board of the sample voyage
 constexpr std::int32_t kChampRoundsJump = 195;  // the jump row of the championship's knock-out rounds (its own-round page)
 
 // The cues (testdata/server/sweep-cues.json) of the server's pushes: a closed deal (the silver
@@ -42,8 +42,8 @@ void AddTradeSampleArguments(SampleArgumentMap& e) {
   // The pawn shop's play page, of its season (401), whose nested tables its entry has loaded: the
   // player calls the next merchant, and the local server's answer brings the visit, the shelf and
   // the newspaper (testdata/server/trade-screens.json).
-  e["PawnShopMainDialog"] = GivenThen<activity::PawnShopMainDialog>(
-      activity::ActParam(kPawnShopSeason), [](activity::PawnShopMainDialog& d) { d.OnClickStart(); });
+  e["PawnShopMainDialog"] = GivenThen<activity::PawnShopMainDialog>(activity::ActParam(kPawnShopSeason),
+                                                                    [](activity::PawnShopMainDialog& d) { d.OnClickStart(); });
   e["PawnShopMainDialog"].hostSeason = kPawnShopSeason;
   // Its dialogs open over it: the shelf (the pieces the visit's answer listed), the deal and the
   // blind box's settlement (each after its closed deal's push), and the newspaper (after the

@@ -136,7 +136,8 @@ TEST_F(SampleOpenArgumentsTradeTest, ThePawnShopsPushesNameRowsOfItsSeasonsTable
   Prepare("PawnShopShelfDialog");
   ASSERT_EQ(data.Items().size(), 2u);
   EXPECT_LT(data.Items()[0].CreateTime, data.Items()[1].CreateTime) << "the shelf lists the oldest first";
-  for (const pbproto::PawnShopInventoryItem& piece : data.Items()) filled(activity::PawnShopHelper::GetGoodsInfo(&piece), piece.UID);
+  for (const pbproto::PawnShopInventoryItem& piece : data.Items())
+    filled(activity::PawnShopHelper::GetGoodsInfo(&piece), piece.UID);
   ASSERT_TRUE(data.CurMerchant);
   EXPECT_TRUE(activity::PawnShopHelper::GetMerchantType(data.CurMerchant->ID()));
   EXPECT_TRUE(activity::PawnShopHelper::GetMerchantConfig(data.CurMerchant->ClientId()));

@@ -192,8 +192,7 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   // equipment preview by id. The last is the Ash Coat's skin item, a skin the player lacks, so the
   // reward's new-skin check announces it.
   e["GetRewardDialog"] = Through<home::GetRewardDialog>([](home::GetRewardDialog& d) {
-    d.Assign({Reward(5101, 1), Reward(kGold, 100), Reward(5, 20), Reward(5201, 1), Reward(7107, 2),
-              Reward(7109, 1)}, {});
+    d.Assign({Reward(5101, 1), Reward(kGold, 100), Reward(5, 20), Reward(5201, 1), Reward(7107, 2), Reward(7109, 1)}, {});
   });
   e["XFSDialog"] = Through<home::XFSDialog>([](home::XFSDialog& d) {
     pbproto::RegionInfo merged;
@@ -211,21 +210,21 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     if (before && after) d.Assign(*before, *after);
   });
   // The wall: its base skill and the skill its first star adds, the recipes of the wall fragments.
-  e["WallSkillDetailDialog"] = Through<home::WallSkillDetailDialog>(
-      [](home::WallSkillDetailDialog& d) { d.Assign(kWallSkill, {kWallSkill, 1002}, 1, true); });
+  e["WallSkillDetailDialog"] = Through<home::WallSkillDetailDialog>([](home::WallSkillDetailDialog& d) {
+    d.Assign(kWallSkill, {kWallSkill, 1002}, 1, true);
+  });
   e["WallSkillDialog"] = Through<home::WallSkillDialog>([](home::WallSkillDialog& d) {
     static const std::vector<std::int32_t> walls{kWall};
     d.Assgin(&walls);
   });
   // The recipes of the wall's exchange, its current recipe (2) preselected as the exchange hands it.
-  e["ItemSelectDialog"] =
-      Through<home::ItemSelectDialog>([](home::ItemSelectDialog& d) { d.Assign({1, 2, 3}, {}, 2, false); });
+  e["ItemSelectDialog"] = Through<home::ItemSelectDialog>([](home::ItemSelectDialog& d) { d.Assign({1, 2, 3}, {}, 2, false); });
   e["WallExtraGetDialog"] = Through<home::WallExtraGetDialog>([](home::WallExtraGetDialog& d) {
     d.Assign(static_cast<std::int32_t>(home::RefactorType::Wall), {kGold}, {1, 2, 3});
   });
   // Modes: the monsters of the tower's floor, the teams of each mode over the main line-up.
-  e["TowerDetailDialog"] = Through<modes::TowerDetailDialog>(
-      [](modes::TowerDetailDialog& d) { d.Assign(std::vector<std::int32_t>{kNpc}); });
+  e["TowerDetailDialog"] =
+      Through<modes::TowerDetailDialog>([](modes::TowerDetailDialog& d) { d.Assign(std::vector<std::int32_t>{kNpc}); });
   for (const auto& [name, plan] : {std::pair{"OtherHeroWallGroupDialog", pbproto::PlanDefine::PlanDefineArena},
                                    std::pair{"TempleGroupDialog", pbproto::PlanDefine::PlanDefineTempleFire},
                                    std::pair{"ClanBossGroupDialog", pbproto::PlanDefine::PlanDefineClanBoss}}) {
@@ -278,8 +277,8 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   });
   // The contests' line-up screens, each on its first page as its entry opens it: the mine's pages
   // of the season, the tower's two, the championship's own, and the glacier's over the fought cell.
-  e["LodeGroupDialog"] = Through<modes::LodeGroupDialog>(
-      [](modes::LodeGroupDialog& d) { d.Show(0, contest::LodeHelper::GetSeasonLodeGroup()); });
+  e["LodeGroupDialog"] =
+      Through<modes::LodeGroupDialog>([](modes::LodeGroupDialog& d) { d.Show(0, contest::LodeHelper::GetSeasonLodeGroup()); });
   e["BabelGroupDialog"] = Through<modes::BabelGroupDialog>([](modes::BabelGroupDialog& d) {
     d.Show(0, std::vector{pbproto::PlanDefine::PlanDefineBabelTower1, pbproto::PlanDefine::PlanDefineBabelTower2});
   });
@@ -290,14 +289,13 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   });
   // The hero change of the main line-up's first seat (the seated h1), as a tap on it opens it.
   e["GroupChangeDialog"] = Through<modes::GroupChangeDialog>([](modes::GroupChangeDialog& d) {
-    static modes::CombatGroupOperateData mainTeam(pbproto::PlanDefine::PlanDefineMain, true,
-                                                  pbproto::PlanDefine::PlanDefineMain, false);
+    static modes::CombatGroupOperateData mainTeam(pbproto::PlanDefine::PlanDefineMain, true, pbproto::PlanDefine::PlanDefineMain,
+                                                  false);
     d.Assign(&mainTeam, kHero, 1, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), {});
   });
   // Fights: the results and statistics of the sample fight, as the replay hands them over.
   for (const char* name : {"ArenaGameOverDialog", "LodeGameOverDialog", "PvpCombatStatDialog"}) {
-    e[name] = Through<replay::IPvpResultView>(
-        [](replay::IPvpResultView& d) { d.Assign(SampleFrame(), SampleRecord()); });
+    e[name] = Through<replay::IPvpResultView>([](replay::IPvpResultView& d) { d.Assign(SampleFrame(), SampleRecord()); });
   }
   e["ChampGameOverDialog"] = Through<replay::IChampGameOverView>([](replay::IChampGameOverView& d) {
     d.Assign(static_cast<std::int32_t>(contest::ChampGameOverType::Win), SampleFrame(), SampleRecord(), false);
@@ -311,27 +309,30 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     d.Assign({std::make_shared<const pbproto::CombatFrameInfo>(SampleFrame())},
              {std::make_shared<const pbproto::CombatRecordInfo>(SampleRecord())}, 0);
   });
-  e["GameOverDialog"] = Through<battle::GameOverDialog>(
-      [](battle::GameOverDialog& d) { d.Assign(pbproto::BattleType::BattleSection, true, {}); });
+  e["GameOverDialog"] =
+      Through<battle::GameOverDialog>([](battle::GameOverDialog& d) { d.Assign(pbproto::BattleType::BattleSection, true, {}); });
   e["BattleSkipDialog"] = Through<modes::BattleSkipDialog>(
       [](modes::BattleSkipDialog& d) { d.Assgin(101, {}, {}, pbproto::BattleType::BattleSection); });
   // The glacier's events, as its board hands over the tapped cell.
   // The board has loaded the events and maps when it opens them.
-  e["GlacierConfirmDialog"] = AfterHost(Through<contest::GlacierConfirmDialog>(
-      [](contest::GlacierConfirmDialog& d) { d.Assign(GlacierCell(1), {}); }), {"GlacierEvent"});
-  e["GlacierChallengeDialog"] = AfterHost(
-      Through<contest::GlacierChallengeDialog>([](contest::GlacierChallengeDialog& d) { d.Assign(GlacierCell(1)); }),
-      {"GlacierEvent", "Map"});
-  e["GlacierAwardDialog"] = AfterHost(
-      Through<contest::GlacierAwardDialog>([](contest::GlacierAwardDialog& d) { d.Assign(GlacierCell(3), {}); }),
-      {"GlacierEvent"});
-  e["GlacierBuffDialog"] =
-      Through<contest::GlacierBuffDialog>([](contest::GlacierBuffDialog& d) { d.Assign(GlacierCell(2, {1, 2}), {}); });
-  e["GlacierRandomDialog"] =
-      Through<contest::GlacierRandomDialog>([](contest::GlacierRandomDialog& d) { d.Assign(GlacierCell(2, {1, 2})); });
+  e["GlacierConfirmDialog"] =
+      AfterHost(Through<contest::GlacierConfirmDialog>([](contest::GlacierConfirmDialog& d) { d.Assign(GlacierCell(1), {}); }),
+                {"GlacierEvent"});
+  e["GlacierChallengeDialog"] =
+      AfterHost(Through<contest::GlacierChallengeDialog>([](contest::GlacierChallengeDialog& d) { d.Assign(GlacierCell(1)); }),
+                {"GlacierEvent", "Map"});
+  e["GlacierAwardDialog"] =
+      AfterHost(Through<contest::GlacierAwardDialog>([](contest::GlacierAwardDialog& d) { d.Assign(GlacierCell(3), {}); }),
+                {"GlacierEvent"});
+  e["GlacierBuffDialog"] = Through<contest::GlacierBuffDialog>([](contest::GlacierBuffDialog& d) {
+    d.Assign(GlacierCell(2, {1, 2}), {});
+  });
+  e["GlacierRandomDialog"] = Through<contest::GlacierRandomDialog>([](contest::GlacierRandomDialog& d) {
+    d.Assign(GlacierCell(2, {1, 2}));
+  });
   // Camp: the speed-up cost of an upgrade, a part's detail, a city skin's detail.
-  e["TimeEffectDialog"] = Through<camp::ITimeEffectDialog>(
-      [](camp::ITimeEffectDialog& d) { d.Assign(600, camp::TimeEffectDialogState::Normal, 0); });
+  e["TimeEffectDialog"] =
+      Through<camp::ITimeEffectDialog>([](camp::ITimeEffectDialog& d) { d.Assign(600, camp::TimeEffectDialogState::Normal, 0); });
   e["PartDetailDialog"] = Through<camp::PartDetailDialog>([](camp::PartDetailDialog& d) {
     const config::AccessoryTable& parts = config::AccessoryTable::Instance();
     if (const config::Accessory* row = parts.IsLoaded() ? parts.Get(1) : nullptr) d.OnlyShow(row);
@@ -348,15 +349,17 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   });
   // Modes: the daily dungeons' sweep, a dungeon's detail, the race bonuses of the seated heroes.
   e["SweepAllDialog"] = Through<modes::SweepAllDialog>([](modes::SweepAllDialog& d) { d.Assign({1, 2, 3}); });
-  e["DailyDungeonDetailDialog"] = Through<battle::IDailyDungeonDetailDialog>(
-      [](battle::IDailyDungeonDetailDialog& d) { d.AssignDungeon(1); });
+  e["DailyDungeonDetailDialog"] =
+      Through<battle::IDailyDungeonDetailDialog>([](battle::IDailyDungeonDetailDialog& d) { d.AssignDungeon(1); });
   e["GroupAttributeAddDialog"] = Through<modes::GroupAttributeAddDialog>([](modes::GroupAttributeAddDialog& d) {
     d.Assign(std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{7, 7, 7}));
   });
   // The sweep of the gold mine (dungeon 3, cleared to level 1 at the login), as its cell opens it.
   e["SweepConfirmDialog"] = AfterHost(Through<modes::SweepConfirmDialog>([](modes::SweepConfirmDialog& d) {
-    if (modes::DailyDungeonData* dungeons = modes::DailyDungeonHelper::Data()) d.Assign(dungeons->GetModel(3));
-  }), {"DailySection"});
+                                        if (modes::DailyDungeonData* dungeons = modes::DailyDungeonHelper::Data())
+                                          d.Assign(dungeons->GetModel(3));
+                                      }),
+                                      {"DailySection"});
   // The damage of the seated hero and the wall's skill at a battle's end.
   e["BattleStatDialog"] = Through<battle::BattleStatDialog>([](battle::BattleStatDialog& d) {
     battle::GameOverDamageEntry archer;
@@ -398,13 +401,14 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["WallSkillSelectDialog"].hostTables = {"WallSkin"};
   // The goods chooser of the housekeeper's shop mission, nothing chosen yet, over the shop card that
   // has the daily shop's slot and goods rows loaded.
-  e["HouseKeeperShopCustomDialog"] = AfterHost(
-      Through<home::HouseKeeperShopCustomDialog>(
-          [](home::HouseKeeperShopCustomDialog& d) { d.Assign([](std::vector<std::int32_t>&) {}, nullptr, 1, false); }),
-      {"ShopItem", "ShopSlot"});
+  e["HouseKeeperShopCustomDialog"] =
+      AfterHost(Through<home::HouseKeeperShopCustomDialog>(
+                    [](home::HouseKeeperShopCustomDialog& d) { d.Assign([](std::vector<std::int32_t>&) {}, nullptr, 1, false); }),
+                {"ShopItem", "ShopSlot"});
   // The housekeeper's skin 1, as a reward that brings it opens the dialog.
-  e["HouseKeeperNewSkinDialog"] = Through<home::HouseKeeperNewSkinDialog>(
-      [](home::HouseKeeperNewSkinDialog& d) { d.Assign(home::HouseKeeperNewSkin{1, 0}, {}, {}); });
+  e["HouseKeeperNewSkinDialog"] = Through<home::HouseKeeperNewSkinDialog>([](home::HouseKeeperNewSkinDialog& d) {
+    d.Assign(home::HouseKeeperNewSkin{1, 0}, {}, {});
+  });
   // The city's skins of the camp: the choice opened on skin 1, its star-up, a new skin's banner.
   e["SlgBuildingSkinChangeDialog"] = Through<camp::ISlgSkinChangeView>([](camp::ISlgSkinChangeView& d) {
     const config::SlgSkinStarTable& stars = config::SlgSkinStarTable::Instance();
@@ -421,8 +425,7 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
       [](camp::SlgItemSpeedDetailDialog& d) { d.Assign(kHouse, camp::SpeedUpType::Building); });
   // The build confirmation of the sawpit (10302, not built yet), as the base screen's tap on its
   // empty lot opens it.
-  e["BuildConfirmDialog"] =
-      Through<home::BuildConfirmDialog>([](home::BuildConfirmDialog& d) { d.Assign(10302, false); });
+  e["BuildConfirmDialog"] = Through<home::BuildConfirmDialog>([](home::BuildConfirmDialog& d) { d.Assign(10302, false); });
   // The town gate's flags: the eagle banner's preview and its arrival, the planted slot 1 as the
   // gate's flag row opens it, and the banner's star-up as the flag's screen opens it.
   e["SlgFlagPreviewDialog"] = Through<camp::SlgFlagPreviewDialog>([](camp::SlgFlagPreviewDialog& d) { d.Assign(kFlag); });
@@ -447,8 +450,8 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
     }
   });
   // The camp master (grade 0 at the login), as the camp screen's master button opens it.
-  e["SlbMasterDialog"] = Through<quest::SlbMasterDialog>(
-      [](quest::SlbMasterDialog& d) { d.Assign(pbproto::MasterType::MasterSlgCampLevel); });
+  e["SlbMasterDialog"] =
+      Through<quest::SlbMasterDialog>([](quest::SlbMasterDialog& d) { d.Assign(pbproto::MasterType::MasterSlgCampLevel); });
   // The camp's buildings, each given its id at the open as the base screen's building taps do.
   // The march teams of the second and third coach camps (their camp push; the login brings the
   // first camp's team only): for the coach camp's screen, the building score and its tips.
@@ -462,18 +465,18 @@ void AddWorldSampleArguments(SampleArgumentMap& e) {
   e["SlgBuildingWarCollegeDialog"] = Given(std::int32_t{11001});
   e["SlgFirstAidDialog"] = Given(std::int32_t{11201});
   // The champion contest's rankings, as its entry opens them: the score and the bet win-rate pages.
-  e["ChampRankDialog"] = Given(std::vector<pbproto::RankType>{pbproto::RankType::RankChampScore,
-                                                              pbproto::RankType::RankChampBetWinRate});
+  e["ChampRankDialog"] =
+      Given(std::vector<pbproto::RankType>{pbproto::RankType::RankChampScore, pbproto::RankType::RankChampBetWinRate});
   // The world-map season's end rewards of its first condition (holding the north keep).
   for (const char* name : {"SlgSeasonRewardDialog", "SlgSeasonRewardDialogUnion"}) {
     e[name] = Through<mapscreens::SlgSeasonRewardPopupBase>([](mapscreens::SlgSeasonRewardPopupBase& d) { d.Assgin(1); });
   }
   // The result of composing three parts of row 1 into one of row 2, as the compose's push opens it.
-  e["PartInheritResultDialog"] = Through<camp::PartInheritResultDialog>(
-      [](camp::PartInheritResultDialog& d) { d.ChooseOneResult(1, 2); });
+  e["PartInheritResultDialog"] =
+      Through<camp::PartInheritResultDialog>([](camp::PartInheritResultDialog& d) { d.ChooseOneResult(1, 2); });
   // The parts of row 1 not worn (a1 of the login), offered for a compose slot still empty.
-  e["PartItemChooseDialog"] = Through<camp::PartItemChooseDialog>(
-      [](camp::PartItemChooseDialog& d) { d.Assign(1, {}, std::nullopt, {}); });
+  e["PartItemChooseDialog"] =
+      Through<camp::PartItemChooseDialog>([](camp::PartItemChooseDialog& d) { d.Assign(1, {}, std::nullopt, {}); });
   // A march's heroes on the world map: the seated hero 7 leading 1200 soldiers.
   e["SlgSoldierListDialog"] = Through<mapscreens::SlgSoldierListDialog>([](mapscreens::SlgSoldierListDialog& d) {
     pbproto::SlgPlanHeroInfo archer;

@@ -9,13 +9,13 @@
 #include <optional>
 #include <set>
 
-#include "core/ILogTarget.h"
-#include "core/ISceneHelper.h"
-#include "core/Log.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/MiniGameTable.h"
 #include "config/SystemTipTable.h"
+#include "core/ILogTarget.h"
+#include "core/ISceneHelper.h"
+#include "core/Log.h"
 #include "data/TableHelper.h"
 #include "game/DialogRegistry.h"
 #include "game/sweep/SampleOpenArguments.h"
@@ -107,7 +107,8 @@ bool TextSet(const std::string& shown, const platform::ObjectDesc* fresh) {
 const platform::ObjectDesc* Counterpart(const platform::ObjectDesc* fresh, const platform::GObject& child, int index) {
   if (!fresh) return nullptr;
   const auto& children = fresh->children;
-  if (index >= 0 && static_cast<std::size_t>(index) < children.size() && children[static_cast<std::size_t>(index)].name == child.Name())
+  if (index >= 0 && static_cast<std::size_t>(index) < children.size() &&
+      children[static_cast<std::size_t>(index)].name == child.Name())
     return Designed(&children[static_cast<std::size_t>(index)]);
   if (child.Name().empty()) return nullptr;
   for (const auto& c : children)
@@ -301,9 +302,8 @@ std::vector<std::string> ScreenSweepReport::Summary() const {
   std::vector<std::string> lines;
   lines.push_back("[Sweep] swept " + std::to_string(screens.size()) + " of " + std::to_string(registered) +
                   " registered screens: " + std::to_string(shown) + " opened, " + std::to_string(WithContent()) +
-                  " of them with content, " + std::to_string(Count(O::Refused)) + " refused, " +
-                  std::to_string(Count(O::NoRow)) + " without a UITemplate row, " +
-                  std::to_string(Count(O::StillOpening)) + " still opening");
+                  " of them with content, " + std::to_string(Count(O::Refused)) + " refused, " + std::to_string(Count(O::NoRow)) +
+                  " without a UITemplate row, " + std::to_string(Count(O::StillOpening)) + " still opening");
   lines.push_back("[Sweep] opened with nothing shown: " + Join(Empty()));
   lines.push_back("[Sweep] refused: " + Join(Names(O::Refused)));
   lines.push_back("[Sweep] without a UITemplate row: " + Join(Names(O::NoRow)));
@@ -319,10 +319,18 @@ std::vector<std::string> ScreenSweepReport::ScreenLines() const {
   for (const ScreenSweepEntry& e : screens) {
     std::string line = "[Sweep] screen " + e.name + ": ";
     switch (e.outcome) {
-      case O::Shown: line += e.content ? "shown with content" : "shown with nothing"; break;
-      case O::Refused: line += "refused"; break;
-      case O::NoRow: line += "no UITemplate row"; break;
-      case O::StillOpening: line += "still opening"; break;
+      case O::Shown:
+        line += e.content ? "shown with content" : "shown with nothing";
+        break;
+      case O::Refused:
+        line += "refused";
+        break;
+      case O::NoRow:
+        line += "no UITemplate row";
+        break;
+      case O::StillOpening:
+        line += "still opening";
+        break;
     }
     if (!e.backHome) line += ", not back at home";
     if (!e.errors.empty()) line += ", " + std::to_string(e.errors.size()) + " error lines";

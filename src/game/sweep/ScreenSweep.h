@@ -26,15 +26,15 @@ namespace game {
 
 struct ScreenSweepEntry {
   enum class Outcome {
-    Shown,      // opened and visible
-    Refused,    // the open answered nothing or the screen closed itself (it logs why)
-    NoRow,      // no UITemplate row: nothing can open it by name
+    Shown,         // opened and visible
+    Refused,       // the open answered nothing or the screen closed itself (it logs why)
+    NoRow,         // no UITemplate row: nothing can open it by name
     StillOpening,  // the open had not finished after the sweep's wait
   };
   std::string name;
   Outcome outcome = Outcome::Refused;
-  bool content = false;   // a filled list, or a bound text or image
-  bool backHome = false;  // the stack held the home dialogs again after the close
+  bool content = false;             // a filled list, or a bound text or image
+  bool backHome = false;            // the stack held the home dialogs again after the close
   std::vector<std::string> errors;  // the Error lines logged from its open to its close
   // Its frames' processor time while it stood open after its opening frames (ScreenSweep::
   // measureFrames of them; none measured when that is 0), in milliseconds.

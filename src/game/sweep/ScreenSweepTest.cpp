@@ -15,10 +15,10 @@
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipTable.h"
-#include "data/TableHelper.h"
 #include "config/testing/CsvPacked.h"
 #include "core/ISceneHelper.h"
 #include "core/testing/LogCapture.h"
+#include "data/TableHelper.h"
 #include "game/GameStartup.h"
 #include "game/testing/BootedGameTest.h"
 #include "hero/ui/UnitRole.h"
@@ -92,8 +92,12 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
   frame.children = {SweepChild("title", "text", "Designed")};
   platform::ObjectDesc icon = SweepChild("icon", "loader");
   icon.url = "ui://SweepPkg/designed";
-  panel.children = {SweepChild("label", "text", "Designed"), SweepChild("empty", "text"), SweepChild("list", "list"),
-                    SweepChild("btn", "button", "OK"), frame, icon};
+  panel.children = {SweepChild("label", "text", "Designed"),
+                    SweepChild("empty", "text"),
+                    SweepChild("list", "list"),
+                    SweepChild("btn", "button", "OK"),
+                    frame,
+                    icon};
   pkg->AddComponentDesc("Panel", panel);
 
   using Change = std::function<void(platform::GComponent&)>;
@@ -111,16 +115,16 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
       {"a text emptied", [&](platform::GComponent& c) { text(c, "label")->SetText(""); }, false},
       {"a text set", [&](platform::GComponent& c) { text(c, "empty")->SetText("Ann"); }, true},
       {"a nested text set", [&](platform::GComponent& c) { text(c, "frame.title")->SetText("Lv 3"); }, true},
-      {"a text key without a row, shown bare",
-       [&](platform::GComponent& c) { text(c, "empty")->SetText("SweepKeyWithoutRow"); }, false},
-      {"the same key in colour", [&](platform::GComponent& c) { text(c, "empty")->SetText("[color=#f74646]SweepKeyWithoutRow[/color]"); },
+      {"a text key without a row, shown bare", [&](platform::GComponent& c) { text(c, "empty")->SetText("SweepKeyWithoutRow"); },
        false},
+      {"the same key in colour",
+       [&](platform::GComponent& c) { text(c, "empty")->SetText("[color=#f74646]SweepKeyWithoutRow[/color]"); }, false},
       {"a zero read from an absent row", [&](platform::GComponent& c) { text(c, "empty")->SetText("0/0"); }, false},
       {"a zero time", [&](platform::GComponent& c) { text(c, "empty")->SetText("00:00:00"); }, false},
       {"a figure", [&](platform::GComponent& c) { text(c, "empty")->SetText("12/30"); }, true},
       {"a zero with words of a row", [&](platform::GComponent& c) { text(c, "empty")->SetText("Lv. 0"); }, true},
-      {"a list with items",
-       [](platform::GComponent& c) { dynamic_cast<platform::GList*>(c.GetChild("list"))->SetNumItems(2); }, true},
+      {"a list with items", [](platform::GComponent& c) { dynamic_cast<platform::GList*>(c.GetChild("list"))->SetNumItems(2); },
+       true},
       {"a button titled", [](platform::GComponent& c) { dynamic_cast<platform::GButton*>(c.GetChild("btn"))->SetTitle("Go"); },
        true},
       {"an image set to its designed address",
@@ -150,7 +154,8 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
   };
   // A key asked for a text while the tips are loaded, without a row.
   config::SystemTipTable::ForgetKeysNotFound();
-  const auto tips = config::CsvPacked<config::SystemTipTable>("Name,@Content\nstring,string\nname,content\n,\nLevelText,Lv. {0}\n");
+  const auto tips =
+      config::CsvPacked<config::SystemTipTable>("Name,@Content\nstring,string\nname,content\n,\nLevelText,Lv. {0}\n");
   ASSERT_EQ(tips->Lookup("SweepKeyWithoutRow"), nullptr);
   // A package the dialog loaded for itself ahead of its row's (an activity page's background
   // package) lacks the component: the copy to compare with comes from the row's first package.
@@ -158,21 +163,21 @@ TEST(ScreenSweepTest, ContentIsAFilledListOrATextTheCodeSet) {
   loaded->AddComponent("Other");
   for (const Case& c : cases)
     for (const bool loadedFirst : {false, true}) {
-    SCOPED_TRACE(std::string(c.what) + (loadedFirst ? ", another package held first" : ""));
-    auto dialog = std::make_shared<ui::UIDialog>();
-    dialog->Params.ComponentName = "Panel";
-    dialog->Params.PackageName = {"SweepPkg"};
-    if (loadedFirst) dialog->AddPackage(loaded);
-    dialog->AddPackage(pkg);
-    auto shown = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject("Panel"));
-    ASSERT_NE(shown, nullptr);
-    c.change(*shown);
-    dialog->SetUIReady(shown);
-    core::LogCapture log;
-    EXPECT_EQ(ScreenSweep::ShowsContent(*dialog), c.content);
-    EXPECT_EQ(log.Count(core::LogLevel::Error, ""), 0u);  // the look itself logs nothing
-    dialog->ReleasePackages();
-  }
+      SCOPED_TRACE(std::string(c.what) + (loadedFirst ? ", another package held first" : ""));
+      auto dialog = std::make_shared<ui::UIDialog>();
+      dialog->Params.ComponentName = "Panel";
+      dialog->Params.PackageName = {"SweepPkg"};
+      if (loadedFirst) dialog->AddPackage(loaded);
+      dialog->AddPackage(pkg);
+      auto shown = std::dynamic_pointer_cast<platform::GComponent>(pkg->CreateObject("Panel"));
+      ASSERT_NE(shown, nullptr);
+      c.change(*shown);
+      dialog->SetUIReady(shown);
+      core::LogCapture log;
+      EXPECT_EQ(ScreenSweep::ShowsContent(*dialog), c.content);
+      EXPECT_EQ(log.Count(core::LogLevel::Error, ""), 0u);  // the look itself logs nothing
+      dialog->ReleasePackages();
+    }
   config::SystemTipTable::ForgetKeysNotFound();
   platform::UIPackage::RemoveAllPackages();
 }
@@ -237,12 +242,13 @@ TEST(ScreenSweepTest, AnEmptyBoxThePlayerWritesInIsContent) {
   } cases[] = {{Box::Open, true}, {Box::Hidden, false}, {Box::Locked, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.box));
-    EXPECT_EQ(ShowsContentOf("WriteDialog", pkg, "Write", [&](platform::GComponent& shown) {
-                platform::GObject* input = shown.GetChild("input");
-                ASSERT_NE(input, nullptr);
-                if (c.box == Box::Hidden) input->SetVisible(false);
-                if (c.box == Box::Locked) input->SetTouchable(false);
-              }),
+    EXPECT_EQ(ShowsContentOf("WriteDialog", pkg, "Write",
+                             [&](platform::GComponent& shown) {
+                               platform::GObject* input = shown.GetChild("input");
+                               ASSERT_NE(input, nullptr);
+                               if (c.box == Box::Hidden) input->SetVisible(false);
+                               if (c.box == Box::Locked) input->SetTouchable(false);
+                             }),
               c.content);
   }
   platform::UIPackage::RemoveAllPackages();
@@ -358,24 +364,25 @@ TEST_F(ScreenSweepHomeTest, AnOverlayEndedByALeftSceneLeavesHomeWithoutIt) {
     log.Clear();
     const std::string ended = c.ended;
     const bool leaves = c.leavesScene;
-    auto sweep = ScreenSweep::Run({"SweepLookedAtFixture"}, 1, [ended, leaves](std::shared_ptr<ui::UIDialog>) -> platform::Task<> {
-      if (leaves) {
-        core::ISceneHelper::Install(std::make_shared<InCombatScene>());
-        for (int i = 0; i < 5; ++i) co_await platform::Yield();
-        view::SceneHelper::Install();
-      } else if (auto d = ui::UIDialogManager::Instance().GetDialog(ended)) {
-        ui::UIDialogManager::Instance().Close(d);
-      }
-      for (int i = 0; i < 3; ++i) co_await platform::Yield();
-    });
+    auto sweep =
+        ScreenSweep::Run({"SweepLookedAtFixture"}, 1, [ended, leaves](std::shared_ptr<ui::UIDialog>) -> platform::Task<> {
+          if (leaves) {
+            core::ISceneHelper::Install(std::make_shared<InCombatScene>());
+            for (int i = 0; i < 5; ++i) co_await platform::Yield();
+            view::SceneHelper::Install();
+          } else if (auto d = ui::UIDialogManager::Instance().GetDialog(ended)) {
+            ui::UIDialogManager::Instance().Close(d);
+          }
+          for (int i = 0; i < 3; ++i) co_await platform::Yield();
+        });
     ASSERT_TRUE(bed.StepUntil([&] { return sweep.IsCompleted(); }, 1200));
     const ScreenSweepReport report = sweep.Result();
     ASSERT_EQ(report.screens.size(), 1u);
     EXPECT_EQ(report.screens[0].outcome, ScreenSweepEntry::Outcome::Shown);
     EXPECT_EQ(report.screens[0].backHome, c.backHome);
-    EXPECT_EQ(log.Count("[Sweep] leaving the scene of SweepLookedAtFixture ended home's " + ended) > 0,
-              c.backHome);
-    EXPECT_EQ(log.Count(core::LogLevel::Error, "[Sweep] the stack is not back at home after SweepLookedAtFixture") > 0, !c.backHome);
+    EXPECT_EQ(log.Count("[Sweep] leaving the scene of SweepLookedAtFixture ended home's " + ended) > 0, c.backHome);
+    EXPECT_EQ(log.Count(core::LogLevel::Error, "[Sweep] the stack is not back at home after SweepLookedAtFixture") > 0,
+              !c.backHome);
     EXPECT_EQ(ui::UIDialogManager::Instance().GetDialog("SweepLookedAtFixture"), nullptr) << "closed after its look";
     // The next case starts from home as the boot left it.
     if (auto d = manager.GetDialog(ended)) manager.Close(d);
@@ -441,18 +448,18 @@ TEST_F(ScreenSweepHomeTest, TheScreensCellsShowInTheirSharedClasses) {
   screens.emplace("SlgSoldierListDialog", Cells{"ui://SlgSoldierList/Unit_Role", aHero});
   auto sweep = ScreenSweep::Run({"RelicRankDialog", "SlgSoldierListDialog"}, 10,
                                 [&](std::shared_ptr<ui::UIDialog> page) -> platform::Task<> {
-    Cells& c = screens.at(page->dialogName);
-    std::function<void(const platform::GObject&)> walk = [&](const platform::GObject& o) {
-      if (o.ResourceURL() == c.url) {
-        ++c.cells;
-        if (c.shows(o)) ++c.shown;
-      }
-      if (const auto* com = dynamic_cast<const platform::GComponent*>(&o))
-        for (int i = 0; i < com->NumChildren(); ++i) walk(*com->GetChildAt(i));
-    };
-    if (page->Content) walk(*page->Content);
-    co_return;
-  });
+                                  Cells& c = screens.at(page->dialogName);
+                                  std::function<void(const platform::GObject&)> walk = [&](const platform::GObject& o) {
+                                    if (o.ResourceURL() == c.url) {
+                                      ++c.cells;
+                                      if (c.shows(o)) ++c.shown;
+                                    }
+                                    if (const auto* com = dynamic_cast<const platform::GComponent*>(&o))
+                                      for (int i = 0; i < com->NumChildren(); ++i) walk(*com->GetChildAt(i));
+                                  };
+                                  if (page->Content) walk(*page->Content);
+                                  co_return;
+                                });
   ASSERT_TRUE(bed.StepUntil([&] { return sweep.IsCompleted(); }, 2400));
   const ScreenSweepReport report = sweep.Result();
   ASSERT_EQ(report.screens.size(), 2u);

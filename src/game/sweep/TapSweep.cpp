@@ -19,9 +19,9 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GScrollComponent.h"
-#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GSlider.h"
 #include "platform/uitk/LongPressGesture.h"
 #include "platform/uitk/Stage.h"
@@ -136,9 +136,12 @@ Way WayOf(platform::GObject& o) {
 
 std::optional<Gesture> GestureOf(platform::GObject& o) {
   switch (WayOf(o)) {
-    case Way::None: return std::nullopt;
-    case Way::Hold: return Gesture::Hold;
-    default: return Gesture::Drag;
+    case Way::None:
+      return std::nullopt;
+    case Way::Hold:
+      return Gesture::Hold;
+    default:
+      return Gesture::Drag;
   }
 }
 
@@ -245,8 +248,7 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
   // cell's own item or hero loader, a reward row's item) are parts of the control the finger taps,
   // not cells of their own.
   std::function<void(const platform::GComponent&, const std::string&, bool)> walk = [&](const platform::GComponent& com,
-                                                                                         const std::string& prefix,
-                                                                                         bool inCell) {
+                                                                                        const std::string& prefix, bool inCell) {
     const auto* list = dynamic_cast<const platform::GList*>(&com);
     for (int i = 0; i < com.NumChildren(); ++i) {
       platform::GObject* child = com.GetChildAt(i);
@@ -262,10 +264,11 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
       // A tab button selects its page of a parent's controller whether or not the code listens;
       // the tab of the page shown selects nothing.
       const bool tab = OffPageTab(*child);
-      const bool tapped = own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) ||
-                          bound.count(child) || cell || tab;
+      const bool tapped =
+          own > 0 || (list && !const_cast<platform::GList*>(list)->OnClickItem().IsEmpty()) || bound.count(child) || cell || tab;
       if (tapped) out.push_back({path, false});
-      if (auto* rich = dynamic_cast<platform::GRichTextField*>(child); rich && !rich->OnClickLink().IsEmpty() && !rich->Links().empty())
+      if (auto* rich = dynamic_cast<platform::GRichTextField*>(child);
+          rich && !rich->OnClickLink().IsEmpty() && !rich->Links().empty())
         out.push_back({path, true});
       if (const std::optional<Gesture> gesture = GestureOf(*child)) out.push_back({path, false, *gesture});
       if (const platform::GComponent* sub = child->AsCom()) walk(*sub, path + ".", inCell || tapped);
@@ -291,7 +294,8 @@ const platform::ObjectDesc* DescOf(const platform::GObject& o, const platform::O
 const platform::ObjectDesc* PlaceOf(const platform::ObjectDesc* desc, const platform::GObject& child, int index) {
   if (!desc) return nullptr;
   const auto& children = desc->children;
-  if (index >= 0 && static_cast<std::size_t>(index) < children.size() && children[static_cast<std::size_t>(index)].name == child.Name())
+  if (index >= 0 && static_cast<std::size_t>(index) < children.size() &&
+      children[static_cast<std::size_t>(index)].name == child.Name())
     return &children[static_cast<std::size_t>(index)];
   for (const auto& c : children)
     if (c.name == child.Name()) return &c;
@@ -381,7 +385,8 @@ void LayoutOf(const platform::GObject& o, const std::string& path, Layout& out) 
   out[path] = std::move(v);
   if (const auto* com = dynamic_cast<const platform::GComponent*>(&o)) {
     for (int i = 0; i < com->NumChildren(); ++i)
-      if (const platform::GObject* c = com->GetChildAt(i)) LayoutOf(*c, (path.empty() || path.back() == ':' ? path : path + ".") + Segment(*com, *c, i), out);
+      if (const platform::GObject* c = com->GetChildAt(i))
+        LayoutOf(*c, (path.empty() || path.back() == ':' ? path : path + ".") + Segment(*com, *c, i), out);
   }
 }
 
@@ -404,7 +409,8 @@ std::set<std::string> Moved(const Layout& a, const Layout& b) {
 // The first path whose layout moved from `before` to `after` and that stood still while nothing
 // touched the screen (`moving`: what moves by itself, left out) and is neither the dragged control
 // nor below it (the finger moves a dragged object itself); empty when there is none.
-std::string LayoutChanged(const Layout& before, const Layout& after, const std::set<std::string>& moving, const std::string& dragged) {
+std::string LayoutChanged(const Layout& before, const Layout& after, const std::set<std::string>& moving,
+                          const std::string& dragged) {
   for (const std::string& path : Moved(before, after)) {
     if (moving.count(path)) continue;
     if (!dragged.empty() && (path == dragged || path.rfind(dragged + ".", 0) == 0)) continue;
@@ -600,7 +606,8 @@ platform::Task<bool> Look(std::shared_ptr<ui::UIDialog> dialog, int frames, bool
   Layout layout = LayoutOf(*dialog);
   Shown shown = ShownOf(*dialog);
   const float start = platform::Time::CurrentTime();
-  for (int i = 0; i < frames || (first && i < kFirstLookFrames && platform::Time::CurrentTime() - start < kFirstLookSeconds); ++i) {
+  for (int i = 0; i < frames || (first && i < kFirstLookFrames && platform::Time::CurrentTime() - start < kFirstLookSeconds);
+       ++i) {
     co_await platform::Yield();
     if (dialog->state == ui::State::Close) co_return false;
     Layout nextLayout = LayoutOf(*dialog);
@@ -662,7 +669,11 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   std::optional<core::RunObserver::Scope> watchingSent;
   watchingSent.emplace(sentObserver);
   Errors().into = &tap.errors;
-  core::Log::Info("[Taps] " + std::string(target.gesture == Gesture::Drag ? "drag " : target.gesture == Gesture::Hold ? "hold " : "tap ") + key);
+  core::Log::Info("[Taps] " +
+                  std::string(target.gesture == Gesture::Drag   ? "drag "
+                              : target.gesture == Gesture::Hold ? "hold "
+                                                                : "tap ") +
+                  key);
   bool changedWhile = false;
   try {
     if (target.gesture != Gesture::Tap) {
@@ -708,8 +719,10 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   bool allVisible = true, anyContent = false;
   for (const auto& d : NewSince(before)) {
     (IsTip(d->dialogName) ? tips : opened).push_back(d->dialogName);
-    if (d->state != ui::State::Visible) allVisible = false;
-    else if (ScreenSweep::ShowsContent(*d)) anyContent = true;
+    if (d->state != ui::State::Visible)
+      allVisible = false;
+    else if (ScreenSweep::ShowsContent(*d))
+      anyContent = true;
   }
   const bool openedShown = allVisible && anyContent;
   added.clear();
@@ -734,7 +747,8 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
     tap.did = Did::Closed;
   } else if (!ShownChanged(shownBefore, ShownOf(*now), changing).empty() || changedWhile) {
     tap.did = Did::Changed;
-  } else if (std::string moved = LayoutChanged(layoutBefore, LayoutOf(*now), moving, target.gesture == Gesture::Drag ? target.path : std::string());
+  } else if (std::string moved = LayoutChanged(layoutBefore, LayoutOf(*now), moving,
+                                               target.gesture == Gesture::Drag ? target.path : std::string());
              !moved.empty()) {
     tap.did = Did::Changed;
     tap.detail = "moved " + moved;
@@ -743,7 +757,8 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
     tap.detail = "(" + self + " changes by itself)";
   }
   if (tap.did == Did::Opened || tap.did == Did::Tip) tap.openedShown = openedShown;
-  if (tap.did != Did::Request && !sent.empty()) tap.detail += (tap.detail.empty() ? "" : "; ") + std::string("sent ") + Join(sent);
+  if (tap.did != Did::Request && !sent.empty())
+    tap.detail += (tap.detail.empty() ? "" : "; ") + std::string("sent ") + Join(sent);
 
   // Back to the screen: what the tap opened closed; from another scene, home entered again.
   if (sceneAfter != sceneBefore) {
@@ -764,7 +779,8 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   Errors().into = nullptr;
   now = Current(name, dialog);
   *gone = sceneAfter != sceneBefore || !now || now->state == ui::State::Close || now->state == ui::State::Hide;
-  core::Log::Info("[Taps] " + Done(name, target) + ": " + TapSweepReport::Name(tap.did) + (tap.detail.empty() ? "" : " " + tap.detail));
+  core::Log::Info("[Taps] " + Done(name, target) + ": " + TapSweepReport::Name(tap.did) +
+                  (tap.detail.empty() ? "" : " " + tap.detail));
   screen->taps.push_back(std::move(tap));
 }
 
@@ -804,13 +820,20 @@ platform::Task<> TapAll(std::string name, std::shared_ptr<ui::UIDialog> dialog, 
 
 const char* TapSweepReport::Name(TapSweepTap::Did did) {
   switch (did) {
-    case TapSweepTap::Did::Opened: return "opened";
-    case TapSweepTap::Did::Scene: return "entered scene";
-    case TapSweepTap::Did::Tip: return "tip";
-    case TapSweepTap::Did::Request: return "request";
-    case TapSweepTap::Did::Closed: return "closed the screen";
-    case TapSweepTap::Did::Changed: return "changed the screen";
-    case TapSweepTap::Did::Nothing: return "nothing";
+    case TapSweepTap::Did::Opened:
+      return "opened";
+    case TapSweepTap::Did::Scene:
+      return "entered scene";
+    case TapSweepTap::Did::Tip:
+      return "tip";
+    case TapSweepTap::Did::Request:
+      return "request";
+    case TapSweepTap::Did::Closed:
+      return "closed the screen";
+    case TapSweepTap::Did::Changed:
+      return "changed the screen";
+    case TapSweepTap::Did::Nothing:
+      return "nothing";
   }
   return "nothing";
 }
@@ -862,7 +885,6 @@ std::vector<std::string> TapSweepReport::Threw() const {
       if (t.threw) out.push_back(s.name + "/" + t.control);
   return out;
 }
-
 
 std::vector<std::string> TapSweepReport::NotBackHome() const {
   std::vector<std::string> out;
@@ -961,7 +983,8 @@ platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int
         Untouched* untouched = &self;
         bool* shownFlag = &shown;
         bool* finishedFlag = &finished;
-        ScreenSweep::Look look = [name, home, frames, into, untouched, tapped, shownFlag, finishedFlag](std::shared_ptr<ui::UIDialog> dialog) {
+        ScreenSweep::Look look = [name, home, frames, into, untouched, tapped, shownFlag,
+                                  finishedFlag](std::shared_ptr<ui::UIDialog> dialog) {
           *shownFlag = true;
           return TapAll(name, std::move(dialog), home, frames, into, untouched, tapped, finishedFlag);
         };
@@ -979,8 +1002,9 @@ platform::Task<TapSweepReport> TapSweep::Run(std::vector<std::string> names, int
     if (!ScreenSweep::AtHome(home) && !ui::UIDialogManager::Instance().IsOpening()) {
       const std::set<std::string> now = ScreenSweep::StackNames();
       if (!now.empty() && std::includes(home.begin(), home.end(), now.begin(), now.end())) {
-        core::Log::Info("[Taps] the taps of " + name + " ended home's " + Join(std::vector<std::string>(home.begin(), home.end())) +
-                        " down to " + Join(std::vector<std::string>(now.begin(), now.end())));
+        core::Log::Info("[Taps] the taps of " + name + " ended home's " +
+                        Join(std::vector<std::string>(home.begin(), home.end())) + " down to " +
+                        Join(std::vector<std::string>(now.begin(), now.end())));
         home = now;
         screen.backHome = ScreenSweep::AtHome(home);
       }

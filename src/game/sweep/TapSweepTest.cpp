@@ -19,16 +19,16 @@
 #include "game/testing/BootedGameTest.h"
 #include "item/ItemCells.h"
 #include "item/ItemWrapInfo.h"
+#include "platform/uitk/Controller.h"
 #include "platform/uitk/DragDropManager.h"
 #include "platform/uitk/GBasicControls.h"
-#include "platform/uitk/GList.h"
 #include "platform/uitk/GComboBox.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GSlider.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/LongPressGesture.h"
 #include "platform/uitk/SwipeGesture.h"
 #include "platform/uitk/UIPackage.h"
-#include "platform/uitk/Controller.h"
 #include "replay/CombatProviders.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -89,16 +89,19 @@ class DragFixture : public GestureFixture {
     board->AddChild(seat);
     Add<platform::GComponent>("still", 500)->SetDraggable(true);
     swipe = std::make_unique<platform::SwipeGesture>(Add<platform::GComponent>("ring", 600));
-    swipe->OnEnd().Add([this](platform::EventContext&) { shown->SetText("swiped " + std::to_string(static_cast<int>(swipe->Delta().x))); });
+    swipe->OnEnd().Add(
+        [this](platform::EventContext&) { shown->SetText("swiped " + std::to_string(static_cast<int>(swipe->Delta().x))); });
     auto* bar = Add<platform::GSlider>("bar", 700);
-    bar->OnChanged().Add([this, bar](platform::EventContext&) { shown->SetText("bar " + std::to_string(static_cast<int>(bar->Value()))); });
+    bar->OnChanged().Add(
+        [this, bar](platform::EventContext&) { shown->SetText("bar " + std::to_string(static_cast<int>(bar->Value()))); });
     // A list that opens at its last lines, as a chat does: a flick forward cannot move it.
     auto* lines = Add<platform::GList>("lines", 800);
     lines->SetDefaultItem("ui://TapSweepFixture/Line");
     lines->SetVirtual(20);
     lines->SetNumItems(10);
     lines->SetFirstIndex(lines->NumItems());
-    lines->OnScroll().Add([this, lines](platform::EventContext&) { shown->SetText("from " + std::to_string(lines->FirstIndex())); });
+    lines->OnScroll().Add(
+        [this, lines](platform::EventContext&) { shown->SetText("from " + std::to_string(lines->FirstIndex())); });
     // A drop-down at its last entry, whose choice the screen shows; one of a single entry offers
     // no other.
     auto* sort = Add<platform::GComboBox>("sort", 900);
@@ -170,7 +173,8 @@ class LayoutFixture : public GestureFixture {
       if (auto o = blinking.lock())
         if (platform::Controller* blink = o->AsCom()->GetController("blink")) blink->SetSelectedIndex(1 - blink->SelectedIndex());
       // A countdown: its text changes every frame, whatever is tapped.
-      if (auto o = clock.lock()) static_cast<platform::GTextField&>(*o).SetText(std::to_string(100000 - static_cast<int>(v.x * 10)));
+      if (auto o = clock.lock())
+        static_cast<platform::GTextField&>(*o).SetText(std::to_string(100000 - static_cast<int>(v.x * 10)));
       // A clock that ticks once in 1.1 s (the tween runs 100 a second): slower than the frames
       // around a tap, and out of step with them, so that its ticks fall before some taps and
       // within others.
@@ -192,9 +196,8 @@ class LateFixture : public GestureFixture {
   void InitComponent() override {
     GestureFixture::InitComponent();
     platform::GObject* late = Add<platform::GObject>("late", 100);
-    entrance = platform::GTween::DelayedCall(0.5, [this, late] {
-      late->OnClick().Add([this](platform::EventContext&) { shown->SetText("late"); });
-    });
+    entrance = platform::GTween::DelayedCall(
+        0.5, [this, late] { late->OnClick().Add([this](platform::EventContext&) { shown->SetText("late"); }); });
   }
   std::shared_ptr<platform::GTweener> entrance;
 };
@@ -379,11 +382,9 @@ TEST_F(TapGestureTest, DragsAndHoldsGoThroughTheFingerAndAreJudgedAsTaps) {
   using D = TapSweepTap::Did;
   const Case cases[] = {
       {0, "board.card#drag", G::Drag, D::Changed},  // dropped on the seat where the finger lifted
-      {0, "still#drag", G::Drag, D::Nothing},
-      {0, "ring#drag", G::Drag, D::Changed},
-      {0, "bar#drag", G::Drag, D::Changed},
-      {0, "lines#drag", G::Drag, D::Changed},  // flicked back from its end
-      {0, "sort#drag", G::Drag, D::Changed},   // moved on from its last entry to its first
+      {0, "still#drag", G::Drag, D::Nothing},      {0, "ring#drag", G::Drag, D::Changed},
+      {0, "bar#drag", G::Drag, D::Changed},        {0, "lines#drag", G::Drag, D::Changed},  // flicked back from its end
+      {0, "sort#drag", G::Drag, D::Changed},  // moved on from its last entry to its first
       {1, "star#hold", G::Hold, D::Changed},  // held past the long press's time
       {1, "info#hold", G::Hold, D::Changed},  // its tip showed while the press lasted
       {1, "dead#hold", G::Hold, D::Nothing},
@@ -420,9 +421,14 @@ TEST_F(TapGestureTest, TapsThatOnlyMoveScaleOrFocusAreChangesAndSelfMovingObject
       {"grow", TapSweepTap::Did::Changed},
       {"type", TapSweepTap::Did::Changed},
       {"tell", TapSweepTap::Did::Changed},
-      {"turn", TapSweepTap::Did::Changed},  // the page, beside a controller that blinks by itself
-      {"idle", TapSweepTap::Did::Nothing},   {"idle2", TapSweepTap::Did::Nothing}, {"idle3", TapSweepTap::Did::Nothing},
-      {"idle4", TapSweepTap::Did::Nothing},  {"idle5", TapSweepTap::Did::Nothing}, {"idle6", TapSweepTap::Did::Nothing},
+      {"turn", TapSweepTap::Did::Changed},  // the page, beside a controller that blinks by
+                                            // itself
+      {"idle", TapSweepTap::Did::Nothing},
+      {"idle2", TapSweepTap::Did::Nothing},
+      {"idle3", TapSweepTap::Did::Nothing},
+      {"idle4", TapSweepTap::Did::Nothing},
+      {"idle5", TapSweepTap::Did::Nothing},
+      {"idle6", TapSweepTap::Did::Nothing},
   };
   for (const auto& [control, did] : cases) {
     SCOPED_TRACE(control);
@@ -474,8 +480,12 @@ TEST_F(TapGestureTest, ScreensOpenedTogetherAreJudgedByWhatTheyShowTogether) {
   EXPECT_EQ(frame->did, TapSweepTap::Did::Opened);
   EXPECT_FALSE(frame->openedShown);
   const std::vector<std::string> faults = report.Faults();
-  EXPECT_EQ(std::count_if(faults.begin(), faults.end(), [](const std::string& f) { return f.rfind("TapOpenerFixture/frame:", 0) == 0; }), 1);
-  EXPECT_EQ(std::count_if(faults.begin(), faults.end(), [](const std::string& f) { return f.rfind("TapOpenerFixture/pair:", 0) == 0; }), 0);
+  EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
+                          [](const std::string& f) { return f.rfind("TapOpenerFixture/frame:", 0) == 0; }),
+            1);
+  EXPECT_EQ(
+      std::count_if(faults.begin(), faults.end(), [](const std::string& f) { return f.rfind("TapOpenerFixture/pair:", 0) == 0; }),
+      0);
 }
 
 // Every item cell is tapped, listening or not: a cell with the default click and the first

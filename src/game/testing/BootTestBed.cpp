@@ -65,8 +65,7 @@ BootTestBed::BootTestBed(std::function<void(BootTestBed&)> beforeInstall) {
   net::LoginHelper::USE_LOCALTEST = false;
 
   const std::string root = Player().DataPath() + "/host";
-  devserver::AssetHost::PublishPackage(root, "main", kPackageVersion,
-                                       {{"data_data", "data_data.bytes", DataBundleBytes()}});
+  devserver::AssetHost::PublishPackage(root, "main", kPackageVersion, {{"data_data", "data_data.bytes", DataBundleBytes()}});
   host_ = std::make_unique<devserver::AssetHost>(platform::NetService::Default(), root);
   if (!host_->Listen()) throw std::runtime_error("the local asset host cannot listen");
 

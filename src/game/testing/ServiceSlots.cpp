@@ -15,9 +15,9 @@
 #include "battle/result/BattleResultServices.h"
 #include "battle/skill/SkillServices.h"
 #include "battle/skill/process/ProcessServices.h"
-#include "battleui/BattleScreenServices.h"
 #include "battle/units/HeroHelper.h"
 #include "battle/units/UnitServices.h"
+#include "battleui/BattleScreenServices.h"
 #include "camp/base/HomeBuildingRules.h"
 #include "camp/base/SLBVisitorDialog.h"
 #include "camp/buildings/CampServices.h"
@@ -63,6 +63,8 @@
 #include "item/ItemShowData.h"
 #include "item/RedDotHelper.h"
 #include "login/LoginServices.h"
+#include "mapscreens/MapToolsServices.h"
+#include "mapscreens/WorldScreenServices.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "modes/ModeServices.h"
 #include "modes/babel/BabelTowerServices.h"
@@ -109,8 +111,6 @@
 #include "widget/SharedCells.h"
 #include "widget/SysFuncButton.h"
 #include "worldmap/model/SlgBuildingHelper.h"
-#include "mapscreens/MapToolsServices.h"
-#include "mapscreens/WorldScreenServices.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/hud/SlgHud.h"
 
@@ -143,7 +143,8 @@ std::vector<ServiceSlot> ServiceSlots::List() {
   HOOK("ui::UIHelper::FontLoader", ui::UIHelper::FontLoader);
   HOOK("ui::UIHelper::SoundLoader", ui::UIHelper::SoundLoader);
   HOOK("ui::TextDialogHelper::openPrivacyPages", ui::TextDialogHelper::openPrivacyPages);
-  SETTER("net::SessionHooks::SetPlatform", "net::Slots.platform", (Replaced<net::ISessionPlatform>(net::SessionHooks::Platform())));
+  SETTER("net::SessionHooks::SetPlatform", "net::Slots.platform",
+         (Replaced<net::ISessionPlatform>(net::SessionHooks::Platform())));
   SETTER("net::SessionHooks::SetUi", "net::Slots.ui", (Replaced<net::ISessionUi>(net::SessionHooks::Ui())));
   SETTER("net::SessionHooks::SetGame", "net::Slots.game", (Replaced<net::ISessionGame>(net::SessionHooks::Game())));
   SETTER("net::SessionHooks::SetPlayer", "net::Slots.player", (Replaced<net::ISessionPlayer>(net::SessionHooks::Player())));

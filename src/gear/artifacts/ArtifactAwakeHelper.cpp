@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "config/ArtifactAwakeTable.h"
-#include "config/rules/Gear.h"
 #include "config/SystemUnlockTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
 #include "data/params/GearArtifacts.h"
@@ -53,7 +53,7 @@ std::int32_t ArtifactAwakeHelper::GetArtifactAwakeStep(core::GameAgentBase& agen
 }
 
 std::vector<pbproto::ArtifactAwakeInfo> ArtifactAwakeHelper::GetArtifactAwakeInfoList(core::GameAgentBase& agent,
-                                                                                     const std::string& heroUid) {
+                                                                                      const std::string& heroUid) {
   const pbproto::ArtifactInfo* info = heroUid.empty() ? nullptr : agent.Get<ArtifactData>().Get(heroUid);
   return info ? info->AwakeInfo : std::vector<pbproto::ArtifactAwakeInfo>{};
 }
@@ -86,7 +86,8 @@ std::int32_t ArtifactAwakeHelper::GetArtifactAwakeVirtualLevel(core::GameAgentBa
 
 float ArtifactAwakeHelper::GetGetArtifactAwakeLevelProgress(core::GameAgentBase& agent, const std::string& heroUid) {
   std::int32_t sum = 0;
-  for (std::int32_t type : AwakeAttrs()) sum = core::ServerNumber::HeldSum(sum, GetArtifactAwakeVirtualLevel(agent, heroUid, type));
+  for (std::int32_t type : AwakeAttrs())
+    sum = core::ServerNumber::HeldSum(sum, GetArtifactAwakeVirtualLevel(agent, heroUid, type));
   return std::floor(static_cast<float>(sum) * 100.0f / 20.0f) / 100.0f;
 }
 

@@ -25,18 +25,14 @@ namespace gear {
 
 class ArtifactAwakeHelper {
  public:
-  static void RequestArtifactAwakeUp(core::GameAgentBase& agent, pbproto::ArtifactRequestType type,
-                                     const std::string& heroUid);
+  static void RequestArtifactAwakeUp(core::GameAgentBase& agent, pbproto::ArtifactRequestType type, const std::string& heroUid);
   static std::int32_t GetArtifactAwakeStep(core::GameAgentBase& agent, const std::string& heroUid);
-  static std::vector<pbproto::ArtifactAwakeInfo> GetArtifactAwakeInfoList(core::GameAgentBase& agent,
-                                                                        const std::string& heroUid);
+  static std::vector<pbproto::ArtifactAwakeInfo> GetArtifactAwakeInfoList(core::GameAgentBase& agent, const std::string& heroUid);
   static bool CheckCanArtifactAwakeUp(core::GameAgentBase& agent);
-  static std::int32_t GetArtifactAwakeAttrLevel(core::GameAgentBase& agent, const std::string& heroUid,
-                                                std::int32_t attrType);
+  static std::int32_t GetArtifactAwakeAttrLevel(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t attrType);
   // The level inside the current step: S when the step is full and waits for the breakthrough.
   // 0 while S is below 1.
-  static std::int32_t GetArtifactAwakeVirtualLevel(core::GameAgentBase& agent, const std::string& heroUid,
-                                                   std::int32_t attrType);
+  static std::int32_t GetArtifactAwakeVirtualLevel(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t attrType);
   // The virtual levels summed over 20 (the bars' fixed total), to two decimals.
   static float GetGetArtifactAwakeLevelProgress(core::GameAgentBase& agent, const std::string& heroUid);
   // ⌈level ÷ S⌉ − 1; 0 while S is below 1.

@@ -2,8 +2,8 @@
 
 #include "config/ArtifactContractTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Gear.h"
 #include "config/PayStoreTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "gear/artifacts/ArtifactContractHelper.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
@@ -19,12 +19,13 @@ class ArtifactContractBuyTest : public ::testing::Test {
   void SetUp() override {
     player::PlayerTestBed::LoadTexts("ContractBuyConfirm,pay {0}?\n");
     config::ParameterTable::MoneyReplaceItem = 10;
-    player::LoadCsvText(config::ArtifactContractTable::Instance(),
-                        "ID,PayUnlock\nint32,int32\na,b\n,\n1,9001\n2,9002\n");
+    player::LoadCsvText(config::ArtifactContractTable::Instance(), "ID,PayUnlock\nint32,int32\na,b\n,\n1,9001\n2,9002\n");
     player::LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Price\nstring,int32\na,b\n,\n9001,3000\n");
     player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n35,100,coin\n");
     ArtifactContractHelper::MakePay = [this](core::GameAgentBase&, const std::string& goods, std::int32_t type,
-                                             const std::string& ext) { paid.push_back(goods + "/" + std::to_string(type) + ext); };
+                                             const std::string& ext) {
+      paid.push_back(goods + "/" + std::to_string(type) + ext);
+    };
     bed_.LogIn();
   }
   void TearDown() override {

@@ -4,8 +4,8 @@
 
 #include "config/ArtifactContractTable.h"
 #include "config/ArtifactTable.h"
-#include "config/rules/Gear.h"
 #include "config/PayStoreTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgentBase.h"
 #include "data/params/GearArtifacts.h"
 #include "data/params/ModesLineup.h"
@@ -37,8 +37,7 @@ using detail_ArtifactContractHelper::ContractHero;
 
 void ArtifactContractHelper::SetContract(core::GameAgentBase& agent, std::int32_t slotNo, const std::string& captainUid,
                                          const std::string& followerUid) {
-  SendContractRequest(agent, pbproto::ArtifactContractRequestType::ArtifactContractReqSetInfo, slotNo, captainUid,
-                      followerUid);
+  SendContractRequest(agent, pbproto::ArtifactContractRequestType::ArtifactContractReqSetInfo, slotNo, captainUid, followerUid);
 }
 
 void ArtifactContractHelper::SendContractRequest(core::GameAgentBase& agent, pbproto::ArtifactContractRequestType type,
@@ -72,8 +71,7 @@ bool ArtifactContractHelper::IsFollowerHero(core::GameAgentBase& agent, const st
   return hero && hero->IsArtifactFollower;
 }
 
-std::optional<std::string> ArtifactContractHelper::GetTeammateUid(core::GameAgentBase& agent,
-                                                                  const std::string& heroUid) {
+std::optional<std::string> ArtifactContractHelper::GetTeammateUid(core::GameAgentBase& agent, const std::string& heroUid) {
   for (const pbproto::ArtifactContractInfo& slot : agent.Get<ArtifactContractData>().artiInfoList) {
     if (slot.CaptainHeroUid == heroUid) return slot.FollowerHeroUid;
     if (slot.FollowerHeroUid == heroUid) return slot.CaptainHeroUid;
@@ -81,15 +79,13 @@ std::optional<std::string> ArtifactContractHelper::GetTeammateUid(core::GameAgen
   return std::nullopt;
 }
 
-std::optional<std::string> ArtifactContractHelper::GetPartnerUid(core::GameAgentBase& agent,
-                                                                  const std::string& heroUid) {
+std::optional<std::string> ArtifactContractHelper::GetPartnerUid(core::GameAgentBase& agent, const std::string& heroUid) {
   std::optional<std::string> teammate = GetTeammateUid(agent, heroUid);
   if (teammate && teammate->empty()) teammate.reset();
   return teammate;
 }
 
-std::vector<std::string> ArtifactContractHelper::CanAllContractUidLst(core::GameAgentBase& agent,
-                                                                      std::int32_t skipSlotNo) {
+std::vector<std::string> ArtifactContractHelper::CanAllContractUidLst(core::GameAgentBase& agent, std::int32_t skipSlotNo) {
   std::vector<std::string> out;
   for (const pbproto::ArtifactContractInfo& slot : agent.Get<ArtifactContractData>().artiInfoList) {
     if (slot.No == skipSlotNo) continue;
@@ -100,15 +96,14 @@ std::vector<std::string> ArtifactContractHelper::CanAllContractUidLst(core::Game
 }
 
 const pbproto::ArtifactContractInfo* ArtifactContractHelper::GetArtifactContractInfo(core::GameAgentBase& agent,
-                                                                                   std::int32_t slotNo) {
+                                                                                     std::int32_t slotNo) {
   for (const pbproto::ArtifactContractInfo& slot : agent.Get<ArtifactContractData>().artiInfoList) {
     if (slot.No == slotNo) return &slot;
   }
   return nullptr;
 }
 
-const pbproto::ArtifactInfo* ArtifactContractHelper::GetArtifactInfo(core::GameAgentBase& agent,
-                                                                     const std::string& heroUid) {
+const pbproto::ArtifactInfo* ArtifactContractHelper::GetArtifactInfo(core::GameAgentBase& agent, const std::string& heroUid) {
   return agent.Get<ArtifactData>().Get(heroUid);
 }
 
@@ -118,8 +113,7 @@ ContractSlotState ArtifactContractHelper::CheckSlotState(const pbproto::Artifact
   return info->FollowerHeroUid.empty() ? ContractSlotState::UnLink : ContractSlotState::Link;
 }
 
-bool ArtifactContractHelper::IsInMainGroup(core::GameAgentBase& agent, const std::string& heroUid,
-                                           const std::string& otherUid) {
+bool ArtifactContractHelper::IsInMainGroup(core::GameAgentBase& agent, const std::string& heroUid, const std::string& otherUid) {
   const pbproto::HeroInfo* a = ContractHero(agent, heroUid);
   const pbproto::HeroInfo* b = ContractHero(agent, otherUid);
   return a && b && a->Seat != 0 && b->Seat != 0;
@@ -206,8 +200,7 @@ bool ArtifactContractHelper::CheckSameWithOtherContract(core::GameAgentBase& age
   return false;
 }
 
-bool ArtifactContractHelper::CheckSameHero(core::GameAgentBase& agent, const std::string& uid,
-                                           const std::string& otherUid) {
+bool ArtifactContractHelper::CheckSameHero(core::GameAgentBase& agent, const std::string& uid, const std::string& otherUid) {
   if (uid.empty() || otherUid.empty()) return false;
   const pbproto::HeroInfo* a = ContractHero(agent, uid);
   const pbproto::HeroInfo* b = ContractHero(agent, otherUid);

@@ -49,10 +49,9 @@ class ArtifactContractHelper {
 
   static void SetContract(core::GameAgentBase& agent, std::int32_t slotNo, const std::string& captainUid,
                           const std::string& followerUid);
-  static void SendContractRequest(core::GameAgentBase& agent, pbproto::ArtifactContractRequestType type,
-                                  std::int32_t slotNo, const std::string& captainUid, const std::string& followerUid);
-  static void SendContractRequestChange(core::GameAgentBase& agent,
-                                        const std::vector<pbproto::ArtifactContractInfo>& infos);
+  static void SendContractRequest(core::GameAgentBase& agent, pbproto::ArtifactContractRequestType type, std::int32_t slotNo,
+                                  const std::string& captainUid, const std::string& followerUid);
+  static void SendContractRequestChange(core::GameAgentBase& agent, const std::vector<pbproto::ArtifactContractInfo>& infos);
 
   static bool IsFollowerHero(core::GameAgentBase& agent, const std::string& heroUid);
   // The other hero of the first slot holding the uid; none when in no slot.
@@ -67,8 +66,7 @@ class ArtifactContractHelper {
   static bool IsInMainGroup(core::GameAgentBase& agent, const std::string& heroUid, const std::string& otherUid);
   static void JumpMainGroupDialog(core::GameAgentBase& agent);
   // The line-up both heroes stand in: 0 the main one, −1 none; the glacier line-up never counts.
-  static std::int32_t CheckInSameGroup(core::GameAgentBase& agent, const std::string& heroUid,
-                                       const std::string& selectUid);
+  static std::int32_t CheckInSameGroup(core::GameAgentBase& agent, const std::string& heroUid, const std::string& selectUid);
   static bool CheckHeroInPlan(core::GameAgentBase&, const std::string&) { return false; }
   static bool CheckHeroLstScreenFunc(core::GameAgentBase& agent, const hero::HeroWrapInfo& hero,
                                      const pbproto::ArtifactContractInfo* curContractInfo);

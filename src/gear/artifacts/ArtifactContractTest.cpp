@@ -15,8 +15,8 @@ namespace detail_ArtifactContractTest {
 using HT = hero::HeroTestBed;
 
 std::string Slot(std::int32_t no, std::string_view captain, std::string_view follower) {
-  return "{\"No\": " + std::to_string(no) + ", \"CaptainHeroUid\": \"" + std::string(captain) +
-         "\", \"FollowerHeroUid\": \"" + std::string(follower) + "\"}";
+  return "{\"No\": " + std::to_string(no) + ", \"CaptainHeroUid\": \"" + std::string(captain) + "\", \"FollowerHeroUid\": \"" +
+         std::string(follower) + "\"}";
 }
 
 class ArtifactContractTest : public ::testing::Test {
@@ -27,8 +27,8 @@ class ArtifactContractTest : public ::testing::Test {
     bed_.LogIn();
     HT::LoadHeroes("101,2,0,1,5,0,,Ann,ann_icon,,\n102,2,0,1,5,0,,Bob,bob_icon,,\n");
     // a and b sit in the main line-up; c and d do not; e is another copy of a's kind.
-    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1) + ", " + HT::Hero("b", 102, 5, 2) +
-                    ", " + HT::Hero("c", 102, 5) + ", " + HT::Hero("d", 102, 5) + ", " + HT::Hero("e", 101, 5) + "]}");
+    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1) + ", " + HT::Hero("b", 102, 5, 2) + ", " +
+                    HT::Hero("c", 102, 5) + ", " + HT::Hero("d", 102, 5) + ", " + HT::Hero("e", 101, 5) + "]}");
   }
   void TearDown() override { HT::UnloadTables(); }
   void Slots(const std::string& list) { bed_.Push("ArtifactContractNotify", "{\"infoList\": [" + list + "]}"); }
@@ -81,8 +81,8 @@ TEST_F(ArtifactContractTest, TeammatesBoundUidsAndHeroKinds) {
 TEST_F(ArtifactContractTest, SharedLineUpsSkipTheGlacierAndTheMainPairIsRefused) {
   bed_.Push("PlanNotify", R"({"isInit": true, "infoList": [{"PlanID": 2, "HeroUidList": ["c", "d"]},
                                                            {"PlanID": 5, "HeroUidList": ["d", "c"]}]})");
-  EXPECT_EQ(ArtifactContractHelper::CheckInSameGroup(A(), "a", "b"), 0);   // both seated
-  EXPECT_EQ(ArtifactContractHelper::CheckInSameGroup(A(), "c", "d"), 5);   // the glacier line-up 2 is skipped
+  EXPECT_EQ(ArtifactContractHelper::CheckInSameGroup(A(), "a", "b"), 0);  // both seated
+  EXPECT_EQ(ArtifactContractHelper::CheckInSameGroup(A(), "c", "d"), 5);  // the glacier line-up 2 is skipped
   EXPECT_EQ(ArtifactContractHelper::CheckInSameGroup(A(), "c", ""), -1);
   EXPECT_EQ(ArtifactContractHelper::CheckInSameGroup(A(), "a", "c"), -1);
   // A pair of the main line-up: the refusal, nothing sent; the other change goes.

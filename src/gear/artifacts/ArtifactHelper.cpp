@@ -49,8 +49,7 @@ void ArtifactHelper::CallChooseSkillSer(core::GameAgentBase& agent, const std::s
 void ArtifactHelper::CallClearSkillSer(core::GameAgentBase& agent, const std::string& heroUid) {
   Send(agent, RT::ArtifactReqResetSkill, heroUid);
 }
-void ArtifactHelper::CallResetSer(core::GameAgentBase& agent, const std::string& heroUid,
-                                  pbproto::ArtifactRequestType type) {
+void ArtifactHelper::CallResetSer(core::GameAgentBase& agent, const std::string& heroUid, pbproto::ArtifactRequestType type) {
   Send(agent, type, heroUid);
 }
 
@@ -94,7 +93,7 @@ bool ArtifactHelper::IsUnlock(core::GameAgentBase& agent, const std::string& her
 }
 
 std::map<std::int32_t, ArtifactHelper::Cost> ArtifactHelper::CheckCanUpQuick(core::GameAgentBase& agent,
-                                                                            std::int32_t startLevel) {
+                                                                             std::int32_t startLevel) {
   std::map<std::int32_t, Cost> out;
   for (std::int32_t count : {10, 100}) {
     Cost cost;
@@ -103,8 +102,7 @@ std::map<std::int32_t, ArtifactHelper::Cost> ArtifactHelper::CheckCanUpQuick(cor
   return out;
 }
 
-std::int32_t ArtifactHelper::CanUpQuick(core::GameAgentBase& agent, std::int32_t start, std::int32_t end,
-                                        Cost& needItems) {
+std::int32_t ArtifactHelper::CanUpQuick(core::GameAgentBase& agent, std::int32_t start, std::int32_t end, Cost& needItems) {
   needItems.clear();
   const auto& table = config::ArtifactLevelTable::Instance();
   const std::int32_t maxLevel = table.IsLoaded() ? table.MaxLevel : 0;
@@ -135,8 +133,7 @@ bool ArtifactHelper::IsFollowerHero(core::GameAgentBase& agent, const std::strin
   return hero && hero->IsArtifactFollower;
 }
 
-bool ArtifactHelper::CanLvUp(core::GameAgentBase& agent, std::int32_t needLv, std::int32_t needNum,
-                             std::int32_t& count) {
+bool ArtifactHelper::CanLvUp(core::GameAgentBase& agent, std::int32_t needLv, std::int32_t needNum, std::int32_t& count) {
   count = 0;
   for (const pbproto::ArtifactInfo& info : agent.Get<ArtifactData>().Infos) {
     const std::int32_t level = IsFollowerHero(agent, info.HeroUid) ? info.OriginalLevel() : info.Level;
@@ -146,8 +143,7 @@ bool ArtifactHelper::CanLvUp(core::GameAgentBase& agent, std::int32_t needLv, st
   return false;
 }
 
-bool ArtifactHelper::CanStarUp(core::GameAgentBase& agent, std::int32_t needStar, std::int32_t needNum,
-                               std::int32_t& count) {
+bool ArtifactHelper::CanStarUp(core::GameAgentBase& agent, std::int32_t needStar, std::int32_t needNum, std::int32_t& count) {
   count = 0;
   for (const pbproto::ArtifactInfo& info : agent.Get<ArtifactData>().Infos) {
     const std::int32_t star = IsFollowerHero(agent, info.HeroUid) ? info.OriginalStar() : info.Star;

@@ -32,8 +32,7 @@ class ArtifactHelper {
   // ---- Attribute previews (a missing row counts as all zero) ----
   // Before/after cells of every attribute column of the two ArtifactLevel rows (equal values and
   // zeros kept), Attack and HPMax raised by the current star's AttackFactor and HPMaxFactor.
-  static std::vector<player::AttrCell> GetArtifactLevelAttrCell(std::int32_t curLv, std::int32_t nextLv,
-                                                                std::int32_t curStar);
+  static std::vector<player::AttrCell> GetArtifactLevelAttrCell(std::int32_t curLv, std::int32_t nextLv, std::int32_t curStar);
   // The level row's cells above zero; none without the row.
   static std::vector<player::AttrCell> GetArtifactLevelAttrCell(std::int32_t level);
   // The star row's cells above zero.
@@ -44,8 +43,7 @@ class ArtifactHelper {
   static void CallLvUpSer(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t count);
   static void CallStarSer(core::GameAgentBase& agent, const std::string& heroUid);
   static void CallStartChooseSer(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t slot);
-  static void CallChooseSkillSer(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t slot,
-                                 std::int32_t skillId);
+  static void CallChooseSkillSer(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t slot, std::int32_t skillId);
   static void CallClearSkillSer(core::GameAgentBase& agent, const std::string& heroUid);
   static void CallResetSer(core::GameAgentBase& agent, const std::string& heroUid, pbproto::ArtifactRequestType type);
   // The diamond price of the player's next reset of one kind: the entry of `prices` for the resets

@@ -30,14 +30,14 @@ namespace detail_ArtifactHelperTest {
 using HT = hero::HeroTestBed;
 
 std::string Artifact(std::string_view hero, std::int32_t level, std::int32_t star, std::string_view extra = {}) {
-  std::string s = "{\"HeroUid\": \"" + std::string(hero) + "\", \"Level\": " + std::to_string(level) +
-                  ", \"Star\": " + std::to_string(star);
+  std::string s =
+      "{\"HeroUid\": \"" + std::string(hero) + "\", \"Level\": " + std::to_string(level) + ", \"Star\": " + std::to_string(star);
   if (!extra.empty()) s += ", " + std::string(extra);
   return s + "}";
 }
 std::string Skill(std::int32_t index, std::int32_t id, std::int32_t order) {
-  return "{\"Index\": " + std::to_string(index) + ", \"SkillID\": " + std::to_string(id) + ", \"Order\": " +
-         std::to_string(order) + "}";
+  return "{\"Index\": " + std::to_string(index) + ", \"SkillID\": " + std::to_string(id) +
+         ", \"Order\": " + std::to_string(order) + "}";
 }
 
 class ArtifactTest : public ::testing::Test {
@@ -114,13 +114,10 @@ TEST_F(ArtifactTest, SkillSlotsAtTheEndsOfTheRangeNeedAHeldStar) {
     bool open;
   };
   const Case cases[] = {
-      {kMax, kMax, true},           // needs the held top star
-      {kMax - 1, kMax, false},
-      {kMax - 1, kMax / 10, false},  // 10 x index + 10 lies past the top
-      {0, kMin, true},              // needs the held bottom star plus ten
-      {kMin + 10, kMin, true},
-      {kMin + 9, kMin, false},
-      {kMin, -1, false},            // needs 0
+      {kMax, kMax, true},                                                        // needs the held top star
+      {kMax - 1, kMax, false}, {kMax - 1, kMax / 10, false},                     // 10 x index + 10 lies past the top
+      {0, kMin, true},                                                           // needs the held bottom star plus ten
+      {kMin + 10, kMin, true}, {kMin + 9, kMin, false},      {kMin, -1, false},  // needs 0
   };
   for (const Case& c : cases) {
     Push(true, Artifact("a", 1, c.star, "\"Skills\": [" + Skill(c.index, 81, 0) + "]"));

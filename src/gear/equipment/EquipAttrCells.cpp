@@ -67,8 +67,7 @@ std::vector<player::AttrCell> EquipHelper::GetEquipCurAttrCell(const EquipWrapIn
   HandleAttrList(cells, GetEquipAwakeAllAttrList(step, level, type), true, true);
   const bool pastTop = level + 1 > config::ClientParameterTable::EquipAwakeMaxLevel;
   const std::int32_t nextStep = pastTop ? step + 1 : step;
-  const std::int32_t nextLevel =
-      (step >= config::ClientParameterTable::EquipAwakenMaxStep || pastTop) ? 0 : level + 1;
+  const std::int32_t nextLevel = (step >= config::ClientParameterTable::EquipAwakenMaxStep || pastTop) ? 0 : level + 1;
   HandleAttrList(cells, GetEquipAwakeInitAttrList(nextStep, nextLevel, type), false, false);
   HandleAttrList(cells, GetEquipAwakeAllAttrList(nextStep, nextLevel, type), true, false);
   return cells;

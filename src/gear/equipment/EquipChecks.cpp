@@ -7,9 +7,9 @@
 #include "config/EquipAwakeTable.h"
 #include "config/EquipTable.h"
 #include "config/ItemTable.h"
+#include "config/SystemUnlockTable.h"
 #include "config/rules/Gear.h"
 #include "config/rules/Gear2.h"
-#include "config/SystemUnlockTable.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
 #include "data/params/GearEquipment.h"
@@ -120,8 +120,7 @@ bool EquipHelper::CheckCanUpEquip(core::GameAgentBase& agent, const pbproto::Equ
   if (!CheckCosumeItems(row->ForgeNeedExp)) return false;
   const std::int64_t need = core::ServerNumber::HeldDifference<std::int64_t>(row->ForgeNeedExp, equipInfo->Exp);
   if (need < 1) return true;
-  return CheckHasEnoughExp(agent, need, static_cast<std::int32_t>(row->Type), row->Quality, row->Star,
-                           equipInfo->EquipUid);
+  return CheckHasEnoughExp(agent, need, static_cast<std::int32_t>(row->Type), row->Quality, row->Star, equipInfo->EquipUid);
 }
 
 bool EquipHelper::CheckCurEquipCanAwake(core::GameAgentBase& agent, const pbproto::EquipInfo* equipInfo) {
@@ -173,8 +172,7 @@ bool EquipHelper::CheckCurEquipCanAwakeUpgrade(core::GameAgentBase& agent, const
   const std::int64_t need = static_cast<std::int64_t>(awake->NeedExp) - equipInfo->AwakeExp();
   if (!CheckAwakeCosumeItems(need)) return false;
   if (need < 1) return true;
-  return CheckHasEnoughAwakeExp(agent, need, static_cast<std::int32_t>(row->Type), row->Quality, row->Star,
-                                equipInfo->EquipUid);
+  return CheckHasEnoughAwakeExp(agent, need, static_cast<std::int32_t>(row->Type), row->Quality, row->Star, equipInfo->EquipUid);
 }
 
 bool EquipHelper::CheckEnchantmentRedNum(core::GameAgentBase& agent, const pbproto::EquipInfo* equip) {
@@ -213,9 +211,8 @@ bool EquipHelper::CheckHasHighEquip(core::GameAgentBase& agent, const std::strin
   return info && current < max;
 }
 
-const pbproto::EquipInfo* EquipHelper::GetHigherUnowned(core::GameAgentBase& agent, std::int32_t equipType,
-                                                        std::int32_t raceType, std::int64_t& maxForce,
-                                                        std::int64_t inputForce) {
+const pbproto::EquipInfo* EquipHelper::GetHigherUnowned(core::GameAgentBase& agent, std::int32_t equipType, std::int32_t raceType,
+                                                        std::int64_t& maxForce, std::int64_t inputForce) {
   maxForce = 0;
   const pbproto::EquipInfo* best = nullptr;
   EquipData& node = agent.Get<EquipData>();
@@ -235,8 +232,7 @@ bool EquipHelper::CheckHaveSeatHeroEquip(core::GameAgentBase& agent, const std::
   for (const auto& hero : hero::HomeHeroHelper::GetSeatedHeroes(agent, hero::HeroBattleType::BattleSection, 0)) {
     if (!hero) continue;
     const std::int32_t race = hero::HomeHeroHelper::GetHeroRace(hero->HeroID);
-    const pbproto::EquipInfo* worn =
-        hero->AltarCellID != 0 ? GetAltarEquip(agent, type) : GetOwned(agent, hero->HeroUid, type);
+    const pbproto::EquipInfo* worn = hero->AltarCellID != 0 ? GetAltarEquip(agent, type) : GetOwned(agent, hero->HeroUid, type);
     const std::int64_t wornForce = OwnForce(agent, worn, race);
     for (const std::string& uid : EquipUid) {
       if (OwnForce(agent, GetInfo(agent, uid), race) > wornForce) return true;

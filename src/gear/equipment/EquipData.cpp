@@ -70,13 +70,27 @@ EquipData::Index& EquipData::GetIndex() {
   return index_;
 }
 
-void EquipData::SendReq(const pbproto::EquipPutOnRequest& req) { if (agent) SendOnMain(*agent, req); }
-void EquipData::SendReq(const pbproto::EquipTakeOffRequest& req) { if (agent) SendOnMain(*agent, req); }
-void EquipData::SendReq(const pbproto::EquipForgeRequest& req) { if (agent) SendOnMain(*agent, req); }
-void EquipData::SendReq(const pbproto::EquipWordRequest& req) { if (agent) SendOnMain(*agent, req); }
-void EquipData::SendReq(const pbproto::EquipSetLockRequest& req) { if (agent) SendOnMain(*agent, req); }
-void EquipData::SendReq(const pbproto::EquipAwakeEatRequest& req) { if (agent) SendOnMain(*agent, req); }
-void EquipData::SendReq(const pbproto::EquipAwakeRequest& req) { if (agent) SendOnMain(*agent, req); }
+void EquipData::SendReq(const pbproto::EquipPutOnRequest& req) {
+  if (agent) SendOnMain(*agent, req);
+}
+void EquipData::SendReq(const pbproto::EquipTakeOffRequest& req) {
+  if (agent) SendOnMain(*agent, req);
+}
+void EquipData::SendReq(const pbproto::EquipForgeRequest& req) {
+  if (agent) SendOnMain(*agent, req);
+}
+void EquipData::SendReq(const pbproto::EquipWordRequest& req) {
+  if (agent) SendOnMain(*agent, req);
+}
+void EquipData::SendReq(const pbproto::EquipSetLockRequest& req) {
+  if (agent) SendOnMain(*agent, req);
+}
+void EquipData::SendReq(const pbproto::EquipAwakeEatRequest& req) {
+  if (agent) SendOnMain(*agent, req);
+}
+void EquipData::SendReq(const pbproto::EquipAwakeRequest& req) {
+  if (agent) SendOnMain(*agent, req);
+}
 
 }  // namespace gear
 

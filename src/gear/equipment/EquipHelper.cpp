@@ -12,8 +12,8 @@
 #include "config/EquipWordCostTable.h"
 #include "config/EquipWordPriorityTable.h"
 #include "config/EquipWordTable.h"
-#include "config/rules/Gear2.h"
 #include "config/SystemUnlockTable.h"
+#include "config/rules/Gear2.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "data/params/GearEquipment.h"
@@ -43,8 +43,8 @@ std::int64_t Round(double x) {
 // Inserts at min(length, index − 1), as the word slots are numbered from 1.
 template <class T>
 void InsertAtSlot(std::vector<T>& list, std::int32_t index, T value) {
-  const std::int64_t at = std::clamp<std::int64_t>(static_cast<std::int64_t>(index) - 1, 0,
-                                                   static_cast<std::int64_t>(list.size()));
+  const std::int64_t at =
+      std::clamp<std::int64_t>(static_cast<std::int64_t>(index) - 1, 0, static_cast<std::int64_t>(list.size()));
   list.insert(list.begin() + at, std::move(value));
 }
 
@@ -113,8 +113,7 @@ const pbproto::EquipInfo* EquipHelper::GetInfo(core::GameAgentBase& agent, const
   return nullptr;
 }
 
-const pbproto::EquipInfo* EquipHelper::GetOwned(core::GameAgentBase& agent, const std::string& heroUID,
-                                                std::int32_t equipType) {
+const pbproto::EquipInfo* EquipHelper::GetOwned(core::GameAgentBase& agent, const std::string& heroUID, std::int32_t equipType) {
   EquipData* node = Node(agent);
   if (!node) return nullptr;
   const EquipData::Index& index = node->GetIndex();
@@ -129,8 +128,7 @@ const pbproto::EquipInfo* EquipHelper::GetOwned(core::GameAgentBase& agent, cons
   return nullptr;
 }
 
-std::vector<const pbproto::EquipInfo*> EquipHelper::GetOwnedInfos(core::GameAgentBase& agent,
-                                                                  const std::string& heroUId) {
+std::vector<const pbproto::EquipInfo*> EquipHelper::GetOwnedInfos(core::GameAgentBase& agent, const std::string& heroUId) {
   std::vector<const pbproto::EquipInfo*> out;
   if (EquipData* node = Node(agent)) {
     for (const pbproto::EquipInfo& info : node->infolist) {
@@ -145,11 +143,16 @@ const pbproto::EquipInfo* EquipHelper::GetAltarEquip(core::GameAgentBase& agent,
   if (!heroes || !heroes->altarInfo) return nullptr;
   const pbproto::AltarNotify& altar = *heroes->altarInfo;
   switch (equipType) {
-    case 1: return GetInfo(agent, altar.Weapon);
-    case 2: return GetInfo(agent, altar.Clothes);
-    case 3: return GetInfo(agent, altar.Pants);
-    case 4: return GetInfo(agent, altar.Shoe);
-    default: return nullptr;
+    case 1:
+      return GetInfo(agent, altar.Weapon);
+    case 2:
+      return GetInfo(agent, altar.Clothes);
+    case 3:
+      return GetInfo(agent, altar.Pants);
+    case 4:
+      return GetInfo(agent, altar.Shoe);
+    default:
+      return nullptr;
   }
 }
 
@@ -166,8 +169,7 @@ std::vector<const pbproto::EquipInfo*> EquipHelper::GetEquipByType(core::GameAge
   return out;
 }
 
-bool EquipHelper::HasEquipByType(core::GameAgentBase& agent, std::int32_t type, bool skipOwned,
-                                 const std::string& skipHeroUId) {
+bool EquipHelper::HasEquipByType(core::GameAgentBase& agent, std::int32_t type, bool skipOwned, const std::string& skipHeroUId) {
   EquipData* node = Node(agent);
   if (!node) return false;
   for (const pbproto::EquipInfo& info : node->infolist) {
@@ -179,8 +181,7 @@ bool EquipHelper::HasEquipByType(core::GameAgentBase& agent, std::int32_t type, 
   return false;
 }
 
-std::vector<pbproto::EquipInfo> EquipHelper::FoodOf(core::GameAgentBase& agent, const pbproto::EquipInfo& held,
-                                                    std::int32_t type,
+std::vector<pbproto::EquipInfo> EquipHelper::FoodOf(core::GameAgentBase& agent, const pbproto::EquipInfo& held, std::int32_t type,
                                                     std::int64_t (*exp)(const pbproto::EquipInfo& info)) {
   std::vector<pbproto::EquipInfo> out;
   for (const pbproto::EquipInfo& info : agent.Get<EquipData>().infolist) {
@@ -277,8 +278,7 @@ void EquipHelper::EquipTakeOff(core::GameAgentBase& agent, const std::string& he
   SendByUid<pbproto::EquipTakeOffRequest>(agent, heroUid, equipUid);
 }
 
-void EquipHelper::RequestEquipLock(core::GameAgentBase& agent, const std::vector<std::string>& equipUidList,
-                                   bool isLock) {
+void EquipHelper::RequestEquipLock(core::GameAgentBase& agent, const std::vector<std::string>& equipUidList, bool isLock) {
   pbproto::EquipSetLockRequest req;
   req.EquipUidList = equipUidList;
   req.Lock = isLock;
@@ -342,8 +342,7 @@ std::int64_t EquipHelper::GetAwakeForce(const EquipWrapInfo& info, const std::op
   AttrDict dict;
   for (std::size_t k = 0; k + 1 < init.size(); k += 2) dict[static_cast<std::int32_t>(init[k])] += init[k + 1];
   for (std::size_t k = 0; k + 1 < all.size(); k += 2) {
-    const auto id = static_cast<std::int32_t>(all[k]) == 0 ? config::AttributeType::AllAttack
-                                                           : config::AttributeType::AllHp;
+    const auto id = static_cast<std::int32_t>(all[k]) == 0 ? config::AttributeType::AllAttack : config::AttributeType::AllHp;
     dict[static_cast<std::int32_t>(id)] += all[k + 1];
   }
   const std::int64_t power = item::ForceHelper::GetForce(dict);
@@ -360,8 +359,8 @@ std::int64_t EquipHelper::GetEquipAllForce(const EquipWrapInfo& info, const std:
   return GetForce(info.ID(), wordList, heroRaceType) + GetAwakeForce(info, wordList, heroRaceType);
 }
 
-bool EquipHelper::IsActiveWord(const std::optional<EquipWordList>& wordList, std::int32_t heroRaceType,
-                               double& additionValue, double& baseAttrFactor) {
+bool EquipHelper::IsActiveWord(const std::optional<EquipWordList>& wordList, std::int32_t heroRaceType, double& additionValue,
+                               double& baseAttrFactor) {
   additionValue = 0;
   baseAttrFactor = 0;
   if (!wordList) return false;
@@ -398,15 +397,13 @@ std::int64_t EquipHelper::GetExtraBaseAttrForce(std::int64_t force, double baseA
 }
 
 std::vector<double> EquipHelper::GetEquipAwakeInitAttrList(std::int32_t step, std::int32_t level, std::int32_t type) {
-  return AwakeAttrList(step, level, type, [](const config::EquipAwake& row) -> const std::vector<double>& {
-    return row.InitAttr;
-  });
+  return AwakeAttrList(step, level, type,
+                       [](const config::EquipAwake& row) -> const std::vector<double>& { return row.InitAttr; });
 }
 
 std::vector<double> EquipHelper::GetEquipAwakeAllAttrList(std::int32_t step, std::int32_t level, std::int32_t type) {
-  return AwakeAttrList(step, level, type, [](const config::EquipAwake& row) -> const std::vector<double>& {
-    return row.AllAttr;
-  });
+  return AwakeAttrList(step, level, type,
+                       [](const config::EquipAwake& row) -> const std::vector<double>& { return row.AllAttr; });
 }
 
 // ---- Awakening attributes ----
@@ -431,7 +428,7 @@ float EquipHelper::GetEquipAwakenAttrMaxValue(std::int32_t attrIdx) {
 }
 
 std::vector<pbproto::EquipAwakeAttrInfo> EquipHelper::GetAllEquipAwakeSkillInfo(core::GameAgentBase& agent,
-                                                                               const std::string& equipUID) {
+                                                                                const std::string& equipUID) {
   EquipData* node = Node(agent);
   if (!node) return {};
   auto it = std::find_if(node->infolist.begin(), node->infolist.end(),
@@ -480,7 +477,7 @@ std::int32_t EquipHelper::GetEquipWordPriorityId(core::GameAgentBase& agent, con
 }
 
 std::optional<std::vector<std::int32_t>> EquipHelper::GetEquipSelectWordList(core::GameAgentBase& agent,
-                                                                            const pbproto::EquipInfo* info) {
+                                                                             const pbproto::EquipInfo* info) {
   const std::int32_t id = GetEquipWordPriorityId(agent, info);
   if (id < 1) return std::nullopt;
   const config::EquipWordPriority* row = config::EquipWordPriorityTable::Instance().Get(id);
@@ -498,8 +495,7 @@ std::optional<std::vector<std::int32_t>> EquipHelper::GetEquipSelectWordList(cor
   return out;
 }
 
-std::int32_t EquipHelper::GetEquipEnchantmentCostId(std::int32_t raceOne, std::int32_t raceTwo,
-                                                    std::int32_t targetWordId) {
+std::int32_t EquipHelper::GetEquipEnchantmentCostId(std::int32_t raceOne, std::int32_t raceTwo, std::int32_t targetWordId) {
   for (const config::EquipWordCost& row : config::EquipWordCostTable::Instance().RawData()) {
     if (static_cast<std::int32_t>(row.RaceOne) == raceOne && static_cast<std::int32_t>(row.RaceTwo) == raceTwo &&
         row.Word == targetWordId) {

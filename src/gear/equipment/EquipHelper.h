@@ -41,20 +41,17 @@ class EquipHelper {
   // ---- Lookups ----
   static const pbproto::EquipInfo* GetInfo(core::GameAgentBase& agent, const std::string& uid);
   // The hero's worn piece of the type; records without a row are skipped.
-  static const pbproto::EquipInfo* GetOwned(core::GameAgentBase& agent, const std::string& heroUID,
-                                            std::int32_t equipType);
+  static const pbproto::EquipInfo* GetOwned(core::GameAgentBase& agent, const std::string& heroUID, std::int32_t equipType);
   static std::vector<const pbproto::EquipInfo*> GetOwnedInfos(core::GameAgentBase& agent, const std::string& heroUId);
   // The altar's piece of the type (1 to 4); none for other types or without an altar record.
   static const pbproto::EquipInfo* GetAltarEquip(core::GameAgentBase& agent, std::int32_t equipType);
   static std::vector<const pbproto::EquipInfo*> GetEquipByType(core::GameAgentBase& agent, std::int32_t type,
                                                                const std::string& skipHeroUId);
-  static bool HasEquipByType(core::GameAgentBase& agent, std::int32_t type, bool skipOwned,
-                             const std::string& skipHeroUId);
+  static bool HasEquipByType(core::GameAgentBase& agent, std::int32_t type, bool skipOwned, const std::string& skipHeroUId);
   // What a piece may eat (awakening, forging): the unworn pieces of `type` but the piece itself,
   // then the other copies of its own stack (under its uid, count less one); weakest first by
   // quality, star and then `exp` of each.
-  static std::vector<pbproto::EquipInfo> FoodOf(core::GameAgentBase& agent, const pbproto::EquipInfo& held,
-                                                std::int32_t type,
+  static std::vector<pbproto::EquipInfo> FoodOf(core::GameAgentBase& agent, const pbproto::EquipInfo& held, std::int32_t type,
                                                 std::int64_t (*exp)(const pbproto::EquipInfo& info));
   static std::int32_t GetEquipType(std::int32_t id);
   static std::int32_t GetEquipStar(std::int32_t id);
@@ -81,19 +78,16 @@ class EquipHelper {
   // ---- Power ----
   static std::int64_t GetForce(std::int32_t id);
   static std::int64_t GetForce(const config::Equip& config, AttrDict& dict, double baseAttrFactor);
-  static std::int64_t GetForce(std::int32_t equipID, const std::optional<EquipWordList>& wordList,
-                               std::int32_t heroRaceType);
+  static std::int64_t GetForce(std::int32_t equipID, const std::optional<EquipWordList>& wordList, std::int32_t heroRaceType);
   static std::int64_t GetAwakeForce(const EquipWrapInfo& info, const std::optional<EquipWordList>& wordList,
                                     std::int32_t heroRaceType);
   static std::int64_t GetEquipAllForce(const EquipWrapInfo& info, const std::optional<EquipWordList>& wordList,
                                        std::int32_t heroRaceType);
-  static bool IsActiveWord(const std::optional<EquipWordList>& wordList, std::int32_t heroRaceType,
-                           double& additionValue, double& baseAttrFactor);
+  static bool IsActiveWord(const std::optional<EquipWordList>& wordList, std::int32_t heroRaceType, double& additionValue,
+                           double& baseAttrFactor);
   static bool IsActiveWord(const config::EquipWord* word, std::int32_t heroRaceType);
   static bool IsActiveWordById(std::int32_t wordId, std::int32_t heroRaceType);
-  static bool IsActiveWordByRaceType(std::int32_t raceType, std::int32_t heroRaceType) {
-    return raceType == heroRaceType;
-  }
+  static bool IsActiveWordByRaceType(std::int32_t raceType, std::int32_t heroRaceType) { return raceType == heroRaceType; }
   static std::int64_t AddActiveWordForce(std::int64_t force, double pctValue);
   static std::int64_t GetExtraBaseAttrForce(std::int64_t force, double baseAttrFactor);
   // Flat (id, value) lists summed over every level up to (step, level).
@@ -118,7 +112,7 @@ class EquipHelper {
   static float GetEquipAwakenAttrMaxValue(std::int32_t attrIdx);
   // Sorts the node's record's AwakeAttrList by Step, then flattens it.
   static std::vector<pbproto::EquipAwakeAttrInfo> GetAllEquipAwakeSkillInfo(core::GameAgentBase& agent,
-                                                                          const std::string& equipUID);
+                                                                            const std::string& equipUID);
   static std::vector<pbproto::EquipAwakeAttrInfo> GetOtherEquipAwakeSkillInfo(const pbproto::EquipInfo* equipInfo);
 
   // ---- Enchantment ----
@@ -126,7 +120,7 @@ class EquipHelper {
   static bool ShowEnchantmentEnter(core::GameAgentBase& agent, const pbproto::EquipInfo* equip);
   static std::int32_t GetEquipWordPriorityId(core::GameAgentBase& agent, const pbproto::EquipInfo* info);
   static std::optional<std::vector<std::int32_t>> GetEquipSelectWordList(core::GameAgentBase& agent,
-                                                                        const pbproto::EquipInfo* info);
+                                                                         const pbproto::EquipInfo* info);
   static std::int32_t GetEquipEnchantmentCostId(std::int32_t raceOne, std::int32_t raceTwo, std::int32_t targetWordId);
   static std::string GetEquipHeroRaceIconUrl(std::int32_t raceType);
 
@@ -135,8 +129,8 @@ class EquipHelper {
   static std::int32_t CalCanQualityUpCount(core::GameAgentBase& agent, const config::Equip& config,
                                            std::map<std::int32_t, std::int64_t>& needItems);
   static bool CheckCosumeItems(std::int64_t consumeExp);
-  static bool CheckHasEnoughExp(core::GameAgentBase& agent, std::int64_t needNum, std::int32_t equipType,
-                                std::int32_t quality, std::int32_t star, const std::string& butUID);
+  static bool CheckHasEnoughExp(core::GameAgentBase& agent, std::int64_t needNum, std::int32_t equipType, std::int32_t quality,
+                                std::int32_t star, const std::string& butUID);
   static bool CheckCanUpEquip(core::GameAgentBase& agent, const pbproto::EquipInfo* equipInfo);
   static bool CheckCurEquipCanAwake(core::GameAgentBase& agent, const pbproto::EquipInfo* equipInfo);
   static bool CheckAwakeCosumeItems(std::int64_t consumeExp);
@@ -147,11 +141,9 @@ class EquipHelper {
   static bool CheckHasHighEquip(core::GameAgentBase& agent, const std::string& heroUID);
   static bool CheckHasHighEquip(core::GameAgentBase& agent, const std::string& heroUID, std::int32_t equipType,
                                 const pbproto::EquipInfo*& info, bool maxOnly);
-  static const pbproto::EquipInfo* GetHigherUnowned(core::GameAgentBase& agent, std::int32_t equipType,
-                                                    std::int32_t raceType, std::int64_t& maxForce,
-                                                    std::int64_t inputForce);
-  static bool CheckHaveSeatHeroEquip(core::GameAgentBase& agent, const std::vector<std::string>& EquipUid,
-                                     std::int32_t type);
+  static const pbproto::EquipInfo* GetHigherUnowned(core::GameAgentBase& agent, std::int32_t equipType, std::int32_t raceType,
+                                                    std::int64_t& maxForce, std::int64_t inputForce);
+  static bool CheckHaveSeatHeroEquip(core::GameAgentBase& agent, const std::vector<std::string>& EquipUid, std::int32_t type);
   static bool CheckEnchantmentRedNum(core::GameAgentBase& agent, const pbproto::EquipInfo* equip);
   static bool CheckBagRedPoint(core::GameAgentBase&) { return false; }
 

@@ -98,8 +98,8 @@ std::vector<std::string> Uids(const EquipData& node) {
 TEST_F(EquipTest, PushesMergeByUidRemoveDeletedAndInitReplaces) {
   Pieces(Piece("a", 1, "") + "," + Piece("b", 2, "") + "," + Piece("c", 2, ""));
   EXPECT_EQ(Uids(Node()), (std::vector<std::string>{"a", "b", "c"}));
-  Push("{\"isInit\": false, \"delList\": [\"b\", \"nobody\"], \"infoList\": [" + Piece("b", 3, "") + "," +
-       Piece("c", 4, "h") + "," + Piece("d", 5, "") + "]}");
+  Push("{\"isInit\": false, \"delList\": [\"b\", \"nobody\"], \"infoList\": [" + Piece("b", 3, "") + "," + Piece("c", 4, "h") +
+       "," + Piece("d", 5, "") + "]}");
   EXPECT_EQ(Uids(Node()), (std::vector<std::string>{"a", "c", "d"}));
   EXPECT_EQ(Node().infolist[1].EquipID, 4);
   EXPECT_EQ(Node().infolist[1].Owner, "h");
@@ -145,8 +145,8 @@ TEST_F(EquipTest, RequestsReachTheServerWithTheirFields) {
 }
 
 TEST_F(EquipTest, WordsComeInSlotOrderWithoutEmptySlots) {
-  Pieces(Piece("a", 1, "", R"("WordList": [{"Word": 2, "Index": 2}, {"Word": 0, "Index": 3}, {"Word": 1, "Index": 1}])") +
-         "," + Piece("b", 1, ""));
+  Pieces(Piece("a", 1, "", R"("WordList": [{"Word": 2, "Index": 2}, {"Word": 0, "Index": 3}, {"Word": 1, "Index": 1}])") + "," +
+         Piece("b", 1, ""));
   const auto* a = EquipHelper::GetInfo(A(), "a");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(EquipHelper::GetWordIds(a), (std::vector<std::int32_t>{1, 2}));
@@ -203,20 +203,14 @@ TEST_F(EquipTest, PowerWithWordsForTheWearersRace) {
     std::int64_t force;
   };
   config::EquipTable::Instance().Unload();
-  player::LoadCsvText(config::EquipTable::Instance(),
-                      "ID,Type,Attack\nint32,int32,double\na,b,c\n,,\n1,1,1000\n2,1,5\n");
+  player::LoadCsvText(config::EquipTable::Instance(), "ID,Type,Attack\nint32,int32,double\na,b,c\n,,\n1,1,1000\n2,1,5\n");
   player::LoadCsvText(config::EquipWordTable::Instance(),
                       "ID,Race,AdditionType,AdditionValue\nint32,int32,int32,double\na,b,c,d\n,,,\n"
                       "1,2,1,0.1\n2,6,1,0.05\n3,2,2,0.5\n5,6,1,0.5\n");
-  for (const Case& c : std::vector<Case>{{1, {1, 2}, 2, 1155},
-                                         {1, {1, 2}, 1, 1050},
-                                         {1, {3}, 2, 1000},
-                                         {1, {}, 2, 1000},
-                                         {2, {5}, 2, 7},
-                                         {9, {1}, 2, 0}}) {
+  for (const Case& c : std::vector<Case>{
+           {1, {1, 2}, 2, 1155}, {1, {1, 2}, 1, 1050}, {1, {3}, 2, 1000}, {1, {}, 2, 1000}, {2, {5}, 2, 7}, {9, {1}, 2, 0}}) {
     std::vector<std::int32_t> ids = c.words;
-    EXPECT_EQ(EquipHelper::GetForce(c.equip, EquipHelper::GetWords(&ids), c.race), c.force)
-        << c.equip << " race " << c.race;
+    EXPECT_EQ(EquipHelper::GetForce(c.equip, EquipHelper::GetWords(&ids), c.race), c.force) << c.equip << " race " << c.race;
   }
 }
 
@@ -233,11 +227,9 @@ TEST_F(EquipTest, AwakeningSumsEveryEarlierLevelAndMapsTeamAttributes) {
             EquipHelper::GetEquipAwakeAllAttrList(1, config::ClientParameterTable::EquipAwakeMaxLevel, 1));
   Pieces(Piece("a", 1, "", R"("Step": 1, "Level": 0)") + "," + Piece("b", 1, "", R"("Step": 0, "Level": 0)"));
   // 70 attack, one AllAttack (10) and one AllHp (100).
-  EXPECT_EQ(EquipHelper::GetAwakeForce(EquipWrapInfo(EquipHelper::GetInfo(A(), "a"), std::nullopt), std::nullopt, 2),
-            180);
+  EXPECT_EQ(EquipHelper::GetAwakeForce(EquipWrapInfo(EquipHelper::GetInfo(A(), "a"), std::nullopt), std::nullopt, 2), 180);
   // Step 0 level 0: the row of key type alone, 10 attack and one AllAttack.
-  EXPECT_EQ(EquipHelper::GetAwakeForce(EquipWrapInfo(EquipHelper::GetInfo(A(), "b"), std::nullopt), std::nullopt, 2),
-            20);
+  EXPECT_EQ(EquipHelper::GetAwakeForce(EquipWrapInfo(EquipHelper::GetInfo(A(), "b"), std::nullopt), std::nullopt, 2), 20);
   EXPECT_EQ(EquipHelper::GetAwakeForce(EquipWrapInfo(1, 1, std::nullopt), std::nullopt, 2), 0);
 }
 
@@ -274,20 +266,20 @@ TEST_F(EquipTest, ForgeChecksPayOnTheFullNeedAndWalkTheFood) {
   Heroes(HT::Hero("h", 101, 5));
   // Piece 4 (quality 6, star 1, need 100) fully fed already.
   Pieces(Piece("full", 4, "h", R"("Exp": 100)") + "," + Piece("hungry", 4, "h", R"("Exp": 20)") + "," +
-         Piece("locked", 2, "", R"("Lock": true)") + "," + Piece("worn", 2, "x") + "," +
-         Piece("higher", 1, "") + "," + Piece("lowq", 5, "") + "," +
-         Piece("overfed", 4, "h", R"("Exp": -9223372036854775808)"));
+         Piece("locked", 2, "", R"("Lock": true)") + "," + Piece("worn", 2, "x") + "," + Piece("higher", 1, "") + "," +
+         Piece("lowq", 5, "") + "," + Piece("overfed", 4, "h", R"("Exp": -9223372036854775808)"));
   struct Case {
     std::int64_t gold, iron;
     const char* uid;
     bool can;
   };
-  for (const Case& c : std::vector<Case>{{200, 100, "full", true},    // cost on the full 100
-                                         {199, 100, "full", false},
-                                         {200, 99, "full", false},    // gold without iron
-                                         {200, 100, "hungry", false},  // 80 needed, lowq gives 40
-                                         {200, 100, "overfed", false},  // a need no int64 holds: held, never fed
-                                         }) {
+  for (const Case& c : std::vector<Case>{
+           {200, 100, "full", true},  // cost on the full 100
+           {199, 100, "full", false},
+           {200, 99, "full", false},      // gold without iron
+           {200, 100, "hungry", false},   // 80 needed, lowq gives 40
+           {200, 100, "overfed", false},  // a need no int64 holds: held, never fed
+       }) {
     money_[2] = c.gold;
     money_[23] = c.iron;
     EXPECT_EQ(EquipHelper::CheckCanUpEquip(A(), EquipHelper::GetInfo(A(), c.uid)), c.can) << c.uid << c.gold;
@@ -320,8 +312,7 @@ TEST_F(EquipTest, AnInfiniteOrHugeCostIsComparedAtItsOwnSize) {
 }
 
 TEST_F(EquipTest, AwakeningFoodIsUnawakenedPiecesThenAwakeningItems) {
-  player::LoadCsvText(config::ItemTable::Instance(),
-                      "ID,SubType,Value1\nint32,int32,int32\na,b,c\n,,\n50,8001,10\n51,1,99\n");
+  player::LoadCsvText(config::ItemTable::Instance(), "ID,SubType,Value1\nint32,int32,int32\na,b,c\n,,\n50,8001,10\n51,1,99\n");
   Heroes(HT::Hero("h", 101, 5));
   Pieces(Piece("top", 1, "h", R"("AwakeExp": 0)") + "," + Piece("food", 2, "") + "," +
          Piece("awoken", 2, "", R"("Step": 0, "Level": 1)") + "," + Piece("maxed", 1, "h", R"("Step": 3)") + "," +

@@ -14,9 +14,7 @@ namespace gear {
 
 namespace {
 
-void LogMissing(std::int32_t id) {
-  core::Log::Error("[EquipWrapInfo] Not found EquipTable Config :" + std::to_string(id) + " ");
-}
+void LogMissing(std::int32_t id) { core::Log::Error("[EquipWrapInfo] Not found EquipTable Config :" + std::to_string(id) + " "); }
 
 }  // namespace
 

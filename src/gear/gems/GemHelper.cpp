@@ -9,9 +9,9 @@
 #include "config/GemstoneTable.h"
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Gear2.h"
 #include "config/SystemTipID.h"
 #include "config/SystemUnlockTable.h"
+#include "config/rules/Gear2.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
 #include "data/params/GearGems.h"
@@ -33,9 +33,7 @@ namespace detail_GemHelper {
 
 const config::Gemstone* GemRow(std::int32_t id) { return config::GemstoneTable::Instance().Get(id); }
 const config::GemstoneLevel* LevelRow(std::int32_t level) { return config::GemstoneLevelTable::Instance().Get(level); }
-std::int32_t LevelCount() {
-  return static_cast<std::int32_t>(config::GemstoneLevelTable::Instance().RawData().size());
-}
+std::int32_t LevelCount() { return static_cast<std::int32_t>(config::GemstoneLevelTable::Instance().RawData().size()); }
 
 auto Keys(const config::Gemstone& row, const pbproto::GemstoneInfo& g) {
   return std::make_tuple(row.Quality, row.Stage, g.GradeQuality, g.InitAttrIndex, g.Level, g.GemstoneID);
@@ -135,8 +133,7 @@ void GemHelper::RequestGemStoneRead(core::GameAgentBase& agent, const std::strin
   SendOnMain(agent, req);
 }
 
-std::vector<pbproto::GemstoneActionInfo> GemHelper::GetGemstoneActionInfo(const GemWrapInfo& wrapInfo,
-                                                                          std::int32_t slotIndex) {
+std::vector<pbproto::GemstoneActionInfo> GemHelper::GetGemstoneActionInfo(const GemWrapInfo& wrapInfo, std::int32_t slotIndex) {
   pbproto::GemstoneActionInfo info;
   info.Slot = slotIndex;
   info.GemstoneUid = wrapInfo.UID();
@@ -231,13 +228,9 @@ std::vector<GemWrapInfo> GemHelper::GetAllWearGemAndCanUpStageInfos(core::GameAg
   return out;
 }
 
-bool GemHelper::CompGemListDown(const pbproto::GemstoneInfo& x, const pbproto::GemstoneInfo& y) {
-  return Compare(x, y, false);
-}
+bool GemHelper::CompGemListDown(const pbproto::GemstoneInfo& x, const pbproto::GemstoneInfo& y) { return Compare(x, y, false); }
 
-bool GemHelper::CompGemListUp(const pbproto::GemstoneInfo& x, const pbproto::GemstoneInfo& y) {
-  return Compare(x, y, true);
-}
+bool GemHelper::CompGemListUp(const pbproto::GemstoneInfo& x, const pbproto::GemstoneInfo& y) { return Compare(x, y, true); }
 
 // ---- Experience ladder ----
 
@@ -248,7 +241,8 @@ std::int64_t GemHelper::GetLevelCostExp(std::int32_t curLevel) {
 
 std::int64_t GemHelper::GetLevelUpNeedExp(std::int32_t curLevel) {
   // The server's level may be the int maximum: it has no next.
-  const std::int32_t next = curLevel == LevelCount() - 1 || curLevel == std::numeric_limits<std::int32_t>::max() ? curLevel : curLevel + 1;
+  const std::int32_t next =
+      curLevel == LevelCount() - 1 || curLevel == std::numeric_limits<std::int32_t>::max() ? curLevel : curLevel + 1;
   const config::GemstoneLevel* cur = LevelRow(curLevel);
   const config::GemstoneLevel* up = LevelRow(next);
   if (!cur || !up) return 0;
@@ -271,12 +265,11 @@ std::int32_t GemHelper::GetCanUpToLevel(std::int32_t curLevel, std::int64_t allE
 
 // ---- Attributes ----
 
-std::optional<std::vector<player::AttriAdd>> GemHelper::GetAttrDataList(const GemWrapInfo& item,
-                                                                       std::int32_t canUpLevel) {
+std::optional<std::vector<player::AttriAdd>> GemHelper::GetAttrDataList(const GemWrapInfo& item, std::int32_t canUpLevel) {
   const std::vector<double>* attrs = item.AttrList();
   if (!attrs || attrs->size() < 2) return std::nullopt;
-  const std::int32_t level = static_cast<std::int32_t>(std::min<std::int64_t>(
-      std::int64_t{item.HasRecord() ? item.Info().Level : 0} + canUpLevel, LevelCount() - 1));
+  const std::int32_t level = static_cast<std::int32_t>(
+      std::min<std::int64_t>(std::int64_t{item.HasRecord() ? item.Info().Level : 0} + canUpLevel, LevelCount() - 1));
   const config::GemstoneLevel* bonusRow = LevelRow(level);
   static const std::vector<double> kNone;
   const std::vector<double>& bonus = bonusRow ? bonusRow->AttrList : kNone;
@@ -300,7 +293,7 @@ std::optional<player::AttriAdd> GemHelper::GetStagAttrDataList(const GemWrapInfo
 }
 
 std::optional<player::AttriAdd> GemHelper::GetStagAttrDataList(const GemWrapInfo& item, std::int32_t gQuality,
-                                                              std::int32_t nAttrIndex) {
+                                                               std::int32_t nAttrIndex) {
   const config::Gemstone* row = item.Config();
   if (!row || row->InitAttr.size() < 2) return std::nullopt;
   const std::size_t g = static_cast<std::size_t>(std::max(gQuality, 1));
@@ -403,8 +396,7 @@ bool GemHelper::CheckGemCanStageUp(core::GameAgentBase& agent, const pbproto::Ge
   return (v / 1000.0f) * c + share >= 1.0f;
 }
 
-std::int64_t GemHelper::GetMiniGemNum(const GemList& selectGemStoneInfos,
-                                      const std::vector<item::ItemWrapInfo>& itemWrapInfos) {
+std::int64_t GemHelper::GetMiniGemNum(const GemList& selectGemStoneInfos, const std::vector<item::ItemWrapInfo>& itemWrapInfos) {
   const std::int64_t p = CostItem(1);
   std::int64_t g = 0;
   if (!selectGemStoneInfos.empty() && selectGemStoneInfos.front()) {
@@ -509,8 +501,8 @@ bool GemHelper::CheckHeroGemstone(core::GameAgentBase& agent, const std::string&
   return false;
 }
 
-bool GemHelper::CheckGemstoneSlotRedDot(core::GameAgentBase& agent, const pbproto::GemstoneInfo* gemstoneInfo,
-                                        const std::string&, bool withStageUp) {
+bool GemHelper::CheckGemstoneSlotRedDot(core::GameAgentBase& agent, const pbproto::GemstoneInfo* gemstoneInfo, const std::string&,
+                                        bool withStageUp) {
   const GemList bag = GetAllNotWearGemInfos(agent, true);
   if (bag.empty()) return false;
   if (!gemstoneInfo) return true;

@@ -43,8 +43,7 @@ class GemHelper {
                                      const std::string& toEatGemStoneUid);
   static void RequestGemstoneRest(core::GameAgentBase& agent, const std::string& gemStoneUid);
   static void RequestGemStoneRead(core::GameAgentBase& agent, const std::string& gemStoneUid);
-  static std::vector<pbproto::GemstoneActionInfo> GetGemstoneActionInfo(const GemWrapInfo& wrapInfo,
-                                                                        std::int32_t slotIndex);
+  static std::vector<pbproto::GemstoneActionInfo> GetGemstoneActionInfo(const GemWrapInfo& wrapInfo, std::int32_t slotIndex);
 
   // ---- Lookups ----
   static const pbproto::GemstoneInfo* GetInfo(core::GameAgentBase& agent, const std::string& uid);

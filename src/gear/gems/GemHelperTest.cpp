@@ -29,16 +29,16 @@ using HT = hero::HeroTestBed;
 
 std::string Gem(std::string_view uid, std::int32_t id, std::string_view owner = {}, std::int32_t slot = 0,
                 std::string_view extra = {}) {
-  std::string s = "{\"StoneUid\": \"" + std::string(uid) + "\", \"GemstoneID\": " + std::to_string(id) +
-                  ", \"Owner\": \"" + std::string(owner) + "\", \"Slot\": " + std::to_string(slot) +
+  std::string s = "{\"StoneUid\": \"" + std::string(uid) + "\", \"GemstoneID\": " + std::to_string(id) + ", \"Owner\": \"" +
+                  std::string(owner) + "\", \"Slot\": " + std::to_string(slot) +
                   ", \"Exp\": 0, \"GradeQuality\": 1, \"InitAttrIndex\": 1, \"Level\": 0, \"IsNew\": false";
   if (!extra.empty()) s += ", " + std::string(extra);
   return s + "}";
 }
 
 std::string Item(std::string_view uid, std::int32_t id, std::int64_t num) {
-  return "{\"ItemUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " +
-         std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+  return "{\"ItemUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " + std::to_string(num) +
+         ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
 }
 
 class GemTest : public ::testing::Test {
@@ -48,17 +48,18 @@ class GemTest : public ::testing::Test {
     A().Get<item::ItemData>();
     bed_.LogIn();
     // Gems 10 < 11 < 12 (gradable, grade item 90); 20 is a grade-up material; 30 is food.
-    player::LoadCsvText(config::GemstoneTable::Instance(),
-                        "ID,Quality,Stage,MaxLevel,AttrList,InitAttr,GradeQuality,EatExp,HeroStarRate,QualityRate,"
-                        "IsGradeUp,GradeItemID,LuckyPer,MaxLuckyPer,NextID\n"
-                        "int32,int32,int32,int32,list<double>,list<double>,list<double>,int32,list<double>,list<double>,"
-                        "int32,int32,int32,int32,int32\n"
-                        "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
-                        "10,1,1,3,\"0,100,1,50,0,7\",\"5,10,6,20\",\"1,1,2,1.5\",10,\"5,0.1,6,0.2\",\"0,1,0,2,0,3\",1,90,0,100,11\n"
-                        "11,1,2,3,\"0,100\",,,10,,,1,90,0,100,12\n"
-                        "12,2,1,3,\"0,100\",,,10,,,1,90,0,0,0\n"
-                        "20,1,1,3,\"0,1\",,,10,,,0,0,50,0,0\n"
-                        "30,0,1,3,\"0,1\",,,40,,,0,0,0,0,0\n");
+    player::LoadCsvText(
+        config::GemstoneTable::Instance(),
+        "ID,Quality,Stage,MaxLevel,AttrList,InitAttr,GradeQuality,EatExp,HeroStarRate,QualityRate,"
+        "IsGradeUp,GradeItemID,LuckyPer,MaxLuckyPer,NextID\n"
+        "int32,int32,int32,int32,list<double>,list<double>,list<double>,int32,list<double>,list<double>,"
+        "int32,int32,int32,int32,int32\n"
+        "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
+        "10,1,1,3,\"0,100,1,50,0,7\",\"5,10,6,20\",\"1,1,2,1.5\",10,\"5,0.1,6,0.2\",\"0,1,0,2,0,3\",1,90,0,100,11\n"
+        "11,1,2,3,\"0,100\",,,10,,,1,90,0,100,12\n"
+        "12,2,1,3,\"0,100\",,,10,,,1,90,0,0,0\n"
+        "20,1,1,3,\"0,1\",,,10,,,0,0,50,0,0\n"
+        "30,0,1,3,\"0,1\",,,40,,,0,0,0,0,0\n");
     player::LoadCsvText(config::GemstoneLevelTable::Instance(),
                         "Level,Exp,AttrList\nint32,int32,list<double>\na,b,c\n,,\n"
                         "0,0,\"0,0\"\n1,100,\"0,5,0,6\"\n2,300,\"0,9,0,10\"\n3,600,\"0,20,0,30\"\n");
@@ -100,8 +101,8 @@ TEST_F(GemTest, PushesMergeRemoveAndTheReturnShowMarksTheNode) {
   Node().OnItemShowNotify(show);
   EXPECT_TRUE(Node().IsDirty(GemData::DirFlag::Return));
   Gems(Gem("a", 10) + "," + Gem("b", 11));
-  bed_.Push("GemstoneNotify", "{\"isInit\": false, \"delList\": [\"a\"], \"infoList\": [" + Gem("a", 12) + "," +
-                                  Gem("b", 12, "h", 1) + "]}");
+  bed_.Push("GemstoneNotify",
+            "{\"isInit\": false, \"delList\": [\"a\"], \"infoList\": [" + Gem("a", 12) + "," + Gem("b", 12, "h", 1) + "]}");
   ASSERT_EQ(Node().infolist.size(), 1u);
   EXPECT_EQ(Node().infolist[0].StoneUid, "b");
   EXPECT_EQ(Node().infolist[0].Slot, 1);
@@ -138,8 +139,7 @@ TEST_F(GemTest, AnAltarHeroShowsTheCompactedAltarGemsThenItsOwn) {
   Heroes(HT::Hero("alt", 101, 5, 1, 0, "\"AltarCellID\": 2"));
   bed_.Push("AltarNotify", R"({"Level": 1, "Weapon": "", "Clothes": "", "Pants": "", "Shoe": "", "Grade": 0,
                                "GemstoneSlot1": "g1", "GemstoneSlot3": "g3"})");
-  Gems(Gem("g1", 10, "x", 1) + "," + Gem("g3", 11, "y", 3) + "," + Gem("own3", 12, "alt", 3) + "," +
-       Gem("own4", 12, "alt", 4));
+  Gems(Gem("g1", 10, "x", 1) + "," + Gem("g3", 11, "y", 3) + "," + Gem("own3", 12, "alt", 3) + "," + Gem("own4", 12, "alt", 4));
   const auto uid = [&](std::int32_t slot) {
     const auto* g = GemHelper::GetWearGemBySlot(A(), "alt", slot);
     return g ? g->StoneUid : std::string("-");
@@ -202,12 +202,9 @@ TEST_F(GemTest, SortsPutGemsWithoutRowsLastAndFilteredListsDropThem) {
   Gems(Gem("lost", 99) + "," + Gem("b", 11) + "," + Gem("a", 10) + "," + Gem("m", 20) + "," + Gem("c", 12) + "," +
        Gem("worn", 12, "h", 2) + "," + Gem("spare", 10, "h", 0, R"("Level": 1)"));
   // Quality, stage, grade, initial attribute, level, id; a gem with an owner and no slot is spare.
-  EXPECT_EQ(Uids(GemHelper::GetAllNotWearGemInfos(A(), true)),
-            (std::vector<std::string>{"c", "b", "spare", "m", "a", "lost"}));
-  EXPECT_EQ(Uids(GemHelper::GetAllNotWearGemInfos(A(), false)),
-            (std::vector<std::string>{"a", "m", "spare", "b", "c", "lost"}));
-  EXPECT_EQ(Uids(GemHelper::GetAllNotWearGemInfosExpectMoreRed(A(), true)),
-            (std::vector<std::string>{"c", "b", "spare", "a"}));
+  EXPECT_EQ(Uids(GemHelper::GetAllNotWearGemInfos(A(), true)), (std::vector<std::string>{"c", "b", "spare", "m", "a", "lost"}));
+  EXPECT_EQ(Uids(GemHelper::GetAllNotWearGemInfos(A(), false)), (std::vector<std::string>{"a", "m", "spare", "b", "c", "lost"}));
+  EXPECT_EQ(Uids(GemHelper::GetAllNotWearGemInfosExpectMoreRed(A(), true)), (std::vector<std::string>{"c", "b", "spare", "a"}));
   const auto stage = GemHelper::GetAllNotWearGemAndCanUpStageInfos(A());
   ASSERT_EQ(stage.size(), 4u);
   EXPECT_EQ(stage[0].UID(), "a");
@@ -295,8 +292,7 @@ TEST_F(GemTest, CountsAndExperienceAtTheEndsOfTheRangeGiveHeldAnswers) {
 }
 
 TEST_F(GemTest, RedDotsForSeatedUnseatedAndAltarHeroes) {
-  player::UserLocalStorageHelper::SetInt(config::ClientParameterTable::GemFirstCheck, 1,
-                                         core::DataValidityType::Permanent);
+  player::UserLocalStorageHelper::SetInt(config::ClientParameterTable::GemFirstCheck, 1, core::DataValidityType::Permanent);
   Heroes(HT::Hero("seated", 101, 5, 2) + "," + HT::Hero("free", 101, 5, 0) + "," +
          HT::Hero("alt", 101, 5, 3, 0, "\"AltarCellID\": 1"));
   Gems(Gem("w1", 11, "seated", 1) + "," + Gem("w2", 11, "seated", 2) + "," + Gem("w3", 11, "seated", 3) + "," +
@@ -318,8 +314,7 @@ TEST_F(GemTest, RedDotsForSeatedUnseatedAndAltarHeroes) {
   EXPECT_TRUE(GemHelper::CheckGemstoneSlotRedDot(A(), nullptr, "seated", false));
   EXPECT_FALSE(GemHelper::CheckGemstoneSlotRedDot(A(), GemHelper::GetInfo(A(), "w1"), "seated", false));
   // The first look: seat 1 with gems unlocked and no mark stored yet.
-  player::UserLocalStorageHelper::SetInt(config::ClientParameterTable::GemFirstCheck, 0,
-                                         core::DataValidityType::Permanent);
+  player::UserLocalStorageHelper::SetInt(config::ClientParameterTable::GemFirstCheck, 0, core::DataValidityType::Permanent);
   Heroes(HT::Hero("one", 101, 5, 1, 0, "\"AltarCellID\": 1"));
   EXPECT_TRUE(GemHelper::CheckHeroGemstone(A(), "one", false));
 }

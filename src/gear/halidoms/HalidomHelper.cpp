@@ -42,8 +42,8 @@ double HalidomStampValue(const std::vector<pbproto::AttributeInfo>& list, std::i
 
 using namespace detail_HalidomHelper;
 
-void HalidomHelper::RequestHalidomInfo(core::GameAgentBase& agent, pbproto::HalidomRequestType type,
-                                       std::int32_t halidomId, bool advance, bool giveUp, bool tenFold) {
+void HalidomHelper::RequestHalidomInfo(core::GameAgentBase& agent, pbproto::HalidomRequestType type, std::int32_t halidomId,
+                                       bool advance, bool giveUp, bool tenFold) {
   pbproto::HalidomRequest req;
   req.reqType = type;
   req.halidomID = halidomId;
@@ -112,8 +112,7 @@ const std::vector<double>* HalidomHelper::GetTotemAttrList(core::GameAgentBase& 
   return row ? &row->AttrList : nullptr;
 }
 
-const std::vector<pbproto::AttributeInfo>* HalidomHelper::GetEngraveAttrList(core::GameAgentBase& agent,
-                                                                            std::int32_t id) {
+const std::vector<pbproto::AttributeInfo>* HalidomHelper::GetEngraveAttrList(core::GameAgentBase& agent, std::int32_t id) {
   const pbproto::HalidomInfo* info = GetHalidomInfo(agent, id);
   return info ? &info->StampAttributes : nullptr;
 }

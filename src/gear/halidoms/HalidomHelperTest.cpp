@@ -25,8 +25,8 @@ std::string Attr(std::int32_t type, double value) {
   return "{\"Type\": " + std::to_string(type) + ", \"Value\": " + std::to_string(value) + "}";
 }
 std::string Item(std::string_view uid, std::int32_t id, std::int64_t num) {
-  return "{\"ItemUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " +
-         std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+  return "{\"ItemUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " + std::to_string(num) +
+         ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
 }
 
 class HalidomTest : public ::testing::Test {
@@ -50,15 +50,13 @@ class HalidomTest : public ::testing::Test {
                         "int32,int32,list<int32>,list<int32>,list<double>\na,b,c,d,e\n,,,,\n"
                         "1,0,\"902,1\",\"903,1\",\"6,0.5,7,0.3\"\n1,1,\"902,1\",\"903,1\",\"6,0.5\"\n"
                         "1,2,\"902,1\",\"903,1\",\n");
-    player::LoadCsvText(config::HalidomUnlockTable::Instance(),
-                        "ID,NeedItems\nint32,list<int32>\na,b\n,\n2,\"901,3\"\n");
+    player::LoadCsvText(config::HalidomUnlockTable::Instance(), "ID,NeedItems\nint32,list<int32>\na,b\n,\n2,\"901,3\"\n");
   }
   void TearDown() override {
     config::ParameterTable::HalidomStarLevel = saved_;
-    for (auto* t : std::initializer_list<data::Table<>*>{&config::ItemTable::Instance(),
-                                                         &config::HalidomLevelTable::Instance(),
-                                                         &config::HalidomStarTable::Instance(),
-                                                         &config::HalidomUnlockTable::Instance()}) {
+    for (auto* t :
+         std::initializer_list<data::Table<>*>{&config::ItemTable::Instance(), &config::HalidomLevelTable::Instance(),
+                                               &config::HalidomStarTable::Instance(), &config::HalidomUnlockTable::Instance()}) {
       t->Unload();
     }
   }
@@ -123,8 +121,8 @@ TEST_F(HalidomTest, FiveLevelsAtMaxMinusFiveNotOverAKeyPointCostsSummed) {
     std::int32_t level;
     bool five;
   };
-  for (const Case& c : std::vector<Case>{{0, true}, {7, false} /* reaches the key point 10 */,
-                                         {10, false} /* max − 2 */, {11, false}, {2147483647, false}}) {
+  for (const Case& c : std::vector<Case>{
+           {0, true}, {7, false} /* reaches the key point 10 */, {10, false} /* max − 2 */, {11, false}, {2147483647, false}}) {
     Push(Halidom(1, c.level));
     EXPECT_EQ(HalidomHelper::CheckCanUpgradeFiveTimes(A(), 1), c.five) << c.level;
   }

@@ -12,8 +12,8 @@ void JewelryData::OnJewelryNotify(const pbproto::JewelryNotify& msg) {
       InfoList, msg.infoList, msg.isInit,
       [](const pbproto::JewelryInfo& a, const pbproto::JewelryInfo& b) { return a.JewelryUid == b.JewelryUid; });
   for (const std::string& uid : msg.delList) {
-    auto it = std::find_if(InfoList.begin(), InfoList.end(),
-                           [&](const pbproto::JewelryInfo& info) { return info.JewelryUid == uid; });
+    auto it =
+        std::find_if(InfoList.begin(), InfoList.end(), [&](const pbproto::JewelryInfo& info) { return info.JewelryUid == uid; });
     if (it != InfoList.end()) InfoList.erase(it);
   }
   IsLuckey = msg.isSpecialRemake();

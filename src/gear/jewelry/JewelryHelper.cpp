@@ -29,8 +29,7 @@ void SendUid(core::GameAgentBase& agent, const std::string& uid) {
 
 // A slot whose unlock row is missing counts as open.
 bool SlotOpen(core::GameAgentBase& agent, std::int32_t slotId) {
-  const std::string name =
-      core::CompositeFormat::Format("{0}_{1}", config::ClientParameterTable::JewelryCheckLockId, slotId);
+  const std::string name = core::CompositeFormat::Format("{0}_{1}", config::ClientParameterTable::JewelryCheckLockId, slotId);
   return unlock::SystemUnlockHelper::CheckUnlock(&agent, std::string_view(name), false);
 }
 
@@ -50,9 +49,7 @@ void JewelryHelper::Wear(core::GameAgentBase& agent, const std::string& heroUid,
 void JewelryHelper::Undress(core::GameAgentBase& agent, const std::string& uid) {
   SendUid<pbproto::JewelryPutOffRequest>(agent, uid);
 }
-void JewelryHelper::Lock(core::GameAgentBase& agent, const std::string& uid) {
-  SendUid<pbproto::JewelryLockRequest>(agent, uid);
-}
+void JewelryHelper::Lock(core::GameAgentBase& agent, const std::string& uid) { SendUid<pbproto::JewelryLockRequest>(agent, uid); }
 void JewelryHelper::Unlock(core::GameAgentBase& agent, const std::string& uid) {
   SendUid<pbproto::JewelryUnlockRequest>(agent, uid);
 }
@@ -82,8 +79,7 @@ const pbproto::JewelryInfo* JewelryHelper::GetInfo(core::GameAgentBase& agent, c
   return nullptr;
 }
 
-const pbproto::JewelryInfo* JewelryHelper::GetInfo(core::GameAgentBase& agent, const std::string& heroUid,
-                                                   std::int32_t slotId) {
+const pbproto::JewelryInfo* JewelryHelper::GetInfo(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t slotId) {
   for (const pbproto::JewelryInfo& info : agent.Get<JewelryData>().InfoList) {
     if (info.HeroUid == heroUid && info.Index == slotId) return &info;
   }
@@ -126,8 +122,7 @@ bool JewelryHelper::IsBestRemake(core::GameAgentBase& agent, const std::string& 
   const std::int64_t positions = static_cast<std::int64_t>(row->MustSkillPools.size()) - 1;
   if (static_cast<std::int64_t>(info->RemakingSkillIdList.size()) < positions) return false;
   for (std::int64_t p = 0; p < positions; ++p) {
-    const config::JewelrySkillProbability* pool =
-        config::JewelrySkillProbabilityTable::Instance().Get(row->MustSkillPools[p]);
+    const config::JewelrySkillProbability* pool = config::JewelrySkillProbabilityTable::Instance().Get(row->MustSkillPools[p]);
     if (!pool || pool->SkillCombinations.size() < 2) return false;
     const std::int32_t skill = info->RemakingSkillIdList[p];
     bool found = false;
@@ -175,7 +170,7 @@ void JewelryHelper::OpenDetail(std::int32_t itemId, const std::string& uid) {
 
 void JewelryHelper::OpenPreviewDialog(std::int32_t itemId) {
   hero::OpenDialogAs<hero::IIdAssignDialog>("JewelryPreviewDetailTip",
-                                           [itemId](hero::IIdAssignDialog& tip) { tip.Assign(itemId); });
+                                            [itemId](hero::IIdAssignDialog& tip) { tip.Assign(itemId); });
 }
 
 }  // namespace gear

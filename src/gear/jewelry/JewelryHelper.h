@@ -28,8 +28,7 @@ namespace gear {
 class JewelryHelper {
  public:
   // ---- Requests ----
-  static void Wear(core::GameAgentBase& agent, const std::string& heroUid, const std::string& jewelryUid,
-                   std::int32_t index);
+  static void Wear(core::GameAgentBase& agent, const std::string& heroUid, const std::string& jewelryUid, std::int32_t index);
   static void Undress(core::GameAgentBase& agent, const std::string& jewelryUid);
   static void Lock(core::GameAgentBase& agent, const std::string& jewelryUid);
   static void Unlock(core::GameAgentBase& agent, const std::string& jewelryUid);
@@ -40,8 +39,7 @@ class JewelryHelper {
 
   // ---- Look-ups ----
   static const pbproto::JewelryInfo* GetInfo(core::GameAgentBase& agent, const std::string& jewelryUid);
-  static const pbproto::JewelryInfo* GetInfo(core::GameAgentBase& agent, const std::string& heroUid,
-                                             std::int32_t slotId);
+  static const pbproto::JewelryInfo* GetInfo(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t slotId);
   static const std::vector<pbproto::JewelryInfo>& GetAllInfos(core::GameAgentBase& agent);
 
   // ---- Rules ----

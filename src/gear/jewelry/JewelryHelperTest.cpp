@@ -19,9 +19,8 @@ using HT = hero::HeroTestBed;
 
 std::string Jewel(std::string_view uid, std::int32_t id, std::string_view hero = {}, std::int32_t index = 0,
                   std::string_view extra = {}) {
-  std::string s = "{\"JewelryUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(id) +
-                  ", \"HeroUid\": \"" + std::string(hero) + "\", \"Index\": " + std::to_string(index) +
-                  ", \"Locked\": false, \"RemakeCount\": 0";
+  std::string s = "{\"JewelryUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(id) + ", \"HeroUid\": \"" +
+                  std::string(hero) + "\", \"Index\": " + std::to_string(index) + ", \"Locked\": false, \"RemakeCount\": 0";
   if (!extra.empty()) s += ", " + std::string(extra);
   return s + "}";
 }
@@ -39,9 +38,7 @@ class JewelryTest : public ::testing::Test {
     config::JewelrySkillProbabilityTable::Instance().Unload();
     config::JewelrySkillQualityTable::Instance().Unload();
   }
-  void Jewels(const std::string& list) {
-    bed_.Push("JewelryNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
-  }
+  void Jewels(const std::string& list) { bed_.Push("JewelryNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"); }
   core::GameAgent& A() { return bed_.Agent(); }
   JewelryData& Node() { return A().Get<JewelryData>(); }
 
@@ -49,11 +46,11 @@ class JewelryTest : public ::testing::Test {
 };
 
 TEST_F(JewelryTest, PushesMergeRemoveAndCarryTheLuck) {
-  bed_.Push("JewelryNotify", "{\"isInit\": true, \"isSpecialRemake\": true, \"infoList\": [" + Jewel("a", 1) + "," +
-                                 Jewel("b", 2) + "]}");
+  bed_.Push("JewelryNotify",
+            "{\"isInit\": true, \"isSpecialRemake\": true, \"infoList\": [" + Jewel("a", 1) + "," + Jewel("b", 2) + "]}");
   EXPECT_TRUE(Node().IsLuckey);
-  bed_.Push("JewelryNotify", "{\"isInit\": false, \"delList\": [\"b\", \"zz\"], \"infoList\": [" + Jewel("b", 3) +
-                                 "," + Jewel("c", 4) + "]}");
+  bed_.Push("JewelryNotify",
+            "{\"isInit\": false, \"delList\": [\"b\", \"zz\"], \"infoList\": [" + Jewel("b", 3) + "," + Jewel("c", 4) + "]}");
   ASSERT_EQ(Node().InfoList.size(), 2u);
   EXPECT_EQ(Node().InfoList[1].JewelryUid, "c");
   EXPECT_FALSE(Node().IsLuckey);  // absent: no luck
@@ -98,11 +95,11 @@ TEST_F(JewelryTest, SlotRedDotTable) {
     bool red;
   };
   for (const Case& c : std::vector<Case>{
-           {Jewel("bag", 5), 1, true},                                   // empty slot, a bag piece
-           {Jewel("other", 5, "h", 2), 1, false},                        // empty slot, no bag piece
-           {Jewel("w", 5, "h", 1) + "," + Jewel("bag", 5), 1, false},    // equal item id
-           {Jewel("w", 5, "h", 1) + "," + Jewel("bag", 6), 1, true},     // a better one
-           {Jewel("w", 5, "h", 1), 1, false},                            // nothing in the bag
+           {Jewel("bag", 5), 1, true},                                 // empty slot, a bag piece
+           {Jewel("other", 5, "h", 2), 1, false},                      // empty slot, no bag piece
+           {Jewel("w", 5, "h", 1) + "," + Jewel("bag", 5), 1, false},  // equal item id
+           {Jewel("w", 5, "h", 1) + "," + Jewel("bag", 6), 1, true},   // a better one
+           {Jewel("w", 5, "h", 1), 1, false},                          // nothing in the bag
        }) {
     Jewels(c.pieces);
     EXPECT_EQ(JewelryHelper::HadEquipRed(A(), "h", c.slot), c.red) << c.pieces;
@@ -111,8 +108,7 @@ TEST_F(JewelryTest, SlotRedDotTable) {
   EXPECT_TRUE(JewelryHelper::HadEquipRed(A(), "h"));  // slot 2 alone qualifies
   EXPECT_FALSE(JewelryHelper::HadEquipRed(A(), "nobody"));
   // A slot whose unlock row is not reached never shows the dot.
-  player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                      "Name,Section\nstring,int32\nname,section\n,\nClanBoss_2,999\n");
+  player::LoadCsvText(config::SystemUnlockTable::Instance(), "Name,Section\nstring,int32\nname,section\n,\nClanBoss_2,999\n");
   EXPECT_FALSE(JewelryHelper::HadEquipRed(A(), "h", 2));
   config::SystemUnlockTable::Instance().Unload();
 }
@@ -132,8 +128,8 @@ TEST_F(JewelryTest, RanksBestTestAndAttributeRows) {
     std::string pending;
     bool best;
   };
-  for (const Case& c : std::vector<Case>{{"[7, 9]", true}, {"[8, 9, 1]", true}, {"[7]", false}, {"[10, 9]", false},
-                                         {"[]", false}}) {
+  for (const Case& c :
+       std::vector<Case>{{"[7, 9]", true}, {"[8, 9, 1]", true}, {"[7]", false}, {"[10, 9]", false}, {"[]", false}}) {
     Jewels(Jewel("j", 50, "", 0, "\"RemakingSkillIdList\": " + c.pending));
     EXPECT_EQ(JewelryHelper::IsBestRemake(A(), "j"), c.best) << c.pending;
   }

@@ -98,8 +98,7 @@ PetWrapInfo PetData::GetPetWrapByHeroId(const std::string& heroUid) const {
   return it == heroPetDict_.end() ? PetWrapInfo() : GetPetWrapByStrId(it->second);
 }
 
-std::vector<std::string> PetData::GetPetIds(std::int32_t quality, PetSortType sortType,
-                                            const std::string& heroUid) const {
+std::vector<std::string> PetData::GetPetIds(std::int32_t quality, PetSortType sortType, const std::string& heroUid) const {
   struct Entry {
     PetWrapInfo wrap;
     std::int32_t valid = 0;
@@ -114,9 +113,8 @@ std::vector<std::string> PetData::GetPetIds(std::int32_t quality, PetSortType so
     // Higher first on each key; the keys are read once per pet, not once per comparison.
     auto key = [sortType](const Entry& e) {
       const pbproto::PetInfo& info = *e.wrap.Info();
-      return std::make_tuple(e.valid, sortType == PetSortType::ChangeNone && info.HeroUid.empty(),
-                             e.wrap.GetAptitude(), e.wrap.AwakeLevel(), e.wrap.Quality(), e.wrap.Level(),
-                             info.CreateTime);
+      return std::make_tuple(e.valid, sortType == PetSortType::ChangeNone && info.HeroUid.empty(), e.wrap.GetAptitude(),
+                             e.wrap.AwakeLevel(), e.wrap.Quality(), e.wrap.Level(), info.CreateTime);
     };
     std::vector<std::pair<decltype(key(entries.front())), std::size_t>> keyed;
     keyed.reserve(entries.size());

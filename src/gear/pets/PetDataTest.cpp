@@ -23,12 +23,11 @@ std::string Skill(std::int32_t id, std::int32_t group, std::int32_t trainedLevel
          ", \"SkillLevel\": 1, \"TrainedSkillGroupId\": 0, \"TrainedSkillLevel\": " + std::to_string(trainedLevel) +
          ", \"BaseTrainCostNum\": 1}";
 }
-std::string Pet(std::string_view id, std::int32_t petId, std::int32_t level, std::string_view hero,
-                std::string_view base = {}, std::string_view extra = {}, std::uint32_t created = 1) {
-  return "{\"ID\": \"" + std::string(id) + "\", \"PetId\": " + std::to_string(petId) + ", \"Level\": " +
-         std::to_string(level) + ", \"BaseSkills\": [" + std::string(base) + "], \"ExtraSkills\": [" +
-         std::string(extra) + "], \"HeroUid\": \"" + std::string(hero) + "\", \"CreateTime\": " +
-         std::to_string(created) + ", \"IsNew\": false}";
+std::string Pet(std::string_view id, std::int32_t petId, std::int32_t level, std::string_view hero, std::string_view base = {},
+                std::string_view extra = {}, std::uint32_t created = 1) {
+  return "{\"ID\": \"" + std::string(id) + "\", \"PetId\": " + std::to_string(petId) + ", \"Level\": " + std::to_string(level) +
+         ", \"BaseSkills\": [" + std::string(base) + "], \"ExtraSkills\": [" + std::string(extra) + "], \"HeroUid\": \"" +
+         std::string(hero) + "\", \"CreateTime\": " + std::to_string(created) + ", \"IsNew\": false}";
 }
 
 class PetDataTest : public ::testing::Test {
@@ -39,8 +38,7 @@ class PetDataTest : public ::testing::Test {
     // Heroes: Ann a ranger (career 1), Bob a warrior (2).
     player::LoadCsvText(config::HeroTable::Instance(),
                         "ID,Race,Career,Name\nint32,int32,int32,string\na,b,c,d\n,,,\n101,1,1,Ann\n102,1,2,Bob\n");
-    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("ann", 101, 5) + ", " + HT::Hero("bob", 102, 5) +
-                    "]}");
+    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("ann", 101, 5) + ", " + HT::Hero("bob", 102, 5) + "]}");
     player::LoadCsvText(config::PetTable::Instance(),
                         "ID,Quality,Aptitude,AptitudePerLevel,MaxLevel,ExtraSkillCount,Name\n"
                         "int32,int32,int32,int32,int32,int32,string\na,b,c,d,e,f,g\n,,,,,,\n"
@@ -103,8 +101,7 @@ TEST_F(PetDataTest, PushesMergeRemoveAndMapHeroesToTheirFirstPet) {
 TEST_F(PetDataTest, ReplacedRecordsCarryWhatChangedUntilTheFrameEnds) {
   const std::string base = Skill(1, 10) + ", " + Skill(2, 10) + ", " + Skill(3, 11);
   Watch();
-  Push("{\"Init\": true, \"Pets\": [" + Pet("p1", 1, 1, "ann", base, Skill(7, 10)) + ", " +
-       Pet("p2", 2, 1, "ann", base) + "]}");
+  Push("{\"Init\": true, \"Pets\": [" + Pet("p1", 1, 1, "ann", base, Skill(7, 10)) + ", " + Pet("p2", 2, 1, "ann", base) + "]}");
   EXPECT_TRUE(seen_["p1"].dirty);  // new: dirty, but no change flag
   EXPECT_EQ(seen_["p1"].mask, 0);
   Push("{\"Init\": false, \"Pets\": [" + Pet("p1", 1, 2, "ann", base, Skill(7, 10) + ", " + Skill(8, 11)) + ", " +
@@ -163,16 +160,17 @@ TEST_F(PetDataTest, WrapValuesSkillsAndValidity) {
   EXPECT_EQ(PetWrapInfo(2).Name(), "Owl");
   EXPECT_EQ(PetWrapInfo(2).PetId(), 2);
   // Levels at the int's ends (the server's): the aptitudes are held, not overflowed.
-  Push("{\"Init\": false, \"Pets\": [" + Pet("top", 1, 2147483647, "ann") + ", " + Pet("bottom", 1, -2147483647 - 1, "ann") + "]}");
+  Push("{\"Init\": false, \"Pets\": [" + Pet("top", 1, 2147483647, "ann") + ", " + Pet("bottom", 1, -2147483647 - 1, "ann") +
+       "]}");
   EXPECT_EQ(Node().GetPetWrapByStrId("top").GetExAptitude(), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(Node().GetPetWrapByStrId("top").GetAptitude(), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(Node().GetPetWrapByStrId("bottom").GetExAptitude(), 0);
 }
 
 TEST_F(PetDataTest, IdListsFilterByQualityAndSortHighestFirst) {
-  Push("{\"Init\": true, \"Pets\": [" + Pet("a", 1, 1, "ann", {}, {}, 1) + ", " + Pet("b", 3, 1, "", {}, {}, 2) +
-       ", " + Pet("c", 2, 1, "", {}, {}, 3) + ", " + Pet("d", 1, 1, "", {}, {}, 4) + ", " +
-       Pet("e", 1, 2, "bob", Skill(1, 11), {}, 5) + "]}");
+  Push("{\"Init\": true, \"Pets\": [" + Pet("a", 1, 1, "ann", {}, {}, 1) + ", " + Pet("b", 3, 1, "", {}, {}, 2) + ", " +
+       Pet("c", 2, 1, "", {}, {}, 3) + ", " + Pet("d", 1, 1, "", {}, {}, 4) + ", " + Pet("e", 1, 2, "bob", Skill(1, 11), {}, 5) +
+       "]}");
   EXPECT_EQ(Node().GetPetIds(-1, PetSortType::None, ""), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
   // Quality 3 only: aptitude (e 103 over c, a, d 100), then newest among equals.
   EXPECT_EQ(Node().GetPetIds(3, PetSortType::DefSort, ""), (std::vector<std::string>{"e", "d", "c", "a"}));

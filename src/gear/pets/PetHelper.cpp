@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "config/rules/Gear.h"
 #include "config/PetSkillAdditionTable.h"
 #include "config/PetSkillLevelTable.h"
 #include "config/PetSkillUnlockTable.h"
 #include "config/PetTable.h"
 #include "config/SystemUnlockTable.h"
+#include "config/rules/Gear.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
@@ -110,8 +110,7 @@ bool PetHelper::HasPetById(core::GameAgentBase& agent, std::int32_t petId) {
 
 // ---- Costs ----
 
-std::optional<std::vector<std::int32_t>> PetHelper::GetUpgradeCost(const PetWrapInfo& wrapInfo,
-                                                                  std::int32_t targetLevel) {
+std::optional<std::vector<std::int32_t>> PetHelper::GetUpgradeCost(const PetWrapInfo& wrapInfo, std::int32_t targetLevel) {
   if (!wrapInfo.Info()) return std::nullopt;
   if (wrapInfo.Level() >= targetLevel || wrapInfo.MaxLevel() < targetLevel) {
     DebugLog(core::CompositeFormat::Format("目标等级错误 targetLevel = {0}", targetLevel));
@@ -136,7 +135,8 @@ std::vector<std::int64_t> PetHelper::GetSkillTrainCost(const pbproto::PetSkillIn
       const auto& cost = config::ParameterTable::PetHighLevelTrainCost;
       return std::vector<std::int64_t>(cost.begin(), cost.end());
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -162,9 +162,8 @@ std::int32_t PetHelper::GetValidSkillCount(const PetWrapInfo& wrapInfo, const st
 }
 
 std::optional<std::vector<pbproto::AttributeInfo>> PetHelper::GetPetSkillAttributeInfos(std::int32_t skillAdditionId,
-                                                                                         std::int32_t skillLevel) {
-  const config::PetSkillAddition* row =
-      detail_PetHelper::RowOf(config::PetSkillAdditionTable::Instance(), skillAdditionId);
+                                                                                        std::int32_t skillLevel) {
+  const config::PetSkillAddition* row = detail_PetHelper::RowOf(config::PetSkillAdditionTable::Instance(), skillAdditionId);
   if (!row) return std::nullopt;
   std::vector<pbproto::AttributeInfo> out;
   const std::vector<std::int32_t>& list = row->Addition;
@@ -178,7 +177,7 @@ std::optional<std::vector<pbproto::AttributeInfo>> PetHelper::GetPetSkillAttribu
 }
 
 std::optional<std::vector<pbproto::AttributeInfo>> PetHelper::GetPetAttributeInfos(const PetWrapInfo& wrapInfo,
-                                                                                    const std::string& heroUid) {
+                                                                                   const std::string& heroUid) {
   const std::string uid = heroUid.empty() ? wrapInfo.HeroUid() : heroUid;
   if (uid.empty()) return std::nullopt;
   std::vector<pbproto::AttributeInfo> out;
@@ -206,8 +205,8 @@ std::vector<pbproto::AttributeInfo> PetHelper::GetPetDefAttributeInfos() {
   return out;
 }
 
-void PetHelper::SetPetAttrText(const std::vector<pbproto::AttributeInfo>& attrs, std::int32_t career,
-                               platform::GTextField* txt1, platform::GTextField* txt2) {
+void PetHelper::SetPetAttrText(const std::vector<pbproto::AttributeInfo>& attrs, std::int32_t career, platform::GTextField* txt1,
+                               platform::GTextField* txt2) {
   if (!txt1 && !txt2) return;
   platform::GTextField* fields[] = {txt1, txt2};
   for (std::size_t i = 0; i < 2; ++i) {
@@ -272,12 +271,12 @@ void PetHelper::OpenPetReleaseOverviewDialog(const std::vector<std::string>& ids
   hero::OpenDialogAs<IPetIdsDialog>("PetReleaseOverviewDialog", [ids](IPetIdsDialog& d) { d.Assign(ids); });
 }
 void PetHelper::OpenPetTrainOverviewDialog(std::int64_t baseCostNum, std::int64_t highCostNum) {
-  hero::OpenDialogAs<IPetTrainOverviewDialog>(
-      "PetTrainOverviewDialog", [=](IPetTrainOverviewDialog& d) { d.Assign(baseCostNum, highCostNum); });
+  hero::OpenDialogAs<IPetTrainOverviewDialog>("PetTrainOverviewDialog",
+                                              [=](IPetTrainOverviewDialog& d) { d.Assign(baseCostNum, highCostNum); });
 }
 void PetHelper::OpenPetTrainSettingDialog(const std::string& petId, std::int32_t skillIndex) {
-  hero::OpenDialogAs<IPetTrainSettingDialog>(
-      "PetTrainSettingDialog", [petId, skillIndex](IPetTrainSettingDialog& d) { d.Assign(petId, skillIndex); });
+  hero::OpenDialogAs<IPetTrainSettingDialog>("PetTrainSettingDialog",
+                                             [petId, skillIndex](IPetTrainSettingDialog& d) { d.Assign(petId, skillIndex); });
 }
 void PetHelper::OpenPetChangeDialog(const std::string& heroUid, const std::string& petId) {
   hero::OpenDialogAs<IPetHeroDialog>("PetChangeDialog", [heroUid, petId](IPetHeroDialog& d) { d.Assign(heroUid, petId); });
@@ -340,7 +339,8 @@ void PetHelper::SendPetPetTrainRequest(core::GameAgentBase& agent, const pbproto
                                        const pbproto::PetSkillInfo& skillInfo, std::int32_t type) {
   if (!IsSystemUnlock(agent, false)) return;
   switch (static_cast<pbproto::PetTrainType>(type)) {
-    case pbproto::PetTrainType::PetTrainTypeAccept: break;
+    case pbproto::PetTrainType::PetTrainTypeAccept:
+      break;
     case pbproto::PetTrainType::PetTrainTypeHighLevel: {
       const auto& cost = config::ParameterTable::PetHighLevelTrainCost;
       if (cost.size() >= 2 && !detail_PetHelper::Pays(agent, cost)) return;
@@ -354,7 +354,8 @@ void PetHelper::SendPetPetTrainRequest(core::GameAgentBase& agent, const pbproto
       }
       break;
     }
-    default: return;
+    default:
+      return;
   }
   pbproto::PetTrainRequest req;
   req.PetID = petInfo.ID;

@@ -70,8 +70,8 @@ class PetHelper {
   static std::vector<pbproto::AttributeInfo> GetPetDefAttributeInfos();
   // Two attribute lines: each visible when `attrs` has its entry, with "career" (the text of
   // "CareerName_{career}"), "attr" and "value" set. Nothing when both fields are none.
-  static void SetPetAttrText(const std::vector<pbproto::AttributeInfo>& attrs, std::int32_t career,
-                             platform::GTextField* txt1, platform::GTextField* txt2);
+  static void SetPetAttrText(const std::vector<pbproto::AttributeInfo>& attrs, std::int32_t career, platform::GTextField* txt1,
+                             platform::GTextField* txt2);
 
   // ---- Release ----
   // The refund of releasing the pets: (item, total) pairs in first-seen order.

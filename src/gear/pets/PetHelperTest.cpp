@@ -4,11 +4,11 @@
 
 #include "config/HeroTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Gear.h"
 #include "config/PetSkillAdditionTable.h"
 #include "config/PetSkillUnlockTable.h"
 #include "config/PetTable.h"
 #include "config/SystemUnlockTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "gear/pets/PetData.h"
@@ -28,16 +28,15 @@ std::string Skill(std::int32_t id, std::int32_t group, std::int64_t baseCost = 5
          ", \"SkillLevel\": 2, \"TrainedSkillGroupId\": 0, \"TrainedSkillLevel\": 0, \"BaseTrainCostNum\": " +
          std::to_string(baseCost) + "}";
 }
-std::string Pet(std::string_view id, std::int32_t petId, std::int32_t level, std::string_view hero,
-                std::string_view base = {}, std::string_view extra = {}, bool isNew = false) {
-  return "{\"ID\": \"" + std::string(id) + "\", \"PetId\": " + std::to_string(petId) + ", \"Level\": " +
-         std::to_string(level) + ", \"BaseSkills\": [" + std::string(base) + "], \"ExtraSkills\": [" +
-         std::string(extra) + "], \"HeroUid\": \"" + std::string(hero) + "\", \"CreateTime\": 1, \"IsNew\": " +
-         (isNew ? "true" : "false") + "}";
+std::string Pet(std::string_view id, std::int32_t petId, std::int32_t level, std::string_view hero, std::string_view base = {},
+                std::string_view extra = {}, bool isNew = false) {
+  return "{\"ID\": \"" + std::string(id) + "\", \"PetId\": " + std::to_string(petId) + ", \"Level\": " + std::to_string(level) +
+         ", \"BaseSkills\": [" + std::string(base) + "], \"ExtraSkills\": [" + std::string(extra) + "], \"HeroUid\": \"" +
+         std::string(hero) + "\", \"CreateTime\": 1, \"IsNew\": " + (isNew ? "true" : "false") + "}";
 }
 std::string Item(std::string_view uid, std::int32_t id, std::int64_t num) {
-  return "{\"ItemUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " +
-         std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+  return "{\"ItemUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " + std::to_string(num) +
+         ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
 }
 
 class PetHelperTest : public ::testing::Test {
@@ -49,8 +48,7 @@ class PetHelperTest : public ::testing::Test {
     bed_.LogIn();
     player::LoadCsvText(config::HeroTable::Instance(),
                         "ID,Race,Career,Name\nint32,int32,int32,string\na,b,c,d\n,,,\n101,1,1,Ann\n102,1,2,Bob\n");
-    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("ann", 101, 5) + ", " + HT::Hero("bob", 102, 5) +
-                    "]}");
+    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("ann", 101, 5) + ", " + HT::Hero("bob", 102, 5) + "]}");
     player::LoadCsvText(config::PetTable::Instance(),
                         "ID,Quality,MaxLevel,ExtraSkillCount,UpgradeCost,FreeAward\n"
                         "int32,int32,int32,int32,list<int32>,list<int32>\na,b,c,d,e,f\n,,,,,\n"
@@ -62,8 +60,9 @@ class PetHelperTest : public ::testing::Test {
                         "ID,Addition\nint32,list<int32>\na,b\n,\n10,\"306,0,7\"\n11,\"307,0,3\"\n"
                         "12,\"306,0,1,306,1,4,306\"\n13,\n");
     // Plain bag items: their stock is the bag count.
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n5001,0\n5002,0\n6001,0\n"
-                                                       "7001,0\n8001,0\n8002,0\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type\nint32,int32\na,b\n,\n5001,0\n5002,0\n6001,0\n"
+                        "7001,0\n8001,0\n8002,0\n");
     saved_ = {config::ParameterTable::PetBaseTrainCostItemId, config::ParameterTable::PetHighLevelTrainCost};
     config::ParameterTable::PetBaseTrainCostItemId = 8001;
     config::ParameterTable::PetHighLevelTrainCost = {8002, 3};
@@ -71,11 +70,9 @@ class PetHelperTest : public ::testing::Test {
   void TearDown() override {
     config::ParameterTable::PetBaseTrainCostItemId = saved_.first;
     config::ParameterTable::PetHighLevelTrainCost = saved_.second;
-    for (auto* t : std::initializer_list<data::Table<>*>{&config::PetTable::Instance(),
-                                                         &config::PetSkillUnlockTable::Instance(),
-                                                         &config::PetSkillAdditionTable::Instance(),
-                                                         &config::SystemUnlockTable::Instance(),
-                                                         &config::ItemTable::Instance()}) {
+    for (auto* t : std::initializer_list<data::Table<>*>{
+             &config::PetTable::Instance(), &config::PetSkillUnlockTable::Instance(), &config::PetSkillAdditionTable::Instance(),
+             &config::SystemUnlockTable::Instance(), &config::ItemTable::Instance()}) {
       t->Unload();
     }
     hero::CollectionTestTips::texts.clear();
@@ -145,8 +142,8 @@ TEST_F(PetHelperTest, SkillCareersAndThePetsAttributes) {
 
 TEST_F(PetHelperTest, SendersPayFirstAndRefuseWhatCannotGo) {
   core::LogCapture log;
-  Pets(Pet("p", 1, 3, "ann", Skill(1, 11, 5)) + ", " + Pet("max", 1, 3, "", {}, Skill(7, 10) + ", " + Skill(8, 10)) +
-       ", " + Pet("free", 2, 1, ""));
+  Pets(Pet("p", 1, 3, "ann", Skill(1, 11, 5)) + ", " + Pet("max", 1, 3, "", {}, Skill(7, 10) + ", " + Skill(8, 10)) + ", " +
+       Pet("free", 2, 1, ""));
   Items(Item("a", 5001, 100) + ", " + Item("b", 5002, 1) + ", " + Item("c", 8001, 5));
   // Level 3 to 4 costs 5002 x 2 with 1 held: the item's source screen, nothing sent.
   PetHelper::SendPetUpgradeRequest(A(), "p", 1);

@@ -70,19 +70,13 @@ std::int32_t PetWrapInfo::MaxAwakeLevel() const {
   return row ? row->ExtraSkillCount : 0;
 }
 
-const std::vector<pbproto::PetSkillInfo>* PetWrapInfo::BaseSkills() const {
-  return _info ? &_info->BaseSkills : nullptr;
-}
+const std::vector<pbproto::PetSkillInfo>* PetWrapInfo::BaseSkills() const { return _info ? &_info->BaseSkills : nullptr; }
 
-const std::vector<pbproto::PetSkillInfo>* PetWrapInfo::ExtraSkills() const {
-  return _info ? &_info->ExtraSkills : nullptr;
-}
+const std::vector<pbproto::PetSkillInfo>* PetWrapInfo::ExtraSkills() const { return _info ? &_info->ExtraSkills : nullptr; }
 
 std::string PetWrapInfo::HeroUid() const { return _info ? _info->HeroUid : std::string(); }
 
-std::int32_t PetWrapInfo::AwakeLevel() const {
-  return _info ? static_cast<std::int32_t>(_info->ExtraSkills.size()) : 0;
-}
+std::int32_t PetWrapInfo::AwakeLevel() const { return _info ? static_cast<std::int32_t>(_info->ExtraSkills.size()) : 0; }
 
 bool PetWrapInfo::IsMaxAwake() const { return !PetTable() || AwakeLevel() >= MaxAwakeLevel(); }
 
@@ -90,10 +84,10 @@ std::int32_t PetWrapInfo::SkillCount() const {
   return _info ? static_cast<std::int32_t>(_info->BaseSkills.size()) + AwakeLevel() : 0;
 }
 
-#define GEAR_PET_TEXT(Field)                     \
-  std::string PetWrapInfo::Field() const {       \
-    const config::Pet* row = PetTable();         \
-    return row ? row->Field : std::string();     \
+#define GEAR_PET_TEXT(Field)                 \
+  std::string PetWrapInfo::Field() const {   \
+    const config::Pet* row = PetTable();     \
+    return row ? row->Field : std::string(); \
   }
 GEAR_PET_TEXT(Name)
 GEAR_PET_TEXT(Icon)
@@ -132,8 +126,8 @@ bool PetWrapInfo::IsSkillValid(const pbproto::PetSkillInfo* info, const std::str
   if (!row) return false;
   if (row->Addition.size() > 3 && row->Addition[0] != row->Addition[3]) {
     PetHelper::DebugLog(core::CompositeFormat::Format(
-        "技能配置错误 PetSkillAdditionTable.Addition[0] = {0}, PetSkillAdditionTable.Addition[3] = {1}",
-        row->Addition[0], row->Addition[3]));
+        "技能配置错误 PetSkillAdditionTable.Addition[0] = {0}, PetSkillAdditionTable.Addition[3] = {1}", row->Addition[0],
+        row->Addition[3]));
     return false;
   }
   const pbproto::HeroInfo* hero = detail_PetWrapInfo::HeroOf(uid);

@@ -5,11 +5,11 @@
 #include "config/RelicSuitTable.h"
 #include "config/RelicTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "gear/relics/RelicHelper.h"
 #include "gear/relics/RelicWrapInfo.h"
 #include "hero/testing/HeroTestBed.h"
 #include "net/messages/relic.pb.h"
-#include "core/testing/LogCapture.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace gear {
@@ -29,8 +29,7 @@ class RelicDataTest : public ::testing::Test {
     player::LoadCsvText(config::RelicTable::Instance(),
                         "ID,Name,Quality,Suit,AdditionMulCheckType\nint32,string,int32,int32,int32\na,b,c,d,e\n,,,,\n"
                         "1,Axe,3,5,0\n2,Bow,3,5,0\n3,Cup,2,0,4\n4,Die,2,0,0\n");
-    player::LoadCsvText(config::RelicSuitTable::Instance(),
-                        "ID,Star\nint32,int32\na,b\n,\n5,1\n5,3\n5,5\n");
+    player::LoadCsvText(config::RelicSuitTable::Instance(), "ID,Star\nint32,int32\na,b\n,\n5,1\n5,3\n5,5\n");
   }
   void TearDown() override {
     config::RelicTable::Instance().Unload();

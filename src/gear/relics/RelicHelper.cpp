@@ -22,16 +22,14 @@ void RelicHelper::ShowSuitTip(const std::map<std::int32_t, std::int32_t>& suits)
   for (const auto& [suit, star] : suits) ShowRelicSuitCompleteTip(suit, star).Forget();
 }
 
-platform::Task<std::shared_ptr<ui::UIDialog>> RelicHelper::ShowRelicSuitCompleteTip(std::int32_t suitId,
-                                                                                    std::int32_t level) {
+platform::Task<std::shared_ptr<ui::UIDialog>> RelicHelper::ShowRelicSuitCompleteTip(std::int32_t suitId, std::int32_t level) {
   co_await platform::Yield();
   auto dialog = co_await detail_RelicHelper::TipDialog();
   if (auto* tip = dynamic_cast<IRelicCompleteTip*>(dialog.get())) tip->SetSuit(suitId, level);
   co_return dialog;
 }
 
-platform::Task<std::shared_ptr<ui::UIDialog>> RelicHelper::ShowRelicMulCompleteTip(
-    std::map<std::int32_t, std::int32_t> mul) {
+platform::Task<std::shared_ptr<ui::UIDialog>> RelicHelper::ShowRelicMulCompleteTip(std::map<std::int32_t, std::int32_t> mul) {
   if (mul.empty()) co_return nullptr;
   co_await platform::Yield();
   auto dialog = co_await detail_RelicHelper::TipDialog();

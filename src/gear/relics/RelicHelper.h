@@ -27,11 +27,11 @@ class GameAgentBase;
 namespace config {
 class Relic;
 class RelicLevel;
-}
+}  // namespace config
 namespace pbproto {
 class IRelicInfo;
 enum class RelicRequestType : std::int32_t;
-}
+}  // namespace pbproto
 namespace ui {
 class UIDialog;
 }
@@ -87,8 +87,7 @@ class RelicHelper {
   // raised by the star row's factor (Attack by AttackFactor, HPMax by HPMaxFactor); empty below star 0.
   static AttrMap GetAttrCell(std::int32_t id, std::int32_t qua, std::int32_t level, std::int32_t star);
   // The cells of GetAttrCell with a value above 0.
-  static std::vector<player::AttrCell> GetRelicAttrCell(std::int32_t id, std::int32_t qua, std::int32_t level,
-                                                        std::int32_t star);
+  static std::vector<player::AttrCell> GetRelicAttrCell(std::int32_t id, std::int32_t qua, std::int32_t level, std::int32_t star);
   // Adds the flat (type, value) pairs whose type is in filterIds into dict (a trailing entry is ignored).
   static void CombinAttrs(const std::vector<double>& attr, AttrMap& dict, const std::vector<std::int32_t>& filterIds,
                           bool skipZero);

@@ -9,11 +9,11 @@
 #include "config/AttributeTextTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Gear.h"
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicSuitTable.h"
 #include "config/RelicTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
 #include "data/params/Commerce.h"
@@ -65,15 +65,18 @@ bool RelicConvertingPays(core::GameAgentBase& agent, const std::vector<std::int3
 // Whether the level row at Level + 1 can be paid now in the stored mode (any mode but 0 and 1: no).
 bool RelicLevelPays(core::GameAgentBase& agent, const std::vector<std::int32_t>& cost) {
   switch (RelicMode()) {
-    case 0: return CalCanUp(agent, cost);
-    case 1: return RelicConvertingPays(agent, cost);
-    default: return false;
+    case 0:
+      return CalCanUp(agent, cost);
+    case 1:
+      return RelicConvertingPays(agent, cost);
+    default:
+      return false;
   }
 }
 
 // The highest suit level none of whose relics has fewer stars (unowned: −1); null when none.
 const config::RelicSuit* RelicCompletedLevel(core::GameAgentBase& agent, std::int32_t suit,
-                                        const std::vector<std::int32_t>& relics) {
+                                             const std::vector<std::int32_t>& relics) {
   const auto& levels = RelicRowsOf(config::RelicSuitTable::Instance(), suit);
   const RelicData& node = agent.Get<RelicData>();
   for (auto it = levels.rbegin(); it != levels.rend(); ++it) {
@@ -117,8 +120,8 @@ bool RelicHelper::TryCombine(ItemCounts& availableItems, std::int32_t id, std::i
   const auto& items = config::ItemTable::Instance();
   const config::Item* row = items.IsLoaded() ? items.Get(next->second) : nullptr;
   if (!row) return false;  // no conversion rate for the lower material
-  return TryCombine(availableItems, next->second, static_cast<std::int64_t>(row->Compose) * (num - used),
-                    consumedItems, combineRule);
+  return TryCombine(availableItems, next->second, static_cast<std::int64_t>(row->Compose) * (num - used), consumedItems,
+                    combineRule);
 }
 
 bool RelicHelper::CanUpgrade(const ItemCounts& requiredItems, ItemCounts availableItems, ItemCounts& consumedItems) {
@@ -135,7 +138,8 @@ bool RelicHelper::CanUpgrade(const ItemCounts& requiredItems, ItemCounts availab
 bool RelicHelper::CanStarUp(core::GameAgentBase& agent, const pbproto::IRelicInfo* info) {
   if (!info) return false;
   const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), info->RelicID());
-  const std::optional<std::size_t> at = core::ServerNumber::Index(std::int64_t{info->Star()} + 1, stars.size(), "relic next star");
+  const std::optional<std::size_t> at =
+      core::ServerNumber::Index(std::int64_t{info->Star()} + 1, stars.size(), "relic next star");
   if (!at) return false;
   const config::RelicStar* next = stars[*at];
   if (!next || info->Piece() < next->NeedPiece) return false;
@@ -147,16 +151,16 @@ bool RelicHelper::CanLevelUp(core::GameAgentBase& agent, const pbproto::IRelicIn
   const config::Relic* relic = RulesRelicRow(info->RelicID());
   if (!relic) return false;
   const auto& levels = RelicRowsOf(config::RelicLevelTable::Instance(), relic->Quality);
-  const std::optional<std::size_t> at = core::ServerNumber::Index(std::int64_t{info->Level()} + 1, levels.size(), "relic next level");
+  const std::optional<std::size_t> at =
+      core::ServerNumber::Index(std::int64_t{info->Level()} + 1, levels.size(), "relic next level");
   if (!at) return false;
   const config::RelicLevel* next = levels[*at];
   if (!next || info->Star() < next->NeedStar) return false;
   return RelicLevelPays(agent, next->NeedItems);
 }
 
-void RelicHelper::RelicCanUp(core::GameAgentBase& agent, const config::RelicLevel& lvConfig,
-                             const pbproto::IRelicInfo& relic, bool& checkOK, bool& checkItemsOK, std::string& LvCost,
-                             ItemCounts& needItems, ItemCounts* paid) {
+void RelicHelper::RelicCanUp(core::GameAgentBase& agent, const config::RelicLevel& lvConfig, const pbproto::IRelicInfo& relic,
+                             bool& checkOK, bool& checkItemsOK, std::string& LvCost, ItemCounts& needItems, ItemCounts* paid) {
   checkOK = relic.Star() >= lvConfig.NeedStar;
   needItems = RelicSummed(lvConfig.NeedItems);
   checkItemsOK = CalCanUp(agent, lvConfig.NeedItems);
@@ -201,7 +205,7 @@ void RelicHelper::MultiplyDic(std::map<std::int32_t, AttrMap>& allAttDaa, const 
 }
 
 std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> RelicHelper::GetSuitRelicData(core::GameAgentBase& agent,
-                                                                                             std::int32_t type) {
+                                                                                              std::int32_t type) {
   std::map<std::int32_t, std::vector<std::int32_t>, std::greater<>> groups;
   const auto& relics = config::RelicTable::Instance();
   if (!relics.IsLoaded()) return {};
@@ -231,7 +235,8 @@ void RelicHelper::SetRelicPiece(core::GameAgentBase& agent) {
   for (const pbproto::RelicInfo& info : agent.Get<RelicData>().Infos()) {
     const auto& stars = RelicRowsOf(config::RelicStarTable::Instance(), info.RelicID);
     std::int64_t sum = 0;
-    for (std::size_t s = static_cast<std::size_t>(std::max<std::int64_t>(std::int64_t{info.Star} + 1, 0)); s < stars.size(); ++s) {
+    for (std::size_t s = static_cast<std::size_t>(std::max<std::int64_t>(std::int64_t{info.Star} + 1, 0)); s < stars.size();
+         ++s) {
       if (stars[s]) sum += stars[s]->NeedPiece;
     }
     need[info.RelicID] = core::ServerNumber::HeldDifference<std::int64_t>(sum, info.Piece);
@@ -311,9 +316,9 @@ bool RelicHelper::GetRelicDrawRed(core::GameAgentBase& agent) {
     if (cost >= config::ClientParameterTable::DefineRelicDrawMoneyNum) {
       // The server's reduction (a double): one no int64 holds is refused (logged) and takes nothing off.
       cost = core::ServerNumber::HeldDifference(
-          cost, core::ServerNumber::Or<std::int64_t>(player::AdditionHelper::GetAdditionValue(
-                                                         agent, pbproto::AdditionType::AdditionReduceRelicAccumulateTimes, 0),
-                                                     0, "relic draw reduction"));
+          cost, core::ServerNumber::Or<std::int64_t>(
+                    player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionReduceRelicAccumulateTimes, 0),
+                    0, "relic draw reduction"));
     }
     if (item::ItemHelper::GetMoneyNum(agent, money[k]) >= cost) return true;
   }
@@ -385,13 +390,15 @@ std::map<std::int32_t, RelicHelper::AttrMap> RelicHelper::SortAllAdditon(core::G
 }
 
 std::vector<player::AttrCell> RelicHelper::GetRelicLvUpBaseAttrCell(const RelicWrapInfo& info) {
-  return player::AttrConfigHelper::GenDiffAttrs(GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star()),
-                                                GetAttrCell(info.ID(), info.Qua(), core::ServerNumber::HeldSum(info.Level(), 1), info.Star()), true);
+  return player::AttrConfigHelper::GenDiffAttrs(
+      GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star()),
+      GetAttrCell(info.ID(), info.Qua(), core::ServerNumber::HeldSum(info.Level(), 1), info.Star()), true);
 }
 
 std::vector<player::AttrCell> RelicHelper::GetRelicStarUpBaseAttrCell(const RelicWrapInfo& info) {
-  return player::AttrConfigHelper::GenDiffAttrs(GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star()),
-                                                GetAttrCell(info.ID(), info.Qua(), info.Level(), core::ServerNumber::HeldSum(info.Star(), 1)), true);
+  return player::AttrConfigHelper::GenDiffAttrs(
+      GetAttrCell(info.ID(), info.Qua(), info.Level(), info.Star()),
+      GetAttrCell(info.ID(), info.Qua(), info.Level(), core::ServerNumber::HeldSum(info.Star(), 1)), true);
 }
 
 std::vector<const config::Relic*> RelicHelper::GetSuit(std::int32_t suitId) {

@@ -8,11 +8,11 @@
 #include "config/AttributeTextTable.h"
 #include "config/DrawPoolTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Gear.h"
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicSuitTable.h"
 #include "config/RelicTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "data/params/Commerce.h"
 #include "data/params/GearRelics.h"
@@ -31,12 +31,12 @@ namespace detail_RelicRulesTest {
 constexpr std::int32_t A = 1001, B = 1002, C = 1003;
 
 std::string Relic(std::int32_t id, std::int32_t star, std::int32_t level = 0, std::int32_t piece = 0) {
-  return "{\"RelicID\": " + std::to_string(id) + ", \"Star\": " + std::to_string(star) + ", \"Level\": " +
-         std::to_string(level) + ", \"Piece\": " + std::to_string(piece) + ", \"Mul\": 1}";
+  return "{\"RelicID\": " + std::to_string(id) + ", \"Star\": " + std::to_string(star) + ", \"Level\": " + std::to_string(level) +
+         ", \"Piece\": " + std::to_string(piece) + ", \"Mul\": 1}";
 }
 std::string Item(std::string_view uid, std::int32_t id, std::int64_t num) {
-  return "{\"ItemUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " +
-         std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+  return "{\"ItemUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " + std::to_string(num) +
+         ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
 }
 
 class RelicRulesTest : public ::testing::Test {
@@ -48,8 +48,9 @@ class RelicRulesTest : public ::testing::Test {
     A_().Get<player::AdditionData>();
     bed_.LogIn();
     // B converts 10 to one A, C 10 to one B; 2 is a currency.
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Compose\nint32,int32,int32\na,b,c\n,,\n"
-                                                       "1001,0,1\n1002,0,10\n1003,0,10\n2,100,0\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,Compose\nint32,int32,int32\na,b,c\n,,\n"
+                        "1001,0,1\n1002,0,10\n1003,0,10\n2,100,0\n");
     // Suit 5: relics 1 and 2 (seasons 1 and 2); relic 3 a race halo (Fire 302), relic 4 a career halo (Warlock 308).
     player::LoadCsvText(config::RelicTable::Instance(),
                         "ID,Quality,Suit,Season,AdditionType,AdditionID\nint32,int32,int32,int32,int32,int32\n"
@@ -72,8 +73,7 @@ class RelicRulesTest : public ::testing::Test {
     RelicHelper::HadDrawNum = nullptr;
     for (auto* t : std::initializer_list<data::Table<>*>{
              &config::ItemTable::Instance(), &config::RelicTable::Instance(), &config::RelicSuitTable::Instance(),
-             &config::RelicLevelTable::Instance(), &config::RelicStarTable::Instance(),
-             &config::DrawPoolTable::Instance()}) {
+             &config::RelicLevelTable::Instance(), &config::RelicStarTable::Instance(), &config::DrawPoolTable::Instance()}) {
       t->Unload();
     }
   }
@@ -133,7 +133,8 @@ TEST_F(RelicRulesTest, AStarOrLevelAtTheIntMaximumHasNoNextStep) {
   // The attribute lines of the next level and star: the same level and star, no gain.
   const RelicWrapInfo top(A_().Get<RelicData>().GetInfo(3));
   for (const player::AttrCell& cell : RelicHelper::GetRelicLvUpBaseAttrCell(top)) EXPECT_EQ(cell.before, cell.after) << cell.name;
-  for (const player::AttrCell& cell : RelicHelper::GetRelicStarUpBaseAttrCell(top)) EXPECT_EQ(cell.before, cell.after) << cell.name;
+  for (const player::AttrCell& cell : RelicHelper::GetRelicStarUpBaseAttrCell(top))
+    EXPECT_EQ(cell.before, cell.after) << cell.name;
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).starUp);
   EXPECT_FALSE(RelicHelper::RelicRedDots(A_()).levelUp);
   EXPECT_EQ(RelicHelper::RelicRedCanUp(A_(), true, true), 0);
@@ -202,14 +203,15 @@ TEST_F(RelicRulesTest, DrawDotBySeasonAndTheCostCut) {
     const bool red = RelicHelper::GetRelicDrawRed(A_());
     ASSERT_EQ(asked.size(), 1u) << season;
     EXPECT_EQ(asked[0], season < 2 ? 71 : 72) << season;  // 0 takes the first pool, beyond the list the last
-    EXPECT_EQ(red, season < 2) << season;                  // pool 72 has its 3 draws made
+    EXPECT_EQ(red, season < 2) << season;                 // pool 72 has its 3 draws made
   }
   // The cost 1200 is at least DefineRelicDrawMoneyNum: cut by the bonus 200 to 1000, which is held.
   bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 1}})");
   EXPECT_TRUE(RelicHelper::GetRelicDrawRed(A_()));
   // A reduction no int64 holds is refused and cuts nothing; one past the cost cuts it below nothing.
   for (const char* bonus : {"1e300", "-1e300"}) {
-    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 708, "additionID": 0, "value": )") + bonus + "}]}");
+    bed_.Push("AdditionNotify",
+              std::string(R"({"isInit": true, "infoList": [{"additionType": 708, "additionID": 0, "value": )") + bonus + "}]}");
     EXPECT_FALSE(RelicHelper::GetRelicDrawRed(A_())) << bonus;
   }
   bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 708, "additionID": 0, "value": 9.2e18}]})");
@@ -242,7 +244,7 @@ TEST_F(RelicRulesTest, AttributesByLevelRaisedByTheStarAndTheTotalBonus) {
   EXPECT_EQ(RelicHelper::GetAttrCell(1, 1, 0, 0), (RelicHelper::AttrMap{{0, 10.0}, {1, 100.0}}));
   // Level 1 at star 1: Attack 20 × 1.5; HPMax 0 is kept (skip-zero off), the trailing entry ignored.
   EXPECT_EQ(RelicHelper::GetAttrCell(1, 1, 1, 1), (RelicHelper::AttrMap{{0, 30.0}, {1, 0.0}}));
-  EXPECT_TRUE(RelicHelper::GetAttrCell(1, 1, 5, 0).empty());  // no such level
+  EXPECT_TRUE(RelicHelper::GetAttrCell(1, 1, 5, 0).empty());        // no such level
   EXPECT_EQ(RelicHelper::GetRelicAttrCell(1, 1, 1, 1).size(), 1u);  // values above 0 only
 
   bed_.Push("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "seasonID": 1}})");
@@ -264,8 +266,7 @@ TEST_F(RelicRulesTest, ScreenGroupsByQualityAndByTypeWithTheSeasonFilter) {
   player::LoadCsvText(config::RelicLevelTable::Instance(),
                       "Quality,Level,NeedItems,NeedStar\nint32,int32,list<int32>,int32\na,b,c,d\n,,,\n"
                       "1,0,,0\n1,1,,0\n2,0,,0\n2,1,,0\n");
-  player::LoadCsvText(config::RelicStarTable::Instance(),
-                      "RelicID,Star,NeedPiece\nint32,int32,int32\na,b,c\n,,\n1,0,0\n1,1,0\n");
+  player::LoadCsvText(config::RelicStarTable::Instance(), "RelicID,Star,NeedPiece\nint32,int32,int32\na,b,c\n,,\n1,0,0\n1,1,0\n");
   Relics(Relic(1, 0) + ", " + Relic(2, 0) + ", " + Relic(3, 0) + ", " + Relic(4, 0));
   const auto ids = [](const RelicHelper::RelicGroups& groups) {
     std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> out;

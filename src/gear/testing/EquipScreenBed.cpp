@@ -72,32 +72,29 @@ void EquipScreenBed::AddPackageScreens(const std::string& package, const std::ve
   ui::UIDialogManager::Instance().RegisterAllDialog(types);
 }
 
-void EquipScreenBed::Pieces(const std::string& list) {
-  Push("EquipNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
-}
+void EquipScreenBed::Pieces(const std::string& list) { Push("EquipNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"); }
 
 void EquipScreenBed::Update(const std::string& list, const std::string& del) {
   Push("EquipNotify", "{\"isInit\": false, \"infoList\": [" + list + "], \"delList\": " + del + "}");
 }
 
-std::string EquipScreenBed::Piece(std::string_view uid, std::int32_t id, std::string_view owner,
-                                  std::string_view extra) {
+std::string EquipScreenBed::Piece(std::string_view uid, std::int32_t id, std::string_view owner, std::string_view extra) {
   return Stack(uid, id, 1, owner, extra);
 }
 
 std::string EquipScreenBed::Stack(std::string_view uid, std::int32_t id, std::int32_t num, std::string_view owner,
                                   std::string_view extra) {
   std::string s = "{\"EquipUid\": \"" + std::string(uid) + "\", \"EquipID\": " + std::to_string(id) +
-                  ", \"Num\": " + std::to_string(num) + ", \"Owner\": \"" + std::string(owner) + "\", \"Exp\": 0, \"Word\": 0, \"IsNew\": false";
+                  ", \"Num\": " + std::to_string(num) + ", \"Owner\": \"" + std::string(owner) +
+                  "\", \"Exp\": 0, \"Word\": 0, \"IsNew\": false";
   if (!extra.empty()) s += ", " + std::string(extra);
   return s + "}";
 }
 
 void EquipScreenBed::Owned(std::int32_t itemId, std::int64_t count) {
   const std::string uid = "o" + std::to_string(itemId);
-  Push("ItemNotify", "{\"isInit\": false, \"infoList\": [{\"ItemUid\": \"" + uid + "\", \"ItemID\": " +
-                         std::to_string(itemId) + ", \"Num\": " + std::to_string(count) +
-                         ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}");
+  Push("ItemNotify", "{\"isInit\": false, \"infoList\": [{\"ItemUid\": \"" + uid + "\", \"ItemID\": " + std::to_string(itemId) +
+                         ", \"Num\": " + std::to_string(count) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}");
   StepFrames(1);
 }
 

@@ -43,8 +43,7 @@ class EquipScreenBed {
   // An update push: the pieces merged by uid, then `del` (a JSON list of uids) removed.
   void Update(const std::string& list, const std::string& del = "[]");
   // One piece as push JSON: uid, row id, wearer; `extra` adds fields ("\"Exp\": 3, ...").
-  static std::string Piece(std::string_view uid, std::int32_t id, std::string_view owner = {},
-                           std::string_view extra = {});
+  static std::string Piece(std::string_view uid, std::int32_t id, std::string_view owner = {}, std::string_view extra = {});
   // The same with `num` copies in the stack.
   static std::string Stack(std::string_view uid, std::int32_t id, std::int32_t num, std::string_view owner = {},
                            std::string_view extra = {});

@@ -1,6 +1,5 @@
 #include "gear/testing/GearPackageBed.h"
 
-
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -13,9 +12,7 @@ GearPackageBed::~GearPackageBed() {
   platform::UIPackage::RemovePackage(package_);
 }
 
-void GearPackageBed::AddScreens(std::vector<ui::DialogType> types) {
-  equip_.AddPackageScreens(package_, types);
-}
+void GearPackageBed::AddScreens(std::vector<ui::DialogType> types) { equip_.AddPackageScreens(package_, types); }
 
 void GearPackageBed::CloseScreens() {
   ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);

@@ -42,14 +42,12 @@ void GemScreenBed::AddRow(const std::string& name, const std::string& component)
   equip_.Hero().Player().Rows()[name].Package = {"Gem", "Common"};
 }
 
-void GemScreenBed::Gems(const std::string& list) {
-  Push("GemstoneNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
-}
+void GemScreenBed::Gems(const std::string& list) { Push("GemstoneNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"); }
 
 std::string GemScreenBed::Gem(std::string_view uid, std::int32_t id, std::string_view owner, std::int32_t slot,
                               std::string_view extra) {
-  std::string s = "{\"StoneUid\": \"" + std::string(uid) + "\", \"GemstoneID\": " + std::to_string(id) +
-                  ", \"Owner\": \"" + std::string(owner) + "\", \"Slot\": " + std::to_string(slot) +
+  std::string s = "{\"StoneUid\": \"" + std::string(uid) + "\", \"GemstoneID\": " + std::to_string(id) + ", \"Owner\": \"" +
+                  std::string(owner) + "\", \"Slot\": " + std::to_string(slot) +
                   ", \"Exp\": 0, \"GradeQuality\": 1, \"InitAttrIndex\": 1, \"Level\": 0, \"IsNew\": false";
   if (!extra.empty()) s += ", " + std::string(extra);
   return s + "}";

@@ -22,8 +22,9 @@ HalidomScreenBed::HalidomScreenBed(const std::string& levelRows, const std::stri
   Agent().Get<HalidomData>();
   savedStarLevel_ = config::ParameterTable::HalidomStarLevel;
   config::ParameterTable::HalidomStarLevel = starLevel;
-  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n"
-                                                     "900,1,key\n901,1,gold\n902,1,chisel\n903,1,hammer\n");
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n"
+                      "900,1,key\n901,1,gold\n902,1,chisel\n903,1,hammer\n");
   player::LoadCsvText(config::HalidomUnlockTable::Instance(),
                       "ID,Name,ImgPath,NeedItems\nint32,string,string,list<int32>\na,b,c,d\n,,,\n"
                       "1,H1,img1,\"900,3\"\n2,H2,img2,\"900,3\"\n3,H3,img3,\"900,3\"\n4,H4,img4,\"900,3\"\n");
@@ -40,9 +41,9 @@ HalidomScreenBed::HalidomScreenBed(const std::string& levelRows, const std::stri
 HalidomScreenBed::~HalidomScreenBed() {
   CloseScreens();
   config::ParameterTable::HalidomStarLevel = savedStarLevel_;
-  for (auto* t : std::initializer_list<data::Table<>*>{
-           &config::ItemTable::Instance(), &config::HalidomUnlockTable::Instance(),
-           &config::HalidomLevelTable::Instance(), &config::HalidomStarTable::Instance()}) {
+  for (auto* t :
+       std::initializer_list<data::Table<>*>{&config::ItemTable::Instance(), &config::HalidomUnlockTable::Instance(),
+                                             &config::HalidomLevelTable::Instance(), &config::HalidomStarTable::Instance()}) {
     t->Unload();
   }
 }
@@ -57,8 +58,7 @@ void HalidomScreenBed::Halidoms(const std::string& list, bool init, std::string_
                             (extra.empty() ? "" : ", ") + std::string(extra) + "}");
 }
 
-std::string HalidomScreenBed::Halidom(std::int32_t id, std::int32_t level, std::string_view stamp,
-                                      std::string_view unsaved) {
+std::string HalidomScreenBed::Halidom(std::int32_t id, std::int32_t level, std::string_view stamp, std::string_view unsaved) {
   return "{\"ID\": " + std::to_string(id) + ", \"Level\": " + std::to_string(level) + ", \"StampAttributes\": [" +
          std::string(stamp) + "], \"UnSaveStamp\": [" + std::string(unsaved) + "]}";
 }
@@ -66,6 +66,5 @@ std::string HalidomScreenBed::Halidom(std::int32_t id, std::int32_t level, std::
 std::string HalidomScreenBed::Attr(std::int32_t type, double value) {
   return "{\"Type\": " + std::to_string(type) + ", \"Value\": " + std::to_string(value) + "}";
 }
-
 
 }  // namespace gear

@@ -27,8 +27,7 @@ class HalidomScreenBed : public GearPackageBed {
 
   // A halidom push (JSON objects joined by commas); `extra` adds fields ("\"TempForce\": 5").
   void Halidoms(const std::string& list, bool init = true, std::string_view extra = {});
-  static std::string Halidom(std::int32_t id, std::int32_t level, std::string_view stamp = {},
-                             std::string_view unsaved = {});
+  static std::string Halidom(std::int32_t id, std::int32_t level, std::string_view stamp = {}, std::string_view unsaved = {});
   static std::string Attr(std::int32_t type, double value);
   // The open notice box (title, content, OK, cancel, tick) or message box, or null.
   std::shared_ptr<JewelryTestNoticeBox> NoticeBox() const;

@@ -94,9 +94,9 @@ void JewelryScreenBed::Jewels(const std::string& list, bool init) {
 
 std::string JewelryScreenBed::Jewel(std::string_view uid, std::int32_t itemId, std::string_view hero, std::int32_t index,
                                     bool locked, std::string_view extra) {
-  std::string s = "{\"JewelryUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(itemId) +
-                  ", \"HeroUid\": \"" + std::string(hero) + "\", \"Index\": " + std::to_string(index) +
-                  ", \"Locked\": " + (locked ? "true" : "false") + ", \"RemakeCount\": 0";
+  std::string s = "{\"JewelryUid\": \"" + std::string(uid) + "\", \"ItemID\": " + std::to_string(itemId) + ", \"HeroUid\": \"" +
+                  std::string(hero) + "\", \"Index\": " + std::to_string(index) + ", \"Locked\": " + (locked ? "true" : "false") +
+                  ", \"RemakeCount\": 0";
   if (!extra.empty()) s += ", " + std::string(extra);
   return s + "}";
 }

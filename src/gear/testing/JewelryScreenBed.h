@@ -51,8 +51,8 @@ class JewelryScreenBed {
   // A jewelry push of the jewels (JSON objects joined by commas); `init` replaces the list.
   void Jewels(const std::string& list, bool init = true);
   // One jewel as push JSON: uid, item id, wearer, slot, lock; `extra` adds fields.
-  static std::string Jewel(std::string_view uid, std::int32_t itemId, std::string_view hero = {},
-                           std::int32_t index = 0, bool locked = false, std::string_view extra = {});
+  static std::string Jewel(std::string_view uid, std::int32_t itemId, std::string_view hero = {}, std::int32_t index = 0,
+                           bool locked = false, std::string_view extra = {});
 
   template <class T>
   std::shared_ptr<T> Open() {

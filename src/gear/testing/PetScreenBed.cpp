@@ -34,9 +34,8 @@ PetScreenBed::PetScreenBed(const std::string& petRows, const std::string& unlock
 PetScreenBed::~PetScreenBed() {
   CloseScreens();
   for (auto* t : std::initializer_list<data::Table<>*>{
-           &config::PetTable::Instance(), &config::PetSkillAdditionTable::Instance(),
-           &config::PetSkillLevelTable::Instance(), &config::PetSkillUnlockTable::Instance(),
-           &config::ItemTable::Instance()}) {
+           &config::PetTable::Instance(), &config::PetSkillAdditionTable::Instance(), &config::PetSkillLevelTable::Instance(),
+           &config::PetSkillUnlockTable::Instance(), &config::ItemTable::Instance()}) {
     t->Unload();
   }
 }
@@ -53,10 +52,9 @@ std::string PetScreenBed::Skill(std::int32_t id, std::int32_t group, std::int32_
 
 std::string PetScreenBed::Pet(std::string_view id, std::int32_t petId, std::int32_t level, std::string_view hero,
                               std::string_view base, std::string_view extra, bool isNew) {
-  return "{\"ID\": \"" + std::string(id) + "\", \"PetId\": " + std::to_string(petId) +
-         ", \"Level\": " + std::to_string(level) + ", \"BaseSkills\": [" + std::string(base) + "], \"ExtraSkills\": [" +
-         std::string(extra) + "], \"HeroUid\": \"" + std::string(hero) + "\", \"CreateTime\": 1, \"IsNew\": " +
-         (isNew ? "true" : "false") + "}";
+  return "{\"ID\": \"" + std::string(id) + "\", \"PetId\": " + std::to_string(petId) + ", \"Level\": " + std::to_string(level) +
+         ", \"BaseSkills\": [" + std::string(base) + "], \"ExtraSkills\": [" + std::string(extra) + "], \"HeroUid\": \"" +
+         std::string(hero) + "\", \"CreateTime\": 1, \"IsNew\": " + (isNew ? "true" : "false") + "}";
 }
 
 }  // namespace gear

@@ -12,14 +12,14 @@
 
 namespace gear {
 
-RelicScreenBed::RelicScreenBed(std::vector<ui::DialogType> types, const std::string& relicRows)
-    : GearPackageBed("Treasure") {
+RelicScreenBed::RelicScreenBed(std::vector<ui::DialogType> types, const std::string& relicRows) : GearPackageBed("Treasure") {
   RegisterRelicScreenWidgets();
   AddScreens(std::move(types));
   Agent().Get<RelicData>();
   player::LoadCsvText(config::RelicTable::Instance(),
                       "ID,@Name,Icon,Quality,Type,Season,Suit\nint32,string,string,int32,RelicType,int32,int32\n"
-                      "a,b,c,d,e,f,g\n,,,,,,\n" + relicRows);
+                      "a,b,c,d,e,f,g\n,,,,,,\n" +
+                          relicRows);
   std::string stars;
   std::istringstream rows(relicRows);
   for (std::string line; std::getline(rows, line);) {
@@ -36,9 +36,9 @@ RelicScreenBed::RelicScreenBed(std::vector<ui::DialogType> types, const std::str
 
 RelicScreenBed::~RelicScreenBed() {
   CloseScreens();
-  for (auto* t : std::initializer_list<data::Table<>*>{
-           &config::RelicTable::Instance(), &config::RelicStarTable::Instance(), &config::RelicLevelTable::Instance(),
-           &config::RelicSuitTable::Instance(), &config::DrawPoolTable::Instance()}) {
+  for (auto* t : std::initializer_list<data::Table<>*>{&config::RelicTable::Instance(), &config::RelicStarTable::Instance(),
+                                                       &config::RelicLevelTable::Instance(), &config::RelicSuitTable::Instance(),
+                                                       &config::DrawPoolTable::Instance()}) {
     t->Unload();
   }
 }
@@ -48,8 +48,8 @@ void RelicScreenBed::Relics(const std::string& list, bool init) {
 }
 
 std::string RelicScreenBed::Relic(std::int32_t id, std::int32_t star, std::int32_t level, std::int32_t fragments) {
-  return "{\"RelicID\": " + std::to_string(id) + ", \"Star\": " + std::to_string(star) + ", \"Level\": " +
-         std::to_string(level) + ", \"Piece\": " + std::to_string(fragments) + ", \"Mul\": 0}";
+  return "{\"RelicID\": " + std::to_string(id) + ", \"Star\": " + std::to_string(star) + ", \"Level\": " + std::to_string(level) +
+         ", \"Piece\": " + std::to_string(fragments) + ", \"Mul\": 0}";
 }
 
 void RelicScreenBed::Season(std::int32_t season) {

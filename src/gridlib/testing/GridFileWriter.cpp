@@ -134,7 +134,7 @@ std::unique_ptr<Grid> MakeSampleGrid() {
   block->IsBlock = true;
   blocks.SetData({2, 3}, block);
   blocks.SetData({-1, 0}, std::make_shared<StaticBlockData>());  // a default value
-  blocks.SetData({4, -2}, nullptr);                             // an empty reference
+  blocks.SetData({4, -2}, nullptr);                              // an empty reference
 
   auto& flows = *grid->GetDataGrid<SquareFlowCell>(CellDataType::SquareFlow);
   auto wall = std::make_shared<SquareFlowCell>();
@@ -180,9 +180,9 @@ std::unique_ptr<Grid> MakeSampleGrid() {
 }
 
 std::string DescribeDifference(Grid& a, Grid& b) {
-  if (a.id != b.id || a.gridName != b.gridName || a.flag != b.flag || a.gridType != b.gridType ||
-      !Same(a.unit, b.unit) || !Same(a.unit2, b.unit2) || !Same(a.planeSizeX, b.planeSizeX) ||
-      !Same(a.planeSizeY, b.planeSizeY) || a.centerType != b.centerType || a.alignment != b.alignment) {
+  if (a.id != b.id || a.gridName != b.gridName || a.flag != b.flag || a.gridType != b.gridType || !Same(a.unit, b.unit) ||
+      !Same(a.unit2, b.unit2) || !Same(a.planeSizeX, b.planeSizeX) || !Same(a.planeSizeY, b.planeSizeY) ||
+      a.centerType != b.centerType || a.alignment != b.alignment) {
     return "stored fields differ";
   }
   if (a.mDataGrids.size() != b.mDataGrids.size()) return "data grid counts differ";

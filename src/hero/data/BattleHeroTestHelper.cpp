@@ -95,8 +95,7 @@ battle::BattleInitData BattleHeroTestHelper::SetBattleInitData(std::int32_t MapI
   return data;
 }
 
-battle::BattleInitData BattleHeroTestHelper::SetBattleInitData(std::int32_t MapId,
-                                                               const std::optional<HeroRecordList>& heroList,
+battle::BattleInitData BattleHeroTestHelper::SetBattleInitData(std::int32_t MapId, const std::optional<HeroRecordList>& heroList,
                                                                std::int32_t battleType) {
   battle::BattleInitData data = detail_BattleHeroTestHelper::Common(MapId);
   data.battleType = static_cast<pbproto::BattleType>(battleType);
@@ -108,8 +107,7 @@ battle::BattleInitData BattleHeroTestHelper::SetBattleInitData(std::int32_t MapI
     const config::Hero* row = heroes.IsLoaded() ? heroes.Get(record->HeroID) : nullptr;
     if (row) ++counts[static_cast<std::int32_t>(row->Race)];
   }
-  const std::vector<std::int32_t> groups =
-      detail_BattleHeroTestHelper::ActiveGroups({counts.begin(), counts.end()});
+  const std::vector<std::int32_t> groups = detail_BattleHeroTestHelper::ActiveGroups({counts.begin(), counts.end()});
   const config::GroupAdditionTable& groupTable = config::GroupAdditionTable::Instance();
   const config::AttribTable& attribs = config::AttribTable::Instance();
   for (std::size_t i = 0; i < heroList->size(); ++i) {

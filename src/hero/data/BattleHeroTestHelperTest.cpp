@@ -23,8 +23,7 @@ class BattleHeroTestHelperTest : public ::testing::Test {
     savedHp_ = config::ClientParameterTable::DefaultPlayerHPMax;
     config::ClientParameterTable::DefaultPlayerHPMax = 1000;
     HT::LoadHeroes("101,4,0,3,6,1,,A,,,\n102,4,0,3,6,1,,B,,,\n48,1,0,3,6,1,,C,,,\n");
-    player::LoadCsvText(config::SkillTable::Instance(),
-                        "ID,HeroID\nint32,int32\ni,h\n,\n7001,101\n7002,101\n4801,48\n");
+    player::LoadCsvText(config::SkillTable::Instance(), "ID,HeroID\nint32,int32\ni,h\n,\n7001,101\n7002,101\n4801,48\n");
     player::LoadCsvText(config::GroupAdditionTable::Instance(),
                         "ID,Races,RaceNum,Attributes\nint32,list<int32>,int32,list<int32>\ni,r,n,a\n,,,\n"
                         "1,\"4\",2,\"60\"\n2,\"5\",1,\"61\"\n");

@@ -101,8 +101,7 @@ bool HeroBondHelper::CheckConditionIsGet(const HeroWrapInfo& hero, const HeroWra
   return Evaluate(hero, bondHero, nId, 0);
 }
 
-bool HeroBondHelper::Evaluate(const HeroWrapInfo& hero, const HeroWrapInfo& bondHero, std::int32_t nId,
-                              std::int32_t depth) {
+bool HeroBondHelper::Evaluate(const HeroWrapInfo& hero, const HeroWrapInfo& bondHero, std::int32_t nId, std::int32_t depth) {
   if (depth > detail_HeroBondHelper::kMaxConditionDepth) {
     core::Log::Error("[HeroBondHelper] HeroBondCondition " + std::to_string(nId) + " nests too deep (a cycle?)");
     return false;
@@ -157,9 +156,8 @@ std::int32_t HeroBondHelper::GetBondPropGetIndex(const HeroWrapInfo& hero, const
   return best;
 }
 
-std::array<std::int32_t, 2> HeroBondHelper::GetBondActiveSkillIndex(const HeroWrapInfo& hero,
-                                                                    const HeroWrapInfo& bondHero, bool isSpecial,
-                                                                    bool isPvpSkill) {
+std::array<std::int32_t, 2> HeroBondHelper::GetBondActiveSkillIndex(const HeroWrapInfo& hero, const HeroWrapInfo& bondHero,
+                                                                    bool isSpecial, bool isPvpSkill) {
   std::array<std::int32_t, 2> result{0, 0};
   const config::HeroBondSkillTable& table = config::HeroBondSkillTable::Instance();
   if (!table.IsLoaded()) return result;

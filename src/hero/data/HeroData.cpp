@@ -43,8 +43,8 @@ void HeroData::HandleEvent(const pbproto::HeroNotify& msg) {
     heroList = incoming;
   } else {
     for (const HeroPtr& record : incoming) {
-      auto it = std::find_if(heroList.begin(), heroList.end(),
-                             [&](const HeroPtr& held) { return held->HeroUid == record->HeroUid; });
+      auto it =
+          std::find_if(heroList.begin(), heroList.end(), [&](const HeroPtr& held) { return held->HeroUid == record->HeroUid; });
       if (it != heroList.end()) {
         *it = record;
       } else {
@@ -99,8 +99,8 @@ void HeroData::SortAltarSlots() {
   auto weight = [this](const pbproto::AltarCellInfo& cell) {
     // 64-bit so that a hostile cell id cannot overflow the weight.
     std::int64_t w = 10LL * AltarCellIdByAddition - cell.CellID;
-    const bool occupied = std::any_of(heroList.begin(), heroList.end(),
-                                      [&](const HeroPtr& h) { return h->AltarCellID == cell.CellID; });
+    const bool occupied =
+        std::any_of(heroList.begin(), heroList.end(), [&](const HeroPtr& h) { return h->AltarCellID == cell.CellID; });
     if (occupied) w += 100000LL * AltarCellIdByAddition;
     switch (cell.State) {
       case pbproto::AltarCellStateType::AltarCellStateUnlocked:
@@ -239,8 +239,6 @@ void HeroData::OnClearDirty() {
 
 }  // namespace hero
 
-NET_PROTO_EVENTS(hero::HeroData,
-                 static_cast<void (hero::HeroData::*)(const pbproto::HeroNotify&)>(&hero::HeroData::HandleEvent),
+NET_PROTO_EVENTS(hero::HeroData, static_cast<void (hero::HeroData::*)(const pbproto::HeroNotify&)>(&hero::HeroData::HandleEvent),
                  &hero::HeroData::HandleAltar, &hero::HeroData::HandleAltarSlot,
-                 static_cast<void (hero::HeroData::*)(const pbproto::HeroResetReturnNotify&)>(
-                     &hero::HeroData::HandleEvent))
+                 static_cast<void (hero::HeroData::*)(const pbproto::HeroResetReturnNotify&)>(&hero::HeroData::HandleEvent))

@@ -5,10 +5,10 @@
 #include "core/GameAgent.h"
 #include "core/GameHomeContext.h"
 #include "core/HomeHeroSystem.h"
+#include "core/testing/LogCapture.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/testing/HeroTestBed.h"
-#include "core/testing/LogCapture.h"
 
 namespace hero {
 namespace {
@@ -38,8 +38,8 @@ TEST_F(HeroDataTest, FullAndPartialMergesKeepListAndDictionaryInStep) {
 
   // An update keeps its place, a new hero goes last, a deleted one leaves both; an unknown uid
   // in delList is ignored.
-  bed_.PushHeroes("{\"isInit\": false, \"delList\": [\"b\", \"nobody\"], \"infoList\": [" + HT::Hero("a", 101, 4) +
-                  ", " + HT::Hero("d", 102, 3) + "]}");
+  bed_.PushHeroes("{\"isInit\": false, \"delList\": [\"b\", \"nobody\"], \"infoList\": [" + HT::Hero("a", 101, 4) + ", " +
+                  HT::Hero("d", 102, 3) + "]}");
   EXPECT_EQ(HeroDataTestUids(Data()), (std::vector<std::string>{"a", "c", "d"}));
   ASSERT_EQ(Data().heroDict.size(), 3u);
   EXPECT_EQ(Data().Find("a")->Star, 4);

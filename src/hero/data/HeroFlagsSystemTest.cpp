@@ -29,14 +29,14 @@ class HeroFlagsSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     HT::LoadHeroes("101,4,0,3,6,1,,A,,,\n102,5,0,3,6,1,,B,,,\n");
-    HeroFlagsSystem::AddSource(HeroFlagSource{
-        "LodeData",
-        [this](core::GameAgentBase&) -> const UIDStore* {
-          if (!lode_.dirty) return nullptr;
-          lode_.dirty = false;  // the node's flag lasts one frame
-          return &lode_.store;
-        },
-        [this](core::GameAgentBase&) -> const UIDStore* { return &lode_.store; }, &pbproto::HeroInfoExt::IsLodeUp});
+    HeroFlagsSystem::AddSource(HeroFlagSource{"LodeData",
+                                              [this](core::GameAgentBase&) -> const UIDStore* {
+                                                if (!lode_.dirty) return nullptr;
+                                                lode_.dirty = false;  // the node's flag lasts one frame
+                                                return &lode_.store;
+                                              },
+                                              [this](core::GameAgentBase&) -> const UIDStore* { return &lode_.store; },
+                                              &pbproto::HeroInfoExt::IsLodeUp});
     bed_.LogIn();
     bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5) + ", " + HT::Hero("b", 102, 5) + ", " +
                     HT::Hero("c", 101, 4) + "]}");
@@ -121,7 +121,7 @@ TEST_F(HeroFlagsSystemTest, BondMarksFollowBondPushes) {
   EXPECT_EQ(*bonds.Find("a"), "");
   EXPECT_FALSE(bonds.bondRelationUId.Contains("a"));
   EXPECT_TRUE(bonds.bondRelationUId.Contains("b"));  // until a push for the partner comes
-  EXPECT_FALSE(H("a").IsBondRelation);                // cleared at once
+  EXPECT_FALSE(H("a").IsBondRelation);               // cleared at once
   EXPECT_TRUE(H("b").IsBondRelation);
 }
 

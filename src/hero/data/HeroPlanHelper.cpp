@@ -73,14 +73,12 @@ bool HeroPlanHelper::IsInPlan(const HeroData& heroData, const std::string& heroU
   return hero && hero->IsInPlan(planDefine);
 }
 
-bool HeroPlanHelper::CallIsInPlan(const HeroPlanData& planData, const std::string& heroUid,
-                                  pbproto::PlanDefine planDefine) {
+bool HeroPlanHelper::CallIsInPlan(const HeroPlanData& planData, const std::string& heroUid, pbproto::PlanDefine planDefine) {
   const pbproto::PlanInfo* plan = planData.Find(static_cast<std::int32_t>(planDefine));
   return plan && std::find(plan->HeroUidList.begin(), plan->HeroUidList.end(), heroUid) != plan->HeroUidList.end();
 }
 
-std::optional<HeroRecordList> HeroPlanHelper::GetSeatedHeroes(core::GameAgentBase& agent, std::int32_t type,
-                                                              bool haveEmpty) {
+std::optional<HeroRecordList> HeroPlanHelper::GetSeatedHeroes(core::GameAgentBase& agent, std::int32_t type, bool haveEmpty) {
   if (type == 0) return HomeHeroHelper::GetSeatedHeroes(agent, HeroBattleType::BattleSection, 0);
   const pbproto::PlanInfo* plan = agent.Get<HeroPlanData>().Find(type);
   if (!plan) return std::nullopt;
@@ -97,9 +95,7 @@ std::optional<HeroRecordList> HeroPlanHelper::GetSeatedHeroes(core::GameAgentBas
   return out;
 }
 
-void HeroPlanHelper::SavePlan(const Uids& heroes, pbproto::PlanDefine planDefine) {
-  SavePlan(heroes, std::nullopt, planDefine);
-}
+void HeroPlanHelper::SavePlan(const Uids& heroes, pbproto::PlanDefine planDefine) { SavePlan(heroes, std::nullopt, planDefine); }
 
 void HeroPlanHelper::SavePlan(const Uids& heroes, const Skills& wallSkill, pbproto::PlanDefine planDefine) {
   // Five seats whose first empty seat, if any, is the first one.
@@ -111,8 +107,7 @@ void HeroPlanHelper::SavePlan(const Uids& heroes, const Skills& wallSkill, pbpro
   ForceSavePlan(heroes, wallSkill, planDefine, std::nullopt);
 }
 
-void HeroPlanHelper::ForceSavePlan(const std::optional<Uids>& heroes, const Skills& wallSkill,
-                                   pbproto::PlanDefine planDefine,
+void HeroPlanHelper::ForceSavePlan(const std::optional<Uids>& heroes, const Skills& wallSkill, pbproto::PlanDefine planDefine,
                                    const std::optional<std::vector<pbproto::PlanDefine>>& butPlanDefine) {
   if (!CheckGroup(heroes, wallSkill, planDefine, butPlanDefine)) {
     HeroServices::ShowTip("GroupFail");
@@ -144,8 +139,7 @@ void HeroPlanHelper::ChampRoundPlanSave(const std::optional<Uids>& heroes, const
   ChampRoundPlanSave(std::vector<pbproto::PlanSaveInfo>{info});
 }
 
-bool HeroPlanHelper::CheckGroup(const std::optional<Uids>& heroes, const Skills& wallSkill,
-                                pbproto::PlanDefine planDefine,
+bool HeroPlanHelper::CheckGroup(const std::optional<Uids>& heroes, const Skills& wallSkill, pbproto::PlanDefine planDefine,
                                 const std::optional<std::vector<pbproto::PlanDefine>>& butPlanDefine) {
   using P = pbproto::PlanDefine;
   if (!detail_HeroPlanHelper::IsRound(planDefine) || !heroes) return true;
@@ -167,8 +161,7 @@ bool HeroPlanHelper::CheckGroup(const std::optional<Uids>& heroes, const Skills&
 }
 
 void HeroPlanHelper::SendPair(pbproto::PlanDefine one, const Uids& heroesOne, const std::vector<std::int32_t>& skillsOne,
-                              pbproto::PlanDefine two, const Uids& heroesTwo,
-                              const std::vector<std::int32_t>& skillsTwo) {
+                              pbproto::PlanDefine two, const Uids& heroesTwo, const std::vector<std::int32_t>& skillsTwo) {
   const std::vector<pbproto::PlanDefine> both{two, one};
   if (!CheckGroup(heroesOne, skillsOne, two, both) || !CheckGroup(heroesTwo, skillsTwo, one, both)) {
     HeroServices::ShowTip("GroupFail");

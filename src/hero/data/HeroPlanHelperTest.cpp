@@ -27,14 +27,14 @@ class PlanTestEdit final : public IPlanEditData {
 class HeroPlanHelperTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    HT::LoadHeroes("101,4,0,3,6,1,,A,,,\n102,5,0,3,6,1,\"103\",B,,,\n103,3,0,3,6,1,,C,,,\n104,1,0,3,6,1,,D,,,\n"
-                   "105,2,0,3,6,1,,E,,,\n106,2,0,3,6,1,,F,,,\n");
+    HT::LoadHeroes(
+        "101,4,0,3,6,1,,A,,,\n102,5,0,3,6,1,\"103\",B,,,\n103,3,0,3,6,1,,C,,,\n104,1,0,3,6,1,,D,,,\n"
+        "105,2,0,3,6,1,,E,,,\n106,2,0,3,6,1,,F,,,\n");
     bed_.LogIn();
-    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 0, 60) + ", " +
-                    HT::Hero("b", 102, 5, 0, 50) + ", " + HT::Hero("c", 103, 5, 0, 40) + ", " +
-                    HT::Hero("d", 104, 5, 0, 30) + ", " + HT::Hero("e", 105, 5, 0, 20) + ", " +
-                    HT::Hero("f", 106, 5, 0, 10) + ", " + HT::Hero("a2", 101, 4, 0, 5) + ", " +
-                    HT::Hero("low", 106, 3, 0, 99) + "]}");
+    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 0, 60) + ", " + HT::Hero("b", 102, 5, 0, 50) +
+                    ", " + HT::Hero("c", 103, 5, 0, 40) + ", " + HT::Hero("d", 104, 5, 0, 30) + ", " +
+                    HT::Hero("e", 105, 5, 0, 20) + ", " + HT::Hero("f", 106, 5, 0, 10) + ", " + HT::Hero("a2", 101, 4, 0, 5) +
+                    ", " + HT::Hero("low", 106, 3, 0, 99) + "]}");
   }
   void PushPlans(const std::string& plans) { bed_.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [" + plans + "]}"); }
   HeroTestBed bed_;

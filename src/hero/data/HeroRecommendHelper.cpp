@@ -15,8 +15,8 @@ namespace hero {
 
 bool HeroRecommendHelper::IsGetByRecommendId(std::int32_t recommendTeamId) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  return agent && agent->Get<player::PlayerValueData>().GetIntValue(
-                      pbproto::PlayerValueType::PlayerValueHeroRecommendAwarded, recommendTeamId) > 0;
+  return agent && agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueHeroRecommendAwarded,
+                                                                    recommendTeamId) > 0;
 }
 
 void HeroRecommendHelper::SendHeroRecommendRequest(std::int32_t recommendId) {

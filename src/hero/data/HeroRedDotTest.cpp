@@ -24,9 +24,7 @@ class HeroRedDotTest : public ::testing::Test {
     player::LoadCsvText(config::AltarCellTable::Instance(), "ID,InitValid\nint32,int32\ni,v\n,\n1,0\n2,0\n3,0\n");
     bed_.LogIn();
   }
-  void Cells(const std::string& cells) {
-    bed_.Push("AltarCellNotify", "{\"isInit\": true, \"infoList\": [" + cells + "]}");
-  }
+  void Cells(const std::string& cells) { bed_.Push("AltarCellNotify", "{\"isInit\": true, \"infoList\": [" + cells + "]}"); }
   static std::string Cell(int id, const char* state) {
     return "{\"CellID\": " + std::to_string(id) + ", \"State\": \"" + state + "\", \"StateEndTime\": 0}";
   }
@@ -43,8 +41,9 @@ TEST_F(HeroRedDotTest, AltarRedDot) {
   EXPECT_EQ(HomeHeroHelper::GetHeroAltarSlotCnt(), 3);
   // The altar cell addition adds cells; one past any count adds none.
   for (const auto& [value, cells] : std::vector<std::pair<std::string, int>>{{"2", 5}, {"1e300", 3}, {"-1e300", 3}}) {
-    bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": "AdditionAltarCell", "additionID": 0, "value": )" +
-                                    value + "}]}");
+    bed_.Push(
+        "AdditionNotify",
+        R"({"isInit": true, "infoList": [{"additionType": "AdditionAltarCell", "additionID": 0, "value": )" + value + "}]}");
     EXPECT_EQ(HomeHeroHelper::GetHeroAltarSlotCnt(), cells) << value;
   }
   bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": []})");
@@ -77,7 +76,7 @@ TEST_F(HeroRedDotTest, HandbookAndRecommendationsByCounter) {
   EXPECT_TRUE(HomeHeroHelper::CheckHandbookRedPoint(bed_.Agent(), 0));
   EXPECT_TRUE(HomeHeroHelper::CheckHandbookRedPoint(bed_.Agent(), 4));
   EXPECT_FALSE(HomeHeroHelper::CheckHandbookRedPoint(bed_.Agent(), 5));  // 103 belongs to a later season
-  EXPECT_TRUE(HeroRecommendHelper::CheckRedPoint());  // both heroes of row 1 were owned once
+  EXPECT_TRUE(HeroRecommendHelper::CheckRedPoint());                     // both heroes of row 1 were owned once
   EXPECT_TRUE(HomeHeroHelper::CheckMainHeroRedPoint(bed_.Agent()));
   bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 113, "SubType": 1, "Value": 1}]})");
   EXPECT_FALSE(HeroRecommendHelper::CheckRedPoint());  // claimed

@@ -54,8 +54,7 @@ struct HeroServices {
   std::function<std::vector<HeroOwnedItem>()> ownedItems;
   // BattleSetting.GetSetting(type).GetSeatedHeroes(agent, param) for a battle type with its own
   // setting; nullopt (or empty slot) uses the default setting: heroes with Seat not 0 by Seat.
-  std::function<std::optional<HeroRecordList>(core::GameAgentBase&, std::int32_t battleType, std::int32_t param)>
-      seatedHeroes;
+  std::function<std::optional<HeroRecordList>(core::GameAgentBase&, std::int32_t battleType, std::int32_t param)> seatedHeroes;
   // BattleSetting.GetSetting(type).GetHeroBySeatID(agent, seatID) and .GetSeatedHero(agent, heroId):
   // the setting's own answer (for a plan's line-up, the hero at that place of the plan's uid list
   // and the plan's hero of that id); nullopt (or empty slot) uses the default setting's rule
@@ -80,8 +79,7 @@ struct HeroServices {
       heroArtifact;
   // GroupHelper.GetActiveGroup(race counts): GroupAddition ids. Empty: the rows whose RaceNum of
   // heroes of one of their Races is reached.
-  std::function<std::vector<std::int32_t>(const std::vector<std::pair<std::int32_t, std::int32_t>>& raceNum)>
-      activeGroups;
+  std::function<std::vector<std::int32_t>(const std::vector<std::pair<std::int32_t, std::int32_t>>& raceNum)> activeGroups;
   // The player's saved battle-HUD setting. Empty: true.
   std::function<bool()> battleHud;
   // Stores a test battle's start data as BattleData.initData and switches to the battle scene.
@@ -90,8 +88,7 @@ struct HeroServices {
   std::function<void()> openHeroBagMaxTip;
   // Opens NewSkinDialog with Assign(pair, onFinish, rest); the dialog calls onFinish(rest) when
   // it closes. Empty: nothing opens and the chain ends.
-  std::function<void(const NewSkinPair&, std::function<void(std::vector<NewSkinPair>)> onFinish,
-                     std::vector<NewSkinPair> rest)>
+  std::function<void(const NewSkinPair&, std::function<void(std::vector<NewSkinPair>)> onFinish, std::vector<NewSkinPair> rest)>
       openNewSkinDialog;
   // Opens SkinForgDialog with Assign(skinId). Empty: nothing.
   std::function<void(std::int32_t skinId)> openSkinInvertDialog;

@@ -61,9 +61,7 @@ std::string HeroWrapInfo::Name() const {
 
 std::string HeroWrapInfo::NameWithGrade() const { return player::UITextHelper::GetHeroName(Name(), Grade()); }
 
-std::int32_t HeroWrapInfo::Grade() const {
-  return _info ? _info->GetGrade() : HomeHeroHelper::GetGradeByLevel(0);
-}
+std::int32_t HeroWrapInfo::Grade() const { return _info ? _info->GetGrade() : HomeHeroHelper::GetGradeByLevel(0); }
 
 std::int32_t HeroWrapInfo::Level() const { return _info ? _info->GetLevel() : 0; }
 std::string HeroWrapInfo::Icon() const { return HomeHeroHelper::GetIcon(*this); }

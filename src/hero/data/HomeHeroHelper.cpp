@@ -14,11 +14,11 @@
 #include "config/HeroLevelTable.h"
 #include "config/HeroStarTable.h"
 #include "config/HeroTable.h"
-#include "config/rules/Hero.h"
 #include "config/Skill.h"
 #include "config/SkillTable.h"
 #include "config/Skin.h"
 #include "config/SkinTable.h"
+#include "config/rules/Hero.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
@@ -66,9 +66,7 @@ class InstalledRules final : public pbproto::IHeroRules {
 HeroData* HomeHeroHelper::Data(core::GameAgentBase* agent) { return agent ? &agent->Get<HeroData>() : nullptr; }
 HeroData* HomeHeroHelper::Data() { return Data(core::GameAgentBase::Default()); }
 
-pbproto::HeroInfo* HomeHeroHelper::GetHeroInfo(const HeroData& heroData, const std::string& uid) {
-  return heroData.Find(uid);
-}
+pbproto::HeroInfo* HomeHeroHelper::GetHeroInfo(const HeroData& heroData, const std::string& uid) { return heroData.Find(uid); }
 
 pbproto::HeroInfo* HomeHeroHelper::GetHeroInfo(core::GameAgentBase& agent, const std::string& uid) {
   if (uid.empty()) return nullptr;
@@ -109,8 +107,7 @@ pbproto::HeroInfo* HomeHeroHelper::GetMaxRaceHeroInfo(core::GameAgentBase& agent
   return nullptr;
 }
 
-std::vector<HomeHeroHelper::HeroPtr> HomeHeroHelper::GetHeroListByCareer(core::GameAgentBase& agent,
-                                                                         std::int32_t career) {
+std::vector<HomeHeroHelper::HeroPtr> HomeHeroHelper::GetHeroListByCareer(core::GameAgentBase& agent, std::int32_t career) {
   std::vector<HeroPtr> chosen;
   for (const HeroPtr& hero : agent.Get<HeroData>().heroList) {
     const config::Hero* row = detail_HomeHeroHelper::HeroRow(hero->HeroID);
@@ -169,8 +166,8 @@ std::vector<pbproto::AttributeInfo> HomeHeroHelper::GetHeroAttrs(core::GameAgent
 std::vector<pbproto::AttributeInfo> HomeHeroHelper::FilterAttr(const std::vector<pbproto::AttributeInfo>& attributes) {
   std::vector<pbproto::AttributeInfo> out;
   for (std::int32_t type : config::ClientParameterTable::HeroDetailShowAttr) {
-    auto it = std::find_if(attributes.begin(), attributes.end(),
-                           [type](const pbproto::AttributeInfo& a) { return a.Type == type; });
+    auto it =
+        std::find_if(attributes.begin(), attributes.end(), [type](const pbproto::AttributeInfo& a) { return a.Type == type; });
     if (it != attributes.end()) {
       out.push_back(*it);
     } else {
@@ -282,8 +279,7 @@ HomeHeroHelper::HeroPtr HomeHeroHelper::GetHeroBySeatID(core::GameAgentBase& age
   return nullptr;
 }
 
-HomeHeroHelper::HeroPtr HomeHeroHelper::GetSeatedHero(core::GameAgentBase& agent, std::int32_t heroId,
-                                                      std::int32_t battleType) {
+HomeHeroHelper::HeroPtr HomeHeroHelper::GetSeatedHero(core::GameAgentBase& agent, std::int32_t heroId, std::int32_t battleType) {
   if (const auto& bySetting = HeroServices::Get().seatedHero) {
     if (auto hero = bySetting(agent, battleType, heroId)) return *hero;
   }
@@ -447,8 +443,8 @@ std::int32_t HomeHeroHelper::CalCanStarUpCount(core::GameAgentBase&, std::int32_
   return CalCanUp(next->NeedItems, needItems) ? 1 : 0;
 }
 
-std::int32_t HomeHeroHelper::CalCanStarUpCount(core::GameAgentBase&, std::int32_t start, std::int32_t subStar,
-                                               std::int32_t end, ItemCounts& needItems) {
+std::int32_t HomeHeroHelper::CalCanStarUpCount(core::GameAgentBase&, std::int32_t start, std::int32_t subStar, std::int32_t end,
+                                               ItemCounts& needItems) {
   needItems.clear();
   std::vector<std::int32_t> all;
   for (std::int32_t s = start; s < end; ++s) {
@@ -511,8 +507,8 @@ std::vector<std::string> HomeHeroHelper::GetAltarEquips() {
   std::vector<std::string> out;
   HeroData* data = Data();
   if (!data || !data->altarInfo) return out;
-  for (const std::string* s : {&data->altarInfo->Weapon, &data->altarInfo->Clothes, &data->altarInfo->Pants,
-                               &data->altarInfo->Shoe}) {
+  for (const std::string* s :
+       {&data->altarInfo->Weapon, &data->altarInfo->Clothes, &data->altarInfo->Pants, &data->altarInfo->Shoe}) {
     if (!s->empty()) out.push_back(*s);
   }
   return out;
@@ -588,8 +584,7 @@ std::int32_t HomeHeroHelper::GetUnlockStarBaseSkillID(std::int32_t heroID, std::
   return 0;
 }
 
-std::int32_t HomeHeroHelper::GetUnlockStarBaseSkillIDPvp(std::int32_t heroID, std::int32_t star,
-                                                         std::int32_t subStar) {
+std::int32_t HomeHeroHelper::GetUnlockStarBaseSkillIDPvp(std::int32_t heroID, std::int32_t star, std::int32_t subStar) {
   for (const config::CombatSkill& s : config::CombatSkillTable::Instance().RawData()) {
     if (s.HeroID == heroID && s.UnlockStar == star && s.UnlockSubStar == subStar) return s.BaseID;
   }
@@ -610,8 +605,8 @@ std::int32_t HomeHeroHelper::GetStarSkillUpCount(std::int32_t heroID, std::int32
   return count;
 }
 
-std::int32_t HomeHeroHelper::GetStarSkillUpCountByPvp(std::int32_t heroID, std::int32_t baseID,
-                                                      std::int32_t unlockStar, std::int32_t subStar) {
+std::int32_t HomeHeroHelper::GetStarSkillUpCountByPvp(std::int32_t heroID, std::int32_t baseID, std::int32_t unlockStar,
+                                                      std::int32_t subStar) {
   std::int32_t count = 0;
   for (const config::CombatSkill& s : config::CombatSkillTable::Instance().RawData()) {
     if (s.HeroID != heroID || s.BaseID != baseID || s.UnlockStar == 0) continue;

@@ -27,7 +27,7 @@ class GameAgentBase;
 namespace config {
 class Skill;
 class HeroStar;
-}
+}  // namespace config
 
 namespace pbproto {
 class AttributeInfo;
@@ -140,8 +140,8 @@ class HomeHeroHelper {
   static const config::HeroStar* NextStarRow(std::int32_t star, std::int32_t subStar);
   static std::int32_t CalCanStarUpCount(core::GameAgentBase& agent, std::int32_t star, std::int32_t subStar,
                                         ItemCounts& needItems);
-  static std::int32_t CalCanStarUpCount(core::GameAgentBase& agent, std::int32_t start, std::int32_t subStar,
-                                        std::int32_t end, ItemCounts& needItems);
+  static std::int32_t CalCanStarUpCount(core::GameAgentBase& agent, std::int32_t start, std::int32_t subStar, std::int32_t end,
+                                        ItemCounts& needItems);
   static std::int32_t CalCurCanStarUpCount(core::GameAgentBase& agent, std::int32_t star, std::int32_t subStar,
                                            ItemCounts& needItems);
   static std::int32_t CalCurCanAwakeUpCount(core::GameAgentBase& agent, std::int32_t awake, ItemCounts& needItems);
@@ -196,14 +196,12 @@ class HomeHeroHelper {
 
   // Star-up slot checks.
   static bool Contains(const std::vector<StarRiseCard>& cardList, const std::string& uid, const StarRiseCard* skipCard);
-  static bool CanStarUpOfALLRace(const std::vector<StarRiseCard>& cardList, const StarRiseCard& card,
-                                 const std::string& heroUID, const std::vector<HeroWrapInfo>& heroInfos);
-  static bool CanStarUpOfSameRace(const std::vector<StarRiseCard>& cardList, const StarRiseCard& card,
-                                  const std::string& heroUID, std::int32_t race,
-                                  const std::vector<HeroWrapInfo>& heroInfos);
-  static bool CanStarUpOfSelfCard(const std::vector<StarRiseCard>& cardList, const StarRiseCard& card,
-                                  const std::string& heroUID, std::int32_t heroID,
-                                  const std::vector<HeroWrapInfo>& heroInfos);
+  static bool CanStarUpOfALLRace(const std::vector<StarRiseCard>& cardList, const StarRiseCard& card, const std::string& heroUID,
+                                 const std::vector<HeroWrapInfo>& heroInfos);
+  static bool CanStarUpOfSameRace(const std::vector<StarRiseCard>& cardList, const StarRiseCard& card, const std::string& heroUID,
+                                  std::int32_t race, const std::vector<HeroWrapInfo>& heroInfos);
+  static bool CanStarUpOfSelfCard(const std::vector<StarRiseCard>& cardList, const StarRiseCard& card, const std::string& heroUID,
+                                  std::int32_t heroID, const std::vector<HeroWrapInfo>& heroInfos);
 
   // Skin-aware display lookups (a skin counts when its id is above 0 and it has a Skin row).
   static std::string GetIcon(const HeroWrapInfo& hero);

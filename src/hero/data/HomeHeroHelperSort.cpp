@@ -84,8 +84,7 @@ std::int32_t HomeHeroHelper::SortForStarHise(const HeroWrapInfo& x, const HeroWr
   return Desc(x.Level(), y.Level());
 }
 
-std::int32_t HomeHeroHelper::OtherBattleSort(const IGroupOperateData* data, const HeroWrapInfo& x,
-                                             const HeroWrapInfo& y) {
+std::int32_t HomeHeroHelper::OtherBattleSort(const IGroupOperateData* data, const HeroWrapInfo& x, const HeroWrapInfo& y) {
   using namespace detail_HomeHeroHelperSort;
   if (!data) return 0;
   const std::int32_t sx = data->GetSeateID(x.UID());
@@ -146,8 +145,7 @@ bool HomeHeroHelper::CalCanUpgrade(const HeroWrapInfo& hero) {
     if (hero.Level() == hero.GradeMaxLevel() && CalCanGradeUpCount(*agent, hero.Grade(), need) == 1) return true;
   }
   const HeroServices& s = HeroServices::Get();
-  return (s.hasHighEquip && s.hasHighEquip(*agent, hero.UID())) ||
-         (s.canUpHeroEquips && s.canUpHeroEquips(*agent, hero.UID()));
+  return (s.hasHighEquip && s.hasHighEquip(*agent, hero.UID())) || (s.canUpHeroEquips && s.canUpHeroEquips(*agent, hero.UID()));
 }
 
 bool HomeHeroHelper::CheckMainHeroRedPoint(core::GameAgentBase& agent) {
@@ -210,8 +208,7 @@ bool HomeHeroHelper::CheckAltarRedPoint(core::GameAgentBase& agent) {
   bool unlocking = false;
   for (const pbproto::AltarCellInfo& cell : data.altarSlots) {
     if (cell.State == pbproto::AltarCellStateType::AltarCellStateUnlocked) return true;
-    if (cell.State == pbproto::AltarCellStateType::AltarCellStateValid && free &&
-        !GetAltarSlotHeroInfo(agent, cell.CellID)) {
+    if (cell.State == pbproto::AltarCellStateType::AltarCellStateValid && free && !GetAltarSlotHeroInfo(agent, cell.CellID)) {
       return true;
     }
     if (cell.State == pbproto::AltarCellStateType::AltarCellStateUnlocking) unlocking = true;
@@ -240,8 +237,7 @@ bool HomeHeroHelper::CheckCanGradeUpButBreakStone(core::GameAgentBase& agent) {
   return false;
 }
 
-bool HomeHeroHelper::Contains(const std::vector<StarRiseCard>& cardList, const std::string& uid,
-                              const StarRiseCard* skipCard) {
+bool HomeHeroHelper::Contains(const std::vector<StarRiseCard>& cardList, const std::string& uid, const StarRiseCard* skipCard) {
   for (const StarRiseCard& card : cardList) {
     if (&card == skipCard) continue;
     if (std::find(card.inputs.begin(), card.inputs.end(), uid) != card.inputs.end()) return true;
@@ -266,8 +262,7 @@ std::int64_t CountHeroes(const std::vector<StarRiseCard>& cardList, const StarRi
   return n;
 }
 
-std::int64_t CountItems(const std::vector<StarRiseCard>& cardList, const StarRiseCard& card, std::int32_t race,
-                        bool skipUsed) {
+std::int64_t CountItems(const std::vector<StarRiseCard>& cardList, const StarRiseCard& card, std::int32_t race, bool skipUsed) {
   std::int64_t n = 0;
   const config::ItemTable& table = config::ItemTable::Instance();
   if (!table.IsLoaded()) return 0;

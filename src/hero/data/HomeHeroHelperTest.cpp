@@ -5,8 +5,8 @@
 
 #include "config/HeroGradeTable.h"
 #include "config/HeroLevelTable.h"
-#include "config/rules/Hero.h"
 #include "config/SkillTable.h"
+#include "config/rules/Hero.h"
 #include "core/GameAgent.h"
 #include "data/params/HeroData.h"
 #include "hero/data/HeroData.h"
@@ -116,9 +116,8 @@ TEST_F(HomeHeroHelperTest, TheSeatedForceHoldsAtTheInt64sEnds) {
 }
 
 TEST_F(HomeHeroHelperTest, LookupsOverTheNode) {
-  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("s5", 101, 5, 0, 10) + ", " +
-                  HT::Hero("s3", 101, 3, 0, 30) + ", " + HT::Hero("s4", 101, 4, 0, 20) + ", " +
-                  HT::Hero("w", 103, 6, 2, 50) + "]}");
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("s5", 101, 5, 0, 10) + ", " + HT::Hero("s3", 101, 3, 0, 30) +
+                  ", " + HT::Hero("s4", 101, 4, 0, 20) + ", " + HT::Hero("w", 103, 6, 2, 50) + "]}");
   EXPECT_EQ(HomeHeroHelper::GetHeroInfoById(bed_.Agent(), 101)->HeroUid, "s3");
   EXPECT_EQ(HomeHeroHelper::GetBestStarHeroInfo(bed_.Agent(), 101)->HeroUid, "s5");
   std::vector<std::int32_t> stars;
@@ -135,15 +134,15 @@ TEST_F(HomeHeroHelperTest, LookupsOverTheNode) {
   EXPECT_FALSE(HomeHeroHelper::IsHoledBy(*Data().Find("w"), pbproto::HeroHeldFlag::All));
 
   // By career: a seated copy replaces any chosen one; of unseated copies the higher star stays.
-  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("u6", 101, 6) + ", " + HT::Hero("s4", 101, 4, 1) +
-                  ", " + HT::Hero("b3", 102, 3) + ", " + HT::Hero("b5", 102, 5) + "]}");
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("u6", 101, 6) + ", " + HT::Hero("s4", 101, 4, 1) + ", " +
+                  HT::Hero("b3", 102, 3) + ", " + HT::Hero("b5", 102, 5) + "]}");
   std::vector<std::string> uids;
   for (const auto& h : HomeHeroHelper::GetHeroListByCareer(bed_.Agent(), 0)) uids.push_back(h->HeroUid);
   EXPECT_EQ(uids, (std::vector<std::string>{"s4", "b5"}));
 
   // The strongest hero on seat 1, or none seated, gives 1.
-  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 3, 1, 90) + ", " +
-                  HT::Hero("b", 102, 3, 4, 10) + "]}");
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 3, 1, 90) + ", " + HT::Hero("b", 102, 3, 4, 10) +
+                  "]}");
   EXPECT_EQ(HomeHeroHelper::GetMaxFightIndex(), 1);
   bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 3) + "]}");
   EXPECT_EQ(HomeHeroHelper::GetMaxFightIndex(), 1);
@@ -151,8 +150,7 @@ TEST_F(HomeHeroHelperTest, LookupsOverTheNode) {
 
 // The seated heroes' levels come from the server: their total is held at the int range.
 TEST_F(HomeHeroHelperTest, TheSeatedLevelTotalDoesNotOverflow) {
-  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 3, 1) + ", " + HT::Hero("b", 102, 3, 2) +
-                  "]}");
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 3, 1) + ", " + HT::Hero("b", 102, 3, 2) + "]}");
   EXPECT_EQ(HomeHeroHelper::GetSeatedTotalLevels(), 2);
   Data().Find("a")->Level = 2147483647;
   Data().Find("b")->Level = 2147483647;
@@ -176,7 +174,7 @@ TEST_F(HomeHeroHelperTest, LevelUpCountStopsAtTheFirstUnaffordableLevel) {
   EXPECT_EQ(need.at(1), 60);
   bed_.Push("MoneyNotify", R"({"isInit": false, "infoList": [{"MoneyID": 1, "Amount": 5}]})");
   EXPECT_EQ(HomeHeroHelper::CalCanLevelUpCount(bed_.Agent(), 0, 1, 1, need), 0);
-  EXPECT_EQ(need.at(1), 10);  // the cost of the first level is left
+  EXPECT_EQ(need.at(1), 10);                                                       // the cost of the first level is left
   EXPECT_EQ(HomeHeroHelper::CalCanLevelUpCount(bed_.Agent(), 0, 10, 3, need), 0);  // at the grade cap
   EXPECT_EQ(HomeHeroHelper::GetGradeByLevel(0), 0);
   EXPECT_EQ(HomeHeroHelper::GetGradeByLevel(15), 1);
@@ -202,7 +200,8 @@ TEST_F(HomeHeroHelperTest, NumbersAtTheEndOfTheIntRangeHaveNoNextStep) {
   EXPECT_EQ(HomeHeroHelper::NextStarRow(1, kMax), nullptr);
   EXPECT_EQ(HomeHeroHelper::CalCanStarUpCount(bed_.Agent(), kMax, kMax, need), 0);
   // A seated hero at the grade maximum: no next grade to ask break stones for.
-  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 3, 1, 0, R"("Grade": 2147483647, "Level": 0)") + "]}");
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 3, 1, 0, R"("Grade": 2147483647, "Level": 0)") +
+                  "]}");
   EXPECT_FALSE(HomeHeroHelper::CheckCanGradeUpButBreakStone(bed_.Agent()));
   // The server's extra to the level cap at the int maximum: the cap is held there.
   bed_.Push("PlayerValueNotify",
@@ -249,8 +248,12 @@ TEST_F(HomeHeroHelperTest, SkillUnlockByStarAndSubStarOrGrade) {
     std::int32_t skill, star, sub, grade;
     bool unlocked;
   };
-  for (const Case& c : std::vector<Case>{{11, 3, 2, 0, true}, {11, 4, 0, 0, true}, {11, 3, 1, 9, false},
-                                         {12, 1, 0, 4, true}, {12, 9, 9, 3, false}, {13, 9, 9, 9, false},
+  for (const Case& c : std::vector<Case>{{11, 3, 2, 0, true},
+                                         {11, 4, 0, 0, true},
+                                         {11, 3, 1, 9, false},
+                                         {12, 1, 0, 4, true},
+                                         {12, 9, 9, 3, false},
+                                         {13, 9, 9, 9, false},
                                          {99, 9, 9, 9, false}}) {
     EXPECT_EQ(HomeHeroHelper::IsUnlockSkill(c.skill, c.star, c.sub, c.grade), c.unlocked)
         << c.skill << " at " << c.star << "." << c.sub << " grade " << c.grade;

@@ -13,8 +13,8 @@ namespace hero {
 void SkinData::HandleEvent(const pbproto::SkinNotify& msg) {
   if (msg.isInit) dataList.clear();
   for (const pbproto::SkinInfo& info : msg.infoList) {
-    auto it = std::find_if(dataList.begin(), dataList.end(),
-                           [&](const pbproto::SkinInfo& held) { return held.SkinID == info.SkinID; });
+    auto it =
+        std::find_if(dataList.begin(), dataList.end(), [&](const pbproto::SkinInfo& held) { return held.SkinID == info.SkinID; });
     if (it != dataList.end()) {
       *it = info;
     } else {

@@ -190,8 +190,7 @@ std::int32_t SkinHelper::GetSkinStar(core::GameAgentBase& agent, std::int32_t sk
 
 std::int32_t SkinHelper::GetSkinMaxStar(std::int32_t) { return config::ClientParameterTable::SkinMaxStar; }
 
-std::optional<std::string> SkinHelper::GetShowModelBySkinType(std::int32_t skinID, SkinStyle skinType,
-                                                              std::int32_t heroId) {
+std::optional<std::string> SkinHelper::GetShowModelBySkinType(std::int32_t skinID, SkinStyle skinType, std::int32_t heroId) {
   if (skinID == 0 && heroId >= 1) {
     const config::Hero* row = detail_SkinHelper::HeroRow(heroId);
     return row ? row->ShowModel : std::string();
@@ -282,7 +281,7 @@ void SkinHelper::ShowAllNewSkinDialog(std::vector<NewSkinPair> ids) {
 }
 
 platform::Task<> SkinHelper::ShowNewSkinDialog(NewSkinPair skinInfo, std::function<void(std::vector<NewSkinPair>)> onFinish,
-                                              std::vector<NewSkinPair> ids) {
+                                               std::vector<NewSkinPair> ids) {
   co_await platform::Delay(0.2);
   if (HeroServices::Get().openNewSkinDialog) {
     HeroServices::Get().openNewSkinDialog(skinInfo, std::move(onFinish), std::move(ids));

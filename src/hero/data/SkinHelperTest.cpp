@@ -58,7 +58,7 @@ TEST_F(SkinHelperTest, SkinPushesMergeThenDelete) {
 TEST_F(SkinHelperTest, RedDotsPerSkinState) {
   EXPECT_FALSE(Red(101, -1));
   bed_.items = {{"i500", 500, 2, false}, {"i501", 501, 1, false}};
-  EXPECT_TRUE(Red(101, -1));   // skin 11 not owned, its unlock cost is held
+  EXPECT_TRUE(Red(101, -1));  // skin 11 not owned, its unlock cost is held
   EXPECT_TRUE(Red(101, 11));
   EXPECT_FALSE(Red(101, 12));  // 9 of item 500 needed
   EXPECT_FALSE(Red(101, 0));   // no skin asked

@@ -289,8 +289,7 @@ bool StarRiseHelper::CanStarUp(core::GameAgentBase& agent, const HeroWrapInfo& w
     total = step->NeedSameHero[1];
     std::vector<const HeroWrapInfo*> candidates;
     for (const HeroWrapInfo& h : heroes) {
-      if (h.Seat() < 1 && h.Star() == star && h.ID() == wrapInfo.ID() && h.UID() != wrapInfo.UID() &&
-          !h.IsBondRelation()) {
+      if (h.Seat() < 1 && h.Star() == star && h.ID() == wrapInfo.ID() && h.UID() != wrapInfo.UID() && !h.IsBondRelation()) {
         candidates.push_back(&h);
       }
     }
@@ -305,8 +304,8 @@ bool StarRiseHelper::CanStarUp(core::GameAgentBase& agent, const HeroWrapInfo& w
   const auto pairs = [&](const std::vector<std::int32_t>& list, std::int32_t race, StarRiseSource source) {
     if (list.empty()) return true;
     if (list.size() % 2 != 0) {
-      core::Log::Error("[StarRiseHelper] requirement list of odd length " + std::to_string(list.size()) +
-                       " for hero id " + std::to_string(wrapInfo.ID()));
+      core::Log::Error("[StarRiseHelper] requirement list of odd length " + std::to_string(list.size()) + " for hero id " +
+                       std::to_string(wrapInfo.ID()));
       return false;
     }
     for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
@@ -326,8 +325,7 @@ bool StarRiseHelper::CanStarUp(core::GameAgentBase& agent, const HeroWrapInfo& w
   return true;
 }
 
-std::vector<HeroWrapInfo> StarRiseHelper::GetShouldRiseHeros(core::GameAgentBase& agent, std::int32_t raceType,
-                                                             std::int32_t star,
+std::vector<HeroWrapInfo> StarRiseHelper::GetShouldRiseHeros(core::GameAgentBase& agent, std::int32_t raceType, std::int32_t star,
                                                              const std::vector<HeroWrapInfo>* heroInfo) {
   std::vector<HeroWrapInfo> source;
   if (heroInfo) {
@@ -358,8 +356,8 @@ std::vector<HeroWrapInfo> StarRiseHelper::GetShouldRiseHeros(core::GameAgentBase
                    [](const HeroWrapInfo& a, const HeroWrapInfo& b) { return HomeHeroHelper::SortForStarHise(a, b) < 0; });
   std::vector<HeroWrapInfo> out;
   for (const HeroWrapInfo& h : kept) {
-    const bool dup = std::any_of(out.begin(), out.end(),
-                                 [&](const HeroWrapInfo& o) { return o.ID() == h.ID() && o.Star() == h.Star(); });
+    const bool dup =
+        std::any_of(out.begin(), out.end(), [&](const HeroWrapInfo& o) { return o.ID() == h.ID() && o.Star() == h.Star(); });
     if (!dup) out.push_back(h);
   }
   return out;
@@ -404,8 +402,7 @@ std::vector<HeroWrapInfo> StarRiseHelper::GetResourceHeroInfo(core::GameAgentBas
   std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->Star > b->Star; });
   std::vector<HeroWrapInfo> out;
   for (const auto& hero : list) {
-    if (hero->HeroID == id && hero->HeroUid != exceptUid && hero->Star == needStar &&
-        !HaveArtifact(agent, hero->HeroUid)) {
+    if (hero->HeroID == id && hero->HeroUid != exceptUid && hero->Star == needStar && !HaveArtifact(agent, hero->HeroUid)) {
       out.emplace_back(hero);
     }
   }

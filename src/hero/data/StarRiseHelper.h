@@ -163,15 +163,14 @@ class StarRiseHelper {
  public:
   using Card = StarRiseCard;
 
-  static bool CanStarUp(core::GameAgentBase& agent, const HeroWrapInfo& wrapInfo, ICardStack& cardStack,
-                        ICardReport* cardReport);
+  static bool CanStarUp(core::GameAgentBase& agent, const HeroWrapInfo& wrapInfo, ICardStack& cardStack, ICardReport* cardReport);
   static std::optional<StarUpData> GetHeroStarConfig(const HeroWrapInfo& wrapInfo, bool checkAwake);
-  static std::vector<HeroWrapInfo> GetShouldRiseHeros(core::GameAgentBase& agent, std::int32_t raceType,
-                                                      std::int32_t star, const std::vector<HeroWrapInfo>* heroInfo);
+  static std::vector<HeroWrapInfo> GetShouldRiseHeros(core::GameAgentBase& agent, std::int32_t raceType, std::int32_t star,
+                                                      const std::vector<HeroWrapInfo>* heroInfo);
   static bool CalCanRiseHero(core::GameAgentBase& agent, StarRiseData& data);
   static std::int32_t GetUpgradeCostSameHeroCount(const HeroWrapInfo& wrapInfo);
-  static std::vector<HeroWrapInfo> GetResourceHeroInfo(core::GameAgentBase& agent, std::int32_t id,
-                                                       const std::string& exceptUid, std::int32_t needStar);
+  static std::vector<HeroWrapInfo> GetResourceHeroInfo(core::GameAgentBase& agent, std::int32_t id, const std::string& exceptUid,
+                                                       std::int32_t needStar);
   static bool HaveArtifact(core::GameAgentBase& agent, const std::string& heroUid);
   static std::int32_t GetItemNum(const StarRiseCard& card, const std::string& uid);
 };

@@ -4,11 +4,11 @@
 #include "config/HeroStarTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/data/StarRiseHelper.h"
 #include "hero/testing/HeroTestBed.h"
-#include "core/testing/LogCapture.h"
 
 namespace hero {
 namespace {
@@ -18,20 +18,20 @@ using HT = HeroTestBed;
 class StarRiseHelperTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    HT::LoadHeroes("101,4,0,3,6,1,,A,,,\n102,4,0,3,6,1,,B,,,\n103,5,0,3,6,1,,C,,,\n104,4,0,3,14,1,,D,,,\n"
-                   "105,4,0,3,15,1,,E,,,\n106,1,0,3,6,1,,F,,,\n");
+    HT::LoadHeroes(
+        "101,4,0,3,6,1,,A,,,\n102,4,0,3,6,1,,B,,,\n103,5,0,3,6,1,,C,,,\n104,4,0,3,14,1,,D,,,\n"
+        "105,4,0,3,15,1,,E,,,\n106,1,0,3,6,1,,F,,,\n");
     player::LoadCsvText(config::HeroStarTable::Instance(),
                         "Star,SubStar,NeedItems,NeedSameHero,NeedSameRace,NeedAllRace\n"
                         "int32,int32,list<int32>,list<int32>,list<int32>,list<int32>\na,b,c,d,e,f\n,,,,,\n"
                         "4,0,,,,\n"
-                        "5,0,\"1,10\",\"4,1\",,\n"         // from 4: one copy of the same hero at 4 stars
-                        "6,0,\"1,10\",,\"5,2\",\n"          // from 5: two heroes of the race at 5 stars
-                        "7,0,\"1,10\",,,\"5,1,6\"\n"        // from 6: an odd-length list
+                        "5,0,\"1,10\",\"4,1\",,\n"           // from 4: one copy of the same hero at 4 stars
+                        "6,0,\"1,10\",,\"5,2\",\n"           // from 5: two heroes of the race at 5 stars
+                        "7,0,\"1,10\",,,\"5,1,6\"\n"         // from 6: an odd-length list
                         "8,0,,,,\n8,1,\"1,10\",,\"5,3\",\n"  // from 8.0: three heroes of the race at 5 stars
                         "9,0,,,,\n14,0,,,,\n15,0,,,,\n");
     config::HeroStarTable::Instance().SetMaxStar(99);
-    player::LoadCsvText(config::HeroAwakeTable::Instance(),
-                        "Level,NeedItems\nint32,list<int32>\nl,n\n,\n1,\"1,5\"\n2,\"1,5\"\n");
+    player::LoadCsvText(config::HeroAwakeTable::Instance(), "Level,NeedItems\nint32,list<int32>\nl,n\n,\n1,\"1,5\"\n2,\"1,5\"\n");
     config::HeroAwakeTable::Instance().SetMaxAwake(99);
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,SubType,Value1,Value2\nint32,int32,int32,int32,int32\ni,t,s,a,b\n,,,,\n"
@@ -62,8 +62,8 @@ TEST_F(StarRiseHelperTest, SameRaceCardsUseItemsFirstAndDrawThemDown) {
 TEST_F(StarRiseHelperTest, ShortagesWithAndWithoutAReport) {
   // Target at 8.0 needs three 5-star heroes of its race; two are free, a bonded, a seated and
   // another race's hero do not count.
-  Push(HT::Hero("t", 105, 8) + ", " + HT::Hero("f1", 101, 5) + ", " + HT::Hero("f2", 102, 5) + ", " +
-       HT::Hero("bond", 101, 5) + ", " + HT::Hero("seat", 102, 5, 1) + ", " + HT::Hero("race5", 103, 5));
+  Push(HT::Hero("t", 105, 8) + ", " + HT::Hero("f1", 101, 5) + ", " + HT::Hero("f2", 102, 5) + ", " + HT::Hero("bond", 101, 5) +
+       ", " + HT::Hero("seat", 102, 5, 1) + ", " + HT::Hero("race5", 103, 5));
   bed_.Push("HeroBondNotify", R"({"HeroUID": "bond", "BondHeroUID": "race5"})");
   EXPECT_FALSE(StarRiseHelper::CanStarUp(bed_.Agent(), W("t"), CardStack::Default(), nullptr));
   CardProgressReport report;
@@ -96,8 +96,8 @@ TEST_F(StarRiseHelperTest, HighestStarAwakeningAndBadRows) {
 }
 
 TEST_F(StarRiseHelperTest, BatchPlanPaysTheFirstCopyAndDropsTheLast) {
-  Push(HT::Hero("x1", 106, 4) + ", " + HT::Hero("x2", 106, 4) + ", " + HT::Hero("x3", 106, 4) + ", " +
-       HT::Hero("six", 101, 6) + ", " + HT::Hero("three", 102, 3));
+  Push(HT::Hero("x1", 106, 4) + ", " + HT::Hero("x2", 106, 4) + ", " + HT::Hero("x3", 106, 4) + ", " + HT::Hero("six", 101, 6) +
+       ", " + HT::Hero("three", 102, 3));
   const auto proposed = StarRiseHelper::GetShouldRiseHeros(bed_.Agent(), 0, 0, nullptr);
   ASSERT_EQ(proposed.size(), 1u);  // one per (hero id, star); 6 and 3 stars never
   EXPECT_EQ(proposed[0].UID(), "x1");

@@ -48,12 +48,8 @@ platform::GObject* BoxRole(const platform::GComponent* content, const char* name
 }
 }  // namespace detail_HeroCollectionScreenBed
 
-platform::GObject* CollectionTestMsgBox::Role1() const {
-  return detail_HeroCollectionScreenBed::BoxRole(Content.get(), "role1");
-}
-platform::GObject* CollectionTestMsgBox::Role2() const {
-  return detail_HeroCollectionScreenBed::BoxRole(Content.get(), "role2");
-}
+platform::GObject* CollectionTestMsgBox::Role1() const { return detail_HeroCollectionScreenBed::BoxRole(Content.get(), "role1"); }
+platform::GObject* CollectionTestMsgBox::Role2() const { return detail_HeroCollectionScreenBed::BoxRole(Content.get(), "role2"); }
 
 void CollectionTestMsgBox::ClickOk() {
   auto ok = onOk;
@@ -93,7 +89,8 @@ HeroCollectionScreenBed::HeroCollectionScreenBed() {
   AddRow("HeroBondsMainDialog", "HeroBondsMainDialog");
   AddRow("HeroSelectBondDialog", "HeroSelectBondDialog");
   for (const char* name : {"HeroBagDialog1", "HeroBagMaxDialog", "HeroBagMaxtipDialog", "HeroAltarDialog",
-                           "HeroAltarSuccessDialog", "HeroStarUpDialog", "HeroInfoDialog", "EquipOtherDetailDialog"}) AddRow(name, name);
+                           "HeroAltarSuccessDialog", "HeroStarUpDialog", "HeroInfoDialog", "EquipOtherDetailDialog"})
+    AddRow(name, name);
   hero_.Player().Rows()["HeroBagMaxDialog"].MaskType = 1;  // closed by a tap on the mask
   std::vector<ui::DialogType> types = HeroCollectionDialogTypes();
   types.push_back(ui::MakeDialogType<CollectionTestTips>("SystemTipDialog"));
@@ -108,10 +105,10 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
     platform::UIPackage::AddPackageFromFile(SourceDir() + "/testdata/ui/" + file);
   }
   RegisterHeroGrowthCells();
-  for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
-                           "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
-                           "StarReturnDialog", "StarVRiseDialog", "RoleComprehendDialog", "StatsDialog",
-                           "RoleStatsDialog", "PreviewDialog", "NewHeroDialog"}) {
+  for (const char* name :
+       {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2", "RoleUpStarResultDialog",
+        "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog", "StarReturnDialog", "StarVRiseDialog", "RoleComprehendDialog",
+        "StatsDialog", "RoleStatsDialog", "PreviewDialog", "NewHeroDialog"}) {
     AddRow(name, name);
   }
   for (const char* name : {"SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog"}) AddRow(name, "SkillDetail");
@@ -120,10 +117,9 @@ void HeroCollectionScreenBed::AddGrowthScreens() {
     hero_.Player().Rows()[name].Package = {"Skin", "Role", "Common"};
   }
   for (const char* name : {"StarHRiseDialog", "StarHBatchRiseDialog", "HeroSelectDialog", "HeroSelectDialog2",
-                           "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog",
-                           "SkillDetailDialog", "PvpSkillDetailDialog", "SkillDetailLessDialog", "StarReturnDialog",
-                           "StarVRiseDialog", "RoleComprehendDialog", "StatsDialog", "RoleStatsDialog",
-                           "PreviewDialog", "NewHeroDialog"}) {
+                           "RoleUpStarResultDialog", "RoleUpSubStarResultDialog", "RoleUpGradeResultDialog", "SkillDetailDialog",
+                           "PvpSkillDetailDialog", "SkillDetailLessDialog", "StarReturnDialog", "StarVRiseDialog",
+                           "RoleComprehendDialog", "StatsDialog", "RoleStatsDialog", "PreviewDialog", "NewHeroDialog"}) {
     hero_.Player().Rows()[name].Package = {"Role", "Common"};
   }
   // The pop-ups a tap on the mask closes stand over the dark mask, as their rows of the sample
@@ -161,9 +157,7 @@ void HeroCollectionScreenBed::AddRow(const std::string& name, const std::string&
   row.Layer = ui::DialogLayer::Popop;
 }
 
-bool HeroCollectionScreenBed::StepUntil(const std::function<bool()>& done) {
-  return hero_.Player().Loop().StepUntil(done);
-}
+bool HeroCollectionScreenBed::StepUntil(const std::function<bool()>& done) { return hero_.Player().Loop().StepUntil(done); }
 
 void HeroCollectionScreenBed::StepFrames(int frames) { hero_.Player().Loop().StepFrames(frames); }
 

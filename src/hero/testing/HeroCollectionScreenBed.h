@@ -38,8 +38,8 @@ class CollectionTestMsgBox : public ui::UIDialog, public ui::IMsgDialog, public 
   std::string BindClassName() const override { return "MsgDialog"; }
   void Setup(const std::string& title, const std::string& content, std::function<void()> ok,
              std::function<void()> cancel) override;
-  void SetupWithHook(const std::string& title, const std::string& content, const std::string&,
-                     std::function<void()> ok, std::function<void()> cancel, std::function<void(bool)>) override {
+  void SetupWithHook(const std::string& title, const std::string& content, const std::string&, std::function<void()> ok,
+                     std::function<void()> cancel, std::function<void(bool)>) override {
     Setup(title, content, std::move(ok), std::move(cancel));
   }
   void SetSilenceCountDown(std::int64_t) override {}

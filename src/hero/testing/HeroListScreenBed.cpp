@@ -98,13 +98,13 @@ HeroListScreenBed::HeroListScreenBed() : bed_({"testdata/server/player.json", "t
                                                      [] { return std::make_shared<RecordingEquipSlot>(); });
   // The detail's stars, quality label and jewel slots and the list's level-cap explanation are the
   // shared cells too, recorded.
-  for (const char* url : {"ui://Common/Unit_StarQuality", "ui://Common/Unit_QualityLabel", "ui://Common/JewelrySlot",
-                          "ui://Role/Unit_LevelTips"}) {
+  for (const char* url :
+       {"ui://Common/Unit_StarQuality", "ui://Common/Unit_QualityLabel", "ui://Common/JewelrySlot", "ui://Role/Unit_LevelTips"}) {
     platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<RecordingCell>(); });
   }
-  const std::pair<const char*, const char*> shared[] = {{"Common", "Unit_Role"},         {"Common", "Unit_EquipSlot"},
-                                                        {"Common", "Unit_StarQuality"},  {"Common", "Unit_QualityLabel"},
-                                                        {"Common", "JewelrySlot"},       {"Role", "Unit_LevelTips"}};
+  const std::pair<const char*, const char*> shared[] = {{"Common", "Unit_Role"},        {"Common", "Unit_EquipSlot"},
+                                                        {"Common", "Unit_StarQuality"}, {"Common", "Unit_QualityLabel"},
+                                                        {"Common", "JewelrySlot"},      {"Role", "Unit_LevelTips"}};
   for (const auto& [package, name] : shared) {
     if (platform::UIPackage::GetItemByURL(std::string("ui://") + package + "/" + name)) continue;
     platform::ObjectDesc cell;
@@ -177,7 +177,8 @@ void HeroListScreenBed::AddCollectionScreens() {
     r.Component = name;
     r.Layer = ui::DialogLayer::Popop;
   }
-  RegisterHeroCollectionScreens([](ui::DialogType type) { ui::UIDialogManager::Instance().RegisterAllDialog({std::move(type)}); });
+  RegisterHeroCollectionScreens(
+      [](ui::DialogType type) { ui::UIDialogManager::Instance().RegisterAllDialog({std::move(type)}); });
 }
 
 void HeroListScreenBed::SetMoney(std::int32_t id, std::int64_t amount) {

@@ -98,8 +98,8 @@ class HeroListScreenBed {
   void PushHeroes(std::string_view fieldsJson) { Push("HeroNotify", fieldsJson); }
   void SetMoney(std::int32_t id, std::int64_t amount);
   // One hero record as push JSON (HeroTestBed::Hero) with a grade and level.
-  static std::string Hero(std::string_view uid, std::int32_t id, std::int32_t star, std::int32_t seat,
-                          std::int32_t grade = 0, std::int32_t level = 1, std::string_view extra = {});
+  static std::string Hero(std::string_view uid, std::int32_t id, std::int32_t star, std::int32_t seat, std::int32_t grade = 0,
+                          std::int32_t level = 1, std::string_view extra = {});
 
   template <class T>
   std::shared_ptr<T> Open() {

@@ -55,19 +55,17 @@ HeroTestBed::~HeroTestBed() {
   UnloadTables();
 }
 
-std::string HeroTestBed::Hero(std::string_view uid, std::int32_t id, std::int32_t star, std::int32_t seat,
-                              std::int64_t force, std::string_view extra) {
+std::string HeroTestBed::Hero(std::string_view uid, std::int32_t id, std::int32_t star, std::int32_t seat, std::int64_t force,
+                              std::string_view extra) {
   std::string s = "{\"HeroUid\": \"" + std::string(uid) + "\", \"HeroID\": " + std::to_string(id) +
-                  ", \"Star\": " + std::to_string(star) + ", \"Grade\": 0, \"Level\": 1, \"Seat\": " +
-                  std::to_string(seat) + ", \"Force\": " + std::to_string(force) +
-                  ", \"CreateTime\": 0, \"AltarCellID\": 0";
+                  ", \"Star\": " + std::to_string(star) + ", \"Grade\": 0, \"Level\": 1, \"Seat\": " + std::to_string(seat) +
+                  ", \"Force\": " + std::to_string(force) + ", \"CreateTime\": 0, \"AltarCellID\": 0";
   if (!extra.empty()) s += ", " + std::string(extra);
   return s + "}";
 }
 
 void HeroTestBed::WaitRequests(std::string_view name, std::size_t count) {
-  ASSERT_TRUE(player_.Loop().StepUntil([&] { return player_.Loop().Server().ReceivedOf(name).size() >= count; }))
-      << name;
+  ASSERT_TRUE(player_.Loop().StepUntil([&] { return player_.Loop().Server().ReceivedOf(name).size() >= count; })) << name;
 }
 
 void HeroTestBed::LoadHeroes(std::string_view rows) {

@@ -34,8 +34,8 @@ class HeroTestBed {
   void Push(std::string_view message, std::string_view fieldsJson) { player_.Push(message, fieldsJson); }
   void PushHeroes(std::string_view fieldsJson) { Push("HeroNotify", fieldsJson); }
   // One hero record as push JSON: uid, id, star, seat, force; other required fields 0.
-  static std::string Hero(std::string_view uid, std::int32_t id, std::int32_t star, std::int32_t seat = 0,
-                          std::int64_t force = 0, std::string_view extra = {});
+  static std::string Hero(std::string_view uid, std::int32_t id, std::int32_t star, std::int32_t seat = 0, std::int64_t force = 0,
+                          std::string_view extra = {});
   // Steps frames until the server has recorded `count` requests of the class.
   void WaitRequests(std::string_view name, std::size_t count);
   // The recorded requests of one class, decoded.

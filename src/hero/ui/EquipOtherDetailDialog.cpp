@@ -118,11 +118,12 @@ void EquipOtherDetailDialog::Assign(const pbproto::EquipInfo& info, std::int32_t
     }
   }
   if (_itemScore) {
-    _itemScore->SetText(player::UITextHelper::GetFight(services.equipAllForce ? services.equipAllForce(info, wordIds, heroRace) : 0));
+    _itemScore->SetText(
+        player::UITextHelper::GetFight(services.equipAllForce ? services.equipAllForce(info, wordIds, heroRace) : 0));
   }
   if (!words.empty()) {
-    const bool active = std::any_of(words.begin(), words.end(),
-                                    [&](const config::EquipWord* w) { return IsWordActive(*w, heroRace); });
+    const bool active =
+        std::any_of(words.begin(), words.end(), [&](const config::EquipWord* w) { return IsWordActive(*w, heroRace); });
     detail_EquipOtherDetailDialog::SelectIfPage(_activeEffect, active ? 2 : 1);
     detail_EquipOtherDetailDialog::SelectIfPage(_race, words.size() > 1 ? 1 : 0);
     if (_list_race) {

@@ -17,8 +17,7 @@ void EquipPage::BintComponet(platform::GComponent* component) {
   ui::UIControlBinding::BindFields(this, component);
   if (equipBtn && equipBtn->onClick()) equipBtn->onClick()->Add([this](platform::EventContext&) { OnOneKey(); });
   _slots.clear();
-  for (std::int32_t t = static_cast<std::int32_t>(EquipType::EquipWeapon); t <= static_cast<std::int32_t>(EquipType::Max);
-       ++t) {
+  for (std::int32_t t = static_cast<std::int32_t>(EquipType::EquipWeapon); t <= static_cast<std::int32_t>(EquipType::Max); ++t) {
     platform::GObject* child = component->GetChild("equipment" + std::to_string(t));
     auto* view = CellOf<IUnitEquipSlot>(child);
     if (!view) continue;
@@ -44,8 +43,8 @@ void EquipPage::Refresh(const HeroWrapInfo& wrapInfo) {
   if (agent) {
     for (Slot& slot : _slots) {
       const std::optional<std::string> better = HeroScreenServices::HighEquip(*agent, heroUid, slot.type);
-      const std::optional<HeroEquipPiece> shown = altar ? HeroScreenServices::AltarEquip(*agent, slot.type)
-                                                        : HeroScreenServices::OwnedEquip(*agent, heroUid, slot.type);
+      const std::optional<HeroEquipPiece> shown =
+          altar ? HeroScreenServices::AltarEquip(*agent, slot.type) : HeroScreenServices::OwnedEquip(*agent, heroUid, slot.type);
       if (better) _highEquips.push_back(*better);
       slot.view->SetHasEquip(shown.has_value());
       if (shown) {
@@ -71,8 +70,7 @@ bool EquipPage::HasHighEquip(std::vector<std::string>& list) const {
   list.clear();
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return false;
-  for (std::int32_t t = static_cast<std::int32_t>(EquipType::EquipWeapon); t <= static_cast<std::int32_t>(EquipType::Max);
-       ++t) {
+  for (std::int32_t t = static_cast<std::int32_t>(EquipType::EquipWeapon); t <= static_cast<std::int32_t>(EquipType::Max); ++t) {
     if (auto better = HeroScreenServices::HighEquip(*agent, _heroWrapInfo.UID(), t)) list.push_back(*better);
   }
   return !list.empty();

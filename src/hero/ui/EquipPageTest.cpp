@@ -37,8 +37,8 @@ class EquipPageExchangeDialog : public ui::UIDialog, public IHeroSlotDialog {
 // and for each type the better spare piece when there is one.
 struct EquipPageArmory {
   std::map<std::string, HeroEquipPiece> pieces;  // by uid
-  std::map<std::int32_t, std::string> better;     // type -> spare uid that beats the worn one
-  std::map<std::int32_t, HeroEquipPiece> altar;    // type -> altar piece
+  std::map<std::int32_t, std::string> better;    // type -> spare uid that beats the worn one
+  std::map<std::int32_t, HeroEquipPiece> altar;  // type -> altar piece
 
   void Wear(const std::string& uid, const std::string& hero, std::int32_t type) {
     pieces[uid] = {uid, hero, 9000 + type};

@@ -131,8 +131,7 @@ void HeroAltarDialog::Slot::InitComponent() {
         field->SetText(core::CompositeFormat::Format(config::ClientParameterTable::TimeFormat_TH_M_S, left / 3600,
                                                      left % 3600 / 60, left % 60));
       } else {
-        field->SetText(core::CompositeFormat::Format(config::ClientParameterTable::LocalFormat_TD_Hs, days,
-                                                     left % 86400 / 3600));
+        field->SetText(core::CompositeFormat::Format(config::ClientParameterTable::LocalFormat_TD_Hs, days, left % 86400 / 3600));
       }
     });
   }
@@ -159,7 +158,8 @@ void HeroAltarDialog::Slot::Assign(const pbproto::AltarCellInfo& cell, std::shar
       co_await platform::Yield();
       auto dialog = co_await ui::UIHelper::OpenDialog<HeroAltarSuccessDialog>();
       if (dialog) dialog->Assign(uid);
-    }(hero->HeroUid).Forget();
+    }(hero->HeroUid)
+                               .Forget();
   }
   _newClosetID = 0;
   _info = cell;
@@ -172,8 +172,7 @@ void HeroAltarDialog::Slot::Assign(const pbproto::AltarCellInfo& cell, std::shar
   if (state == 3) {
     detail_HeroAltarDialog::SelectIfPage(_state, _heroInfo ? 5 : 4);
     core::GameAgent* agent = core::GameAgent::Default();
-    detail_HeroAltarDialog::SelectIfPage(_redDot,
-                                         !_heroInfo && agent && HomeHeroHelper::HasHeroForAltar(*agent) ? 1 : 0);
+    detail_HeroAltarDialog::SelectIfPage(_redDot, !_heroInfo && agent && HomeHeroHelper::HasHeroForAltar(*agent) ? 1 : 0);
   }
   if (_heroInfo && _role) CollectionHeroCell(_role).SetInfo(HeroWrapInfo(_heroInfo));
   if ((state == 4 || state == 1) && _timer) _timer->SetEndTime(cell.StateEndTime, nullptr);
@@ -224,17 +223,17 @@ void HeroAltarDialog::Slot::OnClicked() {
     if (!seconds) return;
     const std::int64_t duration = *seconds;
     const std::int32_t cellId = _newClosetID;
-    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("AltarMsgTitle1"),
-                                player::UITextHelper::GetStr("AltarUnlockSlot",
-                                                             player::UITextHelper::GetTimeStampWithDuration(duration)),
-                                [cellId] {
-                                  HeroData* heroes = detail_HeroAltarDialog::Heroes();
-                                  if (!heroes) return;
-                                  pbproto::AltarCellRequest req;
-                                  req.reqType = Req::AltarCellRequestUnlock;
-                                  req.cellID = cellId;
-                                  heroes->SendReq(req);
-                                })
+    ui::UIHelper::ShowMsgDialog(
+        player::UITextHelper::GetStr("AltarMsgTitle1"),
+        player::UITextHelper::GetStr("AltarUnlockSlot", player::UITextHelper::GetTimeStampWithDuration(duration)),
+        [cellId] {
+          HeroData* heroes = detail_HeroAltarDialog::Heroes();
+          if (!heroes) return;
+          pbproto::AltarCellRequest req;
+          req.reqType = Req::AltarCellRequestUnlock;
+          req.cellID = cellId;
+          heroes->SendReq(req);
+        })
         .Forget();
     return;
   }
@@ -250,8 +249,7 @@ void HeroAltarDialog::Slot::OnClicked() {
         return;
       }
       if (row->ImmediateUnlockNeedItem.size() < 2) return;
-      ShowCostBox(row->ImmediateUnlockNeedItem, "AltarMsgTitle2", "AltarSlotInstantUnlock",
-                  Req::AltarCellRequestImmediateUnlock);
+      ShowCostBox(row->ImmediateUnlockNeedItem, "AltarMsgTitle2", "AltarSlotInstantUnlock", Req::AltarCellRequestImmediateUnlock);
       return;
     }
     case 2:
@@ -299,7 +297,8 @@ void HeroAltarDialog::Slot::StartHeroSelection() {
       req.Setparam1(cell);
       heroes->SendReq(req);
     });
-  }(_selected, cellId).Forget();
+  }(_selected, cellId)
+                                                                                   .Forget();
 }
 
 void HeroAltarDialog::Slot::StartTakeOff() {
@@ -320,16 +319,20 @@ void HeroAltarDialog::Slot::StartTakeOff() {
       after.SetInfo(hero);
       after.SetLevel(player::UITextHelper::GetLevel(record->Level, false));
     }
-    box->Setup("", player::UITextHelper::GetStr("AltarTakeOffHero"), [heroUid, cell] {
-      HeroData* heroes = detail_HeroAltarDialog::Heroes();
-      if (!heroes) return;
-      pbproto::HeroRequest req;
-      req.reqType = pbproto::HeroRequestType::HeroReqAltarUnset;
-      req.heroUid = heroUid;
-      req.Setparam1(cell);
-      heroes->SendReq(req);
-    }, [] {});
-  }(uid, cellId).Forget();
+    box->Setup(
+        "", player::UITextHelper::GetStr("AltarTakeOffHero"),
+        [heroUid, cell] {
+          HeroData* heroes = detail_HeroAltarDialog::Heroes();
+          if (!heroes) return;
+          pbproto::HeroRequest req;
+          req.reqType = pbproto::HeroRequestType::HeroReqAltarUnset;
+          req.heroUid = heroUid;
+          req.Setparam1(cell);
+          heroes->SendReq(req);
+        },
+        [] {});
+  }(uid, cellId)
+                                                    .Forget();
 }
 
 // ---- pages ----
@@ -412,10 +415,9 @@ void HeroAltarDialog::AltarPage::RefreshBrands() {
   std::size_t used = 0;
   const auto& services = HeroCollectionServices::Get();
   const bool equip = kind_ == Page::Equip;
-  const std::vector<std::string> uids =
-      equip ? std::vector<std::string>{altar.Weapon, altar.Clothes, altar.Pants, altar.Shoe}
-            : std::vector<std::string>{altar.GemstoneSlot1(), altar.GemstoneSlot2(), altar.GemstoneSlot3(),
-                                       altar.GemstoneSlot4()};
+  const std::vector<std::string> uids = equip ? std::vector<std::string>{altar.Weapon, altar.Clothes, altar.Pants, altar.Shoe}
+                                              : std::vector<std::string>{altar.GemstoneSlot1(), altar.GemstoneSlot2(),
+                                                                         altar.GemstoneSlot3(), altar.GemstoneSlot4()};
   for (const std::string& uid : uids) {
     if (uid.empty() || used >= _brands.size()) continue;
     const auto& lookup = equip ? services.equipOwner : services.gemOwner;
@@ -490,10 +492,14 @@ void HeroAltarDialog::OnOpen() {
 
 HeroAltarDialog::AltarPage* HeroAltarDialog::CurrentPage() const {
   switch (_page ? _page->SelectedIndex() : 0) {
-    case 0: return _heroPage.get();
-    case 1: return _equipPage.get();
-    case 2: return _gemPage.get();
-    default: return nullptr;
+    case 0:
+      return _heroPage.get();
+    case 1:
+      return _equipPage.get();
+    case 2:
+      return _gemPage.get();
+    default:
+      return nullptr;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "config/AltarCellTable.h"
 #include "config/rules/Hero.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroAltarDialog.h"
@@ -15,7 +16,6 @@
 #include "net/messages/altar.pb.h"
 #include "net/messages/gemstone.pb.h"
 #include "net/messages/hero.pb.h"
-#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -113,9 +113,7 @@ class HeroAltarScreenTest : public ::testing::Test {
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<AltarTestPicker>("HeroSelectDialog2")});
     bed_.AddRow("HeroSelectDialog2", "Empty");
   }
-  void PushCells(const std::string& cells) {
-    bed_.Push("AltarCellNotify", "{\"isInit\": true, \"infoList\": [" + cells + "]}");
-  }
+  void PushCells(const std::string& cells) { bed_.Push("AltarCellNotify", "{\"isInit\": true, \"infoList\": [" + cells + "]}"); }
   std::shared_ptr<HeroAltarDialog> OpenAltar() {
     auto altar = bed_.Open<HeroAltarDialog>();
     EXPECT_TRUE(altar);
@@ -123,7 +121,8 @@ class HeroAltarScreenTest : public ::testing::Test {
   }
   static std::vector<int> States(platform::GList& list, const char* controller) {
     std::vector<int> out;
-    for (int i = 0; i < list.NumChildren(); ++i) out.push_back(list.GetChildAt(i)->AsCom()->GetController(controller)->SelectedIndex());
+    for (int i = 0; i < list.NumChildren(); ++i)
+      out.push_back(list.GetChildAt(i)->AsCom()->GetController(controller)->SelectedIndex());
     return out;
   }
   std::vector<pbproto::AltarCellRequest> CellRequests() {
@@ -273,7 +272,7 @@ TEST_F(HeroAltarScreenTest, SeatingRedrawsFromThePushAndOpensTheResultOneFrameLa
   EXPECT_TRUE(picker->filter(HeroWrapInfo(heroes.heroDict.at("b"))));
   EXPECT_FALSE(picker->filter(HeroWrapInfo(heroes.heroDict.at("a"))));    // sits in a cell
   EXPECT_FALSE(picker->filter(HeroWrapInfo(heroes.heroDict.at("own"))));  // the altar's own hero
-  picker->onFinish();  // closed without a choice: nothing is sent
+  picker->onFinish();                                                     // closed without a choice: nothing is sent
   picker->selected->push_back("b");
   picker->onFinish();
   ASSERT_TRUE(bed_.WaitRequests("HeroRequest", 1));
@@ -352,8 +351,8 @@ TEST_F(HeroAltarScreenTest, TakingOffHasNoResultAndGearPagesSkipUnknownRecords) 
 // The gear pages' brands draw their piece in the equipment library's cells and open its detail.
 TEST_F(HeroAltarScreenTest, GearBrandsShowTheirPieceAndOpenItsDetailWhenTapped) {
   AltarTestCells cellClasses;
-  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<AltarTestEquipDetail>("EquipDetailDialog"),
-                                                     ui::MakeDialogType<AltarTestGemDialog>("GemAltarDialog")});
+  ui::UIDialogManager::Instance().RegisterAllDialog(
+      {ui::MakeDialogType<AltarTestEquipDetail>("EquipDetailDialog"), ui::MakeDialogType<AltarTestGemDialog>("GemAltarDialog")});
   bed_.AddRow("EquipDetailDialog", "Empty");
   bed_.AddRow("GemAltarDialog", "Empty");
   bed_.Push("AltarNotify", R"({"Heroes": ["own"], "Level": 80, "Weapon": "w1", "Clothes": "", "Pants": "",

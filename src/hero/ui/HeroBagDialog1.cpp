@@ -148,8 +148,7 @@ void HeroBagDialog1::OnUpdate() {
   if (state != ui::State::Visible) return;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  if (agent->Get<HeroData>().IsDirty() || agent->Get<player::PlayerValueData>().IsDirty() ||
-      agent->Get<SkinData>().IsDirty()) {
+  if (agent->Get<HeroData>().IsDirty() || agent->Get<player::PlayerValueData>().IsDirty() || agent->Get<SkinData>().IsDirty()) {
     Refresh();
   }
 }
@@ -174,7 +173,7 @@ void HeroBagDialog1::Refresh() {
   if (_btnList) _btnList->SetNumItems(2);
   if (_recommendBtn) {
     _recommendBtn->SetMode(HeroRecommendHelper::CheckRedPoint() ? widget::ButtonWithRedDot::RedDotType::Notice
-                                                                 : widget::ButtonWithRedDot::RedDotType::None);
+                                                                : widget::ButtonWithRedDot::RedDotType::None);
   }
 }
 
@@ -207,8 +206,7 @@ void HeroBagDialog1::ShowHeroBag() {
   if (selectedRaceTab != 0) {
     text = player::UITextHelper::GetStr("SingleHeroCount", shown, max);
   } else {
-    text = player::UITextHelper::GetStr(shown > max ? "HeroCountOverflow" : "HeroCount",
-                                        static_cast<std::int64_t>(owned), max);
+    text = player::UITextHelper::GetStr(shown > max ? "HeroCountOverflow" : "HeroCount", static_cast<std::int64_t>(owned), max);
   }
   if (_heroCount) _heroCount->SetText(text);
 }
@@ -321,7 +319,8 @@ void HeroBagDialog1::RenderHandbookCell(int group, int index, platform::GObject*
     [](std::int32_t id, std::vector<HeroWrapInfo> browse) -> platform::Task<> {
       auto dialog = co_await OpenDialogByName("PreviewDialog");
       if (auto* preview = dynamic_cast<IHeroPreviewDialog*>(dialog.get())) preview->Assign(id, browse);
-    }(heroId, std::move(list)).Forget();
+    }(heroId, std::move(list))
+                                                                 .Forget();
   });
 }
 
@@ -351,8 +350,8 @@ void HeroBagDialog1::RenderRaceTab(int index, platform::GObject* item) {
 
 void HeroBagDialog1::RenderPageButton(int index, platform::GObject* item) {
   core::GameAgent* agent = core::GameAgent::Default();
-  const bool red = agent && (index == 0 ? HomeHeroHelper::CheckBagHeroRedPoint(*agent, 0)
-                                        : HomeHeroHelper::CheckHandbookRedPoint(*agent, 0));
+  const bool red =
+      agent && (index == 0 ? HomeHeroHelper::CheckBagHeroRedPoint(*agent, 0) : HomeHeroHelper::CheckHandbookRedPoint(*agent, 0));
   detail_HeroBagDialog1::RedDotOf(item, red);
   if (auto* com = item ? item->AsCom() : nullptr) detail_HeroBagDialog1::SelectIfPage(com->GetController("state"), index + 1);
   if (auto* button = dynamic_cast<platform::GButton*>(item)) button->SetSelected(index == selectedPageButton);

@@ -84,7 +84,7 @@ class HeroBagScreenTest : public ::testing::Test {
 
 TEST_F(HeroBagScreenTest, BagFillsTwentyCellsAndCountsAgainstTheLimit) {
   ASSERT_EQ(bag_->_list->NumItems(), 20);
-  EXPECT_EQ(bag_->_wrapInfos.size(), 7u);  // the fake-star hero is left out
+  EXPECT_EQ(bag_->_wrapInfos.size(), 7u);        // the fake-star hero is left out
   EXPECT_EQ(bag_->_heroCount->Text(), "8/200");  // all owned heroes are counted
   int empty = 0;
   for (int i = 0; i < bag_->_list->NumChildren(); ++i) {
@@ -184,9 +184,8 @@ TEST_F(HeroBagScreenTest, TheStarRiseButtonIsTheFastStarRiseEntry) {
   EXPECT_FALSE(bag_->_starHRiseBtn->Impl()->IsUnlock());
   bed_.AddGrowthScreens();  // the tips the entry's lock text goes to
   bed_.Tap(bag_->_starHRiseBtn);
-  EXPECT_TRUE(bed_.StepUntil([&] {
-    return std::find(bed_.Tips().begin(), bed_.Tips().end(), "Clear stage 9") != bed_.Tips().end();
-  }));
+  EXPECT_TRUE(
+      bed_.StepUntil([&] { return std::find(bed_.Tips().begin(), bed_.Tips().end(), "Clear stage 9") != bed_.Tips().end(); }));
 }
 
 TEST_F(HeroBagScreenTest, MarchTeamsShowTheFirstPlanOfTheMenu) {

@@ -92,9 +92,7 @@ void UnitBondsSlot::Assign(const HeroWrapInfo& hero) {
 }
 
 void UnitBondsSlot::SetHasBonds(int hasBonds) { detail_HeroBondsMainDialog::SelectIfPage(_hasBonds, hasBonds); }
-void UnitBondsSlot::SetSlotRedDot(bool hasRedDot) {
-  detail_HeroBondsMainDialog::SelectIfPage(_slotRedDot, hasRedDot ? 1 : 0);
-}
+void UnitBondsSlot::SetSlotRedDot(bool hasRedDot) { detail_HeroBondsMainDialog::SelectIfPage(_slotRedDot, hasRedDot ? 1 : 0); }
 
 // ---- UnitBondSkillComponent ----
 
@@ -142,9 +140,8 @@ void UnitBondPropText::SetIsBonds(bool isSpecial) { Select("isBond", isSpecial ?
 // ---- HeroBondsMainDialog ----
 
 platform::Task<bool> HeroBondsMainDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::HeroBondTable, config::HeroBondAttributeTable,
-                                        config::HeroBondConditionTable, config::HeroBondSkillTable,
-                                        config::PlanTable>();
+  co_await data::TableHelper::LoadTable<config::HeroBondTable, config::HeroBondAttributeTable, config::HeroBondConditionTable,
+                                        config::HeroBondSkillTable, config::PlanTable>();
   co_await data::TableHelper::LoadTable<config::CombatSkillTable>();
   co_return true;
 }
@@ -254,8 +251,7 @@ void HeroBondsMainDialog::RefreshAttrList() {
 }
 
 void HeroBondsMainDialog::RenderAttr(int index, platform::GObject* item) {
-  if (index < 0 || !_propList || index >= _propList->NumItems() ||
-      static_cast<std::size_t>(index) >= heroBondAttributes.size()) {
+  if (index < 0 || !_propList || index >= _propList->NumItems() || static_cast<std::size_t>(index) >= heroBondAttributes.size()) {
     return;
   }
   UnitBondPropText row(item);
@@ -276,8 +272,7 @@ void HeroBondsMainDialog::RenderAttr(int index, platform::GObject* item) {
 
 void HeroBondsMainDialog::RefreshSkills() {
   if (isHaveBondHero) {
-    const auto active =
-        HeroBondHelper::GetBondActiveSkillIndex(curHeroWrapInfo, curBondHeroWrapInfo, isSpecial, isPvpSkill);
+    const auto active = HeroBondHelper::GetBondActiveSkillIndex(curHeroWrapInfo, curBondHeroWrapInfo, isSpecial, isPvpSkill);
     activeSkillIndex = active[0];
     activeSkillId = active[1];
   } else {

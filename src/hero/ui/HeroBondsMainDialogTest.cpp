@@ -6,11 +6,11 @@
 #include "config/HeroBondSkillTable.h"
 #include "config/HeroBondTable.h"
 #include "config/PlanTable.h"
+#include "core/testing/LogCapture.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroSelectBondDialog.h"
 #include "net/messages/herolist.pb.h"
-#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -40,8 +40,8 @@ class HeroBondsScreenTest : public ::testing::Test {
     player::LoadCsvText(config::PlanTable::Instance(), "ID,Name\nint32,string\ni,n\n,\n3,Arena\n");
     player::LoadCsvText(config::CombatSkillTable::Instance(), "ID\nint32\ni\n\n");
     bed_.LogIn();
-    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5) + ", " + HT::Hero("a2", 101, 5) +
-                    ", " + HT::Hero("b", 102, 6) + ", " + HT::Hero("c", 103, 5) + ", " + HT::Hero("d", 104, 3) + "]}");
+    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5) + ", " + HT::Hero("a2", 101, 5) + ", " +
+                    HT::Hero("b", 102, 6) + ", " + HT::Hero("c", 103, 5) + ", " + HT::Hero("d", 104, 3) + "]}");
     screen_ = bed_.Open<HeroBondsMainDialog>();
     ASSERT_TRUE(screen_);
     screen_->Assign("a");
@@ -55,7 +55,8 @@ class HeroBondsScreenTest : public ::testing::Test {
   std::shared_ptr<HeroSelectBondDialog> OpenChoice() {
     bed_.Tap(screen_->_bondRole2->Content());
     std::shared_ptr<HeroSelectBondDialog> choice;
-    EXPECT_TRUE(bed_.StepUntil([&] { return (choice = ui::UIHelper::GetDialog<HeroSelectBondDialog>()) && choice->state == ui::State::Visible; }));
+    EXPECT_TRUE(bed_.StepUntil(
+        [&] { return (choice = ui::UIHelper::GetDialog<HeroSelectBondDialog>()) && choice->state == ui::State::Visible; }));
     return choice;
   }
   static std::vector<std::string> Names(platform::GList& list) {
@@ -84,7 +85,8 @@ class HeroBondsScreenTest : public ::testing::Test {
   }
   std::vector<int> RowStates(platform::GList& list) {
     std::vector<int> out;
-    for (int i = 0; i < list.NumChildren(); ++i) out.push_back(list.GetChildAt(i)->AsCom()->GetController("state")->SelectedIndex());
+    for (int i = 0; i < list.NumChildren(); ++i)
+      out.push_back(list.GetChildAt(i)->AsCom()->GetController("state")->SelectedIndex());
     return out;
   }
 
@@ -114,7 +116,7 @@ TEST_F(HeroBondsScreenTest, BindsRebindsAndUnbindsThroughTheServersPushes) {
   ASSERT_TRUE(bed_.StepUntil([&] { return Active() == 1; }));
   EXPECT_EQ(Bonds().back(), (std::pair<std::string, std::string>{"a", "b"}));
   EXPECT_TRUE(screen_->isSpecial);
-  EXPECT_EQ(screen_->propIndex, 2);  // partner at six stars: conditions 1 and 2, not 3
+  EXPECT_EQ(screen_->propIndex, 2);                                        // partner at six stars: conditions 1 and 2, not 3
   EXPECT_EQ(RowStates(*screen_->_propList), (std::vector<int>{1, 0, 1}));  // only the highest reached row
   EXPECT_EQ(screen_->activeSkillIndex, 2);
   EXPECT_EQ(RowStates(*screen_->_bond->_listSkill), (std::vector<int>{0, 0, 1}));

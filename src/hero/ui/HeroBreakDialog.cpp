@@ -304,10 +304,11 @@ void HeroBreakDialog::OnClickCandidate(int position) {
   auto* cell = _listHero ? dynamic_cast<UnitHeroBreakSelect*>(_listHero->GetItemAt(position)) : nullptr;
   if (d.IsHero) {
     using pbproto::HeroHeldFlag;
-    const std::pair<HeroHeldFlag, const char*> holders[] = {
-        {HeroHeldFlag::AltarCell, "HeroBreakAltarDesc"}, {HeroHeldFlag::Trail, "HeroBreakTrailDesc"},
-        {HeroHeldFlag::Arena, "HeroBreakArenaDesc"},     {HeroHeldFlag::Champ, "HeroBreakChampDesc"},
-        {HeroHeldFlag::Lode, "HeroBreakLodeDesc"}};
+    const std::pair<HeroHeldFlag, const char*> holders[] = {{HeroHeldFlag::AltarCell, "HeroBreakAltarDesc"},
+                                                            {HeroHeldFlag::Trail, "HeroBreakTrailDesc"},
+                                                            {HeroHeldFlag::Arena, "HeroBreakArenaDesc"},
+                                                            {HeroHeldFlag::Champ, "HeroBreakChampDesc"},
+                                                            {HeroHeldFlag::Lode, "HeroBreakLodeDesc"}};
     for (const auto& [flag, key] : holders) {
       if (!HomeHeroHelper::IsHeldBy(d.heroWrapInfo, flag)) continue;
       std::weak_ptr<ui::UIDialog> weak = weak_from_this();

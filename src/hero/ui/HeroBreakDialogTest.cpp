@@ -24,8 +24,8 @@ class HeroBreakMsgBox : public ui::UIDialog, public ui::IMsgDialog {
     Contents().push_back(content);
     Ok() = std::move(ok);
   }
-  void SetupWithHook(const std::string&, const std::string&, const std::string&, std::function<void()>,
-                     std::function<void()>, std::function<void(bool)>) override {}
+  void SetupWithHook(const std::string&, const std::string&, const std::string&, std::function<void()>, std::function<void()>,
+                     std::function<void(bool)>) override {}
   void SetSilenceCountDown(std::int64_t) override {}
   static std::vector<std::string>& Contents() {
     static std::vector<std::string> contents;
@@ -61,8 +61,8 @@ class HeroBreakDialogTest : public ::testing::Test {
     std::string list;
     for (const auto& [uid, idNum] : stacks) {
       if (!list.empty()) list += ", ";
-      list += "{\"ItemUid\": \"" + uid + "\", \"ItemID\": " + std::to_string(idNum.first) + ", \"Num\": " +
-              std::to_string(idNum.second) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+      list += "{\"ItemUid\": \"" + uid + "\", \"ItemID\": " + std::to_string(idNum.first) +
+              ", \"Num\": " + std::to_string(idNum.second) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
     }
     bed_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
   }
@@ -94,8 +94,8 @@ class HeroBreakDialogTest : public ::testing::Test {
 // heroes without a row.
 TEST_F(HeroBreakDialogTest, CandidatesAreCardsThenHeroesFilteredByRace) {
   using B = HeroListScreenBed;
-  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + B::Hero("x5", 101, 5, 0) + ", " + B::Hero("y4", 102, 4, 0) +
-                  ", " + B::Hero("norow", 999, 3, 0) + ", " + B::Hero("big", 101, 6, 0) + "]}");
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + B::Hero("x5", 101, 5, 0) + ", " + B::Hero("y4", 102, 4, 0) + ", " +
+                  B::Hero("norow", 999, 3, 0) + ", " + B::Hero("big", 101, 6, 0) + "]}");
   Bag({{"cardA", {501, 2}}, {"cardB", {502, 1}}, {"high", {503, 4}}, {"keep", {504, 4}}});
   auto d = Open();
   ASSERT_NE(d, nullptr);
@@ -181,7 +181,7 @@ TEST_F(HeroBreakDialogTest, ThePreviewSumsTheDecomposeRowsOfThePicks) {
   for (int i : {3, 2, 0, 1}) Pick(*d, i);
   ASSERT_EQ(d->_returnItems.size(), 2u);
   EXPECT_EQ(d->_returnItems[0].ID(), 6);
-  EXPECT_EQ(d->_returnItems[0].Num(), 4);   // 3 (rare) + 1 (plain)
+  EXPECT_EQ(d->_returnItems[0].Num(), 4);  // 3 (rare) + 1 (plain)
   EXPECT_EQ(d->_returnItems[1].ID(), 5);
   EXPECT_EQ(d->_returnItems[1].Num(), 20);  // two cards of 10; the plain row's 0 is dropped
   EXPECT_EQ(d->_itemcount->SelectedIndex(), 0);
@@ -209,8 +209,8 @@ TEST_F(HeroBreakDialogTest, ConfirmSendsThePicksInOrderAndThePushClearsThem) {
 
 // A hero on the altar asks first; OK picks it.
 TEST_F(HeroBreakDialogTest, AHeroOnTheAltarIsPickedOnlyAfterTheConfirmation) {
-  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" +
-                  HeroListScreenBed::Hero("alt", 101, 4, 0, 0, 1, "\"AltarCellID\": 1") + "]}");
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HeroListScreenBed::Hero("alt", 101, 4, 0, 0, 1, "\"AltarCellID\": 1") +
+                  "]}");
   auto d = Open();
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(Uids(*d), std::vector<std::string>{"alt"});

@@ -9,8 +9,7 @@
 
 namespace hero {
 
-CollectionHeroCell::CollectionHeroCell(platform::GObject* item)
-    : com_(item ? item->AsCom() : nullptr) {}
+CollectionHeroCell::CollectionHeroCell(platform::GObject* item) : com_(item ? item->AsCom() : nullptr) {}
 
 void CollectionHeroCell::Select(std::string_view controller, int index) {
   if (!com_) return;
@@ -28,8 +27,7 @@ void CollectionHeroCell::SetInfo(const HeroWrapInfo& hero) {
   Select("getd", 0);
   Text("name", hero.ID() != 0 ? hero.Name() : std::string());
   const pbproto::IHeroInfo* info = hero.Info();
-  Text("level", info ? player::UITextHelper::GetLevel(HomeHeroHelper::GetLevel(*info), hero.HasAltar())
-                     : std::string());
+  Text("level", info ? player::UITextHelper::GetLevel(HomeHeroHelper::GetLevel(*info), hero.HasAltar()) : std::string());
   SetIcon(hero.ID() != 0 ? HomeHeroHelper::GetIcon(hero) : std::string());
   SetStar(hero.Star());
 }

@@ -1,6 +1,7 @@
 #include "hero/ui/HeroCollectionScreens.h"
 
 #include "data/Record.h"
+#include "hero/data/HeroServices.h"
 #include "hero/ui/EquipOtherDetailDialog.h"
 #include "hero/ui/HeroAltarDialog.h"
 #include "hero/ui/HeroBagDialog1.h"
@@ -8,7 +9,6 @@
 #include "hero/ui/HeroInfoDialog.h"
 #include "hero/ui/HeroSelectBondDialog.h"
 #include "hero/ui/HeroStarUpDialog.h"
-#include "hero/data/HeroServices.h"
 #include "item/ItemServices.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"

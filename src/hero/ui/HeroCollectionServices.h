@@ -6,9 +6,9 @@
 //   hero::HeroCollectionServices::Get().equipOwner = [](const std::string& uid) { return Owner(uid); };
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,8 +43,7 @@ struct HeroCollectionServices {
   // cell, and its power for the wearer's race.
   std::function<std::vector<std::int32_t>(const pbproto::EquipInfo&)> equipWords;
   std::function<std::vector<player::AttrCell>(const pbproto::EquipInfo&)> equipAllAttrCells;
-  std::function<std::int64_t(const pbproto::EquipInfo&, const std::vector<std::int32_t>& words, std::int32_t race)>
-      equipAllForce;
+  std::function<std::int64_t(const pbproto::EquipInfo&, const std::vector<std::int32_t>& words, std::int32_t race)> equipAllForce;
 
   static HeroCollectionServices& Get();
   static void Reset();

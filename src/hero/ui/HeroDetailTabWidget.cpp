@@ -48,11 +48,16 @@ void HeroDetailTabWidget::DescribeFields(ui::BindFieldList& f) {
 
 widget::ButtonWithRedDot* HeroDetailTabWidget::Tab(int index) const {
   switch (index) {
-    case 0: return upgrade.get();
-    case 1: return starup.get();
-    case 2: return artifact.get();
-    case 3: return gemstone.get();
-    default: return nullptr;
+    case 0:
+      return upgrade.get();
+    case 1:
+      return starup.get();
+    case 2:
+      return artifact.get();
+    case 3:
+      return gemstone.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -204,9 +209,8 @@ void HeroDetailTabWidget::OnUpdate() {
   if (state != ui::State::Visible) return;
   core::GameAgentBase* agent = detail_HeroDetailTabWidget::Agent();
   if (!agent) return;
-  if (agent->Get<HeroData>().IsDirty() || agent->Get<item::ItemData>().IsDirty() ||
-      agent->Get<player::MoneyData>().IsDirty() || HeroScreenServices::NodeChanged(HeroScreenNode::Equip) ||
-      HeroScreenServices::NodeChanged(HeroScreenNode::Jewelry)) {
+  if (agent->Get<HeroData>().IsDirty() || agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() ||
+      HeroScreenServices::NodeChanged(HeroScreenNode::Equip) || HeroScreenServices::NodeChanged(HeroScreenNode::Jewelry)) {
     RefreshBtn();
   }
 }

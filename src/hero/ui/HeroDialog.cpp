@@ -129,8 +129,7 @@ void HeorDialogItem::SetInfo(const HeroWrapInfo& wrapInfo, std::function<void()>
       const bool inAltar = wrapInfo.HasAltar();
       red = (!inAltar && (HeroServices::Get().hasHighEquip && HeroServices::Get().hasHighEquip(*agent, _heroUID))) ||
             (!inAltar && (HeroServices::Get().canUpHeroEquips && HeroServices::Get().canUpHeroEquips(*agent, _heroUID))) ||
-            detail_HeroDialog::StarUpRed(*agent, wrapInfo) ||
-            item::RedDotHelper::CheckHeroArtifact(*agent, _heroUID, true) ||
+            detail_HeroDialog::StarUpRed(*agent, wrapInfo) || item::RedDotHelper::CheckHeroArtifact(*agent, _heroUID, true) ||
             SkinHelper::CheckHeroRedpoint(*agent, wrapInfo.ID(), -1) || HeroScreenServices::JewelryRed(_heroUID) ||
             HeroScreenServices::Gemstone(*agent, _heroUID, false) || HeroBondHelper::CheckShowBondRedDot(*agent, wrapInfo) ||
             (HeroServices::Get().petRedDot && HeroServices::Get().petRedDot(*agent, _heroUID));
@@ -159,8 +158,7 @@ void HeorDialogItem::SetInfo(const HeroWrapInfo& wrapInfo, std::function<void()>
     }
     if (_upBtn) {
       _upBtn->SetGrayed(state.inAltar || state.canLvUpCount < 1 || !state.canLvOfMaxLevel);
-      _upBtn->SetTitle(player::UITextHelper::GetStr(
-          "TextLevelUpCount", state.canLvUpCount < 2 ? 1 : state.canLvUpCount));
+      _upBtn->SetTitle(player::UITextHelper::GetStr("TextLevelUpCount", state.canLvUpCount < 2 ? 1 : state.canLvUpCount));
     }
     SelectHeroPage(_canUp, state.canLvUpCount > 0 && state.canLvOfMaxLevel && !state.inAltar ? 1 : 0);
   }
@@ -208,8 +206,8 @@ void HeorDialogItem::OnGoStarUp() {
   // The star-up pages the list's own rows, so the row's place in that list is the index; the seat
   // is not (seats can have gaps, and the list is sorted by the hero order, not by seat).
   const auto& rows = *list->_wrapInfos;
-  const auto found = std::find_if(rows.begin(), rows.end(),
-                                  [&](const HeroWrapInfo& hero) { return hero.UID() == _heroWrapInfo.UID(); });
+  const auto found =
+      std::find_if(rows.begin(), rows.end(), [&](const HeroWrapInfo& hero) { return hero.UID() == _heroWrapInfo.UID(); });
   if (found == rows.end()) {
     core::Log::Warn("[HeroDialog] star-up: hero " + _heroWrapInfo.UID() + " is no longer in the list");
     return;
@@ -241,8 +239,8 @@ void HeroDialog::OnClose() {
 }
 
 platform::Task<bool> HeroDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroLevelTable, config::HeroGradeTable,
-                                        config::HeroStarTable, config::HeroQualityTable>();
+  co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroLevelTable, config::HeroGradeTable, config::HeroStarTable,
+                                        config::HeroQualityTable>();
   co_await data::TableHelper::LoadTable<config::HeroAwakeTable>();
   co_await data::TableHelper::LoadTable<config::EquipTable, config::EquipWordTable, config::HeroRecommendTable,
                                         config::SkillShowTable>();
@@ -284,25 +282,19 @@ void HeroDialog::InitComponent() {
   if (_money) _money->SetShowList(HeroDialogMoneyList());
   if (_list) _list->SetItemRenderer([this](int i, platform::GObject* item) { RenderItem(i, item); });
   if (_bagBtn && _bagBtn->onClick()) {
-    _bagBtn->onClick()->Add([](platform::EventContext&) {
-      detail_HeroDialog::OpenBagPage(0).Forget();
-    });
+    _bagBtn->onClick()->Add([](platform::EventContext&) { detail_HeroDialog::OpenBagPage(0).Forget(); });
   }
   if (_handbookBtn && _handbookBtn->onClick()) {
-    _handbookBtn->onClick()->Add([](platform::EventContext&) {
-      detail_HeroDialog::OpenBagPage(1).Forget();
-    });
+    _handbookBtn->onClick()->Add([](platform::EventContext&) { detail_HeroDialog::OpenBagPage(1).Forget(); });
   }
   if (_groupBtn) _groupBtn->OnClick().Add([](platform::EventContext&) { ui::UIHelper::ShowUnderConstructionTip(); });
   if (_masterBtn && _masterBtn->onClick()) {
     _masterBtn->onClick()->Add([](platform::EventContext&) {
-      if (!unlock::SystemUnlockHelper::CheckUnlock(detail_HeroDialog::Agent(), config::SystemUnlockID::MasterHeroLevel,
-                                                   true)) {
+      if (!unlock::SystemUnlockHelper::CheckUnlock(detail_HeroDialog::Agent(), config::SystemUnlockID::MasterHeroLevel, true)) {
         return;
       }
-      OpenDialogAs<IIdAssignDialog>("MasterDialog", [](IIdAssignDialog& d) {
-        d.Assign(static_cast<std::int32_t>(pbproto::MasterType::MasterHeroLevel));
-      });
+      OpenDialogAs<IIdAssignDialog>(
+          "MasterDialog", [](IIdAssignDialog& d) { d.Assign(static_cast<std::int32_t>(pbproto::MasterType::MasterHeroLevel)); });
     });
   }
   if (_showinfo) _showinfo->OnClick().Add([this](platform::EventContext&) { OnShowInfo(); });
@@ -412,8 +404,8 @@ void HeroDialog::OnUpdate() {
     }
   }
   if (_bubble) {
-    _bubble->SetVisible(agent->Get<player::PlayerValueData>().GetIntValue(
-                            pbproto::PlayerValueType::PlayerValueSeatGuideHeroState, 0) == 1);
+    _bubble->SetVisible(
+        agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueSeatGuideHeroState, 0) == 1);
   }
   if (heroes || agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() ||
       agent->Get<player::PlayerValueData>().IsDirty() || HeroScreenServices::NodeChanged(HeroScreenNode::Lode) ||

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
-#include "hero/ui/HeroScreenServices.h"
 #include "hero/testing/HeroListScreenBed.h"
 #include "hero/ui/HeroBagDialog1.h"
 #include "hero/ui/HeroDetailTabWidget.h"
 #include "hero/ui/HeroDialog.h"
 #include "hero/ui/HeroGradeUpDialog.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "hero/ui/HeroScreenServices.h"
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Time.h"
-#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -59,8 +59,7 @@ class HeroDialogTest : public ::testing::Test {
     r.Package = {"HeroListTest"};
     r.Component = "Box";
     r.Layer = ui::DialogLayer::Popop;
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<HeroListResultDialog>("RoleUpGradeResultDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<HeroListResultDialog>("RoleUpGradeResultDialog")});
     bed_.LogIn();
     bed_.Game().ClearReceived();
   }
@@ -104,8 +103,7 @@ TEST_F(HeroDialogTest, ListsTheSeatedHeroesBySeatWithTheirLevelTotal) {
 // the seats (1 and 3) each row still selects itself.
 TEST_F(HeroDialogTest, TheStarUpButtonSelectsItsOwnHeroWithGapsInTheSeats) {
   using B = HeroListScreenBed;
-  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + B::Hero("h1", 101, 3, 1) + ", " + B::Hero("h3", 102, 3, 3) +
-                  "]}");
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + B::Hero("h1", 101, 3, 1) + ", " + B::Hero("h3", 102, 3, 3) + "]}");
   auto list = OpenList();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->_wrapInfos->size(), 2u);
@@ -151,8 +149,8 @@ TEST_F(HeroDialogTest, OneTapAsksForFiveLevelsAndTheRowRedrawsFromThePush) {
 }
 
 TEST_F(HeroDialogTest, AHeroInAnAltarCellShowsTheLimitAndTapsShowTheTip) {
-  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" +
-                  HeroListScreenBed::Hero("h1", 101, 3, 1, 0, 1, "\"AltarCellID\": 3") + "]}");
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HeroListScreenBed::Hero("h1", 101, 3, 1, 0, 1, "\"AltarCellID\": 3") +
+                  "]}");
   auto list = OpenList();
   HeorDialogItem* row = Row(*list, 0);
   ASSERT_NE(row, nullptr);
@@ -327,7 +325,8 @@ TEST_F(HeroDialogTest, TheBagAndHandbookButtonsOpenTheBagOnTheirPage) {
     ASSERT_TRUE(bed_.Loop().StepUntil([&] {
       bag = ui::UIHelper::GetDialog<HeroBagDialog1>();
       return bag && bag->state == ui::State::Visible && bag->selectedPageButton == page;
-    })) << "page " << page;
+    })) << "page "
+        << page;
     EXPECT_EQ(bag->_page->SelectedIndex(), page);
   }
 }

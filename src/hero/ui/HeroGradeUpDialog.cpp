@@ -7,11 +7,11 @@
 #include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "hero/data/HeroData.h"
+#include "hero/data/HeroForceInfo.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "hero/ui/HeroCollectionDialogs.h"
 #include "hero/ui/HeroScreenCells.h"
-#include "hero/data/HeroForceInfo.h"
 #include "item/AttrLines.h"
 #include "item/ForceHelper.h"
 #include "item/ItemData.h"
@@ -87,13 +87,11 @@ void HeroGradeUpDialog::Refresh() {
   if (!next) return;  // the highest grade
   const HeroForceInfo force(wrapper);
   _attrDatas = item::ForceHelper::CalHeroDiffGradeAttrs(force, next);
-  _attrDatas.insert(_attrDatas.begin(),
-                    player::AttrCell::CreateNoAttr(player::UITextHelper::GetStr("LevelMaxLimit"),
-                                                   player::AttrValue::Int(current ? current->MaxLevel : 0),
-                                                   player::AttrValue::Int(next->MaxLevel)));
+  _attrDatas.insert(_attrDatas.begin(), player::AttrCell::CreateNoAttr(player::UITextHelper::GetStr("LevelMaxLimit"),
+                                                                       player::AttrValue::Int(current ? current->MaxLevel : 0),
+                                                                       player::AttrValue::Int(next->MaxLevel)));
   _attrDatas.insert(_attrDatas.begin(), player::AttrCell::CreateNoAttr(player::UITextHelper::GetStr("Grade"),
-                                                                       player::AttrValue::Int(g),
-                                                                       player::AttrValue::Int(g + 1)));
+                                                                       player::AttrValue::Int(g), player::AttrValue::Int(g + 1)));
   if (auto* role = CellOf<IUnitRole>(_role2)) {
     role->SetInfo(wrapper);
     role->SetHasName(true);
@@ -145,9 +143,8 @@ void HeroGradeUpDialog::RenderSkill(int index, platform::GObject* cell) {
     const std::int32_t star = record ? record->Star : 0;
     const std::int32_t subStar = record ? record->SubStar() : 0;
     const std::int32_t grade = record ? record->Grade : 0;
-    OpenDialogAs<ISkillDetailDialog>("SkillDetailDialog", [=](ISkillDetailDialog& d) {
-      d.Assign(skillId, 1, false, star, subStar, grade);
-    });
+    OpenDialogAs<ISkillDetailDialog>("SkillDetailDialog",
+                                     [=](ISkillDetailDialog& d) { d.Assign(skillId, 1, false, star, subStar, grade); });
   });
 }
 
@@ -173,8 +170,7 @@ void HeroGradeUpDialog::OnUpClicked() {
 void HeroGradeUpDialog::OnUpdate() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  if (agent->Get<HeroData>().IsDirty() || agent->Get<item::ItemData>().IsDirty() ||
-      agent->Get<player::MoneyData>().IsDirty()) {
+  if (agent->Get<HeroData>().IsDirty() || agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty()) {
     Refresh();
   }
 }

@@ -142,7 +142,8 @@ TEST_F(HeroGradeUpDialogTest, TheHeroMessageBoxRunsItsActionsOnce) {
   int ok = 0, cancel = 0;
   auto box = bed_.Open<HeroMsgDialog>();
   ASSERT_NE(box, nullptr);
-  box->Setup("", "Swap them?", [&] { ++ok; }, [&] { ++cancel; });
+  box->Setup(
+      "", "Swap them?", [&] { ++ok; }, [&] { ++cancel; });
   EXPECT_EQ(box->_title->Text(), "Note");  // an empty title keeps the package's
   EXPECT_EQ(box->_text->Text(), "Swap them?");
   HeroListScreenBed::Tap(box->_okBtn);
@@ -150,7 +151,8 @@ TEST_F(HeroGradeUpDialogTest, TheHeroMessageBoxRunsItsActionsOnce) {
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::IsOpeningOrOpend<HeroMsgDialog>(); }));
 
   box = bed_.Open<HeroMsgDialog>();
-  box->Setup("Title", "Again?", [&] { ++ok; }, [&] { ++cancel; });
+  box->Setup(
+      "Title", "Again?", [&] { ++ok; }, [&] { ++cancel; });
   EXPECT_EQ(box->_title->Text(), "Title");
   HeroListScreenBed::Tap(box->_backBtn);
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIHelper::IsOpeningOrOpend<HeroMsgDialog>(); }));

@@ -70,7 +70,8 @@ void UnitSuperSkillIcon::Assign(const pbproto::ArtifactSkill* skill) {
     [](std::int32_t id) -> platform::Task<> {
       auto dialog = co_await OpenDialogByName("SkillDetailLessDialog");
       if (auto* detail = dynamic_cast<ISkillDetailDialog*>(dialog.get())) detail->Assign(id, 1, false, 0, 0, 0);
-    }(skillId).Forget();
+    }(skillId)
+                               .Forget();
   });
 }
 
@@ -136,7 +137,8 @@ void HeroInfoPanel::InitComponent() {
         [](pbproto::EquipInfo e, std::int32_t r) -> platform::Task<> {
           auto dialog = co_await ui::UIHelper::OpenDialog<EquipOtherDetailDialog>();
           if (dialog) dialog->Assign(e, r);
-        }(equip, race).Forget();
+        }(equip, race)
+                                                        .Forget();
       });
     });
   }
@@ -199,7 +201,8 @@ void HeroInfoPanel::InitComponent() {
       [](std::vector<pbproto::AttributeInfo> attrs) -> platform::Task<> {
         auto dialog = co_await OpenDialogByName("StatsDialog");
         if (auto* sheet = dynamic_cast<StatsDialog*>(dialog.get())) sheet->Assign(std::move(attrs));
-      }(_record.Attributes).Forget();
+      }(_record.Attributes)
+                                                           .Forget();
     });
   }
 }
@@ -227,7 +230,8 @@ void HeroInfoPanel::RenderSkill(int index, platform::GObject* item, bool pvp) {
       [](std::int32_t s, std::int32_t lv, std::int32_t st, std::int32_t sub, std::int32_t g) -> platform::Task<> {
         auto dialog = co_await OpenDialogByName("SkillDetailDialog");
         if (auto* detail = dynamic_cast<ISkillDetailDialog*>(dialog.get())) detail->Assign(s, lv, false, st, sub, g);
-      }(id, n + 1, star, subStar, grade).Forget();
+      }(id, n + 1, star, subStar, grade)
+                                                                                                    .Forget();
     });
     return;
   }
@@ -248,7 +252,8 @@ void HeroInfoPanel::RenderSkill(int index, platform::GObject* item, bool pvp) {
     [](std::int32_t s, std::string heroUid) -> platform::Task<> {
       auto dialog = co_await OpenDialogByName("PvpSkillDetailDialog");
       if (auto* detail = dynamic_cast<PvpSkillDetailDialog*>(dialog.get())) detail->Assign(s, 1, heroUid, true);
-    }(id, uid).Forget();
+    }(id, uid)
+                                                   .Forget();
   });
 }
 
@@ -281,7 +286,8 @@ void HeroInfoPanel::Assign(const HeroWrapInfo& heroInfo, const pbproto::HeroDeta
     _attrs[i]->SetVisible(has);
     if (!has) continue;
     detail_HeroInfoDialog::SetText(_attrs[i], "name", player::UITextHelper::GetAttrName(_shownAttrs[i].Type, false));
-    detail_HeroInfoDialog::SetText(_attrs[i], "value", player::UITextHelper::GetAttrValue(_shownAttrs[i].Type, _shownAttrs[i].Value));
+    detail_HeroInfoDialog::SetText(_attrs[i], "value",
+                                   player::UITextHelper::GetAttrValue(_shownAttrs[i].Type, _shownAttrs[i].Value));
   }
 
   _equips.clear();
@@ -320,9 +326,9 @@ void HeroInfoPanel::RefreshArtifact() {
       const bool awake = unlock::SystemUnlockHelper::CheckUnlock(agent, config::SystemUnlockID::HeroArtifactAwake, false) &&
                          artifact.Star >= config::ParameterTable::ArtifactAwakeStarNeed;
       if (_txtSuperEquipStar) {
-        _txtSuperEquipStar->SetText(awake ? player::UITextHelper::GetStr("HeroInfoArtifactStarAndStep", artifact.Star,
-                                                                         artifact.AwakeStep())
-                                          : player::UITextHelper::GetStr("HeroInfoArtifactStar", artifact.Star));
+        _txtSuperEquipStar->SetText(
+            awake ? player::UITextHelper::GetStr("HeroInfoArtifactStarAndStep", artifact.Star, artifact.AwakeStep())
+                  : player::UITextHelper::GetStr("HeroInfoArtifactStar", artifact.Star));
       }
     }
     _superEquipSkills = artifact.Skills;
@@ -345,8 +351,8 @@ void HeroInfoPanel::SetTab(HeroInfoTab tab) {
 // ---- HeroInfoDialog ----
 
 platform::Task<bool> HeroInfoDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::HeroTable, config::EquipTable, config::ArtifactTable,
-                                        config::SkillTable, config::SkillShowTable>();
+  co_await data::TableHelper::LoadTable<config::HeroTable, config::EquipTable, config::ArtifactTable, config::SkillTable,
+                                        config::SkillShowTable>();
   co_await data::TableHelper::LoadTable<config::CombatSkillTable>();
   co_return true;
 }
@@ -422,16 +428,17 @@ void HeroInfoDialog::Assign(const pbproto::HeroDetailInfo& heroDetailInfo) {
   _heroInfo = HeroWrapInfo(std::make_shared<pbproto::HeroDetailInfo>(heroDetailInfo));
   core::GameAgent* agent = core::GameAgent::Default();
   unlockTabList = {HeroInfoTab::Skill, HeroInfoTab::Equip, HeroInfoTab::SuperEquip};
-  if (unlock::SystemUnlockHelper::CheckUnlock(agent, std::string_view("Jewelry_1"), false)) unlockTabList.push_back(HeroInfoTab::Jewel);
-  if (unlock::SystemUnlockHelper::CheckUnlock(agent, config::SystemUnlockID::Gemstone, false)) unlockTabList.push_back(HeroInfoTab::GemStone);
+  if (unlock::SystemUnlockHelper::CheckUnlock(agent, std::string_view("Jewelry_1"), false))
+    unlockTabList.push_back(HeroInfoTab::Jewel);
+  if (unlock::SystemUnlockHelper::CheckUnlock(agent, config::SystemUnlockID::Gemstone, false))
+    unlockTabList.push_back(HeroInfoTab::GemStone);
 
   const std::string name = _heroInfo.Name();
   if (_name) _name->SetText(name);
   if (_skinName) _skinName->SetText(name);
   if (_txtForce) _txtForce->SetText(player::UITextHelper::GetFight(_heroInfo.Force()));
   if (_stars) {
-    _stars->SetStar(_heroInfo.Star(), 0, config::ClientParameterTable::StarUpSpcBgLevel, _heroInfo.SubStar(),
-                    _heroInfo.Awake());
+    _stars->SetStar(_heroInfo.Star(), 0, config::ClientParameterTable::StarUpSpcBgLevel, _heroInfo.SubStar(), _heroInfo.Awake());
   }
   const config::Hero* heroRow = config::HeroTable::Instance().GetRecord(_heroInfo.ID());
   if (heroRow) {

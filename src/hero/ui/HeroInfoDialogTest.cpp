@@ -132,7 +132,8 @@ TEST_F(HeroInfoScreenTest, ArtifactStatesAndSkillsByStar) {
   struct Case {
     int level, star, skills, state, shown;
   };
-  for (const Case& c : std::vector<Case>{{1, 25, 4, 3, 3}, {1, 40, 4, 3, 4}, {0, 40, 4, 1, 0}, {2, 0, 1, 2, 0}, {2, 10, 1, 3, 1}}) {
+  for (const Case& c :
+       std::vector<Case>{{1, 25, 4, 3, 3}, {1, 40, 4, 3, 4}, {0, 40, 4, 1, 0}, {2, 0, 1, 2, 0}, {2, 10, 1, 3, 1}}) {
     auto r = Record();
     r.SetIsArtifactUnlock(true);
     r.Artifact = Artifact(c.level, c.star, c.skills);

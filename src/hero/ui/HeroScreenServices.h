@@ -39,11 +39,9 @@ enum class HeroScreenNode : std::int32_t { Equip, Gem, Jewelry, Pet, PetFlagPet,
 struct HeroScreenServices {
   // EquipHelper.CheckHasHighEquip(agent, heroUid, type, out piece, maxOnly = true): the uid of the
   // strongest spare piece of the type that beats the worn one. Empty: none.
-  std::function<std::optional<std::string>(core::GameAgentBase&, const std::string& heroUid, std::int32_t type)>
-      highEquip;
+  std::function<std::optional<std::string>(core::GameAgentBase&, const std::string& heroUid, std::int32_t type)> highEquip;
   // EquipHelper.GetOwned / GetAltarEquip / GetInfo. Empty: none.
-  std::function<std::optional<HeroEquipPiece>(core::GameAgentBase&, const std::string& heroUid, std::int32_t type)>
-      ownedEquip;
+  std::function<std::optional<HeroEquipPiece>(core::GameAgentBase&, const std::string& heroUid, std::int32_t type)> ownedEquip;
   std::function<std::optional<HeroEquipPiece>(core::GameAgentBase&, std::int32_t type)> altarEquip;
   std::function<std::optional<HeroEquipPiece>(core::GameAgentBase&, const std::string& uid)> equipInfo;
   // CheckCanUpEquip, CheckCurEquipCanAwakeUpgrade or CheckEnchantmentRedNum of a worn piece. Empty: false.
@@ -74,8 +72,7 @@ struct HeroScreenServices {
   static void Reset();
 
   static std::optional<std::string> HighEquip(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t type);
-  static std::optional<HeroEquipPiece> OwnedEquip(core::GameAgentBase& agent, const std::string& heroUid,
-                                                  std::int32_t type);
+  static std::optional<HeroEquipPiece> OwnedEquip(core::GameAgentBase& agent, const std::string& heroUid, std::int32_t type);
   static std::optional<HeroEquipPiece> AltarEquip(core::GameAgentBase& agent, std::int32_t type);
   static std::optional<HeroEquipPiece> EquipInfo(core::GameAgentBase& agent, const std::string& uid);
   static bool EquipCanImprove(core::GameAgentBase& agent, const std::string& equipUid);

@@ -109,8 +109,8 @@ void HeroSelectDialog::AddOnFinish(std::function<void()> onFinish) {
   if (onFinish) onFinish_.push_back(std::move(onFinish));
 }
 
-void HeroSelectDialog::Assign(Source source, const std::vector<std::string>& butHeroUID, std::int32_t needNum,
-                              std::int32_t star, std::int32_t heroID, std::int32_t rare, Uids result) {
+void HeroSelectDialog::Assign(Source source, const std::vector<std::string>& butHeroUID, std::int32_t needNum, std::int32_t star,
+                              std::int32_t heroID, std::int32_t rare, Uids result) {
   _source = source;
   _butHeroUIDs = butHeroUID;
   _needNum = needNum;
@@ -121,18 +121,18 @@ void HeroSelectDialog::Assign(Source source, const std::vector<std::string>& but
   Refresh();
 }
 
-void HeroSelectDialog::AssignSameHero(const std::vector<std::string>& butHeroUID, std::int32_t needNum,
-                                      std::int32_t star, std::int32_t heroID, Uids result) {
+void HeroSelectDialog::AssignSameHero(const std::vector<std::string>& butHeroUID, std::int32_t needNum, std::int32_t star,
+                                      std::int32_t heroID, Uids result) {
   Assign(Source::Role, butHeroUID, needNum, star, heroID, 0, std::move(result));
 }
 
-void HeroSelectDialog::AssignSameRare(const std::vector<std::string>& butHeroUID, std::int32_t needNum,
-                                      std::int32_t star, std::int32_t rare, Uids result) {
+void HeroSelectDialog::AssignSameRare(const std::vector<std::string>& butHeroUID, std::int32_t needNum, std::int32_t star,
+                                      std::int32_t rare, Uids result) {
   Assign(Source::SameRare, butHeroUID, needNum, star, 0, rare, std::move(result));
 }
 
-void HeroSelectDialog::AssignAllRare(const std::vector<std::string>& butHeroUID, std::int32_t needNum,
-                                     std::int32_t star, Uids result) {
+void HeroSelectDialog::AssignAllRare(const std::vector<std::string>& butHeroUID, std::int32_t needNum, std::int32_t star,
+                                     Uids result) {
   Assign(Source::ALL, butHeroUID, needNum, star, 0, 0, std::move(result));
 }
 
@@ -189,8 +189,7 @@ void HeroSelectDialog::Refresh() {
       _dataList.emplace_back(item::ItemWrapInfo(std::move(record)));
     }
   }
-  std::stable_sort(_dataList.begin(), _dataList.end(),
-                   [](const Data& x, const Data& y) { return SortAsCandidate(x, y) < 0; });
+  std::stable_sort(_dataList.begin(), _dataList.end(), [](const Data& x, const Data& y) { return SortAsCandidate(x, y) < 0; });
   // The marks follow the caller's list: a hero once, the first k units of a stack picked k times.
   _selectIndex.clear();
   std::vector<std::string> remaining = *_selectUIDs;
@@ -243,10 +242,10 @@ void HeroSelectDialog::OnClickEntry(int index) {
   } else if (entry.IsHero) {
     using F = pbproto::HeroHeldFlag;
     static const std::pair<F, const char*> kHolders[] = {{F::AltarCell, "HeroStarUpAltarDesc"},
-                                                        {F::Trail, "HeroStarUpTrailDesc"},
-                                                        {F::Arena, "HeroStarUpArenaDesc"},
-                                                        {F::Champ, "HeroStarUpChampDesc"},
-                                                        {F::Lode, "HeroStarUpLodeDesc"}};
+                                                         {F::Trail, "HeroStarUpTrailDesc"},
+                                                         {F::Arena, "HeroStarUpArenaDesc"},
+                                                         {F::Champ, "HeroStarUpChampDesc"},
+                                                         {F::Lode, "HeroStarUpLodeDesc"}};
     for (const auto& [flag, key] : kHolders) {
       // The box can outlive this screen: its OK marks the entry of a live screen only.
       if (!CanEat(entry.heroWrapInfo, flag, key, [weak = std::weak_ptr<ui::UIDialog>(weak_from_this()), index] {

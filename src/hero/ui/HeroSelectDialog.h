@@ -60,12 +60,11 @@ class HeroSelectDialog : public ui::UIDialog, public IHeroSelectDialog {
   void OnClickMask() override { DoClose(); }
   void InitComponent() override;
 
-  void AssignSameHero(const std::vector<std::string>& butHeroUID, std::int32_t needNum, std::int32_t star,
-                      std::int32_t heroID, Uids result) override;
-  void AssignSameRare(const std::vector<std::string>& butHeroUID, std::int32_t needNum, std::int32_t star,
-                      std::int32_t rare, Uids result) override;
-  void AssignAllRare(const std::vector<std::string>& butHeroUID, std::int32_t needNum, std::int32_t star,
-                     Uids result) override;
+  void AssignSameHero(const std::vector<std::string>& butHeroUID, std::int32_t needNum, std::int32_t star, std::int32_t heroID,
+                      Uids result) override;
+  void AssignSameRare(const std::vector<std::string>& butHeroUID, std::int32_t needNum, std::int32_t star, std::int32_t rare,
+                      Uids result) override;
+  void AssignAllRare(const std::vector<std::string>& butHeroUID, std::int32_t needNum, std::int32_t star, Uids result) override;
   void AddOnFinish(std::function<void()> onFinish) override;
 
   void Refresh();
@@ -73,8 +72,7 @@ class HeroSelectDialog : public ui::UIDialog, public IHeroSelectDialog {
   static int SortAsCandidate(const Data& x, const Data& y);
   void OnRenderItem(int index, platform::GObject* comp);
   void OnClickEntry(int index);
-  bool CanEat(const HeroWrapInfo& info, pbproto::HeroHeldFlag flag, const std::string& tipKey,
-              std::function<void()> callback);
+  bool CanEat(const HeroWrapInfo& info, pbproto::HeroHeldFlag flag, const std::string& tipKey, std::function<void()> callback);
   void ChooseHero(int index);
   void RefreshNums();
   void OnClickOK();

@@ -5,11 +5,11 @@
 #include "core/GameAgent.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
-#include "net/messages/hero.pb.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroSelectDialog.h"
 #include "hero/ui/HeroStarUpDialog.h"
 #include "hero/ui/UnitRole.h"
+#include "net/messages/hero.pb.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/testing/TapMask.h"
@@ -32,10 +32,9 @@ class HeroSelectTest : public ::testing::Test {
                         "id,t,s,q,v1,v2,st\n,,,,,,\n"
                         "9001,1,6001,4,2,5,6\n9002,1,6001,4,3,5,6\n");
     bed_.LogIn();
-    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5, 0, 10) + ", " +
-                    HT::Hero("h2", 102, 5, 0, 20) + ", " + HT::Hero("h3", 103, 5) + ", " +
-                    HeldHero() + ", " +
-                    HT::Hero("seated", 101, 5, 1) + ", " + HT::Hero("six", 101, 6) + "]}");
+    bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5, 0, 10) + ", " + HT::Hero("h2", 102, 5, 0, 20) +
+                    ", " + HT::Hero("h3", 103, 5) + ", " + HeldHero() + ", " + HT::Hero("seated", 101, 5, 1) + ", " +
+                    HT::Hero("six", 101, 6) + "]}");
     bed_.Hero().items = {{"A", 9001, 3, false}, {"B", 9002, 2, false}};
     // The arena's line-up holds it too (the plan node's mark on the record).
     bed_.Agent().Get<HeroData>().Find("held")->AddPlanToMask(pbproto::PlanDefine::PlanDefineArena);
@@ -105,8 +104,8 @@ TEST_F(HeroSelectTest, TheCallersListMarksUnitsPerOccurrence) {
 }
 
 TEST_F(HeroSelectTest, AHeldHeroAsksOnceAndTheArtifactHolderOnlyTips) {
-  HeroServices::Get().heroArtifact = [](core::GameAgentBase&, const std::string& uid)
-      -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+  HeroServices::Get().heroArtifact = [](core::GameAgentBase&,
+                                        const std::string& uid) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
     if (uid == "h1") return std::pair{2, 0};
     return std::nullopt;
   };

@@ -121,8 +121,7 @@ void HeroSkinLoaderBase::Assign(const std::string& componentUrl, const std::stri
   BindFields();
   if (_skinType) _skinStyle = static_cast<SkinStyle>(_skinType->SelectedIndex());
   if (_skinStyle == SkinStyle::Cute && _modelQ) {
-    ui::UIHelper::LoadSpineModel(_modelQ, cuteModel, 1, {}, _birthAction.value_or(std::vector<std::string>{}))
-        .Forget();
+    ui::UIHelper::LoadSpineModel(_modelQ, cuteModel, 1, {}, _birthAction.value_or(std::vector<std::string>{})).Forget();
   }
   Done();
 }
@@ -195,8 +194,7 @@ void HeroSkinLoaderBase::Done() {
 }
 
 platform::Task<> HeroSkinLoaderBase::ShowRelax(HeroSkinLoaderBase* self, std::weak_ptr<int> alive,
-                                               std::weak_ptr<platform::GObject> shown,
-                                               platform::CancellationToken token) {
+                                               std::weak_ptr<platform::GObject> shown, platform::CancellationToken token) {
   // A display component that a screen owns can be disposed while the loop waits; one that no
   // shared owner held when the loop began (no weak reference to take) is not watched.
   const bool watched = !shown.expired();

@@ -97,8 +97,8 @@ class HeroSkinLoaderBase : public ui::UIObjectWrap<platform::GLoader>, public IH
  private:
   // `alive` expires with the wrapper and `shown` with the display component, so that a
   // pending relax finds either gone.
-  static platform::Task<> ShowRelax(HeroSkinLoaderBase* self, std::weak_ptr<int> alive,
-                                    std::weak_ptr<platform::GObject> shown, platform::CancellationToken token);
+  static platform::Task<> ShowRelax(HeroSkinLoaderBase* self, std::weak_ptr<int> alive, std::weak_ptr<platform::GObject> shown,
+                                    platform::CancellationToken token);
   void StopRelax();
 };
 

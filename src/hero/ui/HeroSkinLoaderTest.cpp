@@ -24,9 +24,8 @@ class SkinDisplayTest : public ::testing::Test {
   void SetUp() override {
     bed_.AddGrowthScreens();
     HT::LoadHeroes("101,2,0,5,16,1,,Ann,icon101,,Heroes/hero101\n");
-    platform::AssetManager::Current().RegisterText(
-        "Heroes/hero101_SkeletonData",
-        R"({"bones": [{"name": "root"}], "skins": ["default"],
+    platform::AssetManager::Current().RegisterText("Heroes/hero101_SkeletonData",
+                                                   R"({"bones": [{"name": "root"}], "skins": ["default"],
             "animations": {"idle": {"duration": 1.0}, "relax": {"duration": 0.5}, "attack": {"duration": 0.3}}})");
     ui::ModelResSource::SetParser([](std::string_view raw, int) -> std::optional<ui::ModelRes> {
       ui::ModelRes r;
@@ -169,9 +168,8 @@ TEST_F(SkinDisplayTest, TapEffectStandsAtTheTapPosition) {
 // parsed resource at that scale once, playing "idle", not the whole string scaled a second time.
 TEST_F(SkinDisplayTest, APetShowsItsParsedResourceAtItsOwnScale) {
   view::ModelResHelper::InstallUiParser();
-  platform::AssetManager::Current().RegisterText(
-      "pets/pet7_SkeletonData",
-      R"({"bones": [{"name": "root"}], "skins": ["default"],
+  platform::AssetManager::Current().RegisterText("pets/pet7_SkeletonData",
+                                                 R"({"bones": [{"name": "root"}], "skins": ["default"],
           "animations": {"idle": {"duration": 1.0}, "walk": {"duration": 0.5}}})");
   loader_->AssignPet("Pets/Pet7*0.5#action:walk");
   ASSERT_NE(loader_->_modelQ, nullptr);

@@ -61,9 +61,12 @@ using ui::SetText;
 std::string ValueText(const player::AttrValue& v) {
   switch (v.kind) {
     // A shown figure: a whole value past the int64 is held at its ends (NaN as 0).
-    case player::AttrValue::Kind::Int: return std::to_string(core::ServerNumber::HeldForDisplay<std::int64_t>(v.value));
-    case player::AttrValue::Kind::Double: return core::CompositeFormat::Format("{0:0.##}", v.value);
-    default: return {};
+    case player::AttrValue::Kind::Int:
+      return std::to_string(core::ServerNumber::HeldForDisplay<std::int64_t>(v.value));
+    case player::AttrValue::Kind::Double:
+      return core::CompositeFormat::Format("{0:0.##}", v.value);
+    default:
+      return {};
   }
 }
 HeroWrapInfo OwnedWrap(const std::string& uid) {
@@ -161,8 +164,7 @@ void StarUpPage::Refresh(const HeroWrapInfo& wrapInfo) {
   if (_isMaxStar) {
     const auto& rows = config::HeroStarTable::Instance().Get(star);
     const std::size_t sub = static_cast<std::size_t>(std::max(wrapInfo.SubStar(), 0));
-    _attrDatas = sub < rows.size() ? item::ForceHelper::CalHeroDiffStarAttrs(force, rows[sub])
-                                   : std::vector<player::AttrCell>{};
+    _attrDatas = sub < rows.size() ? item::ForceHelper::CalHeroDiffStarAttrs(force, rows[sub]) : std::vector<player::AttrCell>{};
     if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
     return;
   }
@@ -202,8 +204,7 @@ void StarUpPage::Refresh(const HeroWrapInfo& wrapInfo) {
 
 void StarUpPage::SetUpButtonState(bool) { StarRisePage::SetUpButtonState(true); }
 
-void StarUpPage::SetSkill(platform::GComponent* cell, std::int32_t heroID, std::int32_t baseID, std::int32_t star,
-                          bool pvp) {
+void StarUpPage::SetSkill(platform::GComponent* cell, std::int32_t heroID, std::int32_t baseID, std::int32_t star, bool pvp) {
   if (!cell) return;
   cell->SetVisible(baseID != 0);
   if (baseID == 0) return;
@@ -218,7 +219,8 @@ void StarUpPage::SetSkill(platform::GComponent* cell, std::int32_t heroID, std::
       [](std::int32_t skill, std::string uid) -> platform::Task<> {
         auto dialog = co_await OpenDialogByName("PvpSkillDetailDialog");
         if (auto* detail = dynamic_cast<PvpSkillDetailDialog*>(dialog.get())) detail->Assign(skill, 1, uid, false);
-      }(baseID, hero.UID()).Forget();
+      }(baseID, hero.UID())
+                                                     .Forget();
     });
     return;
   }
@@ -228,7 +230,8 @@ void StarUpPage::SetSkill(platform::GComponent* cell, std::int32_t heroID, std::
       if (auto* detail = dynamic_cast<ISkillDetailDialog*>(dialog.get())) {
         detail->Assign(skill, 1, false, h.Star(), h.SubStar(), h.Grade());
       }
-    }(baseID, hero).Forget();
+    }(baseID, hero)
+                                                  .Forget();
   });
 }
 
@@ -237,7 +240,8 @@ int StarUpPage::SetConsumeItems() {
   const auto cellOf = [](std::shared_ptr<widget::UnitConsumeAsset>& cell,
                          platform::GComponent* control) -> widget::UnitConsumeAsset* {
     if (!control) return nullptr;
-    if (!cell || cell->Content() != control) cell = ui::UIObjectWrap<platform::GComponent>::Create<widget::UnitConsumeAsset>(control);
+    if (!cell || cell->Content() != control)
+      cell = ui::UIObjectWrap<platform::GComponent>::Create<widget::UnitConsumeAsset>(control);
     return cell.get();
   };
   return ShowStarRiseCost(cellOf(costCell1_, _asset1), cellOf(costCell2_, _asset2), _needItems);
@@ -315,14 +319,15 @@ void StarUpPage::OpenResult() {
     co_await platform::Yield();
     auto dialog = co_await OpenDialogByName("RoleUpStarResultDialog");
     if (auto* result = dynamic_cast<IRoleUpStarResultDialog*>(dialog.get())) result->Assgin(before, after, nullptr);
-  }(_heroWrapInfo, now).Forget();
+  }(_heroWrapInfo, now)
+                                                     .Forget();
 }
 
 // ---- HeroStarUpDialog ----
 
 platform::Task<bool> HeroStarUpDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroLevelTable, config::HeroGradeTable,
-                                        config::HeroStarTable, config::HeroQualityTable>();
+  co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroLevelTable, config::HeroGradeTable, config::HeroStarTable,
+                                        config::HeroQualityTable>();
   co_await data::TableHelper::LoadTable<config::HeroAwakeTable>();
   co_return true;
 }
@@ -388,10 +393,11 @@ void HeroStarUpDialog::Refresh() {
   if (_stars) _stars->SetStar(hero.Star(), 0, config::ClientParameterTable::StarUpSpcBgLevel, hero.SubStar(), hero.Awake());
   if (_rank) _rank->SetStar(hero.Star(), row && row->IsRare != 0);
   if (_raceIcon && row) {
-    _raceIcon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat,
-                                                    static_cast<std::int32_t>(row->Race)));
+    _raceIcon->SetUrl(
+        core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, static_cast<std::int32_t>(row->Race)));
   }
-  if (_level && hero.Info()) _level->SetText(player::UITextHelper::GetLevel(HomeHeroHelper::GetLevel(*hero.Info()), hero.HasAltar()));
+  if (_level && hero.Info())
+    _level->SetText(player::UITextHelper::GetLevel(HomeHeroHelper::GetLevel(*hero.Info()), hero.HasAltar()));
   if (_oneKeyBtn) {
     _oneKeyBtn->SetVisible(row && row->InitStar > 4 && hero.Star() < config::ClientParameterTable::OneKeyStarUpMax);
   }
@@ -409,8 +415,7 @@ void HeroStarUpDialog::Refresh() {
   } else {
     page = 2;
     // The page keeps its own state while it shows the same hero; it refreshes after its result.
-    if (_starUpAwake && hero.HasHero() &&
-        (!_starUpAwake->HoldsHero() || _starUpAwake->HeroUID() != hero.UID())) {
+    if (_starUpAwake && hero.HasHero() && (!_starUpAwake->HoldsHero() || _starUpAwake->HeroUID() != hero.UID())) {
       _starUpAwake->Refresh(hero);
     }
   }
@@ -456,7 +461,8 @@ void HeroStarUpDialog::OneKeyClicked() {
   [](std::string uid) -> platform::Task<> {
     auto dialog = co_await OpenDialogByName("StarVRiseDialog");
     if (auto* rise = dynamic_cast<IStarVRiseDialog*>(dialog.get())) rise->Assign(uid);
-  }(_heroWrapInfo.UID()).Forget();
+  }(_heroWrapInfo.UID())
+                             .Forget();
 }
 
 }  // namespace hero

@@ -15,13 +15,13 @@
 
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/StarRiseHelper.h"
+#include "hero/ui/StarUpAwakePage.h"
+#include "hero/ui/StarUpHighLevelPage.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/AttrConfigHelper.h"
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
-#include "hero/ui/StarUpAwakePage.h"
-#include "hero/ui/StarUpHighLevelPage.h"
 
 namespace config {
 class HeroStar;

@@ -11,8 +11,8 @@
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/HeroCollectionDialogs.h"
-#include "hero/ui/HeroStarUpDialog.h"
 #include "hero/ui/HeroScreenServices.h"
+#include "hero/ui/HeroStarUpDialog.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "item/ItemSourceDialog.h"
@@ -54,18 +54,17 @@ class HeroStarUpScreenTest : public ::testing::Test {
                         "Star,SubStar,NeedItems,NeedSameHero,NeedSameRace,NeedAllRace\n"
                         "int32,int32,list<int32>,list<int32>,list<int32>,list<int32>\na,b,c,d,e,f\n,,,,,\n"
                         "5,0,,,,\n"
-                        "6,0,\"7,10\",\"5,1\",\"5,1\",\n"   // from 5: a copy at 5 stars and a race hero at 5
+                        "6,0,\"7,10\",\"5,1\",\"5,1\",\n"  // from 5: a copy at 5 stars and a race hero at 5
                         "7,0,\"7,10\",,,\n"
-                        "8,0,\"7,10\",\"7,1\",,\n"           // from 7: a copy at 7 stars
-                        "9,0,,,\"5,1,2\",\n"                 // from 8: an odd list gives no card
-                        "10,0,\"9,5,7,10\",,,\n"  // from 9: item 9 is named before item 7
+                        "8,0,\"7,10\",\"7,1\",,\n"  // from 7: a copy at 7 stars
+                        "9,0,,,\"5,1,2\",\n"        // from 8: an odd list gives no card
+                        "10,0,\"9,5,7,10\",,,\n"    // from 9: item 9 is named before item 7
                         "11,0,,,,\n12,0,,,,\n13,0,,,,\n14,0,,,,\n15,0,,,,\n16,0,,,,\n");
     config::HeroStarTable::Instance().SetMaxStar(99);
     player::LoadCsvText(config::HeroAwakeTable::Instance(), "Level,NeedItems\nint32,list<int32>\nl,n\n,\n1,\"7,5\"\n");
     config::HeroAwakeTable::Instance().SetMaxAwake(99);
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<StarUpTestResult>("RoleUpStarResultDialog"),
-         ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<StarUpTestResult>("RoleUpStarResultDialog"),
+                                                       ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
     bed_.AddRow("RoleUpStarResultDialog", "Empty");
     bed_.AddRow("ItemSourceDialog", "Empty");
     bed_.LogIn();
@@ -78,9 +77,7 @@ class HeroStarUpScreenTest : public ::testing::Test {
     tab_->Refresh();
   }
   StarUpPage& Page() { return *tab_->_starUp; }
-  std::vector<pbproto::HeroStarUpRequest> Sent() {
-    return bed_.Hero().Requests<pbproto::HeroStarUpRequest>("HeroStarUpRequest");
-  }
+  std::vector<pbproto::HeroStarUpRequest> Sent() { return bed_.Hero().Requests<pbproto::HeroStarUpRequest>("HeroStarUpRequest"); }
 
   HeroCollectionScreenBed bed_;
   std::shared_ptr<HeroStarUpDialog> tab_;
@@ -131,8 +128,8 @@ TEST_F(HeroStarUpScreenTest, StarsAndQualityShowInTheStarWidgets) {
 
 TEST_F(HeroStarUpScreenTest, CardsAndPrefillFollowTheNextStep) {
   // Candidates of the same hero at 5 stars: the weakest first; a seated copy and a 6-star copy are no candidates.
-  Show(HT::Hero("a", 101, 5, 1, 900) + ", " + HT::Hero("c1", 101, 5, 0, 300) + ", " + HT::Hero("c2", 101, 5, 0, 100) +
-           ", " + HT::Hero("c3", 101, 5, 2, 50) + ", " + HT::Hero("c4", 101, 6, 0, 10) + ", " + HT::Hero("r", 102, 5),
+  Show(HT::Hero("a", 101, 5, 1, 900) + ", " + HT::Hero("c1", 101, 5, 0, 300) + ", " + HT::Hero("c2", 101, 5, 0, 100) + ", " +
+           HT::Hero("c3", 101, 5, 2, 50) + ", " + HT::Hero("c4", 101, 6, 0, 10) + ", " + HT::Hero("r", 102, 5),
        "a");
   ASSERT_EQ(Page()._cardList.size(), 2u);
   EXPECT_EQ(Page()._cardList[0].source, StarRiseSource::Role);
@@ -188,9 +185,7 @@ TEST_F(HeroStarUpScreenTest, GreyButtonStillAnswersAndAFullStepSendsTheRequest) 
 
 TEST_F(HeroStarUpScreenTest, CostsShowAndAreLookedUpInTheOrderTheStepNamesThem) {
   Show(HT::Hero("a", 101, 9), "a");
-  auto title = [](platform::GComponent* cell) {
-    return static_cast<platform::GTextField*>(cell->GetChild("title"))->Text();
-  };
+  auto title = [](platform::GComponent* cell) { return static_cast<platform::GTextField*>(cell->GetChild("title"))->Text(); };
   EXPECT_EQ(Page()._itemNum->SelectedIndex(), 2);
   // The shared cost cells: the needed count, not owned/needed.
   EXPECT_EQ(title(Page()._asset1), "5");   // item 9, named first
@@ -232,8 +227,7 @@ TEST_F(HeroStarUpScreenTest, ThePvpStarSkillOpensItsPvpDetailForTheHero) {
   bed_.Tap(Page()._skill1);
   std::shared_ptr<PvpSkillDetailDialog> pvp;
   ASSERT_TRUE(bed_.StepUntil([&] {
-    pvp = std::dynamic_pointer_cast<PvpSkillDetailDialog>(
-        ui::UIDialogManager::Instance().GetDialog("PvpSkillDetailDialog"));
+    pvp = std::dynamic_pointer_cast<PvpSkillDetailDialog>(ui::UIDialogManager::Instance().GetDialog("PvpSkillDetailDialog"));
     return pvp && pvp->_skillId == 900;
   }));
   EXPECT_EQ(pvp->_skillLevel, 1);
@@ -289,8 +283,8 @@ TEST(HeroStarUpValueTextTest, WholeValuesPastTheInt64AreShownHeld) {
   const struct {
     double value;
     std::int64_t shown;
-  } cases[] = {{12.9, 12},           {9223372036854775808.0, L::max()}, {1e300, L::max()},
-               {-1e300, L::min()},   {std::nan(""), 0},                 {-0.0, 0}};
+  } cases[] = {{12.9, 12}, {9223372036854775808.0, L::max()}, {1e300, L::max()}, {-1e300, L::min()}, {std::nan(""), 0},
+               {-0.0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(detail_HeroStarUpDialog::ValueText({player::AttrValue::Kind::Int, c.value}), std::to_string(c.shown));

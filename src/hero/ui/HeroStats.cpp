@@ -96,8 +96,7 @@ void HeroStatsBase::OnRenderPvpSkill(int index, platform::GObject* cell) {
   if (!row) return;
   const config::Hero* hero = _wrapInfo.Config();
   const std::int32_t star = _previewMode && hero ? hero->MaxStar : _wrapInfo.Star();
-  const std::int32_t level =
-      HomeHeroHelper::GetStarSkillUpCountByPvp(row->HeroID, row->ID, star, _wrapInfo.SubStar()) + 1;
+  const std::int32_t level = HomeHeroHelper::GetStarSkillUpCountByPvp(row->HeroID, row->ID, star, _wrapInfo.SubStar()) + 1;
   skill->AssignPvp(row, 1, _wrapInfo.UID());
   skill->SetLevelPvp(level);
   if (showBonds_) skill->SetShowBonds(isBond);
@@ -113,21 +112,24 @@ void HeroStatsBase::OpenSkillDetailDialog(std::int32_t skill, std::int32_t skill
     if (auto* detail = dynamic_cast<ISkillDetailDialog*>(dialog.get())) {
       detail->Assign(id, lv, unlock, hero.Star(), hero.SubStar(), hero.Grade());
     }
-  }(skill, skillLevel, showUnlock, _wrapInfo).Forget();
+  }(skill, skillLevel, showUnlock, _wrapInfo)
+                                                                              .Forget();
 }
 
 void HeroStatsBase::OpenPvpSkillDetailDialog(std::int32_t skill, std::int32_t skillLevel, bool showUnlock) {
   [](std::int32_t id, std::int32_t lv, bool unlock, std::string uid) -> platform::Task<> {
     auto dialog = co_await OpenDialogByName("PvpSkillDetailDialog");
     if (auto* detail = dynamic_cast<PvpSkillDetailDialog*>(dialog.get())) detail->Assign(id, lv, uid, unlock);
-  }(skill, skillLevel, showUnlock, _wrapInfo.UID()).Forget();
+  }(skill, skillLevel, showUnlock, _wrapInfo.UID())
+                                                                            .Forget();
 }
 
 void HeroStatsBase::OpenStatsDialog() {
   [](HeroWrapInfo hero, bool preview) -> platform::Task<> {
     auto dialog = co_await OpenDialogByName("StatsDialog");
     if (auto* sheet = dynamic_cast<StatsDialog*>(dialog.get())) sheet->Assign(hero.UID(), hero.ID(), preview);
-  }(_wrapInfo, _previewMode).Forget();
+  }(_wrapInfo, _previewMode)
+                                             .Forget();
 }
 
 // ---- HeroStats ----
@@ -170,8 +172,8 @@ void HeroStats::SetInfo(const HeroWrapInfo& wrapInfo, bool preview) {
   _previewMode = preview;
   const config::Hero* row = wrapInfo.Config();
   if (raceIcon && row) {
-    raceIcon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat,
-                                                   static_cast<std::int32_t>(row->Race)));
+    raceIcon->SetUrl(
+        core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, static_cast<std::int32_t>(row->Race)));
   }
   if (level) level->SetText(player::UITextHelper::GetLevel(wrapInfo.Level(), !preview && wrapInfo.HasAltar()));
   ShowCareer(careerIcon, career);
@@ -286,8 +288,7 @@ void StatsDialog::InitComponent() {
 
 void StatsDialog::Assign(const std::string& heroUID, std::int32_t heroId, bool preview) {
   core::GameAgent* agent = core::GameAgent::Default();
-  Assign(agent ? HomeHeroHelper::GetHeroAttrs(*agent, heroUID, heroId, preview, false)
-               : std::vector<pbproto::AttributeInfo>{});
+  Assign(agent ? HomeHeroHelper::GetHeroAttrs(*agent, heroUID, heroId, preview, false) : std::vector<pbproto::AttributeInfo>{});
 }
 
 void StatsDialog::Assign(std::vector<pbproto::AttributeInfo> attrs) {

@@ -23,7 +23,7 @@
 namespace config {
 class CombatSkill;
 class Skill;
-}
+}  // namespace config
 
 namespace hero {
 

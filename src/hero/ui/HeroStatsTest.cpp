@@ -47,7 +47,7 @@ TEST_F(HeroStatsTest, PveIconsOpenAtLevelZeroPvpAtOneAndPreviewCountsTheMaximumS
   auto stats = std::dynamic_pointer_cast<HeroStats2>(platform::UIPackage::CreateObject("Role", "Unit_Stats2"));
   ASSERT_TRUE(stats);
   stats->Assign(HeroWrapInfo(bed_.Agent().Get<HeroData>().heroDict.at("a")), false);
-  ASSERT_EQ(stats->pveList->NumItems(), 1);  // one row per group
+  ASSERT_EQ(stats->pveList->NumItems(), 1);   // one row per group
   ASSERT_EQ(stats->pvpLlist->NumItems(), 1);  // base rows only
   ASSERT_TRUE(Icon(stats->pveList, 0)->skillLevel);
   EXPECT_EQ(Icon(stats->pveList, 0)->skillLevel->Text(), "Lv.1");  // the star-7 variant is not reached at 5
@@ -63,8 +63,7 @@ TEST_F(HeroStatsTest, PveIconsOpenAtLevelZeroPvpAtOneAndPreviewCountsTheMaximumS
   HeroCollectionScreenBed::Tap(Icon(stats->pvpLlist, 0));
   std::shared_ptr<PvpSkillDetailDialog> pvp;
   ASSERT_TRUE(bed_.StepUntil([&] {
-    pvp = std::dynamic_pointer_cast<PvpSkillDetailDialog>(
-        ui::UIDialogManager::Instance().GetDialog("PvpSkillDetailDialog"));
+    pvp = std::dynamic_pointer_cast<PvpSkillDetailDialog>(ui::UIDialogManager::Instance().GetDialog("PvpSkillDetailDialog"));
     return pvp && pvp->_skillId == 900;
   }));
   EXPECT_EQ(pvp->_skillLevel, 1);
@@ -112,9 +111,7 @@ TEST_F(HeroStatsTest, TheSheetShowsAMissingAttributeAsZeroAndExplainsATappedLine
   ASSERT_EQ(sheet->list1->NumItems(), 2);  // Attack, HPMax (the show-only row is left out)
   ASSERT_EQ(sheet->list2->NumItems(), 1);  // the row that names no attribute type
   ASSERT_EQ(sheet->list3->NumItems(), 1);  // HPMax
-  auto num = [](platform::GObject* row) {
-    return dynamic_cast<platform::GTextField*>(row->AsCom()->GetChild("num"))->Text();
-  };
+  auto num = [](platform::GObject* row) { return dynamic_cast<platform::GTextField*>(row->AsCom()->GetChild("num"))->Text(); };
   EXPECT_NE(num(sheet->list1->GetChildAt(0)).find("250"), std::string::npos);
   EXPECT_EQ(num(sheet->list1->GetChildAt(1)), num(sheet->list3->GetChildAt(0)));
   EXPECT_NE(num(sheet->list1->GetChildAt(1)).find('0'), std::string::npos);

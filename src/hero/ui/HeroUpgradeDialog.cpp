@@ -40,8 +40,8 @@
 #include "hero/ui/HeroSkinLoader.h"
 #include "item/ItemData.h"
 #include "platform/uitk/Controller.h"
-#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GComboBox.h"
 #include "player/MoneyData.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
@@ -70,8 +70,8 @@ platform::Task<> OpenDetail() {
 void OpenHeroDetail() { detail_HeroUpgradeDialog::OpenDetail().Forget(); }
 
 platform::Task<bool> HeroUpgradeDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroLevelTable, config::HeroGradeTable,
-                                        config::HeroStarTable, config::HeroQualityTable>();
+  co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroLevelTable, config::HeroGradeTable, config::HeroStarTable,
+                                        config::HeroQualityTable>();
   co_await data::TableHelper::LoadTable<config::HeroAwakeTable>();
   co_await data::TableHelper::LoadTable<config::EquipTable, config::EquipWordTable, config::EquipWordPriorityTable,
                                         config::EquipWordCostTable>();
@@ -316,7 +316,8 @@ void HeroUpgradeDialog::OnBonds() {
   [](std::string heroUid) -> platform::Task<> {
     auto bonds = co_await ui::UIHelper::OpenDialog<HeroBondsMainDialog>();
     if (bonds) bonds->Assign(heroUid);
-  }(uid).Forget();
+  }(uid)
+                                 .Forget();
 }
 
 void HeroUpgradeDialog::OnComboChanged(int selectedIndex) {
@@ -326,7 +327,8 @@ void HeroUpgradeDialog::OnComboChanged(int selectedIndex) {
     core::Log::Error("[HeroUpgradeDialog] no test battle map at " + std::to_string(selectedIndex));
     return;
   }
-  const battle::BattleInitData data = BattleHeroTestHelper::SetBattleInitData(maps[static_cast<std::size_t>(selectedIndex)], *record);
+  const battle::BattleInitData data =
+      BattleHeroTestHelper::SetBattleInitData(maps[static_cast<std::size_t>(selectedIndex)], *record);
   if (auto& start = HeroServices::Get().startTestBattle) start(data);
 }
 
@@ -338,8 +340,7 @@ void HeroUpgradeDialog::OnUpdate() {
     if (_upgrade) _upgrade->OpenResult();
     Refresh();
   } else if (agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() ||
-             HeroScreenServices::NodeChanged(HeroScreenNode::Equip) ||
-             HeroScreenServices::NodeChanged(HeroScreenNode::Jewelry)) {
+             HeroScreenServices::NodeChanged(HeroScreenNode::Equip) || HeroScreenServices::NodeChanged(HeroScreenNode::Jewelry)) {
     Refresh();
   }
   if (agent->Get<HeroBondData>().IsDirty()) Refresh();

@@ -1,29 +1,29 @@
 #include <gtest/gtest.h>
 
-#include "config/rules/Hero.h"
 #include "config/SkinTable.h"
+#include "config/rules/Hero.h"
 #include "core/GameAgent.h"
-#include "hero/data/HeroData.h"
+#include "core/testing/LogCapture.h"
+#include "data/params/Game.h"
 #include "hero/data/BattleHeroTestHelper.h"
+#include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/testing/HeroListScreenBed.h"
-#include "hero/ui/HeroDetailTabWidget.h"
-#include "hero/ui/HeroDialog.h"
-#include "hero/ui/HeroStarUpDialog.h"
-#include "hero/ui/HeroScreenServices.h"
 #include "hero/ui/HeroBondsMainDialog.h"
 #include "hero/ui/HeroCollectionServices.h"
+#include "hero/ui/HeroDetailTabWidget.h"
+#include "hero/ui/HeroDialog.h"
+#include "hero/ui/HeroScreenServices.h"
 #include "hero/ui/HeroSkinLoader.h"
+#include "hero/ui/HeroStarUpDialog.h"
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "hero/ui/HeroUpgradeJump.h"
-#include "data/params/Game.h"
-#include "platform/uitk/GComboBox.h"
 #include "hero/ui/UpgradePage.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
-#include "core/testing/LogCapture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
@@ -354,8 +354,8 @@ TEST_F(HeroUpgradeDialogTest, TheSkinFormSwitchesBetweenMatureAndCute) {
   ASSERT_TRUE(page->_loader);
   const HeroSkinLoader& loader = *page->_loader;
   auto shown = [&] {
-    return "skin " + std::to_string(loader._skinID) + " style " + std::to_string(static_cast<int>(loader._skinStyle)) +
-           " hero " + std::to_string(loader._heroID);
+    return "skin " + std::to_string(loader._skinID) + " style " + std::to_string(static_cast<int>(loader._skinStyle)) + " hero " +
+           std::to_string(loader._heroID);
   };
   EXPECT_EQ(page->_skinType->SelectedIndex(), 0);
   EXPECT_TRUE(page->_switch->Visible());

@@ -21,7 +21,9 @@ platform::Task<> JumpToHeroUpgradeDialog(core::GameAgentBase& agent, std::string
   const pbproto::HeroInfo* info = HomeHeroHelper::GetHeroInfo(agent, uid);
   if (!info) co_return;
   if (info->Seat >= 1) {
-    item::SystemJumpHelper::Jump(agent, core::ServerNumber::HeldSum(config::ClientParameterTable::HeroSlotJumpStar, info->Seat - 1)).Forget();
+    item::SystemJumpHelper::Jump(agent,
+                                 core::ServerNumber::HeldSum(config::ClientParameterTable::HeroSlotJumpStar, info->Seat - 1))
+        .Forget();
     co_return;
   }
   HeroData& data = agent.Get<HeroData>();

@@ -50,8 +50,8 @@ void PreviewDialog::RewardItem::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> PreviewDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroStarTable, config::HeroLevelTable,
-                                        config::HeroGradeTable, config::CombatSkillTable>();
+  co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroStarTable, config::HeroLevelTable, config::HeroGradeTable,
+                                        config::CombatSkillTable>();
   co_await data::TableHelper::LoadTable<config::HeroAwakeTable>();
   // The stats panel lists the hero's skills from the skill rows, which no table before home holds.
   co_await data::TableHelper::LoadTable<config::SkillTable>();
@@ -92,8 +92,8 @@ void PreviewDialog::OnUpdate() {
   UIDialog::OnUpdate();
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || _heroID == 0) return;
-  if (agent->Get<HeroData>().IsDirty() || agent->Get<item::ItemData>().IsDirty() ||
-      agent->Get<player::MoneyData>().IsDirty() || agent->Get<player::PlayerValueData>().IsDirty()) {
+  if (agent->Get<HeroData>().IsDirty() || agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() ||
+      agent->Get<player::PlayerValueData>().IsDirty()) {
     Refresh();
   }
 }
@@ -126,8 +126,8 @@ void PreviewDialog::Refresh() {
   if (_loader) _loader->Assign(0, SkinStyle::Cute, _heroID, SkinUseScene::None);
   if (_name) _name->SetText(_heroWrapInfo.NameWithGrade());
   if (_raceIcon) {
-    _raceIcon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat,
-                                                    static_cast<std::int32_t>(row->Race)));
+    _raceIcon->SetUrl(
+        core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, static_cast<std::int32_t>(row->Race)));
   }
   if (_fight) _fight->SetText(player::UITextHelper::GetFight(item::ForceHelper::GetMaxForce(HeroForceInfo(_heroWrapInfo))));
   if (_stars) {

@@ -25,8 +25,9 @@ class RecommendDialogTest : public ::testing::Test {
     bed_.AddGrowthScreens();
     bed_.AddRow("RecommendDialog", "RecommendDialog");
     bed_.Hero().Player().Rows()["RecommendDialog"].Package = {"Role", "Common"};
-    HT::LoadHeroes("101,1,0,3,7,1,,A,i101,,\n102,1,0,3,7,1,,B,i102,,\n103,1,0,3,7,1,,C,i103,,\n"
-                   "104,1,0,3,7,1,,D,i104,,\n105,1,0,3,7,1,,E,i105,,\n");
+    HT::LoadHeroes(
+        "101,1,0,3,7,1,,A,i101,,\n102,1,0,3,7,1,,B,i102,,\n103,1,0,3,7,1,,C,i103,,\n"
+        "104,1,0,3,7,1,,D,i104,,\n105,1,0,3,7,1,,E,i105,,\n");
     player::LoadCsvText(config::HeroRecommendTable::Instance(),
                         "ID,Name,CoreHero,Seasons,Heros,CollectAward,Desc,Belong\n"
                         "int32,string,int32,int32,list<int32>,list<int32>,string,int32\n"
@@ -36,8 +37,7 @@ class RecommendDialogTest : public ::testing::Test {
                         "3,Third,104,1,104,\"7,30\",Core,10\n"
                         "4,Later,0,99,105,\"7,10\",Next season,20\n"
                         "5,Empty,0,1,,\"7,5\",No heroes,30\n");
-    player::LoadCsvText(config::ItemTable::Instance(),
-                        "ID,Name,Icon\nint32,string,string\ni,n,c\n,,\n7,Gem,ui://Item/gem\n");
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,Name,Icon\nint32,string,string\ni,n,c\n,,\n7,Gem,ui://Item/gem\n");
     savedTabs_ = config::ClientParameterTable::HeroRecommendTab;
     config::ClientParameterTable::HeroRecommendTab = {20, 10, 30};
     bed_.LogIn();
@@ -48,16 +48,13 @@ class RecommendDialogTest : public ::testing::Test {
     config::ItemTable::Instance().Unload();
   }
   void Values(const std::string& type, std::int32_t sub, std::int32_t value) {
-    bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": \"" + type +
-                                       "\", \"SubType\": " + std::to_string(sub) +
-                                       ", \"Value\": " + std::to_string(value) + "}]}");
+    bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": \"" + type + "\", \"SubType\": " +
+                                       std::to_string(sub) + ", \"Value\": " + std::to_string(value) + "}]}");
     bed_.StepFrames(2);
   }
   void Owned(std::int32_t heroId) { Values("PlayerValueHeroHandbook", heroId, 1); }
   static RecommendItem* Row(RecommendDialog& d, int i) { return dynamic_cast<RecommendItem*>(d.list->GetChildAt(i)); }
-  static platform::GButton* Tab(RecommendDialog& d, int i) {
-    return dynamic_cast<platform::GButton*>(d.btnList->GetChildAt(i));
-  }
+  static platform::GButton* Tab(RecommendDialog& d, int i) { return dynamic_cast<platform::GButton*>(d.btnList->GetChildAt(i)); }
   static int RedDot(RecommendDialog& d, int i) { return Tab(d, i)->GetController("redDot")->SelectedIndex(); }
 
   HeroCollectionScreenBed bed_;
@@ -82,8 +79,8 @@ TEST_F(RecommendDialogTest, ItOpensOnTheFirstTabWithTeamsOfThisSeasonAndShowsEac
     int rewardState;
     bool dot;
   };
-  for (const Case& c : {Case{0, "First", "1/2", 0.5, 0, false}, Case{1, "Second", "0/1", 0.0, 0, false},
-                        Case{2, "Third", "1/1", 1.0, 1, true}}) {
+  for (const Case& c :
+       {Case{0, "First", "1/2", 0.5, 0, false}, Case{1, "Second", "0/1", 0.0, 0, false}, Case{2, "Third", "1/1", 1.0, 1, true}}) {
     SCOPED_TRACE(c.title);
     RecommendItem* item = Row(*d, c.row);
     ASSERT_TRUE(item);

@@ -53,22 +53,24 @@ std::string StarUpName(std::int32_t index) {
 }  // namespace detail_RoleUpStarResultDialog
 
 void RegisterGrowthResultItems() {
-  platform::UIObjectFactory::SetPackageItemExtension(
-      "ui://Role/Unit_SkillList", [] { return std::make_shared<RoleUpGradeResultDialog::SkillItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Role/Unit_SkillList",
+                                                     [] { return std::make_shared<RoleUpGradeResultDialog::SkillItem>(); });
 }
 
 void OpenStarSkillDetail(std::int32_t skill, const HeroWrapInfo& hero) {
   [](std::int32_t id, HeroWrapInfo h) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<SkillDetailDialog>();
     if (dialog) dialog->Assign(id, 1, false, h.Star(), h.SubStar(), h.Grade());
-  }(skill, hero).Forget();
+  }(skill, hero)
+                                             .Forget();
 }
 
 void OpenPvpStarSkillDetail(std::int32_t skill, const std::string& heroUid) {
   [](std::int32_t id, std::string uid) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<PvpSkillDetailDialog>();
     if (dialog) dialog->Assign(id, 1, uid, false);
-  }(skill, heroUid).Forget();
+  }(skill, heroUid)
+                                              .Forget();
 }
 
 // ---- StarResultBase ----
@@ -125,8 +127,7 @@ void RoleUpStarResultDialog::Assgin(const HeroWrapInfo& wrapInfo, const HeroWrap
     _role2->SetStar(star2, newWrapInfo.SubStar(), newWrapInfo.Awake());
   }
   const config::HeroStar* row = detail_RoleUpStarResultDialog::StarRow(star2, newWrapInfo.SubStar());
-  _attrDatas = row ? item::ForceHelper::CalHeroDiffStarAttrs(HeroForceInfo(_heroWrapInfo), row)
-                   : std::vector<player::AttrCell>{};
+  _attrDatas = row ? item::ForceHelper::CalHeroDiffStarAttrs(HeroForceInfo(_heroWrapInfo), row) : std::vector<player::AttrCell>{};
   if (_list) {
     _list->SetNumItems(static_cast<int>(_attrDatas.size()) + 1);
     _list->ResizeToFit();
@@ -177,8 +178,8 @@ void RoleUpStarResultDialog::SetSkill(UnitSkill* skill, std::int32_t heroID, std
   skill->OnClick().Add([baseID, hero](platform::EventContext&) { OpenStarSkillDetail(baseID, hero); });
 }
 
-void RoleUpStarResultDialog::SetSkillPvp(UnitSkill* skill, std::int32_t heroID, std::int32_t baseID,
-                                         std::int32_t star, const std::string& uid) {
+void RoleUpStarResultDialog::SetSkillPvp(UnitSkill* skill, std::int32_t heroID, std::int32_t baseID, std::int32_t star,
+                                         const std::string& uid) {
   if (!skill) return;
   skill->SetVisible(baseID != 0);
   if (baseID == 0) return;
@@ -216,8 +217,7 @@ void RoleUpSubStarResultDialog::Assgin(const HeroWrapInfo& wrapInfo, const HeroW
     _name->SetText(core::CompositeFormat::Format(detail_RoleUpStarResultDialog::StarUpName(0), newWrapInfo.SubStar()));
   }
   const config::HeroStar* row = detail_RoleUpStarResultDialog::StarRow(newWrapInfo.Star(), newWrapInfo.SubStar());
-  _attrDatas = row ? item::ForceHelper::CalHeroDiffStarAttrs(HeroForceInfo(wrapInfo), row)
-                   : std::vector<player::AttrCell>{};
+  _attrDatas = row ? item::ForceHelper::CalHeroDiffStarAttrs(HeroForceInfo(wrapInfo), row) : std::vector<player::AttrCell>{};
   if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
   RefreshSkill();
 }
@@ -226,11 +226,11 @@ void RoleUpSubStarResultDialog::RefreshSkill() {
   if (!_skillpanel) return;
   const HeroWrapInfo& h = _heroWrapInfo;
   if (!_page || _page->SelectedIndex() < 1) {
-    _skillpanel->SetSkill(h.ID(), HomeHeroHelper::GetUnlockStarBaseSkillID(h.ID(), h.Star(), h.SubStar()), h.Star(),
-                          h.SubStar(), h.UID());
+    _skillpanel->SetSkill(h.ID(), HomeHeroHelper::GetUnlockStarBaseSkillID(h.ID(), h.Star(), h.SubStar()), h.Star(), h.SubStar(),
+                          h.UID());
   } else {
-    _skillpanel->SetSkillPvp(h.ID(), HomeHeroHelper::GetUnlockStarBaseSkillIDPvp(h.ID(), h.Star(), h.SubStar()),
-                             h.Star(), h.SubStar(), h.UID());
+    _skillpanel->SetSkillPvp(h.ID(), HomeHeroHelper::GetUnlockStarBaseSkillIDPvp(h.ID(), h.Star(), h.SubStar()), h.Star(),
+                             h.SubStar(), h.UID());
   }
 }
 
@@ -273,8 +273,8 @@ void RoleUpGradeResultDialog::Assgin(const HeroWrapInfo& wrapInfo) {
   _heroWrapInfo = wrapInfo;
   if (_modelLoader && !_modelLoader->Animation()) {
     const auto& mini = config::ClientParameterTable::ModelMiniHeroId;
-    const std::vector<std::int32_t> miniIds = mini.empty() ? std::vector<std::int32_t>{92}
-                                                           : std::vector<std::int32_t>(mini.begin(), mini.end());
+    const std::vector<std::int32_t> miniIds =
+        mini.empty() ? std::vector<std::int32_t>{92} : std::vector<std::int32_t>(mini.begin(), mini.end());
     const bool isMini = std::find(miniIds.begin(), miniIds.end(), wrapInfo.ID()) != miniIds.end();
     ui::UIHelper::LoadSpineModel(_modelLoader, HomeHeroHelper::GetShowModel(wrapInfo),
                                  isMini ? config::ClientParameterTable::ModelMiniHeroScale : 0)
@@ -285,15 +285,14 @@ void RoleUpGradeResultDialog::Assgin(const HeroWrapInfo& wrapInfo) {
   const config::HeroGrade* before = grades.IsLoaded() ? grades.Get(g) : nullptr;
   const config::HeroGrade* after = grades.IsLoaded() ? grades.Get(core::ServerNumber::HeldSum(g, 1)) : nullptr;
   // A hero at the last grade has no next row: no attribute lines, the caps as far as known.
-  _attrDatas = after ? item::ForceHelper::CalHeroDiffGradeAttrs(HeroForceInfo(_heroWrapInfo), after)
-                     : std::vector<player::AttrCell>{};
+  _attrDatas =
+      after ? item::ForceHelper::CalHeroDiffGradeAttrs(HeroForceInfo(_heroWrapInfo), after) : std::vector<player::AttrCell>{};
   using player::AttrValue;
-  _attrDatas.insert(_attrDatas.begin(),
-                    {player::AttrCell::CreateNoAttr(player::UITextHelper::GetStr("Grade"), AttrValue::Int(g),
-                                                    AttrValue::Int(g + 1)),
-                     player::AttrCell::CreateNoAttr(player::UITextHelper::GetStr("LevelMaxLimit"),
-                                                    AttrValue::Int(before ? before->MaxLevel : 0),
-                                                    AttrValue::Int(after ? after->MaxLevel : 0))});
+  _attrDatas.insert(_attrDatas.begin(), {player::AttrCell::CreateNoAttr(player::UITextHelper::GetStr("Grade"), AttrValue::Int(g),
+                                                                        AttrValue::Int(g + 1)),
+                                         player::AttrCell::CreateNoAttr(player::UITextHelper::GetStr("LevelMaxLimit"),
+                                                                        AttrValue::Int(before ? before->MaxLevel : 0),
+                                                                        AttrValue::Int(after ? after->MaxLevel : 0))});
   if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
   _skillIds.clear();
   for (const config::Skill* skill : HomeHeroHelper::GetUnlockGradeSills(wrapInfo.ID(), g + 1)) {

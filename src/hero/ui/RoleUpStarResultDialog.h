@@ -57,8 +57,7 @@ class RoleUpStarResultDialog : public StarResultBase, public IRoleUpStarResultDi
   void RefreshSkill() override;
   void OnRenderAttrUpLine(int index, platform::GObject* item);
   void SetSkill(UnitSkill* skill, std::int32_t heroID, std::int32_t baseID, std::int32_t star, const std::string& uid);
-  void SetSkillPvp(UnitSkill* skill, std::int32_t heroID, std::int32_t baseID, std::int32_t star,
-                   const std::string& uid);
+  void SetSkillPvp(UnitSkill* skill, std::int32_t heroID, std::int32_t baseID, std::int32_t star, const std::string& uid);
 
   std::int32_t star1 = 0, star2 = 0;
   platform::GComponent* _widget = nullptr;

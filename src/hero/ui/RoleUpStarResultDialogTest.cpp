@@ -69,7 +69,7 @@ TEST_F(StarResultTest, StarLineFirstAndTheStepSkillThenTheNextStarsAfterTwoExcha
   EXPECT_TRUE(d->_arrow->Visible());
   HeroCollectionScreenBed::Tap(d->_backBtn);
   ui::testkit::TapMask();  // the mask too, while it still shows
-  EXPECT_EQ(closed, 1);  // the callback runs once
+  EXPECT_EQ(closed, 1);    // the callback runs once
 }
 
 TEST_F(StarResultTest, AStepWithoutAStarSkillHidesBothIcons) {
@@ -88,8 +88,7 @@ TEST_F(StarResultTest, AStepWithoutAStarSkillHidesBothIcons) {
 }
 
 TEST_F(StarResultTest, TheGradeResultListsTheGradeAndLevelCapFirstAndTheUnlockedSkill) {
-  player::LoadCsvText(config::HeroGradeTable::Instance(),
-                      "Grade,MaxLevel\nint32,int32\ng,m\n,\n0,20\n1,40\n");
+  player::LoadCsvText(config::HeroGradeTable::Instance(), "Grade,MaxLevel\nint32,int32\ng,m\n,\n0,20\n1,40\n");
   player::LoadCsvText(config::SkillTable::Instance(),
                       "ID,ShowGroup,Name,HeroID,UnlockGrade\nint32,int32,string,int32,int32\na,b,c,d,e\n,,,,\n"
                       "500,500,Gift,101,1\n501,501,Later,101,1\n");

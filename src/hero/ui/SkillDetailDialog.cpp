@@ -185,8 +185,7 @@ bool PvpSkillDetailDialog::IsUnlocked(std::int32_t skillId) const {
                                                    _heroUid.empty() ? std::nullopt : std::optional(_heroUid));
 }
 
-void PvpSkillDetailDialog::Assign(std::int32_t skillId, std::int32_t skillLevel, const std::string& heroUid,
-                                  bool showUnlock) {
+void PvpSkillDetailDialog::Assign(std::int32_t skillId, std::int32_t skillLevel, const std::string& heroUid, bool showUnlock) {
   using namespace detail_SkillDetailDialog;
   _skillId = skillId;
   _skillLevel = skillLevel;

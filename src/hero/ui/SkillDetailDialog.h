@@ -57,8 +57,8 @@ class SkillDetailDialog : public SkillDetailBase, public ISkillDetailDialog {
   std::string BindClassName() const override { return "SkillDetailDialog"; }
   platform::Task<bool> WaitReady() override;
   void InitComponent() override;
-  void Assign(std::int32_t skillId, std::int32_t skillLevel, bool showUnlock, std::int32_t heroStar,
-              std::int32_t heroSubStar, std::int32_t heroGrade) override;
+  void Assign(std::int32_t skillId, std::int32_t skillLevel, bool showUnlock, std::int32_t heroStar, std::int32_t heroSubStar,
+              std::int32_t heroGrade) override;
   bool IsUnlocked(std::int32_t skillId) const;
   void OnRenderStarSkill(int index, platform::GObject* row);
   void OnRenderUpgradeSkill(int index, platform::GObject* row);

@@ -18,8 +18,7 @@ namespace hero {
 
 std::string SkillTypeWord(std::int32_t type) {
   const auto& list = config::ClientParameterTable::SkillTypes;
-  return type >= 0 && static_cast<std::size_t>(type) < list.size() ? list[static_cast<std::size_t>(type)]
-                                                                    : std::string();
+  return type >= 0 && static_cast<std::size_t>(type) < list.size() ? list[static_cast<std::size_t>(type)] : std::string();
 }
 
 void Skill_HighLevel_Panel::Register() {
@@ -47,8 +46,8 @@ bool Skill_HighLevel_Panel::ShowStep(std::int32_t baseID, const std::string& her
   return true;
 }
 
-void Skill_HighLevel_Panel::SetSkill(std::int32_t heroID, std::int32_t baseID, std::int32_t star,
-                                     std::int32_t subStar, const std::string& heroUId) {
+void Skill_HighLevel_Panel::SetSkill(std::int32_t heroID, std::int32_t baseID, std::int32_t star, std::int32_t subStar,
+                                     const std::string& heroUId) {
   if (!ShowStep(baseID, heroUId)) return;
   const std::int32_t count = HomeHeroHelper::GetStarSkillUpCount(heroID, baseID, star, subStar);
   const auto& skills = config::SkillTable::Instance();
@@ -76,8 +75,8 @@ void Skill_HighLevel_Panel::SetSkill(std::int32_t heroID, std::int32_t baseID, s
   _skill1->ShowAsUnlock();
 }
 
-void Skill_HighLevel_Panel::SetSkillPvp(std::int32_t heroID, std::int32_t baseID, std::int32_t star,
-                                        std::int32_t subStar, const std::string& heroUId) {
+void Skill_HighLevel_Panel::SetSkillPvp(std::int32_t heroID, std::int32_t baseID, std::int32_t star, std::int32_t subStar,
+                                        const std::string& heroUId) {
   if (!ShowStep(baseID, heroUId)) return;
   const std::int32_t count = HomeHeroHelper::GetStarSkillUpCountByPvp(heroID, baseID, star, subStar);
   const auto& skills = config::CombatSkillTable::Instance();

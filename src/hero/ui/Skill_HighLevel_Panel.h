@@ -26,10 +26,8 @@ class Skill_HighLevel_Panel : public platform::GComponent, public ui::IBindable 
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "Skill_HighLevel_Panel"; }
 
-  void SetSkill(std::int32_t heroID, std::int32_t baseID, std::int32_t star, std::int32_t subStar,
-                const std::string& heroUId);
-  void SetSkillPvp(std::int32_t heroID, std::int32_t baseID, std::int32_t star, std::int32_t subStar,
-                   const std::string& heroUId);
+  void SetSkill(std::int32_t heroID, std::int32_t baseID, std::int32_t star, std::int32_t subStar, const std::string& heroUId);
+  void SetSkillPvp(std::int32_t heroID, std::int32_t baseID, std::int32_t star, std::int32_t subStar, const std::string& heroUId);
   platform::Task<> OpenSkillDetailDialog(std::int32_t skill, std::int32_t skillLevel);
   platform::Task<> OpenPvpSkillDetailDialog(std::int32_t skill, std::int32_t skillLevel);
 

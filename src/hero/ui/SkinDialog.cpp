@@ -106,8 +106,7 @@ void ItemSkin::DescribeFields(ui::BindFieldList& f) {
 
 std::string ItemSkin::GetBgUrl(std::int32_t quality) {
   const std::int32_t base = config::ClientParameterTable::SkinDefaultQuality;
-  return core::CompositeFormat::Format(config::ClientParameterTable::SkinBgQualityFormat,
-                                       std::max(quality, base) - base + 1);
+  return core::CompositeFormat::Format(config::ClientParameterTable::SkinBgQualityFormat, std::max(quality, base) - base + 1);
 }
 
 void ItemSkin::Assign(const HeroWrapInfo& info, std::int32_t skinID, bool isSelect) {
@@ -179,8 +178,7 @@ void SkinAttrTip::Assign(const pbproto::SkinInfo* skinInfo) {
   core::GameAgent* agent = detail_SkinDialog::Agent();
   _attrDatas = agent ? SkinHelper::GetAllSkinAttr(*agent) : std::vector<player::AttrCell>{};
   if (list) list->SetNumItems(static_cast<int>(_attrDatas.size()));
-  const config::SkinStar* row =
-      detail_SkinDialog::StarRow(skinInfo ? skinInfo->SkinID : 0, skinInfo ? skinInfo->Star : 0);
+  const config::SkinStar* row = detail_SkinDialog::StarRow(skinInfo ? skinInfo->SkinID : 0, skinInfo ? skinInfo->Star : 0);
   const bool extra = row && row->AttrList.size() > 1;
   detail_SkinDialog::SelectIfPage(_style, extra ? 1 : 0);
   if (extra) detail_SkinDialog::SetText(_attr2, detail_SkinDialog::AttrUpLine(*row));
@@ -239,8 +237,7 @@ void SkinDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   if (_money) {
     const auto& list = config::ClientParameterTable::SkinDialogMoneyList;
-    _money->SetShowList(list.empty() ? std::vector<std::int32_t>{2, 4, 7}
-                                     : std::vector<std::int32_t>(list.begin(), list.end()));
+    _money->SetShowList(list.empty() ? std::vector<std::int32_t>{2, 4, 7} : std::vector<std::int32_t>(list.begin(), list.end()));
   }
   auto tap = [](platform::GObject* control, std::function<void()> action) {
     if (control) control->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
@@ -412,8 +409,8 @@ void SkinDialog::Refresh(bool force) {
     if (_renewBtn) _renewBtn->SetMode(canUp);
   } else {
     SelectIfPage(_layout, browse ? 4 : 1);
-    SetText(_skinName, player::UITextHelper::GetQualityColor(config::ClientParameterTable::SkinDefaultQuality,
-                                                             _heroWrapInfo.Name()));
+    SetText(_skinName,
+            player::UITextHelper::GetQualityColor(config::ClientParameterTable::SkinDefaultQuality, _heroWrapInfo.Name()));
     if (_limitShowText) _limitShowText->SetVisible(false);
   }
   const bool wearing = _skinID == worn;
@@ -522,8 +519,8 @@ void SkinDialog::OnUpClick() {
       const config::SkinStar* next = NextRow();
       const std::int64_t count = next && next->NeedItems.size() > 1 ? next->NeedItems[1] : 0;
       const config::Item* item = next ? config::ItemTable::Instance().Get(next->ExtraItemId) : nullptr;
-      const std::string content = player::UITextHelper::GetStr("SkinStarUpExTips", count, item ? item->Icon : "",
-                                                               item ? item->Name : "");
+      const std::string content =
+          player::UITextHelper::GetStr("SkinStarUpExTips", count, item ? item->Icon : "", item ? item->Name : "");
       const std::int32_t skin = _skinID;
       ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("GlacierGroupConfirmTitle"), content,
                                   [this, skin, alive = std::weak_ptr<int>(alive_)] {

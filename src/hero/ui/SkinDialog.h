@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "hero/data/HeroWrapInfo.h"
-#include "net/messages/skin.pb.h"
 #include "hero/ui/HeroScreenCells.h"
+#include "net/messages/skin.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/AttrConfigHelper.h"
@@ -28,7 +28,7 @@
 namespace config {
 class Skin;
 class SkinStar;
-}
+}  // namespace config
 namespace pbproto {
 class SkinInfo;
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "config/ItemTable.h"
-#include "core/GameAgent.h"
 #include "config/SkinStarTable.h"
 #include "config/SkinTable.h"
+#include "core/GameAgent.h"
 #include "hero/data/SkinData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/SkinDialog.h"
@@ -51,9 +51,7 @@ class SkinDialogTest : public ::testing::Test {
     bed_.Push("SkinNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
     bed_.StepFrames(2);
   }
-  std::shared_ptr<SkinDialog> Open() {
-    return bed_.Open<SkinDialog>();
-  }
+  std::shared_ptr<SkinDialog> Open() { return bed_.Open<SkinDialog>(); }
   int Layout(SkinDialog& d) { return d._layout->SelectedIndex(); }
 
   HeroCollectionScreenBed bed_;
@@ -74,8 +72,7 @@ TEST_F(SkinDialogTest, TheLayoutFollowsModeLookAndLimit) {
       {true, 102, "", 21, true, 6},
   };
   for (const Case& c : cases) {
-    Skins(c.activated ? R"({"SkinID": 11, "Star": 1, "ExpireTime": 0}, {"SkinID": 21, "Star": 0, "ExpireTime": 99999})"
-                      : "");
+    Skins(c.activated ? R"({"SkinID": 11, "Star": 1, "ExpireTime": 0}, {"SkinID": 21, "Star": 0, "ExpireTime": 99999})" : "");
     auto d = Open();
     ASSERT_TRUE(d);
     if (c.browse) {

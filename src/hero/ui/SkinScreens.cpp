@@ -70,9 +70,8 @@ void Unit_MySkin::Assign(std::int32_t itemId) {
     if (countText_.empty()) countText_ = myTxtCount->Text();
     const std::size_t at = countText_.find("{num");
     const std::size_t end = at == std::string::npos ? std::string::npos : countText_.find('}', at);
-    myTxtCount->SetText(end == std::string::npos
-                            ? std::to_string(held)
-                            : countText_.substr(0, at) + std::to_string(held) + countText_.substr(end + 1));
+    myTxtCount->SetText(end == std::string::npos ? std::to_string(held)
+                                                 : countText_.substr(0, at) + std::to_string(held) + countText_.substr(end + 1));
   }
   const config::ItemTable& items = config::ItemTable::Instance();
   const config::Item* item = items.IsLoaded() ? items.Get(itemId) : nullptr;
@@ -200,8 +199,8 @@ void HeroSkinDetailDialog::RenderAttr(int index, platform::GObject* cell) {
   const player::AttriAdd& a = _attrDataList[static_cast<std::size_t>(index)];
   std::string name = player::UITextHelper::GetAttrName(a.AdditionId, false);
   const config::SkinStar* star = SkinStar();
-  const bool listed = star && std::find(star->AttrList.begin(), star->AttrList.end(), static_cast<double>(a.AdditionId)) !=
-                                  star->AttrList.end();
+  const bool listed =
+      star && std::find(star->AttrList.begin(), star->AttrList.end(), static_cast<double>(a.AdditionId)) != star->AttrList.end();
   if (!listed) name = player::UITextHelper::GetStr("MasterAttrName", name);
   row->Assign(name, player::UITextHelper::GetAttrValue(a.AdditionId, a.AddititonVlaue));
 }
@@ -366,10 +365,10 @@ void NewSkinDialog::DoClose() {
 
 void OpenNewSkinDialog(const NewSkinPair& skin, std::function<void(std::vector<NewSkinPair>)> onFinish,
                        std::vector<NewSkinPair> rest) {
-  OpenDialogAs<NewSkinDialog>("NewSkinDialog", [skin, onFinish = std::move(onFinish),
-                                                rest = std::move(rest)](NewSkinDialog& d) mutable {
-    d.Assign(skin, std::move(onFinish), std::move(rest));
-  });
+  OpenDialogAs<NewSkinDialog>("NewSkinDialog",
+                              [skin, onFinish = std::move(onFinish), rest = std::move(rest)](NewSkinDialog& d) mutable {
+                                d.Assign(skin, std::move(onFinish), std::move(rest));
+                              });
 }
 
 // ---- SkinForgDialog ----

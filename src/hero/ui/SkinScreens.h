@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "hero/data/HeroServices.h"
-#include "player/AttriAdd.h"
-#include "ui/UIControlBinding.h"
 #include "hero/ui/HeroScreenCells.h"
 #include "platform/uitk/GBasicControls.h"
+#include "player/AttriAdd.h"
+#include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
 
 namespace config {
@@ -24,7 +24,7 @@ class Hero;
 class Item;
 class Skin;
 class SkinStar;
-}
+}  // namespace config
 namespace item {
 class UnitItem;
 }
@@ -145,8 +145,7 @@ class NewSkinDialog : public ui::UIDialog {
   void OnClickMask() override { DoClose(); }
   void OnClose() override;
 
-  void Assign(const NewSkinPair& skinInfo, std::function<void(std::vector<NewSkinPair>)> onFinish,
-              std::vector<NewSkinPair> ids);
+  void Assign(const NewSkinPair& skinInfo, std::function<void(std::vector<NewSkinPair>)> onFinish, std::vector<NewSkinPair> ids);
   void Refresh();
   // Hands the rest of the list on (once), then closes.
   void DoClose();

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "config/ItemTable.h"
-#include "core/GameAgent.h"
-#include "hero/data/HeroData.h"
 #include "config/SkinStarTable.h"
 #include "config/SkinTable.h"
+#include "core/GameAgent.h"
+#include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
 #include "hero/data/SkinHelper.h"
 #include "hero/testing/HeroCollectionScreenBed.h"

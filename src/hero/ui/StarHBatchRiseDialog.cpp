@@ -91,7 +91,8 @@ void StarHBatchRiseDialog::Item::Assign(int index, StarRiseCell* cell, std::func
     co_await platform::DelayFrames(frames);
     if (alive.expired() || self->generation_ != generation) co_return;
     self->FillCell();
-  }(this, alive_, index + 1, generation).Forget();
+  }(this, alive_, index + 1, generation)
+                                                                              .Forget();
 }
 
 void StarHBatchRiseDialog::Item::Assign(ItemCell* itemCell, std::function<void()> action) {

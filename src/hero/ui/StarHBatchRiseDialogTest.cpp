@@ -38,8 +38,7 @@ class BatchRiseTest : public ::testing::Test {
                         "int32,ItemType,ItemSubType,int32,int32,int32,int32,int32,ItemStyle\n"
                         "id,t,s,q,v1,v2,v4,c,st\n,,,,,,,,\n"
                         "7,1,0,1,0,0,0,0,1\n9005,1,6001,4,2,5,9006,4,6\n9006,1,0,5,0,0,0,0,1\n");
-    player::LoadCsvText(config::SystemTipTable::Instance(),
-                        "Name,Content\nstring,string\nn,c\n,\nBatchRiseTitle,{0} to {1}\n");
+    player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nBatchRiseTitle,{0} to {1}\n");
     bed_.LogIn();
   }
   void Heroes(const std::string& list) {
@@ -55,9 +54,7 @@ class BatchRiseTest : public ::testing::Test {
   StarHBatchRiseDialog::Item* Row(StarHBatchRiseDialog& d, int i) {
     return dynamic_cast<StarHBatchRiseDialog::Item*>(d._list->GetItemAt(i));
   }
-  std::vector<pbproto::HeroStarUpRequest> Sent() {
-    return bed_.Hero().Requests<pbproto::HeroStarUpRequest>("HeroStarUpRequest");
-  }
+  std::vector<pbproto::HeroStarUpRequest> Sent() { return bed_.Hero().Requests<pbproto::HeroStarUpRequest>("HeroStarUpRequest"); }
 
   HeroCollectionScreenBed bed_;
 };
@@ -131,7 +128,8 @@ TEST_F(BatchRiseTest, NothingSwitchedOnSendsNothingAndAShortCostOpensItsSource) 
 
 TEST_F(BatchRiseTest, ARowAssignedAgainDuringItsDelayedFillShowsAndTogglesTheLatest) {
   Heroes(HT::Hero("a", 101, 5) + ", " + HT::Hero("b", 101, 6));
-  auto row = std::dynamic_pointer_cast<StarHBatchRiseDialog::Item>(platform::UIPackage::CreateObject("Role", "Unit_BatchRiseItem"));
+  auto row =
+      std::dynamic_pointer_cast<StarHBatchRiseDialog::Item>(platform::UIPackage::CreateObject("Role", "Unit_BatchRiseItem"));
   ASSERT_TRUE(row);
   HeroData& heroes = bed_.Agent().Get<HeroData>();
   StarRiseCell first("a"), second("b");

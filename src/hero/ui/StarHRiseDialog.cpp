@@ -57,8 +57,8 @@ int Compare(const T& a, const T& b) {
 }  // namespace detail_StarHRiseDialog
 
 platform::Task<bool> StarHRiseDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroLevelTable, config::HeroGradeTable,
-                                        config::HeroStarTable, config::HeroQualityTable>();
+  co_await data::TableHelper::LoadTable<config::HeroTable, config::HeroLevelTable, config::HeroGradeTable, config::HeroStarTable,
+                                        config::HeroQualityTable>();
   co_return true;
 }
 
@@ -168,9 +168,8 @@ void StarHRiseDialog::Refresh(REFRESH_MODE mode) {
       const bool can = cell.CanStarUp(*agent, *_cardStack);
       ranked.emplace_back(can, std::move(cell));
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) {
-      return Sort(x.second, x.first, y.second, y.first) < 0;
-    });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& x, const auto& y) { return Sort(x.second, x.first, y.second, y.first) < 0; });
     _heroWrapList.clear();
     for (auto& entry : ranked) _heroWrapList.push_back(std::move(entry.second));
   }
@@ -305,9 +304,9 @@ void StarHRiseDialog::OpenHeroSelectDialog(std::size_t cardIndex) {
     dialog->AddOnFinish([self, alive] {
       if (!alive.expired()) self->UpCards();
     });
-  }(this, alive_, ExcludedForCard(_heroUID, _cardInputs, cardIndex), _cardList[cardIndex], _cardInputs[cardIndex],
-    hero.ID(), RaceOfHero(hero))
-      .Forget();
+  }(this, alive_, ExcludedForCard(_heroUID, _cardInputs, cardIndex), _cardList[cardIndex], _cardInputs[cardIndex], hero.ID(),
+    RaceOfHero(hero))
+                                                                                                      .Forget();
 }
 
 void StarHRiseDialog::UpCards() {
@@ -352,7 +351,8 @@ void StarHRiseDialog::OpenResult() {
     co_await platform::Yield();
     auto dialog = co_await ui::UIHelper::OpenDialog<RoleUpStarResultDialog>();
     if (dialog) dialog->Assgin(b, a, nullptr);
-  }(before, after).Forget();
+  }(before, after)
+                                            .Forget();
 }
 
 }  // namespace hero

@@ -11,9 +11,9 @@
 #include "hero/ui/UnitRole.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
-#include "player/testing/PlayerTestBed.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -40,8 +40,8 @@ class StarRiseByCardsTest : public ::testing::Test {
     bed_.AddRow("ItemSourceDialog", "Empty");
     bed_.LogIn();
     // c1 is the weakest copy but carries an artifact; c3 is a third copy that must not move up.
-    HeroServices::Get().heroArtifact = [](core::GameAgentBase&, const std::string& uid)
-        -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+    HeroServices::Get().heroArtifact = [](core::GameAgentBase&,
+                                          const std::string& uid) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
       if (uid == "c1") return std::pair{2, 0};
       return std::nullopt;
     };
@@ -52,12 +52,10 @@ class StarRiseByCardsTest : public ::testing::Test {
     bed_.StepFrames(2);
   }
   std::string Roster() {
-    return HT::Hero("a", 101, 5, 0, 900) + ", " + HT::Hero("c1", 101, 5, 0, 10) + ", " +
-           HT::Hero("c2", 101, 5, 0, 20) + ", " + HT::Hero("c3", 101, 5, 0, 30);
+    return HT::Hero("a", 101, 5, 0, 900) + ", " + HT::Hero("c1", 101, 5, 0, 10) + ", " + HT::Hero("c2", 101, 5, 0, 20) + ", " +
+           HT::Hero("c3", 101, 5, 0, 30);
   }
-  std::vector<pbproto::HeroStarUpRequest> Sent() {
-    return bed_.Hero().Requests<pbproto::HeroStarUpRequest>("HeroStarUpRequest");
-  }
+  std::vector<pbproto::HeroStarUpRequest> Sent() { return bed_.Hero().Requests<pbproto::HeroStarUpRequest>("HeroStarUpRequest"); }
 
   HeroCollectionScreenBed bed_;
 };
@@ -141,7 +139,8 @@ TEST_F(StarRiseByCardsTest, TheResultFollowsAStarPushAFrameLaterButNotASubStep) 
   bed_.PushHeroes("{\"isInit\": false, \"infoList\": [" + HT::Hero("a", 101, 6, 0, 900) + "]}");
   std::shared_ptr<RoleUpStarResultDialog> result;
   ASSERT_TRUE(bed_.StepUntil([&] {
-    result = std::dynamic_pointer_cast<RoleUpStarResultDialog>(ui::UIDialogManager::Instance().GetDialog("RoleUpStarResultDialog"));
+    result =
+        std::dynamic_pointer_cast<RoleUpStarResultDialog>(ui::UIDialogManager::Instance().GetDialog("RoleUpStarResultDialog"));
     return result && result->star2 != 0;
   }));
   EXPECT_EQ(result->star1, 5);

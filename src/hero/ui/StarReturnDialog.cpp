@@ -101,9 +101,7 @@ void StarReturnDialog::SendStarReturnInfos(const std::string& heroUID) {
   };
 }
 
-void StarReturnDialog::Assgin(const HeroWrapInfo& hero, std::int32_t levelOrStarPage) {
-  Assign(hero, levelOrStarPage != 0);
-}
+void StarReturnDialog::Assgin(const HeroWrapInfo& hero, std::int32_t levelOrStarPage) { Assign(hero, levelOrStarPage != 0); }
 
 void StarReturnDialog::Assign(const HeroWrapInfo& hero, bool levelOrStarPage) {
   _tabPage = levelOrStarPage ? Page::ReturnLevel : Page::ReturnStar;
@@ -187,16 +185,15 @@ void StarReturnDialog::Refresh() {
   const auto& gems = starPage ? config::ParameterTable::HeroStarResetNeedGem : config::ParameterTable::HeroLevelResetNeedGem;
   if (gems.empty()) {
     // Without a cost list the reset cannot be priced: stay greyed rather than read before the list.
-    core::Log::Error(std::string("[StarReturnDialog] empty ") +
-                     (starPage ? "HeroStarResetNeedGem" : "HeroLevelResetNeedGem") + ": the reset stays off");
+    core::Log::Error(std::string("[StarReturnDialog] empty ") + (starPage ? "HeroStarResetNeedGem" : "HeroLevelResetNeedGem") +
+                     ": the reset stays off");
     _canDo = false;
     checkItemsOK = false;
   } else {
     core::GameAgent* agent = core::GameAgent::Default();
-    const std::uint64_t times =
-        agent ? agent->Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValueHeroResetTimes,
-                                                               starPage ? 2 : 1)
-              : 0;
+    const std::uint64_t times = agent ? agent->Get<player::PlayerValueData>().GetValue(
+                                            pbproto::PlayerValueType::PlayerValueHeroResetTimes, starPage ? 2 : 1)
+                                      : 0;
     const std::size_t index = std::min<std::uint64_t>(times, gems.size() - 1);
     const std::int64_t cost = gems[index];
     needItems[1] = cost;
@@ -239,8 +236,8 @@ void StarReturnDialog::OnClicked() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   pbproto::HeroRequest req;
-  req.reqType = _tabPage == Page::ReturnStar ? pbproto::HeroRequestType::HeroReqStarReset
-                                             : pbproto::HeroRequestType::HeroReqLevelReset;
+  req.reqType =
+      _tabPage == Page::ReturnStar ? pbproto::HeroRequestType::HeroReqStarReset : pbproto::HeroRequestType::HeroReqLevelReset;
   req.heroUid = _wrapInfo.UID();
   req.Setparam1(_chooseBtn && _chooseBtn->Selected() ? 1 : 0);
   agent->Get<HeroData>().SendReq(req);

@@ -2,12 +2,12 @@
 
 #include "config/rules/Hero.h"
 #include "core/GameAgent.h"
+#include "core/testing/LogCapture.h"
 #include "hero/data/HeroData.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/StarReturnDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
-#include "core/testing/LogCapture.h"
 #include "player/UITextHelper.h"
 #include "ui/UIDialogManager.h"
 
@@ -45,8 +45,10 @@ class StarReturnDialogTest : public ::testing::Test {
     bed_.StepFrames(2);
   }
   void ResetTimes(int subType, int value) {
-    bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": \"PlayerValueHeroResetTimes\", "
-                                   "\"SubType\": " + std::to_string(subType) + ", \"Value\": " + std::to_string(value) + "}]}");
+    bed_.Push("PlayerValueNotify",
+              "{\"isInit\": false, \"infoList\": [{\"Type\": \"PlayerValueHeroResetTimes\", "
+              "\"SubType\": " +
+                  std::to_string(subType) + ", \"Value\": " + std::to_string(value) + "}]}");
     bed_.StepFrames(2);
   }
   // Opens the dialog as the hero detail's reset button does, on the given page.

@@ -23,8 +23,7 @@ std::vector<StarRiseCard> CardsOfStep(const config::HeroStar& row) {
   return CardsOfLists(row.NeedSameHero, row.NeedSameRace, row.NeedAllRace);
 }
 
-std::vector<StarRiseCard> CardsOfLists(const std::vector<std::int32_t>& sameHero,
-                                       const std::vector<std::int32_t>& sameRace,
+std::vector<StarRiseCard> CardsOfLists(const std::vector<std::int32_t>& sameHero, const std::vector<std::int32_t>& sameRace,
                                        const std::vector<std::int32_t>& allRace) {
   std::vector<StarRiseCard> cards;
   if (sameHero.size() >= 2) cards.push_back(StarRiseCard{StarRiseSource::Role, sameHero[0], sameHero[1], {}});
@@ -119,8 +118,7 @@ std::vector<StarRiseCard> WithInputs(std::vector<StarRiseCard> cards, const Card
   return cards;
 }
 
-std::vector<std::string> ExcludedForCard(const std::string& heroUid, const CardInputLists& inputs,
-                                         std::size_t cardIndex) {
+std::vector<std::string> ExcludedForCard(const std::string& heroUid, const CardInputLists& inputs, std::size_t cardIndex) {
   std::vector<std::string> excluded{heroUid};
   for (std::size_t c = 0; c < inputs.size(); ++c) {
     if (c != cardIndex && inputs[c]) excluded.insert(excluded.end(), inputs[c]->begin(), inputs[c]->end());
@@ -161,9 +159,8 @@ void ShowMaterialCard(UnitRoleSelect& cell, const HeroWrapInfo& hero, const Star
   }
 }
 
-void AssignMaterialCard(IHeroSelectDialog& select, const std::vector<std::string>& excluded,
-                        const StarRiseCard& card, std::shared_ptr<std::vector<std::string>> inputs,
-                        std::int32_t heroId, std::int32_t race) {
+void AssignMaterialCard(IHeroSelectDialog& select, const std::vector<std::string>& excluded, const StarRiseCard& card,
+                        std::shared_ptr<std::vector<std::string>> inputs, std::int32_t heroId, std::int32_t race) {
   if (card.source == StarRiseSource::Role) {
     select.AssignSameHero(excluded, card.num, card.star, heroId, std::move(inputs));
   } else if (card.source == StarRiseSource::SameRare) {
@@ -175,8 +172,8 @@ void AssignMaterialCard(IHeroSelectDialog& select, const std::vector<std::string
 
 namespace detail_StarRiseCards {
 platform::Task<> SelectMaterials(std::weak_ptr<int> alive, std::vector<std::string> excluded, StarRiseCard card,
-                                 std::shared_ptr<std::vector<std::string>> inputs, std::int32_t heroId,
-                                 std::int32_t race, std::function<void()> onFinish) {
+                                 std::shared_ptr<std::vector<std::string>> inputs, std::int32_t heroId, std::int32_t race,
+                                 std::function<void()> onFinish) {
   auto dialog = co_await OpenDialogByName("HeroSelectDialog");
   auto* select = dynamic_cast<IHeroSelectDialog*>(dialog.get());
   if (!select || alive.expired()) co_return;
@@ -190,8 +187,8 @@ platform::Task<> SelectMaterials(std::weak_ptr<int> alive, std::vector<std::stri
 void OpenMaterialSelection(std::weak_ptr<int> alive, std::vector<std::string> excluded, StarRiseCard card,
                            std::shared_ptr<std::vector<std::string>> inputs, std::int32_t heroId, std::int32_t race,
                            std::function<void()> onFinish) {
-  detail_StarRiseCards::SelectMaterials(std::move(alive), std::move(excluded), std::move(card), std::move(inputs),
-                                        heroId, race, std::move(onFinish))
+  detail_StarRiseCards::SelectMaterials(std::move(alive), std::move(excluded), std::move(card), std::move(inputs), heroId, race,
+                                        std::move(onFinish))
       .Forget();
 }
 

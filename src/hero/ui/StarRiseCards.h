@@ -33,8 +33,7 @@ class UnitRoleSelect;
 // NeedSameRace and NeedAllRace (a list of odd length gives none).
 std::vector<StarRiseCard> CardsOfStep(const config::HeroStar& row);
 // The same cards from the three need lists of any step (star or awakening).
-std::vector<StarRiseCard> CardsOfLists(const std::vector<std::int32_t>& sameHero,
-                                       const std::vector<std::int32_t>& sameRace,
+std::vector<StarRiseCard> CardsOfLists(const std::vector<std::int32_t>& sameHero, const std::vector<std::int32_t>& sameRace,
                                        const std::vector<std::int32_t>& allRace);
 // Whose CanStarUpAndBreak2 lets a copy in: the selected hero's (all or none) or each copy's own.
 enum class FillFlagOf { Selected, Candidate };
@@ -60,14 +59,12 @@ using CardInputLists = std::vector<std::shared_ptr<std::vector<std::string>>>;
 // The cards with the inputs chosen so far.
 std::vector<StarRiseCard> WithInputs(std::vector<StarRiseCard> cards, const CardInputLists& inputs);
 // What the selection of card `cardIndex` may not offer: the hero itself and every other card's inputs.
-std::vector<std::string> ExcludedForCard(const std::string& heroUid, const CardInputLists& inputs,
-                                         std::size_t cardIndex);
+std::vector<std::string> ExcludedForCard(const std::string& heroUid, const CardInputLists& inputs, std::size_t cardIndex);
 // The material card's cell: the hero's look, "n/m", the star, and the name and icon of its source.
 void ShowMaterialCard(UnitRoleSelect& cell, const HeroWrapInfo& hero, const StarRiseCard& card);
 // Starts the selection dialog on the card's source (copies of `heroId`, heroes of `race`, any hero).
-void AssignMaterialCard(IHeroSelectDialog& select, const std::vector<std::string>& excluded,
-                        const StarRiseCard& card, std::shared_ptr<std::vector<std::string>> inputs,
-                        std::int32_t heroId, std::int32_t race);
+void AssignMaterialCard(IHeroSelectDialog& select, const std::vector<std::string>& excluded, const StarRiseCard& card,
+                        std::shared_ptr<std::vector<std::string>> inputs, std::int32_t heroId, std::int32_t race);
 // Opens the "HeroSelectDialog" row on the card (AssignMaterialCard); `onFinish` runs when it is
 // done, unless `alive` expired by then.
 void OpenMaterialSelection(std::weak_ptr<int> alive, std::vector<std::string> excluded, StarRiseCard card,

@@ -8,8 +8,7 @@ namespace hero {
 
 int ShowStarRiseCost(widget::UnitConsumeAsset* first, widget::UnitConsumeAsset* second,
                      const std::map<std::int32_t, std::int64_t>& needItems) {
-  return ShowStarRiseCost(first, second,
-                          std::vector<std::pair<std::int32_t, std::int64_t>>(needItems.begin(), needItems.end()));
+  return ShowStarRiseCost(first, second, std::vector<std::pair<std::int32_t, std::int64_t>>(needItems.begin(), needItems.end()));
 }
 
 int ShowStarRiseCost(widget::UnitConsumeAsset* first, widget::UnitConsumeAsset* second,

@@ -36,8 +36,7 @@ bool StarRisePage::SetConsumeItems() {
     if (!asset1Cell_ || asset1Cell_->Content() != _asset1) {
       asset1Cell_ = ui::UIObjectWrap<platform::GComponent>::Create<widget::UnitConsumeAsset>(_asset1);
     }
-    asset1Cell_->SetItem(item::ItemHelper::GetIcon(itemId).value_or(""), count, HeroServices::MoneyNum(itemId), false,
-                         false);
+    asset1Cell_->SetItem(item::ItemHelper::GetIcon(itemId).value_or(""), count, HeroServices::MoneyNum(itemId), false, false);
   }
   return true;
 }
@@ -48,8 +47,8 @@ void StarRisePage::AutoFillHeroCards(StarRiseCard& card) {
 
 void StarRisePage::OpenHeroSelectDialog(std::size_t cardIndex) {
   if (cardIndex >= _cardList.size()) return;
-  OpenMaterialSelection(alive_, ExcludedForCard(_heroUID, _cardInputs, cardIndex), _cardList[cardIndex],
-                        _cardInputs[cardIndex], _heroWrapInfo.ID(), RaceOfHero(_heroWrapInfo), [this] { UpCards(); });
+  OpenMaterialSelection(alive_, ExcludedForCard(_heroUID, _cardInputs, cardIndex), _cardList[cardIndex], _cardInputs[cardIndex],
+                        _heroWrapInfo.ID(), RaceOfHero(_heroWrapInfo), [this] { UpCards(); });
 }
 
 void StarRisePage::UpCards() {

@@ -26,7 +26,7 @@ class GObject;
 namespace widget {
 class ButtonWithRedDot;
 class UnitConsumeAsset;
-}
+}  // namespace widget
 namespace item {
 class UnitAttrUpLine;
 }

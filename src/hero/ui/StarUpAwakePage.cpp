@@ -158,9 +158,7 @@ void StarUpAwakePage::Refresh(const HeroWrapInfo& wrapInfo) {
   }
 }
 
-std::int32_t StarUpAwakePage::GetUpLevel(const config::HeroAwake* row) const {
-  return AwakeUpLevel(row, _heroWrapInfo);
-}
+std::int32_t StarUpAwakePage::GetUpLevel(const config::HeroAwake* row) const { return AwakeUpLevel(row, _heroWrapInfo); }
 
 void StarUpAwakePage::SetDesc() {
   detail_StarUpAwakePage::SetText(_desc, WithValueVar(_descText, GetUpLevel(_heroAwakeCfg)));
@@ -169,8 +167,7 @@ void StarUpAwakePage::SetDesc() {
 }
 
 void StarUpAwakePage::CountCardList() {
-  SetCardList(_heroAwakeCfg ? CardsOfLists(_heroAwakeCfg->NeedSameHero, _heroAwakeCfg->NeedSameRace,
-                                           _heroAwakeCfg->NeedAllRace)
+  SetCardList(_heroAwakeCfg ? CardsOfLists(_heroAwakeCfg->NeedSameHero, _heroAwakeCfg->NeedSameRace, _heroAwakeCfg->NeedAllRace)
                             : std::vector<StarRiseCard>{});
 }
 
@@ -227,7 +224,8 @@ void StarUpAwakePage::OpenResult() {
     result->Assgin(before, after, [self, alive, after] {
       if (!alive.expired()) self->Refresh(after);
     });
-  }(this, alive_, _heroWrapInfo, now).Forget();
+  }(this, alive_, _heroWrapInfo, now)
+                                                                                                      .Forget();
 }
 
 void StarUpAwakePage::ClickInfo() {
@@ -278,12 +276,9 @@ void RoleComprehendDialog::DoClose() {
   Close();
 }
 
-std::int32_t RoleComprehendDialog::GetUpLevel(const config::HeroAwake* row) const {
-  return AwakeUpLevel(row, _heroWrapInfo);
-}
+std::int32_t RoleComprehendDialog::GetUpLevel(const config::HeroAwake* row) const { return AwakeUpLevel(row, _heroWrapInfo); }
 
-void RoleComprehendDialog::Assgin(const HeroWrapInfo& wrapInfo, const HeroWrapInfo& newWrapInfo,
-                                  std::function<void()> callback) {
+void RoleComprehendDialog::Assgin(const HeroWrapInfo& wrapInfo, const HeroWrapInfo& newWrapInfo, std::function<void()> callback) {
   _callback = std::move(callback);
   _heroWrapInfo = wrapInfo;
   awake1 = wrapInfo.Awake();
@@ -300,8 +295,7 @@ void RoleComprehendDialog::Assgin(const HeroWrapInfo& wrapInfo, const HeroWrapIn
     _list->ResizeToFit();
   }
   detail_StarUpAwakePage::SetText(_desc, WithValueVar(_descText, GetUpLevel(row)));
-  detail_StarUpAwakePage::SetText(_desc1,
-                                  WithValueVar(_desc1Text, GetUpLevel(config::HeroAwakeTable::Instance().Get(awake1))));
+  detail_StarUpAwakePage::SetText(_desc1, WithValueVar(_desc1Text, GetUpLevel(config::HeroAwakeTable::Instance().Get(awake1))));
 }
 
 void RoleComprehendDialog::OnRenderAttrUpLine(int index, platform::GObject* row) {

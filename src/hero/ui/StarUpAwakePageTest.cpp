@@ -83,8 +83,8 @@ TEST_F(StarUpAwakePageTest, TheSameHeroCardTakesTheWeakestFreeCopies) {
   EXPECT_EQ(Page()._desc1->Text(), "+0");
 
   // A copy holding an artifact keeps its place empty: the card stays short.
-  HeroServices::Get().heroArtifact = [](core::GameAgentBase&, const std::string& uid)
-      -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+  HeroServices::Get().heroArtifact = [](core::GameAgentBase&,
+                                        const std::string& uid) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
     if (uid == "c500") return std::pair<std::int32_t, std::int32_t>{2, 0};
     return std::nullopt;
   };
@@ -119,8 +119,7 @@ TEST_F(StarUpAwakePageTest, TheTopLevelShowsItsAttributesAndTheButtonDoesNothing
 }
 
 TEST_F(StarUpAwakePageTest, TheCostIsTestedAtTapTimeAndAFullStepSendsTheRequest) {
-  Show(HT::Hero("a", 101, 16, 1, 5000) + ", " + HT::Hero("c1", 101, 16, 0, 10) + ", " + HT::Hero("c2", 101, 16, 0, 20),
-       "a");
+  Show(HT::Hero("a", 101, 16, 1, 5000) + ", " + HT::Hero("c1", 101, 16, 0, 10) + ", " + HT::Hero("c2", 101, 16, 0, 20), "a");
   EXPECT_FALSE(Page()._checkItemsOK);
   bed_.Tap(Page()._upBtn->Content());
   ASSERT_TRUE(bed_.StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("ItemSourceDialog"); }));
@@ -152,8 +151,7 @@ TEST_F(StarUpAwakePageTest, TheHeroPushOpensTheResultWhichRefreshesThePageOnClos
   ASSERT_TRUE(bed_.StepUntil([] { return ui::UIDialogManager::Instance().IsOpeningOrOpend("RoleComprehendDialog"); }));
   std::shared_ptr<RoleComprehendDialog> result;
   ASSERT_TRUE(bed_.StepUntil([&] {
-    result = std::dynamic_pointer_cast<RoleComprehendDialog>(
-        ui::UIDialogManager::Instance().GetDialog("RoleComprehendDialog"));
+    result = std::dynamic_pointer_cast<RoleComprehendDialog>(ui::UIDialogManager::Instance().GetDialog("RoleComprehendDialog"));
     return result && result->awake2 == 1;
   }));
   EXPECT_EQ(result->awake1, 0);

@@ -52,8 +52,8 @@ std::string StepName(std::int32_t subStar) {
   const std::string second = names.size() > 1 ? names[1] : std::string();
   return subStar != 0 ? core::CompositeFormat::Format(first, subStar) : second;
 }
-void ShowRole(platform::GComponent* camp, const HeroWrapInfo& hero, std::int32_t star, std::int32_t subStar,
-              std::int32_t awake, std::int32_t starsSub) {
+void ShowRole(platform::GComponent* camp, const HeroWrapInfo& hero, std::int32_t star, std::int32_t subStar, std::int32_t awake,
+              std::int32_t starsSub) {
   if (!camp) return;
   if (auto* role = dynamic_cast<UnitRole*>(camp->GetChild("role"))) {
     role->SetInfo(hero);
@@ -371,7 +371,8 @@ void StarUpHighLevelPage::OpenResult() {
     } else if (auto* sub = dynamic_cast<RoleUpSubStarResultDialog*>(dialog.get())) {
       sub->Assgin(before, after, std::move(callback));
     }
-  }(this, alive_, dialogName, _heroWrapInfo, now).Forget();
+  }(this, alive_, dialogName, _heroWrapInfo, now)
+                                .Forget();
 }
 
 void StarUpHighLevelPage::AfterResult(const HeroWrapInfo& after) {
@@ -381,17 +382,17 @@ void StarUpHighLevelPage::AfterResult(const HeroWrapInfo& after) {
   }
   ui::UIHelper::SetDisableInput(true, 10);
   const int lineIndex = curIndex;
-  _lineStar[static_cast<std::size_t>(lineIndex)]->SetState(1, false, [this, alive = std::weak_ptr<int>(alive_), after,
-                                                                      lineIndex] {
-    if (alive.expired()) return;
-    ui::UIHelper::SetDisableInput(false, 10);
-    const std::size_t done = static_cast<std::size_t>(lineIndex) + 1;
-    if (done < _btnStar.size()) {
-      _btnStar[done]->SetState(2);
-      _btnStar[done]->PlayVfx();
-    }
-    Refresh(after, -1, -1);
-  });
+  _lineStar[static_cast<std::size_t>(lineIndex)]->SetState(1, false,
+                                                           [this, alive = std::weak_ptr<int>(alive_), after, lineIndex] {
+                                                             if (alive.expired()) return;
+                                                             ui::UIHelper::SetDisableInput(false, 10);
+                                                             const std::size_t done = static_cast<std::size_t>(lineIndex) + 1;
+                                                             if (done < _btnStar.size()) {
+                                                               _btnStar[done]->SetState(2);
+                                                               _btnStar[done]->PlayVfx();
+                                                             }
+                                                             Refresh(after, -1, -1);
+                                                           });
 }
 
 }  // namespace hero

@@ -28,8 +28,7 @@ class StarUpHighLevelPageTest : public ::testing::Test {
   void SetUp() override {
     bed_.AddGrowthScreens();
     HT::LoadHeroes("101,4,0,5,16,1,,Ann,icon101,,\n102,4,0,5,16,1,,Bea,icon102,,\n");
-    std::string rows =
-        "Star,SubStar,Season,NeedItems,NeedSameHero\nint32,int32,int32,list<int32>,list<int32>\na,b,c,d,e\n,,,,\n";
+    std::string rows = "Star,SubStar,Season,NeedItems,NeedSameHero\nint32,int32,int32,list<int32>,list<int32>\na,b,c,d,e\n,,,,\n";
     for (int star : {14, 15}) {
       for (int sub = 0; sub < 5; ++sub) {
         rows += std::to_string(star) + "," + std::to_string(sub) + ",1,\"7,5\",\"14,1\"\n";

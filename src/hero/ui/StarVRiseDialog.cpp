@@ -43,9 +43,7 @@ template <class T>
 int Compare(const T& a, const T& b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
-int SourceOrder(StarRiseSource s) {
-  return s == StarRiseSource::Role ? 0 : s == StarRiseSource::SameRare ? 1 : 2;
-}
+int SourceOrder(StarRiseSource s) { return s == StarRiseSource::Role ? 0 : s == StarRiseSource::SameRare ? 1 : 2; }
 // The first star the steps of a rise from `star` walk: the hero's star, refused below 0 (no star
 // row lies there; a pushed star near the int's bottom made the walk up to the target billions of
 // steps long in one frame). Refused: no step is walked.
@@ -139,8 +137,7 @@ void StarVRiseDialog::Assign(const std::string& heroUId) {
 void StarVRiseDialog::OnUpdate() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || _HeroUId.empty()) return;
-  if (agent->Get<HeroData>().IsDirty() || agent->Get<item::ItemData>().IsDirty() ||
-      agent->Get<player::MoneyData>().IsDirty()) {
+  if (agent->Get<HeroData>().IsDirty() || agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty()) {
     Refresh();
   }
 }
@@ -211,8 +208,8 @@ void StarVRiseDialog::SetRoleList() {
     const config::HeroStar* row = HomeHeroHelper::NextStarRow(s, sub);
     if (!row) continue;
     if (row->NeedSameHero.size() >= 2) Merge(_cardList, StarRiseSource::Role, row->NeedSameHero[0], row->NeedSameHero[1]);
-    for (auto [list, source] : {std::pair{&row->NeedSameRace, StarRiseSource::SameRare},
-                                std::pair{&row->NeedAllRace, StarRiseSource::ALL}}) {
+    for (auto [list, source] :
+         {std::pair{&row->NeedSameRace, StarRiseSource::SameRare}, std::pair{&row->NeedAllRace, StarRiseSource::ALL}}) {
       if (list->empty() || list->size() % 2 != 0) continue;
       for (std::size_t i = 0; i + 1 < list->size(); i += 2) Merge(_cardList, source, (*list)[i], (*list)[i + 1]);
     }
@@ -414,8 +411,8 @@ void StarVRiseDialog::OnRenderRoleItem(int index, platform::GObject* item) {
 
 void StarVRiseDialog::OpenHeroSelectDialog(std::size_t cardIndex) {
   if (cardIndex >= _cardList.size()) return;
-  OpenMaterialSelection(alive_, ExcludedForCard(_HeroUId, _cardInputs, cardIndex), _cardList[cardIndex],
-                        _cardInputs[cardIndex], _hero.ID(), RaceOfHero(_hero), [this] { UpCards(); });
+  OpenMaterialSelection(alive_, ExcludedForCard(_HeroUId, _cardInputs, cardIndex), _cardList[cardIndex], _cardInputs[cardIndex],
+                        _hero.ID(), RaceOfHero(_hero), [this] { UpCards(); });
 }
 
 void StarVRiseDialog::OnRenderInputItem(int index, platform::GObject* item) {

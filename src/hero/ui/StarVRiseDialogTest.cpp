@@ -9,8 +9,8 @@
 #include "hero/ui/StarVRiseDialog.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/hero.pb.h"
-#include "player/testing/PlayerTestBed.h"
 #include "platform/uitk/GBasicControls.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -48,9 +48,7 @@ class StarVRiseDialogTest : public ::testing::Test {
     if (d) d->Assign(uid);
     return d;
   }
-  std::vector<pbproto::HeroStarUpRequest> Sent() {
-    return bed_.Hero().Requests<pbproto::HeroStarUpRequest>("HeroStarUpRequest");
-  }
+  std::vector<pbproto::HeroStarUpRequest> Sent() { return bed_.Hero().Requests<pbproto::HeroStarUpRequest>("HeroStarUpRequest"); }
   static const StarRiseCard* Slot(const StarVRiseDialog& d, StarRiseSource source) {
     for (const StarRiseCard& card : d._cardList) {
       if (card.source == source) return &card;
@@ -103,8 +101,8 @@ TEST_F(StarVRiseDialogTest, TheTargetStartsOneAboveAndStopsAtTheHeroMaximum) {
 
 TEST_F(StarVRiseDialogTest, TwoStepsShareTheirSlotsAndACardStackIsNotSpentTwice) {
   // Copies c1 and c2 (alike but for the uid, so c1 first); x is a race-3 hero.
-  Heroes(HT::Hero("a", 101, 5, 0, 900) + ", " + HT::Hero("c1", 101, 5, 0, 10) + ", " +
-         HT::Hero("c2", 101, 5, 0, 20) + ", " + HT::Hero("x", 103, 5, 0, 30));
+  Heroes(HT::Hero("a", 101, 5, 0, 900) + ", " + HT::Hero("c1", 101, 5, 0, 10) + ", " + HT::Hero("c2", 101, 5, 0, 20) + ", " +
+         HT::Hero("x", 103, 5, 0, 30));
   bed_.Hero().items = {{"card", 9001, 1, false}, {"i7", 7, 100, false}};
   auto d = OpenFor("a");
   ASSERT_TRUE(d);
@@ -141,8 +139,7 @@ TEST_F(StarVRiseDialogTest, TwoStepsShareTheirSlotsAndACardStackIsNotSpentTwice)
 TEST_F(StarVRiseDialogTest, ACopyInARaceSlotAsksFirstAndShortItemsOrSlotsSendNothing) {
   // No card: the race slot of 5 → 6 takes a copy of the hero itself (c2, after c1 went to the
   // same-hero slot).
-  Heroes(HT::Hero("a", 101, 5, 0, 900) + ", " + HT::Hero("c1", 101, 5, 0, 10) + ", " +
-         HT::Hero("c2", 101, 5, 0, 20));
+  Heroes(HT::Hero("a", 101, 5, 0, 900) + ", " + HT::Hero("c1", 101, 5, 0, 10) + ", " + HT::Hero("c2", 101, 5, 0, 20));
   auto d = OpenFor("a");
   ASSERT_TRUE(d);
   // Items short: the source dialog of item 7 would open; nothing is sent.
@@ -178,8 +175,7 @@ TEST_F(StarVRiseDialogTest, ACopyInARaceSlotAsksFirstAndShortItemsOrSlotsSendNot
 }
 
 TEST_F(StarVRiseDialogTest, APushRePicksTheSlotsAndARiseMovesAReachedTarget) {
-  Heroes(HT::Hero("a", 101, 5, 0, 900) + ", " + HT::Hero("c1", 101, 5, 0, 10) + ", " +
-         HT::Hero("c2", 101, 5, 0, 20));
+  Heroes(HT::Hero("a", 101, 5, 0, 900) + ", " + HT::Hero("c1", 101, 5, 0, 10) + ", " + HT::Hero("c2", 101, 5, 0, 20));
   auto d = OpenFor("a");
   ASSERT_TRUE(d);
   d->_cardInputs[0]->clear();  // as a cancelled selection leaves it

@@ -23,8 +23,7 @@ void RegisterAt(const char* url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<T>(); });
 }
 std::string RaceIconUrl(std::int32_t race) {
-  return race != 0 ? core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, race)
-                   : std::string();
+  return race != 0 ? core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, race) : std::string();
 }
 const config::Hero* HeroRow(std::int32_t id) {
   const auto& table = config::HeroTable::Instance();

@@ -102,8 +102,8 @@ TEST_F(GrowthCellsTest, QualityLabelPagesFollowTheStarWithTheRareTopPage) {
     bool rare;
     int page;
   };
-  for (const Case& c : std::vector<Case>{{2, false, 0}, {4, false, 2}, {5, false, 3}, {9, false, 3}, {5, true, 4},
-                                         {4, true, 2}, {0, false, 0}}) {
+  for (const Case& c :
+       std::vector<Case>{{2, false, 0}, {4, false, 2}, {5, false, 3}, {9, false, 3}, {5, true, 4}, {4, true, 2}, {0, false, 0}}) {
     label->SetStar(c.star, c.rare);
     EXPECT_EQ(label->quality->SelectedIndex(), c.page) << c.star << " " << c.rare;
   }
@@ -154,7 +154,7 @@ TEST_F(GrowthCellsTest, HeroItemsInRoleCellsAndPlainCells) {
   cell->SetInfo(item::ItemWrapInfo(9001, 1));
   EXPECT_EQ(cell->style->SelectedIndex(), 5);
   EXPECT_EQ(cell->race->Url(), "ui://Common/icon_Race_02");
-  EXPECT_EQ(cell->num->Text(), "");  // a count of one shows nothing
+  EXPECT_EQ(cell->num->Text(), "");            // a count of one shows nothing
   cell->SetInfo(item::ItemWrapInfo(9002, 3));  // no hero row: the style page stays
   EXPECT_EQ(cell->style->SelectedIndex(), 5);
   EXPECT_EQ(cell->num->Text(), "3");

@@ -18,7 +18,7 @@ namespace config {
 class CombatSkill;
 class Skill;
 class SkillShow;
-}
+}  // namespace config
 
 namespace hero {
 

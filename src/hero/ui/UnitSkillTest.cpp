@@ -2,12 +2,12 @@
 
 #include "config/SkillShowTable.h"
 #include "config/SkillTable.h"
+#include "core/testing/LogCapture.h"
+#include "data/testing/KnownTables.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
 #include "hero/ui/SkillDetailDialog.h"
 #include "hero/ui/Skill_HighLevel_Panel.h"
 #include "hero/ui/UnitSkill.h"
-#include "core/testing/LogCapture.h"
-#include "data/testing/KnownTables.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -57,10 +57,10 @@ TEST_F(GrowthSkillTest, IconStateAndBadgeFollowTheHeroAndTheLevel) {
   };
   auto icon = Icon();
   ASSERT_TRUE(icon);
-  for (const Case& c : std::vector<Case>{{100, 2, "", 1, 1, "Lv.2"},     // no hero meant: unlocked
-                                         {100, 0, "", 1, 0, "Lv.0"},     // level 0: no badge, text kept
-                                         {101, 2, "a", 1, 1, "Lv.2"},    // at 9 stars, the 7-star variant
-                                         {102, 3, "a", 0, 0, "Lv.3"}}) { // 9.1 is below the variant's 9.2
+  for (const Case& c : std::vector<Case>{{100, 2, "", 1, 1, "Lv.2"},      // no hero meant: unlocked
+                                         {100, 0, "", 1, 0, "Lv.0"},      // level 0: no badge, text kept
+                                         {101, 2, "a", 1, 1, "Lv.2"},     // at 9 stars, the 7-star variant
+                                         {102, 3, "a", 0, 0, "Lv.3"}}) {  // 9.1 is below the variant's 9.2
     icon->Assign(c.skill, c.level, c.uid);
     EXPECT_EQ(icon->state->SelectedIndex(), c.state) << c.skill << " " << c.uid;
     EXPECT_EQ(icon->level->SelectedIndex(), c.badge) << c.skill << " " << c.uid;

@@ -24,8 +24,8 @@ void UnitStarQuality::RegisterAll() {
   using detail_UnitStarQuality::RegisterAt;
   RegisterAt<UnitStarQuality>("ui://Common/Unit_StarQuality");
   RegisterAt<UnitStar>("ui://Common/Unit_Star");
-  for (const char* url : {"ui://Common/Unit_QualityLabel", "ui://Common/Unit_QualityLabel2",
-                          "ui://Common/Unit_QualityLabel3", "ui://Common/Unit_QualityLabel4"}) {
+  for (const char* url : {"ui://Common/Unit_QualityLabel", "ui://Common/Unit_QualityLabel2", "ui://Common/Unit_QualityLabel3",
+                          "ui://Common/Unit_QualityLabel4"}) {
     RegisterAt<UnitQualityLabel>(url);
   }
   RegisterAt<UnitRedDot>("ui://Common/Unit_RedDot");
@@ -64,8 +64,8 @@ void UnitStarQuality::SetStar(std::int32_t star, std::int32_t preLine, std::int3
     const auto& paths = config::ClientParameterTable::StarUpBgPath;
     // Without background entries there is no index to pick: no background and no effect.
     if (paths.empty()) return;
-    const auto index = static_cast<std::size_t>(
-        std::clamp<std::int32_t>(star % spcStar, 0, static_cast<std::int32_t>(paths.size()) - 1));
+    const auto index =
+        static_cast<std::size_t>(std::clamp<std::int32_t>(star % spcStar, 0, static_cast<std::int32_t>(paths.size()) - 1));
     if (bg) bg->SetUrl(paths[index]);
     const auto& effects = config::ClientParameterTable::StarUpHLVfx;
     if (starvfx && index < effects.size()) ui::UIHelper::StartLoadVFX(starvfx, effects[index]);

@@ -32,10 +32,7 @@ class UnitStar : public platform::GComponent, public ui::IBindable {
   platform::Controller* state = nullptr;
 };
 
-class UnitStarQuality : public platform::GComponent,
-                        public ui::IBindable,
-                        public IUnitStarQuality,
-                        public item::IStarQuality {
+class UnitStarQuality : public platform::GComponent, public ui::IBindable, public IUnitStarQuality, public item::IStarQuality {
  public:
   // Registers the star widgets, the quality labels and the red dot for their package items.
   static void RegisterAll();
@@ -46,8 +43,7 @@ class UnitStarQuality : public platform::GComponent,
   std::string BindClassName() const override { return "UnitStarQuality"; }
 
   // preLine 0 (or less) takes StarQualityPreLineCount; spcStar −1 draws plain stars.
-  void SetStar(std::int32_t star, std::int32_t preLine, std::int32_t spcStar, std::int32_t subStar,
-               std::int32_t awake) override;
+  void SetStar(std::int32_t star, std::int32_t preLine, std::int32_t spcStar, std::int32_t subStar, std::int32_t awake) override;
   void OnStarRender(int index, platform::GObject* unitStar);
 
   platform::Controller* state = nullptr;

@@ -34,8 +34,8 @@ TEST(UnitLevelTipsTest, TheCapAddsTheBestBonusOfEachHeroId) {
   // Two awakened copies of 101 (bonuses 30 and 10: the best counts once), one of 102 (20), a
   // 103 whose type has no pair (0) and a 102 without awakening.
   bed.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 16, 0, 0, "\"Awake\": 2") + ", " +
-                 HT::Hero("b", 101, 16, 0, 0, "\"Awake\": 1") + ", " + HT::Hero("c", 102, 16, 0, 0, "\"Awake\": 1") +
-                 ", " + HT::Hero("d", 103, 16, 0, 0, "\"Awake\": 2") + ", " + HT::Hero("e", 102, 16) + "]}");
+                 HT::Hero("b", 101, 16, 0, 0, "\"Awake\": 1") + ", " + HT::Hero("c", 102, 16, 0, 0, "\"Awake\": 1") + ", " +
+                 HT::Hero("d", 103, 16, 0, 0, "\"Awake\": 2") + ", " + HT::Hero("e", 102, 16) + "]}");
   bed.Push("PlayerValueNotify",
            R"({"isInit": false, "infoList": [{"Type": "PlayerValueHeroMaxLevel", "SubType": 0, "Value": 5}]})");
   bed.StepFrames(2);

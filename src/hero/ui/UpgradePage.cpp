@@ -64,8 +64,7 @@ std::int32_t LevelUpCount(core::GameAgentBase& agent, std::int32_t grade, std::i
 
 platform::Task<> OpenResultLater(HeroWrapInfo previous) {
   co_await platform::Yield();
-  OpenDialogAs<IHeroAssginDialog>("RoleUpGradeResultDialog",
-                                  [previous](IHeroAssginDialog& d) { d.Assgin(previous, 0); });
+  OpenDialogAs<IHeroAssginDialog>("RoleUpGradeResultDialog", [previous](IHeroAssginDialog& d) { d.Assgin(previous, 0); });
 }
 
 }  // namespace detail_UpgradePage
@@ -77,7 +76,8 @@ bool HeroGradeUpCost(std::int32_t grade, HeroNeedItems& needItems) {
   HomeHeroHelper::ItemCounts counts;
   const bool can = HomeHeroHelper::CalCanGradeUpCount(*agent, grade, counts) == 1;
   std::vector<std::int32_t> ids;
-  const config::HeroGrade* row = grade < std::numeric_limits<std::int32_t>::max() ? config::HeroGradeTable::Instance().Get(grade + 1) : nullptr;
+  const config::HeroGrade* row =
+      grade < std::numeric_limits<std::int32_t>::max() ? config::HeroGradeTable::Instance().Get(grade + 1) : nullptr;
   if (row) {
     for (std::size_t i = 0; i + 1 < row->NeedItems.size(); i += 2) ids.push_back(row->NeedItems[i]);
   }
@@ -196,8 +196,7 @@ void UpgradePage::Refresh(const HeroWrapInfo& wrapInfo, platform::GLoader3D* vfx
     }
   }
   if (_upBtn) {
-    _upBtn->SetText(player::UITextHelper::GetStr("TextLevelUpCount",
-                                                 state.canLvUpCount < 2 ? 1 : state.canLvUpCount));
+    _upBtn->SetText(player::UITextHelper::GetStr("TextLevelUpCount", state.canLvUpCount < 2 ? 1 : state.canLvUpCount));
     _upBtn->SetGrayed(state.canLvUpCount < 1 || !state.canLvOfMaxLevel);
     _upBtn->SetMode(!state.inAltar && state.canLvUpCount >= 1 && state.canLvOfMaxLevel);
   }

@@ -64,8 +64,7 @@ void BuffDetailDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> BuffDetailDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::VipAdditionTable, config::MonthCardTable,
-                                        config::MonthCardAdditionTable>();
+  co_await data::TableHelper::LoadTable<config::VipAdditionTable, config::MonthCardTable, config::MonthCardAdditionTable>();
   co_return true;
 }
 
@@ -95,8 +94,8 @@ void BuffDetailDialog::InitComponent() {
       const config::Building* building = config::BuildingTable::Instance().Get(_buildingId);
       const std::string format = player::UITextHelper::GetStr(BdIsTech(_buildingId) ? "ResearchBuffTip" : "BuildingBuffTip");
       BdSetChildText(cell, "text",
-                   core::CompositeFormat::Format(format, building ? building->Name : std::string(), row.Level,
-                                                 BdRoundHalfEven2(row.AddRate)));
+                     core::CompositeFormat::Format(format, building ? building->Name : std::string(), row.Level,
+                                                   BdRoundHalfEven2(row.AddRate)));
     });
   }
 }
@@ -172,7 +171,8 @@ void BuffDetailDialog::BuildRateLines() {
   add("BuffDetailDesc_3", VipRate(_buildingId));
   add("BuffDetailDesc_4", MonthCardRate(_buildingId));
   add("BuffDetailDesc_5",
-      static_cast<double>(TalentHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionBuildRate, _buildingId) * 100.0f));
+      static_cast<double>(TalentHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionBuildRate, _buildingId) *
+                          100.0f));
   if (!BdIsTech(_buildingId)) add("BuffDetailDesc_6", BuildingHelper::GetBuildingWorkAddRate(*agent, _buildingId));
 }
 

@@ -9,8 +9,8 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "commerce/TimeGiftData.h"
 #include "config/BuildingTable.h"
-#include "config/rules/Home.h"
 #include "config/TalentTable.h"
+#include "config/rules/Home.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
@@ -63,7 +63,9 @@ const std::vector<std::int32_t>& BsFloor(std::int32_t label, std::int32_t floor)
 }
 
 // The time text of a number of seconds, as the building screens show durations.
-std::string BsTimeText(std::int64_t seconds) { return camp::TimeViewHelper::GetTimeTextSec(seconds * camp::TimeViewHelper::TicksPerSecond); }
+std::string BsTimeText(std::int64_t seconds) {
+  return camp::TimeViewHelper::GetTimeTextSec(seconds * camp::TimeViewHelper::TicksPerSecond);
+}
 
 // The first (item, amount) pair of a cost the player cannot pay; none: {0, 0}.
 std::pair<std::int32_t, std::int64_t> BsFirstShort(const std::vector<std::int32_t>& cost) {
@@ -132,7 +134,8 @@ void BuffItem::Assign(std::int32_t talentId) {
     if (_name) _name->SetText(row->Name);
     if (_icon) _icon->SetUrl(row->Icon);
   }
-  if (_num) _num->SetText(core::CompositeFormat::Format("({0}/{1})", _talentLevel, config::TalentTable::Instance().MaxLevel(talentId)));
+  if (_num)
+    _num->SetText(core::CompositeFormat::Format("({0}/{1})", _talentLevel, config::TalentTable::Instance().MaxLevel(talentId)));
   ShowState();
 }
 
@@ -257,7 +260,8 @@ void BuffSelectItem::ConstructFromResource() {
       core::GameAgentBase* agent = BsAgent();
       const bool selected = agent && TalentHelper::GetSelectTalentId(*agent) == id;
       if (platform::GObject* buff = item->GetChild("buff")) {
-        if (auto* com = dynamic_cast<platform::GComponent*>(buff)) platform::uitk::SelectPage(com->GetController("select"), selected ? 1 : 0);
+        if (auto* com = dynamic_cast<platform::GComponent*>(buff))
+          platform::uitk::SelectPage(com->GetController("select"), selected ? 1 : 0);
       }
       item->OnClick().Clear();
       item->OnClick().Add([this, id](platform::EventContext&) {
@@ -316,7 +320,8 @@ void BuffSelectTipComp::DescribeFields(ui::BindFieldList& f) {
 void BuffSelectTipComp::Assign(std::int32_t talentId, std::int32_t label) {
   core::GameAgentBase* agent = BsAgent();
   if (!agent) return;
-  const config::Talent* next = TalentHelper::GetTalentConfig(talentId, core::ServerNumber::HeldSum(TalentHelper::GetLevel(*agent, talentId), 1));
+  const config::Talent* next =
+      TalentHelper::GetTalentConfig(talentId, core::ServerNumber::HeldSum(TalentHelper::GetLevel(*agent, talentId), 1));
   if (!next) return;
   using pbproto::AdditionType;
   using player::AdditionHelper;
@@ -363,7 +368,8 @@ void BuffSelectBottomComp::InitComponent() {
   if (_itemBtn) _itemBtn->OnClick().Add([this](platform::EventContext&) { ClickItem(); });
   if (_oneKeyBtn) _oneKeyBtn->OnClick().Add([this](platform::EventContext&) { ClickOneKey(); });
   if (_infoBtn) {
-    _infoBtn->OnClick().Add([this](platform::EventContext&) { platform::uitk::SelectPage(_tip, _tip && _tip->SelectedIndex() == 1 ? 0 : 1); });
+    _infoBtn->OnClick().Add(
+        [this](platform::EventContext&) { platform::uitk::SelectPage(_tip, _tip && _tip->SelectedIndex() == 1 ? 0 : 1); });
   }
   if (_emptyClick) {
     _emptyClick->OnClick().Add([this](platform::EventContext&) {
@@ -408,8 +414,8 @@ void BuffSelectBottomComp::Assign(std::int32_t talentId, std::int32_t label) {
     _lockList.insert(_lockList.end(), next->PreID.begin(), next->PreID.end());
   }
   if (_state2 && _state2->PageCount() > 1) {
-    const bool quick = TalentHelper::CheckVipLevelOverQuickStudy(*agent) &&
-                       camp::SlgBuildingHelper::CheckTalentCanUp(_selectTalentId, false);
+    const bool quick =
+        TalentHelper::CheckVipLevelOverQuickStudy(*agent) && camp::SlgBuildingHelper::CheckTalentCanUp(_selectTalentId, false);
     _state2->SetSelectedIndex(quick ? 1 : 0);
   }
   platform::uitk::SelectPage(_tip, 0);
@@ -449,7 +455,8 @@ void BuffSelectBottomComp::ShowTexts() {
 void BuffSelectBottomComp::ShowTimeAndPrice() {
   core::GameAgentBase* agent = BsAgent();
   if (!agent) return;
-  const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, core::ServerNumber::HeldSum(BsLevelOf(_selectTalentId), 1));
+  const config::Talent* next =
+      TalentHelper::GetTalentConfig(_selectTalentId, core::ServerNumber::HeldSum(BsLevelOf(_selectTalentId), 1));
   if (!next) return;
   if (_time) _time->SetText(BsTimeText(TalentHelper::GetAfterEffectCostTime(*agent, next->CostTime, _label)));
   if (_cost && next->Cost.size() >= 2) {
@@ -495,7 +502,8 @@ void BuffSelectBottomComp::Update() {
 void BuffSelectBottomComp::ClickGo() {
   core::GameAgentBase* agent = BsAgent();
   if (!agent) return;
-  const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, core::ServerNumber::HeldSum(BsLevelOf(_selectTalentId), 1));
+  const config::Talent* next =
+      TalentHelper::GetTalentConfig(_selectTalentId, core::ServerNumber::HeldSum(BsLevelOf(_selectTalentId), 1));
   if (!next) return;
   if (const auto [id, amount] = BsFirstShort(next->Cost); id != 0) {
     item::SystemJumpHelper::OpenItemSourceDialog(*agent, id, 0).Forget();
@@ -503,7 +511,8 @@ void BuffSelectBottomComp::ClickGo() {
   }
   const std::int32_t running = TalentHelper::GetInResearchTalentId(*agent);
   if (running == _selectTalentId && running > 0) return;
-  BuildingHelper::ReqTalent(*agent, pbproto::TalentRequestType::TalentRequestTech, _selectTalentId, static_cast<const pbproto::AccelerateItem*>(nullptr));
+  BuildingHelper::ReqTalent(*agent, pbproto::TalentRequestType::TalentRequestTech, _selectTalentId,
+                            static_cast<const pbproto::AccelerateItem*>(nullptr));
 }
 
 void BuffSelectBottomComp::ClickHelp() {
@@ -512,7 +521,8 @@ void BuffSelectBottomComp::ClickHelp() {
   const pbproto::BuildingInfo* tech = BuildingHelper::GetBuildingInfo(*agent, config::BuildingTable::Instance().TechBuildingId);
   if (tech && BsNow() >= tech->UnlockTime) return;
   ui::UIHelper::ShowTipWithKey("HelpSpeedTip");
-  BuildingHelper::ReqTalent(*agent, pbproto::TalentRequestType::TalentRequestHelped, _selectTalentId, static_cast<const pbproto::AccelerateItem*>(nullptr));
+  BuildingHelper::ReqTalent(*agent, pbproto::TalentRequestType::TalentRequestHelped, _selectTalentId,
+                            static_cast<const pbproto::AccelerateItem*>(nullptr));
 }
 
 void BuffSelectBottomComp::ClickItem() {
@@ -524,17 +534,20 @@ void BuffSelectBottomComp::ClickItem() {
     [](std::int32_t talentId) -> platform::Task<> {
       auto dialog = co_await ui::UIHelper::OpenDialog<camp::ItemSpeedDetailDialog>("ItemSpeedDetailDialog");
       if (dialog) dialog->Assign(talentId);
-    }(id).Forget();
+    }(id)
+                                     .Forget();
     return;
   }
   if (const auto& open = BuffSelectServices::Get().openStudySuccess) open(id);
-  BuildingHelper::ReqTalent(*agent, pbproto::TalentRequestType::TalentRequestFinish, id, static_cast<const pbproto::AccelerateItem*>(nullptr));
+  BuildingHelper::ReqTalent(*agent, pbproto::TalentRequestType::TalentRequestFinish, id,
+                            static_cast<const pbproto::AccelerateItem*>(nullptr));
 }
 
 void BuffSelectBottomComp::ClickOneKey() {
   core::GameAgentBase* agent = BsAgent();
   if (!agent) return;
-  const config::Talent* next = TalentHelper::GetTalentConfig(_selectTalentId, core::ServerNumber::HeldSum(BsLevelOf(_selectTalentId), 1));
+  const config::Talent* next =
+      TalentHelper::GetTalentConfig(_selectTalentId, core::ServerNumber::HeldSum(BsLevelOf(_selectTalentId), 1));
   if (!next) return;
   if (const auto [id, amount] = BsFirstShort(next->Cost); id != 0) {
     item::SystemJumpHelper::OpenItemSourceDialog(*agent, id, amount).Forget();
@@ -583,7 +596,8 @@ void BuffSelectDialog::InitComponent() {
     tab->OnClick().Clear();
     tab->OnClick().Add([this, i](platform::EventContext&) {
       _label = i;
-      if (core::GameAgentBase* agent = BsAgent()) TalentHelper::SetSelectTalentId(*agent, TalentHelper::GetDefaultTalentId(*agent, i));
+      if (core::GameAgentBase* agent = BsAgent())
+        TalentHelper::SetSelectTalentId(*agent, TalentHelper::GetDefaultTalentId(*agent, i));
       Show();
     });
   }

@@ -47,8 +47,7 @@ class BuffSelectDialogTest : public ::testing::Test {
     using player::LoadCsvText;
     LoadCsvText(config::BuildingTable::Instance(),
                 "ID,Name,Type\nint32,string,BuildingType\na,b,c\n,,\n1,Hall,1\n2,Farm,2\n3,Lab,3\n");
-    LoadCsvText(config::BuildingLevelTable::Instance(),
-                "ID,Level,Cost\nint32,int32,list<int32>\na,b,c\n,,\n1,3,\n3,1,\n");
+    LoadCsvText(config::BuildingLevelTable::Instance(), "ID,Level,Cost\nint32,int32,list<int32>\na,b,c\n,,\n1,3,\n3,1,\n");
     LoadCsvText(config::ItemTable::Instance(), "ID,Type,Quality,Style\nint32,ItemType,int32,ItemStyle\ni,t,q,s\n,,,\n7,1,1,1\n");
     LoadCsvText(config::TalentTable::Instance(),
                 "ID,Level,Name,BuildLevel,PreID,Label,Line,Col,Cost,CostTime,Desc\n"
@@ -62,7 +61,8 @@ class BuffSelectDialogTest : public ::testing::Test {
                 "31,1,Low,,,2,3,1,\"7,5\",1,Low one\n"
                 "32,1,Low2,,,2,3,2,\"7,5\",1,Low2 one\n");
     LoadCsvText(config::PopGiftTable::Instance(), "ID,Type,SectionCount\nint32,PopGiftType,int32\na,b,c\n,,\n1,10,0\n");
-    bed_.UseDialogs({ui::MakeDialogType<BuffSelectDialog>("BuffSelectDialog"), ui::MakeDialogType<TipRecorder>("SystemTipDialog")});
+    bed_.UseDialogs(
+        {ui::MakeDialogType<BuffSelectDialog>("BuffSelectDialog"), ui::MakeDialogType<TipRecorder>("SystemTipDialog")});
     ui::UITemplateRow& row = bed_.Row("BuffSelectDialog");
     row.Package = {"Slb_Tech"};
     row.Component = "BuffSelectDialog";
@@ -77,9 +77,9 @@ class BuffSelectDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     BuffSelectServices::Reset();
-    for (auto* t : std::initializer_list<data::Table<>*>{&config::BuildingTable::Instance(), &config::BuildingLevelTable::Instance(),
-                                                        &config::ItemTable::Instance(), &config::TalentTable::Instance(),
-                                                        &config::PopGiftTable::Instance()}) {
+    for (auto* t : std::initializer_list<data::Table<>*>{&config::BuildingTable::Instance(),
+                                                         &config::BuildingLevelTable::Instance(), &config::ItemTable::Instance(),
+                                                         &config::TalentTable::Instance(), &config::PopGiftTable::Instance()}) {
       t->Unload();
     }
   }
@@ -91,7 +91,8 @@ class BuffSelectDialogTest : public ::testing::Test {
   // The research building runs talent `id` until `end`.
   void Research(std::int32_t id, std::int64_t end) {
     bed_.Push("BuildingNotify", R"({"isInit": false, "infoList": [{"ID": 3, "Level": 1, "Worker": 0, "StartTime": 0,
-        "ProduceNum": 0, "TotalProduce": 0, "TalentID": )" + std::to_string(id) + R"(, "UnlockTime": )" + std::to_string(end) + "}]}");
+        "ProduceNum": 0, "TotalProduce": 0, "TalentID": )" +
+                                    std::to_string(id) + R"(, "UnlockTime": )" + std::to_string(end) + "}]}");
   }
   BuffSelectItem* Floor(const std::shared_ptr<BuffSelectDialog>& d, int index) {
     return dynamic_cast<BuffSelectItem*>(d->_list->GetItemAt(index));
@@ -191,8 +192,9 @@ TEST_F(BuffSelectDialogTest, ATechTimeAdditionNoInt64HoldsIsRefused) {
   ASSERT_TRUE(tip && tip->_num4);
   for (const char* value : {"1e300", "-1e300"}) {
     SCOPED_TRACE(value);
-    bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionTechValue", "additionID": 0, "value": )") +
-                                    value + "}]}");
+    bed_.Push("AdditionNotify",
+              std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionTechValue", "additionID": 0, "value": )") +
+                  value + "}]}");
     core::LogCapture log;
     tip->Assign(22, 2);
     EXPECT_TRUE(log.Contains("tech time addition"));

@@ -211,16 +211,16 @@ bool BuildConfirmDialog::GenCondtionDatas() {
       allOK = InsertLevelCond(_checkLevels, false) && allOK;
     }
     const config::Camp* camp = config::CampTable::Instance().Get(_buildID);
-    const config::CampCityHouseLevel* house =
-        camp && camp->Type == pbproto::CampType::CampHouse ? config::CampCityHouseLevelTable::Instance().Get(_buildID, 1)
-                                                            : nullptr;
+    const config::CampCityHouseLevel* house = camp && camp->Type == pbproto::CampType::CampHouse
+                                                  ? config::CampCityHouseLevelTable::Instance().Get(_buildID, 1)
+                                                  : nullptr;
     if (house && house->UpgradeNeedPeople > 0) {
       const bool ok = camp::SlgBuildingHelper::GetAllHousePeople() >= house->UpgradeNeedPeople;
-      _conditionDatas.emplace_back(ok,
-                                   player::UITextHelper::GetStr(ok ? "SLBBuildLVCondition3" : "SLBBuildLVCondition4",
-                                                                camp::SlgBuildingHelper::GetCampName(_buildID),
-                                                                house->UpgradeNeedPeople),
-                                   _buildID, config::SystemUnlockID{});
+      _conditionDatas.emplace_back(
+          ok,
+          player::UITextHelper::GetStr(ok ? "SLBBuildLVCondition3" : "SLBBuildLVCondition4",
+                                       camp::SlgBuildingHelper::GetCampName(_buildID), house->UpgradeNeedPeople),
+          _buildID, config::SystemUnlockID{});
       allOK = ok && allOK;
     }
   }
@@ -234,7 +234,8 @@ bool BuildConfirmDialog::InsertLevelCond(std::span<const std::int32_t> array, bo
     const std::int32_t level = array[i + 1];
     const bool ok = isBuilding ? BuildingHelper::CheckPreLevel(id, level) : camp::SlgBuildingHelper::CheckPreLevel(id, level);
     const std::string name = isBuilding ? BuildingHelper::GetBuildingName(id) : camp::SlgBuildingHelper::GetCampName(id);
-    _conditionDatas.emplace_back(ok, player::UITextHelper::GetStr(ok ? "SLBBuildLVCondition1" : "SLBBuildLVCondition2", name, level),
+    _conditionDatas.emplace_back(ok,
+                                 player::UITextHelper::GetStr(ok ? "SLBBuildLVCondition1" : "SLBBuildLVCondition2", name, level),
                                  id, config::SystemUnlockID{});
     all = all && ok;
   }

@@ -44,7 +44,9 @@ void BuildingData::OnReset() {
   totalProduce = 0;
 }
 
-void RegisterBuildingNodes(core::AgentModule& module) { module.AddNode<BuildingData>().AddNode<BuildingTalentData>().AddNode<HelpData>(); }
+void RegisterBuildingNodes(core::AgentModule& module) {
+  module.AddNode<BuildingData>().AddNode<BuildingTalentData>().AddNode<HelpData>();
+}
 
 }  // namespace home
 

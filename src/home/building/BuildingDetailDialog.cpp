@@ -88,7 +88,8 @@ void ResearchComponent::Show() {
   if (id >= 1) {
     if (_buff) _buff->Assign(id, false);
     const std::int32_t level = TalentHelper::GetLevel(*agent, id);
-    if (const config::Talent* row = TalentHelper::GetTalentConfig(id, level < 2 ? 1 : level); row && _name) _name->SetText(row->Name);
+    if (const config::Talent* row = TalentHelper::GetTalentConfig(id, level < 2 ? 1 : level); row && _name)
+      _name->SetText(row->Name);
     ShowTime();
   }
   ShowState();
@@ -106,7 +107,8 @@ void ResearchComponent::ShowState() {
   if (id >= 1) page = BddNow() < _researchUnixTime ? 1 : 2;
   platform::uitk::SelectPage(_state, page);
   if (_studyBtn && _studyBtn->Content()) {
-    if (auto* red = _studyBtn->Content()->GetController("redDot")) platform::uitk::SelectPage(red, TalentHelper::HasResearch(*agent) ? 1 : 0);
+    if (auto* red = _studyBtn->Content()->GetController("redDot"))
+      platform::uitk::SelectPage(red, TalentHelper::HasResearch(*agent) ? 1 : 0);
   }
 }
 
@@ -169,7 +171,8 @@ void BuildingViewHelper::OpenBuffSelect(std::int32_t label, std::int32_t talentI
     } else {
       dialog->Assign(label);
     }
-  }(label, talentId).Forget();
+  }(label, talentId)
+                                                       .Forget();
 }
 
 // ---- BuildingDetailDialog ----
@@ -297,7 +300,8 @@ void BuildingDetailDialog::Show() {
   if (_worker) _worker->Assign(_buildingId);
   if (_level) _level->Assign(_buildingId, [this] { ReplayUpgradeVfx(); });
   const std::int32_t level = BuildingHelper::GetLevel(*agent, _buildingId);
-  const config::BuildingLevel* next = config::BuildingLevelTable::Instance().Get(_buildingId, core::ServerNumber::HeldSum(level, 1));
+  const config::BuildingLevel* next =
+      config::BuildingLevelTable::Instance().Get(_buildingId, core::ServerNumber::HeldSum(level, 1));
   if (next && next->Cost.size() >= 2 && _cost) {
     // The table count, not the reduced one: the tap compares the reduced price.
     _cost->SetItem(next->Cost[0], next->Cost[1], item::BuyHelper::GetMoneyNum(*agent, next->Cost[0]), false);
@@ -317,7 +321,8 @@ void BuildingDetailDialog::Show() {
     _list->SetNumItems(static_cast<int>(_heroUidList.size()));
     _list->RefreshVirtualList();
   }
-  if (_buffNum) _buffNum->SetText(core::CompositeFormat::Format("{0:0.00}%", BuildingHelper::GetTechTotalRate(*agent, _buildingId)));
+  if (_buffNum)
+    _buffNum->SetText(core::CompositeFormat::Format("{0:0.00}%", BuildingHelper::GetTechTotalRate(*agent, _buildingId)));
   platform::uitk::SelectPage(_page, BddIsTech(_buildingId) ? 1 : 0);
   ShowResearchPrerequisites();
   ShowStorage();
@@ -340,8 +345,8 @@ void BuildingDetailDialog::ShowResearchPrerequisites() {
     if (_cost && _cost->Content()) _cost->Content()->SetVisible(false);
     return;
   }
-  const config::BuildingLevel* next =
-      config::BuildingLevelTable::Instance().Get(_buildingId, core::ServerNumber::HeldSum(BuildingHelper::GetLevel(*agent, _buildingId), 1));
+  const config::BuildingLevel* next = config::BuildingLevelTable::Instance().Get(
+      _buildingId, core::ServerNumber::HeldSum(BuildingHelper::GetLevel(*agent, _buildingId), 1));
   if (!next) return;
   bool all = true;
   std::string text;
@@ -374,7 +379,8 @@ void BuildingDetailDialog::ShowStorage() {
   _storage->StopUpdate = true;
   const config::Building* row = config::BuildingTable::Instance().Get(_buildingId);
   const std::int64_t minutes = (row ? row->MaxProduceTime : 0) + TalentHelper::GetAdditionValueTime(*agent, _buildingId) / 60;
-  if (_storageField) _storageField->SetText(widget::DurationFormat::Format(minutes * 60, data::ClientParameterFields::FormatTimeHourMinuteSecond));
+  if (_storageField)
+    _storageField->SetText(widget::DurationFormat::Format(minutes * 60, data::ClientParameterFields::FormatTimeHourMinuteSecond));
 }
 
 void BuildingDetailDialog::ReplayUpgradeVfx() { BddReplay(_vfxUpgrade); }
@@ -396,7 +402,8 @@ void BuildingDetailDialog::ClickDetail() {
   [](std::int32_t buildingId) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<BuffDetailDialog>("BuffDetailDialog");
     if (dialog) dialog->Assign(buildingId);
-  }(id).Forget();
+  }(id)
+                                     .Forget();
 }
 
 void BuildingDetailDialog::ClickIndex() {
@@ -405,14 +412,15 @@ void BuildingDetailDialog::ClickIndex() {
   [](std::int32_t buildingId, std::int32_t index) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<BuildingHeroExchangeDialog>("BuildingHeroExchangeDialog");
     if (dialog) dialog->Assign(index, buildingId);
-  }(id, slot).Forget();
+  }(id, slot)
+                                                         .Forget();
 }
 
 void BuildingDetailDialog::ClickUpgrade() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  const config::BuildingLevel* next =
-      config::BuildingLevelTable::Instance().Get(_buildingId, core::ServerNumber::HeldSum(BuildingHelper::GetLevel(*agent, _buildingId), 1));
+  const config::BuildingLevel* next = config::BuildingLevelTable::Instance().Get(
+      _buildingId, core::ServerNumber::HeldSum(BuildingHelper::GetLevel(*agent, _buildingId), 1));
   if (!next || next->Cost.size() < 2) return;
   BuildingCond cond;
   if (!BuildingHelper::CheckCanLevelUp(*agent, _buildingId, cond)) {

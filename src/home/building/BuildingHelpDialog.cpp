@@ -6,9 +6,9 @@
 #include "camp/buildings/SlgBuildingHelper.h"
 #include "clan/ClanHelper.h"
 #include "config/CampAcademySkillTable.h"
-#include "config/rules/Home.h"
 #include "config/SystemTipID.h"
 #include "config/TalentTable.h"
+#include "config/rules/Home.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
@@ -71,7 +71,7 @@ static void ShowTechRequest(platform::GTextField* name, platform::GTextField* ty
   BhSetText(name, info.Name);
   if (head) head->Assign(info.Decoration, true, false);
   BhSetText(type, player::UITextHelper::GetStr(info.HelpType == pbproto::TechHelpType::TechHelpFriend ? "TechHelpFriend"
-                                                                                                   : "TechHelpClan"));
+                                                                                                      : "TechHelpClan"));
   if (const config::Talent* talent = TalentHelper::GetTalentConfig(info.TalentID, 1)) {
     BhSetText(text, core::CompositeFormat::Format(BhTipFormat(config::SystemTipID::BuildHelpTip), talent->Name, info.Level));
   }
@@ -107,9 +107,8 @@ void HelpListItem::AssignCamp(const pbproto::HelpInfo& info) {
   platform::uitk::SelectPage(_slg, 1);
   BhSetText(_name, info.Name);
   if (_player) _player->Assign(info.Decoration, true, false);
-  BhSetText(_type, player::UITextHelper::GetStr(info.HelpTargetType == pbproto::HelpTargetType::HelpTargetFriend
-                                                  ? "TechHelpFriend"
-                                                  : "TechHelpClan"));
+  BhSetText(_type, player::UITextHelper::GetStr(
+                       info.HelpTargetType == pbproto::HelpTargetType::HelpTargetFriend ? "TechHelpFriend" : "TechHelpClan"));
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   platform::uitk::SelectPage(_state, agent && agent->Get<player::PlayerData>().IsMe(info.playerUId) ? 1 : 0);
   if (_bar) {
@@ -125,13 +124,14 @@ void HelpListItem::AssignCamp(const pbproto::HelpInfo& info) {
       break;
     case pbproto::HelpType::HelpAcademy: {
       const config::CampAcademySkill* skill = camp::SlgBuildingHelper::GetCampAcademySkillConfig(info.ID, 1);
-      text = core::CompositeFormat::Format(BhTipFormat(config::SystemTipID::HelpAcademyTip),
-                                           skill ? skill->Name : std::string(), core::ServerNumber::HeldSum(info.Level, 1));
+      text = core::CompositeFormat::Format(BhTipFormat(config::SystemTipID::HelpAcademyTip), skill ? skill->Name : std::string(),
+                                           core::ServerNumber::HeldSum(info.Level, 1));
       break;
     }
     case pbproto::HelpType::HelpCampUpgrade:
       text = core::CompositeFormat::Format(BhTipFormat(config::SystemTipID::HelpCampUpgradeTip),
-                                           camp::SlgBuildingHelper::GetBuildingName(info.ID), core::ServerNumber::HeldSum(info.Level, 1));
+                                           camp::SlgBuildingHelper::GetBuildingName(info.ID),
+                                           core::ServerNumber::HeldSum(info.Level, 1));
       break;
     case pbproto::HelpType::HelpHospital:
       text = player::UITextHelper::GetStr("HelpTreatTip");
@@ -209,7 +209,9 @@ void BuildingHelpDialog::OnCreate(const Args& args) {
 }
 
 void BuildingHelpDialog::ShowTabButtons() {
-  if (_btnList) _btnList->SetVisible(unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::ClanHelp, false));
+  if (_btnList)
+    _btnList->SetVisible(
+        unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::ClanHelp, false));
 }
 
 void BuildingHelpDialog::OnOpen() {
@@ -280,13 +282,15 @@ void BuildingHelpDialog::FillTechCounters() {
 void BuildingHelpDialog::FillCampCounters() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
-  BhSetText(_trainingTimes, core::CompositeFormat::Format("{0}/{1}", HelpHelper::GetHelpedTimes(*agent, pbproto::HelpType::HelpTrain),
-                                                        HelpHelper::GetTrainHelpedTimes(*agent)));
-  BhSetText(_treatTimes, core::CompositeFormat::Format("{0}/{1}", HelpHelper::GetHelpedTimes(*agent, pbproto::HelpType::HelpHospital),
-                                                     HelpHelper::GetTreatHelpedTimes(*agent)));
+  BhSetText(_trainingTimes,
+            core::CompositeFormat::Format("{0}/{1}", HelpHelper::GetHelpedTimes(*agent, pbproto::HelpType::HelpTrain),
+                                          HelpHelper::GetTrainHelpedTimes(*agent)));
+  BhSetText(_treatTimes,
+            core::CompositeFormat::Format("{0}/{1}", HelpHelper::GetHelpedTimes(*agent, pbproto::HelpType::HelpHospital),
+                                          HelpHelper::GetTreatHelpedTimes(*agent)));
   const double assist = player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionSlgAssist, 0);
-  const std::int64_t limit = (std::isfinite(assist) ? static_cast<std::int64_t>(std::trunc(assist)) : 0) +
-                             config::ParameterTable::CampHelpTimes;
+  const std::int64_t limit =
+      (std::isfinite(assist) ? static_cast<std::int64_t>(std::trunc(assist)) : 0) + config::ParameterTable::CampHelpTimes;
   BhSetText(_numHelp, core::CompositeFormat::Format("{0}/{1}", HelpHelper::GetHelpTimes(*agent), limit));
 }
 

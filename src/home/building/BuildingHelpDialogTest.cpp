@@ -27,8 +27,9 @@ class BuildingHelpDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     player::LoadCsvText(config::TalentTable::Instance(), "ID,Level,Name\nint32,int32,string\na,b,c\n,,\n4,1,Archery\n");
-    player::PlayerTestBed::LoadTexts("BuildHelpTip,Help {0} to Lv.{1}\nHelpCampUpgradeTip,Help {0} to Lv.{1}\n"
-                                     "TechHelpClan,Clan\nTechHelpFriend,Friend\n");
+    player::PlayerTestBed::LoadTexts(
+        "BuildHelpTip,Help {0} to Lv.{1}\nHelpCampUpgradeTip,Help {0} to Lv.{1}\n"
+        "TechHelpClan,Clan\nTechHelpFriend,Friend\n");
     bed_.UseDialogs({ui::MakeDialogType<BuildingHelpDialog>("BuildingHelpDialog")});
     ui::UITemplateRow& row = bed_.Row("BuildingHelpDialog");
     row.Package = {"Slb_Research"};

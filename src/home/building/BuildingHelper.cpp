@@ -33,9 +33,7 @@ const pbproto::BuildingInfo* BuildingHelper::GetBuildingInfo(Agent& agent, std::
   return agent.Get<BuildingData>().Find(buildingId);
 }
 
-bool BuildingHelper::IsUnlock(Agent& agent, std::int32_t buildingId) {
-  return GetBuildingInfo(agent, buildingId) != nullptr;
-}
+bool BuildingHelper::IsUnlock(Agent& agent, std::int32_t buildingId) { return GetBuildingInfo(agent, buildingId) != nullptr; }
 
 std::int32_t BuildingHelper::GetLevel(Agent& agent, std::int32_t buildingId) {
   const pbproto::BuildingInfo* info = GetBuildingInfo(agent, buildingId);
@@ -45,7 +43,8 @@ std::int32_t BuildingHelper::GetLevel(Agent& agent, std::int32_t buildingId) {
 std::int32_t BuildingHelper::GetAllLevel(Agent& agent) {
   std::int32_t sum = 0;
   // The levels are the server's: the sum is held at the int's ends.
-  for (std::int32_t id : config::BuildingTable::Instance().SkinGroups) sum = core::ServerNumber::HeldSum(sum, GetLevel(agent, id));
+  for (std::int32_t id : config::BuildingTable::Instance().SkinGroups)
+    sum = core::ServerNumber::HeldSum(sum, GetLevel(agent, id));
   return sum;
 }
 
@@ -130,8 +129,7 @@ bool BuildingHelper::CheckCanLevelUp(Agent& agent, std::int32_t buildID) {
 
 std::string BuildingHelper::GetCondText(const BuildingSumCond& cond) {
   if (cond.total == 1) {
-    return player::UITextHelper::GetStr("BuildingLevelUpCond", GetBuildingName(cond.id), cond.needLv, cond.lv,
-                                        cond.needLv);
+    return player::UITextHelper::GetStr("BuildingLevelUpCond", GetBuildingName(cond.id), cond.needLv, cond.lv, cond.needLv);
   }
   return player::UITextHelper::GetStr("AllBuildingLevelUpCond", cond.needLv, cond.success, cond.total);
 }
@@ -168,12 +166,13 @@ void BuildingHelper::ReqUpgrade(Agent& agent, std::int32_t buildingId) {
 
 std::int64_t TalentHelper::GetUpgradeCost(core::GameAgentBase& agent, std::int64_t total, std::int32_t building) {
   const auto whole = [&](std::int32_t id) {
-    return std::trunc(static_cast<float>(
-        player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionBuildCost, id)));
+    return std::trunc(
+        static_cast<float>(player::AdditionHelper::GetAdditionValue(agent, pbproto::AdditionType::AdditionBuildCost, id)));
   };
   const float first = whole(0);
   const float second = whole(building);
-  return core::ServerNumber::Or<std::int64_t>(std::trunc((1.0f - (first + second)) * static_cast<float>(total)), 0, "building cost");
+  return core::ServerNumber::Or<std::int64_t>(std::trunc((1.0f - (first + second)) * static_cast<float>(total)), 0,
+                                              "building cost");
 }
 
 }  // namespace home

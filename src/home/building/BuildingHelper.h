@@ -70,8 +70,7 @@ class BuildingHelper {
   static void ShowCondTip(std::int32_t buildID, const BuildingCond& cond);
   static std::vector<std::int32_t> GetDetailMoneyList(Agent& agent, std::int32_t buildID);
 
-  static void ReqBuildingOp(Agent& agent, pbproto::BuildingRequestType reqType, std::int32_t buildingId,
-                            std::int32_t num);
+  static void ReqBuildingOp(Agent& agent, pbproto::BuildingRequestType reqType, std::int32_t buildingId, std::int32_t num);
   static void ReqUnlock(Agent& agent, std::int32_t buildingId);
   static void ReqUpgrade(Agent& agent, std::int32_t buildingId);
 
@@ -113,14 +112,12 @@ class BuildingHelper {
   // ---- Research requests (each asks for the research-finished notice first) ----
   static void ReqTalent(Agent& agent, pbproto::TalentRequestType reqType, const std::string& uid);
   static void ReqTalent(Agent& agent, pbproto::TalentRequestType reqType, std::int32_t talentId,
-                        const std::vector<pbproto::AccelerateItem>* items,
-                        const std::vector<pbproto::TalentInfo>* talentInfos);
+                        const std::vector<pbproto::AccelerateItem>* items, const std::vector<pbproto::TalentInfo>* talentInfos);
   static void ReqTalent(Agent& agent, pbproto::TalentRequestType reqType, std::int32_t talentId,
                         const pbproto::AccelerateItem* item);
 
   // The next-level row of a building (current level + 1), null at the highest level.
   static const config::BuildingLevel* NextLevelRow(Agent& agent, std::int32_t buildingId);
 };
-
 
 }  // namespace home

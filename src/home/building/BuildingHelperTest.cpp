@@ -56,8 +56,7 @@ class BuildingHelperTest : public ::testing::Test {
     agent_ = &core::GameAgent::Create<core::Game::Home::Context>("GameAgent", true, &module_);
     agent_->SetDefault();
     player::SessionPlayer::Install();
-    player::PlayerTestBed::LoadTexts(
-        "BuildingLevelUpCond,{0} needs {1} ({2}/{3})\nAllBuildingLevelUpCond,Lv {0}: {1}/{2}\n");
+    player::PlayerTestBed::LoadTexts("BuildingLevelUpCond,{0} needs {1} ({2}/{3})\nAllBuildingLevelUpCond,Lv {0}: {1}/{2}\n");
     using player::LoadCsvText;
     LoadCsvText(config::BuildingTable::Instance(),
                 "ID,Name,Type,Slots\nint32,string,BuildingType,list<int32>\na,b,c,d\n,,,\n"
@@ -74,10 +73,8 @@ class BuildingHelperTest : public ::testing::Test {
                 "2,3,\"1,5,3,2\",\"7,10\",false,0,0\n"
                 "3,1,\"1,4,2,5\",\"7,1\",false,0,12.5\n");
     // The bonus rate of each worker count.
-    LoadCsvText(config::BuildingWorkerTable::Instance(),
-                "ID,CostNum,AddRate\nint32,int32,double\na,b,c\n,,\n1,10,2.5\n2,20,5\n");
-    LoadCsvText(config::ItemTable::Instance(),
-                "ID,Type,Quality,Style\nint32,ItemType,int32,ItemStyle\ni,t,q,s\n,,,\n7,1,1,1\n");
+    LoadCsvText(config::BuildingWorkerTable::Instance(), "ID,CostNum,AddRate\nint32,int32,double\na,b,c\n,,\n1,10,2.5\n2,20,5\n");
+    LoadCsvText(config::ItemTable::Instance(), "ID,Type,Quality,Style\nint32,ItemType,int32,ItemStyle\ni,t,q,s\n,,,\n7,1,1,1\n");
     LogIn("t-ann");
   }
 
@@ -115,8 +112,7 @@ class BuildingHelperTest : public ::testing::Test {
   void Deliver(std::string_view message, std::string_view fields) {
     std::string error;
     const auto bytes = devserver::MessageJson::Encode(
-        message, nlohmann::json::parse(fields), [](std::string_view) { return std::optional<nlohmann::json>(); },
-        &error);
+        message, nlohmann::json::parse(fields), [](std::string_view) { return std::optional<nlohmann::json>(); }, &error);
     ASSERT_TRUE(bytes) << error;
     const pbproto::MessageDescriptor* descriptor = pbproto::MessageRegistry::Schema().FindByName(message);
     ASSERT_NE(descriptor, nullptr);
@@ -136,21 +132,21 @@ class BuildingHelperTest : public ::testing::Test {
     Push("BuildingNotify", std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"infoList\": [" + list + "]}");
   }
   void Addition(double forAll, double forFarm) {
-    Push("AdditionNotify", "{\"isInit\": true, \"infoList\": [{\"additionType\": 110, \"additionID\": 0, \"value\": " +
-                               std::to_string(forAll) + "}, {\"additionType\": 110, \"additionID\": 2, \"value\": " +
-                               std::to_string(forFarm) + "}]}");
+    Push("AdditionNotify",
+         "{\"isInit\": true, \"infoList\": [{\"additionType\": 110, \"additionID\": 0, \"value\": " + std::to_string(forAll) +
+             "}, {\"additionType\": 110, \"additionID\": 2, \"value\": " + std::to_string(forFarm) + "}]}");
   }
 
-  void Additions(const std::string& list) {
-    Push("AdditionNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
-  }
+  void Additions(const std::string& list) { Push("AdditionNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"); }
   static std::string Add(int type, int id, double value) {
     return "{\"additionType\": " + std::to_string(type) + ", \"additionID\": " + std::to_string(id) +
            ", \"value\": " + std::to_string(value) + "}";
   }
   static std::string Hero(const std::string& uid, std::int64_t force) {
-    return "{\"HeroUid\": \"" + uid + "\", \"HeroID\": 1, \"Star\": 1, \"Grade\": 1, \"Level\": 1, \"Seat\": 0, "
-           "\"Force\": " + std::to_string(force) + ", \"CreateTime\": 0, \"AltarCellID\": 0}";
+    return "{\"HeroUid\": \"" + uid +
+           "\", \"HeroID\": 1, \"Star\": 1, \"Grade\": 1, \"Level\": 1, \"Seat\": 0, "
+           "\"Force\": " +
+           std::to_string(force) + ", \"CreateTime\": 0, \"AltarCellID\": 0}";
   }
 
   BuildingData& Data() { return agent_->Get<BuildingData>(); }
@@ -372,8 +368,8 @@ TEST_F(BuildingHelperTest, SeatsAndEmptySlotsReadTheRecords) {
 }
 
 TEST_F(BuildingHelperTest, CandidatesComeStrongestFirstWithTheSlotsHeroLeading) {
-  Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + Hero("h1", 100) + "," + Hero("h2", 300) + "," +
-                         Hero("h3", 200) + "," + Hero("h4", 50) + "]}");
+  Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + Hero("h1", 100) + "," + Hero("h2", 300) + "," + Hero("h3", 200) +
+                         "," + Hero("h4", 50) + "]}");
   EXPECT_EQ(BuildingHelper::GetAllHeroUid(A(), false, "h1"), (std::vector<std::string>{"h1", "h3", "h4"}));
   EXPECT_EQ(BuildingHelper::GetAllHeroUid(A(), true, ""), (std::vector<std::string>{"h2", "h3", "h1", "h4"}));
   EXPECT_EQ(BuildingHelper::GetAllHeroUid(A(), false, ""), (std::vector<std::string>{"h3", "h4"}));
@@ -382,8 +378,8 @@ TEST_F(BuildingHelperTest, CandidatesComeStrongestFirstWithTheSlotsHeroLeading) 
 TEST_F(BuildingHelperTest, RatesAndProductionFollowHeroesLevelsAndWorkers) {
   config::ParameterTable::BuildingHeroForce = 0.5;
   config::ParameterTable::ForceProduceFactor = 100;
-  Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + Hero("h1", 100) + "," + Hero("h2", 300) + "," +
-                         Hero("h3", 200) + "]}");
+  Push("HeroNotify",
+       "{\"isInit\": true, \"infoList\": [" + Hero("h1", 100) + "," + Hero("h2", 300) + "," + Hero("h3", 200) + "]}");
   EXPECT_DOUBLE_EQ(BuildingHelper::CalcHeroAddRate(0), 0.5);
   EXPECT_DOUBLE_EQ(BuildingHelper::CalcHeroAddRate(A(), "h1"), 1.0);
   EXPECT_EQ(BuildingHelper::CalcHeroAddRate(A(), "zz"), 0);
@@ -406,7 +402,7 @@ TEST_F(BuildingHelperTest, RatesAndProductionFollowHeroesLevelsAndWorkers) {
   EXPECT_FLOAT_EQ(BuildingHelper::GetTechTotalRate(A(), 3), 12.5f + 10.0f + (0.5f + 200.0f / 300.0f) * 100.0f);
   EXPECT_DOUBLE_EQ(BuildingHelper::GetResearchAddRate(A()), 129.17);
   EXPECT_FLOAT_EQ(BuildingHelper::GetTechTotalRate(A(), 1), 110.0f);  // 0 + 10 + h1's 100
-  EXPECT_EQ(BuildingHelper::GetTechTotalRate(A(), 9), 0.0f);           // no record
+  EXPECT_EQ(BuildingHelper::GetTechTotalRate(A(), 9), 0.0f);          // no record
 }
 
 TEST_F(BuildingHelperTest, WorkerPricesAndStorageTimeTakeWholeAdditions) {
@@ -448,9 +444,8 @@ TEST_F(BuildingHelperTest, SlotWorkerCollectAndBoxRequestsReachTheServer) {
   BuildingHelper::ReqBuyWorker(A(), 2, 3);
   BuildingHelper::ReqGetAwardBuild(A());
   BuildingHelper::ReqChangeHero(A(), 1, 1, "h9");
-  ASSERT_TRUE(loop_.StepUntil([&] {
-    return Sent().size() == 3 && !loop_.Server().ReceivedOf("BuildingSlotSetRequest").empty();
-  }));
+  ASSERT_TRUE(
+      loop_.StepUntil([&] { return Sent().size() == 3 && !loop_.Server().ReceivedOf("BuildingSlotSetRequest").empty(); }));
   const auto sent = Sent();
   EXPECT_EQ(sent[0].reqType, pbproto::BuildingRequestType::BuildingRequestDraw);
   EXPECT_EQ(sent[0].ID, 2);

@@ -100,23 +100,21 @@ class BuildingScreensTest : public ::testing::Test {
                 "4,1,\"1,2\",\"7,5\",false,0,0\n"
                 "6,1,\"1,9,2,1\",\"7,1,8,2,7,3,9,4,10,5\",false,0,0\n");
     LoadCsvText(config::BuildingWorkerTable::Instance(), "ID,CostNum,AddRate\nint32,int32,double\na,b,c\n,,\n1,10,2.5\n");
-    LoadCsvText(config::ItemTable::Instance(),
-                "ID,Type,Quality,Style,Name\nint32,ItemType,int32,ItemStyle,string\ni,t,q,s,n\n,,,,\n7,1,1,1,Food\n9,1,1,1,Gold\n");
+    LoadCsvText(
+        config::ItemTable::Instance(),
+        "ID,Type,Quality,Style,Name\nint32,ItemType,int32,ItemStyle,string\ni,t,q,s,n\n,,,,\n7,1,1,1,Food\n9,1,1,1,Gold\n");
     LoadCsvText(config::SystemUnlockTable::Instance(),
                 "Name,Desc,Section\nstring,string,int32\na,b,c\n,,\nSlbNoOpenCamp,Opens later,999\n");
-    LoadCsvText(config::HeroTable::Instance(),
-                "ID,Race,Name\nint32,int32,string\na,b,c\n,,\n101,1,Ann hero\n");
+    LoadCsvText(config::HeroTable::Instance(), "ID,Race,Name\nint32,int32,string\na,b,c\n,,\n101,1,Ann hero\n");
     player::PlayerTestBed::LoadTexts(
         "RateShow,{0}%\nTextPerMinute,{0}/min\nBuffDetailDesc_1,Heroes\nBuffDetailDesc_6,Workers\n"
         "SLBBuildLVCondition1,{0} Lv.{1} ok\nSLBBuildLVCondition2,{0} Lv.{1} needed\n");
-    bed_.UseDialogs({ui::MakeDialogType<BuffDetailDialog>("BuffDetailDialog"),
-                     ui::MakeDialogType<BuildConfirmDialog>("BuildConfirmDialog"),
-                     ui::MakeDialogType<BuildingHeroExchangeDialog>("BuildingHeroExchangeDialog"),
-                     ui::MakeDialogType<BuildingDetailDialog>("BuildingDetailDialog"),
-                     ui::MakeDialogType<BuildingVIPBuyDialog>("BuildingVIPBuyDialog"),
-                     ui::MakeDialogType<TipRecorder>("SystemTipDialog"),
-                     ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"),
-                     ui::MakeDialogType<BaseScreen>("SLBDialog")});
+    bed_.UseDialogs(
+        {ui::MakeDialogType<BuffDetailDialog>("BuffDetailDialog"), ui::MakeDialogType<BuildConfirmDialog>("BuildConfirmDialog"),
+         ui::MakeDialogType<BuildingHeroExchangeDialog>("BuildingHeroExchangeDialog"),
+         ui::MakeDialogType<BuildingDetailDialog>("BuildingDetailDialog"),
+         ui::MakeDialogType<BuildingVIPBuyDialog>("BuildingVIPBuyDialog"), ui::MakeDialogType<TipRecorder>("SystemTipDialog"),
+         ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog"), ui::MakeDialogType<BaseScreen>("SLBDialog")});
     for (const char* name : {"BuffDetailDialog", "BuildConfirmDialog", "BuildingHeroExchangeDialog", "BuildingDetailDialog",
                              "BuildingVIPBuyDialog"}) {
       ui::UITemplateRow& row = bed_.Row(name);
@@ -133,11 +131,11 @@ class BuildingScreensTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto* t : std::initializer_list<data::Table<>*>{
-             &config::BuildingTable::Instance(), &config::BuildingLevelTable::Instance(), &config::BuildingWorkerTable::Instance(),
-             &config::ItemTable::Instance(), &config::SystemUnlockTable::Instance(), &config::HeroTable::Instance(),
-             &config::VipAdditionTable::Instance(), &config::MonthCardTable::Instance(),
-             &config::MonthCardAdditionTable::Instance(), &config::PayStoreTable::Instance(),
-             &config::PopGiftTable::Instance(), &config::CampTable::Instance()}) {
+             &config::BuildingTable::Instance(), &config::BuildingLevelTable::Instance(),
+             &config::BuildingWorkerTable::Instance(), &config::ItemTable::Instance(), &config::SystemUnlockTable::Instance(),
+             &config::HeroTable::Instance(), &config::VipAdditionTable::Instance(), &config::MonthCardTable::Instance(),
+             &config::MonthCardAdditionTable::Instance(), &config::PayStoreTable::Instance(), &config::PopGiftTable::Instance(),
+             &config::CampTable::Instance()}) {
       t->Unload();
     }
   }
@@ -370,7 +368,8 @@ TEST_F(BuildingScreensTest, ARowTapSendsOneRequestHoweverOftenTheListRedrew) {
   ASSERT_NE(row, nullptr);
   Tap(row->_upBtn);
   Tap(row->_offBtn);
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::BuildingSlotSetRequest>("BuildingSlotSetRequest").size() >= 2; }));
+  ASSERT_TRUE(
+      bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::BuildingSlotSetRequest>("BuildingSlotSetRequest").size() >= 2; }));
   bed_.Loop().StepFrames(3);
   const auto sent = bed_.Sent<pbproto::BuildingSlotSetRequest>("BuildingSlotSetRequest");
   ASSERT_EQ(sent.size(), 2u);
@@ -499,11 +498,13 @@ TEST_F(BuildingScreensTest, TheStorageTipShowsWhileTheInfoButtonHoldsTheFocus) {
       {"the tap lifted, the focus stays", [&] {}, 1},
       {"a second tap on it", [&] { d->_infoBtn->FireClick(); }, 1},
       {"a tap on another button", [&] { d->_rightBtn->FireClick(); }, 0},
-      {"the finger down on the info button", [&] {
+      {"the finger down on the info button",
+       [&] {
          auto [x, y] = platform::touch::Centre(*d->_infoBtn);
          platform::touch::Down(*d->_infoBtn, x, y);
          platform::touch::Up(*d->_infoBtn, x, y);
-       }, 1},
+       },
+       1},
       {"a tap on an empty part of the stage", [&] { platform::Stage::Inst().Touch(nullptr); }, 0},
   };
   for (const Tap& t : taps) {

@@ -31,7 +31,6 @@ double Addition(core::GameAgentBase& agent, pbproto::AdditionType type, std::int
   return player::AdditionHelper::GetAdditionValue(agent, type, id);
 }
 
-
 // The level at which slot `index` opens after the building's slot addition; 0 at or below 0.
 double NeedLevel(core::GameAgentBase& agent, const config::Building& row, std::int32_t buildingId, std::int32_t index) {
   const double need =
@@ -124,8 +123,7 @@ std::int32_t BuildingHelper::IsFirstLockSlot(Agent& agent, std::int32_t building
   return -1;
 }
 
-void BuildingHelper::ReqChangeHero(Agent& agent, std::int32_t buildingId, std::int32_t slotIndex,
-                                   const std::string& heroUid) {
+void BuildingHelper::ReqChangeHero(Agent& agent, std::int32_t buildingId, std::int32_t slotIndex, const std::string& heroUid) {
   pbproto::BuildingSlotSetRequest req;
   req.ID = buildingId;
   req.index = slotIndex;
@@ -187,8 +185,8 @@ float BuildingHelper::GetTechTotalRate(Agent& agent, std::int32_t buildingId) {
   if (!info || info->Level <= 0) return 0;
   const config::BuildingLevel* row = config::BuildingLevelTable::Instance().Get(buildingId, info->Level);
   if (!row) return 0;
-  float rate = static_cast<float>(row->AddRate) +
-               static_cast<float>(Addition(agent, pbproto::AdditionType::AdditionTechRate, 0)) * 100.0f;
+  float rate =
+      static_cast<float>(row->AddRate) + static_cast<float>(Addition(agent, pbproto::AdditionType::AdditionTechRate, 0)) * 100.0f;
   const std::vector<std::string> uids = GetHeroUidListById(agent, buildingId).value_or(std::vector<std::string>{});
   for (const std::string& uid : uids) {
     rate += static_cast<float>(CalcHeroAddRate(agent, uid)) * 100.0f;
@@ -203,8 +201,9 @@ std::int32_t BuildingHelper::GetProduceNum(Agent& agent, std::int32_t buildingId
   if (info->Level <= 0) return 0;
   const config::BuildingLevel* row = config::BuildingLevelTable::Instance().Get(buildingId, info->Level);
   if (!row) return 0;
-  return static_cast<std::int32_t>(
-      std::trunc(row->AddRate + Addition(agent, pbproto::AdditionType::AdditionTechRate, 0) * 100));
+  // The table's rate plus the tech addition in hundredths: a sum no int holds produces nothing.
+  return core::ServerNumber::Or<std::int32_t>(row->AddRate + Addition(agent, pbproto::AdditionType::AdditionTechRate, 0) * 100, 0,
+                                              "the tech building's produce rate");
 }
 
 std::int32_t BuildingHelper::GetProduceNumBase(Agent& agent, std::int32_t buildingId) {
@@ -270,8 +269,8 @@ std::int32_t TalentHelper::GetWorkerCost(core::GameAgentBase& agent, std::int32_
   using core::ServerNumber;
   const auto a = ServerNumber::Or<std::int32_t>(Addition(agent, pbproto::AdditionType::AdditionBuildWorkerCost, 0), 0,
                                                 "building worker cost addition");
-  const auto b = ServerNumber::Or<std::int32_t>(Addition(agent, pbproto::AdditionType::AdditionBuildWorkerCost, building),
-                                                0, "building worker cost addition");
+  const auto b = ServerNumber::Or<std::int32_t>(Addition(agent, pbproto::AdditionType::AdditionBuildWorkerCost, building), 0,
+                                                "building worker cost addition");
   return ServerNumber::HeldProduct(ServerNumber::HeldDifference(ServerNumber::HeldDifference(std::int32_t{1}, a), b), total);
 }
 

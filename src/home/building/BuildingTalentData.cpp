@@ -44,5 +44,5 @@ void BuildingTalentData::OnReset() {
 
 }  // namespace home
 
-NET_PROTO_EVENTS(home::BuildingTalentData, &home::BuildingTalentData::OnTalentNotify,
-                 &home::BuildingTalentData::OnTechHelpNotify, &home::BuildingTalentData::OnTechHelpDateNotify)
+NET_PROTO_EVENTS(home::BuildingTalentData, &home::BuildingTalentData::OnTalentNotify, &home::BuildingTalentData::OnTechHelpNotify,
+                 &home::BuildingTalentData::OnTechHelpDateNotify)

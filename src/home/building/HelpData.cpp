@@ -13,10 +13,9 @@ void HelpData::OnAskHelpDataNotify(const pbproto::AskHelpDataNotify& msg) {
 
 void HelpData::OnHelpNotify(const pbproto::HelpNotify& msg) {
   for (const pbproto::Help& help : msg.helpList) {
-    core::GameDataNodeHelper::AddOrUpdate(HelpMap[help.Type], help.infoList, help.isInit,
-                                          [](const pbproto::HelpInfo& a, const pbproto::HelpInfo& b) {
-                                            return a.ID == b.ID && a.playerUId == b.playerUId;
-                                          });
+    core::GameDataNodeHelper::AddOrUpdate(
+        HelpMap[help.Type], help.infoList, help.isInit,
+        [](const pbproto::HelpInfo& a, const pbproto::HelpInfo& b) { return a.ID == b.ID && a.playerUId == b.playerUId; });
   }
   SetDirty();
 }

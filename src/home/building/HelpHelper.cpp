@@ -21,8 +21,7 @@ namespace detail_HelpHelper {
 
 std::int32_t WholeAddition(core::GameAgentBase& agent, pbproto::AdditionType type, std::int32_t id) {
   // The server's addition may be any double: one outside the int's range adds nothing.
-  return core::ServerNumber::Or<std::int32_t>(player::AdditionHelper::GetAdditionValue(agent, type, id), 0,
-                                              "help addition");
+  return core::ServerNumber::Or<std::int32_t>(player::AdditionHelper::GetAdditionValue(agent, type, id), 0, "help addition");
 }
 
 // A request the player can still help: it takes more help and the player is not among its helpers.
@@ -88,15 +87,18 @@ std::int32_t HelpHelper::GetHelpedTimes(Agent& agent, pbproto::HelpType type) {
 }
 
 std::int32_t HelpHelper::GetTodayTotalHelpCount(Agent& agent) {
-  return core::ServerNumber::HeldSum(config::ParameterTable::CampHelpTimes, WholeAddition(agent, pbproto::AdditionType::AdditionSlgAssist, 0));
+  return core::ServerNumber::HeldSum(config::ParameterTable::CampHelpTimes,
+                                     WholeAddition(agent, pbproto::AdditionType::AdditionSlgAssist, 0));
 }
 
 std::int32_t HelpHelper::GetTrainHelpedTimes(Agent& agent) {
-  return core::ServerNumber::HeldSum(config::ParameterTable::HelpTrainTimes, WholeAddition(agent, pbproto::AdditionType::AdditionSlgHelp, 0));
+  return core::ServerNumber::HeldSum(config::ParameterTable::HelpTrainTimes,
+                                     WholeAddition(agent, pbproto::AdditionType::AdditionSlgHelp, 0));
 }
 
 std::int32_t HelpHelper::GetTreatHelpedTimes(Agent& agent) {
-  return core::ServerNumber::HeldSum(config::ParameterTable::HelpTreatTimes, WholeAddition(agent, pbproto::AdditionType::AdditionSlgHelp, 4));
+  return core::ServerNumber::HeldSum(config::ParameterTable::HelpTreatTimes,
+                                     WholeAddition(agent, pbproto::AdditionType::AdditionSlgHelp, 4));
 }
 
 std::int32_t HelpHelper::GetRemainTrainHelpedTimes(Agent& agent) {
@@ -107,8 +109,8 @@ bool HelpHelper::HadHelp(Agent& agent) { return clan::ClanHelper::HadClan(agent)
 
 bool HelpHelper::HadRewardHelp(Agent& agent) {
   if (!clan::ClanHelper::HadClan(agent)) return false;
-  const std::int32_t limit =
-      core::ServerNumber::HeldSum(config::ParameterTable::CampHelpTimes, WholeAddition(agent, pbproto::AdditionType::AdditionSlgHelp, 0));
+  const std::int32_t limit = core::ServerNumber::HeldSum(config::ParameterTable::CampHelpTimes,
+                                                         WholeAddition(agent, pbproto::AdditionType::AdditionSlgHelp, 0));
   if (GetHelpTimes(agent) >= limit) return false;
   return ScanClanRequests(agent);
 }

@@ -37,14 +37,14 @@ class HelpHelperTest : public ::testing::Test {
   static std::string Info(const std::string& uid, int id, int times, int max, const std::string& helpers = "") {
     std::string s = "{\"playerUId\": \"" + uid + "\", \"Name\": \"n\", \"ID\": " + std::to_string(id) +
                     ", \"HelpType\": \"HelpTrain\", \"Level\": 1, \"CreateTime\": 0, \"HelpTargetType\": 2, "
-                    "\"Decoration\": \"\", \"HelpTimes\": " + std::to_string(times) + ", \"HelpList\": [" + helpers + "]";
+                    "\"Decoration\": \"\", \"HelpTimes\": " +
+                    std::to_string(times) + ", \"HelpList\": [" + helpers + "]";
     if (max >= 0) s += ", \"HelpTimesMax\": " + std::to_string(max);
     return s + "}";
   }
   void Requests(int type, bool init, const std::string& list) {
     ASSERT_TRUE(bed_.Push("HelpNotify", "{\"helpList\": [{\"Type\": " + std::to_string(type) +
-                                            ", \"isInit\": " + (init ? "true" : "false") + ", \"infoList\": [" + list +
-                                            "]}]}"));
+                                            ", \"isInit\": " + (init ? "true" : "false") + ", \"infoList\": [" + list + "]}]}"));
   }
   std::vector<std::pair<std::string, int>> Helpable() {
     std::vector<std::pair<std::string, int>> out;
@@ -70,8 +70,8 @@ TEST_F(HelpHelperTest, TheOwnFiguresPerKind) {
   EXPECT_EQ(HelpHelper::GetHelpedTimes(A(), HelpType::HelpTrain), 1);
   EXPECT_EQ(HelpHelper::GetHelpedTimes(A(), HelpType::HelpCampUpgrade), 0);
   // A pushed kind replaces its entry; the others stay.
-  ASSERT_TRUE(bed_.Push("AskHelpDataNotify",
-                        R"({"HelpDataList": [{"Type": 1, "IDList": [], "HelpTimes": 0, "HelpedTimes": 7}]})"));
+  ASSERT_TRUE(
+      bed_.Push("AskHelpDataNotify", R"({"HelpDataList": [{"Type": 1, "IDList": [], "HelpTimes": 0, "HelpedTimes": 7}]})"));
   EXPECT_FALSE(HelpHelper::IsInHelp(A(), HelpType::HelpTrain, 6));
   EXPECT_EQ(HelpHelper::GetHelpTimes(A()), 1);
   config::ParameterTable::HelpTrainTimes = 5;
@@ -239,11 +239,11 @@ TEST_F(HelpHelperTest, TheResearchHelpRequestGoesOutToClanMates) {
   EXPECT_TRUE(talent.IsDirty(BuildingFlag::TechHelp));
   EXPECT_TRUE(TalentHelper::HadHelped(A()));
   EXPECT_EQ(TalentHelper::TechHelpTime(A()), 0);
-  ASSERT_TRUE(bed_.Push("AdditionNotify",
-                        R"({"isInit": true, "infoList": [{"additionType": 108, "additionID": 0, "value": 60.8}]})"));
+  ASSERT_TRUE(
+      bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 108, "additionID": 0, "value": 60.8}]})"));
   EXPECT_EQ(TalentHelper::TechHelpedAdditionTime(A()), 60);
-  ASSERT_TRUE(bed_.Push("AdditionNotify",
-                        R"({"isInit": true, "infoList": [{"additionType": 108, "additionID": 0, "value": 3e9}]})"));
+  ASSERT_TRUE(
+      bed_.Push("AdditionNotify", R"({"isInit": true, "infoList": [{"additionType": 108, "additionID": 0, "value": 3e9}]})"));
   EXPECT_EQ(TalentHelper::TechHelpedAdditionTime(A()), 0);  // no int holds it
 }
 

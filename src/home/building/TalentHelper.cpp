@@ -8,8 +8,8 @@
 #include "clan/ClanHelper.h"
 #include "config/BuildingTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Home.h"
 #include "config/TalentTable.h"
+#include "config/rules/Home.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
@@ -60,8 +60,8 @@ bool PreIdsMet(core::GameAgentBase& agent, const config::Talent& row) {
 // The chain of (talent, level) pairs still to learn, depth first. A talent that names
 // itself again along its own prerequisites would recurse without end: that branch is
 // dropped with an error.
-void AppendChain(core::GameAgentBase& agent, std::int32_t talentId, std::int32_t level,
-                 std::vector<std::int32_t>& path, std::vector<std::int32_t>& out) {
+void AppendChain(core::GameAgentBase& agent, std::int32_t talentId, std::int32_t level, std::vector<std::int32_t>& path,
+                 std::vector<std::int32_t>& out) {
   out.push_back(talentId);
   out.push_back(level);
   const config::Talent* row = TalentHelper::GetTalentConfig(talentId, level);
@@ -195,7 +195,8 @@ std::int32_t TalentHelper::GetDefaultTalentId(Agent& agent, std::int32_t label) 
 std::int32_t TalentHelper::GetAfterEffectCostTime(Agent& agent, std::int32_t costTime, std::int32_t label) {
   using pbproto::AdditionType;
   const double rate = BuildingHelper::GetResearchAddRate(agent);
-  const double techRate = TalentAddition(agent, AdditionType::AdditionTechRate, label) + TalentAddition(agent, AdditionType::AdditionTechRate, 0);
+  const double techRate =
+      TalentAddition(agent, AdditionType::AdditionTechRate, label) + TalentAddition(agent, AdditionType::AdditionTechRate, 0);
   const double techValue =
       TalentAddition(agent, AdditionType::AdditionTechValue, label) + TalentAddition(agent, AdditionType::AdditionTechValue, 0);
   const double newRate = TalentAddition(agent, AdditionType::AdditionTechNewRate, label);
@@ -234,8 +235,8 @@ std::vector<pbproto::AccelerateItem> TalentHelper::AutoSpeedUp(Agent& agent, std
     if (!row) continue;
     const std::int64_t worth = static_cast<std::int64_t>(row->Value1) * 60;
     if (worth <= 0 || worth > left) continue;
-    const auto want = std::max<std::int64_t>(
-        1, static_cast<std::int64_t>(std::floor(static_cast<float>(left) / static_cast<float>(worth))));
+    const auto want =
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(static_cast<float>(left) / static_cast<float>(worth))));
     const std::int64_t n = std::min(want, item::ItemHelper::GetItemNumByID(agent, *it));
     pbproto::AccelerateItem entry;
     entry.ItemId = *it;
@@ -252,8 +253,8 @@ std::vector<pbproto::AccelerateItem> TalentHelper::AutoSpeedUp(Agent& agent, std
     if (worth <= 0) continue;
     auto entry = std::ranges::find_if(list, [&](const pbproto::AccelerateItem& e) { return e.ItemId == *it; });
     const std::int64_t taken = entry == list.end() ? 0 : entry->Num;
-    const auto want = std::max<std::int64_t>(
-        1, static_cast<std::int64_t>(std::ceil(static_cast<float>(left) / static_cast<float>(worth))));
+    const auto want =
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(static_cast<float>(left) / static_cast<float>(worth))));
     const std::int64_t n = std::min(want, item::ItemHelper::GetItemNumByID(agent, *it) - taken);
     if (entry != list.end()) {
       entry->Num += static_cast<std::int32_t>(n);
@@ -268,8 +269,7 @@ std::vector<pbproto::AccelerateItem> TalentHelper::AutoSpeedUp(Agent& agent, std
   return list;
 }
 
-std::vector<std::int32_t> TalentHelper::GetFrontSkillConditionList(Agent& agent, std::int32_t talentId,
-                                                                   std::int32_t level) {
+std::vector<std::int32_t> TalentHelper::GetFrontSkillConditionList(Agent& agent, std::int32_t talentId, std::int32_t level) {
   std::vector<std::int32_t> out;
   if (GetLevel(agent, talentId) >= level) return out;
   std::vector<std::int32_t> path;
@@ -277,12 +277,10 @@ std::vector<std::int32_t> TalentHelper::GetFrontSkillConditionList(Agent& agent,
   return out;
 }
 
-std::vector<std::int64_t> TalentHelper::GetFrontSkillCostList(Agent& agent, std::int32_t talentId,
-                                                              std::int32_t level) {
+std::vector<std::int64_t> TalentHelper::GetFrontSkillCostList(Agent& agent, std::int32_t talentId, std::int32_t level) {
   std::vector<std::int64_t> out{2, 0};
   if (GetLevel(agent, talentId) >= level) return out;
-  const auto chain =
-      camp::SlgBuildingHelper::SelectDiffValueFromList(GetFrontSkillConditionList(agent, talentId, level));
+  const auto chain = camp::SlgBuildingHelper::SelectDiffValueFromList(GetFrontSkillConditionList(agent, talentId, level));
   for (std::size_t i = 0; i + 1 < chain.size(); i += 2) {
     const std::int32_t current = GetLevel(agent, chain[i]);
     if (current >= chain[i + 1]) continue;
@@ -300,8 +298,7 @@ std::vector<std::int64_t> TalentHelper::GetFrontSkillCostList(Agent& agent, std:
 
 std::int64_t TalentHelper::GetFrontSkillCostTime(Agent& agent, std::int32_t talentId, std::int32_t level) {
   if (GetLevel(agent, talentId) >= level) return 0;
-  const auto chain =
-      camp::SlgBuildingHelper::SelectDiffValueFromList(GetFrontSkillConditionList(agent, talentId, level));
+  const auto chain = camp::SlgBuildingHelper::SelectDiffValueFromList(GetFrontSkillConditionList(agent, talentId, level));
   std::int64_t minutes = 0;
   for (std::size_t i = 0; i + 1 < chain.size(); i += 2) {
     const std::int32_t current = GetLevel(agent, chain[i]);
@@ -314,8 +311,7 @@ std::int64_t TalentHelper::GetFrontSkillCostTime(Agent& agent, std::int32_t tale
   return minutes;
 }
 
-std::vector<std::int32_t> TalentHelper::GetFrontBuildingConditionList(Agent& agent, std::int32_t talentId,
-                                                                      std::int32_t level) {
+std::vector<std::int32_t> TalentHelper::GetFrontBuildingConditionList(Agent& agent, std::int32_t talentId, std::int32_t level) {
   std::vector<std::int32_t> out;
   if (GetLevel(agent, talentId) >= level) return out;
   const auto chain = GetFrontSkillConditionList(agent, talentId, level);
@@ -355,14 +351,14 @@ const std::vector<pbproto::TechHelpInfo>& TalentHelper::TechHelpInfos(Agent& age
 
 std::int32_t TalentHelper::TechHelpedAdditionTime(Agent& agent) {
   // The server's addition may be any double: one outside the int's range adds nothing.
-  return core::ServerNumber::Or<std::int32_t>(TalentAddition(agent, pbproto::AdditionType::AdditionTechHelpValue, 0),
-                                              0, "research help addition");
+  return core::ServerNumber::Or<std::int32_t>(TalentAddition(agent, pbproto::AdditionType::AdditionTechHelpValue, 0), 0,
+                                              "research help addition");
 }
 
 bool TalentHelper::CanHelp(Agent& agent, const std::string& playerUid, std::int32_t id, std::int32_t level) {
   return std::ranges::any_of(TechHelpInfos(agent), [&](const pbproto::TechHelpInfo& info) {
-    return info.HelpType == pbproto::TechHelpType::TechHelpClan && info.playerUId == playerUid &&
-           info.TalentID == id && info.Level == level;
+    return info.HelpType == pbproto::TechHelpType::TechHelpClan && info.playerUId == playerUid && info.TalentID == id &&
+           info.Level == level;
   });
 }
 

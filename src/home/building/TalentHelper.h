@@ -59,8 +59,7 @@ class TalentHelper {
   static std::vector<std::int64_t> GetFrontSkillCostList(Agent& agent, std::int32_t talentId, std::int32_t level);
   static std::int64_t GetFrontSkillCostTime(Agent& agent, std::int32_t talentId, std::int32_t level);
   // The BuildLevel elements of every level still to learn along the chain.
-  static std::vector<std::int32_t> GetFrontBuildingConditionList(Agent& agent, std::int32_t talentId,
-                                                                 std::int32_t level);
+  static std::vector<std::int32_t> GetFrontBuildingConditionList(Agent& agent, std::int32_t talentId, std::int32_t level);
   static bool CheckVipLevelOverQuickStudy(Agent& agent);
   static float GetAdditionValue(Agent& agent, pbproto::AdditionType additionType, std::int32_t buildingId);
 

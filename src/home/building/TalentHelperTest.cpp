@@ -4,8 +4,8 @@
 
 #include "config/BuildingTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Home.h"
 #include "config/TalentTable.h"
+#include "config/rules/Home.h"
 #include "core/GameAgentBase.h"
 #include "data/params/SubMessageKey_1.h"
 #include "home/building/BuildingData.h"
@@ -77,15 +77,14 @@ class TalentHelperTest : public ::testing::Test {
            ", \"value\": " + std::to_string(value) + "}";
   }
   void Lab(std::int32_t level, std::int32_t talent, std::int64_t until) {
-    ASSERT_TRUE(bed_.Push("BuildingNotify",
-                          "{\"isInit\": false, \"infoList\": [{\"ID\": 3, \"Level\": " + std::to_string(level) +
-                              ", \"Worker\": 0, \"StartTime\": 0, \"ProduceNum\": 0, \"TotalProduce\": 0, "
-                              "\"TalentID\": " + std::to_string(talent) + ", \"UnlockTime\": " +
-                              std::to_string(until) + "}]}"));
+    ASSERT_TRUE(bed_.Push("BuildingNotify", "{\"isInit\": false, \"infoList\": [{\"ID\": 3, \"Level\": " + std::to_string(level) +
+                                                ", \"Worker\": 0, \"StartTime\": 0, \"ProduceNum\": 0, \"TotalProduce\": 0, "
+                                                "\"TalentID\": " +
+                                                std::to_string(talent) + ", \"UnlockTime\": " + std::to_string(until) + "}]}"));
   }
   void Levels(bool init, const std::string& list) {
-    ASSERT_TRUE(bed_.Push("TalentNotify", std::string("{\"isInit\": ") + (init ? "true" : "false") +
-                                              ", \"infoList\": [" + list + "]}"));
+    ASSERT_TRUE(
+        bed_.Push("TalentNotify", std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"infoList\": [" + list + "]}"));
   }
 
   core::GameAgentBase& A() { return bed_.Agent(); }

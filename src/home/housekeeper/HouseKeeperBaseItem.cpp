@@ -104,8 +104,7 @@ void HouseKeeperBaseItem::FreeDraws(core::GameAgentBase& agent, std::int32_t& fr
   const auto& relics = config::ClientParameterTable::RelicDrawId;
   if (!relics.empty()) {
     const std::int32_t season = net::LoginHelper::GetSeasonID();
-    const std::size_t index =
-        season < 1 ? 0 : std::min(static_cast<std::size_t>(season), relics.size()) - 1;
+    const std::size_t index = season < 1 ? 0 : std::min(static_cast<std::size_t>(season), relics.size()) - 1;
     pools.push_back(relics[index]);
   }
   free = 0;
@@ -120,7 +119,8 @@ void HouseKeeperBaseItem::FreeDraws(core::GameAgentBase& agent, std::int32_t& fr
     const std::int32_t adTimes = row ? row->AdTimes : 0;
     const std::int32_t offered =
         core::ServerNumber::HeldSum(adTimes, forever && adTimes > 0 ? config::ClientParameterTable::ForeverAdNum : 0);
-    ads = core::ServerNumber::HeldSum(ads, core::ServerNumber::HeldDifference(offered, commerce::DrawCardHelper::GetAdNum(agent, pool)));
+    ads = core::ServerNumber::HeldSum(
+        ads, core::ServerNumber::HeldDifference(offered, commerce::DrawCardHelper::GetAdNum(agent, pool)));
   }
 }
 

@@ -9,9 +9,9 @@
 #include "commerce/DrawCardHelper.h"
 #include "commerce/MonthCardData.h"
 #include "config/DrawPoolTable.h"
+#include "config/SystemTipTable.h"
 #include "config/rules/Home.h"
 #include "config/rules/Social.h"
-#include "config/SystemTipTable.h"
 #include "data/params/ActivityAds.h"
 #include "data/params/Commerce.h"
 #include "home/idle/TrainingData.h"
@@ -75,8 +75,8 @@ class HouseKeeperBaseItemTest : public ::testing::Test {
     bed_.Agent().Get<commerce::MonthCardData>().MonthCardInfos.push_back(card);
   }
   std::vector<pbproto::HousekeeperRequest> Saves(std::size_t count) {
-    EXPECT_TRUE(bed_.Loop().StepUntil(
-        [&] { return bed_.Sent<pbproto::HousekeeperRequest>("HousekeeperRequest").size() >= count; }));
+    EXPECT_TRUE(
+        bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::HousekeeperRequest>("HousekeeperRequest").size() >= count; }));
     return bed_.Sent<pbproto::HousekeeperRequest>("HousekeeperRequest");
   }
 
@@ -140,8 +140,10 @@ TEST_F(HouseKeeperBaseItemTest, QuickClaimsCountTheFreeOnesAndTheCardsAdverts) {
   // Counts used at the int's ends: what is left is held at the int's ends.
   const struct {
     std::int32_t used, free, ads;
-  } ends[] = {{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()},
-              {std::numeric_limits<std::int32_t>::max(), 2 - std::numeric_limits<std::int32_t>::max(), 2 - std::numeric_limits<std::int32_t>::max()}};
+  } ends[] = {{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+               std::numeric_limits<std::int32_t>::max()},
+              {std::numeric_limits<std::int32_t>::max(), 2 - std::numeric_limits<std::int32_t>::max(),
+               2 - std::numeric_limits<std::int32_t>::max()}};
   for (const auto& c : ends) {
     bed_.Agent().Get<TrainingData>().curFreeQuickTimes = c.used;
     bed_.Agent().Get<TrainingData>().quickAdCount = c.used;

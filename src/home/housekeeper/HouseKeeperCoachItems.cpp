@@ -40,8 +40,8 @@ std::string StoredPlan(const std::string& key) {
 }
 
 // Stores the plan and gives the card's data its coach missions, or none.
-std::shared_ptr<SlgHKData> CardData(std::shared_ptr<SlgHKData>& data, const config::Housekeeper& row,
-                                    const std::string& key, const IHouseKeeperSlgSetting& setting, bool allowed) {
+std::shared_ptr<SlgHKData> CardData(std::shared_ptr<SlgHKData>& data, const config::Housekeeper& row, const std::string& key,
+                                    const IHouseKeeperSlgSetting& setting, bool allowed) {
   if (!data) data = std::make_shared<SlgHKData>(row);
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) HouseKeeperHelper::Setting(*agent, key, setting.ToString());
   auto missions = setting.GetCoachMissions();
@@ -223,7 +223,8 @@ void HouseKeeperSnakeItem::OnFrame() {
 }
 
 std::shared_ptr<IHousekeeperData> HouseKeeperSnakeItem::GetHKData() {
-  if (!_setting) _setting = std::make_unique<HouseKeeperSnakeSnowMonsterSetting>(StoredPlan(CardKey()), PrecostRow(), LeftTimes());
+  if (!_setting)
+    _setting = std::make_unique<HouseKeeperSnakeSnowMonsterSetting>(StoredPlan(CardKey()), PrecostRow(), LeftTimes());
   HKData = CardData(_hkData, Config, CardKey(), *_setting, worldmap::SlgViewHelper::HaveClanOrUnion());
   return HKData;
 }

@@ -64,9 +64,7 @@ class HouseKeeperCoachItemsTest : public ::testing::Test {
     s.value = value;
     bed_.Agent().Get<HouseKeeperData>().Setting(s);
   }
-  std::optional<std::string> Stored(const std::string& key) {
-    return HouseKeeperHelper::GetSetting(bed_.Agent(), key);
-  }
+  std::optional<std::string> Stored(const std::string& key) { return HouseKeeperHelper::GetSetting(bed_.Agent(), key); }
 
   const std::int32_t savedUnion_ = config::ParameterTable::SlgUnionSeason;
   HomeStateTestBed bed_{{"testdata/server/housekeeper-result.json"}};
@@ -85,7 +83,7 @@ TEST_F(HouseKeeperCoachItemsTest, SnakeTeamsAreExclusiveAndNoClanSendsNothing) {
   EXPECT_EQ(card->_setting->Get(EHKSettingIndex::Coach2), 1);
   EXPECT_EQ(card->_setting->Get(EHKSettingIndex::Coach3), 0);
   EXPECT_FALSE(card->GetHKData()->GetSendReqData());  // no clan or alliance
-  EXPECT_TRUE(Stored(HouseKeeperSnakeItem::KEY));      // the plan is stored all the same
+  EXPECT_TRUE(Stored(HouseKeeperSnakeItem::KEY));     // the plan is stored all the same
 
   JoinClan();
   card->Init(card->Config, 12);
@@ -101,8 +99,7 @@ TEST_F(HouseKeeperCoachItemsTest, NothingTickedStoresThePlanAndSendsNoMission) {
   EXPECT_NE(dynamic_cast<SlgHKData*>(data.get()), nullptr);
   EXPECT_FALSE(data->GetSendReqData());
   EXPECT_EQ(Stored(HouseKeeperSnakeItem::KEY), "{}");
-  ASSERT_TRUE(bed_.Loop().StepUntil(
-      [&] { return bed_.Sent<pbproto::HousekeeperRequest>("HousekeeperRequest").size() == 1; }));
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::HousekeeperRequest>("HousekeeperRequest").size() == 1; }));
 }
 
 TEST_F(HouseKeeperCoachItemsTest, ARallyWaitingTimeOutsideTheListSelectsNoneAndIsStillSent) {

@@ -113,8 +113,7 @@ void HouseKeeperRhinoSetting::RefreshPrecost() const {
     std::int32_t coach = 0;
     const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), coach);
     if (ec != std::errc() || end != key.data() + key.size() || list.size() <= 2) continue;
-    const std::int64_t cost =
-        list[0] >= 1 ? static_cast<std::int64_t>(list[2]) * config::ParameterTable::SlgCoachStaminaCost : 0;
+    const std::int64_t cost = list[0] >= 1 ? static_cast<std::int64_t>(list[2]) * config::ParameterTable::SlgCoachStaminaCost : 0;
     WritePrecost(coach, slgTaskIndex, cost);
   }
 }
@@ -130,12 +129,18 @@ HouseKeeperSnakeSnowMonsterSetting::HouseKeeperSnakeSnowMonsterSetting(const std
 
 const char* HouseKeeperSnakeSnowMonsterSetting::NameOf(EHKSettingIndex index) {
   switch (index) {
-    case EHKSettingIndex::Coach1: return "Coach1";
-    case EHKSettingIndex::Coach2: return "Coach2";
-    case EHKSettingIndex::Coach3: return "Coach3";
-    case EHKSettingIndex::Level: return "Level";
-    case EHKSettingIndex::Times: return "Times";
-    case EHKSettingIndex::WaitTime: return "WaitTime";
+    case EHKSettingIndex::Coach1:
+      return "Coach1";
+    case EHKSettingIndex::Coach2:
+      return "Coach2";
+    case EHKSettingIndex::Coach3:
+      return "Coach3";
+    case EHKSettingIndex::Level:
+      return "Level";
+    case EHKSettingIndex::Times:
+      return "Times";
+    case EHKSettingIndex::WaitTime:
+      return "WaitTime";
   }
   return "";
 }
@@ -162,9 +167,12 @@ std::int32_t HouseKeeperSnakeSnowMonsterSetting::Get(EHKSettingIndex index) cons
   if (it != _dict.end()) return it->second;
   switch (index) {
     case EHKSettingIndex::Level:
-    case EHKSettingIndex::Times: return 1;
-    case EHKSettingIndex::WaitTime: return 5;
-    default: return 0;
+    case EHKSettingIndex::Times:
+      return 1;
+    case EHKSettingIndex::WaitTime:
+      return 5;
+    default:
+      return 0;
   }
 }
 

@@ -100,7 +100,8 @@ TEST_F(HouseKeeperCoachSettingsTest, StoredNumbersOutsideTheIntAreRefused) {
   HouseKeeperRhinoSetting rhino(R"({"2": [1, 1e300, 5000000000], "3": [1, 2.5, -7]})");
   EXPECT_EQ(*rhino.Get("2"), (std::vector<std::int32_t>{1, 0, 0}));
   EXPECT_EQ(*rhino.Get("3"), (std::vector<std::int32_t>{1, 2, -7}));
-  HouseKeeperSnakeSnowMonsterSetting snake(R"({"Coach1": 1, "Level": -1e300, "Times": 18446744073709551615, "WaitTime": 30})", 1, -1);
+  HouseKeeperSnakeSnowMonsterSetting snake(R"({"Coach1": 1, "Level": -1e300, "Times": 18446744073709551615, "WaitTime": 30})", 1,
+                                           -1);
   EXPECT_EQ(snake.Get(E::Level), 1);
   EXPECT_EQ(snake.Get(E::Times), 1);
   EXPECT_EQ(snake.Get(E::WaitTime), 30);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "config/rules/Home.h"
 #include "config/SlgCoachBehaviorCostTable.h"
 #include "config/SlgUnitMonsterTable.h"
 #include "config/SlgVersion.h"
+#include "config/rules/Home.h"
 #include "core/GameAgentBase.h"
 #include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperBaseItem.h"
@@ -107,15 +107,18 @@ void HouseKeeperCoachBar::DescribeFields(ui::BindFieldList& f) {
 
 void HouseKeeperCoachBar::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  if (_addBtn) _addBtn->OnClick().Add([this](platform::EventContext&) {
-    if (_enabled) OnAdd();
-  });
-  if (_minusBtn) _minusBtn->OnClick().Add([this](platform::EventContext&) {
-    if (_enabled) OnMinus();
-  });
-  if (_slider) _slider->OnChanged().Add([this](platform::EventContext&) {
-    if (_enabled) OnSliderChanged();
-  });
+  if (_addBtn)
+    _addBtn->OnClick().Add([this](platform::EventContext&) {
+      if (_enabled) OnAdd();
+    });
+  if (_minusBtn)
+    _minusBtn->OnClick().Add([this](platform::EventContext&) {
+      if (_enabled) OnMinus();
+    });
+  if (_slider)
+    _slider->OnChanged().Add([this](platform::EventContext&) {
+      if (_enabled) OnSliderChanged();
+    });
 }
 
 void HouseKeeperCoachBar::Assign(std::int32_t max, std::int32_t monsterTag, std::int32_t type, IHouseKeeperSlgSetting* setting) {
@@ -211,7 +214,8 @@ void HouseKeeperCoachBar::Refresh() {
   }
   const bool none = _setting && _setting->ChallengeLeftTime() == 0;
   if (_txtTimes && _slider) {
-    _txtTimes->SetText(none ? "0/0" : std::to_string(GetSettingValue()) + "/" + std::to_string(static_cast<std::int32_t>(_slider->Max())));
+    _txtTimes->SetText(
+        none ? "0/0" : std::to_string(GetSettingValue()) + "/" + std::to_string(static_cast<std::int32_t>(_slider->Max())));
   }
   SetStamina(_model);
 }

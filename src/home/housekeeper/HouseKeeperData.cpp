@@ -54,8 +54,7 @@ const std::vector<pbproto::HousekeeperOutput>& HouseKeeperData::GetResult() cons
 }
 
 // The messages own their fields by value: a copy shares nothing with the original.
-std::vector<pbproto::HousekeeperOutput> HouseKeeperData::DeepCopyRecord(
-    const std::vector<pbproto::HousekeeperOutput>& list) {
+std::vector<pbproto::HousekeeperOutput> HouseKeeperData::DeepCopyRecord(const std::vector<pbproto::HousekeeperOutput>& list) {
   return list;
 }
 

@@ -44,10 +44,10 @@ TEST_F(HouseKeeperDataTest, TwoOutputPushesInAFrameShowTogetherThenTheSecondAlon
   bed_.Loop().StepFrames(1);
   // Both pushes arrive in one answer, so in one frame.
   EXPECT_EQ(inFrame, (std::vector<HousekeeperMissionType>{HousekeeperMissionType::HousekeeperMissionShop,
-                                                           HousekeeperMissionType::HousekeeperMissionClanSignIn,
-                                                           HousekeeperMissionType::HousekeeperMissionFreeDraw}));
+                                                          HousekeeperMissionType::HousekeeperMissionClanSignIn,
+                                                          HousekeeperMissionType::HousekeeperMissionFreeDraw}));
   EXPECT_EQ(Shown(), (std::vector<HousekeeperMissionType>{HousekeeperMissionType::HousekeeperMissionClanSignIn,
-                                                           HousekeeperMissionType::HousekeeperMissionFreeDraw}));
+                                                          HousekeeperMissionType::HousekeeperMissionFreeDraw}));
   EXPECT_EQ(Keeper().GetResult()[0].FailReason(), "no clan");
   Keeper().ClearResult();
   EXPECT_TRUE(Shown().empty());
@@ -105,7 +105,8 @@ TEST_F(HouseKeeperDataTest, SkinsOwnedOnceStayOwnedWithTheirLastStar) {
   EXPECT_TRUE(Skins().IsSkinActive(4));
   EXPECT_FALSE(Skins().IsSkinActive(5));
   EXPECT_EQ(Skins().GetSkinStar(5), 0);
-  ASSERT_TRUE(bed_.Push("HousekeeperSkinNotify", R"({"isInit": true, "selectSkinId": 4, "infoList": [{"skinId": 4, "star": 1}]})"));
+  ASSERT_TRUE(
+      bed_.Push("HousekeeperSkinNotify", R"({"isInit": true, "selectSkinId": 4, "infoList": [{"skinId": 4, "star": 1}]})"));
   EXPECT_TRUE(Skins().IsSkinActive(3));
   EXPECT_EQ(Skins().GetSkinStar(3), 2);
   EXPECT_EQ(Skins().GetSkinInfo(3), nullptr);

@@ -56,7 +56,8 @@ platform::Task<bool> HouseKeeperDialog::WaitReady() {
                                         config::ConsumeTable, config::DrawPoolTable>();
   co_await data::TableHelper::LoadTable<config::ServerTipTable>();
   // The shop row's tables, once for the screen rather than by every row it makes.
-  co_await data::TableHelper::LoadTable<config::SystemUnlockTable, config::ShopTable, config::ShopSlotTable, config::ShopItemTable>();
+  co_await data::TableHelper::LoadTable<config::SystemUnlockTable, config::ShopTable, config::ShopSlotTable,
+                                        config::ShopItemTable>();
   co_return true;
 }
 
@@ -150,8 +151,8 @@ void HouseKeeperDialog::ShowBtn() {
   if (active && IsSecondCard()) {
     const auto state = agent->Get<HouseKeeperReportData>().TaskState;
     platform::uitk::SelectPage(_state, state == pbproto::HouseKeeperTaskState::Stoping ? 3
-                       : state == pbproto::HouseKeeperTaskState::Doing ? 2
-                                                                       : 1);
+                                       : state == pbproto::HouseKeeperTaskState::Doing ? 2
+                                                                                       : 1);
   } else {
     platform::uitk::SelectPage(_state, active ? 1 : 0);
     if (!active) {

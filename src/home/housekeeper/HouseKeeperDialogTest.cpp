@@ -149,8 +149,8 @@ TEST_F(HouseKeeperDialogTest, TheSecondCardsRunningWorkIsStoppedAndAStoppingOneL
 
 TEST_F(HouseKeeperDialogTest, HeldReportsOpenWithTheDialog) {
   Activate(12);
-  ASSERT_TRUE(bed_.Push("HousekeeperReportNotify",
-                        R"({"info": [{"missionType": "HousekeeperMissionSweepRhinoceros", "coachIdx": 1}]})"));
+  ASSERT_TRUE(
+      bed_.Push("HousekeeperReportNotify", R"({"info": [{"missionType": "HousekeeperMissionSweepRhinoceros", "coachIdx": 1}]})"));
   auto d = Open("512");
   ASSERT_TRUE(d);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return ui::UIHelper::IsDialogVisible("HouseKeeperReportDialog"); }));

@@ -281,8 +281,8 @@ std::optional<std::string> HouseKeeperHelper::GetSetting(core::GameAgentBase& ag
   return setting->value;
 }
 
-void HouseKeeperHelper::HousekeeperReqDo(core::GameAgentBase& agent,
-                                         std::span<const std::shared_ptr<IHousekeeperData>> datas, bool filterShop) {
+void HouseKeeperHelper::HousekeeperReqDo(core::GameAgentBase& agent, std::span<const std::shared_ptr<IHousekeeperData>> datas,
+                                         bool filterShop) {
   pbproto::HousekeeperRequest req;
   req.reqType = pbproto::HousekeeperRequestType::HousekeeperReqDo;
   for (const auto& data : datas) {

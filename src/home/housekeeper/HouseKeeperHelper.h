@@ -173,8 +173,8 @@ class HouseKeeperHelper {
   static void GetIHousekeeperData(std::shared_ptr<IHousekeeperData>& data, const config::Housekeeper& config);
   // The team's stamina less what the housekeeper's three task rows reserve of it.
   static std::int64_t GetCoachPrecostValue(core::GameAgentBase& agent, const worldmap::SlgCoachModel& coach);
-  static void SetCoachPrecostValue(core::GameAgentBase& agent, const worldmap::SlgCoachModel& coach,
-                                   std::int32_t taskIndex, std::int64_t cost);
+  static void SetCoachPrecostValue(core::GameAgentBase& agent, const worldmap::SlgCoachModel& coach, std::int32_t taskIndex,
+                                   std::int64_t cost);
   // Closes the housekeeper dialog.
   static void CloseAllDialog();
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "config/MonthCardTable.h"
-#include "config/rules/WorldMap.h"
 #include "config/ServerTipTable.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/testing/LogCapture.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/testing/HomeStateTestBed.h"
@@ -72,8 +72,7 @@ class HouseKeeperHelperTest : public ::testing::Test {
     player::LoadCsvText(config::ServerTipTable::Instance(),
                         "Name,Content\nstring,string\nn,c\n,\nSlgCoachNotIdle2,team {0} busy\nFullBag,bag full {0}\n"
                         "MissionShopFindNothing,found nothing\n");
-    player::LoadCsvText(config::MonthCardTable::Instance(),
-                        "ID,Name\nint32,string\nn,c\n,\n11,Keeper\n12,Grand keeper\n");
+    player::LoadCsvText(config::MonthCardTable::Instance(), "ID,Name\nint32,string\nn,c\n,\n11,Keeper\n12,Grand keeper\n");
     ASSERT_TRUE(bed_.LogIn("t-ann"));
   }
   void TearDown() override {
@@ -83,8 +82,8 @@ class HouseKeeperHelperTest : public ::testing::Test {
     config::MonthCardTable::Instance().Unload();
   }
   std::vector<pbproto::HousekeeperRequest> Requests(std::size_t count) {
-    EXPECT_TRUE(bed_.Loop().StepUntil(
-        [&] { return bed_.Sent<pbproto::HousekeeperRequest>("HousekeeperRequest").size() >= count; }));
+    EXPECT_TRUE(
+        bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::HousekeeperRequest>("HousekeeperRequest").size() >= count; }));
     return bed_.Sent<pbproto::HousekeeperRequest>("HousekeeperRequest");
   }
   void JoinClan() {
@@ -121,8 +120,7 @@ TEST_F(HouseKeeperHelperTest, ARunSendsTheTickedInputsInOrderAndNothingTickedSti
 TEST_F(HouseKeeperHelperTest, OneSettingSendsTheWholeStoredSetAndTheStopSendsNothingElse) {
   EXPECT_EQ(HouseKeeperHelper::GetSetting(bed_.Agent(), "HousekeeperMissionRelation"), "0");
   EXPECT_EQ(HouseKeeperHelper::GetSetting(bed_.Agent(), "HousekeeperMissionFreeDraw"), std::nullopt);
-  HouseKeeperHelper::Setting(bed_.Agent(), HouseKeeperHelper::KeyOf(HousekeeperMissionType::HousekeeperMissionFreeDraw),
-                             "1");
+  HouseKeeperHelper::Setting(bed_.Agent(), HouseKeeperHelper::KeyOf(HousekeeperMissionType::HousekeeperMissionFreeDraw), "1");
   HouseKeeperHelper::Setting(bed_.Agent(), "HousekeeperMissionRelation", "1");
   HouseKeeperHelper::RequestStopTask(bed_.Agent());
   const auto sent = Requests(3);
@@ -130,9 +128,9 @@ TEST_F(HouseKeeperHelperTest, OneSettingSendsTheWholeStoredSetAndTheStopSendsNot
   EXPECT_EQ(sent[0].reqType, pbproto::HousekeeperRequestType::HousekeeperReqSaveSetting);
   std::map<std::string, std::string> first;
   for (const auto& s : sent[0].settings) first[s.key] = s.value;
-  EXPECT_EQ(first, (std::map<std::string, std::string>{{"HousekeeperMissionFreeDraw", "1"},
-                                                       {"HousekeeperMissionRelation", "0"},
-                                                       {"HousekeeperMissionShop", "1"}}));
+  EXPECT_EQ(first,
+            (std::map<std::string, std::string>{
+                {"HousekeeperMissionFreeDraw", "1"}, {"HousekeeperMissionRelation", "0"}, {"HousekeeperMissionShop", "1"}}));
   ASSERT_EQ(sent[1].settings.size(), 3u);
   EXPECT_EQ(HouseKeeperHelper::GetSetting(bed_.Agent(), "HousekeeperMissionRelation"), "1");
   EXPECT_EQ(sent[2].reqType, pbproto::HousekeeperRequestType::HousekeeperReqStop);
@@ -216,11 +214,7 @@ TEST_F(HouseKeeperHelperTest, TheStaminaLeftAfterThePlanIsHeldAtTheEnds) {
     std::int64_t stamina, first, second, planned, left;
   };
   const Case cases[] = {
-      {10, 3, 4, 7, 3},
-      {kMin, 1, 0, 1, kMin},
-      {kMax, -1, 0, -1, kMax},
-      {0, kMax, kMax, kMax, -kMax},
-      {0, kMin, -1, kMin, kMax},
+      {10, 3, 4, 7, 3}, {kMin, 1, 0, 1, kMin}, {kMax, -1, 0, -1, kMax}, {0, kMax, kMax, kMax, -kMax}, {0, kMin, -1, kMin, kMax},
   };
   auto& plan = bed_.Agent().Get<HouseKeeperData>().CoachPrecost;
   for (const Case& c : cases) {
@@ -239,8 +233,8 @@ TEST_F(HouseKeeperHelperTest, TheStaminaLeftAfterThePlanIsHeldAtTheEnds) {
 
 TEST_F(HouseKeeperHelperTest, ShopPassTexts) {
   auto make = [](std::int32_t cur, std::int32_t refresh, std::int32_t maxRefresh, bool canBuy) {
-    auto shop = std::make_shared<ShopHKData>(Row(HousekeeperMissionType::HousekeeperMissionShop, "ShopHKData",
-                                                 "{0} refreshes, {1} for {2}"));
+    auto shop = std::make_shared<ShopHKData>(
+        Row(HousekeeperMissionType::HousekeeperMissionShop, "ShopHKData", "{0} refreshes, {1} for {2}"));
     shop->SetCurTimes(cur);
     shop->SetRefreshTimes(refresh);
     shop->SetMaxRefreshTimes(maxRefresh);

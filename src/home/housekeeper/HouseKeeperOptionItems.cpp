@@ -7,8 +7,8 @@
 
 #include "commerce/PayInfoData.h"
 #include "config/ConsumeTable.h"
-#include "config/rules/Home.h"
 #include "config/PayStoreTable.h"
+#include "config/rules/Home.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
@@ -105,17 +105,17 @@ void HouseKeeperClanSignInItem::OnInit() {
   const auto [norItem, norCost] = OptionCostPair(NorConsumeId, 0);
   const bool norShort = left < 1 || item::BuyHelper::GetMoneyNum(*agent, norItem) < norCost;
   if (desc) {
-    desc->SetText(core::CompositeFormat::Format(
-        Config.Desc1, leftText, Colored("x" + UITextHelper::GetMoney(norCost * left), !norShort)));
+    desc->SetText(
+        core::CompositeFormat::Format(Config.Desc1, leftText, Colored("x" + UITextHelper::GetMoney(norCost * left), !norShort)));
   }
   const auto [advItem, advCost] = OptionCostPair(AdvConsumeId, 0);
   const double reduction = player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionSignCost, 0);
   const double advTotal = (static_cast<double>(advCost) - reduction) * left;
-  const bool advShort =
-      left < 1 || item::BuyHelper::GetMoneyNum(*agent, advItem) < core::ServerNumber::Or<std::int64_t>(advCost - reduction, 0, "sign cost");
+  const bool advShort = left < 1 || item::BuyHelper::GetMoneyNum(*agent, advItem) <
+                                        core::ServerNumber::Or<std::int64_t>(advCost - reduction, 0, "sign cost");
   if (desc1) {
-    desc1->SetText(core::CompositeFormat::Format(Config.Desc2, leftText,
-                                                 Colored("x" + UITextHelper::GetMoney(advTotal, false), !advShort)));
+    desc1->SetText(
+        core::CompositeFormat::Format(Config.Desc2, leftText, Colored("x" + UITextHelper::GetMoney(advTotal, false), !advShort)));
   }
 
   int index = 1;
@@ -266,8 +266,7 @@ std::shared_ptr<IHousekeeperData> HouseKeeperMonthCardItem::GetHKData() {
 // ---- HouseKeeperUnit_CompBabelTowerItem ----
 
 void HouseKeeperUnit_CompBabelTowerItem::Register(const std::string& url) {
-  platform::UIObjectFactory::SetPackageItemExtension(url,
-                                                     [] { return std::make_shared<HouseKeeperUnit_CompBabelTowerItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<HouseKeeperUnit_CompBabelTowerItem>(); });
 }
 
 std::int32_t HouseKeeperUnit_CompBabelTowerItem::TicketsLeft(core::GameAgentBase& agent) {
@@ -283,8 +282,7 @@ std::pair<std::int32_t, std::int64_t> HouseKeeperUnit_CompBabelTowerItem::NextPr
   const config::Consume* row = table.IsLoaded() ? table.Get(config::ParameterTable::BabelTowerConsumeId) : nullptr;
   const std::size_t pairs = row ? row->Cost.size() / 2 : 0;
   if (pairs == 0) return {0, 0};
-  const std::size_t pair = bought >= 0 && static_cast<std::size_t>(bought) < pairs ? static_cast<std::size_t>(bought)
-                                                                                  : pairs - 1;
+  const std::size_t pair = bought >= 0 && static_cast<std::size_t>(bought) < pairs ? static_cast<std::size_t>(bought) : pairs - 1;
   auto [itemId, amount] = OptionCostPair(config::ParameterTable::BabelTowerConsumeId, pair);
   amount -= OptionAddition(agent, pbproto::AdditionType::AdditionBabelTowerTickRate);
   return {itemId, amount};

@@ -8,9 +8,9 @@
 
 #include "commerce/PayInfoData.h"
 #include "config/ConsumeTable.h"
-#include "config/rules/Home.h"
 #include "config/PayStoreTable.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/Home.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "platform/uitk/Controller.h"
@@ -74,8 +74,8 @@ class HouseKeeperOptionItemsTest : public ::testing::Test {
     bed_.Agent().Get<HouseKeeperData>().Setting(s);
   }
   std::vector<std::string> SavedValues(const std::string& key, std::size_t count) {
-    EXPECT_TRUE(bed_.Loop().StepUntil(
-        [&] { return bed_.Sent<pbproto::HousekeeperRequest>("HousekeeperRequest").size() >= count; }));
+    EXPECT_TRUE(
+        bed_.Loop().StepUntil([&] { return bed_.Sent<pbproto::HousekeeperRequest>("HousekeeperRequest").size() >= count; }));
     std::vector<std::string> out;
     for (const auto& req : bed_.Sent<pbproto::HousekeeperRequest>("HousekeeperRequest")) {
       for (const auto& s : req.settings) {
@@ -85,9 +85,9 @@ class HouseKeeperOptionItemsTest : public ::testing::Test {
     return out;
   }
   void Value(pbproto::PlayerValueType type, int value) {
-    ASSERT_TRUE(bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": " +
-                                                   std::to_string(static_cast<int>(type)) +
-                                                   ", \"SubType\": 0, \"Value\": " + std::to_string(value) + "}]}"));
+    ASSERT_TRUE(
+        bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": " + std::to_string(static_cast<int>(type)) +
+                                           ", \"SubType\": 0, \"Value\": " + std::to_string(value) + "}]}"));
   }
 
   const std::int32_t saved_[3] = {config::ParameterTable::ClanSignInMax, config::ParameterTable::BabelTowerConsumeMaxDaily,
@@ -107,8 +107,8 @@ TEST_F(HouseKeeperOptionItemsTest, ClanSignInOpensOnTheDiamondPageAndSendsTheNor
   EXPECT_TRUE(data->GetSendReqData()->clanSignIn->diamondSignIn);
   // Two sign-ins left: the normal cost for both, red as item 2 is not owned.
   const std::string left = HouseKeeperBaseItem::Colored("2", true);
-  EXPECT_EQ(item->desc->Text(), "normal " + left + " " +
-                                    HouseKeeperBaseItem::Colored("x" + player::UITextHelper::GetMoney(200), false));
+  EXPECT_EQ(item->desc->Text(),
+            "normal " + left + " " + HouseKeeperBaseItem::Colored("x" + player::UITextHelper::GetMoney(200), false));
 
   item->selectBtn->SetSelected(true);  // both ticked
   data = item->GetHKData();
@@ -147,12 +147,14 @@ TEST_F(HouseKeeperOptionItemsTest, ClanSignInsLeftHoldAtTheIntsEndsAndACostReduc
   for (const Case& c : {Case{"2147483648", "0", "0", kTop}, Case{"2147483647", "-2147483648", "0", kBottom},
                         Case{"0", "0", "1e300", 2}, Case{"0", "0", "-1e300", 2}}) {
     SCOPED_TRACE(std::string(c.count) + " " + c.maxAddition + " " + c.reduction);
-    ASSERT_TRUE(bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": " +
-                                                   std::to_string(static_cast<int>(pbproto::PlayerValueType::PlayerValueClanSignInCount)) +
-                                                   ", \"SubType\": 0, \"Value\": " + c.count + "}]}"));
-    ASSERT_TRUE(bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionClanSignMax", "additionID": 0, "value": )") +
-                                                c.maxAddition + R"(}, {"additionType": "AdditionSignCost", "additionID": 0, "value": )" +
-                                                c.reduction + "}]}"));
+    ASSERT_TRUE(bed_.Push("PlayerValueNotify",
+                          "{\"isInit\": false, \"infoList\": [{\"Type\": " +
+                              std::to_string(static_cast<int>(pbproto::PlayerValueType::PlayerValueClanSignInCount)) +
+                              ", \"SubType\": 0, \"Value\": " + c.count + "}]}"));
+    ASSERT_TRUE(bed_.Push(
+        "AdditionNotify",
+        std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionClanSignMax", "additionID": 0, "value": )") +
+            c.maxAddition + R"(}, {"additionType": "AdditionSignCost", "additionID": 0, "value": )" + c.reduction + "}]}"));
     EXPECT_EQ(HouseKeeperClanSignInItem::SignInsLeft(bed_.Agent()), c.left);
     auto item = Item<HouseKeeperClanSignInItem>("Unit_ClanSignIn", HousekeeperMissionType::HousekeeperMissionClanSignIn);
     ASSERT_TRUE(item && item->desc);
@@ -219,20 +221,23 @@ TEST_F(HouseKeeperOptionItemsTest, BabelPricesTakeThePairOfThePurchaseCountOrThe
     std::int64_t amount;
   };
   for (const Case c : {Case{0, 10}, Case{2, 40}, Case{5, 40}}) {
-    EXPECT_EQ(HouseKeeperUnit_CompBabelTowerItem::NextPrice(bed_.Agent(), c.bought), (std::pair<std::int32_t, std::int64_t>{1, c.amount}))
+    EXPECT_EQ(HouseKeeperUnit_CompBabelTowerItem::NextPrice(bed_.Agent(), c.bought),
+              (std::pair<std::int32_t, std::int64_t>{1, c.amount}))
         << c.bought;
   }
   Value(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount, 4);
   EXPECT_EQ(HouseKeeperUnit_CompBabelTowerItem::TicketsLeft(bed_.Agent()), 1);
   // The server's purchase count and ticket addition at the int's ends hold the tickets left there.
   // The count is the value's low 32 bits: 2147483648 reads as the int's bottom.
-  ASSERT_TRUE(bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": " +
-                                                 std::to_string(static_cast<int>(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount)) +
-                                                 ", \"SubType\": 0, \"Value\": 2147483648}]}"));
+  ASSERT_TRUE(bed_.Push("PlayerValueNotify",
+                        "{\"isInit\": false, \"infoList\": [{\"Type\": " +
+                            std::to_string(static_cast<int>(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount)) +
+                            ", \"SubType\": 0, \"Value\": 2147483648}]}"));
   EXPECT_EQ(HouseKeeperUnit_CompBabelTowerItem::TicketsLeft(bed_.Agent()), std::numeric_limits<int>::max());
   Value(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount, 0);
-  ASSERT_TRUE(bed_.Push("AdditionNotify",
-                        R"({"isInit": true, "infoList": [{"additionType": "AdditionBabelTowerTickMax", "additionID": 0, "value": 2147483647}]})"));
+  ASSERT_TRUE(bed_.Push(
+      "AdditionNotify",
+      R"({"isInit": true, "infoList": [{"additionType": "AdditionBabelTowerTickMax", "additionID": 0, "value": 2147483647}]})"));
   EXPECT_EQ(HouseKeeperUnit_CompBabelTowerItem::TicketsLeft(bed_.Agent()), std::numeric_limits<int>::max());
   auto item = Item<HouseKeeperUnit_CompBabelTowerItem>("Unit_BabelTower", HousekeeperMissionType::HousekeeperMissionBabelTower);
   ASSERT_TRUE(item && item->desc1);

@@ -22,8 +22,11 @@ struct PushCase {
 std::vector<PushCase> PushCases() {
   return {
       {"HousekeeperSkinNotify", R"({"isInit": true, "selectSkinId": 3, "infoList": [{"skinId": 3, "star": 2}]})",
-       [](core::GameAgent& a) { return a.Get<HouseKeeperSkinData>().GetSelectedSkinId() == 3 && a.Get<HouseKeeperSkinData>().GetSkinStar(3) == 2; }},
-      {"HousekeeperReportNotify", R"({"info": [{"missionType": "HousekeeperMissionSweepRhinoceros", "successCount": 2, "totalCount": 3}]})",
+       [](core::GameAgent& a) {
+         return a.Get<HouseKeeperSkinData>().GetSelectedSkinId() == 3 && a.Get<HouseKeeperSkinData>().GetSkinStar(3) == 2;
+       }},
+      {"HousekeeperReportNotify",
+       R"({"info": [{"missionType": "HousekeeperMissionSweepRhinoceros", "successCount": 2, "totalCount": 3}]})",
        [](core::GameAgent& a) {
          const auto& records = a.Get<HouseKeeperReportData>().GetRecords();
          return records.has_value() && records->size() == 1 && (*records)[0].successCount() == 2;

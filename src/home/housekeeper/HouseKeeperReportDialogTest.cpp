@@ -11,8 +11,8 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
-#include "worldmap/world/SlgTableHelper.h"
 #include "ui/testing/TapMask.h"
+#include "worldmap/world/SlgTableHelper.h"
 
 namespace home {
 namespace housekeeper_report_test {

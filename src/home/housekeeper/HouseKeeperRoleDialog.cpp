@@ -165,8 +165,8 @@ void HouseKeeperDragItem::SetSpine(const std::string& animation) {
 void HouseKeeperDragItem::OnClickRole() {
   core::GameAgentBase* agent = Agent();
   const bool reports = agent && agent->Get<HouseKeeperReportData>().GetRecords().has_value();
-  const std::string goods =
-      reports ? config::ClientParameterTable::HouseKeeperPayStoreGoodId2 : config::ClientParameterTable::HouseKeeperPayStoreGoodId1;
+  const std::string goods = reports ? config::ClientParameterTable::HouseKeeperPayStoreGoodId2
+                                    : config::ClientParameterTable::HouseKeeperPayStoreGoodId1;
   ui::UIHelper::OpenDialog<HouseKeeperDialog>("HouseKeeperDialog", std::any(goods)).Forget();
   platform::uitk::SelectPage(_tipsState, 0);
 }
@@ -245,8 +245,8 @@ platform::Vector2 HouseKeeperRoleDialog::Clamp(platform::Vector2 p) const {
 
 platform::Vector2 HouseKeeperRoleDialog::Pointer(const platform::GObject* space) const {
   const int touch = _houseKeeper && _houseKeeper->IsDragging() ? _houseKeeper->DragTouchId()
-                    : _role && _role->IsDragging()              ? _role->DragTouchId()
-                                                                : 0;
+                    : _role && _role->IsDragging()             ? _role->DragTouchId()
+                                                               : 0;
   auto [x, y] = platform::Stage::Inst().TouchPosition(touch);
   return space ? widget::GTweenerTool::GlobalToLocal(space, {x, y}) : platform::Vector2{x, y};
 }
@@ -318,7 +318,8 @@ void HouseKeeperRoleDialog::OnDragEnd() {
       if (!_role || !_bornPos) return;
       Face(_role, -1);
       PlayRole("walk");
-      _tweener = platform::GTween::To(platform::Vector2{_role->X(), _role->Y()}, platform::Vector2{_bornPos->X(), _bornPos->Y()}, kWalkSeconds);
+      _tweener = platform::GTween::To(platform::Vector2{_role->X(), _role->Y()}, platform::Vector2{_bornPos->X(), _bornPos->Y()},
+                                      kWalkSeconds);
       _tweener->OnUpdate([this](platform::Vector2 v) {
         if (_role) _role->SetXY(v.x, v.y);
       });

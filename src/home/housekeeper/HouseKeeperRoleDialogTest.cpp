@@ -7,9 +7,9 @@
 
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/HouseKeeperDialog.h"
-#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "home/housekeeper/HouseKeeperSkinViewHelper.h"
 #include "home/testing/HomeStateTestBed.h"
+#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "net/messages/Message.h"
 #include "net/messages/playervalue.pb.h"
 #include "platform/uitk/Controller.h"
@@ -147,7 +147,8 @@ TEST_F(HouseKeeperRoleDialogTest, ATapOpensTheSecondCardWithReportsElseTheFirst)
     const char* goods;
     int bubble;
   };
-  for (const Case& c : {Case{nullptr, "511", 0}, Case{"[]", "512", 0}, Case{R"([{"missionType": 12, "coachIdx": 3}])", "512", 1}}) {
+  for (const Case& c :
+       {Case{nullptr, "511", 0}, Case{"[]", "512", 0}, Case{R"([{"missionType": 12, "coachIdx": 3}])", "512", 1}}) {
     if (c.reports) {
       ASSERT_TRUE(bed_.Push("HousekeeperReportNotify", std::string(R"({"info": )") + c.reports + "}"));
     }

@@ -234,8 +234,8 @@ void HouseKeeperShopCustomDialog::RenderItem(int index, platform::GObject* row) 
   if (!good) return;
   const bool isNew = _isShowNewTip && !good->Season.empty() && _curSeasonId == good->Season[0];
   const bool isSelect = std::find(selectItemIds->begin(), selectItemIds->end(), good->ID) != selectItemIds->end();
-  cell->Assign(good, isSelect, discountNum, isNew, [this](std::int32_t id) { AddItem(id); },
-               [this](std::int32_t id) { RemoveItem(id); });
+  cell->Assign(
+      good, isSelect, discountNum, isNew, [this](std::int32_t id) { AddItem(id); }, [this](std::int32_t id) { RemoveItem(id); });
 }
 
 }  // namespace home

@@ -33,10 +33,8 @@ namespace housekeeper_shop_choose_test {
 class HouseKeeperShopCustomDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    player::LoadCsvText(config::SystemTipTable::Instance(),
-                        "Name,Content\nstring,string\nn,c\n,\nDiscount,{0} off\n");
-    player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                        "Name,Param\nstring,List<int32>\nn,p\n,\nCoinDaily,\"77\"\n");
+    player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nDiscount,{0} off\n");
+    player::LoadCsvText(config::SystemUnlockTable::Instance(), "Name,Param\nstring,List<int32>\nn,p\n,\nCoinDaily,\"77\"\n");
     player::LoadCsvText(config::ShopSlotTable::Instance(),
                         "ID,Index,RandomId\nint32,int32,list<int32>\nn,i,r\n,,\n77,1,\"1,3,2,3\"\n77,2,\"1,9\"\n78,1,\"3,1\"\n");
     player::LoadCsvText(config::ShopItemTable::Instance(),
@@ -45,7 +43,8 @@ class HouseKeeperShopCustomDialogTest : public ::testing::Test {
                         "a,b,c,d,e,f,g,h,i\n,,,,,,,,\n"
                         "10,1,\"1,5\",\"2,3\",2,1,1,100,5\n11,2,\"1,5\",\"1,3\",2,2,2,0,5\n12,1,\"1,5\",\"1,3\",2,3,2,0,8\n"
                         "13,3,\"1,5\",\"1,3\",2,4,2,0,5\n14,1,\"6,9\",\"1,3\",2,5,2,0,5\n15,2,\"1,5\",\"3,4\",2,6,2,0,5\n");
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Name,Icon\nint32,string,string\nn,m,i\n,,\n1,Gem,ui://gem\n2,Gold,ui://gold\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Name,Icon\nint32,string,string\nn,m,i\n,,\n1,Gem,ui://gem\n2,Gold,ui://gold\n");
     config::ClientParameterTable::HouseKeeperShopDiscount = {8, 5, 3};
     bed_.UseDialogs({ui::MakeDialogType<HouseKeeperShopCustomDialog>("HouseKeeperShopCustomDialog")});
     ui::UITemplateRow& row = bed_.Row("HouseKeeperShopCustomDialog");
@@ -102,10 +101,10 @@ TEST_F(HouseKeeperShopCustomDialogTest, OpensOnDiscountFiveWithTheDailyShopsGood
   EXPECT_EQ(first->_name->Text(), "Gold");
   EXPECT_EQ(first->_costIcon->Url(), "ui://gem");
   // Item 1 is not owned: the price is red, and the row can still be ticked.
-  EXPECT_EQ(first->_costNum->Text(), player::UITextHelper::ChangeColor(player::UITextHelper::GetItemNum(1, 100),
-                                                                       HouseKeeperBaseItem::Red));
-  EXPECT_EQ(second->_costNum->Text(), player::UITextHelper::ChangeColor(player::UITextHelper::GetItemNum(2, 0),
-                                                                        HouseKeeperBaseItem::Dark));
+  EXPECT_EQ(first->_costNum->Text(),
+            player::UITextHelper::ChangeColor(player::UITextHelper::GetItemNum(1, 100), HouseKeeperBaseItem::Red));
+  EXPECT_EQ(second->_costNum->Text(),
+            player::UITextHelper::ChangeColor(player::UITextHelper::GetItemNum(2, 0), HouseKeeperBaseItem::Dark));
   ASSERT_TRUE(first->_selectBtn->FireClick());
   EXPECT_EQ(*chosen_, (std::vector<std::int32_t>{10}));
 }
@@ -145,8 +144,8 @@ TEST_F(HouseKeeperShopCustomDialogTest, ATickAfterAReloadReadsTheNewGoods) {
   ASSERT_TRUE(Row(*d, 0)->_selectBtn->FireClick());
   EXPECT_TRUE(chosen_->empty()) << "good 10 has no row any more";
   d->_list->RefreshVirtualList();
-  EXPECT_EQ(Row(*d, 1)->_costNum->Text(), player::UITextHelper::ChangeColor(player::UITextHelper::GetItemNum(1, 50),
-                                                                            HouseKeeperBaseItem::Red));
+  EXPECT_EQ(Row(*d, 1)->_costNum->Text(),
+            player::UITextHelper::ChangeColor(player::UITextHelper::GetItemNum(1, 50), HouseKeeperBaseItem::Red));
   ASSERT_TRUE(Row(*d, 1)->_selectBtn->FireClick());
   EXPECT_EQ(*chosen_, (std::vector<std::int32_t>{11}));
 }

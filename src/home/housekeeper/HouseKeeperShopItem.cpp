@@ -140,7 +140,8 @@ std::int32_t HouseKeeperShopItem::FreeRefreshesLeft(core::GameAgentBase& agent, 
 }
 
 std::int32_t HouseKeeperShopItem::PaidRefreshesLeft(core::GameAgentBase& agent, const config::Shop& shop) {
-  const std::int32_t addition = player::AdditionHelper::GetAdditionCount(agent, pbproto::AdditionType::AdditionShopRefreshMax, shop.ID);
+  const std::int32_t addition =
+      player::AdditionHelper::GetAdditionCount(agent, pbproto::AdditionType::AdditionShopRefreshMax, shop.ID);
   const std::int32_t used =
       agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueShopRefreshCount, shop.ID);
   return std::max(0, core::ServerNumber::HeldDifference(core::ServerNumber::HeldSum(shop.MaxRefresh, addition), used));
@@ -327,9 +328,11 @@ platform::Task<> HouseKeeperShopItem::OpenCustomShop() {
   auto dialog = co_await ui::UIHelper::OpenDialog<HouseKeeperShopCustomDialog>("HouseKeeperShopCustomDialog");
   if (self.expired()) co_return;
   if (dialog) {
-    dialog->Assign([this, self](std::vector<std::int32_t>& items) {
-      if (!self.expired()) SaveCustomSelectCallback(items);
-    }, _selectItemIds, seasonId, isNew);
+    dialog->Assign(
+        [this, self](std::vector<std::int32_t>& items) {
+          if (!self.expired()) SaveCustomSelectCallback(items);
+        },
+        _selectItemIds, seasonId, isNew);
   }
   if (IsOn(SEASON_NEW_TIP_KEY, false)) {
     settings[SEASON_NEW_TIP_KEY] = "false";

@@ -43,7 +43,8 @@ class HouseKeeperShopItemTest : public ::testing::Test {
     player::LoadCsvText(config::ShopTable::Instance(),
                         "ID,FreeRefresh,MaxRefresh,RefreshCost\nint32,int32,int32,list<int32>\na,b,c,d\n,,,\n"
                         "77,2,3,\"1,10,1,20,1,30\"\n");
-    player::LoadCsvText(config::ShopSlotTable::Instance(), "ID,Index,RandomId\nint32,int32,list<int32>\nn,i,r\n,,\n77,1,\"1,9\"\n");
+    player::LoadCsvText(config::ShopSlotTable::Instance(),
+                        "ID,Index,RandomId\nint32,int32,list<int32>\nn,i,r\n,,\n77,1,\"1,9\"\n");
     player::LoadCsvText(config::ShopItemTable::Instance(),
                         "ID,GroupId,Chapter,Season,Discount\nint32,int32,list<int32>,list<int32>,int32\na,b,c,d,e\n,,,,\n"
                         "10,1,\"1,5\",\"2,3\",5\n");
@@ -198,9 +199,9 @@ TEST_F(HouseKeeperShopItemTest, RefreshPassesAndTheSlider) {
   EXPECT_EQ(card->_maxTimes, 3);
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(card->_addBtn->FireClick());
   EXPECT_EQ(card->_refreshTimes, 3);  // capped at the paid refreshes left
-  EXPECT_EQ(card->_refreshCountTex->Text(),
-            HouseKeeperBaseItem::Colored("2", true) + " free " + HouseKeeperBaseItem::Colored("3", true) + " paid for " +
-                HouseKeeperBaseItem::Colored("60", false));
+  EXPECT_EQ(card->_refreshCountTex->Text(), HouseKeeperBaseItem::Colored("2", true) + " free " +
+                                                HouseKeeperBaseItem::Colored("3", true) + " paid for " +
+                                                HouseKeeperBaseItem::Colored("60", false));
   auto data = std::dynamic_pointer_cast<ShopHKData>(card->GetHKData());
   EXPECT_EQ(data->GetRefreshTimes(), 6);
   EXPECT_TRUE(data->GetSendReqData()->shopInput->needRefresh);
@@ -213,8 +214,7 @@ TEST_F(HouseKeeperShopItemTest, RefreshPassesAndTheSlider) {
   EXPECT_EQ(card->_refreshTimes, 1);
 
   // No paid refresh left: the slider is locked and the plus does nothing.
-  ASSERT_TRUE(bed_.Push("PlayerValueNotify",
-                        R"({"isInit": false, "infoList": [{"Type": 115, "SubType": 77, "Value": 3}]})"));
+  ASSERT_TRUE(bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 115, "SubType": 77, "Value": 3}]})"));
   card->Init(card->Config, 11);
   EXPECT_EQ(card->_maxTimes, 0);
   EXPECT_EQ(card->_refreshTimes, 0);
@@ -235,18 +235,20 @@ TEST_F(HouseKeeperShopItemTest, RefreshCountsAtTheIntsEndsAreHeldAndPricedByTheL
     const char* addition;  // AdditionShopRefreshMax of the shop
     std::int32_t freeLeft;
     std::int32_t maxTimes;
-    std::int32_t priced;   // refreshes priced
+    std::int32_t priced;  // refreshes priced
     std::int64_t price;
   };
   for (const Case& c : {Case{"2147483648", "0", "0", 2, kTop, kTop, 10 + 20 + 30LL * (kTop - 2)},
                         Case{"2147483647", "2147483648", "0", kTop, 0, 2, 60},
-                        Case{"0", "4294967291", "2147483647", 7, kTop, 3, 60},
-                        Case{"1", "2147483647", "0", 0, 2, 2, 50}}) {
+                        Case{"0", "4294967291", "2147483647", 7, kTop, 3, 60}, Case{"1", "2147483647", "0", 0, 2, 2, 50}}) {
     SCOPED_TRACE(std::string(c.paidUsed) + " " + c.freeUsed + " " + c.addition);
-    ASSERT_TRUE(bed_.Push("PlayerValueNotify", std::string(R"({"isInit": false, "infoList": [{"Type": 115, "SubType": 77, "Value": )") +
-                                                   c.paidUsed + R"(}, {"Type": 144, "SubType": 77, "Value": )" + c.freeUsed + "}]}"));
-    ASSERT_TRUE(bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionShopRefreshMax", "additionID": 77, "value": )") +
-                                                c.addition + "}]}"));
+    ASSERT_TRUE(
+        bed_.Push("PlayerValueNotify", std::string(R"({"isInit": false, "infoList": [{"Type": 115, "SubType": 77, "Value": )") +
+                                           c.paidUsed + R"(}, {"Type": 144, "SubType": 77, "Value": )" + c.freeUsed + "}]}"));
+    ASSERT_TRUE(bed_.Push(
+        "AdditionNotify",
+        std::string(R"({"isInit": true, "infoList": [{"additionType": "AdditionShopRefreshMax", "additionID": 77, "value": )") +
+            c.addition + "}]}"));
     auto card = Card();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->_freeTimes, c.freeLeft);

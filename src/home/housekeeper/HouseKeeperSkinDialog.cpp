@@ -159,7 +159,8 @@ void HouseKeeperSkinDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> HouseKeeperSkinDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::HousekeeperSkinTable, config::HousekeeperSkinStarTable, config::AttributeTextTable>();
+  co_await data::TableHelper::LoadTable<config::HousekeeperSkinTable, config::HousekeeperSkinStarTable,
+                                        config::AttributeTextTable>();
   co_return true;
 }
 
@@ -177,7 +178,8 @@ void HouseKeeperSkinDialog::InitComponent() {
     });
     _list->OnClickItem().Add([this](platform::EventContext& e) {
       const int* index = std::any_cast<int>(&e.data);
-      if (index && *index >= 0 && *index < _list->NumChildren()) SelectSkin(dynamic_cast<HouseKeeperSkinItem*>(_list->GetChildAt(*index)));
+      if (index && *index >= 0 && *index < _list->NumChildren())
+        SelectSkin(dynamic_cast<HouseKeeperSkinItem*>(_list->GetChildAt(*index)));
     });
   }
   OnTap(_rightBtn, [this] {
@@ -205,7 +207,8 @@ void HouseKeeperSkinDialog::InitComponent() {
   if (_cost) _cost->SetIconMul(1.5f);
   _additionAttrs.clear();
   for (int i = 0; i < 3; ++i) {
-    _additionAttrs.push_back(_widget ? dynamic_cast<platform::GTextField*>(_widget->GetChild("attr" + std::to_string(i))) : nullptr);
+    _additionAttrs.push_back(_widget ? dynamic_cast<platform::GTextField*>(_widget->GetChild("attr" + std::to_string(i)))
+                                     : nullptr);
   }
 }
 
@@ -281,7 +284,8 @@ void HouseKeeperSkinDialog::RefreshSkinList() {
 // The cell at selectSkinIndex carries the selection mark, every other cell none.
 void HouseKeeperSkinDialog::MarkSelectedCell() {
   if (!_list) return;
-  _selectedSkin = selectSkinIndex < _list->NumChildren() ? dynamic_cast<HouseKeeperSkinItem*>(_list->GetChildAt(selectSkinIndex)) : nullptr;
+  _selectedSkin =
+      selectSkinIndex < _list->NumChildren() ? dynamic_cast<HouseKeeperSkinItem*>(_list->GetChildAt(selectSkinIndex)) : nullptr;
   for (int i = 0; i < _list->NumChildren(); ++i) {
     if (auto* item = dynamic_cast<HouseKeeperSkinItem*>(_list->GetChildAt(i))) item->set_selected(item == _selectedSkin);
   }

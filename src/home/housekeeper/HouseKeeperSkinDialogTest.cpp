@@ -7,8 +7,8 @@
 #include "hero/ui/UnitStarQuality.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
 #include "home/housekeeper/HouseKeeperSkinLoader.h"
-#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "home/testing/HomeStateTestBed.h"
+#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/Message.h"
 #include "platform/uitk/Controller.h"
@@ -47,10 +47,13 @@ class HouseKeeperSkinDialogTest : public ::testing::Test {
   HouseKeeperSkinItem* Cell(int index) { return dynamic_cast<HouseKeeperSkinItem*>(dialog_->_list->GetChildAt(index)); }
   static int Page(const platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
   void Hold(std::int32_t item, std::int64_t count) {
-    ASSERT_TRUE(bed_.Push("ItemNotify", "{\"isInit\": false, \"infoList\": [{\"ItemID\": " + std::to_string(item) + ", \"ItemUid\": \"u" +
-                                            std::to_string(item) + "\", \"Num\": " + std::to_string(count) + ", \"IsNew\": false}]}"));
+    ASSERT_TRUE(bed_.Push("ItemNotify", "{\"isInit\": false, \"infoList\": [{\"ItemID\": " + std::to_string(item) +
+                                            ", \"ItemUid\": \"u" + std::to_string(item) +
+                                            "\", \"Num\": " + std::to_string(count) + ", \"IsNew\": false}]}"));
   }
-  std::vector<pbproto::HousekeeperSkinRequest> Sent() { return bed_.Sent<pbproto::HousekeeperSkinRequest>("HousekeeperSkinRequest"); }
+  std::vector<pbproto::HousekeeperSkinRequest> Sent() {
+    return bed_.Sent<pbproto::HousekeeperSkinRequest>("HousekeeperSkinRequest");
+  }
 
   HomeStateTestBed bed_{{"testdata/server/housekeeper-skins.json"}};
   std::shared_ptr<HouseKeeperSkinDialog> dialog_;
@@ -63,7 +66,7 @@ TEST_F(HouseKeeperSkinDialogTest, OpensCuteOnTheWornSkinAndTheArrowsWrap) {
   EXPECT_EQ(Page(dialog_->_layout), 2);
   EXPECT_EQ(Page(Cell(1)->_equip), 1);
   EXPECT_TRUE(Cell(1)->selected());
-  EXPECT_EQ(Page(Cell(0)->_star), 0);  // the default skin shows no stars
+  EXPECT_EQ(Page(Cell(0)->_star), 0);   // the default skin shows no stars
   EXPECT_EQ(Page(Cell(2)->_state), 1);  // not owned
   EXPECT_EQ(Page(dialog_->_equipBtn->state), 1);
 
@@ -131,7 +134,8 @@ TEST_F(HouseKeeperSkinDialogTest, OnlyASkinWithAMatureStyleSwitchesAndPreviewsIn
 
 TEST_F(HouseKeeperSkinDialogTest, AtTheMaximumStarNoDotNoCostAndUpDoesNothing) {
   Hold(501, 100);
-  ASSERT_TRUE(bed_.Push("HousekeeperSkinNotify", R"({"isInit": false, "selectSkinId": 2, "infoList": [{"skinId": 2, "star": 5}]})"));
+  ASSERT_TRUE(
+      bed_.Push("HousekeeperSkinNotify", R"({"isInit": false, "selectSkinId": 2, "infoList": [{"skinId": 2, "star": 5}]})"));
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(dialog_->selectSkinIndex, 1);
   EXPECT_EQ(Page(dialog_->_upBtn->state), 1);

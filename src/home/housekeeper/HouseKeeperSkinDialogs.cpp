@@ -27,9 +27,7 @@ void Tap(platform::GObject* control, std::function<void()> action) {
   if (control) control->OnClick().Add([action = std::move(action)](platform::EventContext&) { action(); });
 }
 
-int StyleOf(const platform::Controller* skinType, bool adult) {
-  return skinType ? skinType->SelectedIndex() : (adult ? 0 : 1);
-}
+int StyleOf(const platform::Controller* skinType, bool adult) { return skinType ? skinType->SelectedIndex() : (adult ? 0 : 1); }
 
 platform::Task<> OpenPreview(std::int32_t skinId) {
   auto preview = co_await ui::UIHelper::OpenDialog<HouseKeeperSkinPreviewDialog>("HouseKeeperSkinPreviewDialog");
@@ -187,8 +185,8 @@ void HouseKeeperSkinDetailDialog::InitData() {
   const config::HousekeeperSkinStar* star = SkinStarRow();
   if (!star || star->AdditionList.size() < 2) return;
   for (std::size_t i = 0; i + 1 < star->AdditionList.size(); i += 2) {
-    _attrDataList.push_back(player::AttriAdd{static_cast<std::int32_t>(star->AdditionList[i]),
-                                             static_cast<float>(star->AdditionList[i + 1])});
+    _attrDataList.push_back(
+        player::AttriAdd{static_cast<std::int32_t>(star->AdditionList[i]), static_cast<float>(star->AdditionList[i + 1])});
   }
 }
 

@@ -11,8 +11,8 @@
 #include "hero/ui/SkinScreens.h"
 #include "hero/ui/UnitStarQuality.h"
 #include "home/housekeeper/HouseKeeperSkinLoader.h"
-#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "home/testing/HomeStateTestBed.h"
+#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
@@ -75,7 +75,8 @@ TEST_F(HouseKeeperSkinDialogsTest, TheNewSkinNoticeShowsALimitedSkinsDays) {
     notice->DoClose();
     EXPECT_EQ(handed.size(), 1u);
     EXPECT_TRUE(handed.front().empty());
-    ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIDialogManager::Instance().IsOpeningOrOpend("HouseKeeperNewSkinDialog"); }));
+    ASSERT_TRUE(
+        bed_.Loop().StepUntil([] { return !ui::UIDialogManager::Instance().IsOpeningOrOpend("HouseKeeperNewSkinDialog"); }));
   }
 }
 
@@ -141,7 +142,8 @@ TEST_F(HouseKeeperSkinDialogsTest, ThePreviewOpensInTheMatureStyleAndKeepsThePac
 // The profile's figure loads the worn skin's small model and name; its tap opens that skin's
 // detail; an unknown skin logs and stays empty, and id 0 ignores taps.
 TEST_F(HouseKeeperSkinDialogsTest, TheProfileFigureOpensItsSkinsDetail) {
-  auto figure = std::dynamic_pointer_cast<HouseKeeperInMassage>(platform::UIPackage::CreateObject("Common", "Unit_HouseKeeperInMassage"));
+  auto figure =
+      std::dynamic_pointer_cast<HouseKeeperInMassage>(platform::UIPackage::CreateObject("Common", "Unit_HouseKeeperInMassage"));
   ASSERT_TRUE(figure && figure->_name);
   figure->Assign(2);
   EXPECT_EQ(figure->_name->Text(), "Butler");
@@ -150,7 +152,8 @@ TEST_F(HouseKeeperSkinDialogsTest, TheProfileFigureOpensItsSkinsDetail) {
   ASSERT_TRUE(detail);
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return detail->_skinId == 2; }));
   ui::UIHelper::CloseDialog("HouseKeeperSkinDetailDialog", true);
-  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIDialogManager::Instance().IsOpeningOrOpend("HouseKeeperSkinDetailDialog"); }));
+  ASSERT_TRUE(
+      bed_.Loop().StepUntil([] { return !ui::UIDialogManager::Instance().IsOpeningOrOpend("HouseKeeperSkinDetailDialog"); }));
 
   core::LogCapture log;
   figure->Assign(0);

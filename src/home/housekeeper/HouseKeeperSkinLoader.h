@@ -25,7 +25,9 @@ class HouseKeeperSkinLoader : public hero::HeroSkinLoaderBase {
   HouseKeeperSkinLoader() { _actionLoop = false; }
   std::string BindClassName() const override { return "HouseKeeperSkinLoader"; }
 
-  void Assign(std::int32_t skinId, hero::SkinStyle style) { HeroSkinLoaderBase::Assign(skinId, style, 0, hero::SkinUseScene::None); }
+  void Assign(std::int32_t skinId, hero::SkinStyle style) {
+    HeroSkinLoaderBase::Assign(skinId, style, 0, hero::SkinUseScene::None);
+  }
   void Assign(std::int32_t skinId, int style) { Assign(skinId, static_cast<hero::SkinStyle>(style)); }
 
   hero::SkinStyle SkinStyle() const { return _skinStyle; }

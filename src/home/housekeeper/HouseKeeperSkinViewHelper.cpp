@@ -134,8 +134,8 @@ std::string HouseKeeperSkinViewHelper::GetShowQBgRes(std::int32_t skinId) {
 }
 
 std::vector<std::pair<std::int32_t, std::int32_t>> HouseKeeperSkinViewHelper::GetNeedItems(core::GameAgentBase& agent,
-                                                                                          std::int32_t skinId,
-                                                                                          std::int32_t add) {
+                                                                                           std::int32_t skinId,
+                                                                                           std::int32_t add) {
   std::vector<std::pair<std::int32_t, std::int32_t>> out;
   const config::HousekeeperSkinStar* row = GetStarCfg(skinId, GetSkinStar(agent, skinId) + add);
   if (!row) {
@@ -178,8 +178,9 @@ std::vector<player::AttrCell> HouseKeeperSkinViewHelper::GetSkinAdditionText(cor
   if (!row) return out;  // no row of its star: no lines
   for (std::size_t i = 0; i + 1 < row->AdditionList.size(); i += 2) {
     const double value = row->AdditionList[i + 1];
-    out.push_back(player::AttrCell::CreateNoAttr(player::AttrConfigHelper::AttrName(static_cast<std::int32_t>(row->AdditionList[i])),
-                                                 player::AttrValue::Double(value), player::AttrValue::Double(value)));
+    out.push_back(
+        player::AttrCell::CreateNoAttr(player::AttrConfigHelper::AttrName(static_cast<std::int32_t>(row->AdditionList[i])),
+                                       player::AttrValue::Double(value), player::AttrValue::Double(value)));
   }
   return out;
 }
@@ -206,8 +207,8 @@ std::vector<player::AttrCell> HouseKeeperSkinViewHelper::CalculateTotalAddition(
   }
   std::vector<player::AttrCell> out;
   for (const auto& [id, value] : totals) {
-    player::AttrCell cell = player::AttrCell::CreateNoAttr(player::AttrConfigHelper::AttrName(id), player::AttrValue::Double(value),
-                                                           player::AttrValue::Double(value));
+    player::AttrCell cell = player::AttrCell::CreateNoAttr(player::AttrConfigHelper::AttrName(id),
+                                                           player::AttrValue::Double(value), player::AttrValue::Double(value));
     cell.type = id;
     out.push_back(std::move(cell));
   }

@@ -15,8 +15,8 @@
 
 #include "hero/data/HeroServices.h"
 #include "hero/data/SkinHelper.h"
-#include "player/AttrConfigHelper.h"
 #include "platform/tasks/Task.h"
+#include "player/AttrConfigHelper.h"
 
 namespace config {
 class HousekeeperSkin;

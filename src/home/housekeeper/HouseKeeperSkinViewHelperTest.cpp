@@ -10,8 +10,8 @@
 #include "data/params/HomeHousekeeper.h"
 #include "home/housekeeper/HouseKeeperData.h"
 #include "home/housekeeper/HouseKeeperSkinDialogs.h"
-#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "home/testing/HomeStateTestBed.h"
+#include "home/testing/HouseKeeperSkinTestTables.h"
 #include "item/ItemData.h"
 #include "item/ItemWrapInfo.h"
 #include "net/messages/Message.h"
@@ -35,8 +35,8 @@ class HouseKeeperSkinViewHelperTest : public ::testing::Test {
   // The bag gets `count` of the item as a push (replacing what it held of it).
   void Hold(std::int32_t item, std::int64_t count, bool isNew = false) {
     ASSERT_TRUE(bed_.Push("ItemNotify", "{\"isInit\": false, \"infoList\": [{\"ItemID\": " + std::to_string(item) +
-                                            ", \"ItemUid\": \"u" + std::to_string(item) + "\", \"Num\": " + std::to_string(count) +
-                                            ", \"IsNew\": " + (isNew ? "true" : "false") + "}]}"));
+                                            ", \"ItemUid\": \"u" + std::to_string(item) + "\", \"Num\": " +
+                                            std::to_string(count) + ", \"IsNew\": " + (isNew ? "true" : "false") + "}]}"));
   }
 
   HomeStateTestBed bed_{{"testdata/server/housekeeper-skins.json"}};
@@ -63,15 +63,17 @@ TEST_F(HouseKeeperSkinViewHelperTest, TheNextStepChecksTheRightStarRowAndItsSumm
   EXPECT_TRUE(Helper::GetSkinAdditionText(agent, 1).empty());
 
   // At the maximum star nothing more, whatever the bag holds.
-  ASSERT_TRUE(bed_.Push("HousekeeperSkinNotify", R"({"isInit": false, "selectSkinId": 2, "infoList": [{"skinId": 2, "star": 5}]})"));
+  ASSERT_TRUE(
+      bed_.Push("HousekeeperSkinNotify", R"({"isInit": false, "selectSkinId": 2, "infoList": [{"skinId": 2, "star": 5}]})"));
   Hold(501, 100);
   EXPECT_FALSE(Helper::CanSkinUp(agent, 2));
 }
 
 TEST_F(HouseKeeperSkinViewHelperTest, AdditionsOfOneAttributeSumIntoItsFirstLine) {
   core::GameAgentBase& agent = bed_.Agent();
-  ASSERT_TRUE(bed_.Push("HousekeeperSkinNotify",
-                        R"({"isInit": false, "selectSkinId": 2, "infoList": [{"skinId": 1, "star": 0}, {"skinId": 3, "star": 1}, {"skinId": 2, "star": 2}]})"));
+  ASSERT_TRUE(bed_.Push(
+      "HousekeeperSkinNotify",
+      R"({"isInit": false, "selectSkinId": 2, "infoList": [{"skinId": 1, "star": 0}, {"skinId": 3, "star": 1}, {"skinId": 2, "star": 2}]})"));
   const auto lines = Helper::GetSkinAdditionText(agent, 2);  // star 2: attribute 6 200, attribute 7 50
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_DOUBLE_EQ(lines[0].before.value, 200);
@@ -84,7 +86,8 @@ TEST_F(HouseKeeperSkinViewHelperTest, AdditionsOfOneAttributeSumIntoItsFirstLine
 
   // A star without its row: no total at all, with the error.
   core::LogCapture log;
-  ASSERT_TRUE(bed_.Push("HousekeeperSkinNotify", R"({"isInit": false, "selectSkinId": 2, "infoList": [{"skinId": 2, "star": 9}]})"));
+  ASSERT_TRUE(
+      bed_.Push("HousekeeperSkinNotify", R"({"isInit": false, "selectSkinId": 2, "infoList": [{"skinId": 2, "star": 9}]})"));
   EXPECT_TRUE(Helper::CalculateTotalAddition(agent).empty());
   EXPECT_TRUE(log.Count(core::LogLevel::Error, "HouseKeeperSkinStarTable not found 2") >= 1u);
 }
@@ -126,19 +129,22 @@ TEST_F(HouseKeeperSkinViewHelperTest, NewSkinItemsAreAnnouncedOneAfterAnother) {
   EXPECT_TRUE(Helper::IsNewSkin(bed_.Agent(), 3));
   EXPECT_FALSE(Helper::IsNewSkin(bed_.Agent(), 2));
   EXPECT_FALSE(Helper::IsNewSkin(bed_.Agent(), 5));  // no item of it in the bag
-  Helper::CheckHasNewHouseKeeperSkin(bed_.Agent(), {item::ItemWrapInfo(7003, 1), item::ItemWrapInfo(501, 3), item::ItemWrapInfo(7002, 1),
-                                                    item::ItemWrapInfo(7004, 1), item::ItemWrapInfo(7003, 1)});
+  Helper::CheckHasNewHouseKeeperSkin(bed_.Agent(),
+                                     {item::ItemWrapInfo(7003, 1), item::ItemWrapInfo(501, 3), item::ItemWrapInfo(7002, 1),
+                                      item::ItemWrapInfo(7004, 1), item::ItemWrapInfo(7003, 1)});
   std::vector<std::int32_t> shown;
   for (int i = 0; i < 3; ++i) {
     std::shared_ptr<HouseKeeperNewSkinDialog> notice;
     ASSERT_TRUE(bed_.Loop().StepUntil([&] {
-      notice = std::dynamic_pointer_cast<HouseKeeperNewSkinDialog>(ui::UIDialogManager::Instance().GetDialog("HouseKeeperNewSkinDialog"));
+      notice = std::dynamic_pointer_cast<HouseKeeperNewSkinDialog>(
+          ui::UIDialogManager::Instance().GetDialog("HouseKeeperNewSkinDialog"));
       return notice && notice->_skinID != 0 && ui::UIHelper::IsDialogVisible("HouseKeeperNewSkinDialog");
     }));
     shown.push_back(notice->_skinID);
     EXPECT_EQ(notice->_ids.size(), static_cast<std::size_t>(2 - i));
     notice->DoClose();
-    ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIDialogManager::Instance().IsOpeningOrOpend("HouseKeeperNewSkinDialog"); }));
+    ASSERT_TRUE(
+        bed_.Loop().StepUntil([] { return !ui::UIDialogManager::Instance().IsOpeningOrOpend("HouseKeeperNewSkinDialog"); }));
   }
   EXPECT_EQ(shown, (std::vector<std::int32_t>{3, 4, 3}));
   bed_.Loop().StepFrames(30);

@@ -20,7 +20,6 @@
 #include "widget/MoneyResWidget.h"
 #include "widget/SystemFuncList.h"
 
-
 namespace home {
 namespace detail_HouseKeeperTabDialogTest {
 
@@ -38,9 +37,9 @@ class HouseKeeperTabDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedMoney_ = config::ClientParameterTable::HouseKeeperMoneyList;
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<HouseKeeperDialog>("HouseKeeperDialog"), ui::MakeDialogType<HouseKeeperTabDialog>("HouseKeeperTabDialog"),
-         ui::MakeDialogType<HouseKeeperReportDialog>("HouseKeeperReportDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<HouseKeeperDialog>("HouseKeeperDialog"),
+                                                       ui::MakeDialogType<HouseKeeperTabDialog>("HouseKeeperTabDialog"),
+                                                       ui::MakeDialogType<HouseKeeperReportDialog>("HouseKeeperReportDialog")});
     ASSERT_TRUE(bed_.LogInToHome());
     player::LoadCsvText(config::SystemUnlockTable::Instance(), UnlockRows());
     config::ClientParameterTable::HouseKeeperMoneyList = {1, 2};  // after the login's table load

@@ -40,17 +40,15 @@ class ResultDialogTest : public ::testing::Test {
     player::LoadCsvText(config::SystemTipTable::Instance(),
                         "Name,Content\nstring,string\nn,c\n,\nMissionShopNoItem,nothing today\n"
                         "HouseKeeperShopFailReason,pass {0}: {1}\n");
-    bed_.UseDialogs({ui::MakeDialogType<ResultDialog>("ResultDialog"),
-                     ui::MakeDialogType<login::LoginTestTipList>("SystemTipDialog")});
+    bed_.UseDialogs(
+        {ui::MakeDialogType<ResultDialog>("ResultDialog"), ui::MakeDialogType<login::LoginTestTipList>("SystemTipDialog")});
     ui::UITemplateRow& row = bed_.Row("ResultDialog");
     row.Package = {"HouseKeeper"};
     row.Component = "ResultDialog";
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/HouseKeeper.json"));
     ASSERT_TRUE(bed_.LogIn("t-ann"));
   }
-  void TearDown() override {
-    config::SystemTipTable::Instance().Unload();
-  }
+  void TearDown() override { config::SystemTipTable::Instance().Unload(); }
 
   std::shared_ptr<ShopHKData> Shop(std::int32_t passes, bool canBuy = true, bool needRefresh = true) {
     auto shop = std::make_shared<ShopHKData>(ResultRow(HousekeeperMissionType::HousekeeperMissionShop, "shop"));
@@ -107,7 +105,8 @@ TEST_F(ResultDialogTest, RefreshOffSendsOnePassAndNoShopMissionSendsNothing) {
   d->Close();
   bed_.Loop().Settle();
 
-  auto plain = Open({std::make_shared<intParamsHKData>(ResultRow(HousekeeperMissionType::HousekeeperMissionRelation, "{0} gifts"))}, 3);
+  auto plain =
+      Open({std::make_shared<intParamsHKData>(ResultRow(HousekeeperMissionType::HousekeeperMissionRelation, "{0} gifts"))}, 3);
   ASSERT_TRUE(plain);
   EXPECT_EQ(plain->_state->SelectedIndex(), 1);
   EXPECT_FALSE(plain->_shop->Visible());
@@ -158,13 +157,15 @@ TEST_F(ResultDialogTest, OneShopOutputAppendsARowSeveralRebuildAndAFailureStopsT
   EXPECT_EQ(d->_FaultData.size(), 1u);
   EXPECT_TRUE(d->_fail->Visible());
 
-  ASSERT_TRUE(bed_.Push("HousekeeperOutputNotify", R"({"infoList": [{"missionType": "HousekeeperMissionShop", "isSuccess": true}]})"));
+  ASSERT_TRUE(
+      bed_.Push("HousekeeperOutputNotify", R"({"infoList": [{"missionType": "HousekeeperMissionShop", "isSuccess": true}]})"));
   bed_.Loop().StepFrames(1);
   ASSERT_EQ(d->_ShopData.size(), 1u);
   EXPECT_EQ(Stats(d->_shopList, 0), "nothing today");  // pass 1 bought nothing
-  EXPECT_EQ(d->_SucData.size(), 1u);                    // the other lists stay
+  EXPECT_EQ(d->_SucData.size(), 1u);                   // the other lists stay
 
-  ASSERT_TRUE(bed_.Push("HousekeeperOutputNotify", R"({"infoList": [{"missionType": "HousekeeperMissionShop", "isSuccess": false}]})"));
+  ASSERT_TRUE(
+      bed_.Push("HousekeeperOutputNotify", R"({"infoList": [{"missionType": "HousekeeperMissionShop", "isSuccess": false}]})"));
   bed_.Loop().StepFrames(1);
   ASSERT_EQ(d->_ShopData.size(), 2u);
   EXPECT_EQ(Stats(d->_shopList, 0), "nothing today");  // the first row keeps its pass

@@ -49,8 +49,7 @@ void HomeIdleScene::PlayIdle(std::int32_t seat) {
   IdleNode* node = IdleHelper::Node(nullptr);
   battle::BattleWorld* world = node ? node->world : nullptr;
   if (!world || seat < 1 || seat > world->heroList.Count()) return;
-  battle::ModelHelper::PlayAnim(world->heroList.Ref(seat - 1).actor.model, battle::AnimDefine::Idle, true,
-                                battle::AniMode::None);
+  battle::ModelHelper::PlayAnim(world->heroList.Ref(seat - 1).actor.model, battle::AnimDefine::Idle, true, battle::AniMode::None);
 }
 
 // The seat's hero model follows the line-up cell (and is drawn above the others while dragged).

@@ -19,8 +19,8 @@
 #include "home/idle/IdleHelper.h"
 #include "home/idle/IdleNode.h"
 #include "home/idle/TrainingSystems.h"
-#include "modes/battle/BattleSceneLoad.h"
 #include "modes/battle/BattleEndAwardData.h"
+#include "modes/battle/BattleSceneLoad.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Camera.h"
@@ -52,10 +52,10 @@ void SetError(std::int32_t code) {
 
 const std::vector<std::string>& IdleSystems::RunningOrder() {
   static const std::vector<std::string> order = {
-      "TimeSystem",         "PetProcessSystem",    "RoleSkillSystem",   "PlayerBulletSystem",  "PlayerCollectSystem",
-      "EnemySpawnSystem",   "EnemyProcessSystem",  "EnemyHPChangeSystem", "EnemyDeathSystem",  "PetHPChangeSystem",
-      "PetDeathSystem",     "EnemyMoveSystem2",    "ItemLootSystem",    "TrainingDropSystem",  "TrainingCollectSystem",
-      "CameraSystem",       "IdleMapSystem",       "IdleResSystem"};
+      "TimeSystem",       "PetProcessSystem",   "RoleSkillSystem",     "PlayerBulletSystem", "PlayerCollectSystem",
+      "EnemySpawnSystem", "EnemyProcessSystem", "EnemyHPChangeSystem", "EnemyDeathSystem",   "PetHPChangeSystem",
+      "PetDeathSystem",   "EnemyMoveSystem2",   "ItemLootSystem",      "TrainingDropSystem", "TrainingCollectSystem",
+      "CameraSystem",     "IdleMapSystem",      "IdleResSystem"};
   return order;
 }
 

@@ -20,7 +20,7 @@
 namespace battle {
 struct BattleCamera;
 class BattleWorld;
-}
+}  // namespace battle
 
 namespace platform {
 class AssetHandle;

@@ -182,7 +182,7 @@ TEST_F(IdleManagerTest, AHeroCreatedAtItsOwnSeatKeepsToTheKnownSeats) {
   const std::int32_t listed = Node().world->heroList.Count();
   struct Case {
     std::string uid;
-    std::int32_t seat;      // passed to CreateHero; 0 = the hero's own seat
+    std::int32_t seat;       // passed to CreateHero; 0 = the hero's own seat
     std::int32_t createdAt;  // 0: nothing created
   };
   const Case cases[] = {{"b", 0, 0}, {"c", 0, 4}, {"a", 6, 0}, {"a", 3, 3}};
@@ -271,8 +271,10 @@ TEST_F(IdleManagerTest, TheGlacierLineUpSeatsThePlansOwnRecords) {
   UseModeSlots();
   bed_.Agent().Get<hero::HeroPlanData>();  // the plan node, made at the game's preload
   // The glacier seats the two heroes the other way round.
-  ASSERT_TRUE(bed_.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [\"b\", \"a\"], "
-                                      "\"heroList\": [" + SeatedHero("b", 12, 5, 1) + ", " + SeatedHero("a", 11, 5, 2) + "]}]}"));
+  ASSERT_TRUE(bed_.Push("PlanNotify",
+                        "{\"isInit\": true, \"infoList\": [{\"PlanID\": 2, \"HeroUidList\": [\"b\", \"a\"], "
+                        "\"heroList\": [" +
+                            SeatedHero("b", 12, 5, 1) + ", " + SeatedHero("a", 11, 5, 2) + "]}]}"));
   // As the glacier line-up screen asks when it is given its cell.
   IdleHelper::Refresh(static_cast<std::int32_t>(pbproto::BattleType::BattleGlacier), 300, 0);
   EXPECT_EQ(IdleHelper::GetHeroID(&bed_.Agent(), 1), 12);

@@ -1,8 +1,8 @@
 #include "home/idle/TrainingData.h"
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
 
 #include "config/SectionTable.h"
 #include "config/rules/Home.h"
@@ -31,9 +31,9 @@ std::int32_t WholeAddition(core::GameAgentBase* agent, pbproto::AdditionType typ
 void TrainingData::HandleEvent(const pbproto::TrainingNotify& msg) {
   core::GameAgentBase* agent = this->agent.Get() ? this->agent.Get() : core::GameAgentBase::Default();
   startTime = msg.startTime;
-  maxDuration = core::ServerNumber::HeldSum(
-      std::int32_t{config::ParameterTable::TrainingMaxDrawTime},
-      detail_TrainingData::WholeAddition(agent, pbproto::AdditionType::AdditionTrainingTimesMax));
+  maxDuration =
+      core::ServerNumber::HeldSum(std::int32_t{config::ParameterTable::TrainingMaxDrawTime},
+                                  detail_TrainingData::WholeAddition(agent, pbproto::AdditionType::AdditionTrainingTimesMax));
   newList.clear();
   if (itemList.empty() || msg.dropList.empty()) {
     // Nothing to compare with: while rewards still accumulate, the idle battle shows the

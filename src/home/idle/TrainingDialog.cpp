@@ -97,8 +97,9 @@ void RenderBonus(const TrainingBonusRows& rows, int index, platform::GObject* ce
   if (!com || index < 0 || static_cast<std::size_t>(index) >= rows._additions.size()) return;
   const TrainingBonusRows::Addition& a = rows._additions[static_cast<std::size_t>(index)];
   SetChildText(com, "title", a.title);
-  SetChildText(com, "num", camp ? "+" + player::UITextHelper::GetStr("ExpiredTimeStampHours", a.num)
-                                : core::CompositeFormat::Format("{0:0.##}%", a.num));
+  SetChildText(com, "num",
+               camp ? "+" + player::UITextHelper::GetStr("ExpiredTimeStampHours", a.num)
+                    : core::CompositeFormat::Format("{0:0.##}%", a.num));
 }
 
 // The title of a card's pop-up and the card's month card id (0 without a goods row).
@@ -122,13 +123,15 @@ using namespace detail_TrainingDialog;
 std::int64_t TrainingIdleCap() {
   return core::ServerNumber::HeldSum(
       std::int64_t{config::ParameterTable::TrainingMaxDrawTime},
-      core::ServerNumber::Or<std::int64_t>(AdditionValue(pbproto::AdditionType::AdditionTrainingTimesMax), 0, "training idle cap bonus"));
+      core::ServerNumber::Or<std::int64_t>(AdditionValue(pbproto::AdditionType::AdditionTrainingTimesMax), 0,
+                                           "training idle cap bonus"));
 }
 
 std::int64_t TrainingBoxCap() {
   return core::ServerNumber::HeldSum(
       std::int64_t{config::ParameterTable::BuildingBoxDrawMaxTime},
-      core::ServerNumber::Or<std::int64_t>(AdditionValue(pbproto::AdditionType::AdditionBuildingBoxMaxTime), 0, "training box cap bonus"));
+      core::ServerNumber::Or<std::int64_t>(AdditionValue(pbproto::AdditionType::AdditionBuildingBoxMaxTime), 0,
+                                           "training box cap bonus"));
 }
 
 int TrainingStage(const std::vector<std::int32_t>& stages, std::int64_t elapsed) {
@@ -150,9 +153,7 @@ void TrainingBonusRows::Fill(std::int32_t itemId, Addition addition) {
   if (list) list->SetNumItems(static_cast<int>(_additions.size()));
 }
 
-bool TrainingBonusRows::ShouldHide(bool visible) const {
-  return visible && platform::Time::FrameCount() != _visibleFrame;
-}
+bool TrainingBonusRows::ShouldHide(bool visible) const { return visible && platform::Time::FrameCount() != _visibleFrame; }
 
 void TrainingAdditionItem::Register(const std::string& url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<TrainingAdditionItem>(); });
@@ -413,8 +414,7 @@ void TrainingDialog::SetMoneyGrowValue(int index, std::int32_t itemId, std::int6
   auto* row = dynamic_cast<TrainingMoneyGrowItem*>(_moneyList->GetChildAt(index));
   if (!row) return;
   if (row->icon) row->icon->SetUrl(item::ItemHelper::GetIcon(itemId).value_or(""));
-  SetText(row->num, player::UITextHelper::GetStr("TextPerMinute",
-                                                 TrainingHelper::GetMoneyGrowValue(*agent, value, itemId)));
+  SetText(row->num, player::UITextHelper::GetStr("TextPerMinute", TrainingHelper::GetMoneyGrowValue(*agent, value, itemId)));
   row->itemId = itemId;
 }
 
@@ -507,8 +507,8 @@ void TrainingDialog::RefreshCampTime(bool force) {
                                             ? BoxRow(_boxLevels[static_cast<std::size_t>(_boxSelectIndex)])
                                             : nullptr;
   if (selected) {
-    const double output = AdditionValue(pbproto::AdditionType::AdditionBuildingBoxProduce) * 6 +
-                          static_cast<double>(selected->ProduceItemNum) * 6;
+    const double output =
+        AdditionValue(pbproto::AdditionType::AdditionBuildingBoxProduce) * 6 + static_cast<double>(selected->ProduceItemNum) * 6;
     SetText(_campNum, player::UITextHelper::GetStr("BuildingGetTimeTip", output));
   }
 }

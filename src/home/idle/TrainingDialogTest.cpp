@@ -85,8 +85,9 @@ class TrainingDialogTest : public ::testing::Test {
     data::ClientParameterFields::SubMessageTmpIds_1 = {"tmpl-a"};
     player::LoadCsvText(config::SectionTable::Instance(),
                         "ID,Chapter,TrainingGold,TrainingExp\nint32,int32,int32,int32\na,b,c,d\n,,,\n101,1,12,5\n102,1,30,8\n");
-    player::PlayerTestBed::LoadTexts("TextPerMinute,{0}/min\nCardAdditionTip,{0} bonus\n"
-                                     "BuildingGetTimeTip,{0} per box\n");
+    player::PlayerTestBed::LoadTexts(
+        "TextPerMinute,{0}/min\nCardAdditionTip,{0} bonus\n"
+        "BuildingGetTimeTip,{0} per box\n");
     bed_.UseDialogs({ui::MakeDialogType<TrainingDialog>("TrainingDialog"), ui::MakeDialogType<TipRecorder>("SystemTipDialog")});
     ui::UITemplateRow& row = bed_.Row("TrainingDialog");
     row.Package = {"Training"};
@@ -123,8 +124,9 @@ class TrainingDialogTest : public ::testing::Test {
     return task.IsCompleted() ? task.Result() : nullptr;
   }
   void Training(std::int64_t start, const std::string& drops) {
-    ASSERT_TRUE(bed_.Push("TrainingNotify", "{\"startTime\": " + std::to_string(start) + ", \"dropList\": [" + drops +
-                                                "], \"curAdQuickTimes\": 0, \"curFreeQuickTimes\": 0, \"curPaidQuickTimes\": 0}"));
+    ASSERT_TRUE(
+        bed_.Push("TrainingNotify", "{\"startTime\": " + std::to_string(start) + ", \"dropList\": [" + drops +
+                                        "], \"curAdQuickTimes\": 0, \"curFreeQuickTimes\": 0, \"curPaidQuickTimes\": 0}"));
   }
   std::int64_t Now() { return net::ServerTimeHelper::GetUnixTime(&bed_.Agent()); }
   int Claims() { return static_cast<int>(bed_.Sent<pbproto::TrainingRequest>("TrainingRequest").size()); }
@@ -192,9 +194,10 @@ TEST_F(TrainingDialogTest, TheCapsRefuseABonusNoInt64HoldsAndHoldTheirSum) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [)") +
-                                                R"({"additionType": "AdditionTrainingTimesMax", "additionID": 0, "value": )" + c.value + "}, " +
-                                                R"({"additionType": "AdditionBuildingBoxMaxTime", "additionID": 0, "value": )" + c.value + "}]}"));
+    ASSERT_TRUE(bed_.Push("AdditionNotify",
+                          std::string(R"({"isInit": true, "infoList": [)") +
+                              R"({"additionType": "AdditionTrainingTimesMax", "additionID": 0, "value": )" + c.value + "}, " +
+                              R"({"additionType": "AdditionBuildingBoxMaxTime", "additionID": 0, "value": )" + c.value + "}]}"));
     EXPECT_EQ(TrainingIdleCap(), c.idleCap);
     EXPECT_EQ(TrainingBoxCap(), c.boxCap);
   }
@@ -245,8 +248,7 @@ TEST_F(TrainingDialogTest, AClaimAsksTheSubscriptionStoresTheDayMarkSendsAndClos
   EXPECT_EQ(Page(d->_state), 0);
   Tap(d->_getBtn);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Claims() == 1; }));
-  EXPECT_EQ(bed_.Sent<pbproto::TrainingRequest>("TrainingRequest")[0].reqType,
-            pbproto::TrainingRequestType::TrainingRequestDraw);
+  EXPECT_EQ(bed_.Sent<pbproto::TrainingRequest>("TrainingRequest")[0].reqType, pbproto::TrainingRequestType::TrainingRequestDraw);
   ASSERT_EQ(subMsg_->asked.size(), 1u);
   EXPECT_EQ(subMsg_->asked[0], std::vector<std::string>{"tmpl-a"});
   EXPECT_EQ(player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::SubMessageKey_1, 0), 1);
@@ -279,7 +281,9 @@ TEST_F(TrainingDialogTest, AHeldResearchBuildingOpensTheCampTabWhoseInfoButtonSh
   config::BuildingTable::Instance().TechBuildingId = 4;
   player::LoadCsvText(config::BuildingBoxTable::Instance(),
                       "Level,BaseLevel,ProduceItemID,ProduceItemNum\nint32,int32,int32,int32\na,b,c,d\n,,,\n1,1,7,10\n");
-  bed_.Push("BuildingNotify", R"({"isInit": true, "infoList": [{"ID": 1, "Level": 3, "Worker": 0, "StartTime": 0}, {"ID": 4, "Level": 1, "Worker": 0, "StartTime": 0}]})");
+  bed_.Push(
+      "BuildingNotify",
+      R"({"isInit": true, "infoList": [{"ID": 1, "Level": 3, "Worker": 0, "StartTime": 0}, {"ID": 4, "Level": 1, "Worker": 0, "StartTime": 0}]})");
   auto d = Open();
   ASSERT_TRUE(d && d->_tab2 && d->_campInfoBtn && d->_campItem && d->_campItem->Content());
   d->_campInfoBtn->FireClick();  // the battle tab has read no box rows yet
@@ -304,7 +308,9 @@ TEST_F(TrainingDialogTest, TheCampInfoTapAfterAReloadReadsTheNewBoxRow) {
   config::BuildingTable::Instance().TechBuildingId = 4;
   const std::string head = "Level,BaseLevel,ProduceItemID,ProduceItemNum\nint32,int32,int32,int32\na,b,c,d\n,,,\n";
   player::LoadCsvText(config::BuildingBoxTable::Instance(), head + "1,1,7,10\n");
-  bed_.Push("BuildingNotify", R"({"isInit": true, "infoList": [{"ID": 1, "Level": 3, "Worker": 0, "StartTime": 0}, {"ID": 4, "Level": 1, "Worker": 0, "StartTime": 0}]})");
+  bed_.Push(
+      "BuildingNotify",
+      R"({"isInit": true, "infoList": [{"ID": 1, "Level": 3, "Worker": 0, "StartTime": 0}, {"ID": 4, "Level": 1, "Worker": 0, "StartTime": 0}]})");
   auto d = Open();
   ASSERT_TRUE(d && d->_tab2 && d->_campInfoBtn && d->_campItem);
   d->_tab2->FireClick();
@@ -329,7 +335,9 @@ TEST_F(TrainingDialogTest, TheCampTabShowsTheFirstLowestBuildingAndTheLaterBoxRo
                       "Level,BaseLevel,ProduceItemID,ProduceItemNum\nint32,int32,int32,int32\na,b,c,d\n,,,\n"
                       "1,1,7,10\n2,3,7,20\n");
   data::ClientParameterFields::BattleShowBuildingId = {3, 2, 1};
-  bed_.Push("BuildingNotify", R"({"isInit": true, "infoList": [{"ID": 1, "Level": 4, "Worker": 0, "StartTime": 0}, {"ID": 2, "Level": 2, "Worker": 0, "StartTime": 0}, {"ID": 3, "Level": 2, "Worker": 0, "StartTime": 0}]})");
+  bed_.Push(
+      "BuildingNotify",
+      R"({"isInit": true, "infoList": [{"ID": 1, "Level": 4, "Worker": 0, "StartTime": 0}, {"ID": 2, "Level": 2, "Worker": 0, "StartTime": 0}, {"ID": 3, "Level": 2, "Worker": 0, "StartTime": 0}]})");
   bed_.Push("BuildingBoxNotify", "{\"StartTime\": " + std::to_string(Now() - 30) + ", \"Level\": 2, \"TotalProduce\": 1234}");
   auto d = Open();
   ASSERT_TRUE(d);

@@ -47,11 +47,13 @@ void TrainingHelper::ReqGetQuickAward(Agent& agent, pbproto::TrainingRequestType
 }
 
 std::int32_t TrainingHelper::GetQuickMaxFreeCount(Agent& agent) {
-  return detail_TrainingHelper::CountWithAddition(config::ParameterTable::TrainingQuickDailyFreeCount, agent, AdditionType::AdditionTrainingQuickFreeMax);
+  return detail_TrainingHelper::CountWithAddition(config::ParameterTable::TrainingQuickDailyFreeCount, agent,
+                                                  AdditionType::AdditionTrainingQuickFreeMax);
 }
 
 std::int32_t TrainingHelper::GetQuickMaxPaidCount(Agent& agent) {
-  return detail_TrainingHelper::CountWithAddition(config::ParameterTable::TrainingQuickDailyPaidCount, agent, AdditionType::AdditionTrainingQuickMax);
+  return detail_TrainingHelper::CountWithAddition(config::ParameterTable::TrainingQuickDailyPaidCount, agent,
+                                                  AdditionType::AdditionTrainingQuickMax);
 }
 
 std::int32_t TrainingHelper::GetQuickAdMaxCount(Agent& agent) {
@@ -61,8 +63,7 @@ std::int32_t TrainingHelper::GetQuickAdMaxCount(Agent& agent) {
 std::int64_t TrainingHelper::GetMoneyGrowValue(Agent& agent, std::int64_t value, std::int32_t itemId) {
   const double rate = player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionTrainingRate, itemId);
   const double extra = player::AdditionHelper::GetAdditionValue(agent, AdditionType::AdditionTraining, itemId);
-  return core::ServerNumber::Or<std::int64_t>((rate + 1.0) * (extra + static_cast<double>(value)), value,
-                                              "idle reward growth");
+  return core::ServerNumber::Or<std::int64_t>((rate + 1.0) * (extra + static_cast<double>(value)), value, "idle reward growth");
 }
 
 }  // namespace home

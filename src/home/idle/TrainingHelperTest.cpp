@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "config/rules/Home.h"
 #include "config/SectionTable.h"
+#include "config/rules/Home.h"
 #include "home/idle/TrainingData.h"
 #include "home/idle/TrainingHelper.h"
 #include "home/testing/HomeStateTestBed.h"
@@ -25,8 +25,7 @@ class TrainingHelperTest : public ::testing::Test {
  protected:
   void SetUp() override {
     config::ParameterTable::TrainingMaxDrawTime = 3600;
-    player::LoadCsvText(config::SectionTable::Instance(),
-                        "ID,TrainingGold\nint32,int32\na,b\n,\n101,12\n102,30\n");
+    player::LoadCsvText(config::SectionTable::Instance(), "ID,TrainingGold\nint32,int32\na,b\n,\n101,12\n102,30\n");
     ASSERT_TRUE(bed_.LogIn("t-ann"));
   }
   void TearDown() override {
@@ -52,8 +51,7 @@ class TrainingHelperTest : public ::testing::Test {
 
   const std::int32_t saved_[4] = {config::ParameterTable::TrainingMaxDrawTime,
                                   config::ParameterTable::TrainingQuickDailyFreeCount,
-                                  config::ParameterTable::TrainingQuickDailyPaidCount,
-                                  config::ParameterTable::TrainingAdCount};
+                                  config::ParameterTable::TrainingQuickDailyPaidCount, config::ParameterTable::TrainingAdCount};
   HomeStateTestBed bed_{{"testdata/server/training.json"}};
 };
 
@@ -79,7 +77,7 @@ TEST_F(TrainingHelperTest, TheFirstPushGivesTheFirstSectionsGoldOnly) {
 TEST_F(TrainingHelperTest, LaterPushesGiveWhatGrewAndWhatIsNew) {
   Training(Now() - 60, Drop(2, 150) + "," + Drop(5, 2) + "," + Drop(6, 1) + "," + Drop(0, 9));
   EXPECT_EQ(Data().newList, (Gains{{2, 50}, {6, 1}}));  // item 5 shrank; id 0 is skipped
-  EXPECT_EQ(Data().itemList.size(), 4u);                 // but kept in the list
+  EXPECT_EQ(Data().itemList.size(), 4u);                // but kept in the list
   Training(Now() - 60, Drop(2, 150) + "," + Drop(5, 2) + "," + Drop(6, 1));
   EXPECT_TRUE(Data().newList.empty());
 }
@@ -110,9 +108,11 @@ TEST_F(TrainingHelperTest, CapsTakeWholeAdditions) {
   Training(Now(), "");
   EXPECT_EQ(Data().maxDuration, 3660);
   // An addition no int holds is refused (the cap stays the table's); the largest one holds.
-  for (const auto& [value, cap] : std::vector<std::pair<const char*, std::int64_t>>{{"1e300", 3600}, {"2147483647", 2147483647}}) {
-    ASSERT_TRUE(bed_.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 202, "additionID": 0, "value": )") +
-                                                value + "}]}"));
+  for (const auto& [value, cap] :
+       std::vector<std::pair<const char*, std::int64_t>>{{"1e300", 3600}, {"2147483647", 2147483647}}) {
+    ASSERT_TRUE(bed_.Push(
+        "AdditionNotify",
+        std::string(R"({"isInit": true, "infoList": [{"additionType": 202, "additionID": 0, "value": )") + value + "}]}"));
     Training(Now(), "");
     EXPECT_EQ(Data().maxDuration, cap) << value;
   }

@@ -1,11 +1,11 @@
-#include "core/ServerNumber.h"
 #include "home/idle/TrainingQuickDialog.h"
+#include "core/ServerNumber.h"
 
 #include "commerce/MonthCardData.h"
 #include "commerce/PayInfoData.h"
-#include "config/rules/Home.h"
 #include "config/SectionTable.h"
 #include "config/SystemTipID.h"
+#include "config/rules/Home.h"
 #include "core/GameAgentBase.h"
 #include "data/params/BattleUi.h"
 #include "home/idle/TrainingData.h"
@@ -45,8 +45,7 @@ TrainingQuickServices& TrainingQuickServices::Get() {
 
 std::int32_t TrainingQuickDialog::PaidPrice(const std::vector<std::int32_t>& prices, std::int32_t paidCount) {
   if (prices.empty()) return 0;
-  if (paidCount >= 0 && static_cast<std::size_t>(paidCount) < prices.size() &&
-      prices[static_cast<std::size_t>(paidCount)] >= 1) {
+  if (paidCount >= 0 && static_cast<std::size_t>(paidCount) < prices.size() && prices[static_cast<std::size_t>(paidCount)] >= 1) {
     return prices[static_cast<std::size_t>(paidCount)];
   }
   return prices.back();
@@ -137,8 +136,8 @@ void TrainingQuickDialog::Refresh(bool force) {
       const std::int32_t price = PaidPrice(config::ParameterTable::TrainingQuickCostItemNum, data.curPaidQuickTimes);
       if (_cost) {
         _cost->SetVisible(true);
-        _cost->SetItem(item::ItemHelper::GetIcon(itemId).value_or(""), price, item::BuyHelper::GetMoneyNum(*agent, itemId),
-                       false, false);
+        _cost->SetItem(item::ItemHelper::GetIcon(itemId).value_or(""), price, item::BuyHelper::GetMoneyNum(*agent, itemId), false,
+                       false);
       }
       if (_getBtn) _getBtn->SetGrayed(false);
     } else {
@@ -149,8 +148,8 @@ void TrainingQuickDialog::Refresh(bool force) {
   platform::uitk::SelectPage(_adNum, data.quickAdCount >= data::ClientParameterFields::AdMaxCount ? 1 : 0);
   const auto& assignAd = TrainingQuickServices::Get().assignAd;
   if (_adComp && assignAd) {
-    assignAd(*_adComp, TrainingAdOffer(data.quickAdCount, config::ParameterTable::TrainingAdCount, AdPlacementId,
-                                       [this] { OnAdAward(); }));
+    assignAd(*_adComp,
+             TrainingAdOffer(data.quickAdCount, config::ParameterTable::TrainingAdCount, AdPlacementId, [this] { OnAdAward(); }));
   }
   int tips = 0;
   if (freeLeft <= 0 && paidLeft <= 0 && !commerce::MonthCardHelper::InActiveBattleCard(*agent)) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "config/rules/Home.h"
 #include "config/SectionTable.h"
+#include "config/rules/Home.h"
 #include "home/testing/HomeStateTestBed.h"
 #include "modes/chapter/ChapterData.h"
 #include "net/messages/training.pb.h"
@@ -31,8 +31,8 @@ TEST(TrainingQuickPriceTest, ThePaidCountPicksThePriceAndFallsBackToTheLast) {
     std::int32_t paid;
     std::int32_t price;
   };
-  const Case cases[] = {{{10, 20, 50}, 0, 10}, {{10, 20, 50}, 1, 20}, {{10, 20, 50}, 5, 50},
-                        {{10, 0, 50}, 1, 50},  {{}, 3, 0},            {{10, 20, 50}, -1, 50}};
+  const Case cases[] = {{{10, 20, 50}, 0, 10}, {{10, 20, 50}, 1, 20}, {{10, 20, 50}, 5, 50}, {{10, 0, 50}, 1, 50}, {{}, 3, 0},
+                        {{10, 20, 50}, -1, 50}};
   for (const Case& c : cases) EXPECT_EQ(TrainingQuickDialog::PaidPrice(c.prices, c.paid), c.price) << c.paid;
 }
 
@@ -84,9 +84,8 @@ class TrainingQuickDialogTest : public ::testing::Test {
   }
   void Counts(int freeUsed, int paidUsed, int adUsed) {
     ASSERT_TRUE(bed_.Push("TrainingNotify", "{\"startTime\": 0, \"dropList\": [], \"curAdQuickTimes\": " +
-                                                std::to_string(adUsed) + ", \"curFreeQuickTimes\": " +
-                                                std::to_string(freeUsed) + ", \"curPaidQuickTimes\": " +
-                                                std::to_string(paidUsed) + "}"));
+                                                std::to_string(adUsed) + ", \"curFreeQuickTimes\": " + std::to_string(freeUsed) +
+                                                ", \"curPaidQuickTimes\": " + std::to_string(paidUsed) + "}"));
   }
   std::vector<pbproto::TrainingRequestType> Kinds() {
     std::vector<pbproto::TrainingRequestType> out;

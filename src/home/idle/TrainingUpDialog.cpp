@@ -78,8 +78,7 @@ void TrainingUpItem::Show(int delay, std::function<void()> onComplete) {
   ShowAfter(weak_from_this(), delay, std::move(onComplete)).Forget();
 }
 
-platform::Task<> TrainingUpItem::ShowAfter(std::weak_ptr<platform::GObject> self, int delay,
-                                           std::function<void()> onComplete) {
+platform::Task<> TrainingUpItem::ShowAfter(std::weak_ptr<platform::GObject> self, int delay, std::function<void()> onComplete) {
   co_await platform::Delay(delay / 1000.0);
   auto alive = self.lock();
   auto* row = dynamic_cast<TrainingUpItem*>(alive.get());

@@ -9,9 +9,9 @@
 #include "home/MainDialog.h"
 #include "home/idle/TrainingData.h"
 #include "home/testing/HomeTestBed.h"
-#include "ui/UIDialogManager.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
 namespace home {

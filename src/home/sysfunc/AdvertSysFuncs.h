@@ -63,9 +63,7 @@ class ChampADFunc : public unlock::DefaultSysFunc, public unlock::IPopup {
 };
 
 // The central castle's commendation advert: while a lord's pop-up message waits.
-class SlgCommendationAdvertisementFunc : public unlock::DefaultSysFunc,
-                                         public unlock::IPopup,
-                                         public unlock::ICustomPopup {
+class SlgCommendationAdvertisementFunc : public unlock::DefaultSysFunc, public unlock::IPopup, public unlock::ICustomPopup {
  public:
   bool CanPop(const config::SystemPopup& cfg) override;
   bool IsClose() override;

@@ -41,8 +41,8 @@ TEST(AdvertSysFuncTest, TheSevenDayRankAdvertComparesItsGroupToCValue1Exactly) {
     std::int64_t closed;
     bool pops;
   };
-  for (const Case& c : std::vector<Case>{{3.0f, now + 3600, true}, {3.5f, now + 3600, false}, {3.0f, now - 1, false},
-                                         {7.0f, now + 3600, false}}) {
+  for (const Case& c : std::vector<Case>{
+           {3.0f, now + 3600, true}, {3.5f, now + 3600, false}, {3.0f, now - 1, false}, {7.0f, now + 3600, false}}) {
     infos = {{999, 0, 0, now + 3600}, {301, 0, 0, c.closed}};
     EXPECT_EQ(popup.CanPop(Row("SevenRankAd", c.cValue1, 0, 0)), c.pops) << c.cValue1 << " " << c.closed - now;
   }
@@ -135,8 +135,8 @@ TEST(AdvertSysFuncTest, TheChampionshipAdvertPopsFromItsStartUntilTheFinish) {
     std::int64_t start, finish;
     bool pops;
   };
-  for (const Case& c : std::vector<Case>{{0, now + 100, false}, {now - 10, now + 100, true},
-                                         {now + 10, now + 100, false}, {now - 100, now - 1, false}}) {
+  for (const Case& c : std::vector<Case>{
+           {0, now + 100, false}, {now - 10, now + 100, true}, {now + 10, now + 100, false}, {now - 100, now - 1, false}}) {
     times.startTime = c.start;
     times.champFinishedTime = c.finish;
     EXPECT_EQ(popup.CanPop(Row("ChampAD", 0, 0, 0)), c.pops) << c.start << " " << c.finish;

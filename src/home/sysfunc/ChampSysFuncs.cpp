@@ -92,8 +92,7 @@ void ChampSignUpSysFunc::UpdateRedPoint(bool force) {
   }
   const HomeServices::Champ& champ = HomeServices::Get().champ;
   // The qualifier line-up's heroes and wall skills both count.
-  if (!force && !Slot(champ.changed) && !Slot(HomeServices::Get().heroes.changed) &&
-      !Slot(HomeServices::Get().daily.wallChanged))
+  if (!force && !Slot(champ.changed) && !Slot(HomeServices::Get().heroes.changed) && !Slot(HomeServices::Get().daily.wallChanged))
     return;
   const std::int64_t now = entry::Now();
   // ChampViewHelper.CheckSignUp: the sign-up is running and the player has not signed up.

@@ -118,7 +118,7 @@ TEST_F(ChampSysFuncTest, TheSignUpDotIsRecomputedWhenTheWallChanges) {
 }
 
 TEST_F(ChampSysFuncTest, TheBattleTapAsksForTheScoreRankFirstAndItsDotAfterTheQualifiersIsTheServerFlag) {
-  times_ = At(true, -10, -5);  // past the qualifiers
+  times_ = At(true, -10, -5);                               // past the qualifiers
   HomeServices::Get().champ.battleNum = [] { return 0; };   // free matches left
   HomeServices::Get().champ.rewardRank = [] { return 3; };  // rewards waiting
   auto battle = bed_.Loaded(SystemUnlockID::ChampBattle);
@@ -156,8 +156,8 @@ TEST_F(ChampSysFuncTest, ScheduleAndBetTapsAskForTheScheduleOnlyDuringTheRounds)
     std::int64_t roundStart, finish;
     int requests;
   };
-  for (const Case& c : std::vector<Case>{{now - 10, now + combat + 100, 1},   // inside the rounds
-                                         {now + 10, now + combat + 100, 0},   // before them
+  for (const Case& c : std::vector<Case>{{now - 10, now + combat + 100, 1},     // inside the rounds
+                                         {now + 10, now + combat + 100, 0},     // before them
                                          {now - 100, now + combat - 10, 0}}) {  // too late for a combat
     for (auto& handler : {schedule, bets}) {
       times_ = At(true, -10, -5);

@@ -31,9 +31,7 @@ std::int32_t BattleState() {
 }
 
 // In the battle week, a personal contribution box of today waits.
-bool PersonDot() {
-  return HadClan() && BattleState() == kBattle && Slot(HomeServices::Get().clan.showGetPersonReddot);
-}
+bool PersonDot() { return HadClan() && BattleState() == kBattle && Slot(HomeServices::Get().clan.showGetPersonReddot); }
 
 }  // namespace detail_ClanSysFuncs
 

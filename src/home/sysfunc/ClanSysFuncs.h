@@ -65,14 +65,14 @@ class PermissionSysFunc : public unlock::DefaultSysFunc {
   bool CheckUnlock() override;
 };
 
-class ClanNoticeEditSysFunc : public PermissionSysFunc<false, 1> {};        // ClanPermissionNotice
-class ClanRenameSysFunc : public PermissionSysFunc<false, 4> {};            // ClanPermissionNameChange
-class ClanFlagSysFunc : public PermissionSysFunc<false, 5> {};              // ClanPermissionDecoration
-class ClanPermissionEditSysFunc : public PermissionSysFunc<false, 6> {};    // ClanPermissionJoinVerify
-class ClanContactEditSysFunc : public PermissionSysFunc<false, 9> {};       // ClanPermissionSetQQ
-class UnionNoticeEditSysFunc : public PermissionSysFunc<true, 1> {};        // UnionPermissionNotice
-class UnionRenameSysFunc : public PermissionSysFunc<true, 4> {};            // UnionPermissionNameChange
-class UnionFlagSysFunc : public PermissionSysFunc<true, 5> {};              // UnionPermissionDecoration
-class UnionContactEditSysFunc : public PermissionSysFunc<true, 6> {};       // UnionPermissionSetQQAndWechat
+class ClanNoticeEditSysFunc : public PermissionSysFunc<false, 1> {};      // ClanPermissionNotice
+class ClanRenameSysFunc : public PermissionSysFunc<false, 4> {};          // ClanPermissionNameChange
+class ClanFlagSysFunc : public PermissionSysFunc<false, 5> {};            // ClanPermissionDecoration
+class ClanPermissionEditSysFunc : public PermissionSysFunc<false, 6> {};  // ClanPermissionJoinVerify
+class ClanContactEditSysFunc : public PermissionSysFunc<false, 9> {};     // ClanPermissionSetQQ
+class UnionNoticeEditSysFunc : public PermissionSysFunc<true, 1> {};      // UnionPermissionNotice
+class UnionRenameSysFunc : public PermissionSysFunc<true, 4> {};          // UnionPermissionNameChange
+class UnionFlagSysFunc : public PermissionSysFunc<true, 5> {};            // UnionPermissionDecoration
+class UnionContactEditSysFunc : public PermissionSysFunc<true, 6> {};     // UnionPermissionSetQQAndWechat
 
 }  // namespace home

@@ -69,8 +69,8 @@ TEST(ClanSysFuncTest, TheBossDotFallsBackToItsLineUpCheck) {
   struct Case {
     bool free, award, plan, dot;
   };
-  for (const Case& c : std::vector<Case>{{false, false, false, false}, {true, false, false, true},
-                                         {false, true, false, true}, {false, false, true, true}}) {
+  for (const Case& c : std::vector<Case>{
+           {false, false, false, false}, {true, false, false, true}, {false, true, false, true}, {false, false, true, true}}) {
     free = c.free, award = c.award, plan = c.plan;
     boss->UpdateRedPoint(true);
     EXPECT_EQ(boss->RDValueSelf, c.dot) << c.free << c.award << c.plan;
@@ -90,9 +90,9 @@ TEST(ClanSysFuncTest, ManagementButtonsFollowTheTitlesPermissionsAtTheNextFullRe
     std::int32_t permission;
     bool isUnion;
   };
-  const std::vector<Case> cases = {{SystemUnlockID::ClanNoticeEdit, 1, false},     {SystemUnlockID::ClanRename, 4, false},
-                                   {SystemUnlockID::ClanFlag, 5, false},           {SystemUnlockID::ClanPermissionEdit, 6, false},
-                                   {SystemUnlockID::ClanContactEdit, 9, false},    {SystemUnlockID::UnionNoticeEdit, 1, true}};
+  const std::vector<Case> cases = {{SystemUnlockID::ClanNoticeEdit, 1, false},  {SystemUnlockID::ClanRename, 4, false},
+                                   {SystemUnlockID::ClanFlag, 5, false},        {SystemUnlockID::ClanPermissionEdit, 6, false},
+                                   {SystemUnlockID::ClanContactEdit, 9, false}, {SystemUnlockID::UnionNoticeEdit, 1, true}};
   clanRights = {1, 4, 5, 6, 9};
   std::vector<std::shared_ptr<unlock::DefaultSysFunc>> buttons;
   for (const Case& c : cases) {

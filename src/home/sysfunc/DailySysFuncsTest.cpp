@@ -22,9 +22,9 @@ TEST(DailyEntryTest, EachDotFollowsItsSource) {
   EntryTestBed bed;
   HomeServices::Daily& d = HomeServices::Get().daily;
   bool on = false;
-  for (auto* slot : {&d.achievementPointAward, &d.unreadMail, &d.friendsRedDot, &d.hadSeasonCardMonthCard, &d.petRedDot,
-                     &d.wallCanUpgrade, &d.wallCanActive, &d.babelTowerRedPoint, &d.templeRedPoint,
-                     &d.dungeonToSweepOrChallenge}) {
+  for (auto* slot :
+       {&d.achievementPointAward, &d.unreadMail, &d.friendsRedDot, &d.hadSeasonCardMonthCard, &d.petRedDot, &d.wallCanUpgrade,
+        &d.wallCanActive, &d.babelTowerRedPoint, &d.templeRedPoint, &d.dungeonToSweepOrChallenge}) {
     *slot = [&] { return on; };
   }
   d.seasonCardUnlock = [] { return true; };
@@ -34,10 +34,17 @@ TEST(DailyEntryTest, EachDotFollowsItsSource) {
     masterKinds.push_back(kind);
     return on;
   };
-  const std::vector<SystemUnlockID> ids = {SystemUnlockID::Quest,       SystemUnlockID::Mail,       SystemUnlockID::HeroFriend,
-                                           SystemUnlockID::SeasonCard,  SystemUnlockID::MasterSlgCampLevel,
-                                           SystemUnlockID::Pet,         SystemUnlockID::WallLevelUp, SystemUnlockID::WallStarUp,
-                                           SystemUnlockID::BabelTower,  SystemUnlockID::Temple,     SystemUnlockID::DailyDungeon};
+  const std::vector<SystemUnlockID> ids = {SystemUnlockID::Quest,
+                                           SystemUnlockID::Mail,
+                                           SystemUnlockID::HeroFriend,
+                                           SystemUnlockID::SeasonCard,
+                                           SystemUnlockID::MasterSlgCampLevel,
+                                           SystemUnlockID::Pet,
+                                           SystemUnlockID::WallLevelUp,
+                                           SystemUnlockID::WallStarUp,
+                                           SystemUnlockID::BabelTower,
+                                           SystemUnlockID::Temple,
+                                           SystemUnlockID::DailyDungeon};
   for (SystemUnlockID id : ids) {
     auto handler = bed.Loaded(id);
     ASSERT_NE(handler, nullptr) << static_cast<int>(id);
@@ -54,7 +61,9 @@ TEST(DailyEntryTest, EachDotFollowsItsSource) {
 TEST(DailyEntryTest, QuestDotsCountTheirOwnQuestTypes) {
   EntryTestBed bed;
   std::int32_t rewarded = 0;
-  widget::SharedCellServices::Get().hasReward = [&](std::int32_t type, const std::vector<std::int32_t>*) { return type == rewarded; };
+  widget::SharedCellServices::Get().hasReward = [&](std::int32_t type, const std::vector<std::int32_t>*) {
+    return type == rewarded;
+  };
   auto quests = bed.Loaded(SystemUnlockID::Quest);
   auto invites = bed.Loaded(SystemUnlockID::FriendInvite);
   ASSERT_NE(quests, nullptr);
@@ -63,8 +72,8 @@ TEST(DailyEntryTest, QuestDotsCountTheirOwnQuestTypes) {
     std::int32_t type;
     bool quest, invite;
   };
-  for (const Case& c : std::vector<Case>{{2, true, false}, {6, true, false}, {7, false, false}, {103, false, true},
-                                         {104, false, true}, {1, false, false}}) {
+  for (const Case& c : std::vector<Case>{
+           {2, true, false}, {6, true, false}, {7, false, false}, {103, false, true}, {104, false, true}, {1, false, false}}) {
     rewarded = c.type;
     quests->UpdateRedPoint(true);
     invites->UpdateRedPoint(true);

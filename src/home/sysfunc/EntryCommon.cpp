@@ -56,9 +56,7 @@ void Send(const pbproto::Message& request) {
   net::NetProtoBridge::Send(agent->Get<net::NetClientNode>().mainConn, request);
 }
 
-void OpenByName(const std::string& name, ui::UIDialog::Args args) {
-  DialogByName::Open(name, std::move(args)).Forget();
-}
+void OpenByName(const std::string& name, ui::UIDialog::Args args) { DialogByName::Open(name, std::move(args)).Forget(); }
 
 }  // namespace home::entry
 

@@ -60,7 +60,8 @@ void RegisterEntrySysFuncs() {
   SysFuncImplAttribute::Register<ChampRankSysFunc>(
       {SystemUnlockID::ChampRank, SystemUnlockID::ChampRank1, SystemUnlockID::ChampRank2});
   // Main-screen adverts.
-  SysFuncImplAttribute::Register<DirectAdvFunc>({SystemUnlockID::DirectAdv, SystemUnlockID::DirectAdv2, SystemUnlockID::DirectAdv3});
+  SysFuncImplAttribute::Register<DirectAdvFunc>(
+      {SystemUnlockID::DirectAdv, SystemUnlockID::DirectAdv2, SystemUnlockID::DirectAdv3});
   SysFuncImplAttribute::Register<SevenRankAdSysFunc>({SystemUnlockID::SevenRankAd});
   SysFuncImplAttribute::Register<ChampGuessAdFunc>({SystemUnlockID::ChampGuessAd});
   SysFuncImplAttribute::Register<ChampInviteFunc>({SystemUnlockID::ChampInvite});

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "config/rules/Home.h"
 #include "config/SystemPopup.h"
 #include "config/SystemUnlock.h"
+#include "config/rules/Home.h"
 #include "core/GameAgent.h"
 #include "home/DialogByName.h"
 #include "home/HomeServices.h"
@@ -122,10 +122,10 @@ platform::Task<> OpenRanks() {
   const auto& temple = HomeServices::Get().growth.todayTempleRank;
   using pbproto::RankType;
   pbproto::RankTopRequest req;
-  req.rankTypeList = {RankType::RankForce,      RankType::RankSection, RankType::RankHardSection,
-                      RankType::RankTrial,      RankType::RankBabelTower,
-                      temple ? static_cast<RankType>(temple()) : static_cast<RankType>(0),
-                      RankType::RankStudent,    RankType::RankPet};
+  req.rankTypeList = {RankType::RankForce,       RankType::RankSection,
+                      RankType::RankHardSection, RankType::RankTrial,
+                      RankType::RankBabelTower,  temple ? static_cast<RankType>(temple()) : static_cast<RankType>(0),
+                      RankType::RankStudent,     RankType::RankPet};
   entry::Send(req);
 }
 }  // namespace detail_GrowthSysFuncs

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "config/rules/Home.h"
 #include "config/SystemPopup.h"
+#include "config/rules/Home.h"
 #include "core/testing/LogCapture.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/GrowthSysFuncs.h"
@@ -127,8 +127,8 @@ TEST(GrowthEntryTest, TheQuickIdleFreeCountTakesOnlyAWholeAdditionInTheIntRange)
                                          {"1e300", 3},
                                          {"2147483647", 2147483647},
                                          {"-2147483648", -2147483645}}) {
-    bed.Push("AdditionNotify", std::string(R"({"isInit": true, "infoList": [{"additionType": 206, "additionID": 0, "value": )") +
-                                   c.value + "}]}");
+    bed.Push("AdditionNotify",
+             std::string(R"({"isInit": true, "infoList": [{"additionType": 206, "additionID": 0, "value": )") + c.value + "}]}");
     EXPECT_EQ(TrainingQuickSysFunc::GetQuickMaxFreeCount(), c.count) << c.value;
   }
   config::ParameterTable::TrainingQuickDailyFreeCount = daily;

@@ -53,7 +53,8 @@ void GlacierSysFunc::OnOpenDialog(ui::UIDialog::Args args) {
       return;
     case StateEnd: {
       std::weak_ptr<DefaultSysFunc> weak = weak_from_this();
-      ui::UIHelper::ShowMsgDialog(detail_ModeSysFuncs::Tip("GlacierSeasonEndTitle"), detail_ModeSysFuncs::Tip("GlacierSeasonEndContent"),
+      ui::UIHelper::ShowMsgDialog(detail_ModeSysFuncs::Tip("GlacierSeasonEndTitle"),
+                                  detail_ModeSysFuncs::Tip("GlacierSeasonEndContent"),
                                   [weak] {
                                     if (auto self = std::dynamic_pointer_cast<GlacierSysFunc>(weak.lock())) self->RequestData();
                                   })
@@ -149,8 +150,8 @@ bool ArenaSysFunc::HasRedDot() {
   core::GameAgent* agent = entry::Agent();
   const std::int32_t turn = services.arena.turn ? services.arena.turn() : 0;
   const std::int32_t season = agent ? agent->Get<player::PlayerData>().info.seasonID : 0;
-  const pbproto::BattlePassType pass = turn < 2 && season < 2 ? pbproto::BattlePassType::BattlePassArenaTurnOne
-                                                               : pbproto::BattlePassType::BattlePassArena;
+  const pbproto::BattlePassType pass =
+      turn < 2 && season < 2 ? pbproto::BattlePassType::BattlePassArenaTurnOne : pbproto::BattlePassType::BattlePassArena;
   if (services.passes.hadFreeItem && services.passes.hadFreeItem(static_cast<std::int32_t>(pass))) return true;
   if (Slot(services.arena.hasDailyAwardToReceive)) return true;
   constexpr std::int32_t kChallenge = 1;

@@ -42,9 +42,15 @@ TEST(EntryDotTest, EachDotFollowsItsOwnSource) {
     const char* goods;  // the privilege card's goods id
   };
   const std::vector<Case> cases = {
-      {SystemUnlockID::TowerVIPCard, "504"}, {SystemUnlockID::BuildingVIPCard, "505"}, {SystemUnlockID::BattleVipCard, "506"},
-      {SystemUnlockID::TemplePrivilege, "509"}, {SystemUnlockID::Chat, ""},     {SystemUnlockID::Beauty, ""},
-      {SystemUnlockID::Student, ""},          {SystemUnlockID::Marry, ""},      {SystemUnlockID::CampSkin, ""},
+      {SystemUnlockID::TowerVIPCard, "504"},
+      {SystemUnlockID::BuildingVIPCard, "505"},
+      {SystemUnlockID::BattleVipCard, "506"},
+      {SystemUnlockID::TemplePrivilege, "509"},
+      {SystemUnlockID::Chat, ""},
+      {SystemUnlockID::Beauty, ""},
+      {SystemUnlockID::Student, ""},
+      {SystemUnlockID::Marry, ""},
+      {SystemUnlockID::CampSkin, ""},
       {SystemUnlockID::HouseKeeperSkin, ""},
   };
   for (const Case& c : cases) {
@@ -127,7 +133,9 @@ TEST(EntryDotTest, TheGameClubIsDottedUntilVisitedTodayThenByItsQuests) {
   EntryTestBed bed;
   player::UserLocalStorageHelper::DeleteKey("GameClub");
   std::map<std::int32_t, bool> rewards;
-  widget::SharedCellServices::Get().hasReward = [&](std::int32_t type, const std::vector<std::int32_t>*) { return rewards[type]; };
+  widget::SharedCellServices::Get().hasReward = [&](std::int32_t type, const std::vector<std::int32_t>*) {
+    return rewards[type];
+  };
   auto club = bed.Loaded(SystemUnlockID::GameClub);
   ASSERT_NE(club, nullptr);
   club->UpdateRedPoint(true);

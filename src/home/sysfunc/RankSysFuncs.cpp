@@ -59,9 +59,8 @@ bool SevenRankSysFunc::CheckUnlock() {
 
 void SevenRankSysFunc::UpdateRedPoint(bool force) {
   const HomeServices& services = HomeServices::Get();
-  const bool changed = Slot(services.activities.ranksChanged) || entry::ProfileChanged() ||
-                       Slot(services.activities.changed) || Slot(services.panels.questsChanged) ||
-                       entry::CountersChanged();
+  const bool changed = Slot(services.activities.ranksChanged) || entry::ProfileChanged() || Slot(services.activities.changed) ||
+                       Slot(services.panels.questsChanged) || entry::CountersChanged();
   if (!force && !changed) return;
   const std::optional<std::int32_t> group = Group();
   if (!group) {
@@ -75,7 +74,8 @@ void SevenRankSysFunc::UpdateRedPoint(bool force) {
     for (const HomeServices::ActivityRecord& info : services.activities.infos()) {
       const config::Activity* row = config::ActivityTable::Instance().Get(info.ID);
       if (!row || row->GroupId != *group) continue;
-      if (info.StartTime < now && info.ClosedTime >= now && hasReward && hasReward(detail_RankSysFuncs::kQuestActivity, &row->QuestList)) {
+      if (info.StartTime < now && info.ClosedTime >= now && hasReward &&
+          hasReward(detail_RankSysFuncs::kQuestActivity, &row->QuestList)) {
         red = true;
         break;
       }
@@ -89,9 +89,7 @@ void SevenRankSysFunc::UpdateRedPoint(bool force) {
 // ---- Halidoms ----
 
 namespace detail_RankSysFuncs {
-bool HalidomUnlocked() {
-  return unlock::SystemUnlockHelper::CheckUnlock(entry::Agent(), config::SystemUnlockID::Halidom, false);
-}
+bool HalidomUnlocked() { return unlock::SystemUnlockHelper::CheckUnlock(entry::Agent(), config::SystemUnlockID::Halidom, false); }
 
 // The one-time marker: counts as set while halidoms are locked.
 bool HalidomMarkSet() {
@@ -100,7 +98,9 @@ bool HalidomMarkSet() {
 }
 }  // namespace detail_RankSysFuncs
 
-platform::Task<bool> HalidomSysFunc::WaitReady() { return entry::LoadReady({"HalidomLevel", "HalidomUnlock", "HalidomStar", "AdditionAttrType"}); }
+platform::Task<bool> HalidomSysFunc::WaitReady() {
+  return entry::LoadReady({"HalidomLevel", "HalidomUnlock", "HalidomStar", "AdditionAttrType"});
+}
 
 void HalidomSysFunc::UpdateRedPoint(bool force) {
   const HomeServices::Collections& collections = HomeServices::Get().collections;

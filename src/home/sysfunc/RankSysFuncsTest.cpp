@@ -87,8 +87,8 @@ TEST(RankSysFuncTest, TheDotTakesClaimableQuestsThenDrawsThenGifts) {
   struct Case {
     bool quests, draw, gifts, dot;
   };
-  for (const Case& c : std::vector<Case>{{false, false, false, false}, {true, false, false, true},
-                                         {false, true, false, true}, {false, false, true, true}}) {
+  for (const Case& c : std::vector<Case>{
+           {false, false, false, false}, {true, false, false, true}, {false, true, false, true}, {false, false, true, true}}) {
     quests = c.quests, draw = c.draw, gifts = c.gifts;
     seven->UpdateRedPoint(true);
     EXPECT_EQ(seven->RDValueSelf, c.dot) << c.quests << c.draw << c.gifts;

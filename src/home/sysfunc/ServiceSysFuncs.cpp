@@ -93,9 +93,7 @@ bool HouseKeeperEntranceSysFunc::CheckUnlock() {
 
 // ---- VIP customer service ----
 
-bool VIPServiceSysFunc::TriggerUnlockCheck() {
-  return Slot(HomeServices::Get().pay.totalChanged) || entry::CountersChanged();
-}
+bool VIPServiceSysFunc::TriggerUnlockCheck() { return Slot(HomeServices::Get().pay.totalChanged) || entry::CountersChanged(); }
 
 bool VIPServiceSysFunc::CheckUnlock() {
   if (!DefaultSysFunc::CheckUnlock()) return false;
@@ -178,7 +176,8 @@ bool TikTokSideSysFunc::CheckUnlock() {
   if (!DefaultSysFunc::CheckUnlock()) return false;
   // QuestHelper.AllAward: every quest of the sub type claimed.
   const std::vector<int> states = detail_ServiceSysFuncs::QuestStates(SubType());
-  const bool allAwarded = std::all_of(states.begin(), states.end(), [](int s) { return s == detail_ServiceSysFuncs::kQuestAward; });
+  const bool allAwarded =
+      std::all_of(states.begin(), states.end(), [](int s) { return s == detail_ServiceSysFuncs::kQuestAward; });
   return !allAwarded;
 }
 

@@ -47,9 +47,7 @@ TEST(ServiceSysFuncTest, TheVipServiceOpensFromThePayTotalUntilItsCodeAwardIsGiv
 TEST(ServiceSysFuncTest, TheSevenDaySignInLocksOnceSevenDaysAreClaimed) {
   EntryTestBed bed;
   std::optional<item::SignInRecord> record;
-  item::RedDotSources::Get().signIn = [&](std::int32_t type) {
-    return type == 1 ? record : std::optional<item::SignInRecord>();
-  };
+  item::RedDotSources::Get().signIn = [&](std::int32_t type) { return type == 1 ? record : std::optional<item::SignInRecord>(); };
   auto signIn = bed.Loaded(SystemUnlockID::SevenSignIn);
   ASSERT_NE(signIn, nullptr);
   struct Case {
@@ -125,7 +123,8 @@ TEST(ServiceSysFuncTest, CoachAndReplenishTakeTheSelectedTeamsCamp) {
     std::optional<std::int32_t> camp;  // none: nothing opened or sent, false
     bool answer;
   };
-  for (const Case& c : std::vector<Case>{{std::nullopt, 9001, true}, {1, 9002, true}, {1, 9002, false}, {2, std::nullopt, true}}) {
+  for (const Case& c :
+       std::vector<Case>{{std::nullopt, 9001, true}, {1, 9002, true}, {1, 9002, false}, {2, std::nullopt, true}}) {
     selected = c.selected;
     replenishAnswer = c.answer;
     EntryTestScreen::Clear();

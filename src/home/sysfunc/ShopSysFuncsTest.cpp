@@ -96,9 +96,7 @@ TEST_F(FirstBonusTest, TheShopTier198IsDottedUntilItsFirstTapAlsoAfterARestart) 
 
 TEST_F(FirstBonusTest, ThePopUpWaitsForTheFirstOfferToBeBoughtAndBadGoodsCountAsNoOffer) {
   std::optional<std::int32_t> bought;
-  item::RedDotSources::Get().payInfos = [&](std::string_view id) {
-    return id == "801" ? bought : std::optional<std::int32_t>();
-  };
+  item::RedDotSources::Get().payInfos = [&](std::string_view id) { return id == "801" ? bought : std::optional<std::int32_t>(); };
   auto first = bed_.Loaded<FirstBonusSysFunc>(SystemUnlockID::FirstBonus);
   ASSERT_NE(first, nullptr);
   config::SystemPopup row;
@@ -116,8 +114,7 @@ TEST_F(FirstBonusTest, ThePopUpWaitsForTheFirstOfferToBeBoughtAndBadGoodsCountAs
 
 TEST(ShopEntryTest, CurrencyShopsHandNoTapAndTheGamePlayGroupFollowsItsChildren) {
   EntryTestBed bed;
-  player::LoadCsvText(config::ShopTable::Instance(),
-                      "ID,ChildTabGroupID\nint32,int32\nid,childtabgroupid\n,\n11,0\n20,77\n");
+  player::LoadCsvText(config::ShopTable::Instance(), "ID,ChildTabGroupID\nint32,int32\nid,childtabgroupid\n,\n11,0\n20,77\n");
   std::vector<std::int32_t> asked;
   bool free = true;
   HomeServices::Get().shop.hadFreeFreshNum = [&](std::int32_t shop) {

@@ -50,8 +50,7 @@ std::string PopGiftSysFunc::FormatRemaining(std::int64_t seconds) {
   // The hours field of a time of day would wrap at 24: a gift lasting longer shows its full hours.
   std::string hours = std::to_string(seconds / 3600);
   if (hours.size() < 2) hours.insert(0, "0");
-  return hours + ":" +
-         core::CompositeFormat::FormatSpan(core::TimeSpan::FromSeconds(seconds % 3600), "mm\\:ss");
+  return hours + ":" + core::CompositeFormat::FormatSpan(core::TimeSpan::FromSeconds(seconds % 3600), "mm\\:ss");
 }
 
 void PopGiftSysFunc::UpdateRedPoint(bool) {
@@ -70,8 +69,8 @@ bool KiloRakedSysFunc::CheckUnlock() {
   if (!agent || agent->Get<player::PlayerData>().info.seasonID >= 2) return false;
   constexpr auto kThousandDraw = static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassThousandDraw);
   const auto& ids = config::BattlePassTable::Instance().GetListIdByType(kThousandDraw);
-  const auto rows = ids.empty() ? decltype(config::BattlePassTable::Instance().Get(0)){}
-                                : config::BattlePassTable::Instance().Get(ids.front());
+  const auto rows =
+      ids.empty() ? decltype(config::BattlePassTable::Instance().Get(0)){} : config::BattlePassTable::Instance().Get(ids.front());
   if (rows.empty()) {
     // Without a track there is no last reward to wait for: nothing to show.
     if (!loggedNoPass_) core::Log::Error("[KiloRakedSysFunc] no thousand-draw pass rows: the entry stays locked");
@@ -85,8 +84,7 @@ bool KiloRakedSysFunc::CheckUnlock() {
 
 void KiloRakedSysFunc::UpdateRedPoint(bool force) {
   const HomeServices::Passes& passes = HomeServices::Get().passes;
-  if (!force && !unlock::UnlockServices::Get().ChapterChanged() && !Slot(passes.changed) && !Slot(passes.towerChanged))
-    return;
+  if (!force && !unlock::UnlockServices::Get().ChapterChanged() && !Slot(passes.changed) && !Slot(passes.towerChanged)) return;
   core::GameAgent* agent = entry::Agent();
   SetRedDot(agent && item::RedDotHelper::CheckKiolRedDot(*agent), false);
 }
@@ -125,8 +123,7 @@ platform::Task<bool> BuildingPassCardSysFunc::WaitReady() { return entry::LoadRe
 
 void BuildingPassCardSysFunc::UpdateRedPoint(bool force) {
   const HomeServices& services = HomeServices::Get();
-  if (!force && !Slot(services.passes.changed) && !Slot(services.buildings.changed) && !entry::BagOrMoneyChanged())
-    return;
+  if (!force && !Slot(services.passes.changed) && !Slot(services.buildings.changed) && !entry::BagOrMoneyChanged()) return;
   const auto& free = services.passes.hadFreeItem;
   SetRedDot(free && free(static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassBuilding)), false);
 }
@@ -149,8 +146,8 @@ platform::Task<bool> BonusSysFunc::WaitReady() { return entry::LoadReady({"Battl
 void BonusSysFunc::UpdateRedPoint(bool force) {
   const HomeServices& services = HomeServices::Get();
   const bool changed = Slot(services.pay.signInChanged) || Slot(services.passes.changed) ||
-                       Slot(services.welfare.payInfoChanged) || entry::CountersChanged() ||
-                       Slot(services.pay.totalChanged) || Slot(services.welfare.totalSeasonChanged);
+                       Slot(services.welfare.payInfoChanged) || entry::CountersChanged() || Slot(services.pay.totalChanged) ||
+                       Slot(services.welfare.totalSeasonChanged);
   if (!force && !changed) return;
   core::GameAgent* agent = entry::Agent();
   if (!agent) return;
@@ -164,9 +161,7 @@ void BonusSysFunc::UpdateRedPoint(bool force) {
 
 // ---- Daily offers ----
 
-bool DailyOfferSysFunc::CheckUnlock() {
-  return DefaultSysFunc::CheckUnlock() && item::RedDotHelper::CheckALLDailyOfferRedDot();
-}
+bool DailyOfferSysFunc::CheckUnlock() { return DefaultSysFunc::CheckUnlock() && item::RedDotHelper::CheckALLDailyOfferRedDot(); }
 
 void DailyOfferSysFunc::UpdateRedPoint(bool force) {
   if (!force && !Slot(HomeServices::Get().welfare.payInfoChanged)) return;
@@ -202,8 +197,7 @@ bool SevenQuestSysFunc::CheckUnlock() {
 
 void SevenQuestSysFunc::UpdateRedPoint(bool force) {
   const HomeServices& services = HomeServices::Get();
-  if (!force && !Slot(services.panels.questsChanged) && !entry::CountersChanged() &&
-      !Slot(services.welfare.day7QuestChanged))
+  if (!force && !Slot(services.panels.questsChanged) && !entry::CountersChanged() && !Slot(services.welfare.day7QuestChanged))
     return;
   SetRedDot(item::RedDotHelper::CheckDay7QuestRedDot(), false);
 }

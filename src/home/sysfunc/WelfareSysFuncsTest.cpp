@@ -33,8 +33,10 @@ TEST(EntryRegistryTest, EveryEntryIdGetsOneInstanceOfItsClassWithItsTablesLoaded
     bool (*isClass)(unlock::DefaultSysFunc*);
   };
   const std::vector<Case> cases = {
-      {SystemUnlockID::PopGift, [] { return true; }, [](unlock::DefaultSysFunc* h) { return dynamic_cast<PopGiftSysFunc*>(h) != nullptr; }},
-      {SystemUnlockID::KiloRaked, [] { return config::BattlePassTable::Instance().IsLoaded(); }, [](unlock::DefaultSysFunc* h) { return dynamic_cast<KiloRakedSysFunc*>(h) != nullptr; }},
+      {SystemUnlockID::PopGift, [] { return true; },
+       [](unlock::DefaultSysFunc* h) { return dynamic_cast<PopGiftSysFunc*>(h) != nullptr; }},
+      {SystemUnlockID::KiloRaked, [] { return config::BattlePassTable::Instance().IsLoaded(); },
+       [](unlock::DefaultSysFunc* h) { return dynamic_cast<KiloRakedSysFunc*>(h) != nullptr; }},
       {SystemUnlockID::BuildingPassCard, [] { return config::PayStoreTable::Instance().IsLoaded(); },
        [](unlock::DefaultSysFunc* h) { return dynamic_cast<BuildingPassCardSysFunc*>(h) != nullptr; }},
   };
@@ -102,8 +104,9 @@ TEST(PopGiftSysFuncTest, TheTimeLeftKeepsItsHoursPastADay) {
     std::int64_t seconds;
     const char* shown;
   };
-  const std::vector<Case> cases = {{90, "00:01:30"},       {3600, "01:00:00"},   {86399, "23:59:59"},
-                                   {25 * 3600, "25:00:00"}, {100 * 3600 + 61, "100:01:01"}, {-5, "00:00:00"}};
+  const std::vector<Case> cases = {
+      {90, "00:01:30"}, {3600, "01:00:00"}, {86399, "23:59:59"}, {25 * 3600, "25:00:00"}, {100 * 3600 + 61, "100:01:01"},
+      {-5, "00:00:00"}};
   EntryTestBed bed;  // the client parameters of the packed tables
   for (const Case& c : cases) EXPECT_EQ(PopGiftSysFunc::FormatRemaining(c.seconds), c.shown) << c.seconds;
 }
@@ -127,9 +130,9 @@ TEST(KiloRakedSysFuncTest, LockedFromSeason2AndOnceTheLastRowIsClaimed) {
   };
   const std::vector<Case> cases = {
       {1, {}, true},
-      {1, {{1, 1}, {2, 2}}, true},          // earlier rewards claimed or waiting
-      {1, {{1, 1}, {3, 2}}, false},         // the last row claimed, an earlier one still waiting
-      {2, {}, false},                       // season 2: never
+      {1, {{1, 1}, {2, 2}}, true},   // earlier rewards claimed or waiting
+      {1, {{1, 1}, {3, 2}}, false},  // the last row claimed, an earlier one still waiting
+      {2, {}, false},                // season 2: never
       {2, {{1, 1}}, false},
   };
   for (const Case& c : cases) {
@@ -147,8 +150,7 @@ TEST(KiloRakedSysFuncTest, LockedFromSeason2AndOnceTheLastRowIsClaimed) {
 
 TEST(BuildingTimeRewardSysFuncTest, TheRowGatesTheLoadAndTheResearchBuildingTheLock) {
   EntryTestBed bed;
-  player::LoadCsvText(config::BuildingTable::Instance(),
-                      "ID,Type\nint32,BuildingType\nid,type\n,\n1,1\n5,3\n");
+  player::LoadCsvText(config::BuildingTable::Instance(), "ID,Type\nint32,BuildingType\nid,type\n,\n1,1\n5,3\n");
   ASSERT_EQ(config::BuildingTable::Instance().TechBuildingId, 5);
   bool hasTech = true;
   bool fullBox = true;

@@ -63,9 +63,7 @@ void SlgSeasonTaskSysFunc::UpdateRedPoint(bool force) {
   SetRedDot(Slot(map.stageQuestAward), false);
 }
 
-platform::Task<bool> SlgSeasonFinalizationSysFunc::WaitReady() {
-  return detail_WorldMapSysFuncs::LoadSeason();
-}
+platform::Task<bool> SlgSeasonFinalizationSysFunc::WaitReady() { return detail_WorldMapSysFuncs::LoadSeason(); }
 
 void SlgSeasonFinalizationSysFunc::UpdateRedPoint(bool force) {
   const HomeServices::WorldMap& map = HomeServices::Get().worldMap;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "clan/UnionData.h"
+#include "config/SlgVersion.h"
 #include "config/rules/WorldMap.h"
 #include "home/HomeServices.h"
 #include "home/sysfunc/WorldMapSysFuncs.h"
 #include "home/testing/EntryTestBed.h"
-#include "config/SlgVersion.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/SlgTableHelper.h"
 

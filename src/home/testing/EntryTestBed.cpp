@@ -58,17 +58,59 @@ void EntryTestScreen::Clear() {
 }
 
 const std::vector<std::string>& EntryTestBed::ScreenNames() {
-  static const std::vector<std::string> names = {
-      "PopGiftDialog", "KiloRakedDialog", "BuildingRewardDialog", "TrainingDialog", "BattlePassComponent",
-      "SevenRankDialog", "SeasonRankDialog", "CityRankDialog", "HalidomDialog", "RelicDialog", "ChampSignUpDialog",
-      "ChampBattleDialog", "ChampScheduleDialog", "ChampGuessDialog", "DirectAdvDialog", "SevenRankAdDialog",
-      "ChampGuessADDialog", "ChampInviteDialog", "SlgBuildingCoachDialog", "SlgGatePresetDialog",
-      "HouseKeeperPayDialog", "ServiceTestDialog", "MessageSubDialog", "TradeDialog", "SevenSignInDialog",
-      "ChampAwardPreviewDialog", "ChampGuessRecordDialog", "ChampRankDialog", "ChampADDialog", "SlgNewFlagDialog",
-      "SlgCommendationAdvertisementDialog", "TikTokDialog", "GameClubDialog", "SevenQuestDialog", "DailyOfferDialog", "FirstBonusDialog",
-      "ShopDialog", "MsgDialog", "GlacierDialog", "LodeDialog", "ArenaDialog", "HardPreviewDialog", "GroupDialog",
-      "RankEntryDialog", "MiniGameDialog", "BagDialog", "TrainingDialog2", "SkinQuestDialog", "SeasonStageDialog",
-      "ClanMainV2Dialog", "QuestDialog", "BabelTowerDialog", "SlbMasterDialog"};
+  static const std::vector<std::string> names = {"PopGiftDialog",
+                                                 "KiloRakedDialog",
+                                                 "BuildingRewardDialog",
+                                                 "TrainingDialog",
+                                                 "BattlePassComponent",
+                                                 "SevenRankDialog",
+                                                 "SeasonRankDialog",
+                                                 "CityRankDialog",
+                                                 "HalidomDialog",
+                                                 "RelicDialog",
+                                                 "ChampSignUpDialog",
+                                                 "ChampBattleDialog",
+                                                 "ChampScheduleDialog",
+                                                 "ChampGuessDialog",
+                                                 "DirectAdvDialog",
+                                                 "SevenRankAdDialog",
+                                                 "ChampGuessADDialog",
+                                                 "ChampInviteDialog",
+                                                 "SlgBuildingCoachDialog",
+                                                 "SlgGatePresetDialog",
+                                                 "HouseKeeperPayDialog",
+                                                 "ServiceTestDialog",
+                                                 "MessageSubDialog",
+                                                 "TradeDialog",
+                                                 "SevenSignInDialog",
+                                                 "ChampAwardPreviewDialog",
+                                                 "ChampGuessRecordDialog",
+                                                 "ChampRankDialog",
+                                                 "ChampADDialog",
+                                                 "SlgNewFlagDialog",
+                                                 "SlgCommendationAdvertisementDialog",
+                                                 "TikTokDialog",
+                                                 "GameClubDialog",
+                                                 "SevenQuestDialog",
+                                                 "DailyOfferDialog",
+                                                 "FirstBonusDialog",
+                                                 "ShopDialog",
+                                                 "MsgDialog",
+                                                 "GlacierDialog",
+                                                 "LodeDialog",
+                                                 "ArenaDialog",
+                                                 "HardPreviewDialog",
+                                                 "GroupDialog",
+                                                 "RankEntryDialog",
+                                                 "MiniGameDialog",
+                                                 "BagDialog",
+                                                 "TrainingDialog2",
+                                                 "SkinQuestDialog",
+                                                 "SeasonStageDialog",
+                                                 "ClanMainV2Dialog",
+                                                 "QuestDialog",
+                                                 "BabelTowerDialog",
+                                                 "SlbMasterDialog"};
   return names;
 }
 
@@ -119,14 +161,11 @@ std::shared_ptr<unlock::DefaultSysFunc> EntryTestBed::Loaded(config::SystemUnloc
   return handler;
 }
 
-bool EntryTestBed::Tap(const std::shared_ptr<unlock::DefaultSysFunc>& handler) {
-  return HomeTestBed::TapFeature(handler);
-}
+bool EntryTestBed::Tap(const std::shared_ptr<unlock::DefaultSysFunc>& handler) { return HomeTestBed::TapFeature(handler); }
 
 void EntryTestBed::SetCounter(std::int32_t type, std::int32_t subType, std::uint64_t value) {
-  Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": )" + std::to_string(type) +
-                                R"(, "SubType": )" + std::to_string(subType) + R"(, "Value": )" + std::to_string(value) +
-                                "}]}");
+  Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": )" + std::to_string(type) + R"(, "SubType": )" +
+                                std::to_string(subType) + R"(, "Value": )" + std::to_string(value) + "}]}");
   StepUntil([&] {
     return Agent().Get<player::PlayerValueData>().GetValue(static_cast<pbproto::PlayerValueType>(type), subType) == value;
   });

@@ -46,8 +46,7 @@ class EntryTestScreen : public ui::UIDialog,
   void Assign(std::int64_t endTime, const config::SystemUnlock* config) override;
   void Show(std::int32_t planType) override { assigned.push_back({dialogName, planType}); }
   // As the message box: what it was told, its OK action kept for the test to press.
-  void Setup(const std::string& title, const std::string& content, std::function<void()> onOk,
-             std::function<void()>) override {
+  void Setup(const std::string& title, const std::string& content, std::function<void()> onOk, std::function<void()>) override {
     boxes.push_back({title, content});
     boxOk = std::move(onOk);
   }

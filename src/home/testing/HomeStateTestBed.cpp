@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commerce/MonthCardData.h"
 #include "clan/ClanHelper.h"
+#include "commerce/MonthCardData.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
 #include "devserver/MessageJson.h"
@@ -20,17 +20,17 @@
 #include "net/SessionHooks.h"
 #include "net/messages/MessageRegistry.h"
 #include "net/messages/player.pb.h"
+#include "platform/engine/GameObject.h"
+#include "platform/uitk/UIPackage.h"
+#include "platform/uitk/UIPackageManager.h"
 #include "player/AdditionData.h"
 #include "player/MoneyData.h"
 #include "player/PlayerData.h"
 #include "player/PlayerValueData.h"
 #include "player/SessionPlayer.h"
 #include "player/UserLocalStorageHelper.h"
-#include "platform/engine/GameObject.h"
-#include "platform/uitk/UIPackage.h"
-#include "platform/uitk/UIPackageManager.h"
-#include "ui/UIHelper.h"
 #include "social/friends/FriendsData.h"
+#include "ui/UIHelper.h"
 
 namespace home {
 
@@ -104,8 +104,7 @@ bool HomeStateTestBed::Push(std::string_view message, std::string_view fieldsJso
 bool HomeStateTestBed::Deliver(std::string_view message, std::string_view fieldsJson) {
   std::string error;
   const auto bytes = devserver::MessageJson::Encode(
-      message, nlohmann::json::parse(fieldsJson), [](std::string_view) { return std::optional<nlohmann::json>(); },
-      &error);
+      message, nlohmann::json::parse(fieldsJson), [](std::string_view) { return std::optional<nlohmann::json>(); }, &error);
   const pbproto::MessageDescriptor* descriptor = pbproto::MessageRegistry::Schema().FindByName(message);
   if (!bytes || !descriptor) return false;
   agent_->Get<net::ProtoDispatcherNode>().dispatcher->Dispatch(descriptor->id, *bytes);

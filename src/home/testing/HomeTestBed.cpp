@@ -22,17 +22,17 @@
 #include "item/ItemShowData.h"
 #include "login/HomeTabHelper.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackage.h"
 #include "player/MoneyData.h"
 #include "player/PlayerData.h"
 #include "player/PlayerValueData.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/UnlockServices.h"
 #include "widget/MoneyResWidget.h"
-#include "platform/uitk/UIPackage.h"
-#include "unlock/DefaultSysFunc.h"
 #include "widget/SysFuncButton.h"
 #include "widget/testing/TapFuncButton.h"
 
@@ -88,8 +88,8 @@ HomeTestBed::HomeTestBed() {
   widget::MoneyResItem::Register("ui://Common/MoneyItem");
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };
   std::vector<ui::DialogType> types = HomeDialogTypes();
-  for (const char* name : {"HeroDialog", "AssistNavDialog", "SLBDialog", "WorldDialog", "SlgWorldDialog",
-                           "ClanMainV2Dialog", "ClanListDialog", "RegionRedPacketListDialog"}) {
+  for (const char* name : {"HeroDialog", "AssistNavDialog", "SLBDialog", "WorldDialog", "SlgWorldDialog", "ClanMainV2Dialog",
+                           "ClanListDialog", "RegionRedPacketListDialog"}) {
     types.push_back(ui::MakeDialogType<HomeTestTabScreen>(name));
     login::LoginTestBed::AddRow(detail_HomeTestBed::TabRow(name, ui::DialogLayer::Root));
   }
@@ -165,8 +165,8 @@ HomeTestCell* HomeTestBed::CellOf(platform::GObject* cell) {
   auto it = cells_.find(component);
   if (it == cells_.end()) {
     const std::string url = component->ResourceURL();
-    const item::ItemCellKind kind = url == "ui://Main/Unit_Role"              ? item::ItemCellKind::Role
-                                    : url == "ui://Main/Unit_Piece"           ? item::ItemCellKind::Piece
+    const item::ItemCellKind kind = url == "ui://Main/Unit_Role"             ? item::ItemCellKind::Role
+                                    : url == "ui://Main/Unit_Piece"          ? item::ItemCellKind::Piece
                                     : url == "ui://Common/Unit_TreasureItem" ? item::ItemCellKind::TreasureItem
                                                                              : item::ItemCellKind::Item;
     it = cells_.emplace(component, std::make_unique<HomeTestCell>(kind)).first;
@@ -175,7 +175,8 @@ HomeTestCell* HomeTestBed::CellOf(platform::GObject* cell) {
 }
 
 bool HomeTestBed::TapFeature(const std::shared_ptr<unlock::DefaultSysFunc>& handler) {
-  auto button = std::dynamic_pointer_cast<widget::SysFuncButton>(platform::UIPackage::CreateObjectFromURL("ui://Common/Btn_Main_1"));
+  auto button =
+      std::dynamic_pointer_cast<widget::SysFuncButton>(platform::UIPackage::CreateObjectFromURL("ui://Common/Btn_Main_1"));
   if (!button) return false;
   return widget::testkit::TapFuncButton(handler, std::move(button));
 }

@@ -19,20 +19,20 @@
 namespace home::housekeeper_skin_testing {
 
 inline void LoadSkinTables() {
-  player::LoadCsvText(config::HousekeeperSkinTable::Instance(),
-                      "ID,Name,Quality,Icon,ExpiredSec,QModel1,ShowModel3Sound,QModel,SkinPrefab,AdultModel,SkinBG,ClickEff,QSkinBG,IsDefaut\n"
-                      "int32,string,int32,string,int32,string,string,string,string,string,string,string,string,bool\n"
-                      "a,b,c,d,e,f,g,h,i,j,k,l,m,n\n,,,,,,,,,,,,,\n"
-                      "1,Plain,1,icon1,0,small1,,q1,,,,,,true\n"
-                      "2,Butler,3,icon2,0,small2,v1#v2,q2,ui://HouseKeeperSkin/Unit_Host,adult2,bg2,eff2,qbg2,false\n"
-                      "3,Maid,2,icon3,0,small3,,q3,,,,,,false\n"
-                      "4,Visitor,2,icon4,604800,small4,,q4,,adult4,bg4,,qbg4,false\n");
-  std::string stars =
-      "SkinID,Star,AdditionList,NeedItems\nint32,int32,list<double>,list<int32>\na,b,c,d\n,,,\n";
+  player::LoadCsvText(
+      config::HousekeeperSkinTable::Instance(),
+      "ID,Name,Quality,Icon,ExpiredSec,QModel1,ShowModel3Sound,QModel,SkinPrefab,AdultModel,SkinBG,ClickEff,QSkinBG,IsDefaut\n"
+      "int32,string,int32,string,int32,string,string,string,string,string,string,string,string,bool\n"
+      "a,b,c,d,e,f,g,h,i,j,k,l,m,n\n,,,,,,,,,,,,,\n"
+      "1,Plain,1,icon1,0,small1,,q1,,,,,,true\n"
+      "2,Butler,3,icon2,0,small2,v1#v2,q2,ui://HouseKeeperSkin/Unit_Host,adult2,bg2,eff2,qbg2,false\n"
+      "3,Maid,2,icon3,0,small3,,q3,,,,,,false\n"
+      "4,Visitor,2,icon4,604800,small4,,q4,,adult4,bg4,,qbg4,false\n");
+  std::string stars = "SkinID,Star,AdditionList,NeedItems\nint32,int32,list<double>,list<int32>\na,b,c,d\n,,,\n";
   for (int skin : {2, 3, 4}) {
     for (int star = 0; star <= 5; ++star) {
       const std::string add = skin == 2 && star >= 2 ? "\"6," + std::to_string(100 * star) + ",7,50\""
-                                                    : "\"6," + std::to_string(10 * skin + star) + "\"";
+                                                     : "\"6," + std::to_string(10 * skin + star) + "\"";
       std::string cost = "\"501," + std::to_string(star == 0 ? 2 : star + 1);
       if (skin == 2 && star == 3) cost += ",502,1";
       stars += std::to_string(skin) + "," + std::to_string(star) + "," + add + "," + cost + "\"\n";

@@ -30,8 +30,8 @@ bool WallScreenBed::Bag(const std::vector<std::pair<int, int>>& items) {
   std::string list;
   for (const auto& [id, num] : items) {
     if (!list.empty()) list += ", ";
-    list += "{\"ItemUid\": \"bag" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " +
-            std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+    list += "{\"ItemUid\": \"bag" + std::to_string(id) + "\", \"ItemID\": " + std::to_string(id) +
+            ", \"Num\": " + std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
   }
   return bed_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}");
 }

@@ -116,7 +116,8 @@ TEST_F(InfoFlowDialogTest, TheRowShowsThePendingKindsByOrderUpToTheLimitWithThei
 TEST_F(InfoFlowDialogTest, BuildingTapsVisitTheFinishedBuildingsInTurnAndAnEmptyListIsInert) {
   Unlock(true);
   auto dialog = Open();
-  ASSERT_TRUE(Unread(R"({"MessageType": "MessageBuildingEnd", "ID": 1, "ParamList": [11, 12, 13], "State": "MessageStateUnRead"})"));
+  ASSERT_TRUE(
+      Unread(R"({"MessageType": "MessageBuildingEnd", "ID": 1, "ParamList": [11, 12, 13], "State": "MessageStateUnRead"})"));
   bed_.Loop().StepFrames(1);
   InfoFlowItem* building = Item(*dialog, 0);
   ASSERT_TRUE(building);

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "config/rules/Contest.h"
 #include "config/SystemUnlockID.h"
 #include "config/Temple.h"
+#include "config/rules/Contest.h"
 #include "core/DateTimeOffset.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "config/BabelTowerTable.h"
-#include "config/rules/Contest.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TempleTable.h"
+#include "config/rules/Contest.h"
 #include "core/GameTime.h"
 #include "home/HomeServices.h"
 #include "home/testing/HomeStateTestBed.h"
@@ -93,8 +93,7 @@ TEST_F(WorldDialogTest, TheMiningContestCountsToItsNextChangeAndAsksOnceAtThePla
   const Case cases[] = {
       {"ended an hour ago", kNow - 5 * kHour, kNow - kHour, kNow + 20 * kHour, "WorldLodeDesc1", kNow + 20 * kHour, true},
       // Tomorrow 09:00 in the server's zone is still today in UTC (01:00 UTC, 2026-12-30): not today.
-      {"starts tomorrow", kNow + 23 * kHour, kNow + 30 * kHour, kNow + 40 * kHour, "WorldLodeDesc1", kNow + 23 * kHour,
-       false},
+      {"starts tomorrow", kNow + 23 * kHour, kNow + 30 * kHour, kNow + 40 * kHour, "WorldLodeDesc1", kNow + 23 * kHour, false},
       {"running", kNow - kHour, kNow + 2 * kHour, kNow + 9 * kHour, "WorldLodeDesc2", kNow + 2 * kHour, true},
   };
   int asked = 0;
@@ -125,7 +124,9 @@ TEST_F(WorldDialogTest, TheChampionshipPhasesTheGlacierSeasonsTheArenaTheTowerAn
   };
   const ChampCase champ[] = {
       {{}, "WorldChampDesc1", 3, 0},
-      {{kNow - 9 * kHour, kNow - kHour, kNow + kHour, kNow + 5 * kHour, kNow + 9 * kHour, false}, "WorldChampDesc3", 1,
+      {{kNow - 9 * kHour, kNow - kHour, kNow + kHour, kNow + 5 * kHour, kNow + 9 * kHour, false},
+       "WorldChampDesc3",
+       1,
        kNow + kHour},
       {{kNow - 9 * kHour, kNow - 8 * kHour, kNow - 7 * kHour, kNow - 6 * kHour, kNow - kHour, false}, "WorldChampDesc6", 3, 0},
   };

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "gear/equipment/ui/EquipSmeltingDialog.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/LongPressGesture.h"
-#include "gear/equipment/ui/EquipSmeltingDialog.h"
 #include "ui/UIDialog.h"
 
 namespace home {
@@ -34,8 +34,8 @@ class ItemSelectDialog : public ui::UIDialog, public gear::IItemSelectDialog {
 
   // `itemForgeId` is the recipe selected at first. The list is kept as given (openers may hand
   // over a list they do not keep).
-  void Assign(const std::vector<std::int32_t>& itemList, std::function<void(std::int32_t)> okAction,
-              std::int32_t itemForgeId, bool isReverse) override;
+  void Assign(const std::vector<std::int32_t>& itemList, std::function<void(std::int32_t)> okAction, std::int32_t itemForgeId,
+              bool isReverse) override;
   void Show();
   // The confirm: the callback with the selected recipe (also when none was tapped), then closes.
   void ClickGet();

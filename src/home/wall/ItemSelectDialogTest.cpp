@@ -13,8 +13,8 @@
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
-#include "ui/testing/TapMask.h"
 #include "ui/testing/TapListItem.h"
+#include "ui/testing/TapMask.h"
 
 namespace home {
 namespace item_select_dialog_test {
@@ -62,7 +62,8 @@ class ItemSelectDialogTest : public ::testing::Test {
 TEST_F(ItemSelectDialogTest, ATapMovesTheSelectionAndTheConfirmReturnsTheRecipeId) {
   const std::vector<std::int32_t> recipes{11, 12, 13};
   std::vector<std::int32_t> returned;
-  dialog_->Assign(recipes, [&](std::int32_t id) { returned.push_back(id); }, 12, false);
+  dialog_->Assign(
+      recipes, [&](std::int32_t id) { returned.push_back(id); }, 12, false);
   EXPECT_EQ(Shown(), (std::vector<std::int32_t>{7, 9, 8}));  // the first cost items
   EXPECT_EQ(States(), (std::vector<int>{0, 1, 0}));
   ASSERT_TRUE(ui::testkit::TapListItem(dialog_->_list, 2));
@@ -75,7 +76,8 @@ TEST_F(ItemSelectDialogTest, ATapMovesTheSelectionAndTheConfirmReturnsTheRecipeI
 TEST_F(ItemSelectDialogTest, ReverseModeShowsTheAwardsAndAnUnlistedChoiceComesBackUnchanged) {
   const std::vector<std::int32_t> recipes{11, 99, 13};
   std::vector<std::int32_t> returned;
-  dialog_->Assign(recipes, [&](std::int32_t id) { returned.push_back(id); }, 12, true);
+  dialog_->Assign(
+      recipes, [&](std::int32_t id) { returned.push_back(id); }, 12, true);
   // Recipe 99 has no row: its cell stays blank, the others show their first awards.
   EXPECT_EQ(Shown(), (std::vector<std::int32_t>{8, 0, 9}));
   EXPECT_EQ(States(), (std::vector<int>{0, 0, 0}));
@@ -86,12 +88,14 @@ TEST_F(ItemSelectDialogTest, ReverseModeShowsTheAwardsAndAnUnlistedChoiceComesBa
 TEST_F(ItemSelectDialogTest, ClosingWithoutTheConfirmNeverCallsBack) {
   const std::vector<std::int32_t> recipes{11};
   int calls = 0;
-  dialog_->Assign(recipes, [&](std::int32_t) { ++calls; }, 11, false);
+  dialog_->Assign(
+      recipes, [&](std::int32_t) { ++calls; }, 11, false);
   dialog_->_backBtn->FireClick();
   ASSERT_TRUE(bed_.StepUntil([&] { return dialog_->state == ui::State::Close || dialog_->state == ui::State::None; }));
   auto again = bed_.Open<ItemSelectDialog>("ItemSelectDialog");
   ASSERT_NE(again, nullptr);
-  again->Assign(recipes, [&](std::int32_t) { ++calls; }, 11, false);
+  again->Assign(
+      recipes, [&](std::int32_t) { ++calls; }, 11, false);
   ASSERT_TRUE(ui::testkit::TapMask());
   bed_.StepUntil([&] { return again->state == ui::State::Close || again->state == ui::State::None; });
   EXPECT_EQ(calls, 0);

@@ -24,7 +24,7 @@ namespace home {
 namespace detail_WallHelper {
 
 void SendWall(core::GameAgentBase& agent, pbproto::WallRequestType type, std::optional<std::int32_t> wallId,
-          std::optional<std::int32_t> param1, std::optional<std::int32_t> param2) {
+              std::optional<std::int32_t> param1, std::optional<std::int32_t> param2) {
   pbproto::WallRequest req;
   req.reqType = type;
   if (wallId) req.SetwallID(*wallId);
@@ -40,9 +40,7 @@ std::int32_t SkillAtStar(const config::WallSkin& row, std::int32_t star) {
   return row.SkillID.back();
 }
 
-bool Holds(const std::vector<std::int32_t>& list, std::int32_t value) {
-  return std::ranges::find(list, value) != list.end();
-}
+bool Holds(const std::vector<std::int32_t>& list, std::int32_t value) { return std::ranges::find(list, value) != list.end(); }
 
 // Every (item, count) pair affordable; fewer than two entries ask nothing.
 bool Affordable(core::GameAgentBase& agent, const std::vector<std::int32_t>& needs) {
@@ -202,8 +200,7 @@ bool WallHelper::CanUpgrade(Agent& agent, bool needWeek) {
   const std::int32_t cap = current ? current->MaxLevel : -1;
   const config::WallLevel* nextLevel = level < kTop ? config::WallLevelTable::Instance().Get(level + 1) : nullptr;
   if (!nextLevel) return false;
-  if (needWeek &&
-      player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::WallRefactorRedDot, 0) <= 0 &&
+  if (needWeek && player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::WallRefactorRedDot, 0) <= 0 &&
       level >= data::ClientParameterFields::WallLockLevel) {
     return true;
   }

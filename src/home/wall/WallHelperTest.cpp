@@ -55,10 +55,9 @@ class WallHelperTest : public ::testing::Test {
   }
 
   void Base(bool init, int level, int grade, const std::string& slots) {
-    ASSERT_TRUE(bed_.Push("WallBaseNotify", std::string("{\"isInit\": ") + (init ? "true" : "false") +
-                                                ", \"Level\": " + std::to_string(level) + ", \"Grade\": " +
-                                                std::to_string(grade) + ", \"SetWallID\": 7, \"skillList\": [" +
-                                                slots + "]}"));
+    ASSERT_TRUE(bed_.Push("WallBaseNotify",
+                          std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"Level\": " + std::to_string(level) +
+                              ", \"Grade\": " + std::to_string(grade) + ", \"SetWallID\": 7, \"skillList\": [" + slots + "]}"));
   }
   void Skins(const std::string& list) {
     ASSERT_TRUE(bed_.Push("WallSkinNotify", "{\"isInit\": true, \"infoList\": [" + list + "]}"));
@@ -167,8 +166,7 @@ TEST_F(WallHelperTest, UpgradingChecksTheNextLevelOrGradeAndTheWeeklyHint) {
   Gold(0);
   EXPECT_TRUE(WallHelper::CanUpgrade(A(), true));
   EXPECT_FALSE(WallHelper::CanUpgrade(A(), false));  // grade 4 costs 70
-  player::UserLocalStorageHelper::SetInt(data::ClientParameterFields::WallRefactorRedDot, 1,
-                                         core::DataValidityType::Permanent);
+  player::UserLocalStorageHelper::SetInt(data::ClientParameterFields::WallRefactorRedDot, 1, core::DataValidityType::Permanent);
   EXPECT_FALSE(WallHelper::CanUpgrade(A(), true));
   // At the last grade's cap with a next level: nothing left to check.
   Base(false, 600, 4, "");
@@ -230,9 +228,9 @@ TEST_F(WallHelperTest, TheRequestTable) {
     int p2;
   };
   const std::vector<Row> rows = {
-      {T::WallReqLevelUp, false, 0, true, 1, false, 0},    {T::WallReqStarUp, true, 8, false, 0, false, 0},
-      {T::WallReqStarUp, true, 10, false, 0, false, 0},    {T::WallReqGradeUp, false, 0, true, 1, false, 0},
-      {T::WallReqSelectSkill, false, 0, true, 3, true, 8}, {T::WallReqSelectSkill, false, 0, true, 2, false, 0},
+      {T::WallReqLevelUp, false, 0, true, 1, false, 0},     {T::WallReqStarUp, true, 8, false, 0, false, 0},
+      {T::WallReqStarUp, true, 10, false, 0, false, 0},     {T::WallReqGradeUp, false, 0, true, 1, false, 0},
+      {T::WallReqSelectSkill, false, 0, true, 3, true, 8},  {T::WallReqSelectSkill, false, 0, true, 2, false, 0},
       {T::WallReqSetWallSkin, true, 8, false, 0, false, 0},
   };
   const auto sent = bed_.Sent<pbproto::WallRequest>("WallRequest");

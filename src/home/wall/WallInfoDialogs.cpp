@@ -226,8 +226,7 @@ void WallTotalAddItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
-      if (index >= 0 && static_cast<std::size_t>(index) < _key.size())
-        ShowAttrCell(cell, _key[static_cast<std::size_t>(index)]);
+      if (index >= 0 && static_cast<std::size_t>(index) < _key.size()) ShowAttrCell(cell, _key[static_cast<std::size_t>(index)]);
     });
   }
 }

@@ -18,8 +18,8 @@
 #include "platform/uitk/Controller.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
-#include "widget/RankWarp.h"
 #include "ui/testing/TapMask.h"
+#include "widget/RankWarp.h"
 
 namespace home {
 namespace wall_info_dialogs_test {
@@ -45,8 +45,7 @@ class WallInfoDialogsTest : public ::testing::Test {
                 "3,0,\"101,1\",\n3,5,\"101,50,102,10\",\"101,5\"\n"
                 "7,2,\"101,20\",\n7,4,\"101,50,103\",\"104,7\"\n8,0,\"101,20\",\"104,1\"\n9,0,\"101,999\",\n"
                 "8,1,,\"101,5\"\n");
-    LoadCsvText(config::SkillTable::Instance(),
-                "ID,Name,LongDesc\nint32,string,string\na,b,c\n,,\n30,Rock,rock long\n");
+    LoadCsvText(config::SkillTable::Instance(), "ID,Name,LongDesc\nint32,string,string\na,b,c\n,,\n30,Rock,rock long\n");
     LoadCsvText(config::ItemTable::Instance(), "ID,Type,Quality\nint32,ItemType,int32\na,b,c\n,,\n3,1,3\n");
     LoadCsvText(config::WallGradeTable::Instance(),
                 "Grade,MaxLevel,AttrList,Desc\nint32,int32,list<double>,string\na,b,c,d\n,,,\n"
@@ -55,9 +54,9 @@ class WallInfoDialogsTest : public ::testing::Test {
     ASSERT_TRUE(bed_.LogIn());
   }
   void TearDown() override {
-    for (auto* t : std::initializer_list<data::Table<>*>{
-             &config::WallSkinTable::Instance(), &config::WallSkinStarTable::Instance(), &config::SkillTable::Instance(),
-             &config::ItemTable::Instance(), &config::WallGradeTable::Instance()}) {
+    for (auto* t : std::initializer_list<data::Table<>*>{&config::WallSkinTable::Instance(),
+                                                         &config::WallSkinStarTable::Instance(), &config::SkillTable::Instance(),
+                                                         &config::ItemTable::Instance(), &config::WallGradeTable::Instance()}) {
       t->Unload();
     }
   }
@@ -118,11 +117,12 @@ TEST_F(WallInfoDialogsTest, TheTotalsAddEveryOwnedSkinAtItsStarInTwoGroups) {
 }
 
 // The local server raises the grade from 2 to 4: the wall node opens the notice itself, which
-// compares grades 3 and 4 (a level cap of seven digits is written out in full); closing it clears the node's flag in a frame the upgrade screen sees.
+// compares grades 3 and 4 (a level cap of seven digits is written out in full); closing it clears the node's flag in a frame the
+// upgrade screen sees.
 TEST_F(WallInfoDialogsTest, AGradeRiseOpensTheNoticeAndClosingItLetsTheUpgradeScreenRedraw) {
   WallData& wall = bed_.Agent().Get<WallData>();
-  ASSERT_TRUE(bed_.State().Push("WallBaseNotify",
-                                R"({"isInit": false, "Level": 61, "Grade": 4, "SetWallID": 3, "skillList": []})"));
+  ASSERT_TRUE(
+      bed_.State().Push("WallBaseNotify", R"({"isInit": false, "Level": 61, "Grade": 4, "SetWallID": 3, "skillList": []})"));
   std::shared_ptr<WallGradeUpSuccessTip> tip;
   ASSERT_TRUE(bed_.StepUntil([&] {
     tip = ui::UIHelper::GetDialog<WallGradeUpSuccessTip>();
@@ -162,8 +162,8 @@ TEST_F(WallInfoDialogsTest, AGradeRiseOpensTheNoticeAndClosingItLetsTheUpgradeSc
 TEST_F(WallInfoDialogsTest, WithoutTheGradeRowsTheNoticeShowsNoRowsAndNoDescription) {
   config::WallGradeTable::Instance().Unload();
   player::LoadCsvText(config::WallGradeTable::Instance(), "Grade,MaxLevel\nint32,int32\na,b\n,\n2,40\n");
-  ASSERT_TRUE(bed_.State().Push("WallBaseNotify",
-                                R"({"isInit": false, "Level": 61, "Grade": 4, "SetWallID": 404, "skillList": []})"));
+  ASSERT_TRUE(
+      bed_.State().Push("WallBaseNotify", R"({"isInit": false, "Level": 61, "Grade": 4, "SetWallID": 404, "skillList": []})"));
   std::shared_ptr<WallGradeUpSuccessTip> tip;
   ASSERT_TRUE(bed_.StepUntil([&] {
     tip = ui::UIHelper::GetDialog<WallGradeUpSuccessTip>();

@@ -38,7 +38,6 @@ namespace detail_WallRefactor {
 using camp::ScreenAgent;
 using platform::uitk::SelectPage;
 
-
 const config::Item* ItemRow(std::int32_t id) {
   const auto& table = config::ItemTable::Instance();
   return table.IsLoaded() ? table.Get(id) : nullptr;
@@ -54,8 +53,7 @@ std::optional<std::int64_t> FragmentNeed(std::int32_t itemId) {
 
 std::int32_t Used(std::int32_t forgeId) {
   core::GameAgentBase* agent = ScreenAgent();
-  return agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueItemForge, forgeId)
-               : 0;
+  return agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueItemForge, forgeId) : 0;
 }
 
 // The device's local day of the week, Sunday 0 to Saturday 6.
@@ -66,7 +64,6 @@ std::int32_t DeviceWeekday() {
   if (local < 0 && local % 86400 != 0) --days;
   return static_cast<std::int32_t>(((days + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
 }
-
 
 }  // namespace detail_WallRefactor
 
@@ -192,13 +189,17 @@ void WallExtraGetDialog::OpenChoice() {
   [](std::weak_ptr<ui::UIDialog> weak, std::vector<std::int32_t> list, std::int32_t current) -> platform::Task<> {
     std::shared_ptr<ItemSelectDialog> choice = co_await ui::UIHelper::OpenDialog<ItemSelectDialog>("ItemSelectDialog");
     if (!choice) co_return;
-    choice->Assign(list, [weak](std::int32_t id) {
-      if (auto self = std::dynamic_pointer_cast<WallExtraGetDialog>(weak.lock())) {
-        self->_itemForgeId = id;
-        self->Refresh();
-      }
-    }, current, false);
-  }(weak, GetRefactorIdList(), _itemForgeId).Forget();
+    choice->Assign(
+        list,
+        [weak](std::int32_t id) {
+          if (auto self = std::dynamic_pointer_cast<WallExtraGetDialog>(weak.lock())) {
+            self->_itemForgeId = id;
+            self->Refresh();
+          }
+        },
+        current, false);
+  }(weak, GetRefactorIdList(), _itemForgeId)
+                                                                                                    .Forget();
 }
 
 void WallExtraGetDialog::OnOk() {
@@ -270,11 +271,10 @@ void WallRefactorBtn::OnClick() {
     SelectPage(_redDot, 0);
   }
   [](std::vector<std::int32_t> money, std::vector<std::int32_t> ids) -> platform::Task<> {
-    std::shared_ptr<WallExtraGetDialog> exchange =
-        co_await ui::UIHelper::OpenDialog<WallExtraGetDialog>("WallExtraGetDialog");
+    std::shared_ptr<WallExtraGetDialog> exchange = co_await ui::UIHelper::OpenDialog<WallExtraGetDialog>("WallExtraGetDialog");
     if (exchange) exchange->Assign(static_cast<std::int32_t>(RefactorType::Wall), money, ids);
   }(config::ClientParameterTable::WallRefactorMoney, config::ClientParameterTable::WallRefactorId)
-      .Forget();
+                                                                            .Forget();
 }
 
 }  // namespace home

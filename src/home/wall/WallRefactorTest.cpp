@@ -17,8 +17,8 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/UserLocalStorageHelper.h"
 #include "player/testing/PlayerTestBed.h"
-#include "widget/MoneyResWidget.h"
 #include "ui/testing/TapListItem.h"
+#include "widget/MoneyResWidget.h"
 
 namespace home {
 namespace wall_refactor_test {
@@ -51,9 +51,10 @@ class WallRefactorTest : public ::testing::Test {
     config::WallSkinStarTable::Instance().Unload();
   }
   void Used(int recipe, int times) {
-    ASSERT_TRUE(bed_.State().Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": \"PlayerValueItemForge\", "
-                                                        "\"SubType\": " + std::to_string(recipe) + ", \"Value\": " +
-                                                        std::to_string(times) + "}]}"));
+    ASSERT_TRUE(bed_.State().Push("PlayerValueNotify",
+                                  "{\"isInit\": false, \"infoList\": [{\"Type\": \"PlayerValueItemForge\", "
+                                  "\"SubType\": " +
+                                      std::to_string(recipe) + ", \"Value\": " + std::to_string(times) + "}]}"));
   }
   void Bag(int item, int num) { ASSERT_TRUE(bed_.Bag({{item, num}})); }
   void Choose(std::int32_t recipe) {

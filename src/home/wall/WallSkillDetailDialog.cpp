@@ -73,8 +73,7 @@ void WallSkillDetailDialog::InitComponent() {
   }
 }
 
-void WallSkillDetailDialog::Assign(std::int32_t, const std::vector<std::int32_t>& skillList, std::int32_t star,
-                                   bool isActive) {
+void WallSkillDetailDialog::Assign(std::int32_t, const std::vector<std::int32_t>& skillList, std::int32_t star, bool isActive) {
   if (skillList.empty()) {
     // A skin without skills has no base skill to explain: the dialog keeps what it showed.
     core::Log::Warn("[WallSkillDetailDialog] the wall skin has no SkillID entries; nothing to show");

@@ -42,8 +42,9 @@ class LineUpWalls : public modes::TempGroupOperateData, public modes::IWallSkill
   std::vector<std::int32_t> walls;
 };
 
-constexpr const char* kCombatHead = "ID,Name,Icon,Desc,LongDesc,SkillType,ShowTag\nint32,string,string,string,string,int32,int32\n"
-                                    "a,b,c,d,e,f,g\n,,,,,,\n";
+constexpr const char* kCombatHead =
+    "ID,Name,Icon,Desc,LongDesc,SkillType,ShowTag\nint32,string,string,string,string,int32,int32\n"
+    "a,b,c,d,e,f,g\n,,,,,,\n";
 constexpr const char* kCombatRows = "9501,Blaze PvP,picon,pvp short,pvp long,1,0\n9502,Flare PvP,picon2,flare pvp,,0,0\n";
 
 // The wall script (testdata/server/wall.json): skin 7 (star 4) in slot 2, skin 8 (star 0), skin
@@ -66,15 +67,15 @@ class WallSkillScreensTest : public ::testing::Test {
                 "ID,SkillType,SkyType,Tag\nint32,int32,int32,int32\na,b,c,d\n,,,\n501,2,1,1\n");
     LoadCsvText(config::SkillPatchTable::Instance(), "ID,CombatID\nint32,int32\na,b\n,\n501,9501\n502,9502\n");
     LoadCsvText(config::CombatSkillTable::Instance(), std::string(kCombatHead) + kCombatRows);
-    player::PlayerTestBed::LoadTexts("LodeWallSkillTeamDesc,Team {0}\nSlgGateWallSkillEquip,Town gate\n"
-                                     "SkillUnlockTitle,Star {0}\n");
+    player::PlayerTestBed::LoadTexts(
+        "LodeWallSkillTeamDesc,Team {0}\nSlgGateWallSkillEquip,Town gate\n"
+        "SkillUnlockTitle,Star {0}\n");
     ASSERT_TRUE(bed_.LogIn());
   }
   void TearDown() override {
     for (auto* t : std::initializer_list<data::Table<>*>{
              &config::WallSkinTable::Instance(), &config::WallSkinStarTable::Instance(), &config::SkillTable::Instance(),
-             &config::SkillShowTable::Instance(), &config::SkillPatchTable::Instance(),
-             &config::CombatSkillTable::Instance()}) {
+             &config::SkillShowTable::Instance(), &config::SkillPatchTable::Instance(), &config::CombatSkillTable::Instance()}) {
       t->Unload();
     }
   }
@@ -120,8 +121,8 @@ TEST_F(WallSkillScreensTest, CandidatesAreFilteredAndListedByWallIdHighestFirst)
     const char* name;
     const char* desc;
   };
-  const std::vector<Row> rows{{9, 2, 1, "2", "Blaze", "Team 1"}, {5, 0, 0, "", "Nail", "Team 1"},
-                              {3, 0, 1, "1", "Rock", "Team 1"}};
+  const std::vector<Row> rows{
+      {9, 2, 1, "2", "Blaze", "Team 1"}, {5, 0, 0, "", "Nail", "Team 1"}, {3, 0, 1, "1", "Rock", "Team 1"}};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(dialog->_skillShowList[i].WallId, rows[i].wallId);
@@ -205,8 +206,7 @@ TEST_F(WallSkillScreensTest, SlotsShowThePlayersWallAndAGetSendsTheSkinForTheSel
 // A cell draws one star picture per star of its skin; a server star past the skin's star rows
 // is drawn at the top row's star instead of building a list that long.
 TEST_F(WallSkillScreensTest, ACellsStarsStayWithinTheSkinsStarRows) {
-  player::LoadCsvText(config::WallSkinStarTable::Instance(),
-                      "ID,Star\nint32,int32\na,b\n,\n7,0\n7,1\n7,2\n7,3\n7,4\n7,5\n8,0\n");
+  player::LoadCsvText(config::WallSkinStarTable::Instance(), "ID,Star\nint32,int32\na,b\n,\n7,0\n7,1\n7,2\n7,3\n7,4\n7,5\n8,0\n");
   auto dialog = Open<WallSkillSelectDialog>("WallSkillSelectDialog");
   ASSERT_TRUE(dialog);
   struct Case {
@@ -329,8 +329,8 @@ TEST_F(WallSkillScreensTest, ASlotButtonsTapOpensTheDetailsOfItsSkin) {
     return details && !details->_starSkills.empty();
   }));
   EXPECT_EQ(details->_skillId, 501);
-  EXPECT_EQ(details->_star, -1);          // skin 9's record holds star -1
-  EXPECT_FALSE(details->_isActive);       // so it is not active
+  EXPECT_EQ(details->_star, -1);     // skin 9's record holds star -1
+  EXPECT_FALSE(details->_isActive);  // so it is not active
 }
 
 // The skin table loaded again between the drawing of a slot button and its tap: the details list

@@ -124,8 +124,7 @@ void WallSkillItem::ConstructFromResource() {
   });
 }
 
-void WallSkillItem::Assign(std::int32_t skillId, std::int32_t index, std::int32_t state, std::int32_t teamId,
-                           bool isPvp) {
+void WallSkillItem::Assign(std::int32_t skillId, std::int32_t index, std::int32_t state, std::int32_t teamId, bool isPvp) {
   _skillId = skillId;
   _index = index;
   _stateId = state;
@@ -145,7 +144,7 @@ void WallSkillItem::Show() {
   SelectPage(_tag, _index > 0 ? 1 : 0);
   SelectPage(_state, _stateId);
   WallText(_desc, _teamId == 3 ? player::UITextHelper::GetStr("SlgGateWallSkillEquip")
-                              : player::UITextHelper::GetStr("LodeWallSkillTeamDesc", _teamId + 1));
+                               : player::UITextHelper::GetStr("LodeWallSkillTeamDesc", _teamId + 1));
   std::string icon, name, desc;
   if (_isPvp && _combatSkill) {
     icon = _combatSkill->Icon, name = _combatSkill->Name, desc = _combatSkill->LongDesc;

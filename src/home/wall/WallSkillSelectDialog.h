@@ -7,7 +7,8 @@
 //   auto dialog = co_await ui::UIHelper::OpenDialog<home::WallSkillSelectDialog>("WallSkillSelectDialog");
 //   dialog->Assign(&candidates, 2, nullptr, false);
 //   dialog->SetUnloadAction([&agent](std::int32_t slot) { home::WallHelper::UnloadSkill(agent, slot); });
-//   dialog->SetGetAction([&agent](std::int32_t wallId, std::int32_t slot) { home::WallHelper::EquipSkill(agent, wallId, slot); });
+//   dialog->SetGetAction([&agent](std::int32_t wallId, std::int32_t slot) { home::WallHelper::EquipSkill(agent, wallId, slot);
+//   });
 #pragma once
 
 #include <array>
@@ -125,8 +126,7 @@ class WallSkillSelectDialog : public ui::UIDialog {
   // The candidates are copied (none shows an empty list): the caller's list is replaced when
   // its screen redraws, while this one stays open; `otherSkill` maps a skin
   // used by another line-up to that line-up's number (3: the town gate).
-  void Assign(const std::vector<WallSkillWarp>* skillList, std::int32_t selectIndex, const OtherWalls* otherSkill,
-              bool isPvp);
+  void Assign(const std::vector<WallSkillWarp>* skillList, std::int32_t selectIndex, const OtherWalls* otherSkill, bool isPvp);
   // New candidates and line-up uses, the selected slot, filters and PvP flag kept.
   void Resign(const std::vector<WallSkillWarp>* skillList, const OtherWalls* otherSkill);
   // The slot buttons show this line-up's wall skills instead of the player's wall.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "camp/buildings/CampScreenControls.h"
-#include "config/rules/Home.h"
 #include "config/SkillTable.h"
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"
+#include "config/rules/Home.h"
 #include "core/ServerNumber.h"
 #include "data/TableHelper.h"
 #include "data/params/HomeWall.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "config/ItemTable.h"
-#include "config/rules/Home.h"
 #include "config/SkillTable.h"
 #include "config/WallSkinStarTable.h"
 #include "config/WallSkinTable.h"
+#include "config/rules/Home.h"
 #include "home/testing/WallScreenBed.h"
 #include "home/wall/WallSkillSelectDialog.h"
 #include "home/wall/WallSkinStarDialog.h"
@@ -18,9 +18,9 @@
 #include "platform/uitk/Controller.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapListItem.h"
 #include "widget/ButtonWithRedDot.h"
 #include "widget/UnitConsumeAsset.h"
-#include "ui/testing/TapListItem.h"
 
 namespace home {
 namespace wall_skin_star_dialog_test {
@@ -51,8 +51,9 @@ class WallSkinStarDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     config::ParameterTable::DefaultWallSkin = savedDefault_;
-    for (auto* t : std::initializer_list<data::Table<>*>{&config::WallSkinTable::Instance(), &config::WallSkinStarTable::Instance(),
-                                                         &config::ItemTable::Instance(), &config::SkillTable::Instance()}) {
+    for (auto* t :
+         std::initializer_list<data::Table<>*>{&config::WallSkinTable::Instance(), &config::WallSkinStarTable::Instance(),
+                                               &config::ItemTable::Instance(), &config::SkillTable::Instance()}) {
       t->Unload();
     }
   }
@@ -80,7 +81,7 @@ TEST_F(WallSkinStarDialogTest, OwnedSkinsComeFirstByQualityAndTheWornSkinIsSelec
   EXPECT_EQ(screen_->_curWallSkinId, 7);
   EXPECT_EQ(Page(screen_->_state), 3);  // worn
   EXPECT_EQ(Page(screen_->_maxStar), 0);
-  EXPECT_EQ(screen_->_skillId, 71);      // star 4 beyond the list: the last skill
+  EXPECT_EQ(screen_->_skillId, 71);  // star 4 beyond the list: the last skill
   EXPECT_EQ(screen_->_skillName->Text(), "Glint");
   ASSERT_EQ(screen_->_attrList->NumItems(), 2);
   EXPECT_EQ(Page(screen_->_nextTip), 1);
@@ -118,9 +119,10 @@ TEST_F(WallSkinStarDialogTest, ATapAfterAReloadReadsTheNewSkinRows) {
   ASSERT_TRUE(screen_ && screen_->_wallList && screen_->_useBtn);
   screen_->_leftBtn->FireClick();
   ASSERT_EQ(screen_->_curWallSkinId, 8);
-  player::LoadCsvText(config::WallSkinTable::Instance(),
-                      "ID,Name,Quality,Season,SkillID,ShowModel\nint32,string,int32,int32,list<int32>,string\na,b,c,d,e,f\n,,,,,\n"
-                      "7,Bright gold,5,1,\"70,71\",ui://Wall/ModelBox\n9,Fire,3,1,,\n10,Wood,2,1,,\n12,Clay,2,0,,\n");
+  player::LoadCsvText(
+      config::WallSkinTable::Instance(),
+      "ID,Name,Quality,Season,SkillID,ShowModel\nint32,string,int32,int32,list<int32>,string\na,b,c,d,e,f\n,,,,,\n"
+      "7,Bright gold,5,1,\"70,71\",ui://Wall/ModelBox\n9,Fire,3,1,,\n10,Wood,2,1,,\n12,Clay,2,0,,\n");
   screen_->_wallList->RefreshVirtualList();
   auto* gold = dynamic_cast<WallSkinItem*>(screen_->_wallList->GetItemAt(1));
   ASSERT_TRUE(gold && gold->_name);
@@ -183,8 +185,8 @@ TEST_F(WallSkinStarDialogTest, AStarAtTheIntsEndHasNoNextStar) {
   screen_ = bed_.Open<WallSkinStarDialog>("WallSkinStarDialog");
   ASSERT_NE(screen_, nullptr);
   const std::int32_t top = std::numeric_limits<std::int32_t>::max();
-  ASSERT_TRUE(bed_.State().Push("WallSkinNotify",
-                                R"({"isInit": false, "infoList": [{"ID": 7, "Star": )" + std::to_string(top) + "}]}"));
+  ASSERT_TRUE(
+      bed_.State().Push("WallSkinNotify", R"({"isInit": false, "infoList": [{"ID": 7, "Star": )" + std::to_string(top) + "}]}"));
   ASSERT_TRUE(bed_.StepUntil([&] { return screen_->_curStarLevel == top; }));
   EXPECT_EQ(screen_->_star, nullptr);
   EXPECT_FALSE(screen_->_cost->visible());

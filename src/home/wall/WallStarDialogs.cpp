@@ -148,8 +148,8 @@ void WallStarUpDialog::Show() {
     AddComparedPairs(curStar->AttrBuff, nextStar->AttrBuff, _attrDatas);
   }
   if (_list) _list->SetNumItems(static_cast<int>(_attrDatas.size()));
-  for (auto [button, skill, desc] : {std::tuple{_skill.get(), _curSkillId, _skillDesc},
-                                     std::tuple{_skill2.get(), _nextSkillId, _skillDesc2}}) {
+  for (auto [button, skill, desc] :
+       {std::tuple{_skill.get(), _curSkillId, _skillDesc}, std::tuple{_skill2.get(), _nextSkillId, _skillDesc2}}) {
     if (button) {
       button->Assign(skill);
       button->SetDefaultClick(skin);
@@ -205,9 +205,9 @@ void WallStarUpDialog::OnStarUp() {
     return;
   }
   const config::Item* extraRow = config::ItemTable::Instance().Get(extraId);
-  const std::string text = player::UITextHelper::GetStr("WallStarUpExTips", static_cast<std::int64_t>(need - owned),
-                                                        extraRow ? extraRow->Icon : std::string(),
-                                                        extraRow ? extraRow->Name : std::string());
+  const std::string text =
+      player::UITextHelper::GetStr("WallStarUpExTips", static_cast<std::int64_t>(need - owned),
+                                   extraRow ? extraRow->Icon : std::string(), extraRow ? extraRow->Name : std::string());
   // A cancel action, though it does nothing, gives the box its cancel button: the player may decline.
   ui::UIHelper::ShowMsgDialog(
       TipOrKey("GlacierGroupConfirmTitle"), text,

@@ -40,16 +40,18 @@ class WallStarDialogsTest : public ::testing::Test {
                 "ID,Name,Quality,SkillID,ShowModel\nint32,string,int32,list<int32>,string\na,b,c,d,e\n,,,,\n"
                 "7,Gold,5,\"70\",\n8,Ice,4,\"80,81\",ui://Wall/ModelBox\n");
     LoadCsvText(config::WallSkinStarTable::Instance(), kStars);
-    LoadCsvText(config::ItemTable::Instance(),
-                "ID,Type,Name,Icon\nint32,ItemType,string,string\na,b,c,d\n,,,\n40,1,Ice shard,icon40\n41,1,Universal shard,icon41\n");
+    LoadCsvText(
+        config::ItemTable::Instance(),
+        "ID,Type,Name,Icon\nint32,ItemType,string,string\na,b,c,d\n,,,\n40,1,Ice shard,icon40\n41,1,Universal shard,icon41\n");
     LoadCsvText(config::SkillTable::Instance(),
                 "ID,Name,LongDesc\nint32,string,string\na,b,c\n,,\n80,Frost,frost long\n81,Blizzard,blizzard long\n");
     player::PlayerTestBed::LoadTexts("WallStarUpExTips,Use {0} x {2}?\nGlacierGroupConfirmTitle,Confirm\n");
     ASSERT_TRUE(bed_.LogIn());
   }
   void TearDown() override {
-    for (auto* t : std::initializer_list<data::Table<>*>{&config::WallSkinTable::Instance(), &config::WallSkinStarTable::Instance(),
-                                                         &config::ItemTable::Instance(), &config::SkillTable::Instance()}) {
+    for (auto* t :
+         std::initializer_list<data::Table<>*>{&config::WallSkinTable::Instance(), &config::WallSkinStarTable::Instance(),
+                                               &config::ItemTable::Instance(), &config::SkillTable::Instance()}) {
       t->Unload();
     }
   }
@@ -146,8 +148,9 @@ TEST_F(WallStarDialogsTest, ExtraItemsMakeUpTheShortfallOnlyAfterAConfirmation) 
 // now suffice where 100 were asked), and a star row the reload took away sends nothing and opens no
 // source.
 TEST_F(WallStarDialogsTest, AStarUpTapAfterAReloadPaysTheNewLoadsCost) {
-  const std::string head = "ID,Star,NeedItems,ExtraItemId,AttrList,AttrBuff,BuffTip\n"
-                           "int32,int32,list<int32>,int32,list<double>,list<double>,string\na,b,c,d,e,f,g\n,,,,,,\n";
+  const std::string head =
+      "ID,Star,NeedItems,ExtraItemId,AttrList,AttrBuff,BuffTip\n"
+      "int32,int32,list<int32>,int32,list<double>,list<double>,string\na,b,c,d,e,f,g\n,,,,,,\n";
   struct Case {
     const char* what;
     std::string reload;
@@ -200,9 +203,9 @@ TEST_F(WallStarDialogsTest, TheMilestonesDrawnAfterAReloadReadTheNewRows) {
   milestones->Assign(7);
   ASSERT_EQ(milestones->_buffList->NumItems(), 3);
   player::LoadCsvText(config::WallSkinStarTable::Instance(),
-              "ID,Star,NeedItems,ExtraItemId,AttrList,AttrBuff,BuffTip\n"
-              "int32,int32,list<int32>,int32,list<double>,list<double>,string\na,b,c,d,e,f,g\n,,,,,,\n"
-              "7,0,,0,,,Base\n7,2,,0,,,Great shield\n7,4,,0,,,Thorns\n");
+                      "ID,Star,NeedItems,ExtraItemId,AttrList,AttrBuff,BuffTip\n"
+                      "int32,int32,list<int32>,int32,list<double>,list<double>,string\na,b,c,d,e,f,g\n,,,,,,\n"
+                      "7,0,,0,,,Base\n7,2,,0,,,Great shield\n7,4,,0,,,Thorns\n");
   milestones->_buffList->RefreshVirtualList();
   auto name = [&](int i) {
     auto* cell = dynamic_cast<WallStarActiveItem*>(milestones->_buffList->GetItemAt(i));

@@ -52,7 +52,6 @@ bool PaysAll(core::GameAgentBase& agent, const std::vector<std::int32_t>& needs)
   return true;
 }
 
-
 void GradeRows(const config::WallGrade* cur, const config::WallGrade* next, std::vector<StarUpData>& rows) {
   rows.clear();
   if (!cur || !next) return;
@@ -154,8 +153,7 @@ void WallSkinUpgradeDialog::ChooseMoney() {
   core::GameAgentBase* agent = ScreenAgent();
   if (!_money || !agent) return;
   const bool below = WallHelper::CurWallLevel(*agent) < config::ClientParameterTable::WallLockLevel;
-  _money->SetShowList(below ? config::ClientParameterTable::WallMoneyList
-                            : config::ClientParameterTable::WallMoneyLevel500List);
+  _money->SetShowList(below ? config::ClientParameterTable::WallMoneyList : config::ClientParameterTable::WallMoneyLevel500List);
 }
 
 void WallSkinUpgradeDialog::OnOpen() {
@@ -200,7 +198,8 @@ void WallSkinUpgradeDialog::Show() {
   // Attack, maximum HP, attack percent and maximum HP percent always lead the totals.
   _attrDataList = {{0, 0}, {1, 0}, {6, 0}, {7, 0}};
   const auto levelAt = [this](std::int32_t level) -> const config::WallLevel* {
-    auto it = std::find_if(_wallLevels.begin(), _wallLevels.end(), [level](const config::WallLevel* r) { return r->Level == level; });
+    auto it =
+        std::find_if(_wallLevels.begin(), _wallLevels.end(), [level](const config::WallLevel* r) { return r->Level == level; });
     return it == _wallLevels.end() ? nullptr : *it;
   };
   if (const config::WallLevel* level = levelAt(_curLevel)) AddAttrPairs(level->AttrList, _attrDataList);
@@ -215,8 +214,8 @@ void WallSkinUpgradeDialog::Show() {
   if (_attrList) _attrList->SetNumItems(static_cast<int>(_attrDataList.size()));
   // The grade track: the grades reached and one ahead, at least three.
   if (_upList) {
-    const auto reached = std::count_if(_wallBuffLevels.begin(), _wallBuffLevels.end(),
-                                       [this](std::int32_t grade) { return grade <= _curGrade; });
+    const auto reached =
+        std::count_if(_wallBuffLevels.begin(), _wallBuffLevels.end(), [this](std::int32_t grade) { return grade <= _curGrade; });
     int count = reached <= 2 ? 3 : static_cast<int>(reached) + 1;
     count = std::min(count, static_cast<int>(_wallBuffLevels.size()));
     _upList->SetNumItems(count);
@@ -283,7 +282,8 @@ void WallSkinUpgradeDialog::OnSkillSlot(std::int32_t slot) {
     select->SetGetAction([](std::int32_t wallId, std::int32_t index) {
       if (core::GameAgentBase* a = ScreenAgent()) WallHelper::EquipSkill(*a, wallId, index);
     });
-  }(weak, slot).Forget();
+  }(weak, slot)
+                                                                 .Forget();
 }
 
 // ---- WallSkinGradeUpTip ----

@@ -33,10 +33,12 @@ std::string Text(platform::GObject* cell, const char* child) {
   return field ? field->Text() : "<none>";
 }
 
-constexpr const char* kLevels = "Level,NeedItems,AttrList\nint32,list<int32>,list<double>\na,b,c\n,,\n"
-                                "5,,\"0,10,1,20\"\n6,\"40,5,41,3\",\n7,\"40,5\",\n";
-constexpr const char* kGrades = "Grade,MaxLevel,NeedItems,AttrList,Desc\nint32,int32,list<int32>,list<double>,string\na,b,c,d,e\n,,,,\n"
-                                "2,5,\"40,10\",\"0,100\",G2\n3,10,\"40,50,41,5\",\"0,150,8,1\",G3\n4,20,,,G4\n5,30,,,G5\n6,40,,,\n";
+constexpr const char* kLevels =
+    "Level,NeedItems,AttrList\nint32,list<int32>,list<double>\na,b,c\n,,\n"
+    "5,,\"0,10,1,20\"\n6,\"40,5,41,3\",\n7,\"40,5\",\n";
+constexpr const char* kGrades =
+    "Grade,MaxLevel,NeedItems,AttrList,Desc\nint32,int32,list<int32>,list<double>,string\na,b,c,d,e\n,,,,\n"
+    "2,5,\"40,10\",\"0,100\",G2\n3,10,\"40,50,41,5\",\"0,150,8,1\",G3\n4,20,,,G4\n5,30,,,G5\n6,40,,,\n";
 
 // The wall script: level 5, grade 2 (whose cap is level 5), skin 7 worn; the script's grade-up
 // answer raises the grade to 3.
@@ -150,8 +152,8 @@ TEST_F(WallUpgradeDialogsTest, TheGradeTrackDrawnAfterAReloadReadsTheNewRows) {
   ASSERT_TRUE(screen && screen->_upList);
   ASSERT_EQ(screen->_upList->NumItems(), 3);
   player::LoadCsvText(config::WallGradeTable::Instance(),
-              "Grade,MaxLevel,NeedItems,AttrList,Desc\nint32,int32,list<int32>,list<double>,string\na,b,c,d,e\n,,,,\n"
-              "2,5,\"40,10\",\"0,100\",G2\n3,10,\"40,50,41,5\",\"0,150,8,1\",Third grade\n");
+                      "Grade,MaxLevel,NeedItems,AttrList,Desc\nint32,int32,list<int32>,list<double>,string\na,b,c,d,e\n,,,,\n"
+                      "2,5,\"40,10\",\"0,100\",G2\n3,10,\"40,50,41,5\",\"0,150,8,1\",Third grade\n");
   screen->_upList->RefreshVirtualList();
   auto desc = [&](int i) {
     auto* cell = dynamic_cast<WallSkinUpItem*>(screen->_upList->GetItemAt(i));
@@ -166,8 +168,9 @@ TEST_F(WallUpgradeDialogsTest, TheGradeTrackDrawnAfterAReloadReadsTheNewRows) {
 // grade the reload took away sends nothing and opens no source.
 TEST_F(WallUpgradeDialogsTest, AnUpgradeTapAfterAReloadPaysTheNewLoadsCost) {
   const std::string levels = "Level,NeedItems,AttrList\nint32,list<int32>,list<double>\na,b,c\n,,\n";
-  const std::string grades = "Grade,MaxLevel,NeedItems,AttrList,Desc\nint32,int32,list<int32>,list<double>,string\n"
-                             "a,b,c,d,e\n,,,,\n";
+  const std::string grades =
+      "Grade,MaxLevel,NeedItems,AttrList,Desc\nint32,int32,list<int32>,list<double>,string\n"
+      "a,b,c,d,e\n,,,,\n";
   struct Case {
     const char* what;
     bool grade;  // the grade tip at grade 2, else the level-up of level 5 at grade 3
@@ -184,8 +187,9 @@ TEST_F(WallUpgradeDialogsTest, AnUpgradeTapAfterAReloadPaysTheNewLoadsCost) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::size_t before = Sent().size();
-    ASSERT_TRUE(bed_.State().Push("WallBaseNotify", c.grade ? R"({"isInit": true, "Level": 5, "Grade": 2, "SetWallID": 7, "skillList": []})"
-                                                            : R"({"isInit": true, "Level": 5, "Grade": 3, "SetWallID": 7, "skillList": []})"));
+    ASSERT_TRUE(bed_.State().Push("WallBaseNotify",
+                                  c.grade ? R"({"isInit": true, "Level": 5, "Grade": 2, "SetWallID": 7, "skillList": []})"
+                                          : R"({"isInit": true, "Level": 5, "Grade": 3, "SetWallID": 7, "skillList": []})"));
     std::shared_ptr<ui::UIDialog> shown;
     if (c.grade) {
       ui::UIHelper::OpenDialog<WallSkinGradeUpTip>().Forget();
@@ -208,7 +212,8 @@ TEST_F(WallUpgradeDialogsTest, AnUpgradeTapAfterAReloadPaysTheNewLoadsCost) {
     }
     if (c.sent) {
       ASSERT_TRUE(bed_.StepUntil([&] { return Sent().size() == before + 1; }));
-      EXPECT_EQ(Sent().back().reqType, c.grade ? pbproto::WallRequestType::WallReqGradeUp : pbproto::WallRequestType::WallReqLevelUp);
+      EXPECT_EQ(Sent().back().reqType,
+                c.grade ? pbproto::WallRequestType::WallReqGradeUp : pbproto::WallRequestType::WallReqLevelUp);
     } else {
       bed_.State().Loop().StepFrames(3);
       EXPECT_EQ(Sent().size(), before);
@@ -236,8 +241,8 @@ TEST_F(WallUpgradeDialogsTest, TheGradeTipOfAGradeAtTheIntMaximumHasNoNextGrade)
 }
 
 TEST_F(WallUpgradeDialogsTest, TheLastLevelShowsTheMaxPageAndItsButtonDoesNothing) {
-  ASSERT_TRUE(bed_.State().Push("WallBaseNotify",
-                                R"({"isInit": true, "Level": 7, "Grade": 3, "SetWallID": 7, "skillList": []})"));
+  ASSERT_TRUE(
+      bed_.State().Push("WallBaseNotify", R"({"isInit": true, "Level": 7, "Grade": 3, "SetWallID": 7, "skillList": []})"));
   auto screen = bed_.Open<WallSkinUpgradeDialog>("WallSkinUpgradeDialog");
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(Page(screen->_max), 1);

@@ -164,12 +164,10 @@ ItemTestBed::ItemTestBed() : bed_({"testdata/server/items.json"}) {
   AddRow("CommonRedeemDialog");
   AddRow("ItemUseDialog", "Use");
   AddRow("ItemDetailTipDialog", "Tip");
-  AddDialogTypes({ui::MakeDialogType<RecordingTipDialog>("SystemTipDialog"),
-                  ui::MakeDialogType<RecordingMsgDialog>("MsgDialog"),
-                  ui::MakeDialogType<ItemSourceDialog>("ItemSourceDialog"),
-                  ui::MakeDialogType<RecordingRedeemDialog>("CommonRedeemDialog"),
-                  ui::MakeDialogType<ItemUseDialog>("ItemUseDialog"),
-                  ui::MakeDialogType<ItemDetailTipDialog>("ItemDetailTipDialog")});
+  AddDialogTypes(
+      {ui::MakeDialogType<RecordingTipDialog>("SystemTipDialog"), ui::MakeDialogType<RecordingMsgDialog>("MsgDialog"),
+       ui::MakeDialogType<ItemSourceDialog>("ItemSourceDialog"), ui::MakeDialogType<RecordingRedeemDialog>("CommonRedeemDialog"),
+       ui::MakeDialogType<ItemUseDialog>("ItemUseDialog"), ui::MakeDialogType<ItemDetailTipDialog>("ItemDetailTipDialog")});
 }
 
 ItemTestBed::~ItemTestBed() {

@@ -60,8 +60,7 @@ const ui::UITemplateRow* FindRow(std::string_view name) {
 }
 }  // namespace detail_LoginTestBed
 
-void LoginTestMsgBox::Setup(const std::string& t, const std::string& c, std::function<void()> ok,
-                            std::function<void()> cancel) {
+void LoginTestMsgBox::Setup(const std::string& t, const std::string& c, std::function<void()> ok, std::function<void()> cancel) {
   title = t;
   content = c;
   onOk = std::move(ok);
@@ -126,20 +125,22 @@ LoginTestBed::LoginTestBed(std::string frontFixture, std::vector<std::string> sc
   ui::UIStartupParams params;
   params.packageIndex = "testdata/ui/client_fui.json";
   std::vector<ui::DialogType> types{ui::MakeDialogType<LoginDialog>("LoginDialog"),
-                                          ui::MakeDialogType<LoginAlertDialog>("LoginAlertDialog"),
-                                          ui::MakeDialogType<SelectServerDialog>("SelectServerDialog"),
-                                          ui::MakeDialogType<ui::BlackMaskDialog>("BlackMaskDialog"),
-                                          ui::MakeDialogType<ui::TextDialog>("TextDialog"),
-                                          ui::MakeDialogType<LoginTestMsgBox>("MsgDialog"),
-                                          ui::MakeDialogType<LoginTestTipList>("SystemTipDialog"),
-                                          ui::MakeDialogType<LoginTestMainDialog>("MainDialog"),
-                                          ui::MakeDialogType<LoginTestTabDialog>("HeroDialog"),
-                                          ui::MakeDialogType<LoginTestTabDialog>("WorldDialog"),
-                                          ui::MakeDialogType<LoginTestTabDialog>("ClanMainV2Dialog")};
+                                    ui::MakeDialogType<LoginAlertDialog>("LoginAlertDialog"),
+                                    ui::MakeDialogType<SelectServerDialog>("SelectServerDialog"),
+                                    ui::MakeDialogType<ui::BlackMaskDialog>("BlackMaskDialog"),
+                                    ui::MakeDialogType<ui::TextDialog>("TextDialog"),
+                                    ui::MakeDialogType<LoginTestMsgBox>("MsgDialog"),
+                                    ui::MakeDialogType<LoginTestTipList>("SystemTipDialog"),
+                                    ui::MakeDialogType<LoginTestMainDialog>("MainDialog"),
+                                    ui::MakeDialogType<LoginTestTabDialog>("HeroDialog"),
+                                    ui::MakeDialogType<LoginTestTabDialog>("WorldDialog"),
+                                    ui::MakeDialogType<LoginTestTabDialog>("ClanMainV2Dialog")};
   for (ui::DialogType& given : dialogs) {
     auto same = std::find_if(types.begin(), types.end(), [&](const ui::DialogType& t) { return t.name == given.name; });
-    if (same != types.end()) *same = std::move(given);
-    else types.push_back(std::move(given));
+    if (same != types.end())
+      *same = std::move(given);
+    else
+      types.push_back(std::move(given));
   }
   auto init = ui::UIHelper::Init(params, std::move(types));
   if (!Loop().StepUntil([&] { return init.IsCompleted(); })) throw std::runtime_error("the dialog framework did not start");
@@ -179,9 +180,8 @@ std::shared_ptr<LoginDialog> LoginTestBed::OpenLogin() {
 }
 
 bool LoginTestBed::WaitForAnswer(const std::shared_ptr<LoginDialog>& screen) {
-  return screen && StepUntil([&] {
-           return Node().Completed && screen->ShownPlayerData() && screen->_okBtn && screen->_okBtn->Visible();
-         });
+  return screen &&
+         StepUntil([&] { return Node().Completed && screen->ShownPlayerData() && screen->_okBtn && screen->_okBtn->Visible(); });
 }
 
 bool LoginTestBed::Tap(platform::GObject* control) {

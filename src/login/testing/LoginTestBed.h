@@ -33,8 +33,8 @@ class LoginTestMsgBox : public ui::UIDialog, public ui::IMsgDialog {
   std::string BindClassName() const override { return "MsgDialog"; }
   void Setup(const std::string& title, const std::string& content, std::function<void()> onOk,
              std::function<void()> onCancel) override;
-  void SetupWithHook(const std::string& title, const std::string& content, const std::string&,
-                     std::function<void()> onOk, std::function<void()> onCancel, std::function<void(bool)>) override {
+  void SetupWithHook(const std::string& title, const std::string& content, const std::string&, std::function<void()> onOk,
+                     std::function<void()> onCancel, std::function<void(bool)>) override {
     Setup(title, content, std::move(onOk), std::move(onCancel));
   }
   void SetSilenceCountDown(std::int64_t) override {}
@@ -74,8 +74,8 @@ class LoginTestBed {
   // `dialogs` take the place of the bed's own classes of the same names (the message box the
   // client's start-up registers, for a test through its real buttons).
   explicit LoginTestBed(std::string frontFixture = "testdata/server/front.json",
-                        std::vector<std::string> scripts = {"testdata/server/session.json"},
-                        std::string account = "ann", std::vector<ui::DialogType> dialogs = {});
+                        std::vector<std::string> scripts = {"testdata/server/session.json"}, std::string account = "ann",
+                        std::vector<ui::DialogType> dialogs = {});
   ~LoginTestBed();
   LoginTestBed(const LoginTestBed&) = delete;
   LoginTestBed& operator=(const LoginTestBed&) = delete;

@@ -19,12 +19,12 @@
 
 #include "camp/testing/CampTestBed.h"
 #include "item/testing/ItemTestBed.h"
+#include "mapscreens/SlgTileDetailDialog.h"
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
 #include "ui/testing/TapListItem.h"
-#include "mapscreens/SlgTileDetailDialog.h"
 #include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
@@ -46,8 +46,8 @@ class RecordingScreens : public ui::UIDialog,
                                          "SlgGroupDialog"};
   void Assign(worldmap::ISlgWorld&, worldmap::SlgCoachOperationType type,
               const std::shared_ptr<const pbproto::ISlgCoachOperationInfo>&, const pbproto::CoachCostParam& cost) override {
-    Calls().push_back("order " + std::to_string(static_cast<int>(type)) + " cost " +
-                      std::to_string(static_cast<int>(cost.Type)) + "/" + std::to_string(cost.DestTileIndex));
+    Calls().push_back("order " + std::to_string(static_cast<int>(type)) + " cost " + std::to_string(static_cast<int>(cost.Type)) +
+                      "/" + std::to_string(cost.DestTileIndex));
   }
   void Assign(const std::shared_ptr<const pbproto::ISlgUnitDetailInfo>&, worldmap::ISlgWorld&) override {
     Calls().push_back("rally");
@@ -80,8 +80,8 @@ class MapScreenTest : public ::testing::Test {
     for (const char* file : {"SlgAssemble.json", "SlgCoachOperation.json"}) camp::CampTestBed::AddPackageFile(file);
     platform::UIPackage::AddPackage("MapScreenTest")->AddComponentDesc("Box", platform::ObjectDesc{});
     for (const Screen& s : screens) {
-      AddRow(s.name, s.package, s.component).Tag = s.operation ? std::vector<std::string>{"SlgOperation"}
-                                                                : std::vector<std::string>{};
+      AddRow(s.name, s.package, s.component).Tag =
+          s.operation ? std::vector<std::string>{"SlgOperation"} : std::vector<std::string>{};
       shown_.push_back(s.name);
     }
     for (const char* name : {"SystemTipDialog", "MsgDialog"}) AddRow(name, "MapScreenTest", "Box");

@@ -30,9 +30,7 @@ class ResultDelay {
   // A tween-timed delayed call.
   static ResultDelay Tween(double seconds) { return ResultDelay(0, seconds); }
   // An awaited delay, then a tween-timed delayed call.
-  static ResultDelay AwaitThenTween(double awaitSeconds, double tweenSeconds) {
-    return ResultDelay(awaitSeconds, tweenSeconds);
-  }
+  static ResultDelay AwaitThenTween(double awaitSeconds, double tweenSeconds) { return ResultDelay(awaitSeconds, tweenSeconds); }
 
   double awaitSeconds() const { return await_; }
   double tweenSeconds() const { return tween_; }

@@ -78,8 +78,9 @@ void BagLikeHelper::RegisterItems() {
 
 platform::Vector2 BagLikeHelper::GetLocalCenter(const platform::GObject* obj, const platform::GObject* gridList) {
   if (!obj) return {};
-  const platform::Vector2 local = obj->PivotAsAnchor() ? platform::Vector2{obj->Width() * obj->PivotX(), obj->Height() * obj->PivotY()}
-                                                       : platform::Vector2{obj->Width() / 2, obj->Height() / 2};
+  const platform::Vector2 local = obj->PivotAsAnchor()
+                                      ? platform::Vector2{obj->Width() * obj->PivotX(), obj->Height() * obj->PivotY()}
+                                      : platform::Vector2{obj->Width() / 2, obj->Height() / 2};
   const platform::Vector2 global = widget::GTweenerTool::LocalToGlobal(obj, local);
   return gridList ? widget::GTweenerTool::GlobalToLocal(gridList, global) : global;
 }
@@ -135,8 +136,8 @@ void BagLikeHelper::MoveObjectToGridCenter(platform::GObject* obj, platform::Vec
   obj->SetXY(local.x, local.y);
 }
 
-std::vector<int> BagLikeHelper::CheckCollide(const Dragable& d, const platform::GObject* list, const std::map<int, BagItem*>& gridMap,
-                                             int& canDown) {
+std::vector<int> BagLikeHelper::CheckCollide(const Dragable& d, const platform::GObject* list,
+                                             const std::map<int, BagItem*>& gridMap, int& canDown) {
   const platform::Vector2 c = GetLocalCenter(d.icon ? d.icon : static_cast<const platform::GObject*>(&d), list);
   const std::vector<platform::Vector2> offsets = GetShapeOffsetsBasedOnCenter(d.Id);
   canDown = 1;

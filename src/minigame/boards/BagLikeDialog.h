@@ -75,8 +75,8 @@ class BagLikeHelper {
   static platform::Vector2 GetGridCenter(const std::vector<platform::Vector2>& points);
   static void MoveObjectToGridCenter(platform::GObject* obj, platform::Vector2 centre, const platform::GObject* list);
   // The fit test: the covered cell indices, with canDown 1 fits, 0 does not, 2 merges.
-  static std::vector<int> CheckCollide(const Dragable& drag, const platform::GObject* list, const std::map<int, BagItem*>& gridMap,
-                                       int& canDown);
+  static std::vector<int> CheckCollide(const Dragable& drag, const platform::GObject* list,
+                                       const std::map<int, BagItem*>& gridMap, int& canDown);
   static bool IsPassSection(std::int32_t awardId, std::int32_t level);
 };
 

@@ -7,9 +7,9 @@
 #include "config/BackpackItemTable.h"
 #include "config/BackpackLevelTable.h"
 #include "config/MiniGameAwardTable.h"
-#include "minigame/testing/BoardTestKit.h"
 #include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameChooseTemplateItem.h"
+#include "minigame/testing/BoardTestKit.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "player/testing/PlayerTestBed.h"
@@ -25,8 +25,8 @@ TEST(BagLikeHelperTest, CellLookupsAndCentres) {
     bool inside;
     int index;
   };
-  const Case cases[] = {{0, 0, true, 0}, {109.9f, 0, true, 0}, {110, 0, true, 1}, {166, 167, true, 7},
-                        {659, 659, true, 35}, {660, 10, false, 6}, {-1, 10, false, 0}};
+  const Case cases[] = {{0, 0, true, 0},      {109.9f, 0, true, 0}, {110, 0, true, 1}, {166, 167, true, 7},
+                        {659, 659, true, 35}, {660, 10, false, 6},  {-1, 10, false, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(BagLikeHelper::IsWithinGridBounds(c.x, c.y), c.inside) << c.x << "," << c.y;
     EXPECT_EQ(BagLikeHelper::GetGridIndexByPos(c.x, c.y), c.index) << c.x << "," << c.y;
@@ -55,18 +55,27 @@ class BagLikeDialogTest : public ::testing::Test {
     widget.controllers = {{"state", {"playing", "won"}}};
     platform::ObjectDesc list = Desc("GridList", "list");
     list.url = BagItem::kUrl;
-    widget.children = {list, Desc("refreshbtn", "button"), Desc("next", "button"), Desc("swap", "button"), Desc("number", "text"),
-                       Desc("level", "text"), Desc("icon", "loader"), Desc("grid1", "component", 800, 100),
-                       Desc("grid2", "component", 800, 300), Desc("grid3", "component", 800, 500)};
+    widget.children = {list,
+                       Desc("refreshbtn", "button"),
+                       Desc("next", "button"),
+                       Desc("swap", "button"),
+                       Desc("number", "text"),
+                       Desc("level", "text"),
+                       Desc("icon", "loader"),
+                       Desc("grid1", "component", 800, 100),
+                       Desc("grid2", "component", 800, 300),
+                       Desc("grid3", "component", 800, 500)};
     AddDialog<BagLikeDialog>(bed_, "BagLikeDialog", widget);
     bed_.Games("90,600,BagLikeDialog,0,\n");
     // Kind 1: a single cell of two levels; kind 3: a domino of one level.
     player::LoadCsvText(config::BackpackItemTable::Instance(),
                         "ID,itemType,itemIcons\nint32,int32,list<string>\nid,type,icons\n,,\n1,1,\"a0,a1\"\n3,3,\"d0\"\n");
-    player::LoadCsvText(config::BackpackLevelTable::Instance(), "ID,ItemLv,itemType\nint32,int32,int32\nid,lv,type\n,,\n0,1,1\n1,3,1\n");
-    player::LoadCsvText(config::MiniGameAwardTable::Instance(),
-                        "ID,Level,Award,Goal,Section\nint32,int32,list<int32>,list<int32>,int32\nid,level,award,goal,section\n,,,,\n"
-                        "600,1,,\"1,2\",0\n600,2,,\"1,2\",0\n600,3,,\"1,2\",0\n");
+    player::LoadCsvText(config::BackpackLevelTable::Instance(),
+                        "ID,ItemLv,itemType\nint32,int32,int32\nid,lv,type\n,,\n0,1,1\n1,3,1\n");
+    player::LoadCsvText(
+        config::MiniGameAwardTable::Instance(),
+        "ID,Level,Award,Goal,Section\nint32,int32,list<int32>,list<int32>,int32\nid,level,award,goal,section\n,,,,\n"
+        "600,1,,\"1,2\",0\n600,2,,\"1,2\",0\n600,3,,\"1,2\",0\n");
     bed_.LogIn();
   }
   std::shared_ptr<BagLikeDialog> Open(int level) {
@@ -74,8 +83,7 @@ class BagLikeDialogTest : public ::testing::Test {
     if (!game) return game;
     // The layout's cells: 111 x 112 steps from the bag's origin.
     for (int k = 0; k < 36; ++k) {
-      if (BagItem* cell = game->Cell(k))
-        cell->SetXY(static_cast<float>((k % 6) * 111), static_cast<float>((k / 6) * 112));
+      if (BagItem* cell = game->Cell(k)) cell->SetXY(static_cast<float>((k % 6) * 111), static_cast<float>((k / 6) * 112));
     }
     return game;
   }

@@ -20,8 +20,8 @@ void BoardGameDialog::OnClose() {
 }
 
 int BoardGameDialog::RunningTweens() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
-                                        [](const auto& t) { return t && !t->Completed() && !t->Killed(); }));
+  return static_cast<int>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t && !t->Completed() && !t->Killed(); }));
 }
 
 std::shared_ptr<platform::GTweener> BoardGameDialog::Keep(std::shared_ptr<platform::GTweener> tween) {

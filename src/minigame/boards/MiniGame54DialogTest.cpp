@@ -32,9 +32,14 @@ TEST(SumTenBoardTest, TheStartingBoardAndTheHitTest) {
     float x, y;
     std::optional<Cell> cell;
   };
-  const Case cases[] = {{42, 559, Cell{0, 0}}, {0, 460, Cell{0, 0}},  // up to 115 above or left still hit 0
-                        {157.9f, 674.9f, Cell{0, 0}}, {158, 675, Cell{1, 1}}, {42 + 116 * 6 + 115, 559, Cell{0, 6}},
-                        {42 + 116 * 7, 559, std::nullopt}, {42, 559 + 116 * 7, std::nullopt}, {-80, 559, std::nullopt}};
+  const Case cases[] = {{42, 559, Cell{0, 0}},
+                        {0, 460, Cell{0, 0}},  // up to 115 above or left still hit 0
+                        {157.9f, 674.9f, Cell{0, 0}},
+                        {158, 675, Cell{1, 1}},
+                        {42 + 116 * 6 + 115, 559, Cell{0, 6}},
+                        {42 + 116 * 7, 559, std::nullopt},
+                        {42, 559 + 116 * 7, std::nullopt},
+                        {-80, 559, std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(SumTenBoard::HitTest(c.x, c.y), c.cell) << c.x << "," << c.y;
 }
 
@@ -45,9 +50,12 @@ TEST(SumTenBoardTest, DropsPairOnlyOpenNumbersThatMakeTen) {
     bool paired;
   };
   const Case cases[] = {
-      {"5 on 5", {4, 3}, {3, 3}, true},         {"2 on 8 along a row", {2, 3}, {2, 4}, true},
-      {"1 on 9 down a column", {2, 2}, {4, 2}, true}, {"1 on 2: not ten", {2, 2}, {2, 3}, false},
-      {"on a locked cell", {3, 4}, {4, 4}, false}, {"from a locked cell", {0, 0}, {3, 3}, false},
+      {"5 on 5", {4, 3}, {3, 3}, true},
+      {"2 on 8 along a row", {2, 3}, {2, 4}, true},
+      {"1 on 9 down a column", {2, 2}, {4, 2}, true},
+      {"1 on 2: not ten", {2, 2}, {2, 3}, false},
+      {"on a locked cell", {3, 4}, {4, 4}, false},
+      {"from a locked cell", {0, 0}, {3, 3}, false},
       {"on its own place", {3, 3}, {3, 3}, false},
   };
   for (const Case& c : cases) {
@@ -132,7 +140,8 @@ class MiniGame54DialogTest : public ::testing::Test {
     for (int r = 0; r < 7; ++r)
       for (int c = 0; c < 7; ++c)
         widget.children.push_back(Item("grid_" + std::to_string(r) + "_" + std::to_string(c), MiniGame54Grid::kUrl,
-                                       42.0f + 116.0f * static_cast<float>(c), 559.0f + 116.0f * static_cast<float>(r), 116, 116));
+                                       42.0f + 116.0f * static_cast<float>(c), 559.0f + 116.0f * static_cast<float>(r), 116,
+                                       116));
     AddDialog<MiniGame54Dialog>(bed_, "MiniGame54Dialog", widget);
     bed_.Games("54,554,MiniGame54Dialog,0,\n");
     bed_.LogIn();
@@ -183,8 +192,10 @@ TEST_F(MiniGame54DialogTest, BadDropsAndDeadCellsChangeNothing) {
     float dx, dy;
   };
   const Case cases[] = {
-      {"1 on 2: not ten", 2, 2, 116, 0},          {"on a locked cell", 3, 4, 116, 0},
-      {"off the board", 2, 2, -400, 0},           {"a tie moves vertically: 5 onto (2, 3)", 3, 3, 116, -116},
+      {"1 on 2: not ten", 2, 2, 116, 0},
+      {"on a locked cell", 3, 4, 116, 0},
+      {"off the board", 2, 2, -400, 0},
+      {"a tie moves vertically: 5 onto (2, 3)", 3, 3, 116, -116},
       {"a locked cell starts no drag", 0, 0, 116, 0},
   };
   for (const Case& c : cases) {

@@ -153,7 +153,9 @@ void MiniGame55Dialog::Align() {
     MiniGame55Grid* grid = _bottomGrids[k];
     const float slotX = GetTargetPosByIndex(static_cast<int>(k), 0).x;
     if (std::fabs(grid->X() - slotX) < 1e-3f) continue;
-    Keep(platform::GTween::To(grid->X(), slotX, kMoveSeconds))->OnUpdate([grid](platform::Vector2 v) { grid->SetXY(v.x, grid->Y()); });
+    Keep(platform::GTween::To(grid->X(), slotX, kMoveSeconds))->OnUpdate([grid](platform::Vector2 v) {
+      grid->SetXY(v.x, grid->Y());
+    });
   }
   _nextUpdateTime = static_cast<float>(kCheckSeconds);
 }

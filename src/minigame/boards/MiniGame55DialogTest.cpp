@@ -44,7 +44,8 @@ class MiniGame55DialogTest : public ::testing::Test {
     platform::ObjectDesc probar = Desc("probar");
     probar.children = {Desc("bar", "progress"), Desc("text", "text")};
     widget.children = {Desc("levelLabel", "text"), probar};
-    for (int i = 0; i < 9; ++i) widget.children.push_back(Item("grid_" + std::to_string(i), MiniGame55Grid::kUrl, 0, 0, 100, 100));
+    for (int i = 0; i < 9; ++i)
+      widget.children.push_back(Item("grid_" + std::to_string(i), MiniGame55Grid::kUrl, 0, 0, 100, 100));
     AddDialog<MiniGame55Dialog>(bed_, "MiniGame55Dialog", widget);
     bed_.Games("55,555,MiniGame55Dialog,0,\n");
     bed_.LogIn();

@@ -22,7 +22,8 @@ class MiniGame62DialogTest : public ::testing::Test {
     platform::ObjectDesc widget = Desc("widget");
     widget.children = {Desc("levelLabel", "text")};
     const char* tiles[] = {"3", "3_1", "6", "6_1", "12"};
-    for (int i = 0; i < 5; ++i) widget.children.push_back(Desc(tiles[i], "button", 100.0f + 150.0f * static_cast<float>(i), 200, 100, 100));
+    for (int i = 0; i < 5; ++i)
+      widget.children.push_back(Desc(tiles[i], "button", 100.0f + 150.0f * static_cast<float>(i), 200, 100, 100));
     for (int s = 1; s <= 5; ++s) widget.children.push_back(Desc("pos" + std::to_string(s), "loader", SlotX(s), kSlotY, 150, 100));
     AddDialog<MiniGame62Dialog>(bed_, "MiniGame62Dialog", widget);
     bed_.Games("62,562,MiniGame62Dialog,0,\n");

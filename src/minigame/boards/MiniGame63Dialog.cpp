@@ -34,8 +34,10 @@ void MiniGame63AhButton::SetChooseState(bool isChoose) { detail_mg63::SetPage(_s
 void MiniGame63AhButton::SetPlayingState(bool isPlaying) { detail_mg63::SetPage(_state2, isPlaying ? 1 : 0); }
 
 void MiniGame63Dialog::RegisterItems() {
-  platform::UIObjectFactory::SetPackageItemExtension(MiniGame63AhButton::kUrl, [] { return std::make_shared<MiniGame63AhButton>(); });
-  platform::UIObjectFactory::SetPackageItemExtension(MiniGame63LineButton::kUrl, [] { return std::make_shared<MiniGame63LineButton>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(MiniGame63AhButton::kUrl,
+                                                     [] { return std::make_shared<MiniGame63AhButton>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(MiniGame63LineButton::kUrl,
+                                                     [] { return std::make_shared<MiniGame63LineButton>(); });
 }
 
 void MiniGame63Dialog::DescribeFields(ui::BindFieldList& f) {
@@ -136,7 +138,8 @@ void MiniGame63Dialog::TestPair(bool match) {
   alreadyGetList.push_back(choose1Index);
   ++getCount;
   if (getCount == allCount) SetGameResult(true);
-  if (choose1Index < static_cast<int>(allControllers.size()) && allControllers[static_cast<std::size_t>(choose1Index)]->PageCount() > 1)
+  if (choose1Index < static_cast<int>(allControllers.size()) &&
+      allControllers[static_cast<std::size_t>(choose1Index)]->PageCount() > 1)
     allControllers[static_cast<std::size_t>(choose1Index)]->SetSelectedIndex(1);
   choose1Index = -1;
   choose2Index = -1;

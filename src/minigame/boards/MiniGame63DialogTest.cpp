@@ -35,8 +35,10 @@ class MiniGame63DialogTest : public ::testing::Test {
     AddDialog<MiniGame63Dialog>(bed_, "MiniGame63Dialog", widget);
     bed_.Games("63,563,MiniGame63Dialog,0,\n");
     auto& assets = platform::AssetManager::Current();
-    for (const char* key : MiniGame63Dialog::leftAudios) assets.RegisterAsset(key, std::make_shared<platform::AudioClip>(key, 5.0f));
-    for (const char* key : MiniGame63Dialog::rightAudios) assets.RegisterAsset(key, std::make_shared<platform::AudioClip>(key, 5.0f));
+    for (const char* key : MiniGame63Dialog::leftAudios)
+      assets.RegisterAsset(key, std::make_shared<platform::AudioClip>(key, 5.0f));
+    for (const char* key : MiniGame63Dialog::rightAudios)
+      assets.RegisterAsset(key, std::make_shared<platform::AudioClip>(key, 5.0f));
     view::AudioHelper::Reset();
     view::AudioHelper::Init();
     bed_.LogIn();

@@ -11,8 +11,8 @@
 #include "platform/engine/Time.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
-#include "platform/uitk/UIPackage.h"
 #include "platform/uitk/UIObjectFactory.h"
+#include "platform/uitk/UIPackage.h"
 
 namespace minigame {
 
@@ -306,7 +306,7 @@ void MiniGame78Dialog::InitRoleMovement() {
   if (_role) _role->SetXY(kStart.x - width, kStart.y);
   _targetDisplayedX = -width;
   _slope = std::fabs(kEnd.x - kStart.x) > 0.000001f ? (kEnd.y - kStart.y) / (kEnd.x - kStart.x)
-                                                      : std::numeric_limits<float>::quiet_NaN();
+                                                    : std::numeric_limits<float>::quiet_NaN();
   _speedDisplayedX = (_targetDisplayedX - kStart.x) / MOVE_DURATION_SECONDS;
 }
 

@@ -27,8 +27,15 @@ std::vector<int> Board(const std::map<int, int>& cells) {
 // Level 1: column 3 of colour 1 but for its row 2 (colour 2), the 1 beside it at (2, 2); the
 // first two cells hold colours found nowhere else.
 std::vector<int> PathBoard() {
-  return Board({{At(0, 3), 1}, {At(1, 3), 1}, {At(2, 3), 2}, {At(3, 3), 1}, {At(4, 3), 1}, {At(5, 3), 1}, {At(2, 2), 1},
-                {At(0, 0), 5}, {At(0, 1), 6}});
+  return Board({{At(0, 3), 1},
+                {At(1, 3), 1},
+                {At(2, 3), 2},
+                {At(3, 3), 1},
+                {At(4, 3), 1},
+                {At(5, 3), 1},
+                {At(2, 2), 1},
+                {At(0, 0), 5},
+                {At(0, 1), 6}});
 }
 // Level 2: swapping (2, 1) and (2, 2) makes an L of 1s and a row of three 2s.
 std::vector<int> TwoGroupBoard() {
@@ -46,7 +53,8 @@ TEST(MatchBoardRulesTest, NeighboursAreOrthogonalOnly) {
     int a, b;
     bool adjacent;
   };
-  const Case cases[] = {{0, 1, true}, {0, 6, true}, {0, 7, false}, {5, 6, false}, {14, 15, true}, {14, 20, true}, {14, 16, false}};
+  const Case cases[] = {{0, 1, true},   {0, 6, true},   {0, 7, false},  {5, 6, false},
+                        {14, 15, true}, {14, 20, true}, {14, 16, false}};
   for (const Case& c : cases) EXPECT_EQ(MatchBoardRules::IsAdjacent(c.a, c.b), c.adjacent) << c.a << "," << c.b;
 }
 
@@ -100,8 +108,8 @@ class MiniGame78DialogTest : public ::testing::Test {
       for (std::size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + std::to_string(v[i]);
       return s + "\"";
     };
-    player::LoadCsvText(config::MiniGame78LevelTable::Instance(), "ID,grids\nint32,list<int32>\nid,grids\n,\n1," + list(PathBoard()) +
-                                                                   "\n2," + list(TwoGroupBoard()) + "\n");
+    player::LoadCsvText(config::MiniGame78LevelTable::Instance(), "ID,grids\nint32,list<int32>\nid,grids\n,\n1," +
+                                                                      list(PathBoard()) + "\n2," + list(TwoGroupBoard()) + "\n");
     bed_.LogIn();
   }
   std::shared_ptr<MiniGame78Dialog> Open(int level) {

@@ -34,15 +34,18 @@ void MiniGame7Dialog::DescribeFields(ui::BindFieldList& f) {
 
 void MiniGame7Dialog::InitComponent() {
   BoardGameDialog::InitComponent();
-  for (std::size_t i = 0; i < mapBlockPositionChangeX.size(); ++i) mapBlockPositionChangeX[i] = static_cast<std::int32_t>(i) * kStep;
-  for (std::size_t i = 0; i < mapBlockPositionChangeY.size(); ++i) mapBlockPositionChangeY[i] = static_cast<std::int32_t>(i) * kStep;
+  for (std::size_t i = 0; i < mapBlockPositionChangeX.size(); ++i)
+    mapBlockPositionChangeX[i] = static_cast<std::int32_t>(i) * kStep;
+  for (std::size_t i = 0; i < mapBlockPositionChangeY.size(); ++i)
+    mapBlockPositionChangeY[i] = static_cast<std::int32_t>(i) * kStep;
   _level = ChildAs<platform::GTextField>(_widget, "level");
   _btnUp = ChildAs<platform::GButton>(_widget, "btnUp");
   _btnDown = ChildAs<platform::GButton>(_widget, "btnDown");
   _btnLeft = ChildAs<platform::GButton>(_widget, "btnLeft");
   _btnRight = ChildAs<platform::GButton>(_widget, "btnRight");
   _hero = ChildAs<platform::GLoader>(_widget, "hero");
-  for (std::size_t i = 0; i < _enemy.size(); ++i) _enemy[i] = ChildAs<platform::GLoader>(_widget, "enemy" + std::to_string(i + 1));
+  for (std::size_t i = 0; i < _enemy.size(); ++i)
+    _enemy[i] = ChildAs<platform::GLoader>(_widget, "enemy" + std::to_string(i + 1));
   if (_btnUp) _btnUp->OnClick().Add([this](platform::EventContext&) { OnClickUp(); });
   if (_btnDown) _btnDown->OnClick().Add([this](platform::EventContext&) { OnClickDown(); });
   if (_btnLeft) _btnLeft->OnClick().Add([this](platform::EventContext&) { OnClickLeft(); });

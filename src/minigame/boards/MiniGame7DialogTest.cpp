@@ -20,7 +20,7 @@ TEST(MiniGame7MazeTest, MovesEnterFloorInsideTheMazeOnly) {
     bool can;
   };
   const Case cases[] = {{0, 1, true}, {0, 0, false}, {-1, 1, false}, {20, 2, false}, {19, 2, true},
-                        {1, 8, true}, {1, 9, false}, {3, -1, false}, {4, 3, false}, {15, 0, true}};
+                        {1, 8, true}, {1, 9, false}, {3, -1, false}, {4, 3, false},  {15, 0, true}};
   for (const Case& c : cases)
     EXPECT_EQ(MiniGame7Maze::CanEnter(MiniGame7Maze::kStart, c.row, c.col), c.can) << c.row << "," << c.col;
 }
@@ -29,9 +29,9 @@ class MiniGame7DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::ObjectDesc widget = Desc("widget");
-    widget.children = {Desc("level", "text"),    Desc("btnUp", "button"),   Desc("btnDown", "button"),
+    widget.children = {Desc("level", "text"),     Desc("btnUp", "button"),    Desc("btnDown", "button"),
                        Desc("btnLeft", "button"), Desc("btnRight", "button"), Desc("hero", "loader", 0, 0, 98, 98),
-                       Desc("enemy1", "loader"), Desc("enemy2", "loader"),  Desc("enemy3", "loader")};
+                       Desc("enemy1", "loader"),  Desc("enemy2", "loader"),   Desc("enemy3", "loader")};
     AddDialog<MiniGame7Dialog>(bed_, "MiniGame7Dialog", widget);
     bed_.Games("7,507,MiniGame7Dialog,0,\n");
     // Level 1: the hero starts on enemy 1, enemies 2 and 3 to its right; level 2 at the top.
@@ -50,7 +50,7 @@ TEST_F(MiniGame7DialogTest, KillsCountOnceEachAndTheThirdReportsOnce) {
   EXPECT_FLOAT_EQ(game->_hero->X(), 49 + 4 * 98);
   EXPECT_FLOAT_EQ(game->_hero->Y(), 49 + 3 * 98);
   EXPECT_FLOAT_EQ(game->_enemy[1]->X(), 5 * 98);  // enemies stand at the cell corner
-  EXPECT_EQ(game->killCount, 0);                   // on enemy 1 from the start: not killed
+  EXPECT_EQ(game->killCount, 0);                  // on enemy 1 from the start: not killed
   EXPECT_EQ(game->_enemy[0]->Url(), MiniGame7Dialog::kEnemyUrl);
   struct Step {
     platform::GButton* button;
@@ -58,12 +58,9 @@ TEST_F(MiniGame7DialogTest, KillsCountOnceEachAndTheThirdReportsOnce) {
     const char* what;
   };
   const Step steps[] = {
-      {game->_btnRight, 1, "onto enemy 2"},
-      {game->_btnLeft, 2, "back onto enemy 1"},
-      {game->_btnRight, 2, "onto the cleared cell"},
-      {game->_btnRight, 3, "onto enemy 3: the win"},
-      {game->_btnLeft, 3, "after the win"},
-      {game->_btnRight, 3, "the cleared cell again"},
+      {game->_btnRight, 1, "onto enemy 2"},          {game->_btnLeft, 2, "back onto enemy 1"},
+      {game->_btnRight, 2, "onto the cleared cell"}, {game->_btnRight, 3, "onto enemy 3: the win"},
+      {game->_btnLeft, 3, "after the win"},          {game->_btnRight, 3, "the cleared cell again"},
   };
   for (const Step& s : steps) {
     ASSERT_TRUE(s.button->FireClick()) << s.what;
@@ -90,11 +87,10 @@ TEST_F(MiniGame7DialogTest, ArrowsIntoWallsOrOutOfTheMazeDoNothing) {
     int wantRow, wantCol, scaleX, scaleY;
   };
   const Case cases[] = {
-      {0, 1, game->_btnUp, 0, 1, 1, 1},      // row 0: up does nothing
-      {0, 1, game->_btnLeft, 0, 1, 1, 1},    // a wall
-      {1, 8, game->_btnRight, 1, 8, 1, 1},   // column 8: right does nothing
-      {1, 8, game->_btnDown, 2, 8, 1, 1},
-      {2, 8, game->_btnUp, 1, 8, 1, -1},
+      {0, 1, game->_btnUp, 0, 1, 1, 1},     // row 0: up does nothing
+      {0, 1, game->_btnLeft, 0, 1, 1, 1},   // a wall
+      {1, 8, game->_btnRight, 1, 8, 1, 1},  // column 8: right does nothing
+      {1, 8, game->_btnDown, 2, 8, 1, 1},   {2, 8, game->_btnUp, 1, 8, 1, -1},
       {19, 2, game->_btnDown, 19, 2, 1, 1},  // the last row
       {3, 5, game->_btnLeft, 3, 4, -1, 1},
   };

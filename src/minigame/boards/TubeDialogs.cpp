@@ -48,10 +48,10 @@ void MiniGame59Ball::SetBallState(MiniGame59BallType type) { detail_tubes::SetPa
 
 void MiniGame59Ball::SetTopState(bool isTop) { detail_tubes::SetPage(_state2, isTop ? 1 : 0); }
 
-const std::array<const char*, 4> MiniGame59Bottom::kTubeUrls = {
-    "ui://MiniGame59/Unit_Bottom", "ui://MiniGame57/Unit_Juicer", "ui://MiniGame60/unit_bottle", "ui://MiniGame61/unit_bottle"};
-const std::array<const char*, 4> MiniGame59Bottom::kBallUrls = {
-    "ui://MiniGame59/Unit_Ball", "ui://MiniGame57/Component1", "ui://MiniGame60/Unit_water", "ui://MiniGame61/Unit_water"};
+const std::array<const char*, 4> MiniGame59Bottom::kTubeUrls = {"ui://MiniGame59/Unit_Bottom", "ui://MiniGame57/Unit_Juicer",
+                                                                "ui://MiniGame60/unit_bottle", "ui://MiniGame61/unit_bottle"};
+const std::array<const char*, 4> MiniGame59Bottom::kBallUrls = {"ui://MiniGame59/Unit_Ball", "ui://MiniGame57/Component1",
+                                                                "ui://MiniGame60/Unit_water", "ui://MiniGame61/Unit_water"};
 
 void MiniGame59Bottom::RegisterItems() {
   for (const char* url : kTubeUrls)

@@ -23,7 +23,13 @@ TEST(TubeRulesTest, PourMovesTheTopRunAsFarAsThereIsRoom) {
     BallStack fromAfter, toAfter;
   };
   const Case cases[] = {
-      {"one ball of room", {B::Yellow, B::Yellow, B::Blue}, {B::Yellow, B::Blue}, 3, 1, {B::Yellow, B::Blue}, {B::Yellow, B::Yellow, B::Blue}},
+      {"one ball of room",
+       {B::Yellow, B::Yellow, B::Blue},
+       {B::Yellow, B::Blue},
+       3,
+       1,
+       {B::Yellow, B::Blue},
+       {B::Yellow, B::Yellow, B::Blue}},
       {"the whole run", {B::Red, B::Red, B::Blue}, {}, 3, 2, {B::Blue}, {B::Red, B::Red}},
       {"any colour on any", {B::Blue}, {B::Yellow}, 2, 1, {}, {B::Blue, B::Yellow}},
       {"from an empty tube", {}, {B::Yellow}, 3, 0, {}, {B::Yellow}},
@@ -55,12 +61,14 @@ class TubeDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MiniGame59Bottom::RegisterItems();
-    for (std::size_t i = 0; i < MiniGame59Bottom::kTubeUrls.size(); ++i) AddItems(MiniGame59Bottom::kTubeUrls[i], MiniGame59Bottom::kBallUrls[i]);
+    for (std::size_t i = 0; i < MiniGame59Bottom::kTubeUrls.size(); ++i)
+      AddItems(MiniGame59Bottom::kTubeUrls[i], MiniGame59Bottom::kBallUrls[i]);
     AddTubeDialog<MiniGame59Dialog>("MiniGame59Dialog", MiniGame59Bottom::kTubeUrls[0], 3);
     AddTubeDialog<MiniGame57Dialog>("MiniGame57Dialog", MiniGame59Bottom::kTubeUrls[1], 4);
     AddTubeDialog<MiniGame60Dialog>("MiniGame60Dialog", MiniGame59Bottom::kTubeUrls[2], 3);
     AddTubeDialog<MiniGame61Dialog>("MiniGame61Dialog", MiniGame59Bottom::kTubeUrls[3], 3);
-    bed_.Games("59,559,MiniGame59Dialog,0,\n57,557,MiniGame57Dialog,0,\n60,560,MiniGame60Dialog,0,\n61,561,MiniGame61Dialog,0,\n");
+    bed_.Games(
+        "59,559,MiniGame59Dialog,0,\n57,557,MiniGame57Dialog,0,\n60,560,MiniGame60Dialog,0,\n61,561,MiniGame61Dialog,0,\n");
     bed_.LogIn();
   }
   // "ui://Pkg/Res" -> ("Pkg", "Res").
@@ -76,7 +84,8 @@ class TubeDialogsTest : public ::testing::Test {
     ball.controllers = {{"state", {"yellow", "blue", "red"}}, {"state2", {"0", "1"}}};
     platform::UIPackage::AddPackage(ballPkg)->AddComponentDesc(ballRes, ball);
     platform::ObjectDesc tube;
-    tube.controllers = {{"type", {"yellow", "blue", "red"}}, {"state", {"0", "1"}}, {"state2", {"0", "1"}}, {"change", {"0", "1"}}};
+    tube.controllers = {
+        {"type", {"yellow", "blue", "red"}}, {"state", {"0", "1"}}, {"state2", {"0", "1"}}, {"change", {"0", "1"}}};
     platform::ObjectDesc list = Desc("list", "list");
     list.url = ballUrl;
     tube.children = {list};

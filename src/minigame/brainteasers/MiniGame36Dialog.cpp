@@ -140,8 +140,7 @@ void MiniGame36HelperZero::InitComponent() {
     for (int r = 0; r < column->NumChildren(); ++r) {
       auto* cell = column->GetChildAt(r)->AsCom();
       if (!cell) continue;
-      if (platform::Controller* state = cell->GetController("state"); state && state->PageCount() > 1)
-        state->SetSelectedIndex(1);
+      if (platform::Controller* state = cell->GetController("state"); state && state->PageCount() > 1) state->SetSelectedIndex(1);
       if (auto* field = dynamic_cast<platform::GTextField*>(cell->GetChild("text"))) blockList.push_back(field);
     }
     listeners_.emplace_back(column, column->OnClickItem().Add([this, column](platform::EventContext& ctx) {
@@ -199,8 +198,8 @@ MiniGame36HelperOne::~MiniGame36HelperOne() {
 
 void MiniGame36HelperOne::Init(platform::GTextField* title, platform::GTextField* poetText, platform::GList* titleList,
                                platform::GList* lines, platform::GList* tiles, std::vector<std::string> panel,
-                               std::vector<std::string> connect, std::string textIn, int imageSet,
-                               std::vector<int> blanks, platform::GObject* area) {
+                               std::vector<std::string> connect, std::string textIn, int imageSet, std::vector<int> blanks,
+                               platform::GObject* area) {
   poemtitle = title;
   poet = poetText;
   oracletitle = titleList;
@@ -300,8 +299,8 @@ void MiniGame36HelperOne::TouchMove() {
   if (touchblockIndex < 0) return;
   platform::GLoader* tile = blockItem[touchblockIndex];
   const auto [x, y] = platform::Stage::Inst().TouchPosition(0);
-  const platform::Vector2 local = widget::GTweenerTool::GlobalToLocal(
-      tile->Parent(), {x - tile->Width() / 2, y - tile->Height() / 2});
+  const platform::Vector2 local =
+      widget::GTweenerTool::GlobalToLocal(tile->Parent(), {x - tile->Width() / 2, y - tile->Height() / 2});
   tile->SetXY(local.x, local.y);
 }
 
@@ -379,8 +378,8 @@ void MiniGame36Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   if (levelController && gameType >= 0 && gameType < levelController->PageCount()) levelController->SetSelectedIndex(gameType);
   if (gameType == 1) {
     auto one = std::make_unique<MiniGame36HelperOne>();
-    one->Init(poemtitle, poet, oracletitle, poemlist, blocklist, row->InitPanel, row->TextConnect, row->InitText,
-              row->PoemId, row->BlankText, touch);
+    one->Init(poemtitle, poet, oracletitle, poemlist, blocklist, row->InitPanel, row->TextConnect, row->InitText, row->PoemId,
+              row->BlankText, touch);
     helper = std::move(one);
   } else if (gameType == 0) {
     auto zero = std::make_unique<MiniGame36HelperZero>();

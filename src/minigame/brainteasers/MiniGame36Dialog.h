@@ -78,10 +78,9 @@ class MiniGame36HelperOne : public MiniGame36HelperBase {
  public:
   ~MiniGame36HelperOne() override;
 
-  void Init(platform::GTextField* poemtitle, platform::GTextField* poet, platform::GList* oracletitle,
-            platform::GList* poemlist, platform::GList* blocklist, std::vector<std::string> initOracle,
-            std::vector<std::string> resOracle, std::string initText, int poemId, std::vector<int> inputBlankIndex,
-            platform::GObject* touch);
+  void Init(platform::GTextField* poemtitle, platform::GTextField* poet, platform::GList* oracletitle, platform::GList* poemlist,
+            platform::GList* blocklist, std::vector<std::string> initOracle, std::vector<std::string> resOracle,
+            std::string initText, int poemId, std::vector<int> inputBlankIndex, platform::GObject* touch);
   void InitComponent() override;
   void update() override { CheckResult(); }
   void TouchBegin();
@@ -157,7 +156,6 @@ class MiniGame36Dialog : public MiniGameTemplateDialog {
   int remaindata = 0;
   int chancedata = 0;
   float time = 0;
-
 };
 
 }  // namespace minigame

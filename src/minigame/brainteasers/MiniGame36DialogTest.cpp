@@ -133,8 +133,8 @@ TEST(MiniGame36TextsTest, CellsCorrectionsAndCountdown) {
     int seconds;
     const char* text;
   };
-  for (const Case& c : {Case{75, "倒计时:01:15"}, Case{600, "倒计时:10:00"}, Case{9, "倒计时:00:09"},
-                        Case{3599, "倒计时:59:59"}, Case{0, "倒计时:00:00"}})
+  for (const Case& c : {Case{75, "倒计时:01:15"}, Case{600, "倒计时:10:00"}, Case{9, "倒计时:00:09"}, Case{3599, "倒计时:59:59"},
+                        Case{0, "倒计时:00:00"}})
     EXPECT_EQ(MiniGame36Dialog::CountdownText(c.seconds), c.text) << c.seconds;
 }
 
@@ -214,10 +214,8 @@ TEST_F(MiniGame36DialogTest, TilesFitTheirOwnSlotOnly) {
   };
   // Blanks: slot 2 at (0, 100), slot 5 at (0, 200), slot 7 at (200, 200); tiles 0, 1, 2 belong there.
   const std::vector<Case> cases = {
-      {"on its slot", {{0, {25, 125}}}, 2, 2},
-      {"on another blank of the same character", {{0, {25, 225}}}, 3, 1},
-      {"back on its own start", {{0, {25, 525}}}, 3, 1},
-      {"on a filled slot", {{0, {125, 125}}}, 3, 1},
+      {"on its slot", {{0, {25, 125}}}, 2, 2},           {"on another blank of the same character", {{0, {25, 225}}}, 3, 1},
+      {"back on its own start", {{0, {25, 525}}}, 3, 1}, {"on a filled slot", {{0, {125, 125}}}, 3, 1},
       {"a tile out of play", {{3, {25, 125}}}, 3, 2},
   };
   for (const Case& c : cases) {

@@ -111,7 +111,7 @@ TEST_F(MiniGame45DialogTest, TheRobotsTurnRefusesTapsAndAnswersAfterItsPressedLo
   RunFor(bed_, 0.3);
   EXPECT_EQ(game->curChoose, 2);
   RunFor(bed_, 0.1);
-  EXPECT_EQ(game->curChoose, 3);  // judged 0.4 s after the look
+  EXPECT_EQ(game->curChoose, 3);    // judged 0.4 s after the look
   EXPECT_EQ(game->answerRight, 1);  // the robot's answers count for nothing
   EXPECT_EQ(game->_role1->SelectedIndex(), game->robotAnswer == 1 ? 0 : 1);
 }

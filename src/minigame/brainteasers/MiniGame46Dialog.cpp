@@ -122,8 +122,8 @@ void MiniGame46Bottle::OnPourWater(MiniGame46Bottle* target, bool direction) {
     auto back = platform::GTween::DelayedCall(MiniGame46Helper::kPauseSeconds, [this, homeX, homeY, homeOrder, scope] {
       if (scope.IsCancellationRequested()) return;
       detail_mg46::Keep(TweenRotate(0, MiniGame46Helper::kTiltSeconds));
-      auto home = platform::GTween::To(platform::Vector2{X(), Y()}, platform::Vector2{homeX, homeY},
-                                       MiniGame46Helper::kTiltSeconds);
+      auto home =
+          platform::GTween::To(platform::Vector2{X(), Y()}, platform::Vector2{homeX, homeY}, MiniGame46Helper::kTiltSeconds);
       home->OnUpdate([this](platform::Vector2 v) { SetXY(v.x, v.y); });
       home->OnComplete([this, homeOrder] {
         SetSortingOrder(homeOrder);

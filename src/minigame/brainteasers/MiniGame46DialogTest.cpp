@@ -41,8 +41,8 @@ class MiniGame46DialogTest : public ::testing::Test {
     shown.url = MiniGame46Bottle::kUrl;
     widget.children = {Child("levelLabel", "text"), Child("board", "component"), shown};
     for (int i = 1; i <= 6; ++i)
-      widget.children.push_back(Typed("bottle" + std::to_string(i), MiniGame46Bottle::kUrl, 200.0f * ((i - 1) % 3),
-                                      400.0f * ((i - 1) / 3), 100, 300));
+      widget.children.push_back(
+          Typed("bottle" + std::to_string(i), MiniGame46Bottle::kUrl, 200.0f * ((i - 1) % 3), 400.0f * ((i - 1) / 3), 100, 300));
     AddDialog<MiniGame46Dialog>(bed_, "MiniGame46Dialog", "Game46", GameRoot(widget));
     player::LoadCsvText(config::MiniGame46LevelTable::Instance(), kLevels);
     bed_.Games("46,546,MiniGame46Dialog,0,\n");
@@ -76,8 +76,10 @@ TEST_F(MiniGame46DialogTest, PicksAndPoursMoveTheTopRun) {
       {"a full bottle takes no pour, even of its colour", {0, 5}, {{0, {0, 2, 2, 2}}, {5, {2, 2, 2, 1}}}, -1},
       {"another top colour takes no pour", {0, 4}, {{0, {0, 2, 2, 2}}, {4, {0, 3, 3, 3}}}, -1},
       {"a run larger than the room fills it", {5, 0}, {{0, {2, 2, 2, 2}}, {5, {0, 2, 2, 1}}}, -1},
-      {"a pouring bottle ignores taps; others act on the new slots", {0, 1, 0, 1, 3},
-       {{0, {0, 0, 0, 2}}, {1, {0, 0, 0, 1}}, {3, {0, 2, 2, 2}}}, -1},
+      {"a pouring bottle ignores taps; others act on the new slots",
+       {0, 1, 0, 1, 3},
+       {{0, {0, 0, 0, 2}}, {1, {0, 0, 0, 1}}, {3, {0, 2, 2, 2}}},
+       -1},
   };
   for (const Case& c : cases) {
     auto game = Open(0);

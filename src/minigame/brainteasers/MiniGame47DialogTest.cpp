@@ -15,11 +15,13 @@ namespace minigame::test_mg47 {
 
 using namespace teaser_kit;
 
-constexpr const char* kHeader = "ID,name,Type,Desc,isInit,Icon,Pos\nint32,string,int32,string,int32,string,string\n"
-                                "id,name,type,desc,init,icon,pos\n,,,,,,\n";
+constexpr const char* kHeader =
+    "ID,name,Type,Desc,isInit,Icon,Pos\nint32,string,int32,string,int32,string,string\n"
+    "id,name,type,desc,init,icon,pos\n,,,,,,\n";
 // Two bad items, a plain one without description, and one shown tagged from the start.
-constexpr const char* kItems = "1,Apple,1,,0,ui://Icons/apple,Table\n2,Rotten egg,2,Mouldy,0,ui://Icons/egg,Fridge\n"
-                               "3,Rusty nail,2,Sharp,0,ui://Icons/nail,Floor\n4,Stone,1,Hard,1,ui://Icons/stone,Garden\n";
+constexpr const char* kItems =
+    "1,Apple,1,,0,ui://Icons/apple,Table\n2,Rotten egg,2,Mouldy,0,ui://Icons/egg,Fridge\n"
+    "3,Rusty nail,2,Sharp,0,ui://Icons/nail,Floor\n4,Stone,1,Hard,1,ui://Icons/stone,Garden\n";
 
 class MiniGame47DialogTest : public ::testing::Test {
  protected:
@@ -27,7 +29,9 @@ class MiniGame47DialogTest : public ::testing::Test {
     MiniGame47Dialog::RegisterItems();
     auto pkg = platform::UIPackage::AddPackage("MiniGame47");
     platform::ObjectDesc item;
-    item.controllers = {{"type", {"1", "2"}}, {"chooseType", {"none", "1", "2"}}, {"descState", {"hide", "show"}},
+    item.controllers = {{"type", {"1", "2"}},
+                        {"chooseType", {"none", "1", "2"}},
+                        {"descState", {"hide", "show"}},
                         {"chooseState", {"none", "right", "wrong"}}};
     item.children = {Child("icon", "loader"), Child("pos", "text"), Child("desc", "text"), Child("name", "text")};
     pkg->AddComponentDesc("Item", item);
@@ -145,8 +149,9 @@ TEST_F(MiniGame47DialogTest, ATapAfterAReloadOfTheTableJudgesTheNewRows) {
   auto game = Open(0, kItems);
   ASSERT_TRUE(game && ItemAt(*game, 1));
   player::LoadCsvText(config::MiniGame47LevelTable::Instance(),
-                      std::string(kHeader) + "1,Rotten apple,2,Brown,0,ui://Icons/apple,Table\n"
-                                             "3,Rusty nail,2,Sharp,0,ui://Icons/nail,Floor\n4,Stone,1,Hard,1,ui://Icons/stone,Garden\n");
+                      std::string(kHeader) +
+                          "1,Rotten apple,2,Brown,0,ui://Icons/apple,Table\n"
+                          "3,Rusty nail,2,Sharp,0,ui://Icons/nail,Floor\n4,Stone,1,Hard,1,ui://Icons/stone,Garden\n");
   Tag(*game, 1, 1);
   EXPECT_FALSE(game->isGameOver) << "no row for the egg any more: the tap does nothing";
   EXPECT_FALSE(ItemAt(*game, 1)->IsChosen());

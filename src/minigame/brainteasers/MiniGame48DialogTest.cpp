@@ -59,10 +59,10 @@ TEST_F(MiniGame48DialogTest, TheOutcomeFollowsTheFiguresStillHanging) {
     Outcome outcome;
   };
   const std::vector<Case> cases = {
-      {{0, 1, 1}, {1}, kWon},           // every kind-0 figure fell, kind 1 hangs
-      {{0, 1, 1}, {2, 3}, kLost},       // the last kind-1 figure fell, a kind-0 one still hangs
-      {{0, 0, 2}, {3}, kLost},          // no kind-1 figure at all; the other page drops nothing
-      {{0, 0, 1}, {1}, kPlaying},       // a kind-0 figure still hangs
+      {{0, 1, 1}, {1}, kWon},      // every kind-0 figure fell, kind 1 hangs
+      {{0, 1, 1}, {2, 3}, kLost},  // the last kind-1 figure fell, a kind-0 one still hangs
+      {{0, 0, 2}, {3}, kLost},     // no kind-1 figure at all; the other page drops nothing
+      {{0, 0, 1}, {1}, kPlaying},  // a kind-0 figure still hangs
       {{1, 0, 0}, {2, 3}, kWon},
   };
   int reports = 0;

@@ -7,8 +7,8 @@
 #include "minigame/brainteasers/MiniGame49Dialog.h"
 #include "minigame/brainteasers/testing/TeaserKit.h"
 #include "platform/uitk/SwipeGesture.h"
-#include "platform/uitk/testing/Finger.h"
 #include "platform/uitk/Transition.h"
+#include "platform/uitk/testing/Finger.h"
 
 namespace minigame::test_mg49 {
 

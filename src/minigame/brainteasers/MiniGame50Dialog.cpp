@@ -35,8 +35,7 @@ void MiniGame50Dialog::InitComponent() {
     }
   }
   for (int s = 0; s < 2; ++s)
-    _onBoat.emplace_back(_boat ? dynamic_cast<platform::GLoader*>(_boat->GetChild("boat" + std::to_string(s))) : nullptr,
-                         false);
+    _onBoat.emplace_back(_boat ? dynamic_cast<platform::GLoader*>(_boat->GetChild("boat" + std::to_string(s))) : nullptr, false);
   for (int i = 0; i < 3; ++i) _people.emplace_back(role::police, "left", i, kPoliceUrl);
   for (int i = 3; i < 6; ++i) _people.emplace_back(role::thief, "left", i, kThiefUrl);
   for (int i = 0; i < 6; ++i) {

@@ -59,8 +59,8 @@ TEST_F(MiniGame50DialogTest, AllSixAcrossWinInTheFrameAfterTheLastLanding) {
   ASSERT_TRUE(game && game->_boat);
   EXPECT_EQ(Loader(*game, "left0"), MiniGame50Dialog::kPoliceUrl);
   EXPECT_EQ(Loader(*game, "left5"), MiniGame50Dialog::kThiefUrl);
-  Play(*game, {"b0", "b1", "c", "b0", "c", "b0", "b3", "c", "b0", "c", "b0", "b4", "c", "b0", "c", "b0", "b5", "c",
-               "b0", "c", "b0"});
+  Play(*game,
+       {"b0", "b1", "c", "b0", "c", "b0", "b3", "c", "b0", "c", "b0", "b4", "c", "b0", "c", "b0", "b5", "c", "b0", "c", "b0"});
   EXPECT_FALSE(game->_isGameOver);
   // Eight crossings so far, every other one back from the right bank: played backward.
   ASSERT_TRUE(game->_move);

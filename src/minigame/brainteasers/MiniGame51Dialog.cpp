@@ -84,8 +84,8 @@ void MiniGame51Helper::RefreshStepTex() {
 bool MiniGame51Helper::IsWinningSet(const std::vector<int>& drawn) {
   for (const std::vector<int>& set : winResults) {
     if (set.size() != drawn.size()) continue;
-    const bool all = std::all_of(set.begin(), set.end(),
-                                 [&](int rope) { return std::find(drawn.begin(), drawn.end(), rope) != drawn.end(); });
+    const bool all =
+        std::all_of(set.begin(), set.end(), [&](int rope) { return std::find(drawn.begin(), drawn.end(), rope) != drawn.end(); });
     if (all) return true;
   }
   return false;

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "config/MiniGame4LevelTable.h"
-#include "minigame/testing/ChainTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace minigame {
@@ -287,7 +287,7 @@ TEST_F(ChainPanelTest, AnExtraBulletShowsItsTipOnlyBelowTheLimit) {
 TEST_F(ChainPanelTest, ATreasureGroupGrantsTheOnlyOpenReward) {
   MiniGame4Helper& h = MiniGame4Helper::Get();
   h.attackCD = 1.0f;
-  h.attackCDMin = 1.0f;  // no speed-up
+  h.attackCDMin = 1.0f;                     // no speed-up
   h.bulletCount = h.bulletLimittCount = 1;  // no bullet
   h.heroLevel = 1;
   h.heroLevelLimit = 5;

@@ -1,5 +1,5 @@
-#include "core/ServerNumber.h"
 #include "minigame/chain/MiniGame37Chain.h"
+#include "core/ServerNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,9 +74,7 @@ bool MiniGame37Helper::CheckAddBuffCollision(const platform::GObject& gate, cons
   return std::sqrt(dx * dx + dy * dy) <= 200.0f;
 }
 
-void MiniGame37Helper::RefreshHeroAttackTime() {
-  attackTime = attackCD / (attackCDSpeed + attackCDExtraSpeed + 1);
-}
+void MiniGame37Helper::RefreshHeroAttackTime() { attackTime = attackCD / (attackCDSpeed + attackCDExtraSpeed + 1); }
 
 bool MiniGame37Helper::CheckCollision(const platform::GObject& a, const platform::GObject& b) {
   const float dx = a.X() - b.X(), dy = a.Y() - b.Y();
@@ -155,10 +153,17 @@ void BulletAddBuff::ChooseBuffType(std::int32_t id) {
   const std::int32_t number = id == 1 ? init(2 * k) : init(2 * k + 1);
   AddBulletBuffType type;
   switch (h.numberGateType[k]) {
-    case 1: type = id == 1 ? AddBulletBuffType::BulletSpeed : AddBulletBuffType::BulletDamage; break;
-    case 2: type = id == 1 ? AddBulletBuffType::BulletCount : AddBulletBuffType::BulletDamage; break;
-    case 3: type = id == 1 ? AddBulletBuffType::BulletSpeed : AddBulletBuffType::BulletCount; break;
-    default: return;
+    case 1:
+      type = id == 1 ? AddBulletBuffType::BulletSpeed : AddBulletBuffType::BulletDamage;
+      break;
+    case 2:
+      type = id == 1 ? AddBulletBuffType::BulletCount : AddBulletBuffType::BulletDamage;
+      break;
+    case 3:
+      type = id == 1 ? AddBulletBuffType::BulletSpeed : AddBulletBuffType::BulletCount;
+      break;
+    default:
+      return;
   }
   SetBuffType(type);
   RefreshShowCount(number, true);
@@ -210,7 +215,8 @@ void BulletAddBuff::DoHeroGetTreasure(AddBulletBuffType type) {
       if (n > 0) ui::UIHelper::ShowTipWithKey("MiniGame37LevelUpTips");
       if (n < 0) ui::UIHelper::ShowTipWithKey("MiniGame37LevelDownTips");
       break;
-    case AddBulletBuffType::BulletTower: break;
+    case AddBulletBuffType::BulletTower:
+      break;
   }
 }
 
@@ -521,8 +527,8 @@ bool Snake37MovePanel::CheckGroupIsTreasure(std::int32_t group, std::int32_t gro
   return true;
 }
 
-AddBulletBuffType ChooseGroupBuffType(std::int32_t r, const std::function<std::int32_t(std::int32_t)>& roll2,
-                                      bool speedOpen, bool bulletOpen, bool damageOpen, GateRates w) {
+AddBulletBuffType ChooseGroupBuffType(std::int32_t r, const std::function<std::int32_t(std::int32_t)>& roll2, bool speedOpen,
+                                      bool bulletOpen, bool damageOpen, GateRates w) {
   using T = AddBulletBuffType;
   const int open = int{speedOpen} + int{bulletOpen} + int{damageOpen};
   if (open == 1) return speedOpen ? T::BulletSpeed : bulletOpen ? T::BulletCount : T::BulletDamage;
@@ -549,10 +555,10 @@ AddBulletBuffType ChooseGroupBuffType(std::int32_t r, const std::function<std::i
 AddBulletBuffType Snake37MovePanel::GetGroupBuffType() const {
   const MiniGame37Helper& h = S();
   const std::int32_t r = MiniGameRandom::Range(0, 101);
-  return ChooseGroupBuffType(
-      r, [](std::int32_t max) { return MiniGameRandom::Range(0, max + 1); }, h.attackCDExtraSpeed < h.maxSpeedUpValue,
-      h.bulletCount < h.bulletLimittCount, h.damage < h.maxAttackUpValue,
-      {h.speedUpRate, h.bulletAddRate, h.levelUpAddAttackRate, h.towerRate});
+  return ChooseGroupBuffType(r, [](std::int32_t max) { return MiniGameRandom::Range(0, max + 1); },
+                             h.attackCDExtraSpeed < h.maxSpeedUpValue, h.bulletCount < h.bulletLimittCount,
+                             h.damage < h.maxAttackUpValue,
+                             {h.speedUpRate, h.bulletAddRate, h.levelUpAddAttackRate, h.towerRate});
 }
 
 void Snake37MovePanel::RemoveSuns(std::int32_t id) {
@@ -635,10 +641,12 @@ void RegisterMiniGame37Items() {
   using platform::UIObjectFactory;
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame37/SnakeMovePanel", [] { return std::make_shared<Snake37MovePanel>(); });
   for (const char* item : {"SnakeHead", "SnakePart"})
-    UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame37/") + item, [] { return std::make_shared<Snake37Part>(); });
+    UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame37/") + item,
+                                             [] { return std::make_shared<Snake37Part>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame37/SnakeHp", [] { return std::make_shared<SnakeHp>(); });
   for (const char* item : {"Unit_sun", "Unit_Treasure"})
-    UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame37/") + item, [] { return std::make_shared<Snake37Treasure>(); });
+    UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame37/") + item,
+                                             [] { return std::make_shared<Snake37Treasure>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame37/Unit_kapai", [] { return std::make_shared<BulletAddBuff>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame37/Unit_portal", [] { return std::make_shared<BulletChangeBuff>(); });
 }

@@ -265,8 +265,8 @@ class Snake37MovePanel : public SnakeMovePanel {
 struct GateRates {
   std::int32_t speed = 0, bullet = 0, damage = 0, tower = 0;
 };
-AddBulletBuffType ChooseGroupBuffType(std::int32_t r, const std::function<std::int32_t(std::int32_t)>& roll2,
-                                      bool speedOpen, bool bulletOpen, bool damageOpen, GateRates rates);
+AddBulletBuffType ChooseGroupBuffType(std::int32_t r, const std::function<std::int32_t(std::int32_t)>& roll2, bool speedOpen,
+                                      bool bulletOpen, bool damageOpen, GateRates rates);
 
 void RegisterMiniGame37Items();
 

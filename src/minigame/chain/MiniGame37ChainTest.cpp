@@ -7,8 +7,8 @@
 
 #include <limits>
 
-#include "minigame/testing/ChainTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 
 namespace minigame {
@@ -37,7 +37,9 @@ class MiniGame37ChainTest : public ::testing::Test {
     changeBuff.controllers = {{"state", {"ice", "fire"}}};
     pkg->AddComponentDesc("Unit_portal", changeBuff);
     platform::ObjectDesc panel = Desc("SnakeMovePanel", "component", 0, 0, 886, 1920);
-    panel.children = {Desc("n1", "object", 100, 0), Desc("n2", "object", 100, 1500), Desc("n3", "object", 800, 1500),
+    panel.children = {Desc("n1", "object", 100, 0),
+                      Desc("n2", "object", 100, 1500),
+                      Desc("n3", "object", 800, 1500),
                       gamekit::Typed("addBuff1", "ui://MiniGame37/Unit_kapai", 300, 100),
                       gamekit::Typed("addBuff2", "ui://MiniGame37/Unit_kapai", 600, 100),
                       gamekit::Typed("changeBuff1", "ui://MiniGame37/Unit_portal", 300, 500),
@@ -126,7 +128,7 @@ TEST_F(MiniGame37ChainTest, HitPointsComeInPairsOnTopOfThePairBefore) {
   EXPECT_EQ(even->_color->SelectedIndex(), 1);
   ASSERT_TRUE(panel_->Label(0));
   ASSERT_TRUE(panel_->Label(1));
-  EXPECT_FALSE(panel_->Label(3));  // a treasure group has no label
+  EXPECT_FALSE(panel_->Label(3));                                       // a treasure group has no label
   auto* treasure = dynamic_cast<Snake37Part*>(h.monsterList[8].get());  // group 3, index 1
   ASSERT_EQ(treasure->nGroup, 3);
   EXPECT_TRUE(treasure->isTreasure);

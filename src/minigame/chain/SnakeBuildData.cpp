@@ -43,9 +43,7 @@ std::vector<Vector2> Snake75BuildData::GridPoints(const std::vector<int>& cells,
   return points;
 }
 
-Vector2 SnakeBuildData::Evaluate(float value) const {
-  return snakePath_ ? snakePath_->GetPointAt(value) : Vector2::Zero();
-}
+Vector2 SnakeBuildData::Evaluate(float value) const { return snakePath_ ? snakePath_->GetPointAt(value) : Vector2::Zero(); }
 
 void SnakeBuildData::BeginAt(Vector2 start) {
   snakePath_ = std::make_shared<view::MixedPath>(start);

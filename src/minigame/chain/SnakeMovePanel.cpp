@@ -1,5 +1,5 @@
-#include "core/ServerNumber.h"
 #include "minigame/chain/SnakeMovePanel.h"
+#include "core/ServerNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,8 +79,7 @@ void SnakePart::Step() {
   if (s.snakeMovePanel && s.snakeMovePanel->_gameOver) s.End(false);
 }
 
-TreasureReward ChooseTreasureReward(std::int32_t r, bool canSpeedUp, bool canAddBullet, bool canLevelUp,
-                                    TreasureRates rates) {
+TreasureReward ChooseTreasureReward(std::int32_t r, bool canSpeedUp, bool canAddBullet, bool canLevelUp, TreasureRates rates) {
   const int open = int{canSpeedUp} + int{canAddBullet} + int{canLevelUp};
   if (open == 0) return TreasureReward::None;
   if (open == 1) return canLevelUp ? TreasureReward::LevelUp : canAddBullet ? TreasureReward::AddBullet : TreasureReward::SpeedUp;
@@ -108,12 +107,19 @@ void SnakePart::RandomlyCallFunction() {
   }
   const MiniGame4Helper& h = MiniGame4Helper::Get();
   const std::int32_t r = MiniGameRandom::Range(1, 101);
-  switch (ChooseTreasureReward(r, h.attackCD > h.attackCDMin, h.bulletCount < h.bulletLimittCount,
-                               h.heroLevel < h.heroLevelLimit, {row->LevelUpRate, row->SpeedUpRate, row->BulletAddRate})) {
-    case TreasureReward::SpeedUp: DoBulletSpeedUp(); break;
-    case TreasureReward::AddBullet: DoAddBullet(); break;
-    case TreasureReward::LevelUp: DoHeroLevelUp(); break;
-    case TreasureReward::None: break;
+  switch (ChooseTreasureReward(r, h.attackCD > h.attackCDMin, h.bulletCount < h.bulletLimittCount, h.heroLevel < h.heroLevelLimit,
+                               {row->LevelUpRate, row->SpeedUpRate, row->BulletAddRate})) {
+    case TreasureReward::SpeedUp:
+      DoBulletSpeedUp();
+      break;
+    case TreasureReward::AddBullet:
+      DoAddBullet();
+      break;
+    case TreasureReward::LevelUp:
+      DoHeroLevelUp();
+      break;
+    case TreasureReward::None:
+      break;
   }
 }
 
@@ -165,9 +171,7 @@ void SnakeMovePanel::ConstructFromResource() {
   Reset();
 }
 
-std::shared_ptr<SnakeBuildData> SnakeMovePanel::MakeBuildData() {
-  return std::make_shared<SnakeBuildData>(Width(), Height());
-}
+std::shared_ptr<SnakeBuildData> SnakeMovePanel::MakeBuildData() { return std::make_shared<SnakeBuildData>(Width(), Height()); }
 
 std::shared_ptr<SnakeBuildData> Snake44MovePanel::MakeBuildData() {
   return std::make_shared<Snake44BuildData>(Width(), Height());
@@ -181,9 +185,7 @@ std::shared_ptr<SnakeBuildData> SnakeMovePanel8::MakeBuildData() {
   return std::make_shared<SnakeBuildData2>(points);
 }
 
-std::string SnakeMovePanel::HeadItem() const {
-  return MiniGame4Helper::Get().levelType == 1 ? "SnakeHead_Two" : "SnakeHead";
-}
+std::string SnakeMovePanel::HeadItem() const { return MiniGame4Helper::Get().levelType == 1 ? "SnakeHead_Two" : "SnakeHead"; }
 
 std::string SnakeMovePanel::PartItem(std::int32_t group) const {
   if (MiniGame4Helper::Get().levelType == 1) return "SnakePart_Two_" + std::to_string(group % 3 == 0 ? 3 : group % 3);
@@ -290,8 +292,7 @@ void SnakeMovePanel::MoveStep() {
     const float target = (behind ? behind->value : 0.0f) + Interval();
     const platform::Vector2 old{part.X(), part.Y()};
     const bool back = part.value > target;
-    part.value = back ? std::max(part.value - dt * BackwardSpeed(), target)
-                      : std::min(part.value + dt * ForwardSpeed(), target);
+    part.value = back ? std::max(part.value - dt * BackwardSpeed(), target) : std::min(part.value + dt * ForwardSpeed(), target);
     Place(part);
     const platform::Vector2 now{part.X(), part.Y()};
     part.SetRotation(GetRotation(back ? old - now : now - old) - 90.0f);
@@ -337,15 +338,18 @@ void ChainFrameHook::Update() {
 
 void RegisterChainItems() {
   using platform::UIObjectFactory;
-  for (const char* item : {"SnakePart1", "SnakePart2", "SnakePart_Two_1", "SnakePart_Two_2", "SnakePart_Two_3", "SnakeHead",
-                           "SnakeHead_Two"})
+  for (const char* item :
+       {"SnakePart1", "SnakePart2", "SnakePart_Two_1", "SnakePart_Two_2", "SnakePart_Two_3", "SnakeHead", "SnakeHead_Two"})
     UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame4/") + item, [] { return std::make_shared<SnakePart>(); });
   for (const char* item : {"SnakePart_Two_1", "SnakePart_Two_2", "SnakePart_Two_3", "SnakeHead_Two"})
-    UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame8/") + item, [] { return std::make_shared<SnakePart8>(); });
+    UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame8/") + item,
+                                             [] { return std::make_shared<SnakePart8>(); });
   for (const char* item : {"SnakePart1", "SnakePart2", "SnakeHead"})
-    UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame44/") + item, [] { return std::make_shared<Snake44Part>(); });
+    UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame44/") + item,
+                                             [] { return std::make_shared<Snake44Part>(); });
   for (const char* package : {"MiniGame4", "MiniGame8"})
-    UIObjectFactory::SetPackageItemExtension(std::string("ui://") + package + "/SnakeHp", [] { return std::make_shared<SnakeHp>(); });
+    UIObjectFactory::SetPackageItemExtension(std::string("ui://") + package + "/SnakeHp",
+                                             [] { return std::make_shared<SnakeHp>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame4/SnakeMovePanel", [] { return std::make_shared<SnakeMovePanel>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame8/SnakeMovePanel", [] { return std::make_shared<SnakeMovePanel8>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame44/SnakeMovePanel", [] { return std::make_shared<Snake44MovePanel>(); });

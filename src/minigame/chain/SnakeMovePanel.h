@@ -92,8 +92,7 @@ struct TreasureRates {
   std::int32_t levelUp = 0, speedUp = 0, bulletAdd = 0;
 };
 enum class TreasureReward { None, SpeedUp, AddBullet, LevelUp };
-TreasureReward ChooseTreasureReward(std::int32_t r, bool canSpeedUp, bool canAddBullet, bool canLevelUp,
-                                    TreasureRates rates);
+TreasureReward ChooseTreasureReward(std::int32_t r, bool canSpeedUp, bool canAddBullet, bool canLevelUp, TreasureRates rates);
 
 class SnakeMovePanel : public platform::GComponent {
  public:
@@ -175,9 +174,11 @@ class ChainFrameHook : public ui::IUIUpdate {
   // The panel's Frame() among the dialog's per-frame children.
   template <class Dialog, class Panel>
   static void Attach(Dialog& dialog, const std::shared_ptr<Panel>& panel) {
-    dialog.AddChild(std::make_shared<ChainFrameHook>([weak = std::weak_ptr<Panel>(panel)] {
-      if (auto p = weak.lock()) p->Frame();
-    }, panel));
+    dialog.AddChild(std::make_shared<ChainFrameHook>(
+        [weak = std::weak_ptr<Panel>(panel)] {
+          if (auto p = weak.lock()) p->Frame();
+        },
+        panel));
   }
 
   explicit ChainFrameHook(std::function<void()> step, std::weak_ptr<platform::GObject> panel)

@@ -126,10 +126,14 @@ void MiniGame67Dialog::LoadConnectionPointsFromUI() {
     return;
   }
   const std::pair<platform::GGraph*, const char*> markers[] = {
-      {_source, "源点(_source)组件未绑定"},           {_junction1, "中间节点连接口1(_junction1)组件未绑定"},
-      {_junction2, "中间节点连接口2(_junction2)组件未绑定"}, {_junction3, "中间节点连接口3(_junction3)组件未绑定"},
-      {_junction4, "中间节点连接口4(_junction4)组件未绑定"}, {_target1, "终点1(_target1)组件未绑定"},
-      {_target2, "终点2(_target2)组件未绑定"},          {_target3, "终点3(_target3)组件未绑定"},
+      {_source, "源点(_source)组件未绑定"},
+      {_junction1, "中间节点连接口1(_junction1)组件未绑定"},
+      {_junction2, "中间节点连接口2(_junction2)组件未绑定"},
+      {_junction3, "中间节点连接口3(_junction3)组件未绑定"},
+      {_junction4, "中间节点连接口4(_junction4)组件未绑定"},
+      {_target1, "终点1(_target1)组件未绑定"},
+      {_target2, "终点2(_target2)组件未绑定"},
+      {_target3, "终点3(_target3)组件未绑定"},
   };
   int id = 0;
   for (const auto& [marker, error] : markers) {
@@ -163,12 +167,14 @@ Vector2 MiniGame67Dialog::TouchInGameArea() const {
 
 bool MiniGame67Dialog::IsPositionInDrawingArea(Vector2 p) const {
   if (!config.enableDrawingAreaRestriction) return true;
-  return p.x >= config.drawingAreaLeft && p.x <= config.drawingAreaRight && p.y >= config.drawingAreaTop && p.y <= config.drawingAreaBottom;
+  return p.x >= config.drawingAreaLeft && p.x <= config.drawingAreaRight && p.y >= config.drawingAreaTop &&
+         p.y <= config.drawingAreaBottom;
 }
 
 Vector2 MiniGame67Dialog::ClampPositionToDrawingArea(Vector2 p) const {
   if (!config.enableDrawingAreaRestriction) return p;
-  return {std::clamp(p.x, config.drawingAreaLeft, config.drawingAreaRight), std::clamp(p.y, config.drawingAreaTop, config.drawingAreaBottom)};
+  return {std::clamp(p.x, config.drawingAreaLeft, config.drawingAreaRight),
+          std::clamp(p.y, config.drawingAreaTop, config.drawingAreaBottom)};
 }
 
 void MiniGame67Dialog::OnTouchBegin() {
@@ -198,7 +204,8 @@ void MiniGame67Dialog::OnTouchEnd() {
   MiniGame67Logic* logic = gameLogic;
   lineRenderer->FinishLineWithConnectionDetection(
       ClampPositionToDrawingArea(TouchInGameArea()),
-      [logic](Vector2 a, Vector2 b, int from, int to) { return logic->ValidateLineConnection(a, b, from, to); }, connectionPoints);
+      [logic](Vector2 a, Vector2 b, int from, int to) { return logic->ValidateLineConnection(a, b, from, to); },
+      connectionPoints);
   isDragging = false;
 }
 

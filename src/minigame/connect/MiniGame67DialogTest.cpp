@@ -9,8 +9,8 @@
 #include "config/ItemTable.h"
 #include "config/MiniGameAwardTable.h"
 #include "config/MiniGameTable.h"
-#include "config/testing/PackedTables.h"
 #include "config/Tables.h"
+#include "config/testing/PackedTables.h"
 #include "core/testing/LogCapture.h"
 #include "data/BinaryBundle.h"
 #include "data/BundleFilesManager.h"
@@ -33,8 +33,8 @@ class MiniGame67DialogTest : public ::testing::Test {
     platform::ObjectDesc area = Node("gameArea", "component", 0, 0, 886, 1920);
     // Markers of 20 x 20: their centres are the connection points.
     const std::pair<const char*, Vector2> markers[] = {
-        {"source", {100, 1000}}, {"junction1", {400, 1200}}, {"junction2", {450, 1200}}, {"junction3", {500, 1200}},
-        {"junction4", {550, 1200}}, {"target1", {200, 1700}}, {"target2", {450, 1700}}, {"target3", {700, 1700}}};
+        {"source", {100, 1000}},    {"junction1", {400, 1200}}, {"junction2", {450, 1200}}, {"junction3", {500, 1200}},
+        {"junction4", {550, 1200}}, {"target1", {200, 1700}},   {"target2", {450, 1700}},   {"target3", {700, 1700}}};
     for (const auto& [name, centre] : markers) area.children.push_back(Node(name, "graph", centre.x - 10, centre.y - 10, 20, 20));
     platform::ObjectDesc widget = Node("widget", "component");
     widget.children = {area, Node("level", "text"), Node("btnBack", "button")};

@@ -133,7 +133,8 @@ float MiniGame67FlowAnimationManager::PlayCascadeFromJunctionNode(float startDel
   return result;
 }
 
-std::optional<Curve67> MiniGame67FlowAnimationManager::GetActualLinePathBetweenConnections(int fromConnectionId, int toConnectionId) const {
+std::optional<Curve67> MiniGame67FlowAnimationManager::GetActualLinePathBetweenConnections(int fromConnectionId,
+                                                                                           int toConnectionId) const {
   const auto points = gameLogic ? gameLogic->GetAllConnectionPoints() : std::map<int, Vector2>{};
   const auto paths = lineRenderer ? lineRenderer->GetAllDrawnPaths() : std::vector<Curve67>{};
   if (!points.contains(fromConnectionId) || !points.contains(toConnectionId)) {
@@ -154,7 +155,8 @@ std::optional<Curve67> MiniGame67FlowAnimationManager::GetActualLinePathBetweenC
     if (b < a) std::reverse(copy.begin(), copy.end());
     return copy;
   }
-  core::Log::Warn(core::CompositeFormat::Format("未找到连接口{0}到{1}的绘制路径，使用直线路径", fromConnectionId, toConnectionId));
+  core::Log::Warn(
+      core::CompositeFormat::Format("未找到连接口{0}到{1}的绘制路径，使用直线路径", fromConnectionId, toConnectionId));
   return Curve67{from, to};
 }
 
@@ -181,8 +183,8 @@ void MiniGame67FlowAnimationManager::Schedule(const std::shared_ptr<Routine>& ro
   });
 }
 
-void MiniGame67FlowAnimationManager::AnimateFlowOnPath(std::shared_ptr<platform::GLineShape> flowLine, Curve67 path, float duration,
-                                                       float startDelay) {
+void MiniGame67FlowAnimationManager::AnimateFlowOnPath(std::shared_ptr<platform::GLineShape> flowLine, Curve67 path,
+                                                       float duration, float startDelay) {
   if (!flowLine || path.size() < 2) return;
   if (!(duration > 0) || !std::isfinite(duration)) duration = config.defaultAnimationDuration;
   auto routine = std::make_shared<Routine>();
@@ -242,7 +244,8 @@ Curve67 MiniGame67FlowAnimationManager::GetPartialPath(const Curve67& fullPath, 
   return result;
 }
 
-void MiniGame67FlowAnimationManager::DrawFlowPath(platform::GLineShape& graph, const Curve67& path, const platform::Color& color) const {
+void MiniGame67FlowAnimationManager::DrawFlowPath(platform::GLineShape& graph, const Curve67& path,
+                                                  const platform::Color& color) const {
   if (path.size() <= 1) return;
   Curve67 finite;
   for (const auto& p : path) {

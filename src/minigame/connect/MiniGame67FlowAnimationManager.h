@@ -26,7 +26,8 @@ namespace minigame {
 
 class MiniGame67FlowAnimationManager {
  public:
-  MiniGame67FlowAnimationManager(platform::GComponent* container, MiniGame67LineRenderer* lineRenderer, MiniGame67Logic* gameLogic)
+  MiniGame67FlowAnimationManager(platform::GComponent* container, MiniGame67LineRenderer* lineRenderer,
+                                 MiniGame67Logic* gameLogic)
       : container(container), lineRenderer(lineRenderer), gameLogic(gameLogic) {}
   ~MiniGame67FlowAnimationManager();
   MiniGame67FlowAnimationManager(const MiniGame67FlowAnimationManager&) = delete;

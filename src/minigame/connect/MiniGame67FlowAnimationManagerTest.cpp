@@ -21,8 +21,14 @@ class MiniGame67FlowTest : public ::testing::Test {
   void SetUp() override {
     canvas->SetSize(886, 1920);
     logic.InitLevel();
-    logic.SetConnectionPoints({{0, {100, 1000}}, {1, {400, 1000}}, {2, {420, 1000}}, {3, {440, 1000}},
-                               {4, {460, 1000}}, {5, {420, 1200}}, {6, {440, 1400}}, {7, {460, 1600}}});
+    logic.SetConnectionPoints({{0, {100, 1000}},
+                               {1, {400, 1000}},
+                               {2, {420, 1000}},
+                               {3, {440, 1000}},
+                               {4, {460, 1000}},
+                               {5, {420, 1200}},
+                               {6, {440, 1400}},
+                               {7, {460, 1600}}});
     logic.OnGameComplete.push_back([this](bool success) { results.push_back(success); });
     logic.OnFlowAnimationComplete.push_back([this] { ++flowEnds; });
   }

@@ -139,9 +139,12 @@ TEST(MiniGame67HelperTest, LongCurvesAnswerAsEveryPairWould) {
   Curve67 loop = wave(0, 0, 200, 30, 1);  // then back across itself near the start
   for (int i = 0; i < 60; ++i) loop.push_back({1000.0f - 17.0f * i, 80.0f - 3.0f * i});
   const std::vector<Curve67> curves = {
-      spiral({0, 0}, 400, 3, 300),      // a growing spiral never meets itself
-      spiral({0, 0}, 400, 3, -5),       // a shrinking one that folds over itself
-      wave(0, 0, 400, 40, 1), wave(0, 20, 400, 40, 1.3f), wave(0, 500, 400, 10, 2), loop,
+      spiral({0, 0}, 400, 3, 300),  // a growing spiral never meets itself
+      spiral({0, 0}, 400, 3, -5),   // a shrinking one that folds over itself
+      wave(0, 0, 400, 40, 1),
+      wave(0, 20, 400, 40, 1.3f),
+      wave(0, 500, 400, 10, 2),
+      loop,
       Curve67{{0, 0}, {80, 0}, {80, 1}, {0, 1}, {40, -5}},  // short: one run
   };
   for (std::size_t i = 0; i < curves.size(); ++i) {

@@ -38,7 +38,7 @@ void MiniGame67LineRenderer::StartPreviewLine(Vector2 startPosition) {
 }
 
 void MiniGame67LineRenderer::UpdatePreviewLineWithMagneticSnap(Vector2 currentPosition, const Points& connectionPoints,
-                                                                float magneticRadius) {
+                                                               float magneticRadius) {
   if (!previewLine) return;
   if (magneticRadius < 0) magneticRadius = config.magneticSnapRadius;
   Vector2 position = currentPosition;
@@ -83,8 +83,9 @@ bool MiniGame67LineRenderer::FinishLineWithConnectionDetection(Vector2 endPositi
 
   bool accepted = false;
   if (startId == -1 || endId == -1) {
-    core::Log::Info(core::CompositeFormat::Format("连线失败：未找到有效的连接口 - startPos:{0}, endPos:{1}, startConnection:{2}, endConnection:{3}",
-                                                  start.ToString(), end.ToString(), startId, endId));
+    core::Log::Info(core::CompositeFormat::Format(
+        "连线失败：未找到有效的连接口 - startPos:{0}, endPos:{1}, startConnection:{2}, endConnection:{3}", start.ToString(),
+        end.ToString(), startId, endId));
   } else if (startId == endId) {
     core::Log::Info("连线失败：不能连接到同一个连接口");
   } else if (CheckPathIntersectionWithExisting(currentPath)) {
@@ -101,7 +102,8 @@ bool MiniGame67LineRenderer::FinishLineWithConnectionDetection(Vector2 endPositi
   return accepted;
 }
 
-void MiniGame67LineRenderer::DrawPathOnGraph(platform::GLineShape& graph, const Curve67& pathPoints, const platform::Color& color) const {
+void MiniGame67LineRenderer::DrawPathOnGraph(platform::GLineShape& graph, const Curve67& pathPoints,
+                                             const platform::Color& color) const {
   if (pathPoints.size() < 2) return;
   graph.DrawPolyline(pathPoints, config.lineWidth, detail_mg67::ToUi(color), true);
 }

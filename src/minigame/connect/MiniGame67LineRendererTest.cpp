@@ -110,7 +110,11 @@ TEST_F(MiniGame67LineRendererTest, RefusedStrokesFadeOutInRed) {
     bool asksRules;
   };
   const std::vector<Case> cases = {
-      {"start out of reach, end snapped", {{200, 1100}, {390, 1190}, {400, 1200}}, true, "连线失败：未找到有效的连接口 - startPos:(200.00, 1100.00)", false},
+      {"start out of reach, end snapped",
+       {{200, 1100}, {390, 1190}, {400, 1200}},
+       true,
+       "连线失败：未找到有效的连接口 - startPos:(200.00, 1100.00)",
+       false},
       {"same connection point", {{100, 1000}, {160, 1000}, {105, 1005}}, true, "连线失败：不能连接到同一个连接口", false},
       {"refused by the rules", {{100, 1000}, {300, 1100}, {400, 1200}}, false, nullptr, true},
   };

@@ -196,9 +196,7 @@ TEST(NodeDataTest, OccupyReleaseAndAvailability) {
   EXPECT_EQ(node.GetAvailableConnectionPoints(), (std::vector<int>{0, 1, 2, 3}));
 }
 
-TEST(MiniGame67LogicInstanceTest, OneSharedRuleObject) {
-  EXPECT_EQ(&MiniGame67Logic::Instance(), &MiniGame67Logic::Instance());
-}
+TEST(MiniGame67LogicInstanceTest, OneSharedRuleObject) { EXPECT_EQ(&MiniGame67Logic::Instance(), &MiniGame67Logic::Instance()); }
 
 }  // namespace
 }  // namespace minigame

@@ -15,11 +15,11 @@
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "minigame/testing/MiniGameTestBed.h"
 #include "net/ServerTime.h"
+#include "net/messages/battle.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UserLocalStorageHelper.h"
 #include "quest/guide/GuideUIHelper.h"
-#include "net/messages/battle.pb.h"
 #include "ui/UIDialogManager.h"
 #include "widget/IdNumItemLists.h"
 

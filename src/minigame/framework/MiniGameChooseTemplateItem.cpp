@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "config/MiniGame.h"
 #include "config/MiniGameAwardTable.h"
 #include "config/SectionTable.h"
 #include "config/SystemTipTable.h"
 #include "minigame/framework/MiniGameHelper.h"
-#include "config/MiniGame.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -71,9 +71,8 @@ std::string MiniGameChooseTemplateItem::GetBackgroundImage(std::int32_t gameID) 
   return row->LevelIcon;
 }
 
-void MiniGameChooseTemplateItem::Assgin(const config::MiniGameAward* cfgOne, std::int32_t curLevel,
-                                        std::int32_t curDrawLevel, std::int32_t gameID, std::int32_t awardId,
-                                        GoPack onGoPack) {
+void MiniGameChooseTemplateItem::Assgin(const config::MiniGameAward* cfgOne, std::int32_t curLevel, std::int32_t curDrawLevel,
+                                        std::int32_t gameID, std::int32_t awardId, GoPack onGoPack) {
   _level = cfgOne ? cfgOne->Level : 0;
   _gameAwardId = awardId;
   _onGoPack = std::move(onGoPack);

@@ -37,8 +37,8 @@ class MiniGameChooseTemplateItem {
   void Go();
   // A draw request, sent only when the stored DrawLevel is below this level.
   void Get();
-  void Assgin(const config::MiniGameAward* cfgOne, std::int32_t curLevel, std::int32_t curDrawLevel,
-              std::int32_t gameID, std::int32_t awardId, GoPack onGoPack);
+  void Assgin(const config::MiniGameAward* cfgOne, std::int32_t curLevel, std::int32_t curDrawLevel, std::int32_t gameID,
+              std::int32_t awardId, GoPack onGoPack);
   // LevelIcon of the row, or "ui://<first package of the UIName's dialog>/imgposter" without one.
   static std::string GetBackgroundImage(std::int32_t gameID);
   // The award row of `level` among the rows of `awardId`, looked up in the loaded table.

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include <nlohmann/json.hpp>
 #include "config/MiniGameTable.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -17,7 +18,6 @@
 #include "player/UserLocalStorageHelper.h"
 #include "quest/model/MiniGameViews.h"
 #include "sdk/TrackHelper.h"
-#include <nlohmann/json.hpp>
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/VFXOneShot.h"
@@ -78,9 +78,12 @@ std::int32_t MiniGameHelper::GetInt(pbproto::MiniGameReqType reqType, std::int32
   const pbproto::MiniInfo* info = agent->Get<MiniGameData>().Find(id);
   if (!info) return 0;
   switch (reqType) {
-    case pbproto::MiniGameReqType::MiniGameReqPass: return info->Level;
-    case pbproto::MiniGameReqType::MiniGameReqDraw: return info->DrawLevel;
-    default: return 0;
+    case pbproto::MiniGameReqType::MiniGameReqPass:
+      return info->Level;
+    case pbproto::MiniGameReqType::MiniGameReqDraw:
+      return info->DrawLevel;
+    default:
+      return 0;
   }
 }
 
@@ -187,7 +190,7 @@ platform::Task<> MiniGameHelper::JumpToNextMiniGameAsync(std::int32_t gameId, st
   const config::MiniGame* next = Row(nextId);
   if (!next) {
     core::Log::Warn("[MiniGame] mixed game " + std::to_string(row->ID) + ": game " + std::to_string(nextId) +
-                       " has no MiniGame row");
+                    " has no MiniGame row");
     co_return;
   }
   const std::string name = next->UIName;

@@ -2,8 +2,8 @@
 // stored progress and its report (sent only when a level beats it), the launch without a level
 // choice, the chaining of a mixed row's games, and the two analytics events.
 //
-//   if (minigame::MiniGameHelper::MixedGameId < 1) minigame::MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, award, 3);
-//   minigame::MiniGameHelper::InMiniGame(minigame::MiniGameHelper::MiniGameId(), 0);
+//   if (minigame::MiniGameHelper::MixedGameId < 1) minigame::MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass,
+//   award, 3); minigame::MiniGameHelper::InMiniGame(minigame::MiniGameHelper::MiniGameId(), 0);
 #pragma once
 
 #include <cstdint>
@@ -97,8 +97,8 @@ class MiniGameHelper {
   static platform::Task<> JumpToNextMiniGameAsync(std::int32_t gameId, std::int32_t curLevel);
   // Plays the change effect for 1.5 s, waits 1.5 s of game time, then JumpToNextMiniGame. A
   // cancelled token (the game dialog closed meanwhile) ends the wait without the jump.
-  static platform::Task<> ChangeToOtherGame(platform::GLoader3D* changeVfx, std::int32_t miniGameId,
-                                            std::int32_t miniGameLevel, platform::CancellationToken token = {});
+  static platform::Task<> ChangeToOtherGame(platform::GLoader3D* changeVfx, std::int32_t miniGameId, std::int32_t miniGameLevel,
+                                            platform::CancellationToken token = {});
 
   static constexpr double kChangeSeconds = 1.5;
 };

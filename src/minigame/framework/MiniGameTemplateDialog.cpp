@@ -90,7 +90,7 @@ platform::Task<> MiniGameTemplateDialog::GotoGameWithChoice(std::int32_t miniGam
 }
 
 std::function<void(std::int32_t, std::int32_t)> MiniGameTemplateDialog::ChosenGameOpener(std::string name,
-                                                                                        std::int32_t miniGameId) {
+                                                                                         std::int32_t miniGameId) {
   return [name = std::move(name), miniGameId](std::int32_t, std::int32_t level) {
     OpenChosenGame(name, miniGameId, level).Forget();
   };

@@ -4,12 +4,12 @@
 // ending cut short by closing, and a UIName that the registry does not know.
 #include <gtest/gtest.h>
 
+#include "core/testing/LogCapture.h"
 #include "minigame/framework/MiniGameData.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
 #include "minigame/testing/GameDialogKit.h"
 #include "minigame/testing/MiniGameTestBed.h"
-#include "core/testing/LogCapture.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -22,8 +22,9 @@ using pbproto::MiniGameReqType;
 class MiniGameTemplateDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bed_.Games("13,500,GameA,0,\n21,800,GameA,0,\n22,801,GameB,0,\n23,802,GameC,0,\n30,900,Mixed,1,\"21,22,23\"\n"
-               "40,950,NoSuchDialog,0,\n");
+    bed_.Games(
+        "13,500,GameA,0,\n21,800,GameA,0,\n22,801,GameB,0,\n23,802,GameC,0,\n30,900,Mixed,1,\"21,22,23\"\n"
+        "40,950,NoSuchDialog,0,\n");
     for (const char* name : {"GameA", "GameB", "GameC"}) bed_.AddGame(name);
     bed_.LogIn();
   }

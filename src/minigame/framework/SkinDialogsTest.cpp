@@ -54,12 +54,12 @@ class SkinDialogsTest : public ::testing::Test {
   void TearDown() override { config::MiniGameModelAwardTable::Instance().Unload(); }
 
   void Model(std::int32_t id) {
-    bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 157, "SubType": 0, "Value": )" +
-                                       std::to_string(id) + "}]}");
+    bed_.Push("PlayerValueNotify",
+              R"({"isInit": false, "infoList": [{"Type": 157, "SubType": 0, "Value": )" + std::to_string(id) + "}]}");
   }
   void Quest(std::int32_t id, int state) {
-    bed_.Push("QuestNotify", R"({"isInit": false, "infoList": [{"QuestID": )" + std::to_string(id) +
-                                 R"(, "State": )" + std::to_string(state) + R"(, "Progress": 0}]})");
+    bed_.Push("QuestNotify", R"({"isInit": false, "infoList": [{"QuestID": )" + std::to_string(id) + R"(, "State": )" +
+                                 std::to_string(state) + R"(, "Progress": 0}]})");
   }
   template <class T>
   std::shared_ptr<T> Open(const char* name) {

@@ -108,11 +108,11 @@ TEST(EvilGridAssetFixtureTest, TheDemoMapIsSixRoomsAndAWallTheWorldReads) {
     gridlib::Point at;
     bool walkable;
   };
-  for (const Cell& c : {Cell{{14, 12}, false}, Cell{{39, 12}, false}, Cell{{13, 12}, true}, Cell{{12, 18}, false},
-                        Cell{{30, 18}, false}, Cell{{31, 18}, true}, Cell{{20, 13}, true}, Cell{{16, 22}, false},
-                        Cell{{29, 23}, false}, Cell{{18, 22}, true}, Cell{{22, 24}, true}, Cell{{36, 6}, false},
-                        Cell{{36, 10}, false}, Cell{{36, 11}, true}, Cell{{15, 5}, false}, Cell{{36, 9}, false},
-                        Cell{{16, 5}, true}, Cell{{15, 6}, true}, Cell{{39, 5}, true}}) {
+  for (const Cell& c :
+       {Cell{{14, 12}, false}, Cell{{39, 12}, false}, Cell{{13, 12}, true}, Cell{{12, 18}, false}, Cell{{30, 18}, false},
+        Cell{{31, 18}, true}, Cell{{20, 13}, true}, Cell{{16, 22}, false}, Cell{{29, 23}, false}, Cell{{18, 22}, true},
+        Cell{{22, 24}, true}, Cell{{36, 6}, false}, Cell{{36, 10}, false}, Cell{{36, 11}, true}, Cell{{15, 5}, false},
+        Cell{{36, 9}, false}, Cell{{16, 5}, true}, Cell{{15, 6}, true}, Cell{{39, 5}, true}}) {
     EXPECT_EQ(world.grid->IsWalkable(c.at, 0), c.walkable) << c.at.X << ", " << c.at.Y;
     EXPECT_FALSE(world.grid->GetSquareFlowCell(c.at)) << c.at.X << ", " << c.at.Y;
   }

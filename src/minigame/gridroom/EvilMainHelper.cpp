@@ -31,13 +31,9 @@ namespace minigame {
 
 namespace detail_EvilMainHelper {
 
-std::int32_t PassLevel() {
-  return MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, EvilMainHelper::GameId);
-}
+std::int32_t PassLevel() { return MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, EvilMainHelper::GameId); }
 
-const std::vector<hero::HeroData::HeroPtr>& Heroes(core::GameAgentBase& agent) {
-  return agent.Get<hero::HeroData>().heroList;
-}
+const std::vector<hero::HeroData::HeroPtr>& Heroes(core::GameAgentBase& agent) { return agent.Get<hero::HeroData>().heroList; }
 
 }  // namespace detail_EvilMainHelper
 
@@ -104,7 +100,8 @@ void EvilMainHelper::CloseAllDialog() {
 
 EvilGroupOperateData::EvilGroupOperateData(core::GameAgentBase& agent) : agent_(&agent) {
   std::vector<modes::HeroRef> entries(static_cast<std::size_t>(SIZE));
-  const auto saved = hero::HeroPlanHelper::GetSeatedHeroes(agent, static_cast<std::int32_t>(pbproto::PlanDefine::PlanDefineEvil), true);
+  const auto saved =
+      hero::HeroPlanHelper::GetSeatedHeroes(agent, static_cast<std::int32_t>(pbproto::PlanDefine::PlanDefineEvil), true);
   if (saved) {
     for (std::size_t i = 0; i < saved->size() && i < entries.size(); ++i) entries[i] = (*saved)[i];
   }

@@ -39,8 +39,9 @@ class EvilMainHelperTest : public ::testing::Test {
     savedFake_ = config::ClientParameterTable::HeroFakeStar;
     config::ClientParameterTable::DefaultPlayerHPMax = 1000;
     config::ClientParameterTable::HeroFakeStar = 3;
-    HT::LoadHeroes("101,4,0,3,6,1,,A,ia,,\n102,5,0,3,6,1,,B,ib,,\n103,5,0,3,6,1,,C,ic,,\n201,4,0,3,6,1,,T1,,,\n"
-                   "202,4,0,3,6,1,,T2,,,\n203,4,0,3,6,1,,T3,,,\n");
+    HT::LoadHeroes(
+        "101,4,0,3,6,1,,A,ia,,\n102,5,0,3,6,1,,B,ib,,\n103,5,0,3,6,1,,C,ic,,\n201,4,0,3,6,1,,T1,,,\n"
+        "202,4,0,3,6,1,,T2,,,\n203,4,0,3,6,1,,T3,,,\n");
     player::LoadCsvText(config::EvilHeroTable::Instance(),
                         "Group,Index,MainHero,HeroId,Name,Force,Level,Star,Skin,Grade,HPMax,Attack,ExtraSkill\n"
                         "int32,int32,int32,int32,string,int32,int32,int32,int32,int32,double,double,list<int32>\n"
@@ -115,7 +116,8 @@ TEST_F(EvilMainHelperTest, TheSeatedLevelsSumIsHeldAtTheIntsEnds) {
   } cases[] = {{"2147483647", "10", 2147483647}, {"-2147483648", "-1", -2147483647 - 1}, {"2147483647", "-2147483648", -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.a);
-    bed_.Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1, 900, std::string("\"Level\": ") + c.a) + "," +
+    bed_.Push("HeroNotify", "{\"isInit\": true, \"infoList\": [" +
+                                HT::Hero("a", 101, 5, 1, 900, std::string("\"Level\": ") + c.a) + "," +
                                 HT::Hero("b", 102, 5, 2, 100, std::string("\"Level\": ") + c.b) + "]}");
     bed_.Loop().Settle();
     EXPECT_EQ(EvilMainHelper::GetHeroLevel(bed_.Agent()), c.sum);

@@ -54,9 +54,7 @@ platform::Task<> LoadEvilTables(bool withHeroes) {
   }
 }
 
-std::int32_t StoredLevel() {
-  return MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, EvilMainHelper::GameId);
-}
+std::int32_t StoredLevel() { return MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, EvilMainHelper::GameId); }
 
 using ui::SetText;
 
@@ -71,12 +69,11 @@ float NextWait() { return static_cast<float>(MiniGameRandom::Range(300, 1001)) /
 void LoadModel(platform::GLoader3D* loader, const std::string& res, const std::string& action, float scale,
                const std::string& skin = {}) {
   if (!loader || res.empty()) return;
-  ui::UIHelper::LoadSpineModel(
-      loader, res, scale,
-      [loader, skin] {
-        if (!skin.empty() && loader->Animation()) loader->Animation()->skeleton().SetSkin(skin);
-      },
-      {action})
+  ui::UIHelper::LoadSpineModel(loader, res, scale,
+                               [loader, skin] {
+                                 if (!skin.empty() && loader->Animation()) loader->Animation()->skeleton().SetSkin(skin);
+                               },
+                               {action})
       .Forget();
 }
 
@@ -262,8 +259,7 @@ void EvilGroupHeroComponent::ConstructFromResource() {
   _level = dynamic_cast<platform::GTextField*>(GetChild("level"));
 }
 
-void EvilGroupHeroComponent::SetInfo(const hero::HeroWrapInfo* info, std::int32_t powerLevel,
-                                     std::function<void()> clickEvent) {
+void EvilGroupHeroComponent::SetInfo(const hero::HeroWrapInfo* info, std::int32_t powerLevel, std::function<void()> clickEvent) {
   if (_modelLoader) _modelLoader->OnClick().Clear();
   if (!info || !info->HasHero()) {
     des::SetPage(_state, 1);
@@ -407,8 +403,8 @@ void EvilGroupDialog::RefreshSeats() {
 void EvilGroupDialog::TakeOff(std::int32_t seatID) {
   const modes::HeroRef hero = _data->GetHeroBySeatID(&des::Agent(), seatID);
   if (!hero) return;
-  const auto it = std::find_if(_wrapInfos.begin(), _wrapInfos.end(),
-                               [&](const hero::HeroWrapInfo& w) { return w.UID() == hero->HeroUid; });
+  const auto it =
+      std::find_if(_wrapInfos.begin(), _wrapInfos.end(), [&](const hero::HeroWrapInfo& w) { return w.UID() == hero->HeroUid; });
   if (it != _wrapInfos.end() && it->Must) return;
   _data->RemoveSeat(seatID);
 }
@@ -543,8 +539,7 @@ void EvilMatchDialog::Init() {
   for (std::size_t i = 0; i < _users.size(); ++i) {
     std::string skin;
     if (!skins.empty()) {
-      skin = i == 0 ? skins.front()
-                    : skins[static_cast<std::size_t>(MiniGameRandom::Range(0, static_cast<int>(skins.size())))];
+      skin = i == 0 ? skins.front() : skins[static_cast<std::size_t>(MiniGameRandom::Range(0, static_cast<int>(skins.size())))];
       _userSkinNames.push_back(skin);
     }
     if (i == 0) {

@@ -20,9 +20,9 @@
 #include "minigame/gridroom/EvilHudPanel.h"
 #include "minigame/gridroom/EvilMainHelper.h"
 #include "minigame/gridroom/EvilSystems.h"
-#include "minigame/testing/GridRoomTestKit.h"
 #include "minigame/gridroom/Joystick.h"
 #include "minigame/testing/GameDialogKit.h"
+#include "minigame/testing/GridRoomTestKit.h"
 #include "modes/ModeServices.h"
 #include "net/ServerTime.h"
 #include "platform/assets/AssetManager.h"
@@ -53,8 +53,9 @@ class EvilScreensTest : public ::testing::Test {
     savedSkins_ = config::ClientParameterTable::EvilUserSkinNamesArray;
     config::ClientParameterTable::HeroFakeStar = 3;
     config::ClientParameterTable::EvilUserSkinNamesArray = {"y", "b", "p"};
-    HT::LoadHeroes("101,4,0,3,6,1,,A,ia,,\n102,5,0,3,6,1,,B,ib,,\n103,5,0,3,6,1,,C,ic,,\n104,5,0,3,6,1,,D,id,,\n"
-                   "105,5,0,3,6,1,,E,ie,,\n106,5,0,3,6,1,,F,if,,\n");
+    HT::LoadHeroes(
+        "101,4,0,3,6,1,,A,ia,,\n102,5,0,3,6,1,,B,ib,,\n103,5,0,3,6,1,,C,ic,,\n104,5,0,3,6,1,,D,id,,\n"
+        "105,5,0,3,6,1,,E,ie,,\n106,5,0,3,6,1,,F,if,,\n");
     player::LoadCsvText(config::EvilHeroTable::Instance(),
                         "Group,Index,MainHero,HeroId,Name,Force,Level,Star,Skin,Grade,HPMax,Attack,ExtraSkill\n"
                         "int32,int32,int32,int32,string,int32,int32,int32,int32,int32,double,double,list<int32>\n"
@@ -93,17 +94,25 @@ class EvilScreensTest : public ::testing::Test {
     }
     gamekit::RegisterDialog<EvilGroupDialog>(bed_, "EvilGroupDialog", "EvilGroup", group);
     platform::ObjectDesc match = Desc("match");
-    match.children = {Desc("btnBack", "button"), Desc("levelNameTex", "text"), Desc("bossNameTex", "text"),
-                      Desc("time", "text"), Desc("bossIcon", "loader3d")};
+    match.children = {Desc("btnBack", "button"), Desc("levelNameTex", "text"), Desc("bossNameTex", "text"), Desc("time", "text"),
+                      Desc("bossIcon", "loader3d")};
     for (int i = 1; i <= 6; ++i) match.children.push_back(Typed("user" + std::to_string(i), EvilMatchUserComponent::kUrl));
     gamekit::RegisterDialog<EvilMatchDialog>(bed_, "EvilMatchDialog", "EvilMatch", match);
     platform::ObjectDesc main = Desc("main");
     platform::ObjectDesc head = Desc("head");
     head.children = {Desc("icon", "loader3d")};
-    main.children = {Desc("startBtn", "button"), Desc("backBtn", "button"), Desc("levelTex", "text"),
-                     Desc("levelNameTex", "text"), Desc("totalLevel", "text"), Desc("powerLevel", "text"), head,
-                     Desc("player", "loader3d"), Desc("door", "loader3d"), Desc("boss", "loader3d"),
-                     Desc("move1", "component", 100, 500), Desc("move2", "component", 400, 500),
+    main.children = {Desc("startBtn", "button"),
+                     Desc("backBtn", "button"),
+                     Desc("levelTex", "text"),
+                     Desc("levelNameTex", "text"),
+                     Desc("totalLevel", "text"),
+                     Desc("powerLevel", "text"),
+                     head,
+                     Desc("player", "loader3d"),
+                     Desc("door", "loader3d"),
+                     Desc("boss", "loader3d"),
+                     Desc("move1", "component", 100, 500),
+                     Desc("move2", "component", 400, 500),
                      Desc("move3", "component", 400, 900)};
     gamekit::RegisterDialog<EvilMainDialog>(bed_, "EvilMainDialog", "EvilMain", main);
     platform::ObjectDesc game = Desc("game");
@@ -178,9 +187,10 @@ TEST_F(EvilScreensTest, TheMatchTapAfterAReloadOfTheLevelTableReadsTheNewRow) {
   ASSERT_TRUE(group);
   TapCard(*group, "a");
   TapCard(*group, "b");
-  const std::string header = "ID,MapId,Icon,Awards,MapName,BossName,EnemySpineList,HeroGroupLimit\n"
-                             "int32,int32,string,list<int32>,string,string,list<string>,int32\n"
-                             "i,m,c,a,n,b,e,h\n,,,,,,,\n";
+  const std::string header =
+      "ID,MapId,Icon,Awards,MapName,BossName,EnemySpineList,HeroGroupLimit\n"
+      "int32,int32,string,list<int32>,string,string,list<string>,int32\n"
+      "i,m,c,a,n,b,e,h\n,,,,,,,\n";
   player::LoadCsvText(config::EvilTable::Instance(), header + "0,7001,icon,,Cellar,Ghoul,,4\n");
   gamekit::Tap(group->_matchBtn);
   EXPECT_EQ(tips_, (std::vector<std::string>{"EvilGroupLack 4"}));
@@ -323,8 +333,7 @@ TEST_F(EvilScreensTest, TheMainScreensBossPatrolsThereAndBackUntilTheScreenHides
 // The entrance opens game 65 through the grid room's opening: its state from the stored pass
 // level, the main screen, then Join; the launch by id opens matchmaking in test mode.
 TEST_F(EvilScreensTest, TheEntranceAndTheLaunchByIdOpenTheMode) {
-  MiniGameHelper::ModeOpenings[65] = {[] { EvilScreens::OpenFromEntrance().Forget(); },
-                                      [] { EvilScreens::OpenTestMatch(); }};
+  MiniGameHelper::ModeOpenings[65] = {[] { EvilScreens::OpenFromEntrance().Forget(); }, [] { EvilScreens::OpenTestMatch(); }};
   EvilMainHelper::GameId = 0;
   EvilMainHelper::CurLevel = 7;
   MiniGameEntrance entrance;

@@ -63,8 +63,8 @@ EvilBackgroundSystem::~EvilBackgroundSystem() = default;
 
 void EvilBackgroundSystem::OnStart() {
   _mapComp = std::make_unique<view::BackgroundMapComp>(Vector2(1.3f, 1.3f), Vector3::Zero(),
-                                                       config::ClientParameterTable::EvilBackgroundRes,
-                                                       view::MapType::Endless, Vector2(0.0f, 0.0f));
+                                                       config::ClientParameterTable::EvilBackgroundRes, view::MapType::Endless,
+                                                       Vector2(0.0f, 0.0f));
   _mapComp->MapParamInit();
 }
 
@@ -190,8 +190,7 @@ void EvilFindRoomSystem::Move(Actor& actor, float deltaTime) {
   if (m.Arrived || !m.Path) return;
   if (!_world.IsBedFree(m.TarCampID)) {
     if (_world.EmptyBed.empty()) {
-      core::Log::Warn("[Evil] no free bed left for an agent heading for room " + std::to_string(m.TarCampID) +
-                      ": it stops");
+      core::Log::Warn("[Evil] no free bed left for an agent heading for room " + std::to_string(m.TarCampID) + ": it stops");
       m.Path.reset();
       return;
     }
@@ -200,8 +199,7 @@ void EvilFindRoomSystem::Move(Actor& actor, float deltaTime) {
     m.Path = _world.SearchPath(actor.Position, m.TarLocation);
     m.RoadIndex = 0;
     if (!m.Path) {
-      core::Log::Error("[Evil] an agent finds no path to the bed of room " + std::to_string(m.TarCampID) +
-                       ": it stops");
+      core::Log::Error("[Evil] an agent finds no path to the bed of room " + std::to_string(m.TarCampID) + ": it stops");
       return;
     }
     if (!m.Path->empty()) m.TarLocation = m.Path->front();
@@ -224,8 +222,7 @@ void EvilFindRoomSystem::OnBed() {
     Actor& me = _world.player().actor;
     if (me.CampID != 0) {
       const auto bed = _world.CampID2BedPosition.find(me.CampID);
-      if (bed != _world.CampID2BedPosition.end() &&
-          (me.Position - bed->second).SqrMagnitude() >= detail_EvilSystems::kZeroSqr) {
+      if (bed != _world.CampID2BedPosition.end() && (me.Position - bed->second).SqrMagnitude() >= detail_EvilSystems::kZeroSqr) {
         me.Position = bed->second;
         _world.TakeBed(me.CampID);
         me.SyncPosition();

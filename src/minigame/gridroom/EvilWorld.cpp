@@ -210,8 +210,8 @@ void EvilWorld::InitPlayer(const std::vector<std::string>& skins) {
     actor.AutoMove->TarCampID = camp.campID;
     auto path = SearchPath(actor.Position, EvilHelper::GetViewPos(camp.bedPos));
     if (!path || path->empty()) {
-      core::Log::Error("[Evil] agent " + std::to_string(i) + " finds no path to the bed of room " +
-                       std::to_string(camp.campID) + ": it stands");
+      core::Log::Error("[Evil] agent " + std::to_string(i) + " finds no path to the bed of room " + std::to_string(camp.campID) +
+                       ": it stands");
       continue;
     }
     actor.AutoMove->Path = std::move(path);
@@ -231,8 +231,8 @@ void EvilWorld::InitPlayer(const std::vector<std::string>& skins) {
 void EvilWorld::InitSceneObjs() {
   using detail_EvilWorld::CheckedRes;
   if (grid) {
-    for (const auto& obj : detail_EvilWorld::ExtraList<gridlib::SceneObject>(*grid, gridlib::ExtraDataType::SceneObj,
-                                                                             "scene object")) {
+    for (const auto& obj :
+         detail_EvilWorld::ExtraList<gridlib::SceneObject>(*grid, gridlib::ExtraDataType::SceneObj, "scene object")) {
       if (!obj) continue;
       Actor& actor = sceneObjs.AddRef();
       actor.SetRes(CheckedRes(obj->res, "scene object"), "default");
@@ -260,8 +260,7 @@ void EvilWorld::InitSceneObjs() {
 void EvilWorld::SetCamera(platform::Camera* camera, float size, platform::Vector3 pos, bool initPos) {
   cameraEntity.mainCamera = camera;
   if (initPos) {
-    const platform::Vector3 v = EvilHelper::GetViewPos(
-        {pos.x, pos.y, pos.z + config::ClientParameterTable::EvilCameraZ});
+    const platform::Vector3 v = EvilHelper::GetViewPos({pos.x, pos.y, pos.z + config::ClientParameterTable::EvilCameraZ});
     cameraEntity.position = {v.x, v.y};
   }
   if (camera) {
@@ -270,8 +269,7 @@ void EvilWorld::SetCamera(platform::Camera* camera, float size, platform::Vector
   }
 }
 
-platform::Vector3 EvilWorld::MoveAdjustWall(platform::Vector3 start, platform::Vector3 end, float speed,
-                                            float delatTime) {
+platform::Vector3 EvilWorld::MoveAdjustWall(platform::Vector3 start, platform::Vector3 end, float speed, float delatTime) {
   return grid ? grid->MoveAdjustWall(start, end, speed, delatTime) : end;
 }
 

@@ -230,11 +230,18 @@ TEST_F(EvilWorldTest, ThePlayerSteeredIntoTheWallSlidesAlongIt) {
   const float r = std::sqrt(0.5f);
   const Case cases[] = {
       {"up and right into the wall: slides right", true, {r, r, 0}, false, 1},
-      {"straight up into the wall's left half (no preference): slides a quarter clockwise of its facing, left", true,
-       {0, 1, 0}, false, -1},
+      {"straight up into the wall's left half (no preference): slides a quarter clockwise of its facing, left",
+       true,
+       {0, 1, 0},
+       false,
+       -1},
       {"straight up into the wall's right half: slides the way its cells prefer, right", true, {0, 1, 0}, false, 1, 8},
-      {"straight up into the wall's right end: slides right, off the wall's end, and on up past its row", true,
-       {0, 1, 0}, true, 1, 10},
+      {"straight up into the wall's right end: slides right, off the wall's end, and on up past its row",
+       true,
+       {0, 1, 0},
+       true,
+       1,
+       10},
       {"up and left into the wall's right half: slides left", true, {-r, r, 0}, false, -1, 8},
       {"up and right without the wall: crosses the row", false, {r, r, 0}, true, 1},
   };
@@ -306,8 +313,8 @@ TEST_F(EvilWorldTest, TheFarPlayersPathsWindRoundTheRubbleBars) {
     return all;
   });
   for (int k = 2; k < 6; ++k) {
-    EXPECT_GT(match.Agent(k).Position.y, 23.5f) << "player " << k << " still at (" << match.Agent(k).Position.x << ", "
-                                                << match.Agent(k).Position.y << ")";
+    EXPECT_GT(match.Agent(k).Position.y, 23.5f)
+        << "player " << k << " still at (" << match.Agent(k).Position.x << ", " << match.Agent(k).Position.y << ")";
   }
   EXPECT_TRUE(past);
   EXPECT_TRUE(onBlock.empty()) << "on a blocked cell: player " << onBlock.front();
@@ -329,8 +336,8 @@ TEST_F(EvilWorldTest, AfterAStopAndAStartTheStagesCatchUpOneAFrame) {
     match.Frame();
     seen.push_back(match.world->Stage);
   }
-  EXPECT_EQ(seen, (std::vector<EvilGameStage>{EvilGameStage::PreWork, EvilGameStage::FindRoom,
-                                              EvilGameStage::BattlePrepare, EvilGameStage::BattlePrepare}));
+  EXPECT_EQ(seen, (std::vector<EvilGameStage>{EvilGameStage::PreWork, EvilGameStage::FindRoom, EvilGameStage::BattlePrepare,
+                                              EvilGameStage::BattlePrepare}));
   EXPECT_EQ(match.tableLoads, 1);
 }
 
@@ -407,9 +414,15 @@ TEST(EvilHelperTest, CatalogueResourcesOnly) {
     const char* res;
     bool ok;
   };
-  const Case cases[] = {{"SP:game_boss01*0.7", true}, {"evil16*0.5", true}, {"evil_room#pivot:(0,1,0)", true},
-                        {"../evil16", false},         {"SP:a/b", false},    {"http://x.example/evil", false},
-                        {"SP:..", false},             {"", false},          {"C:\\evil", false}};
+  const Case cases[] = {{"SP:game_boss01*0.7", true},
+                        {"evil16*0.5", true},
+                        {"evil_room#pivot:(0,1,0)", true},
+                        {"../evil16", false},
+                        {"SP:a/b", false},
+                        {"http://x.example/evil", false},
+                        {"SP:..", false},
+                        {"", false},
+                        {"C:\\evil", false}};
   for (const Case& c : cases) EXPECT_EQ(EvilHelper::IsCatalogueRes(c.res), c.ok) << c.res;
 }
 

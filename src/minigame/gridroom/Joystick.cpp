@@ -47,7 +47,8 @@ void Joystick::InitComponent() {
   if (_touchArea) {
     using detail_Joystick::StagePos;
     using detail_Joystick::TouchIdOf;
-    _touchArea->OnTouchBegin().Add([this](platform::EventContext& ctx) { OnTouchBegin(TouchIdOf(ctx), StagePos(TouchIdOf(ctx))); });
+    _touchArea->OnTouchBegin().Add(
+        [this](platform::EventContext& ctx) { OnTouchBegin(TouchIdOf(ctx), StagePos(TouchIdOf(ctx))); });
     _touchArea->OnTouchMove().Add([this](platform::EventContext& ctx) { OnTouchMove(TouchIdOf(ctx), StagePos(TouchIdOf(ctx))); });
     _touchArea->OnTouchEnd().Add([this](platform::EventContext& ctx) { OnTouchEnd(TouchIdOf(ctx)); });
   }

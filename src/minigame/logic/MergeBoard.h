@@ -46,8 +46,8 @@ class MergeGrid {
   // The cell index column + row * 7 of the merged tile's top-left cell, or -1 (not the same
   // tile, not aligned, no row for the next tile, or no room; no room sets `tips`). `a` is
   // at (aCol, aRow), `b` at (bCol, bRow).
-  int CheckItemTheSameAndCanMerge(const MoveTile& a, int aCol, int aRow, const MoveTile& b, int bCol, int bRow, const SizeOf& sizeOf,
-                                  bool& tips) const;
+  int CheckItemTheSameAndCanMerge(const MoveTile& a, int aCol, int aRow, const MoveTile& b, int bCol, int bRow,
+                                  const SizeOf& sizeOf, bool& tips) const;
 
  private:
   std::array<std::array<MoveTile*, YIdxlen>, XIdxlen> cells_{};

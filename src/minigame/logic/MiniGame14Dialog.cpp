@@ -23,7 +23,8 @@ namespace minigame {
 
 void MoveItem::RegisterItems() {
   for (const char* name : {"small", "middle", "big"})
-    platform::UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame14/") + name, [] { return std::make_shared<MoveItem>(); });
+    platform::UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame14/") + name,
+                                                       [] { return std::make_shared<MoveItem>(); });
 }
 
 void MoveItem::ConstructFromResource() {
@@ -119,7 +120,8 @@ MiniGame14Dialog::~MiniGame14Dialog() {
 
 platform::Task<bool> MiniGame14Dialog::WaitReady() {
   if (!config::MiniGameAwardTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameAwardTable>();
-  if (!config::MiniGame14ChequerTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGame14ChequerTable>();
+  if (!config::MiniGame14ChequerTable::Instance().IsLoaded())
+    co_await data::TableHelper::LoadTable<config::MiniGame14ChequerTable>();
   if (!config::MiniGame14LevelTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGame14LevelTable>();
   co_return true;
 }
@@ -175,7 +177,8 @@ void MiniGame14Dialog::Assign(std::int32_t gameId, std::int32_t levelIndex) {
       values[n++] = std::stoi(part);
     }
     if (!ok || n != 3) {
-      core::Log::Error("[MiniGame14] level " + std::to_string(H::CurLevel) + ": InitPanel entry \"" + entry + "\" is not id-column-row, skipped");
+      core::Log::Error("[MiniGame14] level " + std::to_string(H::CurLevel) + ": InitPanel entry \"" + entry +
+                       "\" is not id-column-row, skipped");
       continue;
     }
     H::CreatMoveItem(values[0], values[1], values[2]);
@@ -205,8 +208,8 @@ void MiniGame14Dialog::OnTouchEnd(float x, float y) {
   MoveItem* item = H::ChooseItem;
   if (!item || !H::CanDrag) return;
   const bool horizontal = std::abs(dx) >= std::abs(dy);
-  const SwipeDirection dir = horizontal ? (dx < 0 ? SwipeDirection::Right : SwipeDirection::Left)
-                                        : (dy > 0 ? SwipeDirection::Up : SwipeDirection::Down);
+  const SwipeDirection dir =
+      horizontal ? (dx < 0 ? SwipeDirection::Right : SwipeDirection::Left) : (dy > 0 ? SwipeDirection::Up : SwipeDirection::Down);
   H::CanDrag = false;
   bool tips = false;
   const int dest = H::QiPan.Destination(*item, dir, &H::SizeOf, tips);
@@ -233,7 +236,8 @@ void MiniGame14Dialog::MoveEnd(MoveItem* item, MoveItem* target) {
   if (target) {
     bool tips = false;
     const int aCol = static_cast<int>(item->X() / H::XUnit), aRow = static_cast<int>(item->Y() / H::YUnit);
-    const int index = H::QiPan.CheckItemTheSameAndCanMerge(*item, aCol, aRow, *target, target->col, target->row, &H::SizeOf, tips);
+    const int index =
+        H::QiPan.CheckItemTheSameAndCanMerge(*item, aCol, aRow, *target, target->col, target->row, &H::SizeOf, tips);
     if (tips) H::IsPlayTips = true;
     if (index >= 0) {
       const int nextId = item->next;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "minigame/logic/MergeBoard.h"
 #include "minigame/framework/MiniGameTemplateDialog.h"
+#include "minigame/logic/MergeBoard.h"
 #include "platform/uitk/GObject.h"
 
 namespace platform {

@@ -8,9 +8,9 @@
 #include "config/MiniGame14ChequerTable.h"
 #include "config/MiniGame14LevelTable.h"
 #include "core/testing/LogCapture.h"
+#include "minigame/logic/MiniGame14Dialog.h"
 #include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/testing/LogicTestKit.h"
-#include "minigame/logic/MiniGame14Dialog.h"
 #include "net/messages/minigame.pb.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Transition.h"
@@ -35,7 +35,12 @@ TEST(MergeGridTest, DestinationsAndMergePlacements) {
       {"merge into the target's cell", {{1, 1, 2, 0, 0}, {1, 1, 2, 3, 0}}, SwipeDirection::Right, 3, 3, false},
       {"left fallback at the right edge", {{1, 1, 2, 2, 2}, {1, 1, 2, 6, 2}}, SwipeDirection::Right, 6, 5 + 2 * 7, false},
       {"up-left fallback in the corner", {{1, 1, 2, 3, 5}, {1, 1, 2, 6, 5}}, SwipeDirection::Right, 6, 5 + 4 * 7, false},
-      {"up fallback on the bottom row", {{1, 1, 2, 5, 5}, {1, 1, 2, 2, 5}, {1, 7, 0, 1, 4}}, SwipeDirection::Left, 2, 2 + 4 * 7, false},
+      {"up fallback on the bottom row",
+       {{1, 1, 2, 5, 5}, {1, 1, 2, 2, 5}, {1, 7, 0, 1, 4}},
+       SwipeDirection::Left,
+       2,
+       2 + 4 * 7,
+       false},
       {"no room: stops beside it, hint", {{1, 1, 2, 3, 5}, {1, 1, 2, 6, 5}, {1, 7, 0, 5, 4}}, SwipeDirection::Right, 5, -1, true},
       {"not aligned: stops beside it", {{2, 2, 3, 0, 0}, {2, 2, 3, 1, 3}}, SwipeDirection::Down, 1, -1, false},
       {"next without row never merges", {{1, 7, 0, 0, 0}, {1, 7, 0, 4, 0}}, SwipeDirection::Right, 3, -1, false},
@@ -120,7 +125,7 @@ TEST_F(MiniGame14DialogTest, AMergeIntoTheTargetWinsOnceASecondLater) {
   EXPECT_EQ(TileAt(4, 1), chick);
   EXPECT_FALSE(egg->Visible());
   EXPECT_FLOAT_EQ(TileAt(6, 5)->X(), 6 * 106);  // the ignored swipe moved nothing
-  EXPECT_FALSE(MiniGame14Helper::CanDrag);       // the target was made: no more moves
+  EXPECT_FALSE(MiniGame14Helper::CanDrag);      // the target was made: no more moves
   logictest::Run(bed_, 0.9);
   EXPECT_FALSE(game->_resultPanel->visible());
   logictest::Run(bed_, 0.2);

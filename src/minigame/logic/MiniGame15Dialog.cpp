@@ -104,8 +104,8 @@ void MiniGame15Dialog::Assign(std::int32_t gameId, std::int32_t levelIndex) {
   if (state && cfg->Size >= 0 && cfg->Size < state->PageCount()) state->SetSelectedIndex(cfg->Size);
   MiniGame15Helper::WinLst = cfg->InitPanel;
   if (cfg->InitPanel.size() != static_cast<std::size_t>(size * size))
-    core::Log::Error("[MiniGame15] level " + std::to_string(curLevel) + ": InitPanel holds " + std::to_string(cfg->InitPanel.size()) +
-                     " values for a board of " + std::to_string(size * size));
+    core::Log::Error("[MiniGame15] level " + std::to_string(curLevel) + ": InitPanel holds " +
+                     std::to_string(cfg->InitPanel.size()) + " values for a board of " + std::to_string(size * size));
   const int count = static_cast<int>(MiniGame15Helper::WinLst.size());
   auto* big = bigQiPan ? dynamic_cast<platform::GList*>(bigQiPan->GetChild("qiPan")) : nullptr;
   if (big) {
@@ -142,8 +142,8 @@ void MiniGame15Dialog::Paint(const std::vector<int>& indexes, int type) {
     if (!stone) continue;
     stone->SetQiZiType(type);
     // Killed with the dialog (Close), so the stone outlives every call.
-    MiniGame15Helper::Pending.push_back(platform::GTween::DelayedCall(
-        MiniGame15Helper::TimeInterval * static_cast<double>(k), [stone, type] { stone->PlayAni(type, true); }));
+    MiniGame15Helper::Pending.push_back(platform::GTween::DelayedCall(MiniGame15Helper::TimeInterval * static_cast<double>(k),
+                                                                      [stone, type] { stone->PlayAni(type, true); }));
   }
 }
 

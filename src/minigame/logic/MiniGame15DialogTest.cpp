@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame15LevelTable.h"
-#include "minigame/testing/LogicTestKit.h"
 #include "minigame/logic/MiniGame15Dialog.h"
+#include "minigame/testing/LogicTestKit.h"
 #include "net/messages/minigame.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -51,7 +51,8 @@ class MiniGame15DialogTest : public ::testing::Test {
     for (int i = 0; i < 25; ++i) five += std::string(i ? "," : "") + (i >= 20 ? "2" : "1");
     player::LoadCsvText(config::MiniGame15LevelTable::Instance(),
                         "ID,Size,InitPanel\nint32,int32,list<int32>\nid,size,panel\n,,\n"
-                        "1,0,\"1,1,1,1,1,1,0,0,0\"\n2,1," + five + "\"\n");
+                        "1,0,\"1,1,1,1,1,1,0,0,0\"\n2,1," +
+                            five + "\"\n");
     bed_.Games("15,515,MiniGame15Dialog,0,\n");
     bed_.LogIn();
   }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame16LevelTable.h"
-#include "minigame/testing/LogicTestKit.h"
 #include "minigame/logic/MiniGame16Dialog.h"
+#include "minigame/testing/LogicTestKit.h"
 #include "net/messages/minigame.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -20,7 +20,7 @@ class MiniGame16DialogTest : public ::testing::Test {
   void SetUp() override {
     auto pkg = platform::UIPackage::AddPackage("MiniGame16");
     platform::ObjectDesc mask;
-    mask.children = {Node("Lens", "graph"), Node("obj0", "button"), Node("note", "text"), Node("obj1", "button"),
+    mask.children = {Node("Lens", "graph"),  Node("obj0", "button"), Node("note", "text"),  Node("obj1", "button"),
                      Node("obj2", "button"), Node("obj3", "button"), Node("obj4", "button")};
     pkg->AddComponentDesc("Mask7", mask);
     platform::ObjectDesc picture;
@@ -31,7 +31,7 @@ class MiniGame16DialogTest : public ::testing::Test {
     pkg->AddComponentDesc("Background7", picture);
     platform::ObjectDesc widget = Node("widget", "component");
     widget.controllers = {{"state", {"search", "checked"}}};
-    widget.children = {Node("level", "text"), Node("hide", "loader"),      Node("background", "loader"), Node("icon", "object"),
+    widget.children = {Node("level", "text"),    Node("hide", "loader"),    Node("background", "loader"), Node("icon", "object"),
                        Node("curScore", "text"), Node("passScore", "text"), Node("checkBtn", "button")};
     logictest::AddGameDialog<MiniGame16Dialog>(bed_, "MiniGame16Dialog", {widget});
     player::LoadCsvText(config::MiniGame16LevelTable::Instance(), "ID,PathId\nint32,int32\nid,path\n,\n3,7\n");

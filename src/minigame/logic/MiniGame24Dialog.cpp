@@ -19,10 +19,10 @@
 namespace minigame {
 
 const std::vector<std::string>& Pig::ItemUrls() {
-  static const std::vector<std::string> urls = {
-      "ui://MiniGame24/unit_pig_up_1",   "ui://MiniGame24/unit_pig_up_2",    "ui://MiniGame24/unit_pig_dow_1",
-      "ui://MiniGame24/unit_pig_dow_2",  "ui://MiniGame24/unit_pig_left_1",  "ui://MiniGame24/unit_pig_left_2",
-      "ui://MiniGame24/unit_pig_right_1", "ui://MiniGame24/unit_pig_right_2"};
+  static const std::vector<std::string> urls = {"ui://MiniGame24/unit_pig_up_1",    "ui://MiniGame24/unit_pig_up_2",
+                                                "ui://MiniGame24/unit_pig_dow_1",   "ui://MiniGame24/unit_pig_dow_2",
+                                                "ui://MiniGame24/unit_pig_left_1",  "ui://MiniGame24/unit_pig_left_2",
+                                                "ui://MiniGame24/unit_pig_right_1", "ui://MiniGame24/unit_pig_right_2"};
   return urls;
 }
 
@@ -109,15 +109,24 @@ struct TileArt {
 
 std::optional<TileArt> ArtOf(int tile) {
   switch (static_cast<TileType>(tile)) {
-    case TileType::FenceHL: return TileArt{"img_6", 0, 0, 0.5f, 1};
-    case TileType::FenceHT: return TileArt{"img_6", 0, 0, 0.5f, 0};
-    case TileType::FenceVL: return TileArt{"img_5", -12, -24, 1, 0.5f};
-    case TileType::FenceVR: return TileArt{"img_5", 12, -24, 0, 0.5f};
-    case TileType::CornerLT: return TileArt{"img_" + std::to_string(tile + 1), -78, -88, 0, 0};
-    case TileType::CornerRT: return TileArt{"img_" + std::to_string(tile + 1), 78, -88, 1, 0};
-    case TileType::CornerLD: return TileArt{"img_" + std::to_string(tile + 1), -78, 88, 0, 1};
-    case TileType::CornerRD: return TileArt{"img_" + std::to_string(tile + 1), 78, 88, 1, 1};
-    default: return std::nullopt;
+    case TileType::FenceHL:
+      return TileArt{"img_6", 0, 0, 0.5f, 1};
+    case TileType::FenceHT:
+      return TileArt{"img_6", 0, 0, 0.5f, 0};
+    case TileType::FenceVL:
+      return TileArt{"img_5", -12, -24, 1, 0.5f};
+    case TileType::FenceVR:
+      return TileArt{"img_5", 12, -24, 0, 0.5f};
+    case TileType::CornerLT:
+      return TileArt{"img_" + std::to_string(tile + 1), -78, -88, 0, 0};
+    case TileType::CornerRT:
+      return TileArt{"img_" + std::to_string(tile + 1), 78, -88, 1, 0};
+    case TileType::CornerLD:
+      return TileArt{"img_" + std::to_string(tile + 1), -78, 88, 0, 1};
+    case TileType::CornerRD:
+      return TileArt{"img_" + std::to_string(tile + 1), 78, 88, 1, 1};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -157,7 +166,8 @@ void MiniGame24Dialog::DrawBoard(const std::vector<std::int32_t>& levelMap, cons
     const int n = pos[k + 2];
     const config::MiniGame24Pig* cfg = config::MiniGame24PigTable::Instance().Get(pigId);
     if (!cfg || cell < 0 || cell >= static_cast<int>(tilePos.size())) {
-      core::Log::Error("[MiniGame24] pig " + std::to_string(pigId) + " at cell " + std::to_string(cell) + ": no pig row or no such cell, skipped");
+      core::Log::Error("[MiniGame24] pig " + std::to_string(pigId) + " at cell " + std::to_string(cell) +
+                       ": no pig row or no such cell, skipped");
       continue;
     }
     int headRow = cell / PER_ROW_COUNT + PADDING;
@@ -166,11 +176,24 @@ void MiniGame24Dialog::DrawBoard(const std::vector<std::int32_t>& levelMap, cons
     float y = static_cast<float>(tilePos[static_cast<std::size_t>(cell)].second);
     const auto dir = static_cast<PigDirection>(cfg->Direction);
     switch (dir) {
-      case PigDirection::Up: headRow += n; y += TileSize * n - 48; break;
-      case PigDirection::Down: headRow -= n; y += 48 - TileSize * n; break;
-      case PigDirection::Left: headCol += n; x += TileSize * n - 48; break;
-      case PigDirection::Right: headCol -= n; x += 48 - TileSize * n; break;
-      default: throw std::out_of_range("dir: " + std::to_string(cfg->Direction) + " is no pig direction");
+      case PigDirection::Up:
+        headRow += n;
+        y += TileSize * n - 48;
+        break;
+      case PigDirection::Down:
+        headRow -= n;
+        y += 48 - TileSize * n;
+        break;
+      case PigDirection::Left:
+        headCol += n;
+        x += TileSize * n - 48;
+        break;
+      case PigDirection::Right:
+        headCol -= n;
+        x += 48 - TileSize * n;
+        break;
+      default:
+        throw std::out_of_range("dir: " + std::to_string(cfg->Direction) + " is no pig direction");
     }
     auto pig = std::dynamic_pointer_cast<Pig>(platform::UIPackage::CreateObjectFromURL("ui://MiniGame24/" + cfg->Source));
     if (!pig) {
@@ -188,7 +211,8 @@ void MiniGame24Dialog::DrawBoard(const std::vector<std::int32_t>& levelMap, cons
   core::Log::Info("Sorting children by Y");
   std::vector<platform::GObject*> children;
   for (int i = 0; i < resRoot->NumChildren(); ++i) children.push_back(resRoot->GetChildAt(i));
-  std::stable_sort(children.begin(), children.end(), [](const platform::GObject* a, const platform::GObject* b) { return a->Y() < b->Y(); });
+  std::stable_sort(children.begin(), children.end(),
+                   [](const platform::GObject* a, const platform::GObject* b) { return a->Y() < b->Y(); });
   for (int i = 0; i < static_cast<int>(children.size()); ++i) resRoot->SetChildIndex(children[static_cast<std::size_t>(i)], i);
 }
 

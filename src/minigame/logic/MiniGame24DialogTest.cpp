@@ -12,9 +12,9 @@
 #include "config/MiniGame24LevelTable.h"
 #include "config/MiniGame24PigTable.h"
 #include "core/testing/LogCapture.h"
+#include "minigame/logic/MiniGame24Dialog.h"
 #include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/testing/LogicTestKit.h"
-#include "minigame/logic/MiniGame24Dialog.h"
 #include "net/messages/minigame.pb.h"
 
 namespace minigame {
@@ -38,13 +38,42 @@ struct PushCase {
 
 TEST(PigstyTest, RunsAndPushesFollowTheFloorUnderTheTail) {
   const PushCase cases[] = {
-      {"fence straight ahead: no run, fails", 3, 3, 1, {H, H, H, F, F, F, F, F, F}, {PigDirection::Up, 5, 2, 1, 1}, {}, false, 0, 2, 1},
+      {"fence straight ahead: no run, fails",
+       3,
+       3,
+       1,
+       {H, H, H, F, F, F, F, F, F},
+       {PigDirection::Up, 5, 2, 1, 1},
+       {},
+       false,
+       0,
+       2,
+       1},
       {"door exit to the map's edge", 3, 3, 1, {H, D, H, F, F, F, F, F, F}, {PigDirection::Up, 5, 3, 2, 1}, {}, true, 3, 0, 2},
       {"tail on a door fails", 3, 3, 1, {H, D, H, F, F, F, F, F, F}, {PigDirection::Up, 5, 2, 2, 2}, {}, false, 2, 2, 2},
-      {"a left cell passes before floor, stops after", 1, 5, 0, {F, N, F, N, F}, {PigDirection::Right, 5, 0, 0, 1}, {}, true, 2, 0, 2},
+      {"a left cell passes before floor, stops after",
+       1,
+       5,
+       0,
+       {F, N, F, N, F},
+       {PigDirection::Right, 5, 0, 0, 1},
+       {},
+       true,
+       2,
+       0,
+       2},
       {"a run shorter than the pig fails", 1, 6, 0, {F, F, F, F, H, F}, {PigDirection::Right, 5, 0, 2, 3}, {}, false, 1, 0, 2},
-      {"stopped by another pig on floor stays there", 1, 6, 0, {F, F, F, F, F, F},
-       {PigDirection::Left, 5, 0, 5, 1}, {{PigDirection::Up, 6, 0, 1, 1}}, true, 3, 0, 2},
+      {"stopped by another pig on floor stays there",
+       1,
+       6,
+       0,
+       {F, F, F, F, F, F},
+       {PigDirection::Left, 5, 0, 5, 1},
+       {{PigDirection::Up, 6, 0, 1, 1}},
+       true,
+       3,
+       0,
+       2},
       {"down and left runs", 2, 2, 1, {F, F, F, F}, {PigDirection::Down, 5, 1, 1, 1}, {}, true, 2, 3, 1},
   };
   for (const PushCase& c : cases) {
@@ -108,8 +137,8 @@ class MiniGame24DialogTest : public ::testing::Test {
     pkg->AddComponent("unit_pig_dow_1");
     for (const char* image : {"img_Base", "img_5", "img_6", "img_7"}) pkg->AddComponent(image);
     using logictest::Node;
-    logictest::AddGameDialog<MiniGame24Dialog>(bed_, "MiniGame24Dialog",
-                                               {Node("level", "text"), Node("floorRoot", "component"), Node("resRoot", "component")});
+    logictest::AddGameDialog<MiniGame24Dialog>(
+        bed_, "MiniGame24Dialog", {Node("level", "text"), Node("floorRoot", "component"), Node("resRoot", "component")});
     player::LoadCsvText(config::MiniGame24PigTable::Instance(),
                         "ID,Source,Size,Direction\nint32,string,int32,int32\nid,src,size,dir\n,,,\n"
                         "2,unit_pig_up_1,1,1\n3,unit_pig_dow_1,2,2\n4,unit_pig_up_1,1,7\n");
@@ -117,8 +146,9 @@ class MiniGame24DialogTest : public ::testing::Test {
     // 3: a map of 79 values; 4: a pig of direction 7.
     player::LoadCsvText(config::MiniGame24LevelTable::Instance(),
                         "ID,Pos,Map\nint32,list<int32>,list<int32>\nid,pos,map\n,,\n"
-                        "1,\"2,8,0,2,18,0\"," + PenMap() + "\n2,\"2,42,0\"," + PenMap() + "\n3,\"2,42,0\"," + PenMap(79) +
-                            "\n4,\"4,42,0\"," + PenMap() + "\n");
+                        "1,\"2,8,0,2,18,0\"," +
+                            PenMap() + "\n2,\"2,42,0\"," + PenMap() + "\n3,\"2,42,0\"," + PenMap(79) + "\n4,\"4,42,0\"," +
+                            PenMap() + "\n");
     bed_.Games("24,524,MiniGame24Dialog,0,\n");
     bed_.LogIn();
   }
@@ -180,8 +210,8 @@ TEST_F(MiniGame24DialogTest, APigLeavingThroughTheDoorWinsAfterItsRunAndReportsO
 }
 
 TEST_F(MiniGame24DialogTest, ABadMapOrDirectionIsLoggedByTheLaunchTaskWithoutACrash) {
-  for (const auto& [level, text] : {std::pair{2, "The length of the input list does not match rows * columns."},
-                                    std::pair{3, "is no pig direction"}}) {
+  for (const auto& [level, text] :
+       {std::pair{2, "The length of the input list does not match rows * columns."}, std::pair{3, "is no pig direction"}}) {
     core::LogCapture log;
     auto game = logictest::Start<MiniGame24Dialog>(bed_, "MiniGame24Dialog", 24, level);
     ASSERT_TRUE(game);

@@ -9,9 +9,11 @@ namespace minigame {
 
 Pigsty::Pigsty(int levelRows, int levelColumns, int padding, const std::vector<std::int32_t>& levelMap)
     : rows(levelRows + 2 * padding), columns(levelColumns + 2 * padding) {
-  if (levelRows < 0 || levelColumns < 0 || levelMap.size() != static_cast<std::size_t>(levelRows) * static_cast<std::size_t>(levelColumns))
+  if (levelRows < 0 || levelColumns < 0 ||
+      levelMap.size() != static_cast<std::size_t>(levelRows) * static_cast<std::size_t>(levelColumns))
     throw std::invalid_argument("The length of the input list does not match rows * columns.");
-  map.assign(static_cast<std::size_t>(rows), std::vector<int>(static_cast<std::size_t>(columns), static_cast<int>(TileType::Floor)));
+  map.assign(static_cast<std::size_t>(rows),
+             std::vector<int>(static_cast<std::size_t>(columns), static_cast<int>(TileType::Floor)));
   for (int i = 0; i < levelRows * levelColumns; ++i)
     map[static_cast<std::size_t>(padding + i / levelColumns)][static_cast<std::size_t>(padding + i % levelColumns)] =
         levelMap[static_cast<std::size_t>(i)];
@@ -19,10 +21,14 @@ Pigsty::Pigsty(int levelRows, int levelColumns, int padding, const std::vector<s
 
 std::pair<int, int> Pigsty::GetDirectionDelta(PigDirection dir) {
   switch (dir) {
-    case PigDirection::Up: return {-1, 0};
-    case PigDirection::Down: return {1, 0};
-    case PigDirection::Left: return {0, -1};
-    case PigDirection::Right: return {0, 1};
+    case PigDirection::Up:
+      return {-1, 0};
+    case PigDirection::Down:
+      return {1, 0};
+    case PigDirection::Left:
+      return {0, -1};
+    case PigDirection::Right:
+      return {0, 1};
   }
   throw std::out_of_range("dir: " + std::to_string(static_cast<int>(dir)) + " is no pig direction");
 }

@@ -243,9 +243,7 @@ void MoneyBar::ConstructFromResource() {
 
 void MoneyBar::SetGold(std::int32_t val) { dm1::SetText(numberGold, std::to_string(val)); }
 
-void MoneyBar::SetHero(std::int32_t cur) {
-  dm1::SetText(numberHero, dm1::Fraction(cur, GameHandler::HERO_NUM_LIMIT));
-}
+void MoneyBar::SetHero(std::int32_t cur) { dm1::SetText(numberHero, dm1::Fraction(cur, GameHandler::HERO_NUM_LIMIT)); }
 
 // ---- UnitWidget ----
 
@@ -444,9 +442,7 @@ void MiniGame1Dialog::OnClose() {
   ArcadeGameDialog::OnClose();
 }
 
-void MiniGame1Dialog::Assign(std::int32_t gameID, std::int32_t level) {
-  AssignLevel(gameID, level, _level);
-}
+void MiniGame1Dialog::Assign(std::int32_t gameID, std::int32_t level) { AssignLevel(gameID, level, _level); }
 
 void MiniGame1Dialog::ShowResult(bool isWin) {
   if (IsClosed()) return;
@@ -495,8 +491,8 @@ void MiniGame1Dialog::GenerateMonster() {
 void MiniGame1Dialog::UpdateHUD() {
   if (!widget) return;
   const GameSetting* s = GameManager::GetSetting();
-  widget->SetTimer(GameHandler::GetTimerStr(
-      std::max(0.0, GameHandler::enterWaveTime + s->limitTime - GameHandler::Now()), GameHandler::curWave));
+  widget->SetTimer(GameHandler::GetTimerStr(std::max(0.0, GameHandler::enterWaveTime + s->limitTime - GameHandler::Now()),
+                                            GameHandler::curWave));
   widget->SetProcess(GameHandler::generatedMonsNum - static_cast<double>(Monster::list.size()), 0);
   widget->SetMoneyBarText(GameHandler::gold, static_cast<std::int32_t>(MiniGameHero::list.size()));
   widget->SetSummonCost(MiniGameHero::GetCost());

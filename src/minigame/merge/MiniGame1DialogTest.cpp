@@ -119,9 +119,7 @@ class MiniGame1DialogTest : public ::testing::Test {
     const auto& panel = game.widget->resultPanel;
     return panel->Content()->Visible() && panel->_iconWin->Visible();
   }
-  std::string LastFloat() const {
-    return GameHandler::fiList.empty() ? "" : GameHandler::fiList.back().fi->number->Text();
-  }
+  std::string LastFloat() const { return GameHandler::fiList.empty() ? "" : GameHandler::fiList.back().fi->number->Text(); }
   // Presses on `from`'s centre, drags to `to`'s and releases, a frame each.
   void Drag(MiniGameHero* from, MiniGameHero* to) {
     const Vector2 a = GameHandler::GetCenter(from);

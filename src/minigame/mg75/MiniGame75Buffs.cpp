@@ -184,10 +184,17 @@ void MiniGame75BuffEffectManager::ApplySkillBuffs(const std::shared_ptr<Snake75P
 void MiniGame75BuffEffectManager::ApplyBuffToEnemy(const std::shared_ptr<Snake75Part>& enemy, std::int32_t buffType,
                                                    std::int32_t damage) {
   switch (static_cast<MiniGame75EffectType>(buffType)) {
-    case MiniGame75EffectType::SnakeSlowDown: ApplySlowDownBuff(); break;
-    case MiniGame75EffectType::SnakeBurn: ApplyBurnBuff(enemy, damage); break;
-    case MiniGame75EffectType::SnakeSpeedUp: ApplySpeedUpBuff(); break;
-    default: break;
+    case MiniGame75EffectType::SnakeSlowDown:
+      ApplySlowDownBuff();
+      break;
+    case MiniGame75EffectType::SnakeBurn:
+      ApplyBurnBuff(enemy, damage);
+      break;
+    case MiniGame75EffectType::SnakeSpeedUp:
+      ApplySpeedUpBuff();
+      break;
+    default:
+      break;
   }
 }
 

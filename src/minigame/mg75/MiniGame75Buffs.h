@@ -23,7 +23,11 @@ enum class MiniGame75EffectType : std::int32_t { None = 0, SnakeSlowDown = 1, Sn
 
 // The kind of reward a treasure segment carries.
 enum class MiniGame75TreasureType : std::int32_t {
-  BulletCount = 0, BulletSpeed = 1, BulletDamage = 2, BulletTower = 3, WeaponBox = 10
+  BulletCount = 0,
+  BulletSpeed = 1,
+  BulletDamage = 2,
+  BulletTower = 3,
+  WeaponBox = 10
 };
 struct MiniGame75TreasureTypeExtensions {
   static bool IsWeaponBox(MiniGame75TreasureType type) { return type == MiniGame75TreasureType::WeaponBox; }

@@ -143,8 +143,8 @@ TEST(MiniGame75BuffConfigTest, ValidityAndTickDamage) {
     bool valid;
     float tick;  // of a hit of 25
   };
-  const Case cases[] = {{{2, 50, 3, 1}, true, 12.5f}, {{0, 50, 3, 1}, false, 12.5f}, {{2, 50, 0, 1}, false, 12.5f},
-                        {{2, 0, 3, 1}, true, 0}};
+  const Case cases[] = {
+      {{2, 50, 3, 1}, true, 12.5f}, {{0, 50, 3, 1}, false, 12.5f}, {{2, 50, 0, 1}, false, 12.5f}, {{2, 0, 3, 1}, true, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.c.IsValid(), c.valid);
     EXPECT_FLOAT_EQ(c.c.CalcTickDamage(25), c.tick);

@@ -21,7 +21,6 @@ namespace minigame {
 
 namespace detail_MiniGame75Bullet6 {
 
-
 void ShowPort(platform::GLoader3D* loader, bool on) {
   if (!loader || loader->IsDisposed()) return;
   loader->SetVisible(on);
@@ -245,7 +244,7 @@ void MiniGame75Bullet6::TurnOffAllPorts() {
 }
 
 float MiniGame75Bullet6::PointToLineSegmentDistance(platform::Vector2 point, platform::Vector2 lineStart,
-                                                     platform::Vector2 lineEnd) {
+                                                    platform::Vector2 lineEnd) {
   const platform::Vector2 line = lineEnd - lineStart;
   const float len2 = line.SqrMagnitude();
   if (len2 <= 0) return platform::Vector2::Distance(point, lineStart);
@@ -253,7 +252,8 @@ float MiniGame75Bullet6::PointToLineSegmentDistance(platform::Vector2 point, pla
   return platform::Vector2::Distance(point, {lineStart.x + line.x * t, lineStart.y + line.y * t});
 }
 
-bool MiniGame75Bullet6::CheckLaserCollision(platform::Vector2 laserStart, platform::Vector2 laserEnd, const platform::GObject& part) {
+bool MiniGame75Bullet6::CheckLaserCollision(platform::Vector2 laserStart, platform::Vector2 laserEnd,
+                                            const platform::GObject& part) {
   return PointToLineSegmentDistance(PosOf(part), laserStart, laserEnd) <= LASER_REACH;
 }
 
@@ -297,7 +297,8 @@ void MiniGame75Bullet6::ExecuteExplosion() {
   const auto damage = static_cast<std::int32_t>(Attack * EXPLOSION_DAMAGE_MULTIPLIER);
   const std::vector<std::shared_ptr<SnakePart>> parts = h.monsterList;
   for (const auto& p : parts)
-    if (p && platform::Vector2::Distance(PosOf(*p), PosOf(*this)) <= EXPLOSION_RADIUS) HurtPart(static_cast<Snake75Part&>(*p), damage, true);
+    if (p && platform::Vector2::Distance(PosOf(*p), PosOf(*this)) <= EXPLOSION_RADIUS)
+      HurtPart(static_cast<Snake75Part&>(*p), damage, true);
 }
 
 void MiniGame75Bullet6::ClearInfo() {

@@ -34,7 +34,10 @@ struct PortConnection {
 
 struct LaserConnection {
   LaserConnection(std::weak_ptr<MiniGame75Bullet6> target, const PortConnection& c)
-      : targetMine(std::move(target)), startPort(c.startPort), endPort(c.endPort), startPortIndex(c.startPortIndex),
+      : targetMine(std::move(target)),
+        startPort(c.startPort),
+        endPort(c.endPort),
+        startPortIndex(c.startPortIndex),
         endPortIndex(c.endPortIndex) {}
   std::weak_ptr<MiniGame75Bullet6> targetMine;
   platform::Vector2 startPort, endPort;

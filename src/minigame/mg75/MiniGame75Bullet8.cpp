@@ -50,7 +50,9 @@ void MiniGame75Bullet8::UpdateBullet() {
   const float now = platform::Time::RealtimeSinceStartup();
   const float dt = platform::Time::DeltaTime();
   switch (curState) {
-    case MiniGame75SwordState::Seeking: StartTurn(SelectWeightedTarget()); break;
+    case MiniGame75SwordState::Seeking:
+      StartTurn(SelectWeightedTarget());
+      break;
     case MiniGame75SwordState::Charging:
       if (platform::Vector2::Distance(PosOf(*this), curTarget) <= targetReachDistance) {
         AddTargetToExcludeList(curTarget);
@@ -64,7 +66,9 @@ void MiniGame75Bullet8::UpdateBullet() {
         StartTurn(SelectWeightedTarget());
       }
       break;
-    case MiniGame75SwordState::Turning: Turn(now, dt); break;
+    case MiniGame75SwordState::Turning:
+      Turn(now, dt);
+      break;
   }
   MoveAlong(*this, curDir, Speed * dt);
   SetRotation(MiniGame75Rotation(curDir));
@@ -110,7 +114,8 @@ platform::Vector2 MiniGame75Bullet8::SelectWeightedTarget() {
   return candidates.empty() ? platform::Vector2::Zero() : WeightedRandomSelect(candidates);
 }
 
-platform::Vector2 MiniGame75Bullet8::WeightedRandomSelect(const std::vector<std::pair<platform::Vector2, float>>& weightedTarget) {
+platform::Vector2 MiniGame75Bullet8::WeightedRandomSelect(
+    const std::vector<std::pair<platform::Vector2, float>>& weightedTarget) {
   if (weightedTarget.empty()) return platform::Vector2::Zero();
   float total = 0;
   for (const auto& [pos, w] : weightedTarget) total += w;
@@ -146,7 +151,8 @@ void MiniGame75Bullet8::CleanExpiredExcludes() {
 }
 
 void RegisterMiniGame75Sword() {
-  platform::UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/Unit_bullet8", [] { return std::make_shared<MiniGame75Bullet8>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/Unit_bullet8",
+                                                     [] { return std::make_shared<MiniGame75Bullet8>(); });
 }
 
 }  // namespace minigame

@@ -185,8 +185,10 @@ void MiniGame75Bullet3::ChooseTurn() {
   int left = 0, right = 0;
   for (const auto& p : MiniGame75Helper::Get().monsterList) {
     if (!p || IsOutside(PosOf(*p))) continue;
-    if (p->X() - x0 < -10) ++left;
-    else if (p->X() - x0 > 10) ++right;
+    if (p->X() - x0 < -10)
+      ++left;
+    else if (p->X() - x0 > 10)
+      ++right;
   }
   if (left + right > 0 && right < left) {
     targetTurnAngle = -(15.0f + 30.0f * static_cast<float>(NextDouble()));
@@ -375,7 +377,8 @@ void RegisterMiniGame75Bullets() {
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/Unit_bullet5", [] { return std::make_shared<MiniGame75Bullet5>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/Unit_bullet7", [] { return std::make_shared<MiniGame75Bullet7>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/Unit_bullet9", [] { return std::make_shared<MiniGame75Bullet9>(); });
-  UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/Unit_bullet10", [] { return std::make_shared<MiniGame75Bullet10>(); });
+  UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/Unit_bullet10",
+                                           [] { return std::make_shared<MiniGame75Bullet10>(); });
 }
 
 }  // namespace minigame

@@ -44,9 +44,9 @@ TEST_F(MiniGame75BulletTest, TheRadiusIsInclusiveAndASegmentBeyondTheFieldsEdgeD
     platform::Vector2 bullet, segment;
     bool hit;
   };
-  const Case cases[] = {{{400, 400}, {450, 400}, true},   {{400, 400}, {450.01f, 400}, false},
-                        {{850, 400}, {886, 400}, true},   {{850, 400}, {886.5f, 400}, false},
-                        {{400, 30}, {400, 0}, true},      {{400, 30}, {400, -0.5f}, false}};
+  const Case cases[] = {{{400, 400}, {450, 400}, true}, {{400, 400}, {450.01f, 400}, false},
+                        {{850, 400}, {886, 400}, true}, {{850, 400}, {886.5f, 400}, false},
+                        {{400, 30}, {400, 0}, true},    {{400, 30}, {400, -0.5f}, false}};
   for (const Case& c : cases) {
     bullet_->SetXY(c.bullet.x, c.bullet.y);
     GroupParts(1)[0]->SetXY(c.segment.x, c.segment.y);

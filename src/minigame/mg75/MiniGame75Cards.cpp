@@ -51,7 +51,8 @@ void MiniGame75SkillBuildItem::Assign(const config::MiniGame75Card& card) {
     if (detail_MiniGame75Cards::IsCatalogueIcon(card.Icon)) {
       _icon->SetUrl(card.Icon);
     } else {
-      if (!card.Icon.empty()) core::Log::Warn("[MiniGame75] card " + std::to_string(card.ID) + " has no usable icon name: shown empty");
+      if (!card.Icon.empty())
+        core::Log::Warn("[MiniGame75] card " + std::to_string(card.ID) + " has no usable icon name: shown empty");
       _icon->SetUrl("");
     }
   }
@@ -163,7 +164,8 @@ void MiniGame75TowerSkillBuildDialog::UpdateOkButton() {
 void MiniGame75TowerSkillBuildDialog::OnRender(std::int32_t index, platform::GObject* item) {
   auto* cell = dynamic_cast<MiniGame75SkillBuildItem*>(item);
   if (!cell || index < 0 || index >= static_cast<std::int32_t>(cardsList.size())) return;
-  if (const config::MiniGame75Card* card = config::MiniGame75CardTable::Instance().Get(cardsList[static_cast<std::size_t>(index)]))
+  if (const config::MiniGame75Card* card =
+          config::MiniGame75CardTable::Instance().Get(cardsList[static_cast<std::size_t>(index)]))
     cell->Assign(*card);
   cell->SetCustomData(std::to_string(index));
 }
@@ -187,7 +189,8 @@ void MiniGame75TowerSkillBuildDialog::OnSelect(std::int32_t index) {
 
 void MiniGame75TowerSkillBuildDialog::ConfirmCard() {
   if (curChooseId < 1) return;
-  if (const config::MiniGame75CardProp* prop = config::MiniGame75CardPropTable::Instance().Get(curChooseId)) ApplySkillCard(*prop);
+  if (const config::MiniGame75CardProp* prop = config::MiniGame75CardPropTable::Instance().Get(curChooseId))
+    ApplySkillCard(*prop);
   detail_MiniGame75Cards::Play(_out);
   CloseAndResume();
 }

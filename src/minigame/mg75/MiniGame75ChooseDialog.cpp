@@ -43,14 +43,14 @@ MiniGame75ChooseTemplateLevelItem* MiniGame75ChooseTemplateItem::Cell(std::int32
   return dynamic_cast<MiniGame75ChooseTemplateLevelItem*>(GetChild("choose" + std::to_string(i + 1)));
 }
 
-void MiniGame75ChooseTemplateItem::Assgin(const std::vector<std::int32_t>& levels, std::int32_t index,
-                                          std::int32_t curLevel, std::int32_t curDrawLevel, std::int32_t gameID,
-                                          std::int32_t awardId, const MiniGameChooseTemplateItem::GoPack& onGoPack) {
+void MiniGame75ChooseTemplateItem::Assgin(const std::vector<std::int32_t>& levels, std::int32_t index, std::int32_t curLevel,
+                                          std::int32_t curDrawLevel, std::int32_t gameID, std::int32_t awardId,
+                                          const MiniGameChooseTemplateItem::GoPack& onGoPack) {
   for (std::int32_t i = 0; i < MiniGame75ChooseDialog::kPerRow; ++i) {
     const auto k = static_cast<std::size_t>(index * MiniGame75ChooseDialog::kPerRow + i);
     if (MiniGame75ChooseTemplateLevelItem* cell = Cell(i))
-      cell->Assgin(k < levels.size() ? MiniGameChooseTemplateItem::AwardRow(awardId, levels[k]) : nullptr, curLevel,
-                   curDrawLevel, 0, awardId, onGoPack);
+      cell->Assgin(k < levels.size() ? MiniGameChooseTemplateItem::AwardRow(awardId, levels[k]) : nullptr, curLevel, curDrawLevel,
+                   0, awardId, onGoPack);
   }
   (void)gameID;
 }

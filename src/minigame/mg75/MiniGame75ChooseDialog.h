@@ -34,9 +34,8 @@ class MiniGame75ChooseTemplateLevelItem : public platform::GComponent {
 class MiniGame75ChooseTemplateItem : public platform::GComponent {
  public:
   static constexpr const char* kUrl = "ui://MiniGame75/ChooseTemplateItem";
-  void Assgin(const std::vector<std::int32_t>& levels, std::int32_t index, std::int32_t curLevel,
-              std::int32_t curDrawLevel, std::int32_t gameID, std::int32_t awardId,
-              const MiniGameChooseTemplateItem::GoPack& onGoPack);
+  void Assgin(const std::vector<std::int32_t>& levels, std::int32_t index, std::int32_t curLevel, std::int32_t curDrawLevel,
+              std::int32_t gameID, std::int32_t awardId, const MiniGameChooseTemplateItem::GoPack& onGoPack);
   MiniGame75ChooseTemplateLevelItem* Cell(std::int32_t i) const;
 };
 

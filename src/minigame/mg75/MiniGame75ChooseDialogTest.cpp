@@ -27,12 +27,13 @@ class MiniGame75ChooseDialogTest : public ::testing::Test {
     platform::ObjectDesc cell = Desc("ChooseTemplateLevelItem", "component", 0, 0, 150, 200);
     platform::ObjectDesc snake = Desc("snakeHead");
     snake.controllers = {{"snake", {"grass", "lava", "snow", "sand"}}};
-    cell.children = {Desc("txtName", "text"), Desc("txtLockDesc", "text"), Desc("btnEntry", "button"), Desc("get", "button"),
-                     Desc("listAward", "list"), snake};
+    cell.children = {Desc("txtName", "text"), Desc("txtLockDesc", "text"), Desc("btnEntry", "button"),
+                     Desc("get", "button"),   Desc("listAward", "list"),   snake};
     cell.controllers = {{"state", {"locked", "next", "claimed", "claim"}}};
     pkg->AddComponentDesc("ChooseTemplateLevelItem", cell);
     platform::ObjectDesc row = Desc("ChooseTemplateItem", "component", 0, 0, 800, 200);
-    for (int i = 1; i <= 5; ++i) row.children.push_back(gamekit::Typed("choose" + std::to_string(i), MiniGame75ChooseTemplateLevelItem::kUrl));
+    for (int i = 1; i <= 5; ++i)
+      row.children.push_back(gamekit::Typed("choose" + std::to_string(i), MiniGame75ChooseTemplateLevelItem::kUrl));
     pkg->AddComponentDesc("ChooseTemplateItem", row);
     platform::ObjectDesc list = Desc("list", "list");
     list.url = MiniGame75ChooseTemplateItem::kUrl;
@@ -42,7 +43,8 @@ class MiniGame75ChooseDialogTest : public ::testing::Test {
     gamekit::RegisterDialog<MiniGame75ChooseDialog>(bed_, "MiniGame75ChooseDialog", "MiniGame75ChooseDialog", root);
     // 23 levels of award 575; level 9 is behind section 5; maps 1 to 4 in turn.
     std::ostringstream awards;
-    for (int level = 1; level <= 23; ++level) awards << "575," << level << ",\"1001," << level << "\"," << (level == 9 ? 5 : 0) << "\n";
+    for (int level = 1; level <= 23; ++level)
+      awards << "575," << level << ",\"1001," << level << "\"," << (level == 9 ? 5 : 0) << "\n";
     bed_.Awards(awards.str());
     std::vector<LevelRow> levels;
     for (int level = 1; level <= 23; ++level) {
@@ -54,14 +56,16 @@ class MiniGame75ChooseDialogTest : public ::testing::Test {
     LoadLevels(levels);
     LoadCards("", "");
     bed_.LogIn();
-    player::PlayerTestBed::LoadTexts("BagLevelText,Level {0}\nMiniGameNextLevelTips,Pass the level before\n"
-                                     "DailyDungeonCondition,Reach {0}\n");
+    player::PlayerTestBed::LoadTexts(
+        "BagLevelText,Level {0}\nMiniGameNextLevelTips,Pass the level before\n"
+        "DailyDungeonCondition,Reach {0}\n");
   }
   std::shared_ptr<MiniGame75ChooseDialog> Open() {
     MiniGameEntrance::GotoGame(75);
     std::shared_ptr<MiniGame75ChooseDialog> choose;
     EXPECT_TRUE(bed_.Loop().StepUntil([&] {
-      choose = std::dynamic_pointer_cast<MiniGame75ChooseDialog>(ui::UIDialogManager::Instance().GetDialog("MiniGame75ChooseDialog"));
+      choose =
+          std::dynamic_pointer_cast<MiniGame75ChooseDialog>(ui::UIDialogManager::Instance().GetDialog("MiniGame75ChooseDialog"));
       return choose && choose->isinit;
     }));
     return choose;

@@ -9,12 +9,12 @@
 #include "core/Log.h"
 #include "data/TableHelper.h"
 #include "minigame/framework/MiniGameRandom.h"
-#include "minigame/mg75/MiniGame75Cards.h"
-#include "minigame/mg75/MiniGame75ChooseDialog.h"
-#include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/mg75/MiniGame75Bullet6.h"
 #include "minigame/mg75/MiniGame75Bullet8.h"
 #include "minigame/mg75/MiniGame75BulletKinds.h"
+#include "minigame/mg75/MiniGame75Cards.h"
+#include "minigame/mg75/MiniGame75ChooseDialog.h"
+#include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/mg75/MiniGame75Hero.h"
 #include "minigame/mg75/Snake75Chain.h"
 #include "platform/engine/Time.h"
@@ -62,8 +62,7 @@ void MiniGame75DamageText::Update() {
   const float t = (platform::Time::RealtimeSinceStartup() - _startTime) / _duration;
   if (t >= 1) {
     SetAlpha(0);
-    if (auto done = std::exchange(_onComplete, nullptr))
-      done(std::static_pointer_cast<MiniGame75DamageText>(shared_from_this()));
+    if (auto done = std::exchange(_onComplete, nullptr)) done(std::static_pointer_cast<MiniGame75DamageText>(shared_from_this()));
     return;
   }
   const float k = std::clamp(t, 0.0f, 1.0f);
@@ -207,7 +206,8 @@ void MiniGame75Dialog::Assign(std::int32_t gameID, std::int32_t level) {
   h.BuildBuffConfigs();
   if (_page && h.MapIndex - 1 >= 0 && h.MapIndex - 1 < _page->PageCount()) _page->SetSelectedIndex(h.MapIndex - 1);
 
-  auto panel = std::dynamic_pointer_cast<Snake75MovePanel>(platform::UIPackage::CreateObject(MiniGame75Helper::kPackage, "SnakeMovePanel"));
+  auto panel = std::dynamic_pointer_cast<Snake75MovePanel>(
+      platform::UIPackage::CreateObject(MiniGame75Helper::kPackage, "SnakeMovePanel"));
   if (!panel || !_resRoot) {
     core::Log::Error("[MiniGame75] no chain panel MiniGame75/SnakeMovePanel: the level is not started");
     h.GameState = MiniGame75State::Over;
@@ -281,10 +281,12 @@ void RegisterMiniGame75Items() {
   RegisterMiniGame75Sword();
   UIObjectFactory::SetPackageItemExtension(MiniGame75Hero::kUrl, [] { return std::make_shared<MiniGame75Hero>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/DamageText", [] { return std::make_shared<MiniGame75DamageText>(); });
-  UIObjectFactory::SetPackageItemExtension(MiniGame75ChooseTemplateItem::kUrl, [] { return std::make_shared<MiniGame75ChooseTemplateItem>(); });
+  UIObjectFactory::SetPackageItemExtension(MiniGame75ChooseTemplateItem::kUrl,
+                                           [] { return std::make_shared<MiniGame75ChooseTemplateItem>(); });
   UIObjectFactory::SetPackageItemExtension(MiniGame75ChooseTemplateLevelItem::kUrl,
                                            [] { return std::make_shared<MiniGame75ChooseTemplateLevelItem>(); });
-  UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/SkillBuildItem", [] { return std::make_shared<MiniGame75SkillBuildItem>(); });
+  UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/SkillBuildItem",
+                                           [] { return std::make_shared<MiniGame75SkillBuildItem>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/Unit_VFX", [] { return std::make_shared<MiniGame75HitVfx>(); });
 }
 

@@ -9,8 +9,8 @@
 #include <limits>
 #include <set>
 
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/mg75/MiniGame75Cards.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/testing/MiniGame75TestKit.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
@@ -283,7 +283,6 @@ TEST_F(MiniGame75DialogTest, ALevelWithoutARowIsRefused) {
   gamekit::StepFrames(bed_, 5, 0.05);
   EXPECT_TRUE(H().monsterList.empty());
 }
-
 
 // The game as the client plays it, from the sample package and tables: the level's default card
 // gives the hero the gun, the sample level's first group is a weapon box, and the card table deals

@@ -1,5 +1,5 @@
-#include "core/ServerNumber.h"
 #include "minigame/mg75/MiniGame75Helper.h"
+#include "core/ServerNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +21,10 @@
 namespace minigame {
 
 MiniGame75Helper::MiniGame75Helper() {
-  weaponHitSounds = {{1, "uisnd_minigame37_knifeHit"},          {2, "uisnd_minigame75_baoliegong_hit"},
-                     {3, "uisnd_minigame75_longzhili_hit"},     {4, "uisnd_minigame75_cuiduzhiren_hit"},
+  weaponHitSounds = {{1, "uisnd_minigame37_knifeHit"},           {2, "uisnd_minigame75_baoliegong_hit"},
+                     {3, "uisnd_minigame75_longzhili_hit"},      {4, "uisnd_minigame75_cuiduzhiren_hit"},
                      {5, "uisnd_minigame75_leidianzhichui_hit"}, {7, "uisnd_minigame75_penshequan_hit"},
-                     {8, "uisnd_minigame75_xuwuzhijian_hit"},   {9, "uisnd_minigame75_hundunzhiren_hit"},
+                     {8, "uisnd_minigame75_xuwuzhijian_hit"},    {9, "uisnd_minigame75_hundunzhiren_hit"},
                      {10, "uisnd_minigame75_jiaobanbang_hit"}};
   SnakeHeadSpine = {"SP:minigame_grasslandbosshead", "SP:minigame_lavabosshead", "SP:minigame_snowyroundbosshead",
                     "SP:minigame_sandbosshead"};
@@ -184,9 +184,8 @@ void MiniGame75Helper::ShowDamageText(platform::Vector2 pos, std::int32_t damage
       return;
     }
   }
-  text->ShowDamage(damage, isCritical, pos, [](const std::shared_ptr<MiniGame75DamageText>& t) {
-    MiniGame75Helper::Get().OnDamageTextComplete(t);
-  });
+  text->ShowDamage(damage, isCritical, pos,
+                   [](const std::shared_ptr<MiniGame75DamageText>& t) { MiniGame75Helper::Get().OnDamageTextComplete(t); });
   if (resRoot) resRoot->AddChild(text);
   activeDamageText.push_back(text);
 }
@@ -217,9 +216,8 @@ void MiniGame75Helper::ShowHitVfx(platform::Vector2 pos, std::int32_t bulletInde
       return;
     }
   }
-  vfx->ShowHitVfx(bulletIndex, pos, duration, [](const std::shared_ptr<MiniGame75HitVfx>& v) {
-    MiniGame75Helper::Get().OnHitVfxComplete(v);
-  });
+  vfx->ShowHitVfx(bulletIndex, pos, duration,
+                  [](const std::shared_ptr<MiniGame75HitVfx>& v) { MiniGame75Helper::Get().OnHitVfxComplete(v); });
   if (resRoot) resRoot->AddChild(vfx);
   activeHitVfx.push_back(vfx);
 }
@@ -301,8 +299,8 @@ void MiniGame75Helper::PrintWeaponStats() const {
   std::ostringstream block;
   for (const auto& skill : hero->SkillMgr->GetAllSkills())
     if (skill)
-      block << "[MiniGame75] 武器ID: " << skill->SkillId << ", 词条数: " << skill->CardCount
-            << ", 总伤害: " << skill->TotalDamage << "\n";
+      block << "[MiniGame75] 武器ID: " << skill->SkillId << ", 词条数: " << skill->CardCount << ", 总伤害: " << skill->TotalDamage
+            << "\n";
   core::Log::Info(block.str());
   core::Log::Info("==========================");
 }

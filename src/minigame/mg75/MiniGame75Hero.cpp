@@ -181,8 +181,10 @@ void MiniGame75Hero::OnRoleOnDragMove() {
   }
   // The toolkit has moved the hero to the pointer's point in the parent's space.
   const float x = std::clamp(X(), _minX, _maxX);
-  if (x > _previousX) SetScale(1, ScaleY());
-  else if (x < _previousX) SetScale(-1, ScaleY());
+  if (x > _previousX)
+    SetScale(1, ScaleY());
+  else if (x < _previousX)
+    SetScale(-1, ScaleY());
   SetXY(x, originalY);
   _previousX = x;
   _standX = x;
@@ -287,9 +289,7 @@ void MiniGame75SkillBase::Update() {
   for (std::size_t i = 0; i < BulletList.size(); ++i) StepBullet(*this, i);
 }
 
-bool MiniGame75SkillBase::IsOutSide(platform::Vector2 pos) const {
-  return pos.x < 0 || pos.x > 886 || pos.y < 0 || pos.y > 1920;
-}
+bool MiniGame75SkillBase::IsOutSide(platform::Vector2 pos) const { return pos.x < 0 || pos.x > 886 || pos.y < 0 || pos.y > 1920; }
 
 void MiniGame75SkillBase::TryExecuteBurstFire() {
   if (LastAttackTime + SkillCd < platform::Time::RealtimeSinceStartup() && CheckRange()) ExecuteBurstFire().Forget();

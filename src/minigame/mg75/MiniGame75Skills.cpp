@@ -26,8 +26,8 @@ float Uniform(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(M
 
 // A new bullet of the item with the skill's common values; null (logged) when the item is missing.
 template <class T>
-std::shared_ptr<T> NewBullet(MiniGame75SkillBase& skill, const char* item, platform::Vector2 position,
-                             std::int32_t specialSkill, MiniGame75BulletType type) {
+std::shared_ptr<T> NewBullet(MiniGame75SkillBase& skill, const char* item, platform::Vector2 position, std::int32_t specialSkill,
+                             MiniGame75BulletType type) {
   auto b = std::dynamic_pointer_cast<T>(platform::UIPackage::CreateObject(MiniGame75Helper::kPackage, item));
   if (!b) {
     core::Log::Error(std::string("[MiniGame75] no bullet item MiniGame75/") + item);
@@ -66,7 +66,8 @@ std::vector<platform::Vector2> FanDirections(float baseDegrees, std::int32_t n) 
   std::vector<platform::Vector2> out;
   if (n == 1) return {detail_MiniGame75Skills::Heading(baseDegrees)};
   for (std::int32_t i = 0; i < n; ++i)
-    out.push_back(detail_MiniGame75Skills::Heading(baseDegrees - 22.5f + 45.0f / static_cast<float>(n - 1) * static_cast<float>(i)));
+    out.push_back(
+        detail_MiniGame75Skills::Heading(baseDegrees - 22.5f + 45.0f / static_cast<float>(n - 1) * static_cast<float>(i)));
   return out;
 }
 
@@ -81,7 +82,8 @@ void MiniGame75Skill1::ExecuteSingleBurst() {
 
 void MiniGame75Skill1::SpawnSkill(platform::Vector2 position, platform::Vector2 dir, std::int32_t specialSkill,
                                   std::int32_t lastHitGroupId) {
-  auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet1>(*this, "Unit_bullet", position, specialSkill, MiniGame75BulletType::None);
+  auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet1>(*this, "Unit_bullet", position, specialSkill,
+                                                                 MiniGame75BulletType::None);
   if (!b) return;
   b->BuffTypes.insert(b->BuffTypes.end(), BuffTypes.begin(), BuffTypes.end());
   std::weak_ptr<MiniGame75SkillBase> weak = shared_from_this();
@@ -116,7 +118,8 @@ void MiniGame75Skill2::ExecuteSingleBurst() {
 }
 
 void MiniGame75Skill2::SpawnSkill(platform::Vector2 position, std::int32_t specialSkill) {
-  auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet2>(*this, "Unit_bullet2", position, specialSkill, MiniGame75BulletType::Bounce);
+  auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet2>(*this, "Unit_bullet2", position, specialSkill,
+                                                                 MiniGame75BulletType::Bounce);
   if (!b) return;
   if (specialSkill != 0) {
     std::weak_ptr<MiniGame75SkillBase> weak = shared_from_this();
@@ -136,7 +139,8 @@ void MiniGame75Skill2::DoSpecialSkill(platform::Vector2 pos, platform::Vector2 i
   for (std::int32_t i = 0; i < n; ++i) {
     const float a = (static_cast<float>(i) - static_cast<float>(n - 1) * 0.5f) * 50.0f;
     const auto type = static_cast<MiniGame75BulletType>(3);
-    auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet2>(*this, "Unit_bullet2", {pos.x + incomeDir.y * a, pos.y - incomeDir.x * a}, 0, type);
+    auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet2>(*this, "Unit_bullet2",
+                                                                   {pos.x + incomeDir.y * a, pos.y - incomeDir.x * a}, 0, type);
     if (!b) return;
     b->Attack = DamagePct * static_cast<float>(SpitBulletDamage);
     b->SetDirection(dirs[static_cast<std::size_t>(i)]);
@@ -151,7 +155,8 @@ void MiniGame75Skill3::ExecuteSingleBurst() {
   const platform::Vector2 p = detail_MiniGame75Skills::Muzzle();
   const std::int32_t count = SpecialSkill != 0 ? 9 : SkillCount;
   for (std::int32_t i = 0; i < count; ++i) {
-    auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet3>(*this, "Unit_bullet3", p, SpecialSkill, MiniGame75BulletType::Through);
+    auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet3>(*this, "Unit_bullet3", p, SpecialSkill,
+                                                                   MiniGame75BulletType::Through);
     if (!b) return;
     b->InitDragon({0, 1});
     detail_MiniGame75Skills::Launch(*this, b);
@@ -175,7 +180,8 @@ void MiniGame75Skill4::ExecuteSingleBurst() {
 }
 
 void MiniGame75Skill4::SpawnSkill(platform::Vector2 position, std::int32_t specialSkill, std::int32_t index) {
-  auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet4>(*this, "Unit_bullet4", position, specialSkill, MiniGame75BulletType::None);
+  auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet4>(*this, "Unit_bullet4", position, specialSkill,
+                                                                 MiniGame75BulletType::None);
   if (!b) return;
   b->BuffTypes.insert(b->BuffTypes.end(), BuffTypes.begin(), BuffTypes.end());
   if ((specialSkill & 1) != 0) IsOrbitMode = true;
@@ -199,7 +205,8 @@ void MiniGame75Skill4::OrbitStep() {
 void MiniGame75Skill5::ExecuteSingleBurst() {
   const platform::Vector2 p = detail_MiniGame75Skills::Muzzle();
   for (std::int32_t i = 0; i < SkillCount; ++i) {
-    auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet5>(*this, "Unit_bullet5", {p.x - 50, p.y}, SpecialSkill, MiniGame75BulletType::Through);
+    auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet5>(*this, "Unit_bullet5", {p.x - 50, p.y}, SpecialSkill,
+                                                                   MiniGame75BulletType::Through);
     if (!b) return;
     b->ThunderTimes = ThunderTimes;
     b->ThunderRange = ThunderRange;
@@ -260,7 +267,8 @@ platform::Vector2 MiniGame75Skill6::GetRandomMinePosition() const {
 }
 
 void MiniGame75Skill6::SpawnSkill(platform::Vector2 position, std::int32_t specialSkill) {
-  auto mine = std::dynamic_pointer_cast<MiniGame75Bullet6>(platform::UIPackage::CreateObject(MiniGame75Helper::kPackage, "Unit_bullet6"));
+  auto mine =
+      std::dynamic_pointer_cast<MiniGame75Bullet6>(platform::UIPackage::CreateObject(MiniGame75Helper::kPackage, "Unit_bullet6"));
   if (!mine) {
     core::Log::Error("[MiniGame75] no bullet item MiniGame75/Unit_bullet6");
     return;
@@ -314,7 +322,8 @@ void MiniGame75Skill6::DoSpecialSkill1() {
 void MiniGame75Skill7::ExecuteSingleBurst() {
   const platform::Vector2 p = detail_MiniGame75Skills::Muzzle();
   for (std::int32_t i = 0; i < SkillCount; ++i) {
-    auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet7>(*this, "Unit_bullet7", p, SpecialSkill, MiniGame75BulletType::Through);
+    auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet7>(*this, "Unit_bullet7", p, SpecialSkill,
+                                                                   MiniGame75BulletType::Through);
     if (!b) return;
     b->SetDirection({0, 1});
     b->StoneFistSize = StoneFistSize;
@@ -331,7 +340,8 @@ void MiniGame75Skill8::ExecuteSingleBurst() {
   const platform::Vector2 p = detail_MiniGame75Skills::Muzzle();
   const auto dirs = GetRandomEnemyDir(p, SkillCount);
   for (std::int32_t i = 0; i < SkillCount; ++i) {
-    auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet8>(*this, "Unit_bullet8", p, SpecialSkill, MiniGame75BulletType::Through);
+    auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet8>(*this, "Unit_bullet8", p, SpecialSkill,
+                                                                   MiniGame75BulletType::Through);
     if (!b) return;
     b->InitSword(dirs[static_cast<std::size_t>(i)]);
     detail_MiniGame75Skills::Launch(*this, b);
@@ -378,7 +388,8 @@ std::vector<platform::Vector2> MiniGame75Skill9::GetSeparatedTwoDirections(platf
     const platform::Vector2 d = dirTo(candidates[i]);
     const float lengths = d1.Magnitude() * d.Magnitude();
     if (lengths < 1e-15f) continue;
-    const float angle = std::acos(std::clamp(platform::Vector2::Dot(d1, d) / lengths, -1.0f, 1.0f)) * detail_MiniGame75Skills::kDeg;
+    const float angle =
+        std::acos(std::clamp(platform::Vector2::Dot(d1, d) / lengths, -1.0f, 1.0f)) * detail_MiniGame75Skills::kDeg;
     if (angle >= 30 && angle <= 45) return {d1, d};
   }
   const float alpha = std::atan2(d1.x, d1.y) * detail_MiniGame75Skills::kDeg;
@@ -395,7 +406,8 @@ void MiniGame75Skill10::ExecuteSingleBurst() {
 }
 
 void MiniGame75Skill10::SpawnSkill(platform::Vector2 position, platform::Vector2 dir, std::int32_t specialSkill) {
-  auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet10>(*this, "Unit_bullet10", position, specialSkill, MiniGame75BulletType::None);
+  auto b = detail_MiniGame75Skills::NewBullet<MiniGame75Bullet10>(*this, "Unit_bullet10", position, specialSkill,
+                                                                  MiniGame75BulletType::None);
   if (!b) return;
   b->AddEffect(MiniGame75BulletType::Through);
   b->BuffTypes.insert(b->BuffTypes.end(), BuffTypes.begin(), BuffTypes.end());

@@ -31,8 +31,7 @@ class MiniGame75SkillsTest : public ::testing::Test {
     strong.speed = 0.2f;
     LoadLevels({LevelRow{}, strong});
     // The default gun: 3 bullets a shot every 0.2 s, 50 a hit, a range of 50 (2500 units).
-    LoadCards("1,Gun,,1,,0,1,1,0\n",
-              "1,0,1,3,1,0.2,2000,50,1,50,0,0,0,0,0,3,1\n");
+    LoadCards("1,Gun,,1,,0,1,1,0\n", "1,0,1,3,1,0.2,2000,50,1,50,0,0,0,0,0,3,1\n");
     bed_.LogIn();
   }
   void TearDown() override { H().Close(); }

@@ -75,9 +75,11 @@ void Snake75Treasure::DoDrop() {
   if (!hero) return;
   std::weak_ptr<platform::GObject> weak = shared_from_this();
   // A move with no easing of its own eases out, as the toolkit's moves do.
-  platform::GTween::To({X(), Y()}, {X(), hero->Y() - 100.0f}, 1.0)->SetEase(platform::EaseType::QuadOut).OnUpdate([weak](platform::Vector2 p) {
-    if (auto self = weak.lock(); self && !self->IsDisposed()) self->SetXY(self->X(), p.y);
-  });
+  platform::GTween::To({X(), Y()}, {X(), hero->Y() - 100.0f}, 1.0)
+      ->SetEase(platform::EaseType::QuadOut)
+      .OnUpdate([weak](platform::Vector2 p) {
+        if (auto self = weak.lock(); self && !self->IsDisposed()) self->SetXY(self->X(), p.y);
+      });
 }
 
 // ---- Segment ----
@@ -450,7 +452,8 @@ void RegisterSnake75Items() {
   using platform::UIObjectFactory;
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/SnakeMovePanel", [] { return std::make_shared<Snake75MovePanel>(); });
   for (const char* item : {"SnakePart", "SnakeHead"})
-    UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame75/") + item, [] { return std::make_shared<Snake75Part>(); });
+    UIObjectFactory::SetPackageItemExtension(std::string("ui://MiniGame75/") + item,
+                                             [] { return std::make_shared<Snake75Part>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/SnakeBoom", [] { return std::make_shared<Snake75Boom>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/SnakeHp", [] { return std::make_shared<Snake75Hp>(); });
   UIObjectFactory::SetPackageItemExtension("ui://MiniGame75/SnakeDebuff", [] { return std::make_shared<Snake75Debuff>(); });

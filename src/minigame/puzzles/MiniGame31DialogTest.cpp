@@ -38,7 +38,7 @@ class MiniGame31DialogTest : public ::testing::Test {
     platform::ObjectDesc root;
     platform::ObjectDesc widget = Child("widget", "component", kWidgetX, kWidgetY, 1000, 1000);
     widget.controllers = {{"level", {"door", "toilet", "washing"}}, {"difference", {"before", "after"}}};
-    widget.children = {Child("levelText", "text"),        Child("moneyBtn", "button", 0, 0, 50, 50),
+    widget.children = {Child("levelText", "text"), Child("moneyBtn", "button", 0, 0, 50, 50),
                        Child("door", "loader", 400, 100, 100, 100), Child("toilet", "loader", 100, 600, 100, 100),
                        Child("washing", "loader", 600, 600, 100, 100)};
     platform::ObjectDesc panel = Child("resultPanel", "component");

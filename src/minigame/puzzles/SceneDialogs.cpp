@@ -17,9 +17,7 @@ namespace minigame {
 
 namespace detail_SceneDialogs {
 
-platform::GObject* Find(platform::GComponent* widget, std::string_view name) {
-  return widget ? widget->GetChild(name) : nullptr;
-}
+platform::GObject* Find(platform::GComponent* widget, std::string_view name) { return widget ? widget->GetChild(name) : nullptr; }
 
 }  // namespace detail_SceneDialogs
 

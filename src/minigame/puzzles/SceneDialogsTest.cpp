@@ -27,7 +27,7 @@ platform::ObjectDesc SceneChild(std::string name, std::string type, float x = 0,
 }
 
 platform::ObjectDesc SceneDesc(std::vector<platform::ObjectDesc> widgetChildren,
-                           std::vector<std::pair<std::string, double>> transitions = {}) {
+                               std::vector<std::pair<std::string, double>> transitions = {}) {
   platform::ObjectDesc root;
   platform::ObjectDesc widget = SceneChild("widget", "component");
   widget.children = std::move(widgetChildren);
@@ -45,30 +45,31 @@ class SceneDialogsTest : public ::testing::Test {
     auto pkg = platform::UIPackage::GetByName("MiniGameTest");
     platform::ObjectDesc weapon = SceneChild("weapon", "image");
     weapon.visible = false;
-    pkg->AddComponentDesc("Game42", SceneDesc({SceneChild("role", "image", 100, 500), weapon, SceneChild("enermy1", "image", 300, 200),
-                                           SceneChild("enermy2", "image", 600, 800), SceneChild("click", "graph"),
-                                           SceneChild("levelLabel", "text")}));
-    pkg->AddComponentDesc("Game56", SceneDesc({SceneChild("role1", "component", 100, 1000), SceneChild("role2", "component", 200, 1000),
-                                           SceneChild("car", "image", 400, 900), SceneChild("btnGo", "button"), SceneChild("num", "text"),
-                                           SceneChild("levelLabel", "text")}));
+    pkg->AddComponentDesc("Game42", SceneDesc({SceneChild("role", "image", 100, 500), weapon,
+                                               SceneChild("enermy1", "image", 300, 200), SceneChild("enermy2", "image", 600, 800),
+                                               SceneChild("click", "graph"), SceneChild("levelLabel", "text")}));
+    pkg->AddComponentDesc(
+        "Game56", SceneDesc({SceneChild("role1", "component", 100, 1000), SceneChild("role2", "component", 200, 1000),
+                             SceneChild("car", "image", 400, 900), SceneChild("btnGo", "button"), SceneChild("num", "text"),
+                             SceneChild("levelLabel", "text")}));
     platform::ObjectDesc g43 = SceneDesc({SceneChild("circle", "image"), SceneChild("item", "image"),
-                                         SceneChild("click", "button"), SceneChild("levelLabel", "text")});
+                                          SceneChild("click", "button"), SceneChild("levelLabel", "text")});
     g43.children[0].controllers = {{"state", {"0", "1"}}};
     g43.children[0].children[3].text = "Level {level=1}";
     pkg->AddComponentDesc("Game43", g43);
     pkg->AddComponentDesc("Game66", SceneDesc({SceneChild("levelLabel", "text")}, {{"move", 2.5}}));
-    for (auto [name, component] : {std::pair{"MiniGame42Dialog", "Game42"}, std::pair{"MiniGame56Dialog", "Game56"}, std::pair{"MiniGame43Dialog", "Game43"},
-                                   std::pair{"MiniGame66Dialog", "Game66"}}) {
+    for (auto [name, component] : {std::pair{"MiniGame42Dialog", "Game42"}, std::pair{"MiniGame56Dialog", "Game56"},
+                                   std::pair{"MiniGame43Dialog", "Game43"}, std::pair{"MiniGame66Dialog", "Game66"}}) {
       ui::UITemplateRow& row = bed_.Player().Rows()[name];
       row.Name = name;
       row.Package = {"MiniGameTest"};
       row.Component = component;
     }
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MiniGame42Dialog>("MiniGame42Dialog"),
-                                                       ui::MakeDialogType<MiniGame56Dialog>("MiniGame56Dialog"),
-                                                       ui::MakeDialogType<MiniGame43Dialog>("MiniGame43Dialog"),
-                                                       ui::MakeDialogType<MiniGame66Dialog>("MiniGame66Dialog")});
-    bed_.Games("43,543,MiniGame43Dialog,0,\n42,542,MiniGame42Dialog,0,\n56,556,MiniGame56Dialog,0,\n66,566,MiniGame66Dialog,0,\n");
+    ui::UIDialogManager::Instance().RegisterAllDialog(
+        {ui::MakeDialogType<MiniGame42Dialog>("MiniGame42Dialog"), ui::MakeDialogType<MiniGame56Dialog>("MiniGame56Dialog"),
+         ui::MakeDialogType<MiniGame43Dialog>("MiniGame43Dialog"), ui::MakeDialogType<MiniGame66Dialog>("MiniGame66Dialog")});
+    bed_.Games(
+        "43,543,MiniGame43Dialog,0,\n42,542,MiniGame42Dialog,0,\n56,556,MiniGame56Dialog,0,\n66,566,MiniGame66Dialog,0,\n");
     bed_.LogIn();
   }
   template <class T>

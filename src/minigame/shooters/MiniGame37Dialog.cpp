@@ -22,7 +22,6 @@
 
 namespace minigame {
 
-
 // ---- Hero ----
 
 void MiniGame37Hero::ConstructFromResource() {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "config/MiniGame37LevelTable.h"
+#include "minigame/framework/MiniGameRandom.h"
 #include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/testing/ChainTestKit.h"
-#include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"
@@ -27,21 +27,47 @@ using namespace chaintest;
 
 // The level table's columns with the values of level 1; `changes` replace values by column.
 std::string LevelRows(const std::vector<std::vector<std::pair<std::string, std::string>>>& changes) {
-  const std::vector<std::pair<std::string, std::string>> columns = {
-      {"ID", "int32"}, {"HeroAttackCD", "float"}, {"HeroAttackSpeed", "float"}, {"MonsterBodyInitHp", "list<int32>"},
-      {"MonsterBodyHpUp", "list<int32>"}, {"MonsterHeadHp", "int32"}, {"MonsterMoveSpeed", "float"},
-      {"MonsterMoveSpeedMin", "float"}, {"BuffRefreshGrouop", "list<int32>"}, {"TowerLastTime", "float"},
-      {"TowerAttackCd", "float"}, {"IceGateSlowSpeed", "float"}, {"IceGateMoveSpeedDownTime", "float"},
-      {"FireGate", "float"}, {"SkillNeedCount", "int32"}, {"SkillLastTime", "int32"}, {"BulletDamage", "int32"},
-      {"BulletSpeed", "float"}, {"BulletLimitCount", "int32"}, {"SpeedUpRate", "int32"}, {"SpeedUpValue", "float"},
-      {"MaxSpeed", "float"}, {"BulletAddRate", "int32"}, {"LevelUpAddAttackRate", "int32"}, {"AttackMaxValue", "int32"},
-      {"AttackUpValue", "int32"}, {"TowerRate", "int32"}, {"NumberGateBornTime", "list<float>"},
-      {"NumberGateType", "list<int32>"}, {"NumberGateInit", "list<int32>"}, {"NumberGateMax", "list<int32>"},
-      {"NumberGateLastTime", "list<float>"}, {"NumberGateMoveTime", "int32"}, {"EffectGateBornTime", "list<float>"},
-      {"EffectGateExistTime", "list<float>"}, {"MonsterPath", "list<int32>"}, {"Direction", "int32"}};
-  const std::vector<std::string> base = {"1", "0.2", "0", "\"1,1,1\"", "\"1,2,100\"", "1", "0.05", "0.02", "\"3\"",
-                                         "5", "0.5", "0.01", "3", "2", "3", "10", "3", "1500", "3", "1", "1", "3", "1",
-                                         "1", "10", "1", "1", "", "", "", "", "", "1", "", "", "\"1,2,3\"", "0"};
+  const std::vector<std::pair<std::string, std::string>> columns = {{"ID", "int32"},
+                                                                    {"HeroAttackCD", "float"},
+                                                                    {"HeroAttackSpeed", "float"},
+                                                                    {"MonsterBodyInitHp", "list<int32>"},
+                                                                    {"MonsterBodyHpUp", "list<int32>"},
+                                                                    {"MonsterHeadHp", "int32"},
+                                                                    {"MonsterMoveSpeed", "float"},
+                                                                    {"MonsterMoveSpeedMin", "float"},
+                                                                    {"BuffRefreshGrouop", "list<int32>"},
+                                                                    {"TowerLastTime", "float"},
+                                                                    {"TowerAttackCd", "float"},
+                                                                    {"IceGateSlowSpeed", "float"},
+                                                                    {"IceGateMoveSpeedDownTime", "float"},
+                                                                    {"FireGate", "float"},
+                                                                    {"SkillNeedCount", "int32"},
+                                                                    {"SkillLastTime", "int32"},
+                                                                    {"BulletDamage", "int32"},
+                                                                    {"BulletSpeed", "float"},
+                                                                    {"BulletLimitCount", "int32"},
+                                                                    {"SpeedUpRate", "int32"},
+                                                                    {"SpeedUpValue", "float"},
+                                                                    {"MaxSpeed", "float"},
+                                                                    {"BulletAddRate", "int32"},
+                                                                    {"LevelUpAddAttackRate", "int32"},
+                                                                    {"AttackMaxValue", "int32"},
+                                                                    {"AttackUpValue", "int32"},
+                                                                    {"TowerRate", "int32"},
+                                                                    {"NumberGateBornTime", "list<float>"},
+                                                                    {"NumberGateType", "list<int32>"},
+                                                                    {"NumberGateInit", "list<int32>"},
+                                                                    {"NumberGateMax", "list<int32>"},
+                                                                    {"NumberGateLastTime", "list<float>"},
+                                                                    {"NumberGateMoveTime", "int32"},
+                                                                    {"EffectGateBornTime", "list<float>"},
+                                                                    {"EffectGateExistTime", "list<float>"},
+                                                                    {"MonsterPath", "list<int32>"},
+                                                                    {"Direction", "int32"}};
+  const std::vector<std::string> base = {
+      "1", "0.2", "0", "\"1,1,1\"", "\"1,2,100\"", "1", "0.05", "0.02",      "\"3\"", "5", "0.5", "0.01", "3", "2",
+      "3", "10",  "3", "1500",      "3",           "1", "1",    "3",         "1",     "1", "10",  "1",    "1", "",
+      "",  "",    "",  "",          "1",           "",  "",     "\"1,2,3\"", "0"};
   std::string out[4];
   for (const auto& c : columns) {
     for (int i = 0; i < 3; ++i) out[i] += (out[i].empty() ? "" : ",");
@@ -80,7 +106,9 @@ class MiniGame37DialogTest : public ::testing::Test {
     pkg->AddComponentDesc("Unit_portal", changeBuff);
     // Down the left of the field past the hero's column, then across out of reach.
     platform::ObjectDesc panel = Desc("SnakeMovePanel", "component", 0, 0, 886, 1920);
-    panel.children = {Desc("n1", "object", 100, 0), Desc("n2", "object", 100, 1500), Desc("n3", "object", 2000, 1500),
+    panel.children = {Desc("n1", "object", 100, 0),
+                      Desc("n2", "object", 100, 1500),
+                      Desc("n3", "object", 2000, 1500),
                       gamekit::Typed("addBuff1", "ui://MiniGame37/Unit_kapai", 300, -900),
                       gamekit::Typed("addBuff2", "ui://MiniGame37/Unit_kapai", 600, -900),
                       gamekit::Typed("changeBuff1", "ui://MiniGame37/Unit_portal", 1300, -900),
@@ -118,7 +146,9 @@ class MiniGame37DialogTest : public ::testing::Test {
   }
   void TearDown() override { MiniGameHelper::MixedGameId = 0; }
 
-  std::shared_ptr<MiniGame37Dialog> Start(std::int32_t level) { return arcadetest::Start<MiniGame37Dialog>(bed_, "MiniGame37Dialog", 37, level); }
+  std::shared_ptr<MiniGame37Dialog> Start(std::int32_t level) {
+    return arcadetest::Start<MiniGame37Dialog>(bed_, "MiniGame37Dialog", 37, level);
+  }
   void PlayUntilOver(double seconds) {
     for (double t = 0; t < seconds && MiniGame37Helper::Get().isGaming; t += 0.02) Frame(bed_);
   }
@@ -304,11 +334,10 @@ TEST_F(MiniGame37DialogTest, IceHitsSlowTheChainOnlyAboveItsSlowSpeedAndNeverToA
     bool slowing;
   };
   const Case cases[] = {
-      {0.05f, 0.01f, false, 0.04f, true},
-      {0.02f, 0.01f, false, 0.02f, false},  // at the slow speed already
-      {0.05f, 0.01f, true, 0.05f, false},   // the big skill acts
-      {0.05f, 0.05f, false, 0.05f, false},  // would stop the chain
-      {0.05f, 0.08f, false, 0.05f, false},  // would run it backwards
+      {0.05f, 0.01f, false, 0.04f, true},  {0.02f, 0.01f, false, 0.02f, false},  // at the slow speed already
+      {0.05f, 0.01f, true, 0.05f, false},                                        // the big skill acts
+      {0.05f, 0.05f, false, 0.05f, false},                                       // would stop the chain
+      {0.05f, 0.08f, false, 0.05f, false},                                       // would run it backwards
   };
   for (const Case& c : cases) {
     h.snakeMoveSpeed = c.speed;

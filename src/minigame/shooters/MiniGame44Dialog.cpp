@@ -114,7 +114,8 @@ void MiniGame44Dialog::DoZuanTouFire() {
   });
 }
 
-bool MiniGame44Dialog::CheckZuanTouHitMonster(const platform::GObject& zuantou, float angleRad, const platform::GObject& monster) {
+bool MiniGame44Dialog::CheckZuanTouHitMonster(const platform::GObject& zuantou, float angleRad,
+                                              const platform::GObject& monster) {
   const float length = zuantou.Height();
   const float tipX = zuantou.X() + std::sin(angleRad) * length;
   const float tipY = zuantou.Y() - std::cos(angleRad) * length;

@@ -22,10 +22,9 @@ class MiniGame44DialogTest : public ::testing::Test {
     RegisterMiniGame44Items();
     // A low field: the arm's base below it reaches every segment.
     AddChainPackage("MiniGame44", {"SnakeHead", "SnakePart1", "SnakePart2"}, 1080, 1000);
-    gamekit::RegisterDialog<MiniGame44Dialog>(
-        bed_, "MiniGame44Dialog", "MiniGame44Dialog",
-        GameRoot({Desc("level", "text"), Desc("resRoot", "component", 0, 0, 1080, 1920),
-                  Desc("zuantou", "object", 540, 1000, 20, 100)}));
+    gamekit::RegisterDialog<MiniGame44Dialog>(bed_, "MiniGame44Dialog", "MiniGame44Dialog",
+                                              GameRoot({Desc("level", "text"), Desc("resRoot", "component", 0, 0, 1080, 1920),
+                                                        Desc("zuantou", "object", 540, 1000, 20, 100)}));
     bed_.Games("44,544,MiniGame44Dialog,0,\n");
     bed_.LogIn();
     game_ = gamekit::WaitForGame<MiniGame44Dialog>(bed_, "MiniGame44Dialog", 44, 2);

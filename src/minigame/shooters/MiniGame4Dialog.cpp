@@ -15,7 +15,6 @@
 
 namespace minigame {
 
-
 // ---- Hero ----
 
 void MiniGame4Hero::ConstructFromResource() {

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "config/MiniGame4LevelTable.h"
-#include "minigame/testing/ArcadeTestKit.h"
-#include "minigame/testing/ChainTestKit.h"
 #include "minigame/chain/SnakeMovePanel.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ArcadeTestKit.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"
 
@@ -52,7 +52,9 @@ class MiniGame4DialogTest : public ::testing::Test {
   }
   void TearDown() override { MiniGameHelper::MixedGameId = 0; }
 
-  std::shared_ptr<MiniGame4Dialog> Start(std::int32_t level) { return arcadetest::Start<MiniGame4Dialog>(bed_, "MiniGame4Dialog", 4, level); }
+  std::shared_ptr<MiniGame4Dialog> Start(std::int32_t level) {
+    return arcadetest::Start<MiniGame4Dialog>(bed_, "MiniGame4Dialog", 4, level);
+  }
   void PlayUntilOver(double seconds) {
     for (double t = 0; t < seconds && MiniGame4Helper::Get().isGaming; t += 0.02) Frame(bed_);
   }

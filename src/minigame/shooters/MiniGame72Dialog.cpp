@@ -293,8 +293,9 @@ void MiniGame72EnemyMovePanel::RemoveEnemy(const std::shared_ptr<MiniGame72Enemy
 // ---- Bullets ----
 
 std::shared_ptr<MiniGame72Bullet> MiniGame72Bullet::CreateBullet(H::BulletType type) {
-  const char* url = type == H::BulletType::HeroBullet ? "ui://MiniGame72/Bullet"
-                    : type == H::BulletType::TowerBullet ? "ui://MiniGame72/Bullet2" : nullptr;
+  const char* url = type == H::BulletType::HeroBullet    ? "ui://MiniGame72/Bullet"
+                    : type == H::BulletType::TowerBullet ? "ui://MiniGame72/Bullet2"
+                                                         : nullptr;
   if (!url) return nullptr;
   return std::dynamic_pointer_cast<MiniGame72Bullet>(platform::UIPackage::CreateObjectFromURL(url));
 }
@@ -395,8 +396,8 @@ void MiniGame72Shooter::ContinueAttack() {
   const std::int32_t count = Count();
   for (std::int32_t i = 0; i < count; ++i) {
     _lastAttackTime = now;
-    MiniGame72Bullet::SpawnBullet(
-        {Spacing() * static_cast<float>(i - count / 2) + X() + Width() / 2, Y() + Height() / 2}, Type());
+    MiniGame72Bullet::SpawnBullet({Spacing() * static_cast<float>(i - count / 2) + X() + Width() / 2, Y() + Height() / 2},
+                                  Type());
   }
 }
 
@@ -450,8 +451,8 @@ void MiniGame72Dialog::Assign(std::int32_t gameID, std::int32_t level) {
   H::resRoot = _resRoot;
   H::resultPanel = _resultPanel;
   H::ResetGameState();
-  auto panel = std::dynamic_pointer_cast<MiniGame72EnemyMovePanel>(
-      platform::UIPackage::CreateObject("MiniGame72", "EnemyMovePanel"));
+  auto panel =
+      std::dynamic_pointer_cast<MiniGame72EnemyMovePanel>(platform::UIPackage::CreateObject("MiniGame72", "EnemyMovePanel"));
   H::enemyMovePanel = panel;
   if (panel && _resRoot) {
     _resRoot->AddChild(panel);

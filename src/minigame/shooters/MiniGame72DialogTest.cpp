@@ -28,11 +28,11 @@ class MiniGame72DialogTest : public ::testing::Test {
     platform::ObjectDesc enemy = Desc("Enemy");
     enemy.children = {Desc("hp", "progress")};
     pkg->AddComponentDesc("Enemy", enemy);
-    for (const char* item : {"Bullet", "Bullet2", "Tower", "Hero"}) pkg->AddComponentDesc(item, Desc(item, "component", 0, 0, 40, 40));
-    gamekit::RegisterDialog<MiniGame72Dialog>(
-        bed_, "MiniGame72Dialog", "MiniGame72Dialog",
-        GameRoot({Desc("level", "text"), Desc("resRoot", "component", 0, 0, 1080, 1920),
-                  gamekit::Typed("hero", MiniGame72Hero::kUrl, 480, 800, 40, 40)}));
+    for (const char* item : {"Bullet", "Bullet2", "Tower", "Hero"})
+      pkg->AddComponentDesc(item, Desc(item, "component", 0, 0, 40, 40));
+    gamekit::RegisterDialog<MiniGame72Dialog>(bed_, "MiniGame72Dialog", "MiniGame72Dialog",
+                                              GameRoot({Desc("level", "text"), Desc("resRoot", "component", 0, 0, 1080, 1920),
+                                                        gamekit::Typed("hero", MiniGame72Hero::kUrl, 480, 800, 40, 40)}));
     bed_.Games("72,572,MiniGame72Dialog,0,\n");
     bed_.LogIn();
   }
@@ -119,7 +119,7 @@ TEST_F(MiniGame72DialogTest, TargetsSkipEnemiesWhoseHitPointsAreClaimed) {
   H::enemyList.clear();
   const auto ahead = make(0.5f), behind = make(0.3f), level = make(0.3f);
   EXPECT_EQ(MiniGame72Bullet::GetTargetEnemy(), ahead);
-  H::enemyTargetCount[ahead.get()] = 1;  // 0.5 - 0.3 = 0.2 is below 0.3
+  H::enemyTargetCount[ahead.get()] = 1;                   // 0.5 - 0.3 = 0.2 is below 0.3
   EXPECT_EQ(MiniGame72Bullet::GetTargetEnemy(), behind);  // equal scores: the earlier
   H::enemyTargetCount[ahead.get()] = 2;
   ahead->hurtDamage = 2;  // one left, one needed, one still on its way

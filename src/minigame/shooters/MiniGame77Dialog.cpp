@@ -291,7 +291,8 @@ void MiniGame77Dialog::GameWin() {
   _gameOver = true;
   MiniGame77Helper::isGaming = false;
   if (_resultPanel) _resultPanel->Show(true);
-  if (miniGameLevel + 1 > 0) MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), miniGameLevel + 1);
+  if (miniGameLevel + 1 > 0)
+    MiniGameHelper::CallSer(pbproto::MiniGameReqType::MiniGameReqPass, miniGameAward(), miniGameLevel + 1);
 }
 
 void MiniGame77Dialog::GameOver() {

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
+#include "minigame/framework/MiniGameRandom.h"
 #include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/testing/ChainTestKit.h"
-#include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -77,10 +77,9 @@ class MiniGame77DialogTest : public ::testing::Test {
     cell.controllers = {{"state", {"0", "1", "2", "3", "4"}}};
     pkg->AddComponentDesc("Unit_Hero", cell);
     pkg->AddComponentDesc("Unit_Bullet", Desc("Unit_Bullet"));
-    gamekit::RegisterDialog<MiniGame77Dialog>(
-        bed_, "MiniGame77Dialog", "MiniGame77Dialog",
-        chaintest::GameRoot({Desc("level", "text"), Desc("list", "list", 0, 0, 500, 500),
-                             Desc("resRoot", "component", 0, 0, 886, 1920)}));
+    gamekit::RegisterDialog<MiniGame77Dialog>(bed_, "MiniGame77Dialog", "MiniGame77Dialog",
+                                              chaintest::GameRoot({Desc("level", "text"), Desc("list", "list", 0, 0, 500, 500),
+                                                                   Desc("resRoot", "component", 0, 0, 886, 1920)}));
     bed_.Games("77,577,MiniGame77Dialog,0,\n");
     bed_.LogIn();
   }

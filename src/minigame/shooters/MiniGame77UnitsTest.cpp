@@ -164,7 +164,8 @@ TEST_F(MiniGame77UnitsTest, CellStatesAndTowers) {
     std::int32_t set, state;
     bool tower, gem, empty;
   };
-  const Case cases[] = {{7, 4, true, false, false}, {-2, 0, false, false, true}, {2, 2, false, true, false}, {4, 4, true, false, false}};
+  const Case cases[] = {
+      {7, 4, true, false, false}, {-2, 0, false, false, true}, {2, 2, false, true, false}, {4, 4, true, false, false}};
   for (const Case& c : cases) {
     cell->SetState(c.set);
     EXPECT_EQ(cell->GetState(), c.state);

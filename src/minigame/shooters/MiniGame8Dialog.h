@@ -50,7 +50,6 @@ class MiniGame8Bullet : public platform::GComponent {
   // The first listed segment within 100 takes the damage; the bullet is destroyed: true when it hit.
   bool CheckAttakeMonstar();
 
-
   std::int32_t _damage = 1;
   float _creatTime = 0;
   float _destoryTime = 10;

@@ -15,8 +15,8 @@
 #include "core/testing/LogCapture.h"
 #include "minigame/testing/BoardTestKit.h"
 #include "platform/uitk/Stage.h"
-#include "platform/uitk/testing/Finger.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/Finger.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace minigame::arcadetest {

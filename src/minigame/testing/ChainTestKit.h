@@ -26,8 +26,8 @@ inline platform::ObjectDesc LabelDesc() {
 }
 
 // A serpentine panel of `w` × `h` and the segment items of `items`, with the label, in `package`.
-inline void AddChainPackage(const std::string& package, const std::vector<std::string>& items, float w = 1080,
-                            float h = 1920, std::vector<platform::ObjectDesc> markers = {}) {
+inline void AddChainPackage(const std::string& package, const std::vector<std::string>& items, float w = 1080, float h = 1920,
+                            std::vector<platform::ObjectDesc> markers = {}) {
   RegisterChainItems();
   auto pkg = platform::UIPackage::AddPackage(package);
   platform::ObjectDesc panel = Desc("SnakeMovePanel", "component", 0, 0, w, h);
@@ -38,8 +38,8 @@ inline void AddChainPackage(const std::string& package, const std::vector<std::s
 }
 
 inline void AddMiniGame4Package() {
-  AddChainPackage("MiniGame4", {"SnakeHead", "SnakeHead_Two", "SnakePart1", "SnakePart2", "SnakePart_Two_1",
-                                "SnakePart_Two_2", "SnakePart_Two_3"});
+  AddChainPackage("MiniGame4", {"SnakeHead", "SnakeHead_Two", "SnakePart1", "SnakePart2", "SnakePart_Two_1", "SnakePart_Two_2",
+                                "SnakePart_Two_3"});
 }
 
 // Markers "n1".."n{n}" of a straight path, and one spare child (the markers run to the count minus 1).

@@ -22,8 +22,8 @@
 
 namespace minigame::gamekit {
 
-inline platform::ObjectDesc Desc(std::string name, std::string type = "component", float x = 0, float y = 0,
-                                 float w = 0, float h = 0) {
+inline platform::ObjectDesc Desc(std::string name, std::string type = "component", float x = 0, float y = 0, float w = 0,
+                                 float h = 0) {
   platform::ObjectDesc d;
   d.name = std::move(name);
   d.type = std::move(type);
@@ -35,8 +35,7 @@ inline platform::ObjectDesc Desc(std::string name, std::string type = "component
 }
 
 // A child made from a package item (`src` is its address).
-inline platform::ObjectDesc Typed(std::string name, std::string src, float x = 0, float y = 0, float w = 0,
-                                  float h = 0) {
+inline platform::ObjectDesc Typed(std::string name, std::string src, float x = 0, float y = 0, float w = 0, float h = 0) {
   platform::ObjectDesc d = Desc(std::move(name), "component", x, y, w, h);
   d.src = std::move(src);
   return d;
@@ -55,8 +54,7 @@ inline platform::ObjectDesc ResultPanel(bool iconsHidden = false) {
 
 // The dialog row `name` of class T on the component `component` of "MiniGameTest".
 template <class T>
-void RegisterDialog(MiniGameTestBed& bed, const std::string& name, const std::string& component,
-                    platform::ObjectDesc root) {
+void RegisterDialog(MiniGameTestBed& bed, const std::string& name, const std::string& component, platform::ObjectDesc root) {
   platform::UIPackage::GetByName("MiniGameTest")->AddComponentDesc(component, std::move(root));
   ui::UITemplateRow& row = bed.Player().Rows()[name];
   row.Name = name;
@@ -68,8 +66,7 @@ void RegisterDialog(MiniGameTestBed& bed, const std::string& name, const std::st
 // Opens game `id` at the level index through the launch path and steps until its dialog `name`
 // answers `ready` (by default: it was assigned that game); none when it never does.
 template <class T, class Ready>
-std::shared_ptr<T> WaitForGame(MiniGameTestBed& bed, const std::string& name, std::int32_t id, std::int32_t level,
-                               Ready ready) {
+std::shared_ptr<T> WaitForGame(MiniGameTestBed& bed, const std::string& name, std::int32_t id, std::int32_t level, Ready ready) {
   MiniGameHelper::InMiniGame(id, level);
   std::shared_ptr<T> game;
   const auto found = [&] {
@@ -106,8 +103,7 @@ inline void Tap(platform::GObject* target) {
 // The result panel's control, kept alive past the dialog's dispose so that a closed game's panel
 // can still be read.
 inline std::shared_ptr<platform::GObject> KeepPanel(const MiniGameTemplateDialog& game) {
-  return game._resultPanel && game._resultPanel->Content() ? game._resultPanel->Content()->shared_from_this()
-                                                           : nullptr;
+  return game._resultPanel && game._resultPanel->Content() ? game._resultPanel->Content()->shared_from_this() : nullptr;
 }
 
 }  // namespace minigame::gamekit

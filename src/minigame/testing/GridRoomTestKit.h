@@ -74,13 +74,12 @@ struct RoomMap {
 
   // The demo's map (testdata/gridlib/evil.grid): six rooms in a row, and a wall of cells (0, 4) to
   // (10, 4) facing down between the first two players and their rooms, which the player slides
-  // along (head-on, towards its nearer end) and the second player's path goes round. Beyond it, a rubble bar of blocked cells (14, 12)
-  // to (39, 12) and a second one (12, 18) to (30, 18) stand between the other four players and
-  // their rooms, so that their path searches wind left round the first and right round the second;
-  // three pillars of two by two blocked cells (x 16, 22 and 28, y 22 and 23) stand before their
-  // doors, a post (36, 6) to (36, 10) beside the boss's way and a field of single blocked cells
-  // (every third cell from x 15 to 36 in the rows 5, 7 and 9) before the far players, so that the
-  // searches hold several open nodes at once and find some of them again by a shorter way.
+  // along (head-on, towards its nearer end) and the second player's path goes round. Beyond it, a rubble bar of blocked cells
+  // (14, 12) to (39, 12) and a second one (12, 18) to (30, 18) stand between the other four players and their rooms, so that
+  // their path searches wind left round the first and right round the second; three pillars of two by two blocked cells (x 16, 22
+  // and 28, y 22 and 23) stand before their doors, a post (36, 6) to (36, 10) beside the boss's way and a field of single blocked
+  // cells (every third cell from x 15 to 36 in the rows 5, 7 and 9) before the far players, so that the searches hold several
+  // open nodes at once and find some of them again by a shorter way.
   static RoomMap Demo() {
     RoomMap m = Row(6);
     // Head-on, a wall cell without a preference (dir = rawDir) slides a quarter clockwise of its

@@ -14,11 +14,11 @@
 #include "config/MiniGame75CardPropTable.h"
 #include "config/MiniGame75CardTable.h"
 #include "config/MiniGame75LevelTable.h"
-#include "minigame/testing/ChainTestKit.h"
 #include "minigame/mg75/MiniGame75Dialog.h"
 #include "minigame/mg75/MiniGame75Helper.h"
 #include "minigame/mg75/MiniGame75Hero.h"
 #include "minigame/mg75/Snake75Chain.h"
+#include "minigame/testing/ChainTestKit.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/uitk/GBasicControls.h"
@@ -57,9 +57,9 @@ inline void LoadLevels(const std::vector<LevelRow>& rows) {
          "list<int32>,list<int32>,int32,list<int32>\n"
          "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r\n,,,,,,,,,,,,,,,,,\n";
   for (const LevelRow& r : rows)
-    csv << r.id << ',' << r.interval << ",\"" << r.hp << "\",," << r.length << ',' << r.initialSpeed << ",0," << r.speed
-        << ',' << r.speedMin << ",\"" << r.path << "\"," << r.map << ',' << r.type << ',' << r.dir << ",\"" << r.treasures
-        << "\",\"" << r.weaponWeight << "\",\"" << r.cardWeight << "\"," << r.groupMax << ",\"" << r.speedChanges << "\"\n";
+    csv << r.id << ',' << r.interval << ",\"" << r.hp << "\",," << r.length << ',' << r.initialSpeed << ",0," << r.speed << ','
+        << r.speedMin << ",\"" << r.path << "\"," << r.map << ',' << r.type << ',' << r.dir << ",\"" << r.treasures << "\",\""
+        << r.weaponWeight << "\",\"" << r.cardWeight << "\"," << r.groupMax << ",\"" << r.speedChanges << "\"\n";
   player::LoadCsvText(config::MiniGame75LevelTable::Instance(), csv.str());
 }
 
@@ -69,12 +69,15 @@ inline void LoadLevels(const std::vector<LevelRow>& rows) {
 inline void LoadCards(const std::string& cards, const std::string& props) {
   player::LoadCsvText(config::MiniGame75CardTable::Instance(),
                       "ID,Name,Desc,Quality,Icon,UnlockCondition,RougeTimes,IsDefault,SpecialSkill\n"
-                      "int32,string,string,int32,string,int32,int32,int32,int32\na,b,c,d,e,f,g,h,i\n,,,,,,,,\n" + cards);
-  player::LoadCsvText(config::MiniGame75CardPropTable::Instance(),
-                      "ID,AddType,SkillId,SkillCount,SkillOnceCount,SkillCd,Speed,Damage,ThroughCount,SkillRange,"
-                      "SpecialSkill,NegativeBuffType,NegativeBuffDamage,NegativeBuffTime,NegativeBuffStackCount,BulletAliveTime,BulletScale\n"
-                      "int32,int32,int32,int32,int32,float,float,float,int32,int32,int32,int32,float,float,int32,float,float\n"
-                      "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q\n,,,,,,,,,,,,,,,,\n" + props);
+                      "int32,string,string,int32,string,int32,int32,int32,int32\na,b,c,d,e,f,g,h,i\n,,,,,,,,\n" +
+                          cards);
+  player::LoadCsvText(
+      config::MiniGame75CardPropTable::Instance(),
+      "ID,AddType,SkillId,SkillCount,SkillOnceCount,SkillCd,Speed,Damage,ThroughCount,SkillRange,"
+      "SpecialSkill,NegativeBuffType,NegativeBuffDamage,NegativeBuffTime,NegativeBuffStackCount,BulletAliveTime,BulletScale\n"
+      "int32,int32,int32,int32,int32,float,float,float,int32,int32,int32,int32,float,float,int32,float,float\n"
+      "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q\n,,,,,,,,,,,,,,,,\n" +
+          props);
 }
 
 // A skeleton with the animations the game plays.
@@ -127,8 +130,8 @@ inline void AddPackage(MiniGameTestBed& bed) {
   platform::ObjectDesc beam = Desc("Unit_zidan6");
   beam.children = {Desc("loader", "loader3d")};
   pkg->AddComponentDesc("Unit_zidan6", beam);
-  for (const char* item : {"Unit_bullet", "Unit_bullet2", "Unit_bullet3", "Unit_bullet4", "Unit_bullet7", "Unit_bullet8",
-                           "Unit_bullet10"})
+  for (const char* item :
+       {"Unit_bullet", "Unit_bullet2", "Unit_bullet3", "Unit_bullet4", "Unit_bullet7", "Unit_bullet8", "Unit_bullet10"})
     pkg->AddComponentDesc(item, Desc(item, "component", 0, 0, 20, 20));
   platform::ObjectDesc orb = Desc("Unit_bullet5", "component", 0, 0, 20, 20);
   orb.children = {Desc("icon", "loader")};
@@ -149,9 +152,9 @@ inline void AddPackage(MiniGameTestBed& bed) {
   platform::ObjectDesc panel = Desc("towerSkillBuildPanel", "component", 0, 0, 886, 1920);
   panel.children = {Desc("btnAuto", "button"), Desc("okBtn", "button"), list};
   panel.transitions = {{"in", 0.3}, {"out", 0.3}};
-  platform::ObjectDesc root = chaintest::GameRoot(
-      {Desc("level", "text"), gamekit::Typed("hero", MiniGame75Hero::kUrl, 443, 1830, 80, 160),
-       Desc("resRoot", "component", 0, 0, 886, 1920), Desc("chooseCard", "button")});
+  platform::ObjectDesc root =
+      chaintest::GameRoot({Desc("level", "text"), gamekit::Typed("hero", MiniGame75Hero::kUrl, 443, 1830, 80, 160),
+                           Desc("resRoot", "component", 0, 0, 886, 1920), Desc("chooseCard", "button")});
   root.children.push_back(panel);
   root.controllers = {{"page", {"grass", "lava", "snow", "sand"}}};
   gamekit::RegisterDialog<MiniGame75Dialog>(bed, "MiniGame75Dialog", "MiniGame75Dialog", root);

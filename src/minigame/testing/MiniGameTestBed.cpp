@@ -4,10 +4,10 @@
 
 #include "config/MiniGameAwardTable.h"
 #include "config/MiniGameTable.h"
-#include "minigame/framework/MiniGameChooseTemplateDialog.h"
-#include "minigame/framework/MiniGameEntrance.h"
 #include "core/GameAgent.h"
+#include "minigame/framework/MiniGameChooseTemplateDialog.h"
 #include "minigame/framework/MiniGameData.h"
+#include "minigame/framework/MiniGameEntrance.h"
 #include "minigame/framework/MiniGameHelper.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/uitk/GBasicControls.h"
@@ -65,8 +65,7 @@ MiniGameTestBed::~MiniGameTestBed() {
 }
 
 void MiniGameTestBed::Games(std::string_view rows) {
-  std::string csv =
-      "ID,AwardId,UIName,IsMixed,MixGameIds\nint32,int32,string,int32,list<int32>\nid,award,ui,mixed,mix\n,,,,\n";
+  std::string csv = "ID,AwardId,UIName,IsMixed,MixGameIds\nint32,int32,string,int32,list<int32>\nid,award,ui,mixed,mix\n,,,,\n";
   csv += rows;
   player::LoadCsvText(config::MiniGameTable::Instance(), csv);
 }

@@ -47,13 +47,13 @@ void AddMiniGameTestPackage() {
   lose.transitions = {{"in", 0.3}};
   platform::ObjectDesc panel = child("resultPanel", "component", false);
   panel.children = {win, lose, child("btnBg", "button")};
-  root.children = {child("btnBack", "button"), child("btnTap", "button"), child("btnLose", "button"),
-                   child("level", "text"), child("changeVfx", "loader3d"), panel};
+  root.children = {child("btnBack", "button"), child("btnTap", "button"),      child("btnLose", "button"),
+                   child("level", "text"),     child("changeVfx", "loader3d"), panel};
   pkg->AddComponentDesc("TwoTaps", root);
 
   platform::ObjectDesc line;
   line.controllers.push_back({"state", {"0", "1", "2", "3"}});
-  line.children = {child("imgPoster", "loader"), child("list", "list"), child("txtName", "text"),
+  line.children = {child("imgPoster", "loader"), child("list", "list"),       child("txtName", "text"),
                    child("txtLockDesc", "text"), child("btnEntry", "button"), child("get", "button")};
   pkg->AddComponentDesc("LevelLine", line);
   platform::ObjectDesc choose;

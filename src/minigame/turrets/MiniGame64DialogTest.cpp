@@ -42,9 +42,14 @@ class MiniGame64DialogTest : public ::testing::Test {
                       Desc("thumb"), Desc("button", "button", 150, 1550, 100, 100)};
     platform::ObjectDesc widget = Desc("widget");
     widget.controllers = {{"state", {"outside", "room"}}};
-    widget.children = {Desc("levelLabel", "text"), Desc("resRoot", "component", 0, 0, 1080, 1920),
-                       Desc("player", "component", 100, 1000, 50, 50), Desc("wall", "component", 400, 1000, 50, 200),
-                       call, Desc("money", "text"), turret, stick};
+    widget.children = {Desc("levelLabel", "text"),
+                       Desc("resRoot", "component", 0, 0, 1080, 1920),
+                       Desc("player", "component", 100, 1000, 50, 50),
+                       Desc("wall", "component", 400, 1000, 50, 200),
+                       call,
+                       Desc("money", "text"),
+                       turret,
+                       stick};
     platform::ObjectDesc root = Desc("root");
     root.children = {widget, Desc("btnBack", "button"), gamekit::ResultPanel()};
     gamekit::RegisterDialog<MiniGame64Dialog>(bed_, "MiniGame64Dialog", "Game64", root);

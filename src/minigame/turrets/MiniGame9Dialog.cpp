@@ -144,15 +144,16 @@ void MiniGame9Hero::ContinueAttake() {
 
 // ---- MiniGame9Monster ----
 
-void MiniGame9Monster::Init(std::shared_ptr<platform::GTweener> tween, const config::MiniGame9Level& cfg,
-                            std::int32_t wave) {
+void MiniGame9Monster::Init(std::shared_ptr<platform::GTweener> tween, const config::MiniGame9Level& cfg, std::int32_t wave) {
   gt = std::move(tween);
   const bool boss = wave == cfg.MonsterWaves;
   if (boss) {
     hp = cfg.BossHp;
   } else {
     const std::int32_t step =
-        cfg.MonsterHPUp.empty() ? 0 : cfg.MonsterHPUp[static_cast<std::size_t>(MiniGameRandom::Range(0, static_cast<int>(cfg.MonsterHPUp.size())))];
+        cfg.MonsterHPUp.empty()
+            ? 0
+            : cfg.MonsterHPUp[static_cast<std::size_t>(MiniGameRandom::Range(0, static_cast<int>(cfg.MonsterHPUp.size())))];
     hp = core::ServerNumber::HeldSum(cfg.MonsterHP,
                                      core::ServerNumber::HeldProduct(step, core::ServerNumber::HeldDifference(wave, 1)));
   }
@@ -195,8 +196,7 @@ bool MiniGame9BuffComp::Init(const config::MiniGame9Buff* cfg, std::shared_ptr<p
   gt = std::move(tween);
   isTrigger = false;
   if (!cfg || cfg->BuffEffect < 1 || cfg->BuffEffect > 3) {
-    core::Log::Error("[MiniGame9] a pick-up of unknown effect " + std::to_string(cfg ? cfg->BuffEffect : 0) +
-                     " is left out");
+    core::Log::Error("[MiniGame9] a pick-up of unknown effect " + std::to_string(cfg ? cfg->BuffEffect : 0) + " is left out");
     return false;
   }
   std::string label = player::UITextHelper::GetStr("MiniGame9BuffName" + std::to_string(cfg->BuffEffect));
@@ -216,10 +216,17 @@ void MiniGame9BuffComp::CheckTriggerHero() {
   if (isTrigger || !buffcfg || !MiniGame9Helper::CheckCollision(this, hero)) return;
   isTrigger = true;
   switch (buffcfg->BuffEffect) {
-    case 3: hero->SetBullet(hero->BulletCount() + buffcfg->Num); break;
-    case 2: hero->SetCdAddPercent(buffcfg->Per); break;
-    case 1: hero->SetDamage(std::max(1, hero->Damage() + buffcfg->Num)); break;
-    default: break;
+    case 3:
+      hero->SetBullet(hero->BulletCount() + buffcfg->Num);
+      break;
+    case 2:
+      hero->SetCdAddPercent(buffcfg->Per);
+      break;
+    case 1:
+      hero->SetDamage(std::max(1, hero->Damage() + buffcfg->Num));
+      break;
+    default:
+      break;
   }
 }
 
@@ -234,7 +241,8 @@ void MiniGame9Dialog::RegisterItems() {
   platform::UIObjectFactory::SetPackageItemExtension(MiniGame9Hero::kUrl, [] { return std::make_shared<MiniGame9Hero>(); });
   platform::UIObjectFactory::SetPackageItemExtension(MiniGame9Monster::kUrl, [] { return std::make_shared<MiniGame9Monster>(); });
   platform::UIObjectFactory::SetPackageItemExtension(MiniGame9Bullet::kUrl, [] { return std::make_shared<MiniGame9Bullet>(); });
-  platform::UIObjectFactory::SetPackageItemExtension(MiniGame9BuffComp::kUrl, [] { return std::make_shared<MiniGame9BuffComp>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(MiniGame9BuffComp::kUrl,
+                                                     [] { return std::make_shared<MiniGame9BuffComp>(); });
 }
 
 platform::Task<bool> MiniGame9Dialog::WaitReady() {
@@ -376,7 +384,8 @@ void MiniGame9Dialog::SpwanMonster(bool isboss) {
   auto monster = std::dynamic_pointer_cast<MiniGame9Monster>(platform::UIPackage::CreateObjectFromURL(MiniGame9Monster::kUrl));
   if (!monster) return;
   AddChildToWidget(monster);
-  const platform::GObject* spawn = _monsterPosLst[static_cast<std::size_t>(MiniGameRandom::Range(0, static_cast<int>(_monsterPosLst.size())))];
+  const platform::GObject* spawn =
+      _monsterPosLst[static_cast<std::size_t>(MiniGameRandom::Range(0, static_cast<int>(_monsterPosLst.size())))];
   monster->SetXY(spawn->X(), spawn->Y());
   MiniGame9Monster* raw = monster.get();
   auto tween = detail_MiniGame9Dialog::MoveTo(raw, raw->X(), _monsterEndPosY->Y(),
@@ -404,8 +413,7 @@ void MiniGame9Dialog::SpwanBuff() {
   SetBuffState(_buffRightUp, _buffRightDown, second);
 }
 
-void MiniGame9Dialog::SetBuffState(platform::GObject* startPos, platform::GObject* endPos,
-                                   const config::MiniGame9Buff* buffcfg) {
+void MiniGame9Dialog::SetBuffState(platform::GObject* startPos, platform::GObject* endPos, const config::MiniGame9Buff* buffcfg) {
   if (!startPos || !endPos || !buffcfg) return;
   auto buff = std::dynamic_pointer_cast<MiniGame9BuffComp>(platform::UIPackage::CreateObjectFromURL(MiniGame9BuffComp::kUrl));
   if (!buff) return;

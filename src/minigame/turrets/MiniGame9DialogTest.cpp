@@ -45,20 +45,28 @@ class MiniGame9DialogTest : public ::testing::Test {
     items->AddComponentDesc("Unit_Hero", Desc("h", "component", 0, 0, 100, 100));
 
     platform::ObjectDesc widget = Desc("widget");
-    widget.children = {Desc("level", "text"),          Desc("buffLleftUp", "component", 0, 0),
-                       Desc("buffLleftDown", "component", 0, 1800), Desc("buffRightUp", "component", 900, 0),
-                       Desc("buffRightDown", "component", 900, 1800), Desc("leftLimit", "component", 0, 0),
-                       Desc("rightLimit", "component", 900, 0), Desc("monster1", "component", 400, 0),
-                       Desc("monster2", "component", 400, 0),   Desc("monster3", "component", 400, 0),
-                       Desc("bulletLimitLeft", "component", 0), Desc("bulletLimitRight", "component", 200),
-                       Desc("bullectPosYEnd", "component", 0, -100), Desc("monsterEndPosY", "component", 0, 1920),
+    widget.children = {Desc("level", "text"),
+                       Desc("buffLleftUp", "component", 0, 0),
+                       Desc("buffLleftDown", "component", 0, 1800),
+                       Desc("buffRightUp", "component", 900, 0),
+                       Desc("buffRightDown", "component", 900, 1800),
+                       Desc("leftLimit", "component", 0, 0),
+                       Desc("rightLimit", "component", 900, 0),
+                       Desc("monster1", "component", 400, 0),
+                       Desc("monster2", "component", 400, 0),
+                       Desc("monster3", "component", 400, 0),
+                       Desc("bulletLimitLeft", "component", 0),
+                       Desc("bulletLimitRight", "component", 200),
+                       Desc("bullectPosYEnd", "component", 0, -100),
+                       Desc("monsterEndPosY", "component", 0, 1920),
                        Typed("hero", MiniGame9Hero::kUrl, 400, 1500, 100, 100)};
     platform::ObjectDesc root = Desc("root");
     root.children = {widget, Desc("btnBack", "button"), gamekit::ResultPanel()};
     gamekit::RegisterDialog<MiniGame9Dialog>(bed_, "MiniGame9Dialog", "Game9", root);
     bed_.Games("9,509,MiniGame9Dialog,0,\n");
-    player::PlayerTestBed::LoadTexts("BagLevelText,Level {0}\nMiniGame9BuffName1,Damage\nMiniGame9BuffName2,Speed\n"
-                                     "MiniGame9BuffName3,Shots\n");
+    player::PlayerTestBed::LoadTexts(
+        "BagLevelText,Level {0}\nMiniGame9BuffName1,Damage\nMiniGame9BuffName2,Speed\n"
+        "MiniGame9BuffName3,Shots\n");
     player::LoadCsvText(config::MiniGame9BuffTable::Instance(),
                         "ID,BuffEffect,BuffType,Num,Per\nint32,int32,int32,int32,float\ni,e,t,n,p\n,,,,\n"
                         "1,1,2,-10,0\n2,2,1,0,-50\n3,3,1,2,0\n4,3,2,-1,0\n");

@@ -6,8 +6,8 @@
 #include "config/BabelTowerRobotHeroTable.h"
 #include "config/BabelTowerRobotTable.h"
 #include "config/BabelTowerTable.h"
-#include "config/rules/Modes.h"
 #include "config/SectionTable.h"
+#include "config/rules/Modes.h"
 #include "core/GameAgentBase.h"
 #include "core/ServerNumber.h"
 #include "data/TableHelper.h"
@@ -54,7 +54,8 @@ platform::Task<> OpenEnemies(std::int32_t id) {
 
 platform::Task<> OpenGroup() {
   auto dialog = co_await ui::UIHelper::OpenDialog<BabelGroupDialog>();
-  if (dialog) dialog->Show(0, std::vector{pbproto::PlanDefine::PlanDefineBabelTower1, pbproto::PlanDefine::PlanDefineBabelTower2});
+  if (dialog)
+    dialog->Show(0, std::vector{pbproto::PlanDefine::PlanDefineBabelTower1, pbproto::PlanDefine::PlanDefineBabelTower2});
 }
 
 bool GroupScreenOpen() {
@@ -150,7 +151,8 @@ void BabelTowerDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 platform::Task<bool> BabelTowerDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::BabelTowerTable, config::BabelTowerRobotTable, config::BabelTowerRobotHeroTable>();
+  co_await data::TableHelper::LoadTable<config::BabelTowerTable, config::BabelTowerRobotTable,
+                                        config::BabelTowerRobotHeroTable>();
   co_return true;
 }
 
@@ -191,7 +193,8 @@ void BabelTowerDialog::FirstSetGroup() {
   if (plan && !plan->HeroUidList.empty()) return;
   // The heroes seated in the main line-up (the section battle's seated heroes, by seat).
   std::vector<std::string> uids;
-  for (const auto& h : hero::HomeHeroHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), 0)) {
+  for (const auto& h :
+       hero::HomeHeroHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), 0)) {
     if (h) uids.push_back(h->HeroUid);
   }
   std::vector<std::int32_t> walls;
@@ -250,7 +253,8 @@ void BabelTowerDialog::SetState() {
   SetPage(_btnstate, btnState);
   const BabelTowerData* data = BabelTowerHelper::Data();
   const std::int32_t free = config::ParameterTable::BabelTowerFreeNumPerDay;
-  if (_Times) _Times->SetText(std::to_string(std::int64_t{free} - (data ? data->TodayChallengeNum : 0)) + "/" + std::to_string(free));
+  if (_Times)
+    _Times->SetText(std::to_string(std::int64_t{free} - (data ? data->TodayChallengeNum : 0)) + "/" + std::to_string(free));
 }
 
 void BabelTowerDialog::ClickStart() {

@@ -9,16 +9,16 @@
 #include "config/rules/Modes.h"
 #include "config/rules/Replay.h"
 #include "core/GameAgent.h"
+#include "hero/testing/HeroTestBed.h"
+#include "modes/ModeServices.h"
 #include "modes/babel/BabelTowerData.h"
 #include "modes/babel/BabelTowerDialog.h"
 #include "modes/babel/BabelTowerServices.h"
 #include "modes/chapter/ChapterData.h"
-#include "hero/testing/HeroTestBed.h"
-#include "modes/ModeServices.h"
 #include "modes/testing/ModeScreensBed.h"
+#include "net/messages/babeltower.pb.h"
 #include "net/messages/enums.pb.h"
 #include "net/messages/plan.pb.h"
-#include "net/messages/babeltower.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
@@ -54,8 +54,8 @@ class BabelTowerDialogTest : public ::testing::Test {
     BabelTowerData::screenAwardId = -1;
   }
   void Tower(std::int32_t floor, std::int32_t challenges) {
-    bed_.Modes().Push("BabelTowerNotify", "{\"BabelTowerID\": " + std::to_string(floor) + ", \"Round\": 1, \"TodayChallengeNum\": " +
-                                               std::to_string(challenges) + "}");
+    bed_.Modes().Push("BabelTowerNotify", "{\"BabelTowerID\": " + std::to_string(floor) +
+                                              ", \"Round\": 1, \"TodayChallengeNum\": " + std::to_string(challenges) + "}");
     bed_.Step(2);
   }
   struct Purchase {
@@ -78,7 +78,6 @@ TEST_F(BabelTowerDialogTest, TheFirstSliceShowsFourFloorsAndTheFreeChallengesLef
   bed_.Step(3);
   EXPECT_EQ(dialog->_state->SelectedIndex(), 0);
   EXPECT_EQ(dialog->_Times->Text(), "6/10");
-
 }
 
 // Without a first babel team the screen saves one from the heroes seated in the main line-up (not
@@ -145,8 +144,8 @@ TEST_F(BabelTowerDialogTest, TheTicketCellsAddButtonOffersTheDaysPurchase) {
   config::ParameterTable::BabelTowerCombatTksMaxNum = 10;
   config::ParameterTable::BabelTowerCombatCost = {9, 2};
   std::vector<BabelTicketOffer> offers;
-  BabelTowerServices::Get().openBuyDialog = [&offers](const BabelTicketOffer& offer, std::function<void()>)
-      -> platform::Task<std::shared_ptr<ui::UIDialog>> {
+  BabelTowerServices::Get().openBuyDialog = [&offers](const BabelTicketOffer& offer,
+                                                      std::function<void()>) -> platform::Task<std::shared_ptr<ui::UIDialog>> {
     offers.push_back(offer);
     co_return nullptr;
   };

@@ -65,8 +65,7 @@ std::int32_t Counter(pbproto::PlayerValueType type) {
 }
 
 std::int32_t UserInt(const char* key, std::int32_t defaultValue) {
-  return player::UserLocalStorageHelper::Current() ? player::UserLocalStorageHelper::GetInt(key, defaultValue)
-                                                   : defaultValue;
+  return player::UserLocalStorageHelper::Current() ? player::UserLocalStorageHelper::GetInt(key, defaultValue) : defaultValue;
 }
 
 std::int32_t Season() {
@@ -214,8 +213,8 @@ pbproto::HeroInfo BabelTowerHelper::GetRobotHeroInfo(const config::BabelTowerRob
 }
 
 void BabelTowerHelper::SetMoney(widget::MoneyResItem& moneyRes) {
-  moneyRes.SetPercentData(TicketId(), config::ParameterTable::BabelTowerCombatTksMaxNum +
-                                          Addition(pbproto::AdditionType::AdditionBabelTowerTickMax));
+  moneyRes.SetPercentData(
+      TicketId(), config::ParameterTable::BabelTowerCombatTksMaxNum + Addition(pbproto::AdditionType::AdditionBabelTowerTickMax));
 }
 
 void BabelTowerHelper::OnClickMoneyAdd() {
@@ -225,8 +224,7 @@ void BabelTowerHelper::OnClickMoneyAdd() {
   p.purchaseMax = PurchaseMax();
   p.bought = Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeCount);
   p.remain = [purchaseMax = p.purchaseMax] {
-    return core::ServerNumber::HeldDifference(purchaseMax,
-                                              Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeTimes));
+    return core::ServerNumber::HeldDifference(purchaseMax, Counter(pbproto::PlayerValueType::PlayerValueBabelTowerExchangeTimes));
   };
   p.rebate = Addition(pbproto::AdditionType::AdditionBabelTowerTickRate);
   p.confirmKey = kConfirmKey;

@@ -70,9 +70,9 @@ class BabelTowerHelperTest : public ::testing::Test {
     // Three price pairs of money 2 for the day's purchases; one purchase gives one ticket 9.
     player::LoadCsvText(config::ConsumeTable::Instance(),
                         "ID,Cost,Value\nint32,list<int32>,list<int32>\ni,c,c\n,,\n7001,\"2;10;2;20;2;30\",\"9;1\"\n");
-    saved_ = Params{config::ParameterTable::BabelTowerFreeNumPerDay, config::ParameterTable::BabelTowerConsumeId,
+    saved_ = Params{config::ParameterTable::BabelTowerFreeNumPerDay,   config::ParameterTable::BabelTowerConsumeId,
                     config::ParameterTable::BabelTowerConsumeMaxDaily, config::ParameterTable::BabelTowerCombatTksMaxNum,
-                    config::ParameterTable::DefaultRotbotLevel, config::ParameterTable::BabelTowerCombatCost};
+                    config::ParameterTable::DefaultRotbotLevel,        config::ParameterTable::BabelTowerCombatCost};
     config::ParameterTable::BabelTowerFreeNumPerDay = 3;
     config::ParameterTable::BabelTowerConsumeId = 7001;
     config::ParameterTable::BabelTowerConsumeMaxDaily = 5;
@@ -83,8 +83,8 @@ class BabelTowerHelperTest : public ::testing::Test {
       return id == 9 ? tickets : id == 2 ? diamonds : 0;
     };
     BabelTowerServices::Reset();
-    BabelTowerServices::Get().openBuyDialog = [this](const BabelTicketOffer& offer, std::function<void()> onClick)
-        -> platform::Task<std::shared_ptr<ui::UIDialog>> {
+    BabelTowerServices::Get().openBuyDialog =
+        [this](const BabelTicketOffer& offer, std::function<void()> onClick) -> platform::Task<std::shared_ptr<ui::UIDialog>> {
       offers.push_back(offer);
       buy = std::move(onClick);
       auto dialog = std::make_shared<StandInBuyDialog>();
@@ -112,8 +112,8 @@ class BabelTowerHelperTest : public ::testing::Test {
     config::ConsumeTable::Instance().Unload();
   }
   void Tower(std::int32_t floor, std::int32_t challenges) {
-    bed_.Modes().Push("BabelTowerNotify", "{\"BabelTowerID\": " + std::to_string(floor) + ", \"Round\": 4, \"TodayChallengeNum\": " +
-                                              std::to_string(challenges) + "}");
+    bed_.Modes().Push("BabelTowerNotify", "{\"BabelTowerID\": " + std::to_string(floor) +
+                                              ", \"Round\": 4, \"TodayChallengeNum\": " + std::to_string(challenges) + "}");
   }
   std::vector<pbproto::BabelTowerRequest> Challenges() {
     return bed_.Modes().Hero().Requests<pbproto::BabelTowerRequest>("BabelTowerRequest");
@@ -139,7 +139,12 @@ class BabelTowerHelperTest : public ::testing::Test {
 TEST_F(BabelTowerHelperTest, TheLastFloorFallsBackToTheNearestLowerSeasonAndSetsTheShownFloors) {
   const struct {
     std::int32_t season, max;
-  } seasons[] = {{1, 20}, {2, 20}, {3, 25}, {4, 25}, {0, 0}, {-7, 0},
+  } seasons[] = {{1, 20},
+                 {2, 20},
+                 {3, 25},
+                 {4, 25},
+                 {0, 0},
+                 {-7, 0},
                  // The largest season the server can send: the table's latest season, at once.
                  {std::numeric_limits<std::int32_t>::max(), 25}};
   for (const auto& s : seasons) {
@@ -151,8 +156,12 @@ TEST_F(BabelTowerHelperTest, TheLastFloorFallsBackToTheNearestLowerSeasonAndSets
   const struct {
     std::int32_t start;
     V shown;
-  } lists[] = {{0, {4, 3, 2, 1}}, {-3, {4, 3, 2, 1}}, {7, {11, 10, 9, 8, 7}}, {16, {20, 19, 18, 17, 16}},
-               {17, {20, 19, 18, 17, 16}}, {30, {20, 19, 18, 17, 16}},
+  } lists[] = {{0, {4, 3, 2, 1}},
+               {-3, {4, 3, 2, 1}},
+               {7, {11, 10, 9, 8, 7}},
+               {16, {20, 19, 18, 17, 16}},
+               {17, {20, 19, 18, 17, 16}},
+               {30, {20, 19, 18, 17, 16}},
                // Starts from the server's floor at the int's ends.
                {std::numeric_limits<std::int32_t>::max(), {20, 19, 18, 17, 16}},
                {std::numeric_limits<std::int32_t>::lowest(), {4, 3, 2, 1}}};
@@ -177,8 +186,8 @@ TEST_F(BabelTowerHelperTest, FloorStatesFollowTheCurrentFloorAndTheClearedSectio
     std::int32_t id;
     bool pre;
     std::int32_t state;
-  } cases[] = {{6, false, 0}, {7, false, 1}, {8, false, 2}, {6, true, 1}, {7, true, 2}, {5, true, 0},
-               {12, false, 3}, {99, false, 3}, {0, false, 3}};
+  } cases[] = {{6, false, 0}, {7, false, 1},  {8, false, 2},  {6, true, 1}, {7, true, 2},
+               {5, true, 0},  {12, false, 3}, {99, false, 3}, {0, false, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.id) + (c.pre ? " pre" : ""));
     EXPECT_EQ(BabelTowerHelper::GetState(c.id, c.pre), c.state);

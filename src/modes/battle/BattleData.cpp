@@ -58,10 +58,18 @@ std::string HeroJson(const pbproto::HeroInfo& hero) {
   for (const pbproto::AttributeInfo& a : hero.Attributes) {
     attributes.push_back({{"Type", a.Type}, {"Value", a.Value}});
   }
-  nlohmann::ordered_json j = {{"HeroUid", hero.HeroUid},        {"HeroID", hero.HeroID},   {"Star", hero.Star},
-                              {"Grade", hero.Grade},            {"Level", hero.Level},     {"Seat", hero.Seat},
-                              {"Force", hero.Force},            {"Attributes", attributes}, {"CreateTime", hero.CreateTime},
-                              {"AltarCellID", hero.AltarCellID}, {"Skin", hero.Skin()},     {"SubStar", hero.SubStar()},
+  nlohmann::ordered_json j = {{"HeroUid", hero.HeroUid},
+                              {"HeroID", hero.HeroID},
+                              {"Star", hero.Star},
+                              {"Grade", hero.Grade},
+                              {"Level", hero.Level},
+                              {"Seat", hero.Seat},
+                              {"Force", hero.Force},
+                              {"Attributes", attributes},
+                              {"CreateTime", hero.CreateTime},
+                              {"AltarCellID", hero.AltarCellID},
+                              {"Skin", hero.Skin()},
+                              {"SubStar", hero.SubStar()},
                               {"Awake", hero.Awake()}};
   return j.dump();
 }
@@ -147,8 +155,8 @@ void BattleData::Start(const pbproto::BattleStartNotify& msg) {
 
   const hero::HeroRecordList heroes =
       hero::HomeHeroHelper::GetSeatedHeroes(agent, static_cast<std::int32_t>(msg.battleType), init->param2);
-  const std::vector<std::int32_t> active = GroupHelper::GetActiveGroup(GroupHelper::GetRaceNum(heroes)).value_or(
-      std::vector<std::int32_t>{});
+  const std::vector<std::int32_t> active =
+      GroupHelper::GetActiveGroup(GroupHelper::GetRaceNum(heroes)).value_or(std::vector<std::int32_t>{});
   auto* gameAgent = dynamic_cast<core::GameAgent*>(&agent);
   for (std::size_t i = 0; i < heroes.size(); ++i) {
     const auto& hero = heroes[i];
@@ -188,8 +196,8 @@ void BattleData::Start(const pbproto::BattleStartNotify& msg) {
     }
   }
   BattleHelper::NpcSkillPreLoadGraphToPool(init->param1);
-  core::Log::Info("[Battle] start " + init->battleUid + " type " + std::to_string(static_cast<int>(init->battleType)) +
-                  " map " + std::to_string(init->param1) + ", " + std::to_string(init->heroList.size()) + " seats");
+  core::Log::Info("[Battle] start " + init->battleUid + " type " + std::to_string(static_cast<int>(init->battleType)) + " map " +
+                  std::to_string(init->param1) + ", " + std::to_string(init->heroList.size()) + " seats");
   // Marked only once everything before the scene switch has gone through.
   _inBattle = true;
   _showsResult = false;

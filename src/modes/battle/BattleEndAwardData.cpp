@@ -61,8 +61,7 @@ void BattleEndAwardData::OnBattleEndNotify(const pbproto::BattleEndNotify& msg) 
 }
 
 void BattleEndAwardData::HandleItemShowNotify(const pbproto::ItemShowNotify& msg) {
-  if (msg.showType != pbproto::ItemShowType::ItemShowBattleEnd &&
-      msg.showType != pbproto::ItemShowType::ItemShowBattleSkip) {
+  if (msg.showType != pbproto::ItemShowType::ItemShowBattleEnd && msg.showType != pbproto::ItemShowType::ItemShowBattleSkip) {
     return;
   }
   multiple = 1;

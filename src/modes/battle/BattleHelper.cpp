@@ -15,9 +15,9 @@
 #include "config/BulletTable.h"
 #include "config/MapTable.h"
 #include "config/NpcTable.h"
-#include "config/rules/Modes.h"
 #include "config/SkillTable.h"
 #include "config/TrialTable.h"
+#include "config/rules/Modes.h"
 #include "core/GameAgentBase.h"
 #include "core/HashHelper.h"
 #include "core/Log.h"
@@ -64,8 +64,8 @@ void BattleHelper::ReqStartBattle(core::GameAgentBase& agent, pbproto::BattleTyp
   req.Setparam1(param1);
   req.Setparam2(param2);
   req.heroPlan = GetBattleStartPlanHeros(agent, battleType);
-  core::Log::Info("[Battle] ReqStartBattle type " + std::to_string(static_cast<int>(battleType)) + " " +
-                  std::to_string(param1) + " " + std::to_string(param2));
+  core::Log::Info("[Battle] ReqStartBattle type " + std::to_string(static_cast<int>(battleType)) + " " + std::to_string(param1) +
+                  " " + std::to_string(param2));
   agent.Get<BattleData>().OnStartRequested(battleType);
   detail_BattleHelper::Send(agent, req);
 }
@@ -82,7 +82,7 @@ void BattleHelper::StartGuideBattle() {
 }
 
 std::vector<pbproto::BattleStartPlan> BattleHelper::GetBattleStartPlanHeros(core::GameAgentBase& agent,
-                                                                          pbproto::BattleType battleType) {
+                                                                            pbproto::BattleType battleType) {
   std::vector<pbproto::BattleStartPlan> plans;
   if (detail_BattleHelper::NoCheck(battleType)) return plans;
   for (const auto& hero : hero::HomeHeroHelper::GetSeatedHeroes(agent, static_cast<std::int32_t>(battleType), 0)) {
@@ -121,9 +121,8 @@ void BattleHelper::BuildEndData(battle::BattleWorld& world, pbproto::BattleEndRe
   }
 }
 
-std::string BattleHelper::BuildCheckCode(std::string_view battleUid, std::int64_t totalDamage, bool passed,
-                                         std::uint32_t time, std::uint32_t createTime,
-                                         const std::vector<pbproto::BattleDropInfo>& dropList) {
+std::string BattleHelper::BuildCheckCode(std::string_view battleUid, std::int64_t totalDamage, bool passed, std::uint32_t time,
+                                         std::uint32_t createTime, const std::vector<pbproto::BattleDropInfo>& dropList) {
   std::string text;
   text.reserve(64 + dropList.size() * 12);
   text.append(battleUid);
@@ -136,8 +135,8 @@ std::string BattleHelper::BuildCheckCode(std::string_view battleUid, std::int64_
   return core::HashHelper::MD5(text);
 }
 
-void BattleHelper::ReqEndBattle(battle::BattleWorld& world, core::GameAgentBase& agent, bool passed,
-                                std::uint32_t time, const std::map<std::int32_t, std::int32_t>& items) {
+void BattleHelper::ReqEndBattle(battle::BattleWorld& world, core::GameAgentBase& agent, bool passed, std::uint32_t time,
+                                const std::map<std::int32_t, std::int32_t>& items) {
   BattleEndAwardData& award = agent.Get<BattleEndAwardData>();
   award.OnReset();
   const std::uint32_t createTime = agent.Get<player::PlayerData>().GetPlayerCreateTime();
@@ -286,8 +285,7 @@ void BattleHelper::NpcSkillPreLoadGraphToPool(std::int32_t mapId) {
   }
 }
 
-std::optional<std::string> BattleHelper::ToByteArray(const std::vector<battle::GameOverDamageEntry>& value,
-                                                     std::string* error) {
+std::optional<std::string> BattleHelper::ToByteArray(const std::vector<battle::GameOverDamageEntry>& value, std::string* error) {
   std::string bytes;
   const pbproto::GameOverDamageResult r = pbproto::EncodeGameOverDamage(value, bytes);
   if (!r) {
@@ -297,8 +295,7 @@ std::optional<std::string> BattleHelper::ToByteArray(const std::vector<battle::G
   return bytes;
 }
 
-std::optional<std::vector<battle::GameOverDamageEntry>> BattleHelper::BytesTo(std::string_view bytes,
-                                                                            std::string* error) {
+std::optional<std::vector<battle::GameOverDamageEntry>> BattleHelper::BytesTo(std::string_view bytes, std::string* error) {
   std::vector<battle::GameOverDamageEntry> entries;
   const pbproto::GameOverDamageResult r = pbproto::DecodeGameOverDamage(bytes, entries);
   if (!r) {

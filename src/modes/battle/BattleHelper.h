@@ -56,9 +56,8 @@ class BattleHelper {
   static void BuildEndData(battle::BattleWorld& world, pbproto::BattleEndRequest& msg);
   // MD5 (32 lower-case hex digits) of battleUid "_" totalDamage "_" passed(1/0) "_" time "_"
   // drops ("itemID:itemNum" joined by ",") "_" createTime.
-  static std::string BuildCheckCode(std::string_view battleUid, std::int64_t totalDamage, bool passed,
-                                    std::uint32_t time, std::uint32_t createTime,
-                                    const std::vector<pbproto::BattleDropInfo>& dropList);
+  static std::string BuildCheckCode(std::string_view battleUid, std::int64_t totalDamage, bool passed, std::uint32_t time,
+                                    std::uint32_t createTime, const std::vector<pbproto::BattleDropInfo>& dropList);
   // The grid room's end: the awards and a successful end notify, without any request.
   static void ReqOfflineEnd(battle::BattleWorld& world, core::GameAgentBase& agent, bool passed, std::uint32_t time,
                             const std::map<std::int32_t, std::int32_t>& items);
@@ -82,8 +81,7 @@ class BattleHelper {
 
   // The clan boss's per-source damage table in the strict damage-table codec; nothing on failure
   // (with the reason in *error).
-  static std::optional<std::string> ToByteArray(const std::vector<battle::GameOverDamageEntry>& value,
-                                                std::string* error);
+  static std::optional<std::string> ToByteArray(const std::vector<battle::GameOverDamageEntry>& value, std::string* error);
   static std::optional<std::vector<battle::GameOverDamageEntry>> BytesTo(std::string_view bytes, std::string* error);
 
   // The battle type of the last skip offer.

@@ -3,26 +3,26 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 #include "battle/core/PlayerEntity.h"
 #include "battle/skill/DamageHelper.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "core/GameAgent.h"
-#include "data/params/DefaultPlayerHPMax.h"
 #include "data/params/BattleModes.h"
+#include "data/params/DefaultPlayerHPMax.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroServices.h"
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleData.h"
-#include "platform/analytics/EventTrackingService.h"
-#include "platform/analytics/RecordingEventTracking.h"
 #include "modes/battle/BattleEndAwardData.h"
 #include "modes/battle/BattleHelper.h"
 #include "modes/testing/ModesTestBed.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/enums.pb.h"
+#include "platform/analytics/EventTrackingService.h"
+#include "platform/analytics/RecordingEventTracking.h"
 
 namespace modes {
 namespace {
@@ -35,13 +35,12 @@ class BattleHelperTest : public ::testing::Test {
   void SetUp() override {
     HT::LoadHeroes("101,1,0,3,6,1,,Archer,,,\n102,2,0,3,6,1,,Mage,,,\n103,2,0,3,6,1,,Monk,,,\n");
     bed_.LogIn();
-    bed_.Hero().PushHeroes(
-        "{\"isInit\": true, \"infoList\": [" +
-        HT::Hero("m", 102, 6, 3, 70,
-                 "\"Attributes\": [{\"Type\": 1, \"Value\": 500}, {\"Type\": 0, \"Value\": 40}, "
-                 "{\"Type\": 64, \"Value\": 9}, {\"Type\": -1, \"Value\": 9}]") +
-        ", " + HT::Hero("a", 101, 5, 1, 80, "\"Attributes\": [{\"Type\": 1, \"Value\": 300}]") + ", " +
-        HT::Hero("k", 103, 4, 0, 10) + "]}");
+    bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" +
+                           HT::Hero("m", 102, 6, 3, 70,
+                                    "\"Attributes\": [{\"Type\": 1, \"Value\": 500}, {\"Type\": 0, \"Value\": 40}, "
+                                    "{\"Type\": 64, \"Value\": 9}, {\"Type\": -1, \"Value\": 9}]") +
+                           ", " + HT::Hero("a", 101, 5, 1, 80, "\"Attributes\": [{\"Type\": 1, \"Value\": 300}]") + ", " +
+                           HT::Hero("k", 103, 4, 0, 10) + "]}");
     savedHpMax_ = config::ClientParameterTable::DefaultPlayerHPMax;
     config::ClientParameterTable::DefaultPlayerHPMax = 1000;
   }
@@ -268,8 +267,7 @@ TEST_F(BattleHelperTest, EndDataByTypeAndTheServerChecksTheCode) {
   drops[0].itemNum = 7;
   drops[1].itemID = 305;
   drops[1].itemNum = 2;
-  EXPECT_EQ(BattleHelper::BuildCheckCode("b-77", 2500, true, 95, 1700001234, drops),
-            "0c2e3f457dae565112fe92acad73adde");
+  EXPECT_EQ(BattleHelper::BuildCheckCode("b-77", 2500, true, 95, 1700001234, drops), "0c2e3f457dae565112fe92acad73adde");
 
   // A real end request passes the server's check; the drops go sorted by item id.
   battle::testkit::BattleWorldBuilder sectionBuilder;
@@ -341,9 +339,7 @@ TEST_F(BattleHelperTest, TheEndRequestIsSentAgainAfterTheConnectionDrops) {
 
 TEST_F(BattleHelperTest, AwardPushesOfOtherShowTypesAreIgnoredAndASkipOpensTheResult) {
   std::vector<std::pair<std::int32_t, bool>> opened;
-  ModeServices::Get().openSkipResult = [&](std::int32_t type, std::function<void(bool)>) {
-    opened.emplace_back(type, true);
-  };
+  ModeServices::Get().openSkipResult = [&](std::int32_t type, std::function<void(bool)>) { opened.emplace_back(type, true); };
   bed_.Push("ItemShowNotify", R"({"showType": "ItemShowShop", "infoList": [{"ItemID": 1, "Num": 1}]})");
   EXPECT_FALSE(Award().itemList.has_value());
   EXPECT_EQ(Award().multiple, 0);

@@ -84,8 +84,7 @@ platform::Task<> BattleSceneLoad::LoadBattleTables() {
   for (const data::Table<>* table : battle::RegistryBattleTables::SourceTables())
     if (table) add(typeid(*table));
   if (!unknown.empty()) {
-    core::Log::Info("[Battle] BattleTables names tables this client has no rows for: " +
-                    detail_BattleSceneLoad::Join(unknown));
+    core::Log::Info("[Battle] BattleTables names tables this client has no rows for: " + detail_BattleSceneLoad::Join(unknown));
   }
   if (!types.empty()) co_await data::TableHelper::LoadTables(types);
 }
@@ -103,9 +102,9 @@ platform::Task<bool> BattleSceneLoad::LoadMapNests(std::int32_t mapId) {
   const config::Map* loaded = config::MapTable::Instance().Get(mapId);
   const auto waves = loaded ? loaded->LoadedWaveTable() : nullptr;
   const auto parameters = loaded ? loaded->LoadedParameterTable() : nullptr;
-  core::Log::Info("[Battle] map " + std::to_string(mapId) + " nested tables: " +
-                  (waves ? std::to_string(waves->Count()) + " wave rows" : std::string("no wave table")) + ", " +
-                  (parameters ? "its parameters" : std::string("no parameter table")));
+  core::Log::Info("[Battle] map " + std::to_string(mapId) +
+                  " nested tables: " + (waves ? std::to_string(waves->Count()) + " wave rows" : std::string("no wave table")) +
+                  ", " + (parameters ? "its parameters" : std::string("no parameter table")));
   co_return true;
 }
 

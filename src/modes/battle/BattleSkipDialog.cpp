@@ -51,7 +51,8 @@ void BattleSkipDialog::InitComponent() {
 
 void BattleSkipDialog::OnOpen() {
   UIDialog::OnOpen();
-  sdk::TrackHelper::TrackEvent("click", {{"change_reason", std::string("1")}, {"ui_name", dialogName}, {"good_id", std::string()}});
+  sdk::TrackHelper::TrackEvent("click",
+                               {{"change_reason", std::string("1")}, {"ui_name", dialogName}, {"good_id", std::string()}});
 }
 
 void BattleSkipDialog::Assgin(std::int32_t mapId, std::function<void()> onSkip, std::function<void()> onEnter,

@@ -26,7 +26,8 @@ class BattleSkipDialogTest : public ::testing::Test {
   }
   void TearDown() override { config::MapTable::Instance().Unload(); }
   std::shared_ptr<BattleSkipDialog> Offer(pbproto::BattleType type) {
-    ModeServices::Get().openSkipDialog(7001, static_cast<std::int32_t>(type), [this] { ++skips_; }, [this] { ++enters_; });
+    ModeServices::Get().openSkipDialog(
+        7001, static_cast<std::int32_t>(type), [this] { ++skips_; }, [this] { ++enters_; });
     return std::dynamic_pointer_cast<BattleSkipDialog>(bed_.WaitOpen("BattleSkipDialog"));
   }
   ModeScreensBed bed_;
@@ -64,7 +65,8 @@ TEST_F(BattleSkipDialogTest, AnOfferMadeAgainWaitsItsOwnDelay) {
   auto dialog = Offer(pbproto::BattleType::BattleSection);
   ASSERT_NE(dialog, nullptr);
   bed_.Step(40);
-  dialog->Assgin(7001, [this] { ++skips_; }, [this] { ++enters_; }, pbproto::BattleType::BattleSection);
+  dialog->Assgin(
+      7001, [this] { ++skips_; }, [this] { ++enters_; }, pbproto::BattleType::BattleSection);
   bed_.Step(40);  // past the first offer's delay, halfway through the second's
   EXPECT_EQ(skips_, 0);
   ASSERT_TRUE(bed_.StepUntil([&] { return skips_ == 1; }));

@@ -41,8 +41,9 @@ TEST(EnemyLineupDialogTest, ThePagesShowTheFloorsTwoBattlesAndAMissingFloorChang
   dialog->Assign(99);
   EXPECT_EQ(dialog->_showHeros.size(), 3u);
   EXPECT_EQ(dialog->_cells[0]->Info()->HeroID, 503);
-  for (auto* t : std::initializer_list<data::Table<>*>{&config::BabelTowerTable::Instance(), &config::BabelTowerRobotTable::Instance(),
-                                                       &config::BabelTowerRobotHeroTable::Instance()}) {
+  for (auto* t :
+       std::initializer_list<data::Table<>*>{&config::BabelTowerTable::Instance(), &config::BabelTowerRobotTable::Instance(),
+                                             &config::BabelTowerRobotHeroTable::Instance()}) {
     t->Unload();
   }
 }

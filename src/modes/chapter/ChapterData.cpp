@@ -102,13 +102,19 @@ void ChapterData::HandleEvent(const pbproto::PlayerInfoNotify& msg) {
 
 std::int32_t ChapterData::SeasonCap(std::int32_t season) const { return detail_ChapterData::MainSections::SeasonCap(season); }
 
-std::int32_t ChapterData::TotalCount(std::int32_t sectionId) const { return detail_ChapterData::MainSections::TotalCount(sectionId); }
+std::int32_t ChapterData::TotalCount(std::int32_t sectionId) const {
+  return detail_ChapterData::MainSections::TotalCount(sectionId);
+}
 
-std::int32_t ChapterData::ChapterOf(std::int32_t sectionId) const { return detail_ChapterData::MainSections::ChapterOf(sectionId); }
+std::int32_t ChapterData::ChapterOf(std::int32_t sectionId) const {
+  return detail_ChapterData::MainSections::ChapterOf(sectionId);
+}
 
 bool ChapterData::IsEndSection(std::int32_t sectionId) const { return detail_ChapterData::MainSections::IsEndSection(sectionId); }
 
-std::int32_t ChapterData::NextSection(std::int32_t sectionId) const { return detail_ChapterData::MainSections::NextSection(sectionId); }
+std::int32_t ChapterData::NextSection(std::int32_t sectionId) const {
+  return detail_ChapterData::MainSections::NextSection(sectionId);
+}
 
 // ---- hard track ----
 
@@ -120,13 +126,21 @@ void HardChapterData::HandleEvent(const pbproto::PlayerInfoNotify& msg) {
 
 std::int32_t HardChapterData::SeasonCap(std::int32_t season) const { return detail_ChapterData::HardSections::SeasonCap(season); }
 
-std::int32_t HardChapterData::TotalCount(std::int32_t sectionId) const { return detail_ChapterData::HardSections::TotalCount(sectionId); }
+std::int32_t HardChapterData::TotalCount(std::int32_t sectionId) const {
+  return detail_ChapterData::HardSections::TotalCount(sectionId);
+}
 
-std::int32_t HardChapterData::ChapterOf(std::int32_t sectionId) const { return detail_ChapterData::HardSections::ChapterOf(sectionId); }
+std::int32_t HardChapterData::ChapterOf(std::int32_t sectionId) const {
+  return detail_ChapterData::HardSections::ChapterOf(sectionId);
+}
 
-bool HardChapterData::IsEndSection(std::int32_t sectionId) const { return detail_ChapterData::HardSections::IsEndSection(sectionId); }
+bool HardChapterData::IsEndSection(std::int32_t sectionId) const {
+  return detail_ChapterData::HardSections::IsEndSection(sectionId);
+}
 
-std::int32_t HardChapterData::NextSection(std::int32_t sectionId) const { return detail_ChapterData::HardSections::NextSection(sectionId); }
+std::int32_t HardChapterData::NextSection(std::int32_t sectionId) const {
+  return detail_ChapterData::HardSections::NextSection(sectionId);
+}
 
 }  // namespace modes
 

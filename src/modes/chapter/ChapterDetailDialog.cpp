@@ -26,11 +26,9 @@ void ChapterDetailDialog::DescribeFields(ui::BindFieldList& f) {
 
 platform::Task<bool> ChapterDetailDialog::WaitReady() {
   if (Track().hard) {
-    co_await data::TableHelper::LoadTable<config::MapTable, config::MapStyleTable, config::HardSectionTable,
-                                          config::NpcTable>();
+    co_await data::TableHelper::LoadTable<config::MapTable, config::MapStyleTable, config::HardSectionTable, config::NpcTable>();
   } else {
-    co_await data::TableHelper::LoadTable<config::MapTable, config::MapStyleTable, config::SectionTable,
-                                          config::NpcTable>();
+    co_await data::TableHelper::LoadTable<config::MapTable, config::MapStyleTable, config::SectionTable, config::NpcTable>();
   }
   co_return true;
 }

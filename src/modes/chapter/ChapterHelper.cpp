@@ -109,9 +109,7 @@ bool ChapterHelper::IsGetAward(std::int32_t sectionId) {
 
 bool ChapterHelper::HasAward() { return !IsGetAward(LastSection()); }
 void ChapterHelper::ReqGetAward() { detail_ChapterHelper::SendAward(pbproto::ChatperDrawType::ChatperDrawChapter); }
-void ChapterHelper::ReqGetSlgChapterAward() {
-  detail_ChapterHelper::SendAward(pbproto::ChatperDrawType::ChatperDrawSlgChapter);
-}
+void ChapterHelper::ReqGetSlgChapterAward() { detail_ChapterHelper::SendAward(pbproto::ChatperDrawType::ChatperDrawSlgChapter); }
 
 std::int32_t ChapterHelper::GetSlgChapterId() {
   return core::ServerNumber::HeldSum(detail_ChapterHelper::Counter(pbproto::PlayerValueType::PlayerValueSlgChapterAwarded), 1);
@@ -180,7 +178,7 @@ void ChapterHelper::StartHardSection() {
 std::int32_t ChapterHelper::GetBattleType() {
   const auto& type = ModeServices::Get().homeChapterType;
   return type && type(false) == detail_ChapterHelper::kHardSection ? detail_ChapterHelper::kHardSection
-                                                               : detail_ChapterHelper::kSection;
+                                                                   : detail_ChapterHelper::kSection;
 }
 
 bool ChapterHelper::IsInMaxSection(std::int32_t battleType) {
@@ -237,7 +235,9 @@ void ChapterHelper::ShowUnableToTurnOnTip() { ModeServices::ShowTip("InMaxSectio
 // ---- hard track ----
 
 std::int32_t HardChapterHelper::TotalSection() { return ChapterHelper::HardData() ? ChapterHelper::HardData()->totalSection : 0; }
-std::int32_t HardChapterHelper::CurSection() { return ChapterHelper::HardData() ? ChapterHelper::HardData()->currentSectionId : 0; }
+std::int32_t HardChapterHelper::CurSection() {
+  return ChapterHelper::HardData() ? ChapterHelper::HardData()->currentSectionId : 0;
+}
 std::int32_t HardChapterHelper::LastSection() { return ChapterHelper::HardData() ? ChapterHelper::HardData()->lastSectionId : 0; }
 
 std::int32_t HardChapterHelper::GetMaxSectionIDBySeason(std::int32_t seasonID) {
@@ -255,8 +255,6 @@ bool HardChapterHelper::IsGetAward(std::int32_t sectionId) {
 }
 
 bool HardChapterHelper::HasAward() { return !IsGetAward(LastSection()); }
-void HardChapterHelper::ReqGetAward() {
-  detail_ChapterHelper::SendAward(pbproto::ChatperDrawType::ChatperDrawHardChapter);
-}
+void HardChapterHelper::ReqGetAward() { detail_ChapterHelper::SendAward(pbproto::ChatperDrawType::ChatperDrawHardChapter); }
 
 }  // namespace modes

@@ -55,11 +55,10 @@ TEST_F(ChapterHelperTest, ProgressFollowsTheProfilePush) {
     std::int32_t last, lastChapter, current, currentChapter, total;
     bool inMax;
   } cases[] = {
-      {102, 2, 102, 0, 103, 1, 2, false},  // a middle section: the chapter before
-      {103, 2, 103, 1, 201, 2, 3, false},  // the end of chapter 1 while in it
-      {302, 2, 302, 2, 303, 3, 7, false},
-      {303, 2, 303, 3, 303, 3, 8, true},   // the season's last section: stays
-      {303, 3, 303, 3, 401, 4, 8, false},  // the cap moves on: recomputed at once
+      {102, 2, 102, 0, 103, 1, 2, false},                                     // a middle section: the chapter before
+      {103, 2, 103, 1, 201, 2, 3, false},                                     // the end of chapter 1 while in it
+      {302, 2, 302, 2, 303, 3, 7, false}, {303, 2, 303, 3, 303, 3, 8, true},  // the season's last section: stays
+      {303, 3, 303, 3, 401, 4, 8, false},                                     // the cap moves on: recomputed at once
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pushed);
@@ -108,8 +107,9 @@ TEST_F(ChapterHelperTest, TheHardTrackStartsAtItsLowestSectionAndChecksItsCapOnE
 
 TEST_F(ChapterHelperTest, StartingASectionOffersTheSkipOnceThePowerSuffices) {
   std::vector<std::int32_t> skips;
-  ModeServices::Get().openSkipDialog = [&](std::int32_t mapId, std::int32_t, std::function<void()>,
-                                           std::function<void()>) { skips.push_back(mapId); };
+  ModeServices::Get().openSkipDialog = [&](std::int32_t mapId, std::int32_t, std::function<void()>, std::function<void()>) {
+    skips.push_back(mapId);
+  };
   Profile(101, 2);  // current 102, SkipForce 500 <= power 1000
   ChapterHelper::StartSection();
   EXPECT_EQ(skips, (std::vector<std::int32_t>{102}));
@@ -129,8 +129,9 @@ TEST_F(ChapterHelperTest, ThePowerIsComparedWithTheSkipForceInSinglePrecision) {
   // as the line-up screen's fight button compares the same two numbers.
   ModesTestBed::LoadSections("101,1,1,500,S101\n102,1,1,16777217,S102\n");
   std::vector<std::int32_t> skips;
-  ModeServices::Get().openSkipDialog = [&](std::int32_t mapId, std::int32_t, std::function<void()>,
-                                           std::function<void()>) { skips.push_back(mapId); };
+  ModeServices::Get().openSkipDialog = [&](std::int32_t mapId, std::int32_t, std::function<void()>, std::function<void()>) {
+    skips.push_back(mapId);
+  };
   Profile(101, 1, 0, 16777216);
   ChapterHelper::StartSection();
   EXPECT_EQ(skips, (std::vector<std::int32_t>{102}));
@@ -179,8 +180,8 @@ TEST_F(ChapterHelperTest, BoxesAndClaims) {
   EXPECT_EQ(claims[1].DrawType, pbproto::ChatperDrawType::ChatperDrawHardChapter);
   // The world-map chapter after the awarded one; the server's count at the int's end stays there.
   for (auto [awarded, next] : {std::pair{4, 5}, std::pair{2147483647, 2147483647}}) {
-    bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 150, "SubType": 0, "Value": )" +
-                                       std::to_string(awarded) + "}]}");
+    bed_.Push("PlayerValueNotify",
+              R"({"isInit": false, "infoList": [{"Type": 150, "SubType": 0, "Value": )" + std::to_string(awarded) + "}]}");
     EXPECT_EQ(ChapterHelper::GetSlgChapterId(), next) << awarded;
   }
 }

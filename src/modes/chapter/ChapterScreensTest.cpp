@@ -62,8 +62,7 @@ class ChapterScreensTest : public ::testing::Test {
         "202,2,2,5000,S202,\"3,2\",\n301,3,2,5000,S301,\"4,1\",\n302,3,2,5000,S302,\"4,2\",\n"
         "401,4,2,5000,S401,,\n402,4,2,5000,S402,,\n");
     LoadChapterRows("1,C1,\"7,1\"\n2,C2,\"7,2\"\n3,C3,\"7,3\"\n4,C4,\"7,4\"\n");
-    player::PlayerTestBed::LoadTexts(
-        "TextChapterRemainSection,{0} left\nBattleCountdown,Fight in {0}\nBattleDesc,Fight\n");
+    player::PlayerTestBed::LoadTexts("TextChapterRemainSection,{0} left\nBattleCountdown,Fight in {0}\nBattleDesc,Fight\n");
     savedBoxCount_ = config::ClientParameterTable::ChapterBoxShowCount;
     bed_.LogIn();
   }
@@ -78,7 +77,8 @@ class ChapterScreensTest : public ::testing::Test {
   ChapterData& Main() { return bed_.Agent().Get<ChapterData>(); }
   std::vector<std::string> Titles(const ChapterAwardDialog& d) const {
     std::vector<std::string> out;
-    for (const auto& info : d._cacheAwardList) out.push_back((info.isChapter ? "C:" : "S:") + info.name + "/" + std::to_string(info.state));
+    for (const auto& info : d._cacheAwardList)
+      out.push_back((info.isChapter ? "C:" : "S:") + info.name + "/" + std::to_string(info.state));
     return out;
   }
   ModeScreensBed bed_;
@@ -93,8 +93,8 @@ TEST_F(ChapterScreensTest, TheAwardListStopsAtTheChapterLimitAndSkipsClaimedBoxe
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->_state->SelectedIndex(), 1);
   // The walk stops at chapter 3's end: its box stays, its chapter award does not.
-  EXPECT_EQ(Titles(*dialog), (std::vector<std::string>{"S:S102/1", "C:C1/1", "S:S201/1", "S:S202/0", "C:C2/0",
-                                                        "S:S301/0", "S:S302/0"}));
+  EXPECT_EQ(Titles(*dialog),
+            (std::vector<std::string>{"S:S102/1", "C:C1/1", "S:S201/1", "S:S202/0", "C:C2/0", "S:S301/0", "S:S302/0"}));
   ASSERT_EQ(dialog->_list->NumItems(), 7);
   auto* first = dynamic_cast<ChapterAwardItem*>(dialog->_list->GetItemAt(0));
   ASSERT_NE(first, nullptr);
@@ -205,8 +205,8 @@ class MainSectionTest : public ChapterScreensTest {
   // Starts the auto-challenge countdown with `leftMs` to go.
   void Countdown(std::int64_t leftMs) {
     Main().autoChallenge = true;
-    Main().autoChallengeStartTime = core::GameTime::UnixTimeMilliseconds() -
-                                    config::ClientParameterTable::DailyDungeonAutoChallengeTime * 1000 + leftMs;
+    Main().autoChallengeStartTime =
+        core::GameTime::UnixTimeMilliseconds() - config::ClientParameterTable::DailyDungeonAutoChallengeTime * 1000 + leftMs;
   }
 };
 
@@ -273,8 +273,7 @@ TEST_F(MainSectionTest, TheCountdownStartsTheSectionOnceBelowHalfASecond) {
 }
 
 TEST_F(MainSectionTest, OutOfSeasonTheCountdownWritesIntoTheStartButton) {
-  player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                      "Name,SeasonID\nstring,int32\nn,s\n,\nHardChapter,5\n");
+  player::LoadCsvText(config::SystemUnlockTable::Instance(), "Name,SeasonID\nstring,int32\nn,s\n,\nHardChapter,5\n");
   bed_.Profile(102, 2);
   auto host = OpenHost();
   ASSERT_NE(host, nullptr);

@@ -32,9 +32,7 @@ namespace modes {
 
 namespace detail_MainSection {
 
-platform::GButton* ButtonOf(const std::shared_ptr<widget::ButtonWithCost>& wrap) {
-  return wrap ? wrap->Content() : nullptr;
-}
+platform::GButton* ButtonOf(const std::shared_ptr<widget::ButtonWithCost>& wrap) { return wrap ? wrap->Content() : nullptr; }
 
 std::int32_t ChapterType(bool force) {
   const auto& type = ModeServices::Get().homeChapterType;
@@ -85,9 +83,8 @@ void ChapterPanel::InitComponent() {
     _rewardBtn->Content()->OnClick().Add([this](platform::EventContext&) { OnClickReward(); });
   }
   if (_list) {
-    _list->SetItemProvider([this](int index) {
-      return std::string(index + 1 >= static_cast<int>(_sections.size()) ? EndItemUrl() : ItemUrl());
-    });
+    _list->SetItemProvider(
+        [this](int index) { return std::string(index + 1 >= static_cast<int>(_sections.size()) ? EndItemUrl() : ItemUrl()); });
     _list->SetItemRenderer([this](int index, platform::GObject* item) { RenderItem(index, item); });
   }
 }
@@ -214,8 +211,8 @@ void MainSection::InitComponent() {
   }
   _main = _battleGroup ? _battleGroup->GetTransition("main") : nullptr;
   _hard = _battleGroup ? _battleGroup->GetTransition("hard") : nullptr;
-  _stageTouch = platform::Stage::Inst().OnTouchBegin().Add(
-      [this](platform::EventContext& ctx) { BreakAutoBattle(ctx.initiator); });
+  _stageTouch =
+      platform::Stage::Inst().OnTouchBegin().Add([this](platform::EventContext& ctx) { BreakAutoBattle(ctx.initiator); });
 }
 
 void MainSection::Assign() {
@@ -291,9 +288,12 @@ void MainSection::OnAutoBattleClick() {
 }
 
 bool MainSection::IsOwnButton(platform::GObject* touched) const {
-  const platform::GObject* own[] = {_autoBattleBtn, detail_MainSection::ButtonOf(_startBtn),
-                                    detail_MainSection::ButtonOf(_btnBattleHard), detail_MainSection::ButtonOf(_btnBattle),
-                                    _btnNormal, _btnHard};
+  const platform::GObject* own[] = {_autoBattleBtn,
+                                    detail_MainSection::ButtonOf(_startBtn),
+                                    detail_MainSection::ButtonOf(_btnBattleHard),
+                                    detail_MainSection::ButtonOf(_btnBattle),
+                                    _btnNormal,
+                                    _btnHard};
   // A touch on a button's own title or icon counts as a touch on the button.
   for (const platform::GObject* o = touched; o; o = o->Parent()) {
     for (const platform::GObject* b : own) {

@@ -51,9 +51,7 @@ std::int32_t DailyDungeonModel::GetTotalChallengeTimes() const {
   return row ? row->ChallengeCount : 0;
 }
 
-std::int32_t DailyDungeonModel::GetLeftChallengeTimes() const {
-  return std::max(0, GetTotalChallengeTimes() - ChallengeTimes);
-}
+std::int32_t DailyDungeonModel::GetLeftChallengeTimes() const { return std::max(0, GetTotalChallengeTimes() - ChallengeTimes); }
 
 bool DailyDungeonModel::IsPassChapter() const {
   const config::DailySection* next = Row(ID, PassedLevel + 1);

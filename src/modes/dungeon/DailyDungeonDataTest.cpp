@@ -93,13 +93,11 @@ TEST_F(DailyDungeonDataTest, CountsFollowThePassedLevelAndDungeonSevenReadsItsFi
     std::int32_t id, passed, swept, fought;
     std::int32_t leftSweeps, totalChallenges, leftChallenges;
   } cases[] = {
-      {1, 0, 0, 0, 0, 0, 0},  // before the first clear without a level-0 row: no challenges
-      {7, 0, 0, 1, 0, 4, 3},  // dungeon 7 reads its first level before the first clear
-      {3, 0, 0, 0, 0, 5, 5},  // the level-0 row, not the first level's
-      {3, 1, 0, 0, 1, 2, 2},
-      {1, 2, 1, 5, 3, 5, 0},  // more fought than allowed: none left, never negative
-      {1, 3, 6, 0, 0, 7, 7},
-      {5, 1, 0, 0, 0, 0, 0},  // a dungeon without rows
+      {1, 0, 0, 0, 0, 0, 0},                         // before the first clear without a level-0 row: no challenges
+      {7, 0, 0, 1, 0, 4, 3},                         // dungeon 7 reads its first level before the first clear
+      {3, 0, 0, 0, 0, 5, 5},                         // the level-0 row, not the first level's
+      {3, 1, 0, 0, 1, 2, 2}, {1, 2, 1, 5, 3, 5, 0},  // more fought than allowed: none left, never negative
+      {1, 3, 6, 0, 0, 7, 7}, {5, 1, 0, 0, 0, 0, 0},  // a dungeon without rows
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " at " << c.passed);
@@ -118,10 +116,9 @@ TEST_F(DailyDungeonDataTest, CountsFollowThePassedLevelAndDungeonSevenReadsItsFi
 // left: the entry is refused and the model keeps the last good one.
 TEST_F(DailyDungeonDataTest, AnEntryWithALevelOrCountOutsideTheRangeIsRefused) {
   Notify(R"({"isInit": false, "infoList": [{"ID": 1, "Index": 2, "AwardCount": 1, "BattleCount": 1}]})");
-  const char* bad[] = {R"("Index": 2147483647, "AwardCount": 1, "BattleCount": 1)",
-                       R"("Index": -1, "AwardCount": 1, "BattleCount": 1)",
-                       R"("Index": 2, "AwardCount": -2147483648, "BattleCount": 1)",
-                       R"("Index": 2, "AwardCount": 1, "BattleCount": -2147483648)"};
+  const char* bad[] = {
+      R"("Index": 2147483647, "AwardCount": 1, "BattleCount": 1)", R"("Index": -1, "AwardCount": 1, "BattleCount": 1)",
+      R"("Index": 2, "AwardCount": -2147483648, "BattleCount": 1)", R"("Index": 2, "AwardCount": 1, "BattleCount": -2147483648)"};
   for (const char* fields : bad) {
     Notify(std::string(R"({"isInit": false, "infoList": [{"ID": 1, )") + fields + "}]}");
     const DailyDungeonModel& m = Data().GetModel(1);

@@ -202,8 +202,8 @@ void DailyDungeonDialog::InitComponent() {
   if (_btnSweep) _btnSweep->OnClick().Add([this](platform::EventContext&) { SweepAll(); });
   if (_btnFormation) {
     _btnFormation->OnClick().Add([](platform::EventContext&) {
-      if (!unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::ArtifactContractFormation,
-                                                   true)) {
+      if (!unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(),
+                                                   config::SystemUnlockID::ArtifactContractFormation, true)) {
         return;
       }
       const config::SystemUnlockTable& rows = config::SystemUnlockTable::Instance();
@@ -257,7 +257,9 @@ void DailyDungeonDialog::SweepAll() {
 
 // ---- DailyDungeonAwardItem ----
 
-void DailyDungeonAwardItem::Register(const std::string& url) { detail_DailyDungeonDialog::RegisterAt<DailyDungeonAwardItem>(url); }
+void DailyDungeonAwardItem::Register(const std::string& url) {
+  detail_DailyDungeonDialog::RegisterAt<DailyDungeonAwardItem>(url);
+}
 void DailyDungeonAwardItem::ConstructFromResource() { ui::UIControlBinding::BindFields(this, this); }
 void DailyDungeonAwardItem::DescribeFields(ui::BindFieldList& f) {
   f.Control("_unitItem", _unitItem);
@@ -512,7 +514,8 @@ void SweepAllDialog::InitComponent() {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* item = dynamic_cast<SweepAllItem*>(cell);
       DailyDungeonData* data = DailyDungeonHelper::Data();
-      if (item && data && i >= 0 && i < static_cast<int>(_listData.size())) item->Assign(data->GetModel(_listData[static_cast<std::size_t>(i)]));
+      if (item && data && i >= 0 && i < static_cast<int>(_listData.size()))
+        item->Assign(data->GetModel(_listData[static_cast<std::size_t>(i)]));
     });
   }
 }

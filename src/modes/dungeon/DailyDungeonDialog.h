@@ -17,9 +17,9 @@
 
 #include "battle/modes/BattleSettingServices.h"
 #include "config/ItemEntity.h"
+#include "platform/uitk/GBasicControls.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"
-#include "platform/uitk/GBasicControls.h"
 
 namespace platform {
 class Controller;

@@ -25,8 +25,8 @@ std::string Levels() {
   std::string rows;
   auto add = [&rows](int id, int level, int challenges) {
     const std::string n = std::to_string(level);
-    rows += std::to_string(id) + ",0," + n + ",D" + std::to_string(id) + "L" + n + ",10," + std::to_string(7000 + level) +
-            ",\"" + std::to_string(200 + level) + ",1\",\"" + std::to_string(100 + level) + "," + n + "\",2," +
+    rows += std::to_string(id) + ",0," + n + ",D" + std::to_string(id) + "L" + n + ",10," + std::to_string(7000 + level) + ",\"" +
+            std::to_string(200 + level) + ",1\",\"" + std::to_string(100 + level) + "," + n + "\",2," +
             std::to_string(challenges) + "\n";
   };
   for (int l = 1; l <= 5; ++l) add(1, l, 3);

@@ -9,8 +9,8 @@
 #include "config/ClanBossSeasonTable.h"
 #include "config/HeroTable.h"
 #include "config/SystemTipTable.h"
-#include "core/CompositeFormat.h"
 #include "core/AgentModule.h"
+#include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
@@ -38,7 +38,70 @@ namespace modes {
 
 namespace detail_BattleExperienceDialog {
 
-constexpr const char* kAttributeFields[] = {"Attack", "HPMax", "Radius", "HalfHeight", "Duration", "Speed", "AttackPct", "HPMaxPct", "ScalePct", "DurationPct", "SpeedPct", "CDPct", "Hit", "HitFinal", "Crit", "CritEffect", "CritFinal", "Damage", "DamagePhysic", "DamageMagic", "DamageFinal", "DamageFire", "DamageWater", "DamageWood", "DamageLight", "DamageDark", "HealEffect", "Control", "Negative", "Dodge", "DogeFinal", "AntiCrit", "AntiCritEffect", "AntiCritFinal", "Defense", "DefensePhysic", "DefenseMagic", "DefenseFinal", "DefenseFire", "DefenseWater", "DefenseWood", "DefenseLight", "DefenseDark", "BeHealedEffect", "AntiControl", "AntiNegative", "DamageRatio", "HurtLimitSelfHPPct", "AllAttack", "AllHp", "AtkRangePct", "EffectRangePct", "CostEnergy", "CostEnergyPct", "DamageLimitCasterHPPct", "DamageLimitTargetHPPct", "CastingPct", "Casting", "DamageLitMonster", "DamageElite", "DamageBoss", "ShieldEffect", "BeShieldEffect", "DamageLimitValue"};
+constexpr const char* kAttributeFields[] = {"Attack",
+                                            "HPMax",
+                                            "Radius",
+                                            "HalfHeight",
+                                            "Duration",
+                                            "Speed",
+                                            "AttackPct",
+                                            "HPMaxPct",
+                                            "ScalePct",
+                                            "DurationPct",
+                                            "SpeedPct",
+                                            "CDPct",
+                                            "Hit",
+                                            "HitFinal",
+                                            "Crit",
+                                            "CritEffect",
+                                            "CritFinal",
+                                            "Damage",
+                                            "DamagePhysic",
+                                            "DamageMagic",
+                                            "DamageFinal",
+                                            "DamageFire",
+                                            "DamageWater",
+                                            "DamageWood",
+                                            "DamageLight",
+                                            "DamageDark",
+                                            "HealEffect",
+                                            "Control",
+                                            "Negative",
+                                            "Dodge",
+                                            "DogeFinal",
+                                            "AntiCrit",
+                                            "AntiCritEffect",
+                                            "AntiCritFinal",
+                                            "Defense",
+                                            "DefensePhysic",
+                                            "DefenseMagic",
+                                            "DefenseFinal",
+                                            "DefenseFire",
+                                            "DefenseWater",
+                                            "DefenseWood",
+                                            "DefenseLight",
+                                            "DefenseDark",
+                                            "BeHealedEffect",
+                                            "AntiControl",
+                                            "AntiNegative",
+                                            "DamageRatio",
+                                            "HurtLimitSelfHPPct",
+                                            "AllAttack",
+                                            "AllHp",
+                                            "AtkRangePct",
+                                            "EffectRangePct",
+                                            "CostEnergy",
+                                            "CostEnergyPct",
+                                            "DamageLimitCasterHPPct",
+                                            "DamageLimitTargetHPPct",
+                                            "CastingPct",
+                                            "Casting",
+                                            "DamageLitMonster",
+                                            "DamageElite",
+                                            "DamageBoss",
+                                            "ShieldEffect",
+                                            "BeShieldEffect",
+                                            "DamageLimitValue"};
 
 std::string Trim(const std::string& text) {
   std::size_t b = 0, e = text.size();
@@ -400,7 +463,8 @@ void BattleExperienceDialog::SetBattleInitData() {
   init.msgBuffList.clear();
   init.heroList.clear();
   const std::vector<HeroRef> heroes = operateData ? operateData->GetSortedInfos() : std::vector<HeroRef>{};
-  const std::vector<std::int32_t> active = GroupHelper::GetActiveGroup(GroupHelper::GetRaceNum(heroes)).value_or(std::vector<std::int32_t>{});
+  const std::vector<std::int32_t> active =
+      GroupHelper::GetActiveGroup(GroupHelper::GetRaceNum(heroes)).value_or(std::vector<std::int32_t>{});
   for (std::size_t i = 0; i < heroes.size(); ++i) {
     const HeroRef& hero = heroes[i];
     if (!hero || hero->HeroID < 1) continue;

@@ -186,7 +186,8 @@ void ChampGroupDialog::Show(int curTeam, const std::optional<std::vector<pbproto
 std::shared_ptr<IGroupOperateData> ChampGroupDialog::GenOperateData() {
   // An empty qualifier team starts from the arena team, an empty first round from the qualifier.
   pbproto::PlanDefine fallback = pbproto::PlanDefine::PlanDefineMain;
-  if (CurTeam == 0) fallback = pageMenu.size() == 1 ? pbproto::PlanDefine::PlanDefineArena : pbproto::PlanDefine::PlaneDefineChampQualifier;
+  if (CurTeam == 0)
+    fallback = pageMenu.size() == 1 ? pbproto::PlanDefine::PlanDefineArena : pbproto::PlanDefine::PlaneDefineChampQualifier;
   return std::make_shared<CombatGroupOperateData>(pageMenu[static_cast<std::size_t>(CurTeam)], false, fallback, false);
 }
 

@@ -15,11 +15,11 @@
 #include "modes/lineup/TeamScreenServices.h"
 #include "modes/temple/TempleData.h"
 #include "modes/testing/ModeScreensBed.h"
-#include "ui/UIDialogManager.h"
 #include "net/messages/enums.pb.h"
 #include "net/messages/plan.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
+#include "ui/UIDialogManager.h"
 
 namespace modes {
 namespace {
@@ -30,8 +30,9 @@ using P = pbproto::PlanDefine;
 class ContestGroupDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    HT::LoadHeroes("101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,3,0,3,6,1,,D,,,\n"
-                   "105,4,0,3,6,1,,E,,,\n106,5,0,3,6,1,,F,,,\n");
+    HT::LoadHeroes(
+        "101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,3,0,3,6,1,,D,,,\n"
+        "105,4,0,3,6,1,,E,,,\n106,5,0,3,6,1,,F,,,\n");
     TeamScreenServices::Reset();
     bed_.LogIn();
     bed_.Modes().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 0, 100) + ", " +
@@ -207,8 +208,8 @@ TEST_F(ContestGroupDialogsTest, TheBabelScreenClearsTheIdleHeroesAndShowsItsOwnM
   auto dialog = bed_.Open<BabelGroupDialog>();
   ASSERT_NE(dialog, nullptr);
   dialog->Show(0, std::nullopt);
-  EXPECT_EQ(idle->calls, (std::vector<std::string>{"RemoveAllHero", "ResetMapRes BG300", "ClearEnemies", "Collector off",
-                                                   "Tag 2 on"}));
+  EXPECT_EQ(idle->calls,
+            (std::vector<std::string>{"RemoveAllHero", "ResetMapRes BG300", "ClearEnemies", "Collector off", "Tag 2 on"}));
   ASSERT_TRUE(bed_.StepUntil([&] { return idle->camera.y == -10.0f; }));
   EXPECT_FLOAT_EQ(idle->camera.x, 1);
   idle->calls.clear();

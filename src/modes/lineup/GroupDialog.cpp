@@ -19,8 +19,8 @@
 #include "modes/ModeServices.h"
 #include "modes/battle/BattleHelper.h"
 #include "modes/chapter/ChapterData.h"
-#include "modes/lineup/GroupDialogs.h"
 #include "modes/lineup/GroupAreaEntrance.h"
+#include "modes/lineup/GroupDialogs.h"
 #include "modes/lineup/GroupHelper.h"
 #include "modes/lineup/IdleScene.h"
 #include "net/NetClientNode.h"
@@ -77,9 +77,7 @@ void GroupOperateArea::BindComponent(platform::GComponent* component) {
   }
 }
 
-void GroupOperateArea::BindBounds(platform::GComponent* content) {
-  _bounds = content ? content->GetChild("bounds") : nullptr;
-}
+void GroupOperateArea::BindBounds(platform::GComponent* content) { _bounds = content ? content->GetChild("bounds") : nullptr; }
 
 GroupRole* GroupOperateArea::GetRole(int index) const {
   return index >= 0 && index < 5 ? _roles[static_cast<std::size_t>(index)].get() : nullptr;
@@ -165,9 +163,7 @@ void GroupOperateArea::LoadModel(GroupUnitCell& cell) {
   ResetModelPos(cell);
 }
 
-void GroupOperateArea::ResetModelPos(GroupUnitCell& cell) {
-  IdleScene::Current().PlaceModel(cell.Seat, cell.modelWorldPos, 0);
-}
+void GroupOperateArea::ResetModelPos(GroupUnitCell& cell) { IdleScene::Current().PlaceModel(cell.Seat, cell.modelWorldPos, 0); }
 
 void GroupOperateArea::Update() {
   if (!_inited) return;
@@ -431,9 +427,7 @@ void GroupDialog::Refresh() {
   ShowAttrColor();
 }
 
-void GroupDialog::SetContractUids() {
-  GroupHelper::SeatLinks(_heroSeat, nullptr, _contractUids, _mutexHeroIds, _bondsHeroIds);
-}
+void GroupDialog::SetContractUids() { GroupHelper::SeatLinks(_heroSeat, nullptr, _contractUids, _mutexHeroIds, _bondsHeroIds); }
 
 std::vector<hero::HeroWrapInfo> GroupDialog::GetWrapInfosWhenRefresh(std::int32_t raceType) {
   return GroupHelper::Candidates(raceType);
@@ -441,14 +435,12 @@ std::vector<hero::HeroWrapInfo> GroupDialog::GetWrapInfosWhenRefresh(std::int32_
 
 void GroupDialog::SortWrapInfosWhenRefresh(std::vector<hero::HeroWrapInfo>& list) const {
   if (_battleType == pbproto::BattleType::BattleSection) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& x, const auto& y) { return hero::HomeHeroHelper::Sort(x, y) < 0; });
+    std::stable_sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return hero::HomeHeroHelper::Sort(x, y) < 0; });
     return;
   }
   const IGroupOperateData* data = _data.get();
-  std::stable_sort(list.begin(), list.end(), [data](const auto& x, const auto& y) {
-    return hero::HomeHeroHelper::OtherBattleSort(data, x, y) < 0;
-  });
+  std::stable_sort(list.begin(), list.end(),
+                   [data](const auto& x, const auto& y) { return hero::HomeHeroHelper::OtherBattleSort(data, x, y) < 0; });
 }
 
 HeroRef GroupDialog::RecordOf(const hero::HeroWrapInfo& wrap) {

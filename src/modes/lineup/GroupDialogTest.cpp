@@ -56,8 +56,9 @@ class GroupDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // 103's Mutex names 106.
-    HT::LoadHeroes("101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,106,C,,,\n104,3,0,3,6,1,,D,,,\n"
-                   "105,4,0,3,6,1,,E,,,\n106,5,0,3,6,1,,F,,,\n107,1,0,3,6,1,,G,,,\n");
+    HT::LoadHeroes(
+        "101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,106,C,,,\n104,3,0,3,6,1,,D,,,\n"
+        "105,4,0,3,6,1,,E,,,\n106,5,0,3,6,1,,F,,,\n107,1,0,3,6,1,,G,,,\n");
     ModesTestBed::LoadGroupAdditions("1,\"2\",2,\"70\",two of race 2\n");
     bed_.AddDialog(ui::MakeDialogType<HeldGroupDialog>("HeldGroupDialog"), "Group", "GroupDialog");
     idle_ = std::make_shared<RecordingIdleScene>();
@@ -65,9 +66,8 @@ class GroupDialogTest : public ::testing::Test {
     bed_.LogIn();
     bed_.Modes().Hero().PushHeroes(
         "{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1, 100) + ", " + HT::Hero("b", 102, 5, 2, 100) + ", " +
-        HT::Hero("c", 103, 5, 3, 100) + ", " + HT::Hero("d", 104, 5, 4, 100) + ", " + HT::Hero("e", 105, 5, 0, 100) +
-        ", " + HT::Hero("f", 106, 5, 0, 100) + ", " + HT::Hero("a2", 101, 5, 0, 100) + ", " +
-        HT::Hero("low", 107, 3, 0, 100) + "]}");
+        HT::Hero("c", 103, 5, 3, 100) + ", " + HT::Hero("d", 104, 5, 4, 100) + ", " + HT::Hero("e", 105, 5, 0, 100) + ", " +
+        HT::Hero("f", 106, 5, 0, 100) + ", " + HT::Hero("a2", 101, 5, 0, 100) + ", " + HT::Hero("low", 107, 3, 0, 100) + "]}");
   }
   void TearDown() override { IdleScene::Install(nullptr); }
 

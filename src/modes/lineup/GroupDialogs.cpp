@@ -18,7 +18,6 @@
 #include "hero/data/HeroWrapInfo.h"
 #include "hero/data/HomeHeroHelper.h"
 #include "modes/ModeServices.h"
-#include "ui/UIHelper.h"
 #include "modes/lineup/GroupHelper.h"
 #include "modes/lineup/GroupWidgets.h"
 #include "net/messages/hero.pb.h"
@@ -26,6 +25,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
+#include "ui/UIHelper.h"
 
 namespace modes {
 
@@ -181,8 +181,8 @@ void GroupChangeDialog::InitComponent() {
   }
 }
 
-void GroupChangeDialog::Assign(IGroupOperateData* data, const std::string& heroUID, std::int32_t seatID,
-                               std::int32_t battleType, std::vector<HeroRef> heroSeat) {
+void GroupChangeDialog::Assign(IGroupOperateData* data, const std::string& heroUID, std::int32_t seatID, std::int32_t battleType,
+                               std::vector<HeroRef> heroSeat) {
   _data = data;
   _heroUID = heroUID;
   _seatID = seatID;

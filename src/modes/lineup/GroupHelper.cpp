@@ -78,9 +78,8 @@ bool GroupHelper::IsRaceActive(std::int32_t race, std::int32_t count) {
   return false;
 }
 
-void GroupHelper::SeatLinks(const std::vector<HeroRef>& seat, const std::string* except,
-                            std::vector<std::string>& contractUids, std::vector<std::int32_t>& mutexHeroIds,
-                            std::vector<std::int32_t>& bondsHeroIds) {
+void GroupHelper::SeatLinks(const std::vector<HeroRef>& seat, const std::string* except, std::vector<std::string>& contractUids,
+                            std::vector<std::int32_t>& mutexHeroIds, std::vector<std::int32_t>& bondsHeroIds) {
   contractUids.clear();
   mutexHeroIds.clear();
   bondsHeroIds.clear();

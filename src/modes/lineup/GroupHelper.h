@@ -38,9 +38,8 @@ class GroupHelper {
 
   // What the seated heroes (but the one of uid `*except`, when given) mark on the candidates: their contract
   // teammates, the heroes their rows exclude (Mutex) and their bond partners. Replaces the lists.
-  static void SeatLinks(const std::vector<HeroRef>& seat, const std::string* except,
-                        std::vector<std::string>& contractUids, std::vector<std::int32_t>& mutexHeroIds,
-                        std::vector<std::int32_t>& bondsHeroIds);
+  static void SeatLinks(const std::vector<HeroRef>& seat, const std::string* except, std::vector<std::string>& contractUids,
+                        std::vector<std::int32_t>& mutexHeroIds, std::vector<std::int32_t>& bondsHeroIds);
   // The owned heroes above HeroFakeStar with a row, of race `raceType` (0: every race), in the
   // hero node's order.
   static std::vector<hero::HeroWrapInfo> Candidates(std::int32_t raceType);

@@ -260,8 +260,7 @@ void BabelTowerGroupOperateData::SavePlan() { SaveTo(_plane, true); }
 
 // ---- SlgGroupOperateData ----
 
-SlgGroupOperateData::SlgGroupOperateData(pbproto::PlanDefine groupPlan, bool useMain, pbproto::PlanDefine usePlane,
-                                         bool compact)
+SlgGroupOperateData::SlgGroupOperateData(pbproto::PlanDefine groupPlan, bool useMain, pbproto::PlanDefine usePlane, bool compact)
     : CombatGroupOperateData(groupPlan, useMain, usePlane, compact) {
   // The coach camp of the plan; a plan the parameter does not map has none.
   const auto& table = config::ClientParameterTable::CoachCampIDByPlanDefine;
@@ -295,8 +294,7 @@ void SlgGroupOperateData::SavePlan() {
     if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
       heroes = detail_GroupOperateData::PlanUids(*agent, pbproto::PlanDefine::PlanDefineCampRampartPreset);
     }
-    hero::HeroPlanHelper::ForceSavePlan(heroes, GetWallSkills(), pbproto::PlanDefine::PlanDefineCampRampartPreset,
-                                        std::nullopt);
+    hero::HeroPlanHelper::ForceSavePlan(heroes, GetWallSkills(), pbproto::PlanDefine::PlanDefineCampRampartPreset, std::nullopt);
     return;
   }
   core::GameAgentBase* agent = core::GameAgentBase::Default();

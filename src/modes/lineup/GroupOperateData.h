@@ -104,8 +104,8 @@ class CombatGroupOperateData : public TempGroupOperateData, public IWallSkillGro
   // groupPlan: the plan to edit; useMain: fall back to the main line-up; usePlane: a second
   // plan to fall back to (PlanDefineMain: none); compact: heroes close up from seat 1.
   CombatGroupOperateData(pbproto::PlanDefine groupPlan, bool useMain, pbproto::PlanDefine usePlane, bool compact);
-  CombatGroupOperateData(core::GameAgentBase& agent, pbproto::PlanDefine groupPlan, bool useMain,
-                         pbproto::PlanDefine usePlane, bool compact);
+  CombatGroupOperateData(core::GameAgentBase& agent, pbproto::PlanDefine groupPlan, bool useMain, pbproto::PlanDefine usePlane,
+                         bool compact);
 
   bool UpdateIsDirty() override;
   std::vector<std::int32_t> GetWallSkills() const override;

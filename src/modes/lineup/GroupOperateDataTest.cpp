@@ -23,8 +23,9 @@ class GroupOperateDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Kinds 101 to 106; 101 and 102 of race 1, 103 to 106 of race 2; 105 excludes 106.
-    HT::LoadHeroes("101,1,0,3,6,1,,A,,,\n102,1,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,2,0,3,6,1,,D,,,\n"
-                   "105,2,0,3,6,1,\"106\",E,,,\n106,2,0,3,6,1,,F,,,\n");
+    HT::LoadHeroes(
+        "101,1,0,3,6,1,,A,,,\n102,1,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,2,0,3,6,1,,D,,,\n"
+        "105,2,0,3,6,1,\"106\",E,,,\n106,2,0,3,6,1,,F,,,\n");
     bed_.LogIn();
     bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1, 60, "\"Level\": 30") + ", " +
                            HT::Hero("b", 102, 5, 0, 50, "\"Level\": 10") + ", " + HT::Hero("c", 103, 5, 3, 40) + ", " +
@@ -36,9 +37,7 @@ class GroupOperateDataTest : public ::testing::Test {
       if (h->HeroUid == uid) return h;
     return nullptr;
   }
-  void PushPlans(const std::string& plans) {
-    bed_.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [" + plans + "]}");
-  }
+  void PushPlans(const std::string& plans) { bed_.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [" + plans + "]}"); }
   template <class M>
   std::vector<M> Sent(const char* name, std::size_t count) {
     bed_.Hero().WaitRequests(name, count);
@@ -169,7 +168,7 @@ TEST_F(GroupOperateDataTest, TheMainLineUpSendsSeatRequestsWithTheInheritanceTyp
   main.DoSeatChange(H("b"), 1, true);   // a (30) above b (10): all
   main.DoSeatChange(H("b"), 2, true);   // an empty seat: only the seat
   H("b")->Level = 40;
-  main.DoSeatChange(H("b"), 1, true);   // b now above a: the equipment
+  main.DoSeatChange(H("b"), 1, true);  // b now above a: the equipment
   const auto sent = Sent<pbproto::HeroSeatSetRequest>("HeroSeatSetRequest", 4);
   ASSERT_EQ(sent.size(), 4u);
   using T = pbproto::HeroSeatSetType;

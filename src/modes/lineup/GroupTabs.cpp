@@ -204,8 +204,8 @@ void RoleLevel::SetInfo(const HeroRef& info, std::int32_t seat) {
   const config::Hero* row = heroes.IsLoaded() ? heroes.Get(info->HeroID) : nullptr;
   if (!row) return;
   if (icon) {
-    icon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat,
-                                               static_cast<std::int32_t>(row->Race)));
+    icon->SetUrl(
+        core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, static_cast<std::int32_t>(row->Race)));
   }
   if (modelLoader) ui::UIHelper::LoadSpineModel(modelLoader, hero::HomeHeroHelper::GetModel(*info), 0.5f).Forget();
   detail_GroupTabs::ShowHideLater(weak_from_this()).Forget();

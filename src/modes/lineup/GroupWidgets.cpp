@@ -118,8 +118,8 @@ void GroupRole::SetInfo(const HeroRef& info) {
   const config::HeroTable& heroes = config::HeroTable::Instance();
   const config::Hero* row = heroes.IsLoaded() ? heroes.Get(info->HeroID) : nullptr;
   if (row && _icon) {
-    _icon->SetUrl(detail_GroupWidgets::RaceIcon(config::ClientParameterTable::HeroRaceIconFormat,
-                                                static_cast<std::int32_t>(row->Race)));
+    _icon->SetUrl(
+        detail_GroupWidgets::RaceIcon(config::ClientParameterTable::HeroRaceIconFormat, static_cast<std::int32_t>(row->Race)));
   }
 }
 

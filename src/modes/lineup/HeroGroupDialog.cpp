@@ -50,7 +50,8 @@ bool Has(const std::vector<std::int32_t>& v, std::int32_t x) { return std::find(
 platform::Task<> OpenChange(std::shared_ptr<IGroupOperateData> data, std::string uid, std::int32_t seat,
                             std::vector<HeroRef> seated) {
   auto dialog = co_await ui::UIHelper::OpenDialog<GroupChangeDialog>();
-  if (dialog) dialog->Assign(data.get(), uid, seat, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), std::move(seated));
+  if (dialog)
+    dialog->Assign(data.get(), uid, seat, static_cast<std::int32_t>(pbproto::BattleType::BattleSection), std::move(seated));
 }
 
 platform::Task<> OpenAttr(std::vector<HeroRef> seated) {
@@ -166,7 +167,9 @@ void HeroGroupDialog::InitComponent() {
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_help) _help->OnClick().Add([this](platform::EventContext&) { Help(); });
   _area.OnClickHero = [this](const std::string& uid, std::int32_t seat) { OnClickHero(uid, seat); };
-  _area.OnClickSoldiersIcon = [this](RoleLevel& c, const std::string& uid, std::int32_t seat) { OnClickSoldiersIcon(c, uid, seat); };
+  _area.OnClickSoldiersIcon = [this](RoleLevel& c, const std::string& uid, std::int32_t seat) {
+    OnClickSoldiersIcon(c, uid, seat);
+  };
   _area.OnRenderHero = [this](RoleLevel& c, const std::string& uid, std::int32_t seat) { OnRenderHero(c, uid, seat); };
   _area.BindComponent(_widget ? _widget : Content.get());
   if (_list) _list->SetItemRenderer([this](int i, platform::GObject* cell) { OnRenderItem(i, cell); });
@@ -249,9 +252,8 @@ void HeroGroupDialog::SortWrapInfosWhenRefresh(std::vector<hero::HeroWrapInfo>& 
 
 void OtherHeroGroupDialog::SortWrapInfosWhenRefresh(std::vector<hero::HeroWrapInfo>& list) {
   const IGroupOperateData* data = operateData.get();
-  std::stable_sort(list.begin(), list.end(), [data](const auto& x, const auto& y) {
-    return hero::HomeHeroHelper::OtherBattleSort(data, x, y) < 0;
-  });
+  std::stable_sort(list.begin(), list.end(),
+                   [data](const auto& x, const auto& y) { return hero::HomeHeroHelper::OtherBattleSort(data, x, y) < 0; });
 }
 
 HeroRef HeroGroupDialog::RecordOf(const hero::HeroWrapInfo& wrap) {

@@ -27,14 +27,14 @@ class HeroGroupDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // 103's Mutex names 106 and 107.
-    HT::LoadHeroes("101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,\"106,107\",C,,,\n104,3,0,3,6,1,,D,,,\n"
-                   "105,4,0,3,6,1,,E,,,\n106,5,0,3,6,1,,F,,,\n107,5,0,3,6,1,,G,,,\n");
+    HT::LoadHeroes(
+        "101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,\"106,107\",C,,,\n104,3,0,3,6,1,,D,,,\n"
+        "105,4,0,3,6,1,,E,,,\n106,5,0,3,6,1,,F,,,\n107,5,0,3,6,1,,G,,,\n");
     bed_.LogIn();
     bed_.Modes().Hero().PushHeroes(
         "{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1, 100) + ", " + HT::Hero("b", 102, 5, 2, 100) + ", " +
-        HT::Hero("c", 103, 5, 3, 100) + ", " + HT::Hero("d", 104, 5, 4, 100) + ", " + HT::Hero("e", 105, 5, 0, 100) +
-        ", " + HT::Hero("f", 106, 5, 0, 100) + ", " + HT::Hero("g", 107, 5, 0, 100) + ", " + HT::Hero("a2", 101, 5, 0, 100) +
-        "]}");
+        HT::Hero("c", 103, 5, 3, 100) + ", " + HT::Hero("d", 104, 5, 4, 100) + ", " + HT::Hero("e", 105, 5, 0, 100) + ", " +
+        HT::Hero("f", 106, 5, 0, 100) + ", " + HT::Hero("g", 107, 5, 0, 100) + ", " + HT::Hero("a2", 101, 5, 0, 100) + "]}");
   }
   int IndexOf(const HeroGroupDialog& d, const std::string& uid) const {
     for (std::size_t i = 0; i < d.WrapInfos().size(); ++i)
@@ -42,8 +42,8 @@ class HeroGroupDialogTest : public ::testing::Test {
     return -1;
   }
   std::shared_ptr<CombatGroupOperateData> ArenaTeam() {
-    return std::make_shared<CombatGroupOperateData>(pbproto::PlanDefine::PlanDefineArena, true, pbproto::PlanDefine::PlanDefineMain,
-                                                    false);
+    return std::make_shared<CombatGroupOperateData>(pbproto::PlanDefine::PlanDefineArena, true,
+                                                    pbproto::PlanDefine::PlanDefineMain, false);
   }
   ModeScreensBed bed_;
 };

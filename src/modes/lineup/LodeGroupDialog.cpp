@@ -34,8 +34,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& uid) {
 
 }  // namespace detail_LodeGroupDialog
 
-LodeGroupDialog::LodeGroupDialog()
-    : pageMenu{pbproto::PlanDefine::PlanDefineMining, pbproto::PlanDefine::PlanDefineMining2} {}
+LodeGroupDialog::LodeGroupDialog() : pageMenu{pbproto::PlanDefine::PlanDefineMining, pbproto::PlanDefine::PlanDefineMining2} {}
 
 void LodeGroupDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("group", group);
@@ -140,7 +139,8 @@ void LodeGroupDialog::OnClickHero(const std::string&, std::int32_t seatID) {
 void LodeGroupDialog::Refresh() {
   OtherHeroWallGroupDialog::Refresh();
   SetPageBtn();
-  if (CurTeam >= 0 && CurTeam < static_cast<int>(pageMenu.size())) ApplyArtifContRule(pageMenu[static_cast<std::size_t>(CurTeam)]);
+  if (CurTeam >= 0 && CurTeam < static_cast<int>(pageMenu.size()))
+    ApplyArtifContRule(pageMenu[static_cast<std::size_t>(CurTeam)]);
 }
 
 void LodeGroupDialog::ApplyArtifContRule(pbproto::PlanDefine plan) {
@@ -214,7 +214,8 @@ void LodeGroupDialog::GoSwitch() {
 bool LodeGroupDialog::CheckDiffer() const {
   if (!operateData || CurTeam < 0 || CurTeam >= static_cast<int>(pageMenu.size())) return true;
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  const pbproto::PlanInfo* info = agent ? hero::HeroPlanHelper::GetPlanInfo(*agent, pageMenu[static_cast<std::size_t>(CurTeam)]) : nullptr;
+  const pbproto::PlanInfo* info =
+      agent ? hero::HeroPlanHelper::GetPlanInfo(*agent, pageMenu[static_cast<std::size_t>(CurTeam)]) : nullptr;
   if (!info || info->HeroUidList.empty()) return true;
   for (const HeroRef& h : operateData->GetSortedInfos()) {
     if (!detail_LodeGroupDialog::Contains(info->HeroUidList, h->HeroUid)) return true;

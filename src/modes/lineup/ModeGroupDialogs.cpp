@@ -41,9 +41,9 @@
 #include "platform/uitk/GList.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
+#include "ui/ListRows.h"
 #include "ui/UIHelper.h"
 #include "view/scene/SceneHelper.h"
-#include "ui/ListRows.h"
 
 namespace modes {
 
@@ -113,11 +113,9 @@ void GlacierGroupDialog::OnFightClicked() {
   if (!_cellInfo) return;
   if (RefuseEmptySeat()) return;
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
-  ui::UIHelper::ShowMsgDialog(TipText("GlacierGroupConfirmTitle"), TipText("GlacierGroupConfirmContent"),
-                              [weak] {
-                                if (auto self = std::dynamic_pointer_cast<GlacierGroupDialog>(weak.lock())) self->OnConfirm();
-                              })
-      .Forget();
+  ui::UIHelper::ShowMsgDialog(TipText("GlacierGroupConfirmTitle"), TipText("GlacierGroupConfirmContent"), [weak] {
+    if (auto self = std::dynamic_pointer_cast<GlacierGroupDialog>(weak.lock())) self->OnConfirm();
+  }).Forget();
 }
 
 void GlacierGroupDialog::OnConfirm() {
@@ -138,9 +136,7 @@ void HeroTestGroupDialog::InitView() {
   detail_ModeGroupDialogs::HideHelpAndRecommend(*this);
 }
 
-std::unique_ptr<IGroupOperateData> HeroTestGroupDialog::GenOperateData() {
-  return std::make_unique<HeroTestGroupOperateData>();
-}
+std::unique_ptr<IGroupOperateData> HeroTestGroupDialog::GenOperateData() { return std::make_unique<HeroTestGroupOperateData>(); }
 
 std::vector<hero::HeroWrapInfo> HeroTestGroupDialog::GetWrapInfosWhenRefresh(std::int32_t raceType) {
   return detail_ModeGroupDialogs::TestHeroRows(battle::BattleSettingServices::Current().GetActivityHeroGroup(), raceType);
@@ -165,8 +161,7 @@ void HeroTestGroupDialog::OnFightClicked() {
   for (const HeroRef& h : _data->GetSortedInfos()) heroes.push_back(*h);
   if (services.setHeroTestHeroes) services.setHeroTestHeroes(heroes);
   const std::int32_t level = services.heroTestLevel ? services.heroTestLevel() : 0;
-  BattleHelper::ReqStartBattle(*agent, pbproto::BattleType::BattleHeroTest, *activityId,
-                              core::ServerNumber::HeldSum(level, 1));
+  BattleHelper::ReqStartBattle(*agent, pbproto::BattleType::BattleHeroTest, *activityId, core::ServerNumber::HeldSum(level, 1));
 }
 
 // ---- MiniGameGroupDialog ----
@@ -243,8 +238,9 @@ void MiniGameGroupDialog::OnFightClicked() {
     records.push_back(h);
   }
   battle::MiniGameHeroTestSetting::SetHeroInfo(heroes);
-  const battle::BattleInitData data = hero::BattleHeroTestHelper::SetBattleInitData(
-      *mapId, std::optional<hero::HeroRecordList>(records), static_cast<std::int32_t>(pbproto::BattleType::BattleMiniGameHeroTest));
+  const battle::BattleInitData data =
+      hero::BattleHeroTestHelper::SetBattleInitData(*mapId, std::optional<hero::HeroRecordList>(records),
+                                                    static_cast<std::int32_t>(pbproto::BattleType::BattleMiniGameHeroTest));
   if (!agent->Get<BattleData>().StartLocalBattle(convert(data))) return;
   if (const auto& enter = ModeServices::Get().enterBattleScene) {
     enter();
@@ -303,15 +299,18 @@ void TrialGroupDialog::InitView() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   if (!agent) return;
   std::vector<std::string> uids;
-  if (const auto planned = hero::HeroPlanHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::PlanDefine::PlanDefineTrial), true)) {
+  if (const auto planned =
+          hero::HeroPlanHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::PlanDefine::PlanDefineTrial), true)) {
     for (const auto& h : *planned) uids.push_back(h ? h->HeroUid : std::string());
   } else {
-    for (const auto& h : hero::HomeHeroHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleTrial), 0))
+    for (const auto& h :
+         hero::HomeHeroHelper::GetSeatedHeroes(*agent, static_cast<std::int32_t>(pbproto::BattleType::BattleTrial), 0))
       uids.push_back(h ? h->HeroUid : std::string());
   }
   hero::HeroPlanHelper::ForceSavePlan(uids, std::nullopt, pbproto::PlanDefine::PlanDefineTrial, std::nullopt);
   const config::TrialTable& trials = config::TrialTable::Instance();
-  if (const config::Trial* next = trials.IsLoaded() ? trials.Get(core::ServerNumber::HeldSum(TowerHelper::CurrentAwardId(), 1)) : nullptr) {
+  if (const config::Trial* next =
+          trials.IsLoaded() ? trials.Get(core::ServerNumber::HeldSum(TowerHelper::CurrentAwardId(), 1)) : nullptr) {
     IdleScene::Current().Refresh(static_cast<std::int32_t>(pbproto::BattleType::BattleTrial), next->MapId, 0);
   }
 }

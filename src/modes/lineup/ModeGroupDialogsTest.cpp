@@ -67,18 +67,20 @@ config::ActivityHero TestHero(std::int32_t index, std::int32_t heroId, bool main
 class ModeGroupDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    HT::LoadHeroes("101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,3,0,3,6,1,,D,,,\n"
-                   "105,4,0,3,6,1,,E,,,\n106,5,0,3,6,1,,F,,,\n");
+    HT::LoadHeroes(
+        "101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,3,0,3,6,1,,D,,,\n"
+        "105,4,0,3,6,1,,E,,,\n106,5,0,3,6,1,,F,,,\n");
     savedLimit_ = config::ClientParameterTable::HeroTestLimitFightTime;
     bed_.LogIn();
-    bed_.Modes().Hero().PushHeroes(
-        "{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1, 100) + ", " + HT::Hero("b", 102, 5, 2, 100) + ", " +
-        HT::Hero("c", 103, 5, 3, 100) + ", " + HT::Hero("d", 104, 5, 4, 100) + ", " + HT::Hero("e", 105, 5, 0, 100) + "]}");
+    bed_.Modes().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1, 100) + ", " +
+                                   HT::Hero("b", 102, 5, 2, 100) + ", " + HT::Hero("c", 103, 5, 3, 100) + ", " +
+                                   HT::Hero("d", 104, 5, 4, 100) + ", " + HT::Hero("e", 105, 5, 0, 100) + "]}");
   }
   void TearDown() override {
     config::ClientParameterTable::HeroTestLimitFightTime = savedLimit_;
-    for (auto* t : std::initializer_list<data::Table<>*>{&config::MiniGameTable::Instance(), &config::MiniGame74LevelTable::Instance(),
-                                                         &config::MiniGame74HeroTable::Instance(), &config::TrialTable::Instance()}) {
+    for (auto* t :
+         std::initializer_list<data::Table<>*>{&config::MiniGameTable::Instance(), &config::MiniGame74LevelTable::Instance(),
+                                               &config::MiniGame74HeroTable::Instance(), &config::TrialTable::Instance()}) {
       t->Unload();
     }
   }
@@ -119,9 +121,11 @@ class ModeGroupDialogsTest : public ::testing::Test {
                                          std::to_string(hearts) + ", \"StartTime\": 0, \"isAward\": false}");
   }
   void LoadMiniGame(bool withLevelRow) {
-    player::LoadCsvText(config::MiniGameTable::Instance(), "ID,AwardId,UIName\nint32,int32,string\ni,a,u\n,,\n74,7401,Game74Dialog\n");
-    player::LoadCsvText(config::MiniGame74LevelTable::Instance(),
-                        std::string("ID,MapID,GroupId\nint32,int32,int32\ni,m,g\n,,\n") + (withLevelRow ? "1,9001,3\n" : "9,9009,3\n"));
+    player::LoadCsvText(config::MiniGameTable::Instance(),
+                        "ID,AwardId,UIName\nint32,int32,string\ni,a,u\n,,\n74,7401,Game74Dialog\n");
+    player::LoadCsvText(
+        config::MiniGame74LevelTable::Instance(),
+        std::string("ID,MapID,GroupId\nint32,int32,int32\ni,m,g\n,,\n") + (withLevelRow ? "1,9001,3\n" : "9,9009,3\n"));
     player::LoadCsvText(config::MiniGame74HeroTable::Instance(),
                         "Group,Index,MainHero,HeroId,Force,Level,Star\nint32,int32,int32,int32,int32,int32,int32\n"
                         "g,i,m,h,f,l,s\n,,,,,,\n3,1,1,101,500,10,5\n3,2,0,102,500,10,5\n3,3,0,103,500,10,5\n"

@@ -8,8 +8,8 @@
 #include "config/CampTable.h"
 #include "config/CombatSkillTable.h"
 #include "config/SkillTable.h"
-#include "config/rules/Modes.h"
 #include "config/SysFuncGroupID.h"
+#include "config/rules/Modes.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
@@ -17,8 +17,8 @@
 #include "data/TableHelper.h"
 #include "data/params/CampBase.h"
 #include "data/params/ModesLineup.h"
-#include "data/params/WorldmapWorld.h"
 #include "data/params/WorldmapScreens.h"
+#include "data/params/WorldmapWorld.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/HeroPlanHelper.h"
 #include "hero/data/HomeHeroHelper.h"
@@ -112,9 +112,10 @@ void SoldierResizeItem::Assign(SoldierSumInfo* soldier, bool isGate) {
     if (_minusBtn) _minusBtn->OnClick().Add([this](platform::EventContext&) { OnMinus(); });
     if (_addBtn) _addBtn->OnClick().Add([this](platform::EventContext&) { OnAdd(); });
     if (_progress) _progress->OnChanged().Add([this](platform::EventContext&) { OnSlider(); });
-    if (_barPanel) _barPanel->OnClick().Add([this](platform::EventContext&) {
-      if (_isGate) TipGate();
-    });
+    if (_barPanel)
+      _barPanel->OnClick().Add([this](platform::EventContext&) {
+        if (_isGate) TipGate();
+      });
   }
   if (!Info) return;
   const auto& draw = TeamScreenServices::Get().drawBeastItem;
@@ -322,7 +323,6 @@ void SlgGroupDialog::DescribeFields(ui::BindFieldList& f) {
   SlgGroupBase::DescribeFields(f);
 }
 
-
 // The soldier rows read the soldier levels, the seats the skills and the robot heroes.
 platform::Task<bool> SlgGroupDialog::WaitReady() {
   co_await data::TableHelper::LoadTable<config::CampSoldierLevelTable, config::SkillTable, config::CombatSkillTable,
@@ -343,8 +343,10 @@ void SlgGroupDialog::InitComponent() {
   if (_Info) _Info->OnClick().Add([this](platform::EventContext&) { ClickInfo(); });
   if (_groupList) _groupList->Setup(static_cast<std::int32_t>(config::SysFuncGroupID::SlbGroupTab), nullptr);
   if (_gateList) _gateList->Setup(static_cast<std::int32_t>(config::SysFuncGroupID::SlbGroupGateTab), nullptr);
-  if (_nextPowerTime) _nextPowerTime->SetFormat(widget::TimeType::Min, config::ClientParameterTable::LocalFormatTimeMinuteSecond, "");
-  if (_allPowerTime) _allPowerTime->SetFormat(widget::TimeType::Hour, config::ClientParameterTable::LocalFormatTimeHourMinute, "");
+  if (_nextPowerTime)
+    _nextPowerTime->SetFormat(widget::TimeType::Min, config::ClientParameterTable::LocalFormatTimeMinuteSecond, "");
+  if (_allPowerTime)
+    _allPowerTime->SetFormat(widget::TimeType::Hour, config::ClientParameterTable::LocalFormatTimeHourMinute, "");
   if (_soldierList) {
     _soldierList->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* item = dynamic_cast<SoldierResizeItem*>(cell);
@@ -414,9 +416,8 @@ void SlgGroupDialog::RefreshPageBtn() {
     const auto coach = camp ? TeamScreenServices::Get().CoachInfo(camp->ID) : std::nullopt;
     if (camp) pages[i]->SetIcon(camp->Icon);
     pages[i]->SetNum(coach ? std::to_string(coach->Stamina) : "0");
-    pages[i]->SetSlider(coach && coach->StaminaLimit > 0
-                            ? static_cast<float>(coach->Stamina) / static_cast<float>(coach->StaminaLimit)
-                            : 0.0f);
+    pages[i]->SetSlider(
+        coach && coach->StaminaLimit > 0 ? static_cast<float>(coach->Stamina) / static_cast<float>(coach->StaminaLimit) : 0.0f);
   }
 }
 
@@ -428,16 +429,17 @@ void SlgGroupDialog::SetCoachInfo(int index) {
   if (_coachFight) _coachFight->SetText(player::UITextHelper::GetFight(info ? info->Power : 0));
   if (_coachPS) _coachPS->SetText(std::to_string(info ? info->Stamina : 0));
   if (_coachSoldier) {
-    const std::string pair = detail_SlgGroupDialog::Pair(info ? detail_SlgGroupDialog::CoachSoldierNum(*info) : 0,
-                                                         info ? info->SoldierLimit : 0);
+    const std::string pair =
+        detail_SlgGroupDialog::Pair(info ? detail_SlgGroupDialog::CoachSoldierNum(*info) : 0, info ? info->SoldierLimit : 0);
     _coachSoldier->SetText(player::UITextHelper::GetStr("CoachSoldierTitle", pair));
   }
   if (_coachDestruction) {
-    _coachDestruction->SetText(player::UITextHelper::GetStr("CoachDestructionTitle",
-                                                            player::UITextHelper::GetMoney(info ? info->Destruction : 0)));
+    _coachDestruction->SetText(
+        player::UITextHelper::GetStr("CoachDestructionTitle", player::UITextHelper::GetMoney(info ? info->Destruction : 0)));
   }
   if (_coachBurden) {
-    _coachBurden->SetText(player::UITextHelper::GetStr("CoachBurdenTitle", player::UITextHelper::GetMoney(info ? info->Burden : 0)));
+    _coachBurden->SetText(
+        player::UITextHelper::GetStr("CoachBurdenTitle", player::UITextHelper::GetMoney(info ? info->Burden : 0)));
   }
 }
 
@@ -453,9 +455,7 @@ void SlgGroupDialog::OnRenderHero(RoleLevel& cell, const std::string&, std::int3
   cell.SetNum2(detail_SlgGroupDialog::Pair(inSeat, SeatLimit()));
 }
 
-void SlgGroupDialog::OnClickHero(const std::string& heroUID, std::int32_t seatID) {
-  SlgGroupBase::OnClickHero(heroUID, seatID);
-}
+void SlgGroupDialog::OnClickHero(const std::string& heroUID, std::int32_t seatID) { SlgGroupBase::OnClickHero(heroUID, seatID); }
 
 void SlgGroupDialog::UnloadSkill(std::int32_t seat) {
   SlgGroupBase::UnloadSkill(seat);
@@ -655,8 +655,8 @@ int SlgGroupDialog::OtherCheck(const hero::HeroWrapInfo& info) {
     }
     const pbproto::PlanDefine planId = pageMenu[i];
     const std::string uid = info.UID();
-    const std::string text = player::UITextHelper::GetStr(
-        "CoachPlanTowerGroupMsg", player::UITextHelper::GetStr(std::string(pbproto::EnumName(planId))));
+    const std::string text = player::UITextHelper::GetStr("CoachPlanTowerGroupMsg",
+                                                          player::UITextHelper::GetStr(std::string(pbproto::EnumName(planId))));
     ui::UIHelper::ShowMsgDialog("", text, [planId, uid] {
       core::GameAgentBase* a = core::GameAgentBase::Default();
       const pbproto::PlanInfo* saved = a ? hero::HeroPlanHelper::GetPlanInfo(*a, planId) : nullptr;

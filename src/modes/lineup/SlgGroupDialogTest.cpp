@@ -10,9 +10,9 @@
 #include "config/BabelTowerRobotHeroTable.h"
 #include "config/CampSoldierLevelTable.h"
 #include "config/CampTable.h"
-#include "config/rules/Modes.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockTable.h"
+#include "config/rules/Modes.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "data/TableManager.h"
@@ -49,7 +49,8 @@ namespace {
 using HT = hero::HeroTestBed;
 using P = pbproto::PlanDefine;
 
-pbproto::CampCoachSlot Slot(std::int32_t idx, const std::string& uid, std::vector<std::pair<std::int32_t, std::int64_t>> soldiers) {
+pbproto::CampCoachSlot Slot(std::int32_t idx, const std::string& uid,
+                            std::vector<std::pair<std::int32_t, std::int64_t>> soldiers) {
   pbproto::CampCoachSlot slot;
   slot.Idx = idx;
   slot.HeroUid = uid;
@@ -64,8 +65,9 @@ pbproto::CampCoachSlot Slot(std::int32_t idx, const std::string& uid, std::vecto
 class SlgGroupDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    HT::LoadHeroes("101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,3,0,3,6,1,,D,,,\n"
-                   "105,4,0,3,6,1,,E,,,\n106,5,0,3,6,1,,F,,,\n");
+    HT::LoadHeroes(
+        "101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,3,0,3,6,1,,D,,,\n"
+        "105,4,0,3,6,1,,E,,,\n106,5,0,3,6,1,,F,,,\n");
     player::LoadCsvText(config::CampTable::Instance(),
                         "ID,Type,Name,Icon\nint32,CampType,string,string\na,b,c,d\n,,,\n"
                         "10801,8,Gate,gate.png\n10901,9,Team 1,t1.png\n10902,9,Team 2,t2.png\n10903,9,Team 3,t3.png\n");
@@ -85,7 +87,8 @@ class SlgGroupDialogTest : public ::testing::Test {
     coach_.SoldierLimit = 1004;
     coach_.Stamina = 3;
     coach_.StaminaLimit = 10;
-    coach_.CampCoachSlots = {Slot(1, "a", {{1, 20}, {2, 20}}), Slot(2, "", {}), Slot(3, "", {}), Slot(4, "", {}), Slot(5, "", {})};
+    coach_.CampCoachSlots = {Slot(1, "a", {{1, 20}, {2, 20}}), Slot(2, "", {}), Slot(3, "", {}), Slot(4, "", {}),
+                             Slot(5, "", {})};
     gate_.CampId = 10801;
     gate_.Index = 10;
     gate_.SoldierLimit = 500;
@@ -256,8 +259,9 @@ TEST_F(SlgGroupDialogTest, TheTownGatePageIsReadOnly) {
 }
 
 TEST_F(SlgGroupDialogTest, ReplenishFillsTwoEmptySeatsWithHeroesOfNoMarchTeamAndSavesOnce) {
-  Plans("{\"PlanID\": 15, \"HeroUidList\": [\"b\", \"c\", \"d\", \"\", \"\"]}, "
-        "{\"PlanID\": 16, \"HeroUidList\": [\"a\", \"\", \"\", \"\", \"\"]}");
+  Plans(
+      "{\"PlanID\": 15, \"HeroUidList\": [\"b\", \"c\", \"d\", \"\", \"\"]}, "
+      "{\"PlanID\": 16, \"HeroUidList\": [\"a\", \"\", \"\", \"\", \"\"]}");
   auto dialog = Open(0);
   ASSERT_NE(dialog, nullptr);
   dialog->FillHerosIfEmpty();
@@ -424,8 +428,8 @@ TEST_F(SlgGroupDialogTest, TheStaminaPaneCountsDownToTheNextPointAndToFullStamin
   };
   // The next point in minutes and seconds, full stamina in hours and minutes (under a minute
   // the next point keeps its minute pattern); both stop at zero.
-  const Case cases[] = {{100, "08分20秒", "01时08分"}, {160, "07分20秒", "01时07分"},
-                        {560, "00分40秒", "01时00分"}, {700, "00分00秒", "00时58分"}};
+  const Case cases[] = {
+      {100, "08分20秒", "01时08分"}, {160, "07分20秒", "01时07分"}, {560, "00分40秒", "01时00分"}, {700, "00分00秒", "00时58分"}};
   for (const Case& c : cases) {
     now = recovered + c.at;
     bed_.Step(1);
@@ -444,7 +448,8 @@ TEST_F(SlgGroupDialogTest, TheStaminaPaneHoldsRecoveryTimesAndCountsAtTheInt64sE
   };
   const std::int32_t savedCycle = config::ParameterTable::CampCoachStaminaRecoverSec;
   config::ParameterTable::CampCoachStaminaRecoverSec = 600;
-  for (const Case& c : {Case{kTop, 3, 10, kTop, kTop}, Case{0, kBottom, kTop, 600, kTop}, Case{kBottom, kBottom, 10, kBottom + 600, -1}}) {
+  for (const Case& c :
+       {Case{kTop, 3, 10, kTop, kTop}, Case{0, kBottom, kTop, 600, kTop}, Case{kBottom, kBottom, 10, kBottom + 600, -1}}) {
     SCOPED_TRACE(std::to_string(c.recovered) + " " + std::to_string(c.stamina) + " " + std::to_string(c.limit));
     coach_.LastStaminaRecoverTime = c.recovered;
     coach_.Stamina = c.stamina;

@@ -47,8 +47,7 @@ struct TeamScreenServices {
   std::function<bool()> coachChanged;
   // SlgBuildingHelper.CalSoldierSumInfo(campId, seat, slotMaxNum): the rows of one seat in ascending
   // level. Empty: none.
-  std::function<std::vector<SoldierSumInfo>(std::int32_t campId, std::int32_t seat, std::int64_t slotMaxNum)>
-      soldierSumInfo;
+  std::function<std::vector<SoldierSumInfo>(std::int32_t campId, std::int32_t seat, std::int64_t slotMaxNum)> soldierSumInfo;
   // SlgBuildingHelper.GetBeastTrainCount: the ready soldiers of all levels. Empty: 0.
   std::function<std::int64_t()> beastTrainCount;
   // SlgBuildingHelper.GetBeastForceData at the level of the beast trainer camp. Empty: none.

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "config/rules/Modes.h"
 #include "config/SystemUnlockID.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"
-#include "core/Log.h"
+#include "config/rules/Modes.h"
 #include "core/GameAgentBase.h"
+#include "core/Log.h"
 #include "core/ServerNumber.h"
 #include "data/params/ModesTemple.h"
 #include "hero/data/HeroPlanHelper.h"
@@ -244,11 +244,16 @@ std::unique_ptr<CombatGroupOperateData> TempleHelper::GetGroup(Race type) {
 
 pbproto::PlanDefine TempleHelper::GetGroupType(Race type) {
   switch (type) {
-    case Race::HeroRaceWater: return pbproto::PlanDefine::PlanDefineTempleWater;
-    case Race::HeroRaceFire: return pbproto::PlanDefine::PlanDefineTempleFire;
-    case Race::HeroRaceWood: return pbproto::PlanDefine::PlanDefineTempleWood;
-    case Race::HeroRaceLight: return pbproto::PlanDefine::PlanDefineTempleLight;
-    case Race::HeroRaceDark: return pbproto::PlanDefine::PlanDefineTempleDark;
+    case Race::HeroRaceWater:
+      return pbproto::PlanDefine::PlanDefineTempleWater;
+    case Race::HeroRaceFire:
+      return pbproto::PlanDefine::PlanDefineTempleFire;
+    case Race::HeroRaceWood:
+      return pbproto::PlanDefine::PlanDefineTempleWood;
+    case Race::HeroRaceLight:
+      return pbproto::PlanDefine::PlanDefineTempleLight;
+    case Race::HeroRaceDark:
+      return pbproto::PlanDefine::PlanDefineTempleDark;
     default:
       // A bad row or push must not end the frame: no plan, with the refusal logged.
       core::Log::Warn("[Temple] no line-up plan for race " + std::to_string(static_cast<std::int32_t>(type)));

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "config/rules/Modes.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"
+#include "config/rules/Modes.h"
 #include "core/GameAgent.h"
 #include "data/params/ModesTemple.h"
 #include "modes/ModeServices.h"
@@ -47,8 +47,8 @@ class TempleDataTest : public ::testing::Test {
     config::TempleLevelTable::Instance().Unload();
   }
   void Base(std::int32_t passed, std::int32_t swept, std::int32_t order) {
-    bed_.Push("TempleBaseNotify", "{\"PassedTimes\": " + std::to_string(passed) + ", \"SweepTimes\": " +
-                                      std::to_string(swept) + ", \"TodayOrder\": " + std::to_string(order) + "}");
+    bed_.Push("TempleBaseNotify", "{\"PassedTimes\": " + std::to_string(passed) + ", \"SweepTimes\": " + std::to_string(swept) +
+                                      ", \"TodayOrder\": " + std::to_string(order) + "}");
   }
   void Levels(const std::string& races, bool init = true) {
     bed_.Push("TempleRaceNotify", "{\"IsInit\": " + std::string(init ? "true" : "false") + ", \"Race\": [" + races + "]}");

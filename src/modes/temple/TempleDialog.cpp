@@ -5,12 +5,12 @@
 
 #include "config/Map.h"
 #include "config/MapTable.h"
-#include "config/rules/Modes.h"
 #include "config/SystemUnlockTable.h"
 #include "config/Temple.h"
 #include "config/TempleLevel.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"
+#include "config/rules/Modes.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
@@ -28,7 +28,6 @@
 #include "modes/lineup/GroupWidgets.h"
 #include "modes/temple/TempleData.h"
 #include "modes/temple/TempleDialogs.h"
-#include "widget/SysFuncButton.h"
 #include "modes/tower/TowerDialogs.h"
 #include "modes/tower/TowerRankComponent.h"
 #include "net/messages/battle.pb.h"
@@ -42,6 +41,7 @@
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
 #include "widget/MoneyResWidget.h"
+#include "widget/SysFuncButton.h"
 
 namespace modes {
 
@@ -49,9 +49,7 @@ namespace detail_TempleDialog {
 
 using Race = pbproto::HeroRaceType;
 
-std::int32_t NextLevel(Race type) {
-  return TempleHelper::GetLevel(type) + (TempleHelper::IsMaxLevel(type) ? 0 : 1);
-}
+std::int32_t NextLevel(Race type) { return TempleHelper::GetLevel(type) + (TempleHelper::IsMaxLevel(type) ? 0 : 1); }
 
 const config::TempleLevel* LevelRow(Race type, std::int32_t level) {
   const config::TempleLevelTable& t = config::TempleLevelTable::Instance();
@@ -79,7 +77,8 @@ platform::Task<> OpenLevel(Race type) {
 
 platform::Task<> OpenGroup(Race type) {
   auto dialog = co_await ui::UIHelper::OpenDialog<TempleGroupDialog>();
-  if (dialog) dialog->Assign(static_cast<std::int32_t>(type), std::shared_ptr<CombatGroupOperateData>(TempleHelper::GetGroup(type)));
+  if (dialog)
+    dialog->Assign(static_cast<std::int32_t>(type), std::shared_ptr<CombatGroupOperateData>(TempleHelper::GetGroup(type)));
 }
 
 platform::Task<> OpenMonsters(std::vector<std::int32_t> monsters) {
@@ -164,7 +163,8 @@ void TempleDialog::InitComponent() {
   if (_btnRule) _btnRule->OnClick().Add([this](platform::EventContext&) { ui::UIHelper::ShowHelp(*this); });
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
   if (_btnShop) _btnShop->OnClick().Add([](platform::EventContext&) { detail_TempleDialog::Jump(106); });
-  if (_btnReward) _btnReward->OnClick().Add([](platform::EventContext&) { hero::OpenDialogByName("TempleAchieveDialog").Forget(); });
+  if (_btnReward)
+    _btnReward->OnClick().Add([](platform::EventContext&) { hero::OpenDialogByName("TempleAchieveDialog").Forget(); });
   if (_money) {
     _money->SetShowList({config::ParameterTable::TempleCoinItemId});
     _money->Refresh(true);
@@ -238,7 +238,8 @@ void TempleLevelDialog::InitComponent() {
   if (_btnShop) _btnShop->OnClick().Add([](platform::EventContext&) { detail_TempleDialog::Jump(106); });
   if (_btnPass) {
     _btnPass->OnClick().Add([](platform::EventContext&) {
-      if (const auto& open = ModeServices::Get().openBattlePass) open(static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassTemple));
+      if (const auto& open = ModeServices::Get().openBattlePass)
+        open(static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassTemple));
     });
   }
   // The privilege card's feature entry: its lock, red dot and opening.
@@ -247,7 +248,8 @@ void TempleLevelDialog::InitComponent() {
   }
   if (_btnFight) _btnFight->OnClick().Add([this](platform::EventContext&) { OnFight(); });
   if (_btnSweep) {
-    _btnSweep->OnClick().Add([this](platform::EventContext&) { detail_TempleDialog::OpenFor<TempleMopUpDialog>(_templeType).Forget(); });
+    _btnSweep->OnClick().Add(
+        [this](platform::EventContext&) { detail_TempleDialog::OpenFor<TempleMopUpDialog>(_templeType).Forget(); });
   }
   if (_btnPeekProbability) {
     _btnPeekProbability->OnClick().Add(
@@ -256,8 +258,8 @@ void TempleLevelDialog::InitComponent() {
   if (_btnGroup) _btnGroup->OnClick().Add([this](platform::EventContext&) { OpenGroup(); });
   if (_btnFormation) {
     _btnFormation->OnClick().Add([](platform::EventContext&) {
-      if (!unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::ArtifactContractFormation,
-                                                   true)) {
+      if (!unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(),
+                                                   config::SystemUnlockID::ArtifactContractFormation, true)) {
         return;
       }
       const config::SystemUnlockTable& rows = config::SystemUnlockTable::Instance();
@@ -314,11 +316,13 @@ void TempleLevelDialog::Assign(pbproto::HeroRaceType type) {
 void TempleLevelDialog::RefreshLabels() {
   const std::int32_t r = TempleHelper::GetRemainingSweepTimes();
   if (_sweepLabel) {
-    _sweepLabel->SetText(player::UITextHelper::GetStr(r > 0 ? "TodaySweepTimes" : "TodayNoSweepTimes", r, TempleHelper::GetSweepableTimes()));
+    _sweepLabel->SetText(
+        player::UITextHelper::GetStr(r > 0 ? "TodaySweepTimes" : "TodayNoSweepTimes", r, TempleHelper::GetSweepableTimes()));
   }
   const std::int32_t p = TempleHelper::GetRemainingPassTimes();
   if (_passLabel) {
-    _passLabel->SetText(player::UITextHelper::GetStr(p > 0 ? "TodayPassTimes" : "TodayNoPassTimes", p, TempleHelper::GetPassableTimes()));
+    _passLabel->SetText(
+        player::UITextHelper::GetStr(p > 0 ? "TodayPassTimes" : "TodayNoPassTimes", p, TempleHelper::GetPassableTimes()));
   }
 }
 
@@ -348,7 +352,8 @@ void TempleLevelDialog::RefreshLevelInfo() {
     const config::TempleLevelTable& t = config::TempleLevelTable::Instance();
     if (t.IsLoaded()) {
       // The first level of the next stage, in level order.
-      for (std::int32_t level = 1; const config::TempleLevel* row = t.GetLevel(static_cast<std::int32_t>(_templeType), level); ++level) {
+      for (std::int32_t level = 1; const config::TempleLevel* row = t.GetLevel(static_cast<std::int32_t>(_templeType), level);
+           ++level) {
         if (row->ProbabilityStage == core::ServerNumber::HeldSum(stage, 1)) {
           next = level;
           break;
@@ -417,7 +422,8 @@ void TempleLevelDialog::OnFight() {
   }
   if (group->GetEmptySeatID() != 0) {
     std::weak_ptr<ui::UIDialog> self = shared_from_this();
-    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("TempleGroupTitle"), player::UITextHelper::GetStr("ClanBossGroupContent"),
+    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("TempleGroupTitle"),
+                                player::UITextHelper::GetStr("ClanBossGroupContent"),
                                 [self] {
                                   if (auto d = std::dynamic_pointer_cast<TempleLevelDialog>(self.lock())) d->OpenGroup();
                                 })

@@ -34,7 +34,7 @@ class Transition;
 namespace widget {
 class MoneyResWidget;
 class SysFuncButton;
-}
+}  // namespace widget
 
 namespace modes {
 

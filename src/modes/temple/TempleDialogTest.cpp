@@ -5,10 +5,10 @@
 
 #include <limits>
 
-#include "config/rules/Modes.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TempleLevelTable.h"
 #include "config/TempleTable.h"
+#include "config/rules/Modes.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "hero/testing/HeroTestBed.h"
@@ -35,8 +35,9 @@ using Race = pbproto::HeroRaceType;
 class TempleDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    HT::LoadHeroes("101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,3,0,3,6,1,,D,,,\n"
-                   "105,4,0,3,6,1,,E,,,\n");
+    HT::LoadHeroes(
+        "101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,3,0,3,6,1,,D,,,\n"
+        "105,4,0,3,6,1,,E,,,\n");
     // Water (order 3, today's): the second drop stage from level 5; fire: from level 6; wood: two levels.
     player::LoadCsvText(config::TempleTable::Instance(), "Race,Order,TempleName\n\n\n\n1,3,Water\n2,5,Fire\n3,1,Wood\n");
     std::string levels = "ID,TempleRace,Level,MapId,ProbabilityStage,SkipForce,Season\n\n\n\n";
@@ -45,7 +46,8 @@ class TempleDialogTest : public ::testing::Test {
       levels += std::to_string(id++) + ",1," + std::to_string(l) + ",900" + std::to_string(l) + "," + (l < 5 ? "1" : "2") + "," +
                 (l == 1 ? "400" : "401") + ",1\n";
     }
-    for (int l = 1; l <= 8; ++l) levels += std::to_string(id++) + ",2," + std::to_string(l) + ",800," + (l < 6 ? "1" : "2") + ",1,1\n";
+    for (int l = 1; l <= 8; ++l)
+      levels += std::to_string(id++) + ",2," + std::to_string(l) + ",800," + (l < 6 ? "1" : "2") + ",1,1\n";
     for (int l = 1; l <= 2; ++l) levels += std::to_string(id++) + ",3," + std::to_string(l) + ",700,1,1,1\n";
     player::LoadCsvText(config::TempleLevelTable::Instance(), levels);
     savedPass_ = config::ParameterTable::TempleDailyPassTimes;
@@ -62,12 +64,13 @@ class TempleDialogTest : public ::testing::Test {
     config::TempleLevelTable::Instance().Unload();
   }
   void Base(std::int32_t passed) {
-    bed_.Modes().Push("TempleBaseNotify", "{\"PassedTimes\": " + std::to_string(passed) + ", \"SweepTimes\": 0, \"TodayOrder\": 3}");
+    bed_.Modes().Push("TempleBaseNotify",
+                      "{\"PassedTimes\": " + std::to_string(passed) + ", \"SweepTimes\": 0, \"TodayOrder\": 3}");
     bed_.Step(2);
   }
   void Passed(const std::string& race, std::int32_t level) {
-    bed_.Modes().Push("TempleRaceNotify",
-                      "{\"IsInit\": false, \"Race\": [{\"Race\": \"" + race + "\", \"PassedLevel\": " + std::to_string(level) + "}]}");
+    bed_.Modes().Push("TempleRaceNotify", "{\"IsInit\": false, \"Race\": [{\"Race\": \"" + race +
+                                              "\", \"PassedLevel\": " + std::to_string(level) + "}]}");
     bed_.Step(2);
   }
   void Plan(std::int32_t plan, const std::string& uids) {
@@ -122,8 +125,9 @@ TEST_F(TempleDialogTest, TheLevelStatesAndTheDropStageHint) {
 }
 
 TEST_F(TempleDialogTest, ThePrivilegeButtonIsTheTemplePrivilegeEntry) {
-  player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                      "Name,Section,Dialog\nstring,int32,string\nname,section,dialog\n,,\nTemplePrivilege,0,TemplePrivilegeDialog\n");
+  player::LoadCsvText(
+      config::SystemUnlockTable::Instance(),
+      "Name,Section,Dialog\nstring,int32,string\nname,section,dialog\n,,\nTemplePrivilege,0,TemplePrivilegeDialog\n");
   auto dialog = Level(Race::HeroRaceWater);
   ASSERT_NE(dialog, nullptr);
   ASSERT_NE(dialog->_btnPrivilege, nullptr);
@@ -236,8 +240,9 @@ TEST_F(TempleDialogTest, TheHubsClosedTempleOpensNothing) {
 
 TEST_F(TempleDialogTest, TheLevelScreenOpenedWithoutItsTempleIsRefusedAndClosed) {
   // The privilege entry's row, as the sample tables have it, so that any Error line is the screen's.
-  player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                      "Name,Section,Dialog\nstring,int32,string\nname,section,dialog\n,,\nTemplePrivilege,0,TemplePrivilegeDialog\n");
+  player::LoadCsvText(
+      config::SystemUnlockTable::Instance(),
+      "Name,Section,Dialog\nstring,int32,string\nname,section,dialog\n,,\nTemplePrivilege,0,TemplePrivilegeDialog\n");
   core::LogCapture log;
   auto dialog = bed_.Open<TempleLevelDialog>();
   ASSERT_NE(dialog, nullptr);

@@ -72,9 +72,11 @@ void TempleMopUpDialog::InitComponent() {
   if (_widget) ui::UIControlBinding::BindFields(this, _widget);
   if (_btnStart) _btnStart->OnClick().Add([this](platform::EventContext&) { Sweep(); });
   if (_backBtn) _backBtn->OnClick().Add([this](platform::EventContext&) { Close(); });
-  if (_btnPrivilege) _btnPrivilege->OnClick().Add([](platform::EventContext&) { ui::UIHelper::OpenDialog<TemplePrivilegeDialog>().Forget(); });
+  if (_btnPrivilege)
+    _btnPrivilege->OnClick().Add([](platform::EventContext&) { ui::UIHelper::OpenDialog<TemplePrivilegeDialog>().Forget(); });
   if (_btnProbability) {
-    _btnProbability->OnClick().Add([this](platform::EventContext&) { detail_TempleDialogs::OpenProbability(_templeType).Forget(); });
+    _btnProbability->OnClick().Add(
+        [this](platform::EventContext&) { detail_TempleDialogs::OpenProbability(_templeType).Forget(); });
   }
   if (_list) {
     _list->SetItemProvider([](int) { return item::ItemCells::Get().Url(item::ItemCellKind::Item); });
@@ -90,15 +92,17 @@ void TempleMopUpDialog::InitComponent() {
 
 void TempleMopUpDialog::Assign(pbproto::HeroRaceType type) {
   _templeType = type;
-  SetPage(_privilege, unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::TemplePrivilege, false)
-                          ? 0
-                          : 1);
+  SetPage(_privilege,
+          unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::TemplePrivilege, false)
+              ? 0
+              : 1);
   const auto& active = ModeServices::Get().templePrivilegeActive;
   SetPage(_tips, active && active() ? 1 : 0);
   const config::TempleLevel* row = detail_TempleDialogs::LevelRow(type, TempleHelper::GetLevel(type));
   _drops = row ? row->ShowAward : std::vector<std::int32_t>{};
   if (_list) _list->SetNumItems(static_cast<int>(_drops.size()));
-  if (_sweepLabel) _sweepLabel->SetText(player::UITextHelper::GetStr("RemainingSweepTimesDesc", TempleHelper::GetRemainingSweepTimes()));
+  if (_sweepLabel)
+    _sweepLabel->SetText(player::UITextHelper::GetStr("RemainingSweepTimesDesc", TempleHelper::GetRemainingSweepTimes()));
 }
 
 void TempleMopUpDialog::Sweep() { TempleHelper::SendTempleSweepRequest(_templeType); }
@@ -174,8 +178,9 @@ void TempleProbabilityDialog::InitComponent() {
       const std::int32_t u = i >= 0 && i < static_cast<int>(unlock.size()) ? unlock[static_cast<std::size_t>(i)] : 0;
       const int state = _level < u ? 0 : (_isMaxDrop ? 2 : 1);
       auto prob = [i](const config::TempleLevel* row) {
-        return row && i >= 0 && i < static_cast<int>(row->ShowDropProb.size()) ? static_cast<double>(row->ShowDropProb[static_cast<std::size_t>(i)])
-                                                                                : 0.0;
+        return row && i >= 0 && i < static_cast<int>(row->ShowDropProb.size())
+                   ? static_cast<double>(row->ShowDropProb[static_cast<std::size_t>(i)])
+                   : 0.0;
       };
       const config::TempleLevel* current = _level > 0 ? detail_TempleDialogs::LevelRow(_curTempleType, _level) : nullptr;
       const config::TempleLevel* next = _nextLevel > 0 ? detail_TempleDialogs::LevelRow(_curTempleType, _nextLevel) : nullptr;
@@ -197,7 +202,8 @@ void TempleProbabilityDialog::Assign(pbproto::HeroRaceType type) {
   _curTempleType = type;
   if (_tabList) {
     for (int k = 0; k < _tabList->NumChildren() && k < static_cast<int>(_qualityMap.size()); ++k) {
-      if (auto* tab = dynamic_cast<platform::GButton*>(_tabList->GetChildAt(k))) tab->SetSelected(_qualityMap[static_cast<std::size_t>(k)] == type);
+      if (auto* tab = dynamic_cast<platform::GButton*>(_tabList->GetChildAt(k)))
+        tab->SetSelected(_qualityMap[static_cast<std::size_t>(k)] == type);
     }
   }
   RefreshData();
@@ -219,8 +225,8 @@ void TempleProbabilityDialog::RefreshView() {
     _list->ResizeToFit();
   }
   if (!_isMaxDrop && _nextLabel) {
-    _nextLabel->SetText(player::UITextHelper::GetStr("TempleProbabilityChange", TempleHelper::GetTempleName(_curTempleType),
-                                                     _nextLevel));
+    _nextLabel->SetText(
+        player::UITextHelper::GetStr("TempleProbabilityChange", TempleHelper::GetTempleName(_curTempleType), _nextLevel));
   }
 }
 

@@ -44,8 +44,8 @@ class TempleDialogsTest : public ::testing::Test {
     config::TempleLevelTable::Instance().Unload();
   }
   void Passed(const std::string& race, std::int32_t level) {
-    bed_.Modes().Push("TempleRaceNotify",
-                      "{\"IsInit\": false, \"Race\": [{\"Race\": \"" + race + "\", \"PassedLevel\": " + std::to_string(level) + "}]}");
+    bed_.Modes().Push("TempleRaceNotify", "{\"IsInit\": false, \"Race\": [{\"Race\": \"" + race +
+                                              "\", \"PassedLevel\": " + std::to_string(level) + "}]}");
     bed_.Step(2);
   }
   TempleProbabilityItem* Row(TempleProbabilityDialog& d, int i) {

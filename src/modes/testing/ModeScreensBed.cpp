@@ -9,14 +9,14 @@
 
 #include "data/Record.h"
 #include "devserver/GameScript.h"
-#include "modes/ModeScreens.h"
 #include "hero/ui/UnitRole.h"
+#include "modes/ModeScreens.h"
 #include "modes/chapter/MainSection.h"
-#include "modes/lineup/GroupTabs.h"
-#include "modes/lineup/HeroGroupDialog.h"
 #include "modes/lineup/GroupDialog.h"
 #include "modes/lineup/GroupDialogs.h"
+#include "modes/lineup/GroupTabs.h"
 #include "modes/lineup/GroupWidgets.h"
+#include "modes/lineup/HeroGroupDialog.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIObjectFactory.h"
@@ -126,7 +126,8 @@ ModeScreensBed::ModeScreensBed() {
   }
   row("SlgGroupDialog", "SlgGroup", "SlgGroupDialog");
   row("BabelTowerDialog", "TowerOfBabel", "BabelTowerDialog");
-  for (const char* name : {"TempleDialog", "TempleLevelDialog", "TempleMopUpDialog", "TempleProbabilityDialog", "TemplePrivilegeDialog"}) {
+  for (const char* name :
+       {"TempleDialog", "TempleLevelDialog", "TempleMopUpDialog", "TempleProbabilityDialog", "TemplePrivilegeDialog"}) {
     row(name, "Temple", name);
   }
   for (const char* name : {"LodeGroupDialog", "BabelGroupDialog"}) row(name, "ModeDialogs", name);

@@ -68,8 +68,7 @@ void ModesTestBed::LoadSections(std::string_view rows) {
 }
 
 void ModesTestBed::LoadHardSections(std::string_view rows) {
-  std::string csv =
-      "ID,Chapter,Season,PreSectionID,SkipForce\nint32,int32,int32,int32,int64\ni,c,s,p,f\n,,,,\n";
+  std::string csv = "ID,Chapter,Season,PreSectionID,SkipForce\nint32,int32,int32,int32,int64\ni,c,s,p,f\n,,,,\n";
   csv += rows;
   player::LoadCsvText(config::HardSectionTable::Instance(), csv);
 }
@@ -87,15 +86,13 @@ void ModesTestBed::LoadTrialAwards(std::string_view rows) {
 }
 
 void ModesTestBed::LoadGroupAdditions(std::string_view rows) {
-  std::string csv =
-      "ID,Races,RaceNum,Attributes,Desc\nint32,list<int32>,int32,list<int32>,string\ni,r,n,a,d\n,,,,\n";
+  std::string csv = "ID,Races,RaceNum,Attributes,Desc\nint32,list<int32>,int32,list<int32>,string\ni,r,n,a,d\n,,,,\n";
   csv += rows;
   player::LoadCsvText(config::GroupAdditionTable::Instance(), csv);
 }
 
 void ModesTestBed::LoadAttribs(std::string_view rows) {
-  std::string csv =
-      "RefType,RefID,Type1,Value1\nBattleRefType,int32,AttributeType,double\na,b,c,d\n,,,\n";
+  std::string csv = "RefType,RefID,Type1,Value1\nBattleRefType,int32,AttributeType,double\na,b,c,d\n,,,\n";
   csv += rows;
   player::LoadCsvText(config::AttribTable::Instance(), csv);
 }

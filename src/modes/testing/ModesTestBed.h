@@ -38,14 +38,14 @@ class ModesTestBed {
   int homeScenes = 0;
 
   // CSV rows after the header lines, for the tables the modes read.
-  static void LoadSections(std::string_view rows);      // "ID,Chapter,Season,SkipForce"
-  static void LoadHardSections(std::string_view rows);  // "ID,Chapter,Season,PreSectionID,SkipForce"
-  static void LoadTrials(std::string_view rows);        // "ID,MapId,SkipForce"
-  static void LoadTrialAwards(std::string_view rows);   // "ID,Num,Group"
+  static void LoadSections(std::string_view rows);        // "ID,Chapter,Season,SkipForce"
+  static void LoadHardSections(std::string_view rows);    // "ID,Chapter,Season,PreSectionID,SkipForce"
+  static void LoadTrials(std::string_view rows);          // "ID,MapId,SkipForce"
+  static void LoadTrialAwards(std::string_view rows);     // "ID,Num,Group"
   static void LoadGroupAdditions(std::string_view rows);  // "ID,Races,RaceNum,Attributes,Desc"
   // "RefType,RefID,Type1,Value1"; the other three pairs read as type 0 (Attack) with value 0.
   static void LoadAttribs(std::string_view rows);
-  static void LoadMaps(std::string_view rows);          // "ID,Name,Ratio"
+  static void LoadMaps(std::string_view rows);  // "ID,Name,Ratio"
   static void UnloadTables();
 
  private:

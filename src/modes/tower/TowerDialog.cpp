@@ -4,10 +4,10 @@
 
 #include "config/ConsumeTable.h"
 #include "config/MonthCardAdditionTable.h"
-#include "config/rules/Modes.h"
 #include "config/SystemUnlockTable.h"
 #include "config/TrialAwardTable.h"
 #include "config/TrialTable.h"
+#include "config/rules/Modes.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
@@ -45,8 +45,8 @@
 #include "player/UITextHelper.h"
 #include "ui/UIHelper.h"
 #include "unlock/SystemUnlockHelper.h"
-#include "widget/SysFuncButton.h"
 #include "widget/CountDownButton.h"
+#include "widget/SysFuncButton.h"
 #include "widget/TimeFields.h"
 
 namespace modes {
@@ -250,14 +250,16 @@ void TowerDialog::InitComponent() {
   if (_startBtn) _startBtn->OnClick().Add([](platform::EventContext&) { detail_TowerDialog::OpenTrialGroup().Forget(); });
   if (_giftBtn && _giftBtn->Content()) {
     _giftBtn->Content()->OnClick().Add([](platform::EventContext&) {
-      if (config::ClientParameterTable::IOSCloseFuncEnable && platform::Application::Platform() == platform::RuntimePlatform::IPhonePlayer)
+      if (config::ClientParameterTable::IOSCloseFuncEnable &&
+          platform::Application::Platform() == platform::RuntimePlatform::IPhonePlayer)
         return;
       if (const auto& open = ModeServices::Get().openPopGift) open();
     });
   }
   if (_TowerPrivilege) {
     _TowerPrivilege->OnClick().Add([](platform::EventContext&) {
-      if (const auto& open = ModeServices::Get().openBattlePass) open(static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassTrial));
+      if (const auto& open = ModeServices::Get().openBattlePass)
+        open(static_cast<std::int32_t>(pbproto::BattlePassType::BattlePassTrial));
     });
   }
   if (_list) {
@@ -267,7 +269,8 @@ void TowerDialog::InitComponent() {
     });
   }
   if (_chapterList) {
-    _chapterList->SetItemProvider([](int index) { return std::string(index == 0 ? "ui://Tower/Unit_Part2" : "ui://Tower/Unit_Part"); });
+    _chapterList->SetItemProvider(
+        [](int index) { return std::string(index == 0 ? "ui://Tower/Unit_Part2" : "ui://Tower/Unit_Part"); });
     _chapterList->SetItemRenderer([this](int index, platform::GObject* cell) {
       if (index < 0 || static_cast<std::size_t>(index) >= _chapters.size()) return;
       auto* node = dynamic_cast<TowerChapterItem*>(cell);
@@ -345,13 +348,13 @@ void TowerDialog::DrawChapters() {
 
 void TowerDialog::DrawHearts() {
   const std::int32_t hearts = TowerHelper::GetHeartNum();
-  const double cap = config::ParameterTable::TrialLife + detail_TowerDialog::Addition(pbproto::AdditionType::AdditionTrailLifeMax);
+  const double cap =
+      config::ParameterTable::TrialLife + detail_TowerDialog::Addition(pbproto::AdditionType::AdditionTrailLifeMax);
   if (_ps) _ps->SetText(core::CompositeFormat::Format("{0}/{1}", hearts, cap));
-  const std::int64_t interval =
-      core::ServerNumber::HeldDifference<std::int64_t>(
-          config::ParameterTable::TrialRecovery,
-          core::ServerNumber::Or<std::int64_t>(detail_TowerDialog::Addition(pbproto::AdditionType::AdditionTrailLifeRecovery), 0,
-                                               "life recovery addition"));
+  const std::int64_t interval = core::ServerNumber::HeldDifference<std::int64_t>(
+      config::ParameterTable::TrialRecovery,
+      core::ServerNumber::Or<std::int64_t>(detail_TowerDialog::Addition(pbproto::AdditionType::AdditionTrailLifeRecovery), 0,
+                                           "life recovery addition"));
   const std::int64_t start = TowerHelper::GetStartTime();
   const std::int64_t left = start + interval - core::GameTime::UnixTimeSeconds();
   SetPage(_showtime, start != 0 && cap > hearts && left > 0 ? 1 : 0);
@@ -521,11 +524,10 @@ void TowerDialog::OnClickBuyHeart() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const std::int32_t made =
       agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueTrialLifeBuy, 0) : 0;
-  const std::int32_t allowed =
-      core::ServerNumber::HeldSum<std::int32_t>(
-          config::ParameterTable::TrialLifeBuyCount,
-          core::ServerNumber::Or<std::int32_t>(detail_TowerDialog::Addition(pbproto::AdditionType::AdditionTrailLifeBuyMax), 0,
-                                               "life buy addition"));
+  const std::int32_t allowed = core::ServerNumber::HeldSum<std::int32_t>(
+      config::ParameterTable::TrialLifeBuyCount,
+      core::ServerNumber::Or<std::int32_t>(detail_TowerDialog::Addition(pbproto::AdditionType::AdditionTrailLifeBuyMax), 0,
+                                           "life buy addition"));
   if (made >= allowed) {
     ModeServices::ShowTip("TowerPsMaxDesc");
     return;

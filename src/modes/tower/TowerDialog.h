@@ -28,7 +28,7 @@ class Transition;
 namespace widget {
 class CountDownButton;
 class TimeFieldCountDown;
-}
+}  // namespace widget
 
 namespace modes {
 

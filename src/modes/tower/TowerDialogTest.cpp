@@ -3,6 +3,7 @@
 // break on a tap and its survival of a start on its way.
 #include <gtest/gtest.h>
 
+#include "config/SystemUnlockTable.h"
 #include "config/TrialAwardTable.h"
 #include "config/TrialTable.h"
 #include "core/GameAgent.h"
@@ -21,7 +22,6 @@
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
-#include "config/SystemUnlockTable.h"
 #include "widget/CountDownButton.h"
 #include "widget/SysFuncButton.h"
 #include "widget/TimeFields.h"
@@ -38,8 +38,8 @@ class TowerDialogTest : public ::testing::Test {
     HT::LoadHeroes("101,1,0,3,6,1,,A,,,\n102,2,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,3,0,3,6,1,,D,,,\n105,4,0,3,6,1,,E,,,\n");
     std::string trials = "ID,MapId,SkipForce,PassAwardShow\nint32,int32,int64,list<int32>\ni,m,f,p\n,,,\n";
     for (int id = 1; id <= 10; ++id) {
-      trials += std::to_string(id) + "," + std::to_string(500 + id) + ",100000," +
-                (id % 2 ? "\"2,1,3,2,4,3\"" : "\"2,5\"") + "\n";
+      trials +=
+          std::to_string(id) + "," + std::to_string(500 + id) + ",100000," + (id % 2 ? "\"2,1,3,2,4,3\"" : "\"2,5\"") + "\n";
     }
     player::LoadCsvText(config::TrialTable::Instance(), trials);
     config::TrialTable::Instance().SetMaxTrail(2);
@@ -48,9 +48,9 @@ class TowerDialogTest : public ::testing::Test {
                         "1,5,1,,A\n2,10,1,,B\n");
     player::PlayerTestBed::LoadTexts("AutoBattleTimeTip,Next in {0}\nAutoBattleTip,Auto\nTowerName,Floor {0}\n");
     bed_.LogIn();
-    bed_.Modes().Hero().PushHeroes(
-        "{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1, 100) + ", " + HT::Hero("b", 102, 5, 2, 100) + ", " +
-        HT::Hero("c", 103, 5, 3, 100) + ", " + HT::Hero("d", 104, 5, 4, 100) + ", " + HT::Hero("e", 105, 5, 5, 100) + "]}");
+    bed_.Modes().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 1, 100) + ", " +
+                                   HT::Hero("b", 102, 5, 2, 100) + ", " + HT::Hero("c", 103, 5, 3, 100) + ", " +
+                                   HT::Hero("d", 104, 5, 4, 100) + ", " + HT::Hero("e", 105, 5, 5, 100) + "]}");
     bed_.Modes().Push("PlanNotify", R"({"isInit": true, "infoList": [
         {"PlanID": 1, "HeroUidList": ["a", "b", "c", "d", "e"], "WallSkillList": [0, 0, 0]}]})");
   }
@@ -66,8 +66,8 @@ class TowerDialogTest : public ::testing::Test {
   TowerData& Data() { return bed_.Agent().Get<TowerData>(); }
   void Countdown(std::int64_t leftMs) {
     Data().autoChallenge = true;
-    Data().autoChallengeStartTime = core::GameTime::UnixTimeMilliseconds() -
-                                    config::ClientParameterTable::DailyDungeonAutoChallengeTime * 1000 + leftMs;
+    Data().autoChallengeStartTime =
+        core::GameTime::UnixTimeMilliseconds() - config::ClientParameterTable::DailyDungeonAutoChallengeTime * 1000 + leftMs;
   }
   TowerItem* Floor(TowerDialog& d, std::int32_t id) {
     for (int i = 0; i < d._list->NumItems(); ++i) {

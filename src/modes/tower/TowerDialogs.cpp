@@ -145,8 +145,7 @@ void DailyAwardDialog::Assign(std::int32_t id) {
 void DailyAwardDialog::Draw() {
   if (_awardList && _list) _list->SetNumItems(static_cast<int>(_awardList->size() / 2));
   if (_content) {
-    _content->SetText(_id < 1 ? TipText("TowerDailyNone")
-                              : player::UITextHelper::GetStr("TowerDailyAward", _id == 1 ? 2 : _id));
+    _content->SetText(_id < 1 ? TipText("TowerDailyNone") : player::UITextHelper::GetStr("TowerDailyAward", _id == 1 ? 2 : _id));
   }
   SetPage(_reward, TowerHelper::CanAward() ? 0 : 1);
 }
@@ -158,9 +157,10 @@ void DailyAwardDialog::RenderReward(int index, platform::GObject* cell) {
   const std::int32_t itemId = (*_awardList)[static_cast<std::size_t>(index) * 2];
   std::int64_t count = (*_awardList)[static_cast<std::size_t>(index) * 2 + 1];
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) {
-    count = core::ServerNumber::HeldSum(count, core::ServerNumber::Or<std::int64_t>(player::AdditionHelper::GetAdditionValue(
-                                                                         *agent, pbproto::AdditionType::AdditionTrialAwardDaily, itemId),
-                                                                     0, "daily award addition"));
+    count = core::ServerNumber::HeldSum(
+        count, core::ServerNumber::Or<std::int64_t>(
+                   player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionTrialAwardDaily, itemId), 0,
+                   "daily award addition"));
   }
   unit->SetInfo(item::ItemWrapInfo(itemId, count));
   unit->SetClickDefault(true);

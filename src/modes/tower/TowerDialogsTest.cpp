@@ -123,7 +123,7 @@ TEST_F(TowerDialogsTest, TheRankStripFillsTwoPlacesAndEscapesNames) {
   std::vector<std::pair<std::string, std::int64_t>> rows = {{"[color=#ff0000]Ann[/color]", 41}, {"Bo", 40}};
   ModeServices::Get().rankList = [&](std::int32_t type) {
     return type == static_cast<std::int32_t>(pbproto::RankType::RankTrial) ? rows
-                                                                             : std::vector<std::pair<std::string, std::int64_t>>{};
+                                                                           : std::vector<std::pair<std::string, std::int64_t>>{};
   };
   auto host = platform::UIPackage::CreateObjectFromURL("ui://Tower/TowerRank");
   auto strip = ui::UIObjectWrap<platform::GComponent>::Create<TowerRankComponent>(host.get());

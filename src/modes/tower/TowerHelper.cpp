@@ -5,9 +5,9 @@
 
 #include "config/ConsumeTable.h"
 #include "config/MapTable.h"
-#include "config/rules/Modes.h"
 #include "config/TrialAwardTable.h"
 #include "config/TrialTable.h"
+#include "config/rules/Modes.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/ServerNumber.h"
@@ -163,11 +163,10 @@ namespace detail_TowerHelper {
 
 bool AtMaxPurchases() {
   core::GameAgentBase* agent = Agent();
-  const double extra = agent ? player::AdditionHelper::GetAdditionValue(
-                                   *agent, pbproto::AdditionType::AdditionTrailLifeBuyMax, 0)
-                             : 0.0;
-  const std::int64_t allowed = core::ServerNumber::HeldSum<std::int64_t>(config::ParameterTable::TrialLifeBuyCount,
-                                                                  core::ServerNumber::Or<std::int64_t>(extra, 0, "life buy addition"));
+  const double extra =
+      agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionTrailLifeBuyMax, 0) : 0.0;
+  const std::int64_t allowed = core::ServerNumber::HeldSum<std::int64_t>(
+      config::ParameterTable::TrialLifeBuyCount, core::ServerNumber::Or<std::int64_t>(extra, 0, "life buy addition"));
   return Counter(pbproto::PlayerValueType::PlayerValueTrialLifeBuy) >= allowed;
 }
 
@@ -198,8 +197,8 @@ bool TowerHelper::CheckCanBuy(bool needBuy) {
 }
 
 std::unique_ptr<TrialGroupOperateData> TowerHelper::GetGroup() {
-  return std::make_unique<TrialGroupOperateData>(pbproto::PlanDefine::PlanDefineTrial, false,
-                                                 pbproto::PlanDefine::PlanDefineMain, false);
+  return std::make_unique<TrialGroupOperateData>(pbproto::PlanDefine::PlanDefineTrial, false, pbproto::PlanDefine::PlanDefineMain,
+                                                 false);
 }
 
 bool TowerHelper::IsGroupEmpty() { return GetGroup()->GetEmptySeatID() != 0; }

@@ -5,8 +5,8 @@
 #include "battle/modes/BattleSetting.h"
 #include "battle/testing/BattleWorldBuilder.h"
 #include "config/ConsumeTable.h"
-#include "config/rules/Modes.h"
 #include "config/TrialTable.h"
+#include "config/rules/Modes.h"
 #include "core/GameAgent.h"
 #include "hero/data/HeroServices.h"
 #include "modes/ModeServices.h"
@@ -28,10 +28,12 @@ using BT = pbproto::BattleType;
 class TowerHelperTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    HT::LoadHeroes("101,1,0,3,6,1,,A,,,\n102,1,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,2,0,3,6,1,,D,,,\n"
-                   "105,2,0,3,6,1,,E,,,\n");
+    HT::LoadHeroes(
+        "101,1,0,3,6,1,,A,,,\n102,1,0,3,6,1,,B,,,\n103,2,0,3,6,1,,C,,,\n104,2,0,3,6,1,,D,,,\n"
+        "105,2,0,3,6,1,,E,,,\n");
     std::string trials;
-    for (int f = 1; f <= 10; ++f) trials += std::to_string(f) + "," + std::to_string(900 + f) + "," + (f == 3 ? "100" : "99999") + "\n";
+    for (int f = 1; f <= 10; ++f)
+      trials += std::to_string(f) + "," + std::to_string(900 + f) + "," + (f == 3 ? "100" : "99999") + "\n";
     ModesTestBed::LoadTrials(trials);
     config::TrialTable::Instance().SetMaxTrail(99);
     ModesTestBed::LoadTrialAwards("1,5,1\n2,8,1\n3,10,1\n4,15,2\n");
@@ -49,8 +51,8 @@ class TowerHelperTest : public ::testing::Test {
     config::ParameterTable::TrialLifeBuyCount = savedBuys_;
   }
   void Trial(std::int32_t t, std::int32_t life) {
-    bed_.Push("TrialNotify", "{\"TrialID\": " + std::to_string(t) + ", \"BattleNum\": 0, \"Lifte\": " +
-                                 std::to_string(life) + ", \"StartTime\": 0, \"isAward\": false}");
+    bed_.Push("TrialNotify", "{\"TrialID\": " + std::to_string(t) + ", \"BattleNum\": 0, \"Lifte\": " + std::to_string(life) +
+                                 ", \"StartTime\": 0, \"isAward\": false}");
   }
   void Plan(const std::string& uids) {
     bed_.Push("PlanNotify", "{\"isInit\": true, \"infoList\": [{\"PlanID\": 1, \"HeroUidList\": [" + uids + "]}]}");
@@ -108,8 +110,9 @@ TEST_F(TowerHelperTest, FloorWindowsAndChapterFloors) {
 
 TEST_F(TowerHelperTest, TheFightButtonChecksSeatsHeartsAndTheTopAndOffersTheSkip) {
   std::vector<std::int32_t> skips;
-  ModeServices::Get().openSkipDialog = [&](std::int32_t mapId, std::int32_t, std::function<void()>,
-                                           std::function<void()>) { skips.push_back(mapId); };
+  ModeServices::Get().openSkipDialog = [&](std::int32_t mapId, std::int32_t, std::function<void()>, std::function<void()>) {
+    skips.push_back(mapId);
+  };
   Trial(2, 0);
   Plan(R"("a", "b", "", "d", "e")");
   EXPECT_FALSE(TowerHelper::OnFightClicked());
@@ -131,17 +134,18 @@ TEST_F(TowerHelperTest, TheFightButtonChecksSeatsHeartsAndTheTopAndOffersTheSkip
 }
 
 TEST_F(TowerHelperTest, AFloorAtTheIntsTopIsTheTopAndForcesAtTheInt64sTopHold) {
-  bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" +
-                         HT::Hero("a", 101, 5, 0, std::numeric_limits<std::int64_t>::max()) + ", " +
-                         HT::Hero("b", 102, 5, 0, std::numeric_limits<std::int64_t>::max()) + ", " + HT::Hero("c", 103, 5, 0, 40) +
-                         ", " + HT::Hero("d", 104, 5, 0, 30) + ", " + HT::Hero("e", 105, 5, 0, 20) + "]}");
+  bed_.Hero().PushHeroes(
+      "{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5, 0, std::numeric_limits<std::int64_t>::max()) + ", " +
+      HT::Hero("b", 102, 5, 0, std::numeric_limits<std::int64_t>::max()) + ", " + HT::Hero("c", 103, 5, 0, 40) + ", " +
+      HT::Hero("d", 104, 5, 0, 30) + ", " + HT::Hero("e", 105, 5, 0, 20) + "]}");
   Plan(R"("a", "b", "c", "d", "e")");
   Trial(std::numeric_limits<std::int32_t>::max(), 1);
   EXPECT_FALSE(TowerHelper::OnFightClicked());
   EXPECT_EQ(bed_.tips, (std::vector<std::string>{"TrialMax"}));
   std::vector<std::int32_t> skips;
-  ModeServices::Get().openSkipDialog = [&](std::int32_t mapId, std::int32_t, std::function<void()>,
-                                           std::function<void()>) { skips.push_back(mapId); };
+  ModeServices::Get().openSkipDialog = [&](std::int32_t mapId, std::int32_t, std::function<void()>, std::function<void()>) {
+    skips.push_back(mapId);
+  };
   Trial(2, 1);  // floor 3: the held force passes its SkipForce
   EXPECT_TRUE(TowerHelper::OnFightClicked());
   EXPECT_EQ(skips, (std::vector<std::int32_t>{903}));

@@ -44,8 +44,7 @@ void TowerRankComponent::DescribeFields(ui::BindFieldList& f) { f.Control("_more
 void TowerRankComponent::InitComponent() {
   if (_moreBtn) _moreBtn->OnClick().Add([this](platform::EventContext&) { ClickMore(); });
   for (int i = 0; i < 3 && Content(); ++i) {
-    _rankItems[static_cast<std::size_t>(i)] =
-        dynamic_cast<TowerRankItem*>(Content()->GetChild("player" + std::to_string(i + 1)));
+    _rankItems[static_cast<std::size_t>(i)] = dynamic_cast<TowerRankItem*>(Content()->GetChild("player" + std::to_string(i + 1)));
   }
 }
 
@@ -77,8 +76,7 @@ void TowerRankComponent::ShowList() {
       continue;
     }
     row->IsEmpty(false);
-    const std::string score =
-        services.rankContent ? services.rankContent(type, list[i].second) : std::to_string(list[i].second);
+    const std::string score = services.rankContent ? services.rankContent(type, list[i].second) : std::to_string(list[i].second);
     row->Assign(list[i].first, score, _rankType);
   }
 }

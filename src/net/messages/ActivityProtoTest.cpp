@@ -158,9 +158,18 @@ TEST(ActivityProtoTest, TagGapsStayUnknownAndTravelBack) {
 // value that OnUpdate and ClearDirty leave alone, and the record stays as it was.
 TEST(ActivityProtoTest, ChangeMarksOfActivityRecordsDoNothingElse) {
   const char* const names[] = {
-      "AccessoryInfo",    "SaveAQiuBuffInfo",        "SaveAQiuHeroInfo",          "AQiuChestSlotInfo",
-      "AQiuBuffSelectInfo", "TeamAdvBox",            "TeamAdvMarkInfo",           "TeamAdvHistory",
-      "TeamAdvApplyInfo", "TeamAdvTeamListShowInfo", "TeamAdvTeamListMemberInfo", "TreasurePotInfo",
+      "AccessoryInfo",
+      "SaveAQiuBuffInfo",
+      "SaveAQiuHeroInfo",
+      "AQiuChestSlotInfo",
+      "AQiuBuffSelectInfo",
+      "TeamAdvBox",
+      "TeamAdvMarkInfo",
+      "TeamAdvHistory",
+      "TeamAdvApplyInfo",
+      "TeamAdvTeamListShowInfo",
+      "TeamAdvTeamListMemberInfo",
+      "TreasurePotInfo",
       "TreasurePotHistoryInfo",
   };
   const auto& schema = pbproto::MessageRegistry::Schema();

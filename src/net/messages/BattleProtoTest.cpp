@@ -35,9 +35,8 @@ TEST(BattleProtoTest, RequestsWriteWhatTheBattleFlowSets) {
   using pbproto::BattleType;
   const BattleEncodeCase cases[] = {
       {"a new revive request revives paid", BattleBuild<pbproto::BattleRevivalRequest>([](auto&) {}), "08 01"},
-      {"an advert revive", BattleBuild<pbproto::BattleRevivalRequest>([](auto& m) {
-         m.revivalType = pbproto::BattleRevivalType::RevivalAd;
-       }),
+      {"an advert revive",
+       BattleBuild<pbproto::BattleRevivalRequest>([](auto& m) { m.revivalType = pbproto::BattleRevivalType::RevivalAd; }),
        "08 02"},
       // A mode that sends no line-up: no heroPlan entry; both parameters always set, 0 included.
       {"a start without line-up", BattleBuild<pbproto::BattleStartRequest>([](auto& m) {
@@ -83,10 +82,8 @@ TEST(BattleProtoTest, RequestsWriteWhatTheBattleFlowSets) {
          m.extraList = {1.0};
        }),
        "2A 0B 08 00 11 00 00 00 00 00 00 F0 3F 49 00 00 00 00 00 00 F0 3F"},
-      {"a guide battle's award", BattleBuild<pbproto::BattleAwardRequest>([](auto& m) {
-         m.battleType = BattleType::BattleGuide;
-       }),
-       "08 63"},
+      {"a guide battle's award",
+       BattleBuild<pbproto::BattleAwardRequest>([](auto& m) { m.battleType = BattleType::BattleGuide; }), "08 63"},
   };
   for (const BattleEncodeCase& c : cases) EXPECT_EQ(ToHex(c.encode()), c.hex) << c.what;
 }
@@ -146,7 +143,7 @@ TEST(BattleProtoTest, ClanBossEndCarriesTheDamageTable) {
 
   pbproto::BattleEndRequest end;
   end.battleType = pbproto::BattleType::BattleSnake;
-  end.Setparam3(2000);        // the total in units of param2
+  end.Setparam3(2000);  // the total in units of param2
   end.Setparam2(100000000);
   std::string bytes;
   ASSERT_TRUE(pbproto::EncodeGameOverDamage(table, bytes));

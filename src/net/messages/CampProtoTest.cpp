@@ -26,10 +26,7 @@ struct CampCoachCase {
 TEST(CampProtoTest, MarchTeamPowerAndSeatLimit) {
   const CampCoachCase cases[] = {
       {100, 100, 12, true, 2},  // stamina at its limit is full
-      {99, 100, 0, false, 0},
-      {101, 100, 4, true, 0},
-      {0, 0, 15, true, 3},
-      {5, 10, -12, false, -2},  // truncated toward zero
+      {99, 100, 0, false, 0},  {101, 100, 4, true, 0}, {0, 0, 15, true, 3}, {5, 10, -12, false, -2},  // truncated toward zero
       {5, 10, 14, false, 2},
   };
   for (const CampCoachCase& c : cases) {

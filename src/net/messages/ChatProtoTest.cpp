@@ -16,9 +16,9 @@ using pbproto::testing::ToHex;
 TEST(ChatProtoTest, PlayerTextIsCarriedAsWritten) {
   const std::string texts[] = {
       "[color=#FF0000]hi[/color] <b>x</b> {0} %s",  // markup and placeholders are plain text here
-      "\xF0\x9F\x98\x80",                            // one emoji
-      std::string("a\0b", 3),                        // an embedded NUL
-      "\xFF\xFE broken UTF-8",                       // not checked, sent back as it came
+      "\xF0\x9F\x98\x80",                           // one emoji
+      std::string("a\0b", 3),                       // an embedded NUL
+      "\xFF\xFE broken UTF-8",                      // not checked, sent back as it came
       "",
   };
   for (const std::string& text : texts) {

@@ -28,8 +28,8 @@ TEST(ClanProtoTest, EveryClanRequestFieldTravels) {
   admit.Setparam1(-1);
   admit.Setparam2(-1);
   admit.Setparam3(-1);
-  const std::string hex = std::string("08 06 12 00 1A 01 70 22 00 28 ") + kClanMinusOne + " 30 " + kClanMinusOne +
-                          " 38 " + kClanMinusOne;
+  const std::string hex =
+      std::string("08 06 12 00 1A 01 70 22 00 28 ") + kClanMinusOne + " 30 " + kClanMinusOne + " 38 " + kClanMinusOne;
   EXPECT_EQ(ToHex(pbproto::Encode(admit)), hex);
 
   pbproto::ClanRequest read;

@@ -56,12 +56,12 @@ struct ClassCodec {
 // One field from its tag at p, read the careful way: unknown fields, packed
 // runs, other wire types, long tags and every fault. Moves p past the field.
 // `reuse` is kNotReusing from generated readers (they keep their own counts).
-bool ReadCareful(Reader& r, const std::uint8_t*& p, const std::uint8_t* end, Message& msg, const MessageDescriptor& d,
-                 int depth, std::size_t reuse);
+bool ReadCareful(Reader& r, const std::uint8_t*& p, const std::uint8_t* end, Message& msg, const MessageDescriptor& d, int depth,
+                 std::size_t reuse);
 // An embedded message's body [p, end) into sub (of class d); anew in place
 // (as DecodeReusing reads) when inPlace.
-bool ReadEmbedded(Reader& r, const std::uint8_t* p, const std::uint8_t* end, Message& sub, const MessageDescriptor& d,
-                  int depth, bool inPlace);
+bool ReadEmbedded(Reader& r, const std::uint8_t* p, const std::uint8_t* end, Message& sub, const MessageDescriptor& d, int depth,
+                  bool inPlace);
 
 // A varint that ends inside [p, end) and within 10 bytes; false leaves p as it
 // was (the careful reader then names the fault).
@@ -113,8 +113,8 @@ inline std::size_t CountRun(const std::uint8_t* q, const std::uint8_t* end) {
 // Four or eight little-endian bytes, when they are there.
 PBPROTO_ALWAYS_INLINE bool FastFixed32(const std::uint8_t*& p, const std::uint8_t* end, std::uint32_t& out) {
   if (end - p < 4) return false;
-  out = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-        static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+  out = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 | static_cast<std::uint32_t>(p[2]) << 16 |
+        static_cast<std::uint32_t>(p[3]) << 24;
   p += 4;
   return true;
 }
@@ -144,7 +144,8 @@ std::uint8_t* WriteEmbedded(std::uint8_t* out, const Message& sub, const std::ui
 // a message of 2 GiB or more, as the codec throws. Inline: every embedded
 // message is checked.
 inline std::uint32_t CheckedSize(std::size_t size) {
-  if (size > 0x7FFFFFFFu) [[unlikely]] ThrowTooLarge();
+  if (size > 0x7FFFFFFFu) [[unlikely]]
+    ThrowTooLarge();
   return static_cast<std::uint32_t>(size);
 }
 

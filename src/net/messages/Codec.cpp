@@ -18,16 +18,12 @@ namespace pbproto {
 
 namespace detail_Codec {
 
-enum WireType : std::uint32_t {
-  kVarint = 0, kFixed64 = 1, kLengthDelimited = 2, kStartGroup = 3, kEndGroup = 4, kFixed32 = 5
-};
+enum WireType : std::uint32_t { kVarint = 0, kFixed64 = 1, kLengthDelimited = 2, kStartGroup = 3, kEndGroup = 4, kFixed32 = 5 };
 
 // Members sit at fixed offsets from the start of the object; Message is every
 // generated class's first base, so the object starts where its Message does.
 inline char* MemberAt(Message& m, std::uint32_t offset) { return reinterpret_cast<char*>(&m) + offset; }
-inline const char* MemberAt(const Message& m, std::uint32_t offset) {
-  return reinterpret_cast<const char*>(&m) + offset;
-}
+inline const char* MemberAt(const Message& m, std::uint32_t offset) { return reinterpret_cast<const char*>(&m) + offset; }
 
 inline bool IsFourByte(FieldType t) {
   return t == FieldType::kInt32 || t == FieldType::kUInt32 || t == FieldType::kEnum || t == FieldType::kFloat;
@@ -35,18 +31,20 @@ inline bool IsFourByte(FieldType t) {
 
 inline WireType WireTypeOf(FieldType t) {
   switch (t) {
-    case FieldType::kFloat: return kFixed32;
-    case FieldType::kDouble: return kFixed64;
+    case FieldType::kFloat:
+      return kFixed32;
+    case FieldType::kDouble:
+      return kFixed64;
     case FieldType::kString:
     case FieldType::kBytes:
-    case FieldType::kMessage: return kLengthDelimited;
-    default: return kVarint;
+    case FieldType::kMessage:
+      return kLengthDelimited;
+    default:
+      return kVarint;
   }
 }
 
-inline bool IsNumeric(FieldType t) {
-  return t != FieldType::kString && t != FieldType::kBytes && t != FieldType::kMessage;
-}
+inline bool IsNumeric(FieldType t) { return t != FieldType::kString && t != FieldType::kBytes && t != FieldType::kMessage; }
 
 // --- presence bits -------------------------------------------------------------
 
@@ -77,7 +75,8 @@ inline std::uint64_t LoadScalar(const char* p, FieldType t) {
       std::memcpy(&v, p, 4);
       return v;
     }
-    case FieldType::kBool: return *reinterpret_cast<const bool*>(p) ? 1 : 0;
+    case FieldType::kBool:
+      return *reinterpret_cast<const bool*>(p) ? 1 : 0;
     default: {
       std::uint64_t v;
       std::memcpy(&v, p, 8);
@@ -102,32 +101,54 @@ void AppendToRepeated(void* vec, const FieldInfo& f, std::uint64_t v) {
     case FieldType::kInt32:
       static_cast<std::vector<std::int32_t>*>(vec)->push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
       break;
-    case FieldType::kInt64: static_cast<std::vector<std::int64_t>*>(vec)->push_back(static_cast<std::int64_t>(v)); break;
-    case FieldType::kUInt32: static_cast<std::vector<std::uint32_t>*>(vec)->push_back(static_cast<std::uint32_t>(v)); break;
-    case FieldType::kUInt64: static_cast<std::vector<std::uint64_t>*>(vec)->push_back(v); break;
-    case FieldType::kBool: static_cast<std::vector<bool>*>(vec)->push_back(v != 0); break;
-    case FieldType::kEnum: f.ops->addEnum(vec, static_cast<std::int32_t>(static_cast<std::uint32_t>(v))); break;
+    case FieldType::kInt64:
+      static_cast<std::vector<std::int64_t>*>(vec)->push_back(static_cast<std::int64_t>(v));
+      break;
+    case FieldType::kUInt32:
+      static_cast<std::vector<std::uint32_t>*>(vec)->push_back(static_cast<std::uint32_t>(v));
+      break;
+    case FieldType::kUInt64:
+      static_cast<std::vector<std::uint64_t>*>(vec)->push_back(v);
+      break;
+    case FieldType::kBool:
+      static_cast<std::vector<bool>*>(vec)->push_back(v != 0);
+      break;
+    case FieldType::kEnum:
+      f.ops->addEnum(vec, static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+      break;
     case FieldType::kFloat:
       static_cast<std::vector<float>*>(vec)->push_back(std::bit_cast<float>(static_cast<std::uint32_t>(v)));
       break;
-    case FieldType::kDouble: static_cast<std::vector<double>*>(vec)->push_back(std::bit_cast<double>(v)); break;
-    default: break;
+    case FieldType::kDouble:
+      static_cast<std::vector<double>*>(vec)->push_back(std::bit_cast<double>(v));
+      break;
+    default:
+      break;
   }
 }
 
 std::size_t RepeatedSize(const void* vec, const FieldInfo& f) {
   switch (f.type) {
-    case FieldType::kInt32: return static_cast<const std::vector<std::int32_t>*>(vec)->size();
-    case FieldType::kInt64: return static_cast<const std::vector<std::int64_t>*>(vec)->size();
-    case FieldType::kUInt32: return static_cast<const std::vector<std::uint32_t>*>(vec)->size();
-    case FieldType::kUInt64: return static_cast<const std::vector<std::uint64_t>*>(vec)->size();
-    case FieldType::kBool: return static_cast<const std::vector<bool>*>(vec)->size();
-    case FieldType::kFloat: return static_cast<const std::vector<float>*>(vec)->size();
-    case FieldType::kDouble: return static_cast<const std::vector<double>*>(vec)->size();
+    case FieldType::kInt32:
+      return static_cast<const std::vector<std::int32_t>*>(vec)->size();
+    case FieldType::kInt64:
+      return static_cast<const std::vector<std::int64_t>*>(vec)->size();
+    case FieldType::kUInt32:
+      return static_cast<const std::vector<std::uint32_t>*>(vec)->size();
+    case FieldType::kUInt64:
+      return static_cast<const std::vector<std::uint64_t>*>(vec)->size();
+    case FieldType::kBool:
+      return static_cast<const std::vector<bool>*>(vec)->size();
+    case FieldType::kFloat:
+      return static_cast<const std::vector<float>*>(vec)->size();
+    case FieldType::kDouble:
+      return static_cast<const std::vector<double>*>(vec)->size();
     case FieldType::kString:
-    case FieldType::kBytes: return static_cast<const std::vector<std::string>*>(vec)->size();
+    case FieldType::kBytes:
+      return static_cast<const std::vector<std::string>*>(vec)->size();
     case FieldType::kEnum:
-    case FieldType::kMessage: return f.ops->size(vec);
+    case FieldType::kMessage:
+      return f.ops->size(vec);
   }
   return 0;
 }
@@ -137,14 +158,22 @@ std::uint64_t RepeatedScalarAt(const void* vec, const FieldInfo& f, std::size_t 
   switch (f.type) {
     case FieldType::kInt32:
       return static_cast<std::uint64_t>(static_cast<std::int64_t>((*static_cast<const std::vector<std::int32_t>*>(vec))[i]));
-    case FieldType::kInt64: return static_cast<std::uint64_t>((*static_cast<const std::vector<std::int64_t>*>(vec))[i]);
-    case FieldType::kUInt32: return (*static_cast<const std::vector<std::uint32_t>*>(vec))[i];
-    case FieldType::kUInt64: return (*static_cast<const std::vector<std::uint64_t>*>(vec))[i];
-    case FieldType::kBool: return (*static_cast<const std::vector<bool>*>(vec))[i] ? 1 : 0;
-    case FieldType::kEnum: return static_cast<std::uint64_t>(static_cast<std::int64_t>(f.ops->enumAt(vec, i)));
-    case FieldType::kFloat: return std::bit_cast<std::uint32_t>((*static_cast<const std::vector<float>*>(vec))[i]);
-    case FieldType::kDouble: return std::bit_cast<std::uint64_t>((*static_cast<const std::vector<double>*>(vec))[i]);
-    default: return 0;
+    case FieldType::kInt64:
+      return static_cast<std::uint64_t>((*static_cast<const std::vector<std::int64_t>*>(vec))[i]);
+    case FieldType::kUInt32:
+      return (*static_cast<const std::vector<std::uint32_t>*>(vec))[i];
+    case FieldType::kUInt64:
+      return (*static_cast<const std::vector<std::uint64_t>*>(vec))[i];
+    case FieldType::kBool:
+      return (*static_cast<const std::vector<bool>*>(vec))[i] ? 1 : 0;
+    case FieldType::kEnum:
+      return static_cast<std::uint64_t>(static_cast<std::int64_t>(f.ops->enumAt(vec, i)));
+    case FieldType::kFloat:
+      return std::bit_cast<std::uint32_t>((*static_cast<const std::vector<float>*>(vec))[i]);
+    case FieldType::kDouble:
+      return std::bit_cast<std::uint64_t>((*static_cast<const std::vector<double>*>(vec))[i]);
+    default:
+      return 0;
   }
 }
 
@@ -157,14 +186,14 @@ std::uint64_t RepeatedScalarAt(const void* vec, const FieldInfo& f, std::size_t 
 // entry map for the reader. Built on first use of a class (and of every class
 // it embeds) and kept for the life of the process.
 enum class Op : std::uint8_t {
-  kGeneric,   // handled by the per-field code over FieldInfo
-  kInt32,     // int32 and enumerations: 4 bytes, sign-extended on the wire
+  kGeneric,  // handled by the per-field code over FieldInfo
+  kInt32,    // int32 and enumerations: 4 bytes, sign-extended on the wire
   kUInt32,
-  kInt64,     // int64 and uint64: 8 bytes
+  kInt64,  // int64 and uint64: 8 bytes
   kBool,
   kFloat,
   kDouble,
-  kString,    // string and bytes
+  kString,  // string and bytes
   kMessage,
   kRepeatedMessage,
   kRepeatedString,
@@ -177,10 +206,10 @@ enum class Op : std::uint8_t {
 struct FastTable;
 
 struct FastField {
-  std::uint32_t tag;        // number << 3 | the wire type the field's type has
-  std::uint32_t offset;     // of the member
+  std::uint32_t tag;     // number << 3 | the wire type the field's type has
+  std::uint32_t offset;  // of the member
   Op op;
-  std::uint8_t tagSize;     // bytes of the encoded tag
+  std::uint8_t tagSize;  // bytes of the encoded tag
   std::uint8_t tagBytes[5];
   std::uint32_t hasOffset;  // of the presence word, when hasMask is not 0
   std::uint32_t hasMask;    // 0: no presence bit
@@ -190,8 +219,8 @@ struct FastField {
 
 struct FastTable {
   const MessageDescriptor* d = nullptr;
-  std::vector<FastField> fields;           // in the descriptor's order
-  std::vector<std::uint8_t> byNumber;      // field number -> entry index + 1 (0: none), when the numbers are small
+  std::vector<FastField> fields;       // in the descriptor's order
+  std::vector<std::uint8_t> byNumber;  // field number -> entry index + 1 (0: none), when the numbers are small
   // What DecodeReusing puts back before it reads a message again.
   // Start values of the scalar fields by width, each list one plain store per entry.
   template <class T>
@@ -226,28 +255,43 @@ inline bool KeptWhenReused(const FieldInfo& f) {
 Op OpOf(const FieldInfo& f) {
   if (f.label == FieldLabel::kRepeated) {
     switch (f.type) {
-      case FieldType::kMessage: return Op::kRepeatedMessage;
+      case FieldType::kMessage:
+        return Op::kRepeatedMessage;
       case FieldType::kString:
-      case FieldType::kBytes: return Op::kRepeatedString;
-      case FieldType::kInt32: return Op::kRepeatedInt32;
-      case FieldType::kUInt32: return Op::kRepeatedUInt32;
-      case FieldType::kInt64: return Op::kRepeatedInt64;
-      case FieldType::kUInt64: return Op::kRepeatedUInt64;
-      default: return Op::kGeneric;
+      case FieldType::kBytes:
+        return Op::kRepeatedString;
+      case FieldType::kInt32:
+        return Op::kRepeatedInt32;
+      case FieldType::kUInt32:
+        return Op::kRepeatedUInt32;
+      case FieldType::kInt64:
+        return Op::kRepeatedInt64;
+      case FieldType::kUInt64:
+        return Op::kRepeatedUInt64;
+      default:
+        return Op::kGeneric;
     }
   }
   switch (f.type) {
     case FieldType::kInt32:
-    case FieldType::kEnum: return Op::kInt32;
-    case FieldType::kUInt32: return Op::kUInt32;
+    case FieldType::kEnum:
+      return Op::kInt32;
+    case FieldType::kUInt32:
+      return Op::kUInt32;
     case FieldType::kInt64:
-    case FieldType::kUInt64: return Op::kInt64;
-    case FieldType::kBool: return Op::kBool;
-    case FieldType::kFloat: return Op::kFloat;
-    case FieldType::kDouble: return Op::kDouble;
+    case FieldType::kUInt64:
+      return Op::kInt64;
+    case FieldType::kBool:
+      return Op::kBool;
+    case FieldType::kFloat:
+      return Op::kFloat;
+    case FieldType::kDouble:
+      return Op::kDouble;
     case FieldType::kString:
-    case FieldType::kBytes: return Op::kString;
-    case FieldType::kMessage: return Op::kMessage;
+    case FieldType::kBytes:
+      return Op::kString;
+    case FieldType::kMessage:
+      return Op::kMessage;
   }
   return Op::kGeneric;
 }
@@ -377,8 +421,7 @@ class Decoder : public wire::Reader {
  public:
   explicit Decoder(const std::uint8_t* begin) : begin_(begin) {}
 
-  bool ReadMessage(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const MessageDescriptor& d,
-               int depth) {
+  bool ReadMessage(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const MessageDescriptor& d, int depth) {
     return ReadFields(p, end, msg, FastTables::For(d), depth, kNotReusing);
   }
 
@@ -386,8 +429,8 @@ class Decoder : public wire::Reader {
   // embedded messages, repeated message entries and repeated strings are read
   // into again as the body brings them; what the body does not bring is dropped
   // at the end.
-  bool ReadMessageReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg,
-                          const MessageDescriptor& d, int depth) {
+  bool ReadMessageReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const MessageDescriptor& d,
+                          int depth) {
     return ReadReusing(p, end, msg, FastTables::For(d), depth);
   }
 
@@ -464,9 +507,12 @@ class Decoder : public wire::Reader {
     std::uint64_t v;
     std::size_t len;
     switch (wireType) {
-      case kVarint: return Varint(p, end, v, number, d);
-      case kFixed64: return Fixed(p, end, 8, v, number, d);
-      case kFixed32: return Fixed(p, end, 4, v, number, d);
+      case kVarint:
+        return Varint(p, end, v, number, d);
+      case kFixed64:
+        return Fixed(p, end, 8, v, number, d);
+      case kFixed32:
+        return Fixed(p, end, 4, v, number, d);
       case kLengthDelimited:
         if (!Length(p, end, len, number, d)) return false;
         p += len;
@@ -485,7 +531,8 @@ class Decoder : public wire::Reader {
           if (!Skip(p, end, innerNumber, innerWire, depth + 1, innerStart, d)) return false;
         }
       }
-      default: return Fail(DecodeStatus::kUnexpectedEndGroup, tagStart, number, d);
+      default:
+        return Fail(DecodeStatus::kUnexpectedEndGroup, tagStart, number, d);
     }
   }
 
@@ -493,15 +540,13 @@ class Decoder : public wire::Reader {
 
  public:
   // reuse: where the message's per-field counts start in reused_, or kNotReusing.
-  bool ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
-                  int depth, std::size_t reuse);
-  bool ReadReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
-                   int depth);
+  bool ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t, int depth,
+                  std::size_t reuse);
+  bool ReadReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t, int depth);
   bool Careful(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t, int depth,
                std::size_t reuse);
 
  private:
-
   bool Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const MessageDescriptor& d,
              const FieldInfo& f, std::uint32_t wireType, int depth, const std::uint8_t* tagStart, std::size_t reuse);
 
@@ -519,8 +564,7 @@ class Decoder : public wire::Reader {
 
 void ClearField(Message& msg, const FieldInfo& f);
 
-bool Decoder::ReadReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
-                          int depth) {
+bool Decoder::ReadReusing(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t, int depth) {
   if (t.codec.readAnew != nullptr) return t.codec.readAnew(*this, p, end, msg, depth);
   const std::size_t base = reused_.size();
   reused_.resize(base + t.fields.size(), 0);
@@ -557,8 +601,8 @@ bool Decoder::ReadReusing(const std::uint8_t* p, const std::uint8_t* end, pbprot
 // more bytes, an unknown or mistyped field, a packed run, a value that does not
 // end where it should) goes to the careful per-field code, which reads it again
 // from its tag and names any fault.
-bool Decoder::ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
-                         int depth, std::size_t reuse) {
+bool Decoder::ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t, int depth,
+                         std::size_t reuse) {
   // A class with a reader of its own reads with it, except in place (its
   // in-place reader keeps its own counts; see ReadReusing).
   if (t.codec.read != nullptr && reuse == kNotReusing) return t.codec.read(*this, p, end, msg, depth, nullptr);
@@ -688,7 +732,8 @@ bool Decoder::ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto
           if (!FastVarint(p, end, v)) goto careful;
           static_cast<std::vector<std::uint64_t>*>(static_cast<void*>(member))->push_back(v);
           continue;
-        case Op::kGeneric: break;
+        case Op::kGeneric:
+          break;
       }
     }
   careful:
@@ -698,8 +743,8 @@ bool Decoder::ReadFields(const std::uint8_t* p, const std::uint8_t* end, pbproto
   return true;
 }
 
-bool Decoder::Careful(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t,
-                      int depth, std::size_t reuse) {
+bool Decoder::Careful(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const FastTable& t, int depth,
+                      std::size_t reuse) {
   const MessageDescriptor& d = *t.d;
   const std::uint8_t* tagStart = p;
   std::uint32_t number, wireType;
@@ -714,9 +759,8 @@ bool Decoder::Careful(const std::uint8_t*& p, const std::uint8_t* end, pbproto::
   return Field(p, end, msg, d, *known->info, wireType, depth, tagStart, reuse);
 }
 
-bool Decoder::Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg,
-                    const MessageDescriptor& d, const FieldInfo& f, std::uint32_t wireType, int depth,
-                    const std::uint8_t* tagStart, std::size_t reuse) {
+bool Decoder::Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Message& msg, const MessageDescriptor& d,
+                    const FieldInfo& f, std::uint32_t wireType, int depth, const std::uint8_t* tagStart, std::size_t reuse) {
   char* member = MemberAt(msg, f.offset);
   const WireType expected = WireTypeOf(f.type);
   const bool repeated = f.label == FieldLabel::kRepeated;
@@ -757,7 +801,8 @@ bool Decoder::Field(const std::uint8_t*& p, const std::uint8_t* end, pbproto::Me
       }
       return true;
     }
-    default: break;
+    default:
+      break;
   }
 
   std::size_t len;
@@ -838,9 +883,12 @@ inline std::uint8_t* PutTag(std::uint8_t* p, std::uint32_t number, WireType w) {
 }
 inline std::uint8_t* PutScalar(std::uint8_t* p, FieldType t, std::uint64_t v) {
   switch (t) {
-    case FieldType::kFloat: return PutFixed(p, v, 4);
-    case FieldType::kDouble: return PutFixed(p, v, 8);
-    default: return PutVarint(p, v);
+    case FieldType::kFloat:
+      return PutFixed(p, v, 4);
+    case FieldType::kDouble:
+      return PutFixed(p, v, 8);
+    default:
+      return PutVarint(p, v);
   }
 }
 
@@ -866,9 +914,12 @@ inline void ForEachEntry(const char* vec, const RepeatedOps& ops, Fn&& fn) {
 std::size_t MeasureRepeated(const char* member, const FieldInfo& f, std::size_t tag) {
   const std::size_t n = RepeatedSize(member, f);
   switch (f.type) {
-    case FieldType::kFloat: return n * (tag + 4);
-    case FieldType::kDouble: return n * (tag + 8);
-    case FieldType::kBool: return n * (tag + 1);
+    case FieldType::kFloat:
+      return n * (tag + 4);
+    case FieldType::kDouble:
+      return n * (tag + 8);
+    case FieldType::kBool:
+      return n * (tag + 1);
     default: {
       std::size_t total = 0;
       for (std::size_t i = 0; i < n; ++i) total += tag + VarintSize(RepeatedScalarAt(member, f, i));
@@ -931,7 +982,9 @@ std::size_t Measure(const Message& msg, const FastTable& t, SizeList& sizes) {
     const char* member = MemberAt(msg, f.offset);
     const std::size_t tag = f.tagSize;
     switch (f.op) {
-      case Op::kInt32: total += tag + VarintSize(SignExtended(member)); break;
+      case Op::kInt32:
+        total += tag + VarintSize(SignExtended(member));
+        break;
       case Op::kUInt32: {
         std::uint32_t v;
         std::memcpy(&v, member, 4);
@@ -944,9 +997,15 @@ std::size_t Measure(const Message& msg, const FastTable& t, SizeList& sizes) {
         total += tag + VarintSize(v);
         break;
       }
-      case Op::kBool: total += tag + 1; break;
-      case Op::kFloat: total += tag + 4; break;
-      case Op::kDouble: total += tag + 8; break;
+      case Op::kBool:
+        total += tag + 1;
+        break;
+      case Op::kFloat:
+        total += tag + 4;
+        break;
+      case Op::kDouble:
+        total += tag + 8;
+        break;
       case Op::kString: {
         const auto& s = MemberAs<std::string>(member);
         total += tag + VarintSize(s.size()) + s.size();
@@ -979,7 +1038,9 @@ std::size_t Measure(const Message& msg, const FastTable& t, SizeList& sizes) {
       case Op::kRepeatedUInt64:
         for (const std::uint64_t v : MemberAs<std::vector<std::uint64_t>>(member)) total += tag + VarintSize(v);
         break;
-      case Op::kGeneric: total += MeasureRepeated(member, *f.info, tag); break;
+      case Op::kGeneric:
+        total += MeasureRepeated(member, *f.info, tag);
+        break;
     }
   }
   return total + msg.UnknownFields().size();
@@ -1021,7 +1082,9 @@ std::uint8_t* Write(std::uint8_t* p, const Message& msg, const FastTable& t, con
         p = PutFixed(PutFastTag(p, f), v, 8);
         break;
       }
-      case Op::kString: p = PutBytes(PutFastTag(p, f), MemberAs<std::string>(member)); break;
+      case Op::kString:
+        p = PutBytes(PutFastTag(p, f), MemberAs<std::string>(member));
+        break;
       case Op::kMessage: {
         const Message* sub = MemberAs<RefBase>(member).GetMessage();
         if (sub == nullptr) break;
@@ -1054,7 +1117,9 @@ std::uint8_t* Write(std::uint8_t* p, const Message& msg, const FastTable& t, con
       case Op::kRepeatedUInt64:
         for (const std::uint64_t v : MemberAs<std::vector<std::uint64_t>>(member)) p = PutVarint(PutFastTag(p, f), v);
         break;
-      case Op::kGeneric: p = WriteRepeated(p, member, *f.info); break;
+      case Op::kGeneric:
+        p = WriteRepeated(p, member, *f.info);
+        break;
     }
   }
   const std::string& unknown = msg.UnknownFields();
@@ -1076,25 +1141,49 @@ void ClearField(Message& msg, const FieldInfo& f) {
   char* member = MemberAt(msg, f.offset);
   if (f.label == FieldLabel::kRepeated) {
     switch (f.type) {
-      case FieldType::kInt32: static_cast<std::vector<std::int32_t>*>(static_cast<void*>(member))->clear(); break;
-      case FieldType::kInt64: static_cast<std::vector<std::int64_t>*>(static_cast<void*>(member))->clear(); break;
-      case FieldType::kUInt32: static_cast<std::vector<std::uint32_t>*>(static_cast<void*>(member))->clear(); break;
-      case FieldType::kUInt64: static_cast<std::vector<std::uint64_t>*>(static_cast<void*>(member))->clear(); break;
-      case FieldType::kBool: static_cast<std::vector<bool>*>(static_cast<void*>(member))->clear(); break;
-      case FieldType::kFloat: static_cast<std::vector<float>*>(static_cast<void*>(member))->clear(); break;
-      case FieldType::kDouble: static_cast<std::vector<double>*>(static_cast<void*>(member))->clear(); break;
+      case FieldType::kInt32:
+        static_cast<std::vector<std::int32_t>*>(static_cast<void*>(member))->clear();
+        break;
+      case FieldType::kInt64:
+        static_cast<std::vector<std::int64_t>*>(static_cast<void*>(member))->clear();
+        break;
+      case FieldType::kUInt32:
+        static_cast<std::vector<std::uint32_t>*>(static_cast<void*>(member))->clear();
+        break;
+      case FieldType::kUInt64:
+        static_cast<std::vector<std::uint64_t>*>(static_cast<void*>(member))->clear();
+        break;
+      case FieldType::kBool:
+        static_cast<std::vector<bool>*>(static_cast<void*>(member))->clear();
+        break;
+      case FieldType::kFloat:
+        static_cast<std::vector<float>*>(static_cast<void*>(member))->clear();
+        break;
+      case FieldType::kDouble:
+        static_cast<std::vector<double>*>(static_cast<void*>(member))->clear();
+        break;
       case FieldType::kString:
-      case FieldType::kBytes: static_cast<std::vector<std::string>*>(static_cast<void*>(member))->clear(); break;
+      case FieldType::kBytes:
+        static_cast<std::vector<std::string>*>(static_cast<void*>(member))->clear();
+        break;
       case FieldType::kEnum:
-      case FieldType::kMessage: f.ops->clear(member); break;
+      case FieldType::kMessage:
+        f.ops->clear(member);
+        break;
     }
     return;
   }
   switch (f.type) {
-    case FieldType::kMessage: reinterpret_cast<RefBase*>(member)->reset(); break;
+    case FieldType::kMessage:
+      reinterpret_cast<RefBase*>(member)->reset();
+      break;
     case FieldType::kString:
-    case FieldType::kBytes: reinterpret_cast<std::string*>(member)->assign(f.defaultString, f.defaultStringSize); break;
-    default: StoreScalar(member, f.type, f.defaultBits); break;
+    case FieldType::kBytes:
+      reinterpret_cast<std::string*>(member)->assign(f.defaultString, f.defaultStringSize);
+      break;
+    default:
+      StoreScalar(member, f.type, f.defaultBits);
+      break;
   }
 }
 
@@ -1113,7 +1202,8 @@ bool EqualField(const Message& a, const Message& b, const MessageDescriptor& d, 
           if (!Equals(f.ops->messageAt(ma, i), f.ops->messageAt(mb, i))) return false;
         }
         return true;
-      case FieldType::kEnum: return f.ops->equal(ma, mb);
+      case FieldType::kEnum:
+        return f.ops->equal(ma, mb);
       default:
         for (std::size_t i = 0; i < n; ++i) {
           if (RepeatedScalarAt(ma, f, i) != RepeatedScalarAt(mb, f, i)) return false;
@@ -1130,8 +1220,10 @@ bool EqualField(const Message& a, const Message& b, const MessageDescriptor& d, 
       return Equals(*sa, *sb);
     }
     case FieldType::kString:
-    case FieldType::kBytes: return *reinterpret_cast<const std::string*>(ma) == *reinterpret_cast<const std::string*>(mb);
-    default: return LoadScalar(ma, f.type) == LoadScalar(mb, f.type);
+    case FieldType::kBytes:
+      return *reinterpret_cast<const std::string*>(ma) == *reinterpret_cast<const std::string*>(mb);
+    default:
+      return LoadScalar(ma, f.type) == LoadScalar(mb, f.type);
   }
 }
 
@@ -1139,16 +1231,26 @@ bool EqualField(const Message& a, const Message& b, const MessageDescriptor& d, 
 
 const char* DecodeStatusName(DecodeStatus status) {
   switch (status) {
-    case DecodeStatus::kOk: return "ok";
-    case DecodeStatus::kTruncatedVarint: return "truncated varint";
-    case DecodeStatus::kVarintTooLong: return "varint longer than 10 bytes";
-    case DecodeStatus::kTruncated: return "value runs past the end";
-    case DecodeStatus::kInvalidTag: return "invalid tag";
-    case DecodeStatus::kInvalidWireType: return "invalid wire type";
-    case DecodeStatus::kWrongWireType: return "wrong wire type";
-    case DecodeStatus::kUnterminatedGroup: return "group without end";
-    case DecodeStatus::kUnexpectedEndGroup: return "unexpected end of group";
-    case DecodeStatus::kTooDeep: return "nested too deep";
+    case DecodeStatus::kOk:
+      return "ok";
+    case DecodeStatus::kTruncatedVarint:
+      return "truncated varint";
+    case DecodeStatus::kVarintTooLong:
+      return "varint longer than 10 bytes";
+    case DecodeStatus::kTruncated:
+      return "value runs past the end";
+    case DecodeStatus::kInvalidTag:
+      return "invalid tag";
+    case DecodeStatus::kInvalidWireType:
+      return "invalid wire type";
+    case DecodeStatus::kWrongWireType:
+      return "wrong wire type";
+    case DecodeStatus::kUnterminatedGroup:
+      return "group without end";
+    case DecodeStatus::kUnexpectedEndGroup:
+      return "unexpected end of group";
+    case DecodeStatus::kTooDeep:
+      return "nested too deep";
   }
   return "unknown error";
 }
@@ -1262,18 +1364,17 @@ void RegisterClassCodec(const MessageDescriptor& d, ClassCodec codec) { detail_C
 
 void ThrowTooLarge() { throw std::length_error("pbproto: message too large to encode"); }
 
-bool ReadCareful(Reader& r, const std::uint8_t*& p, const std::uint8_t* end, Message& msg, const MessageDescriptor& d,
-                 int depth, std::size_t reuse) {
+bool ReadCareful(Reader& r, const std::uint8_t*& p, const std::uint8_t* end, Message& msg, const MessageDescriptor& d, int depth,
+                 std::size_t reuse) {
   return static_cast<detail_Codec::Decoder&>(r).Careful(p, end, msg, detail_Codec::FastTables::For(d), depth, reuse);
 }
 
-bool ReadEmbedded(Reader& r, const std::uint8_t* p, const std::uint8_t* end, Message& sub, const MessageDescriptor& d,
-                  int depth, bool inPlace) {
+bool ReadEmbedded(Reader& r, const std::uint8_t* p, const std::uint8_t* end, Message& sub, const MessageDescriptor& d, int depth,
+                  bool inPlace) {
   auto& decoder = static_cast<detail_Codec::Decoder&>(r);
   const detail_Codec::FastTable& t = detail_Codec::FastTables::For(d);
   return inPlace ? decoder.ReadReusing(p, end, sub, t, depth) : decoder.ReadFields(p, end, sub, t, depth, kNotReusing);
 }
-
 
 std::size_t EmbeddedSize(const Message& sub, SizeList& sizes) {
   return detail_Codec::MeasureEmbedded(sub, detail_Codec::FastTables::For(sub.GetDescriptor()), sizes);

@@ -41,15 +41,15 @@ inline constexpr int kMaxDepth = 64;
 
 enum class DecodeStatus : std::uint8_t {
   kOk,
-  kTruncatedVarint,   // the input ends inside a varint
-  kVarintTooLong,     // a varint of more than 10 bytes
-  kTruncated,         // a length or fixed-width value runs past the end
-  kInvalidTag,        // field number 0 or above 2^29 - 1
-  kInvalidWireType,   // wire type 6 or 7
-  kWrongWireType,     // a known field arrived with a wire type its type cannot have
-  kUnterminatedGroup, // a group without its end
-  kUnexpectedEndGroup,// an end-group marker without its start
-  kTooDeep,           // nesting beyond kMaxDepth
+  kTruncatedVarint,     // the input ends inside a varint
+  kVarintTooLong,       // a varint of more than 10 bytes
+  kTruncated,           // a length or fixed-width value runs past the end
+  kInvalidTag,          // field number 0 or above 2^29 - 1
+  kInvalidWireType,     // wire type 6 or 7
+  kWrongWireType,       // a known field arrived with a wire type its type cannot have
+  kUnterminatedGroup,   // a group without its end
+  kUnexpectedEndGroup,  // an end-group marker without its start
+  kTooDeep,             // nesting beyond kMaxDepth
 };
 
 const char* DecodeStatusName(DecodeStatus status);

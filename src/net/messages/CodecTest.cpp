@@ -56,8 +56,7 @@ std::string CodecToHex(const Bytes& bytes) {
 
 // What a new AllKinds writes: every required field at its zero value, the
 // required string and bytes empty, the absent required message not at all.
-const char* const kNewAllKinds =
-    "08 00 10 00 18 00 20 00 28 00 35 00 00 00 00 39 00 00 00 00 00 00 00 00 42 00 4A 00 50 00";
+const char* const kNewAllKinds = "08 00 10 00 18 00 20 00 28 00 35 00 00 00 00 39 00 00 00 00 00 00 00 00 42 00 4A 00 50 00";
 
 struct CodecEncodeCase {
   const char* what;
@@ -76,31 +75,40 @@ std::function<std::unique_ptr<pbproto::Message>()> CodecBuild(F fill) {
 
 TEST(CODEC_SUITE, EncodingConventions) {
   const CodecEncodeCase cases[] = {
-      {"new message with required numbers writes each as 0",
-       CodecBuild<t::RequiredNumbers>([](auto&) {}), "08 00 10 00 18 00 21 00 00 00 00 00 00 00 00"},
+      {"new message with required numbers writes each as 0", CodecBuild<t::RequiredNumbers>([](auto&) {}),
+       "08 00 10 00 18 00 21 00 00 00 00 00 00 00 00"},
       {"new message with only optional and repeated fields is empty", CodecBuild<t::AllOptional>([](auto&) {}), ""},
       {"optional int32 set to 0 is written", CodecBuild<t::AllOptional>([](auto& m) { m.Setx(0); }), "08 00"},
       {"negative int32 takes ten bytes", CodecBuild<t::AllOptional>([](auto& m) { m.Setx(-1); }),
        "08 FF FF FF FF FF FF FF FF FF 01"},
-      {"repeated int32 is never packed",
-       CodecBuild<t::AllOptional>([](auto& m) { m.y = {1, 2, 3}; }), "10 01 10 02 10 03"},
-      {"present embedded message is written, also when empty",
-       CodecBuild<t::AllOptional>([](auto& m) { m.z.emplace(); }), "1A 00"},
-      {"embedded message with a field",
-       CodecBuild<t::AllOptional>([](auto& m) { m.z.emplace().Seta(5); }), "1A 02 08 05"},
-      {"fields go in ascending tag order",
-       CodecBuild<t::AllOptional>([](auto& m) { m.z.emplace(); m.y = {7}; m.Setx(1); }), "08 01 10 07 1A 00"},
-      {"absent required message is not written, unset required string is written empty",
-       CodecBuild<t::AllKinds>([](auto&) {}), kNewAllKinds},
-      {"present empty optional string is written",
-       CodecBuild<t::AllKinds>([](auto& m) { m.SetoptString(""); }), std::string(kNewAllKinds) + " E2 01 00"},
+      {"repeated int32 is never packed", CodecBuild<t::AllOptional>([](auto& m) {
+         m.y = {1, 2, 3};
+       }),
+       "10 01 10 02 10 03"},
+      {"present embedded message is written, also when empty", CodecBuild<t::AllOptional>([](auto& m) { m.z.emplace(); }),
+       "1A 00"},
+      {"embedded message with a field", CodecBuild<t::AllOptional>([](auto& m) { m.z.emplace().Seta(5); }), "1A 02 08 05"},
+      {"fields go in ascending tag order", CodecBuild<t::AllOptional>([](auto& m) {
+         m.z.emplace();
+         m.y = {7};
+         m.Setx(1);
+       }),
+       "08 01 10 07 1A 00"},
+      {"absent required message is not written, unset required string is written empty", CodecBuild<t::AllKinds>([](auto&) {}),
+       kNewAllKinds},
+      {"present empty optional string is written", CodecBuild<t::AllKinds>([](auto& m) { m.SetoptString(""); }),
+       std::string(kNewAllKinds) + " E2 01 00"},
       {"start values of the constructor are sent", CodecBuild<t::StartValueRequest>([](auto&) {}), "08 01 10 01"},
       {"enumeration value outside its list is sent as it is",
        CodecBuild<t::StartValueRequest>([](auto& m) { m.reqType = t::Color(42); }), "08 2A 10 01"},
       {"double in fixed 64 bits", CodecBuild<t::RequiredNumbers>([](auto& m) { m.d = 0.5; }),
        "08 00 10 00 18 00 21 00 00 00 00 00 00 E0 3F"},
-      {"names that are no C++ names keep their tags",
-       CodecBuild<t::Renamed>([](auto& m) { m.Setdelete(3); m.Renamed_ = 4; m.class_ = {1}; }), "08 03 10 04 18 01"},
+      {"names that are no C++ names keep their tags", CodecBuild<t::Renamed>([](auto& m) {
+         m.Setdelete(3);
+         m.Renamed_ = 4;
+         m.class_ = {1};
+       }),
+       "08 03 10 04 18 01"},
       {"class without fields", CodecBuild<t::Empty>([](auto&) {}), ""},
   };
   for (const CodecEncodeCase& c : cases) {
@@ -127,9 +135,9 @@ TEST(CODEC_SUITE, UnsetFieldsReadTheirDefaults) {
   t::AllKinds m;
   ASSERT_TRUE(pbproto::Decode({}, m));
   EXPECT_FALSE(m.ShouldSerializeoptInt32One());
-  EXPECT_EQ(m.optInt32One(), 1);                        // [default = 1]
-  EXPECT_EQ(m.optColorOne(), t::Color::ColorRed);       // [default = ColorRed]
-  EXPECT_EQ(static_cast<int>(m.optColor()), 0);         // values start at 1, no default: 0
+  EXPECT_EQ(m.optInt32One(), 1);                   // [default = 1]
+  EXPECT_EQ(m.optColorOne(), t::Color::ColorRed);  // [default = ColorRed]
+  EXPECT_EQ(static_cast<int>(m.optColor()), 0);    // values start at 1, no default: 0
   EXPECT_EQ(m.optString(), "");
   EXPECT_EQ(m.optStringAbc(), "a\"b\\c\n");
   EXPECT_EQ(m.optDoubleHalf(), -0.5);
@@ -174,9 +182,14 @@ TEST(CODEC_SUITE, ReadingConventions) {
       {"an empty body reads as a new message", "",
        [](const t::AllOptional& m) { EXPECT_TRUE(pbproto::Equals(m, t::AllOptional())); }, ""},
       {"packed entries are accepted and written unpacked", "12 03 01 02 03",
-       [](const t::AllOptional& m) { EXPECT_EQ(m.y, (std::vector<std::int32_t>{1, 2, 3})); }, "10 01 10 02 10 03"},
+       [](const t::AllOptional& m) {
+         EXPECT_EQ(m.y, (std::vector<std::int32_t>{1, 2, 3}));
+       },
+       "10 01 10 02 10 03"},
       {"packed and plain entries append", "10 09 12 02 01 02 10 07",
-       [](const t::AllOptional& m) { EXPECT_EQ(m.y, (std::vector<std::int32_t>{9, 1, 2, 7})); },
+       [](const t::AllOptional& m) {
+         EXPECT_EQ(m.y, (std::vector<std::int32_t>{9, 1, 2, 7}));
+       },
        "10 09 10 01 10 02 10 07"},
       {"an empty packed run adds nothing", "12 00", [](const t::AllOptional& m) { EXPECT_TRUE(m.y.empty()); }, ""},
       {"the last value of a field wins", "08 01 08 02", [](const t::AllOptional& m) { EXPECT_EQ(m.x(), 2); }, "08 02"},
@@ -215,7 +228,7 @@ TEST(CODEC_SUITE, ValuesThatNeedCare) {
   t::StartValueRequest start;
   ASSERT_TRUE(pbproto::Decode(CodecHex("08 63 20 FB FF FF FF FF FF FF FF FF 01"), start));
   EXPECT_EQ(static_cast<int>(start.reqType), 99);  // outside the list, kept
-  EXPECT_EQ(start.awardType, t::Color::ColorRed);   // absent: the constructor's value
+  EXPECT_EQ(start.awardType, t::Color::ColorRed);  // absent: the constructor's value
   EXPECT_EQ(static_cast<int>(start.other()), -5);
   EXPECT_EQ(CodecToHex(pbproto::Encode(start)), "08 63 10 01 20 FB FF FF FF FF FF FF FF FF 01");
 

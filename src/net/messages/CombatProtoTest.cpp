@@ -140,8 +140,7 @@ TEST(CombatProtoTest, MovePayloadCarriesItsArrivalTime) {
 TEST(CombatProtoTest, NewMessagesStartAtTheirFirstValues) {
   EXPECT_EQ(ToHex(pbproto::Encode(pbproto::CombatEvent())), "08 01 10 00");  // no Data: nothing to replay
   EXPECT_EQ(ToHex(pbproto::Encode(pbproto::CombatFrameInfo())), "08 00 10 00 1A 00 30 01 38 00");
-  EXPECT_EQ(ToHex(pbproto::Encode(pbproto::CombatEventBulletHitData())),
-            "08 00 10 00 18 01 21 00 00 00 00 00 00 00 00");
+  EXPECT_EQ(ToHex(pbproto::Encode(pbproto::CombatEventBulletHitData())), "08 00 10 00 18 01 21 00 00 00 00 00 00 00 00");
   EXPECT_EQ(ToHex(pbproto::Encode(pbproto::CombatWallInfo())), "08 00");  // the camp starts at 0
 }
 
@@ -157,7 +156,7 @@ class CombatAltarRules final : public pbproto::IHeroRules {
 TEST(CombatProtoTest, FightersAsHeroViewsAndStatistics) {
   pbproto::CombatHero hero;
   ASSERT_TRUE(pbproto::Decode(FromHex("08 01 10 05 18 E9 07 28 64 40 02 49 00 00 00 00 00 00 59 40 "
-                                        "50 06 58 3C 60 03"),
+                                      "50 06 58 3C 60 03"),
                               hero));
   CombatAltarRules rules;
   pbproto::SetHeroRules(&rules);

@@ -73,17 +73,28 @@ Bytes CrossAsBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
 gp::FieldDescriptor::Type CrossExpectedType(pbproto::FieldType t) {
   using F = gp::FieldDescriptor;
   switch (t) {
-    case pbproto::FieldType::kInt32: return F::TYPE_INT32;
-    case pbproto::FieldType::kInt64: return F::TYPE_INT64;
-    case pbproto::FieldType::kUInt32: return F::TYPE_UINT32;
-    case pbproto::FieldType::kUInt64: return F::TYPE_UINT64;
-    case pbproto::FieldType::kBool: return F::TYPE_BOOL;
-    case pbproto::FieldType::kEnum: return F::TYPE_ENUM;
-    case pbproto::FieldType::kFloat: return F::TYPE_FLOAT;
-    case pbproto::FieldType::kDouble: return F::TYPE_DOUBLE;
-    case pbproto::FieldType::kString: return F::TYPE_STRING;
-    case pbproto::FieldType::kBytes: return F::TYPE_BYTES;
-    case pbproto::FieldType::kMessage: return F::TYPE_MESSAGE;
+    case pbproto::FieldType::kInt32:
+      return F::TYPE_INT32;
+    case pbproto::FieldType::kInt64:
+      return F::TYPE_INT64;
+    case pbproto::FieldType::kUInt32:
+      return F::TYPE_UINT32;
+    case pbproto::FieldType::kUInt64:
+      return F::TYPE_UINT64;
+    case pbproto::FieldType::kBool:
+      return F::TYPE_BOOL;
+    case pbproto::FieldType::kEnum:
+      return F::TYPE_ENUM;
+    case pbproto::FieldType::kFloat:
+      return F::TYPE_FLOAT;
+    case pbproto::FieldType::kDouble:
+      return F::TYPE_DOUBLE;
+    case pbproto::FieldType::kString:
+      return F::TYPE_STRING;
+    case pbproto::FieldType::kBytes:
+      return F::TYPE_BYTES;
+    case pbproto::FieldType::kMessage:
+      return F::TYPE_MESSAGE;
   }
   return F::TYPE_GROUP;
 }
@@ -92,15 +103,24 @@ gp::FieldDescriptor::Type CrossExpectedType(pbproto::FieldType t) {
 std::uint64_t CrossDefaultBits(const gp::FieldDescriptor& f) {
   using F = gp::FieldDescriptor;
   switch (f.cpp_type()) {
-    case F::CPPTYPE_INT32: return static_cast<std::uint32_t>(f.default_value_int32());
-    case F::CPPTYPE_INT64: return static_cast<std::uint64_t>(f.default_value_int64());
-    case F::CPPTYPE_UINT32: return f.default_value_uint32();
-    case F::CPPTYPE_UINT64: return f.default_value_uint64();
-    case F::CPPTYPE_BOOL: return f.default_value_bool() ? 1 : 0;
-    case F::CPPTYPE_FLOAT: return std::bit_cast<std::uint32_t>(f.default_value_float());
-    case F::CPPTYPE_DOUBLE: return std::bit_cast<std::uint64_t>(f.default_value_double());
-    case F::CPPTYPE_ENUM: return static_cast<std::uint32_t>(f.default_value_enum()->number());
-    default: return 0;
+    case F::CPPTYPE_INT32:
+      return static_cast<std::uint32_t>(f.default_value_int32());
+    case F::CPPTYPE_INT64:
+      return static_cast<std::uint64_t>(f.default_value_int64());
+    case F::CPPTYPE_UINT32:
+      return f.default_value_uint32();
+    case F::CPPTYPE_UINT64:
+      return f.default_value_uint64();
+    case F::CPPTYPE_BOOL:
+      return f.default_value_bool() ? 1 : 0;
+    case F::CPPTYPE_FLOAT:
+      return std::bit_cast<std::uint32_t>(f.default_value_float());
+    case F::CPPTYPE_DOUBLE:
+      return std::bit_cast<std::uint64_t>(f.default_value_double());
+    case F::CPPTYPE_ENUM:
+      return static_cast<std::uint32_t>(f.default_value_enum()->number());
+    default:
+      return 0;
   }
 }
 
@@ -220,13 +240,27 @@ class CrossRandomDynamic {
     const std::uint64_t bits = rng_();
     const double real = std::ldexp(static_cast<double>(bits % 20001) - 10000.0, static_cast<int>(bits % 40) - 20);
     switch (f.cpp_type()) {
-      case F::CPPTYPE_INT32: rep ? r.AddInt32(&m, &f, static_cast<std::int32_t>(bits)) : r.SetInt32(&m, &f, static_cast<std::int32_t>(bits)); break;
-      case F::CPPTYPE_INT64: rep ? r.AddInt64(&m, &f, static_cast<std::int64_t>(bits)) : r.SetInt64(&m, &f, static_cast<std::int64_t>(bits)); break;
-      case F::CPPTYPE_UINT32: rep ? r.AddUInt32(&m, &f, static_cast<std::uint32_t>(bits)) : r.SetUInt32(&m, &f, static_cast<std::uint32_t>(bits)); break;
-      case F::CPPTYPE_UINT64: rep ? r.AddUInt64(&m, &f, bits) : r.SetUInt64(&m, &f, bits); break;
-      case F::CPPTYPE_BOOL: rep ? r.AddBool(&m, &f, bits & 1) : r.SetBool(&m, &f, bits & 1); break;
-      case F::CPPTYPE_FLOAT: rep ? r.AddFloat(&m, &f, static_cast<float>(real)) : r.SetFloat(&m, &f, static_cast<float>(real)); break;
-      case F::CPPTYPE_DOUBLE: rep ? r.AddDouble(&m, &f, real) : r.SetDouble(&m, &f, real); break;
+      case F::CPPTYPE_INT32:
+        rep ? r.AddInt32(&m, &f, static_cast<std::int32_t>(bits)) : r.SetInt32(&m, &f, static_cast<std::int32_t>(bits));
+        break;
+      case F::CPPTYPE_INT64:
+        rep ? r.AddInt64(&m, &f, static_cast<std::int64_t>(bits)) : r.SetInt64(&m, &f, static_cast<std::int64_t>(bits));
+        break;
+      case F::CPPTYPE_UINT32:
+        rep ? r.AddUInt32(&m, &f, static_cast<std::uint32_t>(bits)) : r.SetUInt32(&m, &f, static_cast<std::uint32_t>(bits));
+        break;
+      case F::CPPTYPE_UINT64:
+        rep ? r.AddUInt64(&m, &f, bits) : r.SetUInt64(&m, &f, bits);
+        break;
+      case F::CPPTYPE_BOOL:
+        rep ? r.AddBool(&m, &f, bits & 1) : r.SetBool(&m, &f, bits & 1);
+        break;
+      case F::CPPTYPE_FLOAT:
+        rep ? r.AddFloat(&m, &f, static_cast<float>(real)) : r.SetFloat(&m, &f, static_cast<float>(real));
+        break;
+      case F::CPPTYPE_DOUBLE:
+        rep ? r.AddDouble(&m, &f, real) : r.SetDouble(&m, &f, real);
+        break;
       case F::CPPTYPE_ENUM: {
         const gp::EnumValueDescriptor* v = f.enum_type()->value(static_cast<int>(bits % f.enum_type()->value_count()));
         rep ? r.AddEnum(&m, &f, v) : r.SetEnum(&m, &f, v);
@@ -238,7 +272,9 @@ class CrossRandomDynamic {
         rep ? r.AddString(&m, &f, s) : r.SetString(&m, &f, s);
         break;
       }
-      case F::CPPTYPE_MESSAGE: Fill(rep ? *r.AddMessage(&m, &f) : *r.MutableMessage(&m, &f), depthLeft - 1); break;
+      case F::CPPTYPE_MESSAGE:
+        Fill(rep ? *r.AddMessage(&m, &f) : *r.MutableMessage(&m, &f), depthLeft - 1);
+        break;
     }
   }
 

@@ -5,13 +5,11 @@
 
 namespace pbproto {
 
-const SlgMailCombatLogPlayerInfo* DataExtensions::GetSelfPlayerInfo(const SlgMailCombatLogRoundInfo& info,
-                                                                    bool isAttacker) {
+const SlgMailCombatLogPlayerInfo* DataExtensions::GetSelfPlayerInfo(const SlgMailCombatLogRoundInfo& info, bool isAttacker) {
   return isAttacker ? info.P1Info.get() : info.P2Info.get();
 }
 
-const SlgMailCombatLogPlayerInfo* DataExtensions::GetOpponentPlayerInfo(const SlgMailCombatLogRoundInfo& info,
-                                                                        bool isAttacker) {
+const SlgMailCombatLogPlayerInfo* DataExtensions::GetOpponentPlayerInfo(const SlgMailCombatLogRoundInfo& info, bool isAttacker) {
   return isAttacker ? info.P2Info.get() : info.P1Info.get();
 }
 

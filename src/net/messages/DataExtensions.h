@@ -19,8 +19,7 @@ struct DataExtensions {
   // P1Info when isAttacker, else P2Info; null when that side is absent.
   static const SlgMailCombatLogPlayerInfo* GetSelfPlayerInfo(const SlgMailCombatLogRoundInfo& info, bool isAttacker);
   // P2Info when isAttacker, else P1Info; null when that side is absent.
-  static const SlgMailCombatLogPlayerInfo* GetOpponentPlayerInfo(const SlgMailCombatLogRoundInfo& info,
-                                                                 bool isAttacker);
+  static const SlgMailCombatLogPlayerInfo* GetOpponentPlayerInfo(const SlgMailCombatLogRoundInfo& info, bool isAttacker);
   // The first element, in list order, whose Type is `type`; null when none is.
   static const AttributeInfo* GetAttrByType(const std::vector<AttributeInfo>& attrs, std::int32_t type);
 };

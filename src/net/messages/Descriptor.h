@@ -22,7 +22,17 @@ struct MessageDescriptor;
 
 // Value types of the schema. Enumerations travel as int32 varints.
 enum class FieldType : std::uint8_t {
-  kInt32, kInt64, kUInt32, kUInt64, kBool, kEnum, kFloat, kDouble, kString, kBytes, kMessage
+  kInt32,
+  kInt64,
+  kUInt32,
+  kUInt64,
+  kBool,
+  kEnum,
+  kFloat,
+  kDouble,
+  kString,
+  kBytes,
+  kMessage
 };
 
 // Field kinds: required (always written), optional (written when set),

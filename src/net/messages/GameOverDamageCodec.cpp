@@ -40,8 +40,7 @@ constexpr std::string_view kPairClass = "System.Collections.Generic.KeyValuePair
 constexpr std::string_view kPairArrayClass = "System.Collections.Generic.KeyValuePair`2" PBPROTO_GOD_ARGS "[]";
 // The default comparer of a struct key: the object comparer, or the generic one
 // when the struct is equatable; both are read, the first is written.
-constexpr std::string_view kObjectComparerClass =
-    "System.Collections.Generic.ObjectEqualityComparer`1[" PBPROTO_GOD_KEY_ARG "]";
+constexpr std::string_view kObjectComparerClass = "System.Collections.Generic.ObjectEqualityComparer`1[" PBPROTO_GOD_KEY_ARG "]";
 constexpr std::string_view kGenericComparerClass =
     "System.Collections.Generic.GenericEqualityComparer`1[" PBPROTO_GOD_KEY_ARG "]";
 
@@ -60,11 +59,11 @@ struct KeyMember {
 };
 // The fields of the key struct in declaration order.
 constexpr KeyMember kKeyMembers[] = {
-    {"heroId", kTypePrimitive, kPrimInt32}, {"name", kTypeString, 0},
-    {"level", kTypePrimitive, kPrimInt32},  {"star", kTypePrimitive, kPrimInt32},
-    {"subStar", kTypePrimitive, kPrimInt32}, {"grade", kTypePrimitive, kPrimInt32},
-    {"force", kTypePrimitive, kPrimInt64},  {"skin", kTypePrimitive, kPrimInt32},
-    {"awake", kTypePrimitive, kPrimInt32},  {"isHero", kTypePrimitive, kPrimBoolean},
+    {"heroId", kTypePrimitive, kPrimInt32},      {"name", kTypeString, 0},
+    {"level", kTypePrimitive, kPrimInt32},       {"star", kTypePrimitive, kPrimInt32},
+    {"subStar", kTypePrimitive, kPrimInt32},     {"grade", kTypePrimitive, kPrimInt32},
+    {"force", kTypePrimitive, kPrimInt64},       {"skin", kTypePrimitive, kPrimInt32},
+    {"awake", kTypePrimitive, kPrimInt32},       {"isHero", kTypePrimitive, kPrimBoolean},
     {"wallSkillId", kTypePrimitive, kPrimInt32},
 };
 constexpr std::int32_t kKeyMemberCount = static_cast<std::int32_t>(std::size(kKeyMembers));
@@ -243,9 +242,7 @@ class Reader {
     ids_.push_back(id);
     return true;
   }
-  bool ReadNewId(std::int32_t& id) {
-    return I32(id) && NewId(id, pos_ - 4);
-  }
+  bool ReadNewId(std::int32_t& id) { return I32(id) && NewId(id, pos_ - 4); }
 
   std::int32_t LibraryId() const { return libraryId_; }
 
@@ -281,8 +278,7 @@ bool ReadHeader(Reader& r) {
 
 // The dictionary's class record and member values. Sets the ids its
 // references name, the comparer class it declares and whether it holds pairs.
-bool ReadDictionary(Reader& r, std::int32_t& comparerId, std::int32_t& arrayId, std::string_view& comparerClass,
-                    bool& hasPairs) {
+bool ReadDictionary(Reader& r, std::int32_t& comparerId, std::int32_t& arrayId, std::string_view& comparerClass, bool& hasPairs) {
   if (!r.ExpectRecord(kSystemClassWithMembersAndTypes)) return false;
   std::int32_t id;
   if (!r.ReadNewId(id)) return false;
@@ -464,19 +460,32 @@ bool ReadTable(Reader& r, std::vector<GameOverDamageEntry>& entries) {
 
 const char* GameOverDamageStatusName(GameOverDamageStatus status) {
   switch (status) {
-    case GameOverDamageStatus::kOk: return "ok";
-    case GameOverDamageStatus::kTooLarge: return "damage table too large";
-    case GameOverDamageStatus::kTooManyEntries: return "too many damage entries";
-    case GameOverDamageStatus::kNameTooLong: return "name too long";
-    case GameOverDamageStatus::kDuplicateKey: return "duplicate key";
-    case GameOverDamageStatus::kTruncated: return "truncated record";
-    case GameOverDamageStatus::kBadHeader: return "bad stream header";
-    case GameOverDamageStatus::kUnexpectedRecord: return "unexpected record";
-    case GameOverDamageStatus::kUnexpectedType: return "unexpected type or member";
-    case GameOverDamageStatus::kBadString: return "bad string length";
-    case GameOverDamageStatus::kBadValue: return "bad value";
-    case GameOverDamageStatus::kBadReference: return "bad object reference";
-    case GameOverDamageStatus::kTrailingData: return "trailing data";
+    case GameOverDamageStatus::kOk:
+      return "ok";
+    case GameOverDamageStatus::kTooLarge:
+      return "damage table too large";
+    case GameOverDamageStatus::kTooManyEntries:
+      return "too many damage entries";
+    case GameOverDamageStatus::kNameTooLong:
+      return "name too long";
+    case GameOverDamageStatus::kDuplicateKey:
+      return "duplicate key";
+    case GameOverDamageStatus::kTruncated:
+      return "truncated record";
+    case GameOverDamageStatus::kBadHeader:
+      return "bad stream header";
+    case GameOverDamageStatus::kUnexpectedRecord:
+      return "unexpected record";
+    case GameOverDamageStatus::kUnexpectedType:
+      return "unexpected type or member";
+    case GameOverDamageStatus::kBadString:
+      return "bad string length";
+    case GameOverDamageStatus::kBadValue:
+      return "bad value";
+    case GameOverDamageStatus::kBadReference:
+      return "bad object reference";
+    case GameOverDamageStatus::kTrailingData:
+      return "trailing data";
   }
   return "unknown status";
 }

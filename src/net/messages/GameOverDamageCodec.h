@@ -63,18 +63,18 @@ struct GameOverDamageEntry {
 
 enum class GameOverDamageStatus : std::uint8_t {
   kOk,
-  kTooLarge,         // input (or output) over kMaxGameOverDamageBytes
-  kTooManyEntries,   // more than kMaxGameOverDamageEntries
-  kNameTooLong,      // a name over kMaxGameOverDamageNameBytes
-  kDuplicateKey,     // two entries with equal keys
-  kTruncated,        // the input ends inside a record
-  kBadHeader,        // not the stream header of a single root object
-  kUnexpectedRecord, // a record other than the one the layout has here
-  kUnexpectedType,   // a class, member or library name or type not of the layout
-  kBadString,        // a malformed length prefix
-  kBadValue,         // a count, kind or flag the layout does not allow
-  kBadReference,     // an object id unresolved or used twice
-  kTrailingData,     // bytes after the end of the stream
+  kTooLarge,          // input (or output) over kMaxGameOverDamageBytes
+  kTooManyEntries,    // more than kMaxGameOverDamageEntries
+  kNameTooLong,       // a name over kMaxGameOverDamageNameBytes
+  kDuplicateKey,      // two entries with equal keys
+  kTruncated,         // the input ends inside a record
+  kBadHeader,         // not the stream header of a single root object
+  kUnexpectedRecord,  // a record other than the one the layout has here
+  kUnexpectedType,    // a class, member or library name or type not of the layout
+  kBadString,         // a malformed length prefix
+  kBadValue,          // a count, kind or flag the layout does not allow
+  kBadReference,      // an object id unresolved or used twice
+  kTrailingData,      // bytes after the end of the stream
 };
 
 const char* GameOverDamageStatusName(GameOverDamageStatus status);

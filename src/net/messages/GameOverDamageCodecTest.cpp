@@ -24,19 +24,24 @@ const std::string kDamageArgs = "[" + kDamageKeyArg + ",[System.Double, " + kDam
 const std::string kDamageDictionary = "System.Collections.Generic.Dictionary`2" + kDamageArgs;
 const std::string kDamagePair = "System.Collections.Generic.KeyValuePair`2" + kDamageArgs;
 const std::string kDamageObjectComparer = "System.Collections.Generic.ObjectEqualityComparer`1[" + kDamageKeyArg + "]";
-const std::string kDamageGenericComparer =
-    "System.Collections.Generic.GenericEqualityComparer`1[" + kDamageKeyArg + "]";
+const std::string kDamageGenericComparer = "System.Collections.Generic.GenericEqualityComparer`1[" + kDamageKeyArg + "]";
 
 // Little-endian record bytes, written by hand after the MS-NRBF record layouts.
 class DamageBytes {
  public:
-  DamageBytes& U8(std::uint8_t v) { out.push_back(static_cast<char>(v)); return *this; }
+  DamageBytes& U8(std::uint8_t v) {
+    out.push_back(static_cast<char>(v));
+    return *this;
+  }
   DamageBytes& I32(std::int32_t v) { return Le(static_cast<std::uint32_t>(v), 4); }
   DamageBytes& I64(std::int64_t v) { return Le(static_cast<std::uint64_t>(v), 8); }
   DamageBytes& F64(double v) { return Le(std::bit_cast<std::uint64_t>(v), 8); }
   DamageBytes& Str(const std::string& s) {
-    for (std::size_t n = s.size(); ; n >>= 7) {
-      if (n < 0x80) { U8(static_cast<std::uint8_t>(n)); break; }
+    for (std::size_t n = s.size();; n >>= 7) {
+      if (n < 0x80) {
+        U8(static_cast<std::uint8_t>(n));
+        break;
+      }
       U8(static_cast<std::uint8_t>(n | 0x80));
     }
     out += s;
@@ -64,13 +69,13 @@ struct DamageStreamShape {
   std::string firstKeyMember = "heroId";
   std::uint8_t keyNameType = 1;  // BinaryTypeEnumeration of "name"
   std::string library = kDamageUser;
-  std::int32_t libraryRef = 0;      // 0: the library's id
+  std::int32_t libraryRef = 0;  // 0: the library's id
   bool libraryBeforeDictionary = false;
   bool secondLibrary = false;
-  std::uint8_t isHeroByte = 0xFF;   // 0xFF: the entry's flag
+  std::uint8_t isHeroByte = 0xFF;  // 0xFF: the entry's flag
   bool secondNameRefersToFirst = false;
-  std::int32_t secondNameRef = 0;   // 0: the first name's id
-  std::int32_t secondPairId = 0;    // 0: the next id
+  std::int32_t secondNameRef = 0;  // 0: the first name's id
+  std::int32_t secondPairId = 0;   // 0: the next id
   std::string trailing;
 };
 
@@ -125,8 +130,8 @@ std::string BuildDamageStream(const DamageStreamShape& s) {
       const std::int32_t keyId = -next++;
       if (i == 0) {
         b.U8(0x05).I32(keyId).Str("GameOverDamageData").I32(s.keyMemberCount);
-        const char* keyNames[] = {"heroId", "name",  "level", "star",   "subStar",    "grade",
-                                  "force",  "skin",  "awake", "isHero", "wallSkillId"};
+        const char* keyNames[] = {"heroId", "name", "level", "star",   "subStar",    "grade",
+                                  "force",  "skin", "awake", "isHero", "wallSkillId"};
         for (int k = 0; k < s.keyMemberCount; ++k) b.Str(k == 0 ? s.firstKeyMember : keyNames[k]);
         b.U8(0).U8(s.keyNameType).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0);
         b.U8(8).U8(8).U8(8).U8(8).U8(8).U8(9).U8(8).U8(8).U8(1).U8(8);
@@ -258,7 +263,12 @@ TEST(GameOverDamageCodecTest, ReadsWhatOtherWritersMayVary) {
       {"the library record first", [](DamageStreamShape& s) { s.libraryBeforeDictionary = true; }},
       {"a name shared with an earlier entry", [](DamageStreamShape& s) { s.secondNameRefersToFirst = true; }},
       {"buckets left over", [](DamageStreamShape& s) { s.hashSize = 37; }},
-      {"buckets without entries", [](DamageStreamShape& s) { s.entries.clear(); s.memberCount = 4; s.hashSize = 3; }},
+      {"buckets without entries",
+       [](DamageStreamShape& s) {
+         s.entries.clear();
+         s.memberCount = 4;
+         s.hashSize = 3;
+       }},
   };
   for (const Case& c : cases) {
     DamageStreamShape shape;
@@ -288,7 +298,12 @@ TEST(GameOverDamageCodecTest, RefusesStreamsOfAnyOtherShape) {
       {"a fifth dictionary member", [](DamageStreamShape& s) { s.memberCount = 5; }, S::kUnexpectedType},
       {"pairs without buckets", [](DamageStreamShape& s) { s.hashSize = 0; }, S::kBadValue},
       {"negative buckets", [](DamageStreamShape& s) { s.hashSize = -3; }, S::kBadValue},
-      {"buckets without a pair member", [](DamageStreamShape& s) { s.entries.clear(); s.hashSize = 3; }, S::kBadValue},
+      {"buckets without a pair member",
+       [](DamageStreamShape& s) {
+         s.entries.clear();
+         s.hashSize = 3;
+       },
+       S::kBadValue},
       {"an unknown comparer", [](DamageStreamShape& s) { s.comparer = "System.Object"; }, S::kUnexpectedType},
       {"a comparer reference to another object", [](DamageStreamShape& s) { s.comparerRef = 5; }, S::kBadReference},
       {"more pairs announced than written", [](DamageStreamShape& s) { s.arrayLength = 4; }, S::kUnexpectedRecord},
@@ -305,7 +320,11 @@ TEST(GameOverDamageCodecTest, RefusesStreamsOfAnyOtherShape) {
       {"a key in a library never defined", [](DamageStreamShape& s) { s.libraryRef = 42; }, S::kBadReference},
       {"a flag that is neither 0 nor 1", [](DamageStreamShape& s) { s.isHeroByte = 2; }, S::kBadValue},
       {"a name reference to nothing read",
-       [](DamageStreamShape& s) { s.secondNameRefersToFirst = true; s.secondNameRef = 1234; }, S::kBadReference},
+       [](DamageStreamShape& s) {
+         s.secondNameRefersToFirst = true;
+         s.secondNameRef = 1234;
+       },
+       S::kBadReference},
       {"an object id used twice", [](DamageStreamShape& s) { s.secondPairId = 2; }, S::kBadReference},
       {"a repeated key", [](DamageStreamShape& s) { s.entries[1] = s.entries[0]; }, S::kDuplicateKey},
       {"bytes after the end", [](DamageStreamShape& s) { s.trailing = "x"; }, S::kTrailingData},

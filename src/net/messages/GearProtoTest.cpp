@@ -97,8 +97,7 @@ TEST(GearProtoTest, RequestsWriteWhatTheScreensSet) {
          m.PlayerUidList = {"me", "o1"};
        }),
        "0A 02 6D 65 0A 02 6F 31"},
-      {"the daily rewards at once", GearBuild<pbproto::ArenaDailyRewardOneKeyRequest>([](auto& m) { m.tempId = 1; }),
-       "08 01"},
+      {"the daily rewards at once", GearBuild<pbproto::ArenaDailyRewardOneKeyRequest>([](auto& m) { m.tempId = 1; }), "08 01"},
       {"an awakening refinement", GearBuild<pbproto::EquipAwakeRequest>([](auto& m) {
          m.EquipUid = "e";
          m.Step = 2;

@@ -59,13 +59,38 @@ TEST(HeroProtoTest, PlanMaskOperations) {
   const auto plan = [](int n) { return static_cast<PlanDefine>(n); };
   const Case cases[] = {
       {"add", [](auto& h) { h.AddPlanToMask(PlanDefine::PlanDefineArena); }, 0x20},
-      {"add a set bit", [](auto& h) { h.AddPlanToMask(PlanDefine::PlanDefineArena); h.AddPlanToMask(PlanDefine::PlanDefineArena); }, 0x20},
-      {"remove a clear bit", [](auto& h) { h.AddPlanToMask(PlanDefine::PlanDefineArena); h.RemovePlanFromMask(PlanDefine::PlanDefineTrial); }, 0x20},
-      {"remove", [](auto& h) { h.AddPlanToMask(PlanDefine::PlanDefineArena); h.RemovePlanFromMask(PlanDefine::PlanDefineArena); }, 0},
+      {"add a set bit",
+       [](auto& h) {
+         h.AddPlanToMask(PlanDefine::PlanDefineArena);
+         h.AddPlanToMask(PlanDefine::PlanDefineArena);
+       },
+       0x20},
+      {"remove a clear bit",
+       [](auto& h) {
+         h.AddPlanToMask(PlanDefine::PlanDefineArena);
+         h.RemovePlanFromMask(PlanDefine::PlanDefineTrial);
+       },
+       0x20},
+      {"remove",
+       [](auto& h) {
+         h.AddPlanToMask(PlanDefine::PlanDefineArena);
+         h.RemovePlanFromMask(PlanDefine::PlanDefineArena);
+       },
+       0},
       {"define 37 is bit 5", [plan](auto& h) { h.AddPlanToMask(plan(37)); }, 0x20},
       {"bit 31", [plan](auto& h) { h.AddPlanToMask(plan(31)); }, std::numeric_limits<std::int32_t>::min()},
-      {"define -1 is bit 31", [plan](auto& h) { h.SetMask(-1); h.RemovePlanFromMask(plan(-1)); }, 0x7FFFFFFF},
-      {"set the whole mask", [](auto& h) { h.AddPlanToMask(PlanDefine::PlanDefineMain); h.SetMask(0x818); }, 0x818},
+      {"define -1 is bit 31",
+       [plan](auto& h) {
+         h.SetMask(-1);
+         h.RemovePlanFromMask(plan(-1));
+       },
+       0x7FFFFFFF},
+      {"set the whole mask",
+       [](auto& h) {
+         h.AddPlanToMask(PlanDefine::PlanDefineMain);
+         h.SetMask(0x818);
+       },
+       0x818},
   };
   for (const Case& c : cases) {
     pbproto::HeroInfo hero;
@@ -91,9 +116,9 @@ TEST(HeroProtoTest, InAMiningLineUpWithoutAMine) {
     bool lodeNoUp;
   };
   const Case cases[] = {
-      {PlanDefine::PlanDefineMining, false, true},   {PlanDefine::PlanDefineMining2, false, true},
-      {PlanDefine::PlanDefineMining3, false, true},  {PlanDefine::PlanDefineMining, true, false},
-      {PlanDefine::PlanDefineArena, false, false},   {PlanDefine::PlanDefineArena, true, false},
+      {PlanDefine::PlanDefineMining, false, true},  {PlanDefine::PlanDefineMining2, false, true},
+      {PlanDefine::PlanDefineMining3, false, true}, {PlanDefine::PlanDefineMining, true, false},
+      {PlanDefine::PlanDefineArena, false, false},  {PlanDefine::PlanDefineArena, true, false},
   };
   for (const Case& c : cases) {
     pbproto::HeroInfo hero;

@@ -25,8 +25,6 @@ const IHeroRules& GetHeroRules() {
   return rules ? *rules : detail_HeroRules::kNeutral;
 }
 
-void SetHeroRules(const IHeroRules* rules) {
-  detail_HeroRules::gInstalled.store(rules, std::memory_order_release);
-}
+void SetHeroRules(const IHeroRules* rules) { detail_HeroRules::gInstalled.store(rules, std::memory_order_release); }
 
 }  // namespace pbproto

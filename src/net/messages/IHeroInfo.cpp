@@ -4,12 +4,8 @@
 
 namespace pbproto {
 
-std::int32_t IHeroInfo::GetLevel() const {
-  return AltarCellID() != 0 ? GetHeroRules().AltarLevel() : Level();
-}
+std::int32_t IHeroInfo::GetLevel() const { return AltarCellID() != 0 ? GetHeroRules().AltarLevel() : Level(); }
 
-std::int32_t IHeroInfo::GetGrade() const {
-  return AltarCellID() != 0 ? GetHeroRules().AltarGrade() : Grade();
-}
+std::int32_t IHeroInfo::GetGrade() const { return AltarCellID() != 0 ? GetHeroRules().AltarGrade() : Grade(); }
 
 }  // namespace pbproto

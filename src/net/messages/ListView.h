@@ -23,9 +23,7 @@ class ListView {
     ListView view;
     view.items_ = &items;
     view.size_ = [](const void* items) { return static_cast<const std::vector<T>*>(items)->size(); };
-    view.at_ = [](const void* items, std::size_t i) -> const I& {
-      return (*static_cast<const std::vector<T>*>(items))[i];
-    };
+    view.at_ = [](const void* items, std::size_t i) -> const I& { return (*static_cast<const std::vector<T>*>(items))[i]; };
     return view;
   }
 
@@ -45,8 +43,15 @@ class ListView {
     iterator() = default;
     reference operator*() const { return (*view_)[i_]; }
     pointer operator->() const { return &(*view_)[i_]; }
-    iterator& operator++() { ++i_; return *this; }
-    iterator operator++(int) { iterator old = *this; ++i_; return old; }
+    iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator old = *this;
+      ++i_;
+      return old;
+    }
     bool operator==(const iterator& other) const { return i_ == other.i_; }
 
    private:

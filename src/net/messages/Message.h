@@ -76,18 +76,29 @@ class Ref : public RefBase {
   Ref() = default;
   Ref(const T& value) { ptr_ = std::make_unique<T>(value); }
   Ref(T&& value) { ptr_ = std::make_unique<T>(std::move(value)); }
-  Ref(const Ref& other) { if (other) ptr_ = std::make_unique<T>(*other); }
+  Ref(const Ref& other) {
+    if (other) ptr_ = std::make_unique<T>(*other);
+  }
   Ref(Ref&&) noexcept = default;
   Ref& operator=(const Ref& other) {
     if (this != &other) ptr_ = other ? std::make_unique<T>(*other) : nullptr;
     return *this;
   }
   Ref& operator=(Ref&&) noexcept = default;
-  Ref& operator=(const T& value) { ptr_ = std::make_unique<T>(value); return *this; }
-  Ref& operator=(T&& value) { ptr_ = std::make_unique<T>(std::move(value)); return *this; }
+  Ref& operator=(const T& value) {
+    ptr_ = std::make_unique<T>(value);
+    return *this;
+  }
+  Ref& operator=(T&& value) {
+    ptr_ = std::make_unique<T>(std::move(value));
+    return *this;
+  }
 
   // Makes the message present (a new one) and returns it.
-  T& emplace() { ptr_ = std::make_unique<T>(); return *get(); }
+  T& emplace() {
+    ptr_ = std::make_unique<T>();
+    return *get();
+  }
   // The message, made present first when absent.
   T& mutable_value() { return ptr_ ? *get() : emplace(); }
 

@@ -15,9 +15,7 @@ extern const std::size_t kSchemaFilesCount;
 
 namespace detail_MessageRegistry {
 bool NameLess(const MessageDescriptor* a, const MessageDescriptor* b) { return std::strcmp(a->name, b->name) < 0; }
-bool IdLess(const MessageDescriptor* a, const MessageDescriptor* b) {
-  return a->id != b->id ? a->id < b->id : NameLess(a, b);
-}
+bool IdLess(const MessageDescriptor* a, const MessageDescriptor* b) { return a->id != b->id ? a->id < b->id : NameLess(a, b); }
 }  // namespace detail_MessageRegistry
 
 const MessageRegistry& MessageRegistry::Schema() {

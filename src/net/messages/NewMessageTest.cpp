@@ -83,11 +83,8 @@ struct TagGapCase {
 
 TEST(NewMessageTest, TagGapsStayUnknownAndTravelBack) {
   const TagGapCase cases[] = {
-      {"BeautyInfo", "20 07"},
-      {"CampBuilderInfo", "18 07"},
-      {"CampAcademyRequest", "18 01 22 00"},
-      {"ClanBattleShowInfo", "20 07"},
-      {"CampRampartNotify", "08 07"},
+      {"BeautyInfo", "20 07"},         {"CampBuilderInfo", "18 07"},   {"CampAcademyRequest", "18 01 22 00"},
+      {"ClanBattleShowInfo", "20 07"}, {"CampRampartNotify", "08 07"},
   };
   const auto& schema = pbproto::MessageRegistry::Schema();
   for (const TagGapCase& c : cases) {

@@ -8,8 +8,7 @@ const RankClanBossDetailNotify& RankClanBossDetailNotifyExt::Record() const {
   return static_cast<const RankClanBossDetailNotify&>(*this);
 }
 
-std::optional<GameOverDamageResult> RankClanBossDetailNotifyExt::ReadDamageTable(
-    std::vector<GameOverDamageEntry>& out) const {
+std::optional<GameOverDamageResult> RankClanBossDetailNotifyExt::ReadDamageTable(std::vector<GameOverDamageEntry>& out) const {
   const RankClanBossDetailNotify& notify = Record();
   if (!notify.ShouldSerializeExtraData()) return std::nullopt;
   return DecodeGameOverDamage(notify.ExtraData(), out);

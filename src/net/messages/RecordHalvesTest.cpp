@@ -55,7 +55,7 @@ struct HalvesPetCase {
   const char* what;
   pbproto::PetInfo old;
   pbproto::PetInfo cur;
-  std::int32_t mask;       // PetFlag bits expected
+  std::int32_t mask;  // PetFlag bits expected
   std::int32_t newSkillId;
 };
 
@@ -388,8 +388,7 @@ TEST(RecordHalvesTest, ClanBossDetailReadsOnlyTheDamageTable) {
   EXPECT_EQ(table, sent);
 
   // Bytes of any other shape are refused, and what was read stays.
-  const std::string broken[] = {std::string(), bytes.substr(0, bytes.size() / 2), std::string(70 * 1024, '\0'),
-                                bytes + "x"};
+  const std::string broken[] = {std::string(), bytes.substr(0, bytes.size() / 2), std::string(70 * 1024, '\0'), bytes + "x"};
   for (const std::string& b : broken) {
     received.SetExtraData(b);
     result = received.ReadDamageTable(table);

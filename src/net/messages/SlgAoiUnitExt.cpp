@@ -109,12 +109,9 @@ const SlgAoiCampUnitInfoNotify& SlgAoiCampUnitInfoNotifyExt::Record() const {
   return static_cast<const SlgAoiCampUnitInfoNotify&>(*this);
 }
 const SlgSkinRow* SlgAoiCampUnitInfoNotifyExt::SkinConfig() const {
-  return detail_SlgAoiUnitExt::CachedRow(skin_, Record().SkinId,
-                                         [](std::int32_t id) { return GetSlgUnitRules().FindSkin(id); });
+  return detail_SlgAoiUnitExt::CachedRow(skin_, Record().SkinId, [](std::int32_t id) { return GetSlgUnitRules().FindSkin(id); });
 }
-const std::string& SlgAoiCampUnitInfoNotifyExt::Label() const {
-  return label_.Get(Record().ClanName, Record().PlayerName);
-}
+const std::string& SlgAoiCampUnitInfoNotifyExt::Label() const { return label_.Get(Record().ClanName, Record().PlayerName); }
 std::optional<std::string> SlgAoiCampUnitInfoNotifyExt::GetModelRes() const {
   const SlgUnitRules& rules = GetSlgUnitRules();
   const std::int32_t preview = rules.PreviewCampSkinId();
@@ -131,15 +128,16 @@ std::string SlgAoiCampUnitInfoNotifyExt::GetIconRes() const {
   const SlgUnitRules& rules = GetSlgUnitRules();
   const SlgUnitParameters& p = rules.Parameters();
   switch (rules.GetAlignment(Record().PlayerUid, Record().ClanUid)) {
-    case SlgAlignment::Self: return p.SlgCampSelfIconRes;
-    case SlgAlignment::Ally: return p.SlgCampAllyIconRes;
-    default: return p.SlgCampOtherIconRes;
+    case SlgAlignment::Self:
+      return p.SlgCampSelfIconRes;
+    case SlgAlignment::Ally:
+      return p.SlgCampAllyIconRes;
+    default:
+      return p.SlgCampOtherIconRes;
   }
 }
 std::int32_t SlgAoiCampUnitInfoNotifyExt::TileIndex() const { return Record().TileIndex; }
-SlgTileSize SlgAoiCampUnitInfoNotifyExt::Size() const {
-  return SlgTileSizeOf(GetSlgUnitRules().Parameters().SlgCampUnitSize);
-}
+SlgTileSize SlgAoiCampUnitInfoNotifyExt::Size() const { return SlgTileSizeOf(GetSlgUnitRules().Parameters().SlgCampUnitSize); }
 bool SlgAoiCampUnitInfoNotifyExt::Equals(const ISlgAoiUnitInfo* other) const {
   return detail_SlgAoiUnitExt::GeneralEquals<SlgAoiCampUnitInfoNotify>(*this, other);
 }
@@ -148,10 +146,9 @@ bool SlgAoiCampUnitInfoNotifyExt::Equals(const SlgAoiCampUnitInfoNotify* other) 
   const SlgAoiCampUnitInfoNotify& a = Record();
   const SlgAoiCampUnitInfoNotify& b = *other;
   if (&a == &b) return true;
-  return a.TileIndex == b.TileIndex && a.PlayerUid == b.PlayerUid && a.ClanUid == b.ClanUid &&
-         a.PlayerName == b.PlayerName && a.ClanName == b.ClanName && a.SkinId == b.SkinId &&
-         a.GateLevel == b.GateLevel && a.DefenseValue() == b.DefenseValue() && a.DefenseMax() == b.DefenseMax() &&
-         a.DefenseDeltaValue() == b.DefenseDeltaValue() && a.DefenseCD() == b.DefenseCD() &&
+  return a.TileIndex == b.TileIndex && a.PlayerUid == b.PlayerUid && a.ClanUid == b.ClanUid && a.PlayerName == b.PlayerName &&
+         a.ClanName == b.ClanName && a.SkinId == b.SkinId && a.GateLevel == b.GateLevel && a.DefenseValue() == b.DefenseValue() &&
+         a.DefenseMax() == b.DefenseMax() && a.DefenseDeltaValue() == b.DefenseDeltaValue() && a.DefenseCD() == b.DefenseCD() &&
          a.LastDefenseDeltaTime() == b.LastDefenseDeltaTime() && a.InvincibleEndTime() == b.InvincibleEndTime() &&
          a.BornInvincible() == b.BornInvincible() && a.Decoration() == b.Decoration();
 }
@@ -176,9 +173,7 @@ bool SlgAoiCampUnitInfoNotifyExt::IsInvincibleAt(std::int64_t nowSeconds) const 
 const SlgAoiStrongholdUnitInfoNotify& SlgAoiStrongholdUnitInfoNotifyExt::Record() const {
   return static_cast<const SlgAoiStrongholdUnitInfoNotify&>(*this);
 }
-const std::string& SlgAoiStrongholdUnitInfoNotifyExt::Label() const {
-  return label_.Get(Record().ClanName, Record().PlayerName);
-}
+const std::string& SlgAoiStrongholdUnitInfoNotifyExt::Label() const { return label_.Get(Record().ClanName, Record().PlayerName); }
 std::optional<std::string> SlgAoiStrongholdUnitInfoNotifyExt::GetModelRes() const {
   return GetSlgUnitRules().Parameters().SlgStrongholdModelRes;
 }
@@ -198,8 +193,8 @@ bool SlgAoiStrongholdUnitInfoNotifyExt::Equals(const SlgAoiStrongholdUnitInfoNot
   const SlgAoiStrongholdUnitInfoNotify& a = Record();
   const SlgAoiStrongholdUnitInfoNotify& b = *other;
   if (&a == &b) return true;
-  return a.TileIndex == b.TileIndex && a.PlayerUid == b.PlayerUid && a.ClanUid == b.ClanUid &&
-         a.PlayerName == b.PlayerName && a.ClanName == b.ClanName;
+  return a.TileIndex == b.TileIndex && a.PlayerUid == b.PlayerUid && a.ClanUid == b.ClanUid && a.PlayerName == b.PlayerName &&
+         a.ClanName == b.ClanName;
 }
 const std::string& SlgAoiStrongholdUnitInfoNotifyExt::PlayerUid() const { return Record().PlayerUid; }
 const std::string& SlgAoiStrongholdUnitInfoNotifyExt::PlayerName() const { return Record().PlayerName; }
@@ -211,9 +206,7 @@ const std::string& SlgAoiStrongholdUnitInfoNotifyExt::ClanName() const { return 
 const SlgAoiTempCampUnitInfoNotify& SlgAoiTempCampUnitInfoNotifyExt::Record() const {
   return static_cast<const SlgAoiTempCampUnitInfoNotify&>(*this);
 }
-const std::string& SlgAoiTempCampUnitInfoNotifyExt::Label() const {
-  return label_.Get(Record().ClanName, Record().PlayerName);
-}
+const std::string& SlgAoiTempCampUnitInfoNotifyExt::Label() const { return label_.Get(Record().ClanName, Record().PlayerName); }
 std::optional<std::string> SlgAoiTempCampUnitInfoNotifyExt::GetModelRes() const {
   return GetSlgUnitRules().Parameters().SlgTempCampModelRes;
 }
@@ -233,9 +226,9 @@ bool SlgAoiTempCampUnitInfoNotifyExt::Equals(const SlgAoiTempCampUnitInfoNotify*
   const SlgAoiTempCampUnitInfoNotify& a = Record();
   const SlgAoiTempCampUnitInfoNotify& b = *other;
   if (&a == &b) return true;
-  return a.TileIndex == b.TileIndex && a.PlayerUid == b.PlayerUid && a.ClanUid == b.ClanUid &&
-         a.BuildEndTime == b.BuildEndTime && a.PlayerName == b.PlayerName && a.ClanName == b.ClanName &&
-         a.GateLevel == b.GateLevel && a.DefenseValue() == b.DefenseValue() && a.DefenseMax() == b.DefenseMax() &&
+  return a.TileIndex == b.TileIndex && a.PlayerUid == b.PlayerUid && a.ClanUid == b.ClanUid && a.BuildEndTime == b.BuildEndTime &&
+         a.PlayerName == b.PlayerName && a.ClanName == b.ClanName && a.GateLevel == b.GateLevel &&
+         a.DefenseValue() == b.DefenseValue() && a.DefenseMax() == b.DefenseMax() &&
          a.DefenseDeltaValue() == b.DefenseDeltaValue() && a.DefenseCD() == b.DefenseCD() &&
          a.LastDefenseDeltaTime() == b.LastDefenseDeltaTime() && a.Decoration() == b.Decoration();
 }
@@ -247,9 +240,7 @@ std::uint32_t SlgAoiTempCampUnitInfoNotifyExt::BuildEndTime() const { return Rec
 std::int64_t SlgAoiTempCampUnitInfoNotifyExt::DefenseValue() const { return Record().DefenseValue(); }
 std::int64_t SlgAoiTempCampUnitInfoNotifyExt::DefenseMax() const { return Record().DefenseMax(); }
 std::int64_t SlgAoiTempCampUnitInfoNotifyExt::DefenseDeltaValue() const { return Record().DefenseDeltaValue(); }
-std::uint32_t SlgAoiTempCampUnitInfoNotifyExt::LastDefenseDeltaTime() const {
-  return Record().LastDefenseDeltaTime();
-}
+std::uint32_t SlgAoiTempCampUnitInfoNotifyExt::LastDefenseDeltaTime() const { return Record().LastDefenseDeltaTime(); }
 std::uint32_t SlgAoiTempCampUnitInfoNotifyExt::DefenseCD() const { return Record().DefenseCD(); }
 
 }  // namespace pbproto

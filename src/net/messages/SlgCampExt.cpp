@@ -6,9 +6,7 @@
 namespace pbproto {
 
 // Each Ext class is a base of its record only, so the downcast names the right object.
-const SlgSelfCampInfoNotify& SlgSelfCampInfoNotifyExt::Record() const {
-  return static_cast<const SlgSelfCampInfoNotify&>(*this);
-}
+const SlgSelfCampInfoNotify& SlgSelfCampInfoNotifyExt::Record() const { return static_cast<const SlgSelfCampInfoNotify&>(*this); }
 std::string SlgSelfCampInfoNotifyExt::GetIconRes() const { return GetSlgUnitRules().Parameters().SlgCampSelfIconRes; }
 std::int32_t SlgSelfCampInfoNotifyExt::TileIndex() const { return Record().TileIndex(); }
 

@@ -22,9 +22,7 @@ const SlgOwnerCampTinyInfoNotify& SlgOwnerCampTinyInfoNotifyExt::Record() const 
   return static_cast<const SlgOwnerCampTinyInfoNotify&>(*this);
 }
 std::optional<std::string> SlgOwnerCampTinyInfoNotifyExt::GetModelRes() const { return std::nullopt; }
-std::string SlgOwnerCampTinyInfoNotifyExt::GetIconRes() const {
-  return GetSlgUnitRules().Parameters().SlgCampAllyIconRes;
-}
+std::string SlgOwnerCampTinyInfoNotifyExt::GetIconRes() const { return GetSlgUnitRules().Parameters().SlgCampAllyIconRes; }
 SlgHudProcess SlgOwnerCampTinyInfoNotifyExt::GetHudProcess() const { return SlgHudProcess::OwnerCampUnit; }
 std::int32_t SlgOwnerCampTinyInfoNotifyExt::TileIndex() const { return Record().TileIndex; }
 
@@ -115,9 +113,7 @@ std::optional<std::string> SlgStrongholdDetailNotifyExt::GetFullName() const {
 
 // --- camp ---
 
-const SlgCampDetailNotify& SlgCampDetailNotifyExt::Record() const {
-  return static_cast<const SlgCampDetailNotify&>(*this);
-}
+const SlgCampDetailNotify& SlgCampDetailNotifyExt::Record() const { return static_cast<const SlgCampDetailNotify&>(*this); }
 std::int32_t SlgCampDetailNotifyExt::DestinationTileIndex() const { return Record().CenterTitleIndex; }
 std::int32_t SlgCampDetailNotifyExt::TileIndex() const { return Record().TileIndex; }
 std::int32_t SlgCampDetailNotifyExt::CenterTitleIndex() const { return Record().CenterTitleIndex; }

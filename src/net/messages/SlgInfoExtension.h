@@ -39,8 +39,7 @@ struct SlgInfoExtension {
   // for anything else and for null. nowMs: Unix milliseconds.
   static bool GetWorldPos(const ISlgUnitInfo* unitInfo, std::int64_t nowMs, SlgWorldPos& worldPos);
   // The march's position now; start and target are always set.
-  static SlgWorldPos CalculatePos(const ISlgMovableUnitInfo& unit, std::int64_t nowMs, SlgWorldPos& start,
-                                  SlgWorldPos& target);
+  static SlgWorldPos CalculatePos(const ISlgMovableUnitInfo& unit, std::int64_t nowMs, SlgWorldPos& start, SlgWorldPos& target);
   // The unclamped fraction of the march done; 1 when the end is not after the start.
   static float GetTime(const ISlgMovableUnitInfo& unit, std::int64_t nowMs);
 

@@ -18,31 +18,57 @@ Record& MovableRecordFields<Record>::MutableFields() {
   return static_cast<Record&>(*this);
 }
 template <class Record>
-const std::string& MovableRecordFields<Record>::PlayerUid() const { return Fields().PlayerUid; }
+const std::string& MovableRecordFields<Record>::PlayerUid() const {
+  return Fields().PlayerUid;
+}
 template <class Record>
-const std::string& MovableRecordFields<Record>::PlayerName() const { return Fields().PlayerName; }
+const std::string& MovableRecordFields<Record>::PlayerName() const {
+  return Fields().PlayerName;
+}
 template <class Record>
-const std::string& MovableRecordFields<Record>::ClanUid() const { return Fields().ClanUid; }
+const std::string& MovableRecordFields<Record>::ClanUid() const {
+  return Fields().ClanUid;
+}
 template <class Record>
-const std::string& MovableRecordFields<Record>::ClanName() const { return Fields().ClanName; }
+const std::string& MovableRecordFields<Record>::ClanName() const {
+  return Fields().ClanName;
+}
 template <class Record>
-const std::string& MovableRecordFields<Record>::Id() const { return Fields().Id; }
+const std::string& MovableRecordFields<Record>::Id() const {
+  return Fields().Id;
+}
 template <class Record>
-std::int32_t MovableRecordFields<Record>::StartTileIndex() const { return Fields().StartTileIndex; }
+std::int32_t MovableRecordFields<Record>::StartTileIndex() const {
+  return Fields().StartTileIndex;
+}
 template <class Record>
-void MovableRecordFields<Record>::SetStartTileIndex(std::int32_t tileIndex) { MutableFields().StartTileIndex = tileIndex; }
+void MovableRecordFields<Record>::SetStartTileIndex(std::int32_t tileIndex) {
+  MutableFields().StartTileIndex = tileIndex;
+}
 template <class Record>
-std::int32_t MovableRecordFields<Record>::TargetTileIndex() const { return Fields().TargetTileIndex; }
+std::int32_t MovableRecordFields<Record>::TargetTileIndex() const {
+  return Fields().TargetTileIndex;
+}
 template <class Record>
-void MovableRecordFields<Record>::SetTargetTileIndex(std::int32_t tileIndex) { MutableFields().TargetTileIndex = tileIndex; }
+void MovableRecordFields<Record>::SetTargetTileIndex(std::int32_t tileIndex) {
+  MutableFields().TargetTileIndex = tileIndex;
+}
 template <class Record>
-std::uint32_t MovableRecordFields<Record>::MoveStartTime() const { return Fields().MoveStartTime; }
+std::uint32_t MovableRecordFields<Record>::MoveStartTime() const {
+  return Fields().MoveStartTime;
+}
 template <class Record>
-void MovableRecordFields<Record>::SetMoveStartTime(std::uint32_t time) { MutableFields().MoveStartTime = time; }
+void MovableRecordFields<Record>::SetMoveStartTime(std::uint32_t time) {
+  MutableFields().MoveStartTime = time;
+}
 template <class Record>
-std::uint32_t MovableRecordFields<Record>::MoveEndTime() const { return Fields().MoveEndTime; }
+std::uint32_t MovableRecordFields<Record>::MoveEndTime() const {
+  return Fields().MoveEndTime;
+}
 template <class Record>
-void MovableRecordFields<Record>::SetMoveEndTime(std::uint32_t time) { MutableFields().MoveEndTime = time; }
+void MovableRecordFields<Record>::SetMoveEndTime(std::uint32_t time) {
+  MutableFields().MoveEndTime = time;
+}
 
 template class MovableRecordFields<SlgCoachInfoNotify>;
 template class MovableRecordFields<SlgScoutInfoNotify>;
@@ -51,9 +77,7 @@ template class MovableRecordFields<SlgScoutInfoNotify>;
 
 // --- march team ---
 
-const SlgCoachInfoNotify& SlgCoachInfoNotifyExt::Record() const {
-  return static_cast<const SlgCoachInfoNotify&>(*this);
-}
+const SlgCoachInfoNotify& SlgCoachInfoNotifyExt::Record() const { return static_cast<const SlgCoachInfoNotify&>(*this); }
 SlgCoachInfoNotify& SlgCoachInfoNotifyExt::MutableRecord() { return static_cast<SlgCoachInfoNotify&>(*this); }
 
 const SlgSkinRow* SlgCoachInfoNotifyExt::SkinConfig() const {
@@ -64,9 +88,7 @@ const SlgSkinRow* SlgCoachInfoNotifyExt::SkinConfig() const {
   }
   return skin_.row.get();
 }
-const std::string& SlgCoachInfoNotifyExt::TitleName() const {
-  return title_.Get(Record().ClanName, Record().PlayerName);
-}
+const std::string& SlgCoachInfoNotifyExt::TitleName() const { return title_.Get(Record().ClanName, Record().PlayerName); }
 std::optional<std::string> SlgCoachInfoNotifyExt::GetModelRes() const {
   const SlgSkinRow* row = SkinConfig();
   if (!row) return std::nullopt;
@@ -76,9 +98,12 @@ std::string SlgCoachInfoNotifyExt::GetIconRes() const {
   const SlgUnitRules& rules = GetSlgUnitRules();
   const SlgUnitParameters& p = rules.Parameters();
   switch (rules.GetAlignment(Record().PlayerUid, Record().ClanUid)) {
-    case SlgAlignment::Self: return p.SlgCoachSelfIconRes;
-    case SlgAlignment::Ally: return p.SlgCoachAllyIconRes;
-    default: return p.SlgCoachOtherIconRes;
+    case SlgAlignment::Self:
+      return p.SlgCoachSelfIconRes;
+    case SlgAlignment::Ally:
+      return p.SlgCoachAllyIconRes;
+    default:
+      return p.SlgCoachOtherIconRes;
   }
 }
 SlgHudProcess SlgCoachInfoNotifyExt::GetHudProcess() const {
@@ -87,9 +112,7 @@ SlgHudProcess SlgCoachInfoNotifyExt::GetHudProcess() const {
 
 // --- scout ---
 
-const SlgScoutInfoNotify& SlgScoutInfoNotifyExt::Record() const {
-  return static_cast<const SlgScoutInfoNotify&>(*this);
-}
+const SlgScoutInfoNotify& SlgScoutInfoNotifyExt::Record() const { return static_cast<const SlgScoutInfoNotify&>(*this); }
 SlgScoutInfoNotify& SlgScoutInfoNotifyExt::MutableRecord() { return static_cast<SlgScoutInfoNotify&>(*this); }
 
 std::optional<std::string> SlgScoutInfoNotifyExt::GetModelRes() const {
@@ -97,17 +120,22 @@ std::optional<std::string> SlgScoutInfoNotifyExt::GetModelRes() const {
   const SlgUnitParameters& p = rules.Parameters();
   switch (rules.GetAlignment(Record().PlayerUid, Record().ClanUid)) {
     case SlgAlignment::Self:
-    case SlgAlignment::Ally: return p.SlgScoutAllyModelRes;
-    default: return p.SlgScoutEnemyModelRes;
+    case SlgAlignment::Ally:
+      return p.SlgScoutAllyModelRes;
+    default:
+      return p.SlgScoutEnemyModelRes;
   }
 }
 std::string SlgScoutInfoNotifyExt::GetIconRes() const {
   const SlgUnitRules& rules = GetSlgUnitRules();
   const SlgUnitParameters& p = rules.Parameters();
   switch (rules.GetAlignment(Record().PlayerUid, Record().ClanUid)) {
-    case SlgAlignment::Self: return p.SlgScoutSelfIconRes;
-    case SlgAlignment::Ally: return p.SlgScoutAllyIconRes;
-    default: return p.SlgScoutOtherIconRes;
+    case SlgAlignment::Self:
+      return p.SlgScoutSelfIconRes;
+    case SlgAlignment::Ally:
+      return p.SlgScoutAllyIconRes;
+    default:
+      return p.SlgScoutOtherIconRes;
   }
 }
 

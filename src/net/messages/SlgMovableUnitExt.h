@@ -42,6 +42,7 @@ class MovableRecordFields : public ISlgMovableUnitInfo {
   void SetMoveStartTime(std::uint32_t time) override;
   std::uint32_t MoveEndTime() const override;
   void SetMoveEndTime(std::uint32_t time) override;
+
  protected:
   MovableRecordFields() = default;
   MovableRecordFields(const MovableRecordFields&) = default;
@@ -70,7 +71,6 @@ class SlgCoachInfoNotifyExt : public detail_SlgMovableUnitExt::MovableRecordFiel
   std::string GetIconRes() const override;
   SlgHudProcess GetHudProcess() const override;
 
-
   // The SlgSkin row of SkinId; null without one.
   const SlgSkinRow* SkinConfig() const;
   // The title from ClanName and PlayerName.
@@ -97,7 +97,6 @@ class SlgScoutInfoNotifyExt : public detail_SlgMovableUnitExt::MovableRecordFiel
   std::optional<std::string> GetModelRes() const override;
   std::string GetIconRes() const override;
   SlgHudProcess GetHudProcess() const override { return SlgHudProcess::ScoutUnit; }
-
 
  private:
   friend class SlgScoutInfoNotify;

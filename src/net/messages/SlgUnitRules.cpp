@@ -84,9 +84,7 @@ const SlgUnitRules& GetSlgUnitRules() {
   return rules ? *rules : detail_SlgUnitRules::kNeutral;
 }
 
-void SetSlgUnitRules(const SlgUnitRules* rules) {
-  detail_SlgUnitRules::gInstalled.store(rules, std::memory_order_release);
-}
+void SetSlgUnitRules(const SlgUnitRules* rules) { detail_SlgUnitRules::gInstalled.store(rules, std::memory_order_release); }
 
 std::string FillSlgPlaceholders(std::string_view text, std::initializer_list<std::string_view> args) {
   std::string out;

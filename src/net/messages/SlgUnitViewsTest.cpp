@@ -60,12 +60,8 @@ class SlgViewsRules final : public pbproto::SlgUnitRules {
     return it == rallyLeft.end() ? -1 : it->second;
   }
   std::string GetCastleFullName(std::int32_t castleId) const override { return "Castle " + std::to_string(castleId); }
-  std::shared_ptr<const pbproto::SlgUnitRow> FindResourceUnit(std::int32_t id) const override {
-    return Find(resources, id);
-  }
-  std::shared_ptr<const pbproto::SlgUnitRow> FindMonsterUnit(std::int32_t id) const override {
-    return Find(monsters, id);
-  }
+  std::shared_ptr<const pbproto::SlgUnitRow> FindResourceUnit(std::int32_t id) const override { return Find(resources, id); }
+  std::shared_ptr<const pbproto::SlgUnitRow> FindMonsterUnit(std::int32_t id) const override { return Find(monsters, id); }
   std::shared_ptr<const pbproto::SlgSkinRow> FindSkin(std::int32_t id) const override { return Find(skins, id); }
   std::optional<std::string> FindTip(std::string_view key) const override {
     auto it = tips.find(std::string(key));
@@ -252,12 +248,9 @@ TEST_F(SlgUnitViewsTest, ResourceOccupation) {
     bool occupied;
   };
   const OccupyCase cases[] = {
-      {"", "c1", "other", true},   // no player: the player's own group is asked about
-      {"", "c2", "c2", false},
-      {"", "", "", false},         // nobody holds it
-      {"p9", "c2", "c2", true},
-      {"p9", "c2", "c1", false},
-      {"p9", "", "", false},
+      {"", "c1", "other", true},                       // no player: the player's own group is asked about
+      {"", "c2", "c2", false},   {"", "", "", false},  // nobody holds it
+      {"p9", "c2", "c2", true},  {"p9", "c2", "c1", false}, {"p9", "", "", false},
   };
   for (const OccupyCase& c : cases) {
     resource.PlayerUid = c.playerUid;
@@ -383,8 +376,7 @@ TEST_F(SlgUnitViewsTest, AreaUnitEqualityComparesWhatViewsRead) {
   };
   const CampChange changes[] = {
       {"nothing", [](SlgAoiCampUnitInfoNotify&) {}, true},
-      {"the time of the last defence change",
-       [](SlgAoiCampUnitInfoNotify& c) { c.SetLastDefenseDeltaTime(60); }, false},
+      {"the time of the last defence change", [](SlgAoiCampUnitInfoNotify& c) { c.SetLastDefenseDeltaTime(60); }, false},
       {"born invincibility", [](SlgAoiCampUnitInfoNotify& c) { c.SetBornInvincible(true); }, false},
       {"born invincibility present and false", [](SlgAoiCampUnitInfoNotify& c) { c.SetBornInvincible(false); }, true},
       {"decoration present and empty", [](SlgAoiCampUnitInfoNotify& c) { c.SetDecoration(""); }, true},
@@ -632,8 +624,9 @@ TEST(SlgUnitRulesTest, NeutralRulesAndPlaceholders) {
     const char* filled;
   };
   const FillCase cases[] = {
-      {"{0} and {1}", "a and b"}, {"{1}{0}{1}", "bab"}, {"{2} stays", "{2} stays"},
-      {"{99999999999999999999}", "{99999999999999999999}"}, {"{x} {0", "{x} {0"}, {"", ""},
+      {"{0} and {1}", "a and b"}, {"{1}{0}{1}", "bab"},
+      {"{2} stays", "{2} stays"}, {"{99999999999999999999}", "{99999999999999999999}"},
+      {"{x} {0", "{x} {0"},       {"", ""},
   };
   for (const FillCase& c : cases) EXPECT_EQ(pbproto::FillSlgPlaceholders(c.text, {"a", "b"}), c.filled) << c.text;
 

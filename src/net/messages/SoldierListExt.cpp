@@ -64,31 +64,52 @@ const std::string& SoldierListHeroExt<Rec>::HeroUid() const {
 }
 template <class Rec>
 std::int32_t SoldierListHeroExt<Rec>::HeroID() const {
-  if constexpr (requires(const Rec& r) { r.HeroID(); }) return Record().HeroID(); else return Record().HeroID;
+  if constexpr (requires(const Rec& r) { r.HeroID(); })
+    return Record().HeroID();
+  else
+    return Record().HeroID;
 }
 template <class Rec>
 std::int32_t SoldierListHeroExt<Rec>::Star() const {
-  if constexpr (requires(const Rec& r) { r.Star(); }) return Record().Star(); else return Record().Star;
+  if constexpr (requires(const Rec& r) { r.Star(); })
+    return Record().Star();
+  else
+    return Record().Star;
 }
 template <class Rec>
 std::int32_t SoldierListHeroExt<Rec>::Awake() const {
-  if constexpr (requires(const Rec& r) { r.Awake(); }) return Record().Awake(); else return Record().Awake;
+  if constexpr (requires(const Rec& r) { r.Awake(); })
+    return Record().Awake();
+  else
+    return Record().Awake;
 }
 template <class Rec>
 std::int32_t SoldierListHeroExt<Rec>::Level() const {
-  if constexpr (requires(const Rec& r) { r.Level(); }) return Record().Level(); else return Record().Level;
+  if constexpr (requires(const Rec& r) { r.Level(); })
+    return Record().Level();
+  else
+    return Record().Level;
 }
 template <class Rec>
 std::int64_t SoldierListHeroExt<Rec>::Force() const {
-  if constexpr (requires(const Rec& r) { r.Force + 0; }) return Record().Force; else return 0;
+  if constexpr (requires(const Rec& r) { r.Force + 0; })
+    return Record().Force;
+  else
+    return 0;
 }
 template <class Rec>
 std::int32_t SoldierListHeroExt<Rec>::Skin() const {
-  if constexpr (requires(const Rec& r) { r.Skin(); }) return Record().Skin(); else return Record().Skin;
+  if constexpr (requires(const Rec& r) { r.Skin(); })
+    return Record().Skin();
+  else
+    return Record().Skin;
 }
 template <class Rec>
 std::int32_t SoldierListHeroExt<Rec>::SubStar() const {
-  if constexpr (requires(const Rec& r) { r.SubStar(); }) return Record().SubStar(); else return Record().SubStar;
+  if constexpr (requires(const Rec& r) { r.SubStar(); })
+    return Record().SubStar();
+  else
+    return Record().SubStar;
 }
 template <class Rec>
 const std::vector<AttributeInfo>& SoldierListHeroExt<Rec>::Attributes() const {

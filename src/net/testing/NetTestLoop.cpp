@@ -31,7 +31,8 @@ devserver::GameServerOptions KeepingReceived(devserver::GameServerOptions option
 NetTestLoop::NetTestLoop(std::vector<std::string> scripts, devserver::GameServerOptions options, bool tls)
     : trust_(tls ? std::make_unique<platform::ScopedTlsTrust>(platform::NetService::Default()) : nullptr),
       player_(std::make_unique<platform::TestPlayer>()),
-      server_(std::make_unique<devserver::GameServer>(platform::NetService::Default(), detail_NetTestLoop::KeepingReceived(options))) {
+      server_(std::make_unique<devserver::GameServer>(platform::NetService::Default(),
+                                                      detail_NetTestLoop::KeepingReceived(options))) {
   devserver::GameScript script;
   for (const auto& path : scripts) {
     std::string error;
@@ -79,9 +80,7 @@ void NetTestLoop::StepFrames(int frames) {
 // A fixed number of frames: game time moves on by the stretch whatever the machine's load. Loopback
 // I/O between the client and the in-process server lands within the polls of those frames, since
 // both ends run on this thread and a write on loopback is readable when it returns.
-void NetTestLoop::Settle(std::chrono::milliseconds time) {
-  StepFrames(static_cast<int>(detail_NetTestLoop::FramesIn(time)));
-}
+void NetTestLoop::Settle(std::chrono::milliseconds time) { StepFrames(static_cast<int>(detail_NetTestLoop::FramesIn(time))); }
 
 devserver::GameSessionId NetTestLoop::LastSession() const {
   const auto sessions = server_->Sessions();

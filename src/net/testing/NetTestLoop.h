@@ -49,8 +49,7 @@ class NetTestLoop {
 
   // Connects `connection` to the server as `token`, sends the game login for `region` and steps
   // until `loggedIn` holds, then settles; false when the connection or the wait fails.
-  bool LogIn(NetConnection& connection, const std::string& token, std::int32_t region,
-             const std::function<bool()>& loggedIn);
+  bool LogIn(NetConnection& connection, const std::string& token, std::int32_t region, const std::function<bool()>& loggedIn);
 
   // The open session that connected last (0 when none).
   devserver::GameSessionId LastSession() const;

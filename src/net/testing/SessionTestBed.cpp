@@ -11,8 +11,8 @@
 #include "net/ProtoDispatcherNode.h"
 #include "net/SessionSettings.h"
 #include "net/messages/player.pb.h"
-#include "platform/net/testing/TlsTestFiles.h"
 #include "platform/net/NetService.h"
+#include "platform/net/testing/TlsTestFiles.h"
 
 namespace net {
 
@@ -69,8 +69,8 @@ struct SessionTestBed::SavedParameters {
   }
 };
 
-SessionTestBed::SessionTestBed(std::vector<std::string> scripts, std::string frontFixture,
-                               devserver::GameServerOptions options, bool tls)
+SessionTestBed::SessionTestBed(std::vector<std::string> scripts, std::string frontFixture, devserver::GameServerOptions options,
+                               bool tls)
     : loop_(std::move(scripts), options, tls),
       front_(std::make_unique<devserver::FrontServer>(platform::NetService::Default())),
       ui_(std::make_shared<RecordingSessionUi>()),

@@ -34,8 +34,7 @@ class AttributionService {
 
   // Makes the service's engine object; `silentPeriod` is the service's own setting.
   virtual void Create(int silentPeriod) = 0;
-  virtual void Launch(std::string_view accessToken, std::string_view clientId, bool debug,
-                      std::string_view channel) = 0;
+  virtual void Launch(std::string_view accessToken, std::string_view clientId, bool debug, std::string_view channel) = 0;
   // Automatic tracking of application events (the service's mask; 227 for all) with
   // properties added to each.
   virtual void EnableAutoTrack(int eventTypeMask, const AnalyticsProps& properties) = 0;

@@ -83,8 +83,7 @@ void RecordingAttribution::Record(const char* op, AnalyticsProps args) {
 
 void RecordingAttribution::Create(int silentPeriod) { Record("Create", {{"silentPeriod", silentPeriod}}); }
 
-void RecordingAttribution::Launch(std::string_view accessToken, std::string_view clientId, bool debug,
-                                  std::string_view channel) {
+void RecordingAttribution::Launch(std::string_view accessToken, std::string_view clientId, bool debug, std::string_view channel) {
   Record("Launch", {{"accessToken", accessToken}, {"clientId", clientId}, {"debug", debug}, {"channel", channel}});
 }
 
@@ -92,9 +91,8 @@ void RecordingAttribution::EnableAutoTrack(int eventTypeMask, const AnalyticsPro
   Record("EnableAutoTrack", {{"mask", eventTypeMask}, {"properties", properties}});
 }
 
-void RecordingAttribution::Initialize(std::string_view clientId, std::string_view nickname, int version,
-                                      std::string_view openId, bool enableSyncAttribution,
-                                      std::shared_ptr<AttributionInitializeCallback> callback) {
+void RecordingAttribution::Initialize(std::string_view clientId, std::string_view nickname, int version, std::string_view openId,
+                                      bool enableSyncAttribution, std::shared_ptr<AttributionInitializeCallback> callback) {
   Record("Initialize", {{"clientId", clientId},
                         {"nickname", nickname},
                         {"version", version},
@@ -102,9 +100,15 @@ void RecordingAttribution::Initialize(std::string_view clientId, std::string_vie
                         {"enableSyncAttribution", enableSyncAttribution}});
   if (!callback) return;
   switch (answer_) {
-    case Answer::Success: callback->onSuccess(response_); break;
-    case Answer::Failure: callback->onFailed(error_); break;
-    case Answer::Later: waiting_.push_back(std::move(callback)); break;
+    case Answer::Success:
+      callback->onSuccess(response_);
+      break;
+    case Answer::Failure:
+      callback->onFailed(error_);
+      break;
+    case Answer::Later:
+      waiting_.push_back(std::move(callback));
+      break;
   }
 }
 
@@ -118,18 +122,15 @@ void RecordingAttribution::TrackLogin() { Record("TrackLogin", AnalyticsProps::o
 
 void RecordingAttribution::TrackTutorialFinish() { Record("TrackTutorialFinish", AnalyticsProps::object()); }
 
-void RecordingAttribution::TrackPay(int payAmount, std::string_view payType, std::string_view orderId,
-                                    std::string_view payReason, std::string_view payMethod) {
-  Record("TrackPay", {{"payAmount", payAmount},
-                      {"payType", payType},
-                      {"orderId", orderId},
-                      {"payReason", payReason},
-                      {"payMethod", payMethod}});
+void RecordingAttribution::TrackPay(int payAmount, std::string_view payType, std::string_view orderId, std::string_view payReason,
+                                    std::string_view payMethod) {
+  Record(
+      "TrackPay",
+      {{"payAmount", payAmount}, {"payType", payType}, {"orderId", orderId}, {"payReason", payReason}, {"payMethod", payMethod}});
 }
 
-void RecordingAttribution::TrackAdShow(std::string_view adUnionType, std::string_view adPlacementId,
-                                       std::string_view adSourceId, std::string_view adType,
-                                       std::string_view adnType, double ecpm) {
+void RecordingAttribution::TrackAdShow(std::string_view adUnionType, std::string_view adPlacementId, std::string_view adSourceId,
+                                       std::string_view adType, std::string_view adnType, double ecpm) {
   Record("TrackAdShow", {{"adUnionType", adUnionType},
                          {"adPlacementId", adPlacementId},
                          {"adSourceId", adSourceId},

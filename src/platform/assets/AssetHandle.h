@@ -28,8 +28,7 @@ class AssetHandle {
   AssetHandle(std::weak_ptr<detail::AssetRegistry> registry, std::string address, Ref<GameObject> asset,
               std::shared_ptr<const std::string> text);
   // A load of a typed asset (texture, sprite, clip, shader collection).
-  AssetHandle(std::weak_ptr<detail::AssetRegistry> registry, std::string address,
-              std::shared_ptr<const AssetObject> object);
+  AssetHandle(std::weak_ptr<detail::AssetRegistry> registry, std::string address, std::shared_ptr<const AssetObject> object);
   virtual ~AssetHandle();
   AssetHandle(const AssetHandle&) = delete;
   AssetHandle& operator=(const AssetHandle&) = delete;

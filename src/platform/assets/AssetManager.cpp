@@ -11,9 +11,9 @@ namespace platform {
 namespace detail {
 struct AssetRegistry {
   struct Entry {
-    AssetManager::TemplateSetup setup;        // templates
-    std::shared_ptr<const std::string> text;  // text assets and raw files
-    std::shared_ptr<const AssetObject> asset;  // typed assets and atlas textures
+    AssetManager::TemplateSetup setup;                                               // templates
+    std::shared_ptr<const std::string> text;                                         // text assets and raw files
+    std::shared_ptr<const AssetObject> asset;                                        // typed assets and atlas textures
     std::map<std::string, std::shared_ptr<const AssetObject>, std::less<>> sprites;  // atlases
     bool isTemplate = false;
     bool isRaw = false;
@@ -104,9 +104,7 @@ bool AssetManager::CheckAddress(std::string_view address, std::string_view what)
   return false;
 }
 
-void AssetManager::FailNextLoads(std::string address, int count) {
-  registry_->pendingFailures[std::move(address)] = count;
-}
+void AssetManager::FailNextLoads(std::string address, int count) { registry_->pendingFailures[std::move(address)] = count; }
 
 bool AssetManager::TakeFailure(std::string_view address) {
   auto it = registry_->pendingFailures.find(address);
@@ -123,8 +121,7 @@ void AssetManager::RegisterAsset(std::string address, std::shared_ptr<const Asse
   e.asset = std::move(asset);
 }
 
-void AssetManager::RegisterAtlas(std::string address, std::shared_ptr<const Texture> texture,
-                                 std::vector<std::string> sprites) {
+void AssetManager::RegisterAtlas(std::string address, std::shared_ptr<const Texture> texture, std::vector<std::string> sprites) {
   if (!CheckAddress(address, "atlas")) return;
   auto& e = registry_->entries[std::move(address)];
   e = detail::AssetRegistry::Entry{};

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/testing/LogCapture.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace platform {

@@ -99,8 +99,8 @@ class UpdatePackageManifestOperation : public AssetOperation {};
 class ResourceDownloaderOperation : public AssetOperation {
  public:
   // (total files, files done, total bytes, bytes done), called as files finish.
-  using ProgressCallback = std::function<void(int totalCount, int currentCount, std::int64_t totalBytes,
-                                              std::int64_t currentBytes)>;
+  using ProgressCallback =
+      std::function<void(int totalCount, int currentCount, std::int64_t totalBytes, std::int64_t currentBytes)>;
 
   int TotalDownloadCount() const { return static_cast<int>(files_.size()); }
   std::int64_t TotalDownloadBytes() const { return totalBytes_; }

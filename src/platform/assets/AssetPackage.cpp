@@ -243,15 +243,14 @@ class InitOp final : public InitializationOperation, PackageOperationBase {
     auto manifest = PackageManifest::Parse(manifestText, error);
     if (!manifest) return std::nullopt;
     if (manifest->packageName != package.PackageName() || manifest->packageVersion != version) {
-      *error = "manifest of " + manifest->packageName + " " + manifest->packageVersion + " where " +
-               package.PackageName() + " " + std::string(version) + " was expected";
+      *error = "manifest of " + manifest->packageName + " " + manifest->packageVersion + " where " + package.PackageName() + " " +
+               std::string(version) + " was expected";
       return std::nullopt;
     }
     return manifest;
   }
 
-  static std::optional<PackageManifest> FromFolder(const AssetPackage& package, const std::string& folder,
-                                                   std::string* error) {
+  static std::optional<PackageManifest> FromFolder(const AssetPackage& package, const std::string& folder, std::string* error) {
     auto versionText = ReadWholeFile(fs::path(folder) / PackageManifest::VersionFileName(package.PackageName()));
     if (!versionText) {
       *error = "no version file in " + folder;
@@ -262,8 +261,7 @@ class InitOp final : public InitializationOperation, PackageOperationBase {
       *error = "unreadable version in " + folder;
       return std::nullopt;
     }
-    auto manifestText =
-        ReadWholeFile(fs::path(folder) / PackageManifest::ManifestFileName(package.PackageName(), version));
+    auto manifestText = ReadWholeFile(fs::path(folder) / PackageManifest::ManifestFileName(package.PackageName(), version));
     if (!manifestText) {
       *error = "no manifest of " + version + " in " + folder;
       return std::nullopt;
@@ -287,8 +285,8 @@ class InitOp final : public InitializationOperation, PackageOperationBase {
       if (!PackageManifest::IsSafeFileName(name)) continue;
       auto bytes = ReadWholeFile(path);
       if (!bytes) continue;
-      manifest.files.push_back(PackageManifest::Describe(
-          name, name, {reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}));
+      manifest.files.push_back(
+          PackageManifest::Describe(name, name, {reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}));
     }
     Finish(package, std::move(manifest));
   }
@@ -313,8 +311,8 @@ class InitOp final : public InitializationOperation, PackageOperationBase {
         return Fails("[" + package.PackageName() + "] the asset host sent an unreadable version");
       }
       pendingVersion_ = version;
-      manifestFetch_ = std::make_unique<Fetch>(
-          http, JoinPath(root, PackageManifest::ManifestFileName(package.PackageName(), version)), 60);
+      manifestFetch_ =
+          std::make_unique<Fetch>(http, JoinPath(root, PackageManifest::ManifestFileName(package.PackageName(), version)), 60);
     }
     if (!manifestFetch_ || !manifestFetch_->Poll(response)) return;
     const std::string asked = manifestFetch_->Url();
@@ -354,8 +352,8 @@ class VersionOp final : public RequestPackageVersionOperation, PackageOperationB
     if (!package) return Fail("package destroyed");
     if (!fetch_) {
       auto remote = RemoteOf(Access::Parameters(*package));
-      if (!remote) return Fail("[" + package->PackageName() + "] has no asset host in play mode " +
-                               PlayModeName(package->PlayMode()));
+      if (!remote)
+        return Fail("[" + package->PackageName() + "] has no asset host in play mode " + PlayModeName(package->PlayMode()));
       std::string url = remote->GetRemoteMainURL(PackageManifest::VersionFileName(package->PackageName()));
       if (appendTimeTicks_) url += "?t=" + std::to_string(Time::Clock().UnixTimeNs() / 100);
       status_ = EOperationStatus::Processing;
@@ -383,8 +381,7 @@ class VersionOp final : public RequestPackageVersionOperation, PackageOperationB
 class ManifestOp final : public UpdatePackageManifestOperation, PackageOperationBase {
  public:
   ManifestOp(std::shared_ptr<AssetPackage> package, std::string version, bool autoSave, int timeoutSeconds)
-      : PackageOperationBase(std::move(package)), version_(std::move(version)), autoSave_(autoSave),
-        timeout_(timeoutSeconds) {}
+      : PackageOperationBase(std::move(package)), version_(std::move(version)), autoSave_(autoSave), timeout_(timeoutSeconds) {}
 
  protected:
   void Update() override {
@@ -413,8 +410,7 @@ class ManifestOp final : public UpdatePackageManifestOperation, PackageOperation
     }
     if (autoSave_) {
       const fs::path cache = package->CacheFolder();
-      if (!WriteWholeFile(cache / PackageManifest::ManifestFileName(package->PackageName(), version_),
-                          response.body, &error) ||
+      if (!WriteWholeFile(cache / PackageManifest::ManifestFileName(package->PackageName(), version_), response.body, &error) ||
           !WriteWholeFile(cache / PackageManifest::VersionFileName(package->PackageName()), version_, &error)) {
         return Fail("cannot store the manifest: " + error);
       }
@@ -437,8 +433,10 @@ class DownloaderOp final : public ResourceDownloaderOperation, PackageOperationB
  public:
   DownloaderOp(std::shared_ptr<AssetPackage> package, std::vector<PackageFile> files, int maxNumber, int tryAgain,
                int timeoutSeconds)
-      : PackageOperationBase(std::move(package)), maxNumber_(std::max(1, maxNumber)),
-        tryAgain_(std::max(0, tryAgain)), timeout_(timeoutSeconds) {
+      : PackageOperationBase(std::move(package)),
+        maxNumber_(std::max(1, maxNumber)),
+        tryAgain_(std::max(0, tryAgain)),
+        timeout_(timeoutSeconds) {
     files_ = std::move(files);
     for (const PackageFile& f : files_) totalBytes_ += f.size;
   }
@@ -463,8 +461,7 @@ class DownloaderOp final : public ResourceDownloaderOperation, PackageOperationB
       }
       const PackageFile& file = files_[it->index];
       std::string why = response.Ok() ? CheckAgainst(file, response.body) : response.error;
-      if (why.empty() &&
-          !WriteWholeFile(fs::path(package->CacheFolder()) / file.fileName, response.body, &why)) {
+      if (why.empty() && !WriteWholeFile(fs::path(package->CacheFolder()) / file.fileName, response.body, &why)) {
         // Writing failed: counts as a failed try, as a bad answer does.
       }
       if (why.empty()) {
@@ -629,10 +626,14 @@ class FailedInitOp final : public InitializationOperation {
 
 const char* PlayModeName(EPlayMode mode) {
   switch (mode) {
-    case EPlayMode::EditorSimulateMode: return "EditorSimulateMode";
-    case EPlayMode::OfflinePlayMode: return "OfflinePlayMode";
-    case EPlayMode::HostPlayMode: return "HostPlayMode";
-    case EPlayMode::WebPlayMode: return "WebPlayMode";
+    case EPlayMode::EditorSimulateMode:
+      return "EditorSimulateMode";
+    case EPlayMode::OfflinePlayMode:
+      return "OfflinePlayMode";
+    case EPlayMode::HostPlayMode:
+      return "HostPlayMode";
+    case EPlayMode::WebPlayMode:
+      return "WebPlayMode";
   }
   return "Unknown";
 }
@@ -685,14 +686,13 @@ std::shared_ptr<RequestPackageVersionOperation> AssetPackage::RequestPackageVers
 std::shared_ptr<UpdatePackageManifestOperation> AssetPackage::UpdatePackageManifestAsync(std::string packageVersion,
                                                                                          bool autoSaveVersion,
                                                                                          int timeoutSeconds) {
-  auto op = std::make_shared<detail_AssetPackage::ManifestOp>(shared_from_this(), std::move(packageVersion),
-                                                              autoSaveVersion, timeoutSeconds);
+  auto op = std::make_shared<detail_AssetPackage::ManifestOp>(shared_from_this(), std::move(packageVersion), autoSaveVersion,
+                                                              timeoutSeconds);
   system_.StartOperation(op);
   return op;
 }
 
-std::shared_ptr<ResourceDownloaderOperation> AssetPackage::CreateResourceDownloader(int downloadingMaxNumber,
-                                                                                    int failedTryAgain,
+std::shared_ptr<ResourceDownloaderOperation> AssetPackage::CreateResourceDownloader(int downloadingMaxNumber, int failedTryAgain,
                                                                                     int timeoutSeconds) {
   std::vector<PackageFile> needed;
   if (manifest_) {
@@ -702,8 +702,8 @@ std::shared_ptr<ResourceDownloaderOperation> AssetPackage::CreateResourceDownloa
       needed.push_back(f);
     }
   }
-  auto op = std::make_shared<detail_AssetPackage::DownloaderOp>(shared_from_this(), std::move(needed),
-                                                                downloadingMaxNumber, failedTryAgain, timeoutSeconds);
+  auto op = std::make_shared<detail_AssetPackage::DownloaderOp>(shared_from_this(), std::move(needed), downloadingMaxNumber,
+                                                                failedTryAgain, timeoutSeconds);
   system_.StartOperation(op);
   return op;
 }

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/testing/LogCapture.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/SceneManager.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/Task.h"
 
@@ -60,9 +60,9 @@ TEST(AssetTypedLoadTest, UnsafeAddressesAreRefusedEverywhere) {
     std::string address;
     bool safe;
   };
-  const Case cases[] = {{"tex/ground", true},   {"a..b/c", true},       {"..", false},
+  const Case cases[] = {{"tex/ground", true},     {"a..b/c", true},      {"..", false},
                         {"tex/../secret", false}, {"tex\\..\\x", false}, {"/etc/passwd", false},
-                        {"\\share", false},      {withNul, false},       {"", false}};
+                        {"\\share", false},       {withNul, false},      {"", false}};
   for (const Case& c : cases) {
     EXPECT_EQ(AssetManager::IsSafeAddress(c.address), c.safe) << c.address;
     if (c.safe) continue;

@@ -61,17 +61,14 @@ bool PackageManifest::IsSafeFileName(std::string_view name) {
   return true;
 }
 
-std::string PackageManifest::VersionFileName(std::string_view packageName) {
-  return std::string(packageName) + ".version";
-}
+std::string PackageManifest::VersionFileName(std::string_view packageName) { return std::string(packageName) + ".version"; }
 
 std::string PackageManifest::ManifestFileName(std::string_view packageName, std::string_view packageVersion) {
   return std::string(packageName) + "_" + std::string(packageVersion) + ".manifest";
 }
 
 PackageFile PackageManifest::Describe(std::string address, std::string fileName, std::span<const std::uint8_t> bytes) {
-  return PackageFile{std::move(address), std::move(fileName), static_cast<std::int64_t>(bytes.size()),
-                     AssetFileHash(bytes)};
+  return PackageFile{std::move(address), std::move(fileName), static_cast<std::int64_t>(bytes.size()), AssetFileHash(bytes)};
 }
 
 const PackageFile* PackageManifest::FindByAddress(std::string_view address) const {
@@ -125,8 +122,7 @@ std::optional<PackageManifest> PackageManifest::Parse(std::string_view json, std
     const nlohmann::json* file = StringMember(entry, "file");
     const nlohmann::json* hash = StringMember(entry, "hash");
     auto size = entry.find("size");
-    if (address == nullptr || file == nullptr || hash == nullptr || size == entry.end() ||
-        !size->is_number_integer()) {
+    if (address == nullptr || file == nullptr || hash == nullptr || size == entry.end() || !size->is_number_integer()) {
       Fail(error, "manifest file entry lacks its address, file, size or hash");
       return std::nullopt;
     }

@@ -30,7 +30,7 @@ struct PackageFile {
   std::string address;   // the load address ("data_data", "ui/Common")
   std::string fileName;  // the file in the package folder
   std::int64_t size = 0;
-  std::string hash;      // MD5 of the bytes, 32 lower-case hex digits
+  std::string hash;  // MD5 of the bytes, 32 lower-case hex digits
 };
 
 class PackageManifest {

@@ -17,13 +17,12 @@ TEST(PackageManifestTest, RoundTripsThroughItsJsonForm) {
   m.packageName = "main";
   m.packageVersion = "2024-06-01-3";
   const std::string abc = "abc";
-  m.files.push_back(PackageManifest::Describe("data_data", "data_data.bytes",
-                                              {reinterpret_cast<const std::uint8_t*>(abc.data()), abc.size()}));
+  m.files.push_back(
+      PackageManifest::Describe("data_data", "data_data.bytes", {reinterpret_cast<const std::uint8_t*>(abc.data()), abc.size()}));
   EXPECT_EQ(m.files[0].hash, "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(m.files[0].size, 3);
-  EXPECT_EQ(m.ToJson(),
-            R"({"package":"main","version":"2024-06-01-3","files":[{"address":"data_data","file":"data_data.bytes",)"
-            R"("size":3,"hash":"900150983cd24fb0d6963f7d28e17f72"}]})");
+  EXPECT_EQ(m.ToJson(), R"({"package":"main","version":"2024-06-01-3","files":[{"address":"data_data","file":"data_data.bytes",)"
+                        R"("size":3,"hash":"900150983cd24fb0d6963f7d28e17f72"}]})");
 
   std::string error;
   auto parsed = PackageManifest::Parse(m.ToJson(), &error);

@@ -9,18 +9,30 @@ namespace platform {
 
 const char* RuntimePlatformName(RuntimePlatform platform) {
   switch (platform) {
-    case RuntimePlatform::OSXEditor: return "OSXEditor";
-    case RuntimePlatform::OSXPlayer: return "OSXPlayer";
-    case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
-    case RuntimePlatform::WindowsEditor: return "WindowsEditor";
-    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-    case RuntimePlatform::Android: return "Android";
-    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-    case RuntimePlatform::LinuxEditor: return "LinuxEditor";
-    case RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
-    case RuntimePlatform::WindowsServer: return "WindowsServer";
-    case RuntimePlatform::OSXServer: return "OSXServer";
-    case RuntimePlatform::LinuxServer: return "LinuxServer";
+    case RuntimePlatform::OSXEditor:
+      return "OSXEditor";
+    case RuntimePlatform::OSXPlayer:
+      return "OSXPlayer";
+    case RuntimePlatform::WindowsPlayer:
+      return "WindowsPlayer";
+    case RuntimePlatform::WindowsEditor:
+      return "WindowsEditor";
+    case RuntimePlatform::IPhonePlayer:
+      return "IPhonePlayer";
+    case RuntimePlatform::Android:
+      return "Android";
+    case RuntimePlatform::LinuxPlayer:
+      return "LinuxPlayer";
+    case RuntimePlatform::LinuxEditor:
+      return "LinuxEditor";
+    case RuntimePlatform::WebGLPlayer:
+      return "WebGLPlayer";
+    case RuntimePlatform::WindowsServer:
+      return "WindowsServer";
+    case RuntimePlatform::OSXServer:
+      return "OSXServer";
+    case RuntimePlatform::LinuxServer:
+      return "LinuxServer";
   }
   return "Unknown";
 }

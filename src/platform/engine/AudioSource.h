@@ -33,10 +33,16 @@ class AudioSource : public Component {
   float spatialBlend = 1.0f;
 
   const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
-  void SetClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); time_ = 0.0f; }
+  void SetClip(std::shared_ptr<const AudioClip> clip) {
+    clip_ = std::move(clip);
+    time_ = 0.0f;
+  }
   // Starts the clip from its beginning (nothing without a clip).
   void Play();
-  void Stop() { playing_ = false; time_ = 0.0f; }
+  void Stop() {
+    playing_ = false;
+    time_ = 0.0f;
+  }
   bool IsPlaying() const { return playing_; }
   float Time() const { return time_; }
   int PlayCount() const { return plays_; }

@@ -39,8 +39,8 @@ class CommandBuffer {
   void DrawMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material);
   // Publishes the current camera target under a global texture name.
   void SetGlobalTexture(std::string globalName, std::shared_ptr<const Texture> texture = nullptr);
-  void SetRenderTarget(RenderBufferLoadAction colorLoad, RenderBufferStoreAction colorStore,
-                       RenderBufferLoadAction depthLoad, RenderBufferStoreAction depthStore);
+  void SetRenderTarget(RenderBufferLoadAction colorLoad, RenderBufferStoreAction colorStore, RenderBufferLoadAction depthLoad,
+                       RenderBufferStoreAction depthStore);
   void Clear() { commands_.clear(); }
   const std::vector<RenderCommand>& Commands() const { return commands_; }
 

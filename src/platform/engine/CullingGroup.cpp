@@ -6,9 +6,7 @@
 
 namespace platform {
 
-void CullingGroup::SetBoundingSpheres(std::shared_ptr<std::vector<BoundingSphere>> spheres) {
-  spheres_ = std::move(spheres);
-}
+void CullingGroup::SetBoundingSpheres(std::shared_ptr<std::vector<BoundingSphere>> spheres) { spheres_ = std::move(spheres); }
 
 void CullingGroup::SetBoundingSphereCount(int count) {
   count_ = count < 0 ? 0 : count;

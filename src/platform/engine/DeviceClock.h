@@ -43,8 +43,7 @@ class ManualDeviceClock final : public DeviceClock {
  public:
   // 2024-01-01 00:00:00 UTC, offset 0, real time 0.
   ManualDeviceClock() = default;
-  ManualDeviceClock(std::int64_t unixTimeNs, int utcOffsetSeconds)
-      : unixTimeNs_(unixTimeNs), utcOffset_(utcOffsetSeconds) {}
+  ManualDeviceClock(std::int64_t unixTimeNs, int utcOffsetSeconds) : unixTimeNs_(unixTimeNs), utcOffset_(utcOffsetSeconds) {}
   ManualDeviceClock(const ManualDeviceClock&) = delete;
   ManualDeviceClock& operator=(const ManualDeviceClock&) = delete;
 

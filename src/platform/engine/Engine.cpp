@@ -149,8 +149,7 @@ void Engine::Invoke(Component& c, const char* step, F&& call) {
   try {
     call();
   } catch (...) {
-    Debug::LogException(std::current_exception(),
-                        c.Name() + " (" + detail::TypeName(typeid(c)) + ")." + step);
+    Debug::LogException(std::current_exception(), c.Name() + " (" + detail::TypeName(typeid(c)) + ")." + step);
   }
   running_.pop_back();
 }
@@ -304,10 +303,18 @@ void Engine::RunPhase(Phase phase) {
     Component* c = behaviours_[i];
     if (!c || !c->enableCalled_ || !c->started_ || c->pendingDestroy_) continue;
     switch (phase) {
-      case Phase::FixedUpdate: Invoke(*c, "FixedUpdate", [c] { c->FixedUpdate(); }); break;
-      case Phase::Update: Invoke(*c, "Update", [c] { c->Update(); }); break;
-      case Phase::LateUpdate: Invoke(*c, "LateUpdate", [c] { c->LateUpdate(); }); break;
-      case Phase::EndOfFrame: Invoke(*c, "OnEndOfFrame", [c] { c->OnEndOfFrame(); }); break;
+      case Phase::FixedUpdate:
+        Invoke(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        break;
+      case Phase::Update:
+        Invoke(*c, "Update", [c] { c->Update(); });
+        break;
+      case Phase::LateUpdate:
+        Invoke(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        break;
+      case Phase::EndOfFrame:
+        Invoke(*c, "OnEndOfFrame", [c] { c->OnEndOfFrame(); });
+        break;
     }
   }
 }
@@ -328,8 +335,7 @@ void Engine::RunPendingStarts() {
     }
   }
   // Those added during the pass start at the next one, after the ones still waiting.
-  waiting.insert(waiting.end(), std::make_move_iterator(pendingStart_.begin()),
-                 std::make_move_iterator(pendingStart_.end()));
+  waiting.insert(waiting.end(), std::make_move_iterator(pendingStart_.begin()), std::make_move_iterator(pendingStart_.end()));
   pendingStart_ = std::move(waiting);
 }
 
@@ -723,9 +729,7 @@ Engine::SceneData* Engine::SceneByHandle(int handle) {
   return nullptr;
 }
 
-const Engine::SceneData* Engine::FindScene(int handle) const {
-  return const_cast<Engine*>(this)->SceneByHandle(handle);
-}
+const Engine::SceneData* Engine::FindScene(int handle) const { return const_cast<Engine*>(this)->SceneByHandle(handle); }
 
 Engine::SceneData& Engine::NewScene(std::string name) {
   auto scene = std::make_unique<SceneData>();
@@ -787,15 +791,12 @@ void Engine::RegisterScene(std::string name, SceneManager::SceneSetup setup) {
   sceneRegistry_[std::move(name)] = std::move(setup);
 }
 
-bool Engine::IsSceneRegistered(std::string_view name) const {
-  return sceneRegistry_.find(name) != sceneRegistry_.end();
-}
+bool Engine::IsSceneRegistered(std::string_view name) const { return sceneRegistry_.find(name) != sceneRegistry_.end(); }
 
 std::shared_ptr<AsyncOperation> Engine::RequestLoad(std::string_view name, LoadSceneMode mode) {
   auto op = std::make_shared<AsyncOperation>();
   if (!IsSceneRegistered(name)) {
-    Debug::LogError("Scene '" + std::string(name) +
-                    "' couldn't be loaded because it has not been added to the scene list.");
+    Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the scene list.");
     op->Complete();
     return op;
   }

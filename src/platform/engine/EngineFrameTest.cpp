@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/LogCapture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace platform {
@@ -91,8 +91,7 @@ TEST_F(EngineFrameTest, PhasesRunInOrderOverSteppedFrames) {
   EXPECT_THAT(TakeLog(), ElementsAre("a:Awake", "a:OnEnable"));
 
   player_.Step(0.05);  // 2.5 fixed deltas: two fixed steps, half a step carried over
-  EXPECT_THAT(TakeLog(), ElementsAre("a:Start", "a:FixedUpdate", "a:FixedUpdate", "a:Update", "a:LateUpdate",
-                                     "a:OnEndOfFrame"));
+  EXPECT_THAT(TakeLog(), ElementsAre("a:Start", "a:FixedUpdate", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnEndOfFrame"));
   player_.Step(0.01);  // the carried half plus half: one fixed step
   EXPECT_THAT(TakeLog(), ElementsAre("a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnEndOfFrame"));
   player_.Step(0.005);  // not enough for a fixed step
@@ -103,8 +102,8 @@ TEST_F(EngineFrameTest, PhasesRunInOrderOverSteppedFrames) {
   TakeLog();
   a->onUpdate = [a] { Object::Destroy(&a->GetGameObject()); };
   player_.Step(0.005);
-  EXPECT_THAT(TakeLog(), ElementsAre("b:Start", "a:Update", "b:Update", "b:LateUpdate", "b:OnEndOfFrame",
-                                     "a:OnDisable", "a:OnDestroy"));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("b:Start", "a:Update", "b:Update", "b:LateUpdate", "b:OnEndOfFrame", "a:OnDisable", "a:OnDestroy"));
   player_.Step(0.005);
   EXPECT_THAT(TakeLog(), ElementsAre("b:Update", "b:LateUpdate", "b:OnEndOfFrame"));
   (void)b;
@@ -122,7 +121,7 @@ TEST_F(EngineFrameTest, FixedStepsFollowTheAccumulatorOfScaledTime) {
       {0.02f, 1.0f, {0.01, 0.01, 0.01, 0.01}, {0, 1, 0, 1}},
       {0.02f, 1.0f, {0.1}, {5}},
       {0.02f, 1.0f, {0.0}, {0}},
-      {0.02f, 0.0f, {0.1, 0.1}, {0, 0}},   // time scale 0: no fixed steps at all
+      {0.02f, 0.0f, {0.1, 0.1}, {0, 0}},    // time scale 0: no fixed steps at all
       {0.02f, 2.0f, {0.01, 0.02}, {1, 2}},  // scaled time feeds the accumulator
       {1.0f / 60, 1.0f, {1.0 / 30, 1.0 / 120, 1.0 / 120}, {2, 0, 1}},
   };
@@ -189,8 +188,8 @@ TEST_F(EngineFrameTest, ComponentMadeDuringUpdateStartsBeforeLateUpdate) {
     a->onUpdate = nullptr;
   };
   player_.Step(0.01);
-  EXPECT_THAT(TakeLog(), ElementsAre("a:Update", "b:Awake", "b:OnEnable", "b:Start", "a:LateUpdate",
-                                     "b:LateUpdate", "a:OnEndOfFrame", "b:OnEndOfFrame"));
+  EXPECT_THAT(TakeLog(), ElementsAre("a:Update", "b:Awake", "b:OnEnable", "b:Start", "a:LateUpdate", "b:LateUpdate",
+                                     "a:OnEndOfFrame", "b:OnEndOfFrame"));
 }
 
 TEST_F(EngineFrameTest, AnEarlierExecutionOrderStepsFirstWhenMadeLater) {
@@ -199,8 +198,8 @@ TEST_F(EngineFrameTest, AnEarlierExecutionOrderStepsFirstWhenMadeLater) {
   player_.Step(0.01);
   TakeLog();
   player_.Step(0.01);
-  EXPECT_THAT(TakeLog(), ElementsAre("early:Update", "a:Update", "early:LateUpdate", "a:LateUpdate",
-                                     "early:OnEndOfFrame", "a:OnEndOfFrame"));
+  EXPECT_THAT(TakeLog(), ElementsAre("early:Update", "a:Update", "early:LateUpdate", "a:LateUpdate", "early:OnEndOfFrame",
+                                     "a:OnEndOfFrame"));
 
   // Made inside a phase: last in that frame, where no walk may shift under
   // it, and in its order from the next frame on, behind the earlier one.
@@ -209,9 +208,9 @@ TEST_F(EngineFrameTest, AnEarlierExecutionOrderStepsFirstWhenMadeLater) {
     a->onUpdate = nullptr;
   };
   player_.Step(0.01);
-  EXPECT_THAT(TakeLog(), ElementsAre("early:Update", "a:Update", "late:Awake", "late:OnEnable", "late:Start",
-                                     "early:LateUpdate", "a:LateUpdate", "late:LateUpdate", "early:OnEndOfFrame",
-                                     "a:OnEndOfFrame", "late:OnEndOfFrame"));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("early:Update", "a:Update", "late:Awake", "late:OnEnable", "late:Start", "early:LateUpdate",
+                          "a:LateUpdate", "late:LateUpdate", "early:OnEndOfFrame", "a:OnEndOfFrame", "late:OnEndOfFrame"));
   player_.Step(0.01);
   EXPECT_THAT(TakeLog(), ElementsAre("early:Update", "late:Update", "a:Update", "early:LateUpdate", "late:LateUpdate",
                                      "a:LateUpdate", "early:OnEndOfFrame", "late:OnEndOfFrame", "a:OnEndOfFrame"));
@@ -287,8 +286,7 @@ TEST_F(EngineFrameTest, FocusPauseAndQuitReachEnabledComponents) {
   player_.Step(0.01);
   EXPECT_FALSE(Application::IsFocused());
   EXPECT_TRUE(Application::IsPaused());
-  EXPECT_THAT(TakeLog(), ElementsAre("a:Focus:false", "a:Pause:true", "a:Update", "a:LateUpdate",
-                                     "a:OnEndOfFrame"));
+  EXPECT_THAT(TakeLog(), ElementsAre("a:Focus:false", "a:Pause:true", "a:Update", "a:LateUpdate", "a:OnEndOfFrame"));
   player_.SimulateFocus(false);  // no change, no call
   player_.Step(0.01);
   EXPECT_THAT(TakeLog(), ElementsAre("a:Update", "a:LateUpdate", "a:OnEndOfFrame"));
@@ -310,8 +308,8 @@ TEST(EngineTeardownTest, DestroyingThePlayerQuitsAndDestroysEverything) {
     player.Step(0.01);
     log.clear();
   }
-  EXPECT_THAT(log, ElementsAreArray({"kept:Quit", "plain:Quit", "plain:OnDisable", "plain:OnDestroy",
-                                     "kept:OnDisable", "kept:OnDestroy"}));
+  EXPECT_THAT(log, ElementsAreArray(
+                       {"kept:Quit", "plain:Quit", "plain:OnDisable", "plain:OnDestroy", "kept:OnDisable", "kept:OnDestroy"}));
 }
 
 TEST(EngineTeardownTest, StepInsideAFrameAndFacadesWithoutAPlayerAreRefused) {

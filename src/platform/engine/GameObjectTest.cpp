@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/LogCapture.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/CopiedOriginal.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace platform {
@@ -111,9 +111,9 @@ TEST_F(GameObjectTest, DestroyImmediateIsDeferredForTheObjectWhoseCodeRuns) {
     aliveRightAfter = static_cast<bool>(selfRef);
   };
   player_.Step(0.1);
-  EXPECT_FALSE(other);  // at once
+  EXPECT_FALSE(other);           // at once
   EXPECT_TRUE(aliveRightAfter);  // not under its own feet
-  EXPECT_FALSE(selfRef);  // but by the end of the frame
+  EXPECT_FALSE(selfRef);         // but by the end of the frame
 }
 
 TEST_F(GameObjectTest, DestructionStepsMayDestroyMoreInTheSameFrame) {

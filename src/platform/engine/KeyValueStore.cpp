@@ -102,8 +102,8 @@ class SqliteStore final : public MemoryStore {
 
   // Opens the file and loads every value; on failure says why and leaves the store closed.
   bool Open(OpenFailure& failure) {
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
       failure = {false, db_ ? sqlite3_errmsg(db_) : "out of memory"};
       Close();
       return false;
@@ -112,12 +112,12 @@ class SqliteStore final : public MemoryStore {
     sqlite3_busy_timeout(db_, 2000);
     // Write-ahead log, synced on every commit: each write is one durable, atomic transaction.
     const bool ok = Exec("PRAGMA journal_mode=WAL", failure) && Exec("PRAGMA synchronous=FULL", failure) &&
-                    Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-                         "kind INTEGER NOT NULL, value) WITHOUT ROWID",
-                         failure) &&
+                    Exec(
+                        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+                        "kind INTEGER NOT NULL, value) WITHOUT ROWID",
+                        failure) &&
                     QuickCheck(failure) && Load(failure) &&
-                    Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", &upsert_,
-                            failure) &&
+                    Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", &upsert_, failure) &&
                     Prepare("DELETE FROM prefs WHERE key = ?1", &remove_, failure) &&
                     Prepare("DELETE FROM prefs", &clear_, failure);
     if (!ok) {
@@ -141,8 +141,12 @@ class SqliteStore final : public MemoryStore {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, value.kind);
     switch (value.kind) {
-      case Value::Int: sqlite3_bind_int(upsert_, 3, value.i); break;
-      case Value::Float: sqlite3_bind_double(upsert_, 3, value.f); break;
+      case Value::Int:
+        sqlite3_bind_int(upsert_, 3, value.i);
+        break;
+      case Value::Float:
+        sqlite3_bind_double(upsert_, 3, value.f);
+        break;
       case Value::String:
         // As bytes: strings come back exactly as they were given.
         sqlite3_bind_blob(upsert_, 3, value.s.data(), static_cast<int>(value.s.size()), SQLITE_STATIC);
@@ -242,8 +246,7 @@ class SqliteStore final : public MemoryStore {
       return false;
     }
     if (skipped > 0) {
-      Debug::LogError("[PlayerPrefs] " + path_ + ": skipped " + std::to_string(skipped) +
-                      " entries of an unknown form");
+      Debug::LogError("[PlayerPrefs] " + path_ + ": skipped " + std::to_string(skipped) + " entries of an unknown form");
     }
     return true;
   }
@@ -253,8 +256,8 @@ class SqliteStore final : public MemoryStore {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     if (rc != SQLITE_DONE) {
-      Debug::LogError("[PlayerPrefs] writing '" + std::string(key) + "' to " + path_ +
-                      " failed: " + sqlite3_errstr(rc) + "; the value is kept for this run only");
+      Debug::LogError("[PlayerPrefs] writing '" + std::string(key) + "' to " + path_ + " failed: " + sqlite3_errstr(rc) +
+                      "; the value is kept for this run only");
     }
   }
 
@@ -278,9 +281,7 @@ class SqliteStore final : public MemoryStore {
 // that name, or "" when the rename failed.
 std::string SetAside(const std::string& path) {
   namespace fs = std::filesystem;
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::string aside = path + ".corrupt-" + std::to_string(now);
   std::error_code ec;
   for (int n = 1; fs::exists(aside, ec) && n < 1000; ++n) {
@@ -297,9 +298,7 @@ std::string SetAside(const std::string& path) {
 
 }  // namespace detail_KeyValueStore
 
-std::unique_ptr<KeyValueStore> MakeMemoryKeyValueStore() {
-  return std::make_unique<detail_KeyValueStore::MemoryStore>();
-}
+std::unique_ptr<KeyValueStore> MakeMemoryKeyValueStore() { return std::make_unique<detail_KeyValueStore::MemoryStore>(); }
 
 std::unique_ptr<KeyValueStore> OpenSqliteKeyValueStore(const std::string& path) {
   using namespace detail_KeyValueStore;
@@ -322,8 +321,8 @@ std::unique_ptr<KeyValueStore> OpenSqliteKeyValueStore(const std::string& path) 
                     ") and could not be moved aside; values are kept in memory for this run only");
     return MakeMemoryKeyValueStore();
   }
-  Debug::LogError("[PlayerPrefs] " + path + " is not a readable store (" + failure.reason + "); kept it as " +
-                  aside + " and started an empty store");
+  Debug::LogError("[PlayerPrefs] " + path + " is not a readable store (" + failure.reason + "); kept it as " + aside +
+                  " and started an empty store");
   store = std::make_unique<SqliteStore>(path);
   if (store->Open(failure)) return store;
   Debug::LogError("[PlayerPrefs] cannot create " + path + " (" + failure.reason +

@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/engine/PlayerPrefs.h"
 #include "core/testing/LogCapture.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace platform {
@@ -39,9 +39,7 @@ class KvStoreDir {
 // Both back ends keep the same rules.
 class KeyValueStoreBackendTest : public ::testing::TestWithParam<bool> {
  protected:
-  std::unique_ptr<KeyValueStore> Open() {
-    return GetParam() ? OpenSqliteKeyValueStore(dir_.File()) : MakeMemoryKeyValueStore();
-  }
+  std::unique_ptr<KeyValueStore> Open() { return GetParam() ? OpenSqliteKeyValueStore(dir_.File()) : MakeMemoryKeyValueStore(); }
   KvStoreDir dir_;
 };
 
@@ -145,8 +143,7 @@ TEST(SqliteKeyValueStoreTest, UnopenableFileFallsBackToMemoryWithoutTouchingIt) 
 // parts of two writes cannot pass Check.
 std::string KvCrashValue(int generation, int key) {
   const std::size_t length = 1500 + static_cast<std::size_t>((generation * 7919 + key * 104729) % 9000);
-  std::string v = "g=" + std::to_string(generation) + ";k=" + std::to_string(key) + ";n=" +
-                  std::to_string(length) + ";";
+  std::string v = "g=" + std::to_string(generation) + ";k=" + std::to_string(key) + ";n=" + std::to_string(length) + ";";
   for (std::size_t i = v.size(); i < length; ++i) {
     v.push_back(static_cast<char>('a' + (generation * 31 + key * 7 + static_cast<int>(i)) % 26));
   }

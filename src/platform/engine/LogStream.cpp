@@ -9,11 +9,16 @@ namespace platform {
 
 const char* LogTypeName(LogType type) {
   switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
+    case LogType::Error:
+      return "Error";
+    case LogType::Assert:
+      return "Assert";
+    case LogType::Warning:
+      return "Warning";
+    case LogType::Log:
+      return "Log";
+    case LogType::Exception:
+      return "Exception";
   }
   return "?";
 }
@@ -25,9 +30,12 @@ const char* LogLevelTag(LogType type) {
   switch (type) {
     case LogType::Error:
     case LogType::Assert:
-    case LogType::Exception: return "[Error]";
-    case LogType::Warning: return "[Warning]";
-    case LogType::Log: break;
+    case LogType::Exception:
+      return "[Error]";
+    case LogType::Warning:
+      return "[Warning]";
+    case LogType::Log:
+      break;
   }
   return "[Info]";
 }

@@ -62,9 +62,8 @@ TEST_F(LogStreamTest, AConsoleLineStartsWithItsLevelAndSubscribersGetTheBareMess
     const char* line;
   };
   const Case cases[] = {
-      {LogType::Error, "[Error] [Boot] e"},     {LogType::Assert, "[Error] [Boot] a"},
-      {LogType::Exception, "[Error] [Boot] x"}, {LogType::Warning, "[Warning] [Boot] w"},
-      {LogType::Log, "[Info] [Boot] i"},
+      {LogType::Error, "[Error] [Boot] e"},     {LogType::Assert, "[Error] [Boot] a"}, {LogType::Exception, "[Error] [Boot] x"},
+      {LogType::Warning, "[Warning] [Boot] w"}, {LogType::Log, "[Info] [Boot] i"},
   };
   LogStream::Instance().SetConsoleOutput(true);
   for (const Case& c : cases) {

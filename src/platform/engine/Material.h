@@ -31,8 +31,7 @@ class Shader {
 // A collection of shader variants that can be compiled ahead of use.
 class ShaderVariantCollection : public AssetObject {
  public:
-  ShaderVariantCollection(std::string name, int variantCount)
-      : AssetObject(std::move(name)), variantCount_(variantCount) {}
+  ShaderVariantCollection(std::string name, int variantCount) : AssetObject(std::move(name)), variantCount_(variantCount) {}
   int VariantCount() const { return variantCount_; }
   bool IsWarmedUp() const { return warmedUp_; }
   // Compiles every variant (the engine's work; a shared asset, so a const call).

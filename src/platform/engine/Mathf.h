@@ -76,13 +76,9 @@ struct Mathf {
     return output;
   }
   // Where value lies between a and b, as 0..1; 0 when a equals b.
-  static float InverseLerp(float a, float b, float value) {
-    return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
-  }
+  static float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
   // Loops t into 0..length (t = 5.5, length = 2 gives 1.5; negative t wraps from the top).
-  static float Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-  }
+  static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
   static float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
     return length - std::fabs(t - length);

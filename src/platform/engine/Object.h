@@ -109,8 +109,7 @@ class Ref {
   Ref(T* object)          // NOLINT(google-explicit-constructor)
       : life_(object ? static_cast<const Object*>(object)->life_ : nullptr), ptr_(object) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
       : life_(other.life_), ptr_(other.ptr_) {}
 
   // The object, or null when it never was set or has been destroyed.

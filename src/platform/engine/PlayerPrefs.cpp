@@ -8,9 +8,7 @@ namespace platform {
 KeyValueStore& PlayerPrefs::Store() { return Engine::Current().Store(); }
 
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
-std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
-  return Store().GetInt(key, defaultValue);
-}
+std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) { return Store().GetInt(key, defaultValue); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }

@@ -166,9 +166,7 @@ TEST(PlayerTest, FramesAreMeasuredOnlyWhileAFrameCostWatchLives) {
   EXPECT_EQ(FrameCost::LastFrameCpuSeconds(), 0.0);
   {
     FrameCost::Watch outer;
-    {
-      FrameCost::Watch inner;
-    }
+    { FrameCost::Watch inner; }
     EXPECT_TRUE(FrameCost::Watched());  // watches nest
     player.Step(0.1);
     EXPECT_GT(FrameCost::LastFrameCpuSeconds(), 0.0);

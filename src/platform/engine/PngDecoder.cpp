@@ -21,22 +21,32 @@ struct Header {
   int bitDepth = 0, colorType = 0, interlace = 0;
   int Channels() const {
     switch (colorType) {
-      case 0: return 1;
-      case 2: return 3;
-      case 3: return 1;
-      case 4: return 2;
-      case 6: return 4;
-      default: return 0;
+      case 0:
+        return 1;
+      case 2:
+        return 3;
+      case 3:
+        return 1;
+      case 4:
+        return 2;
+      case 6:
+        return 4;
+      default:
+        return 0;
     }
   }
   bool DepthAllowed() const {
     switch (colorType) {
-      case 0: return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8 || bitDepth == 16;
-      case 3: return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8;
+      case 0:
+        return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8 || bitDepth == 16;
+      case 3:
+        return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8;
       case 2:
       case 4:
-      case 6: return bitDepth == 8 || bitDepth == 16;
-      default: return false;
+      case 6:
+        return bitDepth == 8 || bitDepth == 16;
+      default:
+        return false;
     }
   }
   // Bytes of one filtered row of `w` pixels, without the filter byte.
@@ -75,12 +85,22 @@ bool Unfilter(std::uint8_t* data, std::size_t rows, std::size_t rowBytes, std::s
       const int b = prev[i];
       const int c = i >= bpp ? prev[i - bpp] : 0;
       switch (filter) {
-        case 0: break;
-        case 1: cur[i] = static_cast<std::uint8_t>(cur[i] + a); break;
-        case 2: cur[i] = static_cast<std::uint8_t>(cur[i] + b); break;
-        case 3: cur[i] = static_cast<std::uint8_t>(cur[i] + ((a + b) >> 1)); break;
-        case 4: cur[i] = static_cast<std::uint8_t>(cur[i] + Paeth(a, b, c)); break;
-        default: return Fail(error, "bad filter type");
+        case 0:
+          break;
+        case 1:
+          cur[i] = static_cast<std::uint8_t>(cur[i] + a);
+          break;
+        case 2:
+          cur[i] = static_cast<std::uint8_t>(cur[i] + b);
+          break;
+        case 3:
+          cur[i] = static_cast<std::uint8_t>(cur[i] + ((a + b) >> 1));
+          break;
+        case 4:
+          cur[i] = static_cast<std::uint8_t>(cur[i] + Paeth(a, b, c));
+          break;
+        default:
+          return Fail(error, "bad filter type");
       }
     }
     prev = cur;
@@ -91,8 +111,10 @@ bool Unfilter(std::uint8_t* data, std::size_t rows, std::size_t rowBytes, std::s
 // The sample `index` of a row (bit depths below 8 packed from the high bits).
 int Sample(const std::uint8_t* row, std::size_t index, int bitDepth) {
   switch (bitDepth) {
-    case 16: return row[index * 2];  // the high byte
-    case 8: return row[index];
+    case 16:
+      return row[index * 2];  // the high byte
+    case 8:
+      return row[index];
     default: {
       const std::size_t bit = index * static_cast<std::size_t>(bitDepth);
       const int shift = 8 - bitDepth - static_cast<int>(bit % 8);
@@ -139,7 +161,8 @@ bool EmitRow(const Header& h, const Palette& palette, const std::uint8_t* row, s
       case 6:
         for (int c = 0; c < 4; ++c) px[c] = static_cast<std::uint8_t>(Sample(row, s + c, h.bitDepth));
         break;
-      default: return Fail(error, "bad colour type");
+      default:
+        return Fail(error, "bad colour type");
     }
   }
   return true;
@@ -210,7 +233,8 @@ std::optional<DecodedImage> PngDecoder::Decode(std::span<const std::uint8_t> byt
         return std::nullopt;
       }
       palette.entries.clear();
-      for (std::uint32_t i = 0; i < length / 3; ++i) palette.entries.push_back({data[i * 3], data[i * 3 + 1], data[i * 3 + 2], 255});
+      for (std::uint32_t i = 0; i < length / 3; ++i)
+        palette.entries.push_back({data[i * 3], data[i * 3 + 1], data[i * 3 + 2], 255});
     } else if (name == "tRNS") {
       if (h.colorType == 3) {
         for (std::uint32_t i = 0; i < length && i < palette.entries.size(); ++i) palette.entries[i][3] = data[i];

@@ -62,10 +62,12 @@ Bytes EncodeRgba(std::uint32_t w, std::uint32_t h, const Bytes& rgba, bool adam7
   s.width = w;
   s.height = h;
   s.interlace = adam7 ? 1 : 0;
-  struct Pass { std::uint32_t x0, y0, dx, dy; };
-  const std::vector<Pass> passes = adam7 ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                                              {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
-                                         : std::vector<Pass>{{0, 0, 1, 1}};
+  struct Pass {
+    std::uint32_t x0, y0, dx, dy;
+  };
+  const std::vector<Pass> passes =
+      adam7 ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+            : std::vector<Pass>{{0, 0, 1, 1}};
   for (const Pass& p : passes) {
     if (p.x0 >= w) continue;
     for (std::uint32_t y = p.y0; y < h; y += p.dy) {
@@ -109,11 +111,7 @@ TEST(PngDecoderTest, EveryFilterIsUndone) {
   s.colorType = 0;
   const Bytes want = {10, 20, 30};
   // None, Sub, Up (over the same row), Average, Paeth.
-  s.filtered = {0, 10, 20, 30,
-                1, 10, 10, 10,
-                2, 0, 0, 0,
-                3, 5, 5, 5,
-                4, 0, 0, 0};
+  s.filtered = {0, 10, 20, 30, 1, 10, 10, 10, 2, 0, 0, 0, 3, 5, 5, 5, 4, 0, 0, 0};
   auto image = PngDecoder::Decode(Encode(s));
   ASSERT_TRUE(image);
   for (int y = 0; y < 5; ++y) {

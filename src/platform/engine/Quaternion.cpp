@@ -15,8 +15,7 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
   const float sy = std::sin(hy), cy = std::cos(hy);
   const float sz = std::sin(hz), cz = std::cos(hz);
   // Ry * Rx * Rz expanded.
-  return {sx * cy * cz + cx * sy * sz, cx * sy * cz - sx * cy * sz, cx * cy * sz - sx * sy * cz,
-          cx * cy * cz + sx * sy * sz};
+  return {sx * cy * cz + cx * sy * sz, cx * sy * cz - sx * cy * sz, cx * cy * sz - sx * sy * cz, cx * cy * cz + sx * sy * sz};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {

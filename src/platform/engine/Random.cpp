@@ -41,8 +41,7 @@ std::int32_t Random::ClockSeed() {
   const std::int64_t ms =
       Engine::CurrentOrNull()
           ? Time::Clock().UnixTimeNs() / 1000000
-          : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count();
+          : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
 }
 

@@ -51,10 +51,10 @@ TEST(RandomTest, TheFloatRangeIncludesBothEndsAndTheIntegerRangeExcludesItsUpper
     std::int32_t min, max, lowest, highest;
   };
   const std::vector<IntCase> ints = {
-      {0, 1, 0, 0},        // one value
-      {3, 3, 3, 3},        // empty: the lower bound
-      {5, 2, 5, 5},        // reversed: the lower bound
-      {-2, 2, -2, 1},      // across zero
+      {0, 1, 0, 0},    // one value
+      {3, 3, 3, 3},    // empty: the lower bound
+      {5, 2, 5, 5},    // reversed: the lower bound
+      {-2, 2, -2, 1},  // across zero
       {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max() - 1},
   };

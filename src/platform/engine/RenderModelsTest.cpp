@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/testing/LogCapture.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/CullingGroup.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace platform {

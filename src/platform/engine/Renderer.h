@@ -22,7 +22,10 @@ namespace platform {
 class Renderer : public Component {
  public:
   const std::shared_ptr<Material>& SharedMaterial() const { return shared_; }
-  void SetSharedMaterial(std::shared_ptr<Material> m) { shared_ = std::move(m); instance_.reset(); }
+  void SetSharedMaterial(std::shared_ptr<Material> m) {
+    shared_ = std::move(m);
+    instance_.reset();
+  }
   // The renderer's own copy of its material, made on first request.
   std::shared_ptr<Material> GetMaterial();
   bool HasMaterialInstance() const { return instance_ != nullptr; }
@@ -110,9 +113,15 @@ class ParticleSystem : public Component {
   bool trailsEnabled = false;
   bool IsPlaying() const { return playing_ && !paused_; }
   bool IsPaused() const { return paused_; }
-  void Play() { playing_ = true; paused_ = false; }
+  void Play() {
+    playing_ = true;
+    paused_ = false;
+  }
   void Pause() { paused_ = true; }
-  void Stop() { playing_ = false; paused_ = false; }
+  void Stop() {
+    playing_ = false;
+    paused_ = false;
+  }
   // Removes the live particles and their trails.
   void Clear() { ++clears_; }
   int ClearCount() const { return clears_; }

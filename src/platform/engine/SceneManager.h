@@ -32,8 +32,7 @@ class SceneManager {
   // Loads at the start of the next frame. An unregistered name logs an error and loads nothing.
   static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   // As LoadScene; the operation is done once the scene is loaded (at once, for an unregistered name).
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
-                                                        LoadSceneMode mode = LoadSceneMode::Single);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   // Unloads the first loaded scene of that name at the start of the next frame,
   // destroying its objects. The last loaded scene cannot be unloaded (logged error).
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);

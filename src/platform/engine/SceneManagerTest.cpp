@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/LogCapture.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace platform {
@@ -66,8 +66,8 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesAndKeepsDontDestroyOnLoadObject
   EXPECT_TRUE(TakeLog().empty());  // loads at the start of the next frame
   player_.Step(0.1);
   // The setup's objects awake during the load, the loaded event follows, Start comes in the frame.
-  EXPECT_THAT(TakeLog(), ElementsAre("unloaded:Untitled", "setup:Boot in Boot", "BootRoot:Awake",
-                                     "loaded:Boot single", "GameAgent:Start", "BootRoot:Start"));
+  EXPECT_THAT(TakeLog(), ElementsAre("unloaded:Untitled", "setup:Boot in Boot", "BootRoot:Awake", "loaded:Boot single",
+                                     "GameAgent:Start", "BootRoot:Start"));
   EXPECT_FALSE(loose);
   EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Boot");
   EXPECT_EQ(SceneManager::SceneCount(), 1);

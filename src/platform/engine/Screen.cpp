@@ -33,9 +33,7 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
   if (const std::function<void()> listener = detail_Screen::ResolutionListener()) listener();
 }
 
-void Screen::SetResolutionListener(std::function<void()> listener) {
-  detail_Screen::ResolutionListener() = std::move(listener);
-}
+void Screen::SetResolutionListener(std::function<void()> listener) { detail_Screen::ResolutionListener() = std::move(listener); }
 
 ScreenSettings& Screen::Settings() { return S(); }
 

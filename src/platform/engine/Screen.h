@@ -13,7 +13,7 @@
 namespace platform {
 
 struct ScreenSettings {
-  int width = 1080;   // current rendering size in pixels
+  int width = 1080;  // current rendering size in pixels
   int height = 1920;
   int displayWidth = 1080;  // the main display's size
   int displayHeight = 1920;

@@ -11,8 +11,7 @@ bool NameChar(char c) {
 }
 
 bool ValueEnd(char c) {
-  return c == '&' || c == '#' || c == '"' || c == '\'' || c == '<' || c == '>' || c == ' ' || c == '\t' || c == '\n' ||
-         c == '\r';
+  return c == '&' || c == '#' || c == '"' || c == '\'' || c == '<' || c == '>' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool SecretName(std::string_view name) {

@@ -42,8 +42,7 @@ class Texture : public AssetObject {
 // One named picture of an atlas texture.
 class Sprite : public AssetObject {
  public:
-  Sprite(std::string name, std::shared_ptr<const Texture> texture)
-      : AssetObject(std::move(name)), texture_(std::move(texture)) {}
+  Sprite(std::string name, std::shared_ptr<const Texture> texture) : AssetObject(std::move(name)), texture_(std::move(texture)) {}
   const std::shared_ptr<const Texture>& GetTexture() const { return texture_; }
 
  private:
@@ -61,8 +60,7 @@ struct RenderTextureDescriptor {
 
 class RenderTexture : public Texture {
  public:
-  explicit RenderTexture(const RenderTextureDescriptor& desc)
-      : Texture("", desc.width, desc.height), desc_(desc) {}
+  explicit RenderTexture(const RenderTextureDescriptor& desc) : Texture("", desc.width, desc.height), desc_(desc) {}
   const RenderTextureDescriptor& Descriptor() const { return desc_; }
   const std::string& DebugName() const { return debugName_; }
   void SetDebugName(std::string name) { debugName_ = std::move(name); }

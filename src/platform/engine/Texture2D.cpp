@@ -14,7 +14,9 @@ int& Live() {
 }  // namespace detail_Texture2D
 
 Texture2D::Texture2D(int width, int height)
-    : AssetObject("Texture2D"), width_(width), height_(height),
+    : AssetObject("Texture2D"),
+      width_(width),
+      height_(height),
       pixels_(static_cast<std::size_t>(width > 0 ? width : 0) * static_cast<std::size_t>(height > 0 ? height : 0) * 4, 0) {
   ++detail_Texture2D::Live();
 }

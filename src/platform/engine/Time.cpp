@@ -24,9 +24,7 @@ float Time::UnscaledDeltaTime() { return static_cast<float>(State().unscaledDelt
 
 float Time::FixedDeltaTime() { return static_cast<float>(State().fixedDeltaTime); }
 
-void Time::SetFixedDeltaTime(float seconds) {
-  State().fixedDeltaTime = seconds < 0.0001f ? 0.0001f : seconds;
-}
+void Time::SetFixedDeltaTime(float seconds) { State().fixedDeltaTime = seconds < 0.0001f ? 0.0001f : seconds; }
 
 float Time::TimeScale() { return static_cast<float>(State().timeScale); }
 

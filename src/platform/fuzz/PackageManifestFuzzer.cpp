@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   using platform::PackageManifest;
-  if (!PackageManifest::IsSafeFileName(manifest->packageName) ||
-      !PackageManifest::IsSafeFileName(manifest->packageVersion)) {
+  if (!PackageManifest::IsSafeFileName(manifest->packageName) || !PackageManifest::IsSafeFileName(manifest->packageVersion)) {
     __builtin_trap();
   }
   for (const platform::PackageFile& f : manifest->files) {

@@ -58,8 +58,7 @@ void DesktopNativeSdk::QZSDKBridgeDoInit(std::string_view sdkName, std::string_v
   Answered(true, sdkName, "", json);
 }
 
-std::vector<DesktopNativeSdk::Call> DesktopNativeSdk::CallsTo(std::string_view sdkName,
-                                                              std::string_view funcName) const {
+std::vector<DesktopNativeSdk::Call> DesktopNativeSdk::CallsTo(std::string_view sdkName, std::string_view funcName) const {
   std::vector<Call> out;
   for (const Call& c : calls_) {
     if (c.sdkName == sdkName && c.funcName == funcName) out.push_back(c);
@@ -100,16 +99,17 @@ DesktopNativeSdk::Answer DesktopNativeSdk::BuiltInAnswer(bool init, std::string_
       if (s.loginStatus == "0") {
         const Account& acc = s.account;
         reply(object, "QZCombineLoginCallback",
-              Reply("0", "", {{"uuid", acc.uuid},
-                              {"open_id", acc.openId},
-                              {"token", acc.token},
-                              {"user_id", acc.userId},
-                              {"union_id", acc.unionId},
-                              {"channel_id", acc.channelId},
-                              {"identity_birthday", acc.identityBirthday},
-                              {"identity_age", acc.identityAge},
-                              {"payment_code", acc.paymentCode},
-                              {"passport_code", acc.passportCode}}));
+              Reply("0", "",
+                    {{"uuid", acc.uuid},
+                     {"open_id", acc.openId},
+                     {"token", acc.token},
+                     {"user_id", acc.userId},
+                     {"union_id", acc.unionId},
+                     {"channel_id", acc.channelId},
+                     {"identity_birthday", acc.identityBirthday},
+                     {"identity_age", acc.identityAge},
+                     {"payment_code", acc.paymentCode},
+                     {"passport_code", acc.passportCode}}));
       } else {
         reply(object, "QZCombineLoginCallback", Reply(s.loginStatus, "desktop login not completed"));
       }
@@ -159,11 +159,12 @@ DesktopNativeSdk::Answer DesktopNativeSdk::BuiltInAnswer(bool init, std::string_
             Reply(s.timeOutStatus, "", {{"total_time", s.totalTime}, {"remain_time", s.remainTime}}));
     } else if (func == "limitPay") {
       reply(object, "QZANLimitPayCallback",
-            Reply(s.limitPayStatus, "", {{"player_id", ArgText(json, "playerId")},
-                                         {"server_id", ArgText(json, "serverId")},
-                                         {"open_id", ArgText(json, "openId")},
-                                         {"amount", ArgText(json, "amount")},
-                                         {"extra", ArgText(json, "extra")}}));
+            Reply(s.limitPayStatus, "",
+                  {{"player_id", ArgText(json, "playerId")},
+                   {"server_id", ArgText(json, "serverId")},
+                   {"open_id", ArgText(json, "openId")},
+                   {"amount", ArgText(json, "amount")},
+                   {"extra", ArgText(json, "extra")}}));
     }
   } else if (sdk == "QZPrivacy") {
     if (init) {

@@ -113,8 +113,7 @@ class DesktopNativeSdk : public QZSDKBridge {
 
  private:
   Answer BuiltInAnswer(bool init, std::string_view sdkName, std::string_view funcName, std::string_view json);
-  std::optional<std::string> Answered(bool init, std::string_view sdkName, std::string_view funcName,
-                                      std::string_view json);
+  std::optional<std::string> Answered(bool init, std::string_view sdkName, std::string_view funcName, std::string_view json);
 
   std::vector<Call> calls_;
   std::map<std::pair<std::string, std::string>, Answer> answers_;

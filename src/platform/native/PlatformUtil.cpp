@@ -13,11 +13,15 @@ namespace detail_PlatformUtil {
 // The text form of one JSON value in a reply.
 std::string ValueText(const nlohmann::json& v) {
   switch (v.type()) {
-    case nlohmann::json::value_t::string: return v.get_ref<const std::string&>();
+    case nlohmann::json::value_t::string:
+      return v.get_ref<const std::string&>();
     case nlohmann::json::value_t::null:
-    case nlohmann::json::value_t::discarded: return {};
-    case nlohmann::json::value_t::boolean: return v.get<bool>() ? "true" : "false";
-    default: return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    case nlohmann::json::value_t::discarded:
+      return {};
+    case nlohmann::json::value_t::boolean:
+      return v.get<bool>() ? "true" : "false";
+    default:
+      return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   }
 }
 
@@ -63,8 +67,7 @@ std::optional<std::string> PlatformUtil::CallFunc(std::string_view sdkName, std:
   return QZSDKBridge::Current()->QZSDKBridgeCallFunc(sdkName, funcName, "");
 }
 
-std::optional<std::string> PlatformUtil::CallFunc(std::string_view sdkName, std::string_view funcName,
-                                                  const NativeArgs& info) {
+std::optional<std::string> PlatformUtil::CallFunc(std::string_view sdkName, std::string_view funcName, const NativeArgs& info) {
   const std::string json = ToJsonText(info);
   return QZSDKBridge::Current()->QZSDKBridgeCallFunc(sdkName, funcName, json);
 }
@@ -92,9 +95,7 @@ void PlatformUtil::RegistModule(std::string_view versionPath, std::string_view s
                       " is not a JSON object: the wrapper version is not registered");
     return;
   }
-  auto orDefault = [](std::string value, std::string_view fallback) {
-    return value.empty() ? std::string(fallback) : value;
-  };
+  auto orDefault = [](std::string value, std::string_view fallback) { return value.empty() ? std::string(fallback) : value; };
   NativeArgs args = NativeArgs::object();
   args["module"] = orDefault(detail_PlatformUtil::TextOf(asset, "module"), defaultModuleName);
   args["version"] = orDefault(detail_PlatformUtil::TextOf(asset, "version"), "Version Error");
@@ -106,8 +107,8 @@ std::optional<NativeReply> NativeReply::Parse(std::string_view where, std::strin
   nlohmann::json doc;
   if (!detail_PlatformUtil::NestedTooDeep(json)) doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
   if (!doc.is_object()) {
-    Debug::LogError("[SDK] " + std::string(where) + ": the reply is not a JSON object (" +
-                    std::to_string(json.size()) + " bytes); ignored");
+    Debug::LogError("[SDK] " + std::string(where) + ": the reply is not a JSON object (" + std::to_string(json.size()) +
+                    " bytes); ignored");
     return std::nullopt;
   }
   NativeReply reply;

@@ -36,8 +36,7 @@ class PlatformUtil {
  public:
   // QZSDKBridgeCallFunc(sdkName, funcName, json); its text is the result (nullopt for null).
   static std::optional<std::string> CallFunc(std::string_view sdkName, std::string_view funcName);
-  static std::optional<std::string> CallFunc(std::string_view sdkName, std::string_view funcName,
-                                             const NativeArgs& info);
+  static std::optional<std::string> CallFunc(std::string_view sdkName, std::string_view funcName, const NativeArgs& info);
   // QZSDKBridgeDoInit(sdkName, json): `funcName` stays on this side.
   static void CallFunc_Init(std::string_view sdkName, std::string_view funcName);
   static void CallFunc_Init(std::string_view sdkName, std::string_view funcName, const NativeArgs& info);

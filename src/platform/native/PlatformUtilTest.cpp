@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine/GameObject.h"
 #include "core/testing/LogCapture.h"
+#include "platform/engine/GameObject.h"
 #include "platform/native/BuiltinTextAssets.h"
 #include "platform/native/NativeMessages.h"
 #include "platform/native/PlatformUtil.h"
@@ -26,8 +26,12 @@ TEST(PlatformUtilJsonTest, ArgumentsKeepTheirOrderAndNullSendsTheEmptyText) {
   EXPECT_EQ(PlatformUtil::ToJsonText(NativeArgs::object()), "{}");
   // Text that is not UTF-8 does not make the call fail.
   NativeArgs broken = NativeArgs::object();
-  broken["name"] = std::string("a\xff" "b");
-  EXPECT_EQ(PlatformUtil::ToJsonText(broken), "{\"name\":\"a\xEF\xBF\xBD" "b\"}");
+  broken["name"] = std::string(
+      "a\xff"
+      "b");
+  EXPECT_EQ(PlatformUtil::ToJsonText(broken),
+            "{\"name\":\"a\xEF\xBF\xBD"
+            "b\"}");
 }
 
 TEST(NativeReplyTest, ValuesReadAsText) {

@@ -104,9 +104,7 @@ class QZADMediation final : public IQZADMediation {
   const std::optional<platform::QZAMRewardCallback>& QZAMRewardCallback() const override { return reward_; }
   void SetQZAMRewardCallback(platform::QZAMRewardCallback record) override { reward_ = std::move(record); }
   const std::optional<platform::QZAMBannerCallback>& QZAMBannerCallback() const override { return banner_; }
-  const std::optional<platform::QZAMInterstitialCallback>& QZAMInterstitialCallback() const override {
-    return interstitial_;
-  }
+  const std::optional<platform::QZAMInterstitialCallback>& QZAMInterstitialCallback() const override { return interstitial_; }
 
  private:
   std::optional<platform::QZAMInitCallback> init_;

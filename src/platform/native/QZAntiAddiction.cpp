@@ -105,7 +105,7 @@ void QZAntiAddictionBridgeCallback::QZANLimitPayCallback(const std::string& json
   if (!reply) return;
   std::optional<platform::QZANLimitPayCallback> record = QZAntiAddictionBridge::Instance().QZANLimitPayCallback();
   if (!record) return;
-  LimitPayInfo info{reply->Status(),         reply->Message(),      reply->Data("player_id"), reply->Data("server_id"),
+  LimitPayInfo info{reply->Status(),        reply->Message(),      reply->Data("player_id"), reply->Data("server_id"),
                     reply->Data("open_id"), reply->Data("amount"), reply->Data("extra")};
   InvokeNativeAction(info.status == "0" ? record->successCallback : record->limitedCallback, info);
 }

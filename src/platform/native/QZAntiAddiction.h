@@ -65,8 +65,8 @@ class IQZAntiAddiction {
                         std::string_view identityAge, std::string_view scene) = 0;
   // scene "1" for a fresh check, "2" when the play time has run out.
   virtual void AntiAddiction(std::string_view scene) = 0;
-  virtual void LimitPay(std::string_view playerId, std::string_view serverId, std::string_view openId,
-                        std::string_view amount, std::string_view extra) = 0;
+  virtual void LimitPay(std::string_view playerId, std::string_view serverId, std::string_view openId, std::string_view amount,
+                        std::string_view extra) = 0;
   // The answer arrives as QZANTimeOutCallback.
   virtual void IsTimeOut() = 0;
 
@@ -88,8 +88,8 @@ class QZAntiAddiction final : public IQZAntiAddiction {
   void RealName(std::string_view unionId, std::string_view openId, std::string_view identityBirthday,
                 std::string_view identityAge, std::string_view scene) override;
   void AntiAddiction(std::string_view scene) override;
-  void LimitPay(std::string_view playerId, std::string_view serverId, std::string_view openId,
-                std::string_view amount, std::string_view extra) override;
+  void LimitPay(std::string_view playerId, std::string_view serverId, std::string_view openId, std::string_view amount,
+                std::string_view extra) override;
   void IsTimeOut() override;
 
   const std::function<void(bool)>& QZANAntiAddictionCallback() const override { return popup_; }

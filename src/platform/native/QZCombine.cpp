@@ -23,8 +23,10 @@ State& TheState() {
 
 const char* PaySignTypeName(PaySignType type) {
   switch (type) {
-    case PaySignType::md5: return "md5";
-    case PaySignType::rsa: return "rsa";
+    case PaySignType::md5:
+      return "md5";
+    case PaySignType::rsa:
+      return "rsa";
   }
   return "md5";
 }
@@ -89,9 +91,7 @@ std::string QZCombine::GetADTrackingData() { return PlatformUtil::CallFunc(SdkNa
 
 std::string QZCombine::GetChannelId() { return PlatformUtil::CallFunc(SdkName, "getChannelId").value_or(""); }
 
-std::string QZCombine::GetChannelTemplateId() {
-  return PlatformUtil::CallFunc(SdkName, "getChannelTemplateId").value_or("");
-}
+std::string QZCombine::GetChannelTemplateId() { return PlatformUtil::CallFunc(SdkName, "getChannelTemplateId").value_or(""); }
 
 void QZCombine::SetQZCombineLogoutCallback(std::function<void(bool)> action) {
   logout_.clear();
@@ -209,8 +209,7 @@ void QZCombineBridgeCallback::QZCombineRealNameCallback(const std::string& json)
   if (!record) return;
   const std::string& status = reply->Status();
   if (status == "0") {
-    InvokeNativeAction(record->successCallback, RealNameSuccessInfo{status, reply->Message(),
-                                                                    reply->Data("identity_birthday"),
+    InvokeNativeAction(record->successCallback, RealNameSuccessInfo{status, reply->Message(), reply->Data("identity_birthday"),
                                                                     reply->Data("identity_age")});
   } else if (status == "13001") {
     InvokeNativeAction(record->unRealNameCallback,

@@ -102,10 +102,9 @@ class IQZCombine {
   virtual void DoUserCenter(std::string_view playerId, std::string_view playerName, std::string_view playerLevel,
                             std::string_view serverId, std::string_view serverName, std::string_view vipLevel) = 0;
   virtual void DoPay(std::string_view playerId, std::string_view playerName, std::string_view playerLevel,
-                     std::string_view serverId, std::string_view serverName, std::string_view goodsId,
-                     std::string_view goodsName, std::string_view payAmount, std::string_view gameOrderId,
-                     PaySignType paySignType, std::string_view vipLevel, std::string_view notifyExt,
-                     std::string_view notifyURL) = 0;
+                     std::string_view serverId, std::string_view serverName, std::string_view goodsId, std::string_view goodsName,
+                     std::string_view payAmount, std::string_view gameOrderId, PaySignType paySignType, std::string_view vipLevel,
+                     std::string_view notifyExt, std::string_view notifyURL) = 0;
   // "params" is the parameters' JSON text as one text value.
   virtual void DoADTrackingReport(std::string_view eventName, std::string_view paramsJson) = 0;
   // The native texts; a null answer reads as the empty text.
@@ -140,10 +139,9 @@ class QZCombine final : public IQZCombine {
   void DoLogout() override;
   void DoUserCenter(std::string_view playerId, std::string_view playerName, std::string_view playerLevel,
                     std::string_view serverId, std::string_view serverName, std::string_view vipLevel) override;
-  void DoPay(std::string_view playerId, std::string_view playerName, std::string_view playerLevel,
-             std::string_view serverId, std::string_view serverName, std::string_view goodsId,
-             std::string_view goodsName, std::string_view payAmount, std::string_view gameOrderId,
-             PaySignType paySignType, std::string_view vipLevel, std::string_view notifyExt,
+  void DoPay(std::string_view playerId, std::string_view playerName, std::string_view playerLevel, std::string_view serverId,
+             std::string_view serverName, std::string_view goodsId, std::string_view goodsName, std::string_view payAmount,
+             std::string_view gameOrderId, PaySignType paySignType, std::string_view vipLevel, std::string_view notifyExt,
              std::string_view notifyURL) override;
   void DoADTrackingReport(std::string_view eventName, std::string_view paramsJson) override;
   std::string GetADTrackingData() override;
@@ -159,12 +157,8 @@ class QZCombine final : public IQZCombine {
   void AddQZCombineLogoutCallback(std::function<void(bool)> action) override;
   const std::optional<platform::QZCombinePayCallback>& QZCombinePayCallback() const override { return pay_; }
   void SetQZCombinePayCallback(platform::QZCombinePayCallback record) override { pay_ = std::move(record); }
-  const std::optional<platform::QZCombineRealNameCallback>& QZCombineRealNameCallback() const override {
-    return realName_;
-  }
-  void SetQZCombineRealNameCallback(platform::QZCombineRealNameCallback record) override {
-    realName_ = std::move(record);
-  }
+  const std::optional<platform::QZCombineRealNameCallback>& QZCombineRealNameCallback() const override { return realName_; }
+  void SetQZCombineRealNameCallback(platform::QZCombineRealNameCallback record) override { realName_ = std::move(record); }
   const std::function<void(bool)>& QZCombineExitGameCallback() const override { return none_; }
   const std::function<void(bool)>& QZCombineBindCallback() const override { return none_; }
 

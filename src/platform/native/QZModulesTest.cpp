@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
 #include "core/testing/LogCapture.h"
+#include "platform/engine/GameObject.h"
 #include "platform/native/QZADMediation.h"
 #include "platform/native/QZAntiAddiction.h"
 #include "platform/native/QZCombine.h"
@@ -72,8 +72,7 @@ TEST_F(QZModulesTest, PayRepliesRouteByStatusWithTheirOrderIds) {
   auto record = [this](const char* name) {
     return [this, name](const PayInfo& p) { seen_.push_back(std::string(name) + " " + p.orderId + "/" + p.gameOrderId); };
   };
-  QZCombineBridge::Instance().SetQZCombinePayCallback(
-      {record("success"), record("cancel"), record("failed"), record("unknown")});
+  QZCombineBridge::Instance().SetQZCombinePayCallback({record("success"), record("cancel"), record("failed"), record("unknown")});
   for (const char* status : {"0", "11003", "11005", "11004"}) {
     Deliver(QZCombineBridge::CallbackObjectName, "QZCombinePayCallback",
             DesktopNativeSdk::Reply(status, "", {{"order_id", "P"}, {"game_order_id", status}}));
@@ -98,17 +97,17 @@ TEST_F(QZModulesTest, RealNameRepliesAndInitAndLogoutSlots) {
   Deliver(object, "QZCombineInitCallback", R"({"status":"0"})");
   Deliver(object, "QZCombineInitCallback", R"({"status":"-1"})");
   Deliver(object, "QZCombineLogoutCallback", R"({"status":"1"})");
-  EXPECT_THAT(seen_, ElementsAre("ok 20", "guest [][]", "cancel", "failed", "init true", "init false",
-                                 "logout A false", "logout B false"));
+  EXPECT_THAT(seen_, ElementsAre("ok 20", "guest [][]", "cancel", "failed", "init true", "init false", "logout A false",
+                                 "logout B false"));
 }
 
 TEST_F(QZModulesTest, EmptySlotsIgnoredRepliesAndBrokenTextChangeNothing) {
   core::LogCapture log;
   const char* object = QZCombineBridge::CallbackObjectName;
   QZCombineBridge::Instance();  // the callback object exists, no record is set
-  for (const char* handler : {"QZCombineInitCallback", "QZCombineLoginCallback", "QZCombinePayCallback",
-                              "QZCombineRealNameCallback", "QZCombineLogoutCallback", "QZCombineExitGameCallback",
-                              "QZCombineQueryLocalProductsCallback", "QZCombineBindCallback"}) {
+  for (const char* handler :
+       {"QZCombineInitCallback", "QZCombineLoginCallback", "QZCombinePayCallback", "QZCombineRealNameCallback",
+        "QZCombineLogoutCallback", "QZCombineExitGameCallback", "QZCombineQueryLocalProductsCallback", "QZCombineBindCallback"}) {
     DesktopNativeSdk::Post(object, handler, R"({"status":"0"})");
   }
   bed_.Frame();
@@ -205,9 +204,8 @@ TEST_F(QZModulesTest, TimeOutAndPayLimitReplies) {
   IQZAntiAddiction& limits = QZAntiAddictionBridge::Instance();
   limits.SetQZANTimeOutCallback({[&](const TimeOutInfo& i) { seen_.push_back("out " + i.remainTime + "/" + i.totalTime); },
                                  [&](const TimeOutInfo& i) { seen_.push_back("notyet [" + i.status + "]"); }});
-  limits.SetQZANLimitPayCallback(
-      {[&](const LimitPayInfo& i) { seen_.push_back("allowed [" + i.playerId + i.amount + "]"); },
-       [&](const LimitPayInfo& i) { seen_.push_back("limited " + i.amount); }});
+  limits.SetQZANLimitPayCallback({[&](const LimitPayInfo& i) { seen_.push_back("allowed [" + i.playerId + i.amount + "]"); },
+                                  [&](const LimitPayInfo& i) { seen_.push_back("limited " + i.amount); }});
   limits.SetQZANAntiAddictionCallback([&](bool pass) { seen_.push_back(pass ? "pass" : "stop"); });
   const char* object = QZAntiAddictionBridge::CallbackObjectName;
   Deliver(object, "QZANTimeOutCallback", DesktopNativeSdk::Reply("0", "", {{"total_time", "60"}, {"remain_time", "0"}}));
@@ -234,8 +232,7 @@ TEST_F(QZModulesTest, AntiAddictionCallsSendTheirKeysInOrder) {
             R"({"module":"antiaddiction","version":"1.0.0","language":"QebHeadlessEngine-C++"})");
   EXPECT_EQ(LastJson("QZAntiAddiction", "realName"),
             R"({"unionId":"un","openId":"op","identityBirthday":"2001-02-03","identityAge":"23","scene":"1"})");
-  EXPECT_EQ(LastJson("QZAntiAddiction", "limitPay"),
-            R"({"playerId":"u1","serverId":"3","openId":"op","amount":"6","extra":""})");
+  EXPECT_EQ(LastJson("QZAntiAddiction", "limitPay"), R"({"playerId":"u1","serverId":"3","openId":"op","amount":"6","extra":""})");
   EXPECT_EQ(LastJson("QZAntiAddiction", "antiAddiction"), R"({"scene":"2"})");
 }
 
@@ -259,9 +256,8 @@ TEST_F(QZModulesTest, PrivacyStartAndServiceCalls) {
   auto start = bed_.Desktop().CallsTo("QZPrivacy", "");
   ASSERT_EQ(start.size(), 1u);
   EXPECT_TRUE(start[0].init);
-  EXPECT_EQ(start[0].json,
-            R"({"protocolTitles":["A用户协议","B"],"permissionInfos":[{"type":"phone","desc":"p"},)"
-            R"({"type":"storage","desc":"s"},{"type":"location","desc":"l"}],"appid":"","appKey":""})");
+  EXPECT_EQ(start[0].json, R"({"protocolTitles":["A用户协议","B"],"permissionInfos":[{"type":"phone","desc":"p"},)"
+                           R"({"type":"storage","desc":"s"},{"type":"location","desc":"l"}],"appid":"","appKey":""})");
   QZPrivacyBridge::Instance().Start({}, {}, "id", "key");
   EXPECT_EQ(bed_.Desktop().CallsTo("QZPrivacy", "").back().json,
             R"({"protocolTitles":[],"permissionInfos":[],"appid":"id","appKey":"key"})");

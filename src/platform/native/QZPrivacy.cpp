@@ -26,8 +26,8 @@ State& TheState() {
 // ---- QZPrivacy ----
 
 void QZPrivacy::Start(const std::vector<std::string>& protocolTitles,
-                      const std::vector<std::pair<std::string, std::string>>& permissionInfos,
-                      std::string_view appId, std::string_view appKey) {
+                      const std::vector<std::pair<std::string, std::string>>& permissionInfos, std::string_view appId,
+                      std::string_view appKey) {
   NativeArgs titles = NativeArgs::array();
   for (const std::string& title : protocolTitles) titles.push_back(title);
   NativeArgs permissions = NativeArgs::array();

@@ -161,20 +161,18 @@ class HttpCall : public std::enable_shared_from_this<HttpCall> {
       endpoints_.push_back(*endpoint);
       return Connect();
     }
-    resolver_.async_resolve(host_, std::to_string(port_),
-                            [self](const ErrorCode& ec, const Resolver::results_type& results) {
-                              if (self->ended_) return;
-                              if (ec) return self->Fail(net_detail::ErrorText(ec));
-                              for (const auto& entry : results) self->endpoints_.push_back(entry.endpoint());
-                              self->Connect();
-                            });
+    resolver_.async_resolve(host_, std::to_string(port_), [self](const ErrorCode& ec, const Resolver::results_type& results) {
+      if (self->ended_) return;
+      if (ec) return self->Fail(net_detail::ErrorText(ec));
+      for (const auto& entry : results) self->endpoints_.push_back(entry.endpoint());
+      self->Connect();
+    });
   }
 
   void Connect() {
     auto self = shared_from_this();
     // Each handler holds the connection, whose stream and buffer its operation uses.
-    asio::async_connect(conn_->stream.next_layer(), endpoints_, [self, conn = conn_](const ErrorCode& ec,
-                                                                                     const tcp::endpoint&) {
+    asio::async_connect(conn_->stream.next_layer(), endpoints_, [self, conn = conn_](const ErrorCode& ec, const tcp::endpoint&) {
       if (self->ended_) return;
       if (ec) return self->Fail(net_detail::ErrorText(ec));
       ErrorCode ignored;
@@ -198,10 +196,10 @@ class HttpCall : public std::enable_shared_from_this<HttpCall> {
       if (self->ended_) return;
       if (ec) return self->Broken(ec);
       http::async_read(conn->stream, conn->buffer, *self->parser_, [self, conn](const ErrorCode& ec, std::size_t) {
-                         if (self->ended_) return;
-                         if (ec) return self->Broken(ec);
-                         self->Answered();
-                       });
+        if (self->ended_) return;
+        if (ec) return self->Broken(ec);
+        self->Answered();
+      });
     });
   }
 
@@ -228,8 +226,8 @@ class HttpCall : public std::enable_shared_from_this<HttpCall> {
     if (response.status >= 400) {
       std::string_view reason = message.reason();
       if (reason.empty()) reason = http::obsolete_reason(message.result());
-      response.error = "HTTP/" + std::to_string(message.version() / 10) + "." + std::to_string(message.version() % 10) +
-                       " " + std::to_string(response.status) + " " + std::string(reason);
+      response.error = "HTTP/" + std::to_string(message.version() / 10) + "." + std::to_string(message.version() % 10) + " " +
+                       std::to_string(response.status) + " " + std::string(reason);
     }
     // Kept before the callback runs, so that a request it starts can use it.
     if (message.keep_alive() && owner_) {
@@ -374,13 +372,11 @@ struct HttpClient::Impl final : detail_HttpClient::HttpCallOwner {
   std::map<std::string, std::vector<std::shared_ptr<HttpConn>>> idle;
 };
 
-HttpClient::HttpClient(NetService& service, HttpClientOptions options)
-    : impl_(std::make_unique<Impl>(service, options)) {}
+HttpClient::HttpClient(NetService& service, HttpClientOptions options) : impl_(std::make_unique<Impl>(service, options)) {}
 
 HttpClient::~HttpClient() = default;
 
-HttpClient::RequestId HttpClient::Get(std::string_view url, Callback done,
-                                      std::optional<std::chrono::milliseconds> timeout) {
+HttpClient::RequestId HttpClient::Get(std::string_view url, Callback done, std::optional<std::chrono::milliseconds> timeout) {
   return impl_->Start(url, boost::beast::http::verb::get, {}, std::move(done), timeout);
 }
 
@@ -504,11 +500,13 @@ class HttpServerConn : public std::enable_shared_from_this<HttpServerConn> {
     HttpServerResponse answer = core_->Handle(request);
     if (ended_) return;  // the server stopped from inside the handler
     switch (answer.fault) {
-      case HttpServerFault::Stall: return Stall();
+      case HttpServerFault::Stall:
+        return Stall();
       case HttpServerFault::Drop:
         net_detail::ResetSocket(stream_.next_layer());
         return End();
-      case HttpServerFault::None: break;
+      case HttpServerFault::None:
+        break;
     }
     response_ = {};
     const int status = answer.status >= 100 && answer.status <= 999 ? answer.status : 500;
@@ -593,8 +591,8 @@ struct HttpServer::Impl final : detail_HttpClient::HttpServerCore, std::enable_s
         net_detail::LogWarning("[Net] HTTP server accept failed: " + net_detail::ErrorText(ec));
       } else {
         const std::uint64_t id = self->nextConnId++;
-        auto conn = std::make_shared<detail_HttpClient::HttpServerConn>(std::move(socket), id, self.get(),
-                                                                        self->options.maxBodySize);
+        auto conn =
+            std::make_shared<detail_HttpClient::HttpServerConn>(std::move(socket), id, self.get(), self->options.maxBodySize);
         self->conns.emplace(id, conn);
         ++self->accepted;
         conn->Start(self->tls);

@@ -30,7 +30,7 @@ namespace platform {
 class NetService;
 
 struct HttpResponse {
-  int status = 0;        // the answer's status code; 0 when none arrived
+  int status = 0;  // the answer's status code; 0 when none arrived
   std::string body;
   NetHeaders headers;
   // Empty on success. Otherwise why the request failed: the transport's reason
@@ -44,7 +44,7 @@ struct HttpResponse {
 };
 
 struct HttpClientOptions {
-  std::chrono::milliseconds timeout{10000};     // for a request that names none
+  std::chrono::milliseconds timeout{10000};       // for a request that names none
   std::size_t maxBodySize = 64u * 1024u * 1024u;  // a longer answer fails the request
   // How long a kept-alive connection waits for the next request before it is
   // closed; zero: every request uses a connection of its own.

@@ -25,10 +25,10 @@ namespace platform {
 class NetService;
 
 struct HttpServerRequest {
-  std::string method;   // "GET", "POST", ...
-  std::string target;   // as received: path and query
-  std::string path;     // the target before '?'
-  std::string query;    // the target after '?', still escaped
+  std::string method;  // "GET", "POST", ...
+  std::string target;  // as received: path and query
+  std::string path;    // the target before '?'
+  std::string query;   // the target after '?', still escaped
   NetHeaders headers;
   std::string body;
   std::string Header(std::string_view name) const { return FindNetHeader(headers, name); }

@@ -28,15 +28,13 @@ class HttpLoopbackTest : public ::testing::Test {
   }
   void TearDown() override { LogStream::Instance().SetConsoleOutput(true); }
 
-  std::string Url(const std::string& target) const {
-    return "http://127.0.0.1:" + std::to_string(server_.Port()) + target;
-  }
+  std::string Url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(server_.Port()) + target; }
 
   // Runs one GET to its end and returns its answer (none if it never came).
-  std::optional<HttpResponse> Fetch(HttpClient& client, const std::string& url,
-                                    std::optional<milliseconds> timeout = {}) {
+  std::optional<HttpResponse> Fetch(HttpClient& client, const std::string& url, std::optional<milliseconds> timeout = {}) {
     std::optional<HttpResponse> answer;
-    client.Get(url, [&](HttpResponse r) { answer = std::move(r); }, timeout);
+    client.Get(
+        url, [&](HttpResponse r) { answer = std::move(r); }, timeout);
     EXPECT_FALSE(answer.has_value());  // never from inside Get
     net_.PollUntil([&] { return answer.has_value(); }, milliseconds(5000));
     return answer;
@@ -70,8 +68,7 @@ TEST_F(HttpLoopbackTest, GetRoundTripCarriesPathQueryAndAnswer) {
 
 TEST_F(HttpLoopbackTest, PostSendsTheFormBody) {
   respond_ = [](const HttpServerRequest& r) {
-    return HttpServerResponse{201, "text/plain", "got " + r.body, {{"X-Echo", r.Header("Content-Type")}},
-                              HttpServerFault::None};
+    return HttpServerResponse{201, "text/plain", "got " + r.body, {{"X-Echo", r.Header("Content-Type")}}, HttpServerFault::None};
   };
   std::optional<HttpResponse> answer;
   client_.Post(Url("/log"), "a=1&b=%26", [&](HttpResponse r) { answer = std::move(r); });
@@ -171,12 +168,14 @@ TEST_F(HttpLoopbackTest, CancelledAndDestroyedRequestsNeverCallBack) {
   EXPECT_EQ(client_.PendingCount(), 0u);
 
   auto owned = std::make_unique<HttpClient>(net_);
-  owned->Get(Url("/b"), [&](HttpResponse) { ++calls; }, milliseconds(50));
+  owned->Get(
+      Url("/b"), [&](HttpResponse) { ++calls; }, milliseconds(50));
   ASSERT_TRUE(net_.PollUntil([&] { return server_.RequestCount() == 1; }, milliseconds(5000)));
   owned.reset();
   // Outlast the destroyed request's time-out: still nothing.
   std::optional<HttpResponse> probe;
-  client_.Get(Url("/c"), [&](HttpResponse r) { probe = std::move(r); }, milliseconds(150));
+  client_.Get(
+      Url("/c"), [&](HttpResponse r) { probe = std::move(r); }, milliseconds(150));
   ASSERT_TRUE(net_.PollUntil([&] { return probe.has_value(); }, milliseconds(5000)));
   EXPECT_EQ(probe->error, "Request timeout");
   EXPECT_EQ(calls, 0);

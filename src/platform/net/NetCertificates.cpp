@@ -69,8 +69,7 @@ Cert NewCertificate(EVP_PKEY* key, const std::string& commonName, NetCertificate
                   X509_gmtime_adj(X509_getm_notAfter(cert.get()), static_cast<long>(window.notAfter.count())) &&
                   X509_set_pubkey(cert.get(), key) == 1 &&
                   X509_NAME_add_entry_by_txt(X509_get_subject_name(cert.get()), "CN", MBSTRING_UTF8,
-                                             reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1,
-                                             0) == 1;
+                                             reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0) == 1;
   BN_free(number);
   return ok ? std::move(cert) : nullptr;
 }
@@ -125,8 +124,7 @@ NetCertificateAuthority::NetCertificateAuthority(NetCertificateAuthority&&) noex
 NetCertificateAuthority& NetCertificateAuthority::operator=(NetCertificateAuthority&&) noexcept = default;
 NetCertificateAuthority::~NetCertificateAuthority() = default;
 
-std::optional<NetCertificateAuthority> NetCertificateAuthority::Create(const std::string& commonName,
-                                                                       std::string* error) {
+std::optional<NetCertificateAuthority> NetCertificateAuthority::Create(const std::string& commonName, std::string* error) {
   auto impl = std::make_unique<Impl>();
   impl->key = NewKey();
   if (!impl->key) return Fail(error, "key generation failed"), std::nullopt;
@@ -136,8 +134,7 @@ std::optional<NetCertificateAuthority> NetCertificateAuthority::Create(const std
   if (!cert || X509_set_issuer_name(cert, X509_get_subject_name(cert)) != 1 ||
       !AddExtension(cert, cert, NID_basic_constraints, "critical,CA:TRUE") ||
       !AddExtension(cert, cert, NID_key_usage, "critical,keyCertSign,cRLSign") ||
-      !AddExtension(cert, cert, NID_subject_key_identifier, "hash") ||
-      X509_sign(cert, impl->key.get(), EVP_sha256()) <= 0) {
+      !AddExtension(cert, cert, NID_subject_key_identifier, "hash") || X509_sign(cert, impl->key.get(), EVP_sha256()) <= 0) {
     return Fail(error, "the authority's certificate could not be made"), std::nullopt;
   }
   impl->pem = PemOf(cert);
@@ -151,8 +148,7 @@ bool NetCertificateAuthority::WriteCertificate(const std::string& path, std::str
 }
 
 std::optional<NetIssuedCertificate> NetCertificateAuthority::Issue(const std::vector<std::string>& names,
-                                                                  NetCertificateWindow window,
-                                                                  std::string* error) const {
+                                                                   NetCertificateWindow window, std::string* error) const {
   if (names.empty()) {
     if (error) *error = "certificate: no name to issue for";
     return std::nullopt;
@@ -179,9 +175,8 @@ std::optional<NetIssuedCertificate> NetCertificateAuthority::Issue(const std::ve
 }
 
 std::optional<NetTlsServerFiles> NetCertificateAuthority::IssueFiles(const std::string& dir, const std::string& stem,
-                                                                    const std::vector<std::string>& names,
-                                                                    NetCertificateWindow window,
-                                                                    std::string* error) const {
+                                                                     const std::vector<std::string>& names,
+                                                                     NetCertificateWindow window, std::string* error) const {
   auto issued = Issue(names, window, error);
   if (!issued) return std::nullopt;
   NetTlsServerFiles files{dir + "/" + stem + ".pem", dir + "/" + stem + ".key"};

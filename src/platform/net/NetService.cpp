@@ -45,10 +45,14 @@ bool NetService::PollUntil(const std::function<bool()>& done, std::chrono::milli
 
 const char* WebSocketStateName(WebSocketState state) {
   switch (state) {
-    case WebSocketState::Connecting: return "Connecting";
-    case WebSocketState::Open: return "Open";
-    case WebSocketState::Closing: return "Closing";
-    case WebSocketState::Closed: return "Closed";
+    case WebSocketState::Connecting:
+      return "Connecting";
+    case WebSocketState::Open:
+      return "Open";
+    case WebSocketState::Closing:
+      return "Closing";
+    case WebSocketState::Closed:
+      return "Closed";
   }
   return "?";
 }
@@ -67,9 +71,7 @@ std::optional<boost::asio::ip::tcp::endpoint> LiteralEndpoint(const std::string&
   return std::nullopt;
 }
 
-boost::asio::ip::tcp::endpoint LoopbackEndpoint(std::uint16_t port) {
-  return {boost::asio::ip::address_v4::loopback(), port};
-}
+boost::asio::ip::tcp::endpoint LoopbackEndpoint(std::uint16_t port) { return {boost::asio::ip::address_v4::loopback(), port}; }
 
 bool ListenLoopback(Acceptor& acceptor, std::uint16_t port, std::string_view what, std::uint16_t& boundPort) {
   if (acceptor.is_open()) return false;
@@ -81,8 +83,7 @@ bool ListenLoopback(Acceptor& acceptor, std::uint16_t port, std::string_view wha
   if (!ec) acceptor.listen(boost::asio::socket_base::max_listen_connections, ec);
   if (!ec) boundPort = acceptor.local_endpoint(ec).port();
   if (ec) {
-    LogError("[Net] " + std::string(what) + " server cannot listen on port " + std::to_string(port) + ": " +
-             ErrorText(ec));
+    LogError("[Net] " + std::string(what) + " server cannot listen on port " + std::to_string(port) + ": " + ErrorText(ec));
     boost::system::error_code ignored;
     acceptor.close(ignored);
     return false;

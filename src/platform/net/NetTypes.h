@@ -17,12 +17,10 @@ enum class WebSocketState { Connecting, Open, Closing, Closed };
 const char* WebSocketStateName(WebSocketState state);
 
 struct WebSocketMessage {
-  bool text = false;                // a text message (UTF-8) rather than a binary one
-  std::vector<std::uint8_t> data;   // the whole message; the receiver may take it
+  bool text = false;               // a text message (UTF-8) rather than a binary one
+  std::vector<std::uint8_t> data;  // the whole message; the receiver may take it
 
-  std::string_view Text() const {
-    return {reinterpret_cast<const char*>(data.data()), data.size()};
-  }
+  std::string_view Text() const { return {reinterpret_cast<const char*>(data.data()), data.size()}; }
 };
 
 }  // namespace platform

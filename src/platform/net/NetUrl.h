@@ -18,10 +18,10 @@
 namespace platform {
 
 struct NetUrl {
-  std::string scheme;   // lower case: "ws", "wss", "http" or "https"
-  std::string host;     // a name, an IPv4 literal or an IPv6 literal without its brackets
+  std::string scheme;  // lower case: "ws", "wss", "http" or "https"
+  std::string host;    // a name, an IPv4 literal or an IPv6 literal without its brackets
   std::uint16_t port = 0;
-  std::string target;   // path and query as sent on the wire, never empty ("/" at least); no fragment
+  std::string target;  // path and query as sent on the wire, never empty ("/" at least); no fragment
 
   // Parses "scheme://host[:port][/path][?query][#fragment]". The port defaults to 80
   // (ws, http) or 443 (wss, https). Refused, with a reason in *error: other schemes,

@@ -40,8 +40,8 @@ class TlsLoopbackTest : public ::testing::Test {
       EXPECT_TRUE(server->UseTls(*files, &error)) << error;
     }
     server->SetHandler([this](const HttpServerRequest& r) {
-      HttpServerResponse response{200, "text/plain", "ok " + r.path + (r.body.empty() ? "" : " " + r.body), {},
-                                  HttpServerFault::None};
+      HttpServerResponse response{
+          200, "text/plain", "ok " + r.path + (r.body.empty() ? "" : " " + r.body), {}, HttpServerFault::None};
       if (r.path == "/last") response.headers.emplace_back("Connection", "close");
       return response;
     });
@@ -55,16 +55,15 @@ class TlsLoopbackTest : public ::testing::Test {
       std::string error;
       EXPECT_TRUE(server->UseTls(*files, &error)) << error;
     }
-    server->OnMessage([raw = server.get()](WebSocketSessionId id, WebSocketMessage m) {
-      raw->SendBinary(id, m.data);
-    });
+    server->OnMessage([raw = server.get()](WebSocketSessionId id, WebSocketMessage m) { raw->SendBinary(id, m.data); });
     EXPECT_TRUE(server->Listen());
     return server;
   }
 
   HttpResponse Fetch(HttpClient& client, const std::string& url, milliseconds timeout = milliseconds(5000)) {
     std::optional<HttpResponse> answer;
-    client.Get(url, [&](HttpResponse r) { answer = std::move(r); }, timeout);
+    client.Get(
+        url, [&](HttpResponse r) { answer = std::move(r); }, timeout);
     EXPECT_TRUE(net_.PollUntil([&] { return answer.has_value(); }, milliseconds(10000)));
     return answer.value_or(HttpResponse{0, {}, {}, "<no answer>"});
   }

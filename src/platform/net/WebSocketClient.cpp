@@ -23,13 +23,12 @@ void WsConnection::StartClient(const NetUrl& url, const WsLimits& limits, std::s
     ConnectTcp();
     return;
   }
-  resolver_.async_resolve(url.host, std::to_string(url.port),
-                          [self](const ErrorCode& ec, const Resolver::results_type& results) {
-                            if (self->ended_) return;
-                            if (ec) return self->End(false, 0, net_detail::ErrorText(ec));
-                            for (const auto& entry : results) self->endpoints_.push_back(entry.endpoint());
-                            self->ConnectTcp();
-                          });
+  resolver_.async_resolve(url.host, std::to_string(url.port), [self](const ErrorCode& ec, const Resolver::results_type& results) {
+    if (self->ended_) return;
+    if (ec) return self->End(false, 0, net_detail::ErrorText(ec));
+    for (const auto& entry : results) self->endpoints_.push_back(entry.endpoint());
+    self->ConnectTcp();
+  });
 }
 
 void WsConnection::ConnectTcp() {
@@ -71,8 +70,7 @@ struct WebSocketClient::Impl final : detail_WebSocketClient::WsEvents {
         service(service),
         address(std::move(address)),
         options(options),
-        conn(std::make_shared<WsConnection>(net_detail::ServiceAccess::Io(service),
-                                            detail_WebSocketClient::NextClientId())) {
+        conn(std::make_shared<WsConnection>(net_detail::ServiceAccess::Io(service), detail_WebSocketClient::NextClientId())) {
     conn->SetEvents(this);
   }
 

@@ -40,8 +40,8 @@ struct WebSocketServerOptions {
 
 // What the client asked for when it opened the session.
 struct WebSocketSessionInfo {
-  std::string target;   // the upgrade request's target: path and query
-  NetHeaders headers;   // the upgrade request's header fields
+  std::string target;  // the upgrade request's target: path and query
+  NetHeaders headers;  // the upgrade request's header fields
   std::string Header(std::string_view name) const { return FindNetHeader(headers, name); }
 };
 

@@ -64,9 +64,8 @@ class WebSocketLoopbackTest : public ::testing::Test {
     LogStream::Instance().SetConsoleOutput(false);
     server_.OnConnected([this](WebSocketSessionId id) { serverLog_.connected.push_back(id); });
     server_.OnMessage([this](WebSocketSessionId id, WebSocketMessage m) { serverLog_.messages.emplace_back(id, std::move(m)); });
-    server_.OnClosed([this](WebSocketSessionId id, int code, const std::string& reason) {
-      serverLog_.closed.emplace_back(id, code, reason);
-    });
+    server_.OnClosed(
+        [this](WebSocketSessionId id, int code, const std::string& reason) { serverLog_.closed.emplace_back(id, code, reason); });
     ASSERT_TRUE(server_.Listen());
     ASSERT_NE(server_.Port(), 0);
   }
@@ -76,9 +75,7 @@ class WebSocketLoopbackTest : public ::testing::Test {
     return "ws://127.0.0.1:" + std::to_string(server_.Port()) + target;
   }
 
-  bool Until(const std::function<bool()>& done, milliseconds limit = milliseconds(5000)) {
-    return net_.PollUntil(done, limit);
-  }
+  bool Until(const std::function<bool()>& done, milliseconds limit = milliseconds(5000)) { return net_.PollUntil(done, limit); }
 
   // Connects `socket` (with `log` attached) and waits until both ends see the session.
   WebSocketSessionId Open(WebSocketClient& socket, WsClientLog& log) {
@@ -251,7 +248,8 @@ TEST_F(WebSocketLoopbackTest, ServerMessageCapClosesTheSession) {
   options.maxMessageSize = 100;
   WebSocketServer small(net_, options);
   WsServerLog smallLog;
-  small.OnClosed([&](WebSocketSessionId id, int code, const std::string& reason) { smallLog.closed.emplace_back(id, code, reason); });
+  small.OnClosed(
+      [&](WebSocketSessionId id, int code, const std::string& reason) { smallLog.closed.emplace_back(id, code, reason); });
   ASSERT_TRUE(small.Listen());
   WebSocketClient socket(net_, "ws://127.0.0.1:" + std::to_string(small.Port()) + "/");
   WsClientLog log;

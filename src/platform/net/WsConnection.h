@@ -34,10 +34,10 @@ using ErrorCode = boost::system::error_code;
 // No permessage-deflate: the game's frames are protocol buffers, and leaving the
 // extension out spares compiling zlib paths into every operation.
 using net_detail::Acceptor;
+using net_detail::NetStream;
 using net_detail::Resolver;
 using net_detail::Socket;
 using net_detail::Timer;
-using net_detail::NetStream;
 using net_detail::TlsContext;
 using WsStream = websocket::stream<NetStream, false>;
 

@@ -38,8 +38,7 @@ namespace detail_SkeletonAnimation {
 const SkeletonAnimationData* FindOrLog(const std::shared_ptr<const SkeletonData>& data, std::string_view name) {
   const SkeletonAnimationData* anim = data ? data->FindAnimation(name) : nullptr;
   if (!anim) {
-    Debug::LogError("[Skeleton] no animation " + std::string(name) + " in " +
-                    (data ? data->Name() : std::string("(none)")));
+    Debug::LogError("[Skeleton] no animation " + std::string(name) + " in " + (data ? data->Name() : std::string("(none)")));
   }
   return anim;
 }

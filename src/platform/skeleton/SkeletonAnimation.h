@@ -48,8 +48,8 @@ struct TrackEntry {
   const SkeletonAnimationData* animation = nullptr;
   int trackIndex = 0;
   bool loop = false;
-  float delay = 0;       // seconds after the previous entry's end (queued entries)
-  float trackTime = 0;   // seconds played
+  float delay = 0;      // seconds after the previous entry's end (queued entries)
+  float trackTime = 0;  // seconds played
   float timeScale = 1;
   // Blending from the previous entry's pose: its length, and whether the pose is replaced outright.
   float mixDuration = 0;
@@ -97,8 +97,7 @@ class AnimationState {
 // The skeleton and its state together, as a loader or a scene object holds them.
 class SkeletonAnimation {
  public:
-  explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data)
-      : skeleton_(data), state_(data) {}
+  explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data) : skeleton_(data), state_(data) {}
   Skeleton& skeleton() { return skeleton_; }
   AnimationState& state() { return state_; }
   // Steps the state when active.

@@ -79,8 +79,7 @@ TEST(SkeletonAnimationTest, QueuedEntriesFollowAndEventsFire) {
   EXPECT_NEAR(anim.state().GetCurrent(0)->trackTime, 0.1f, 1e-5f);
   rec.lines.clear();
   anim.Update(2.0f);  // two loop ends, two breaths
-  EXPECT_EQ(rec.lines,
-            (std::vector<std::string>{"complete idle", "event breath", "complete idle", "event breath"}));
+  EXPECT_EQ(rec.lines, (std::vector<std::string>{"complete idle", "event breath", "complete idle", "event breath"}));
 }
 
 TEST(SkeletonAnimationTest, ClearAndUnknownNames) {

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-SkeletonComponent::SkeletonComponent(std::shared_ptr<const SkeletonData> data)
-    : data_(data), animation_(std::move(data)) {}
+SkeletonComponent::SkeletonComponent(std::shared_ptr<const SkeletonData> data) : data_(data), animation_(std::move(data)) {}
 
 std::string SkeletonComponent::AnimationName() const {
   auto* self = const_cast<SkeletonComponent*>(this);

@@ -32,9 +32,7 @@ int SkeletonData::FindBone(std::string_view name) const {
   return -1;
 }
 
-bool SkeletonData::HasSkin(std::string_view name) const {
-  return std::find(skins_.begin(), skins_.end(), name) != skins_.end();
-}
+bool SkeletonData::HasSkin(std::string_view name) const { return std::find(skins_.begin(), skins_.end(), name) != skins_.end(); }
 
 namespace detail_SkeletonData {
 std::shared_ptr<const SkeletonData> Fail(std::string_view name, const std::string& why) {
@@ -90,8 +88,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(std::string_view text
         animations.push_back(std::move(anim));
       }
     }
-    return std::make_shared<SkeletonData>(std::string(name), std::move(bones), std::move(skins),
-                                          std::move(animations));
+    return std::make_shared<SkeletonData>(std::string(name), std::move(bones), std::move(skins), std::move(animations));
   } catch (const nlohmann::json::exception& e) {
     return Fail(name, e.what());
   }

@@ -99,14 +99,13 @@ class CompletionSource {
 
   // Each returns false when the source was completed already (and changes nothing).
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  bool TrySetResult(U value) {
+  requires(!std::is_void_v<U>) bool TrySetResult(U value) {
     if (state_->status != TaskStatus::Pending) return false;
     state_->value.emplace(std::move(value));
     return Finish(TaskStatus::Succeeded);
   }
   template <class U = T>
-    requires std::is_void_v<U>
+  requires std::is_void_v<U>
   bool TrySetResult() {
     if (state_->status != TaskStatus::Pending) return false;
     state_->value.emplace();

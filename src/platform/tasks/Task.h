@@ -131,7 +131,7 @@ template <class T>
 struct Promise : PromiseBase {
   Task<T> get_return_object() noexcept;
   template <class U>
-    requires std::is_convertible_v<U&&, T>
+  requires std::is_convertible_v<U&&, T>
   void return_value(U&& value) {
     value_.emplace(std::forward<U>(value));
     status_ = TaskStatus::Succeeded;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/LogCapture.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tasks/Delay.h"
@@ -261,9 +261,7 @@ TEST_F(TaskTest, CompletionSourceResumesItsAwaitersAtOnce) {
 
   // An awaiter destroyed before the source completes is simply gone.
   CompletionSource<int> later;
-  {
-    auto dropped = TkAwaitSource(&later, &log_);
-  }
+  { auto dropped = TkAwaitSource(&later, &log_); }
   EXPECT_TRUE(later.TrySetResult(5));
   EXPECT_THAT(log_, ElementsAre("got 21", "got 21"));
 }

@@ -53,8 +53,7 @@ VoidToMonostate<T> TakeResult(Task<T>& task) {
 }  // namespace detail
 
 template <class T>
-Task<std::conditional_t<std::is_void_v<T>, void, std::vector<detail::VoidToMonostate<T>>>> WhenAll(
-    std::vector<Task<T>> tasks) {
+Task<std::conditional_t<std::is_void_v<T>, void, std::vector<detail::VoidToMonostate<T>>>> WhenAll(std::vector<Task<T>> tasks) {
   std::vector<detail::PromiseBase*> promises;
   for (const auto& t : tasks) promises.push_back(detail::TaskAccess::Of(t));
   co_await detail::AllOf(promises);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Time.h"
 #include "core/testing/LogCapture.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tasks/Delay.h"

@@ -71,8 +71,7 @@ void ReaderWriterLock::EnterWriteLock() {
   }
   ++writersWaiting_;
   changed_.wait(lock, [&] {
-    return writer_ == std::thread::id() && (upgrader_ == std::thread::id() || upgrader_ == self) &&
-           !OtherReaders(self);
+    return writer_ == std::thread::id() && (upgrader_ == std::thread::id() || upgrader_ == self) && !OtherReaders(self);
   });
   --writersWaiting_;
   writer_ = self;

@@ -18,7 +18,11 @@ using namespace std::chrono_literals;
 class RwLockProbe {
  public:
   template <class F>
-  explicit RwLockProbe(F body) : thread_([this, body] { body(); done_ = true; }) {}
+  explicit RwLockProbe(F body)
+      : thread_([this, body] {
+          body();
+          done_ = true;
+        }) {}
   ~RwLockProbe() { thread_.join(); }
   bool FinishesSoon() {
     for (int i = 0; i < 200 && !done_; ++i) std::this_thread::sleep_for(5ms);

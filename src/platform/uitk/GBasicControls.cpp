@@ -44,7 +44,6 @@ std::string KeepMatching(const std::string& text, const std::string& pattern) {
 }
 }  // namespace detail_GBasicControls
 
-
 const UIColor& GButton::Color() const { return titleColor_; }
 void GButton::SetColor(const UIColor& color) { titleColor_ = color; }
 const char* GButton::TypeName() const { return "GButton"; }
@@ -63,9 +62,7 @@ void GTextField::SetVar(const std::string& name, std::string value) { vars_[name
 void GRichTextField::SetEmojies(std::shared_ptr<const EmojiMap> emojies) { emojies_ = std::move(emojies); }
 const char* GRichTextField::TypeName() const { return "GRichTextField"; }
 
-void GTextInput::SetValidator(std::function<bool(const std::string&)> validator) {
-  validator_ = std::move(validator);
-}
+void GTextInput::SetValidator(std::function<bool(const std::string&)> validator) { validator_ = std::move(validator); }
 bool GTextInput::IsValid() const { return !validator_ || validator_(Text()); }
 const char* GTextInput::TypeName() const { return "GTextInput"; }
 
@@ -254,10 +251,14 @@ std::size_t DecodeUtf8At(std::string_view text, std::size_t pos, std::uint32_t& 
   std::size_t len = 0;
   std::uint32_t cp = 0;
   if (lead < 0x80) return codePoint = lead, 1;
-  if ((lead & 0xE0) == 0xC0) len = 2, cp = lead & 0x1F;
-  else if ((lead & 0xF0) == 0xE0) len = 3, cp = lead & 0x0F;
-  else if ((lead & 0xF8) == 0xF0) len = 4, cp = lead & 0x07;
-  else return 0;
+  if ((lead & 0xE0) == 0xC0)
+    len = 2, cp = lead & 0x1F;
+  else if ((lead & 0xF0) == 0xE0)
+    len = 3, cp = lead & 0x0F;
+  else if ((lead & 0xF8) == 0xF0)
+    len = 4, cp = lead & 0x07;
+  else
+    return 0;
   if (pos + len > text.size()) return 0;
   for (std::size_t i = 1; i < len; ++i) {
     if ((byte(pos + i) & 0xC0) != 0x80) return 0;
@@ -296,14 +297,29 @@ std::string EscapeRichText(std::string_view text) {
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      case '[': out += "&#91;"; break;
-      case ']': out += "&#93;"; break;
-      default: out += c;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      case '[':
+        out += "&#91;";
+        break;
+      case ']':
+        out += "&#93;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;

@@ -10,9 +10,9 @@
 //   ok->FireClick();                        // a tap, as the player would do it
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -219,8 +219,8 @@ class GGraph : public GObject, public IColorGear {
   void SetFillAlpha(float a) { fillColor_.a = a; }
   // A regular polygon of `sides` corners over the graph's size, each corner at its share
   // (0 to 1) of the radius in `distances` (a missing share is 1), turned by `rotation` degrees.
-  void DrawRegularPolygon(int sides, int lineSize, UIColor centerColor, UIColor lineColor, UIColor fillColor,
-                          float rotation, std::vector<float> distances);
+  void DrawRegularPolygon(int sides, int lineSize, UIColor centerColor, UIColor lineColor, UIColor fillColor, float rotation,
+                          std::vector<float> distances);
   bool IsPolygon() const { return sides_ > 0; }
   int Sides() const { return sides_; }
   float Rotation() const { return rotation_; }

@@ -9,9 +9,7 @@ void GComboBox::SetItems(std::vector<std::string> items) {
   if (selected_ >= static_cast<int>(items_.size())) selected_ = -1;
 }
 
-void GComboBox::SetSelectedIndex(int index) {
-  selected_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
-}
+void GComboBox::SetSelectedIndex(int index) { selected_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1; }
 
 std::string GComboBox::Value() const {
   if (selected_ < 0 || selected_ >= static_cast<int>(values_.size())) return {};

@@ -82,10 +82,11 @@ TEST(GComboBoxTest, PackagesBuildItByTypeWithItsListedEntries) {
   rule->SetSelectedIndex(1);
   EXPECT_EQ(rule->Value(), "n");
   UIPackage::RemovePackage("ComboPkg");
-  EXPECT_EQ(UIPackage::AddPackageFromJson(
-                R"({"name": "BadCombo", "components": {"Panel": {"children": [{"name": "d", "type": "combobox", "items": [1]}]}}})",
-                "test"),
-            nullptr);
+  EXPECT_EQ(
+      UIPackage::AddPackageFromJson(
+          R"({"name": "BadCombo", "components": {"Panel": {"children": [{"name": "d", "type": "combobox", "items": [1]}]}}})",
+          "test"),
+      nullptr);
 }
 
 }  // namespace

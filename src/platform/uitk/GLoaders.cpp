@@ -121,8 +121,8 @@ void GLoader3D::ResetState() {
   content_->resource.clear();
 }
 
-void GLoader3D::SetSkeleton(std::shared_ptr<SkeletonAnimation> animation, std::shared_ptr<AssetHandle> handle,
-                            float scale, bool cloneMaterial) {
+void GLoader3D::SetSkeleton(std::shared_ptr<SkeletonAnimation> animation, std::shared_ptr<AssetHandle> handle, float scale,
+                            bool cloneMaterial) {
   DisposeWrap();
   Content& c = *content_;
   if (c.skeletonHandle && c.skeletonHandle != handle) c.skeletonHandle->Release();
@@ -142,8 +142,7 @@ void GLoader3D::DisposeWrap() {
   if (owner) owner->Dispose();
 }
 
-void GLoader3D::SetWrapTarget(GameObject* target, std::unique_ptr<ILoader3DOwner> owner, bool cloneMaterial,
-                              bool cache) {
+void GLoader3D::SetWrapTarget(GameObject* target, std::unique_ptr<ILoader3DOwner> owner, bool cloneMaterial, bool cache) {
   DisposeWrap();
   Content& c = *content_;
   c.animation.reset();

@@ -63,13 +63,22 @@ class GObject : public std::enable_shared_from_this<GObject> {
   float Width() const { return width_; }
   float Height() const { return height_; }
   float Alpha() const { return alpha_; }
-  void SetXY(float x, float y) { x_ = x; y_ = y; }
-  void SetSize(float width, float height) { width_ = width; height_ = height; }
+  void SetXY(float x, float y) {
+    x_ = x;
+    y_ = y;
+  }
+  void SetSize(float width, float height) {
+    width_ = width;
+    height_ = height;
+  }
   void SetAlpha(float alpha) { alpha_ = alpha; }
   // The drawn size is the size times the scale (1, 1 unless set).
   float ScaleX() const { return scaleX_; }
   float ScaleY() const { return scaleY_; }
-  void SetScale(float x, float y) { scaleX_ = x; scaleY_ = y; }
+  void SetScale(float x, float y) {
+    scaleX_ = x;
+    scaleY_ = y;
+  }
   // The turn about the pivot in degrees, clockwise on the screen (0 unless set).
   float Rotation() const { return rotation_; }
   void SetRotation(float degrees) { rotation_ = degrees; }
@@ -87,7 +96,11 @@ class GObject : public std::enable_shared_from_this<GObject> {
   float PivotX() const { return pivotX_; }
   float PivotY() const { return pivotY_; }
   bool PivotAsAnchor() const { return pivotAsAnchor_; }
-  void SetPivot(float x, float y, bool asAnchor = false) { pivotX_ = x; pivotY_ = y; pivotAsAnchor_ = asAnchor; }
+  void SetPivot(float x, float y, bool asAnchor = false) {
+    pivotX_ = x;
+    pivotY_ = y;
+    pivotAsAnchor_ = asAnchor;
+  }
   // Drawn above siblings of a lower order.
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }

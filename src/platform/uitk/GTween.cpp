@@ -101,14 +101,29 @@ void GTweener::Step(double dt) {
   float u = static_cast<float>(elapsed_ / duration_);
   const double pi = std::numbers::pi;
   switch (ease_) {
-    case EaseType::Linear: break;
-    case EaseType::QuadOut: u = 1 - (1 - u) * (1 - u); break;
-    case EaseType::QuadIn: u = u * u; break;
-    case EaseType::QuadInOut: u = u < 0.5f ? 2 * u * u : 1 - (2 - 2 * u) * (2 - 2 * u) / 2; break;
-    case EaseType::SineIn: u = static_cast<float>(1 - std::cos(static_cast<double>(u) * pi / 2)); break;
-    case EaseType::SineOut: u = static_cast<float>(std::sin(static_cast<double>(u) * pi / 2)); break;
-    case EaseType::SineInOut: u = static_cast<float>((1 - std::cos(static_cast<double>(u) * pi)) / 2); break;
-    case EaseType::CircOut: u = std::sqrt(std::max(0.0f, 1 - (u - 1) * (u - 1))); break;
+    case EaseType::Linear:
+      break;
+    case EaseType::QuadOut:
+      u = 1 - (1 - u) * (1 - u);
+      break;
+    case EaseType::QuadIn:
+      u = u * u;
+      break;
+    case EaseType::QuadInOut:
+      u = u < 0.5f ? 2 * u * u : 1 - (2 - 2 * u) * (2 - 2 * u) / 2;
+      break;
+    case EaseType::SineIn:
+      u = static_cast<float>(1 - std::cos(static_cast<double>(u) * pi / 2));
+      break;
+    case EaseType::SineOut:
+      u = static_cast<float>(std::sin(static_cast<double>(u) * pi / 2));
+      break;
+    case EaseType::SineInOut:
+      u = static_cast<float>((1 - std::cos(static_cast<double>(u) * pi)) / 2);
+      break;
+    case EaseType::CircOut:
+      u = std::sqrt(std::max(0.0f, 1 - (u - 1) * (u - 1)));
+      break;
   }
   value_ = path_.PointAt(u);
   if (drives_ != Drives::Nothing && !ApplyToObject()) return;
@@ -133,15 +148,24 @@ Task<> Run(std::shared_ptr<GTweener> t) {
 
 std::optional<EaseType> EaseTypeFromIndex(int index) {
   switch (index) {
-    case 0: return EaseType::Linear;
-    case 1: return EaseType::SineIn;
-    case 2: return EaseType::SineOut;
-    case 3: return EaseType::SineInOut;
-    case 4: return EaseType::QuadIn;
-    case 5: return EaseType::QuadOut;
-    case 6: return EaseType::QuadInOut;
-    case 20: return EaseType::CircOut;
-    default: return std::nullopt;
+    case 0:
+      return EaseType::Linear;
+    case 1:
+      return EaseType::SineIn;
+    case 2:
+      return EaseType::SineOut;
+    case 3:
+      return EaseType::SineInOut;
+    case 4:
+      return EaseType::QuadIn;
+    case 5:
+      return EaseType::QuadOut;
+    case 6:
+      return EaseType::QuadInOut;
+    case 20:
+      return EaseType::CircOut;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -250,7 +274,8 @@ std::shared_ptr<GTweener> GProgressBar::TweenValue(double value, double duration
   t->object_ = weak_from_this();
   gliding_ = true;
   if (t->object_.expired()) {
-    Debug::LogError("[GTween] TweenValue of \"" + Name() + "\": the bar is not held by a shared pointer, it takes the value at once");
+    Debug::LogError("[GTween] TweenValue of \"" + Name() +
+                    "\": the bar is not held by a shared pointer, it takes the value at once");
     t->Kill();
     value_ = value;
   }

@@ -73,20 +73,50 @@ std::optional<EaseType> EaseTypeFromIndex(int index);
 class GTweener : public std::enable_shared_from_this<GTweener> {
  public:
   // The update that receives the tween itself (its value, target and user data).
-  GTweener& OnUpdate(std::function<void(GTweener&)> f) { onUpdateTweener_ = std::move(f); return *this; }
-  GTweener& SetTarget(TweenTarget target) { target_ = std::move(target); return *this; }
-  GTweener& SetUserData(std::any data) { userData_ = std::move(data); return *this; }
-  GTweener& SetEase(EaseType ease) { ease_ = ease; return *this; }
+  GTweener& OnUpdate(std::function<void(GTweener&)> f) {
+    onUpdateTweener_ = std::move(f);
+    return *this;
+  }
+  GTweener& SetTarget(TweenTarget target) {
+    target_ = std::move(target);
+    return *this;
+  }
+  GTweener& SetUserData(std::any data) {
+    userData_ = std::move(data);
+    return *this;
+  }
+  GTweener& SetEase(EaseType ease) {
+    ease_ = ease;
+    return *this;
+  }
   const std::optional<TweenTarget>& Target() const { return target_; }
   const std::any& UserData() const { return userData_; }
-  GTweener& OnUpdate(std::function<void(Vector2)> f) { onUpdate_ = std::move(f); return *this; }
-  GTweener& OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
-  GTweener& SetIgnoreEngineTimeScale(bool on) { ignoreTimeScale_ = on; return *this; }
-  GTweener& SetDelay(double seconds) { delay_ = seconds; return *this; }
+  GTweener& OnUpdate(std::function<void(Vector2)> f) {
+    onUpdate_ = std::move(f);
+    return *this;
+  }
+  GTweener& OnComplete(std::function<void()> f) {
+    onComplete_ = std::move(f);
+    return *this;
+  }
+  GTweener& SetIgnoreEngineTimeScale(bool on) {
+    ignoreTimeScale_ = on;
+    return *this;
+  }
+  GTweener& SetDelay(double seconds) {
+    delay_ = seconds;
+    return *this;
+  }
   // Runs once, on the frame the tween begins to move (after its delay).
-  GTweener& OnStart(std::function<void()> f) { onStart_ = std::move(f); return *this; }
+  GTweener& OnStart(std::function<void()> f) {
+    onStart_ = std::move(f);
+    return *this;
+  }
   // A paused tween keeps its value and its time left (its delay too) until resumed.
-  GTweener& SetPaused(bool paused) { paused_ = paused; return *this; }
+  GTweener& SetPaused(bool paused) {
+    paused_ = paused;
+    return *this;
+  }
   bool Paused() const { return paused_; }
   // Stops; with complete, jumps to the end and runs the completion.
   void Kill(bool complete = false);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/testing/LogCapture.h"
-#include "platform/engine/testing/TestPlayer.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/DragDropManager.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
@@ -84,7 +84,8 @@ TEST(GTweenTest, OneFloatTweenEasesOutAndIsFoundByItsTarget) {
   auto sineOut = GTween::To(0.0f, 1.0f, 1.0);
   sineOut->SetEase(EaseType::SineOut);
   player.StepFrames(1, 0.25);
-  EXPECT_NEAR(sineOut->Value().x, std::sin(std::numbers::pi / 8), 1e-5) << "a sine-out tween moves by the sine of its quarter turn";
+  EXPECT_NEAR(sineOut->Value().x, std::sin(std::numbers::pi / 8), 1e-5)
+      << "a sine-out tween moves by the sine of its quarter turn";
 }
 
 TEST(GTweenTest, DropsBubbleToParentsUntilStopped) {
@@ -102,7 +103,10 @@ TEST(GTweenTest, DropsBubbleToParentsUntilStopped) {
   dd.StartDrag(slot.get(), std::any(7));
   EXPECT_TRUE(dd.DropOn(slot.get()));
   EXPECT_EQ(heard, (std::vector<std::string>{"slot", "bag:7"}));
-  row->OnDrop().Add([&](EventContext& ctx) { heard.push_back("row"); ctx.StopPropagation(); });
+  row->OnDrop().Add([&](EventContext& ctx) {
+    heard.push_back("row");
+    ctx.StopPropagation();
+  });
   heard.clear();
   dd.StartDrag(slot.get(), std::any(8));
   dd.DropOn(slot.get());
@@ -157,7 +161,7 @@ TEST(GTweenTest, RotationTweenWaitsItsDelayStartsOnceAndCompletesOnTheLastFrame)
   player.StepFrames(2, 0.2);
   EXPECT_EQ(starts, 0);
   EXPECT_FLOAT_EQ(obj->Rotation(), 0) << "still in its delay";
-  obj->SetRotation(100);  // turned by something else during the delay: the turn starts from there
+  obj->SetRotation(100);      // turned by something else during the delay: the turn starts from there
   player.StepFrames(1, 0.2);  // 0.6 s: the delay ends inside this frame, 0.1 s of the turn done
   EXPECT_EQ(starts, 1);
   EXPECT_NEAR(obj->Rotation(), 80, 1e-3);

@@ -9,8 +9,8 @@
 
 #include <map>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "platform/uitk/GObject.h"
 

@@ -5,8 +5,7 @@
 namespace platform {
 
 namespace detail_Timers {
-Task<> RunLater(double seconds, bool unscaled, std::shared_ptr<TimerHandle> handle, std::function<void()> call,
-                bool* done) {
+Task<> RunLater(double seconds, bool unscaled, std::shared_ptr<TimerHandle> handle, std::function<void()> call, bool* done) {
   if (seconds <= 0)
     co_await Yield();
   else if (unscaled)

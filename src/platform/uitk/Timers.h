@@ -28,8 +28,7 @@ class Timers {
  public:
   // Runs `call` after `seconds` (next frame for 0 or less) of scaled game time,
   // or of unscaled time with ignoreTimeScale.
-  static std::shared_ptr<TimerHandle> CallLater(double seconds, std::function<void()> call,
-                                                bool ignoreTimeScale = false);
+  static std::shared_ptr<TimerHandle> CallLater(double seconds, std::function<void()> call, bool ignoreTimeScale = false);
 };
 
 }  // namespace platform

@@ -51,7 +51,9 @@ TEST(TouchEventsTest, TheStagesTouchesPlaceTouchZeroAndStopWhileInputIsOff) {
   std::vector<std::pair<char, float>> seen;
   stage.OnTouchBegin().Add([&](EventContext&) { seen.push_back({'b', stage.TouchPosition(0).first}); });
   stage.OnTouchMove().Add([&](EventContext&) { seen.push_back({'m', stage.TouchPosition(0).first}); });
-  stage.OnTouchEnd().Add([&](EventContext& ctx) { seen.push_back({'e', stage.TouchPosition(0).first + std::any_cast<int>(ctx.data)}); });
+  stage.OnTouchEnd().Add([&](EventContext& ctx) {
+    seen.push_back({'e', stage.TouchPosition(0).first + std::any_cast<int>(ctx.data)});
+  });
   stage.SetTouchPosition(0, 5, 5);
   stage.Touch(nullptr);
   stage.TouchMove(30, 40);

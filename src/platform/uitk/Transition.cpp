@@ -25,7 +25,8 @@ void Transition::Start(bool reversed, std::function<void()> onComplete) {
     Finish();
     return;
   }
-  timer_ = Timers::CallLater(duration_, [this] { Finish(); }, ignoreTimeScale_);
+  timer_ = Timers::CallLater(
+      duration_, [this] { Finish(); }, ignoreTimeScale_);
 }
 
 void Transition::Stop(bool complete) {

@@ -18,8 +18,7 @@ class TimerHandle;
 
 class Transition {
  public:
-  Transition(GComponent* owner, std::string name, double duration)
-      : owner_(owner), name_(std::move(name)), duration_(duration) {}
+  Transition(GComponent* owner, std::string name, double duration) : owner_(owner), name_(std::move(name)), duration_(duration) {}
   ~Transition();
   Transition(const Transition&) = delete;
   Transition& operator=(const Transition&) = delete;

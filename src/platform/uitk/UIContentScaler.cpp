@@ -29,8 +29,8 @@ using detail_UIContentScaler::S;
 
 void UIContentScaler::Install(int designWidth, int designHeight) {
   if (designWidth <= 0 || designHeight <= 0) {
-    Debug::LogError("[UIContentScaler] design resolution " + std::to_string(designWidth) + " x " +
-                    std::to_string(designHeight) + " refused: it must be positive");
+    Debug::LogError("[UIContentScaler] design resolution " + std::to_string(designWidth) + " x " + std::to_string(designHeight) +
+                    " refused: it must be positive");
     return;
   }
   S().designWidth = designWidth;

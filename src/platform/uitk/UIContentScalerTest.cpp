@@ -44,10 +44,10 @@ TEST_F(UIContentScalerTest, TheStageTakesTheScreensLogicalSizeAndItsFullScreenOb
     float scale, stageWidth, stageHeight;
   };
   const Case cases[] = {
-      {540, 960, 0.5f, 1080, 1920},               // the same shape, smaller: the same stage
-      {877, 1559, 1559.0f / 1920, 1080, 1920},    // pixels cut to whole numbers: still whole units
-      {1080, 2400, 1080.0f / 886, 886, 1969},     // taller: the design's width fits
-      {2560, 1440, 0.75f, 3413, 1920},            // landscape: the design's height fits
+      {540, 960, 0.5f, 1080, 1920},             // the same shape, smaller: the same stage
+      {877, 1559, 1559.0f / 1920, 1080, 1920},  // pixels cut to whole numbers: still whole units
+      {1080, 2400, 1080.0f / 886, 886, 1969},   // taller: the design's width fits
+      {2560, 1440, 0.75f, 3413, 1920},          // landscape: the design's height fits
   };
   for (const Case& c : cases) {
     Screen::SetResolution(c.width, c.height, true);

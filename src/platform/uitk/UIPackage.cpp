@@ -11,14 +11,14 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/skeleton/SkeletonData.h"
-#include "platform/uitk/GImage.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
-#include "platform/uitk/GSlider.h"
 #include "platform/uitk/GComboBox.h"
+#include "platform/uitk/GImage.h"
 #include "platform/uitk/GList.h"
-#include "platform/uitk/GScrollComponent.h"
 #include "platform/uitk/GMovieClip.h"
+#include "platform/uitk/GScrollComponent.h"
+#include "platform/uitk/GSlider.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIObjectFactory.h"
 
@@ -76,7 +76,8 @@ ObjectDesc ReadDesc(const nlohmann::json& j) {
     for (const auto& c : *it) d.children.push_back(ReadDesc(c));
   }
   if (auto it = j.find("controllers"); it != j.end()) {
-    for (const auto& c : *it) d.controllers.emplace_back(c.at("name").get<std::string>(), c.value("pages", std::vector<std::string>()));
+    for (const auto& c : *it)
+      d.controllers.emplace_back(c.at("name").get<std::string>(), c.value("pages", std::vector<std::string>()));
   }
   if (auto it = j.find("transitions"); it != j.end()) {
     for (const auto& t : *it) d.transitions.emplace_back(t.at("name").get<std::string>(), t.value("duration", 0.0));
@@ -325,8 +326,7 @@ const PackageItem& UIPackage::AddComponentDesc(std::string resName, ObjectDesc d
   item->desc = std::move(desc);
   item->isComponent = item->desc.type != "object" && item->desc.type != "image" && item->desc.type != "text" &&
                       item->desc.type != "richtext" && item->desc.type != "input" && item->desc.type != "graph" &&
-                      item->desc.type != "loader" && item->desc.type != "loader3d" &&
-                      item->desc.type != "movieclip";
+                      item->desc.type != "loader" && item->desc.type != "loader3d" && item->desc.type != "movieclip";
   const PackageItem& ref = *item;
   items_.insert_or_assign(std::move(resName), std::move(item));
   return ref;

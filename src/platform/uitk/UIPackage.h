@@ -39,9 +39,9 @@ struct ObjectDesc {
   float rotation = 0;  // degrees, clockwise (GObject::Rotation)
   bool visible = true;
   bool touchable = true;
-  float alpha = 1;        // 0 (transparent) to 1; a spot a game shows by raising it starts at 0
+  float alpha = 1;         // 0 (transparent) to 1; a spot a game shows by raising it starts at 0
   bool draggable = false;  // the object follows the finger that goes down on it (GObject::StartDrag)
-  float itemHeight = 0;  // above 0: a virtual list
+  float itemHeight = 0;    // above 0: a virtual list
   // A tab button's controller of a parent and the page its tap selects (GButton::SetRelatedController).
   std::string relatedController{};
   int relatedPage = -1;

@@ -9,11 +9,11 @@
 //   std::shared_ptr<platform::UIPackage> h = pm.GetHandle("Login");  // null when unknown
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
-#include <map>
 
 #include "platform/tasks/Task.h"
 #include "platform/uitk/UIPackage.h"

@@ -10,9 +10,9 @@
 
 #include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
-#include "platform/uitk/GRect.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GRect.h"
 #include "platform/uitk/RichText.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/Timers.h"
@@ -208,21 +208,27 @@ TEST_F(UitkTest, PointsMoveBetweenAnObjectItsRootAndTheStageThroughPivotScaleAnd
       {"a parent scaled about its corner", [&] { panel->SetScale(2, 2); }, {1, 2}, {122, 54}},
       // The panel's pivot (50, 25) stands at (150, 65); inner's corner lies (-40, -20) from it,
       // doubled (-80, -40), a quarter turn clockwise (40, -80).
-      {"a parent scaled and turned about its centre", [&] {
+      {"a parent scaled and turned about its centre",
+       [&] {
          panel->SetPivot(0.5f, 0.5f);
          panel->SetRotation(90);
-       }, {0, 0}, {190, -15}},
+       },
+       {0, 0},
+       {190, -15}},
       // With the pivot as the anchor the position names the pivot's point: (100, 40).
       {"the pivot as the anchor", [&] { panel->SetPivot(0.5f, 0.5f, true); }, {0, 0}, {140, -40}},
       // The inner object's own half turn about its centre (20, 10): its corner goes where its far
       // corner stood, (50, 25) in the panel.
-      {"the object turned itself", [&] {
+      {"the object turned itself",
+       [&] {
          panel->SetRotation(0);
          panel->SetScale(1, 1);
          panel->SetPivot(0, 0);
          inner->SetPivot(0.5f, 0.5f);
          inner->SetRotation(180);
-       }, {0, 0}, {150, 65}},
+       },
+       {0, 0},
+       {150, 65}},
   };
   for (const Case& c : cases) {
     c.shape();
@@ -718,7 +724,11 @@ TEST(GTextInputTest, TheRestrictionDropsOtherCharactersBeforeTheLengthCut) {
   struct Case {
     std::string typed, shown;
   };
-  for (const Case& c : {Case{"12a3", "123"}, Case{"x9y8z7w6v5", "9876"}, Case{"\xe4\xb8\x80" "5", "5"}, Case{"", ""}}) {
+  for (const Case& c : {Case{"12a3", "123"}, Case{"x9y8z7w6v5", "9876"},
+                        Case{"\xe4\xb8\x80"
+                             "5",
+                             "5"},
+                        Case{"", ""}}) {
     input.Type(c.typed);
     EXPECT_EQ(input.Text(), c.shown) << c.typed;
   }
@@ -770,8 +780,12 @@ TEST_F(UitkTest, TextInputsProgressAndLoaders) {
   input.OnSubmit().Add([&](EventContext&) { ++submits; });
   input.OnChanged().Add([&](EventContext&) { ++changes; });
   EXPECT_FALSE(input.Submit());
-  input.Type("\xE5\x90\x8D\xE5\xAD\x97" "ab");  // two CJK code points and two letters
-  EXPECT_EQ(input.Text(), "\xE5\x90\x8D\xE5\xAD\x97" "a");
+  input.Type(
+      "\xE5\x90\x8D\xE5\xAD\x97"
+      "ab");  // two CJK code points and two letters
+  EXPECT_EQ(input.Text(),
+            "\xE5\x90\x8D\xE5\xAD\x97"
+            "a");
   EXPECT_TRUE(input.Submit());
   EXPECT_EQ(submits, 1);
   EXPECT_EQ(changes, 1);
@@ -894,11 +908,14 @@ TEST_F(UitkTest, ATapGivesTheFocusAndATapElsewhereOrOnTheStageTakesItAway) {
       {"an input taking the focus", [&] { input->FocusIn(); }, {"cell out", "input in"}, "input"},
       {"the stage's empty part", [&] { stage.Touch(nullptr); }, {"input out"}, "none"},
       {"a finger down on the button", [&] { touch::Down(*info, 5, 5); }, {"info in"}, "info"},
-      {"a hidden object's tap is not taken", [&] {
+      {"a hidden object's tap is not taken",
+       [&] {
          other->SetVisible(false);
          other->FireClick();
          other->SetVisible(true);
-       }, {}, "info"},
+       },
+       {},
+       "info"},
       {"an object that is not focusable asks for it", [&] { other->FocusIn(); }, {}, "info"},
       {"the holder gives it up", [&] { info->FocusOut(); }, {"info out"}, "none"},
   };

@@ -51,7 +51,6 @@ void PlayerTestBed::StopWatching() {
   watches_.clear();
 }
 
-
 void PlayerTestBed::LoadTexts(std::string_view extraRows) {
   std::string csv =
       "Name,Content\nstring,string\nname,content\n,\n"
@@ -68,8 +67,11 @@ void PlayerTestBed::LoadTexts(std::string_view extraRows) {
 
 PlayerTestBed::PlayerTestBed(std::vector<std::string> scripts) : loop_(std::move(scripts)) {
   net::RegisterNetModule();
-  module_.AddNode<PlayerData>().AddNode<PlayerValueData>().AddNode<MoneyData>().AddNode<AdditionData>().AddNode<
-      PlayerDetailData>();
+  module_.AddNode<PlayerData>()
+      .AddNode<PlayerValueData>()
+      .AddNode<MoneyData>()
+      .AddNode<AdditionData>()
+      .AddNode<PlayerDetailData>();
   // The power pop-up the profile's power changes open.
   module_.AddNode<FightTipPresenter>();
   core::GameAgentBase::DestroyAll();

@@ -18,8 +18,8 @@
 
 #include "core/AgentModule.h"
 #include "data/ReadStream.h"
-#include "platform/engine/Component.h"
 #include "net/testing/NetTestLoop.h"
+#include "platform/engine/Component.h"
 #include "ui/UITemplate.h"
 
 namespace core {

@@ -123,9 +123,9 @@ void CombatRecordItemView::OnClickHead() {
   const pbproto::CombatRecordPlayerInfo* opponent = replay::CombatHelper::GetOpponentInfoFromRecord(&*_info);
   if (!opponent) return;
   const bool champ = type == pbproto::CombatType::ChampQualify || type == pbproto::CombatType::ChampRound;
-  social::PlayerInfoDialog::Open(opponent->PlayerUid, opponent->RegionID, pbproto::PlanDefine::PlanDefineArena,
-                                 champ ? pbproto::SystemModuleType::SystemModuleChamp
-                                       : pbproto::SystemModuleType::SystemModuleSeason);
+  social::PlayerInfoDialog::Open(
+      opponent->PlayerUid, opponent->RegionID, pbproto::PlanDefine::PlanDefineArena,
+      champ ? pbproto::SystemModuleType::SystemModuleChamp : pbproto::SystemModuleType::SystemModuleSeason);
 }
 
 void CombatRecordItemView::StepTime() {
@@ -199,19 +199,19 @@ void CombatRecordDialog::OnItemRenderer(int index, platform::GObject* item) {
 }
 
 void CombatRecordDialog::OnItemRenderer(const pbproto::CombatRecordInfo& record, CombatRecordItemView& item) {
-  item.Assign(record, [this](const pbproto::CombatRecordInfo& tapped) { OnClickReplay(tapped); }, type);
+  item.Assign(
+      record, [this](const pbproto::CombatRecordInfo& tapped) { OnClickReplay(tapped); }, type);
   if (_valueRender) _valueRender(record, item);
   if (_timeRender) _timeRender(record, item._protectTime.get(), item._protect);
 }
 
 void CombatRecordDialog::OnClickReplay(const pbproto::CombatRecordInfo& record) {
   std::weak_ptr<UIDialog> weak = weak_from_this();
-  replay::CombatHelper::RequestReplay(
-      record.CombatType, record.CombatUid,
-      [weak, record](const pbproto::CombatFrameInfo& info, const pbproto::CombatRecordInfo&) {
-        auto self = std::dynamic_pointer_cast<CombatRecordDialog>(weak.lock());
-        if (self && self->_openCombat) self->_openCombat(info, record);
-      });
+  replay::CombatHelper::RequestReplay(record.CombatType, record.CombatUid,
+                                      [weak, record](const pbproto::CombatFrameInfo& info, const pbproto::CombatRecordInfo&) {
+                                        auto self = std::dynamic_pointer_cast<CombatRecordDialog>(weak.lock());
+                                        if (self && self->_openCombat) self->_openCombat(info, record);
+                                      });
 }
 
 void CombatRecordDialog::OnClose() {

@@ -37,8 +37,8 @@ class CombatRecordItemView;
 
 using OnOpenCombat = std::function<void(const pbproto::CombatFrameInfo& info, const pbproto::CombatRecordInfo& record)>;
 using OnRecordValueRender = std::function<void(const pbproto::CombatRecordInfo& info, CombatRecordItemView& item)>;
-using OnCountDownRender =
-    std::function<void(const pbproto::CombatRecordInfo& info, widget::TimeFieldCountDown* time, platform::Controller* controller)>;
+using OnCountDownRender = std::function<void(const pbproto::CombatRecordInfo& info, widget::TimeFieldCountDown* time,
+                                             platform::Controller* controller)>;
 
 // One record row.
 class CombatRecordItemView : public platform::GComponent, public ui::IBindable {

@@ -24,8 +24,7 @@ class CombatRecordDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     replay::RegisterReplayModule(bed_.Module());
-    player::LoadCsvText(config::SystemTipTable::Instance(),
-                        "Name,Content\nstring,string\nn,c\n,\nServerNameFormat,S{0}\n");
+    player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nn,c\n,\nServerNameFormat,S{0}\n");
     CombatRecordItemView::Register("ui://CombatRecord/Unit_Record");
     social::UnitHead::Register();
     bed_.UseDialogs({ui::MakeDialogType<CombatRecordDialog>("CombatRecordDialog"),
@@ -58,11 +57,11 @@ TEST_F(CombatRecordDialogTest, RecordsShowNewestFirstWithTheirSidesAndMarksAndCl
   ASSERT_TRUE(dialog);
   int values = 0;
   std::vector<std::string> countdowns;
-  dialog->Assign(pbproto::CombatType::Mining, nullptr,
-                 [&](const pbproto::CombatRecordInfo&, CombatRecordItemView&) { ++values; }, 5,
-                 [&](const pbproto::CombatRecordInfo& record, widget::TimeFieldCountDown* time, platform::Controller* protect) {
-                   if (time && protect) countdowns.push_back(record.CombatUid);
-                 });
+  dialog->Assign(
+      pbproto::CombatType::Mining, nullptr, [&](const pbproto::CombatRecordInfo&, CombatRecordItemView&) { ++values; }, 5,
+      [&](const pbproto::CombatRecordInfo& record, widget::TimeFieldCountDown* time, platform::Controller* protect) {
+        if (time && protect) countdowns.push_back(record.CombatUid);
+      });
   EXPECT_EQ(dialog->_txtLength->Text(), "Last 5");
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialog->_listData.has_value(); }));
   const auto asked = bed_.Sent<pbproto::CombatRecordRequest>("CombatRecordRequest");
@@ -81,8 +80,8 @@ TEST_F(CombatRecordDialogTest, RecordsShowNewestFirstWithTheirSidesAndMarksAndCl
     const char* server;
     int won, camp, mark;
   };
-  const Expect rows[] = {{"Cid", "S5", 1, 1, 1},                       // a new defence: marked
-                         {"Dee", "S6", 0, 1, 0},                       // a read defence
+  const Expect rows[] = {{"Cid", "S5", 1, 1, 1},                          // a new defence: marked
+                         {"Dee", "S6", 0, 1, 0},                          // a read defence
                          {"&#91;b&#93;Bob&#91;/b&#93;", "S4", 0, 0, 0}};  // a won attack, new: no mark
   for (int i = 0; i < 3; ++i) {
     CombatRecordItemView* row = Row(*dialog, i);
@@ -123,12 +122,13 @@ TEST_F(CombatRecordDialogTest, AReplayIsHandedBackWithTheTappedRecordAndMarksItR
   auto dialog = Open();
   ASSERT_TRUE(dialog);
   std::string replayed, frameUid;
-  dialog->Assign(pbproto::CombatType::Mining,
-                 [&](const pbproto::CombatFrameInfo& frame, const pbproto::CombatRecordInfo& record) {
-                   frameUid = frame.CombatUid;
-                   replayed = record.CombatUid;
-                 },
-                 nullptr, nullptr);
+  dialog->Assign(
+      pbproto::CombatType::Mining,
+      [&](const pbproto::CombatFrameInfo& frame, const pbproto::CombatRecordInfo& record) {
+        frameUid = frame.CombatUid;
+        replayed = record.CombatUid;
+      },
+      nullptr, nullptr);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dialog->_listData.has_value(); }));
   Row(*dialog, 0)->_btnReplay->FireClick();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !replayed.empty(); }));
@@ -164,9 +164,8 @@ TEST_F(CombatRecordDialogTest, AChampionshipRoundHeadOpensTheProfileInTheChampio
   ASSERT_TRUE(row && row->_head);
   EXPECT_EQ(row->_state->SelectedIndex(), 1);  // Bob won
   ASSERT_TRUE(row->_head->FireClick());
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] {
-    return !bed_.Sent<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest").empty();
-  }));
+  ASSERT_TRUE(
+      bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest").empty(); }));
   const auto asked = bed_.Sent<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest");
   EXPECT_EQ(asked[0].PlayerUid, "2002");
   EXPECT_EQ(asked[0].PlayerRegionId, 4);

@@ -24,7 +24,8 @@ namespace detail_MasterDialog {
 std::string ValueText(const std::string& name, const player::AttrValue& value) {
   if (value.kind == player::AttrValue::Kind::Int) {
     // A shown figure: a whole value past the int64 is held at its ends (NaN as 0).
-    return player::UITextHelper::GetAttrValue(name, core::FormatArg(core::ServerNumber::HeldForDisplay<std::int64_t>(value.value)));
+    return player::UITextHelper::GetAttrValue(name,
+                                              core::FormatArg(core::ServerNumber::HeldForDisplay<std::int64_t>(value.value)));
   }
   return player::UITextHelper::GetAttrValue(name, core::FormatArg(value.value));
 }
@@ -45,7 +46,8 @@ void OnMasterItemRenderer::DescribeFields(ui::BindFieldList& f) {
 }
 
 void OnMasterItemRenderer::Assign(const player::AttrCell& attr, bool showUpgradeVFX) {
-  if (_txtTitle) _txtTitle->SetText(player::UITextHelper::GetStr("MasterAttrName", player::UITextHelper::GetAttrName(attr.name, false)));
+  if (_txtTitle)
+    _txtTitle->SetText(player::UITextHelper::GetStr("MasterAttrName", player::UITextHelper::GetAttrName(attr.name, false)));
   if (_txtBeforeValue) _txtBeforeValue->SetText("+ " + detail_MasterDialog::ValueText(attr.name, attr.before));
   if (_txtAfterValue) _txtAfterValue->SetText("+ " + detail_MasterDialog::ValueText(attr.name, attr.after));
   if (showUpgradeVFX && attr.after.value > attr.before.value) {

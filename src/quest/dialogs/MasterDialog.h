@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "hero/ui/HeroScreenCells.h"
 #include "net/messages/enums.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
-#include "hero/ui/HeroScreenCells.h"
 #include "player/AttrConfigHelper.h"
 #include "ui/UIControlBinding.h"
 #include "ui/UIDialog.h"

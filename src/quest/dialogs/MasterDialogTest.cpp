@@ -45,9 +45,9 @@ class MasterDialogTest : public ::testing::Test {
     bed_.Agent().Get<hero::MasterData>();
     ASSERT_TRUE(bed_.LogInToHome());
     player::LoadCsvText(config::MasterTable::Instance(), MasterFixture("guide/Master.csv"));
-    player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                        MasterFixture("home/SystemUnlock.csv") + "MasterArtifactLevel,,0,All,50,Artifact master,,\n" +
-                            "MasterSlgCampLevel,,0,All,0,Camp master,,\n");
+    player::LoadCsvText(config::SystemUnlockTable::Instance(), MasterFixture("home/SystemUnlock.csv") +
+                                                                   "MasterArtifactLevel,,0,All,50,Artifact master,,\n" +
+                                                                   "MasterSlgCampLevel,,0,All,0,Camp master,,\n");
     for (const char* pkgName : {"Master", "Slb_Master"}) {
       auto pkg = platform::UIPackage::AddPackage(pkgName);
       platform::ObjectDesc cell;
@@ -60,8 +60,10 @@ class MasterDialogTest : public ::testing::Test {
       platform::ObjectDesc upgrade = Bit("btnUpgrade", "button");
       upgrade.controllers = {{"redDot", {"off", "on"}}};
       platform::ObjectDesc widget = Bit("widget", "component");
-      widget.children = {Bit("btnClose", "button"), upgrade, Bit("txtCondition", "text"), Bit("txtLevel", "text"),
-                         Bit("txtBeforeGrade", "text"), Bit("txtAfterGrade", "text"), Bit("listAttr", "list")};
+      widget.children = {Bit("btnClose", "button"),     upgrade,
+                         Bit("txtCondition", "text"),   Bit("txtLevel", "text"),
+                         Bit("txtBeforeGrade", "text"), Bit("txtAfterGrade", "text"),
+                         Bit("listAttr", "list")};
       for (int i = 1; i <= 3; ++i) {
         platform::ObjectDesc tab = Bit("tab" + std::to_string(i), "component");
         tab.controllers = {{"redot", {"off", "on"}}};
@@ -70,8 +72,8 @@ class MasterDialogTest : public ::testing::Test {
       widget.children[4].text = "Lv.{grade}";
       widget.children[5].text = "Lv.{grade=0}";  // a variable with its default, as the toolkit writes one
       platform::ObjectDesc dialog;
-      dialog.controllers = {{"page", {"hero", "equip", "artifact"}}, {"state", {"none", "upgrade", "max"}},
-                            {"lock", {"met", "unmet"}}};
+      dialog.controllers = {
+          {"page", {"hero", "equip", "artifact"}}, {"state", {"none", "upgrade", "max"}}, {"lock", {"met", "unmet"}}};
       dialog.children = {widget};
       pkg->AddComponentDesc("MasterDialog", dialog);
       ui::UITemplateRow row;

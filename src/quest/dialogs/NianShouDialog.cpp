@@ -138,8 +138,8 @@ void NianShouDialog::OnUpdate() {
   UIDialog::OnUpdate();
   if (_time) _time->Update();
   const NianShouServices& services = NianShouServices::Get();
-  const bool changed = (services.springMonsterChanged && services.springMonsterChanged()) ||
-                       (services.dropsChanged && services.dropsChanged());
+  const bool changed =
+      (services.springMonsterChanged && services.springMonsterChanged()) || (services.dropsChanged && services.dropsChanged());
   if (changed && table) Refresh();
 }
 
@@ -176,8 +176,8 @@ void NianShouDialog::RefreshSlg() {
     _playTime->SetVisible(left >= 0);
     if (left >= 0) {
       const std::int32_t max = _slgData->GetSelfTeamDailyChallengeMaxTimesByTag(tag);
-      _playTime->SetText("[color=" + std::string(left > 0 ? "#2CB43C" : "#d04b3d") + "]" + std::to_string(left) +
-                         "[/color]/" + std::to_string(max));
+      _playTime->SetText("[color=" + std::string(left > 0 ? "#2CB43C" : "#d04b3d") + "]" + std::to_string(left) + "[/color]/" +
+                         std::to_string(max));
     }
   }
   platform::uitk::SelectPage(_enter ? _enter->GetController("redDot") : nullptr, left > 0 ? 1 : 0);
@@ -196,7 +196,8 @@ void NianShouDialog::RefreshDrops() {
   const config::ItemTable& items = config::ItemTable::Instance();
   const config::Item* item = items.IsLoaded() ? items.Get(row.Drops.front()) : nullptr;
   if (!item) return;
-  if (auto* icon = newYearItem ? dynamic_cast<platform::GLoader*>(newYearItem->GetChild("icon")) : nullptr) icon->SetUrl(item->Icon);
+  if (auto* icon = newYearItem ? dynamic_cast<platform::GLoader*>(newYearItem->GetChild("icon")) : nullptr)
+    icon->SetUrl(item->Icon);
   detail_NianShouDialog::SetChildText(newYearItem, "title", item->Name);
   _awards.clear();
   for (const config::Drop* drop : config::DropTable::Instance().Get(item->Value1)) {
@@ -221,10 +222,9 @@ void NianShouDialog::OnClickEnter() {
     return;
   }
   if (left == 0) {
-    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("ChineseNewYearMonsterTitle"),
-                                player::UITextHelper::GetStr("ChineseNewYearMonsterContent"),
-                                [] { detail_NianShouDialog::Jump(config::ClientParameterTable::NewYearNianSystemJumpId); },
-                                [] {})
+    ui::UIHelper::ShowMsgDialog(
+        player::UITextHelper::GetStr("ChineseNewYearMonsterTitle"), player::UITextHelper::GetStr("ChineseNewYearMonsterContent"),
+        [] { detail_NianShouDialog::Jump(config::ClientParameterTable::NewYearNianSystemJumpId); }, [] {})
         .Forget();
     return;
   }

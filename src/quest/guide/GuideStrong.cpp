@@ -87,9 +87,8 @@ void GuideStrong::InitComponent() {
   }
 }
 
-void GuideStrong::Assign(const std::shared_ptr<platform::GObject>& target,
-                         const std::shared_ptr<platform::GObject>& sourceTarget, std::int32_t isStrong, float tweenTime,
-                         config::GuideOpenActionType type) {
+void GuideStrong::Assign(const std::shared_ptr<platform::GObject>& target, const std::shared_ptr<platform::GObject>& sourceTarget,
+                         std::int32_t isStrong, float tweenTime, config::GuideOpenActionType type) {
   // A target left from a step that ended another way gives up its tap handler first.
   DropTargetClick();
   _target = target;

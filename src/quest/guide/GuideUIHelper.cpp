@@ -287,8 +287,7 @@ void GuideUIHelper::SetGuideFinish(core::GameAgentBase& agent, std::int32_t valu
   net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
 }
 
-void GuideUIHelper::SetGuideFinishValue(core::GameAgentBase& agent, std::int32_t value, bool uploadAndTrack,
-                                        std::int32_t group) {
+void GuideUIHelper::SetGuideFinishValue(core::GameAgentBase& agent, std::int32_t value, bool uploadAndTrack, std::int32_t group) {
   SetGuideFinish(agent, value, group);
   if (value > 0 && uploadAndTrack) TrackGuide(value);
 }
@@ -351,8 +350,8 @@ platform::Task<bool> GuideUIHelper::WaitDialogVisible(std::string dialogName) {
 }
 
 platform::Task<std::shared_ptr<platform::GObject>> GuideUIHelper::WaitTipTargetVisible(std::string dialogName,
-                                                                                        std::string componentPath,
-                                                                                        std::string widget) {
+                                                                                       std::string componentPath,
+                                                                                       std::string widget) {
   const std::string& marker = config::ClientParameterTable::GuideHomeTab;
   if (!marker.empty() && componentPath.find(marker) != std::string::npos) {
     for (auto at = componentPath.find(marker); at != std::string::npos; at = componentPath.find(marker, at)) {

@@ -92,8 +92,8 @@ class GuideUIHelper {
   static void SetGuideCache(std::int32_t group);
   static std::string ReplaceText(const std::string& componentPath);
   static platform::Task<bool> WaitDialogVisible(std::string dialogName);
-  static platform::Task<std::shared_ptr<platform::GObject>> WaitTipTargetVisible(std::string dialogName, std::string componentPath,
-                                                                                 std::string widget);
+  static platform::Task<std::shared_ptr<platform::GObject>> WaitTipTargetVisible(std::string dialogName,
+                                                                                 std::string componentPath, std::string widget);
   static bool IsDialogTop(const ui::UIDialog* dialog);
   static bool IsLoadFinish(ui::UIDialog* dialog);
   static bool IsGuideDialogTop();

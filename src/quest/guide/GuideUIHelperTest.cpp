@@ -224,8 +224,7 @@ TEST(GuideRunnerTest, ServerValuesJoinTheStoredGroupsAndTheLoginResetIdlesTheRun
   GuideTestBed bed;
   ASSERT_TRUE(bed.LogInToHome());
   // Groups started on this device before, in the order an older client wrote them.
-  player::UserLocalStorageHelper::SetString(config::ClientParameterTable::GuidePref, "[3,1]",
-                                            core::DataValidityType::Permanent);
+  player::UserLocalStorageHelper::SetString(config::ClientParameterTable::GuidePref, "[3,1]", core::DataValidityType::Permanent);
   Node().OnReset();
   bed.Push("PlayerValueNotify", R"({"isInit": true, "infoList": [{"Type": 1, "SubType": 5, "Value": 0},
                                                                  {"Type": 1, "SubType": 12, "Value": 1201}]})");

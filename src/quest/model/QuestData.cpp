@@ -58,9 +58,8 @@ std::vector<const pbproto::QuestInfo*> ByQuestId(const std::vector<pbproto::Ques
   const auto byId = [](const pbproto::QuestInfo& a, const pbproto::QuestInfo& b) { return a.QuestID < b.QuestID; };
   if (std::is_sorted(list.begin(), list.end(), byId)) {
     for (const pbproto::QuestInfo& info : list) sorted.push_back(&info);
-  } else if (std::adjacent_find(list.begin(), list.end(), [](const auto& a, const auto& b) {
-               return a.QuestID <= b.QuestID;
-             }) == list.end()) {
+  } else if (std::adjacent_find(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.QuestID <= b.QuestID; }) ==
+             list.end()) {
     for (auto it = list.rbegin(); it != list.rend(); ++it) sorted.push_back(&*it);
   } else {
     for (const pbproto::QuestInfo& info : list) sorted.push_back(&info);
@@ -90,8 +89,7 @@ void ReplaceAll(QuestData::InfoMap& dict, const std::vector<const pbproto::Quest
   }
   if (named == heldBefore) return;
   const auto pushed = [&](std::int32_t id) {
-    return std::binary_search(records.begin(), records.end(), id,
-                              [](const auto& a, const auto& b) { return IdOf(a) < IdOf(b); });
+    return std::binary_search(records.begin(), records.end(), id, [](const auto& a, const auto& b) { return IdOf(a) < IdOf(b); });
   };
   std::erase_if(dict, [&](const auto& entry) { return !pushed(entry.first); });
 }
@@ -123,8 +121,8 @@ void QuestData::OnQuestNotify(const pbproto::QuestNotify& notify) {
   }
   for (const pbproto::QuestInfo* info : sorted) {
     AddToDict(*info);
-    const bool moving = info->State == pbproto::QuestStateType::QuestStateInProcess ||
-                        info->State == pbproto::QuestStateType::QuestStateComplete;
+    const bool moving =
+        info->State == pbproto::QuestStateType::QuestStateInProcess || info->State == pbproto::QuestStateType::QuestStateComplete;
     if (moving && WantsTip(*this, *info)) BannerQuestIds.push_back(info->QuestID);
     // Every update keeps the newest record of a prerequisite, banner or not, so that a claimed
     // prerequisite that moves back is seen as open again.

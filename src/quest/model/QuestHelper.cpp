@@ -34,10 +34,14 @@ QuestStateType QuestHelper::GetState(const QuestData& data, std::int32_t questID
 
 int QuestHelper::GetStateById(std::int32_t id) {
   switch (StateOf(id)) {
-    case QuestStateType::QuestStateComplete: return 1;
-    case QuestStateType::QuestStateAward: return 2;
-    case QuestStateType::QuestStateLocked: return 3;
-    default: return 0;
+    case QuestStateType::QuestStateComplete:
+      return 1;
+    case QuestStateType::QuestStateAward:
+      return 2;
+    case QuestStateType::QuestStateLocked:
+      return 3;
+    default:
+      return 0;
   }
 }
 
@@ -131,19 +135,16 @@ const std::vector<std::int32_t>& ByType(pbproto::QuestType type) {
 }  // namespace detail_QuestHelper
 
 QuestHelper::Infos QuestHelper::GetQuestListByType(pbproto::QuestType type, std::int32_t group, bool needSort) {
-  return Walk(ByType(type), true, needSort,
-              [&](const config::Quest& row) { return row.Type == type && row.Group == group; });
+  return Walk(ByType(type), true, needSort, [&](const config::Quest& row) { return row.Type == type && row.Group == group; });
 }
 
 QuestHelper::Infos QuestHelper::GetQuestListByType(config::QuestShowType type, bool needSort) {
   const auto* table = Quests();
   if (!table) return {};
-  return Walk(table->GetListByShowType(type), true, needSort,
-              [&](const config::Quest& row) { return row.ShowType == type; });
+  return Walk(table->GetListByShowType(type), true, needSort, [&](const config::Quest& row) { return row.ShowType == type; });
 }
 
-QuestHelper::Infos QuestHelper::GetQuestListByType(pbproto::QuestType type, pbproto::QuestCheckType checkType,
-                                                   bool needSort) {
+QuestHelper::Infos QuestHelper::GetQuestListByType(pbproto::QuestType type, pbproto::QuestCheckType checkType, bool needSort) {
   return Walk(ByType(type), true, needSort,
               [&](const config::Quest& row) { return row.Type == type && row.CheckType == checkType; });
 }
@@ -159,18 +160,16 @@ QuestHelper::Infos QuestHelper::GetQuestListActivity(pbproto::QuestType type, bo
               [&](const config::Quest& row) { return row.Type == type && Selected(SelectIds, row.ID); });
 }
 
-QuestHelper::Infos QuestHelper::GetQuestListByTypeAndGroup(pbproto::QuestType type, bool needSort,
-                                                           const Ids* SelectIds, std::int32_t group) {
-  return Walk(ByType(type), false, needSort, [&](const config::Quest& row) {
-    return row.Type == type && row.Group == group && Selected(SelectIds, row.ID);
-  });
+QuestHelper::Infos QuestHelper::GetQuestListByTypeAndGroup(pbproto::QuestType type, bool needSort, const Ids* SelectIds,
+                                                           std::int32_t group) {
+  return Walk(ByType(type), false, needSort,
+              [&](const config::Quest& row) { return row.Type == type && row.Group == group && Selected(SelectIds, row.ID); });
 }
 
 QuestHelper::Infos QuestHelper::GetQuestListBySubType(pbproto::QuestSubType type, bool needSort) {
   const auto* table = Quests();
   if (!table) return {};
-  return Walk(table->GetListBySubType(type), false, needSort,
-              [&](const config::Quest& row) { return row.SubType == type; });
+  return Walk(table->GetListBySubType(type), false, needSort, [&](const config::Quest& row) { return row.SubType == type; });
 }
 
 QuestHelper::Infos QuestHelper::GetQuestListByIds(const Ids* ids) {
@@ -199,9 +198,8 @@ int QuestHelper::CompareQuestInfo(const pbproto::QuestInfo* x, const pbproto::Qu
 }
 
 void QuestHelper::Sort(Infos& infos) {
-  std::stable_sort(infos.begin(), infos.end(), [](const pbproto::QuestInfo& a, const pbproto::QuestInfo& b) {
-    return CompareQuestInfo(&a, &b) < 0;
-  });
+  std::stable_sort(infos.begin(), infos.end(),
+                   [](const pbproto::QuestInfo& a, const pbproto::QuestInfo& b) { return CompareQuestInfo(&a, &b) < 0; });
 }
 
 QuestHelper::Infos QuestHelper::GetAchievementList(bool needSort) {

@@ -24,7 +24,7 @@ class Quest;
 namespace core {
 class GameAgent;
 class GameAgentBase;
-}
+}  // namespace core
 namespace ui {
 class UIDialog;
 }
@@ -73,8 +73,7 @@ class QuestHelper {
   static Infos GetQuestListByType(pbproto::QuestType type, pbproto::QuestCheckType checkType, bool needSort);
   static Infos GetQuestListByType(pbproto::QuestType type, bool needSort, const Ids* SelectIds = nullptr);
   static Infos GetQuestListActivity(pbproto::QuestType type, bool needSort, const Ids* SelectIds = nullptr);
-  static Infos GetQuestListByTypeAndGroup(pbproto::QuestType type, bool needSort, const Ids* SelectIds,
-                                          std::int32_t group);
+  static Infos GetQuestListByTypeAndGroup(pbproto::QuestType type, bool needSort, const Ids* SelectIds, std::int32_t group);
   static Infos GetQuestListBySubType(pbproto::QuestSubType type, bool needSort);
   static Infos GetQuestListByIds(const Ids* ids);
   // Claimable first, claimed last, ascending QuestID within a band.

@@ -90,37 +90,37 @@ bool QuestHelper::HasReward(QuestType questType, const Ids* SelectIds) {
 }
 
 bool QuestHelper::HasReward(QuestType questType, std::int32_t groupId) {
-  return Any(ByType(questType), [&](const config::Quest& r) { return r.Type == questType && r.Group == groupId; },
-             IsComplete);
+  return Any(
+      ByType(questType), [&](const config::Quest& r) { return r.Type == questType && r.Group == groupId; }, IsComplete);
 }
 
 bool QuestHelper::HasReward(config::QuestShowType showType) {
   const auto* table = Quests();
   if (!table) return false;
-  return Any(table->GetListByShowType(showType), [&](const config::Quest& r) { return r.ShowType == showType; },
-             IsComplete);
+  return Any(
+      table->GetListByShowType(showType), [&](const config::Quest& r) { return r.ShowType == showType; }, IsComplete);
 }
 
 bool QuestHelper::HasReward(QuestType questType, pbproto::QuestCheckType checkType) {
-  return Any(ByType(questType),
-             [&](const config::Quest& r) { return r.Type == questType && r.CheckType == checkType; }, IsComplete);
+  return Any(
+      ByType(questType), [&](const config::Quest& r) { return r.Type == questType && r.CheckType == checkType; }, IsComplete);
 }
 
 bool QuestHelper::HasReward(pbproto::QuestSubType questSubType) {
-  return Any(BySubType(questSubType), [&](const config::Quest& r) { return r.SubType == questSubType; },
-             IsComplete);
+  return Any(
+      BySubType(questSubType), [&](const config::Quest& r) { return r.SubType == questSubType; }, IsComplete);
 }
 
 bool QuestHelper::AllAward(pbproto::QuestSubType questSubType) {
-  return !Any(BySubType(questSubType), [&](const config::Quest& r) { return r.SubType == questSubType; },
-              [](QuestStateType s) { return s != QuestStateType::QuestStateAward; });
+  return !Any(
+      BySubType(questSubType), [&](const config::Quest& r) { return r.SubType == questSubType; },
+      [](QuestStateType s) { return s != QuestStateType::QuestStateAward; });
 }
 
 bool QuestHelper::NoFinish(pbproto::QuestSubType questSubType) {
-  return !Any(BySubType(questSubType), [&](const config::Quest& r) { return r.SubType == questSubType; },
-              [](QuestStateType s) {
-                return s == QuestStateType::QuestStateComplete || s == QuestStateType::QuestStateAward;
-              });
+  return !Any(
+      BySubType(questSubType), [&](const config::Quest& r) { return r.SubType == questSubType; },
+      [](QuestStateType s) { return s == QuestStateType::QuestStateComplete || s == QuestStateType::QuestStateAward; });
 }
 
 std::int32_t QuestHelper::GetCurrentAchievementAwardId() {
@@ -133,7 +133,8 @@ std::int32_t QuestHelper::GetCurrentAchievementAwardPoint() {
 
 bool QuestHelper::HasAchievementPointAward() {
   const auto* awards = Loaded(config::AchievementAwardTable::Instance());
-  const config::AchievementAward* next = awards ? awards->Get(core::ServerNumber::HeldSum(GetCurrentAchievementAwardId(), 1)) : nullptr;
+  const config::AchievementAward* next =
+      awards ? awards->Get(core::ServerNumber::HeldSum(GetCurrentAchievementAwardId(), 1)) : nullptr;
   return next && GetCurrentAchievementAwardPoint() >= next->Point;
 }
 

@@ -17,13 +17,13 @@
 #include "modes/battle/BattleHelper.h"
 #include "modes/temple/TempleData.h"
 #include "net/messages/battle.pb.h"
+#include "platform/engine/DeviceClock.h"
+#include "platform/engine/Time.h"
 #include "platform/tasks/Delay.h"
 #include "player/PlayerValueData.h"
 #include "quest/guide/GuideUIHelper.h"
 #include "quest/model/MiniGameViews.h"
 #include "quest/model/QuestHelper.h"
-#include "platform/engine/DeviceClock.h"
-#include "platform/engine/Time.h"
 #include "quest/model/QuestHelperDetail.h"
 #include "quest/model/QuestServices.h"
 #include "quest/model/SkinQuestHelper.h"
@@ -54,8 +54,8 @@ void StartGuideBattle() {
   auto* agent = core::GameAgent::Default();
   if (!agent) return;
   sdk::ReportHelper::ReportBeginGuideMap(config::ClientParameterTable::GuideMapId);
-  modes::BattleHelper::ReqStartBattle(*agent, pbproto::BattleType::BattleSection,
-                                      config::ClientParameterTable::GuideSectionID, 0);
+  modes::BattleHelper::ReqStartBattle(*agent, pbproto::BattleType::BattleSection, config::ClientParameterTable::GuideSectionID,
+                                      0);
 }
 
 platform::Task<> OpenMiniGame(std::string uiName, std::int32_t gameId, std::int32_t level) {

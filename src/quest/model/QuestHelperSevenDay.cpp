@@ -99,8 +99,8 @@ bool QuestHelper::Day7QuestGiftBuyState(std::int32_t curDay) {
   auto* agent = core::GameAgent::Default();
   if (!agent) return false;
   const auto& infos = agent->Get<commerce::PayInfoData>().PayInfos;
-  const auto it = std::find_if(infos.begin(), infos.end(),
-                               [&](const pbproto::PayInfo& info) { return info.GoodsID == row->GoodsId; });
+  const auto it =
+      std::find_if(infos.begin(), infos.end(), [&](const pbproto::PayInfo& info) { return info.GoodsID == row->GoodsId; });
   return it != infos.end() && it->Count > 0;
 }
 

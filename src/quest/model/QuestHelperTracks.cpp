@@ -53,8 +53,10 @@ std::int32_t QuestHelper::GetNumByQuestType(UIQuestType uiQuestType) {
       return agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueDailyLiveness, 0);
     case UIQuestType::Week:
       return agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueWeeklyLiveness, 0);
-    case UIQuestType::SevenDayQuest: return SevenDay()->point;
-    default: return 0;
+    case UIQuestType::SevenDayQuest:
+      return SevenDay()->point;
+    default:
+      return 0;
   }
 }
 
@@ -80,9 +82,12 @@ std::int64_t QuestHelper::GetNumById_Type(std::int32_t id, UIQuestType uiQuestTy
 std::int32_t QuestHelper::IsGetById_Type(std::int32_t id, UIQuestType uiQuestType) {
   if (uiQuestType == UIQuestType::Daily || uiQuestType == UIQuestType::Week) {
     switch (StateOf(id)) {
-      case QuestStateType::QuestStateAward: return 2;
-      case QuestStateType::QuestStateComplete: return 1;
-      default: return 0;
+      case QuestStateType::QuestStateAward:
+        return 2;
+      case QuestStateType::QuestStateComplete:
+        return 1;
+      default:
+        return 0;
     }
   }
   if (uiQuestType == UIQuestType::SevenDayQuest) {

@@ -64,21 +64,18 @@ class QuestModelTest : public ::testing::Test {
     config::ClientParameterTable::QuestShowType = {static_cast<std::int32_t>(QuestType::QuestWeekly)};
     bed_.AddRow("QuestCompleteTip", "Box");
     bed_.AddRow("BattleDialog", "Box");
-    bed_.AddDialogTypes({ui::MakeDialogType<RecordingQuestTip>("QuestCompleteTip"),
-                         ui::MakeDialogType<BattleDialogStandIn>("BattleDialog")});
+    bed_.AddDialogTypes(
+        {ui::MakeDialogType<RecordingQuestTip>("QuestCompleteTip"), ui::MakeDialogType<BattleDialogStandIn>("BattleDialog")});
     bed_.LogIn();
   }
   void TearDown() override { config::ClientParameterTable::QuestShowType = savedShowType_; }
 
   QuestData& Quests() { return bed_.Agent().Get<QuestData>(); }
   // Steps a few frames so that started banners reach the dialog.
-  void Settle() {
-    bed_.Loop().StepFrames(6);
-  }
+  void Settle() { bed_.Loop().StepFrames(6); }
   void PushQuest(std::int32_t id, int state, std::int64_t progress = 0) {
-    bed_.Push("QuestNotify", R"({"isInit": false, "infoList": [{"QuestID": )" + std::to_string(id) +
-                                 R"(, "State": )" + std::to_string(state) + R"(, "Progress": )" +
-                                 std::to_string(progress) + "}]}");
+    bed_.Push("QuestNotify", R"({"isInit": false, "infoList": [{"QuestID": )" + std::to_string(id) + R"(, "State": )" +
+                                 std::to_string(state) + R"(, "Progress": )" + std::to_string(progress) + "}]}");
   }
 
   QuestTestBed bed_;
@@ -214,8 +211,7 @@ TEST_F(QuestModelTest, ListsOrderAndPrerequisiteRule) {
   EXPECT_EQ(QuestHelper::CompareQuestInfo(nullptr, &infos[0]), 0);
 
   // 103 waits for 104, which is only in progress; 102 is out of season (season 2, listed 3 to 4).
-  EXPECT_EQ(IdsOf(QuestHelper::GetQuestListByType(QuestType::QuestDaily, 0, true)),
-            (std::vector<std::int32_t>{101, 102, 104}));
+  EXPECT_EQ(IdsOf(QuestHelper::GetQuestListByType(QuestType::QuestDaily, 0, true)), (std::vector<std::int32_t>{101, 102, 104}));
   EXPECT_EQ(IdsOf(QuestHelper::GetQuestListByType(QuestType::QuestDaily, true)), (std::vector<std::int32_t>{101, 104}));
   const QuestHelper::Ids select{101, 103, 104};
   EXPECT_EQ(IdsOf(QuestHelper::GetQuestListByTypeAndGroup(QuestType::QuestDaily, false, &select, 0)),
@@ -233,8 +229,9 @@ TEST_F(QuestModelTest, ListsOrderAndPrerequisiteRule) {
             (std::vector<std::int32_t>{901, 903}));
 
   AddFilter both({std::make_shared<QuestTypeFilter>(QuestType::QuestAchievement), std::make_shared<QuestGroupFilter>(1)});
-  const std::vector<pbproto::QuestInfo> mixed{Info(602, QuestStateType::QuestStateNone), Info(101, QuestStateType::QuestStateNone),
-                                              Info(611, QuestStateType::QuestStateNone), Info(601, QuestStateType::QuestStateNone)};
+  const std::vector<pbproto::QuestInfo> mixed{
+      Info(602, QuestStateType::QuestStateNone), Info(101, QuestStateType::QuestStateNone),
+      Info(611, QuestStateType::QuestStateNone), Info(601, QuestStateType::QuestStateNone)};
   EXPECT_EQ(IdsOf(both.Filter(mixed)), (std::vector<std::int32_t>{602, 601}));
 }
 

@@ -10,6 +10,7 @@
 #include "config/GuideTable.h"
 #include "core/GameAgent.h"
 #include "devserver/GameScript.h"
+#include "login/LoginDialog.h"
 #include "net/PacketHelper.h"
 #include "net/messages/Codec.h"
 #include "platform/analytics/EventTrackingService.h"
@@ -17,7 +18,6 @@
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
-#include "login/LoginDialog.h"
 #include "quest/guide/GuideStrong.h"
 #include "quest/guide/GuideUIData.h"
 #include "ui/UIDialogManager.h"
@@ -98,10 +98,14 @@ void AddGuidePackage() {
   content.src = "ui://GuideTest/GuideText";
   platform::ObjectDesc tip = Child("guideTip1", "component", 0, 0, 300, 60);
   tip.src = "ui://GuideTest/GuideText";
-  overlay.children = {Child("background", "graph", 0, 0, 1334, 750), Child("background3", "graph", 0, 0, 1334, 750),
-                      Child("back2Mask", "graph", 0, 0, 1334, 750),  Child("windows", "component"),
-                      Child("windows2", "component"),                Child("hand", "loader3d"),
-                      content,                                       tip};
+  overlay.children = {Child("background", "graph", 0, 0, 1334, 750),
+                      Child("background3", "graph", 0, 0, 1334, 750),
+                      Child("back2Mask", "graph", 0, 0, 1334, 750),
+                      Child("windows", "component"),
+                      Child("windows2", "component"),
+                      Child("hand", "loader3d"),
+                      content,
+                      tip};
   pkg->AddComponentDesc("GuideStrong", overlay);
 }
 

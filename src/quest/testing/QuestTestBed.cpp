@@ -65,7 +65,8 @@ void AddQuestPackage() {
 
   platform::ObjectDesc banner = QuestChild("tip", "component");
   banner.controllers = {{"state", {"go", "done"}}};
-  banner.children = {QuestChild("text", "text"), QuestChild("type", "text"), QuestChild("barNum", "text"), QuestChild("bar", "progress")};
+  banner.children = {QuestChild("text", "text"), QuestChild("type", "text"), QuestChild("barNum", "text"),
+                     QuestChild("bar", "progress")};
   platform::ObjectDesc complete;
   complete.children = {banner};
   complete.transitions = moves;
@@ -93,8 +94,13 @@ void AddQuestPackage() {
   ok.text = "OK";
   platform::ObjectDesc cancel = QuestChild("cancelBtn", "button");
   cancel.text = "Cancel";
-  msgWidget.children = {QuestChild("title", "text"), QuestChild("text", "richtext"), QuestChild("text1", "richtext"), ok, cancel,
-                        QuestChild("hookBtn", "button"), txtCd};
+  msgWidget.children = {QuestChild("title", "text"),
+                        QuestChild("text", "richtext"),
+                        QuestChild("text1", "richtext"),
+                        ok,
+                        cancel,
+                        QuestChild("hookBtn", "button"),
+                        txtCd};
   platform::ObjectDesc msg;
   msg.children = {msgWidget};
   pkg->AddComponentDesc("MsgBox", msg);
@@ -102,15 +108,15 @@ void AddQuestPackage() {
   platform::ObjectDesc inputWidget = QuestChild("widget", "component");
   platform::ObjectDesc input = QuestChild("input", "input");
   input.text = "package text";
-  inputWidget.children = {QuestChild("title", "text"), QuestChild("tips", "text"), input, QuestChild("leftBtn", "button"),
-                          QuestChild("rightBtn", "button"), QuestChild("backBtn", "button")};
+  inputWidget.children = {QuestChild("title", "text"),     QuestChild("tips", "text"),       input,
+                          QuestChild("leftBtn", "button"), QuestChild("rightBtn", "button"), QuestChild("backBtn", "button")};
   platform::ObjectDesc inputBox;
   inputBox.children = {inputWidget};
   pkg->AddComponentDesc("InputBox", inputBox);
 
   platform::ObjectDesc noticeWidget = QuestChild("widget", "component");
   noticeWidget.controllers = {{"state", {"two", "one"}}, {"showSelect", {"off", "on"}}};
-  noticeWidget.children = {QuestChild("title", "text"), QuestChild("text", "richtext"), QuestChild("okBtn", "button"),
+  noticeWidget.children = {QuestChild("title", "text"),       QuestChild("text", "richtext"),    QuestChild("okBtn", "button"),
                            QuestChild("cancelBtn", "button"), QuestChild("selectBtn", "button"), QuestChild("backBtn", "button")};
   platform::ObjectDesc notice;
   notice.children = {noticeWidget};

@@ -7,7 +7,6 @@
 #include "config/SlgChapterTable.h"
 #include "core/GameAgent.h"
 #include "modes/ModeServices.h"
-#include "quest/model/QuestHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/PlayerValueData.h"
@@ -15,6 +14,7 @@
 #include "quest/guide/GuideUIData.h"
 #include "quest/guide/GuideUIHelper.h"
 #include "quest/model/QuestData.h"
+#include "quest/model/QuestHelper.h"
 #include "quest/testing/GuideTestBed.h"
 #include "quest/ui/ChapterQuestDialog.h"
 #include "quest/ui/MainTaskTip.h"
@@ -52,9 +52,13 @@ class ChapterQuestTest : public ::testing::Test {
     pkg->AddComponentDesc("Cell", cell);
     pkg->AddComponentDesc("Reward", platform::ObjectDesc{});
     platform::ObjectDesc widget = Ctl("widget", "component");
-    widget.children = {Ctl("btnGet", "button"), Ctl("list", "list", "ui://ChapterTest/Cell"),
-                       Ctl("awardList", "list", "ui://ChapterTest/Reward"), Ctl("chapterName", "text"),
-                       Ctl("name", "text"), Ctl("count", "text"), Ctl("chapterVfx", "loader3d")};
+    widget.children = {Ctl("btnGet", "button"),
+                       Ctl("list", "list", "ui://ChapterTest/Cell"),
+                       Ctl("awardList", "list", "ui://ChapterTest/Reward"),
+                       Ctl("chapterName", "text"),
+                       Ctl("name", "text"),
+                       Ctl("count", "text"),
+                       Ctl("chapterVfx", "loader3d")};
     platform::ObjectDesc dialog;
     dialog.controllers = {{"state", {"open", "done"}}};
     dialog.children = {Ctl("backBtn", "button"), widget};
@@ -91,8 +95,8 @@ class ChapterQuestTest : public ::testing::Test {
     return dialog;
   }
   void Awarded(int chapters) {
-    bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 150, "SubType": 0, "Value": )" +
-                                       std::to_string(chapters) + "}]}");
+    bed_.Push("PlayerValueNotify",
+              R"({"isInit": false, "infoList": [{"Type": 150, "SubType": 0, "Value": )" + std::to_string(chapters) + "}]}");
   }
 
   GuideTestBed bed_;

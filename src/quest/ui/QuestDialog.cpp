@@ -57,7 +57,6 @@ void ShowItemCell(platform::GObject* cell, std::int32_t id, std::int32_t count) 
 
 }  // namespace detail_QuestDialog
 
-
 // ---- QuestTopItem ----
 
 void QuestTopItem::Register(const std::string& url) {
@@ -131,7 +130,8 @@ std::vector<std::int32_t> QuestTopItem::ShownAward() const {
 void QuestTopItem::RenderReward(int index, platform::GObject* cell) {
   const std::vector<std::int32_t> award = ShownAward();
   if (index < 0 || static_cast<std::size_t>(index) * 2 + 1 >= award.size()) return;
-  detail_QuestDialog::ShowItemCell(cell, award[static_cast<std::size_t>(index) * 2], award[static_cast<std::size_t>(index) * 2 + 1]);
+  detail_QuestDialog::ShowItemCell(cell, award[static_cast<std::size_t>(index) * 2],
+                                   award[static_cast<std::size_t>(index) * 2 + 1]);
 }
 
 void QuestTopItem::OnTap() {
@@ -170,7 +170,7 @@ void QuestTop::Assign(UIQuestType type) {
   const auto& quests = config::QuestTable::Instance();
   if (quests.IsLoaded() && (type == UIQuestType::Daily || type == UIQuestType::Week)) {
     _data = quests.GetListByType(type == UIQuestType::Daily ? pbproto::QuestType::QuestDailyLiveness
-                                                             : pbproto::QuestType::QuestWeeklyLiveness);
+                                                            : pbproto::QuestType::QuestWeeklyLiveness);
   }
   Show();
 }
@@ -370,7 +370,8 @@ void QuestDialog::Show() {
   }
 }
 
-void RegisterQuestScreenCells(const std::string& questItemUrl, const std::string& chestUrl, const std::string& achievementBarUrl) {
+void RegisterQuestScreenCells(const std::string& questItemUrl, const std::string& chestUrl,
+                              const std::string& achievementBarUrl) {
   QuestItem::Register(questItemUrl);
   QuestTopItem::Register(chestUrl);
   AchievementTopBar::Register(achievementBarUrl);

@@ -48,9 +48,9 @@ void AddQuestDialogPackage() {
   pkg->AddComponentDesc("Chest", chest);
   platform::ObjectDesc achievementBar;
   achievementBar.controllers = {{"state", {"going", "reached"}}, {"bubble", {"closed", "open"}}};
-  achievementBar.children = {Node("num", "text"),      Node("pointNum", "text"), Node("bar", "progress"),
-                             Node("getBtn", "button"), Node("showBtn", "button"),
-                             Node("list", "list", "ui://QuestDialogTest/Reward")};
+  achievementBar.children = {Node("num", "text"),       Node("pointNum", "text"),
+                             Node("bar", "progress"),   Node("getBtn", "button"),
+                             Node("showBtn", "button"), Node("list", "list", "ui://QuestDialogTest/Reward")};
   pkg->AddComponentDesc("AchievementBar", achievementBar);
 
   auto panel = [](std::string name) {
@@ -197,8 +197,9 @@ TEST_F(QuestDialogTest, AChestsRewardsDrawnAfterAReloadReadTheNewRow) {
   QuestTopItem* chest = Chest(dialog->_daily, 0);
   auto shown = [&] { return Shown(*chest); };
   ASSERT_EQ(shown(), (std::vector<std::int32_t>{28, 2001}));
-  const std::string head = "ID,Type,Name,CheckType,CheckTarget,SysJump,Award\n"
-                           "int32,QuestType,string,QuestCheckType,int64,int32,list<int32>\na,b,c,d,e,f,g\n,,,,,,\n";
+  const std::string head =
+      "ID,Type,Name,CheckType,CheckTarget,SysJump,Award\n"
+      "int32,QuestType,string,QuestCheckType,int64,int32,list<int32>\na,b,c,d,e,f,g\n,,,,,,\n";
   player::LoadCsvText(config::QuestTable::Instance(),
                       head + "501,3,Daily chest one,0,20,0,\"28,1,2002,5\"\n502,3,Daily chest two,0,40,0,\"2001,1\"\n");
   chest->_list->RefreshVirtualList();

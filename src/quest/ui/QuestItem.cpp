@@ -29,8 +29,6 @@ const config::Quest* Row(std::int32_t id) {
 
 }  // namespace detail_QuestItem
 
-
-
 void QuestItem::Register(const std::string& url) {
   platform::UIObjectFactory::SetPackageItemExtension(url, [] { return std::make_shared<QuestItem>(); });
 }
@@ -77,9 +75,7 @@ bool QuestItem::ShowsRewardList(pbproto::QuestType type) const {
   return type == T::QuestInviteNew || type == T::QuestInviteOld || type == T::QuestActivity;
 }
 
-int QuestItem::ExtraRewardAt(std::size_t awardSize) const {
-  return awardSize > 1 ? static_cast<int>(awardSize) - 2 : -1;
-}
+int QuestItem::ExtraRewardAt(std::size_t awardSize) const { return awardSize > 1 ? static_cast<int>(awardSize) - 2 : -1; }
 
 void QuestItem::Show() {
   const config::Quest* row = detail_QuestItem::Row(_id);

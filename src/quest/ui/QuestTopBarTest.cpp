@@ -66,9 +66,7 @@ class QuestTopBarTest : public ::testing::Test {
     config::SevenDayAwardTable::Instance().Unload();
   }
   TopBarItem* Node(int index) { return dynamic_cast<TopBarItem*>(bar_->_list->GetItemAt(index)); }
-  void Tap(TopBarItem* node) {
-    EXPECT_TRUE(node->FireClick()) << node->Name() << " takes no tap";
-  }
+  void Tap(TopBarItem* node) { EXPECT_TRUE(node->FireClick()) << node->Name() << " takes no tap"; }
   int Claims() { return bed_.Home().Received("SevenDayRequest"); }
 
   GuideTestBed bed_;

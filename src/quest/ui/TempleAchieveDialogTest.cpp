@@ -41,8 +41,8 @@ class TempleAchieveDialogTest : public ::testing::Test {
     auto pkg = platform::UIPackage::AddPackage("TempleAchieveTest");
     platform::ObjectDesc cell;
     cell.controllers = {{"state", {"go", "get", "got", "locked"}}};
-    cell.children = {AchievePart("title", "text"), AchievePart("barNum", "text"), AchievePart("bar", "progress"), AchievePart("goBtn", "button"),
-                     AchievePart("getBtn", "button")};
+    cell.children = {AchievePart("title", "text"), AchievePart("barNum", "text"), AchievePart("bar", "progress"),
+                     AchievePart("goBtn", "button"), AchievePart("getBtn", "button")};
     pkg->AddComponentDesc("Cell", cell);
     platform::ObjectDesc level;
     level.children = {AchievePart("level", "text")};

@@ -135,7 +135,8 @@ TEST(ContextTest, TheFrameEndClearsEveryLiveDirtyEntityHoweverItTurnedDirty) {
       {"its own SetDirty", [](Unit& u) { u.SetDirty(); }},
       {"a component's SetDirty", [](Unit& u) { u.health.SetDirty(); }},
       {"its flag alone", [](Unit& u) { u.SetDirtySilently(); }},
-      {"two components", [](Unit& u) {
+      {"two components",
+       [](Unit& u) {
          u.name.SetDirty();
          u.health.SetDirty();
        }},

@@ -56,12 +56,10 @@ void ExpectSameAsDynamicCast(From* from) {
 TEST(EntityCastTest, AnswersAsDynamicCastAcrossManyClassesAndInterfaceOffsets) {
   replay::Context context;
   std::vector<replay::Entity*> all = {
-      context.CreateEntity<BothEntity<1>>(),  context.CreateEntity<FirstEntity<2>>(),
-      context.CreateEntity<BothEntity<3>>(),  context.CreateEntity<FirstEntity<4>>(),
-      context.CreateEntity<BothEntity<5>>(),  context.CreateEntity<FirstEntity<6>>(),
-      context.CreateEntity<BothEntity<7>>(),  context.CreateEntity<FirstEntity<8>>(),
-      context.CreateEntity<BothEntity<9>>(),  context.CreateEntity<FirstEntity<10>>(),
-      context.CreateEntity<BothEntity<11>>(), context.CreateEntity<FirstEntity<12>>()};
+      context.CreateEntity<BothEntity<1>>(),   context.CreateEntity<FirstEntity<2>>(), context.CreateEntity<BothEntity<3>>(),
+      context.CreateEntity<FirstEntity<4>>(),  context.CreateEntity<BothEntity<5>>(),  context.CreateEntity<FirstEntity<6>>(),
+      context.CreateEntity<BothEntity<7>>(),   context.CreateEntity<FirstEntity<8>>(), context.CreateEntity<BothEntity<9>>(),
+      context.CreateEntity<FirstEntity<10>>(), context.CreateEntity<BothEntity<11>>(), context.CreateEntity<FirstEntity<12>>()};
   for (int round = 0; round < 3; ++round) {
     for (replay::Entity* e : all) {
       ExpectSameAsDynamicCast<IFirst>(e);

@@ -176,9 +176,7 @@ class DynamicGroup final : public Group<T> {
  public:
   explicit DynamicGroup(std::shared_ptr<const IMatcher<T>> matcher) : _matcher(std::move(matcher)) {}
 
-  bool ReadsComponent(const std::type_info& component) const override {
-    return !_matcher || _matcher->Reads(component);
-  }
+  bool ReadsComponent(const std::type_info& component) const override { return !_matcher || _matcher->Reads(component); }
 
  protected:
   void HandleEntity(T* entity) override {

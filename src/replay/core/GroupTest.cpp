@@ -89,10 +89,9 @@ class LabelledTileEntity : public replay::Entity {
 // that names none follows every dirt.
 TEST(GroupTest, AMatcherThatNamesItsComponentsIsTestedOnlyAtTheirDirt) {
   replay::Context context;
-  const auto reading = replay::Matcher<LabelledTileEntity>::MakeReading<Tile>(
-      [](const LabelledTileEntity& t) { return t.tile.Units.empty(); });
-  const auto every = replay::Matcher<LabelledTileEntity>::Make(
-      [](const LabelledTileEntity& t) { return t.tile.Units.empty(); });
+  const auto reading =
+      replay::Matcher<LabelledTileEntity>::MakeReading<Tile>([](const LabelledTileEntity& t) { return t.tile.Units.empty(); });
+  const auto every = replay::Matcher<LabelledTileEntity>::Make([](const LabelledTileEntity& t) { return t.tile.Units.empty(); });
   auto& byTile = context.GetGroup(reading);
   auto& byAny = context.GetGroup(every);
   std::vector<std::string> seen;
@@ -106,8 +105,8 @@ TEST(GroupTest, AMatcherThatNamesItsComponentsIsTestedOnlyAtTheirDirt) {
   EXPECT_EQ(seen, std::vector<std::string>{"any group updated"});
   t->tile.SetDirty();
   t->SetDirty();
-  EXPECT_EQ(seen, (std::vector<std::string>{"any group updated", "tile group updated", "any group updated",
-                                            "tile group updated", "any group updated"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"any group updated", "tile group updated", "any group updated", "tile group updated",
+                                            "any group updated"}));
   // Membership follows the read component's dirt.
   t->tile.Units.push_back(1);
   t->label.SetDirty();
@@ -115,8 +114,8 @@ TEST(GroupTest, AMatcherThatNamesItsComponentsIsTestedOnlyAtTheirDirt) {
   t->tile.SetDirty();
   EXPECT_FALSE(byTile.Contains(t));
   // A group made later is told as the others are.
-  const auto later = replay::Matcher<LabelledTileEntity>::MakeReading<Label>(
-      [](const LabelledTileEntity& t) { return t.label.Text == "x"; });
+  const auto later =
+      replay::Matcher<LabelledTileEntity>::MakeReading<Label>([](const LabelledTileEntity& t) { return t.label.Text == "x"; });
   auto& byLabel = context.GetGroup(later);
   t->label.Text = "x";
   t->tile.SetDirty();
@@ -233,8 +232,7 @@ TEST(GroupTest, IndexRemovalKeepsEveryOtherKeyReachable) {
   replay::Context context;
   auto& tiles = context.GetGroup<TileEntity>();
   replay::EntityIndex<TileEntity, int> byIndex(tiles, [](TileEntity& t) { return t.tile.Index; });
-  replay::EntityIndex<TileEntity, std::string> byName(tiles,
-                                                      [](TileEntity& t) { return std::to_string(t.tile.Index); });
+  replay::EntityIndex<TileEntity, std::string> byName(tiles, [](TileEntity& t) { return std::to_string(t.tile.Index); });
   std::vector<TileEntity*> made;
   for (int i = 0; i < 300; ++i) {
     made.push_back(context.CreateEntity<TileEntity>());

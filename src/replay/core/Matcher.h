@@ -38,11 +38,8 @@ class Matcher final : public IMatcher<T> {
   using Predicate = std::function<bool(const T&)>;
   explicit Matcher(Predicate matcher) : _matcher(std::move(matcher)) {}
   // Reading only the components of the classes in `reads` (none: every class).
-  Matcher(Predicate matcher, std::vector<const std::type_info*> reads)
-      : _matcher(std::move(matcher)), _reads(std::move(reads)) {}
-  static std::shared_ptr<const Matcher> Make(Predicate matcher) {
-    return std::make_shared<const Matcher>(std::move(matcher));
-  }
+  Matcher(Predicate matcher, std::vector<const std::type_info*> reads) : _matcher(std::move(matcher)), _reads(std::move(reads)) {}
+  static std::shared_ptr<const Matcher> Make(Predicate matcher) { return std::make_shared<const Matcher>(std::move(matcher)); }
   // A matcher whose predicate reads only components of the classes given.
   template <class... Components>
   static std::shared_ptr<const Matcher> MakeReading(Predicate matcher) {

@@ -47,8 +47,8 @@ TEST(SystemsTest, PhasesRunInInsertionOrderWithNestedFeatures) {
   feature.Update(16);
   feature.Cleanup(16);
   feature.Shutdown();
-  EXPECT_EQ(log, (Log{"a.init", "b.init", "a.update16", "uc.update", "b.update16", "a.cleanup16", "uc.cleanup",
-                      "b.cleanup16", "a.shutdown", "b.shutdown"}));
+  EXPECT_EQ(log, (Log{"a.init", "b.init", "a.update16", "uc.update", "b.update16", "a.cleanup16", "uc.cleanup", "b.cleanup16",
+                      "a.shutdown", "b.shutdown"}));
 }
 
 TEST(SystemsTest, ASystemAddedTwiceRunsTwice) {

@@ -313,7 +313,8 @@ void CombatDialog::UpdatePlayerInfo() {
 void CombatDialog::UpdateTime(float t) {
   _updateTime = t;
   const core::TimeSpan span = core::TimeSpan::FromMilliseconds(static_cast<std::int64_t>(t));
-  detail_CombatDialog::SetText(time, core::CompositeFormat::FormatSpan(span, detail_CombatDialog::Params::FormatTimeMinuteSecond));
+  detail_CombatDialog::SetText(time,
+                               core::CompositeFormat::FormatSpan(span, detail_CombatDialog::Params::FormatTimeMinuteSecond));
 }
 
 void CombatDialog::UpdateSkipTime(int second) {
@@ -356,7 +357,8 @@ void CombatDialog::OnClickInfo() {
     // The screen's round may have ended while the dialog opened.
     auto* screen = dynamic_cast<CombatDialog*>(owner.get());
     info->Assign(screen && screen->_world == world ? world : nullptr);
-  }(world, self).Forget();
+  }(world, self)
+                                                               .Forget();
 }
 
 void CombatDialog::OnClickGroupAttr() {
@@ -372,7 +374,8 @@ void CombatDialog::OnClickGroupAttr() {
     if (!dialog || !screen || screen->_world != world) co_return;
     screen->_groupAttrList = screen->AttackerHeroIds();
     dialog->Assign(std::optional<std::vector<std::int32_t>>(screen->_groupAttrList));
-  }(world, self).Forget();
+  }(world, self)
+                                                               .Forget();
 }
 
 void CombatDialog::Shutdown() {

@@ -7,11 +7,11 @@
 
 #include "config/CombatBuff.h"
 #include "config/CombatSkill.h"
-#include "hero/ui/UnitRole.h"
 #include "config/SystemTipTable.h"
-#include "player/testing/PlayerTestBed.h"
+#include "hero/ui/UnitRole.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
 #include "replay/ClassPoolHelper.h"
 #include "replay/CombatComponents.h"
 #include "replay/CombatEntities.h"
@@ -51,7 +51,8 @@ class CombatDialogTest : public ::testing::Test {
   // The screen made from its package item and bound as the dialog framework binds it.
   CombatDialog& Screen() {
     dialog_ = std::make_shared<CombatDialog>();
-    dialog_->Content = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Combat", "CombatDialog"));
+    dialog_->Content =
+        std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Combat", "CombatDialog"));
     ui::UIControlBinding::BindFields(dialog_.get(), dialog_->Content.get());
     dialog_->InitComponent();
     return *dialog_;
@@ -172,7 +173,8 @@ TEST_F(CombatDialogTest, PlayerPlatesShowTheRecordsNamesAndComeBackAfterARoundWi
 TEST_F(CombatDialogTest, TheInfoDialogPausesTheReplayUntilItCloses) {
   Start(0);
   auto info = std::make_shared<CombatInfoDialog>();
-  info->Content = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Combat", "CombatInfoDialog"));
+  info->Content =
+      std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Combat", "CombatInfoDialog"));
   ui::UIControlBinding::BindFields(info.get(), info->Content.get());
   info->InitComponent();
   ASSERT_TRUE(info->heroList && info->buffList && info->page && info->ctrlEmpty);
@@ -275,7 +277,8 @@ TEST_F(CombatDialogTest, InfoDialogHeroCellsShowEachHeroAndMarkTheSelectedOne) {
 }
 
 TEST_F(CombatDialogTest, WallSkillsRotateSoTheNextToCastLeads) {
-  auto panel = std::dynamic_pointer_cast<CombatWallSkillPanel>(platform::UIPackage::CreateObjectFromURL(CombatWallSkillPanel::Url));
+  auto panel =
+      std::dynamic_pointer_cast<CombatWallSkillPanel>(platform::UIPackage::CreateObjectFromURL(CombatWallSkillPanel::Url));
   ASSERT_TRUE(panel);
   config::CombatSkill row;
   row.NeedEnergy = 50;

@@ -183,8 +183,7 @@ void LodeGameOverDialog::OnRenderPlayer(UnitPvpGameOverPlayer* view, const pbpro
 
 void LodeGameOverDialog::OnRenderReward(UnitPvpGameOverReward* view, const pbproto::CombatRecordInfo&) {
   const auto& take = GameOverServices::Get().takeLodeRewards;
-  ShowFirstReward(view, player::UITextHelper::GetStr("LodeGameOverDesc"),
-                  take ? take() : std::vector<pbproto::ItemShowInfo>{});
+  ShowFirstReward(view, player::UITextHelper::GetStr("LodeGameOverDesc"), take ? take() : std::vector<pbproto::ItemShowInfo>{});
 }
 
 // ---- BabelTowerGameOverDialog ----
@@ -328,7 +327,8 @@ void BabelTowerGameOverDialog::OnClickStat() {
       if (info) infos.push_back(*info);
     }
     stat->Assign(std::move(infos));
-  }(weak_from_this()).Forget();
+  }(weak_from_this())
+                                              .Forget();
 }
 
 void BabelTowerGameOverDialog::OnOpen() {
@@ -368,8 +368,7 @@ platform::Task<> BabelTowerGameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> 
       // Every cell is laid out, so that each has its place to fly from.
       self->_list->SetSize(self->_list->Width(), 999);
       if (self->_bagBtn) {
-        target = widget::GTweenerTool::GlobalToLocal(self->_list,
-                                                     widget::GTweenerTool::LocalToGlobal(self->_bagBtn, {38, 0}));
+        target = widget::GTweenerTool::GlobalToLocal(self->_list, widget::GTweenerTool::LocalToGlobal(self->_bagBtn, {38, 0}));
       }
     }
   }
@@ -377,11 +376,13 @@ platform::Task<> BabelTowerGameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> 
     {
       auto self = std::dynamic_pointer_cast<BabelTowerGameOverDialog>(weak.lock());
       if (!self) co_return;
-      platform::GObject* cell =
-          self->_list && static_cast<int>(i) < self->_list->NumChildren() ? self->_list->GetChildAt(static_cast<int>(i)) : nullptr;
+      platform::GObject* cell = self->_list && static_cast<int>(i) < self->_list->NumChildren()
+                                    ? self->_list->GetChildAt(static_cast<int>(i))
+                                    : nullptr;
       const pbproto::ItemShowInfo& info = self->_itemDatas[i];
       const config::Item* row = config::ItemTable::Instance().Get(info.ItemID);
-      const bool money = row && row->Type == pbproto::ItemType::ItemMoney && self->_money && self->_money->HasMoneyID(info.ItemID);
+      const bool money =
+          row && row->Type == pbproto::ItemType::ItemMoney && self->_money && self->_money->HasMoneyID(info.ItemID);
       if (cell && money) {
         cell->SetVisible(false);
         FlyMoneys(weak, interval, flyTime, {cell->X(), cell->Y()}, {cell->Width(), cell->Height()}, info.ItemID).Forget();
@@ -397,9 +398,10 @@ platform::Task<> BabelTowerGameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> 
               if (d && d->_shakeBag) d->_shakeBag->Play();
             });
         const platform::Vector2 scale{cell->ScaleX(), cell->ScaleY()};
-        platform::GTween::To(scale, platform::Vector2{scale.x * 0.4f, scale.y * 0.4f}, flyTime)->OnUpdate([weakCell](platform::Vector2 s) {
-          if (auto c = weakCell.lock()) c->SetScale(s.x, s.y);
-        });
+        platform::GTween::To(scale, platform::Vector2{scale.x * 0.4f, scale.y * 0.4f}, flyTime)
+            ->OnUpdate([weakCell](platform::Vector2 s) {
+              if (auto c = weakCell.lock()) c->SetScale(s.x, s.y);
+            });
       }
     }
     co_await platform::Delay(interval);
@@ -421,8 +423,8 @@ platform::Task<> BabelTowerGameOverDialog::FlyItems(std::weak_ptr<ui::UIDialog> 
 
 platform::Task<> BabelTowerGameOverDialog::FlyMoneys(std::weak_ptr<ui::UIDialog> weak, float delay, float flyTime,
                                                      platform::Vector2 xy, platform::Vector2 size, std::int32_t moneyID) {
-  return widget::FlyMoneysFromCell(widget::MoneyFlySceneOf<BabelTowerGameOverDialog>(std::move(weak)), delay, flyTime, xy, size, moneyID,
-                                   [] { return Uniform01(); });
+  return widget::FlyMoneysFromCell(widget::MoneyFlySceneOf<BabelTowerGameOverDialog>(std::move(weak)), delay, flyTime, xy, size,
+                                   moneyID, [] { return Uniform01(); });
 }
 
 void RegisterCombatGameOverItems() {

@@ -26,9 +26,9 @@
 #include "replay/ui/CombatGameOverDialog.h"
 #include "replay/ui/CombatStatDialog.h"
 #include "ui/UIDialogManager.h"
+#include "ui/testing/TapMask.h"
 #include "widget/MoneyResWidget.h"
 #include "widget/UnitLoader.h"
-#include "ui/testing/TapMask.h"
 
 namespace replay {
 namespace {
@@ -289,7 +289,7 @@ TEST_F(CombatGameOverDialogTest, TowerRewardsFlyOneCellAtATimeGoldAsCoinsAndTheD
   EXPECT_FALSE(d->_doMoneyAni);
   EXPECT_TRUE(jumps.empty());
   EXPECT_GE(d->_shakeBag->PlayCount() - shakes, 3);  // one per bag item that arrived
-  bed_.Step(12);  // 2.3 s
+  bed_.Step(12);                                     // 2.3 s
   ASSERT_TRUE(bed_.StepUntil([&] { return jumps.size() == 1; }));
   EXPECT_EQ(jumps[0], 67);
 }
@@ -316,7 +316,8 @@ TEST_F(CombatGameOverDialogTest, TowerCollectsOnceAndIgnoresAnyPressWhileTheRewa
   const std::vector<Case> cases = {
       {"ok", [](BabelTowerGameOverDialog& d) { EXPECT_TRUE(d._okBtn->FireClick()); }},
       {"back", [](BabelTowerGameOverDialog& d) { EXPECT_TRUE(d._backBtn->FireClick()); }},
-      {"guide entry", [](BabelTowerGameOverDialog& d) {
+      {"guide entry",
+       [](BabelTowerGameOverDialog& d) {
          d.faillist->SetNumItems(3);
          EXPECT_TRUE(d.faillist->GetChildAt(2)->FireClick());
        }},

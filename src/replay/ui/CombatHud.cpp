@@ -114,8 +114,8 @@ void CombatHeroTitle::SetBar(platform::GProgressBar* bar, BarTween& tween, doubl
   }
   // Linear from where the bar stands; the tween is killed before the title goes.
   tween.target = value;
-  tween.tween = platform::GTween::To(static_cast<float>(bar->Value()), static_cast<float>(value),
-                                     CombatDefines::HealthBarAnimDuration);
+  tween.tween =
+      platform::GTween::To(static_cast<float>(bar->Value()), static_cast<float>(value), CombatDefines::HealthBarAnimDuration);
   tween.tween->OnUpdate([bar](platform::Vector2 v) { bar->SetValue(v.x); });
   tween.tween->OnComplete([bar, value, &tween] {
     bar->SetValue(value);

@@ -28,7 +28,7 @@ class CombatBuff;
 namespace platform {
 class GTweener;
 class SpriteRenderer;
-}
+}  // namespace platform
 
 namespace replay {
 

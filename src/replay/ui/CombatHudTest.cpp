@@ -103,7 +103,8 @@ TEST_F(CombatHudTest, BuffRowsArePaddedSoThePartialRowComesFirst) {
     EXPECT_EQ(shape, c.shape);
     // The rows keep their order around the padding.
     std::vector<std::shared_ptr<const config::CombatBuff>> kept;
-    for (const auto& r : list) if (r) kept.push_back(r);
+    for (const auto& r : list)
+      if (r) kept.push_back(r);
     EXPECT_EQ(kept, rows);
   }
   std::vector<std::shared_ptr<const config::CombatBuff>> none(3, nullptr);
@@ -113,7 +114,7 @@ TEST_F(CombatHudTest, BuffRowsArePaddedSoThePartialRowComesFirst) {
 
 TEST_F(CombatHudTest, OnlyBuffsShownOnTitlesGetIconsAndPaddingShowsNone) {
   using M = config::CombatBuffDisplayMode;
-  std::vector<config::CombatBuff> rows = {BuffRow(1, {M::Title}), BuffRow(2, {M::Info}), BuffRow(3, {M::Info, M::Title}),
+  std::vector<config::CombatBuff> rows = {BuffRow(1, {M::Title}), BuffRow(2, {M::Info}),  BuffRow(3, {M::Info, M::Title}),
                                           BuffRow(4, {M::Title}), BuffRow(5, {M::Title}), BuffRow(6, {M::Title})};
   for (const config::CombatBuff& row : rows) {
     Buff buff;
@@ -126,8 +127,8 @@ TEST_F(CombatHudTest, OnlyBuffsShownOnTitlesGetIconsAndPaddingShowsNone) {
   EXPECT_EQ(title->_buffListColumn, 4);
   // Five title buffs in four columns: b1 – – – b3 b4 b5 b6.
   ASSERT_EQ(title->buffList->NumItems(), 8);
-  const std::vector<std::string> icons = {"ui://Combat/buff1", "", "", "", "ui://Combat/buff3", "ui://Combat/buff4",
-                                          "ui://Combat/buff5", "ui://Combat/buff6"};
+  const std::vector<std::string> icons = {
+      "ui://Combat/buff1", "", "", "", "ui://Combat/buff3", "ui://Combat/buff4", "ui://Combat/buff5", "ui://Combat/buff6"};
   for (int i = 0; i < 8; ++i) {
     auto* cell = dynamic_cast<CombatBuffIcon*>(title->buffList->GetChildAt(i));
     ASSERT_TRUE(cell && cell->icon) << i;
@@ -165,10 +166,11 @@ TEST_F(CombatHudTest, SkillBarFollowsTheLatestSkillsMode) {
   };
   using I = std::numeric_limits<std::int32_t>;
   // The server's figures at the int32's ends: the bar's value is their difference, which no int32 holds.
-  for (const Case& c : {Case{SkillCastMode::Cooldown, {1000, 250}, 1000, 750}, Case{SkillCastMode::Duration, {400, 100}, 400, 300},
-                        Case{SkillCastMode::Cooldown, {I::max(), I::min()}, I::max(), 4294967295.0},
-                        Case{SkillCastMode::Duration, {I::min(), I::max()}, I::min(), -4294967295.0},
-                        Case{SkillCastMode::Cooldown, {I::max(), -1}, I::max(), 2147483648.0}}) {
+  for (const Case& c :
+       {Case{SkillCastMode::Cooldown, {1000, 250}, 1000, 750}, Case{SkillCastMode::Duration, {400, 100}, 400, 300},
+        Case{SkillCastMode::Cooldown, {I::max(), I::min()}, I::max(), 4294967295.0},
+        Case{SkillCastMode::Duration, {I::min(), I::max()}, I::min(), -4294967295.0},
+        Case{SkillCastMode::Cooldown, {I::max(), -1}, I::max(), 2147483648.0}}) {
     SCOPED_TRACE(c.progress.Max);
     latest->CastMode = c.mode;
     latest->Progress = c.progress;

@@ -225,9 +225,7 @@ void PvpCombatStatDialog::SetCamp(const pbproto::CombatRecordInfo* record) {
   _opponentCamp = _selfCamp == kAttack ? kDefense : kAttack;
 }
 
-std::int32_t PvpCombatStatDialog::GetCampType() const {
-  return page && page->SelectedIndex() != 0 ? _opponentCamp : _selfCamp;
-}
+std::int32_t PvpCombatStatDialog::GetCampType() const { return page && page->SelectedIndex() != 0 ? _opponentCamp : _selfCamp; }
 
 void PvpCombatStatDialog::SwitchGroup() {
   const auto i = static_cast<std::size_t>(_selectedGroup);
@@ -258,7 +256,8 @@ const pbproto::CombatFrameInfo* BabelTowerCombatStatDialog::GetCurrInfo() const 
 }
 
 void RegisterCombatStatItems() {
-  platform::UIObjectFactory::SetPackageItemExtension(PvpCombatStatItem::Url, [] { return std::make_shared<PvpCombatStatItem>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(PvpCombatStatItem::Url,
+                                                     [] { return std::make_shared<PvpCombatStatItem>(); });
   platform::UIObjectFactory::SetPackageItemExtension(CombatStatNumber::Url, [] { return std::make_shared<CombatStatNumber>(); });
 }
 

@@ -114,7 +114,8 @@ TEST_F(CombatStatDialogTest, TheMostValuableIsTheFirstOfTheHighestAndNoneWithout
 }
 
 TEST_F(CombatStatDialogTest, AWallWithoutSkinShowsTheDefaultWall) {
-  player::LoadCsvText(config::WallSkinTable::Instance(), "ID,Icon,Quality\nint32,string,int32\ni,c,q\n,,\n1,ui://W/default,3\n7,ui://W/gold,5\n");
+  player::LoadCsvText(config::WallSkinTable::Instance(),
+                      "ID,Icon,Quality\nint32,string,int32\ni,c,q\n,,\n1,ui://W/default,3\n7,ui://W/gold,5\n");
   pbproto::CombatFrameInfo info;
   info.Walls = {Wall(1, 0, 10), Wall(1, 7, 20), Wall(1, 99, 5)};
   auto d = Make<BabelTowerCombatStatDialog>("BabelTowerCombatStatDialog");
@@ -131,9 +132,11 @@ TEST_F(CombatStatDialogTest, AWallWithoutSkinShowsTheDefaultWall) {
 }
 
 TEST_F(CombatStatDialogTest, ThreeRoundsMakeThreeTabsAndATabShowsItsRound) {
-  player::LoadCsvText(config::SystemTipTable::Instance(), "Name,Content\nstring,string\nname,content\n,\nPvpCombatStatGroupTitle,Round {0}\n");
+  player::LoadCsvText(config::SystemTipTable::Instance(),
+                      "Name,Content\nstring,string\nname,content\n,\nPvpCombatStatGroupTitle,Round {0}\n");
   std::vector<pbproto::CombatFrameInfo> infos(3);
-  for (int r = 0; r < 3; ++r) infos[static_cast<std::size_t>(r)].Heroes = std::vector<pbproto::CombatHero>(static_cast<std::size_t>(r + 1), Hero(2, 1, 10));
+  for (int r = 0; r < 3; ++r)
+    infos[static_cast<std::size_t>(r)].Heroes = std::vector<pbproto::CombatHero>(static_cast<std::size_t>(r + 1), Hero(2, 1, 10));
   auto d = Make<PvpCombatStatDialog>("PvpCombatStatDialog");
   d->Assign(infos, std::vector<pbproto::CombatRecordInfo>(3));
   EXPECT_EQ(d->groupCtrl->SelectedIndex(), 1);

@@ -64,8 +64,7 @@ ChatDataItem MakeItem(const pbproto::ChatInfo& info, const std::string& target, 
 bool Storable(const pbproto::ChatHistoryInfo& entry, const char* push);
 
 // The entries that can be stored, oldest first.
-std::vector<const pbproto::ChatHistoryInfo*> ByTime(const std::vector<pbproto::ChatHistoryInfo>& list,
-                                                    const char* push) {
+std::vector<const pbproto::ChatHistoryInfo*> ByTime(const std::vector<pbproto::ChatHistoryInfo>& list, const char* push) {
   std::vector<const pbproto::ChatHistoryInfo*> out;
   for (const auto& e : list) {
     if (Storable(e, push)) out.push_back(&e);
@@ -84,14 +83,22 @@ const std::string& ChatData::ChannelKey(pbproto::ChatChannelType channel) {
                            clan = "ChatChannelClan", champ = "ChatChannelChamp", zone = "ChatChannelZone",
                            slgUnion = "ChatChannelSlgUnion", slgWorld = "ChatChannelSlgWorld", none;
   switch (channel) {
-    case C::ChatChannelSystem: return system;
-    case C::ChatChannelPrivate: return privateKey;
-    case C::ChatChannelLobby: return lobby;
-    case C::ChatChannelClan: return clan;
-    case C::ChatChannelChamp: return champ;
-    case C::ChatChannelZone: return zone;
-    case C::ChatChannelSlgUnion: return slgUnion;
-    case C::ChatChannelSlgWorld: return slgWorld;
+    case C::ChatChannelSystem:
+      return system;
+    case C::ChatChannelPrivate:
+      return privateKey;
+    case C::ChatChannelLobby:
+      return lobby;
+    case C::ChatChannelClan:
+      return clan;
+    case C::ChatChannelChamp:
+      return champ;
+    case C::ChatChannelZone:
+      return zone;
+    case C::ChatChannelSlgUnion:
+      return slgUnion;
+    case C::ChatChannelSlgWorld:
+      return slgWorld;
   }
   return none;
 }
@@ -105,8 +112,7 @@ bool ChatData::Blocked(const std::string& uid) const {
   return agent->Get<FriendsData>().InBlackList(uid);
 }
 
-std::shared_ptr<const ChatLine> ChatData::Append(const std::string& key, ChatDataItem item,
-                                                const pbproto::ChatPlayer& sender) {
+std::shared_ptr<const ChatLine> ChatData::Append(const std::string& key, ChatDataItem item, const pbproto::ChatPlayer& sender) {
   auto line = std::make_shared<ChatLine>();
   line->item = std::move(item);
   line->sender = CopySender(sender);
@@ -120,12 +126,18 @@ bool ChatData::TickerTakes(pbproto::ChatChannelType channel) const {
   using C = pbproto::ChatChannelType;
   const std::int32_t set = ChatSettingDialog::ChatSetType;
   switch (channel) {
-    case C::ChatChannelChamp: return false;
-    case C::ChatChannelLobby: return (set & ChatSettingDialog::Lobby) != 0;
-    case C::ChatChannelClan: return (set & ChatSettingDialog::Clan) != 0;
-    case C::ChatChannelZone: return (set & ChatSettingDialog::Zone) && ChatViewHelper::ZoneUnlock();
-    case C::ChatChannelSystem: return (set & ChatSettingDialog::System) != 0;
-    default: return true;
+    case C::ChatChannelChamp:
+      return false;
+    case C::ChatChannelLobby:
+      return (set & ChatSettingDialog::Lobby) != 0;
+    case C::ChatChannelClan:
+      return (set & ChatSettingDialog::Clan) != 0;
+    case C::ChatChannelZone:
+      return (set & ChatSettingDialog::Zone) && ChatViewHelper::ZoneUnlock();
+    case C::ChatChannelSystem:
+      return (set & ChatSettingDialog::System) != 0;
+    default:
+      return true;
   }
 }
 
@@ -143,8 +155,8 @@ void ChatData::StorePublic(const std::string& key, pbproto::ChatChannelType chan
   OfferToTicker(channel, Append(key, MakeItem(info, bySender ? sender.playerUid : target, sender.regionID()), sender));
 }
 
-void ChatData::StorePrivate(const pbproto::ChatInfo& info, const pbproto::ChatPlayer& sender,
-                            const std::string& target, Intake intake) {
+void ChatData::StorePrivate(const pbproto::ChatInfo& info, const pbproto::ChatPlayer& sender, const std::string& target,
+                            Intake intake) {
   InitPrivateChatListFromLocal(target);
   auto line = Append(target, MakeItem(info, target, sender.regionID()), sender);
   if (intake == Intake::Live) OfferToTicker(pbproto::ChatChannelType::ChatChannelPrivate, std::move(line));
@@ -236,9 +248,8 @@ bool Storable(const pbproto::ChatHistoryInfo& entry, const char* push) {
   }
   const pbproto::ChatChannelType channel = entry.info->channel;
   if (ChatData::ChannelKey(channel).empty()) {
-    core::Log::Error([&] {
-      return std::string(push) + ": unknown channel " + std::to_string(static_cast<int>(channel)) + ", line dropped";
-    });
+    core::Log::Error(
+        [&] { return std::string(push) + ": unknown channel " + std::to_string(static_cast<int>(channel)) + ", line dropped"; });
     return false;
   }
   if (channel == pbproto::ChatChannelType::ChatChannelPrivate && entry.target().empty()) {
@@ -286,8 +297,7 @@ ChatListPtr<ChatDataItem> ChatData::ChatList(const std::string& key, std::int32_
 ChatListPtr<pbproto::ChatPlayer> ChatData::PlayInfoList(const std::string& key, std::int32_t count) const {
   const auto it = _lines.find(key);
   if (it == _lines.end()) return nullptr;
-  return std::make_shared<const ChatLineList<pbproto::ChatPlayer>>(it->second,
-                                                                   count <= data::ClientParameterFields::ChatMinNum);
+  return std::make_shared<const ChatLineList<pbproto::ChatPlayer>>(it->second, count <= data::ClientParameterFields::ChatMinNum);
 }
 
 void ChatData::ResizeData(const std::string& key) {
@@ -328,8 +338,7 @@ void ChatData::SendSysMessage(const std::string& text, bool hasRedDot) {
   SetDirty();
 }
 
-void ChatData::SetPrivatePlayer(const std::string& uid, const std::string& name, const std::string& decoration,
-                                bool force) {
+void ChatData::SetPrivatePlayer(const std::string& uid, const std::string& name, const std::string& decoration, bool force) {
   if (uid.empty()) return;
   if (!InitPrivateList) GetPrivateListFromFile();
   const auto it = std::find_if(PlayerList.begin(), PlayerList.end(), [&](const auto& p) { return p.playerUid == uid; });
@@ -395,8 +404,8 @@ void ChatData::InitPrivateChatListFromLocal(const std::string& playerUid) {
       const auto& info = agent->Get<player::PlayerData>().info;
       sender.playerName = info.playerName;
       sender.Decoration = info.decoration;
-    } else if (const auto p = std::find_if(PlayerList.begin(), PlayerList.end(),
-                                           [&](const auto& x) { return x.playerUid == r.target; });
+    } else if (const auto p =
+                   std::find_if(PlayerList.begin(), PlayerList.end(), [&](const auto& x) { return x.playerUid == r.target; });
                p != PlayerList.end()) {
       sender.playerName = p->playerName;
       sender.Decoration = p->decoration;
@@ -436,9 +445,7 @@ void RegisterChatNodes(core::AgentModule& module) { module.AddNode<ChatData>(); 
 
 }  // namespace social
 
-NET_PROTO_EVENTS(social::ChatData, static_cast<void (social::ChatData::*)(const pbproto::ChatNotify&)>(
-                                       &social::ChatData::HandleEvent),
-                 static_cast<void (social::ChatData::*)(const pbproto::ChatHistoryNotify&)>(
-                     &social::ChatData::HandleEvent),
-                 static_cast<void (social::ChatData::*)(const pbproto::ChatListNotify&)>(
-                     &social::ChatData::HandleEvent))
+NET_PROTO_EVENTS(social::ChatData,
+                 static_cast<void (social::ChatData::*)(const pbproto::ChatNotify&)>(&social::ChatData::HandleEvent),
+                 static_cast<void (social::ChatData::*)(const pbproto::ChatHistoryNotify&)>(&social::ChatData::HandleEvent),
+                 static_cast<void (social::ChatData::*)(const pbproto::ChatListNotify&)>(&social::ChatData::HandleEvent))

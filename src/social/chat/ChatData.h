@@ -18,8 +18,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,8 +105,7 @@ class ChatLineList {
   };
 
   ChatLineList() = default;
-  ChatLineList(std::shared_ptr<const ChatLineStore> store, bool shortList)
-      : store_(std::move(store)), shortList_(shortList) {}
+  ChatLineList(std::shared_ptr<const ChatLineStore> store, bool shortList) : store_(std::move(store)), shortList_(shortList) {}
 
   std::size_t size() const { return store_ ? store_->lines.size() - From() : 0; }
   bool empty() const { return size() == 0; }
@@ -207,8 +206,7 @@ class ChatData : public core::GameDataNode, public core::IPreloadNode {
   enum class Intake { Live, Batch };
   void StorePublic(const std::string& key, pbproto::ChatChannelType channel, const pbproto::ChatInfo& info,
                    const pbproto::ChatPlayer& sender, const std::string& target);
-  void StorePrivate(const pbproto::ChatInfo& info, const pbproto::ChatPlayer& sender, const std::string& target,
-                    Intake intake);
+  void StorePrivate(const pbproto::ChatInfo& info, const pbproto::ChatPlayer& sender, const std::string& target, Intake intake);
   // Stores one line of a history or list push; false when it is dropped (a public line of a
   // blacklisted sender; private lines of these pushes are kept whoever wrote them).
   bool StoreBatchEntry(const pbproto::ChatHistoryInfo& entry);

@@ -59,7 +59,8 @@ class ChatDataTest : public ::testing::Test {
   }
 
   void LogIn(const std::string& token) {
-    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, 1, [&] { return Chat().ChatList("ChatChannelSystem", 15) != nullptr; }));
+    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, 1,
+                            [&] { return Chat().ChatList("ChatChannelSystem", 15) != nullptr; }));
   }
 
   void Push(std::string_view message, std::string_view fields) {
@@ -137,8 +138,7 @@ TEST_F(ChatDataTest, TheTickerTakesTheChosenChannelsAndKeepsTen) {
   Line(C::ChatChannelSlgWorld, "world", "2001");
   Line(C::ChatChannelSystem, "sys", "");
   std::vector<C> added(Chat().TypeList().begin() + static_cast<std::ptrdiff_t>(before), Chat().TypeList().end());
-  EXPECT_EQ(added, (std::vector<C>{C::ChatChannelPrivate, C::ChatChannelSlgUnion, C::ChatChannelSlgWorld,
-                                   C::ChatChannelSystem}));
+  EXPECT_EQ(added, (std::vector<C>{C::ChatChannelPrivate, C::ChatChannelSlgUnion, C::ChatChannelSlgWorld, C::ChatChannelSystem}));
   // Champ lines are stored all the same.
   EXPECT_EQ(Texts("ChatChannelChamp"), (std::vector<std::string>{"champ"}));
 
@@ -204,18 +204,21 @@ TEST_F(ChatDataTest, BatchPushesDropTheBlockedSendersPublicLines) {
   ASSERT_TRUE(agent_->Get<FriendsData>().InBlackList("3001"));
   const std::string mal = "\"sender\": {\"playerUid\": \"3001\", \"playerName\": \"Mal\", \"Decoration\": \"\"}";
   const std::string cid = "\"sender\": {\"playerUid\": \"2001\", \"playerName\": \"Cid\", \"Decoration\": \"\"}";
-  Push("ChatListNotify",
-       "{\"infoList\": [{\"info\": {\"channel\": 3, \"data\": \"spam\", \"time\": 30}, " + mal + "}, "
-       "{\"info\": {\"channel\": 3, \"data\": \"third\", \"time\": 31}, " + cid + "}, "
-       "{\"info\": {\"channel\": 2, \"data\": \"psst\", \"time\": 32}, " + mal + ", \"target\": \"3001\"}]}");
+  Push("ChatListNotify", "{\"infoList\": [{\"info\": {\"channel\": 3, \"data\": \"spam\", \"time\": 30}, " + mal +
+                             "}, "
+                             "{\"info\": {\"channel\": 3, \"data\": \"third\", \"time\": 31}, " +
+                             cid +
+                             "}, "
+                             "{\"info\": {\"channel\": 2, \"data\": \"psst\", \"time\": 32}, " +
+                             mal + ", \"target\": \"3001\"}]}");
   EXPECT_EQ(Texts("ChatChannelLobby"), (std::vector<std::string>{"first", "second", "third"}));
   EXPECT_EQ(Chat().NewMessageCount("ChatChannelLobby"), 1);
   ASSERT_NE(Chat().ChatList("3001", 15), nullptr);
   EXPECT_EQ(Texts("3001"), (std::vector<std::string>{"psst"}));
 
   Push("ChatHistoryNotify",
-       "{\"isInit\": false, \"infoList\": [{\"info\": {\"channel\": 4, \"data\": \"clan spam\", \"time\": 33}, " +
-           mal + "}, {\"info\": {\"channel\": 4, \"data\": \"clan line\", \"time\": 34}, " + cid + "}]}");
+       "{\"isInit\": false, \"infoList\": [{\"info\": {\"channel\": 4, \"data\": \"clan spam\", \"time\": 33}, " + mal +
+           "}, {\"info\": {\"channel\": 4, \"data\": \"clan line\", \"time\": 34}, " + cid + "}]}");
   EXPECT_EQ(Texts("ChatChannelClan"), (std::vector<std::string>{"clan line"}));
 }
 
@@ -339,7 +342,6 @@ TEST_F(ChatDataTest, AChatRequestComesBackAsTheSessionPlayersLine) {
   EXPECT_EQ(Texts("ChatChannelClan"), (std::vector<std::string>{"late"}));
   EXPECT_TRUE(Chat().HadNewMessage("ChatChannelClan"));
 }
-
 
 TEST_F(ChatDataTest, HelperRedDotSkipsSlgAndSystemLinesAreNotRepeated) {
   auto& a = *agent_;

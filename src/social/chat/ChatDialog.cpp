@@ -43,8 +43,8 @@ namespace detail_ChatDialog {
 
 using C = pbproto::ChatChannelType;
 // The channel of each page, in page order.
-constexpr std::array<C, 7> kPageChannels = {C::ChatChannelLobby, C::ChatChannelSystem,  C::ChatChannelClan,
-                                            C::ChatChannelPrivate, C::ChatChannelZone, C::ChatChannelSlgUnion,
+constexpr std::array<C, 7> kPageChannels = {C::ChatChannelLobby,   C::ChatChannelSystem, C::ChatChannelClan,
+                                            C::ChatChannelPrivate, C::ChatChannelZone,   C::ChatChannelSlgUnion,
                                             C::ChatChannelSlgWorld};
 
 int PageOf(C channel) {
@@ -203,7 +203,8 @@ void ChatDialog::InitComponent() {
   const bool haveUnion = agent && agent->Get<clan::UnionData>().HaveUnion();
   if (!haveUnion) {
     for (int i = 5; i < 7; ++i) {
-      if (auto* tab = _tabList->GetChild("tab" + std::to_string(i + 1))) _removedTabs.push_back(_tabList->RemoveChild(tab, false));
+      if (auto* tab = _tabList->GetChild("tab" + std::to_string(i + 1)))
+        _removedTabs.push_back(_tabList->RemoveChild(tab, false));
     }
   }
 }
@@ -224,9 +225,7 @@ std::string ChatDialog::CurrentKey() const {
   return _type == pbproto::ChatChannelType::ChatChannelPrivate ? _playerUid : ChatData::ChannelKey(_type);
 }
 
-std::int32_t ChatDialog::MessageCount() const {
-  return _chatDataItems ? static_cast<std::int32_t>(_chatDataItems->size()) : 0;
-}
+std::int32_t ChatDialog::MessageCount() const { return _chatDataItems ? static_cast<std::int32_t>(_chatDataItems->size()) : 0; }
 
 void ChatDialog::FetchLists(const std::string& key, bool markRead) {
   core::GameAgentBase* agent = ChatAgent();
@@ -382,7 +381,7 @@ void ChatDialog::RefreshRedDot() {
   if (!agent) return;
   for (std::size_t i = 0; i < _btnList.size() && i < kPageChannels.size(); ++i) {
     platform::uitk::SelectPage(_btnList[i]->GetController("redot"),
-                ChatHelper::HadNewMessage(*agent, ChatData::ChannelKey(kPageChannels[i])) ? 1 : 0);
+                               ChatHelper::HadNewMessage(*agent, ChatData::ChannelKey(kPageChannels[i])) ? 1 : 0);
   }
 }
 
@@ -440,9 +439,7 @@ void ChatDialog::AddOneListRefresh() {
   _refreshListCount = std::min(_refreshListCount + 1, MessageCount());
 }
 
-bool ChatDialog::IsScrolledUp() const {
-  return _chatList && _chatList->ChildIndexToItemIndex(1) <= _minIndex;
-}
+bool ChatDialog::IsScrolledUp() const { return _chatList && _chatList->ChildIndexToItemIndex(1) <= _minIndex; }
 
 void ChatDialog::ScrollToLast(bool animated) {
   if (!_chatList) return;

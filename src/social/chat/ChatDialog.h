@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "item/SystemJumpHelper.h"
 #include "net/messages/chat.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "social/chat/ChatData.h"
 #include "social/chat/ChatHelper.h"
-#include "item/SystemJumpHelper.h"
 #include "social/chat/ChatLines.h"
 #include "ui/UIDialog.h"
 

@@ -32,9 +32,7 @@ using C = pbproto::ChatChannelType;
 
 class ChatDialogTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    data::ClientParameterFields::ChatInterval = savedInterval_;
-  }
+  void TearDown() override { data::ClientParameterFields::ChatInterval = savedInterval_; }
   net::NetTestLoop& Loop() { return bed_.Bed().Loop(); }
   std::size_t Sent() { return Loop().Server().ReceivedOf("ChatRequest").size(); }
   void Lines(const std::string& channel, int n, const std::string& prefix = "line") {
@@ -132,8 +130,8 @@ TEST_F(ChatDialogTest, ThePrivatePageWithoutPartnersHidesInputSendAndEmojis) {
   Tap(dialog->_btnList[3]);
   EXPECT_EQ(dialog->_type, C::ChatChannelPrivate);
   EXPECT_EQ(dialog->_empty->SelectedIndex(), 1);
-  for (platform::GObject* o : std::initializer_list<platform::GObject*>{dialog->_input, dialog->_btnAdd,
-                                                                        dialog->_inputBg, dialog->_emojiBtn}) {
+  for (platform::GObject* o :
+       std::initializer_list<platform::GObject*>{dialog->_input, dialog->_btnAdd, dialog->_inputBg, dialog->_emojiBtn}) {
     EXPECT_FALSE(o->Visible()) << o->Name();
   }
 }
@@ -349,9 +347,11 @@ TEST_F(ChatDialogTest, RedPacketLinesShowExpiredTakenOrOpenAndATakenOneAnswersWi
         {"PacketUid": "old", "PacketID": 1, "PlayerUid": "2001", "PlayerName": "Cid", "Decoration": "",
          "InfoList": [{"playerUid": "1001", "PlayerName": "Ann", "Decoration": "", "num": 5}], "ExpireTime": 10},
         {"PacketUid": "got", "PacketID": 1, "PlayerUid": "2001", "PlayerName": "Cid", "Decoration": "",
-         "InfoList": [{"playerUid": "1001", "PlayerName": "Ann", "Decoration": "", "num": 5}], "ExpireTime": )" + later + R"(},
+         "InfoList": [{"playerUid": "1001", "PlayerName": "Ann", "Decoration": "", "num": 5}], "ExpireTime": )" +
+                      later + R"(},
         {"PacketUid": "new", "PacketID": 1, "PlayerUid": "2001", "PlayerName": "Cid", "Decoration": "",
-         "ExpireTime": )" + later + "}]}");
+         "ExpireTime": )" +
+                      later + "}]}");
   ASSERT_EQ(bed_.Agent().Get<clan::ClanRedPacketData>().RedPackets.size(), 3u);
   for (const char* uid : {"old", "got", "new"}) bed_.Line("ChatChannelClan", "", "2001", "Cid", uid, "ChatSpecRedPacket");
   auto dialog = OpenOn(C::ChatChannelClan);

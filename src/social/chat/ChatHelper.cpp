@@ -33,19 +33,14 @@ void ChatHelper::SendChat(core::GameAgentBase& agent, pbproto::ChatChannelType t
 
 void ChatHelper::SetCurrentChatType(core::GameAgentBase& agent, const std::string& key) { Node(agent).ChatType = key; }
 
-bool ChatHelper::HadNewMessage(core::GameAgentBase& agent, const std::string& key) {
-  return Node(agent).HadNewMessage(key);
-}
+bool ChatHelper::HadNewMessage(core::GameAgentBase& agent, const std::string& key) { return Node(agent).HadNewMessage(key); }
 
-void ChatHelper::ResetNewMessage(core::GameAgentBase& agent, const std::string& key) {
-  Node(agent).ResetNewMessage(key);
-}
+void ChatHelper::ResetNewMessage(core::GameAgentBase& agent, const std::string& key) { Node(agent).ResetNewMessage(key); }
 
 bool ChatHelper::HadAllNewMessage(core::GameAgentBase& agent) {
   const auto dialog = ui::UIDialogManager::Instance().GetDialog(ChatDialogName);
   if (dialog && dialog->state == ui::State::Visible) return false;
-  for (const char* key : {"ChatChannelPrivate", "ChatChannelLobby", "ChatChannelClan", "ChatChannelSystem",
-                          "ChatChannelZone"}) {
+  for (const char* key : {"ChatChannelPrivate", "ChatChannelLobby", "ChatChannelClan", "ChatChannelSystem", "ChatChannelZone"}) {
     if (Node(agent).HadNewMessage(key)) return true;
   }
   return false;
@@ -60,20 +55,18 @@ const std::vector<pbproto::ChatChannelType>& ChatHelper::GetTypeList(core::GameA
 }
 
 ChatListPtr<pbproto::ChatPlayer> ChatHelper::GetChatPlayer(core::GameAgentBase& agent, const std::string& key,
-                                                          std::int32_t count) {
+                                                           std::int32_t count) {
   return Node(agent).PlayInfoList(key, count);
 }
 
-ChatListPtr<ChatDataItem> ChatHelper::GetChatList(core::GameAgentBase& agent, const std::string& key,
-                                                  std::int32_t count) {
+ChatListPtr<ChatDataItem> ChatHelper::GetChatList(core::GameAgentBase& agent, const std::string& key, std::int32_t count) {
   return Node(agent).ChatList(key, count);
 }
 
 void ChatHelper::ResizeData(core::GameAgentBase& agent, const std::string& key) { Node(agent).ResizeData(key); }
 
-std::vector<ChatDataItem> ChatHelper::GetActChatList(core::GameAgentBase& agent, const std::string& key,
-                                                     std::int32_t SeasonId, std::int32_t count,
-                                                     pbproto::ChatSpecType type) {
+std::vector<ChatDataItem> ChatHelper::GetActChatList(core::GameAgentBase& agent, const std::string& key, std::int32_t SeasonId,
+                                                     std::int32_t count, pbproto::ChatSpecType type) {
   std::vector<ChatDataItem> out;
   const std::string season = std::to_string(SeasonId);
   if (const auto list = GetChatList(agent, key, count)) {
@@ -84,8 +77,8 @@ std::vector<ChatDataItem> ChatHelper::GetActChatList(core::GameAgentBase& agent,
   return out;
 }
 
-std::vector<ChatDataItem> ChatHelper::GetChatList(core::GameAgentBase& agent, const std::string& key,
-                                                  std::int32_t count, pbproto::ChatSpecType type) {
+std::vector<ChatDataItem> ChatHelper::GetChatList(core::GameAgentBase& agent, const std::string& key, std::int32_t count,
+                                                  pbproto::ChatSpecType type) {
   std::vector<ChatDataItem> out;
   if (const auto list = GetChatList(agent, key, count)) {
     for (const auto& item : *list) {
@@ -97,10 +90,14 @@ std::vector<ChatDataItem> ChatHelper::GetChatList(core::GameAgentBase& agent, co
 
 pbproto::ChatChannelType ChatHelper::GetChatChannelType(pbproto::ChatChannelType type) {
   switch (ChatSettingDialog::ChatSetType) {
-    case ChatSettingDialog::Lobby: return pbproto::ChatChannelType::ChatChannelLobby;
-    case ChatSettingDialog::Clan: return pbproto::ChatChannelType::ChatChannelClan;
-    case ChatSettingDialog::Zone: return pbproto::ChatChannelType::ChatChannelZone;
-    default: return type;
+    case ChatSettingDialog::Lobby:
+      return pbproto::ChatChannelType::ChatChannelLobby;
+    case ChatSettingDialog::Clan:
+      return pbproto::ChatChannelType::ChatChannelClan;
+    case ChatSettingDialog::Zone:
+      return pbproto::ChatChannelType::ChatChannelZone;
+    default:
+      return type;
   }
 }
 
@@ -109,9 +106,7 @@ void ChatHelper::SendSysMessage(core::GameAgentBase& agent, const std::string& m
   Node(agent).SendSysMessage(msg, hasRedDot);
 }
 
-const std::vector<PrivatePlay>& ChatHelper::GetPrivatePlayer(core::GameAgentBase& agent) {
-  return Node(agent).PlayerList;
-}
+const std::vector<PrivatePlay>& ChatHelper::GetPrivatePlayer(core::GameAgentBase& agent) { return Node(agent).PlayerList; }
 
 platform::Task<std::shared_ptr<IChatDialog>> ChatHelper::TakeOrOpenChatDialog() {
   if (auto open = std::dynamic_pointer_cast<IChatDialog>(ui::UIDialogManager::Instance().GetDialog(ChatDialogName))) {
@@ -173,8 +168,7 @@ void ChatHelper::SavePrivateChatList(core::GameAgentBase& agent, const std::stri
 }
 
 void ChatHelper::ChatSettingInit() {
-  const std::int32_t set =
-      player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::ChatSettingKey, -1);
+  const std::int32_t set = player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::ChatSettingKey, -1);
   ChatSettingDialog::ChatSetType = set < 0 ? 15 : set;
   ChatSettingDialog::ChatBtnType = player::UserLocalStorageHelper::GetInt(data::ClientParameterFields::ChatBtnSettingKey, 0);
 }

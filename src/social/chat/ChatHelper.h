@@ -51,17 +51,14 @@ class ChatHelper {
   static const ChatLineList<pbproto::ChatPlayer>& GetChatPlayer(core::GameAgentBase& agent);
   static const ChatLineList<ChatDataItem>& GetChatList(core::GameAgentBase& agent);
   static const std::vector<pbproto::ChatChannelType>& GetTypeList(core::GameAgentBase& agent);
-  static ChatListPtr<pbproto::ChatPlayer> GetChatPlayer(core::GameAgentBase& agent, const std::string& key,
-                                                       std::int32_t count);
-  static ChatListPtr<ChatDataItem> GetChatList(core::GameAgentBase& agent, const std::string& key,
-                                               std::int32_t count);
+  static ChatListPtr<pbproto::ChatPlayer> GetChatPlayer(core::GameAgentBase& agent, const std::string& key, std::int32_t count);
+  static ChatListPtr<ChatDataItem> GetChatList(core::GameAgentBase& agent, const std::string& key, std::int32_t count);
   static void ResizeData(core::GameAgentBase& agent, const std::string& key);
   // New lists: the lines of one kind (and, for draw announcements, of one season).
-  static std::vector<ChatDataItem> GetActChatList(core::GameAgentBase& agent, const std::string& key,
-                                                  std::int32_t SeasonId, std::int32_t count,
-                                                  pbproto::ChatSpecType type);
-  static std::vector<ChatDataItem> GetChatList(core::GameAgentBase& agent, const std::string& key,
-                                               std::int32_t count, pbproto::ChatSpecType type);
+  static std::vector<ChatDataItem> GetActChatList(core::GameAgentBase& agent, const std::string& key, std::int32_t SeasonId,
+                                                  std::int32_t count, pbproto::ChatSpecType type);
+  static std::vector<ChatDataItem> GetChatList(core::GameAgentBase& agent, const std::string& key, std::int32_t count,
+                                               pbproto::ChatSpecType type);
   // The channel a single ticker switch stands for.
   static pbproto::ChatChannelType GetChatChannelType(pbproto::ChatChannelType type);
   // Posts a system line unless the System channel already holds that text.

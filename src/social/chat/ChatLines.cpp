@@ -89,8 +89,8 @@ void ChatItemHead::ConstructFromResource() {
   });
 }
 
-void ChatItemHead::Assign(int index, const std::string& decoration, const std::string& playerUid,
-                          std::int32_t regionId, const std::string& medalIcon) {
+void ChatItemHead::Assign(int index, const std::string& decoration, const std::string& playerUid, std::int32_t regionId,
+                          const std::string& medalIcon) {
   _playerUid = playerUid;
   _regionId = regionId;
   platform::uitk::SelectPage(_type, index);
@@ -175,14 +175,18 @@ std::string ChatDialog::ItemProvider(int index) const {
   if (!_chatPlayers || index < 0 || index >= static_cast<int>(_chatPlayers->size())) return _itemLeftComp;
   const pbproto::ChatPlayer& sender = (*_chatPlayers)[index];
   if (sender.playerUid.empty()) return _itemChatNotic;
-  const S kind = _chatDataItems && index < static_cast<int>(_chatDataItems->size()) ? (*_chatDataItems)[index].type
-                                                                                    : S::ChatSpecNone;
+  const S kind =
+      _chatDataItems && index < static_cast<int>(_chatDataItems->size()) ? (*_chatDataItems)[index].type : S::ChatSpecNone;
   const bool self = sender.playerUid == _selfUid;
   switch (kind) {
-    case S::ChatSpecRedPacket: return self ? _itemRedRightComp : _itemRedLeftComp;
-    case S::ChatSpecTechHelp: return self ? _itemSpeedRightComp : _itemSpeedLeftComp;
-    case S::ChatSpecSlgShare: return self ? _itemSlgShareRightComp : _itemSlgShareLeftComp;
-    default: return self ? _itemRightComp : _itemLeftComp;
+    case S::ChatSpecRedPacket:
+      return self ? _itemRedRightComp : _itemRedLeftComp;
+    case S::ChatSpecTechHelp:
+      return self ? _itemSpeedRightComp : _itemSpeedLeftComp;
+    case S::ChatSpecSlgShare:
+      return self ? _itemSlgShareRightComp : _itemSlgShareLeftComp;
+    default:
+      return self ? _itemRightComp : _itemLeftComp;
   }
 }
 
@@ -202,10 +206,14 @@ void ChatDialog::RenderChatItem(int index, platform::GObject* itemObject) {
   const pbproto::ChatPlayer* sender =
       _chatPlayers && index < static_cast<int>(_chatPlayers->size()) ? &(*_chatPlayers)[index] : nullptr;
   switch (data.type) {
-    case S::ChatSpecRedPacket: return RenderRedPacketLine(*item, data, sender);
-    case S::ChatSpecTechHelp: return RenderTechHelpLine(*item, data, sender);
-    case S::ChatSpecSlgShare: return RenderShareLine(*item, data, sender);
-    default: return RenderNormalLine(index, *item, data, sender);
+    case S::ChatSpecRedPacket:
+      return RenderRedPacketLine(*item, data, sender);
+    case S::ChatSpecTechHelp:
+      return RenderTechHelpLine(*item, data, sender);
+    case S::ChatSpecSlgShare:
+      return RenderShareLine(*item, data, sender);
+    default:
+      return RenderNormalLine(index, *item, data, sender);
   }
 }
 
@@ -224,8 +232,8 @@ void ChatLineView::RenderSender(platform::GComponent& item, const pbproto::ChatP
   const std::string medal = MedalOf(*this, sender);
   if (auto* head = ChildAs<ChatItemHead>(item, "head")) head->Assign(0, s.Decoration, s.playerUid, s.regionID(), medal);
   if (auto* title = ChildAs<ChatItemTitle>(item, "title")) {
-    title->Assign(ClanTitleState(core::GameAgentBase::Default(), channel, sender), platform::EscapeRichText(s.playerName),
-                  "", medal, titleDecoration ? s.Decoration : std::string());
+    title->Assign(ClanTitleState(core::GameAgentBase::Default(), channel, sender), platform::EscapeRichText(s.playerName), "",
+                  medal, titleDecoration ? s.Decoration : std::string());
   }
 }
 
@@ -258,8 +266,8 @@ void ChatLineView::RenderLineParts(platform::GComponent& item, const pbproto::Ch
   }
 }
 
-void ChatLineView::RenderRedPacketLine(platform::GComponent& item, const ChatDataItem& data,
-                                       const pbproto::ChatPlayer* sender, bool titleDecoration) const {
+void ChatLineView::RenderRedPacketLine(platform::GComponent& item, const ChatDataItem& data, const pbproto::ChatPlayer* sender,
+                                       bool titleDecoration) const {
   RenderSender(item, sender, titleDecoration);
   const std::string& packet = data.extraMessage;
   const bool taken = clan::ClanHelper::IsGetRedPacket(packet);
@@ -281,8 +289,8 @@ void ChatLineView::RenderTechHelpLine(platform::GComponent& item, const ChatData
   const std::string& extra = data.extraMessage;
   const std::size_t bar = extra.find('|');
   const auto id = static_cast<std::int32_t>(ParseDecimal(std::string_view(extra).substr(0, bar)).value_or(0));
-  const auto level = static_cast<std::int32_t>(
-      bar == std::string::npos ? 0 : ParseDecimal(std::string_view(extra).substr(bar + 1)).value_or(0));
+  const auto level =
+      static_cast<std::int32_t>(bar == std::string::npos ? 0 : ParseDecimal(std::string_view(extra).substr(bar + 1)).value_or(0));
   const bool self = IsSelf(sender);
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const std::string senderUid = sender ? sender->playerUid : std::string();
@@ -303,8 +311,7 @@ void ChatDialog::RenderSender(platform::GComponent& item, const pbproto::ChatPla
   LineView().RenderSender(item, sender, true);
 }
 
-void ChatDialog::RenderNormalLine(int, platform::GComponent& item, const ChatDataItem& data,
-                                  const pbproto::ChatPlayer* sender) {
+void ChatDialog::RenderNormalLine(int, platform::GComponent& item, const ChatDataItem& data, const pbproto::ChatPlayer* sender) {
   auto* text = ChildAs<platform::GRichTextField>(item, "content.content");
   if (!text) text = ChildAs<platform::GRichTextField>(item, "content");
   if (text) {
@@ -316,8 +323,8 @@ void ChatDialog::RenderNormalLine(int, platform::GComponent& item, const ChatDat
     if (data.type == S::ChatSpecMobilize) ReplaceClick(text, [this] { OnClickLink(); });
     text->SetText(std::move(shown));
     const bool isPrivate = _type == pbproto::ChatChannelType::ChatChannelPrivate;
-    const float limit = static_cast<float>(isPrivate ? data::ClientParameterFields::ChatPrivateShort
-                                                     : data::ClientParameterFields::ChatLong);
+    const float limit =
+        static_cast<float>(isPrivate ? data::ClientParameterFields::ChatPrivateShort : data::ClientParameterFields::ChatLong);
     if (text->Width() >= limit) {
       text->SetAutoSize(platform::GTextField::AutoSize::Height);
       text->SetSize(limit, text->Height());
@@ -326,13 +333,11 @@ void ChatDialog::RenderNormalLine(int, platform::GComponent& item, const ChatDat
   LineView().RenderLineParts(item, sender);
 }
 
-void ChatDialog::RenderRedPacketLine(platform::GComponent& item, const ChatDataItem& data,
-                                     const pbproto::ChatPlayer* sender) {
+void ChatDialog::RenderRedPacketLine(platform::GComponent& item, const ChatDataItem& data, const pbproto::ChatPlayer* sender) {
   LineView().RenderRedPacketLine(item, data, sender, true);
 }
 
-void ChatDialog::RenderTechHelpLine(platform::GComponent& item, const ChatDataItem& data,
-                                    const pbproto::ChatPlayer* sender) {
+void ChatDialog::RenderTechHelpLine(platform::GComponent& item, const ChatDataItem& data, const pbproto::ChatPlayer* sender) {
   LineView().RenderTechHelpLine(item, data, sender);
 }
 

@@ -51,8 +51,7 @@ class ChatListHelper {
 
   // ---- the home base's research (filled where it lives) ----
   // Whether the player can help that request of the player `playerUid` (talent id, level).
-  static inline std::function<bool(core::GameAgentBase&, const std::string& playerUid, std::int32_t id,
-                                   std::int32_t level)>
+  static inline std::function<bool(core::GameAgentBase&, const std::string& playerUid, std::int32_t id, std::int32_t level)>
       canHelp;
   // The Name of the talent's level-1 row; none without a row.
   static inline std::function<std::optional<std::string>(std::int32_t id)> talentName;

@@ -52,9 +52,12 @@ TEST_F(ChatScreensTest, TheParserNamesEmojisOfBothPlanesAndCopiesEverythingElse)
       {"a" + Utf8(chat_kit::kGrin) + "b", "a[grin]b"},                      // above U+FFFF, text after it follows
       {Utf8(chat_kit::kSmile) + Utf8(chat_kit::kSmile), "[smile][smile]"},  // basic plane
       {Utf8(0x1F60F) + "x", Utf8(0x1F60F) + "x"},                           // no row: unchanged
-      {"bad\xF0\x9F" "x", "bad\xF0\x9F" "x"},                               // a cut sequence is copied
-      {"\xFF\xFE" + Utf8(chat_kit::kOk), "\xFF\xFE[ok]"},                   // stray bytes, then an emoji
-      {"\xED\xA0\x80", "\xED\xA0\x80"},                                     // an encoded surrogate
+      {"bad\xF0\x9F"
+       "x",
+       "bad\xF0\x9F"
+       "x"},                                               // a cut sequence is copied
+      {"\xFF\xFE" + Utf8(chat_kit::kOk), "\xFF\xFE[ok]"},  // stray bytes, then an emoji
+      {"\xED\xA0\x80", "\xED\xA0\x80"},                    // an encoded surrogate
   };
   for (const Case& c : cases) EXPECT_EQ(EmojiNameParser::inst.Parse(c.text), c.expected) << c.text;
 }
@@ -113,9 +116,7 @@ class ChatTickerTest : public ChatScreensTest {
     ticker_ = ui::UIObjectWrap<platform::GComponent>::Create<ChatShowWarp>(host_.get());
   }
   void TearDown() override { platform::UIPackage::RemovePackage("Ticker"); }
-  std::vector<std::string> Rows() const {
-    return {ticker_->RowText(0), ticker_->RowText(1), ticker_->RowText(2)};
-  }
+  std::vector<std::string> Rows() const { return {ticker_->RowText(0), ticker_->RowText(1), ticker_->RowText(2)}; }
   std::string Shown(int row) const {
     return dynamic_cast<platform::GTextField*>(ticker_->_list->GetChildAt(row)->AsCom()->GetChild("text"))->Text();
   }

@@ -110,8 +110,7 @@ void ChatSettingDialog::ClickItem(int index) {
 void ChatSettingDialog::Store(std::int32_t setType, std::int32_t btnType) {
   ChatSetType = setType;
   ChatBtnType = btnType;
-  player::UserLocalStorageHelper::SetInt(data::ClientParameterFields::ChatSettingKey, setType,
-                                         core::DataValidityType::Permanent);
+  player::UserLocalStorageHelper::SetInt(data::ClientParameterFields::ChatSettingKey, setType, core::DataValidityType::Permanent);
   player::UserLocalStorageHelper::SetInt(data::ClientParameterFields::ChatBtnSettingKey, btnType,
                                          core::DataValidityType::Permanent);
   if (core::GameAgentBase* agent = core::GameAgentBase::Default()) ChatHelper::TriggerData(*agent);

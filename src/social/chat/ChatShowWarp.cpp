@@ -87,8 +87,7 @@ void ChatShowWarp::RefreshList() {
     _list->SetNumItems(_chatCount);
     _list->ScrollToView(_chatCount - 1, true, true);
   }
-  if (_chatDataItems && !_chatDataItems->empty() &&
-      _chatDataItems->back().type == pbproto::ChatSpecType::ChatSpecMobilize) {
+  if (_chatDataItems && !_chatDataItems->empty() && _chatDataItems->back().type == pbproto::ChatSpecType::ChatSpecMobilize) {
     _openType = worldmap::SlgSeasonStageHelper::UseUnion() ? pbproto::ChatChannelType::ChatChannelSlgUnion
                                                            : pbproto::ChatChannelType::ChatChannelClan;
   }

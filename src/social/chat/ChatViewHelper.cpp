@@ -1,5 +1,5 @@
-#include "config/rules/Contest.h"
 #include "config/SystemUnlockID.h"
+#include "config/rules/Contest.h"
 #include "core/GameAgentBase.h"
 #include "data/params/SocialChat.h"
 #include "item/BuyHelper.h"
@@ -25,17 +25,15 @@ void ChatViewHelper::OpenChatDialog(pbproto::ChatChannelType type) { detail_Chat
 
 void ChatViewHelper::InitChatBtn(platform::GObject* chatBtn, bool simulate) {
   if (!chatBtn) return;
-  chatBtn->SetVisible(simulate ||
-                      unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::Chat, false));
+  chatBtn->SetVisible(
+      simulate || unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::Chat, false));
   chatBtn->OnClick().Clear();
   chatBtn->OnClick().Add([](platform::EventContext&) { OnChatClick(); });
 }
 
 void ChatViewHelper::OnChatClick() { OpenChatDialog(pbproto::ChatChannelType::ChatChannelLobby); }
 
-std::int32_t ChatViewHelper::ChatSettingCount() {
-  return data::ClientParameterFields::ChatSettingCount - (ZoneUnlock() ? 0 : 1);
-}
+std::int32_t ChatViewHelper::ChatSettingCount() { return data::ClientParameterFields::ChatSettingCount - (ZoneUnlock() ? 0 : 1); }
 
 void ChatViewHelper::OpenGuessDialog(const pbproto::ChampPlayerInfo& info, bool isRedTeam) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();

@@ -22,8 +22,8 @@ namespace social {
 
 namespace detail_InfoFlow {
 
-constexpr const char* kNames[] = {"Chat",     "Scouted",  "Attack",   "hospital",     "Building",
-                                  "Academy",  "Researsh", "Training", "MainCityFull", "BuildingBubbleFull"};
+constexpr const char* kNames[] = {"Chat",    "Scouted",  "Attack",   "hospital",     "Building",
+                                  "Academy", "Researsh", "Training", "MainCityFull", "BuildingBubbleFull"};
 
 platform::Task<std::shared_ptr<ui::UIDialog>> OpenFeedTarget(std::string name) {
   ui::UIConfig config = ui::UIHelper::GetConfig(name);
@@ -143,8 +143,8 @@ std::vector<InfoFlowInfoPtr> InfoFlowData::GetInfosList() const {
   if (shown.size() > cap) shown.resize(cap);
   std::vector<InfoFlowInfoPtr> out;
   for (auto& [order, entry] : shown) {
-    core::Log::Info(core::CompositeFormat::Format("[InfoFlow] my List : {0} {1}", InfoFlowTypeName(entry->Type),
-                                                  entry->ParamText()));
+    core::Log::Info(
+        core::CompositeFormat::Format("[InfoFlow] my List : {0} {1}", InfoFlowTypeName(entry->Type), entry->ParamText()));
     out.push_back(std::move(entry));
   }
   return out;

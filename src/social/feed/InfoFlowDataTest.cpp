@@ -55,7 +55,8 @@ class InfoFlowDataTest : public ::testing::Test {
   void LogIn(const std::string& token) {
     core::GameAgentBase::ResetDatas();
     const std::string uid = token == "t-ann" ? "1001" : "1002";
-    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, 1, [&] { return agent_->Get<player::PlayerData>().GetPlayerUID() == uid; }));
+    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, 1,
+                            [&] { return agent_->Get<player::PlayerData>().GetPlayerUID() == uid; }));
   }
 
   void Push(std::string_view fields) {
@@ -100,8 +101,7 @@ TEST_F(InfoFlowDataTest, TheFeedShowsTheFirstEntriesByOrderAndTypesWithoutARowLa
   // With room for all, the type without a row comes last.
   const auto cap = config::ClientParameterTable::InfoFlowMaxCount;
   config::ClientParameterTable::InfoFlowMaxCount = 10;
-  EXPECT_EQ(Shown(), (std::vector<FT>{FT::Attack, FT::Building, FT::Academy, FT::hospital, FT::Researsh,
-                                      FT::MainCityFull}));
+  EXPECT_EQ(Shown(), (std::vector<FT>{FT::Attack, FT::Building, FT::Academy, FT::hospital, FT::Researsh, FT::MainCityFull}));
   config::ClientParameterTable::InfoFlowMaxCount = cap;
 
   // Building jumps cycle through the finished buildings.
@@ -126,8 +126,10 @@ TEST_F(InfoFlowDataTest, TheFeedShowsTheFirstEntriesByOrderAndTypesWithoutARowLa
 }
 
 TEST_F(InfoFlowDataTest, AScoutEntryStaysAfterAnAttackPushAndViewingSendsWhatIsHeld) {
-  Push(R"({"IsInit": true, "infoList": [{"MessageType": "MessageScout", "ID": 31, "Param2": 0, "State": "MessageStateUnRead"}]})");
-  Push(R"({"IsInit": true, "infoList": [{"MessageType": "MessageAttack", "ID": 32, "Param2": 0, "State": "MessageStateUnRead"}]})");
+  Push(
+      R"({"IsInit": true, "infoList": [{"MessageType": "MessageScout", "ID": 31, "Param2": 0, "State": "MessageStateUnRead"}]})");
+  Push(
+      R"({"IsInit": true, "infoList": [{"MessageType": "MessageAttack", "ID": 32, "Param2": 0, "State": "MessageStateUnRead"}]})");
   EXPECT_EQ(Shown(), (std::vector<FT>{FT::Scouted, FT::Attack}));
 
   // No hospital entry: nothing is sent.
@@ -158,7 +160,8 @@ TEST_F(InfoFlowDataTest, TheChatEntryCountsUnreadPrivateMessagesOfOthers) {
 }
 
 TEST_F(InfoFlowDataTest, ASecondAccountStartsWithAnEmptyFeed) {
-  Push(R"({"IsInit": true, "infoList": [{"MessageType": "MessageHospital", "ID": 3, "Param2": 0, "State": "MessageStateUnRead"}]})");
+  Push(
+      R"({"IsInit": true, "infoList": [{"MessageType": "MessageHospital", "ID": 3, "Param2": 0, "State": "MessageStateUnRead"}]})");
   ASSERT_EQ(Shown().size(), 1u);
   LogIn("t-bob");
   EXPECT_TRUE(Shown().empty());

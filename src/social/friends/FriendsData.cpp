@@ -1,6 +1,6 @@
 #include "social/friends/FriendsData.h"
-#include "social/friends/FriendInviteData.h"
 #include "social/feed/InfoFlowData.h"
+#include "social/friends/FriendInviteData.h"
 #include "social/mail/MailData2.h"
 #include "social/rank/RankData.h"
 #include "social/redpacket/RegionRedPacketData.h"
@@ -47,11 +47,16 @@ void FriendsData::GetBlackList(std::vector<std::string>& uids) const {
 
 std::map<std::string, pbproto::RelationInfo>* FriendsData::MapOf(std::int32_t type) {
   switch (type) {
-    case 1: return &_applicants;
-    case 2: return &_appliedList;
-    case 3: return &_friends;
-    case 4: return &_blackList;
-    default: return nullptr;
+    case 1:
+      return &_applicants;
+    case 2:
+      return &_appliedList;
+    case 3:
+      return &_friends;
+    case 4:
+      return &_blackList;
+    default:
+      return nullptr;
   }
 }
 
@@ -179,5 +184,5 @@ void RegisterSocialNodes(core::AgentModule& module) {
 
 }  // namespace social
 
-NET_PROTO_EVENTS(social::FriendsData, &social::FriendsData::HandleRelationNotify,
-                 &social::FriendsData::HandleSearchInfoNotify, &social::FriendsData::ItemShowNotifyEvent)
+NET_PROTO_EVENTS(social::FriendsData, &social::FriendsData::HandleRelationNotify, &social::FriendsData::HandleSearchInfoNotify,
+                 &social::FriendsData::ItemShowNotifyEvent)

@@ -86,7 +86,8 @@ class FriendsDataTest : public ::testing::Test {
   }
 
   void LogIn(const std::string& token, std::int32_t region) {
-    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, region, [&] { return agent_->Get<player::PlayerData>().HasProfile(); }));
+    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, region,
+                            [&] { return agent_->Get<player::PlayerData>().HasProfile(); }));
   }
 
   void Push(std::string_view message, std::string_view fields) {
@@ -95,8 +96,8 @@ class FriendsDataTest : public ::testing::Test {
   }
 
   static std::string Record(int type, const std::string& uid, const std::string& flags = "") {
-    return "{\"RelationType\": " + std::to_string(type) + ", \"info\": {\"PlayerUid\": \"" + uid +
-           "\", \"PlayerName\": \"p" + uid + "\"}" + flags + "}";
+    return "{\"RelationType\": " + std::to_string(type) + ", \"info\": {\"PlayerUid\": \"" + uid + "\", \"PlayerName\": \"p" +
+           uid + "\"}" + flags + "}";
   }
   void Relations(bool init, const std::string& list, const std::string& del = "") {
     Push("RelationNotify", std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"infoList\": [" + list +
@@ -187,10 +188,9 @@ TEST_F(FriendsDataTest, RequestsCarryTheirTypeAndTarget) {
   using T = pbproto::RelationRequestType;
   const auto sent = Sent<pbproto::RelationRequest>("RelationRequest");
   const std::vector<std::pair<T, std::string>> expected = {
-      {T::RelationRequestRefuse, "112"}, {T::RelationRequestAcceptOneKey, ""}, {T::RelationRequestRefuseOneKey, ""},
-      {T::RelationRequestBlackList, "5"}, {T::RelationRequestDelBlackList, "5"}, {T::RelationRequestSendPoint, "2001"},
-      {T::RelationRequestReceivePoint, "2001"}, {T::RelationRequestPointOneKey, ""},
-      {T::RelationRequestRequestOneKey, ""}};
+      {T::RelationRequestRefuse, "112"},        {T::RelationRequestAcceptOneKey, ""},  {T::RelationRequestRefuseOneKey, ""},
+      {T::RelationRequestBlackList, "5"},       {T::RelationRequestDelBlackList, "5"}, {T::RelationRequestSendPoint, "2001"},
+      {T::RelationRequestReceivePoint, "2001"}, {T::RelationRequestPointOneKey, ""},   {T::RelationRequestRequestOneKey, ""}};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(sent[i].reqType, expected[i].first);

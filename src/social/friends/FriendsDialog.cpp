@@ -165,8 +165,7 @@ void FriendItem::Assign(const pbproto::PlayerBriefInfo& brief) {
 }
 
 void FriendItem::OnHeadClicked() {
-  PlayerInfoDialog::Open(_uid, _regionUID, pbproto::PlanDefine::PlaneDefineBattle,
-                         pbproto::SystemModuleType::SystemModuleSeason);
+  PlayerInfoDialog::Open(_uid, _regionUID, pbproto::PlanDefine::PlaneDefineBattle, pbproto::SystemModuleType::SystemModuleSeason);
 }
 
 void FriendItem::OnGiveClicked() {
@@ -212,8 +211,7 @@ void FriendItem::OnRemoveClicked() {
 }
 
 void FriendItem::OnDeleteClicked() {
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"),
-                              player::UITextHelper::GetStr("FriendsDeleteContent"),
+  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("FriendsDeleteContent"),
                               [uid = _uid] {
                                 if (core::GameAgentBase* agent = FriendsAgent()) FriendsHelper::DeleteFriend(*agent, uid);
                                 FriendsTip("PlayerInfoDeleteSucceed");
@@ -256,9 +254,8 @@ void FriendsDialog::DescribeFields(ui::BindFieldList& f) {
 
 void FriendsDialog::InitComponent() {
   if (_btnRefresh) _refreshText = _btnRefresh->Title();
-  if (_page) _page->OnChanged().Add([this](platform::EventContext&) {
-    Assign(static_cast<FriendsPageType>(_page->SelectedIndex()));
-  });
+  if (_page)
+    _page->OnChanged().Add([this](platform::EventContext&) { Assign(static_cast<FriendsPageType>(_page->SelectedIndex())); });
   if (_friendList) {
     _friendList->SetItemRenderer([this](int index, platform::GObject* cell) { RenderItem(index, cell); });
     // The package gives the row height; a list built without one gets a row height of its own.
@@ -445,8 +442,8 @@ void FriendsDialog::UpdateServerRange() {
   _txtRegionList->SetVisible(n > 0);
   if (n > 0) {
     if (setTextVars) {
-      setTextVars(_txtRegionList, {{"min", std::to_string(_regionData->GetMin())},
-                                   {"max", std::to_string(_regionData->GetMax())}});
+      setTextVars(_txtRegionList,
+                  {{"min", std::to_string(_regionData->GetMin())}, {"max", std::to_string(_regionData->GetMax())}});
     }
   }
 }
@@ -456,8 +453,8 @@ void FriendsDialog::OnReceiveAllClicked() {
   if (!agent || !_friendsData) return;
   if (!HasFriends()) return FriendsTip("FriendsEmpty");
   if (_list.empty()) return;
-  const bool drawable = std::any_of(_list.begin(), _list.end(),
-                                    [](const pbproto::RelationInfo& r) { return r.isReceive() && !r.isDraw(); });
+  const bool drawable =
+      std::any_of(_list.begin(), _list.end(), [](const pbproto::RelationInfo& r) { return r.isReceive() && !r.isDraw(); });
   const bool givable = std::any_of(_list.begin(), _list.end(), [](const pbproto::RelationInfo& r) { return !r.isSend(); });
   if (!drawable && !givable) return FriendsTip("FriendsNoGiveOrReceive");
   if (drawable && _friendsData->IsFriendlyPointFullToday(*agent)) FriendsTip("FriendlyPointFull");

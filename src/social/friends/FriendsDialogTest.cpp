@@ -38,23 +38,27 @@ class FriendsDialogTest : public ::testing::Test {
     pkg->AddComponentDesc("FriendHeartBtn", heart);
     platform::ObjectDesc item;
     item.controllers = {{"page", {"0", "1", "2", "3"}}, {"state", {"0", "1"}}, {"online", {"0", "1"}}};
-    item.children = {Part("head", "component", UnitHead::ComponentUrl), Part("playerName", "text"), Part("serviceName", "text"),
-                     Part("force", "text"), Part("lastOnlineTime", "text"),
+    item.children = {Part("head", "component", UnitHead::ComponentUrl),
+                     Part("playerName", "text"),
+                     Part("serviceName", "text"),
+                     Part("force", "text"),
+                     Part("lastOnlineTime", "text"),
                      Part("btnReceive", "button", FriendHeartBtn::ComponentUrl),
                      Part("btnGive", "button", FriendHeartBtn::ComponentUrl)};
-    for (const char* b : {"btnAdd", "btnRefuse", "btnAccept", "btnRemove", "btnDelete"}) item.children.push_back(Part(b, "button"));
+    for (const char* b : {"btnAdd", "btnRefuse", "btnAccept", "btnRemove", "btnDelete"})
+      item.children.push_back(Part(b, "button"));
     pkg->AddComponentDesc("FriendItem", item);
     platform::ObjectDesc tab;
     tab.type = "button";
     tab.controllers = {{"redot", {"0", "1"}}};
     pkg->AddComponentDesc("Tab", tab);
     platform::ObjectDesc dialog;
-    dialog.controllers = {{"page", {"0", "1", "2", "3"}}, {"unlock", {"0", "1", "2"}}, {"heart", {"0", "1"}},
-                          {"ctrlRegionList", {"0", "1"}}};
+    dialog.controllers = {
+        {"page", {"0", "1", "2", "3"}}, {"unlock", {"0", "1", "2"}}, {"heart", {"0", "1"}}, {"ctrlRegionList", {"0", "1"}}};
     dialog.children = {Part("widget", "component"), Part("backBtn", "button"), Part("input", "input"),
                        Part("txtFriendlyPointDaily", "richtext")};
-    for (const char* t : {"txtFriendsNum", "txtFriendlyPointTotal", "txtBlackListNum", "txtApplicantsNum", "txtRegionList",
-                          "heartNum"}) {
+    for (const char* t :
+         {"txtFriendsNum", "txtFriendlyPointTotal", "txtBlackListNum", "txtApplicantsNum", "txtRegionList", "heartNum"}) {
       dialog.children.push_back(Part(t, "text"));
     }
     platform::ObjectDesc list = Part("friendList", "list", {}, FriendItem::ComponentUrl);
@@ -62,8 +66,8 @@ class FriendsDialogTest : public ::testing::Test {
     list.height = 1000;
     dialog.children.push_back(list);
     for (const char* t : {"tab1", "tab2", "tab3", "tab4"}) dialog.children.push_back(Part(t, "button", "ui://Friends/Tab"));
-    for (const char* b : {"btnDelete", "btnReceive", "btnCancelDelete", "btnSearch", "btnAddAll", "btnRefuseAll",
-                          "btnAcceptAll"}) {
+    for (const char* b :
+         {"btnDelete", "btnReceive", "btnCancelDelete", "btnSearch", "btnAddAll", "btnRefuseAll", "btnAcceptAll"}) {
       dialog.children.push_back(Part(b, "button"));
     }
     platform::ObjectDesc refresh = Part("btnRefresh", "button");
@@ -76,11 +80,12 @@ class FriendsDialogTest : public ::testing::Test {
     screen_kit::AddDialogRows(bed_, "Friends",
                               {{"FriendsDialog", "FriendsDialog"}, {"SystemTipDialog", "Empty"}, {"MsgDialog", "Empty"}});
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<FriendsDialog>("FriendsDialog"),
-                                                      ui::MakeDialogType<TipRecorder>("SystemTipDialog"),
-                                                      ui::MakeDialogType<screen_kit::MsgBoxRecorder>("MsgDialog")});
-    player::PlayerTestBed::LoadTexts("FriendsSearchCD,wait {0}s\nFriendHeartBtnGive,Give\n"
-                                     "FriendHeartBtnGive_Complete,Given\nFriendHeartBtnReceive,Draw\n"
-                                     "FriendsAddBtn_Disabled,Asked\nFriendsAddBtn_Enabled,Add\n");
+                                                       ui::MakeDialogType<TipRecorder>("SystemTipDialog"),
+                                                       ui::MakeDialogType<screen_kit::MsgBoxRecorder>("MsgDialog")});
+    player::PlayerTestBed::LoadTexts(
+        "FriendsSearchCD,wait {0}s\nFriendHeartBtnGive,Give\n"
+        "FriendHeartBtnGive_Complete,Given\nFriendHeartBtnReceive,Draw\n"
+        "FriendsAddBtn_Disabled,Asked\nFriendsAddBtn_Enabled,Add\n");
     bed_.Agent().Get<FriendsData>();
     bed_.Agent().Get<RegionData>();
     bed_.LogIn("t-ann");
@@ -91,8 +96,8 @@ class FriendsDialogTest : public ::testing::Test {
   }
 
   static std::string Record(int type, const std::string& uid, const std::string& flags = "") {
-    return "{\"RelationType\": " + std::to_string(type) + ", \"info\": {\"PlayerUid\": \"" + uid +
-           "\", \"PlayerName\": \"p" + uid + "\"}" + flags + "}";
+    return "{\"RelationType\": " + std::to_string(type) + ", \"info\": {\"PlayerUid\": \"" + uid + "\", \"PlayerName\": \"p" +
+           uid + "\"}" + flags + "}";
   }
   void Relations(bool init, const std::string& list, const std::string& del = "") {
     bed_.Push("RelationNotify", std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"infoList\": [" + list +
@@ -115,9 +120,7 @@ class FriendsDialogTest : public ::testing::Test {
     ASSERT_NE(button, nullptr);
     button->FireClick();
   }
-  FriendItem* Row(FriendsDialog& dialog, int index) {
-    return dynamic_cast<FriendItem*>(dialog._friendList->GetItemAt(index));
-  }
+  FriendItem* Row(FriendsDialog& dialog, int index) { return dynamic_cast<FriendItem*>(dialog._friendList->GetItemAt(index)); }
   std::size_t SentCount(std::string_view message) { return bed_.Loop().Server().ReceivedOf(message).size(); }
   bool TipShows(std::string_view text) {
     return bed_.Loop().StepUntil([&] { return TipRecorder::Shown(text); });
@@ -274,8 +277,7 @@ TEST_F(FriendsDialogTest, ASearchResultOfAnAskedPlayerShowsTheDisabledAddButton)
 }
 
 TEST_F(FriendsDialogTest, TheHeartsFollowTheRecordAndGivingSendsAndTipsAtOnce) {
-  Relations(true, Record(3, "2001", ", \"isSend\": true, \"isReceive\": true, \"isDraw\": false") + ", " +
-                      Record(3, "2002"));
+  Relations(true, Record(3, "2001", ", \"isSend\": true, \"isReceive\": true, \"isDraw\": false") + ", " + Record(3, "2002"));
   auto dialog = Open();
   ASSERT_NE(dialog, nullptr);
   ASSERT_EQ(dialog->_friendList->NumItems(), 2);

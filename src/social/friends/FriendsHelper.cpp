@@ -77,8 +77,8 @@ void FriendsHelper::AddAllFriend(Agent& agent, const std::vector<std::string>& u
   Send(agent, req);
 }
 
-void FriendsHelper::ReportPlayer(Agent& agent, const std::string& uid, const std::string& name,
-                                 const std::string& reason, const std::string& message) {
+void FriendsHelper::ReportPlayer(Agent& agent, const std::string& uid, const std::string& name, const std::string& reason,
+                                 const std::string& message) {
   pbproto::PlayerTipOffRequest req;
   req.playerUid = uid;
   req.playerName = name;

@@ -27,8 +27,7 @@ void SendMail(core::GameAgentBase* agent, const pbproto::Message& msg) {
 }
 
 template <class R>
-void SendMailRequest(core::GameAgentBase* agent, pbproto::MailRequestType type,
-                     const std::optional<std::string>& param2) {
+void SendMailRequest(core::GameAgentBase* agent, pbproto::MailRequestType type, const std::optional<std::string>& param2) {
   R req;
   req.reqType = type;
   if (param2) req.Setparam2(*param2);
@@ -39,8 +38,7 @@ void SendMailRequest(core::GameAgentBase* agent, pbproto::MailRequestType type,
 
 using namespace detail_MailChannel;
 
-SlgMailBattleReportInfo SlgMailBattleReportInfo::From(const pbproto::SlgMailRecordNotify& push,
-                                                      const std::string& playerUid) {
+SlgMailBattleReportInfo SlgMailBattleReportInfo::From(const pbproto::SlgMailRecordNotify& push, const std::string& playerUid) {
   SlgMailBattleReportInfo info;
   // A side the push lacks reads as a side with no players and no numbers.
   const pbproto::SlgMailCombatRecordInfo none;
@@ -117,8 +115,7 @@ F SlgMailChannel::Waiting<F>::Take() {
 }
 
 template <class F>
-void SlgMailChannel::Hold(Waiting<F>& slot, const std::string& recordUid, F callBack,
-                          std::weak_ptr<const void> holder) {
+void SlgMailChannel::Hold(Waiting<F>& slot, const std::string& recordUid, F callBack, std::weak_ptr<const void> holder) {
   slot.callBack = std::move(callBack);
   // An empty weak pointer that shares no owner was never given.
   const std::weak_ptr<const void> none;
@@ -155,8 +152,8 @@ void SlgMailChannel::OnBattleReportNotify(const pbproto::SlgMailRecordNotify& pu
   if (!_onBattleReport.callBack) return;
   // The battle report names its record: an answer to an earlier request is not this one's.
   if (push.RecordUid != _onBattleReport.recordUid) {
-    core::Log::Error("[SlgMailChannel.OnBattleReportNotify] a report of record " + push.RecordUid +
-                     " while " + _onBattleReport.recordUid + " is asked for; dropped");
+    core::Log::Error("[SlgMailChannel.OnBattleReportNotify] a report of record " + push.RecordUid + " while " +
+                     _onBattleReport.recordUid + " is asked for; dropped");
     return;
   }
   const std::string me = AgentOf(_owner) ? AgentOf(_owner)->Get<player::PlayerData>().GetPlayerUID() : std::string();

@@ -29,7 +29,7 @@
 namespace core {
 class GameAgentBase;
 class GameAgentNode;
-}
+}  // namespace core
 
 namespace social {
 
@@ -113,8 +113,7 @@ class SlgMailChannel : public IMailChannel, public pbproto::IDirtyInfo {
   // With a holder, the answer reaches the callback only while the holder lives.
   void RequestBattleReport(const std::string& recordUid, SlgMailBattleReportEvent callBack,
                            std::weak_ptr<const void> holder = {});
-  void RequestScoutReport(const std::string& recordUid, SlgMailScoutReportEvent callBack,
-                          std::weak_ptr<const void> holder = {});
+  void RequestScoutReport(const std::string& recordUid, SlgMailScoutReportEvent callBack, std::weak_ptr<const void> holder = {});
   void RequestFirstOccupyRank(const std::string& recordUid, SlgMailFirstOccupyRankEvent callBack,
                               std::weak_ptr<const void> holder = {});
 

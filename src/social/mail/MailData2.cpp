@@ -61,12 +61,9 @@ void RegisterMailNodes(core::AgentModule& module) { module.AddNode<MailData2>();
 
 }  // namespace social
 
-NET_PROTO_EVENTS(social::MailData2,
-                 static_cast<void (social::MailData2::*)(const pbproto::MailNotify&)>(&social::MailData2::HandleNotify),
-                 static_cast<void (social::MailData2::*)(const pbproto::SlgMailNotify&)>(&social::MailData2::HandleNotify),
-                 static_cast<void (social::MailData2::*)(const pbproto::SlgMailRecordNotify&)>(
-                     &social::MailData2::HandleNotify),
-                 static_cast<void (social::MailData2::*)(const pbproto::SlgMailScoutNotify&)>(
-                     &social::MailData2::HandleNotify),
-                 static_cast<void (social::MailData2::*)(const pbproto::SlgMailFirstOccupyRankNotify&)>(
-                     &social::MailData2::HandleNotify))
+NET_PROTO_EVENTS(
+    social::MailData2, static_cast<void (social::MailData2::*)(const pbproto::MailNotify&)>(&social::MailData2::HandleNotify),
+    static_cast<void (social::MailData2::*)(const pbproto::SlgMailNotify&)>(&social::MailData2::HandleNotify),
+    static_cast<void (social::MailData2::*)(const pbproto::SlgMailRecordNotify&)>(&social::MailData2::HandleNotify),
+    static_cast<void (social::MailData2::*)(const pbproto::SlgMailScoutNotify&)>(&social::MailData2::HandleNotify),
+    static_cast<void (social::MailData2::*)(const pbproto::SlgMailFirstOccupyRankNotify&)>(&social::MailData2::HandleNotify))

@@ -60,7 +60,8 @@ class MailData2Test : public ::testing::Test {
 
   void LogIn(const std::string& token, std::int32_t region) {
     core::GameAgentBase::ResetDatas();
-    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, region, [&] { return agent_->Get<player::PlayerData>().GetPlayerUID() == Uid(token); }));
+    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, region,
+                            [&] { return agent_->Get<player::PlayerData>().GetPlayerUID() == Uid(token); }));
   }
 
   static std::string Uid(const std::string& token) { return token == "t-ann" ? "1001" : "1002"; }
@@ -169,7 +170,8 @@ TEST_F(MailData2Test, DetailAnswersReachOnlyTheirOwnWaitingCallback) {
   EXPECT_EQ(second, 12);  // the second answer found no callback
   auto screen = std::make_shared<int>(0);
   int heard = 0;
-  slg->RequestScoutReport("c", [&](const pbproto::SlgMailScoutNotify&) { ++heard; }, screen);
+  slg->RequestScoutReport(
+      "c", [&](const pbproto::SlgMailScoutNotify&) { ++heard; }, screen);
   screen.reset();
   loop_.Settle(std::chrono::milliseconds(100));
   EXPECT_EQ(heard, 0);

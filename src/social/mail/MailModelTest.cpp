@@ -118,7 +118,7 @@ TEST_F(MailModelTest, ANormalMailShowsItsRecordAndRefusesAWorldMapRecord) {
 TEST_F(MailModelTest, CastleCombatReadsFiveParametersAndMissingOnesAsEmpty) {
   const std::int32_t tile = (12 << 16) | 0xFFFE;  // x 12, y -2
   auto full = MakeMail<SlgMailCastleCombatModel>(MailRow("{0} hit {1} for {2}"),
-                                             WorldRecord({"Coach", "900", "Camp", std::to_string(tile), "1700000000"}));
+                                                 WorldRecord({"Coach", "900", "Camp", std::to_string(tile), "1700000000"}));
   EXPECT_EQ(full->GetSubTitle(), "Coach hit Camp for 900");
   EXPECT_EQ(full->GetTileIndex(), tile);
   EXPECT_EQ(full->GetPos(), "12:-2");

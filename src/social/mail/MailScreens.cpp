@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "config/ItemTable.h"
-#include "config/rules/Commerce.h"
-#include "config/rules/Social.h"
 #include "config/SlgMailTable.h"
 #include "config/SystemTipID.h"
+#include "config/rules/Commerce.h"
+#include "config/rules/Social.h"
 #include "core/GameAgentBase.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
@@ -88,8 +88,7 @@ platform::Task<bool> MailListDialog::WaitReady() {
   // read: the report table is then left alone (the mailbox still shows every mail it holds).
   platform::Task<bool> world = worldmap::SlgTableHelper::LoaTables();
   const bool worldLoaded = co_await std::move(world);
-  if (worldLoaded && !config::SlgMailTable::Instance().IsLoaded())
-    co_await data::TableHelper::LoadTable<config::SlgMailTable>();
+  if (worldLoaded && !config::SlgMailTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::SlgMailTable>();
   co_return true;
 }
 

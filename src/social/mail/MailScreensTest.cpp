@@ -32,12 +32,12 @@ class MailScreensTest : public ::testing::Test {
     ASSERT_NE(pkg, nullptr);
     pkg->AddComponentDesc("Empty", platform::ObjectDesc{});
     MailItem2::Register();
-    screen_kit::AddDialogRows(bed_, "Mail",
-                              {{"MailListDialog", "MailListDialog"}, {"MailContentDialog", "MailContentDialog"},
-                               {"SystemTipDialog", "Empty"}});
+    screen_kit::AddDialogRows(
+        bed_, "Mail",
+        {{"MailListDialog", "MailListDialog"}, {"MailContentDialog", "MailContentDialog"}, {"SystemTipDialog", "Empty"}});
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MailListDialog>("MailListDialog"),
-                                                      ui::MakeDialogType<MailContentDialog>("MailContentDialog"),
-                                                      ui::MakeDialogType<TipRecorder>("SystemTipDialog")});
+                                                       ui::MakeDialogType<MailContentDialog>("MailContentDialog"),
+                                                       ui::MakeDialogType<TipRecorder>("SystemTipDialog")});
     player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\nid,type\n,\n9001,101\n9002,1\n");
     item::ItemServices::Get().heroCount = [this] { return heroes_; };
     config::ParameterTable::HeroCountMax = 10;
@@ -130,9 +130,9 @@ TEST_F(MailScreensTest, ClaimAllChecksHeroCardsOfUnreadMailsAgainstTheHeroCap) {
     std::int64_t heroes;
     std::size_t sent;
     int bag;
-  } cases[] = {{10, 0, 1},   // at the cap: the bag opens and nothing is sent
-               {9, 1, 2},    // the two cards do not fit, yet below the cap: bag and request
-               {3, 2, 2}};   // they fit
+  } cases[] = {{10, 0, 1},  // at the cap: the bag opens and nothing is sent
+               {9, 1, 2},   // the two cards do not fit, yet below the cap: bag and request
+               {3, 2, 2}};  // they fit
   for (const Case& c : cases) {
     heroes_ = c.heroes;
     Tap(dialog->_okBtn);

@@ -45,13 +45,20 @@ std::shared_ptr<SlgMailModel> MailStore::CreateSlgMailModel(const pbproto::SlgMa
   }
   using T = pbproto::SlgMailType;
   switch (row->MailType) {
-    case T::SlgMailBattle: return std::make_shared<SlgMailBattleModel>(*row);
-    case T::SlgMailCollect: return std::make_shared<SlgMailCollectModel>(*row);
-    case T::SlgMailSweepEnd: return std::make_shared<SlgMailSweepEndModel>(*row);
-    case T::SlgMailScout: return std::make_shared<SlgMailScoutModel>(*row);
-    case T::SlgMailFirstOccupyRank: return std::make_shared<SlgMailFirstOccupyModel>(*row);
-    case T::SlgMailText: return std::make_shared<SlgMailTextModel>(*row);
-    case T::SlgMailCombatReport: return std::make_shared<SlgMailCastleCombatModel>(*row);
+    case T::SlgMailBattle:
+      return std::make_shared<SlgMailBattleModel>(*row);
+    case T::SlgMailCollect:
+      return std::make_shared<SlgMailCollectModel>(*row);
+    case T::SlgMailSweepEnd:
+      return std::make_shared<SlgMailSweepEndModel>(*row);
+    case T::SlgMailScout:
+      return std::make_shared<SlgMailScoutModel>(*row);
+    case T::SlgMailFirstOccupyRank:
+      return std::make_shared<SlgMailFirstOccupyModel>(*row);
+    case T::SlgMailText:
+      return std::make_shared<SlgMailTextModel>(*row);
+    case T::SlgMailCombatReport:
+      return std::make_shared<SlgMailCastleCombatModel>(*row);
   }
   core::Log::Error(core::CompositeFormat::Format("[MailStore.CreateSlgMailModel] 未知的SlgMailType：{0}",
                                                  static_cast<std::int32_t>(row->MailType)));

@@ -68,8 +68,8 @@ std::vector<std::int32_t> AttrTypes(const pbproto::SlgMailCombatLogHeroInfo* a, 
 
 using namespace detail_SlgMailBattleScreens;
 
-void MailReportScreens::RenderReward(platform::GObject* cell, const std::vector<pbproto::MailAttachmentInfo>& items,
-                                     int i, bool read) {
+void MailReportScreens::RenderReward(platform::GObject* cell, const std::vector<pbproto::MailAttachmentInfo>& items, int i,
+                                     bool read) {
   if (i >= 0 && i < static_cast<int>(items.size())) item::UnitRewardItem::Fill(cell, items[i].ItemID, items[i].Num, read);
 }
 
@@ -204,10 +204,9 @@ void SlgMailBattleRoundItem::OnReplay() {
 
 void SlgMailBattleRoundItem::OnStat() {
   if (!_info) return;
-  replay::CombatHelper::RequestReplay(_info->CombatType, _info->CombatUid,
-                                      [](const pbproto::CombatFrameInfo& info, const pbproto::CombatRecordInfo& record) {
-                                        OpenStat(info, record).Forget();
-                                      });
+  replay::CombatHelper::RequestReplay(
+      _info->CombatType, _info->CombatUid,
+      [](const pbproto::CombatFrameInfo& info, const pbproto::CombatRecordInfo& record) { OpenStat(info, record).Forget(); });
 }
 
 void SlgMailBattleRoundItem::OnAttr() {

@@ -41,11 +41,9 @@ class UnitHead;
 struct MailReportScreens {
   // Opens the soldier list of several players (SlgOtherSoldierListDialog) and fills it with
   // them; the players outlive the list's screen. Empty: nothing opens.
-  static inline std::function<void(std::vector<const pbproto::ISlgSoldierListPlayerInfo*> players)>
-      openOtherSoldierList;
+  static inline std::function<void(std::vector<const pbproto::ISlgSoldierListPlayerInfo*> players)> openOtherSoldierList;
   // Shows the reward cell i of the items (claimed while `read`).
-  static void RenderReward(platform::GObject* cell, const std::vector<pbproto::MailAttachmentInfo>& items, int i,
-                           bool read);
+  static void RenderReward(platform::GObject* cell, const std::vector<pbproto::MailAttachmentInfo>& items, int i, bool read);
   // The default agent's mail node; null without an agent.
   static MailData2* Node();
   // The mail's request through its own channel.
@@ -196,9 +194,8 @@ class SlgMailBattleItem : public platform::GComponent, public ui::IBindable {
   std::string BindClassName() const override { return "SlgMailBattleItem"; }
   const char* TypeName() const override { return "SlgMailBattleItem"; }
 
-  void Assign(const std::vector<pbproto::SlgMailCombatLogRoundInfo>& roundList,
-              const pbproto::SlgMailCombatRecordInfo* info, bool isAttacker, const std::array<std::int32_t, 6>& attrs,
-              std::int32_t tileIndex);
+  void Assign(const std::vector<pbproto::SlgMailCombatLogRoundInfo>& roundList, const pbproto::SlgMailCombatRecordInfo* info,
+              bool isAttacker, const std::array<std::int32_t, 6>& attrs, std::int32_t tileIndex);
   void SetIsWin(bool isWin);
   void OnClickPos();
   void OnInfo();

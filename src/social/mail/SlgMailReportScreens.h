@@ -20,8 +20,8 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "social/mail/MailModel.h"
-#include "social/mail/SlgMailBattleScreens.h"
 #include "social/mail/MailTemplateText.h"
+#include "social/mail/SlgMailBattleScreens.h"
 #include "ui/UIDialog.h"
 #include "ui/UIObjectWrap.h"
 

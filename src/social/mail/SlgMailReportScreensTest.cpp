@@ -49,15 +49,14 @@ class SlgMailReportScreensTest : public ::testing::Test {
                                {"SlgMailAttackListDialog", "SlgMailAttackListDialog"},
                                {"SlgMailFirstOccupyDialog", "SlgMailFirstOccupyDialog"},
                                {"SystemTipDialog", "Empty"}});
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<MailListDialog>("MailListDialog"),
-         ui::MakeDialogType<SlgMailBattleReportDialog>("SlgMailBattleReportDialog"),
-         ui::MakeDialogType<SlgMailAttributeDialog>("SlgMailAttributeDialog"),
-         ui::MakeDialogType<SlgMailScoutDialog>("SlgMailScoutDialog"),
-         ui::MakeDialogType<SlgMailCollectListDialog>("SlgMailCollectListDialog"),
-         ui::MakeDialogType<SlgMailAttackListDialog>("SlgMailAttackListDialog"),
-         ui::MakeDialogType<SlgMailFirstOccupyDialog>("SlgMailFirstOccupyDialog"),
-         ui::MakeDialogType<TipRecorder>("SystemTipDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<MailListDialog>("MailListDialog"),
+                                                       ui::MakeDialogType<SlgMailBattleReportDialog>("SlgMailBattleReportDialog"),
+                                                       ui::MakeDialogType<SlgMailAttributeDialog>("SlgMailAttributeDialog"),
+                                                       ui::MakeDialogType<SlgMailScoutDialog>("SlgMailScoutDialog"),
+                                                       ui::MakeDialogType<SlgMailCollectListDialog>("SlgMailCollectListDialog"),
+                                                       ui::MakeDialogType<SlgMailAttackListDialog>("SlgMailAttackListDialog"),
+                                                       ui::MakeDialogType<SlgMailFirstOccupyDialog>("SlgMailFirstOccupyDialog"),
+                                                       ui::MakeDialogType<TipRecorder>("SystemTipDialog")});
     player::LoadCsvText(config::SlgMailTable::Instance(),
                         "ID,MailType,Icon,Title,SubTitle,Content,ExpireTime\n"
                         "int32,SlgMailType,string,string,string,string,int32\n"
@@ -127,7 +126,8 @@ class SlgMailReportScreensTest : public ::testing::Test {
 std::string BattleRecord(bool playerAttacks, bool playerWins, int rounds, int tileIndex, int startTileIndex) {
   const std::string me = R"({"Pid": "1001", "Soldier": 300, "Beat": 40, "Dead": 5, "Left": 260, "Name": "Ann", "Decoration": "",
                             "RegionID": 1, "PidList": ["1001", "3003", "4004"]})";
-  const std::string them = R"({"Pid": "2002", "Soldier": 500, "Name": "Bea<b>", "Decoration": "", "RegionID": 1, "PidList": ["2002"]})";
+  const std::string them =
+      R"({"Pid": "2002", "Soldier": 500, "Name": "Bea<b>", "Decoration": "", "RegionID": 1, "PidList": ["2002"]})";
   std::string list;
   for (int i = 1; i <= rounds; ++i) {
     if (i > 1) list += ",";
@@ -136,9 +136,8 @@ std::string BattleRecord(bool playerAttacks, bool playerWins, int rounds, int ti
                "P2Info": {"Pid": "2002", "PlayerName": "Bea", "Force": 20}})";
   }
   return R"({"RecordUid": "r1", "TileIndex": )" + std::to_string(tileIndex) + R"(, "StartTileIndex": )" +
-         std::to_string(startTileIndex) + R"(, "WinPid": ")" + (playerWins ? "1001" : "2002") +
-         R"(", "AttackInfo": )" + (playerAttacks ? me : them) + R"(, "DefInfo": )" + (playerAttacks ? them : me) +
-         R"(, "RoundList": [)" + list + "]}";
+         std::to_string(startTileIndex) + R"(, "WinPid": ")" + (playerWins ? "1001" : "2002") + R"(", "AttackInfo": )" +
+         (playerAttacks ? me : them) + R"(, "DefInfo": )" + (playerAttacks ? them : me) + R"(, "RoundList": [)" + list + "]}";
 }
 
 TEST_F(SlgMailReportScreensTest, TheBattleResultFollowsTheSideAndTheWinnerAndTwoRoundsGrowTheFrame) {
@@ -227,8 +226,7 @@ TEST_F(SlgMailReportScreensTest, TheLocalServersBattleRecordGivesBothSidesAPosit
     SlgMailBattleItem& side = left ? *report->_left : *report->_right;
     EXPECT_EQ(side.tileIndex, left ? 65537 : 65538);
     TapLink(side._pos);
-    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !IsOpen("MailListDialog") && !IsOpen("SlgMailBattleReportDialog"); }))
-        << left;
+    EXPECT_TRUE(bed_.Loop().StepUntil([&] { return !IsOpen("MailListDialog") && !IsOpen("SlgMailBattleReportDialog"); })) << left;
     EXPECT_TRUE(bed_.Loop().StepUntil([] { return TipRecorder::Shown("SlgWorldLockTips"); })) << left;
   }
 }

@@ -229,7 +229,8 @@ void ReportPlayerDialog::InitTypes() {
 void ReportPlayerDialog::OnItemRenderer(int index, platform::GObject* row) {
   auto* com = row ? row->AsCom() : nullptr;
   auto* text = com ? dynamic_cast<platform::GTextField*>(com->GetChild("text")) : nullptr;
-  if (text && index >= 0 && static_cast<std::size_t>(index) < _types.size()) text->SetText(_types[static_cast<std::size_t>(index)]);
+  if (text && index >= 0 && static_cast<std::size_t>(index) < _types.size())
+    text->SetText(_types[static_cast<std::size_t>(index)]);
 }
 
 void ReportPlayerDialog::OnInputChanged() {
@@ -277,7 +278,9 @@ void FakeReportSucDialog::DescribeFields(ui::BindFieldList& f) {
   UIDialog::DescribeFields(f);
 }
 
-void FakeReportSucDialog::InitComponent() { OnTap(_closeBtn, [this] { Close(); }); }
+void FakeReportSucDialog::InitComponent() {
+  OnTap(_closeBtn, [this] { Close(); });
+}
 
 // ---- PowerDialog ----
 

@@ -80,9 +80,12 @@ class AccountDialogsTest : public ::testing::Test {
     fake.children = {Node("closeBtn", "button"), Node("okBtn", "button")};
     pkg->AddComponentDesc("Fake", fake);
     pkg->AddComponentDesc("Tip", platform::ObjectDesc{});
-    for (auto [name, component] : {std::pair{"CodeDialog", "Code"}, {"ActivityCodeDialog", "ActCode"},
-                                   {"ReportPlayerDialog", "Report"}, {"AnceDialog", "Ance"},
-                                   {"FakeReportDialog", "Fake"}, {"FakeReportSucDialog", "Fake"},
+    for (auto [name, component] : {std::pair{"CodeDialog", "Code"},
+                                   {"ActivityCodeDialog", "ActCode"},
+                                   {"ReportPlayerDialog", "Report"},
+                                   {"AnceDialog", "Ance"},
+                                   {"FakeReportDialog", "Fake"},
+                                   {"FakeReportSucDialog", "Fake"},
                                    {"SystemTipDialog", "Tip"}}) {
       ui::UITemplateRow& row = bed_.Rows()[name];
       row.Name = name;
@@ -93,8 +96,9 @@ class AccountDialogsTest : public ::testing::Test {
     auto types = AccountDialogTypes();
     types.push_back(ui::MakeDialogType<AccountTipDialog>("SystemTipDialog"));
     ui::UIDialogManager::Instance().RegisterAllDialog(types);
-    player::PlayerTestBed::LoadTexts("CodeMustNoEmpty,Type a code\nReportPlayerContentEmpty,Say why\n"
-                                     "ReportPlayerTypes,Cheating|Abuse||Spam\nCopiedToClipboard,Copied\n");
+    player::PlayerTestBed::LoadTexts(
+        "CodeMustNoEmpty,Type a code\nReportPlayerContentEmpty,Say why\n"
+        "ReportPlayerTypes,Cheating|Abuse||Spam\nCopiedToClipboard,Copied\n");
     bed_.LogIn("t-ann");
   }
   void TearDown() override { config::AnnouncementTable::Instance().Unload(); }
@@ -195,9 +199,9 @@ TEST_F(AccountDialogsTest, TheFakeReportConfirmsAndSendsNothing) {
 }
 
 TEST_F(AccountDialogsTest, TheAnnouncementListShowsEveryRow) {
-  player::LoadCsvText(config::AnnouncementTable::Instance(),
-                      std::string(kAnnouncementHead) +
-                      "1,1,n,Patch,v2,New heroes,p,0,1,May 1,x\n2,2,n,Event,week,Double drops,p,0,2,May 2,y\n");
+  player::LoadCsvText(
+      config::AnnouncementTable::Instance(),
+      std::string(kAnnouncementHead) + "1,1,n,Patch,v2,New heroes,p,0,1,May 1,x\n2,2,n,Event,week,Double drops,p,0,2,May 2,y\n");
   auto dialog = Open<AnceDialog>("AnceDialog");
   ASSERT_NE(dialog, nullptr);
   ASSERT_NE(dialog->_list, nullptr);

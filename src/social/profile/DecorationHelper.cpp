@@ -51,8 +51,7 @@ std::int32_t DecorationHelper::PackValue(std::string_view value, std::int32_t in
       std::int32_t out = 0;
       if (!detail_DecorationHelper::ParseItem(value.substr(start, i - start), out)) {
         core::Log::Error([&] {
-          return "Decoration value \"" + std::string(value) + "\": item " + std::to_string(index) +
-                 " is not a number";
+          return "Decoration value \"" + std::string(value) + "\": item " + std::to_string(index) + " is not a number";
         });
         return 0;
       }
@@ -155,9 +154,7 @@ const pbproto::DecorationInfo* DecorationHelper::GetInfo(core::GameAgentBase& ag
   return it == list.end() ? nullptr : &*it;
 }
 
-bool DecorationHelper::HadDecoration(core::GameAgentBase& agent, std::int32_t id) {
-  return GetInfo(agent, id) != nullptr;
-}
+bool DecorationHelper::HadDecoration(core::GameAgentBase& agent, std::int32_t id) { return GetInfo(agent, id) != nullptr; }
 
 bool DecorationHelper::Sort(core::GameAgentBase& agent, const config::Decoration& x, const config::Decoration& y) {
   const bool hx = HadDecoration(agent, x.ID);
@@ -166,9 +163,7 @@ bool DecorationHelper::Sort(core::GameAgentBase& agent, const config::Decoration
   return x.ID < y.ID;
 }
 
-void DecorationHelper::ReqRead(core::GameAgentBase& agent, std::int32_t id) {
-  ReqRead(agent, std::vector<std::int32_t>{id});
-}
+void DecorationHelper::ReqRead(core::GameAgentBase& agent, std::int32_t id) { ReqRead(agent, std::vector<std::int32_t>{id}); }
 
 void DecorationHelper::ReqRead(core::GameAgentBase& agent, const std::vector<std::int32_t>& ids) {
   pbproto::DecorationReadRequest req;
@@ -191,9 +186,7 @@ bool AnyNew(core::GameAgentBase& agent, std::initializer_list<pbproto::Decoratio
 
 }  // namespace
 
-bool DecorationHelper::CheckRedPoint(core::GameAgentBase& agent, pbproto::DecorationType type) {
-  return AnyNew(agent, {type});
-}
+bool DecorationHelper::CheckRedPoint(core::GameAgentBase& agent, pbproto::DecorationType type) { return AnyNew(agent, {type}); }
 
 bool DecorationHelper::CheckRedPoint(core::GameAgentBase& agent) {
   using T = pbproto::DecorationType;

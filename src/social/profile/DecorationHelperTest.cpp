@@ -34,10 +34,10 @@ TEST(DecorationPackValueTest, ItemsOfAPackedValue) {
     std::int32_t expected;
   };
   const Case cases[] = {
-      {"", 0, 0},           {"3;7", 5, 0},          {"42", 0, 42},        {"42", 1, 0},
-      {"3;7", 1, 7},        {" 5 ;-2", 1, -2},      {" 5 ;+2", 0, 5},     {"1;2;3;4;5;6;7;8;9;10;11;12;13", 12, 13},
-      {";;", 0, 0},         {";;", 1, 0},           {"abc", 0, 0},        {"99999999999", 0, 0},
-      {"4;;6", 1, 0},       {"4;;6", 2, 6},         {"4;x;6", 2, 6},      {"1;2", -1, 0},
+      {"", 0, 0},     {"3;7", 5, 0},     {"42", 0, 42},    {"42", 1, 0},
+      {"3;7", 1, 7},  {" 5 ;-2", 1, -2}, {" 5 ;+2", 0, 5}, {"1;2;3;4;5;6;7;8;9;10;11;12;13", 12, 13},
+      {";;", 0, 0},   {";;", 1, 0},      {"abc", 0, 0},    {"99999999999", 0, 0},
+      {"4;;6", 1, 0}, {"4;;6", 2, 6},    {"4;x;6", 2, 6},  {"1;2", -1, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DecorationHelper::PackValue(c.value, c.index), c.expected) << '"' << c.value << "\" item " << c.index;
@@ -62,21 +62,20 @@ class DecorationHelperTest : public ::testing::Test {
     agent_->SetDefault();
     player::SessionPlayer::Install();
     player::PlayerTestBed::LoadTexts("TitleDurationDesc,({0} days)\n");
-    player::LoadCsvText(
-        config::DecorationTable::Instance(),
-        "ID,Type,Desc,SeasonId,Icon,IconSelected,Icon2,IconSelf,CardFrame,ChatTiny,Attack,HPMax,ExpireType,"
-        "ExpireValue,AdditionTypeDes\n"
-        "int32,DecorationType,string,int32,string,string,string,string,string,string,double,double,"
-        "DecorationExpireType,string,string\n"
-        "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
-        "11,1,Head,1,spine/h11,,,,,,0,0,0,,\n"
-        "12,2,Box,1,spine/b12,ui://Head/b12,,,,,0,0,0,,\n"
-        "20,3,Bubble,1,ui://Chat/i20,,ui://Chat/o20,ui://Chat/s20,,ui://Chat/t20,0,0,0,,\n"
-        "30,4,Title,1,ui://T/t30,,,,,,5,0,0,,Attack up\n"
-        "31,7,War,1,ui://T/w31,,,,,,0,0,0,,\n"
-        "40,6,Card,1,ui://C/c40,,ui://C/c40b,,ui://C/f40,,0,0,0,,\n"
-        "41,1,Later,2,ui://Head/h41,,,,,,0,0,0,,\n"
-        "50,4,Worn.,1,ui://T/t50,,,,,,0,0,2,172800,\n");
+    player::LoadCsvText(config::DecorationTable::Instance(),
+                        "ID,Type,Desc,SeasonId,Icon,IconSelected,Icon2,IconSelf,CardFrame,ChatTiny,Attack,HPMax,ExpireType,"
+                        "ExpireValue,AdditionTypeDes\n"
+                        "int32,DecorationType,string,int32,string,string,string,string,string,string,double,double,"
+                        "DecorationExpireType,string,string\n"
+                        "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
+                        "11,1,Head,1,spine/h11,,,,,,0,0,0,,\n"
+                        "12,2,Box,1,spine/b12,ui://Head/b12,,,,,0,0,0,,\n"
+                        "20,3,Bubble,1,ui://Chat/i20,,ui://Chat/o20,ui://Chat/s20,,ui://Chat/t20,0,0,0,,\n"
+                        "30,4,Title,1,ui://T/t30,,,,,,5,0,0,,Attack up\n"
+                        "31,7,War,1,ui://T/w31,,,,,,0,0,0,,\n"
+                        "40,6,Card,1,ui://C/c40,,ui://C/c40b,,ui://C/f40,,0,0,0,,\n"
+                        "41,1,Later,2,ui://Head/h41,,,,,,0,0,0,,\n"
+                        "50,4,Worn.,1,ui://T/t50,,,,,,0,0,2,172800,\n");
     LogIn("t-ann");
   }
 
@@ -142,8 +141,7 @@ TEST_F(DecorationHelperTest, TextsAndAttributesById) {
   EXPECT_EQ(DecorationHelper::GetDescription(50, false), "Worn.");
   EXPECT_EQ(DecorationHelper::GetDescription(30, true), "Title");
   EXPECT_EQ(DecorationHelper::GetDescription(77, true), "");
-  EXPECT_EQ(DecorationHelper::GetExpireDesc(pbproto::DecorationExpireType::DecorationExpireDeadline, 172800),
-            "(0 days)");
+  EXPECT_EQ(DecorationHelper::GetExpireDesc(pbproto::DecorationExpireType::DecorationExpireDeadline, 172800), "(0 days)");
   const auto attrs = DecorationHelper::GetAttrs(30, true);
   ASSERT_EQ(attrs.size(), 1u);
   EXPECT_EQ(attrs[0].name, "Attack");

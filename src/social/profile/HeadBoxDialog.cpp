@@ -107,7 +107,8 @@ void HeadBoxInfo::SetUrl(const config::Decoration& url, pbproto::DecorationType 
       if (_icon) _icon->SetIcon(url.Icon);
       if (_campLabel) _campLabel->SetUrl(url.CardFrame);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -182,7 +183,8 @@ void UnitHeadSelect::RefreshTime(bool) {
     _time->SetVisible(false);
     return;
   }
-  const std::int64_t span = std::max<std::int64_t>(0, static_cast<std::int64_t>(_expiredTime) - net::ServerTimeHelper::unixTime());
+  const std::int64_t span =
+      std::max<std::int64_t>(0, static_cast<std::int64_t>(_expiredTime) - net::ServerTimeHelper::unixTime());
   _time->SetText(player::UITextHelper::GetStr("RemainTimeDayHours", span / 86400, (span % 86400) / 3600));
   _time->SetVisible(true);
 }

@@ -59,17 +59,16 @@ constexpr const char* kDecorationHead =
 class HeadBoxDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    player::LoadCsvText(config::DecorationTable::Instance(),
-                        std::string(kDecorationHead) +
-                        "14,1,Later,Later head,2,ui://Head/h14,,,0,0,0,,\n"
-                        "13,1,Fox,Fox head,1,ui://Head/h13,ui://Head/s13,,0,0,0,,\n"
-                        "12,1,Bear,Bear head,1,ui://Head/h12,,,0,0,0,,\n"
-                        "11,1,Owl,Owl head,1,ui://Head/h11,,,0,0,0,,\n"
-                        "21,2,Ring,Ring frame,1,ui://Head/b21,,,0,0,0,,\n"
-                        "31,4,Hero,Hero title,1,ui://T/t31,,,5,0,0,,+5 attack\n"
-                        "32,4,Brief,Brief title,1,ui://T/t32,,,0,0,0,,\n"
-                        "41,3,Blue,Blue bubble,1,ui://C/c41,,,0,0,0,,\n"
-                        "71,7,Warlord,Warlord title,1,ui://T/w71,,,0,0,0,,\n");
+    player::LoadCsvText(config::DecorationTable::Instance(), std::string(kDecorationHead) +
+                                                                 "14,1,Later,Later head,2,ui://Head/h14,,,0,0,0,,\n"
+                                                                 "13,1,Fox,Fox head,1,ui://Head/h13,ui://Head/s13,,0,0,0,,\n"
+                                                                 "12,1,Bear,Bear head,1,ui://Head/h12,,,0,0,0,,\n"
+                                                                 "11,1,Owl,Owl head,1,ui://Head/h11,,,0,0,0,,\n"
+                                                                 "21,2,Ring,Ring frame,1,ui://Head/b21,,,0,0,0,,\n"
+                                                                 "31,4,Hero,Hero title,1,ui://T/t31,,,5,0,0,,+5 attack\n"
+                                                                 "32,4,Brief,Brief title,1,ui://T/t32,,,0,0,0,,\n"
+                                                                 "41,3,Blue,Blue bubble,1,ui://C/c41,,,0,0,0,,\n"
+                                                                 "71,7,Warlord,Warlord title,1,ui://T/w71,,,0,0,0,,\n");
     screen_kit::AddHeadPackage();
     UnitHeadSelect::Register();
 
@@ -92,13 +91,20 @@ class HeadBoxDialogTest : public ::testing::Test {
     label.children = {BoxPart("level", "text"), BoxPart("name", "text"), BoxPart("frame", "loader")};
     platform::ObjectDesc player = BoxPart("player", "component");
     player.src = UnitHead::ComponentUrl;
-    info.children = {BoxPart("switchBtn", "button"), BoxPart("icon", "loader"), BoxPart("playerName", "text"), BoxPart("fight", "text"),
-                     label, player};
+    info.children = {BoxPart("switchBtn", "button"),
+                     BoxPart("icon", "loader"),
+                     BoxPart("playerName", "text"),
+                     BoxPart("fight", "text"),
+                     label,
+                     player};
     platform::ObjectDesc widget = BoxPart("widget", "component");
     widget.controllers.push_back({"page", {"0", "1", "2", "3", "4"}});
-    widget.children = {BoxPart("btnList", "list", "ui://HeadBox/Tab"), info,
-                       BoxPageDesc("headPage", false),          BoxPageDesc("framePage", true),
-                       BoxPageDesc("bubblePage", true),         BoxPageDesc("titlePage", true),
+    widget.children = {BoxPart("btnList", "list", "ui://HeadBox/Tab"),
+                       info,
+                       BoxPageDesc("headPage", false),
+                       BoxPageDesc("framePage", true),
+                       BoxPageDesc("bubblePage", true),
+                       BoxPageDesc("titlePage", true),
                        BoxPageDesc("cardPage", true)};
     platform::ObjectDesc dialog;
     dialog.children = {BoxPart("backBtn", "button"), widget};

@@ -59,7 +59,8 @@ void NotificationSettingDialog::SettingCell::ConstructFromResource() {
 }
 
 void NotificationSettingDialog::SettingCell::Assgin(std::vector<const config::WechatPush*> rows, std::int32_t groupId) {
-  std::stable_sort(rows.begin(), rows.end(), [](const config::WechatPush* a, const config::WechatPush* b) { return a->Sort < b->Sort; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const config::WechatPush* a, const config::WechatPush* b) { return a->Sort < b->Sort; });
   _group = groupId;
   showData.clear();
   for (const config::WechatPush* row : rows) showData.push_back(row->ID);

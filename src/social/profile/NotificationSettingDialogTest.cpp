@@ -59,9 +59,8 @@ class NotificationSettingDialogTest : public ::testing::Test {
       r.Component = name;
       r.Layer = ui::DialogLayer::Popop;
     }
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<NotificationSettingDialog>("NotificationSettingDialog"),
-         ui::MakeDialogType<TurnNotificationsDialog>("TurnNotificationsDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<NotificationSettingDialog>("NotificationSettingDialog"),
+                                                       ui::MakeDialogType<TurnNotificationsDialog>("TurnNotificationsDialog")});
     bed_.LogIn("t-ann");
     player::UserLocalStorageHelper::Init("1001");
   }
@@ -69,7 +68,9 @@ class NotificationSettingDialogTest : public ::testing::Test {
 
   static Cell* CellAt(NotificationSettingDialog& d, int i) { return dynamic_cast<Cell*>(d._settingList->GetItemAt(i)); }
   static platform::GComponent* Row(Cell& cell, int i) { return cell._list->GetItemAt(i)->AsCom(); }
-  static int SwitchPage(Cell& cell, int i) { return Row(cell, i)->GetChild("switchBtn")->AsCom()->GetController("on")->SelectedIndex(); }
+  static int SwitchPage(Cell& cell, int i) {
+    return Row(cell, i)->GetChild("switchBtn")->AsCom()->GetController("on")->SelectedIndex();
+  }
   static std::string Desc(Cell& cell, int i) {
     return dynamic_cast<platform::GTextField*>(Row(cell, i)->GetChild("title"))->Text();
   }

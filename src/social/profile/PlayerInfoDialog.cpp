@@ -135,8 +135,8 @@ void RoleModel::SetInfo(const pbproto::HeroDetailInfo* hero) {
   const config::Hero* row = heroes.IsLoaded() ? heroes.GetRecord(view.HeroID()) : nullptr;
   if (!row) return;
   if (_icon) {
-    _icon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat,
-                                                static_cast<std::int32_t>(row->Race)));
+    _icon->SetUrl(
+        core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, static_cast<std::int32_t>(row->Race)));
   }
   if (_modelLoader) ui::UIHelper::LoadModelObject(_modelLoader, hero::HomeHeroHelper::GetModel(view), 0.5f);
 }
@@ -327,8 +327,7 @@ void PlayerInfoPanel::OnAddClicked() {
 
 void PlayerInfoPanel::OnDeleteClicked() {
   if (!_playerInfo) return;
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"),
-                              player::UITextHelper::GetStr("FriendsDeleteContent"),
+  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("FriendsDeleteContent"),
                               [uid = _playerInfo->PlayerUid] {
                                 if (core::GameAgentBase* agent = InfoAgent()) FriendsHelper::DeleteFriend(*agent, uid);
                                 InfoTip("PlayerInfoDeleteSucceed");
@@ -390,7 +389,7 @@ void PlayerInfoPanel::OnReportClicked() {
     auto dialog = co_await ui::UIHelper::OpenDialog<ReportPlayerDialog>("ReportPlayerDialog");
     if (dialog) dialog->Assign(std::move(uid), std::move(name));
   }(_playerInfo->PlayerUid, _playerInfo->PlayerName)
-                                                            .Forget();
+                                               .Forget();
 }
 
 void PlayerInfoPanel::OnLikeClicked() {
@@ -417,8 +416,7 @@ void PlayerInfoPanel::OnPlanChanged() {
   const int index = _combo->SelectedIndex();
   if (index < 0 || static_cast<std::size_t>(index) >= plans.size()) return;
   _planType = static_cast<pbproto::PlanDefine>(plans[static_cast<std::size_t>(index)]);
-  player::PlayerDetailHelper::ReqPlayerDetail(*agent, _playerInfo->PlayerUid, _playerInfo->RegionID, _planType,
-                                              systemModuleType);
+  player::PlayerDetailHelper::ReqPlayerDetail(*agent, _playerInfo->PlayerUid, _playerInfo->RegionID, _planType, systemModuleType);
 }
 
 // ---- PlayerInfoDialog ----

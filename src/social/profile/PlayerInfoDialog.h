@@ -179,8 +179,7 @@ class PlayerInfoDialog : public ui::UIDialog {
  public:
   // Fire-and-forget: refuses robot uids (tip "UnableOpenRobotInfo"), asks the server for the
   // detail (a region below 1 is my own), opens the dialog and points it at the player.
-  static void Open(const std::string& uid, std::int32_t regionID, pbproto::PlanDefine plan,
-                   pbproto::SystemModuleType moduleType);
+  static void Open(const std::string& uid, std::int32_t regionID, pbproto::PlanDefine plan, pbproto::SystemModuleType moduleType);
   static platform::Task<void> OpenAsync(std::string uid, std::int32_t regionID, pbproto::PlanDefine plan,
                                         pbproto::SystemModuleType moduleType);
 

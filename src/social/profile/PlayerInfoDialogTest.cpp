@@ -49,23 +49,22 @@ class PlayerInfoDialogTest : public ::testing::Test {
     pkg->AddComponentDesc("UnitInfoFriend", unitInfo);
     platform::ObjectDesc role;
     role.controllers = {{"hide", {"0", "1"}}, {"rank", {"0", "1", "2", "3"}}};
-    role.children = {Part("modelLoader", "loader3d"), Part("num", "text"), Part("num2", "text"),
-                     Part("icon", "loader")};
+    role.children = {Part("modelLoader", "loader3d"), Part("num", "text"), Part("num2", "text"), Part("icon", "loader")};
     pkg->AddComponentDesc("RoleModel", role);
     platform::ObjectDesc panel;
-    panel.controllers = {{"blacklist", {"0", "1"}}, {"addState", {"0", "1"}}, {"liked", {"0", "1"}},
-                         {"housekeeper", {"0", "1"}}};
+    panel.controllers = {{"blacklist", {"0", "1"}}, {"addState", {"0", "1"}}, {"liked", {"0", "1"}}, {"housekeeper", {"0", "1"}}};
     panel.children = {Part("txtPlayerName", "text"), Part("head", "component", UnitHead::ComponentUrl),
-                      Part("txtVip", "text"), Part("txtForce", "text"), Part("clanName", "text"),
-                      Part("combo", "combobox"), Part("numLike", "text"), Part("medal", "loader")};
+                      Part("txtVip", "text"),        Part("txtForce", "text"),
+                      Part("clanName", "text"),      Part("combo", "combobox"),
+                      Part("numLike", "text"),       Part("medal", "loader")};
     for (int i = 1; i <= 4; ++i) {
       panel.children.push_back(Part("info" + std::to_string(i), "component", UnitInfoFriend::ComponentUrl));
     }
     for (int i = 1; i <= 5; ++i) {
       panel.children.push_back(Part("role" + std::to_string(i), "component", RoleModel::ComponentUrl));
     }
-    for (const char* b : {"btnBlacklist", "btnRemoveBlacklist", "btnReport", "btnAdd", "btnDelete", "btnChat",
-                          "btnVisit", "btnLike", "forceDetailBtn"}) {
+    for (const char* b : {"btnBlacklist", "btnRemoveBlacklist", "btnReport", "btnAdd", "btnDelete", "btnChat", "btnVisit",
+                          "btnLike", "forceDetailBtn"}) {
       panel.children.push_back(Part(b, "button"));
     }
     pkg->AddComponentDesc("PlayerInfoPanel", panel);
@@ -79,12 +78,13 @@ class PlayerInfoDialogTest : public ::testing::Test {
     RoleModel::Register();
     PlayerInfoPanel::Register();
     screen_kit::AddDialogRows(bed_, "PlayerInfo",
-                              {{"PlayerInfoDialog", "PlayerInfoDialog"}, {"SystemTipDialog", "Empty"},
-                               {"MsgDialog", "Empty"}, {"ReportPlayerDialog", "Empty"}});
-    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<PlayerInfoDialog>("PlayerInfoDialog"),
-                                                      ui::MakeDialogType<ProfileTipDialog>("SystemTipDialog"),
-                                                      ui::MakeDialogType<ProfileMsgBox>("MsgDialog"),
-                                                      ui::MakeDialogType<ReportPlayerDialog>("ReportPlayerDialog")});
+                              {{"PlayerInfoDialog", "PlayerInfoDialog"},
+                               {"SystemTipDialog", "Empty"},
+                               {"MsgDialog", "Empty"},
+                               {"ReportPlayerDialog", "Empty"}});
+    ui::UIDialogManager::Instance().RegisterAllDialog(
+        {ui::MakeDialogType<PlayerInfoDialog>("PlayerInfoDialog"), ui::MakeDialogType<ProfileTipDialog>("SystemTipDialog"),
+         ui::MakeDialogType<ProfileMsgBox>("MsgDialog"), ui::MakeDialogType<ReportPlayerDialog>("ReportPlayerDialog")});
     player::PlayerTestBed::LoadTexts("TowerName,Floor {0}\nRankSection,Stage {0}\nNoGuild,No clan\nGlobalHeroRank,#{0}\n");
     bed_.Agent().Get<FriendsData>();
     bed_.Agent().Get<RegionData>();
@@ -100,8 +100,7 @@ class PlayerInfoDialogTest : public ::testing::Test {
 
   // Opens the profile through its entry and steps until the detail of `uid` shows.
   std::shared_ptr<PlayerInfoDialog> Open(const std::string& uid, std::int32_t region = 2) {
-    PlayerInfoDialog::Open(uid, region, pbproto::PlanDefine::PlaneDefineBattle,
-                           pbproto::SystemModuleType::SystemModuleSeason);
+    PlayerInfoDialog::Open(uid, region, pbproto::PlanDefine::PlaneDefineBattle, pbproto::SystemModuleType::SystemModuleSeason);
     std::shared_ptr<PlayerInfoDialog> shown;
     EXPECT_TRUE(bed_.Loop().StepUntil([&] {
       shown = ui::UIHelper::GetDialog<PlayerInfoDialog>();
@@ -119,14 +118,13 @@ class PlayerInfoDialogTest : public ::testing::Test {
   }
   bool Tipped(const std::string& text) {
     return bed_.Loop().StepUntil([&] {
-      return std::find(ProfileTipDialog::texts.begin(), ProfileTipDialog::texts.end(), text) !=
-             ProfileTipDialog::texts.end();
+      return std::find(ProfileTipDialog::texts.begin(), ProfileTipDialog::texts.end(), text) != ProfileTipDialog::texts.end();
     });
   }
   static void Tap(platform::GObject* button) { ui::testkit::Tap(button); }
   void Relation(pbproto::RelationType type, const std::string& uid) {
-    bed_.Push("RelationNotify", R"({"isInit": true, "infoList": [{"RelationType": )" +
-                                    std::to_string(static_cast<int>(type)) + R"(, "info": {"PlayerUid": ")" + uid +
+    bed_.Push("RelationNotify", R"({"isInit": true, "infoList": [{"RelationType": )" + std::to_string(static_cast<int>(type)) +
+                                    R"(, "info": {"PlayerUid": ")" + uid +
                                     R"(", "PlayerName": "x", "decoration": "", "LastOnlineTime": 0, "Force": 0,
                                     "SectionID": 0, "ClanUid": "", "seasonID": 1, "SeasonLiveness": 0}}]})");
   }
@@ -135,8 +133,7 @@ class PlayerInfoDialogTest : public ::testing::Test {
 };
 
 TEST_F(PlayerInfoDialogTest, RobotsAreRefusedAndRegionZeroAsksForMyOwnRegion) {
-  PlayerInfoDialog::Open("robot17", 2, pbproto::PlanDefine::PlaneDefineBattle,
-                         pbproto::SystemModuleType::SystemModuleSeason);
+  PlayerInfoDialog::Open("robot17", 2, pbproto::PlanDefine::PlaneDefineBattle, pbproto::SystemModuleType::SystemModuleSeason);
   EXPECT_TRUE(Tipped("UnableOpenRobotInfo"));
   EXPECT_TRUE(Sent<pbproto::PlayerDetailInfoRequest>("PlayerDetailInfoRequest").empty());
   EXPECT_EQ(ui::UIHelper::GetDialog<PlayerInfoDialog>(), nullptr);

@@ -39,7 +39,9 @@ void OwnWhenClicked(platform::GObject* button, std::function<void()> action) {
 }
 
 // By row name, so that the registered class of the row is made.
-void OwnOpenByName(const char* name) { ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig(name), ui::UIDialog::Args{}).Forget(); }
+void OwnOpenByName(const char* name) {
+  ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig(name), ui::UIDialog::Args{}).Forget();
+}
 
 }  // namespace detail_PlayerMessageDialog
 
@@ -130,8 +132,7 @@ void RoleRank::SetRank(std::int32_t rank) {
 // ---- PlayerSeasonInformation ----
 
 void PlayerSeasonInformation::Register() {
-  platform::UIObjectFactory::SetPackageItemExtension(ComponentUrl,
-                                                     [] { return std::make_shared<PlayerSeasonInformation>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(ComponentUrl, [] { return std::make_shared<PlayerSeasonInformation>(); });
 }
 
 void PlayerSeasonInformation::DescribeFields(ui::BindFieldList& f) {
@@ -153,8 +154,7 @@ void PlayerSeasonInformation::Assign() {
     _cityLevel->SetText(player::UITextHelper::GetStr("LevelText", camp::SlgBuildingHelper::GetMainCityLevel(*agent)));
   }
   if (_cityLevelCap) {
-    _cityLevelCap->SetText("/" +
-                           player::UITextHelper::GetStr("LevelText", camp::SlgBuildingHelper::GetMainCityMaxLevel(s)));
+    _cityLevelCap->SetText("/" + player::UITextHelper::GetStr("LevelText", camp::SlgBuildingHelper::GetMainCityMaxLevel(s)));
   }
 }
 
@@ -262,8 +262,8 @@ void InfoPage::Refresh() {
     _combo->SetSelectedIndex(it == plans.end() ? -1 : static_cast<int>(it - plans.begin()));
   }
   if (_planName) {
-    _planName->SetText(player::UITextHelper::GetStr(
-        core::CompositeFormat::Format("PlanName_{0}", static_cast<std::int32_t>(_planType))));
+    _planName->SetText(
+        player::UITextHelper::GetStr(core::CompositeFormat::Format("PlanName_{0}", static_cast<std::int32_t>(_planType))));
   }
 }
 
@@ -336,8 +336,7 @@ void PlayerMessageDialog::Refresh() {
   }
   core::GameAgentBase* agent = OwnAgent();
   if (_seasonBtn && agent) {
-    _seasonBtn->SetVisible(agent->Get<player::PlayerData>().GetSeasonID() >=
-                           config::ClientParameterTable::PlayerSeasonBtnShow);
+    _seasonBtn->SetVisible(agent->Get<player::PlayerData>().GetSeasonID() >= config::ClientParameterTable::PlayerSeasonBtnShow);
   }
   if (_branch && _branch->PageCount() > 1) _branch->SetSelectedIndex(1);
 }

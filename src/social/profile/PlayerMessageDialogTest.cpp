@@ -77,10 +77,12 @@ class PlayerMessageDialogTest : public ::testing::Test {
     }
     pkg->AddComponentDesc("PlayerSeasonInformation", season);
     platform::ObjectDesc info = OwnPart("infoPage", "component");
-    info.children = {OwnPart("playerName", "text"), OwnPart("fight", "text"), OwnPart("combo", "combobox"),
-                     OwnPart("list", "list", {}, RoleRank::ComponentUrl), OwnPart("planName", "text"),
-                     OwnPart("seasonText", "text"), OwnPart("numLike", "text"), OwnPart("clanName", "text")};
-    for (int i = 1; i <= 4; ++i) info.children.push_back(OwnPart("info" + std::to_string(i), "component", InfoCamp::ComponentUrl));
+    info.children = {OwnPart("playerName", "text"), OwnPart("fight", "text"),
+                     OwnPart("combo", "combobox"),  OwnPart("list", "list", {}, RoleRank::ComponentUrl),
+                     OwnPart("planName", "text"),   OwnPart("seasonText", "text"),
+                     OwnPart("numLike", "text"),    OwnPart("clanName", "text")};
+    for (int i = 1; i <= 4; ++i)
+      info.children.push_back(OwnPart("info" + std::to_string(i), "component", InfoCamp::ComponentUrl));
     platform::ObjectDesc forces;
     forces.children = {OwnPart("force", "text"), OwnPart("force1", "text"), OwnPart("force2", "text")};
     pkg->AddComponentDesc("Unit_OutPutList", forces);
@@ -105,7 +107,7 @@ class PlayerMessageDialogTest : public ::testing::Test {
       row.Layer = ui::DialogLayer::Popop;
     }
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<PlayerMessageDialog>("PlayerMessageDialog"),
-                                                      ui::MakeDialogType<OwnProfileTipDialog>("SystemTipDialog")});
+                                                       ui::MakeDialogType<OwnProfileTipDialog>("SystemTipDialog")});
     player::PlayerTestBed::LoadTexts("GlobalHeroRank,#{0}\nPlanName_6,Battle\n");
     bed_.Agent().Get<DecorationData>();
     bed_.LogIn("t-ann");
@@ -148,9 +150,8 @@ TEST_F(PlayerMessageDialogTest, SeasonNamesAreClampedAndAnEmptyListGivesEmptyTex
 }
 
 TEST_F(PlayerMessageDialogTest, HeroesListSeatedFirstThenByPowerRankAndId) {
-  std::vector<pbproto::HeroDetailInfo> heroes = {Hero(5, 0, 900, 0), Hero(4, 2, 100, 0), Hero(3, 1, 100, 0),
-                                                 Hero(9, 3, 50, 1), Hero(8, 3, 50, 2), Hero(7, 3, 60, 0),
-                                                 Hero(6, 3, 50, 2)};
+  std::vector<pbproto::HeroDetailInfo> heroes = {Hero(5, 0, 900, 0), Hero(4, 2, 100, 0), Hero(3, 1, 100, 0), Hero(9, 3, 50, 1),
+                                                 Hero(8, 3, 50, 2),  Hero(7, 3, 60, 0),  Hero(6, 3, 50, 2)};
   InfoPage::Sort(heroes);
   EXPECT_EQ(Ids(heroes), (std::vector<std::int32_t>{3, 4, 7, 6, 8, 9, 5}));
 }
@@ -208,11 +209,9 @@ TEST_F(PlayerMessageDialogTest, TheForceTipHoldsTheSharesOfForcesAtTheEnds) {
     std::int64_t force, noSeason, season, rest;
   };
   const Case cases[] = {
-      {5000, 4000, 1000, 4000},
-      {kMax, -1, kMax, 0},      // the season share is held at the top
-      {kMin, 1, kMin, 0},       // and at the bottom
-      {kMax, kMin, kMax, 0},
-      {-1, kMax, kMin, kMax},
+      {5000, 4000, 1000, 4000}, {kMax, -1, kMax, 0},  // the season share is held at the top
+      {kMin, 1, kMin, 0},                             // and at the bottom
+      {kMax, kMin, kMax, 0},    {-1, kMax, kMin, kMax},
   };
   for (const Case& c : cases) {
     bed_.Send("PlayerInfoNotify", R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "seasonID": 2, "force": )" +

@@ -39,8 +39,7 @@ void PlayerServerDetailDialog::OnRenderItem(int index, platform::GObject* row) {
   if (!com || index < 0 || static_cast<std::size_t>(index) >= containServerList.size()) return;
   const pbproto::RegionIdRange& range = containServerList[static_cast<std::size_t>(index)];
   if (auto* text = dynamic_cast<platform::GTextField*>(com->GetChild("containServer"))) {
-    text->SetText(std::to_string(range.startRegionId) + "-" +
-                  player::UITextHelper::GetStr("ServerName", range.endRegionId));
+    text->SetText(std::to_string(range.startRegionId) + "-" + player::UITextHelper::GetStr("ServerName", range.endRegionId));
   }
 }
 

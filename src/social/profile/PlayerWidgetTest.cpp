@@ -45,12 +45,12 @@ TEST_F(PlayerWidgetTest, TheExperienceBarIsTheShareOfTheLevelsSpan) {
     double expected;
   };
   const Case cases[] = {
-      {2, 100, 0.0},   // exactly the level's threshold
-      {2, 200, 0.5},   //
-      {1, 25, 0.25},   //
-      {3, 350, 0.0},   // the top level: no next row
-      {2, 50, 0.0},    // below the level's threshold
-      {9, 10, 0.0},    // no rows at all
+      {2, 100, 0.0},                                        // exactly the level's threshold
+      {2, 200, 0.5},                                        //
+      {1, 25, 0.25},                                        //
+      {3, 350, 0.0},                                        // the top level: no next row
+      {2, 50, 0.0},                                         // below the level's threshold
+      {9, 10, 0.0},                                         // no rows at all
       {std::numeric_limits<std::int32_t>::max(), 10, 0.0},  // no level above the int's end
   };
   for (const Case& c : cases) {
@@ -105,9 +105,9 @@ TEST_F(PlayerWidgetTest, TheSeasonShareOfForcesAtTheEndsIsHeld) {
     std::string expected;
   };
   const Case cases[] = {
-      {kMax, -1, fight(-1) + " + " + fight(kMax)},    // past the top: held there
+      {kMax, -1, fight(-1) + " + " + fight(kMax)},  // past the top: held there
       {kMax, kMin, fight(kMin) + " + " + fight(kMax)},
-      {kMin, 1, ""},                                  // past the bottom: no season share
+      {kMin, 1, ""},  // past the bottom: no season share
       {kMin, kMax, ""},
       {kMax, kMax, ""},
   };
@@ -136,8 +136,7 @@ TEST_F(PlayerWidgetTest, TheServerDetailListsOneRowPerMergedRange) {
   r.Package = {"ServerDetail"};
   r.Component = "PlayerServerDetailDialog";
   r.Layer = ui::DialogLayer::Popop;
-  ui::UIDialogManager::Instance().RegisterAllDialog(
-      {ui::MakeDialogType<PlayerServerDetailDialog>("PlayerServerDetailDialog")});
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<PlayerServerDetailDialog>("PlayerServerDetailDialog")});
 
   pbproto::RegionInfo region;
   region.mergeID = 3;

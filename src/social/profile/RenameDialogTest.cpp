@@ -54,8 +54,8 @@ class RenameDialogTest : public ::testing::Test {
     rename.children = {RenamePart("backBtn", "button"), widget};
     pkg->AddComponentDesc("Rename", rename);
     pkg->AddComponentDesc("Empty", platform::ObjectDesc{});
-    for (auto [name, component] : {std::pair{"RenameDialog", "Rename"}, {"SystemTipDialog", "Empty"},
-                                   {"ItemSourceDialog", "Empty"}}) {
+    for (auto [name, component] :
+         {std::pair{"RenameDialog", "Rename"}, {"SystemTipDialog", "Empty"}, {"ItemSourceDialog", "Empty"}}) {
       ui::UITemplateRow& row = bed_.Rows()[name];
       row.Name = name;
       row.Package = {"Rename"};
@@ -63,8 +63,8 @@ class RenameDialogTest : public ::testing::Test {
       row.Layer = ui::DialogLayer::Popop;
     }
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<RenameDialog>("RenameDialog"),
-                                                      ui::MakeDialogType<RenameTipDialog>("SystemTipDialog"),
-                                                      ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
+                                                       ui::MakeDialogType<RenameTipDialog>("SystemTipDialog"),
+                                                       ui::MakeDialogType<item::ItemSourceDialog>("ItemSourceDialog")});
     player::PlayerTestBed::LoadTexts("NameMustNoEmpty,Empty name\nRenameSameName,Same name\n");
     bed_.LogIn("t-ann");
   }

@@ -77,7 +77,9 @@ void SettingPage::InitComponent() {
       bool keep = true;
       if (number) {
         switch (static_cast<ButtonType>(*number)) {
-          case ButtonType::UserCenter: keep = sdk::LoginSDKHelper::HasUserCenter(); break;
+          case ButtonType::UserCenter:
+            keep = sdk::LoginSDKHelper::HasUserCenter();
+            break;
           case ButtonType::CDK:
             keep = unlock::PlatformTagHelper::CheckPlatformTag(config::ClientParameterTable::SettingOfCDKPlatformFlag);
             break;
@@ -87,8 +89,11 @@ void SettingPage::InitComponent() {
           case ButtonType::MiniGame:
             keep = unlock::SystemUnlockHelper::CheckUnlock(agent, config::SystemUnlockID::MiniGame, false);
             break;
-          case ButtonType::UserDelete: keep = false; break;
-          default: break;
+          case ButtonType::UserDelete:
+            keep = false;
+            break;
+          default:
+            break;
         }
       }
       if (!keep) {
@@ -153,12 +158,22 @@ void SettingPage::OnClickSwitch(SwitchBtnType type) {
 void SettingPage::OnClickOtherBtn(ButtonType kind) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   switch (kind) {
-    case ButtonType::ChoiceServer: OpenNamed("SelectServerDialog").Forget(); break;
-    case ButtonType::CDK: OpenNamed("CodeDialog").Forget(); break;
+    case ButtonType::ChoiceServer:
+      OpenNamed("SelectServerDialog").Forget();
+      break;
+    case ButtonType::CDK:
+      OpenNamed("CodeDialog").Forget();
+      break;
     case ButtonType::Notification:
-    case ButtonType::Announcement: Tip("UnderConstruction"); break;
-    case ButtonType::PrivacyPolicy: ui::TextDialogHelper::OnPriClicked(); break;
-    case ButtonType::UserAgreement: ui::TextDialogHelper::OnUserClicked(); break;
+    case ButtonType::Announcement:
+      Tip("UnderConstruction");
+      break;
+    case ButtonType::PrivacyPolicy:
+      ui::TextDialogHelper::OnPriClicked();
+      break;
+    case ButtonType::UserAgreement:
+      ui::TextDialogHelper::OnUserClicked();
+      break;
     case ButtonType::OfficialAccount:
       ui::ClipboardHelper::SetBuffer(config::ClientParameterTable::WechatOfficialAccount);
       Tip("CopiedToClipboard");
@@ -168,23 +183,27 @@ void SettingPage::OnClickOtherBtn(ButtonType kind) {
       const auto& me = agent->Get<player::PlayerData>().info;
       const core::GameVersion* version = core::GameConfig::AppVersion();
       const std::string server = std::to_string(net::LoginHelper::GetServerID());
-      sdk::ServiceSDKHelper::AfterGame(sdk::ServiceReqData(version ? version->ToShortString() : std::string(),
-                                                           net::LoginHelper::GetSDKOpenIDOrAccount(), server, server,
-                                                           me.playerUid, me.playerName, std::to_string(me.level),
-                                                           std::to_string(me.vipLevel)));
+      sdk::ServiceSDKHelper::AfterGame(sdk::ServiceReqData(
+          version ? version->ToShortString() : std::string(), net::LoginHelper::GetSDKOpenIDOrAccount(), server, server,
+          me.playerUid, me.playerName, std::to_string(me.level), std::to_string(me.vipLevel)));
       break;
     }
-    case ButtonType::MiniGame: OpenMiniGames().Forget(); break;
+    case ButtonType::MiniGame:
+      OpenMiniGames().Forget();
+      break;
     case ButtonType::UserCenter: {
       if (!agent) break;
       const auto& me = agent->Get<player::PlayerData>().info;
       const std::string server = std::to_string(net::LoginHelper::GetServerID());
-      sdk::LoginSDKHelper::UserCenter(sdk::UserCenterMsg{me.playerUid, me.playerName, std::to_string(me.level), server,
-                                                         server, std::to_string(me.vipLevel)});
+      sdk::LoginSDKHelper::UserCenter(
+          sdk::UserCenterMsg{me.playerUid, me.playerName, std::to_string(me.level), server, server, std::to_string(me.vipLevel)});
       break;
     }
-    case ButtonType::ActCode: OpenNamed("ActivityCodeDialog").Forget(); break;
-    default: break;
+    case ButtonType::ActCode:
+      OpenNamed("ActivityCodeDialog").Forget();
+      break;
+    default:
+      break;
   }
 }
 

@@ -67,11 +67,18 @@ void UnitHead::AssignMonsterOrPlayer(std::string_view value, bool hasTitle, bool
 void UnitHead::SetUrl(const std::string& url, pbproto::DecorationType type) {
   using D = pbproto::DecorationType;
   switch (type) {
-    case D::DecorationHeadIcon: SetHeadIcon(url); break;
-    case D::DecorationHeadBox: SetHeadBox(url); break;
+    case D::DecorationHeadIcon:
+      SetHeadIcon(url);
+      break;
+    case D::DecorationHeadBox:
+      SetHeadBox(url);
+      break;
     case D::DecorationTitle:
-    case D::DecorationWarfareTitle: SetTitleIcon(url); break;
-    default: break;
+    case D::DecorationWarfareTitle:
+      SetTitleIcon(url);
+      break;
+    default:
+      break;
   }
 }
 

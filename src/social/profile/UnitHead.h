@@ -29,8 +29,7 @@ class UnitHead : public platform::GComponent, public ui::IBindable {
  public:
   static constexpr const char* ComponentUrl = "ui://IconHead/UnitHead";
   // Opens the other player's profile (PlayerInfoDialog.Open), not awaited. Empty: nothing opens.
-  static inline std::function<void(const std::string& uid, std::int32_t regionID, std::int32_t plane,
-                                   std::int32_t module)>
+  static inline std::function<void(const std::string& uid, std::int32_t regionID, std::int32_t plane, std::int32_t module)>
       openPlayerInfo;
 
   // Registers the class for ComponentUrl.

@@ -16,17 +16,16 @@ namespace {
 class UnitHeadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    player::LoadCsvText(
-        config::DecorationTable::Instance(),
-        "ID,Type,Desc,SeasonId,Icon,IconSelected,Icon2,IconSelf,CardFrame,ChatTiny,Attack,HPMax,ExpireType,"
-        "ExpireValue,AdditionTypeDes\n"
-        "int32,DecorationType,string,int32,string,string,string,string,string,string,double,double,"
-        "DecorationExpireType,string,string\n"
-        "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
-        "11,1,Head,1,ui://Head/h11,,,,,,0,0,0,,\n"
-        "12,2,Box,1,ui://Head/b12,,,,,,0,0,0,,\n"
-        "30,4,Title,1,ui://T/t30,,,,,,0,0,0,,\n"
-        "60,1,Wolf,1,ui://Head/m60,,,,,,0,0,0,,\n");
+    player::LoadCsvText(config::DecorationTable::Instance(),
+                        "ID,Type,Desc,SeasonId,Icon,IconSelected,Icon2,IconSelf,CardFrame,ChatTiny,Attack,HPMax,ExpireType,"
+                        "ExpireValue,AdditionTypeDes\n"
+                        "int32,DecorationType,string,int32,string,string,string,string,string,string,double,double,"
+                        "DecorationExpireType,string,string\n"
+                        "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
+                        "11,1,Head,1,ui://Head/h11,,,,,,0,0,0,,\n"
+                        "12,2,Box,1,ui://Head/b12,,,,,,0,0,0,,\n"
+                        "30,4,Title,1,ui://T/t30,,,,,,0,0,0,,\n"
+                        "60,1,Wolf,1,ui://Head/m60,,,,,,0,0,0,,\n");
     platform::UIPackage::RemovePackage("IconHead");
     auto pkg = platform::UIPackage::AddPackage("IconHead");
     platform::ObjectDesc head;
@@ -37,8 +36,7 @@ class UnitHeadTest : public ::testing::Test {
     head.controllers.push_back({"title", {"0", "1"}});
     pkg->AddComponentDesc("UnitHead", head);
     UnitHead::Register();
-    UnitHead::openPlayerInfo = [this](const std::string& uid, std::int32_t region, std::int32_t plane,
-                                      std::int32_t module) {
+    UnitHead::openPlayerInfo = [this](const std::string& uid, std::int32_t region, std::int32_t plane, std::int32_t module) {
       opened_.push_back(uid + "@" + std::to_string(region) + "/" + std::to_string(plane) + "/" + std::to_string(module));
     };
     object_ = platform::UIPackage::CreateObject("IconHead", "UnitHead");
@@ -57,9 +55,7 @@ class UnitHeadTest : public ::testing::Test {
 
   std::string Title() const { return head_->_titleIcon->Content()->Url(); }
   std::string Box() const { return head_->_headBoxIcon->Content()->Url(); }
-  void Tap() {
-    EXPECT_TRUE(head_->FireClick());
-  }
+  void Tap() { EXPECT_TRUE(head_->FireClick()); }
 
   std::shared_ptr<platform::GObject> object_;
   UnitHead* head_ = nullptr;
@@ -111,7 +107,7 @@ TEST_F(UnitHeadTest, ATapOpensTheProfileOfAPlayerUidOnly) {
   struct Case {
     const char* uid;
     bool opens;
-  } cases[] = {{"12345", false}, {" -42 ", false}, {"2147483647", false},
+  } cases[] = {{"12345", false},     {" -42 ", false}, {"2147483647", false},
                {"2147483648", true}, {"p-1001", true}, {"99999999999", true}};
   for (const auto& c : cases) {
     opened_.clear();

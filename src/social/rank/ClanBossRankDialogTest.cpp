@@ -37,12 +37,12 @@ class ClanBossRankDialogTest : public ::testing::Test {
     screen_kit::AddHeadPackage();
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/ClanRank.json"));
     platform::UIPackage::AddPackage("RankEmpty")->AddComponentDesc("Empty", platform::ObjectDesc{});
-    screen_kit::AddDialogRows(bed_, "ClanRank",
-                              {{"ClanBossRankDialog", "ClanBossRankDialog"}, {"ClanRankRewardListDialog", "ClanRankRewardListDialog"}});
+    screen_kit::AddDialogRows(
+        bed_, "ClanRank",
+        {{"ClanBossRankDialog", "ClanBossRankDialog"}, {"ClanRankRewardListDialog", "ClanRankRewardListDialog"}});
     screen_kit::AddDialogRows(bed_, "RankEmpty", {{"PlayerInfoDialog", "Empty"}});
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<ClanBossRankDialog>("ClanBossRankDialog"),
-         ui::MakeDialogType<ClanRankRewardListDialog>("ClanRankRewardListDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<ClanBossRankDialog>("ClanBossRankDialog"),
+                                                       ui::MakeDialogType<ClanRankRewardListDialog>("ClanRankRewardListDialog")});
     RegisterClanRankWidgets();
     player::PlayerTestBed::LoadTexts("ServerName,S{0}\nMaxNum,{0}/{1}\n");
     bed_.LogIn("t-ann");
@@ -214,9 +214,11 @@ TEST_F(ClanBossRankDialogTest, RewardPagesListTheirSeasonsRowsAndCountDown) {
 // The reward table loaded again while a page is shown: the list's next drawing shows the new load's
 // places, and a row the reload took away leaves its cell as it is.
 TEST_F(ClanBossRankDialogTest, RewardRowsReadAReloadedRewardTableAfresh) {
-  const std::string header = "ID,Type,Season,AwardTimeType,RankMin,RankMax,Award\n"
-                             "int32,RankType,List<int32>,RankAwardTimeType,int32,int32,List<int32>\na,b,c,d,e,f,g\n,,,,,,\n";
-  player::LoadCsvText(config::RankAwardTable::Instance(), header + "1,22,\"1,3\",1,1,1,\"24,50\"\n2,22,\"1,3\",1,2,3,\"24,30\"\n");
+  const std::string header =
+      "ID,Type,Season,AwardTimeType,RankMin,RankMax,Award\n"
+      "int32,RankType,List<int32>,RankAwardTimeType,int32,int32,List<int32>\na,b,c,d,e,f,g\n,,,,,,\n";
+  player::LoadCsvText(config::RankAwardTable::Instance(),
+                      header + "1,22,\"1,3\",1,1,1,\"24,50\"\n2,22,\"1,3\",1,2,3,\"24,30\"\n");
   widget::TimeFieldClock::Set([] { return 1000; });
   auto d = Open<ClanRankRewardListDialog>("ClanRankRewardListDialog");
   ASSERT_TRUE(d);

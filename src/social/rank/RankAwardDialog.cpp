@@ -30,7 +30,7 @@ const pbproto::RegionQuestInfo* RaRegionInfo(std::int32_t questId) {
 std::uint64_t RaClaimed(pbproto::RankType type) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   return agent ? agent->Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValueRegionQuestAwarded,
-                                                                 static_cast<std::int32_t>(type))
+                                                                static_cast<std::int32_t>(type))
                : 0;
 }
 
@@ -107,8 +107,7 @@ void RankAwardItem::Assign(std::int32_t questId, pbproto::RankType type) {
       if (_icon) _icon->SetUrl(DecorationHelper::GetHeadIcon(p.Decoration));
       if (_name) _name->SetText(p.PlayerName);
       if (_serviceName) {
-        _serviceName->SetText(core::CompositeFormat::Format(player::UITextHelper::GetStr("ServerName"),
-                                                            p.RegionID()));
+        _serviceName->SetText(core::CompositeFormat::Format(player::UITextHelper::GetStr("ServerName"), p.RegionID()));
       }
     }
   }
@@ -125,7 +124,8 @@ void RankAwardItem::ClickMore() {
   [](std::vector<pbproto::RegionQuestPlayerInfo> list) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<RankAwardMorePlayerDialog>("RankAwardMorePlayerDialog");
     if (dialog) dialog->Assign(list);
-  }(std::move(players)).Forget();
+  }(std::move(players))
+                                                              .Forget();
 }
 
 // ---- RankAwardDialog ----
@@ -227,7 +227,8 @@ void RankAwardMorePlayerDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* item = dynamic_cast<Item*>(cell);
-      if (item && index >= 0 && static_cast<std::size_t>(index) < _datas.size()) item->Assign(_datas[static_cast<std::size_t>(index)]);
+      if (item && index >= 0 && static_cast<std::size_t>(index) < _datas.size())
+        item->Assign(_datas[static_cast<std::size_t>(index)]);
     });
   }
 }

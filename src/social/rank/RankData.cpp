@@ -146,8 +146,7 @@ void RankHelper::ReqList(core::GameAgentBase& agent, pbproto::RankType type, Ran
   ReqList(agent, type);
 }
 
-void RankHelper::ReqList(core::GameAgentBase& agent, pbproto::RankType type, std::int32_t activityId,
-                         std::int32_t turn) {
+void RankHelper::ReqList(core::GameAgentBase& agent, pbproto::RankType type, std::int32_t activityId, std::int32_t turn) {
   pbproto::RankActivityRequest req;
   req.rankType = type;
   req.ActivityId = activityId;
@@ -155,8 +154,8 @@ void RankHelper::ReqList(core::GameAgentBase& agent, pbproto::RankType type, std
   SendRank(agent, req);
 }
 
-void RankHelper::ReqList(core::GameAgentBase& agent, pbproto::RankType type, std::int32_t activityId,
-                         std::int32_t turn, RankNotifyEvent callBack, std::weak_ptr<const void> holder) {
+void RankHelper::ReqList(core::GameAgentBase& agent, pbproto::RankType type, std::int32_t activityId, std::int32_t turn,
+                         RankNotifyEvent callBack, std::weak_ptr<const void> holder) {
   agent.Get<RankData>().ReplaceRankNotifyEvent(std::move(callBack), std::move(holder));
   ReqList(agent, type, activityId, turn);
 }
@@ -175,8 +174,7 @@ RankListPtr<pbproto::RankInfo> RankHelper::GetRankList(core::GameAgentBase& agen
   return agent.Get<RankData>().GetRankList(rankType);
 }
 
-std::shared_ptr<const pbproto::RankInfo> RankHelper::GetMyRank(core::GameAgentBase& agent,
-                                                               pbproto::RankType rankType) {
+std::shared_ptr<const pbproto::RankInfo> RankHelper::GetMyRank(core::GameAgentBase& agent, pbproto::RankType rankType) {
   return agent.Get<RankData>().GetSelfInfo(rankType);
 }
 
@@ -204,8 +202,10 @@ std::string RankHelper::GetContentByType(pbproto::RankType rankType, std::int64_
       if (const auto* row = config::HardSectionTable::Instance().Get(id)) return row->Name;
       return player::UITextHelper::GetStr("SectionRankDefaultValue");
     case T::RankStudent:
-    case T::RankPet: return player::UITextHelper::GetStudentAndPetFight(infoValue);
-    default: return player::UITextHelper::GetFight(infoValue);
+    case T::RankPet:
+      return player::UITextHelper::GetStudentAndPetFight(infoValue);
+    default:
+      return player::UITextHelper::GetFight(infoValue);
   }
 }
 

@@ -43,8 +43,7 @@ class RankDataTest : public ::testing::Test {
     agent_->SetDefault();
     player::SessionPlayer::Install();
     player::PlayerTestBed::LoadTexts("SectionRankDefaultValue,Not yet\n");
-    player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                        "Name,Section\nstring,int32\nname,section\n,\nBabelTower,999\n");
+    player::LoadCsvText(config::SystemUnlockTable::Instance(), "Name,Section\nstring,int32\nname,section\n,\nBabelTower,999\n");
     RankSetting::questHasAward = nullptr;
     LogIn("t-ann");
   }
@@ -61,7 +60,8 @@ class RankDataTest : public ::testing::Test {
   void LogIn(const std::string& token) {
     core::GameAgentBase::ResetDatas();
     const std::string uid = token == "t-ann" ? "1001" : "1002";
-    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, 1, [&] { return agent_->Get<player::PlayerData>().GetPlayerUID() == uid; }));
+    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, 1,
+                            [&] { return agent_->Get<player::PlayerData>().GetPlayerUID() == uid; }));
   }
 
   RankData& Ranks() { return agent_->Get<RankData>(); }
@@ -120,7 +120,8 @@ TEST_F(RankDataTest, ASecondListCallbackCallsTheFirstAtOnceAndAnyAnswerCallsTheH
   // A screen that is gone is not called back.
   auto screen = std::make_shared<int>(0);
   int heard = 0;
-  RankHelper::ReqList(*agent_, RT::RankForce, [&] { ++heard; }, screen);
+  RankHelper::ReqList(
+      *agent_, RT::RankForce, [&] { ++heard; }, screen);
   screen.reset();
   loop_.Settle(std::chrono::milliseconds(100));
   EXPECT_EQ(heard, 0);
@@ -133,9 +134,8 @@ TEST_F(RankDataTest, OneOwnRankAnswerCallsEveryWaitingCallbackOnce) {
     got.push_back(self ? self->Rank : -1);
     before = RankHelper::GetMyRank(*agent_, RT::RankChampScore);
   });
-  RankHelper::ReqSelfRank(*agent_, RT::RankChampScore, [&](const pbproto::RankInfo* self) {
-    got.push_back(self ? self->Rank : -1);
-  });
+  RankHelper::ReqSelfRank(*agent_, RT::RankChampScore,
+                          [&](const pbproto::RankInfo* self) { got.push_back(self ? self->Rank : -1); });
   RankHelper::ReqSelfRank(*agent_, RT::RankChampScore, nullptr);
   ASSERT_TRUE(loop_.StepUntil([&] { return got.size() == 2; }));
   loop_.Settle(std::chrono::milliseconds(100));
@@ -168,8 +168,7 @@ TEST_F(RankDataTest, ValueTextsByRankType) {
   EXPECT_EQ(RankHelper::GetContentByType(RT::RankSection, wrapped), "Not yet");
   EXPECT_EQ(RankHelper::GetContentByType(RT::RankSevenSection, wrapped), "");
   EXPECT_EQ(RankHelper::GetContentByType(RT::RankForce, 123456), player::UITextHelper::GetFight(std::int64_t{123456}));
-  EXPECT_EQ(RankHelper::GetContentByType(RT::RankPet, 123456),
-            player::UITextHelper::GetStudentAndPetFight(std::int64_t{123456}));
+  EXPECT_EQ(RankHelper::GetContentByType(RT::RankPet, 123456), player::UITextHelper::GetStudentAndPetFight(std::int64_t{123456}));
   config::SectionTable::Instance().Unload();
 }
 
@@ -192,12 +191,12 @@ TEST_F(RankDataTest, ASecondAccountStartsWithoutTheFirstsRankings) {
 TEST(RankSettingTest, PagesAndGroupsListTheirRankTypesInTableOrder) {
   EXPECT_EQ(RankSetting::GetRankTypesByPage(RankPageType::RaceRank),
             (std::vector<RT>{RT::RankRaceWater, RT::RankRaceFire, RT::RankRaceWood, RT::RankRaceLight, RT::RankRaceDark}));
-  EXPECT_EQ(RankSetting::GetRankTypesByGroup(RankGroupType::Temple),
-            (std::vector<RT>{RT::RankTempleFire, RT::RankTempleWater, RT::RankTempleWood, RT::RankTempleLight,
-                            RT::RankTempleDark}));
+  EXPECT_EQ(
+      RankSetting::GetRankTypesByGroup(RankGroupType::Temple),
+      (std::vector<RT>{RT::RankTempleFire, RT::RankTempleWater, RT::RankTempleWood, RT::RankTempleLight, RT::RankTempleDark}));
   EXPECT_EQ(RankSetting::GetRankTypesByGroup(RankGroupType::Normal),
             (std::vector<RT>{RT::RankForce, RT::RankSection, RT::RankTrial, RT::RankBabelTower, RT::RankHardSection,
-                            RT::RankStudent, RT::RankPet}));
+                             RT::RankStudent, RT::RankPet}));
   EXPECT_EQ(RankSetting::GetRankTypesByPage(RankPageType::Slg), (std::vector<RT>{RT::RankSlgUnionScore}));
   EXPECT_EQ(RankSetting::GetRankTypesByGroup(RankGroupType::Slg), (std::vector<RT>{RT::RankSlgUnionScore}));
   EXPECT_TRUE(RankSetting::GetRankTypesByPage(static_cast<RankPageType>(3)).empty());
@@ -209,8 +208,7 @@ TEST(RankSettingTest, PagesAndGroupsListTheirRankTypesInTableOrder) {
 }
 
 TEST(RankSettingTest, ALockedRankTypeLightsNoRewardDot) {
-  player::LoadCsvText(config::SystemUnlockTable::Instance(),
-                      "Name,Section\nstring,int32\nname,section\n,\nBabelTower,999\n");
+  player::LoadCsvText(config::SystemUnlockTable::Instance(), "Name,Section\nstring,int32\nname,section\n,\nBabelTower,999\n");
   RankSetting::questHasAward = [](RT type) { return type == RT::RankBabelTower; };
   EXPECT_FALSE(RankSetting::HasAward(nullptr));
   EXPECT_FALSE(RankSetting::HasAwardInPage(nullptr, RankPageType::ChallengeRank));

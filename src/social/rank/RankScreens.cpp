@@ -33,9 +33,7 @@ void RsSetRedDot(platform::GObject* button, bool on) {
 
 bool RsQuestHasAward(pbproto::RankType type) { return RankSetting::questHasAward && RankSetting::questHasAward(type); }
 
-std::string RsUnknownType(pbproto::RankType type) {
-  return "未知的排行榜类型: " + std::string(pbproto::EnumName(type));
-}
+std::string RsUnknownType(pbproto::RankType type) { return "未知的排行榜类型: " + std::string(pbproto::EnumName(type)); }
 std::string RsUnsupportedPage(RankPageType page) {
   const char* name = page == RankPageType::ChallengeRank ? "ChallengeRank" : page == RankPageType::RaceRank ? "RaceRank" : "Slg";
   return std::string("不支持的排行榜页签类型: ") + name;
@@ -115,7 +113,8 @@ void RankEntryDialog::RenderCard(int index, platform::GObject* cell) {
       RankHelper::ReqList(*agent, rankType);
       auto dialog = co_await ui::UIHelper::OpenDialog<RankListDialog>("RankListDialog");
       if (dialog) dialog->Assign(rankType);
-    }(type).Forget();
+    }(type)
+                                          .Forget();
   });
 }
 
@@ -259,7 +258,8 @@ void RankListDialog::InitComponent() {
   if (_tabList) {
     const int tabs = std::min(_tabList->NumChildren(), static_cast<int>(_raceMap.size()));
     for (int i = 0; i < tabs; ++i) {
-      if (platform::GObject* tab = _tabList->GetChildAt(i)) tab->OnClick().Add([this, i](platform::EventContext&) { ClickTab(i); });
+      if (platform::GObject* tab = _tabList->GetChildAt(i))
+        tab->OnClick().Add([this, i](platform::EventContext&) { ClickTab(i); });
     }
   }
 }
@@ -358,7 +358,8 @@ void RankListDialog::ShowTop() {
     return;
   }
   for (int i = 0; i < TopCount; ++i) {
-    const pbproto::RankInfo* entry = _list && static_cast<std::size_t>(i) < _list->size() ? &(*_list)[static_cast<std::size_t>(i)] : nullptr;
+    const pbproto::RankInfo* entry =
+        _list && static_cast<std::size_t>(i) < _list->size() ? &(*_list)[static_cast<std::size_t>(i)] : nullptr;
     if (race) {
       if (RaceRankCamp* slot = _raceRankCamps[static_cast<std::size_t>(i)]) {
         slot->Assign(entry, _rankType);
@@ -493,7 +494,8 @@ void RankListDialog::OpenAward() {
   [](pbproto::RankType rankType) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<RankAwardDialog>("RankAwardDialog");
     if (dialog) dialog->Assign(rankType);
-  }(type).Forget();
+  }(type)
+                                        .Forget();
 }
 
 }  // namespace social

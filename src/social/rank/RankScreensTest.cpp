@@ -46,15 +46,17 @@ class RankScreensTest : public ::testing::Test {
     screen_kit::AddHeadPackage();
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Rank.json"));
     platform::UIPackage::AddPackage("RankEmpty")->AddComponentDesc("Empty", platform::ObjectDesc{});
-    screen_kit::AddDialogRows(bed_, "Rank", {{"RankEntryDialog", "RankEntryDialog"}, {"RankListDialog", "RankListDialog"},
-                                             {"RankAwardDialog", "RankAwardDialog"},
-                                             {"RankAwardMorePlayerDialog", "RankAwardMorePlayerDialog"}});
+    screen_kit::AddDialogRows(bed_, "Rank",
+                              {{"RankEntryDialog", "RankEntryDialog"},
+                               {"RankListDialog", "RankListDialog"},
+                               {"RankAwardDialog", "RankAwardDialog"},
+                               {"RankAwardMorePlayerDialog", "RankAwardMorePlayerDialog"}});
     screen_kit::AddDialogRows(bed_, "RankEmpty", {{"SystemTipDialog", "Empty"}, {"PlayerInfoDialog", "Empty"}});
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<RankEntryDialog>("RankEntryDialog"), ui::MakeDialogType<RankListDialog>("RankListDialog"),
-         ui::MakeDialogType<RankAwardDialog>("RankAwardDialog"),
-         ui::MakeDialogType<RankAwardMorePlayerDialog>("RankAwardMorePlayerDialog"),
-         ui::MakeDialogType<screen_kit::TipRecorder>("SystemTipDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<RankEntryDialog>("RankEntryDialog"),
+                                                       ui::MakeDialogType<RankListDialog>("RankListDialog"),
+                                                       ui::MakeDialogType<RankAwardDialog>("RankAwardDialog"),
+                                                       ui::MakeDialogType<RankAwardMorePlayerDialog>("RankAwardMorePlayerDialog"),
+                                                       ui::MakeDialogType<screen_kit::TipRecorder>("SystemTipDialog")});
     RegisterRankWidgets();
     player::PlayerTestBed::LoadTexts("RankForce,{0} power\nServerName,S{0}\n");
     player::LoadCsvText(config::DecorationTable::Instance(),
@@ -87,7 +89,7 @@ class RankScreensTest : public ::testing::Test {
     RankScreenServices::Reset();
     RankSetting::questHasAward = nullptr;
     for (auto* t : std::initializer_list<data::Table<>*>{&config::DecorationTable::Instance(), &config::RankTable::Instance(),
-                                                        &config::HeroTable::Instance(), &config::QuestTable::Instance()}) {
+                                                         &config::HeroTable::Instance(), &config::QuestTable::Instance()}) {
       t->Unload();
     }
   }
@@ -123,8 +125,8 @@ class RankScreensTest : public ::testing::Test {
     regionQuests_[id] = info;
   }
   void Claimed(std::int32_t questId) {
-    bed_.Push("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": 118, "SubType": 1, "Value": )" +
-                                       std::to_string(questId) + "}]}");
+    bed_.Push("PlayerValueNotify",
+              R"({"isInit": false, "infoList": [{"Type": 118, "SubType": 1, "Value": )" + std::to_string(questId) + "}]}");
   }
 
   player::PlayerTestBed bed_{{"testdata/server/rank-screens.json"}};

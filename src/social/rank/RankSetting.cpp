@@ -1,8 +1,8 @@
 #include "social/rank/RankSetting.h"
 
 #include "core/CompositeFormat.h"
-#include "net/messages/Message.h"
 #include "core/Exceptions.h"
+#include "net/messages/Message.h"
 #include "unlock/SystemUnlockHelper.h"
 
 namespace social {

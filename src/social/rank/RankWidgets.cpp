@@ -176,19 +176,31 @@ void RaceRankCamp::ConstructFromResource() {
 void RaceRankCamp::Show() {
   using RT = pbproto::RankType;
   switch (_rankType) {
-    case RT::RankRaceWater: platform::uitk::SelectPage(_type, 0); break;
-    case RT::RankRaceFire: platform::uitk::SelectPage(_type, 1); break;
-    case RT::RankRaceWood: platform::uitk::SelectPage(_type, 2); break;
-    case RT::RankRaceLight: platform::uitk::SelectPage(_type, 3); break;
-    case RT::RankRaceDark: platform::uitk::SelectPage(_type, 4); break;
-    default: break;
+    case RT::RankRaceWater:
+      platform::uitk::SelectPage(_type, 0);
+      break;
+    case RT::RankRaceFire:
+      platform::uitk::SelectPage(_type, 1);
+      break;
+    case RT::RankRaceWood:
+      platform::uitk::SelectPage(_type, 2);
+      break;
+    case RT::RankRaceLight:
+      platform::uitk::SelectPage(_type, 3);
+      break;
+    case RT::RankRaceDark:
+      platform::uitk::SelectPage(_type, 4);
+      break;
+    default:
+      break;
   }
   ShowNames();
   if (_info) {
     if (const config::Hero* hero = config::HeroTable::Instance().Get(_info->Param1())) {
       if (_roleIcon) _roleIcon->SetUrl(hero->Icon2);
       if (_heroName) _heroName->SetText(hero->Name);
-      if (_modelLoader) ui::UIHelper::LoadModelObject(_modelLoader, hero::HomeHeroHelper::GetShowModel(hero->ID, _info->Param3()), 1);
+      if (_modelLoader)
+        ui::UIHelper::LoadModelObject(_modelLoader, hero::HomeHeroHelper::GetShowModel(hero->ID, _info->Param3()), 1);
     }
   }
   ShowEmpty();
@@ -232,10 +244,18 @@ void RankItem::Show() {
   using RT = pbproto::RankType;
   const int pages = _page ? _page->PageCount() : 0;
   switch (_rankType) {
-    case RT::RankForce: platform::uitk::SelectPage(_page, 0); break;
-    case RT::RankSection: platform::uitk::SelectPage(_page, 1); break;
-    case RT::RankTrial: platform::uitk::SelectPage(_page, 2); break;
-    case RT::RankBabelTower: platform::uitk::SelectPage(_page, 4); break;
+    case RT::RankForce:
+      platform::uitk::SelectPage(_page, 0);
+      break;
+    case RT::RankSection:
+      platform::uitk::SelectPage(_page, 1);
+      break;
+    case RT::RankTrial:
+      platform::uitk::SelectPage(_page, 2);
+      break;
+    case RT::RankBabelTower:
+      platform::uitk::SelectPage(_page, 4);
+      break;
     case RT::RankHardSection:
     case RT::RankStudent:
       if (pages > 5) platform::uitk::SelectPage(_page, 5);
@@ -243,7 +263,8 @@ void RankItem::Show() {
     case RT::RankPet:
       if (pages > 6) platform::uitk::SelectPage(_page, 6);
       break;
-    default: break;
+    default:
+      break;
   }
   if (!_info) return;
   if (_playerName) _playerName->SetText(_info->PlayerName);

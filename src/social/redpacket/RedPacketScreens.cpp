@@ -50,16 +50,14 @@ void OpenSenderProfile(const pbproto::RegionRedPacketInfo& info) {
 }
 
 // A countdown of the field to the time, in the format.
-void CountDownTo(widget::TimeFieldCountDown* time, std::int64_t end, const std::string& format,
-                 std::function<void()> done = {}) {
+void CountDownTo(widget::TimeFieldCountDown* time, std::int64_t end, const std::string& format, std::function<void()> done = {}) {
   if (!time) return;
   time->SetBaseFormat(format);
   time->SetEndTime(end, std::move(done));
 }
 
 platform::Task<bool> LoadPacketTable() {
-  if (!config::RegionRedPacketTable::Instance().IsLoaded())
-    co_await data::TableHelper::LoadTable<config::RegionRedPacketTable>();
+  if (!config::RegionRedPacketTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::RegionRedPacketTable>();
   co_return true;
 }
 
@@ -80,7 +78,9 @@ void RegionRedPacketDownDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_bgGraph", _bgGraph);
 }
 
-void RegionRedPacketDownDialog::InitComponent() { PacketClick(_bgGraph, [this] { OnGrab(); }); }
+void RegionRedPacketDownDialog::InitComponent() {
+  PacketClick(_bgGraph, [this] { OnGrab(); });
+}
 
 void RegionRedPacketDownDialog::OnOpen() {
   std::weak_ptr<ui::UIDialog> self = weak_from_this();
@@ -133,8 +133,13 @@ platform::Task<bool> RegionGetRedPacketDialog::WaitReady() { return LoadPacketTa
 
 void RegionGetRedPacketDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget, "GComponent");
-  for (auto [name, field] : {std::pair{"_getTxt", &_getTxt}, {"_countTxt", &_countTxt}, {"_name", &_name},
-                             {"_getNum", &_getNum}, {"_peoplenum", &_peoplenum}, {"_num", &_num}, {"_type", &_type}}) {
+  for (auto [name, field] : {std::pair{"_getTxt", &_getTxt},
+                             {"_countTxt", &_countTxt},
+                             {"_name", &_name},
+                             {"_getNum", &_getNum},
+                             {"_peoplenum", &_peoplenum},
+                             {"_num", &_num},
+                             {"_type", &_type}}) {
     f.Control(name, *field, "GTextField");
   }
   f.Control("_playerList", _playerList, "GList");
@@ -189,8 +194,8 @@ void RegionGetRedPacketDialog::Refresh() {
   PacketText(_type, row ? row->Name : std::string());
   PacketText(_name, info->PlayerName);
   PacketText(_countTxt, RedPacketCountText(info->Index, row ? row->Wave : 0));
-  PacketText(_getTxt, RedPacketCountText(RegionRedPacketHelper::GetSelfGettedRedPacketCount(*agent, redUid),
-                                         row ? row->DrawMax : 0));
+  PacketText(_getTxt,
+             RedPacketCountText(RegionRedPacketHelper::GetSelfGettedRedPacketCount(*agent, redUid), row ? row->DrawMax : 0));
   PacketText(_getNum, std::to_string(RegionRedPacketHelper::GetSelfGettedRedPacketDiamondCount(*agent, redUid)));
   if (_playerList) _playerList->SetNumItems(static_cast<int>(redPacketDrawPlayers.size()));
   PacketText(_peoplenum, RedPacketCountText(static_cast<std::int64_t>(info->drawList.size()),

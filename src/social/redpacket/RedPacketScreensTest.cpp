@@ -37,12 +37,11 @@ class RedPacketScreensTest : public ::testing::Test {
                                {"RegionRedPacketListDialog", "RegionRedPacketListDialog"},
                                {"RegionSendRedPacketDialog", "RegionSendRedPacketDialog"},
                                {"PlayerInfoDialog", "Empty"}});
-    ui::UIDialogManager::Instance().RegisterAllDialog(
-        {ui::MakeDialogType<RegionRedPacketDownDialog>("RegionRedPacketDownDialog"),
-         ui::MakeDialogType<RegionGetRedPacketDialog>("RegionGetRedPacketDialog"),
-         ui::MakeDialogType<RegionRedPacketListDialog>("RegionRedPacketListDialog"),
-         ui::MakeDialogType<RegionSendRedPacketDialog>("RegionSendRedPacketDialog"),
-         ui::MakeDialogType<ui::UIDialog>("PlayerInfoDialog")});
+    ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<RegionRedPacketDownDialog>("RegionRedPacketDownDialog"),
+                                                       ui::MakeDialogType<RegionGetRedPacketDialog>("RegionGetRedPacketDialog"),
+                                                       ui::MakeDialogType<RegionRedPacketListDialog>("RegionRedPacketListDialog"),
+                                                       ui::MakeDialogType<RegionSendRedPacketDialog>("RegionSendRedPacketDialog"),
+                                                       ui::MakeDialogType<ui::UIDialog>("PlayerInfoDialog")});
     player::LoadCsvText(config::RegionRedPacketTable::Instance(),
                         "ID,Name,Type,ActivityID,Desc,Wave,Num,Max,DrawMax\n"
                         "int32,string,RegionRedPacktType,int32,string,int32,int32,int32,int32\n"
@@ -61,11 +60,10 @@ class RedPacketScreensTest : public ::testing::Test {
   static std::string Packet(const std::string& uid, const std::string& sender, const std::string& draws = "") {
     return R"({"Uid": ")" + uid + R"(", "RegionID": 1, "PlayerUid": "2)" + uid + R"(", "PlayerName": ")" + sender +
            R"(", "Decoration": "", "RedPacketID": 501, "StartTime": 0, "ExtraCount": 2, "ExtraValue": 50, "Index": 1,
-           "NextStartTime": 2000000000, "drawList": [)" + draws + "]}";
+           "NextStartTime": 2000000000, "drawList": [)" +
+           draws + "]}";
   }
-  void Packets(const std::string& list) {
-    bed_.Push("RegionRedPacketNotify", R"({"isInit": true, "infoList": [)" + list + "]}");
-  }
+  void Packets(const std::string& list) { bed_.Push("RegionRedPacketNotify", R"({"isInit": true, "infoList": [)" + list + "]}"); }
   template <class T>
   std::shared_ptr<T> Open(const char* name) {
     auto task = ui::UIHelper::OpenDialog<T>(name);
@@ -142,7 +140,8 @@ TEST_F(RedPacketScreensTest, TheResultScreenFliesItsDiamondsOnOpeningAndEachGoes
   ASSERT_NE(dialog, nullptr);
   auto flying = [&] {
     int n = 0;
-    for (int i = 0; i < dialog->Content->NumChildren(); ++i) n += dynamic_cast<widget::UnitLoader*>(dialog->Content->GetChildAt(i)) != nullptr;
+    for (int i = 0; i < dialog->Content->NumChildren(); ++i)
+      n += dynamic_cast<widget::UnitLoader*>(dialog->Content->GetChildAt(i)) != nullptr;
     return n;
   };
   EXPECT_TRUE(bed_.Loop().StepUntil([&] { return flying() == data::ClientParameterFields::BuildingFlyCount; }));

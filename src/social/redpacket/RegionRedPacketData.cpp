@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "config/rules/Social.h"
 #include "config/RegionRedPacketTable.h"
+#include "config/rules/Social.h"
 #include "core/GameAgentBase.h"
 #include "core/GameTime.h"
 #include "core/Log.h"
@@ -145,8 +145,7 @@ std::int32_t RegionRedPacketHelper::GetSelfGettedRedPacketCount(core::GameAgentB
   return 0;
 }
 
-std::int32_t RegionRedPacketHelper::GetSelfGettedRedPacketDiamondCount(core::GameAgentBase& agent,
-                                                                       const std::string& uid) {
+std::int32_t RegionRedPacketHelper::GetSelfGettedRedPacketDiamondCount(core::GameAgentBase& agent, const std::string& uid) {
   const auto* info = GetRegionRedPacketInfoByUid(agent, uid);
   if (!info) return 0;
   const std::string me = PlayerUidOf(agent);
@@ -156,8 +155,7 @@ std::int32_t RegionRedPacketHelper::GetSelfGettedRedPacketDiamondCount(core::Gam
   return 0;
 }
 
-std::int32_t RegionRedPacketHelper::GetAllGettedRedPacketDiamondCount(core::GameAgentBase& agent,
-                                                                      const std::string& uid) {
+std::int32_t RegionRedPacketHelper::GetAllGettedRedPacketDiamondCount(core::GameAgentBase& agent, const std::string& uid) {
   const auto* info = GetRegionRedPacketInfoByUid(agent, uid);
   if (!info) return 0;
   std::int64_t sum = 0;
@@ -178,8 +176,7 @@ std::int32_t RegionRedPacketHelper::CompGemListDown(const pbproto::RegionRedPack
   return x.Uid.compare(y.Uid) < 0 ? -1 : (x.Uid == y.Uid ? 0 : 1);
 }
 
-std::vector<pbproto::RegionRedPacketInfo> RegionRedPacketHelper::GetHandleRegionRedPacketInfo(
-    core::GameAgentBase& agent) {
+std::vector<pbproto::RegionRedPacketInfo> RegionRedPacketHelper::GetHandleRegionRedPacketInfo(core::GameAgentBase& agent) {
   std::vector<pbproto::RegionRedPacketInfo> out;
   for (const auto& p : agent.Get<RegionRedPacketData>().infolist) {
     const auto* row = GetRegionRedPacketConfig(p.RedPacketID);
@@ -226,8 +223,8 @@ std::optional<RegionRedPacketHelper::PopUp> RegionRedPacketHelper::FindPopUp(cor
       const std::int32_t season = unlock::UnlockServices::Get().FindSeasonId(row->ActivityID);
       if (season < 1) return std::nullopt;
       const std::int32_t limit = newYearGetRedPacketLimit ? newYearGetRedPacketLimit(season) : 0;
-      const std::int32_t taken = agent.Get<player::PlayerValueData>().GetIntValue(
-          pbproto::PlayerValueType::PlayerValueRegionPacketCount, 0);
+      const std::int32_t taken =
+          agent.Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueRegionPacketCount, 0);
       if (!(taken < limit || p.PlayerUid == me)) continue;
       if (inWave && !ui::UIHelper::IsDialogVisible(kNewYearGetRedPacketDialog) &&
           !ui::UIHelper::IsDialogVisible(kNewYearRedPacketDownDialog)) {

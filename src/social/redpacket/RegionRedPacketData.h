@@ -80,11 +80,9 @@ class RegionRedPacketHelper {
   // NewYearGetRedPacketLimit of a season's activity parameters. Empty: 0.
   static inline std::function<std::int32_t(std::int32_t seasonId)> newYearGetRedPacketLimit;
 
-  static const pbproto::RegionRedPacketInfo* GetRegionRedPacketInfoByUid(core::GameAgentBase& agent,
-                                                                         const std::string& uid);
+  static const pbproto::RegionRedPacketInfo* GetRegionRedPacketInfoByUid(core::GameAgentBase& agent, const std::string& uid);
   static const config::RegionRedPacket* GetRegionRedPacketConfig(std::int32_t redPacketItemId);
-  static void RequestRegionPacket(core::GameAgentBase& agent, pbproto::RegionRedPacketReqType reqType,
-                                  const std::string& uid);
+  static void RequestRegionPacket(core::GameAgentBase& agent, pbproto::RegionRedPacketReqType reqType, const std::string& uid);
   static std::int32_t GetSelfGettedRedPacketCount(core::GameAgentBase& agent, const std::string& uid);
   static std::int32_t GetSelfGettedRedPacketDiamondCount(core::GameAgentBase& agent, const std::string& uid);
   static std::int32_t GetAllGettedRedPacketDiamondCount(core::GameAgentBase& agent, const std::string& uid);

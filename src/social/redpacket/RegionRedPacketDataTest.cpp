@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "config/rules/Social.h"
 #include "config/RegionRedPacketTable.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/Social.h"
 #include "core/AgentModule.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
@@ -62,7 +62,8 @@ class RegionRedPacketTest : public ::testing::Test {
   void LogIn(const std::string& token, std::int32_t region) {
     core::GameAgentBase::ResetDatas();
     const std::string uid = token == "t-ann" ? "1001" : "1002";
-    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, region, [&] { return agent_->Get<player::PlayerData>().GetPlayerUID() == uid; }));
+    ASSERT_TRUE(loop_.LogIn(agent_->Get<net::NetClientNode>().mainConn, token, region,
+                            [&] { return agent_->Get<player::PlayerData>().GetPlayerUID() == uid; }));
   }
 
   static pbproto::RegionRedPacketInfo Packet(std::string uid, std::int32_t id, std::vector<std::int32_t> grabs = {},

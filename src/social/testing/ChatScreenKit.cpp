@@ -35,12 +35,13 @@ ChatBed::ChatBed() {
   ChatPlayerItem::Register();
   RegisterChatLineParts();
   screen_kit::AddDialogRows(bed_, "Chat",
-                            {{"ChatDialog", "ChatDialog"}, {"ChatSettingDialog", "ChatSettingDialog"},
-                             {"SystemTipDialog", "Empty"}, {"ClanListDialog", "Empty"}});
-  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<ChatDialog>("ChatDialog"),
-                                                    ui::MakeDialogType<ChatSettingDialog>("ChatSettingDialog"),
-                                                    ui::MakeDialogType<screen_kit::TipRecorder>("SystemTipDialog"),
-                                                    ui::MakeDialogType<ui::UIDialog>("ClanListDialog")});
+                            {{"ChatDialog", "ChatDialog"},
+                             {"ChatSettingDialog", "ChatSettingDialog"},
+                             {"SystemTipDialog", "Empty"},
+                             {"ClanListDialog", "Empty"}});
+  ui::UIDialogManager::Instance().RegisterAllDialog(
+      {ui::MakeDialogType<ChatDialog>("ChatDialog"), ui::MakeDialogType<ChatSettingDialog>("ChatSettingDialog"),
+       ui::MakeDialogType<screen_kit::TipRecorder>("SystemTipDialog"), ui::MakeDialogType<ui::UIDialog>("ClanListDialog")});
   player::LoadCsvText(config::EmojisTable::Instance(),
                       "ID,Type,AddType,Icon,Size,Name\nuint32,int32,EmojiAddType,string,List<int32>,string\n"
                       "id,type,addtype,icon,size,name\n,,,,,\n"
@@ -99,9 +100,8 @@ std::shared_ptr<ChatDialog> ChatBed::OpenChat() {
 
 namespace detail_ChatScreenKit {
 
-std::string LineJson(const std::string& channel, const std::string& data, const std::string& uid,
-                     const std::string& name, const std::string& extra, const std::string& kind,
-                     const std::string& target) {
+std::string LineJson(const std::string& channel, const std::string& data, const std::string& uid, const std::string& name,
+                     const std::string& extra, const std::string& kind, const std::string& target) {
   nlohmann::json info = {{"channel", channel}, {"data", data}, {"time", 100}, {"SpecType", kind}};
   if (!extra.empty()) info["extraMessage"] = extra;
   nlohmann::json line = {{"info", info}, {"sender", {{"playerUid", uid}, {"playerName", name}, {"Decoration", ""}}}};
@@ -111,14 +111,12 @@ std::string LineJson(const std::string& channel, const std::string& data, const 
 
 }  // namespace detail_ChatScreenKit
 
-void ChatBed::Line(const std::string& channel, const std::string& data, const std::string& uid,
-                   const std::string& name, const std::string& extra, const std::string& kind,
-                   const std::string& target) {
+void ChatBed::Line(const std::string& channel, const std::string& data, const std::string& uid, const std::string& name,
+                   const std::string& extra, const std::string& kind, const std::string& target) {
   bed_.Push("ChatNotify", detail_ChatScreenKit::LineJson(channel, data, uid, name, extra, kind, target));
 }
 
-void ChatBed::SendLine(const std::string& channel, const std::string& data, const std::string& uid,
-                       const std::string& name) {
+void ChatBed::SendLine(const std::string& channel, const std::string& data, const std::string& uid, const std::string& name) {
   bed_.Send("ChatNotify", detail_ChatScreenKit::LineJson(channel, data, uid, name, {}, "ChatSpecNone", {}));
 }
 

@@ -37,14 +37,13 @@ void AddDialogRows(player::PlayerTestBed& bed, const std::string& package,
 
 bool TipRecorder::Shown(std::string_view text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
 
-void MsgBoxRecorder::Setup(const std::string&, const std::string& content, std::function<void()> ok,
-                           std::function<void()>) {
+void MsgBoxRecorder::Setup(const std::string&, const std::string& content, std::function<void()> ok, std::function<void()>) {
   contents.push_back(content);
   okAction = std::move(ok);
 }
 
-void MsgBoxRecorder::SetupWithHook(const std::string&, const std::string& content, const std::string&,
-                                   std::function<void()> ok, std::function<void()>, std::function<void(bool)>) {
+void MsgBoxRecorder::SetupWithHook(const std::string&, const std::string& content, const std::string&, std::function<void()> ok,
+                                   std::function<void()>, std::function<void(bool)>) {
   contents.push_back(content);
   okAction = std::move(ok);
 }

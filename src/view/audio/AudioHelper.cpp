@@ -134,9 +134,7 @@ void AudioHelper::OnOpenDialog() { PlaySound(data::ClientParameterFields::SoundO
 
 void AudioHelper::OnCloseDialog() { PlaySound(data::ClientParameterFields::SoundCloseDialog, AudioType::UI, 0.0f); }
 
-void AudioHelper::ApplyUIVolume() {
-  ui::UIHelper::OnAudioChange(GetSettingVolume(AudioType::UI, false), setting_.sndMute);
-}
+void AudioHelper::ApplyUIVolume() { ui::UIHelper::OnAudioChange(GetSettingVolume(AudioType::UI, false), setting_.sndMute); }
 
 void AudioHelper::OnChangeSetting() {
   ApplyUIVolume();

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "core/testing/LogCapture.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/Stage.h"
@@ -31,9 +31,7 @@ class AudioHelperTest : public ::testing::Test {
   }
   void TearDown() override { core::Singleton::Clear(); }
   EngineAudioPlayer& Player() { return EngineAudioPlayer::Instance(); }
-  platform::AudioSource* Playing(AudioType t, const std::string& res = {}) {
-    return Player().GetPlayingAudioSource(t, res);
-  }
+  platform::AudioSource* Playing(AudioType t, const std::string& res = {}) { return Player().GetPlayingAudioSource(t, res); }
   void Frames(int n = 2) { player.StepFrames(n, 0.02); }
 
   platform::TestPlayer player;
@@ -121,9 +119,8 @@ TEST_F(AudioHelperTest, ResourceStringsParseTheirAddressAndFactor) {
     const char* res;
     float scale;
   };
-  for (const Case& c : {Case{"ui/click*0.6", "ui/click", 0.6f}, Case{"fx/hit", "fx/hit", 1.0f},
-                        Case{"fx/hit*", "fx/hit", 1.0f}, Case{"fx/hit tail", "fx/hit", 1.0f},
-                        Case{"*0.5", "", 0.0f}, Case{"", "", 0.0f}}) {
+  for (const Case& c : {Case{"ui/click*0.6", "ui/click", 0.6f}, Case{"fx/hit", "fx/hit", 1.0f}, Case{"fx/hit*", "fx/hit", 1.0f},
+                        Case{"fx/hit tail", "fx/hit", 1.0f}, Case{"*0.5", "", 0.0f}, Case{"", "", 0.0f}}) {
     auto parsed = AudioResHelper::ParseRes(c.raw);
     EXPECT_EQ(parsed->res, c.res) << c.raw;
     EXPECT_FLOAT_EQ(parsed->scale, c.scale) << c.raw;

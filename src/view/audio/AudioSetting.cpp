@@ -19,17 +19,20 @@ std::unordered_map<std::string, std::shared_ptr<const AudioRes>>& Cache() {
 
 // The address characters: letters, digits, "_" (and the bytes of non-ASCII letters), and "/".
 bool IsAddressChar(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '/' ||
-         c >= 0x80;
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '/' || c >= 0x80;
 }
 }  // namespace detail_AudioSetting
 
 std::string AudioTypeName(AudioType t) {
   switch (t) {
-    case AudioType::Bgm: return "Bgm";
-    case AudioType::Ambient: return "Ambient";
-    case AudioType::Sound: return "Sound";
-    case AudioType::UI: return "UI";
+    case AudioType::Bgm:
+      return "Bgm";
+    case AudioType::Ambient:
+      return "Ambient";
+    case AudioType::Sound:
+      return "Sound";
+    case AudioType::UI:
+      return "UI";
   }
   return std::to_string(static_cast<std::int32_t>(t));
 }

@@ -24,8 +24,7 @@ void EngineAudioPlayer::OnDestroy() {
 }
 
 platform::Task<platform::Ref<platform::AudioSource>> EngineAudioPlayer::Play(AudioType audioType, std::string rawRes,
-                                                                              bool autoPlay, float volume,
-                                                                              float delay) {
+                                                                             bool autoPlay, float volume, float delay) {
   if (rawRes.empty()) co_return nullptr;
   const std::shared_ptr<const AudioRes> parsed = AudioResHelper::ParseRes(rawRes);
   const std::string address = parsed->res;

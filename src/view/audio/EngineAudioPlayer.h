@@ -33,8 +33,8 @@ class EngineAudioPlayer : public platform::Component {
   // Loads and sets the clip of `rawRes` on a source of the type; ends with that
   // source, or null (empty text, a Sound already playing that clip, a failed
   // load, an asset that is no clip).
-  platform::Task<platform::Ref<platform::AudioSource>> Play(AudioType audioType, std::string rawRes, bool autoPlay,
-                                                             float volume, float delay);
+  platform::Task<platform::Ref<platform::AudioSource>> Play(AudioType audioType, std::string rawRes, bool autoPlay, float volume,
+                                                            float delay);
   platform::AudioSource* GetPlayingAudioSource(AudioType audioType, const std::string& rawRes = {});
   // Living sources of the type in creation order; with `res`, only those whose clip has that name.
   std::vector<platform::AudioSource*> IterSources(AudioType audioType, const std::string& res = {});

@@ -140,8 +140,7 @@ bool CAtlasMng::MakeSpriteAtlasID() {
   std::vector<UITexAtlas*> waitingAtlases;
   for (const auto& [key, atlas] : m_TexAtlas) {
     const std::int32_t id = atlas->m_nAtlasID;
-    if (id < 1 || id > atlasCount + 1 ||
-        (static_cast<std::size_t>(id) <= m_AtlasPtr.size() && m_AtlasPtr[id - 1] != nullptr)) {
+    if (id < 1 || id > atlasCount + 1 || (static_cast<std::size_t>(id) <= m_AtlasPtr.size() && m_AtlasPtr[id - 1] != nullptr)) {
       waitingAtlases.push_back(atlas.get());
       continue;
     }
@@ -205,8 +204,7 @@ std::int32_t CAtlasMng::AtlasNameToID(std::string_view szAtlasName) const {
 
 std::string CAtlasMng::GetAtlasCfgPath(bool bLoadFromTxt, std::string_view) {
   // The application's data folder is where the shipped files lie.
-  return platform::Application::StreamingAssetsPath() + HUD_ATLAS_PATH +
-         (bLoadFromTxt ? "assets_all.txt" : "assets_all.bytes");
+  return platform::Application::StreamingAssetsPath() + HUD_ATLAS_PATH + (bLoadFromTxt ? "assets_all.txt" : "assets_all.bytes");
 }
 
 void CAtlasMng::ReleaseAllAssetHandle() {
@@ -220,8 +218,7 @@ namespace detail_CAtlasMng {
 bool InEditorWithoutPlaying() {
   using platform::RuntimePlatform;
   const RuntimePlatform p = platform::Application::Platform();
-  const bool editor =
-      p == RuntimePlatform::OSXEditor || p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::LinuxEditor;
+  const bool editor = p == RuntimePlatform::OSXEditor || p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::LinuxEditor;
   return editor && !platform::Application::IsPlaying();
 }
 

@@ -36,10 +36,8 @@ TEST(CAtlasMngTest, AtlasIdsKeepValidOnesAndRenumberTheRestInFileOrder) {
     bool renumbered;
   };
   const Case cases[] = {
-      {"two with id 1", {1, 1}, {1, 2}, true},
-      {"0 and 5 of two", {0, 5}, {1, 2}, true},
-      {"count + 1 is allowed", {3, 1}, {3, 1}, false},
-      {"kept order", {2, 1}, {2, 1}, false},
+      {"two with id 1", {1, 1}, {1, 2}, true},           {"0 and 5 of two", {0, 5}, {1, 2}, true},
+      {"count + 1 is allowed", {3, 1}, {3, 1}, false},   {"kept order", {2, 1}, {2, 1}, false},
       {"hole filled first", {3, 0, 0}, {3, 1, 2}, true},
   };
   for (const Case& c : cases) {
@@ -106,7 +104,7 @@ TEST(CAtlasMngTest, InitCfgLoadsTheShippedFileOnceAndTheAtlasTexture) {
   EXPECT_EQ(reg.GetAtlasByID(1)->m_MainTex, texture);
   EXPECT_EQ(assets.LoadCount("assets_all"), 0);
   EXPECT_EQ(assets.LoadCount("hud_atlas"), 1);  // kept for the process
-  reg.InitCfg();  // loaded: nothing more
+  reg.InitCfg();                                // loaded: nothing more
   player.Step(0.02);
   EXPECT_EQ(assets.LoadCount("hud_atlas"), 1);
   reg.Clear();

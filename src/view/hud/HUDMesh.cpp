@@ -127,9 +127,8 @@ void HUDVertex::InitSprite(platform::Color color, int nWidth, int nHeight) {
 // ---- HUDMesh ----
 
 float HUDMesh::GetReserveY() const {
-  return platform::Engine::CurrentOrNull() && platform::Application::Platform() == platform::RuntimePlatform::IPhonePlayer
-             ? -1.0f
-             : 1.0f;
+  return platform::Engine::CurrentOrNull() && platform::Application::Platform() == platform::RuntimePlatform::IPhonePlayer ? -1.0f
+                                                                                                                           : 1.0f;
 }
 
 void HUDMesh::SetAtlasID(std::int32_t nAtlasID) {

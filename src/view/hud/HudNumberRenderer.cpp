@@ -197,19 +197,19 @@ HUDNumberEntry* HudNumberRenderer::AcquireHudNumber(int type) {
   return entry;
 }
 
-void HudNumberRenderer::AddHudNumber(platform::Vector3 pos, int type, int headType, std::int32_t number,
-                                     std::int32_t decimals, int unitType, int factor) {
+void HudNumberRenderer::AddHudNumber(platform::Vector3 pos, int type, int headType, std::int32_t number, std::int32_t decimals,
+                                     int unitType, int factor) {
   AddHudNumber(nullptr, pos, type, headType, number, decimals, unitType, factor);
 }
 
-void HudNumberRenderer::AddHudNumber(platform::GameObject* tf, int type, int headType, std::int32_t number,
-                                     std::int32_t decimals, int unitType, int factor) {
+void HudNumberRenderer::AddHudNumber(platform::GameObject* tf, int type, int headType, std::int32_t number, std::int32_t decimals,
+                                     int unitType, int factor) {
   if (!tf) return;
   AddHudNumber(tf, tf->GetTransform().Position(), type, headType, number, decimals, unitType, factor);
 }
 
-void HudNumberRenderer::AddHudNumber(platform::GameObject* tf, platform::Vector3 pos, int type, int headType,
-                                     std::int32_t number, std::int32_t decimals, int unitType, int factor) {
+void HudNumberRenderer::AddHudNumber(platform::GameObject* tf, platform::Vector3 pos, int type, int headType, std::int32_t number,
+                                     std::int32_t decimals, int unitType, int factor) {
   const HudFloatSettingCell* cell = Cell(type);
   platform::Camera* cam = _renderCamera.Get();
   if (!cell || !cam) return;
@@ -252,15 +252,13 @@ void HudNumberRenderer::AddHudNumber(platform::GameObject* tf, platform::Vector3
     if (number < 0 && cell->minusId != 0) entry->PushSprite(0.0f, cell->minusId, color);
     AnalysisNumber(0, *cell, entry, number < 0 ? -number : number, color, 0);
     if (decimals >= 1) {
-      const bool fits = (factor == 100 && decimals < 100) || (factor == 10 && decimals < 10) ||
-                        (factor != 100 && factor != 10);
+      const bool fits = (factor == 100 && decimals < 100) || (factor == 10 && decimals < 10) || (factor != 100 && factor != 10);
       if (fits) {
         entry->PushSprite(0.0f, cell->dotId, color);
         AnalysisNumber(1, *cell, entry, decimals, color, factor);
       } else {
         core::Log::Warn([&] {
-          return "[HudNumberRenderer] decimals " + std::to_string(decimals) + " do not fit factor " +
-                 std::to_string(factor);
+          return "[HudNumberRenderer] decimals " + std::to_string(decimals) + " do not fit factor " + std::to_string(factor);
         });
       }
     }
@@ -289,9 +287,7 @@ void HudNumberRenderer::AnalysisNumber(int offset, const HudFloatSettingCell& se
   const auto& ids = settingCell.numberIdList;
   auto push = [&](std::int32_t digit) {
     if (digit < 0 || static_cast<std::size_t>(digit) >= ids.size()) return;
-    const float y =
-        offset == 0 ? 0.0f
-                    : platform::Random::Range(static_cast<float>(-offset), static_cast<float>(offset));
+    const float y = offset == 0 ? 0.0f : platform::Random::Range(static_cast<float>(-offset), static_cast<float>(offset));
     pNode->PushSprite(y, ids[static_cast<std::size_t>(digit)], color);
   };
   if (offset == 1) {

@@ -126,12 +126,12 @@ class HudNumberRenderer : public platform::Component {
   platform::Ref<platform::Camera> _renderCamera;
   std::string _settingLocation;
 
-  void AddHudNumber(platform::Vector3 pos, int type, int headType, std::int32_t number, std::int32_t decimals,
-                    int unitType, int factor);
+  void AddHudNumber(platform::Vector3 pos, int type, int headType, std::int32_t number, std::int32_t decimals, int unitType,
+                    int factor);
   void AddHudNumber(platform::GameObject* tf, platform::Vector3 pos, int type, int headType, std::int32_t number,
                     std::int32_t decimals, int unitType, int factor);
-  void AddHudNumber(platform::GameObject* tf, int type, int headType, std::int32_t number, std::int32_t decimals,
-                    int unitType, int factor);
+  void AddHudNumber(platform::GameObject* tf, int type, int headType, std::int32_t number, std::int32_t decimals, int unitType,
+                    int factor);
 
   int Trim(int type, int maxCount);
   int GetCount(int type) const;

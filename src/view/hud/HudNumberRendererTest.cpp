@@ -107,9 +107,7 @@ class HudNumberRendererTest : public ::testing::Test {
   std::vector<HUDVertex*> Sprites(const HUDNumberEntry& e) const {
     return {e.MaSprite.buffer.begin(), e.MaSprite.buffer.begin() + e.MaSprite.size};
   }
-  bool BufferAttached() const {
-    return !camera_->GetCommandBuffers(platform::CameraEvent::BeforeImageEffects).empty();
-  }
+  bool BufferAttached() const { return !camera_->GetCommandBuffers(platform::CameraEvent::BeforeImageEffects).empty(); }
 
   platform::TestPlayer player_;
   std::shared_ptr<HudFloatSetting> setting_;
@@ -125,8 +123,7 @@ TEST_F(HudNumberRendererTest, NegativeNumberCentredOnItsAnchor) {
   hud_->AddHudNumber({3, 4, 5}, 0, -1, -1234, 0, -1, 0);
   const HUDNumberEntry& e = Last(0);
   using namespace testing;
-  EXPECT_EQ(Ids(e), (std::vector<std::int32_t>{kHudMinus, kHudDigit0 + 1, kHudDigit0 + 2, kHudDigit0 + 3,
-                                               kHudDigit0 + 4}));
+  EXPECT_EQ(Ids(e), (std::vector<std::int32_t>{kHudMinus, kHudDigit0 + 1, kHudDigit0 + 2, kHudDigit0 + 3, kHudDigit0 + 4}));
   // minus 8 wide, digits 10, gap 2: 8 + 4 x 10 + 4 x 2 = 56, centred: shifted by 28.
   EXPECT_EQ(e.width, 56);
   EXPECT_EQ(e.height, 16);

@@ -24,8 +24,7 @@ std::int32_t HudGrowCapacity(std::int32_t oldCapacity, std::int32_t n) {
 
 // ---- CSerialzieStream ----
 
-CSerialzieStream::CSerialzieStream(SerializeType type, const std::uint8_t* data, std::int32_t size)
-    : m_arType(type) {
+CSerialzieStream::CSerialzieStream(SerializeType type, const std::uint8_t* data, std::int32_t size) : m_arType(type) {
   if (size < 0) size = 0;
   if (type == SerializeType::read) {
     m_pData = data;
@@ -88,8 +87,8 @@ bool CSerialzieStream::ReadInt(float& v) {
 
 void CSerialzieStream::WriteInt(std::int32_t v) {
   const auto u = static_cast<std::uint32_t>(v);
-  const std::uint8_t b[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
-                             static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
+  const std::uint8_t b[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8), static_cast<std::uint8_t>(u >> 16),
+                             static_cast<std::uint8_t>(u >> 24)};
   PutBytes(b, 4);
 }
 
@@ -362,8 +361,7 @@ bool SerializeText::ParseBool(std::string_view token) {
   if (token == "True" || token == "true") return true;
   if (token == "False" || token == "false") return false;
   std::string lower(token);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (lower == "true") return true;
   if (lower == "false" || token.empty()) return false;
   return ParseInt(token) != 0;

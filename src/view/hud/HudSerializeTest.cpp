@@ -43,8 +43,7 @@ std::vector<std::uint8_t> HudSerVersionedFile(int version) {
   HudSerBytes w;
   w.u8(static_cast<std::uint8_t>(version));
   if (version >= 3) w.i32(77);
-  w.i32(1).str("s1").str("digit").rect(1, 2, 3, 4).rect(5, 6, 7, 8).u8(1).f32(0.5f).f32(1.5f).f32(2.5f).f32(3.5f).str(
-      "A");
+  w.i32(1).str("s1").str("digit").rect(1, 2, 3, 4).rect(5, 6, 7, 8).u8(1).f32(0.5f).f32(1.5f).f32(2.5f).f32(3.5f).str("A");
   if (version >= 1) w.i32(9).i32(3);
   w.i32(1).str("A").str("A").str("tex").i32(1).i32(2).i32(256).i32(128);
   if (version >= 1) w.i32(1);
@@ -213,8 +212,8 @@ TEST(HudSerializeTest, TextFormLinesAndRoundTripOfHostileValues) {
   EXPECT_NE(text.find("CanScale:True\r\n"), std::string::npos);
 
   // Values that the reader would otherwise take as syntax or trim.
-  const std::vector<std::string> hostile = {"a\\b", "x//y", "tab\there", "  lead", "trail  ", "c,d;e", "\t", "/",
-                                            "line\r\nbreak", " ", "", "\xE4\xB8\xAD"};
+  const std::vector<std::string> hostile = {"a\\b", "x//y", "tab\there",     "  lead", "trail  ", "c,d;e",
+                                            "\t",   "/",    "line\r\nbreak", " ",      "",        "\xE4\xB8\xAD"};
   CAtlasMng src;
   int id = 1;
   for (const std::string& v : hostile) {
@@ -248,9 +247,8 @@ TEST(HudSerializeTest, TextTokensAsTheReaderDefinesThem) {
     const char* token;
   };
   const Case cases[] = {
-      {"n:a\\,b\r\n", "a,b"},       {"n:\t  x y  \r\n", "x y"}, {"n:ab//note\r\ncd\r\n", "abcd"},
-      {"n:v;rest\r\n", "v"},        {"n:,,v\n", "v"},           {"  name  :v", "v"},
-      {"n:ab//to the end", "ab"},   {"n:", ""},
+      {"n:a\\,b\r\n", "a,b"}, {"n:\t  x y  \r\n", "x y"}, {"n:ab//note\r\ncd\r\n", "abcd"}, {"n:v;rest\r\n", "v"},
+      {"n:,,v\n", "v"},       {"  name  :v", "v"},        {"n:ab//to the end", "ab"},       {"n:", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);

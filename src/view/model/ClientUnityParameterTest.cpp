@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/assets/AssetManager.h"
 #include "core/testing/LogCapture.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "view/model/ClientUnityParameter.h"
 

@@ -54,8 +54,8 @@ float FrameSpriteObject::Play(const std::string& action, AniMode aniMode, bool l
   return data->cfgDuraTime;
 }
 
-platform::Task<> FrameSpriteObject::PlayImpl(std::shared_ptr<FrameSpriteObject> self,
-                                             std::shared_ptr<SpriteActionData> data, bool loop) {
+platform::Task<> FrameSpriteObject::PlayImpl(std::shared_ptr<FrameSpriteObject> self, std::shared_ptr<SpriteActionData> data,
+                                             bool loop) {
   platform::Task<> frames = SpriteHelper::LoadSpriteFrames(data);
   co_await frames;
   if (data->status != LoadStatus::Success || !self->Res() || self->Res()->res != data->rawUnit) co_return;
@@ -117,9 +117,7 @@ void FrameSpriteObject::Stop() {
   if (SpriteAnim* anim = anim_.Get()) anim->Clear();
 }
 
-bool FrameSpriteObject::HasAction(const std::string& action) {
-  return Res() && SpriteHelper::Contain(Res()->res, action);
-}
+bool FrameSpriteObject::HasAction(const std::string& action) { return Res() && SpriteHelper::Contain(Res()->res, action); }
 
 void FrameSpriteObject::SetFlipX(bool flip) {
   if (flip == flipX_) return;

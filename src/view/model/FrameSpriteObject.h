@@ -70,8 +70,7 @@ class FrameSpriteObject : public ModelGameObject, public ISpriteBody {
   float SpeedOf(const std::string& action) const;
 
  private:
-  static platform::Task<> PlayImpl(std::shared_ptr<FrameSpriteObject> self, std::shared_ptr<SpriteActionData> data,
-                                   bool loop);
+  static platform::Task<> PlayImpl(std::shared_ptr<FrameSpriteObject> self, std::shared_ptr<SpriteActionData> data, bool loop);
   static platform::Task<> DelayReset(std::shared_ptr<FrameSpriteObject> self);
   void PlayWith(const SpriteActionData& data, const std::string& action, bool loop);
 

@@ -84,8 +84,7 @@ void TransformObj::Apply() {
   SetRotation(r);
 }
 
-void TransformObj::SetTarget(platform::GameObject* target, float resScale, const ITransformApply* other,
-                             ChangeHandler onChange) {
+void TransformObj::SetTarget(platform::GameObject* target, float resScale, const ITransformApply* other, ChangeHandler onChange) {
   target_ = target;
   resScale_ = resScale;
   action_ = std::move(onChange);
@@ -244,8 +243,7 @@ void ModelGameObject::SetScale(platform::Vector3 scale) {
 }
 
 void ModelGameObject::SetRotation(platform::Quaternion rotation) {
-  if (platform::Quaternion::Dot(rotation, transformDataOnly_.Rotation()) <= 0.999999f ||
-      transformApply_ == &transformDataOnly_) {
+  if (platform::Quaternion::Dot(rotation, transformDataOnly_.Rotation()) <= 0.999999f || transformApply_ == &transformDataOnly_) {
     transformApply_->SetRotation(rotation);
   }
   transformDataOnly_.SetRotation(rotation);
@@ -336,8 +334,7 @@ bool ModelGameObject::TryCreateFromPool() {
   return true;
 }
 
-platform::Task<> ModelGameObject::CreateAsync(std::shared_ptr<ModelGameObject> self, std::int32_t id,
-                                              std::string res) {
+platform::Task<> ModelGameObject::CreateAsync(std::shared_ptr<ModelGameObject> self, std::int32_t id, std::string res) {
   self->loadedStatus_ = LoadStatus::Loading;
   const std::string rawRes = self->modelRes_->rawRes;
   self->PoolItem();

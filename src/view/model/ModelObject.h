@@ -40,8 +40,16 @@ enum class ModelTag : std::int32_t { None = 0, Battle = 1 };
 enum class TransformChangeType : std::int32_t { None = 0, Visibale = 1, Position = 2, Scale = 4, Rotation = 8 };
 enum class AniMode : std::int32_t { None = 0, Atomic = 1, Force = 2, Replace = 3 };
 enum class MountNode : std::int32_t {
-  none = 0, v_head = 10, v_foot = 20, v_hit = 30, v_shoot = 40, v_shoot2 = 41, v_shoot3 = 42, v_shoot4 = 43,
-  v_weapon = 50, v_weapon2 = 51
+  none = 0,
+  v_head = 10,
+  v_foot = 20,
+  v_hit = 30,
+  v_shoot = 40,
+  v_shoot2 = 41,
+  v_shoot3 = 42,
+  v_shoot4 = 43,
+  v_weapon = 50,
+  v_weapon2 = 51
 };
 
 struct AnimParam {

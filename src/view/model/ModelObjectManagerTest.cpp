@@ -24,9 +24,9 @@ class ModelManagerTest : public ::testing::Test {
   void SetUp() override {
     bed_.AddClipTemplate("tree", {"tree_idle"});
     bed_.AddClipTemplate("fx", {"fx_idle"});
-    auto data = std::make_shared<const platform::SkeletonData>(
-        "hero", std::vector<platform::SkeletonBoneData>{{"root", -1}}, std::vector<std::string>{"default"},
-        std::vector<platform::SkeletonAnimationData>{{"idle", 1.0f, {}}});
+    auto data = std::make_shared<const platform::SkeletonData>("hero", std::vector<platform::SkeletonBoneData>{{"root", -1}},
+                                                               std::vector<std::string>{"default"},
+                                                               std::vector<platform::SkeletonAnimationData>{{"idle", 1.0f, {}}});
     bed_.AddSkeletonTemplate("hero", data);
   }
   void TearDown() override {

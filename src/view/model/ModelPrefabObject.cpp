@@ -8,7 +8,7 @@
 namespace view {
 
 platform::Task<platform::GameObject*> LoadTemplateForPool(std::string address, std::weak_ptr<core::ModelPrefabPools> pools,
-                                                         std::string rawRes) {
+                                                          std::string rawRes) {
   co_await platform::Yield();  // the asset arrives in a later frame
   auto& assets = platform::AssetManager::Current();
   std::shared_ptr<platform::AssetHandle> handle = assets.LoadTemplate(address);

@@ -112,6 +112,6 @@ class PrefabSpriteObject : public FrameSpriteObject {
 // Loads a template by address in a later frame, as asset loads arrive; the pool
 // item of `rawRes` keeps the handle. Null on failure.
 platform::Task<platform::GameObject*> LoadTemplateForPool(std::string address, std::weak_ptr<core::ModelPrefabPools> pools,
-                                                         std::string rawRes);
+                                                          std::string rawRes);
 
 }  // namespace view

@@ -146,9 +146,8 @@ TEST_F(ModelPrefabTest, APrefabSpritePlaysTheUnitsFramesAndSortsAllItsRenderers)
 }
 
 TEST_F(ModelPrefabTest, ALineRepeatsItsTextureAlongItsLength) {
-  platform::AssetManager::Current().RegisterTemplate("march", [](platform::GameObject& root) {
-    root.AddComponent<platform::LineRenderer>()->endWidth = 0.5f;
-  });
+  platform::AssetManager::Current().RegisterTemplate(
+      "march", [](platform::GameObject& root) { root.AddComponent<platform::LineRenderer>()->endWidth = 0.5f; });
   objs_.push_back(bed_.Manager().Create(ModelResHelper::ParseRes("line:march"), InitFlag::None));
   auto* line = dynamic_cast<LineObject*>(objs_.back().get());
   ASSERT_NE(line, nullptr);
@@ -211,8 +210,12 @@ TEST(ModelLayerHelperTest, SortingOrderIsMinusAThousandPerUnitAndHeldInRange) {
   const struct {
     float y;
     std::int32_t order;
-  } cases[] = {{0.0f, 0},         {1.5f, -1500},        {-0.0019f, 1},
-               {2.5e6f, -2147483647}, {-1e30f, 2147483647}, {std::numeric_limits<float>::quiet_NaN(), 0},
+  } cases[] = {{0.0f, 0},
+               {1.5f, -1500},
+               {-0.0019f, 1},
+               {2.5e6f, -2147483647},
+               {-1e30f, 2147483647},
+               {std::numeric_limits<float>::quiet_NaN(), 0},
                {std::numeric_limits<float>::infinity(), -2147483647}};
   for (const auto& c : cases) EXPECT_EQ(ModelLayerHelper::PosYToSortingOrder(c.y), c.order) << c.y;
 }

@@ -124,10 +124,13 @@ std::optional<platform::Vector3> ReadVector(std::string_view value) {
 
 std::optional<std::int32_t> ReadPartUpMask(std::string_view value) {
   if (auto n = ReadInt(value)) return n;
-  static const std::pair<const char*, PartUpMask> names[] = {
-      {"none", PartUpMask::None},         {"position", PartUpMask::Position}, {"scale", PartUpMask::Scale},
-      {"rotation", PartUpMask::Rotation}, {"posscale", PartUpMask::PosScale}, {"posrata", PartUpMask::PosRata},
-      {"all", PartUpMask::ALL}};
+  static const std::pair<const char*, PartUpMask> names[] = {{"none", PartUpMask::None},
+                                                             {"position", PartUpMask::Position},
+                                                             {"scale", PartUpMask::Scale},
+                                                             {"rotation", PartUpMask::Rotation},
+                                                             {"posscale", PartUpMask::PosScale},
+                                                             {"posrata", PartUpMask::PosRata},
+                                                             {"all", PartUpMask::ALL}};
   for (const auto& [name, mask] : names) {
     if (value == name) return static_cast<std::int32_t>(mask);
   }

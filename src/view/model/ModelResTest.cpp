@@ -84,12 +84,12 @@ TEST(ModelResTest, ParametersConvertByKeyAndSkipWhatDoesNotConvert) {
       "M:fx#flipx:0;color:3;time:abc;update:Position;update:scale;uipreset:BigIcon;sprite:Unit_A;layer:Battle;"
       "layersort:12;hitstyle:2;timestopani:1;uiclonemat:0;hpstyle:4;maxsize:8;cullradius:2.5;action:idle,attack;"
       "unknown:7;position:(1,2,3)");
-  EXPECT_TRUE(r->flipX);                          // any value sets it
-  EXPECT_EQ(r->colorIndex, 2);                    // n - 1
-  EXPECT_FLOAT_EQ(r->duraTime, 0);                // not a number: left at its default
-  EXPECT_EQ(r->partUpMask, 6);                    // Position | Scale, OR-ed
-  EXPECT_EQ(r->uipreset, "BigIcon");              // keeps its case
-  EXPECT_EQ(r->sprite, "unit_a");                 // lower-cased
+  EXPECT_TRUE(r->flipX);              // any value sets it
+  EXPECT_EQ(r->colorIndex, 2);        // n - 1
+  EXPECT_FLOAT_EQ(r->duraTime, 0);    // not a number: left at its default
+  EXPECT_EQ(r->partUpMask, 6);        // Position | Scale, OR-ed
+  EXPECT_EQ(r->uipreset, "BigIcon");  // keeps its case
+  EXPECT_EQ(r->sprite, "unit_a");     // lower-cased
   EXPECT_EQ(r->layer, "battle");
   EXPECT_EQ(r->layerSort, 12);
   EXPECT_EQ(r->hitStyle, 2);

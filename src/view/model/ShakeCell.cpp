@@ -18,10 +18,9 @@ void ShakeCell::Start() {
 platform::Vector3 ShakeCell::Shake() {
   const float k = std::pow(trauma, smoothness);
   const float at = platform::Time::CurrentTime() * frequency;
-  const platform::Vector3 offset{
-      k * maxTranslate.x * (2.0f * platform::PerlinNoise(seed, at) - 1.0f),
-      k * maxTranslate.y * (2.0f * platform::PerlinNoise(seed + 1.0f, at) - 1.0f),
-      k * maxTranslate.z * (2.0f * platform::PerlinNoise(seed + 2.0f, at) - 1.0f)};
+  const platform::Vector3 offset{k * maxTranslate.x * (2.0f * platform::PerlinNoise(seed, at) - 1.0f),
+                                 k * maxTranslate.y * (2.0f * platform::PerlinNoise(seed + 1.0f, at) - 1.0f),
+                                 k * maxTranslate.z * (2.0f * platform::PerlinNoise(seed + 2.0f, at) - 1.0f)};
   trauma = std::clamp(trauma - damping * platform::Time::DeltaTime(), 0.0f, 1.0f);
   return offset;
 }

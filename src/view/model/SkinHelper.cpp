@@ -88,8 +88,7 @@ std::string SkinHelper::GetSkin(const std::string& rawRes, std::uint32_t chanelI
   return chanel ? chanel->GetSkin(rawRes) : rawRes;
 }
 
-void SkinHelper::ReplacePattern(std::int32_t heroID, std::optional<std::vector<std::string>> pattern,
-                                std::uint32_t chanelID) {
+void SkinHelper::ReplacePattern(std::int32_t heroID, std::optional<std::vector<std::string>> pattern, std::uint32_t chanelID) {
   if (chanelID == InvalidChanelID) return;
   detail_SkinHelper::Chanels()[chanelID].ReplacePattern(heroID, std::move(pattern));
 }

@@ -41,8 +41,7 @@ class SkinHelper {
   static constexpr std::uint32_t DefaultChanelID = 1;
 
   static std::string GetSkin(const std::string& rawRes, std::uint32_t chanelID);
-  static void ReplacePattern(std::int32_t heroID, std::optional<std::vector<std::string>> pattern,
-                             std::uint32_t chanelID);
+  static void ReplacePattern(std::int32_t heroID, std::optional<std::vector<std::string>> pattern, std::uint32_t chanelID);
   static void UnsetReplacePattern(std::int32_t heroID, std::uint32_t chanelID);
   static void Clear(std::uint32_t chanelID);
   // The channel, or null when it was never registered.

@@ -271,8 +271,7 @@ void SpineEventHandler::BindActionCall(const std::string& actionName, const std:
   }
 }
 
-void SpineEventHandler::BindBoneCall(const std::string& boneName, const std::string& actionName,
-                                     const std::string& effectName) {
+void SpineEventHandler::BindBoneCall(const std::string& boneName, const std::string& actionName, const std::string& effectName) {
   BindActionCall(actionName, effectName);
   platform::SkeletonComponent* skeleton = skeletonAnimation_.Get();
   if (!skeleton || !skeleton->skeleton().FindBone(boneName)) return;

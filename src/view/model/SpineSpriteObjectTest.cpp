@@ -15,13 +15,16 @@ namespace {
 std::shared_ptr<const platform::SkeletonData> SpineTestData() {
   std::vector<platform::SkeletonAnimationData> animations = {
       {"idle", 1.0f, {}},
-      {"attack", 0.5f, {{0.1f, "BindBone_attack_weapon", 0, 0, "spark"}, {0.2f, "BindAction_attack", 0, 0, "flash"},
-                        {0.3f, "BindBone_short", 0, 0, "spark"}}},
+      {"attack",
+       0.5f,
+       {{0.1f, "BindBone_attack_weapon", 0, 0, "spark"},
+        {0.2f, "BindAction_attack", 0, 0, "flash"},
+        {0.3f, "BindBone_short", 0, 0, "spark"}}},
       {"hit", 0.25f, {}},
   };
-  return std::make_shared<const platform::SkeletonData>(
-      "hero", std::vector<platform::SkeletonBoneData>{{"root", -1}, {"weapon", 0}},
-      std::vector<std::string>{"default", "gold"}, std::move(animations));
+  return std::make_shared<const platform::SkeletonData>("hero",
+                                                        std::vector<platform::SkeletonBoneData>{{"root", -1}, {"weapon", 0}},
+                                                        std::vector<std::string>{"default", "gold"}, std::move(animations));
 }
 
 class SpineObjectTest : public ::testing::Test {

@@ -56,8 +56,7 @@ std::string Lower(std::string text) {
 class SpriteDataAssetHandle final : public platform::AssetHandle {
  public:
   explicit SpriteDataAssetHandle(std::shared_ptr<SpriteActionData> data)
-      : AssetHandle({}, "sprite:" + data->rawUnit, std::shared_ptr<const platform::AssetObject>()),
-        data_(std::move(data)) {}
+      : AssetHandle({}, "sprite:" + data->rawUnit, std::shared_ptr<const platform::AssetObject>()), data_(std::move(data)) {}
   ~SpriteDataAssetHandle() override {
     if (data_) data_->Dispose();
   }
@@ -69,7 +68,7 @@ class SpriteDataAssetHandle final : public platform::AssetHandle {
 // Following the waits from `addOn` reaches `data`: waiting would never end.
 bool WouldCycle(const SpriteActionData* data, const SpriteActionData* addOn) {
   const auto& waits = S().waitsOn;
-  for (const SpriteActionData* at = addOn; at; ) {
+  for (const SpriteActionData* at = addOn; at;) {
     if (at == data) return true;
     auto it = waits.find(at);
     at = it == waits.end() ? nullptr : it->second;
@@ -267,8 +266,7 @@ const SpriteSeqAction* SpriteHelper::GetActionConfig(const std::string& unit, co
   return nullptr;
 }
 
-std::shared_ptr<SpriteActionData> SpriteHelper::GetActionData(const std::string& unit,
-                                                              const std::optional<std::string>& action) {
+std::shared_ptr<SpriteActionData> SpriteHelper::GetActionData(const std::string& unit, const std::optional<std::string>& action) {
   SpriteData& data = GetSpriteData(unit);
   for (const auto& d : data.actionDatas) {
     if (d->rawAction == action) return d;
@@ -376,8 +374,8 @@ platform::Task<> SpriteHelper::LoadFramesImpl(std::shared_ptr<SpriteActionData> 
     if (!addAni.empty()) {
       addOn = GetActionData(addAni, std::nullopt);
       if (detail_SpriteHelper::WouldCycle(data.get(), addOn.get())) {
-        platform::Debug::LogError("[SpriteHelper] add-on cycle: " + data->unit + " " + data->action.value_or("") +
-                                  " adds " + addAni + ", which waits for it; the add-on is left out");
+        platform::Debug::LogError("[SpriteHelper] add-on cycle: " + data->unit + " " + data->action.value_or("") + " adds " +
+                                  addAni + ", which waits for it; the add-on is left out");
         addOn.reset();
       } else {
         s.waitsOn[data.get()] = addOn.get();

@@ -153,8 +153,7 @@ class SpriteHelper {
   static bool CanFallbackUnit();
   static const SpriteSeqAction* GetActionConfig(const std::string& unit, const std::string& action);
   // Never null.
-  static std::shared_ptr<SpriteActionData> GetActionData(const std::string& unit,
-                                                          const std::optional<std::string>& action);
+  static std::shared_ptr<SpriteActionData> GetActionData(const std::string& unit, const std::optional<std::string>& action);
   static const SpriteActionGlobalValue* GetActionGlobalValue(const std::string& action);
   static const config::Anim* GetAnimConfig(const SpriteActionData& data);
   static std::optional<std::string> GetFallbackAction(const std::string& unit, bool pickFirst);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/AssetManager.h"
 #include "core/testing/LogCapture.h"
+#include "platform/assets/AssetManager.h"
 #include "view/model/FrameSpriteObject.h"
 #include "view/model/SpriteAnim.h"
 #include "view/model/testing/ModelTestBed.h"
@@ -50,8 +50,11 @@ TEST_F(SpriteConfigTest, MissingActionsFallBackToIdleRunOrTheFirst) {
     const char* action;
     const char* expected;
     std::size_t frames;
-  } cases[] = {{"soldier", "ATTACK", "attack", 5}, {"soldier", "dance", "idle", 2}, {"runner", "dance", "walk", 3},
-               {"flyer", "dance", "fly", 4}, {"soldier", "", "idle", 2}};
+  } cases[] = {{"soldier", "ATTACK", "attack", 5},
+               {"soldier", "dance", "idle", 2},
+               {"runner", "dance", "walk", 3},
+               {"flyer", "dance", "fly", 4},
+               {"soldier", "", "idle", 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.unit) + " " + c.action);
     auto data = SpriteHelper::GetActionData(c.unit, std::string(c.action));

@@ -71,9 +71,8 @@ UiModelFactory& Factory() {
 }  // namespace detail_UIModelBridge
 
 void UIModelBridge::Install() {
-  ui::UIModelSource::SetFactory([]() -> ui::IUIModelFactory* {
-    return ModelObjectManager::GetInstance() ? &detail_UIModelBridge::Factory() : nullptr;
-  });
+  ui::UIModelSource::SetFactory(
+      []() -> ui::IUIModelFactory* { return ModelObjectManager::GetInstance() ? &detail_UIModelBridge::Factory() : nullptr; });
 }
 
 std::shared_ptr<IModelObject> UIModelBridge::Inner(const ui::IUIModelObject* obj) {

@@ -159,9 +159,7 @@ void CameraCullHelper::RegisterProvider(std::shared_ptr<ICullProvider> provider)
   if (provider) Providers().push_back(std::move(provider));
 }
 
-void CameraCullHelper::UnregisterProvider(const std::shared_ptr<ICullProvider>& provider) {
-  std::erase(Providers(), provider);
-}
+void CameraCullHelper::UnregisterProvider(const std::shared_ptr<ICullProvider>& provider) { std::erase(Providers(), provider); }
 
 void CameraCullHelper::TrySetup(platform::Camera* cam) {
   for (auto& p : Providers()) {

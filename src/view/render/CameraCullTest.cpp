@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Transform.h"
 #include "core/testing/LogCapture.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace view {

@@ -321,8 +321,8 @@ void LightningBolt::UpdateFromMaterialChange() {
   direction_ = 1;
   if (lineRenderer == nullptr) return;
   if (std::shared_ptr<platform::Material> mat = lineRenderer->GetMaterial()) {
-    mat->SetTextureScale(platform::Shader::MainTex(), {1.0f / static_cast<float>(std::max(Columns, 1)),
-                                                       1.0f / static_cast<float>(std::max(Rows, 1))});
+    mat->SetTextureScale(platform::Shader::MainTex(),
+                         {1.0f / static_cast<float>(std::max(Columns, 1)), 1.0f / static_cast<float>(std::max(Rows, 1))});
   }
 }
 

@@ -182,8 +182,7 @@ class LightningBolt : public LineVFX {
   void Trigger();
   // The bolt's points from `start` to `end` after `generations` splits (at most 12: 4097 points),
   // each split moving middles aside by up to `offsetAmount`, halved per generation.
-  void GenerateLightningBolt(platform::Vector3 start, platform::Vector3 end, std::int32_t generations,
-                             float offsetAmount);
+  void GenerateLightningBolt(platform::Vector3 start, platform::Vector3 end, std::int32_t generations, float offsetAmount);
   // The line renderer shows the points.
   void UpdateLineRenderer();
   // The next sheet cell by the animation mode.

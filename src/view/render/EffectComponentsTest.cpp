@@ -33,8 +33,8 @@ TEST_F(EffectComponentsTest, GroupSwitchesByIdNameAndMaskRespectSeparateCells) {
   auto* g3 = Part("g3", false);
   auto* sep2 = Part("sep2", false);
   auto* g34 = Part("g34", false);
-  setuper->objs = {{1, "body", g1, false}, {2, "wing", g2, false}, {3, "tail", g3, false},
-                   {2, "glow", sep2, true}, {34, "crest", g34, false}};
+  setuper->objs = {
+      {1, "body", g1, false}, {2, "wing", g2, false}, {3, "tail", g3, false}, {2, "glow", sep2, true}, {34, "crest", g34, false}};
 
   setuper->SetActiveID({2, 3});
   EXPECT_FALSE(g1->ActiveSelf());
@@ -73,7 +73,6 @@ TEST_F(EffectComponentsTest, GroupSwitchesByIdNameAndMaskRespectSeparateCells) {
   setuper->GetCompsInChildren(list, 3, cache);
   EXPECT_TRUE(list.empty());  // group 3 is hidden
 }
-
 
 // An instance of an asset carries the asset's group switch, and the copy switches the instance's
 // own parts (found again where they sit in it), never the asset's; an object outside the asset is

@@ -26,8 +26,7 @@ TEST(MixedPathTest, LineSamplingClampsAtBothEnds) {
     float t;
     Vector2 want;
   };
-  for (const Case& c : {Case{0.5f, {5, 0}}, Case{2.0f, {10, 0}}, Case{-1.0f, {0, 0}}, Case{0.0f, {0, 0}},
-                        Case{1.0f, {10, 0}}}) {
+  for (const Case& c : {Case{0.5f, {5, 0}}, Case{2.0f, {10, 0}}, Case{-1.0f, {0, 0}}, Case{0.0f, {0, 0}}, Case{1.0f, {10, 0}}}) {
     ExpectNear(path.GetPointAt(c.t), c.want, "line");
   }
 }

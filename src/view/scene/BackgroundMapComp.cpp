@@ -7,8 +7,8 @@
 
 namespace view {
 
-BackgroundMapComp::BackgroundMapComp(platform::Vector2 size, platform::Vector3 startPos, std::string res,
-                                     MapType mapType, platform::Vector2 offSet)
+BackgroundMapComp::BackgroundMapComp(platform::Vector2 size, platform::Vector3 startPos, std::string res, MapType mapType,
+                                     platform::Vector2 offSet)
     : mapType_(mapType), res_(std::move(res)), offSet_(offSet), cellSize_(size), startPos_(startPos) {}
 
 BackgroundMapComp::~BackgroundMapComp() { Dispose(); }
@@ -52,14 +52,16 @@ void BackgroundMapComp::SpawnCell(platform::Camera* camera) {
     const float yMin = std::floor((c.y - startPos_.y - s) / cellSize_.y) * cellSize_.y;
     const float xMax = std::ceil((c.x - startPos_.x + s * a) / cellSize_.x) * cellSize_.x;
     const float yMax = std::ceil((c.y - startPos_.y + s) / cellSize_.y) * cellSize_.y;
-    mapMat_->SetTextureScale(platform::Shader::MainTex(), {std::floor((xMax - xMin) / cellSize_.x),
-                                                           std::floor((yMax - yMin) / cellSize_.y)});
+    mapMat_->SetTextureScale(platform::Shader::MainTex(),
+                             {std::floor((xMax - xMin) / cellSize_.x), std::floor((yMax - yMin) / cellSize_.y)});
     const float z = c.z + 10.0f;
     verts_ = {platform::Vector3{xMin, yMax, z}, {xMax, yMax, z}, {xMin, yMin, z}, {xMax, yMin, z}};
   } else {
     const float hx = cellSize_.x * 0.5f, hy = cellSize_.y * 0.5f;
-    verts_ = {platform::Vector3{offSet_.x - hx, offSet_.y + hy, 0}, {offSet_.x + hx, offSet_.y + hy, 0},
-              {offSet_.x - hx, offSet_.y - hy, 0}, {offSet_.x + hx, offSet_.y - hy, 0}};
+    verts_ = {platform::Vector3{offSet_.x - hx, offSet_.y + hy, 0},
+              {offSet_.x + hx, offSet_.y + hy, 0},
+              {offSet_.x - hx, offSet_.y - hy, 0},
+              {offSet_.x + hx, offSet_.y - hy, 0}};
   }
 }
 

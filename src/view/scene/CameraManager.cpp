@@ -65,8 +65,7 @@ platform::Camera* CameraManager::GetActiveCameraByName(std::string_view name) {
 }
 
 void CameraManager::SortCameras() {
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });
   bool first = true;
   for (auto& h : cameras_) {
     if (!h->Enabled()) continue;

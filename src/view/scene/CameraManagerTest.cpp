@@ -98,7 +98,7 @@ TEST_F(CameraManagerTest, TheSceneRenderTextureIsUsedOnlyWhenItSavesEnoughWidth)
   const Case cases[] = {
       {1080, 1920, 0.8f, true, 864, 1536},  // design width 886
       {1080, 1920, 1.0f, false, 0, 0},
-      {1440, 1964, 1.0f, false, 0, 0},     // design width 906: saves exactly 20
+      {1440, 1964, 1.0f, false, 0, 0},       // design width 906: saves exactly 20
       {1440, 1966, 1.0f, true, 1407, 1920},  // design width 907
   };
   for (const Case& c : cases) {

@@ -23,8 +23,8 @@ std::shared_ptr<platform::CommandBuffer>& Shared() {
 
 // The engine's tolerant float comparison (relative 1e-6, absolute 8 × the smallest float).
 bool Approximately(float a, float b) {
-  const float tolerance = std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
-                                   std::numeric_limits<float>::denorm_min() * 8.0f);
+  const float tolerance =
+      std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
   return std::fabs(b - a) < tolerance;
 }
 

@@ -29,9 +29,7 @@ void CameraSlgMono::SetMovePosition(platform::Vector3 position, bool lerp, bool)
   if (!lerp && cam != nullptr) cam->GetTransform().SetPosition(cameraPositionTemp_);
 }
 
-void CameraSlgMono::AddMovePosition(platform::Vector3 delta, bool lerp) {
-  SetMovePosition(cameraPositionTemp_ + delta, lerp);
-}
+void CameraSlgMono::AddMovePosition(platform::Vector3 delta, bool lerp) { SetMovePosition(cameraPositionTemp_ + delta, lerp); }
 
 void CameraSlgMono::SetZoomSize(float size, bool lerp, bool) {
   cameraZoomTemp_ = size == -1.0f ? defaultZoom : size;

@@ -110,8 +110,7 @@ platform::Task<> SceneHelper::LoadScene(SceneType type, platform::LoadSceneMode 
     }
   }
   if (!detail_SceneHelper::IsLoadable(type)) {
-    platform::Debug::LogError("[SceneHelper] no scene to load for type " +
-                              std::to_string(static_cast<std::int32_t>(type)));
+    platform::Debug::LogError("[SceneHelper] no scene to load for type " + std::to_string(static_cast<std::int32_t>(type)));
     co_return;
   }
   // A scene that nothing registered would never load: refused at once, with one line.

@@ -45,8 +45,7 @@ class SceneHelper {
   // core::RetryPace apart until it succeeds (each kind of failure logged once); a return to the
   // boot scene ends it, waiting or loading. UI input is blocked meanwhile.
   static platform::Task<> LoadScene(SceneType type, platform::LoadSceneMode mode);
-  static platform::Task<> SwitchScene(SceneType type,
-                                      platform::LoadSceneMode mode = platform::LoadSceneMode::Single);
+  static platform::Task<> SwitchScene(SceneType type, platform::LoadSceneMode mode = platform::LoadSceneMode::Single);
   static void AddScene(SceneType type);
   static void RemoveScene(SceneType type);
   static bool IsBattleScene(SceneType type) { return type == SceneType::Battle || type == SceneType::Combat; }

@@ -75,9 +75,8 @@ class SceneHelperTest : public ::testing::Test {
     assets.RegisterAsset("tex/bootbg", std::make_shared<platform::Texture>("bootbg", 4, 4));
     assets.RegisterAsset("tex/idlemap", std::make_shared<platform::Texture>("idlemap", 4, 4));
     core::EventManager::Subscribe(core::EventHandler<core::AssetUnloadEvent>::Bind<&SceneTestRecorder::OnUnload>(&rec_));
-    applyId_ = core::SettingHelper::AddOnApplySetting([this] {
-      rec_.steps.push_back(std::string("settings, tweens ") + (tween_ && tween_->Killed() ? "killed" : "running"));
-    });
+    applyId_ = core::SettingHelper::AddOnApplySetting(
+        [this] { rec_.steps.push_back(std::string("settings, tweens ") + (tween_ && tween_->Killed() ? "killed" : "running")); });
   }
   void TearDown() override {
     core::EventManager::UnSubscribe(core::EventHandler<core::AssetUnloadEvent>::Bind<&SceneTestRecorder::OnUnload>(&rec_));
@@ -199,8 +198,8 @@ TEST_F(SceneHelperTest, TheFrameRateRuleSparesTheBattleScenesAndCanBeTurnedOff) 
     bool rule;
     bool forcedSD;
   };
-  for (const Case& c : {Case{SceneType::Battle, true, false}, Case{SceneType::Fake, true, true},
-                        Case{SceneType::Fake, false, false}}) {
+  for (const Case& c :
+       {Case{SceneType::Battle, true, false}, Case{SceneType::Fake, true, true}, Case{SceneType::Fake, false, false}}) {
     data::ClientParameterFields::OnlyBattleSceneHighFPS = c.rule;
     core::SettingHelper::Setup(false);
     const int chosen = platform::Application::TargetFrameRate();
@@ -228,7 +227,7 @@ TEST_F(SceneHelperTest, SceneNamesAndTypesIncludingNamesOutsideSceneType) {
   player.Step(0.02);
   const platform::Scene lower = platform::SceneManager::GetActiveScene();
   EXPECT_EQ(SceneHelper::GetType(lower), SceneType::Home);  // letter case ignored
-  EXPECT_FALSE(SceneHelper::InScene(SceneType::Home));     // but InScene compares exactly
+  EXPECT_FALSE(SceneHelper::InScene(SceneType::Home));      // but InScene compares exactly
   platform::SceneManager::LoadScene("Lobby", platform::LoadSceneMode::Additive);
   player.Step(0.02);
   const platform::Scene lobby = platform::SceneManager::GetSceneByName("Lobby");

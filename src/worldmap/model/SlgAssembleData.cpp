@@ -88,10 +88,17 @@ void SlgAssembleData::OnSlgMobilizeOperatorNotify(const pbproto::SlgMobilizeOper
   switch (message.Operator) {
     case Op::MobilizationDismiss:
     case Op::MobilizationIgnore:
-    case Op::MobilizationIgnoreCancel: RemoveTeam(message.MobilizationId); break;
-    case Op::MobilizationQuit: RemovePerson(message.MobilizationId, detail_SlgAssembleData::SelfUid()); break;
-    case Op::MobilizationKickOut: RemovePerson(message.MobilizationId, message.PlayerId()); break;
-    default: break;
+    case Op::MobilizationIgnoreCancel:
+      RemoveTeam(message.MobilizationId);
+      break;
+    case Op::MobilizationQuit:
+      RemovePerson(message.MobilizationId, detail_SlgAssembleData::SelfUid());
+      break;
+    case Op::MobilizationKickOut:
+      RemovePerson(message.MobilizationId, message.PlayerId());
+      break;
+    default:
+      break;
   }
 }
 
@@ -121,7 +128,7 @@ const pbproto::SlgMobilizeInfo* SlgAssembleData::GetTeamInfoById(const std::stri
 }
 
 const pbproto::SlgMobilizeMemberDetailNotify* SlgAssembleData::GetRoleInfoById(const std::string& teamID,
-                                                                             const std::string& roleID) const {
+                                                                               const std::string& roleID) const {
   auto team = _dicRoleID2RoleInfo.find(teamID);
   if (team == _dicRoleID2RoleInfo.end()) return nullptr;
   auto role = team->second.find(roleID);
@@ -211,9 +218,9 @@ void SlgAssembleData::RecordRedDot() {
   _localWatechedIdList = std::move(seen);
   // A server id need not be valid UTF-8: its bad bytes are stored replaced (such a team shows as
   // unseen after the next login) rather than the dump throwing out of the push.
-  player::UserLocalStorageHelper::SetString(
-      SlgAssembleDataKey, stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-      core::DataValidityType::Permanent);
+  player::UserLocalStorageHelper::SetString(SlgAssembleDataKey,
+                                            stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                                            core::DataValidityType::Permanent);
   RefreshRedDot();
 }
 
@@ -303,14 +310,15 @@ pbproto::CoachCostParam SlgAssembleInfo::GetCostParam() const {
   using C = pbproto::CoachBehaviorCostType;
   switch (TargetType) {
     case T::Camp:
-    case T::TempCamp: return {C{}, Destination};
-    case T::Castle: return {C::CoachBehaviorCostAttackCastle, 0};
+    case T::TempCamp:
+      return {C{}, Destination};
+    case T::Castle:
+      return {C::CoachBehaviorCostAttackCastle, 0};
     case T::Monster: {
       core::GameAgentBase* agent = core::GameAgentBase::Default();
-      const std::int32_t left =
-          agent ? agent->Get<SlgData>().GetAssembleMonsterDailyChallengeRemindTimesByTag(
-                      data::ClientParameterFields::MonsterTagSnowMonster)
-                : 0;
+      const std::int32_t left = agent ? agent->Get<SlgData>().GetAssembleMonsterDailyChallengeRemindTimesByTag(
+                                            data::ClientParameterFields::MonsterTagSnowMonster)
+                                      : 0;
       return {left <= 0 ? C::CoachBehaviorCostMobilizeMonsterExhausted : C::CoachBehaviorCostMobilizeMonster, 0};
     }
   }
@@ -436,7 +444,6 @@ NET_PROTO_EVENTS(worldmap::SlgAssembleData, &worldmap::SlgAssembleData::OnSlgMob
                  &worldmap::SlgAssembleData::OnSlgMobilizeDetailNotify,
                  &worldmap::SlgAssembleData::OnSlgMobilizeMemberDetailNotify,
                  &worldmap::SlgAssembleData::OnSlgMobilizeOperatorNotify,
-                 &worldmap::SlgAssembleData::OnSlgMobilizePlayerBaseNotify,
-                 &worldmap::SlgAssembleData::SlgMobilizeBriefNotify)
+                 &worldmap::SlgAssembleData::OnSlgMobilizePlayerBaseNotify, &worldmap::SlgAssembleData::SlgMobilizeBriefNotify)
 NET_PROTO_EVENTS(worldmap::SlgAssitantData, &worldmap::SlgAssitantData::OnSlgAssistanceDetailNotify,
                  &worldmap::SlgAssitantData::OnSlgAssistOperatorNotify)

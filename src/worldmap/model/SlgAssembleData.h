@@ -166,8 +166,7 @@ class SlgAssitantHelper {
   static void RequestSlgAssistanceDetail(std::int32_t tileIndex);
   static void RequestSlgAssistanceJoin(std::int32_t tileIndex, std::int32_t coachIndex);
   static void RequestSlgAssistanceQuit(std::int32_t tileIndex, std::int32_t coachIndex);
-  static void RequestSlgAssistanceDetailo(std::int32_t tileIndex, const std::string& targetPlayer,
-                                          std::int32_t targetCoachIndex);
+  static void RequestSlgAssistanceDetailo(std::int32_t tileIndex, const std::string& targetPlayer, std::int32_t targetCoachIndex);
   // The player's own assisting teams, in list order.
   static std::vector<pbproto::SlgAssistanceMemberInfo> GetAssistantOnlyMyInfo();
 };

@@ -37,8 +37,10 @@ class SlgAssembleDataTest : public ::testing::Test {
     return R"({"Id": ")" + id + R"(", "IsAttacker": true, "Attacker": {"Id": ")" + attacker +
            R"(", "Name": "N", "Decoration": "", "ClanName": "", "ClanDecoration": "", "RegionId": 1, "TileIndex": 7},
            "Defender": {"Type": 3, "Monster": {"Id": 5, "TileIndex": 9}}, "StartTime": 0, "FinishTime": 100,
-           "MemberCount": )" + std::to_string(members) + R"(, "MemberLimit": 5, "DepartWhenFull": false, "State": 1,
-           "MemberList": )" + memberList + "}";
+           "MemberCount": )" +
+           std::to_string(members) + R"(, "MemberLimit": 5, "DepartWhenFull": false, "State": 1,
+           "MemberList": )" +
+           memberList + "}";
   }
 
   worldmap::WorldMapTestBed bed_;
@@ -84,8 +86,7 @@ TEST_F(SlgAssembleDataTest, TheRedDotShowsUnseenRalliesOfOthersAndTheSeenListIsS
   bed_.Push("SlgMobilizeBriefNotify", R"({"IdList": ["x", "y"], "Init": true, "Delete": false})");
   EXPECT_TRUE(Rallies().HaveRedDot);
   // A list of rallies is recorded as seen (the player's own is never recorded).
-  bed_.Push("SlgMobilizeListNotify",
-            R"({"List": [)" + Rally("x", "p9") + "," + Rally("own", Self()) + R"(], "Ignore": false})");
+  bed_.Push("SlgMobilizeListNotify", R"({"List": [)" + Rally("x", "p9") + "," + Rally("own", Self()) + R"(], "Ignore": false})");
   EXPECT_FALSE(Rallies().HaveRedDot);
   EXPECT_EQ(Rallies().NowTeamList(), std::vector<std::string>{"x"});
   EXPECT_EQ(player::UserLocalStorageHelper::GetString(SlgAssembleData::SlgAssembleDataKey, ""), R"(["x"])");
@@ -122,12 +123,15 @@ TEST_F(SlgAssembleDataTest, TheSoldierTotalIsHeldAtTheRangeOfACount) {
     const char* soldiers;
     std::int64_t total;
   };
-  for (const Case& c : {Case{R"({"Level": 1, "Num": 9223372036854775807}, {"Level": 1, "Num": 1})", std::numeric_limits<std::int64_t>::max()},
-                        Case{R"({"Level": 1, "Num": -9223372036854775807}, {"Level": 1, "Num": -9})", std::numeric_limits<std::int64_t>::min()},
-                        Case{R"({"Level": 1, "Num": 9223372036854775807}, {"Level": 1, "Num": -7})", std::numeric_limits<std::int64_t>::max() - 7}}) {
-    bed_.Push("SlgMobilizeMemberDetailNotify", std::string(R"({"MobilizationId": "r2", "PlayerId": "p1", "Name": "M", "Decoration": "",)"
-                                                           R"( "ArriveTime": 5, "Order": 1, "Heroes": [{"Soldiers": [)") +
-                                                   c.soldiers + "]}]}");
+  for (const Case& c :
+       {Case{R"({"Level": 1, "Num": 9223372036854775807}, {"Level": 1, "Num": 1})", std::numeric_limits<std::int64_t>::max()},
+        Case{R"({"Level": 1, "Num": -9223372036854775807}, {"Level": 1, "Num": -9})", std::numeric_limits<std::int64_t>::min()},
+        Case{R"({"Level": 1, "Num": 9223372036854775807}, {"Level": 1, "Num": -7})",
+             std::numeric_limits<std::int64_t>::max() - 7}}) {
+    bed_.Push("SlgMobilizeMemberDetailNotify",
+              std::string(R"({"MobilizationId": "r2", "PlayerId": "p1", "Name": "M", "Decoration": "",)"
+                          R"( "ArriveTime": 5, "Order": 1, "Heroes": [{"Soldiers": [)") +
+                  c.soldiers + "]}]}");
     EXPECT_EQ(worldmap::SlgAssembleUtil::GetSoldierAmount(Rallies().GetRoleInfoById("r2", "p1")), c.total) << c.soldiers;
   }
 }
@@ -180,8 +184,10 @@ TEST_F(SlgAssembleDataTest, ASnowMonsterRallysCostKeyIsExhaustedAtZeroLeft) {
 TEST_F(SlgAssembleDataTest, AssistanceMembersLeaveByPlayerAndTeamAndRequestsGoOut) {
   bed_.Push("SlgAssistanceDetailNotify",
             R"({"TargetInfo": {"Type": 1}, "AssistanceLimit": 3,
-                "Members": [{"PlayerId": ")" + Self() + R"(", "CoachIndex": 1, "Name": "", "Decoration": "", "ArriveTime": 0},
-                            {"PlayerId": ")" + Self() + R"(", "CoachIndex": 2, "Name": "", "Decoration": "", "ArriveTime": 0},
+                "Members": [{"PlayerId": ")" +
+                Self() + R"(", "CoachIndex": 1, "Name": "", "Decoration": "", "ArriveTime": 0},
+                            {"PlayerId": ")" +
+                Self() + R"(", "CoachIndex": 2, "Name": "", "Decoration": "", "ArriveTime": 0},
                             {"PlayerId": "p2", "CoachIndex": 1, "Name": "", "Decoration": "", "ArriveTime": 0}]})");
   EXPECT_EQ(worldmap::SlgAssitantHelper::GetAssistantOnlyMyInfo().size(), 2u);
   bed_.Push("SlgAssistOperatorNotify", R"({"TileIndex": 1, "Operator": 2, "TargetId": ")" + Self() + R"(", "CoachIndex": 2})");

@@ -13,7 +13,8 @@ SlgBuildingHelper& SlgBuildingHelper::Get() {
 std::int64_t SlgBuildingHelper::GetSoldierNum(const pbproto::CampCoachInfo& campCoachInfo) {
   std::int64_t sum = 0;
   for (const pbproto::CampCoachSlot& slot : campCoachInfo.CampCoachSlots) {
-    for (const pbproto::CampCoachSoldier& soldier : slot.Soldiers) sum = core::ServerNumber::HeldSum<std::int64_t>(sum, soldier.Count);
+    for (const pbproto::CampCoachSoldier& soldier : slot.Soldiers)
+      sum = core::ServerNumber::HeldSum<std::int64_t>(sum, soldier.Count);
   }
   return sum;
 }

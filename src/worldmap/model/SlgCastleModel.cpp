@@ -110,7 +110,7 @@ std::optional<std::string> SlgCastleModel::OverviewLabel() const {
 std::string SlgCastleModel::GetFullName() const {
   const config::SlgCastle* row = Config();
   return pbproto::GetSlgUnitRules().FormatTip("SlgCastleDetailPanelTitle",
-                                               {row ? std::to_string(row->Level) : std::string(), row ? row->Name : ""});
+                                              {row ? std::to_string(row->Level) : std::string(), row ? row->Name : ""});
 }
 
 std::string SlgCastleModel::GetName() const {
@@ -146,13 +146,9 @@ std::int64_t SlgCastleModel::DefenseDeltaValue() const { return _info ? _info->D
 std::uint32_t SlgCastleModel::LastDefenseDeltaTime() const { return _info ? _info->LastDefenseDeltaTime() : 0; }
 std::uint32_t SlgCastleModel::DefenseCD() const { return _info ? _info->DefenseCD() : 0; }
 
-std::int32_t SlgCastleModel::Defenders() const {
-  return _info ? _info->PlayerDefenderNum() + _info->NpcDefenderNum() : 0;
-}
+std::int32_t SlgCastleModel::Defenders() const { return _info ? _info->PlayerDefenderNum() + _info->NpcDefenderNum() : 0; }
 
-std::int32_t SlgCastleModel::DefendersMax() const {
-  return (_info ? _info->PlayerDefenderNum() : 0) + GetNpcDefendersMax();
-}
+std::int32_t SlgCastleModel::DefendersMax() const { return (_info ? _info->PlayerDefenderNum() : 0) + GetNpcDefendersMax(); }
 
 std::int32_t SlgCastleModel::GetNpcDefendersMax() const {
   const config::SlgCastle* row = Config();
@@ -188,8 +184,7 @@ std::string SlgCastleModel::GetCurrentModelVfx() const {
 
 // ---- SlgCastlesStore ----
 
-SlgCastlesStore::ElementPtr SlgCastlesStore::CreateElement(const std::int32_t&,
-                                                           const pbproto::SlgCastleTinyInfoNotify& data) {
+SlgCastlesStore::ElementPtr SlgCastlesStore::CreateElement(const std::int32_t&, const pbproto::SlgCastleTinyInfoNotify& data) {
   auto model = std::make_shared<SlgCastleModel>(data.CastleId);
   model->SetData(data);
   return model;

@@ -66,13 +66,9 @@ bool SlgCoachModel::IsFree() {
   return s == pbproto::SlgCoachState::SlgCoachStateIdle || s == pbproto::SlgCoachState::SlgCoachStateStationed;
 }
 
-std::int64_t SlgCoachModel::GetSoldiersCount() const {
-  return _campData ? SlgBuildingHelper::GetSoldierNum(*_campData) : 0;
-}
+std::int64_t SlgCoachModel::GetSoldiersCount() const { return _campData ? SlgBuildingHelper::GetSoldierNum(*_campData) : 0; }
 
-std::optional<std::vector<std::string>> SlgCoachModel::GetHeroes() const {
-  return SlgBuildingHelper::GetCoachPlan(CampId());
-}
+std::optional<std::vector<std::string>> SlgCoachModel::GetHeroes() const { return SlgBuildingHelper::GetCoachPlan(CampId()); }
 
 pbproto::PlanDefine SlgCoachModel::GetPlanDefine() const {
   switch (Index) {
@@ -121,8 +117,7 @@ double SlgCoachModel::GetSpeedActionAddition(pbproto::SlgCoachTaskType type, std
   SlgData& slg = agent->Get<SlgData>();
   auto castle = slg.CastleStore.FindOwningCastleForTile(tileIndex);
   if (!castle) return addition;
-  const pbproto::SlgAlignment alignment =
-      slg.GetAlignment("", castle->Info() ? castle->Info()->OccupyClanUid : std::string());
+  const pbproto::SlgAlignment alignment = slg.GetAlignment("", castle->Info() ? castle->Info()->OccupyClanUid : std::string());
   if (type == pbproto::SlgCoachTaskType::CoachTaskTypeAttackCastle && alignment == pbproto::SlgAlignment::Enemy) {
     addition += player::AdditionHelper::GetAdditionValue(
         *agent, pbproto::AdditionType::AdditionCampCoachHeroAttrAttackInEnemyLandPct, 312);
@@ -165,8 +160,7 @@ void SlgCoachModel::ResetForLogin() {
 
 // ---- SlgCoachStore ----
 
-SlgCoachStore::ElementPtr SlgCoachStore::CreateElement(const std::int32_t&,
-                                                       const pbproto::SlgPlayerCoachInfoNotify& data) {
+SlgCoachStore::ElementPtr SlgCoachStore::CreateElement(const std::int32_t&, const pbproto::SlgPlayerCoachInfoNotify& data) {
   if (data.Index < 1 || data.Index > CoachCount) return nullptr;
   auto model = std::make_shared<SlgCoachModel>(data.Index);
   model->SetData(data);

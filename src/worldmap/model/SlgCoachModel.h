@@ -50,9 +50,7 @@ class SlgCoachModel : public core::ModelElement<pbproto::SlgPlayerCoachInfoNotif
   const pbproto::SlgPlayerCoachInfoNotify* Data() const { return _data ? &*_data : nullptr; }
   const pbproto::CampCoachInfo* CampData() const { return _campData ? &*_campData : nullptr; }
   const std::shared_ptr<pbproto::SlgCoachInfoNotify>& UnitInfo() const { return _unitInfo; }
-  const std::optional<pbproto::SlgCoachCollectStateProgressNotify>& CollectStateProgressNotify() const {
-    return _collect;
-  }
+  const std::optional<pbproto::SlgCoachCollectStateProgressNotify>& CollectStateProgressNotify() const { return _collect; }
 
   // Idle without a record; Batting while the attached march has not set off;
   // else the record's state. A change is announced (OnDataUpdate) when it is read.

@@ -18,9 +18,8 @@ std::vector<double>& RdmValueList() {
 }
 }  // namespace detail_SlgCombatUtil
 
-void SlgCombatUtil::CreateTurnList(std::vector<SlgCombatTurnDamageInfo>& list,
-                                   const pbproto::SlgCombatTinyShowPlayerInfo& data, std::int32_t turnAmount,
-                                   std::uint32_t createTime, double perTimeDt, bool isAtk) {
+void SlgCombatUtil::CreateTurnList(std::vector<SlgCombatTurnDamageInfo>& list, const pbproto::SlgCombatTinyShowPlayerInfo& data,
+                                   std::int32_t turnAmount, std::uint32_t createTime, double perTimeDt, bool isAtk) {
   list.clear();
   if (turnAmount < 1) return;
   // The engine's generator seeded with the fight's creation time: every client draws the same
@@ -51,12 +50,10 @@ void SlgCombatUtil::CreateTurnList(std::vector<SlgCombatTurnDamageInfo>& list,
     // A share that rounds past the int64 range (a loss near its end) reads as the whole loss.
     lastSum = core::ServerNumber::Or<std::int64_t>(running, total, "combat show damage so far");
     list.emplace_back(lastSum, core::ServerNumber::Or<std::int64_t>(damage, total, "combat show damage"),
-                      fraction(static_cast<double>(before) - running),
-                      offset + 2 * perTimeDt * (i - 1), i);
+                      fraction(static_cast<double>(before) - running), offset + 2 * perTimeDt * (i - 1), i);
   }
   list.emplace_back(total, turnAmount == 1 ? total : core::ServerNumber::HeldDifference(total, lastSum),
-                    fraction(static_cast<double>(after)),
-                    offset + 2 * perTimeDt * (turnAmount - 1), turnAmount);
+                    fraction(static_cast<double>(after)), offset + 2 * perTimeDt * (turnAmount - 1), turnAmount);
 }
 
 }  // namespace worldmap

@@ -16,8 +16,7 @@ class SlgCombatTinyShowPlayerInfo;
 namespace worldmap {
 
 struct SlgCombatTurnDamageInfo {
-  SlgCombatTurnDamageInfo(std::int64_t curDmgSum, std::int64_t dmg, double curHpPercent, double showTime,
-                          std::int32_t turn)
+  SlgCombatTurnDamageInfo(std::int64_t curDmgSum, std::int64_t dmg, double curHpPercent, double showTime, std::int32_t turn)
       : CurDmgSum(curDmgSum), Dmg(dmg), CurHpPercent(curHpPercent), ShowTime(showTime), Turn(turn) {}
   std::int64_t CurDmgSum;  // damage up to and including this turn
   std::int64_t Dmg;

@@ -68,8 +68,7 @@ void SlgCommendationData::OnSlgCentralCastleNobilityNotify(const pbproto::SlgCen
   SetDirty();
 }
 
-void SlgCommendationData::OnSlgCentralCastleNobilityUpdateNotify(
-    const pbproto::SlgCentralCastleNobilityUpdateNotify& message) {
+void SlgCommendationData::OnSlgCentralCastleNobilityUpdateNotify(const pbproto::SlgCentralCastleNobilityUpdateNotify& message) {
   for (const pbproto::NobilityPlayer& seat : message.List) ResetPerson(seat);
   SetDirty();
 }
@@ -164,7 +163,8 @@ bool SlgCommendationData::IsFull() const {
   for (const config::SlgCentralCastleNobility& row : table->RawData()) {
     const auto* seats = GetNobilityInfoByID(row.Nobility);
     if (!seats) return false;
-    const auto ennobled = std::count_if(seats->begin(), seats->end(), [](const pbproto::NobilityPlayer& s) { return s.Ennobled; });
+    const auto ennobled =
+        std::count_if(seats->begin(), seats->end(), [](const pbproto::NobilityPlayer& s) { return s.Ennobled; });
     if (ennobled < row.Count) return false;
   }
   return true;
@@ -401,8 +401,7 @@ NET_PROTO_EVENTS(worldmap::SlgCommendationData, &worldmap::SlgCommendationData::
                  &worldmap::SlgCommendationData::OnSlgCentraCastleLordPopupNotify)
 NET_PROTO_EVENTS(worldmap::SlgCommendationCentralCastleRewardData,
                  &worldmap::SlgCommendationCentralCastleRewardData::OnSlgCentralCastleRewardNotify1)
-NET_PROTO_EVENTS(worldmap::SlgCommendationSearchData,
-                 &worldmap::SlgCommendationSearchData::OnSlgCentralCastleSearchPlayerNotify,
+NET_PROTO_EVENTS(worldmap::SlgCommendationSearchData, &worldmap::SlgCommendationSearchData::OnSlgCentralCastleSearchPlayerNotify,
                  &worldmap::SlgCommendationSearchData::OnSlgCentralCastleSearchClanNotify,
                  &worldmap::SlgCommendationSearchData::OnSlgCentralCastleClanMemberNotify,
                  &worldmap::SlgCommendationSearchData::OnSlgCentralCastleUnionRewardTargetNotify)

@@ -11,42 +11,46 @@
 
 #include "config/ClanGrade.h"
 #include "config/ClanGradeTable.h"
-#include "config/rules/WorldMap.h"
 #include "config/SlgCentralCastleNobilityTable.h"
 #include "config/SlgVersion.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "data/ReadStream.h"
 #include "net/messages/slgcentralcastle.pb.h"
-#include "player/PlayerData.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "platform/uitk/Stage.h"
+#include "player/PlayerData.h"
 #include "worldmap/model/SlgCommendationData.h"
-#include "worldmap/world/hud/SlgCommendationUIDragManager.h"
 #include "worldmap/testing/WorldMapTestBed.h"
 #include "worldmap/world/SlgTableHelper.h"
+#include "worldmap/world/hud/SlgCommendationUIDragManager.h"
 
 namespace {
 
 using worldmap::SlgCommendationData;
 using worldmap::SlgCommendationHelper;
 
-data::ReadStream CommendationCsv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream CommendationCsv(const std::string& s) {
+  return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end()));
+}
 
 std::string Seat(int nobility, int index, const std::string& player, bool ennobled) {
-  const std::string who = player.empty() ? std::string() :
-      R"(, "Player": {"PlayerId": ")" + player + R"(", "Name": "", "Decoration": "", "regionID": 1, "RegionName": "", "power": 1, "WorshipTimes": 0})";
-  return R"({"Nobility": )" + std::to_string(nobility) + R"(, "Index": )" + std::to_string(index) + who +
-         R"(, "Ennobled": )" + (ennobled ? "true" : "false") + "}";
+  const std::string who =
+      player.empty() ? std::string()
+                     : R"(, "Player": {"PlayerId": ")" + player +
+                           R"(", "Name": "", "Decoration": "", "regionID": 1, "RegionName": "", "power": 1, "WorshipTimes": 0})";
+  return R"({"Nobility": )" + std::to_string(nobility) + R"(, "Index": )" + std::to_string(index) + who + R"(, "Ennobled": )" +
+         (ennobled ? "true" : "false") + "}";
 }
 
 class SlgCommendationDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    version_.SlgCentralCastleNobilityTable()->LoadCsv(
-        CommendationCsv("Nobility,Count,IsLord,Title,Name,Worship,MailID\n\n\n\n1,1,true,100,Lord,false,0\n2,2,false,200,Duke,true,0\n"
-            "3,0,false,300,Earl,true,0\n"));
+    version_.SlgCentralCastleNobilityTable()->LoadCsv(CommendationCsv(
+        "Nobility,Count,IsLord,Title,Name,Worship,MailID\n\n\n\n1,1,true,100,Lord,false,0\n2,2,false,200,Duke,true,0\n"
+        "3,0,false,300,Earl,true,0\n"));
     worldmap::SlgTableHelper::SetVersion(&version_);
     bed_.LogIn("t-ann");
   }
@@ -80,8 +84,8 @@ TEST_F(SlgCommendationDataTest, SeatsComeByTitleAndUpdatesResetThem) {
 }
 
 TEST_F(SlgCommendationDataTest, ResultSeatsNeverGiveTitleOneOrConfirmedSeats) {
-  bed_.Push("SlgCentralCastleNobilityNotify", R"({"List": [)" + Seat(1, 1, "lord", false) + "," + Seat(2, 1, "p1", true) +
-                                                  "," + Seat(2, 2, "p2", false) + "," + Seat(3, 1, "p3", false) + "]}");
+  bed_.Push("SlgCentralCastleNobilityNotify", R"({"List": [)" + Seat(1, 1, "lord", false) + "," + Seat(2, 1, "p1", true) + "," +
+                                                  Seat(2, 2, "p2", false) + "," + Seat(3, 1, "p3", false) + "]}");
   const std::vector<pbproto::EnnobleTargetSeat> seats = Seats().GetResultSeats();
   ASSERT_EQ(seats.size(), 2u);
   EXPECT_EQ(seats[0].PlayerId, "p2");
@@ -89,7 +93,8 @@ TEST_F(SlgCommendationDataTest, ResultSeatsNeverGiveTitleOneOrConfirmedSeats) {
   EXPECT_EQ(seats[1].Nobility, 3);
   SlgCommendationHelper::RequestConfirmCommendation(seats);
   ASSERT_TRUE(bed_.WaitFor("SlgCentralCastleEnnobleConfirmRequest", 1));
-  EXPECT_EQ(bed_.Sent<pbproto::SlgCentralCastleEnnobleConfirmRequest>("SlgCentralCastleEnnobleConfirmRequest")[0].Seats.size(), 2u);
+  EXPECT_EQ(bed_.Sent<pbproto::SlgCentralCastleEnnobleConfirmRequest>("SlgCentralCastleEnnobleConfirmRequest")[0].Seats.size(),
+            2u);
 }
 
 TEST_F(SlgCommendationDataTest, DroppingTheLordSendsNothingAndAnotherPlayerAsksForTheSeat) {
@@ -105,15 +110,18 @@ TEST_F(SlgCommendationDataTest, DroppingTheLordSendsNothingAndAnotherPlayerAsksF
 
 TEST_F(SlgCommendationDataTest, RewardUpdatesReplaceByPlayerOrAppendAlsoBeforeAFullList) {
   auto& rewards = bed_.Agent().Get<worldmap::SlgCommendationCentralCastleRewardData>();
-  bed_.Push("SlgCentralCastleRewardNotify1", R"({"List": [{"RewardId": 1, "PlayerId": "a", "Name": "", "Grade": 1}], "IsUpdate": true})");
+  bed_.Push("SlgCentralCastleRewardNotify1",
+            R"({"List": [{"RewardId": 1, "PlayerId": "a", "Name": "", "Grade": 1}], "IsUpdate": true})");
   // An update before any full list is appended, marked changed.
   ASSERT_TRUE(rewards.CentralCastleRewardList);
   ASSERT_EQ(rewards.CentralCastleRewardList->size(), 1u);
   EXPECT_EQ((*rewards.CentralCastleRewardList)[0].Info.PlayerId, "a");
   EXPECT_TRUE((*rewards.CentralCastleRewardList)[0].IsDirty);
-  bed_.Push("SlgCentralCastleRewardNotify1", R"({"List": [{"RewardId": 1, "PlayerId": "a", "Name": "", "Grade": 1}], "IsUpdate": false})");
   bed_.Push("SlgCentralCastleRewardNotify1",
-            R"({"List": [{"RewardId": 2, "PlayerId": "a", "Name": "", "Grade": 1}, {"RewardId": 2, "PlayerId": "b", "Name": "", "Grade": 1}],
+            R"({"List": [{"RewardId": 1, "PlayerId": "a", "Name": "", "Grade": 1}], "IsUpdate": false})");
+  bed_.Push(
+      "SlgCentralCastleRewardNotify1",
+      R"({"List": [{"RewardId": 2, "PlayerId": "a", "Name": "", "Grade": 1}, {"RewardId": 2, "PlayerId": "b", "Name": "", "Grade": 1}],
                 "IsUpdate": true})");
   ASSERT_EQ(rewards.CentralCastleRewardList->size(), 2u);
   EXPECT_EQ((*rewards.CentralCastleRewardList)[0].Info.RewardId, 2);
@@ -159,7 +167,8 @@ TEST_F(SlgCommendationDataTest, TheRewardScreenAsksForTheClansMembersAndGroupsTh
 
   bed_.Push("SlgCentralCastleClanMemberNotify",
             R"({"List": [)" + Member(2, "a") + "," + Member(1, "b") + "," + Member(2, "c") + "," + Member(2, "d") + "]}");
-  bed_.Push("SlgCentralCastleRewardNotify1", R"({"List": [{"RewardId": 1, "PlayerId": "c", "Name": "", "Grade": 2}], "IsUpdate": false})");
+  bed_.Push("SlgCentralCastleRewardNotify1",
+            R"({"List": [{"RewardId": 1, "PlayerId": "c", "Name": "", "Grade": 2}], "IsUpdate": false})");
   pbproto::SlgClanMemberInfo excluded;
   excluded.Player = pbproto::SlgPlayerBriefInfo();
   excluded.Player->PlayerUid = "d";
@@ -191,9 +200,7 @@ TEST_F(SlgCommendationDataTest, TheRewardScreenAsksForTheClansMembersAndGroupsTh
 // A seat card: (title, index), the player it shows, and whether players may be dropped on it.
 class SeatCard : public platform::GComponent, public worldmap::ISlgCommendationCard {
  public:
-  SeatCard(std::int32_t nobility, std::int32_t index, bool player) : seat_(nobility, index), player_(player) {
-    SetSize(100, 40);
-  }
+  SeatCard(std::int32_t nobility, std::int32_t index, bool player) : seat_(nobility, index), player_(player) { SetSize(100, 40); }
   std::pair<std::int32_t, std::int32_t> GetNobility() const override { return seat_; }
   void SetNobilityInfo(std::int32_t nobilityID, std::int32_t index) override { seat_ = {nobilityID, index}; }
   void TempAssign(const pbproto::NobilityPlayerInfo& info, std::int32_t nobilityID, std::int32_t index) override {
@@ -266,7 +273,7 @@ TEST_F(SlgCommendationDataTest, DraggingAPlayerOntoASeatCardAsksForThatSeat) {
   EXPECT_EQ(sent[0].Seat->PlayerId, "p1");
   EXPECT_EQ(sent[0].Seat->Nobility, 3);
   EXPECT_EQ(floating->GetNobility(), (std::pair<std::int32_t, std::int32_t>(3, 1)));
-  dropAt(150, 10);  // the empty cell
+  dropAt(150, 10);   // the empty cell
   dropAt(600, 320);  // the search panel, below its top 50 units
   EXPECT_TRUE(drag.CheckSearchPanel({600, 320}));
   EXPECT_FALSE(drag.CheckSearchPanel({600, 220}));  // its top 50 units

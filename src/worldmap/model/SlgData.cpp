@@ -37,8 +37,7 @@ std::int32_t Limit(const std::map<std::int32_t, std::int32_t>& limits, std::int3
   return it == limits.end() ? -1 : it->second;
 }
 
-std::int32_t Remind(std::int32_t limit, const core::ObservableDictionary<std::int32_t, std::int32_t>& defeats,
-                    std::int32_t tag) {
+std::int32_t Remind(std::int32_t limit, const core::ObservableDictionary<std::int32_t, std::int32_t>& defeats, std::int32_t tag) {
   if (limit < 0) return -1;
   std::int32_t used = 0;
   defeats.TryGetValue(tag, used);
@@ -104,9 +103,7 @@ void SlgData::HandleNotify(const pbproto::SlgOwnerCampTinyInfoNotify& message) {
   OwnerCampUnitsStore.AddOrUpdate(message.TileIndex, std::make_shared<pbproto::SlgOwnerCampTinyInfoNotify>(message));
 }
 
-void SlgData::HandleNotify(const pbproto::SlgRemoveCampTinyInfoNotify& message) {
-  OwnerCampUnitsStore.Remove(message.TileIndex);
-}
+void SlgData::HandleNotify(const pbproto::SlgRemoveCampTinyInfoNotify& message) { OwnerCampUnitsStore.Remove(message.TileIndex); }
 
 void SlgData::AddMarch(const pbproto::SlgCoachInfoNotify& message) {
   MovableUnitsStore.AddOrUpdate(message.Id, std::make_shared<pbproto::SlgCoachInfoNotify>(message));
@@ -297,8 +294,7 @@ std::int32_t SlgData::GetSelfTeamDailyChallengeMaxTimesByTag(std::int32_t tag) c
 }
 
 std::int32_t SlgData::GetSelfTeamDailyChallengeRemindTimesByTag(std::int32_t tag) const {
-  return detail_SlgData::Remind(GetSelfTeamDailyChallengeMaxTimesByTag(tag), PlayerInfo.SlgOneTeamDailyMonsterDefeatInfo,
-                                tag);
+  return detail_SlgData::Remind(GetSelfTeamDailyChallengeMaxTimesByTag(tag), PlayerInfo.SlgOneTeamDailyMonsterDefeatInfo, tag);
 }
 
 std::int32_t SlgData::GetAssembleMonsterMaxTimesByTag(std::int32_t tag) const {
@@ -406,23 +402,21 @@ void SlgData::OnEndOfFrame() {
 
 #define SLG_NOTIFY(M) static_cast<void (worldmap::SlgData::*)(const pbproto::M&)>(&worldmap::SlgData::HandleNotify)
 NET_PROTO_EVENTS(worldmap::SlgData, SLG_NOTIFY(SlgInfoNotify), SLG_NOTIFY(SlgWorldInfosNotify),
-                 SLG_NOTIFY(SlgOwnerCampTinyInfoNotify), SLG_NOTIFY(SlgRemoveCampTinyInfoNotify),
-                 SLG_NOTIFY(SlgCoachInfoNotify), SLG_NOTIFY(SlgScoutInfoNotify), SLG_NOTIFY(SlgSelfCoachInfoListNotify),
-                 SLG_NOTIFY(SlgCoachDeleteNotify), SLG_NOTIFY(SlgAoiResourceUnitInfoNotify),
-                 SLG_NOTIFY(SlgAoiMonsterUnitInfoNotify), SLG_NOTIFY(SlgAoiCampUnitInfoNotify),
-                 SLG_NOTIFY(SlgAoiStrongholdUnitInfoNotify), SLG_NOTIFY(SlgAoiTempCampUnitInfoNotify),
-                 SLG_NOTIFY(SlgAoiResourceUnitInfoListNotify), SLG_NOTIFY(SlgAoiMonsterUnitInfoListNotify),
-                 SLG_NOTIFY(SlgAoiCampUnitInfoListNotify), SLG_NOTIFY(SlgAoiStrongholdUnitInfoListNotify),
-                 SLG_NOTIFY(SlgAoiTempCampUnitInfoListNotify), SLG_NOTIFY(SlgDestroyAoiUnitNotify),
-                 SLG_NOTIFY(SlgCastleTinyInfoNotify), SLG_NOTIFY(SlgPlayerCoachInfoNotify),
+                 SLG_NOTIFY(SlgOwnerCampTinyInfoNotify), SLG_NOTIFY(SlgRemoveCampTinyInfoNotify), SLG_NOTIFY(SlgCoachInfoNotify),
+                 SLG_NOTIFY(SlgScoutInfoNotify), SLG_NOTIFY(SlgSelfCoachInfoListNotify), SLG_NOTIFY(SlgCoachDeleteNotify),
+                 SLG_NOTIFY(SlgAoiResourceUnitInfoNotify), SLG_NOTIFY(SlgAoiMonsterUnitInfoNotify),
+                 SLG_NOTIFY(SlgAoiCampUnitInfoNotify), SLG_NOTIFY(SlgAoiStrongholdUnitInfoNotify),
+                 SLG_NOTIFY(SlgAoiTempCampUnitInfoNotify), SLG_NOTIFY(SlgAoiResourceUnitInfoListNotify),
+                 SLG_NOTIFY(SlgAoiMonsterUnitInfoListNotify), SLG_NOTIFY(SlgAoiCampUnitInfoListNotify),
+                 SLG_NOTIFY(SlgAoiStrongholdUnitInfoListNotify), SLG_NOTIFY(SlgAoiTempCampUnitInfoListNotify),
+                 SLG_NOTIFY(SlgDestroyAoiUnitNotify), SLG_NOTIFY(SlgCastleTinyInfoNotify), SLG_NOTIFY(SlgPlayerCoachInfoNotify),
                  SLG_NOTIFY(SlgPlayerCoachInfoListNotify), SLG_NOTIFY(CampCoachNotify), SLG_NOTIFY(CampCoachListNotify),
                  SLG_NOTIFY(SlgCoachCollectStateProgressNotify), SLG_NOTIFY(SlgCombatResultNotify),
                  SLG_NOTIFY(SlgSelfCampInfoNotify), SLG_NOTIFY(SlgSelfTempCampInfoNotify),
                  SLG_NOTIFY(SlgDestroySelfTempCampInfoNotify), SLG_NOTIFY(SlgPlayerInfoNotify),
                  SLG_NOTIFY(SlgPlayerCampInvincibleInfoNotify), SLG_NOTIFY(SlgCoachBehaviorCostNotify),
                  SLG_NOTIFY(SlgCastlePlanShowInfoNotify), SLG_NOTIFY(SlgCombatTinyShowInfoNotify),
-                 SLG_NOTIFY(SlgSearchedUnitNotify), SLG_NOTIFY(SlgCastleUnitDetailNotify),
-                 SLG_NOTIFY(SlgResourceDetailNotify), SLG_NOTIFY(SlgMonsterDetailNotify),
-                 SLG_NOTIFY(SlgStrongholdDetailNotify), SLG_NOTIFY(SlgCampDetailNotify),
+                 SLG_NOTIFY(SlgSearchedUnitNotify), SLG_NOTIFY(SlgCastleUnitDetailNotify), SLG_NOTIFY(SlgResourceDetailNotify),
+                 SLG_NOTIFY(SlgMonsterDetailNotify), SLG_NOTIFY(SlgStrongholdDetailNotify), SLG_NOTIFY(SlgCampDetailNotify),
                  SLG_NOTIFY(SlgTempCampDetailNotify), SLG_NOTIFY(SlgDetailInvalidNotify))
 #undef SLG_NOTIFY

@@ -34,8 +34,7 @@ config::ItemEntity Item(const std::vector<std::int32_t>& rule) {
 
 double StaminaAddition() {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
-  return agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionStaminaCostPct, 0)
-               : 0.0;
+  return agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionStaminaCostPct, 0) : 0.0;
 }
 
 }  // namespace detail_SlgDataHelper
@@ -163,7 +162,9 @@ void SlgDataHelper::Search(std::int32_t searchId, std::int32_t level, bool deple
 
 void SlgDataHelper::CoachBack(std::int32_t coachIndex) { SendCoach<pbproto::SlgCoachBackRequest>(coachIndex); }
 
-void SlgDataHelper::CoachImmediatelyBack(std::int32_t coachIndex) { SendCoach<pbproto::SlgCoachImmediatelyBackRequest>(coachIndex); }
+void SlgDataHelper::CoachImmediatelyBack(std::int32_t coachIndex) {
+  SendCoach<pbproto::SlgCoachImmediatelyBackRequest>(coachIndex);
+}
 
 void SlgDataHelper::StrongholdBack(std::int32_t tileIndex) { SendTile<pbproto::SlgStrongholdBackRequest>(tileIndex); }
 
@@ -175,7 +176,9 @@ void SlgDataHelper::Share(const SlgSareParameter& parameter, pbproto::ChatChanne
   Send(request);
 }
 
-void SlgDataHelper::RequestCastlePlanShowInfo(std::int32_t tileIndex) { SendTile<pbproto::SlgCastlePlanShowInfoRequest>(tileIndex); }
+void SlgDataHelper::RequestCastlePlanShowInfo(std::int32_t tileIndex) {
+  SendTile<pbproto::SlgCastlePlanShowInfoRequest>(tileIndex);
+}
 
 config::ItemEntity SlgDataHelper::GetScoutCost() { return detail_SlgDataHelper::Item(config::ParameterTable::SlgScoutCost); }
 config::ItemEntity SlgDataHelper::GetAttackCastleCost() {
@@ -203,8 +206,8 @@ double SlgDataHelper::GetAttackResCost(bool isProtected) {
 double SlgDataHelper::GetAssembleMonsterCost(std::int32_t tag) {
   core::GameAgentBase* agent = core::GameAgentBase::Default();
   const bool left = agent && agent->Get<SlgData>().GetAssembleMonsterDailyChallengeRemindTimesByTag(tag) > 0;
-  const double base = left ? config::ParameterTable::SlgCoachStaminaCost
-                           : config::ParameterTable::SlgMobilizeMonsterExhaustedStaminaCost;
+  const double base =
+      left ? config::ParameterTable::SlgCoachStaminaCost : config::ParameterTable::SlgMobilizeMonsterExhaustedStaminaCost;
   return base * (1.0 + detail_SlgDataHelper::StaminaAddition());
 }
 

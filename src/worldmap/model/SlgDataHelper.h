@@ -50,8 +50,7 @@ class SlgDataHelper {
   static void RequestUnitDetailInfo(std::int32_t tileIndex);
   static void Scout(std::int32_t tileIndex);
   // Times: the ordinal of this sweep.
-  static void Sweep(std::int32_t coachIndex, std::int32_t tileIndex, std::int32_t times, std::int32_t tag,
-                    std::int32_t level);
+  static void Sweep(std::int32_t coachIndex, std::int32_t tileIndex, std::int32_t times, std::int32_t tag, std::int32_t level);
   static void Attack(std::int32_t tileIndex, std::int32_t coachIndex);
   static void Stationed(std::int32_t tileIndex, std::int32_t coachIndex);
   static void Collect(std::int32_t tileIndex, std::int32_t coachIndex);

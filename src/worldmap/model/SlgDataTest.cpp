@@ -85,8 +85,7 @@ TEST_F(SlgDataTest, EachNotificationReachesItsPlace) {
   const std::vector<Case> cases = {
       {"SlgOwnerCampTinyInfoNotify", R"({"TileIndex": 5})", [](SlgData& s) { return s.OwnerCampUnitsStore.Contains(5); }},
       {"SlgRemoveCampTinyInfoNotify", R"({"TileIndex": 5})", [](SlgData& s) { return !s.OwnerCampUnitsStore.Contains(5); }},
-      {"SlgAoiMonsterUnitInfoNotify", R"({"TileIndex": 7, "UnitId": 3})",
-       [](SlgData& s) { return s.AoiUnitsStore.Contains(7); }},
+      {"SlgAoiMonsterUnitInfoNotify", R"({"TileIndex": 7, "UnitId": 3})", [](SlgData& s) { return s.AoiUnitsStore.Contains(7); }},
       {"SlgAoiResourceUnitInfoListNotify",
        R"({"InfoList": [{"TileIndex": 8, "UnitId": 1, "IsCollecting": false, "IsProtecting": false},
                         {"TileIndex": 9, "UnitId": 1, "IsCollecting": true, "IsProtecting": false}]})",
@@ -109,7 +108,8 @@ TEST_F(SlgDataTest, EachNotificationReachesItsPlace) {
        }},
       {"SlgSelfCampInfoNotify", R"({"TileIndex": 99, "SkinId": 4})",
        [](SlgData& s) { return s.SelfCampInfo.Value() && s.SelfCampInfo.Value()->TileIndex() == 99; }},
-      {"SlgSelfTempCampInfoNotify", R"({"TileIndex": 98, "BuildEndTime": 4000000000})", [](SlgData& s) {
+      {"SlgSelfTempCampInfoNotify", R"({"TileIndex": 98, "BuildEndTime": 4000000000})",
+       [](SlgData& s) {
          std::int64_t end = 0;
          return s.GetTempCampState(end) == worldmap::TempCampState::Building && end == 4000000000;
        }},
@@ -126,10 +126,13 @@ TEST_F(SlgDataTest, EachNotificationReachesItsPlace) {
                 times == 5 && s.PlayerInfo.SlgMobilizeDailyMonsterDefeatInfo.Count() == 1;
        }},
       {"SlgPlayerCampInvincibleInfoNotify", R"({"InvincibleEndTime": 4000000000, "BornInvincible": true})",
-       [](SlgData& s) { return s.InvincibleEndTime == 4000000000u && s.IsSelfCampFirstInvincible() && s.IsSelfCampInvincible(); }},
+       [](SlgData& s) {
+         return s.InvincibleEndTime == 4000000000u && s.IsSelfCampFirstInvincible() && s.IsSelfCampInvincible();
+       }},
       {"SlgCoachBehaviorCostNotify", R"({"Behavior": 1, "Stamina": 6})",
        [](SlgData& s) { return s.CoachBehaviorCost && s.CoachBehaviorCost->Stamina() == 6; }},
-      {"SlgCoachCollectStateProgressNotify", R"({"CoachIndex": 2, "Start": 10, "End": 20})", [](SlgData& s) {
+      {"SlgCoachCollectStateProgressNotify", R"({"CoachIndex": 2, "Start": 10, "End": 20})",
+       [](SlgData& s) {
          const auto& p = s.CoachStore.GetElement(2)->CollectStateProgressNotify();
          return p && p->End == 20;
        }},
@@ -291,8 +294,7 @@ TEST_F(SlgDataTest, MalformedPushIsDroppedAndTheModelKeepsWhatItHeld) {
   bed_.Push("SlgAoiMonsterUnitInfoNotify", R"({"TileIndex": 7, "UnitId": 3})");
   const auto* descriptor = pbproto::MessageRegistry::Schema().FindByName("SlgAoiMonsterUnitInfoNotify");
   ASSERT_NE(descriptor, nullptr);
-  ASSERT_TRUE(bed_.Loop().Server().SendBadFrame(bed_.Loop().LastSession(), devserver::BadFrame::UndecodableBody,
-                                                 descriptor->id));
+  ASSERT_TRUE(bed_.Loop().Server().SendBadFrame(bed_.Loop().LastSession(), devserver::BadFrame::UndecodableBody, descriptor->id));
   bed_.Loop().Settle();
   EXPECT_TRUE(slg().AoiUnitsStore.Contains(7));
   EXPECT_EQ(slg().AoiUnitsStore.Count(), 1);

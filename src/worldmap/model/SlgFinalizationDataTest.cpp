@@ -60,12 +60,17 @@ TEST_F(SlgFinalizationDataTest, AllocationsMergeByPlayerCountPerClassAndFindTheO
   EXPECT_TRUE(SlgFinalizationHelper::GetFinalizationCount(&me).empty());
   EXPECT_EQ(me, nullptr);
 
-  Finalization(R"({"Class": 1, "PlayerUid": "m2", "Rank": 1}, {"Class": 2, "PlayerUid": ")" + self_ + R"(", "Rank": 2})", true, -10);
+  Finalization(R"({"Class": 1, "PlayerUid": "m2", "Rank": 1}, {"Class": 2, "PlayerUid": ")" + self_ + R"(", "Rank": 2})", true,
+               -10);
   EXPECT_EQ(SlgFinalizationHelper::GetConditionId(bed_.Agent()), 3);
-  EXPECT_EQ(SlgFinalizationHelper::GetFinalizationEndTime(bed_.Agent()) - SlgFinalizationHelper::GetFinalizationTime(bed_.Agent()), 3600);
+  EXPECT_EQ(
+      SlgFinalizationHelper::GetFinalizationEndTime(bed_.Agent()) - SlgFinalizationHelper::GetFinalizationTime(bed_.Agent()),
+      3600);
   EXPECT_TRUE(SlgFinalizationHelper::HadAward());
   // An update for a known player replaces its entry; a new one is appended.
-  Finalization(R"({"Class": 2, "PlayerUid": ")" + self_ + R"(", "Rank": 2, "Received": true}, {"Class": 2, "PlayerUid": "m3", "Rank": 3})", false, -10);
+  Finalization(
+      R"({"Class": 2, "PlayerUid": ")" + self_ + R"(", "Rank": 2, "Received": true}, {"Class": 2, "PlayerUid": "m3", "Rank": 3})",
+      false, -10);
   ASSERT_EQ(Data().finalizationPlayerInfos.size(), 3u);
   const auto counts = SlgFinalizationHelper::GetFinalizationCount(&me);
   EXPECT_EQ(counts.at(1), 1);
@@ -92,7 +97,8 @@ TEST_F(SlgFinalizationDataTest, TheLeadersRedDotNeedsTheOpeningAMemberLeftAndACl
   Finalization(R"({"Class": 1, "PlayerUid": "m2", "Rank": 1})", true, -10);
   EXPECT_TRUE(SlgFinalizationHelper::AllocationRedDot());  // class 2 has room, two members are left
   // Only two award rows in the table: they are the ones read.
-  Finalization(R"({"Class": 2, "PlayerUid": "m3", "Rank": 1}, {"Class": 2, "PlayerUid": ")" + self_ + R"(", "Rank": 2})", false, -10);
+  Finalization(R"({"Class": 2, "PlayerUid": "m3", "Rank": 1}, {"Class": 2, "PlayerUid": ")" + self_ + R"(", "Rank": 2})", false,
+               -10);
   EXPECT_FALSE(SlgFinalizationHelper::AllocationRedDot());  // every member allocated
   EXPECT_TRUE(SlgFinalizationHelper::ShowRedDot());         // but the own reward waits
 

@@ -21,8 +21,7 @@ SlgMarkData::SlgMarkData() = default;
 SlgMarkData::~SlgMarkData() = default;
 
 template <class M>
-void SlgMarkData::Apply(SlgUnitsStore<std::int32_t, pbproto::SlgMarkInfo>& store, const M& message,
-                        bool withDeletions) {
+void SlgMarkData::Apply(SlgUnitsStore<std::int32_t, pbproto::SlgMarkInfo>& store, const M& message, bool withDeletions) {
   if (message.isInit) store.Clear(true);
   for (const pbproto::SlgMarkInfo& mark : message.infoList) {
     store.AddOrUpdate(mark.TileIndex, std::make_shared<pbproto::SlgMarkInfo>(mark));
@@ -86,8 +85,8 @@ void SlgMarkData::AddSlgMarkCallSer(core::GameAgentBase& agent, std::int32_t til
   detail_SlgMarkData::Send(agent, request);
 }
 
-void SlgMarkData::EditSlgMarkCallSer(core::GameAgentBase& agent, pbproto::MarkActionType ActionType,
-                                     std::int32_t tileIndex, MarkData* data) {
+void SlgMarkData::EditSlgMarkCallSer(core::GameAgentBase& agent, pbproto::MarkActionType ActionType, std::int32_t tileIndex,
+                                     MarkData* data) {
   pbproto::EditSlgMarkRequest request;
   request.ActionType = ActionType;
   request.TileIndex = tileIndex;
@@ -169,5 +168,5 @@ void SlgMarkData::OnReset() {
 
 }  // namespace worldmap
 
-NET_PROTO_EVENTS(worldmap::SlgMarkData, &worldmap::SlgMarkData::MarkHandleEvent,
-                 &worldmap::SlgMarkData::ClanMarkHandleEvent, &worldmap::SlgMarkData::UnionMarkHandleEvent)
+NET_PROTO_EVENTS(worldmap::SlgMarkData, &worldmap::SlgMarkData::MarkHandleEvent, &worldmap::SlgMarkData::ClanMarkHandleEvent,
+                 &worldmap::SlgMarkData::UnionMarkHandleEvent)

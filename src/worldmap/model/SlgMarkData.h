@@ -72,8 +72,8 @@ class SlgMarkData : public core::GameDataNode, public core::IPreloadNode {
   // In an alliance season a clan kind is rewritten in `data` to the alliance kind first.
   static void AddSlgMarkCallSer(core::GameAgentBase& agent, std::int32_t tileIndex, MarkData& data);
   // Without data: no kind, no text, not pinned, no time, tag 0.
-  static void EditSlgMarkCallSer(core::GameAgentBase& agent, pbproto::MarkActionType ActionType,
-                                 std::int32_t tileIndex, MarkData* data);
+  static void EditSlgMarkCallSer(core::GameAgentBase& agent, pbproto::MarkActionType ActionType, std::int32_t tileIndex,
+                                 MarkData* data);
 
   // 0: a personal mark on the tile; 1: a clan or alliance mark; -1: none.
   std::int32_t HadMark(std::int32_t tileIndex) const;

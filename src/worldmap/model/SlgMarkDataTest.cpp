@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "config/rules/WorldMap.h"
 #include "config/SlgVersion.h"
+#include "config/rules/WorldMap.h"
 #include "core/EventManager.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "config/rules/WorldMap.h"
 #include "config/SlgCastleTable.h"
 #include "config/SlgCastlesMapTable.h"
 #include "config/SlgVersion.h"
+#include "config/rules/WorldMap.h"
 #include "core/EventManager.h"
 #include "core/GameTime.h"
 #include "data/ReadStream.h"
@@ -35,7 +35,8 @@ class SlgModelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     config::ParameterTable::SlgUnionSeason = 5;
-    version_.SlgCastlesMapTable()->LoadCsv(Csv("Id,TilePos,Size,District\n\n\n\n11,\"10,20\",\"3,3\",4\n12,\"30,40\",\"1,1\",5\n"));
+    version_.SlgCastlesMapTable()->LoadCsv(
+        Csv("Id,TilePos,Size,District\n\n\n\n11,\"10,20\",\"3,3\",4\n12,\"30,40\",\"1,1\",5\n"));
     version_.SlgCastleTable()->LoadCsv(
         Csv("ID,Name,Level,Icon,Vfx,VfxShielded,VfxBurn,ProsperityMax,DefenseValue,CombatGroupIds\n\n\n\n"
             "11,North,3,ui://castle,fx,shield,burn,100,500,\"1,4,2,6\"\n12,South,1,ui://c2,fx2,sh2,bu2,50,50,\n"));
@@ -96,7 +97,8 @@ TEST_F(SlgModelsTest, MarchNotYetSetOffReadsBattingAndTheChangeIsAnnouncedOnRead
   auto team1 = slg().CoachStore.GetElement(1);
   const auto later = core::GameTime::UnixTimeSeconds() + 3600;
   bed_.Push("SlgCoachInfoNotify", R"({"Id": "m-1", "PlayerUid": "1001", "ClanUid": "", "PlayerName": "Ann", "ClanName": "",
-      "StartTileIndex": 1, "TargetTileIndex": 2, "MoveStartTime": )" + std::to_string(later) +
+      "StartTileIndex": 1, "TargetTileIndex": 2, "MoveStartTime": )" +
+                                      std::to_string(later) +
                                       R"(, "MoveEndTime": 4000000000, "SoliderNum": 1, "SkinId": 0, "PlanId": 0, "Power": 1,
       "CoachIndex": 1, "SoliderNumMax": 1})");
   const std::int32_t before = team1->DataVersion();
@@ -110,7 +112,8 @@ TEST_F(SlgModelsTest, MarchNotYetSetOffReadsBattingAndTheChangeIsAnnouncedOnRead
 
 TEST_F(SlgModelsTest, NearestIdleTeamTiesToTheLowerIndex) {
   // Team 1 stands at (1, 2), team 2 at (3, 2): both one tile from (2, 2).
-  bed_.Push("SlgPlayerCoachInfoNotify", R"({"Index": 2, "CoachUid": "m-2", "TileIndex": 196610, "State": "SlgCoachStateIdle", "SkinId": 0})");
+  bed_.Push("SlgPlayerCoachInfoNotify",
+            R"({"Index": 2, "CoachUid": "m-2", "TileIndex": 196610, "State": "SlgCoachStateIdle", "SkinId": 0})");
   auto nearest = slg().CoachStore.GetNearestIdleCoach((2 << 16) | 2);
   ASSERT_TRUE(nearest);
   EXPECT_EQ(nearest->Index, 1);
@@ -122,9 +125,9 @@ TEST_F(SlgModelsTest, NearestIdleTeamTiesToTheLowerIndex) {
   EXPECT_TRUE(slg().CoachStore.AnyCoachOutCamp());
   // Own tile: no way to go; team 2 moves at speed 1 from (3, 2) to (6, 6), a distance of 5.
   EXPECT_EQ(slg().CoachStore.GetElement(1)->GetArriveDuration(pbproto::SlgCoachTaskType::CoachTaskTypeAttackMonster, 65538), 0.0);
-  EXPECT_DOUBLE_EQ(slg().CoachStore.GetElement(2)->GetArriveDuration(pbproto::SlgCoachTaskType::CoachTaskTypeAttackMonster,
-                                                                     (6 << 16) | 6),
-                   5.0);
+  EXPECT_DOUBLE_EQ(
+      slg().CoachStore.GetElement(2)->GetArriveDuration(pbproto::SlgCoachTaskType::CoachTaskTypeAttackMonster, (6 << 16) | 6),
+      5.0);
   EXPECT_EQ(slg().CoachStore.GetElement(3)->GetArriveDuration(pbproto::SlgCoachTaskType::CoachTaskTypeAttackMonster, 0), 0.0);
 }
 
@@ -161,9 +164,11 @@ TEST_F(SlgModelsTest, LostFightStopsASweep) {
   auto team1 = slg().CoachStore.GetElement(1);
   team1->StartSweep(3, 777, 10001, 4);
   ASSERT_TRUE(bed_.WaitFor("SlgSweepMonstersRequest", 1));
-  bed_.Push("SlgPlayerCoachInfoNotify", R"({"Index": 1, "CoachUid": "m-1", "TileIndex": 1, "State": "SlgCoachStateMoving", "SkinId": 0})");
+  bed_.Push("SlgPlayerCoachInfoNotify",
+            R"({"Index": 1, "CoachUid": "m-1", "TileIndex": 1, "State": "SlgCoachStateMoving", "SkinId": 0})");
   bed_.Push("SlgCombatResultNotify", R"({"CombatType": 0, "IsWin": false, "CoachIndex": 1})");
-  bed_.Push("SlgPlayerCoachInfoNotify", R"({"Index": 1, "CoachUid": "m-1", "TileIndex": 1, "State": "SlgCoachStateIdle", "SkinId": 0})");
+  bed_.Push("SlgPlayerCoachInfoNotify",
+            R"({"Index": 1, "CoachUid": "m-1", "TileIndex": 1, "State": "SlgCoachStateIdle", "SkinId": 0})");
   bed_.Loop().Settle();
   EXPECT_EQ(bed_.Sent<pbproto::SlgSweepMonstersRequest>("SlgSweepMonstersRequest").size(), 1u);
   EXPECT_FALSE(team1->IsSweep());

@@ -11,8 +11,7 @@ std::int64_t SlgPlayerInfo::GetTempCampCoolingEndTime() const {
 }
 
 std::int64_t SlgPlayerInfo::GetTempMigrateCampCoolingEndTime() const {
-  return static_cast<std::int64_t>(MigrateCampWithMainCastleTime.Value()) +
-         config::ParameterTable::SlgCancelMigrateColdTime;
+  return static_cast<std::int64_t>(MigrateCampWithMainCastleTime.Value()) + config::ParameterTable::SlgCancelMigrateColdTime;
 }
 
 std::int64_t SlgPlayerInfo::GetTempCampLeftCooling(std::int64_t now) const {

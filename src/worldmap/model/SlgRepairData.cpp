@@ -220,8 +220,6 @@ std::vector<std::int32_t> SlgRepairUtil::GetCastleQuestProgress(std::int32_t cas
 
 NET_PROTO_EVENTS(worldmap::SlgRepairData, &worldmap::SlgRepairData::OnSlgPlayerTerritoryNotify,
                  &worldmap::SlgRepairData::OnSlgTerritoryInfoNotify, &worldmap::SlgRepairData::OnProsperityQuestNotify,
-                 &worldmap::SlgRepairData::OnSlgUnionCastleUnitDetailNotify,
-                 &worldmap::SlgRepairData::OnSlgUnionDayFactionNotify,
+                 &worldmap::SlgRepairData::OnSlgUnionCastleUnitDetailNotify, &worldmap::SlgRepairData::OnSlgUnionDayFactionNotify,
                  &worldmap::SlgRepairData::OnSlgUnionSetMainCastleTimeCDNotify,
-                 &worldmap::SlgRepairData::OnSlgUnionGiveUpDailyNotify,
-                 &worldmap::SlgRepairData::OnSlgUnionDayBoxInfoNotify)
+                 &worldmap::SlgRepairData::OnSlgUnionGiveUpDailyNotify, &worldmap::SlgRepairData::OnSlgUnionDayBoxInfoNotify)

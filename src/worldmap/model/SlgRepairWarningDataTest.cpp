@@ -26,7 +26,9 @@ namespace slg_repair_warning_test {
 using worldmap::SlgRepairData;
 using worldmap::SlgWarningData;
 
-data::ReadStream RepairCsv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream RepairCsv(const std::string& s) {
+  return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end()));
+}
 
 std::vector<std::int32_t> Ids(const SlgRepairData& data) {
   std::vector<std::int32_t> out;
@@ -64,7 +66,8 @@ TEST_F(SlgRepairWarningDataTest, TerritoryCastlesSortMainThenFactionThenIdAndAll
   EXPECT_EQ(Ids(Repair()), (std::vector<std::int32_t>{13, 12, 20, 14, 10}));
   const auto& added = Repair().CastleInfoList()[2];
   EXPECT_EQ(added.TileIndex, 8);
-  EXPECT_TRUE(added.ShouldSerializeProsperityValue() && added.ShouldSerializeIsMainCastle() && added.ShouldSerializeTempEndTime());
+  EXPECT_TRUE(added.ShouldSerializeProsperityValue() && added.ShouldSerializeIsMainCastle() &&
+              added.ShouldSerializeTempEndTime());
   EXPECT_FALSE(added.IsMainCastle());
 
   // The alliance details replace the list; the counters change without a notice.
@@ -101,8 +104,9 @@ TEST_F(SlgRepairWarningDataTest, ProsperityQuestsMergeByQuestIdTheTablesGiveQues
   EXPECT_EQ(worldmap::SlgRepairUtil::GetTaskInfo(9), nullptr);
 
   config::SlgVersion version;
-  version.SlgCastleTable()->LoadCsv(RepairCsv("ID,Name,CastleQuestGroup,ProsperityMax,ProsperityDef,ProsperityDef2,ProsperityRecovery\n\n\n\n"
-                                        "31,North,2,900,10,20,30\n"));
+  version.SlgCastleTable()->LoadCsv(
+      RepairCsv("ID,Name,CastleQuestGroup,ProsperityMax,ProsperityDef,ProsperityDef2,ProsperityRecovery\n\n\n\n"
+                "31,North,2,900,10,20,30\n"));
   version.SlgCastleQuestTable()->LoadCsv(RepairCsv("ID,CastleLevel,MaxCount\n\n\n\n1,2,3\n2,1,3\n3,2,1\n"));
   worldmap::SlgTableHelper::SetVersion(&version);
   bool found = false;

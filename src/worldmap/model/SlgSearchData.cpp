@@ -19,8 +19,7 @@ std::int32_t SlgSearchData::GetPassedLevel(std::int32_t tag) const {
   return it == _dicMonsterTag2MaxClgLv.end() ? 0 : it->second;
 }
 
-std::int32_t SlgSearchData::GetMaxChallengeLevelByMonsterTag(std::int32_t tag, std::int32_t& maxLevel,
-                                                             std::int32_t limit) const {
+std::int32_t SlgSearchData::GetMaxChallengeLevelByMonsterTag(std::int32_t tag, std::int32_t& maxLevel, std::int32_t limit) const {
   const std::int32_t level = GetPassedLevel(tag);
   if (level == 0) {
     maxLevel = 1;

@@ -20,8 +20,8 @@ TEST(SlgSearchDataTest, ChallengeLevelsFollowTheBestBeatenLevel) {
     int tag, limit, want, wantMax;
     bool second;
   };
-  for (const Case& c : {Case{1, 10, 8, 8, false}, Case{1, 5, 5, 8, false}, Case{1, 30, 10, 8, true},
-                        Case{2, 30, 15, 10, true}, Case{3, 30, 1, 1, false}, Case{3, 30, 1, 1, true}}) {
+  for (const Case& c : {Case{1, 10, 8, 8, false}, Case{1, 5, 5, 8, false}, Case{1, 30, 10, 8, true}, Case{2, 30, 15, 10, true},
+                        Case{3, 30, 1, 1, false}, Case{3, 30, 1, 1, true}}) {
     int maxLevel = 0;
     const int got = c.second ? search.GetMaxChallengeLevelByMonsterTag2(c.tag, maxLevel, c.limit)
                              : search.GetMaxChallengeLevelByMonsterTag(c.tag, maxLevel, c.limit);

@@ -1,7 +1,7 @@
 #include "worldmap/model/SlgSeasonStageHelper.h"
 
-#include "config/rules/WorldMap.h"
 #include "config/SlgVersion.h"
+#include "config/rules/WorldMap.h"
 #include "ui/UIDialogManager.h"
 #include "worldmap/world/SlgTableHelper.h"
 

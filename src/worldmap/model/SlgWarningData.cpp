@@ -101,10 +101,10 @@ std::string SlgWarningInfoExtension::GetUnitName(const pbproto::SlgWarningInfo& 
 
 }  // namespace worldmap
 
-NET_PROTO_EVENTS(worldmap::SlgWarningData,
-                 static_cast<void (worldmap::SlgWarningData::*)(const pbproto::SlgWarningNotify&)>(
-                     &worldmap::SlgWarningData::HandleNotify),
-                 static_cast<void (worldmap::SlgWarningData::*)(const pbproto::SlgWarningDeleteNotify&)>(
-                     &worldmap::SlgWarningData::HandleNotify),
-                 static_cast<void (worldmap::SlgWarningData::*)(const pbproto::SlgWarningListNotify&)>(
-                     &worldmap::SlgWarningData::HandleNotify))
+NET_PROTO_EVENTS(
+    worldmap::SlgWarningData,
+    static_cast<void (worldmap::SlgWarningData::*)(const pbproto::SlgWarningNotify&)>(&worldmap::SlgWarningData::HandleNotify),
+    static_cast<void (worldmap::SlgWarningData::*)(const pbproto::SlgWarningDeleteNotify&)>(
+        &worldmap::SlgWarningData::HandleNotify),
+    static_cast<void (worldmap::SlgWarningData::*)(const pbproto::SlgWarningListNotify&)>(
+        &worldmap::SlgWarningData::HandleNotify))

@@ -1,7 +1,5 @@
 #include "worldmap/model/SlgWorldUnitRules.h"
 
-#include "config/rules/WorldMap.h"
-#include "config/rules/WorldMap2.h"
 #include "config/SlgSkinTable.h"
 #include "config/SlgUnitMonster.h"
 #include "config/SlgUnitMonsterTable.h"
@@ -9,6 +7,8 @@
 #include "config/SlgUnitResourceTable.h"
 #include "config/SlgVersion.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/WorldMap.h"
+#include "config/rules/WorldMap2.h"
 #include "core/GameAgentBase.h"
 #include "data/params/HomeHousekeeper.h"
 #include "data/params/WorldmapModel.h"

@@ -111,8 +111,7 @@ const pbproto::SlgPolicyInfo* UnionPolicyHelper::GetPolicyInfo(core::GameAgentBa
   return nullptr;
 }
 
-std::vector<pbproto::SlgPolicyInfo> UnionPolicyHelper::GetPolicyByType(core::GameAgentBase& agent,
-                                                                       pbproto::PolicyType type) {
+std::vector<pbproto::SlgPolicyInfo> UnionPolicyHelper::GetPolicyByType(core::GameAgentBase& agent, pbproto::PolicyType type) {
   std::vector<pbproto::SlgPolicyInfo> out;
   for (const pbproto::SlgPolicyInfo& p : agent.Get<UnionPolicyData>().SlgPolicies) {
     if (p.Type == type) out.push_back(p);
@@ -123,5 +122,4 @@ std::vector<pbproto::SlgPolicyInfo> UnionPolicyHelper::GetPolicyByType(core::Gam
 }  // namespace worldmap
 
 NET_PROTO_EVENTS(worldmap::UnionPolicyData, &worldmap::UnionPolicyData::OnSlgPolicyNotify,
-                 &worldmap::UnionPolicyData::OnSlgCentraCastleLordPopupNotify,
-                 &worldmap::UnionPolicyData::OnSlgCentralLordNotify)
+                 &worldmap::UnionPolicyData::OnSlgCentraCastleLordPopupNotify, &worldmap::UnionPolicyData::OnSlgCentralLordNotify)

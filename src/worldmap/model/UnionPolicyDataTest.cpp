@@ -31,8 +31,8 @@ class UnionPolicyDataTest : public ::testing::Test {
   }
   static std::string Policy(int type, int id, const std::string& expire, const std::string& reset, bool received = false) {
     return R"({"Type": )" + std::to_string(type) + R"(, "Id": )" + std::to_string(id) + R"(, "ExpireAt": )" + expire +
-           R"(, "ResetAt": )" + reset + R"(, "SameUnionWithLord": true, "AwardReceived": )" +
-           (received ? "true" : "false") + R"(, "StartTime": 0})";
+           R"(, "ResetAt": )" + reset + R"(, "SameUnionWithLord": true, "AwardReceived": )" + (received ? "true" : "false") +
+           R"(, "StartTime": 0})";
   }
   void PushList(const std::string& items, bool init) {
     bed_.Push("SlgPolicyNotify", R"({"List": [)" + items + R"(], "Init": )" + (init ? "true" : "false") + "}");
@@ -45,9 +45,7 @@ class UnionPolicyDataTest : public ::testing::Test {
 };
 
 TEST_F(UnionPolicyDataTest, ListsMergeByTypeAndIdSortByIdAndAnEmptyInitEmptiesThem) {
-  PushList(Policy(2, 7, 60, 60) + "," + Policy(1, 7, 60, 60) + "," +
-               Policy(1, 3, 60, 60),
-           true);
+  PushList(Policy(2, 7, 60, 60) + "," + Policy(1, 7, 60, 60) + "," + Policy(1, 3, 60, 60), true);
   ASSERT_EQ(Policies().SlgPolicies.size(), 3u);
   EXPECT_EQ(Policies().SlgPolicies[0].Id, 3);
   // The same id, both types: the first in id order wins; both stay.
@@ -78,8 +76,7 @@ TEST_F(UnionPolicyDataTest, AnAwardExpiringNowCountsAndABuffExpiringNowDoesNot) 
   PushList(Policy(1, 1, 60, 60, true), true);
   EXPECT_FALSE(UnionPolicyHelper::HavePolicyReward(bed_.Agent()));
   // The lord's popup brings an award policy in.
-  bed_.Push("SlgCentraCastleLordPopupNotify",
-            R"({"Lord": {}, "AwardPolicy": )" + Policy(1, 4, 60, 60) + "}");
+  bed_.Push("SlgCentraCastleLordPopupNotify", R"({"Lord": {}, "AwardPolicy": )" + Policy(1, 4, 60, 60) + "}");
   EXPECT_TRUE(UnionPolicyHelper::HavePolicyReward(bed_.Agent()));
 }
 

@@ -93,9 +93,8 @@ void ZoneQuestData::OnReset() {
 
 const std::shared_ptr<const core::IModelMatcher<ZoneQuestModel>>& ZoneQuestMatchers::SlgStageComplete() {
   static const std::shared_ptr<const core::IModelMatcher<ZoneQuestModel>> matcher =
-      std::make_shared<core::ModelMatcher<ZoneQuestModel>>([](const ZoneQuestModel& m) {
-        return m.HasData() && m.State() == pbproto::ZoneQuestState::QuestFinished;
-      });
+      std::make_shared<core::ModelMatcher<ZoneQuestModel>>(
+          [](const ZoneQuestModel& m) { return m.HasData() && m.State() == pbproto::ZoneQuestState::QuestFinished; });
   return matcher;
 }
 

@@ -80,7 +80,8 @@ TEST_F(ZoneQuestDataTest, QuestRowsGiveTextsTargetDurationAndAwardsAndTheAwardRe
   EXPECT_EQ(model->GetDuration().count(), 0);
 
   config::SlgVersion version;
-  const std::string csv = "ID,Name,Desc,CheckTarget,Award,Duration,FeatureDesc\n\n\n\n7,Hold,Hold a castle,3,\"2,100,9,1\",48,Feat\n";
+  const std::string csv =
+      "ID,Name,Desc,CheckTarget,Award,Duration,FeatureDesc\n\n\n\n7,Hold,Hold a castle,3,\"2,100,9,1\",48,Feat\n";
   version.SlgZoneQuestTable()->LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(csv.begin(), csv.end())));
   worldmap::SlgTableHelper::SetVersion(&version);
   ASSERT_EQ(model->GetAwards().size(), 2u);  // looked up again, now found

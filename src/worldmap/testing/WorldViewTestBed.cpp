@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "config/rules/WorldMap.h"
 #include "config/SlgMapParameterTable.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgent.h"
 #include "data/params/Bench.h"
 #include "devserver/WorldMapFeed.h"

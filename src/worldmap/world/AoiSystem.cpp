@@ -54,8 +54,7 @@ void AoiSystem::CollectInterestedTiles(AoiEntity& aoi, CameraEntity& camera) {
 
   const std::vector<float>& buffer = data::ClientParameterFields::SlgAoiBuffer;
   if (buffer.size() < 2 && !_bufferLogged) {
-    LogHelper::Warn("SlgAoiBuffer has " + std::to_string(buffer.size()) +
-                     " entries, needs 2: the missing margins are 0");
+    LogHelper::Warn("SlgAoiBuffer has " + std::to_string(buffer.size()) + " entries, needs 2: the missing margins are 0");
     _bufferLogged = true;
   }
   const float bx = buffer.size() > 0 ? buffer[0] : 0.0f, by = buffer.size() > 1 ? buffer[1] : 0.0f;
@@ -90,8 +89,7 @@ ReportAoiSystem::ReportAoiSystem(ISlgWorld& world) : _world(world) {}
 
 ReportAoiSystem::~ReportAoiSystem() {
   if (_subscribed) {
-    core::EventManager::UnSubscribe(
-        core::EventHandler<net::LoginSuccessEvent>::Bind<&ReportAoiSystem::OnLoginSuccess>(this));
+    core::EventManager::UnSubscribe(core::EventHandler<net::LoginSuccessEvent>::Bind<&ReportAoiSystem::OnLoginSuccess>(this));
   }
 }
 
@@ -101,8 +99,8 @@ void ReportAoiSystem::Initialize() {
   // Logins are heard for the world's whole life, shown or not: one made while the map is off
   // screen makes the next showing ask for the snapshot again.
   if (!_subscribed) {
-    _subscribed = core::EventManager::Subscribe(
-        core::EventHandler<net::LoginSuccessEvent>::Bind<&ReportAoiSystem::OnLoginSuccess>(this));
+    _subscribed =
+        core::EventManager::Subscribe(core::EventHandler<net::LoginSuccessEvent>::Bind<&ReportAoiSystem::OnLoginSuccess>(this));
   }
 }
 
@@ -115,8 +113,8 @@ void ReportAoiSystem::OnEnterWorld(SlgViewReference*) {
   _reportDirty = true;
   _entered = true;
   if (!_subscribed) {
-    _subscribed = core::EventManager::Subscribe(
-        core::EventHandler<net::LoginSuccessEvent>::Bind<&ReportAoiSystem::OnLoginSuccess>(this));
+    _subscribed =
+        core::EventManager::Subscribe(core::EventHandler<net::LoginSuccessEvent>::Bind<&ReportAoiSystem::OnLoginSuccess>(this));
   }
 }
 

@@ -106,14 +106,14 @@ AoiUnitsSystem::AoiUnitsSystem(ISlgWorld& world)
 }
 
 void AoiUnitsSystem::Initialize() {
-  detail_AoiUnitsSystem::Follow<Info, &AoiUnitsSystem::OnUnitsAddedOrUpdated, &AoiUnitsSystem::OnUnitsRemoved>(
-      _unitsStore, this, true);
+  detail_AoiUnitsSystem::Follow<Info, &AoiUnitsSystem::OnUnitsAddedOrUpdated, &AoiUnitsSystem::OnUnitsRemoved>(_unitsStore, this,
+                                                                                                               true);
 }
 
 void AoiUnitsSystem::Shutdown() {
   if (!_unitsStore) return;
-  detail_AoiUnitsSystem::Follow<Info, &AoiUnitsSystem::OnUnitsAddedOrUpdated, &AoiUnitsSystem::OnUnitsRemoved>(
-      _unitsStore, this, false);
+  detail_AoiUnitsSystem::Follow<Info, &AoiUnitsSystem::OnUnitsAddedOrUpdated, &AoiUnitsSystem::OnUnitsRemoved>(_unitsStore, this,
+                                                                                                               false);
   _unitsAddedOrUpdated.clear();
   _unitsRemoved.clear();
 }
@@ -171,8 +171,8 @@ void AoiUnitsSystem::AddOrUpdateUnit(ISlgWorld& world, const std::shared_ptr<pbp
   entity->Hud().Process = UnitHelper::GetHudProcess(world, info->GetHudProcess());
   entity->Unit().SetInfo(info);
   entity->Transform().WorldPos = TilePosHelper::TileToWorld(tileIndex);
-  detail_AoiUnitsSystem::SetModel(entity->Model(), info->GetModelRes().value_or(std::string()), data::ClientParameterFields::SlgAoiUnitLayer,
-           EnumAoiDetailLevel::FullDetail);
+  detail_AoiUnitsSystem::SetModel(entity->Model(), info->GetModelRes().value_or(std::string()),
+                                  data::ClientParameterFields::SlgAoiUnitLayer, EnumAoiDetailLevel::FullDetail);
   ModelHelper::Sync(*entity);
   entity->SetDirty();
   TileHelper::AddUnitToTile(world, *entity);
@@ -236,8 +236,8 @@ void MarkSystem::AddOrUpdateUnit(ISlgWorld& world, const std::shared_ptr<pbproto
   entity->Mark().SetInfo(markInfo);
   entity->Transform().WorldPos = TilePosHelper::TileToWorld(markInfo->TileIndex);
   entity->Hud().Process = world.Processes().Get<MarkHudProcess>();
-  detail_AoiUnitsSystem::SetModel(entity->Model(), data::ClientParameterFields::SlgMarkModelRes, data::ClientParameterFields::SlgMarkLayer,
-           EnumAoiDetailLevel::FullDetail);
+  detail_AoiUnitsSystem::SetModel(entity->Model(), data::ClientParameterFields::SlgMarkModelRes,
+                                  data::ClientParameterFields::SlgMarkLayer, EnumAoiDetailLevel::FullDetail);
   ModelHelper::Sync(*entity);
   entity->SetDirty();
 }
@@ -261,7 +261,8 @@ void DecorationSystem::TryAddDecoration(std::int32_t tileIndex) {
   auto* entity = _world.Context().CreateEntity<DecorationEntity>();
   entity->Init(tileIndex);
   entity->Transform().WorldPos = TilePosHelper::TileToWorld(tileIndex);
-  detail_AoiUnitsSystem::SetModel(entity->Model(), row->Res, data::ClientParameterFields::SlgDecorationLayer, EnumAoiDetailLevel::MidDetail);
+  detail_AoiUnitsSystem::SetModel(entity->Model(), row->Res, data::ClientParameterFields::SlgDecorationLayer,
+                                  EnumAoiDetailLevel::MidDetail);
   ModelHelper::Sync(*entity);
   entity->SetDirty();
 }
@@ -333,8 +334,8 @@ void OverviewUintSystem::AddOrUpdate(const std::shared_ptr<const pbproto::IOverv
   entity->Hud().Process = UnitHelper::GetHudProcess(_world, info->GetHudProcess());
   entity->Unit().SetInfo(info);
   entity->Transform().WorldPos = TilePosHelper::TileToWorld(tileIndex);
-  detail_AoiUnitsSystem::SetModel(entity->Model(), info->GetModelRes().value_or(std::string()), data::ClientParameterFields::SlgAoiUnitLayer,
-           EnumAoiDetailLevel::FullDetail);
+  detail_AoiUnitsSystem::SetModel(entity->Model(), info->GetModelRes().value_or(std::string()),
+                                  data::ClientParameterFields::SlgAoiUnitLayer, EnumAoiDetailLevel::FullDetail);
   ModelHelper::Sync(*entity);
   entity->SetDirty();
 }

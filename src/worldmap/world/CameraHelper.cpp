@@ -60,9 +60,9 @@ void CameraHelper::ZoomingCamera(CameraEntity* camera, const ZoomInputData& zoom
     change = size * zoom.Value;
   } else if (zoom.Type == ZoomType::Pixels) {
     const int height = platform::Screen::Height();
-    change = height > 0 ? size * (zoom.Value / static_cast<float>(height)) *
-                              data::ClientParameterFields::SlgCameraZoomPixelsMultiple
-                        : 0.0f;
+    change = height > 0
+                 ? size * (zoom.Value / static_cast<float>(height)) * data::ClientParameterFields::SlgCameraZoomPixelsMultiple
+                 : 0.0f;
   }
   SetSize(*camera, size - change);
 }
@@ -145,8 +145,8 @@ void CameraHelper::ReductionVelocity(CameraEntity& camera, float deltaTime) {
   if (speed / 1000 < Epsilon()) {
     v = platform::Vector2::Zero();
   } else {
-    const float newSpeed = battle::MathHelper::SpringDampen(
-        speed, data::ClientParameterFields::SlgCameraSpringDampenStrength, deltaTime, 1.0f / 60.0f);
+    const float newSpeed = battle::MathHelper::SpringDampen(speed, data::ClientParameterFields::SlgCameraSpringDampenStrength,
+                                                            deltaTime, 1.0f / 60.0f);
     v = v.Normalized() * std::max(newSpeed, 0.0f);
   }
   camera.Velocity().Value = v;

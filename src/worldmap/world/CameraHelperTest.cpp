@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "config/rules/WorldMap.h"
 #include "config/SlgMapParameterTable.h"
 #include "config/SlgVersion.h"
+#include "config/rules/WorldMap.h"
 #include "net/messages/slgcoach.pb.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/testing/TestPlayer.h"

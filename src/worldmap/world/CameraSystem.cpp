@@ -22,7 +22,9 @@ SlgData* Model() {
 // ---- CameraSystem ----
 
 CameraSystem::CameraSystem(ISlgWorld& world)
-    : _world(world), _slgData(detail_CameraSystem::Model()), _position(TilePosHelper::WorldCenter()),
+    : _world(world),
+      _slgData(detail_CameraSystem::Model()),
+      _position(TilePosHelper::WorldCenter()),
       _size(CameraHelper::NearestSize()) {}
 
 void CameraSystem::Initialize() {
@@ -90,22 +92,18 @@ CameraFollowSystem::~CameraFollowSystem() = default;
 void CameraFollowSystem::Initialize() {
   if (!_slgData || _attached) return;
   _slgData->MovableUnitsStore.ElementRemovedEvent().Add(
-      core::CollectionChanged<std::shared_ptr<pbproto::ISlgMovableUnitInfo>>::Bind<&CameraFollowSystem::OnUnitRemoved>(
-          this));
+      core::CollectionChanged<std::shared_ptr<pbproto::ISlgMovableUnitInfo>>::Bind<&CameraFollowSystem::OnUnitRemoved>(this));
   _slgData->MovableUnitsStore.ElementUpdatedEvent().Add(
-      core::CollectionChanged<std::shared_ptr<pbproto::ISlgMovableUnitInfo>>::Bind<&CameraFollowSystem::OnUnitUpdated>(
-          this));
+      core::CollectionChanged<std::shared_ptr<pbproto::ISlgMovableUnitInfo>>::Bind<&CameraFollowSystem::OnUnitUpdated>(this));
   _attached = true;
 }
 
 void CameraFollowSystem::Shutdown() {
   if (!_slgData || !_attached) return;
   _slgData->MovableUnitsStore.ElementRemovedEvent().Remove(
-      core::CollectionChanged<std::shared_ptr<pbproto::ISlgMovableUnitInfo>>::Bind<&CameraFollowSystem::OnUnitRemoved>(
-          this));
+      core::CollectionChanged<std::shared_ptr<pbproto::ISlgMovableUnitInfo>>::Bind<&CameraFollowSystem::OnUnitRemoved>(this));
   _slgData->MovableUnitsStore.ElementUpdatedEvent().Remove(
-      core::CollectionChanged<std::shared_ptr<pbproto::ISlgMovableUnitInfo>>::Bind<&CameraFollowSystem::OnUnitUpdated>(
-          this));
+      core::CollectionChanged<std::shared_ptr<pbproto::ISlgMovableUnitInfo>>::Bind<&CameraFollowSystem::OnUnitUpdated>(this));
   _attached = false;
 }
 

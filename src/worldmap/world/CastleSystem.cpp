@@ -101,8 +101,9 @@ void CastleSystem::TryAddCastle(ISlgWorld& world, const config::SlgCastlesMap& c
   // The row's id keys the entity, with or without a model in the store.
   castle->Init(config.Id);
   castle->Unit().SetInfo(model);
-  castle->Occupant().Update(tileIndex, SlgTilePos{detail_CastleSystem::At(config.Size, 0), detail_CastleSystem::At(config.Size, 1)},
-                            SlgTilePos{detail_CastleSystem::At(config.ExtendSize, 0), detail_CastleSystem::At(config.ExtendSize, 1)});
+  castle->Occupant().Update(
+      tileIndex, SlgTilePos{detail_CastleSystem::At(config.Size, 0), detail_CastleSystem::At(config.Size, 1)},
+      SlgTilePos{detail_CastleSystem::At(config.ExtendSize, 0), detail_CastleSystem::At(config.ExtendSize, 1)});
   castle->Hud().Process = UnitHelper::GetHudProcess(world, pbproto::SlgHudProcess::Castle);
   castle->Transform().WorldPos = detail_CastleSystem::ModelPos(config, worldPos);
   castle->Model().Res = config.Res;

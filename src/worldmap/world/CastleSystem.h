@@ -39,8 +39,7 @@ class CastleSystem final : public replay::IUpdateSystem, public replay::IInitial
   void UpdateCastles(AoiEntity& aoi);
   // A footprint tile's centre lies inside the area's bounds.
   static bool IsVisible(const AoiEntity& aoi, const config::SlgCastlesMap& config);
-  void TryAddCastle(ISlgWorld& world, const config::SlgCastlesMap& config, std::int32_t tileIndex,
-                    platform::Vector2 worldPos);
+  void TryAddCastle(ISlgWorld& world, const config::SlgCastlesMap& config, std::int32_t tileIndex, platform::Vector2 worldPos);
   static void TryRemoveCastle(ISlgWorld& world, std::int32_t castleId);
 
  private:

@@ -21,21 +21,19 @@ CombatShowSystem::CombatShowSystem(ISlgWorld& world)
 
 CombatShowSystem::~CombatShowSystem() {
   if (_subscribed) {
-    core::EventManager::UnSubscribe(
-        core::EventHandler<SlgCombatShowEvent>::Bind<&CombatShowSystem::OnCombatShowEvent>(this));
+    core::EventManager::UnSubscribe(core::EventHandler<SlgCombatShowEvent>::Bind<&CombatShowSystem::OnCombatShowEvent>(this));
   }
 }
 
 void CombatShowSystem::OnEnterWorld(SlgViewReference*) {
   if (_subscribed) return;
-  _subscribed = core::EventManager::Subscribe(
-      core::EventHandler<SlgCombatShowEvent>::Bind<&CombatShowSystem::OnCombatShowEvent>(this));
+  _subscribed =
+      core::EventManager::Subscribe(core::EventHandler<SlgCombatShowEvent>::Bind<&CombatShowSystem::OnCombatShowEvent>(this));
 }
 
 void CombatShowSystem::OnExitWorld() {
   if (!_subscribed) return;
-  core::EventManager::UnSubscribe(
-      core::EventHandler<SlgCombatShowEvent>::Bind<&CombatShowSystem::OnCombatShowEvent>(this));
+  core::EventManager::UnSubscribe(core::EventHandler<SlgCombatShowEvent>::Bind<&CombatShowSystem::OnCombatShowEvent>(this));
   _subscribed = false;
 }
 
@@ -72,12 +70,10 @@ void CombatShowSystem::Begin(const Notify& info) {
   const std::int32_t attackerTurns = info->AttackerWin ? winnerTurns : loserTurns;
   const std::int32_t defenderTurns = info->AttackerWin ? loserTurns : winnerTurns;
   if (info->Attacker) {
-    SlgCombatUtil::CreateTurnList(show.AtkTurnList, *info->Attacker, attackerTurns, info->CreateTime, row->interval,
-                                  true);
+    SlgCombatUtil::CreateTurnList(show.AtkTurnList, *info->Attacker, attackerTurns, info->CreateTime, row->interval, true);
   }
   if (info->Defender) {
-    SlgCombatUtil::CreateTurnList(show.DefTurnList, *info->Defender, defenderTurns, info->CreateTime, row->interval,
-                                  false);
+    SlgCombatUtil::CreateTurnList(show.DefTurnList, *info->Defender, defenderTurns, info->CreateTime, row->interval, false);
   }
   entity->Model().Res = data::ClientParameterFields::SlgCombatShowModelRes;
   entity->Model().LayerName = data::ClientParameterFields::SlgCombatShowLayer;

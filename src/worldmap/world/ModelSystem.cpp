@@ -101,13 +101,9 @@ void LoadOne(IModel& entity, const std::string& res, std::shared_ptr<view::IMode
 }
 }  // namespace detail_ModelSystem
 
-void ModelSystem::Load(IModel& entity) {
-  detail_ModelSystem::LoadOne(entity, entity.Model().Res, entity.Model().Object);
-}
+void ModelSystem::Load(IModel& entity) { detail_ModelSystem::LoadOne(entity, entity.Model().Res, entity.Model().Object); }
 
-void ModelSystem::LoadVfx(IModel& entity) {
-  detail_ModelSystem::LoadOne(entity, entity.Model().Vfx, entity.Model().VfxObject);
-}
+void ModelSystem::LoadVfx(IModel& entity) { detail_ModelSystem::LoadOne(entity, entity.Model().Vfx, entity.Model().VfxObject); }
 
 // ---- ModelVfxSystem ----
 
@@ -125,8 +121,8 @@ void ModelVfxSystem::Update(float) {
     const auto* info = dynamic_cast<const pbproto::SlgAoiCampUnitInfoNotify*>(camp->Unit().Info.get());
     if (!info) continue;
     const bool shielded = info->BornInvincible() || now < static_cast<std::int64_t>(info->InvincibleEndTime());
-    ModelHelper::SetVfx(camp->Model(), shielded ? data::ClientParameterFields::SlgCampVfxShielded
-                                                : detail_ModelSystem::DefenseVfx(*info, now));
+    ModelHelper::SetVfx(camp->Model(),
+                        shielded ? data::ClientParameterFields::SlgCampVfxShielded : detail_ModelSystem::DefenseVfx(*info, now));
   }
   for (AoiUnitEntity* camp : context.GetGroup(AoiUnitMatcher::TempCamp())) {
     const auto* info = dynamic_cast<const pbproto::SlgAoiTempCampUnitInfoNotify*>(camp->Unit().Info.get());

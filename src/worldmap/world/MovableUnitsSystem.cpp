@@ -55,8 +55,7 @@ void MovableUnitsSystem::Initialize() {
 
 void MovableUnitsSystem::Shutdown() {
   if (_unitsStore) {
-    _unitsStore->ElementRemovedEvent().Remove(
-        core::CollectionChanged<Info>::Bind<&MovableUnitsSystem::OnUnitRemoved>(this));
+    _unitsStore->ElementRemovedEvent().Remove(core::CollectionChanged<Info>::Bind<&MovableUnitsSystem::OnUnitRemoved>(this));
   }
 }
 
@@ -89,7 +88,8 @@ void MovableUnitsSystem::Update(float) {
   for (const auto& [id, info] : *_unitsStore) {
     if (static_cast<double>(nowMs) / 1000.0 < info->MoveStartTime()) continue;
     pbproto::SlgWorldPos start, target;
-    const platform::Vector2 pos = detail_MovableUnitsSystem::ToVector(pbproto::SlgInfoExtension::CalculatePos(*info, nowMs, start, target));
+    const platform::Vector2 pos =
+        detail_MovableUnitsSystem::ToVector(pbproto::SlgInfoExtension::CalculatePos(*info, nowMs, start, target));
     const platform::Vector2 end = detail_MovableUnitsSystem::ToVector(target);
     const float dx = pos.x - end.x, dy = pos.y - end.y;
     if (dx * dx + dy * dy < 1e-10f) {
@@ -155,8 +155,7 @@ void MovableUnitsSystem::AddOrUpdateUnit(const Info& info, platform::Vector2 wor
   entity->SetDirty();
 }
 
-void MovableUnitsSystem::AddOrUpdateLine(const Info& info, platform::Vector2 start, platform::Vector2 end,
-                                         bool refreshFaction) {
+void MovableUnitsSystem::AddOrUpdateLine(const Info& info, platform::Vector2 start, platform::Vector2 end, bool refreshFaction) {
   if (LineEntity* line = _world.LinesIndex().GetEntity(info->Id())) {
     const bool changed = line->Unit().SetInfo(info);
     if (changed) line->Unit().SetDirty();

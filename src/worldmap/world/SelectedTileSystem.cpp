@@ -34,7 +34,8 @@ SelectedTileSystem::SelectedTileSystem(ISlgWorld& world)
     : _world(world),
       _clanGroup(world.Context().GetGroup<ClanEntity>()),
       _selectedTileGroup(world.Context().GetGroup<SelectedTileEntity>()),
-      _selectedTileAdded(std::make_unique<replay::Collector<SelectedTileEntity>>(_selectedTileGroup, replay::GroupEventType::Added)),
+      _selectedTileAdded(
+          std::make_unique<replay::Collector<SelectedTileEntity>>(_selectedTileGroup, replay::GroupEventType::Added)),
       _selectedTileRemoved(
           std::make_unique<replay::Collector<SelectedTileEntity>>(_selectedTileGroup, replay::GroupEventType::Removed)) {}
 
@@ -45,8 +46,10 @@ SelectedTileSystem::~SelectedTileSystem() {
 
 void SelectedTileSystem::OnEnterWorld(SlgViewReference*) {
   if (_subscribed) return;
-  core::EventManager::Subscribe(core::EventHandler<SlgUnitDetailNotifyEvent>::Bind<&SelectedTileSystem::OnUnitDetailNotify>(this));
-  core::EventManager::Subscribe(core::EventHandler<SlgSearchedUnitNotifyEvent>::Bind<&SelectedTileSystem::OnSearchedNotify>(this));
+  core::EventManager::Subscribe(
+      core::EventHandler<SlgUnitDetailNotifyEvent>::Bind<&SelectedTileSystem::OnUnitDetailNotify>(this));
+  core::EventManager::Subscribe(
+      core::EventHandler<SlgSearchedUnitNotifyEvent>::Bind<&SelectedTileSystem::OnSearchedNotify>(this));
   _subscribed = true;
 }
 

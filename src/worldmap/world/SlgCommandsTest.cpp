@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "config/rules/WorldMap.h"
 #include "config/SlgUnitMonster.h"
+#include "config/rules/WorldMap.h"
 #include "core/GameAgent.h"
 #include "data/params/WorldmapModel.h"
 #include "item/testing/ItemTestBed.h"
@@ -69,12 +69,11 @@ class SheetBox : public ui::UIDialog,
   }
   void Assign(worldmap::ISlgWorld&) override { Calls().push_back("migrate"); }
   void Assign(worldmap::ISlgWorld&, worldmap::SlgCoachOperationType type,
-              const std::shared_ptr<const pbproto::ISlgCoachOperationInfo>& info,
-              const pbproto::CoachCostParam& cost) override {
+              const std::shared_ptr<const pbproto::ISlgCoachOperationInfo>& info, const pbproto::CoachCostParam& cost) override {
     const auto* unit = dynamic_cast<const pbproto::ISlgUnitDetailInfo*>(info.get());
     Calls().push_back("order " + std::to_string(static_cast<int>(type)) + " at " +
-                      std::to_string(unit ? unit->CenterTitleIndex() : -1) + " cost " + std::to_string(static_cast<int>(cost.Type)) +
-                      "/" + std::to_string(cost.DestTileIndex));
+                      std::to_string(unit ? unit->CenterTitleIndex() : -1) + " cost " +
+                      std::to_string(static_cast<int>(cost.Type)) + "/" + std::to_string(cost.DestTileIndex));
   }
   void Assign(const std::shared_ptr<const pbproto::SlgCastleUnitDetailNotify>& castle) override {
     Calls().push_back(castle ? "repair" : "repair without castle");
@@ -217,8 +216,7 @@ TEST_F(SlgCommandsTest, AScoutWithExactlyTheCostSendsAndOneShortSendsNothing) {
   Own(2001, 3);
   SlgViewHelper::Scout(detail.get());
   ASSERT_TRUE(bed_.WaitFor("SlgScoutTargetInfoRequest", 1));
-  EXPECT_EQ(bed_.Sent<pbproto::SlgScoutTargetInfoRequest>("SlgScoutTargetInfoRequest")[0].TileIndex,
-            detail->CenterTitleIndex());
+  EXPECT_EQ(bed_.Sent<pbproto::SlgScoutTargetInfoRequest>("SlgScoutTargetInfoRequest")[0].TileIndex, detail->CenterTitleIndex());
 }
 
 // Each march order sends its request, stops the team's sweep and closes the operation dialogs

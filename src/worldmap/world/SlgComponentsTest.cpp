@@ -124,10 +124,9 @@ TEST(SlgComponentsTest, OccupantCoversItsRectangleXMajor) {
   }
   EXPECT_EQ(occupant.Tiles, want);
   occupant.Update(worldmap::TilePosHelper::TileToIndex(10, 20), {2, 2});
-  EXPECT_EQ(occupant.Tiles, (std::vector<std::int32_t>{worldmap::TilePosHelper::TileToIndex(10, 20),
-                                                      worldmap::TilePosHelper::TileToIndex(10, 21),
-                                                      worldmap::TilePosHelper::TileToIndex(11, 20),
-                                                      worldmap::TilePosHelper::TileToIndex(11, 21)}));
+  EXPECT_EQ(occupant.Tiles, (std::vector<std::int32_t>{
+                                worldmap::TilePosHelper::TileToIndex(10, 20), worldmap::TilePosHelper::TileToIndex(10, 21),
+                                worldmap::TilePosHelper::TileToIndex(11, 20), worldmap::TilePosHelper::TileToIndex(11, 21)}));
   occupant.Update(0, {0, 3});
   EXPECT_TRUE(occupant.Tiles.empty());
 }

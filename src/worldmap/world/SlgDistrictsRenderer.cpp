@@ -40,8 +40,8 @@ void RectToLines(const TileRect& r, std::vector<platform::Vector2>& out) {
 std::vector<platform::Vector2> DealPoints(const std::vector<platform::Vector2>& points) {
   std::vector<platform::Vector2> out;
   for (const platform::Vector2& p : points) {
-    const auto n = std::count_if(points.begin(), points.end(),
-                                 [&](const platform::Vector2& q) { return q.x == p.x && q.y == p.y; });
+    const auto n =
+        std::count_if(points.begin(), points.end(), [&](const platform::Vector2& q) { return q.x == p.x && q.y == p.y; });
     if (n == 1) out.push_back(p);
   }
   return out;
@@ -115,13 +115,15 @@ std::vector<TileRect> DistrictCell::GetRects(std::int32_t districtId, const std:
   for (std::size_t i = 0; i + 3 < points.size(); i += 4) {
     const SlgTilePos a = TilePosHelper::IndexToTile(points[i]);
     const SlgTilePos b = TilePosHelper::IndexToTile(points[i + 2]);
-    rects.push_back(TileRect{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x - a.x),
-                             static_cast<float>(b.y - a.y)});
+    rects.push_back(
+        TileRect{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x - a.x), static_cast<float>(b.y - a.y)});
   }
   return rects;
 }
 
-TileRect DistrictCell::ExpandRect(const TileRect& r, float e) { return TileRect{r.x - e, r.y - e, r.width + 2 * e, r.height + 2 * e}; }
+TileRect DistrictCell::ExpandRect(const TileRect& r, float e) {
+  return TileRect{r.x - e, r.y - e, r.width + 2 * e, r.height + 2 * e};
+}
 
 platform::Vector2 DistrictCell::ToWorld(platform::Vector2 p) { return TilePosHelper::TileToWorld(p.x, p.y); }
 
@@ -208,8 +210,8 @@ void DistrictCell::UpdateFaction() {
 
 SlgDistrictsRenderer::SlgDistrictsRenderer() {
   InitCells();
-  _outlineColor = detail_SlgDistrictsRenderer::ParseHtmlColor(data::ClientParameterFields::SlgDistrictOutlineColor,
-                                                               platform::Color::White());
+  _outlineColor =
+      detail_SlgDistrictsRenderer::ParseHtmlColor(data::ClientParameterFields::SlgDistrictOutlineColor, platform::Color::White());
 }
 
 void SlgDistrictsRenderer::InitCells() {
@@ -246,8 +248,8 @@ void SlgDistrictsRenderer::BuildMesh(const RectVertex& v, platform::Color color)
   for (const platform::Vector2& p : {v.point1, v.point4, v.point3, v.point2}) _buffer.Vertices.emplace_back(p.x, p.y, 0.0f);
   for (std::int32_t t : {s, s + 1, s + 2, s + 2, s + 3, s}) _buffer.Triangles.push_back(t);
   for (int i = 0; i < 4; ++i) _buffer.Colors.push_back(color);
-  _buffer.UV.insert(_buffer.UV.end(), {platform::Vector2(0, 0), platform::Vector2(0, 1), platform::Vector2(1, 1),
-                                       platform::Vector2(1, 0)});
+  _buffer.UV.insert(_buffer.UV.end(),
+                    {platform::Vector2(0, 0), platform::Vector2(0, 1), platform::Vector2(1, 1), platform::Vector2(1, 0)});
 }
 
 // ---- RenderDistrictsSystem ----

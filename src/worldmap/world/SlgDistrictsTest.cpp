@@ -29,7 +29,9 @@ namespace {
 using worldmap::DistrictCell;
 using worldmap::TilePosHelper;
 
-data::ReadStream DistrictsCsv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream DistrictsCsv(const std::string& s) {
+  return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end()));
+}
 std::int32_t T(int x, int y) { return TilePosHelper::TileToIndex(x, y); }
 
 TEST(DistrictCellTest, OneThreeByTwoRectangleGivesOnePieceAFourPointOutlineAndFourQuadsEach) {
@@ -73,17 +75,19 @@ TEST(DistrictCellTest, AShortRowIsLoggedAndDrawsNothing) {
 class SlgDistrictsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    view_.Version().SlgDistrictsMapTable()->LoadCsv(DistrictsCsv("Id,Cells\n\n\n\n1,\"" + std::to_string(T(0, 0)) + ",0," +
-                                                        std::to_string(T(2, 1)) + ",0\"\n2,\"" + std::to_string(T(5, 5)) +
-                                                        ",0," + std::to_string(T(6, 6)) + ",0\"\n"));
+    view_.Version().SlgDistrictsMapTable()->LoadCsv(
+        DistrictsCsv("Id,Cells\n\n\n\n1,\"" + std::to_string(T(0, 0)) + ",0," + std::to_string(T(2, 1)) + ",0\"\n2,\"" +
+                     std::to_string(T(5, 5)) + ",0," + std::to_string(T(6, 6)) + ",0\"\n"));
     view_.Version().SlgCastlesMapTable()->LoadCsv(
-        DistrictsCsv("Id,Res,Vfx,TilePos,Offset,Size,ExtendSize,ProtectSize,District\n\n\n\n11,m:c,,\"1,0\",\"0,0\",\"1,1\",\"0,0\",\"0,0\",1\n"));
-    view_.Version().SlgCastleTable()->LoadCsv(
-        DistrictsCsv("ID,Name,Level,Icon,Vfx,VfxShielded,VfxBurn,ProsperityMax,DefenseValue,CombatGroupIds\n\n\n\n11,N,1,,,,,100,1,\n"));
+        DistrictsCsv("Id,Res,Vfx,TilePos,Offset,Size,ExtendSize,ProtectSize,District\n\n\n\n11,m:c,,\"1,0\",\"0,0\",\"1,1\",\"0,"
+                     "0\",\"0,0\",1\n"));
+    view_.Version().SlgCastleTable()->LoadCsv(DistrictsCsv(
+        "ID,Name,Level,Icon,Vfx,VfxShielded,VfxBurn,ProsperityMax,DefenseValue,CombatGroupIds\n\n\n\n11,N,1,,,,,100,1,\n"));
     // The overlay was made with the view, before these rows: it reads them again.
     view_.View().districtsRenderer->InitCells();
-    view_.Bed().Push("SlgCastleTinyInfoNotify",
-                     R"({"TileIndex": 65536, "CastleId": 11, "OccupyClanUid": "", "OccupyClanName": "", "DefenseValue": 1, "FactionId": 0})");
+    view_.Bed().Push(
+        "SlgCastleTinyInfoNotify",
+        R"({"TileIndex": 65536, "CastleId": 11, "OccupyClanUid": "", "OccupyClanName": "", "DefenseValue": 1, "FactionId": 0})");
     view_.Step(0.02f);
   }
   worldmap::SlgDistrictsRenderer& Renderer() { return *view_.View().districtsRenderer; }
@@ -184,11 +188,12 @@ class SlgLinesTest : public ::testing::Test {
   }
   void PushMarch() {
     const std::int64_t now = core::GameTime::UnixTimeSeconds();
-    view_.Bed().Push("SlgCoachInfoNotify",
-                     R"({"Id": "l-1", "PlayerUid": "2002", "ClanUid": "c", "PlayerName": "", "ClanName": "", "StartTileIndex": 65536,
-                         "TargetTileIndex": 131074, "MoveStartTime": )" + std::to_string(now) + R"(, "MoveEndTime": )" +
-                         std::to_string(now + 600) +
-                         R"(, "SoliderNum": 1, "SkinId": 0, "PlanId": 0, "Power": 1, "CoachIndex": 0, "SoliderNumMax": 1})");
+    view_.Bed().Push(
+        "SlgCoachInfoNotify",
+        R"({"Id": "l-1", "PlayerUid": "2002", "ClanUid": "c", "PlayerName": "", "ClanName": "", "StartTileIndex": 65536,
+                         "TargetTileIndex": 131074, "MoveStartTime": )" +
+            std::to_string(now) + R"(, "MoveEndTime": )" + std::to_string(now + 600) +
+            R"(, "SoliderNum": 1, "SkinId": 0, "PlanId": 0, "Power": 1, "CoachIndex": 0, "SoliderNumMax": 1})");
   }
   worldmap::SlgLineRenderer& Renderer() { return *view_.View().lineRenderer; }
   void Zoom(float size) {

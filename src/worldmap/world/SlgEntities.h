@@ -61,11 +61,11 @@ class AoiEntity final : public replay::Entity {
 };
 
 // Model, Transform, Hud, Occupant and Unit members for the entity classes below.
-#define WORLDMAP_PART(Type, name)                 \
- public:                                          \
+#define WORLDMAP_PART(Type, name)                  \
+ public:                                           \
   worldmap::Type& Type() override { return name; } \
-                                                  \
- private:                                         \
+                                                   \
+ private:                                          \
   worldmap::Type name;
 
 class AoiUnitEntity final : public replay::Entity, public IModel, public IHud, public IOccupant, public IUnit {

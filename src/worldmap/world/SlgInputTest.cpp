@@ -11,13 +11,13 @@
 #include "config/SlgSkinTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
+#include "platform/uitk/UIPackage.h"
 #include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
-#include "platform/uitk/UIPackage.h"
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
@@ -61,7 +61,8 @@ class SlgInputTest : public ::testing::Test {
     view_.Step(0.02f);
   }
   platform::Vector2 Centre() const {
-    return platform::Vector2(static_cast<float>(platform::Screen::Width()) / 2, static_cast<float>(platform::Screen::Height()) / 2);
+    return platform::Vector2(static_cast<float>(platform::Screen::Width()) / 2,
+                             static_cast<float>(platform::Screen::Height()) / 2);
   }
   void Tap(platform::Vector2 p) {
     Frame({At(p, TouchPhase::Began)});
@@ -113,13 +114,14 @@ TEST_F(SlgInputTest, AOnePixelDragClearsTheSelectionAndFlings) {
   // Released with a larger delta: that one is the fling (a one-pixel fling dies out in its frame).
   Frame({At(Centre() + platform::Vector2(31, 0), TouchPhase::Ended, {30, 0})});
   EXPECT_LT(view_.Camera().Velocity().Value.x, 0.0f);  // the map follows the finger
-  EXPECT_EQ(Selected(), nullptr);  // a drag, not a tap
+  EXPECT_EQ(Selected(), nullptr);                      // a drag, not a tap
 }
 
 TEST_F(SlgInputTest, APinchNeitherFlingsNorSelects) {
   const platform::Vector2 a = Centre() - platform::Vector2(100, 0), b = Centre() + platform::Vector2(100, 0);
   Frame({At(a, TouchPhase::Began, {}, 0), At(b, TouchPhase::Began, {}, 1)});
-  Frame({At(a - platform::Vector2(20, 0), TouchPhase::Moved, {-20, 0}, 0), At(b + platform::Vector2(20, 0), TouchPhase::Moved, {20, 0}, 1)});
+  Frame({At(a - platform::Vector2(20, 0), TouchPhase::Moved, {-20, 0}, 0),
+         At(b + platform::Vector2(20, 0), TouchPhase::Moved, {20, 0}, 1)});
   Frame({At(a - platform::Vector2(20, 0), TouchPhase::Ended, {}, 0), At(b + platform::Vector2(20, 0), TouchPhase::Ended, {}, 1)});
   Frame({});
   EXPECT_EQ(Selected(), nullptr);
@@ -246,12 +248,12 @@ TEST_F(SlgInputTapTest, ATapOnTheOwnMarchFollowsItAndSelectsNothing) {
   const std::int32_t tile = view_.Camera().Transform().TileIndex();
   worldmap::SlgTilePos far = worldmap::TilePosHelper::IndexToTile(tile);
   far.x += 2;
-  view_.Bed().Push("SlgCoachInfoNotify", R"({"Id": "own-1", "PlayerUid": ")" + self +
-                                             R"(", "ClanUid": "", "PlayerName": "Me", "ClanName": "", "StartTileIndex": )" +
-                                             std::to_string(tile) + R"(, "TargetTileIndex": )" + std::to_string(worldmap::TilePosHelper::TileToIndex(far)) +
-                                             R"(, "MoveStartTime": )" + std::to_string(now - 10) + R"(, "MoveEndTime": )" +
-                                             std::to_string(now + 600) +
-                                             R"(, "SoliderNum": 5, "SkinId": 7, "PlanId": 0, "Power": 1, "CoachIndex": 1, "SoliderNumMax": 5})");
+  view_.Bed().Push("SlgCoachInfoNotify",
+                   R"({"Id": "own-1", "PlayerUid": ")" + self +
+                       R"(", "ClanUid": "", "PlayerName": "Me", "ClanName": "", "StartTileIndex": )" + std::to_string(tile) +
+                       R"(, "TargetTileIndex": )" + std::to_string(worldmap::TilePosHelper::TileToIndex(far)) +
+                       R"(, "MoveStartTime": )" + std::to_string(now - 10) + R"(, "MoveEndTime": )" + std::to_string(now + 600) +
+                       R"(, "SoliderNum": 5, "SkinId": 7, "PlanId": 0, "Power": 1, "CoachIndex": 1, "SoliderNumMax": 5})");
   view_.Rest(0.5f);
   worldmap::MovableUnitEntity* march = view_.World().MovableUnitsIndex().GetEntity("own-1");
   ASSERT_NE(march, nullptr);

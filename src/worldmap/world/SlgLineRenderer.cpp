@@ -13,8 +13,8 @@
 namespace worldmap {
 
 namespace detail_SlgLineRenderer {
-platform::Task<void> Load(std::shared_ptr<bool> alive, SlgLineRenderer* renderer,
-                          std::shared_ptr<platform::AssetHandle>* handle, bool* valid, float* height, float* width) {
+platform::Task<void> Load(std::shared_ptr<bool> alive, SlgLineRenderer* renderer, std::shared_ptr<platform::AssetHandle>* handle,
+                          bool* valid, float* height, float* width) {
   auto loaded = co_await platform::LoadAssetAsync("mat_slgline");
   if (!*alive) {
     if (loaded) loaded->Release();

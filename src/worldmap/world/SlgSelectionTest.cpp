@@ -31,7 +31,9 @@ namespace {
 
 using worldmap::TilePosHelper;
 
-data::ReadStream SelectionCsv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream SelectionCsv(const std::string& s) {
+  return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end()));
+}
 
 class DetailView : public ui::UIDialog, public worldmap::ISlgTileDetailView {
  public:
@@ -52,11 +54,12 @@ class SlgSelectionTest : public ::testing::Test {
     // Castle 12 owns district 2, from (-8, -8) to (8, 8).
     view_.Version().SlgCastlesMapTable()->LoadCsv(
         SelectionCsv("Id,Res,Vfx,TilePos,Offset,Size,ExtendSize,ProtectSize,District\n\n\n\n"
-            "12,m:castle12,,\"-2,-2\",\"0,0\",\"3,3\",\"2,2\",\"1,1\",2\n"));
-    view_.Version().SlgCastleTable()->LoadCsv(
-        SelectionCsv("ID,Name,Level,Icon,Vfx,VfxShielded,VfxBurn,ProsperityMax,DefenseValue,CombatGroupIds\n\n\n\n12,S,1,,,,,100,50,\n"));
-    view_.Version().SlgDistrictsMapTable()->LoadCsv(SelectionCsv("Id,Cells\n\n\n\n2,\"" + std::to_string(TilePosHelper::TileToIndex(-8, -8)) +
-                                                        ",0," + std::to_string(TilePosHelper::TileToIndex(8, 8)) + ",0\"\n"));
+                     "12,m:castle12,,\"-2,-2\",\"0,0\",\"3,3\",\"2,2\",\"1,1\",2\n"));
+    view_.Version().SlgCastleTable()->LoadCsv(SelectionCsv(
+        "ID,Name,Level,Icon,Vfx,VfxShielded,VfxBurn,ProsperityMax,DefenseValue,CombatGroupIds\n\n\n\n12,S,1,,,,,100,50,\n"));
+    view_.Version().SlgDistrictsMapTable()->LoadCsv(SelectionCsv("Id,Cells\n\n\n\n2,\"" +
+                                                                 std::to_string(TilePosHelper::TileToIndex(-8, -8)) + ",0," +
+                                                                 std::to_string(TilePosHelper::TileToIndex(8, 8)) + ",0\"\n"));
     platform::UIPackage::AddPackage("SlgSelectionTest")->AddComponentDesc("Box", platform::ObjectDesc{});
     ui::UITemplateRow& row = rows_["SlgTileDetailDialog"];
     row.Name = "SlgTileDetailDialog";

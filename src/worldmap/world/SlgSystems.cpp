@@ -7,10 +7,10 @@
 #include "worldmap/world/CombatShowSystem.h"
 #include "worldmap/world/InputSystem.h"
 #include "worldmap/world/ModelSystem.h"
+#include "worldmap/world/MovableUnitsSystem.h"
 #include "worldmap/world/SelectedTileSystem.h"
 #include "worldmap/world/SlgDistrictsRenderer.h"
 #include "worldmap/world/SlgLineRenderer.h"
-#include "worldmap/world/MovableUnitsSystem.h"
 #include "worldmap/world/hud/HudSystem.h"
 
 namespace worldmap {

@@ -42,10 +42,31 @@ class IUnloadSystem : public virtual replay::ISystem {
 
 // The fixed places of the world's systems, in the order they run.
 enum class SlgSystemOrder : int {
-  ClanSystem, InputSystem, CameraSystem, CameraFollowSystem, AoiSystem, ReportAoiSystem, DecorationSystem,
-  CastleSystem, OverviewUintSystem, AoiUnitsSystem, MovableUnitsSystem, BuildingSystem, PreviewSkinSystem,
-  MarkSystem, CombatShowSystem, CastleLandSystem, ModelVfxSystem, ModelSystem, TempCampActionSystem,
-  DestroyTilesSystem, SelectedTileSystem, BackgroundSystem, HudSystem, RenderDistrictsSystem, RenderLineSystem,
+  ClanSystem,
+  InputSystem,
+  CameraSystem,
+  CameraFollowSystem,
+  AoiSystem,
+  ReportAoiSystem,
+  DecorationSystem,
+  CastleSystem,
+  OverviewUintSystem,
+  AoiUnitsSystem,
+  MovableUnitsSystem,
+  BuildingSystem,
+  PreviewSkinSystem,
+  MarkSystem,
+  CombatShowSystem,
+  CastleLandSystem,
+  ModelVfxSystem,
+  ModelSystem,
+  TempCampActionSystem,
+  DestroyTilesSystem,
+  SelectedTileSystem,
+  BackgroundSystem,
+  HudSystem,
+  RenderDistrictsSystem,
+  RenderLineSystem,
   Count
 };
 

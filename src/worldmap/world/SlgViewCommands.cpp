@@ -136,24 +136,23 @@ void SlgViewHelper::GoToCamp() {
 
 void SlgViewHelper::OpenAssembleDialog(ISlgWorld& world, std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info) {
   if (!info) return;
-  detail_SlgViewCommands::OpenAndAssign<ISlgAssembleTimeView>(
-      "SlgAssembleTimeDialog", [&world, info](ISlgAssembleTimeView& v) { v.Assign(info, world); })
-      .Forget();
+  detail_SlgViewCommands::OpenAndAssign<ISlgAssembleTimeView>("SlgAssembleTimeDialog", [&world, info](ISlgAssembleTimeView& v) {
+    v.Assign(info, world);
+  }).Forget();
 }
 
 void SlgViewHelper::OpenAssembleTeamDetail(const pbproto::SlgMobilizeInfo* info, bool isIgnore) {
   if (!info) return;
   detail_SlgViewCommands::OpenAndAssign<ISlgAssembleTeamDetailView>(
-      "SlgAssembleTeamDetailDialog",
-      [copy = *info, isIgnore](ISlgAssembleTeamDetailView& v) { v.Assign(copy, isIgnore); })
+      "SlgAssembleTeamDetailDialog", [copy = *info, isIgnore](ISlgAssembleTeamDetailView& v) { v.Assign(copy, isIgnore); })
       .Forget();
 }
 
 void SlgViewHelper::OpenAssistanceDialog(ISlgWorld& world, std::shared_ptr<const pbproto::ISlgUnitDetailInfo> info) {
   if (!info) return;
-  detail_SlgViewCommands::OpenAndAssign<ISlgAssitantView>(
-      "SlgAssitantDialog", [&world, info](ISlgAssitantView& v) { v.Assign(world, info); })
-      .Forget();
+  detail_SlgViewCommands::OpenAndAssign<ISlgAssitantView>("SlgAssitantDialog", [&world, info](ISlgAssitantView& v) {
+    v.Assign(world, info);
+  }).Forget();
 }
 
 void SlgViewHelper::OpenMigrateList(ISlgWorld& world, const ISlgTileDetailPanel* panel,
@@ -166,10 +165,10 @@ void SlgViewHelper::OpenCoachOperation(ISlgWorld& world, SlgCoachOperationType t
                                        std::shared_ptr<const pbproto::ISlgCoachOperationInfo> info,
                                        const pbproto::CoachCostParam& param) {
   if (!info) return;
-  detail_SlgViewCommands::OpenAndAssign<ISlgCoachOperationView>(
-      "SlgCoachOperationDialog",
-      [&world, type, info, param](ISlgCoachOperationView& v) { v.Assign(world, type, info, param); })
-      .Forget();
+  detail_SlgViewCommands::OpenAndAssign<ISlgCoachOperationView>("SlgCoachOperationDialog", [&world, type, info,
+                                                                                            param](ISlgCoachOperationView& v) {
+    v.Assign(world, type, info, param);
+  }).Forget();
 }
 
 void SlgViewHelper::OpenCastleRepairDialog(std::shared_ptr<const pbproto::SlgCastleUnitDetailNotify> castleInfo) {
@@ -223,8 +222,7 @@ void SlgViewHelper::Assemble(SlgCoachModel& coach, const SlgAssembleInfo& info) 
   detail_SlgViewCommands::AfterOrder(coach);
 }
 
-void SlgViewHelper::JoinAssemble(const std::string& teamID, std::int32_t index, SlgCoachModel& coach,
-                                 std::int32_t destIndex) {
+void SlgViewHelper::JoinAssemble(const std::string& teamID, std::int32_t index, SlgCoachModel& coach, std::int32_t destIndex) {
   SlgAssembleHelper::RequestJoinAssembleTeam(teamID, index, destIndex);
   detail_SlgViewCommands::AfterOrder(coach);
 }
@@ -273,8 +271,7 @@ bool SlgViewHelper::Replenish(std::int32_t campId) {
 void SlgViewHelper::ImmediatelyBack(std::int32_t coachIndex) {
   core::GameAgentBase* agent = detail_SlgViewCommands::Agent();
   const double unlocked =
-      agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampCoachComeBackAtOnce,
-                                                       coachIndex)
+      agent ? player::AdditionHelper::GetAdditionValue(*agent, pbproto::AdditionType::AdditionCampCoachComeBackAtOnce, coachIndex)
             : 0.0;
   if (unlocked <= 0) {
     ui::UIHelper::ShowTipWithKey("SlgCoachImmediatelyBackLock");
@@ -366,15 +363,24 @@ std::string SlgViewHelper::FormatPlayerUnitLabel(const pbproto::ISlgPlayerUnitIn
 std::optional<std::string> SlgViewHelper::GetCoachStateIcon(pbproto::SlgCoachState state) {
   using S = pbproto::SlgCoachState;
   switch (state) {
-    case S::SlgCoachStateIdle: return "ui://Slb_Common/icon_CoachStateIdle";
-    case S::SlgCoachStateMoving: return "ui://Slb_Common/icon_CoachStateMoving";
-    case S::SlgCoachStateCollecting: return "ui://Slb_Common/icon_CoachStateCollecting";
-    case S::SlgCoachStateBatting: return "ui://Slb_Common/icon_CoachStateBatting";
-    case S::SlgCoachStateStationed: return "ui://Slb_Common/icon_CoachStateStationed";
-    case S::SlgCoachStateWaitingAssemble: return "ui://Slb_Common/icon_CoachStateWaitingAssemble";
-    case S::SlgCoachStateWaitingBattle: return "ui://Slb_Common/icon_CoachStateWaitingBattle";
-    case S::SlgCoachStateReturning: return "ui://Slb_Common/icon_CoachStateReturning";
-    case S::SlgCoachStateAssist: return "ui://Slb_Common/icon_CoachStateAssist";
+    case S::SlgCoachStateIdle:
+      return "ui://Slb_Common/icon_CoachStateIdle";
+    case S::SlgCoachStateMoving:
+      return "ui://Slb_Common/icon_CoachStateMoving";
+    case S::SlgCoachStateCollecting:
+      return "ui://Slb_Common/icon_CoachStateCollecting";
+    case S::SlgCoachStateBatting:
+      return "ui://Slb_Common/icon_CoachStateBatting";
+    case S::SlgCoachStateStationed:
+      return "ui://Slb_Common/icon_CoachStateStationed";
+    case S::SlgCoachStateWaitingAssemble:
+      return "ui://Slb_Common/icon_CoachStateWaitingAssemble";
+    case S::SlgCoachStateWaitingBattle:
+      return "ui://Slb_Common/icon_CoachStateWaitingBattle";
+    case S::SlgCoachStateReturning:
+      return "ui://Slb_Common/icon_CoachStateReturning";
+    case S::SlgCoachStateAssist:
+      return "ui://Slb_Common/icon_CoachStateAssist";
   }
   return std::nullopt;
 }

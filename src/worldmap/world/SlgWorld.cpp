@@ -36,8 +36,8 @@ SlgWorld::SlgWorld() {
   _slgData = agent ? &agent->Get<SlgData>() : nullptr;
   _context = std::make_unique<replay::Context>([](replay::Entity&) { return std::make_unique<replay::UnsafeAERC>(); });
   replay::Context& c = *_context;
-  _tilesIndex = std::make_unique<replay::EntityIndex<TileEntity, std::int32_t>>(
-      c.GetGroup<TileEntity>(), [](TileEntity& e) { return e.TileIndex; });
+  _tilesIndex = std::make_unique<replay::EntityIndex<TileEntity, std::int32_t>>(c.GetGroup<TileEntity>(),
+                                                                                [](TileEntity& e) { return e.TileIndex; });
   _ownerCampUnitsIndex = std::make_unique<replay::EntityIndex<TinyUintEntity, std::int32_t>>(
       c.GetGroup<TinyUintEntity>(), [](TinyUintEntity& e) { return e.TileIndex; });
   _aoiUnitsIndex = std::make_unique<replay::EntityIndex<AoiUnitEntity, std::int32_t>>(
@@ -48,8 +48,8 @@ SlgWorld::SlgWorld() {
                                                                                [](LineEntity& e) { return e.Id; });
   _decorationsIndex = std::make_unique<replay::EntityIndex<DecorationEntity, std::int32_t>>(
       c.GetGroup<DecorationEntity>(), [](DecorationEntity& e) { return e.TileIndex; });
-  _castlesIndex = std::make_unique<replay::EntityIndex<CastleEntity, std::int32_t>>(
-      c.GetGroup<CastleEntity>(), [](CastleEntity& e) { return e.CastleId(); });
+  _castlesIndex = std::make_unique<replay::EntityIndex<CastleEntity, std::int32_t>>(c.GetGroup<CastleEntity>(),
+                                                                                    [](CastleEntity& e) { return e.CastleId(); });
   _castleLandIndex = std::make_unique<replay::EntityIndex<CastleLandEntity, std::int32_t>>(
       c.GetGroup<CastleLandEntity>(), [](CastleLandEntity& e) { return e.CastleID; });
   _marksIndex = std::make_unique<replay::EntityIndex<MarkEntity, std::int32_t>>(c.GetGroup<MarkEntity>(),
@@ -59,7 +59,8 @@ SlgWorld::SlgWorld() {
 }
 
 SlgWorld::~SlgWorld() {
-  if (_subscribed) core::EventManager::UnSubscribe(core::EventHandler<core::AssetUnloadEvent>::Bind<&SlgWorld::OnUnloadEvent>(this));
+  if (_subscribed)
+    core::EventManager::UnSubscribe(core::EventHandler<core::AssetUnloadEvent>::Bind<&SlgWorld::OnUnloadEvent>(this));
   // The systems and indexes hold groups of the context: they go first.
   _systems.reset();
   Dispose();
@@ -69,7 +70,8 @@ void SlgWorld::Initialize() {
   ModelHelper::SetFactory();
   _time.Reset();
   _systems->Initialize();
-  _subscribed = core::EventManager::Subscribe(core::EventHandler<core::AssetUnloadEvent>::Bind<&SlgWorld::OnUnloadEvent>(this)) || _subscribed;
+  _subscribed = core::EventManager::Subscribe(core::EventHandler<core::AssetUnloadEvent>::Bind<&SlgWorld::OnUnloadEvent>(this)) ||
+                _subscribed;
 }
 
 void SlgWorld::Shutdown() {

@@ -9,12 +9,12 @@
 #include "config/SlgCastleTable.h"
 #include "config/SlgCastlesMapTable.h"
 #include "config/SlgDistrictsMapTable.h"
-#include "platform/engine/GameObject.h"
-#include "worldmap/world/SlgBuildingTempCampCtrl.h"
 #include "data/ReadStream.h"
+#include "platform/engine/GameObject.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/CameraHelper.h"
+#include "worldmap/world/SlgBuildingTempCampCtrl.h"
 #include "worldmap/world/SlgWorld.h"
 #include "worldmap/world/TileHelper.h"
 #include "worldmap/world/TilePosHelper.h"
@@ -23,7 +23,9 @@ namespace {
 
 using worldmap::TilePosHelper;
 
-data::ReadStream CastlesCsv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream CastlesCsv(const std::string& s) {
+  return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end()));
+}
 
 class SlgWorldCastlesTest : public ::testing::Test {
  protected:
@@ -32,11 +34,11 @@ class SlgWorldCastlesTest : public ::testing::Test {
     // Castle 12: anchor (-2, -2) in view, 3 x 3 with land 3 + 2 + 1.
     view_.Version().SlgCastlesMapTable()->LoadCsv(
         CastlesCsv("Id,Res,Vfx,TilePos,Offset,Size,ExtendSize,ProtectSize,District\n\n\n\n"
-            "11,m:castle11,,\"0,7\",\"0,0\",\"3,3\",\"0,0\",\"0,0\",1\n"
-            "12,m:castle12,,\"-2,-2\",\"0.5,0.25\",\"3,3\",\"2,2\",\"1,1\",2\n"));
+                   "11,m:castle11,,\"0,7\",\"0,0\",\"3,3\",\"0,0\",\"0,0\",1\n"
+                   "12,m:castle12,,\"-2,-2\",\"0.5,0.25\",\"3,3\",\"2,2\",\"1,1\",2\n"));
     view_.Version().SlgCastleTable()->LoadCsv(
         CastlesCsv("ID,Name,Level,Icon,Vfx,VfxShielded,VfxBurn,ProsperityMax,DefenseValue,CombatGroupIds\n\n\n\n"
-            "11,North,3,ui://castle,fx,shield,burn,100,500,\n12,South,1,ui://c2,fx2,sh2,bu2,100,50,\n"));
+                   "11,North,3,ui://castle,fx,shield,burn,100,500,\n12,South,1,ui://c2,fx2,sh2,bu2,100,50,\n"));
     view_.Rest(1.5f);
     MoveTo(TilePosHelper::TileToIndex(0, 0));
   }
@@ -77,7 +79,8 @@ TEST_F(SlgWorldCastlesTest, ACastleTheStoreLacksStillShowsByItsRowsIdWithoutALan
   worldmap::CastleEntity* castle = Castle(12);
   ASSERT_NE(castle, nullptr);
   EXPECT_EQ(castle->CastleId(), 12);
-  EXPECT_EQ(castle->Transform().WorldPos, TilePosHelper::TileToWorld(worldmap::SlgTilePos{-2, -2}) + platform::Vector2(0.5f, 0.25f));
+  EXPECT_EQ(castle->Transform().WorldPos,
+            TilePosHelper::TileToWorld(worldmap::SlgTilePos{-2, -2}) + platform::Vector2(0.5f, 0.25f));
   EXPECT_EQ(Land(12), nullptr);
 }
 
@@ -102,8 +105,9 @@ TEST_F(SlgWorldCastlesTest, AProtectingCastlesLandIsScaledToItsLandSizeAndGoesWh
 
 TEST_F(SlgWorldCastlesTest, APlacementMarkerIsRedOverAUnitOrCastleLandAndGreenOnOwnedGround) {
   // District 2 (castle 12's) spans (-8, -8) to (8, 8).
-  view_.Version().SlgDistrictsMapTable()->LoadCsv(CastlesCsv("Id,Cells\n\n\n\n2,\"" + std::to_string(TilePosHelper::TileToIndex(-8, -8)) +
-                                                      ",0," + std::to_string(TilePosHelper::TileToIndex(8, 8)) + ",0\"\n"));
+  view_.Version().SlgDistrictsMapTable()->LoadCsv(CastlesCsv("Id,Cells\n\n\n\n2,\"" +
+                                                             std::to_string(TilePosHelper::TileToIndex(-8, -8)) + ",0," +
+                                                             std::to_string(TilePosHelper::TileToIndex(8, 8)) + ",0\"\n"));
   bed_.Push("SlgCastleTinyInfoNotify",
             R"({"TileIndex": -65538, "CastleId": 12, "OccupyClanUid": "", "OccupyClanName": "", "DefenseValue": 50})");
   auto* building = World().Context().CreateEntity<worldmap::BuildingEntity>();

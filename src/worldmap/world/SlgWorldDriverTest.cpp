@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "config/SlgVersion.h"
+#include "config/SlgVersionTable.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
-#include "config/SlgVersion.h"
-#include "config/SlgVersionTable.h"
 #include "data/ReadStream.h"
 #include "platform/engine/GameObject.h"
 #include "worldmap/testing/WorldMapTestBed.h"
@@ -162,8 +162,8 @@ TEST_F(SlgWorldDriverTest, ATableMissingFromTheVersionFolderIsLoggedAsAnError) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return task.IsCompleted(); }));
   EXPECT_TRUE(task.Result());
   for (const char* table : {"SlgCastlesMap", "SlgDistrictsMap", "SlgMapParameter"}) {
-    EXPECT_EQ(log.Count(core::LogLevel::Error, std::string("[TableManager] LoadTable Slg/MissingTablesCheck/") + table +
-                                                   ".csv not found!"),
+    EXPECT_EQ(log.Count(core::LogLevel::Error,
+                        std::string("[TableManager] LoadTable Slg/MissingTablesCheck/") + table + ".csv not found!"),
               1u)
         << table;
   }

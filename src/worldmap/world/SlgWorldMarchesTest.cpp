@@ -8,19 +8,19 @@
 #include <string>
 
 #include "clan/ClanData.h"
+#include "config/SlgSkinTable.h"
 #include "config/rules/WorldMap.h"
 #include "config/rules/WorldMap2.h"
-#include "config/SlgSkinTable.h"
 #include "core/GameAgent.h"
 #include "core/GameTime.h"
 #include "data/ClientParameterFields.h"
+#include "net/messages/SlgUnitRules.h"
 #include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgcoach.pb.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
-#include "net/messages/SlgUnitRules.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/model/SlgWorldUnitRules.h"
 #include "worldmap/testing/WorldViewTestBed.h"
@@ -28,9 +28,9 @@
 #include "worldmap/world/MovableUnitsSystem.h"
 #include "worldmap/world/SlgEntities.h"
 #include "worldmap/world/SlgWorld.h"
-#include "worldmap/world/UnitHelper.h"
 #include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/TilePosHelper.h"
+#include "worldmap/world/UnitHelper.h"
 
 namespace {
 
@@ -54,10 +54,9 @@ class SlgWorldMarchesTest : public ::testing::Test {
                  const std::string& clanUid = "clan-9") {
     const std::string fields = R"({"Id": ")" + id + R"(", "PlayerUid": "2002", "ClanUid": ")" + clanUid +
                                R"(", "PlayerName": "Cy", "ClanName": "Nine", "StartTileIndex": )" +
-                               std::to_string(TilePosHelper::TileToIndex(from)) +
-                               R"(, "TargetTileIndex": )" + std::to_string(TilePosHelper::TileToIndex(to)) +
-                               R"(, "MoveStartTime": )" + std::to_string(Now() + start) + R"(, "MoveEndTime": )" +
-                               std::to_string(Now() + end) +
+                               std::to_string(TilePosHelper::TileToIndex(from)) + R"(, "TargetTileIndex": )" +
+                               std::to_string(TilePosHelper::TileToIndex(to)) + R"(, "MoveStartTime": )" +
+                               std::to_string(Now() + start) + R"(, "MoveEndTime": )" + std::to_string(Now() + end) +
                                R"(, "SoliderNum": 5, "SkinId": 0, "PlanId": 0, "Power": 1, "CoachIndex": 0, "SoliderNumMax": 5})";
     bed_.Push("SlgCoachInfoNotify", fields);
   }
@@ -151,7 +150,8 @@ TEST_F(SlgWorldMarchesTest, ACoachSkinPreviewWandersFromTheCameraTileAndGoesAtZe
   slg.PreviewCoachSkinId.SetValue(3);
   view_.Step(0.02f);  // observers hear of it at the end of the frame
   view_.Step(0.02f);
-  auto team = std::dynamic_pointer_cast<pbproto::SlgCoachInfoNotify>(slg.MovableUnitsStore.Get(worldmap::CoachId::CoachPreviewSkin));
+  auto team =
+      std::dynamic_pointer_cast<pbproto::SlgCoachInfoNotify>(slg.MovableUnitsStore.Get(worldmap::CoachId::CoachPreviewSkin));
   ASSERT_TRUE(team);
   EXPECT_EQ(team->SkinId, 3);
   EXPECT_EQ(team->StartTileIndex, view_.Camera().Transform().TileIndex());
@@ -159,7 +159,8 @@ TEST_F(SlgWorldMarchesTest, ACoachSkinPreviewWandersFromTheCameraTileAndGoesAtZe
   slg.PreviewCoachSkinId.SetValue(4);
   view_.Step(0.02f);  // observers hear of it at the end of the frame
   view_.Step(0.02f);
-  auto again = std::dynamic_pointer_cast<pbproto::SlgCoachInfoNotify>(slg.MovableUnitsStore.Get(worldmap::CoachId::CoachPreviewSkin));
+  auto again =
+      std::dynamic_pointer_cast<pbproto::SlgCoachInfoNotify>(slg.MovableUnitsStore.Get(worldmap::CoachId::CoachPreviewSkin));
   ASSERT_TRUE(again);
   EXPECT_EQ(again->SkinId, 4);
   slg.PreviewCoachSkinId.SetValue(0);

@@ -106,7 +106,7 @@ TEST_F(SlgWorldModelTest, AnUnchangedResourceKeepsItsObjectAndAnEmptyOneDropsIt)
   view_.Step(0.02f);
   const std::shared_ptr<view::IModelObject> first = unit->Model().Object;
   ASSERT_TRUE(first);
-  const std::int32_t id = first->ID();  // the factory numbers every object it makes
+  const std::int32_t id = first->ID();                       // the factory numbers every object it makes
   EXPECT_EQ(first->Position(), platform::Vector3(2, 3, 3));  // depth follows the map y
   worldmap::ModelHelper::SetRes(unit->Model(), "m:slgcamp");
   EXPECT_FALSE(unit->Model().isDirty());

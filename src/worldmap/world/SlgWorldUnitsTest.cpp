@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "config/SlgDecorationsMapTable.h"
 #include "data/ReadStream.h"
 #include "net/messages/slgaoi.pb.h"
 #include "net/messages/slgmark.pb.h"
-#include "config/SlgDecorationsMapTable.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/testing/WorldViewTestBed.h"
 #include "worldmap/world/CameraHelper.h"
@@ -24,7 +24,9 @@ namespace {
 using worldmap::EnumAoiDetailLevel;
 using worldmap::TilePosHelper;
 
-data::ReadStream UnitsCsv(const std::string& s) { return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end())); }
+data::ReadStream UnitsCsv(const std::string& s) {
+  return data::ReadStream::FromBytes(std::vector<std::uint8_t>(s.begin(), s.end()));
+}
 
 class SlgWorldUnitsTest : public ::testing::Test {
  protected:
@@ -53,9 +55,9 @@ class SlgWorldUnitsTest : public ::testing::Test {
   worldmap::WorldMapTestBed& bed_ = view_.Bed();
 };
 
-constexpr std::int32_t kUnitsMonsterTile = 65538;     // (1, 2), in view
-constexpr std::int32_t kResourceTile = 196611;   // (3, 3), in view
-constexpr std::int32_t kFarTile = 1900574;       // (29, 30), off the area
+constexpr std::int32_t kUnitsMonsterTile = 65538;  // (1, 2), in view
+constexpr std::int32_t kResourceTile = 196611;     // (3, 3), in view
+constexpr std::int32_t kFarTile = 1900574;         // (29, 30), off the area
 
 TEST_F(SlgWorldUnitsTest, TheFeedsUnitsInViewBecomeEntitiesOnTheirTiles) {
   worldmap::AoiUnitEntity* monster = UnitAt(kUnitsMonsterTile);
@@ -113,8 +115,7 @@ TEST_F(SlgWorldUnitsTest, AMonsterTurnedResourceIsReplacedAndTheTileListsOnlyThe
   worldmap::AoiUnitEntity* monster = UnitAt(kUnitsMonsterTile);
   ASSERT_NE(monster, nullptr);
   const std::uint32_t oldCreation = monster->CreationIndex();
-  bed_.Push("SlgAoiResourceUnitInfoNotify",
-            R"({"TileIndex": 65538, "UnitId": 8, "IsCollecting": false, "IsProtecting": false})");
+  bed_.Push("SlgAoiResourceUnitInfoNotify", R"({"TileIndex": 65538, "UnitId": 8, "IsCollecting": false, "IsProtecting": false})");
   view_.Step(0.02f);
   worldmap::AoiUnitEntity* resource = UnitAt(kUnitsMonsterTile);
   ASSERT_NE(resource, nullptr);
@@ -127,8 +128,7 @@ TEST_F(SlgWorldUnitsTest, AMonsterTurnedResourceIsReplacedAndTheTileListsOnlyThe
 
   // The same kind again: the entity stays and takes the new record (a new object is a change).
   const std::uint32_t kept = resource->CreationIndex();
-  bed_.Push("SlgAoiResourceUnitInfoNotify",
-            R"({"TileIndex": 65538, "UnitId": 8, "IsCollecting": true, "IsProtecting": false})");
+  bed_.Push("SlgAoiResourceUnitInfoNotify", R"({"TileIndex": 65538, "UnitId": 8, "IsCollecting": true, "IsProtecting": false})");
   view_.Step(0.02f);
   ASSERT_NE(UnitAt(kUnitsMonsterTile), nullptr);
   EXPECT_EQ(UnitAt(kUnitsMonsterTile)->CreationIndex(), kept);
@@ -180,8 +180,7 @@ TEST_F(SlgWorldUnitsTest, ClanMarksInViewShowAndFollowTheirRecords) {
 
 TEST_F(SlgWorldUnitsTest, DecorationsComeWithTheAreaWhereTheTableHasARow) {
   const std::int32_t far = TilePosHelper::TileToIndex(28, 30);
-  view_.Version().SlgDecorationsMapTable()->LoadCsv(
-      UnitsCsv("TileIndex,Res\n\n\n\n" + std::to_string(far) + ",m:tree\n"));
+  view_.Version().SlgDecorationsMapTable()->LoadCsv(UnitsCsv("TileIndex,Res\n\n\n\n" + std::to_string(far) + ",m:tree\n"));
   MoveTo(kFarTile);
   worldmap::DecorationEntity* tree = World().DecorationsIndex().GetEntity(far);
   ASSERT_NE(tree, nullptr);

@@ -39,9 +39,7 @@ TileEntity* TileHelper::GetTile(ISlgWorld& world, SlgTilePos tilePos) {
   return GetTile(world, TilePosHelper::TileToIndex(tilePos));
 }
 
-TileEntity* TileHelper::GetTile(ISlgWorld& world, std::int32_t tileIndex) {
-  return world.TilesIndex().GetEntity(tileIndex);
-}
+TileEntity* TileHelper::GetTile(ISlgWorld& world, std::int32_t tileIndex) { return world.TilesIndex().GetEntity(tileIndex); }
 
 void TileHelper::AddUnitToTile(ISlgWorld& world, IOccupant& entity) {
   const std::uint32_t id = entity.CreationIndex();
@@ -123,21 +121,20 @@ bool GeometryHelper::IsIntersecting(platform::Vector2 a, platform::Vector2 b, pl
 
 platform::Vector2 GeometryHelper::CalIntersection(platform::Vector2 a, platform::Vector2 b, platform::Vector2 c,
                                                   platform::Vector2 d) {
-  const float t = ((a.x - c.x) * (d.y - c.y) - (a.y - c.y) * (d.x - c.x)) /
-                  ((b.y - a.y) * (d.x - c.x) - (b.x - a.x) * (d.y - c.y));
+  const float t =
+      ((a.x - c.x) * (d.y - c.y) - (a.y - c.y) * (d.x - c.x)) / ((b.y - a.y) * (d.x - c.x) - (b.x - a.x) * (d.y - c.y));
   return a + (b - a) * t;
 }
 
-bool GeometryHelper::IsLineIntersectingRect(platform::Vector2 lineStart, platform::Vector2 lineEnd,
-                                            const SlgRect& rectangle) {
+bool GeometryHelper::IsLineIntersectingRect(platform::Vector2 lineStart, platform::Vector2 lineEnd, const SlgRect& rectangle) {
   platform::Vector2 ignored;
   return IsLineIntersectingRect(lineStart, lineEnd, rectangle, ignored);
 }
 
-bool GeometryHelper::IsLineIntersectingRect(platform::Vector2 lineStart, platform::Vector2 lineEnd,
-                                            const SlgRect& r, platform::Vector2& intersection) {
-  const platform::Vector2 corners[5] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()},
-                                        {r.xMin(), r.yMax()}, {r.xMin(), r.yMin()}};
+bool GeometryHelper::IsLineIntersectingRect(platform::Vector2 lineStart, platform::Vector2 lineEnd, const SlgRect& r,
+                                            platform::Vector2& intersection) {
+  const platform::Vector2 corners[5] = {
+      {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}, {r.xMin(), r.yMin()}};
   for (int i = 0; i < 4; ++i) {
     if (IsIntersecting(lineStart, lineEnd, corners[i], corners[i + 1], intersection)) return true;
   }

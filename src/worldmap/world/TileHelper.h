@@ -50,8 +50,7 @@ class GeometryHelper {
   static bool IsIntersecting(platform::Vector2 a, platform::Vector2 b, platform::Vector2 c, platform::Vector2 d,
                              platform::Vector2& intersection);
   // The crossing of the lines through AB and CD; only after a successful strict test.
-  static platform::Vector2 CalIntersection(platform::Vector2 a, platform::Vector2 b, platform::Vector2 c,
-                                           platform::Vector2 d);
+  static platform::Vector2 CalIntersection(platform::Vector2 a, platform::Vector2 b, platform::Vector2 c, platform::Vector2 d);
   // Edges tested bottom, right, top, left; the first crossing edge decides.
   static bool IsLineIntersectingRect(platform::Vector2 lineStart, platform::Vector2 lineEnd, const SlgRect& rectangle);
   static bool IsLineIntersectingRect(platform::Vector2 lineStart, platform::Vector2 lineEnd, const SlgRect& rectangle,

@@ -32,7 +32,7 @@ TEST(TilePosHelperTest, PackingTable) {
     SlgTilePos tile;
     std::uint32_t index;
   };
-  const Case cases[] = {{{0, 0}, 0u},          {{1, 2}, 0x00010002u},  {{-1, -1}, 0xFFFFFFFFu},
+  const Case cases[] = {{{0, 0}, 0u},           {{1, 2}, 0x00010002u},  {{-1, -1}, 0xFFFFFFFFu},
                         {{3, -2}, 0x0003FFFEu}, {{-2, 3}, 0xFFFE0003u}, {{32767, -32768}, 0x7FFF8000u}};
   for (const Case& c : cases) {
     const auto index = static_cast<std::int32_t>(c.index);
@@ -80,8 +80,7 @@ TEST(TilePosHelperTest, RectanglesAroundATile) {
     for (int y = 19; y <= 21; ++y) want.push_back({x, y});
   }
   EXPECT_EQ(odd, want);
-  EXPECT_EQ(TilePosHelper::CollectTiles({10, 20}, {2, 2}),
-            (std::vector<SlgTilePos>{{10, 20}, {10, 21}, {11, 20}, {11, 21}}));
+  EXPECT_EQ(TilePosHelper::CollectTiles({10, 20}, {2, 2}), (std::vector<SlgTilePos>{{10, 20}, {10, 21}, {11, 20}, {11, 21}}));
   EXPECT_TRUE(TilePosHelper::CollectTiles({10, 20}, {0, 3}).empty());
   EXPECT_TRUE(TilePosHelper::CollectTiles({10, 20}, {3, -1}).empty());
   const std::vector<std::int32_t> indexes{65538, -1};

@@ -44,7 +44,9 @@ class TilePosHelper {
   static SlgTilePos WorldToTile(float worldPosX, float worldPosY);
   static SlgTilePos WorldToTile(platform::Vector2 worldPos) { return WorldToTile(worldPos.x, worldPos.y); }
   // The engine position of an object standing at the point: its depth is its map y.
-  static platform::Vector3 WorldToView(platform::Vector2 worldPos) { return platform::Vector3(worldPos.x, worldPos.y, worldPos.y); }
+  static platform::Vector3 WorldToView(platform::Vector2 worldPos) {
+    return platform::Vector3(worldPos.x, worldPos.y, worldPos.y);
+  }
   // Checked: a coordinate outside 16 bits logs the range error and answers 0.
   static std::int32_t TileToIndex(SlgTilePos cellPos);
   // Unchecked: coordinates are cut to their low 16 bits.
@@ -60,7 +62,9 @@ class TilePosHelper {
   static std::vector<SlgTilePos> IndexToTiles(std::span<const std::int32_t> indexes);
   // Within SlgMagnitudeEpsilon (x tested first for points).
   static bool Approximately(float a, float b);
-  static bool Approximately(platform::Vector2 a, platform::Vector2 b) { return Approximately(a.x, b.x) && Approximately(a.y, b.y); }
+  static bool Approximately(platform::Vector2 a, platform::Vector2 b) {
+    return Approximately(a.x, b.x) && Approximately(a.y, b.y);
+  }
 };
 
 }  // namespace worldmap

@@ -28,16 +28,26 @@ std::int32_t UnitHelper::GetFacing(float dx) {
 HudProcess* UnitHelper::GetHudProcess(ISlgWorld& world, pbproto::SlgHudProcess kind) {
   ProcessFactory& p = world.Processes();
   switch (kind) {
-    case pbproto::SlgHudProcess::None: return nullptr;
-    case pbproto::SlgHudProcess::OwnerCampUnit: return p.Get<OwnerCampUnitHudProcess>();
-    case pbproto::SlgHudProcess::ResUnit: return p.Get<ResUnitHudProcess>();
-    case pbproto::SlgHudProcess::MonsterUnit: return p.Get<MonsterUnitHudProcess>();
-    case pbproto::SlgHudProcess::CampUnit: return p.Get<CampUnitHudProcess>();
-    case pbproto::SlgHudProcess::StrongholdUnit: return p.Get<StrongholdUnitHudProcess>();
-    case pbproto::SlgHudProcess::TempCampUnit: return p.Get<TempCampUnitHudProcess>();
-    case pbproto::SlgHudProcess::CoachUnit: return p.Get<CoachUnitHudProcess>();
-    case pbproto::SlgHudProcess::ScoutUnit: return p.Get<ScoutUnitHudProcess>();
-    case pbproto::SlgHudProcess::Castle: return p.Get<CastleHudProcess>();
+    case pbproto::SlgHudProcess::None:
+      return nullptr;
+    case pbproto::SlgHudProcess::OwnerCampUnit:
+      return p.Get<OwnerCampUnitHudProcess>();
+    case pbproto::SlgHudProcess::ResUnit:
+      return p.Get<ResUnitHudProcess>();
+    case pbproto::SlgHudProcess::MonsterUnit:
+      return p.Get<MonsterUnitHudProcess>();
+    case pbproto::SlgHudProcess::CampUnit:
+      return p.Get<CampUnitHudProcess>();
+    case pbproto::SlgHudProcess::StrongholdUnit:
+      return p.Get<StrongholdUnitHudProcess>();
+    case pbproto::SlgHudProcess::TempCampUnit:
+      return p.Get<TempCampUnitHudProcess>();
+    case pbproto::SlgHudProcess::CoachUnit:
+      return p.Get<CoachUnitHudProcess>();
+    case pbproto::SlgHudProcess::ScoutUnit:
+      return p.Get<ScoutUnitHudProcess>();
+    case pbproto::SlgHudProcess::Castle:
+      return p.Get<CastleHudProcess>();
   }
   return nullptr;
 }

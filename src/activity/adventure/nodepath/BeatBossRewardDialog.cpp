@@ -57,7 +57,9 @@ void BeatBossRewardDialog::OnCreate(const Args& args) {
   _actParam = ActParam::Parse(args);
 }
 
-const config::ActivitySeason* BeatBossRewardDialog::Table() const { return ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID); }
+const config::ActivitySeason* BeatBossRewardDialog::Table() const {
+  return ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
+}
 
 platform::Task<bool> BeatBossRewardDialog::WaitReady() {
   if (!config::DropTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::DropTable>();

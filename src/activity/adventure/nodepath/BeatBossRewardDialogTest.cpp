@@ -175,7 +175,8 @@ TEST_F(SaveAQiuCongratulationsDialogTest, AnItemShowOfTheAdventureOpensTheScreen
       "infoList": [{"ItemID": 601, "Num": 2, "Param1": 0}, {"ItemID": 2519, "Num": 1, "Param1": 1}]})"));
   std::shared_ptr<SaveAQiuCongratulationsDialog> d;
   ASSERT_TRUE(bed_.Loop().StepUntil([&] {
-    d = std::dynamic_pointer_cast<SaveAQiuCongratulationsDialog>(ui::UIDialogManager::Instance().GetDialog(SaveAQiuData::kCongratulationsDialog));
+    d = std::dynamic_pointer_cast<SaveAQiuCongratulationsDialog>(
+        ui::UIDialogManager::Instance().GetDialog(SaveAQiuData::kCongratulationsDialog));
     return d && d->_itemInfos.size() == 2;
   }));
   EXPECT_EQ(d->_itemInfos[0].ID(), 2519);

@@ -60,7 +60,8 @@ void SaveAQiuHero::Assign(const pbproto::SaveAQiuHeroInfo& info, const config::A
     _txtCostNum->SetVar("value", std::to_string(freeLeft));
     _txtCostNum->FlushVars();
   }
-  const std::optional<std::vector<std::int32_t>> cost = SaveAQiuHelper::GetCostPs(table, core::ServerNumber::HeldSum(info.BattleTimes, 1));
+  const std::optional<std::vector<std::int32_t>> cost =
+      SaveAQiuHelper::GetCostPs(table, core::ServerNumber::HeldSum(info.BattleTimes, 1));
   const bool hasCost = cost && cost->size() >= 2;
   if (_psNum) _psNum->SetText(hasCost ? std::to_string((*cost)[1]) : std::string());
   platform::uitk::SelectPage(_state, selectHero && selectHero->HeroID == info.HeroID ? 1 : 0);
@@ -195,7 +196,8 @@ void ChangeHeroesDialog::OnRuleChanged() {
   if (!_combox || !agent) return;
   WaitPlayValueDirty = true;
   player::PlayerValueDataHelper::SendPlayerValueSetRequest(*agent, pbproto::PlayerValueType::PlayerValueSaveAQiuChooseHeroRules,
-                                                           SeasonID(), static_cast<std::uint64_t>(std::max(_combox->SelectedIndex(), 0)));
+                                                           SeasonID(),
+                                                           static_cast<std::uint64_t>(std::max(_combox->SelectedIndex(), 0)));
 }
 
 void ChangeHeroesDialog::OnUpdate() {

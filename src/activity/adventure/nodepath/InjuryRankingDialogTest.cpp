@@ -9,8 +9,8 @@
 #include "activity/adventure/nodepath/testing/SaveAQiuScreensBed.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "net/LoginHelper.h"
-#include "platform/uitk/RichText.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/RichText.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
 #include "social/profile/UnitHead.h"
@@ -58,8 +58,9 @@ class InjuryRankingDialogTest : public ::testing::Test {
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1023_SaveAQiu.json"));
     player::PlayerTestBed::LoadTexts("ServerName,S{0}\n");
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.Deliver("PlayerInfoNotify",
-                             R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "decoration": "d-ann", "force": 4321}})"));
+    ASSERT_TRUE(
+        bed_.Deliver("PlayerInfoNotify",
+                     R"({"playerInfo": {"playerUid": "1001", "playerName": "Ann", "decoration": "d-ann", "force": 4321}})"));
   }
   void TearDown() override {
     for (const char* n : {"InjuryRankingDialog", "InjuryBossRankingDialog"}) ui::UIHelper::CloseDialog(n, true);
@@ -92,11 +93,22 @@ TEST_F(InjuryRankingDialogTest, CrownsRowsAndTheOwnRowFollowTheRankingAsSent) {
   const std::vector<Case> cases = {
       {"two rows, Ann absent", {Ranked(1, "2001", "Cid", 900), Ranked(2, "2002", "Dot", 800)}, 2, 0, 1, "-1", "0", 0},
       {"three rows, Ann absent",
-       {Ranked(1, "2001", "Cid", 900), Ranked(2, "2002", "Dot", 800), Ranked(3, "2003", "Eve", 700)}, 3, 0, 1, "-1", "0", 0},
+       {Ranked(1, "2001", "Cid", 900), Ranked(2, "2002", "Dot", 800), Ranked(3, "2003", "Eve", 700)},
+       3,
+       0,
+       1,
+       "-1",
+       "0",
+       0},
       {"five rows, Ann fifth",
        {Ranked(1, "2001", "Cid", 900), Ranked(2, "2002", "Dot", 800), Ranked(3, "2003", "Eve", 700),
         Ranked(4, "2004", "Fay", 600), Ranked(5, "1001", "Ann", 500)},
-       3, 2, 0, "5", "500", 1},
+       3,
+       2,
+       0,
+       "5",
+       "500",
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

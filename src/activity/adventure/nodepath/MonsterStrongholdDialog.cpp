@@ -45,16 +45,13 @@ namespace activity {
 namespace detail_MonsterStronghold {
 
 // A player's own text (a name) goes escaped into a rich text field.
-void PutPlayerText(platform::GTextField* field, const std::string& text) {
-  platform::SetPlainText(field, text);
-}
+void PutPlayerText(platform::GTextField* field, const std::string& text) { platform::SetPlainText(field, text); }
 
 float QuadInOut(float u) { return u < 0.5f ? 2 * u * u : 1 - (-2 * u + 2) * (-2 * u + 2) / 2; }
 
 core::GameAgent* Agent() { return core::GameAgent::Default(); }
 
 }  // namespace detail_MonsterStronghold
-
 
 // ---- MonsterArea ----
 
@@ -238,7 +235,8 @@ std::optional<pbproto::SaveAQiuHeroInfo> MonsterStrongholdDialog::AutoChooseHero
     bool ok = hero.BattleTimes < freeTimes;
     if (!ok) {
       // The next fight's cost; the server's count at the int's end has none.
-      const std::optional<std::int32_t> next = core::ServerNumber::To<std::int32_t>(std::int64_t{hero.BattleTimes} + 1, "stronghold battle times");
+      const std::optional<std::int32_t> next =
+          core::ServerNumber::To<std::int32_t>(std::int64_t{hero.BattleTimes} + 1, "stronghold battle times");
       std::optional<std::vector<std::int32_t>> cost;
       if (next) cost = SaveAQiuHelper::GetCostPs(table, *next);
       ok = cost && cost->size() >= 2 && (*cost)[1] <= rule && item::BuyHelper::GetMoneyNum(*agent, (*cost)[0]) >= (*cost)[1];
@@ -370,20 +368,22 @@ void MonsterStrongholdDialog::OnNext() {
   if (!agent) return;
   const SaveAQiuData& data = agent->Get<SaveAQiuData>();
   const bool boss = SaveAQiuHelper::isBoss;
-  SaveAQiuHelper::CallSerNode(SeasonID(), data.Step, data.Col,
-                              boss ? pbproto::ActivityNodeReqType::ActivityNodeReqGetLastChest
-                                   : pbproto::ActivityNodeReqType::ActivityNodeReqContinue,
-                              0);
+  SaveAQiuHelper::CallSerNode(
+      SeasonID(), data.Step, data.Col,
+      boss ? pbproto::ActivityNodeReqType::ActivityNodeReqGetLastChest : pbproto::ActivityNodeReqType::ActivityNodeReqContinue,
+      0);
   // The boss stays open: the answer fills the rare-treasure slots, whose screen opens then.
   if (!boss) Close();
 }
 
 void MonsterStrongholdDialog::OnDamageRank() {
-  std::vector<pbproto::MonsterNodeAttackRankInfo> ranking = monsterInfo ? monsterInfo->RankInfo : std::vector<pbproto::MonsterNodeAttackRankInfo>{};
+  std::vector<pbproto::MonsterNodeAttackRankInfo> ranking =
+      monsterInfo ? monsterInfo->RankInfo : std::vector<pbproto::MonsterNodeAttackRankInfo>{};
   [](std::vector<pbproto::MonsterNodeAttackRankInfo> rows) -> platform::Task<> {
     auto dialog = co_await ui::UIHelper::OpenDialog<InjuryRankingDialog>("InjuryRankingDialog");
     if (dialog) dialog->Assign(&rows);
-  }(std::move(ranking)).Forget();
+  }(std::move(ranking))
+                                                                  .Forget();
 }
 
 void MonsterStrongholdDialog::OnChangeHero() {
@@ -398,7 +398,8 @@ void MonsterStrongholdDialog::OnChangeHero() {
           if (screen && screen->state != ui::State::Close) screen->Refresh(picked);
         },
         hero ? &*hero : nullptr);
-  }(_actParam, self, std::move(current)).Forget();
+  }(_actParam, self, std::move(current))
+                                                                                                              .Forget();
 }
 
 void MonsterStrongholdDialog::OnKillerHead() {

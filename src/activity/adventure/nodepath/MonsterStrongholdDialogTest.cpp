@@ -54,17 +54,21 @@ class MonsterStrongholdTest : public ::testing::Test {
   void TearDown() override { SaveAQiuHelper::isBoss = false; }
 
   void Monster(std::int64_t left, const std::string& attackers = "", const std::string& killer = "") {
-    ASSERT_TRUE(bed_.Path().Deliver("MonsterNotify", R"({"Step": 4, "Col": 1, "MonsterID": 7, "LeftLife": )" + std::to_string(left) +
-                                                         R"(, "MaxLife": 100, "AttackInfo": [)" + attackers + R"(], "RankInfo": [])" +
+    ASSERT_TRUE(bed_.Path().Deliver("MonsterNotify", R"({"Step": 4, "Col": 1, "MonsterID": 7, "LeftLife": )" +
+                                                         std::to_string(left) + R"(, "MaxLife": 100, "AttackInfo": [)" +
+                                                         attackers + R"(], "RankInfo": [])" +
                                                          (killer.empty() ? "" : R"(, "DefeatPlayerInfo": )" + killer) + "}"));
   }
   void Hit(const std::string& pid, std::int64_t damage) {
-    ASSERT_TRUE(bed_.Path().Deliver("SaveAQiuAttackMonsterNotify", R"({"Step": 4, "Col": 1, "Damage": )" + std::to_string(damage) +
-                                                                      R"(, "Pid": ")" + pid + R"(", "Decoration": "", "RegionID": 7, "Name": "P"})"));
+    ASSERT_TRUE(bed_.Path().Deliver("SaveAQiuAttackMonsterNotify", R"({"Step": 4, "Col": 1, "Damage": )" +
+                                                                       std::to_string(damage) + R"(, "Pid": ")" + pid +
+                                                                       R"(", "Decoration": "", "RegionID": 7, "Name": "P"})"));
   }
   void Rule(int value) {
-    ASSERT_TRUE(bed_.Path().Deliver("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": "PlayerValueSaveAQiuChooseHeroRules", "SubType": 23, "Value": )" +
-                                                             std::to_string(value) + "}]}"));
+    ASSERT_TRUE(bed_.Path().Deliver(
+        "PlayerValueNotify",
+        R"({"isInit": false, "infoList": [{"Type": "PlayerValueSaveAQiuChooseHeroRules", "SubType": 23, "Value": )" +
+            std::to_string(value) + "}]}"));
   }
   std::shared_ptr<MonsterStrongholdDialog> Open() {
     auto d = bed_.Path().Open<MonsterStrongholdDialog>(MonsterStrongholdDialog::kName);
@@ -102,8 +106,8 @@ TEST_F(MonsterStrongholdTest, TheRulePicksTheWeakestHeroThatFinishesOrElseTheWea
     std::int64_t keys;
     std::int32_t chosen;
   };
-  for (const Case& c : {Case{1000, 0, 5, 101}, Case{1000, 1, 5, 106}, Case{1000, 1, 0, 101}, Case{600, 1, 5, 105},
-                        Case{300, 1, 5, 106}}) {
+  for (const Case& c :
+       {Case{1000, 0, 5, 101}, Case{1000, 1, 5, 106}, Case{1000, 1, 0, 101}, Case{600, 1, 5, 105}, Case{300, 1, 5, 106}}) {
     Rule(c.rule);
     bed_.Path().SetBag(601, c.keys);
     Monster(c.life);

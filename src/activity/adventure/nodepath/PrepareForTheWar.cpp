@@ -31,9 +31,13 @@ SaveAQiuData* WarData() {
 }
 
 // The page's season, or the current one when the page names none.
-std::int32_t WarSeasonId(const ActParam& page) { return page.seasonID > 0 ? page.seasonID : ActivityTemplateData::ActivitySeasonId; }
+std::int32_t WarSeasonId(const ActParam& page) {
+  return page.seasonID > 0 ? page.seasonID : ActivityTemplateData::ActivitySeasonId;
+}
 
-const config::ActivitySeason* WarSeason(const ActParam& page) { return ActivityTemplateHelper::GetSeasonConfig(WarSeasonId(page)); }
+const config::ActivitySeason* WarSeason(const ActParam& page) {
+  return ActivityTemplateHelper::GetSeasonConfig(WarSeasonId(page));
+}
 
 // Runs `action` on the next frame; the position is read then.
 platform::Task<> WarNextFrame(std::function<void()> action) {
@@ -80,7 +84,8 @@ bool AQiuBuff::Execute(const ActParam& _actParam) {
   const config::ActivityAQiuBuff* row = d && buffs ? buffs->Get(d->ChooseBuffId) : nullptr;
   if (!row) return false;
   const bool add = row->Type == pbproto::AQiuBuffType::AQiuBuffAdd;
-  if (!SaveAQiuHelper::GetSwtichState(add ? pbproto::AQiuSwitchType::AQiuSwitchBuff1 : pbproto::AQiuSwitchType::AQiuSwitchBuff2)) {
+  if (!SaveAQiuHelper::GetSwtichState(add ? pbproto::AQiuSwitchType::AQiuSwitchBuff1
+                                          : pbproto::AQiuSwitchType::AQiuSwitchBuff2)) {
     return false;
   }
   // No candidate to give the buff to: the choice screen opens instead.
@@ -105,7 +110,8 @@ bool AQiuChest::Execute(const ActParam& _actParam) {
   const std::int32_t season = aqiu_war_detail::WarSeasonId(_actParam);
   if (slot != 0) {
     aqiu_war_detail::WarNextFrame([season, slot] {
-      SaveAQiuRareTreasureHelper::DoActivityNodeReqOpenChest(pbproto::ActivityNodeReqType::ActivityNodeReqOpenChest, season, slot);
+      SaveAQiuRareTreasureHelper::DoActivityNodeReqOpenChest(pbproto::ActivityNodeReqType::ActivityNodeReqOpenChest, season,
+                                                             slot);
       SaveAQiuRareTreasureHelper::DoActivityNodeReqContinue(season);
     }).Forget();
   } else {
@@ -193,7 +199,8 @@ void PrepareForTheWarDialog::RenderRow(int index, platform::GObject* row) {
   button->OnClick().Clear();
   const pbproto::AQiuSwitchType type = r.Type;
   const std::int32_t season = aqiu_war_detail::WarSeasonId(_actParam);
-  button->OnClick().Add([button, type, season](platform::EventContext&) { SaveAQiuHelper::SetSwtichState(season, type, button->Selected()); });
+  button->OnClick().Add(
+      [button, type, season](platform::EventContext&) { SaveAQiuHelper::SetSwtichState(season, type, button->Selected()); });
 }
 
 void PrepareForTheWarDialog::OnUpdate() {

@@ -33,8 +33,10 @@ class PrepareForTheWarTest : public ::testing::Test {
     return bed_.Sent<pbproto::ActivitySaveAQiuNodeRequest>("ActivitySaveAQiuNodeRequest");
   }
   void Monster(std::int64_t leftLife) {
-    ASSERT_TRUE(bed_.Deliver("MonsterNotify", R"({"Step": 2, "Col": 1, "MonsterID": 7, "MaxLife": 100, "AttackInfo": [], "RankInfo": [], "LeftLife": )" +
-                                                  std::to_string(leftLife) + "}"));
+    ASSERT_TRUE(
+        bed_.Deliver("MonsterNotify",
+                     R"({"Step": 2, "Col": 1, "MonsterID": 7, "MaxLife": 100, "AttackInfo": [], "RankInfo": [], "LeftLife": )" +
+                         std::to_string(leftLife) + "}"));
   }
   void Heroes() {
     ASSERT_TRUE(bed_.Deliver("ActivitySaveAQiuHeroNotify", R"({"TplID": 23, "SetHeroID": 0, "IsInit": true,
@@ -53,8 +55,13 @@ TEST_F(PrepareForTheWarTest, TheRegistryBuildsOnlyTheFourHandlers) {
     std::string className;
     bool built;
   };
-  for (const Case& c : std::vector<Case>{{"AQiuMonster", true}, {"AQiuBox", true}, {"AQiuBuff", true}, {"AQiuChest", true},
-                                         {"PrepareForTheWarDialog", false}, {"../AQiuBox", false}, {"", false}}) {
+  for (const Case& c : std::vector<Case>{{"AQiuMonster", true},
+                                         {"AQiuBox", true},
+                                         {"AQiuBuff", true},
+                                         {"AQiuChest", true},
+                                         {"PrepareForTheWarDialog", false},
+                                         {"../AQiuBox", false},
+                                         {"", false}}) {
     AQiuPrepareRow row = Row(1);
     row.ClassName = c.className;
     core::LogCapture log;
@@ -153,12 +160,14 @@ TEST_F(PrepareForTheWarTest, AChestTakesTheFreeSlotOrLeavesWhenNoneIsLeft) {
   bed_.Path(2, 1, 40, false, true, Bed::Node(2, 1, 4));
   bed_.Activity(true, {Switch::AQiuSwitchChest});
   auto chests = [&](const std::string& slots) {
-    ASSERT_TRUE(bed_.Deliver("AQiuChestNotify", R"({"TplID": 23, "Step": 2, "Col": 1, "TotalNum": 2, "IsInit": true, "GroupId": 1, "infoList": [)" +
-                                                    slots + "]}"));
+    ASSERT_TRUE(bed_.Deliver(
+        "AQiuChestNotify",
+        R"({"TplID": 23, "Step": 2, "Col": 1, "TotalNum": 2, "IsInit": true, "GroupId": 1, "infoList": [)" + slots + "]}"));
   };
   chests(R"({"Pid": "1002", "Slot": 1, "ChestID": 9, "Name": "Bob"})");
   EXPECT_TRUE(Handler(5)->Execute(ActParam(Bed::kSeason)));
-  EXPECT_TRUE(bed_.Bed().Sent<pbproto::ActivitySaveAQiuNodeRequest>("ActivitySaveAQiuNodeRequest").empty()) << "sent on the next frame";
+  EXPECT_TRUE(bed_.Bed().Sent<pbproto::ActivitySaveAQiuNodeRequest>("ActivitySaveAQiuNodeRequest").empty())
+      << "sent on the next frame";
   bed_.Loop().StepFrames(2);
   auto sent = NodeRequests();
   ASSERT_EQ(sent.size(), 2u);

@@ -37,8 +37,9 @@ class SaveAQiuBuffDialogsTest : public ::testing::Test {
   void TearDown() override { SaveAQiuHelper::isInit(); }
   // The buff offer as pushed, candidates out of Index order; 999 was not reported.
   void Offer(int buffId) {
-    ASSERT_TRUE(bed_.Path().Deliver("SaveAQiuBuffNotify", R"({"TplID": 23, "Step": 1, "Col": 2, "BuffID": )" + std::to_string(buffId) +
-                                                              R"(, "InfoList": [{"Index": 2, "HeroID": 102}, {"Index": 3, "HeroID": 999},
+    ASSERT_TRUE(
+        bed_.Path().Deliver("SaveAQiuBuffNotify", R"({"TplID": 23, "Step": 1, "Col": 2, "BuffID": )" + std::to_string(buffId) +
+                                                      R"(, "InfoList": [{"Index": 2, "HeroID": 102}, {"Index": 3, "HeroID": 999},
                                                                                  {"Index": 1, "HeroID": 101}]})"));
   }
   SaveAQiuBuffHero* Cell(SaveAQiuChooseBuffDialog& d, int i) { return dynamic_cast<SaveAQiuBuffHero*>(d._list->GetItemAt(i)); }
@@ -201,7 +202,8 @@ TEST(SaveAQiuBuffNodeTest, TheMainScreenOpensTheChoiceAndThenTheResult) {
   NodePathTestBed::Tap(buffNode->_click);
   std::shared_ptr<SaveAQiuChooseBuffDialog> choice;
   ASSERT_TRUE(bed.Loop().StepUntil([&] {
-    choice = std::dynamic_pointer_cast<SaveAQiuChooseBuffDialog>(ui::UIDialogManager::Instance().GetDialog("SaveAQiuChooseBuffDialog"));
+    choice = std::dynamic_pointer_cast<SaveAQiuChooseBuffDialog>(
+        ui::UIDialogManager::Instance().GetDialog("SaveAQiuChooseBuffDialog"));
     return choice && choice->state == ui::State::Visible;
   }));
   ASSERT_EQ(choice->_list->NumItems(), 2);

@@ -125,8 +125,9 @@ void SaveAQiuTreasureChestDialog::Refresh() {
   }
   if (_widget->_list) _widget->_list->Update(row ? row->Award : std::vector<std::int32_t>{}, true);
   const bool hasCost = costId > 0;
-  for (platform::GObject* o : {static_cast<platform::GObject*>(_widget->_costIcon), static_cast<platform::GObject*>(_widget->_costNum),
-                               static_cast<platform::GObject*>(_widget->_costName)}) {
+  for (platform::GObject* o :
+       {static_cast<platform::GObject*>(_widget->_costIcon), static_cast<platform::GObject*>(_widget->_costNum),
+        static_cast<platform::GObject*>(_widget->_costName)}) {
     if (o) o->SetVisible(hasCost);
   }
   if (!hasCost) return;
@@ -203,9 +204,9 @@ void SaveAQiuTreasureChestUseDialog::InitComponent() {
   saqchest::ChestTap(_backBtn, [this] { Close(); });
 }
 
-void SaveAQiuTreasureChestUseDialog::Assgin(std::int32_t boxId, const std::string& icon, const std::string& name, std::int32_t boxNum,
-                                            const std::vector<std::int32_t>& boxReward, std::int32_t costId, std::int32_t costNum,
-                                            OnOk onClickOk) {
+void SaveAQiuTreasureChestUseDialog::Assgin(std::int32_t boxId, const std::string& icon, const std::string& name,
+                                            std::int32_t boxNum, const std::vector<std::int32_t>& boxReward, std::int32_t costId,
+                                            std::int32_t costNum, OnOk onClickOk) {
   _boxId = boxId;
   _boxNum = boxNum;
   _boxReward = boxReward;
@@ -216,7 +217,8 @@ void SaveAQiuTreasureChestUseDialog::Assgin(std::int32_t boxId, const std::strin
   saqchest::ChestText(_name, name);
   saqchest::ChestText(_num, std::to_string(boxNum));
   const bool hasCost = costId > 0;
-  for (platform::GObject* o : {_graphCostBg, static_cast<platform::GObject*>(_loaderCostIcon), static_cast<platform::GObject*>(_txtCostNum)}) {
+  for (platform::GObject* o :
+       {_graphCostBg, static_cast<platform::GObject*>(_loaderCostIcon), static_cast<platform::GObject*>(_txtCostNum)}) {
     if (o) o->SetVisible(hasCost);
   }
   std::int32_t most = boxNum;

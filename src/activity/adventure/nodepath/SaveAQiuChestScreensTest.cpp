@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/SaveAQiuChestModule.h"
+#include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "config/ActivityAQiuBoxTable.h"
 #include "core/testing/LogCapture.h"
@@ -141,7 +141,8 @@ TEST_F(SaveAQiuChestScreensTest, SeveralChestsAreBoundByWhatIsOwnedAndPayable) {
   auto d = bed_.Open<SaveAQiuTreasureChestUseDialog>("SaveAQiuTreasureChestUseDialog");
   ASSERT_TRUE(d && d->_bar);
   std::vector<std::pair<std::int32_t, std::int32_t>> chosen;
-  d->Assgin(3, "g.png", "Golden", 5, {2519, 2, 601, 1}, 601, 30, [&](std::int32_t k, std::int32_t n) { chosen.emplace_back(k, n); });
+  d->Assgin(3, "g.png", "Golden", 5, {2519, 2, 601, 1}, 601, 30,
+            [&](std::int32_t k, std::int32_t n) { chosen.emplace_back(k, n); });
   EXPECT_EQ(PageOf(d->_key), 1);
   EXPECT_EQ(d->_count, 3);
   EXPECT_EQ(d->_selectCount, 3);

@@ -54,7 +54,9 @@ void SaveAQiuCongratulationsDialog::Assign(std::vector<pbproto::ItemShowInfo> re
   std::ranges::stable_sort(_itemInfos, std::ranges::greater{}, &item::ItemWrapInfo::Param1);
   if (_list) _list->Update(_itemInfos, true, dcd::ShowCongratulationsBeatPage);
   if (_list1) _list1->Update(_itemInfos, true, dcd::ShowCongratulationsBeatPage);
-  const int page = showType == pbproto::ItemShowType::ItemShowSaveAQiuBeat ? 1 : showType == pbproto::ItemShowType::ItemShowSaveAQiu ? 2 : 0;
+  const int page = showType == pbproto::ItemShowType::ItemShowSaveAQiuBeat ? 1
+                   : showType == pbproto::ItemShowType::ItemShowSaveAQiu   ? 2
+                                                                           : 0;
   platform::uitk::SelectPage(_state, page);
   const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
   const config::ActivityAQiuMonsterTable* monsters = season ? season->ActivityAQiuMonsterTable() : nullptr;

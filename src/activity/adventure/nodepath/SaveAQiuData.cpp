@@ -85,7 +85,8 @@ void SaveAQiuData::OnSaveAQiuNotify(const pbproto::ActivitySaveAQiuNotify& n) {
 }
 
 void SaveAQiuData::OnActivityAQiuBoxNotify(const pbproto::ActivityAQiuBoxNotify& n) {
-  core::GameDataNodeHelper::AddOrUpdate(AQiuBoxInfos, n.InfoList, n.IsInit, [](const auto& a, const auto& b) { return a.ID == b.ID; });
+  core::GameDataNodeHelper::AddOrUpdate(AQiuBoxInfos, n.InfoList, n.IsInit,
+                                        [](const auto& a, const auto& b) { return a.ID == b.ID; });
   std::erase_if(AQiuBoxInfos, [](const pbproto::AQiuBoxInfo& box) { return box.Num == 0; });
   LastBoxId = n.LastBoxId;
   SetDirty(SaveAQiuDataFlag::Box);
@@ -189,15 +190,16 @@ void SaveAQiuShopData::OnReset() {
 
 }  // namespace activity
 
-NET_PROTO_EVENTS(
-    activity::SaveAQiuData, &activity::SaveAQiuData::OnNodeNotify, &activity::SaveAQiuData::OnBossNotify,
-    &activity::SaveAQiuData::OnBossInfoNotify, &activity::SaveAQiuData::OnSaveAQiuBuffNotify, &activity::SaveAQiuData::OnHeroNotify,
-    &activity::SaveAQiuData::OnSaveAQiuNotify, &activity::SaveAQiuData::OnActivityAQiuBoxNotify,
-    &activity::SaveAQiuData::OnSaveAQiuMonsterBeatListNotify,
-    static_cast<void (activity::SaveAQiuData::*)(const pbproto::SaveAQiuMonsterNotify&)>(&activity::SaveAQiuData::OnSaveAQiuMonsterNotify),
-    static_cast<void (activity::SaveAQiuData::*)(const pbproto::SaveAQiuAttackMonsterNotify&)>(
-        &activity::SaveAQiuData::OnSaveAQiuMonsterNotify),
-    static_cast<void (activity::SaveAQiuData::*)(const pbproto::ActivitySaveBeatNotify&)>(&activity::SaveAQiuData::OnSaveAQiuMonsterNotify),
-    &activity::SaveAQiuData::ItemShowNotifyEvent)
+NET_PROTO_EVENTS(activity::SaveAQiuData, &activity::SaveAQiuData::OnNodeNotify, &activity::SaveAQiuData::OnBossNotify,
+                 &activity::SaveAQiuData::OnBossInfoNotify, &activity::SaveAQiuData::OnSaveAQiuBuffNotify,
+                 &activity::SaveAQiuData::OnHeroNotify, &activity::SaveAQiuData::OnSaveAQiuNotify,
+                 &activity::SaveAQiuData::OnActivityAQiuBoxNotify, &activity::SaveAQiuData::OnSaveAQiuMonsterBeatListNotify,
+                 static_cast<void (activity::SaveAQiuData::*)(const pbproto::SaveAQiuMonsterNotify&)>(
+                     &activity::SaveAQiuData::OnSaveAQiuMonsterNotify),
+                 static_cast<void (activity::SaveAQiuData::*)(const pbproto::SaveAQiuAttackMonsterNotify&)>(
+                     &activity::SaveAQiuData::OnSaveAQiuMonsterNotify),
+                 static_cast<void (activity::SaveAQiuData::*)(const pbproto::ActivitySaveBeatNotify&)>(
+                     &activity::SaveAQiuData::OnSaveAQiuMonsterNotify),
+                 &activity::SaveAQiuData::ItemShowNotifyEvent)
 NET_PROTO_EVENTS(activity::SaveAQiuRareTreasureData, &activity::SaveAQiuRareTreasureData::OnAQiuChestNotify)
 NET_PROTO_EVENTS(activity::SaveAQiuShopData, &activity::SaveAQiuShopData::AQiuShopNotifyEvent)

@@ -84,7 +84,8 @@ class SaveAQiuData : public core::GameDataNode, public core::IPreloadNode {
 
   // The difference in 64 bits, held at the int's end: both distances are the server's.
   std::int32_t MonsterDistance() const {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{BossTotalDistance} - _monsterDistance, 0, std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{BossTotalDistance} - _monsterDistance, 0,
+                                                              std::numeric_limits<std::int32_t>::max()));
   }
 
   std::map<std::int32_t, std::vector<pbproto::NodeInfo>> mapDic;

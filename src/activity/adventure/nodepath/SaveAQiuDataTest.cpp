@@ -35,28 +35,42 @@ TEST_F(SaveAQiuDataTest, EachPushRaisesItsOwnFlag) {
     Flag flag;
   };
   const std::vector<Case> cases = {
-      {"NodeNotify", R"({"Step": 1, "Col": 1, "BeforeStep": 0, "BeforeCol": 0, "TotalDistance": 10, "NodeList": [], "IsFinish": true, "IsInit": false})",
+      {"NodeNotify",
+       R"({"Step": 1, "Col": 1, "BeforeStep": 0, "BeforeCol": 0, "TotalDistance": 10, "NodeList": [], "IsFinish": true, "IsInit": false})",
        Flag::Node},
       {"ActivityBossNotify",
        R"({"TotalDistance": 90, "BossID": 8, "NearAttackInfo": {"Pid": "9", "Decoration": "", "RegionID": 1, "Name": "Kim"}, "NearDistance": 3, "Stage": 2, "EndTime": 77, "BossStatus": "BossStatusInBattle"})",
        Flag::Boss},
-      {"MonsterNotify", R"({"Step": 1, "Col": 1, "MonsterID": 7, "LeftLife": 5, "MaxLife": 9, "AttackInfo": [], "RankInfo": []})", Flag::BossInfo},
-      {"SaveAQiuBuffNotify", R"({"TplID": 23, "Step": 1, "Col": 2, "BuffID": 11, "InfoList": [{"Index": 1, "HeroID": 101}]})", Flag::BossInfo},
+      {"MonsterNotify", R"({"Step": 1, "Col": 1, "MonsterID": 7, "LeftLife": 5, "MaxLife": 9, "AttackInfo": [], "RankInfo": []})",
+       Flag::BossInfo},
+      {"SaveAQiuBuffNotify", R"({"TplID": 23, "Step": 1, "Col": 2, "BuffID": 11, "InfoList": [{"Index": 1, "HeroID": 101}]})",
+       Flag::BossInfo},
       {"ActivitySaveAQiuHeroNotify",
        R"({"TplID": 23, "SetHeroID": 0, "infoList": [{"HeroID": 101, "Force": 1000, "BattleTimes": 0, "HeroUid": "h1"}], "buffList": [], "IsInit": true})",
        Flag::Hero},
-      {"ActivitySaveAQiuNotify", R"({"TplID": 23, "ActivityId": 1023, "Turn": 1, "StartTime": 0, "EndTime": 0, "SwitchList": []})", Flag::Base},
+      {"ActivitySaveAQiuNotify",
+       R"({"TplID": 23, "ActivityId": 1023, "Turn": 1, "StartTime": 0, "EndTime": 0, "SwitchList": []})", Flag::Base},
       {"ActivityAQiuBoxNotify", R"({"TplID": 23, "InfoList": [{"ID": 1, "Num": 2}], "LastBoxId": 1, "IsInit": true})", Flag::Box},
-      {"SaveAQiuMonsterBeatListNotify", R"({"StepList": [{"MonsterID": 7, "Distance": 40, "Step": 4, "Col": 1}], "AwardStepList": [4]})",
-       Flag::MonsterStepList},
-      {"SaveAQiuMonsterNotify", R"({"MonsterID": 7, "Step": 4, "Col": 1, "Distance": 40, "infoList": []})", Flag::MonsterStepInfo},
+      {"SaveAQiuMonsterBeatListNotify",
+       R"({"StepList": [{"MonsterID": 7, "Distance": 40, "Step": 4, "Col": 1}], "AwardStepList": [4]})", Flag::MonsterStepList},
+      {"SaveAQiuMonsterNotify", R"({"MonsterID": 7, "Step": 4, "Col": 1, "Distance": 40, "infoList": []})",
+       Flag::MonsterStepInfo},
       {"SaveAQiuAttackMonsterNotify",
        R"({"Step": 4, "Col": 1, "Damage": 12, "Pid": "9", "Decoration": "", "RegionID": 1, "Name": "Kim", "IsBeat": false})",
        Flag::MonsterAttacked},
-      {"ActivitySaveBeatNotify", R"({"Damage": 3, "infoList": [], "MonsterID": 7, "ShowType": "ItemShowSaveAQiuBeat"})", Flag::ItemShow},
+      {"ActivitySaveBeatNotify", R"({"Damage": 3, "infoList": [], "MonsterID": 7, "ShowType": "ItemShowSaveAQiuBeat"})",
+       Flag::ItemShow},
   };
-  const std::vector<Flag> all = {Flag::Base, Flag::Node, Flag::Boss, Flag::BossInfo, Flag::Hero, Flag::ItemShow,
-                                 Flag::MonsterAttacked, Flag::Box, Flag::MonsterStepList, Flag::MonsterStepInfo};
+  const std::vector<Flag> all = {Flag::Base,
+                                 Flag::Node,
+                                 Flag::Boss,
+                                 Flag::BossInfo,
+                                 Flag::Hero,
+                                 Flag::ItemShow,
+                                 Flag::MonsterAttacked,
+                                 Flag::Box,
+                                 Flag::MonsterStepList,
+                                 Flag::MonsterStepInfo};
   for (const Case& c : cases) {
     bed_.NextFrame();
     ASSERT_TRUE(bed_.Deliver(c.message, c.fields)) << c.message;
@@ -99,8 +113,12 @@ TEST_F(SaveAQiuDataTest, BeforeStepDropsTheStepsBelowIt) {
 }
 
 TEST_F(SaveAQiuDataTest, BoxesMergeByIdAndNeverHoldAZeroCount) {
-  ASSERT_TRUE(bed_.Deliver("ActivityAQiuBoxNotify", R"({"TplID": 23, "InfoList": [{"ID": 1, "Num": 2}, {"ID": 2, "Num": 1}], "LastBoxId": 0, "IsInit": true})"));
-  ASSERT_TRUE(bed_.Deliver("ActivityAQiuBoxNotify", R"({"TplID": 23, "InfoList": [{"ID": 1, "Num": 0}, {"ID": 3, "Num": 4}], "LastBoxId": 3, "IsInit": false})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityAQiuBoxNotify",
+                   R"({"TplID": 23, "InfoList": [{"ID": 1, "Num": 2}, {"ID": 2, "Num": 1}], "LastBoxId": 0, "IsInit": true})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityAQiuBoxNotify",
+                   R"({"TplID": 23, "InfoList": [{"ID": 1, "Num": 0}, {"ID": 3, "Num": 4}], "LastBoxId": 3, "IsInit": false})"));
   std::vector<std::int32_t> held;
   for (const auto& b : Data().AQiuBoxInfos) held.push_back(b.ID * 10 + b.Num);
   EXPECT_EQ(held, (std::vector<std::int32_t>{21, 34}));
@@ -126,8 +144,11 @@ TEST_F(SaveAQiuDataTest, HeroPushesMergeByHeroAndGroupBuffs) {
 }
 
 TEST_F(SaveAQiuDataTest, ABuffOfferReplacesTheCandidates) {
-  ASSERT_TRUE(bed_.Deliver("SaveAQiuBuffNotify", R"({"TplID": 23, "Step": 1, "Col": 2, "BuffID": 11, "InfoList": [{"Index": 1, "HeroID": 101}, {"Index": 2, "HeroID": 102}]})"));
-  ASSERT_TRUE(bed_.Deliver("SaveAQiuBuffNotify", R"({"TplID": 23, "Step": 2, "Col": 2, "BuffID": 12, "InfoList": [{"Index": 5, "HeroID": 103}]})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "SaveAQiuBuffNotify",
+      R"({"TplID": 23, "Step": 1, "Col": 2, "BuffID": 11, "InfoList": [{"Index": 1, "HeroID": 101}, {"Index": 2, "HeroID": 102}]})"));
+  ASSERT_TRUE(bed_.Deliver("SaveAQiuBuffNotify",
+                           R"({"TplID": 23, "Step": 2, "Col": 2, "BuffID": 12, "InfoList": [{"Index": 5, "HeroID": 103}]})"));
   ASSERT_EQ(Data().chooseBuffList.size(), 1u);
   EXPECT_EQ(Data().chooseBuffList[0].HeroID, 103);
   EXPECT_TRUE(Data().chooseBuffList[0].IsDirty());
@@ -143,21 +164,24 @@ TEST_F(SaveAQiuDataTest, MonsterDistanceIsNeverNegative) {
   }
   // The boss's distance from the server at the int's least: no overflow, nothing left.
   bed_.Boss(-2147483647 - 1);
-  ASSERT_TRUE(bed_.Deliver("SaveAQiuMonsterNotify", R"({"MonsterID": 7, "Step": 4, "Col": 1, "infoList": [], "Distance": 2147483647})"));
+  ASSERT_TRUE(
+      bed_.Deliver("SaveAQiuMonsterNotify", R"({"MonsterID": 7, "Step": 4, "Col": 1, "infoList": [], "Distance": 2147483647})"));
   EXPECT_EQ(Data().MonsterDistance(), 0);
 }
 
 TEST_F(SaveAQiuDataTest, ABeatOfItsOwnShowTypeShowsAtOnceAnotherWaitsTheWaitTime) {
   Data().WaitTime = 500;
-  ASSERT_TRUE(bed_.Deliver("ActivitySaveBeatNotify",
-                           R"({"Damage": 30, "infoList": [{"ItemID": 601, "Num": 1}], "MonsterID": 7, "ShowType": "ItemShowSaveAQiuBeat"})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "ActivitySaveBeatNotify",
+      R"({"Damage": 30, "infoList": [{"ItemID": 601, "Num": 1}], "MonsterID": 7, "ShowType": "ItemShowSaveAQiuBeat"})"));
   bed_.Loop().StepFrames(5);
   ASSERT_EQ(NodePathCongratulations::shown.size(), 1u);
   EXPECT_EQ(NodePathCongratulations::shown[0].damage, 30);
   EXPECT_EQ(NodePathCongratulations::shown[0].monsterId, 7);
   EXPECT_EQ(NodePathCongratulations::shown[0].rewards, 1u);
 
-  ASSERT_TRUE(bed_.Deliver("ActivitySaveBeatNotify", R"({"Damage": 40, "infoList": [], "MonsterID": 8, "ShowType": "ItemShowSaveAQiu"})"));
+  ASSERT_TRUE(bed_.Deliver("ActivitySaveBeatNotify",
+                           R"({"Damage": 40, "infoList": [], "MonsterID": 8, "ShowType": "ItemShowSaveAQiu"})"));
   EXPECT_TRUE(Data().IsDirty(Flag::ItemShow)) << "raised before the wait";
   bed_.Loop().StepFrames(15);
   EXPECT_EQ(NodePathCongratulations::shown.size(), 1u) << "a quarter second into a half-second wait";
@@ -186,8 +210,10 @@ TEST_F(SaveAQiuDataTest, ChestsMergeBySlotAndTheShopIsReplacedWhole) {
   ASSERT_EQ(bed_.Chests().infoList.size(), 2u);
   EXPECT_EQ(bed_.Chests().infoList[0].Name, "Cy");
   EXPECT_EQ(bed_.Chests().GroupId, 4);
-  ASSERT_TRUE(bed_.Deliver("ActivityAQiuShopNotify", R"({"TplID": 23, "IsInit": false, "InfoList": [{"Slot": 1, "ID": 3, "IsSold": false}]})"));
-  ASSERT_TRUE(bed_.Deliver("ActivityAQiuShopNotify", R"({"TplID": 23, "IsInit": false, "InfoList": [{"Slot": 2, "ID": 4, "IsSold": true}]})"));
+  ASSERT_TRUE(bed_.Deliver("ActivityAQiuShopNotify",
+                           R"({"TplID": 23, "IsInit": false, "InfoList": [{"Slot": 1, "ID": 3, "IsSold": false}]})"));
+  ASSERT_TRUE(bed_.Deliver("ActivityAQiuShopNotify",
+                           R"({"TplID": 23, "IsInit": false, "InfoList": [{"Slot": 2, "ID": 4, "IsSold": true}]})"));
   ASSERT_EQ(bed_.Shop().list.size(), 1u);
   EXPECT_EQ(bed_.Shop().list[0].Slot, 2);
   EXPECT_TRUE(bed_.Shop().IsDirty());

@@ -16,10 +16,10 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySystemUnlock.h"
-#include "config/rules/Activity.h"
 #include "config/SystemTipID.h"
 #include "config/SystemUnlockID.h"
 #include "config/activity_params/Adventure.h"
+#include "config/rules/Activity.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
@@ -83,7 +83,9 @@ platform::GObject* AQiuChildExact(platform::GComponent* root, std::string_view n
   return nullptr;
 }
 
-bool AQiuContains(const std::vector<std::int32_t>& list, std::int32_t v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+bool AQiuContains(const std::vector<std::int32_t>& list, std::int32_t v) {
+  return std::find(list.begin(), list.end(), v) != list.end();
+}
 
 }  // namespace detail_SaveAQiuDialog
 
@@ -95,10 +97,11 @@ const config::ActivitySeason* SaveAQiuDialog::SeasonRow() {
 }
 
 SaveAQiuDialog::SaveAQiuDialog()
-    : linePool("SaveAQiuLine", [] { return std::make_shared<platform::GLineShape>(); },
-               [](std::shared_ptr<platform::GLineShape>& line) {
-                 if (line) line->SetVisible(false);
-               }) {}
+    : linePool(
+          "SaveAQiuLine", [] { return std::make_shared<platform::GLineShape>(); },
+          [](std::shared_ptr<platform::GLineShape>& line) {
+            if (line) line->SetVisible(false);
+          }) {}
 
 void SaveAQiuDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget, "GComponent");
@@ -214,13 +217,20 @@ void SaveAQiuDialog::RefreshTimeTxt() {
   };
   const std::int32_t season = SeasonID();
   switch (param) {
-    case 0: return;
-    case 2: _time->SetEndTime(ActivityTemplateHelper::GetOverTime(season), closeAtEnd); return;
-    case 3: _time->SetStartEndTime(ActivityTemplateHelper::GetEndTime(season), ActivityTemplateHelper::GetOverTime(), closeAtEnd); return;
+    case 0:
+      return;
+    case 2:
+      _time->SetEndTime(ActivityTemplateHelper::GetOverTime(season), closeAtEnd);
+      return;
+    case 3:
+      _time->SetStartEndTime(ActivityTemplateHelper::GetEndTime(season), ActivityTemplateHelper::GetOverTime(), closeAtEnd);
+      return;
     default: {
-      const bool running = net::ServerTimeHelper::unixTime() < ActivityTemplateHelper::GetEndTime(ActivityTemplateData::ActivitySeasonId);
+      const bool running =
+          net::ServerTimeHelper::unixTime() < ActivityTemplateHelper::GetEndTime(ActivityTemplateData::ActivitySeasonId);
       if (_timeTitle) {
-        _timeTitle->SetText(player::UITextHelper::GetStr(running ? config::SystemTipID::ActivityOverTime : config::SystemTipID::ActivityShowTime));
+        _timeTitle->SetText(player::UITextHelper::GetStr(running ? config::SystemTipID::ActivityOverTime
+                                                                 : config::SystemTipID::ActivityShowTime));
       }
       _time->SetEndTime(ActivityTemplateHelper::GetCurrentTime(season), closeAtEnd);
       return;
@@ -269,10 +279,17 @@ bool SaveAQiuDialog::PlayStory() {
 
 void SaveAQiuDialog::OnClickSide(std::int32_t index) {
   switch (index) {
-    case 0: aqiu_page_detail::AQiuOpenByName("BeatBossRewardDialog", actParam); break;
-    case 2: aqiu_page_detail::AQiuOpenByName("SaveAQiuHarvestAtStrongholdDialog", actParam); break;
-    case 3: aqiu_page_detail::AQiuOpenByName("PrepareForTheWarDialog", actParam); break;
-    default: break;
+    case 0:
+      aqiu_page_detail::AQiuOpenByName("BeatBossRewardDialog", actParam);
+      break;
+    case 2:
+      aqiu_page_detail::AQiuOpenByName("SaveAQiuHarvestAtStrongholdDialog", actParam);
+      break;
+    case 3:
+      aqiu_page_detail::AQiuOpenByName("PrepareForTheWarDialog", actParam);
+      break;
+    default:
+      break;
   }
 }
 
@@ -304,7 +321,8 @@ void SaveAQiuDialog::OnUpdate() {
     if (_data->IsDirty(SaveAQiuDataFlag::Boss)) RefreshBoss();
     core::GameAgent* agent = core::GameAgent::Default();
     const bool itemsChanged = agent && agent->Get<item::ItemData>().IsDirty();
-    if (_data->IsDirty(SaveAQiuDataFlag::Box) || _data->IsDirty(SaveAQiuDataFlag::MonsterStepList) || itemsChanged) RefreshSideRedDot();
+    if (_data->IsDirty(SaveAQiuDataFlag::Box) || _data->IsDirty(SaveAQiuDataFlag::MonsterStepList) || itemsChanged)
+      RefreshSideRedDot();
     if (agent && agent->Get<commerce::TimeGiftData>().IsDirty()) {
       SaveAQiuHelper::CheckPopGift(actParam);
       UpdateTimeGift();
@@ -339,7 +357,8 @@ void SaveAQiuDialog::OpenEvent() {
     OpenStep.reset();
     return;
   }
-  const config::ActivityAQiuPrepareForTheWarTable* prepare = SeasonRow() ? SeasonRow()->ActivityAQiuPrepareForTheWarTable() : nullptr;
+  const config::ActivityAQiuPrepareForTheWarTable* prepare =
+      SeasonRow() ? SeasonRow()->ActivityAQiuPrepareForTheWarTable() : nullptr;
   const std::int32_t prepareId = prepare ? prepare->GetNodeClassName(row.Type) : 0;
   if (prepareId != 0) {
     CheckPrepareForTheWar(prepareId);
@@ -352,7 +371,8 @@ void SaveAQiuDialog::OpenEvent() {
 
 void SaveAQiuDialog::CheckPrepareForTheWar(std::int32_t prepareId) {
   if (!OpenStep) return;
-  const config::ActivityAQiuPrepareForTheWarTable* prepare = SeasonRow() ? SeasonRow()->ActivityAQiuPrepareForTheWarTable() : nullptr;
+  const config::ActivityAQiuPrepareForTheWarTable* prepare =
+      SeasonRow() ? SeasonRow()->ActivityAQiuPrepareForTheWarTable() : nullptr;
   const config::ActivityAQiuPrepareForTheWar* row = prepare ? prepare->Get(prepareId) : nullptr;
   std::unique_ptr<IPrepareForTheWarData> handler = row ? PrepareForTheWarRegistry::Create(*row) : nullptr;
   if (handler && handler->Execute(actParam)) {
@@ -379,7 +399,7 @@ void SaveAQiuDialog::UpdateGetBuff() {
         co_await ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("SaveAQiuGetBuffDialog"), std::any(page));
     if (auto* target = dynamic_cast<ISaveAQiuGetBuff*>(d.get())) target->Assign(hero, before, after);
   }(actParam, record, oldForce, newForce)
-      .Forget();
+                                                                                                    .Forget();
 }
 
 void SaveAQiuDialog::RefreshPlayerModel() {
@@ -411,13 +431,14 @@ void SaveAQiuDialog::LightningFast() {
   const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
   const bool vip = _data->info && _data->info->IsVipUnlock();
   const std::string title = p ? (vip ? p->Adventures().LightningFastTitle1 : p->Adventures().LightningFastTitle) : std::string();
-  const std::string content = p ? (vip ? p->Adventures().LightningFastContent1 : p->Adventures().LightningFastContent) : std::string();
-  ui::UIHelper::ShowMsgDialogWithHook(title, content, player::UITextHelper::GetStr(config::SystemTipID::Game2048NoShowAgainInThisLogin),
-                                      advance, [] {},
-                                      [](bool ticked) {
-                                        core::GameAgent* agent = core::GameAgent::Default();
-                                        if (agent) agent->Get<SaveAQiuData>().ReorderConfirmShow = !ticked;
-                                      })
+  const std::string content =
+      p ? (vip ? p->Adventures().LightningFastContent1 : p->Adventures().LightningFastContent) : std::string();
+  ui::UIHelper::ShowMsgDialogWithHook(
+      title, content, player::UITextHelper::GetStr(config::SystemTipID::Game2048NoShowAgainInThisLogin), advance, [] {},
+      [](bool ticked) {
+        core::GameAgent* agent = core::GameAgent::Default();
+        if (agent) agent->Get<SaveAQiuData>().ReorderConfirmShow = !ticked;
+      })
       .Forget();
 }
 
@@ -442,7 +463,8 @@ void SaveAQiuDialog::RefreshBoss() {
     const config::ActivityAQiuNodeTable* rows = SeasonRow() ? SeasonRow()->ActivityAQiuNodeTable() : nullptr;
     const config::ActivityAQiuNode* row = pos < list.size() && rows ? rows->Get(list[pos].TplID) : nullptr;
     if (row) {
-      allowed = row->Type != pbproto::NodeType::NodeEliteMonster && (row->Type != pbproto::NodeType::NodeChest || _data->isFinStep);
+      allowed =
+          row->Type != pbproto::NodeType::NodeEliteMonster && (row->Type != pbproto::NodeType::NodeChest || _data->isFinStep);
     }
   }
   core::GameAgent* agent = core::GameAgent::Default();
@@ -450,8 +472,8 @@ void SaveAQiuDialog::RefreshBoss() {
     allowed = false;
   } else {
     // Server distances: the difference is taken in 64 bits, where three 32-bit values cannot overflow.
-    allowed = allowed && std::int64_t{_data->BossTotalDistance} - a - _data->NearDistance >
-                             config::ParameterTable::SaveAQiuISkipDistance;
+    allowed = allowed &&
+              std::int64_t{_data->BossTotalDistance} - a - _data->NearDistance > config::ParameterTable::SaveAQiuISkipDistance;
   }
   if (_LightningFast) _LightningFast->SetVisible(allowed);
   for (int i = 0; i < static_cast<int>(Dist.size()); ++i) {
@@ -476,13 +498,15 @@ void SaveAquyBossInfo::InitComponent() {
   if (_timeList) {
     _timeList->SetItemRenderer([this](int index, platform::GObject* row) {
       auto* cell = dynamic_cast<platform::GComponent*>(row);
-      if (auto* attr = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild("attr")) : nullptr) attr->SetText(StageText(index));
+      if (auto* attr = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild("attr")) : nullptr)
+        attr->SetText(StageText(index));
     });
   }
   if (_distList) {
     _distList->SetItemRenderer([this](int index, platform::GObject* row) {
       auto* cell = dynamic_cast<platform::GComponent*>(row);
-      if (auto* attr = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild("attr")) : nullptr) attr->SetText(DistText(index));
+      if (auto* attr = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild("attr")) : nullptr)
+        attr->SetText(DistText(index));
     });
   }
 }
@@ -512,7 +536,8 @@ std::string SaveAquyBossInfo::StageText(int index) const {
     return core::StringHelper::Format(p->Adventures().SaveAQiuBossStageDesc2, args);
   }
   const std::vector<std::string> args{std::string(), std::to_string(s), name};
-  return core::StringHelper::Format(s < _data->Stage ? p->Adventures().SaveAQiuBossStageDesc1 : p->Adventures().SaveAQiuBossStageDesc3, args);
+  return core::StringHelper::Format(
+      s < _data->Stage ? p->Adventures().SaveAQiuBossStageDesc1 : p->Adventures().SaveAQiuBossStageDesc3, args);
 }
 
 std::string SaveAquyBossInfo::DistText(int index) const {
@@ -526,7 +551,8 @@ std::string SaveAquyBossInfo::DistText(int index) const {
 void SaveAquyBossInfo::Tick() {
   if (!_data || !_timeList || _data->Stage < 1 || _data->Stage > _timeList->NumChildren()) return;
   auto* cell = dynamic_cast<platform::GComponent*>(_timeList->GetChildAt(_data->Stage - 1));
-  if (auto* attr = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild("attr")) : nullptr) attr->SetText(StageText(_data->Stage - 1));
+  if (auto* attr = cell ? dynamic_cast<platform::GTextField*>(cell->GetChild("attr")) : nullptr)
+    attr->SetText(StageText(_data->Stage - 1));
 }
 
 void SaveAQiuBossInfoItem::DescribeFields(ui::BindFieldList& f) {
@@ -540,8 +566,8 @@ void SaveAQiuBossInfoItem::InitComponent() {
   if (_head) {
     _head->OnClick().Add([this](platform::EventContext&) {
       if (!_data || !_data->NearAttackInfo) return;
-      social::PlayerInfoDialog::Open(_data->NearAttackInfo->Pid, _data->NearAttackInfo->RegionID, pbproto::PlanDefine::PlaneDefineBattle,
-                                     pbproto::SystemModuleType::SystemModuleSeason);
+      social::PlayerInfoDialog::Open(_data->NearAttackInfo->Pid, _data->NearAttackInfo->RegionID,
+                                     pbproto::PlanDefine::PlaneDefineBattle, pbproto::SystemModuleType::SystemModuleSeason);
     });
   }
   if (_bossInfoBtn) {
@@ -632,7 +658,8 @@ void SaveAQiuDialog::OnTapNode(StepInfoItem* slot) {
   if (!slot || !slot->_info || !slot->_table || !_data) return;
   const std::int32_t state = slot->State();
   if (state == 1) {
-    if (aqiu_page_detail::AQiuContains(slot->_table->PreCol, _data->Col) || _data->Step == 0) ui::UIHelper::ShowTipWithKey("SaveAQiuNeedFinPreNode");
+    if (aqiu_page_detail::AQiuContains(slot->_table->PreCol, _data->Col) || _data->Step == 0)
+      ui::UIHelper::ShowTipWithKey("SaveAQiuNeedFinPreNode");
     return;
   }
   if (state != 2 || isMoving) return;
@@ -657,8 +684,9 @@ void SaveAQiuDialog::MoveABo(StepInfoItem* slot) {
   }
   platform::GComponent* avatar = _player ? _player->Content() : nullptr;
   const config::ActivityParameterTable* p = aqiu_page_detail::AQiuParams(SeasonRow());
-  const double duration =
-      SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchSkip) || !p ? 0.0 : static_cast<double>(p->Adventures().ABOMoveTime);
+  const double duration = SaveAQiuHelper::GetSwtichState(pbproto::AQiuSwitchType::AQiuSwitchSkip) || !p
+                              ? 0.0
+                              : static_cast<double>(p->Adventures().ABOMoveTime);
   const platform::Vector2 to = SaveAQiuCentreIn(slot->linePoint, avatar ? avatar->Parent() : nullptr);
   const OpenStepNode target{*slot->_info, *slot->_table};
   auto arrive = [this, target] {

@@ -38,12 +38,12 @@ class GTweener;
 namespace widget {
 class ButtonWithRedDot;
 class TimeFieldCountDown;
-}
+}  // namespace widget
 
 namespace social {
 class ChatShowWarp;
 class UnitHead;
-}
+}  // namespace social
 
 namespace activity {
 

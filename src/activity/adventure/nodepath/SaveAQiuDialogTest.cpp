@@ -15,9 +15,10 @@
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "config/ActivityAQiuNodeTable.h"
-#include "config/rules/Activity.h"
 #include "config/PopGiftTable.h"
 #include "config/SystemTipID.h"
+#include "config/SystemUnlockID.h"
+#include "config/rules/Activity.h"
 #include "core/testing/LogCapture.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/Controller.h"
@@ -26,12 +27,11 @@
 #include "platform/uitk/GList.h"
 #include "platform/uitk/RichText.h"
 #include "player/UITextHelper.h"
+#include "player/UserLocalStorageHelper.h"
+#include "player/testing/PlayerTestBed.h"
 #include "social/chat/ChatSettingDialog.h"
 #include "social/chat/ChatShowWarp.h"
 #include "unlock/SystemUnlockHelper.h"
-#include "config/SystemUnlockID.h"
-#include "player/testing/PlayerTestBed.h"
-#include "player/UserLocalStorageHelper.h"
 
 namespace activity {
 namespace save_aqiu_dialog_test {
@@ -181,7 +181,8 @@ TEST_F(SaveAQiuDialogTest, AWalkIgnoresTapsAndEndsInOneEnterRequest) {
   EXPECT_TRUE(page->isMoving);
   Bed::Tap(Slot(*page, 1, 2)->_click);
   bed_.Loop().StepFrames(10);
-  EXPECT_TRUE(bed_.Bed().Sent<pbproto::ActivitySaveAQiuNodeRequest>("ActivitySaveAQiuNodeRequest").empty()) << "a second of walking";
+  EXPECT_TRUE(bed_.Bed().Sent<pbproto::ActivitySaveAQiuNodeRequest>("ActivitySaveAQiuNodeRequest").empty())
+      << "a second of walking";
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !page->isMoving; }));
   const auto sent = NodeRequests();
   ASSERT_EQ(sent.size(), 1u);
@@ -244,7 +245,9 @@ TEST_F(SaveAQiuDialogTest, AMonsterAliveOpensTheStrongholdByNameAndABeatenOneIsP
 
   // Beaten (another player's blow): the next push of the node passes it with the tip, and the
   // node is left on the next frame.
-  ASSERT_TRUE(bed_.Deliver("MonsterNotify", R"({"Step": 1, "Col": 1, "MonsterID": 7, "LeftLife": 0, "MaxLife": 100, "AttackInfo": [], "RankInfo": []})"));
+  ASSERT_TRUE(
+      bed_.Deliver("MonsterNotify",
+                   R"({"Step": 1, "Col": 1, "MonsterID": 7, "LeftLife": 0, "MaxLife": 100, "AttackInfo": [], "RankInfo": []})"));
   page->OpenStep = SaveAQiuDialog::OpenStepNode{bed_.Data().mapDic[1][0], *bed_.Season()->ActivityAQiuNodeTable()->Get(1)};
   bed_.Path(1, 1, 10, false, false, "");
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Tips().empty(); }));
@@ -269,13 +272,13 @@ TEST_F(SaveAQiuDialogTest, QuickAdvanceIsHiddenInItsFourCases) {
     bool visible;
   };
   // The player stands on step 1 (distance 10) of a boss 100 away: a gap of 90.
-  for (const Case& c : std::vector<Case>{{"another player near, a wide gap", "1002", 5, 1, true, true},
-                                         {"the player himself nearest", "1001", 5, 1, true, false},
-                                         {"on an elite monster", "1002", 5, 7, true, false},
-                                         {"on an unfinished chest", "1002", 5, 4, false, false},
-                                         {"the gap minus the near distance not above the limit", "1002", 70, 1, true, false},
-                                         {"a near distance at the int's end, no overflow", "1002",
-                                          std::numeric_limits<std::int32_t>::min(), 1, true, true}}) {
+  for (const Case& c : std::vector<Case>{
+           {"another player near, a wide gap", "1002", 5, 1, true, true},
+           {"the player himself nearest", "1001", 5, 1, true, false},
+           {"on an elite monster", "1002", 5, 7, true, false},
+           {"on an unfinished chest", "1002", 5, 4, false, false},
+           {"the gap minus the near distance not above the limit", "1002", 70, 1, true, false},
+           {"a near distance at the int's end, no overflow", "1002", std::numeric_limits<std::int32_t>::min(), 1, true, true}}) {
     bed_.Path(1, 1, 10, c.finished, true, Bed::Node(1, 1, c.tpl) + "," + Bed::Node(2, 1, 3));
     bed_.Boss(100, c.nearPid, "Near", c.nearDistance);
     bed_.Loop().StepFrames(2);
@@ -403,7 +406,8 @@ TEST_F(SaveAQiuDialogTest, TheGiftPackShowsWhileANodePathGiftRunsAndOpensTheGift
   auto page = OpenWithPath();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->_GiftPack->SelectedIndex(), 0);
-  ASSERT_TRUE(bed_.Deliver("PopUpPayNotify", R"({"isInit": true, "infoList": [{"ID": "g", "DurationTime": )" + std::to_string(Bed::kNoon + 3600) +
+  ASSERT_TRUE(bed_.Deliver("PopUpPayNotify", R"({"isInit": true, "infoList": [{"ID": "g", "DurationTime": )" +
+                                                 std::to_string(Bed::kNoon + 3600) +
                                                  R"(, "popID": 1, "Param1": 0, "Count": 1}]})"));
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(page->_GiftPack->SelectedIndex(), 1);
@@ -418,7 +422,8 @@ TEST_F(SaveAQiuDialogTest, TheChatTickerShowsOnlyInTickerModeWithChatUnlocked) {
     social::ChatSettingDialog::ChatBtnType = mode;
     auto page = bed_.Open<SaveAQiuDialog>("SaveAQiuDialog");
     ASSERT_TRUE(page && page->_chatItem && page->_chatItem->Content());
-    const bool unlocked = unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::Chat, false);
+    const bool unlocked =
+        unlock::SystemUnlockHelper::CheckUnlock(core::GameAgentBase::Default(), config::SystemUnlockID::Chat, false);
     EXPECT_EQ(page->_chatItem->Content()->Visible(), mode == social::ChatSettingDialog::Hide && unlocked) << mode;
     page->Close();
     bed_.Loop().StepUntil([&] { return !Bed::IsOpen("SaveAQiuDialog"); });

@@ -182,7 +182,7 @@ void SaveAQiuHarvestAtStrongholdBoxPage::OnClickOpen(std::int32_t index) {
       use->Assgin(kind, icon, name, own, award, cid, cnum,
                   [season](std::int32_t k, std::int32_t count) { SaveAQiuHelper::SendOpenBox(k, season, count); });
     }(boxId, row->Icon, row->Name, owned, row->Award, costId, costNum, seasonId)
-                                                                             .Forget();
+                                                      .Forget();
     return;
   }
   // None to open: when one chest is payable he owns none; when it is not, the price check has
@@ -193,7 +193,8 @@ void SaveAQiuHarvestAtStrongholdBoxPage::OnClickOpen(std::int32_t index) {
 // ---- SaveAQiuHarvestAtStrongholdHeroPage ----
 
 void SaveAQiuHarvestAtStrongholdHeroPage::Register() {
-  platform::UIObjectFactory::SetPackageItemExtension(kUrl, [] { return std::make_shared<SaveAQiuHarvestAtStrongholdHeroPage>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(kUrl,
+                                                     [] { return std::make_shared<SaveAQiuHarvestAtStrongholdHeroPage>(); });
 }
 
 void SaveAQiuHarvestAtStrongholdHeroPage::DescribeFields(ui::BindFieldList& f) {
@@ -225,7 +226,9 @@ void SaveAQiuHarvestAtStrongholdHeroPage::Assign(std::int32_t seasonId, std::int
   RefreshList();
 }
 
-const config::ActivitySeason* SaveAQiuHarvestAtStrongholdHeroPage::Table() const { return ActivityTemplateHelper::GetSeasonConfig(_seasonId); }
+const config::ActivitySeason* SaveAQiuHarvestAtStrongholdHeroPage::Table() const {
+  return ActivityTemplateHelper::GetSeasonConfig(_seasonId);
+}
 
 void SaveAQiuHarvestAtStrongholdHeroPage::RefreshList() {
   _infos.clear();

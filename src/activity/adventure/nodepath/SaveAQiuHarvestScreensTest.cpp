@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "activity/adventure/nodepath/SaveAQiuChestModule.h"
 #include "activity/adventure/nodepath/SaveAQiuChestScreens.h"
 #include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/SaveAQiuMonsterScreens.h"
-#include "activity/adventure/nodepath/SaveAQiuChestModule.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "config/ActivityAQiuBoxTable.h"
 #include "config/ActivityAQiuBuffTable.h"
@@ -64,10 +64,12 @@ class SaveAQiuHarvestScreensTest : public ::testing::Test {
     bed_.Bed().Nested(Bed::kSeason, &config::ActivitySeason::ActivityAQiuBuffTable,
                       "ID,Type,Value,Desc\nint32,AQiuBuffType,double,string\na,b,c,d\n,,,\n"
                       "11,1,0.2,Up\n12,2,0.1,Down\n14,2,0.125,Dim\n");
-    player::LoadCsvText(config::DropTable::Instance(), "ID,Group,ItemID,MinNum,MaxNum\nint32,int32,int32,int32,int32\na,b,c,d,e\n,,,,\n"
-                                                       "900,1,601,2,2\n");
-    player::LoadCsvText(config::HeroTable::Instance(), "ID,Race,Name\nint32,HeroRaceType,string\ni,r,n\n,,\n"
-                                                       "101,1,Ash\n102,2,Birch\n103,1,Cedar\n");
+    player::LoadCsvText(config::DropTable::Instance(),
+                        "ID,Group,ItemID,MinNum,MaxNum\nint32,int32,int32,int32,int32\na,b,c,d,e\n,,,,\n"
+                        "900,1,601,2,2\n");
+    player::LoadCsvText(config::HeroTable::Instance(),
+                        "ID,Race,Name\nint32,HeroRaceType,string\ni,r,n\n,,\n"
+                        "101,1,Ash\n102,2,Birch\n103,1,Cedar\n");
     bed_.SetNow(Bed::kNoon);
   }
   ~SaveAQiuHarvestScreensTest() override {
@@ -186,7 +188,8 @@ TEST_F(SaveAQiuHarvestScreensTest, TheOpenButtonOpensOneAskHowManyOrTellsWhy) {
   // A free kind owned 4 times: the several-chests screen with all 4.
   Bed::Tap(Row(d, 1)->btnOpen);
   bed_.Loop().StepFrames(3);
-  use = std::dynamic_pointer_cast<SaveAQiuTreasureChestUseDialog>(ui::UIDialogManager::Instance().GetDialog("SaveAQiuTreasureChestUseDialog"));
+  use = std::dynamic_pointer_cast<SaveAQiuTreasureChestUseDialog>(
+      ui::UIDialogManager::Instance().GetDialog("SaveAQiuTreasureChestUseDialog"));
   ASSERT_TRUE(use);
   EXPECT_EQ(use->_count, 4);
   EXPECT_FALSE(use->_txtCostNum->Visible());

@@ -8,6 +8,7 @@
 
 #include "activity/ActivitySend.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "commerce/TimeGiftData.h"
 #include "config/ActivityAQiuBoxTable.h"
 #include "config/ActivityAQiuBuffTable.h"
 #include "config/ActivityAQiuHeroStaminaCostTable.h"
@@ -15,9 +16,8 @@
 #include "config/ActivityAQiuNodeTable.h"
 #include "config/ActivityAQiuShopTable.h"
 #include "config/ActivitySeason.h"
-#include "config/Hero.h"
-#include "commerce/TimeGiftData.h"
 #include "config/DropTable.h"
+#include "config/Hero.h"
 #include "config/PopGiftTable.h"
 #include "config/rules/Activity.h"
 #include "core/GameAgent.h"
@@ -292,7 +292,8 @@ double SaveAQiuHelper::GetReportForce(const hero::HeroWrapInfo& hero) {
   return static_cast<double>(hero.Force()) * (row ? row->ReportCoe : 0.0);
 }
 
-std::optional<std::vector<std::int32_t>> SaveAQiuHelper::GetCostPs(const config::ActivitySeason* table, std::int32_t BattleTimes) {
+std::optional<std::vector<std::int32_t>> SaveAQiuHelper::GetCostPs(const config::ActivitySeason* table,
+                                                                   std::int32_t BattleTimes) {
   const config::ActivityAQiuHeroStaminaCostTable* costs = table ? table->ActivityAQiuHeroStaminaCostTable() : nullptr;
   if (!costs) return std::nullopt;
   for (const config::ActivityAQiuHeroStaminaCost& row : costs->RawData()) {
@@ -387,21 +388,22 @@ void SaveAQiuHelper::CheckPopGift(const ActParam& actParam) {
     core::GameAgent* a = core::GameAgent::Default();
     if (!a) co_return;
     const commerce::TimeGiftData& data = a->Get<commerce::TimeGiftData>();
-    auto it = std::find_if(data.Infos.begin(), data.Infos.end(), [&](const pbproto::PopPayInfo& info) { return info.ID == giftId; });
+    auto it =
+        std::find_if(data.Infos.begin(), data.Infos.end(), [&](const pbproto::PopPayInfo& info) { return info.ID == giftId; });
     if (it == data.Infos.end()) co_return;
     const config::PopGiftTable& table = config::PopGiftTable::Instance();
     const config::PopGift* row = table.IsLoaded() ? table.Get(it->popID) : nullptr;
     if (!row || row->Type != pbproto::PopGiftType::PopGiftSaveAQiu) co_return;
-    std::shared_ptr<ui::UIDialog> d =
-        co_await ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("SaveAQiuSupervalueGiftDialog"), ui::UIDialog::Args{});
+    std::shared_ptr<ui::UIDialog> d = co_await ui::UIHelper::OpenDialog<ui::UIDialog>(
+        ui::UIHelper::GetConfig("SaveAQiuSupervalueGiftDialog"), ui::UIDialog::Args{});
     if (auto* gift = dynamic_cast<ISaveAQiuSupervalueGift*>(d.get())) gift->Assign(page, giftId);
   }(actParam, id)
-      .Forget();
+                                               .Forget();
 }
 
 void SaveAQiuHelper::CloseAllDialog() {
-  for (const char* name : {"MonsterStrongholdDialog", "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog", "SaveAQiuChooseBuffDialog",
-                           "SaveAQiuRareTreasureDialog"}) {
+  for (const char* name : {"MonsterStrongholdDialog", "SaveAQiuRareTreasureDialog", "SaveAQiuShopDialog",
+                           "SaveAQiuChooseBuffDialog", "SaveAQiuRareTreasureDialog"}) {
     ui::UIHelper::CloseDialog(name);
   }
 }

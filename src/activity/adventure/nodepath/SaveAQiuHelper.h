@@ -92,8 +92,8 @@ class SaveAQiuHelper {
                                std::vector<item::ItemWrapInfo>& probability);
   // `count` points in the big rectangle on both sides of the block (x from blockX, width blockW),
   // never inside it, denser next to it; fewer when the attempts run out.
-  static std::vector<SaveAQiuPoint> GetRandomPoints(std::int32_t count, float bigX, float bigY, float bigW, float bigH, float blockX,
-                                                    float blockW, float minDistance, float biasPower);
+  static std::vector<SaveAQiuPoint> GetRandomPoints(std::int32_t count, float bigX, float bigY, float bigW, float bigH,
+                                                    float blockX, float blockW, float minDistance, float biasPower);
   static void GenerateWithBias(std::vector<SaveAQiuPoint>& points, std::int32_t count, float rectX, float rectY, float rectW,
                                float rectH, float minDistance, bool isLeft, float biasPower, float innerEdgeX);
   // Shows a new node-path pop-up gift once: marks it read and opens the supervalue gift screen.

@@ -33,7 +33,8 @@ class SaveAQiuHelperTest : public ::testing::Test {
 };
 
 TEST_F(SaveAQiuHelperTest, PlayWindowEndsBeforeTheLastHourWhileTheDotsAcceptIt) {
-  ASSERT_TRUE(bed_.Deliver("ActivityAQiuBoxNotify", R"({"TplID": 23, "InfoList": [{"ID": 2, "Num": 1}], "LastBoxId": 0, "IsInit": true})"));
+  ASSERT_TRUE(bed_.Deliver("ActivityAQiuBoxNotify",
+                           R"({"TplID": 23, "InfoList": [{"ID": 2, "Num": 1}], "LastBoxId": 0, "IsInit": true})"));
   ASSERT_TRUE(bed_.Deliver("SaveAQiuMonsterBeatListNotify", R"({"StepList": [], "AwardStepList": [3]})"));
   bed_.Activity(false, {});
   struct Case {
@@ -72,7 +73,9 @@ TEST_F(SaveAQiuHelperTest, PlayWindowCacheFollowsTheServerDay) {
 
 TEST_F(SaveAQiuHelperTest, BoxDotNeedsEveryCostPairAffordable) {
   bed_.SetNow(Bed::kNoon);
-  ASSERT_TRUE(bed_.Deliver("ActivityAQiuBoxNotify", R"({"TplID": 23, "InfoList": [{"ID": 1, "Num": 1}, {"ID": 9, "Num": 1}], "LastBoxId": 0, "IsInit": true})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityAQiuBoxNotify",
+                   R"({"TplID": 23, "InfoList": [{"ID": 1, "Num": 1}, {"ID": 9, "Num": 1}], "LastBoxId": 0, "IsInit": true})"));
   bed_.SetBag(601, 1);
   EXPECT_FALSE(SaveAQiuHelper::CheckBoxRedDot(Bed::kSeason)) << "two keys wanted, a box without a row skipped";
   bed_.SetBag(601, 2);
@@ -87,11 +90,30 @@ TEST_F(SaveAQiuHelperTest, ShowNodeListRowsFillersAndLimit) {
     std::vector<std::int32_t> rows, dist;
   };
   const std::vector<Case> cases = {
-      {"start with three short steps", 0, 0, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 2) + "," + Bed::Node(3, 1, 3), {3, 2, 1}, {30, 20, 10}},
-      {"a node 35 behind the current row", 1, 10, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 4), {2, -2, -2, 1}, {45, -2, -2, 10}},
-      {"the start's limit cuts inside the fillers", 0, 0, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 4), {-2, -2, 1}, {-2, -2, 10}},
-      {"steps behind the player are skipped", 2, 20, Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 1) + "," + Bed::Node(3, 1, 9),
-       {3, 2}, {20, 20}},
+      {"start with three short steps",
+       0,
+       0,
+       Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 2) + "," + Bed::Node(3, 1, 3),
+       {3, 2, 1},
+       {30, 20, 10}},
+      {"a node 35 behind the current row",
+       1,
+       10,
+       Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 4),
+       {2, -2, -2, 1},
+       {45, -2, -2, 10}},
+      {"the start's limit cuts inside the fillers",
+       0,
+       0,
+       Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 4),
+       {-2, -2, 1},
+       {-2, -2, 10}},
+      {"steps behind the player are skipped",
+       2,
+       20,
+       Bed::Node(1, 1, 1) + "," + Bed::Node(2, 1, 1) + "," + Bed::Node(3, 1, 9),
+       {3, 2},
+       {20, 20}},
   };
   for (const Case& c : cases) {
     bed_.Path(c.step, 1, c.total, true, true, c.nodes);
@@ -126,7 +148,8 @@ TEST_F(SaveAQiuHelperTest, ForceWithBuffs) {
 
 TEST_F(SaveAQiuHelperTest, StaminaCostByBattleTimes) {
   EXPECT_EQ(SaveAQiuHelper::GetCostPs(bed_.Season(), 1), std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{}));
-  EXPECT_EQ(SaveAQiuHelper::GetCostPs(bed_.Season(), 5), std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{601, 1}));
+  EXPECT_EQ(SaveAQiuHelper::GetCostPs(bed_.Season(), 5),
+            std::optional<std::vector<std::int32_t>>(std::vector<std::int32_t>{601, 1}));
   EXPECT_EQ(SaveAQiuHelper::GetCostPs(bed_.Season(), 6), std::nullopt);
 }
 
@@ -142,7 +165,8 @@ TEST_F(SaveAQiuHelperTest, SwitchesReadOffUntilTheAutomationIsBought) {
 }
 
 TEST_F(SaveAQiuHelperTest, OpeningBoxesChecksTheCountAndTheCostAtTheServer) {
-  ASSERT_TRUE(bed_.Deliver("ActivityAQiuBoxNotify", R"({"TplID": 23, "InfoList": [{"ID": 1, "Num": 1}], "LastBoxId": 0, "IsInit": true})"));
+  ASSERT_TRUE(bed_.Deliver("ActivityAQiuBoxNotify",
+                           R"({"TplID": 23, "InfoList": [{"ID": 1, "Num": 1}], "LastBoxId": 0, "IsInit": true})"));
   bed_.SetBag(601, 10);
   EXPECT_FALSE(SaveAQiuHelper::SendOpenBox(1, Bed::kSeason, 2)) << "two of one held";
   EXPECT_FALSE(SaveAQiuHelper::SendOpenBox(5, Bed::kSeason, 1)) << "not held";
@@ -198,8 +222,9 @@ TEST_F(SaveAQiuHelperTest, RequestFieldsAsTheServerReceivesThem) {
 
 TEST_F(SaveAQiuHelperTest, ChestSlotsTakeTheLowestFreeOne) {
   auto chests = [&](const std::string& slots) {
-    ASSERT_TRUE(bed_.Deliver("AQiuChestNotify", R"({"TplID": 23, "Step": 2, "Col": 1, "TotalNum": 3, "IsInit": true, "GroupId": 1, "infoList": [)" +
-                                                    slots + "]}"));
+    ASSERT_TRUE(bed_.Deliver(
+        "AQiuChestNotify",
+        R"({"TplID": 23, "Step": 2, "Col": 1, "TotalNum": 3, "IsInit": true, "GroupId": 1, "infoList": [)" + slots + "]}"));
   };
   const std::string bob = R"({"Pid": "1002", "Slot": 1, "ChestID": 9, "Name": "Bob"})";
   const std::string cy = R"({"Pid": "1003", "Slot": 3, "ChestID": 8, "Name": "Cy"})";
@@ -227,7 +252,8 @@ TEST_F(SaveAQiuHelperTest, RandomPointsStayOutsideTheBlockAndApart) {
   };
   for (const Case& c : std::vector<Case>{{"room for all", 20, 5.0f, true}, {"too close for all", 20, 150.0f, false}}) {
     // The big rectangle x 0..400, the block x 150..250, y 0..100.
-    const std::vector<SaveAQiuPoint> points = SaveAQiuHelper::GetRandomPoints(c.count, 0, 0, 400, 100, 150, 100, c.minDistance, 2.0f);
+    const std::vector<SaveAQiuPoint> points =
+        SaveAQiuHelper::GetRandomPoints(c.count, 0, 0, 400, 100, 150, 100, c.minDistance, 2.0f);
     EXPECT_EQ(points.size() == static_cast<std::size_t>(c.count), c.all) << c.name << " " << points.size();
     EXPECT_FALSE(points.empty()) << c.name;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -239,17 +265,20 @@ TEST_F(SaveAQiuHelperTest, RandomPointsStayOutsideTheBlockAndApart) {
         EXPECT_GE(dx * dx + dy * dy, c.minDistance * c.minDistance) << c.name;
       }
     }
-    EXPECT_EQ(points, SaveAQiuHelper::GetRandomPoints(c.count, 0, 0, 400, 100, 150, 100, c.minDistance, 2.0f)) << "same seed, same points";
+    EXPECT_EQ(points, SaveAQiuHelper::GetRandomPoints(c.count, 0, 0, 400, 100, 150, 100, c.minDistance, 2.0f))
+        << "same seed, same points";
   }
-  EXPECT_TRUE(SaveAQiuHelper::GetRandomPoints(10, 0, 0, 100, 100, 0, 100, 5.0f, 2.0f).empty()) << "no strip left beside the block";
+  EXPECT_TRUE(SaveAQiuHelper::GetRandomPoints(10, 0, 0, 100, 100, 0, 100, 5.0f, 2.0f).empty())
+      << "no strip left beside the block";
   const auto right = SaveAQiuHelper::GetRandomPoints(4, 0, 0, 300, 100, 0, 100, 1.0f, 1.0f);
   EXPECT_EQ(right.size(), 4u) << "only the right strip has room";
   for (const auto& p : right) EXPECT_GE(p.x, 100.0f);
 }
 
 TEST_F(SaveAQiuHelperTest, MonsterRewardsSplitIntoSureAndPossibleGroups) {
-  player::LoadCsvText(config::DropTable::Instance(), "ID,Group,ItemID,MinNum,MaxNum,Weight\nint32,int32,int32,int32,int32,int32\na,b,c,d,e,f\n,,,,,\n"
-                                                     "5,1,601,1,1,0\n5,2,2519,2,4,10\n5,3,700,1,1,0\n5,2,2520,1,3,10\n6,1,601,9,9,0\n");
+  player::LoadCsvText(config::DropTable::Instance(),
+                      "ID,Group,ItemID,MinNum,MaxNum,Weight\nint32,int32,int32,int32,int32,int32\na,b,c,d,e,f\n,,,,,\n"
+                      "5,1,601,1,1,0\n5,2,2519,2,4,10\n5,3,700,1,1,0\n5,2,2520,1,3,10\n6,1,601,9,9,0\n");
   config::ActivityAQiuMonster monster;
   monster.AwardDrop = 5;
   std::vector<item::ItemWrapInfo> must, probability;
@@ -274,8 +303,8 @@ TEST_F(SaveAQiuHelperTest, MonsterRewardsSplitIntoSureAndPossibleGroups) {
 TEST_F(SaveAQiuHelperTest, ANewNodePathGiftOpensTheSupervalueScreenOnce) {
   player::LoadCsvText(config::PopGiftTable::Instance(), "ID,Type\nint32,PopGiftType\na,b\n,\n1,17\n2,3\n");
   auto gift = [](const std::string& id, int popId) {
-    return R"({"ID": ")" + id + R"(", "DurationTime": )" + std::to_string(Bed::kNoon + 3600) + R"(, "popID": )" + std::to_string(popId) +
-           R"(, "Param1": 0, "Count": 1})";
+    return R"({"ID": ")" + id + R"(", "DurationTime": )" + std::to_string(Bed::kNoon + 3600) + R"(, "popID": )" +
+           std::to_string(popId) + R"(, "Param1": 0, "Count": 1})";
   };
   bed_.SetNow(Bed::kNoon);
   ASSERT_TRUE(bed_.Deliver("PopUpPayNotify", R"({"isInit": true, "infoList": []})"));

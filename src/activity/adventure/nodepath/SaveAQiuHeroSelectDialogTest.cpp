@@ -10,10 +10,10 @@
 
 #include "activity/adventure/nodepath/SaveAQiuSysFuncButton.h"
 #include "activity/adventure/nodepath/testing/SaveAQiuScreensBed.h"
+#include "hero/ui/UnitRole.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
-#include "hero/ui/UnitRole.h"
 #include "ui/testing/TapListItem.h"
 
 namespace activity {
@@ -145,9 +145,10 @@ TEST_F(SaveAQiuHeroSelectDialogTest, TheFeatureButtonFollowsTheBossAndThePlayWin
   constexpr std::int64_t noon = NodePathTestBed::kNoon;
   bed_.Path().SetNow(noon);
   const auto boss = [&](const char* status, std::int64_t end) {
-    return bed_.Path().Deliver("ActivityBossNotify", R"({"TotalDistance": 100, "BossID": 8, "NearAttackInfo": {"Pid": "", "Decoration": "",
+    return bed_.Path().Deliver("ActivityBossNotify",
+                               R"({"TotalDistance": 100, "BossID": 8, "NearAttackInfo": {"Pid": "", "Decoration": "",
                                                          "RegionID": 1, "Name": ""}, "NearDistance": 0, "Stage": 1, "EndTime": )" +
-                                                         std::to_string(end) + R"(, "BossStatus": ")" + status + "\"}");
+                                   std::to_string(end) + R"(, "BossStatus": ")" + status + "\"}");
   };
   ASSERT_TRUE(boss("BossStatusDead", noon + 60));
   button->Refresh();

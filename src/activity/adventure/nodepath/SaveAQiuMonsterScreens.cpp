@@ -59,7 +59,8 @@ void EliteTap(platform::GObject* o, std::function<void()> f) {
 }
 
 void EliteProfile(const std::string& uid, std::int32_t region) {
-  social::PlayerInfoDialog::Open(uid, region, pbproto::PlanDefine::PlaneDefineBattle, pbproto::SystemModuleType::SystemModuleSeason);
+  social::PlayerInfoDialog::Open(uid, region, pbproto::PlanDefine::PlaneDefineBattle,
+                                 pbproto::SystemModuleType::SystemModuleSeason);
 }
 
 }  // namespace detail_SaveAQiuMonsterScreens
@@ -69,7 +70,8 @@ namespace saqelite = detail_SaveAQiuMonsterScreens;
 // ---- SaveAQiuHarvestAtStrongholdMonsterPage ----
 
 void SaveAQiuHarvestAtStrongholdMonsterPage::Register() {
-  platform::UIObjectFactory::SetPackageItemExtension(kUrl, [] { return std::make_shared<SaveAQiuHarvestAtStrongholdMonsterPage>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(kUrl,
+                                                     [] { return std::make_shared<SaveAQiuHarvestAtStrongholdMonsterPage>(); });
 }
 
 void SaveAQiuHarvestAtStrongholdMonsterPage::DescribeFields(ui::BindFieldList& f) {
@@ -306,7 +308,8 @@ void SavaAQiuSwitchViewDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* row = dynamic_cast<SavaAQiuSwitchViewItem*>(cell);
-      if (row && i >= 0 && static_cast<std::size_t>(i) < _showlist.size()) row->Assign(_showlist[static_cast<std::size_t>(i)], _actParam);
+      if (row && i >= 0 && static_cast<std::size_t>(i) < _showlist.size())
+        row->Assign(_showlist[static_cast<std::size_t>(i)], _actParam);
     });
   }
 }

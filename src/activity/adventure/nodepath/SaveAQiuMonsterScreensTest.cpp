@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/SaveAQiuChestModule.h"
+#include "activity/adventure/nodepath/SaveAQiuHelper.h"
 #include "activity/adventure/nodepath/testing/NodePathTestBed.h"
 #include "config/ActivityAQiuMonsterRankAwardTable.h"
 #include "config/ActivityAQiuMonsterTable.h"
@@ -77,8 +77,9 @@ class SaveAQiuMonsterScreensTest : public ::testing::Test {
     bed_.Bed().Nested(Bed::kSeason, &config::ActivitySeason::ActivityAQiuMonsterRankAwardTable,
                       "ID,Rank,Award\nint32,List<int32>,List<int32>\na,b,c\n,,\n"
                       "8,\"1,1\",\"601,5,2519,3\"\n8,\"2,3\",\"2519,2\"\n8,\"1,9\",\"601,1\"\n7,\"1,9\",\"601,9\"\n");
-    player::LoadCsvText(config::DropTable::Instance(), "ID,Group,ItemID,MinNum,MaxNum\nint32,int32,int32,int32,int32\na,b,c,d,e\n,,,,\n"
-                                                       "900,1,601,2,2\n900,2,2519,1,3\n900,2,601,1,1\n901,1,2519,1,1\n");
+    player::LoadCsvText(config::DropTable::Instance(),
+                        "ID,Group,ItemID,MinNum,MaxNum\nint32,int32,int32,int32,int32\na,b,c,d,e\n,,,,\n"
+                        "900,1,601,2,2\n900,2,2519,1,3\n900,2,601,1,1\n901,1,2519,1,1\n");
     bed_.SetNow(Bed::kNoon);
     bed_.Boss(100);
     auto host = bed_.Open<MonsterPageHost>("MonsterPageHost");
@@ -153,7 +154,9 @@ TEST_F(SaveAQiuMonsterScreensTest, TheFarthestMonsterIsAskedForAndItsRankingDraw
 
   // Rank rewards: rank 1 takes the first matching row (two pairs), rank 2 a single pair (second
   // grid hidden), rank 4 the wide row.
-  auto grid = [&](int row, int g) { return dynamic_cast<item::UnitItem*>(page_->list->GetItemAt(row)->AsCom()->GetChild("grid" + std::to_string(g))); };
+  auto grid = [&](int row, int g) {
+    return dynamic_cast<item::UnitItem*>(page_->list->GetItemAt(row)->AsCom()->GetChild("grid" + std::to_string(g)));
+  };
   ASSERT_TRUE(grid(0, 0) && grid(0, 1));
   EXPECT_TRUE(grid(0, 0)->Visible());
   EXPECT_TRUE(grid(0, 1)->Visible());
@@ -240,7 +243,8 @@ TEST_F(SaveAQiuMonsterScreensTest, TheSwitchViewNeverListsTheShownMonster) {
   Bed::Tap(page_->changeBtn);
   bed_.Loop().StepFrames(3);
   ASSERT_TRUE(Bed::IsOpen("SavaAQiuSwitchViewDialog"));
-  auto view = std::dynamic_pointer_cast<SavaAQiuSwitchViewDialog>(ui::UIDialogManager::Instance().GetDialog("SavaAQiuSwitchViewDialog"));
+  auto view =
+      std::dynamic_pointer_cast<SavaAQiuSwitchViewDialog>(ui::UIDialogManager::Instance().GetDialog("SavaAQiuSwitchViewDialog"));
   ASSERT_TRUE(view);
   EXPECT_EQ(view->_showlist, (std::vector<std::int32_t>{0, 2}));
   EXPECT_EQ(view->_txtName->Text(), "Dragon");

@@ -8,8 +8,8 @@
 #include "config/ActivitySeason.h"
 #include "config/activity_params/Adventure.h"
 #include "core/GameAgent.h"
-#include "core/ServerNumber.h"
 #include "core/Log.h"
+#include "core/ServerNumber.h"
 #include "item/UnitItem.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -66,19 +66,22 @@ void RareTreasureBox::Assign(std::int32_t slot, std::int32_t season) {
       _boxItem->SetInfo(item::ItemWrapInfo(chest->Award[0], chest->Award[1]));
       _boxItem->SetClickDefault(true);
     } else if (!chest) {
-      core::Log::Error("[SaveAQiuRareTreasureDialog] no chest row " + std::to_string(chestId) + " for slot " + std::to_string(slot));
+      core::Log::Error("[SaveAQiuRareTreasureDialog] no chest row " + std::to_string(chestId) + " for slot " +
+                       std::to_string(slot));
     }
   } else {
     platform::uitk::SelectPage(_state, 0);
   }
-  const bool mine = detail_SaveAQiuRareTreasureDialog::RareTreasureIsMe(SaveAQiuRareTreasureHelper::GetPlayerUidBySlotIndex(slot));
+  const bool mine =
+      detail_SaveAQiuRareTreasureDialog::RareTreasureIsMe(SaveAQiuRareTreasureHelper::GetPlayerUidBySlotIndex(slot));
   platform::uitk::SelectPage(_player, mine ? 1 : 0);
 }
 
 void RareTreasureBox::OnClickBox() {
   if (!_state || _state->SelectedIndex() != 0 || boxId < 1) return;
-  const pbproto::ActivityNodeReqType type = SaveAQiuHelper::GetIsBossNode() ? pbproto::ActivityNodeReqType::ActivityNodeReqOpenLastChest
-                                                                             : pbproto::ActivityNodeReqType::ActivityNodeReqOpenChest;
+  const pbproto::ActivityNodeReqType type = SaveAQiuHelper::GetIsBossNode()
+                                                ? pbproto::ActivityNodeReqType::ActivityNodeReqOpenLastChest
+                                                : pbproto::ActivityNodeReqType::ActivityNodeReqOpenChest;
   SaveAQiuRareTreasureHelper::DoActivityNodeReqOpenChest(type, seasonId, boxId);
 }
 
@@ -169,14 +172,17 @@ void SaveAQiuRareTreasureDialog::Refresh() {
   }
   const std::int32_t left = core::ServerNumber::HeldDifference(total, SaveAQiuRareTreasureHelper::GetAllGetCount());
   if (_showCount) {
-    _showCount->SetText(player::UITextHelper::GetStr(left < 1 ? "QualityColor_5" : "QualityColor_1", left) + "/" + std::to_string(total));
+    _showCount->SetText(player::UITextHelper::GetStr(left < 1 ? "QualityColor_5" : "QualityColor_1", left) + "/" +
+                        std::to_string(total));
   }
-  if (_buyBtn) _buyBtn->SetTitle(player::UITextHelper::GetStr(isEndNode ? "SaveAQiuRareTreasureEndOn" : "SaveAQiuRareTreasureMoveOn"));
+  if (_buyBtn)
+    _buyBtn->SetTitle(player::UITextHelper::GetStr(isEndNode ? "SaveAQiuRareTreasureEndOn" : "SaveAQiuRareTreasureMoveOn"));
   const config::ActivityParameterTable* params = season->ActivityParameterTable();
   const std::int32_t group = SaveAQiuRareTreasureHelper::GetGroupId();
   if (params && group >= 1 && static_cast<std::size_t>(group) <= params->Adventures().SaveAQiuRareTreasureBigReward.size()) {
     if (_bigRewardItem) {
-      _bigRewardItem->SetInfo(item::ItemWrapInfo(params->Adventures().SaveAQiuRareTreasureBigReward[static_cast<std::size_t>(group - 1)], 1));
+      _bigRewardItem->SetInfo(
+          item::ItemWrapInfo(params->Adventures().SaveAQiuRareTreasureBigReward[static_cast<std::size_t>(group - 1)], 1));
       _bigRewardItem->SetClickDefault(true);
     }
   } else if (group != 0) {

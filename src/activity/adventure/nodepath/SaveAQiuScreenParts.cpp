@@ -21,6 +21,8 @@ std::int32_t SeasonOf(const ActParam& param) {
   return param.seasonID > 0 ? param.seasonID : ActivityTemplateData::ActivitySeasonId;
 }
 
-const config::ActivitySeason* SeasonRow(const ActParam& param) { return ActivityTemplateHelper::GetSeasonConfig(SeasonOf(param)); }
+const config::ActivitySeason* SeasonRow(const ActParam& param) {
+  return ActivityTemplateHelper::GetSeasonConfig(SeasonOf(param));
+}
 
 }  // namespace activity::save_aqiu_screens

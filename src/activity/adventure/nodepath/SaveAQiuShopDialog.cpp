@@ -108,7 +108,8 @@ void SaveAQiuShopItem::OnClickBuy() {
   if (!row) return;
   const auto [costId, costNum] = dsd::ShopCost(*row);
   if (dsd::ShopOwned(costId) < costNum) {
-    if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, costId, 0).Forget();
+    if (core::GameAgent* agent = core::GameAgent::Default())
+      item::SystemJumpHelper::OpenItemSourceDialog(*agent, costId, 0).Forget();
     return;
   }
   const std::int32_t itemId = row->ItemList.size() >= 2 ? row->ItemList[0] : 0;
@@ -118,9 +119,10 @@ void SaveAQiuShopItem::OnClickBuy() {
   [](std::int32_t costId, std::int32_t costNum, std::int32_t itemId, std::int32_t itemNum, std::int32_t seasonId,
      std::int32_t slot) -> platform::Task<> {
     auto buy = co_await ui::UIHelper::OpenDialog<commerce::BuyCommonDialog>();
-    if (buy) buy->Assign(costId, costNum, itemId, itemNum, [seasonId, slot] { SaveAQiuShopHelper::SendShopRequest(seasonId, slot); });
+    if (buy)
+      buy->Assign(costId, costNum, itemId, itemNum, [seasonId, slot] { SaveAQiuShopHelper::SendShopRequest(seasonId, slot); });
   }(costId, static_cast<std::int32_t>(costNum), itemId, itemNum, seasonId, slot)
-      .Forget();
+                               .Forget();
 }
 
 // ---- SaveAQiuShopDialog ----
@@ -178,7 +180,8 @@ void SaveAQiuShopDialog::Refresh() {
     });
   }
   RefreshList(_shopList ? static_cast<int>(_shopList->size()) : 0);
-  const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
+  const config::ActivityParameterTable* params =
+      detail_SaveAQiuShopDialog::ShopParams(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
   if (_money) {
     _money->SetShowList(params ? params->Adventures().SaveAQiuShopMoneyList : std::vector<std::int32_t>{});
     _money->Refresh(true);
@@ -199,8 +202,8 @@ void SaveAQiuShopDialog::Leave() {
   Close();
 }
 
-std::vector<std::pair<std::int32_t, std::int64_t>> SaveAQiuShopDialog::BuyAllPrices(const std::vector<pbproto::AQiuShopItemInfo>& goods,
-                                                                                   std::int32_t seasonId, float factor) {
+std::vector<std::pair<std::int32_t, std::int64_t>> SaveAQiuShopDialog::BuyAllPrices(
+    const std::vector<pbproto::AQiuShopItemInfo>& goods, std::int32_t seasonId, float factor) {
   std::vector<std::pair<std::int32_t, std::int64_t>> sums;
   for (const pbproto::AQiuShopItemInfo& g : goods) {
     if (g.IsSold) continue;
@@ -217,7 +220,8 @@ std::vector<std::pair<std::int32_t, std::int64_t>> SaveAQiuShopDialog::BuyAllPri
 
 void SaveAQiuShopDialog::OnClickBuyAll() {
   if (!_shopList || std::ranges::none_of(*_shopList, [](const pbproto::AQiuShopItemInfo& g) { return !g.IsSold; })) return;
-  const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
+  const config::ActivityParameterTable* params =
+      detail_SaveAQiuShopDialog::ShopParams(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
   const float factor = params ? params->Adventures().SaveAQiuShopBuyAllDiscount : 1.0f;
   const auto prices = BuyAllPrices(*_shopList, _seasonId, factor);
   for (const auto& [id, price] : prices) {
@@ -228,10 +232,11 @@ void SaveAQiuShopDialog::OnClickBuyAll() {
   }
   const std::int64_t firstPrice = prices.empty() ? 0 : prices.front().second;
   const std::string title = params ? params->Adventures().SaveAQiuShopMessageTitle : std::string();
-  const std::string question = core::CompositeFormat::Format(params ? params->Adventures().SaveAQiuShopBuyAllTip : std::string(), firstPrice);
+  const std::string question =
+      core::CompositeFormat::Format(params ? params->Adventures().SaveAQiuShopBuyAllTip : std::string(), firstPrice);
   const std::int32_t seasonId = _seasonId;
-  ui::UIHelper::ShowMsgDialog(title, player::UITextHelper::GetStr(question),
-                              [seasonId] { SaveAQiuShopHelper::SendShopOneKeyRequest(seasonId); }, [] {})
+  ui::UIHelper::ShowMsgDialog(
+      title, player::UITextHelper::GetStr(question), [seasonId] { SaveAQiuShopHelper::SendShopOneKeyRequest(seasonId); }, [] {})
       .Forget();
 }
 
@@ -241,16 +246,18 @@ void SaveAQiuShopDialog::OnClickExit() {
     Leave();
     return;
   }
-  const config::ActivityParameterTable* params = detail_SaveAQiuShopDialog::ShopParams(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
+  const config::ActivityParameterTable* params =
+      detail_SaveAQiuShopDialog::ShopParams(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
   std::weak_ptr<ui::UIDialog> self = shared_from_this();
   const std::int32_t seasonId = _seasonId;
-  ui::UIHelper::ShowMsgDialog(params ? params->Adventures().SaveAQiuShopMessageTitle : std::string(),
-                              player::UITextHelper::GetStr(params ? params->Adventures().SaveAQiuShopExitStrongholdTip : std::string()),
-                              [self, seasonId] {
-                                SaveAQiuShopHelper::SenShopContinueRequest(seasonId);
-                                if (auto d = self.lock()) d->Close();
-                              },
-                              [] {})
+  ui::UIHelper::ShowMsgDialog(
+      params ? params->Adventures().SaveAQiuShopMessageTitle : std::string(),
+      player::UITextHelper::GetStr(params ? params->Adventures().SaveAQiuShopExitStrongholdTip : std::string()),
+      [self, seasonId] {
+        SaveAQiuShopHelper::SenShopContinueRequest(seasonId);
+        if (auto d = self.lock()) d->Close();
+      },
+      [] {})
       .Forget();
 }
 

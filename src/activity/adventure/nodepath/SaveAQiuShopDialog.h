@@ -80,7 +80,7 @@ class SaveAQiuShopDialog : public widget::ListDialogShell {
   // The buy-all price per currency, in the order the currencies first occur among the unsold
   // goods: the sum times the factor (1 when the factor is 0 or below), truncated.
   static std::vector<std::pair<std::int32_t, std::int64_t>> BuyAllPrices(const std::vector<pbproto::AQiuShopItemInfo>& goods,
-                                                                           std::int32_t seasonId, float factor);
+                                                                         std::int32_t seasonId, float factor);
 
   // The season; its row and parameters are looked up on each use, so a reload of the season
   // table between the drawing and a tap reads the new load's numbers.

@@ -17,7 +17,8 @@ namespace activity {
 namespace shop_dialog_test {
 
 std::string Good(int slot, int id, bool sold) {
-  return R"({"Slot": )" + std::to_string(slot) + R"(, "ID": )" + std::to_string(id) + R"(, "IsSold": )" + (sold ? "true" : "false") + "}";
+  return R"({"Slot": )" + std::to_string(slot) + R"(, "ID": )" + std::to_string(id) + R"(, "IsSold": )" +
+         (sold ? "true" : "false") + "}";
 }
 
 // Goods 1 (a Bun for 10 Keys, 20% off), 2 (2 Buns for 15 Keys), 3 (a Key for 5 Buns), 4 (a free
@@ -30,10 +31,12 @@ class SaveAQiuShopDialogTest : public ::testing::Test {
                       "ID,ItemList,Cost,Discount\nint32,List<int32>,List<int32>,int32\na,b,c,d\n,,,\n"
                       "1,\"2519,1\",\"601,10\",8\n2,\"2519,2\",\"601,15\",0\n3,\"601,1\",\"2519,5\",10\n4,\"2519,1\",\"0,0\",0\n"
                       "5,\"2519,1\",\"601,16\",0\n");
-    bed_.Bed().Nested(NodePathTestBed::kSeason, &config::ActivitySeason::ActivityParameterTable,
-                      "sName,sValue\nstring,string\na,b\n,\nSaveAQiuShopMoneyList,\"601,2519\"\nSaveAQiuShopBuyAllDiscount,0.8\n"
-                      "SaveAQiuShopMessageTitle,ShopTitle\nSaveAQiuShopBuyAllTip,BuyAll{0}\nSaveAQiuShopExitStrongholdTip,ShopExit\n");
-    player::PlayerTestBed::LoadTexts("BuyAll4,Buy the rest for 4?\nShopExit,Leave the shop?\nDiscount,{0} off\nNotResources,Too little\n");
+    bed_.Bed().Nested(
+        NodePathTestBed::kSeason, &config::ActivitySeason::ActivityParameterTable,
+        "sName,sValue\nstring,string\na,b\n,\nSaveAQiuShopMoneyList,\"601,2519\"\nSaveAQiuShopBuyAllDiscount,0.8\n"
+        "SaveAQiuShopMessageTitle,ShopTitle\nSaveAQiuShopBuyAllTip,BuyAll{0}\nSaveAQiuShopExitStrongholdTip,ShopExit\n");
+    player::PlayerTestBed::LoadTexts(
+        "BuyAll4,Buy the rest for 4?\nShopExit,Leave the shop?\nDiscount,{0} off\nNotResources,Too little\n");
     ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<commerce::BuyCommonDialog>("BuyCommonDialog")});
     ui::UITemplateRow& row = bed_.Bed().Home().Row("BuyCommonDialog");
     row.Name = "BuyCommonDialog";
@@ -54,7 +57,9 @@ class SaveAQiuShopDialogTest : public ::testing::Test {
     }
     return d;
   }
-  static SaveAQiuShopItem* Cell(SaveAQiuShopDialog& d, int index) { return dynamic_cast<SaveAQiuShopItem*>(d._list->GetItemAt(index)); }
+  static SaveAQiuShopItem* Cell(SaveAQiuShopDialog& d, int index) {
+    return dynamic_cast<SaveAQiuShopItem*>(d._list->GetItemAt(index));
+  }
   std::vector<pbproto::ActivitySaveAQiuNodeRequest> Leaves() {
     return bed_.Sent<pbproto::ActivitySaveAQiuNodeRequest>("ActivitySaveAQiuNodeRequest");
   }

@@ -156,7 +156,8 @@ void SaveAQiuSupervalueGiftDialog::Refresh() {
     return;
   }
   std::vector<item::ItemWrapInfo> rewards;
-  for (std::size_t k = 0; 2 * k + 1 < goods->PayAward.size(); ++k) rewards.emplace_back(goods->PayAward[2 * k], goods->PayAward[2 * k + 1]);
+  for (std::size_t k = 0; 2 * k + 1 < goods->PayAward.size(); ++k)
+    rewards.emplace_back(goods->PayAward[2 * k], goods->PayAward[2 * k + 1]);
   if (_curInfo->Param1 > 0) rewards.emplace_back(_curInfo->Param1, giftRow->ExtraItemNum);
   if (_widget) {
     std::weak_ptr<ui::UIDialog> self = weak_from_this();

@@ -30,8 +30,10 @@ namespace supervalue_gift_test {
 
 constexpr std::int64_t kLater = NodePathTestBed::kNoon + 3600;
 
-constexpr const char* kPopGiftHead = "ID,Type,Group,ExtraItemNum,GoodsID,Style\nint32,PopGiftType,int32,int32,string,int32\na,b,c,d,e,f\n,,,,,\n";
-constexpr const char* kStoreHead = "GoodsID,Name,DiscountShow,Price,PayAward\nstring,string,List<string>,int32,List<int32>\na,b,c,d,e\n,,,,\n";
+constexpr const char* kPopGiftHead =
+    "ID,Type,Group,ExtraItemNum,GoodsID,Style\nint32,PopGiftType,int32,int32,string,int32\na,b,c,d,e,f\n,,,,,\n";
+constexpr const char* kStoreHead =
+    "GoodsID,Name,DiscountShow,Price,PayAward\nstring,string,List<string>,int32,List<int32>\na,b,c,d,e\n,,,,\n";
 constexpr const char* kNightPack = "aq_gift,Night pack,\"Save 50%,x2\",600,\"2519,3,601,1\"\n";
 constexpr const char* kDawnPack = "aq_more,Dawn pack,\"Save 10%,x1\",300,\"2519,1\"\n";
 
@@ -44,7 +46,8 @@ class SaveAQiuSupervalueGiftTest : public ::testing::Test {
     bed_.Loop().Server().AddScript(*script);
     item::UnitItem::Register("ui://Common/Unit_Item");
     // 31: the adventure's gift without an extra item's count; 32: with five of the extra item.
-    player::LoadCsvText(config::PopGiftTable::Instance(), std::string(kPopGiftHead) + "31,17,1,0,aq_gift,0\n32,17,1,5,aq_more,0\n33,17,1,0,aq_missing,0\n");
+    player::LoadCsvText(config::PopGiftTable::Instance(),
+                        std::string(kPopGiftHead) + "31,17,1,0,aq_gift,0\n32,17,1,5,aq_more,0\n33,17,1,0,aq_missing,0\n");
     player::LoadCsvText(config::PayStoreTable::Instance(), std::string(kStoreHead) + kNightPack + kDawnPack);
     player::LoadCsvText(config::TimeGiftTable::Instance(), "ID\nint32\na\n,\n1\n");
     bed_.Path().SetNow(NodePathTestBed::kNoon);
@@ -145,8 +148,8 @@ TEST_F(SaveAQiuSupervalueGiftTest, TheAdventuresGiftCheckOpensTheNewOffer) {
       "DurationTime": 1750080000, "Param1": 0}]})"));
   SaveAQiuHelper::CheckPopGift(ActParam(NodePathTestBed::kSeason, 0, 6));
   std::shared_ptr<SaveAQiuSupervalueGiftDialog> dialog;
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return (dialog = ui::UIHelper::GetDialog<SaveAQiuSupervalueGiftDialog>()) != nullptr &&
-                                                 !dialog->_giftId.empty(); }));
+  ASSERT_TRUE(bed_.Loop().StepUntil(
+      [&] { return (dialog = ui::UIHelper::GetDialog<SaveAQiuSupervalueGiftDialog>()) != nullptr && !dialog->_giftId.empty(); }));
   EXPECT_EQ(dialog->_giftId, "aq-9");
   EXPECT_EQ(dialog->_actParam.seasonID, NodePathTestBed::kSeason);
   EXPECT_EQ(dialog->_actParam.extraID, 6);

@@ -67,7 +67,8 @@ void BambooSwordRegionalMapDialog::InitComponent() {
       BambooSwordData* d = Data();
       if (!d) return;
       const BambooSwordTeamWrapInfo team = d->Team();
-      if (static_cast<std::size_t>(i) >= team.Members.size() || !team.Members[static_cast<std::size_t>(i)].PlayerInfo.has_value()) return;
+      if (static_cast<std::size_t>(i) >= team.Members.size() || !team.Members[static_cast<std::size_t>(i)].PlayerInfo.has_value())
+        return;
       const pbproto::PlayerBriefShowInfo& info = *team.Members[static_cast<std::size_t>(i)].PlayerInfo;
       social::PlayerInfoDialog::Open(info.PlayerUid, info.RegionID, pbproto::PlanDefine::PlaneDefineBattle,
                                      pbproto::SystemModuleType::SystemModuleSeason);
@@ -215,7 +216,8 @@ void BambooSwordNextAreaDialog::InitComponent() {
   OnTap(_backBtn, [this] { Close(); });
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
-      if (auto* row = dynamic_cast<BambooSwordAreaTaskItem*>(cell)) row->Assign(actParam.seasonID, detail_BambooSwordAreaScreens::AreaNow(), i);
+      if (auto* row = dynamic_cast<BambooSwordAreaTaskItem*>(cell))
+        row->Assign(actParam.seasonID, detail_BambooSwordAreaScreens::AreaNow(), i);
     });
   }
 }

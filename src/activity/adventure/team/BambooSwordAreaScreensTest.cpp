@@ -85,9 +85,10 @@ TEST_F(BambooSwordAreaScreensTest, TheMapPlacesTheMembersHeadsAndHidesTheSpareOn
 // member stands on the first area's place.
 TEST_F(BambooSwordAreaScreensTest, AnAreaOrLayerAtTheIntMinimumCountsAsTheFirst) {
   bed_.PlayerPush(10, 1, 0, std::numeric_limits<std::int32_t>::min());
-  ASSERT_TRUE(bed_.Deliver("TeamAdvPlayerTeamNotify",
-                           R"({"ID": 5, "Name": "Reeds", "LeaderId": "1001", "Members": [{"PlayerInfo": {"PlayerUid": "1001",)"
-                           R"( "PlayerName": "n1001", "RegionID": 3}, "Power": 5, "Score": 0, "Tribute": 4, "Layer": -2147483648}]})"));
+  ASSERT_TRUE(
+      bed_.Deliver("TeamAdvPlayerTeamNotify",
+                   R"({"ID": 5, "Name": "Reeds", "LeaderId": "1001", "Members": [{"PlayerInfo": {"PlayerUid": "1001",)"
+                   R"( "PlayerName": "n1001", "RegionID": 3}, "Power": 5, "Score": 0, "Tribute": 4, "Layer": -2147483648}]})"));
   auto map = bed_.Open<BambooSwordRegionalMapDialog>("BambooSwordRegionalMapDialog");
   ASSERT_TRUE(map);
   EXPECT_LE(Page(map->_area), 0);

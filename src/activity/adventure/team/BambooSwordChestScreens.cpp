@@ -192,9 +192,11 @@ void BambooSwordTurretBonusDialog::InitComponent() {
           std::from_chars(text.data(), text.data() + text.size(), id);
           if (id == 0) return;
           [](ActParam param, std::int32_t buffId, platform::GObject* at) -> platform::Task<> {
-            auto tips = co_await ui::UIHelper::OpenDialog<BambooSwordBuffTipsDialog>("BambooSwordBuffTipsDialog", std::any(param));
+            auto tips =
+                co_await ui::UIHelper::OpenDialog<BambooSwordBuffTipsDialog>("BambooSwordBuffTipsDialog", std::any(param));
             if (tips) tips->Assign(buffId, at, -50, 10);
-          }(actParam, id, button).Forget();
+          }(actParam, id, button)
+                                                                                .Forget();
         });
       }
     });

@@ -78,8 +78,9 @@ TEST_F(BambooSwordChestScreensTest, TheTurretBonusSumsTheBuffsAndShowsOnlyThoseH
   EXPECT_EQ(bonus->_add, 60);
   ASSERT_EQ(bonus->_list_txt->NumItems(), 4);
   using A = config::AttributeType;
-  const std::string expected[] = {AttrText(static_cast<int>(A::AttackPct), bonus->_addPct), AttrText(static_cast<int>(A::HPMaxPct), bonus->_addPct),
-                                  AttrText(static_cast<int>(A::Attack), bonus->_add), AttrText(static_cast<int>(A::HPMax), bonus->_add)};
+  const std::string expected[] = {
+      AttrText(static_cast<int>(A::AttackPct), bonus->_addPct), AttrText(static_cast<int>(A::HPMaxPct), bonus->_addPct),
+      AttrText(static_cast<int>(A::Attack), bonus->_add), AttrText(static_cast<int>(A::HPMax), bonus->_add)};
   for (int r = 0; r < 4; ++r) {
     auto* row = dynamic_cast<platform::GComponent*>(bonus->_list_txt->GetItemAt(r));
     ASSERT_TRUE(row);

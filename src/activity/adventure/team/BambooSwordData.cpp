@@ -7,8 +7,8 @@
 #include "config/ActivitySeason.h"
 #include "config/ActivityTeamAdvEventTable.h"
 #include "config/DecorationTable.h"
-#include "core/LocalStorage.h"
 #include "core/GameDataNodeHelper.h"
+#include "core/LocalStorage.h"
 #include "core/ServerNumber.h"
 #include "net/ProtoEvent.h"
 #include "player/UserLocalStorageHelper.h"
@@ -82,8 +82,10 @@ std::optional<std::string> BambooSwordEnemyView::GetIcon(std::int32_t seasonID) 
 std::optional<std::string> BambooSwordEnemyView::GetSpineRes(std::int32_t seasonID) const {
   if (Player) {
     const config::DecorationTable& table = config::DecorationTable::Instance();
-    const config::Decoration* row =
-        table.IsLoaded() ? table.Get(social::DecorationHelper::GetHeadIconID((Player->PlayerInfo.has_value() ? Player->PlayerInfo->decoration : std::string()))) : nullptr;
+    const config::Decoration* row = table.IsLoaded()
+                                        ? table.Get(social::DecorationHelper::GetHeadIconID(
+                                              (Player->PlayerInfo.has_value() ? Player->PlayerInfo->decoration : std::string())))
+                                        : nullptr;
     return row ? row->Param1 : std::string();
   }
   if (EventId < 1) return std::string();
@@ -135,7 +137,8 @@ BambooSwordTeamWrapInfo::BambooSwordTeamWrapInfo(const pbproto::TeamAdvPlayerTea
 std::vector<pbproto::TeamAdvTeamMember> BambooSwordTeamWrapInfo::SortMembers() const {
   const std::string& own = BambooSwordHelper::OwnUid();
   auto weight = [&](const pbproto::TeamAdvTeamMember& m) {
-    return (detail_BambooSwordData::Uid(m.PlayerInfo) == LeaderId ? 100 : 0) + (!own.empty() && detail_BambooSwordData::Uid(m.PlayerInfo) == own ? 10 : 0);
+    return (detail_BambooSwordData::Uid(m.PlayerInfo) == LeaderId ? 100 : 0) +
+           (!own.empty() && detail_BambooSwordData::Uid(m.PlayerInfo) == own ? 10 : 0);
   };
   std::vector<pbproto::TeamAdvTeamMember> out = Members;
   std::stable_sort(out.begin(), out.end(), [&](const auto& a, const auto& b) { return weight(a) > weight(b); });
@@ -164,7 +167,12 @@ const pbproto::TeamAdvTeamMember* BambooSwordTeamWrapInfo::Self() const {
 }
 
 BambooSwordEventResultWrapInfo::BambooSwordEventResultWrapInfo(const pbproto::TeamAdvEventResultNotify& n)
-    : EventId(n.EventID), EnemyName(n.EnemyName()), Damege(n.Damage()), Score(n.Score()), Buff(n.Buff()), BuffValue(n.BuffValue()) {
+    : EventId(n.EventID),
+      EnemyName(n.EnemyName()),
+      Damege(n.Damage()),
+      Score(n.Score()),
+      Buff(n.Buff()),
+      BuffValue(n.BuffValue()) {
   for (const auto& a : n.Award) {
     Award.push_back(a.ItemID);
     Award.push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(a.Num) & 0xFFFFFFFFu)));
@@ -264,15 +272,18 @@ void BambooSwordData::OnPlayerTeamNotify(const pbproto::TeamAdvPlayerTeamNotify&
 }
 
 void BambooSwordData::OnApplyNotify(const pbproto::TeamAdvApplyNotify& n) {
-  core::GameDataNodeHelper::AddOrUpdateWithDirty(
-      Applys, n.ApplyList, true, [](const auto& a, const auto& b) { return detail_BambooSwordData::Uid(a.PlayerInfo) == detail_BambooSwordData::Uid(b.PlayerInfo); });
+  core::GameDataNodeHelper::AddOrUpdateWithDirty(Applys, n.ApplyList, true, [](const auto& a, const auto& b) {
+    return detail_BambooSwordData::Uid(a.PlayerInfo) == detail_BambooSwordData::Uid(b.PlayerInfo);
+  });
   SetDirty(BambooSwordDataFlag::Apply);
 }
 
 void BambooSwordData::OnApplyUpdateNotify(const pbproto::TeamAdvApplyUpdateNotify& n) {
   AddApplys = n.Add;
   if (!n.Del.empty()) {
-    std::erase_if(Applys, [&](const auto& a) { return detail_BambooSwordData::Contains(n.Del, detail_BambooSwordData::Uid(a.PlayerInfo)); });
+    std::erase_if(Applys, [&](const auto& a) {
+      return detail_BambooSwordData::Contains(n.Del, detail_BambooSwordData::Uid(a.PlayerInfo));
+    });
     std::erase_if(AddApplys, [&](const std::string& uid) { return detail_BambooSwordData::Contains(n.Del, uid); });
   }
   SetDirty(BambooSwordDataFlag::Apply);
@@ -346,7 +357,9 @@ void BambooSwordData::ClearMarks() {
 }
 
 void BambooSwordData::KeepTeamMembers(const std::vector<std::string>& uids) {
-  std::erase_if(_team.Members, [&](const auto& m) { return !detail_BambooSwordData::Contains(uids, detail_BambooSwordData::Uid(m.PlayerInfo)); });
+  std::erase_if(_team.Members, [&](const auto& m) {
+    return !detail_BambooSwordData::Contains(uids, detail_BambooSwordData::Uid(m.PlayerInfo));
+  });
 }
 
 void BambooSwordData::ClearTeamState() {

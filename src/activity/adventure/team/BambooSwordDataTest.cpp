@@ -21,7 +21,9 @@ using Flag = BambooSwordDataFlag;
 class BambooSwordDataTest : public ::testing::Test {
  protected:
   // The node joins the agent before the login, so that the pushes reach it.
-  BambooSwordDataTest() : bed_({"testdata/server/activity.json", "testdata/server/teamadv.json"}) { bed_.Agent().Get<BambooSwordData>(); }
+  BambooSwordDataTest() : bed_({"testdata/server/activity.json", "testdata/server/teamadv.json"}) {
+    bed_.Agent().Get<BambooSwordData>();
+  }
   void SetUp() override {
     BambooSwordHelper::ClickCreateTeam = false;
     BambooSwordHelper::PopGotoNextAreaTips = false;
@@ -41,7 +43,8 @@ class BambooSwordDataTest : public ::testing::Test {
                                  R"(, "LayerPromoteProgress": 0, "TeamCreateTimes": 0, "Tribute": 0})"));
   }
   void Brief(int id) {
-    ASSERT_TRUE(bed_.Deliver("TeamAdvTeamBriefNotify", R"({"ID": )" + std::to_string(id) + R"(, "Name": "Reeds", "MemberIds": ["1001"]})"));
+    ASSERT_TRUE(bed_.Deliver("TeamAdvTeamBriefNotify",
+                             R"({"ID": )" + std::to_string(id) + R"(, "Name": "Reeds", "MemberIds": ["1001"]})"));
   }
   static std::string Row(int id, const std::string& name) {
     return R"({"ID": )" + std::to_string(id) + R"(, "Name": ")" + name +
@@ -88,7 +91,8 @@ TEST_F(BambooSwordDataTest, PlayerPushRaisesAreaAndHelpsOnlyWhenTheyChange) {
 
 TEST_F(BambooSwordDataTest, TeamBriefTellsACreationFromAJoin) {
   // The creation goes to the local server, whose brief push names team 5.
-  ASSERT_TRUE(bed_.Deliver("TeamAdvPlayerInfoNotify", R"({"Stamina": 4, "NextRestoreTime": 0, "AssistTimes": 0, "StaminaTotalCost": 0,
+  ASSERT_TRUE(
+      bed_.Deliver("TeamAdvPlayerInfoNotify", R"({"Stamina": 4, "NextRestoreTime": 0, "AssistTimes": 0, "StaminaTotalCost": 0,
       "StaminaConvertedAssist": 0, "Layer": 1, "LayerPromoteProgress": 0, "TeamCreateTimes": 0, "Tribute": 0})"));
   bed_.Nested(21, &config::ActivitySeason::ActivityParameterTable,
               "sName,sValue\nstring,string\na,b\n,\nTeamAdvPeriod,\"3600,90000,500000\"\nTeamAdvTeamCreateFreeTimes,1\n");
@@ -170,7 +174,8 @@ TEST_F(BambooSwordDataTest, HallPagesFillAppendThenUpdateInPlace) {
 }
 
 TEST_F(BambooSwordDataTest, MarkPushMergesByMarkerAndRemovesTheListed) {
-  const std::string mark = R"({"MarkPid": "%", "MarkPlayerName": "n", "KillerPid": "", "KillerName": "", "Score": #, "ScoreMax": 9,
+  const std::string mark =
+      R"({"MarkPid": "%", "MarkPlayerName": "n", "KillerPid": "", "KillerName": "", "Score": #, "ScoreMax": 9,
       "Type": "TeamAdvEventPlayer", "EventId": 0, "Player": {"PlayerInfo": {"PlayerUid": "e%"}, "HP": 50, "Power": 60, "NextAttackTime": 0}})";
   auto make = [&](const std::string& pid, int score) {
     std::string s = mark;
@@ -178,7 +183,8 @@ TEST_F(BambooSwordDataTest, MarkPushMergesByMarkerAndRemovesTheListed) {
     s.replace(s.find('#'), 1, std::to_string(score));
     return s;
   };
-  ASSERT_TRUE(bed_.Deliver("TeamAdvMarkNotify", R"({"IsInit": true, "MarkList": [)" + make("a", 1) + "," + make("b", 1) + "," + make("c", 1) + "]}"));
+  ASSERT_TRUE(bed_.Deliver("TeamAdvMarkNotify",
+                           R"({"IsInit": true, "MarkList": [)" + make("a", 1) + "," + make("b", 1) + "," + make("c", 1) + "]}"));
   ASSERT_TRUE(bed_.Deliver("TeamAdvMarkNotify", R"({"IsInit": false, "MarkList": [)" + make("a", 7) + R"(], "DelList": ["b"]})"));
   ASSERT_EQ(Data().Marks.size(), 2u);
   EXPECT_EQ(Data().Marks[0].MarkPid, "a");
@@ -196,8 +202,9 @@ TEST_F(BambooSwordDataTest, MarkPushMergesByMarkerAndRemovesTheListed) {
 }
 
 TEST_F(BambooSwordDataTest, ResultAwardsAreFlatPairsAndBoxEventsGiveTheirChest) {
-  ASSERT_TRUE(bed_.Deliver("TeamAdvEventResultNotify",
-                           R"({"EventID": 4, "Damage": 30, "Award": [{"ItemID": 2519, "Num": 3}, {"ItemID": 2520, "Num": 10}]})"));
+  ASSERT_TRUE(
+      bed_.Deliver("TeamAdvEventResultNotify",
+                   R"({"EventID": 4, "Damage": 30, "Award": [{"ItemID": 2519, "Num": 3}, {"ItemID": 2520, "Num": 10}]})"));
   EXPECT_TRUE(Data().IsDirty(Flag::Result));
   const BambooSwordEventResultWrapInfo result = Data().Result();
   EXPECT_EQ(result.GetAward(21), (std::vector<std::int32_t>{2519, 3, 2520, 10}));
@@ -213,8 +220,9 @@ TEST_F(BambooSwordDataTest, ResultAwardsAreFlatPairsAndBoxEventsGiveTheirChest) 
 }
 
 TEST_F(BambooSwordDataTest, EventRecordReadsItsEnemyAndRow) {
-  ASSERT_TRUE(bed_.Deliver("TeamAdvEventNotify",
-                           R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Monster": {"HP": 80, "Power": 100, "NextAttackTime": 55}})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "TeamAdvEventNotify",
+      R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Monster": {"HP": 80, "Power": 100, "NextAttackTime": 55}})"));
   const BambooSwordEventWrapInfo e = Data().Event();
   EXPECT_EQ(e.Hp(), 80);
   EXPECT_EQ(e.MaxHp(), 100);
@@ -231,8 +239,9 @@ TEST_F(BambooSwordDataTest, SortMembersPutsTheLeaderThenThePlayerFirst) {
     std::vector<std::string> order;
   };
   for (const Case& c : std::vector<Case>{{"L", {"L", "1001", "A"}}, {"1001", {"1001", "A", "L"}}}) {
-    ASSERT_TRUE(bed_.Deliver("TeamAdvPlayerTeamNotify", R"({"ID": 5, "Name": "Reeds", "LeaderId": ")" + c.leader + R"(", "Members": [)" +
-                                                            Member("A") + "," + Member("L") + "," + Member("1001") + "]}"));
+    ASSERT_TRUE(bed_.Deliver("TeamAdvPlayerTeamNotify", R"({"ID": 5, "Name": "Reeds", "LeaderId": ")" + c.leader +
+                                                            R"(", "Members": [)" + Member("A") + "," + Member("L") + "," +
+                                                            Member("1001") + "]}"));
     std::vector<std::string> order;
     for (const auto& m : Data().Team().SortMembers()) order.push_back(m.PlayerInfo->PlayerUid);
     EXPECT_EQ(order, c.order) << c.leader;

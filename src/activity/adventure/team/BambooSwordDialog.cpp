@@ -44,7 +44,8 @@ void StoreExploreTime() {
 }
 
 platform::Task<> OpenNotice(ActParam param, std::int32_t kind) {
-  auto dialog = co_await ui::UIHelper::OpenDialog<BambooSwordCreatedSuccessfullyDialog>("BambooSwordCreatedSuccessfullyDialog", std::any(param));
+  auto dialog = co_await ui::UIHelper::OpenDialog<BambooSwordCreatedSuccessfullyDialog>("BambooSwordCreatedSuccessfullyDialog",
+                                                                                        std::any(param));
   if (dialog) dialog->Assign(kind);
 }
 
@@ -167,7 +168,7 @@ void BambooSwordDialog::Refresh() {
       platform::uitk::SelectPage(_state, _isOpen ? 0 : 2);
       if (_stateTime) {
         HourFormat(*_stateTime, _isOpen ? config::ClientParameterTable::BambooSwordOpenTimeFormat
-                                           : config::ClientParameterTable::BambooSwordOpenTimeFormat2);
+                                        : config::ClientParameterTable::BambooSwordOpenTimeFormat2);
       }
       break;
     case BambooSwordState::Show:
@@ -210,7 +211,8 @@ void BambooSwordDialog::OnUpdate() {
       if (created || joined) {
         ui::UIHelper::CloseDialog("BambooSwordTeamHallDialog");
         ui::UIHelper::CloseDialog("BambooSwordTeamInquiryDialog");
-        if (!ui::UIDialogManager::Instance().IsOpeningOrOpend("BambooSwordCreatedSuccessfullyDialog")) ShowTeamNotice(created ? 0 : 1);
+        if (!ui::UIDialogManager::Instance().IsOpeningOrOpend("BambooSwordCreatedSuccessfullyDialog"))
+          ShowTeamNotice(created ? 0 : 1);
       }
     }
   }
@@ -218,12 +220,15 @@ void BambooSwordDialog::OnUpdate() {
     if (_rightBtns.size() > 1) SetRed(_rightBtns[1], BambooSwordHelper::CheckTreasureBoxRedNum(season));
   }
   if (data) {
-    if (data->IsDirty(BambooSwordDataFlag::ExploreEnterRed)) SetRed(_refreshBtn, BambooSwordHelper::CheckExploreEnterRedNum(season));
+    if (data->IsDirty(BambooSwordDataFlag::ExploreEnterRed))
+      SetRed(_refreshBtn, BambooSwordHelper::CheckExploreEnterRedNum(season));
     if (_rightBtns.size() > 2 && (data->IsDirty(BambooSwordDataFlag::Team) || data->IsDirty(BambooSwordDataFlag::Apply))) {
       SetRed(_rightBtns[2], BambooSwordHelper::CheckTeamRedNum(season));
     }
-    if (_rightBtns.size() > 0 && data->IsDirty(BambooSwordDataFlag::Mark)) SetRed(_rightBtns[0], BambooSwordHelper::CheckMarkRedNum(season));
-    if (_rightBtns.size() > 1 && data->IsDirty(BambooSwordDataFlag::Box)) SetRed(_rightBtns[1], BambooSwordHelper::CheckTreasureBoxRedNum(season));
+    if (_rightBtns.size() > 0 && data->IsDirty(BambooSwordDataFlag::Mark))
+      SetRed(_rightBtns[0], BambooSwordHelper::CheckMarkRedNum(season));
+    if (_rightBtns.size() > 1 && data->IsDirty(BambooSwordDataFlag::Box))
+      SetRed(_rightBtns[1], BambooSwordHelper::CheckTreasureBoxRedNum(season));
   }
   const float now = platform::Time::RealtimeSinceStartup();
   if (now - _preTime >= 1) {
@@ -250,8 +255,8 @@ void BambooSwordDialog::OnActStateChanged() {
   BambooSwordData* data = Data();
   if (!data) return;
   if (_actState == BambooSwordState::Explore && !BambooSwordHelper::IsOpen(actParam.seasonID)) data->ClearMarks();
-  for (BambooSwordDataFlag f : {BambooSwordDataFlag::EnterRed, BambooSwordDataFlag::ExploreEnterRed, BambooSwordDataFlag::ExploreRed,
-                                BambooSwordDataFlag::Box}) {
+  for (BambooSwordDataFlag f : {BambooSwordDataFlag::EnterRed, BambooSwordDataFlag::ExploreEnterRed,
+                                BambooSwordDataFlag::ExploreRed, BambooSwordDataFlag::Box}) {
     data->SetDirty(f);
   }
 }

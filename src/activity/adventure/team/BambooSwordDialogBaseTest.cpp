@@ -50,8 +50,11 @@ class BambooSwordDialogBaseTest : public ::testing::Test {
     bed_.Nested(21, &config::ActivitySeason::ActivityParameterTable,
                 "sName,sValue\nstring,string\na,b\n,\nTeamAdvPeriod,\"3600,90000,500000\"\nTeamAdvExploreDayPeriod,\"8,22\"\n");
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 21, .ActivityID = 1020, .StartTime = static_cast<std::uint32_t>(kStart),
-                                   .EndTime = static_cast<std::uint32_t>(kClose), .ClosedTime = static_cast<std::uint32_t>(kClose)}}));
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 21,
+                                   .ActivityID = 1020,
+                                   .StartTime = static_cast<std::uint32_t>(kStart),
+                                   .EndTime = static_cast<std::uint32_t>(kClose),
+                                   .ClosedTime = static_cast<std::uint32_t>(kClose)}}));
   }
   template <class T>
   std::shared_ptr<T> Open(const char* name) {
@@ -61,7 +64,9 @@ class BambooSwordDialogBaseTest : public ::testing::Test {
   }
   static bool IsOpen(const char* name) { return ui::UIDialogManager::Instance().IsOpeningOrOpend(name); }
   // Steps frames until the named screen has closed (or a check has surely run, about 2 s).
-  void StepUntilClosed(const char* name) { bed_.Loop().StepUntil([&] { return !IsOpen(name); }); }
+  void StepUntilClosed(const char* name) {
+    bed_.Loop().StepUntil([&] { return !IsOpen(name); });
+  }
 
   ActivityTestBed bed_;
 };

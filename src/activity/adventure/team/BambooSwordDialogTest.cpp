@@ -79,12 +79,12 @@ TEST_F(BambooSwordDialogTest, EachPhaseShowsItsPageAndCountdown) {
     std::string prefix;  // of the countdown text; empty: hidden
   };
   const Case cases[] = {
-      {Bed::kStart + 10, 3, ""},                     // not yet begun
-      {Bed::kStart + 3600, 1, "team "},              // team phase
-      {Bed::kNoon, 0, "open "},                      // exploring, window open
-      {Bed::kMidnight + 23 * 3600, 2, "opens "},     // exploring, window closed
-      {Bed::kStart + 500000, 2, "show "},            // results on show
-      {Bed::kClose, 3, ""},                          // over
+      {Bed::kStart + 10, 3, ""},                  // not yet begun
+      {Bed::kStart + 3600, 1, "team "},           // team phase
+      {Bed::kNoon, 0, "open "},                   // exploring, window open
+      {Bed::kMidnight + 23 * 3600, 2, "opens "},  // exploring, window closed
+      {Bed::kStart + 500000, 2, "show "},         // results on show
+      {Bed::kClose, 3, ""},                       // over
   };
   for (const Case& c : cases) {
     bed_.SetNow(c.now);
@@ -334,7 +334,8 @@ TEST_F(BambooSwordDialogTest, TheFourRedDotsFollowThePushes) {
   bed_.SetNow(Bed::kNoon);
   bed_.Team(5, "1001", {"1001"});
   player::UserLocalStorageHelper::SetInt(BambooSwordHelper::kCreatedKey, 5, core::DataValidityType::Permanent);
-  player::UserLocalStorageHelper::SetString(BambooSwordHelper::kExploreTimeKey, std::to_string(Bed::kNoon), core::DataValidityType::Permanent);
+  player::UserLocalStorageHelper::SetString(BambooSwordHelper::kExploreTimeKey, std::to_string(Bed::kNoon),
+                                            core::DataValidityType::Permanent);
   bed_.PlayerPush(3);
   auto page = OpenPage();
   ASSERT_TRUE(page);

@@ -186,7 +186,8 @@ void BambooSwordEventItem::UpdateAttckTime() {
   const bool cooling = end >= net::ServerTimeHelper::unixTime();
   if (txtTime) {
     txtTime->SetVisible(cooling);
-    if (cooling) txtTime->SetEndTime(end, [this, alive = _alive] {
+    if (cooling)
+      txtTime->SetEndTime(end, [this, alive = _alive] {
         if (*alive) Refresh();
       });
   }
@@ -256,11 +257,14 @@ void BamBooSwordEnemyItem::DescribeFields(ui::BindFieldList& f) {
 
 void BamBooSwordEnemyItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
-  if (btnHelp) btnHelp->OnClick().Add([this](platform::EventContext&) {
+  if (btnHelp)
+    btnHelp->OnClick().Add([this](platform::EventContext&) {
       if (!_wrap.MarkPid.empty()) BambooSwordHelper::SendHelp(_wrap, _seasonID);
     });
-  if (btnGet) btnGet->OnClick().Add([this](platform::EventContext&) {
-      if (!_wrap.MarkPid.empty() && _wrap.Self() && !_wrap.KillerPid.empty()) BambooSwordHelper::SendGetEevetReward(true, _seasonID);
+  if (btnGet)
+    btnGet->OnClick().Add([this](platform::EventContext&) {
+      if (!_wrap.MarkPid.empty() && _wrap.Self() && !_wrap.KillerPid.empty())
+        BambooSwordHelper::SendGetEevetReward(true, _seasonID);
     });
 }
 

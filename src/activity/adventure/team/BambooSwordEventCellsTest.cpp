@@ -7,14 +7,14 @@
 
 #include "activity/adventure/team/BambooSwordExploreDialog.h"
 #include "activity/adventure/team/testing/TeamAdventureTestBed.h"
+#include "net/messages/teamadv.pb.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
-#include "ui/ModelRes.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
-#include "net/messages/teamadv.pb.h"
+#include "ui/ModelRes.h"
 #include "widget/TimeFields.h"
 
 namespace activity {
@@ -38,7 +38,8 @@ class BambooSwordEventCellsTest : public ::testing::Test {
     bed_.Loop().StepFrames(1);
   }
   static std::string Mark(const std::string& pid, const std::string& killer, std::int64_t nextAttack) {
-    return R"({"MarkPid": ")" + pid + R"(", "MarkPlayerName": "n)" + pid + R"(", "KillerPid": ")" + killer + R"(", "KillerName": "Kim",
+    return R"({"MarkPid": ")" + pid + R"(", "MarkPlayerName": "n)" + pid + R"(", "KillerPid": ")" + killer +
+           R"(", "KillerName": "Kim",
       "Score": 3, "ScoreMax": 10, "EventId": 3, "Type": "TeamAdvEventMonster", "Monster": {"HP": 50, "Power": 80, "NextAttackTime": )" +
            std::to_string(nextAttack) + "}}";
   }
@@ -64,10 +65,11 @@ TEST_F(BambooSwordEventCellsTest, EachEventTypeShowsItsPage) {
       {R"({"Type": "TeamAdvEventAward", "EventId": 6})", 0, 0, "Herbs"},
       {R"({"Type": "TeamAdvEventBox", "EventId": 4})", 2, 0, "Chest"},
       {R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Monster": {"HP": 10, "Power": 20, "NextAttackTime": 0}})", 1, 0, "Wolf"},
-      {R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Complete": true, "Monster": {"HP": 0, "Power": 20, "NextAttackTime": 0}})", 2, 0,
-       "Wolf"},
+      {R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Complete": true, "Monster": {"HP": 0, "Power": 20, "NextAttackTime": 0}})",
+       2, 0, "Wolf"},
       {R"({"Type": "TeamAdvEventPlayer", "EventId": 5, "Player": {"PlayerInfo": {"PlayerUid": "7", "PlayerName": "Zed"}, "HP": 9,
-          "Power": 30, "NextAttackTime": 0}})", 1, 1, "Zed"},
+          "Power": 30, "NextAttackTime": 0}})",
+       1, 1, "Zed"},
   };
   ASSERT_TRUE(Cell());
   for (const Case& c : cases) {
@@ -99,12 +101,16 @@ TEST_F(BambooSwordEventCellsTest, TheCooldownShowsUntilTheAttackTimeAndGoesWithi
 TEST_F(BambooSwordEventCellsTest, AMonstersMarkPlaysItsEffectOnceAndAPlayerImagesNone) {
   ASSERT_TRUE(Cell());
   Event(R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Monster": {"HP": 10, "Power": 20, "NextAttackTime": 0}})");
-  Event(R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Marked": true, "Monster": {"HP": 10, "Power": 20, "NextAttackTime": 0}})");
-  Event(R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Marked": true, "Monster": {"HP": 9, "Power": 20, "NextAttackTime": 0}})");
+  Event(
+      R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Marked": true, "Monster": {"HP": 10, "Power": 20, "NextAttackTime": 0}})");
+  Event(
+      R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Marked": true, "Monster": {"HP": 9, "Power": 20, "NextAttackTime": 0}})");
   EXPECT_EQ(Page(Cell()->mark), 1);
   EXPECT_EQ(Cell()->markEffects, 1);
-  Event(R"({"Type": "TeamAdvEventPlayer", "EventId": 5, "Player": {"PlayerInfo": {"PlayerUid": "7"}, "HP": 9, "Power": 30, "NextAttackTime": 0}})");
-  Event(R"({"Type": "TeamAdvEventPlayer", "EventId": 5, "Marked": true, "Player": {"PlayerInfo": {"PlayerUid": "7"}, "HP": 9, "Power": 30,
+  Event(
+      R"({"Type": "TeamAdvEventPlayer", "EventId": 5, "Player": {"PlayerInfo": {"PlayerUid": "7"}, "HP": 9, "Power": 30, "NextAttackTime": 0}})");
+  Event(
+      R"({"Type": "TeamAdvEventPlayer", "EventId": 5, "Marked": true, "Player": {"PlayerInfo": {"PlayerUid": "7"}, "HP": 9, "Power": 30,
           "NextAttackTime": 0}})");
   EXPECT_EQ(Page(Cell()->mark), 1);
   EXPECT_EQ(Cell()->markEffects, 1);

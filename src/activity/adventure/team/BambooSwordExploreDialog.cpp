@@ -95,8 +95,13 @@ void BambooSwordExploreDialog::InitComponent() {
   if (_widget) {
     ui::UIControlBinding::BindFields(this, _widget);
     // The controllers and transitions of the content when the dialog has none of them.
-    for (auto [name, field] : {std::pair{"cost", &_cost}, {"state", &_state}, {"zone", &_zone}, {"showTime", &_showTime},
-                               {"pack", &_pack}, {"redDot", &_redDot}, {"blood", &blood}}) {
+    for (auto [name, field] : {std::pair{"cost", &_cost},
+                               {"state", &_state},
+                               {"zone", &_zone},
+                               {"showTime", &_showTime},
+                               {"pack", &_pack},
+                               {"redDot", &_redDot},
+                               {"blood", &blood}}) {
       if (!*field) *field = _widget->GetController(name);
     }
     if (!_explore) _explore = _widget->GetTransition("explore");
@@ -285,11 +290,13 @@ void BambooSwordExploreDialog::BlockInput(bool block) {
 
 void BambooSwordExploreDialog::StartResetTimer() {
   const int timer = ++_timer;
-  auto self = std::dynamic_pointer_cast<BambooSwordExploreDialog>(ui::UIDialogManager::Instance().GetDialog("BambooSwordExploreDialog"));
+  auto self =
+      std::dynamic_pointer_cast<BambooSwordExploreDialog>(ui::UIDialogManager::Instance().GetDialog("BambooSwordExploreDialog"));
   [](std::shared_ptr<BambooSwordExploreDialog> dialog, int id) -> platform::Task<> {
     co_await platform::Delay(2.0);
     if (dialog && dialog->state != ui::State::Close && dialog->_timer == id) dialog->ResetInput();
-  }(self, timer).Forget();
+  }(self, timer)
+                                                                      .Forget();
 }
 
 void BambooSwordExploreDialog::ResetInput() {
@@ -370,9 +377,11 @@ void BambooSwordExploreDialog::OnOneQuickChanged() {
     return;
   }
   const config::ActivityParameterTable* p = bamboo_sword_parts::Params(SeasonID());
-  const config::Item* item = p && !p->Adventures().TeamAdvStaminaItem.empty() ? config::ItemTable::Instance().Get(p->Adventures().TeamAdvStaminaItem[0]) : nullptr;
-  const std::string text = core::CompositeFormat::Format(player::UITextHelper::GetStr(config::SystemTipID::BambooSwordAutoUseTips),
-                                                         item ? item->Name : std::string());
+  const config::Item* item = p && !p->Adventures().TeamAdvStaminaItem.empty()
+                                 ? config::ItemTable::Instance().Get(p->Adventures().TeamAdvStaminaItem[0])
+                                 : nullptr;
+  const std::string text = core::CompositeFormat::Format(
+      player::UITextHelper::GetStr(config::SystemTipID::BambooSwordAutoUseTips), item ? item->Name : std::string());
   platform::GButton* toggle = _oneQuick;
   std::weak_ptr<ui::UIDialog> self = ui::UIDialogManager::Instance().GetDialog("BambooSwordExploreDialog");
   ui::UIHelper::ShowMsgDialog(

@@ -29,14 +29,17 @@ class BambooSwordExploreDialogTest : public ::testing::Test {
     player::UserLocalStorageHelper::SetInt(BambooSwordHelper::kAutoUseKey, 0, core::DataValidityType::Permanent);
   }
   void TearDown() override { player::UserLocalStorageHelper::DeleteKey(BambooSwordHelper::kAutoUseKey); }
-  std::shared_ptr<BambooSwordExploreDialog> OpenScreen() { return bed_.Open<BambooSwordExploreDialog>("BambooSwordExploreDialog"); }
+  std::shared_ptr<BambooSwordExploreDialog> OpenScreen() {
+    return bed_.Open<BambooSwordExploreDialog>("BambooSwordExploreDialog");
+  }
   static int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
   std::vector<pbproto::ItemUseRequest> ItemUses() { return bed_.Sent<pbproto::ItemUseRequest>("ItemUseRequest"); }
   std::size_t Explores() { return bed_.Sent<pbproto::TeamAdvExploreRequest>("TeamAdvExploreRequest").size(); }
   void Event(const std::string& fields) { ASSERT_TRUE(bed_.Deliver("TeamAdvEventNotify", fields)); }
 
   Bed bed_{{"ItemUseDialog", "ItemSourceDialog", "BambooSwordCongratulationsDialog", "BambooSwordNextAreaDialog",
-            "BambooSwordSubstitutionMarkDialog", "BambooSwordHandbookDialog", "BambooSwordRegionalMapDialog", "BambooSwordTurretBonusDialog"}};
+            "BambooSwordSubstitutionMarkDialog", "BambooSwordHandbookDialog", "BambooSwordRegionalMapDialog",
+            "BambooSwordTurretBonusDialog"}};
 };
 
 TEST_F(BambooSwordExploreDialogTest, AutoUseTakesTheItemsNeededAndExploresOnceTheStrengthArrives) {
@@ -160,7 +163,8 @@ TEST_F(BambooSwordExploreDialogTest, AHitIsPlayedOnceAndItsResultShownOnceTheBar
   EXPECT_EQ(Page(screen->_state), 1);
   EXPECT_EQ(screen->_comEvent->hpBar->Value(), 100);
   Event(R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Monster": {"HP": 40, "Power": 100, "NextAttackTime": 0}})");
-  ASSERT_TRUE(bed_.Deliver("TeamAdvEventResultNotify", R"({"EventID": 3, "EnemyName": "Wolf", "Damage": 60, "Score": 5, "Award": []})"));
+  ASSERT_TRUE(
+      bed_.Deliver("TeamAdvEventResultNotify", R"({"EventID": 3, "EnemyName": "Wolf", "Damage": 60, "Score": 5, "Award": []})"));
   bed_.Loop().StepFrames(1);
   EXPECT_TRUE(screen->_comEvent->HpAnimating());
   EXPECT_TRUE(bed_.Data().Result().Played);
@@ -176,7 +180,8 @@ TEST_F(BambooSwordExploreDialogTest, AHitIsPlayedOnceAndItsResultShownOnceTheBar
   bed_.Loop().StepFrames(5);
   EXPECT_FALSE(bed_.IsOpen("BambooSwordCongratulationsDialog"));
   // A result without damage is not played but still shown.
-  ASSERT_TRUE(bed_.Deliver("TeamAdvEventResultNotify", R"({"EventID": 4, "EnemyName": "", "Damage": 0, "Score": 0, "Award": []})"));
+  ASSERT_TRUE(
+      bed_.Deliver("TeamAdvEventResultNotify", R"({"EventID": 4, "EnemyName": "", "Damage": 0, "Score": 0, "Award": []})"));
   bed_.Loop().StepFrames(1);
   EXPECT_FALSE(screen->_comEvent->HpAnimating());
   EXPECT_FALSE(bed_.Data().Result().Played);
@@ -219,7 +224,8 @@ TEST_F(BambooSwordExploreDialogTest, TheCellsButtonsAttackClaimMarkAndSkip) {
   bed_.Loop().StepFrames(2);
   EXPECT_TRUE(platform::Stage::Inst().Touchable());
   // A complete event is claimed.
-  Event(R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Complete": true, "Monster": {"HP": 0, "Power": 100, "NextAttackTime": 0}})");
+  Event(
+      R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Complete": true, "Monster": {"HP": 0, "Power": 100, "NextAttackTime": 0}})");
   bed_.Tap(screen->_comEvent->btnOpt);
   const auto claims = bed_.Sent<pbproto::TeamAdvReceiveRequest>("TeamAdvReceiveRequest");
   ASSERT_EQ(claims.size(), 1u);

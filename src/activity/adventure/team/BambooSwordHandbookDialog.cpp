@@ -148,7 +148,8 @@ void BambooSwordBookPage::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* row = dynamic_cast<BambooSwordHandboolItem*>(cell);
-      if (row && i >= 0 && static_cast<std::size_t>(i) < _events.size()) row->Assign(_events[static_cast<std::size_t>(i)], _seasonID);
+      if (row && i >= 0 && static_cast<std::size_t>(i) < _events.size())
+        row->Assign(_events[static_cast<std::size_t>(i)], _seasonID);
     });
   }
 }
@@ -193,7 +194,8 @@ void BambooSwordHistoryItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   OnTap(head, [this] {
     if (_playerUid.empty()) return;
-    social::PlayerInfoDialog::Open(_playerUid, _regionID, pbproto::PlanDefine::PlaneDefineBattle, pbproto::SystemModuleType::SystemModuleSeason);
+    social::PlayerInfoDialog::Open(_playerUid, _regionID, pbproto::PlanDefine::PlaneDefineBattle,
+                                   pbproto::SystemModuleType::SystemModuleSeason);
   });
   if (listReward2) {
     listReward2->SetItemRenderer([this](int, platform::GObject* cell) {
@@ -209,7 +211,8 @@ void BambooSwordHistoryItem::ConstructFromResource() {
       [](ActParam param, std::int32_t id, platform::GObject* target) -> platform::Task<> {
         auto tips = co_await ui::UIHelper::OpenDialog<BambooSwordBuffTipsDialog>("BambooSwordBuffTipsDialog", std::any(param));
         if (tips) tips->Assign(id, target, 10, 10);
-      }(_actParam, _info.Buff, at).Forget();
+      }(_actParam, _info.Buff, at)
+                                                                            .Forget();
     });
   }
 }
@@ -261,7 +264,8 @@ void BambooSwordHistoryList::InitComponent() {
   Content()->SetItemRenderer([this](int i, platform::GObject* cell) {
     BambooSwordData* d = Data();
     auto* row = dynamic_cast<BambooSwordHistoryItem*>(cell);
-    if (row && d && i >= 0 && static_cast<std::size_t>(i) < d->Historys.size()) row->Assign(d->Historys[static_cast<std::size_t>(i)], _actParam);
+    if (row && d && i >= 0 && static_cast<std::size_t>(i) < d->Historys.size())
+      row->Assign(d->Historys[static_cast<std::size_t>(i)], _actParam);
   });
 }
 

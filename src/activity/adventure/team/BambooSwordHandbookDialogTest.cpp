@@ -24,7 +24,9 @@ class BambooSwordHandbookDialogTest : public ::testing::Test {
     bed_.Team(5, "1001", {"1001", "1002"});
   }
   static int Page(platform::Controller* c) { return c ? c->SelectedIndex() : -1; }
-  std::shared_ptr<BambooSwordHandbookDialog> OpenBook() { return bed_.Open<BambooSwordHandbookDialog>("BambooSwordHandbookDialog"); }
+  std::shared_ptr<BambooSwordHandbookDialog> OpenBook() {
+    return bed_.Open<BambooSwordHandbookDialog>("BambooSwordHandbookDialog");
+  }
 
   Bed bed_{{"BambooSwordCongratulationsDialog"}};
 };
@@ -44,11 +46,13 @@ TEST_F(BambooSwordHandbookDialogTest, TheHelpTabListsTheMarksAndTheHelpsLeft) {
   bed_.Loop().StepFrames(1);
   EXPECT_EQ(book->_helpPage->_helpCount->Text(), "helps 2");
   // A result arriving while the handbook is open shows once.
-  ASSERT_TRUE(bed_.Deliver("TeamAdvEventResultNotify", R"({"EventID": 3, "EnemyName": "Wolf", "Damage": 9, "Score": 1, "Award": []})"));
+  ASSERT_TRUE(
+      bed_.Deliver("TeamAdvEventResultNotify", R"({"EventID": 3, "EnemyName": "Wolf", "Damage": 9, "Score": 1, "Award": []})"));
   EXPECT_TRUE(bed_.WaitDialog("BambooSwordCongratulationsDialog"));
   bed_.Loop().StepFrames(5);
   int opened = 0;
-  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList()) opened += d && d->state != ui::State::Close && d->Params.DialogName == "BambooSwordCongratulationsDialog";
+  for (const auto& d : ui::UIDialogManager::Instance().GetUIStack().GetDialogList())
+    opened += d && d->state != ui::State::Close && d->Params.DialogName == "BambooSwordCongratulationsDialog";
   EXPECT_EQ(opened, 1);
 }
 

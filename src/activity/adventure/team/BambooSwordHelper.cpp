@@ -20,11 +20,11 @@
 #include "item/ItemHelper.h"
 #include "net/ServerTimeHelper.h"
 #include "net/TimeHelper.h"
+#include "platform/uitk/GObject.h"
+#include "platform/uitk/Stage.h"
 #include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
-#include "platform/uitk/GObject.h"
-#include "platform/uitk/Stage.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 
@@ -137,7 +137,8 @@ std::int32_t BambooSwordHelper::GetStrength(std::int32_t seasonId) {
 std::uint32_t BambooSwordHelper::GetNextRestoreTime(std::int32_t seasonId) {
   const config::ActivityParameterTable* p = detail_BambooSwordHelper::Params(seasonId);
   BambooSwordData* d = detail_BambooSwordHelper::Data();
-  if (!p || !d || p->Adventures().TeamAdvStaminaInit <= 0 || GetStrength(seasonId) >= p->Adventures().TeamAdvStaminaInit) return 0;
+  if (!p || !d || p->Adventures().TeamAdvStaminaInit <= 0 || GetStrength(seasonId) >= p->Adventures().TeamAdvStaminaInit)
+    return 0;
   const std::uint32_t r = d->Player().NextRestoreTime;
   const std::int64_t now = net::ServerTimeHelper::unixTime();
   if (now < r) return r;
@@ -259,11 +260,12 @@ void BambooSwordHelper::UpdateMyTempMember(std::int32_t seasonId) {
   if (!d) return;
   const BambooSwordTeamWrapInfo team = d->Team();
   if (team.ID <= 0) return;
-  const bool allKnown =
-      team.Members.size() >= d->TeamMemberUids.size() &&
-      std::all_of(d->TeamMemberUids.begin(), d->TeamMemberUids.end(), [&](const std::string& uid) {
-        return std::any_of(team.Members.begin(), team.Members.end(), [&](const auto& m) { return m.PlayerInfo.has_value() && m.PlayerInfo->PlayerUid == uid; });
-      });
+  const bool allKnown = team.Members.size() >= d->TeamMemberUids.size() &&
+                        std::all_of(d->TeamMemberUids.begin(), d->TeamMemberUids.end(), [&](const std::string& uid) {
+                          return std::any_of(team.Members.begin(), team.Members.end(), [&](const auto& m) {
+                            return m.PlayerInfo.has_value() && m.PlayerInfo->PlayerUid == uid;
+                          });
+                        });
   if (allKnown) {
     d->KeepTeamMembers(d->TeamMemberUids);
     return;
@@ -278,7 +280,8 @@ void BambooSwordHelper::SendCreateTeam(const std::string& teamName, std::int32_t
   const config::ActivityParameterTable* p = detail_BambooSwordHelper::Params(seasonId);
   BambooSwordData* d = detail_BambooSwordHelper::Data();
   if (!d || HasTeam() || !detail_BambooSwordHelper::InTeamOrExplore(seasonId) || !p) return;
-  if (d->Player().TeamCreateTimes >= p->Adventures().TeamAdvTeamCreateFreeTimes && !ActivityTemplateHelper::IsEnoughBuy(p->Adventures().TeamAdvTeamCreateCost, 1)) {
+  if (d->Player().TeamCreateTimes >= p->Adventures().TeamAdvTeamCreateFreeTimes &&
+      !ActivityTemplateHelper::IsEnoughBuy(p->Adventures().TeamAdvTeamCreateCost, 1)) {
     return;
   }
   ClickCreateTeam = true;
@@ -326,7 +329,8 @@ void BambooSwordHelper::SendRequestApplys(std::int32_t seasonId) {
   detail_BambooSwordHelper::Send(req, seasonId);
 }
 
-void BambooSwordHelper::SendOptApply(const std::string& playerUID, pbproto::TeamAdvApplyHandleType optType, std::int32_t seasonId) {
+void BambooSwordHelper::SendOptApply(const std::string& playerUID, pbproto::TeamAdvApplyHandleType optType,
+                                     std::int32_t seasonId) {
   BambooSwordData* d = detail_BambooSwordHelper::Data();
   if (!d || !HasTeam() || !detail_BambooSwordHelper::IsLeader(*d)) return;
   if (optType == pbproto::TeamAdvApplyHandleType::TeamAdvApplyHandleAgree) {
@@ -422,7 +426,8 @@ bool BambooSwordHelper::SendMark(bool replace, std::int32_t seasonId) {
     return false;
   }
   const BambooSwordEventWrapInfo event = d->Event();
-  if (event.Complete || (event.EventType != TeamAdvEventType::TeamAdvEventMonster && event.EventType != TeamAdvEventType::TeamAdvEventPlayer)) {
+  if (event.Complete ||
+      (event.EventType != TeamAdvEventType::TeamAdvEventMonster && event.EventType != TeamAdvEventType::TeamAdvEventPlayer)) {
     return false;
   }
   pbproto::TeamAdvMarkRequest req;
@@ -493,7 +498,8 @@ void BambooSwordHelper::SendUseStrengthItem(const std::string& itemUid, std::int
 // ---- red dots ----
 
 bool BambooSwordHelper::CheckBambooSwordRedNum(std::int32_t seasonId) {
-  return CheckTeamRedNum(seasonId) || CheckExploreEnterRedNum(seasonId) || CheckMarkRedNum(seasonId) || CheckTreasureBoxRedNum(seasonId);
+  return CheckTeamRedNum(seasonId) || CheckExploreEnterRedNum(seasonId) || CheckMarkRedNum(seasonId) ||
+         CheckTreasureBoxRedNum(seasonId);
 }
 
 bool BambooSwordHelper::CheckTeamRedNum(std::int32_t seasonId) {
@@ -508,7 +514,8 @@ bool BambooSwordHelper::CheckApplyRedNum(std::int32_t seasonId) {
   if (!detail_BambooSwordHelper::InTeamOrExplore(seasonId)) return false;
   const config::ActivityParameterTable* p = detail_BambooSwordHelper::Params(seasonId);
   BambooSwordData* d = detail_BambooSwordHelper::Data();
-  return p && d && static_cast<std::int64_t>(d->TeamMemberUids.size()) < p->Adventures().TeamAdvTeamMemberLimit && !d->AddApplys.empty();
+  return p && d && static_cast<std::int64_t>(d->TeamMemberUids.size()) < p->Adventures().TeamAdvTeamMemberLimit &&
+         !d->AddApplys.empty();
 }
 
 bool BambooSwordHelper::CheckExploreEnterRedNum(std::int32_t seasonId) {

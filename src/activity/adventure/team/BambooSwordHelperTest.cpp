@@ -33,11 +33,14 @@ constexpr std::int64_t kNoon = kMidnight + 12 * 3600;
 class BambooSwordHelperTest : public ::testing::Test {
  protected:
   // The node joins the agent before the login, so that the pushes reach it.
-  BambooSwordHelperTest() : bed_({"testdata/server/activity.json", "testdata/server/teamadv.json"}) { bed_.Agent().Get<BambooSwordData>(); }
+  BambooSwordHelperTest() : bed_({"testdata/server/activity.json", "testdata/server/teamadv.json"}) {
+    bed_.Agent().Get<BambooSwordData>();
+  }
   void SetUp() override {
     BambooSwordHelper::ClickCreateTeam = false;
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
-                                                       "2519,1,0,Bun,icon/bun\n2520,1,0,Tribute,icon/tribute\n601,1,0,Key,icon/key\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
+                        "2519,1,0,Bun,icon/bun\n2520,1,0,Tribute,icon/tribute\n601,1,0,Key,icon/key\n");
     player::SystemTipHelper::ShowTip = [this](const std::string& text) { tips_.push_back(text); };
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n21,1020,1\n22,1020,2\n");
     for (int season : {21, 22}) {
@@ -51,8 +54,11 @@ class BambooSwordHelperTest : public ::testing::Test {
     bed_.Nested(21, &config::ActivitySeason::ActivityTeamAdvBoxTable,
                 "ID,Cost,Award\nint32,List<int32>,List<int32>\na,b,c\n,,\n1,\"601,2\",\"2519,1\"\n");
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 21, .ActivityID = 1020, .StartTime = static_cast<std::uint32_t>(kStart),
-                                   .EndTime = static_cast<std::uint32_t>(kClose), .ClosedTime = static_cast<std::uint32_t>(kClose)}}));
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 21,
+                                   .ActivityID = 1020,
+                                   .StartTime = static_cast<std::uint32_t>(kStart),
+                                   .EndTime = static_cast<std::uint32_t>(kClose),
+                                   .ClosedTime = static_cast<std::uint32_t>(kClose)}}));
     player::UserLocalStorageHelper::DeleteKey(BambooSwordHelper::kCreatedKey);
     player::UserLocalStorageHelper::DeleteKey(BambooSwordHelper::kExploreTimeKey);
   }
@@ -62,11 +68,12 @@ class BambooSwordHelperTest : public ::testing::Test {
   }
   BambooSwordData& Data() { return bed_.Agent().Get<BambooSwordData>(); }
   void PlayerPush(int stamina, std::int64_t restore, int layer = 1, int assist = 1, int progress = 0) {
-    ASSERT_TRUE(bed_.Deliver("TeamAdvPlayerInfoNotify", R"({"Stamina": )" + std::to_string(stamina) + R"(, "NextRestoreTime": )" +
-                                                            std::to_string(restore) + R"(, "AssistTimes": )" + std::to_string(assist) +
-                                                            R"(, "StaminaTotalCost": 0, "StaminaConvertedAssist": 0, "Layer": )" +
-                                                            std::to_string(layer) + R"(, "LayerPromoteProgress": )" +
-                                                            std::to_string(progress) + R"(, "TeamCreateTimes": 0, "Tribute": 0})"));
+    ASSERT_TRUE(
+        bed_.Deliver("TeamAdvPlayerInfoNotify", R"({"Stamina": )" + std::to_string(stamina) + R"(, "NextRestoreTime": )" +
+                                                    std::to_string(restore) + R"(, "AssistTimes": )" + std::to_string(assist) +
+                                                    R"(, "StaminaTotalCost": 0, "StaminaConvertedAssist": 0, "Layer": )" +
+                                                    std::to_string(layer) + R"(, "LayerPromoteProgress": )" +
+                                                    std::to_string(progress) + R"(, "TeamCreateTimes": 0, "Tribute": 0})"));
   }
   void Team(const std::string& leader, const std::vector<std::string>& members) {
     std::string list;
@@ -77,19 +84,22 @@ class BambooSwordHelperTest : public ::testing::Test {
       uids += "\"" + uid + "\"";
     }
     ASSERT_TRUE(bed_.Deliver("TeamAdvTeamBriefNotify", R"({"ID": 5, "Name": "Reeds", "MemberIds": [)" + uids + "]}"));
-    ASSERT_TRUE(bed_.Deliver("TeamAdvPlayerTeamNotify", R"({"ID": 5, "Name": "Reeds", "LeaderId": ")" + leader + R"(", "Members": [)" + list + "]}"));
+    ASSERT_TRUE(bed_.Deliver("TeamAdvPlayerTeamNotify",
+                             R"({"ID": 5, "Name": "Reeds", "LeaderId": ")" + leader + R"(", "Members": [)" + list + "]}"));
   }
   void Monster(std::uint32_t nextAttack, bool complete = false) {
     ASSERT_TRUE(bed_.Deliver("TeamAdvEventNotify", R"({"Type": "TeamAdvEventMonster", "EventId": 3, "Complete": )" +
-                                                       std::string(complete ? "true" : "false") + R"(, "Monster": {"HP": 8, "Power": 10, "NextAttackTime": )" +
+                                                       std::string(complete ? "true" : "false") +
+                                                       R"(, "Monster": {"HP": 8, "Power": 10, "NextAttackTime": )" +
                                                        std::to_string(nextAttack) + "}}"));
   }
   void Mark(const std::string& pid, std::uint32_t nextAttack, const std::string& killer = "") {
-    ASSERT_TRUE(bed_.Deliver("TeamAdvMarkNotify", R"({"IsInit": true, "MarkList": [{"MarkPid": ")" + pid +
-                                                      R"(", "MarkPlayerName": "m", "KillerPid": ")" + killer +
-                                                      R"(", "KillerName": "", "Score": 0, "ScoreMax": 9, "Type": "TeamAdvEventMonster", "EventId": 3,
+    ASSERT_TRUE(bed_.Deliver("TeamAdvMarkNotify",
+                             R"({"IsInit": true, "MarkList": [{"MarkPid": ")" + pid +
+                                 R"(", "MarkPlayerName": "m", "KillerPid": ")" + killer +
+                                 R"(", "KillerName": "", "Score": 0, "ScoreMax": 9, "Type": "TeamAdvEventMonster", "EventId": 3,
                                                       "Monster": {"HP": 8, "Power": 10, "NextAttackTime": )" +
-                                                      std::to_string(nextAttack) + "}}]}"));
+                                 std::to_string(nextAttack) + "}}]}"));
   }
   std::vector<std::string>& Tips() { return tips_; }
   template <class T>
@@ -273,7 +283,8 @@ TEST_F(BambooSwordHelperTest, EntryDotTakesTheFourDotsInTheirOrder) {
   EXPECT_TRUE(BambooSwordHelper::CheckExploreEnterRedNum(21));
   player::UserLocalStorageHelper::SetString(BambooSwordHelper::kExploreTimeKey, "soon", core::DataValidityType::Permanent);
   EXPECT_FALSE(BambooSwordHelper::CheckExploreEnterRedNum(21)) << "unreadable";
-  player::UserLocalStorageHelper::SetString(BambooSwordHelper::kExploreTimeKey, std::to_string(kNoon), core::DataValidityType::Permanent);
+  player::UserLocalStorageHelper::SetString(BambooSwordHelper::kExploreTimeKey, std::to_string(kNoon),
+                                            core::DataValidityType::Permanent);
   EXPECT_FALSE(BambooSwordHelper::CheckExploreEnterRedNum(21));
   EXPECT_FALSE(BambooSwordHelper::CheckBambooSwordRedNum(21));
   // An own mark whose enemy was defeated is a reward to claim.
@@ -284,7 +295,8 @@ TEST_F(BambooSwordHelperTest, EntryDotTakesTheFourDotsInTheirOrder) {
   // A chest whose key is held.
   ASSERT_TRUE(bed_.Deliver("TeamAdvBoxNotify", R"({"Boxes": [{"BoxId": 1, "Count": 1}]})"));
   EXPECT_FALSE(BambooSwordHelper::CheckTreasureBoxRedNum(21));
-  ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "k", "ItemID": 601, "Num": 2, "IsNew": false,
+  ASSERT_TRUE(
+      bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "k", "ItemID": 601, "Num": 2, "IsNew": false,
       "ExtarParam": 0, "ExtraParam2": 0}]})"));
   EXPECT_TRUE(BambooSwordHelper::CheckTreasureBoxRedNum(21));
   EXPECT_TRUE(BambooSwordHelper::CheckBambooSwordRedNum(21));

@@ -40,8 +40,8 @@ void bamboo_sword_parts::ShowRewardTip(std::int32_t itemId) {
   core::GameAgent* agent = core::GameAgent::Default();
   BambooSwordData* d = Data();
   if (!agent) return;
-  const std::int64_t count = itemId == BambooSwordHelper::kTributeItemId ? (d ? d->Player().Tribute : 0)
-                                                                         : item::BuyHelper::GetMoneyNum(*agent, itemId);
+  const std::int64_t count =
+      itemId == BambooSwordHelper::kTributeItemId ? (d ? d->Player().Tribute : 0) : item::BuyHelper::GetMoneyNum(*agent, itemId);
   item::ItemHelper::ShowItemTip(*agent, itemId, count).Forget();
 }
 
@@ -90,7 +90,8 @@ void BambooSwordCongratulationsDialog::InitComponent() {
     [](ActParam param, std::int32_t id, platform::GObject* at) -> platform::Task<> {
       auto tips = co_await ui::UIHelper::OpenDialog<BambooSwordBuffTipsDialog>("BambooSwordBuffTipsDialog", std::any(param));
       if (tips) tips->Assign(id, at, 10, 10);
-    }(actParam, buff, target).Forget();
+    }(actParam, buff, target)
+                                                                      .Forget();
   });
 }
 

@@ -72,7 +72,8 @@ TEST_F(BambooSwordResultDialogsTest, TheBuffValueIsAPercentageOfItsFractionOrThe
   EXPECT_EQ(BambooSwordCongratulationsDialog::BuffValueText(0.05f, 0), "5%");
   EXPECT_EQ(BambooSwordCongratulationsDialog::BuffValueText(0.01234f, 0), "1.234%");
   EXPECT_EQ(BambooSwordCongratulationsDialog::BuffValueText(0.05f, 1200), player::UITextHelper::GetFight(std::int64_t{1200}));
-  auto dialog = Result(R"({"EventID": 3, "EnemyName": "Wolf", "Damage": 5, "Score": 1, "Buff": 11, "BuffValue": 0, "Award": []})");
+  auto dialog =
+      Result(R"({"EventID": 3, "EnemyName": "Wolf", "Damage": 5, "Score": 1, "Buff": 11, "BuffValue": 0, "Award": []})");
   ASSERT_TRUE(dialog);
   EXPECT_EQ(Page(dialog->_buff), 1);
   EXPECT_EQ(dialog->_buffName->Text(), "Fury");

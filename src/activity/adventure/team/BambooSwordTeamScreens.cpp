@@ -42,7 +42,8 @@ void SetServer(platform::GTextField* t, std::int32_t region) { widget::SetTextVa
 
 void OpenProfile(const std::string& uid, std::int32_t region) {
   if (uid.empty()) return;
-  social::PlayerInfoDialog::Open(uid, region, pbproto::PlanDefine::PlaneDefineBattle, pbproto::SystemModuleType::SystemModuleSeason);
+  social::PlayerInfoDialog::Open(uid, region, pbproto::PlanDefine::PlaneDefineBattle,
+                                 pbproto::SystemModuleType::SystemModuleSeason);
 }
 
 std::string TipText(config::SystemTipID id) { return player::UITextHelper::GetStr(id); }
@@ -539,7 +540,8 @@ void BambooSwordTeamMemberItem::Refresh() {
   SetText(scoreNum, std::to_string(m->Tribute));
   SetServer(serviceName, m->PlayerInfo.has_value() ? m->PlayerInfo->RegionID : 0);
   const bool viewerIsCaptain = !BambooSwordHelper::OwnUid().empty() && BambooSwordHelper::OwnUid() == _team.LeaderId;
-  platform::uitk::SelectPage(kick, !captain && viewerIsCaptain && BambooSwordHelper::GetState(_seasonID) == BambooSwordState::Team ? 1 : 0);
+  platform::uitk::SelectPage(
+      kick, !captain && viewerIsCaptain && BambooSwordHelper::GetState(_seasonID) == BambooSwordState::Team ? 1 : 0);
 }
 
 // ---- BambooSwordMyTeamDialog ----
@@ -662,12 +664,14 @@ void BambooSwordApplyPlayerItem::ConstructFromResource() {
   ui::UIControlBinding::BindFields(this, this);
   OnTap(btnAdd, [this] {
     if (_info && _info->PlayerInfo.has_value()) {
-      BambooSwordHelper::SendOptApply(_info->PlayerInfo->PlayerUid, pbproto::TeamAdvApplyHandleType::TeamAdvApplyHandleAgree, _seasonID);
+      BambooSwordHelper::SendOptApply(_info->PlayerInfo->PlayerUid, pbproto::TeamAdvApplyHandleType::TeamAdvApplyHandleAgree,
+                                      _seasonID);
     }
   });
   OnTap(btnRefuse, [this] {
     if (_info && _info->PlayerInfo.has_value()) {
-      BambooSwordHelper::SendOptApply(_info->PlayerInfo->PlayerUid, pbproto::TeamAdvApplyHandleType::TeamAdvApplyHandleReject, _seasonID);
+      BambooSwordHelper::SendOptApply(_info->PlayerInfo->PlayerUid, pbproto::TeamAdvApplyHandleType::TeamAdvApplyHandleReject,
+                                      _seasonID);
     }
   });
 }
@@ -716,7 +720,8 @@ void BambooSwordApplicationListDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int i, platform::GObject* cell) {
       auto* row = dynamic_cast<BambooSwordApplyPlayerItem*>(cell);
-      if (row && i >= 0 && static_cast<std::size_t>(i) < _applys.size() && _applys[static_cast<std::size_t>(i)].PlayerInfo.has_value()) {
+      if (row && i >= 0 && static_cast<std::size_t>(i) < _applys.size() &&
+          _applys[static_cast<std::size_t>(i)].PlayerInfo.has_value()) {
         row->Assgin(_applys[static_cast<std::size_t>(i)], SeasonID());
       }
     });

@@ -84,7 +84,8 @@ class BambooSwordTeamList : public ui::UIObjectWrap<platform::GList> {
  public:
   std::string BindClassName() const override { return "BambooSwordTeamList"; }
   void InitComponent() override;
-  void Assgin(std::vector<pbproto::TeamAdvTeamListShowInfo> teams, const ActParam& actParam, std::function<void()> onPullUpRelease);
+  void Assgin(std::vector<pbproto::TeamAdvTeamListShowInfo> teams, const ActParam& actParam,
+              std::function<void()> onPullUpRelease);
   void Refresh();
   void Clear();
   // The player let go of a pull-up at the end of the list.

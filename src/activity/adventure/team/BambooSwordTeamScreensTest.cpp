@@ -32,8 +32,10 @@ class BambooSwordTeamScreensTest : public ::testing::Test {
     return t ? t->Text() : "<none>";
   }
   static std::string HallRow(int id, const std::string& name, int members, bool applied) {
-    return R"({"ID": )" + std::to_string(id) + R"(, "Name": ")" + name + R"(", "Leader": {"PlayerUid": "9", "PlayerName": "Cap", "RegionID": 4},
-      "Power": 1200, "Applied": )" + (applied ? "true" : "false") + R"(, "MemberCount": )" + std::to_string(members) + "}";
+    return R"({"ID": )" + std::to_string(id) + R"(, "Name": ")" + name +
+           R"(", "Leader": {"PlayerUid": "9", "PlayerName": "Cap", "RegionID": 4},
+      "Power": 1200, "Applied": )" +
+           (applied ? "true" : "false") + R"(, "MemberCount": )" + std::to_string(members) + "}";
   }
   void Hall(int page, const std::string& rows) {
     ASSERT_TRUE(bed_.Deliver("TeamAdvTeamListNotify", R"({"Page": )" + std::to_string(page) + R"(, "List": [)" + rows + "]}"));
@@ -267,7 +269,8 @@ TEST_F(BambooSwordTeamScreensTest, AMemberSeesNoRemovalAndCannotLeaveOutsideTheT
 
 TEST_F(BambooSwordTeamScreensTest, TheCaptainAnswersApplications) {
   bed_.Team(5, "1001", {"1001"});
-  ASSERT_TRUE(bed_.Deliver("TeamAdvApplyNotify", R"({"ApplyList": [{"PlayerInfo": {"PlayerUid": "1004", "PlayerName": "Kai"}, "Power": 300},
+  ASSERT_TRUE(bed_.Deliver("TeamAdvApplyNotify",
+                           R"({"ApplyList": [{"PlayerInfo": {"PlayerUid": "1004", "PlayerName": "Kai"}, "Power": 300},
     {"PlayerInfo": {"PlayerUid": "1005", "PlayerName": "Lu"}, "Power": 200}]})"));
   auto list = bed_.Open<BambooSwordApplicationListDialog>("BambooSwordApplicationListDialog");
   ASSERT_TRUE(list);

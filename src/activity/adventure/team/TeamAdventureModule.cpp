@@ -7,8 +7,8 @@
 #include "activity/adventure/team/BambooSwordExploreDialog.h"
 #include "activity/adventure/team/BambooSwordHandbookDialog.h"
 #include "activity/adventure/team/BambooSwordResultDialogs.h"
-#include "item/UnitItem.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
+#include "item/UnitItem.h"
 #include "ui/UIDialogManager.h"
 
 namespace activity {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "activity/board/building/ActChoiSanRouteDialog.h"
-#include "activity/board/building/ChoiSanDauViewParts.h"
 #include "activity/ActivitySystemFuncList.h"
 #include "activity/ActivityTemplateHelper.h"
+#include "activity/board/building/ActChoiSanRouteDialog.h"
+#include "activity/board/building/ChoiSanDauViewParts.h"
 #include "activity/board/dice/MillionaireHero.h"
 #include "activity/events/EventCellParts.h"
 #include "config/ActivityParameterTable.h"
@@ -64,7 +64,8 @@ platform::Task<> OpenRules(std::string key) {
   auto* box = dynamic_cast<ui::ITextDialog*>(dialog.get());
   if (!box) co_return;
   const std::string titleKey = key + "_Title";
-  const std::string title = ui::UITextSource::HasStr(titleKey) ? ui::UITextSource::GetStr(titleKey) : ui::UITextSource::GetStr("DefaultHelpTitle");
+  const std::string title =
+      ui::UITextSource::HasStr(titleKey) ? ui::UITextSource::GetStr(titleKey) : ui::UITextSource::GetStr("DefaultHelpTitle");
   box->Assign(title, ui::UITextSource::GetStr(key + "_Help"), std::string());
 }
 
@@ -129,7 +130,8 @@ bool ActBuildShopItem::CheckCanDrag(bool haveFree) {
     return false;
   }
   if (_table && _table->BuyScore.size() >= 2 && dd::Owned(_table->BuyScore[0]) < _table->BuyScore[1]) {
-    ui::UIHelper::ShowTip(player::UITextHelper::GetStr("LackItemTip", item::ItemHelper::GetItemName(_table->BuyScore[0]).value_or("")))
+    ui::UIHelper::ShowTip(
+        player::UITextHelper::GetStr("LackItemTip", item::ItemHelper::GetItemName(_table->BuyScore[0]).value_or("")))
         .Forget();
     return false;
   }
@@ -312,8 +314,8 @@ void ActChoiSanDauDialog::SetStarCome() {
   if (!route || route->PosList.empty()) return;
   const bool after = AfterGodHour();
   const std::int32_t seasonId = ChoiSanDauHelper::SeasonOf(_actParam);
-  const bool played =
-      player::UserLocalStorageHelper::GetInt(ChoiSanDauHelper::WalkKey(seasonId, ChoiSanDauHelper::GetCurrentDay(_actParam)), 0) == 1;
+  const bool played = player::UserLocalStorageHelper::GetInt(
+                          ChoiSanDauHelper::WalkKey(seasonId, ChoiSanDauHelper::GetCurrentDay(_actParam)), 0) == 1;
   walk.DrawLine(*route, after, played && after, played && after);
 }
 
@@ -429,8 +431,9 @@ void ActChoiSanDauDialog::OnItemDragStart(platform::EventContext& context, IDrag
   CurIndex = item.GetIndex();
   if (!dragMgr || !dragged) return;
   const int* touch = std::any_cast<int>(&context.data);
-  dragMgr->StartDragSpine(widget, dragItem, dragged->Model, std::any(CurIndex), [this](platform::EventContext&) { dragMove(); },
-                          [this](platform::EventContext&) { dragEnd(); }, touch ? *touch : 0);
+  dragMgr->StartDragSpine(
+      widget, dragItem, dragged->Model, std::any(CurIndex), [this](platform::EventContext&) { dragMove(); },
+      [this](platform::EventContext&) { dragEnd(); }, touch ? *touch : 0);
 }
 
 const config::ActivityWealthBuilding* ActChoiSanDauDialog::MoveRow() const {
@@ -498,8 +501,8 @@ void ActChoiSanDauDialog::SetGoals() {
 
 void ActChoiSanDauDialog::CheckPlayBack() {
   const std::int32_t seasonId = ChoiSanDauHelper::SeasonOf(_actParam);
-  const bool played =
-      player::UserLocalStorageHelper::GetInt(ChoiSanDauHelper::WalkKey(seasonId, ChoiSanDauHelper::GetCurrentDay(_actParam)), 0) == 1;
+  const bool played = player::UserLocalStorageHelper::GetInt(
+                          ChoiSanDauHelper::WalkKey(seasonId, ChoiSanDauHelper::GetCurrentDay(_actParam)), 0) == 1;
   if (!played && AfterGodHour()) ChoiSanDauHelper::SendReq(_actParam, pbproto::WealthReqType::WealthReqRound);
 }
 
@@ -518,7 +521,7 @@ void ActChoiSanDauDialog::ClickPlayback() {
       self->OpenPlayBack = true;
     }
   }(this, Content ? Content->weak_from_this() : std::weak_ptr<platform::GObject>(), _actParam, showDay)
-      .Forget();
+                                                                                                                 .Forget();
 }
 
 void ActChoiSanDauDialog::ClickRule() {

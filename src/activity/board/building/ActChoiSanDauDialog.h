@@ -23,16 +23,16 @@
 namespace platform {
 class Controller;
 class GList;
-}
+}  // namespace platform
 namespace widget {
 class MoneyResItem;
 class TimeFieldCountDown;
 class UnitConsumeAsset;
-}
+}  // namespace widget
 namespace config {
 class ActivitySeason;
 class ActivityWealthRound;
-}
+}  // namespace config
 
 namespace activity {
 

@@ -49,7 +49,8 @@ class ActChoiSanDauDialogTest : public ::testing::Test {
     ASSERT_TRUE(bed_.Bed().Deliver("WealthBuildBuyNotify", R"({"infoList": [)" + offers + R"(], "isInit": true})"));
   }
   static std::string Offer(int index, int id, int count = 0) {
-    return R"({"ID": )" + std::to_string(id) + R"(, "Count": )" + std::to_string(count) + R"(, "Index": )" + std::to_string(index) + "}";
+    return R"({"ID": )" + std::to_string(id) + R"(, "Count": )" + std::to_string(count) + R"(, "Index": )" +
+           std::to_string(index) + "}";
   }
   ChoiSanDauGrid& Cell(ActChoiSanDauDialog& d, std::int32_t pos) {
     return *d.walk.grids[static_cast<std::size_t>(ChoiSanDauHelper::PosIdToIndex(pos))];
@@ -87,16 +88,16 @@ TEST_F(ActChoiSanDauDialogTest, EachDropSendsWhatItsTargetAllowsAndTheBoardShows
   bed_.Hold({{5001, 100}});
   Shop(Offer(4, 1));
   const long long later = B::At(1) + 600;
-  bed_.Buildings(B::Building(0, 7, 1) + "," + B::Building(1, 7, 1) + "," + B::Building(2, 8, 1) + "," + B::Building(3, 8, 1) + "," +
-                 B::Building(10000, 7, 1, later));
+  bed_.Buildings(B::Building(0, 7, 1) + "," + B::Building(1, 7, 1) + "," + B::Building(2, 8, 1) + "," + B::Building(3, 8, 1) +
+                 "," + B::Building(10000, 7, 1, later));
   auto d = Open();
   ASSERT_TRUE(d);
   ASSERT_NE(Card(*d, 0), nullptr);
-  Drop(*d, Cell(*d, 0)._drag, 2);      // a different building
-  Drop(*d, Cell(*d, 2)._drag, 3);      // equal, but at its highest level
-  Drop(*d, Cell(*d, 1)._drag, 10000);  // under construction
-  Drop(*d, Cell(*d, 0)._drag, 0);      // its own cell is skipped: no target
-  Drop(*d, Card(*d, 0), 1);            // a card on an occupied cell
+  Drop(*d, Cell(*d, 0)._drag, 2);          // a different building
+  Drop(*d, Cell(*d, 2)._drag, 3);          // equal, but at its highest level
+  Drop(*d, Cell(*d, 1)._drag, 10000);      // under construction
+  Drop(*d, Cell(*d, 0)._drag, 0);          // its own cell is skipped: no target
+  Drop(*d, Card(*d, 0), 1);                // a card on an occupied cell
   Drop(*d, Cell(*d, 10000)._drag, 10001);  // a building under construction is not picked up
   EXPECT_TRUE(Requests().empty());
   EXPECT_EQ(Page(Cell(*d, 2)._construct), 2) << "shown again after the drag";
@@ -106,7 +107,8 @@ TEST_F(ActChoiSanDauDialogTest, EachDropSendsWhatItsTargetAllowsAndTheBoardShows
   Drop(*d, Cell(*d, 0)._drag, 10001);
   Drop(*d, Card(*d, 0), 20002);
   using T = pbproto::WealthReqType;
-  EXPECT_EQ(Requests(), (std::vector<Req>{{T::WealthReqLevelUp, 1, 1, 0}, {T::WealthReqMove, 1, 10001, 0}, {T::WealthReqBuy, 4, 20002, 0}}));
+  EXPECT_EQ(Requests(),
+            (std::vector<Req>{{T::WealthReqLevelUp, 1, 1, 0}, {T::WealthReqMove, 1, 10001, 0}, {T::WealthReqBuy, 4, 20002, 0}}));
 }
 
 // The season table loaded again while the screen shows, with a building table of the new load:
@@ -119,11 +121,12 @@ TEST_F(ActChoiSanDauDialogTest, AShopRenderAfterAReloadOfTheSeasonTableDrawsTheN
   ASSERT_TRUE(Card(*d, 0));
   ASSERT_EQ(Card(*d, 0)->_name->Text(), "FarmLv.1");
   bed_.Bed().Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n41,1017,3\n");
-  bed_.Bed().Nested(B::kSeason, &config::ActivitySeason::ActivityWealthBuildingTable,
-                    "ID,BuildingID,Name,Level,Produce,Add,Add2,WealthScore,TurnRate,BuyScore,Sold,QuaId,Icon,UnlockDay,BuildTime\n"
-                    "int32,int32,string,int32,int32,float,float,float,float,List<int32>,List<int32>,int32,string,int32,int32\n"
-                    "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
-                    "1,7,Ranch,1,100,0,0,0.5,0.1,\"5001,12\",\"5001,5\",1,farm1,1,60\n");
+  bed_.Bed().Nested(
+      B::kSeason, &config::ActivitySeason::ActivityWealthBuildingTable,
+      "ID,BuildingID,Name,Level,Produce,Add,Add2,WealthScore,TurnRate,BuyScore,Sold,QuaId,Icon,UnlockDay,BuildTime\n"
+      "int32,int32,string,int32,int32,float,float,float,float,List<int32>,List<int32>,int32,string,int32,int32\n"
+      "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
+      "1,7,Ranch,1,100,0,0,0.5,0.1,\"5001,12\",\"5001,5\",1,farm1,1,60\n");
   d->list->RefreshVirtualList();
   ASSERT_TRUE(Card(*d, 0));
   EXPECT_EQ(Card(*d, 0)->_name->Text(), "RanchLv.1");
@@ -137,7 +140,8 @@ TEST_F(ActChoiSanDauDialogTest, ADropAfterAReloadMidDragSendsTheNewLoadsRow) {
   auto d = Open();
   ASSERT_TRUE(d);
   using T = pbproto::WealthReqType;
-  const std::vector<std::pair<std::int32_t, Req>> cases = {{10001, {T::WealthReqMove, 71, 10001, 0}}, {1, {T::WealthReqLevelUp, 71, 1, 0}}};
+  const std::vector<std::pair<std::int32_t, Req>> cases = {{10001, {T::WealthReqMove, 71, 10001, 0}},
+                                                           {1, {T::WealthReqLevelUp, 71, 1, 0}}};
   std::size_t seen = 0;
   for (const auto& [to, want] : cases) {
     SCOPED_TRACE(to);
@@ -147,12 +151,13 @@ TEST_F(ActChoiSanDauDialogTest, ADropAfterAReloadMidDragSendsTheNewLoadsRow) {
     platform::GLoader3D* agent = d->dragMgr->dragAgent();
     ASSERT_TRUE(agent && agent->IsDragging());
     bed_.Bed().Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n41,1017,3\n");
-    bed_.Bed().Nested(B::kSeason, &config::ActivitySeason::ActivityWealthBuildingTable,
-                      "ID,BuildingID,Name,Level,Produce,Add,Add2,WealthScore,TurnRate,BuyScore,Sold,QuaId,Icon,UnlockDay,BuildTime\n"
-                      "int32,int32,string,int32,int32,float,float,float,float,List<int32>,List<int32>,int32,string,int32,int32\n"
-                      "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
-                      "71,7,Farm,1,100,0,0,0.5,0.1,\"5001,10\",\"5001,5\",1,farm1,1,60\n"
-                      "72,7,Farm,2,200,0,0,0,0,\"5001,20\",\"5001,10\",2,farm2,1,60\n");
+    bed_.Bed().Nested(
+        B::kSeason, &config::ActivitySeason::ActivityWealthBuildingTable,
+        "ID,BuildingID,Name,Level,Produce,Add,Add2,WealthScore,TurnRate,BuyScore,Sold,QuaId,Icon,UnlockDay,BuildTime\n"
+        "int32,int32,string,int32,int32,float,float,float,float,List<int32>,List<int32>,int32,string,int32,int32\n"
+        "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
+        "71,7,Farm,1,100,0,0,0.5,0.1,\"5001,10\",\"5001,5\",1,farm1,1,60\n"
+        "72,7,Farm,2,200,0,0,0,0,\"5001,20\",\"5001,10\",2,farm2,1,60\n");
     const platform::Vector2 at = Cell(*d, to).ReferencePoint(d->widget);
     agent->DragTo(at.x, at.y);
     agent->EndDrag();

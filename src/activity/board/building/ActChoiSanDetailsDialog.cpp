@@ -24,7 +24,6 @@ namespace dv = detail_ChoiSanDauView;
 
 namespace detail_ActChoiSanDetailsDialog {
 
-
 std::int32_t At(const std::vector<std::int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
 
 void SetIcon(platform::GObject* row, std::int32_t itemId) {
@@ -63,7 +62,8 @@ void ActChoiSanDetailsDialog::InitComponent() {
 
 void ActChoiSanDetailsDialog::OnOpen() { table = Season(); }
 
-void ActChoiSanDetailsDialog::ShowBuildingInfo(const pbproto::WealthBuildingInfo& data, const config::ActivityWealthBuilding* row) {
+void ActChoiSanDetailsDialog::ShowBuildingInfo(const pbproto::WealthBuildingInfo& data,
+                                               const config::ActivityWealthBuilding* row) {
   platform::uitk::SelectPage(_state, 0);
   _data = data;
   _buydata.reset();
@@ -72,7 +72,8 @@ void ActChoiSanDetailsDialog::ShowBuildingInfo(const pbproto::WealthBuildingInfo
   ShowRow();
 }
 
-void ActChoiSanDetailsDialog::ShowShopInfo(const pbproto::WealthBuildingBuyInfo& data, const config::ActivityWealthBuilding* row) {
+void ActChoiSanDetailsDialog::ShowShopInfo(const pbproto::WealthBuildingBuyInfo& data,
+                                           const config::ActivityWealthBuilding* row) {
   platform::uitk::SelectPage(_state, 1);
   _buydata = data;
   _data.reset();
@@ -104,7 +105,8 @@ void ActChoiSanDetailsDialog::RenderListItem(int index, platform::GObject* row) 
   if (!row || !shown) return;
   const config::ActivityWealthBuilding& building = *shown;
   const config::ActivityParameterTable* params = dv::Params(_actParam);
-  dv::SetText(dv::ChildText(row, "title"), params ? params->GetValue("ChoiSanDauTitle" + std::to_string(index + 1)) : std::string());
+  dv::SetText(dv::ChildText(row, "title"),
+              params ? params->GetValue("ChoiSanDauTitle" + std::to_string(index + 1)) : std::string());
   platform::GTextField* num = dv::ChildText(row, "NumAdd");
   switch (index) {
     case 0:
@@ -117,7 +119,8 @@ void ActChoiSanDetailsDialog::RenderListItem(int index, platform::GObject* row) 
       dv::SetText(num, player::UITextHelper::GetMoney(static_cast<std::int64_t>(building.Produce)));
       // Without board data the bonus is -Produce, so the shop view shows none.
       const std::int64_t bonus =
-          (_data ? ChoiSanDauHelper::CountPriceNum(&building, _data->Pos, _data->Round, false, nullptr, false) : 0) - building.Produce;
+          (_data ? ChoiSanDauHelper::CountPriceNum(&building, _data->Pos, _data->Round, false, nullptr, false) : 0) -
+          building.Produce;
       dv::SetText(dv::ChildText(row, "iconNum"), bonus >= 1 ? "+" + player::UITextHelper::GetMoney(bonus) : std::string());
       break;
     }
@@ -136,7 +139,8 @@ void ActChoiSanDetailsDialog::Sold() {
   std::int32_t max = 0;
   const config::ActivityWealthBuilding* row = ChoiSanDauHelper::GetBuildTable(_actParam, _data->ID, _data->Level, max);
   if (!row) {
-    core::Log::Error("[ChoiSanDau] no level row for building " + std::to_string(_data->ID) + " level " + std::to_string(_data->Level));
+    core::Log::Error("[ChoiSanDau] no level row for building " + std::to_string(_data->ID) + " level " +
+                     std::to_string(_data->Level));
     return;
   }
   const config::ActivityParameterTable* params = dv::Params(_actParam);
@@ -145,7 +149,8 @@ void ActChoiSanDetailsDialog::Sold() {
     content = core::CompositeFormat::Format(params ? params->Boards().ChoiSanDauMaxSoldDesc : std::string(), row->Name);
   } else {
     const item::ItemHelper::NeedItems price = {{ddet::At(row->Sold, 0), ddet::At(row->Sold, 1)}};
-    content = core::CompositeFormat::Format(params ? params->Boards().ChoiSanDauSoldDesc : std::string(), row->Name + "Lv." + std::to_string(row->Level),
+    content = core::CompositeFormat::Format(params ? params->Boards().ChoiSanDauSoldDesc : std::string(),
+                                            row->Name + "Lv." + std::to_string(row->Level),
                                             item::ItemHelper::CalCostItemRictText(price));
   }
   // The answer may come after this screen is gone: the box keeps its own copy of what to send.

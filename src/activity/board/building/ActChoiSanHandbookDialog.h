@@ -36,7 +36,8 @@ class ChoiSanDauHandbookItem : public platform::GComponent, public ui::IBindable
   std::string BindClassName() const override { return "ChoiSanDauHandbookItem"; }
   const char* TypeName() const override { return "ChoiSanDauHandbookItem"; }
 
-  void Assgin(const std::vector<const config::ActivityWealthBuilding*>& levels, std::int32_t currentDay, const ActParam& actParam);
+  void Assgin(const std::vector<const config::ActivityWealthBuilding*>& levels, std::int32_t currentDay,
+              const ActParam& actParam);
 
   // The (month, day) shown as a kind's unlock date: the server-zone calendar date of the season's
   // start plus unlockDay days at 00:00, taken back by the zone offset and read as a UTC date.

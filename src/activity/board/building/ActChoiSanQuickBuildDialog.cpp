@@ -59,7 +59,8 @@ std::int32_t ActChoiSanQuickBuildDialog::CardId() const {
   return params ? params->Boards().ChoiSanQuickCardId : 0;
 }
 
-void ActChoiSanQuickBuildDialog::ShowBuildingInfo(const pbproto::WealthBuildingInfo& data, const config::ActivityWealthBuilding* table) {
+void ActChoiSanQuickBuildDialog::ShowBuildingInfo(const pbproto::WealthBuildingInfo& data,
+                                                  const config::ActivityWealthBuilding* table) {
   _data = data;
   _buildingId = table ? table->BuildingID : 0;
   _level = table ? table->Level : 0;

@@ -2,8 +2,8 @@
 // building, the cards owned and the time left; closes by itself when the construction ends while
 // it is open. Opened by row name from a cell under construction, then handed the building.
 //
-//   auto d = co_await ui::UIHelper::OpenDialog<activity::ActChoiSanQuickBuildDialog>("ActChoiSanQuickBuildDialog", std::any(actParam));
-//   if (d) d->ShowBuildingInfo(info, row);
+//   auto d = co_await ui::UIHelper::OpenDialog<activity::ActChoiSanQuickBuildDialog>("ActChoiSanQuickBuildDialog",
+//   std::any(actParam)); if (d) d->ShowBuildingInfo(info, row);
 #pragma once
 
 #include <cstdint>

@@ -22,7 +22,7 @@ class Controller;
 namespace config {
 class ActivitySeason;
 class ActivityWealthRound;
-}
+}  // namespace config
 
 namespace activity {
 

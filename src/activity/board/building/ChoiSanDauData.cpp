@@ -43,7 +43,8 @@ void ChoiSanDauData::ShopEvent(const pbproto::WealthBuildBuyNotify& notify) {
 }
 
 void ChoiSanDauData::BuildEvent(const pbproto::WealthBuildingNotify& notify) {
-  core::GameDataNodeHelper::AddOrUpdate(BuildingInfo, notify.infoList, notify.isInit, [](const pbproto::WealthBuildingInfo& b) { return b.Pos; });
+  core::GameDataNodeHelper::AddOrUpdate(BuildingInfo, notify.infoList, notify.isInit,
+                                        [](const pbproto::WealthBuildingInfo& b) { return b.Pos; });
   core::GameDataNodeHelper::RemoveAll(BuildingInfo, notify.delList);
   SetDirty(ChoiSanDauFlag::Build);
 }
@@ -54,12 +55,14 @@ void ChoiSanDauData::RoundEvent(const pbproto::WealthRoundNotify& notify) {
 }
 
 void ChoiSanDauData::RoundEvent(const pbproto::WealthComeStartNotify& notify) {
-  core::GameDataNodeHelper::AddOrUpdate(WealthStartCome, notify.infoList, notify.isInit, [](const pbproto::WealthComeInfo& c) { return c.Day; });
+  core::GameDataNodeHelper::AddOrUpdate(WealthStartCome, notify.infoList, notify.isInit,
+                                        [](const pbproto::WealthComeInfo& c) { return c.Day; });
   SetDirty(ChoiSanDauFlag::ComeStart);
 }
 
 void ChoiSanDauData::ComeEvent(const pbproto::WealthComeNotify& notify) {
-  core::GameDataNodeHelper::AddOrUpdate(WealthCome, notify.infoList, notify.isInit, [](const pbproto::WealthComeInfo& c) { return c.Day; });
+  core::GameDataNodeHelper::AddOrUpdate(WealthCome, notify.infoList, notify.isInit,
+                                        [](const pbproto::WealthComeInfo& c) { return c.Day; });
   SetDirty(ChoiSanDauFlag::Come);
 }
 
@@ -146,7 +149,8 @@ bool ChoiSanDauHelper::Contains(float centerX, float centerY, float width, float
   return std::fabs(x - centerX) / (width / 2) + std::fabs(y - centerY) / (height / 2) <= 1.0f;
 }
 
-std::int32_t ChoiSanDauHelper::TestCollide(std::int32_t butIndex, float x, float y, const std::vector<ChoiSanDauDropArea>& grids) {
+std::int32_t ChoiSanDauHelper::TestCollide(std::int32_t butIndex, float x, float y,
+                                           const std::vector<ChoiSanDauDropArea>& grids) {
   std::int32_t best = -1;
   float bestDistance = 0;
   for (const ChoiSanDauDropArea& g : grids) {
@@ -172,8 +176,8 @@ std::int32_t ChoiSanDauHelper::SeasonOf(const ActParam& actParam) {
   return actParam.seasonID > 0 ? actParam.seasonID : ActivityTemplateData::ActivitySeasonId;
 }
 
-const config::ActivityWealthBuilding* ChoiSanDauHelper::GetBuildTable(const ActParam& actParam, std::int32_t buildId, std::int32_t Level,
-                                                                      std::int32_t& MaxLevel) {
+const config::ActivityWealthBuilding* ChoiSanDauHelper::GetBuildTable(const ActParam& actParam, std::int32_t buildId,
+                                                                      std::int32_t Level, std::int32_t& MaxLevel) {
   MaxLevel = 0;
   const config::ActivitySeason* season = dc::Season(SeasonOf(actParam));
   const config::ActivityWealthBuildingTable* table = season ? dc::Loaded(season->ActivityWealthBuildingTable()) : nullptr;
@@ -215,8 +219,8 @@ const config::ActivityWealthRound* ChoiSanDauHelper::GetCurrentRounTable(const A
 
 // ---- income ----
 
-std::int64_t ChoiSanDauHelper::CountPriceNum(const config::ActivityWealthBuilding* table, std::int32_t posId, std::int32_t Round, bool isGod,
-                                             const config::ActivityWealthRound* roundTable, bool isRoute) {
+std::int64_t ChoiSanDauHelper::CountPriceNum(const config::ActivityWealthBuilding* table, std::int32_t posId, std::int32_t Round,
+                                             bool isGod, const config::ActivityWealthRound* roundTable, bool isRoute) {
   if (!table) return 0;
   const std::int32_t produce = table->Produce;
   float m = static_cast<float>(produce);
@@ -306,7 +310,9 @@ bool ChoiSanDauHelper::ShowRed(std::int32_t seasonID) {
 
 std::string ChoiSanDauHelper::RulesKey(std::int32_t seasonId) { return std::to_string(seasonId) + RunKey; }
 
-std::string ChoiSanDauHelper::WalkKey(std::int32_t seasonId, std::int32_t day) { return RulesKey(seasonId) + std::to_string(day); }
+std::string ChoiSanDauHelper::WalkKey(std::int32_t seasonId, std::int32_t day) {
+  return RulesKey(seasonId) + std::to_string(day);
+}
 
 std::string ChoiSanDauHelper::SettlementShownKey(std::int32_t seasonId, std::int32_t day, std::int32_t round) {
   return std::to_string(seasonId) + SettlementKey + std::to_string(day) + "_" + std::to_string(round);
@@ -314,7 +320,8 @@ std::string ChoiSanDauHelper::SettlementShownKey(std::int32_t seasonId, std::int
 
 }  // namespace activity
 
-NET_PROTO_EVENTS(activity::ChoiSanDauData, &activity::ChoiSanDauData::ShopEvent, &activity::ChoiSanDauData::BuildEvent,
-                 static_cast<void (activity::ChoiSanDauData::*)(const pbproto::WealthRoundNotify&)>(&activity::ChoiSanDauData::RoundEvent),
-                 static_cast<void (activity::ChoiSanDauData::*)(const pbproto::WealthComeStartNotify&)>(&activity::ChoiSanDauData::RoundEvent),
-                 &activity::ChoiSanDauData::ComeEvent, &activity::ChoiSanDauData::WealthEvent)
+NET_PROTO_EVENTS(
+    activity::ChoiSanDauData, &activity::ChoiSanDauData::ShopEvent, &activity::ChoiSanDauData::BuildEvent,
+    static_cast<void (activity::ChoiSanDauData::*)(const pbproto::WealthRoundNotify&)>(&activity::ChoiSanDauData::RoundEvent),
+    static_cast<void (activity::ChoiSanDauData::*)(const pbproto::WealthComeStartNotify&)>(&activity::ChoiSanDauData::RoundEvent),
+    &activity::ChoiSanDauData::ComeEvent, &activity::ChoiSanDauData::WealthEvent)

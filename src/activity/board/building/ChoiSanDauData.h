@@ -121,8 +121,8 @@ class ChoiSanDauHelper {
   // Today's round rows in order (empty without the season or rows).
   static std::vector<const config::ActivityWealthRound*> GetDayRounds(std::int32_t seasonId, std::int32_t day);
 
-  static std::int64_t CountPriceNum(const config::ActivityWealthBuilding* table, std::int32_t posId, std::int32_t Round, bool isGod,
-                                    const config::ActivityWealthRound* roundTable, bool isRoute);
+  static std::int64_t CountPriceNum(const config::ActivityWealthBuilding* table, std::int32_t posId, std::int32_t Round,
+                                    bool isGod, const config::ActivityWealthRound* roundTable, bool isRoute);
 
   static const std::vector<ChoiSanDauVec>& GetNeighBors();
   // The route controller page of cell b between a and c, and the side of b towards c.

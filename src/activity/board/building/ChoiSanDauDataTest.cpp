@@ -36,7 +36,10 @@ class ChoiSanDauDataTest : public ::testing::Test {
                 "1,1,10,\"5001,2\",1\n1,2,15,,1\n1,3,21,\"5001,5\",2\n2,1,10,\"5001,2\",1\n");
     bed_.SetNow(kDayStart + 3600);
     ASSERT_TRUE(bed_.LogIn());
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 41, .ActivityID = 1017, .Turn = 3, .StartTime = static_cast<std::uint32_t>(kDayStart),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 41,
+                                   .ActivityID = 1017,
+                                   .Turn = 3,
+                                   .StartTime = static_cast<std::uint32_t>(kDayStart),
                                    .EndTime = static_cast<std::uint32_t>(kDayStart + 5 * 86400),
                                    .ClosedTime = static_cast<std::uint32_t>(kDayStart + 6 * 86400)}},
                                  true));
@@ -78,15 +81,16 @@ TEST_F(ChoiSanDauDataTest, RouteShapesNameTheBendAndTheSideTowardsTheNextCell) {
     ChoiSanDauVec a, b, c;
     std::int32_t shape, entrance;
   } cases[] = {
-      {{0, 0}, {1, 0}, {1, 1}, 4, 2},   {{0, 1}, {1, 1}, {2, 1}, 1, 3},   {{2, 1}, {1, 1}, {0, 1}, 1, 4},
-      {{1, 0}, {1, 1}, {1, 2}, 2, 2},   {{1, 2}, {1, 1}, {1, 0}, 2, 1},   {{1, 1}, {1, 0}, {0, 0}, 4, 4},
-      {{2, 0}, {1, 0}, {1, 1}, 5, 2},   {{1, 1}, {1, 0}, {2, 0}, 5, 3},   {{0, 1}, {1, 1}, {1, 0}, 3, 1},
-      {{1, 0}, {1, 1}, {0, 1}, 3, 4},   {{2, 1}, {1, 1}, {1, 0}, 6, 1},   {{1, 0}, {1, 1}, {2, 1}, 6, 3},
+      {{0, 0}, {1, 0}, {1, 1}, 4, 2}, {{0, 1}, {1, 1}, {2, 1}, 1, 3}, {{2, 1}, {1, 1}, {0, 1}, 1, 4},
+      {{1, 0}, {1, 1}, {1, 2}, 2, 2}, {{1, 2}, {1, 1}, {1, 0}, 2, 1}, {{1, 1}, {1, 0}, {0, 0}, 4, 4},
+      {{2, 0}, {1, 0}, {1, 1}, 5, 2}, {{1, 1}, {1, 0}, {2, 0}, 5, 3}, {{0, 1}, {1, 1}, {1, 0}, 3, 1},
+      {{1, 0}, {1, 1}, {0, 1}, 3, 4}, {{2, 1}, {1, 1}, {1, 0}, 6, 1}, {{1, 0}, {1, 1}, {2, 1}, 6, 3},
       {{0, 0}, {3, 3}, {1, 2}, 0, 0},  // no unit bend
   };
   for (const auto& c : cases) {
     std::int32_t entrance = -1;
-    EXPECT_EQ(ChoiSanDauHelper::DetectShape(c.a, c.b, c.c, entrance), c.shape) << c.b.x << "," << c.b.y << " to " << c.c.x << "," << c.c.y;
+    EXPECT_EQ(ChoiSanDauHelper::DetectShape(c.a, c.b, c.c, entrance), c.shape)
+        << c.b.x << "," << c.b.y << " to " << c.c.x << "," << c.c.y;
     EXPECT_EQ(entrance, c.entrance) << c.b.x << "," << c.b.y << " to " << c.c.x << "," << c.c.y;
   }
   EXPECT_EQ(ChoiSanDauHelper::GetLeastCommonValue({2, 2, 3}), 3);
@@ -162,11 +166,14 @@ TEST_F(ChoiSanDauDataTest, IncomeCountsGrowthNeighboursAndTheGod) {
 // removed cells dropped, rounds appended, each day's route kept by day; the announced route raises
 // the flag a walk polls.
 TEST_F(ChoiSanDauDataTest, PushesMergeAsTheBoardKeepsThem) {
-  ASSERT_TRUE(bed_.Deliver("WealthBuildBuyNotify",
-                           R"({"isInit": true, "infoList": [{"ID": 1, "Count": 0, "Index": 1}, {"ID": 3, "Count": 0, "Index": 2}]})"));
+  ASSERT_TRUE(
+      bed_.Deliver("WealthBuildBuyNotify",
+                   R"({"isInit": true, "infoList": [{"ID": 1, "Count": 0, "Index": 1}, {"ID": 3, "Count": 0, "Index": 2}]})"));
   EXPECT_TRUE(Data().IsDirty(ChoiSanDauFlag::Shop));
   EXPECT_FALSE(Data().IsDirty(ChoiSanDauFlag::Build));
-  ASSERT_TRUE(bed_.Push("WealthBuildBuyNotify", R"({"isInit": false, "infoList": [{"ID": 3, "Count": 1, "Index": 2}, {"ID": 4, "Count": 0, "Index": 3}]})"));
+  ASSERT_TRUE(
+      bed_.Push("WealthBuildBuyNotify",
+                R"({"isInit": false, "infoList": [{"ID": 3, "Count": 1, "Index": 2}, {"ID": 4, "Count": 0, "Index": 3}]})"));
   ASSERT_EQ(Data().GetShopInfo().size(), 3u);
   EXPECT_EQ(Data().GetShopInfo()[1].Count, 1);
   EXPECT_EQ(Data().GetShopInfo()[2].ID, 4);
@@ -185,14 +192,18 @@ TEST_F(ChoiSanDauDataTest, PushesMergeAsTheBoardKeepsThem) {
       {"DayRank": 1, "Day": 1, "Round": 1, "Score": 12, "TotalScore": 12, "TotalRank": 2}]})"));
   EXPECT_EQ(Data().GetRoundInfos().size(), 2u) << "rounds are appended without a key";
 
-  ASSERT_TRUE(bed_.Deliver("WealthComeStartNotify", R"({"isInit": false, "infoList": [{"Day": 1, "PosList": [0, 1], "infoList": [], "UpdateTime": 0}]})"));
+  ASSERT_TRUE(bed_.Deliver("WealthComeStartNotify",
+                           R"({"isInit": false, "infoList": [{"Day": 1, "PosList": [0, 1], "infoList": [], "UpdateTime": 0}]})"));
   EXPECT_TRUE(Data().IsDirty(ChoiSanDauFlag::Come)) << "the announced route raises the walk's flag";
   ASSERT_NE(Data().GetComeStartInfo(1), nullptr);
   EXPECT_EQ(Data().GetComeInfo(1), nullptr);
-  ASSERT_TRUE(bed_.Push("WealthComeStartNotify", R"({"isInit": false, "infoList": [{"Day": 1, "PosList": [0, 1, 2], "infoList": [], "UpdateTime": 0}]})"));
+  ASSERT_TRUE(bed_.Push("WealthComeStartNotify",
+                        R"({"isInit": false, "infoList": [{"Day": 1, "PosList": [0, 1, 2], "infoList": [], "UpdateTime": 0}]})"));
   EXPECT_EQ(Data().GetComeStartInfo(1)->PosList.size(), 3u);
 
-  ASSERT_TRUE(bed_.Deliver("WealthNotify", R"({"Round": 1, "ActivityID": 1017, "Turn": 3, "Score": 90, "DrawList": [1], "isInit": true, "EndTime": 2000000000})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "WealthNotify",
+      R"({"Round": 1, "ActivityID": 1017, "Turn": 3, "Score": 90, "DrawList": [1], "isInit": true, "EndTime": 2000000000})"));
   EXPECT_TRUE(Data().IsDirty(ChoiSanDauFlag::Info));
   ASSERT_NE(Data().GetBaseInfo(), nullptr);
   EXPECT_EQ(Data().GetBaseInfo()->Score, 90);
@@ -202,7 +213,9 @@ TEST_F(ChoiSanDauDataTest, PushesMergeAsTheBoardKeepsThem) {
 // unused field written as 0; the answer removes the cell with an empty building list. The walk's
 // request brings the day's route.
 TEST_F(ChoiSanDauDataTest, ASaleAndTheWalkFollowTheServersAnswers) {
-  ASSERT_TRUE(bed_.Push("WealthBuildingNotify", R"({"isInit": true, "delList": [], "infoList": [{"Pos": 10001, "ID": 7, "Level": 1, "EndTime": 0, "Round": 0}]})"));
+  ASSERT_TRUE(bed_.Push(
+      "WealthBuildingNotify",
+      R"({"isInit": true, "delList": [], "infoList": [{"Pos": 10001, "ID": 7, "Level": 1, "EndTime": 0, "Round": 0}]})"));
   ChoiSanDauHelper::SendReq(ActParam(41), pbproto::WealthReqType::WealthReqSold, 1, 10001);
   bed_.Loop().StepUntil([&] { return Data().GetBuildInfo(10001) == nullptr; });
   EXPECT_EQ(Data().GetBuildInfo(10001), nullptr);
@@ -259,11 +272,13 @@ TEST_F(ChoiSanDauDataTest, TheRedDotWaitsForAnUnclaimedRoundWithRewards) {
     int hour;
     const char* drawList;
     bool red;
-  } cases[] = {{9, "[]", false}, {10, "[]", true}, {10, "[1]", false}, {16, "[1]", false}, {21, "[1]", true}, {22, "[1, 3]", false}};
+  } cases[] = {{9, "[]", false},   {10, "[]", true},  {10, "[1]", false},
+               {16, "[1]", false}, {21, "[1]", true}, {22, "[1, 3]", false}};
   for (const auto& c : cases) {
     AtHour(c.hour);
-    ASSERT_TRUE(bed_.Deliver("WealthNotify", std::string(R"({"Round": 1, "ActivityID": 1017, "Turn": 3, "Score": 0, "isInit": true, "DrawList": )") +
-                                                 c.drawList + "}"));
+    ASSERT_TRUE(bed_.Deliver(
+        "WealthNotify", std::string(R"({"Round": 1, "ActivityID": 1017, "Turn": 3, "Score": 0, "isInit": true, "DrawList": )") +
+                            c.drawList + "}"));
     EXPECT_EQ(ChoiSanDauHelper::ShowRed(41), c.red) << c.hour << " " << c.drawList;
   }
   EXPECT_FALSE(ChoiSanDauHelper::ShowRed(999));
@@ -278,10 +293,15 @@ TEST_F(ChoiSanDauDataTest, StorageKeysNameTheSeasonDayAndRound) {
 // A reconnect that logs in again without the game login's reset keeps everything; the reset of a
 // game login empties the board and the god's visits of the last account.
 TEST_F(ChoiSanDauDataTest, AGameLoginEmptiesTheBoardAndTheGodsVisits) {
-  ASSERT_TRUE(bed_.Push("WealthBuildingNotify", R"({"isInit": true, "delList": [], "infoList": [{"Pos": 0, "ID": 7, "Level": 1, "EndTime": 0, "Round": 0}]})"));
-  ASSERT_TRUE(bed_.Push("WealthComeNotify", R"({"isInit": true, "infoList": [{"Day": 1, "PosList": [0, 1], "infoList": [], "UpdateTime": 0}]})"));
-  ASSERT_TRUE(bed_.Push("WealthComeStartNotify", R"({"isInit": true, "infoList": [{"Day": 1, "PosList": [0, 1], "infoList": [], "UpdateTime": 0}]})"));
-  ASSERT_TRUE(bed_.Push("WealthNotify", R"({"Round": 1, "ActivityID": 1017, "Turn": 3, "Score": 5, "DrawList": [], "isInit": true})"));
+  ASSERT_TRUE(
+      bed_.Push("WealthBuildingNotify",
+                R"({"isInit": true, "delList": [], "infoList": [{"Pos": 0, "ID": 7, "Level": 1, "EndTime": 0, "Round": 0}]})"));
+  ASSERT_TRUE(bed_.Push("WealthComeNotify",
+                        R"({"isInit": true, "infoList": [{"Day": 1, "PosList": [0, 1], "infoList": [], "UpdateTime": 0}]})"));
+  ASSERT_TRUE(bed_.Push("WealthComeStartNotify",
+                        R"({"isInit": true, "infoList": [{"Day": 1, "PosList": [0, 1], "infoList": [], "UpdateTime": 0}]})"));
+  ASSERT_TRUE(
+      bed_.Push("WealthNotify", R"({"Round": 1, "ActivityID": 1017, "Turn": 3, "Score": 5, "DrawList": [], "isInit": true})"));
   ASSERT_TRUE(bed_.Push("WealthBuildBuyNotify", R"({"isInit": true, "infoList": [{"ID": 1, "Count": 0, "Index": 1}]})"));
 
   ASSERT_TRUE(bed_.LogIn());

@@ -7,9 +7,9 @@
 #include "activity/travel/BoardWidgets.h"
 #include "config/ActivityWealthBuildingTable.h"
 #include "config/ActivityWealthRoundTable.h"
-#include "net/ServerTimeHelper.h"
 #include "core/Log.h"
 #include "home/DialogByName.h"
+#include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
 #include "platform/uitk/GTween.h"
@@ -50,7 +50,7 @@ void OpenChoiSanDauInfo(const std::string& dialog, const ActParam& actParam, std
     }
     f(*view);
   }(dialog, actParam, std::move(show))
-      .Forget();
+                                                                                           .Forget();
 }
 
 platform::Vector2 LocalCentre(const platform::GObject& obj) {
@@ -161,7 +161,8 @@ void ChoiSanDauGrid::SetConstruct(std::int32_t state) {
   const std::string key = dg::EffectKey(_data->ID, _data->Level, _data->EndTime);
   const std::int32_t played = player::UserLocalStorageHelper::GetInt(key, 0);
   if (state == 2) {
-    const std::int32_t previous = player::UserLocalStorageHelper::GetInt(dg::EffectKey(_data->ID, _data->Level - 1, _data->EndTime), 0);
+    const std::int32_t previous =
+        player::UserLocalStorageHelper::GetInt(dg::EffectKey(_data->ID, _data->Level - 1, _data->EndTime), 0);
     if (played == 0) {
       if (previous == 1) {
         dg::PlayFor(_hechengwancheng, kEffectTime, _hechengwanchengPlays);
@@ -216,14 +217,16 @@ void ChoiSanDauGrid::ShowDetail() {
   const config::ActivityWealthBuilding* table = Table();
   if (isBuilding || isFree || !table || !_data) return;
   const pbproto::WealthBuildingInfo data = *_data;
-  OpenChoiSanDauInfo("ActChoiSanDetailsDialog", _actParam, [data, table](IChoiSanDauInfoView& v) { v.ShowBuildingInfo(data, table); });
+  OpenChoiSanDauInfo("ActChoiSanDetailsDialog", _actParam,
+                     [data, table](IChoiSanDauInfoView& v) { v.ShowBuildingInfo(data, table); });
 }
 
 void ChoiSanDauGrid::ClickQuick() {
   const config::ActivityWealthBuilding* table = Table();
   if (!isBuilding || !table || !_data) return;
   const pbproto::WealthBuildingInfo data = *_data;
-  OpenChoiSanDauInfo("ActChoiSanQuickBuildDialog", _actParam, [data, table](IChoiSanDauInfoView& v) { v.ShowBuildingInfo(data, table); });
+  OpenChoiSanDauInfo("ActChoiSanQuickBuildDialog", _actParam,
+                     [data, table](IChoiSanDauInfoView& v) { v.ShowBuildingInfo(data, table); });
 }
 
 platform::Vector2 ChoiSanDauGrid::ReferencePoint(const platform::GObject* ancestor) const {

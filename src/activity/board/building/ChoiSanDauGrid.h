@@ -61,8 +61,7 @@ class IChoiSanDauInfoView {
 
 // Opens the named screen with the page argument and hands it the building (nothing when the row
 // or the class is missing: logged).
-void OpenChoiSanDauInfo(const std::string& dialog, const ActParam& actParam,
-                        std::function<void(IChoiSanDauInfoView&)> show);
+void OpenChoiSanDauInfo(const std::string& dialog, const ActParam& actParam, std::function<void(IChoiSanDauInfoView&)> show);
 
 // Where `obj`'s centre lies in `ancestor`'s coordinates, and an object's own centre (half its
 // size, or relative to its pivot when the pivot is its anchor).

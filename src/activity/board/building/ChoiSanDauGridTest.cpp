@@ -11,8 +11,8 @@
 #include "activity/board/building/ChoiSanDauGrid.h"
 #include "activity/board/dice/MillionaireHero.h"
 #include "activity/testing/BuildingBoardBed.h"
-#include "config/ActivityWealthBuildingTable.h"
 #include "activity/travel/BoardWidgets.h"
+#include "config/ActivityWealthBuildingTable.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/UITextHelper.h"
@@ -51,7 +51,8 @@ class ChoiSanDauGridTest : public ::testing::Test {
   static int Page(const platform::Controller* c) { return c->SelectedIndex(); }
   int Tips() const {
     int n = 0;
-    for (int i = 0; i < walk_.root->NumChildren(); ++i) n += dynamic_cast<MillionaireEventTip*>(walk_.root->GetChildAt(i)) != nullptr;
+    for (int i = 0; i < walk_.root->NumChildren(); ++i)
+      n += dynamic_cast<MillionaireEventTip*>(walk_.root->GetChildAt(i)) != nullptr;
     return n;
   }
   // Frames of `dt` until the god stands still (at most 100).
@@ -96,7 +97,8 @@ TEST_F(ChoiSanDauGridTest, ACellShowsItsBuildingItsIncomeWithNeighboursAndWhatIt
   building._quick->FireClick();
   farm._drag->FireClick();
   farm._quick->FireClick();  // built: no quick build
-  ASSERT_TRUE(bed_.Bed().Loop().StepUntil([&] { return bed_.Stand("ActChoiSanDetailsDialog") && bed_.Stand("ActChoiSanQuickBuildDialog"); }));
+  ASSERT_TRUE(bed_.Bed().Loop().StepUntil(
+      [&] { return bed_.Stand("ActChoiSanDetailsDialog") && bed_.Stand("ActChoiSanQuickBuildDialog"); }));
   bed_.Bed().Loop().StepFrames(2);
   EXPECT_EQ(bed_.Stand("ActChoiSanDetailsDialog")->shown, std::vector<std::int32_t>{1});
   EXPECT_EQ(bed_.Stand("ActChoiSanQuickBuildDialog")->shown, std::vector<std::int32_t>{10001});
@@ -113,11 +115,12 @@ TEST_F(ChoiSanDauGridTest, ABadgeOrTapAfterAReloadOfTheBuildingTableReadsTheNewR
   bed_.Buildings(BuildingBoardBed::Building(1, 7, 1) + "," + BuildingBoardBed::Building(2, 8, 1));
   ShowBoard();
   ASSERT_EQ(Cell(1)._iconNum->Text(), player::UITextHelper::GetMoney(std::int64_t{100}));
-  bed_.Bed().Nested(BuildingBoardBed::kSeason, &config::ActivitySeason::ActivityWealthBuildingTable,
-                    "ID,BuildingID,Name,Level,Produce,Add,Add2,WealthScore,TurnRate,BuyScore,Sold,QuaId,Icon,UnlockDay,BuildTime\n"
-                    "int32,int32,string,int32,int32,float,float,float,float,List<int32>,List<int32>,int32,string,int32,int32\n"
-                    "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
-                    "1,7,Farm,1,300,0,0,0,0,\"5001,10\",\"5001,5\",1,farm1,1,60\n");
+  bed_.Bed().Nested(
+      BuildingBoardBed::kSeason, &config::ActivitySeason::ActivityWealthBuildingTable,
+      "ID,BuildingID,Name,Level,Produce,Add,Add2,WealthScore,TurnRate,BuyScore,Sold,QuaId,Icon,UnlockDay,BuildTime\n"
+      "int32,int32,string,int32,int32,float,float,float,float,List<int32>,List<int32>,int32,string,int32,int32\n"
+      "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n,,,,,,,,,,,,,,\n"
+      "1,7,Farm,1,300,0,0,0,0,\"5001,10\",\"5001,5\",1,farm1,1,60\n");
   Cell(1).SetPriceNum();
   EXPECT_EQ(Cell(1)._iconNum->Text(), player::UITextHelper::GetMoney(std::int64_t{300}));
   EXPECT_FALSE(Cell(2).CheckCanDrag(true)) << "the mill's row is gone";
@@ -206,7 +209,7 @@ TEST_F(ChoiSanDauGridTest, AWalkOverEmptyCellsVisitsThemAllAndEndsWithoutTipsOrE
 
 TEST_F(ChoiSanDauGridTest, ARouteTooShortTooLongOrOffTheBoardIsNotWalked) {
   const std::vector<std::vector<std::int32_t>> routes = {
-      {}, {0}, {0, 1, 2, 3, 10003, 10002, 10001, 10000, 20000, 20001, 20002, 20003, 30003, 30002, 30001, 30000, 20000},
+      {},     {0},     {0, 1, 2, 3, 10003, 10002, 10001, 10000, 20000, 20001, 20002, 20003, 30003, 30002, 30001, 30000, 20000},
       {0, 4}, {0, -1}, {30000, 40000}};
   for (const auto& route : routes) {
     pbproto::WealthComeInfo come;

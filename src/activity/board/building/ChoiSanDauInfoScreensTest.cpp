@@ -67,8 +67,9 @@ class ChoiSanDauInfoScreensTest : public ::testing::Test {
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1017_ChoiSanDauInfo.json"));
     ConfirmBox::Clear();
     player::PlayerTestBed::LoadTexts("AutoBattleSeconds,{0} s\nDiamondReturnDate,{0}/{1}\nChoiSanDauTitle,Day {0} round {1}\n");
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n"
-                                                       "5001,1,ui://Icons/coin\n5002,1,ui://Icons/point\n6001,1,ui://Icons/card\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n"
+                        "5001,1,ui://Icons/coin\n5002,1,ui://Icons/point\n6001,1,ui://Icons/card\n");
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n41,1017,3\n");
     // Kind 7 (three levels) unlocks on day 3, kind 8 (one level) at once; rows of kind 7 are not
     // all together, so the handbook groups them by kind in order of first appearance.
@@ -90,7 +91,10 @@ class ChoiSanDauInfoScreensTest : public ::testing::Test {
     ASSERT_TRUE(bed_.LogIn());
     ActivityTemplateData::ActivitySeasonId = kSeason;
     bed_.SetNow(kStart + 3600);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = kSeason, .ActivityID = 1017, .Turn = 3, .StartTime = static_cast<std::uint32_t>(kStart),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = kSeason,
+                                   .ActivityID = 1017,
+                                   .Turn = 3,
+                                   .StartTime = static_cast<std::uint32_t>(kStart),
                                    .EndTime = static_cast<std::uint32_t>(kStart + 7 * 86400),
                                    .ClosedTime = static_cast<std::uint32_t>(kStart + 8 * 86400)}},
                                  true));
@@ -109,15 +113,15 @@ class ChoiSanDauInfoScreensTest : public ::testing::Test {
   void Board(const std::vector<std::array<std::int64_t, 5>>& cells) {
     std::string list;
     for (const auto& c : cells) {
-      list += std::string(list.empty() ? "" : ", ") + R"({"Pos": )" + std::to_string(c[0]) + R"(, "ID": )" + std::to_string(c[1]) +
-              R"(, "Level": )" + std::to_string(c[2]) + R"(, "EndTime": )" + std::to_string(c[3]) + R"(, "Round": )" +
-              std::to_string(c[4]) + "}";
+      list += std::string(list.empty() ? "" : ", ") + R"({"Pos": )" + std::to_string(c[0]) + R"(, "ID": )" +
+              std::to_string(c[1]) + R"(, "Level": )" + std::to_string(c[2]) + R"(, "EndTime": )" + std::to_string(c[3]) +
+              R"(, "Round": )" + std::to_string(c[4]) + "}";
     }
     ASSERT_TRUE(bed_.Deliver("WealthBuildingNotify", R"({"isInit": true, "delList": [], "infoList": [)" + list + "]}"));
   }
   void HoldCards(long long n) {
-    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "q", "ItemID": 6001, "Num": )" + std::to_string(n) +
-                                               R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "q", "ItemID": 6001, "Num": )" +
+                                               std::to_string(n) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
   static const config::ActivityWealthBuilding* Level(std::int32_t kind, std::int32_t level) {
     std::int32_t max = 0;
@@ -130,7 +134,9 @@ class ChoiSanDauInfoScreensTest : public ::testing::Test {
     return task.IsCompleted() ? task.Result() : nullptr;
   }
   std::vector<pbproto::WealthRequest> Requests() { return bed_.Sent<pbproto::WealthRequest>("WealthRequest"); }
-  static platform::GComponent* Row(platform::GList* list, int i) { return dynamic_cast<platform::GComponent*>(list->GetChildAt(i)); }
+  static platform::GComponent* Row(platform::GList* list, int i) {
+    return dynamic_cast<platform::GComponent*>(list->GetChildAt(i));
+  }
   static std::string Text(platform::GComponent* row, const char* child) {
     auto* t = dynamic_cast<platform::GTextField*>(row->GetChild(child));
     return t ? t->Text() : "<none>";
@@ -162,7 +168,8 @@ TEST_F(ChoiSanDauInfoScreensTest, TheDetailsShowABoardBuildingsBonusAndAShopOffe
     int state;
     const char* icon;
   };
-  const Want board[] = {{"Rounds", "2", "", 0, ""}, {"Income", "10", "+13", 1, "ui://Icons/point"}, {"Price", "30", "", 0, "ui://Icons/coin"}};
+  const Want board[] = {
+      {"Rounds", "2", "", 0, ""}, {"Income", "10", "+13", 1, "ui://Icons/point"}, {"Price", "30", "", 0, "ui://Icons/coin"}};
   for (int i = 0; i < 3; ++i) {
     platform::GComponent* row = Row(details->_list, i);
     EXPECT_EQ(Text(row, "title"), board[i].title);

@@ -1,10 +1,10 @@
 #include "activity/board/building/ChoiSanDauViewParts.h"
 
+#include "activity/ActivityTemplateHelper.h"
 #include "activity/board/building/ChoiSanDauData.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
 #include "data/TableHelper.h"
-#include "activity/ActivityTemplateHelper.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GObject.h"
 

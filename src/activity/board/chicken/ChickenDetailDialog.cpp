@@ -122,9 +122,10 @@ void ChickenViewHelper::GrowReq(std::int32_t index) {
     d::SendChoice(index, start, id);
     return;
   }
-  ui::UIHelper::ShowMsgDialog(d::Tip(config::SystemTipID::CommonTip),
-                              player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ItemSpeedTip), overshoot),
-                              [index, start, id] { d::SendChoice(index, start, id); })
+  ui::UIHelper::ShowMsgDialog(
+      d::Tip(config::SystemTipID::CommonTip),
+      player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ItemSpeedTip), overshoot),
+      [index, start, id] { d::SendChoice(index, start, id); })
       .Forget();
 }
 
@@ -176,7 +177,8 @@ void ChickenSpeedItem::SetSelect(bool isSelect) { platform::uitk::SelectPage(_se
 
 void ChickenSpeedItem::ClickItem() {
   if (_itemNum < 1) {
-    if (core::GameAgentBase* agent = core::GameAgentBase::Default()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, _itemId, 0).Forget();
+    if (core::GameAgentBase* agent = core::GameAgentBase::Default())
+      item::SystemJumpHelper::OpenItemSourceDialog(*agent, _itemId, 0).Forget();
     return;
   }
   if (_info && ChickenViewHelper::IsMaxSpeedTime(_info->StartTime, _info->ID)) {
@@ -280,9 +282,7 @@ void ChickenDetailDialog::OnUpdate() {
   RefreshBars();
 }
 
-void ChickenDetailDialog::OnClickMask() {
-  CloseAndRedrawFarm();
-}
+void ChickenDetailDialog::OnClickMask() { CloseAndRedrawFarm(); }
 
 void ChickenDetailDialog::CloseAndRedrawFarm() {
   ui::UIHelper::CloseDialog(detail_ChickenDetailDialog::kDialog);
@@ -318,7 +318,9 @@ void ChickenDetailDialog::Show() {
     if (_model) _model->ResetState();
     _preType = pbproto::ChickenStateType::ChickenStateMature;
   }
-  if (_model) ui::UIHelper::LoadSpineModel(_model, kind.ShowModel, ChickenViewHelper::GetModesScale(_info->ID, _info->state), {}, {}).Forget();
+  if (_model)
+    ui::UIHelper::LoadSpineModel(_model, kind.ShowModel, ChickenViewHelper::GetModesScale(_info->ID, _info->state), {}, {})
+        .Forget();
   if (_list) _list->SetNumItems(static_cast<int>(_speedUpItem.size()));
   const std::int64_t end = ChickenViewHelper::GetTime(_info->StartTime, _info->ID);
   if (_time && end > net::ServerTimeHelper::unixTime()) _time->SetEndTime(end, {});
@@ -392,9 +394,9 @@ void ChickenDetailDialog::ClickSold() {
                                         row ? row->Name : std::string(), price);
   }
   const std::int32_t slot = _index;
-  ui::UIHelper::ShowMsgDialog(d::Tip(config::SystemTipID::CommonTip), text,
-                              [slot] { ChickenPlayHelper::ChickenReq(pbproto::ChickenReqType::ChickenReqSold, slot, 0); })
-      .Forget();
+  ui::UIHelper::ShowMsgDialog(d::Tip(config::SystemTipID::CommonTip), text, [slot] {
+    ChickenPlayHelper::ChickenReq(pbproto::ChickenReqType::ChickenReqSold, slot, 0);
+  }).Forget();
   CloseAndRedrawFarm();
 }
 

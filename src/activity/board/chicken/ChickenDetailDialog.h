@@ -17,8 +17,8 @@
 #include "platform/tasks/Task.h"
 #include "platform/uitk/GBasicControls.h"
 #include "ui/UIControlBinding.h"
-#include "ui/UIDialogManager.h"
 #include "ui/UIDialog.h"
+#include "ui/UIDialogManager.h"
 
 namespace config {
 class ActivityChicken;

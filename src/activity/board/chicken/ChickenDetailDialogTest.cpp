@@ -69,14 +69,17 @@ class ChickenDetailDialogTest : public ::testing::Test {
         "ChickenSoldNoEnough,Last pair of {0}\nChickenSoldTip,Sell {0} for {2} {1}\nChickenOverviewDoc,{0}:{1}\n";
     player::PlayerTestBed::LoadTexts(texts);
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n61,1006,1\n");
-    bed_.NestedShared(61, &config::ActivitySeason::ActivityParameterTable,
-                "sName,sValue\nstring,string\na,b\n,\nMaxChickenCount,3\nChickenSpeedUpId,\"801,802\"\nMoneyList,\"900\"\n");
-    bed_.NestedShared(61, &config::ActivitySeason::ActivityChickenTable,
-                "ID,Name,GrowTime,SoldPrice,Scale,Desc,Icon,ShowModel\nint32,string,int32,List<int32>,List<float>,string,string,string\n"
-                "a,b,c,d,e,f,g,h\n,,,,,,,\n1,Hen,30,\"900,40\",\"0.5,1.5\",,ui://icons/hen,Spine/Hen\n"
-                "2,Rooster,60,\"900,70\",\"0.8\",Proud,ui://icons/rooster,Spine/Rooster\n");
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Value1,Name\nint32,int32,int32,string\na,b,c,d\n,,,\n"
-                                                      "801,1,10,Clock\n802,1,60,Hourglass\n900,1,0,Egg coin\n");
+    bed_.NestedShared(
+        61, &config::ActivitySeason::ActivityParameterTable,
+        "sName,sValue\nstring,string\na,b\n,\nMaxChickenCount,3\nChickenSpeedUpId,\"801,802\"\nMoneyList,\"900\"\n");
+    bed_.NestedShared(
+        61, &config::ActivitySeason::ActivityChickenTable,
+        "ID,Name,GrowTime,SoldPrice,Scale,Desc,Icon,ShowModel\nint32,string,int32,List<int32>,List<float>,string,string,string\n"
+        "a,b,c,d,e,f,g,h\n,,,,,,,\n1,Hen,30,\"900,40\",\"0.5,1.5\",,ui://icons/hen,Spine/Hen\n"
+        "2,Rooster,60,\"900,70\",\"0.8\",Proud,ui://icons/rooster,Spine/Rooster\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,Value1,Name\nint32,int32,int32,string\na,b,c,d\n,,,\n"
+                        "801,1,10,Clock\n802,1,60,Hourglass\n900,1,0,Egg coin\n");
     bed_.Agent().Get<ChickenPlayData>();
     ASSERT_TRUE(bed_.LogIn());
     ActivityTemplateData::ActivitySeasonId = 61;
@@ -97,14 +100,15 @@ class ChickenDetailDialogTest : public ::testing::Test {
   void Hold(const std::vector<std::pair<int, int>>& items) {
     std::string list;
     for (const auto& [id, num] : items) {
-      list += (list.empty() ? "" : ", ") + std::string(R"({"ItemUid": "u)") + std::to_string(id) + R"(", "ItemID": )" + std::to_string(id) +
-              R"(, "Num": )" + std::to_string(num) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0})";
+      list += (list.empty() ? "" : ", ") + std::string(R"({"ItemUid": "u)") + std::to_string(id) + R"(", "ItemID": )" +
+              std::to_string(id) + R"(, "Num": )" + std::to_string(num) +
+              R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0})";
     }
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [)" + list + "]}"));
   }
   static std::string Chicken(int index, int id, int state, long long start) {
-    return R"({"Index": )" + std::to_string(index) + R"(, "ID": )" + std::to_string(id) + R"(, "StartTime": )" + std::to_string(start) +
-           R"(, "state": )" + (state ? "\"ChickenStateMature\"" : "\"ChickenStateGrow\"") + "}";
+    return R"({"Index": )" + std::to_string(index) + R"(, "ID": )" + std::to_string(id) + R"(, "StartTime": )" +
+           std::to_string(start) + R"(, "state": )" + (state ? "\"ChickenStateMature\"" : "\"ChickenStateGrow\"") + "}";
   }
   void Farm(const std::string& list) {
     ASSERT_TRUE(bed_.Deliver("ChickenNotify", R"({"IsInit": true, "infoList": [)" + list + "]}"));
@@ -278,7 +282,8 @@ TEST_F(ChickenDetailDialogTest, SellingWarnsForTheLastPairAndSendsOnOk) {
   };
   const std::vector<Case> cases = {
       {Chicken(0, 1, 1, kNow - 3600) + ", " + Chicken(1, 1, 1, kNow - 3600), 0, "Last pair of Hen"},
-      {Chicken(0, 1, 1, kNow - 3600) + ", " + Chicken(1, 1, 1, kNow - 3600) + ", " + Chicken(2, 1, 1, kNow - 3600), 2, "Sell Hen for 40 Egg coin"},
+      {Chicken(0, 1, 1, kNow - 3600) + ", " + Chicken(1, 1, 1, kNow - 3600) + ", " + Chicken(2, 1, 1, kNow - 3600), 2,
+       "Sell Hen for 40 Egg coin"},
       {Chicken(0, 2, 1, kNow - 7200) + ", " + Chicken(1, 2, 1, kNow - 7200), 1, "Sell Rooster for 70 Egg coin"},
   };
   for (const Case& c : cases) {
@@ -308,8 +313,9 @@ TEST_F(ChickenDetailDialogTest, SellingWarnsForTheLastPairAndSendsOnOk) {
 // The season's chicken table loaded again while the screen shows: the sell tap asks with the new
 // load's price, and a tap on a kind the reload took away does nothing.
 TEST_F(ChickenDetailDialogTest, ASellTapAfterAReloadOfTheChickenTableReadsTheNewRow) {
-  const std::string cols = "ID,Name,GrowTime,SoldPrice,Scale,Desc,Icon,ShowModel\nint32,string,int32,List<int32>,List<float>,string,string,string\n"
-                           "a,b,c,d,e,f,g,h\n,,,,,,,\n";
+  const std::string cols =
+      "ID,Name,GrowTime,SoldPrice,Scale,Desc,Icon,ShowModel\nint32,string,int32,List<int32>,List<float>,string,string,string\n"
+      "a,b,c,d,e,f,g,h\n,,,,,,,\n";
   const std::string rooster = "2,Rooster,60,\"900,70\",\"0.8\",Proud,ui://icons/rooster,Spine/Rooster\n";
   Farm(Chicken(0, 1, 1, kNow - 3600) + ", " + Chicken(1, 1, 1, kNow - 3600) + ", " + Chicken(2, 1, 1, kNow - 3600));
   ConfirmBox::contents.clear();

@@ -9,6 +9,7 @@
 #include "config/ActivityChickenTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
+#include "config/ActivitySeasonTable.h"
 #include "config/ItemTable.h"
 #include "config/SystemTipID.h"
 #include "config/activity_params/Boards.h"
@@ -17,7 +18,6 @@
 #include "core/Log.h"
 #include "core/ServerNumber.h"
 #include "data/TableHelper.h"
-#include "config/ActivitySeasonTable.h"
 #include "item/ItemHelper.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
@@ -26,10 +26,9 @@
 namespace activity {
 
 void ChickenPlayData::OnChickenNotify(const pbproto::ChickenNotify& notify) {
-  core::GameDataNodeHelper::AddOrUpdate(ChickenInfos, notify.infoList, notify.IsInit,
-                                        [](const pbproto::ChickenInfo& held, const pbproto::ChickenInfo& in) {
-                                          return held.Index == in.Index;
-                                        });
+  core::GameDataNodeHelper::AddOrUpdate(
+      ChickenInfos, notify.infoList, notify.IsInit,
+      [](const pbproto::ChickenInfo& held, const pbproto::ChickenInfo& in) { return held.Index == in.Index; });
   if (!notify.DelList.empty()) {
     std::erase_if(ChickenInfos, [&](const pbproto::ChickenInfo& c) {
       return std::find(notify.DelList.begin(), notify.DelList.end(), c.Index) != notify.DelList.end();
@@ -147,7 +146,9 @@ std::vector<pbproto::GroupItem> ChickenPlayHelper::AutoSpeedUp(std::int64_t rese
     const std::int64_t dur = static_cast<std::int64_t>(row->Value1) * 60;
     if (R < dur) continue;
     const std::int64_t extra = n >= 1 ? ref : 0;
-    const std::int64_t k = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(static_cast<float>(core::ServerNumber::HeldSum(R, extra)) / static_cast<float>(dur))));
+    const std::int64_t k =
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(static_cast<float>(core::ServerNumber::HeldSum(R, extra)) /
+                                                                       static_cast<float>(dur))));
     const std::int64_t take = std::min(k, d::Owned(L[n]));
     result.push_back(d::Group(L[n], static_cast<std::int32_t>(take)));
     R -= take * dur;
@@ -157,7 +158,8 @@ std::vector<pbproto::GroupItem> ChickenPlayHelper::AutoSpeedUp(std::int64_t rese
       const config::Item* row = d::ItemRow(L[n]);
       if (!usable(row, R)) continue;
       const std::int64_t dur = static_cast<std::int64_t>(row->Value1) * 60;
-      const std::int64_t k = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(static_cast<float>(R) / static_cast<float>(dur))));
+      const std::int64_t k =
+          std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(static_cast<float>(R) / static_cast<float>(dur))));
       auto entry = std::find_if(result.begin(), result.end(), [&](const pbproto::GroupItem& g) { return g.ItemID == L[n]; });
       const std::int64_t already = entry == result.end() ? 0 : entry->ItemNum;
       const std::int64_t take = std::min(k, d::Owned(L[n]) - already);
@@ -246,8 +248,8 @@ std::string ChickenViewHelper::GetDes(std::int32_t id) {
     const config::ActivityChicken* kind = detail_ChickenPlayData::Kind(row->Showrate[i]);
     const std::string name = kind ? kind->Name : std::string();
     // The tip is table text: the formatter writes a broken placeholder as it is, never fails.
-    const std::string text =
-        player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChickenOverviewDoc), row->Showrate[i + 1], name);
+    const std::string text = player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChickenOverviewDoc),
+                                                          row->Showrate[i + 1], name);
     if (!builder.empty()) builder += ",";
     builder += text;
   }
@@ -259,7 +261,8 @@ platform::Task<bool> ChickenViewHelper::LoadSeasonTables() {
     platform::Task<> table = data::TableHelper::LoadTable<config::ActivitySeasonTable>();
     co_await std::move(table);
   }
-  auto* season = const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(ActivityTemplateData::ActivitySeasonId));
+  auto* season =
+      const_cast<config::ActivitySeason*>(config::ActivitySeasonTable::Instance().Get(ActivityTemplateData::ActivitySeasonId));
   if (season) {
     platform::Task<> nests = data::TableHelper::LoadNests(season, false);
     co_await std::move(nests);

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/GameDataNode.h"
-#include "platform/tasks/Task.h"
 #include "net/messages/chicken.pb.h"
+#include "platform/tasks/Task.h"
 
 namespace activity {
 

@@ -51,18 +51,19 @@ class ChickenPlayDataTest : public ::testing::Test {
   void Hold(const std::vector<std::pair<int, int>>& items) {
     std::string list;
     for (const auto& [id, num] : items) {
-      list += (list.empty() ? "" : ", ") + std::string(R"({"ItemUid": "u)") + std::to_string(id) + R"(", "ItemID": )" + std::to_string(id) +
-              R"(, "Num": )" + std::to_string(num) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0})";
+      list += (list.empty() ? "" : ", ") + std::string(R"({"ItemUid": "u)") + std::to_string(id) + R"(", "ItemID": )" +
+              std::to_string(id) + R"(, "Num": )" + std::to_string(num) +
+              R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0})";
     }
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [)" + list + "]}"));
   }
   static std::string Chicken(int index, int id, int state, long long start = kNow) {
-    return R"({"Index": )" + std::to_string(index) + R"(, "ID": )" + std::to_string(id) + R"(, "StartTime": )" + std::to_string(start) +
-           R"(, "state": )" + (state ? "\"ChickenStateMature\"" : "\"ChickenStateGrow\"") + "}";
+    return R"({"Index": )" + std::to_string(index) + R"(, "ID": )" + std::to_string(id) + R"(, "StartTime": )" +
+           std::to_string(start) + R"(, "state": )" + (state ? "\"ChickenStateMature\"" : "\"ChickenStateGrow\"") + "}";
   }
   void Farm(const std::string& list, bool init = true, const std::string& del = "") {
-    ASSERT_TRUE(bed_.Deliver("ChickenNotify", R"({"IsInit": )" + std::string(init ? "true" : "false") + R"(, "infoList": [)" + list + "]" +
-                                                  (del.empty() ? "" : R"(, "DelList": [)" + del + "]") + "}"));
+    ASSERT_TRUE(bed_.Deliver("ChickenNotify", R"({"IsInit": )" + std::string(init ? "true" : "false") + R"(, "infoList": [)" +
+                                                  list + "]" + (del.empty() ? "" : R"(, "DelList": [)" + del + "]") + "}"));
   }
   std::vector<int> Slots() {
     std::vector<int> out;
@@ -144,8 +145,10 @@ TEST_F(ChickenPlayDataTest, TheAutomaticChoiceOfSpeedUpItems) {
            {"a longer item replaces a run of short ones", 115 * 60, {{801, 30}, {802, 9}}, {{802, 2}}},
            {"nothing owned: entries of 0", 115 * 60, {}, {{802, 0}, {801, 0}}},
            {"too few hour items: the short ones fill the rest", 125 * 60, {{801, 30}, {802, 1}}, {{802, 1}, {801, 13}}},
-           {"an end at the top of the int64: everything owned", std::numeric_limits<long long>::max() - kNow,
-            {{801, 9}, {802, 9}}, {{802, 9}, {801, 9}}},
+           {"an end at the top of the int64: everything owned",
+            std::numeric_limits<long long>::max() - kNow,
+            {{801, 9}, {802, 9}},
+            {{802, 9}, {801, 9}}},
        }) {
     Hold(c.held);
     EXPECT_EQ(Pairs(ChickenPlayHelper::AutoSpeedUp(kNow + c.left)), c.chosen) << c.what;
@@ -184,7 +187,8 @@ TEST_F(ChickenPlayDataTest, RequestsReachTheServerAndItsPushesLand) {
   EXPECT_EQ(buys[0].prama1(), 1);
   const std::vector<pbproto::GroupItem> items = ChickenPlayHelper::AutoSpeedUp(kNow + 10 * 60);
   ChickenPlayHelper::GrowReq(0, &items);
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return ChickenPlayHelper::GetChickenInfo(0)->state == pbproto::ChickenStateType::ChickenStateMature; }));
+  ASSERT_TRUE(bed_.Loop().StepUntil(
+      [&] { return ChickenPlayHelper::GetChickenInfo(0)->state == pbproto::ChickenStateType::ChickenStateMature; }));
   ChickenPlayHelper::GrowReq(0, nullptr);
   bed_.Loop().StepFrames(2);
   const auto grows = bed_.Sent<pbproto::ChickenGrowRequest>("ChickenGrowRequest");

@@ -123,7 +123,8 @@ void ChickenPlayItem::RefreshModel() {
   }
   _preType = _info->state;
   if (_chickenModel) {
-    ui::UIHelper::LoadSpineModel(_chickenModel, _data->ShowModel, ChickenViewHelper::GetModesScale(_info->ID, _info->state), {}, {"walk"})
+    ui::UIHelper::LoadSpineModel(_chickenModel, _data->ShowModel, ChickenViewHelper::GetModesScale(_info->ID, _info->state), {},
+                                 {"walk"})
         .Forget();
   }
 }
@@ -257,7 +258,8 @@ void ChickenPlayDialog::Show() {
     const auto slot = static_cast<std::int32_t>(k);
     if (std::find(_ids.begin(), _ids.end(), slot) != _ids.end()) {
       item->Assign(slot);
-      if (_leftTop && _rightBottom) item->SetBox(platform::Vector4{_rightBottom->X(), _leftTop->X(), _rightBottom->Y(), _leftTop->Y()});
+      if (_leftTop && _rightBottom)
+        item->SetBox(platform::Vector4{_rightBottom->X(), _leftTop->X(), _rightBottom->Y(), _leftTop->Y()});
     } else {
       item->Assign(-1);
     }
@@ -266,12 +268,14 @@ void ChickenPlayDialog::Show() {
   const config::ActivityParameterTable* params = season ? season->ActivityParameterTable() : nullptr;
   if (_leaveNum) {
     _leaveNum->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::ChickenNumTip),
-                                                    static_cast<std::int32_t>(_ids.size()), params ? params->Boards().MaxChickenCount : 3));
+                                                    static_cast<std::int32_t>(_ids.size()),
+                                                    params ? params->Boards().MaxChickenCount : 3));
   }
   platform::uitk::SelectPage(_state, _ids.empty() ? 1 : 0);
   if (_totalTime) {
     const std::int32_t seasonId = ActivityTemplateData::ActivitySeasonId;
-    _totalTime->SetEndTime(ActivityTemplateHelper::GetCurrentTime(seasonId), [seasonId] { ActivityTemplateHelper::CloseAllDialog(seasonId); });
+    _totalTime->SetEndTime(ActivityTemplateHelper::GetCurrentTime(seasonId),
+                           [seasonId] { ActivityTemplateHelper::CloseAllDialog(seasonId); });
   }
 }
 

@@ -23,14 +23,14 @@
 namespace config {
 class ActivityChicken;
 class ActivityParameterTable;
-}
+}  // namespace config
 namespace platform {
 class Controller;
 }
 namespace widget {
 class ButtonWithRedDot;
 class TimeFieldCountDown;
-}
+}  // namespace widget
 
 namespace activity {
 

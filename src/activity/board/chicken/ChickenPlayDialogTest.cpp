@@ -50,14 +50,18 @@ class ChickenPlayDialogTest : public ::testing::Test {
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1006_ChickenDetail.json"));
     player::PlayerTestBed::LoadTexts("ChickenNumTip,{0}/{1}\n");
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n61,1006,1\n");
-    bed_.Nested(61, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nMaxChickenCount,3\nMoveSpeed,100\n");
+    bed_.Nested(61, &config::ActivitySeason::ActivityParameterTable,
+                "sName,sValue\nstring,string\na,b\n,\nMaxChickenCount,3\nMoveSpeed,100\n");
     bed_.Nested(61, &config::ActivitySeason::ActivityChickenTable,
-                "ID,Name,GrowTime,Scale,ShowModel\nint32,string,int32,List<float>,string\na,b,c,d,e\n,,,,\n1,Hen,30,\"0.5,1.5\",Spine/Hen\n");
+                "ID,Name,GrowTime,Scale,ShowModel\nint32,string,int32,List<float>,string\na,b,c,d,e\n,,,,\n1,Hen,30,\"0.5,1.5\","
+                "Spine/Hen\n");
     bed_.Agent().Get<ChickenPlayData>();
     ASSERT_TRUE(bed_.LogIn());
     ActivityTemplateData::ActivitySeasonId = 61;
     bed_.SetNow(kNow);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 61, .ActivityID = 1006, .StartTime = static_cast<std::uint32_t>(kNow - 60),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 61,
+                                   .ActivityID = 1006,
+                                   .StartTime = static_cast<std::uint32_t>(kNow - 60),
                                    .EndTime = static_cast<std::uint32_t>(kNow + 86400),
                                    .ClosedTime = static_cast<std::uint32_t>(kNow + 2 * 86400)}},
                                  true));
@@ -71,7 +75,8 @@ class ChickenPlayDialogTest : public ::testing::Test {
            (state ? "\"ChickenStateMature\"" : "\"ChickenStateGrow\"") + "}";
   }
   void Farm(const std::string& list, bool init = true) {
-    ASSERT_TRUE(bed_.Deliver("ChickenNotify", R"({"IsInit": )" + std::string(init ? "true" : "false") + R"(, "infoList": [)" + list + "]}"));
+    ASSERT_TRUE(bed_.Deliver("ChickenNotify",
+                             R"({"IsInit": )" + std::string(init ? "true" : "false") + R"(, "infoList": [)" + list + "]}"));
   }
   std::shared_ptr<ChickenPlayDialog> Open() {
     auto task = ui::UIHelper::OpenDialog<ChickenPlayDialog>("ChickenPlayDialog");

@@ -91,13 +91,15 @@ void ChickenBuyItem::Assgin(std::int32_t Id) {
   if (_canPay) {
     _onTap = [costId, costNum, icon, kind = Id] {
       [](std::int32_t costId, std::int32_t costNum, std::string icon, std::int32_t kind) -> platform::Task<> {
-        std::shared_ptr<ChickenBuyCommonDialog> dialog = co_await ui::UIHelper::OpenDialog<ChickenBuyCommonDialog>("ChickenBuyCommonDialog");
+        std::shared_ptr<ChickenBuyCommonDialog> dialog =
+            co_await ui::UIHelper::OpenDialog<ChickenBuyCommonDialog>("ChickenBuyCommonDialog");
         if (!dialog) co_return;
         dialog->Assign(costId, costNum, icon, [kind] {
           ChickenPlayHelper::ChickenReq(pbproto::ChickenReqType::ChickenReqBuy, kind, 0);
           ui::UIHelper::CloseDialog("ChickenShopDialog");
         });
-      }(costId, costNum, icon, kind).Forget();
+      }(costId, costNum, icon, kind)
+                                                                                                .Forget();
     };
   } else {
     // The first item, in the order of Cost, that the player holds too few of.
@@ -315,15 +317,17 @@ void ChickenBreedDialog::Show() {
     co_await std::move(wait);
     ui::UIHelper::CloseDialog("ChickenBreedDialog");
     if (ChickenPlayData* data = ChickenPlayHelper::Data()) data->SetDirty();
-  }().Forget();
+  }()
+              .Forget();
 }
 
 // ---- registration ----
 
 std::vector<ui::DialogType> ChickenShopTypes() {
-  return {ui::MakeDialogType<ChickenShopDialog>("ChickenShopDialog"), ui::MakeDialogType<ChickenOverviewDialog>("ChickenOverviewDialog"),
-          ui::MakeDialogType<ChickenBuyCommonDialog>("ChickenBuyCommonDialog"), ui::MakeDialogType<ChickenBreedDialog>("ChickenBreedDialog"),
-          ui::MakeDialogType<ChickenAdDialog>("ChickenAdDialog")};
+  return {ui::MakeDialogType<ChickenShopDialog>("ChickenShopDialog"),
+          ui::MakeDialogType<ChickenOverviewDialog>("ChickenOverviewDialog"),
+          ui::MakeDialogType<ChickenBuyCommonDialog>("ChickenBuyCommonDialog"),
+          ui::MakeDialogType<ChickenBreedDialog>("ChickenBreedDialog"), ui::MakeDialogType<ChickenAdDialog>("ChickenAdDialog")};
 }
 
 void RegisterChickenShopComponents() {

@@ -28,11 +28,11 @@ class ActivityChicken;
 namespace platform {
 class Controller;
 class Transition;
-}
+}  // namespace platform
 namespace widget {
 class MoneyResItem;
 class MoneyResWidget;
-}
+}  // namespace widget
 
 namespace activity {
 

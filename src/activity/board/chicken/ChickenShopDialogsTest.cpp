@@ -32,8 +32,8 @@ namespace activity {
 namespace chicken_shop_dialogs_test {
 
 constexpr std::int64_t kNow = 1750003200;
-constexpr const char* kRows[] = {"ChickenPlayDialog", "ChickenShopDialog", "ChickenOverviewDialog", "ChickenBuyCommonDialog", "ChickenBreedDialog",
-                                 "ChickenAdDialog", "ItemSourceDialog"};
+constexpr const char* kRows[] = {"ChickenPlayDialog",  "ChickenShopDialog", "ChickenOverviewDialog", "ChickenBuyCommonDialog",
+                                 "ChickenBreedDialog", "ChickenAdDialog",   "ItemSourceDialog"};
 
 class ChickenShopDialogsTest : public ::testing::Test {
  protected:
@@ -61,17 +61,19 @@ class ChickenShopDialogsTest : public ::testing::Test {
     Parameters("MoneyList,1002\n");
     // Kind 1 costs 1001 twice (50 and 30), kind 2 40 of 1001, kind 3 10 of 1002.
     Nest(&config::ActivitySeason::ActivityChickenTable,
-                "ID,Name,Cost,GrowTime,SoldPrice,Showrate,Desc,Icon\n"
-                "int32,string,List<int32>,int32,List<int32>,List<int32>,string,string\na,b,c,d,e,f,g,h\n,,,,,,,\n"
-                "1,Hen,\"1001,50,1001,30\",30,\"1002,7\",,A plain hen,ui://Icons/{{hen}}\n"
-                "2,Rooster,\"1001,40\",30,,\"3,60,4,40\",,ui://Icons/rooster\n"
-                "3,Duck,\"1002,10\",30,,,,ui://Icons/duck\n"
-                "4,Goose,\"1002,10\",30,,,,ui://Icons/goose\n");
+         "ID,Name,Cost,GrowTime,SoldPrice,Showrate,Desc,Icon\n"
+         "int32,string,List<int32>,int32,List<int32>,List<int32>,string,string\na,b,c,d,e,f,g,h\n,,,,,,,\n"
+         "1,Hen,\"1001,50,1001,30\",30,\"1002,7\",,A plain hen,ui://Icons/{{hen}}\n"
+         "2,Rooster,\"1001,40\",30,,\"3,60,4,40\",,ui://Icons/rooster\n"
+         "3,Duck,\"1002,10\",30,,,,ui://Icons/duck\n"
+         "4,Goose,\"1002,10\",30,,,,ui://Icons/goose\n");
     bed_.Agent().Get<ChickenPlayData>();
     ASSERT_TRUE(bed_.LogIn());
     ActivityTemplateData::ActivitySeasonId = 61;
     bed_.SetNow(kNow);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 61, .ActivityID = 1006, .StartTime = static_cast<std::uint32_t>(kNow - 60),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 61,
+                                   .ActivityID = 1006,
+                                   .StartTime = static_cast<std::uint32_t>(kNow - 60),
                                    .EndTime = static_cast<std::uint32_t>(kNow + 86400),
                                    .ClosedTime = static_cast<std::uint32_t>(kNow + 2 * 86400)}},
                                  true));
@@ -84,7 +86,7 @@ class ChickenShopDialogsTest : public ::testing::Test {
   }
   void Parameters(const std::string& rows) {
     Nest(&config::ActivitySeason::ActivityParameterTable,
-                "sName,sValue\nstring,string\na,b\n,\nMaxChickenCount,3\nMainChickenId,\"1,2,3\"\n" + rows);
+         "sName,sValue\nstring,string\na,b\n,\nMaxChickenCount,3\nMainChickenId,\"1,2,3\"\n" + rows);
   }
   template <class Table>
   void Nest(Table* (config::ActivitySeasonGen::*table)() const, const std::string& csv) {
@@ -94,7 +96,8 @@ class ChickenShopDialogsTest : public ::testing::Test {
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "c", "ItemID": 1001, "Num": )" +
                                                std::to_string(corn) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0},
                                               {"ItemUid": "e", "ItemID": 1002, "Num": )" +
-                                               std::to_string(eggs) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+                                               std::to_string(eggs) +
+                                               R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
   template <class T>
   std::shared_ptr<T> Open(const char* name) {
@@ -102,7 +105,9 @@ class ChickenShopDialogsTest : public ::testing::Test {
     bed_.Loop().StepUntil([&] { return task.IsCompleted(); });
     return task.IsCompleted() ? task.Result() : nullptr;
   }
-  static ChickenBuyItem* Row(const ChickenShopDialog& shop, int i) { return dynamic_cast<ChickenBuyItem*>(shop._list->GetChildAt(i)); }
+  static ChickenBuyItem* Row(const ChickenShopDialog& shop, int i) {
+    return dynamic_cast<ChickenBuyItem*>(shop._list->GetChildAt(i));
+  }
   static ChickOverviewItem* Row(const ChickenOverviewDialog& view, int i) {
     return dynamic_cast<ChickOverviewItem*>(view._list->GetChildAt(i));
   }
@@ -117,7 +122,8 @@ TEST_F(ChickenShopDialogsTest, TheShopSumsACurrencyListedTwiceAndShowsTheFirstPr
     long long corn, eggs;
     std::vector<bool> affordable;
   };
-  for (const Case& c : {Case{79, 9, {false, true, false}}, Case{80, 10, {true, true, true}}, Case{39, 10, {false, false, true}}}) {
+  for (const Case& c :
+       {Case{79, 9, {false, true, false}}, Case{80, 10, {true, true, true}}, Case{39, 10, {false, false, true}}}) {
     Hold(c.corn, c.eggs);
     auto shop = Open<ChickenShopDialog>("ChickenShopDialog");
     ASSERT_TRUE(shop);
@@ -164,7 +170,8 @@ TEST_F(ChickenShopDialogsTest, AConfirmedPurchaseBuysClosesTheShopAndTheChickArr
   Tap(Row(*shop, 1));
   ASSERT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::ContainsDialog("ChickenBuyCommonDialog"); }));
   bed_.Loop().StepFrames(2);
-  auto confirm = std::dynamic_pointer_cast<ChickenBuyCommonDialog>(ui::UIDialogManager::Instance().GetDialog("ChickenBuyCommonDialog"));
+  auto confirm =
+      std::dynamic_pointer_cast<ChickenBuyCommonDialog>(ui::UIDialogManager::Instance().GetDialog("ChickenBuyCommonDialog"));
   ASSERT_TRUE(confirm);
   EXPECT_EQ(confirm->_itemicon->Url(), "ui://Icons/rooster");
   EXPECT_EQ(confirm->_costId, 1001);

@@ -11,10 +11,13 @@
 namespace activity {
 
 std::vector<ui::DialogType> CookingBoardTypes() {
-  return {ui::MakeDialogType<CuisineMainDialog>("CuisineMainDialog"), ui::MakeDialogType<CuisineMaxShowDialog>("CuisineMaxShowDialog"),
+  return {ui::MakeDialogType<CuisineMainDialog>("CuisineMainDialog"),
+          ui::MakeDialogType<CuisineMaxShowDialog>("CuisineMaxShowDialog"),
           ui::MakeDialogType<CuisineSettlementDialog>("CuisineSettlementDialog"),
-          ui::MakeDialogType<CuisineResultDialog>("CuisineResultDialog"), ui::MakeDialogType<StadiumDialog>("StadiumDialog"),
-          ui::MakeDialogType<CountdownDialog>("CountdownDialog"), ui::MakeDialogType<StadiumPopupsDialog>("StadiumPopupsDialog"),
+          ui::MakeDialogType<CuisineResultDialog>("CuisineResultDialog"),
+          ui::MakeDialogType<StadiumDialog>("StadiumDialog"),
+          ui::MakeDialogType<CountdownDialog>("CountdownDialog"),
+          ui::MakeDialogType<StadiumPopupsDialog>("StadiumPopupsDialog"),
           ui::MakeDialogType<StadiumRecordsDialog>("StadiumRecordsDialog")};
 }
 

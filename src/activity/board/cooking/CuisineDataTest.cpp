@@ -43,8 +43,8 @@ class CuisineDataTest : public ::testing::Test {
                                                R"(, "isInit": )" + (isInit ? "true" : "false") + R"(, "Score": 0})"));
   }
   void SideDishPush(int cost, std::int64_t startTime) {
-    ASSERT_TRUE(bed_.Deliver("SideDishNotify", R"({"InfoList": [], "Cost": )" + std::to_string(cost) +
-                                                   R"(, "StartTime": )" + std::to_string(startTime) + "}"));
+    ASSERT_TRUE(bed_.Deliver("SideDishNotify", R"({"InfoList": [], "Cost": )" + std::to_string(cost) + R"(, "StartTime": )" +
+                                                   std::to_string(startTime) + "}"));
   }
 
   ActivityTestBed bed_;
@@ -143,7 +143,8 @@ TEST_F(CuisineDataTest, TheRedDotCountsARegainedPointUntilTheNextPush) {
 }
 
 TEST_F(CuisineDataTest, CookingThroughTheServer) {
-  ASSERT_TRUE(bed_.Deliver("ActivityCookingNotify", R"({"TplID": 41, "ActivityID": 1041, "Turn": 1, "StartTime": 1750000000, "EndTime": 1750090000})"));
+  ASSERT_TRUE(bed_.Deliver("ActivityCookingNotify",
+                           R"({"TplID": 41, "ActivityID": 1041, "Turn": 1, "StartTime": 1750000000, "EndTime": 1750090000})"));
   ASSERT_TRUE(Data().GetCookingInfo().has_value());
   EXPECT_EQ(Data().GetCookingInfo()->EndTime, 1750090000u);
   CuisineHelper::SendCookingRequest(1041, 1, pbproto::CookingReqType::CookingReqRefreshPower);
@@ -167,7 +168,8 @@ TEST_F(CuisineDataTest, CookingThroughTheServer) {
 }
 
 TEST_F(CuisineDataTest, AGameLoginResetEmptiesTheAccountsState) {
-  ASSERT_TRUE(bed_.Deliver("ActivityCookingNotify", R"({"TplID": 41, "ActivityID": 1041, "Turn": 1, "StartTime": 1, "EndTime": 2})"));
+  ASSERT_TRUE(
+      bed_.Deliver("ActivityCookingNotify", R"({"TplID": 41, "ActivityID": 1041, "Turn": 1, "StartTime": 1, "EndTime": 2})"));
   DishPush(R"({"Uid": "a", "Id": 1, "Score": 10})", 4, true);
   SideDishPush(5, kStart);
   Data().CookingCostRecoverTime = 600;

@@ -165,7 +165,9 @@ void CuisineMainSideDishItem::Assign(const std::optional<pbproto::SideDishInfo>&
 
 void CuisineMainSideDishItem::Refresh() {
   if (!_info) return;
-  if (std::optional<std::string> icon = CuisineHelper::GetSideDishIcon(ActivityTemplateHelper::GetSeasonConfig(_seasonId), _info->Level); icon && !icon->empty() && _icon) {
+  if (std::optional<std::string> icon =
+          CuisineHelper::GetSideDishIcon(ActivityTemplateHelper::GetSeasonConfig(_seasonId), _info->Level);
+      icon && !icon->empty() && _icon) {
     _icon->SetUrl(*icon);
   }
   if (_scoreTex) _scoreTex->SetText(std::to_string(tempScore));
@@ -264,7 +266,8 @@ void CuisineMainDialog::InitComponent() {
       if (!cell || !dishes || index >= dishes->Count()) return;
       const config::ActivityDish& row = dishes->GetRecordAt(index);
       std::int32_t num = 0;
-      if (_dishInfo) num = static_cast<std::int32_t>(std::ranges::count_if(*_dishInfo, [&](const auto& dish) { return dish.Id == row.ID; }));
+      if (_dishInfo)
+        num = static_cast<std::int32_t>(std::ranges::count_if(*_dishInfo, [&](const auto& dish) { return dish.Id == row.ID; }));
       cell->Assign(&row, num, index < _dishLevel, table);
     });
   }
@@ -291,7 +294,8 @@ void CuisineMainDialog::InitComponent() {
 
 void CuisineMainDialog::OnShow() {
   UIDialog::OnShow();
-  if (auto tabs = std::dynamic_pointer_cast<ActivityTemplateTabWidget>(ui::UIDialogManager::Instance().GetDialog("ActivityTemplateTabWidget"))) {
+  if (auto tabs = std::dynamic_pointer_cast<ActivityTemplateTabWidget>(
+          ui::UIDialogManager::Instance().GetDialog("ActivityTemplateTabWidget"))) {
     tabs->ReOpen(std::any(_actParam));
   }
   _isFinish = false;
@@ -363,7 +367,8 @@ void CuisineMainDialog::RefreshList() {
 void CuisineMainDialog::RefreshTime() {
   if (!_time || !_cuisineData || !_cuisineData->cookingInfo) return;
   const std::int64_t end = _cuisineData->cookingInfo->EndTime;
-  if (end - net::ServerTimeHelper::unixTime() <= 86399) _time->SetFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond, "");
+  if (end - net::ServerTimeHelper::unixTime() <= 86399)
+    _time->SetFormat(config::ClientParameterTable::FormatTimeHourMinuteSecond, "");
   _time->SetEndTime(end, {});
   _time->Refresh(true);
 }
@@ -396,10 +401,11 @@ void CuisineMainDialog::RefreshStamina() {
   if (_pstime && due != _powerRefreshAt) {
     _powerRefreshAt = due;
     _pstime->SetEndTime(due, d::WhileAlive(*this, [](CuisineMainDialog& page) {
-      if (const config::ActivitySeason* table = page.Table()) {
-        CuisineHelper::SendCookingRequest(table->ActivityID, table->Turn, pbproto::CookingReqType::CookingReqRefreshPower);
-      }
-    }));
+                          if (const config::ActivitySeason* table = page.Table()) {
+                            CuisineHelper::SendCookingRequest(table->ActivityID, table->Turn,
+                                                              pbproto::CookingReqType::CookingReqRefreshPower);
+                          }
+                        }));
   }
   platform::uitk::SelectPage(_cutRedDot, data->costNum > 0 && !_isLimitTime ? 1 : 0);
 }
@@ -427,8 +433,9 @@ void CuisineMainDialog::OnClickCut() {
   const config::ActivitySeason* table = Table();
   if (!table) return;
   const bool oneKey = _oneQuick && _oneQuick->Selected();
-  CuisineHelper::SendCookingRequest(table->ActivityID, table->Turn,
-                                    oneKey ? pbproto::CookingReqType::CookingReqCutOneKey : pbproto::CookingReqType::CookingReqCut);
+  CuisineHelper::SendCookingRequest(
+      table->ActivityID, table->Turn,
+      oneKey ? pbproto::CookingReqType::CookingReqCutOneKey : pbproto::CookingReqType::CookingReqCut);
 }
 
 void CuisineMainDialog::OnClickOneQuick() {
@@ -440,14 +447,17 @@ void CuisineMainDialog::OnClickOneQuick() {
                                            core::DataValidityType::Permanent);
     return;
   }
-  if (const config::ActivityParameterTable* params = d::Params(Table())) d::Tip(core::CompositeFormat::Format(params->Boards().UnlockOneQuickTip, left));
+  if (const config::ActivityParameterTable* params = d::Params(Table()))
+    d::Tip(core::CompositeFormat::Format(params->Boards().UnlockOneQuickTip, left));
   _oneQuick->SetSelected(false);
 }
 
 void CuisineMainDialog::OnClickStamina() {
-  const config::ActivitySystemUnlock* row = ActivityTemplateHelper::GetSysUnlockConfig(_seasonId, _subId, config::SystemUnlockID::TemplateCuisine);
+  const config::ActivitySystemUnlock* row =
+      ActivityTemplateHelper::GetSysUnlockConfig(_seasonId, _subId, config::SystemUnlockID::TemplateCuisine);
   if (!row || row->Money.empty()) return;
-  if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, row->Money[0], 0).Forget();
+  if (core::GameAgent* agent = core::GameAgent::Default())
+    item::SystemJumpHelper::OpenItemSourceDialog(*agent, row->Money[0], 0).Forget();
 }
 
 void CuisineMainDialog::OnClickHelp() {
@@ -496,11 +506,13 @@ void CuisineMainDialog::CheckFinish() {
   // The merge plays on a copy: the node's lists stay as the server sent them.
   _sideDishMatchInfo = _cuisineData->oldSideDishInfo;
   _finishFlying = true;
-  CreateSideDishItem(_sideDishMatchInfo, d::WhileAlive(*this, [](CuisineMainDialog& page) {
-                       if (!page._finishFlying) return;
-                       page._finishFlying = false;
-                       page.SortSideDishItems();
-                     }),
+  CreateSideDishItem(_sideDishMatchInfo,
+                     d::WhileAlive(*this,
+                                   [](CuisineMainDialog& page) {
+                                     if (!page._finishFlying) return;
+                                     page._finishFlying = false;
+                                     page.SortSideDishItems();
+                                   }),
                      false);
 }
 
@@ -519,7 +531,8 @@ CuisineMainSideDishItem* CuisineMainDialog::CreateSideDishItem() {
   return made.get();
 }
 
-void CuisineMainDialog::CreateSideDishItem(const std::vector<pbproto::SideDishInfo>& info, std::function<void()> callback, bool cutBatch) {
+void CuisineMainDialog::CreateSideDishItem(const std::vector<pbproto::SideDishInfo>& info, std::function<void()> callback,
+                                           bool cutBatch) {
   std::vector<std::int32_t> fresh;
   std::optional<std::int32_t> highest;
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(info.size()); ++i) {
@@ -541,7 +554,8 @@ void CuisineMainDialog::CreateSideDishItem(const std::vector<pbproto::SideDishIn
   }
   if (highest && Table() && _npcspine) {
     const config::ActivitySideDishTable* rows = Table()->ActivitySideDishTable();
-    if (const config::ActivitySideDish* row = rows ? rows->Get(*highest) : nullptr) ui::UIHelper::PlayAction(_npcspine, {row->CutAnimation, "idle"});
+    if (const config::ActivitySideDish* row = rows ? rows->Get(*highest) : nullptr)
+      ui::UIHelper::PlayAction(_npcspine, {row->CutAnimation, "idle"});
   }
 }
 
@@ -569,10 +583,13 @@ void CuisineMainDialog::SetSideDishItem(std::int32_t index, const pbproto::SideD
   cell->SetScale(0, 0);
   cell->SetVisible(true);
   const std::int32_t n = VisiblePoolCount();
-  cell->MoveTo(SlotPos(index), 0.3, n * 0.1, [cell, land] {
-    cell->SetVisible(false);
-    land();
-  }, std::pair<float, float>{0.0f, 1.0f});
+  cell->MoveTo(
+      SlotPos(index), 0.3, n * 0.1,
+      [cell, land] {
+        cell->SetVisible(false);
+        land();
+      },
+      std::pair<float, float>{0.0f, 1.0f});
 }
 
 void CuisineMainDialog::SortSideDishItems() {

@@ -54,16 +54,20 @@ class CuisineMainDialogTest : public ::testing::Test {
     }
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1021_XiaoDangJiaStadium.json"));
     item::RecordingTipDialog::Texts().clear();
-    bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n21,1021,1\n22,1021,2\n23,1021,3\n24,1021,4\n25,1021,5\n");
+    bed_.Seasons(
+        "ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n21,1021,1\n22,1021,2\n23,1021,3\n24,1021,4\n25,1021,5\n");
     for (int season = 21; season <= 25; ++season) {
-      bed_.Nested(season, &config::ActivitySeason::ActivityParameterTable,
-                  "sName,sValue\nstring,string\na,b\n,\nCookingCost,10\nCookingCostRecoverTime,600\nUnlockOneQuickTip,{0} more dishes\n"
-                  "CookingSettlementTime,Paused\nUnlockDishTip,Needs {0}\nCookingRuler,CookRule\n");
+      bed_.Nested(
+          season, &config::ActivitySeason::ActivityParameterTable,
+          "sName,sValue\nstring,string\na,b\n,\nCookingCost,10\nCookingCostRecoverTime,600\nUnlockOneQuickTip,{0} more dishes\n"
+          "CookingSettlementTime,Paused\nUnlockDishTip,Needs {0}\nCookingRuler,CookRule\n");
       bed_.Nested(season, &config::ActivitySeason::ActivityDishTable,
                   "ID,UnlockNum,Name,Desc,Rate,QuaId,Icon,FinishAnimation\nint32,int32,string,string,double,int32,string,string\n"
-                  "a,b,c,d,e,f,g,h\n,,,,,,,\n1,0,Soup,Hot soup,0,1,ui://dish/1,show_soup\n2,3,Stew,Slow stew,5,1,ui://dish/2,show_stew\n");
-      bed_.Nested(season, &config::ActivitySeason::ActivitySideDishTable,
-                  "ID,Score,Weight,CutAnimation\nint32,int32,int32,string\na,b,c,d\n,,,\n1,10,1,cut1\n2,20,1,cut2\n3,30,1,cut3\n");
+                  "a,b,c,d,e,f,g,h\n,,,,,,,\n1,0,Soup,Hot soup,0,1,ui://dish/1,show_soup\n2,3,Stew,Slow "
+                  "stew,5,1,ui://dish/2,show_stew\n");
+      bed_.Nested(
+          season, &config::ActivitySeason::ActivitySideDishTable,
+          "ID,Score,Weight,CutAnimation\nint32,int32,int32,string\na,b,c,d\n,,,\n1,10,1,cut1\n2,20,1,cut2\n3,30,1,cut3\n");
       bed_.Nested(season, &config::ActivitySeason::ActivitySideDishIconTable,
                   "DishLevel,Level,Icon\nint32,int32,string\na,b,c\n,,\n1,1,ui://side/1\n1,2,ui://side/2\n");
     }
@@ -75,7 +79,8 @@ class CuisineMainDialogTest : public ::testing::Test {
         player::UserLocalStorageHelper::SetInt(std::to_string(season) + CuisineHelper::DishFinishKey + std::to_string(dish), 0,
                                                core::DataValidityType::Permanent);
       }
-      player::UserLocalStorageHelper::SetInt(std::to_string(season) + CuisineHelper::OneQuickKey, 0, core::DataValidityType::Permanent);
+      player::UserLocalStorageHelper::SetInt(std::to_string(season) + CuisineHelper::OneQuickKey, 0,
+                                             core::DataValidityType::Permanent);
     }
   }
   void TearDown() override {
@@ -88,12 +93,14 @@ class CuisineMainDialogTest : public ::testing::Test {
   }
 
   void Cooking(int season, std::int64_t endIn = 5 * 86400) {
-    ASSERT_TRUE(bed_.Deliver("ActivityCookingNotify", R"({"TplID": )" + std::to_string(season) + R"(, "ActivityID": 1021, "Turn": )" +
-                                                          std::to_string(season - 20) + R"(, "StartTime": 0, "EndTime": )" +
-                                                          std::to_string(kNow + endIn) + "}"));
+    ASSERT_TRUE(bed_.Deliver("ActivityCookingNotify", R"({"TplID": )" + std::to_string(season) +
+                                                          R"(, "ActivityID": 1021, "Turn": )" + std::to_string(season - 20) +
+                                                          R"(, "StartTime": 0, "EndTime": )" + std::to_string(kNow + endIn) +
+                                                          "}"));
   }
   void Finished(int num) {
-    ASSERT_TRUE(bed_.Deliver("DishNotify", R"({"InfoList": [], "Num": )" + std::to_string(num) + R"(, "isInit": true, "Score": 0})"));
+    ASSERT_TRUE(
+        bed_.Deliver("DishNotify", R"({"InfoList": [], "Num": )" + std::to_string(num) + R"(, "isInit": true, "Score": 0})"));
   }
   // Opens the page of `season` and waits until the board of the first push has landed.
   std::shared_ptr<CuisineMainDialog> Open(int season) {
@@ -214,8 +221,9 @@ TEST_F(CuisineMainDialogTest, TheMergeRunsItsScoreThroughOneCellAndTheDishShowsO
 
 // The dish show's skeleton as an asset, and model names parsed to it.
 void UseDishShowSkeleton() {
-  platform::AssetManager::Current().RegisterText("Cuisine/faguangliaoli_maxshow_SkeletonData",
-                                                 R"({"skins":["default"],"animations":{"show_soup":{"duration":1.0},"idle":{"duration":1.0}}})");
+  platform::AssetManager::Current().RegisterText(
+      "Cuisine/faguangliaoli_maxshow_SkeletonData",
+      R"({"skins":["default"],"animations":{"show_soup":{"duration":1.0},"idle":{"duration":1.0}}})");
   ui::ModelResSource::SetParser([](std::string_view raw, int) -> std::optional<ui::ModelRes> {
     ui::ModelRes r;
     r.rawRes = std::string(raw);
@@ -320,8 +328,8 @@ TEST_F(CuisineMainDialogTest, TheMultipliersByGroupSize) {
   struct Case {
     std::int32_t keeper, others, count, want;
   };
-  for (const Case& c : {Case{10, 50, 3, 66}, Case{66, 40, 2, 106}, Case{15, 75, 6, 116}, Case{10, 10, 5, 22}, Case{10, 10, 15, 26},
-                        Case{10, 10, 16, 20}}) {
+  for (const Case& c : {Case{10, 50, 3, 66}, Case{66, 40, 2, 106}, Case{15, 75, 6, 116}, Case{10, 10, 5, 22},
+                        Case{10, 10, 15, 26}, Case{10, 10, 16, 20}}) {
     pbproto::SideDishInfo entry;
     entry.Level = 1;
     entry.Score = c.keeper;
@@ -388,10 +396,12 @@ TEST_F(CuisineMainDialogTest, ALockedDishTapAfterAReloadTipsTheNewLoadsCount) {
   ASSERT_TRUE(stew);
   ASSERT_FALSE(stew->_isUnlock);
   bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n21,1021,1\n");
-  bed_.Nested(21, &config::ActivitySeason::ActivityParameterTable, "sName,sValue\nstring,string\na,b\n,\nUnlockDishTip,Needs {0}\n");
-  bed_.Nested(21, &config::ActivitySeason::ActivityDishTable,
-              "ID,UnlockNum,Name,Desc,Rate,QuaId,Icon,FinishAnimation\nint32,int32,string,string,double,int32,string,string\n"
-              "a,b,c,d,e,f,g,h\n,,,,,,,\n1,0,Soup,Hot soup,0,1,ui://dish/1,show_soup\n2,6,Stew,Slow stew,5,1,ui://dish/2,show_stew\n");
+  bed_.Nested(21, &config::ActivitySeason::ActivityParameterTable,
+              "sName,sValue\nstring,string\na,b\n,\nUnlockDishTip,Needs {0}\n");
+  bed_.Nested(
+      21, &config::ActivitySeason::ActivityDishTable,
+      "ID,UnlockNum,Name,Desc,Rate,QuaId,Icon,FinishAnimation\nint32,int32,string,string,double,int32,string,string\n"
+      "a,b,c,d,e,f,g,h\n,,,,,,,\n1,0,Soup,Hot soup,0,1,ui://dish/1,show_soup\n2,6,Stew,Slow stew,5,1,ui://dish/2,show_stew\n");
   ASSERT_TRUE(stew->FireClick());
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(item::RecordingTipDialog::Texts(), (std::vector<std::string>{"Needs 6"}));

@@ -79,7 +79,8 @@ void CuisineMatchHelper::SendShowRecordRequest(std::int32_t activityId, std::int
   SendOnMain(req);
 }
 
-void CuisineMatchHelper::SendUpDishRequest(std::int32_t activityId, std::int32_t turn, const std::vector<pbproto::DishInfo>& info) {
+void CuisineMatchHelper::SendUpDishRequest(std::int32_t activityId, std::int32_t turn,
+                                           const std::vector<pbproto::DishInfo>& info) {
   pbproto::CookingMatchRequest req;
   req.ActivityID = activityId;
   req.Turn = turn;

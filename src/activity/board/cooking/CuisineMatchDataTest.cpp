@@ -34,16 +34,17 @@ class CuisineMatchDataTest : public ::testing::Test {
   CuisineMatchData& Data() { return bed_.Agent().Get<CuisineMatchData>(); }
   CuisineData& Cooking() { return bed_.Agent().Get<CuisineData>(); }
   void Match(int index, int cookNum, std::int64_t start, std::int64_t end) {
-    ASSERT_TRUE(bed_.Deliver("CookingBattleMatchSimpleNotify", R"({"Index": )" + std::to_string(index) + R"(, "CookNum": )" +
-                                                                   std::to_string(cookNum) + R"(, "EndTime": )" + std::to_string(end) +
-                                                                   R"(, "StarTime": )" + std::to_string(start) + "}"));
+    ASSERT_TRUE(bed_.Deliver("CookingBattleMatchSimpleNotify",
+                             R"({"Index": )" + std::to_string(index) + R"(, "CookNum": )" + std::to_string(cookNum) +
+                                 R"(, "EndTime": )" + std::to_string(end) + R"(, "StarTime": )" + std::to_string(start) + "}"));
   }
   // Seats of (pid, pos).
   void Seats(const std::vector<std::pair<std::string, int>>& seats) {
     std::string list;
     for (const auto& [pid, pos] : seats) {
-      list += (list.empty() ? "" : ", ") + std::string(R"({"Pid": ")") + pid + R"(", "Name": "n", "Decoration": "", "ID": 1, "Uid": "u)" +
-              std::to_string(pos) + R"(", "Score": 1, "LeftHp": 0, "Pos": )" + std::to_string(pos) + "}";
+      list += (list.empty() ? "" : ", ") + std::string(R"({"Pid": ")") + pid +
+              R"(", "Name": "n", "Decoration": "", "ID": 1, "Uid": "u)" + std::to_string(pos) +
+              R"(", "Score": 1, "LeftHp": 0, "Pos": )" + std::to_string(pos) + "}";
     }
     ASSERT_TRUE(bed_.Deliver("CookingBattleMatchNotify", R"({"infoList": [)" + list + "]}"));
   }
@@ -137,8 +138,10 @@ TEST_F(CuisineMatchDataTest, BattlesAreAppendedAndRoundsGrouped) {
 }
 
 TEST_F(CuisineMatchDataTest, TheEnteringDotCountsTheOwnSeats) {
-  ASSERT_TRUE(bed_.Deliver("ActivityCookingNotify", R"({"TplID": 41, "ActivityID": 1041, "Turn": 1, "StartTime": 1, "EndTime": 1750010000})"));
-  ASSERT_TRUE(bed_.Deliver("DishNotify", R"({"InfoList": [{"Uid": "d", "Id": 1, "Score": 5}], "Num": 1, "isInit": true, "Score": 0})"));
+  ASSERT_TRUE(bed_.Deliver("ActivityCookingNotify",
+                           R"({"TplID": 41, "ActivityID": 1041, "Turn": 1, "StartTime": 1, "EndTime": 1750010000})"));
+  ASSERT_TRUE(
+      bed_.Deliver("DishNotify", R"({"InfoList": [{"Uid": "d", "Id": 1, "Score": 5}], "Num": 1, "isInit": true, "Score": 0})"));
   Match(1, 4, kStart - 10, kStart + 100);
   Seats({{"1001", 1}, {"1001", 2}, {"1002", 3}, {"1001", 4}});
   EXPECT_EQ(Data().GetEntrant().size(), 4u);

@@ -123,7 +123,8 @@ void CuisineSettlementDialog::Refresh() {
 }
 
 void CuisineSettlementDialog::OnClickGoToGame() {
-  unlock::SysFuncHelper::Handler handler = unlock::SysFuncHelper::GetFuncImplt(config::SystemUnlockID::TemplateCuisineMatch, _seasonId);
+  unlock::SysFuncHelper::Handler handler =
+      unlock::SysFuncHelper::GetFuncImplt(config::SystemUnlockID::TemplateCuisineMatch, _seasonId);
   if (auto* entry = dynamic_cast<ActBaseSysFunc*>(handler.get())) entry->OnClicked(std::any(entry->actParam));
   Close();
 }
@@ -138,11 +139,12 @@ void CuisineMaxShowDialog::DescribeFields(ui::BindFieldList& f) {
 void CuisineMaxShowDialog::OnUpdate() {
   UIDialog::OnUpdate();
   if (_finished || !_maxshow || _maxshow->IsDisposed()) return;
-  if (platform::SkeletonAnimation* animation = _maxshow->Animation()) animation->Update(static_cast<float>(platform::Time::DeltaTime()));
+  if (platform::SkeletonAnimation* animation = _maxshow->Animation())
+    animation->Update(static_cast<float>(platform::Time::DeltaTime()));
 }
 
-void CuisineMaxShowDialog::Assign(const config::ActivityDish* info, std::int32_t score, std::int32_t seasonId,
-                                  std::int32_t subId, std::function<void()> callback) {
+void CuisineMaxShowDialog::Assign(const config::ActivityDish* info, std::int32_t score, std::int32_t seasonId, std::int32_t subId,
+                                  std::function<void()> callback) {
   _dishInfo = info;
   _score = score;
   _seasonId = seasonId;
@@ -161,7 +163,8 @@ platform::Task<> CuisineMaxShowDialog::ShowFinishSpine(std::string anim) {
     auto self = std::dynamic_pointer_cast<CuisineMaxShowDialog>(weak.lock());
     if (!self) co_return;
     platform::SkeletonAnimation* animation =
-        _maxshow && !_maxshow->IsDisposed() && _maxshow->State() == platform::GLoader3D::LoadState::Loaded ? _maxshow->Animation() : nullptr;
+        _maxshow && !_maxshow->IsDisposed() && _maxshow->State() == platform::GLoader3D::LoadState::Loaded ? _maxshow->Animation()
+                                                                                                           : nullptr;
     if (animation && animation->state().SetAnimation(0, anim, false)) {
       animation->state().timeScale = kTimeScale;
       animation->state().OnComplete = [weak, anim](platform::TrackEntry& entry) {
@@ -251,7 +254,8 @@ void CuisineResultDialog::Refresh() {
   _sideDishInfo = data ? data->sideDishInfo : std::vector<pbproto::SideDishInfo>{};
   _showSideDishInfo.clear();
   for (const pbproto::SideDishInfo& now : _sideDishInfo) {
-    const bool held = std::ranges::any_of(_oldSideDishInfo, [&](const auto& old) { return old.Level == now.Level && old.Score == now.Score; });
+    const bool held =
+        std::ranges::any_of(_oldSideDishInfo, [&](const auto& old) { return old.Level == now.Level && old.Score == now.Score; });
     if (!held) _showSideDishInfo.push_back(now);
   }
   if (_resultList) _resultList->SetNumItems(static_cast<int>(_showSideDishInfo.size()));

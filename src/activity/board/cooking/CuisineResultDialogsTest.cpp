@@ -38,7 +38,8 @@ class CuisineResultDialogsTest : public ::testing::Test {
     bed_.Nested(21, &config::ActivitySeason::ActivityDishTable,
                 "ID,UnlockNum,Name,Desc,Rate,QuaId,Icon,FinishAnimation\nint32,int32,string,string,double,int32,string,string\n"
                 "a,b,c,d,e,f,g,h\n,,,,,,,\n1,0,Soup,Hot soup,0,1,ui://dish/1,show_soup\n");
-    bed_.Nested(21, &config::ActivitySeason::ActivitySideDishIconTable, "DishLevel,Level,Icon\nint32,int32,string\na,b,c\n,,\n1,2,ui://side/2\n");
+    bed_.Nested(21, &config::ActivitySeason::ActivitySideDishIconTable,
+                "DishLevel,Level,Icon\nint32,int32,string\na,b,c\n,,\n1,2,ui://side/2\n");
     bed_.Agent().Get<CuisineData>();
     ASSERT_TRUE(bed_.LogIn());
   }
@@ -100,7 +101,8 @@ TEST_F(CuisineResultDialogsTest, AResultRenderAfterAReloadOfTheSeasonTableDrawsT
   ASSERT_TRUE(cell() && cell()->_icon);
   ASSERT_EQ(cell()->_icon->Url(), "ui://side/2");
   bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n21,1021,1\n");
-  bed_.Nested(21, &config::ActivitySeason::ActivitySideDishIconTable, "DishLevel,Level,Icon\nint32,int32,string\na,b,c\n,,\n1,2,ui://side/2b\n");
+  bed_.Nested(21, &config::ActivitySeason::ActivitySideDishIconTable,
+              "DishLevel,Level,Icon\nint32,int32,string\na,b,c\n,,\n1,2,ui://side/2b\n");
   result->_resultList->RefreshVirtualList();
   ASSERT_TRUE(cell());
   EXPECT_EQ(cell()->_icon->Url(), "ui://side/2b");

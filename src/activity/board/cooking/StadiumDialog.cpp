@@ -14,8 +14,8 @@
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"
-#include "config/rules/Activity.h"
 #include "config/activity_params/Boards.h"
+#include "config/rules/Activity.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
@@ -183,7 +183,8 @@ void StadiumDialog::InitComponent() {
 void StadiumDialog::OnShow() {
   UIDialog::OnShow();
   _data = CuisineMatchHelper::Data();
-  if (auto tabs = std::dynamic_pointer_cast<ActivityTemplateTabWidget>(ui::UIDialogManager::Instance().GetDialog("ActivityTemplateTabWidget"))) {
+  if (auto tabs = std::dynamic_pointer_cast<ActivityTemplateTabWidget>(
+          ui::UIDialogManager::Instance().GetDialog("ActivityTemplateTabWidget"))) {
     tabs->ReOpen(std::any(_actParam));
   }
   StartCallMatch();
@@ -212,11 +213,14 @@ void StadiumDialog::startShow(bool value) {
 }
 
 void StadiumDialog::SetTabBarVisible(bool visible) {
-  auto tabs = std::dynamic_pointer_cast<ActivityTemplateTabWidget>(ui::UIDialogManager::Instance().GetDialog("ActivityTemplateTabWidget"));
+  auto tabs = std::dynamic_pointer_cast<ActivityTemplateTabWidget>(
+      ui::UIDialogManager::Instance().GetDialog("ActivityTemplateTabWidget"));
   if (tabs && tabs->Tab()) tabs->Tab()->SetVisible(visible);
 }
 
-const config::ActivitySeason* StadiumDialog::Season() const { return ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID); }
+const config::ActivitySeason* StadiumDialog::Season() const {
+  return ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
+}
 
 const config::ActivityDish* StadiumDialog::Dish(std::int32_t id) const {
   const config::ActivitySeason* table = Season();
@@ -234,7 +238,8 @@ void StadiumDialog::ShowTime() {
   if (!_data) return;
   const std::int64_t start = _data->BattleStartTime;
   const CuisineData* cooking = CuisineHelper::Data();
-  const bool cookingLasts = !cooking || !cooking->cookingInfo || static_cast<std::int64_t>(cooking->cookingInfo->EndTime) >= start;
+  const bool cookingLasts =
+      !cooking || !cooking->cookingInfo || static_cast<std::int64_t>(cooking->cookingInfo->EndTime) >= start;
   if (start <= 0 || !cookingLasts) {
     platform::uitk::SelectPage(_state, 2);
     return;
@@ -250,7 +255,8 @@ void StadiumDialog::ShowTime() {
   }
   platform::uitk::SelectPage(_state, 0);
   widget::SetTextVar(_index, "value", std::to_string(_data->CurIndex));
-  widget::SetTextVar(_desc, "value", std::to_string(config::ParameterTable::CookingMaxMatch - static_cast<std::int32_t>(_data->Entrant.size())));
+  widget::SetTextVar(_desc, "value",
+                     std::to_string(config::ParameterTable::CookingMaxMatch - static_cast<std::int32_t>(_data->Entrant.size())));
   if (_time) _time->SetEndTime(_data->EndTime, refresh);
 }
 
@@ -288,8 +294,9 @@ void StadiumDialog::ShowDish() {
   std::ranges::sort(dishData, [](const dishinfo& a, const dishinfo& b) {
     return a.info.Id != b.info.Id ? a.info.Id > b.info.Id : a.info.Score > b.info.Score;
   });
-  widget::SetTextVar(_times, "value", core::CompositeFormat::Format("{0}/{1}", static_cast<std::int32_t>(_MeInEntrant.size()),
-                                                     config::ParameterTable::CookingMaxPlayer));
+  widget::SetTextVar(_times, "value",
+                     core::CompositeFormat::Format("{0}/{1}", static_cast<std::int32_t>(_MeInEntrant.size()),
+                                                   config::ParameterTable::CookingMaxPlayer));
   if (_list) _list->SetNumItems(static_cast<int>(dishData.size()));
 }
 
@@ -314,14 +321,16 @@ void StadiumDialog::UpDish() {
     return;
   }
   CloseTips();
-  if (const config::ActivitySeason* table = Season()) CuisineMatchHelper::SendUpDishRequest(table->ActivityID, table->Turn, chooseData);
+  if (const config::ActivitySeason* table = Season())
+    CuisineMatchHelper::SendUpDishRequest(table->ActivityID, table->Turn, chooseData);
   chooseData.clear();
 }
 
 void StadiumDialog::ShowRecord() { home::DialogByName::Open("StadiumRecordsDialog", std::any(_actParam)).Forget(); }
 
 void StadiumDialog::StartCallMatch() {
-  if (const config::ActivitySeason* table = Season()) CuisineHelper::SendCookingRequest(table->ActivityID, table->Turn, pbproto::CookingReqType::CookingReqRefreshMatchState);
+  if (const config::ActivitySeason* table = Season())
+    CuisineHelper::SendCookingRequest(table->ActivityID, table->Turn, pbproto::CookingReqType::CookingReqRefreshMatchState);
 }
 
 void StadiumDialog::StartCallRecord() {

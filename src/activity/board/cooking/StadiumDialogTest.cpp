@@ -1,7 +1,6 @@
 // The cooking contest's page on the activity test bed against the local game server
-// (testdata/server/boardstates.json, activity 1021, Turn 6 and 7; match "b-70" had the player's dish): the window's pages, the seats
-// and the picker, the entry request, and the replay of a decided match with its countdown and
-// ranking.
+// (testdata/server/boardstates.json, activity 1021, Turn 6 and 7; match "b-70" had the player's dish): the window's pages, the
+// seats and the picker, the entry request, and the replay of a decided match with its countdown and ranking.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -87,7 +86,8 @@ class StadiumDialogTest : public ::testing::Test {
     bed_.SetNow(kNow);
     for (int index : {7, 8}) {
       for (int season : {26, 27}) {
-        player::UserLocalStorageHelper::SetInt(CuisineMatchHelper::RecordKey(season, index), 0, core::DataValidityType::Permanent);
+        player::UserLocalStorageHelper::SetInt(CuisineMatchHelper::RecordKey(season, index), 0,
+                                               core::DataValidityType::Permanent);
       }
     }
   }
@@ -110,7 +110,8 @@ class StadiumDialogTest : public ::testing::Test {
   CuisineResultItem* Row(StadiumDialog& page, int i) { return dynamic_cast<CuisineResultItem*>(page._list->GetItemAt(i)); }
   int MatchStateRequests() {
     int n = 0;
-    for (const auto& r : bed_.Sent<pbproto::CookingRequest>("CookingRequest")) n += r.ReqType == pbproto::CookingReqType::CookingReqRefreshMatchState;
+    for (const auto& r : bed_.Sent<pbproto::CookingRequest>("CookingRequest"))
+      n += r.ReqType == pbproto::CookingReqType::CookingReqRefreshMatchState;
     return n;
   }
 
@@ -172,7 +173,8 @@ TEST_F(StadiumDialogTest, TheSeatsAndThePickerWithoutABoundOfItsOwn) {
 // The season table and its dishes loaded again while the page is open (dish 3 with a new icon):
 // the picker drawn by the join tap shows the new load's dish, not the first load's.
 TEST_F(StadiumDialogTest, ThePickerDrawnAfterAReloadShowsTheNewDishRows) {
-  ASSERT_TRUE(bed_.Deliver("DishNotify", R"({"InfoList": [{"Uid": "a", "Id": 3, "Score": 50}], "Num": 1, "isInit": true, "Score": 0})"));
+  ASSERT_TRUE(
+      bed_.Deliver("DishNotify", R"({"InfoList": [{"Uid": "a", "Id": 3, "Score": 50}], "Num": 1, "isInit": true, "Score": 0})"));
   auto page = Open(26);
   ASSERT_TRUE(page);
   bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n26,1021,6\n27,1021,7\n");
@@ -189,21 +191,23 @@ TEST_F(StadiumDialogTest, ThePickerDrawnAfterAReloadShowsTheNewDishRows) {
 TEST_F(StadiumDialogTest, TheWindowsPages) {
   auto page = Open(26);
   ASSERT_TRUE(page);
-  ASSERT_TRUE(bed_.Deliver("ActivityCookingNotify", R"({"TplID": 26, "ActivityID": 1021, "Turn": 6, "StartTime": 0, "EndTime": 1750000000})"));
+  ASSERT_TRUE(bed_.Deliver("ActivityCookingNotify",
+                           R"({"TplID": 26, "ActivityID": 1021, "Turn": 6, "StartTime": 0, "EndTime": 1750000000})"));
   struct Case {
     long long start;
     int page;
   };
   for (const Case& c : {Case{0, 2}, Case{1750000001, 2}, Case{kNow + 1, 1}, Case{kNow, 0}}) {
     bed_.SetNow(kNow);
-    ASSERT_TRUE(bed_.Deliver("CookingBattleMatchSimpleNotify", R"({"Index": 7, "CookNum": 5, "EndTime": 1750000000, "StarTime": )" +
-                                                                   std::to_string(c.start) + "}"));
+    ASSERT_TRUE(
+        bed_.Deliver("CookingBattleMatchSimpleNotify",
+                     R"({"Index": 7, "CookNum": 5, "EndTime": 1750000000, "StarTime": )" + std::to_string(c.start) + "}"));
     page->Refresh();
     EXPECT_EQ(page->_state->SelectedIndex(), c.page) << c.start;
   }
   // One second before the start the page waits; when the start comes it refreshes to the open page.
-  ASSERT_TRUE(bed_.Deliver("CookingBattleMatchSimpleNotify", R"({"Index": 7, "CookNum": 5, "EndTime": 1750000000, "StarTime": )" +
-                                                                 std::to_string(kNow + 1) + "}"));
+  ASSERT_TRUE(bed_.Deliver("CookingBattleMatchSimpleNotify",
+                           R"({"Index": 7, "CookNum": 5, "EndTime": 1750000000, "StarTime": )" + std::to_string(kNow + 1) + "}"));
   page->Refresh();
   ASSERT_EQ(page->_state->SelectedIndex(), 1);
   ASSERT_TRUE(page->_join->FireClick());

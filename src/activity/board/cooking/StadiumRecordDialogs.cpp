@@ -53,7 +53,8 @@ const config::ActivityDish* DishRow(const config::ActivitySeason* table, std::in
 }
 
 // The bout's winner and loser: the second player wins when the first is not the named winner.
-std::pair<const pbproto::CookPlayerInfo*, const pbproto::CookPlayerInfo*> WinnerLoser(const pbproto::CookingBattleRoundInfo& info) {
+std::pair<const pbproto::CookPlayerInfo*, const pbproto::CookPlayerInfo*> WinnerLoser(
+    const pbproto::CookingBattleRoundInfo& info) {
   const pbproto::CookPlayerInfo& first = info.playerList[0];
   const pbproto::CookPlayerInfo& second = info.playerList[1];
   if (first.Uid == info.winnerUid) return {&first, &second};
@@ -204,7 +205,8 @@ void RecordItem::Run(platform::GTextField* score, platform::GProgressBar* bar, c
   std::weak_ptr<platform::GObject> barRef = bar ? bar->weak_from_this() : std::weak_ptr<platform::GObject>();
   auto tween = platform::GTween::To(from, to, kRunSeconds);
   tween->SetEase(platform::EaseType::Linear).OnUpdate([scoreRef, barRef, show](platform::Vector2 v) {
-    if (auto s = scoreRef.lock(); s && !s->IsDisposed()) widget::SetTextVar(static_cast<platform::GTextField*>(s.get()), "value", show(v.x));
+    if (auto s = scoreRef.lock(); s && !s->IsDisposed())
+      widget::SetTextVar(static_cast<platform::GTextField*>(s.get()), "value", show(v.x));
     if (auto b = barRef.lock(); b && !b->IsDisposed()) static_cast<platform::GProgressBar*>(b.get())->SetValue(v.x);
   });
   _tweens.push_back(std::move(tween));
@@ -251,7 +253,9 @@ void StadiumPopupsDialog::InitComponent() {
   if (_state) _state->OnChanged().Add([this](platform::EventContext&) { Refresh(); });
 }
 
-const config::ActivitySeason* StadiumPopupsDialog::Table() const { return ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID); }
+const config::ActivitySeason* StadiumPopupsDialog::Table() const {
+  return ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
+}
 
 void StadiumPopupsDialog::OnShow() {
   UIDialog::OnShow();
@@ -363,7 +367,9 @@ void StadiumRecordsDialog::InitComponent() {
   matchTitle = StadiumMatchTitles(config::ClientParameterTable::MatchTitle.size());
 }
 
-const config::ActivitySeason* StadiumRecordsDialog::Table() const { return ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID); }
+const config::ActivitySeason* StadiumRecordsDialog::Table() const {
+  return ActivityTemplateHelper::GetSeasonConfig(_actParam.seasonID);
+}
 
 void StadiumRecordsDialog::OnShow() {
   UIDialog::OnShow();
@@ -391,7 +397,8 @@ void StadiumRecordsDialog::RenderList(int index, platform::GObject* item) {
   const pbproto::CookingBattleBriefInfo record = (*data)[static_cast<std::size_t>(index)];
   widget::SetTextVar(dynamic_cast<platform::GTextField*>(row->GetChild("tribeName")), "value", std::to_string(record.Index));
   const auto title = matchTitle.find(record.Rank);
-  widget::SetTextVar(dynamic_cast<platform::GTextField*>(row->GetChild("rank")), "value", title == matchTitle.end() ? std::string() : title->second);
+  widget::SetTextVar(dynamic_cast<platform::GTextField*>(row->GetChild("rank")), "value",
+                     title == matchTitle.end() ? std::string() : title->second);
   if (auto* icon = dynamic_cast<platform::GLoader*>(row->GetChild("icon"))) {
     const config::ActivityDish* dish = srd::DishRow(Table(), record.CookeID);
     icon->SetUrl(dish ? dish->Icon : std::string());
@@ -401,7 +408,8 @@ void StadiumRecordsDialog::RenderList(int index, platform::GObject* item) {
   row->OnClick().Clear();
   srd::OnTapOf(row, [this, uid = record.Uid] {
     showUID = uid;
-    if (const config::ActivitySeason* table = Table()) CuisineMatchHelper::SendShowRecordRequest(table->ActivityID, table->Turn, uid);
+    if (const config::ActivitySeason* table = Table())
+      CuisineMatchHelper::SendShowRecordRequest(table->ActivityID, table->Turn, uid);
   });
 }
 

@@ -55,8 +55,8 @@ class StadiumPlayerItem : public platform::GComponent, public ui::IBindable {
   void DescribeFields(ui::BindFieldList& f) override;
 
   // A bout of fewer than two players leaves the row as it is (and both outputs empty).
-  void Assign(const pbproto::CookingBattleRoundInfo& info, const config::ActivitySeason* table, bool isNo1,
-              std::int32_t& meScore, std::string& meTitle);
+  void Assign(const pbproto::CookingBattleRoundInfo& info, const config::ActivitySeason* table, bool isNo1, std::int32_t& meScore,
+              std::string& meTitle);
 
   social::UnitHead* _player = nullptr;
   CuisineResultItem* _item = nullptr;

@@ -21,8 +21,8 @@
 #include "activity/testing/ActivityTestBed.h"
 #include "config/ActivityDishTable.h"
 #include "config/DecorationTable.h"
-#include "config/rules/Activity.h"
 #include "config/SystemTipTable.h"
+#include "config/rules/Activity.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/ActivityBoard.h"
 #include "platform/uitk/Controller.h"
@@ -61,8 +61,9 @@ class StadiumRecordDialogsTest : public ::testing::Test {
     }
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1021_XiaoDangJiaStadium.json"));
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/IconHead.json"));
-    player::LoadCsvText(config::DecorationTable::Instance(),
-                        "ID,Type,Desc,SeasonId,Icon\nint32,DecorationType,string,int32,string\na,b,c,d,e\n,,,,\n11,1,Head,1,ui://Head/h11\n");
+    player::LoadCsvText(
+        config::DecorationTable::Instance(),
+        "ID,Type,Desc,SeasonId,Icon\nint32,DecorationType,string,int32,string\na,b,c,d,e\n,,,,\n11,1,Head,1,ui://Head/h11\n");
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n28,1021,8\n");
     bed_.Nested(kSeason, &config::ActivitySeason::ActivityDishTable,
                 "ID,UnlockNum,Name,Desc,Rate,QuaId,Icon,FinishAnimation\nint32,int32,string,string,double,int32,string,string\n"
@@ -77,7 +78,8 @@ class StadiumRecordDialogsTest : public ::testing::Test {
     CuisineMatchHelper::ShowBattleUID.clear();
   }
   void TearDown() override {
-    for (const char* name : {"StadiumPopupsDialog", "StadiumRecordsDialog", "StadiumDialog"}) ui::UIHelper::CloseDialog(name, true);
+    for (const char* name : {"StadiumPopupsDialog", "StadiumRecordsDialog", "StadiumDialog"})
+      ui::UIHelper::CloseDialog(name, true);
     bed_.Loop().StepFrames(2);
     config::DecorationTable::Instance().Unload();
     config::ParameterTable::CookingMatchScore = savedScores_;
@@ -104,7 +106,9 @@ class StadiumRecordDialogsTest : public ::testing::Test {
     CuisineMatchHelper::SendShowRecordRequest(1021, 8, "b-71");
     ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !CuisineMatchHelper::Data()->Record.empty(); }));
   }
-  static StadiumPlayerItem* Rank(StadiumPopupsDialog& d, int i) { return dynamic_cast<StadiumPlayerItem*>(d._list->GetItemAt(i)); }
+  static StadiumPlayerItem* Rank(StadiumPopupsDialog& d, int i) {
+    return dynamic_cast<StadiumPlayerItem*>(d._list->GetItemAt(i));
+  }
   static RecordItem* Bout(StadiumPopupsDialog& d, int i) { return dynamic_cast<RecordItem*>(d._recordList->GetItemAt(i)); }
   static std::string Value(platform::GTextField* t) { return t ? t->Text() : "<none>"; }
 
@@ -200,7 +204,8 @@ TEST_F(StadiumRecordDialogsTest, BrokenBoutsAndParametersLeaveRowsUnfilled) {
   core::LogCapture log;
   config::ParameterTable::CookingMatchScore = {1, 100, 4, 20, 8};
   config::ClientParameterTable::MatchTitle = {"1", "Champion", "x", "Bad"};
-  ASSERT_TRUE(bed_.Deliver("CookingRecordNotify", R"({"activityID": 1021, "turn": 8, "Index": 3, "BattleUid": "b-3", "roundList": [
+  ASSERT_TRUE(
+      bed_.Deliver("CookingRecordNotify", R"({"activityID": 1021, "turn": 8, "Index": 3, "BattleUid": "b-3", "roundList": [
       {"rank": 4, "winnerUid": "s-1", "battleTime": 0, "playerList": [
         {"Pid": "p-1", "Name": "A", "Decoration": "", "ID": 1, "Uid": "s-1", "Score": 0, "LeftHp": 0}]},
       {"rank": 4, "winnerUid": "s-9", "battleTime": 0, "playerList": [
@@ -220,7 +225,8 @@ TEST_F(StadiumRecordDialogsTest, BrokenBoutsAndParametersLeaveRowsUnfilled) {
   // No bouts at all: no ranking row (row 0 would read a bout that is not there).
   popup->Close();
   bed_.Loop().StepFrames(2);
-  ASSERT_TRUE(bed_.Deliver("CookingRecordNotify", R"({"activityID": 1021, "turn": 8, "Index": 3, "BattleUid": "b-3", "roundList": []})"));
+  ASSERT_TRUE(
+      bed_.Deliver("CookingRecordNotify", R"({"activityID": 1021, "turn": 8, "Index": 3, "BattleUid": "b-3", "roundList": []})"));
   popup = Open<StadiumPopupsDialog>("StadiumPopupsDialog");
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->_list->NumItems(), 0);
@@ -269,7 +275,8 @@ TEST_F(StadiumRecordDialogsTest, ATappedRecordOpensItsPopupWhenItsBoutsArrive) {
   LoadBattles();
   auto records = Open<StadiumRecordsDialog>("StadiumRecordsDialog");
   ASSERT_TRUE(records);
-  ASSERT_TRUE(bed_.Deliver("CookingRecordNotify", R"({"activityID": 1021, "turn": 8, "Index": 3, "BattleUid": "b-3", "roundList": []})"));
+  ASSERT_TRUE(
+      bed_.Deliver("CookingRecordNotify", R"({"activityID": 1021, "turn": 8, "Index": 3, "BattleUid": "b-3", "roundList": []})"));
   bed_.Loop().StepFrames(3);
   EXPECT_EQ(records->_popups, 0) << "no record was tapped";
   // Match b-52 is not answered: nothing opens.
@@ -299,7 +306,9 @@ TEST_F(StadiumRecordDialogsTest, ARenderAfterAReloadOfTheSeasonTableDrawsTheNewL
   auto records = Open<StadiumRecordsDialog>("StadiumRecordsDialog");
   auto popup = Open<StadiumPopupsDialog>("StadiumPopupsDialog");
   ASSERT_TRUE(records && popup);
-  auto recordIcon = [&] { return dynamic_cast<platform::GLoader*>(records->_list->GetItemAt(0)->AsCom()->GetChild("icon"))->Url(); };
+  auto recordIcon = [&] {
+    return dynamic_cast<platform::GLoader*>(records->_list->GetItemAt(0)->AsCom()->GetChild("icon"))->Url();
+  };
   ASSERT_EQ(recordIcon(), "ui://dish/1");
   ASSERT_TRUE(Rank(*popup, 1));
   ASSERT_EQ(Rank(*popup, 1)->_item->_icon->Url(), "ui://dish/1");

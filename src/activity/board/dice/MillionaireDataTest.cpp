@@ -34,7 +34,9 @@ class MillionaireDataTest : public ::testing::Test {
     ASSERT_TRUE(bed_.LogIn());
     Data();
     bed_.SetNow(kStart);
-    ASSERT_TRUE(bed_.PushSeasons({{.ID = 71, .ActivityID = 1071, .StartTime = static_cast<std::uint32_t>(kStart - 100),
+    ASSERT_TRUE(bed_.PushSeasons({{.ID = 71,
+                                   .ActivityID = 1071,
+                                   .StartTime = static_cast<std::uint32_t>(kStart - 100),
                                    .EndTime = static_cast<std::uint32_t>(kStart + 1000),
                                    .ClosedTime = static_cast<std::uint32_t>(kStart + 2000)}},
                                  true));
@@ -46,12 +48,14 @@ class MillionaireDataTest : public ::testing::Test {
   }
   MillionaireData& Data() { return bed_.Agent().Get<MillionaireData>(); }
   void Summary(int cell, int freeTimes) {
-    ASSERT_TRUE(bed_.Deliver("MillionaireNotify", R"({"ActivityID": 1071, "Turn": 1, "GameTurn": 1, "ID": )" + std::to_string(cell) +
-                                                      R"(, "FreeTimes": )" + std::to_string(freeTimes) + R"(, "DoubleTimes": 0})"));
+    ASSERT_TRUE(bed_.Deliver("MillionaireNotify", R"({"ActivityID": 1071, "Turn": 1, "GameTurn": 1, "ID": )" +
+                                                      std::to_string(cell) + R"(, "FreeTimes": )" + std::to_string(freeTimes) +
+                                                      R"(, "DoubleTimes": 0})"));
   }
   void Hold(int itemId, int num) {
-    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u1", "ItemID": )" + std::to_string(itemId) +
-                                               R"(, "Num": )" + std::to_string(num) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u1", "ItemID": )" +
+                                               std::to_string(itemId) + R"(, "Num": )" + std::to_string(num) +
+                                               R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
 
   ActivityTestBed bed_;
@@ -71,7 +75,8 @@ TEST_F(MillionaireDataTest, BeforeAnySummary) {
 
 TEST_F(MillionaireDataTest, ARollThroughTheServerAndItsTriggers) {
   // A trigger pushed before the next roll stays until that roll's request.
-  ASSERT_TRUE(bed_.Deliver("MillionaireTriggerNotify", R"({"ID": 9, "triggerType": "MillionaireTriggerFree", "Param1": 0, "Param2": 0})"));
+  ASSERT_TRUE(bed_.Deliver("MillionaireTriggerNotify",
+                           R"({"ID": 9, "triggerType": "MillionaireTriggerFree", "Param1": 0, "Param2": 0})"));
   ASSERT_NE(MillionaireHelper::GetTrigger(9), nullptr);
   EXPECT_FALSE(Data().IsDirty());
   Data().SendReqNormal();
@@ -103,9 +108,13 @@ TEST_F(MillionaireDataTest, ARollThroughTheServerAndItsTriggers) {
 }
 
 TEST_F(MillionaireDataTest, CellsMergeById) {
-  ASSERT_TRUE(bed_.Deliver("MillionaireSlotNotify", R"({"isInit": true, "infoLit": [{"Id": 1, "ExtraQuality": 0, "Exp": 1}, {"Id": 2, "ExtraQuality": 0, "Exp": 2}]})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "MillionaireSlotNotify",
+      R"({"isInit": true, "infoLit": [{"Id": 1, "ExtraQuality": 0, "Exp": 1}, {"Id": 2, "ExtraQuality": 0, "Exp": 2}]})"));
   EXPECT_TRUE(Data().IsDirty(MillionaireFlag::Slot));
-  ASSERT_TRUE(bed_.Deliver("MillionaireSlotNotify", R"({"isInit": false, "infoLit": [{"Id": 2, "ExtraQuality": 1, "Exp": 9}, {"Id": 3, "ExtraQuality": 0, "Exp": 3}]})"));
+  ASSERT_TRUE(bed_.Deliver(
+      "MillionaireSlotNotify",
+      R"({"isInit": false, "infoLit": [{"Id": 2, "ExtraQuality": 1, "Exp": 9}, {"Id": 3, "ExtraQuality": 0, "Exp": 3}]})"));
   ASSERT_EQ(Data().Infos.size(), 3u);
   EXPECT_EQ(MillionaireHelper::GetGridInfo(1)->Exp, 1);
   EXPECT_EQ(MillionaireHelper::GetGridInfo(2)->Exp, 9);
@@ -174,7 +183,8 @@ TEST_F(MillionaireDataTest, AGameLoginResetEmptiesTheBoard) {
   Summary(7, 2);
   ASSERT_TRUE(bed_.Deliver("MillionaireRollNotify", R"({"point": 5, "reqType": "MillionaireRequestNormal"})"));
   ASSERT_TRUE(bed_.Deliver("MillionaireSlotNotify", R"({"isInit": true, "infoLit": [{"Id": 4, "ExtraQuality": 0, "Exp": 4}]})"));
-  ASSERT_TRUE(bed_.Deliver("MillionaireTriggerNotify", R"({"ID": 9, "triggerType": "MillionaireTriggerFree", "Param1": 0, "Param2": 0})"));
+  ASSERT_TRUE(bed_.Deliver("MillionaireTriggerNotify",
+                           R"({"ID": 9, "triggerType": "MillionaireTriggerFree", "Param1": 0, "Param2": 0})"));
   core::GameAgentBase::ResetDatas();
   EXPECT_EQ(MillionaireHelper::GetCurGridID(), 1);
   EXPECT_EQ(MillionaireHelper::GetFreeTimes(), 0);

@@ -15,9 +15,9 @@
 #include "config/ActivityMillionaireTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
-#include "config/rules/Activity.h"
 #include "config/SystemTipID.h"
 #include "config/activity_params/Boards.h"
+#include "config/rules/Activity.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
@@ -74,7 +74,8 @@ std::int64_t MillionaireOwned(std::int32_t itemID) {
 }
 
 void MillionaireOpenSource(std::int32_t itemID) {
-  if (core::GameAgent* agent = core::GameAgent::Default()) item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemID, 0).Forget();
+  if (core::GameAgent* agent = core::GameAgent::Default())
+    item::SystemJumpHelper::OpenItemSourceDialog(*agent, itemID, 0).Forget();
 }
 
 void MillionaireOnTap(platform::GObject* o, std::function<void()> f) {
@@ -343,9 +344,12 @@ void MillionaireDialog::OnClickDice(DiceType dice) {
         mdlg::MillionaireOpenSource(item);
         break;
       }
-      OpenBoardDialog("MillionaireDiceDialog", [gold](ui::UIDialog& dialog) {
-        if (auto* view = dynamic_cast<IMillionaireDiceView*>(&dialog)) view->Assign(gold);
-      }, nullptr);
+      OpenBoardDialog(
+          "MillionaireDiceDialog",
+          [gold](ui::UIDialog& dialog) {
+            if (auto* view = dynamic_cast<IMillionaireDiceView*>(&dialog)) view->Assign(gold);
+          },
+          nullptr);
       break;
     }
   }
@@ -357,9 +361,12 @@ void MillionaireDialog::OnGridClicked(MillionaireGrid& cell) {
   if (row == nullptr) return;
   if (row->Type == pbproto::MillionaireGridType::MillionaireGridAward) {
     const std::int32_t id = cell.ID();
-    OpenBoardDialog("MillionaireInfoDialog", [id](ui::UIDialog& dialog) {
-      if (auto* view = dynamic_cast<IMillionaireGridView*>(&dialog)) view->Assign(id);
-    }, nullptr);
+    OpenBoardDialog(
+        "MillionaireInfoDialog",
+        [id](ui::UIDialog& dialog) {
+          if (auto* view = dynamic_cast<IMillionaireGridView*>(&dialog)) view->Assign(id);
+        },
+        nullptr);
   } else if (bubble) {
     bubble->Assign(cell, *row);
   }
@@ -387,7 +394,8 @@ void MillionaireDialog::OpenBoardDialog(const std::string& name, std::function<v
       if (before) before(d);
       after();
     };
-  }(name, std::move(assign), std::move(then), weak).Forget();
+  }(name, std::move(assign), std::move(then), weak)
+                                              .Forget();
 }
 
 // ---- the frame, the roll and the walk ----
@@ -405,11 +413,14 @@ void MillionaireDialog::OnUpdate() {
       const std::int32_t dice = MillionaireHelper::GetLastDiceID();
       const std::int32_t num = MillionaireHelper::GetLastDiceNum();
       std::weak_ptr<ui::UIDialog> weak = weak_from_this();
-      OpenBoardDialog("MillionaireAniDialog", [dice, num](ui::UIDialog& dialog) {
-        if (auto* view = dynamic_cast<IMillionaireAniView*>(&dialog)) view->Assign(dice, num);
-      }, [weak] {
-        if (auto self = std::dynamic_pointer_cast<MillionaireDialog>(weak.lock())) self->OnDiceAniFinish();
-      });
+      OpenBoardDialog(
+          "MillionaireAniDialog",
+          [dice, num](ui::UIDialog& dialog) {
+            if (auto* view = dynamic_cast<IMillionaireAniView*>(&dialog)) view->Assign(dice, num);
+          },
+          [weak] {
+            if (auto self = std::dynamic_pointer_cast<MillionaireDialog>(weak.lock())) self->OnDiceAniFinish();
+          });
     }
     RefreshBtns();
   }
@@ -527,15 +538,18 @@ void MillionaireDialog::OnArrive(std::int32_t gridID, bool final) {
     const pbproto::MillionaireTriggerNotify trigger = *found;
     const auto kind = static_cast<pbproto::MillionaireGridType>(cell->Kind());
     if (final) cell->goalArrived = true;
-    OpenBoardDialog("MillionaireEventDialog", [kind, trigger](ui::UIDialog& dialog) {
-      if (auto* view = dynamic_cast<IMillionaireEventView*>(&dialog)) view->Assign(kind, trigger);
-    }, [weak, gridID, final, trigger] {
-      auto self = std::dynamic_pointer_cast<MillionaireDialog>(weak.lock());
-      if (!self) return;
-      self->HandleGrid(gridID);
-      self->HandleTriggerNotify(trigger);
-      if (!final && self->hero) self->hero->Resume();
-    });
+    OpenBoardDialog(
+        "MillionaireEventDialog",
+        [kind, trigger](ui::UIDialog& dialog) {
+          if (auto* view = dynamic_cast<IMillionaireEventView*>(&dialog)) view->Assign(kind, trigger);
+        },
+        [weak, gridID, final, trigger] {
+          auto self = std::dynamic_pointer_cast<MillionaireDialog>(weak.lock());
+          if (!self) return;
+          self->HandleGrid(gridID);
+          self->HandleTriggerNotify(trigger);
+          if (!final && self->hero) self->hero->Resume();
+        });
     return;
   }
   if (!award || cell->ExtraQuality() >= newExtra) {
@@ -561,18 +575,21 @@ void MillionaireDialog::OnArrive(std::int32_t gridID, bool final) {
     return;
   }
   if (final) cell->goalArrived = true;
-  OpenBoardDialog("MillionaireUpgradeDialog", [gridID](ui::UIDialog& dialog) {
-    if (auto* view = dynamic_cast<IMillionaireGridView*>(&dialog)) view->Assign(gridID);
-  }, [weak, gridID, final] {
-    auto self = std::dynamic_pointer_cast<MillionaireDialog>(weak.lock());
-    if (!self) return;
-    if (MillionaireGrid* shown = self->GetGrid(gridID)) {
-      shown->PlayVFX();
-      self->HandleGrid(gridID);
-      shown->PlayArrive();
-    }
-    if (!final && self->hero) self->hero->Resume();
-  });
+  OpenBoardDialog(
+      "MillionaireUpgradeDialog",
+      [gridID](ui::UIDialog& dialog) {
+        if (auto* view = dynamic_cast<IMillionaireGridView*>(&dialog)) view->Assign(gridID);
+      },
+      [weak, gridID, final] {
+        auto self = std::dynamic_pointer_cast<MillionaireDialog>(weak.lock());
+        if (!self) return;
+        if (MillionaireGrid* shown = self->GetGrid(gridID)) {
+          shown->PlayVFX();
+          self->HandleGrid(gridID);
+          shown->PlayArrive();
+        }
+        if (!final && self->hero) self->hero->Resume();
+      });
 }
 
 void MillionaireDialog::HandleGrid(std::int32_t gridID) {

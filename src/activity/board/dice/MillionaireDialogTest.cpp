@@ -260,7 +260,8 @@ TEST_F(MillionaireDialogTest, AnEventOnAPassedCellHoldsTheHeroThenRaisesTheCells
   auto event = bed_->Shown("MillionaireEventDialog");
   ASSERT_NE(event, nullptr);
   EXPECT_EQ(RecordingDiceBoardDialog::Log().back().args,
-            (std::vector<std::int32_t>{1, 23, static_cast<std::int32_t>(pbproto::MillionaireTriggerType::MillionaireTriggerUpgradeDouble)}));
+            (std::vector<std::int32_t>{
+                1, 23, static_cast<std::int32_t>(pbproto::MillionaireTriggerType::MillionaireTriggerUpgradeDouble)}));
   bed_->Bed().Loop().StepFrames(20);
   EXPECT_EQ(board->hero->GridID, 23);
   EXPECT_EQ(board->hero->TargetID, 23) << "waiting on the cell";

@@ -9,8 +9,8 @@
 #include "config/ActivityMillionaireTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
-#include "config/rules/Activity.h"
 #include "config/activity_params/Boards.h"
+#include "config/rules/Activity.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "core/ServerNumber.h"
@@ -63,7 +63,8 @@ std::int32_t CellQuality(const config::ActivityMillionaire& row, std::int32_t id
 }
 
 void Preview(platform::GObject* grid, const config::ActivityMillionaire& row, std::int32_t id) {
-  if (grid && MillionaireDialogHooks::previewGrid) MillionaireDialogHooks::previewGrid(grid, row, MillionaireHelper::GetGridInfo(id));
+  if (grid && MillionaireDialogHooks::previewGrid)
+    MillionaireDialogHooks::previewGrid(grid, row, MillionaireHelper::GetGridInfo(id));
 }
 
 const config::ActivityMillionaire* CellRow(std::int32_t id) {
@@ -124,7 +125,8 @@ void MillionaireDiceDialog::Assign(bool gold) {
   // The request carries the bans as the player tapped them: never more than leave one face.
   banMaxCount = std::clamp(asked, 0, kFaces - 1);
   if (banMaxCount != asked) {
-    platform::Debug::LogWarning("[Millionaire] MillionaireBanCount " + std::to_string(asked) + " held to " + std::to_string(banMaxCount));
+    platform::Debug::LogWarning("[Millionaire] MillionaireBanCount " + std::to_string(asked) + " held to " +
+                                std::to_string(banMaxCount));
   }
   Refresh();
 }
@@ -138,7 +140,8 @@ void MillionaireDiceDialog::Refresh() {
 }
 
 void MillionaireDiceDialog::ShowBanCount() {
-  mdd::Put(text, player::UITextHelper::GetStr("MillionaireDiceChooseBan", static_cast<std::int32_t>(selects.size()), banMaxCount));
+  mdd::Put(text,
+           player::UITextHelper::GetStr("MillionaireDiceChooseBan", static_cast<std::int32_t>(selects.size()), banMaxCount));
 }
 
 void MillionaireDiceDialog::OnChoose(int index) {
@@ -166,7 +169,8 @@ void MillionaireDiceDialog::OnBan(int index) {
 }
 
 void MillionaireDiceDialog::Throw() {
-  const bool complete = goldMode ? selectPoint >= 1 && selectPoint <= kFaces : static_cast<std::int32_t>(selects.size()) == banMaxCount;
+  const bool complete =
+      goldMode ? selectPoint >= 1 && selectPoint <= kFaces : static_cast<std::int32_t>(selects.size()) == banMaxCount;
   if (!complete) {
     ui::UIHelper::ShowTipWithKey("MillionaireSelectNoFull");
     return;
@@ -246,7 +250,8 @@ void MillionaireEventDialog::Assign(pbproto::MillionaireGridType gridType, const
   const std::int32_t p2 = notify.Param2;
   if (gridType == pbproto::MillionaireGridType::MillionaireGridPoint) {
     platform::uitk::SelectPage(type, 0);
-    if (notify.triggerType == T::MillionaireTriggerUpgrade) mdd::Put(desc, UITextHelper::GetStr("MillionaireTriggerUpgradeDesc1", p1));
+    if (notify.triggerType == T::MillionaireTriggerUpgrade)
+      mdd::Put(desc, UITextHelper::GetStr("MillionaireTriggerUpgradeDesc1", p1));
     if (notify.triggerType == T::MillionaireTriggerUpgradeDouble) {
       mdd::Put(desc, UITextHelper::GetStr("MillionaireTriggerUpgradeDesc2", p1, p2));
     }

@@ -36,7 +36,7 @@ namespace millionaire_dialogs_test {
 
 constexpr std::int64_t kStart = 1750003200;
 constexpr int kSeason = 71;
-constexpr const char* kRows[] = {"MillionaireDiceDialog", "MillionaireAniDialog", "MillionaireEventDialog",
+constexpr const char* kRows[] = {"MillionaireDiceDialog", "MillionaireAniDialog",     "MillionaireEventDialog",
                                  "MillionaireInfoDialog", "MillionaireUpgradeDialog", "ItemSourceDialog"};
 
 class MillionaireDialogsTest : public ::testing::Test {
@@ -67,19 +67,23 @@ class MillionaireDialogsTest : public ::testing::Test {
     item::RecordingTipDialog::Texts().clear();
     player::PlayerTestBed::LoadTexts(
         "MillionaireDiceChooseBan,{0} of {1}\nMillionaireGridTitle,Cell {0}\nMillionaireTriggerUpgradeDesc1,up {0}\n"
-        "MillionaireTriggerUpgradeDesc2,up {0} and {1}\nMillionaireTriggerUpgradeTitle,title {0}\nMillionaireTriggerFreeTitle,free {0}\n"
-        "MillionaireTriggerFreeText,free text {0}\nMillionaireTriggerDoubleExpTitle,double {0}\nMillionaireTriggerDoubleExpText,double text {0}\n");
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n3101,1\n3102,1\n3103,1\n3201,1\n3202,1\n3203,1\n");
+        "MillionaireTriggerUpgradeDesc2,up {0} and {1}\nMillionaireTriggerUpgradeTitle,title "
+        "{0}\nMillionaireTriggerFreeTitle,free {0}\n"
+        "MillionaireTriggerFreeText,free text {0}\nMillionaireTriggerDoubleExpTitle,double "
+        "{0}\nMillionaireTriggerDoubleExpText,double text {0}\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type\nint32,int32\na,b\n,\n3101,1\n3102,1\n3103,1\n3201,1\n3202,1\n3203,1\n");
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n71,1071,1\n");
     BanCount(2);
     // Cell 10: awards by quality, 100/200/400 experience for qualities 2 to 4; cell 11 has a
     // quality-3 award without its count.
-    bed_.Nested(kSeason, &config::ActivitySeason::ActivityMillionaireTable,
-                "ID,Type,Name,AwardLevel,InitQuality,QualityUpgrade,Awards,Awards2,Awards3,Awards4,Icon\n"
-                "int32,MillionaireGridType,string,int32,int32,List<int32>,List<int32>,List<int32>,List<int32>,List<int32>,string\n"
-                "a,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
-                "10,2,Chest,1,1,\"2,100,3,200,4,400\",\"3201,10\",\"3201,20\",\"3202,5\",\"3203,1\",\n"
-                "11,2,Box,2,1,\"2,100,3,200,4,400\",\"3201,10\",\"3201,20\",3202,\"3203,1\",\n");
+    bed_.Nested(
+        kSeason, &config::ActivitySeason::ActivityMillionaireTable,
+        "ID,Type,Name,AwardLevel,InitQuality,QualityUpgrade,Awards,Awards2,Awards3,Awards4,Icon\n"
+        "int32,MillionaireGridType,string,int32,int32,List<int32>,List<int32>,List<int32>,List<int32>,List<int32>,string\n"
+        "a,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
+        "10,2,Chest,1,1,\"2,100,3,200,4,400\",\"3201,10\",\"3201,20\",\"3202,5\",\"3203,1\",\n"
+        "11,2,Box,2,1,\"2,100,3,200,4,400\",\"3201,10\",\"3201,20\",3202,\"3203,1\",\n");
     ASSERT_TRUE(bed_.LogIn());
     bed_.Agent().Get<MillionaireData>();
     ActivityTemplateData::ActivitySeasonId = kSeason;
@@ -99,8 +103,9 @@ class MillionaireDialogsTest : public ::testing::Test {
                 "sName,sValue\nstring,string\na,b\n,\nMillionaireBanCount," + std::to_string(n) + "\n");
   }
   void Hold(int itemId, int num) {
-    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u1", "ItemID": )" + std::to_string(itemId) +
-                                               R"(, "Num": )" + std::to_string(num) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u1", "ItemID": )" +
+                                               std::to_string(itemId) + R"(, "Num": )" + std::to_string(num) +
+                                               R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
   template <class T>
   std::shared_ptr<T> Open(const char* name) {
@@ -112,7 +117,9 @@ class MillionaireDialogsTest : public ::testing::Test {
   static int Face(platform::GList* list, int i) {
     return dynamic_cast<platform::GComponent*>(list->GetChildAt(i))->GetController("state")->SelectedIndex();
   }
-  static void Tap(platform::GList* list, int i) { ASSERT_TRUE(dynamic_cast<platform::GButton*>(list->GetChildAt(i))->FireClick()); }
+  static void Tap(platform::GList* list, int i) {
+    ASSERT_TRUE(dynamic_cast<platform::GButton*>(list->GetChildAt(i))->FireClick());
+  }
   static std::string Text(platform::GTextField* t) { return t ? t->Text() : "<none>"; }
   std::vector<pbproto::MillionaireRequest> Sent() { return bed_.Sent<pbproto::MillionaireRequest>("MillionaireRequest"); }
 
@@ -231,7 +238,8 @@ TEST_F(MillionaireDialogsTest, TheRollAnimationClosesAfterItsWaitEvenWithoutAMod
     const char* model;
     const char* action;
   };
-  for (const Case c : {Case{3103, 5, "SP:item_gold", "idle05"}, Case{3101, 1, "SP:item_wood", "idle01"}, Case{4444, 3, "", "idle03"}}) {
+  for (const Case c :
+       {Case{3103, 5, "SP:item_gold", "idle05"}, Case{3101, 1, "SP:item_wood", "idle01"}, Case{4444, 3, "", "idle03"}}) {
     auto ani = Open<MillionaireAniDialog>("MillionaireAniDialog");
     ASSERT_TRUE(ani);
     bool continued = false;
@@ -295,7 +303,8 @@ TEST_F(MillionaireDialogsTest, TheEventTextsByCellKindAndTrigger) {
 // Cell 10 of initial quality 1 that gained one: quality 2 is current, quality 3 next with the
 // cell's experience over what quality 3 needs; the previews get the row and the server's state.
 TEST_F(MillionaireDialogsTest, TheInformationOfAnAwardCell) {
-  ASSERT_TRUE(bed_.Deliver("MillionaireSlotNotify", R"({"isInit": true, "infoLit": [{"Id": 10, "ExtraQuality": 1, "Exp": 70}]})"));
+  ASSERT_TRUE(
+      bed_.Deliver("MillionaireSlotNotify", R"({"isInit": true, "infoLit": [{"Id": 10, "ExtraQuality": 1, "Exp": 70}]})"));
   std::vector<std::pair<platform::GObject*, int>> previews;
   MillionaireDialogHooks::previewGrid = [&](platform::GObject* grid, const config::ActivityMillionaire& row,
                                             const pbproto::MillionaireInfo* info) {
@@ -371,8 +380,8 @@ TEST_F(MillionaireDialogsTest, QualitiesGainedAtTheIntsEndsAreHeld) {
   };
   for (const Case& c : {Case{"2147483647", 2147483647}, Case{"-2147483648", -2147483647}}) {
     SCOPED_TRACE(c.extra);
-    ASSERT_TRUE(bed_.Deliver("MillionaireSlotNotify",
-                             std::string(R"({"isInit": true, "infoLit": [{"Id": 10, "ExtraQuality": )") + c.extra + R"(, "Exp": 0}]})"));
+    ASSERT_TRUE(bed_.Deliver("MillionaireSlotNotify", std::string(R"({"isInit": true, "infoLit": [{"Id": 10, "ExtraQuality": )") +
+                                                          c.extra + R"(, "Exp": 0}]})"));
     auto info = Open<MillionaireInfoDialog>("MillionaireInfoDialog");
     ASSERT_TRUE(info);
     info->Assign(10);

@@ -127,8 +127,6 @@ void MillionaireGrid::PlayVFX2() {
   ShowFor(vfx2);
 }
 
-void MillionaireGrid::ShowFor(platform::GLoader3D* vfx) {
-  ui::PlayVFXOneShot(vfx, static_cast<float>(kVfxSeconds));
-}
+void MillionaireGrid::ShowFor(platform::GLoader3D* vfx) { ui::PlayVFXOneShot(vfx, static_cast<float>(kVfxSeconds)); }
 
 }  // namespace activity

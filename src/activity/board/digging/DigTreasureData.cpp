@@ -13,7 +13,8 @@ void DigTreasureData::HandleEvent(const pbproto::TreasureNotify& n) {
                                         [](const auto& a, const auto& b) { return a.Index == b.Index; });
   core::GameDataNodeHelper::AddOrUpdate(HadTreasureInfos, n.selectEnd, n.isInit,
                                         [](const auto& a, const auto& b) { return a.ID == b.ID; });
-  core::GameDataNodeHelper::AddOrUpdate(OpenInfo, n.openInfo, n.isInit, [](const auto& a, const auto& b) { return a.ID == b.ID; });
+  core::GameDataNodeHelper::AddOrUpdate(OpenInfo, n.openInfo, n.isInit,
+                                        [](const auto& a, const auto& b) { return a.ID == b.ID; });
   CurrentOpenInfo.clear();
   if (!n.isInit) CurrentOpenInfo = n.infoList;
   SetDirty();

@@ -26,8 +26,12 @@ class DigTreasureDataTest : public ::testing::Test {
                                                    std::string(isInit ? "true" : "false") + R"(, "infoList": [)" + cells +
                                                    R"(], "selectEnd": [)" + found + R"(], "openInfo": [)" + opened + "]}"));
   }
-  static std::string Cell(int index, int id) { return R"({"Index": )" + std::to_string(index) + R"(, "ID": )" + std::to_string(id) + "}"; }
-  static std::string Found(int id, int num) { return R"({"ID": )" + std::to_string(id) + R"(, "Num": )" + std::to_string(num) + "}"; }
+  static std::string Cell(int index, int id) {
+    return R"({"Index": )" + std::to_string(index) + R"(, "ID": )" + std::to_string(id) + "}";
+  }
+  static std::string Found(int id, int num) {
+    return R"({"ID": )" + std::to_string(id) + R"(, "Num": )" + std::to_string(num) + "}";
+  }
   static std::vector<pbproto::ItemShowInfo> Rewards(int itemId, int num) {
     pbproto::ItemShowInfo info;
     info.ItemID = itemId;

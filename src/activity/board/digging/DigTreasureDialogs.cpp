@@ -32,7 +32,9 @@ DigTreasureData* DigNode() {
   return agent ? &agent->Get<DigTreasureData>() : nullptr;
 }
 
-const config::ActivitySeason* DigSeason() { return ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId); }
+const config::ActivitySeason* DigSeason() {
+  return ActivityTemplateHelper::GetSeasonConfig(ActivityTemplateData::ActivitySeasonId);
+}
 
 const config::ActivityTreasure* DigFloorRow() {
   const config::ActivitySeason* season = DigSeason();
@@ -158,7 +160,8 @@ void DigTreasureChooseTemplate::RenderItem(int index, platform::GObject* line) {
   // A treasure a reload took away since the list was counted leaves its line as it is.
   const config::ActivitySeason* season = dig_dlg::DigSeason();
   const config::ActivityTreasureItemTable* items = season ? season->ActivityTreasureItemTable() : nullptr;
-  const config::ActivityTreasureItem* row = items && items->IsLoaded() ? items->Get(_dataList[static_cast<std::size_t>(index)]) : nullptr;
+  const config::ActivityTreasureItem* row =
+      items && items->IsLoaded() ? items->Get(_dataList[static_cast<std::size_t>(index)]) : nullptr;
   if (!row) return;
   item->Assign(row);
   item->IsSelected(index == _selectIndex);
@@ -221,7 +224,8 @@ void DigTreasureRewardDialog::OnOpen() {
   const DigTreasureData* data = dig_dlg::DigNode();
   _ids.clear();
   _ids.push_back(data ? data->SelectId : 0);
-  if (const config::ActivityTreasure* floor = dig_dlg::DigFloorRow()) _ids.insert(_ids.end(), floor->Drop.begin(), floor->Drop.end());
+  if (const config::ActivityTreasure* floor = dig_dlg::DigFloorRow())
+    _ids.insert(_ids.end(), floor->Drop.begin(), floor->Drop.end());
   if (_list) _list->SetNumItems(static_cast<int>(_ids.size()));
 }
 

@@ -36,9 +36,7 @@ class DigTreasureDialogsTest : public ::testing::Test {
   static DigTreasureRewardItem* Line(DigTreasureRewardDialog& list, int i) {
     return dynamic_cast<DigTreasureRewardItem*>(list._list->GetChildAt(i));
   }
-  static void TapLine(DigTreasureChooseItem& line) {
-    EXPECT_TRUE(line._click->FireClick());
-  }
+  static void TapLine(DigTreasureChooseItem& line) { EXPECT_TRUE(line._click->FireClick()); }
   std::size_t Picks() { return d_.Sent(pbproto::TreasureReqType::TreasureReqSelect).size(); }
 
   DigTreasureBed d_;
@@ -94,8 +92,9 @@ TEST_F(DigTreasureDialogsTest, AChoiceRenderAfterAReloadOfTheTreasureTableDrawsT
   auto choice = Opened<DigTreasureChooseTemplate>("DigTreasureChooseTemplate");
   ASSERT_TRUE(choice);
   ASSERT_EQ(choice->_dataList, (std::vector<std::int32_t>{101, 103}));
-  d_.bed.NestedShared(kSeason, &config::ActivitySeason::ActivityTreasureItemTable,
-                      "ID,NeedIndex,Num,Weight,Award\nint32,int32,int32,int32,List<int32>\na,b,c,d,e\n,,,,\n101,0,2,1,\"5002,1\"\n");
+  d_.bed.NestedShared(
+      kSeason, &config::ActivitySeason::ActivityTreasureItemTable,
+      "ID,NeedIndex,Num,Weight,Award\nint32,int32,int32,int32,List<int32>\na,b,c,d,e\n,,,,\n101,0,2,1,\"5002,1\"\n");
   choice->_list->RefreshVirtualList();
   ASSERT_TRUE(Line(*choice, 0) && Line(*choice, 1));
   EXPECT_EQ(Line(*choice, 0)->_item->itemId, 5002);

@@ -190,10 +190,13 @@ const config::ActivityTreasureItem* DigTreasureTemplate::TreasureItem(std::int32
 bool DigTreasureTemplate::GreatTreasureDug() const {
   const config::ActivityTreasure* floor = Floor();
   if (!floor || !_treasureInfos) return false;
-  return std::ranges::any_of(*_treasureInfos, [&](const pbproto::TreasureInfo& info) { return dig_tpl::DigListHas(floor->RareID, info.ID); });
+  return std::ranges::any_of(*_treasureInfos,
+                             [&](const pbproto::TreasureInfo& info) { return dig_tpl::DigListHas(floor->RareID, info.ID); });
 }
 
-std::int32_t DigTreasureTemplate::DugCount() const { return _treasureInfos ? static_cast<std::int32_t>(_treasureInfos->size()) : 0; }
+std::int32_t DigTreasureTemplate::DugCount() const {
+  return _treasureInfos ? static_cast<std::int32_t>(_treasureInfos->size()) : 0;
+}
 
 void DigTreasureTemplate::Show() {
   RefreshAutoState();
@@ -211,8 +214,9 @@ bool DigTreasureTemplate::InitAutoDigVal() {
   _treasureInfos = data ? &data->TreasureInfos : nullptr;
   if (data) data->DigTreasureOnAutoDig = false;
   if (!Floor()) {
-    platform::Debug::LogWarning("[DigTreasure] no floor row for season " + std::to_string(ActivityTemplateData::ActivitySeasonId) +
-                                ", floor " + std::to_string(data ? data->TreasureFloor : 0));
+    platform::Debug::LogWarning("[DigTreasure] no floor row for season " +
+                                std::to_string(ActivityTemplateData::ActivitySeasonId) + ", floor " +
+                                std::to_string(data ? data->TreasureFloor : 0));
     return true;
   }
   if (GreatTreasureDug()) _isGreatFirstTime = false;
@@ -260,7 +264,8 @@ void DigTreasureTemplate::RefreshList() {
 void DigTreasureTemplate::RefreshCostItem() {
   const config::ActivityTreasure* floor = Floor();
   if (!floor || floor->Cost.size() < 2) return;
-  const config::Item* row = config::ItemTable::Instance().IsLoaded() ? config::ItemTable::Instance().Get(floor->Cost[0]) : nullptr;
+  const config::Item* row =
+      config::ItemTable::Instance().IsLoaded() ? config::ItemTable::Instance().Get(floor->Cost[0]) : nullptr;
   if (!row) return;
   if (_icon) _icon->SetUrl(row->Icon);
   if (_iconNum) _iconNum->SetText(std::to_string(floor->Cost[1]));
@@ -268,7 +273,8 @@ void DigTreasureTemplate::RefreshCostItem() {
 
 void DigTreasureTemplate::RefreshContent() {
   const DigTreasureData* data = Data();
-  if (_content) _content->SetText(player::UITextHelper::GetStr("TemplateTurn", static_cast<std::int64_t>(data ? data->RefreshTime : 0) + 1));
+  if (_content)
+    _content->SetText(player::UITextHelper::GetStr("TemplateTurn", static_cast<std::int64_t>(data ? data->RefreshTime : 0) + 1));
 }
 
 void DigTreasureTemplate::RefreshItem() {
@@ -302,9 +308,9 @@ void DigTreasureTemplate::OnUpdate() {
   DigTreasureData* data = Data();
   if (!data || !data->IsDirty()) return;
   _treasureInfos = &data->TreasureInfos;
-  const bool chosenDug = data->SelectId >= 1 && std::ranges::any_of(data->CurrentOpenInfo, [&](const pbproto::TreasureInfo& info) {
-                           return info.ID == data->SelectId;
-                         });
+  const bool chosenDug =
+      data->SelectId >= 1 &&
+      std::ranges::any_of(data->CurrentOpenInfo, [&](const pbproto::TreasureInfo& info) { return info.ID == data->SelectId; });
   if (chosenDug) {
     RefreshList();
     ShowNotify().Forget();
@@ -503,7 +509,8 @@ std::int32_t DigTreasureTemplate::GetNextAutoId() const {
   if (!floor) return -1;
   std::vector<std::int32_t> open;
   for (std::int32_t cell = 0, cells = dig_tpl::Cells(floor); cell < cells; ++cell) {
-    const bool dug = _treasureInfos && std::ranges::any_of(*_treasureInfos, [&](const pbproto::TreasureInfo& info) { return info.Index == cell; });
+    const bool dug = _treasureInfos &&
+                     std::ranges::any_of(*_treasureInfos, [&](const pbproto::TreasureInfo& info) { return info.Index == cell; });
     if (!dug) open.push_back(cell);
   }
   if (open.empty()) return -1;
@@ -548,13 +555,15 @@ platform::Task<> DigTreasureTemplate::AutoDigOpera(std::int32_t cell) {
   ActivityTemplateHelper::DigTreasureIndex(cell);
   // The wait ends with the reward push, when auto-dig ends or the page closes, or after the
   // time-out; a step given up leaves the next steps free to run.
-  [](platform::CompletionSource<std::vector<pbproto::ItemShowInfo>> source, platform::CancellationToken token) -> platform::Task<> {
+  [](platform::CompletionSource<std::vector<pbproto::ItemShowInfo>> source,
+     platform::CancellationToken token) -> platform::Task<> {
     try {
       co_await platform::Delay(kAutoDigRewardTimeout, token);
     } catch (const platform::OperationCanceledError&) {
     }
     if (source.TrySetCanceled()) platform::Debug::LogWarning("[DigTreasure] an auto-dig step got no reward push in time");
-  }(wait, life).Forget();
+  }(wait, life)
+                                               .Forget();
   std::vector<pbproto::ItemShowInfo> rewards;
   bool rewarded = false;
   self.reset();
@@ -629,7 +638,8 @@ void DigTreasureTemplate::ShowAutoDigResult() {
     box->Assign(agent->Get<DigTreasureData>().GetAutoDigItemInfos(), [] {
       if (core::GameAgent* a = core::GameAgent::Default()) a->Get<DigTreasureData>().ClearAutoDigItemInfo();
     });
-  }(std::move(weak)).Forget();
+  }(std::move(weak))
+                                              .Forget();
 }
 
 }  // namespace activity

@@ -56,7 +56,8 @@ TEST_F(DigTreasureTemplateTest, TheFloorsSizePicksTheLayoutPageAndTheCellCount) 
     bool autoDig;
   };
   // Floor 4 is six cells wide: no layout page of its own, the previous one stays.
-  for (const Case& c : {Case{1, 0, 9, false}, Case{2, 1, 16, false}, Case{3, 2, 25, false}, Case{4, 2, 36, false}, Case{5, 0, 9, true}}) {
+  for (const Case& c :
+       {Case{1, 0, 9, false}, Case{2, 1, 16, false}, Case{3, 2, 25, false}, Case{4, 2, 36, false}, Case{5, 0, 9, true}}) {
     ASSERT_TRUE(d_.Board(c.floor, 101, {{0, 201}}, c.floor));
     d_.bed.Loop().StepFrames(1);
     EXPECT_EQ(page->_page->SelectedIndex(), c.page) << "floor " << c.floor;
@@ -213,7 +214,8 @@ TEST_F(DigTreasureAutoDigTest, EachRewardPushStartsTheNextStepAndTheRewardsShowT
   ASSERT_TRUE(d_.bed.Loop().StepUntil([] { return !DigRewardBox::assigned.empty(); }));
   d_.bed.Loop().Settle(std::chrono::milliseconds(50));
   EXPECT_TRUE(DigRewardBox::OneBox());
-  EXPECT_TRUE(std::ranges::none_of(DigRewardBox::duringAutoDig, [](bool b) { return b; })) << "no reward dialog between the steps";
+  EXPECT_TRUE(std::ranges::none_of(DigRewardBox::duringAutoDig, [](bool b) { return b; }))
+      << "no reward dialog between the steps";
   const std::vector<pbproto::ItemShowInfo>& shown = DigRewardBox::assigned.back();
   ASSERT_EQ(shown.size(), 3u) << "the dig that found the treasure is shown too";
   EXPECT_EQ(shown[0].ItemID, 6001);

@@ -15,7 +15,6 @@ namespace activity {
 
 namespace detail_Carrot2048Data {
 
-
 void MarkBoard(Carrot2048Data& node, std::int32_t cost, bool score) {
   const std::int32_t bit = 1 << (score ? cost + 1 : cost);
   node.SetDirty(static_cast<Carrot2048flag>(bit));

@@ -60,8 +60,7 @@ TEST_F(Carrot2048DataTest, ANewGameBringsBothBoardsAndTheRounds) {
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Data().Scores().size() == 3; }));
   EXPECT_EQ(Data().carrot2048ClientState, Carrot2048ClientState::Going);
   EXPECT_EQ(Data().carrot2048DataType, Carrot2048DataType::NeedCheck);
-  EXPECT_EQ(Data().GetCarrot2048Infos(1),
-            (std::vector<Carrot2048Info>{{0, 1, false}, {2, 1, false}, {11, 2, true}}));
+  EXPECT_EQ(Data().GetCarrot2048Infos(1), (std::vector<Carrot2048Info>{{0, 1, false}, {2, 1, false}, {11, 2, true}}));
   EXPECT_TRUE(Data().isOccupied(11, 1));
   EXPECT_EQ(Data().GetCarrot2048Infos(11, 1), Carrot2048Info(11, 2, true));
   EXPECT_EQ(Data().GetCarrot2048Infos(4), (std::vector<Carrot2048Info>{{5, 3, false}}));

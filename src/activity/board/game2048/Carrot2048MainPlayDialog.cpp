@@ -138,9 +138,7 @@ void CarrotMainPlayItem::Assign(std::int32_t id, std::int32_t seasonId, Carrot20
   if (view) RefreshPlayMode(view->playMode);
 }
 
-void CarrotMainPlayItem::RefreshPlayMode(PlayMode mode) {
-  platform::uitk::SelectPage(_erase, static_cast<int>(mode));
-}
+void CarrotMainPlayItem::RefreshPlayMode(PlayMode mode) { platform::uitk::SelectPage(_erase, static_cast<int>(mode)); }
 
 void CarrotMainPlayItem::PlayUpVfx() { dm::PlayVfx(_upVfx, 1.0, _upVfxPlays); }
 
@@ -349,12 +347,14 @@ void Carrot2048MainPlayDialog::InitComponent() {
   if (_powerTip) _powerTip->Assign(params ? params->Boards().Game2048PowerLimitText : "");
   CarrotPool::Init(CarrotViewHelper::width * CarrotViewHelper::height, [this](Carrot2048* view) { DisposeCarrot(view); });
   if (_costIcon && params && config::ItemTable::Instance().IsLoaded()) {
-    if (const config::Item* row = config::ItemTable::Instance().Get(params->Boards().Game2048CostItem)) _costIcon->SetUrl(row->Icon);
+    if (const config::Item* row = config::ItemTable::Instance().Get(params->Boards().Game2048CostItem))
+      _costIcon->SetUrl(row->Icon);
   }
   if (_time) {
     const bool byDay = params && params->Boards().Game2048Day.size() > 1 && params->Boards().Game2048Day[1] != 0;
-    const std::int64_t end = byDay ? ActivityTemplateHelper::GetStartTime(_seasonId) + std::int64_t{params->Boards().Game2048Day[1]} * 86400
-                                   : ActivityTemplateHelper::GetEndTime(_seasonId);
+    const std::int64_t end =
+        byDay ? ActivityTemplateHelper::GetStartTime(_seasonId) + std::int64_t{params->Boards().Game2048Day[1]} * 86400
+              : ActivityTemplateHelper::GetEndTime(_seasonId);
     _time->SetEndTime(end, {});
   }
   if (_time2) _time2->SetEndTime(net::TimeHelper::BJZeroTimeNextDay(), {});
@@ -598,12 +598,13 @@ void Carrot2048MainPlayDialog::ClickReorderBtn() {
     reorder();
     return;
   }
-  ui::UIHelper::ShowMsgDialogWithHook(dm::Tip(config::SystemTipID::Game2048ReorderDoubleCheckTitle),
-                                      dm::Tip(config::SystemTipID::Game2048ReorderDoubleCheckContent),
-                                      dm::Tip(config::SystemTipID::Game2048NoShowAgainInThisLogin), reorder, [] {},
-                                      [](bool) {
-                                        if (Carrot2048Data* n = Carrot2048Helper::Data()) n->ReorderConfirmShow = !n->ReorderConfirmShow;
-                                      })
+  ui::UIHelper::ShowMsgDialogWithHook(
+      dm::Tip(config::SystemTipID::Game2048ReorderDoubleCheckTitle),
+      dm::Tip(config::SystemTipID::Game2048ReorderDoubleCheckContent),
+      dm::Tip(config::SystemTipID::Game2048NoShowAgainInThisLogin), reorder, [] {},
+      [](bool) {
+        if (Carrot2048Data* n = Carrot2048Helper::Data()) n->ReorderConfirmShow = !n->ReorderConfirmShow;
+      })
       .Forget();
 }
 
@@ -621,9 +622,10 @@ bool Carrot2048MainPlayDialog::CanSwipe() {
 
 void Carrot2048MainPlayDialog::GameOverOper() {
   const bool early = Carrot2048Helper::CanHaveNewGame();
-  const std::string title = dm::Tip(early ? config::SystemTipID::Game2048GameOverMsgBtnText : config::SystemTipID::Game2048GameOver10MsgBtnText);
-  const std::string content =
-      dm::TipWith(early ? config::SystemTipID::Game2048GameOverMsgText : config::SystemTipID::Game2048GameOver10MsgText, _selectCost);
+  const std::string title =
+      dm::Tip(early ? config::SystemTipID::Game2048GameOverMsgBtnText : config::SystemTipID::Game2048GameOver10MsgBtnText);
+  const std::string content = dm::TipWith(
+      early ? config::SystemTipID::Game2048GameOverMsgText : config::SystemTipID::Game2048GameOver10MsgText, _selectCost);
   // The box can outlive this screen: both answers reach a live screen only.
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   auto toFinal = [weak] {
@@ -654,7 +656,8 @@ bool Carrot2048MainPlayDialog::DailyCheck() {
   if (nextDay == 0 || net::ServerTimeHelper::unixTime() < nextDay) return false;
   // The box can outlive this screen (a push may close it first): its OK reaches a live screen only.
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
-  ui::UIHelper::ShowMsgDialog(dm::Tip(config::SystemTipID::Game2048DaliyBlockTitle), dm::Tip(config::SystemTipID::Game2048DaliyBlockText),
+  ui::UIHelper::ShowMsgDialog(dm::Tip(config::SystemTipID::Game2048DaliyBlockTitle),
+                              dm::Tip(config::SystemTipID::Game2048DaliyBlockText),
                               [weak] {
                                 auto self = ui::LiveDialog<Carrot2048MainPlayDialog>(weak);
                                 if (!self) return;

@@ -26,8 +26,8 @@
 #include "net/TimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
-#include "platform/uitk/testing/Finger.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/Finger.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -53,8 +53,9 @@ class Carrot2048MainPlayDialogTest : public ::testing::Test {
     bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityParameterTable,
                       "sName,sValue\nstring,string\na,b\n,\nGame2048CostItem,2514\nGame2048ReorderItem,2517\n"
                       "Game2048EraseItem,2518\nGame2048PowerLimitText,{0}/100\n");
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,@Name,@Desc,Type\nint32,string,string,int32\na,b,c,d\n,,,\n"
-                                                       "2515,Carrot juice,Five stamina,1\n2516,Big juice,All stamina,1\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,@Name,@Desc,Type\nint32,string,string,int32\na,b,c,d\n,,,\n"
+                        "2515,Carrot juice,Five stamina,1\n2516,Big juice,All stamina,1\n");
     RegisterGame2048Components();
     std::vector<ui::DialogType> types = Game2048DialogTypes();
     types.push_back(ui::MakeDialogType<item::RecordingTipDialog>("SystemTipDialog"));
@@ -81,12 +82,13 @@ class Carrot2048MainPlayDialogTest : public ::testing::Test {
     config::ItemTable::Instance().Unload();
   }
   void Stamina(int amount) {
-    ASSERT_TRUE(bed_.Deliver("MoneyNotify", R"({"isInit": true, "infoList": [{"MoneyID": 2514, "Amount": )" +
-                                                std::to_string(amount) + "}]}"));
+    ASSERT_TRUE(bed_.Deliver("MoneyNotify",
+                             R"({"isInit": true, "infoList": [{"MoneyID": 2514, "Amount": )" + std::to_string(amount) + "}]}"));
   }
   void Own(int itemId, int num) {
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u)" + std::to_string(itemId) +
-                                               R"(", "ItemID": )" + std::to_string(itemId) + R"(, "Num": )" + std::to_string(num) +
+                                               R"(", "ItemID": )" + std::to_string(itemId) + R"(, "Num": )" +
+                                               std::to_string(num) +
                                                R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
   // A board push of one board: (row, column, level) tiles.
@@ -96,17 +98,20 @@ class Carrot2048MainPlayDialogTest : public ::testing::Test {
       list += (list.empty() ? "" : ", ") + std::string(R"({"ID": )") + std::to_string(t[2]) + R"(, "Row": )" +
               std::to_string(t[0]) + R"(, "Col": )" + std::to_string(t[1]) + R"(, "Value": 0})";
     }
-    ASSERT_TRUE(bed_.Deliver("Game2048Notify", R"({"IsInit": false, "Info": {"CostStamina": 1, "InputID": )" +
-                                                   std::to_string(cost) + R"(, "board": [{"input": )" + std::to_string(cost) +
-                                                   R"(, "Score": 3, "MaxScore": 9, "TotalScore": 9, "IsNew": false, "GameOver": )" +
-                                                   (over ? "true" : "false") + R"(, "TileInfo": [)" + list + "]}]}}"));
+    ASSERT_TRUE(
+        bed_.Deliver("Game2048Notify", R"({"IsInit": false, "Info": {"CostStamina": 1, "InputID": )" + std::to_string(cost) +
+                                           R"(, "board": [{"input": )" + std::to_string(cost) +
+                                           R"(, "Score": 3, "MaxScore": 9, "TotalScore": 9, "IsNew": false, "GameOver": )" +
+                                           (over ? "true" : "false") + R"(, "TileInfo": [)" + list + "]}]}}"));
   }
   // Opens the screen; its show asks for a new game and the server's boards arrive.
   std::shared_ptr<Carrot2048MainPlayDialog> Open(std::size_t carrots = 3) {
-    auto task = ui::UIHelper::OpenDialog<Carrot2048MainPlayDialog>(Carrot2048MainPlayDialog::DialogName, std::any(ActParam(kSeason)));
+    auto task =
+        ui::UIHelper::OpenDialog<Carrot2048MainPlayDialog>(Carrot2048MainPlayDialog::DialogName, std::any(ActParam(kSeason)));
     if (!bed_.Loop().StepUntil([&] { return task.IsCompleted(); })) return nullptr;
     std::shared_ptr<Carrot2048MainPlayDialog> screen = task.Result();
-    if (!screen || !bed_.Loop().StepUntil([&] { return screen->_carrots.size() == carrots && screen->CheckCanMove(); })) return nullptr;
+    if (!screen || !bed_.Loop().StepUntil([&] { return screen->_carrots.size() == carrots && screen->CheckCanMove(); }))
+      return nullptr;
     return screen;
   }
   static void Swipe(Carrot2048MainPlayDialog& screen, float dx, float dy) {
@@ -146,7 +151,8 @@ TEST_F(Carrot2048MainPlayDialogTest, ASwipeSlidesMergesSendsAndTakesTheServersBo
   EXPECT_EQ(boxedPlays, 1);
 
   Swipe(*screen, -80, 10);
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::Game2048DecorationRequest>("Game2048DecorationRequest").empty(); }));
+  ASSERT_TRUE(
+      bed_.Loop().StepUntil([&] { return !bed_.Sent<pbproto::Game2048DecorationRequest>("Game2048DecorationRequest").empty(); }));
   const auto moves = bed_.Sent<pbproto::Game2048DecorationRequest>("Game2048DecorationRequest");
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0].Decoration, pbproto::Game2048Decoration::Game2048DecorationLeft);
@@ -207,7 +213,8 @@ TEST_F(Carrot2048MainPlayDialogTest, SwitchingToAFinishedCostFourBoardAsksAtOnce
   EXPECT_EQ(Tips().size(), 1u);
 
   item::RecordingMsgDialog::LastCancel()();
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Operations(pbproto::Game2048Operation::Game2048OperationNewGame).size() == 2; }));
+  ASSERT_TRUE(
+      bed_.Loop().StepUntil([&] { return Operations(pbproto::Game2048Operation::Game2048OperationNewGame).size() == 2; }));
   const auto restart = Operations(pbproto::Game2048Operation::Game2048OperationResetGame);
   ASSERT_EQ(restart.size(), 1u);
   EXPECT_EQ(restart[0].Int32List, std::vector<std::int32_t>{4});
@@ -220,13 +227,15 @@ TEST_F(Carrot2048MainPlayDialogTest, TheDaysEndBoxReachesNoScreenThatHasGone) {
   auto screen = Open();
   ASSERT_TRUE(screen);
   bed_.SetNow(net::TimeHelper::BJZeroTimeNextDay() + 60);
-  ASSERT_TRUE(core::StepFramesUntil(bed_.Loop().Player(), [] { return !Boxes().empty(); }, 1.0 / 60, 30));
+  ASSERT_TRUE(core::StepFramesUntil(
+      bed_.Loop().Player(), [] { return !Boxes().empty(); }, 1.0 / 60, 30));
   EXPECT_EQ(Boxes().back(), "Game2048DaliyBlockText");
   ASSERT_TRUE(item::RecordingMsgDialog::LastOk());
   ui::UIDialogManager::Instance().Close(screen);
   std::weak_ptr<ui::UIDialog> gone = screen;
   screen.reset();
-  ASSERT_TRUE(core::StepFramesUntil(bed_.Loop().Player(), [&] { return gone.expired(); }, 1.0 / 60, 30));
+  ASSERT_TRUE(core::StepFramesUntil(
+      bed_.Loop().Player(), [&] { return gone.expired(); }, 1.0 / 60, 30));
   item::RecordingMsgDialog::LastOk()();
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(Operations(pbproto::Game2048Operation::Game2048OperationResetGame).empty());
@@ -275,8 +284,10 @@ TEST_F(Carrot2048MainPlayDialogTest, TheStaminaCountdownHoldsAtTheEndOfTheServer
   ASSERT_TRUE(screen);
   screen->_rechargeText->SetBaseFormat("{0}");  // the sample has no text row: the time alone
   auto countdown = [&](std::int64_t last) {
-    EXPECT_TRUE(bed_.Deliver("PlayerValueNotify", R"({"isInit": false, "infoList": [{"Type": "PlayerValueGame2048RecoverTime", "SubType": 0, "Value": )" +
-                                                      std::to_string(last) + "}]}"));
+    EXPECT_TRUE(
+        bed_.Deliver("PlayerValueNotify",
+                     R"({"isInit": false, "infoList": [{"Type": "PlayerValueGame2048RecoverTime", "SubType": 0, "Value": )" +
+                         std::to_string(last) + "}]}"));
     Stamina(40);
     Stamina(50);  // a stamina change redraws the countdown
     bed_.Loop().StepFrames(2);
@@ -305,7 +316,8 @@ TEST_F(Carrot2048MainPlayDialogTest, EraseTakesOneCarrotButNeverTheLast) {
   EXPECT_EQ(boxed->Comp->_erase->SelectedIndex(), 1);
   EXPECT_TRUE(boxed->Comp->FireClick());
   EXPECT_TRUE(boxed->Comp->FireClick());  // a second tap while it vanishes erases nothing more
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return !Operations(pbproto::Game2048Operation::Game2048OperationRemoveTile).empty(); }));
+  ASSERT_TRUE(
+      bed_.Loop().StepUntil([&] { return !Operations(pbproto::Game2048Operation::Game2048OperationRemoveTile).empty(); }));
   const auto erased = Operations(pbproto::Game2048Operation::Game2048OperationRemoveTile);
   ASSERT_EQ(erased.size(), 1u);
   EXPECT_EQ(erased[0].Int32List, (std::vector<std::int32_t>{1, 2, 3, 2}));
@@ -391,7 +403,8 @@ TEST_F(Carrot2048MainPlayDialogTest, HidingAndClosingSendTheSelectedBoard) {
   EXPECT_EQ(Operations(pbproto::Game2048Operation::Game2048OperationLoadInput)[0].Int32List, std::vector<std::int32_t>{4});
   EXPECT_EQ(Operations(pbproto::Game2048Operation::Game2048OperationLoadInput)[0].TplId, kSeason);
   ui::UIHelper::CloseDialog(Carrot2048MainPlayDialog::DialogName, true);
-  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Operations(pbproto::Game2048Operation::Game2048OperationLoadInput).size() >= 2; }));
+  ASSERT_TRUE(
+      bed_.Loop().StepUntil([&] { return Operations(pbproto::Game2048Operation::Game2048OperationLoadInput).size() >= 2; }));
   EXPECT_EQ(CarrotPool::Count(), 0u);
 }
 

@@ -110,7 +110,8 @@ void Carrot2048BookDialog::InitComponent() {
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* item = dynamic_cast<Carrot2048BookItem*>(cell);
-      if (item && index >= 0 && static_cast<std::size_t>(index) < _books.size()) item->Assign(_books[static_cast<std::size_t>(index)]);
+      if (item && index >= 0 && static_cast<std::size_t>(index) < _books.size())
+        item->Assign(_books[static_cast<std::size_t>(index)]);
     });
   }
 }
@@ -259,7 +260,8 @@ void Unit_PowerTip::ConstructFromResource() {
   if (_list) {
     _list->SetItemRenderer([this](int index, platform::GObject* cell) {
       auto* item = dynamic_cast<PowerItem*>(cell);
-      if (item && index >= 0 && static_cast<std::size_t>(index) < _itemsId.size()) item->Assign(_itemsId[static_cast<std::size_t>(index)]);
+      if (item && index >= 0 && static_cast<std::size_t>(index) < _itemsId.size())
+        item->Assign(_itemsId[static_cast<std::size_t>(index)]);
     });
     _list->SetNumItems(static_cast<int>(_itemsId.size()));
   }

@@ -5,8 +5,9 @@
 // read state; the one request is the item use.
 //
 //   ui::UIHelper::OpenDialog<activity::Carrot2048BookDialog>("Carrot2048BookDialog", std::any(actParam)).Forget();
-//   ui::UIHelper::OpenDialog<activity::Carrot2048ScoreBoardDialog>("Carrot2048ScoreBoardDialog", std::int32_t{seasonId}).Forget();
-//   powerTip->Assign(params->Game2048PowerLimitText); powerTip->Refresh(); powerTip->SetVisible(true);
+//   ui::UIHelper::OpenDialog<activity::Carrot2048ScoreBoardDialog>("Carrot2048ScoreBoardDialog",
+//   std::int32_t{seasonId}).Forget(); powerTip->Assign(params->Game2048PowerLimitText); powerTip->Refresh();
+//   powerTip->SetVisible(true);
 #pragma once
 
 #include <cstdint>

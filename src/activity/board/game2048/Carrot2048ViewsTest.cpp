@@ -37,12 +37,13 @@ class Carrot2048ViewsTest : public ::testing::Test {
   void SetUp() override {
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n27,1027,1\n");
     bed_.NestedShared(kSeason, &config::ActivitySeason::Activity2048Table,
-                "ID,Value,Icon,Name,Desc\nint32,int32,string,string,List<string>\na,b,c,d,e\n,,,,\n"
-                "1,2,ui://x/c1,Seed,\"grows;;soon\"\n2,4,ui://x/c2,Sprout,only\n");
+                      "ID,Value,Icon,Name,Desc\nint32,int32,string,string,List<string>\na,b,c,d,e\n,,,,\n"
+                      "1,2,ui://x/c1,Seed,\"grows;;soon\"\n2,4,ui://x/c2,Sprout,only\n");
     bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityParameterTable,
-                "sName,sValue\nstring,string\na,b\n,\nGame2048ScoreName,Round {0}\n");
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,@Name,@Desc,Type\nint32,string,string,int32\na,b,c,d\n,,,\n"
-                                                       "2515,Carrot juice,Five stamina,1\n2516,Big juice,All stamina,1\n");
+                      "sName,sValue\nstring,string\na,b\n,\nGame2048ScoreName,Round {0}\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,@Name,@Desc,Type\nint32,string,string,int32\na,b,c,d\n,,,\n"
+                        "2515,Carrot juice,Five stamina,1\n2516,Big juice,All stamina,1\n");
     RegisterGame2048Components();
     bed_.Home().UseDialogs(Game2048DialogTypes());
     ASSERT_TRUE(platform::UIPackage::AddPackageFromFile("testdata/ui/Activity1027_Space2048.json"));
@@ -130,8 +131,7 @@ TEST_F(Carrot2048ViewsTest, TheScoreBoardShowsTheRoundsOfTheChosenBoard) {
 // The popup shows the stamina through its format and the two items; each click uses one item,
 // whatever the count.
 TEST_F(Carrot2048ViewsTest, TheStaminaPopupUsesOneItemPerClick) {
-  auto tip = std::dynamic_pointer_cast<Unit_PowerTip>(
-      platform::UIPackage::CreateObject(kGame2048Package, "Unit_PowerTip"));
+  auto tip = std::dynamic_pointer_cast<Unit_PowerTip>(platform::UIPackage::CreateObject(kGame2048Package, "Unit_PowerTip"));
   ASSERT_NE(tip, nullptr);
   EXPECT_FALSE(tip->Visible());
   ASSERT_TRUE(bed_.Deliver("MoneyNotify", R"({"isInit": true, "infoList": [{"MoneyID": 2514, "Amount": 7}]})"));

@@ -22,11 +22,16 @@ constexpr std::int32_t kSide = CarrotViewHelper::width;
 // for Up and Down, a row for Left and Right.
 constexpr std::int32_t CellAt(Dir dir, std::int32_t line, std::int32_t pos) {
   switch (dir) {
-    case Dir::Up: return CarrotViewHelper::Carrot2048Pos2Index(pos, line);
-    case Dir::Down: return CarrotViewHelper::Carrot2048Pos2Index(kSide - 1 - pos, line);
-    case Dir::Left: return CarrotViewHelper::Carrot2048Pos2Index(line, pos);
-    case Dir::Right: return CarrotViewHelper::Carrot2048Pos2Index(line, kSide - 1 - pos);
-    case Dir::None: break;
+    case Dir::Up:
+      return CarrotViewHelper::Carrot2048Pos2Index(pos, line);
+    case Dir::Down:
+      return CarrotViewHelper::Carrot2048Pos2Index(kSide - 1 - pos, line);
+    case Dir::Left:
+      return CarrotViewHelper::Carrot2048Pos2Index(line, pos);
+    case Dir::Right:
+      return CarrotViewHelper::Carrot2048Pos2Index(line, kSide - 1 - pos);
+    case Dir::None:
+      break;
   }
   return 0;
 }
@@ -48,13 +53,27 @@ constexpr VisitOrder MakeVisitOrder(Dir dir) {
       std::int32_t line = 0;
       std::int32_t pos = 0;
       switch (dir) {
-        case Dir::Up: line = outer; pos = inner; break;            // column outer, row inner
-        case Dir::Down: line = kSide - 1 - outer; pos = inner; break;  // column 3 - outer, row 3 - inner
-        case Dir::Left: line = inner; pos = outer; break;          // column outer, row inner
-        case Dir::Right: line = outer; pos = inner; break;         // row outer, column 3 - inner
-        case Dir::None: break;
+        case Dir::Up:
+          line = outer;
+          pos = inner;
+          break;  // column outer, row inner
+        case Dir::Down:
+          line = kSide - 1 - outer;
+          pos = inner;
+          break;  // column 3 - outer, row 3 - inner
+        case Dir::Left:
+          line = inner;
+          pos = outer;
+          break;  // column outer, row inner
+        case Dir::Right:
+          line = outer;
+          pos = inner;
+          break;  // row outer, column 3 - inner
+        case Dir::None:
+          break;
       }
-      order[i++] = {static_cast<std::int8_t>(CellAt(dir, line, pos)), static_cast<std::int8_t>(line), static_cast<std::int8_t>(pos)};
+      order[i++] = {static_cast<std::int8_t>(CellAt(dir, line, pos)), static_cast<std::int8_t>(line),
+                    static_cast<std::int8_t>(pos)};
     }
   }
   return order;
@@ -66,7 +85,8 @@ constexpr std::array<std::array<std::array<std::int8_t, kSide>, kSide>, 4> kCell
   std::array<std::array<std::array<std::int8_t, kSide>, kSide>, 4> cells{};
   for (std::int32_t d = 0; d < 4; ++d) {
     for (std::int32_t line = 0; line < kSide; ++line) {
-      for (std::int32_t pos = 0; pos < kSide; ++pos) cells[d][line][pos] = static_cast<std::int8_t>(CellAt(static_cast<Dir>(d), line, pos));
+      for (std::int32_t pos = 0; pos < kSide; ++pos)
+        cells[d][line][pos] = static_cast<std::int8_t>(CellAt(static_cast<Dir>(d), line, pos));
     }
   }
   return cells;
@@ -89,7 +109,7 @@ constexpr std::array<std::uint16_t, 1024> kLineMoves = [] {
   for (std::uint32_t key = 0; key < table.size(); ++key) {
     std::uint32_t entry = 0;
     int placed = 0;
-    int lastFrom = -1;      // the position of the carrot placed last
+    int lastFrom = -1;  // the position of the carrot placed last
     bool lastMerged = false;
     for (int p = 0; p < kSide; ++p) {
       if (((key >> p) & 1u) == 0) continue;
@@ -169,7 +189,7 @@ std::vector<std::uint64_t> BuildLineTable(const std::array<std::int32_t, kTableL
 
 // The line table of a set of level values: the last few are kept, since each swipe makes a slide.
 std::shared_ptr<const std::vector<std::uint64_t>> LineTableFor(const std::array<std::int32_t, kTableLevels + 1>& values,
-                                                             std::int32_t maxValue) {
+                                                               std::int32_t maxValue) {
   struct Kept {
     std::array<std::int32_t, kTableLevels + 1> values;
     std::int32_t maxValue;

@@ -169,7 +169,9 @@ TEST(CarrotMoveTest, ThePassAgreesWithTheRuleOnRandomBoards) {
   for (int board = 0; board < 3000; ++board) {
     CarrotSlide::Levels levels{};
     for (auto& cell : levels) {
-      cell = board % 3 == 0 ? std::max(-1, anyLevel(random)) : board % 3 == 1 ? std::max(-1, fewLevels(random)) : wideLevels(random);
+      cell = board % 3 == 0   ? std::max(-1, anyLevel(random))
+             : board % 3 == 1 ? std::max(-1, fewLevels(random))
+                              : wideLevels(random);
     }
     for (Dir dir : {Dir::Up, Dir::Down, Dir::Left, Dir::Right}) {
       const CarrotSlideResult want = RuleByWalking(levels, dir);

@@ -20,7 +20,8 @@ namespace activity {
 namespace detail_GoldenCarrotTrackingData {
 
 std::string AwardText(const pbproto::ItemShowInfo& award) {
-  return "ItemID=" + std::to_string(award.ItemID) + ", Num=" + std::to_string(award.Num) + ", Param1=" + std::to_string(award.Param1());
+  return "ItemID=" + std::to_string(award.ItemID) + ", Num=" + std::to_string(award.Num) +
+         ", Param1=" + std::to_string(award.Param1());
 }
 
 }  // namespace detail_GoldenCarrotTrackingData

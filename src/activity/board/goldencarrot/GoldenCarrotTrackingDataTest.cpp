@@ -34,14 +34,16 @@ class GoldenCarrotTrackingDataTest : public ::testing::Test {
   GoldenCarrotTrackingData& Data() { return bed_.Agent().Get<GoldenCarrotTrackingData>(); }
   void Push(int floor, int finished, bool isInit, const std::string& cells, const std::string& extra = "") {
     ASSERT_TRUE(bed_.Deliver("ActivityGoldenCarrotNotify", R"({"TplID": 61, "Floor": )" + std::to_string(floor) +
-                                                               R"(, "FinishFloor": )" + std::to_string(finished) + R"(, "IsInit": )" +
-                                                               (isInit ? "true" : "false") + R"(, "InfoList": [)" + cells + "]" + extra + "}"));
+                                                               R"(, "FinishFloor": )" + std::to_string(finished) +
+                                                               R"(, "IsInit": )" + (isInit ? "true" : "false") +
+                                                               R"(, "InfoList": [)" + cells + "]" + extra + "}"));
   }
   static std::string Cell(int index, int carrot) {
     return R"({"Index": )" + std::to_string(index) + R"(, "CarrotID": )" + std::to_string(carrot) + "}";
   }
   void Hold(int num) {
-    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u1", "ItemID": 3001, "Num": )" + std::to_string(num) +
+    ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u1", "ItemID": 3001, "Num": )" +
+                                               std::to_string(num) +
                                                R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
 
@@ -105,7 +107,8 @@ TEST_F(GoldenCarrotTrackingDataTest, TheAwaitedCellThroughTheServerAndTheRest) {
   EXPECT_TRUE(Data().DigResponseCompletionSources.empty());
   EXPECT_TRUE(Data().RestInfos.empty());
   EXPECT_FALSE(Data().ExtraGainInfo.has_value());
-  std::vector<pbproto::ActivityGoldenCarrotRequest> sent = bed_.Sent<pbproto::ActivityGoldenCarrotRequest>("ActivityGoldenCarrotRequest");
+  std::vector<pbproto::ActivityGoldenCarrotRequest> sent =
+      bed_.Sent<pbproto::ActivityGoldenCarrotRequest>("ActivityGoldenCarrotRequest");
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].ReqType, pbproto::GoldenCarrotReqType::GoldenCarrotReqOpen);
   EXPECT_EQ(sent[0].Index(), 4);

@@ -153,8 +153,8 @@ int GoldenCarrotGrid::Assign(const GoldenCarrotGridInfo& info) {
       if (!golden && row->Award.size() >= 2) {
         const config::Item* award = config::ItemTable::Instance().Get(row->Award[0]);
         if (_content) {
-          _content->SetText(player::UITextHelper::GetStr("GoldenCarrotTrackingGainRewardTips", award ? award->Icon : std::string(),
-                                                         row->Award[1]));
+          _content->SetText(player::UITextHelper::GetStr("GoldenCarrotTrackingGainRewardTips",
+                                                         award ? award->Icon : std::string(), row->Award[1]));
         }
         if (_item) _item->SetInfo(row->Award[0], row->Award[1]);
         if (_itemGain) _itemGain->Play();
@@ -468,7 +468,8 @@ std::vector<std::pair<pbproto::ItemShowInfo, std::int32_t>> GoldenCarrotTracking
   for (std::int32_t i = 1; before && i <= 9; ++i) {
     const config::ActivityGoldenCarrot* row = detail_GoldenCarrotTrackingDialog::CarrotRow(_table, *before + i);
     if (!row || row->IsGold != 1) continue;
-    for (const pbproto::ItemShowInfo& reward : detail_GoldenCarrotTrackingDialog::AwardPairs(*row)) rewards.emplace_back(reward, 1);
+    for (const pbproto::ItemShowInfo& reward : detail_GoldenCarrotTrackingDialog::AwardPairs(*row))
+      rewards.emplace_back(reward, 1);
   }
   for (const auto& [index, info] : data->RestInfos) {
     const config::ActivityGoldenCarrot* row = detail_GoldenCarrotTrackingDialog::CarrotRow(_table, info.CarrotID);
@@ -476,7 +477,8 @@ std::vector<std::pair<pbproto::ItemShowInfo, std::int32_t>> GoldenCarrotTracking
       core::Log::Error("[Golden Carrot] no row " + std::to_string(info.CarrotID) + " for cell " + std::to_string(index));
       continue;
     }
-    for (const pbproto::ItemShowInfo& reward : detail_GoldenCarrotTrackingDialog::AwardPairs(*row)) rewards.emplace_back(reward, 0);
+    for (const pbproto::ItemShowInfo& reward : detail_GoldenCarrotTrackingDialog::AwardPairs(*row))
+      rewards.emplace_back(reward, 0);
   }
   return rewards;
 }
@@ -493,8 +495,8 @@ void GoldenCarrotTrackingDialog::FindGoldenCarrotOper(bool wait) {
   }).Forget();
 }
 
-platform::Task<> GoldenCarrotTrackingDialog::DelayToOpenGetRewardDialog(std::vector<std::pair<pbproto::ItemShowInfo, std::int32_t>> rewards,
-                                                                        platform::CancellationToken token) {
+platform::Task<> GoldenCarrotTrackingDialog::DelayToOpenGetRewardDialog(
+    std::vector<std::pair<pbproto::ItemShowInfo, std::int32_t>> rewards, platform::CancellationToken token) {
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   const std::int32_t seasonId = SeasonId();
   // A named condition: GCC 12 destroys a lambda temporary made inside a co_await expression twice,
@@ -510,9 +512,8 @@ platform::Task<> GoldenCarrotTrackingDialog::DelayToOpenGetRewardDialog(std::vec
     co_return;
   }
   if (!detail_GoldenCarrotTrackingDialog::StillShown(weak)) co_return;
-  co_await GoldenCarrotTrackingViewHelper::OpenGetRewardDialog(std::move(rewards), [seasonId] {
-    GoldenCarrotTrackingHelper::SendNextFloor(seasonId);
-  });
+  co_await GoldenCarrotTrackingViewHelper::OpenGetRewardDialog(
+      std::move(rewards), [seasonId] { GoldenCarrotTrackingHelper::SendNextFloor(seasonId); });
 }
 
 void GoldenCarrotTrackingDialog::OnClickAutoBtn() {
@@ -582,7 +583,7 @@ platform::Task<std::shared_ptr<ui::UIDialog>> GoldenCarrotTrackingViewHelper::Op
 
 platform::Task<std::shared_ptr<ui::UIDialog>> GoldenCarrotTrackingViewHelper::OpenRewardPreviewDialog(ActParam actParam) {
   co_return co_await ui::UIHelper::OpenDialog<GoldenCarrotTrackingRewardPreviewDialog>("GoldenCarrotTrackingRewardPreviewDialog",
-                                                                                      std::any(actParam));
+                                                                                       std::any(actParam));
 }
 
 }  // namespace activity

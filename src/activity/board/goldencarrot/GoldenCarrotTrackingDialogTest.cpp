@@ -44,17 +44,18 @@ namespace activity {
 namespace golden_carrot_tracking_dialog_test {
 
 // Scenarios of the server script, by season id.
-constexpr int kFloorOne = 71;     // cell 0 ordinary, cell 4 the golden carrot, then floor 2
-constexpr int kFloorNine = 72;    // the golden carrot in cell 2; the extra award comes by itself
-constexpr int kNineExtra = 73;    // the extra award follows the golden carrot in the same answer
-constexpr int kAutoFloor = 74;    // every cell answered, the golden carrot in cell 8
-constexpr int kSilent = 75;       // no opening is ever answered
+constexpr int kFloorOne = 71;   // cell 0 ordinary, cell 4 the golden carrot, then floor 2
+constexpr int kFloorNine = 72;  // the golden carrot in cell 2; the extra award comes by itself
+constexpr int kNineExtra = 73;  // the extra award follows the golden carrot in the same answer
+constexpr int kAutoFloor = 74;  // every cell answered, the golden carrot in cell 8
+constexpr int kSilent = 75;     // no opening is ever answered
 constexpr int kCostItem = 3001;
 
 // Rows of floors 1, 2 and 9: row n awards item 3100 + n, n times; the golden rows (5, 14, 77)
 // award two pairs.
 std::string CarrotRows() {
-  std::string csv = "ID,Floor,Award,Weight,IsGold,ExtraAward\nint32,int32,List<int32>,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n";
+  std::string csv =
+      "ID,Floor,Award,Weight,IsGold,ExtraAward\nint32,int32,List<int32>,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n";
   for (int floor : {1, 2, 9}) {
     for (int i = 1; i <= 9; ++i) {
       const int id = (floor - 1) * 9 + i;
@@ -96,8 +97,9 @@ class GoldenCarrotTrackingDialogTest : public ::testing::Test {
     for (int season = kFloorOne; season <= kSilent; ++season) {
       bed_.NestedShared(season, &config::ActivitySeason::ActivityGoldenCarrotTable, CarrotRows());
       bed_.NestedShared(season, &config::ActivitySeason::ActivityGoldenCarrotFloorTable, floors);
-      bed_.NestedShared(season, &config::ActivitySeason::ActivityParameterTable,
-                        "sName,sValue\nstring,string\na,b\n,\nGoldenCarrotTrackingOpenDuration,1.5\nGoldenCarrotTrackingUnlockAuto,1\n");
+      bed_.NestedShared(
+          season, &config::ActivitySeason::ActivityParameterTable,
+          "sName,sValue\nstring,string\na,b\n,\nGoldenCarrotTrackingOpenDuration,1.5\nGoldenCarrotTrackingUnlockAuto,1\n");
     }
     std::string items = "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n3001,1,ui://i/spade\n3102,1,ui://i/radish\n";
     for (int id : {2001, 2002, 2003, 3101, 3103, 3104, 3105, 3106, 3107, 3108, 3109, 3173, 3174}) {
@@ -105,7 +107,8 @@ class GoldenCarrotTrackingDialogTest : public ::testing::Test {
     }
     player::LoadCsvText(config::ItemTable::Instance(), items);
     player::PlayerTestBed::LoadTexts(
-        "GoldenCarrotTrackingCostText,{0}/{1}\nGoldenCarrotTrackingFloorText,Floor {0}\nGoldenCarrotTrackingGainRewardTips,[img]{0}[/img]x{1}\n");
+        "GoldenCarrotTrackingCostText,{0}/{1}\nGoldenCarrotTrackingFloorText,Floor "
+        "{0}\nGoldenCarrotTrackingGainRewardTips,[img]{0}[/img]x{1}\n");
     item::RecordingTipDialog::Texts().clear();
     ASSERT_TRUE(bed_.LogIn());
     Data();
@@ -113,7 +116,8 @@ class GoldenCarrotTrackingDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     bed_.Loop().Server().StallAnswers(false);
-    for (const char* name : {"GoldenCarrotTrackingDialog", "GoldenCarrotTrackingRewardPreviewDialog", "GetRewardDialog", "ItemSourceDialog"}) {
+    for (const char* name :
+         {"GoldenCarrotTrackingDialog", "GoldenCarrotTrackingRewardPreviewDialog", "GetRewardDialog", "ItemSourceDialog"}) {
       ui::UIHelper::CloseDialog(name, true);
     }
     bed_.Loop().StepFrames(2);
@@ -124,7 +128,8 @@ class GoldenCarrotTrackingDialogTest : public ::testing::Test {
   GoldenCarrotTrackingData& Data() { return bed_.Agent().Get<GoldenCarrotTrackingData>(); }
   void Hold(int num) {
     ASSERT_TRUE(bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "u1", "ItemID": 3001, "Num": )" +
-                                               std::to_string(num) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
+                                               std::to_string(num) +
+                                               R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})"));
   }
   static std::string Notify(int season, int floor, int finished, bool isInit, const std::vector<std::pair<int, int>>& cells,
                             const std::string& extra = "") {
@@ -134,7 +139,8 @@ class GoldenCarrotTrackingDialogTest : public ::testing::Test {
               std::to_string(carrot) + "}";
     }
     return R"({"TplID": )" + std::to_string(season) + R"(, "Floor": )" + std::to_string(floor) + R"(, "FinishFloor": )" +
-           std::to_string(finished) + R"(, "IsInit": )" + (isInit ? "true" : "false") + R"(, "InfoList": [)" + list + "]" + extra + "}";
+           std::to_string(finished) + R"(, "IsInit": )" + (isInit ? "true" : "false") + R"(, "InfoList": [)" + list + "]" +
+           extra + "}";
   }
   // The floor as the server's full board push gives it.
   void Board(int season, int floor, int finished, const std::vector<std::pair<int, int>>& cells = {}) {
@@ -285,8 +291,9 @@ TEST_F(GoldenCarrotTrackingDialogTest, AnOpeningLastsTheOpenTimeThenTheEffectThe
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Reward() != nullptr; }));
   auto reward = Reward();
   // The golden carrot's awards from the table (kind 1), then the other cells' in cell order (kind 0).
-  EXPECT_EQ(Shown(*reward), (std::vector<std::pair<int, int>>{{2002, 1}, {2003, 1}, {3103, 0}, {3104, 0}, {3101, 0}, {3106, 0},
-                                                              {3107, 0}, {3108, 0}, {3109, 0}}));
+  EXPECT_EQ(Shown(*reward),
+            (std::vector<std::pair<int, int>>{
+                {2002, 1}, {2003, 1}, {3103, 0}, {3104, 0}, {3101, 0}, {3106, 0}, {3107, 0}, {3108, 0}, {3109, 0}}));
   EXPECT_TRUE(Sent(pbproto::GoldenCarrotReqType::GoldenCarrotReqNext).empty());
   reward->ClickBack();
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Data().curFloor == 2; }));
@@ -326,8 +333,9 @@ TEST_F(GoldenCarrotTrackingDialogTest, OnFloorNineTheRewardDialogWaitsForTheExtr
   EXPECT_EQ(Page(page->Grid(8)->_state), 1);
   bed_.Loop().StepFrames(60);
   EXPECT_FALSE(ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"));
-  ASSERT_TRUE(bed_.Loop().Server().PushJson(bed_.Loop().LastSession(), "ActivityGoldenCarrotNotify",
-                                            Notify(kFloorNine, 9, 9, false, {}, R"(, "ExtraAward": {"ItemID": 2001, "Num": 3})")));
+  ASSERT_TRUE(
+      bed_.Loop().Server().PushJson(bed_.Loop().LastSession(), "ActivityGoldenCarrotNotify",
+                                    Notify(kFloorNine, 9, 9, false, {}, R"(, "ExtraAward": {"ItemID": 2001, "Num": 3})")));
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Reward() != nullptr; }));
   std::vector<std::pair<int, int>> shown = Shown(*Reward());
   ASSERT_GE(shown.size(), 3u);
@@ -392,7 +400,8 @@ TEST_F(GoldenCarrotTrackingDialogTest, HidingCancelsTheOpeningAndTheRewardDialog
   bed_.Loop().StepFrames(200);
   EXPECT_TRUE(page->_mutex) << "an opening the server never answers waits";
   // An extra award meanwhile waits for the opening.
-  ASSERT_TRUE(bed_.Deliver("ActivityGoldenCarrotNotify", Notify(kSilent, 1, 0, false, {}, R"(, "ExtraAward": {"ItemID": 2001, "Num": 1})")));
+  ASSERT_TRUE(bed_.Deliver("ActivityGoldenCarrotNotify",
+                           Notify(kSilent, 1, 0, false, {}, R"(, "ExtraAward": {"ItemID": 2001, "Num": 1})")));
   bed_.Loop().StepFrames(2);
   page->Hide();
   bed_.Loop().StepFrames(2);

@@ -75,7 +75,8 @@ void GoldenCarrotTrackingReward::Assign(const CarrotRewardGroup& group) {
   _normalRewards.clear();
   for (const config::ActivityGoldenCarrot* row : _data.NormalRewards) {
     if (!row || row->IsGold == 0) continue;
-    for (std::size_t i = 0; i + 1 < row->Award.size(); i += 2) _normalRewards.emplace_back(row->Award[i], row->Award[i + 1], row->IsGold);
+    for (std::size_t i = 0; i + 1 < row->Award.size(); i += 2)
+      _normalRewards.emplace_back(row->Award[i], row->Award[i + 1], row->IsGold);
   }
   std::ranges::stable_sort(_normalRewards, std::ranges::greater{}, &item::ItemWrapInfo::Param1);
   if (_awardText)

@@ -36,7 +36,8 @@ constexpr int kTenFloors = 82;   // 85 rows: the tenth floor has four
 // Row 3 of every floor is its golden carrot (2002 x 50); floor 1's row 5 is a second kind (2005);
 // rows 75 and 78 of floor 9 have extra awards, 75's of seven numbers.
 std::string Rows(int count) {
-  std::string csv = "ID,Floor,Award,Weight,IsGold,ExtraAward\nint32,int32,List<int32>,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n";
+  std::string csv =
+      "ID,Floor,Award,Weight,IsGold,ExtraAward\nint32,int32,List<int32>,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n";
   for (int id = 1; id <= count; ++id) {
     std::string award = "\"" + std::to_string(3000 + id) + ",1\"";
     int gold = 0;
@@ -51,7 +52,8 @@ std::string Rows(int count) {
     std::string extra;
     if (id == 75) extra = "\"2001,3,1,2004,1,1,7\"";
     if (id == 78) extra = "\"2006,1,1\"";
-    csv += std::to_string(id) + "," + std::to_string((id - 1) / 9 + 1) + "," + award + ",1," + std::to_string(gold) + "," + extra + "\n";
+    csv += std::to_string(id) + "," + std::to_string((id - 1) / 9 + 1) + "," + award + ",1," + std::to_string(gold) + "," +
+           extra + "\n";
   }
   return csv;
 }
@@ -69,8 +71,7 @@ class GoldenCarrotTrackingRewardPreviewDialogTest : public ::testing::Test {
     bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n81,1123,1\n82,1123,2\n83,1123,3\n");
     bed_.NestedShared(kNineFloors, &config::ActivitySeason::ActivityGoldenCarrotTable, Rows(81));
     bed_.NestedShared(kTenFloors, &config::ActivitySeason::ActivityGoldenCarrotTable, Rows(85));
-    player::LoadCsvText(config::ItemTable::Instance(),
-                        "ID,Type\nint32,int32\na,b\n,\n2001,1\n2002,1\n2004,1\n2005,1\n2006,1\n");
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type\nint32,int32\na,b\n,\n2001,1\n2002,1\n2004,1\n2005,1\n2006,1\n");
     player::PlayerTestBed::LoadTexts("GoldenCarrotTrackingLevelAward,Floor {0}\nGoldenCarrotTrackingLevelExtraAward,Extra\n");
     ASSERT_TRUE(bed_.LogIn());
   }
@@ -138,7 +139,8 @@ TEST_F(GoldenCarrotTrackingRewardPreviewDialogTest, EightyOneRowsAreNineFloorsFr
   EXPECT_EQ(bottom->_normalRewards[1].Num(), 50);
   EXPECT_EQ(bottom->_list1->NumItems(), 0);
   ASSERT_TRUE(d->_closeBtn->FireClick());
-  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIDialogManager::Instance().GetDialog("GoldenCarrotTrackingRewardPreviewDialog"); }));
+  ASSERT_TRUE(bed_.Loop().StepUntil(
+      [] { return !ui::UIDialogManager::Instance().GetDialog("GoldenCarrotTrackingRewardPreviewDialog"); }));
 }
 
 TEST_F(GoldenCarrotTrackingRewardPreviewDialogTest, EightyFiveRowsMakeATenthFloorOfFourShownFirst) {
@@ -155,7 +157,8 @@ TEST_F(GoldenCarrotTrackingRewardPreviewDialogTest, EightyFiveRowsMakeATenthFloo
   EXPECT_EQ(top->_awardText->Text(), "Floor 10");
   EXPECT_EQ(Cells(*top->_list), (std::vector<std::pair<int, int>>{{2002, 0}}));
   EXPECT_TRUE(ui::testkit::TapMask());
-  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !ui::UIDialogManager::Instance().GetDialog("GoldenCarrotTrackingRewardPreviewDialog"); }));
+  ASSERT_TRUE(bed_.Loop().StepUntil(
+      [] { return !ui::UIDialogManager::Instance().GetDialog("GoldenCarrotTrackingRewardPreviewDialog"); }));
 }
 
 TEST_F(GoldenCarrotTrackingRewardPreviewDialogTest, ASeasonWithoutRowsShowsNoFloor) {
@@ -167,8 +170,8 @@ TEST_F(GoldenCarrotTrackingRewardPreviewDialogTest, ASeasonWithoutRowsShowsNoFlo
 
 // The cell's state page is the reward's kind; a negative kind keeps the page it has.
 TEST_F(GoldenCarrotTrackingRewardPreviewDialogTest, TheRewardCellsStatePageIsTheKind) {
-  auto made = std::dynamic_pointer_cast<GoldenCarrotItem>(
-      platform::UIPackage::CreateObject(kGoldenCarrotPackage, "GoldenCarrot_Item"));
+  auto made =
+      std::dynamic_pointer_cast<GoldenCarrotItem>(platform::UIPackage::CreateObject(kGoldenCarrotPackage, "GoldenCarrot_Item"));
   ASSERT_TRUE(made);
   made->SetItem(item::ItemWrapInfo(2001, 3, 2), true);
   EXPECT_EQ(made->_item->itemId, 2001);

@@ -2,17 +2,17 @@
 
 #include "activity/draws/ActivityButterflyDreamTreeDialog.h"
 #include "activity/draws/ButterflyDreamData.h"
-#include "activity/draws/DreamTreeSkin.h"
-#include "net/messages/butterfly.pb.h"
 #include "activity/draws/DrawsModule.h"
+#include "activity/draws/DreamTreeSkin.h"
 #include "config/ActivityButterflyTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ItemTable.h"
-#include "platform/engine/Random.h"
-#include "player/testing/PlayerTestBed.h"
+#include "net/messages/butterfly.pb.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/engine/Random.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
 #include "view/audio/AudioHelper.h"
 #include "view/audio/EngineAudioPlayer.h"
 
@@ -27,9 +27,10 @@ DreamTreeTestBed::DreamTreeTestBed() : bed_({"testdata/server/activity.json", "t
   types.push_back(ui::MakeDialogType<DreamTreeTipBox>("SystemTipDialog"));
   bed_.Home().UseDialogs(std::move(types));
   DreamTreeTipBox::texts.clear();
-  for (const char* name : {"AliceGetRewardDialog", "GachaAwardDialog", "TreeProbabilityDialog", "ActivityButterflyDreamTreeDialog",
-                           "ActivityGalaxyButterflyDreamTreeDialog", "ActivityFishDreamTreeDialog",
-                           "ActivityArcherDreamTreeDialog", "ActivitySpaceTravelDreamTreeDialog"}) {
+  for (const char* name :
+       {"AliceGetRewardDialog", "GachaAwardDialog", "TreeProbabilityDialog", "ActivityButterflyDreamTreeDialog",
+        "ActivityGalaxyButterflyDreamTreeDialog", "ActivityFishDreamTreeDialog", "ActivityArcherDreamTreeDialog",
+        "ActivitySpaceTravelDreamTreeDialog"}) {
     ui::UITemplateRow& row = bed_.Home().Row(name);
     row.Package = {detail_DreamTreeTestBed::kPackage};
     row.Component = std::string(name) == "GachaAwardDialog" ? "AliceGetRewardDialog" : name;
@@ -46,8 +47,9 @@ DreamTreeTestBed::DreamTreeTestBed() : bed_({"testdata/server/activity.json", "t
   view::AudioHelper::Reset();
   view::AudioHelper::Init();
   // The draw cost 501 and the prizes 2001 (a bag item) and 2002 (currency).
-  player::LoadCsvText(config::ItemTable::Instance(),
-                      "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n501,1,ui://Icons/ticket\n2001,1,ui://Icons/gem\n2002,100,ui://Icons/gold\n");
+  player::LoadCsvText(
+      config::ItemTable::Instance(),
+      "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n501,1,ui://Icons/ticket\n2001,1,ui://Icons/gem\n2002,100,ui://Icons/gold\n");
   Agent().Get<ButterflyDreamData>();
 }
 
@@ -64,7 +66,9 @@ bool DreamTreeTestBed::StartSeason(std::string_view tierRows, std::string_view p
   ButterflyDreamHelper::IsFive = false;
   if (!LogIn()) return false;
   bed_.SetNow(kStart + 60);
-  return bed_.PushSeasons({{.ID = 15, .ActivityID = 1015, .StartTime = static_cast<std::uint32_t>(kStart),
+  return bed_.PushSeasons({{.ID = 15,
+                            .ActivityID = 1015,
+                            .StartTime = static_cast<std::uint32_t>(kStart),
                             .EndTime = static_cast<std::uint32_t>(kEnd),
                             .ClosedTime = static_cast<std::uint32_t>(kEnd + 86400)}},
                           true);

@@ -17,9 +17,9 @@
 
 #include "activity/ActParam.h"
 #include "activity/testing/ActivityTestBed.h"
-#include "ui/UIHelper.h"
-#include "ui/UIDialogManager.h"
 #include "ui/UIDialog.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 #include "ui/UIServiceDialogs.h"
 
 namespace activity {

@@ -21,7 +21,8 @@ FlipCardTestBed::FlipCardTestBed() : bed_({"testdata/server/activity.json", "tes
   std::vector<ui::DialogType> types = FlipCardScreenTypes();
   types.push_back(ui::MakeDialogType<FlipCardRewardBox>("GetRewardDialog"));
   bed_.Home().UseDialogs(std::move(types));
-  for (const char* name : {"FlipCardDialog", "FlipCardChooseDialog", "FlipCardProbabilityDialog", "GetRewardDialog", "ItemSourceDialog"}) {
+  for (const char* name :
+       {"FlipCardDialog", "FlipCardChooseDialog", "FlipCardProbabilityDialog", "GetRewardDialog", "ItemSourceDialog"}) {
     ui::UITemplateRow& row = bed_.Home().Row(name);
     row.Package = {detail_FlipCardTestBed::kPackage};
     // The reward box and the item sources need no controls of their own here.
@@ -34,17 +35,21 @@ FlipCardTestBed::FlipCardTestBed() : bed_({"testdata/server/activity.json", "tes
   FlipCardRewardBox::lastClose = nullptr;
   RegisterFlipCardComponents();
   platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + detail_FlipCardTestBed::kPackage + ".json");
-  player::LoadCsvText(config::ItemTable::Instance(),
-                      "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n3001,1,ui://Icons/card\n2001,1,ui://Icons/gem\n2002,1,ui://Icons/gold\n");
+  player::LoadCsvText(
+      config::ItemTable::Instance(),
+      "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n3001,1,ui://Icons/card\n2001,1,ui://Icons/gem\n2002,1,ui://Icons/gold\n");
   player::LoadCsvText(config::SystemTipTable::Instance(),
                       "Name,Content\nstring,string\nn,c\n,\nTemplateNum,left {0}\nTemplateLock,from level {0}\n"
                       "FormatTimeDayHourMinute,d\\d\nFormatTimeHourMinuteSecond,hh\\:mm\\:ss\n");
   bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n51,1051,1\n");
   // Level 1 offers the prizes 11, 12, 13 and 99 (no row); each line gives item 2001 times its number.
-  bed_.Nested(kSeason, &config::ActivitySeason::ActivityPainterTable,
-              "ID,RareID,RowAward,ColumnAward,Cost,Bg\nint32,List<int32>,List<int32>,List<int32>,List<int32>,string\na,b,c,d,e,f\n,,,,,\n"
-              "1,\"11,12,99,13\",\"2001,1,2001,2,2001,3,2001,4,2001,5,2001,6\",\"2002,1,2002,2,2002,3,2002,4,2002,5,2002,6\",\"3001,2\",bg1\n"
-              "2,\"11,12,13\",\"2001,1,2001,2,2001,3,2001,4,2001,5,2001,6\",\"2002,1,2002,2,2002,3,2002,4,2002,5,2002,6\",\"3001,2\",bg2\n");
+  bed_.Nested(
+      kSeason, &config::ActivitySeason::ActivityPainterTable,
+      "ID,RareID,RowAward,ColumnAward,Cost,Bg\nint32,List<int32>,List<int32>,List<int32>,List<int32>,string\na,b,c,d,e,f\n,,,,,\n"
+      "1,\"11,12,99,13\",\"2001,1,2001,2,2001,3,2001,4,2001,5,2001,6\",\"2002,1,2002,2,2002,3,2002,4,2002,5,2002,6\",\"3001,2\","
+      "bg1\n"
+      "2,\"11,12,13\",\"2001,1,2001,2,2001,3,2001,4,2001,5,2001,6\",\"2002,1,2002,2,2002,3,2002,4,2002,5,2002,6\",\"3001,2\","
+      "bg2\n");
   bed_.Nested(kSeason, &config::ActivitySeason::ActivityPainterFinalItemTable,
               "ID,NeedLevel,Num,Award\nint32,int32,int32,List<int32>\na,b,c,d\n,,,\n"
               "11,0,2,\"2001,5\"\n12,3,1,\"2002,6\"\n13,0,1,\"2001,7\"\n");
@@ -53,13 +58,17 @@ FlipCardTestBed::FlipCardTestBed() : bed_({"testdata/server/activity.json", "tes
   bed_.LogIn();
   bed_.Agent().Get<FlipCardData>();
   bed_.SetNow(kStart + 60);
-  bed_.PushSeasons({{.ID = kSeason, .ActivityID = 1051, .StartTime = static_cast<std::uint32_t>(kStart),
-                     .EndTime = static_cast<std::uint32_t>(kEnd), .ClosedTime = static_cast<std::uint32_t>(kEnd + 86400)}},
+  bed_.PushSeasons({{.ID = kSeason,
+                     .ActivityID = 1051,
+                     .StartTime = static_cast<std::uint32_t>(kStart),
+                     .EndTime = static_cast<std::uint32_t>(kEnd),
+                     .ClosedTime = static_cast<std::uint32_t>(kEnd + 86400)}},
                    true);
 }
 
 FlipCardTestBed::~FlipCardTestBed() {
-  for (const char* name : {"FlipCardDialog", "FlipCardChooseDialog", "FlipCardProbabilityDialog", "GetRewardDialog", "ItemSourceDialog"}) {
+  for (const char* name :
+       {"FlipCardDialog", "FlipCardChooseDialog", "FlipCardProbabilityDialog", "GetRewardDialog", "ItemSourceDialog"}) {
     ui::UIHelper::CloseDialog(name, true);
   }
   bed_.Loop().StepFrames(2);
@@ -78,8 +87,8 @@ bool FlipCardTestBed::Reward() {
 }
 
 bool FlipCardTestBed::Hold(std::int64_t n) {
-  return bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "c", "ItemID": 3001, "Num": )" + std::to_string(n) +
-                                        R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+  return bed_.Deliver("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "c", "ItemID": 3001, "Num": )" +
+                                        std::to_string(n) + R"(, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
 }
 
 std::string FlipCardTestBed::Cards(int from, int to, int step) {

@@ -47,7 +47,9 @@ bool TotemTestBed::Start(std::string_view parameterCsv) {
   if (!bed_.LogIn()) return false;
   bed_.Agent().Get<CollectionData>();
   bed_.SetNow(kStart + 60);
-  return bed_.PushSeasons({{.ID = 43, .ActivityID = 1043, .StartTime = static_cast<std::uint32_t>(kStart),
+  return bed_.PushSeasons({{.ID = 43,
+                            .ActivityID = 1043,
+                            .StartTime = static_cast<std::uint32_t>(kStart),
                             .EndTime = static_cast<std::uint32_t>(kStart + 86400),
                             .ClosedTime = static_cast<std::uint32_t>(kStart + 2 * 86400)}},
                           true);

@@ -94,8 +94,8 @@ void Bullet3006::SplitChild3006(BulletEntity& bullet, Actor& target, float hitDe
   const BattleClientParameters& params = world.Params();
   const std::vector<std::int32_t> ids = bullet.extraBullets;
   const platform::Vector3 start = bullet.actor.body.pos;
-  const float heading = HeadingOf(bullet.actor.move.dir.SqrMagnitude() < 9.9999994e-11f ? platform::Vector3::Up()
-                                                                                         : bullet.actor.move.dir);
+  const float heading =
+      HeadingOf(bullet.actor.move.dir.SqrMagnitude() < 9.9999994e-11f ? platform::Vector3::Up() : bullet.actor.move.dir);
   const float lift = bullet.actor.body.halfHeight > 0 ? bullet.actor.body.halfHeight : bullet.actor.body.radius;
   const float minY = start.y + lift + params.SkillBulletSplitMinDistance;
   const std::int32_t parentUid = bullet.uid.value;
@@ -129,9 +129,8 @@ void Bullet3006::SplitChild3006(BulletEntity& bullet, Actor& target, float hitDe
       const float a = (heading + params.SkillBulletSplitAngles[i]) * kDeg2Rad;
       dir = {std::cos(a), std::sin(a), 0};
     }
-    const std::int32_t child = BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true, row,
-                                                           parentUid, attribute.get(), skillId, start, dir,
-                                                           childTarget, 0);
+    const std::int32_t child = BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true, row, parentUid,
+                                                           attribute.get(), skillId, start, dir, childTarget, 0);
     const int index = UID(child).Index();
     if (child == -1 || index < 0 || index >= world.heroBulletList.Count()) continue;
     BulletEntity& c = world.heroBulletList.Ref(index);

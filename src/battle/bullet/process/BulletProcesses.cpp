@@ -12,10 +12,10 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BodyHelper.h"
 #include "battle/core/BuffData.h"
-#include "core/Log.h"
 #include "battle/skill/process/ProcessServices.h"
 #include "battle/units/MoveHelper.h"
 #include "battle/units/NpcHelper.h"
+#include "core/Log.h"
 
 namespace battle {
 
@@ -83,9 +83,7 @@ void BulletModOnFirstHit::OnHit(BulletEntity& bullet, Actor&) {
   if (bullet.hitCount == 1) BulletProcessHelper::ApplyModOnce(GetWorld(), bullet);
 }
 
-void BulletPullOnHit::OnHit(BulletEntity& bullet, Actor& target) {
-  BulletProcessHelper::DoPull(GetWorld(), bullet, target);
-}
+void BulletPullOnHit::OnHit(BulletEntity& bullet, Actor& target) { BulletProcessHelper::DoPull(GetWorld(), bullet, target); }
 
 void BulletSplitChildOnHit::OnHit(BulletEntity& bullet, Actor& target) {
   BulletProcessHelper::SplitChild(GetWorld(), bullet, target, aim_mode::Nearest);
@@ -95,9 +93,7 @@ void BulletSplitChildOnFirstHit::OnHit(BulletEntity& bullet, Actor& target) {
   if (bullet.hitCount == 1) BulletProcessHelper::SplitChild(GetWorld(), bullet, target, aim_mode::Nearest);
 }
 
-void BulletSplitChildOnHit360::OnHit(BulletEntity& bullet, Actor&) {
-  BulletProcessHelper::SplitChild360(GetWorld(), bullet);
-}
+void BulletSplitChildOnHit360::OnHit(BulletEntity& bullet, Actor&) { BulletProcessHelper::SplitChild360(GetWorld(), bullet); }
 
 void BulletSplitChildOnFirstHit360::OnHit(BulletEntity& bullet, Actor&) {
   if (bullet.hitCount == 1) BulletProcessHelper::SplitChild360(GetWorld(), bullet);
@@ -117,7 +113,7 @@ void BulletBoomerang::OnStart(BulletEntity& bullet) {
   if (!std::isfinite(acceleration)) {
     // A bullet without a lifetime cannot stop at half of it: it flies straight on.
     core::Log::Warn("[BulletBoomerang] bullet " + std::to_string(bullet.id) + " has no usable duration (" +
-                       std::to_string(bullet.duration) + "), flying straight");
+                    std::to_string(bullet.duration) + "), flying straight");
     return;
   }
   move.acceleration = acceleration;
@@ -151,10 +147,9 @@ void BulletBounceOnHit::OnHit(BulletEntity& bullet, Actor& target) {
   target.status.Add(config::StatusTag::NoAimed, 1);
   const BattleClientParameters& params = world.Params();
   const auto& nearest = ProcessServices::Installed().FindNearestEnemy;
-  const std::int32_t index =
-      nearest ? nearest(world, bullet.actor.body.pos, params.SkillBulletSplitRange, HasFlag(bullet.tags, config::BulletTag::Air),
-                        target.body.pos.y)
-              : -1;
+  const std::int32_t index = nearest ? nearest(world, bullet.actor.body.pos, params.SkillBulletSplitRange,
+                                               HasFlag(bullet.tags, config::BulletTag::Air), target.body.pos.y)
+                                     : -1;
   if (index >= 0 && index < world.enemyList.Count()) {
     const platform::Vector3 d = world.enemyList.Ref(index).actor.body.pos - bullet.actor.body.pos;
     const float len = d.Magnitude();
@@ -205,8 +200,8 @@ bool BulletXBubbleHelper::Overlaps(const BulletEntity& bullet, const Actor& unit
   }
   const float ah = a.GetHalfHeight();
   const float bh = b.GetHalfHeight();
-  return !(a.pos.x + a.radius < b.pos.x - b.radius || a.pos.x - a.radius > b.pos.x + b.radius ||
-           a.pos.y + ah < b.pos.y - bh || a.pos.y - ah > b.pos.y + bh);
+  return !(a.pos.x + a.radius < b.pos.x - b.radius || a.pos.x - a.radius > b.pos.x + b.radius || a.pos.y + ah < b.pos.y - bh ||
+           a.pos.y - ah > b.pos.y + bh);
 }
 
 bool BulletHitOnlyTarget::CheckHit(BulletEntity& bullet, Actor& target) {

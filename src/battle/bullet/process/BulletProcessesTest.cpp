@@ -29,11 +29,10 @@ using testkit::BulletRowOf;
 using testkit::ProcessTestBed;
 
 BulletEntity& BulletProcFly(ProcessTestBed& t, std::int32_t id, platform::Vector3 pos, platform::Vector3 dir,
-                        std::int32_t target = 0) {
+                            std::int32_t target = 0) {
   BattleWorld& w = t.World();
   const std::int32_t uid = BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true,
-                                                       BulletHelper::GetCachedConfig(w, id), 0, nullptr, 0, pos, dir,
-                                                       target, 0);
+                                                       BulletHelper::GetCachedConfig(w, id), 0, nullptr, 0, pos, dir, target, 0);
   return w.heroBulletList.Ref(UID(uid).Index());
 }
 
@@ -100,15 +99,14 @@ TEST(BulletProcBounceTest, EdgeBounceFlipsTheComponentsAtTheMapEdges) {
   };
   // The standard map is 20 x 40: edges at x = +-10, y = +-20.
   const Case cases[] = {
-      {{9.8f, 0, 0}, {0, 1, 0}, {0, 1, 0}, 1},                 // straight up at the right edge: x stays 0
-      {{9.8f, 0, 0}, {0.6f, 0.8f, 0}, {-0.6f, 0.8f, 0}, 1},     // right edge
+      {{9.8f, 0, 0}, {0, 1, 0}, {0, 1, 0}, 1},                    // straight up at the right edge: x stays 0
+      {{9.8f, 0, 0}, {0.6f, 0.8f, 0}, {-0.6f, 0.8f, 0}, 1},       // right edge
       {{9.8f, 19.8f, 0}, {0.6f, 0.8f, 0}, {-0.6f, -0.8f, 0}, 1},  // corner: both in one frame, one count
-      {{0, 0, 0}, {0.6f, 0.8f, 0}, {0.6f, 0.8f, 0}, 0},         // inside the field
+      {{0, 0, 0}, {0.6f, 0.8f, 0}, {0.6f, 0.8f, 0}, 0},           // inside the field
   };
   for (const Case& c : cases) {
-    ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-      tables.Add(BulletRowOf(3001, {"BulletBounceOnEdgeWithCount"}));
-    });
+    ProcessTestBed t(
+        [](testkit::InMemoryBattleTables& tables) { tables.Add(BulletRowOf(3001, {"BulletBounceOnEdgeWithCount"})); });
     BulletEntity& b = BulletProcFly(t, 3001, c.pos, c.dir);
     BulletProcOf<BulletBounceOnEdgeWithCount>(t, "BulletBounceOnEdgeWithCount").OnUpdate(b, 0.1f);
     EXPECT_NEAR(b.actor.move.dir.x, c.want.x, 1e-6) << c.pos.x << "," << c.pos.y;
@@ -154,8 +152,8 @@ TEST(BulletProcBounceTest, BounceOnHitGoesUpWhenTheNextEnemyIsWithinTheEnginesNo
     platform::Vector3 offset;  // of the next enemy from the bullet
     platform::Vector3 want;
   } cases[] = {
-      {{4e-6f, 3e-6f, 0}, {0, 1, 0}},   // 5e-6 long: zero for the engine, so the up vector
-      {{0, 0, 0}, {0, 1, 0}},           // the same point
+      {{4e-6f, 3e-6f, 0}, {0, 1, 0}},        // 5e-6 long: zero for the engine, so the up vector
+      {{0, 0, 0}, {0, 1, 0}},                // the same point
       {{3e-4f, 4e-4f, 0}, {0.6f, 0.8f, 0}},  // 5e-4 long: its own direction
   };
   for (const Case& c : cases) {
@@ -274,8 +272,7 @@ TEST(BulletProcChannelTest, OnlyTheDesignatedTargetTakesTheChannelsEffects) {
   std::vector<std::pair<std::int32_t, float>> seen;
   BulletServices services = BulletServices::Installed();
   BattleWorld& w = t.World();
-  services.DoDamage = [&seen, &w](BattleWorld&, Attribute&, Actor& unit, std::int32_t, std::int32_t, std::int32_t,
-                                  std::int32_t) {
+  services.DoDamage = [&seen, &w](BattleWorld&, Attribute&, Actor& unit, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
     // The bullet's hit rate seen while its damage is dealt.
     seen.emplace_back(unit.uid.value, w.heroBulletList.Ref(0).hitDebuffRate);
   };
@@ -419,9 +416,9 @@ TEST(BulletProcNumberedTest, Bullet15108TakesTwoPercentCappedAtTwiceTheAttack) {
     Attribute caster;
     caster[AttributeType::Attack] = c.attack;
     BattleWorld& w = t.World();
-    const std::int32_t uid = BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true,
-                                                         BulletHelper::GetCachedConfig(w, 15108), 0, &caster, 0,
-                                                         {0, 5, 0}, {0, 1, 0}, 0, 0);
+    const std::int32_t uid =
+        BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true, BulletHelper::GetCachedConfig(w, 15108), 0,
+                                    &caster, 0, {0, 5, 0}, {0, 1, 0}, 0, 0);
     BulletEntity& b = w.heroBulletList.Ref(UID(uid).Index());
     const double before = enemy.hp.change;
     BulletProcOf<Bullet15108>(t, "Bullet15108").OnHit(b, enemy);
@@ -440,9 +437,9 @@ TEST(BulletProcNumberedTest, BonusBulletsHitControlledOrMarkedUnitsHarderForOneH
     float bonus;
   };
   const Case cases[] = {
-      {"Bullet15102", State::Controlled, 0.5f}, {"Bullet15102", State::Plain, 0},   {"Bullet15102", State::Marked, 0},
-      {"Bullet15135", State::Controlled, 1.0f}, {"Bullet15135", State::Plain, 0},   {"Bullet2102", State::Marked, 0.6f},
-      {"Bullet2102", State::Controlled, 0},      {"Bullet2102", State::Plain, 0},
+      {"Bullet15102", State::Controlled, 0.5f}, {"Bullet15102", State::Plain, 0}, {"Bullet15102", State::Marked, 0},
+      {"Bullet15135", State::Controlled, 1.0f}, {"Bullet15135", State::Plain, 0}, {"Bullet2102", State::Marked, 0.6f},
+      {"Bullet2102", State::Controlled, 0},     {"Bullet2102", State::Plain, 0},
   };
   for (const Case& c : cases) {
     ProcessTestBed t([&c](testkit::InMemoryBattleTables& tables) {
@@ -526,9 +523,9 @@ TEST(BulletProcNumberedTest, Bullet15108CountsUnlessMissAndAlwaysShowsItsNumber)
     caster[AttributeType::Attack] = 50;  // capped at 2 x 50
     BattleWorld& w = t.World();
     w.showDamageHud = true;
-    const std::int32_t uid = BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true,
-                                                         BulletHelper::GetCachedConfig(w, 15108), 0, &caster, 0,
-                                                         {0, 5, 0}, {0, 1, 0}, 0, 0);
+    const std::int32_t uid =
+        BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true, BulletHelper::GetCachedConfig(w, 15108), 0,
+                                    &caster, 0, {0, 5, 0}, {0, 1, 0}, 0, 0);
     BulletEntity& b = w.heroBulletList.Ref(UID(uid).Index());
     b.damageDisplay = c.display;
     BulletProcOf<Bullet15108>(t, "Bullet15108").OnHit(b, enemy);
@@ -610,8 +607,8 @@ TEST(BulletProcSummonTest, PetsWithSkillsGetOnlyTheHerosActiveSkills) {
   t.AddSkill(hero, "SkillShootProcess", {}, 3002).tags = FlagValue(config::SkillTag::Passive);
   t.AddSkill(hero, "SkillShootProcess", {}, 3003).tags = FlagValue(config::SkillTag::Ultimate);
   BattleWorld& w = t.World();
-  BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true, BulletHelper::GetCachedConfig(w, 3001),
-                              hero.uid, nullptr, 3002, {0, 0, 0}, {0, 1, 0}, 0, 0);
+  BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, true, BulletHelper::GetCachedConfig(w, 3001), hero.uid,
+                              nullptr, 3002, {0, 0, 0}, {0, 1, 0}, 0, 0);
   ASSERT_EQ(w.petList.Count(), 1);
   const auto& skills = w.petList.Ref(0).actor.skilList;
   ASSERT_TRUE(skills);

@@ -94,8 +94,12 @@ class FindEnemy final : public graph::ActionTask {
   detail_AimTasks::SearchResult Search(BattleWorld& world, std::int32_t mode, Vector3 centre, float range, bool air) {
     detail_AimTasks::SearchResult r;
     switch (static_cast<AimMode>(mode)) {
-      case AimMode::RandomPos: r.pos = AimHelper::GetRandomPosYAxis(world, centre, range, inMinY.value()); break;
-      case AimMode::RandomX: r.pos = AimHelper::GetRandomX(world, centre, range, inMinY.value()); break;
+      case AimMode::RandomPos:
+        r.pos = AimHelper::GetRandomPosYAxis(world, centre, range, inMinY.value());
+        break;
+      case AimMode::RandomX:
+        r.pos = AimHelper::GetRandomX(world, centre, range, inMinY.value());
+        break;
       case AimMode::MaxDensity:
         r.pos = AimHelper::GetMaxDensityPos(world, world.enemyList, air, world.Params().DefaultAimMaxDensityRange,
                                             centre.y + range, AimHelper::kNoMinY);
@@ -106,7 +110,9 @@ class FindEnemy final : public graph::ActionTask {
                         centre.y + range * static_cast<float>(std::sin(theta)), centre.z};
         break;
       }
-      case AimMode::RandomPosAtkRange: r.pos = AimHelper::GetRandomPosAtkRange(world, centre, range, inMinY.value()); break;
+      case AimMode::RandomPosAtkRange:
+        r.pos = AimHelper::GetRandomPosAtkRange(world, centre, range, inMinY.value());
+        break;
       default:
         // Mode None has no filter here: the aiming rules log it and find nothing.
         return detail_AimTasks::FromIndex(world, AimHelper::FindEnemy(mode, world.enemyList, centre, range, air,

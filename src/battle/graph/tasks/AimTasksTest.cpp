@@ -20,8 +20,8 @@ namespace {
 using namespace battle::testkit;
 using platform::Vector3;
 
-constexpr std::int32_t kNone = 0, kNearest = 2, kMinY = 4, kMaxDensity = 8, kDirection = 18, kAtkRange = 19,
-                       kFarest = 20, kInvalid = 30;
+constexpr std::int32_t kNone = 0, kNearest = 2, kMinY = 4, kMaxDensity = 8, kDirection = 18, kAtkRange = 19, kFarest = 20,
+                       kInvalid = 30;
 
 struct AimBed {
   AimBed() {
@@ -41,8 +41,9 @@ struct AimBed {
     fields["inAimMode"] = mode;
     fields["outUID"] = Var("uid");
     fields["outPos"] = Var("pos");
-    WorldGraph g(World(), GameTask("FindEnemy", fields),
-                 {{"c", VarDecl("int", skillUid)}, {"uid", VarDecl("int", 99)}, {"pos", VarDecl("Vector3", Json::array({9, 9, 9}))}});
+    WorldGraph g(
+        World(), GameTask("FindEnemy", fields),
+        {{"c", VarDecl("int", skillUid)}, {"uid", VarDecl("int", 99)}, {"pos", VarDecl("Vector3", Json::array({9, 9, 9}))}});
     ASSERT_TRUE(g.Read()) << g.error;
     g.Start(1);
     uid = g.Get<int>("uid");
@@ -86,7 +87,8 @@ TEST(AimTasksTest, ARowPerAimMode) {
     SCOPED_TRACE(c.name);
     AimBed a;
     std::vector<std::int32_t> enemies;
-    for (Vector3 p : {Vector3{0, 3.5f, 0}, Vector3{0, 2, 0}, Vector3{0, 12, 0}}) enemies.push_back(a.bed.AddEnemy(100, p).uid.value);
+    for (Vector3 p : {Vector3{0, 3.5f, 0}, Vector3{0, 2, 0}, Vector3{0, 12, 0}})
+      enemies.push_back(a.bed.AddEnemy(100, p).uid.value);
     a.Find(c.mode, c.fields);
     EXPECT_EQ(a.uid, c.enemy < 0 ? 0 : enemies[static_cast<std::size_t>(c.enemy)]);
     if (c.checkPos) c.checkPos(a.pos);
@@ -129,8 +131,10 @@ TEST(AimTasksTest, TagSearchAimInfoAndShootPosition) {
   a.bed.AddEnemy(100, {0, 1, 0});
   Actor& elite = a.bed.AddEnemy(100, {0, 30, 0});
   elite.tags |= FlagValue(config::UnitTag::Elite);
-  WorldGraph tag(a.World(), GameTask("FindTagEnemy", {{"inCasterUID", a.skillUid}, {"inTag", FlagValue(config::UnitTag::Elite) | FlagValue(config::UnitTag::Boss)},
-                                                      {"outUID", Var("uid")}}),
+  WorldGraph tag(a.World(),
+                 GameTask("FindTagEnemy", {{"inCasterUID", a.skillUid},
+                                           {"inTag", FlagValue(config::UnitTag::Elite) | FlagValue(config::UnitTag::Boss)},
+                                           {"outUID", Var("uid")}}),
                  {{"uid", VarDecl("int", 99)}});
   ASSERT_TRUE(tag.Read()) << tag.error;
   tag.Start(1);
@@ -141,13 +145,16 @@ TEST(AimTasksTest, TagSearchAimInfoAndShootPosition) {
   a.Skill().shootPoint = {0.5f, 2};
   a.Skill().flipX = -1;
   a.caster->body.pos = {3, 4, 5};
-  WorldGraph info(a.World(),
-                  GraphDoc({ActionState("A", {GameTask("GetAimInfo", {{"inUID", Var("u")}, {"outTarget", Var("t")}, {"outPos", Var("p")}}),
-                                              GameTask("CalShootPos", {{"inCaster", Var("u")}, {"outFPos", Var("f")}})})},
-                           {},
-                           {{"u", VarDecl("int", a.skillUid)}, {"t", VarDecl("int", 0)}, {"p", VarDecl("Vector3", Json::array({0, 0, 0}))},
-                            {"f", VarDecl("Vector3", Json::array({0, 0, 0}))}},
-                           {{1, "A"}}));
+  WorldGraph info(
+      a.World(),
+      GraphDoc({ActionState("A", {GameTask("GetAimInfo", {{"inUID", Var("u")}, {"outTarget", Var("t")}, {"outPos", Var("p")}}),
+                                  GameTask("CalShootPos", {{"inCaster", Var("u")}, {"outFPos", Var("f")}})})},
+               {},
+               {{"u", VarDecl("int", a.skillUid)},
+                {"t", VarDecl("int", 0)},
+                {"p", VarDecl("Vector3", Json::array({0, 0, 0}))},
+                {"f", VarDecl("Vector3", Json::array({0, 0, 0}))}},
+               {{1, "A"}}));
   ASSERT_TRUE(info.Read()) << info.error;
   info.Start(1);
   EXPECT_EQ(info.Get<int>("t"), 42);
@@ -167,7 +174,8 @@ TEST(AimTasksTest, DontPickMarksAndClearDontPickTakesThemOff) {
   AimBed a;
   Actor& e = a.bed.AddEnemy(100, {0, 1, 0});
   graph::IntList list = graph::NewList<std::int32_t>();
-  WorldGraph pick(a.World(), GameTask("DontPick", {{"refList", Var("l")}, {"inUID", e.uid.value}}), {{"l", VarDecl("List<int>", Json::array())}});
+  WorldGraph pick(a.World(), GameTask("DontPick", {{"refList", Var("l")}, {"inUID", e.uid.value}}),
+                  {{"l", VarDecl("List<int>", Json::array())}});
   ASSERT_TRUE(pick.Read()) << pick.error;
   pick.Set<graph::IntList>("l", list);
   pick.Start(1);

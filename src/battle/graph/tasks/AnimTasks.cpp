@@ -18,7 +18,9 @@ class PlayAnim final : public graph::ActionTask {
   graph::BBParameter<std::string> inAnim;
   graph::BBParameter<bool> inLoop = false;
   graph::BBParameter<std::int32_t> inMode = static_cast<std::int32_t>(AniMode::Atomic);
-  void Fields(graph::TaskFields& f) override { f("inCaster", inCaster), f("inAnim", inAnim), f("inLoop", inLoop), f("inMode", inMode); }
+  void Fields(graph::TaskFields& f) override {
+    f("inCaster", inCaster), f("inAnim", inAnim), f("inLoop", inLoop), f("inMode", inMode);
+  }
 
  protected:
   void OnExecute() override {

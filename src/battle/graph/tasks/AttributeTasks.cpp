@@ -84,8 +84,7 @@ class SetAttr final : public graph::ActionTask {
   graph::BBParameter<bool> inApply;
   graph::BBParameter<bool> inAbs;
   void Fields(graph::TaskFields& f) override {
-    f("inTarget", inTarget), f("inAttrType", inAttrType), f("inValue", inValue), f("inApply", inApply),
-        f("inAbs", inAbs);
+    f("inTarget", inTarget), f("inAttrType", inAttrType), f("inValue", inValue), f("inApply", inApply), f("inAbs", inAbs);
   }
 
  protected:
@@ -126,8 +125,8 @@ class SetAttrIfSkill final : public graph::ActionTask {
   graph::BBParameter<float> inValue;
   graph::BBParameter<bool> inAbs;
   void Fields(graph::TaskFields& f) override {
-    f("inUID", inUID), f("inSkillID", inSkillID), f("inTarget", inTarget), f("inAttrType", inAttrType),
-        f("inValue", inValue), f("inAbs", inAbs);
+    f("inUID", inUID), f("inSkillID", inSkillID), f("inTarget", inTarget), f("inAttrType", inAttrType), f("inValue", inValue),
+        f("inAbs", inAbs);
   }
 
  protected:
@@ -184,8 +183,7 @@ class TAttrAddIfSkill final : public graph::ActionTask {
   graph::BBParameter<std::int32_t> inAttrType;
   graph::BBParameter<float> inValue;
   void Fields(graph::TaskFields& f) override {
-    f("inSkillOwnerUID", inSkillOwnerUID), f("inSkillID", inSkillID), f("inAttrType", inAttrType),
-        f("inValue", inValue);
+    f("inSkillOwnerUID", inSkillOwnerUID), f("inSkillID", inSkillID), f("inAttrType", inAttrType), f("inValue", inValue);
   }
 
  protected:
@@ -210,8 +208,8 @@ class TAttrAddIfSkillBuff final : public graph::ActionTask {
   graph::BBParameter<std::int32_t> inAttrType;
   graph::BBParameter<float> inValue;
   void Fields(graph::TaskFields& f) override {
-    f("inSkillOwerUID", inSkillOwerUID), f("inSkillID", inSkillID), f("inBuffOwerUID", inBuffOwerUID),
-        f("inBuffID", inBuffID), f("inAttrType", inAttrType), f("inValue", inValue);
+    f("inSkillOwerUID", inSkillOwerUID), f("inSkillID", inSkillID), f("inBuffOwerUID", inBuffOwerUID), f("inBuffID", inBuffID),
+        f("inAttrType", inAttrType), f("inValue", inValue);
   }
 
  protected:

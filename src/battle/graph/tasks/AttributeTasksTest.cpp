@@ -27,7 +27,8 @@ constexpr std::int32_t kBuff = 40;
 
 struct AttrBed {
   AttrBed()
-      : bed([](InMemoryBattleTables& t) {
+      : bed(
+            [](InMemoryBattleTables& t) {
               config::Skill row;
               row.ID = kSkill;
               t.Add(row);
@@ -84,7 +85,8 @@ TEST(AttributeTasksTest, ReadsWriteZeroFirstAndCapAtTheLimit) {
     EXPECT_DOUBLE_EQ(b.Run(c.task, f, out)->Get<double>("o"), c.want) << c.what;
   }
   Actor& bare = AddEnemyAt(b.bed.World(), {}, 10);  // no attribute record
-  EXPECT_EQ(b.Run("GetAttr", {{"inTarget", bare.uid.value}, {"inAttrType", 1}, {"outValue", Var("o")}}, out)->Get<double>("o"), 0.0);
+  EXPECT_EQ(b.Run("GetAttr", {{"inTarget", bare.uid.value}, {"inAttrType", 1}, {"outValue", Var("o")}}, out)->Get<double>("o"),
+            0.0);
 }
 
 TEST(AttributeTasksTest, SetAttrAppliesHpAndSpeedOnlyWhenAsked) {
@@ -166,12 +168,18 @@ TEST(AttributeTasksTest, GatedTemporaryAdditionsNeedAnActiveBuffOrAnOwnedSkill) 
       {"skill owned", "TAttrAddIfSkill", {{"inSkillOwnerUID", h}, {"inSkillID", kSkill}}, 1},
       {"skill not owned", "TAttrAddIfSkill", {{"inSkillOwnerUID", e}, {"inSkillID", kSkill}}, 0},
       {"skill without row", "TAttrAddIfSkill", {{"inSkillOwnerUID", h}, {"inSkillID", 901}}, 0},
-      {"skill and buff", "TAttrAddIfSkillBuff",
-       {{"inSkillOwerUID", h}, {"inSkillID", kSkill}, {"inBuffOwerUID", e}, {"inBuffID", kBuff}}, 1},
-      {"skill, buff owner missing", "TAttrAddIfSkillBuff",
-       {{"inSkillOwerUID", h}, {"inSkillID", kSkill}, {"inBuffOwerUID", -1}, {"inBuffID", kBuff}}, 0},
-      {"skill owner missing", "TAttrAddIfSkillBuff",
-       {{"inSkillOwerUID", -1}, {"inSkillID", kSkill}, {"inBuffOwerUID", e}, {"inBuffID", kBuff}}, 0},
+      {"skill and buff",
+       "TAttrAddIfSkillBuff",
+       {{"inSkillOwerUID", h}, {"inSkillID", kSkill}, {"inBuffOwerUID", e}, {"inBuffID", kBuff}},
+       1},
+      {"skill, buff owner missing",
+       "TAttrAddIfSkillBuff",
+       {{"inSkillOwerUID", h}, {"inSkillID", kSkill}, {"inBuffOwerUID", -1}, {"inBuffID", kBuff}},
+       0},
+      {"skill owner missing",
+       "TAttrAddIfSkillBuff",
+       {{"inSkillOwerUID", -1}, {"inSkillID", kSkill}, {"inBuffOwerUID", e}, {"inBuffID", kBuff}},
+       0},
   };
   for (const Case& c : cases) {
     Json f = c.fields;
@@ -195,7 +203,8 @@ TEST(AttributeTasksTest, SetAttrIfSkillNeedsTheSkillAndTheTarget) {
   b.Run("SetAttrIfSkill", {{"inUID", h}, {"inSkillID", kSkill}, {"inTarget", e}, {"inAttrType", 27}, {"inValue", 2.0f}});
   b.Run("SetAttrIfSkill", {{"inUID", h}, {"inSkillID", kSkill}, {"inTarget", e}, {"inAttrType", 27}, {"inValue", 1.0f}});
   EXPECT_EQ(b.attr(b.enemy)[AttributeType::Control], 3);
-  b.Run("SetAttrIfSkill", {{"inUID", h}, {"inSkillID", kSkill}, {"inTarget", e}, {"inAttrType", 27}, {"inValue", 5.0f}, {"inAbs", true}});
+  b.Run("SetAttrIfSkill",
+        {{"inUID", h}, {"inSkillID", kSkill}, {"inTarget", e}, {"inAttrType", 27}, {"inValue", 5.0f}, {"inAbs", true}});
   EXPECT_EQ(b.attr(b.enemy)[AttributeType::Control], 5);
   b.Run("SetAttrIfSkill", {{"inUID", e}, {"inSkillID", kSkill}, {"inTarget", e}, {"inAttrType", 27}, {"inValue", 5.0f}});
   b.Run("SetAttrIfSkill", {{"inUID", h}, {"inSkillID", kSkill}, {"inTarget", -1}, {"inAttrType", 27}, {"inValue", 5.0f}});

@@ -14,7 +14,9 @@ class CheckHasBuff : public graph::ConditionTask {
   graph::BBParameter<std::int32_t> inUID;
   graph::BBParameter<std::int32_t> inBuffID;
   graph::BBParameter<bool> inInDelayAsNull = false;
-  void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inBuffID", inBuffID), f("inInDelayAsNull", inInDelayAsNull); }
+  void Fields(graph::TaskFields& f) override {
+    f("inUID", inUID), f("inBuffID", inBuffID), f("inInDelayAsNull", inInDelayAsNull);
+  }
 
  protected:
   bool OnCheck() override {

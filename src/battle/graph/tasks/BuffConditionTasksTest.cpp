@@ -14,19 +14,19 @@ using namespace battle::testkit;
 
 bool BuffCondPasses(BattleWorld& world, const std::string& name, Json fields) {
   Json mark = Task("Taskweave.Tasks.Actions.SetBoolean", {{"boolVariable", Var("passed")}, {"setTo", 1}});
-  WorldGraph run(world, GraphDoc({ActionState("A", {}), ActionState("B", {mark})},
-                                 {Transition("A", "B", GameTask(name, std::move(fields)))},
-                                 {{"passed", VarDecl("bool", false)}}, {{1, "A"}}));
+  WorldGraph run(
+      world, GraphDoc({ActionState("A", {}), ActionState("B", {mark})}, {Transition("A", "B", GameTask(name, std::move(fields)))},
+                      {{"passed", VarDecl("bool", false)}}, {{1, "A"}}));
   EXPECT_TRUE(run.Read()) << name << ": " << run.error;
   run.Start(1);
   return run.Get<bool>("passed");
 }
 
 std::int32_t BuffCondCount(BattleWorld& world, std::int32_t uid, std::int32_t buffId, bool delayAsNull) {
-  WorldGraph run(world,
-                 GameTask("GetBuffCount", {{"inUID", uid}, {"inBuffID", buffId}, {"outValue", Var("n")},
-                                           {"inInDelayAsNull", delayAsNull}}),
-                 {{"n", VarDecl("int", -7)}});
+  WorldGraph run(
+      world,
+      GameTask("GetBuffCount", {{"inUID", uid}, {"inBuffID", buffId}, {"outValue", Var("n")}, {"inInDelayAsNull", delayAsNull}}),
+      {{"n", VarDecl("int", -7)}});
   EXPECT_TRUE(run.Read()) << run.error;
   run.Start(1);
   return run.Get<int>("n");

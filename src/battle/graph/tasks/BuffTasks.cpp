@@ -70,8 +70,8 @@ class CastBuff final : public graph::ActionTask {
     Actor* caster = row ? TaskActor(world, inCaster.value()) : nullptr;
     Actor* target = caster ? TaskActor(world, inTarget.value()) : nullptr;
     if (target) {
-      BuffHelper::CastBuffX(world, inCaster.value(), caster->attribute, *target, row, inCustomDura.value(),
-                            inCustomDelay.value(), inMidCaster.value());
+      BuffHelper::CastBuffX(world, inCaster.value(), caster->attribute, *target, row, inCustomDura.value(), inCustomDelay.value(),
+                            inMidCaster.value());
     }
     EndAction();
   }
@@ -147,7 +147,8 @@ class EndUpBuffWithID final : public graph::ActionTask {
   double DoDamage(BuffData& buff, Actor& owner) {
     if (!buff.attribute) {
       const std::int32_t id = buff.id;
-      core::Log::Error([id] { return "[EndUpBuffWithID] buff " + std::to_string(id) + " has no caster attributes; tick deals 0"; });
+      core::Log::Error(
+          [id] { return "[EndUpBuffWithID] buff " + std::to_string(id) + " has no caster attributes; tick deals 0"; });
       return 0;
     }
     BattleWorld& world = TaskWorld(*this);
@@ -206,8 +207,7 @@ class SetBuffAttrWithID final : public graph::ActionTask {
   graph::BBParameter<float> inValue;
   graph::BBParameter<bool> inAbs;
   void Fields(graph::TaskFields& f) override {
-    f("inTarget", inTarget), f("inBuffID", inBuffID), f("inAttrType", inAttrType), f("inValue", inValue),
-        f("inAbs", inAbs);
+    f("inTarget", inTarget), f("inBuffID", inBuffID), f("inAttrType", inAttrType), f("inValue", inValue), f("inAbs", inAbs);
   }
 
   void DoAction(Actor& actor) {

@@ -121,13 +121,17 @@ TEST(BuffTasksTest, EndUpTickCountTruncatesAndGuardsItsConversion) {
     std::int32_t ticks;
   };
   const Case cases[] = {
-      {10, 3.5f, 1, 6},       {10, 10, 1, 0},          {10, 12, 1, -2},
-      {-1, 0, 1, -1},         {inf, 0, 1, smallest},   {std::nanf(""), 0, 1, smallest},
-      {1e9f, 0, 1e-3f, tasks::kEndUpMaxTicks},         {-1e30f, 0, 1, smallest},
+      {10, 3.5f, 1, 6},
+      {10, 10, 1, 0},
+      {10, 12, 1, -2},
+      {-1, 0, 1, -1},
+      {inf, 0, 1, smallest},
+      {std::nanf(""), 0, 1, smallest},
+      {1e9f, 0, 1e-3f, tasks::kEndUpMaxTicks},
+      {-1e30f, 0, 1, smallest},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(tasks::EndUpTickCount(c.duration, c.time, c.interval), c.ticks)
-        << c.duration << " " << c.time << " " << c.interval;
+    EXPECT_EQ(tasks::EndUpTickCount(c.duration, c.time, c.interval), c.ticks) << c.duration << " " << c.time << " " << c.interval;
   }
 }
 
@@ -152,8 +156,7 @@ TEST(BuffTasksTest, EndUpBuffRunsTheProcessTicksThenEndsTheBuff) {
     buff.interval = c.interval;
     buff.time = c.time;
     bed.Recorder().calls.clear();
-    BuffTaskRun run(bed, "EndUpBuffWithID", {{"inBuffID", 10}, {"outDamage", Var("d")}},
-                    {{"d", VarDecl("double", 5.0)}});
+    BuffTaskRun run(bed, "EndUpBuffWithID", {{"inBuffID", 10}, {"outDamage", Var("d")}}, {{"d", VarDecl("double", 5.0)}});
     run.Run(nullptr, &target);
     EXPECT_EQ(BuffTasksCount(bed.Recorder().calls, "OnInterval"), c.ticks);
     EXPECT_EQ(buff.duration == 0, c.ended);

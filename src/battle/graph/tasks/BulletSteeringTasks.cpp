@@ -31,9 +31,8 @@ class SetBulletArc final : public graph::ActionTask {
       const auto it = s->find("inTargetPos");
       hasTargetPos_ = it != s->end() && !it->is_null();
     }
-    f("inBulletUID", inBulletUID), f("inTargetUID", inTargetUID), f("inTargetPos", inTargetPos),
-        f("inMethod", inMethod), f("inLineDist", inLineDist), f("inStartAngle", inStartAngle), f("inCoef", inCoef),
-        f("inArriveDead", inArriveDead);
+    f("inBulletUID", inBulletUID), f("inTargetUID", inTargetUID), f("inTargetPos", inTargetPos), f("inMethod", inMethod),
+        f("inLineDist", inLineDist), f("inStartAngle", inStartAngle), f("inCoef", inCoef), f("inArriveDead", inArriveDead);
     if (!hasTargetPos_) f.Omit("inTargetPos");
   }
 
@@ -92,8 +91,8 @@ class SetBulletBoomerang final : public graph::ActionTask {
           // An outward leg of no length has no deceleration to spread; an infinite or
           // NaN acceleration would make the bullet's position NaN in its next step.
           core::Log::Warn([&] {
-            return "[SetBulletBoomerang] no deceleration for line duration " + std::to_string(inLineDura.value()) +
-                   " at speed " + std::to_string(b->actor.move.speed);
+            return "[SetBulletBoomerang] no deceleration for line duration " + std::to_string(inLineDura.value()) + " at speed " +
+                   std::to_string(b->actor.move.speed);
           });
         }
       }
@@ -110,8 +109,7 @@ class SetBulletTrack final : public graph::ActionTask {
   graph::BBParameter<bool> inSkipHit;
   graph::BBParameter<bool> inFollowDeath;
   void Fields(graph::TaskFields& f) override {
-    f("inBulletUID", inBulletUID), f("inTargetUID", inTargetUID), f("inSkipHit", inSkipHit),
-        f("inFollowDeath", inFollowDeath);
+    f("inBulletUID", inBulletUID), f("inTargetUID", inTargetUID), f("inSkipHit", inSkipHit), f("inFollowDeath", inFollowDeath);
   }
 
  protected:

@@ -70,8 +70,8 @@ TEST(BulletSteeringTasksTest, ArcAimsAtTheUnitOrThePointWithItsDefaults) {
 }
 
 TEST(BulletSteeringTasksTest, ArcWithAPointStoresItAndOnThePointTurnsFromUp) {
-  auto run = SteeringTask("SetBulletArc", {{"inTargetUID", 0}, {"inTargetPos", Var("p")}, {"inStartAngle", 30},
-                                           {"inLineDist", 0.2}, {"inCoef", 2}});
+  auto run = SteeringTask(
+      "SetBulletArc", {{"inTargetUID", 0}, {"inTargetPos", Var("p")}, {"inStartAngle", 30}, {"inLineDist", 0.2}, {"inCoef", 2}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   UID uid;

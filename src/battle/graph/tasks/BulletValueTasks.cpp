@@ -113,7 +113,8 @@ class SetBulletDuration final : public graph::ActionTask {
     if (BulletEntity* b = TaskBullet(TaskWorld(*this), inBulletUID.value())) {
       b->duration = inAbs.value() ? inValue.value() : std::max(b->duration + inValue.value(), 0.01f);
       b->time = 0;
-      if (inRemoveDeathTag.value() && b->actor.status.Get(config::StatusTag::Dead) >= 1) b->actor.status.Remove(config::StatusTag::Dead, 1);
+      if (inRemoveDeathTag.value() && b->actor.status.Get(config::StatusTag::Dead) >= 1)
+        b->actor.status.Remove(config::StatusTag::Dead, 1);
     }
     EndAction();
   }

@@ -90,14 +90,27 @@ TEST(BulletValueTasksTest, SetAndAddFormsOfTheBulletValues) {
     std::function<void(const BulletEntity&)> check;
   };
   const std::vector<Case> cases = {
-      {"duration relative floors at 0.01 and restarts time", {{"inValue", -10.0f}, {"inAbs", false}},
-       [](BulletEntity& b) { b.duration = 2; b.time = 1.5f; },
-       [](const BulletEntity& b) { EXPECT_FLOAT_EQ(b.duration, 0.01f); EXPECT_EQ(b.time, 0); }},
-      {"duration set, one Dead reason removed", {{"inValue", 4.0f}, {"inAbs", true}, {"inRemoveDeathTag", true}},
+      {"duration relative floors at 0.01 and restarts time",
+       {{"inValue", -10.0f}, {"inAbs", false}},
+       [](BulletEntity& b) {
+         b.duration = 2;
+         b.time = 1.5f;
+       },
+       [](const BulletEntity& b) {
+         EXPECT_FLOAT_EQ(b.duration, 0.01f);
+         EXPECT_EQ(b.time, 0);
+       }},
+      {"duration set, one Dead reason removed",
+       {{"inValue", 4.0f}, {"inAbs", true}, {"inRemoveDeathTag", true}},
        [](BulletEntity& b) { b.actor.status.Add(config::StatusTag::Dead, 2); },
-       [](const BulletEntity& b) { EXPECT_FLOAT_EQ(b.duration, 4); EXPECT_EQ(b.actor.status.Get(config::StatusTag::Dead), 1); }},
-      {"duration with no Dead reason", {{"inValue", 4.0f}, {"inAbs", true}, {"inRemoveDeathTag", true}},
-       [](BulletEntity&) {}, [](const BulletEntity& b) { EXPECT_EQ(b.actor.status.Get(config::StatusTag::Dead), 0); }},
+       [](const BulletEntity& b) {
+         EXPECT_FLOAT_EQ(b.duration, 4);
+         EXPECT_EQ(b.actor.status.Get(config::StatusTag::Dead), 1);
+       }},
+      {"duration with no Dead reason",
+       {{"inValue", 4.0f}, {"inAbs", true}, {"inRemoveDeathTag", true}},
+       [](BulletEntity&) {},
+       [](const BulletEntity& b) { EXPECT_EQ(b.actor.status.Get(config::StatusTag::Dead), 0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,24 +130,53 @@ TEST(BulletValueTasksTest, SetAndAddFormsOfTheBulletValues) {
     std::function<void(const BulletEntity&)> check;
   };
   const std::vector<ValueCase> values = {
-      {"SetBulletEffectRange", {{"inValue", -1.5f}, {"inAbs", false}}, [](BulletEntity& b) { b.effectRange = 1; },
+      {"SetBulletEffectRange",
+       {{"inValue", -1.5f}, {"inAbs", false}},
+       [](BulletEntity& b) { b.effectRange = 1; },
        [](const BulletEntity& b) { EXPECT_FLOAT_EQ(b.effectRange, -0.5f); }},
-      {"SetBulletHitMax", {{"inValue", 3}, {"inAbs", true}}, [](BulletEntity& b) { b.hitMax = 9; },
+      {"SetBulletHitMax",
+       {{"inValue", 3}, {"inAbs", true}},
+       [](BulletEntity& b) { b.hitMax = 9; },
        [](const BulletEntity& b) { EXPECT_EQ(b.hitMax, 3); }},
-      {"SetBulletHitVFX", {{"inHitVFX", "fx_hit"}}, [](BulletEntity&) {},
+      {"SetBulletHitVFX",
+       {{"inHitVFX", "fx_hit"}},
+       [](BulletEntity&) {},
        [](const BulletEntity& b) { EXPECT_EQ(b.hitVfx, "fx_hit"); }},
-      {"SetBulletInterval", {{"inInterval", 0.5f}, {"inAbs", false}},
-       [](BulletEntity& b) { b.interval = 1; b.timeIntv = 0.7f; },
-       [](const BulletEntity& b) { EXPECT_FLOAT_EQ(b.interval, 1.5f); EXPECT_EQ(b.timeIntv, 0); }},
-      {"SetBulletSkipInterval", {{"inSkipTime", 0.0f}}, [](BulletEntity& b) { b.interval = 0; b.timeIntv = 0; },
-       [](const BulletEntity& b) { EXPECT_FLOAT_EQ(b.timeIntv, 0.01f); EXPECT_FLOAT_EQ(b.interval, 0.01f); }},
-      {"SetBulletSpeed", {{"inValue", 2.0f}, {"inAbs", false}}, [](BulletEntity& b) { b.actor.move.speed = 3; },
+      {"SetBulletInterval",
+       {{"inInterval", 0.5f}, {"inAbs", false}},
+       [](BulletEntity& b) {
+         b.interval = 1;
+         b.timeIntv = 0.7f;
+       },
+       [](const BulletEntity& b) {
+         EXPECT_FLOAT_EQ(b.interval, 1.5f);
+         EXPECT_EQ(b.timeIntv, 0);
+       }},
+      {"SetBulletSkipInterval",
+       {{"inSkipTime", 0.0f}},
+       [](BulletEntity& b) {
+         b.interval = 0;
+         b.timeIntv = 0;
+       },
+       [](const BulletEntity& b) {
+         EXPECT_FLOAT_EQ(b.timeIntv, 0.01f);
+         EXPECT_FLOAT_EQ(b.interval, 0.01f);
+       }},
+      {"SetBulletSpeed",
+       {{"inValue", 2.0f}, {"inAbs", false}},
+       [](BulletEntity& b) { b.actor.move.speed = 3; },
        [](const BulletEntity& b) { EXPECT_FLOAT_EQ(b.actor.move.speed, 5); }},
-      {"SetBulletTag", {{"inTag", 6}, {"inAddOrRm", false}}, [](BulletEntity& b) { b.tags = 7; },
+      {"SetBulletTag",
+       {{"inTag", 6}, {"inAddOrRm", false}},
+       [](BulletEntity& b) { b.tags = 7; },
        [](const BulletEntity& b) { EXPECT_EQ(b.tags, 1); }},
-      {"SetBulletTag", {{"inTag", 8}, {"inAddOrRm", true}}, [](BulletEntity& b) { b.tags = 1; },
+      {"SetBulletTag",
+       {{"inTag", 8}, {"inAddOrRm", true}},
+       [](BulletEntity& b) { b.tags = 1; },
        [](const BulletEntity& b) { EXPECT_EQ(b.tags, 9); }},
-      {"SetBulletTarget", {{"inTarget", -1}}, [](BulletEntity& b) { b.target = 5; },
+      {"SetBulletTarget",
+       {{"inTarget", -1}},
+       [](BulletEntity& b) { b.target = 5; },
        [](const BulletEntity& b) { EXPECT_EQ(b.target, -1); }},
   };
   for (const ValueCase& c : values) {

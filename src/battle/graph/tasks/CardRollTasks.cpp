@@ -100,8 +100,8 @@ class GetCanRollHero final : public graph::ActionTask {
     };
     std::vector<bool> ok(static_cast<std::size_t>(heroes.Count()));
     bool any = false;
-    std::int32_t best = method == Method::Max ? std::numeric_limits<std::int32_t>::min()
-                                              : std::numeric_limits<std::int32_t>::max();
+    std::int32_t best =
+        method == Method::Max ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
     for (int i = 0; i < heroes.Count(); ++i) {
       const HeroEntity& h = heroes.Ref(i);
       if (!(ok[static_cast<std::size_t>(i)] = eligible(h))) continue;

@@ -44,8 +44,8 @@ struct RollBed {
   // Runs GetCanRollHero with outUID preset to 99.
   std::int32_t Pick(std::int32_t method, std::int32_t but, bool ultimateOnly = false) {
     WorldGraph run(W(),
-                   GameTask("GetCanRollHero", {{"inMethod", method}, {"inUltimateUpOnly", ultimateOnly},
-                                               {"inButUID", but}, {"outUID", Var("o")}}),
+                   GameTask("GetCanRollHero",
+                            {{"inMethod", method}, {"inUltimateUpOnly", ultimateOnly}, {"inButUID", but}, {"outUID", Var("o")}}),
                    {{"o", VarDecl("int", 99)}});
     EXPECT_TRUE(run.Read()) << run.error;
     run.Start(1);

@@ -22,7 +22,8 @@ struct DamageCollectionRef final : graph::ObjectRef {
   DamageCollection collection;
   std::string Text() const override {
     std::string text = "DamageCollection(" + std::to_string(collection.time);
-    for (const DamageCollection::Cell& c : collection.datas) text += ";" + std::to_string(c.time) + ":" + std::to_string(c.damage);
+    for (const DamageCollection::Cell& c : collection.datas)
+      text += ";" + std::to_string(c.time) + ":" + std::to_string(c.damage);
     return text + ")";
   }
 };

@@ -17,7 +17,9 @@ TEST(DamageRecordTasksTest, AWindowOfThreeSeconds) {
   auto run = ActionsGraph({GameTask("MakeADamageCollection", {{"refData", Var("c")}, {"inTime", Var("w")}}),
                            GameTask("CollectDamageToCollection", {{"refData", Var("c")}, {"inDamage", Var("d")}}),
                            GameTask("EvalCollectionDamage", {{"refData", Var("c")}, {"outDamage", Var("sum")}})},
-                          {{"c", VarDecl("object", nullptr)}, {"w", VarDecl("float", 3.0f)}, {"d", VarDecl("double", 0.0)},
+                          {{"c", VarDecl("object", nullptr)},
+                           {"w", VarDecl("float", 3.0f)},
+                           {"d", VarDecl("double", 0.0)},
                            {"sum", VarDecl("double", -1.0)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
@@ -45,10 +47,10 @@ TEST(DamageRecordTasksTest, AWindowOfThreeSeconds) {
 }
 
 TEST(DamageRecordTasksTest, TheLastDamageOutsideADamageAndOnlyToBoundOutputs) {
-  auto run = ActionsGraph({GameTask("GetLastDamageOne", {{"inCasterID", Var("h")}, {"outDamage", Var("one")}, {"outTarget", 5}}),
-                           GameTask("GetLastDamage", {{"outCasterID", Var("caster")}, {"outBulletUID", Var("b")}})},
-                          {{"h", VarDecl("int", 0)}, {"one", VarDecl("double", -1.0)}, {"caster", VarDecl("int", -1)},
-                           {"b", VarDecl("int", -7)}});
+  auto run = ActionsGraph(
+      {GameTask("GetLastDamageOne", {{"inCasterID", Var("h")}, {"outDamage", Var("one")}, {"outTarget", 5}}),
+       GameTask("GetLastDamage", {{"outCasterID", Var("caster")}, {"outBulletUID", Var("b")}})},
+      {{"h", VarDecl("int", 0)}, {"one", VarDecl("double", -1.0)}, {"caster", VarDecl("int", -1)}, {"b", VarDecl("int", -7)}});
   ASSERT_TRUE(run->Read()) << run->error;
   const UID hero = AddHero(run->world(), 0, 1);
   {

@@ -41,9 +41,7 @@ inline LastDamage* TakePrepared(const graph::Graph* graph) {
   return context;
 }
 
-inline bool IsBulletKind(UID uid) {
-  return uid.GetIDType() == IDType::HeroBullet || uid.GetIDType() == IDType::EnemyBullet;
-}
+inline bool IsBulletKind(UID uid) { return uid.GetIDType() == IDType::HeroBullet || uid.GetIDType() == IDType::EnemyBullet; }
 
 inline double AttributeOf(const Actor& a, AttributeType type) { return a.attribute ? (*a.attribute)[type] : 0.0; }
 
@@ -95,9 +93,8 @@ class DoDamage final : public graph::ActionTask {
     BattleWorld& world = TaskWorld(*this);
     LastDamage* prepared = detail_DamageTasks::TakePrepared(ownerSystem());
     if (Actor* target = TaskActor(world, inTarget.value())) {
-      DamageHelper::DoDamage(world, BulletProcessHelper::CacheAttribute(), *target, inAttackType.value(),
-                             inBelongSkillID.value(), static_cast<DamageFlag>(inFlag.value()),
-                             static_cast<DamageDisplay>(inDamageDisplay.value()));
+      DamageHelper::DoDamage(world, BulletProcessHelper::CacheAttribute(), *target, inAttackType.value(), inBelongSkillID.value(),
+                             static_cast<DamageFlag>(inFlag.value()), static_cast<DamageDisplay>(inDamageDisplay.value()));
     }
     if (prepared) LastDamage::Dispose(*prepared);
     EndAction();
@@ -216,9 +213,9 @@ class DoLineHit final : public graph::ActionTask {
     const platform::Vector3 end = link ? link->body.pos : inLinkPos.value();
     const LineCollision band = BodyHelper::GenLineCollision(start, end, inWidth.value(), inAddLength.value());
     const float k = inDamageRatio.value();
-    const double ratio = k > 0 ? static_cast<double>(k) : detail_DamageTasks::AttributeOf(bullet->actor, AttributeType::DamageRatio);
-    const float scale =
-        static_cast<float>(1.0 + detail_DamageTasks::AttributeOf(bullet->actor, AttributeType::EffectRangePct));
+    const double ratio =
+        k > 0 ? static_cast<double>(k) : detail_DamageTasks::AttributeOf(bullet->actor, AttributeType::DamageRatio);
+    const float scale = static_cast<float>(1.0 + detail_DamageTasks::AttributeOf(bullet->actor, AttributeType::EffectRangePct));
     BulletProcessHelper::DoLineHit(world, *bullet, band, ratio);
     // The hooks of the hits may have made bullets (and moved the list): look the bullet up again.
     bullet = TaskBullet(world, bulletUid);

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "battle/buff/BuffHelper.h"
+#include "battle/bullet/BulletProcessHelper.h"
 #include "battle/bullet/BulletServices.h"
 #include "battle/bullet/LastDamage.h"
-#include "battle/bullet/BulletProcessHelper.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/core/BattleWorld.h"
@@ -66,7 +66,8 @@ struct DamageBed {
   }
   BulletEntity& EntityOf(const Actor& a) { return bed.World().GetEntity<BulletEntity>(a.uid); }
   std::unique_ptr<WorldGraph> Graph(std::vector<Json> actions, std::map<std::string, Json> vars = {}) {
-    auto g = std::make_unique<WorldGraph>(bed.World(), GraphDoc({ActionState("A", std::move(actions))}, {}, std::move(vars), {{1, "A"}}));
+    auto g = std::make_unique<WorldGraph>(bed.World(),
+                                          GraphDoc({ActionState("A", std::move(actions))}, {}, std::move(vars), {{1, "A"}}));
     EXPECT_TRUE(g->Read()) << g->error;
     return g;
   }
@@ -149,12 +150,14 @@ TEST(DamageTasksTest, BulletLandingsInACircleAndInABand) {
   two.EntityOf(b2).effectRange = 5.0f;
   Actor& near = two.bed.AddEnemy(100000, {1, 0, 0});
   Actor& aimed = two.bed.AddEnemy(100000, {8, 0, 0});
-  two.Graph({GameTask("DoHit2", {{"inBulletUID", b2.uid.value}, {"inTargetUID", aimed.uid.value}, {"inDamageRatio", 1.5f}})})->Start(1);
+  two.Graph({GameTask("DoHit2", {{"inBulletUID", b2.uid.value}, {"inTargetUID", aimed.uid.value}, {"inDamageRatio", 1.5f}})})
+      ->Start(1);
   EXPECT_EQ(near.hp.change, 0) << "the bullet's own effect range plays no part";
   EXPECT_LT(aimed.hp.change, 0);
   const double single = aimed.hp.change;
-  two.Graph({GameTask("DoHit2", {{"inBulletUID", b2.uid.value}, {"inTargetUID", aimed.uid.value}, {"inDamageRatio", 1.5f},
-                                 {"inRange", 3.0f}})})
+  two.Graph({GameTask(
+                "DoHit2",
+                {{"inBulletUID", b2.uid.value}, {"inTargetUID", aimed.uid.value}, {"inDamageRatio", 1.5f}, {"inRange", 3.0f}})})
       ->Start(1);
   EXPECT_LT(near.hp.change, 0);
   EXPECT_DOUBLE_EQ(aimed.hp.change, single) << "with a range the target is not read";
@@ -198,7 +201,8 @@ TEST(DamageTasksTest, DelayedDamageInQueueOrderDroppedWhenItsAttackerLeft) {
   Actor& t1 = d.bed.AddEnemy(100000);
   Actor& t2 = d.bed.AddEnemy(100000);
   auto delay = [](UID a, const Actor& t) {
-    return GameTask("DoDelayDamage", {{"inAttrUID", a.value}, {"inDamageRatio", 1.0f}, {"inTarget", t.uid.value}, {"inAttackType", 64}});
+    return GameTask("DoDelayDamage",
+                    {{"inAttrUID", a.value}, {"inDamageRatio", 1.0f}, {"inTarget", t.uid.value}, {"inAttackType", 64}});
   };
   d.Graph({delay(stays.uid, t1), delay(leaves, t2)})->Start(1);
   const auto& queue = DamageHelper::Data(d.bed.World()).submitDamages;
@@ -236,8 +240,8 @@ TEST(DamageTasksTest, ADamageQueuedWhileTheQueueSettlesWaitsForTheNextStep) {
     queue.push_back(back);
     ++reflected;
   };
-  d.Graph({GameTask("DoDelayDamage", {{"inAttrUID", heroUid.value}, {"inDamageRatio", 1.0f}, {"inTarget", enemyUid.value},
-                                      {"inAttackType", 64}})})
+  d.Graph({GameTask("DoDelayDamage",
+                    {{"inAttrUID", heroUid.value}, {"inDamageRatio", 1.0f}, {"inTarget", enemyUid.value}, {"inAttackType", 64}})})
       ->Start(1);
   ASSERT_EQ(queue.size(), 1u);
   DamageSystem system(w);
@@ -279,8 +283,9 @@ TEST(DamageTasksTest, HealsBookTheirAmountAndShowPositiveOnes) {
     target.body.pos = {1, 2, 0};
     EnsureAttribute(target)[AttributeType::BeHealedEffect] = c.beHealed;
     if (c.forbid) target.status.Add(config::StatusTag::ForbidHeal, c.forbid);
-    d.Graph({GameTask("DoHeal", {{"inCaster", c.casterMissing ? -1 : caster.uid.value}, {"inTarget", target.uid.value},
-                                 {"inValue", c.value}})})
+    d.Graph({GameTask(
+                "DoHeal",
+                {{"inCaster", c.casterMissing ? -1 : caster.uid.value}, {"inTarget", target.uid.value}, {"inValue", c.value}})})
         ->Start(1);
     EXPECT_DOUBLE_EQ(target.hp.change, c.booked);
     const DamageData& data = DamageHelper::Data(d.bed.World());

@@ -35,7 +35,9 @@ class PlayVFXOneShot final : public graph::ActionTask {
   graph::BBParameter<std::string> inRes;
   graph::BBParameter<Vector3> inOffset;
   graph::BBParameter<float> inDura = 0.0f;
-  void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inRes", inRes), f("inOffset", inOffset), f("inDura", inDura); }
+  void Fields(graph::TaskFields& f) override {
+    f("inUID", inUID), f("inRes", inRes), f("inOffset", inOffset), f("inDura", inDura);
+  }
 
  protected:
   void OnExecute() override {
@@ -55,7 +57,9 @@ class SetBuffParticleSpeed final : public graph::ActionTask {
   graph::BBParameter<std::int32_t> inBuffID;
   graph::BBParameter<std::string> inRes;
   graph::BBParameter<float> inSpeed;
-  void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inBuffID", inBuffID), f("inRes", inRes), f("inSpeed", inSpeed); }
+  void Fields(graph::TaskFields& f) override {
+    f("inUID", inUID), f("inBuffID", inBuffID), f("inRes", inRes), f("inSpeed", inSpeed);
+  }
 
  protected:
   void OnExecute() override {

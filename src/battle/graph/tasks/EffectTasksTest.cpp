@@ -19,10 +19,11 @@ using namespace battle::testkit;
 using platform::Vector3;
 
 TEST(EffectTasksTest, LinesAndWidthsOnALateObjectApplyWhenItLoads) {
-  auto run = ActionsGraph({GameTask("SetLinkTo", {{"inFromUID", Var("a")}, {"inToUID", Var("b")}, {"inReverse", Var("rev")}}),
-                           GameTask("SetLinkToPos", {{"inFromUID", Var("a")}, {"inToPos", Json::array({5, 6, 0})}, {"inReverse", Var("rev")}}),
-                           GameTask("SetLineFXWidth", {{"inUID", Var("a")}, {"inWidth", 2.5}})},
-                          {{"a", VarDecl("int", 0)}, {"b", VarDecl("int", 0)}, {"rev", VarDecl("bool", false)}});
+  auto run = ActionsGraph(
+      {GameTask("SetLinkTo", {{"inFromUID", Var("a")}, {"inToUID", Var("b")}, {"inReverse", Var("rev")}}),
+       GameTask("SetLinkToPos", {{"inFromUID", Var("a")}, {"inToPos", Json::array({5, 6, 0})}, {"inReverse", Var("rev")}}),
+       GameTask("SetLineFXWidth", {{"inUID", Var("a")}, {"inWidth", 2.5}})},
+      {{"a", VarDecl("int", 0)}, {"b", VarDecl("int", 0)}, {"rev", VarDecl("bool", false)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   Actor& a = AddEnemyAt(w, {0, 0, 0}, 10);
@@ -54,7 +55,8 @@ TEST(EffectTasksTest, LinesAndWidthsOnALateObjectApplyWhenItLoads) {
 }
 
 TEST(EffectTasksTest, MonitorShowsTheStartedBuffsLeastAdvancedFirst) {
-  auto run = ActionGraph(GameTask("SetMonitorBuffView", {{"inUID", Var("u")}, {"inMonitorBuffID", 50}, {"inBuffID", 60}}), {{"u", VarDecl("int", 0)}});
+  auto run = ActionGraph(GameTask("SetMonitorBuffView", {{"inUID", Var("u")}, {"inMonitorBuffID", 50}, {"inBuffID", 60}}),
+                         {{"u", VarDecl("int", 0)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   Actor& e = AddEnemyAt(w, {0, 0, 0}, 10);
@@ -70,7 +72,7 @@ TEST(EffectTasksTest, MonitorShowsTheStartedBuffsLeastAdvancedFirst) {
   add(60, 2, 5, 0);
   add(60, 2, 5, 0.5f);  // still waiting
   add(60, 2, 0, 0);     // no duration
-  (void)monitor;  // the list has grown since: the record is read again
+  (void)monitor;        // the list has grown since: the record is read again
   e.buffList->Ref(0).vfx = w.Display()->Create("fx_monitor", 0);
   auto& fx = static_cast<RecordedModel&>(*e.buffList->Ref(0).vfx);
   fx.colorTweener = true;
@@ -92,7 +94,8 @@ TEST(EffectTasksTest, MonitorShowsTheStartedBuffsLeastAdvancedFirst) {
 
 TEST(EffectTasksTest, ScalePulsePeaksNearAThirdAndEndsAtTheBodyScale) {
   platform::TestPlayer player;
-  auto run = ActionGraph(GameTask("SetTweenScale", {{"inUID", Var("u")}, {"inDura", 1.0}, {"inValue", 0.5}}), {{"u", VarDecl("int", 0)}});
+  auto run = ActionGraph(GameTask("SetTweenScale", {{"inUID", Var("u")}, {"inDura", 1.0}, {"inValue", 0.5}}),
+                         {{"u", VarDecl("int", 0)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   Actor& e = AddEnemyAt(w, {0, 0, 0}, 10);
@@ -128,9 +131,11 @@ TEST(EffectTasksTest, OneShotsShakesAndSounds) {
   soft.strength = 0.5f;
   hard.strength = 0.9f;
   ShakeCellShake::SetCells({soft, hard, other});
-  auto run = ActionsGraph({GameTask("PlayVFXOneShot", {{"inUID", Var("u")}, {"inRes", "fx_boom"}, {"inOffset", Json::array({0, 1, 0})}, {"inDura", Var("d")}}),
-                           GameTask("PlayCameraShake", {{"inShakeID", 4}}), GameTask("PlaySound", {{"inSFX", Var("sfx")}, {"inDelay", 0.5}})},
-                          {{"u", VarDecl("int", 0)}, {"d", VarDecl("float", 0)}, {"sfx", VarDecl("string", "")}});
+  auto run = ActionsGraph(
+      {GameTask("PlayVFXOneShot",
+                {{"inUID", Var("u")}, {"inRes", "fx_boom"}, {"inOffset", Json::array({0, 1, 0})}, {"inDura", Var("d")}}),
+       GameTask("PlayCameraShake", {{"inShakeID", 4}}), GameTask("PlaySound", {{"inSFX", Var("sfx")}, {"inDelay", 0.5}})},
+      {{"u", VarDecl("int", 0)}, {"d", VarDecl("float", 0)}, {"sfx", VarDecl("string", "")}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   w.camera = std::make_shared<CameraEntity>();

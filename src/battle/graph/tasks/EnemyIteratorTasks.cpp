@@ -46,8 +46,9 @@ class IterAllEnemy final : public UnitIterator {
  protected:
   void OnExecute() override { _air = inAir.value(); }
   void OnUpdate() override {
-    Walk(TaskWorld(*this).enemyList, outPickedUID, [&](const NpcEntity& e) { return PassesEnemyFilter(e.actor, _air); },
-         detail_EnemyIteratorTasks::UidOf);
+    Walk(
+        TaskWorld(*this).enemyList, outPickedUID, [&](const NpcEntity& e) { return PassesEnemyFilter(e.actor, _air); },
+        detail_EnemyIteratorTasks::UidOf);
   }
 };
 
@@ -64,16 +65,17 @@ class IterBuffEnemy final : public UnitIterator {
   void OnExecute() override { _air = inAir.value(); }
   void OnUpdate() override {
     const std::int32_t id = inBuffID.value();
-    Walk(TaskWorld(*this).enemyList, outPickedUID,
-         [&](const NpcEntity& e) {
-           if (!PassesEnemyFilter(e.actor, _air) || !e.actor.buffList) return false;
-           const auto& buffs = *e.actor.buffList;
-           for (int i = 0; i < buffs.Count(); ++i) {
-             if (buffs.Ref(i).id == id && buffs.Ref(i).delay <= 0) return true;
-           }
-           return false;
-         },
-         detail_EnemyIteratorTasks::UidOf);
+    Walk(
+        TaskWorld(*this).enemyList, outPickedUID,
+        [&](const NpcEntity& e) {
+          if (!PassesEnemyFilter(e.actor, _air) || !e.actor.buffList) return false;
+          const auto& buffs = *e.actor.buffList;
+          for (int i = 0; i < buffs.Count(); ++i) {
+            if (buffs.Ref(i).id == id && buffs.Ref(i).delay <= 0) return true;
+          }
+          return false;
+        },
+        detail_EnemyIteratorTasks::UidOf);
   }
 };
 
@@ -86,8 +88,7 @@ class IterCircleEnemy final : public UnitIterator {
   graph::BBParameter<bool> inAir;
   bool skipNoAim = true;
   void Fields(graph::TaskFields& f) override {
-    f("outPickedUID", outPickedUID), f("inCaster", inCaster), f("inRange", inRange), f("inAir", inAir),
-        f("skipNoAim", skipNoAim);
+    f("outPickedUID", outPickedUID), f("inCaster", inCaster), f("inRange", inRange), f("inAir", inAir), f("skipNoAim", skipNoAim);
   }
   Vector3 _pos;
   bool _air = false;
@@ -102,13 +103,14 @@ class IterCircleEnemy final : public UnitIterator {
     _atkRange = inRange.value();
   }
   void OnUpdate() override {
-    Walk(TaskWorld(*this).enemyList, outPickedUID,
-         [&](const NpcEntity& e) {
-           if (!PassesEnemyFilter(e.actor, _air)) return false;
-           const float reach = _atkRange + e.actor.body.radius;
-           return detail_EnemyIteratorTasks::SquaredDistance(_pos, e.actor.body.pos) <= reach * reach;
-         },
-         detail_EnemyIteratorTasks::UidOf);
+    Walk(
+        TaskWorld(*this).enemyList, outPickedUID,
+        [&](const NpcEntity& e) {
+          if (!PassesEnemyFilter(e.actor, _air)) return false;
+          const float reach = _atkRange + e.actor.body.radius;
+          return detail_EnemyIteratorTasks::SquaredDistance(_pos, e.actor.body.pos) <= reach * reach;
+        },
+        detail_EnemyIteratorTasks::UidOf);
   }
 };
 
@@ -128,9 +130,9 @@ class IterIDEnemy final : public UnitIterator {
   void OnExecute() override { _air = inAir.value(); }
   void OnUpdate() override {
     const std::int32_t id = inNpcID.value();
-    Walk(TaskWorld(*this).enemyList, outPickedUID,
-         [&](const NpcEntity& e) { return PassesEnemyFilter(e.actor, _air) && e.npcId == id; },
-         detail_EnemyIteratorTasks::UidOf);
+    Walk(
+        TaskWorld(*this).enemyList, outPickedUID,
+        [&](const NpcEntity& e) { return PassesEnemyFilter(e.actor, _air) && e.npcId == id; }, detail_EnemyIteratorTasks::UidOf);
   }
 };
 
@@ -143,11 +145,12 @@ class BoxEnemyIterator : public UnitIterator {
 
  protected:
   void OnUpdate() override {
-    Walk(TaskWorld(*this).enemyList, outPickedUID,
-         [&](const NpcEntity& e) {
-           return PassesEnemyFilter(e.actor, _air) && BodyHelper::CheckLineCollision(_collision, e.actor.body.pos);
-         },
-         detail_EnemyIteratorTasks::UidOf);
+    Walk(
+        TaskWorld(*this).enemyList, outPickedUID,
+        [&](const NpcEntity& e) {
+          return PassesEnemyFilter(e.actor, _air) && BodyHelper::CheckLineCollision(_collision, e.actor.body.pos);
+        },
+        detail_EnemyIteratorTasks::UidOf);
   }
 };
 
@@ -195,9 +198,10 @@ class IterPolygonEnemy final : public UnitIterator {
     _air = inAir.value();
   }
   void OnUpdate() override {
-    Walk(TaskWorld(*this).enemyList, outPickedUID,
-         [&](const NpcEntity& e) { return PassesEnemyFilter(e.actor, _air) && InsidePolygon(_pos, inPoints, e.actor.body.pos); },
-         detail_EnemyIteratorTasks::UidOf);
+    Walk(
+        TaskWorld(*this).enemyList, outPickedUID,
+        [&](const NpcEntity& e) { return PassesEnemyFilter(e.actor, _air) && InsidePolygon(_pos, inPoints, e.actor.body.pos); },
+        detail_EnemyIteratorTasks::UidOf);
   }
 };
 
@@ -250,13 +254,14 @@ class IterRingEnemy final : public UnitIterator {
     _maxRange = inMaxRange.value();
   }
   void OnUpdate() override {
-    Walk(TaskWorld(*this).enemyList, outPickedUID,
-         [&](const NpcEntity& e) {
-           if (!PassesEnemyFilter(e.actor, _air)) return false;
-           const float d2 = detail_EnemyIteratorTasks::SquaredDistance(_pos, e.actor.body.pos);
-           return _minRange * _minRange <= d2 && d2 <= _maxRange * _maxRange;
-         },
-         detail_EnemyIteratorTasks::UidOf);
+    Walk(
+        TaskWorld(*this).enemyList, outPickedUID,
+        [&](const NpcEntity& e) {
+          if (!PassesEnemyFilter(e.actor, _air)) return false;
+          const float d2 = detail_EnemyIteratorTasks::SquaredDistance(_pos, e.actor.body.pos);
+          return _minRange * _minRange <= d2 && d2 <= _maxRange * _maxRange;
+        },
+        detail_EnemyIteratorTasks::UidOf);
   }
 };
 
@@ -297,17 +302,18 @@ class IterSectorEnemy final : public UnitIterator {
     _rad = inAngle.value() * 0.017453292f;
   }
   void OnUpdate() override {
-    Walk(TaskWorld(*this).enemyList, outPickedUID,
-         [&](const NpcEntity& e) {
-           if (!PassesEnemyFilter(e.actor, _air)) return false;
-           const Vector3& p = e.actor.body.pos;
-           const Vector3 v{p.x - _pos.x, p.y - _pos.y, p.z - _pos.z};
-           const float d2 = v.x * v.x + v.y * v.y + v.z * v.z;
-           const float r = e.actor.body.radius;
-           if (d2 < (_range1 + r) * (_range1 + r) || d2 > (_range2 + r) * (_range2 + r)) return false;
-           return MathHelper::IsInAngle(_yaw, v, _rad);
-         },
-         detail_EnemyIteratorTasks::UidOf);
+    Walk(
+        TaskWorld(*this).enemyList, outPickedUID,
+        [&](const NpcEntity& e) {
+          if (!PassesEnemyFilter(e.actor, _air)) return false;
+          const Vector3& p = e.actor.body.pos;
+          const Vector3 v{p.x - _pos.x, p.y - _pos.y, p.z - _pos.z};
+          const float d2 = v.x * v.x + v.y * v.y + v.z * v.z;
+          const float r = e.actor.body.radius;
+          if (d2 < (_range1 + r) * (_range1 + r) || d2 > (_range2 + r) * (_range2 + r)) return false;
+          return MathHelper::IsInAngle(_yaw, v, _rad);
+        },
+        detail_EnemyIteratorTasks::UidOf);
   }
 };
 
@@ -315,16 +321,17 @@ class IterSectorEnemy final : public UnitIterator {
 class IterTagEnemy final : public UnitIterator {
  public:
   graph::BBParameter<std::int32_t> outPickedUID = 0;
-  graph::BBParameter<bool> inAir;     // stored with the node; not read
+  graph::BBParameter<bool> inAir;          // stored with the node; not read
   graph::BBParameter<std::int32_t> inTag;  // config::UnitTag bits
   void Fields(graph::TaskFields& f) override { f("outPickedUID", outPickedUID), f("inAir", inAir), f("inTag", inTag); }
 
  protected:
   void OnUpdate() override {
     const std::int32_t tag = inTag.value();
-    Walk(TaskWorld(*this).enemyList, outPickedUID,
-         [&](const NpcEntity& e) { return !e.actor.status.IsDead() && e.actor.hp.val > 0 && (tag & ~e.actor.tags) == 0; },
-         detail_EnemyIteratorTasks::UidOf);
+    Walk(
+        TaskWorld(*this).enemyList, outPickedUID,
+        [&](const NpcEntity& e) { return !e.actor.status.IsDead() && e.actor.hp.val > 0 && (tag & ~e.actor.tags) == 0; },
+        detail_EnemyIteratorTasks::UidOf);
   }
 };
 

@@ -24,9 +24,12 @@ TEST(EnergyTasksTest, AddEnergyNeedsABarAndARefillStopsAtMaxAndHasNoFloor) {
     float max, speed, val, add, want;
   };
   const Case cases[] = {
-      {"no bar", 0, 5, 10, 20, 10},          {"no refill rate", 100, 0, 10, 20, 10},
-      {"negative refill", 100, -1, 10, 20, 10}, {"plain add", 100, 5, 10, 20, 30},
-      {"stops at max", 100, 5, 90, 20, 100},  {"below 0", 100, 5, 10, -30, -20},
+      {"no bar", 0, 5, 10, 20, 10},
+      {"no refill rate", 100, 0, 10, 20, 10},
+      {"negative refill", 100, -1, 10, 20, 10},
+      {"plain add", 100, 5, 10, 20, 30},
+      {"stops at max", 100, 5, 90, 20, 100},
+      {"below 0", 100, 5, 10, -30, -20},
       {"0 brings an overfull bar down to max", 100, 5, 150, 0, 100},
   };
   auto run = ActionGraph(GameTask("AddEnergy", {{"inUID", Var("u")}, {"inValue", Var("v")}}),

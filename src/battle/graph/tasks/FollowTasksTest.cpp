@@ -144,9 +144,9 @@ TEST(FollowTasksTest, RedirectTurnsAtOnceAndMoveAroundFillsTheOrbit) {
 }
 
 TEST(FollowTasksTest, TemporarySpeedAndItsReset) {
-  auto run = ActionsGraph({GameTask("SetActorSpeed", {{"inUID", Var("u")}, {"inValue", 3.0}}),
-                           GameTask("ResetActorSpeed", {{"inUID", Var("u")}})},
-                          {{"u", VarDecl("int", 0)}});
+  auto run = ActionsGraph(
+      {GameTask("SetActorSpeed", {{"inUID", Var("u")}, {"inValue", 3.0}}), GameTask("ResetActorSpeed", {{"inUID", Var("u")}})},
+      {{"u", VarDecl("int", 0)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   for (double pct : {-0.5, -0.9}) {

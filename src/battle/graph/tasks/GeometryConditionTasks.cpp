@@ -91,9 +91,7 @@ class CheckRing final : public graph::ConditionTask {
   graph::BBParameter<std::int32_t> inUID2;
   graph::BBParameter<float> inMin;
   graph::BBParameter<float> inMax;
-  void Fields(graph::TaskFields& f) override {
-    f("inUID1", inUID1), f("inUID2", inUID2), f("inMin", inMin), f("inMax", inMax);
-  }
+  void Fields(graph::TaskFields& f) override { f("inUID1", inUID1), f("inUID2", inUID2), f("inMin", inMin), f("inMax", inMax); }
 
  protected:
   bool OnCheck() override {

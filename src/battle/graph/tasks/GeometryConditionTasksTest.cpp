@@ -13,8 +13,9 @@ namespace {
 using namespace battle::testkit;
 
 std::unique_ptr<GraphRunner> GeoCondition(const std::string& name, Json fields) {
-  return ConditionGraph(GameTask(name, std::move(fields)),
-                        {{"u", VarDecl("int", -1)}, {"t", VarDecl("int", -1)}, {"p", VarDecl("Vector3", Json::array({0, 0, 0}))}});
+  return ConditionGraph(
+      GameTask(name, std::move(fields)),
+      {{"u", VarDecl("int", -1)}, {"t", VarDecl("int", -1)}, {"p", VarDecl("Vector3", Json::array({0, 0, 0}))}});
 }
 
 bool GeoAnswer(GraphRunner& run, std::int32_t u, std::int32_t t) {
@@ -77,11 +78,11 @@ TEST(GeometryConditionTasksTest, ArrivedAtAPointWithinOneTenth) {
     std::int32_t uid;
     bool expected;
   };
-  for (const Case& c : {Case{{2, 0.0999f, 0}, static_cast<std::int32_t>(hero), true},
-                        Case{{2, 0.1f, 0}, static_cast<std::int32_t>(hero), false},
-                        Case{{2, 0, 0.05f}, static_cast<std::int32_t>(hero), true},
-                        Case{{0, 0, 0}, -1, true},  // the empty actor stands at the origin
-                        Case{{2, 3, 0}, -1, false}}) {
+  for (const Case& c :
+       {Case{{2, 0.0999f, 0}, static_cast<std::int32_t>(hero), true}, Case{{2, 0.1f, 0}, static_cast<std::int32_t>(hero), false},
+        Case{{2, 0, 0.05f}, static_cast<std::int32_t>(hero), true},
+        Case{{0, 0, 0}, -1, true},  // the empty actor stands at the origin
+        Case{{2, 3, 0}, -1, false}}) {
     run->Set<platform::Vector3>("p", c.point);
     EXPECT_EQ(GeoAnswer(*run, c.uid, 0), c.expected) << c.point.y << " " << c.uid;
   }
@@ -97,8 +98,8 @@ TEST(GeometryConditionTasksTest, RangeAndRingOnUnitDistances) {
     bool inRange;
     bool inRing;
   };
-  for (const Case& c : {Case{1, true, false}, {2, true, true}, {3, true, true}, {3.01f, false, true}, {5, false, true},
-                        {6, false, false}}) {
+  for (const Case& c :
+       {Case{1, true, false}, {2, true, true}, {3, true, true}, {3.01f, false, true}, {5, false, true}, {6, false, false}}) {
     for (auto* run : {range.get(), ring.get(), negRing.get()}) {
       BattleWorld& w = run->world();
       const UID a = AddUnit(w, IDType::Enemy, 1);
@@ -130,9 +131,10 @@ TEST(GeometryConditionTasksTest, Vector3AgainstTheEmptySentinel) {
 }
 
 TEST(GeometryConditionTasksTest, EquiangularPointsFromUpTurningTowardX) {
-  auto run = ActionGraph(GameTask("GenEquiangularPos", {{"inRadius", 2}, {"inCount", Var("n")}, {"inOffset", Json::array({1, 1, 7})},
-                                                        {"refPosData", Var("pts")}}),
-                         {{"n", VarDecl("int", 4)}, {"pts", VarDecl("List<Vector3>", Json::array({Json::array({9, 9, 9})}))}});
+  auto run = ActionGraph(
+      GameTask("GenEquiangularPos",
+               {{"inRadius", 2}, {"inCount", Var("n")}, {"inOffset", Json::array({1, 1, 7})}, {"refPosData", Var("pts")}}),
+      {{"n", VarDecl("int", 4)}, {"pts", VarDecl("List<Vector3>", Json::array({Json::array({9, 9, 9})}))}});
   ASSERT_TRUE(run->Read()) << run->error;
   run->Start(1);
   auto pts = run->Get<graph::Vector3List>("pts");

@@ -131,7 +131,9 @@ class SetWallActiveGroupVisiable final : public graph::ActionTask {
   graph::BBParameter<std::int32_t> inWallId;
   graph::BBParameter<std::string> inActiveGroup;
   graph::BBParameter<bool> inVisiable;
-  void Fields(graph::TaskFields& f) override { f("inWallId", inWallId), f("inActiveGroup", inActiveGroup), f("inVisiable", inVisiable); }
+  void Fields(graph::TaskFields& f) override {
+    f("inWallId", inWallId), f("inActiveGroup", inActiveGroup), f("inVisiable", inVisiable);
+  }
 
  protected:
   void OnExecute() override {

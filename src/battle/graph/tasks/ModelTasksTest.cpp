@@ -19,7 +19,8 @@ TEST(ModelTasksTest, ChangeModelResTakesOverTheObjectAndRedrawsTheWallFromItsOwn
   };
   // Five stages: a share of 0.5 shows stage 3, a wall without maximum shows its last stage.
   for (const Case& c : {Case{50, 100, "idle03"}, Case{10, 0, "idle05"}}) {
-    auto run = ActionGraph(GameTask("ChangeModelRes", {{"inUID", Var("u")}, {"inRes", "hero_skin2"}, {"inRefreshWall", true}}), {{"u", VarDecl("int", 0)}});
+    auto run = ActionGraph(GameTask("ChangeModelRes", {{"inUID", Var("u")}, {"inRes", "hero_skin2"}, {"inRefreshWall", true}}),
+                           {{"u", VarDecl("int", 0)}});
     ASSERT_TRUE(run->Read()) << run->error;
     BattleWorld& w = run->world();
     PlayerEntity& wall = AddWall(w, c.hp, c.hpMax);
@@ -54,8 +55,10 @@ TEST(ModelTasksTest, FollowedAttachmentWithCheckExistIsMadeOnce) {
     std::size_t made;
   };
   for (const Case& c : {Case{true, true, 1}, Case{true, false, 2}, Case{false, true, 2}}) {
-    auto run = ActionGraph(GameTask("SetAttachModel", {{"inUID", Var("u")}, {"inAttachModel", "fx_halo"}, {"inFollow", c.follow}, {"checkExist", c.checkExist}}),
-                           {{"u", VarDecl("int", 0)}});
+    auto run = ActionGraph(
+        GameTask("SetAttachModel",
+                 {{"inUID", Var("u")}, {"inAttachModel", "fx_halo"}, {"inFollow", c.follow}, {"checkExist", c.checkExist}}),
+        {{"u", VarDecl("int", 0)}});
     ASSERT_TRUE(run->Read()) << run->error;
     BattleWorld& w = run->world();
     Actor& e = AddEnemyAt(w, {3, 4, 0}, 10);
@@ -75,9 +78,11 @@ TEST(ModelTasksTest, FollowedAttachmentWithCheckExistIsMadeOnce) {
 }
 
 TEST(ModelTasksTest, ModelReadsAndVisibility) {
-  auto run = ActionsGraph({GameTask("GetModelRes", {{"inUID", Var("u")}, {"outRes", Var("res")}}), GameTask("ReactiveModel", {{"inUID", Var("u")}}),
-                           GameTask("SetActiveModel", {{"inUID", Var("u")}, {"inActive", false}}), GameTask("GetSkinID", {{"inUID", Var("u")}, {"outSkinID", Var("skin")}})},
-                          {{"u", VarDecl("int", 0)}, {"res", VarDecl("string", "unset")}, {"skin", VarDecl("int", -1)}});
+  auto run = ActionsGraph(
+      {GameTask("GetModelRes", {{"inUID", Var("u")}, {"outRes", Var("res")}}), GameTask("ReactiveModel", {{"inUID", Var("u")}}),
+       GameTask("SetActiveModel", {{"inUID", Var("u")}, {"inActive", false}}),
+       GameTask("GetSkinID", {{"inUID", Var("u")}, {"outSkinID", Var("skin")}})},
+      {{"u", VarDecl("int", 0)}, {"res", VarDecl("string", "unset")}, {"skin", VarDecl("int", -1)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   const UID hero = AddHero(w, 0, 7);
@@ -93,8 +98,9 @@ TEST(ModelTasksTest, ModelReadsAndVisibility) {
 }
 
 TEST(ModelTasksTest, WallGroupsSwitchOnlyForTheWornSkinOnceLoaded) {
-  auto run = ActionGraph(GameTask("SetWallActiveGroupVisiable", {{"inWallId", Var("skin")}, {"inActiveGroup", "flag"}, {"inVisiable", true}}),
-                         {{"skin", VarDecl("int", 0)}});
+  auto run = ActionGraph(
+      GameTask("SetWallActiveGroupVisiable", {{"inWallId", Var("skin")}, {"inActiveGroup", "flag"}, {"inVisiable", true}}),
+      {{"skin", VarDecl("int", 0)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   PlayerEntity& wall = AddWall(w, 1, 1);

@@ -118,7 +118,9 @@ class SetMoveToPos final : public graph::ActionTask {
   graph::BBParameter<std::int32_t> inUID;
   graph::BBParameter<Vector3> inTargetPos;
   graph::BBParameter<bool> inArriveDead = false;
-  void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inTargetPos", inTargetPos), f("inArriveDead", inArriveDead); }
+  void Fields(graph::TaskFields& f) override {
+    f("inUID", inUID), f("inTargetPos", inTargetPos), f("inArriveDead", inArriveDead);
+  }
 
  protected:
   void OnExecute() override {

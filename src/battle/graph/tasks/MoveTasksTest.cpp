@@ -78,7 +78,8 @@ TEST(MoveTasksTest, DirectionToTargetAndPlacement) {
   run->Start(1);
   EXPECT_FLOAT_EQ(w.GetActor(u).move.distLimit, 9) << "missing target";
 
-  auto place = ActionGraph(GameTask("SetPos", {{"inUID", Var("u")}, {"inPos", Json::array({7, 8, 9})}}), {{"u", VarDecl("int", 0)}});
+  auto place =
+      ActionGraph(GameTask("SetPos", {{"inUID", Var("u")}, {"inPos", Json::array({7, 8, 9})}}), {{"u", VarDecl("int", 0)}});
   const UID p = AddUnit(place->world(), IDType::Enemy, 1);
   Actor& placed = place->world().GetActor(p);
   placed.moveTo.method = MoveToMethod::Pos;
@@ -90,10 +91,16 @@ TEST(MoveTasksTest, DirectionToTargetAndPlacement) {
 }
 
 TEST(MoveTasksTest, MoveToOrders) {
-  auto run = ActionGraph(GameTask("SetMoveTo", {{"inUID", Var("u")}, {"inTarget", Var("t")}, {"inMethod", Var("m")},
-                                                {"inArriveDead", Var("dead")}, {"inArriveFollow", Var("follow")}}),
-                         {{"u", VarDecl("int", 0)}, {"t", VarDecl("int", 0)}, {"m", VarDecl("int", 0)},
-                          {"dead", VarDecl("bool", false)}, {"follow", VarDecl("bool", false)}});
+  auto run = ActionGraph(GameTask("SetMoveTo", {{"inUID", Var("u")},
+                                                {"inTarget", Var("t")},
+                                                {"inMethod", Var("m")},
+                                                {"inArriveDead", Var("dead")},
+                                                {"inArriveFollow", Var("follow")}}),
+                         {{"u", VarDecl("int", 0)},
+                          {"t", VarDecl("int", 0)},
+                          {"m", VarDecl("int", 0)},
+                          {"dead", VarDecl("bool", false)},
+                          {"follow", VarDecl("bool", false)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   const UID u = AddUnit(w, IDType::Enemy, 1);

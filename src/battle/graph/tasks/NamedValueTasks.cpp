@@ -153,8 +153,8 @@ class SetBulletValIfSkill final : public graph::ActionTask {
   graph::BBParameter<float> inValue;
   graph::BBParameter<bool> inAbs = false;
   void Fields(graph::TaskFields& f) override {
-    f("inUID", inUID), f("inSkillID", inSkillID), f("inBulletUID", inBulletUID), f("inName", inName),
-        f("inValue", inValue), f("inAbs", inAbs);
+    f("inUID", inUID), f("inSkillID", inSkillID), f("inBulletUID", inBulletUID), f("inName", inName), f("inValue", inValue),
+        f("inAbs", inAbs);
   }
 
  protected:
@@ -180,8 +180,8 @@ class SetBulletFeatureIfSkill final : public graph::ActionTask {
   graph::BBParameter<std::int32_t> inFeature;  // Feature
   graph::BBParameter<bool> inAddOrRm = true;
   void Fields(graph::TaskFields& f) override {
-    f("inUID", inUID), f("inSkillID", inSkillID), f("inBulletUID", inBulletUID), f("inName", inName),
-        f("inFeature", inFeature), f("inAddOrRm", inAddOrRm);
+    f("inUID", inUID), f("inSkillID", inSkillID), f("inBulletUID", inBulletUID), f("inName", inName), f("inFeature", inFeature),
+        f("inAddOrRm", inAddOrRm);
   }
 
  protected:
@@ -212,8 +212,8 @@ class OperateIfSkill final : public graph::ActionTask {
   graph::OperationMethod Operation = graph::OperationMethod::Set;
   graph::BBParameter<T> valueB = T(0);
   void Fields(graph::TaskFields& f) override {
-    f("inUID", inUID), f("inSkillID", inSkillID), f("inSkillLevel", inSkillLevel), f("valueA", valueA),
-        f("Operation", Operation), f("valueB", valueB);
+    f("inUID", inUID), f("inSkillID", inSkillID), f("inSkillLevel", inSkillLevel), f("valueA", valueA), f("Operation", Operation),
+        f("valueB", valueB);
   }
 
  protected:

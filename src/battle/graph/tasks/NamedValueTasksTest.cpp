@@ -106,15 +106,20 @@ TEST(NamedValueTasksTest, BulletValuesFeaturesAndTheOrderOfTheirGates) {
   b.Run("SetBulletVal", {{"inBulletUID", u}, {"inName", "f"}, {"inValue", 2.0f}});
   b.Run("SetBulletVal", {{"inBulletUID", u}, {"inName", "f"}, {"inValue", 2.0f}});
   EXPECT_EQ(store()->GetValue<float>("f"), 4.0f);
-  b.Run("SetBulletValIfSkill", {{"inUID", h}, {"inSkillID", kSkill}, {"inBulletUID", u}, {"inName", "f"}, {"inValue", 1.0f}, {"inAbs", true}});
+  b.Run("SetBulletValIfSkill",
+        {{"inUID", h}, {"inSkillID", kSkill}, {"inBulletUID", u}, {"inName", "f"}, {"inValue", 1.0f}, {"inAbs", true}});
   EXPECT_EQ(store()->GetValue<float>("f"), 1.0f);
   b.Run("SetBulletValIfSkill", {{"inUID", -1}, {"inSkillID", kSkill}, {"inBulletUID", u}, {"inName", "f"}, {"inValue", 5.0f}});
   b.Run("SetBulletValIfSkill", {{"inUID", h}, {"inSkillID", kSkill}, {"inBulletUID", -1}, {"inName", "f"}, {"inValue", 5.0f}});
   EXPECT_EQ(store()->GetValue<float>("f"), 1.0f);
 
   auto feature = [&](std::int32_t f, bool add, const char* name = "bits", std::int32_t bulletUid = -2) {
-    b.Run("SetBulletFeatureIfSkill", {{"inUID", h}, {"inSkillID", kSkill}, {"inBulletUID", bulletUid == -2 ? u : bulletUid},
-                                      {"inName", name}, {"inFeature", f}, {"inAddOrRm", add}});
+    b.Run("SetBulletFeatureIfSkill", {{"inUID", h},
+                                      {"inSkillID", kSkill},
+                                      {"inBulletUID", bulletUid == -2 ? u : bulletUid},
+                                      {"inName", name},
+                                      {"inFeature", f},
+                                      {"inAddOrRm", add}});
   };
   store()->SetValue<std::int32_t>("bits", 1);
   feature(4, true);  // F3
@@ -147,14 +152,19 @@ TEST(NamedValueTasksTest, GatedArithmeticOnTheGraphsVariables) {
     std::int32_t a, op, bv, want;
   };
   const IntCase ints[] = {
-      {"divide by 0 writes 0", 7, 4, 0, 0},      {"remainder by 0 keeps a", 7, 5, 0, 7},
+      {"divide by 0 writes 0", 7, 4, 0, 0},
+      {"remainder by 0 keeps a", 7, 5, 0, 7},
       {"sum wraps", std::numeric_limits<std::int32_t>::max(), 1, 1, kMin},
-      {"product wraps", 65536, 3, 65536, 0},     {"truncated toward 0", -7, 4, 2, -3},
-      {"minimum over -1 wraps", kMin, 4, -1, kMin}, {"unknown operation keeps a", 3, 9, 4, 3},
+      {"product wraps", 65536, 3, 65536, 0},
+      {"truncated toward 0", -7, 4, 2, -3},
+      {"minimum over -1 wraps", kMin, 4, -1, kMin},
+      {"unknown operation keeps a", 3, 9, 4, 3},
   };
   for (const IntCase& c : ints) {
-    auto g = b.Graph("SetIntIfSkill", {{"inUID", b.hero.uid.value}, {"inSkillID", kSkill}, {"valueA", Var("a")}, {"Operation", c.op}, {"valueB", c.bv}},
-                     {{"a", VarDecl("int", c.a)}});
+    auto g =
+        b.Graph("SetIntIfSkill",
+                {{"inUID", b.hero.uid.value}, {"inSkillID", kSkill}, {"valueA", Var("a")}, {"Operation", c.op}, {"valueB", c.bv}},
+                {{"a", VarDecl("int", c.a)}});
     EXPECT_EQ(g->Get<int>("a"), c.want) << c.what;
   }
   struct FloatCase {
@@ -163,18 +173,28 @@ TEST(NamedValueTasksTest, GatedArithmeticOnTheGraphsVariables) {
     float want;
   };
   const FloatCase floats[] = {
-      {"any level", kSkill, -1, -1.5f}, {"level 2 held", kSkill, 2, -1.5f}, {"level 3 not held", kSkill, 3, -7.5f},
-      {"roguelike skill not cached", kRogue, 3, -7.5f}, {"no row", 799, -1, -7.5f},
+      {"any level", kSkill, -1, -1.5f},
+      {"level 2 held", kSkill, 2, -1.5f},
+      {"level 3 not held", kSkill, 3, -7.5f},
+      {"roguelike skill not cached", kRogue, 3, -7.5f},
+      {"no row", 799, -1, -7.5f},
   };
   for (const FloatCase& c : floats) {
-    auto g = b.Graph("SetFloatIfSkill", {{"inUID", b.hero.uid.value}, {"inSkillID", c.skill}, {"inSkillLevel", c.level},
-                                         {"valueA", Var("a")}, {"Operation", 5}, {"valueB", 2.0f}},
+    auto g = b.Graph("SetFloatIfSkill",
+                     {{"inUID", b.hero.uid.value},
+                      {"inSkillID", c.skill},
+                      {"inSkillLevel", c.level},
+                      {"valueA", Var("a")},
+                      {"Operation", 5},
+                      {"valueB", 2.0f}},
                      {{"a", VarDecl("float", -7.5f)}});
     EXPECT_EQ(g->Get<float>("a"), c.want) << c.what;
   }
   SkillHelper::GetCachedConfig(b.bed.World(), kRogue);
-  auto g = b.Graph("SetFloatIfSkill", {{"inUID", -1}, {"inSkillID", kRogue}, {"inSkillLevel", 3}, {"valueA", Var("a")}, {"Operation", 1}, {"valueB", 2.0f}},
-                   {{"a", VarDecl("float", 1.0f)}});
+  auto g = b.Graph(
+      "SetFloatIfSkill",
+      {{"inUID", -1}, {"inSkillID", kRogue}, {"inSkillLevel", 3}, {"valueA", Var("a")}, {"Operation", 1}, {"valueB", 2.0f}},
+      {{"a", VarDecl("float", 1.0f)}});
   EXPECT_EQ(g->Get<float>("a"), 3.0f) << "a cached roguelike skill passes without unit or level";
 }
 

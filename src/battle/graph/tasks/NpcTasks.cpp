@@ -48,9 +48,8 @@ class CreateNpcAt final : public graph::ActionTask {
   graph::BBParameter<bool> inApplyMapWave = false;
   graph::BBParameter<std::int32_t> outNpcUID;
   void Fields(graph::TaskFields& f) override {
-    f("inCaster", inCaster), f("inInheritAttr", inInheritAttr), f("inTarget", inTarget), f("inNpcID", inNpcID),
-        f("inPos", inPos), f("inIDType", inIDType), f("inDir", inDir), f("inApplyMapWave", inApplyMapWave),
-        f("outNpcUID", outNpcUID);
+    f("inCaster", inCaster), f("inInheritAttr", inInheritAttr), f("inTarget", inTarget), f("inNpcID", inNpcID), f("inPos", inPos),
+        f("inIDType", inIDType), f("inDir", inDir), f("inApplyMapWave", inApplyMapWave), f("outNpcUID", outNpcUID);
   }
 
  protected:
@@ -87,8 +86,7 @@ class CreateNpcAt final : public graph::ActionTask {
     if (wave == 0) return;
     if (made.GetIDType() != IDType::Enemy) {
       // The wave scaling applies to enemies only (it addresses the enemy list).
-      core::Log::Warn("[CreateNpcAt] the map wave applies to enemies only; NPC " + std::to_string(made.value) +
-                         " left unscaled");
+      core::Log::Warn("[CreateNpcAt] the map wave applies to enemies only; NPC " + std::to_string(made.value) + " left unscaled");
       return;
     }
     NpcHelper::ApplyMapWaveAttr(world, made, wave, false);

@@ -66,8 +66,9 @@ TEST(ObstacleTasksTest, ABlockedEnemyReportsTwiceTheObstaclesHalfHeight) {
 }
 
 TEST(ObstacleTasksTest, HpLocksKeepOnePerIdMoveTheLastIntoARemovedPlaceAndFireTheFirstFloorReached) {
-  auto lock = ActionGraph(GameTask("DoHPLock", {{"inUID", Var("u")}, {"inHPLockID", Var("id")}, {"inPercent", Var("p")}, {"inNumerical", Var("n")}}),
-                          {{"u", VarDecl("int", 0)}, {"id", VarDecl("int", 0)}, {"p", VarDecl("float", 0.0f)}, {"n", VarDecl("int", 0)}});
+  auto lock = ActionGraph(
+      GameTask("DoHPLock", {{"inUID", Var("u")}, {"inHPLockID", Var("id")}, {"inPercent", Var("p")}, {"inNumerical", Var("n")}}),
+      {{"u", VarDecl("int", 0)}, {"id", VarDecl("int", 0)}, {"p", VarDecl("float", 0.0f)}, {"n", VarDecl("int", 0)}});
   ASSERT_TRUE(lock->Read()) << lock->error;
   BattleWorld& w = lock->world();
   const UID u = AddUnit(w, IDType::Enemy, 1);
@@ -78,10 +79,10 @@ TEST(ObstacleTasksTest, HpLocksKeepOnePerIdMoveTheLastIntoARemovedPlaceAndFireTh
   };
   set(-1, 1, 0.5f, 0);
   EXPECT_FALSE(a.hpLockList) << "a missing unit gets nothing";
-  set(u, 1, 0.1f, 0);   // A
-  set(u, 2, 0.5f, 0);   // B
-  set(u, 3, 0.6f, 0);   // C
-  set(u, 2, 0.4f, 0);   // B again: in place
+  set(u, 1, 0.1f, 0);  // A
+  set(u, 2, 0.5f, 0);  // B
+  set(u, 3, 0.6f, 0);  // C
+  set(u, 2, 0.4f, 0);  // B again: in place
   ASSERT_EQ(a.hpLockList->Count(), 3);
   EXPECT_EQ(a.hpLockList->Ref(1).PercentHp, 0.4f);
 

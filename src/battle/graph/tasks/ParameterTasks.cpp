@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 
 #include "battle/core/BattleRows.h"
@@ -155,7 +155,7 @@ bool ReflectExt::GetParameter(const TObj& instance, std::string_view fieldName, 
   return true;
 }
 
-#define REFLECT_EXT_FOR(TObj)                                                                           \
+#define REFLECT_EXT_FOR(TObj)                                                                               \
   template bool ReflectExt::GetParameter<TObj, std::int32_t>(const TObj&, std::string_view, std::int32_t&); \
   template bool ReflectExt::GetParameter<TObj, float>(const TObj&, std::string_view, float&);               \
   template bool ReflectExt::GetParameter<TObj, bool>(const TObj&, std::string_view, bool&);                 \

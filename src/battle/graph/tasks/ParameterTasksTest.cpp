@@ -7,9 +7,9 @@
 #include "battle/core/BattleWorld.h"
 #include "battle/graph/tasks/ReflectExt.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
+#include "battle/testing/InMemoryBattleTables.h"
 #include "config/ClientParameterRows.h"
 #include "config/MapParameterTable.h"
-#include "battle/testing/InMemoryBattleTables.h"
 #include "core/testing/LogCapture.h"
 #include "data/params/BattleGraph.h"
 
@@ -20,19 +20,22 @@ using namespace battle::testkit;
 
 template <class T>
 std::unique_ptr<GraphRunner> Lookup(const std::string& task, const std::string& type, const std::string& name, Json unset) {
-  return ActionGraph(GameTask(task + "<" + type + ">", {{"inName", name}, {"outValue", Var("v")}}), {{"v", VarDecl(type, std::move(unset))}});
+  return ActionGraph(GameTask(task + "<" + type + ">", {{"inName", name}, {"outValue", Var("v")}}),
+                     {{"v", VarDecl(type, std::move(unset))}});
 }
 
 TEST(ParameterTasksTest, MapParametersKeepTheirBuiltInValuesWithoutRows) {
   auto run = Lookup<float>("GetMapParameter", "float", "BattleStartActTime", -1);
   ASSERT_TRUE(run->Read()) << run->error;
-  run->world().map.mapParameter = battle::testkit::MapParametersOf(std::map<std::string, std::string, std::less<>>{{"WallEnergySpeed", "12.5"}});
+  run->world().map.mapParameter =
+      battle::testkit::MapParametersOf(std::map<std::string, std::string, std::less<>>{{"WallEnergySpeed", "12.5"}});
   run->Start(1);
   EXPECT_FLOAT_EQ(run->Get<float>("v"), 5.0f);
 
   auto max = Lookup<float>("GetMapParameter", "float", "WallEnergyMaxValue", -1);
   ASSERT_TRUE(max->Read());
-  max->world().map.mapParameter = battle::testkit::MapParametersOf(std::map<std::string, std::string, std::less<>>{{"WallEnergyMaxValue", "80"}});
+  max->world().map.mapParameter =
+      battle::testkit::MapParametersOf(std::map<std::string, std::string, std::less<>>{{"WallEnergyMaxValue", "80"}});
   max->Start(1);
   EXPECT_FLOAT_EQ(max->Get<float>("v"), 80.0f);
   EXPECT_EQ(max->world().stats->tasks,
@@ -59,7 +62,8 @@ TEST(ParameterTasksTest, UnknownNamesAndOtherTypesFailInitialisation) {
       {"GetMapParameter", "float", "battleStartActTime", "Game.Config.MapParameterTable并没有该battleStartActTime成员"},
       {"GetMapParameter", "float", "", "Game.Config.MapParameterTable并没有该成员"},
       {"GetMapParameter", "int", "BattleStartActTime", "not of the task's value type"},
-      {"GetClientParameter", "int", "battleLuckySkillMaxMSDura", "Game.Config.ClientParameterTable并没有该battleLuckySkillMaxMSDura成员"},
+      {"GetClientParameter", "int", "battleLuckySkillMaxMSDura",
+       "Game.Config.ClientParameterTable并没有该battleLuckySkillMaxMSDura成员"},
       {"GetClientParameter", "float", "BattleLuckySkillMaxMSDura", "not of the task's value type"},
   };
   for (const Case& c : cases) {
@@ -98,8 +102,12 @@ TEST(ParameterTasksTest, ReflectExtReadsAMemberOfItsTypeByItsExactNameElseGivesT
     const char* name;
     bool found;
     float value;
-  } cases[] = {{"WallEnergySpeed", true, 12.5f}, {"BattleStartActTime", true, 5.0f}, {"WallEnergyMaxValue", true, 100.0f},
-               {"wallEnergySpeed", false, 0.0f}, {"", false, 0.0f}, {"Nothing", false, 0.0f}};
+  } cases[] = {{"WallEnergySpeed", true, 12.5f},
+               {"BattleStartActTime", true, 5.0f},
+               {"WallEnergyMaxValue", true, 100.0f},
+               {"wallEnergySpeed", false, 0.0f},
+               {"", false, 0.0f},
+               {"Nothing", false, 0.0f}};
   for (const Case& c : cases) {
     float value = -1;
     EXPECT_EQ(tasks::ReflectExt::GetParameter(*map, c.name, value), c.found) << c.name;

@@ -116,9 +116,7 @@ class GetBodyWallXPos final : public graph::ActionTask {
   graph::BBParameter<std::int32_t> inUID;
   graph::BBParameter<float> inYOffsetToWall;
   graph::BBParameter<Vector3> outPos;
-  void Fields(graph::TaskFields& f) override {
-    f("inUID", inUID), f("inYOffsetToWall", inYOffsetToWall), f("outPos", outPos);
-  }
+  void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inYOffsetToWall", inYOffsetToWall), f("outPos", outPos); }
 
  protected:
   void OnExecute() override {

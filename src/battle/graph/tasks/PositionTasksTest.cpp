@@ -78,8 +78,12 @@ TEST(PositionTasksTest, BodyReads) {
        GameTask("GetBodyRadius", {{"inUID", Var("a")}, {"outPos", Var("rs")}, {"inConsiderScale", true}}),
        GameTask("GetActorOffsetPos", {{"inUID", Var("a")}, {"inOffset", Json::array({1, 2, 3})}, {"outPos", Var("off")}}),
        GameTask("GetBodyWallXPos", {{"inUID", Var("a")}, {"inYOffsetToWall", 2.5}, {"outPos", Var("wx")}})},
-      {{"a", VarDecl("int", 0)}, {"b", VarDecl("int", 0)}, {"dir", VarDecl("Vector3", kPositionUnset)},
-       {"r", VarDecl("float", -7.0)}, {"rs", VarDecl("float", -7.0)}, {"off", VarDecl("Vector3", kPositionUnset)},
+      {{"a", VarDecl("int", 0)},
+       {"b", VarDecl("int", 0)},
+       {"dir", VarDecl("Vector3", kPositionUnset)},
+       {"r", VarDecl("float", -7.0)},
+       {"rs", VarDecl("float", -7.0)},
+       {"off", VarDecl("Vector3", kPositionUnset)},
        {"wx", VarDecl("Vector3", kPositionUnset)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
@@ -112,7 +116,10 @@ TEST(PositionTasksTest, BornPlaceStaticOrFollowingAUnit) {
   auto run = ActionsGraph(
       {GameTask("SetActorBornPlace", {{"inUID", Var("u")}, {"inFromUID", Var("from")}, {"inFromPos", Json::array({5, 6, 0})}}),
        GameTask("GetActorBornPlace", {{"inUID", Var("u")}, {"outPos", Var("p")}, {"outFromUID", Var("f")}})},
-      {{"u", VarDecl("int", 0)}, {"from", VarDecl("int", 0)}, {"p", VarDecl("Vector3", kPositionUnset)}, {"f", VarDecl("int", -7)}});
+      {{"u", VarDecl("int", 0)},
+       {"from", VarDecl("int", 0)},
+       {"p", VarDecl("Vector3", kPositionUnset)},
+       {"f", VarDecl("int", -7)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   const UID u = AddUnit(w, IDType::Enemy, 1);
@@ -139,10 +146,12 @@ TEST(PositionTasksTest, BornPlaceStaticOrFollowingAUnit) {
 
 TEST(PositionTasksTest, HeroSeatsTestTheSlotEntryAndRandomHero) {
   auto run = ActionsGraph({GameTask("GetHeroSeatPos", {{"inUID", Var("h")}, {"outPos", Var("p")}}),
-                          GameTask("GetHeroSeatID", {{"inUID", Var("h")}, {"outSeatID", Var("s")}}),
-                          GameTask("GetRandomHero", {{"outUID", Var("r")}})},
-                         {{"h", VarDecl("int", 0)}, {"p", VarDecl("Vector3", kPositionUnset)}, {"s", VarDecl("int", -7)},
-                          {"r", VarDecl("int", -7)}});
+                           GameTask("GetHeroSeatID", {{"inUID", Var("h")}, {"outSeatID", Var("s")}}),
+                           GameTask("GetRandomHero", {{"outUID", Var("r")}})},
+                          {{"h", VarDecl("int", 0)},
+                           {"p", VarDecl("Vector3", kPositionUnset)},
+                           {"s", VarDecl("int", -7)},
+                           {"r", VarDecl("int", -7)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   run->Start(1);

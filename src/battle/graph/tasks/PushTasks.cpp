@@ -84,9 +84,9 @@ class DoPush final : public graph::ActionTask {
   graph::BBParameter<bool> inForce = false;
   graph::BBParameter<Vector3> inDir;
   void Fields(graph::TaskFields& f) override {
-    f("inUID", inUID), f("inCaster", inCaster), f("inPushID", p.inPushID), f("inTime", p.inTime),
-        f("inDist", p.inDist), f("inForce", inForce), f("inDir", inDir), f("inFlag", p.inFlag),
-        f("inIgnoreNoPush", p.inIgnoreNoPush), f("inIgnoreLevel", p.inIgnoreLevel), f("inPriority", p.inPriority);
+    f("inUID", inUID), f("inCaster", inCaster), f("inPushID", p.inPushID), f("inTime", p.inTime), f("inDist", p.inDist),
+        f("inForce", inForce), f("inDir", inDir), f("inFlag", p.inFlag), f("inIgnoreNoPush", p.inIgnoreNoPush),
+        f("inIgnoreLevel", p.inIgnoreLevel), f("inPriority", p.inPriority);
   }
 
  protected:
@@ -124,9 +124,9 @@ class DoPushTo final : public graph::ActionTask {
   PushFields p;
   graph::BBParameter<bool> inLimit = false;
   void Fields(graph::TaskFields& f) override {
-    f("inUID", inUID), f("inTarget", inTarget), f("inOffset", inOffset), f("inPushID", p.inPushID),
-        f("inTime", p.inTime), f("inDist", p.inDist), f("inLimit", inLimit), f("inFlag", p.inFlag),
-        f("inIgnoreNoPush", p.inIgnoreNoPush), f("inIgnoreLevel", p.inIgnoreLevel), f("inPriority", p.inPriority);
+    f("inUID", inUID), f("inTarget", inTarget), f("inOffset", inOffset), f("inPushID", p.inPushID), f("inTime", p.inTime),
+        f("inDist", p.inDist), f("inLimit", inLimit), f("inFlag", p.inFlag), f("inIgnoreNoPush", p.inIgnoreNoPush),
+        f("inIgnoreLevel", p.inIgnoreLevel), f("inPriority", p.inPriority);
   }
 
  protected:

@@ -47,8 +47,8 @@ struct PushBed {
     run.Start(1);
   }
   Json Push(Json extra = Json::object()) {
-    Json f = {{"inUID", enemy.value}, {"inCaster", caster.value}, {"inPushID", 3}, {"inTime", 0.5f}, {"inDist", 2.0f},
-              {"inForce", true}, {"inDir", Json::array({0, 2, 0})}};
+    Json f = {{"inUID", enemy.value}, {"inCaster", caster.value},       {"inPushID", 3}, {"inTime", 0.5f}, {"inDist", 2.0f},
+              {"inForce", true},      {"inDir", Json::array({0, 2, 0})}};
     for (auto& [k, v] : extra.items()) f[k] = v;
     return f;
   }
@@ -73,8 +73,8 @@ TEST(PushTasksTest, NoPushLevelsAndTheTagsThatIgnoreThem) {
       const std::int32_t ignore = c.tagsMeet ? FlagValue(config::UnitTag::Enemy) : FlagValue(config::UnitTag::Player);
       b.Run("DoPush", b.Push({{"inIgnoreLevel", c.level}, {"inIgnoreNoPush", ignore}}));
       const bool blocks = tag == config::StatusTag::NoPush ? c.noPushBlocks : c.noPush2Blocks;
-      EXPECT_EQ(b.e().push.speed == 0, blocks) << "level " << c.level << " tags " << c.tagsMeet << " status "
-                                               << static_cast<int>(tag);
+      EXPECT_EQ(b.e().push.speed == 0, blocks)
+          << "level " << c.level << " tags " << c.tagsMeet << " status " << static_cast<int>(tag);
     }
   }
   PushBed b;
@@ -159,7 +159,8 @@ TEST(PushTasksTest, DoPushToHeadsForTheClampedGoalAndStopsThereWithLimit) {
   auto pushTo = [&](Vector3 goal, bool limit, float dist = 3) {
     t.body.pos = goal;
     b.Run("CancelPush", {{"inUID", b.enemy.value}});
-    b.Run("DoPushTo", {{"inUID", b.enemy.value}, {"inTarget", target.value}, {"inTime", 1.0f}, {"inDist", dist}, {"inLimit", limit}});
+    b.Run("DoPushTo",
+          {{"inUID", b.enemy.value}, {"inTarget", target.value}, {"inTime", 1.0f}, {"inDist", dist}, {"inLimit", limit}});
     return b.e().push;
   };
   Push p = pushTo({0, 1.5f, 0}, true);

@@ -167,7 +167,9 @@ class GetStats final : public graph::ActionTask {
   graph::BBParameter<std::int32_t> inType;
   graph::BBParameter<std::int32_t> inSubID;
   graph::BBParameter<T> outNum;
-  void Fields(graph::TaskFields& f) override { f("inUID", inUID), f("inType", inType), f("inSubID", inSubID), f("outNum", outNum); }
+  void Fields(graph::TaskFields& f) override {
+    f("inUID", inUID), f("inType", inType), f("inSubID", inSubID), f("outNum", outNum);
+  }
 
  protected:
   void OnExecute() override {

@@ -100,9 +100,10 @@ TEST(QueryTasksTest, NearestHeroTakesTheHigherSeatOnlyOnADrawOfZero) {
 }
 
 TEST(QueryTasksTest, StatisticsAreTruncatedWithoutOverflow) {
-  auto run = ActionsGraph({GameTask("GetStatsNum", {{"inUID", Var("u")}, {"inType", 5}, {"inSubID", 0}, {"outNum", Var("n")}}),
-                           GameTask("GetStatsNumDouble", {{"inUID", Var("u")}, {"inType", 5}, {"inSubID", 0}, {"outNum", Var("d")}})},
-                          {{"u", VarDecl("int", 0)}, {"n", VarDecl("int", -1)}, {"d", VarDecl("double", -1)}});
+  auto run =
+      ActionsGraph({GameTask("GetStatsNum", {{"inUID", Var("u")}, {"inType", 5}, {"inSubID", 0}, {"outNum", Var("n")}}),
+                    GameTask("GetStatsNumDouble", {{"inUID", Var("u")}, {"inType", 5}, {"inSubID", 0}, {"outNum", Var("d")}})},
+                   {{"u", VarDecl("int", 0)}, {"n", VarDecl("int", -1)}, {"d", VarDecl("double", -1)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   const UID hero = AddHero(w, 0, 7);
@@ -124,13 +125,18 @@ TEST(QueryTasksTest, StatisticsAreTruncatedWithoutOverflow) {
 }
 
 TEST(QueryTasksTest, MechanicalQueries) {
-  auto run = ActionsGraph({GameTask("GetElementAttackType", {{"inAttackType", Var("t")}, {"outAttackType", Var("e")}}),
-                           GameTask("GetMapID", {{"outMapID", Var("map")}}),
-                           GameTask("GetWallSkinQuality", {{"outQuality", Var("q")}}),
-                           GameTask("GetNpcID", {{"inNpcUID", Var("u")}, {"outID", Var("npc")}}),
-                           GameTask("GetBelongUID", {{"inUID", -1}, {"outBelongSkillUID", Var("belong")}})},
-                          {{"t", VarDecl("int", 0)}, {"e", VarDecl("int", -1)}, {"map", VarDecl("float", 0)}, {"q", VarDecl("int", 0)},
-                           {"u", VarDecl("int", 0)}, {"npc", VarDecl("int", -1)}, {"belong", VarDecl("int", -1)}});
+  auto run =
+      ActionsGraph({GameTask("GetElementAttackType", {{"inAttackType", Var("t")}, {"outAttackType", Var("e")}}),
+                    GameTask("GetMapID", {{"outMapID", Var("map")}}), GameTask("GetWallSkinQuality", {{"outQuality", Var("q")}}),
+                    GameTask("GetNpcID", {{"inNpcUID", Var("u")}, {"outID", Var("npc")}}),
+                    GameTask("GetBelongUID", {{"inUID", -1}, {"outBelongSkillUID", Var("belong")}})},
+                   {{"t", VarDecl("int", 0)},
+                    {"e", VarDecl("int", -1)},
+                    {"map", VarDecl("float", 0)},
+                    {"q", VarDecl("int", 0)},
+                    {"u", VarDecl("int", 0)},
+                    {"npc", VarDecl("int", -1)},
+                    {"belong", VarDecl("int", -1)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   w.map.mapId = 1001;

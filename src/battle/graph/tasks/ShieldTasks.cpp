@@ -39,7 +39,8 @@ class AddShield final : public graph::ActionTask {
       double v = inValue.value();
       double m = inMax.value();
       if (giver) {
-        v = (1 + ShieldAttr(*holder, AttributeType::BeShieldEffect)) * (v * (1 + ShieldAttr(*giver, AttributeType::ShieldEffect)));
+        v = (1 + ShieldAttr(*holder, AttributeType::BeShieldEffect)) *
+            (v * (1 + ShieldAttr(*giver, AttributeType::ShieldEffect)));
       }
       if (m < v) m = v;
       ShieldHelper::AddShiled(holder->hp, inBuffID.value(), v, m, inShieldFlag.value());

@@ -79,13 +79,18 @@ TEST(ShieldTasksTest, AddShieldScalesMergesAndHonoursForbidShield) {
 }
 
 TEST(ShieldTasksTest, ReadsRemovalAndClearing) {
-  auto run = ActionsGraph({GameTask("GetShieldCost", {{"inUID", Var("u")}, {"inBuffID", Var("id")}, {"outCostVal", Var("cost")}}),
-                           GameTask("GetShieldRemain", {{"inUID", Var("u")}, {"inBuffID", Var("id")}, {"outRemain", Var("remain")}}),
-                           GameTask("GetShieldMax", {{"inUID", Var("u")}, {"inBuffID", Var("id")}, {"outMax", Var("max")}}),
-                           GameTask("GetPostShield", {{"inUID", Var("u")}, {"outShieldID", Var("pid")}, {"outFlag", Var("pflag")}})},
-                          {{"u", VarDecl("int", 0)}, {"id", VarDecl("int", 0)}, {"cost", VarDecl("double", -7.0)},
-                           {"remain", VarDecl("double", -7.0)}, {"max", VarDecl("double", -7.0)}, {"pid", VarDecl("int", -7)},
-                           {"pflag", VarDecl("int", -7)}});
+  auto run =
+      ActionsGraph({GameTask("GetShieldCost", {{"inUID", Var("u")}, {"inBuffID", Var("id")}, {"outCostVal", Var("cost")}}),
+                    GameTask("GetShieldRemain", {{"inUID", Var("u")}, {"inBuffID", Var("id")}, {"outRemain", Var("remain")}}),
+                    GameTask("GetShieldMax", {{"inUID", Var("u")}, {"inBuffID", Var("id")}, {"outMax", Var("max")}}),
+                    GameTask("GetPostShield", {{"inUID", Var("u")}, {"outShieldID", Var("pid")}, {"outFlag", Var("pflag")}})},
+                   {{"u", VarDecl("int", 0)},
+                    {"id", VarDecl("int", 0)},
+                    {"cost", VarDecl("double", -7.0)},
+                    {"remain", VarDecl("double", -7.0)},
+                    {"max", VarDecl("double", -7.0)},
+                    {"pid", VarDecl("int", -7)},
+                    {"pflag", VarDecl("int", -7)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   const UID u = AddUnit(w, IDType::Enemy, 1);

@@ -65,7 +65,8 @@ class Shoot final : public graph::ActionTask {
     if (inAimDir.value()) {
       angle = DirectionAngle(TaskSkill(world, c).aimDir);
     } else if (inTarget.value() < 1) {
-      if (hasTargetPos_) angle = DirectionAngle(detail_ShootTasks::Normalised(detail_ShootTasks::Minus(inTargetPos.value(), from)));
+      if (hasTargetPos_)
+        angle = DirectionAngle(detail_ShootTasks::Normalised(detail_ShootTasks::Minus(inTargetPos.value(), from)));
     } else if (const Actor* target = TaskActor(world, inTarget.value())) {
       angle = DirectionAngle(detail_ShootTasks::Normalised(detail_ShootTasks::Minus(target->body.pos, from)));
     }
@@ -96,8 +97,8 @@ class ShootAt final : public graph::ActionTask {
   graph::BBParameter<std::int32_t> outBulletUID;
   void Fields(graph::TaskFields& f) override {
     f("inCaster", inCaster), f("inBulletID", inBulletID), f("inTargetPos", inTargetPos), f("inTarget", inTarget),
-        f("inConsiderSpeed", inConsiderSpeed), f("inAimDir", inAimDir), f("inAngleOffset", inAngleOffset),
-        f("inDelay", inDelay), f("outBulletUID", outBulletUID);
+        f("inConsiderSpeed", inConsiderSpeed), f("inAimDir", inAimDir), f("inAngleOffset", inAngleOffset), f("inDelay", inDelay),
+        f("outBulletUID", outBulletUID);
   }
 
  protected:
@@ -115,10 +116,9 @@ class ShootAt final : public graph::ActionTask {
     const Vector3 away = MoveHelper::GetDirection(beta);
     const Vector3 start{p.x + d * away.x, p.y + d * away.y, p.z};
     core::RefStructList<BulletEntity>& list = world.GetBullets(UID(c));
-    const std::int32_t uid =
-        BulletHelper::CreateBulletX(list, world, detail_ShootTasks::BulletKindOf(world, list), inBulletID.value(), c,
-                                    attribute.get(), start, MoveHelper::GetDirection(beta + 180.0f), inTarget.value(),
-                                    inDelay.value());
+    const std::int32_t uid = BulletHelper::CreateBulletX(
+        list, world, detail_ShootTasks::BulletKindOf(world, list), inBulletID.value(), c, attribute.get(), start,
+        MoveHelper::GetDirection(beta + 180.0f), inTarget.value(), inDelay.value());
     if (outBulletUID.useBlackboard()) outBulletUID.SetValue(uid);
     EndAction();
   }

@@ -51,7 +51,10 @@ TEST(ShootTasksTest, TheFlightAngleFromAimTargetOrPoint) {
       {"the skill's aim plus the offset", {{"inAngleOffset", 10.0f}}, -80.0f},
       {"a point", {{"inAimDir", false}, {"inTargetPos", Json::array({-1, 0, 0})}, {"inFPos", Json::array({0, 0, 0})}}, 180.0f},
       {"a point at the fire position: 0 plus offset",
-       {{"inAimDir", false}, {"inTargetPos", Json::array({2, 2, 0})}, {"inFPos", Json::array({2, 2, 0})}, {"inAngleOffset", 5.0f}},
+       {{"inAimDir", false},
+        {"inTargetPos", Json::array({2, 2, 0})},
+        {"inFPos", Json::array({2, 2, 0})},
+        {"inAngleOffset", 5.0f}},
        5.0f},
       {"no point given at all: 0", {{"inAimDir", false}, {"inFPos", Json::array({0, 0, 0})}}, 0.0f},
       {"a missing target unit: 0", {{"inAimDir", false}, {"inTarget", 12345678}}, 0.0f},
@@ -93,7 +96,9 @@ TEST(ShootTasksTest, ShootAtStartsAtTheBulletsReachAboveThePoint) {
   EXPECT_EQ(b.target, 0);
 
   ShootBed still;
-  still.Run("ShootAt", {{"inCaster", still.skillUid}, {"inBulletID", 7}, {"inTargetPos", Json::array({1, 2, 0})}, {"inConsiderSpeed", false}});
+  still.Run(
+      "ShootAt",
+      {{"inCaster", still.skillUid}, {"inBulletID", 7}, {"inTargetPos", Json::array({1, 2, 0})}, {"inConsiderSpeed", false}});
   EXPECT_NEAR(still.bed.World().heroBulletList.Ref(0).actor.body.pos.y, 2, 1e-4);
 }
 

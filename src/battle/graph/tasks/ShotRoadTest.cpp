@@ -6,9 +6,9 @@
 // bullets while the hit is under way).
 #include <gtest/gtest.h>
 
+#include "battle/buff/BuffHelper.h"
 #include "battle/bullet/BulletServices.h"
 #include "battle/bullet/LastDamage.h"
-#include "battle/buff/BuffHelper.h"
 #include "battle/core/ActorHelper.h"
 #include "battle/core/Attribute.h"
 #include "battle/core/BattleRandom.h"
@@ -22,8 +22,8 @@
 #include "battle/graph/FSMHelper.h"
 #include "battle/graph/FSMManager.h"
 #include "battle/graph/FSMProcesses.h"
-#include "battle/graph/testing/GraphDocs.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
+#include "battle/graph/testing/GraphDocs.h"
 #include "battle/skill/DamageHelper.h"
 #include "battle/testing/BulletTestKit.h"
 #include "battle/testing/ScriptedRandom.h"
@@ -34,42 +34,63 @@ namespace {
 
 using namespace battle::testkit;
 
-Json Add(const char* var) { return Task("Taskweave.Tasks.Actions.SetInt", {{"valueA", Var(var)}, {"Operation", 1}, {"valueB", 1}}); }
+Json Add(const char* var) {
+  return Task("Taskweave.Tasks.Actions.SetInt", {{"valueA", Var(var)}, {"Operation", 1}, {"valueB", 1}});
+}
 
 struct ShotRoadGraphs {
   ShotRoadGraphs() {
-    bundles.Add("Common", "Skill",
-                GraphDoc({ActionState("search", {GameTask("FindEnemy", {{"inCasterUID", Var("self")}, {"inAimMode", 2},
-                                                                        {"inCustomRange", 10.0f}, {"inForAim", true}})}),
-                          ActionState("shoot", {GameTask("GetAimInfo", {{"inUID", Var("self")}, {"outTarget", Var("aim")}}),
-                                                GameTask("Shoot", {{"inCaster", Var("self")}, {"inBulletID", 7}, {"inTarget", Var("aim")},
-                                                                   {"outBulletUID", Var("bullet")}})})},
-                         {}, {{"self", VarDecl("int", 0)}, {"aim", VarDecl("int", 0)}, {"bullet", VarDecl("int", 0)}},
-                         {{100, "search"}, {101, "shoot"}}),
-                false);
-    bundles.Add("Common", "Bullet",
-                GraphDoc({ActionState("begin", {GameTask("DoHit", {{"inBulletUID", Var("self")}, {"inTargetUID", Var("target")}})})}, {},
-                         {{"self", VarDecl("int", 0)}, {"target", VarDecl("int", 0)}}, {{303, "begin"}}),
-                false);
+    bundles.Add(
+        "Common", "Skill",
+        GraphDoc({ActionState(
+                      "search",
+                      {GameTask("FindEnemy",
+                                {{"inCasterUID", Var("self")}, {"inAimMode", 2}, {"inCustomRange", 10.0f}, {"inForAim", true}})}),
+                  ActionState("shoot", {GameTask("GetAimInfo", {{"inUID", Var("self")}, {"outTarget", Var("aim")}}),
+                                        GameTask("Shoot", {{"inCaster", Var("self")},
+                                                           {"inBulletID", 7},
+                                                           {"inTarget", Var("aim")},
+                                                           {"outBulletUID", Var("bullet")}})})},
+                 {}, {{"self", VarDecl("int", 0)}, {"aim", VarDecl("int", 0)}, {"bullet", VarDecl("int", 0)}},
+                 {{100, "search"}, {101, "shoot"}}),
+        false);
+    bundles.Add(
+        "Common", "Bullet",
+        GraphDoc({ActionState("begin", {GameTask("DoHit", {{"inBulletUID", Var("self")}, {"inTargetUID", Var("target")}})})}, {},
+                 {{"self", VarDecl("int", 0)}, {"target", VarDecl("int", 0)}}, {{303, "begin"}}),
+        false);
     bundles.Add("Common", "Atk",
                 GraphDoc({ActionState("atk", {Add("hooks"),
-                                              GameTask("GetLastDamageOne", {{"inCasterID", Var("caster")}, {"outDamage", Var("seen")},
-                                                                            {"outMidUID", Var("mid")}, {"outTarget", Var("hit")}}),
+                                              GameTask("GetLastDamageOne", {{"inCasterID", Var("caster")},
+                                                                            {"outDamage", Var("seen")},
+                                                                            {"outMidUID", Var("mid")},
+                                                                            {"outTarget", Var("hit")}}),
                                               GameTask("SetLastDamageBanMidUID", {{"inUID", Var("mid")}}),
                                               GameTask("DoPrepareDamage", {{"inAttrUID", Var("mid")}, {"inDamageRatio", 1.0f}}),
                                               GameTask("DoDamage", {{"inTarget", Var("hit")}, {"inAttackType", 64}})})},
-                         {}, {{"caster", VarDecl("int", 0)}, {"hooks", VarDecl("int", 0)}, {"seen", VarDecl("double", 0.0)},
-                              {"mid", VarDecl("int", 0)}, {"hit", VarDecl("int", 0)}},
+                         {},
+                         {{"caster", VarDecl("int", 0)},
+                          {"hooks", VarDecl("int", 0)},
+                          {"seen", VarDecl("double", 0.0)},
+                          {"mid", VarDecl("int", 0)},
+                          {"hit", VarDecl("int", 0)}},
                          {{204, "atk"}}),
                 false);
     bundles.Add("Common", "Hurt",
                 GraphDoc({ActionState("hurt", {Add("hurts"),
-                                               GameTask("GetLastDamage", {{"outCasterID", Var("from")}, {"outBulletUID", Var("by")},
-                                                                          {"outBulletID", Var("kind")}, {"outDamage", Var("dmg")}}),
+                                               GameTask("GetLastDamage", {{"outCasterID", Var("from")},
+                                                                          {"outBulletUID", Var("by")},
+                                                                          {"outBulletID", Var("kind")},
+                                                                          {"outDamage", Var("dmg")}}),
                                                GameTask("Shoot", {{"inCaster", Var("caster")}, {"inBulletID", 8}}),
                                                GameTask("Shoot", {{"inCaster", Var("caster")}, {"inBulletID", 8}})})},
-                         {}, {{"caster", VarDecl("int", 0)}, {"hurts", VarDecl("int", 0)}, {"from", VarDecl("int", 0)},
-                              {"by", VarDecl("int", 0)}, {"kind", VarDecl("int", 0)}, {"dmg", VarDecl("double", 0.0)}},
+                         {},
+                         {{"caster", VarDecl("int", 0)},
+                          {"hurts", VarDecl("int", 0)},
+                          {"from", VarDecl("int", 0)},
+                          {"by", VarDecl("int", 0)},
+                          {"kind", VarDecl("int", 0)},
+                          {"dmg", VarDecl("double", 0.0)}},
                          {{205, "hurt"}}),
                 false);
     EXPECT_TRUE(FSMBundleHelper::LoadBundle("Common", bundles.files(), bundles));

@@ -69,8 +69,8 @@ class CheckSkillCasting final : public graph::ConditionTask {
     if (!a || !a->skilList) return false;
     for (int i = 0; i < a->skilList->Count(); ++i) {
       const SkillData& s = a->skilList->Ref(i);
-      if (s.id == inSkillID.value() &&
-          (s.rockState == detail_SkillConditionTasks::kRockCasting || s.rockState == detail_SkillConditionTasks::kRockUncasting)) {
+      if (s.id == inSkillID.value() && (s.rockState == detail_SkillConditionTasks::kRockCasting ||
+                                        s.rockState == detail_SkillConditionTasks::kRockUncasting)) {
         return true;
       }
     }
@@ -99,7 +99,9 @@ class CheckSkillEnableOLD final : public graph::ConditionTask {
   graph::BBParameter<std::int32_t> inHeroID;
   graph::BBParameter<std::int32_t> inSkillID;
   graph::BBParameter<std::int32_t> inSkillLevel = -1;
-  void Fields(graph::TaskFields& f) override { f("inHeroID", inHeroID), f("inSkillID", inSkillID), f("inSkillLevel", inSkillLevel); }
+  void Fields(graph::TaskFields& f) override {
+    f("inHeroID", inHeroID), f("inSkillID", inSkillID), f("inSkillLevel", inSkillLevel);
+  }
 
  protected:
   bool OnCheck() override {

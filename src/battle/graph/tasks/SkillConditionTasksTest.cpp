@@ -25,9 +25,9 @@ config::Skill SkillCondRow(std::int32_t id, std::vector<std::int32_t> tags, std:
 // Checks one condition on `world` once.
 bool SkillCondPasses(BattleWorld& world, const std::string& name, Json fields) {
   Json mark = Task("Taskweave.Tasks.Actions.SetBoolean", {{"boolVariable", Var("passed")}, {"setTo", 1}});
-  WorldGraph run(world, GraphDoc({ActionState("A", {}), ActionState("B", {mark})},
-                                 {Transition("A", "B", GameTask(name, std::move(fields)))},
-                                 {{"passed", VarDecl("bool", false)}}, {{1, "A"}}));
+  WorldGraph run(
+      world, GraphDoc({ActionState("A", {}), ActionState("B", {mark})}, {Transition("A", "B", GameTask(name, std::move(fields)))},
+                      {{"passed", VarDecl("bool", false)}}, {{1, "A"}}));
   EXPECT_TRUE(run.Read()) << name << ": " << run.error;
   run.Start(1);
   return run.Get<bool>("passed");
@@ -69,8 +69,10 @@ TEST_F(SkillConditionTasksTest, CastingCooldownAndRockStateOfTheFirstSkillOfTheI
     std::int32_t charge;
     bool expected;
   };
-  for (const CdCase& c : {CdCase{"cooling", 500, 3, 0, true}, {"ready", 500, 0, 0, false},
-                          {"charged burst", 500, 3, 1, false}, {"a skill the unit lacks", 999, 0, 0, true}}) {
+  for (const CdCase& c : {CdCase{"cooling", 500, 3, 0, true},
+                          {"ready", 500, 0, 0, false},
+                          {"charged burst", 500, 3, 1, false},
+                          {"a skill the unit lacks", 999, 0, 0, true}}) {
     skill(0).cdRemain = c.cdRemain;
     skill(0).charge = c.charge;
     EXPECT_EQ(Check("CheckSkillInCD", {{"inUID", u}, {"inSkillID", c.skillId}}), c.expected) << c.name;
@@ -82,8 +84,12 @@ TEST_F(SkillConditionTasksTest, CastingCooldownAndRockStateOfTheFirstSkillOfTheI
     std::int32_t uid, skillId, state;
     bool expected;
   };
-  for (const RockCase& c : {RockCase{u, 502, 2, true}, {u, 502, 0, false}, {u, 999, 0, true}, {u, 999, 2, false},
-                            {u, 0, 0, true}, {-1, 999, 0, false}}) {
+  for (const RockCase& c : {RockCase{u, 502, 2, true},
+                            {u, 502, 0, false},
+                            {u, 999, 0, true},
+                            {u, 999, 2, false},
+                            {u, 0, 0, true},
+                            {-1, 999, 0, false}}) {
     EXPECT_EQ(Check("CheckSkillRockState", {{"inUID", c.uid}, {"inSkillID", c.skillId}, {"inState", c.state}}), c.expected)
         << c.uid << " " << c.skillId << " " << c.state;
   }

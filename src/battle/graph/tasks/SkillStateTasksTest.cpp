@@ -21,11 +21,12 @@ namespace {
 using namespace battle::testkit;
 
 struct SkillBed {
-  SkillBed() : bed([](auto& t) {
-    config::Skill row = SkillRowOf(300);
-    row.Quality = 4;
-    t.Add(row);
-  }) {
+  SkillBed()
+      : bed([](auto& t) {
+          config::Skill row = SkillRowOf(300);
+          row.Quality = 4;
+          t.Add(row);
+        }) {
     hero = &bed.AddHero(1);
     AddSkills(*hero, 2, 300);
     hero->skilList->Ref(1).id = 300;  // two skills of one id: the first one is the task's
@@ -58,13 +59,23 @@ TEST(SkillStateTasksTest, TheSixSettersSetOrAddWithoutClampOrOverflow) {
     std::function<void(const SkillData&)> check;
   };
   const std::vector<Case> cases = {
-      {"SetSkillCD", [](SkillData& s) { s.cd = 5; s.cdRemain = 3; }, -7.0f, false,
-       [](const SkillData& s) { EXPECT_FLOAT_EQ(s.cd, -2); EXPECT_FLOAT_EQ(s.cdRemain, 3) << "a running cycle keeps its time"; }},
+      {"SetSkillCD",
+       [](SkillData& s) {
+         s.cd = 5;
+         s.cdRemain = 3;
+       },
+       -7.0f, false,
+       [](const SkillData& s) {
+         EXPECT_FLOAT_EQ(s.cd, -2);
+         EXPECT_FLOAT_EQ(s.cdRemain, 3) << "a running cycle keeps its time";
+       }},
       {"SetSkillCD", [](SkillData& s) { s.cd = 5; }, 1.5f, true, [](const SkillData& s) { EXPECT_FLOAT_EQ(s.cd, 1.5f); }},
       {"SetSkillCasting", [](SkillData& s) { s.castTime = 1; }, 0.25f, false,
        [](const SkillData& s) { EXPECT_FLOAT_EQ(s.castTime, 1.25f); }},
-      {"SetSkillChargeMax", [](SkillData& s) { s.chargeMax = 2; }, 1, false, [](const SkillData& s) { EXPECT_EQ(s.chargeMax, 3); }},
-      {"SetSkillChargeMax", [](SkillData& s) { s.chargeMax = 2; }, 0, true, [](const SkillData& s) { EXPECT_EQ(s.chargeMax, 0); }},
+      {"SetSkillChargeMax", [](SkillData& s) { s.chargeMax = 2; }, 1, false,
+       [](const SkillData& s) { EXPECT_EQ(s.chargeMax, 3); }},
+      {"SetSkillChargeMax", [](SkillData& s) { s.chargeMax = 2; }, 0, true,
+       [](const SkillData& s) { EXPECT_EQ(s.chargeMax, 0); }},
       {"SetSkillChargeMax", [](SkillData& s) { s.chargeMax = kMax; }, 1, false,
        [](const SkillData& s) { EXPECT_EQ(s.chargeMax, kMin) << "wraps at 32 bits"; }},
       {"SetSkillParallel", [](SkillData& s) { s.parallel = kMin; }, -1, false,

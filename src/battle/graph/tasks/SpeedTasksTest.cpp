@@ -18,8 +18,9 @@ using namespace battle::testkit;
 
 TEST(SpeedTasksTest, SpeedsAtOrBelowZeroCountAsOne) {
   platform::TestPlayer player;
-  auto run = ActionsGraph({GameTask("SetGameSpeed", {{"inSpeed", Var("s")}}), GameTask("GetGameSpeed", {{"outSpeed", Var("out")}})},
-                          {{"s", VarDecl("float", 0)}, {"out", VarDecl("float", 0)}});
+  auto run =
+      ActionsGraph({GameTask("SetGameSpeed", {{"inSpeed", Var("s")}}), GameTask("GetGameSpeed", {{"outSpeed", Var("out")}})},
+                   {{"s", VarDecl("float", 0)}, {"out", VarDecl("float", 0)}});
   ASSERT_TRUE(run->Read()) << run->error;
   for (auto [in, want] : {std::pair{-2.0f, 1.0f}, {0.0f, 1.0f}, {2.0f, 2.0f}}) {
     run->Set<float>("s", in);

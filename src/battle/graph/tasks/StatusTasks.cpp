@@ -53,7 +53,8 @@ class SetAnimTimeScale final : public graph::ActionTask {
  protected:
   void OnExecute() override {
     if (Actor* unit = TaskActor(TaskWorld(*this), inUID.value())) {
-      if (auto* body = dynamic_cast<ISpriteBody*>(unit->model.obj.get())) body->SetTimeScale(inAnimName.value(), inTimeScale.value());
+      if (auto* body = dynamic_cast<ISpriteBody*>(unit->model.obj.get()))
+        body->SetTimeScale(inAnimName.value(), inTimeScale.value());
     }
     EndAction();
   }

@@ -15,8 +15,9 @@ namespace {
 using namespace battle::testkit;
 
 std::unique_ptr<GraphRunner> StatusGraph(Json status) {
-  return ActionGraph(GameTask("SetActorStatus", {{"inUID", Var("u")}, {"inStatus", std::move(status)}, {"inAddOrRemove", Var("add")}}),
-                     {{"u", VarDecl("int", 0)}, {"add", VarDecl("bool", true)}});
+  return ActionGraph(
+      GameTask("SetActorStatus", {{"inUID", Var("u")}, {"inStatus", std::move(status)}, {"inAddOrRemove", Var("add")}}),
+      {{"u", VarDecl("int", 0)}, {"add", VarDecl("bool", true)}});
 }
 
 TEST(StatusTasksTest, CountersAreCountedAndNeverNegative) {
@@ -58,8 +59,9 @@ TEST(StatusTasksTest, CountersAreCountedAndNeverNegative) {
 }
 
 TEST(StatusTasksTest, HeroDeadCanBeRemovedAndOutOfRangeStatusIsLogged) {
-  auto graph = ActionGraph(GameTask("SetActorStatus", {{"inUID", Var("u")}, {"inStatus", Var("tag")}, {"inAddOrRemove", Var("add")}}),
-                           {{"u", VarDecl("int", 0)}, {"add", VarDecl("bool", false)}, {"tag", VarDecl("int", 0)}});
+  auto graph =
+      ActionGraph(GameTask("SetActorStatus", {{"inUID", Var("u")}, {"inStatus", Var("tag")}, {"inAddOrRemove", Var("add")}}),
+                  {{"u", VarDecl("int", 0)}, {"add", VarDecl("bool", false)}, {"tag", VarDecl("int", 0)}});
   ASSERT_TRUE(graph->Read()) << graph->error;
   BattleWorld& w = graph->world();
   const UID hero = AddHero(w, 0, 100);

@@ -76,8 +76,8 @@ class PlayUIAni final : public graph::ActionTask {
   // while it exists (else as they were when it ran). Each run holds exactly one
   // unit of the pause count, given back also when opening the dialog fails; a
   // world destroyed meanwhile is not touched again.
-  static platform::Task<> BattleStop(BattleWorld* world, std::weak_ptr<const void> life,
-                                     std::weak_ptr<PlayUIAni*> task, UIAniArgs args) {
+  static platform::Task<> BattleStop(BattleWorld* world, std::weak_ptr<const void> life, std::weak_ptr<PlayUIAni*> task,
+                                     UIAniArgs args) {
     while (!life.expired() && world->IsPause()) co_await platform::Yield();
     if (life.expired()) co_return;
     if (std::shared_ptr<PlayUIAni*> t = task.lock()) args = (*t)->Args();

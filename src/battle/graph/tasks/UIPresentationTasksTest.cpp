@@ -9,10 +9,10 @@
 #include "battle/graph/tasks/BattleUIAniServices.h"
 #include "battle/graph/tasks/testing/TaskGraphs.h"
 #include "battle/testing/TestUnits.h"
+#include "core/testing/LogCapture.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Time.h"
-#include "core/testing/LogCapture.h"
 #include "platform/engine/testing/TestPlayer.h"
 
 namespace battle {
@@ -175,8 +175,9 @@ TEST(UIPresentationTasksTest, PreloadNeverEndsAndLetsGoOfItsLoad) {
   platform::TestPlayer player;
   auto& assets = platform::AssetManager::Current();
   assets.RegisterAsset("bgm/boss", std::make_shared<platform::AudioClip>("boss", 60.0f));
-  auto run = ActionsGraph({GameTask("PreloadRes", {{"inRes", Var("res")}}), GameTask("GetGameSpeed", {{"outSpeed", Var("after")}})},
-                          {{"res", VarDecl("string", "bgm/boss")}, {"after", VarDecl("float", -1)}});
+  auto run =
+      ActionsGraph({GameTask("PreloadRes", {{"inRes", Var("res")}}), GameTask("GetGameSpeed", {{"outSpeed", Var("after")}})},
+                   {{"res", VarDecl("string", "bgm/boss")}, {"after", VarDecl("float", -1)}});
   ASSERT_TRUE(run->Read()) << run->error;
   run->Start(1);
   player.StepFrames(3, 0.1);

@@ -137,9 +137,9 @@ TEST(UnitConditionTasksTest, HeroRaceAndCareerReadTheHeroTable) {
     bool expected;
   };
   const Case cases[] = {
-      {"CheckHeroRace", "inHeroRace", 2, known, true},     {"CheckHeroRace", "inHeroRace", 3, known, false},
-      {"CheckHeroRace", "inHeroRace", 0, unknown, false},  {"CheckHeroRace", "inHeroRace", 0, enemy, false},
-      {"CheckHeroCareer", "inHeroCareer", 4, known, true}, {"CheckHeroCareer", "inHeroCareer", 1, known, false},
+      {"CheckHeroRace", "inHeroRace", 2, known, true},        {"CheckHeroRace", "inHeroRace", 3, known, false},
+      {"CheckHeroRace", "inHeroRace", 0, unknown, false},     {"CheckHeroRace", "inHeroRace", 0, enemy, false},
+      {"CheckHeroCareer", "inHeroCareer", 4, known, true},    {"CheckHeroCareer", "inHeroCareer", 1, known, false},
       {"CheckHeroCareer", "inHeroCareer", 4, UID(-1), false},
   };
   for (const Case& c : cases) {
@@ -170,8 +170,8 @@ TEST(UnitConditionTasksTest, FeatureBitsMapParameterAndChance) {
     const char* value;
     bool expected;
   };
-  for (const MapCase& c : {MapCase{"mode", "night", true}, {"mode", "Night", false}, {"absent", "", true},
-                           {"absent", "0", false}}) {
+  for (const MapCase& c :
+       {MapCase{"mode", "night", true}, {"mode", "Night", false}, {"absent", "", true}, {"absent", "0", false}}) {
     auto run = ConditionGraph(GameTask("CheckMapParameter", {{"inKey", c.key}, {"inValue", c.value}}), {});
     run->world().map.mapParameter =
         battle::testkit::MapParametersOf(std::map<std::string, std::string, std::less<>>{{"mode", "night"}});

@@ -49,14 +49,15 @@ class IterCirclePBullet final : public UnitIterator {
     _atkRange = inRange.value();
   }
   void OnUpdate() override {
-    Walk(TaskWorld(*this).heroBulletList, outPickedUID,
-         [&](const BulletEntity& b) {
-           const Vector3& p = b.actor.body.pos;
-           const float dx = p.x - _pos.x, dy = p.y - _pos.y, dz = p.z - _pos.z;
-           const float reach = _atkRange + b.actor.body.radius;
-           return dx * dx + dy * dy + dz * dz <= reach * reach;
-         },
-         detail_UnitIteratorTasks::OwnUid);
+    Walk(
+        TaskWorld(*this).heroBulletList, outPickedUID,
+        [&](const BulletEntity& b) {
+          const Vector3& p = b.actor.body.pos;
+          const float dx = p.x - _pos.x, dy = p.y - _pos.y, dz = p.z - _pos.z;
+          const float reach = _atkRange + b.actor.body.radius;
+          return dx * dx + dy * dy + dz * dz <= reach * reach;
+        },
+        detail_UnitIteratorTasks::OwnUid);
   }
 };
 
@@ -67,8 +68,9 @@ class IterHeros final : public UnitIterator {
 
  protected:
   void OnUpdate() override {
-    Walk(TaskWorld(*this).heroList, outPickedUID, [](const HeroEntity&) { return true; },
-         [](const HeroEntity& h) { return h.uid.value; });
+    Walk(
+        TaskWorld(*this).heroList, outPickedUID, [](const HeroEntity&) { return true; },
+        [](const HeroEntity& h) { return h.uid.value; });
   }
 };
 
@@ -113,8 +115,9 @@ class IterPBulletOfID final : public UnitIterator {
  protected:
   void OnUpdate() override {
     _id = inID.value();
-    Walk(TaskWorld(*this).heroBulletList, outPickedUID, [&](const BulletEntity& b) { return b.id == _id; },
-         detail_UnitIteratorTasks::OwnUid);
+    Walk(
+        TaskWorld(*this).heroBulletList, outPickedUID, [&](const BulletEntity& b) { return b.id == _id; },
+        detail_UnitIteratorTasks::OwnUid);
   }
   void ResetPass() override {
     _index = 0;
@@ -133,11 +136,12 @@ class IterPets final : public UnitIterator {
  protected:
   void OnUpdate() override {
     _id = inID.value();
-    Walk(TaskWorld(*this).petList, outPickedUID,
-         [&](const NpcEntity& p) {
-           return (_id < 0 || p.npcId == _id) && (p.actor.tags & detail_UnitIteratorTasks::kUnitTagPet) != 0;
-         },
-         [](const NpcEntity& p) { return p.uid.value; });
+    Walk(
+        TaskWorld(*this).petList, outPickedUID,
+        [&](const NpcEntity& p) {
+          return (_id < 0 || p.npcId == _id) && (p.actor.tags & detail_UnitIteratorTasks::kUnitTagPet) != 0;
+        },
+        [](const NpcEntity& p) { return p.uid.value; });
   }
   void ResetPass() override {
     _index = 0;
@@ -215,12 +219,13 @@ class PolygonBulletIterator : public UnitIterator {
   }
   void OnUpdate() override {
     BattleWorld& world = TaskWorld(*this);
-    Walk(kObstacles ? world.heroBulletList : world.enemyBulletList, outPickedUID,
-         [&](const BulletEntity& b) {
-           if (kObstacles && (b.tags & detail_UnitIteratorTasks::kBulletTagObstacle) == 0) return false;
-           return InsidePolygon(_pos, inPoints, b.actor.body.pos);
-         },
-         detail_UnitIteratorTasks::ActorUid);
+    Walk(
+        kObstacles ? world.heroBulletList : world.enemyBulletList, outPickedUID,
+        [&](const BulletEntity& b) {
+          if (kObstacles && (b.tags & detail_UnitIteratorTasks::kBulletTagObstacle) == 0) return false;
+          return InsidePolygon(_pos, inPoints, b.actor.body.pos);
+        },
+        detail_UnitIteratorTasks::ActorUid);
   }
 };
 
@@ -297,8 +302,9 @@ class IterSkills final : public UnitIterator {
     const Actor* unit = TaskActor(TaskWorld(*this), inUID.value());
     if (!unit || !unit->skilList) return EndEmptyPass(outSkillID);
     const std::int32_t tag = inSkillTag.value();
-    Walk(*unit->skilList, outSkillID, [&](const SkillData& s) { return (s.tags & tag) != 0; },
-         [](const SkillData& s) { return s.id; });
+    Walk(
+        *unit->skilList, outSkillID, [&](const SkillData& s) { return (s.tags & tag) != 0; },
+        [](const SkillData& s) { return s.id; });
   }
 };
 

@@ -74,7 +74,8 @@ TEST(UnitIteratorTasksTest, HeroesPetsAndBulletsInListOrder) {
 
 TEST(UnitIteratorTasksTest, PolygonBulletsAndObstacles) {
   const Json square = Json::array({Json::array({-1, -1}), Json::array({1, -1}), Json::array({1, 1}), Json::array({-1, 1})});
-  GraphRunner obstacles = Iterator("IterPolygonPObstacles", {{"inUID", Var("c")}, {"inPoints", square}}, {{"c", VarDecl("int", 0)}});
+  GraphRunner obstacles =
+      Iterator("IterPolygonPObstacles", {{"inUID", Var("c")}, {"inPoints", square}}, {{"c", VarDecl("int", 0)}});
   ASSERT_TRUE(obstacles.Read()) << obstacles.error;
   BattleWorld& w = obstacles.world();
   const UID centre = AddHero(w, 0, 1);
@@ -167,10 +168,14 @@ TEST(UnitIteratorTasksTest, IntegerRanges) {
 }
 
 TEST(UnitIteratorTasksTest, PositionsAroundACentreLineWithinTwentyTicks) {
-  GraphRunner run(IteratorGraph(GameTask("IterPosYFromCenter", {{"outIndex", Var("i")}, {"outValue", Var("v")}, {"inCount", Var("n")},
-                                                                 {"inPos", Var("pos")}, {"inInterval", 1.0f}}),
-                                {{"i", VarDecl("int", 99)}, {"v", VarDecl("Vector3", Json::array({0, 0, 0}))},
-                                 {"n", VarDecl("int", 3)}, {"pos", VarDecl("Vector3", Json::array({0, 0, 0}))}}));
+  GraphRunner run(IteratorGraph(
+      GameTask(
+          "IterPosYFromCenter",
+          {{"outIndex", Var("i")}, {"outValue", Var("v")}, {"inCount", Var("n")}, {"inPos", Var("pos")}, {"inInterval", 1.0f}}),
+      {{"i", VarDecl("int", 99)},
+       {"v", VarDecl("Vector3", Json::array({0, 0, 0}))},
+       {"n", VarDecl("int", 3)},
+       {"pos", VarDecl("Vector3", Json::array({0, 0, 0}))}}));
   ASSERT_TRUE(run.Read()) << run.error;
   BattleWorld& w = run.world();
   w.map.mapSize = {10, 20};

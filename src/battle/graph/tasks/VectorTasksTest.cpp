@@ -20,10 +20,19 @@ void ExpectVec(const Vector3& got, const Vector3& want, const std::string& what)
 
 TEST(VectorTasksTest, DistanceBetweenUnitsAndToAPoint) {
   for (bool sqr : {false, true}) {
-    auto run = ActionsGraph({GameTask("GetDistance", {{"inUID", Var("a")}, {"inUID2", Var("b")}, {"isSqr", sqr}, {"outValue", Var("d")}, {"outDistOffset", Var("o")}}),
-                             GameTask("GetDistance2", {{"inUID", Var("a")}, {"inPos", Json::array({1, 1, 0})}, {"outValue", Var("d2")}, {"outDistOffset", Var("o2")}})},
-                            {{"a", VarDecl("int", 0)}, {"b", VarDecl("int", 0)}, {"d", VarDecl("float", -1)}, {"d2", VarDecl("float", -1)},
-                             {"o", VarDecl("Vector3", Json::array({9, 9, 9}))}, {"o2", VarDecl("Vector3", Json::array({9, 9, 9}))}});
+    auto run = ActionsGraph(
+        {GameTask(
+             "GetDistance",
+             {{"inUID", Var("a")}, {"inUID2", Var("b")}, {"isSqr", sqr}, {"outValue", Var("d")}, {"outDistOffset", Var("o")}}),
+         GameTask(
+             "GetDistance2",
+             {{"inUID", Var("a")}, {"inPos", Json::array({1, 1, 0})}, {"outValue", Var("d2")}, {"outDistOffset", Var("o2")}})},
+        {{"a", VarDecl("int", 0)},
+         {"b", VarDecl("int", 0)},
+         {"d", VarDecl("float", -1)},
+         {"d2", VarDecl("float", -1)},
+         {"o", VarDecl("Vector3", Json::array({9, 9, 9}))},
+         {"o2", VarDecl("Vector3", Json::array({9, 9, 9}))}});
     ASSERT_TRUE(run->Read()) << run->error;
     BattleWorld& w = run->world();
     Actor& a = AddEnemyAt(w, {0, 0, 0}, 10);
@@ -57,12 +66,16 @@ TEST(VectorTasksTest, AxisDirectionAndPerpendicularPoints) {
       {{0, 0, 0}, {0, 0, 5}, {1, 0, 0}, {-1, 0, 0}},
       {{0, 0, 0}, {2, 0, 2}, {0, -0.70710677f, 0.70710677f}, {0, 0.70710677f, -0.70710677f}},
   };
-  auto run = ActionsGraph({GameTask("CalculatePerpendicularPoints", {{"inStartPos", Var("s")}, {"inEndPos", Var("e")}, {"inRadius", 1.0}, {"refList", Var("l")}}),
+  auto run = ActionsGraph({GameTask("CalculatePerpendicularPoints",
+                                    {{"inStartPos", Var("s")}, {"inEndPos", Var("e")}, {"inRadius", 1.0}, {"refList", Var("l")}}),
                            GameTask("GetVectorDir", {{"inStart", Var("s")}, {"inEnd", Var("e")}, {"outDir", Var("dir")}}),
                            GameTask("GetVectorAxis", {{"inVec", Var("e")}, {"inAxis", Var("axis")}, {"outValue", Var("v")}})},
-                          {{"s", VarDecl("Vector3", Json::array({0, 0, 0}))}, {"e", VarDecl("Vector3", Json::array({0, 0, 0}))},
-                           {"l", VarDecl("List<Vector3>", Json::array())}, {"dir", VarDecl("Vector3", Json::array({9, 9, 9}))},
-                           {"axis", VarDecl("int", 7)}, {"v", VarDecl("float", 0)}});
+                          {{"s", VarDecl("Vector3", Json::array({0, 0, 0}))},
+                           {"e", VarDecl("Vector3", Json::array({0, 0, 0}))},
+                           {"l", VarDecl("List<Vector3>", Json::array())},
+                           {"dir", VarDecl("Vector3", Json::array({9, 9, 9}))},
+                           {"axis", VarDecl("int", 7)},
+                           {"v", VarDecl("float", 0)}});
   ASSERT_TRUE(run->Read()) << run->error;
   for (const Case& c : cases) {
     const graph::Vector3List before = run->Get<graph::Vector3List>("l");
@@ -85,7 +98,8 @@ TEST(VectorTasksTest, AxisDirectionAndPerpendicularPoints) {
 }
 
 TEST(VectorTasksTest, LineCollisionLogsTheLiveEnemiesOnTheLine) {
-  auto run = ActionGraph(GameTask("TestLineCollision", {{"inUID1", Var("a")}, {"inUID2", Var("b")}}), {{"a", VarDecl("int", 0)}, {"b", VarDecl("int", 0)}});
+  auto run = ActionGraph(GameTask("TestLineCollision", {{"inUID1", Var("a")}, {"inUID2", Var("b")}}),
+                         {{"a", VarDecl("int", 0)}, {"b", VarDecl("int", 0)}});
   ASSERT_TRUE(run->Read()) << run->error;
   BattleWorld& w = run->world();
   const Actor& a = AddEnemyAt(w, {0, 0, 0}, 10);

@@ -52,20 +52,20 @@ constexpr std::int32_t kSummonBullet = 3203;
 constexpr std::int32_t kBiteBullet = 3801;
 constexpr std::int32_t kCannonBullet = 3901;
 
-constexpr std::int32_t kBurn = 5101;       // burning, on enemies hit by arrows (cast by the arrow's graph)
-constexpr std::int32_t kChill = 5102;      // the frost bolt's hit debuff
-constexpr std::int32_t kWarCryBuff = 5201; // attack bonus of the aura
-constexpr std::int32_t kAcid = 5901;       // burning on the wall, cast by the enemy's graph
+constexpr std::int32_t kBurn = 5101;        // burning, on enemies hit by arrows (cast by the arrow's graph)
+constexpr std::int32_t kChill = 5102;       // the frost bolt's hit debuff
+constexpr std::int32_t kWarCryBuff = 5201;  // attack bonus of the aura
+constexpr std::int32_t kAcid = 5901;        // burning on the wall, cast by the enemy's graph
 
 constexpr std::int32_t kPet = 8001;
 
 config::Loot Row(std::int64_t id, config::LootType type, std::int32_t produce, std::int32_t min, std::int32_t max,
-            std::int32_t weight) {
+                 std::int32_t weight) {
   return LootHelper::MakeRow(0, 0, id, type, produce, min, max, weight);
 }
 
 config::Skill Skill(std::int32_t id, std::int32_t hero, std::int32_t tags, const char* canvas, float cd, float range,
-               std::vector<std::int32_t> bullets) {
+                    std::vector<std::int32_t> bullets) {
   config::Skill r;
   r.ID = id;
   r.HeroID = hero;
@@ -79,8 +79,7 @@ config::Skill Skill(std::int32_t id, std::int32_t hero, std::int32_t tags, const
   return r;
 }
 
-config::Bullet Bullet(std::int32_t id, std::vector<std::string> canvas, float ratio, float speed, float radius,
-                      float duration) {
+config::Bullet Bullet(std::int32_t id, std::vector<std::string> canvas, float ratio, float speed, float radius, float duration) {
   config::Bullet r;
   r.ID = id;
   r.Canvas = std::move(canvas);
@@ -121,13 +120,11 @@ Json CastBuffGraph(std::int32_t event, const char* caster, const char* target, s
                    std::int32_t fixedTarget = 0) {
   std::vector<Json> actions;
   if (fixedTarget != 0) {
-    actions.push_back(Task("Taskweave.Tasks.Actions.SetInt",
-                           {{"valueA", Var(target)}, {"Operation", 0}, {"valueB", fixedTarget}}));
+    actions.push_back(
+        Task("Taskweave.Tasks.Actions.SetInt", {{"valueA", Var(target)}, {"Operation", 0}, {"valueB", fixedTarget}}));
   }
-  actions.push_back(Task("Game.Battle.FSM.Tasks.CastBuff", {{"inCaster", Var(caster)},
-                                                            {"inTarget", Var(target)},
-                                                            {"inBuffID", buffId},
-                                                            {"inCustomDura", 0.0f}}));
+  actions.push_back(Task("Game.Battle.FSM.Tasks.CastBuff",
+                         {{"inCaster", Var(caster)}, {"inTarget", Var(target)}, {"inBuffID", buffId}, {"inCustomDura", 0.0f}}));
   return GraphDoc({ActionState("cast", actions)}, {},
                   {{"self", VarDecl("int", 0)},
                    {"caster", VarDecl("int", 0)},
@@ -138,15 +135,14 @@ Json CastBuffGraph(std::int32_t event, const char* caster, const char* target, s
 
 void AddGraphs(GraphBundles& bundles, std::int32_t wallUid) {
   // The arrow sets its target burning when it hits.
-  bundles.Add("Common", "ArrowBurn",
-              CastBuffGraph(static_cast<std::int32_t>(GameBulletEvent::Hit), "caster", "target", kBurn), false);
+  bundles.Add("Common", "ArrowBurn", CastBuffGraph(static_cast<std::int32_t>(GameBulletEvent::Hit), "caster", "target", kBurn),
+              false);
   // The aura's shot gives its owner (the skill's uid names it) the attack bonus.
-  bundles.Add("Common", "WarCry",
-              CastBuffGraph(static_cast<std::int32_t>(GameSkillEvent::Shoot), "self", "self", kWarCryBuff), false);
+  bundles.Add("Common", "WarCry", CastBuffGraph(static_cast<std::int32_t>(GameSkillEvent::Shoot), "self", "self", kWarCryBuff),
+              false);
   // The enemy's shot sets the wall burning.
   bundles.Add("Common", "EnemySpit",
-              CastBuffGraph(static_cast<std::int32_t>(GameSkillEvent::Shoot), "self", "target", kAcid, wallUid),
-              false);
+              CastBuffGraph(static_cast<std::int32_t>(GameSkillEvent::Shoot), "self", "target", kAcid, wallUid), false);
 }
 
 void AddStageRows(BattleWorldBuilder& builder) {
@@ -210,8 +206,8 @@ void AddStageRows(BattleWorldBuilder& builder) {
   t.Add(warCry);
   t.Add(Skill(kSummon, kMage, kActive, "SkillShootProcess", 12, 30, {kSummonBullet}));
   t.Add(Skill(kPetBite, 0, kActive, "SkillShootProcess", 0.7f, 30, {kBiteBullet}));
-  config::Skill cannon = Skill(kWallCannon, 0, FlagValue(config::SkillTag::Wall) | kActive, "SkillShootProcess", 2, 30,
-                          {kCannonBullet});
+  config::Skill cannon =
+      Skill(kWallCannon, 0, FlagValue(config::SkillTag::Wall) | kActive, "SkillShootProcess", 2, 30, {kCannonBullet});
   cannon.Aim = AimMode::Random;
   t.Add(cannon);
   // Cards: the volley (three levels), the piercing shot replacing it, the summon.

@@ -7,13 +7,13 @@
 #include "battle/skill/DamageHelper.h"
 #include "battle/skill/SkillServices.h"
 #include "battle/skill/process/GlobalProcessHelper.h"
+#include "battle/skill/process/GlobalProcesses.h"
 #include "battle/skill/process/ProcessServices.h"
 #include "battle/skill/process/SkillCastProcesses.h"
-#include "battle/skill/process/SkillWallProcesses.h"
 #include "battle/skill/process/SkillMeleeProcesses.h"
 #include "battle/skill/process/SkillNumberedProcesses.h"
-#include "battle/skill/process/GlobalProcesses.h"
 #include "battle/skill/process/SkillShootProcesses.h"
+#include "battle/skill/process/SkillWallProcesses.h"
 
 namespace battle {
 

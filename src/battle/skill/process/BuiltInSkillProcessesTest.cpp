@@ -35,9 +35,8 @@ TEST(ProcessInstallTest, TheSlotsReachTheAimingRulesAndTheGlobalRelays) {
   InstallProcessServices();
   BattleWorld& w = t.World();
   const ProcessServices& p = ProcessServices::Installed();
-  for (bool filled : {static_cast<bool>(p.FindEnemy), static_cast<bool>(p.FindNearestEnemy),
-                      static_cast<bool>(p.FindMinYEnemy), static_cast<bool>(p.FindAllEnemy),
-                      static_cast<bool>(p.GetRandomPosYAxis), static_cast<bool>(p.GetRandomX),
+  for (bool filled : {static_cast<bool>(p.FindEnemy), static_cast<bool>(p.FindNearestEnemy), static_cast<bool>(p.FindMinYEnemy),
+                      static_cast<bool>(p.FindAllEnemy), static_cast<bool>(p.GetRandomPosYAxis), static_cast<bool>(p.GetRandomX),
                       static_cast<bool>(p.GetMaxDensityPos), static_cast<bool>(p.DoDamage)}) {
     EXPECT_TRUE(filled);
   }
@@ -59,12 +58,12 @@ TEST(ProcessInstallTest, AHookRegisteredTwiceAddsItsBonusToABulletHitOnce) {
   std::vector<double> damageFinal;
   BulletServices bullets;
   bullets.OnBulletCalcDamage = &GlobalProcessHelper::ProcessOnBulletCalcDamage;
-  bullets.DoDamage = [&damageFinal](BattleWorld&, Attribute& a, Actor&, std::int32_t, std::int32_t, std::int32_t,
-                                    std::int32_t) { damageFinal.push_back(a[AttributeType::DamageFinal]); };
+  bullets.DoDamage = [&damageFinal](BattleWorld&, Attribute& a, Actor&, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+    damageFinal.push_back(a[AttributeType::DamageFinal]);
+  };
   ScopedBulletServices scoped{bullets};
-  testkit::ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-    tables.Add(testkit::BulletRowOf(3001, {"BulletDamageOnHit"}));
-  });
+  testkit::ProcessTestBed t(
+      [](testkit::InMemoryBattleTables& tables) { tables.Add(testkit::BulletRowOf(3001, {"BulletDamageOnHit"})); });
   BattleWorld& w = t.World();
   w.globalProcessList.clear();
   const std::vector<std::string> canvas = {"Global14013", "Global14013"};
@@ -73,9 +72,9 @@ TEST(ProcessInstallTest, AHookRegisteredTwiceAddsItsBonusToABulletHitOnce) {
   Actor& frozen = t.AddEnemy(100, {1, 5, 0});
   frozen.status.Add(config::StatusTag::ForbidSkill, 1);
   frozen.status.Add(config::StatusTag::ForbidMove, 1);
-  const std::int32_t uid = BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, false,
-                                                       BulletHelper::GetCachedConfig(w, 3001), 0, nullptr, 0,
-                                                       {0, 5, 0}, {0, 1, 0}, 0, 0);
+  const std::int32_t uid =
+      BulletHelper::CreateBulletF(w.heroBulletList, w, IDType::HeroBullet, false, BulletHelper::GetCachedConfig(w, 3001), 0,
+                                  nullptr, 0, {0, 5, 0}, {0, 1, 0}, 0, 0);
   BulletEntity& b = w.heroBulletList.Ref(UID(uid).Index());
   for (BulletProcess* process : b.processList) process->OnHit(b, frozen);
   for (BulletProcess* process : b.processList) process->OnHit(b, free);

@@ -62,8 +62,7 @@ void GlobalProcessHelper::ProcessOnBuffStart(BattleWorld& world, BuffData& buff,
   }
 }
 
-void GlobalProcessHelper::ProcessOnBuffAddCount(BattleWorld& world, BuffData& buff, Actor& owner,
-                                                std::int32_t addCount) {
+void GlobalProcessHelper::ProcessOnBuffAddCount(BattleWorld& world, BuffData& buff, Actor& owner, std::int32_t addCount) {
   for (std::size_t i = 0; i < world.globalProcessList.size(); ++i) {
     if (auto* g = dynamic_cast<IGlobalBuffProcess*>(world.globalProcessList[i])) {
       g->OnBuffAddCount(buff, owner, addCount);

@@ -37,8 +37,7 @@ class GlobalProcessHelper {
   static void Apply(BattleWorld& world, const std::vector<std::string>* canvasList);
   static void MergeList(std::vector<std::string>& baseList, const std::vector<std::string>* modList);
 
-  static void ProcessOnBulletCalcDamage(BattleWorld& world, BulletEntity& bullet, Actor& target,
-                                        Attribute& casterAttribute);
+  static void ProcessOnBulletCalcDamage(BattleWorld& world, BulletEntity& bullet, Actor& target, Attribute& casterAttribute);
   static void ProcessOnBulletHit(BattleWorld& world, BulletEntity& bullet, Actor& target);
   static void ProcessOnBuffStart(BattleWorld& world, BuffData& buff, Actor& owner);
   static void ProcessOnBuffAddCount(BattleWorld& world, BuffData& buff, Actor& owner, std::int32_t addCount);

@@ -49,11 +49,10 @@ TEST(GlobalProcessRelayTest, BulletDamageBonusesReachTheHitsCopyInListOrder) {
     double bonus;
   };
   const Case cases[] = {
-      {0.8, true, false, false, 1.0},   // 0.5 + 0.25 + 0.25
-      {0.4, true, false, false, 0.0},   // below half: nothing, not even the upgrades
-      {0.96, false, false, false, 0.75},
-      {0.8, false, true, false, 0.0},   // magic bullets get no health bonus
-      {0.4, false, false, true, 0.5},   // under control: Global14013 alone
+      {0.8, true, false, false, 1.0},                                     // 0.5 + 0.25 + 0.25
+      {0.4, true, false, false, 0.0},                                     // below half: nothing, not even the upgrades
+      {0.96, false, false, false, 0.75}, {0.8, false, true, false, 0.0},  // magic bullets get no health bonus
+      {0.4, false, false, true, 0.5},                                     // under control: Global14013 alone
   };
   for (const Case& c : cases) {
     ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
@@ -99,8 +98,8 @@ TEST(GlobalProcessRelayTest, Global22014SpreadsItsBuffOnlyFromOtherNonMagicBulle
     double draw;
     bool buffed;
   };
-  const Case cases[] = {{3001, false, 0.2, true}, {3001, false, 0.3, false}, {3001, true, 0.0, false},
-                        {22500, false, 0.0, false}};
+  const Case cases[] = {
+      {3001, false, 0.2, true}, {3001, false, 0.3, false}, {3001, true, 0.0, false}, {22500, false, 0.0, false}};
   for (const Case& c : cases) {
     ProcessTestBed t([](testkit::InMemoryBattleTables& tables) { tables.Add(BuffRowOf(22004, "RecordingBuff")); });
     BattleWorld& w = t.World();

@@ -42,19 +42,14 @@ constexpr std::int32_t Direction = 18;
 
 struct ProcessServices {
   // AimHelper over the world's enemy list; indexes, or a negative number for none.
-  std::function<std::int32_t(BattleWorld&, std::int32_t aim, platform::Vector3 pos, float range, bool air,
-                             float minY)>
-      FindEnemy;
-  std::function<std::int32_t(BattleWorld&, platform::Vector3 pos, float range, bool air, float minY)>
-      FindNearestEnemy;
+  std::function<std::int32_t(BattleWorld&, std::int32_t aim, platform::Vector3 pos, float range, bool air, float minY)> FindEnemy;
+  std::function<std::int32_t(BattleWorld&, platform::Vector3 pos, float range, bool air, float minY)> FindNearestEnemy;
   std::function<std::int32_t(BattleWorld&, bool air, float maxY, float minY)> FindMinYEnemy;
   // Empties `result`, then lists every aimable enemy with minY <= y < maxY; whether any was listed.
-  std::function<bool(BattleWorld&, std::vector<std::int32_t>& result, bool air, float maxY, float minY)>
-      FindAllEnemy;
+  std::function<bool(BattleWorld&, std::vector<std::int32_t>& result, bool air, float maxY, float minY)> FindAllEnemy;
   std::function<platform::Vector3(BattleWorld&, platform::Vector3 pos, float range, float minY)> GetRandomPosYAxis;
   std::function<platform::Vector3(BattleWorld&, platform::Vector3 pos, float range, float minY)> GetRandomX;
-  std::function<platform::Vector3(BattleWorld&, bool air, float effectRange, float maxY, float minY)>
-      GetMaxDensityPos;
+  std::function<platform::Vector3(BattleWorld&, bool air, float effectRange, float maxY, float minY)> GetMaxDensityPos;
   // DamageHelper.DoDamage with a hit of the skill's attack type and id (display 0, flag 0).
   std::function<void(BattleWorld&, Actor& caster, Attribute& casterAttribute, Actor& target, std::int32_t atkType,
                      std::int32_t skillId)>

@@ -20,8 +20,7 @@ bool SkillCastChannel::DoShoot(SkillData& skill, Actor& owner, std::int32_t) {
   return DoShootImpl(skill, owner, skill.atkRange, skill.parallel, false);
 }
 
-bool SkillCastChannel::DoShootImpl(SkillData& skill, Actor& owner, float range, std::int32_t count,
-                                   bool aimDuplicate) {
+bool SkillCastChannel::DoShootImpl(SkillData& skill, Actor& owner, float range, std::int32_t count, bool aimDuplicate) {
   using U = SkillProcessUtils;
   BattleWorld& world = GetWorld();
   if (skill.aim == aim_mode::Player || skill.bulletList.empty() || !skill.bulletList.front()) return false;
@@ -88,8 +87,8 @@ bool SkillCastChannel6000::DoShoot(SkillData& skill, Actor& owner, std::int32_t)
   if (e == 0) return true;
   if (ranges.size() < counts.size()) {
     // The lists are read pairwise; a short range list would read past its end.
-    core::Log::Error("[SkillCastChannel6000] Skill6000RangeList has " + std::to_string(ranges.size()) +
-                     " entries for " + std::to_string(counts.size()) + " beam counts");
+    core::Log::Error("[SkillCastChannel6000] Skill6000RangeList has " + std::to_string(ranges.size()) + " entries for " +
+                     std::to_string(counts.size()) + " beam counts");
     return true;
   }
   std::size_t k = e - 1;

@@ -110,11 +110,11 @@ TEST(SkillCastChannelTest, Channel6000ChoosesCountAndRangeByTheLowestEnemy) {
     std::size_t beams;
   };
   const Case cases[] = {
-      {11, 5, false, 0},   // above the first entry: nothing
-      {3, 15, false, 3},   // an enemy below 19: three beams of range 19
-      {3, 25, false, 1},   // none below 19: one beam of range 31
-      {3, 25, true, 1},    // the second pass finds no free place
-      {3, 40, false, 0},   // out of every range
+      {11, 5, false, 0},  // above the first entry: nothing
+      {3, 15, false, 3},  // an enemy below 19: three beams of range 19
+      {3, 25, false, 1},  // none below 19: one beam of range 31
+      {3, 25, true, 1},   // the second pass finds no free place
+      {3, 40, false, 0},  // out of every range
   };
   for (const Case& c : cases) {
     ProcessTestBed t = CastBed();

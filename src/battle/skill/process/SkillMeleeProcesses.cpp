@@ -34,8 +34,7 @@ SkillTopDownMeleeEnemyProcess::SkillTopDownMeleeEnemyProcess(BattleWorld& world)
   minX = -maxX;
 }
 
-double SkillTopDownMeleeEnemyProcess::CalcDamage(SkillData&, Actor& target, std::int32_t damageType,
-                                                 std::int32_t& resultType) {
+double SkillTopDownMeleeEnemyProcess::CalcDamage(SkillData&, Actor& target, std::int32_t damageType, std::int32_t& resultType) {
   resultType = 0;
   const auto& calc = BuffServices::Installed().CalcDamage;
   return calc ? calc(GetWorld(), _cacheAttribute, target, damageType, resultType, false) : 0.0;

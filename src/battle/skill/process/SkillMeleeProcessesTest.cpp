@@ -23,8 +23,7 @@ struct MeleeBed {
   Actor& enemy = t.AddEnemy(600, {0, 0, 0});
   SkillData& skill;
 
-  explicit MeleeBed(const char* process, double wallHpMax = 20000)
-      : skill(t.AddSkill(enemy, process, {})) {
+  explicit MeleeBed(const char* process, double wallHpMax = 20000) : skill(t.AddSkill(enemy, process, {})) {
     testkit::EnsureAttribute(wall)[AttributeType::HPMax] = wallHpMax;
     enemy.body.pos = wall.body.pos;
     enemy.body.radius = 0.5f;

@@ -44,8 +44,7 @@ bool Touch(const Actor& a, const Actor& b) {
   const float dx = a.body.pos.x - b.body.pos.x;
   const float dy = a.body.pos.y - b.body.pos.y;
   if (a.body.halfHeight != 0 || b.body.halfHeight != 0) {
-    return std::fabs(dx) <= a.body.radius + b.body.radius &&
-           std::fabs(dy) <= a.body.GetHalfHeight() + b.body.GetHalfHeight();
+    return std::fabs(dx) <= a.body.radius + b.body.radius && std::fabs(dy) <= a.body.GetHalfHeight() + b.body.GetHalfHeight();
   }
   const float r = a.body.radius + b.body.radius;
   return dx * dx + dy * dy <= r * r;
@@ -53,8 +52,7 @@ bool Touch(const Actor& a, const Actor& b) {
 
 // The link effect of 24004 and 24008: at the owner, turned toward the hero and stretched to the
 // distance; it ends after `lifetime` seconds when that is above 0, else it stays.
-void ShowLink(BattleWorld& world, const SkillData& skill, const Actor& owner, platform::Vector3 heroPos,
-              float lifetime = 0) {
+void ShowLink(BattleWorld& world, const SkillData& skill, const Actor& owner, platform::Vector3 heroPos, float lifetime = 0) {
   const platform::Vector3 toHero = heroPos - owner.body.pos;
   const float d = toHero.Magnitude();
   if (!(d > 0) || skill.vfx.empty()) return;
@@ -91,8 +89,8 @@ std::int32_t Skill5000::FindTarget(SkillData& skill, Actor& owner, float range) 
   return SkillProcessUtils::Find(GetWorld(), skill.aim, owner.body.pos, range, SkillProcessUtils::Air(skill));
 }
 
-std::int32_t Skill5000::NextEnemy(SkillData& skill, Actor& owner, platform::Vector3& targetPos,
-                                  platform::Vector3& dir, bool first) {
+std::int32_t Skill5000::NextEnemy(SkillData& skill, Actor& owner, platform::Vector3& targetPos, platform::Vector3& dir,
+                                  bool first) {
   using namespace detail_SkillNumberedProcesses;
   BattleWorld& world = GetWorld();
   targetPos = owner.body.pos;
@@ -265,8 +263,8 @@ std::int32_t Skill5001::FindTarget(SkillData& skill, Actor& owner, float range) 
   const config::Skill* row = SkillHelper::GetCachedConfig(world, heroSkillId);
   if (!row) {
     // The dash serves a hero skill that extraParam names; without its row there is nothing to aim near.
-    core::Log::Error("[Skill5001] skill " + std::to_string(skill.id) + ": extraParam " +
-                     std::to_string(skill.extraParam) + " names no Skill row");
+    core::Log::Error("[Skill5001] skill " + std::to_string(skill.id) + ": extraParam " + std::to_string(skill.extraParam) +
+                     " names no Skill row");
     return -1;
   }
   const platform::Vector2 hero2 = HeroHelper::GetHeroPosByID(world, row->HeroID);
@@ -324,8 +322,7 @@ void Skill5001::DoHit(SkillData& skill, Actor& actor, Actor& target) {
 void Skill12004::OnBuffDestroy(SkillData& skill, Actor& owner, Actor& target, BuffData& buff) {
   BattleWorld& world = GetWorld();
   if (skill.extraParam <= 0 || target.status.Get(config::StatusTag::Dead) >= 1) return;
-  const bool reacts = buff.id == 12000 || buff.id == 12106 ||
-                      (buff.id == 12007 && SkillHelper::HasCachedConfig(world, 12108));
+  const bool reacts = buff.id == 12000 || buff.id == 12106 || (buff.id == 12007 && SkillHelper::HasCachedConfig(world, 12108));
   if (reacts) detail_SkillNumberedProcesses::RepeatHits(world, skill, owner, target, buff.bbValue2);
 }
 

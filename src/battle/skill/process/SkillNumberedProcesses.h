@@ -27,8 +27,7 @@ class Skill5000 : public SkillShootBase {
   bool DoShoot(SkillData& skill, Actor& owner, std::int32_t bulletCount) override;
 
   // The enemy of the next dash (an index, or negative) with the dash's end point and direction.
-  std::int32_t NextEnemy(SkillData& skill, Actor& owner, platform::Vector3& targetPos, platform::Vector3& dir,
-                         bool first);
+  std::int32_t NextEnemy(SkillData& skill, Actor& owner, platform::Vector3& targetPos, platform::Vector3& dir, bool first);
   void SetHide(SkillData& skill, Actor& owner, bool playFadeAction);
   virtual void DoHit(SkillData& skill, Actor& actor, Actor& target);
   void CheckHit(SkillData& skill, Actor& owner);

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/buff/BuffHelper.h"
 #include "battle/core/ActorHelper.h"
 #include "battle/core/BattleWorld.h"
 #include "battle/core/BuffData.h"
-#include "battle/buff/BuffHelper.h"
 #include "battle/testing/BulletTestKit.h"
 #include "battle/testing/ProcessTestKit.h"
 #include "battle/testing/RecordingDisplay.h"
@@ -201,9 +201,7 @@ TEST(SkillLinkTest, Skill24004LinksTheStrongestHeroAndAnswersItsHits) {
 }
 
 TEST(SkillLinkTest, Skill24008BeforeTheLinkOnlyCountsACast) {
-  ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-    tables.Add(testkit::BuffRowOf(24081, "RecordingBuff", 0, 5));
-  });
+  ProcessTestBed t([](testkit::InMemoryBattleTables& tables) { tables.Add(testkit::BuffRowOf(24081, "RecordingBuff", 0, 5)); });
   Actor& owner = t.AddHero(30);
   Actor& other = t.AddHero(24);
   SkillData& link = t.AddSkill(owner, "Skill24004", {}, 24004);
@@ -220,9 +218,7 @@ TEST(SkillLinkTest, Skill24008BeforeTheLinkOnlyCountsACast) {
 }
 
 TEST(SkillLinkTest, LinkEffectsTurnTowardTheLinkedHeroAndOnly24008sEndAfterTheInterval) {
-  ProcessTestBed t([](testkit::InMemoryBattleTables& tables) {
-    tables.Add(testkit::BuffRowOf(24081, "RecordingBuff", 0, 5));
-  });
+  ProcessTestBed t([](testkit::InMemoryBattleTables& tables) { tables.Add(testkit::BuffRowOf(24081, "RecordingBuff", 0, 5)); });
   Actor& owner = t.AddHero(30);
   Actor& other = t.AddHero(24);
   owner.body.pos = {0, 0, 0};

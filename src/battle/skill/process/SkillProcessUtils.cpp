@@ -33,8 +33,8 @@ bool SkillProcessUtils::Air(const SkillData& skill) { return HasFlag(skill.tags,
 
 float SkillProcessUtils::ResScale(const Actor&) { return 1.0f; }
 
-std::int32_t SkillProcessUtils::Find(BattleWorld& world, std::int32_t aim, platform::Vector3 pos, float range,
-                                     bool air, float minY) {
+std::int32_t SkillProcessUtils::Find(BattleWorld& world, std::int32_t aim, platform::Vector3 pos, float range, bool air,
+                                     float minY) {
   const auto& find = ProcessServices::Installed().FindEnemy;
   if (!find) return -1;
   const std::int32_t index = find(world, aim, pos, range, air, minY);
@@ -75,8 +75,8 @@ std::int32_t SkillProcessUtils::FireRows(BattleWorld& world, SkillData& skill, A
   for (const auto& row : rows) {
     if (!row) continue;
     last = BulletHelper::CreateBulletF(enemySide ? world.enemyBulletList : world.heroBulletList, world,
-                                       enemySide ? IDType::EnemyBullet : IDType::HeroBullet, true, row.get(),
-                                       owner.uid, owner.attribute.get(), skillId, start, dir, target, delay);
+                                       enemySide ? IDType::EnemyBullet : IDType::HeroBullet, true, row.get(), owner.uid,
+                                       owner.attribute.get(), skillId, start, dir, target, delay);
   }
   return last;
 }
@@ -87,8 +87,8 @@ std::int32_t SkillProcessUtils::FireRows(BattleWorld& world, SkillData& skill, A
 }
 
 std::int32_t SkillProcessUtils::HitRepeats(const SkillData& skill) {
-  const auto product = static_cast<std::uint32_t>(skill.parallel) *
-                       static_cast<std::uint32_t>(SkillHelper::GetChargeTotal(skill));
+  const auto product =
+      static_cast<std::uint32_t>(skill.parallel) * static_cast<std::uint32_t>(SkillHelper::GetChargeTotal(skill));
   return static_cast<std::int32_t>(product);
 }
 
@@ -151,7 +151,8 @@ void SkillProcessUtils::MarkAimed(Actor& enemy) { enemy.status.Add(config::Statu
 
 void SkillProcessUtils::UnmarkAimed(BattleWorld& world, std::vector<std::int32_t>& enemyIndexes) {
   for (std::int32_t index : enemyIndexes) {
-    if (index >= 0 && index < world.enemyList.Count()) world.enemyList.Ref(index).actor.status.Remove(config::StatusTag::NoAimed, 1);
+    if (index >= 0 && index < world.enemyList.Count())
+      world.enemyList.Ref(index).actor.status.Remove(config::StatusTag::NoAimed, 1);
   }
   enemyIndexes.clear();
 }
@@ -168,8 +169,7 @@ std::int32_t SkillProcessUtils::InstantBullet(BattleWorld& world, SkillData& ski
   if (skill.bulletList.empty() || !skill.bulletList.front()) return -1;
   const auto row = skill.bulletList.front();
   return BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true, row.get(), owner.uid,
-                                     owner.attribute.get(), skill.id, platform::Vector3::Zero(),
-                                     platform::Vector3::Up(), 0, 0);
+                                     owner.attribute.get(), skill.id, platform::Vector3::Zero(), platform::Vector3::Up(), 0, 0);
 }
 
 BulletEntity* SkillProcessUtils::FindInstant(BattleWorld& world, std::int32_t uid) {

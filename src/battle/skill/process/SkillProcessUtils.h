@@ -42,10 +42,10 @@ class SkillProcessUtils {
 
   // One bullet per row of the skill's bulletList, in order; the hero side, or the enemy side.
   // Answers the uid of the last bullet made (or -1).
-  static std::int32_t FireRows(BattleWorld& world, SkillData& skill, Actor& owner, platform::Vector3 start,
-                               platform::Vector3 dir, std::int32_t target, bool enemySide, float delay);
-  static std::int32_t FireRows(BattleWorld& world, SkillData& skill, Actor& owner, platform::Vector3 start,
-                               platform::Vector3 dir, std::int32_t target, bool enemySide);
+  static std::int32_t FireRows(BattleWorld& world, SkillData& skill, Actor& owner, platform::Vector3 start, platform::Vector3 dir,
+                               std::int32_t target, bool enemySide, float delay);
+  static std::int32_t FireRows(BattleWorld& world, SkillData& skill, Actor& owner, platform::Vector3 start, platform::Vector3 dir,
+                               std::int32_t target, bool enemySide);
 
   // parallel x the series length, wrapping on 32 bits as the battle's integer arithmetic does
   // (an overflowing product never turns into a huge loop count by accident of the type).
@@ -59,8 +59,7 @@ class SkillProcessUtils {
 
   // The point of a shot by mode (RandomPos, RandomX, MaxDensity, Direction, else a searched
   // enemy's position); false when a search finds nothing.
-  static bool PointByMode(BattleWorld& world, SkillData& skill, Actor& owner, std::int32_t mode,
-                          platform::Vector3& point);
+  static bool PointByMode(BattleWorld& world, SkillData& skill, Actor& owner, std::int32_t mode, platform::Vector3& point);
 
   // The scratch mark that keeps an enemy out of the next searches of a shot.
   static void MarkAimed(Actor& enemy);

@@ -23,9 +23,7 @@ platform::Vector3 Heading(float degrees) {
   return {std::cos(a), std::sin(a), 0};
 }
 
-bool RatePasses(BattleWorld& world, float rate) {
-  return rate <= 0 || !world.random || world.random->NextDouble() <= rate;
-}
+bool RatePasses(BattleWorld& world, float rate) { return rate <= 0 || !world.random || world.random->NextDouble() <= rate; }
 
 // The wall as the target of an enemy's shot: every row from the muzzle, enemy side.
 void ShootWall(BattleWorld& world, SkillData& skill, Actor& owner) {
@@ -339,9 +337,9 @@ bool SkillShootDirectionProcess::DoShoot(SkillData& skill, Actor& owner, std::in
     const auto rows = skill.bulletList;
     for (const auto& row : rows) {
       if (!row) continue;
-      const std::int32_t uid = BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true,
-                                                           row.get(), owner.uid, owner.attribute.get(), skill.id,
-                                                           wallPos, skill.aimDir, 0, skill.precast);
+      const std::int32_t uid =
+          BulletHelper::CreateBulletF(world.heroBulletList, world, IDType::HeroBullet, true, row.get(), owner.uid,
+                                      owner.attribute.get(), skill.id, wallPos, skill.aimDir, 0, skill.precast);
       // The slot form checks the index against the list.
       if (uid != -1) BulletHelper::SetBulletRotate(&world.heroBulletList, UID(uid).Index(), skill.extraParam);
     }

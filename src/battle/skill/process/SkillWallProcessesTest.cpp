@@ -81,8 +81,7 @@ TEST(SkillWallProcessesTest, AddHpPctHealsAShareOfTheMaximumAndOnlyTheWallShowsT
       EXPECT_EQ(damage.showHealList[static_cast<std::size_t>(before)].value, 250);
       EXPECT_EQ(damage.showHealList[static_cast<std::size_t>(before)].display, DamageDisplay::Heal);
     }
-    EXPECT_EQ(t.harness.audio->sounds.size(), std::isnan(c.extraParam) ? 0u : 1u)
-        << "every owner plays the cast effects";
+    EXPECT_EQ(t.harness.audio->sounds.size(), std::isnan(c.extraParam) ? 0u : 1u) << "every owner plays the cast effects";
   }
 }
 

@@ -52,9 +52,10 @@ CollegeBed::CollegeBed() {
               "ID,Type,SubType,Value1,Name,Icon\nint32,ItemType,ItemSubType,int32,string,string\na,b,c,d,e,f\n,,,,,\n"
               "1,1,0,0,Coin,ui://item/1\n2,1,0,0,Gem,ui://item/2\n601,1,3002,5,Quill,ui://item/601\n"
               "602,1,3002,30,Tome,ui://item/602\n");
-  player::PlayerTestBed::LoadTexts("WarCollegeNoLevelText,Not learned\nSlgWarCollegeUpgradeSkillLevelTip,Level\n"
-                                   "SlgWarCollegeUpgradeStudyScoreTip,Score\nBuildingLevelNotEnough,{0} must reach {1}\n"
-                                   "OneClickResearchTipFront,Spend \nOneClickResearchTipEnd, now?\nBuildBuffDesc,{0} at {1}\n");
+  player::PlayerTestBed::LoadTexts(
+      "WarCollegeNoLevelText,Not learned\nSlgWarCollegeUpgradeSkillLevelTip,Level\n"
+      "SlgWarCollegeUpgradeStudyScoreTip,Score\nBuildingLevelNotEnough,{0} must reach {1}\n"
+      "OneClickResearchTipFront,Spend \nOneClickResearchTipEnd, now?\nBuildBuffDesc,{0} at {1}\n");
   now_ = core::GameTime::UnixTimeSeconds();
   camp_.SetNow(now_);
 }
@@ -74,8 +75,8 @@ CollegeBed::~CollegeBed() {
 }
 
 std::vector<const char*> CollegeBed::DialogNames() {
-  return {"SlgBuildingWarCollegeUpgradeDialog", "SlgBuildingWarCollegeSuccessDialog", "OneClickResearchDialog",
-          "OneClickLearningSuccessDialog", "SlgBuildingWarCollegeLearningDialog", "SlgBuildingWarCollegeResearchDialog",
+  return {"SlgBuildingWarCollegeUpgradeDialog", "SlgBuildingWarCollegeSuccessDialog",  "OneClickResearchDialog",
+          "OneClickLearningSuccessDialog",      "SlgBuildingWarCollegeLearningDialog", "SlgBuildingWarCollegeResearchDialog",
           "SlgBuildingWarCollegeDialog"};
 }
 

@@ -25,9 +25,9 @@
 
 #include "camp/testing/CampTestBed.h"
 #include "net/messages/campacademy.pb.h"
+#include "platform/uitk/GObject.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
-#include "platform/uitk/GObject.h"
 
 namespace camp {
 

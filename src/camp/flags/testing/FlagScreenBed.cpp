@@ -20,8 +20,8 @@ FlagScreenBed::FlagScreenBed() {
   camp_.LogIn("t-ann");
   CampTestBed::AddPackageFile("Slb_TownGate.json");
   RegisterFlagCells();
-  for (const char* name : {"SlgFlagInfoDialog", "SlgFlagUpgradeDialog", "SlgPlantFlagDialog", "SlgFlagPreviewDialog",
-                           "SlgNewFlagDialog"}) {
+  for (const char* name :
+       {"SlgFlagInfoDialog", "SlgFlagUpgradeDialog", "SlgPlantFlagDialog", "SlgFlagPreviewDialog", "SlgNewFlagDialog"}) {
     camp_.AddDialogRow(name, name).Package = {"Slb_TownGate"};
   }
   camp_.AddDialogRow("MsgDialog", "Tip");
@@ -56,8 +56,7 @@ FlagScreenBed::FlagScreenBed() {
               "303,0,\"3,1\",\"303,2\",31,spine|flag303_0,Bear sleeps\n"
               "304,0,\"3,2\",\"304,1\",41,spine|flag304_0,Wolf howls\n"
               "305,0,,,51,spine|flag305_0,Owl watches\n305,1,\"3,1\",7,52,spine|flag305_1,Owl hunts\n");
-  LoadCsvText(config::CampFlagSlotTable::Instance(),
-              "Slot,LvUnlock\nint32,int32\na,b\n,\n1,1\n2,2\n3,3\n4,4\n5,5\n6,6\n7,7\n");
+  LoadCsvText(config::CampFlagSlotTable::Instance(), "Slot,LvUnlock\nint32,int32\na,b\n,\n1,1\n2,2\n3,3\n4,4\n5,5\n6,6\n7,7\n");
   LoadCsvText(config::SlgBuffTable::Instance(),
               "ID,Name,Desc,Icon\nint32,string,string,string\na,b,c,d\n,,,\n"
               "11,Swift,Marches 1% faster,ui://buff/11\n12,Swifter,Marches 2% faster,ui://buff/12\n"

@@ -56,8 +56,7 @@ void AltarCellItem::OnClicked() {
 void AltarCellItem::Refresh() {
   using detail_AltarCellItem::SelectIfPage;
   core::GameAgent* agent = core::GameAgent::Default();
-  const pbproto::HeroInfo* hero =
-      agent && !_heroUid.empty() ? hero::HomeHeroHelper::GetHeroInfo(*agent, _heroUid) : nullptr;
+  const pbproto::HeroInfo* hero = agent && !_heroUid.empty() ? hero::HomeHeroHelper::GetHeroInfo(*agent, _heroUid) : nullptr;
   if (!hero) {
     SelectIfPage(_state, 0);
     SelectIfPage(_redDot, 1);

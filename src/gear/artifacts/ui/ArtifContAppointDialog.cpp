@@ -111,8 +111,7 @@ void ArtifContAppointDialog::SelectSide(AltarCellItem* cell) {
   if (cell) cell->SetSelect(1);
 }
 
-void ArtifContAppointDialog::Assign(std::int32_t canSelectNum,
-                                    const std::optional<pbproto::ArtifactContractInfo>& curSoltInfo,
+void ArtifContAppointDialog::Assign(std::int32_t canSelectNum, const std::optional<pbproto::ArtifactContractInfo>& curSoltInfo,
                                     ScreenFunc screenFunc, OnContract onClickContract) {
   _canSelectNum = canSelectNum;
   _curSoltInfo = curSoltInfo.value_or(pbproto::ArtifactContractInfo{});

@@ -50,8 +50,8 @@ class ArtifContAppointDialog : public ui::UIDialog, public IArtifContAppointDial
   void OnClickMask() override { Close(); }
 
   void SetSelected(bool isSelectCap) override { _defaultSelectCap = isSelectCap; }
-  void Assign(std::int32_t canSelectNum, const std::optional<pbproto::ArtifactContractInfo>& curSoltInfo,
-              ScreenFunc screenFunc, OnContract onClickContract) override;
+  void Assign(std::int32_t canSelectNum, const std::optional<pbproto::ArtifactContractInfo>& curSoltInfo, ScreenFunc screenFunc,
+              OnContract onClickContract) override;
   void RefreshList();
   void RefreshNums();
   void OnClickHero(const std::string& uid);

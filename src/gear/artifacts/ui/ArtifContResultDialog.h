@@ -28,8 +28,7 @@ class UnitInheritCampItem : public platform::GComponent, public ui::IBindable {
   const char* TypeName() const override { return "UnitInheritCampItem"; }
   std::string BindClassName() const override { return "UnitInheritCampItem"; }
   void DescribeFields(ui::BindFieldList& f) override;
-  void Assign(const std::string& attr, const std::string& curProp, const std::string& nextProp,
-              const std::string& changeValue);
+  void Assign(const std::string& attr, const std::string& curProp, const std::string& nextProp, const std::string& changeValue);
 
   platform::GTextField* _attr = nullptr;
   platform::GTextField* _curProp = nullptr;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "data/params/GearArtifacts.h"
 #include "gear/artifacts/ui/AltarCellItem.h"
 #include "gear/artifacts/ui/ArtifactScreens.h"

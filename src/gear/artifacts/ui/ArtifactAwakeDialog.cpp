@@ -139,9 +139,7 @@ void UnitHeroAwakeCampItem::SetProgress(std::int32_t level, bool maxStep) {
   if (_listProgress) _listProgress->SetNumItems(kPips);
 }
 
-void UnitHeroAwakeCampItem::PlayVfxRefresh() {
-  ui::PlayVFXOneShot(_vfxRefresh, 1.0f);
-}
+void UnitHeroAwakeCampItem::PlayVfxRefresh() { ui::PlayVFXOneShot(_vfxRefresh, 1.0f); }
 
 UnitHeroAwakeProgressItem* UnitHeroAwakeCampItem::Pip(int index) const {
   return _listProgress ? dynamic_cast<UnitHeroAwakeProgressItem*>(_listProgress->GetItemAt(index)) : nullptr;
@@ -161,8 +159,8 @@ void UnitHeroAwakeAttrLine::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_state", _state);
 }
 
-void UnitHeroAwakeAttrLine::SetAttr(const std::string& attrName, const player::AttrValue& cur,
-                                    const player::AttrValue& next, bool isMaxStep) {
+void UnitHeroAwakeAttrLine::SetAttr(const std::string& attrName, const player::AttrValue& cur, const player::AttrValue& next,
+                                    bool isMaxStep) {
   if (isMaxStep) aad::Page(_state, 1);
   if (_attrName) _attrName->SetText(aad::AttrLabel(attrName));
   if (_cur) _cur->SetText("+" + aad::AttrText(attrName, cur));
@@ -435,16 +433,15 @@ void ArtifactAwakeDialog::OnReset() {
   if (!price) return;
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   const std::string uid = heroInfo.HeroUid;
-  ui::UIHelper::ShowCostItemsMsgDialog(player::UITextHelper::GetStr("ArtifactAwakeResetTtile"), "ArtifactAwakeResetDesc",
-                                       {1, *price}, [weak, uid] {
-                                         core::GameAgent* a = core::GameAgent::Default();
-                                         if (!a) return;
-                                         if (auto self = std::dynamic_pointer_cast<ArtifactAwakeDialog>(weak.lock())) {
-                                           self->isReset = true;
-                                         }
-                                         ArtifactAwakeHelper::RequestArtifactAwakeUp(
-                                             *a, pbproto::ArtifactRequestType::ArtifactReqAwakeReset, uid);
-                                       });
+  ui::UIHelper::ShowCostItemsMsgDialog(
+      player::UITextHelper::GetStr("ArtifactAwakeResetTtile"), "ArtifactAwakeResetDesc", {1, *price}, [weak, uid] {
+        core::GameAgent* a = core::GameAgent::Default();
+        if (!a) return;
+        if (auto self = std::dynamic_pointer_cast<ArtifactAwakeDialog>(weak.lock())) {
+          self->isReset = true;
+        }
+        ArtifactAwakeHelper::RequestArtifactAwakeUp(*a, pbproto::ArtifactRequestType::ArtifactReqAwakeReset, uid);
+      });
 }
 
 void ArtifactAwakeDialog::OnForge() {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "config/ArtifactAwakeTable.h"
 #include "config/ArtifactTable.h"
 #include "config/ItemTable.h"
@@ -62,32 +61,30 @@ class ArtifactAwakeDialogTest : public ::testing::Test {
     bed_.Agent().Get<ArtifactContractData>();
     bed_.Agent().Get<item::ItemData>();
     bed_.LogIn();
-    bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + ", " + HT::Hero("h2", 102, 5) +
-                           "]}");
+    bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + ", " + HT::Hero("h2", 102, 5) + "]}");
   }
   void TearDown() override {
     ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
     bed_.StepFrames(2);
     config::ParameterTable::ArtifactAwakeCount = saved_.first;
     config::ParameterTable::ArtifactAwakeStarNeed = saved_.second;
-    for (auto* t : std::initializer_list<data::Table<>*>{&config::ArtifactTable::Instance(),
-                                                        &config::ArtifactAwakeTable::Instance(),
-                                                        &config::ItemTable::Instance()}) {
+    for (auto* t : std::initializer_list<data::Table<>*>{
+             &config::ArtifactTable::Instance(), &config::ArtifactAwakeTable::Instance(), &config::ItemTable::Instance()}) {
       t->Unload();
     }
     platform::UIPackage::RemovePackage("Artifact");
   }
   void Artifacts(bool init, const std::string& list) {
-    bed_.Push("ArtifactNotify", std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"infoList\": [" + list +
-                                    "], \"delList\": []}");
+    bed_.Push("ArtifactNotify",
+              std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"infoList\": [" + list + "], \"delList\": []}");
     bed_.StepFrames(2);
   }
   void Stock(std::int64_t ore, std::int64_t gem) {
-    bed_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [{\"ItemUid\": \"i\", \"ItemID\": 900, \"Num\": " +
-                                std::to_string(ore) +
-                                ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}, {\"ItemUid\": \"j\", "
-                                "\"ItemID\": 901, \"Num\": " +
-                                std::to_string(gem) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}");
+    bed_.Push("ItemNotify",
+              "{\"isInit\": true, \"infoList\": [{\"ItemUid\": \"i\", \"ItemID\": 900, \"Num\": " + std::to_string(ore) +
+                  ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}, {\"ItemUid\": \"j\", "
+                  "\"ItemID\": 901, \"Num\": " +
+                  std::to_string(gem) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}");
     bed_.StepFrames(1);
   }
   std::shared_ptr<ArtifactAwakeDialog> Open(const std::string& uid) {
@@ -210,8 +207,8 @@ TEST_F(ArtifactAwakeDialogTest, ACaptainWithoutAMemberShowsNoPartnerAndItsGoKeep
   bed_.Push("ArtifactContractNotify", R"({"infoList": [{"No": 1, "CaptainHeroUid": "h1", "FollowerHeroUid": ""}]})");
   bed_.StepFrames(2);
   hero::HeroData& data = bed_.Agent().Get<hero::HeroData>();
-  data.SetUID(std::make_shared<std::vector<hero::HeroWrapInfo>>(
-                  std::vector<hero::HeroWrapInfo>{hero::HeroWrapInfo(data.heroList.at(0)), hero::HeroWrapInfo(data.heroList.at(1))}),
+  data.SetUID(std::make_shared<std::vector<hero::HeroWrapInfo>>(std::vector<hero::HeroWrapInfo>{
+                  hero::HeroWrapInfo(data.heroList.at(0)), hero::HeroWrapInfo(data.heroList.at(1))}),
               0);
   const std::int32_t index = data.selectIndex;
   auto d = Open("h1");

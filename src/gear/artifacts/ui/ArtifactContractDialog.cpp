@@ -157,8 +157,8 @@ void ArtifContItem::ContractDisplay() {
   if (captain && _modelLoader) {
     const config::Skin* skin = acd::SkinRow(captain->Skin());
     const config::Hero* heroRow = acd::HeroRow(captain->HeroID);
-    const std::string model = captain->Skin() != 0 ? (skin ? skin->ShowModel : std::string())
-                                                   : (heroRow ? heroRow->ShowModel : std::string());
+    const std::string model =
+        captain->Skin() != 0 ? (skin ? skin->ShowModel : std::string()) : (heroRow ? heroRow->ShowModel : std::string());
     if (!model.empty()) ui::UIHelper::LoadSpineModel(_modelLoader, model, 1.0f).Forget();
   }
   const std::int32_t level = _heroArtifactInfo ? std::max(0, _heroArtifactInfo->Level) : 0;
@@ -235,9 +235,8 @@ void ArtifactContractDialog::InitComponent() {
   acd::SetChildText(_starText, "text", player::UITextHelper::GetStr("ArtifactStar"));
   acd::SetChildText(_stageText, "text", player::UITextHelper::GetStr("ContractTips1"));
   if (_formation) {
-    _formation->OnClick().Add([](platform::EventContext&) {
-      hero::OpenDialogByName("ArtifactContractFormationDialog", {}).Forget();
-    });
+    _formation->OnClick().Add(
+        [](platform::EventContext&) { hero::OpenDialogByName("ArtifactContractFormationDialog", {}).Forget(); });
   }
   if (_text3) {
     _text3->OnClick().Add([this](platform::EventContext&) {
@@ -336,8 +335,8 @@ void ArtifactContractDialog::RefreshLinkPanel(const std::optional<pbproto::Artif
   if (const std::optional<pbproto::ArtifactInfo> art = acd::ArtifactOf(record->CaptainHeroUid)) {
     acd::SetChildText(_levelText, "level", player::UITextHelper::GetStr("LevelText", std::max(0, art->Level)));
     acd::SetChildText(_starText, "level", player::UITextHelper::GetStr("XStar", std::max(0, art->Star)));
-    const double progress =
-        std::max(0.0, static_cast<double>(ArtifactAwakeHelper::GetGetArtifactAwakeLevelProgress(*agent, record->CaptainHeroUid)) * 100.0);
+    const double progress = std::max(
+        0.0, static_cast<double>(ArtifactAwakeHelper::GetGetArtifactAwakeLevelProgress(*agent, record->CaptainHeroUid)) * 100.0);
     acd::SetChildText(_stageText, "level",
                       player::UITextHelper::GetStr("ContractTips2", std::max(0, art->AwakeStep()), progress));
   }

@@ -46,8 +46,7 @@ struct ArtifactScreenServices {
 // The appointment dialog (ArtifContAppointDialog), opened by row name.
 class IArtifContAppointDialog {
  public:
-  using ScreenFunc = std::function<bool(core::GameAgentBase&, const hero::HeroWrapInfo&,
-                                        const pbproto::ArtifactContractInfo*)>;
+  using ScreenFunc = std::function<bool(core::GameAgentBase&, const hero::HeroWrapInfo&, const pbproto::ArtifactContractInfo*)>;
   using OnContract = std::function<void(const std::string& capUid, const std::string& followerUid)>;
   virtual ~IArtifContAppointDialog() = default;
   // true: the captain side is chosen, false: the member side.

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-
 #include "config/ArtifactContractTable.h"
 #include "config/ArtifactTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Gear.h"
 #include "config/PayStoreTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "gear/artifacts/ArtifactContractData.h"
 #include "gear/artifacts/ArtifactData.h"
@@ -29,8 +28,8 @@ namespace detail_ArtifactContractDialogTest {
 using HT = hero::HeroTestBed;
 
 std::string Slot(std::int32_t no, std::string_view captain, std::string_view follower) {
-  return "{\"No\": " + std::to_string(no) + ", \"CaptainHeroUid\": \"" + std::string(captain) +
-         "\", \"FollowerHeroUid\": \"" + std::string(follower) + "\"}";
+  return "{\"No\": " + std::to_string(no) + ", \"CaptainHeroUid\": \"" + std::string(captain) + "\", \"FollowerHeroUid\": \"" +
+         std::string(follower) + "\"}";
 }
 std::string Artifact(std::string_view hero, std::int32_t level, std::int32_t star) {
   return "{\"HeroUid\": \"" + std::string(hero) + "\", \"Level\": " + std::to_string(level) +
@@ -49,34 +48,35 @@ class ArtifactContractDialogTest : public ::testing::Test {
                         "ID,SeasonUnlock,Desc,BeforeUnlock,PayUnlock\nint32,int32,string,int32,int32\na,b,c,d,e\n,,,,\n"
                         "1,1,Season one,0,0\n3,3,Season three,2,0\n2,2,Season two,0,0\n4,0,,3,9004\n5,0,,4,9005\n"
                         "6,6,S6,0,0\n7,7,S7,0,0\n8,8,S8,0,0\n9,9,S9,0,0\n");
-    player::LoadCsvText(config::PayStoreTable::Instance(),
-                        "GoodsID,Price\nstring,int32\na,b\n,\n9004,3000\n9005,3000\n");
+    player::LoadCsvText(config::PayStoreTable::Instance(), "GoodsID,Price\nstring,int32\na,b\n,\n9004,3000\n9005,3000\n");
     player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n35,100,coin\n");
     config::ParameterTable::MoneyReplaceItem = 10;
-    ArtifactContractHelper::MakePay = [this](core::GameAgentBase&, const std::string& goods, std::int32_t,
-                                             const std::string&) { paid.push_back(goods); };
-    HT::LoadHeroes("101,2,0,1,5,0,,Ann,ann_icon,,\n102,2,0,1,5,0,,Bob,bob_icon,,\n103,2,0,1,5,0,,Cid,cid_icon,,\n"
-                   "104,2,0,1,5,0,,Dan,dan_icon,,\n");
-    player::LoadCsvText(config::ArtifactTable::Instance(), "HeroID,Name,Icon\nint32,string,string\na,b,c\n,,\n"
-                                                           "101,A,a\n102,B,b\n103,C,c\n104,D,d\n");
+    ArtifactContractHelper::MakePay = [this](core::GameAgentBase&, const std::string& goods, std::int32_t, const std::string&) {
+      paid.push_back(goods);
+    };
+    HT::LoadHeroes(
+        "101,2,0,1,5,0,,Ann,ann_icon,,\n102,2,0,1,5,0,,Bob,bob_icon,,\n103,2,0,1,5,0,,Cid,cid_icon,,\n"
+        "104,2,0,1,5,0,,Dan,dan_icon,,\n");
+    player::LoadCsvText(config::ArtifactTable::Instance(),
+                        "HeroID,Name,Icon\nint32,string,string\na,b,c\n,,\n"
+                        "101,A,a\n102,B,b\n103,C,c\n104,D,d\n");
     bed_.Agent().Get<ArtifactData>();
     bed_.Agent().Get<ArtifactContractData>();
     bed_.LogIn();
-    bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5) + ", " + HT::Hero("b", 102, 5) +
-                           ", " + HT::Hero("c", 103, 5) + ", " +
-                           HT::Hero("d", 104, 5) + ", " + HT::Hero("e", 101, 5) + ", " + HT::Hero("x", 104, 5) + "]}");
-    bed_.Push("ArtifactNotify", "{\"isInit\": true, \"infoList\": [" + Artifact("a", 20, 30) + ", " +
-                                    Artifact("b", 12, 27) + ", " + Artifact("c", 9, 12) + ", " +
-                                    Artifact("d", 7, 5) + ", " + Artifact("e", 3, 1) + "], \"delList\": []}");
+    bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("a", 101, 5) + ", " + HT::Hero("b", 102, 5) + ", " +
+                           HT::Hero("c", 103, 5) + ", " + HT::Hero("d", 104, 5) + ", " + HT::Hero("e", 101, 5) + ", " +
+                           HT::Hero("x", 104, 5) + "]}");
+    bed_.Push("ArtifactNotify", "{\"isInit\": true, \"infoList\": [" + Artifact("a", 20, 30) + ", " + Artifact("b", 12, 27) +
+                                    ", " + Artifact("c", 9, 12) + ", " + Artifact("d", 7, 5) + ", " + Artifact("e", 3, 1) +
+                                    "], \"delList\": []}");
   }
   void TearDown() override {
     ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
     bed_.StepFrames(2);
     ArtifactContractHelper::MakePay = nullptr;
-    for (auto* t : std::initializer_list<data::Table<>*>{&config::ArtifactContractTable::Instance(),
-                                                        &config::PayStoreTable::Instance(),
-                                                        &config::ArtifactTable::Instance(),
-                                                        &config::ItemTable::Instance()}) {
+    for (auto* t :
+         std::initializer_list<data::Table<>*>{&config::ArtifactContractTable::Instance(), &config::PayStoreTable::Instance(),
+                                               &config::ArtifactTable::Instance(), &config::ItemTable::Instance()}) {
       t->Unload();
     }
     platform::UIPackage::RemovePackage("Artifact");

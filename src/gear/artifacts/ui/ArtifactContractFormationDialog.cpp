@@ -129,12 +129,18 @@ void ArtifactContractFormationItem::Assgin(const config::ArtifactContract& cfg,
       _member->SetAdd();
     }
     acf::Page(_state, 0);
-    if (_click) _click->OnClick().Add([unLockClick](platform::EventContext&) { if (unLockClick) unLockClick(); });
+    if (_click)
+      _click->OnClick().Add([unLockClick](platform::EventContext&) {
+        if (unLockClick) unLockClick();
+      });
   } else if (record) {
     if (_captain) _captain->SetAdd();
     if (_member) _member->SetAdd();
     acf::Page(_state, 1);
-    if (_click) _click->OnClick().Add([unLockClick](platform::EventContext&) { if (unLockClick) unLockClick(); });
+    if (_click)
+      _click->OnClick().Add([unLockClick](platform::EventContext&) {
+        if (unLockClick) unLockClick();
+      });
   } else {
     if (_captain) _captain->SetLock();
     if (_member) _member->SetLock();

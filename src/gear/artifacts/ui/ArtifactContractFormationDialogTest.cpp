@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "config/ArtifactContractTable.h"
 #include "config/ArtifactTable.h"
 #include "core/GameAgent.h"
@@ -27,8 +26,8 @@ namespace detail_ArtifactContractFormationDialogTest {
 using HT = hero::HeroTestBed;
 
 std::string Slot(std::int32_t no, std::string_view captain, std::string_view follower) {
-  return "{\"No\": " + std::to_string(no) + ", \"CaptainHeroUid\": \"" + std::string(captain) +
-         "\", \"FollowerHeroUid\": \"" + std::string(follower) + "\"}";
+  return "{\"No\": " + std::to_string(no) + ", \"CaptainHeroUid\": \"" + std::string(captain) + "\", \"FollowerHeroUid\": \"" +
+         std::string(follower) + "\"}";
 }
 std::string Artifact(std::string_view hero) {
   return "{\"HeroUid\": \"" + std::string(hero) + "\", \"Level\": 5, \"Star\": 10, \"Skills\": []}";
@@ -44,10 +43,12 @@ class ArtifactContractFormationDialogTest : public ::testing::Test {
     player::LoadCsvText(config::ArtifactContractTable::Instance(),
                         "ID,SeasonUnlock,Desc,BeforeUnlock,PayUnlock\nint32,int32,string,int32,int32\na,b,c,d,e\n,,,,\n"
                         "4,4,Four,3,0\n1,1,One,0,0\n3,3,Three,0,0\n2,2,Two,0,0\n");
-    HT::LoadHeroes("101,2,0,1,5,0,,Ann,ann_icon,,\n102,2,0,1,5,0,,Bob,bob_icon,,\n103,2,0,1,5,0,,Cid,cid_icon,,\n"
-                   "104,2,0,1,5,0,,Dan,dan_icon,,\n");
-    player::LoadCsvText(config::ArtifactTable::Instance(), "HeroID,Name,Icon\nint32,string,string\na,b,c\n,,\n"
-                                                           "101,A,a\n102,B,b\n103,C,c\n104,D,d\n");
+    HT::LoadHeroes(
+        "101,2,0,1,5,0,,Ann,ann_icon,,\n102,2,0,1,5,0,,Bob,bob_icon,,\n103,2,0,1,5,0,,Cid,cid_icon,,\n"
+        "104,2,0,1,5,0,,Dan,dan_icon,,\n");
+    player::LoadCsvText(config::ArtifactTable::Instance(),
+                        "HeroID,Name,Icon\nint32,string,string\na,b,c\n,,\n"
+                        "101,A,a\n102,B,b\n103,C,c\n104,D,d\n");
     bed_.Agent().Get<ArtifactData>();
     bed_.Agent().Get<ArtifactContractData>();
     bed_.Agent().Get<hero::HeroPlanData>();
@@ -234,7 +235,8 @@ TEST_F(ArtifactContractFormationDialogTest, AHeroThatCannotBeTheMemberOpensItsPr
     const char* title;
     const char* content;
   };
-  for (const Case& c : {Case{"b", "ContractSamePlan", "ContractChangePlan"}, Case{"e", "ContractFailDoc9", "ContractFailDoc10"}}) {
+  for (const Case& c :
+       {Case{"b", "ContractSamePlan", "ContractChangePlan"}, Case{"e", "ContractFailDoc9", "ContractFailDoc10"}}) {
     SCOPED_TRACE(c.hero);
     Slots(Slot(1, "a", ""));
     auto d = bed_.Open<ArtifactContractFormationDialog>();

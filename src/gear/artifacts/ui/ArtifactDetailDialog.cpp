@@ -4,10 +4,10 @@
 
 #include "config/ArtifactLevelTable.h"
 #include "config/ArtifactStarTable.h"
-#include "config/SkillTable.h"
 #include "config/ArtifactTable.h"
-#include "config/rules/Gear.h"
+#include "config/SkillTable.h"
 #include "config/SystemUnlockTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
 #include "gear/artifacts/ArtifactData.h"
@@ -100,9 +100,9 @@ void ArtifactDetailDialog::Refresh() {
   if (itemName) {
     const auto& table = config::ArtifactTable::Instance();
     const config::Artifact* row = table.IsLoaded() ? table.Get(_heroId) : nullptr;
-    const bool awake = unlock::SystemUnlockHelper::CheckUnlock(core::GameAgent::Default(),
-                                                               config::SystemUnlockID::HeroArtifactAwake, false) &&
-                       info.Star >= config::ParameterTable::ArtifactAwakeStarNeed;
+    const bool awake =
+        unlock::SystemUnlockHelper::CheckUnlock(core::GameAgent::Default(), config::SystemUnlockID::HeroArtifactAwake, false) &&
+        info.Star >= config::ParameterTable::ArtifactAwakeStarNeed;
     const std::string star = awake ? player::UITextHelper::GetStr("HeroInfoArtifactStarAndStep", info.Star, info.AwakeStep())
                                    : player::UITextHelper::GetStr("HeroInfoArtifactStar", info.Star);
     itemName->SetText((row ? row->Name : std::string()) + star);

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "hero/ui/HeroScreenCells.h"
 #include "net/messages/artifact.pb.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/AttrConfigHelper.h"
-#include "hero/ui/HeroScreenCells.h"
 #include "ui/UIDialog.h"
 
 namespace pbproto {

@@ -70,8 +70,8 @@ void ArtifactSkillSelet::DescribeFields(ui::BindFieldList& f) {
   f.Control("_icon", _icon, "ArtifactSkillIcon");
 }
 
-void ArtifactSkillSelet::Show(std::int32_t SkillId, std::int32_t curStar, std::int32_t needStar,
-                              const std::string& heroUId, std::int32_t index) {
+void ArtifactSkillSelet::Show(std::int32_t SkillId, std::int32_t curStar, std::int32_t needStar, const std::string& heroUId,
+                              std::int32_t index) {
   using player::UserLocalStorageHelper;
   if (_name1) _name1->SetText(player::UITextHelper::GetStr("SkillUnlockTitle", needStar));
   if (_name2) _name2->SetText(player::UITextHelper::GetStr("Actived"));

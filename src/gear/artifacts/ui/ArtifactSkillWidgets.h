@@ -60,8 +60,7 @@ class ArtifactSkillSelet : public platform::GButton, public ui::IBindable {
   // style: 1 open and empty, 2 locked and empty, 3 chosen, 4 chosen below the threshold;
   // page: the page style of needStar − 1; redDot (only with a hero uid): 1 normal, 2 advanced.
   // A chosen skill stores index + 1 as the slots seen ("HeroArtifactStarBase" + uid, permanent).
-  void Show(std::int32_t SkillId, std::int32_t curStar, std::int32_t needStar, const std::string& heroUId,
-            std::int32_t index);
+  void Show(std::int32_t SkillId, std::int32_t curStar, std::int32_t needStar, const std::string& heroUId, std::int32_t index);
   platform::GTextField* _name1 = nullptr;
   platform::GTextField* _name2 = nullptr;
   platform::GTextField* _name3 = nullptr;

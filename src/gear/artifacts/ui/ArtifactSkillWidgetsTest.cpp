@@ -31,14 +31,13 @@ namespace {
 using HT = hero::HeroTestBed;
 using player::UserLocalStorageHelper;
 
-
 std::string Artifact(std::string_view hero, std::int32_t level, std::int32_t star, std::string_view skills = {}) {
   return "{\"HeroUid\": \"" + std::string(hero) + "\", \"Level\": " + std::to_string(level) +
          ", \"Star\": " + std::to_string(star) + ", \"Skills\": [" + std::string(skills) + "]}";
 }
 std::string Skill(std::int32_t index, std::int32_t id) {
-  return "{\"Index\": " + std::to_string(index) + ", \"SkillID\": " + std::to_string(id) + ", \"Order\": " +
-         std::to_string(index) + "}";
+  return "{\"Index\": " + std::to_string(index) + ", \"SkillID\": " + std::to_string(id) +
+         ", \"Order\": " + std::to_string(index) + "}";
 }
 
 class ArtifactSkillWidgetsTest : public ::testing::Test {
@@ -264,12 +263,12 @@ TEST_F(ArtifactSkillWidgetsTest, AnAdvancedSlotsOfferUsesTheAdvancedListAndRemem
   EXPECT_EQ(d->list1->NumItems(), 1);
 }
 
-
 class ArtifactDetailTest : public ArtifactSkillWidgetsTest {
  protected:
   void SetUp() override {
     ArtifactSkillWidgetsTest::SetUp();
-    player::LoadCsvText(config::ArtifactTable::Instance(), "HeroID,Name,Icon\nint32,string,string\na,b,c\n,,\n101,Sunblade,sun\n");
+    player::LoadCsvText(config::ArtifactTable::Instance(),
+                        "HeroID,Name,Icon\nint32,string,string\na,b,c\n,,\n101,Sunblade,sun\n");
     player::LoadCsvText(config::ArtifactLevelTable::Instance(),
                         "Level,Attack,HPMax\nint32,double,double\na,b,c\n,,\n1,100,1000\n3,300,0\n");
     // Stars 0 to 59 (six slots); star 25 adds attack, star 26 has no row.
@@ -283,9 +282,9 @@ class ArtifactDetailTest : public ArtifactSkillWidgetsTest {
   }
   void TearDown() override {
     config::ParameterTable::ArtifactAwakeStarNeed = saved_;
-    for (auto* t : std::initializer_list<data::Table<>*>{&config::ArtifactTable::Instance(),
-                                                        &config::ArtifactLevelTable::Instance(),
-                                                        &config::ArtifactStarTable::Instance()}) {
+    for (auto* t :
+         std::initializer_list<data::Table<>*>{&config::ArtifactTable::Instance(), &config::ArtifactLevelTable::Instance(),
+                                               &config::ArtifactStarTable::Instance()}) {
       t->Unload();
     }
     ArtifactSkillWidgetsTest::TearDown();
@@ -345,7 +344,6 @@ TEST_F(ArtifactDetailTest, AStarWithoutARowShowsNoStarAttributesAndAHeroWithoutA
   EXPECT_EQ(d->lvlist->NumItems(), 0);
   EXPECT_EQ(d->state, ui::State::Visible);
 }
-
 
 TEST_F(ArtifactSkillWidgetsTest, AltarCellShowsThePlacedHeroOrTheEmptySlotAndRunsItsHandlers) {
   hero::UnitRole::RegisterAll();

@@ -5,8 +5,8 @@
 #include "config/ArtifactLevelTable.h"
 #include "config/ArtifactStarTable.h"
 #include "config/ArtifactTable.h"
-#include "config/rules/Gear.h"
 #include "config/SystemUnlockTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
@@ -224,9 +224,9 @@ void HeroArtifactDialog::BuildPage() {
                        _equipInfo->Star >= config::ParameterTable::ArtifactAwakeStarNeed;
     if (_star) {
       _star->SetText(player::UITextHelper::GetStr("ArtifactStar") +
-                     (awake ? player::UITextHelper::GetStr("HeroInfoArtifactStarAndStep", _equipInfo->Star,
-                                                           _equipInfo->AwakeStep())
-                            : player::UITextHelper::GetStr("HeroInfoArtifactStar", _equipInfo->Star)));
+                     (awake
+                          ? player::UITextHelper::GetStr("HeroInfoArtifactStarAndStep", _equipInfo->Star, _equipInfo->AwakeStep())
+                          : player::UITextHelper::GetStr("HeroInfoArtifactStar", _equipInfo->Star)));
     }
   }
   isAltar = ArtifactContractHelper::IsFollowerHero(*agent, _hero->HeroUid);
@@ -442,13 +442,12 @@ void HeroArtifactDialog::OnReset() {
       ArtifactHelper::ResetPrice(*agent, config::ParameterTable::ArtifactLevelResetNeedGem, 3, "artifact level reset");
   if (!price) return;
   const std::string uid = _hero->HeroUid;
-  ui::UIHelper::ShowCostItemsMsgDialog(player::UITextHelper::GetStr("ArtifactLvResetTtile"), "ArtifactLvResetDesc",
-                                       {1, *price}, [uid] {
-                                         if (core::GameAgent* a = core::GameAgent::Default()) {
-                                           ArtifactHelper::CallResetSer(*a, uid,
-                                                                        pbproto::ArtifactRequestType::ArtifactReqLevelReset);
-                                         }
-                                       });
+  ui::UIHelper::ShowCostItemsMsgDialog(
+      player::UITextHelper::GetStr("ArtifactLvResetTtile"), "ArtifactLvResetDesc", {1, *price}, [uid] {
+        if (core::GameAgent* a = core::GameAgent::Default()) {
+          ArtifactHelper::CallResetSer(*a, uid, pbproto::ArtifactRequestType::ArtifactReqLevelReset);
+        }
+      });
 }
 
 void HeroArtifactDialog::OnStar() {

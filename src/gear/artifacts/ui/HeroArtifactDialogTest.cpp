@@ -53,23 +53,22 @@ class HeroArtifactDialogTest : public ::testing::Test {
     bed_.Agent().Get<ArtifactContractData>();
     bed_.Agent().Get<item::ItemData>();
     bed_.LogIn();
-    bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + ", " + HT::Hero("h2", 102, 5) +
-                           ", " + HT::Hero("h3", 103, 5) + "]}");
+    bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + ", " + HT::Hero("h2", 102, 5) + ", " +
+                           HT::Hero("h3", 103, 5) + "]}");
   }
   void TearDown() override {
     ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
     bed_.StepFrames(2);
-    for (auto* t : std::initializer_list<data::Table<>*>{&config::ArtifactTable::Instance(),
-                                                        &config::ArtifactLevelTable::Instance(),
-                                                        &config::ArtifactStarTable::Instance(),
-                                                        &config::ItemTable::Instance()}) {
+    for (auto* t :
+         std::initializer_list<data::Table<>*>{&config::ArtifactTable::Instance(), &config::ArtifactLevelTable::Instance(),
+                                               &config::ArtifactStarTable::Instance(), &config::ItemTable::Instance()}) {
       t->Unload();
     }
     platform::UIPackage::RemovePackage("Artifact");
   }
   void Artifacts(bool init, const std::string& list) {
-    bed_.Push("ArtifactNotify", std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"infoList\": [" + list +
-                                    "], \"delList\": []}");
+    bed_.Push("ArtifactNotify",
+              std::string("{\"isInit\": ") + (init ? "true" : "false") + ", \"infoList\": [" + list + "], \"delList\": []}");
     bed_.StepFrames(2);
   }
   void Stock(std::int64_t n) {

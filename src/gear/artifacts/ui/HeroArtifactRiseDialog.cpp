@@ -4,9 +4,9 @@
 
 #include "config/ArtifactStarTable.h"
 #include "config/ArtifactTable.h"
-#include "config/rules/Gear.h"
 #include "config/Skill.h"
 #include "config/SkillTable.h"
+#include "config/rules/Gear.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "core/ServerNumber.h"
@@ -386,8 +386,7 @@ void HeroArtifactRiseDialog::RenderAttr(int index, platform::GObject* obj) {
     if (at >= _attrDatas.size()) return;
     const player::AttrCell& cell = _attrDatas[at];
     const std::string before = line.num1 ? line.num1->Text() : std::string();
-    line.SetAttr(index, cell.name, _states == 0 ? cell.after : cell.before, isMaxStar ? cell.before : cell.after,
-                 cell.diffShow);
+    line.SetAttr(index, cell.name, _states == 0 ? cell.after : cell.before, isMaxStar ? cell.before : cell.after, cell.diffShow);
     changed = line.num1 && line.num1->Text() != before;
   }
   line.SetLvState(_states == 0 ? 2 : (isMaxStar ? 1 : 0));
@@ -453,13 +452,12 @@ void HeroArtifactRiseDialog::OnReset() {
       ArtifactHelper::ResetPrice(*agent, config::ParameterTable::ArtifactStarResetNeedGem, 4, "artifact star reset");
   if (!price) return;
   const std::string uid = _equipInfo->HeroUid;
-  ui::UIHelper::ShowCostItemsMsgDialog(player::UITextHelper::GetStr("ArtifactStarResetTtile"), "ArtifactStarResetDesc",
-                                       {1, *price}, [uid] {
-                                         if (core::GameAgent* a = core::GameAgent::Default()) {
-                                           ArtifactHelper::CallResetSer(*a, uid,
-                                                                        pbproto::ArtifactRequestType::ArtifactReqStarReset);
-                                         }
-                                       });
+  ui::UIHelper::ShowCostItemsMsgDialog(
+      player::UITextHelper::GetStr("ArtifactStarResetTtile"), "ArtifactStarResetDesc", {1, *price}, [uid] {
+        if (core::GameAgent* a = core::GameAgent::Default()) {
+          ArtifactHelper::CallResetSer(*a, uid, pbproto::ArtifactRequestType::ArtifactReqStarReset);
+        }
+      });
 }
 
 void HeroArtifactRiseDialog::OnClean() {

@@ -34,19 +34,19 @@ using HT = hero::HeroTestBed;
 using player::UserLocalStorageHelper;
 
 std::string Artifact(std::int32_t star, std::string_view skills = {}) {
-  return "{\"HeroUid\": \"h1\", \"Level\": 3, \"Star\": " + std::to_string(star) + ", \"Skills\": [" +
-         std::string(skills) + "]}";
+  return "{\"HeroUid\": \"h1\", \"Level\": 3, \"Star\": " + std::to_string(star) + ", \"Skills\": [" + std::string(skills) + "]}";
 }
 std::string Skill(std::int32_t index, std::int32_t id) {
-  return "{\"Index\": " + std::to_string(index) + ", \"SkillID\": " + std::to_string(id) + ", \"Order\": " +
-         std::to_string(index) + "}";
+  return "{\"Index\": " + std::to_string(index) + ", \"SkillID\": " + std::to_string(id) +
+         ", \"Order\": " + std::to_string(index) + "}";
 }
 
 // Star rows 0 to `top`, each costing 900 × 1, "add{star}" and "beside{star}" as their texts;
 // rows above `seasonTop` need season 5 (the player has none).
 std::string Stars(int top, int seasonTop) {
-  std::string rows = "Star,Attack,ShowAttr1,ShowAttr2,NeedItems,NeedSeason\n"
-                     "int32,double,string,string,list<int32>,int32\na,b,c,d,e,f\n,,,,,\n";
+  std::string rows =
+      "Star,Attack,ShowAttr1,ShowAttr2,NeedItems,NeedSeason\n"
+      "int32,double,string,string,list<int32>,int32\na,b,c,d,e,f\n,,,,,\n";
   for (int s = 0; s <= top; ++s) {
     const std::string n = std::to_string(s);
     rows += n + "," + std::to_string(s * 2) + ",add" + n + ",beside" + n + ",\"900,1\"," + (s > seasonTop ? "5" : "0") + "\n";
@@ -76,9 +76,9 @@ class HeroArtifactRiseDialogTest : public ::testing::Test {
   void TearDown() override {
     ui::UIDialogManager::Instance().CloseAll(ui::UILayer::None);
     bed_.StepFrames(2);
-    for (auto* t : std::initializer_list<data::Table<>*>{&config::ArtifactTable::Instance(),
-                                                        &config::ArtifactStarTable::Instance(),
-                                                        &config::SkillTable::Instance(), &config::ItemTable::Instance()}) {
+    for (auto* t :
+         std::initializer_list<data::Table<>*>{&config::ArtifactTable::Instance(), &config::ArtifactStarTable::Instance(),
+                                               &config::SkillTable::Instance(), &config::ItemTable::Instance()}) {
       t->Unload();
     }
     for (const char* key : {"HeroArtifactStarBaseh1", "HeroArtifactStarh1"}) UserLocalStorageHelper::DeleteKey(key);
@@ -138,8 +138,7 @@ TEST_F(HeroArtifactRiseDialogTest, TheInactiveTrackShowsTheActivationPageAndItsS
 // A captain whose member is still empty has no partner: the tap keeps the hero and the browse
 // position.
 TEST_F(HeroArtifactRiseDialogTest, ThePartnerButtonOfACaptainWithoutAMemberKeepsTheHero) {
-  bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + ", " + HT::Hero("h2", 101, 5) +
-                         "]}");
+  bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + ", " + HT::Hero("h2", 101, 5) + "]}");
   Artifacts(Artifact(3) + R"(, {"HeroUid": "h2", "Level": 1, "Star": 0, "Skills": []})");
   bed_.Push("ArtifactContractNotify", R"({"infoList": [{"No": 1, "CaptainHeroUid": "h1", "FollowerHeroUid": ""}]})");
   bed_.StepFrames(2);
@@ -162,8 +161,7 @@ TEST_F(HeroArtifactRiseDialogTest, ThePartnerButtonOfACaptainWithoutAMemberKeeps
 }
 
 TEST_F(HeroArtifactRiseDialogTest, ThePartnerButtonSwitchesBetweenTheContractCaptainAndItsMember) {
-  bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + ", " + HT::Hero("h3", 101, 5) +
-                         "]}");
+  bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 5) + ", " + HT::Hero("h3", 101, 5) + "]}");
   Artifacts(Artifact(3) + R"(, {"HeroUid": "h3", "Level": 1, "Star": 12, "Skills": []})");
   bed_.Push("ArtifactContractNotify", R"({"infoList": [{"No": 1, "CaptainHeroUid": "h1", "FollowerHeroUid": "h3"}]})");
   bed_.StepFrames(2);
@@ -283,7 +281,8 @@ TEST_F(HeroArtifactRiseDialogTest, AStarAtTheIntsEndsShowsItsStageWithoutOverflo
     std::int32_t star;
     bool max;
   };
-  for (const Case& c : {Case{std::numeric_limits<std::int32_t>::max(), true}, Case{std::numeric_limits<std::int32_t>::min(), false}}) {
+  for (const Case& c :
+       {Case{std::numeric_limits<std::int32_t>::max(), true}, Case{std::numeric_limits<std::int32_t>::min(), false}}) {
     SCOPED_TRACE(c.star);
     Artifacts(Artifact(c.star));
     auto d = Open();

@@ -27,15 +27,13 @@ void Unit_ArtifacSkill::InitComponent() {
   }
 }
 
-void Unit_ArtifacSkill::Assign(const std::string& HeroUId, std::int32_t Index,
-                               const std::vector<std::int32_t>& skillIDList) {
+void Unit_ArtifacSkill::Assign(const std::string& HeroUId, std::int32_t Index, const std::vector<std::int32_t>& skillIDList) {
   _heroUId = HeroUId;
   _index = Index;
   _chooseSkillId = 0;
   if (core::GameAgent* agent = core::GameAgent::Default()) {
     if (pbproto::ArtifactInfo* info = agent->Get<ArtifactData>().GetMutable(HeroUId)) {
-      std::stable_sort(info->Skills.begin(), info->Skills.end(),
-                       [](const auto& a, const auto& b) { return a.Index < b.Index; });
+      std::stable_sort(info->Skills.begin(), info->Skills.end(), [](const auto& a, const auto& b) { return a.Index < b.Index; });
       // The skill already chosen for this slot is the one whose Index is the slot: with an
       // earlier slot empty, the list position would name the next slot's skill.
       for (const auto& skill : info->Skills) {
@@ -54,8 +52,8 @@ void Unit_ArtifacSkill::Assign(const std::string& HeroUId, std::int32_t Index,
   if (page && page->SelectedIndex() != 0) {
     player::UserLocalStorageHelper::SetInt("HeroArtifactStar" + HeroUId, Index, core::DataValidityType::Permanent);
     if (list2) list2->SetNumItems(count);
-    if (auto rise = std::dynamic_pointer_cast<IArtifactRiseStage>(
-            ui::UIDialogManager::Instance().GetDialog("HeroArtifactRiseDialog"))) {
+    if (auto rise =
+            std::dynamic_pointer_cast<IArtifactRiseStage>(ui::UIDialogManager::Instance().GetDialog("HeroArtifactRiseDialog"))) {
       rise->ShowStarUp();
     }
   } else if (list1) {

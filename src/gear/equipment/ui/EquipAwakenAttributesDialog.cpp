@@ -49,14 +49,16 @@ void UnitEquipAwakenAttributes::ConstructFromResource() {
     _list2->SetItemRenderer([this](int i, platform::GObject* obj) {
       auto* row = dynamic_cast<UnitEquipAwakenAttr*>(obj);
       if (!row || i < 0 || static_cast<std::size_t>(i) >= equipAwakeAttrs.size()) return;
-      row->SetEquipAwakenAttr(equipAwakeAttrs[static_cast<std::size_t>(i)].ID, equipAwakeAttrs[static_cast<std::size_t>(i)].Value);
+      row->SetEquipAwakenAttr(equipAwakeAttrs[static_cast<std::size_t>(i)].ID,
+                              equipAwakeAttrs[static_cast<std::size_t>(i)].Value);
     });
   }
 }
 
 void UnitEquipAwakenAttributes::Assign(const EquipWrapInfo& info) {
   core::GameAgent* agent = core::GameAgent::Default();
-  equipAwakeAttrs = agent ? EquipHelper::GetAllEquipAwakeSkillInfo(*agent, info.UID()) : std::vector<pbproto::EquipAwakeAttrInfo>{};
+  equipAwakeAttrs =
+      agent ? EquipHelper::GetAllEquipAwakeSkillInfo(*agent, info.UID()) : std::vector<pbproto::EquipAwakeAttrInfo>{};
   std::stable_sort(equipAwakeAttrs.begin(), equipAwakeAttrs.end(), detail_EquipAwakenAttributesDialog::ByIndex);
   curAllList = EquipHelper::GetEquipAllAttrCell(info);
   if (_list1) _list1->SetNumItems(static_cast<int>(curAllList.size()));
@@ -109,7 +111,8 @@ void UnitEquipAwakenProperty::Assign(std::int32_t step, std::shared_ptr<const pb
       }
     }
   }
-  if (curAttr) std::stable_sort(curAttr->Attributes.begin(), curAttr->Attributes.end(), detail_EquipAwakenAttributesDialog::ByIndex);
+  if (curAttr)
+    std::stable_sort(curAttr->Attributes.begin(), curAttr->Attributes.end(), detail_EquipAwakenAttributesDialog::ByIndex);
   if (_list) _list->SetNumItems(curAttr ? static_cast<int>(curAttr->Attributes.size()) : 0);
 }
 

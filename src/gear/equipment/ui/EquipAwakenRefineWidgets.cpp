@@ -117,7 +117,8 @@ void UnitEquipAttrTipProp::ConstructFromResource() {
   if (!_list) return;
   _list->SetItemRenderer([this](int i, platform::GObject* obj) {
     auto* item = dynamic_cast<UnitEquipAttrTipPropItem*>(obj);
-    if (item && i >= 0 && static_cast<std::size_t>(i) < showPropList.size()) item->Assign(showPropList[static_cast<std::size_t>(i)]);
+    if (item && i >= 0 && static_cast<std::size_t>(i) < showPropList.size())
+      item->Assign(showPropList[static_cast<std::size_t>(i)]);
   });
 }
 

@@ -29,11 +29,12 @@ std::string RefineSet(int step, const std::string& attrs) {
   return "{\"Step\": " + std::to_string(step) + ", \"Attributes\": [" + attrs + "]}";
 }
 std::string RefineAttr(int index, int id, double value) {
-  return "{\"Index\": " + std::to_string(index) + ", \"ID\": " + std::to_string(id) + ", \"Value\": " + std::to_string(value) + "}";
+  return "{\"Index\": " + std::to_string(index) + ", \"ID\": " + std::to_string(id) + ", \"Value\": " + std::to_string(value) +
+         "}";
 }
 std::string RefineItem(const char* uid, int id, int num) {
-  return std::string("{\"ItemUid\": \"") + uid + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " +
-         std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+  return std::string("{\"ItemUid\": \"") + uid + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " + std::to_string(num) +
+         ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
 }
 
 class EquipAwakenRefineTest : public ::testing::Test {
@@ -54,18 +55,18 @@ class EquipAwakenRefineTest : public ::testing::Test {
     player::LoadCsvText(config::EquipAwakeRefineAttrTable::Instance(),
                         "ID,MinValue,MaxValue,Name,ValueStyle\nint32,double,double,string,string\na,b,c,d,e\n,,,,\n"
                         "71,1,10,Might,\n72,2,20,Guard,\n73,1,5,Haste,\n");
-    player::LoadCsvText(config::ItemTable::Instance(),
-                        "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n903,1,a\n904,1,b\n");
+    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Icon\nint32,int32,string\na,b,c\n,,\n903,1,a\n904,1,b\n");
     bed_.LogIn();
     bed_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [" + RefineItem("i3", 903, 5) + "]}");
-    bed_.Pieces(Bed::Piece("p", 10, "", "\"Step\": 4, \"AwakeAttrList\": [" + RefineSet(4, RefineAttr(1, 72, 5)) + ", " +
-                                          RefineSet(2, RefineAttr(2, 72, 3) + ", " + RefineAttr(1, 71, 10)) + "]"));
+    bed_.Pieces(Bed::Piece("p", 10, "",
+                           "\"Step\": 4, \"AwakeAttrList\": [" + RefineSet(4, RefineAttr(1, 72, 5)) + ", " +
+                               RefineSet(2, RefineAttr(2, 72, 3) + ", " + RefineAttr(1, 71, 10)) + "]"));
   }
   void TearDown() override {
-    for (auto* t : std::initializer_list<data::Table<>*>{
-             &config::EquipTable::Instance(), &config::EquipAwakeRefineCostTable::Instance(),
-             &config::EquipAwakeRefineTable::Instance(), &config::EquipAwakeRefineAttrTable::Instance(),
-             &config::ItemTable::Instance()}) {
+    for (auto* t :
+         std::initializer_list<data::Table<>*>{&config::EquipTable::Instance(), &config::EquipAwakeRefineCostTable::Instance(),
+                                               &config::EquipAwakeRefineTable::Instance(),
+                                               &config::EquipAwakeRefineAttrTable::Instance(), &config::ItemTable::Instance()}) {
       t->Unload();
     }
   }
@@ -83,10 +84,10 @@ TEST_F(EquipAwakenRefineTest, RefinementShowsPairZeroTestsEveryPairAndFollowsThe
   EXPECT_EQ(d->_title1->Text(), "step 2");
   EXPECT_EQ(d->_wash->SelectedIndex(), 0);
   ASSERT_EQ(d->_cur->_list->NumItems(), 2);
-  EXPECT_EQ(Entry(d->_cur, 0)->_attrName->Text(), "Guard");    // the record's order
+  EXPECT_EQ(Entry(d->_cur, 0)->_attrName->Text(), "Guard");     // the record's order
   EXPECT_EQ(Entry(d->_cur, 1)->_maxValue->SelectedIndex(), 1);  // 10 of at most 10
   EXPECT_EQ(Entry(d->_cur, 0)->_maxValue->SelectedIndex(), 0);
-  EXPECT_EQ(d->_asset1->_title->Text(), "x1");                  // the first pair only
+  EXPECT_EQ(d->_asset1->_title->Text(), "x1");  // the first pair only
   // 903 is owned, 904 is not: the roll opens 904's source and sends nothing.
   Bed::Tap(d->_btnWash);
   ASSERT_TRUE(bed_.StepUntil([] { return ui::UIHelper::GetDialog<item::ItemSourceDialog>() != nullptr; }));
@@ -103,8 +104,9 @@ TEST_F(EquipAwakenRefineTest, RefinementShowsPairZeroTestsEveryPairAndFollowsThe
   EXPECT_EQ(sent[1].Step, 2);
 
   // The roll's push: a set waits for step 2.
-  bed_.Update(Bed::Piece("p", 10, "", "\"Step\": 4, \"AwakeAttrList\": [" + RefineSet(2, RefineAttr(1, 71, 10)) + "], \"ReAwakeAttrList\": [" +
-                                        RefineSet(2, RefineAttr(1, 73, 4) + ", " + RefineAttr(2, 72, 9)) + "]"));
+  bed_.Update(Bed::Piece("p", 10, "",
+                         "\"Step\": 4, \"AwakeAttrList\": [" + RefineSet(2, RefineAttr(1, 71, 10)) + "], \"ReAwakeAttrList\": [" +
+                             RefineSet(2, RefineAttr(1, 73, 4) + ", " + RefineAttr(2, 72, 9)) + "]"));
   bed_.StepFrames(1);
   EXPECT_EQ(d->_wash->SelectedIndex(), 1);
   EXPECT_EQ(d->_next->_list->NumItems(), 2);

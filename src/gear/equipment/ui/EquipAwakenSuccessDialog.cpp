@@ -23,7 +23,6 @@ void SelectIfPage(platform::Controller* c, int index) {
 }
 }  // namespace detail_EquipAwakenSuccessDialog
 
-
 void EquipAwakenSuccessDialog::DescribeFields(ui::BindFieldList& f) {
   f.Control("_widget", _widget, "GComponent");
   f.Control("_list", _list, "GList");
@@ -52,8 +51,8 @@ void EquipAwakenSuccessDialog::InitComponent() {
     }
     const auto name = core::EnumName(static_cast<config::AttributeType>(type));
     if (!name) return;
-    auto cell = std::find_if(curAttrCells.begin(), curAttrCells.end(),
-                             [&](const player::AttrCell& c) { return c.name == *name; });
+    auto cell =
+        std::find_if(curAttrCells.begin(), curAttrCells.end(), [&](const player::AttrCell& c) { return c.name == *name; });
     if (cell != curAttrCells.end()) row->SetAttr(type, cell->before.value, cell->after.value, "");
   });
 }

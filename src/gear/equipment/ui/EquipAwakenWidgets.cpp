@@ -17,9 +17,8 @@ void RegisterAt(const char* url) {
 }
 }  // namespace detail_EquipAwakenWidgets
 
-
 void RegisterEquipAwakenWidgets() {
-    detail_EquipAwakenWidgets::RegisterAt<UnitEquipAwakenStar>("ui://Equip/UnitEquipAwakenStar");
+  detail_EquipAwakenWidgets::RegisterAt<UnitEquipAwakenStar>("ui://Equip/UnitEquipAwakenStar");
   detail_EquipAwakenWidgets::RegisterAt<UnitEquipAwakenLine>("ui://Equip/UnitEquipAwakenLine");
   detail_EquipAwakenWidgets::RegisterAt<UnitEquipAwakenWeapon>("ui://Equip/UnitEquipAwakenWeapon");
   detail_EquipAwakenWidgets::RegisterAt<UnitEquipAwakenAttr>("ui://Equip/UnitEquipAwakenAttr");
@@ -72,7 +71,7 @@ void UnitEquipAwakenAttr::SetAttr(std::int32_t attrId, double value1, double val
   constexpr std::int32_t kAttackPct = 6, kHPMaxPct = 7;
   const auto show = [&](double v) {
     return attrId == kAttackPct || attrId == kHPMaxPct ? core::CompositeFormat::Format("{0:p2}", v)
-                                                      : player::UITextHelper::GetAttrValue(attrId, v);
+                                                       : player::UITextHelper::GetAttrValue(attrId, v);
   };
   if (_num2) _num2->SetText(show(value1));
   if (_num3) _num3->SetText(show(value2));

@@ -60,7 +60,6 @@ std::string TypeName(std::int32_t attrType) {
 constexpr std::int32_t kGold = 2;
 }  // namespace detail_EquipAwakeningDialog
 
-
 // ---- ChoiceMap ----
 
 std::vector<std::pair<std::string, std::int32_t>>::const_iterator ChoiceMap::Find(const std::string& uid) const {
@@ -155,8 +154,8 @@ void EquipAwakeningDialog::InitComponent() {
         return;
       }
       const std::string name = detail_EquipAwakeningDialog::TypeName(type);
-      auto cell = std::find_if(curAttrCells.begin(), curAttrCells.end(),
-                               [&](const player::AttrCell& c) { return c.name == name; });
+      auto cell =
+          std::find_if(curAttrCells.begin(), curAttrCells.end(), [&](const player::AttrCell& c) { return c.name == name; });
       if (cell != curAttrCells.end()) row->SetAttr(type, cell->before.value, cell->after.value, "");
       if (showLightVfx && row->_lightVfx) ui::PlayVFXOneShot(row->_lightVfx, 1.0f);
     });
@@ -270,7 +269,8 @@ void EquipAwakeningDialog::RefreshEquipAttrList() {
   [](std::weak_ptr<UIDialog> weak) -> platform::Task<> {
     co_await platform::Delay(0.1);
     if (auto self = std::dynamic_pointer_cast<EquipAwakeningDialog>(weak.lock())) self->showLightVfx = false;
-  }(weak_from_this()).Forget();
+  }(weak_from_this())
+                                          .Forget();
 }
 
 void EquipAwakeningDialog::RefreshEquipBreakThroughInfo() {
@@ -281,7 +281,8 @@ void EquipAwakeningDialog::RefreshEquipBreakThroughInfo() {
   const std::vector<std::int32_t>& need = row->BreakNeedItems;
   if (need.size() < 4) return;
   const auto show = [](const std::shared_ptr<widget::UnitConsumeAsset>& cell, std::int32_t id, std::int32_t count) {
-    if (cell) cell->SetItem(item::ItemHelper::GetIcon(id).value_or(""), count, detail_EquipAwakeningDialog::Owned(id), false, false);
+    if (cell)
+      cell->SetItem(item::ItemHelper::GetIcon(id).value_or(""), count, detail_EquipAwakeningDialog::Owned(id), false, false);
   };
   show(_asset1, need[0], need[1]);
   show(_asset3, need[2], need[3]);
@@ -295,8 +296,8 @@ void EquipAwakeningDialog::RefreshEquipSelectItemList() {
   equipWrapItems.clear();
   itemWrapItems.clear();
   if (agent) {
-    equipWrapItems = EquipHelper::FoodOf(*agent, *held, curType,
-                                         [](const pbproto::EquipInfo& e) -> std::int64_t { return e.AwakeExp(); });
+    equipWrapItems =
+        EquipHelper::FoodOf(*agent, *held, curType, [](const pbproto::EquipInfo& e) -> std::int64_t { return e.AwakeExp(); });
     for (const pbproto::ItemInfo& info : agent->Get<item::ItemData>().itemInfos) {
       const config::Item* row = detail_EquipAwakeningDialog::ItemRow(info.ItemID);
       if (row && row->SubType == pbproto::ItemSubType::ItemSubEquipAwakeExp) itemWrapItems.push_back(info);
@@ -371,7 +372,8 @@ void EquipAwakeningDialog::SetProgress(double value, double max) {
     _bar->SetMax(max);
     _bar->SetValue(value);
   }
-  if (_barNum) _barNum->SetText(core::CompositeFormat::Format("{0}/{1}", static_cast<std::int64_t>(value), static_cast<std::int64_t>(max)));
+  if (_barNum)
+    _barNum->SetText(core::CompositeFormat::Format("{0}/{1}", static_cast<std::int64_t>(value), static_cast<std::int64_t>(max)));
 }
 
 void EquipAwakeningDialog::RefreshProgress() {
@@ -461,10 +463,11 @@ void EquipAwakeningDialog::OnPlus(int index) {
     const pbproto::ItemInfo& info = itemWrapItems[i - equipWrapItems.size()];
     const config::Item* row = detail_EquipAwakeningDialog::ItemRow(info.ItemID);
     const std::int32_t n = CalNeedItem(info.ItemUid, row ? row->Value1 : 0);
-    const std::int32_t count = static_cast<std::int32_t>(std::min<std::int64_t>(info.Num, std::numeric_limits<std::int32_t>::max()));
+    const std::int32_t count =
+        static_cast<std::int32_t>(std::min<std::int64_t>(info.Num, std::numeric_limits<std::int32_t>::max()));
     const std::int32_t old = selectItemItems.Get(info.ItemUid);
-    selectItemItems.Set(info.ItemUid, selectItemItems.Contains(info.ItemUid) ? std::min(old + 1, std::min(count, n))
-                                                                             : std::min(count, 1));
+    selectItemItems.Set(info.ItemUid,
+                        selectItemItems.Contains(info.ItemUid) ? std::min(old + 1, std::min(count, n)) : std::min(count, 1));
   } else {
     return;
   }
@@ -485,7 +488,8 @@ void EquipAwakeningDialog::OnMinus(int index) {
     if (!selectItemItems.Contains(info.ItemUid)) return;
     const config::Item* row = detail_EquipAwakeningDialog::ItemRow(info.ItemID);
     const std::int32_t n = CalNeedItem(info.ItemUid, row ? row->Value1 : 0);
-    const std::int32_t count = static_cast<std::int32_t>(std::min<std::int64_t>(info.Num, std::numeric_limits<std::int32_t>::max()));
+    const std::int32_t count =
+        static_cast<std::int32_t>(std::min<std::int64_t>(info.Num, std::numeric_limits<std::int32_t>::max()));
     selectItemItems.Set(info.ItemUid, std::max(0, std::min(selectItemItems.Get(info.ItemUid) - 1, std::min(count, n))));
   } else {
     return;
@@ -509,7 +513,8 @@ void EquipAwakeningDialog::OnFastClicked() {
   for (const pbproto::ItemInfo& info : itemWrapItems) {
     if (RemainExp(info.ItemUid) < 1) break;
     const config::Item* row = detail_EquipAwakeningDialog::ItemRow(info.ItemID);
-    const std::int32_t count = static_cast<std::int32_t>(std::min<std::int64_t>(info.Num, std::numeric_limits<std::int32_t>::max()));
+    const std::int32_t count =
+        static_cast<std::int32_t>(std::min<std::int64_t>(info.Num, std::numeric_limits<std::int32_t>::max()));
     selectItemItems.Set(info.ItemUid, std::min(count, CalNeedItem(info.ItemUid, row ? row->Value1 : 0)));
   }
   RefreshEquipSelectItemList();
@@ -545,8 +550,8 @@ void EquipAwakeningDialog::OnForgeClicked() {
   };
   if (hasWords || hasAwakening) {
     ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("GlacierGroupConfirmTitle"),
-                                player::UITextHelper::GetStr(hasWords ? "EatRaceEquipAwaking" : "EatRaceEquipAwakingStep"),
-                                feed, {})
+                                player::UITextHelper::GetStr(hasWords ? "EatRaceEquipAwaking" : "EatRaceEquipAwakingStep"), feed,
+                                {})
         .Forget();
     return;
   }
@@ -597,9 +602,7 @@ void EquipAwakeningDialog::OnAwakeningClicked() {
                                              [uid = equipUID](hero::IUidAssignDialog& d) { d.Assign(uid); });
 }
 
-void EquipAwakeningDialog::OnSmeltingClicked() {
-  hero::OpenDialogByName("EquipSmeltingDialog", {}).Forget();
-}
+void EquipAwakeningDialog::OnSmeltingClicked() { hero::OpenDialogByName("EquipSmeltingDialog", {}).Forget(); }
 
 void EquipAwakeningDialog::PlayBoomVfx() {
   if (_boomVfx) ui::PlayVFXOneShot(_boomVfx, 1.0f);

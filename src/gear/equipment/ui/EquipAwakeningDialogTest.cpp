@@ -28,8 +28,8 @@ namespace {
 using Bed = EquipScreenBed;
 
 std::string Item(const char* uid, int id, int num) {
-  return std::string("{\"ItemUid\": \"") + uid + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " +
-         std::to_string(num) + ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
+  return std::string("{\"ItemUid\": \"") + uid + "\", \"ItemID\": " + std::to_string(id) + ", \"Num\": " + std::to_string(num) +
+         ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}";
 }
 
 class EquipAwakeningTest : public ::testing::Test {
@@ -61,7 +61,7 @@ class EquipAwakeningTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto* t : std::initializer_list<data::Table<>*>{&config::EquipTable::Instance(), &config::EquipWordTable::Instance(),
-                                                        &config::EquipAwakeTable::Instance(), &config::ItemTable::Instance()}) {
+                                                         &config::EquipAwakeTable::Instance(), &config::ItemTable::Instance()}) {
       t->Unload();
     }
   }
@@ -81,15 +81,19 @@ class EquipAwakeningTest : public ::testing::Test {
     for (const auto& e : d.selectItemItems.Entries()) out.push_back(e);
     return out;
   }
-  void Plus(EquipAwakeningDialog& d, int index) { Bed::Tap(dynamic_cast<UnitEquipSelect*>(d._itemList->GetChildAt(index))->equip); }
-  void Minus(EquipAwakeningDialog& d, int index) { Bed::Tap(dynamic_cast<UnitEquipSelect*>(d._itemList->GetChildAt(index))->reduceBtn); }
+  void Plus(EquipAwakeningDialog& d, int index) {
+    Bed::Tap(dynamic_cast<UnitEquipSelect*>(d._itemList->GetChildAt(index))->equip);
+  }
+  void Minus(EquipAwakeningDialog& d, int index) {
+    Bed::Tap(dynamic_cast<UnitEquipSelect*>(d._itemList->GetChildAt(index))->reduceBtn);
+  }
 
   Bed bed_;
 };
 
 TEST_F(EquipAwakeningTest, FoodListsTheStacksOtherCopiesAndOnlyAwakeningExperienceItems) {
-  bed_.Pieces(Bed::Stack("p", 10, 3) + "," + Bed::Stack("f1", 11, 2) + "," + Bed::Piece("f2", 12) + "," +
-              Bed::Piece("coat", 13) + "," + Bed::Piece("worn", 11, "h1"));
+  bed_.Pieces(Bed::Stack("p", 10, 3) + "," + Bed::Stack("f1", 11, 2) + "," + Bed::Piece("f2", 12) + "," + Bed::Piece("coat", 13) +
+              "," + Bed::Piece("worn", 11, "h1"));
   auto d = Open("p");
   ASSERT_TRUE(d);
   // By quality: f1 (5), the stack's other two copies under the piece's uid (7), f2 (8); then items by id.
@@ -242,9 +246,10 @@ TEST_F(EquipAwakeningTest, AStepChangeOpensTheSuccessScreenWithThePieceAsItWas) 
   auto d = Open("p");
   ASSERT_TRUE(d);
   // The break-through's push: step 1, level 0, three awaken attributes gained at step 1.
-  bed_.Update(Bed::Piece("p", 10, "", "\"Step\": 1, \"Level\": 0, \"AwakeAttrList\": [{\"Step\": 1, \"Attributes\": ["
-              "{\"Index\": 3, \"ID\": 73, \"Value\": 3}, {\"Index\": 1, \"ID\": 71, \"Value\": 1}, "
-              "{\"Index\": 2, \"ID\": 72, \"Value\": 2}]}]"));
+  bed_.Update(Bed::Piece("p", 10, "",
+                         "\"Step\": 1, \"Level\": 0, \"AwakeAttrList\": [{\"Step\": 1, \"Attributes\": ["
+                         "{\"Index\": 3, \"ID\": 73, \"Value\": 3}, {\"Index\": 1, \"ID\": 71, \"Value\": 1}, "
+                         "{\"Index\": 2, \"ID\": 72, \"Value\": 2}]}]"));
   std::shared_ptr<EquipAwakenSuccessDialog> success;
   ASSERT_TRUE(bed_.StepUntil([&] { return (success = ui::UIHelper::GetDialog<EquipAwakenSuccessDialog>()) && success->before; }));
   EXPECT_EQ(success->curStep, 0);

@@ -34,7 +34,6 @@ void SelectIfPage(platform::Controller* c, int index) {
 }
 }  // namespace detail_EquipDetailDialog
 
-
 platform::Task<bool> EquipDetailDialog::WaitReady() {
   co_await data::TableHelper::LoadTable<config::EquipTable, config::EquipWordTable, config::EquipWordPriorityTable,
                                         config::EquipWordCostTable>();
@@ -85,7 +84,8 @@ void EquipDetailDialog::InitComponent() {
     list2->SetItemRenderer([this](int i, platform::GObject* obj) {
       auto* row = dynamic_cast<UnitEquipAwakenAttr*>(obj);
       if (!row || i < 0 || static_cast<std::size_t>(i) >= equipAwakeAttrs.size()) return;
-      row->SetEquipAwakenAttr(equipAwakeAttrs[static_cast<std::size_t>(i)].ID, equipAwakeAttrs[static_cast<std::size_t>(i)].Value);
+      row->SetEquipAwakenAttr(equipAwakeAttrs[static_cast<std::size_t>(i)].ID,
+                              equipAwakeAttrs[static_cast<std::size_t>(i)].Value);
     });
   }
   if (takeOffBtn) takeOffBtn->OnClick().Add([this](platform::EventContext&) { TakeOfflClicked(); });
@@ -102,7 +102,8 @@ void EquipDetailDialog::InitComponent() {
       if (!row || !wordList || i < 0 || static_cast<std::size_t>(i) >= wordList->size()) return;
       const config::EquipWord* word = (*wordList)[static_cast<std::size_t>(i)];
       if (!word) return;
-      detail_EquipDetailDialog::SelectIfPage(row->GetController("activeEffect"), EquipHelper::IsActiveWord(word, heroRace) ? 2 : 1);
+      detail_EquipDetailDialog::SelectIfPage(row->GetController("activeEffect"),
+                                             EquipHelper::IsActiveWord(word, heroRace) ? 2 : 1);
       if (auto* t = dynamic_cast<platform::GTextField*>(row->GetChild("effectDesc"))) t->SetText(word->Desc);
     });
   }
@@ -214,7 +215,9 @@ void EquipDetailDialog::Refresh() {
   }
 
   const pbproto::EquipInfo* info = held.get();
-  if (forgeBtn) forgeBtn->SetMode(info && (EquipHelper::CheckCanUpEquip(*agent, info) || EquipHelper::CheckCurEquipCanAwakeUpgrade(*agent, info)));
+  if (forgeBtn)
+    forgeBtn->SetMode(info &&
+                      (EquipHelper::CheckCanUpEquip(*agent, info) || EquipHelper::CheckCurEquipCanAwakeUpgrade(*agent, info)));
   if (exchangeBtn) {
     const pbproto::EquipInfo* stronger = nullptr;
     exchangeBtn->SetMode(info && !info->Owner.empty() &&
@@ -226,8 +229,9 @@ void EquipDetailDialog::Refresh() {
     detail_EquipDetailDialog::SelectIfPage(awakening, 1);
     if (stageLevel) stageLevel->SetText(player::UITextHelper::GetStr("RelicLv", info->Step()));
     equipAwakeAttrs = EquipHelper::GetAllEquipAwakeSkillInfo(*agent, info->EquipUid);
-    std::stable_sort(equipAwakeAttrs.begin(), equipAwakeAttrs.end(),
-                     [](const pbproto::EquipAwakeAttrInfo& a, const pbproto::EquipAwakeAttrInfo& b) { return a.Index < b.Index; });
+    std::stable_sort(
+        equipAwakeAttrs.begin(), equipAwakeAttrs.end(),
+        [](const pbproto::EquipAwakeAttrInfo& a, const pbproto::EquipAwakeAttrInfo& b) { return a.Index < b.Index; });
     if (list2) list2->SetNumItems(static_cast<int>(equipAwakeAttrs.size()));
   } else {
     detail_EquipDetailDialog::SelectIfPage(awakening, 0);
@@ -267,7 +271,8 @@ void EquipDetailDialog::ExchangeClicked() {
 
 void EquipDetailDialog::EnchantmentClicked() {
   if (!equipUID) return;
-  hero::OpenDialogAs<hero::IUidAssignDialog>("EquipEnchantmentDialog", [uid = *equipUID](hero::IUidAssignDialog& d) { d.Assign(uid); });
+  hero::OpenDialogAs<hero::IUidAssignDialog>("EquipEnchantmentDialog",
+                                             [uid = *equipUID](hero::IUidAssignDialog& d) { d.Assign(uid); });
   Close();
 }
 
@@ -275,8 +280,7 @@ void EquipDetailDialog::OnUpdate() {
   if (state != ui::State::Visible) return;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  if (agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() ||
-      agent->Get<EquipData>().IsDirty()) {
+  if (agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() || agent->Get<EquipData>().IsDirty()) {
     Refresh();
   }
   if (pressEvent && !pressEvent->isPress) Close();

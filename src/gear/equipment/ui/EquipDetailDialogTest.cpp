@@ -10,13 +10,13 @@
 #include "config/EquipWordTable.h"
 #include "config/ItemTable.h"
 #include "config/rules/Gear2.h"
+#include "gear/equipment/EquipData.h"
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
 #include "gear/equipment/ui/EquipEnchantmentDialog.h"
 #include "gear/equipment/ui/EquipExchangeDialog.h"
 #include "gear/equipment/ui/EquipForgeDialog.h"
 #include "gear/equipment/ui/EquipTabWidget.h"
 #include "gear/equipment/ui/UnitEquip.h"
-#include "gear/equipment/EquipData.h"
 #include "gear/testing/EquipScreenBed.h"
 #include "net/messages/equip.pb.h"
 #include "platform/uitk/Controller.h"
@@ -50,8 +50,9 @@ class EquipDetailTest : public ::testing::Test {
                         "int32,int32,int32,int32,double,int32,int32,int32,int32,string\na,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
                         "30,1,7,14,100,0,10,100,31,Blade\n31,1,7,15,200,0,10,100,0,Blade+\n40,2,7,1,50,0,10,100,0,Coat\n"
                         "41,1,5,1,10,0,10,100,0,Dagger\n");
-    player::LoadCsvText(config::EquipWordTable::Instance(),
-                        "ID,Race,Desc,AdditionType,AdditionValue\nint32,int32,string,int32,double\na,b,c,d,e\n,,,,\n1,2,fire,1,0.1\n");
+    player::LoadCsvText(
+        config::EquipWordTable::Instance(),
+        "ID,Race,Desc,AdditionType,AdditionValue\nint32,int32,string,int32,double\na,b,c,d,e\n,,,,\n1,2,fire,1,0.1\n");
     player::LoadCsvText(config::EquipAwakeTable::Instance(),
                         "Step,Level,Type,NeedExp,InitAttr,IsKeyPoint,BreakNeedItems,AllAttr\n"
                         "int32,int32,int32,int32,list<double>,int32,list<int32>,list<double>\na,b,c,d,e,f,g,h\n,,,,,,,\n"
@@ -64,8 +65,8 @@ class EquipDetailTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto* t : std::initializer_list<data::Table<>*>{&config::AttributeTextTable::Instance(), &config::EquipTable::Instance(),
-                                                        &config::EquipWordTable::Instance(), &config::EquipAwakeTable::Instance(),
-                                                        &config::ItemTable::Instance()}) {
+                                                         &config::EquipWordTable::Instance(),
+                                                         &config::EquipAwakeTable::Instance(), &config::ItemTable::Instance()}) {
       t->Unload();
     }
     player::UserLocalStorageHelper::SetInt("EnterEquipEnchantmentNum", 0, core::DataValidityType::Permanent);
@@ -154,14 +155,16 @@ TEST_F(EquipDetailTest, EachButtonActsThenClosesTheDetail) {
   d = Detail("p");
   Bed::Tap(d->exchangeBtn->Content());
   std::shared_ptr<EquipExchangeDialog> exchange;
-  ASSERT_TRUE(bed_.StepUntil([&] { return (exchange = ui::UIHelper::GetDialog<EquipExchangeDialog>()) && exchange->equipType == 1; }));
+  ASSERT_TRUE(
+      bed_.StepUntil([&] { return (exchange = ui::UIHelper::GetDialog<EquipExchangeDialog>()) && exchange->equipType == 1; }));
   EXPECT_EQ(exchange->heroUid, "h1");
   EXPECT_TRUE(Closed(d));
 
   d = Detail("c");
   Bed::Tap(d->enchantmentBtn->Content());
   std::shared_ptr<EquipEnchantmentDialog> enchant;
-  ASSERT_TRUE(bed_.StepUntil([&] { return (enchant = ui::UIHelper::GetDialog<EquipEnchantmentDialog>()) && enchant->equipUID == "c"; }));
+  ASSERT_TRUE(
+      bed_.StepUntil([&] { return (enchant = ui::UIHelper::GetDialog<EquipEnchantmentDialog>()) && enchant->equipUID == "c"; }));
   EXPECT_TRUE(Closed(d));
 
   d = Detail("p");

@@ -44,7 +44,6 @@ std::string RaceIcon(std::int32_t wordId) {
 }
 }  // namespace detail_EquipEnchantmentDialog
 
-
 void ButtonEnchantmentRender::DescribeFields(ui::BindFieldList& f) {
   f.Controller("state", state);
   f.Control("raceIcon", raceIcon, "GLoader");
@@ -56,8 +55,7 @@ EquipEnchantmentDialog::EquipEnchantmentDialog()
     : slots(static_cast<std::size_t>(std::max<std::int32_t>(0, config::ParameterTable::EquipWordLen)), nullptr) {}
 
 platform::Task<bool> EquipEnchantmentDialog::WaitReady() {
-  co_await data::TableHelper::LoadTable<config::EquipWordTable, config::EquipWordPriorityTable,
-                                        config::EquipWordCostTable>();
+  co_await data::TableHelper::LoadTable<config::EquipWordTable, config::EquipWordPriorityTable, config::EquipWordCostTable>();
   co_return true;
 }
 
@@ -174,8 +172,7 @@ void EquipEnchantmentDialog::OnUpdateEquipAndSlot() {
       return 101000 - id;
     };
     showWordList = priority->ShowWordList;
-    std::stable_sort(showWordList.begin(), showWordList.end(),
-                     [&](std::int32_t a, std::int32_t b) { return key(a) > key(b); });
+    std::stable_sort(showWordList.begin(), showWordList.end(), [&](std::int32_t a, std::int32_t b) { return key(a) > key(b); });
     selectedIndex = -1;
     if (list) list->SetNumItems(static_cast<int>(showWordList.size()));
     if (box_up) box_up->SetVisible(false);
@@ -310,10 +307,12 @@ void EquipEnchantmentSussDialog::InitComponent() {
     platform::GComponent* row = obj ? obj->AsCom() : nullptr;
     if (!row || index < 0 || static_cast<std::size_t>(index) >= wordList.size()) return;
     const std::int32_t id = wordList[static_cast<std::size_t>(index)];
-    if (auto* icon = dynamic_cast<platform::GLoader*>(row->GetChild("raceIcon"))) icon->SetUrl(detail_EquipEnchantmentDialog::RaceIcon(id));
+    if (auto* icon = dynamic_cast<platform::GLoader*>(row->GetChild("raceIcon")))
+      icon->SetUrl(detail_EquipEnchantmentDialog::RaceIcon(id));
     const config::EquipWord* word = detail_EquipEnchantmentDialog::Word(id);
     if (auto* tex = dynamic_cast<platform::GTextField*>(row->GetChild("tex"))) tex->SetText(word ? word->Desc : "");
-    detail_EquipEnchantmentDialog::SelectIfPage(row->GetController("state"), static_cast<std::size_t>(index) + 1 == wordList.size() ? 1 : 0);
+    detail_EquipEnchantmentDialog::SelectIfPage(row->GetController("state"),
+                                                static_cast<std::size_t>(index) + 1 == wordList.size() ? 1 : 0);
   });
 }
 

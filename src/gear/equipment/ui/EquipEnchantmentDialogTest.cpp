@@ -66,9 +66,8 @@ class EquipEnchantmentTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto* t : std::initializer_list<data::Table<>*>{
-             &config::EquipTable::Instance(), &config::EquipWordTable::Instance(),
-             &config::EquipWordPriorityTable::Instance(), &config::EquipWordCostTable::Instance(),
-             &config::ItemTable::Instance()}) {
+             &config::EquipTable::Instance(), &config::EquipWordTable::Instance(), &config::EquipWordPriorityTable::Instance(),
+             &config::EquipWordCostTable::Instance(), &config::ItemTable::Instance()}) {
       t->Unload();
     }
     player::UserLocalStorageHelper::SetInt("EnterEquipEnchantmentNum", 0, core::DataValidityType::Permanent);

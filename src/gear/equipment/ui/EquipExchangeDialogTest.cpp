@@ -6,8 +6,8 @@
 #include "config/AttributeTextTable.h"
 #include "config/EquipTable.h"
 #include "config/EquipWordTable.h"
-#include "gear/equipment/ui/UnitEquip.h"
 #include "gear/equipment/EquipData.h"
+#include "gear/equipment/ui/UnitEquip.h"
 #include "gear/testing/EquipScreenBed.h"
 #include "net/messages/equip.pb.h"
 #include "platform/uitk/Controller.h"
@@ -34,8 +34,7 @@ class EquipExchangeTest : public ::testing::Test {
     player::LoadCsvText(config::EquipWordTable::Instance(),
                         "ID,Race,AdditionType,AdditionValue\nint32,int32,int32,double\na,b,c,d\n,,,\n1,2,1,0.5\n");
     bed_.LogIn();
-    bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 3) + ", " +
-                           HT::Hero("h2", 102, 3) + "]}");
+    bed_.Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("h1", 101, 3) + ", " + HT::Hero("h2", 102, 3) + "]}");
   }
   void TearDown() override {
     config::AttributeTextTable::Instance().Unload();
@@ -47,9 +46,7 @@ class EquipExchangeTest : public ::testing::Test {
     for (const auto& info : d.equipInfos) out.push_back(info.EquipUid);
     return out;
   }
-  UnitEquipCamp* Row(const EquipExchangeDialog& d, int index) {
-    return dynamic_cast<UnitEquipCamp*>(d.list->GetItemAt(index));
-  }
+  UnitEquipCamp* Row(const EquipExchangeDialog& d, int index) { return dynamic_cast<UnitEquipCamp*>(d.list->GetItemAt(index)); }
 
   Bed bed_;
 };
@@ -64,7 +61,7 @@ TEST_F(EquipExchangeTest, CandidatesByPowerWithOwnWordsThenExpAndAPutOnReordersI
   EXPECT_EQ(Rows(*d), (std::vector<std::string>{"d", "c", "b"}));
   EXPECT_EQ(d->force, 1000);
   ASSERT_TRUE(Row(*d, 0));
-  EXPECT_EQ(Row(*d, 0)->heroName->Text(), "Bob");         // worn by another hero
+  EXPECT_EQ(Row(*d, 0)->heroName->Text(), "Bob");  // worn by another hero
   EXPECT_EQ(Row(*d, 0)->own->SelectedIndex(), 1);
   EXPECT_EQ(Row(*d, 2)->exchangeBtn->redDot->SelectedIndex(), 1);  // 2000 beats the worn 1000
   EXPECT_EQ(d->camp->type->SelectedIndex(), 2);

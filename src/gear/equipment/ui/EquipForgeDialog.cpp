@@ -42,7 +42,6 @@ constexpr std::int32_t kGold = 2;
 constexpr std::int32_t kIron = 23;
 }  // namespace detail_EquipForgeDialog
 
-
 void EquipForgeDialog::DescribeFields(ui::BindFieldList& f) {
   f.Wrap("_money", _money);
   f.Control("_backBtn", _backBtn, "GButton");
@@ -183,8 +182,7 @@ void EquipForgeDialog::Refresh() {
   _isQualityUp = row->ForgeNeedExp < 1;
 
   const std::int32_t type = static_cast<std::int32_t>(row->Type);
-  _wrapInfos = EquipHelper::FoodOf(*agent, *_held, type,
-                                   [](const pbproto::EquipInfo& e) -> std::int64_t { return e.Exp; });
+  _wrapInfos = EquipHelper::FoodOf(*agent, *_held, type, [](const pbproto::EquipInfo& e) -> std::int64_t { return e.Exp; });
   if (_list) {
     _list->SetNumItems(static_cast<int>(_wrapInfos.size()));
     _list->RefreshVirtualList();
@@ -197,13 +195,16 @@ void EquipForgeDialog::Refresh() {
     _itemFullCanUp = EquipHelper::CalCanQualityUpCount(*agent, *row, _needItems) != 0;
   } else {
     const std::int64_t m = std::min<std::int64_t>(_held->Exp + fed, row->ForgeNeedExp);
-    const std::int64_t gold = static_cast<std::int64_t>(EquipHelper::ExpCost(config::ParameterTable::EquipStarUpNeedGoldMul, m).value_or(0));
-    const std::int64_t iron = static_cast<std::int64_t>(EquipHelper::ExpCost(config::ParameterTable::EquipStarUpNeedIronMul, m).value_or(0));
+    const std::int64_t gold =
+        static_cast<std::int64_t>(EquipHelper::ExpCost(config::ParameterTable::EquipStarUpNeedGoldMul, m).value_or(0));
+    const std::int64_t iron =
+        static_cast<std::int64_t>(EquipHelper::ExpCost(config::ParameterTable::EquipStarUpNeedIronMul, m).value_or(0));
     _needItems.clear();
     if (gold > 0) _needItems[detail_EquipForgeDialog::kGold] = gold;
     if (iron > 0) _needItems[detail_EquipForgeDialog::kIron] = iron;
     // Both costs must be owned: a forge short of gold would be refused by the server anyway.
-    _itemFullCanUp = detail_EquipForgeDialog::Owned(detail_EquipForgeDialog::kIron) >= iron && detail_EquipForgeDialog::Owned(detail_EquipForgeDialog::kGold) >= gold;
+    _itemFullCanUp = detail_EquipForgeDialog::Owned(detail_EquipForgeDialog::kIron) >= iron &&
+                     detail_EquipForgeDialog::Owned(detail_EquipForgeDialog::kGold) >= gold;
   }
   if (_upBtn) _upBtn->SetGrayed(!_itemFullCanUp);
   if (_forgeBtn) _forgeBtn->SetGrayed(!_itemFullCanUp);
@@ -366,8 +367,7 @@ void EquipForgeDialog::OnUpdate() {
   if (state != ui::State::Visible) return;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  if (agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() ||
-      agent->Get<EquipData>().IsDirty()) {
+  if (agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() || agent->Get<EquipData>().IsDirty()) {
     Refresh();
   }
 }

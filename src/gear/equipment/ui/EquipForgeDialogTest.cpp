@@ -7,8 +7,8 @@
 #include "config/EquipWordTable.h"
 #include "config/ItemTable.h"
 #include "config/rules/Gear.h"
-#include "gear/equipment/ui/UnitEquip.h"
 #include "gear/equipment/EquipData.h"
+#include "gear/equipment/ui/UnitEquip.h"
 #include "gear/testing/EquipScreenBed.h"
 #include "item/ItemSourceDialog.h"
 #include "net/messages/equip.pb.h"
@@ -44,7 +44,7 @@ class EquipForgeTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto* t : std::initializer_list<data::Table<>*>{&config::EquipTable::Instance(), &config::EquipWordTable::Instance(),
-                                                        &config::ItemTable::Instance()}) {
+                                                         &config::ItemTable::Instance()}) {
       t->Unload();
     }
   }

@@ -25,7 +25,6 @@ void SelectIfPage(platform::Controller* c, int index) {
 using ui::SetText;
 }  // namespace detail_EquipHandbookDialog
 
-
 platform::Task<bool> EquipHandbookDialog::WaitReady() {
   co_await data::TableHelper::LoadTable<config::EquipTable, config::EquipWordTable>();
   co_return true;
@@ -123,9 +122,8 @@ void EquipHandbookDialog::Refresh(bool changePage) {
     type = (page ? page->SelectedIndex() : 0) + 1;
     BuildEntries(type);
     // The same grade in the new type, or id 0 (the details keep what they showed).
-    auto same = std::find_if(wrapInfos.begin(), wrapInfos.end(), [&](const EquipWrapInfo& e) {
-      return e.Star() == selectStar && e.Quality() == selectQuality;
-    });
+    auto same = std::find_if(wrapInfos.begin(), wrapInfos.end(),
+                             [&](const EquipWrapInfo& e) { return e.Star() == selectStar && e.Quality() == selectQuality; });
     equipID = same == wrapInfos.end() ? 0 : same->ID();
     if (!equips.Get(equipID)) return;
     wrapInfo = Entry(equipID);
@@ -165,8 +163,7 @@ void EquipHandbookDialog::OnUpdate() {
   if (state != ui::State::Visible) return;
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
-  if (agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() ||
-      agent->Get<EquipData>().IsDirty()) {
+  if (agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty() || agent->Get<EquipData>().IsDirty()) {
     Refresh(false);
   }
 }

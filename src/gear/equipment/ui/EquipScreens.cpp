@@ -3,16 +3,16 @@
 #include "gear/equipment/ui/EquipAwakenAttributesDialog.h"
 #include "gear/equipment/ui/EquipAwakenRefineWidgets.h"
 #include "gear/equipment/ui/EquipAwakenRefinementDialog.h"
+#include "gear/equipment/ui/EquipAwakenSuccessDialog.h"
 #include "gear/equipment/ui/EquipAwakenWidgets.h"
 #include "gear/equipment/ui/EquipAwakeningDialog.h"
-#include "gear/equipment/ui/EquipAwakenSuccessDialog.h"
 #include "gear/equipment/ui/EquipDetailDialog.h"
 #include "gear/equipment/ui/EquipEnchantmentDialog.h"
-#include "gear/equipment/ui/EquipTabWidget.h"
 #include "gear/equipment/ui/EquipExchangeDialog.h"
 #include "gear/equipment/ui/EquipForgeDialog.h"
 #include "gear/equipment/ui/EquipHandbookDialog.h"
 #include "gear/equipment/ui/EquipSmeltingDialog.h"
+#include "gear/equipment/ui/EquipTabWidget.h"
 #include "platform/uitk/UIObjectFactory.h"
 
 namespace gear {
@@ -42,7 +42,7 @@ std::vector<ui::DialogType> EquipDialogTypes() {
 }
 
 void RegisterEquipScreenWidgets() {
-    detail_EquipScreens::RegisterAt<ButtonEnchantmentRender>("ui://Equip/ButtonEnchantmentRender");
+  detail_EquipScreens::RegisterAt<ButtonEnchantmentRender>("ui://Equip/ButtonEnchantmentRender");
   RegisterEquipAwakenWidgets();
   RegisterEquipRefineWidgets();
   RegisterEquipAttributesWidgets();

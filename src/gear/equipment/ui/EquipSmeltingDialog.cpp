@@ -35,11 +35,9 @@ const config::ItemForge* Recipe(std::int32_t id) {
 }
 std::int64_t Used(std::int32_t forgeId) {
   core::GameAgent* agent = core::GameAgent::Default();
-  return agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueItemForge, forgeId)
-               : 0;
+  return agent ? agent->Get<player::PlayerValueData>().GetIntValue(pbproto::PlayerValueType::PlayerValueItemForge, forgeId) : 0;
 }
 }  // namespace detail_EquipSmeltingDialog
-
 
 std::optional<EquipSmeltingDialog::Tier> EquipSmeltingDialog::CurrentTier(const std::vector<std::int32_t>& costItems,
                                                                           std::int64_t used) {
@@ -100,9 +98,12 @@ std::vector<std::int32_t> EquipSmeltingDialog::GetRefactorIdList() {
 void EquipSmeltingDialog::OnAdd() {
   std::weak_ptr<UIDialog> weak = weak_from_this();
   hero::OpenDialogAs<IItemSelectDialog>("ItemSelectDialog", [weak, current = itemForgeId](IItemSelectDialog& d) {
-    d.Assign(GetRefactorIdList(), [weak](std::int32_t id) {
-      if (auto self = std::dynamic_pointer_cast<EquipSmeltingDialog>(weak.lock())) self->OnSelect(id);
-    }, current, true);
+    d.Assign(
+        GetRefactorIdList(),
+        [weak](std::int32_t id) {
+          if (auto self = std::dynamic_pointer_cast<EquipSmeltingDialog>(weak.lock())) self->OnSelect(id);
+        },
+        current, true);
   });
 }
 
@@ -132,7 +133,8 @@ void EquipSmeltingDialog::Refresh() {
   if (itemProduce && !awards.empty()) itemProduce->SetInfo(awards[0], 0);
   if (needNum) needNum->SetText(player::UITextHelper::GetMoney(static_cast<std::int64_t>(costCount)));
   if (times) {
-    times->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::WallRefactorTime), used, itemForge->MaxTimes));
+    times->SetText(player::UITextHelper::GetStr(player::UITextHelper::TipKey(config::SystemTipID::WallRefactorTime), used,
+                                                itemForge->MaxTimes));
   }
   if (rewardNum) rewardNum->SetText(player::UITextHelper::GetMoney(static_cast<std::int64_t>(awards.size() > 1 ? awards[1] : 0)));
   core::GameAgent* agent = core::GameAgent::Default();

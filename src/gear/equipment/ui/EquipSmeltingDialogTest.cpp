@@ -62,8 +62,8 @@ class EquipSmeltingTest : public ::testing::Test {
     config::ClientParameterTable::EquipAwakeRefactorId.clear();
   }
   void Used(int n) {
-    bed_.Push("PlayerValueNotify", "{\"isInit\": false, \"infoList\": [{\"Type\": 156, \"SubType\": 7, \"Value\": " +
-                                       std::to_string(n) + "}]}");
+    bed_.Push("PlayerValueNotify",
+              "{\"isInit\": false, \"infoList\": [{\"Type\": 156, \"SubType\": 7, \"Value\": " + std::to_string(n) + "}]}");
     bed_.StepFrames(1);
   }
   void Owned(int n) {
@@ -103,7 +103,10 @@ TEST_F(EquipSmeltingTest, NoRecipeTipsThenAChosenRecipeShowsItsTierAndSmelts) {
 
   EquipScreenBed::Tap(d->btnChoose);
   std::shared_ptr<TestItemSelect> chooser;
-  ASSERT_TRUE(bed_.StepUntil([&] { return (chooser = std::dynamic_pointer_cast<TestItemSelect>(ui::UIDialogManager::Instance().GetDialog("ItemSelectDialog"))) && chooser->onOk; }));
+  ASSERT_TRUE(bed_.StepUntil([&] {
+    return (chooser = std::dynamic_pointer_cast<TestItemSelect>(ui::UIDialogManager::Instance().GetDialog("ItemSelectDialog"))) &&
+           chooser->onOk;
+  }));
   EXPECT_EQ(chooser->items, (std::vector<std::int32_t>{7}));  // 9 has no row, 8 no cost
   EXPECT_TRUE(chooser->reverse);
   EXPECT_EQ(chooser->current, 0);

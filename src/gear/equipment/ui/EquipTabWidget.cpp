@@ -42,9 +42,11 @@ void EquipTabWidget::Refresh() {
   wrapInfo = EquipWrapInfo(held.get(), std::nullopt);
   canAwake = EquipHelper::CheckCurEquipCanAwake(*agent, info);
   if (canAwake) {
-    hero::OpenDialogAs<hero::IUidAssignDialog>("EquipAwakeningDialog", [uid = equipUID](hero::IUidAssignDialog& d) { d.Assign(uid); });
+    hero::OpenDialogAs<hero::IUidAssignDialog>("EquipAwakeningDialog",
+                                               [uid = equipUID](hero::IUidAssignDialog& d) { d.Assign(uid); });
   } else {
-    hero::OpenDialogAs<hero::IUidAssignDialog>("EquipForgeDialog", [uid = equipUID](hero::IUidAssignDialog& d) { d.Assign(uid); });
+    hero::OpenDialogAs<hero::IUidAssignDialog>("EquipForgeDialog",
+                                               [uid = equipUID](hero::IUidAssignDialog& d) { d.Assign(uid); });
   }
 }
 
@@ -55,9 +57,8 @@ void EquipTabWidget::SetMasterRedDot() {
 void EquipTabWidget::OnClickMaster() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!unlock::SystemUnlockHelper::CheckUnlock(agent, config::SystemUnlockID::MasterEquip, true)) return;
-  hero::OpenDialogAs<hero::IIdAssignDialog>("MasterDialog", [](hero::IIdAssignDialog& d) {
-    d.Assign(static_cast<std::int32_t>(pbproto::MasterType::MasterEquip));
-  });
+  hero::OpenDialogAs<hero::IIdAssignDialog>(
+      "MasterDialog", [](hero::IIdAssignDialog& d) { d.Assign(static_cast<std::int32_t>(pbproto::MasterType::MasterEquip)); });
 }
 
 void EquipTabWidget::OnHandBookClicked() {

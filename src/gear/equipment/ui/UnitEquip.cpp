@@ -164,7 +164,8 @@ void UnitEquip::SetRace(const std::optional<std::vector<std::int32_t>>& raceType
   if (!races) return;
   platform::uitk::SelectPage(races->GetController("enchantment"), static_cast<int>(raceTypes->size()));
   for (std::size_t i = 0; i < raceTypes->size(); ++i) {
-    auto* loader = dynamic_cast<platform::GLoader*>(races->GetChild(core::CompositeFormat::Format("word_slot{0}", static_cast<std::int32_t>(i))));
+    auto* loader = dynamic_cast<platform::GLoader*>(
+        races->GetChild(core::CompositeFormat::Format("word_slot{0}", static_cast<std::int32_t>(i))));
     if (loader) {
       loader->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::EquipRaceIconFormat2, (*raceTypes)[i]));
     }

@@ -98,8 +98,8 @@ class UnitEquipSlot : public UnitEquip, public hero::IUnitEquipSlot {
   void SetSlotRedDot(bool value);
   // hero::IUnitEquipSlot: the piece of that uid shown for the hero, without a count.
   void ShowEquip(const std::string& equipUid, const std::string& heroUid) override;
-  using UnitEquip::ShowEquip;
   using item::UnitItem::SetRedPoint;
+  using UnitEquip::ShowEquip;
   void SetRedPoint(bool value) override { SetSlotRedDot(value); }
 
   platform::GComponent* equip = nullptr;

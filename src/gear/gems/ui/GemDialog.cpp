@@ -52,7 +52,6 @@ bool Gradable(const GemWrapInfo& gem) {
 
 }  // namespace detail_GemDialog
 
-
 GemDialog::GemDialog() : alive_(std::make_shared<bool>(true)) {}
 
 GemDialog::~GemDialog() = default;
@@ -211,7 +210,8 @@ void GemDialog::RefreshHero() {
   if (level) level->SetText(player::UITextHelper::GetLevel(h.Level(), h.HasAltar()));
   if (_stars) _stars->SetStar(h.Star(), 0, spc, h.SubStar(), h.Awake());
   if (raceIcon && row) {
-    raceIcon->SetUrl(core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, static_cast<std::int32_t>(row->Race)));
+    raceIcon->SetUrl(
+        core::CompositeFormat::Format(config::ClientParameterTable::HeroRaceIconFormat, static_cast<std::int32_t>(row->Race)));
   }
   heroUID = h.UID();
   isAltar = h.HasAltar();

@@ -155,9 +155,9 @@ TEST_F(GemDialogTest, ThePanelTabsShowOnePanelAndOfferOnlyThePagesOfTheChosenGem
   };
   EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
   struct Case {
-    int slot;         // the slot tapped first, 0 for none
-    bool stageTab;    // the stage tab tapped, else the strengthening tab
-    int page;         // the panel shown after the tab's tap
+    int slot;       // the slot tapped first, 0 for none
+    bool stageTab;  // the stage tab tapped, else the strengthening tab
+    int page;       // the panel shown after the tab's tap
   };
   for (const Case& c : {Case{0, true, 2}, Case{0, false, 1}, Case{2, true, 1}, Case{3, false, 0}, Case{3, true, 0}}) {
     if (c.slot) GemBed::Tap(Slot(c.slot));
@@ -185,7 +185,9 @@ TEST_F(GemDialogTest, AStageChoiceKeepsItsGradeStonesThroughTheBetterGemsQuestio
                       "10,3,1,20,\"0,100\",\"5,10\",\"1,1\",1,900,10,100,30,Ruby\n"
                       "30,4,2,20,\"0,100\",\"5,10\",\"1,1\",1,900,40,100,0,Great Ruby\n");
   player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Value1\nint32,int32,int32\na,b,c\n,,\n900,1,50\n");
-  bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "s", "ItemID": 900, "Num": 3, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+  bed_.Push(
+      "ItemNotify",
+      R"({"isInit": true, "infoList": [{"ItemUid": "s", "ItemID": 900, "Num": 3, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
   bed_.Gems(GemBed::Gem("up", 10, "h1", 1) + "," + GemBed::Gem("better", 30));
   Open("h1");
   ASSERT_TRUE(d_->_srtageBtn->Content()->FireClick());
@@ -253,7 +255,8 @@ TEST_F(GemDialogTest, ALevelRiseQueuesTheNoticeAndAReturnInThatFrameOpensAfterIt
   bed_.Gems(GemBed::Gem("a", 10, "h1", 1, "\"Level\": 0, \"Exp\": 0"));
   Open("h1");
   ASSERT_EQ(d_->wearGemWrapInfo.UID(), "a");
-  Send("GemstoneNotify", "{\"isInit\": false, \"infoList\": [" + GemBed::Gem("a", 10, "h1", 1, "\"Level\": 1, \"Exp\": 120") + "]}");
+  Send("GemstoneNotify",
+       "{\"isInit\": false, \"infoList\": [" + GemBed::Gem("a", 10, "h1", 1, "\"Level\": 1, \"Exp\": 120") + "]}");
   Send("ItemShowNotify", R"({"showType": "ItemShowGemstone", "infoList": [{"ItemID": 501, "Num": 3}]})");
   std::shared_ptr<GemNoticeDialog> notice;
   ASSERT_TRUE(bed_.StepUntil([&] { return (notice = ui::UIHelper::GetDialog<GemNoticeDialog>()) && notice->_page; }));
@@ -270,7 +273,8 @@ TEST_F(GemDialogTest, ALevelRiseQueuesTheNoticeAndAReturnInThatFrameOpensAfterIt
   EXPECT_TRUE(bed_.StepUntil([&] { return d_->_aniQueue.empty(); }));
 
   // Back drops what is still queued.
-  Send("GemstoneNotify", "{\"isInit\": false, \"infoList\": [" + GemBed::Gem("a", 10, "h1", 1, "\"Level\": 2, \"Exp\": 260") + "]}");
+  Send("GemstoneNotify",
+       "{\"isInit\": false, \"infoList\": [" + GemBed::Gem("a", 10, "h1", 1, "\"Level\": 2, \"Exp\": 260") + "]}");
   ASSERT_TRUE(bed_.StepUntil([&] { return !d_->_aniQueue.empty(); }));
   GemBed::Tap(d_->_backBtn);
   EXPECT_TRUE(d_->_aniQueue.empty());

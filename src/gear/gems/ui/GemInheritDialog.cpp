@@ -163,7 +163,8 @@ void GemInheritDialog::OnUpdate() {
   const std::string uid1 = gemWrapInfo1.UID(), uid2 = gemWrapInfo2.UID();
   gemWrapInfos = GemHelper::GetAllWearGemAndCanUpStageInfos(*agent);
   auto find = [&](const std::string& uid) {
-    auto it = std::find_if(gemWrapInfos.begin(), gemWrapInfos.end(), [&](const GemWrapInfo& g) { return !uid.empty() && g.UID() == uid; });
+    auto it = std::find_if(gemWrapInfos.begin(), gemWrapInfos.end(),
+                           [&](const GemWrapInfo& g) { return !uid.empty() && g.UID() == uid; });
     return it == gemWrapInfos.end() ? -1 : static_cast<int>(it - gemWrapInfos.begin());
   };
   selectChooseIndex1 = find(uid1);
@@ -297,11 +298,10 @@ bool GemInheritDialog::OpenInheritSuccessDialog() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent || sent1_.UID().empty() || sent2_.UID().empty()) return true;
   if (GemHelper::GetInfo(*agent, sent1_.UID()) && GemHelper::GetInfo(*agent, sent2_.UID())) return false;
-  hero::OpenDialogByName("GemInheritResultDialog",
-                         [kept = sent1_, eaten = sent2_, r1 = sentRecord1_, r2 = sentRecord2_](ui::UIDialog& dialog) {
-                           if (auto* result = dynamic_cast<GemInheritResultDialog*>(&dialog)) result->Assign(kept, eaten, false);
-                         })
-      .Forget();
+  hero::OpenDialogByName("GemInheritResultDialog", [kept = sent1_, eaten = sent2_, r1 = sentRecord1_,
+                                                    r2 = sentRecord2_](ui::UIDialog& dialog) {
+    if (auto* result = dynamic_cast<GemInheritResultDialog*>(&dialog)) result->Assign(kept, eaten, false);
+  }).Forget();
   sent1_ = sent2_ = GemWrapInfo();
   return true;
 }

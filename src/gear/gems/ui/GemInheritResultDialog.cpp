@@ -70,8 +70,7 @@ void UnitInheritCamp::Assgin(const GemWrapInfo& outcome, const GemWrapInfo& refe
       break;
     case 1: {
       const auto left = GemHelper::GetStagAttrDataList(reference, reference.Info().InitAttrIndex);
-      const auto right =
-          GemHelper::GetStagAttrDataList(outcome, reference.Info().GradeQuality, reference.Info().InitAttrIndex);
+      const auto right = GemHelper::GetStagAttrDataList(outcome, reference.Info().GradeQuality, reference.Info().InitAttrIndex);
       if (!left || !right) break;
       SetText(_curProp, ValueText(left->AdditionId, left->AddititonVlaue));
       SetText(_nextProp, ValueText(left->AdditionId, right->AddititonVlaue));
@@ -132,8 +131,7 @@ void GemInheritResultDialog::InitComponent() {
   });
 }
 
-void GemInheritResultDialog::Assign(const GemWrapInfo& curGemWrapInfo, const GemWrapInfo& nextGemWrapInfo,
-                                    bool stageUp) {
+void GemInheritResultDialog::Assign(const GemWrapInfo& curGemWrapInfo, const GemWrapInfo& nextGemWrapInfo, bool stageUp) {
   curInfo = detail_GemInheritResultDialog::Held(curGemWrapInfo, curRecord_);
   nextInfo = detail_GemInheritResultDialog::Held(nextGemWrapInfo, nextRecord_);
   if (_role1) _role1->SetInfo(nextInfo, false);

@@ -42,10 +42,11 @@ class GemResultDialogsTest : public ::testing::Test {
                         "int32,int32,int32,int32,list<double>,list<double>,list<double>,int32,list<double>,list<double>,"
                         "int32,int32,int32,int32,int32,string\n"
                         "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p\n,,,,,,,,,,,,,,,\n"
-                        "10,1,1,20,\"0,100,1,50\",\"5,10,6,20\",\"1,1,2,1.5,3,2,4,3\",10,\"" + StarRates("0.1") +
-                        "\",\"0,1\",1,90,0,100,11,First stage\n"
-                        "11,1,2,30,\"0,120,1,60\",\"5,12,6,24\",\"1,1,2,1.5,3,2,4,3\",10,\"" + StarRates("0.12125") +
-                        "\",\"0,1\",1,90,0,100,0,Second stage\n");
+                        "10,1,1,20,\"0,100,1,50\",\"5,10,6,20\",\"1,1,2,1.5,3,2,4,3\",10,\"" +
+                            StarRates("0.1") +
+                            "\",\"0,1\",1,90,0,100,11,First stage\n"
+                            "11,1,2,30,\"0,120,1,60\",\"5,12,6,24\",\"1,1,2,1.5,3,2,4,3\",10,\"" +
+                            StarRates("0.12125") + "\",\"0,1\",1,90,0,100,0,Second stage\n");
     std::string levels = "Level,Exp,AttrList\nint32,int32,list<double>\na,b,c\n,,\n";
     for (int level = 0; level <= 20; ++level) {
       levels += std::to_string(level) + "," + std::to_string(level * 100) + ",\"0," + std::to_string(level) + ",1," +

@@ -20,9 +20,7 @@ void UnitGemShopDetialTips::DescribeFields(ui::BindFieldList& f) {
 void UnitGemShopDetialTips::ConstructFromXML() { GemBaseTipsDialog::ConstructFromXML(); }
 
 void UnitGemShopDetialTips::SetInfo(const GemWrapInfo& gem, const config::Item& item) {
-  const int page = item.Type == pbproto::ItemType::ItemGemstoneInborn ? 1
-                   : item.Type == pbproto::ItemType::ItemGemstone     ? 0
-                                                                        : -1;
+  const int page = item.Type == pbproto::ItemType::ItemGemstoneInborn ? 1 : item.Type == pbproto::ItemType::ItemGemstone ? 0 : -1;
   if (_state3 && page >= 0 && page < _state3->PageCount()) _state3->SetSelectedIndex(page);
   // A configured gem stands on a blank record: give it one of its own with the rolled values.
   record_ = std::make_shared<pbproto::GemstoneInfo>(gem.Info());

@@ -52,8 +52,8 @@ void UnitGemAttrStats::SetAttr(const player::AttriAdd& data, std::int32_t qualit
   }
   if (_attr) _attr->SetText(player::UITextHelper::GetAttrName(data.AdditionId, false));
   if (_num) {
-    _num->SetText("+" + player::UITextHelper::GetAttrValue(data.AdditionId,
-                                                           core::FormatArg(static_cast<double>(data.AddititonVlaue))));
+    _num->SetText("+" +
+                  player::UITextHelper::GetAttrValue(data.AdditionId, core::FormatArg(static_cast<double>(data.AddititonVlaue))));
   }
 }
 

@@ -45,7 +45,6 @@ void OpenHeroHomeTab() {
 
 }  // namespace detail_GemTipDialogs
 
-
 bool IsBorrowedGem(const GemWrapInfo& gem) {
   const std::string& owner = gem.Info().Owner;
   return !owner.empty() && owner != gem.OwnerUID();

@@ -153,7 +153,8 @@ TEST_F(GemTipDialogsTest, ExchangeTipReplacesOrGoesToTheOwnerOfABorrowedGem) {
   // The owner in a seat at the int's top: the jump id is held there, no jump row, nothing opens.
   ui::UIHelper::CloseDialog("GemAllActivatePreviewDialog", true);
   ui::UIHelper::CloseDialog("GemChangeTipsDialog", true);
-  bed_.Equip().Hero().PushHeroes("{\"isInit\": false, \"infoList\": [" + hero::HeroTestBed::Hero("h2", 102, 5, 2147483647) + "]}");
+  bed_.Equip().Hero().PushHeroes("{\"isInit\": false, \"infoList\": [" + hero::HeroTestBed::Hero("h2", 102, 5, 2147483647) +
+                                 "]}");
   auto far = bed_.Open<GemChangeTipsDialog>();
   ASSERT_TRUE(far);
   far->Assign(Shown("lent", "h1"), Shown("bag", std::nullopt), 1);

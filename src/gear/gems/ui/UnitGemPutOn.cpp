@@ -38,7 +38,6 @@ GemWrapInfo Live(core::GameAgent& agent, const GemWrapInfo& gem) {
 
 }  // namespace detail_UnitGemPutOn
 
-
 // ---- UnitGemListItem ----
 
 void UnitGemListItem::DescribeFields(ui::BindFieldList& f) {

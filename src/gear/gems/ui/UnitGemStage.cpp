@@ -43,13 +43,13 @@ bool Gone(const std::weak_ptr<platform::GObject>& alive) {
 }
 
 void AskThen(const std::string& contentKey, std::function<void()> onOk) {
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("GlacierGroupConfirmTitle"),
-                              player::UITextHelper::GetStr(contentKey), std::move(onOk), [] {}, 0)
+  ui::UIHelper::ShowMsgDialog(
+      player::UITextHelper::GetStr("GlacierGroupConfirmTitle"), player::UITextHelper::GetStr(contentKey), std::move(onOk), [] {},
+      0)
       .Forget();
 }
 
 }  // namespace detail_UnitGemStage
-
 
 void RegisterGemStageWidgets() {
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemAttrStagCamp",
@@ -266,8 +266,8 @@ void UnitGemStage::RefrshStageUpRate() {
     pers.push_back(eatenRow ? eatenRow->LuckyPer : 0);
   }
   luckyPer = StageLuck(item ? &item->Value1 : nullptr, chooseStageMaterialNum, pers, row ? row->MaxLuckyPer : 0);
-  const std::string color = LuckColor(luckyPer, config::ClientParameterTable::GemstoneLuckyColor,
-                                      config::ClientParameterTable::GemstoneLuckyRate);
+  const std::string color =
+      LuckColor(luckyPer, config::ClientParameterTable::GemstoneLuckyColor, config::ClientParameterTable::GemstoneLuckyRate);
   if (_rateText) _rateText->SetText(core::CompositeFormat::Format("[color={0}]{1}%[/color]", color, LuckPercent(luckyPer)));
   if (_stageBar) {
     _stageBar->SetMax(1);
@@ -329,8 +329,9 @@ void UnitGemStage::OnCandidateClicked(std::size_t index) {
     return;
   }
   const GemWrapInfo& candidate = allStageInfos[index];
-  const bool better = candidate.ID() > wearGemWrapInfo.ID() ||
-                      (candidate.ID() == wearGemWrapInfo.ID() && candidate.Info().GradeQuality > wearGemWrapInfo.Info().GradeQuality);
+  const bool better =
+      candidate.ID() > wearGemWrapInfo.ID() ||
+      (candidate.ID() == wearGemWrapInfo.ID() && candidate.Info().GradeQuality > wearGemWrapInfo.Info().GradeQuality);
   if (selecting && better) {
     const std::string uid = candidate.UID();
     // The box can outlive this panel (its screen may close first): OK reaches a live panel only.

@@ -84,7 +84,9 @@ class UnitGemStageTest : public ::testing::Test {
     hero::HeroTestBed::LoadHeroes("101,2,0,1,20,0,,Ann,ann_icon,,\n");
     bed_.LogIn();
     bed_.Equip().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("h1", 101, 7, 1) + "]}");
-    bed_.Push("ItemNotify", R"({"isInit": true, "infoList": [{"ItemUid": "s", "ItemID": 900, "Num": 3, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
+    bed_.Push(
+        "ItemNotify",
+        R"({"isInit": true, "infoList": [{"ItemUid": "s", "ItemID": 900, "Num": 3, "IsNew": false, "ExtarParam": 0, "ExtraParam2": 0}]})");
     panel_ = std::dynamic_pointer_cast<UnitGemStage>(platform::UIPackage::CreateObject("Gem", "UnitGemStage"));
     ASSERT_TRUE(panel_ && panel_->_costList && panel_->_chooseMaterial && panel_->_upBtn);
   }

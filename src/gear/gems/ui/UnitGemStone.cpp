@@ -95,8 +95,8 @@ void UnitGemStone::OnSetInfo(const item::ItemWrapInfo& itemWrapInfo) {
     return;
   }
   const config::Item* row = itemWrapInfo.ItemConfig();
-  if (row && (row->SubType == pbproto::ItemSubType::ItemSubGemstoneExp ||
-              row->SubType == pbproto::ItemSubType::ItemSubGemstoneGrade)) {
+  if (row &&
+      (row->SubType == pbproto::ItemSubType::ItemSubGemstoneExp || row->SubType == pbproto::ItemSubType::ItemSubGemstoneGrade)) {
     return;
   }
   SetShopInfo(GemWrapInfo(itemWrapInfo));

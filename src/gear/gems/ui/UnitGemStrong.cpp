@@ -4,8 +4,8 @@
 
 #include "config/GemstoneTable.h"
 #include "config/ItemTable.h"
-#include "config/rules/Gear2.h"
 #include "config/SystemTipID.h"
+#include "config/rules/Gear2.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "gear/gems/GemHelper.h"
@@ -54,10 +54,11 @@ bool Holds(const std::vector<int>& list, int index) { return std::find(list.begi
 
 }  // namespace detail_UnitGemStrong
 
-
 void RegisterGemStrongWidgets() {
-  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitBtnOneKeyAdd", [] { return std::make_shared<UnitBtnOneKeyAdd>(); });
-  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemAttrCamp", [] { return std::make_shared<UnitGemAttrCamp>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitBtnOneKeyAdd",
+                                                     [] { return std::make_shared<UnitBtnOneKeyAdd>(); });
+  platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemAttrCamp",
+                                                     [] { return std::make_shared<UnitGemAttrCamp>(); });
   platform::UIObjectFactory::SetPackageItemExtension("ui://Gem/UnitGemStrong", [] { return std::make_shared<UnitGemStrong>(); });
 }
 
@@ -78,8 +79,9 @@ void UnitGemAttrCamp::SetAttr(const player::AttriAdd& cur, const player::AttriAd
   }
   const float gain = next.AddititonVlaue - cur.AddititonVlaue;
   if (_num2) {
-    _num2->SetText(gain > 0 ? "+" + player::UITextHelper::GetAttrValue(next.AdditionId, core::FormatArg(static_cast<double>(gain)))
-                            : std::string());
+    _num2->SetText(gain > 0
+                       ? "+" + player::UITextHelper::GetAttrValue(next.AdditionId, core::FormatArg(static_cast<double>(gain)))
+                       : std::string());
   }
 }
 
@@ -116,7 +118,8 @@ void UnitGemStrong::ConstructFromResource() {
   if (_dropList) _dropList->OnChanged().Add([this](auto&) { oneKeyQualit = _dropList->SelectedIndex() + 1; });
   if (_btnStrong) _btnStrong->OnClick().Add([this](auto&) { OnStrongClicked(); });
   if (_altarUpBtn) _altarUpBtn->OnClick().Add([](auto&) { ui::UIHelper::ShowTipWithKey("GemAltarNoUp"); });
-  if (_btnOneKeyAdd && _btnOneKeyAdd->_btnOneKeyAdd) _btnOneKeyAdd->_btnOneKeyAdd->OnClick().Add([this](auto&) { OnOneKeyAdd(); });
+  if (_btnOneKeyAdd && _btnOneKeyAdd->_btnOneKeyAdd)
+    _btnOneKeyAdd->_btnOneKeyAdd->OnClick().Add([this](auto&) { OnOneKeyAdd(); });
   if (_attrCampList) {
     _attrCampList->SetItemRenderer([this](int index, platform::GObject* obj) {
       auto* row = dynamic_cast<UnitGemAttrCamp*>(obj);
@@ -254,9 +257,9 @@ void UnitGemStrong::RefrshLevelUpExp() {
 void UnitGemStrong::RefreshLevelShow() {
   if (wearGemWrapInfo.UID().empty() || !_levelText) return;
   const std::int32_t level = wearGemWrapInfo.Info().Level;
-  const std::string shown = canUpLevel < 1 ? std::to_string(level)
-                                           : core::CompositeFormat::Format("[color=" + std::string(kReachColor) + "]{0}[/color]",
-                                                                           level + canUpLevel);
+  const std::string shown =
+      canUpLevel < 1 ? std::to_string(level)
+                     : core::CompositeFormat::Format("[color=" + std::string(kReachColor) + "]{0}[/color]", level + canUpLevel);
   _levelText->SetText(detail_UnitGemStrong::MaxNumText(core::FormatArg(shown), MaxLevel()));
 }
 
@@ -304,8 +307,8 @@ void UnitGemStrong::RenderMaterial(int index, platform::GObject* obj) {
 }
 
 bool UnitGemStrong::ChooseGem(const GemWrapInfo& gem) {
-  const bool known = std::any_of(eatGemStoneInfos.begin(), eatGemStoneInfos.end(),
-                                 [&](const GemWrapInfo& g) { return g.UID() == gem.UID(); });
+  const bool known =
+      std::any_of(eatGemStoneInfos.begin(), eatGemStoneInfos.end(), [&](const GemWrapInfo& g) { return g.UID() == gem.UID(); });
   if (known) return false;
   eatGemStoneInfos.push_back(gem);
   RefrshLevelUpExp();

@@ -55,8 +55,9 @@ class UnitGemStrongTest : public ::testing::Test {
     player::LoadCsvText(config::GemstoneLevelTable::Instance(),
                         "Level,Exp,AttrList\nint32,int32,list<double>\na,b,c\n,,\n0,0,\"0,0\"\n1,100,\"0,5\"\n"
                         "2,250,\"0,10\"\n3,450,\"0,15\"\n4,700,\"0,20\"\n5,1000,\"0,25\"\n");
-    player::LoadCsvText(config::ItemTable::Instance(),
-                        "ID,Type,SubType,Value1\nint32,ItemType,ItemSubType,int32\na,b,c,d\n,,,\n800,1,3050,100\n801,1,1,100\n2,100,1,0\n");
+    player::LoadCsvText(
+        config::ItemTable::Instance(),
+        "ID,Type,SubType,Value1\nint32,ItemType,ItemSubType,int32\na,b,c,d\n,,,\n800,1,3050,100\n801,1,1,100\n2,100,1,0\n");
     hero::HeroTestBed::LoadHeroes("101,2,0,1,20,0,,Ann,ann_icon,,\n");
     bed_.LogIn();
     bed_.Equip().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("h1", 101, 7, 1) + "," +
@@ -74,10 +75,10 @@ class UnitGemStrongTest : public ::testing::Test {
     bed_.Push("MoneyNotify", "{\"isInit\": false, \"infoList\": [{\"MoneyID\": 2, \"Amount\": " + std::to_string(amount) + "}]}");
   }
   void ExpItems(int num) {
-    bed_.Push("ItemNotify", "{\"isInit\": true, \"infoList\": [{\"ItemUid\": \"e\", \"ItemID\": 800, \"Num\": " +
-                                std::to_string(num) +
-                                ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}, {\"ItemUid\": \"o\", \"ItemID\": 801, "
-                                "\"Num\": 4, \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}");
+    bed_.Push("ItemNotify",
+              "{\"isInit\": true, \"infoList\": [{\"ItemUid\": \"e\", \"ItemID\": 800, \"Num\": " + std::to_string(num) +
+                  ", \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}, {\"ItemUid\": \"o\", \"ItemID\": 801, "
+                  "\"Num\": 4, \"IsNew\": false, \"ExtarParam\": 0, \"ExtraParam2\": 0}]}");
   }
   void Feed(const std::string& heroUid, const std::string& gems) {
     bed_.Gems(gems);

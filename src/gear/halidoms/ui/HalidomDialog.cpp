@@ -43,7 +43,7 @@ void HalidomDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void HalidomDialog::InitComponent() {
-    OnGearTap(_backBtn, [this] { Close(); });
+  OnGearTap(_backBtn, [this] { Close(); });
   OnGearTap(_helpBtn, [this] { ui::UIHelper::ShowHelp(*this); });
   OnGearTap(_btnAllTips, [this] { OnBtnAllTipsClicked(); });
   if (_money) {

@@ -282,7 +282,7 @@ void HalidomEngraveDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void HalidomEngraveDialog::InitComponent() {
-    const auto lines = [](const std::vector<pbproto::AttributeInfo>& now, const std::vector<pbproto::AttributeInfo>& before,
+  const auto lines = [](const std::vector<pbproto::AttributeInfo>& now, const std::vector<pbproto::AttributeInfo>& before,
                         bool mixed, int i, platform::GObject* obj) {
     auto* line = dynamic_cast<UnitHalidomEffect*>(obj);
     if (!line || i < 0 || i >= static_cast<int>(now.size())) return;
@@ -330,8 +330,7 @@ void HalidomEngraveDialog::Assgin(std::int32_t id) {
   RefreshHalidomInfo();
   RefreshMoneyListShow();
   if (core::GameAgent* agent = core::GameAgent::Default()) {
-    HalidomHelper::RequestHalidomInfo(*agent, pbproto::HalidomRequestType::HalidomReqQueryTempForce, id, false, false,
-                                      false);
+    HalidomHelper::RequestHalidomInfo(*agent, pbproto::HalidomRequestType::HalidomReqQueryTempForce, id, false, false, false);
   }
 }
 
@@ -346,8 +345,7 @@ void HalidomEngraveDialog::InitHalidom() {
   btnFrames.fill(nullptr);
   const auto caps = detail_HalidomEngraveDialog::Caps(detail_HalidomEngraveDialog::StarRow(halidomId));
   for (std::size_t i = 0; i < caps.size() && i < btnFrames.size(); ++i) {
-    auto* frame =
-        _widget ? dynamic_cast<UnitHalidomFrame*>(_widget->GetChild("btnEngrave" + std::to_string(i + 1))) : nullptr;
+    auto* frame = _widget ? dynamic_cast<UnitHalidomFrame*>(_widget->GetChild("btnEngrave" + std::to_string(i + 1))) : nullptr;
     btnFrames[i] = frame;
     if (!frame) continue;
     frame->SetCustomData(std::to_string(i + 1));
@@ -492,8 +490,7 @@ bool HalidomEngraveDialog::CheckPropIsAllGood(const std::vector<pbproto::Attribu
                                               const std::vector<pbproto::AttributeInfo>& pending) {
   if (current.size() != pending.size()) return false;
   for (const pbproto::AttributeInfo& now : current) {
-    auto it = std::find_if(pending.begin(), pending.end(),
-                           [&](const pbproto::AttributeInfo& p) { return p.Type == now.Type; });
+    auto it = std::find_if(pending.begin(), pending.end(), [&](const pbproto::AttributeInfo& p) { return p.Type == now.Type; });
     if (it == pending.end() || it->Value < now.Value) return false;
   }
   return true;
@@ -510,8 +507,7 @@ void HalidomEngraveDialog::OnSelectClicked() {
 
 void HalidomEngraveDialog::OnSaveClicked() {
   if (core::GameAgent* agent = core::GameAgent::Default()) {
-    HalidomHelper::RequestHalidomInfo(*agent, pbproto::HalidomRequestType::HalidomReqStampSave, halidomId, false, false,
-                                      false);
+    HalidomHelper::RequestHalidomInfo(*agent, pbproto::HalidomRequestType::HalidomReqStampSave, halidomId, false, false, false);
   }
 }
 
@@ -519,8 +515,7 @@ void HalidomEngraveDialog::OnGiveupClicked() {
   const std::int32_t id = halidomId;
   const auto giveUp = [id, this] {
     if (core::GameAgent* agent = core::GameAgent::Default()) {
-      HalidomHelper::RequestHalidomInfo(*agent, pbproto::HalidomRequestType::HalidomReqStampSave, id, false, true,
-                                        isTenFold);
+      HalidomHelper::RequestHalidomInfo(*agent, pbproto::HalidomRequestType::HalidomReqStampSave, id, false, true, isTenFold);
     }
   };
   if (HalidomHelper::SkipTip || !isAllGoodProp) {
@@ -566,8 +561,7 @@ void HalidomEngraveDialog::SendEngrave(bool advance) {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   ui::PlayVFXOneShot(_vfx, detail_HalidomEngraveDialog::kVfxSeconds);
-  HalidomHelper::RequestHalidomInfo(*agent, pbproto::HalidomRequestType::HalidomReqStamp, halidomId, false, false,
-                                    isTenFold);
+  HalidomHelper::RequestHalidomInfo(*agent, pbproto::HalidomRequestType::HalidomReqStamp, halidomId, false, false, isTenFold);
 }
 
 void HalidomEngraveDialog::SendAdvance() {
@@ -575,8 +569,7 @@ void HalidomEngraveDialog::SendAdvance() {
     core::GameAgent* agent = core::GameAgent::Default();
     if (!agent) return;
     ui::PlayVFXOneShot(_vfx, detail_HalidomEngraveDialog::kVfxSeconds);
-    HalidomHelper::RequestHalidomInfo(*agent, pbproto::HalidomRequestType::HalidomReqStamp, halidomId, true, false,
-                                      isTenFold);
+    HalidomHelper::RequestHalidomInfo(*agent, pbproto::HalidomRequestType::HalidomReqStamp, halidomId, true, false, isTenFold);
   };
   if (HalidomHelper::SkipHighEngrave || GetQualityTipsState() > 0) {
     send();
@@ -607,8 +600,7 @@ void HalidomEngraveDialog::WarnOtherHalidom(std::function<void()> next) {
       [self, other, next] {
         if (!self.lock()) return;
         if (core::GameAgent* a = core::GameAgent::Default()) {
-          HalidomHelper::RequestHalidomInfo(*a, pbproto::HalidomRequestType::HalidomReqStampSave, other, false, true,
-                                            false);
+          HalidomHelper::RequestHalidomInfo(*a, pbproto::HalidomRequestType::HalidomReqStampSave, other, false, true, false);
         }
         next();
       },
@@ -617,8 +609,7 @@ void HalidomEngraveDialog::WarnOtherHalidom(std::function<void()> next) {
         baseAttr.clear();
         slgAttr.clear();
         Assgin(other);
-        auto host = std::dynamic_pointer_cast<IHalidomTabHost>(
-            ui::UIDialogManager::Instance().GetDialog("HalidomTabDialog"));
+        auto host = std::dynamic_pointer_cast<IHalidomTabHost>(ui::UIDialogManager::Instance().GetDialog("HalidomTabDialog"));
         if (host) host->SetHalidomId(other);
       })
       .Forget();

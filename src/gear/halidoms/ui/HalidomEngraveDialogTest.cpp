@@ -247,9 +247,8 @@ TEST_F(HalidomEngraveDialogTest, AnotherHalidomsProposalIsGivenUpFirstOrVisited)
   }));
   // Back closes the host and both pages.
   EBed::Tap(host->_backBtn);
-  EXPECT_TRUE(bed_.StepUntil([&] {
-    return host->state != ui::State::Visible && d->state != ui::State::Visible && totem->state != ui::State::Visible;
-  }));
+  EXPECT_TRUE(bed_.StepUntil(
+      [&] { return host->state != ui::State::Visible && d->state != ui::State::Visible && totem->state != ui::State::Visible; }));
 }
 
 TEST_F(HalidomEngraveDialogTest, ACapOfZeroIsFullAndARowWithoutCapsLeavesTheNeedle) {

@@ -38,7 +38,7 @@ std::string LevelText(std::int32_t level) { return player::UITextHelper::GetStr(
 std::string Value(std::int32_t attrId, double value) {
   constexpr std::int32_t kAttackPct = 6, kHPMaxPct = 7;
   return attrId == kAttackPct || attrId == kHPMaxPct ? core::CompositeFormat::Format("{0:p2}", value)
-                                                    : player::UITextHelper::GetAttrValue(attrId, value);
+                                                     : player::UITextHelper::GetAttrValue(attrId, value);
 }
 // The upgrade effect's time on screen.
 constexpr float kVfxSeconds = 1.0f;
@@ -56,8 +56,7 @@ void UnitHalidomAttrLine::DescribeFields(ui::BindFieldList& f) {
   f.Controller("_stateLevelMax", _stateLevelMax);
 }
 
-void UnitHalidomAttrLine::SetAttr(int index, std::int32_t attrId, double value1, double value2, bool showDiff,
-                                  bool isMaxLevel) {
+void UnitHalidomAttrLine::SetAttr(int index, std::int32_t attrId, double value1, double value2, bool showDiff, bool isMaxLevel) {
   using detail_HalidomTotemDialog::Value;
   if (index >= 0 && _state && _state->PageCount() > index) _state->SetSelectedIndex(index);
   if (_attr) _attr->SetText(player::UITextHelper::GetAttrName(attrId, true));
@@ -218,7 +217,8 @@ void HalidomTotemDialog::RefreshHalidomInfo() {
   if (canUpFiveTimes) {
     _levelUpCost = HalidomHelper::GetLevelUpFiveTimesCostList(*agent, id);
   } else {
-    const config::HalidomLevel* next = HalidomHelper::GetHalidomLevelConfig(id, std::min(maxLevel, core::ServerNumber::HeldSum(level, 1)));
+    const config::HalidomLevel* next =
+        HalidomHelper::GetHalidomLevelConfig(id, std::min(maxLevel, core::ServerNumber::HeldSum(level, 1)));
     _levelUpCost = next ? next->NeedItems : std::vector<std::int32_t>{};
   }
   if (_costList) _costList->Assign(_levelUpCost);
@@ -263,10 +263,10 @@ void HalidomTotemDialog::OnUpgradeClicked() {
     }
   }
   ui::PlayVFXOneShot(_vfx, detail_HalidomTotemDialog::kVfxSeconds);
-  HalidomHelper::RequestHalidomInfo(*agent,
-                                    canUpFiveTimes ? pbproto::HalidomRequestType::HalidomReqLevelUpFive
-                                                   : pbproto::HalidomRequestType::HalidomReqLevelUp,
-                                    halidomId, false, false, false);
+  HalidomHelper::RequestHalidomInfo(
+      *agent,
+      canUpFiveTimes ? pbproto::HalidomRequestType::HalidomReqLevelUpFive : pbproto::HalidomRequestType::HalidomReqLevelUp,
+      halidomId, false, false, false);
 }
 
 void HalidomTotemDialog::OnUpdate() {

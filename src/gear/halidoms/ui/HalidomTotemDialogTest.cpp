@@ -23,8 +23,8 @@ using TBed = HalidomScreenBed;
 std::string TotemLevels() {
   std::string rows;
   for (int l = 1; l <= 30; ++l) {
-    rows += "1," + std::to_string(l) + ",\"6," + std::to_string(l / 100.0) + ",0," + std::to_string(l * 10) +
-            "\",\"901,2" + (l == 14 || l == 15 ? ",902,1" : "") + "\"," + (l == 20 ? "1" : "0") + "\n";
+    rows += "1," + std::to_string(l) + ",\"6," + std::to_string(l / 100.0) + ",0," + std::to_string(l * 10) + "\",\"901,2" +
+            (l == 14 || l == 15 ? ",902,1" : "") + "\"," + (l == 20 ? "1" : "0") + "\n";
   }
   return rows;
 }
@@ -93,8 +93,7 @@ TEST_F(HalidomTotemDialogTest, ABreakthroughIsASingleLevelAndItsStarPushOpensThe
   EXPECT_EQ(d->_btnTupo->redDot->SelectedIndex(), 1);
   TBed::Tap(d->_btnTupo->Content());
   ASSERT_TRUE(bed_.WaitRequests("HalidomRequest", 1));
-  EXPECT_EQ(bed_.Requests<pbproto::HalidomRequest>("HalidomRequest")[0].reqType,
-            pbproto::HalidomRequestType::HalidomReqLevelUp);
+  EXPECT_EQ(bed_.Requests<pbproto::HalidomRequest>("HalidomRequest")[0].reqType, pbproto::HalidomRequestType::HalidomReqLevelUp);
   // The push that raises the stars opens the breakthrough screen on this halidom.
   bed_.Halidoms(TBed::Halidom(1, 20), false);
   std::shared_ptr<HalidomBreakThroughDialog> up;

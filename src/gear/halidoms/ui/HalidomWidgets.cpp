@@ -86,7 +86,7 @@ void UnitHalidomButton::DescribeFields(ui::BindFieldList& f) {
 }
 
 void UnitHalidomButton::Assgin(std::int32_t id, bool isChangeSize) {
-    halidomId = id;
+  halidomId = id;
   core::GameAgent* agent = core::GameAgent::Default();
   isUnlocked = agent && HalidomHelper::IsHalidomUnlock(*agent, id);
   SelectGearPage(_state, isUnlocked ? 0 : 1);
@@ -177,7 +177,7 @@ void UnitHalidomItem::Assign(std::int32_t id) {
 }
 
 void UnitHalidomItem::RefreshUnlockInfo() {
-    core::GameAgent* agent = core::GameAgent::Default();
+  core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   const config::HalidomUnlock* row = config::HalidomUnlockTable::Instance().Get(halidomId);
   const std::string name = row ? row->Name : std::string();
@@ -208,8 +208,7 @@ void UnitHalidomItem::RefreshUnlockInfo() {
 void UnitHalidomItem::OnUnLockClicked() {
   if (_halidom) _halidom->PlayJihuoVFX();
   if (core::GameAgent* agent = core::GameAgent::Default()) {
-    HalidomHelper::RequestHalidomInfo(*agent, pbproto::HalidomRequestType::HalidomReqLevelUp, halidomId, false, false,
-                                      false);
+    HalidomHelper::RequestHalidomInfo(*agent, pbproto::HalidomRequestType::HalidomReqLevelUp, halidomId, false, false, false);
   }
 }
 

@@ -63,9 +63,9 @@ void JewelryComposeTip::InitComponent() {
     _composeList->SetItemRenderer([this](int i, platform::GObject* obj) {
       auto* cell = dynamic_cast<UnitJewelry*>(obj);
       if (!cell) return;
-      const pbproto::JewelryInfo* jewel =
-          i >= 0 && i < static_cast<int>(_infosByComposeList.size()) ? Candidate(_infosByComposeList[static_cast<std::size_t>(i)])
-                                                                     : nullptr;
+      const pbproto::JewelryInfo* jewel = i >= 0 && i < static_cast<int>(_infosByComposeList.size())
+                                              ? Candidate(_infosByComposeList[static_cast<std::size_t>(i)])
+                                              : nullptr;
       if (jewel) {
         cell->Assign(jewel->ItemID, jewel->JewelryUid);
       } else {
@@ -74,12 +74,10 @@ void JewelryComposeTip::InitComponent() {
       // The piece's icon takes the tap before its slot: its select action is the slot's tap.
       cell->SetSelectAction([this, i](const std::string&) { OnSlotClicked(i); });
     });
-    _composeList->OnClickItem().Add(
-        [this](platform::EventContext& ctx) { OnSlotClicked(TappedJewelryIndex(ctx)); });
+    _composeList->OnClickItem().Add([this](platform::EventContext& ctx) { OnSlotClicked(TappedJewelryIndex(ctx)); });
   }
   if (_tabList) {
-    _tabList->OnClickItem().Add(
-        [this](platform::EventContext& ctx) { OnTabClicked(TappedJewelryIndex(ctx)); });
+    _tabList->OnClickItem().Add([this](platform::EventContext& ctx) { OnTabClicked(TappedJewelryIndex(ctx)); });
   }
   OnJewelryTap(_backBtn, [this] { Close(); });
   OnJewelryTap(_putBtn, [this] { OnPutClicked(); });
@@ -230,7 +228,8 @@ void JewelryComposeTip::OnComposeClicked() {
     if (!self || !agent) co_return;
     self->_composeQualityId = 0;
     JewelryHelper::Compose(*agent, self->_infosByComposeList);
-  }(weak_from_this(), wait).Forget();
+  }(weak_from_this(), wait)
+                                                          .Forget();
 }
 
 void JewelryComposeTip::Refresh() {

@@ -28,13 +28,13 @@ class JewelryComposeTipTest : public ::testing::Test {
     composeNum_ = config::ParameterTable::JewelryComposeNum;
     playTime_ = config::ClientParameterTable::ComposeTipPlayTime;
     config::ParameterTable::JewelryComposeNum = 5;
-    player::PlayerTestBed::LoadTexts("JewelryNoSame,Not the same kind\nJewelryEmpty,Empty slot\n"
-                                     "JewelryNoEnough,Not enough\nJewelryNoCompose,Fill every slot\n");
+    player::PlayerTestBed::LoadTexts(
+        "JewelryNoSame,Not the same kind\nJewelryEmpty,Empty slot\n"
+        "JewelryNoEnough,Not enough\nJewelryNoCompose,Fill every slot\n");
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,Name,Value1,Quality,Icon\nint32,int32,string,int32,int32,string\n"
                         "a,b,c,d,e,f\n,,,,,\n700,4,Ring,701,2,ring\n701,4,Band,702,3,band\n702,4,Crown,0,4,crown\n");
-    player::LoadCsvText(config::JewelryQualityTable::Instance(),
-                        "ID,QualityId\nint32,int32\na,b\n,\n701,3\n700,2\n702,4\n");
+    player::LoadCsvText(config::JewelryQualityTable::Instance(), "ID,QualityId\nint32,int32\na,b\n,\n701,3\n700,2\n702,4\n");
     bed_.LogIn();
     std::string list;
     for (int i = 1; i <= 6; ++i) list += Bed::Jewel("a" + std::to_string(i), 700) + ",";

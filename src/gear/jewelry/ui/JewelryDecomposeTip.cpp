@@ -140,11 +140,9 @@ void JewelryDecomposeTip::OnOkClicked() {
     const config::JewelryQuality* kind = config::JewelryQualityTable::Instance().Get(jewel->ItemID);
     if (!kind || kind->QualityId < config::ClientParameterTable::JewelryTipQuality) continue;
     std::weak_ptr<UIDialog> weak = weak_from_this();
-    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("JewelDeTip"),
-                                [weak] {
-                                  if (auto self = std::dynamic_pointer_cast<JewelryDecomposeTip>(weak.lock())) self->Send();
-                                })
-        .Forget();
+    ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("JewelDeTip"), [weak] {
+      if (auto self = std::dynamic_pointer_cast<JewelryDecomposeTip>(weak.lock())) self->Send();
+    }).Forget();
     return;
   }
   Send();
@@ -170,8 +168,8 @@ void JewelryDecomposeTip::Refresh() {
     if (!kind || kind->DeComposeRewardItems.size() < 2) continue;
     const std::vector<std::int32_t>& yield = kind->DeComposeRewardItems;
     for (std::size_t k = 0; k + 1 < yield.size(); k += 2) {
-      auto entry = std::find_if(_itemData.begin(), _itemData.end(),
-                                [&](const item::ItemWrapInfo& w) { return w.ID() == yield[k]; });
+      auto entry =
+          std::find_if(_itemData.begin(), _itemData.end(), [&](const item::ItemWrapInfo& w) { return w.ID() == yield[k]; });
       if (entry != _itemData.end()) {
         *entry = item::ItemWrapInfo(yield[k], entry->Num() + yield[k + 1], 0, entry->Num() + yield[k + 1]);
       } else {

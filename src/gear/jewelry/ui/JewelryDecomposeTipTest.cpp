@@ -33,9 +33,8 @@ class JewelryDecomposeTipTest : public ::testing::Test {
                         "ID,QualityId,DeComposeRewardItems\nint32,int32,list<int32>\na,b,c\n,,\n"
                         "700,2,\"3001,10\"\n701,5,\"3001,5,3002,1\"\n702,3,\"3001,1\"\n703,2,\"3001\"\n");
     bed_.LogIn();
-    bed_.Jewels(Bed::Jewel("h1", 701) + "," + Bed::Jewel("q", 703) + "," + Bed::Jewel("a1", 700) + "," +
-                Bed::Jewel("a2", 700) + "," + Bed::Jewel("t", 702) + "," + Bed::Jewel("lk", 700, {}, 0, true) + "," +
-                Bed::Jewel("wr", 700, "h1", 1));
+    bed_.Jewels(Bed::Jewel("h1", 701) + "," + Bed::Jewel("q", 703) + "," + Bed::Jewel("a1", 700) + "," + Bed::Jewel("a2", 700) +
+                "," + Bed::Jewel("t", 702) + "," + Bed::Jewel("lk", 700, {}, 0, true) + "," + Bed::Jewel("wr", 700, "h1", 1));
   }
   void TearDown() override {
     config::ItemTable::Instance().Unload();
@@ -95,8 +94,9 @@ TEST_F(JewelryDecomposeTipTest, TabsListFreeBagJewelsOfTheirQualityAndSumTheYiel
 
 // Opened by name alone (no jewel tip before it): the screen loads the yields it sums itself.
 TEST_F(JewelryDecomposeTipTest, OpenedAloneItLoadsTheYieldsItSums) {
-  const LooseTableFiles files({{"JewelryQuality.csv", "ID,QualityId,DeComposeRewardItems\nint32,int32,list<int32>\n"
-                                                      "a,b,c\n,,\n700,2,\"3001,4\"\n"}},
+  const LooseTableFiles files({{"JewelryQuality.csv",
+                                "ID,QualityId,DeComposeRewardItems\nint32,int32,list<int32>\n"
+                                "a,b,c\n,,\n700,2,\"3001,4\"\n"}},
                               {&config::JewelryQualityTable::Instance()});
   ASSERT_FALSE(config::JewelryQualityTable::Instance().IsLoaded());
   auto tip = Open();

@@ -21,7 +21,6 @@
 
 namespace gear {
 
-
 // ---- The card ----
 
 void UnitJewelryCamp::ConstructFromResource() {

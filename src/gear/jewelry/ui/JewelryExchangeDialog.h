@@ -37,8 +37,7 @@ class UnitJewelryCamp : public platform::GComponent, public ui::IBindable {
 
   // The card's jewel (copied; null: an empty card) for slot `index` of `heroUid`, whose own
   // jewel is `jewelryUid` (empty: the slot is empty).
-  void Assign(const pbproto::JewelryInfo* info, const std::string& jewelryUid, const std::string& heroUid,
-              std::int32_t index);
+  void Assign(const pbproto::JewelryInfo* info, const std::string& jewelryUid, const std::string& heroUid, std::int32_t index);
   void OnWearClicked();
   void OnTakeOffClicked();
   void OnSkillRowClicked(int index, platform::GObject* row);

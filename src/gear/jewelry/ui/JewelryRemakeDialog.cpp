@@ -37,8 +37,8 @@ void ShowCost(const std::shared_ptr<widget::UnitConsumeAsset>& cell, std::int32_
   if (!cell || !cell->Content()) return;
   core::GameAgent* agent = core::GameAgent::Default();
   cell->Content()->SetVisible(true);
-  cell->SetItem(item::ItemHelper::GetIcon(id).value_or(""), count, agent ? item::BuyHelper::GetMoneyNum(*agent, id) : 0,
-                false, true);
+  cell->SetItem(item::ItemHelper::GetIcon(id).value_or(""), count, agent ? item::BuyHelper::GetMoneyNum(*agent, id) : 0, false,
+                true);
 }
 
 }  // namespace detail_JewelryRemakeDialog
@@ -68,8 +68,7 @@ void JewelryRemakeDialog::DescribeFields(ui::BindFieldList& f) {
 
 void JewelryRemakeDialog::InitComponent() {
   if (_money) _money->SetShowList(detail_JewelryRemakeDialog::MoneyList());
-  const auto skills = [](const std::shared_ptr<const pbproto::JewelryInfo>& info, bool pending, int i,
-                         platform::GObject* obj) {
+  const auto skills = [](const std::shared_ptr<const pbproto::JewelryInfo>& info, bool pending, int i, platform::GObject* obj) {
     auto* row = dynamic_cast<JewelrySkillItem*>(obj);
     if (!row || !info) return;
     const auto& ids = pending ? info->RemakingSkillIdList : info->SkillIdList;
@@ -133,10 +132,10 @@ void JewelryRemakeDialog::Refresh() {
   if (kind && _name) _name->SetText(kind->Name);
   // A kind without a guarantee leaves the count empty.
   if (kind && _count) {
-    _count->SetText(kind->RemakeGuarantee > 0
-                        ? player::UITextHelper::GetStr(
-                              "JewelryCount", kind->RemakeGuarantee - (_info->RemakeCount % kind->RemakeGuarantee))
-                        : std::string());
+    _count->SetText(
+        kind->RemakeGuarantee > 0
+            ? player::UITextHelper::GetStr("JewelryCount", kind->RemakeGuarantee - (_info->RemakeCount % kind->RemakeGuarantee))
+            : std::string());
   }
   for (const auto& cell : {_cost, _cost2}) {
     if (cell && cell->Content()) cell->Content()->SetVisible(false);
@@ -152,8 +151,7 @@ void JewelryRemakeDialog::Refresh() {
   if (kind && kind->MustSkillPools.size() > 1) {
     const std::size_t last = kind->MustSkillPools.size() - 2;
     for (std::size_t k = 0; k <= last; ++k) {
-      const config::JewelrySkillProbability* pool =
-          config::JewelrySkillProbabilityTable::Instance().Get(kind->MustSkillPools[k]);
+      const config::JewelrySkillProbability* pool = config::JewelrySkillProbabilityTable::Instance().Get(kind->MustSkillPools[k]);
       if (!pool) continue;
       tip += pool->Desc;
       if (k != last) tip += ",";
@@ -255,7 +253,8 @@ void JewelryRemakeDetailTip::InitComponent() {
       auto* row = dynamic_cast<RemakeDetailItem*>(obj);
       if (!row || i < 0 || i >= static_cast<int>(_qualityIds.size())) return;
       // A kind a reload took away since the list was counted leaves its cell as it is.
-      if (const config::JewelryQuality* kind = JewelryHelper::QualityRow(_qualityIds[static_cast<std::size_t>(i)])) row->Assign(*kind);
+      if (const config::JewelryQuality* kind = JewelryHelper::QualityRow(_qualityIds[static_cast<std::size_t>(i)]))
+        row->Assign(*kind);
     });
   }
   OnJewelryTap(_backBtn, [this] { Close(); });

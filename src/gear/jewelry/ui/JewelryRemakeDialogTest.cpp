@@ -29,8 +29,9 @@ using Bed = JewelryScreenBed;
 class JewelryRemakeDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    player::PlayerTestBed::LoadTexts("JewelryCount,{0} left\nCommonTip,Notice\nJewelryBest,Best already\n"
-                                     "JewelLuckTip,Lucky!\nJewelLuckDesc,A lucky roll\nRuleKey,The rules\n");
+    player::PlayerTestBed::LoadTexts(
+        "JewelryCount,{0} left\nCommonTip,Notice\nJewelryBest,Best already\n"
+        "JewelLuckTip,Lucky!\nJewelLuckDesc,A lucky roll\nRuleKey,The rules\n");
     player::LoadCsvText(config::ItemTable::Instance(),
                         "ID,Type,Name,Value1,Quality,Icon\nint32,int32,string,int32,int32,string\na,b,c,d,e,f\n,,,,,\n"
                         "700,4,Ring,0,2,ring\n701,4,Band,0,3,band\n101,1,Dust,0,1,dust\n102,1,Shard,0,1,shard\n");
@@ -56,9 +57,8 @@ class JewelryRemakeDialogTest : public ::testing::Test {
     bed_.StepFrames(1);
   }
   std::shared_ptr<JewelryRemakeDialog> OpenFor(const std::string& uid) {
-    hero::OpenDialogAs<IJewelryInfoDialog>("JewelryRemakeDialog", [&, uid](IJewelryInfoDialog& d) {
-      d.Assign(JewelryHelper::GetInfo(bed_.Agent(), uid));
-    });
+    hero::OpenDialogAs<IJewelryInfoDialog>(
+        "JewelryRemakeDialog", [&, uid](IJewelryInfoDialog& d) { d.Assign(JewelryHelper::GetInfo(bed_.Agent(), uid)); });
     std::shared_ptr<JewelryRemakeDialog> d;
     EXPECT_TRUE(bed_.StepUntil([&] {
       d = ui::UIHelper::GetDialog<JewelryRemakeDialog>();

@@ -68,8 +68,8 @@ std::vector<pbproto::JewelryInfo> FreeBagJewels(const std::function<bool(const c
   return out;
 }
 
-void DrawJewelryCandidate(const std::vector<pbproto::JewelryInfo>& jewels, const std::vector<std::string>& chosen,
-                          int index, platform::GObject* obj, std::function<void(const std::string&)> tap) {
+void DrawJewelryCandidate(const std::vector<pbproto::JewelryInfo>& jewels, const std::vector<std::string>& chosen, int index,
+                          platform::GObject* obj, std::function<void(const std::string&)> tap) {
   auto* cell = dynamic_cast<UnitJewelry*>(obj);
   if (!cell || index < 0 || index >= static_cast<int>(jewels.size())) return;
   const pbproto::JewelryInfo& jewel = jewels[static_cast<std::size_t>(index)];
@@ -190,8 +190,7 @@ void JewelryDetailTipBase::OnComposeClicked() {
 
 void JewelryDetailTipBase::OnRemakeClicked() {
   Close();
-  hero::OpenDialogAs<IJewelryInfoDialog>("JewelryRemakeDialog",
-                                          [info = _info](IJewelryInfoDialog& d) { d.Assign(info.get()); });
+  hero::OpenDialogAs<IJewelryInfoDialog>("JewelryRemakeDialog", [info = _info](IJewelryInfoDialog& d) { d.Assign(info.get()); });
 }
 
 void JewelryDetailTip::DescribeFields(ui::BindFieldList& f) {
@@ -220,10 +219,8 @@ void JewelryDetailTip::AssignFromDetail(const pbproto::JewelryInfo& info) {
 void JewelryDetailTip::OnExchangeClicked() {
   if (!_info) return;
   Close();
-  hero::OpenDialogAs<hero::IHeroSlotDialog>("JewelryExchangeDialog",
-                                            [hero = _info->HeroUid, index = _info->Index](hero::IHeroSlotDialog& d) {
-                                              d.Assign(hero, index);
-                                            });
+  hero::OpenDialogAs<hero::IHeroSlotDialog>("JewelryExchangeDialog", [hero = _info->HeroUid, index = _info->Index](
+                                                                         hero::IHeroSlotDialog& d) { d.Assign(hero, index); });
 }
 
 void JewelryBagDetailTip::DescribeFields(ui::BindFieldList& f) {
@@ -325,13 +322,14 @@ void JewelryOneSkillTip::DescribeFields(ui::BindFieldList& f) {
   UIDialog::DescribeFields(f);
 }
 
-void JewelryOneSkillTip::InitComponent() { OnJewelryTap(_back, [this] { Close(); }); }
+void JewelryOneSkillTip::InitComponent() {
+  OnJewelryTap(_back, [this] { Close(); });
+}
 
 void JewelryOneSkillTip::Assign(std::int32_t skillId, platform::GObject* gObject) {
   if (gObject && _skillItem && Content) {
     // The control's own rectangle (TransformRect places it by its pivot when that is the anchor).
-    const platform::Rect shown =
-        platform::TransformRect(*gObject, {0, 0, gObject->Width(), gObject->Height()}, Content.get());
+    const platform::Rect shown = platform::TransformRect(*gObject, {0, 0, gObject->Width(), gObject->Height()}, Content.get());
     _skillItem->SetXY(shown.x + shown.width / 2, shown.y + shown.height / 2);
   }
   if (_skillItem) _skillItem->Assign(skillId);

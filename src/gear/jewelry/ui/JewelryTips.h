@@ -53,8 +53,8 @@ platform::GTextField* JewelryTextChild(platform::GObject* cell, std::string_view
 std::vector<pbproto::JewelryInfo> FreeBagJewels(const std::function<bool(const config::Item&)>& keep);
 // Candidate row `index` of `jewels`: the jewel's cell, marked when its uid is in `chosen`, its
 // icon tap calling `tap` with the uid.
-void DrawJewelryCandidate(const std::vector<pbproto::JewelryInfo>& jewels, const std::vector<std::string>& chosen,
-                          int index, platform::GObject* obj, std::function<void(const std::string&)> tap);
+void DrawJewelryCandidate(const std::vector<pbproto::JewelryInfo>& jewels, const std::vector<std::string>& chosen, int index,
+                          platform::GObject* obj, std::function<void(const std::string&)> tap);
 
 // Row `row` of a SkillPools list (triples: pool id, second pool id, percent): the first pool's
 // Desc, " + " and the second's when it has a row, and the percent; false when the triple is

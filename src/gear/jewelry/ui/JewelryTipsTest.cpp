@@ -44,10 +44,10 @@ class JewelryTipsTest : public ::testing::Test {
     bed_.Jewels(Bed::Jewel("worn", 700, "h1", 2, false, "\"SkillIdList\": [31, 32]") + "," + Bed::Jewel("bag", 701));
   }
   void TearDown() override {
-    for (auto* t : std::initializer_list<data::Table<>*>{
-             &config::ItemTable::Instance(), &config::JewelryQualityTable::Instance(),
-             &config::JewelrySkillProbabilityTable::Instance(), &config::CombatSkillTable::Instance(),
-             &config::JewelrySkillQualityTable::Instance()}) {
+    for (auto* t : std::initializer_list<data::Table<>*>{&config::ItemTable::Instance(), &config::JewelryQualityTable::Instance(),
+                                                         &config::JewelrySkillProbabilityTable::Instance(),
+                                                         &config::CombatSkillTable::Instance(),
+                                                         &config::JewelrySkillQualityTable::Instance()}) {
       t->Unload();
     }
   }

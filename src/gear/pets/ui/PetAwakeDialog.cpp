@@ -50,7 +50,7 @@ void PetAwakeDialog::DescribeFields(ui::BindFieldList& f) {
 }
 
 void PetAwakeDialog::InitComponent() {
-    OnGearTap(_btnAwake, [this] {
+  OnGearTap(_btnAwake, [this] {
     if (core::GameAgent* agent = core::GameAgent::Default()) PetHelper::SendPetSkillUnlockRequest(*agent, _petId);
   });
   OnGearTap(_btnBack, [this] { Close(); });
@@ -117,8 +117,8 @@ void PetAwakeDialog::OnUpdate() {
     if (pet->GetDirty(pbproto::PetInfo::PetFlag::Awake) && pet->NewSkillId > 0) {
       const std::string petId = _petId;
       const std::int32_t skillId = pet->NewSkillId;
-      hero::OpenDialogAs<IPetAwakeSuccessDialog>(
-          "PetAwakeSuccessDialog", [petId, skillId](IPetAwakeSuccessDialog& d) { d.Assign(petId, skillId); });
+      hero::OpenDialogAs<IPetAwakeSuccessDialog>("PetAwakeSuccessDialog",
+                                                 [petId, skillId](IPetAwakeSuccessDialog& d) { d.Assign(petId, skillId); });
       Close();
       return;
     }

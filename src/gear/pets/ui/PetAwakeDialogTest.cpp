@@ -69,7 +69,8 @@ TEST_F(PetAwakeDialogTest, TheCostShowsTheFirstPairAndItsShortage) {
 }
 
 TEST_F(PetAwakeDialogTest, AtTheHighestAwakeningNoCostOrNextCardShows) {
-  bed_.Pets(AwakeBed::Pet("full", 1, 1, "", AwakeBed::Skill(1, 10), Extra(3)) + "," + AwakeBed::Pet("never", 2, 1, "", AwakeBed::Skill(2, 10)));
+  bed_.Pets(AwakeBed::Pet("full", 1, 1, "", AwakeBed::Skill(1, 10), Extra(3)) + "," +
+            AwakeBed::Pet("never", 2, 1, "", AwakeBed::Skill(2, 10)));
   for (const char* id : {"full", "never"}) {
     auto d = OpenFor(id);
     ASSERT_TRUE(d) << id;

@@ -201,8 +201,7 @@ void PetSkillInfoCom::DescribeFields(ui::BindFieldList& f) {
   f.Control("_effect2", _effect2, "PetSkillAttrCom");
 }
 
-void PetSkillInfoCom::Assign(const PetWrapInfo& wrapInfo, const pbproto::PetSkillInfo& skill, bool isCur,
-                             bool isTrain) {
+void PetSkillInfoCom::Assign(const PetWrapInfo& wrapInfo, const pbproto::PetSkillInfo& skill, bool isCur, bool isTrain) {
   const std::int32_t shownId = isCur ? skill.SkillGroupId : skill.TrainedSkillGroupId;
   const std::int32_t shownLevel = isCur ? skill.SkillLevel : skill.TrainedSkillLevel;
   const auto shown = PetHelper::GetPetSkillAttributeInfos(shownId, shownLevel);
@@ -289,7 +288,8 @@ void PetPetAttrCom::DescribeFields(ui::BindFieldList& f) {
 void PetPetAttrCom::Assign(const PetWrapInfo& wrapInfo, const pbproto::AttributeInfo& info) {
   constexpr std::int32_t kAttack = 0, kAttackFinalPct = 70;
   if (_attrName) {
-    TextVars::Apply(_attrName, {{"career", wrapInfo.GetCareerName()}, {"attr", player::UITextHelper::GetAttrName(info.Type, false)}});
+    TextVars::Apply(_attrName,
+                    {{"career", wrapInfo.GetCareerName()}, {"attr", player::UITextHelper::GetAttrName(info.Type, false)}});
   }
   if (_attrValue) _attrValue->SetText(player::UITextHelper::GetFight(info.Value, "{0:f0}"));
   platform::uitk::SelectPage(_state, info.Type == kAttack || info.Type == kAttackFinalPct ? 0 : 1);

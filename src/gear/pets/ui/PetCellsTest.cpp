@@ -32,12 +32,11 @@ std::string Skill(std::int32_t id, std::int32_t group, std::int32_t level, std::
          ", \"TrainedSkillLevel\": " + std::to_string(trainedLevel) + ", \"BaseTrainCostNum\": 5}";
 }
 // Each awakening gained one extra skill.
-std::string Pet(std::string_view id, std::int32_t level, std::string_view hero, std::string_view base,
-                std::int32_t awake = 0) {
+std::string Pet(std::string_view id, std::int32_t level, std::string_view hero, std::string_view base, std::int32_t awake = 0) {
   std::string extra;
   for (std::int32_t i = 0; i < awake; ++i) extra += (i ? ", " : "") + Skill(90 + i, 10, 1);
-  return "{\"ID\": \"" + std::string(id) + "\", \"PetId\": 1, \"Level\": " + std::to_string(level) +
-         ", \"BaseSkills\": [" + std::string(base) + "], \"ExtraSkills\": [" + extra + "], \"HeroUid\": \"" + std::string(hero) +
+  return "{\"ID\": \"" + std::string(id) + "\", \"PetId\": 1, \"Level\": " + std::to_string(level) + ", \"BaseSkills\": [" +
+         std::string(base) + "], \"ExtraSkills\": [" + extra + "], \"HeroUid\": \"" + std::string(hero) +
          "\", \"CreateTime\": 1, \"IsNew\": false}";
 }
 pbproto::AttributeInfo Attr(std::int32_t type, double value) {
@@ -72,8 +71,9 @@ class PetCellsTest : public ::testing::Test {
     bed_.AddGrowthScreens();
     RegisterGearCells();
     bed_.LogIn();
-    player::LoadCsvText(config::HeroTable::Instance(), "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
-                                                       "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n");
+    player::LoadCsvText(config::HeroTable::Instance(),
+                        "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
+                        "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n");
     bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + HT::Hero("ann", 101, 5) + "]}");
     player::LoadCsvText(config::PetTable::Instance(),
                         "ID,Quality,MaxLevel,ExtraSkillCount,Name,CardImage\n"
@@ -91,10 +91,9 @@ class PetCellsTest : public ::testing::Test {
   }
   void TearDown() override {
     PetCellServices::Get().setHeadIcon = nullptr;
-    for (auto* t : std::initializer_list<data::Table<>*>{&config::PetTable::Instance(),
-                                                         &config::PetSkillAdditionTable::Instance(),
-                                                         &config::PetSkillLevelTable::Instance(),
-                                                         &config::HeroTable::Instance()}) {
+    for (auto* t :
+         std::initializer_list<data::Table<>*>{&config::PetTable::Instance(), &config::PetSkillAdditionTable::Instance(),
+                                               &config::PetSkillLevelTable::Instance(), &config::HeroTable::Instance()}) {
       t->Unload();
     }
   }
@@ -129,8 +128,8 @@ TEST_F(PetCellsTest, SkillSlotsShowValidityAndTheHighestLevel) {
     int state;
     int job;
   };
-  for (const Case& c : std::vector<Case>{{0, 2, 0},    // valid at the last row's level
-                                         {1, 4, 1},    // a warrior skill on a ranger, at the top
+  for (const Case& c : std::vector<Case>{{0, 2, 0},     // valid at the last row's level
+                                         {1, 4, 1},     // a warrior skill on a ranger, at the top
                                          {2, 0, 0}}) {  // valid, below the top
     cell->Assign(Wrap("p"), c.index, false);
     EXPECT_EQ(cell->_state->SelectedIndex(), c.state) << c.index;
@@ -264,9 +263,8 @@ TEST_F(PetCellsTest, AttributeLinesShowAsManyEntriesAsGiven) {
   PetHelper::SetPetAttrText({Attr(0, 25)}, 2, &one, &two);
   EXPECT_TRUE(one.Visible());
   EXPECT_FALSE(two.Visible());
-  EXPECT_EQ(one.Text(), player::UITextHelper::GetStr("CareerName_2") + ": " +
-                                 player::UITextHelper::GetAttrName(0, false) + " +" +
-                                 player::UITextHelper::GetAttrValue(0, 25.0));
+  EXPECT_EQ(one.Text(), player::UITextHelper::GetStr("CareerName_2") + ": " + player::UITextHelper::GetAttrName(0, false) + " +" +
+                            player::UITextHelper::GetAttrValue(0, 25.0));
   PetHelper::SetPetAttrText(PetHelper::GetPetDefAttributeInfos(), 1, &one, &two);
   EXPECT_TRUE(two.Visible());
   EXPECT_EQ(*TextVars::Var(&two, "attr"), player::UITextHelper::GetAttrName(1, false));

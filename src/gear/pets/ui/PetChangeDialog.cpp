@@ -4,8 +4,8 @@
 
 #include "config/HeroTable.h"
 #include "core/GameAgent.h"
-#include "gear/GearUi.h"
 #include "gear/GearTextVars.h"
+#include "gear/GearUi.h"
 #include "gear/pets/PetData.h"
 #include "gear/pets/PetHelper.h"
 #include "gear/pets/ui/PetCells.h"
@@ -129,8 +129,7 @@ void PetChangeDialog::UpdatePet() {
     if (_headItem) _headItem->Assign(_wrapInfo);
     if (_txtName) _txtName->SetText(NameText(_wrapInfo));
     TextVars::Apply(_txtAptitude, {{"value", AptitudeText(_wrapInfo)}});
-    PetHelper::SetPetAttrText(PetHelper::GetPetAttributeInfos(_wrapInfo, "").value_or(
-                                  std::vector<pbproto::AttributeInfo>{}),
+    PetHelper::SetPetAttrText(PetHelper::GetPetAttributeInfos(_wrapInfo, "").value_or(std::vector<pbproto::AttributeInfo>{}),
                               _wrapInfo.GetCareer(), _txtAdd1, _txtAdd2);
     TextVars::Apply(_txtSkillCount, {{"count", SkillCountText(_wrapInfo, _heroUid)}});
   } else {

@@ -31,14 +31,16 @@ class PetChangeDialogTest : public ::testing::Test {
   void SetUp() override {
     bed_.LogIn();
     // Ann is of career 1 (skill group 10 suits her), Bob of career 2 (group 11).
-    player::LoadCsvText(config::HeroTable::Instance(), "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
-                                                       "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n102,1,2,Bob,bob_icon\n");
+    player::LoadCsvText(config::HeroTable::Instance(),
+                        "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
+                        "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n102,1,2,Bob,bob_icon\n");
     bed_.Equip().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + ChangeHeroes::Hero("ann", 101, 5, 1) + "," +
                                    ChangeHeroes::Hero("bob", 102, 5, 2) + "]}");
     // mine is Ann's; two suits her twice (on Bob); one once (free); none never (free, highest aptitude).
     bed_.Pets(ChangeBed::Pet("mine", 1, 1, "ann", ChangeBed::Skill(1, 10)) + "," +
               ChangeBed::Pet("two", 1, 1, "bob", ChangeBed::Skill(2, 10), ChangeBed::Skill(3, 10)) + "," +
-              ChangeBed::Pet("one", 1, 1, "", ChangeBed::Skill(4, 10)) + "," + ChangeBed::Pet("none", 2, 1, "", ChangeBed::Skill(5, 11)));
+              ChangeBed::Pet("one", 1, 1, "", ChangeBed::Skill(4, 10)) + "," +
+              ChangeBed::Pet("none", 2, 1, "", ChangeBed::Skill(5, 11)));
   }
   void TearDown() override { config::HeroTable::Instance().Unload(); }
   std::shared_ptr<PetChangeDialog> OpenFor(const std::string& heroUid, const std::string& petId) {
@@ -50,9 +52,7 @@ class PetChangeDialogTest : public ::testing::Test {
     });
     return d;
   }
-  static PetChangeListItem* Cell(PetChangeDialog& d, int i) {
-    return dynamic_cast<PetChangeListItem*>(d._list->GetItemAt(i));
-  }
+  static PetChangeListItem* Cell(PetChangeDialog& d, int i) { return dynamic_cast<PetChangeListItem*>(d._list->GetItemAt(i)); }
   static std::vector<std::string> Listed(PetChangeDialog& d) {
     std::vector<std::string> ids;
     for (int i = 0; i < d._list->NumItems(); ++i) ids.push_back(Cell(d, i)->_info.Id());

@@ -219,7 +219,7 @@ void PetHandbookDialog::RenderListItem(int index, platform::GObject* item) {
 }
 
 void PetHandbookDialog::UpdateSelectPet() {
-    _index = _list ? _list->SelectedIndex() : _index;
+  _index = _list ? _list->SelectedIndex() : _index;
   const bool inside = _pets && _index >= 0 && _index < static_cast<int>(_pets->size());
   _wrap = inside ? (*_pets)[static_cast<std::size_t>(_index)] : PetWrapInfo();
   const config::Pet* row = _wrap.PetTable();
@@ -227,8 +227,7 @@ void PetHandbookDialog::UpdateSelectPet() {
   SelectGearPage(_quality, row->Quality);
   if (_loaderSpine) {
     const view::ModelResPtr parsed = view::ModelResHelper::ParseRes(row->ShowModel, 0);
-    ui::UIHelper::LoadSpineModel(_loaderSpine, parsed ? parsed->res : row->ShowModel, parsed ? parsed->scale : 1.0f, {},
-                                 {"idle"})
+    ui::UIHelper::LoadSpineModel(_loaderSpine, parsed ? parsed->res : row->ShowModel, parsed ? parsed->scale : 1.0f, {}, {"idle"})
         .Forget();
   }
   if (_txtName) _txtName->SetText(_wrap.Name());
@@ -237,9 +236,9 @@ void PetHandbookDialog::UpdateSelectPet() {
   if (_comLevel && _comLevel->_txtCount) _comLevel->_txtCount->SetText("-");
   if (_comCareer && _comCareer->_txtCount) _comCareer->_txtCount->SetText("-");
   if (_comSkill && _comSkill->_txtCount) {
-    _comSkill->_txtCount->SetText(
-        _wrap.Info() ? std::to_string(PetHelper::GetValidSkillCount(_wrap, "")) + "/" + std::to_string(_wrap.SkillCount())
-                     : std::to_string(row->BaseSkillCount));
+    _comSkill->_txtCount->SetText(_wrap.Info() ? std::to_string(PetHelper::GetValidSkillCount(_wrap, "")) + "/" +
+                                                     std::to_string(_wrap.SkillCount())
+                                               : std::to_string(row->BaseSkillCount));
   }
   core::GameAgent* agent = core::GameAgent::Default();
   if (_btnGet) _btnGet->SetVisible(agent && !PetHelper::HasPetById(*agent, _wrap.PetId()) && row->ItemId > 0);

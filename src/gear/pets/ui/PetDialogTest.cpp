@@ -68,7 +68,8 @@ TEST_F(PetDialogTest, CardDotsPreferAnAffordableAwakening) {
   // b can awaken (kind 2 has one extra skill, the cost is 3 of 6001) and is new; a is only new.
   bed_.Owned(6001, 3);
   bed_.Pets(ListBed::Pet("a", 1, 1, "", ListBed::Skill(1, 10), {}, true) + "," +
-            ListBed::Pet("b", 2, 1, "", ListBed::Skill(2, 10), {}, true) + "," + ListBed::Pet("c", 3, 1, "", ListBed::Skill(3, 10)));
+            ListBed::Pet("b", 2, 1, "", ListBed::Skill(2, 10), {}, true) + "," +
+            ListBed::Pet("c", 3, 1, "", ListBed::Skill(3, 10)));
   auto d = bed_.Open<PetDialog>();
   ASSERT_TRUE(d);
   ASSERT_EQ(Listed(*d), (std::vector<std::string>{"b", "c", "a"}));

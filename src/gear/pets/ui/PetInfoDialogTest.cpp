@@ -24,13 +24,14 @@ class PetInfoDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bed_.LogIn();
-    player::LoadCsvText(config::HeroTable::Instance(), "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
-                                                       "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n102,1,2,Bob,bob_icon\n");
+    player::LoadCsvText(config::HeroTable::Instance(),
+                        "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
+                        "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n102,1,2,Bob,bob_icon\n");
     bed_.Equip().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("ann", 101, 5, 1) + "," +
                                    hero::HeroTestBed::Hero("bob", 102, 5, 2) + "]}");
-    bed_.Pets(Bed::Pet("worn", 1, 4, "ann", Bed::Skill(1, 10) + "," + Bed::Skill(2, 10) + "," + Bed::Skill(3, 11),
-                       Bed::Skill(4, 10)) +
-              "," + Bed::Pet("free", 1, 1, "", Bed::Skill(5, 10)));
+    bed_.Pets(
+        Bed::Pet("worn", 1, 4, "ann", Bed::Skill(1, 10) + "," + Bed::Skill(2, 10) + "," + Bed::Skill(3, 11), Bed::Skill(4, 10)) +
+        "," + Bed::Pet("free", 1, 1, "", Bed::Skill(5, 10)));
   }
   void TearDown() override { config::HeroTable::Instance().Unload(); }
   std::shared_ptr<PetInfoDialog> OpenFor(const std::string& heroUid, const std::string& petId) {

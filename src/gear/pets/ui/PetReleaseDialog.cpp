@@ -155,7 +155,8 @@ void PetReleaseDialog::OnConfirm() {
   }
   std::vector<std::string> ids;
   for (int index : _list->GetSelection()) {
-    if (index >= 0 && static_cast<std::size_t>(index) < _displayPetIds.size()) ids.push_back(_displayPetIds[static_cast<std::size_t>(index)]);
+    if (index >= 0 && static_cast<std::size_t>(index) < _displayPetIds.size())
+      ids.push_back(_displayPetIds[static_cast<std::size_t>(index)]);
   }
   PetHelper::OpenPetReleaseOverviewDialog(ids);
 }

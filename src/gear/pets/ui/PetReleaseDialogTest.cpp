@@ -28,8 +28,9 @@ class PetReleaseDialogTest : public ::testing::Test {
   void SetUp() override {
     player::PlayerTestBed::LoadTexts("All,All\nPetRelease,Carried pets stay\n");
     bed_.LogIn();
-    player::LoadCsvText(config::HeroTable::Instance(), "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
-                                                       "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n");
+    player::LoadCsvText(config::HeroTable::Instance(),
+                        "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
+                        "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n");
     bed_.Equip().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("ann", 101, 5, 1) + "]}");
     // "worn" is on Ann; the others are free.
     bed_.Pets(Bed::Pet("worn", 1, 1, "ann", Bed::Skill(1, 10)) + "," + Bed::Pet("a", 2, 1, "", Bed::Skill(2, 10)) + "," +

@@ -232,7 +232,8 @@ void PetTrainDialog::UpdateUpgradeItem() {
   if (_showCount) _showCount->SetVisible(shown);
   if (!shown) return;
   const std::int64_t owned = Owned((*cost)[0]);
-  SetText(_showCount, player::UITextHelper::GetMoney(owned) + "/" + player::UITextHelper::GetMoney(static_cast<std::int64_t>((*cost)[1])));
+  SetText(_showCount,
+          player::UITextHelper::GetMoney(owned) + "/" + player::UITextHelper::GetMoney(static_cast<std::int64_t>((*cost)[1])));
   SelectGearPage(_itemState, owned < (*cost)[1] ? 1 : 0);
 }
 
@@ -240,8 +241,8 @@ void PetTrainDialog::UpdatePetSkill(bool isTrain) {
   const pbproto::PetInfo* record = _wrap.Info();
   _newSKillId = record ? record->NewSkillId : 0;
   if (_comSkill) {
-    SetText(_comSkill->_txtCount, core::CompositeFormat::Format("{0}/{1}", PetHelper::GetValidSkillCount(_wrap, ""),
-                                                                _wrap.SkillCount()));
+    SetText(_comSkill->_txtCount,
+            core::CompositeFormat::Format("{0}/{1}", PetHelper::GetValidSkillCount(_wrap, ""), _wrap.SkillCount()));
   }
   if (_comCareer) SetText(_comCareer->_txtCount, _wrap.GetCareerName());
   const auto attrs = PetHelper::GetPetAttributeInfos(_wrap, "");
@@ -295,10 +296,12 @@ void PetTrainDialog::OnTrain() {
   };
   PetData& pets = agent->Get<PetData>();
   if (_wrap.HeroUid().empty() && pets.ShowTrainTips) {
-    ui::UIHelper::ShowMsgDialogWithHook(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("PetSkillReplaceTips2"),
+    ui::UIHelper::ShowMsgDialogWithHook(player::UITextHelper::GetStr("CommonTip"),
+                                        player::UITextHelper::GetStr("PetSkillReplaceTips2"),
                                         player::UITextHelper::GetStr("Game2048NoShowAgainInThisLogin"), train, {},
                                         [](bool ticked) {
-                                          if (core::GameAgent* a = core::GameAgent::Default()) a->Get<PetData>().ShowTrainTips = !ticked;
+                                          if (core::GameAgent* a = core::GameAgent::Default())
+                                            a->Get<PetData>().ShowTrainTips = !ticked;
                                         })
         .Forget();
     return;
@@ -320,7 +323,8 @@ void PetTrainDialog::OnTrain() {
       }
     }
   }
-  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("PetSkillReplaceTips1"), train)
+  ui::UIHelper::ShowMsgDialog(player::UITextHelper::GetStr("CommonTip"), player::UITextHelper::GetStr("PetSkillReplaceTips1"),
+                              train)
       .Forget();
 }
 
@@ -490,7 +494,8 @@ void PetTrainDialog::FindNextSkill() {
     i = (i + 1) % count;
     if (i == PetHelper::TrainSkillIndex) break;
     const pbproto::PetSkillInfo* skill = _wrap.GetSkillByIndex(i);
-    if (skill && (skill->SkillLevel < PetHelper::TrainSkillLevel || PetHelper::GetAdditionCarrer(skill->SkillGroupId) != career)) {
+    if (skill &&
+        (skill->SkillLevel < PetHelper::TrainSkillLevel || PetHelper::GetAdditionCarrer(skill->SkillGroupId) != career)) {
       next = i;
       break;
     }

@@ -27,8 +27,8 @@ constexpr const char* kTrainRows = "1,3,0,Rare,500,10,3,0,7001,Puff,puff_model\n
 // A skill of group 10 (career 1) with a pending result of `trainedGroup` at `trainedLevel`.
 std::string Trained(std::int32_t id, std::int32_t level, std::int32_t trainedGroup, std::int32_t trainedLevel) {
   return "{\"ID\": " + std::to_string(id) + ", \"SkillGroupId\": 10, \"SkillLevel\": " + std::to_string(level) +
-         ", \"TrainedSkillGroupId\": " + std::to_string(trainedGroup) + ", \"TrainedSkillLevel\": " +
-         std::to_string(trainedLevel) + ", \"BaseTrainCostNum\": 5}";
+         ", \"TrainedSkillGroupId\": " + std::to_string(trainedGroup) +
+         ", \"TrainedSkillLevel\": " + std::to_string(trainedLevel) + ", \"BaseTrainCostNum\": 5}";
 }
 
 class PetTrainDialogTest : public ::testing::Test {
@@ -41,8 +41,9 @@ class PetTrainDialogTest : public ::testing::Test {
     config::ParameterTable::PetHighLevelTrainCost = {6002, 1};
     PetHelper::ResetTrainParam();
     bed_.LogIn();
-    player::LoadCsvText(config::HeroTable::Instance(), "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
-                                                       "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n");
+    player::LoadCsvText(config::HeroTable::Instance(),
+                        "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
+                        "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n");
     bed_.Equip().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("ann", 101, 5, 1) + "]}");
     bed_.Owned(6001, 100);
     bed_.Owned(6002, 3);

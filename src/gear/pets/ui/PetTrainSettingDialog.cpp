@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "config/rules/Gear.h"
 #include "config/PetSkillLevelTable.h"
+#include "config/rules/Gear.h"
 #include "core/CompositeFormat.h"
 #include "core/GameAgent.h"
 #include "data/params/GearPets.h"
@@ -116,7 +116,8 @@ void PetTrainSettingDialog::InitUI() {
   const auto& high = config::ParameterTable::PetHighLevelTrainCost;
   core::GameAgent* agent = core::GameAgent::Default();
   if (high.size() > 1 && _showNum && agent) {
-    _showNum->SetText(player::UITextHelper::GetMoney(item::BuyHelper::GetMoneyNum(*agent, high[0])) + "/" + std::to_string(high[1]));
+    _showNum->SetText(player::UITextHelper::GetMoney(item::BuyHelper::GetMoneyNum(*agent, high[0])) + "/" +
+                      std::to_string(high[1]));
   }
 }
 
@@ -157,7 +158,9 @@ platform::Task<bool> PetTrainOverviewDialog::WaitReady() {
   co_return true;
 }
 
-void PetTrainOverviewDialog::InitComponent() { OnGearTap(_backBtn, [this] { Close(); }); }
+void PetTrainOverviewDialog::InitComponent() {
+  OnGearTap(_backBtn, [this] { Close(); });
+}
 
 void PetTrainOverviewDialog::OnClose() {
   PetHelper::ClearTrainParam();

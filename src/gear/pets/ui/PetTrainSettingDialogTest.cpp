@@ -27,8 +27,9 @@ class PetTrainSettingDialogTest : public ::testing::Test {
     config::ParameterTable::PetBaseTrainCostItemId = 6001;
     PetHelper::ResetTrainParam();
     bed_.LogIn();
-    player::LoadCsvText(config::HeroTable::Instance(), "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
-                                                       "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n");
+    player::LoadCsvText(config::HeroTable::Instance(),
+                        "ID,Race,Career,Name,Icon\nint32,int32,int32,string,string\n"
+                        "a,b,c,d,e\n,,,,\n101,1,1,Ann,ann_icon\n");
     bed_.Equip().Hero().PushHeroes("{\"isInit\": true, \"infoList\": [" + hero::HeroTestBed::Hero("ann", 101, 5, 1) + "]}");
     bed_.Pets(Bed::Pet("p", 1, 1, "ann", Bed::Skill(1, 10, 1) + "," + Bed::Skill(2, 10, 1)));
     bed_.Owned(6001, 100);

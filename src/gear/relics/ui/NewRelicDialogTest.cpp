@@ -32,8 +32,9 @@ class NewRelicDialogTest : public ::testing::Test {
     player::LoadCsvText(config::RelicStarTable::Instance(),
                         "RelicID,Star,NeedPiece,@AdditionTypeDesc,AdditionMulMax\nint32,int32,int32,string,int32\n"
                         "a,b,c,d,e\n,,,,\n1,0,5,Calm,0\n1,1,8,Calmer,0\n2,0,5,Stack,7\n2,1,8,Stack more,9\n");
-    player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,Value1\nint32,int32,int32\na,b,c\n,,\n"
-                                                       "5001,107,1\n5002,107,2\n5003,108,1\n");
+    player::LoadCsvText(config::ItemTable::Instance(),
+                        "ID,Type,Value1\nint32,int32,int32\na,b,c\n,,\n"
+                        "5001,107,1\n5002,107,2\n5003,108,1\n");
     bed_.LogIn();
   }
   void TearDown() override { config::ItemTable::Instance().Unload(); }
@@ -46,8 +47,7 @@ TEST_F(NewRelicDialogTest, TheNoticeShowsTheStarZeroAddition) {
     std::int32_t item;
     std::string name, desc, addition;
   };
-  for (const Case& c : {Case{5001, "Crown", "Old crown", "Calm"},
-                        Case{5002, "Orb", "Round orb", "Stack\n0 of 7\n"},
+  for (const Case& c : {Case{5001, "Crown", "Old crown", "Calm"}, Case{5002, "Orb", "Round orb", "Stack\n0 of 7\n"},
                         Case{5003, "", "", ""}}) {  // a relic chip is no relic: nothing shown
     auto d = bed_.Open<NewRelicDialog>();
     ASSERT_TRUE(d && d->_title2 && d->_desc && d->_adddesc);

@@ -145,7 +145,8 @@ void RelicDetailDialog::Refresh() {
 
 void RelicDetailDialog::ShowItem() {
   if (_item) _item->Assgin(_relicData, -1);
-  detail_RelicDetailDialog::SetText(_name, _relicData.Name() + (ShownAsMax() ? player::UITextHelper::GetStr("RelicPreviewTitle") : ""));
+  detail_RelicDetailDialog::SetText(_name,
+                                    _relicData.Name() + (ShownAsMax() ? player::UITextHelper::GetStr("RelicPreviewTitle") : ""));
   const config::Relic* row = _relicData.Config();
   detail_RelicDetailDialog::SetText(_desc, row ? row->Desc : "");
 }
@@ -245,7 +246,8 @@ void RelicDetailDialog::ShowSuit() {
     }
     const auto& tiers = RelicRowsOf(config::RelicSuitTable::Instance(), suit);
     const std::string name = !tiers.empty() && tiers.front() ? tiers.front()->Name : "";
-    detail_RelicDetailDialog::SetText(_suitName, name + "(" + std::to_string(active) + "/" + std::to_string(_suitIds.size()) + ")");
+    detail_RelicDetailDialog::SetText(_suitName,
+                                      name + "(" + std::to_string(active) + "/" + std::to_string(_suitIds.size()) + ")");
   }
   if (_suitlist) _suitlist->SetNumItems(static_cast<int>(_suitIds.size()));
 }

@@ -56,7 +56,8 @@ class RelicDetailDialogTest : public ::testing::Test {
     return d;
   }
   std::shared_ptr<UpgradeStandIn> Upgrade() {
-    return std::dynamic_pointer_cast<UpgradeStandIn>(ui::UIDialogManager::Instance().GetDialog(RelicDetailDialog::kUpgradeDialog));
+    return std::dynamic_pointer_cast<UpgradeStandIn>(
+        ui::UIDialogManager::Instance().GetDialog(RelicDetailDialog::kUpgradeDialog));
   }
 
   Bed bed_{RelicScreenTypes(), kRows};
@@ -69,8 +70,7 @@ TEST_F(RelicDetailDialogTest, StatePagesByLevelAndStar) {
   };
   // Quality 3 has levels 0-2, every relic stars 0-1; a star at the int's end (the server's) is past
   // the top star.
-  for (const Case& c : {Case{-1, 0, 0}, Case{0, 0, 1}, Case{1, 0, 2}, Case{0, 2, 3}, Case{1, 2, 4},
-                        Case{2147483647, 0, 2}}) {
+  for (const Case& c : {Case{-1, 0, 0}, Case{0, 0, 1}, Case{1, 0, 2}, Case{0, 2, 3}, Case{1, 2, 4}, Case{2147483647, 0, 2}}) {
     bed_.Relics(Bed::Relic(2, c.star, c.level, 3));
     auto d = Open(2, {2}, false);
     ASSERT_TRUE(d);

@@ -6,8 +6,8 @@
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
 #include "config/RelicSuitTable.h"
-#include "config/SkillTable.h"
 #include "config/RelicTable.h"
+#include "config/SkillTable.h"
 #include "core/GameAgent.h"
 #include "data/TableHelper.h"
 #include "gear/GearUi.h"
@@ -144,9 +144,7 @@ void RelicInfoDialog::InitComponent() {
   OnGearTap(_onekeyBtn, [this] { OneKeyRelic(); });
   // Each tab button selects its page (the package links a tab button to its page; the page change
   // refreshes).
-  auto selectPage = [this](int page) {
-    return [this, page] { SelectGearPage(_page, page); };
-  };
+  auto selectPage = [this](int page) { return [this, page] { SelectGearPage(_page, page); }; };
   OnGearTap(_relicBtn, selectPage(0));
   OnGearTap(_suitBtn, selectPage(1));
   OnGearTap(_handbookBtn, selectPage(2));
@@ -172,8 +170,7 @@ void RelicInfoDialog::OnUpdate() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   const bool top = ui::UIHelper::IsAcitveStackTopeast<RelicInfoDialog>(false);
-  if (agent->Get<RelicData>().IsDirty() || agent->Get<item::ItemData>().IsDirty() ||
-      agent->Get<player::MoneyData>().IsDirty()) {
+  if (agent->Get<RelicData>().IsDirty() || agent->Get<item::ItemData>().IsDirty() || agent->Get<player::MoneyData>().IsDirty()) {
     if (top) {
       needRefresh = false;
       Refresh();
@@ -195,7 +192,9 @@ void RelicInfoDialog::FillPage() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) return;
   switch (Page()) {
-    case 0: showInfo = RelicHelper::GetHaveRelicData(*agent, seasonType); break;
+    case 0:
+      showInfo = RelicHelper::GetHaveRelicData(*agent, seasonType);
+      break;
     case 1:
       for (const auto& [suit, ids] : RelicHelper::GetSuitRelicData(*agent, seasonType)) {
         std::vector<RelicWrapInfo> relics;
@@ -203,10 +202,17 @@ void RelicInfoDialog::FillPage() {
         showInfo.emplace_back(suit, std::move(relics));
       }
       break;
-    case 2: showInfo = RelicHelper::GetHandbookRelicData(*agent, seasonType); break;
-    case 3: showInfo = RelicHelper::GetStarUpRelicData(*agent, seasonType); break;
-    case 4: showInfo = RelicHelper::GetLevelUpRelicData(*agent, seasonType); break;
-    default: break;
+    case 2:
+      showInfo = RelicHelper::GetHandbookRelicData(*agent, seasonType);
+      break;
+    case 3:
+      showInfo = RelicHelper::GetStarUpRelicData(*agent, seasonType);
+      break;
+    case 4:
+      showInfo = RelicHelper::GetLevelUpRelicData(*agent, seasonType);
+      break;
+    default:
+      break;
   }
 }
 
@@ -330,9 +336,8 @@ void RelicInfoDialog::OpenDialog(std::int32_t RelicId) {
   std::vector<RelicWrapInfo> list;
   for (const auto& group : showInfo) list.insert(list.end(), group.second.begin(), group.second.end());
   const bool preview = Page() == 2;
-  hero::OpenDialogAs<IRelicDetailView>(kDetailDialog, [RelicId, list = std::move(list), preview](IRelicDetailView& d) {
-    d.Assgin(RelicId, list, preview);
-  });
+  hero::OpenDialogAs<IRelicDetailView>(
+      kDetailDialog, [RelicId, list = std::move(list), preview](IRelicDetailView& d) { d.Assgin(RelicId, list, preview); });
 }
 
 }  // namespace gear

@@ -16,15 +16,15 @@
 #include "gear/testing/LooseTableFiles.h"
 #include "gear/testing/RelicScreenBed.h"
 #include "hero/testing/HeroCollectionScreenBed.h"
+#include "net/SessionHooks.h"
 #include "net/messages/relic.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GComboBox.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
-#include "net/SessionHooks.h"
-#include "player/testing/PlayerTestBed.h"
 #include "player/SessionPlayer.h"
+#include "player/testing/PlayerTestBed.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "widget/ButtonWithRedDot.h"
@@ -47,9 +47,7 @@ constexpr const char* kRows =
 
 class RelicInfoDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    bed_.LogIn();
-  }
+  void SetUp() override { bed_.LogIn(); }
   std::shared_ptr<RelicInfoDialog> OpenInfo() {
     auto d = bed_.Open<RelicInfoDialog>();
     if (!d || !d->_relic || !d->_page || !d->_state || !d->_onekeyState || !d->_combo) return nullptr;
@@ -58,12 +56,18 @@ class RelicInfoDialogTest : public ::testing::Test {
   // The tab button of a page (0 my relics, 1 suits, 2 handbook, 3 star-up, 4 level-up).
   static platform::GObject* TabOf(RelicInfoDialog& d, int page) {
     switch (page) {
-      case 0: return d._relicBtn ? d._relicBtn->Content() : nullptr;
-      case 1: return d._suitBtn;
-      case 2: return d._handbookBtn;
-      case 3: return d._risingstarBtn ? d._risingstarBtn->Content() : nullptr;
-      case 4: return d._upgradeBtn ? d._upgradeBtn->Content() : nullptr;
-      default: return nullptr;
+      case 0:
+        return d._relicBtn ? d._relicBtn->Content() : nullptr;
+      case 1:
+        return d._suitBtn;
+      case 2:
+        return d._handbookBtn;
+      case 3:
+        return d._risingstarBtn ? d._risingstarBtn->Content() : nullptr;
+      case 4:
+        return d._upgradeBtn ? d._upgradeBtn->Content() : nullptr;
+      default:
+        return nullptr;
     }
   }
   // The player taps the page's tab button.
@@ -108,7 +112,8 @@ class RelicInfoDialogTest : public ::testing::Test {
   // The open relic detail's relic, list and mode (id 0 while none is shown).
   DetailSeen Detail() {
     DetailSeen seen;
-    auto d = std::dynamic_pointer_cast<RelicDetailDialog>(ui::UIDialogManager::Instance().GetDialog(RelicInfoDialog::kDetailDialog));
+    auto d =
+        std::dynamic_pointer_cast<RelicDetailDialog>(ui::UIDialogManager::Instance().GetDialog(RelicInfoDialog::kDetailDialog));
     if (!d || d->state != ui::State::Visible) return seen;
     seen.id = d->_relicData.ID();
     for (const RelicWrapInfo& r : d->_relicList) seen.ids.push_back(r.ID());
@@ -234,8 +239,9 @@ TEST_F(RelicInfoDialogTest, TheHandbookOpensAPreviewAndChangesUnderTheDetailWait
 }
 
 TEST_F(RelicInfoDialogTest, SuitTiersAreBrightOnlyWhenEveryRelicReachesTheirStar) {
-  auto d = OpenSuits("ID,Star,@Name,Attack,SkillID,AdditionDesc\nint32,int32,string,double,int32,string\n"
-                     "a,b,c,d,e,f\n,,,,,\n2,0,Pair,100,0,\n2,1,Pair,200,0,+crit\n");
+  auto d = OpenSuits(
+      "ID,Star,@Name,Attack,SkillID,AdditionDesc\nint32,int32,string,double,int32,string\n"
+      "a,b,c,d,e,f\n,,,,,\n2,0,Pair,100,0,\n2,1,Pair,200,0,+crit\n");
   ASSERT_TRUE(d);
   auto* suit = Suit(*d);
   ASSERT_TRUE(suit && suit->_num && suit->_title && suit->_addlist && suit->_style);
@@ -273,7 +279,8 @@ TEST_F(RelicInfoDialogTest, SuitTiersAreBrightOnlyWhenEveryRelicReachesTheirStar
 // The suit table loaded again while the suits page shows: the tier list's next draw reads the new
 // load's tiers (the second's text changed), and a tier the reload took away keeps its line.
 TEST_F(RelicInfoDialogTest, SuitTiersDrawnAfterAReloadReadTheNewRows) {
-  const std::string head = "ID,Star,@Name,Attack,SkillID,AdditionDesc\nint32,int32,string,double,int32,string\na,b,c,d,e,f\n,,,,,\n";
+  const std::string head =
+      "ID,Star,@Name,Attack,SkillID,AdditionDesc\nint32,int32,string,double,int32,string\na,b,c,d,e,f\n,,,,,\n";
   auto d = OpenSuits(head + "2,0,Pair,100,0,\n2,1,Pair,200,0,+crit\n");
   ASSERT_TRUE(d);
   auto* suit = Suit(*d);
@@ -296,8 +303,9 @@ TEST_F(RelicInfoDialogTest, SuitTiersDrawnAfterAReloadReadTheNewRows) {
 TEST_F(RelicInfoDialogTest, OpeningLoadsTheSkillTableTheSuitLinesRead) {
   const LooseTableFiles files({{"Skill.csv", "ID,Desc\nint32,string\nid,desc\n,\n7,Burns the foes\n"}},
                               {&config::SkillTable::Instance()});
-  auto d = OpenSuits("ID,Star,@Name,SkillID,AdditionDesc\nint32,int32,string,int32,string\n"
-                     "a,b,c,d,e\n,,,,\n2,0,Pair,7,\n");
+  auto d = OpenSuits(
+      "ID,Star,@Name,SkillID,AdditionDesc\nint32,int32,string,int32,string\n"
+      "a,b,c,d,e\n,,,,\n2,0,Pair,7,\n");
   ASSERT_TRUE(d);
   auto* tier = Tier(*d, 0);
   ASSERT_TRUE(tier && tier->_title);

@@ -138,10 +138,18 @@ void RelicInfo3List::OnItemRenderer(int i, platform::GObject* obj) {
   bool mark = false;
   bool red = false;
   switch (_index) {
-    case 0: mark = !starUp && levelUp; red = starUp; break;
-    case 3: red = starUp; break;
-    case 4: mark = levelUp; break;
-    default: break;
+    case 0:
+      mark = !starUp && levelUp;
+      red = starUp;
+      break;
+    case 3:
+      red = starUp;
+      break;
+    case 4:
+      mark = levelUp;
+      break;
+    default:
+      break;
   }
   cell->SetUpgrade(mark);
   cell->SetRedDot(red);
@@ -163,7 +171,8 @@ void RelicInfoTitle::Assgin(const std::vector<RelicWrapInfo>& data, std::int32_t
   const auto active = std::count_if(data.begin(), data.end(), [](const RelicWrapInfo& r) { return r.Star() >= 0; });
   std::int64_t total = 0;
   if (!data.empty() && config::RelicTable::Instance().IsLoaded()) {
-    if (auto group = config::RelicTable::Instance().GetQuaInfo(data.front().Qua())) total = static_cast<std::int64_t>(group->size());
+    if (auto group = config::RelicTable::Instance().GetQuaInfo(data.front().Qua()))
+      total = static_cast<std::int64_t>(group->size());
   }
   detail_RelicInfoWidgets::SetText(_num, detail_RelicInfoWidgets::Ratio(active, total, true));
 }
@@ -198,8 +207,8 @@ void TipCell::OnRenderItem(int i, platform::GObject* line) {
   const std::int32_t type = k / 1000 != 0 ? k % 1000 : k;
   std::string name = player::UITextHelper::GetAttrName(type, true);
   if (k / 1000 != 0 || k / 10000 != 0) {
-    const std::string prefix = k / 10000 != 0 ? player::UITextHelper::GetRaceName(k / 10000)
-                                              : player::UITextHelper::GetCareerName(k / 1000);
+    const std::string prefix =
+        k / 10000 != 0 ? player::UITextHelper::GetRaceName(k / 10000) : player::UITextHelper::GetCareerName(k / 1000);
     const std::string master = player::UITextHelper::GetStr("MasterAttrName", std::string());
     const std::size_t at = master.empty() ? std::string::npos : name.find(master);
     if (at != std::string::npos) name.insert(at + master.size(), prefix);

@@ -9,10 +9,8 @@
 namespace gear {
 
 std::vector<ui::DialogType> RelicScreenTypes() {
-  return {ui::MakeDialogType<RelicInfoDialog>("RelicInfoDialog"),
-          ui::MakeDialogType<RelicDetailDialog>("RelicDetailDialog"),
-          ui::MakeDialogType<RelicUpgradeDialog>("RelicUpgradeDialog"),
-          ui::MakeDialogType<NewRelicDialog>("NewRelicDialog")};
+  return {ui::MakeDialogType<RelicInfoDialog>("RelicInfoDialog"), ui::MakeDialogType<RelicDetailDialog>("RelicDetailDialog"),
+          ui::MakeDialogType<RelicUpgradeDialog>("RelicUpgradeDialog"), ui::MakeDialogType<NewRelicDialog>("NewRelicDialog")};
 }
 
 void RegisterRelicScreenWidgets() {

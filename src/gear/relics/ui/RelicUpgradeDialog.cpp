@@ -347,7 +347,12 @@ void RelicUpgradeDialog::ShowAni() {
     flyCom->SetVisible(true);
     widget::FlyData data(p, platform::Vector2{p.x, p.y + 50}, config::ClientParameterTable::RelicMoneyFlyTime, 0,
                          flyCom->shared_from_this());
-    widget::GTweenerTool::OnceGTweenerMove(data, [](platform::GObject* o) { if (o) o->SetVisible(false); }, 4);
+    widget::GTweenerTool::OnceGTweenerMove(
+        data,
+        [](platform::GObject* o) {
+          if (o) o->SetVisible(false);
+        },
+        4);
   }
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "config/ItemTable.h"
-#include "config/rules/Gear.h"
 #include "config/RelicLevelTable.h"
 #include "config/RelicStarTable.h"
+#include "config/rules/Gear.h"
 #include "gear/relics/ui/RelicScreens.h"
 #include "gear/testing/RelicScreenBed.h"
 #include "net/messages/relic.pb.h"
@@ -40,8 +40,8 @@ class RelicUpgradeDialogTest : public ::testing::Test {
   }
   std::shared_ptr<RelicUpgradeDialog> Open(std::int32_t id, std::int32_t tab) {
     auto d = bed_.Open<RelicUpgradeDialog>();
-    if (!d || !d->_type || !d->_state || !d->_lock || !d->_costnum || !d->_Up || !d->_chooseBtn || !d->_lvup ||
-        !d->_starup || !d->_lvup->_state || !d->_starup->_state) {
+    if (!d || !d->_type || !d->_state || !d->_lock || !d->_costnum || !d->_Up || !d->_chooseBtn || !d->_lvup || !d->_starup ||
+        !d->_lvup->_state || !d->_starup->_state) {
       return nullptr;
     }
     d->Assgin(id, tab);
@@ -132,8 +132,7 @@ TEST_F(RelicUpgradeDialogTest, WithConversionOnAChainPaidLevelSendsTheConvertedP
   EXPECT_EQ(d->LvCost, "502;6");
   // The dialog content away from the stage origin: the fly starts at the icon in content space.
   d->Content->SetXY(100, 40);
-  const platform::Vector2 start =
-      widget::GTweenerTool::GlobalToLocal(d->Content.get(), d->_money->GetIconGlobalPos(502));
+  const platform::Vector2 start = widget::GTweenerTool::GlobalToLocal(d->Content.get(), d->_money->GetIconGlobalPos(502));
   bed_.Tap(d->_Up);
   // The paid amount flies out of item 502's place in the money list (its slot 2).
   auto* fly = dynamic_cast<platform::GComponent*>(d->Content->GetChild("fly2"));

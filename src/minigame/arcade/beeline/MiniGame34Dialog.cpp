@@ -75,7 +75,7 @@ void MiniGame34Dialog::Assign(std::int32_t gameId, std::int32_t level) {
 
 platform::Transition* MiniGame34Dialog::BeeTransition(int layout) const {
   return layout >= 0 && layout < static_cast<int>(_beeTransitions.size()) ? _beeTransitions[static_cast<std::size_t>(layout)]
-                                                                           : nullptr;
+                                                                          : nullptr;
 }
 
 Vector2 MiniGame34Dialog::BeePosition() const {

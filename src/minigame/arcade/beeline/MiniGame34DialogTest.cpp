@@ -12,9 +12,9 @@
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/SwipeGesture.h"
-#include "platform/uitk/testing/Finger.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/Finger.h"
 
 namespace minigame::mg34 {
 namespace test_mg34_dialog {
@@ -30,12 +30,12 @@ TEST(MiniGame34GeometryTest, SegmentsMeetWithTouchingIncluded) {
     Vector2 p1, p2, q1, q2;
     bool meet;
   } cases[] = {
-      {{0, 0}, {10, 10}, {0, 10}, {10, 0}, true},   // a plain crossing
-      {{0, 0}, {10, 0}, {5, 0}, {5, 5}, true},      // an end touching
-      {{0, 0}, {10, 0}, {5, 1}, {5, 5}, false},     // short of it
-      {{0, 0}, {10, 0}, {5, 0}, {5, 0}, true},      // a single point on the path
-      {{0, 0}, {10, 0}, {11, 0}, {12, 0}, false},   // on the same line, apart
-      {{0, 0}, {10, 0}, {0, 1}, {10, 1}, false},    // parallel
+      {{0, 0}, {10, 10}, {0, 10}, {10, 0}, true},  // a plain crossing
+      {{0, 0}, {10, 0}, {5, 0}, {5, 5}, true},     // an end touching
+      {{0, 0}, {10, 0}, {5, 1}, {5, 5}, false},    // short of it
+      {{0, 0}, {10, 0}, {5, 0}, {5, 0}, true},     // a single point on the path
+      {{0, 0}, {10, 0}, {11, 0}, {12, 0}, false},  // on the same line, apart
+      {{0, 0}, {10, 0}, {0, 1}, {10, 1}, false},   // parallel
   };
   for (const Case& c : cases)
     EXPECT_EQ(MiniGame34Dialog::IsSs(c.p1, c.p2, c.q1, c.q2), c.meet)

@@ -45,10 +45,17 @@ void MiniGame2Player::SetPlayerState(MiniGame2PlayerState state) {
   const int page = state == MiniGame2PlayerState::Dead ? 0 : static_cast<int>(state);
   if (_state && page < _state->PageCount()) _state->SetSelectedIndex(page);
   switch (state) {
-    case MiniGame2PlayerState::Idle: detail_MiniGame2Dialog::Restart(_idle); break;
-    case MiniGame2PlayerState::Jump1: detail_MiniGame2Dialog::Restart(_jump1); break;
-    case MiniGame2PlayerState::Jump2: detail_MiniGame2Dialog::Restart(_jump2); break;
-    case MiniGame2PlayerState::Dead: break;
+    case MiniGame2PlayerState::Idle:
+      detail_MiniGame2Dialog::Restart(_idle);
+      break;
+    case MiniGame2PlayerState::Jump1:
+      detail_MiniGame2Dialog::Restart(_jump1);
+      break;
+    case MiniGame2PlayerState::Jump2:
+      detail_MiniGame2Dialog::Restart(_jump2);
+      break;
+    case MiniGame2PlayerState::Dead:
+      break;
   }
 }
 
@@ -215,7 +222,8 @@ platform::Task<> MiniGame2Dialog::RecycleLater(int) {
 
 void MiniGame2Dialog::Recycle() {
   if (blocks.empty()) return;
-  std::stable_sort(blocks.begin(), blocks.end(), [](const MiniGame2Block* a, const MiniGame2Block* b) { return a->Index() < b->Index(); });
+  std::stable_sort(blocks.begin(), blocks.end(),
+                   [](const MiniGame2Block* a, const MiniGame2Block* b) { return a->Index() < b->Index(); });
   const MiniGame2Block* last = blocks.front();
   for (const MiniGame2Block* b : blocks)
     if (b->X() > last->X()) last = b;
@@ -228,7 +236,8 @@ void MiniGame2Dialog::Recycle() {
     b->SetIndex(++lastIndex);
     moved.push_back(b);
   }
-  std::stable_sort(blocks.begin(), blocks.end(), [](const MiniGame2Block* a, const MiniGame2Block* b) { return a->X() < b->X(); });
+  std::stable_sort(blocks.begin(), blocks.end(),
+                   [](const MiniGame2Block* a, const MiniGame2Block* b) { return a->X() < b->X(); });
   bool previousNull = false;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     MiniGame2Block* b = blocks[i];

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameEntrance.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "net/messages/battle.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
@@ -42,10 +42,11 @@ class MiniGame2DialogTest : public ::testing::Test {
 
     platform::ObjectDesc root = Desc("root", "component", 0, 0, 1080, 1920);
     root.controllers = {{"state", {"start", "playing"}}};
-    root.children = {Desc("txtScore", "text"), Desc("btnBack", "button"), Desc("btnLeft", "button"),
-                     Desc("btnRight", "button"), Typed("player", MiniGame2Player::kUrl, 0, kPlayerY)};
+    root.children = {Desc("txtScore", "text"), Desc("btnBack", "button"), Desc("btnLeft", "button"), Desc("btnRight", "button"),
+                     Typed("player", MiniGame2Player::kUrl, 0, kPlayerY)};
     for (int i = 1; i <= 9; ++i)
-      root.children.push_back(Typed("block" + std::to_string(i), MiniGame2Block::kUrl, 175.0f * static_cast<float>(i - 1), kBlockY));
+      root.children.push_back(
+          Typed("block" + std::to_string(i), MiniGame2Block::kUrl, 175.0f * static_cast<float>(i - 1), kBlockY));
     gamekit::RegisterDialog<MiniGame2Dialog>(bed_, "MiniGame2Dialog", "MiniGame2Dialog", root);
     bed_.LogIn();
   }
@@ -179,8 +180,8 @@ TEST_F(MiniGame2DialogTest, TutorialBackStartsTheBattleOnEveryTapAndStaysOpen) {
   EXPECT_EQ(std::count(nodes.begin(), nodes.end(), 60), 1);
   EXPECT_FALSE(game->IsClosed());
   EXPECT_TRUE(ui::UIDialogManager::Instance().GetDialog("MiniGame2Dialog"));
-  EXPECT_EQ(bed_.MiniGameEvents(), (std::vector<std::string>{"game_id=1,level=1,state=0", "game_id=1,level=1,state=1",
-                                                             "game_id=1,level=1,state=1"}));
+  EXPECT_EQ(bed_.MiniGameEvents(),
+            (std::vector<std::string>{"game_id=1,level=1,state=0", "game_id=1,level=1,state=1", "game_id=1,level=1,state=1"}));
 }
 
 TEST_F(MiniGame2DialogTest, OutsideTheTutorialBackClosesAndTheEntranceOpensTheGameByItself) {

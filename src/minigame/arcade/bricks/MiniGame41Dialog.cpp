@@ -82,8 +82,8 @@ platform::Vector2 MiniGame41Bullet::Reflect(platform::Vector2 d, platform::Vecto
 }
 
 platform::Vector2 MiniGame41Bullet::AddRandomnessToReflection(platform::Vector2 r, float randomness) {
-  const platform::Vector2 noise = detail_MiniGame41Dialog::Normalized(
-      platform::Vector2(static_cast<float>(MiniGameRandom::Value() * 2 - 1), static_cast<float>(MiniGameRandom::Value() * 2 - 1)));
+  const platform::Vector2 noise = detail_MiniGame41Dialog::Normalized(platform::Vector2(
+      static_cast<float>(MiniGameRandom::Value() * 2 - 1), static_cast<float>(MiniGameRandom::Value() * 2 - 1)));
   return detail_MiniGame41Dialog::Normalized(platform::Vector2(r.x + noise.x * randomness, r.y + noise.y * randomness));
 }
 
@@ -334,8 +334,7 @@ const std::vector<std::uint32_t>& MiniGame41BlockBoxes::Near(const MiniGame41Box
 const MiniGame41Helper::BlockBoxes& MiniGame41Helper::CurrentBlockBoxes() {
   // The blocks stand still once laid out: a level's boxes are made once, and a hit takes its
   // block out (EraseBlock).
-  if (!blocksChanged_ && boxedOffset_.x == BlockOffset.x && boxedOffset_.y == BlockOffset.y &&
-      boxes_.Count() == BlockList.size())
+  if (!blocksChanged_ && boxedOffset_.x == BlockOffset.x && boxedOffset_.y == BlockOffset.y && boxes_.Count() == BlockList.size())
     return boxes_;
   blocksChanged_ = false;
   boxedOffset_ = BlockOffset;

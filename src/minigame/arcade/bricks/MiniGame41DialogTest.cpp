@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "config/MiniGame41LevelTable.h"
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
@@ -52,7 +52,8 @@ TEST(MiniGame41RulesTest, ReflectionsSidesAndContacts) {
     platform::Vector2 a, b;
     int side;
   };
-  const Side sides[] = {{{0, 0}, {10, 1}, 3}, {{0, 0}, {-10, 1}, 2}, {{0, 0}, {1, 10}, 0}, {{0, 0}, {1, -10}, 1}, {{0, 0}, {5, 5}, 0}};
+  const Side sides[] = {
+      {{0, 0}, {10, 1}, 3}, {{0, 0}, {-10, 1}, 2}, {{0, 0}, {1, 10}, 0}, {{0, 0}, {1, -10}, 1}, {{0, 0}, {5, 5}, 0}};
   for (const Side& c : sides) EXPECT_EQ(MiniGame41Helper::GetCollisionDirection(c.a, c.b), c.side);
   platform::GObject a, b;
   a.SetSize(10, 10);
@@ -82,9 +83,9 @@ TEST(MiniGame41RulesTest, TheGridYieldsEveryOverlappingBlockLastFirst) {
       }
     }
     if (field >= 4) {
-      grid.boxes.emplace_back(700, 300, 640, 250);   // inverted
-      grid.boxes.emplace_back(nan, 10, 50, 60);      // not a number
-      grid.boxes.emplace_back(-inf, 400, 20, 420);   // endless to the left
+      grid.boxes.emplace_back(700, 300, 640, 250);  // inverted
+      grid.boxes.emplace_back(nan, 10, 50, 60);     // not a number
+      grid.boxes.emplace_back(-inf, 400, 20, 420);  // endless to the left
       grid.boxes.emplace_back(-1e30f, -1e30f, 1e30f, 1e30f);
     }
     grid.Index();
@@ -293,7 +294,9 @@ TEST_F(MiniGame41DialogTest, TheSampleLevelsHaveBreakableBlocks) {
   for (std::int32_t level = 0; level < 3; ++level) {
     auto game = Open(level);
     ASSERT_TRUE(game) << level;
-    EXPECT_TRUE(std::any_of(MiniGame41Helper::BlockList.begin(), MiniGame41Helper::BlockList.end(), [](const MiniGame41Block* b) { return b && b->GetState() == 0; })) << "level " << level + 1 << " has no breakable block";
+    EXPECT_TRUE(std::any_of(MiniGame41Helper::BlockList.begin(), MiniGame41Helper::BlockList.end(),
+                            [](const MiniGame41Block* b) { return b && b->GetState() == 0; }))
+        << "level " << level + 1 << " has no breakable block";
     Drag(*game, 500, 520);
     Frames(2);
     EXPECT_FALSE(game->IsFinished()) << level;
@@ -379,7 +382,8 @@ TEST_F(MiniGame41DialogTest, PowerUpsAddBallsAndThePoolsAreEmptiedOnClose) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     while (MiniGame41Helper::BulletList.size() < c.before) MiniGame41Helper::SpawnBullet({500, 800}, {0, -1}, false);
-    while (MiniGame41Helper::BulletList.size() > c.before) MiniGame41Helper::ReleaseBullet(MiniGame41Helper::BulletList.back().get());
+    while (MiniGame41Helper::BulletList.size() > c.before)
+      MiniGame41Helper::ReleaseBullet(MiniGame41Helper::BulletList.back().get());
     MiniGame41Helper::SpawnBuff({game->_board->X() + 50, game->_board->Y() - 30}, c.state);
     Frames(1);
     EXPECT_EQ(MiniGame41Helper::BulletList.size(), c.after);

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/arcade/bridgetap/MiniGame53Helper.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 
 namespace minigame::mg53 {
@@ -27,7 +27,8 @@ class MiniGame53DialogTest : public ::testing::Test {
   // A playfield with only the planks numbered in `planks`.
   void UseLayout(const std::vector<int>& planks) {
     platform::ObjectDesc widget = Desc("widget", "component", 0, 0, 1080, 1920);
-    widget.children = {Desc("levelLabel", "text"), Desc("click", "loader", 0, 0, 1080, 1920), Desc("car", "image", 100, 940, 120, 60)};
+    widget.children = {Desc("levelLabel", "text"), Desc("click", "loader", 0, 0, 1080, 1920),
+                       Desc("car", "image", 100, 940, 120, 60)};
     for (int i : planks) widget.children.push_back(Desc("bridge" + std::to_string(i), "image", 200.0f + 80.0f * i, 1000, 80, 40));
     AddDialog<MiniGame53Dialog>(bed_, "MiniGame53Dialog", widget);
   }

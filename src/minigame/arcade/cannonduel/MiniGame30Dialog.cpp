@@ -63,7 +63,8 @@ void MiniGame30Turret::CreateBullet() {
 void MiniGame30Bullet::ConstructFromResource() { _state = GetController("state"); }
 
 MiniGame30Bullet* MiniGame30Bullet::SpawnBullet(MiniGame30State state, float x, float y) {
-  auto bullet = std::dynamic_pointer_cast<MiniGame30Bullet>(platform::UIPackage::CreateObject(detail_MiniGame30Dialog::kPackage, "Unit_bullet"));
+  auto bullet = std::dynamic_pointer_cast<MiniGame30Bullet>(
+      platform::UIPackage::CreateObject(detail_MiniGame30Dialog::kPackage, "Unit_bullet"));
   if (!bullet) bullet = std::make_shared<MiniGame30Bullet>();
   bullet->_creatTime = detail_MiniGame30Dialog::Now();
   if (MiniGame30Helper::ResRoot) MiniGame30Helper::ResRoot->AddChild(bullet);
@@ -73,7 +74,8 @@ MiniGame30Bullet* MiniGame30Bullet::SpawnBullet(MiniGame30State state, float x, 
   const bool enemy = state == MiniGame30State::Enemy;
   bullet->_direction = enemy ? 1.0f : -1.0f;
   detail_MiniGame30Dialog::SelectSide(bullet->_state, state);
-  bullet->_speed = (enemy ? MiniGame30Helper::EnemyBulletSpeed : MiniGame30Helper::PlayerBulletSpeed) * MiniGame30Helper::kSpeedUnit;
+  bullet->_speed =
+      (enemy ? MiniGame30Helper::EnemyBulletSpeed : MiniGame30Helper::PlayerBulletSpeed) * MiniGame30Helper::kSpeedUnit;
   return bullet.get();
 }
 
@@ -118,7 +120,8 @@ bool MiniGame30Bullet::Update(float dt) {
   }
   const auto bullets = MiniGame30Helper::BulletList;
   for (const auto& other : bullets) {
-    if (other.get() == this || other->_bulletState == _bulletState || !MiniGame30Helper::CheckCollision(other.get(), this)) continue;
+    if (other.get() == this || other->_bulletState == _bulletState || !MiniGame30Helper::CheckCollision(other.get(), this))
+      continue;
     DestroyBullet(other.get());
     DestroyBullet(this);
     return true;
@@ -140,7 +143,9 @@ void MiniGame30Block::RefreshRes() { detail_MiniGame30Dialog::SelectSide(_state,
 
 // ---- MiniGame30Helper ----
 
-bool MiniGame30Helper::CheckCollision(const platform::GObject* a, const platform::GObject* b) { return contact::PivotBoxesOverlap(a, b); }
+bool MiniGame30Helper::CheckCollision(const platform::GObject* a, const platform::GObject* b) {
+  return contact::PivotBoxesOverlap(a, b);
+}
 
 bool MiniGame30Helper::CheckDistance(float x, float y, const platform::GObject* block) {
   return block && std::hypot(x - block->X(), y - block->Y()) <= kBlockReach;
@@ -252,7 +257,8 @@ void MiniGame30Dialog::OnRenderCardItem(int, platform::GObject* item) {
 }
 
 void MiniGame30Dialog::CreateTurret(MiniGame30State state, platform::Vector2 position) {
-  auto turret = std::dynamic_pointer_cast<MiniGame30Turret>(platform::UIPackage::CreateObject(detail_MiniGame30Dialog::kPackage, "Unit_turret"));
+  auto turret = std::dynamic_pointer_cast<MiniGame30Turret>(
+      platform::UIPackage::CreateObject(detail_MiniGame30Dialog::kPackage, "Unit_turret"));
   if (!turret) turret = std::make_shared<MiniGame30Turret>();
   if (MiniGame30Helper::ResRoot) MiniGame30Helper::ResRoot->AddChild(turret);
   MiniGame30Helper::TurretList.push_back(turret);
@@ -267,7 +273,8 @@ void MiniGame30Dialog::RefreshProgressBar() {
     return;
   }
   const MiniGame30State first = blocks.front()->BlockState();
-  const auto same = std::count_if(blocks.begin(), blocks.end(), [first](const MiniGame30Block* b) { return b->BlockState() == first; });
+  const auto same =
+      std::count_if(blocks.begin(), blocks.end(), [first](const MiniGame30Block* b) { return b->BlockState() == first; });
   const double share = 100.0 * static_cast<double>(same) / static_cast<double>(blocks.size());
   _bar->SetValue(first == MiniGame30State::Player ? share : 100.0 - share);
 }

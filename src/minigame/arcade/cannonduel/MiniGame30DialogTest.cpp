@@ -36,8 +36,13 @@ class MiniGame30DialogTest : public ::testing::Test {
     platform::ObjectDesc cards = Desc("cardList", "list", 0, 1700, 200, 100);
     cards.url = "ui://MiniGame30_Pao/Unit_card";
     platform::ObjectDesc widget = Desc("widget", "component", 0, 0, 1080, 1920);
-    widget.children = {Desc("level", "text"), Desc("timer", "text"), Desc("resRoot", "component"), blocks, cards,
-                       Desc("enemyPos", "component", 500, 100, 100, 100), Desc("playerPos", "component", 500, 1500, 100, 100),
+    widget.children = {Desc("level", "text"),
+                       Desc("timer", "text"),
+                       Desc("resRoot", "component"),
+                       blocks,
+                       cards,
+                       Desc("enemyPos", "component", 500, 100, 100, 100),
+                       Desc("playerPos", "component", 500, 1500, 100, 100),
                        Desc("bar", "progress")};
     AddDialog<MiniGame30Dialog>(bed_, "MiniGame30Dialog", widget);
     bed_.Games("30,530,MiniGame30Dialog,0,\n");
@@ -53,7 +58,8 @@ class MiniGame30DialogTest : public ::testing::Test {
   void Level(float enemyCd, float cd) {
     player::LoadCsvText(config::MiniGame30LevelTable::Instance(),
                         "ID,EnemyBulletBuildTime,EnemyBulletSpeed,BulletBuildTime,BulletSpeed\nint32,float,int32,float,int32\n"
-                        "a,b,c,d,e\n,,,,\n1," + std::to_string(enemyCd) + ",10," + std::to_string(cd) + ",10\n");
+                        "a,b,c,d,e\n,,,,\n1," +
+                            std::to_string(enemyCd) + ",10," + std::to_string(cd) + ",10\n");
   }
   std::shared_ptr<MiniGame30Dialog> Open() {
     auto game = Start<MiniGame30Dialog>(bed_, "MiniGame30Dialog", 30, 0);
@@ -94,7 +100,7 @@ TEST_F(MiniGame30DialogTest, ABulletTurnsExactlyTheFirstOpposingBlockInReachAndP
   auto game = Open();
   ASSERT_TRUE(game);
   auto& blocks = MiniGame30Helper::BlockList;
-  blocks[0]->SetXY(200, 0);   // enemy blocks, in the block list's frame (it stands at y 800)
+  blocks[0]->SetXY(200, 0);  // enemy blocks, in the block list's frame (it stands at y 800)
   blocks[1]->SetXY(200, 0);
   blocks[20]->SetXY(200, 60);  // a player block on the way
   MiniGame30Bullet::SpawnBullet(MiniGame30State::Player, 200, 900);

@@ -57,8 +57,7 @@ void MiniGame19Dialog::CardItem::SetSelect(bool value) {
 // ---- The duel ----
 
 platform::Task<bool> MiniGame19Dialog::WaitReady() {
-  if (!config::MiniGame19LevelTable::Instance().IsLoaded())
-    co_await data::TableHelper::LoadTable<config::MiniGame19LevelTable>();
+  if (!config::MiniGame19LevelTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGame19LevelTable>();
   co_return true;
 }
 
@@ -143,9 +142,8 @@ void MiniGame19Dialog::RenderCard(int index, platform::GObject* obj) {
   card->OnDragStart().Clear();
   card->OnDragEnd().Clear();
   card->OnClick().Add([this, card](platform::EventContext&) { OnCardClick(card); });
-  card->OnDragStart().Add([this, card](platform::EventContext& ctx) {
-    OnCardDragStart(card, detail_MiniGame19Dialog::TouchId(ctx));
-  });
+  card->OnDragStart().Add(
+      [this, card](platform::EventContext& ctx) { OnCardDragStart(card, detail_MiniGame19Dialog::TouchId(ctx)); });
   card->OnDragEnd().Add([this, card](platform::EventContext&) { OnCardDragEnd(card, card->DragTouchId()); });
 }
 
@@ -183,8 +181,7 @@ void MiniGame19Dialog::OnCardDragEnd(CardItem* card, int touchId) {
   float best = std::numeric_limits<float>::max();
   for (CardItem* other : Cards()) {
     if (other->Index == card->Index) continue;
-    if (cx < other->X() || cx > other->X() + other->Width() || cy < other->Y() || cy > other->Y() + other->Height())
-      continue;
+    if (cx < other->X() || cx > other->X() + other->Width() || cy < other->Y() || cy > other->Y() + other->Height()) continue;
     const float dx = other->X() + other->Width() / 2 - cx;
     const float dy = other->Y() + other->Height() / 2 - cy;
     const float d = dx * dx + dy * dy;

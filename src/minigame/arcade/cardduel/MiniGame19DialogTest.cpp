@@ -11,8 +11,8 @@
 
 #include "config/MiniGame19LevelTable.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
@@ -235,7 +235,7 @@ TEST_F(MiniGame19DialogTest, AnEnemyAtExactlyZeroLosesAndAStrikeToZeroLosesThePl
   EXPECT_FALSE(game->IsWon());
   EXPECT_TRUE(game->_resultPanel->_iconLose->Visible());
   Advance(bed_, 2);
-  EXPECT_TRUE(game->InAI());  // no next turn after the loss
+  EXPECT_TRUE(game->InAI());                                // no next turn after the loss
   EXPECT_EQ(gamekit::SentRequests(bed_).size(), reported);  // a loss is not reported
 }
 

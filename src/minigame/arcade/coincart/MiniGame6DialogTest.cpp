@@ -25,9 +25,10 @@ class MiniGame6DialogTest : public ::testing::Test {
     platform::ObjectDesc car = Desc("car", "component", 0, 0, 100, 100);
     car.children = {Desc("showCount", "text"), Desc("car", "loader"), Desc("gold", "loader")};
     pkg->AddComponentDesc("car", car);
-    std::vector<platform::ObjectDesc> children = {Desc("level", "text"), gamekit::Typed("car", MiniGame6Car::kUrl, 400, 1600, 100, 100),
-                                                  Desc("btnUp", "button"), Desc("btnDown", "button"),
-                                                  Desc("coinHeap", "loader"), Desc("targetCoin", "text")};
+    std::vector<platform::ObjectDesc> children = {
+        Desc("level", "text"),      gamekit::Typed("car", MiniGame6Car::kUrl, 400, 1600, 100, 100),
+        Desc("btnUp", "button"),    Desc("btnDown", "button"),
+        Desc("coinHeap", "loader"), Desc("targetCoin", "text")};
     for (int i = 1; i <= 4; ++i) children.push_back(Desc("bottom_" + std::to_string(i), "loader"));
     platform::ObjectDesc root = chaintest::GameRoot(children);
     root.children[0].transitions = {{"t1", 0.5}};

@@ -9,8 +9,8 @@
 
 namespace minigame::contact {
 
-inline bool PivotBoxesOverlap(float x1, float y1, float width1, float height1, float anchorX1, float anchorY1, float x2,
-                              float y2, float width2, float height2, float anchorX2, float anchorY2) {
+inline bool PivotBoxesOverlap(float x1, float y1, float width1, float height1, float anchorX1, float anchorY1, float x2, float y2,
+                              float width2, float height2, float anchorX2, float anchorY2) {
   const float l1 = x1 - width1 * anchorX1, t1 = y1 - height1 * anchorY1;
   const float l2 = x2 - width2 * anchorX2, t2 = y2 - height2 * anchorY2;
   return l1 < l2 + width2 && l2 < l1 + width1 && t1 < t2 + height2 && t2 < t1 + height1;

@@ -193,8 +193,7 @@ void Bullet::CheckAdd() {
   using detail_DropLikeDialog::kMaxBalls;
   const std::size_t live = DropLikeHelper::bulletList.size();
   const std::size_t room = live < kMaxBalls ? kMaxBalls - live : 0;
-  const std::size_t copies =
-      core::ServerNumber::Or<std::size_t>(std::int64_t{mag} - 1, room, "drop-like gate copies", 0, room);
+  const std::size_t copies = core::ServerNumber::Or<std::size_t>(std::int64_t{mag} - 1, room, "drop-like gate copies", 0, room);
   for (std::size_t i = 0; i < copies; ++i) {
     Bullet* copy = SpawnBullet(detail_DropLikeDialog::Around(platform::Vector2(X(), Y()), 60));
     copy->_addation = _addation;

@@ -10,8 +10,8 @@
 
 #include "config/DropLikeLevelTable.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
 #include "player/testing/PlayerTestBed.h"
@@ -84,7 +84,9 @@ class DropLikeDialogTest : public ::testing::Test {
     player::LoadCsvText(config::DropLikeLevelTable::Instance(),
                         "ID,SpawnNum,Gold,BuilderMag\nint32,int32,int32,list<int32>\na,b,c,d\n,,,\n" + rows);
   }
-  std::shared_ptr<DropLikeDialog> Open(std::int32_t level = 0) { return Start<DropLikeDialog>(bed_, "DropLikeDialog", 52, level); }
+  std::shared_ptr<DropLikeDialog> Open(std::int32_t level = 0) {
+    return Start<DropLikeDialog>(bed_, "DropLikeDialog", 52, level);
+  }
   void Frames(int n) { gamekit::StepFrames(bed_, n, 0.05); }
   // The balls that fall (not shots).
   static std::vector<Bullet*> Balls() {
@@ -208,7 +210,7 @@ TEST_F(DropLikeDialogTest, MonstersComeInWavesAndLiveTenSeconds) {
     Frames(1);
     ++frames;
   }
-  EXPECT_GE(frames, 80);  // the first wave after 4 s
+  EXPECT_GE(frames, 80);                              // the first wave after 4 s
   EXPECT_EQ(DropLikeHelper::monstarList.size(), 2u);  // SpawnNum a wave
   const std::shared_ptr<Monstar> first = DropLikeHelper::monstarList.front();
   first->_velocity = {0, 0};

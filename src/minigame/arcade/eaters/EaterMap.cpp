@@ -55,9 +55,9 @@ class PointGrid {
     };
     const std::size_t inner = corner + stride_ + 1;
     if (near(inner, 3) | near(inner + stride_, 3) | near(inner + 2 * stride_, 3)) return false;
-    const int ring = near(corner, 5) | near(corner + 4 * stride_, 5) | near(corner + stride_, 1) |
-                     near(corner + 2 * stride_, 1) | near(corner + 3 * stride_, 1) | near(corner + stride_ + 4, 1) |
-                     near(corner + 2 * stride_ + 4, 1) | near(corner + 3 * stride_ + 4, 1);
+    const int ring = near(corner, 5) | near(corner + 4 * stride_, 5) | near(corner + stride_, 1) | near(corner + 2 * stride_, 1) |
+                     near(corner + 3 * stride_, 1) | near(corner + stride_ + 4, 1) | near(corner + 2 * stride_ + 4, 1) |
+                     near(corner + 3 * stride_ + 4, 1);
     return ring == 0;
   }
 
@@ -130,8 +130,7 @@ bool Inside(platform::Vector2 c, platform::Vector2 region, bool centreCross) {
                           std::fabs(c.y - region.y / 2) >= MiniGame26Helper::kCentreCross);
 }
 
-std::vector<platform::Vector2> GeneratePointsPlain(float radius, platform::Vector2 region, int rejects,
-                                                   bool centreCross) {
+std::vector<platform::Vector2> GeneratePointsPlain(float radius, platform::Vector2 region, int rejects, bool centreCross) {
   std::vector<platform::Vector2> points;
   if (radius <= 0 || region.x <= 0 || region.y <= 0) return points;
   const float cellSize = radius / 1.4142135f;
@@ -227,8 +226,7 @@ int PickBelow(MiniGameRandomEngine& random, int n) {
 // - the plain distance within 4e-7 of the radius (the float fraction and the sum rounded), the
 //   cheap one within 2e-7 (the word's float, the product and the sum rounded);
 // - the roundings of the coordinates' products and sums, plain and cheap, at the map's scale.
-std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector2 region, int rejects,
-                                                  bool centreCross) {
+std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector2 region, int rejects, bool centreCross) {
   std::vector<platform::Vector2> points;
   if (radius <= 0 || region.x <= 0 || region.y <= 0) return points;
   const float cellSize = radius / 1.4142135f;
@@ -270,8 +268,7 @@ std::vector<platform::Vector2> GeneratePointsFast(float radius, platform::Vector
     const float distance =
         radius + static_cast<float>(MiniGameRandomEngine::FractionOf(words[2], words[3])) * (2 * radius - radius);
     const platform::Vector2 candidate(centre.x + std::sin(angle) * distance, centre.y + std::cos(angle) * distance);
-    if (!Inside(candidate, region, centreCross) || grid.Near(_mm_setr_ps(candidate.x, candidate.y, 0, 0), reach))
-      return false;
+    if (!Inside(candidate, region, centreCross) || grid.Near(_mm_setr_ps(candidate.x, candidate.y, 0, 0), reach)) return false;
     points.push_back(candidate);
     grid.Place(candidate);
     return true;
@@ -447,8 +444,8 @@ std::string MiniGame26Helper::CheckLevel(const std::vector<int>& objectSize, con
                                          const std::vector<int>& advanceScore, std::size_t maxThresholds) {
   if (advanceScore.empty()) return "AdvanceScore is empty";
   if (advanceScore.size() > maxThresholds)
-    return "AdvanceScore has " + std::to_string(advanceScore.size()) + " thresholds, at most " +
-           std::to_string(maxThresholds) + " are known";
+    return "AdvanceScore has " + std::to_string(advanceScore.size()) + " thresholds, at most " + std::to_string(maxThresholds) +
+           " are known";
   if (objectSize.empty()) return "ObjectSize is empty";
   if (objectScore.size() < objectSize.size())
     return "ObjectScore has " + std::to_string(objectScore.size()) + " entries for " + std::to_string(objectSize.size()) +

@@ -30,7 +30,7 @@ class TimeFieldCountDown;
 namespace minigame {
 class Joystick;
 class MiniGameRandomEngine;
-}
+}  // namespace minigame
 
 namespace minigame::eaters {
 
@@ -74,8 +74,7 @@ struct MiniGame26Helper {
   static void ShowScore(platform::GTextField* label, platform::GProgressBar* bar, std::int32_t score, std::int32_t target);
   // One stage up when the score has reached the stage's target and stages are left; the next
   // target is the next threshold (the last past the end). True when the stage rose.
-  static bool RaiseStage(std::int32_t score, std::int32_t& stage, std::int32_t& stageTarget,
-                         const std::vector<int>& thresholds);
+  static bool RaiseStage(std::int32_t score, std::int32_t& stage, std::int32_t& stageTarget, const std::vector<int>& thresholds);
   // "+score" on the label while `floating` plays; the label fades to 0 at its end.
   static void FloatScore(platform::GTextField* label, platform::Transition* floating, std::int32_t score);
   // `unit`'s transition `look` (when there is one), then the unit out of its parent and disposed.
@@ -89,8 +88,7 @@ namespace detail_EaterMap {
 // GeneratePoints one candidate at a time, each placed by the float sine and cosine and tested
 // cell by cell: what targets without SSE2 run, and what the faster sampling must equal, point
 // for point and draw for draw.
-std::vector<platform::Vector2> GeneratePointsPlain(float radius, platform::Vector2 region, int rejects,
-                                                   bool centreCross);
+std::vector<platform::Vector2> GeneratePointsPlain(float radius, platform::Vector2 region, int rejects, bool centreCross);
 // MiniGameRandom::Range(0, n) drawn from `random`: the same index and the same words drawn.
 int PickBelow(MiniGameRandomEngine& random, int n);
 }  // namespace detail_EaterMap

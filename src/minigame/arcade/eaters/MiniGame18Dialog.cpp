@@ -78,8 +78,7 @@ void MiniGame18Dialog::InitComponent() {
   _floating = _widget->GetTransition("floating");
   _timer = MiniGame26Helper::MakeTimer(_widget);
   _joystick = MiniGame26Helper::AttachJoystick(
-      _widget, [this] { OnJoystickBegin(); }, [this](float degrees) { OnJoystickMove(degrees); },
-      [this] { OnJoystickEnd(); });
+      _widget, [this] { OnJoystickBegin(); }, [this](float degrees) { OnJoystickMove(degrees); }, [this] { OnJoystickEnd(); });
 }
 
 void MiniGame18Dialog::Assign(std::int32_t gameId, std::int32_t level) {
@@ -89,8 +88,7 @@ void MiniGame18Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   ClearMap();
   _isGameOver = false;
   _score = 0;
-  if (_levelLabel)
-    _levelLabel->SetText(config::SystemTipTable::Instance().Get("LevelNameDesc", std::vector<int>{level + 1}));
+  if (_levelLabel) _levelLabel->SetText(config::SystemTipTable::Instance().Get("LevelNameDesc", std::vector<int>{level + 1}));
   if (_resultPanel) _resultPanel->SetVisible(false);
   if (_floatingScoreLabel) _floatingScoreLabel->SetAlpha(0);
   const config::MiniGame18Level* row = config::MiniGame18LevelTable::Instance().Get(level + 1);
@@ -140,9 +138,7 @@ void MiniGame18Dialog::RefreshUI() {
   RefreshScore();
 }
 
-void MiniGame18Dialog::OnJoystickMove(float degrees) {
-  _direction = Joystick::DirectionOf(degrees);
-}
+void MiniGame18Dialog::OnJoystickMove(float degrees) { _direction = Joystick::DirectionOf(degrees); }
 
 void MiniGame18Dialog::OnUpdate() {
   ArcadeGameDialog::OnUpdate();

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame18LevelTable.h"
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/gridroom/Joystick.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
@@ -26,8 +26,8 @@ TEST(PlanetMouthTest, AMouthIsTheEllipseInsideItsCircle) {
     bool in;
   };
   // Stage 0: a = 112, b = 56.
-  const Case cases[] = {{0, 0, true},    {112, 0, true},  {113, 0, false}, {0, 56, true},
-                        {0, 57, false},  {0, -80, false}, {60, 40, true},  {100, 30, false}};
+  const Case cases[] = {{0, 0, true},   {112, 0, true},  {113, 0, false}, {0, 56, true},
+                        {0, 57, false}, {0, -80, false}, {60, 40, true},  {100, 30, false}};
   for (const Case& c : cases) EXPECT_EQ(MiniGame18Dialog::InMouth({c.dx, c.dy}, {0, 0}, 112, 56), c.in) << c.dx << "," << c.dy;
 }
 
@@ -44,9 +44,14 @@ class MiniGame18DialogTest : public ::testing::Test {
     stick.children = {Desc("touchArea", "component", 0, 0, 1080, 1920), Desc("center", "component", 50, 1450, 300, 300),
                       Desc("thumb"), Desc("button", "button", 150, 1550, 100, 100)};
     platform::ObjectDesc widget = Desc("widget", "component", 0, 0, 1080, 1920);
-    widget.children = {Desc("resRoot", "component", 540, 960), Desc("blackHole", "progress", 540, 960, 200, 200),
-                       Desc("levelLabel", "text"), Desc("scoreLabel", "text"), Desc("scoreBar", "progress"),
-                       Desc("floatingScoreLabel", "text"), Desc("timer", "text"), stick};
+    widget.children = {Desc("resRoot", "component", 540, 960),
+                       Desc("blackHole", "progress", 540, 960, 200, 200),
+                       Desc("levelLabel", "text"),
+                       Desc("scoreLabel", "text"),
+                       Desc("scoreBar", "progress"),
+                       Desc("floatingScoreLabel", "text"),
+                       Desc("timer", "text"),
+                       stick};
     widget.transitions = {{"floating", 0.5}};
     AddDialog<MiniGame18Dialog>(bed_, "MiniGame18Dialog", widget);
     bed_.Games("18,518,MiniGame18Dialog,0,\n");

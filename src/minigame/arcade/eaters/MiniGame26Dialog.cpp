@@ -103,7 +103,8 @@ void MiniGame26Bubble::Assign(std::int32_t multiple) {
 // ---- MiniGame26Dialog ----
 
 void MiniGame26Dialog::RegisterItems() {
-  platform::UIObjectFactory::SetPackageItemExtension(MiniGame26FishNpc::kUrl, [] { return std::make_shared<MiniGame26FishNpc>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(MiniGame26FishNpc::kUrl,
+                                                     [] { return std::make_shared<MiniGame26FishNpc>(); });
   platform::UIObjectFactory::SetPackageItemExtension(MiniGame26Bubble::kUrl, [] { return std::make_shared<MiniGame26Bubble>(); });
 }
 
@@ -133,8 +134,7 @@ void MiniGame26Dialog::InitComponent() {
   _floating = _widget->GetTransition("floating");
   _timer = MiniGame26Helper::MakeTimer(_widget);
   _joystick = MiniGame26Helper::AttachJoystick(
-      _widget, [this] { OnJoystickBegin(); }, [this](float degrees) { OnJoystickMove(degrees); },
-      [this] { OnJoystickEnd(); });
+      _widget, [this] { OnJoystickBegin(); }, [this](float degrees) { OnJoystickMove(degrees); }, [this] { OnJoystickEnd(); });
   if (_player) {
     _playerState = _player->GetController("state");
     _playerSize = _player->GetController("size");
@@ -166,8 +166,8 @@ void MiniGame26Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   const std::string problem = MiniGame26Helper::CheckLevel(row->ObjectSize, row->ObjectScore, row->AdvanceScore, 1000);
   if (!problem.empty() || row->ScoreX2Number < 0 || row->ScoreX3Number < 0) {
     refused_ = true;
-    core::Log::Error("[MiniGame26] level " + std::to_string(_curLevel) + " cannot be played: " +
-                     (problem.empty() ? std::string("a negative bubble count") : problem));
+    core::Log::Error("[MiniGame26] level " + std::to_string(_curLevel) +
+                     " cannot be played: " + (problem.empty() ? std::string("a negative bubble count") : problem));
     return;
   }
   _playerStage = 0;

@@ -11,11 +11,11 @@
 #include <cstring>
 
 #include "config/MiniGame25LevelTable.h"
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/arcade/eaters/EaterMap.h"
 #include "minigame/framework/MiniGameRandom.h"
 #include "minigame/framework/MiniGameRandomEngine.h"
 #include "minigame/gridroom/Joystick.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
@@ -31,9 +31,8 @@ TEST(EaterMapTest, KindsByWeightHeadingsAndBounds) {
     std::vector<int> sums;
     int target, index;
   };
-  const Case cases[] = {{{5, 8, 10}, 0, 0},  {{5, 8, 10}, 4, 0}, {{5, 8, 10}, 5, 1},  {{5, 8, 10}, 7, 1},
-                        {{5, 8, 10}, 8, 2},  {{5, 8, 10}, 9, 2}, {{5, 8, 10}, 10, 2}, {{7}, 3, 0},
-                        {{0, 4, 4}, 0, 1},   {{0, 4, 4}, 3, 1}};
+  const Case cases[] = {{{5, 8, 10}, 0, 0}, {{5, 8, 10}, 4, 0},  {{5, 8, 10}, 5, 1}, {{5, 8, 10}, 7, 1}, {{5, 8, 10}, 8, 2},
+                        {{5, 8, 10}, 9, 2}, {{5, 8, 10}, 10, 2}, {{7}, 3, 0},        {{0, 4, 4}, 0, 1},  {{0, 4, 4}, 3, 1}};
   for (const Case& c : cases) EXPECT_EQ(MiniGame26Helper::FindIntervalLinear(c.sums, c.target), c.index) << c.target;
   // A weight of 0 is never drawn while the total is above 0.
   MiniGameRandom::Seed(3);
@@ -121,11 +120,20 @@ TEST(EaterMapTest, TheFastSamplingGivesThePlainSamplingsPointsAndDraws) {
   };
   const float cell = 250 / 1.4142135f;
   const Case cases[] = {
-      {250, {4000, 4000}, 15, true},    {250, {4000, 4000}, 15, false},      {250, {12649.11f, 12649.11f}, 15, true},
-      {120, {3000, 1800}, 30, false},   {1.5f, {40, 25}, 5, false},          {250, {cell * 20, cell * 13}, 15, false},
-      {250, {cell * 23, cell * 23}, 15, true}, {37.3f, {1000, 300}, 1, false}, {80, {5000, 90}, 25, false},
-      {0.37f, {7, 3}, 15, false},       {3, {3000, 120}, 9, false},         {400, {4000, 4000}, 60, true},
-      {250, {450, 450}, 15, true},      {1000, {1e5f, 1e5f}, 2, false},
+      {250, {4000, 4000}, 15, true},
+      {250, {4000, 4000}, 15, false},
+      {250, {12649.11f, 12649.11f}, 15, true},
+      {120, {3000, 1800}, 30, false},
+      {1.5f, {40, 25}, 5, false},
+      {250, {cell * 20, cell * 13}, 15, false},
+      {250, {cell * 23, cell * 23}, 15, true},
+      {37.3f, {1000, 300}, 1, false},
+      {80, {5000, 90}, 25, false},
+      {0.37f, {7, 3}, 15, false},
+      {3, {3000, 120}, 9, false},
+      {400, {4000, 4000}, 60, true},
+      {250, {450, 450}, 15, true},
+      {1000, {1e5f, 1e5f}, 2, false},
   };
   for (const Case& c : cases) {
     for (const std::uint32_t seed : {1u, 26u, 4242u}) {
@@ -177,8 +185,14 @@ class MiniGame26DialogTest : public ::testing::Test {
     platform::ObjectDesc me = Desc("player", "component", 540, 960, 100, 100);
     me.controllers = {{"state", {"normal", "eat"}}, {"size", {"0", "1", "2", "3"}}};
     platform::ObjectDesc widget = Desc("widget", "component", 0, 0, 1080, 1920);
-    widget.children = {Desc("resRoot", "component", 540, 960), me, Desc("level", "text"), Desc("scoreLabel", "text"),
-                       Desc("scoreBar", "progress"), Desc("floatingScoreLabel", "text"), Desc("timer", "text"), stick};
+    widget.children = {Desc("resRoot", "component", 540, 960),
+                       me,
+                       Desc("level", "text"),
+                       Desc("scoreLabel", "text"),
+                       Desc("scoreBar", "progress"),
+                       Desc("floatingScoreLabel", "text"),
+                       Desc("timer", "text"),
+                       stick};
     widget.transitions = {{"floating", 0.5}};
     AddDialog<MiniGame26Dialog>(bed_, "MiniGame26Dialog", widget);
     bed_.Games("26,526,MiniGame26Dialog,0,\n");

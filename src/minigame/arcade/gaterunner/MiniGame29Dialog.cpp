@@ -79,8 +79,7 @@ bool ParseStr(std::string_view text, std::vector<MG29ObjctInfo>& track) {
     }
     const auto parts = Split(wave, ';');
     MG29ObjctInfo info;
-    if (parts.size() != 3 || !ToInt(parts[0], info.Type) || !ToInt(parts[1], info.Num) || !ToInt(parts[2], info.Hp))
-      return false;
+    if (parts.size() != 3 || !ToInt(parts[0], info.Type) || !ToInt(parts[1], info.Num) || !ToInt(parts[2], info.Hp)) return false;
     waves.push_back(info);
   }
   track = std::move(waves);
@@ -383,7 +382,8 @@ void MiniGame29Dialog::CreateBullet() {
 
 std::vector<int> MiniGame29Dialog::GenerateRandomArray(int length) {
   std::vector<int> lanes{0, 1, 2, 3, 4};
-  for (int i = 4; i >= 1; --i) std::swap(lanes[static_cast<std::size_t>(i)], lanes[static_cast<std::size_t>(MiniGameRandom::Range(0, i + 1))]);
+  for (int i = 4; i >= 1; --i)
+    std::swap(lanes[static_cast<std::size_t>(i)], lanes[static_cast<std::size_t>(MiniGameRandom::Range(0, i + 1))]);
   lanes.resize(static_cast<std::size_t>(std::clamp(length, 0, 5)));
   return lanes;
 }
@@ -403,7 +403,8 @@ void MiniGame29Dialog::CreateMonster() {
     _monsters.push_back(monster);
     Insert(monster);
     MG29Monster* raw = monster.get();
-    monster->Tweener = Keep(platform::GTween::To(platform::Vector2(road->X(), road->Y()), platform::Vector2(road->X(), _initBulletPosY), 6));
+    monster->Tweener =
+        Keep(platform::GTween::To(platform::Vector2(road->X(), road->Y()), platform::Vector2(road->X(), _initBulletPosY), 6));
     monster->Tweener->SetEase(platform::EaseType::Linear);
     monster->Tweener->OnUpdate([raw](platform::Vector2 v) { raw->SetXY(v.x, v.y); });
     monster->Tweener->OnComplete([this] { SetGameResult(false); });
@@ -412,7 +413,8 @@ void MiniGame29Dialog::CreateMonster() {
 
 void MiniGame29Dialog::CreateGate(const std::string& param) {
   const bool two = std::count(param.begin(), param.end(), ',') == 1;
-  auto gate = std::dynamic_pointer_cast<MG29Gate2>(platform::UIPackage::CreateObjectFromURL(two ? MG29Gate2::kUrl : MG29Gate3::kUrl));
+  auto gate =
+      std::dynamic_pointer_cast<MG29Gate2>(platform::UIPackage::CreateObjectFromURL(two ? MG29Gate2::kUrl : MG29Gate3::kUrl));
   if (!gate) return;
   gate->Assign(param);
   _curGateList.push_back(gate);

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame29LevelTable.h"
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GRect.h"
 #include "platform/uitk/Stage.h"
@@ -58,8 +58,8 @@ TEST(MiniGame29RulesTest, LabelsAndNumbersThatNeverBecomeZero) {
     std::int32_t type, num;
     const char* text;
   };
-  const Label labels[] = {{2, 2, "攻速x2"}, {2, -5, "攻速÷5"}, {2, 0, "攻速÷0"}, {1, 3, "伤害+3"},
-                          {1, -2, "伤害-2"}, {1, 0, "伤害0"},  {3, 1, "子弹+1"}, {7, -3, "子弹-3"}};
+  const Label labels[] = {{2, 2, "攻速x2"},  {2, -5, "攻速÷5"}, {2, 0, "攻速÷0"}, {1, 3, "伤害+3"},
+                          {1, -2, "伤害-2"}, {1, 0, "伤害0"},   {3, 1, "子弹+1"}, {7, -3, "子弹-3"}};
   for (const Label& l : labels) EXPECT_EQ(GetString(l.type, l.num), l.text);
   struct Step {
     float from, step, to;
@@ -79,8 +79,8 @@ class MiniGame29DialogTest : public ::testing::Test {
     items->AddComponentDesc("Monster_piggy", monster);
     items->AddComponentDesc("Monster_BOSS", monster);
     platform::ObjectDesc gate2 = Desc("g", "component", 0, 0, 600, 40);
-    gate2.children = {Desc("image1", "loader", 0, 0, 300, 40), Desc("image2", "loader", 300, 0, 300, 40),
-                      Desc("txt1", "text"), Desc("txt2", "text"), Desc("line1", "component", 295, 0, 10, 40)};
+    gate2.children = {Desc("image1", "loader", 0, 0, 300, 40), Desc("image2", "loader", 300, 0, 300, 40), Desc("txt1", "text"),
+                      Desc("txt2", "text"), Desc("line1", "component", 295, 0, 10, 40)};
     items->AddComponentDesc("Unit_Gate2", gate2);
     platform::ObjectDesc gate3 = gate2;
     gate3.children.push_back(Desc("image3", "loader", 400, 0, 200, 40));
@@ -89,8 +89,8 @@ class MiniGame29DialogTest : public ::testing::Test {
     items->AddComponentDesc("Unit_Gate3", gate3);
 
     platform::ObjectDesc widget = Desc("widget", "component", 0, 0, 1080, 1920);
-    widget.children = {Desc("level", "text"), Desc("gate", "component", 0, 1500, 1080, 10),
-                       Desc("left", "component", 100, 1500), Desc("right", "component", 850, 1500)};
+    widget.children = {Desc("level", "text"), Desc("gate", "component", 0, 1500, 1080, 10), Desc("left", "component", 100, 1500),
+                       Desc("right", "component", 850, 1500)};
     for (int i = 0; i < 5; ++i)
       widget.children.push_back(Desc("road" + std::to_string(i + 1), "component", 100.0f + 150.0f * static_cast<float>(i), 100));
     widget.children.push_back(Desc("player", "component", 400, 1500, 100, 100));
@@ -144,7 +144,7 @@ TEST_F(MiniGame29DialogTest, GatesTakeHitsAndTheShooterTakesTheSectionItStandsIn
   auto three = std::dynamic_pointer_cast<MG29Gate2>(platform::UIPackage::CreateObjectFromURL(MG29Gate3::kUrl));
   ASSERT_TRUE(three && three->Sections() == 3);
   three->Assign("1#0.5,3#-3,2#-5");
-  three->OnColllider(1000);  // the last section; the others - 0.5
+  three->OnColllider(1000);                 // the last section; the others - 0.5
   EXPECT_FLOAT_EQ(three->Count(1), -0.5f);  // never 0
   EXPECT_EQ(three->Label(1)->Text(), "伤害-1");
   EXPECT_FLOAT_EQ(three->Count(3), -4);
@@ -155,7 +155,7 @@ TEST_F(MiniGame29DialogTest, GatesTakeHitsAndTheShooterTakesTheSectionItStandsIn
     float interval;
     std::int32_t bullets, damage;
   };
-  const Apply applies[] = {{2, 1, 0.5f, 1, 5},  {2, 2, 0.25f, 1, 5},  {2, 5, 0.1f, 1, 5},  {2, -3, 0.3f, 1, 5},
+  const Apply applies[] = {{2, 1, 0.5f, 1, 5},   {2, 2, 0.25f, 1, 5},  {2, 5, 0.1f, 1, 5},   {2, -3, 0.3f, 1, 5},
                            {3, 20, 0.3f, 10, 5}, {3, -30, 0.3f, 1, 5}, {1, -10, 0.3f, 1, 1}, {1, 4, 0.3f, 1, 5}};
   for (const Apply& a : applies) {
     game->ApplyGate(a.type, a.n);

@@ -23,8 +23,7 @@ namespace minigame::mg38 {
 namespace detail_MiniGame38Dialog {
 
 // The three ticket places, oldest first.
-constexpr platform::Vector2 kDishesPositions[MiniGame38Dialog::MaxTickets] = {
-    {185.5f, 218}, {453.5f, 218}, {723.5f, 218}};
+constexpr platform::Vector2 kDishesPositions[MiniGame38Dialog::MaxTickets] = {{185.5f, 218}, {453.5f, 218}, {723.5f, 218}};
 
 int Whole(float v) { return static_cast<int>(std::trunc(v)); }
 
@@ -44,8 +43,7 @@ MiniGame38DishesTable::~MiniGame38DishesTable() {
   if (moveTween_) moveTween_->Kill();
 }
 
-std::shared_ptr<MiniGame38DishesTable> MiniGame38DishesTable::CreateDishesTable(const Dishes& dishes,
-                                                                                const PotList* pots) {
+std::shared_ptr<MiniGame38DishesTable> MiniGame38DishesTable::CreateDishesTable(const Dishes& dishes, const PotList* pots) {
   auto ticket = std::dynamic_pointer_cast<MiniGame38DishesTable>(detail_MiniGame38Dialog::Create("dishes"));
   if (!ticket) {
     core::Log::Error("[MiniGame38] \"dishes\" of MiniGame38 is no order ticket; no ticket made");
@@ -205,10 +203,8 @@ void MiniGame38DishesTable::Dispose() {
 MiniGame38Dialog::~MiniGame38Dialog() = default;
 
 platform::Task<bool> MiniGame38Dialog::WaitReady() {
-  if (!config::MiniGame38LevelTable::Instance().IsLoaded())
-    co_await data::TableHelper::LoadTable<config::MiniGame38LevelTable>();
-  if (!config::MiniGame38_FoodTable::Instance().IsLoaded())
-    co_await data::TableHelper::LoadTable<config::MiniGame38_FoodTable>();
+  if (!config::MiniGame38LevelTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGame38LevelTable>();
+  if (!config::MiniGame38_FoodTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGame38_FoodTable>();
   if (!config::MiniGame38_OrderTable::Instance().IsLoaded())
     co_await data::TableHelper::LoadTable<config::MiniGame38_OrderTable>();
   co_return true;

@@ -14,8 +14,8 @@
 #include "config/MiniGame38_FoodTable.h"
 #include "config/MiniGame38_OrderTable.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/arcade/kitchen/MiniGame38Pot.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/Stage.h"
@@ -213,8 +213,8 @@ TEST_F(MiniGame38DialogTest, AStewPreparedInOrderWithOilIsServedForAWinThatRepor
   EXPECT_FALSE(game->_resultPanel->visible());
   Advance(bed_, 0.2);
   EXPECT_TRUE(game->_resultPanel->_iconWin->Visible());
-  ASSERT_TRUE(bed_.Loop().StepUntil(
-      [] { return MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, kAward) == 1; }));
+  ASSERT_TRUE(
+      bed_.Loop().StepUntil([] { return MiniGameHelper::GetInt(pbproto::MiniGameReqType::MiniGameReqPass, kAward) == 1; }));
   const auto sent = gamekit::SentRequests(bed_);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(static_cast<int>(sent[0].reqType), 1);
@@ -246,8 +246,7 @@ TEST_F(MiniGame38DialogTest, APotBeingServedIsReservedSoASecondTicketCannotScore
   ASSERT_EQ(game->Pots().size(), 1u);
   CookStew(*game, /*withOil=*/false);
   ASSERT_TRUE(AdvanceUntil(3, [&] {
-    return game->Tickets().size() == 3u && game->Tickets()[0]->ServingButtonAppear() &&
-           game->Tickets()[1]->ServingButtonAppear();
+    return game->Tickets().size() == 3u && game->Tickets()[0]->ServingButtonAppear() && game->Tickets()[1]->ServingButtonAppear();
   }));
   const auto first = game->Tickets()[0];
   const auto second = game->Tickets()[1];

@@ -1,8 +1,8 @@
 #include "minigame/arcade/kitchen/MiniGame38Parts.h"
 
 #include "minigame/arcade/kitchen/MiniGame38Rules.h"
-#include "platform/uitk/GBasicControls.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 
 namespace minigame::mg38 {

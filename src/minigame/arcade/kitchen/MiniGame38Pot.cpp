@@ -56,8 +56,7 @@ void MiniGame38Pot::ConstructFromResource() {
   if (_materialInPot) {
     _materialInPot->OnTouchBegin().Add(
         [this](platform::EventContext& ctx) { MaterialsMoveBegin(detail_MiniGame38Pot::TouchId(ctx)); });
-    _materialInPot->OnTouchMove().Add(
-        [this](platform::EventContext& ctx) { MaterialsMove(detail_MiniGame38Pot::TouchId(ctx)); });
+    _materialInPot->OnTouchMove().Add([this](platform::EventContext& ctx) { MaterialsMove(detail_MiniGame38Pot::TouchId(ctx)); });
     _materialInPot->OnTouchEnd().Add(
         [this](platform::EventContext& ctx) { MaterialsMoveEndCheck(detail_MiniGame38Pot::TouchId(ctx)); });
   }
@@ -70,8 +69,7 @@ void MiniGame38Pot::Dispose() {
   platform::GComponent::Dispose();
 }
 
-void MiniGame38Pot::Init(const config::MiniGame38Level& level, const std::vector<Dishes>* dishes,
-                         platform::GObject* garbageCan) {
+void MiniGame38Pot::Init(const config::MiniGame38Level& level, const std::vector<Dishes>* dishes, platform::GObject* garbageCan) {
   cooking_.Init(level);
   _dishesList = dishes;
   _garbageCan = garbageCan;

@@ -104,8 +104,7 @@ class MiniGame38Pot : public platform::GComponent, public ui::IBindable {
   void ClearDishesInPots();
   void AddMaterialIcon(const std::string& url);
   void PlayCook(const char* animation, bool loop);
-  void PlayToolMove(platform::GObject* dragged, platform::GObject* own, platform::Transition* move,
-                    std::function<void()> then);
+  void PlayToolMove(platform::GObject* dragged, platform::GObject* own, platform::Transition* move, std::function<void()> then);
 
   PotCooking cooking_;
   const std::vector<Dishes>* _dishesList = nullptr;

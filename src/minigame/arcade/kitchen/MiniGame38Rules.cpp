@@ -189,8 +189,8 @@ float CalcFinalScore(const Dishes& dish, const std::vector<DishesMaterial>& inPo
   for (std::size_t i = 0; i < dish.Materials.size(); ++i) {
     const ScoreShares shares = i < dish.TypeForMaterialScore.size() ? dish.TypeForMaterialScore[i] : ScoreShares{};
     const float share = (i < rowsRight.size() && rowsRight[i]) ? shares.right : shares.wrong;
-    score += share * static_cast<float>(dish.defualtScore) *
-             detail_MiniGame38Rules::MeanQuality(inPot, dish.Materials[i].first._name);
+    score +=
+        share * static_cast<float>(dish.defualtScore) * detail_MiniGame38Rules::MeanQuality(inPot, dish.Materials[i].first._name);
   }
   if (!addOil) score *= dish.NeedOil;
   if (!addSalt) score *= dish.NeedSalt;
@@ -262,8 +262,7 @@ void PotCooking::FireButtonOnClick() {
     return;
   }
   if (_gasType == GasType::Constant ||
-      (_gasType == GasType::Recoveing &&
-       detail_MiniGame38Rules::Whole(_curGas) == detail_MiniGame38Rules::Whole(_gasMax))) {
+      (_gasType == GasType::Recoveing && detail_MiniGame38Rules::Whole(_curGas) == detail_MiniGame38Rules::Whole(_gasMax))) {
     OpenFire();
   }
 }

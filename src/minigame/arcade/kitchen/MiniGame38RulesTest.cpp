@@ -35,7 +35,8 @@ Dishes Dish(const std::string& name, const std::vector<std::pair<std::string, in
   d.Name = name;
   for (const auto& [n, count] : rows) {
     d.Materials.emplace_back(Mat(n), count);
-    d.TypeForMaterialScore.push_back(ScoreShares{1.0f / static_cast<float>(rows.size()), 0.25f / static_cast<float>(rows.size())});
+    d.TypeForMaterialScore.push_back(
+        ScoreShares{1.0f / static_cast<float>(rows.size()), 0.25f / static_cast<float>(rows.size())});
     d.MaterialRatio[Mat(n)] = 1.0f / static_cast<float>(rows.size());
   }
   d.defualtScore = score;
@@ -69,13 +70,13 @@ void Cook(PotCooking& pot, float seconds, const std::vector<Dishes>& dishes = {}
 TEST(MiniGame38Rules, TheTablesMakeIngredientsAndDishesFromKeyZeroUpwards) {
   core::LogCapture log;
   player::LoadCsvText(config::MiniGame38_FoodTable::Instance(),
-          "ID,FoodName,Operation,FoodOnPlate,HeatRate\nint32,string,list<float>,string,int32\nid,n,o,p,h\n,,,,\n"
-          "0,tomato,\"1,0.5,0,1\",tomato_cut,20\n1,meat,\"0,1,1,0.6\",meat_cut,10\n3,fish,\"0,1,0,1\",fish_cut,5\n");
+                      "ID,FoodName,Operation,FoodOnPlate,HeatRate\nint32,string,list<float>,string,int32\nid,n,o,p,h\n,,,,\n"
+                      "0,tomato,\"1,0.5,0,1\",tomato_cut,20\n1,meat,\"0,1,1,0.6\",meat_cut,10\n3,fish,\"0,1,0,1\",fish_cut,5\n");
   player::LoadCsvText(config::MiniGame38_OrderTable::Instance(),
-          "ID,OrderName,Food,Spices,Score,Time,FoodScore,FoodRadio\n"
-          "int32,string,list<int32>,list<float>,int32,int32,list<float>,list<float>\nid,n,f,s,sc,t,fs,fr\n,,,,,,,\n"
-          "0,stew,\"0,1,1,2\",\"0.5,1\",80,30,\"0.6,0.1,0.4,0.1\",\"0.3,0.7\"\n"
-          "1,broken,\"0,1,3,1\",\"1,1\",50,30,\"1,0,1,0\",\"0.5,0.5\"\n");
+                      "ID,OrderName,Food,Spices,Score,Time,FoodScore,FoodRadio\n"
+                      "int32,string,list<int32>,list<float>,int32,int32,list<float>,list<float>\nid,n,f,s,sc,t,fs,fr\n,,,,,,,\n"
+                      "0,stew,\"0,1,1,2\",\"0.5,1\",80,30,\"0.6,0.1,0.4,0.1\",\"0.3,0.7\"\n"
+                      "1,broken,\"0,1,3,1\",\"1,1\",50,30,\"1,0,1,0\",\"0.5,0.5\"\n");
   const std::vector<DishesMaterial> materials = LoadMaterials();
   ASSERT_EQ(materials.size(), 2u);  // key 3 lies after the gap
   EXPECT_TRUE(materials[0].CanWash);
@@ -162,11 +163,10 @@ TEST(MiniGame38Rules, APotMatchesAndRatesRowsByOrderAndCount) {
     std::vector<bool> rows;
   };
   const std::vector<Case> cases = {
-      {&ab, "AB", true, {true, true}},     {&ab, "BA", true, {false, false}},
-      {&ab, "ABC", true, {true, true}},    {&ab, "CAB", false, {false, false}},
-      {&ab, "A", false, {true, false}},    {&ab, "AAB", true, {true, false}},
-      {&aab, "AAB", true, {true, true}},   {&aab, "ABA", true, {false, false}},
-      {&aab, "AB", false, {false, false}}, {&ab, "", false, {false, false}},
+      {&ab, "AB", true, {true, true}},     {&ab, "BA", true, {false, false}},   {&ab, "ABC", true, {true, true}},
+      {&ab, "CAB", false, {false, false}}, {&ab, "A", false, {true, false}},    {&ab, "AAB", true, {true, false}},
+      {&aab, "AAB", true, {true, true}},   {&aab, "ABA", true, {false, false}}, {&aab, "AB", false, {false, false}},
+      {&ab, "", false, {false, false}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MatchesDish(*c.dish, Pot(c.pot)), c.matches) << c.dish->Name << " / " << c.pot;
@@ -191,11 +191,11 @@ TEST(MiniGame38Rules, TheScoreWeighsRowsPortionsAndSpices) {
 TEST(MiniGame38Rules, TheInferredDishHoldsEveryIngredientWithTheLargestShare) {
   const std::vector<Dishes> dishes = {Dish("ab", {{"A", 1}, {"B", 1}}), Dish("abc", {{"A", 1}, {"B", 1}, {"C", 1}}),
                                       Dish("a", {{"A", 2}})};
-  EXPECT_EQ(InferenceDishes(dishes, Pot("A")), 2);     // 1/2 each for ab and a: the later wins
-  EXPECT_EQ(InferenceDishes(dishes, Pot("AB")), 0);    // 2/2 beats 2/3
+  EXPECT_EQ(InferenceDishes(dishes, Pot("A")), 2);   // 1/2 each for ab and a: the later wins
+  EXPECT_EQ(InferenceDishes(dishes, Pot("AB")), 0);  // 2/2 beats 2/3
   EXPECT_EQ(InferenceDishes(dishes, Pot("CB")), 1);
-  EXPECT_EQ(InferenceDishes(dishes, Pot("")), 2);      // every dish at 0: the last
-  EXPECT_EQ(InferenceDishes(dishes, Pot("AD")), -1);   // no dish holds D
+  EXPECT_EQ(InferenceDishes(dishes, Pot("")), 2);     // every dish at 0: the last
+  EXPECT_EQ(InferenceDishes(dishes, Pot("AD")), -1);  // no dish holds D
 }
 
 TEST(MiniGame38Rules, TheFireBurnsItsGasOutAndRelightsOnlyWhenFull) {

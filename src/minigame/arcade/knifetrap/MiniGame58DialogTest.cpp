@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "data/params/MinigameArcade.h"
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/Controller.h"
 
 namespace minigame::mg58 {
@@ -74,7 +74,7 @@ TEST_F(MiniGame58DialogTest, MonstersSpawnAtTheStartOneAfterAnotherAndWalkTheirS
     ++frames;
   }
   EXPECT_EQ(frames, 10);  // the second comes 500 ms after the first
-  game->OnShow();          // shown again: no second chain
+  game->OnShow();         // shown again: no second chain
   for (int i = 0; i < 12; ++i) Advance(bed_, 0.05);
   EXPECT_EQ(game->_tot, 7);
   while (first->Y() < MiniGame58Dialog::kBottomY) Advance(bed_, 0.05);

@@ -223,9 +223,7 @@ void MiniGame32Dialog::OnJoystickBegin() {
   if (_player) _player->SetState(1);
 }
 
-void MiniGame32Dialog::OnJoystickMove(float degrees) {
-  _direction = platform::Vector3(Joystick::DirectionOf(degrees));
-}
+void MiniGame32Dialog::OnJoystickMove(float degrees) { _direction = platform::Vector3(Joystick::DirectionOf(degrees)); }
 
 void MiniGame32Dialog::OnJoystickEnd() {
   _isTouching = false;

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "config/MiniGame32LevelTable.h"
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/arcade/knives/MG32Joystick.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
@@ -282,8 +282,8 @@ TEST_F(MiniGame32DialogTest, ALevelAskingMoreThanAHundredUnitsAWaveStartsNothing
   Levels("1,0,1,0,101,0,1\n2,0,1,0,3,0,101\n");
   for (std::int32_t level : {0, 1}) {
     SCOPED_TRACE(level);
-    ExpectRefusedAndLeave<MiniGame32Dialog>(bed_, "MiniGame32Dialog", 32, level, "with a MonsterNum and an ItemNum of at most 100",
-                                            [](MiniGame32Dialog& game) {
+    ExpectRefusedAndLeave<MiniGame32Dialog>(bed_, "MiniGame32Dialog", 32, level,
+                                            "with a MonsterNum and an ItemNum of at most 100", [](MiniGame32Dialog& game) {
                                               EXPECT_TRUE(game.LevelMissing());
                                               EXPECT_TRUE(game.Monsters().empty());
                                             });

@@ -7,9 +7,9 @@
 
 #include <memory>
 
+#include "minigame/framework/MiniGameRandom.h"
 #include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/testing/ChainTestKit.h"
-#include "minigame/framework/MiniGameRandom.h"
 #include "platform/uitk/GBasicControls.h"
 
 namespace minigame {
@@ -29,7 +29,8 @@ class MiniGame52DialogTest : public ::testing::Test {
     drop.controllers = {{"state", {"plain", "bonus"}}};
     pkg->AddComponentDesc("Unit_drop", drop);
     platform::ObjectDesc group = Desc("DropGroup", "component", 0, 0, 1000, 100);
-    for (int i = 0; i < 5; ++i) group.children.push_back(Typed("n" + std::to_string(i), MiniGame52DropItem::kUrl, 100.0f * i, 0, 100, 100));
+    for (int i = 0; i < 5; ++i)
+      group.children.push_back(Typed("n" + std::to_string(i), MiniGame52DropItem::kUrl, 100.0f * i, 0, 100, 100));
     pkg->AddComponentDesc("DropGroup", group);
     platform::ObjectDesc line = Desc("Unit_Line");
     line.children = {Desc("line", "loader3d")};

@@ -110,8 +110,7 @@ void Minigame23Bullet::Assgin(const std::shared_ptr<MiniGame23Monster>& target, 
     if (IsDisposed()) return;
     SetXY(p.x, p.y);
     const auto target = _target.lock();
-    if (!target || target->IsDisposed() || target->HP() < 1 || !MiniGame23Dialog::CheckCollision(this, target.get()))
-      return;
+    if (!target || target->IsDisposed() || target->HP() < 1 || !MiniGame23Dialog::CheckCollision(this, target.get())) return;
     target->Hurt(_atk);
     Remove();
   });
@@ -147,7 +146,8 @@ void Minigame23Shooter::Update() {
   _timer += dt;
   if (_timer >= _levelCfg->Map) {
     if (!MiniGame23Dialog::MonsterLst.empty()) {
-      auto bullet = std::dynamic_pointer_cast<Minigame23Bullet>(platform::UIPackage::CreateObject("MiniGame23", Minigame23Bullet::kItem));
+      auto bullet =
+          std::dynamic_pointer_cast<Minigame23Bullet>(platform::UIPackage::CreateObject("MiniGame23", Minigame23Bullet::kItem));
       if (bullet) {
         MiniGame23Dialog::BullectLst.push_back(bullet);
         _widget->AddChild(bullet);
@@ -187,7 +187,8 @@ void Minigame23Player::AfterShot(float dt) {
 // ---- MiniGame23Dialog ----
 
 void MiniGame23Dialog::RegisterItems() {
-  platform::UIObjectFactory::SetPackageItemExtension(MiniGame23Monster::kUrl, [] { return std::make_shared<MiniGame23Monster>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(MiniGame23Monster::kUrl,
+                                                     [] { return std::make_shared<MiniGame23Monster>(); });
   platform::UIObjectFactory::SetPackageItemExtension(Minigame23Bullet::kUrl, [] { return std::make_shared<Minigame23Bullet>(); });
   platform::UIObjectFactory::SetPackageItemExtension(Minigame23Tower::kUrl, [] { return std::make_shared<Minigame23Tower>(); });
   platform::UIObjectFactory::SetPackageItemExtension(Minigame23Player::kUrl, [] { return std::make_shared<Minigame23Player>(); });
@@ -270,9 +271,8 @@ void MiniGame23Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   if (!row) return LevelRowMissing("MiniGame23Level");
   if (MoveLst.size() < 12 || SpawnLst.empty() || SpawnLst2.empty() || !_hero) {
     core::Log::Error("[MiniGame23] level " + std::to_string(level + 1) + " cannot be played: the playfield has " +
-                     std::to_string(MoveLst.size()) + " of the twelve move areas, " + std::to_string(SpawnLst.size()) +
-                     " and " + std::to_string(SpawnLst2.size()) + " spawn points of the two kinds" +
-                     (_hero ? "" : " and no hero"));
+                     std::to_string(MoveLst.size()) + " of the twelve move areas, " + std::to_string(SpawnLst.size()) + " and " +
+                     std::to_string(SpawnLst2.size()) + " spawn points of the two kinds" + (_hero ? "" : " and no hero"));
     return;
   }
   _cfg = row;
@@ -282,8 +282,7 @@ void MiniGame23Dialog::Assign(std::int32_t gameId, std::int32_t level) {
 
 bool MiniGame23Dialog::CheckIsCanMove(platform::Vector2 pos) {
   auto contains = [pos](const platform::GObject* area) {
-    return pos.x >= area->X() && pos.x < area->X() + area->Width() && pos.y >= area->Y() &&
-           pos.y < area->Y() + area->Height();
+    return pos.x >= area->X() && pos.x < area->X() + area->Width() && pos.y >= area->Y() && pos.y < area->Y() + area->Height();
   };
   const auto count = static_cast<std::int32_t>(MoveLst.size());
   for (std::int32_t i = std::max(_curMoveIdx, 0); i < count; ++i) {
@@ -366,7 +365,8 @@ void MiniGame23Dialog::Spawn(std::int32_t kind) {
   _spawnTimer = 0;
   ++(kind == 1 ? _hasSpawnNum1 : _hasSpawnNum2);
   const platform::GObject* point = points[static_cast<std::size_t>(MiniGameRandom::Range(0, static_cast<int>(points.size())))];
-  auto monster = std::dynamic_pointer_cast<MiniGame23Monster>(platform::UIPackage::CreateObject("MiniGame23", MiniGame23Monster::kItem));
+  auto monster =
+      std::dynamic_pointer_cast<MiniGame23Monster>(platform::UIPackage::CreateObject("MiniGame23", MiniGame23Monster::kItem));
   if (!monster) {
     core::Log::Error("[MiniGame23] the package has no monster item \"" + std::string(MiniGame23Monster::kItem) + "\"");
     return;

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "config/MiniGame23LevelTable.h"
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
 #include "platform/uitk/UIPackage.h"
@@ -24,14 +24,20 @@ using namespace arcadetest;
 // the bamboo at (300, 1520) and three hidden towers.
 platform::ObjectDesc Playfield(int areas) {
   platform::ObjectDesc widget = Desc("widget", "component", 0, 0, 1080, 1920);
-  widget.children = {Desc("level", "text"), Desc("spawn1", "component", 500, 100), Desc("spawn20", "component", 900, 100),
-                     Desc("n2", "component", 500, 170), Desc("n3", "component", 500, 240),
-                     Desc("n20", "component", 900, 170), Desc("n21", "component", 900, 240),
-                     Desc("n22", "component", 900, 310), Desc("bamboo", "component", 300, 1520, 40, 40)};
+  widget.children = {Desc("level", "text"),
+                     Desc("spawn1", "component", 500, 100),
+                     Desc("spawn20", "component", 900, 100),
+                     Desc("n2", "component", 500, 170),
+                     Desc("n3", "component", 500, 240),
+                     Desc("n20", "component", 900, 170),
+                     Desc("n21", "component", 900, 240),
+                     Desc("n22", "component", 900, 310),
+                     Desc("bamboo", "component", 300, 1520, 40, 40)};
   for (int i = 1; i <= areas; ++i)
     widget.children.push_back(Desc("move" + std::to_string(i), "component", 80.0f * static_cast<float>(i - 1), 1500, 80, 100));
   for (int i = 1; i <= 3; ++i) {
-    platform::ObjectDesc tower = Typed("tower" + std::to_string(i), Minigame23Tower::kUrl, 200.0f * static_cast<float>(i), 800, 60, 60);
+    platform::ObjectDesc tower =
+        Typed("tower" + std::to_string(i), Minigame23Tower::kUrl, 200.0f * static_cast<float>(i), 800, 60, 60);
     tower.visible = false;
     widget.children.push_back(tower);
   }
@@ -124,7 +130,7 @@ TEST_F(MiniGame23DialogTest, AMonsterWalksItsPathSevenSecondsALegAndLosesAtItsEn
   EXPECT_NEAR(second->Y(), 100 + 70 * 0.35, 1);
   For(3.55);
   EXPECT_NEAR(first->Y(), 170, 1);
-  EXPECT_EQ(first->PosIdx(), 2);  // on its way to n3
+  EXPECT_EQ(first->PosIdx(), 2);       // on its way to n3
   EXPECT_EQ(game->TowersActive(), 1);  // the first tower at 6 s
   EXPECT_TRUE(game->_tower1->Visible());
   EXPECT_FALSE(game->_tower2->Visible());
@@ -183,15 +189,15 @@ TEST_F(MiniGame23DialogTest, TheDraggedHeroStaysInItsAreasAndNeverJumpsFiftyUnit
     std::int32_t area;
   };
   const Case cases[] = {
-      {60, 1400, 60, 1400, 1},    // outside with nothing recorded: where the drag put it
-      {20, 1550, 20, 1550, 0},    // recorded where it stands
-      {60, 1550, 60, 1550, 0},    // 40 away
-      {60, 1499, 60, 1550, 0},    // above the areas
-      {110, 1550, 60, 1550, 1},   // exactly 50 away, inside the second area
-      {109, 1550, 109, 1550, 1},  // 49 away
-      {960, 1550, 109, 1550, 1},  // right of the last area (its right edge is outside)
-      {959, 1599, 109, 1550, 11}, // the last area, far away
-      {80, 1560, 80, 1560, 1},    // the second area's left edge, found searching backward
+      {60, 1400, 60, 1400, 1},     // outside with nothing recorded: where the drag put it
+      {20, 1550, 20, 1550, 0},     // recorded where it stands
+      {60, 1550, 60, 1550, 0},     // 40 away
+      {60, 1499, 60, 1550, 0},     // above the areas
+      {110, 1550, 60, 1550, 1},    // exactly 50 away, inside the second area
+      {109, 1550, 109, 1550, 1},   // 49 away
+      {960, 1550, 109, 1550, 1},   // right of the last area (its right edge is outside)
+      {959, 1599, 109, 1550, 11},  // the last area, far away
+      {80, 1560, 80, 1560, 1},     // the second area's left edge, found searching backward
       {79, 1560, 79, 1560, 0},
   };
   for (const Case& c : cases) {

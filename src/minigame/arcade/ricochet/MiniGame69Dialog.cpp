@@ -147,9 +147,9 @@ void MiniGame69Dialog::InitWalls() {
     platform::Vector2 normal;
     Side side;
   };
-  const Row rows[] = {{_upWall, {0, -1}, Side::Below},     {_upWall1, {0, -1}, Side::Below},    {_downWall, {0, 1}, Side::Above},
-                      {_downWall1, {0, 1}, Side::Above},   {_downWall2, {0, 1}, Side::Above},   {_leftWall, {1, 0}, Side::Right},
-                      {_rightWall1, {-1, 0}, Side::Left},  {_rightWall2, {-1, 0}, Side::Left},  {_rightWall3, {-1, 0}, Side::Left},
+  const Row rows[] = {{_upWall, {0, -1}, Side::Below},    {_upWall1, {0, -1}, Side::Below},   {_downWall, {0, 1}, Side::Above},
+                      {_downWall1, {0, 1}, Side::Above},  {_downWall2, {0, 1}, Side::Above},  {_leftWall, {1, 0}, Side::Right},
+                      {_rightWall1, {-1, 0}, Side::Left}, {_rightWall2, {-1, 0}, Side::Left}, {_rightWall3, {-1, 0}, Side::Left},
                       {_rightWall4, {-1, 0}, Side::Left}};
   for (const Row& row : rows) {
     if (!row.wall) continue;
@@ -259,10 +259,18 @@ void MiniGame69Dialog::UpdateBullets(float dt) {
       b.Velocity = {v.x * b.Speed, v.y * b.Speed};
       const Rect& r = _wallRects[k];
       switch (_wallSides[k]) {
-        case Side::Below: b.SetXY(b.X(), r.y + r.height + detail_MiniGame69Dialog::kPutBack); break;
-        case Side::Above: b.SetXY(b.X(), r.y - h - detail_MiniGame69Dialog::kPutBack); break;
-        case Side::Right: b.SetXY(r.x + r.width + detail_MiniGame69Dialog::kPutBack, b.Y()); break;
-        case Side::Left: b.SetXY(r.x - w - detail_MiniGame69Dialog::kPutBack, b.Y()); break;
+        case Side::Below:
+          b.SetXY(b.X(), r.y + r.height + detail_MiniGame69Dialog::kPutBack);
+          break;
+        case Side::Above:
+          b.SetXY(b.X(), r.y - h - detail_MiniGame69Dialog::kPutBack);
+          break;
+        case Side::Right:
+          b.SetXY(r.x + r.width + detail_MiniGame69Dialog::kPutBack, b.Y());
+          break;
+        case Side::Left:
+          b.SetXY(r.x - w - detail_MiniGame69Dialog::kPutBack, b.Y());
+          break;
       }
       PlayWallShakeEffect(_walls[k], _wallSides[k] == Side::Right || _wallSides[k] == Side::Left);
       continue;
@@ -315,7 +323,8 @@ void MiniGame69Dialog::CheckPlayerEnemyCollisions(float dt) {
       GameOver(false);
       return;
     }
-    if (_enemy && near(from, to, enemyCentre, enemyRadius + own) && SegmentMeetsCircle(from, to, enemyCentre, enemyRadius + own)) {
+    if (_enemy && near(from, to, enemyCentre, enemyRadius + own) &&
+        SegmentMeetsCircle(from, to, enemyCentre, enemyRadius + own)) {
       platform::GObject* enemy = _enemy;
       Keep(platform::GTween::To(1.0f, 0.0f, 0.5))
           ->OnUpdate([enemy](platform::Vector2 s) { enemy->SetScale(s.x, s.x); })

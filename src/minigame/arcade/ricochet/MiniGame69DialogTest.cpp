@@ -26,18 +26,19 @@ TEST(MiniGame69RulesTest, TheSweptSegmentMeetsTheCircle) {
   };
   // The circle of radius 10 around (0, 0).
   const Case cases[] = {
-      {{-20, 0}, {20, 0}, true},    // straight through between two frames
-      {{-20, 9}, {20, 9}, true},    // a chord
-      {{-20, 11}, {20, 11}, false}, // beside it
-      {{-2, 1}, {3, -1}, true},     // wholly inside
-      {{-40, 0}, {-20, 0}, false},  // short of it
-      {{20, 0}, {40, 0}, false},    // past it
-      {{-15, 0}, {-5, 0}, true},    // ends inside
-      {{5, 5}, {5, 5}, true},       // at rest inside
-      {{15, 0}, {15, 0}, false},    // at rest outside
+      {{-20, 0}, {20, 0}, true},     // straight through between two frames
+      {{-20, 9}, {20, 9}, true},     // a chord
+      {{-20, 11}, {20, 11}, false},  // beside it
+      {{-2, 1}, {3, -1}, true},      // wholly inside
+      {{-40, 0}, {-20, 0}, false},   // short of it
+      {{20, 0}, {40, 0}, false},     // past it
+      {{-15, 0}, {-5, 0}, true},     // ends inside
+      {{5, 5}, {5, 5}, true},        // at rest inside
+      {{15, 0}, {15, 0}, false},     // at rest outside
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SegmentMeetsCircle(c.from, c.to, {0, 0}, 10), c.meets) << c.from.x << "," << c.from.y << " " << c.to.x << "," << c.to.y;
+    EXPECT_EQ(SegmentMeetsCircle(c.from, c.to, {0, 0}, 10), c.meets)
+        << c.from.x << "," << c.from.y << " " << c.to.x << "," << c.to.y;
   }
 }
 
@@ -79,9 +80,7 @@ class MiniGame69DialogTest : public ::testing::Test {
     return Start<MiniGame69Dialog>(bed_, "MiniGame69Dialog", 69, level);
   }
   // The finger moves to (x, y), anywhere on the screen.
-  static void MoveTo(MiniGame69Dialog&, float x, float y) {
-    platform::Stage::Inst().TouchMove(x, y);
-  }
+  static void MoveTo(MiniGame69Dialog&, float x, float y) { platform::Stage::Inst().TouchMove(x, y); }
   // A touch 100 away from the aim's anchor at `degrees`.
   static void AimAt(MiniGame69Dialog& game, float degrees) {
     const float rad = degrees / 57.29578f;
@@ -165,11 +164,11 @@ TEST_F(MiniGame69DialogTest, BulletsBounceOffEachSideAndArePutBackOutsideTheWall
     platform::Vector2 at, velocity, putBack, bounced;
   };
   const Case cases[] = {
-      {{500, 25}, {0, -500}, {500, 30}, {0, 500}},       // a top wall: below it
-      {{500, 1365}, {0, 500}, {500, 1360}, {0, -500}},   // a bottom wall: above it
-      {{25, 300}, {-500, 0}, {30, 300}, {500, 0}},       // the left wall: to its right
-      {{965, 300}, {500, 0}, {960, 300}, {-500, 0}},     // a right wall: to its left
-      {{415, 1190}, {0, 300}, {415, 1180}, {0, -500}},   // a lower wall in the field; the speed is kept
+      {{500, 25}, {0, -500}, {500, 30}, {0, 500}},      // a top wall: below it
+      {{500, 1365}, {0, 500}, {500, 1360}, {0, -500}},  // a bottom wall: above it
+      {{25, 300}, {-500, 0}, {30, 300}, {500, 0}},      // the left wall: to its right
+      {{965, 300}, {500, 0}, {960, 300}, {-500, 0}},    // a right wall: to its left
+      {{415, 1190}, {0, 300}, {415, 1180}, {0, -500}},  // a lower wall in the field; the speed is kept
   };
   for (const Case& c : cases) {
     Tap(game->_gameArea);

@@ -29,8 +29,7 @@ float Wrapped(float angle) {
 MiniGame33Dialog::~MiniGame33Dialog() = default;
 
 platform::Task<bool> MiniGame33Dialog::WaitReady() {
-  if (!config::MiniGame33LevelTable::Instance().IsLoaded())
-    co_await data::TableHelper::LoadTable<config::MiniGame33LevelTable>();
+  if (!config::MiniGame33LevelTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGame33LevelTable>();
   co_return true;
 }
 
@@ -166,8 +165,7 @@ bool MiniGame33Dialog::IsIntheRadiusRange(int idx, float lAngle, float rAngle) c
 bool MiniGame33Dialog::CheckCollision(float angle) {
   const Range w = Window(angle);
   for (int i = 0; i < SegCount; ++i)
-    if (_insideArcType[static_cast<std::size_t>(i)] && IsIntheRadiusRange(i, w.First, w.Second) && DisappearArc(i))
-      return true;
+    if (_insideArcType[static_cast<std::size_t>(i)] && IsIntheRadiusRange(i, w.First, w.Second) && DisappearArc(i)) return true;
   return false;
 }
 
@@ -241,7 +239,8 @@ void MiniGame33Dialog::RandomNextCircle() {
   }
   for (int k = 0; k < _arcAppearNumberX && k < SegCount; ++k) _outsideArcType[static_cast<std::size_t>(order[k])] = true;
   for (int i = 0; i < SegCount; ++i)
-    if (platform::GObject* o = _outsideCircle[static_cast<std::size_t>(i)]) o->SetVisible(_outsideArcType[static_cast<std::size_t>(i)]);
+    if (platform::GObject* o = _outsideCircle[static_cast<std::size_t>(i)])
+      o->SetVisible(_outsideArcType[static_cast<std::size_t>(i)]);
 }
 
 void MiniGame33Dialog::SetGameResult(bool isWin) {

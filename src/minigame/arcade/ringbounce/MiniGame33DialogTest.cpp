@@ -11,12 +11,12 @@
 
 #include "config/MiniGame33LevelTable.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/SwipeGesture.h"
-#include "platform/uitk/testing/Finger.h"
 #include "platform/uitk/Transition.h"
 #include "platform/uitk/UIPackage.h"
+#include "platform/uitk/testing/Finger.h"
 #include "player/testing/PlayerTestBed.h"
 
 namespace minigame::mg33 {
@@ -36,12 +36,9 @@ TEST(MiniGame33GeometryTest, WindowsAndArcRangesMeetAcrossZero) {
     Range arc, window;
     bool meet;
   } cases[] = {
-      {{0, 20}, {357, 7}, true},
-      {{310, 20}, {357, 7}, true},
-      {{30, 90}, {357, 7}, false},
-      {{95, 155}, {85, 95}, true},  // closed ends touch
-      {{160, 225}, {265, 275}, false},
-      {{350, 10}, {355, 5}, true},  // both wrap
+      {{0, 20}, {357, 7}, true},          {{310, 20}, {357, 7}, true},
+      {{30, 90}, {357, 7}, false},        {{95, 155}, {85, 95}, true},  // closed ends touch
+      {{160, 225}, {265, 275}, false},    {{350, 10}, {355, 5}, true},  // both wrap
       {{230, 300}, {300.5f, 310}, false},
   };
   for (const Case& c : cases)
@@ -114,8 +111,8 @@ TEST_F(MiniGame33DialogTest, FiveArcsBrokenEndTheRingAndTheTargetWinsInTheNextFr
   EXPECT_TRUE(game->InsideCircle()[1]->Visible());
   gamekit::StepFrames(bed_, 16, 1.0 / 60);
   EXPECT_FALSE(game->InsideCircle()[1]->Visible());  // hidden 250 ms later
-  ASSERT_TRUE(FramesUntilScore(*game, 2));  // arc 4 at 270
-  ASSERT_TRUE(FramesUntilScore(*game, 3));  // arc 2's end at 95 meets the window 85..95
+  ASSERT_TRUE(FramesUntilScore(*game, 2));           // arc 4 at 270
+  ASSERT_TRUE(FramesUntilScore(*game, 3));           // arc 2's end at 95 meets the window 85..95
   EXPECT_FALSE(game->InsideArcType()[2]);
   Drag(*game, 4400);  // +55: arc 3 reaches 270
   ASSERT_TRUE(FramesUntilScore(*game, 4));
@@ -181,7 +178,8 @@ TEST_F(MiniGame33DialogTest, BadLevelRowsStartNothing) {
   struct Case {
     std::int32_t level;
     const char* log;
-  } cases[] = {{2, "SpeedUpBase must be above 1"}, {3, "InitSpeed and InitPlace need two values"},
+  } cases[] = {{2, "SpeedUpBase must be above 1"},
+               {3, "InitSpeed and InitPlace need two values"},
                {8, "no MiniGame33Level row for level 9"}};
   for (const Case& c : cases) {
     core::LogCapture log;

@@ -159,7 +159,8 @@ bool Minigame40Bullet::Step(float dt) {
 
 void MiniGame40Dialog::RegisterItems() {
   platform::UIObjectFactory::SetPackageItemExtension(MiniGame40Unit::kUrl, [] { return std::make_shared<MiniGame40Unit>(); });
-  platform::UIObjectFactory::SetPackageItemExtension(MiniGame40HouseUnit::kUrl, [] { return std::make_shared<MiniGame40HouseUnit>(); });
+  platform::UIObjectFactory::SetPackageItemExtension(MiniGame40HouseUnit::kUrl,
+                                                     [] { return std::make_shared<MiniGame40HouseUnit>(); });
   platform::UIObjectFactory::SetPackageItemExtension(Minigame40Bullet::kUrl, [] { return std::make_shared<Minigame40Bullet>(); });
 }
 
@@ -186,7 +187,9 @@ core::ObjectPool<std::shared_ptr<Minigame40Bullet>>& MiniGame40Dialog::BulletUni
   return *pool;
 }
 
-bool MiniGame40Dialog::CheckCollision(const platform::GObject* a, const platform::GObject* b) { return contact::PivotBoxesOverlap(a, b); }
+bool MiniGame40Dialog::CheckCollision(const platform::GObject* a, const platform::GObject* b) {
+  return contact::PivotBoxesOverlap(a, b);
+}
 
 MiniGame40Dialog::~MiniGame40Dialog() {
   if (Field == _widget) Field = nullptr;

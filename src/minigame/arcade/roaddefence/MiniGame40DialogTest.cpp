@@ -38,7 +38,8 @@ class MiniGame40DialogTest : public ::testing::Test {
       widget.children.push_back(Desc("road" + std::to_string(i + 1), "loader", 100.0f + 180.0f * static_cast<float>(i), 500));
     }
     for (int i = 0; i < 3; ++i) {
-      widget.children.push_back(Typed("house" + std::to_string(i + 1), MiniGame40HouseUnit::kUrl, 100.0f + 300.0f * static_cast<float>(i), 1000));
+      widget.children.push_back(
+          Typed("house" + std::to_string(i + 1), MiniGame40HouseUnit::kUrl, 100.0f + 300.0f * static_cast<float>(i), 1000));
     }
     widget.children.push_back(Desc("hero", "loader", 0, 1500, 80, 80));
     AddDialog<MiniGame40Dialog>(bed_, "MiniGame40Dialog", widget);

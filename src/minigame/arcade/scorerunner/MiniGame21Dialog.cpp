@@ -5,8 +5,8 @@
 #include "config/MiniGame21Level.h"
 #include "config/MiniGame21LevelTable.h"
 #include "config/MiniGameAwardTable.h"
-#include "core/SinglePkgGUIPool.h"
 #include "core/Log.h"
+#include "core/SinglePkgGUIPool.h"
 #include "data/TableHelper.h"
 #include "minigame/arcade/contact/PivotBox.h"
 #include "minigame/arcade/roads/RoadText.h"
@@ -204,8 +204,8 @@ void MiniGame21Dialog::SpawnItem(std::int32_t num, int trackIdx) {
     _itemScoreLst.push_back(gate);
     gate->EnoughScore(_player->CurNum() >= num);
   }
-  std::shared_ptr<platform::GTweener> tween =
-      Keep(platform::GTween::To(platform::Vector2(item->X(), item->Y()), platform::Vector2(_down[lane]->X(), _down[lane]->Y()), _speedTime));
+  std::shared_ptr<platform::GTweener> tween = Keep(platform::GTween::To(
+      platform::Vector2(item->X(), item->Y()), platform::Vector2(_down[lane]->X(), _down[lane]->Y()), _speedTime));
   tween->SetEase(platform::EaseType::Linear);
   // The unit holds its tween, so the tween's callbacks hold the unit weakly.
   std::weak_ptr<platform::GTweener> weak = tween;
@@ -268,7 +268,8 @@ bool MiniGame21Dialog::GateTouches(const Score& gate) const {
                         _player->Y(), _player->Width(), _player->Height(), _player->PivotX(), _player->PivotY());
 }
 
-void MiniGame21Dialog::ReleaseItem(const std::shared_ptr<platform::GObject>& item, const std::shared_ptr<platform::GTweener>& tween) {
+void MiniGame21Dialog::ReleaseItem(const std::shared_ptr<platform::GObject>& item,
+                                   const std::shared_ptr<platform::GTweener>& tween) {
   ForgetTween(tween);
   std::erase(_itemScoreLst, dynamic_cast<Score*>(item.get()));
   // A contact in the tween's last update has released it already.
@@ -283,7 +284,8 @@ void MiniGame21Dialog::ForgetTween(const std::shared_ptr<platform::GTweener>& tw
 
 void MiniGame21Dialog::StartFinishLine() {
   if (!_finish || !_finishDown || IsFinished()) return;
-  std::shared_ptr<platform::GTweener> tween = Keep(platform::GTween::To(_finish->Y(), _finishDown->Y(), detail_MiniGame21Dialog::kFinishTime));
+  std::shared_ptr<platform::GTweener> tween =
+      Keep(platform::GTween::To(_finish->Y(), _finishDown->Y(), detail_MiniGame21Dialog::kFinishTime));
   tween->SetEase(platform::EaseType::Linear);
   std::weak_ptr<platform::GTweener> weak = tween;
   tween->OnUpdate([this, weak](platform::Vector2 p) {

@@ -57,8 +57,8 @@ TEST(MiniGame21RulesTest, BoxesOverlapStrictlyAroundTheirPivots) {
     float x2, y2, ax2, ay2;
     bool hit;
   };
-  const Case cases[] = {{9, 9, 0, 0, true}, {10, 0, 0, 0, false}, {0, 10, 0, 0, false}, {14, 5, 0.5f, 0.5f, true}, {15, 5, 0.5f, 0.5f, false},
-                        {15, 5, 0, 0, false}, {-5, 0, 1, 0, false}, {-4, 0, 0, 0, true}};
+  const Case cases[] = {{9, 9, 0, 0, true},         {10, 0, 0, 0, false}, {0, 10, 0, 0, false}, {14, 5, 0.5f, 0.5f, true},
+                        {15, 5, 0.5f, 0.5f, false}, {15, 5, 0, 0, false}, {-5, 0, 1, 0, false}, {-4, 0, 0, 0, true}};
   for (const Case& c : cases) {
     EXPECT_EQ(CheckCollision(0, 0, 10, 10, 0, 0, c.x2, c.y2, 10, 10, c.ax2, c.ay2), c.hit) << c.x2 << "," << c.y2;
   }
@@ -82,8 +82,12 @@ class MiniGame21DialogTest : public ::testing::Test {
     platform::ObjectDesc finish = Desc("finish", "component", 0, 0, 1080, 50);
     finish.children = {Desc("num", "text")};
     platform::ObjectDesc widget = Desc("widget", "component", 0, 0, 1080, 1920);
-    widget.children = {Desc("level", "text"), finish, Desc("finishUp"), Desc("finishDown", "component", 0, 1900),
-                       Desc("left", "component", 100, 1500), Desc("right", "component", 700, 1500)};
+    widget.children = {Desc("level", "text"),
+                       finish,
+                       Desc("finishUp"),
+                       Desc("finishDown", "component", 0, 1900),
+                       Desc("left", "component", 100, 1500),
+                       Desc("right", "component", 700, 1500)};
     for (int i = 0; i < 4; ++i) {
       const float x = 100.0f + 200.0f * static_cast<float>(i);
       widget.children.push_back(Desc("up" + std::to_string(i + 1), "component", x, 0));
@@ -127,12 +131,12 @@ TEST_F(MiniGame21DialogTest, PlaysOfScriptedRoadsEndAsTheirContactsSay) {
     std::int32_t num;
   };
   const Case cases[] = {
-      {"1;1|2;1", 4, true, 4},     // equal gates are absorbed: the number doubles, the target reached exactly
-      {"2;1|0;1", 1, false, 1},    // a gate one higher kills
-      {"1;1|-1;1", 1, true, 1},    // a trap to exactly 1 is survived
-      {"1;1|-2;1", 1, false, 0},   // a trap to 0 kills
-      {"-100;1|0;1", 0, false, 1}, // a wall kills
-      {"1;1|0;1", 3, false, 2},    // below the target at the finish line
+      {"1;1|2;1", 4, true, 4},      // equal gates are absorbed: the number doubles, the target reached exactly
+      {"2;1|0;1", 1, false, 1},     // a gate one higher kills
+      {"1;1|-1;1", 1, true, 1},     // a trap to exactly 1 is survived
+      {"1;1|-2;1", 1, false, 0},    // a trap to 0 kills
+      {"-100;1|0;1", 0, false, 1},  // a wall kills
+      {"1;1|0;1", 3, false, 2},     // below the target at the finish line
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.road);

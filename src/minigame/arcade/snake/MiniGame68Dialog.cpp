@@ -52,9 +52,10 @@ void MiniGame68Dialog::InitComponent() {
     if (snakeRenderer) snakeRenderer->UpdateSnakeRender(&s);
   });
   // The template's back handling runs first; these close what it left open.
-  if (_btnBack) _btnBack->OnClick().Add([this](platform::EventContext&) {
-    if (!IsClosed()) Close();
-  });
+  if (_btnBack)
+    _btnBack->OnClick().Add([this](platform::EventContext&) {
+      if (!IsClosed()) Close();
+    });
   if (_resultPanel && _resultPanel->_btnBg)
     _resultPanel->_btnBg->OnClick().Add([this](platform::EventContext&) {
       if (_resultPanel) _resultPanel->SetVisible(false);
@@ -64,8 +65,8 @@ void MiniGame68Dialog::InitComponent() {
     _gameArea->SetTouchable(true);
     touchBeginId_ = _gameArea->OnTouchBegin().Add(
         [this](platform::EventContext& ctx) { OnTouchBegin(detail_MiniGame68Dialog::TouchId(ctx)); });
-    touchEndId_ = _gameArea->OnTouchEnd().Add(
-        [this](platform::EventContext& ctx) { OnTouchEnd(detail_MiniGame68Dialog::TouchId(ctx)); });
+    touchEndId_ =
+        _gameArea->OnTouchEnd().Add([this](platform::EventContext& ctx) { OnTouchEnd(detail_MiniGame68Dialog::TouchId(ctx)); });
   }
 }
 
@@ -106,8 +107,7 @@ void MiniGame68Dialog::OnTouchEnd(int touchId) {
   if (!isGameActive || !isTouching) return;
   isTouching = false;
   const auto [x, y] = platform::Stage::Inst().TouchPosition(touchId);
-  if (auto d = MiniGame68Helper::GestureToDirection(touchStartX, touchStartY, x, y, SwipeMinDistance))
-    QueueMoveDirection(*d);
+  if (auto d = MiniGame68Helper::GestureToDirection(touchStartX, touchStartY, x, y, SwipeMinDistance)) QueueMoveDirection(*d);
 }
 
 void MiniGame68Dialog::QueueMoveDirection(Direction direction) {

@@ -147,7 +147,7 @@ TEST(MiniGame68FacingTest, PartsFaceAlongTheBodyAndCornersNameTheirNeighbours) {
       {{{2, 1}, {1, 1}}, 1, SnakeDirection::Left},
       {{{1, 1}, {2, 1}}, 1, SnakeDirection::Right},
       {{{1, 2}, {1, 1}, {1, 0}}, 1, SnakeDirection::Down},
-      {{{1, 2}, {1, 1}, {2, 1}}, 1, SnakeDirection::UpRight},   // neighbours above and right
+      {{{1, 2}, {1, 1}, {2, 1}}, 1, SnakeDirection::UpRight},  // neighbours above and right
       {{{2, 1}, {1, 1}, {1, 2}}, 1, SnakeDirection::UpRight},
       {{{1, 2}, {1, 1}, {0, 1}}, 1, SnakeDirection::UpLeft},
       {{{1, 0}, {1, 1}, {2, 1}}, 1, SnakeDirection::DownRight},
@@ -293,7 +293,6 @@ TEST_F(MiniGame68DialogTest, ATrappedSnakeLosesAndSendsNothing) {
   EXPECT_FALSE(game->MapRenderer()->IsInitialized());
   EXPECT_FALSE(game->SnakeRenderer()->IsInitialized());
 }
-
 
 TEST_F(MiniGame68DialogTest, ThePushesOfASilentReloginLeaveTheGameRunning) {
   auto game = Open(0);

@@ -87,9 +87,8 @@ void Snake::UpdateAnimation(float deltaTime, float duration) {
 }
 
 bool Snake::IsAnimationComplete() const {
-  return std::all_of(body.begin(), body.end(), [](const SnakeSegment& s) {
-    return !s.isDisplayPositionInitialized || s.animationProgress >= 1;
-  });
+  return std::all_of(body.begin(), body.end(),
+                     [](const SnakeSegment& s) { return !s.isDisplayPositionInitialized || s.animationProgress >= 1; });
 }
 
 // --- levels ------------------------------------------------------------------------------
@@ -112,8 +111,7 @@ LevelConfig MiniGame68GameConfig::CreateDefaultLevel() {
     level.terrainHeights[{x, 0}] = 2;
     level.terrainHeights[{x, 1}] = 2;
   }
-  for (GridPos p : {GridPos{5, 1}, GridPos{6, 1}, GridPos{7, 1}, GridPos{10, 6}, GridPos{10, 7}, GridPos{9, 7},
-                    GridPos{6, 8}})
+  for (GridPos p : {GridPos{5, 1}, GridPos{6, 1}, GridPos{7, 1}, GridPos{10, 6}, GridPos{10, 7}, GridPos{9, 7}, GridPos{6, 8}})
     level.apples.emplace_back(p, 1);
   return level;
 }
@@ -155,10 +153,14 @@ LevelConfig MiniGame68GameConfig::CreateLevel2() {
 
 GridPos MiniGame68Helper::GetNewHeadPosition(GridPos p, Direction direction) {
   switch (direction) {
-    case Direction::Up: return {p.x, p.y + 1};
-    case Direction::Down: return {p.x, p.y - 1};
-    case Direction::Left: return {p.x - 1, p.y};
-    case Direction::Right: return {p.x + 1, p.y};
+    case Direction::Up:
+      return {p.x, p.y + 1};
+    case Direction::Down:
+      return {p.x, p.y - 1};
+    case Direction::Left:
+      return {p.x - 1, p.y};
+    case Direction::Right:
+      return {p.x + 1, p.y};
   }
   return p;
 }
@@ -178,16 +180,15 @@ bool MiniGame68Helper::IsPositionBlockedByTerrain(int x, int y, const std::vecto
 
 bool MiniGame68Helper::IsSnakeInBounds(const Snake* snake, int mapWidth, int mapHeight) {
   if (!snake) return true;
-  return std::all_of(snake->body.begin(), snake->body.end(), [&](const SnakeSegment& s) {
-    return s.x >= 0 && s.y >= 0 && s.x < mapWidth && s.y < mapHeight;
-  });
+  return std::all_of(snake->body.begin(), snake->body.end(),
+                     [&](const SnakeSegment& s) { return s.x >= 0 && s.y >= 0 && s.x < mapWidth && s.y < mapHeight; });
 }
 
 std::pair<float, float> MiniGame68Helper::GridToScreenPositionFixed(int gridX, int gridY, int mapWidth, int mapHeight,
                                                                     float gameAreaWidth, float gameAreaHeight) {
   const float x = (gameAreaWidth - CellSize * static_cast<float>(mapWidth)) / 2 + CellSize * static_cast<float>(gridX);
-  const float y = (gameAreaHeight - CellSize * static_cast<float>(mapHeight)) / 2 +
-                  CellSize * static_cast<float>(mapHeight - 1 - gridY);
+  const float y =
+      (gameAreaHeight - CellSize * static_cast<float>(mapHeight)) / 2 + CellSize * static_cast<float>(mapHeight - 1 - gridY);
   return {x, y};
 }
 
@@ -393,8 +394,8 @@ GridPos MiniGame68Logic::CalculateValidTailPosition(GridPos oldTail) const {
 }
 
 std::optional<GridPos> MiniGame68Logic::FindValidTailPositionNearSegment(const SnakeSegment& last) const {
-  for (GridPos p : {GridPos{last.x, last.y - 1}, GridPos{last.x - 1, last.y}, GridPos{last.x + 1, last.y},
-                    GridPos{last.x, last.y + 1}})
+  for (GridPos p :
+       {GridPos{last.x, last.y - 1}, GridPos{last.x - 1, last.y}, GridPos{last.x + 1, last.y}, GridPos{last.x, last.y + 1}})
     if (IsValidTailPosition(p.x, p.y)) return p;
   return std::nullopt;
 }

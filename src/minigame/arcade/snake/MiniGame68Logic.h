@@ -135,15 +135,13 @@ class MiniGame68Helper {
   static GridPos GetNewHeadPosition(GridPos currentPos, Direction direction);
   // False without a last move; true for Up/Down and Left/Right in either order.
   static bool IsOppositeDirection(Direction dir1, std::optional<Direction> dir2);
-  static bool IsPositionBlockedByTerrain(int x, int y, const std::vector<GridCell>& gameMap, int mapWidth,
-                                         int mapHeight);
+  static bool IsPositionBlockedByTerrain(int x, int y, const std::vector<GridCell>& gameMap, int mapWidth, int mapHeight);
   static bool IsSnakeInBounds(const Snake* snake, int mapWidth, int mapHeight);
   // The playfield position (top-left, y downward) of a cell, the grid centred in the playfield.
-  static std::pair<float, float> GridToScreenPositionFixed(int gridX, int gridY, int mapWidth, int mapHeight,
-                                                           float gameAreaWidth, float gameAreaHeight);
+  static std::pair<float, float> GridToScreenPositionFixed(int gridX, int gridY, int mapWidth, int mapHeight, float gameAreaWidth,
+                                                           float gameAreaHeight);
   // The direction of a swipe in stage pixels (y downward), none below `minDistance`.
-  static std::optional<Direction> GestureToDirection(float startX, float startY, float endX, float endY,
-                                                     float minDistance);
+  static std::optional<Direction> GestureToDirection(float startX, float startY, float endX, float endY, float minDistance);
 };
 
 class MiniGame68Logic {

@@ -23,10 +23,14 @@ Cells Body(const MiniGame68Logic& logic) {
 
 Direction Dir(char c) {
   switch (c) {
-    case 'U': return Direction::Up;
-    case 'D': return Direction::Down;
-    case 'L': return Direction::Left;
-    default: return Direction::Right;
+    case 'U':
+      return Direction::Up;
+    case 'D':
+      return Direction::Down;
+    case 'L':
+      return Direction::Left;
+    default:
+      return Direction::Right;
   }
 }
 
@@ -62,7 +66,9 @@ class MiniGame68LogicTest : public ::testing::Test {
     logic_.StartGame();
     logic_.OnGameComplete.Add([this](bool won) { results_.push_back(won); });
   }
-  void StartBuiltIn(int number) { Start(number == 1 ? MiniGame68GameConfig::CreateLevel2() : MiniGame68GameConfig::CreateDefaultLevel()); }
+  void StartBuiltIn(int number) {
+    Start(number == 1 ? MiniGame68GameConfig::CreateLevel2() : MiniGame68GameConfig::CreateDefaultLevel());
+  }
   MiniGame68Logic logic_;
   std::vector<bool> results_;
 };
@@ -83,7 +89,11 @@ TEST_F(MiniGame68LogicTest, MoveRulesAsOneTable) {
       {"row 3 is out of reach until the snake grows", first, "U", 'U', false, {{2, 2}, {2, 1}}},
       {"back onto the neck", first, "R", 'L', false, {{3, 1}, {2, 1}}},
       {"into terrain", first, "", 'D', false, {{2, 1}, {1, 1}}},
-      {"the tail's cell although the tail would move on", Floor(6, 6, {3, 1}, 4, {{5, 5}}), "UL", 'D', false,
+      {"the tail's cell although the tail would move on",
+       Floor(6, 6, {3, 1}, 4, {{5, 5}}),
+       "UL",
+       'D',
+       false,
        {{2, 2}, {3, 2}, {3, 1}, {2, 1}}},
       {"an apple with the old tail free grows there", first, "RR", 'R', true, {{5, 1}, {4, 1}, {3, 1}}},
       {"off a ledge the snake falls to the terrain", second, "R", 'R', true, {{8, 1}, {7, 1}}},
@@ -225,7 +235,7 @@ TEST(MiniGame68HelperTest, DirectionsGesturesAndBounds) {
     std::optional<Direction> d;
   };
   const Swipe swipes[] = {
-      {29, 0, std::nullopt}, {20, 20, std::nullopt}, {30, 0, Direction::Right}, {-40, 10, Direction::Left},
+      {29, 0, std::nullopt},    {20, 20, std::nullopt},  {30, 0, Direction::Right}, {-40, 10, Direction::Left},
       {0, 40, Direction::Down}, {0, -40, Direction::Up}, {25, 25, Direction::Down}, {-25, -25, Direction::Up},
   };
   for (const Swipe& s : swipes)

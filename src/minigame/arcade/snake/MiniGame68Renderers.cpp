@@ -77,7 +77,8 @@ void MiniGame68SnakeBody::SetDirection(SnakeDirection direction) {
 
 void RegisterMiniGame68Items() {
   using platform::UIObjectFactory;
-  UIObjectFactory::SetPackageItemExtension(MiniGame68TerrainBlock::kUrl, [] { return std::make_shared<MiniGame68TerrainBlock>(); });
+  UIObjectFactory::SetPackageItemExtension(MiniGame68TerrainBlock::kUrl,
+                                           [] { return std::make_shared<MiniGame68TerrainBlock>(); });
   UIObjectFactory::SetPackageItemExtension(MiniGame68Apple::kUrl, [] { return std::make_shared<MiniGame68Apple>(); });
   UIObjectFactory::SetPackageItemExtension(MiniGame68SnakeHead::kUrl, [] { return std::make_shared<MiniGame68SnakeHead>(); });
   UIObjectFactory::SetPackageItemExtension(MiniGame68SnakeBody::kUrl, [] { return std::make_shared<MiniGame68SnakeBody>(); });
@@ -112,8 +113,7 @@ void MiniGame68MapRenderer::DrawMap() {
     for (int y = 0; y < h; ++y) {
       const GridCell* cell = gameLogic->GetCell(x, y);
       if (!cell) continue;
-      const auto [px, py] =
-          MiniGame68Helper::GridToScreenPositionFixed(x, y, w, h, gameArea->Width(), gameArea->Height());
+      const auto [px, py] = MiniGame68Helper::GridToScreenPositionFixed(x, y, w, h, gameArea->Width(), gameArea->Height());
       const GridPos pos{x, y};
       if (cell->height > 0) {
         if (auto it = terrainComponents.find(pos); it != terrainComponents.end()) {
@@ -213,8 +213,8 @@ void MiniGame68SnakeRenderer::Place(MiniGame68SnakePart& part, const Snake& snak
   if (s.isDisplayPositionInitialized) {
     part.SetXY(s.displayX, s.displayY);
   } else {
-    const auto [px, py] = MiniGame68Helper::GridToScreenPositionFixed(
-        s.x, s.y, gameLogic->MapWidth(), gameLogic->MapHeight(), gameArea->Width(), gameArea->Height());
+    const auto [px, py] = MiniGame68Helper::GridToScreenPositionFixed(s.x, s.y, gameLogic->MapWidth(), gameLogic->MapHeight(),
+                                                                      gameArea->Width(), gameArea->Height());
     part.SetXY(px, py);
   }
   const SnakeDirection d = CalculateSegmentDirection(snake, index);

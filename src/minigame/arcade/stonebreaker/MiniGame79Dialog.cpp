@@ -71,7 +71,8 @@ void MiniGame79Stone::PlayHitFx() {
   auto apply = [weak](platform::Vector2 s) {
     if (auto stone = weak.lock()) stone->SetScale(s.x, s.y);
   };
-  _hitFxTweener = platform::GTween::To(platform::Vector2(_stone->ScaleX(), _stone->ScaleY()), platform::Vector2(0.95f, 0.95f), half);
+  _hitFxTweener =
+      platform::GTween::To(platform::Vector2(_stone->ScaleX(), _stone->ScaleY()), platform::Vector2(0.95f, 0.95f), half);
   _hitFxTweener->SetEase(platform::EaseType::QuadOut).OnUpdate(apply);
   _hitFxTweener->OnComplete([this, apply, half] {
     _hitFxTweener = platform::GTween::To(platform::Vector2(0.95f, 0.95f), platform::Vector2(1, 1), half);
@@ -91,12 +92,10 @@ void MiniGame79Stone::PlayBreakAnimation(std::function<void()> onComplete) {
 
 // ---- MiniGame79Dialog ----
 
-MiniGame79Dialog::MiniGame79Dialog()
-    : _layerConfigs{{5, 5.0f}, {6, 5.0f}, {7, 5.0f}, {8, 6.0f}, {10, 7.0f}} {}
+MiniGame79Dialog::MiniGame79Dialog() : _layerConfigs{{5, 5.0f}, {6, 5.0f}, {7, 5.0f}, {8, 6.0f}, {10, 7.0f}} {}
 
 platform::Task<bool> MiniGame79Dialog::WaitReady() {
-  if (!config::MiniGameAwardTable::Instance().IsLoaded())
-    co_await data::TableHelper::LoadTable<config::MiniGameAwardTable>();
+  if (!config::MiniGameAwardTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameAwardTable>();
   co_return true;
 }
 

@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameHelper.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/Stage.h"
@@ -117,7 +117,7 @@ TEST_F(MiniGame25DialogTest, TheDragTiltsTheThrowerWithinItsLimitsAndTheReleaseT
   ASSERT_TRUE(game);
   platform::Controller* arc = game->_player->GetController("parabola");
   EXPECT_EQ(arc->SelectedIndex(), 1);
-  Drag(*game, 1000, 1030, false);  // down 30: clockwise by 15
+  Drag(*game, 1000, 1030, false);      // down 30: clockwise by 15
   EXPECT_EQ(arc->SelectedIndex(), 0);  // the arc shows while the finger is down
   EXPECT_FLOAT_EQ(game->_player->Rotation(), 15);
   EXPECT_FLOAT_EQ(MiniGame25Helper::Angle, -5);

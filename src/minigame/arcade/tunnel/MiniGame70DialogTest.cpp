@@ -8,8 +8,8 @@
 
 #include "config/MiniGame70LevelTable.h"
 #include "core/testing/LogCapture.h"
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "player/testing/PlayerTestBed.h"
 

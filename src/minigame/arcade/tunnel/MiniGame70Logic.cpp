@@ -30,8 +30,7 @@ void MiniGame70Logic::InitLevel(std::int32_t level) {
   }
   isFixedLevel = true;
   totalPlatformsInLevel = core::ServerNumber::HeldSum(row->Count, 1);
-  for (std::size_t i = 0; static_cast<std::int64_t>(i) < row->Count && i < row->Rotation.size() && i < row->Length.size();
-       ++i) {
+  for (std::size_t i = 0; static_cast<std::int64_t>(i) < row->Count && i < row->Rotation.size() && i < row->Length.size(); ++i) {
     const PlatformData& last = *platforms.back();
     const float length = row->Length[i];
     const float z = last.position.z + last.length / 2 + Config::PlatformDistance + length / 2;

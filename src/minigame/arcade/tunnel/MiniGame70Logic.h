@@ -31,9 +31,8 @@ struct MiniGame70GameConfig {
   static constexpr float JumpHeight = 3.0f;
   static constexpr platform::Vector3 CameraOffset{0.0f, 3.0f, -3.5f};
   // The centre of the tunnel face of each direction, and its turn about the axis (degrees).
-  static constexpr std::array<platform::Vector3, 6> PlatformPositions{{{2.8f, -7.7f, 0}, {9.4f, -3.9f, 0},
-                                                                       {9.4f, 3.5f, 0}, {2.8f, 9.0f, 0},
-                                                                       {-3.6f, 3.5f, 0}, {-3.6f, -3.9f, 0}}};
+  static constexpr std::array<platform::Vector3, 6> PlatformPositions{
+      {{2.8f, -7.7f, 0}, {9.4f, -3.9f, 0}, {9.4f, 3.5f, 0}, {2.8f, 9.0f, 0}, {-3.6f, 3.5f, 0}, {-3.6f, -3.9f, 0}}};
   static constexpr std::array<platform::Vector3, 6> PlatformRotations{
       {{0, 0, 0}, {0, 0, 60}, {0, 0, 120}, {0, 0, 180}, {0, 0, 240}, {0, 0, 300}}};
   static constexpr float PlatformRotationSpeed = 50.0f;

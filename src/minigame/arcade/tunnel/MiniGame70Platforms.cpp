@@ -188,7 +188,8 @@ void MiniGame70PlatformManager::UpdateRotationAnimations(float deltaTime) {
     const float next = std::clamp(progress + rotationAnimationSpeed * deltaTime, 0.0f, 1.0f);
     auto start = startRotations.find(index);
     const platform::Vector3 from = start != startRotations.end() ? start->second : node->second->LocalEulerAngles();
-    node->second->localRotation = platform::Quaternion::Euler(detail_MiniGame70Platforms::Lerp(from, targetRotations[index], next));
+    node->second->localRotation =
+        platform::Quaternion::Euler(detail_MiniGame70Platforms::Lerp(from, targetRotations[index], next));
     progressed.emplace_back(index, next);
     if (next >= 1) finished.push_back(index);
   }

@@ -44,7 +44,10 @@ std::string TrimmedText(const std::string& text) {
   using detail_MiniGame73Dialog::SpaceAt;
   std::size_t begin = 0;
   while (begin < text.size())
-    if (std::size_t n = SpaceAt(text, begin)) begin += n; else break;
+    if (std::size_t n = SpaceAt(text, begin))
+      begin += n;
+    else
+      break;
   std::size_t end = text.size();
   // Walk back over trailing spaces: each ends at `end`.
   for (bool trimmed = true; trimmed && end > begin;) {
@@ -62,8 +65,7 @@ std::string TrimmedText(const std::string& text) {
 MiniGame73Dialog::~MiniGame73Dialog() { UnbindInput(); }
 
 platform::Task<bool> MiniGame73Dialog::WaitReady() {
-  if (!config::MiniGameAwardTable::Instance().IsLoaded())
-    co_await data::TableHelper::LoadTable<config::MiniGameAwardTable>();
+  if (!config::MiniGameAwardTable::Instance().IsLoaded()) co_await data::TableHelper::LoadTable<config::MiniGameAwardTable>();
   co_return true;
 }
 

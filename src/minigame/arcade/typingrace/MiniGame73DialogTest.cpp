@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/framework/MiniGameRandom.h"
+#include "minigame/testing/ArcadeTestKit.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/UIPackage.h"
 
@@ -127,7 +127,7 @@ TEST_F(MiniGame73DialogTest, TheRobotStepsTheShownWordsLengthAndCanWin) {
   Advance(bed_, 5.9);
   EXPECT_EQ(game->RobotPos(), 0);  // never before 6 s
   Advance(bed_, 2.15);
-  EXPECT_EQ(game->RobotPos(), 3);  // "穷哈哈" is shown
+  EXPECT_EQ(game->RobotPos(), 3);               // "穷哈哈" is shown
   for (int i = 0; i < 3; ++i) TypeWord(*game);  // the player's word is now "速速"
   EXPECT_EQ(game->_title->Text(), "速速");
   const int before = game->RobotPos();
@@ -163,4 +163,3 @@ TEST_F(MiniGame73DialogTest, FocusShowsAndClearsThePlaceholderAndClosingReleases
 
 }  // namespace test_mg73_dialog
 }  // namespace minigame::mg73
-

@@ -31,10 +31,14 @@ bool Has(std::string_view text, char c) { return text.find(c) != std::string_vie
 // The count an item leaves, as `Calculate` and the fixed steps give it.
 std::int64_t Applied(const MGObjctInfo& info, std::int64_t count) {
   switch (static_cast<ItemType>(info.type)) {
-    case ItemType::Brick: return count + 1;
-    case ItemType::Icecream: return count + 3;
-    case ItemType::Barbell: return count - 3;
-    case ItemType::Card: return MGCard::Calculate(info.doorParam, count);
+    case ItemType::Brick:
+      return count + 1;
+    case ItemType::Icecream:
+      return count + 3;
+    case ItemType::Barbell:
+      return count - 3;
+    case ItemType::Card:
+      return MGCard::Calculate(info.doorParam, count);
   }
   return count;
 }
@@ -66,7 +70,8 @@ bool ParseStr(std::string_view road, std::vector<MGObjctInfo>& track) {
   for (std::string_view segment : roads::Split(road, '|')) {
     const std::vector<std::string_view> fields = roads::Split(segment, ';');
     std::int32_t type = 0, count = 0;
-    if (fields.size() < 2 || fields.size() > 3 || !roads::ParseInt(fields[0], type) || !roads::ParseInt(fields[1], count)) return false;
+    if (fields.size() < 2 || fields.size() > 3 || !roads::ParseInt(fields[0], type) || !roads::ParseInt(fields[1], count))
+      return false;
     const bool card = type == static_cast<std::int32_t>(ItemType::Card);
     if (card && fields.size() != 3) return false;  // another item's third field is not read
     if (!roads::WavesFit(waves.size(), count)) return false;
@@ -123,13 +128,20 @@ void MGCard::SetType(std::string_view doorParam) {
 
 std::string Player22::ImageOf(Player22State state) {
   switch (state) {
-    case Player22State::WeightLv1: return "ui://MiniGame22_Run/img_1";
-    case Player22State::WeightLv2: return "ui://MiniGame22_Run/img_2";
-    case Player22State::WeightLv3: return "ui://MiniGame22_Run/img_3_1";
-    case Player22State::WeightLv4: return "ui://MiniGame22_Run/img_4";
-    case Player22State::Level1: return "ui://MiniGame22_Run/img_3_1";
-    case Player22State::Level2: return "ui://MiniGame22_Run/img_3_2";
-    case Player22State::None: break;
+    case Player22State::WeightLv1:
+      return "ui://MiniGame22_Run/img_1";
+    case Player22State::WeightLv2:
+      return "ui://MiniGame22_Run/img_2";
+    case Player22State::WeightLv3:
+      return "ui://MiniGame22_Run/img_3_1";
+    case Player22State::WeightLv4:
+      return "ui://MiniGame22_Run/img_4";
+    case Player22State::Level1:
+      return "ui://MiniGame22_Run/img_3_1";
+    case Player22State::Level2:
+      return "ui://MiniGame22_Run/img_3_2";
+    case Player22State::None:
+      break;
   }
   return {};
 }
@@ -215,8 +227,8 @@ void MiniGame22Dialog::Assign(std::int32_t gameId, std::int32_t level) {
   _initWeight = _gameType == 2 ? _levelCfg->InitHeavy : 0;
   if (!ok || !digits || MayOverflow()) {
     for (auto& track : _tracks) track.clear();
-    core::Log::Error("[MiniGame22] level " + std::to_string(level + 1) + " cannot be played: the roads \"" +
-                     _levelCfg->Road1 + "\", \"" + _levelCfg->Road2 + "\", \"" + _levelCfg->Road3 +
+    core::Log::Error("[MiniGame22] level " + std::to_string(level + 1) + " cannot be played: the roads \"" + _levelCfg->Road1 +
+                     "\", \"" + _levelCfg->Road2 + "\", \"" + _levelCfg->Road3 +
                      "\" are malformed, hold a card without a number or can carry the count past 64 bits, or the "
                      "playfield lacks its figure or lanes");
     return;
@@ -284,11 +296,20 @@ void MiniGame22Dialog::AddObjToScene(const MGObjctInfo& info, int tIdx) {
   const auto lane = static_cast<std::size_t>(tIdx);
   const char* name = nullptr;
   switch (static_cast<ItemType>(info.type)) {
-    case ItemType::Brick: name = "Unit_Brick"; break;
-    case ItemType::Icecream: name = "Unit_Icecream"; break;
-    case ItemType::Card: name = "Unit_Card"; break;
-    case ItemType::Barbell: name = "Unit_Barbell"; break;
-    default: return;
+    case ItemType::Brick:
+      name = "Unit_Brick";
+      break;
+    case ItemType::Icecream:
+      name = "Unit_Icecream";
+      break;
+    case ItemType::Card:
+      name = "Unit_Card";
+      break;
+    case ItemType::Barbell:
+      name = "Unit_Barbell";
+      break;
+    default:
+      return;
   }
   std::shared_ptr<platform::GObject> item = platform::UIPackage::CreateObject(detail_MiniGame22Dialog::kPackage, name);
   if (!item) return;
@@ -347,7 +368,8 @@ void MiniGame22Dialog::ClearCard() {
 }
 
 std::size_t MiniGame22Dialog::CardsOnField() const {
-  return static_cast<std::size_t>(std::count_if(_cardList.begin(), _cardList.end(), [](const auto& c) { return !c->IsDisposed(); }));
+  return static_cast<std::size_t>(
+      std::count_if(_cardList.begin(), _cardList.end(), [](const auto& c) { return !c->IsDisposed(); }));
 }
 
 void MiniGame22Dialog::ForgetTween(const std::shared_ptr<platform::GTweener>& tween) {

@@ -84,7 +84,15 @@ class MGBarbell final : public platform::GComponent {
   std::shared_ptr<platform::GTweener> tweener;
 };
 
-enum class Player22State : std::int32_t { None = 0, WeightLv1 = 1, WeightLv2 = 2, WeightLv3 = 3, WeightLv4 = 4, Level1 = 5, Level2 = 6 };
+enum class Player22State : std::int32_t {
+  None = 0,
+  WeightLv1 = 1,
+  WeightLv2 = 2,
+  WeightLv3 = 3,
+  WeightLv4 = 4,
+  Level1 = 5,
+  Level2 = 6
+};
 
 class Player22 final : public platform::GComponent {
  public:

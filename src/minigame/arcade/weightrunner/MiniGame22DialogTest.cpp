@@ -51,8 +51,9 @@ TEST(MiniGame22RulesTest, CardFormulasAndTheirLabels) {
     const char* formula;
     std::int64_t from, to;
   };
-  const Case cases[] = {{"+10", 5, 15}, {"*3", 5, 15}, {"x3", 5, 15},  {"-4", 5, 1},  {"/3", 10, 3},  {"/3", -10, -3},
-                        {"*0", 7, 0},   {"/0", 7, 0},  {"+2x3", 1, 3}, {"?5", 4, 4}, {"x12", 2, 24}, {"x3000000000", 4, 12000000000}};
+  const Case cases[] = {{"+10", 5, 15}, {"*3", 5, 15},   {"x3", 5, 15},  {"-4", 5, 1},
+                        {"/3", 10, 3},  {"/3", -10, -3}, {"*0", 7, 0},   {"/0", 7, 0},
+                        {"+2x3", 1, 3}, {"?5", 4, 4},    {"x12", 2, 24}, {"x3000000000", 4, 12000000000}};
   for (const Case& c : cases) EXPECT_EQ(MGCard::Calculate(c.formula, c.from), c.to) << c.formula;
   std::int64_t operand = -1;
   EXPECT_FALSE(MGCard::Operand("+x", operand));
@@ -67,8 +68,9 @@ TEST(MiniGame22RulesTest, TheFigureFollowsTheCountInStages) {
     std::int64_t count;
     Player22State state;
   };
-  const Case cases[] = {{1, 0, Player22State::Level1},      {1, -2, Player22State::Level1},    {1, 1, Player22State::Level2},
-                        {2, 600, Player22State::WeightLv1}, {2, 300, Player22State::WeightLv2}, {2, 299, Player22State::WeightLv3},
+  const Case cases[] = {{1, 0, Player22State::Level1},      {1, -2, Player22State::Level1},
+                        {1, 1, Player22State::Level2},      {2, 600, Player22State::WeightLv1},
+                        {2, 300, Player22State::WeightLv2}, {2, 299, Player22State::WeightLv3},
                         {2, 0, Player22State::WeightLv3},   {2, -1, Player22State::WeightLv4}};
   for (const Case& c : cases) {
     Player22 p;
@@ -88,7 +90,8 @@ class MiniGame22DialogTest : public ::testing::Test {
     platform::ObjectDesc player = Desc("p", "component", 0, 0, 100, 100);
     player.children = {Desc("score", "text"), Desc("img", "loader")};
     items->AddComponentDesc("Unit_Player", player);
-    for (const char* name : {"Unit_Brick", "Unit_Icecream", "Unit_Barbell"}) items->AddComponentDesc(name, Desc("i", "component", 0, 0, 100, 60));
+    for (const char* name : {"Unit_Brick", "Unit_Icecream", "Unit_Barbell"})
+      items->AddComponentDesc(name, Desc("i", "component", 0, 0, 100, 60));
     platform::ObjectDesc card = Desc("c", "component", 0, 0, 200, 60);
     card.children = {Desc("txt", "text")};
     items->AddComponentDesc("Unit_Card", card);
@@ -210,7 +213,8 @@ TEST_F(MiniGame22DialogTest, TouchingACardRemovesEveryCardOnTheField) {
   DragTo(*game, 250);  // under the card column of lane 1 (224 on), clear of the other at 663
   Seconds(2.05);
   EXPECT_EQ(game->CardsOnField(), 4u);
-  auto* txt = dynamic_cast<platform::GTextField*>(game->_widget->GetChildAt(game->_widget->NumChildren() - 1)->AsCom()->GetChild("txt"));
+  auto* txt =
+      dynamic_cast<platform::GTextField*>(game->_widget->GetChildAt(game->_widget->NumChildren() - 1)->AsCom()->GetChild("txt"));
   ASSERT_TRUE(txt);
   EXPECT_EQ(txt->Text(), "x3");
   Seconds(0.5);  // the first card reaches the figure

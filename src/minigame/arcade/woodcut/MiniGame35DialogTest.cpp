@@ -40,7 +40,11 @@ TEST_F(MiniGame35DialogTest, EachLevelShowsItsPictureSetInTurn) {
   struct Case {
     std::int32_t level;
     const char* picture;
-  } cases[] = {{0, "ui://MiniGame35/p1"}, {1, "ui://MiniGame35/p2"}, {2, "ui://MiniGame35/p3"}, {3, "ui://MiniGame35/p1"}, {7, "ui://MiniGame35/p2"}};
+  } cases[] = {{0, "ui://MiniGame35/p1"},
+               {1, "ui://MiniGame35/p2"},
+               {2, "ui://MiniGame35/p3"},
+               {3, "ui://MiniGame35/p1"},
+               {7, "ui://MiniGame35/p2"}};
   for (const Case& c : cases) {
     auto game = Open(c.level);
     ASSERT_TRUE(game);
@@ -57,7 +61,7 @@ TEST_F(MiniGame35DialogTest, OnlyTheKnifesPositionPointOnTheWoodCounts) {
   struct Case {
     float x, y;
     bool on;
-  } cases[] = {{400, 600, true},  {700, 700, true},  {550, 650, true},  {399, 650, false},
+  } cases[] = {{400, 600, true},  {700, 700, true},  {550, 650, true}, {399, 650, false},
                {701, 650, false}, {550, 599, false}, {550, 701, false}};
   for (const Case& c : cases) EXPECT_EQ(game->IsReachWood(c.x, c.y), c.on) << c.x << "," << c.y;
   // The knife's body lies over the wood while its position point is left of it and above.

@@ -24,8 +24,7 @@ inline platform::ObjectDesc Typed(std::string name, std::string url, float x = 0
 // The dialog's root: the game's widget, the back button, the change effect and the result panel.
 inline platform::ObjectDesc GameRoot(platform::ObjectDesc widget) {
   platform::ObjectDesc root;
-  root.children = {std::move(widget), Child("btnBack", "button"), Child("changeVfx", "loader3d"),
-                   gamekit::ResultPanel(true)};
+  root.children = {std::move(widget), Child("btnBack", "button"), Child("changeVfx", "loader3d"), gamekit::ResultPanel(true)};
   return root;
 }
 
@@ -38,9 +37,8 @@ void AddDialog(MiniGameTestBed& bed, const std::string& name, const std::string&
 // Opens game `id` at the level index through the framework and waits for its dialog.
 template <class T>
 std::shared_ptr<T> Start(MiniGameTestBed& bed, const std::string& name, std::int32_t id, std::int32_t level) {
-  return gamekit::WaitForGame<T>(bed, name, id, level, [id, level](const T& game) {
-    return game.miniGameId == id && game.miniGameLevel == level;
-  });
+  return gamekit::WaitForGame<T>(bed, name, id, level,
+                                 [id, level](const T& game) { return game.miniGameId == id && game.miniGameLevel == level; });
 }
 
 // Keeps the result panel of a game alive past its dialog, to check what a closed game showed.

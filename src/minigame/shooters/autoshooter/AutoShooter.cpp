@@ -266,7 +266,8 @@ void AutoShooterDialog::OnOpen() {
   if (h.Rules().twoFixedHeroes) {
     if (_monsterCreatBound.empty()) {
       for (int i = 1; i <= 2; ++i)
-        if (auto* area = ChildAs<platform::GComponent>(_widget, "bound" + std::to_string(i))) _monsterCreatBound.push_back(rectOf(*area));
+        if (auto* area = ChildAs<platform::GComponent>(_widget, "bound" + std::to_string(i)))
+          _monsterCreatBound.push_back(rectOf(*area));
     }
     if (h.heroList.empty()) {
       for (int i = 1; i <= 2; ++i) addHero(ChildAs<AutoShooterHero>(_widget, "hero" + std::to_string(i)));
@@ -429,9 +430,8 @@ void AutoShooterDialog::OnClickUp(std::int32_t index) {
   AutoShooterHelper& h = helper_;
   if (index < 0 || index > 2 || h.bulletResUrl.size() < 3) return;
   const std::int32_t level = h.curBulletsLevel[index];
-  const std::int32_t price = level <= static_cast<std::int32_t>(h.bulletUpCost.size() / 2)
-                                 ? h.bulletUpCost[static_cast<std::size_t>(2 * level - 1)]
-                                 : 0;
+  const std::int32_t price =
+      level <= static_cast<std::int32_t>(h.bulletUpCost.size() / 2) ? h.bulletUpCost[static_cast<std::size_t>(2 * level - 1)] : 0;
   if (price > 0) {
     if (h.curMoney < price) {
       ui::UIHelper::ShowTipWithKey("CelebrationNot");

@@ -12,9 +12,9 @@
 #include "config/MiniGame20LevelTable.h"
 #include "config/MiniGame3LevelTable.h"
 #include "core/testing/LogCapture.h"
+#include "minigame/framework/MiniGameRandom.h"
 #include "minigame/testing/ArcadeTestKit.h"
 #include "minigame/testing/ChainTestKit.h"
-#include "minigame/framework/MiniGameRandom.h"
 #include "platform/engine/testing/TestPlayer.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -83,28 +83,26 @@ class AutoShooterTest : public ::testing::Test {
         bed_, "MiniGame3Dialog", "MiniGame3Dialog",
         Widget("MiniGame3", {Typed("hero1", "ui://MiniGame3/td_role", 100, 1500, 80, 80),
                              Typed("hero2", "ui://MiniGame3/td_role", 800, 1500, 80, 80),
-                             Desc("bound1", "component", 100, 200, 100, 100),
-                             Desc("bound2", "component", 700, 200, 100, 100)}));
-    gamekit::RegisterDialog<MiniGame12Dialog>(
-        bed_, "MiniGame12Dialog", "MiniGame12Dialog",
-        Widget("MiniGame12", {Typed("hero", "ui://MiniGame12/td_role", 500, 1000, 80, 80),
-                              Typed("turret", "ui://MiniGame12/td_role", 900, 1100, 80, 80),
-                              Desc("bound", "component", 400, 100, 200, 100)}));
-    gamekit::RegisterDialog<MiniGame20Dialog>(
-        bed_, "MiniGame20Dialog", "MiniGame20Dialog",
-        Widget("MiniGame20", {Typed("hero", "ui://MiniGame20/td_role", 500, 1000, 80, 80),
-                              Desc("bound", "component", 400, 100, 200, 100)}));
+                             Desc("bound1", "component", 100, 200, 100, 100), Desc("bound2", "component", 700, 200, 100, 100)}));
+    gamekit::RegisterDialog<MiniGame12Dialog>(bed_, "MiniGame12Dialog", "MiniGame12Dialog",
+                                              Widget("MiniGame12", {Typed("hero", "ui://MiniGame12/td_role", 500, 1000, 80, 80),
+                                                                    Typed("turret", "ui://MiniGame12/td_role", 900, 1100, 80, 80),
+                                                                    Desc("bound", "component", 400, 100, 200, 100)}));
+    gamekit::RegisterDialog<MiniGame20Dialog>(bed_, "MiniGame20Dialog", "MiniGame20Dialog",
+                                              Widget("MiniGame20", {Typed("hero", "ui://MiniGame20/td_role", 500, 1000, 80, 80),
+                                                                    Desc("bound", "component", 400, 100, 200, 100)}));
     bed_.Games("3,503,MiniGame3Dialog,0,\n12,512,MiniGame12Dialog,0,\n20,520,MiniGame20Dialog,0,\n");
     // Level 1: weak monsters and a price list of two steps; level 2: monsters nothing kills;
     // level 3: picture addresses from outside the package; level 4: more monsters a wave than any
     // playfield holds.
-    const std::string rows = std::string(kLevelHeader) +
-                             "1,1,2,0.1,3,\"1,5,2,7,3,9\",\"1,50,2,80\",ui://MiniGame3/heroA,ui://MiniGame3/pig,"
-                             "\"ui://MiniGame3/b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n"
-                             "2,100000,2,0.1,5,\"1,5,2,7,3,9\",\"1,50,2,80\",,,\"ui://MiniGame3/b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n"
-                             "3,1,1,0.1,5,\"1,1\",\"1,50\",http://example.org/h.png,ui://Other/pig,"
-                             "\"../b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n"
-                             "4,1,101,0.1,3,\"1,5\",\"1,50\",,,\"ui://MiniGame3/b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n";
+    const std::string rows =
+        std::string(kLevelHeader) +
+        "1,1,2,0.1,3,\"1,5,2,7,3,9\",\"1,50,2,80\",ui://MiniGame3/heroA,ui://MiniGame3/pig,"
+        "\"ui://MiniGame3/b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n"
+        "2,100000,2,0.1,5,\"1,5,2,7,3,9\",\"1,50,2,80\",,,\"ui://MiniGame3/b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n"
+        "3,1,1,0.1,5,\"1,1\",\"1,50\",http://example.org/h.png,ui://Other/pig,"
+        "\"../b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n"
+        "4,1,101,0.1,3,\"1,5\",\"1,50\",,,\"ui://MiniGame3/b1,ui://MiniGame3/b2,ui://MiniGame3/b3\"\n";
     player::LoadCsvText(config::MiniGame3LevelTable::Instance(), rows);
     player::LoadCsvText(config::MiniGame12LevelTable::Instance(), rows);
     player::LoadCsvText(config::MiniGame20LevelTable::Instance(), rows);
@@ -291,8 +289,8 @@ TEST_F(AutoShooterTest, UpgradeButtonsPriceEachKindRaiseItsDamageAndSelectIt) {
     const char* tip;
   };
   const Step steps[] = {
-      {0, 100, 2, 0, "80", nullptr},           // 50 for level 2
-      {0, 20, 3, 0, "Max", nullptr},           // 80 for level 3
+      {0, 100, 2, 0, "80", nullptr},          // 50 for level 2
+      {0, 20, 3, 0, "Max", nullptr},          // 80 for level 3
       {1, 20, 1, 0, "50", "CelebrationNot"},  // too poor: the selection stays
       {0, 20, 3, 0, "Max", "LevelMaxLimit"},
   };
@@ -385,8 +383,9 @@ TEST_F(AutoShooterTest, ALevelWithoutARowStartsNothing) {
 }
 
 TEST_F(AutoShooterTest, ALevelAskingMoreThanAHundredMonstersAWaveStartsNothing) {
-  arcadetest::ExpectRefusedAndLeave<MiniGame3Dialog>(bed_, "MiniGame3Dialog", 3, 3, "with a MonsterNum of at most 100",
-                                                     [](MiniGame3Dialog&) { EXPECT_TRUE(Mini3Helper::Get().monsterList.empty()); });
+  arcadetest::ExpectRefusedAndLeave<MiniGame3Dialog>(
+      bed_, "MiniGame3Dialog", 3, 3, "with a MonsterNum of at most 100",
+      [](MiniGame3Dialog&) { EXPECT_TRUE(Mini3Helper::Get().monsterList.empty()); });
 }
 
 TEST_F(AutoShooterTest, PictureAddressesOutsideTheLoadedPackagesAreRefused) {
@@ -418,7 +417,7 @@ TEST(AutoShooterMonsterCellsTest, TheCellsFindTheSameFirstMonsterAsTryingEveryOn
   MiniGameRandom::Seed(11);
   for (int i = 0; i < 300; ++i)
     add(static_cast<float>(MiniGameRandom::Range(-2000, 20000)), static_cast<float>(MiniGameRandom::Range(-500, 3000)), 60, 60);
-  add(128, 128, 0, 0);      // a point on a cell corner
+  add(128, 128, 0, 0);        // a point on a cell corner
   add(-5000, 40000, 60, 60);  // far out: wider cells
   add(std::nanf(""), 10, 60, 60);
   AutoShooterMonsterCells cells;

@@ -27,8 +27,8 @@ class Writer {
       }
       if (f.type == FieldType::kMessage && f.label != FieldLabel::kRequired && depthLeft <= 0) count = 0;
       if (count == 0) continue;
-      const bool packable = f.label == FieldLabel::kRepeated && f.type != FieldType::kMessage &&
-                            f.type != FieldType::kString && f.type != FieldType::kBytes;
+      const bool packable = f.label == FieldLabel::kRepeated && f.type != FieldType::kMessage && f.type != FieldType::kString &&
+                            f.type != FieldType::kBytes;
       if (packable && Chance(3)) {
         std::vector<std::uint8_t> run;
         for (int i = 0; i < count; ++i) Value(run, f, depthLeft);
@@ -58,12 +58,16 @@ class Writer {
 
   static std::uint32_t WireType(FieldType t) {
     switch (t) {
-      case FieldType::kFloat: return 5;
-      case FieldType::kDouble: return 1;
+      case FieldType::kFloat:
+        return 5;
+      case FieldType::kDouble:
+        return 1;
       case FieldType::kString:
       case FieldType::kBytes:
-      case FieldType::kMessage: return 2;
-      default: return 0;
+      case FieldType::kMessage:
+        return 2;
+      default:
+        return 0;
     }
   }
 
@@ -81,12 +85,18 @@ class Writer {
   // Integers biased towards the edges: 0, small, negative, extremes.
   std::uint64_t Integer() {
     switch (Below(6)) {
-      case 0: return 0;
-      case 1: return Below(200);
-      case 2: return static_cast<std::uint64_t>(-static_cast<std::int64_t>(Below(1000) + 1));
-      case 3: return std::uint64_t{1} << Below(64);
-      case 4: return ~std::uint64_t{0} >> Below(64);
-      default: return rng_();
+      case 0:
+        return 0;
+      case 1:
+        return Below(200);
+      case 2:
+        return static_cast<std::uint64_t>(-static_cast<std::int64_t>(Below(1000) + 1));
+      case 3:
+        return std::uint64_t{1} << Below(64);
+      case 4:
+        return ~std::uint64_t{0} >> Below(64);
+      default:
+        return rng_();
     }
   }
 
@@ -97,18 +107,30 @@ class Writer {
 
   void Value(std::vector<std::uint8_t>& out, const FieldInfo& f, int depthLeft) {
     switch (f.type) {
-      case FieldType::kInt32: Varint(out, static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(Integer())))); break;
-      case FieldType::kUInt32: Varint(out, static_cast<std::uint32_t>(Integer())); break;
+      case FieldType::kInt32:
+        Varint(out, static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(Integer()))));
+        break;
+      case FieldType::kUInt32:
+        Varint(out, static_cast<std::uint32_t>(Integer()));
+        break;
       case FieldType::kInt64:
-      case FieldType::kUInt64: Varint(out, Integer()); break;
-      case FieldType::kBool: Varint(out, Below(2)); break;
+      case FieldType::kUInt64:
+        Varint(out, Integer());
+        break;
+      case FieldType::kBool:
+        Varint(out, Below(2));
+        break;
       case FieldType::kEnum: {
         const EnumValueInfo& v = f.enumType->values[Below(f.enumType->valueCount)];
         Varint(out, static_cast<std::uint64_t>(static_cast<std::int64_t>(v.number)));
         break;
       }
-      case FieldType::kFloat: Fixed(out, std::bit_cast<std::uint32_t>(static_cast<float>(Real())), 4); break;
-      case FieldType::kDouble: Fixed(out, std::bit_cast<std::uint64_t>(Real()), 8); break;
+      case FieldType::kFloat:
+        Fixed(out, std::bit_cast<std::uint32_t>(static_cast<float>(Real())), 4);
+        break;
+      case FieldType::kDouble:
+        Fixed(out, std::bit_cast<std::uint64_t>(Real()), 8);
+        break;
       case FieldType::kString:
       case FieldType::kBytes: {
         std::string s(static_cast<std::size_t>(Below(4) == 0 ? Below(300) : Below(12)), '\0');

@@ -16,8 +16,7 @@ void NativeTestBed::ResetModules() {
   QZServiceBridge::Reset();
 }
 
-NativeTestBed::NativeTestBed()
-    : player_(std::make_unique<TestPlayer>()), desktop_(std::make_shared<DesktopNativeSdk>()) {
+NativeTestBed::NativeTestBed() : player_(std::make_unique<TestPlayer>()), desktop_(std::make_shared<DesktopNativeSdk>()) {
   ResetModules();
   BuiltinTextAssets::Restore();
   QZSDKBridge::Install(desktop_);

@@ -60,11 +60,9 @@ const TlsTestFiles& TlsTestFiles::Get() {
   return folder ? folder->files : none;
 }
 
-ScopedTlsTrust::ScopedTlsTrust(NetService& service)
-    : ScopedTlsTrust(service, NetTlsSettings{TlsTestFiles::Get().caFile, true}) {}
+ScopedTlsTrust::ScopedTlsTrust(NetService& service) : ScopedTlsTrust(service, NetTlsSettings{TlsTestFiles::Get().caFile, true}) {}
 
-ScopedTlsTrust::ScopedTlsTrust(NetService& service, NetTlsSettings settings)
-    : service_(service), previous_(service.Tls()) {
+ScopedTlsTrust::ScopedTlsTrust(NetService& service, NetTlsSettings settings) : service_(service), previous_(service.Tls()) {
   service_.SetTls(std::move(settings));
 }
 

@@ -16,12 +16,12 @@ namespace view::testing {
 
 // Sprite ids of the test atlas. Digit d has id kHudDigit0 + d and is 10 x 16
 // pixels; the others have the sizes noted.
-inline constexpr std::int32_t kHudDigit0 = 1;   // 1..10
-inline constexpr std::int32_t kHudMinus = 11;   // 8 x 4
-inline constexpr std::int32_t kHudPlus = 12;    // 8 x 8
-inline constexpr std::int32_t kHudDot = 13;     // 4 x 4
-inline constexpr std::int32_t kHudHead = 14;    // 20 x 20
-inline constexpr std::int32_t kHudUnit = 15;    // 12 x 16
+inline constexpr std::int32_t kHudDigit0 = 1;  // 1..10
+inline constexpr std::int32_t kHudMinus = 11;  // 8 x 4
+inline constexpr std::int32_t kHudPlus = 12;   // 8 x 8
+inline constexpr std::int32_t kHudDot = 13;    // 4 x 4
+inline constexpr std::int32_t kHudHead = 14;   // 20 x 20
+inline constexpr std::int32_t kHudUnit = 15;   // 12 x 16
 inline constexpr int kHudDigitWidth = 10;
 inline constexpr int kHudDigitHeight = 16;
 

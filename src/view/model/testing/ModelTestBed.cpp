@@ -25,9 +25,7 @@ ModelTestBed::ModelTestBed() {
   manager_ = managerObject_->AddComponent<ModelObjectManager>();
 }
 
-ModelTestBed::~ModelTestBed() {
-  config::AnimTable::Instance().Unload();
-}
+ModelTestBed::~ModelTestBed() { config::AnimTable::Instance().Unload(); }
 
 void ModelTestBed::Step(int frames, float delta) {
   for (int i = 0; i < frames; ++i) player_.Step(delta);
@@ -62,13 +60,12 @@ void ModelTestBed::LoadAnimRows(const std::string& rows) {
 
 void ModelTestBed::AddClipTemplate(const std::string& address, const std::vector<std::string>& states, float length,
                                    std::string defaultClip) {
-  platform::AssetManager::Current().RegisterTemplate(
-      address, [states, length, defaultClip](platform::GameObject& root) {
-        auto* anim = root.AddComponent<platform::Animation>();
-        for (const auto& name : states) anim->AddClip(std::make_shared<platform::AnimationClip>(name, length));
-        anim->defaultClip = defaultClip;
-        platform::GameObject::Create("Body", &root)->AddComponent<platform::SpriteRenderer>();
-      });
+  platform::AssetManager::Current().RegisterTemplate(address, [states, length, defaultClip](platform::GameObject& root) {
+    auto* anim = root.AddComponent<platform::Animation>();
+    for (const auto& name : states) anim->AddClip(std::make_shared<platform::AnimationClip>(name, length));
+    anim->defaultClip = defaultClip;
+    platform::GameObject::Create("Body", &root)->AddComponent<platform::SpriteRenderer>();
+  });
 }
 
 void ModelTestBed::AddSkeletonTemplate(const std::string& address, std::shared_ptr<const platform::SkeletonData> data) {

@@ -18,8 +18,8 @@ platform::Vector2 Above(IHud& entity, float offset) { return Anchor(entity) + pl
 class RendererSink final : public replay::IHudNumberSink {
  public:
   view::HudNumberRenderer* renderer = nullptr;
-  void AddHudNumber(platform::Vector3 pos, int type, int headType, std::int32_t number, std::int32_t decimals,
-                    int unitType, int factor) override {
+  void AddHudNumber(platform::Vector3 pos, int type, int headType, std::int32_t number, std::int32_t decimals, int unitType,
+                    int factor) override {
     if (renderer) renderer->AddHudNumber(pos, type, headType, number, decimals, unitType, factor);
   }
 };

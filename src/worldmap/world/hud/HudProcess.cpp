@@ -1,12 +1,12 @@
 #include "worldmap/world/hud/HudProcess.h"
 
 #include "core/GameAgentBase.h"
+#include "net/messages/slgcoach.pb.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/skeleton/SkeletonComponent.h"
 #include "view/model/ModelGameObject.h"
 #include "view/model/ModelPrefabObject.h"
-#include "net/messages/slgcoach.pb.h"
 #include "worldmap/model/SlgCastleModel.h"
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/model/SlgData.h"
@@ -110,8 +110,7 @@ void MovableUnitProcess::Update(ISlgWorld& world, SlgHudRoot* root, IHud& entity
 }
 
 bool MovableUnitProcess::IsDisplayIcon(IHud& entity, EnumAoiDetailLevel level) {
-  return IconHudProcess::IsDisplayIcon(entity, level) &&
-         static_cast<int>(level) < static_cast<int>(EnumAoiDetailLevel::Overview);
+  return IconHudProcess::IsDisplayIcon(entity, level) && static_cast<int>(level) < static_cast<int>(EnumAoiDetailLevel::Overview);
 }
 
 void MovableUnitProcess::SetFacing(HudPart& icon, int facing) {
@@ -290,8 +289,7 @@ bool AoiUnitHudProcess::IsDisplayLabel(EnumAoiDetailLevel level) {
 }
 
 bool AoiUnitHudProcess::IsDisplayIcon(IHud& entity, EnumAoiDetailLevel level) {
-  return UnitHudProcess::IsDisplayIcon(entity, level) &&
-         static_cast<int>(level) < static_cast<int>(EnumAoiDetailLevel::Overview);
+  return UnitHudProcess::IsDisplayIcon(entity, level) && static_cast<int>(level) < static_cast<int>(EnumAoiDetailLevel::Overview);
 }
 
 std::shared_ptr<HudPart> NpcUnitHudProcess::CreateLabel(SlgHudRoot* root, IHud& entity) {
@@ -359,13 +357,12 @@ std::shared_ptr<HudPart> CampUnitHudProcess::CreateLabel(SlgHudRoot* root, IHud&
 }
 
 std::shared_ptr<HudPart> TempCampUnitHudProcess::CreateLabel(SlgHudRoot* root, IHud& entity) {
-  return detail_HudProcess::PlayerLabelOf<TempCampLabel, pbproto::SlgAoiTempCampUnitInfoNotify>(root, entity,
-                                                                                                 "TempCampLabel");
+  return detail_HudProcess::PlayerLabelOf<TempCampLabel, pbproto::SlgAoiTempCampUnitInfoNotify>(root, entity, "TempCampLabel");
 }
 
 std::shared_ptr<HudPart> StrongholdUnitHudProcess::CreateLabel(SlgHudRoot* root, IHud& entity) {
   return detail_HudProcess::PlayerLabelOf<StrongholdLabel, pbproto::SlgAoiStrongholdUnitInfoNotify>(root, entity,
-                                                                                                     "StrongholdLabel");
+                                                                                                    "StrongholdLabel");
 }
 
 void CampUnitHudProcess::Init(ISlgWorld& world, SlgHudRoot* root, IHud& entity) {
@@ -455,8 +452,7 @@ void MarkHudProcess::UpdatePart(SlgHudRoot* root, IHud& entity, EnumAoiDetailLev
 }
 
 void MarkHudProcess::UpdateIcon(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level) {
-  UpdatePart<MarkIcon>(root, entity, level, HudPartIndex::Icon,
-                       [](SlgHudRoot& r) { return r.GetIcon<MarkIcon>("MarkIcon"); });
+  UpdatePart<MarkIcon>(root, entity, level, HudPartIndex::Icon, [](SlgHudRoot& r) { return r.GetIcon<MarkIcon>("MarkIcon"); });
 }
 
 void MarkHudProcess::UpdateLabel(SlgHudRoot* root, IHud& entity, EnumAoiDetailLevel level) {

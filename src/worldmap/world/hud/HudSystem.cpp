@@ -38,8 +38,8 @@ void HudSystem::OnEnterWorld(SlgViewReference* viewReference) {
 
 void HudSystem::Active() {
   const std::string& pkg = data::ClientParameterFields::SlgHudPkgName;
-  _hudRoot = std::dynamic_pointer_cast<SlgHudRoot>(
-      platform::UIPackage::CreateObject(pkg, data::ClientParameterFields::SlgHudRootName));
+  _hudRoot =
+      std::dynamic_pointer_cast<SlgHudRoot>(platform::UIPackage::CreateObject(pkg, data::ClientParameterFields::SlgHudRootName));
   if (!_hudRoot) {
     LogHelper::Error("the HUD root " + data::ClientParameterFields::SlgHudRootName + " of " + pkg +
                      " is missing or no SlgHudRoot");

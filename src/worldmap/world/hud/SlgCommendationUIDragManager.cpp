@@ -120,8 +120,7 @@ bool SlgCommendationUIDragManager::CheckSearchPanel(platform::Vector2 globalPos)
   if (!panel) return false;
   const platform::Vector2 p = detail_SlgCommendationUIDragManager::InParentSpace(*panel, globalPos);
   const float halfW = panel->Width() * 0.5f, halfH = panel->Height() * 0.5f;
-  return p.x >= panel->X() - halfW && p.x <= panel->X() + halfW && p.y >= panel->Y() - halfH + 50 &&
-         p.y <= panel->Y() + halfH;
+  return p.x >= panel->X() - halfW && p.x <= panel->X() + halfW && p.y >= panel->Y() - halfH + 50 && p.y <= panel->Y() + halfH;
 }
 
 }  // namespace worldmap

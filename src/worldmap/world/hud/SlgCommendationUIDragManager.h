@@ -66,8 +66,8 @@ class SlgCommendationUIDragManager {
   void SetDialogUI(std::shared_ptr<platform::GObject> panel) { _panel = panel; }
 
   // Fills the floating card with the player and the seat dragged from and starts dragging it.
-  void StartDrag(const pbproto::NobilityPlayerInfo& playerInfo, std::int32_t nobility, std::int32_t index,
-                 int touchID, std::function<void()> endCallback);
+  void StartDrag(const pbproto::NobilityPlayerInfo& playerInfo, std::int32_t nobility, std::int32_t index, int touchID,
+                 std::function<void()> endCallback);
 
   // The drop at a screen point; `callBack` gets the target seat before the request goes out.
   void OnDragEndCall(platform::Vector2 globalPos, const std::function<void(std::int32_t, std::int32_t)>& callBack);

@@ -74,8 +74,7 @@ void SlgHudRoot::RegisterWidgets() {
                                            [] { return std::make_shared<SlgHudRoot>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "UnitIcon", [] { return std::make_shared<UnitIcon>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "CastleLabel", [] { return std::make_shared<CastleLabel>(); });
-  UIObjectFactory::SetPackageItemExtension(pkg + "CastleOverviewLabel",
-                                           [] { return std::make_shared<CastleOverviewLabel>(); });
+  UIObjectFactory::SetPackageItemExtension(pkg + "CastleOverviewLabel", [] { return std::make_shared<CastleOverviewLabel>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "CastleTitle", [] { return std::make_shared<CastleTitle>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "CoachTitle", [] { return std::make_shared<CoachTitle>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "CoachOptions", [] { return std::make_shared<CoachOptions>(); });
@@ -86,8 +85,7 @@ void SlgHudRoot::RegisterWidgets() {
   UIObjectFactory::SetPackageItemExtension(pkg + "StrongholdLabel", [] { return std::make_shared<StrongholdLabel>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "DefenseTitle", [] { return std::make_shared<DefenseTitle>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "InvincibleTitle", [] { return std::make_shared<InvincibleTitle>(); });
-  UIObjectFactory::SetPackageItemExtension(pkg + "ResCollectingIcon",
-                                           [] { return std::make_shared<ResCollectingIcon>(); });
+  UIObjectFactory::SetPackageItemExtension(pkg + "ResCollectingIcon", [] { return std::make_shared<ResCollectingIcon>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "MarkIcon", [] { return std::make_shared<MarkIcon>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "MarkLabel", [] { return std::make_shared<MarkLabel>(); });
   UIObjectFactory::SetPackageItemExtension(pkg + "CombatShowTitle", [] { return std::make_shared<CombatShowTitle>(); });
@@ -634,8 +632,8 @@ platform::Task<void> CombatShowTitle::HitLater(std::weak_ptr<platform::GObject> 
   const float leftWidth = _left.View() ? _left.View()->Width() : 0.0f;
   const float leftHeight = _left.View() ? _left.View()->Height() : 0.0f;
   const platform::Vector2 inTitle(view->X() + leftWidth / 2, view->Y() + leftHeight / 2);
-  const platform::Vector2 world = TilePosHelper::WorldCenter() + platform::Vector2(X(), Y()) +
-                                  platform::Vector2(inTitle.x * ScaleX(), inTitle.y * ScaleY());
+  const platform::Vector2 world =
+      TilePosHelper::WorldCenter() + platform::Vector2(X(), Y()) + platform::Vector2(inTitle.x * ScaleX(), inTitle.y * ScaleY());
   HudNumberHelper::ShowNumber(world, static_cast<double>(info.Dmg));
 }
 

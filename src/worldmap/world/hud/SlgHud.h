@@ -59,8 +59,7 @@ struct SlgHudServices {
   std::function<void()> worldDialogUpdate;
   // Opens another player's profile (the profile screen's own opener: player, region, line-up
   // plan and system module). Empty: nothing opens (logged).
-  std::function<void(const std::string& playerUid, std::int32_t regionId, std::int32_t plan, std::int32_t module)>
-      showPlayerInfo;
+  std::function<void(const std::string& playerUid, std::int32_t regionId, std::int32_t plan, std::int32_t module)> showPlayerInfo;
   // Shows a fighter's head from its decoration value (a monster's or a player's) on the head
   // widget of a map fight's title. Empty: the head stays as it is.
   std::function<void(platform::GObject& head, const std::string& decoration)> assignCombatHead;
@@ -104,13 +103,21 @@ class SlgHudRoot : public platform::GComponent {
     return std::dynamic_pointer_cast<T>(Take(componentName, panel));
   }
   template <class T>
-  std::shared_ptr<T> GetIcon(const std::string& name) { return Get<T>(name, _iconPanel); }
+  std::shared_ptr<T> GetIcon(const std::string& name) {
+    return Get<T>(name, _iconPanel);
+  }
   template <class T>
-  std::shared_ptr<T> GetLabel(const std::string& name) { return Get<T>(name, _labelPanel); }
+  std::shared_ptr<T> GetLabel(const std::string& name) {
+    return Get<T>(name, _labelPanel);
+  }
   template <class T>
-  std::shared_ptr<T> GetTitle(const std::string& name) { return Get<T>(name, _titlePanel); }
+  std::shared_ptr<T> GetTitle(const std::string& name) {
+    return Get<T>(name, _titlePanel);
+  }
   template <class T>
-  std::shared_ptr<T> GetMovable(const std::string& name) { return Get<T>(name, _movablePanel); }
+  std::shared_ptr<T> GetMovable(const std::string& name) {
+    return Get<T>(name, _movablePanel);
+  }
   void Dispose() override;
 
  private:

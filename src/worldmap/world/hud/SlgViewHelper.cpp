@@ -26,7 +26,8 @@ std::string SlgViewHelper::FormatDuration(core::TimeSpan duration) {
 std::string SlgViewHelper::FormatDuration(double seconds) {
   // A time past the 64-bit range of milliseconds (a march at a speed near zero) or no number is held
   // at the range's ends (NaN as 0) before it becomes a span.
-  return FormatDuration(core::TimeSpan::FromMilliseconds(core::ServerNumber::HeldForDisplay<std::int64_t>(std::round(seconds * 1000))));
+  return FormatDuration(
+      core::TimeSpan::FromMilliseconds(core::ServerNumber::HeldForDisplay<std::int64_t>(std::round(seconds * 1000))));
 }
 
 }  // namespace worldmap

@@ -21,10 +21,10 @@
 #include "worldmap/world/CameraHelper.h"
 #include "worldmap/world/InputSystem.h"
 #include "worldmap/world/SlgWorld.h"
+#include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/hud/HudHelper.h"
 #include "worldmap/world/hud/HudProcess.h"
 #include "worldmap/world/hud/HudSystem.h"
-#include "worldmap/world/SlgWorldDriver.h"
 #include "worldmap/world/hud/SlgHud.h"
 #include "worldmap/world/hud/SlgViewHelper.h"
 
@@ -145,7 +145,8 @@ TEST_F(SlgWorldHudTest, OptionsOnlyForTheFollowedOwnNormalMarchNeverARally) {
   worldmap::SlgData& slg = view_.Bed().Slg();
   auto own = march("own", "1001", pbproto::SlgCoachTaskType::CoachTaskTypeAttackMonster);
   slg.MovableUnitsStore.AddOrUpdate("own", own);
-  auto* entity = Entity<worldmap::CoachUnitHudProcess, worldmap::MovableUnitEntity>(own, worldmap::EnumAoiDetailLevel::FullDetail);
+  auto* entity =
+      Entity<worldmap::CoachUnitHudProcess, worldmap::MovableUnitEntity>(own, worldmap::EnumAoiDetailLevel::FullDetail);
   view_.Step(0.02f);
   view_.Step(0.02f);
   EXPECT_NE(dynamic_cast<worldmap::CoachTitle*>(entity->Hud().GetPart(HudPartIndex::Title)), nullptr);
@@ -311,8 +312,8 @@ TEST_F(SlgWorldHudTest, TapsOnTitlesAndOptions) {
 TEST_F(SlgWorldHudTest, StrongholdsReadLevelOneAndOwnerCampsKeepTheirIconEverywhere) {
   auto stronghold = std::make_shared<pbproto::SlgAoiStrongholdUnitInfoNotify>();
   stronghold->PlayerUid = "1002";
-  auto* hold = Entity<worldmap::StrongholdUnitHudProcess, worldmap::AoiUnitEntity>(stronghold,
-                                                                                 worldmap::EnumAoiDetailLevel::FullDetail);
+  auto* hold =
+      Entity<worldmap::StrongholdUnitHudProcess, worldmap::AoiUnitEntity>(stronghold, worldmap::EnumAoiDetailLevel::FullDetail);
   view_.Step(0.02f);
   auto* label = dynamic_cast<worldmap::StrongholdLabel*>(hold->Hud().GetPart(HudPartIndex::Label));
   ASSERT_NE(label, nullptr);

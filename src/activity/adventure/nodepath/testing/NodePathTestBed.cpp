@@ -103,59 +103,67 @@ NodePathTestBed::NodePathTestBed(std::vector<std::string> standIns, std::vector<
   platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + detail_NodePathTestBed::kNodePathPackage + ".json");
   item::RecordingTipDialog::Texts().clear();
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };
-  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
-                                                     "601,1,0,Key,icon/key\n2519,1,0,Bun,icon/bun\n");
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
+                      "601,1,0,Key,icon/key\n2519,1,0,Bun,icon/bun\n");
   ReloadSeasons();
   // Shared: the screens' nest load hands out the tables the process remembers for the season's
   // path, which an earlier test of another activity 1023 season may have filled.
   bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityParameterTable,
-              "sName,sValue\nstring,string\na,b\n,\nSaveAQiuPreparePayId,77\nSaveAQiuNeedStory,1\nSaveAQiuStoryTime,2\n"
-              "SuperAQiu,model/super\nAQiuModel,model/plain\nLightningFastTitle,Skip\nLightningFastContent,Skip ahead?\n"
-              "LightningFastTitle1,Super skip\nLightningFastContent1,Super skip ahead?\nMainRule,Rules\n"
-              "SaveAQiuBossStageDesc1,Stage {1} {2} passed{0}\nSaveAQiuBossStageDesc2,Stage {1} {2} ends in {0}\n"
-              "SaveAQiuBossStageDesc3,Stage {1} {2} later{0}\nSaveAQiuText1,d1\nSaveAQiuText2,d2\nSaveAQiuText6,d6\n");
+                    "sName,sValue\nstring,string\na,b\n,\nSaveAQiuPreparePayId,77\nSaveAQiuNeedStory,1\nSaveAQiuStoryTime,2\n"
+                    "SuperAQiu,model/super\nAQiuModel,model/plain\nLightningFastTitle,Skip\nLightningFastContent,Skip ahead?\n"
+                    "LightningFastTitle1,Super skip\nLightningFastContent1,Super skip ahead?\nMainRule,Rules\n"
+                    "SaveAQiuBossStageDesc1,Stage {1} {2} passed{0}\nSaveAQiuBossStageDesc2,Stage {1} {2} ends in {0}\n"
+                    "SaveAQiuBossStageDesc3,Stage {1} {2} later{0}\nSaveAQiuText1,d1\nSaveAQiuText2,d2\nSaveAQiuText6,d6\n");
   bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuBossTable,
-              "ID,StartDay,OpenDay,MonsterID\nint32,int32,int32,int32\na,b,c,d\n,,,\n1,1,2,8\n2,3,2,7\n");
+                    "ID,StartDay,OpenDay,MonsterID\nint32,int32,int32,int32\na,b,c,d\n,,,\n1,1,2,8\n2,3,2,7\n");
   // Node 0 is the boss; 1 a monster, 2 a buff reachable from column 1, 3 a treasure box
   // reachable from columns 1 and 2, 4 a chest 35 ahead, 5 a shop, 6 a row without a screen, 7 an
   // elite monster.
-  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuNodeTable,
-              "ID,GroupID,Type,ParamList,Distance,Line,PreCol,Col,Icon,Dialog,Desc\n"
-              "int32,int32,NodeType,List<int32>,int32,int32,List<int32>,int32,string,string,string\na,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
-              "0,1,8,,10,0,,1,boss.png,MonsterStrongholdDialog,Boss\n"
-              "1,1,1,,10,0,,1,wolf.png,MonsterStrongholdDialog,Wolf\n"
-              "2,1,4,,10,0,1,2,buff.png,SaveAQiuChooseBuffDialog,Blessing\n"
-              "3,1,3,,10,0,\"1,2\",1,box.png,SaveAQiuTreasureDialog,Treasure\n"
-              "4,1,6,,35,0,,1,chest.png,SaveAQiuRareTreasureDialog,Chest\n"
-              "5,1,5,,10,0,,1,shop.png,SaveAQiuShopDialog,Shop\n"
-              "6,1,7,,10,0,,1,gift.png,,Gift\n"
-              "7,1,2,,10,0,,1,elite.png,MonsterStrongholdDialog,Elite\n");
+  bed_.NestedShared(
+      kSeason, &config::ActivitySeason::ActivityAQiuNodeTable,
+      "ID,GroupID,Type,ParamList,Distance,Line,PreCol,Col,Icon,Dialog,Desc\n"
+      "int32,int32,NodeType,List<int32>,int32,int32,List<int32>,int32,string,string,string\na,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
+      "0,1,8,,10,0,,1,boss.png,MonsterStrongholdDialog,Boss\n"
+      "1,1,1,,10,0,,1,wolf.png,MonsterStrongholdDialog,Wolf\n"
+      "2,1,4,,10,0,1,2,buff.png,SaveAQiuChooseBuffDialog,Blessing\n"
+      "3,1,3,,10,0,\"1,2\",1,box.png,SaveAQiuTreasureDialog,Treasure\n"
+      "4,1,6,,35,0,,1,chest.png,SaveAQiuRareTreasureDialog,Chest\n"
+      "5,1,5,,10,0,,1,shop.png,SaveAQiuShopDialog,Shop\n"
+      "6,1,7,,10,0,,1,gift.png,,Gift\n"
+      "7,1,2,,10,0,,1,elite.png,MonsterStrongholdDialog,Elite\n");
   bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuBuffTable,
-              "ID,Type,Value,Desc\nint32,AQiuBuffType,double,string\na,b,c,d\n,,,\n"
-              "11,1,0.2,Up\n12,2,0.1,Down\n13,2,1.5,Crush\n");
+                    "ID,Type,Value,Desc\nint32,AQiuBuffType,double,string\na,b,c,d\n,,,\n"
+                    "11,1,0.2,Up\n12,2,0.1,Down\n13,2,1.5,Crush\n");
   bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuBoxTable,
-              "ID,Cost,Award,Style,Icon,Name\nint32,List<int32>,List<int32>,int32,string,string\na,b,c,d,e,f\n,,,,,\n"
-              "1,\"601,2\",\"2519,1\",0,b.png,Small\n2,,\"2519,1\",0,f.png,Free\n");
+                    "ID,Cost,Award,Style,Icon,Name\nint32,List<int32>,List<int32>,int32,string,string\na,b,c,d,e,f\n,,,,,\n"
+                    "1,\"601,2\",\"2519,1\",0,b.png,Small\n2,,\"2519,1\",0,f.png,Free\n");
   bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuMonsterTable,
-              "ID,Hp,Icon,Head,Name,Desc,Qua,Score,AwardDrop,RankCount\n"
-              "int32,string,string,string,string,string,int32,int32,int32,int32\na,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
-              "7,100,wolfm.png,,Wolf,,2,0,0,0\n8,100,,,Dragon,,4,0,0,0\n");
+                    "ID,Hp,Icon,Head,Name,Desc,Qua,Score,AwardDrop,RankCount\n"
+                    "int32,string,string,string,string,string,int32,int32,int32,int32\na,b,c,d,e,f,g,h,i,j\n,,,,,,,,,\n"
+                    "7,100,wolfm.png,,Wolf,,2,0,0,0\n8,100,,,Dragon,,4,0,0,0\n");
   bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuHeroStaminaCostTable,
-              "ID,CostTimes,Cost,Award\nint32,List<int32>,List<int32>,List<int32>\na,b,c,d\n,,,\n"
-              "1,\"0,2\",,\n2,\"3,5\",\"601,1\",\n");
-  bed_.NestedShared(kSeason, &config::ActivitySeason::ActivityAQiuPrepareForTheWarTable,
-              "ID,NodeType,ClassName,Title,Content,Type\nint32,List<NodeType>,string,string,string,AQiuSwitchType\na,b,c,d,e,f\n,,,,,\n"
-              "1,\"1,2\",AQiuMonster,Monsters,Pass beaten monsters,2\n2,3,AQiuBox,Boxes,Tip only,3\n"
-              "3,4,AQiuBuff,Add buffs,To the strongest,4\n4,4,AQiuBuff,Reduce buffs,To the weakest,5\n"
-              "5,6,AQiuChest,Chests,Take a slot,6\n");
+                    "ID,CostTimes,Cost,Award\nint32,List<int32>,List<int32>,List<int32>\na,b,c,d\n,,,\n"
+                    "1,\"0,2\",,\n2,\"3,5\",\"601,1\",\n");
+  bed_.NestedShared(
+      kSeason, &config::ActivitySeason::ActivityAQiuPrepareForTheWarTable,
+      "ID,NodeType,ClassName,Title,Content,Type\nint32,List<NodeType>,string,string,string,AQiuSwitchType\na,b,c,d,e,f\n,,,,,\n"
+      "1,\"1,2\",AQiuMonster,Monsters,Pass beaten monsters,2\n2,3,AQiuBox,Boxes,Tip only,3\n"
+      "3,4,AQiuBuff,Add buffs,To the strongest,4\n4,4,AQiuBuff,Reduce buffs,To the weakest,5\n"
+      "5,6,AQiuChest,Chests,Take a slot,6\n");
   bed_.LogIn();
-  bed_.PushSeasons({{.ID = kSeason, .ActivityID = 1023, .StartTime = static_cast<std::uint32_t>(kStart),
-                     .EndTime = static_cast<std::uint32_t>(kEnd), .ClosedTime = static_cast<std::uint32_t>(kClose)}});
+  bed_.PushSeasons({{.ID = kSeason,
+                     .ActivityID = 1023,
+                     .StartTime = static_cast<std::uint32_t>(kStart),
+                     .EndTime = static_cast<std::uint32_t>(kEnd),
+                     .ClosedTime = static_cast<std::uint32_t>(kClose)}});
   // The story counts as seen; a test of the story deletes the key.
   player::UserLocalStorageHelper::SetInt(std::to_string(kSeason), 1, core::DataValidityType::Permanent);
 }
 
-void NodePathTestBed::ReloadSeasons() { bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n23,1023,1\n"); }
+void NodePathTestBed::ReloadSeasons() {
+  bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n23,1023,1\n");
+}
 
 NodePathTestBed::~NodePathTestBed() {
   config::ParameterTable::AQiuPlayerTime = savedPlayTime_;
@@ -181,9 +189,9 @@ std::string NodePathTestBed::Node(std::int32_t step, std::int32_t col, std::int3
 void NodePathTestBed::Path(std::int32_t step, std::int32_t col, std::int32_t totalDistance, bool finished, bool init,
                            const std::string& nodes, std::int32_t beforeStep) {
   Deliver("NodeNotify", R"({"Step": )" + std::to_string(step) + R"(, "Col": )" + std::to_string(col) + R"(, "BeforeStep": )" +
-                            std::to_string(beforeStep) + R"(, "BeforeCol": 0, "TotalDistance": )" + std::to_string(totalDistance) +
-                            R"(, "NodeList": [)" + nodes + R"(], "IsFinish": )" + (finished ? "true" : "false") +
-                            R"(, "IsInit": )" + (init ? "true" : "false") + "}");
+                            std::to_string(beforeStep) + R"(, "BeforeCol": 0, "TotalDistance": )" +
+                            std::to_string(totalDistance) + R"(, "NodeList": [)" + nodes + R"(], "IsFinish": )" +
+                            (finished ? "true" : "false") + R"(, "IsInit": )" + (init ? "true" : "false") + "}");
 }
 
 void NodePathTestBed::Activity(bool vip, const std::vector<pbproto::AQiuSwitchType>& on, bool report) {
@@ -202,8 +210,8 @@ void NodePathTestBed::Boss(std::int32_t totalDistance, const std::string& nearPi
   Deliver("ActivityBossNotify", R"({"TotalDistance": )" + std::to_string(totalDistance) +
                                     R"(, "BossID": 8, "NearAttackInfo": {"Pid": ")" + nearPid +
                                     R"(", "Decoration": "", "RegionID": 1, "Name": ")" + nearName + R"("}, "NearDistance": )" +
-                                    std::to_string(nearDistance) + R"(, "Stage": )" + std::to_string(stage) +
-                                    R"(, "EndTime": )" + std::to_string(kNoon + 3600) + "}");
+                                    std::to_string(nearDistance) + R"(, "Stage": )" + std::to_string(stage) + R"(, "EndTime": )" +
+                                    std::to_string(kNoon + 3600) + "}");
 }
 
 void NodePathTestBed::SetBag(std::int32_t itemId, std::int64_t num) {

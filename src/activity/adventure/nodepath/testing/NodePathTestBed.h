@@ -56,9 +56,10 @@ class NodePathSupervalueGift : public ui::UIDialog, public ISaveAQiuSupervalueGi
 // The message box: keeps each box's title and content, its answers and its check-box action.
 class NodePathMsgBox : public ui::UIDialog, public ui::IMsgDialog {
  public:
-  void Setup(const std::string& title, const std::string& content, std::function<void()> ok, std::function<void()> cancel) override;
-  void SetupWithHook(const std::string& title, const std::string& content, const std::string& hookContent, std::function<void()> ok,
-                     std::function<void()> cancel, std::function<void(bool)> hook) override;
+  void Setup(const std::string& title, const std::string& content, std::function<void()> ok,
+             std::function<void()> cancel) override;
+  void SetupWithHook(const std::string& title, const std::string& content, const std::string& hookContent,
+                     std::function<void()> ok, std::function<void()> cancel, std::function<void(bool)> hook) override;
   void SetSilenceCountDown(std::int64_t) override {}
   static inline std::vector<std::string> titles;
   static inline std::vector<std::string> contents;
@@ -122,8 +123,8 @@ class NodePathTestBed {
   void Activity(bool vip, const std::vector<pbproto::AQiuSwitchType>& on, bool report = true);
   // The boss push: its distance, the nearest player (none with an empty name), the stage (its
   // end an hour after noon).
-  void Boss(std::int32_t totalDistance, const std::string& nearPid = "", const std::string& nearName = "", std::int32_t nearDistance = 0,
-            std::int32_t stage = 1);
+  void Boss(std::int32_t totalDistance, const std::string& nearPid = "", const std::string& nearName = "",
+            std::int32_t nearDistance = 0, std::int32_t stage = 1);
   // The bag holds `num` of the item (uid "bag-<id>").
   void SetBag(std::int32_t itemId, std::int64_t num);
 

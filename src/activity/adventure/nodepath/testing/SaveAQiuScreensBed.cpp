@@ -25,8 +25,7 @@ std::vector<ui::DialogType> ScreenTypes(const std::vector<ui::DialogType>& more)
   return types;
 }
 
-const char* const kHeroHeader =
-    "ID,Race,ReportCoe,Name,Icon\nint32,int32,double,string,string\nid,race,coe,name,icon\n,,,,\n";
+const char* const kHeroHeader = "ID,Race,ReportCoe,Name,Icon\nint32,int32,double,string,string\nid,race,coe,name,icon\n,,,,\n";
 
 }  // namespace detail_SaveAQiuScreensBed
 
@@ -52,7 +51,8 @@ SaveAQiuScreensBed::SaveAQiuScreensBed(std::vector<std::string> standIns, std::v
   } else {
     ADD_FAILURE() << error;
   }
-  HeroRows("101,1,1,Ann,a.png\n102,1,2,Ben,b.png\n103,2,1,Cat,c.png\n104,3,0.5,Dan,d.png\n105,1,1,Eli,e.png\n106,2,1,Fay,f.png\n");
+  HeroRows(
+      "101,1,1,Ann,a.png\n102,1,2,Ben,b.png\n103,2,1,Cat,c.png\n104,3,0.5,Dan,d.png\n105,1,1,Eli,e.png\n106,2,1,Fay,f.png\n");
   Texts();
 }
 
@@ -82,15 +82,16 @@ void SaveAQiuScreensBed::ReportedHeroes(const std::vector<Reported>& heroes, con
   std::string list;
   for (const Reported& h : heroes) {
     list += (list.empty() ? "" : ",") + std::string(R"({"HeroID": )") + std::to_string(h.id) + R"(, "Force": )" +
-            std::to_string(h.force) + R"(, "BattleTimes": )" + std::to_string(h.battleTimes) + R"(, "HeroUid": ")" + h.uid + "\"}";
+            std::to_string(h.force) + R"(, "BattleTimes": )" + std::to_string(h.battleTimes) + R"(, "HeroUid": ")" + h.uid +
+            "\"}";
   }
   std::string buffList;
   for (const auto& [buff, heroId] : buffs) {
     buffList += (buffList.empty() ? "" : ",") + std::string(R"({"ID": )") + std::to_string(buff) + R"(, "HeroID": )" +
                 std::to_string(heroId) + "}";
   }
-  bed_.Deliver("ActivitySaveAQiuHeroNotify", R"({"TplID": 23, "SetHeroID": 0, "IsInit": true, "infoList": [)" + list +
-                                                 R"(], "buffList": [)" + buffList + "]}");
+  bed_.Deliver("ActivitySaveAQiuHeroNotify",
+               R"({"TplID": 23, "SetHeroID": 0, "IsInit": true, "infoList": [)" + list + R"(], "buffList": [)" + buffList + "]}");
 }
 
 }  // namespace activity

@@ -55,8 +55,9 @@ TeamAdventureTestBed::TeamAdventureTestBed(std::vector<std::string> standIns, st
   platform::UIPackage::AddPackageFromFile(std::string("testdata/ui/") + detail_TeamAdventureTestBed::kPackage + ".json");
   item::RecordingTipDialog::Texts().clear();
   player::SystemTipHelper::ShowTip = [](const std::string& text) { ui::UIHelper::ShowTip(text).Forget(); };
-  player::LoadCsvText(config::ItemTable::Instance(), "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
-                                                     "2519,1,0,Bun,icon/bun\n2520,1,0,Tribute,icon/tribute\n601,1,0,Key,icon/key\n");
+  player::LoadCsvText(config::ItemTable::Instance(),
+                      "ID,Type,GroupType,@Name,Icon\nint32,int32,int32,string,string\na,b,c,d,e\n,,,,\n"
+                      "2519,1,0,Bun,icon/bun\n2520,1,0,Tribute,icon/tribute\n601,1,0,Key,icon/key\n");
   bed_.Seasons("ID,ActivityID,Turn\nint32,int32,int32\nid,activityid,turn\n,,\n21,1020,1\n");
   bed_.Nested(kSeason, &config::ActivitySeason::ActivityParameterTable,
               "sName,sValue\nstring,string\na,b\n,\nTeamAdvPeriod,\"3600,90000,500000\"\nTeamAdvExploreDayPeriod,\"8,22\"\n"
@@ -69,11 +70,12 @@ TeamAdventureTestBed::TeamAdventureTestBed(std::vector<std::string> standIns, st
               "1,5,\"3,3\",\"601,1\",Meadow,Hunt,Defeat {0} {1}/{2},Pay,Pay {0} {1},Grass\n"
               "2,5,\"3,3\",\"601,1\",Forest,Hunt,Defeat {0} {1}/{2},Pay,Pay {0} {1},Trees\n"
               "3,5,\"3,3\",\"601,1\",Peak,Hunt,Defeat {0} {1}/{2},Pay,Pay {0} {1},Rocks\n");
-  bed_.Nested(kSeason, &config::ActivitySeason::ActivityTeamAdvEventTable,
-              "ID,Type,AwardId,AwardDropId,Icon,ShowModel,Name,Desc,Layer,Show,Title\n"
-              "int32,TeamAdvEventType,int32,int32,string,string,string,string,int32,int32,string\na,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
-              "3,2,0,0,m.png,,Wolf,A wolf,1,1,Beast\n4,4,7,0,b.png,,Chest,A chest,1,1,Box\n5,3,0,0,,,Rival,A rival,2,1,Image\n"
-              "6,1,0,0,h.png,,Herbs,Herbs,1,0,Find\n");
+  bed_.Nested(
+      kSeason, &config::ActivitySeason::ActivityTeamAdvEventTable,
+      "ID,Type,AwardId,AwardDropId,Icon,ShowModel,Name,Desc,Layer,Show,Title\n"
+      "int32,TeamAdvEventType,int32,int32,string,string,string,string,int32,int32,string\na,b,c,d,e,f,g,h,i,j,k\n,,,,,,,,,,\n"
+      "3,2,0,0,m.png,,Wolf,A wolf,1,1,Beast\n4,4,7,0,b.png,,Chest,A chest,1,1,Box\n5,3,0,0,,,Rival,A rival,2,1,Image\n"
+      "6,1,0,0,h.png,,Herbs,Herbs,1,0,Find\n");
   // Two chest kinds priced in the same key (item 601).
   bed_.Nested(kSeason, &config::ActivitySeason::ActivityTeamAdvBoxTable,
               "ID,Cost,Award,Icon,Name\nint32,List<int32>,List<int32>,string,string\na,b,c,d,e\n,,,,\n"
@@ -82,8 +84,11 @@ TeamAdventureTestBed::TeamAdventureTestBed(std::vector<std::string> standIns, st
               "ID,Power,Icon,Name,Desc\nint32,float,string,string,string\na,b,c,d,e\n,,,,\n"
               "11,0.05,buff.png,Fury,Attack up by {0}\n12,0,buff2.png,Odd,Broken {1} text\n");
   bed_.LogIn();
-  bed_.PushSeasons({{.ID = kSeason, .ActivityID = 1020, .StartTime = static_cast<std::uint32_t>(kStart),
-                     .EndTime = static_cast<std::uint32_t>(kClose), .ClosedTime = static_cast<std::uint32_t>(kClose)}});
+  bed_.PushSeasons({{.ID = kSeason,
+                     .ActivityID = 1020,
+                     .StartTime = static_cast<std::uint32_t>(kStart),
+                     .EndTime = static_cast<std::uint32_t>(kClose),
+                     .ClosedTime = static_cast<std::uint32_t>(kClose)}});
   player::UserLocalStorageHelper::DeleteKey(BambooSwordHelper::kCreatedKey);
   player::UserLocalStorageHelper::DeleteKey(BambooSwordHelper::kExploreTimeKey);
 }
@@ -103,7 +108,8 @@ void TeamAdventureTestBed::Tap(platform::GObject* target) { ui::testkit::Tap(tar
 
 void TeamAdventureTestBed::PlayerPush(int stamina, int assist, int teamCreateTimes, int layer, int progress) {
   Deliver("TeamAdvPlayerInfoNotify", R"({"Stamina": )" + std::to_string(stamina) + R"(, "NextRestoreTime": 0, "AssistTimes": )" +
-                                         std::to_string(assist) + R"(, "StaminaTotalCost": 0, "StaminaConvertedAssist": 0, "Layer": )" +
+                                         std::to_string(assist) +
+                                         R"(, "StaminaTotalCost": 0, "StaminaConvertedAssist": 0, "Layer": )" +
                                          std::to_string(layer) + R"(, "LayerPromoteProgress": )" + std::to_string(progress) +
                                          R"(, "TeamCreateTimes": )" + std::to_string(teamCreateTimes) + R"(, "Tribute": 9})");
 }
@@ -132,7 +138,8 @@ void TeamAdventureTestBed::Team(int id, const std::string& leader, const std::ve
   std::string list;
   for (const auto& uid : members) {
     if (!list.empty()) list += ",";
-    list += R"({"PlayerInfo": {"PlayerUid": ")" + uid + R"(", "PlayerName": "n)" + uid + R"(", "RegionID": 3}, "Power": 5, "Score": 0,
+    list +=
+        R"({"PlayerInfo": {"PlayerUid": ")" + uid + R"(", "PlayerName": "n)" + uid + R"(", "RegionID": 3}, "Power": 5, "Score": 0,
               "Tribute": 4, "Layer": 1})";
   }
   Deliver("TeamAdvPlayerTeamNotify", R"({"ID": )" + std::to_string(id) + R"(, "Name": "Reeds", "LeaderId": ")" + leader +

@@ -83,7 +83,9 @@ class TeamAdventureTestBed {
   }
   static bool IsOpen(const std::string& name) { return ui::UIDialogManager::Instance().IsOpeningOrOpend(name); }
   // Steps frames until the named dialog has closed (about 2 s at most).
-  void StepUntilClosed(const std::string& name) { Loop().StepUntil([&] { return !IsOpen(name); }, std::chrono::milliseconds(2500)); }
+  void StepUntilClosed(const std::string& name) {
+    Loop().StepUntil([&] { return !IsOpen(name); }, std::chrono::milliseconds(2500));
+  }
   // The tips shown so far (frames stepped for them to open).
   std::vector<std::string>& Tips();
   // A tap on the control as a touch reaches it (the toolkit's click path); fails the test when the
