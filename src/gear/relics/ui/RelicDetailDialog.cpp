@@ -19,7 +19,9 @@
 #include "item/SystemJumpHelper.h"
 #include "net/LoginHelper.h"
 #include "net/messages/relic.pb.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/uitk/Controller.h"
+#include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/UITextHelper.h"
 #include "ui/TextFields.h"
@@ -261,7 +263,10 @@ void RelicDetailDialog::GoStarUp() {
   }
   const auto& stars = RelicStarRows(_relicData.ID());
   if (!stars.empty() && stars.front() && _relicData.Piece() >= stars.front()->NeedPiece) {
+    // The activation's effect: the loader shown with its particles restarted, and its skeleton's
+    // effect "2" played once from the start (a loader without a skeleton shows its particles).
     ui::PlayVFXOneShot(_vfx, 0);
+    if (_vfx && _vfx->Animation()) _vfx->Animation()->state().SetAnimation(0, kActivationEffect, false);
     RelicHelper::RelicCallSer(*agent, _relicData.ID(), pbproto::RelicRequestType::RelicReqStarUp, "");
     return;
   }

@@ -43,6 +43,8 @@ class RelicInfoCell;
 class RelicDetailDialog : public ui::UIDialog, public IRelicDetailView {
  public:
   static constexpr const char* kUpgradeDialog = "RelicUpgradeDialog";
+  // The skeleton animation of `_vfx` the activation plays once.
+  static constexpr const char* kActivationEffect = "2";
 
   void DescribeFields(ui::BindFieldList& f) override;
   std::string BindClassName() const override { return "RelicDetailDialog"; }

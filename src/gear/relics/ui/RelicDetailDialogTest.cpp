@@ -13,6 +13,8 @@
 #include "gear/relics/ui/RelicScreens.h"
 #include "gear/testing/RelicScreenBed.h"
 #include "net/messages/relic.pb.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
@@ -93,11 +95,26 @@ TEST_F(RelicDetailDialogTest, AnInactiveRelicWithItsFragmentsIsActivatedAndAnAct
   EXPECT_EQ(d->_state->SelectedIndex(), 0);
   EXPECT_EQ(d->_suit->SelectedIndex(), 1);
   EXPECT_EQ(d->_suitlist->NumItems(), 2);
+  // The effect loader holds a skeleton idling on its first effect.
+  ASSERT_TRUE(d->_vfx);
+  auto effects = platform::SkeletonData::FromJson(
+      R"({"bones": [{"name": "root"}], "skins": ["default"], "animations": {"1": {"duration": 1.0}, "2": {"duration": 0.8}}})",
+      "relic_vfx_SkeletonData");
+  ASSERT_NE(effects, nullptr);
+  d->_vfx->SetSkeleton(std::make_shared<platform::SkeletonAnimation>(effects), nullptr, 1, false);
+  d->_vfx->Animation()->state().SetAnimation(0, "1", true);
+  d->_vfx->SetVisible(false);
   bed_.Tap(d->_starupBtn->Content());
   ASSERT_TRUE(bed_.WaitRequests("RelicRequest", 1));
   auto sent = bed_.Requests<pbproto::RelicRequest>("RelicRequest");
   EXPECT_EQ(sent[0].reqType, pbproto::RelicRequestType::RelicReqStarUp);
   EXPECT_EQ(sent[0].relicID, 1);
+  // The activation plays effect 2 once, shown.
+  EXPECT_TRUE(d->_vfx->Visible());
+  const platform::TrackEntry* played = d->_vfx->Animation()->state().GetCurrent(0);
+  ASSERT_NE(played, nullptr);
+  EXPECT_EQ(played->Name(), "2");
+  EXPECT_FALSE(played->loop);
   // Right to relic 3 (active): its star button opens the upgrades on the star tab, its level button on the level tab.
   bed_.Tap(d->_rightbtn);
   EXPECT_EQ(d->_relicData.ID(), 3);
