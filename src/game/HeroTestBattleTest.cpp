@@ -175,6 +175,10 @@ TEST_F(HeroTestBattleFixture, TheSlotStartsTheBattleSceneWithTheConvertedStartDa
 TEST_F(HeroTestBattleFixture, TheBattleScenesNumbersShowOnceThePackagesHoldTheirStyleTable) {
   battle::ScopedUnitServices units;
   InstallBattleDisplay();
+  // Only the number this test adds is counted: the battle's own hits are not handed on (a start-up
+  // earlier in the process leaves the skill rules' damage frames installed, whose hits would keep
+  // adding numbers while the test waits for its own to go).
+  units->HudFrameOf = nullptr;
   for (const bool styles : {false, true}) {
     SCOPED_TRACE(styles ? "with the style table" : "without the style table");
     view::CAtlasMng::instance().Clear();
