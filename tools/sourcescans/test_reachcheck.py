@@ -76,7 +76,7 @@ class ReachCheckTest(unittest.TestCase):
             ("`buff/Launch.cpp`: reached by the stage battles.", 1,
              "names src/battle/buff/Launch.cpp as reached whole, but of its functions 1 never ran"),
             # The same, with what is left named in a statement that does not say reached.
-            ("`buff/Launch.cpp`: reached by the stage battles. Left: `Launch`, which no caller uses.", 0, "0 false"),
+            ("`buff/Launch.cpp`: reached by the stage battles. Left: `Launch`, which no caller uses (service).", 0, "0 false"),
             ("`services/Shots.cpp`'s `ShootOnce`: reached by the shooting skill.", 1,
              "names as reached `ShootOnce`, which never ran (src/battle/services/Shots.cpp)"),
             ("`buff/Idle.cpp`'s idle walk: reached by the pauses.", 1,
@@ -86,9 +86,12 @@ class ReachCheckTest(unittest.TestCase):
             ("`BulletHelper::Aim`: reached by the volleys.", 1, "names as reached `BulletHelper::Aim`"),
             ("`BulletHelper`'s `Aim`: reached by the volleys.", 1, "names as reached `BulletHelper::Aim`"),
             # Negated claims and what is left after "Left:" are not claims.
-            ("`services/Shots.cpp`'s `ShootOnce`: never reached, no caller uses it.", 0, "0 false"),
-            ("`services/Shots.cpp`'s `Register`: reached at start-up. Left: `ShootOnce`.", 0, "0 false"),
-            ("`services/Shots.cpp`'s `Register` is reached at start-up; `ShootOnce` stays unreached.", 0, "0 false"),
+            ("`services/Shots.cpp`'s `ShootOnce`: never reached, no caller uses it (service).", 0, "0 false"),
+            ("`services/Shots.cpp`'s `Register`: reached at start-up. Left: `ShootOnce` (service).", 0, "0 false"),
+            ("`services/Shots.cpp`'s `Register` is reached at start-up; `ShootOnce` stays unreached (service).", 0, "0 false"),
+            # a reason that names no kind, nor points to the section still to be reached
+            ("`services/Shots.cpp`'s `ShootOnce` stays unreached: the sample has no shot.", 1, "a reason of no kind"),
+            ("`services/Shots.cpp`'s `ShootOnce` stays unreached (below, \"Still to be reached\").", 0, "0 false"),
             # A slot's lambda, by the slot's name in its file's source.
             ("`bullet/Built.cpp`'s `ShootOnce` service: reached by the sample's skills.", 1,
              "names as reached `ShootOnce`, which never ran (src/battle/bullet/Built.cpp)"),
@@ -121,7 +124,7 @@ class ReachCheckTest(unittest.TestCase):
         code, report = self.run_tool(["`buff/Idle.cpp`: reached."], trace=None)
         self.assertEqual(code, 0, report)
         self.assertIn("the check runs on its fixture", report)
-        self.assertIn("2 false claims found, 1 entry still to be reached", report)
+        self.assertIn("4 false claims found, 1 entry still to be reached", report)
         self.assertIn("as expected", report)
         # The page's reasons are read without a report too.
         code, report = self.run_tool(["`buff/Idle.cpp`'s walk: **to be reached**, sample data."], trace=None)

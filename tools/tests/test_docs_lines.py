@@ -27,7 +27,7 @@ class DocsLinesTest(unittest.TestCase):
             # characters, not bytes: 200 letters of three bytes each are within the limit
             ({"docs/a.md": "主" * 200 + "\n"}, 0, ""),
             ({"README.md": "y" * 300 + "\n"}, 1, "README.md:1: 300 characters"),
-            ({"docs/reach.md": "z" * 900 + "\n"}, 0, ""),
+            ({"docs/reach.md": "z" * 900 + "\n"}, 1, "docs/reach.md:1: 900 characters"),
             ({"docs/b.md": "see /work/shared/DESIGN.md\n"}, 1, "docs/b.md:1: cites a file outside the tree"),
             ({"docs/b.md": "see [it](../shared/DESIGN.md)\n"}, 1, "docs/b.md:1: cites a file outside the tree"),
             ({"docs/b.md": "see docs/build.md and src/core/Log.h\n"}, 0, ""),
