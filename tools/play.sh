@@ -65,7 +65,7 @@ for f in session combat summon minigame-run rank-run champ-run activity-run welf
   profile quest rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts season-hunting \
   season-pages season-pass season-signin seasons-screens social talent team-screens teamadv teamadv-screens trade-screens \
   training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens season-target first-bonus achievements \
-  student-marry social-login pass-login; do
+  student-marry social-login pass-login account-holdings; do
   scripts+=(--script "testdata/server/$f.json")
 done
 

@@ -185,7 +185,7 @@ run_client() {
     rank-screens rank redpacket-screens redpacket rename saveaqiu-screens saveaqiu season-gifts \
     season-hunting season-pages season-pass season-signin seasons-screens social talent team-screens teamadv \
     teamadv-screens trade-screens training travel wall welfare worldmap worldmap-scenes worldmap-self live-screens season-target first-bonus achievements student-marry social-login pass-login \
-    shop gear-run companion-run modes-run activity-state clan-state worldmap-union worldmap-march teamadv-layers account-state sweep-cues worldmap-marks; do
+    shop gear-run companion-run modes-run activity-state clan-state worldmap-union worldmap-march teamadv-layers account-state sweep-cues worldmap-marks account-holdings; do
     features+=(--script "testdata/server/$f.json")
   done
 

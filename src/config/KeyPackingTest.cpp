@@ -124,10 +124,11 @@ TEST(KeyPackingTest, EveryKeyFormRoundTripsThroughThePacker) {
        },
        "Gold/5,3/Nothing/1",
        KpKeys({{0xE9, 0x03, 0x00, 0x00}, {0xFF, 0xFF, 0xFF, 0xFF}},
-              {5,    2001, 3001,   4001,   6001,   32,   3,    51,   8702, 8709, 8710, 2515, 2516, 7101, 7102, 7103, 8301, 8302,
-               8101, 8102, 930001, 930002, 930003, 6002, 2,    91,   99,   2517, 2518, 2519, 1,    22,   25,   920,  2520, 47,
-               163,  936,  2521,   2522,   3100,   3101, 3102, 3103, 3104, 2010, 8714, 2002, 7104, 7105, 7106, 7107, 7108, 2003,
-               2004, 3200, 3011,   3012,   5101,   5106, 5201, 5202, 5203, 23,   5301, 5401, 8716, 8717, 2005, 7109})},
+              {5,    2001, 3001, 4001,   6001,   32,     3,    51,   8702, 8709, 8710, 2515, 2516, 7101, 7102, 7103, 8301,
+               8302, 8101, 8102, 930001, 930002, 930003, 6002, 2,    91,   99,   2517, 2518, 2519, 1,    22,   25,   920,
+               2520, 47,   163,  936,    2521,   2522,   3100, 3101, 3102, 3103, 3104, 2010, 8714, 2002, 7104, 7105, 7106,
+               7107, 7108, 2003, 2004,   3200,   3011,   3012, 5101, 5106, 5201, 5202, 5203, 23,   5301, 5401, 8716, 8717,
+               2005, 7109, 7201, 7202,   7203,   7204,   7205, 7206, 7207, 7208, 7209, 7210, 7211, 7212, 7213})},
       {"text block key MainDialog is 0A and ten bytes", typeid(config::UITemplateTable), "UITemplate.csv",
        [] {
          const auto& t = config::UITemplateTable::Instance();
@@ -273,10 +274,13 @@ TEST(KeyPackingTest, StoredMembersFollowTheKeyIndex) {
   source.LoadCsv(data::ReadStream::FromBytes(KpBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
   ASSERT_TRUE(source.IsLoaded());
   // Gold is a common item, two rows are mining buffs, five speed-ups (one for any queue, four of
-  // their own kind), and the sample has equipment and gems: start from empty members.
+  // their own kind), and the sample has equipment, gems, a companion's item and the VIP points:
+  // start from empty members.
   source._commandItemIds.clear();
   source._equipDict.clear();
   source._gemstoneDict.clear();
+  source._beautyDict.clear();
+  source.VipId = 0;
   source._miningBuffIds.clear();
   source._techCdIds.clear();
   source._buildCdIds.clear();
