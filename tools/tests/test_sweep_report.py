@@ -99,6 +99,7 @@ class SweepReportTest(unittest.TestCase):
             b"[Taps] MainDialog: btnShop -> opened ShopDialog\n"
             b"[Taps] ShopDialog: btnClose -> closed the screen\n"
             b"[Taps] GmDialog: btnRun -> request GmRequest\n"
+            b"[Taps] GmDialog: btnCrash -> opened CrashDialog\n"
             b"[Taps] CrashDialog: btnOk -> closed the screen\n"
             b"[Taps] LostDialog: btnOk -> closed the screen\n"))
         cases = [
@@ -128,7 +129,10 @@ class SweepReportTest(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertIn("2 of the 5 screens are reached from home by taps, 2 off it with their listed reason, "
                       "1 off it unlisted or with a reason of no allowed kind", done.stdout)
-        self.assertIn("<li class=\"listed\">GmDialog: debug: the GM console&#x27;s page</li>", self.read("o.html"))
+        page = self.read("o.html")
+        self.assertIn("<li class=\"listed\">GmDialog: debug: the GM console&#x27;s page</li>", page)
+        # An off-map screen names what opens it among the taps, the chain to follow back towards home.
+        self.assertIn("<li class=\"listed\">CrashDialog: fault: the crash report (opened by GmDialog/btnCrash)</li>", page)
 
     def test_the_screen_page_gives_each_outcome_what_a_refused_screen_logged_and_the_frame_cost(self):
         log = self.write("sweep.log", SWEEP)
