@@ -89,9 +89,50 @@ class SweepReportTest(unittest.TestCase):
         page = self.read("m.html")
         self.assertIn("<tr><td>CombatDialog</td><td>ShopDialog</td><td>btnFight</td></tr>", page)
         self.assertIn("<tr><td>HeroTabWidget</td><td>MainBottomWidget</td><td>btnHero</td></tr>", page)
-        self.assertIn("<li>BagDialog</li>", page)
+        self.assertIn("<li class=\"unlisted\">BagDialog: not listed</li>", page)
         self.assertNotIn("<tr><td>ItemDialog</td>", page)
         self.assertNotIn("<td>Home</td>", page)
+
+    def test_the_check_fails_on_an_off_map_screen_without_a_reason_of_an_allowed_kind(self):
+        log = self.write("off.log", (
+            b"[Taps] home: MainDialog\n"
+            b"[Taps] MainDialog: btnShop -> opened ShopDialog\n"
+            b"[Taps] ShopDialog: btnClose -> closed the screen\n"
+            b"[Taps] GmDialog: btnRun -> request GmRequest\n"
+            b"[Taps] GmDialog: btnCrash -> opened CrashDialog\n"
+            b"[Taps] CrashDialog: btnOk -> closed the screen\n"
+            b"[Taps] LostDialog: btnOk -> closed the screen\n"))
+        cases = [
+            # (the off-map section's items, the exit code, what stderr names)
+            ("- `GmDialog`: debug: the GM console's page\n- `CrashDialog`: fault: the crash report\n"
+             "- `LostDialog`: unopened: no screen opens it\n", 0, []),
+            ("- `GmDialog`: debug: the GM console's page\n- `CrashDialog`: fault: the crash report\n",
+             1, ["LostDialog is off the map from home and not listed"]),
+            ("- `GmDialog`: debug: the GM console's page\n- `CrashDialog`: the sample lacks it\n"
+             "- `LostDialog`: unopened: no screen opens it\n", 1, ["CrashDialog's reason names none of the kinds"]),
+            ("- `GmDialog`: debug: the GM console's page\n- `CrashDialog`: fault: the crash report\n"
+             "- `LostDialog`: unopened: no screen opens it\n- `ShopDialog`: unopened: a stale entry\n",
+             1, ["ShopDialog is listed under \"Screens off the tap map\" but is reached from home"]),
+        ]
+        for items, code, said in cases:
+            with self.subTest(items=items):
+                wiring = self.write("wiring.md", (WIRING + "\n## Screens off the tap map\n\n" + items).encode())
+                done = subprocess.run([TOOL, "taps", "--check", "--wiring", wiring, "--out", self.path("o.html"), log],
+                                      capture_output=True, text=True, timeout=60)
+                self.assertEqual(done.returncode, code, done.stderr)
+                for text in said:
+                    self.assertIn(text, done.stderr)
+        # Without --check the page is written whatever the list says, the off-map screens counted.
+        wiring = self.write("wiring.md", (WIRING + "\n## Screens off the tap map\n\n" + cases[1][0]).encode())
+        done = subprocess.run([TOOL, "taps", "--wiring", wiring, "--out", self.path("o.html"), log],
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("2 of the 5 screens are reached from home by taps, 2 off it with their listed reason, "
+                      "1 off it unlisted or with a reason of no allowed kind", done.stdout)
+        page = self.read("o.html")
+        self.assertIn("<li class=\"listed\">GmDialog: debug: the GM console&#x27;s page</li>", page)
+        # An off-map screen names what opens it among the taps, the chain to follow back towards home.
+        self.assertIn("<li class=\"listed\">CrashDialog: fault: the crash report (opened by GmDialog/btnCrash)</li>", page)
 
     def test_the_screen_page_gives_each_outcome_what_a_refused_screen_logged_and_the_frame_cost(self):
         log = self.write("sweep.log", SWEEP)
