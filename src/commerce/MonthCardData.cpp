@@ -7,9 +7,7 @@
 
 #include "config/MonthCardTable.h"
 #include "config/PayStoreTable.h"
-#include "config/SystemTipID.h"
 #include "config/rules/Commerce.h"
-#include "core/CompositeFormat.h"
 #include "core/GameAgentBase.h"
 #include "core/GameDataNodeHelper.h"
 #include "core/LocalStorage.h"
@@ -18,14 +16,11 @@
 #include "data/params/Commerce.h"
 #include "data/params/Commerce2.h"
 #include "data/params/HomeHousekeeper.h"
-#include "item/SystemJumpHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
-#include "player/UITextHelper.h"
 #include "player/UserLocalStorageHelper.h"
-#include "ui/UIHelper.h"
 
 namespace commerce {
 
@@ -51,13 +46,6 @@ const pbproto::ActivityLoopInfo* SeasonLoop() {
   return it == list->end() ? nullptr : &*it;
 }
 
-// Opens the housekeeper dialog's row on the goods it sells.
-platform::Task<> OpenHouseKeeper(std::string goodsId) {
-  ui::UIConfig config = ui::UIHelper::GetConfig("HouseKeeperDialog");
-  if (config.DialogName.empty()) co_return;
-  co_await ui::UIHelper::OpenDialog<ui::UIDialog>(std::move(config), ui::UIDialog::Args{std::move(goodsId)});
-}
-
 }  // namespace detail_MonthCardData
 
 MonthCardServices& MonthCardServices::Get() {
@@ -77,7 +65,6 @@ void MonthCardData::MonthCardNotify(const pbproto::MonthCardNotify& notify) {
       if (MonthCardHelper::InActive(owner, entry.ID) && config::MonthCardTable::Instance().Get(entry.ID))
         MonthCardHelper::SetActiveNotify(entry.ID);
     }
-    if (ui::UIHelper::IsDialogVisible("MainDialog")) MonthCardHelper::CheckActiveOutTime(owner);
   }
   SetDirty();
 }
@@ -170,29 +157,6 @@ std::string MonthCardHelper::GetCardStr(core::GameAgentBase& agent, const std::v
     player::UserLocalStorageHelper::SetInt(key, 0, core::DataValidityType::Permanent);
   }
   return names;
-}
-
-void MonthCardHelper::CheckActiveOutTime(core::GameAgentBase& agent) {
-  namespace ClientParameterTable = config::ClientParameterTable;
-  std::int32_t cardId = 0;
-  std::string names = GetCardStr(agent, ClientParameterTable::HouseCard, cardId);
-  if (names.empty()) names = GetCardStr(agent, ClientParameterTable::PopUpCardList, cardId);
-  if (names.empty()) return;
-  const std::string title = player::UITextHelper::GetStr(config::SystemTipID::CardOutTimeTip);
-  const auto& house = ClientParameterTable::HouseCard;
-  std::string content;
-  std::function<void()> onOk;
-  if (std::find(house.begin(), house.end(), cardId) != house.end()) {
-    content = core::CompositeFormat::Format(player::UITextHelper::GetStr(config::SystemTipID::HomeKeeperOutTime), names);
-    onOk = [] { detail_MonthCardData::OpenHouseKeeper(ClientParameterTable::HouseKeeperPayStoreGoodId1).Forget(); };
-  } else {
-    content = core::CompositeFormat::Format(player::UITextHelper::GetStr(config::SystemTipID::CardOutTimeContent), names);
-    core::GameAgentBase* held = &agent;
-    onOk = [held] { item::SystemJumpHelper::Jump(*held, ClientParameterTable::PopUpCardJumpId).Forget(); };
-  }
-  ui::UIHelper::ShowMsgDialog(
-      title, content, std::move(onOk), [] {}, 0)
-      .Forget();
 }
 
 }  // namespace commerce

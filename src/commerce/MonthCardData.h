@@ -35,8 +35,8 @@ struct MonthCardServices {
 
 class MonthCardData : public core::GameDataNode, public core::IPreloadNode {
  public:
-  // Merges the cards (isInit replaces the list), marks each active one seen, and shows the
-  // expiry notice when the main screen is visible.
+  // Merges the cards (isInit replaces the list), marks each active one seen, and marks the node;
+  // MonthCardNoticePresenter then shows the expiry notice when the main screen is visible.
   void MonthCardNotify(const pbproto::MonthCardNotify& notify);
 
   std::vector<pbproto::MonthCardInfo> MonthCardInfos;

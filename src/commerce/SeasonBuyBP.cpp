@@ -1,6 +1,8 @@
 #include "commerce/SeasonBuyBP.h"
 
 #include <algorithm>
+#include <any>
+#include <memory>
 
 #include "commerce/BattlePassData.h"
 #include "commerce/BattlePassHelper.h"
@@ -26,6 +28,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "player/PlayerData.h"
+#include "ui/UIHelper.h"
 #include "widget/TimeFields.h"
 #include "widget/UnitConsumeAsset.h"
 
@@ -275,6 +278,15 @@ void SeasonBuyBPDialog::OnUpdate() {
 
 void SeasonBuyBPDialog::Assign(std::int32_t seasonId) {
   if (_widget) _widget->Assign(seasonId);
+}
+
+// Beside the screen it opens, so that the season node stays off the dialog layer.
+platform::Task<> SeasonHelper::OpenBuyBPDialog(std::int32_t seasonId) {
+  std::any argument(seasonId);
+  platform::Task<std::shared_ptr<SeasonBuyBPDialog>> opening =
+      ui::UIHelper::OpenDialog<SeasonBuyBPDialog>(std::move(argument), false, false);
+  std::shared_ptr<SeasonBuyBPDialog> dialog = co_await opening;
+  if (dialog) dialog->Assign(seasonId);
 }
 
 }  // namespace commerce

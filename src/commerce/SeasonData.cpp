@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "commerce/BattlePassData.h"
-#include "commerce/SeasonBuyBP.h"
 #include "config/ActivityBattlePassTable.h"
 #include "config/ActivityLivenessTable.h"
 #include "config/ActivitySeason.h"
@@ -18,7 +17,6 @@
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 #include "player/PlayerData.h"
-#include "ui/UIHelper.h"
 
 namespace commerce {
 
@@ -196,14 +194,6 @@ void SeasonHelper::GetBPAward(core::GameAgentBase& agent, std::int32_t reqType, 
   req.Id = info->Id;
   req.level = std::move(levels);
   net::NetProtoBridge::Send(agent.Get<net::NetClientNode>().mainConn, req);
-}
-
-platform::Task<> SeasonHelper::OpenBuyBPDialog(std::int32_t seasonId) {
-  std::any argument(seasonId);
-  platform::Task<std::shared_ptr<SeasonBuyBPDialog>> opening =
-      ui::UIHelper::OpenDialog<SeasonBuyBPDialog>(std::move(argument), false, false);
-  std::shared_ptr<SeasonBuyBPDialog> dialog = co_await opening;
-  if (dialog) dialog->Assign(seasonId);
 }
 
 bool SeasonHelper::IsBPOver(core::GameAgentBase& agent) {

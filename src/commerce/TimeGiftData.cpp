@@ -1,7 +1,6 @@
 #include "commerce/TimeGiftData.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "commerce/DrawCardHelper.h"
@@ -11,9 +10,7 @@
 #include "config/PopGiftTable.h"
 #include "core/GameAgentBase.h"
 #include "core/GameDataNodeHelper.h"
-#include "data/params/IOSCloseFuncEnable.h"
 #include "hero/data/HomeHeroHelper.h"
-#include "hero/ui/HeroCollectionDialogs.h"
 #include "modes/chapter/ChapterHelper.h"
 #include "net/NetClientNode.h"
 #include "net/NetProtoBridge.h"
@@ -22,38 +19,14 @@
 #include "net/messages/battle.pb.h"
 #include "net/messages/playervalue.pb.h"
 #include "player/PlayerValueData.h"
-#include "sdk/DeviceSDKHelper.h"
-#include "ui/UIDialog.h"
-#include "ui/UIHelper.h"
-#include "view/scene/SceneHelper.h"
 
 namespace commerce {
 
 namespace detail_TimeGiftData {
 
 constexpr std::int32_t kHeroItemType = 101;
-constexpr const char* kDialog = "PopGiftDialog";
 
 const config::PopGift* GiftRow(std::int32_t popId) { return config::PopGiftTable::Instance().Get(popId); }
-
-bool IsOfType(const pbproto::PopPayInfo& info, pbproto::PopGiftType type) {
-  const config::PopGift* row = GiftRow(info.popID);
-  return row && row->Type == type;
-}
-
-// Pop-up gifts never interrupt a fight, nor show on iOS where they are switched off.
-bool GateOpen() {
-  if (config::ClientParameterTable::IOSCloseFuncEnable) {
-    std::string platform = sdk::DeviceSDKHelper::Platform();
-    std::transform(platform.begin(), platform.end(), platform.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (platform == "ios") return false;
-  }
-  const core::SceneType scene = view::SceneHelper::GetCurSceneType();
-  return scene != core::SceneType::Battle && scene != core::SceneType::Fake && scene != core::SceneType::Combat;
-}
-
-void OpenDialog() { hero::OpenDialogByName(kDialog).Forget(); }
 
 // The live gift with purchases left, of the type when given, that closes first (the later
 // record on equal times).
@@ -62,7 +35,7 @@ const pbproto::PopPayInfo* Soonest(core::GameAgentBase& agent, std::optional<pbp
   const pbproto::PopPayInfo* best = nullptr;
   for (const pbproto::PopPayInfo& info : agent.Get<TimeGiftData>().Infos) {
     if (info.Count < 1 || static_cast<std::int64_t>(info.DurationTime) <= now) continue;
-    if (type && !IsOfType(info, *type)) continue;
+    if (type && !TimeGiftHelper::IsGiftOfType(info, *type)) continue;
     if (!best || info.DurationTime <= best->DurationTime) best = &info;
   }
   return best;
@@ -129,43 +102,9 @@ void TimeGiftHelper::TriggerPop(core::GameAgentBase& agent, pbproto::PopGiftType
   if (modes::ChapterHelper::TotalSection() >= first->SectionCount) SendPopGiftOpenRequest(agent, popType, param);
 }
 
-void TimeGiftHelper::CheckPopGift(core::GameAgentBase& agent) {
-  if (!detail_TimeGiftData::GateOpen()) return;
-  for (const auto& [id, shown] : agent.Get<TimeGiftData>().showIds) {
-    if (!shown) {
-      detail_TimeGiftData::OpenDialog();
-      return;
-    }
-  }
-}
-
-void TimeGiftHelper::CheckPopGift(core::GameAgentBase& agent, pbproto::PopGiftType giftType) {
-  if (!detail_TimeGiftData::GateOpen()) return;
-  const TimeGiftData& data = agent.Get<TimeGiftData>();
-  for (const auto& [id, shown] : data.showIds) {
-    if (shown) continue;
-    auto it =
-        std::find_if(data.Infos.begin(), data.Infos.end(), [&id = id](const pbproto::PopPayInfo& info) { return info.ID == id; });
-    if (it != data.Infos.end() && detail_TimeGiftData::IsOfType(*it, giftType)) {
-      detail_TimeGiftData::OpenDialog();
-      return;
-    }
-  }
-}
-
-platform::Task<> TimeGiftHelper::ShowPopGift(core::GameAgentBase& agent, pbproto::PopGiftType giftType) {
-  const TimeGiftData& data = agent.Get<TimeGiftData>();
-  const std::string id = data.ShowNewId;
-  auto it = std::find_if(data.Infos.begin(), data.Infos.end(), [&](const pbproto::PopPayInfo& info) { return info.ID == id; });
-  if (id.empty() || it == data.Infos.end() || !detail_TimeGiftData::IsOfType(*it, giftType)) co_return;
-  auto dialog = co_await hero::OpenDialogByName(detail_TimeGiftData::kDialog);
-  if (auto* gift = dynamic_cast<IPopGiftDialog*>(dialog.get())) gift->Assgin(id);
-}
-
-platform::Task<std::shared_ptr<ui::UIDialog>> TimeGiftHelper::OpenPopGiftDialog(pbproto::PopGiftType type) {
-  auto dialog = co_await hero::OpenDialogByName(detail_TimeGiftData::kDialog);
-  if (auto* gift = dynamic_cast<IPopGiftDialog*>(dialog.get())) gift->Assgin2(type);
-  co_return dialog;
+bool TimeGiftHelper::IsGiftOfType(const pbproto::PopPayInfo& info, pbproto::PopGiftType type) {
+  const config::PopGift* row = detail_TimeGiftData::GiftRow(info.popID);
+  return row && row->Type == type;
 }
 
 std::int64_t TimeGiftHelper::GetGiftMinTime(core::GameAgentBase& agent) {

@@ -79,6 +79,8 @@ class TimeGiftHelper {
   // The id of that gift (the later one on equal times); empty for none.
   static std::string GetGiftMinId(core::GameAgentBase& agent, pbproto::PopGiftType giftType);
   static void SendPopGiftOpenRequest(core::GameAgentBase& agent, pbproto::PopGiftType gifttype, std::int64_t param);
+  // The gift's PopGift row is of the type; false without the row.
+  static bool IsGiftOfType(const pbproto::PopPayInfo& info, pbproto::PopGiftType type);
 };
 
 }  // namespace commerce

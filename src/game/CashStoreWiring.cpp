@@ -16,11 +16,13 @@
 #include "commerce/MoneyPages.h"
 #include "commerce/MonthCardData.h"
 #include "commerce/MonthCardItem.h"
+#include "commerce/MonthCardNoticePresenter.h"
 #include "commerce/PayInfoData.h"
 #include "commerce/ShopDialog.h"
 #include "commerce/TotalPayData.h"
 #include "commerce/VIPLevelUpDialog.h"
 #include "config/PayStoreTable.h"
+#include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
 #include "core/NodeIns.h"
 #include "data/params/ActivityEvents.h"
@@ -58,6 +60,8 @@ void InstallCashStore() {
   using commerce::MoneyShopHelper;
   using commerce::MonthCardHelper;
 
+  // The expiry notice of the month cards, for a card push while the main screen is up.
+  core::AgentModule::Game().AddNode<commerce::MonthCardNoticePresenter>();
   DialogRegistry::Add(ui::MakeDialogType<commerce::Money2Component>("Money2Component"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::MoneyComponent>("MoneyComponent"));
   DialogRegistry::Add(ui::MakeDialogType<commerce::FirstBonusDialog>("FirstBonusDialog"));

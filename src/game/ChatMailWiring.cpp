@@ -6,6 +6,7 @@
 #include "battleui/BattleScreenServices.h"
 #include "camp/buildings/CampServices.h"
 #include "config/Talent.h"
+#include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
@@ -25,6 +26,7 @@
 #include "social/mail/MailScreens.h"
 #include "social/redpacket/RedPacketScreens.h"
 #include "social/redpacket/RegionRedPacketData.h"
+#include "social/redpacket/RegionRedPacketPresenter.h"
 #include "ui/UIDialogManager.h"
 
 namespace game {
@@ -130,6 +132,8 @@ void InstallBattleChat() {
 
 void InstallChatMail() {
   using namespace detail_ChatMailWiring;
+  // The result screen of a red packet's grab, or the refusal's tip.
+  core::AgentModule::Game().AddNode<social::RegionRedPacketPresenter>();
   DialogRegistry::Add(ui::MakeDialogType<social::ChatDialog>(social::ChatHelper::ChatDialogName));
   DialogRegistry::Add(ui::MakeDialogType<social::ChatSettingDialog>(social::ChatSettingDialog::DialogName));
   DialogRegistry::Add(ui::MakeDialogType<social::MailListDialog>(social::MailListDialog::DialogName));

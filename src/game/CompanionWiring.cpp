@@ -21,6 +21,7 @@
 #include "companion/beauty/BeautyHelper.h"
 #include "companion/beauty/BeautyMainDialog.h"
 #include "companion/beauty/BeautyResultDialogs.h"
+#include "companion/beauty/BeautyResultPresenter.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/MarriageDialogs.h"
@@ -49,6 +50,8 @@ void CompanionWiring::Install() {
   companion::RegisterCompanionModule();
   // The tips for what the companion pushes mark.
   core::AgentModule::Game().AddNode<companion::StudentTipPresenter>();
+  // The companions' result screens for what their pushes bring.
+  core::AgentModule::Game().AddNode<companion::BeautyResultPresenter>();
   // The companion hub opens by its row name (the companion entry's dialog); its cells and
   // pop-ups are built for their package items.
   DialogRegistry::Add(ui::MakeDialogType<companion::BeautyMainDialog>("BeautyMainDialog"));

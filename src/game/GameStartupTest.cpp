@@ -11,6 +11,7 @@
 
 #include "activity/ServerListPresenter.h"
 #include "activity/adventure/nodepath/SaveAQiuCongratulationsPresenter.h"
+#include "activity/draws/CollectionRewardPresenter.h"
 #include "activity/draws/TreasureBowlData.h"
 #include "activity/draws/TreasureBowlRewardPresenter.h"
 #include "battle/core/BattleDisplay.h"
@@ -18,6 +19,8 @@
 #include "battle/core/BattleWorld.h"
 #include "camp/buildings/TownRatingTipPresenter.h"
 #include "clan/ClanAwardPresenter.h"
+#include "commerce/MonthCardNoticePresenter.h"
+#include "companion/beauty/BeautyResultPresenter.h"
 #include "companion/student/StudentTipPresenter.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
@@ -36,6 +39,7 @@
 #include "player/FightTipPresenter.h"
 #include "quest/ui/QuestBannerPresenter.h"
 #include "social/friends/FriendsTipPresenter.h"
+#include "social/redpacket/RegionRedPacketPresenter.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "view/audio/EngineAudioPlayer.h"
@@ -169,11 +173,15 @@ TEST(PresenterWiringTest, EveryPresenterIsPreloadedWithTheGamesNodes) {
   const Case cases[] = {
       {"quest banner", typeid(quest::QuestBannerPresenter)},
       {"friends tips", typeid(social::FriendsTipPresenter)},
+      {"red packet grab results", typeid(social::RegionRedPacketPresenter)},
       {"student tips", typeid(companion::StudentTipPresenter)},
+      {"companion result screens", typeid(companion::BeautyResultPresenter)},
       {"clan awards", typeid(clan::ClanAwardPresenter)},
       {"artifact skills", typeid(gear::ArtifactSkillPresenter)},
       {"treasure pot rewards", typeid(activity::TreasureBowlRewardPresenter)},
+      {"totem draw reveal", typeid(activity::CollectionRewardPresenter)},
       {"power pop-up", typeid(player::FightTipPresenter)},
+      {"month card expiry notice", typeid(commerce::MonthCardNoticePresenter)},
       {"town rating tip", typeid(camp::TownRatingTipPresenter)},
       {"cross-server season lists", typeid(activity::ServerListPresenter)},
       {"rescue congratulations", typeid(activity::SaveAQiuCongratulationsPresenter)},

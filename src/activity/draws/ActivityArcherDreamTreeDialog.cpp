@@ -7,6 +7,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/DreamTreeParts.h"
+#include "activity/draws/DreamTreeReward.h"
 #include "commerce/GachaScreens.h"
 #include "config/ActivityButterflyTable.h"
 #include "config/ActivityParameterTable.h"
@@ -326,7 +327,7 @@ platform::Task<> ActivityArcherDreamTreeDialog::CheckPlayEnd() {
   if (!_effects.Active().empty()) co_return;
   std::weak_ptr<UIDialog> weak = weak_from_this();
   if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) {
-    platform::Task<> open = data->OpenRewardDialog();
+    platform::Task<> open = OpenDreamTreeReward(*data);
     co_await std::move(open);
   }
   auto self = std::dynamic_pointer_cast<ActivityArcherDreamTreeDialog>(weak.lock());
@@ -348,7 +349,7 @@ void ActivityArcherDreamTreeDialog::OnHide() {
   _effects.Clear();
   for (ArcherTargetUnit* unit : _targets) _tweens.Kill(unit);
   _tweens.KillAll();
-  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) data->OpenRewardDialog().Forget();
+  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) OpenDreamTreeReward(*data).Forget();
 }
 
 void ActivityArcherDreamTreeDialog::OnClose() {

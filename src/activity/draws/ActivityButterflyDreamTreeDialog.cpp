@@ -5,6 +5,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/DreamTreeParts.h"
+#include "activity/draws/DreamTreeReward.h"
 #include "activity/draws/GachaAwardDialog.h"
 #include "activity/draws/TreeProbabilityDialog.h"
 #include "commerce/GachaScreens.h"
@@ -360,7 +361,7 @@ platform::Task<> ButterflyDreamHelper::ShowDreamTreeEffect(std::function<void()>
     co_await platform::Delay((longest + 800) / 1000.0);
     if (callback && alive()) callback();
   }
-  if (ButterflyDreamData* now = Data()) now->OpenRewardDialog().Forget();
+  if (ButterflyDreamData* now = Data()) OpenDreamTreeReward(*now).Forget();
   ui::UIHelper::SetDisableInput(false, 10);
 }
 

@@ -6,6 +6,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/DreamTreeParts.h"
+#include "activity/draws/DreamTreeReward.h"
 #include "commerce/GachaScreens.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
@@ -204,7 +205,7 @@ void ActivityFishDreamTreeDialog::CheckPlayEnd() {
   if (!_effects.Active().empty()) return;
   _isPlaying = false;
   InitUI();
-  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) data->OpenRewardDialog().Forget();
+  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) OpenDreamTreeReward(*data).Forget();
 }
 
 void ActivityFishDreamTreeDialog::OnHide() {
@@ -214,7 +215,7 @@ void ActivityFishDreamTreeDialog::OnHide() {
     for (auto& fish : fishes) _tweens.Kill(fish.get());
   }
   _tweens.KillAll();
-  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) data->OpenRewardDialog().Forget();
+  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) OpenDreamTreeReward(*data).Forget();
 }
 
 void ActivityFishDreamTreeDialog::OnClose() {
@@ -224,7 +225,7 @@ void ActivityFishDreamTreeDialog::OnClose() {
     for (auto& fish : fishes) fish->Clear();
   }
   _fishs.clear();
-  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) data->OpenRewardDialog().Forget();
+  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) OpenDreamTreeReward(*data).Forget();
 }
 
 }  // namespace activity

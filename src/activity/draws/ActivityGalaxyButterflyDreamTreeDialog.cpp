@@ -5,6 +5,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/DreamTreeParts.h"
+#include "activity/draws/DreamTreeReward.h"
 #include "config/ActivityButterflyTable.h"
 #include "config/ActivityParameterTable.h"
 #include "config/ActivitySeason.h"
@@ -136,7 +137,7 @@ void ActivityGalaxyButterflyDreamTreeDialog::OnUpdate() {
   }
   if (!drawTargetLst.empty() && std::all_of(drawTargetLst.begin(), drawTargetLst.end(), &Flipped)) {
     _drawTimer = 0;
-    if (data) data->OpenRewardGalaxyDialog();
+    if (data) OpenDreamTreeReward(*data).Forget();
     drawTargetLst.clear();
     RefreshNoFightLst();
     Refresh();

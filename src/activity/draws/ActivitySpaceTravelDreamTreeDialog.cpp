@@ -6,6 +6,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/draws/ButterflyDreamData.h"
 #include "activity/draws/DreamTreeParts.h"
+#include "activity/draws/DreamTreeReward.h"
 #include "commerce/GachaScreens.h"
 #include "config/ActivitySeason.h"
 #include "platform/engine/Time.h"
@@ -155,14 +156,14 @@ void ActivitySpaceTravelDreamTreeDialog::CheckPlayEnd() {
   if (!_vfxs.Active().empty() || !_spines.Active().empty()) return;
   _isPlaying = false;
   InitUI();
-  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) data->OpenRewardDialog().Forget();
+  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) OpenDreamTreeReward(*data).Forget();
 }
 
 void ActivitySpaceTravelDreamTreeDialog::OnHide() {
   _tweens.Kill(_fight);
   _vfxs.Clear();
   _spines.Clear();
-  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) data->OpenRewardDialog().Forget();
+  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) OpenDreamTreeReward(*data).Forget();
 }
 
 void ActivitySpaceTravelDreamTreeDialog::OnClose() {
@@ -175,7 +176,7 @@ void ActivitySpaceTravelDreamTreeDialog::OnClose() {
     }
   }
   _planets.clear();
-  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) data->OpenRewardDialog().Forget();
+  if (ButterflyDreamData* data = ButterflyDreamHelper::Data()) OpenDreamTreeReward(*data).Forget();
 }
 
 }  // namespace activity

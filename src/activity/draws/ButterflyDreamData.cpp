@@ -3,7 +3,6 @@
 #include "activity/ActivitySend.h"
 #include "core/GameAgent.h"
 #include "net/ProtoEvent.h"
-#include "ui/UIHelper.h"
 
 namespace activity {
 
@@ -41,20 +40,6 @@ void ButterflyDreamData::OnReset() {
   _ShowInfos.clear();
   _needShowReward = false;
 }
-
-platform::Task<> ButterflyDreamData::OpenRewardDialog() {
-  if (!ShowInfos || ShowInfos->empty() || !_needShowReward) co_return;
-  _needShowReward = false;
-  // The values of this push: a later push may replace them while the dialog opens.
-  std::vector<std::int32_t> ids = *ShowInfos;
-  ShowGachaAward loader = _showLoader;
-  ShowGachaDesc desc = _showDesc;
-  ShowGachaDrawBtn drawBtn = _showDrawBtn;
-  auto dialog = co_await ui::UIHelper::OpenDialog<AliceGetRewardDialog>();
-  if (dialog) dialog->Assign(std::move(ids), std::move(loader), std::move(desc), std::move(drawBtn));
-}
-
-void ButterflyDreamData::OpenRewardGalaxyDialog() { OpenRewardDialog().Forget(); }
 
 void ButterflyDreamHelper::ActivityDrawReq(std::int32_t ActId, std::int32_t TurnId, std::int32_t Num) {
   pbproto::ActivityButterflyDrawRequest req;

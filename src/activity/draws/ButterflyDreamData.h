@@ -1,12 +1,12 @@
 // The dream-tree draw: a board of prize slots by quality tier, emptied by paid draws of one or
 // five. ButterflyDreamData keeps the slots already taken (per quality, their positions), the
 // slots the last draw took and the last dream-tree reward, which the open screen shows in
-// AliceGetRewardDialog once its animation ends. ButterflyDreamHelper sends the draw and answers
-// whether a slot is taken; its two flags are shared by every skin of the screen.
+// AliceGetRewardDialog once its animation ends (OpenDreamTreeReward, DreamTreeReward.h). ButterflyDreamHelper sends the draw and
+// answers whether a slot is taken; its two flags are shared by every skin of the screen.
 //
 //   activity::ButterflyDreamHelper::ActivityDrawReq(season->ActivityID, season->Turn, 5);
 //   if (data.IsDirty(activity::ButterflyDreamFlag::GalaxyDraw)) Animate(data.GetDrawItems());
-//   data.OpenRewardGalaxyDialog();
+//   activity::OpenDreamTreeReward(data).Forget();   // from the screen, once its animation ends
 #pragma once
 
 #include <cstdint>
@@ -45,9 +45,6 @@ class ButterflyDreamData : public core::GameDataNode, public core::IPreloadNode 
 
   const std::map<std::int32_t, std::vector<std::int32_t>>& GetItems() const { return getItems; }
   const std::vector<pbproto::ActivityButterflyBallInfo>& GetDrawItems() const { return drawInfos; }
-  // Opens AliceGetRewardDialog for the pending reward, once; nothing without one.
-  platform::Task<> OpenRewardDialog();
-  void OpenRewardGalaxyDialog();
 
   std::vector<pbproto::ActivityButterflyBallInfo> drawInfos;
   std::map<std::int32_t, std::vector<std::int32_t>> getItems;

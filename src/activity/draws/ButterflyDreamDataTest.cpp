@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activity/draws/ButterflyDreamData.h"
+#include "activity/draws/DreamTreeReward.h"
 #include "activity/draws/testing/DreamTreeTestBed.h"
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
@@ -87,22 +88,22 @@ TEST_F(ButterflyDreamDataTest, ADrawAnswerRaisesTheDrawFlagsForOneFrameAndTheRew
 
   std::vector<std::int32_t> shown;
   Data()._showLoader = [&](commerce::TenGoodItem&, std::int32_t, std::int32_t id) { shown.push_back(id); };
-  Data().OpenRewardDialog().Forget();
-  Data().OpenRewardGalaxyDialog();
+  OpenDreamTreeReward(Data()).Forget();
+  OpenDreamTreeReward(Data()).Forget();
   EXPECT_FALSE(Data()._needShowReward);
   auto dialog = bed_.WaitDialog<AliceGetRewardDialog>("AliceGetRewardDialog");
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->_ShowInfos, *Data().ShowInfos);
   EXPECT_EQ(shown, (std::vector<std::int32_t>{2001}));
   CloseReward();
-  Data().OpenRewardDialog().Forget();
+  OpenDreamTreeReward(Data()).Forget();
   bed_.Loop().StepFrames(30);
   EXPECT_FALSE(DreamTreeTestBed::IsOpen("AliceGetRewardDialog"));
   // A single draw brings a new reward, shown at the next call.
   ButterflyDreamHelper::ActivityDrawReq(1015, 1, 1);
   ASSERT_TRUE(bed_.Loop().StepUntil([&] { return Data()._needShowReward; }));
   EXPECT_EQ(Data().GetDrawItems().size(), 1u) << "the last draw replaces the one before";
-  Data().OpenRewardGalaxyDialog();
+  OpenDreamTreeReward(Data()).Forget();
   EXPECT_TRUE(RewardOpens());
 }
 
@@ -114,7 +115,7 @@ TEST_F(ButterflyDreamDataTest, OnlyAFilledDreamTreeRewardOpensTheDialog) {
   EXPECT_TRUE(Data()._needShowReward);
   ASSERT_TRUE(Data().ShowInfos);
   EXPECT_TRUE(Data().ShowInfos->empty());
-  Data().OpenRewardDialog().Forget();
+  OpenDreamTreeReward(Data()).Forget();
   bed_.Loop().StepFrames(30);
   EXPECT_FALSE(DreamTreeTestBed::IsOpen("AliceGetRewardDialog"));
   EXPECT_TRUE(Data()._needShowReward) << "nothing was shown";
@@ -134,7 +135,7 @@ TEST_F(ButterflyDreamDataTest, TheLoginResetEmptiesTheBoardTheLastDrawAndThePend
   EXPECT_FALSE(Data().ShowInfos);
   EXPECT_FALSE(Data()._needShowReward);
   EXPECT_TRUE(Data()._showDesc);
-  Data().OpenRewardDialog().Forget();
+  OpenDreamTreeReward(Data()).Forget();
   bed_.Loop().StepFrames(30);
   EXPECT_FALSE(DreamTreeTestBed::IsOpen("AliceGetRewardDialog"));
 }

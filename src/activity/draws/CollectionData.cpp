@@ -10,7 +10,6 @@
 #include "config/ActivityTotemDrawTable.h"
 #include "core/GameAgent.h"
 #include "net/ProtoEvent.h"
-#include "ui/UIHelper.h"
 
 namespace activity {
 
@@ -42,8 +41,8 @@ void CollectionData::ItemAwardEvent(const pbproto::TotemCollectionNotify& notify
 
 void CollectionData::ItemShowNotifyEvent(const pbproto::TotemAwardNotify& notify) {
   ShowInfos = notify.infoList;
+  _needShowReward = true;
   SetDirty(CollectionFlag::Draw);
-  OpenRewardDialog().Forget();
 }
 
 void CollectionData::ItemShowNotifyEvent(const pbproto::TotemDrawNotify& notify) {
@@ -57,16 +56,7 @@ void CollectionData::OnReset() {
   itemCollectionDic.clear();
   DrawData.clear();
   ShowInfos.reset();
-}
-
-platform::Task<> CollectionData::OpenRewardDialog() {
-  // The values of this push: a later push may replace them while the dialog opens.
-  std::vector<std::int32_t> ids = ShowInfos.value_or(std::vector<std::int32_t>{});
-  ShowGachaAward loader = _showLoader;
-  ShowGachaDesc desc = _showDesc;
-  ShowGachaDrawBtn drawBtn = _showDrawBtn;
-  auto dialog = co_await ui::UIHelper::OpenDialog<GachaAwardDialog>();
-  if (dialog) dialog->Assign(std::move(ids), std::move(loader), std::move(desc), std::move(drawBtn));
+  _needShowReward = false;
 }
 
 void CollectionHelper::CollectionReq(pbproto::TotemReqType type, std::int32_t activityID, std::int32_t turn, std::int32_t parma1,

@@ -1,7 +1,8 @@
 // The totem collection: paid and advert draws yield totems, counted per totem; totems form suits,
 // and every completion of a suit (the n-th needs n times each listed count) is claimed once for
 // the suit's reward. CollectionData keeps the counts, the claimed completions and the pool
-// counters the server pushes, and opens the reveal dialog when a draw result arrives;
+// counters the server pushes, and marks a draw result for CollectionRewardPresenter, which opens
+// the reveal dialog;
 // CollectionHelper sends the requests and derives the claimable suits and the draw weights.
 //
 //   activity::CollectionHelper::CollectionReq(pbproto::TotemReqType::TotemReqDraw, season->ActivityID, season->Turn, pool.ID, 10,
@@ -37,7 +38,7 @@ class CollectionData : public core::GameDataNode, public core::IPreloadNode {
   void ItemEvent(const pbproto::TotemNotify& notify);
   // Claimed completions per suit, merged the same way.
   void ItemAwardEvent(const pbproto::TotemCollectionNotify& notify);
-  // The totems of one draw; opens (or reassigns) the reveal dialog.
+  // The totems of one draw, kept for the reveal dialog (its presenter opens or reassigns it).
   void ItemShowNotifyEvent(const pbproto::TotemAwardNotify& notify);
   // The pool counters, always replaced whole.
   void ItemShowNotifyEvent(const pbproto::TotemDrawNotify& notify);
@@ -45,13 +46,12 @@ class CollectionData : public core::GameDataNode, public core::IPreloadNode {
   // next account would see them otherwise); the screen's callbacks stay.
   void OnReset() override;
 
-  // Opens GachaAwardDialog (or brings the open one back) and assigns the last result to it.
-  platform::Task<> OpenRewardDialog();
-
   std::map<std::int32_t, pbproto::TotemInfo> itemDic;
   std::map<std::int32_t, pbproto::TotemCollectionInfo> itemCollectionDic;
   std::map<std::int32_t, pbproto::TotemDrawInfo> DrawData;
   std::optional<std::vector<std::int32_t>> ShowInfos;
+  // A draw result came that the reveal dialog has not shown yet.
+  bool _needShowReward = false;
   ShowGachaAward _showLoader;
   ShowGachaDesc _showDesc;
   ShowGachaDrawBtn _showDrawBtn;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activity/draws/CollectionData.h"
+#include "activity/draws/CollectionRewardPresenter.h"
 #include "activity/draws/testing/DreamTreeTestBed.h"
 #include "config/ActivitySeasonTable.h"
 #include "config/ActivityTotemCollectionTable.h"
@@ -33,6 +34,7 @@ class CollectionDataTest : public ::testing::Test {
                  "1,\"1,60,2,30,3,10\",\"501,2\",10\n1,\"1,999\",\"501,2\",10\n");
     ASSERT_TRUE(bed_.LogIn());
     Data();  // made as the start-up's preloading does, so that its handlers are attached
+    bed_.Agent().Get<CollectionRewardPresenter>();  // and the presenter of its reveal dialog
     Bed().SetNow(kStart + 60);
     ASSERT_TRUE(Bed().PushSeasons({{.ID = 41,
                                     .ActivityID = 1041,

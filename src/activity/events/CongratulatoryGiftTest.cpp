@@ -10,6 +10,7 @@
 #include "activity/ActParam.h"
 #include "activity/events/CongratulatoryGiftDialog.h"
 #include "activity/events/DiamondReturnData.h"
+#include "activity/events/RechargeButtonItem.h"
 #include "activity/events/RechargeData.h"
 #include "activity/events/RechargeDialog.h"
 #include "activity/events/WelfareModule.h"

@@ -7,7 +7,6 @@
 #include "core/ServerNumber.h"
 #include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
-#include "platform/uitk/Controller.h"
 
 namespace activity {
 
@@ -106,21 +105,6 @@ std::int32_t DiamondReturnHelper::GetCostDiamondDays(std::int32_t seasonId) {
     if (GetTodayCostDiamond(d) > 0) ++n;
   }
   return n;
-}
-
-void RechargeButtonItem::DescribeFields(ui::BindFieldList& f) {
-  f.Controller("_state", _state);
-  f.Controller("_redDot", _redDot);
-}
-
-void RechargeButtonItem::SetBtnState(std::int32_t btnState) {
-  if (btnState < 0 || !_state || btnState >= _state->PageCount()) return;
-  _state->SetSelectedIndex(btnState);
-}
-
-void RechargeButtonItem::SetRedDot(bool isShow) {
-  const int page = isShow ? 1 : 0;
-  if (_redDot && page < _redDot->PageCount()) _redDot->SetSelectedIndex(page);
 }
 
 }  // namespace activity

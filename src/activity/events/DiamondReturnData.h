@@ -1,8 +1,8 @@
 // The diamond rebate: while its season plays the server records the diamonds spent each day and
 // the rebate each day earns; after the play, until the close, one request claims it all.
 // DiamondReturnData mirrors the pushed day records, DiamondReturnHelper sums and queries them
-// for a given season and sends the claim. RechargeButtonItem is the claim button with its dot,
-// which the recharge screens use too.
+// for a given season and sends the claim. The claim button with its dot is RechargeButtonItem
+// (RechargeButtonItem.h).
 //
 //   std::int32_t day = activity::DiamondReturnHelper::GetDiamondNowDay(seasonId);  // from 1
 //   if (activity::DiamondReturnHelper::CheckDiamondReturnRedDot(seasonId)) entry.SetRedDot(true);
@@ -14,12 +14,6 @@
 
 #include "core/GameDataNode.h"
 #include "net/messages/diamond.pb.h"
-#include "platform/uitk/GBasicControls.h"
-#include "ui/UIObjectWrap.h"
-
-namespace platform {
-class Controller;
-}
 
 namespace activity {
 
@@ -57,19 +51,6 @@ class DiamondReturnHelper {
   static std::int32_t GetCostDiamondDays(std::int32_t seasonId);
 
   static const DiamondReturnData* Data();
-};
-
-// The claim button of the rebate and recharge screens: a state page and a red dot.
-class RechargeButtonItem : public ui::UIObjectWrap<platform::GButton> {
- public:
-  void DescribeFields(ui::BindFieldList& f) override;
-  std::string BindClassName() const override { return "RechargeButtonItem"; }
-  // Page s of the state controller; nothing below 0 or for a page it lacks.
-  void SetBtnState(std::int32_t btnState);
-  void SetRedDot(bool isShow);
-
-  platform::Controller* _state = nullptr;
-  platform::Controller* _redDot = nullptr;
 };
 
 }  // namespace activity

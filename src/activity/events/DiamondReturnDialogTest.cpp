@@ -12,6 +12,7 @@
 #include "activity/ActParam.h"
 #include "activity/events/DiamondReturnData.h"
 #include "activity/events/DiamondReturnDialog.h"
+#include "activity/events/RechargeButtonItem.h"
 #include "activity/events/WelfareModule.h"
 #include "activity/testing/ActivityTestBed.h"
 #include "config/SystemTipTable.h"

@@ -22,6 +22,7 @@
 #include "player/testing/PlayerTestBed.h"
 #include "social/profile/UnitHead.h"
 #include "social/redpacket/RegionRedPacketData.h"
+#include "social/redpacket/RegionRedPacketPresenter.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
 #include "ui/testing/TapControl.h"
@@ -57,6 +58,7 @@ class NewYearRedPacketTest : public ::testing::Test {
     bed_.Nested(51, &config::ActivitySeason::ActivityParameterTable,
                 "sName,sValue\nstring,string\na,b\n,\nNewYearGetRedPacketLimit,5\n");
     bed_.Agent().Get<social::RegionRedPacketData>();
+    bed_.Agent().Get<social::RegionRedPacketPresenter>();  // opens a grab's result
     bed_.Agent().Get<item::ItemData>();
     bed_.Agent().Get<player::PlayerValueData>();
     bed_.SetNow(kStart + 100);

@@ -23,7 +23,6 @@
 #include "net/ProtoEvent.h"
 #include "net/messages/item.pb.h"
 #include "player/UITextHelper.h"
-#include "ui/UIHelper.h"
 
 namespace activity {
 
@@ -332,31 +331,6 @@ std::int64_t PawnShopHelper::GetPawnShopEndTime(std::int32_t actSeasonID) {
   const config::ActivityPawnShopParameterTable* table = dp::Parameters(season);
   const config::ActivityPawnShopParameter* ahead = table ? table->Get("CloseAheadTime") : nullptr;
   return base - (ahead ? dp::ParseInt(ahead->sValue) : 0);
-}
-
-// ---- routing to the dialogs ----
-
-void PawnShopHelper::OpenSettlement() {
-  PawnShopData* data = Data();
-  if (!data) return;
-  if (!data->SellInfo) {
-    data->IsOpenningSell = false;
-    return;
-  }
-  data->IsOpenningSell = true;
-  const pbproto::PawnShopItemNotify& sell = *data->SellInfo;
-  // A deal without a merchant is no blind box bought from a seller: it shows as a plain deal.
-  const bool boxOpened = sell.OriginItemType() == pbproto::PawnShopItemType::PawnShopItemType_BlindBoxes && sell.Merchant &&
-                         sell.Merchant->Type() == pbproto::PawnShopMerchantType::PawnShopMerchant_Seller;
-  const char* name = boxOpened ? "PawnShopSettlementDialog" : "PawnShopDealDialog";
-  ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig(name), ui::UIDialog::Args{}).Forget();
-}
-
-void PawnShopHelper::CheckNews() {
-  const PawnShopData* data = Data();
-  if (data && data->RecordOpenNewsDialog && !data->IsOpenningSell) {
-    ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("PawnShopNewspaperDialog"), ui::UIDialog::Args{}).Forget();
-  }
 }
 
 }  // namespace activity

@@ -16,6 +16,7 @@
 #include "platform/uitk/UIObjectFactory.h"
 #include "player/UITextHelper.h"
 #include "ui/TextFields.h"
+#include "ui/UIHelper.h"
 
 namespace activity {
 
@@ -386,6 +387,31 @@ void PawnShopNewspaperDialog::Assign() {
   dd::SetText(_desc4, row->Tips2);
   dd::SetText(_desc2, row->Tips3);
   dd::SetText(_desc3, row->Tips4);
+}
+
+// ---- routing to the dialogs (PawnShopHelper's, beside the screens it opens) ----
+
+void PawnShopHelper::OpenSettlement() {
+  PawnShopData* data = PawnShopHelper::Data();
+  if (!data) return;
+  if (!data->SellInfo) {
+    data->IsOpenningSell = false;
+    return;
+  }
+  data->IsOpenningSell = true;
+  const pbproto::PawnShopItemNotify& sell = *data->SellInfo;
+  // A deal without a merchant is no blind box bought from a seller: it shows as a plain deal.
+  const bool boxOpened = sell.OriginItemType() == pbproto::PawnShopItemType::PawnShopItemType_BlindBoxes && sell.Merchant &&
+                         sell.Merchant->Type() == pbproto::PawnShopMerchantType::PawnShopMerchant_Seller;
+  const char* name = boxOpened ? "PawnShopSettlementDialog" : "PawnShopDealDialog";
+  ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig(name), ui::UIDialog::Args{}).Forget();
+}
+
+void PawnShopHelper::CheckNews() {
+  const PawnShopData* data = PawnShopHelper::Data();
+  if (data && data->RecordOpenNewsDialog && !data->IsOpenningSell) {
+    ui::UIHelper::OpenDialog<ui::UIDialog>(ui::UIHelper::GetConfig("PawnShopNewspaperDialog"), ui::UIDialog::Args{}).Forget();
+  }
 }
 
 }  // namespace activity

@@ -5,6 +5,7 @@
 #include "activity/ActivityTemplateHelper.h"
 #include "activity/events/DiamondReturnData.h"
 #include "activity/events/EventCellParts.h"
+#include "activity/events/RechargeButtonItem.h"
 #include "activity/events/RechargeData.h"
 #include "config/ActivitySeason.h"
 #include "config/ActivitySeasonTable.h"

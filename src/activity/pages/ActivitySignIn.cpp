@@ -14,10 +14,8 @@
 #include "config/PayStoreTable.h"
 #include "config/SystemTipID.h"
 #include "core/GameAgent.h"
-#include "core/GameDataNodeHelper.h"
 #include "item/ItemUIHelper.h"
 #include "item/ItemWrapInfo.h"
-#include "net/ProtoEvent.h"
 #include "net/ServerTimeHelper.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/ControllerPage.h"
@@ -30,114 +28,6 @@
 #include "widget/UnitConsumeAsset.h"
 
 namespace activity {
-
-namespace detail_ActivitySignIn {
-
-bool Contains(const std::vector<std::int32_t>& list, std::int32_t v) { return std::ranges::find(list, v) != list.end(); }
-
-const config::ActivityDaySignInTable* Table(const config::ActivitySeason* season) {
-  const config::ActivityDaySignInTable* table = season ? season->ActivityDaySignInTable() : nullptr;
-  return table && table->IsLoaded() ? table : nullptr;
-}
-
-const ActivitySignData* Data() {
-  core::GameAgent* agent = page_parts::Agent();
-  return agent ? &agent->Get<ActivitySignData>() : nullptr;
-}
-
-// The state key of a season, from its row's activity id and turn; none without the row.
-std::optional<SignInKey> Key(std::int32_t seasonId) {
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
-  if (!season) return std::nullopt;
-  return ActivitySignInHelper::ActivityIdTurnKey(season->ActivityID, season->Turn);
-}
-
-// Day `index + 1` of a line started at `start` (server seconds, 0: no season record) has begun.
-bool Reached(std::uint32_t start, std::size_t index) {
-  return start != 0 && EventDays::DayBegun(start, static_cast<std::int32_t>(index) + 1, net::ServerTimeHelper::unixTime());
-}
-
-}  // namespace detail_ActivitySignIn
-
-namespace dasi = detail_ActivitySignIn;
-
-// ---- ActivitySignData ----
-
-void ActivitySignData::OnActivityDaySignInNotify(const pbproto::ActivityDaySignInNotify& notify) {
-  const SignInKey key = ActivitySignInHelper::ActivityIdTurnKey(notify.ActivityID, notify.Turn);
-  if (auto it = DaySignInInfos.find(key); it != DaySignInInfos.end()) {
-    core::GameDataNodeHelper::AddOrUpdate(it->second, notify.DayList, notify.isInit,
-                                          [](const pbproto::ActivityDaySignInInfo& held,
-                                             const pbproto::ActivityDaySignInInfo& in) { return held.PayID == in.PayID; });
-  } else {
-    DaySignInInfos.emplace(key, notify.DayList);
-  }
-  if (auto it = DaySignInInfosUnlock.find(key); it != DaySignInInfosUnlock.end()) {
-    core::GameDataNodeHelper::AddOrUpdate(it->second, notify.Unlock, notify.isInit,
-                                          [](const std::string& held, const std::string& in) { return held == in; });
-  } else {
-    DaySignInInfosUnlock.emplace(key, notify.Unlock);
-  }
-  SetDirty();
-}
-
-void ActivitySignData::OnReset() {
-  GameDataNode::OnReset();
-  DaySignInInfos.clear();
-  DaySignInInfosUnlock.clear();
-}
-
-// ---- ActivitySignInHelper ----
-
-void ActivitySignInHelper::SendSignInRequest(std::int32_t seasonId, std::int32_t day, const std::string& payId) {
-  const config::ActivitySeason* season = ActivityTemplateHelper::GetSeasonConfig(seasonId);
-  if (!season) return;
-  pbproto::ActivityDaySignInRequest req;
-  req.ActivityID = season->ActivityID;
-  req.Turn = season->Turn;
-  req.DayID = day;
-  req.PayID = payId;
-  SendOnMain(req);
-}
-
-const pbproto::ActivityDaySignInInfo* ActivitySignInHelper::GetActivityDaySignInInfo(std::int32_t seasonId,
-                                                                                     const std::string& payId) {
-  const ActivitySignData* data = dasi::Data();
-  const std::optional<SignInKey> key = dasi::Key(seasonId);
-  if (!data || !key) return nullptr;
-  auto it = data->DaySignInInfos.find(*key);
-  if (it == data->DaySignInInfos.end()) return nullptr;
-  auto record = std::ranges::find(it->second, payId, &pbproto::ActivityDaySignInInfo::PayID);
-  return record == it->second.end() ? nullptr : &*record;
-}
-
-bool ActivitySignInHelper::IsActivitySignInUnlock(std::int32_t seasonId, const std::string& goodId) {
-  const ActivitySignData* data = dasi::Data();
-  const std::optional<SignInKey> key = dasi::Key(seasonId);
-  if (!data || !key) return false;
-  auto it = data->DaySignInInfosUnlock.find(*key);
-  return it != data->DaySignInInfosUnlock.end() && std::ranges::find(it->second, goodId) != it->second.end();
-}
-
-bool ActivitySignInHelper::CheckSignHighInRedDot(std::int32_t seasonId, std::span<const std::string> payIds) {
-  const config::ActivityDaySignInTable* table = dasi::Table(ActivityTemplateHelper::GetSeasonConfig(seasonId));
-  // Without the season's sign-in rows there is no line to claim from.
-  if (!table) return false;
-  const pbproto::ActivityLoopInfo* loop = ActivityTemplateHelper::GetLoopInfo(seasonId);
-  for (const std::string& p : payIds) {
-    const pbproto::ActivityDaySignInInfo* info = GetActivityDaySignInInfo(seasonId, p);
-    const std::vector<std::int32_t> claimed = info ? info->DayID : std::vector<std::int32_t>{};
-    // A paid line's gift not yet taken.
-    if (p != "0" && !dasi::Contains(claimed, -1)) return true;
-    if (!loop || (p != "0" && !IsActivitySignInUnlock(seasonId, p))) continue;
-    const std::vector<std::int32_t>* rows = table->GetIdsByPayId(p);
-    const std::size_t days = rows ? rows->size() : 0;
-    for (std::size_t j = 0; j < days; ++j) {
-      if (!dasi::Contains(claimed, static_cast<std::int32_t>(j) + 1) && dasi::Reached(loop->StartTime, j)) return true;
-    }
-  }
-  return false;
-}
 
 // ---- ActivityMonthSignInItem ----
 
@@ -179,7 +69,8 @@ void ActivityMonthSignInItem::Assign(const config::ActivityDaySignIn* info, std:
 void ActivityMonthSignInItem::ClickDay() {
   // A locked line's reached day is still sent: the server decides.
   if (_stateValue != 1) return;
-  const config::ActivityDaySignInTable* table = dasi::Table(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
+  const config::ActivityDaySignInTable* table =
+      ActivitySignInHelper::SignInTable(ActivityTemplateHelper::GetSeasonConfig(_seasonId));
   const config::ActivityDaySignIn* info = table ? table->Get(_infoId) : nullptr;
   if (info) ActivitySignInHelper::SendSignInRequest(_seasonId, info->Day, _goodId);
 }
@@ -224,7 +115,7 @@ const config::ActivitySeason* ActivitySignInDialog::SignInSeason() const {
 
 void ActivitySignInDialog::OnOpen() {
   TemplateDialog::OnOpen();
-  const config::ActivityDaySignInTable* table = dasi::Table(SignInSeason());
+  const config::ActivityDaySignInTable* table = ActivitySignInHelper::SignInTable(SignInSeason());
   _type.reset();
   if (table) _type = table->PayIds();
   Assign(_pageMenu);
@@ -278,7 +169,7 @@ void ActivitySignInDialog::SetData() {
     _buyState = false;
     _creatTime = 0;
   }
-  const config::ActivityDaySignInTable* table = dasi::Table(SignInSeason());
+  const config::ActivityDaySignInTable* table = ActivitySignInHelper::SignInTable(SignInSeason());
   const std::vector<std::int32_t>* ids = table && _type ? table->GetIdsByPayId(p) : nullptr;
   if (ids) _keyLst = *ids;
 }
@@ -291,13 +182,13 @@ void ActivitySignInDialog::ShowList() {
 
 void ActivitySignInDialog::RenderPassItem(int index, platform::GObject* obj) {
   auto* cell = dynamic_cast<ActivityMonthSignInItem*>(obj);
-  const config::ActivityDaySignInTable* table = dasi::Table(SignInSeason());
+  const config::ActivityDaySignInTable* table = ActivitySignInHelper::SignInTable(SignInSeason());
   if (!cell || !table || !_keyLst || index < 0 || static_cast<std::size_t>(index) >= _keyLst->size()) return;
   const auto i = static_cast<std::size_t>(index);
   const std::int32_t day = index + 1;
-  const bool reached = dasi::Reached(_creatTime, i);
-  const bool claimed = dasi::Contains(_getAwardDay, day);
-  if (reached && !claimed && !dasi::Contains(_canGetDay, day)) _canGetDay.push_back(day);
+  const bool reached = ActivitySignInHelper::DayBegun(_creatTime, i);
+  const bool claimed = ActivitySignInHelper::Claimed(_getAwardDay, day);
+  if (reached && !claimed && !ActivitySignInHelper::Claimed(_canGetDay, day)) _canGetDay.push_back(day);
   if (cell->_box) cell->_box->SetVisible(reached && !_buyState);
   cell->Assign(table->Get((*_keyLst)[i]), claimed ? 2 : (reached ? 1 : 0), SeasonID(), CurrentLine(), _buyState);
 }
@@ -326,7 +217,7 @@ void ActivitySignInDialog::ShowRedDot() {
     const bool has = _type && i < _type->size();
     (*tabs[i])->SetMode(has && ActivitySignInHelper::CheckSignHighInRedDot(season, std::span(&(*_type)[i], 1)));
   }
-  if (_gift) _gift->SetMode(!dasi::Contains(_getAwardDay, -1));
+  if (_gift) _gift->SetMode(!ActivitySignInHelper::Claimed(_getAwardDay, -1));
 }
 
 void ActivitySignInDialog::ClickGet() {
@@ -345,10 +236,8 @@ void ActivitySignInDialog::ClickPay() {
 }
 
 void ActivitySignInDialog::DailyGift() {
-  if (dasi::Contains(_getAwardDay, -1)) return;
+  if (ActivitySignInHelper::Claimed(_getAwardDay, -1)) return;
   ActivitySignInHelper::SendSignInRequest(SeasonID(), -1, CurrentLine());
 }
 
 }  // namespace activity
-
-NET_PROTO_EVENTS(activity::ActivitySignData, &activity::ActivitySignData::OnActivityDaySignInNotify)

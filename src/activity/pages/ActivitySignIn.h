@@ -1,13 +1,11 @@
-// The day sign-in of a season: a free line ("0") and paid lines (each named by the goods id
+// The day sign-in page of a season: a free line ("0") and paid lines (each named by the goods id
 // that unlocks it), each a ladder of days with one reward a day and a gift of the line. Day k
 // of a line is claimable from the start (00:00 UTC+8) of the k-th calendar day of the season.
-// ActivitySignData holds the claimed days and the unlocked lines per season (key
-// activity * 1000 + turn) as the server pushes them; ActivitySignInHelper sends the claims and
-// answers the lookups and the red dot; ActivitySignInDialog is the page with its day cell
-// ActivityMonthSignInItem. The page never marks anything claimed itself: it redraws from the
-// sign-in, pay and player-value pushes in their frame.
+// ActivitySignInDialog is the page with its day cell ActivityMonthSignInItem; the state it reads
+// is ActivitySignData with ActivitySignInHelper (ActivitySignData.h). The page never marks
+// anything claimed itself: it redraws from the sign-in, pay and player-value pushes in their frame.
 //
-//   activity::ActivitySignInHelper::SendSignInRequest(seasonId, 0, "0");   // every claimable day
+//   activity::ActivityMonthSignInItem::Register(url);   // the day cell's resource
 //   bool dot = activity::ActivitySignInHelper::CheckSignHighInRedDot(seasonId, {"0", "p1"});
 #pragma once
 
@@ -22,9 +20,8 @@
 #include <vector>
 
 #include "activity/TemplateDialog.h"
-#include "core/GameDataNode.h"
+#include "activity/pages/ActivitySignData.h"
 #include "core/ServerNumber.h"
-#include "net/messages/daysignin.pb.h"
 #include "ui/UIControlBinding.h"
 
 namespace config {
@@ -43,38 +40,6 @@ class CommonCashBuyBtn;
 }  // namespace widget
 
 namespace activity {
-
-// A season's state key: its activity id and turn.
-using SignInKey = std::pair<std::int32_t, std::int32_t>;
-
-class ActivitySignData : public core::GameDataNode, public core::IPreloadNode {
- public:
-  // Key -> the line records of that season.
-  std::map<SignInKey, std::vector<pbproto::ActivityDaySignInInfo>> DaySignInInfos;
-  // Key -> the line ids the player may use.
-  std::map<SignInKey, std::vector<std::string>> DaySignInInfosUnlock;
-
-  // isInit replaces both lists of the season's key; otherwise a line's record replaces the one
-  // with the same PayID and new lines (and unlock ids) are added.
-  void OnActivityDaySignInNotify(const pbproto::ActivityDaySignInNotify& notify);
-  // Before a game login: state 0 and both maps emptied (the records belong to the last account).
-  void OnReset() override;
-};
-
-class ActivitySignInHelper {
- public:
-  // The pair itself: a folded number (turn + activity x 1000) would merge two seasons once a turn
-  // reaches 1000 (activity 7 turn 1000 and activity 8 turn 0).
-  static SignInKey ActivityIdTurnKey(std::int32_t activityId, std::int32_t turn) { return {activityId, turn}; }
-  // day: a day number (from 1), 0 every claimable day of the line, -1 the line's gift. Nothing
-  // is sent without the season row.
-  static void SendSignInRequest(std::int32_t seasonId, std::int32_t day, const std::string& payId);
-  // The season's record of the line; null without season row, list or record.
-  static const pbproto::ActivityDaySignInInfo* GetActivityDaySignInInfo(std::int32_t seasonId, const std::string& payId);
-  static bool IsActivitySignInUnlock(std::int32_t seasonId, const std::string& goodId);
-  // A paid line whose gift is not taken, or a usable line with a reached, unclaimed day.
-  static bool CheckSignHighInRedDot(std::int32_t seasonId, std::span<const std::string> payIds);
-};
 
 // One day of a line: _state 0 not yet, 1 claimable, 2 claimed; _c1 the row's look.
 class ActivityMonthSignInItem : public platform::GComponent, public ui::IBindable {

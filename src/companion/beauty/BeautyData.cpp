@@ -1,10 +1,8 @@
 #include "companion/beauty/BeautyData.h"
 
-#include "companion/beauty/BeautyHelper.h"
 #include "core/GameDataNodeHelper.h"
 #include "core/Log.h"
 #include "net/ProtoEvent.h"
-#include "ui/UIHelper.h"
 
 namespace companion {
 
@@ -44,7 +42,7 @@ void BeautyData::CheckUpgradeAptitude(const std::vector<pbproto::BeautyInfo>& pu
     if (it->second == info.ExAptitude) continue;
     const std::int32_t last = it->second;
     it->second = info.ExAptitude;
-    BeautyHelper::OpenBeautyQualityImprovementDialog(info.ID, last, info.ExAptitude);
+    pendingShows.emplace_back(BeautyAptitudeRise{info.ID, last, info.ExAptitude});
   }
 }
 
@@ -54,31 +52,26 @@ void BeautyData::OnBeautySkillNotify(const pbproto::BeautySkillNotify& msg) {
 }
 
 void BeautyData::OnBeautyConspireResultNotify(const pbproto::BeautyConspireResultNotify& msg) {
-  if (msg.ConspireList.size() >= 2) {
-    BeautyHelper::OpenBeautyConfideDialog(msg.ConspireList);
-  } else if (msg.ConspireList.size() == 1) {
-    BeautyHelper::OpenBeautyRevealDialog(msg.ConspireList);
-  }
+  if (!msg.ConspireList.empty()) pendingShows.emplace_back(BeautyConspireShow{msg.ConspireList});
 }
 
 void BeautyData::OnBeautySkillResultNotify(const pbproto::BeautySkillResultNotify& msg) {
-  // The skill screens refresh from the skill push; the unlocking screen belongs to the cultivation screen.
+  // The skill screens refresh from the skill push; the unlocking screen shows over the cultivation screen.
   if (!msg.Skill) {
     core::Log::Error("[BeautyData] a skill result without its skill is dropped");
     return;
   }
-  if (!ui::UIHelper::IsDialogVisible("BeautyCultivateDialog")) return;
-  BeautyHelper::OpenBeautySkillUnlockingDialog(msg.Skill->BeautyId, *msg.Skill);
+  pendingShows.emplace_back(BeautySkillUnlocked{*msg.Skill});
 }
 
 void BeautyData::OnBeautyUnlockNotify(const pbproto::BeautyUnlockNotify& msg) {
   // A travel unlock is shown by the travel screens, which keep the id.
   if (msg.ByTravel) return;
-  BeautyHelper::OpenBeautyGetDialog(msg.unlockedBeautyId);
+  pendingShows.emplace_back(BeautyUnlocked{msg.unlockedBeautyId});
 }
 
 void BeautyData::OnBeautyGivingGiftResultNotify(const pbproto::BeautyGivingGiftResultNotify& msg) {
-  BeautyHelper::OpenBeautyPromoteDialog(msg.Results);
+  pendingShows.emplace_back(BeautyGiftShow{msg.Results});
 }
 
 void BeautyData::OnClearDirty() {
@@ -91,6 +84,7 @@ void BeautyData::OnReset() {
   beautyInfos.clear();
   beautySkills.clear();
   aptitudeDict.clear();
+  pendingShows.clear();
   index_.clear();
 }
 

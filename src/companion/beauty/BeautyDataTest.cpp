@@ -50,6 +50,20 @@ TEST_F(BeautyDataTest, AQualityRiseIsAnnouncedOnceAndNeverByTheFirstSnapshot) {
   EXPECT_EQ(Data().aptitudeDict.at(13), 7);
 }
 
+// Two pushes of one frame each ask for a screen: the presenter opens both, in the pushes' order, and
+// keeps none for a later frame.
+TEST_F(BeautyDataTest, TheQualityRisesOfOneFrameOpenInTheirOrderAndOnce) {
+  Beauties(true, Beauty(12, 10, 0) + "," + Beauty(13, 10, 0));
+  bed_.Push("BeautyNotify", "{\"isInit\": false, \"infoList\": [" + Beauty(13, 10, 6) + "]}");
+  bed_.Push("BeautyNotify", "{\"isInit\": false, \"infoList\": [" + Beauty(12, 10, 5) + "]}");
+  bed_.Settle();
+  EXPECT_EQ(Opened(),
+            (std::vector<std::string>{"BeautyQualityImprovementDialog|13,0,6", "BeautyQualityImprovementDialog|12,0,5"}));
+  EXPECT_TRUE(Data().pendingShows.empty());
+  bed_.Settle();
+  EXPECT_EQ(Opened().size(), 2u);
+}
+
 TEST_F(BeautyDataTest, IntimacyGainedLastsForTheFrameOfThePush) {
   Beauties(true, Beauty(12, 40, 0));
   std::vector<int> seen;

@@ -10,6 +10,7 @@
 #include "companion/beauty/BeautyGoodNameDialog.h"
 #include "companion/beauty/BeautyMainDialog.h"
 #include "companion/beauty/BeautyResultDialogs.h"
+#include "companion/beauty/BeautyResultPresenter.h"
 #include "companion/beauty/BeautySkillDialog.h"
 #include "companion/beauty/BeautyWidgets.h"
 #include "companion/student/MarriageDialogs.h"
@@ -116,6 +117,7 @@ CompanionTestBed::CompanionTestBed()
     : energyRecover_(config::ParameterTable::BeautyEnergyRecover), staminaRecover_(config::ParameterTable::TravelStaminaRecover) {
   // Made before the login so that their handlers see the first pushes.
   Agent().Get<BeautyData>();
+  Agent().Get<BeautyResultPresenter>();
   Agent().Get<StudentData>();
   Agent().Get<StudentTipPresenter>();
   Agent().Get<TravelData>();

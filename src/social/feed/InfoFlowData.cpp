@@ -15,8 +15,6 @@
 #include "net/messages/Message.h"
 #include "social/chat/ChatData.h"
 #include "social/chat/ChatHelper.h"
-#include "ui/UIDialogManager.h"
-#include "ui/UIHelper.h"
 
 namespace social {
 
@@ -24,12 +22,6 @@ namespace detail_InfoFlow {
 
 constexpr const char* kNames[] = {"Chat",    "Scouted",  "Attack",   "hospital",     "Building",
                                   "Academy", "Researsh", "Training", "MainCityFull", "BuildingBubbleFull"};
-
-platform::Task<std::shared_ptr<ui::UIDialog>> OpenFeedTarget(std::string name) {
-  ui::UIConfig config = ui::UIHelper::GetConfig(name);
-  if (config.DialogName.empty()) co_return nullptr;
-  co_return co_await ui::UIDialogManager::Instance().Open(std::move(config), ui::UIDialog::Args{});
-}
 
 // The Order of the type's InfoFlow row; none (logged) without a row.
 std::optional<std::int32_t> OrderOf(InfoFlowType type) {
@@ -195,25 +187,6 @@ void InfoFlowHelper::InitChatData(core::GameAgentBase& agent) {
   const auto partners = chat.PlayerList;
   for (const auto& p : partners) ChatHelper::InitPrivateChatListFromLocal(agent, p.playerUid);
 }
-
-platform::Task<void> InfoFlowHelper::JumpToSlBAsync(std::int32_t pointTo) {
-  auto dialog = co_await OpenFeedTarget("SLBDialog");
-  if (!dialog) co_return;
-  PointToID = pointTo;
-  if (auto* camp = dynamic_cast<IBuildingPointer*>(dialog.get())) camp->PointToID(pointTo);
-  login::HomeTabHelper::SetHomeTab(config::SystemUnlockID::Building);
-}
-
-platform::Task<void> InfoFlowHelper::JumpToWarningAsync() {
-  login::HomeTabHelper::SetHomeTab(config::SystemUnlockID::SlgWorld);
-  if (!goToWorld) co_return;
-  co_await goToWorld();
-  co_await OpenFeedTarget("SlgWarningDialog");
-}
-
-void InfoFlowHelper::JumpToSlB(std::int32_t pointTo) { JumpToSlBAsync(pointTo).Forget(); }
-
-void InfoFlowHelper::JumpToWarning() { JumpToWarningAsync().Forget(); }
 
 std::int64_t InfoFlowHelper::ProducedTime(std::int64_t time) { return core::GameTime::UnixTimeSeconds() - time; }
 

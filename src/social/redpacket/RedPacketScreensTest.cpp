@@ -9,6 +9,7 @@
 #include "social/profile/UnitHead.h"
 #include "social/redpacket/RedPacketScreens.h"
 #include "social/redpacket/RegionRedPacketData.h"
+#include "social/redpacket/RegionRedPacketPresenter.h"
 #include "social/testing/SocialScreenKit.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -49,6 +50,7 @@ class RedPacketScreensTest : public ::testing::Test {
                         "501,Small,1,0,Share the luck,3,500,10,2\n");
     player::PlayerTestBed::LoadTexts("MaxNum,{0}/{1}\nRegionRedPacketNameFormat,{0} sends {1}\n");
     bed_.Agent().Get<RegionRedPacketData>();
+    bed_.Agent().Get<RegionRedPacketPresenter>();  // opens a grab's result
     bed_.Agent().Get<item::ItemData>();
     bed_.LogIn("t-ann");
   }

@@ -66,6 +66,8 @@ class RegionData : public core::GameDataNode, public core::IPreloadNode {
 class RegionRedPacketData : public core::GameDataNode, public core::IPreloadNode {
  public:
   std::vector<pbproto::RegionRedPacketInfo> infolist;
+  // The grab results since RegionRedPacketPresenter last looked; it opens their screens and takes them.
+  std::vector<pbproto::RedPacketDrawNotify> draws;
 
   void OnRegionRedPacketNotify(const pbproto::RegionRedPacketNotify& msg);
   void OnRegionRedPacketDrawNotify(const pbproto::RedPacketDrawNotify& msg);

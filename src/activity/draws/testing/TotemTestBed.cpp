@@ -1,6 +1,7 @@
 #include "activity/draws/testing/TotemTestBed.h"
 
 #include "activity/draws/CollectionData.h"
+#include "activity/draws/CollectionRewardPresenter.h"
 #include "activity/draws/DrawScreens.h"
 #include "activity/draws/testing/DreamTreeTestBed.h"
 #include "config/ActivityParameterTable.h"
@@ -46,6 +47,7 @@ bool TotemTestBed::Start(std::string_view parameterCsv) {
   bed_.Nested(43, &config::ActivitySeason::ActivityParameterTable, parameterCsv);
   if (!bed_.LogIn()) return false;
   bed_.Agent().Get<CollectionData>();
+  bed_.Agent().Get<CollectionRewardPresenter>();  // opens the reveal of a draw
   bed_.SetNow(kStart + 60);
   return bed_.PushSeasons({{.ID = 43,
                             .ActivityID = 1043,
