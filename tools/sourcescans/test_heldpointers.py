@@ -283,17 +283,21 @@ class HeldCallbackTest(unittest.TestCase):
             ("Bag::Confirm", "a lambda stored, then handed to a confirmation box"),
             ("Bag::Shield", "a lambda handed to a function that hands it to a box"),
             ("Bag::Pending", "a lambda handed on through a coroutine that waits frames"),
-            ("Bag::Cell", "a raw pointer captured by a delayed call written over two lines"),
         ]
         for func, why in cases:
             with self.subTest(func=func, why=why):
                 self.assertRegex(out, r"no verdict: held   src/ui/Bag\.cpp:\d+ " + func + r"\n")
+        # A delayed call written over two lines is one statement: the `later` scan reads it whole
+        # (the liveness check of the next function does not guard it), and it is not found twice.
+        self.assertRegex(out, r"no verdict: later  src/ui/Bag\.cpp:\d+ Bag::Cell\n")
+        self.assertNotRegex(out, r"held   src/ui/Bag\.cpp:\d+ Bag::Cell\n")
         # A live-screen check where it is made, a forwarder that checks first, and a lambda
         # called at once are no findings to judge.
         for func in ("Bag::Checked", "Bag::ThroughTheGuard", "Bag::Now"):
             with self.subTest(func=func):
                 self.assertNotIn(func + "\n", out)
-        self.assertIn("held: 4 found, 0 guarded, 0 with a verdict, 4 without", out)
+        self.assertIn("held: 3 found, 0 guarded, 0 with a verdict, 3 without", out)
+        self.assertIn("later: 1 found, 0 guarded, 0 with a verdict, 1 without", out)
         verdict = ["- `src/ui/Bag.cpp:Bag::" + f + "` (held): judged." for f in ("Confirm", "Shield", "Pending", "Cell")]
         code, out = run_scan(self, "held-pointers", {"ui/Bag.cpp": HELD_CPP}, "## Held pointers", verdict)
         self.assertEqual(code, 0, out)
@@ -353,6 +357,41 @@ void Game::Drop() {
             with self.subTest(func=func):
                 self.assertNotIn(func + "\n", out)
         self.assertIn("later: 7 found, 4 guarded, 0 with a verdict, 3 without", out)
+
+    def test_a_kept_tween_or_timer_stays_kept_however_the_layout_breaks_its_statement(self):
+        fx_h = "#pragma once\nclass Fx : public platform::GComponent {\n ~Fx() override { Stop(); }\n};\n"
+        fx_cpp = """void Fx::Flash() {
+  _tweens.Add(this,
+              platform::GTween::DelayedCall(
+                  0.5, [this] { Hide(); }));
+}
+
+void Fx::Wait() {
+  timer_ =
+      Timers::CallLater(
+          duration_, [this] { Finish(); }, true);
+}
+
+void Fx::Loose() {
+  platform::GTween::DelayedCall(
+      0.5,
+      [this] { Hide(); });
+}
+
+void Fx::Stop() {
+  _tweens.KillAll();
+  if (timer_) timer_->Cancel();
+}
+"""
+        code, out = run_scan(self, "held-pointers", {"ui/Fx.h": fx_h, "ui/Fx.cpp": fx_cpp}, "## Held pointers", [])
+        self.assertEqual(code, 1, out)
+        # The unkept one is found once, at the first line of its statement.
+        self.assertIn("no verdict: later  src/ui/Fx.cpp:14 Fx::Loose\n", out)
+        for func in ("Fx::Flash", "Fx::Wait"):
+            with self.subTest(func=func):
+                self.assertNotIn(func + "\n", out)
+        self.assertIn("later: 3 found, 2 guarded, 0 with a verdict, 1 without", out)
+        self.assertIn("held: 0 found", out)
 
 
 if __name__ == "__main__":

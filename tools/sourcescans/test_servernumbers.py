@@ -35,11 +35,11 @@ bool Shop::Red(const config::Store* store, std::int32_t extra) {
 
 
 class ServerNumbersTest(unittest.TestCase):
-    def run_tool(self, verdicts):
+    def run_tool(self, verdicts, code=CODE):
         root = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, root)
         files = {"src/config/schema/shop.tables": SCHEMA, "src/net/messages/hero.proto": PROTO,
-                 "src/shop/Shop.cpp": CODE, "src/shop/ShopTest.cpp": CODE,
+                 "src/shop/Shop.cpp": code, "src/shop/ShopTest.cpp": code,
                  "tools/servernumbers/allowed.txt": "".join(v + "\n" for v in verdicts)}
         for path, text in files.items():
             full = os.path.join(root, path)
@@ -72,6 +72,33 @@ class ServerNumbersTest(unittest.TestCase):
         for verdicts, want, lines in cases:
             with self.subTest(verdicts=verdicts):
                 code, out = self.run_tool(verdicts)
+                self.assertEqual(code, want, out)
+                for line in lines:
+                    self.assertIn(line, out)
+
+    def test_a_statement_over_several_lines_is_read_whole_at_its_first_line(self):
+        # The layout breaks these statements; each reads as its one-line form would.
+        broken = (CODE.split("bool Shop::Red")[0] + "int Shop::Broken(const config::Store* store, std::int32_t extra) {\n"
+                  "  const std::int32_t n =\n"
+                  "      static_cast<std::int32_t>(\n"
+                  "          store->Rate * 3);\n"
+                  "  const std::int32_t held = core::ServerNumber::Or<std::int32_t>(\n"
+                  "      static_cast<std::int32_t>(store->Rate * 3), 0, \"rate\");\n"
+                  "  return Take(store->AdCount +\n"
+                  "              extra);\n"
+                  "}\n")
+        cast_line = "const std::int32_t n = static_cast<std::int32_t>(store->Rate * 3);"
+        sum_line = "return Take(store->AdCount + extra);"
+        cases = [
+            ([], 1, ["no verdict: src/shop/Shop.cpp:4: cast: " + cast_line,
+                     "no verdict: src/shop/Shop.cpp:9: sum: " + sum_line,
+                     "2 findings (1 sum, 1 cast, 0 index), 0 with a verdict, 2 without"]),
+            ([f"src/shop/Shop.cpp | {cast_line} | checked on load", f"src/shop/Shop.cpp | {sum_line} | small"], 0,
+             ["2 findings (1 sum, 1 cast, 0 index), 2 with a verdict, 0 without"]),
+        ]
+        for verdicts, want, lines in cases:
+            with self.subTest(verdicts=verdicts):
+                code, out = self.run_tool(verdicts, code=broken)
                 self.assertEqual(code, want, out)
                 for line in lines:
                     self.assertIn(line, out)
