@@ -543,10 +543,6 @@ std::optional<std::string> ArgText(const FormatArg& a, std::string_view formatSp
 
 }  // namespace detail_CompositeFormat
 
-std::optional<std::string> CompositeFormat::ToText(const FormatArg& arg, std::string_view formatSpec) {
-  return detail_CompositeFormat::ArgText(arg, formatSpec);
-}
-
 std::string CompositeFormat::Format(std::string_view f, std::span<const FormatArg> args) {
   using namespace detail_CompositeFormat;
   std::string out;

@@ -83,9 +83,6 @@ class CompositeFormat {
     return Format(format, std::span<const FormatArg>(list.data(), list.size()));
   }
 
-  // The argument's text under one specifier (what "{0:N2}" writes for "N2"); none
-  // when the specifier does not suit the argument.
-  static std::optional<std::string> ToText(const FormatArg& arg, std::string_view formatSpec);
   // A date by a custom or one-letter standard pattern; a bad pattern gives none.
   static std::optional<std::string> TryFormatDate(const DateTimeOffset& date, std::string_view pattern);
   // A duration by a custom pattern ("hh\:mm\:ss") or "c"; a bad pattern gives none.

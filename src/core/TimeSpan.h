@@ -20,7 +20,6 @@ class TimeSpan {
   constexpr TimeSpan() = default;
   constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
 
-  static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
   // A count of units at the ends of the 64-bit range (a server's seconds, a table's days) is held
   // at the longest span instead of overflowing.
   static constexpr TimeSpan FromMilliseconds(std::int64_t ms) { return Held(ms, TicksPerMillisecond); }

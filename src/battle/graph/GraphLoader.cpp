@@ -30,7 +30,6 @@ ProviderSlot<IGraphJsonSystem>& JsonSystemSlot() {
 struct DocumentCache {
   std::mutex lock;
   std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> documents;
-  const TaskRegistry* registry = nullptr;
 };
 DocumentCache& Cache() {
   static DocumentCache cache;
@@ -92,24 +91,12 @@ void JSONSerializer::FlushMem() {
   cache.documents.clear();
 }
 
-void JSONSerializer::SetTaskRegistry(const TaskRegistry* registry) {
-  auto& cache = detail_GraphLoader::Cache();
-  std::lock_guard guard(cache.lock);
-  cache.registry = registry;
-}
-
-const TaskRegistry& JSONSerializer::Registry() {
-  auto& cache = detail_GraphLoader::Cache();
-  std::lock_guard guard(cache.lock);
-  return cache.registry ? *cache.registry : TaskRegistry::Installed();
-}
-
 bool JSONSerializer::Deserialize(Graph& graph, const std::string& fileName, bool validate, std::int32_t flag) {
   (void)validate;
   if (fileName.empty()) return false;
   graph.IsThreadClone = (flag & kThreadCloneFlag) != 0;
   graph._serializedGraph = fileName;
-  const TaskRegistry& registry = Registry();
+  const TaskRegistry& registry = TaskRegistry::Installed();
   try {
     std::shared_ptr<const nlohmann::json> doc;
     {

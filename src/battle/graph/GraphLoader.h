@@ -26,7 +26,6 @@ namespace battle::graph {
 
 class FSM;
 class Graph;
-class TaskRegistry;
 
 class IGraphLoader {
  public:
@@ -88,9 +87,6 @@ class JSONSerializer {
   static bool Deserialize(Graph& graph, const std::string& fileName, bool validate, std::int32_t flag);
   // Drops the cached documents.
   static void FlushMem();
-  // The task classes graphs are read with (the installed registry unless set).
-  static void SetTaskRegistry(const TaskRegistry* registry);
-  static const TaskRegistry& Registry();
 
   // The graph's document as JSON text: Deserialize of that text gives the same graph.
   static std::string Serialize(Graph& graph);

@@ -41,14 +41,6 @@ RuntimePlatform Application::Platform() { return Engine::Current().app.settings.
 
 const std::string& Application::Version() { return Engine::Current().app.settings.version; }
 
-const std::string& Application::Identifier() { return Engine::Current().app.settings.identifier; }
-
-const std::string& Application::ProductName() { return Engine::Current().app.settings.productName; }
-
-const std::string& Application::CompanyName() { return Engine::Current().app.settings.companyName; }
-
-bool Application::IsMobilePlatform() { return Engine::Current().app.settings.isMobilePlatform; }
-
 std::string Application::PersistentDataPath() { return Engine::Current().PersistentDataPath(); }
 
 std::string Application::StreamingAssetsPath() {

@@ -52,10 +52,6 @@ class Application {
  public:
   static RuntimePlatform Platform();
   static const std::string& Version();
-  static const std::string& Identifier();
-  static const std::string& ProductName();
-  static const std::string& CompanyName();
-  static bool IsMobilePlatform();
   // Created on first request.
   static std::string PersistentDataPath();
   // The folder of the files shipped inside the application (read only).

@@ -27,13 +27,7 @@ struct Color {
   constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
 
   static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
-  static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
   static constexpr Color Red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
-  static constexpr Color Green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
-  static constexpr Color Blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
-  static constexpr Color Yellow() { return {1.0f, 0.921568632f, 0.0156862754f, 1.0f}; }
-  static constexpr Color Gray() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
-  static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
   static Color Lerp(Color x, Color y, float t) {
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);

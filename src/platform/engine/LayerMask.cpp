@@ -28,13 +28,6 @@ int LayerMask::NameToLayer(std::string_view name) {
   return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) {
-  if (layer < 0 || layer >= LayerCount) return {};
-  auto& n = detail_LayerMask::TheNames();
-  std::lock_guard lock(n.mutex);
-  return n.names[layer];
-}
-
 void LayerMask::SetLayerName(int layer, std::string name) {
   if (layer < 8 || layer >= LayerCount) {
     Debug::LogError("[LayerMask] layer " + std::to_string(layer) + " is not a project layer (8 to 31)");

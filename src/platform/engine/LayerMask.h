@@ -17,8 +17,6 @@ class LayerMask {
 
   // The layer of that name; -1 when no layer has it.
   static int NameToLayer(std::string_view name);
-  // The layer's name; empty for an unnamed or invalid layer.
-  static std::string LayerToName(int layer);
   // Names a project layer (8 to 31); other slots are refused with a logged error.
   static void SetLayerName(int layer, std::string name);
 };

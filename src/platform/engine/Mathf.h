@@ -20,25 +20,15 @@ struct Mathf {
   // The smallest positive float (a subnormal), as the engine defines it.
   static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 
-  static float Abs(float f) { return std::fabs(f); }
-  static int Abs(int v) { return v < 0 ? -v : v; }
   static float Min(float a, float b) { return a < b ? a : b; }
   static float Max(float a, float b) { return a > b ? a : b; }
   static int Min(int a, int b) { return a < b ? a : b; }
   static int Max(int a, int b) { return a > b ? a : b; }
-  static float Sqrt(float f) { return std::sqrt(f); }
-  static float Pow(float f, float p) { return std::pow(f, p); }
-  static float Sin(float f) { return std::sin(f); }
-  static float Cos(float f) { return std::cos(f); }
-  static float Atan2(float y, float x) { return std::atan2(y, x); }
   // 1 for zero and positive values, -1 for negative ones.
   static float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 
-  static float Floor(float f) { return std::floor(f); }
-  static float Ceil(float f) { return std::ceil(f); }
-  // Rounds to the nearest integer; a value halfway between two goes to the even one.
-  static float Round(float f) { return std::nearbyint(f); }
-  // As Round, as an int. NaN and values outside the int range give INT_MIN, the
+  // Rounds to the nearest integer (a value halfway between two goes to the even one), as an
+  // int. NaN and values outside the int range give INT_MIN, the
   // value the engine's conversion produces for them.
   static int RoundToInt(float f) { return ToIntOrMin(std::nearbyint(f)); }
   static int FloorToInt(float f) { return ToIntOrMin(std::floor(f)); }

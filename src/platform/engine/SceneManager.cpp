@@ -96,6 +96,4 @@ Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() { return Engine::Curren
 
 Event<Scene>& SceneManager::SceneUnloaded() { return Engine::Current().sceneUnloaded; }
 
-Event<Scene, Scene>& SceneManager::ActiveSceneChanged() { return Engine::Current().activeSceneChanged; }
-
 }  // namespace platform

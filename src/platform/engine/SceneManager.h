@@ -50,7 +50,6 @@ class SceneManager {
   static Event<Scene, LoadSceneMode>& SceneLoaded();
   // Raised after a scene's objects were destroyed.
   static Event<Scene>& SceneUnloaded();
-  static Event<Scene, Scene>& ActiveSceneChanged();
 };
 
 }  // namespace platform

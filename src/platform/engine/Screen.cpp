@@ -18,9 +18,7 @@ using detail_Screen::S;
 
 int Screen::Width() { return S().width; }
 int Screen::Height() { return S().height; }
-float Screen::Dpi() { return S().dpi; }
 int Screen::RefreshRate() { return S().refreshRate; }
-bool Screen::FullScreen() { return S().fullScreen; }
 int Screen::DisplayWidth() { return S().displayWidth; }
 int Screen::DisplayHeight() { return S().displayHeight; }
 

@@ -29,9 +29,7 @@ class Screen {
  public:
   static int Width();
   static int Height();
-  static float Dpi();
   static int RefreshRate();
-  static bool FullScreen();
   // The main display's size (the rendering size may be smaller).
   static int DisplayWidth();
   static int DisplayHeight();

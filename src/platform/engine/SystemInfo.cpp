@@ -41,7 +41,6 @@ const std::string& SystemInfo::DeviceName() { return D().deviceName; }
 const std::string& SystemInfo::DeviceUniqueIdentifier() { return D().deviceUniqueIdentifier; }
 const std::string& SystemInfo::OperatingSystem() { return D().operatingSystem; }
 int SystemInfo::SystemMemorySize() { return D().systemMemorySize; }
-int SystemInfo::ProcessorCount() { return D().processorCount; }
 const std::string& SystemInfo::GraphicsDeviceName() { return D().graphicsDeviceName; }
 const std::string& SystemInfo::GraphicsDeviceType() { return D().graphicsDeviceType; }
 const std::string& SystemInfo::RenderingThreadingMode() { return D().renderingThreadingMode; }

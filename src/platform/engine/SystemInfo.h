@@ -32,7 +32,6 @@ class SystemInfo {
   static const std::string& DeviceUniqueIdentifier();
   static const std::string& OperatingSystem();
   static int SystemMemorySize();
-  static int ProcessorCount();
   static const std::string& GraphicsDeviceName();
   static const std::string& GraphicsDeviceType();
   static const std::string& RenderingThreadingMode();

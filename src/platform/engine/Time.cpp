@@ -65,10 +65,6 @@ double Time::RealtimeSinceStartupAsDouble() {
 
 float Time::MaximumDeltaTime() { return static_cast<float>(State().maximumDeltaTime); }
 
-void Time::SetMaximumDeltaTime(float seconds) {
-  if (seconds > 0.0f) State().maximumDeltaTime = seconds;
-}
-
 DeviceClock& Time::Clock() { return Engine::Current().Clock(); }
 
 }  // namespace platform

@@ -42,7 +42,6 @@ class Time {
   // The longest real frame the player's run loop accepts: a longer stall counts
   // as this long, so that it does not flood the frame with fixed steps.
   static float MaximumDeltaTime();
-  static void SetMaximumDeltaTime(float seconds);
 
   // The device's wall clock (Unix time, local zone offset); tests set it.
   static DeviceClock& Clock();

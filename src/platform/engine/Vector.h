@@ -23,11 +23,6 @@ struct Vector2 {
   explicit constexpr Vector2(const Vector3& v);
 
   static constexpr Vector2 Zero() { return {0.0f, 0.0f}; }
-  static constexpr Vector2 One() { return {1.0f, 1.0f}; }
-  static constexpr Vector2 Up() { return {0.0f, 1.0f}; }
-  static constexpr Vector2 Down() { return {0.0f, -1.0f}; }
-  static constexpr Vector2 Left() { return {-1.0f, 0.0f}; }
-  static constexpr Vector2 Right() { return {1.0f, 0.0f}; }
 
   float SqrMagnitude() const { return x * x + y * y; }
   float Magnitude() const { return std::sqrt(SqrMagnitude()); }
@@ -71,10 +66,8 @@ struct Vector3 {
   static constexpr Vector3 One() { return {1.0f, 1.0f, 1.0f}; }
   static constexpr Vector3 Up() { return {0.0f, 1.0f, 0.0f}; }
   static constexpr Vector3 Down() { return {0.0f, -1.0f, 0.0f}; }
-  static constexpr Vector3 Left() { return {-1.0f, 0.0f, 0.0f}; }
   static constexpr Vector3 Right() { return {1.0f, 0.0f, 0.0f}; }
   static constexpr Vector3 Forward() { return {0.0f, 0.0f, 1.0f}; }
-  static constexpr Vector3 Back() { return {0.0f, 0.0f, -1.0f}; }
 
   float SqrMagnitude() const { return x * x + y * y + z * z; }
   float Magnitude() const { return std::sqrt(SqrMagnitude()); }
@@ -88,10 +81,6 @@ struct Vector3 {
   static float Distance(Vector3 a, Vector3 b) { return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).Magnitude(); }
   // Component-wise product.
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-  static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
-  }
   // "(x, y, z)" with two decimals, the engine's text form.
   std::string ToString() const;
 
@@ -118,8 +107,6 @@ struct Vector4 {
   constexpr Vector4() = default;
   constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
 
-  static constexpr Vector4 Zero() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
-  static constexpr Vector4 One() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
   float SqrMagnitude() const { return x * x + y * y + z * z + w * w; }
   float Magnitude() const { return std::sqrt(SqrMagnitude()); }
 
