@@ -131,6 +131,26 @@ TEST_F(ActivitySystemFuncListTest, AReloadOfTheEntryTableIsReadAtTheNextDrawing)
   EXPECT_EQ(gone->actParam, ActParam(31, 2, 2)) << "as it was drawn before the reload";
 }
 
+// The bed runs no home node, so its frames are those of a scene outside home; the list's owner
+// steps it every frame, as a season page does. An entry whose configuration loads marks itself
+// changed: the list rebuilds once for it, not in every frame after.
+TEST_F(ActivitySystemFuncListTest, AnEntryLoadedOutsideTheHomeSceneRebuildsItsListOnce) {
+  int refreshed = 0;
+  list_->Setup(15, 31, 2, [&](ActivitySystemFuncList&) { ++refreshed; });
+  list_->Refresh();
+  ASSERT_EQ(list_->Count(), 4);
+  bed_.Home().WatchFrames([this] { list_->Update(); });
+  bed_.Loop().StepFrames(3);  // the new handlers' first unlock states are read once
+  const int settled = refreshed;
+  bed_.Loop().StepFrames(3);
+  ASSERT_EQ(refreshed, settled) << "nothing changed: no rebuild";
+  list_->FinaList()[1]->LoadConfig(true);
+  ASSERT_TRUE(list_->FinaList()[1]->IsConfigLoaded());
+  bed_.Loop().StepFrames(5);
+  EXPECT_EQ(refreshed, settled + 1);
+  EXPECT_FALSE(list_->IsDirty());
+}
+
 TEST_F(ActivitySystemFuncListTest, UnknownSeasonLeavesTheButtonsAsTheyWere) {
   list_->Setup(15, 31, 0, nullptr);
   list_->Refresh();

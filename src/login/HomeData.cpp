@@ -76,10 +76,4 @@ void HomeData::Update() {
   }
 }
 
-void HomeData::OnEndOfFrame() {
-  for (const auto& handler : unlock::SysFuncHelper::List()) {
-    if (handler) handler->EndOfFrame();
-  }
-}
-
 }  // namespace login

@@ -1,7 +1,7 @@
 // The home scene's data node: the current home tab (a SystemUnlockID, the main
 // screen by default), every feature entry handler created at its start, their
-// configurations loaded one per frame once the idle battle is ready, their per-frame
-// checks and the shift of their red-dot histories at the end of each frame. A forced
+// configurations loaded one per frame once the idle battle is ready, and their per-frame
+// checks (their end of frame is unlock::SysFuncFrameNode's, in every scene). A forced
 // asset unload closes the hidden tab screens.
 //
 //   auto& home = agent.Get<login::HomeData>();     // made on first request
@@ -27,7 +27,6 @@ class HomeData : public core::GameDataNode {
 
   void Start() override;
   void Update() override;
-  void OnEndOfFrame() override;
 
  protected:
   void OnDestroy() override;

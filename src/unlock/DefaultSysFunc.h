@@ -2,7 +2,8 @@
 // the feature is unlocked, prepares the feature once (WaitReady) when the row allows it, keeps
 // the red-dot values, drives the bound button and opens the feature's screen on a tap. Handlers
 // of single features derive from it and override its virtual steps; the registry
-// (SysFuncHelper) creates one per key and the home node steps them every frame.
+// (SysFuncHelper) creates one per key, the home node steps them every frame and
+// SysFuncFrameNode ends their frame in every scene.
 //
 //   class MailSysFunc : public unlock::DefaultSysFunc {
 //     void UpdateRedPoint(bool force) override { SetRedDot(HasUnread(), false); }
@@ -105,7 +106,7 @@ class DefaultSysFunc : public ISystemFuncImpl, public std::enable_shared_from_th
   void SetName(const std::string& name);
   void FireAction();
   std::shared_ptr<ISystemFuncBtn> GetBtn() const { return btn_.lock(); }
-  // The home node's end of frame: IsDirty cleared, the red-dot history shifted.
+  // The end of frame (SysFuncFrameNode's, in every scene): IsDirty cleared, the red-dot history shifted.
   void EndOfFrame() {
     IsDirty = false;
     RedPointDirtyMask <<= 1;
@@ -124,8 +125,8 @@ class DefaultSysFunc : public ISystemFuncImpl, public std::enable_shared_from_th
 
   bool bootTryLoadedCfg = false;
   bool trigger = false;
-  // The unlock state changed, or the configuration finished loading, this frame (cleared by the
-  // home node at the end of the frame).
+  // The unlock state changed, or the configuration finished loading, this frame (cleared at the
+  // end of the frame in every scene).
   bool IsDirty = false;
   std::uint32_t RedPointDirtyMask = 0;
   bool RDValueSelf = false;

@@ -9,8 +9,10 @@
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockTable.h"
+#include "core/GameAgent.h"
 #include "data/params/Unlock.h"
 #include "unlock/DefaultSysFunc.h"
+#include "unlock/SysFuncFrameNode.h"
 #include "unlock/UnlockServices.h"
 
 namespace unlock {
@@ -38,6 +40,8 @@ std::map<std::string, SysFuncImplAttribute::Factory, std::less<>>& Classes() {
 }
 
 std::shared_ptr<DefaultSysFunc> Make(const SysFuncImplAttribute::Factory* factory) {
+  // The handlers' marks last one frame in every scene, not only where the home node steps them.
+  if (core::GameAgent* agent = core::GameAgent::Default()) agent->Get<SysFuncFrameNode>();
   std::shared_ptr<DefaultSysFunc> made = factory && *factory ? (*factory)() : nullptr;
   return made ? made : std::make_shared<DefaultSysFunc>();
 }

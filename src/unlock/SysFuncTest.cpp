@@ -221,6 +221,32 @@ TEST_F(SysFuncTest, OneLoadAtATimeAndAFailedLoadStartsOver) {
   EXPECT_EQ(shop->readyCalls, 2);
 }
 
+// Frames with no home node stepping the handlers (a screen opened at the login screen): a load's
+// mark is seen in one frame only, and a red value written there is recent for two frames.
+TEST_F(SysFuncTest, AMarkLastsOneFrameWithoutTheHomeNode) {
+  SysFuncImplAttribute::Register<ProbeSysFunc>({SystemUnlockID::Mail});
+  platform::CompletionSource<bool> gate;
+  ProbeSysFunc::gate = &gate;
+  auto mail = Handler(SystemUnlockID::Mail);
+  mail->LoadConfig(true);
+  int marked = 0;
+  bed_.WatchFrames([&] { marked += mail->IsDirty ? 1 : 0; });
+  bed_.Loop().StepFrames(2);
+  EXPECT_EQ(marked, 0);
+  gate.TrySetResult(true);
+  ASSERT_TRUE(mail->IsConfigLoaded());
+  bed_.Loop().StepFrames(4);
+  EXPECT_EQ(marked, 1);
+  EXPECT_FALSE(mail->IsDirty);
+
+  mail->SetRedDot(true, false);
+  bed_.Loop().StepFrames(1);
+  EXPECT_TRUE(mail->RedPointDirty());
+  bed_.Loop().StepFrames(1);
+  EXPECT_FALSE(mail->RedPointDirty());
+  bed_.StopWatching();
+}
+
 TEST_F(SysFuncTest, ClearingTheRegistryWhileALoadWaitsLeavesNothingDangling) {
   SysFuncImplAttribute::Register<ProbeSysFunc>({SystemUnlockID::Mail});
   platform::CompletionSource<bool> gate;
