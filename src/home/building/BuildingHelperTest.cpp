@@ -14,6 +14,7 @@
 #include "core/GameAgent.h"
 #include "core/GameAgentBase.h"
 #include "core/GameHomeContext.h"
+#include "core/testing/LogCapture.h"
 #include "data/params/HomeBuilding.h"
 #include "devserver/MessageJson.h"
 #include "hero/data/HeroData.h"
@@ -399,6 +400,14 @@ TEST_F(BuildingHelperTest, RatesAndProductionFollowHeroesLevelsAndWorkers) {
   Buildings(false, Info(3, 1, "\"h3\""));
   Additions(Add(104, 0, 0.1));
   EXPECT_EQ(BuildingHelper::GetProduceNum(A(), 3), 22);  // 12.5 + 10
+  // A research addition whose rate no int holds is refused and logged: nothing produced.
+  for (const double addition : {3e7, -3e7, 1e300}) {
+    core::LogCapture log;
+    Additions(Add(104, 0, addition));
+    EXPECT_EQ(BuildingHelper::GetProduceNum(A(), 3), 0) << addition;
+    EXPECT_TRUE(log.Contains(platform::LogType::Warning, "[ServerNumber] the tech building's produce rate")) << addition;
+  }
+  Additions(Add(104, 0, 0.1));
   EXPECT_FLOAT_EQ(BuildingHelper::GetTechTotalRate(A(), 3), 12.5f + 10.0f + (0.5f + 200.0f / 300.0f) * 100.0f);
   EXPECT_DOUBLE_EQ(BuildingHelper::GetResearchAddRate(A()), 129.17);
   EXPECT_FLOAT_EQ(BuildingHelper::GetTechTotalRate(A(), 1), 110.0f);  // 0 + 10 + h1's 100
