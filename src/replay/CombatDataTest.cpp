@@ -9,6 +9,7 @@
 #include "data/params/Replay.h"
 #include "net/messages/CombatEventPayload.h"
 #include "net/messages/combat.pb.h"
+#include "player/PlayerData.h"
 #include "player/testing/PlayerTestBed.h"
 #include "replay/CombatData.h"
 
@@ -118,6 +119,48 @@ TEST_F(CombatDataTest, RecordListsGoToTheHandlersOfTheirTypeAndTheLoginResetEmpt
   bed_->Push("CombatRecordsNotify", R"({"CombatType": "Mining", "isInit": true, "RecordList": []})");
   EXPECT_FALSE(called);
   EXPECT_TRUE(mining.empty());
+}
+
+// The readers the replay screens use on a fight the server sent: the heroes and walls of one camp
+// in list order, and which side of the record is the logged-in player's, in both seats.
+TEST_F(CombatDataTest, TheReadersFindTheCampsUnitsAndThePlayersSideOfARecord) {
+  const std::string me = bed_->Agent().Get<player::PlayerData>().info.playerUid;
+  ASSERT_FALSE(me.empty());
+  auto result = [&](const std::string& uid, const std::string& attacker, const std::string& defender) {
+    return R"({"FrameInfo": {"Type": "Arena", "MapId": 9, "CombatUid": ")" + uid + R"(", "CostSecond": 1, "Heroes": [)" +
+           R"({"Camp": 1, "Uid": 11}, {"Camp": 2, "Uid": 21}, {"Camp": 1, "Uid": 12}], "Walls": [)" +
+           R"({"Camp": 2, "Uid": 91}, {"Camp": 1, "Uid": 81}]}, "RecordInfo": {"CombatUid": ")" + uid +
+           R"(", "CombatType": "Arena", "CreatedTime": 1, "AttackPlayerInfo": {"PlayerUid": ")" + attacker +
+           R"(", "PlayerName": "attacker"}, "DefensePlayerInfo": {"PlayerUid": ")" + defender +
+           R"(", "PlayerName": "defender"}}})";
+  };
+  std::vector<std::string> seen;
+  auto read = [&](const pbproto::CombatFrameInfo& info, const pbproto::CombatRecordInfo& record) {
+    std::string line;
+    for (const auto* hero : CombatHelper::GetCombatHeroesByCamp(&info, 1)) line += "h" + std::to_string(hero->Uid) + " ";
+    for (const auto* wall : CombatHelper::GetCombatWall(&info, 2)) line += "w" + std::to_string(wall->Uid) + " ";
+    line += "self:" + CombatHelper::GetSelfInfoFromRecord(&record)->PlayerName;
+    line += " opponent:" + CombatHelper::GetOpponentInfoFromRecord(&record)->PlayerName;
+    line += " camp:" + std::to_string(CombatHelper::GetCampFromRecord(&record));
+    line += " 1:" + CombatHelper::GetPlayerInfoByCamp(&record, 1)->PlayerName;
+    line += " 2:" + CombatHelper::GetPlayerInfoByCamp(&record, 2)->PlayerName;
+    line += " 5:" + CombatHelper::GetPlayerInfoByCamp(&record, 5)->PlayerName;
+    seen.push_back(line);
+  };
+  Data().RequestCombat(read, "r1");
+  bed_->Push("CombatResultNotify", result("r1", me, "someone"));
+  Data().RequestCombat(read, "r2");
+  bed_->Push("CombatResultNotify", result("r2", "someone", me));
+  ASSERT_TRUE(StepUntil([&] { return seen.size() == 2; }));
+  EXPECT_EQ(seen[0], "h11 h12 w91 self:attacker opponent:defender camp:1 1:attacker 2:defender 5:defender");
+  EXPECT_EQ(seen[1], "h11 h12 w91 self:defender opponent:attacker camp:2 1:attacker 2:defender 5:defender");
+  // Nothing to read: no units, no side, and the defending camp.
+  EXPECT_TRUE(CombatHelper::GetCombatHeroesByCamp(nullptr, 1).empty());
+  EXPECT_TRUE(CombatHelper::GetCombatWall(nullptr, 1).empty());
+  EXPECT_EQ(CombatHelper::GetSelfInfoFromRecord(nullptr), nullptr);
+  EXPECT_EQ(CombatHelper::GetOpponentInfoFromRecord(nullptr), nullptr);
+  EXPECT_EQ(CombatHelper::GetPlayerInfoByCamp(nullptr, 1), nullptr);
+  EXPECT_EQ(CombatHelper::GetCampFromRecord(nullptr), 2);
 }
 
 }  // namespace

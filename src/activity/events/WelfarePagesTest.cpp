@@ -49,6 +49,7 @@
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/PlayerData.h"
 #include "player/UITextHelper.h"
 #include "player/testing/PlayerTestBed.h"
 #include "ui/UIHelper.h"
@@ -320,6 +321,59 @@ TEST_F(WelfarePagesTest, ATotalClaimTapAfterAReloadOfTheTableReadsTheNewRows) {
   dynamic_cast<UnitItemBonus*>(page->_list->GetChildAt(0))->_get->FireClick();
   bed_.Loop().StepFrames(3);
   EXPECT_TRUE(bed_.Sent<pbproto::TotalPayAwardRequest>("TotalPayAwardRequest").empty());
+}
+
+// The season page: the rows of the player's season only, unclaimed first and claimed (in the
+// season push's list) last, the rows whose Condition the season's amount has not reached left
+// out; the amount in the price text; a claim asks the server by row id, and its push redraws.
+TEST_F(WelfarePagesTest, SeasonTotalListsThePlayersSeasonRowsAndItsPushRedraws) {
+  const std::int32_t season = bed_.Agent().Get<player::PlayerData>().info.seasonID;
+  auto row = [](int id, int type, std::int32_t rowSeason, int value, int condition) {
+    return std::to_string(id) + "," + std::to_string(type) + "," + std::to_string(rowSeason) + "," + std::to_string(value) + "," +
+           std::to_string(condition) + ",\"1,10\"\n";
+  };
+  player::LoadCsvText(
+      config::TotalPayTable::Instance(),
+      "ID,Type,SeasonId,Value,Condition,Award1\nint32,PayTotalType,int32,int32,int32,List<int32>\na,b,c,d,e,f\n,,,,,\n" +
+          row(31, 3, season, 300, 0) + row(32, 3, season, 800, 400) + row(33, 3, season, 2000, 1000) +
+          row(34, 3, season, 100, 0) + row(41, 3, season + 1, 100, 0) + row(21, 2, 0, 100, 0));
+  player::LoadCsvText(config::SystemTipTable::Instance(),
+                      "Name,Content\nstring,string\nn,c\n,\nTotalPay,total {0}\nPrice,{0} yuan\n");
+  bed_.SetNow(kMidnight);
+  const std::string expire = std::to_string(kMidnight + 86401);
+  ASSERT_TRUE(
+      bed_.Deliver("SeasonTotalPayInfoNotify", R"({"Total": 500, "ExpireTime": )" + expire + R"(, "ReceivedList": [34]})"));
+  auto page = Open<TotalPriceSeasonDialog>("TotalPriceSeasonDialog");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_priceType->SelectedIndex(), 1) << "the season page of the shared price text";
+  page->Assign(pbproto::PayTotalType::PayTotalSeason, [] {});
+  EXPECT_EQ(page->_seasonId, season);
+  EXPECT_EQ(page->_KeyList, (std::vector<std::int32_t>{31, 32, 34}));
+  EXPECT_EQ(page->_price->Text(), "total 500 yuan");
+  auto state = [&](int i) { return dynamic_cast<UnitItemBonus*>(page->_list->GetChildAt(i))->_state->SelectedIndex(); };
+  EXPECT_EQ(state(0), 1);
+  EXPECT_EQ(state(1), 2);
+  EXPECT_EQ(state(2), 0);
+
+  dynamic_cast<UnitItemBonus*>(page->_list->GetChildAt(0))->_get->FireClick();
+  ASSERT_TRUE(bed_.Loop().StepUntil(
+      [&] { return !bed_.Sent<pbproto::ReceiveSeasonTotalPayRequest>("ReceiveSeasonTotalPayRequest").empty(); }));
+  EXPECT_EQ(bed_.Sent<pbproto::ReceiveSeasonTotalPayRequest>("ReceiveSeasonTotalPayRequest").front().ID, 31);
+  EXPECT_TRUE(bed_.Sent<pbproto::TotalPayAwardRequest>("TotalPayAwardRequest").empty());
+  // Only the season node's push redraws the page: the claim moves the row last.
+  ASSERT_TRUE(
+      bed_.Deliver("SeasonTotalPayInfoNotify", R"({"Total": 1200, "ExpireTime": )" + expire + R"(, "ReceivedList": [34, 31]})"));
+  bed_.Loop().StepUntil([&] { return page->_KeyList.size() == 4; });
+  EXPECT_EQ(page->_KeyList, (std::vector<std::int32_t>{32, 33, 31, 34}));
+  EXPECT_EQ(page->_price->Text(), "total 1200 yuan");
+
+  // A season without rows: an empty list, the amount still shown.
+  bed_.Agent().Get<player::PlayerData>().info.seasonID = season + 7;
+  page->Assign(pbproto::PayTotalType::PayTotalSeason, [] {});
+  EXPECT_TRUE(page->_KeyList.empty());
+  EXPECT_EQ(page->_list->NumItems(), 0);
+  EXPECT_EQ(page->_price->Text(), "total 1200 yuan");
+  bed_.Agent().Get<player::PlayerData>().info.seasonID = season;
 }
 
 // ---- draw-count track ----

@@ -8,11 +8,18 @@
 
 #include "camp/base/SlgOpWorkItems.h"
 #include "camp/buildings/CampServices.h"
+#include "camp/buildings/SlgItemSpeedDetailDialog.h"
 #include "camp/testing/CampTestBed.h"
+#include "config/CampAcademyLevelTable.h"
+#include "config/CampAcademySkillTable.h"
 #include "net/messages/camp.pb.h"
+#include "net/messages/help.pb.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
+#include "player/testing/PlayerTestBed.h"
+#include "ui/UIDialogManager.h"
+#include "ui/UIHelper.h"
 
 namespace camp {
 namespace working_units_test {
@@ -243,6 +250,78 @@ TEST_F(WorkingUnitsTest, ResearchWidgetWaitsForARunningResearchAndTheBubbleKeeps
   bubble->SetNum("3");
   EXPECT_FLOAT_EQ(bubble->GetMax(), 8);
   EXPECT_EQ(bubble->_bubbleNum->Text(), "3");
+}
+
+// A running war-college research (talent 3 at level 1, its level 2 studied in 100 s at the
+// college's rate 2): the research icon, the next level's study time as the bar's length, the
+// seconds done on it; with nobody to ask a tap opens the item speed-up of the talent, with a
+// friend to ask it shows the help tip and asks for help; once the research is over a tap does nothing.
+TEST_F(WorkingUnitsTest, ResearchWidgetShowsTheRunningResearchAndItsTapSpeedsUpOrAsksForHelp) {
+  player::LoadCsvText(
+      config::CampAcademySkillTable::Instance(),
+      "ID,Level,PreCampLv,PreSkillLv,Label,Line,Cost,CostTime,AdditionType,AdditionID,AdditionValue,CommandValue\n"
+      "int32,int32,list<int32>,list<int32>,AcademySkillLabelType,int32,list<int64>,int32,AdditionType,int32,float,int32\n"
+      "a,b,c,d,e,f,g,h,i,j,k,l\n,,,,,,,,,,,\n"
+      "3,1,,,2,1,,60,0,0,0,5\n3,2,,,2,1,,100,0,0,0,5\n");
+  player::LoadCsvText(config::CampAcademyLevelTable::Instance(), "Level,Efficient\nint32,float\na,b\n,\n1,2\n");
+  struct Restore {
+    ~Restore() {
+      config::CampAcademySkillTable::Instance().Unload();
+      config::CampAcademyLevelTable::Instance().Unload();
+      CampServices::Get().hadFriend = nullptr;
+    }
+  } restore;
+  CampTestBed::AddPackageFile("CampBuildingsScreens.json");
+  bed_.AddDialogRow("SlgItemSpeedDetailDialog", "SlgItemSpeedDetailDialog").Package = {"CampBuildingsScreens"};
+  ui::UIDialogManager::Instance().RegisterAllDialog({ui::MakeDialogType<SlgItemSpeedDetailDialog>("SlgItemSpeedDetailDialog")});
+  bed_.Push(
+      "CampNotify",
+      R"({"isInit": false, "infos": [{"CampId": 11001, "Level": 1, "StartTime": 0, "EndTime": 0, "Skin": 0, "OpenCampAttr": 0}]})");
+  bed_.Push("CampAcademySkillNotify", R"({"isInit": true, "infoList": [{"Id": 3, "Level": 1}]})");
+  bed_.SetNow(1000);
+  bed_.Push("CampAcademyNotify", R"({"isInit": true, "info": {"LearningSkillId": 3, "CompleteTime": 1030}})");
+
+  auto research = Unit<SlgUIBuildingWorkingItem>();
+  research->Refresh();
+  EXPECT_EQ(research->_icon->Url(), "ui://Slb_Common/icon_09");
+  EXPECT_EQ(research->_talentId, 3);
+  EXPECT_EQ(research->_researchUnixTime, 1030);
+  EXPECT_EQ(research->_durationTime, 50);
+  EXPECT_EQ(research->_stateIndex, 1) << "no friend, no clan: nobody to ask";
+  EXPECT_EQ(research->_state->SelectedIndex(), 1);
+  EXPECT_DOUBLE_EQ(research->_bar->Max(), 50);
+  research->ShowTime(0);
+  EXPECT_DOUBLE_EQ(research->_bar->Value(), 20);  // 50 s of study, 30 s left
+  EXPECT_EQ(research->_state->SelectedIndex(), 1) << "the research widget leaves its page alone";
+
+  research->_click->FireClick();
+  std::shared_ptr<SlgItemSpeedDetailDialog> speedUp;
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return (speedUp = ui::UIHelper::GetDialog<SlgItemSpeedDetailDialog>()) != nullptr; }));
+  EXPECT_EQ(speedUp->_selectTalentId, 3);
+  EXPECT_EQ(speedUp->_type, SpeedUpType::Academy);
+  speedUp.reset();
+  ui::UIHelper::CloseDialog("SlgItemSpeedDetailDialog", true);
+  bed_.Loop().StepFrames(2);
+  EXPECT_TRUE(bed_.Sent<pbproto::HelpRequest>("HelpRequest").empty());
+
+  CampServices::Get().hadFriend = [] { return true; };
+  research->Refresh();
+  EXPECT_EQ(research->_stateIndex, 0);
+  research->_click->FireClick();
+  ASSERT_TRUE(bed_.WaitFor("HelpRequest", 1));
+  const auto asked = bed_.Sent<pbproto::HelpRequest>("HelpRequest");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].reqType, pbproto::HelpRequestType::HelpRequestHelped);
+  EXPECT_EQ(asked[0].ID, 3);
+  EXPECT_EQ(asked[0].Type, pbproto::HelpType::HelpAcademy);
+  ASSERT_TRUE(bed_.Loop().StepUntil([] { return !CampTestBed::Tips().empty(); }));
+  EXPECT_EQ(CampTestBed::Tips().back(), "HelpSpeedTip");
+
+  bed_.SetNow(1030);
+  research->_click->FireClick();
+  bed_.Loop().StepFrames(3);
+  EXPECT_EQ(bed_.Sent<pbproto::HelpRequest>("HelpRequest").size(), 1u);
+  EXPECT_EQ(ui::UIHelper::GetDialog<SlgItemSpeedDetailDialog>(), nullptr);
 }
 
 }  // namespace working_units_test

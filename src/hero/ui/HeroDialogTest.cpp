@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/HeroBondTable.h"
 #include "core/GameAgent.h"
 #include "core/testing/LogCapture.h"
 #include "hero/data/HeroData.h"
@@ -311,6 +312,28 @@ TEST_F(HeroDialogTest, AJumpIndexOpensThatRowsDetail) {
   EXPECT_EQ(bed_.Sent<pbproto::HeroInfoRequest>("HeroInfoRequest")[0].heroUid, std::vector<std::string>{"h2"});
   EXPECT_TRUE(bed_.Loop().StepUntil([] { return ui::UIHelper::IsDialogVisible<HeroDetailTabWidget>(); }));
   EXPECT_EQ(bed_.Agent().Get<HeroData>().GetSelectWrapInfo()->UID(), "h2");
+}
+
+// The bag button's dot: a hero with a bond and no partner lights it only from a line-up seat,
+// and it goes out at the redraw after the bond got its partner.
+TEST_F(HeroDialogTest, TheBagButtonsDotIsASeatedHerosBondWithoutPartner) {
+  using B = HeroListScreenBed;
+  player::LoadCsvText(config::HeroBondTable::Instance(), "HeroID,Specific\nint32,int32\nh,s\n,\n101,102\n102,101\n");
+  struct Unload {
+    ~Unload() { config::HeroBondTable::Instance().Unload(); }
+  } unload;
+  bed_.PushHeroes("{\"isInit\": true, \"infoList\": [" + B::Hero("free", 102, 3, 0) + "]}");
+  auto list = OpenList();
+  ASSERT_NE(list, nullptr);
+  auto dot = [&] { return list->_bagBtn->redDot->SelectedIndex(); };
+  EXPECT_EQ(dot(), 0) << "an unseated hero's bond lights nothing";
+  const std::string both =
+      "{\"isInit\": true, \"infoList\": [" + B::Hero("free", 102, 3, 0) + ", " + B::Hero("seat", 101, 3, 1) + "]}";
+  bed_.PushHeroes(both);
+  ASSERT_TRUE(bed_.Loop().StepUntil([&] { return dot() == 1; })) << "the seated hero's bond has no partner";
+  bed_.Push("HeroBondNotify", R"({"HeroUID": "seat", "BondHeroUID": "free"})");
+  bed_.PushHeroes(both);
+  EXPECT_TRUE(bed_.Loop().StepUntil([&] { return dot() == 0; }));
 }
 
 // The bag button opens the bag on its hero page, the handbook button on its handbook page.

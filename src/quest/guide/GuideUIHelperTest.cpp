@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "camp/scene/SLBInputSystem.h"
 #include "core/GameAgent.h"
 #include "data/params/QuestGuide.h"
 #include "hero/data/HeroData.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "player/UserLocalStorageHelper.h"
 #include "quest/guide/GuideUIData.h"
 #include "quest/guide/GuideUIHelper.h"
 #include "quest/testing/GuideTestBed.h"
 #include "ui/UIHelper.h"
+#include "view/scene/CameraManager.h"
 
 namespace quest {
 namespace {
@@ -198,6 +202,57 @@ TEST(GuideRunnerTest, ADelayWaitsItsGameTimeAndAWaitForAnOldStepShowsNothing) {
   const int before = bed.Overlay()->assigns;
   bed.StepFrames(100);
   EXPECT_EQ(bed.Overlay()->assigns, before);
+}
+
+// The base scene's step kinds. The camera step waits for the base camera, moves it to the step's
+// offset (its depth kept) with the base scene's input off meanwhile, then is stored and goes on; the
+// cloud opening waits its delay in game time, then is stored and ends its group; a building step
+// with no base screen open shows nothing and is not stored.
+TEST(GuideRunnerTest, TheBaseScenesCameraCloudAndBuildingSteps) {
+  GuideTestBed bed;
+  ASSERT_TRUE(bed.LogInToHome());
+  view::CameraManager& cameras = view::CameraManager::Instance();
+  platform::Camera* camera = cameras.GetActiveCameraByName(config::ClientParameterTable::CameraBuilding);
+  bool made = false;
+  if (!camera) {
+    GuideUIHelper::SetGuideGroup(11);
+    bed.StepFrames(3);
+    EXPECT_EQ(Node().curGuideId, 1101) << "the camera step waits for the base camera";
+    EXPECT_FALSE(camp::SLBInputSystem::Enable);
+    auto* go = platform::GameObject::Create("GuideTestCamera");
+    go->SetActive(false);
+    camera = go->AddComponent<platform::Camera>();
+    go->AddComponent<view::CameraMarker>()->cameraName = config::ClientParameterTable::CameraBuilding;
+    go->SetActive(true);
+    made = true;
+  }
+  camera->GetGameObject().GetTransform().SetLocalPosition({1, 2, -10});
+  if (!made) GuideUIHelper::SetGuideGroup(11);
+  ASSERT_TRUE(bed.StepUntil([] { return Node().curGuideId == 1102; }));
+  const platform::Vector3 at = camera->GetGameObject().GetTransform().LocalPosition();
+  EXPECT_FLOAT_EQ(at.x, 3);
+  EXPECT_FLOAT_EQ(at.y, 4);
+  EXPECT_FLOAT_EQ(at.z, -10);
+  EXPECT_TRUE(camp::SLBInputSystem::Enable);
+  ASSERT_TRUE(bed.WaitGuideSets(1));
+  EXPECT_EQ(bed.GuideSets()[0].subType, 11);
+  EXPECT_EQ(bed.GuideSets()[0].value, 1101u);
+  GuideUIHelper::ResetGuide();
+
+  const double start = platform::Time::CurrentTimeAsDouble();
+  GuideUIHelper::SetGuideGroup(12);
+  ASSERT_TRUE(bed.StepUntil([] { return Node().curGuideGroup == 0; }));
+  EXPECT_GE(platform::Time::CurrentTimeAsDouble() - start, 0.5);
+  ASSERT_TRUE(bed.WaitGuideSets(2));
+  EXPECT_EQ(bed.GuideSets()[1].value, 1201u);
+
+  GuideUIHelper::SetGuideGroup(13);
+  bed.StepFrames(10);
+  EXPECT_EQ(Node().curGuideId, 1301);
+  EXPECT_EQ(bed.Overlay(), nullptr);
+  EXPECT_EQ(bed.GuideSets().size(), 2u);
+  GuideUIHelper::ResetGuide();
+  if (made) platform::Object::Destroy(&camera->GetGameObject());
 }
 
 TEST(GuideRunnerTest, AValueAlreadyHeldSendsNothing) {
