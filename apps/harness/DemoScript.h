@@ -813,6 +813,9 @@ class DemoScript {
   // types its value, closes the editor and checks the seated hero took the value, then taps the
   // hero off the team; logs its reach line. False (with an Error line) when a step does not come.
   static platform::Task<bool> EditExperienceHero(std::shared_ptr<modes::BattleExperienceDialog> screen);
+  // The first offered hero seated again, the forest's map typed and fight tapped: the battle of
+  // that map shows on the battle screen.
+  static platform::Task<bool> FightExperienceBattle(std::shared_ptr<modes::BattleExperienceDialog> screen);
 
  public:
   // The local game server inside the client (--peers), whose faults the connection loop asks for;

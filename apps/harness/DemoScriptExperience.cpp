@@ -1,7 +1,8 @@
 // The tour's battle-experience set-up: a hero of the offered list tapped into the team, its
 // soldiers icon opening the hero's editor, an attribute row added and removed and added again and
 // its value typed, the editor closed (which reads the typed values into the seated hero), and the
-// seated hero tapped off the team again.
+// seated hero tapped off the team again; then a hero seated once more, a map typed and fight tapped,
+// which starts the battle of that map.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
+#include "battle/core/BattleWorld.h"
+#include "battleui/BattleDialog.h"
 #include "core/Log.h"
 #include "modes/lineup/BattleExperienceDialog.h"
 #include "modes/lineup/GroupTabs.h"
@@ -23,6 +26,7 @@ namespace client {
 namespace detail_DemoScriptExperience {
 
 constexpr const char* kTyped = "120";  // the added attribute's value, as the player types it
+constexpr std::int32_t kFightMap = 101;  // the forest, the sample's first map
 
 // A coroutine of its own, so that the condition lives as long as the wait.
 platform::Task<bool> WaitFor(std::function<bool()> done, const char* what) {
@@ -89,6 +93,29 @@ platform::Task<bool> DemoScript::EditExperienceHero(std::shared_ptr<modes::Battl
   core::Log::Info("[Demo] reach: battle-experience hero " + uid + " seated from the offered list, its editor's attribute rows " +
                   std::to_string(attributes) + " to " + std::to_string(attributes + 1) + " with " + kTyped +
                   " typed and read back, and taken off the team again");
+  co_return true;
+}
+
+platform::Task<bool> DemoScript::FightExperienceBattle(std::shared_ptr<modes::BattleExperienceDialog> screen) {
+  using namespace detail_DemoScriptExperience;
+  modes::BattleExperienceDialog& exp = *screen;
+  if (!exp._list || exp._list->NumChildren() < 1 || !Fire(exp._list->GetChildAt(0), "the first offered hero")) {
+    core::Log::Error("[Demo] the battle-experience screen's first hero took no tap");
+    co_return false;
+  }
+  if (!co_await WaitFor([&exp] { return SeatedCell(exp) != nullptr; }, "the first hero seated for the fight")) co_return false;
+  if (!exp._param1) co_return detail_DemoScript::Shows(false, "the battle-experience screen's map field");
+  exp._param1->Type(std::to_string(kFightMap));
+  if (!Fire(exp._fightBtn, "fight on the battle-experience screen")) co_return false;
+  screen.reset();
+  std::shared_ptr<battle::BattleDialog> fight;
+  auto fighting = [&fight] {
+    fight = Visible<battle::BattleDialog>("BattleDialog");
+    return fight && fight->World() && fight->World()->map.mapId == kFightMap;
+  };
+  if (!co_await WaitFor(fighting, "the battle-experience fight on the battle screen")) co_return false;
+  core::Log::Info("[Demo] reach: battle-experience fight tapped with map " + std::to_string(kFightMap) +
+                  " typed: its battle runs on the battle screen");
   co_return true;
 }
 

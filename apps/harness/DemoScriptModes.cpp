@@ -317,6 +317,7 @@ platform::Task<bool> DemoScript::VisitBattleExperience() {
                   " heroes offered, " + std::to_string(modes::BattleExperienceDialog::BattleTypeNames().size()) +
                   " battle types; dialog stack:" + DialogStack());
   if (!co_await EditExperienceHero(exp)) co_return false;
+  if (!co_await FightExperienceBattle(std::move(exp))) co_return false;
   exp.reset();
   if (auto d = dialogs.GetDialog("BattleExperienceDialog")) d->Close();
   co_await view::SceneHelper::EnterHomeScene();
