@@ -20,6 +20,7 @@
 #include "config/ActivitySystemUnlockTable.h"
 #include "config/SystemTipTable.h"
 #include "data/params/ActivityDraws.h"
+#include "login/HomeData.h"
 #include "platform/uitk/GBasicControls.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
@@ -146,7 +147,10 @@ TEST_F(ActivityNewHeroDialogTest, ButtonsCountDownByKind) {
   EXPECT_EQ(TabTimes(*d), (std::vector<std::string>{"", "results 00:13:20", "", "00:06:40"}));
 
   // Play has ended: the closing countdown of kind 3 runs; the entries' states changed, so the
-  // tab list was rebuilt and the unlisted entry now runs to the closing time as well.
+  // tab list was rebuilt and the unlisted entry now runs to the closing time as well. The page
+  // stands over the home scene, whose node steps the entries and so sees their change.
+  bed_.Agent().Get<login::HomeData>();
+  bed_.Loop().StepFrames(2);
   bed_.SetNow(600);
   bed_.Loop().StepFrames(2);
   EXPECT_EQ(TabTimes(*d), (std::vector<std::string>{"", "results 00:05:00", "results 00:05:00", "00:05:00"}));
