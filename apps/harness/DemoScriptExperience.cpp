@@ -48,16 +48,21 @@ modes::RoleLevel* SeatedCell(modes::BattleExperienceDialog& screen) {
   return nullptr;
 }
 
+// The first offered hero tapped into the team, waited for until a team cell shows it.
+platform::Task<bool> SeatFirstOffered(modes::BattleExperienceDialog& exp, const char* what) {
+  if (!exp._list || exp._list->NumChildren() < 1 || !Fire(exp._list->GetChildAt(0), "the first offered hero")) {
+    core::Log::Error("[Demo] the battle-experience screen's first hero took no tap");
+    co_return false;
+  }
+  co_return co_await WaitFor([&exp] { return SeatedCell(exp) != nullptr; }, what);
+}
+
 }  // namespace detail_DemoScriptExperience
 
 platform::Task<bool> DemoScript::EditExperienceHero(std::shared_ptr<modes::BattleExperienceDialog> screen) {
   using namespace detail_DemoScriptExperience;
   modes::BattleExperienceDialog& exp = *screen;
-  if (!exp._list || exp._list->NumChildren() < 1 || !Fire(exp._list->GetChildAt(0), "the first offered hero")) {
-    core::Log::Error("[Demo] the battle-experience screen's first hero took no tap");
-    co_return false;
-  }
-  if (!co_await WaitFor([&exp] { return SeatedCell(exp) != nullptr; }, "the first hero seated in the team")) co_return false;
+  if (!co_await SeatFirstOffered(exp, "the first hero seated in the team")) co_return false;
   modes::RoleLevel* cell = SeatedCell(exp);
   const std::string uid = cell->Info()->HeroUid;
   if (!Fire(cell->soldiersClick, "the seated hero's soldiers icon")) co_return false;
@@ -99,11 +104,7 @@ platform::Task<bool> DemoScript::EditExperienceHero(std::shared_ptr<modes::Battl
 platform::Task<bool> DemoScript::FightExperienceBattle(std::shared_ptr<modes::BattleExperienceDialog> screen) {
   using namespace detail_DemoScriptExperience;
   modes::BattleExperienceDialog& exp = *screen;
-  if (!exp._list || exp._list->NumChildren() < 1 || !Fire(exp._list->GetChildAt(0), "the first offered hero")) {
-    core::Log::Error("[Demo] the battle-experience screen's first hero took no tap");
-    co_return false;
-  }
-  if (!co_await WaitFor([&exp] { return SeatedCell(exp) != nullptr; }, "the first hero seated for the fight")) co_return false;
+  if (!co_await SeatFirstOffered(exp, "the first hero seated for the fight")) co_return false;
   if (!exp._param1) co_return detail_DemoScript::Shows(false, "the battle-experience screen's map field");
   exp._param1->Type(std::to_string(kFightMap));
   if (!Fire(exp._fightBtn, "fight on the battle-experience screen")) co_return false;
