@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "battle/graph/BBParameter.h"
 #include "battle/graph/BattleGraphEvents.h"
+#include "battle/graph/Blackboard.h"
 #include "battle/graph/FSMHelper.h"
 #include "battle/graph/TaskFields.h"
 #include "battle/graph/TaskRegistry.h"
@@ -167,6 +169,21 @@ TEST(TaskContractTest, PreloadingFillsAPoolOnceAndStopsAfterAPoolMiss) {
   FSMHelper::ReturnToPool("Common/G", std::move(a), true);
   FSMHelper::ReturnToPool("Common/G", std::move(b), true);
   EXPECT_EQ(FSMHelper::PoolCount("Common/G"), 1u) << "at most one idle graph per name";
+}
+
+// A parameter naming a variable its blackboard lacks reads its own literal (a task's constant),
+// drops a write under a plain name, and reads the variable once the blackboard has it.
+TEST(TaskContractTest, AParameterNamingAMissingVariableReadsItsOwnLiteral) {
+  graph::Blackboard bb;
+  graph::BBParameter<int> count = 5;
+  count.SetName("count");
+  count.SetBlackboard(&bb);
+  EXPECT_EQ(count.GetValue(), 5);
+  count.SetValue(9);
+  EXPECT_EQ(count.GetValue(), 5);
+  EXPECT_EQ(bb.GetVariable("count"), nullptr);
+  bb.AddVariable<int>("count", 7);
+  EXPECT_EQ(count.GetValue(), 7);
 }
 
 TEST(TaskContractTest, EventNames) {
