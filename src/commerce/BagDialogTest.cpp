@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "camp/buildings/SlgBBuffData.h"
 #include "camp/buildings/SlgBPartData.h"
 #include "camp/parts/PartDetailDialog.h"
 #include "camp/parts/PartScreens.h"
@@ -10,6 +11,7 @@
 #include "commerce/testing/CommerceTestBed.h"
 #include "config/AccessoryTable.h"
 #include "config/ItemTable.h"
+#include "config/SlgBuffTable.h"
 #include "core/GameAgent.h"
 #include "data/params/Commerce2.h"
 #include "gear/jewelry/JewelryData.h"
@@ -425,9 +427,10 @@ TEST_F(BagDialogTest, TheUseConfirmationReachesNoBagThatHasGone) {
 }
 
 // The bag's other confirmations outlive it too: the shield's question while the camp is
-// invincible (it once read the freed bag's selection) and the one-key compose (it once sent
-// through the freed bag). OK after the bag has gone uses nothing; OK on the open bag uses.
-TEST_F(BagDialogTest, TheShieldAndOneKeyConfirmationsReachNoBagThatHasGone) {
+// invincible (it once read the freed bag's selection), the speed-up's while a speed-up runs and
+// the one-key compose (both once sent through the freed bag). OK after the bag has gone uses
+// nothing; OK on the open bag uses.
+TEST_F(BagDialogTest, TheShieldSpeedUpAndOneKeyConfirmationsReachNoBagThatHasGone) {
   struct Msg : ui::UIDialog, ui::IMsgDialog {
     void Setup(const std::string&, const std::string&, std::function<void()> ok, std::function<void()>) override {
       onOk = std::move(ok);
@@ -442,19 +445,29 @@ TEST_F(BagDialogTest, TheShieldAndOneKeyConfirmationsReachNoBagThatHasGone) {
   bed_.Items().AddRow("MsgDialog");
   bed_.Items().AddDialogTypes({ui::MakeDialogType<Msg>("MsgDialog")});
   bed_.Agent().Get<worldmap::SlgData>().BornInvincible = true;
-  enum class Ask { Shield, OneKeyCompose };
-  for (Ask ask : {Ask::Shield, Ask::OneKeyCompose}) {
+  // A speed-up buff (row 31, of the speed-up item's kind) runs until 2033.
+  player::LoadCsvText(config::SlgBuffTable::Instance(), "ID,ItemBuffType\nint32,ItemSubType\na,b\n,\n31,7056\n");
+  struct Unload {
+    ~Unload() { config::SlgBuffTable::Instance().Unload(); }
+  } unload;
+  bed_.Agent().Get<camp::SlgBBuffData>();
+  bed_.Push("SlgBuffNotify", R"({"isInit": true, "buffs": [{"BuffId": 31, "ExpireTime": 2000000000}]})");
+  ASSERT_EQ(bed_.Agent().Get<camp::SlgBBuffData>().Buffs().size(), 1u);
+  enum class Ask { Shield, SpeedUp, OneKeyCompose };
+  for (Ask ask : {Ask::Shield, Ask::SpeedUp, Ask::OneKeyCompose}) {
     for (bool bagGone : {true, false}) {
-      SCOPED_TRACE(std::string(ask == Ask::Shield ? "shield" : "one-key compose") + (bagGone ? ", bag gone" : ", bag open"));
+      const char* name = ask == Ask::Shield ? "shield" : ask == Ask::SpeedUp ? "speed-up" : "one-key compose";
+      SCOPED_TRACE(std::string(name) + (bagGone ? ", bag gone" : ", bag open"));
       bed_.Items().Game().ClearReceived();
-      Bag({{"s8", 4108, 1, false}, {"p1", 4201, 25, false}});
+      const int asked = ask == Ask::SpeedUp ? 4109 : 4108;
+      Bag({{"s8", asked, 1, false}, {"p1", 4201, 25, false}});
       auto bag = Open();
       ASSERT_TRUE(bag);
       std::function<void()> ok;
-      if (ask == Ask::Shield) {
+      if (ask != Ask::OneKeyCompose) {
         bag->_selectIndex = 0;
         bag->Refresh();
-        ASSERT_EQ(bag->SelectInfo().ID(), 4108);
+        ASSERT_EQ(bag->SelectInfo().ID(), asked);
         ASSERT_TRUE(bag->UseItem());
         std::shared_ptr<Msg> msg;
         for (int f = 0; f < 30 && !(msg && msg->onOk); ++f) {
