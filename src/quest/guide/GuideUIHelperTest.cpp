@@ -206,8 +206,9 @@ TEST(GuideRunnerTest, ADelayWaitsItsGameTimeAndAWaitForAnOldStepShowsNothing) {
 
 // The base scene's step kinds. The camera step waits for the base camera, moves it to the step's
 // offset (its depth kept) with the base scene's input off meanwhile, then is stored and goes on; the
-// cloud opening waits its delay in game time, then is stored and ends its group; a building step
-// with no base screen open shows nothing and is not stored.
+// cloud opening waits its delay in game time, then is stored and ends its group; the move to the
+// world after the cloud waits for the cloud's asset, then is stored; a building step with no base
+// screen open shows nothing and is not stored.
 TEST(GuideRunnerTest, TheBaseScenesCameraCloudAndBuildingSteps) {
   GuideTestBed bed;
   ASSERT_TRUE(bed.LogInToHome());
@@ -245,12 +246,16 @@ TEST(GuideRunnerTest, TheBaseScenesCameraCloudAndBuildingSteps) {
   EXPECT_GE(platform::Time::CurrentTimeAsDouble() - start, 0.5);
   ASSERT_TRUE(bed.WaitGuideSets(2));
   EXPECT_EQ(bed.GuideSets()[1].value, 1201u);
+  GuideUIHelper::SetGuideGroup(14);
+  ASSERT_TRUE(bed.StepUntil([] { return Node().curGuideGroup == 0; })) << "the move waits for the cloud's asset load only";
+  ASSERT_TRUE(bed.WaitGuideSets(3));
+  EXPECT_EQ(bed.GuideSets()[2].value, 1401u);
 
   GuideUIHelper::SetGuideGroup(13);
   bed.StepFrames(10);
   EXPECT_EQ(Node().curGuideId, 1301);
   EXPECT_EQ(bed.Overlay(), nullptr);
-  EXPECT_EQ(bed.GuideSets().size(), 2u);
+  EXPECT_EQ(bed.GuideSets().size(), 3u);
   GuideUIHelper::ResetGuide();
   if (made) platform::Object::Destroy(&camera->GetGameObject());
 }
