@@ -170,6 +170,7 @@
 #include "ui/UIServiceDialogs.h"
 #include "ui/UITemplate.h"
 #include "unlock/PlatformTagHelper.h"
+#include "unlock/SysFuncFrameNode.h"
 #include "unlock/SysFuncHelper.h"
 #include "unlock/SystemUnlockData.h"
 #include "view/model/ModelRes.h"
@@ -285,7 +286,7 @@ void GameStartup::Install() {
   if (platform::Application::IsPlaying()) core::ConsoleManager::Create();
   net::RegisterNetModule();
   player::RegisterPlayerModule();
-  core::AgentModule::Game().AddNode<unlock::SystemUnlockData>();
+  core::AgentModule::Game().AddNode<unlock::SystemUnlockData>().AddNode<unlock::SysFuncFrameNode>();
   item::RegisterItemModule();  // the bag node, and the item rules of the dialog services
   hero::RegisterHeroModule();
   home::RegisterHomeModule();     // the home tab handlers

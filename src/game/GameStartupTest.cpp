@@ -42,6 +42,9 @@
 #include "social/redpacket/RegionRedPacketPresenter.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
+#include "unlock/DefaultSysFunc.h"
+#include "unlock/SysFuncFrameNode.h"
+#include "unlock/SysFuncHelper.h"
 #include "view/audio/EngineAudioPlayer.h"
 #include "widget/SysFuncButton.h"
 
@@ -164,6 +167,23 @@ TEST(GameStartupTest, TwoHeadlessStartsFromOneSeedDrawTheSameFirstNumbers) {
 
 // The presenters that open what the data nodes mark (banners, tips, reward boxes, screens) are
 // wired at start-up: preloaded with the game's nodes, so that each watches from the first login.
+// Through the real start-up, at the login screen (no home scene, no home node): the entry
+// handlers' frame node is made with the agent, and a handler's mark lasts one frame.
+TEST(GameStartupTest, TheEntryHandlersFrameNodeIsPreloadedAndAMarkLastsOneFrameBeforeHome) {
+  core::LogCapture log;
+  BootTestBed bed;
+  bed.EnterBootScene();
+  ASSERT_TRUE(bed.StepUntil([&] { return log.Contains(platform::LogType::Log, "Boot End!"); }));
+  EXPECT_TRUE(PreloadedGameNode(std::type_index(typeid(unlock::SysFuncFrameNode))));
+  std::shared_ptr<unlock::DefaultSysFunc> entry = unlock::SysFuncHelper::GetFuncImplt("GameStartupTestEntry", nullptr);
+  ASSERT_NE(entry, nullptr);
+  entry->IsDirty = true;
+  bed.StepUntil([] { return false; }, 1);
+  EXPECT_FALSE(entry->IsDirty);
+  entry.reset();
+  unlock::SysFuncHelper::ClearALL();
+}
+
 TEST(PresenterWiringTest, EveryPresenterIsPreloadedWithTheGamesNodes) {
   BootTestBed bed;  // GameStartup::Install
   struct Case {
