@@ -262,7 +262,7 @@ TEST_F(RegistryTablesFixture, ListsComeInTableOrder) {
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBuffs(1003)), std::vector<std::int32_t>{3003});
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBullets(1001)), (std::vector<std::int32_t>{5001, 5002}));
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBullets(1003)), std::vector<std::int32_t>{5002});
-  EXPECT_EQ(RegistryTablesIds(tables->GetSkillBuildRows()), (std::vector<std::int32_t>{1002, 1001}));
+  EXPECT_EQ(RegistryTablesIds(tables->GetSkillBuildRows()), (std::vector<std::int32_t>{1002, 1001, 1101, 1102}));
   EXPECT_EQ(tables->GetHeroSkills(7)[0], tables->GetSkill(1001)) << "the list holds the converted rows";
   const std::vector<float>* point = tables->GetSkinShootPoint(701, 1001);
   ASSERT_NE(point, nullptr);
