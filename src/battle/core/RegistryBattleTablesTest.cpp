@@ -224,8 +224,9 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   const config::SkillBuild* build = t.GetSkillBuild(1002);
   ASSERT_NE(build, nullptr);
   EXPECT_EQ(static_cast<std::int32_t>(build->Cond), 2);  // NoMapID
-  EXPECT_EQ(build->CondValue, 101);
+  EXPECT_EQ(build->CondValue, 104);
   EXPECT_EQ(build->Src1, 1001);
+  EXPECT_EQ(build->ReplaceID, 1001);
 
   const Attribute* npcBase = t.GetAttrib(2, 101);
   ASSERT_NE(npcBase, nullptr);
