@@ -33,6 +33,7 @@
 #include "activity/adventure/team/BambooSwordDialog.h"
 #include "activity/adventure/team/BambooSwordEventCells.h"
 #include "activity/adventure/team/BambooSwordExploreDialog.h"
+#include "activity/adventure/team/BambooSwordHandbookDialog.h"
 #include "activity/adventure/team/BambooSwordHelper.h"
 #include "activity/adventure/team/BambooSwordTeamScreens.h"
 #include "config/SystemUnlock.h"
@@ -41,6 +42,7 @@
 #include "core/Log.h"
 #include "platform/tasks/Delay.h"
 #include "platform/uitk/GBasicControls.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GObject.h"
 #include "quest/MsgDialog.h"
 #include "ui/UIDialogManager.h"
@@ -87,6 +89,32 @@ platform::Task<std::shared_ptr<T>> Shown(const char* name, const char* what, std
 platform::Task<bool> Gone(const char* name, const char* what) {
   auto gone = [name] { return !ui::UIDialogManager::Instance().GetDialog(name); };
   co_return co_await WaitFor(gone, what, [] { return "dialog stack:" + DemoScript::DialogStack(); });
+}
+
+// The team adventure page's first side button opens the handbook; its book tab lists the events
+// of the player's layer (the rival, the chest and the traveller's gift beside the cache and the
+// slime), each with the rewards its kind gives; the back button closes it. The events' names, or
+// empty (with the wait's Error line) when a step does not come.
+platform::Task<std::string> ReadTeamAdventureBook(activity::BambooSwordDialog& page) {
+  platform::GObject* side = !page._rightBtns.empty() && page._rightBtns[0] ? page._rightBtns[0]->Content() : nullptr;
+  if (!DemoScript::TapButton(side, "the team adventure page's handbook button")) co_return std::string();
+  auto book = co_await Shown<activity::BambooSwordHandbookDialog>(
+      "BambooSwordHandbookDialog", "the team adventure's handbook",
+      [](const activity::BambooSwordHandbookDialog& d) { return d._btnTab1 && d._bookPage && d._bookPage->_list; });
+  if (!book) co_return std::string();
+  if (!DemoScript::TapButton(book->_btnTab1, "the handbook's book tab")) co_return std::string();
+  platform::GList* list = book->_bookPage->_list;
+  if (!co_await WaitFor([list] { return list->NumChildren() > 0; }, "the handbook's events", {})) co_return std::string();
+  std::string names;
+  for (int i = 0; i < list->NumChildren(); ++i) {
+    auto* cell = dynamic_cast<activity::BambooSwordHandboolItem*>(list->GetChildAt(i));
+    if (!cell || !cell->txtName) continue;
+    names += (names.empty() ? "" : ", ") + cell->txtName->Text() + " (" + std::to_string(cell->_reward.size() / 2) + " rewards)";
+  }
+  if (!DemoScript::TapButton(book->_backBtn, "the handbook's back button")) co_return std::string();
+  book.reset();
+  if (!co_await Gone("BambooSwordHandbookDialog", "the handbook to close")) co_return std::string();
+  co_return names;
 }
 
 }  // namespace detail_DemoScriptAdventure
@@ -263,6 +291,10 @@ platform::Task<bool> DemoScript::ExploreTeamAdventure() {
     if (!co_await Gone(name, name)) co_return false;
     sides += (sides.empty() ? "" : ", ") + std::string(name);
   }
+
+  const std::string book = co_await ReadTeamAdventureBook(*page);
+  if (book.empty()) co_return false;
+  core::Log::Info("[Demo] reach: team adventure handbook's book tab listed the layer's events: " + book);
 
   // With the team: the exploration screen, an exploration and its monster.
   if (!TapButton(page->_refreshBtn ? page->_refreshBtn->Content() : nullptr, "the team adventure's explore button"))

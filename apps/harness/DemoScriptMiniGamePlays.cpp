@@ -13,6 +13,7 @@
 #include "DemoScriptSteps.h"
 #include "DemoScriptWaits.h"
 #include "activity/ads/AdPopups.h"
+#include "config/EvilTable.h"
 #include "config/MiniGame75CardProp.h"
 #include "config/MiniGame75CardPropTable.h"
 #include "core/GameAgent.h"
@@ -841,8 +842,39 @@ platform::Task<bool> DemoScript::PlayMergeDefence() {
   co_return co_await std::move(home);
 }
 
+namespace detail_DemoScriptMiniGamePlays {
+
+// The grid room's battle: once the boss is at the player's door (or the preparation's time is
+// up) the match enters the level's battle map (the sample's `Evil` row 0, map 7001), which plays
+// to its result by itself; its result screen's OK leaves for home, whose jump opens the grid room
+// again. False (with the wait's Error line) when a step does not come.
+platform::Task<bool> FightGridRoomBattle(const std::shared_ptr<minigame::EvilDialog>& game) {
+  using namespace detail_DemoScript;
+  const config::Evil* level = game && game->World() ? config::EvilTable::Instance().Get(game->World()->EvilID) : nullptr;
+  if (!level) co_return Shows(false, "the grid room's level row");
+  const std::int32_t map = level->MapId;
+  // The battle's scene replaces the match's, which takes the match's screens and world with it.
+  if (!co_await PlayBattle(map, 1, "the grid room's battle", [] { return true; })) co_return false;
+  // Home's jump after the battle (the client parameters' EvilJumpID) opens the grid room's main
+  // screen again; its back button leaves it.
+  std::shared_ptr<minigame::EvilMainDialog> again =
+      co_await WaitVisible<minigame::EvilMainDialog>("EvilMainDialog", "the grid room's main screen after its battle");
+  if (!again) co_return false;
+  if (!Click(again->_backBtn, "the grid room main screen's back button")) co_return false;
+  again.reset();
+  if (!co_await WaitFor([] { return !ui::UIDialogManager::Instance().GetDialog("EvilMainDialog"); },
+                        "the grid room's main screen to close"))
+    co_return false;
+  core::Log::Info("[Demo] reach: the grid room's battle played on map " + std::to_string(map) +
+                  " to its result; its result screen's OK went home, whose jump opened the grid room's main screen again");
+  co_return true;
+}
+
+}  // namespace detail_DemoScriptMiniGamePlays
+
 platform::Task<bool> DemoScript::PlayGridRoom() {
   using namespace detail_DemoScript;
+  using detail_DemoScriptMiniGamePlays::FightGridRoomBattle;
   ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
   // The home stack before the match: after the match the rebuilt home must have the same shape.
   const std::string before = HomeShape();
@@ -891,6 +923,7 @@ platform::Task<bool> DemoScript::PlayGridRoom() {
   if (!co_await WalkGridRoomPlayerDownLeft(game)) co_return false;
   if (!co_await WalkGridRoomPlayerLeft(game)) co_return false;
   if (!co_await PlayGridRoomMatch(game)) co_return false;
+  if (!co_await FightGridRoomBattle(game)) co_return false;
   game.reset();
   group.reset();
   main.reset();

@@ -11,6 +11,7 @@
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "config/SystemUnlockID.h"
+#include "core/GameAgent.h"
 #include "core/Log.h"
 #include "net/messages/quest.pb.h"
 #include "platform/uitk/GBasicControls.h"
@@ -23,6 +24,39 @@
 #include "widget/SysFuncButton.h"
 
 namespace client {
+
+namespace detail_DemoScriptQuest {
+
+// The daily tab's share quest, from the quest screen's daily tab: its go button shares the game
+// through the platform's share card, reports the share (which the server answers with the quest
+// complete) and closes the quest screen.
+platform::Task<bool> ShareDailyQuest(quest::QuestDialog& screen) {
+  constexpr std::int32_t kShareQuest = 2301;
+  if (!detail_DemoScript::Click(screen._dailyBtn ? screen._dailyBtn->Content() : nullptr, "the quest screen's daily tab"))
+    co_return false;
+  quest::QuestItem* row = nullptr;
+  auto listed = [&] {
+    row = nullptr;
+    platform::GList* list = screen._daily ? screen._daily->_list : nullptr;
+    for (int i = 0; list && i < list->NumChildren(); ++i) {
+      auto* cell = dynamic_cast<quest::QuestItem*>(list->GetChildAt(i));
+      if (cell && cell->_id == kShareQuest && cell->_goBtn) row = cell;
+    }
+    return row != nullptr;
+  };
+  if (!co_await detail_DemoScript::WaitUntil(listed, "the daily tab's share quest")) co_return false;
+  if (!detail_DemoScript::Click(row->_goBtn, "the share quest's go button")) co_return false;
+  auto shared = [] {
+    core::GameAgent* agent = core::GameAgent::Default();
+    return agent && quest::QuestHelper::GetState(*agent, kShareQuest) == pbproto::QuestStateType::QuestStateComplete;
+  };
+  if (!co_await detail_DemoScript::WaitUntil(shared, "the server's quest push for the reported share")) co_return false;
+  core::Log::Info("[Demo] reach: the daily share quest " + std::to_string(kShareQuest) +
+                  " shared from its go button on the quest screen, the reported share completes it");
+  co_return true;
+}
+
+}  // namespace detail_DemoScriptQuest
 
 platform::Task<bool> DemoScript::ClimbAchievements() {
   using detail_DemoScript::Click;
@@ -61,7 +95,8 @@ platform::Task<bool> DemoScript::ClimbAchievements() {
                   " to " + std::to_string(quest::QuestHelper::GetCurrentAchievementAwardId()) + " claimed from the level bar" +
                   (bubble ? " (its rewards shown)" : "") + ", achievement " + std::to_string(claimed) +
                   " claimed from its row; the weekly tab showed " + std::to_string(weekly) + " rows");
-  screen->Close();
+  // The share quest's go button closes the quest screen.
+  if (!co_await detail_DemoScriptQuest::ShareDailyQuest(*screen)) co_return false;
   screen.reset();
   auto home = detail_DemoScript::WaitHome({"QuestDialog"}, "the quest screen's achievements", {}, {});
   co_return co_await std::move(home);

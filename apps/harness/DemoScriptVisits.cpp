@@ -644,6 +644,9 @@ platform::Task<bool> FollowMovingTeam(mapscreens::SlgWorldDialog& screen, worldm
 // order closed unsent) and castle 11's rally set-up.
 platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world);
 
+// DemoScriptWorld.cpp: the tile details of a rally monster and a daily monster.
+platform::Task<bool> OpenMonsterKindDetails(worldmap::ISlgWorld& world);
+
 // DemoScriptWorld.cpp: the followed march's detail and back buttons on the world's HUD.
 platform::Task<bool> TapFollowedMarchOptions(mapscreens::SlgWorldDialog& screen, worldmap::SlgWorld& map);
 
@@ -671,6 +674,7 @@ platform::Task<bool> DemoScript::OpenTileDetails() {
   if (!co_await FollowMovingTeam(*world, map)) co_return false;
   if (!co_await TapFollowedMarchOptions(*world, map)) co_return false;
   if (!co_await ScoutAndAttackQuarry(map)) co_return false;
+  if (!co_await OpenMonsterKindDetails(map)) co_return false;
   world->Close();
   world.reset();
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");

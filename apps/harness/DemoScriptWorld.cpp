@@ -14,6 +14,7 @@
 // map and sends its sweep, then sends castle 11's rally, taps the castle's assistance and repair,
 // enters the central castle from its detail and grants titles on its commendation screen: a player
 // found by name dragged onto a seat, a clan's members, the confirmation.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -979,6 +980,36 @@ platform::Task<bool> ScoutAndAttackQuarry(worldmap::ISlgWorld& world) {
   const std::string castle = co_await detail_DemoScriptWorld::RallyOnCastle(world);
   if (castle.empty()) co_return false;
   core::Log::Info("[Demo] reach: a resource tile's detail opened from the world map: " + quarry + ", then " + castle);
+  co_return true;
+}
+
+// The area feed's ogre warband (monster 4, a rally monster) and wolf pack (monster 5, one team a
+// day): each tile's detail shows the page of its monster's kind (the rally page, the daily page)
+// with its challenge count, then closes by a tap beside it.
+platform::Task<bool> OpenMonsterKindDetails(worldmap::ISlgWorld& world) {
+  struct Monster {
+    std::int32_t tile;
+    int page;
+    const char* what;
+  };
+  const std::array<Monster, 2> monsters{Monster{1966110, 0, "the ogre warband's tile"},
+                                        Monster{327688, 1, "the wolf pack's tile"}};
+  std::string shown;
+  for (const Monster& monster : monsters) {
+    std::function<bool(mapscreens::TileDetailMonsterUnitPanel&)> paged =
+        [page = monster.page](mapscreens::TileDetailMonsterUnitPanel& panel) {
+          return panel._state && panel._state->SelectedIndex() == page;
+        };
+    platform::Task<mapscreens::TileDetailMonsterUnitPanel*> open =
+        detail_DemoScriptWorld::OpenPanel<mapscreens::TileDetailMonsterUnitPanel>(world, monster.tile, monster.what, paged);
+    mapscreens::TileDetailMonsterUnitPanel* panel = co_await std::move(open);
+    if (!panel) co_return false;
+    const bool counted = panel->_unitTime && panel->_unitTime->Visible();
+    shown += std::string(shown.empty() ? "" : ", ") + monster.what + " on page " + std::to_string(monster.page) +
+             (counted ? " with its challenge count" : " without a challenge count");
+    if (!co_await detail_DemoScriptWorld::CloseOrderAndDetail()) co_return false;
+  }
+  core::Log::Info("[Demo] reach: world monsters of the rally and daily kinds opened from the world map: " + shown);
   co_return true;
 }
 

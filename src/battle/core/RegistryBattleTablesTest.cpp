@@ -224,8 +224,9 @@ TEST_F(RegistryTablesFixture, EachLookupAnswersItsRowWithTheConvertedColumns) {
   const config::SkillBuild* build = t.GetSkillBuild(1002);
   ASSERT_NE(build, nullptr);
   EXPECT_EQ(static_cast<std::int32_t>(build->Cond), 2);  // NoMapID
-  EXPECT_EQ(build->CondValue, 101);
+  EXPECT_EQ(build->CondValue, 104);
   EXPECT_EQ(build->Src1, 1001);
+  EXPECT_EQ(build->ReplaceID, 1001);
 
   const Attribute* npcBase = t.GetAttrib(2, 101);
   ASSERT_NE(npcBase, nullptr);
@@ -262,7 +263,7 @@ TEST_F(RegistryTablesFixture, ListsComeInTableOrder) {
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBuffs(1003)), std::vector<std::int32_t>{3003});
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBullets(1001)), (std::vector<std::int32_t>{5001, 5002}));
   EXPECT_EQ(RegistryTablesIds(tables->GetSkillLinkBullets(1003)), std::vector<std::int32_t>{5002});
-  EXPECT_EQ(RegistryTablesIds(tables->GetSkillBuildRows()), (std::vector<std::int32_t>{1002, 1001}));
+  EXPECT_EQ(RegistryTablesIds(tables->GetSkillBuildRows()), (std::vector<std::int32_t>{1002, 1001, 1101, 1102}));
   EXPECT_EQ(tables->GetHeroSkills(7)[0], tables->GetSkill(1001)) << "the list holds the converted rows";
   const std::vector<float>* point = tables->GetSkinShootPoint(701, 1001);
   ASSERT_NE(point, nullptr);
