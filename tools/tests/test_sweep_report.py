@@ -92,6 +92,19 @@ class SweepReportTest(unittest.TestCase):
         self.assertIn("<li class=\"unlisted\">BagDialog: not listed</li>", page)
         self.assertNotIn("<tr><td>ItemDialog</td>", page)
         self.assertNotIn("<td>Home</td>", page)
+        # The answer to the bag request opened the bag after the tap: the bag and what it opens are reached.
+        with open(log, "ab") as f:
+            f.write(b"[Taps] answer of HeroDialog/btnBag opened BagDialog\n"
+                    b"[Taps] answer of CrashDialog/btnOk opened LostDialog\n")
+        done = subprocess.run([TOOL, "taps", "--wiring", wiring, "--out", self.path("m.html"), log],
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("6 of the 6 screens are reached from home by taps", done.stdout)
+        page = self.read("m.html")
+        self.assertIn("<tr><td>BagDialog</td><td>HeroDialog</td><td>btnBag (its request&#x27;s answer)</td></tr>", page)
+        self.assertIn("<tr><td>ItemDialog</td><td>BagDialog</td><td>btnUse</td></tr>", page)
+        # An answer on a screen off the map reaches nothing.
+        self.assertNotIn("<tr><td>LostDialog</td>", page)
 
     def test_the_check_fails_on_an_off_map_screen_without_a_reason_of_an_allowed_kind(self):
         log = self.write("off.log", (
@@ -101,6 +114,7 @@ class SweepReportTest(unittest.TestCase):
             b"[Taps] GmDialog: btnRun -> request GmRequest\n"
             b"[Taps] GmDialog: btnCrash -> opened CrashDialog\n"
             b"[Taps] CrashDialog: btnOk -> closed the screen\n"
+            b"[Taps] CrashDialog: btnGm -> opened GmDialog\n"
             b"[Taps] LostDialog: btnOk -> closed the screen\n"))
         cases = [
             # (the off-map section's items, the exit code, what stderr names)
@@ -113,6 +127,18 @@ class SweepReportTest(unittest.TestCase):
             ("- `GmDialog`: debug: the GM console's page\n- `CrashDialog`: fault: the crash report\n"
              "- `LostDialog`: unopened: no screen opens it\n- `ShopDialog`: unopened: a stale entry\n",
              1, ["ShopDialog is listed under \"Screens off the tap map\" but is reached from home"]),
+            # A screen opened only from another off-map screen names the tap; the taps must show it.
+            ("- `GmDialog`: debug: the GM console's page\n- `CrashDialog`: via: GmDialog/btnCrash\n"
+             "- `LostDialog`: unopened: no screen opens it\n", 0, []),
+            ("- `GmDialog`: debug: the GM console's page\n- `CrashDialog`: via: GmDialog/btnRun\n"
+             "- `LostDialog`: unopened: no screen opens it\n",
+             1, ["CrashDialog is listed as opened via GmDialog/btnRun, which the taps do not show opening it"]),
+            ("- `CrashDialog`: via: GmDialog/btnCrash\n- `LostDialog`: unopened: no screen opens it\n",
+             1, ["GmDialog is off the map from home and not listed",
+                 "CrashDialog is listed as opened via GmDialog/btnCrash, whose screen GmDialog is not listed"]),
+            ("- `GmDialog`: via: CrashDialog/btnGm\n- `CrashDialog`: via: GmDialog/btnCrash\n"
+             "- `LostDialog`: unopened: no screen opens it\n",
+             1, ["CrashDialog is listed as opened via a chain of screens that comes back to CrashDialog"]),
         ]
         for items, code, said in cases:
             with self.subTest(items=items):
@@ -130,7 +156,7 @@ class SweepReportTest(unittest.TestCase):
         self.assertIn("2 of the 5 screens are reached from home by taps, 2 off it with their listed reason, "
                       "1 off it unlisted or with a reason of no allowed kind", done.stdout)
         page = self.read("o.html")
-        self.assertIn("<li class=\"listed\">GmDialog: debug: the GM console&#x27;s page</li>", page)
+        self.assertIn("<li class=\"listed\">GmDialog: debug: the GM console&#x27;s page (opened by CrashDialog/btnGm)</li>", page)
         # An off-map screen names what opens it among the taps, the chain to follow back towards home.
         self.assertIn("<li class=\"listed\">CrashDialog: fault: the crash report (opened by GmDialog/btnCrash)</li>", page)
 
