@@ -352,4 +352,17 @@ const ScriptPlayer* GameScript::FindPlayer(std::string_view token) const {
   return nullptr;
 }
 
+nlohmann::json OverlayFields(nlohmann::json base, const nlohmann::json& over) {
+  if (!base.is_object() || !over.is_object()) return over;
+  for (const auto& [key, value] : over.items()) {
+    const auto it = base.find(key);
+    if (it != base.end() && it->is_object() && value.is_object()) {
+      *it = OverlayFields(std::move(*it), value);
+    } else {
+      base[key] = value;
+    }
+  }
+  return base;
+}
+
 }  // namespace devserver

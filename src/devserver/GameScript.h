@@ -104,6 +104,11 @@ struct ScriptCue {
 // fields are then empty) at the server time `nowNs` (Unix nanoseconds).
 PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t nowNs, const nlohmann::json* request = nullptr);
 
+// `over`'s fields laid over `base` (a push marked "overLast" over the last one of its class): an
+// object field of both is laid over in turn, any other field of `over` (a number, a text, a list)
+// takes the place of `base`'s.
+nlohmann::json OverlayFields(nlohmann::json base, const nlohmann::json& over);
+
 class GameScript {
  public:
   // Nothing, with the reason and its place in *error, for broken JSON, an unknown

@@ -50,21 +50,6 @@ std::int64_t SystemNow() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-// `over`'s fields laid over `base`: an object field of both is laid over in turn, any other
-// field of `over` (a number, a text, a list) takes the place of `base`'s.
-nlohmann::json Overlay(nlohmann::json base, const nlohmann::json& over) {
-  if (!base.is_object() || !over.is_object()) return over;
-  for (const auto& [key, value] : over.items()) {
-    const auto it = base.find(key);
-    if (it != base.end() && it->is_object() && value.is_object()) {
-      *it = Overlay(std::move(*it), value);
-    } else {
-      base[key] = value;
-    }
-  }
-  return base;
-}
-
 }  // namespace detail_GameServer
 
 struct GameServer::Impl {
@@ -321,7 +306,7 @@ struct GameServer::Impl {
         const auto last = session.lastFields.find(name);
         nlohmann::json fields = push.fields;
         if (push.overLast && last != session.lastFields.end()) {
-          fields = detail_GameServer::Overlay(last->second, push.fields);
+          fields = OverlayFields(last->second, push.fields);
         } else if (push.overLast) {
           core::Log::Warn("[GameServer] push " + std::string(name) +
                           " changes the last one sent, and none was: sent as it stands");

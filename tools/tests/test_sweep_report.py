@@ -51,6 +51,13 @@ class SweepReportTest(unittest.TestCase):
             f.write(data)
         return self.path(name)
 
+    def taps(self, wiring, log, page):
+        """The tap report of `log` written to `page`, exited 0, and the page's text."""
+        done = subprocess.run([TOOL, "taps", "--wiring", wiring, "--out", self.path(page), log],
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        return done.stdout, self.read(page)
+
     def test_the_tap_page_says_what_each_tap_did_and_whether_an_idle_one_is_listed(self):
         wiring = self.write("wiring.md", WIRING.encode())
         log = self.write("taps.log", TAPS)
@@ -80,13 +87,10 @@ class SweepReportTest(unittest.TestCase):
             b"[Sweep] open BagDialog\n"
             b"[Taps] BagDialog: btnUse -> opened ItemDialog\n"
             b"[Taps] CombatDialog: btnClose -> closed the screen\n"))
-        done = subprocess.run([TOOL, "taps", "--wiring", wiring, "--out", self.path("m.html"), log],
-                              capture_output=True, text=True, timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
+        said, page = self.taps(wiring, log, "m.html")
         # Of the six screens tapped: home's two, the shop, the hero screen and the combat screen; the bag only
         # by the sweep's own open (the request's answer opened nothing), nor the item screen behind it.
-        self.assertIn("5 of the 6 screens are reached from home by taps", done.stdout)
-        page = self.read("m.html")
+        self.assertIn("5 of the 6 screens are reached from home by taps", said)
         self.assertIn("<tr><td>CombatDialog</td><td>ShopDialog</td><td>btnFight</td></tr>", page)
         self.assertIn("<tr><td>HeroTabWidget</td><td>MainBottomWidget</td><td>btnHero</td></tr>", page)
         self.assertIn("<li class=\"unlisted\">BagDialog: not listed</li>", page)
@@ -96,11 +100,8 @@ class SweepReportTest(unittest.TestCase):
         with open(log, "ab") as f:
             f.write(b"[Taps] answer of HeroDialog/btnBag opened BagDialog\n"
                     b"[Taps] answer of CrashDialog/btnOk opened LostDialog\n")
-        done = subprocess.run([TOOL, "taps", "--wiring", wiring, "--out", self.path("m.html"), log],
-                              capture_output=True, text=True, timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("6 of the 6 screens are reached from home by taps", done.stdout)
-        page = self.read("m.html")
+        said, page = self.taps(wiring, log, "m.html")
+        self.assertIn("6 of the 6 screens are reached from home by taps", said)
         self.assertIn("<tr><td>BagDialog</td><td>HeroDialog</td><td>btnBag (its request&#x27;s answer)</td></tr>", page)
         self.assertIn("<tr><td>ItemDialog</td><td>BagDialog</td><td>btnUse</td></tr>", page)
         # An answer on a screen off the map reaches nothing.

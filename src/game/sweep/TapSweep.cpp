@@ -634,18 +634,20 @@ Asked& LastAsked() {
   return asked;
 }
 
-void LogAnswerOpened(const std::string& key, const std::vector<std::string>& names) {
+// Home's own screens (an overlay home builds again) are where the map starts, no answer's.
+void LogAnswerOpened(const std::string& key, std::vector<std::string> names, const std::set<std::string>& home) {
+  std::erase_if(names, [&](const std::string& n) { return home.count(n) > 0; });
   if (!names.empty()) core::Log::Info("[Taps] answer of " + key + " opened " + Join(names));
 }
 
 // What opened on `dialog` since the last asking tap's clean-up, when that tap was one of this
 // screen's (the screen's own next open, a new object, is no answer); the record is used up.
-void NoteLateAnswer(const std::shared_ptr<ui::UIDialog>& dialog) {
+void NoteLateAnswer(const std::shared_ptr<ui::UIDialog>& dialog, const std::set<std::string>& home) {
   Asked asked = std::exchange(LastAsked(), Asked{});
   if (asked.key.empty() || !dialog || asked.screen.lock() != dialog) return;
   std::vector<std::string> names;
   for (const auto& d : NewSince(asked.left)) names.push_back(d->dialogName);
-  LogAnswerOpened(asked.key, names);
+  LogAnswerOpened(asked.key, std::move(names), home);
 }
 
 // Steps `dialog` untouched for `frames` frames (with `first`, also until the screen's first look
@@ -694,7 +696,7 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   }
   moving.insert(self->moving.begin(), self->moving.end());
   changing.insert(self->changing.begin(), self->changing.end());
-  NoteLateAnswer(dialog);
+  NoteLateAnswer(dialog, home);
   platform::GObject* control = dialog ? Resolve(*dialog, target.path) : nullptr;
   const std::string key = name + "/" + target.path + Suffix(target);
   if (!control || !control->TakesTap() || NotTapped().count(key)) {
@@ -835,7 +837,7 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
       co_await platform::Yield();
     }
     if (!sent.empty()) {
-      LogAnswerOpened(key, late);
+      LogAnswerOpened(key, std::move(late), home);
       LastAsked() = Asked{key, dialog, {}};
       for (const auto& d : Stack()) LastAsked().left.push_back(d);
     }
