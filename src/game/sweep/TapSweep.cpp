@@ -618,11 +618,11 @@ constexpr float kFirstLookSeconds = 1.2f;
 constexpr int kFirstLookFrames = 150;
 
 // The last tap that asked the server something, with the screen it tapped and the stack its
-// clean-up left. An answer may open its screen after the tap's frames (the glacier's entry opens
-// its screen a moment after the season's push): such a screen stands on that stack when the
-// screen's next tap comes, and is that tap's answer's, logged as such for the map of what a
-// player reaches ("[Taps] answer of Screen/control opened ..."). Nothing waits for it, so the
-// later taps keep their timing.
+// clean-up left. An answer may open its screen after the tap's frames (a screen that plays its
+// result first): such a screen stands on that stack when the screen's next tap comes, and is
+// that tap's answer's, logged as such for the map of what a player reaches ("[Taps] answer of
+// Screen/control opened ..."). Nothing waits for it, so the later taps keep their timing; one that
+// opens only during a later tap (the glacier's, after a delay of its own) is that tap's opening.
 struct Asked {
   std::string key;
   std::weak_ptr<ui::UIDialog> screen;
