@@ -96,7 +96,8 @@ local_peer_args "$work" --script testdata/server/session.json --script testdata/
   --script testdata/server/summon.json --script testdata/server/minigame-run.json \
   --script testdata/server/activity-run.json --script testdata/server/welfare-run.json \
   --script testdata/server/draws.json --script testdata/server/idle-run.json \
-  --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/sweep-cues.json
+  --script testdata/server/arena-run.json --script testdata/server/arena.json --script testdata/server/sweep-cues.json \
+  --script testdata/server/account-holdings.json
 
 status=0
 # A storm's memory is held: past STORM_RSS_MB (6000 MB unless set) the next allocation fails with

@@ -63,7 +63,12 @@ bool CheckFields(const pbproto::MessageDescriptor& d, const json& fields, const 
 
 bool ParsePush(const json& j, ScriptPush& push, const std::string& where, std::string* error) {
   if (!j.is_object()) return Fail(error, where, "a push is an object");
-  if (!OnlyKeys(j, {"message", "fields", "repeat", "badFrame"}, where, error)) return false;
+  if (!OnlyKeys(j, {"message", "fields", "repeat", "badFrame", "overLast"}, where, error)) return false;
+  if (const auto it = j.find("overLast"); it != j.end()) {
+    if (!it->is_boolean()) return Fail(error, where, "\"overLast\" is true or false");
+    push.overLast = it->get<bool>();
+    if (push.overLast && j.contains("badFrame")) return Fail(error, where, "a bad frame changes no push");
+  }
   if (const auto it = j.find("repeat"); it != j.end()) {
     if (!it->is_number_integer() || it->get<std::int64_t>() < 1 || it->get<std::int64_t>() > 100000) {
       return Fail(error, where, "\"repeat\" is a count from 1 to 100000");
@@ -345,6 +350,19 @@ const ScriptPlayer* GameScript::FindPlayer(std::string_view token) const {
     if (p.token == token) return &p;
   }
   return nullptr;
+}
+
+nlohmann::json OverlayFields(nlohmann::json base, const nlohmann::json& over) {
+  if (!base.is_object() || !over.is_object()) return over;
+  for (const auto& [key, value] : over.items()) {
+    const auto it = base.find(key);
+    if (it != base.end() && it->is_object() && value.is_object()) {
+      *it = OverlayFields(std::move(*it), value);
+    } else {
+      base[key] = value;
+    }
+  }
+  return base;
 }
 
 }  // namespace devserver

@@ -17,6 +17,8 @@
 //         "when":    {"regionID": 1},          // optional: fields the request must have
 //         "pushes":  [ {"message": "GameLoginNotify", "fields": {"isSuccess": true}},
 //                      {"message": "SystemTipNotify", "fields": {"content": "hi"}, "repeat": 3},
+//                      {"message": "PlayerInfoNotify", "fields": {"playerInfo": {"ClanUid": "c-9"}},
+//                       "overLast": true},             // the last PlayerInfoNotify sent, one field changed
 //                      {"badFrame": "truncated-body"} ],
 //         "then":    "close" }                 // optional: "close" or "drop" the session afterwards
 //       { "request": "GameLoginRequest", "also": true,
@@ -72,6 +74,9 @@ struct ScriptPush {
   const pbproto::MessageDescriptor* message = nullptr;  // null for a bad frame
   nlohmann::json fields;
   int repeat = 1;
+  // "overLast": true: the fields are laid over those of the last push of the class the session
+  // was sent (its object fields field by field), so that a change of one field keeps the rest.
+  bool overLast = false;
   std::optional<BadFrame> badFrame;
 };
 
@@ -98,6 +103,11 @@ struct ScriptCue {
 // Resolves the script's placeholders for one session (player may be null: its
 // fields are then empty) at the server time `nowNs` (Unix nanoseconds).
 PlaceholderResolver ScriptPlaceholders(const ScriptPlayer* player, std::int64_t nowNs, const nlohmann::json* request = nullptr);
+
+// `over`'s fields laid over `base` (a push marked "overLast" over the last one of its class): an
+// object field of both is laid over in turn, any other field of `over` (a number, a text, a list)
+// takes the place of `base`'s.
+nlohmann::json OverlayFields(nlohmann::json base, const nlohmann::json& over);
 
 class GameScript {
  public:

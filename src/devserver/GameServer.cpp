@@ -64,6 +64,9 @@ struct GameServer::Impl {
     bool loggedIn = false;
     // The answers of a "times" limit this session was given, by count.
     std::map<const ScriptAnswer*, int> used;
+    // The script fields of the last push of each class this session was sent, which a push
+    // marked "overLast" changes rather than replaces (the profile a clan join changes one field of).
+    std::map<std::string, nlohmann::json, std::less<>> lastFields;
   };
 
   Impl(platform::NetService& service, GameServerOptions options)
@@ -217,7 +220,7 @@ struct GameServer::Impl {
 
   // `out` with the pushes of the script's "also" answers to this request added, ahead of a
   // closing or dropping step that ends it.
-  std::vector<Outgoing> WithAlso(std::vector<Outgoing> out, const pbproto::MessageDescriptor& d, const Session& session,
+  std::vector<Outgoing> WithAlso(std::vector<Outgoing> out, const pbproto::MessageDescriptor& d, Session& session,
                                  const nlohmann::json& fields) {
     std::vector<Outgoing> also;
     for (const ScriptAnswer* extra : script.FindAlso(d, fields)) {
@@ -285,13 +288,13 @@ struct GameServer::Impl {
     return false;
   }
 
-  std::vector<Outgoing> Build(const ScriptAnswer& answer, const Session& session, const nlohmann::json& request) {
+  std::vector<Outgoing> Build(const ScriptAnswer& answer, Session& session, const nlohmann::json& request) {
     std::vector<Outgoing> out = Build(answer.pushes, session, request);
     if (answer.then != ScriptThen::None) out.push_back({{}, answer.then, false});
     return out;
   }
 
-  std::vector<Outgoing> Build(const std::vector<ScriptPush>& pushes, const Session& session, const nlohmann::json& request) {
+  std::vector<Outgoing> Build(const std::vector<ScriptPush>& pushes, Session& session, const nlohmann::json& request) {
     std::vector<Outgoing> out;
     const auto resolve = ScriptPlaceholders(session.player ? &*session.player : nullptr, Now(), &request);
     for (const ScriptPush& push : pushes) {
@@ -299,13 +302,27 @@ struct GameServer::Impl {
       if (push.badFrame) {
         frame = push.message ? MakeBadFrame(*push.badFrame, push.message->id) : MakeBadFrame(*push.badFrame);
       } else {
+        const std::string_view name = push.message->name;
+        const auto last = session.lastFields.find(name);
+        nlohmann::json fields = push.fields;
+        if (push.overLast && last != session.lastFields.end()) {
+          fields = OverlayFields(last->second, push.fields);
+        } else if (push.overLast) {
+          core::Log::Warn("[GameServer] push " + std::string(name) +
+                          " changes the last one sent, and none was: sent as it stands");
+        }
         std::string why;
-        auto body = MessageJson::Encode(*push.message, push.fields, resolve, &why);
+        auto body = MessageJson::Encode(*push.message, fields, resolve, &why);
         if (!body) {
-          core::Log::Error("[GameServer] push " + std::string(push.message->name) + " cannot be built: " + why);
+          core::Log::Error("[GameServer] push " + std::string(name) + " cannot be built: " + why);
           continue;
         }
         frame = detail_GameServer::Frame(push.message->id, *body);
+        if (last != session.lastFields.end()) {
+          last->second = std::move(fields);
+        } else {
+          session.lastFields.emplace(std::string(name), std::move(fields));
+        }
       }
       for (int i = 0; i < push.repeat; ++i) out.push_back({frame});
     }
@@ -426,7 +443,7 @@ int GameServer::Cue(std::string_view name) {
     return 0;
   }
   int reached = 0;
-  for (const auto& [id, session] : impl_->sessions) {
+  for (auto& [id, session] : impl_->sessions) {
     if (!session.loggedIn) continue;
     impl_->Answer(id, impl_->Build(cue->pushes, session, nlohmann::json::object()));
     ++reached;

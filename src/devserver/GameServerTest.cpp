@@ -241,6 +241,56 @@ TEST_F(GameServerTest, ACueGoesToEveryLoggedInSessionAndAnUnknownOneToNone) {
   }
 }
 
+// A push marked "overLast" changes the last push of its class the session was sent, field by
+// field: a clan join's profile keeps the level, the force and the season the session was last
+// told, whichever script told it (a login's, a later answer's); with none sent before it goes as
+// it stands. A bad frame cannot be marked so, nor can the mark be anything but a flag.
+TEST_F(GameServerTest, APushOverTheLastOneKeepsTheFieldsItDoesNotName) {
+  std::string error;
+  auto more = GameScript::Parse(R"({"answers": [
+      {"request": "GamePingRequest", "pushes": [{"message": "PlayerInfoNotify",
+          "fields": {"playerInfo": {"playerUid": "$player.uid", "playerName": "$player.name", "level": 30, "force": 4200}}}]}],
+    "cues": [
+      {"cue": "joined", "pushes": [{"message": "PlayerInfoNotify", "overLast": true, "fields": {"playerInfo": {"ClanUid": "c-9"}}}]},
+      {"cue": "tip", "pushes": [{"message": "SystemTipNotify", "overLast": true, "fields": {"content": "alone"}}]}]})",
+                                &error);
+  ASSERT_TRUE(more) << error;
+  server_.SetScript(*more);  // the ping's answer ahead of login.json's own
+  std::string loginError;
+  auto login = GameScript::LoadFile("testdata/server/login.json", &loginError);
+  ASSERT_TRUE(login) << loginError;
+  server_.AddScript(*login);
+  auto ann = LogIn("t-ann");
+  ASSERT_EQ(ann->frames.size(), 2u);
+  EXPECT_EQ(server_.Cue("joined"), 1);
+  ASSERT_TRUE(Until([&] { return ann->frames.size() == 3; }));
+  auto joined = ann->At<pbproto::PlayerInfoNotify>(2).playerInfo;
+  ASSERT_TRUE(joined);
+  EXPECT_EQ(joined->ClanUid, "c-9");
+  EXPECT_EQ(joined->playerName, "Ann");
+  EXPECT_EQ(joined->level, 12);  // the login's
+  EXPECT_EQ(joined->seasonID, 1);
+
+  ann->Send(pbproto::GamePingRequest());
+  ASSERT_TRUE(Until([&] { return ann->frames.size() == 4; }));
+  EXPECT_EQ(server_.Cue("joined"), 1);
+  ASSERT_TRUE(Until([&] { return ann->frames.size() == 5; }));
+  joined = ann->At<pbproto::PlayerInfoNotify>(4).playerInfo;
+  ASSERT_TRUE(joined);
+  EXPECT_EQ(joined->level, 30);  // the later answer's, not the login's
+  EXPECT_EQ(joined->force, 4200);
+  EXPECT_EQ(joined->ClanUid, "c-9");
+
+  EXPECT_EQ(server_.Cue("tip"), 1);
+  ASSERT_TRUE(Until([&] { return ann->frames.size() == 6; }));
+  EXPECT_EQ(ann->At<pbproto::SystemTipNotify>(5).content, "alone");
+
+  for (const char* broken : {R"({"cues": [{"cue": "a", "pushes": [{"message": "GamePingNotify", "overLast": 1}]}]})",
+                             R"({"cues": [{"cue": "a", "pushes": [{"badFrame": "truncated-body", "overLast": true}]}]})"}) {
+    EXPECT_FALSE(GameScript::Parse(broken, &error)) << broken;
+  }
+}
+
 // The received frames are kept only when the options ask for them (as tests do): a server of a
 // long run (the demo's, the push storm's) answers the same and holds no list of its requests.
 TEST_F(GameServerTest, ReceivedFramesAreKeptOnlyWhenTheOptionsAskForThem) {

@@ -51,6 +51,13 @@ class SweepReportTest(unittest.TestCase):
             f.write(data)
         return self.path(name)
 
+    def taps(self, wiring, log, page):
+        """The tap report of `log` written to `page`, exited 0, and the page's text."""
+        done = subprocess.run([TOOL, "taps", "--wiring", wiring, "--out", self.path(page), log],
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        return done.stdout, self.read(page)
+
     def test_the_tap_page_says_what_each_tap_did_and_whether_an_idle_one_is_listed(self):
         wiring = self.write("wiring.md", WIRING.encode())
         log = self.write("taps.log", TAPS)
@@ -80,18 +87,25 @@ class SweepReportTest(unittest.TestCase):
             b"[Sweep] open BagDialog\n"
             b"[Taps] BagDialog: btnUse -> opened ItemDialog\n"
             b"[Taps] CombatDialog: btnClose -> closed the screen\n"))
-        done = subprocess.run([TOOL, "taps", "--wiring", wiring, "--out", self.path("m.html"), log],
-                              capture_output=True, text=True, timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
+        said, page = self.taps(wiring, log, "m.html")
         # Of the six screens tapped: home's two, the shop, the hero screen and the combat screen; the bag only
         # by the sweep's own open (the request's answer opened nothing), nor the item screen behind it.
-        self.assertIn("5 of the 6 screens are reached from home by taps", done.stdout)
-        page = self.read("m.html")
+        self.assertIn("5 of the 6 screens are reached from home by taps", said)
         self.assertIn("<tr><td>CombatDialog</td><td>ShopDialog</td><td>btnFight</td></tr>", page)
         self.assertIn("<tr><td>HeroTabWidget</td><td>MainBottomWidget</td><td>btnHero</td></tr>", page)
         self.assertIn("<li class=\"unlisted\">BagDialog: not listed</li>", page)
         self.assertNotIn("<tr><td>ItemDialog</td>", page)
         self.assertNotIn("<td>Home</td>", page)
+        # The answer to the bag request opened the bag after the tap: the bag and what it opens are reached.
+        with open(log, "ab") as f:
+            f.write(b"[Taps] answer of HeroDialog/btnBag opened BagDialog\n"
+                    b"[Taps] answer of CrashDialog/btnOk opened LostDialog\n")
+        said, page = self.taps(wiring, log, "m.html")
+        self.assertIn("6 of the 6 screens are reached from home by taps", said)
+        self.assertIn("<tr><td>BagDialog</td><td>HeroDialog</td><td>btnBag (its request&#x27;s answer)</td></tr>", page)
+        self.assertIn("<tr><td>ItemDialog</td><td>BagDialog</td><td>btnUse</td></tr>", page)
+        # An answer on a screen off the map reaches nothing.
+        self.assertNotIn("<tr><td>LostDialog</td>", page)
 
     def test_the_check_fails_on_an_off_map_screen_without_a_reason_of_an_allowed_kind(self):
         log = self.write("off.log", (
@@ -101,6 +115,7 @@ class SweepReportTest(unittest.TestCase):
             b"[Taps] GmDialog: btnRun -> request GmRequest\n"
             b"[Taps] GmDialog: btnCrash -> opened CrashDialog\n"
             b"[Taps] CrashDialog: btnOk -> closed the screen\n"
+            b"[Taps] CrashDialog: btnGm -> opened GmDialog\n"
             b"[Taps] LostDialog: btnOk -> closed the screen\n"))
         cases = [
             # (the off-map section's items, the exit code, what stderr names)
@@ -113,6 +128,18 @@ class SweepReportTest(unittest.TestCase):
             ("- `GmDialog`: debug: the GM console's page\n- `CrashDialog`: fault: the crash report\n"
              "- `LostDialog`: unopened: no screen opens it\n- `ShopDialog`: unopened: a stale entry\n",
              1, ["ShopDialog is listed under \"Screens off the tap map\" but is reached from home"]),
+            # A screen opened only from another off-map screen names the tap; the taps must show it.
+            ("- `GmDialog`: debug: the GM console's page\n- `CrashDialog`: via: GmDialog/btnCrash\n"
+             "- `LostDialog`: unopened: no screen opens it\n", 0, []),
+            ("- `GmDialog`: debug: the GM console's page\n- `CrashDialog`: via: GmDialog/btnRun\n"
+             "- `LostDialog`: unopened: no screen opens it\n",
+             1, ["CrashDialog is listed as opened via GmDialog/btnRun, which the taps do not show opening it"]),
+            ("- `CrashDialog`: via: GmDialog/btnCrash\n- `LostDialog`: unopened: no screen opens it\n",
+             1, ["GmDialog is off the map from home and not listed",
+                 "CrashDialog is listed as opened via GmDialog/btnCrash, whose screen GmDialog is not listed"]),
+            ("- `GmDialog`: via: CrashDialog/btnGm\n- `CrashDialog`: via: GmDialog/btnCrash\n"
+             "- `LostDialog`: unopened: no screen opens it\n",
+             1, ["CrashDialog is listed as opened via a chain of screens that comes back to CrashDialog"]),
         ]
         for items, code, said in cases:
             with self.subTest(items=items):
@@ -130,7 +157,7 @@ class SweepReportTest(unittest.TestCase):
         self.assertIn("2 of the 5 screens are reached from home by taps, 2 off it with their listed reason, "
                       "1 off it unlisted or with a reason of no allowed kind", done.stdout)
         page = self.read("o.html")
-        self.assertIn("<li class=\"listed\">GmDialog: debug: the GM console&#x27;s page</li>", page)
+        self.assertIn("<li class=\"listed\">GmDialog: debug: the GM console&#x27;s page (opened by CrashDialog/btnGm)</li>", page)
         # An off-map screen names what opens it among the taps, the chain to follow back towards home.
         self.assertIn("<li class=\"listed\">CrashDialog: fault: the crash report (opened by GmDialog/btnCrash)</li>", page)
 

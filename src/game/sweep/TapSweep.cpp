@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "core/ILogTarget.h"
 #include "core/ISceneHelper.h"
@@ -29,6 +30,8 @@
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
+#include "ui/UITemplate.h"
+#include "widget/SysFuncButton.h"
 
 namespace game {
 
@@ -238,10 +241,25 @@ bool OffPageTab(const platform::GObject& o) {
   return false;
 }
 
+// A list of feature entries (the main screen's activity buttons, the assist screen's list): each
+// item a `widget::SysFuncButton` bound to a feature of its own. A tab bar among a feature's screens
+// (the wall's, the championship's) marks the screen shown as its selected item and is no such list:
+// its first tab stands for the rest, as before.
+bool IsEntryList(const platform::GList& list) {
+  return list.NumChildren() > 0 && list.SelectedIndex() < 0 &&
+         dynamic_cast<const widget::SysFuncButton*>(list.GetChildAt(0)) != nullptr;
+}
+
 // Every control of the screen that takes a tap, in the order of its component (those that leave
-// the screen last). Of a list, only the first item is taken (its items share their renderer).
+// the screen last). Of a list, only the first item is taken (its items share their renderer),
+// except of a list of feature entries, whose every item opens its own feature.
 std::vector<Target> Controls(ui::UIDialog& dialog) {
   const std::set<const platform::GObject*> bound = BoundButtons(dialog);
+  // A widget the dialog framework opens beside its screens (its row's Widget layer: the wall's tab
+  // strip) marks the screen shown as its selected entry; standing alone it marks none, and its
+  // first entry stands for the rest.
+  const ui::UITemplateRow* row = ui::UITemplateSource::Find(dialog.dialogName);
+  const bool widgetAlone = row && row->Layer == ui::DialogLayer::Widget;
   std::set<const platform::GObject*> seen;
   std::vector<Target> out;
   // `inCell`: below an item cell or another control the sweep taps: the item cells there (an item
@@ -250,10 +268,11 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
   std::function<void(const platform::GComponent&, const std::string&, bool)> walk = [&](const platform::GComponent& com,
                                                                                         const std::string& prefix, bool inCell) {
     const auto* list = dynamic_cast<const platform::GList*>(&com);
+    const bool entries = list && !widgetAlone && IsEntryList(*list);
     for (int i = 0; i < com.NumChildren(); ++i) {
       platform::GObject* child = com.GetChildAt(i);
       if (!child || !seen.insert(child).second) continue;
-      if (list && i > 0) continue;
+      if (list && i > 0 && !entries) continue;
       const std::string path = prefix + Segment(com, *child, i);
       // An item reports its tap to the list (one listener of its own): a tap when the list listens,
       // or the item has listeners besides. An item cell is tapped whether or not it listens: its
@@ -598,6 +617,39 @@ struct Untouched {
 constexpr float kFirstLookSeconds = 1.2f;
 constexpr int kFirstLookFrames = 150;
 
+// The last tap that asked the server something, with the screen it tapped and the stack its
+// clean-up left. An answer may open its screen after the tap's frames (a screen that plays its
+// result first): such a screen stands on that stack when the screen's next tap comes, and is
+// that tap's answer's, logged as such for the map of what a player reaches ("[Taps] answer of
+// Screen/control opened ..."). Nothing waits for it, so the later taps keep their timing; one that
+// opens only during a later tap (the glacier's, after a delay of its own) is that tap's opening.
+struct Asked {
+  std::string key;
+  std::weak_ptr<ui::UIDialog> screen;
+  std::vector<std::weak_ptr<ui::UIDialog>> left;
+};
+
+Asked& LastAsked() {
+  static Asked asked;
+  return asked;
+}
+
+// Home's own screens (an overlay home builds again) are where the map starts, no answer's.
+void LogAnswerOpened(const std::string& key, std::vector<std::string> names, const std::set<std::string>& home) {
+  std::erase_if(names, [&](const std::string& n) { return home.count(n) > 0; });
+  if (!names.empty()) core::Log::Info("[Taps] answer of " + key + " opened " + Join(names));
+}
+
+// What opened on `dialog` since the last asking tap's clean-up, when that tap was one of this
+// screen's (the screen's own next open, a new object, is no answer); the record is used up.
+void NoteLateAnswer(const std::shared_ptr<ui::UIDialog>& dialog, const std::set<std::string>& home) {
+  Asked asked = std::exchange(LastAsked(), Asked{});
+  if (asked.key.empty() || !dialog || asked.screen.lock() != dialog) return;
+  std::vector<std::string> names;
+  for (const auto& d : NewSince(asked.left)) names.push_back(d->dialogName);
+  LogAnswerOpened(asked.key, std::move(names), home);
+}
+
 // Steps `dialog` untouched for `frames` frames (with `first`, also until the screen's first look
 // has lasted its game time) and adds what moved or changed meanwhile, object by object; `last` is
 // the layout at the end. False when the screen closed meanwhile.
@@ -644,6 +696,7 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   }
   moving.insert(self->moving.begin(), self->moving.end());
   changing.insert(self->changing.begin(), self->changing.end());
+  NoteLateAnswer(dialog, home);
   platform::GObject* control = dialog ? Resolve(*dialog, target.path) : nullptr;
   const std::string key = name + "/" + target.path + Suffix(target);
   if (!control || !control->TakesTap() || NotTapped().count(key)) {
@@ -769,11 +822,24 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
       co_await platform::Yield();
     }
   } else {
+    // A screen that opens while these close, after the tap was judged, is its request's answer's.
+    std::vector<std::string> late;
     for (int i = 0; i < kCloseFrames; ++i) {
       const auto left = NewSince(before);
       if (left.empty() && !manager.IsOpening()) break;
-      for (const auto& d : left) manager.Close(d);
+      for (const auto& d : left) {
+        const std::string& opener = d->dialogName;
+        const bool judged = std::find(opened.begin(), opened.end(), opener) != opened.end() ||
+                            std::find(tips.begin(), tips.end(), opener) != tips.end();
+        if (!judged && std::find(late.begin(), late.end(), opener) == late.end()) late.push_back(opener);
+        manager.Close(d);
+      }
       co_await platform::Yield();
+    }
+    if (!sent.empty()) {
+      LogAnswerOpened(key, std::move(late), home);
+      LastAsked() = Asked{key, dialog, {}};
+      for (const auto& d : Stack()) LastAsked().left.push_back(d);
     }
   }
   Errors().into = nullptr;

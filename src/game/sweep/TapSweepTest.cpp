@@ -34,6 +34,7 @@
 #include "ui/UIHelper.h"
 #include "ui/UITemplate.h"
 #include "widget/IdNumItemLists.h"
+#include "widget/SysFuncButton.h"
 
 namespace game {
 namespace {
@@ -271,6 +272,25 @@ class TabFixture : public GestureFixture {
   }
 };
 
+// Lists that listen to their items: one of feature entries (`widget::SysFuncButton` cells, each a
+// feature of its own, as the main screen's activity buttons), one of plain cells, and one of
+// feature entries that marks one as selected, as a tab bar among a feature's screens marks the
+// screen shown. Each tap of an item adds a mark to the text shown.
+class EntryFixture : public GestureFixture {
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    float x = 100;
+    for (const std::string name : {"entries", "plain", "tabs"}) {
+      auto* list = Add<platform::GList>(name.c_str(), x);
+      x += 200;
+      list->SetDefaultItem(name == "plain" ? "ui://TapSweepFixture/Line" : "ui://TapSweepFixture/Entry");
+      list->SetNumItems(3);
+      if (name == "tabs") list->SetSelectedIndex(1);
+      list->OnClickItem().Add([this](platform::EventContext&) { shown->SetText(shown->Text() + "+"); });
+    }
+  }
+};
+
 // The fixtures under their names, on the message box's row; the game's rows stay as they were.
 class TapGestureTest : public TapSweepTest {
  protected:
@@ -279,7 +299,7 @@ class TapGestureTest : public TapSweepTest {
     const ui::UITemplateRow* box = GameStartup::FindUITemplate("MsgDialog");
     ASSERT_NE(box, nullptr);
     for (const char* name : {"TapDragFixture", "TapHoldFixture", "TapLayoutFixture", "TapOpenerFixture", "TapFrameFixture",
-                             "TapPageFixture", "TapLateFixture", "TapItemFixture", "TapTabFixture"}) {
+                             "TapPageFixture", "TapLateFixture", "TapItemFixture", "TapTabFixture", "TapEntryFixture"}) {
       ui::UITemplateRow& row = rows[name];
       row = *box;
       row.Name = row.CodeName = name;
@@ -298,12 +318,14 @@ class TapGestureTest : public TapSweepTest {
     line.width = 60;
     line.height = 20;
     fixtures->AddComponentDesc("Line", line);
+    fixtures->AddComponentDesc("Entry", line);
+    widget::SysFuncButton::Register("ui://TapSweepFixture/Entry");
     ui::UIDialogManager::Instance().RegisterAllDialog(
         {ui::MakeDialogType<DragFixture>("TapDragFixture"), ui::MakeDialogType<HoldFixture>("TapHoldFixture"),
          ui::MakeDialogType<LayoutFixture>("TapLayoutFixture"), ui::MakeDialogType<OpenerFixture>("TapOpenerFixture"),
          ui::MakeDialogType<FrameFixture>("TapFrameFixture"), ui::MakeDialogType<PageFixture>("TapPageFixture"),
          ui::MakeDialogType<LateFixture>("TapLateFixture"), ui::MakeDialogType<ItemFixture>("TapItemFixture"),
-         ui::MakeDialogType<TabFixture>("TapTabFixture")});
+         ui::MakeDialogType<TabFixture>("TapTabFixture"), ui::MakeDialogType<EntryFixture>("TapEntryFixture")});
   }
   void TearDown() override {
     platform::UIPackage::RemovePackage("TapSweepFixture");
@@ -454,6 +476,27 @@ TEST_F(TapGestureTest, TheTabOfAnotherPageIsTappedAndTurnsItsPage) {
   ASSERT_NE(other, screen.taps.end());
   EXPECT_EQ(other->did, TapSweepTap::Did::Changed);
   EXPECT_EQ(tapped("tabs.tab0"), screen.taps.end());
+}
+
+// Of a list of feature entries every item is tapped, each opening a feature of its own; of a list
+// of plain cells, which share their renderer, and of a tab bar marking the screen shown, the first.
+TEST_F(TapGestureTest, EveryEntryOfAFeatureListIsTappedAndTheFirstCellOfAnyOtherList) {
+  const TapSweepReport report = Sweep({"TapEntryFixture"});
+  ASSERT_EQ(report.screens.size(), 1u);
+  const TapSweepScreen& screen = report.screens[0];
+  EXPECT_TRUE(screen.shown);
+  auto taps = [&](const std::string& list) {
+    std::vector<std::string> out;
+    for (const TapSweepTap& t : screen.taps)
+      if (t.control.rfind(list + ".", 0) == 0 && t.gesture == TapSweepTap::Gesture::Tap) {
+        out.push_back(t.control);
+        EXPECT_EQ(t.did, TapSweepTap::Did::Changed) << t.control;
+      }
+    return out;
+  };
+  EXPECT_EQ(taps("entries").size(), 3u);
+  EXPECT_EQ(taps("plain").size(), 1u);
+  EXPECT_EQ(taps("tabs").size(), 1u);
 }
 
 // The controls are gathered after the screen's first look: one bound half a second after the

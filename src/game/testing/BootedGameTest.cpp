@@ -9,6 +9,8 @@
 #include "game/testing/SourceTree.h"
 #include "net/ProtoDispatcherNode.h"
 #include "net/ServerTimeHelper.h"
+#include "net/messages/Codec.h"
+#include "net/messages/player.pb.h"
 #include "player/PlayerData.h"
 
 namespace game {
@@ -51,7 +53,18 @@ void DeliverCues(const std::vector<std::string>& cues, const std::string& script
     ASSERT_NE(cue, nullptr) << "no cue " << name << " in " << scriptName;
     for (const devserver::ScriptPush& push : cue->pushes) {
       ASSERT_TRUE(push.message) << name;
-      auto body = devserver::MessageJson::Encode(*push.message, push.fields, resolve, &error);
+      nlohmann::json fields = push.fields;
+      if (push.overLast) {
+        // The server lays such a push over the last one of its class it sent the session; here the
+        // client's own profile stands for it, the one record the cues change so.
+        ASSERT_EQ(push.message, &pbproto::PlayerInfoNotify::kDescriptor) << name << ": no last " << push.message->name;
+        pbproto::PlayerInfoNotify last;
+        last.playerInfo = agent->Get<player::PlayerData>().info;
+        auto base = devserver::MessageJson::Decode(*push.message, pbproto::Encode(last), &error);
+        ASSERT_TRUE(base) << name << ": " << error;
+        fields = devserver::OverlayFields(std::move(*base), push.fields);
+      }
+      auto body = devserver::MessageJson::Encode(*push.message, fields, resolve, &error);
       ASSERT_TRUE(body) << name << ": " << push.message->name << ": " << error;
       dispatcher.Dispatch(push.message->id, *body);
     }
