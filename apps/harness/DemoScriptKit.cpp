@@ -506,6 +506,33 @@ void RegisterStandInArt() {
       lightning->Rows = 2;
       lightning->Columns = 2;
       lightning->AnimationMode = view::LightningBoltAnimationMode::Loop;
+      // Three fainter bolts beside it, each stepping its sheet another way (at random, back and
+      // forth, and held on its first cell), and a crackle that waits for its target.
+      const std::pair<const char*, view::LightningBoltAnimationMode> sparks[] = {
+          {"spark_random", view::LightningBoltAnimationMode::Random},
+          {"spark_pingpong", view::LightningBoltAnimationMode::PingPong},
+          {"spark_still", view::LightningBoltAnimationMode::None}};
+      for (const auto& [name, mode] : sparks) {
+        platform::GameObject* spark = platform::GameObject::Create(name, &root);
+        spark->AddComponent<platform::LineRenderer>()->SetSharedMaterial(std::make_shared<platform::Material>("link_bolt"));
+        auto* bolt = spark->AddComponent<view::LightningBolt>();
+        bolt->EndPosition = {1.0f, 0.0f, 0.0f};
+        bolt->Generations = 2;
+        bolt->Rows = 1;
+        bolt->Columns = 3;
+        bolt->AnimationMode = mode;
+      }
+      platform::GameObject* crackle = platform::GameObject::Create("crackle", &root);
+      crackle->AddComponent<platform::LineRenderer>();
+      crackle->AddComponent<view::ShakeLight>();
+      // The beam's glow, a sprite whose texture tiles with its own width.
+      platform::GameObject* glow = platform::GameObject::Create("glow", &root);
+      auto* glowSprite = glow->AddComponent<platform::SpriteRenderer>();
+      glowSprite->SetSharedMaterial(std::make_shared<platform::Material>("link_glow"));
+      auto* glowTiling = glow->AddComponent<view::AdjustTillingScaleX>();
+      glowTiling->render = glowSprite;
+      glowTiling->texName = "_MainTex";
+      glowTiling->ratio = 2.0f;
     });
   }
   // The hit of an elite or a boss (the client parameters' "M:vfx_thunder_hit#time:0.3"): a
