@@ -497,30 +497,27 @@ void RegisterStandInArt() {
       tiling->texName = "_MainTex";
       tiling->EndPosition = {1.0f, 0.0f, 0.0f};
       // A lightning line crackles along the beam, on its own line renderer, drawn from a sheet of
-      // two by two cells in turn.
-      platform::GameObject* bolt = platform::GameObject::Create("bolt", &root);
-      bolt->AddComponent<platform::LineRenderer>()->SetSharedMaterial(std::make_shared<platform::Material>("link_bolt"));
-      auto* lightning = bolt->AddComponent<view::LightningBolt>();
-      lightning->EndPosition = {1.0f, 0.0f, 0.0f};
-      lightning->Generations = 4;
-      lightning->Rows = 2;
-      lightning->Columns = 2;
-      lightning->AnimationMode = view::LightningBoltAnimationMode::Loop;
-      // Three fainter bolts beside it, each stepping its sheet another way (at random, back and
-      // forth, and held on its first cell), and a crackle that waits for its target.
-      const std::pair<const char*, view::LightningBoltAnimationMode> sparks[] = {
-          {"spark_random", view::LightningBoltAnimationMode::Random},
-          {"spark_pingpong", view::LightningBoltAnimationMode::PingPong},
-          {"spark_still", view::LightningBoltAnimationMode::None}};
-      for (const auto& [name, mode] : sparks) {
-        platform::GameObject* spark = platform::GameObject::Create(name, &root);
-        spark->AddComponent<platform::LineRenderer>()->SetSharedMaterial(std::make_shared<platform::Material>("link_bolt"));
-        auto* bolt = spark->AddComponent<view::LightningBolt>();
-        bolt->EndPosition = {1.0f, 0.0f, 0.0f};
-        bolt->Generations = 2;
-        bolt->Rows = 1;
-        bolt->Columns = 3;
-        bolt->AnimationMode = mode;
+      // two by two cells in turn; three fainter bolts beside it step their sheets of three cells
+      // another way each (at random, back and forth, and held on the first cell). A crackle waits
+      // for its target.
+      struct Bolt {
+        const char* name;
+        view::LightningBoltAnimationMode mode;
+        std::int32_t generations, rows, columns;
+      };
+      const Bolt bolts[] = {{"bolt", view::LightningBoltAnimationMode::Loop, 4, 2, 2},
+                            {"spark_random", view::LightningBoltAnimationMode::Random, 2, 1, 3},
+                            {"spark_pingpong", view::LightningBoltAnimationMode::PingPong, 2, 1, 3},
+                            {"spark_still", view::LightningBoltAnimationMode::None, 2, 1, 3}};
+      for (const Bolt& b : bolts) {
+        platform::GameObject* holder = platform::GameObject::Create(b.name, &root);
+        holder->AddComponent<platform::LineRenderer>()->SetSharedMaterial(std::make_shared<platform::Material>("link_bolt"));
+        auto* lightning = holder->AddComponent<view::LightningBolt>();
+        lightning->EndPosition = {1.0f, 0.0f, 0.0f};
+        lightning->Generations = b.generations;
+        lightning->Rows = b.rows;
+        lightning->Columns = b.columns;
+        lightning->AnimationMode = b.mode;
       }
       platform::GameObject* crackle = platform::GameObject::Create("crackle", &root);
       crackle->AddComponent<platform::LineRenderer>();
