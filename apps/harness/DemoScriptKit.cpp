@@ -49,6 +49,7 @@
 #include "view/hud/HudSerialize.h"
 #include "view/model/SpineSpriteObject.h"
 #include "view/model/SpriteAnim.h"
+#include "view/model/SpriteColorTweener.h"
 #include "view/model/SpriteHelper.h"
 #include "view/model/WorldBar.h"
 #include "view/render/EffectComponents.h"
@@ -530,6 +531,34 @@ void RegisterStandInArt() {
       glowTiling->render = glowSprite;
       glowTiling->texName = "_MainTex";
       glowTiling->ratio = 2.0f;
+    });
+  }
+  // The drillmaster's chill gauge (`Buff` 3193, "M:stack_tint"), which its graph fills from the
+  // chill stacks it holds: a marker a stack count (none to three) and a tinted sprite a stack,
+  // each tinted along a white-to-blue gradient by its stack's progress, and a flare as the first
+  // stack nears its end, as buff monitor assets carry.
+  if (!assets.IsRegistered("stack_tint")) {
+    assets.RegisterTemplate("stack_tint", [](platform::GameObject& root) {
+      platform::GameObject* parts = platform::GameObject::Create("parts", &root);
+      auto* byCount = parts->AddComponent<view::ObjActiveSetuper>();
+      auto* byStack = parts->AddComponent<view::ObjActiveSetuper>();
+      for (int count = 0; count <= 3; ++count) {
+        platform::GameObject* marker = platform::GameObject::Create("count" + std::to_string(count), parts);
+        marker->SetActive(count == 0);
+        byCount->objs.emplace_back(count, "", marker, false);
+      }
+      for (int stack = 1; stack <= 3; ++stack) {
+        platform::GameObject* tint = platform::GameObject::Create("stack" + std::to_string(stack), parts);
+        tint->AddComponent<platform::SpriteRenderer>();
+        byStack->objs.emplace_back(stack, "", tint, false);
+      }
+      platform::GameObject* flare = platform::GameObject::Create("flare", &root);
+      flare->AddComponent<platform::SpriteRenderer>();
+      auto* tweener = root.AddComponent<view::SpriteColorTweener>();
+      tweener->objsByCount = byCount;
+      tweener->objsByID = byStack;
+      tweener->vfx = flare;
+      tweener->color = platform::Gradient({{0.0f, platform::Color::White()}, {1.0f, platform::Color(0.3f, 0.5f, 1.0f, 1.0f)}});
     });
   }
   // The hit of an elite or a boss (the client parameters' "M:vfx_thunder_hit#time:0.3"): a
