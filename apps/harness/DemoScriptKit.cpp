@@ -49,6 +49,7 @@
 #include "view/hud/HudSerialize.h"
 #include "view/model/SpineSpriteObject.h"
 #include "view/model/SpriteAnim.h"
+#include "view/model/SpriteColorTweener.h"
 #include "view/model/SpriteHelper.h"
 #include "view/model/WorldBar.h"
 #include "view/render/EffectComponents.h"
@@ -497,15 +498,67 @@ void RegisterStandInArt() {
       tiling->texName = "_MainTex";
       tiling->EndPosition = {1.0f, 0.0f, 0.0f};
       // A lightning line crackles along the beam, on its own line renderer, drawn from a sheet of
-      // two by two cells in turn.
-      platform::GameObject* bolt = platform::GameObject::Create("bolt", &root);
-      bolt->AddComponent<platform::LineRenderer>()->SetSharedMaterial(std::make_shared<platform::Material>("link_bolt"));
-      auto* lightning = bolt->AddComponent<view::LightningBolt>();
-      lightning->EndPosition = {1.0f, 0.0f, 0.0f};
-      lightning->Generations = 4;
-      lightning->Rows = 2;
-      lightning->Columns = 2;
-      lightning->AnimationMode = view::LightningBoltAnimationMode::Loop;
+      // two by two cells in turn; three fainter bolts beside it step their sheets of three cells
+      // another way each (at random, back and forth, and held on the first cell). A crackle waits
+      // for its target.
+      struct Bolt {
+        const char* name;
+        view::LightningBoltAnimationMode mode;
+        std::int32_t generations, rows, columns;
+      };
+      const Bolt bolts[] = {{"bolt", view::LightningBoltAnimationMode::Loop, 4, 2, 2},
+                            {"spark_random", view::LightningBoltAnimationMode::Random, 2, 1, 3},
+                            {"spark_pingpong", view::LightningBoltAnimationMode::PingPong, 2, 1, 3},
+                            {"spark_still", view::LightningBoltAnimationMode::None, 2, 1, 3}};
+      for (const Bolt& b : bolts) {
+        platform::GameObject* holder = platform::GameObject::Create(b.name, &root);
+        holder->AddComponent<platform::LineRenderer>()->SetSharedMaterial(std::make_shared<platform::Material>("link_bolt"));
+        auto* lightning = holder->AddComponent<view::LightningBolt>();
+        lightning->EndPosition = {1.0f, 0.0f, 0.0f};
+        lightning->Generations = b.generations;
+        lightning->Rows = b.rows;
+        lightning->Columns = b.columns;
+        lightning->AnimationMode = b.mode;
+      }
+      platform::GameObject* crackle = platform::GameObject::Create("crackle", &root);
+      crackle->AddComponent<platform::LineRenderer>();
+      crackle->AddComponent<view::ShakeLight>();
+      // The beam's glow, a sprite whose texture tiles with its own width.
+      platform::GameObject* glow = platform::GameObject::Create("glow", &root);
+      auto* glowSprite = glow->AddComponent<platform::SpriteRenderer>();
+      glowSprite->SetSharedMaterial(std::make_shared<platform::Material>("link_glow"));
+      auto* glowTiling = glow->AddComponent<view::AdjustTillingScaleX>();
+      glowTiling->render = glowSprite;
+      glowTiling->texName = "_MainTex";
+      glowTiling->ratio = 2.0f;
+    });
+  }
+  // The drillmaster's chill gauge (`Buff` 3193, "M:stack_tint"), which its graph fills from the
+  // chill stacks it holds: a marker a stack count (none to three) and a tinted sprite a stack,
+  // each tinted along a white-to-blue gradient by its stack's progress, and a flare as the first
+  // stack nears its end, as buff monitor assets carry.
+  if (!assets.IsRegistered("stack_tint")) {
+    assets.RegisterTemplate("stack_tint", [](platform::GameObject& root) {
+      platform::GameObject* parts = platform::GameObject::Create("parts", &root);
+      auto* byCount = parts->AddComponent<view::ObjActiveSetuper>();
+      auto* byStack = parts->AddComponent<view::ObjActiveSetuper>();
+      for (int count = 0; count <= 3; ++count) {
+        platform::GameObject* marker = platform::GameObject::Create("count" + std::to_string(count), parts);
+        marker->SetActive(count == 0);
+        byCount->objs.emplace_back(count, "", marker, false);
+      }
+      for (int stack = 1; stack <= 3; ++stack) {
+        platform::GameObject* tint = platform::GameObject::Create("stack" + std::to_string(stack), parts);
+        tint->AddComponent<platform::SpriteRenderer>();
+        byStack->objs.emplace_back(stack, "", tint, false);
+      }
+      platform::GameObject* flare = platform::GameObject::Create("flare", &root);
+      flare->AddComponent<platform::SpriteRenderer>();
+      auto* tweener = root.AddComponent<view::SpriteColorTweener>();
+      tweener->objsByCount = byCount;
+      tweener->objsByID = byStack;
+      tweener->vfx = flare;
+      tweener->color = platform::Gradient({{0.0f, platform::Color::White()}, {1.0f, platform::Color(0.3f, 0.5f, 1.0f, 1.0f)}});
     });
   }
   // The hit of an elite or a boss (the client parameters' "M:vfx_thunder_hit#time:0.3"): a

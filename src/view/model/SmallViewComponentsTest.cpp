@@ -133,6 +133,51 @@ TEST(SmallViewComponentsTest, TheColourTweenerSwitchesCountGroupsAndTintsStacks)
   EXPECT_FLOAT_EQ(sprites[1]->color.b, 0.0f);
 }
 
+// An instance of a stack tint asset carries its tweener: the copy switches and tints the
+// instance's own parts, through the instance's own two switches on one object, and leaves the
+// asset's alone.
+TEST(SmallViewComponentsTest, ACopyOfTheColourTweenerTintsTheCopysOwnStacks) {
+  platform::TestPlayer player;
+  auto* asset = platform::GameObject::Create("Tint");
+  asset->SetActive(false);
+  auto* parts = platform::GameObject::Create("parts", asset);
+  auto* byCount = parts->AddComponent<ObjActiveSetuper>();
+  auto* byId = parts->AddComponent<ObjActiveSetuper>();
+  for (int i = 0; i < 3; ++i)
+    byCount->objs.push_back({i, "", platform::GameObject::Create("count" + std::to_string(i), parts), false});
+  auto* stack = platform::GameObject::Create("stack1", parts);
+  stack->AddComponent<platform::SpriteRenderer>();
+  byId->objs.push_back({1, "", stack, false});
+  auto* vfx = platform::GameObject::Create("vfx", asset);
+  auto* tweener = asset->AddComponent<SpriteColorTweener>();
+  tweener->objsByCount = byCount;
+  tweener->objsByID = byId;
+  tweener->vfx = vfx;
+  tweener->color = platform::Gradient({{0.0f, platform::Color::White()}, {1.0f, platform::Color::Red()}});
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*asset);
+  auto* copied = copy->GetComponent<SpriteColorTweener>();
+  ASSERT_NE(copied, nullptr);
+  copy->SetActive(true);
+  player.Step(0.02);
+  platform::GameObject* copyParts = &copy->GetTransform().GetChild(0)->GetGameObject();
+  const std::vector<ObjActiveSetuper*> switches = copyParts->GetComponents<ObjActiveSetuper>();
+  ASSERT_EQ(switches.size(), 2u);
+  EXPECT_EQ(copied->objsByCount, switches[0]);
+  EXPECT_EQ(copied->objsByID, switches[1]);
+  platform::GameObject* copyVfx = &copy->GetTransform().GetChild(1)->GetGameObject();
+  EXPECT_EQ(copied->vfx.Get(), copyVfx);
+
+  copied->AssignCount(2);
+  EXPECT_TRUE(copyParts->GetTransform().GetChild(2)->GetGameObject().ActiveSelf());
+  switches[1]->SetActiveID({1});
+  copied->AssignDura(1, 1.0f);
+  auto* copySprite = copyParts->GetTransform().GetChild(3)->GetGameObject().GetComponent<platform::SpriteRenderer>();
+  EXPECT_FLOAT_EQ(copySprite->color.g, 0.0f);
+  EXPECT_TRUE(copyVfx->ActiveSelf());
+  EXPECT_FLOAT_EQ(stack->GetComponent<platform::SpriteRenderer>()->color.g, 1.0f) << "the asset's stack keeps its colour";
+}
+
 TEST(SmallViewComponentsTest, TrailWidthsFollowTheReferenceScale) {
   platform::TestPlayer player;
   auto* reference = platform::GameObject::Create("Ref");

@@ -1,10 +1,63 @@
 #include "view/model/SpriteColorTweener.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
 namespace view {
+
+namespace detail_SpriteColorTweener {
+
+// Where `setuper` lies in the asset of `self`, and which of its object's switches it is.
+template <class Copied>
+Copied Locate(const platform::Transform& self, ObjActiveSetuper* setuper) {
+  Copied copied;
+  if (setuper == nullptr) return copied;
+  platform::GameObject& obj = setuper->GetGameObject();
+  copied.path = CopiedObjectPath::Of(self, &obj);
+  const std::vector<ObjActiveSetuper*> all = obj.GetComponents<ObjActiveSetuper>();
+  copied.index = static_cast<std::size_t>(std::find(all.begin(), all.end(), setuper) - all.begin());
+  return copied;
+}
+
+template <class Copied>
+ObjActiveSetuper* Find(const Copied& copied, platform::Transform& self) {
+  platform::GameObject* obj = copied.path.Find(self);
+  if (obj == nullptr) return nullptr;
+  const std::vector<ObjActiveSetuper*> all = obj->GetComponents<ObjActiveSetuper>();
+  return copied.index < all.size() ? all[copied.index] : nullptr;
+}
+
+}  // namespace detail_SpriteColorTweener
+
+std::unique_ptr<platform::Component> SpriteColorTweener::Clone() const {
+  using namespace detail_SpriteColorTweener;
+  auto copy = std::make_unique<SpriteColorTweener>();
+  copy->color = color;
+  copy->testTime = testTime;
+  copy->byCount_ = Locate<CopiedSwitch>(GetTransform(), objsByCount);
+  copy->byID_ = Locate<CopiedSwitch>(GetTransform(), objsByID);
+  copy->vfxPath_ = CopiedObjectPath::Of(GetTransform(), vfx.Get());
+  // An object outside the asset stays the same object; one inside is the copy's to find.
+  copy->objsByCount = copy->byCount_.path.inside ? nullptr : objsByCount;
+  copy->objsByID = copy->byID_.path.inside ? nullptr : objsByID;
+  copy->vfx = copy->vfxPath_.inside ? nullptr : vfx.Get();
+  return copy;
+}
+
+void SpriteColorTweener::Awake() { FindCopiedObjects(); }
+
+void SpriteColorTweener::FindCopiedObjects() {
+  using namespace detail_SpriteColorTweener;
+  if (byCount_.path.inside) objsByCount = Find(byCount_, GetTransform());
+  if (byID_.path.inside) objsByID = Find(byID_, GetTransform());
+  if (vfxPath_.inside) vfx = vfxPath_.Find(GetTransform());
+  byCount_ = {};
+  byID_ = {};
+  vfxPath_ = {};
+}
 
 void SpriteColorTweener::OnEnable() {
   if (objsByCount != nullptr) objsByCount->SetActiveID({0});

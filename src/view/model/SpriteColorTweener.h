@@ -8,6 +8,7 @@
 //   tweener->AssignDura(1, 0.5f);   // stack 1 half done
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -30,13 +31,27 @@ class SpriteColorTweener : public platform::Component {
   void Test();
   void Test2();
   int Count() const { return count_; }
+  // The copy in an instance of its asset keeps the gradient; its switches and effect are the
+  // instance's own, found again by their place in the asset when the copy wakes (until then none).
+  std::unique_ptr<platform::Component> Clone() const override;
 
   float testTime = 0.0f;
 
  protected:
+  void Awake() override;
   void OnEnable() override;
 
  private:
+  void FindCopiedObjects();
+
+  // A switch in the asset: its object's place and which of that object's switches it is.
+  struct CopiedSwitch {
+    CopiedObjectPath path;
+    std::size_t index = 0;
+  };
+  CopiedSwitch byCount_;
+  CopiedSwitch byID_;
+  CopiedObjectPath vfxPath_;
   int count_ = -1;
   bool test_ = false;
   std::vector<platform::SpriteRenderer*> sprites_;

@@ -130,7 +130,16 @@ void ObjActiveSetuper::FindCopiedObjects() {
   copiedPaths_.clear();
 }
 
+std::unique_ptr<platform::Component> AdjustTillingScaleX::Clone() const {
+  auto copy = std::make_unique<AdjustTillingScaleX>();
+  copy->ratio = ratio;
+  copy->texName = texName;
+  copy->ownRenderer_ = render != nullptr && &render->GetGameObject() == &GetGameObject();
+  return copy;
+}
+
 void AdjustTillingScaleX::Start() {
+  if (render == nullptr && ownRenderer_) render = GetComponent<platform::Renderer>();
   if (render != nullptr) mat_ = render->GetMaterial();
   texID_ = texName.empty() ? 0 : platform::Shader::PropertyToID(texName);
 }
@@ -324,6 +333,17 @@ void LightningBolt::UpdateFromMaterialChange() {
     mat->SetTextureScale(platform::Shader::MainTex(),
                          {1.0f / static_cast<float>(std::max(Columns, 1)), 1.0f / static_cast<float>(std::max(Rows, 1))});
   }
+}
+
+std::unique_ptr<platform::Component> ShakeLight::Clone() const {
+  auto copy = std::make_unique<ShakeLight>();
+  copy->shakeInternal = shakeInternal;
+  copy->noiseRange = noiseRange;
+  copy->maxNoiseRange = maxNoiseRange;
+  copy->maxLineCount = maxLineCount;
+  copy->linePerDis = linePerDis;
+  copy->lineCount = lineCount;
+  return copy;
 }
 
 void ShakeLight::Start() { lineRender_ = GetComponent<platform::LineRenderer>(); }

@@ -99,6 +99,10 @@ class AdjustTillingScaleX : public platform::Component {
   float ratio = 1.0f;
   std::string texName;
 
+  // The copy in an instance of its asset keeps `ratio` and `texName`; a renderer on its own
+  // object is the instance's renderer of that object.
+  std::unique_ptr<platform::Component> Clone() const override;
+
  protected:
   void Start() override;
   void Update() override;
@@ -106,6 +110,7 @@ class AdjustTillingScaleX : public platform::Component {
  private:
   int texID_ = 0;
   std::shared_ptr<platform::Material> mat_;
+  bool ownRenderer_ = false;
 };
 
 class LineVFX : public platform::Component {
@@ -225,6 +230,8 @@ class ShakeLight : public platform::Component {
 
   void StartLight(platform::GameObject* target);
   bool IsLighting() const { return isLighting_; }
+  // The copy in an instance of its asset keeps the tuning; it lights nothing until started.
+  std::unique_ptr<platform::Component> Clone() const override;
 
  protected:
   void Start() override;

@@ -211,6 +211,51 @@ TEST_F(EffectComponentsTest, ACopyOfALineDrawsTheCopysOwnLine) {
   EXPECT_EQ(assetLine->PositionCount(), 0) << "the asset's own line is not drawn";
 }
 
+// An instance of an effect asset keeps its tiling and its crackle: the tiling tiles the
+// instance's own renderer by the instance's scale, and the crackle keeps its tuning and lights
+// the instance's own line once started.
+TEST_F(EffectComponentsTest, ACopyOfTheTilingAndTheCrackleKeepsTheirTuning) {
+  auto* asset = platform::GameObject::Create("GlowAsset");
+  asset->SetActive(false);
+  auto* assetRenderer = asset->AddComponent<platform::SpriteRenderer>();
+  assetRenderer->SetSharedMaterial(std::make_shared<platform::Material>("glow"));
+  auto* tiling = asset->AddComponent<AdjustTillingScaleX>();
+  tiling->render = assetRenderer;
+  tiling->ratio = 2;
+  tiling->texName = "_MainTex";
+  auto* crackleAsset = platform::GameObject::Create("Crackle", asset);
+  crackleAsset->AddComponent<platform::LineRenderer>();
+  auto* assetLight = crackleAsset->AddComponent<ShakeLight>();
+  assetLight->shakeInternal = 2;
+  assetLight->maxLineCount = 4;
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*asset);
+  copy->GetTransform().SetLocalScale({3, 1, 1});
+  ASSERT_NE(copy->GetComponent<AdjustTillingScaleX>(), nullptr);
+  platform::GameObject* crackle = copy->GetTransform().GetChild(0) ? &copy->GetTransform().GetChild(0)->GetGameObject() : nullptr;
+  ASSERT_NE(crackle, nullptr);
+  auto* light = crackle->GetComponent<ShakeLight>();
+  ASSERT_NE(light, nullptr);
+  EXPECT_EQ(light->shakeInternal, 2);
+  EXPECT_EQ(light->maxLineCount, 4);
+  EXPECT_FALSE(light->IsLighting());
+  copy->SetActive(true);
+  player.Step(0.02);
+  auto* copyRenderer = copy->GetComponent<platform::SpriteRenderer>();
+  ASSERT_NE(copyRenderer, nullptr);
+  EXPECT_EQ(copyRenderer->GetMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(6, 1));
+  EXPECT_EQ(assetRenderer->GetMaterial()->GetTextureScale(platform::Shader::MainTex()), platform::Vector2(1, 1))
+      << "the asset's own renderer is not tiled";
+
+  auto* target = platform::GameObject::Create("Target");
+  target->GetTransform().SetPosition({8, 0, 0});
+  light->StartLight(target);
+  player.StepFrames(3, 0.02);
+  auto* line = crackle->GetComponent<platform::LineRenderer>();
+  EXPECT_EQ(line->PositionCount(), 5) << "the copy's own line, in the asset's four steps";
+  EXPECT_EQ(crackleAsset->GetComponent<platform::LineRenderer>()->PositionCount(), 0);
+}
+
 TEST_F(EffectComponentsTest, TheLightningLineRedrawsEveryFewFramesWithBoundedNoise) {
   auto* bolt = platform::GameObject::Create("Bolt");
   auto* line = bolt->AddComponent<platform::LineRenderer>();
