@@ -51,7 +51,11 @@ void ItemShowPresenter::Start(ItemShowOpening opening) {
   using Kind = ItemShowOpening::Kind;
   switch (opening.kind) {
     case Kind::Rewards:
-      OpenWaitGetRewardDialog(opening.waitMs, std::move(opening.rewards));
+      if (opening.waitMs > 0) {
+        OpenWaitGetRewardDialog(opening.waitMs, std::move(opening.rewards));
+      } else {
+        OpenGetRewardDialog(std::move(opening.rewards));
+      }
       break;
     case Kind::TenGoods:
       OpenGetTenGoodsDialog(opening);
@@ -69,6 +73,10 @@ void ItemShowPresenter::Start(ItemShowOpening opening) {
       ShowGame2048Tips(opening.rewards);
       break;
   }
+}
+
+void ItemShowPresenter::OpenGetRewardDialog(std::vector<pbproto::ItemShowInfo> rewards) {
+  ui::UIHelper::OpenGetRewardDialog(std::move(rewards), {}).Forget();
 }
 
 void ItemShowPresenter::OpenWaitGetRewardDialog(std::int32_t waitMs, std::vector<pbproto::ItemShowInfo> rewards) {

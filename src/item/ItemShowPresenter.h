@@ -24,7 +24,8 @@ class ItemShowPresenter : public core::GameAgentNode, public core::IPreloadNode 
 
  private:
   static void Start(ItemShowOpening opening);
-  // The reward dialog after the wait (none: at once); it closes an open one first.
+  // The reward dialog at once, or after the draw's wait; it closes an open one first.
+  static void OpenGetRewardDialog(std::vector<pbproto::ItemShowInfo> rewards);
   static void OpenWaitGetRewardDialog(std::int32_t waitMs, std::vector<pbproto::ItemShowInfo> rewards);
   // An open ten-draw dialog refreshes itself from the node: nothing more opens then.
   static void OpenGetTenGoodsDialog(const ItemShowOpening& opening);
