@@ -389,7 +389,7 @@ void DigTreasureTemplate::PlayDigEffect(int cell) {
   if (!item) return;
   const platform::Rect r = platform::TransformRect(*item, {0, 0, item->Width(), item->Height()}, Content.get());
   const std::vector<std::int32_t>& offset = config::ClientParameterTable::DigXY;
-  const float dx = offset.size() > 0 ? static_cast<float>(offset[0]) : 0.f;
+  const float dx = !offset.empty() ? static_cast<float>(offset[0]) : 0.f;
   const float dy = offset.size() > 1 ? static_cast<float>(offset[1]) : 0.f;
   _digItem->SetVisible(false);
   _digItem->SetXY(r.x + r.width / 2 + dx, r.y + r.height / 2 + dy);
@@ -594,9 +594,8 @@ platform::Task<> DigTreasureTemplate::AutoDigOpera(std::int32_t cell) {
   if (found) {
     self->FinishAutoDig(false);
   } else if (core::GameAgent* agent = core::GameAgent::Default()) {
-    std::weak_ptr<ui::UIDialog> again = weak;
-    agent->Get<item::ItemShowData>().SetNextAutoDigAction([again] {
-      if (auto page = std::dynamic_pointer_cast<DigTreasureTemplate>(again.lock()); page && page->state != ui::State::Close) {
+    agent->Get<item::ItemShowData>().SetNextAutoDigAction([weak] {
+      if (auto page = std::dynamic_pointer_cast<DigTreasureTemplate>(weak.lock()); page && page->state != ui::State::Close) {
         page->NextAutoDig();
       }
     });
