@@ -14,13 +14,6 @@ const TableInfo* TableCatalogue::FindByRecord(std::string_view record) {
   return nullptr;
 }
 
-const TableInfo* TableCatalogue::FindByClass(std::string_view tableClass) {
-  for (const TableInfo& t : All()) {
-    if (t.tableClass == tableClass) return &t;
-  }
-  return nullptr;
-}
-
 std::string TableCatalogue::CheckKeyPacking(const TableInfo& info, const data::Table<>& table) {
   if (!info.IsTwoPart()) return "";
   const std::string_view key = info.key;

@@ -66,7 +66,6 @@ class TableCatalogue {
   static std::span<const TableInfo> All();
 
   static const TableInfo* FindByRecord(std::string_view record);
-  static const TableInfo* FindByClass(std::string_view tableClass);
 
   // For a table with a two-part key: the first row whose second part does not stay below its
   // multiplier (a negative part included) or whose packed key leaves 32 bits, as a message

@@ -132,6 +132,7 @@
 #include "home/HomeModule.h"
 #include "home/VIPServiceDialog.h"
 #include "item/ItemDetailTipDialog.h"
+#include "item/ItemShowPresenter.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUIRules.h"
 #include "item/ItemUseDialog.h"
@@ -288,6 +289,7 @@ void GameStartup::Install() {
   player::RegisterPlayerModule();
   core::AgentModule::Game().AddNode<unlock::SystemUnlockData>().AddNode<unlock::SysFuncFrameNode>();
   item::RegisterItemModule();  // the bag node, and the item rules of the dialog services
+  core::AgentModule::Game().AddNode<item::ItemShowPresenter>();  // the reward pushes' dialogs, notices and tips
   hero::RegisterHeroModule();
   home::RegisterHomeModule();     // the home tab handlers
   WorldMapWiring::Install();      // the world-map nodes, unit rules and the home screens' world-map facts

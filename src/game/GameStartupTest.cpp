@@ -31,6 +31,8 @@
 #include "gear/artifacts/ui/ArtifactSkillPresenter.h"
 #include "home/DialogByName.h"
 #include "home/VIPServiceDialog.h"
+#include "item/ItemShowPresenter.h"
+#include "mapscreens/SlgWorldPresenter.h"
 #include "net/messages/item.pb.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/AudioSource.h"
@@ -205,6 +207,8 @@ TEST(PresenterWiringTest, EveryPresenterIsPreloadedWithTheGamesNodes) {
       {"town rating tip", typeid(camp::TownRatingTipPresenter)},
       {"cross-server season lists", typeid(activity::ServerListPresenter)},
       {"rescue congratulations", typeid(activity::SaveAQiuCongratulationsPresenter)},
+      {"reward dialogs, draw results, new-hero notices", typeid(item::ItemShowPresenter)},
+      {"world screen's camp arrows", typeid(mapscreens::SlgWorldPresenter)},
   };
   for (const Case& c : cases) EXPECT_TRUE(PreloadedGameNode(c.type)) << c.name;
 }

@@ -2,6 +2,7 @@
 
 #include "clan/ClanHelper.h"
 #include "clan/UnionHelper.h"
+#include "core/AgentModule.h"
 #include "core/GameAgentBase.h"
 #include "game/DialogRegistry.h"
 #include "home/HomeServices.h"
@@ -12,6 +13,7 @@
 #include "mapscreens/SlgSeasonStageDialog.h"
 #include "mapscreens/SlgTileDetailDialog.h"
 #include "mapscreens/SlgWorldDialog.h"
+#include "mapscreens/SlgWorldPresenter.h"
 #include "mapscreens/TileDetailCampPanels.h"
 #include "mapscreens/TileDetailCastlePanel.h"
 #include "mapscreens/TileDetailUnitPanels.h"
@@ -30,7 +32,6 @@
 #include "worldmap/model/SlgCommendationData.h"
 #include "worldmap/model/SlgData.h"
 #include "worldmap/world/SlgTableHelper.h"
-#include "worldmap/world/hud/SlgHud.h"
 
 namespace game {
 
@@ -97,9 +98,7 @@ void WorldScreenWiring::Install() {
   DialogRegistry::Add(ui::MakeDialogType<mapscreens::SlgSeasonStageDialog>("SlgSeasonStageDialog"));
   mapscreens::RegisterSeasonStageCells();
   modes::TeamScreenServices::Get().drawCoachIcon = wiring::DrawCoachIcon;
-  worldmap::SlgHudServices::Get().worldDialogUpdate = [] {
-    if (auto screen = ui::UIHelper::GetDialog<mapscreens::SlgWorldDialog>()) screen->OnWorldUpdate();
-  };
+  core::AgentModule::Game().AddNode<mapscreens::SlgWorldPresenter>();  // the camp arrows follow the view
 
   auto& screen = mapscreens::WorldScreenServices::Get();
   screen.assignHead = [](platform::GComponent* head, const std::string& decoration, bool hasTitle, bool twoTitles) {

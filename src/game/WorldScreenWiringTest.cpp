@@ -33,7 +33,6 @@
 #include "worldmap/model/SlgCoachModel.h"
 #include "worldmap/testing/WorldMapTestBed.h"
 #include "worldmap/world/SlgTableHelper.h"
-#include "worldmap/world/hud/SlgHud.h"
 
 namespace game {
 namespace {
@@ -58,7 +57,6 @@ TEST(WorldScreenWiringTest, TheStartUpFillsTheWorldScreensSlots) {
     EXPECT_TRUE(DialogRegistry::Has(name)) << name;
   }
   EXPECT_TRUE(platform::UIObjectFactory::GetPackageItemExtension("ui://SlgCommendation/SlgCommendationAwardItem"));
-  EXPECT_TRUE(worldmap::SlgHudServices::Get().worldDialogUpdate);
   EXPECT_TRUE(modes::TeamScreenServices::Get().drawCoachIcon);
   EXPECT_TRUE(home::HomeServices::Get().clan.meHadPermission);
   EXPECT_TRUE(home::HomeServices::Get().clan.unionMeHadPermission);

@@ -5,17 +5,12 @@
 #include "config/ItemTable.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgentBase.h"
-#include "core/Log.h"
 #include "data/params/Commerce2.h"
 #include "data/params/Item.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/playervalue.pb.h"
 #include "platform/tasks/Delay.h"
 #include "player/PlayerValueData.h"
-#include "player/UITextHelper.h"
-#include "ui/UIDialogManager.h"
-#include "ui/UIHelper.h"
-#include "ui/UIServiceDialogs.h"
 #include "unlock/SystemUnlockHelper.h"
 
 namespace item {
@@ -32,26 +27,12 @@ const config::Item* Row(std::int32_t id) {
   return items.IsLoaded() ? items.Get(id) : nullptr;
 }
 
-platform::Task<void> OpenRewardsAfter(std::int32_t waitMs, std::vector<pbproto::ItemShowInfo> rewards) {
-  if (waitMs > 0) co_await platform::Delay(waitMs / 1000.0);
-  co_await ui::UIHelper::OpenGetRewardDialog(std::move(rewards), {});
-}
-
-platform::Task<void> OpenTenGoodsAfter(std::int32_t waitMs, std::int32_t count, std::int32_t poolCount) {
-  if (waitMs > 0) co_await platform::Delay(waitMs / 1000.0);
-  const auto& open = ItemShowServices::Get().openTenGoodsDialog;
-  if (open) open(count, poolCount);
-}
-
-// The dig's collected rewards in a reward dialog of their own; closing it empties the collection.
-platform::Task<void> OpenAutoDigResult(std::vector<pbproto::ItemShowInfo> rewards) {
-  auto dialog = co_await ui::UIDialogManager::Instance().Open(ui::UIHelper::GetConfig("GetRewardDialog"), ui::UIDialog::Args{});
-  auto* box = dynamic_cast<ui::IGetRewardDialog*>(dialog.get());
-  if (!box) co_return;
-  box->Assign(rewards, [] {
-    const auto& clear = ItemShowServices::Get().clearAutoDigItems;
-    if (clear) clear();
-  });
+ItemShowOpening Opening(ItemShowOpening::Kind kind, std::int32_t waitMs, std::vector<pbproto::ItemShowInfo> rewards = {}) {
+  ItemShowOpening opening;
+  opening.kind = kind;
+  opening.waitMs = waitMs;
+  opening.rewards = std::move(rewards);
+  return opening;
 }
 
 }  // namespace detail_ItemShowData
@@ -70,21 +51,28 @@ void ItemShowData::OnItemShowNotify(const pbproto::ItemShowNotify& notify) {
   ShowType = notify.showType;
   IsNew.clear();
   const std::int32_t tenDelay = config::ClientParameterTable::TenDelayTimeMilliseconds;
+  using Kind = ItemShowOpening::Kind;
   switch (notify.showType) {
     case T::ItemShowNone:
     case T::ItemShowNormal:
     case T::ItemShowShop:
       SetIsNew(true, tenDelay);
-      OpenGetRewardDialog();
+      Openings.push_back(detail_ItemShowData::Opening(Kind::Rewards, 0, LastShowInfos));
       break;
     case T::ItemShowDraw: {
+      // The draw screen's wait is read now: this push resets isWaitDrawAni below.
+      const std::int32_t wait = isWaitDrawAni ? RealDrawWaitTime() : 0;
       const auto& pool = ItemShowServices::Get().currentPool;
       if ((pool ? pool() : 0) < 1) {
         SetIsNew(true, 2 * RealDrawWaitTime());
-        OpenWaitGetRewardDialog();
+        Openings.push_back(detail_ItemShowData::Opening(Kind::Rewards, wait, LastShowInfos));
       } else {
         SetIsNew(false, 0);
-        OpenGetTenGoodsDialog();
+        ItemShowOpening tenGoods = detail_ItemShowData::Opening(Kind::TenGoods, wait);
+        const auto& poolCount = ItemShowServices::Get().poolCount;
+        tenGoods.count = static_cast<std::int32_t>(LastShowInfos.size());
+        tenGoods.poolCount = poolCount ? poolCount() : 0;
+        Openings.push_back(std::move(tenGoods));
       }
       break;
     }
@@ -93,7 +81,7 @@ void ItemShowData::OnItemShowNotify(const pbproto::ItemShowNotify& notify) {
       OnTreasure(notify.infoList);
       break;
     case T::ItemShowGame2048:
-      ShowGame2048Tips(notify.infoList);
+      Openings.push_back(detail_ItemShowData::Opening(Kind::Game2048Tips, 0, notify.infoList));
       break;
     default:
       break;
@@ -114,7 +102,10 @@ void ItemShowData::SetIsNew(bool quickOpenNewHeroDialog, std::int32_t WaitTime) 
     }
     if (row->Type == pbproto::ItemType::ItemHero && row->Value2 >= 5 &&
         !(services.heroEverOwned && services.heroEverOwned(row->Value1))) {
-      if (quickOpenNewHeroDialog) ShowHeroShowDialog(info.ItemID, WaitTime).Forget();
+      if (quickOpenNewHeroDialog) {
+        Openings.push_back(detail_ItemShowData::Opening(ItemShowOpening::Kind::NewHero, WaitTime));
+        Openings.back().itemId = info.ItemID;
+      }
       IsNew.push_back(true);
       if (agent &&
           agent->Get<player::PlayerValueData>().GetValue(pbproto::PlayerValueType::PlayerValueSeatGuideHeroState, 0) == 1) {
@@ -124,7 +115,10 @@ void ItemShowData::SetIsNew(bool quickOpenNewHeroDialog, std::int32_t WaitTime) 
       continue;
     }
     if (row->Type == pbproto::ItemType::ItemRelic && services.relicNotObtained && services.relicNotObtained(row->Value1)) {
-      if (quickOpenNewHeroDialog) ShowRelicShowDialog(info.ItemID, WaitTime).Forget();
+      if (quickOpenNewHeroDialog) {
+        Openings.push_back(detail_ItemShowData::Opening(ItemShowOpening::Kind::NewRelic, WaitTime));
+        Openings.back().itemId = info.ItemID;
+      }
       IsNew.push_back(true);
       continue;
     }
@@ -151,21 +145,6 @@ platform::Task<bool> ItemShowData::ShowRelicShowDialog(std::int32_t itemId, std:
   co_return true;
 }
 
-void ItemShowData::OpenGetRewardDialog() { ui::UIHelper::OpenGetRewardDialog(LastShowInfos, {}).Forget(); }
-
-void ItemShowData::OpenWaitGetRewardDialog() {
-  detail_ItemShowData::OpenRewardsAfter(isWaitDrawAni ? RealDrawWaitTime() : 0, LastShowInfos).Forget();
-}
-
-void ItemShowData::OpenGetTenGoodsDialog() {
-  // An open ten-draw dialog refreshes itself from this node.
-  if (ui::UIHelper::ContainsDialog("TenGoodsDialog", true)) return;
-  const auto& poolCount = ItemShowServices::Get().poolCount;
-  detail_ItemShowData::OpenTenGoodsAfter(isWaitDrawAni ? RealDrawWaitTime() : 0, static_cast<std::int32_t>(LastShowInfos.size()),
-                                         poolCount ? poolCount() : 0)
-      .Forget();
-}
-
 void ItemShowData::OnTreasure(const std::vector<pbproto::ItemShowInfo>& infos) {
   const ItemShowServices& services = ItemShowServices::Get();
   if (treasureAutoDig && treasureAutoDig()) {
@@ -180,35 +159,22 @@ void ItemShowData::OnTreasure(const std::vector<pbproto::ItemShowInfo>& infos) {
   const std::vector<pbproto::ItemShowInfo> collected =
       services.autoDigItems ? services.autoDigItems() : std::vector<pbproto::ItemShowInfo>{};
   if (collected.empty()) {
-    OpenGetRewardDialog();  // a single dig
+    Openings.push_back(detail_ItemShowData::Opening(ItemShowOpening::Kind::Rewards, 0, LastShowInfos));  // a single dig
     return;
   }
-  // An auto dig has just ended with rewards collected.
+  // An auto dig has just ended with rewards collected: they show in one dialog, as they stand now.
   if (services.addAutoDigItems) services.addAutoDigItems(infos);
-  ShowAutoDigResult();
-  _nextAutoDigAction = nullptr;
-}
-
-void ItemShowData::ShowAutoDigResult() {
-  const auto& items = ItemShowServices::Get().autoDigItems;
-  std::vector<pbproto::ItemShowInfo> rewards = items ? items() : std::vector<pbproto::ItemShowInfo>{};
-  if (rewards.empty()) return;
-  detail_ItemShowData::OpenAutoDigResult(std::move(rewards)).Forget();
-}
-
-void ItemShowData::ShowGame2048Tips(const std::vector<pbproto::ItemShowInfo>& infos) {
-  for (const pbproto::ItemShowInfo& info : infos) {
-    const config::Item* row = detail_ItemShowData::Row(info.ItemID);
-    if (!row) {
-      core::Log::Warn("[ItemShowData] 2048 reward without an Item row: " + std::to_string(info.ItemID));
-      continue;
-    }
-    ui::UIHelper::ShowTip(player::UITextHelper::GetStr("Game2048ItemGain", row->Icon, info.Num)).Forget();
+  std::vector<pbproto::ItemShowInfo> rewards =
+      services.autoDigItems ? services.autoDigItems() : std::vector<pbproto::ItemShowInfo>{};
+  if (!rewards.empty()) {
+    Openings.push_back(detail_ItemShowData::Opening(ItemShowOpening::Kind::AutoDigResult, 0, std::move(rewards)));
   }
+  _nextAutoDigAction = nullptr;
 }
 
 void ItemShowData::OnClearDirty() {
   ShowInfosCaches.clear();
+  Openings.clear();
   OtherSetDrawWaitTimeMilliseconds = 0;
 }
 

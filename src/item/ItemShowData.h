@@ -1,17 +1,18 @@
 // The reward road's node: every ItemShowNotify lands here. It keeps the latest push (its
 // entries, show type and one new mark per entry) and the entries of every push of the current
-// frame, and turns the general show types into what the player sees: the shared reward dialog,
-// the ten-draw results, the new-hero and new-relic notices, the treasure dig's collected
-// results, and one tip per entry of the 2048 game. The clan discount (7) and the turntable (13)
-// are left to their own features entirely. The one-shot draw settings (isWaitDrawAni,
+// frame, and turns the general show types into what the player is to see: the shared reward
+// dialog, the ten-draw results, the new-hero and new-relic notices, the treasure dig's collected
+// results, and one tip per entry of the 2048 game, each kept in Openings until ItemShowPresenter
+// opens it in the frame's late step. The clan discount (7) and the turntable (13) are left to
+// their own features entirely. The one-shot draw settings (isWaitDrawAni,
 // OtherSetDrawWaitTimeMilliseconds) are written by the draw screens before they send a draw.
 //
 //   auto& shown = agent.Get<item::ItemShowData>();
 //   shown.isWaitDrawAni = !skipAnimation;                 // before the draw request
 //   if (shown.IsDirty(item::ItemShowDataFlag::NewHero) && shown.isNewRed) ShowHeroDot();
 //
-// Each dialog opener works on its own copy of the push's rewards: a later push never empties
-// a dialog that is still waiting to open.
+// Each opening holds its own copy of the push's rewards: a later push never empties a dialog
+// that is still waiting to open.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,27 @@ struct ItemShowServices {
   static void Reset() { Get() = ItemShowServices{}; }
 };
 
+// One opening a push asked for, kept in ItemShowData::Openings until ItemShowPresenter starts it
+// in the frame's late step. Its wait and counts are read when the push is handled: the push
+// itself resets the draw screen's settings (isWaitDrawAni, the draw wait time) they come from.
+struct ItemShowOpening {
+  enum class Kind : std::int32_t {
+    Rewards,        // the shared reward dialog after waitMs
+    TenGoods,       // the ten-draw results after waitMs, unless they are shown already
+    NewHero,        // the new-hero notice of itemId after waitMs
+    NewRelic,       // the new-relic notice of itemId after waitMs (with AutoBattle unlocked)
+    AutoDigResult,  // the treasure dig's collected rewards; closing empties the collection
+    Game2048Tips,   // one tip per entry
+  };
+  Kind kind = Kind::Rewards;
+  std::int32_t waitMs = 0;
+  std::vector<pbproto::ItemShowInfo> rewards;
+  std::int32_t itemId = 0;
+  // TenGoods: the rewards of the push and the draws of the request.
+  std::int32_t count = 0;
+  std::int32_t poolCount = 0;
+};
+
 class ItemShowData : public core::GameDataNode, public core::IPreloadNode {
  public:
   using GameDataNode::SetDirty;
@@ -66,9 +88,10 @@ class ItemShowData : public core::GameDataNode, public core::IPreloadNode {
   void SetNextAutoDigAction(std::function<void()> action) { _nextAutoDigAction = std::move(action); }
   bool ActionActive() const { return static_cast<bool>(_nextAutoDigAction); }
   // Marks each entry of LastShowInfos new or not; with quickOpenNewHeroDialog each new hero or
-  // relic gets its notice after WaitTime milliseconds (each its own, not queued).
+  // relic gets its notice after WaitTime milliseconds (each its own opening, not queued).
   void SetIsNew(bool quickOpenNewHeroDialog, std::int32_t WaitTime);
   // After the delay: the notice (the relic's only with AutoBattle unlocked); true when opened.
+  // ItemShowPresenter starts them.
   static platform::Task<bool> ShowHeroShowDialog(std::int32_t itemId, std::int32_t WaitTime);
   static platform::Task<bool> ShowRelicShowDialog(std::int32_t itemId, std::int32_t WaitTime);
 
@@ -84,16 +107,14 @@ class ItemShowData : public core::GameDataNode, public core::IPreloadNode {
   bool isWaitDrawAni = true;
   std::int32_t OtherSetDrawWaitTimeMilliseconds = 0;
   std::function<void()> _nextAutoDigAction;
+  // What this frame's pushes asked to show, in their order; taken by ItemShowPresenter in the
+  // frame's late step (and dropped at the frame's end when nothing took them).
+  std::vector<ItemShowOpening> Openings;
 
  protected:
   void OnClearDirty() override;
 
  private:
-  void OpenGetRewardDialog();
-  void OpenWaitGetRewardDialog();
-  void OpenGetTenGoodsDialog();
-  void ShowAutoDigResult();
-  void ShowGame2048Tips(const std::vector<pbproto::ItemShowInfo>& infos);
   void OnTreasure(const std::vector<pbproto::ItemShowInfo>& infos);
 };
 

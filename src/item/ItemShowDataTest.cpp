@@ -111,6 +111,22 @@ TEST_F(ItemShowDataTest, EachShowTypeGetsItsOwnTreatment) {
   }
 }
 
+// The node opens nothing from inside the push: it keeps what each push asks to show, and the
+// presenter opens them in the frame's late step, in their order and each once.
+TEST_F(ItemShowDataTest, PushesOpenNothingThemselvesThePresenterOpensEachInTheLateStepOnce) {
+  Handle(1, {{2001, 1}});
+  Handle(4, {{2001, 2}, {2001, 3}});
+  EXPECT_FALSE(ui::UIDialogManager::Instance().IsOpeningOrOpend("GetRewardDialog"));
+  ASSERT_EQ(Node().Openings.size(), 2u);
+  EXPECT_EQ(Node().Openings[0].kind, ItemShowOpening::Kind::Rewards);
+  bed_.Loop().StepFrames(1);
+  EXPECT_TRUE(Node().Openings.empty()) << "taken in the frame's late step";
+  Wait(100);
+  ASSERT_EQ(Rewards(), 2u);
+  EXPECT_EQ(ShownRewardDialog::Shown()[0].size(), 1u);
+  EXPECT_EQ(ShownRewardDialog::Shown()[1].size(), 2u);
+}
+
 TEST_F(ItemShowDataTest, ADrawWithoutAPoolWaitsForTheAnimationUnlessSkipped) {
   Node().OtherSetDrawWaitTimeMilliseconds = 300;
   Handle(3, {{2001, 1}});

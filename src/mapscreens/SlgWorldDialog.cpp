@@ -340,7 +340,8 @@ void SlgWorldDialog::UnitIndicator::OnWorldUpdate() {
     SetVisibleSafe(false);
     return;
   }
-  if (camera->Transform().isDirty() || camera->Size().isDirty() || aoi->Bounds().isDirty()) Refresh();
+  // Called on the world's view mark only: the camera moved or zoomed or the area bounds changed.
+  Refresh();
 }
 
 void SlgWorldDialog::UnitIndicator::SetDistance(std::int32_t distance) {

@@ -4,8 +4,8 @@
 // chat line, the chapter panel, the march-team bar, two arrows to the own camp and temporary camp
 // when they are off screen, the faction ranking when zoomed far out, a banner per fight result,
 // and the warning, peace and mark indicators. It holds no world state: it reads SlgData, the
-// world and a few player nodes every frame, and the world's HUD system calls OnWorldUpdate on
-// every world tick. Its widget hides while a dialog tagged "SlgOperation" or
+// world and a few player nodes every frame, and SlgWorldPresenter calls OnWorldUpdate in the late
+// step of a frame whose world tick changed the view. Its widget hides while a dialog tagged "SlgOperation" or
 // "SlgMovableOperation" is visible. Opened by its row name "SlgWorldDialog".
 //
 //   co_await worldmap::SlgWorldHelper::GoToWorld();   // jump 94 opens this screen
@@ -162,7 +162,8 @@ class SlgWorldDialog : public ui::UIDialog {
       AssignSource(world, &info, [&info]() -> const pbproto::ISlgCampInfo* { return info.Value().get(); });
     }
     void Refresh();
-    // Refreshes only in a world tick that moved or zoomed the camera or changed the area bounds.
+    // The world's view changed (the camera moved or zoomed, the area bounds changed): refreshes,
+    // or hides without camera or area.
     void OnWorldUpdate();
     void OnClickSelf();
     std::int32_t LastDistance() const { return _lastUpdateDistance; }
@@ -218,7 +219,7 @@ class SlgWorldDialog : public ui::UIDialog {
   void OnHide() override;
   void OnClose() override;
 
-  // The world's HUD system, on every world tick.
+  // SlgWorldPresenter, in the late step of a frame whose world tick changed the view.
   void OnWorldUpdate();
   void OnCombatResultEvent(const worldmap::SlgCombatResultEvent& e);
   void OnCombatResult(const std::shared_ptr<const pbproto::SlgCombatResultNotify>& notify);

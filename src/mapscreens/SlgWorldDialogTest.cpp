@@ -21,6 +21,7 @@
 #include "data/ReadStream.h"
 #include "data/params/WorldmapScreens.h"
 #include "mapscreens/SlgMarkListDialog.h"
+#include "mapscreens/SlgWorldPresenter.h"
 #include "mapscreens/WorldScreenServices.h"
 #include "mapscreens/testing/MapScreenTestBed.h"
 #include "net/messages/slgcoach.pb.h"
@@ -104,7 +105,6 @@ class WorldDialogTest : public MapScreenTest {
   void TearDown() override {
     WorldScreenServices::Reset();
     config::SlgVersionTable::Instance().Unload();
-    worldmap::SlgHudServices::Get().worldDialogUpdate = nullptr;
     dialog_.reset();
     MapScreenTest::TearDown();
   }
@@ -228,7 +228,7 @@ TEST_F(WorldDialogTest, OffScreenCampHasAnArrowWithItsDistanceRoundedUp) {
   stage->AddComponent<platform::Camera>();
   stage->AddComponent<view::CameraMarker>()->cameraName = "Stage";
   stage->SetActive(true);
-  worldmap::SlgHudServices::Get().worldDialogUpdate = [this] { dialog_->OnWorldUpdate(); };
+  bed_.Agent().Get<SlgWorldPresenter>();  // the arrows follow the view's marks
   MoveCamera(0, 0);
   bed_.Push("SlgSelfCampInfoNotify", R"({"TileIndex": )" + std::to_string(TilePosHelper::TileToIndex(40, 3)) + "}");
   ASSERT_TRUE(SelfCampArrived(TilePosHelper::TileToIndex(40, 3)));
@@ -255,9 +255,15 @@ TEST_F(WorldDialogTest, OffScreenCampHasAnArrowWithItsDistanceRoundedUp) {
   arrow._txtDistance->SetText("kept");
   arrow.Refresh();
   EXPECT_EQ(arrow._txtDistance->Text(), "kept");
+  // A camera step alone moves the arrow: the world marks the view, the presenter refreshes it in
+  // that frame's late step.
+  MoveCamera(0, 30);
+  const SlgTilePos far = view_.Camera().Transform().TilePos();
+  const double fx = 40 - far.x, fy = 3 - far.y;
+  EXPECT_EQ(arrow.LastDistance(), static_cast<int>(std::ceil(std::sqrt(fx * fx + fy * fy))));
   // On screen: no arrow.
-  bed_.Push("SlgSelfCampInfoNotify", R"({"TileIndex": )" + std::to_string(TilePosHelper::TileToIndex(cam.x, cam.y)) + "}");
-  ASSERT_TRUE(SelfCampArrived(TilePosHelper::TileToIndex(cam.x, cam.y)));
+  bed_.Push("SlgSelfCampInfoNotify", R"({"TileIndex": )" + std::to_string(TilePosHelper::TileToIndex(far.x, far.y)) + "}");
+  ASSERT_TRUE(SelfCampArrived(TilePosHelper::TileToIndex(far.x, far.y)));
   EXPECT_FALSE(arrow.visible());
   EXPECT_FALSE(dialog_->_btnTempCamp->visible()) << "no temporary camp";
   // The screen closed: a camp push no longer reaches its arrows.

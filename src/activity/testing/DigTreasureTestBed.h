@@ -25,6 +25,7 @@
 #include "config/ActivityTreasureTable.h"
 #include "config/ItemTable.h"
 #include "item/ItemShowData.h"
+#include "item/ItemShowPresenter.h"
 #include "item/testing/ItemTestBed.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/UIPackage.h"
@@ -111,6 +112,7 @@ class DigTreasureBed {
     ActivityTemplateData::ActivitySeasonId = kSeason;
     Data();
     bed.Agent().Get<item::ItemShowData>();
+    bed.Agent().Get<item::ItemShowPresenter>();  // opens what the reward pushes ask to show
     // What the start-up's board wiring fills: the reward road hands the auto-dig's rewards to the node.
     item::ItemShowData::treasureAutoDig = [this] { return Data().DigTreasureOnAutoDig; };
     item::ItemShowServices& show = item::ItemShowServices::Get();

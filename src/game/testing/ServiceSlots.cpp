@@ -606,7 +606,6 @@ std::vector<ServiceSlot> ServiceSlots::List() {
     auto& s = worldmap::SlgHudServices::Get();
     SLOT("worldmap::SlgHudServices", s, openCoachGroup);
     SLOT("worldmap::SlgHudServices", s, immediatelyBack);
-    SLOT("worldmap::SlgHudServices", s, worldDialogUpdate);
     SLOT("worldmap::SlgHudServices", s, showPlayerInfo);
   }
   {

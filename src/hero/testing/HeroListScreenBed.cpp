@@ -214,7 +214,6 @@ bool HeroListScreenBed::WaitSent(std::string_view name, std::size_t count) {
 void HeroListScreenBed::Tap(platform::GObject* obj) { ui::testkit::Tap(obj); }
 
 std::vector<std::string>& HeroListScreenBed::TipTexts() { return item::RecordingTipDialog::Texts(); }
-std::vector<std::string>& HeroListScreenBed::MsgContents() { return item::RecordingMsgDialog::Contents(); }
 
 void HeroListScreenBed::LoadLevelTables() {
   player::LoadCsvText(config::HeroGradeTable::Instance(),

@@ -125,7 +125,6 @@ class HeroListScreenBed {
   // Key tips shown (HeroServices::ShowTip) and texts shown in the tip list.
   std::vector<std::string> tips;
   static std::vector<std::string>& TipTexts();
-  static std::vector<std::string>& MsgContents();
 
   // Grades 0 to 2 (caps 10, 20, 30; grade n + 1 costs n + 1 of item 7) and levels 2 to 30 at
   // 10 of money 1 each; level 12 needs a seated level sum of 500. Heroes 101 (race 1), 102

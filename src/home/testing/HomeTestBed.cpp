@@ -20,6 +20,7 @@
 #include "item/ItemCells.h"
 #include "item/ItemData.h"
 #include "item/ItemShowData.h"
+#include "item/ItemShowPresenter.h"
 #include "login/HomeTabHelper.h"
 #include "platform/uitk/UIObjectFactory.h"
 #include "platform/uitk/UIPackage.h"
@@ -109,6 +110,7 @@ HomeTestBed::HomeTestBed() {
   Agent().Get<player::MoneyData>();
   Agent().Get<item::ItemData>();
   Agent().Get<item::ItemShowData>();
+  Agent().Get<item::ItemShowPresenter>();  // opens what the reward pushes ask to show
   // The session's agent was made before the home's nodes were listed, so it preloaded none of
   // them: a push that comes before anything asked for its node would find no node to reach.
   Agent().Get<HouseKeeperData>();

@@ -17,6 +17,7 @@
 #include "item/ItemData.h"
 #include "item/ItemDetailTipDialog.h"
 #include "item/ItemServices.h"
+#include "item/ItemShowPresenter.h"
 #include "item/ItemSourceDialog.h"
 #include "item/ItemUseDialog.h"
 #include "item/RedDotHelper.h"
@@ -151,6 +152,7 @@ std::vector<std::string>& RecordingMsgDialog::Contents() {
 
 ItemTestBed::ItemTestBed() : bed_({"testdata/server/items.json"}) {
   bed_.Agent().Get<ItemData>();  // made before the login so that its handlers see the first push
+  bed_.Agent().Get<ItemShowPresenter>();  // opens what the reward pushes ask to show
   ItemServices::Reset();
   ItemCells::Reset();
   RedDotSources::Reset();

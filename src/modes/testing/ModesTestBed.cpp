@@ -97,12 +97,6 @@ void ModesTestBed::LoadAttribs(std::string_view rows) {
   player::LoadCsvText(config::AttribTable::Instance(), csv);
 }
 
-void ModesTestBed::LoadMaps(std::string_view rows) {
-  std::string csv = "ID,Name,Ratio\nint32,string,float\ni,n,r\n,,\n";
-  csv += rows;
-  player::LoadCsvText(config::MapTable::Instance(), csv);
-}
-
 void ModesTestBed::UnloadTables() {
   config::SectionTable::Instance().Unload();
   config::HardSectionTable::Instance().Unload();

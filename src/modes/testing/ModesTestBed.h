@@ -45,7 +45,6 @@ class ModesTestBed {
   static void LoadGroupAdditions(std::string_view rows);  // "ID,Races,RaceNum,Attributes,Desc"
   // "RefType,RefID,Type1,Value1"; the other three pairs read as type 0 (Attack) with value 0.
   static void LoadAttribs(std::string_view rows);
-  static void LoadMaps(std::string_view rows);  // "ID,Name,Ratio"
   static void UnloadTables();
 
  private:

@@ -39,8 +39,6 @@ bool RenderHelper::CanUseRT() {
   return threshold < dw - data::ClientParameterFields::SampleRate * dw || threshold < dw - 886.0f;
 }
 
-const std::shared_ptr<platform::CommandBuffer>& RenderHelper::SharedBuffer() { return detail_CameraSetup::Shared(); }
-
 void RenderHelper::Reset() { detail_CameraSetup::Shared().reset(); }
 
 void RenderHelper::LoadStoreActionSetup(platform::Camera* camera) {

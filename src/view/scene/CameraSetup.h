@@ -30,7 +30,6 @@ class RenderHelper {
   static void SetTargetToPostRT(platform::Camera* camera);
   // Scales the quad to fill the orthographic camera's view.
   static void SetRenderImage(platform::GameObject* quad, platform::Camera* stageCamera);
-  static const std::shared_ptr<platform::CommandBuffer>& SharedBuffer();
   static void Reset();
 };
 

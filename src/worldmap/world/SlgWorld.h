@@ -44,6 +44,15 @@ class SlgWorldTime {
   float _lastUpdateTime = 0;
 };
 
+// What a world tick changed that the screens over the map follow. The world's systems mark it
+// during the tick; the one reader takes it in the frame's late step (the tick's own dirty flags
+// are cleared then), so a screen acts once for a change instead of on every tick.
+struct SlgWorldMarks {
+  // The camera moved or zoomed or the area bounds changed, or there is no camera or area to
+  // place by (the HUD system marks it; the world screen's camp arrows follow it).
+  bool view = false;
+};
+
 class ISlgWorld {
  public:
   virtual ~ISlgWorld() = default;
@@ -65,6 +74,7 @@ class ISlgWorld {
   virtual bool IsBuilding() = 0;
   // One instance of each HUD process class for this world.
   virtual ProcessFactory& Processes() = 0;
+  virtual SlgWorldMarks& Marks() = 0;
 };
 
 class SlgWorld final : public ISlgWorld {
@@ -102,6 +112,7 @@ class SlgWorld final : public ISlgWorld {
   ClanEntity* Clan() override;
   bool IsBuilding() override;
   ProcessFactory& Processes() override { return *_processes; }
+  SlgWorldMarks& Marks() override { return _marks; }
   SlgData* Model() const { return _slgData; }
 
  private:
@@ -122,6 +133,7 @@ class SlgWorld final : public ISlgWorld {
   std::unique_ptr<replay::EntityIndex<MarkEntity, std::int32_t>> _marksIndex;
   std::unique_ptr<ProcessFactory> _processes;
   std::unique_ptr<SlgSystems> _systems;
+  SlgWorldMarks _marks;
   bool _inWorld = false;
   bool _subscribed = false;
   replay::Group<CameraEntity>* _cameraGroup = nullptr;

@@ -14,6 +14,7 @@
 #include "config/ActivityTreasureTable.h"
 #include "config/ItemTable.h"
 #include "core/GameAgent.h"
+#include "core/NodeIns.h"
 #include "core/ServerNumber.h"
 #include "data/params/ActivityBoard.h"
 #include "item/BuyHelper.h"
@@ -323,13 +324,19 @@ platform::Task<> DigTreasureTemplate::ShowNotify() {
   std::weak_ptr<ui::UIDialog> weak = weak_from_this();
   platform::CancellationToken life;
   if (_life) life = _life->Token();
-  // The message follows the dig's reward dialog: while it is on top, and while it is still being
-  // opened (the reward push opens it before the page sees the board push).
+  // The message follows the dig's reward dialog: while it is on top, while it is still being
+  // opened, and while the reward push that came before the board push still waits for the frame's
+  // late step to open it (item::ItemShowPresenter).
   // Auto-dig's gathered rewards open a frame after its end, so they are waited for too.
   auto rewardShowing = [weak] {
     ui::UIDialogManager& manager = ui::UIDialogManager::Instance();
     auto page = std::dynamic_pointer_cast<DigTreasureTemplate>(weak.lock());
-    return (page && page->_autoDigResultPending) || ui::UIHelper::GetActiveTopDialogName() == "GetRewardDialog" ||
+    const item::ItemShowData* shown = core::NodeIns<item::ItemShowData>::node.Get();
+    const bool rewardToOpen =
+        shown && std::ranges::any_of(shown->Openings, [](const item::ItemShowOpening& o) {
+          return o.kind == item::ItemShowOpening::Kind::Rewards || o.kind == item::ItemShowOpening::Kind::AutoDigResult;
+        });
+    return (page && page->_autoDigResultPending) || rewardToOpen || ui::UIHelper::GetActiveTopDialogName() == "GetRewardDialog" ||
            (manager.IsOpeningOrOpend("GetRewardDialog") && !manager.GetDialog("GetRewardDialog"));
   };
   while (rewardShowing()) {
@@ -382,7 +389,7 @@ void DigTreasureTemplate::PlayDigEffect(int cell) {
   if (!item) return;
   const platform::Rect r = platform::TransformRect(*item, {0, 0, item->Width(), item->Height()}, Content.get());
   const std::vector<std::int32_t>& offset = config::ClientParameterTable::DigXY;
-  const float dx = offset.size() > 0 ? static_cast<float>(offset[0]) : 0.f;
+  const float dx = !offset.empty() ? static_cast<float>(offset[0]) : 0.f;
   const float dy = offset.size() > 1 ? static_cast<float>(offset[1]) : 0.f;
   _digItem->SetVisible(false);
   _digItem->SetXY(r.x + r.width / 2 + dx, r.y + r.height / 2 + dy);
@@ -587,9 +594,8 @@ platform::Task<> DigTreasureTemplate::AutoDigOpera(std::int32_t cell) {
   if (found) {
     self->FinishAutoDig(false);
   } else if (core::GameAgent* agent = core::GameAgent::Default()) {
-    std::weak_ptr<ui::UIDialog> again = weak;
-    agent->Get<item::ItemShowData>().SetNextAutoDigAction([again] {
-      if (auto page = std::dynamic_pointer_cast<DigTreasureTemplate>(again.lock()); page && page->state != ui::State::Close) {
+    agent->Get<item::ItemShowData>().SetNextAutoDigAction([weak] {
+      if (auto page = std::dynamic_pointer_cast<DigTreasureTemplate>(weak.lock()); page && page->state != ui::State::Close) {
         page->NextAutoDig();
       }
     });

@@ -57,8 +57,12 @@ void HudSystem::UpdatePos(CameraEntity* camera) {
 }
 
 void HudSystem::Update(float) {
-  if (auto& worldDialogUpdate = SlgHudServices::Get().worldDialogUpdate) worldDialogUpdate();
   CameraEntity* camera = _world.Camera();
+  AoiEntity* aoi = _world.Aoi();
+  // The world screen's camp arrows follow the view: they act on the mark in the frame's late step.
+  if (!camera || !aoi || camera->Transform().isDirty() || camera->Size().isDirty() || aoi->Bounds().isDirty()) {
+    _world.Marks().view = true;
+  }
   if (!camera) return;
   const float scale = GetScale(*camera);
   if (camera->Transform().isDirty()) UpdatePos(camera);

@@ -55,8 +55,6 @@ struct SlgHudServices {
   std::function<void(std::int32_t coachIndex)> openCoachGroup;
   // Recalls a returning march at once (with its cost check).
   std::function<void(std::int32_t coachIndex)> immediatelyBack;
-  // The world screen's per-frame refresh of its camp indicators.
-  std::function<void()> worldDialogUpdate;
   // Opens another player's profile (the profile screen's own opener: player, region, line-up
   // plan and system module). Empty: nothing opens (logged).
   std::function<void(const std::string& playerUid, std::int32_t regionId, std::int32_t plan, std::int32_t module)> showPlayerInfo;

@@ -78,6 +78,33 @@ TEST_F(SlgWorldHudTest, ALabelDropsBelowATallFootprintUnlessTheIconStandsIn) {
   EXPECT_FLOAT_EQ(worldmap::HudHelper::GetCoachOptionPos(*camp).y, 7);
 }
 
+// The world screen acts on the HUD system's view mark, not on every tick: a tick marks the view
+// only when the camera moved or zoomed, and the mark stays until its reader takes it.
+TEST_F(SlgWorldHudTest, ATickMarksTheViewOnlyWhenTheCameraMovedOrZoomed) {
+  worldmap::SlgWorldMarks& marks = view_.World().Marks();
+  view_.Step(0.02f);
+  marks.view = false;
+  struct Case {
+    const char* what;
+    void (*change)(worldmap::CameraEntity&);
+    bool marked;
+  };
+  const Case cases[] = {
+      {"a still camera", [](worldmap::CameraEntity&) {}, false},
+      {"a moved camera", [](worldmap::CameraEntity& c) { worldmap::CameraHelper::SetPosition(c, platform::Vector2(3, 4)); },
+       true},
+      {"a zoomed camera", [](worldmap::CameraEntity& c) { worldmap::CameraHelper::SetSize(c, 20); }, true},
+  };
+  for (const Case& c : cases) {
+    c.change(view_.Camera());
+    view_.Step(0.02f);
+    EXPECT_EQ(marks.view, c.marked) << c.what;
+    view_.Step(0.02f);
+    EXPECT_EQ(marks.view, c.marked) << c.what << ": kept for its reader, whatever the later ticks";
+    marks.view = false;
+  }
+}
+
 TEST_F(SlgWorldHudTest, ACastleSwapsItsWidgetsWithTheDetailLevel) {
   auto castle = Castle(static_cast<std::uint32_t>(Now() + 3600), 0, 0);  // locked for an hour
   auto* entity = Entity<worldmap::CastleHudProcess, worldmap::CastleEntity>(castle, worldmap::EnumAoiDetailLevel::LowDetail);
