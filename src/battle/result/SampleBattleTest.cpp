@@ -36,9 +36,10 @@ std::string Figures(const testkit::SampleBattleRun& r) {
   for (const auto& [id, n] : r.buffFrames) buffs += " " + std::to_string(id) + ":" + std::to_string(n);
   return "result " + std::to_string(r.result) + " at " + std::to_string(r.time) + " s; waves " + std::to_string(r.waves) +
          ", enemies " + std::to_string(r.enemiesSpawned) + " spawned, " + std::to_string(r.enemiesKilled) + " killed, " +
-         std::to_string(r.enemiesAtWall) + " at the wall; shots " + std::to_string(r.shots) + "; casts" + casts +
-         "; buff frames" + buffs + "; damage dealt " + std::to_string(r.damageDealt) + ", taken " +
-         std::to_string(r.damageTaken) + "; wall " + std::to_string(r.wallHP) + "/" + std::to_string(r.wallHPMax);
+         std::to_string(r.enemiesExpired) + " expired, " + std::to_string(r.enemiesAtWall) + " at the wall; shots " +
+         std::to_string(r.shots) + "; casts" + casts + "; buff frames" + buffs + "; damage dealt " +
+         std::to_string(r.damageDealt) + ", taken " + std::to_string(r.damageTaken) + "; wall " + std::to_string(r.wallHP) + "/" +
+         std::to_string(r.wallHPMax);
 }
 
 template <class Counts, class Key>
@@ -104,7 +105,9 @@ TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
   EXPECT_LT(run.time, 120.0f) << "won by clearing the waves, not by the clock";
   EXPECT_EQ(run.waves, 2);
   EXPECT_GT(run.enemiesSpawned, 10);
-  EXPECT_EQ(run.enemiesKilled, run.enemiesSpawned);
+  // Every enemy leaves by dying: killed, or of old age when its life time runs out (a brood
+  // spawn's), which the battle counts as no kill.
+  EXPECT_EQ(run.enemiesKilled + run.enemiesExpired, run.enemiesSpawned);
   // Each enemy counted once, however often a removal before it moved it up the list.
   EXPECT_EQ(run.enemiesKilled, run.battleKills);
   EXPECT_GT(run.enemiesAtWall, 0) << "some enemies walked to the wall";
@@ -129,6 +132,24 @@ TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
   EXPECT_GT(run.damageTaken, 0) << "enemies hit the wall";
   EXPECT_GT(run.wallHP, 0);
   EXPECT_EQ(run.raisedDecorations, 1) << "the map's banner ran its graph";
+  EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
+}
+
+// Map 101's summoner lays brood spawns that live three seconds: on seed 12 two of them outlive
+// their life time and leave the field of old age, which the battle counts as no kill; the figures
+// tell them from the kills, and every other enemy that left the list is one of the battle's kills.
+TEST_F(SampleBattleTest, TheForestsBroodSpawnsThatDieOfOldAgeAreNoKills) {
+  testkit::SampleBattleOptions options;
+  options.seed = 12;
+  options.player = &player;
+  const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, testkit::SampleSectionStartData(SourceDir(), 101), options);
+  ASSERT_TRUE(data.error().empty()) << data.error();
+  SCOPED_TRACE(Figures(run));
+
+  EXPECT_EQ(run.result, 1) << "still won";
+  EXPECT_GT(run.enemiesExpired, 0) << "no brood spawn outlived its life time";
+  EXPECT_EQ(run.enemiesKilled + run.enemiesExpired, run.enemiesSpawned);
+  EXPECT_EQ(run.enemiesKilled, run.battleKills) << "an enemy left the list without the battle's kill";
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <typeinfo>
 #include <utility>
@@ -49,6 +50,15 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// An enemy as a frame left it: dead or not, with HP left or not, whether it had a life time, and
+// what was left of that (the record's `duration`, counted down to 0 or below by its old age).
+struct EnemySeen {
+  bool dead = false;
+  bool hpLeft = true;
+  bool lifeTime = false;
+  float duration = 0;
+};
 
 std::string EnvDir(const char* name) {
   const char* dir = std::getenv(name);
@@ -234,7 +244,9 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
   BattleWorld& w = *h.world;
   h.StartSystems();
 
-  std::set<std::int32_t> enemies, atWall, bullets, obstacles, alive, pushed, enemyShots;
+  std::set<std::int32_t> enemies, atWall, bullets, obstacles, pushed, enemyShots;
+  // The enemies on the list after the last frame, as they stood then.
+  std::map<std::int32_t, EnemySeen> alive;
   std::map<std::string, std::set<std::int32_t>, std::less<>> steered;
   // Units are told apart by their uid without its slot (RealUid): a removal moves the list's last
   // record into the freed slot and changes its uid's slot, and the same unit must not count twice.
@@ -255,18 +267,29 @@ SampleBattleRun RunSampleBattle(SampleData& data, const BattleInitData& init, co
     run.bossAlertsAtEnd = w.alertBoss;
     run.enemyAlertsAtEnd = w.alertEnemy;
     if (!options.count) continue;
-    std::set<std::int32_t> now;
+    std::map<std::int32_t, EnemySeen> now;
     for (int i = 0; i < w.enemyList.Count(); ++i) {
       const NpcEntity& enemy = w.enemyList.GetRawBuffer()[i];
-      now.insert(enemy.uid.RealUid());
+      const auto before = alive.find(enemy.uid.RealUid());
+      const bool lifeTime = enemy.duration > 0 || (before != alive.end() && before->second.lifeTime);
+      now[enemy.uid.RealUid()] = EnemySeen{enemy.actor.status.IsDead(), enemy.actor.hp.val > 0, lifeTime, enemy.duration};
       enemies.insert(enemy.uid.RealUid());
       if (enemy.actor.body.pos.y <= wall.body.pos.y + parameters.DefaultPlayerHalfHeight + 0.01f)
         atWall.insert(enemy.uid.RealUid());
       CountBuffs(enemy.actor, run, ticks);
     }
-    // An enemy gone from the list was killed (enemies leave the battle only by dying).
-    for (std::int32_t uid : alive)
-      if (now.count(uid) == 0) ++run.enemiesKilled;
+    // An enemy gone from the list died: of old age when its life time ran out with HP left (one
+    // left alive with less than a frame of it expired in this frame, before any hit could count),
+    // else killed. Such an enemy without a death time leaves in the frame it dies in, unseen dead.
+    for (const auto& [uid, seen] : alive) {
+      if (now.count(uid) != 0) continue;
+      const float lifeLeft = seen.dead ? seen.duration : seen.duration - options.frameDelta;
+      if (seen.hpLeft && seen.lifeTime && lifeLeft <= 0) {
+        ++run.enemiesExpired;
+      } else {
+        ++run.enemiesKilled;
+      }
+    }
     alive = std::move(now);
     for (int i = 0; i < w.heroBulletList.Count(); ++i) {
       const BulletEntity& b = w.heroBulletList.GetRawBuffer()[i];

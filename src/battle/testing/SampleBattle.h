@@ -91,6 +91,10 @@ struct SampleBattleRun {
   std::vector<std::string> bundles;
   std::int32_t waves = 0;
   std::int32_t enemiesSpawned = 0;
+  // Enemies that left the list when their life time (the Npc row's Duration) ran out: the battle
+  // counts no kill for them and nothing drops.
+  std::int32_t enemiesExpired = 0;
+  // Enemies that left the list otherwise (their HP ran out).
   std::int32_t enemiesKilled = 0;
   // Enemies that stood at the wall's line.
   std::int32_t enemiesAtWall = 0;
