@@ -4,6 +4,10 @@
 // treasure there (its reward box first, closed by a tap beside it). The page then asks whether to
 // go on to the next floor; the player confirms, and the server opens the second floor, a board of
 // four by four cells. The server's answers are testdata/server/digtreasure-run.json's.
+// On that floor (auto-dig is offered from floor 2 in the sample's parameters) the player picks the
+// first grand treasure the choice offers and starts auto-dig: the page digs one cell a reward push,
+// the server finds the picked treasure at the third, and the gathered rewards show in one box. The
+// player puts off the next floor's question and taps the next button, which opens the floor afresh.
 // The golden-carrot hunt's loop: the player opens the hunt from its season entry, lights the
 // floor's first cell by hand (a carrot lantern a cell) and lets the auto run light the rest until
 // the golden carrot turns up; the floor's reward box, closed by a tap beside it, asks for the next
@@ -38,10 +42,12 @@
 #include "activity/board/cooking/StadiumDialog.h"
 #include "activity/board/cooking/StadiumRecordDialogs.h"
 #include "activity/board/digging/DigTreasureData.h"
+#include "activity/board/digging/DigTreasureDialogs.h"
 #include "activity/board/digging/DigTreasureTemplate.h"
 #include "activity/board/game2048/Carrot2048MainPlayDialog.h"
 #include "activity/board/goldencarrot/GoldenCarrotTrackingData.h"
 #include "activity/board/goldencarrot/GoldenCarrotTrackingDialog.h"
+#include "config/ActivityTreasureItemTable.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
@@ -191,6 +197,100 @@ platform::Task<bool> DemoScript::DigTreasureFloor() {
                   std::to_string(page->_digPlays - spades) + " dig effect), treasure " + std::to_string(chosen) + " found with " +
                   std::to_string(rewards) + " reward, the question \"" + question + "\" confirmed, floor 2 opened with " +
                   std::to_string(page->_list->NumChildren()) + " cells");
+  page.reset();
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = detail_DemoScript::WaitHome({"DigTreasureTemplate"}, "the treasure dig", {}, {});
+  co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::AutoDigTreasureFloor() {
+  using detail_DemoScript::WaitFor;
+  using detail_DemoScriptBoard::DigData;
+  const std::optional<std::int32_t> entered =
+      co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::TemplateHalloweenBP, "the treasure dig's entry");
+  if (!entered) co_return false;
+  const std::int32_t season = *entered;
+
+  std::shared_ptr<activity::DigTreasureTemplate> page;
+  auto board = [&] {
+    page = Visible<activity::DigTreasureTemplate>("DigTreasureTemplate");
+    const activity::DigTreasureData* data = DigData();
+    return page && page->_list && data && data->TreasureFloor == 2 && data->SelectId < 1 && page->_list->NumChildren() == 16 &&
+           page->_autoDigBtn && page->_autoDigBtn->Visible();
+  };
+  if (!co_await WaitFor(board, "the treasure dig's second floor with no treasure chosen and its auto-dig button", {}))
+    co_return false;
+  if (!TapButton(page->_btnTreasure, "the treasure dig's choice button")) co_return false;
+
+  // The choice lists the floor's grand treasures; the first still to be had is picked.
+  std::shared_ptr<activity::DigTreasureChooseTemplate> choice;
+  activity::DigTreasureChooseItem* open = nullptr;
+  auto listed = [&] {
+    choice = Visible<activity::DigTreasureChooseTemplate>("DigTreasureChooseTemplate");
+    open = nullptr;
+    for (int i = 0; choice && choice->_list && i < choice->_list->NumChildren() && !open; ++i) {
+      auto* line = dynamic_cast<activity::DigTreasureChooseItem*>(choice->_list->GetChildAt(i));
+      if (line && line->_data && detail_DemoScript::PageOf(line->_state) == 0) open = line;
+    }
+    return open != nullptr;
+  };
+  if (!co_await WaitFor(listed, "the treasure choice's line still to be had", {})) co_return false;
+  const std::int32_t picked = open->_data->ID;
+  if (!detail_DemoScript::TapControl(open->_click, "the treasure choice's open line")) co_return false;
+  auto chosen = [&] {
+    const activity::DigTreasureData* data = DigData();
+    return data && data->SelectId == picked;
+  };
+  if (!co_await WaitFor(chosen, "the server's pick of the grand treasure", {})) co_return false;
+  if (ui::UIDialogManager::Instance().GetDialog("DigTreasureChooseTemplate")) {
+    if (!detail_DemoScript::TapMaskUnder(*choice, "the treasure choice")) co_return false;
+  }
+  choice.reset();
+  auto choiceClosed = [] { return !ui::UIDialogManager::Instance().GetDialog("DigTreasureChooseTemplate"); };
+  if (!co_await WaitFor(choiceClosed, "the treasure choice to close", {})) co_return false;
+
+  if (!TapButton(page->_autoDigBtn, "the treasure dig's auto-dig button")) co_return false;
+  const bool started = page->_autoDig;
+  std::shared_ptr<home::GetRewardDialog> found;
+  auto rewarded = [&] {
+    found = Visible<home::GetRewardDialog>("GetRewardDialog");
+    return found && !found->ItemInfos().empty();
+  };
+  auto state = [&] {
+    const activity::DigTreasureData* data = DigData();
+    return std::to_string(data ? data->TreasureInfos.size() : 0) + " cells dug, auto-dig " + (page->_autoDig ? "on" : "off") +
+           "; dialog stack:" + DialogStack();
+  };
+  if (!co_await WaitFor(rewarded, "the auto-dig's gathered reward box", state)) co_return false;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  const std::size_t rewards = found->ItemInfos().size();
+  const std::size_t dug = DigData()->TreasureInfos.size();
+  if (!detail_DemoScript::TapMaskUnder(*found, "the auto-dig's reward box")) co_return false;
+  found.reset();
+  auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); };
+  if (!co_await WaitFor(closed, "the reward box to close", state)) co_return false;
+
+  // The found treasure's question: put off, so the next button takes the player on.
+  std::shared_ptr<quest::MsgDialog> ask;
+  auto asked = [&] { return (ask = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; };
+  if (!co_await WaitFor(asked, "the next floor's question", state)) co_return false;
+  if (!TapButton(ask->Content ? ask->Content->GetChildByPath("widget.cancelBtn") : nullptr, "the next floor question's cancel"))
+    co_return false;
+  ask.reset();
+  auto next = [&] {
+    return page->_btnGet && page->_btnGet->Visible() && !ui::UIDialogManager::Instance().GetDialog("MsgDialog");
+  };
+  if (!co_await WaitFor(next, "the treasure dig's next button", state)) co_return false;
+  if (!TapButton(page->_btnGet, "the treasure dig's next button")) co_return false;
+  auto afresh = [&] {
+    const activity::DigTreasureData* data = DigData();
+    return data && data->TreasureFloor == 2 && data->SelectId < 1 && data->TreasureInfos.empty();
+  };
+  if (!co_await WaitFor(afresh, "the floor opened afresh by the next button", state)) co_return false;
+  core::Log::Info(std::string("[Demo] reach: treasure dig's second floor auto-dug: treasure ") + std::to_string(picked) +
+                  " picked from the choice, auto-dig " + (started ? "started" : "not started") + ", " + std::to_string(dug) +
+                  " cells dug to it, " + std::to_string(rewards) +
+                  " rewards gathered in one box, the question put off and the floor opened afresh by the next button");
   page.reset();
   activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
   auto home = detail_DemoScript::WaitHome({"DigTreasureTemplate"}, "the treasure dig", {}, {});
