@@ -902,18 +902,29 @@ platform::Task<bool> GiveCommendationReward() {
   if (!detail_DemoScript::Click(share->_btnOperate, "the allocation's pick button")) co_return false;
 
   std::shared_ptr<mapscreens::SlgCommendationOperateDialog> picker;
+  mapscreens::SlgCommendationOperateGradeItem* grade = nullptr;
   mapscreens::SlgCommendationOperateMemberItem* member = nullptr;
   auto members = [&] {
     picker = DemoScript::Visible<mapscreens::SlgCommendationOperateDialog>("SlgCommendationOperateDialog");
     member = nullptr;
     for (int g = 0; picker && picker->_memberInfoList && g < picker->_memberInfoList->NumChildren() && !member; ++g) {
-      auto* grade = dynamic_cast<mapscreens::SlgCommendationOperateGradeItem*>(picker->_memberInfoList->GetChildAt(g));
+      grade = dynamic_cast<mapscreens::SlgCommendationOperateGradeItem*>(picker->_memberInfoList->GetChildAt(g));
       if (grade && grade->_list && grade->_list->NumChildren() > 0)
         member = dynamic_cast<mapscreens::SlgCommendationOperateMemberItem*>(grade->_list->GetChildAt(0));
     }
-    return member && member->_chooseBtn;
+    return member && member->_chooseBtn && grade->_allChoose;
   };
   if (!co_await WaitFor(members, "the picker's members by grade")) co_return false;
+  // The grade's all button picks its members (as many as the kind has left) and a second tap puts
+  // them back.
+  if (!detail_DemoScript::Click(grade->_allChoose, "the first grade's all button")) co_return false;
+  const std::size_t all = picker->_hasChooseMemberInfo.size();
+  if (all == 0 || !detail_DemoScript::Click(grade->_allChoose, "the first grade's all button again") ||
+      !picker->_hasChooseMemberInfo.empty()) {
+    core::Log::Error("[Demo] the grade's all button did not pick its members and put them back");
+    co_return false;
+  }
+  if (!co_await WaitFor(members, "the picker's members after the all button")) co_return false;
   const std::string uid = member->Info().Player ? member->Info().Player->PlayerUid : std::string();
   if (!detail_DemoScript::Click(member->_chooseBtn, "the first member's pick") || picker->_hasChooseMemberInfo.size() != 1) {
     core::Log::Error("[Demo] the picker's first member was not picked: " + std::to_string(picker->_hasChooseMemberInfo.size()) +
@@ -928,9 +939,24 @@ platform::Task<bool> GiveCommendationReward() {
   };
   if (!co_await WaitFor(picked, "the pick on the allocation screen")) co_return false;
   const int rows = share->_memberList ? share->_memberList->NumItems() : 0;
-  if (!detail_DemoScript::Click(share->_btnConfirm, "the allocation's send button")) co_return false;
   std::shared_ptr<quest::MsgDialog> ask;
   auto asked = [&] { return (ask = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) != nullptr; };
+  auto stays = [&] { return Gone("MsgDialog") && share->state == ui::State::Visible && share->_curRewardId == rewardId; };
+  // With a pick unsent, another kind's cell (the kinds are listed in table order) and the close
+  // button each ask first; cancelled, the screen stays on the kind with its pick.
+  const int current = rewardId - 1;
+  platform::GObject* other =
+      share->_list && share->_list->NumChildren() > 1 ? share->_list->GetChildAt(current == 0 ? 1 : 0) : nullptr;
+  for (platform::GObject* asking : {other, static_cast<platform::GObject*>(share->_close)}) {
+    if (!detail_DemoScript::TapControl(asking, "a control that leaves the kind with its pick unsent")) co_return false;
+    if (!co_await WaitFor(asked, "the question over the unsent pick")) co_return false;
+    if (!DemoScript::TapButton(ask->Content ? ask->Content->GetChildByPath("widget.cancelBtn") : nullptr,
+                               "the unsent pick question's cancel"))
+      co_return false;
+    ask.reset();
+    if (!co_await WaitFor(stays, "the allocation to stay on its kind")) co_return false;
+  }
+  if (!detail_DemoScript::Click(share->_btnConfirm, "the allocation's send button")) co_return false;
   if (!co_await WaitFor(asked, "the allocation's question")) co_return false;
   if (!DemoScript::TapButton(ask->Content ? ask->Content->GetChildByPath("widget.okBtn") : nullptr,
                              "the allocation question's OK"))
@@ -945,9 +971,11 @@ platform::Task<bool> GiveCommendationReward() {
   if (!detail_DemoScript::Click(awards->_backBtn, "the reward kinds' back button")) co_return false;
   awards.reset();
   if (!co_await WaitFor([] { return Gone("SlgCommendationAwardDialog"); }, "the reward kinds to close")) co_return false;
-  core::Log::Info("[Demo] reach: commendation reward allocated by the lord from the central castle's reward button: kind " +
-                  std::to_string(rewardId) + " opened from its icon, member " + uid + " picked by grade and confirmed (" +
-                  std::to_string(rows) + " member rows), the allocation sent past its question");
+  core::Log::Info(
+      "[Demo] reach: commendation reward allocated by the lord from the central castle's reward button: kind " +
+      std::to_string(rewardId) + " opened from its icon, the first grade's all button picking " + std::to_string(all) +
+      " and putting them back, member " + uid + " picked by grade and confirmed (" + std::to_string(rows) +
+      " member rows), another kind and the close held back over the unsent pick, the allocation sent past its question");
   co_return true;
 }
 
