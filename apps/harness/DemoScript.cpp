@@ -420,6 +420,7 @@ platform::Task<> DemoScript::Run() {
         {"WalkRescuePath", &WalkRescuePath},
         {"ExploreTeamAdventure", &ExploreTeamAdventure},
         {"DigTreasureFloor", &DigTreasureFloor},
+        {"AutoDigTreasureFloor", &AutoDigTreasureFloor},
         {"PlayBoardSeasons", &PlayBoardSeasons},
         {"SailTradeMap", &SailTradeMap},
         {"BuildOnBoard", &BuildOnBoard},

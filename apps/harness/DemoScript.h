@@ -304,6 +304,10 @@ class DemoScript {
   // dug, the chosen treasure found there, the next floor confirmed and opened. Logs its reach line;
   // false (with an Error line) when a step does not come.
   static platform::Task<bool> DigTreasureFloor();
+  // At home (DemoScriptBoard.cpp), after DigTreasureFloor: the second floor's grand treasure picked
+  // from the choice, then dug by auto-dig, the gathered rewards shown, the floor opened afresh by
+  // the next button. Logs its reach line; false (with an Error line) when a step does not come.
+  static platform::Task<bool> AutoDigTreasureFloor();
   // At home (DemoScriptBoard.cpp): the board seasons' loops after the treasure dig, one after the
   // other: the golden carrot hunt, the cooking contest's dish, the stadium's records, the carrot
   // board and its reorder.

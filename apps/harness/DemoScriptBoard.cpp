@@ -4,6 +4,10 @@
 // treasure there (its reward box first, closed by a tap beside it). The page then asks whether to
 // go on to the next floor; the player confirms, and the server opens the second floor, a board of
 // four by four cells. The server's answers are testdata/server/digtreasure-run.json's.
+// On that floor (auto-dig is offered from floor 2 in the sample's parameters) the player picks the
+// first grand treasure the choice offers and starts auto-dig: the page digs one cell a reward push,
+// the server finds the picked treasure at the third, and the gathered rewards show in one box. The
+// player puts off the next floor's question and taps the next button, which opens the floor afresh.
 // The golden-carrot hunt's loop: the player opens the hunt from its season entry, lights the
 // floor's first cell by hand (a carrot lantern a cell) and lets the auto run light the rest until
 // the golden carrot turns up; the floor's reward box, closed by a tap beside it, asks for the next
@@ -38,10 +42,12 @@
 #include "activity/board/cooking/StadiumDialog.h"
 #include "activity/board/cooking/StadiumRecordDialogs.h"
 #include "activity/board/digging/DigTreasureData.h"
+#include "activity/board/digging/DigTreasureDialogs.h"
 #include "activity/board/digging/DigTreasureTemplate.h"
 #include "activity/board/game2048/Carrot2048MainPlayDialog.h"
 #include "activity/board/goldencarrot/GoldenCarrotTrackingData.h"
 #include "activity/board/goldencarrot/GoldenCarrotTrackingDialog.h"
+#include "config/ActivityTreasureItemTable.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "core/GameAgent.h"
@@ -137,51 +143,99 @@ platform::Task<bool> SeatStadiumDish(activity::StadiumDialog& stadium) {
 
 }  // namespace detail_DemoScriptBoard
 
+namespace detail_DemoScriptBoard {
+
+// The treasure dig opened from its season entry, with the board `ready` accepts.
+struct DigBoard {
+  std::shared_ptr<activity::DigTreasureTemplate> page;
+  std::int32_t season = 0;
+};
+
+// Taps the treasure dig's season entry and waits for its page with a board that `ready` accepts
+// (`what` names that board): the page and its season, or no page (with the entry's or the wait's
+// line).
+platform::Task<DigBoard> OpenDigBoard(
+    std::function<bool(const activity::DigTreasureTemplate&, const activity::DigTreasureData&)> ready, std::string what) {
+  const std::optional<std::int32_t> entered =
+      co_await EnterSeason(config::SystemUnlockID::TemplateHalloweenBP, "the treasure dig's entry");
+  if (!entered) co_return DigBoard{};
+  DigBoard board{nullptr, *entered};
+  auto shown = [&] {
+    board.page = DemoScript::Visible<activity::DigTreasureTemplate>("DigTreasureTemplate");
+    const activity::DigTreasureData* data = DigData();
+    return board.page && board.page->_list && data && ready(*board.page, *data);
+  };
+  if (!co_await detail_DemoScript::WaitFor(shown, what.c_str(), {})) board.page.reset();
+  co_return board;
+}
+
+// Waits for a dig's reward box (`what` names it), lets it draw, closes it by a tap beside it and
+// waits until it is gone: the count of rewards it showed, or nothing (with the wait's or the tap's
+// line); `state` tells of the page in a wait's line.
+platform::Task<std::optional<std::size_t>> TakeDigRewards(std::string what, std::function<std::string()> state) {
+  using detail_DemoScript::WaitFor;
+  std::shared_ptr<home::GetRewardDialog> found;
+  auto rewarded = [&] {
+    found = DemoScript::Visible<home::GetRewardDialog>("GetRewardDialog");
+    return found && !found->ItemInfos().empty();
+  };
+  if (!co_await WaitFor(rewarded, what.c_str(), state)) co_return std::nullopt;
+  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
+  const std::size_t rewards = found->ItemInfos().size();
+  if (!detail_DemoScript::TapMaskUnder(*found, what)) co_return std::nullopt;
+  found.reset();
+  auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); };
+  if (!co_await WaitFor(closed, "the reward box to close", state)) co_return std::nullopt;
+  co_return rewards;
+}
+
+// Waits for the found treasure's question of the next floor and taps its button `path` ("what"
+// names it): the question's text, or nothing (with the wait's or the tap's line).
+platform::Task<std::optional<std::string>> AnswerNextFloor(std::string path, std::string what,
+                                                           std::function<std::string()> state) {
+  std::shared_ptr<quest::MsgDialog> ask;
+  auto asked = [&] { return (ask = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) != nullptr; };
+  if (!co_await detail_DemoScript::WaitFor(asked, "the next floor's question", state)) co_return std::nullopt;
+  const std::string question = ask->content();
+  if (!DemoScript::TapButton(ask->Content ? ask->Content->GetChildByPath(path) : nullptr, what.c_str())) co_return std::nullopt;
+  co_return question;
+}
+
+// Closes the season's screens and waits for home.
+platform::Task<bool> LeaveDig(std::int32_t season) {
+  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
+  auto home = detail_DemoScript::WaitHome({"DigTreasureTemplate"}, "the treasure dig", {}, {});
+  co_return co_await std::move(home);
+}
+
+}  // namespace detail_DemoScriptBoard
+
 platform::Task<bool> DemoScript::DigTreasureFloor() {
   using detail_DemoScript::WaitFor;
   using detail_DemoScriptBoard::DigData;
-  const std::optional<std::int32_t> entered =
-      co_await detail_DemoScriptBoard::EnterSeason(config::SystemUnlockID::TemplateHalloweenBP, "the treasure dig's entry");
-  if (!entered) co_return false;
-  const std::int32_t season = *entered;
-
-  std::shared_ptr<activity::DigTreasureTemplate> page;
-  auto board = [&] {
-    page = Visible<activity::DigTreasureTemplate>("DigTreasureTemplate");
-    const activity::DigTreasureData* data = DigData();
-    return page && page->_list && data && data->SelectId > 0 && data->TreasureFloor == 1 && page->_list->NumChildren() == 9;
-  };
-  if (!co_await WaitFor(board, "the treasure dig's first floor of nine cells with its chosen treasure", {})) co_return false;
+  detail_DemoScriptBoard::DigBoard board = co_await detail_DemoScriptBoard::OpenDigBoard(
+      [](const activity::DigTreasureTemplate& page, const activity::DigTreasureData& data) {
+        return data.SelectId > 0 && data.TreasureFloor == 1 && page._list->NumChildren() == 9;
+      },
+      "the treasure dig's first floor of nine cells with its chosen treasure");
+  std::shared_ptr<activity::DigTreasureTemplate> page = std::move(board.page);
+  if (!page) co_return false;
   const std::int32_t chosen = DigData()->SelectId;
   platform::GObject* cell = page->_list->GetChildAt(0);
   const int spades = page->_digPlays;
   if (!detail_DemoScript::TapControl(cell, "the treasure dig's first cell")) co_return false;
 
-  std::shared_ptr<home::GetRewardDialog> found;
-  auto rewarded = [&] {
-    found = Visible<home::GetRewardDialog>("GetRewardDialog");
-    return found && !found->ItemInfos().empty();
-  };
   auto state = [&] {
     const activity::DigTreasureData* data = DigData();
     return std::to_string(page->_digPlays - spades) + " dig effects, " + std::to_string(data ? data->TreasureInfos.size() : 0) +
            " cells dug; dialog stack:" + DialogStack();
   };
-  if (!co_await WaitFor(rewarded, "the dug treasure's reward box", state)) co_return false;
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();  // its first redraws
-  const std::size_t rewards = found->ItemInfos().size();
-  if (!detail_DemoScript::TapMaskUnder(*found, "the dug treasure's reward box")) co_return false;
-  found.reset();
-  auto closed = [] { return !ui::UIDialogManager::Instance().GetDialog("GetRewardDialog"); };
-  if (!co_await WaitFor(closed, "the reward box to close", state)) co_return false;
-
-  std::shared_ptr<quest::MsgDialog> ask;
-  auto asked = [&] { return (ask = Visible<quest::MsgDialog>("MsgDialog")) != nullptr; };
-  if (!co_await WaitFor(asked, "the next floor's question", state)) co_return false;
-  const std::string question = ask->content();
-  if (!TapButton(ask->Content ? ask->Content->GetChildByPath("widget.okBtn") : nullptr, "the next floor question's OK"))
-    co_return false;
-  ask.reset();
+  const std::optional<std::size_t> rewards =
+      co_await detail_DemoScriptBoard::TakeDigRewards("the dug treasure's reward box", state);
+  if (!rewards) co_return false;
+  const std::optional<std::string> question =
+      co_await detail_DemoScriptBoard::AnswerNextFloor("widget.okBtn", "the next floor question's OK", state);
+  if (!question) co_return false;
   auto nextFloor = [&] {
     const activity::DigTreasureData* data = DigData();
     return data && data->TreasureFloor == 2 && page->state == ui::State::Visible && page->_list->NumChildren() == 16;
@@ -189,12 +243,82 @@ platform::Task<bool> DemoScript::DigTreasureFloor() {
   if (!co_await WaitFor(nextFloor, "the treasure dig's second floor of sixteen cells", {})) co_return false;
   core::Log::Info("[Demo] reach: treasure dig's chosen treasure dug: the spade played over the first cell (" +
                   std::to_string(page->_digPlays - spades) + " dig effect), treasure " + std::to_string(chosen) + " found with " +
-                  std::to_string(rewards) + " reward, the question \"" + question + "\" confirmed, floor 2 opened with " +
+                  std::to_string(*rewards) + " reward, the question \"" + *question + "\" confirmed, floor 2 opened with " +
                   std::to_string(page->_list->NumChildren()) + " cells");
   page.reset();
-  activity::ActivityTemplateHelper::CloseAllDialog(season, 0, false);
-  auto home = detail_DemoScript::WaitHome({"DigTreasureTemplate"}, "the treasure dig", {}, {});
-  co_return co_await std::move(home);
+  co_return co_await detail_DemoScriptBoard::LeaveDig(board.season);
+}
+
+platform::Task<bool> DemoScript::AutoDigTreasureFloor() {
+  using detail_DemoScript::WaitFor;
+  using detail_DemoScriptBoard::DigData;
+  detail_DemoScriptBoard::DigBoard board = co_await detail_DemoScriptBoard::OpenDigBoard(
+      [](const activity::DigTreasureTemplate& page, const activity::DigTreasureData& data) {
+        return data.TreasureFloor == 2 && data.SelectId < 1 && page._list->NumChildren() == 16 && page._autoDigBtn &&
+               page._autoDigBtn->Visible();
+      },
+      "the treasure dig's second floor with no treasure chosen and its auto-dig button");
+  std::shared_ptr<activity::DigTreasureTemplate> page = std::move(board.page);
+  if (!page) co_return false;
+  if (!TapButton(page->_btnTreasure, "the treasure dig's choice button")) co_return false;
+
+  // The choice lists the floor's grand treasures; the first still to be had is picked.
+  std::shared_ptr<activity::DigTreasureChooseTemplate> choice;
+  activity::DigTreasureChooseItem* open = nullptr;
+  auto listed = [&] {
+    choice = Visible<activity::DigTreasureChooseTemplate>("DigTreasureChooseTemplate");
+    open = nullptr;
+    for (int i = 0; choice && choice->_list && i < choice->_list->NumChildren() && !open; ++i) {
+      auto* line = dynamic_cast<activity::DigTreasureChooseItem*>(choice->_list->GetChildAt(i));
+      if (line && line->_data && detail_DemoScript::PageOf(line->_state) == 0) open = line;
+    }
+    return open != nullptr;
+  };
+  if (!co_await WaitFor(listed, "the treasure choice's line still to be had", {})) co_return false;
+  const std::int32_t picked = open->_data->ID;
+  if (!detail_DemoScript::TapControl(open->_click, "the treasure choice's open line")) co_return false;
+  auto chosen = [&] {
+    const activity::DigTreasureData* data = DigData();
+    return data && data->SelectId == picked;
+  };
+  if (!co_await WaitFor(chosen, "the server's pick of the grand treasure", {})) co_return false;
+  if (ui::UIDialogManager::Instance().GetDialog("DigTreasureChooseTemplate")) {
+    if (!detail_DemoScript::TapMaskUnder(*choice, "the treasure choice")) co_return false;
+  }
+  choice.reset();
+  auto choiceClosed = [] { return !ui::UIDialogManager::Instance().GetDialog("DigTreasureChooseTemplate"); };
+  if (!co_await WaitFor(choiceClosed, "the treasure choice to close", {})) co_return false;
+
+  if (!TapButton(page->_autoDigBtn, "the treasure dig's auto-dig button")) co_return false;
+  const bool started = page->_autoDig;
+  auto state = [&] {
+    const activity::DigTreasureData* data = DigData();
+    return std::to_string(data ? data->TreasureInfos.size() : 0) + " cells dug, auto-dig " + (page->_autoDig ? "on" : "off") +
+           "; dialog stack:" + DialogStack();
+  };
+  const std::size_t dugBefore = DigData()->TreasureInfos.size();
+  const std::optional<std::size_t> rewards = co_await detail_DemoScriptBoard::TakeDigRewards("the auto-dig's reward box", state);
+  if (!rewards) co_return false;
+  const std::size_t dug = DigData()->TreasureInfos.size() - dugBefore;
+  // The found treasure's question: put off, so the next button takes the player on.
+  if (!co_await detail_DemoScriptBoard::AnswerNextFloor("widget.cancelBtn", "the next floor question's cancel", state))
+    co_return false;
+  auto next = [&] {
+    return page->_btnGet && page->_btnGet->Visible() && !ui::UIDialogManager::Instance().GetDialog("MsgDialog");
+  };
+  if (!co_await WaitFor(next, "the treasure dig's next button", state)) co_return false;
+  if (!TapButton(page->_btnGet, "the treasure dig's next button")) co_return false;
+  auto afresh = [&] {
+    const activity::DigTreasureData* data = DigData();
+    return data && data->TreasureFloor == 2 && data->SelectId < 1 && data->TreasureInfos.empty();
+  };
+  if (!co_await WaitFor(afresh, "the floor opened afresh by the next button", state)) co_return false;
+  core::Log::Info(std::string("[Demo] reach: treasure dig's second floor auto-dug: treasure ") + std::to_string(picked) +
+                  " picked from the choice, auto-dig " + (started ? "started" : "not started") + ", " + std::to_string(dug) +
+                  " cells dug to it, " + std::to_string(*rewards) +
+                  " rewards gathered in one box, the question put off and the floor opened afresh by the next button");
+  page.reset();
+  co_return co_await detail_DemoScriptBoard::LeaveDig(board.season);
 }
 
 platform::Task<bool> DemoScript::HuntGoldenCarrot() {

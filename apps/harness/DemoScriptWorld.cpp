@@ -24,6 +24,7 @@
 
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
+#include "config/SlgCentralCastleReward.h"
 #include "core/GameAgent.h"
 #include "core/Log.h"
 #include "home/HomeTabWidget.h"
@@ -32,6 +33,7 @@
 #include "mapscreens/SlgCentralCastleDialog.h"
 #include "mapscreens/SlgCoachOperationDialog.h"
 #include "mapscreens/SlgCommendationMainDialog.h"
+#include "mapscreens/SlgCommendationRewardDialogs.h"
 #include "mapscreens/SlgMarkDialog.h"
 #include "mapscreens/SlgMarkListDialog.h"
 #include "mapscreens/SlgMigrateDialogs.h"
@@ -863,6 +865,121 @@ platform::Task<std::string> TendBuildingTempCamp(worldmap::ISlgWorld& world) {
             "its teardown's march order)";
 }
 
+// The commendation's rewards, given by the lord the player is once the titles are confirmed: the
+// central castle's reward button opens the list of reward kinds; the icon of the first kind not
+// given out yet opens the allocation screen, whose pick button lists the clan's members by grade (the highest unfolded);
+// the player picks the first member listed, confirms the pick and sends the allocation past its
+// question (answered by worldmap-union.json). Logs its reach line; false (with an Error line) when
+// a step does not come.
+platform::Task<bool> GiveCommendationReward() {
+  std::shared_ptr<mapscreens::SlgCentralCastleDialog> castle =
+      DemoScript::Visible<mapscreens::SlgCentralCastleDialog>("SlgCentralCastleDialog");
+  if (!castle || !detail_DemoScript::Click(castle->_btnCommendationReward, "the central castle's reward button")) co_return false;
+  castle.reset();
+  std::shared_ptr<mapscreens::SlgCommendationAwardDialog> awards;
+  mapscreens::SlgCommendationAwardItem* kind = nullptr;
+  auto listed = [&] {
+    awards = DemoScript::Visible<mapscreens::SlgCommendationAwardDialog>("SlgCommendationAwardDialog");
+    kind = nullptr;
+    // The kinds' records (who holds which) come with the server's answer to the button's request.
+    if (!awards || !awards->_data || !awards->_data->CentralCastleRewardList) return false;
+    for (int i = 0; awards->_list && i < awards->_list->NumChildren() && !kind; ++i) {
+      auto* row = dynamic_cast<mapscreens::SlgCommendationAwardItem*>(awards->_list->GetChildAt(i));
+      const config::SlgCentralCastleReward* config =
+          row && row->_rewardId ? worldmap::SlgCommendationUtil::GetCommendationRewardByID(*row->_rewardId) : nullptr;
+      if (config && row->_icon && worldmap::SlgCommendationUtil::GetRewardLeftAmount(config->ID) < config->Count) kind = row;
+    }
+    return kind != nullptr;
+  };
+  if (!co_await WaitFor(listed, "the commendation's reward kinds with one still to give")) co_return false;
+  if (!detail_DemoScript::TapControl(kind->_icon, "the icon of the first reward kind still to give")) co_return false;
+  std::shared_ptr<mapscreens::SlgCommendationDistributeDialog> share;
+  auto opened = [&] {
+    share = DemoScript::Visible<mapscreens::SlgCommendationDistributeDialog>("SlgCommendationDistributeDialog");
+    return share && share->_curRewardId != 0 && share->IsKing();
+  };
+  if (!co_await WaitFor(opened, "the lord's allocation screen of the first reward kind")) co_return false;
+  const std::int32_t rewardId = share->_curRewardId;
+  if (!detail_DemoScript::Click(share->_btnOperate, "the allocation's pick button")) co_return false;
+
+  std::shared_ptr<mapscreens::SlgCommendationOperateDialog> picker;
+  mapscreens::SlgCommendationOperateGradeItem* grade = nullptr;
+  mapscreens::SlgCommendationOperateMemberItem* member = nullptr;
+  auto members = [&] {
+    picker = DemoScript::Visible<mapscreens::SlgCommendationOperateDialog>("SlgCommendationOperateDialog");
+    member = nullptr;
+    for (int g = 0; picker && picker->_memberInfoList && g < picker->_memberInfoList->NumChildren() && !member; ++g) {
+      grade = dynamic_cast<mapscreens::SlgCommendationOperateGradeItem*>(picker->_memberInfoList->GetChildAt(g));
+      if (grade && grade->_list && grade->_list->NumChildren() > 0)
+        member = dynamic_cast<mapscreens::SlgCommendationOperateMemberItem*>(grade->_list->GetChildAt(0));
+    }
+    return member && member->_chooseBtn && grade->_allChoose;
+  };
+  if (!co_await WaitFor(members, "the picker's members by grade")) co_return false;
+  // The grade's all button picks its members (as many as the kind has left) and a second tap puts
+  // them back.
+  if (!detail_DemoScript::Click(grade->_allChoose, "the first grade's all button")) co_return false;
+  const std::size_t all = picker->_hasChooseMemberInfo.size();
+  if (all == 0 || !detail_DemoScript::Click(grade->_allChoose, "the first grade's all button again") ||
+      !picker->_hasChooseMemberInfo.empty()) {
+    core::Log::Error("[Demo] the grade's all button did not pick its members and put them back");
+    co_return false;
+  }
+  if (!co_await WaitFor(members, "the picker's members after the all button")) co_return false;
+  const std::string uid = member->Info().Player ? member->Info().Player->PlayerUid : std::string();
+  if (!detail_DemoScript::Click(member->_chooseBtn, "the first member's pick") || picker->_hasChooseMemberInfo.size() != 1) {
+    core::Log::Error("[Demo] the picker's first member was not picked: " + std::to_string(picker->_hasChooseMemberInfo.size()) +
+                     " picked of at most " + std::to_string(picker->GetMaxChoose()));
+    co_return false;
+  }
+  if (!detail_DemoScript::Click(picker->_checkBtn, "the picker's confirm button")) co_return false;
+  picker.reset();
+  auto picked = [&] {
+    const auto it = share->_tempChooseMemberInfo.find(rewardId);
+    return Gone("SlgCommendationOperateDialog") && it != share->_tempChooseMemberInfo.end() && it->second.size() == 1;
+  };
+  if (!co_await WaitFor(picked, "the pick on the allocation screen")) co_return false;
+  const int rows = share->_memberList ? share->_memberList->NumItems() : 0;
+  std::shared_ptr<quest::MsgDialog> ask;
+  auto asked = [&] { return (ask = DemoScript::Visible<quest::MsgDialog>("MsgDialog")) != nullptr; };
+  auto stays = [&] { return Gone("MsgDialog") && share->state == ui::State::Visible && share->_curRewardId == rewardId; };
+  // With a pick unsent, another kind's cell (the kinds are listed in table order) and the close
+  // button each ask first; cancelled, the screen stays on the kind with its pick.
+  const int current = rewardId - 1;
+  platform::GObject* other =
+      share->_list && share->_list->NumChildren() > 1 ? share->_list->GetChildAt(current == 0 ? 1 : 0) : nullptr;
+  for (platform::GObject* asking : {other, static_cast<platform::GObject*>(share->_close)}) {
+    if (!detail_DemoScript::TapControl(asking, "a control that leaves the kind with its pick unsent")) co_return false;
+    if (!co_await WaitFor(asked, "the question over the unsent pick")) co_return false;
+    if (!DemoScript::TapButton(ask->Content ? ask->Content->GetChildByPath("widget.cancelBtn") : nullptr,
+                               "the unsent pick question's cancel"))
+      co_return false;
+    ask.reset();
+    if (!co_await WaitFor(stays, "the allocation to stay on its kind")) co_return false;
+  }
+  if (!detail_DemoScript::Click(share->_btnConfirm, "the allocation's send button")) co_return false;
+  if (!co_await WaitFor(asked, "the allocation's question")) co_return false;
+  if (!DemoScript::TapButton(ask->Content ? ask->Content->GetChildByPath("widget.okBtn") : nullptr,
+                             "the allocation question's OK"))
+    co_return false;
+  ask.reset();
+  auto sent = [&] { return Gone("MsgDialog") && share->_tempChooseMemberInfo.empty(); };
+  if (!co_await WaitFor(sent, "the allocation sent")) co_return false;
+  if (!detail_DemoScript::Click(share->_close, "the allocation's close button")) co_return false;
+  share.reset();
+  if (!co_await WaitFor([] { return Gone("SlgCommendationDistributeDialog"); }, "the allocation screen to close"))
+    co_return false;
+  if (!detail_DemoScript::Click(awards->_backBtn, "the reward kinds' back button")) co_return false;
+  awards.reset();
+  if (!co_await WaitFor([] { return Gone("SlgCommendationAwardDialog"); }, "the reward kinds to close")) co_return false;
+  core::Log::Info(
+      "[Demo] reach: commendation reward allocated by the lord from the central castle's reward button: kind " +
+      std::to_string(rewardId) + " opened from its icon, the first grade's all button picking " + std::to_string(all) +
+      " and putting them back, member " + uid + " picked by grade and confirmed (" + std::to_string(rows) +
+      " member rows), another kind and the close held back over the unsent pick, the allocation sent past its question");
+  co_return true;
+}
+
 platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   mapscreens::TileDetailCastlePanel* panel = co_await OpenCastle(world);
   if (!panel) co_return std::string();
@@ -927,6 +1044,7 @@ platform::Task<std::string> CommendOnCentralCastle(worldmap::ISlgWorld& world) {
   screen->Close();
   screen.reset();
   if (!co_await WaitFor([] { return Gone("SlgCommendationMainDialog"); }, "the commendation to close")) co_return std::string();
+  if (!co_await GiveCommendationReward()) co_return std::string();
   if (auto open = ui::UIDialogManager::Instance().GetDialog("SlgCentralCastleDialog")) open->Close();
   if (!co_await WaitFor([] { return Gone("SlgCentralCastleDialog"); }, "the central castle to close")) co_return std::string();
   co_return "the rally's march order with its cost sent, the castle's assistance and repair, then " + std::to_string(players) +
