@@ -168,6 +168,19 @@ std::vector<std::uint8_t> PushStormGenerator::MakeBroken(const pbproto::MessageD
     kind = BrokenKind::kFieldCut;
   }
   if ((kind == BrokenKind::kFieldCut || kind == BrokenKind::kWrongWireType) && fields.empty()) kind = BrokenKind::kInvalidTag;
+  // Before the break, a whole field of the class under a tag written in three bytes (a longer form
+  // than it needs, which the wire format allows), read by the codec's careful per-field code.
+  for (const pbproto::FieldInfo& f : fields) {
+    const bool varint = f.type != FieldType::kFloat && f.type != FieldType::kDouble && f.type != FieldType::kString &&
+                        f.type != FieldType::kBytes && f.type != FieldType::kMessage;
+    if (!varint || f.label == FieldLabel::kRepeated || f.number >= (1u << 18)) continue;
+    const std::uint32_t tag = f.number << 3;
+    out.Fixed((tag & 0x7F) | 0x80, 1);
+    out.Fixed(((tag >> 7) & 0x7F) | 0x80, 1);
+    out.Fixed(tag >> 14, 1);
+    out.Varint(1);
+    break;
+  }
   switch (kind) {
     case BrokenKind::kFieldCut: {
       const pbproto::FieldInfo& f = fields[Below(static_cast<std::uint32_t>(fields.size()))];

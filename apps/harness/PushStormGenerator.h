@@ -8,8 +8,9 @@
 // gives the same bodies in the same order.
 //
 // A broken body (MakeBroken) is one the codec must refuse: a hostile body cut inside one of its
-// fields, or followed by a field whose bytes break the wire format in one of the ways a peer's
-// fault or a cut connection gives (see BrokenKind).
+// fields, or followed by a whole field under a tag written longer than it needs and then a field
+// whose bytes break the wire format in one of the ways a peer's fault or a cut connection gives
+// (see BrokenKind).
 //
 //   client::PushStormGenerator gen(42);
 //   std::vector<std::uint8_t> body = gen.Make(pbproto::HeroNotify::kDescriptor, /*tame=*/false);
