@@ -332,6 +332,8 @@ class DemoScript {
   // At home (DemoScriptBoard.cpp): the harvest's carrot board from its tab bar, with the carrots of
   // the server's new game. Logs its reach line; false (with an Error line) when it does not show.
   static platform::Task<bool> OpenCarrotBoard();
+  // Opens the harvest's celebration box from its tab bar and taps its open button.
+  static platform::Task<bool> OpenCelebrationBox();
   // At home (DemoScriptReach.cpp): the harvest's carrot board from its tab bar, its reorder button
   // tapped and its question confirmed, until the server's answer lays the carrots on other cells.
   // Logs its reach line; false (with an Error line) when a step does not come.
