@@ -38,6 +38,10 @@
 #include "platform/tasks/Task.h"
 #include "ui/UIDialogManager.h"
 
+namespace activity {
+class BonusTabWidget;
+class Day7RankTargetItem;
+}  // namespace activity
 namespace battle {
 class BattleDialog;
 }
@@ -261,6 +265,10 @@ class DemoScript {
   // their draw limit, the gifts on sale), taps the first target's buy button and the first gift's
   // buy button, logs its reach line and goes back home.
   static platform::Task<bool> OpenSevenDayPages();
+  // Taps the welfare screen's top-up tabs that show and waits for each one's page.
+  static platform::Task<bool> TapWelfarePayTabs(activity::BonusTabWidget& host);
+  // Taps a seven-day target row's reward cells, closing each tip; says how many taps were taken.
+  static platform::Task<std::string> TapSevenDayTargetRewards(activity::Day7RankTargetItem& cell);
   // At home: opens, one after the other, the mini-games that play by themselves once started (the
   // hero shoots, the runner runs, the towers fire) from the mini-game entrance's list of every game
   // and level 1 of their level choice, lets each play until its result panel shows, logs the
@@ -328,6 +336,8 @@ class DemoScript {
   // At home (DemoScriptBoard.cpp): the harvest's carrot board from its tab bar, with the carrots of
   // the server's new game. Logs its reach line; false (with an Error line) when it does not show.
   static platform::Task<bool> OpenCarrotBoard();
+  // Opens the harvest's celebration box from its tab bar and taps its open button.
+  static platform::Task<bool> OpenCelebrationBox();
   // At home (DemoScriptReach.cpp): the harvest's carrot board from its tab bar, its reorder button
   // tapped and its question confirmed, until the server's answer lays the carrots on other cells.
   // Logs its reach line; false (with an Error line) when a step does not come.

@@ -47,6 +47,7 @@
 #include "activity/board/game2048/Carrot2048MainPlayDialog.h"
 #include "activity/board/goldencarrot/GoldenCarrotTrackingData.h"
 #include "activity/board/goldencarrot/GoldenCarrotTrackingDialog.h"
+#include "activity/events/CelebrationDialog.h"
 #include "config/ActivityTreasureItemTable.h"
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
@@ -509,6 +510,35 @@ platform::Task<bool> DemoScript::OpenCarrotBoard() {
   co_return co_await std::move(home);
 }
 
+platform::Task<bool> DemoScript::OpenCelebrationBox() {
+  using detail_DemoScript::WaitFor;
+  // The harvest's celebration box: its tab, then its open button as the finger taps it (with no
+  // box held it points to where boxes come from; with boxes, to the box chooser).
+  const bool tabbed = co_await detail_DemoScript::OpenSeasonTab(config::SystemUnlockID::ActivityABO1, "harvest",
+                                                                "CelebrationDialog", "celebration box");
+  if (!tabbed) co_return false;
+  std::shared_ptr<activity::CelebrationDialog> page;
+  auto shown = [&] {
+    page = Visible<activity::CelebrationDialog>("CelebrationDialog");
+    return page && page->_pay;
+  };
+  if (!co_await WaitFor(shown, "the harvest's celebration box page", {})) co_return false;
+  const std::int64_t held = page->Num;
+  if (!detail_DemoScript::Click(page->_pay, "the celebration box's open button")) co_return false;
+  page.reset();
+  const char* next = held < 1 ? "ItemSourceDialog" : "CelebrationOpenBoxDialog";
+  if (!co_await WaitFor([next] { return Visible<ui::UIDialog>(next) != nullptr; }, next, {})) co_return false;
+  core::Log::Info("[Demo] reach: celebration box's open button tapped from the harvest's tab bar: " + std::to_string(held) +
+                  " boxes held, " + next + " opened");
+  for (const char* name : {"ItemSourceDialog", "CelebrationOpenBoxDialog"})
+    if (auto d = ui::UIDialogManager::Instance().GetDialog(name)) d->Close();
+  activity::ActivityTemplateHelper::CloseAllDialog(activity::ActivityTemplateHelper::FindSeasonId(1204), 0, false);
+  auto home = detail_DemoScript::WaitHome(
+      {"CelebrationDialog", "ActivityTemplateTabWidget", "ItemSourceDialog", "CelebrationOpenBoxDialog"}, "the celebration box",
+      {}, {});
+  co_return co_await std::move(home);
+}
+
 platform::Task<bool> DemoScript::PlayBoardSeasons() {
   // Each loop's task is awaited as a statement of its own, as the tour's loop list does (GCC 12
   // destroys a task awaited inside a condition twice).
@@ -517,6 +547,7 @@ platform::Task<bool> DemoScript::PlayBoardSeasons() {
   if (ok) ok = co_await ReadStadiumRecords();
   if (ok) ok = co_await OpenCarrotBoard();
   if (ok) ok = co_await ReorderCarrotBoard();
+  if (ok) ok = co_await OpenCelebrationBox();
   co_return ok;
 }
 

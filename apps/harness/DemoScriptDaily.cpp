@@ -19,6 +19,7 @@
 #include "activity/events/Day7RankDialog.h"
 #include "activity/events/MonthSignInDialog.h"
 #include "clan/ClanRankAward.h"
+#include "commerce/BattlePassItem.h"
 #include "commerce/GachaScreens.h"
 #include "commerce/SignInData.h"
 #include "config/ActivitySeason.h"
@@ -155,6 +156,7 @@ platform::Task<bool> DemoScript::OpenSevenDayPages() {
     const config::SevenRankGift* first = cell->_giftIds.empty() ? nullptr : activity::Day7GiftRow(cell->_giftIds.front());
     target = "draw limit " + std::to_string(first ? first->DrawLimit : 0) + ", " + std::to_string(cell->itemWraps.size()) +
              " free items, limit \"" + Text(cell->_limit) + "\"";
+    target += ", " + co_await TapSevenDayTargetRewards(*cell);
     if (cell->_buyBtn && cell->_buyBtn->Content()) Click(cell->_buyBtn->Content(), "the first target's buy button");
   }
   co_await platform::Yield();
@@ -193,6 +195,34 @@ platform::Task<bool> DemoScript::OpenSevenDayPages() {
   co_return co_await std::move(home);
 }
 
+platform::Task<std::string> DemoScript::TapSevenDayTargetRewards(activity::Day7RankTargetItem& cell) {
+  using namespace detail_DemoScript;
+  // A target row's rewards as the finger taps them: the free reward's icon, the free list's first
+  // cell and the paid list's first cell; each opens the reward's tip (or the collect's purchase),
+  // closed again before the next tap.
+  auto& dialogs = ui::UIDialogManager::Instance();
+  auto closeTips = [&dialogs] {
+    for (const char* name : {"ItemDetailTipDialog", "MsgDialog", "ItemSourceDialog", "GetRewardDialog"})
+      if (auto d = dialogs.GetDialog(name)) d->Close();
+  };
+  int taken = 0;
+  const std::pair<platform::GObject*, const char*> taps[] = {
+      {cell._item1 ? cell._item1->Content() : nullptr, "the first target's free reward"},
+      {cell._giftlist2 && cell._giftlist2->NumChildren() > 0 ? cell._giftlist2->GetChildAt(0) : nullptr,
+       "the first target's first free-list reward"},
+      {cell._giftlist && cell._giftlist->NumChildren() > 0 ? cell._giftlist->GetChildAt(0) : nullptr,
+       "the first target's first paid reward"},
+  };
+  for (const auto& [control, what] : taps) {
+    if (!control) continue;
+    if (TapControl(control, what)) ++taken;
+    co_await platform::Yield();
+    closeTips();
+    co_await platform::Yield();
+  }
+  co_return std::to_string(taken) + " reward taps taken";
+}
+
 platform::Task<bool> DemoScript::ClaimSignIn() {
   using namespace detail_DemoScript;
   core::Log::Info("[Demo] opening the welfare screen from its main-screen entry");
@@ -220,10 +250,29 @@ platform::Task<bool> DemoScript::ClaimSignIn() {
   if (!co_await WaitFor(claimed, "the server's sign-in push")) co_return false;
   core::Log::Info("[Demo] the server took day 1 of the month sign-in; dialog stack:" + DialogStack());
   page.reset();
+  if (!co_await TapWelfarePayTabs(*host)) co_return false;
   host->DoClose();
   host.reset();
   auto home = detail_DemoScript::WaitHome({"BonusTabWidget", "MonthSignInDialog"}, "the welfare screen");
   co_return co_await std::move(home);
+}
+
+platform::Task<bool> DemoScript::TapWelfarePayTabs(activity::BonusTabWidget& host) {
+  using namespace detail_DemoScript;
+  // The welfare screen's top-up tabs (the day's, the total's and the season's), each tapped as the
+  // finger taps its button in the tab list while it shows, then its page awaited.
+  if (!host._tabList) co_return Shows(false, "the welfare screen's tab list");
+  const std::pair<int, const char*> tabs[] = {{2, "DayPriceDialog"}, {3, "TotalPriceDialog"}, {4, "TotalPriceSeasonDialog"}};
+  std::string shown;
+  for (const auto& [tab, page] : tabs) {
+    platform::GObject* button = host._tabList->GetChildAt(tab);
+    if (!button || !button->Visible()) continue;
+    if (!Click(button, (std::string("the welfare screen's tab ") + std::to_string(tab)).c_str())) co_return false;
+    if (!co_await WaitFor([page] { return Visible<ui::UIDialog>(page) != nullptr; }, page)) co_return false;
+    shown += std::string(shown.empty() ? "" : ", ") + page;
+  }
+  core::Log::Info("[Demo] reach: welfare screen's top-up tabs tapped: " + (shown.empty() ? std::string("none showing") : shown));
+  co_return true;
 }
 
 platform::Task<bool> DemoScript::DrawDreamTree() {
