@@ -51,6 +51,19 @@ contest::LodeItem* VeinCell(const contest::LodeDialog& map, std::int32_t mine, s
   return nullptr;
 }
 
+// The gift shop's cells drawn as pay-store goods (a goods id of their own), each as its title and
+// its purchase count ("Miner's daily pack 2/2"); "" while none is.
+std::string PayStoreCells(const contest::LodeCashDialog& shop) {
+  std::string shown;
+  for (int i = 0; shop.list && i < shop.list->NumChildren(); ++i) {
+    auto* cell = dynamic_cast<contest::LodeCashDialogItem*>(shop.list->GetChildAt(i));
+    if (!cell || cell->goodId.empty()) continue;
+    if (!shown.empty()) shown += ", ";
+    shown += (cell->title ? cell->title->Text() : cell->goodId) + (cell->costNum ? " " + cell->costNum->Text() : std::string());
+  }
+  return shown;
+}
+
 }  // namespace detail_DemoScriptMining
 
 platform::Task<bool> DemoScript::FightForMiningPit() {
@@ -90,6 +103,8 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
   };
   if (!co_await WaitUntil(stocked, "the gift shop's miner's ration")) co_return false;
   const int gifts = shop->list->NumChildren();
+  const std::string packs = detail_DemoScriptMining::PayStoreCells(*shop);
+  if (!packs.empty()) core::Log::Info("[Demo] reach: mining gift shop listed its pay-store packs: " + packs);
   if (!TapControl(ration->btnBuy->Content(), "the miner's ration's get button")) co_return false;
   ration = nullptr;
   std::shared_ptr<quest::MsgDialog> purchase;
