@@ -21,8 +21,9 @@
 #            workers, each with its own seed, and prints progress, messages, classes reached,
 #            the expected refusals by kind and the faults
 # make coverage  builds the coverage preset (gcc --coverage, no sanitizers), runs the tour, the tap
-#            sweep, the screen sweep and four storms of STORM_ROUNDS rounds (default 3), each through its
-#            share of the screens STORM_SCREEN_ROUNDS times (default 1), on the simulated clock,
+#            sweep, the screen sweep (its peers over TLS) and four storms of STORM_ROUNDS rounds
+#            (default 3), each through its share of the screens STORM_SCREEN_ROUNDS times (default 1),
+#            on the simulated clock,
 #            and reports the production lines, functions and branches under src/ they execute, per
 #            library and per file, with gcovr's HTML view (build/coverage/report/runs); then runs the
 #            suite there and reports the runs and the unit tests together (report/runs+tests;

@@ -5,7 +5,9 @@
 # 1. Clears the build's counts (the .gcda files beside its objects), then runs, on the simulated
 #    clock and against the local peers, what `make run`, `make sweep` and `make soak` run: the tour
 #    and the tap sweep's four shards (tools/run-demo.sh), the screen sweep (tools/run-demo.sh
-#    sweep) and a short storm: STORM_JOBS storms side by side (tools/storm.sh), each with its seed
+#    sweep, with the local peers serving https:// and wss://, TLS=1, as a store build's peers do,
+#    so that the transport's TLS layer runs beside the plain one of the other runs) and a short
+#    storm: STORM_JOBS storms side by side (tools/storm.sh), each with its seed
 #    (STORM_SEED on) and its share of the screen rotation, as the soak's workers share it, each
 #    ending after STORM_ROUNDS rounds (every handled class that many bodies) and STORM_SCREEN_ROUNDS
 #    rounds of its share of the rotation (every screen of the share opened that many times under the
@@ -87,9 +89,9 @@ run() {
   grep -E '^run-demo: (reach|tap reach)|^soak: ' "$out/$name.log" | sed 's/^/coverage:   /'
 }
 
-# The tour and the tap sweep (make run), the screen sweep (make sweep), the storm (make soak).
+# The tour and the tap sweep (make run), the screen sweep under TLS (make sweep TLS=1), the storm (make soak).
 run tour-and-taps "$here/run-demo.sh" "$build"
-run screen-sweep "$here/run-demo.sh" "$build" sweep
+run screen-sweep env TLS=1 "$here/run-demo.sh" "$build" sweep
 # The storms, side by side, each with its share of the rotation; their summary lines in storm.log.
 storms() {
   local pids=() status=0 w

@@ -12,8 +12,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -35,6 +37,7 @@
 #include "core/ServerNumber.h"
 #include "data/Table.h"
 #include "data/TableManager.h"
+#include "devserver/BadFrames.h"
 #include "devserver/GameServer.h"
 #include "game/DialogRegistry.h"
 #include "game/sweep/ScreenSweep.h"
@@ -48,9 +51,11 @@
 #include "net/ProtoDispatcherNode.h"
 #include "net/ProtoEvent.h"
 #include "net/messages/Codec.h"
+#include "net/messages/GameOverDamageCodec.h"
 #include "net/messages/MessageRegistry.h"
 #include "net/messages/battle.pb.h"
 #include "net/messages/item.pb.h"
+#include "net/messages/rank.pb.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
@@ -113,6 +118,9 @@ void OnSanitizerDeath() { PrintContext("sanitizer", "a sanitizer report ended th
 // Error lines are the code's logged refusals of bad input (an unknown id, a record of another
 // kind) or names the sample data lacks: counted by their text's start, and listed at the end.
 std::map<std::string, std::uint64_t> gRefusals;
+// The phase of a broken body's dispatch, and the codec's refusals of those bodies.
+constexpr std::string_view kBrokenPhase = "broken push";
+std::uint64_t gBrokenRefused = 0;
 
 bool IsFault(platform::LogType type, std::string_view message) {
   if (type == platform::LogType::Exception || type == platform::LogType::Assert) return true;
@@ -129,6 +137,12 @@ void OnLogLine(const std::string& message, const std::string&, platform::LogType
     return;
   }
   if (type != platform::LogType::Error) return;
+  // The codec's refusal of a broken body: counted apart (one line a class and kind would crowd
+  // the list of the code's other refusals).
+  if (std::string_view(gContext.phase) == kBrokenPhase && first.rfind("[Proto] Deserialize ", 0) == 0) {
+    ++gBrokenRefused;
+    return;
+  }
   // The first of the demo's given-up waits in full: what it waited for and what stood instead.
   static bool gaveUpPrinted = false;
   if (!gaveUpPrinted && message.rfind("[Demo] gave up waiting", 0) == 0) {
@@ -329,6 +343,61 @@ constexpr double kHomeSeconds = 30;
 bool Past(double from, double seconds) { return platform::Time::UnscaledTimeAsDouble() - from > seconds; }
 // Draws the favoured-or-not choice of a body apart from its content.
 constexpr std::uint64_t kFavourSalt = 0x5A17F00Dull;
+// The draws of the broken bodies (PushStormGenerator::MakeBroken), apart from the well-formed ones.
+constexpr std::uint64_t kBrokenSalt = 0xB20CE4B0D1E5ull;
+// The draws of the clan boss's damage tables (DamageTableBody).
+constexpr std::uint64_t kDamageTableSalt = 0xDA3A6E7AB1Eull;
+
+// The clan boss's fight details carry their damage table as a stream of its own in a bytes field
+// (RankClanBossDetailNotify.ExtraData, GameOverDamageCodec.h), where a generated body has random
+// bytes that the table's reader refuses at the stream's header. These bodies carry a table as the
+// server writes it, of hostile entries (marked-up and long names, none, NaN and infinite damage,
+// extreme figures): whole (one in six), cut short, or with one byte changed, so that the reader
+// reads its records and refuses a broken stream where it breaks.
+std::vector<std::uint8_t> DamageTableBody(std::uint64_t draw) {
+  std::mt19937_64 rng(draw);
+  auto below = [&](std::uint64_t n) { return static_cast<std::size_t>(rng() % n); };
+  static constexpr std::string_view kNames[] = {"Ann",      "",        "[color=#FF0000]red[/color]", "{0}{1:N2}", "\xe5\x90\x8d",
+                                                "\xff\xfe", "a\tb\r\n"};
+  static constexpr double kDamage[] = {
+      0.0, 1.5, -1.0, 1e300, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 123456.0};
+  std::vector<pbproto::GameOverDamageEntry> entries(below(7));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    pbproto::GameOverDamageEntry& e = entries[i];
+    e.key.heroId = static_cast<std::int32_t>(i) + (below(4) == 0 ? std::numeric_limits<std::int32_t>::min() : 1);
+    if (below(5) == 0) {
+      e.key.name = std::string(200 + below(800), 'n');
+    } else if (below(5) != 0) {
+      e.key.name = std::string(kNames[below(std::size(kNames))]);
+    }
+    e.key.level = static_cast<std::int32_t>(below(200)) - 1;
+    e.key.star = static_cast<std::int32_t>(below(20));
+    e.key.grade = static_cast<std::int32_t>(below(20));
+    e.key.force = below(3) == 0 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(below(100000));
+    e.key.isHero = below(2) == 0;
+    e.key.wallSkillId = e.key.isHero ? 0 : static_cast<std::int32_t>(2000 + below(10));
+    e.damage = kDamage[below(std::size(kDamage))];
+  }
+  std::string table;
+  if (!pbproto::EncodeGameOverDamage(entries, table)) table.clear();
+  switch (below(6)) {
+    case 0:
+      break;
+    case 1:
+    case 2:
+    case 3:
+      if (!table.empty()) table.resize(below(table.size()));
+      break;
+    default:
+      if (!table.empty()) table[below(table.size())] ^= static_cast<char>(1 + below(255));
+      break;
+  }
+  pbproto::RankClanBossDetailNotify msg;
+  msg.rankType = pbproto::RankType::RankClanBossPerson;
+  msg.PlayerUid = "p2001";
+  msg.SetExtraData(std::move(table));
+  return pbproto::Encode(msg);
+}
 
 // The classes the storm favours now, in turn.
 struct Favoured {
@@ -917,6 +986,7 @@ platform::Task<> PushStorm::Run() {
     screenAt = static_cast<std::size_t>(
         RotationShareStart(settings.screenPart, settings.screenParts, settings.screenSkip, screens.size()));
   }
+  std::uint64_t brokenSent = 0, damageTables = 0, badFrames = 0;
   std::uint64_t tame = 0, reloads = 0, relogins = 0, resets = 0, skipped = 0, favouredSent = 0;
   // The openings a rotation bound by rounds makes before the storm may end: its share of the
   // screens (the last share takes what the division leaves), that many times.
@@ -944,8 +1014,24 @@ platform::Task<> PushStorm::Run() {
     gContext.index = static_cast<std::int64_t>(index);
     gContext.className = m.name;
     gContext.phase = isTame ? "tame push" : "hostile push";
-    if (net::ProtoDispatcher* dispatcher = Dispatcher()) dispatcher->Dispatch(m.id, body);
+    net::ProtoDispatcher* dispatcher = Dispatcher();
+    if (dispatcher) dispatcher->Dispatch(m.id, body);
     ++sent;
+    // Every eighth body is followed by a broken one of its class (cut, or with a field that breaks
+    // the wire format), as a faulty peer sends it: the codec refuses it and no handler sees it.
+    if (index % 8 == 5) {
+      PushStormGenerator brokenGen(Mix(seed ^ kBrokenSalt, index));
+      const std::vector<std::uint8_t> broken = brokenGen.MakeBroken(m);
+      gContext.phase = kBrokenPhase.data();
+      if (dispatcher) dispatcher->Dispatch(m.id, broken);
+      ++brokenSent;
+    }
+    if (&m == &pbproto::RankClanBossDetailNotify::kDescriptor) {
+      const std::vector<std::uint8_t> details = DamageTableBody(Mix(seed ^ kDamageTableSalt, index));
+      gContext.phase = "damage table push";
+      if (dispatcher) dispatcher->Dispatch(m.id, details);
+      ++damageTables;
+    }
     // A progress line now and then: a run that a sanitizer ends still tells how far it came.
     if (sent % 10000 == 0) {
       std::fprintf(stderr, "[Storm] sent %llu, %llu screen openings\n", static_cast<unsigned long long>(sent),
@@ -1176,11 +1262,34 @@ platform::Task<> PushStorm::Run() {
     droppedOnce |= firstDrop;
     resetOnce |= firstReset;
     if (firstDrop || due(settings.dropEvery, nextDrop)) {
-      // The silent relogin, as after a dropped connection.
+      // The silent relogin, as after a dropped connection: the first as the client's own check
+      // starts it, each later one after a broken frame of the server (the kinds in turn, from the
+      // seed on), which the connection refuses by dropping its socket; the two well-formed kinds
+      // of the list (a frame of id 0, a body that is no message) are dropped by the dispatch and
+      // keep it.
       gContext.phase = "relogin";
       if (core::GameAgent* agent = core::GameAgent::Default()) {
         const double from = elapsed();
-        agent->Get<net::NetNode>().TriggerSilentRelogin("storm");
+        // The client's session: the server's newest logged-in one (the storm's client is its only
+        // player; a hostile push may have changed the player id the client holds).
+        devserver::GameSessionId session = 0;
+        if (!firstDrop && DemoScript::Server) {
+          for (const devserver::GameSessionId id : DemoScript::Server->Sessions()) {
+            if (DemoScript::Server->IsLoggedIn(id)) session = id;
+          }
+        }
+        if (session != 0) {
+          const std::span<const devserver::BadFrame> kinds = devserver::AllBadFrames();
+          const devserver::BadFrame kind = kinds[(seed + badFrames++) % kinds.size()];
+          gContext.phase = "broken frame";
+          DemoScript::Server->SendBadFrame(session, kind);
+          if (kind != devserver::BadFrame::ZeroId && kind != devserver::BadFrame::UndecodableBody) {
+            co_await WaitUntil([] { return !net::NetNode::IsMainConnected(); }, 5);
+          }
+          gContext.phase = "relogin";
+        } else {
+          agent->Get<net::NetNode>().TriggerSilentRelogin("storm");
+        }
         ++relogins;
         co_await WaitUntil(
             [] {
@@ -1256,6 +1365,11 @@ platform::Task<> PushStorm::Run() {
       static_cast<unsigned long long>(core::Refusal::Total()), refusalPlaces, static_cast<unsigned long long>(refusals),
       static_cast<unsigned long long>(faults), reachedHome ? "reached" : "not reached");
   std::fprintf(stderr, "%s\n", line);
+  std::fprintf(stderr,
+               "[Storm] broken bodies: %llu sent, each after a well-formed one of its class, %llu refused by the codec; "
+               "%llu clan boss damage tables; %llu broken frames from the server before a relogin\n",
+               static_cast<unsigned long long>(brokenSent), static_cast<unsigned long long>(gBrokenRefused),
+               static_cast<unsigned long long>(damageTables), static_cast<unsigned long long>(badFrames));
   std::fprintf(stderr, "%s\n", screenFigures.Line(screens.size()).c_str());
   std::fprintf(stderr, "%s\n", battles.Line().c_str());
   std::fprintf(stderr, "%s\n", heap.Line().c_str());

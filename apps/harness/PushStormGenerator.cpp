@@ -8,6 +8,8 @@
 #include <limits>
 #include <string_view>
 
+#include "net/messages/Codec.h"
+
 namespace client {
 
 namespace detail_PushStormGenerator {
@@ -100,6 +102,168 @@ std::vector<std::uint8_t> PushStormGenerator::Make(const pbproto::MessageDescrip
   Bytes& out = detail_PushStormGenerator::Levels()[0];
   out.Clear();
   Message(d, 0, out);
+  return out.Copy();
+}
+
+std::vector<std::uint8_t> PushStormGenerator::MakeBroken(const pbproto::MessageDescriptor& d) {
+  return MakeBroken(d, static_cast<BrokenKind>(Below(static_cast<std::uint32_t>(BrokenKind::kCount))));
+}
+
+std::vector<std::uint8_t> PushStormGenerator::MakeBroken(const pbproto::MessageDescriptor& d, BrokenKind kind) {
+  using namespace detail_PushStormGenerator;
+  std::vector<std::uint8_t> body = Make(d, false);
+  // A field number no class of the schema has (the largest a tag can carry is 2^29 - 1).
+  constexpr std::uint32_t kUnknownField = (1u << 29) - 7;
+  Bytes& out = Levels()[0];
+  out.Clear();
+  if (!body.empty()) out.Append(body.data(), body.size());
+  const std::span<const pbproto::FieldInfo> fields = d.Fields();
+  if (kind == BrokenKind::kCut) {
+    // Cut strictly inside one top-level field: what is left of it is never a whole field.
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < body.size();) {
+      starts.push_back(at);
+      std::uint64_t tag = 0;
+      int shift = 0;
+      while (at < body.size() && shift < 64) {
+        const std::uint8_t b = body[at++];
+        tag |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+        shift += 7;
+        if ((b & 0x80) == 0) break;
+      }
+      std::uint64_t len = 0;
+      switch (tag & 7) {
+        case 0:
+          while (at < body.size() && (body[at++] & 0x80) != 0) {
+          }
+          break;
+        case 1:
+          at += 8;
+          break;
+        case 5:
+          at += 4;
+          break;
+        default:
+          shift = 0;
+          while (at < body.size() && shift < 64) {
+            const std::uint8_t b = body[at++];
+            len |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+            shift += 7;
+            if ((b & 0x80) == 0) break;
+          }
+          at += static_cast<std::size_t>(len);
+          break;
+      }
+    }
+    starts.push_back(body.size());
+    if (starts.size() >= 2) {
+      const std::size_t i = Below(static_cast<std::uint32_t>(starts.size() - 1));
+      const std::size_t from = starts[i], to = std::min(starts[i + 1], body.size());
+      if (to - from >= 2) {
+        out.Truncate(from + 1 + Below(static_cast<std::uint32_t>(to - from - 1)));
+        return out.Copy();
+      }
+      out.Truncate(from);
+    }
+    kind = BrokenKind::kFieldCut;
+  }
+  if ((kind == BrokenKind::kFieldCut || kind == BrokenKind::kWrongWireType) && fields.empty()) kind = BrokenKind::kInvalidTag;
+  // Before the break, a whole field of the class under a tag written in three bytes (a longer form
+  // than it needs, which the wire format allows), read by the codec's careful per-field code.
+  for (const pbproto::FieldInfo& f : fields) {
+    const bool varint = f.type != FieldType::kFloat && f.type != FieldType::kDouble && f.type != FieldType::kString &&
+                        f.type != FieldType::kBytes && f.type != FieldType::kMessage;
+    if (!varint || f.label == FieldLabel::kRepeated || f.number >= (1u << 18)) continue;
+    const std::uint32_t tag = f.number << 3;
+    out.Fixed((tag & 0x7F) | 0x80, 1);
+    out.Fixed(((tag >> 7) & 0x7F) | 0x80, 1);
+    out.Fixed(tag >> 14, 1);
+    out.Varint(1);
+    break;
+  }
+  switch (kind) {
+    case BrokenKind::kFieldCut: {
+      const pbproto::FieldInfo& f = fields[Below(static_cast<std::uint32_t>(fields.size()))];
+      const bool packable = f.label == FieldLabel::kRepeated && f.type != FieldType::kString && f.type != FieldType::kBytes &&
+                            f.type != FieldType::kMessage;
+      if (packable) {
+        // A packed run of one whole value and one that ends with the run.
+        const int width = f.type == FieldType::kFloat ? 4 : f.type == FieldType::kDouble ? 8 : 1;
+        out.Tag(f.number, 2);
+        out.Varint(static_cast<std::uint64_t>(width) + 2);
+        out.Fixed(1, width);
+        out.Fixed(width == 1 ? 0x8080 : 0x0101, 2);
+        break;
+      }
+      switch (f.type) {
+        case FieldType::kFloat:
+          out.Tag(f.number, 5);
+          out.Fixed(0x0101, 2);
+          break;
+        case FieldType::kDouble:
+          out.Tag(f.number, 1);
+          out.Fixed(0x010101, 3);
+          break;
+        case FieldType::kString:
+        case FieldType::kBytes:
+        case FieldType::kMessage:
+          out.Tag(f.number, 2);
+          out.Varint(9);
+          out.Fixed(0x0101, 2);
+          break;
+        default:
+          out.Tag(f.number, 0);
+          out.Fixed(0x8080, 2);
+          break;
+      }
+      break;
+    }
+    case BrokenKind::kWrongWireType: {
+      const pbproto::FieldInfo& f = fields[Below(static_cast<std::uint32_t>(fields.size()))];
+      if (f.type == FieldType::kFloat || f.type == FieldType::kDouble || f.type == FieldType::kString ||
+          f.type == FieldType::kBytes || f.type == FieldType::kMessage) {
+        out.Tag(f.number, 0);
+        out.Varint(1);
+      } else {
+        // A varint kind as fixed 32 bits (a packed run would be of wire type 2, which a list allows).
+        out.Tag(f.number, 5);
+        out.Fixed(1, 4);
+      }
+      break;
+    }
+    case BrokenKind::kInvalidTag:
+      out.Varint(0);
+      out.Varint(1);
+      break;
+    case BrokenKind::kInvalidWireType:
+      out.Tag(kUnknownField, 6 + Below(2));
+      out.Varint(1);
+      break;
+    case BrokenKind::kVarintTooLong:
+      out.Tag(kUnknownField, 0);
+      for (int i = 0; i < 10; ++i) out.Fixed(0xFF, 1);
+      out.Fixed(0x01, 1);
+      break;
+    case BrokenKind::kLengthPastEnd:
+      out.Tag(kUnknownField, 2);
+      out.Varint(1u << 20);
+      out.Fixed(0x01, 1);
+      break;
+    case BrokenKind::kUnterminatedGroup:
+      out.Tag(kUnknownField, 3);
+      out.Tag(kUnknownField - 1, 0);
+      out.Varint(5);
+      break;
+    case BrokenKind::kStrayEndGroup:
+      out.Tag(kUnknownField, 4);
+      break;
+    case BrokenKind::kTooDeep:
+      for (int i = 0; i <= pbproto::kMaxDepth + 1; ++i) out.Tag(kUnknownField, 3);
+      break;
+    case BrokenKind::kCut:
+    case BrokenKind::kCount:
+      break;
+  }
   return out.Copy();
 }
 

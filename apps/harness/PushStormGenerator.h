@@ -7,8 +7,14 @@
 // counts, finite values, plain text) stands for the server's normal pushes. One seed
 // gives the same bodies in the same order.
 //
+// A broken body (MakeBroken) is one the codec must refuse: a hostile body cut inside one of its
+// fields, or followed by a whole field under a tag written longer than it needs and then a field
+// whose bytes break the wire format in one of the ways a peer's fault or a cut connection gives
+// (see BrokenKind).
+//
 //   client::PushStormGenerator gen(42);
 //   std::vector<std::uint8_t> body = gen.Make(pbproto::HeroNotify::kDescriptor, /*tame=*/false);
+//   std::vector<std::uint8_t> broken = gen.MakeBroken(pbproto::HeroNotify::kDescriptor);
 #pragma once
 
 #include <cstddef>
@@ -34,6 +40,24 @@ class PushStormGenerator {
   explicit PushStormGenerator(std::uint64_t seed) : rng_(seed) {}
 
   std::vector<std::uint8_t> Make(const pbproto::MessageDescriptor& d, bool tame);
+
+  // How a broken body breaks the wire format, after the well-formed fields of a hostile body.
+  enum class BrokenKind {
+    kCut,                // the body ends inside one of its fields (a value, a length, a tag)
+    kFieldCut,           // a field of the class whose value ends with the body
+    kWrongWireType,      // a field of the class with a wire type its type cannot have
+    kInvalidTag,         // a tag of field number 0
+    kInvalidWireType,    // a tag of wire type 6 or 7
+    kVarintTooLong,      // a varint of eleven bytes
+    kLengthPastEnd,      // a length that runs past the body's end
+    kUnterminatedGroup,  // a group of an unknown field without its end
+    kStrayEndGroup,      // an end-group marker without its start
+    kTooDeep,            // groups nested past the codec's bound
+    kCount
+  };
+  // A broken body of `kind`, or of a kind drawn from the seed. The codec refuses every one.
+  std::vector<std::uint8_t> MakeBroken(const pbproto::MessageDescriptor& d);
+  std::vector<std::uint8_t> MakeBroken(const pbproto::MessageDescriptor& d, BrokenKind kind);
 
   // The bytes of one level of the body being made (PushStormGenerator.cpp).
   class Bytes;

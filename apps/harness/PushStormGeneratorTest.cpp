@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -137,6 +138,44 @@ TEST(PushStormGeneratorTest, EveryFieldKindMeetsItsEnds) {
       {"huge text", texts.huge},           {"empty text", texts.empty},
   };
   for (const auto& [what, seen] : cases) EXPECT_TRUE(seen) << what;
+}
+
+// A broken body is refused by the codec for every class and kind, with the fault its kind names
+// where the break is of the wire format itself (the cut and the class's own fields fault where
+// they fall), and one seed breaks a body the same way again.
+TEST(PushStormGeneratorTest, EveryBrokenBodyIsRefusedWithTheFaultOfItsKind) {
+  using Kind = PushStormGenerator::BrokenKind;
+  using Status = pbproto::DecodeStatus;
+  const std::pair<Kind, std::vector<Status>> kinds[] = {
+      {Kind::kCut, {Status::kTruncated, Status::kTruncatedVarint}},
+      {Kind::kFieldCut, {Status::kTruncated, Status::kTruncatedVarint}},
+      {Kind::kWrongWireType, {Status::kWrongWireType}},
+      {Kind::kInvalidTag, {Status::kInvalidTag}},
+      {Kind::kInvalidWireType, {Status::kInvalidWireType}},
+      {Kind::kVarintTooLong, {Status::kVarintTooLong}},
+      {Kind::kLengthPastEnd, {Status::kTruncated}},
+      {Kind::kUnterminatedGroup, {Status::kUnterminatedGroup}},
+      {Kind::kStrayEndGroup, {Status::kUnexpectedEndGroup}},
+      {Kind::kTooDeep, {Status::kTooDeep}},
+  };
+  for (const pbproto::MessageDescriptor* d : pbproto::MessageRegistry::Schema().Messages()) {
+    for (std::uint64_t seed : {3ull, 41ull}) {
+      for (const auto& [kind, statuses] : kinds) {
+        PushStormGenerator a(seed), b(seed);
+        const auto body = a.MakeBroken(*d, kind);
+        EXPECT_EQ(body, b.MakeBroken(*d, kind)) << d->name;
+        std::unique_ptr<pbproto::Message> msg = d->create();
+        const pbproto::DecodeResult r = pbproto::Decode(body, *msg);
+        ASSERT_FALSE(r) << d->name << " kind " << static_cast<int>(kind) << " seed " << seed;
+        // A class without fields (its body empty, nothing to cut) gets a tag of field 0 in place
+        // of a field of its own.
+        const bool ownField = kind == Kind::kCut || kind == Kind::kFieldCut || kind == Kind::kWrongWireType;
+        const bool expected = std::find(statuses.begin(), statuses.end(), r.status) != statuses.end() ||
+                              (ownField && d->fieldCount == 0 && r.status == Status::kInvalidTag);
+        EXPECT_TRUE(expected) << d->name << " kind " << static_cast<int>(kind) << ": " << r.Describe();
+      }
+    }
+  }
 }
 
 }  // namespace

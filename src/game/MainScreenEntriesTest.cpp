@@ -14,13 +14,18 @@
 #include "config/SystemUnlock.h"
 #include "config/SystemUnlockID.h"
 #include "config/SystemUnlockTable.h"
+#include "config/WallSkin.h"
+#include "config/WallSkinTable.h"
+#include "core/GameAgent.h"
 #include "data/TableHelper.h"
 #include "game/testing/BootedGameTest.h"
 #include "gear/artifacts/ui/AltarTabWidget.h"
 #include "home/CommunityDialog.h"
 #include "home/HomeServices.h"
 #include "home/MainDialog.h"
+#include "home/wall/WallHelper.h"
 #include "home/wall/WallInfoDialogs.h"
+#include "home/wall/WallStarDialogs.h"
 #include "login/HomeEntry.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
@@ -197,12 +202,23 @@ TEST_F(MainScreenEntriesTest, TheGameClubsPagesShowTheLoginsClubQuests) {
 }
 
 // The wall's level entry leads to the wall's tab strip, which lists the three wall entries; its
-// star-up tab opens the star-up screen.
+// star-up tab opens the star-up screen of the skin the wall wears (the screen draws only the skin
+// it is assigned: opened bare, it stayed empty).
 TEST_F(MainScreenEntriesTest, TheWallButtonLeadsToTheWallsTabStrip) {
   ASSERT_TRUE(TapOpens(SystemUnlockID::WallLevelUp, "WallSkinUpgradeDialog"));
   auto tabs = ShownTabBar<home::WallTabWidget>("WallSkinUpgradeDialog", 3);
   ASSERT_NE(tabs, nullptr);
-  EXPECT_TRUE(TapTabOpens(*tabs, SystemUnlockID::WallStarUp, "WallStarUpDialog"));
+  ASSERT_TRUE(TapTabOpens(*tabs, SystemUnlockID::WallStarUp, "WallStarUpDialog"));
+  auto starUp = std::dynamic_pointer_cast<home::WallStarUpDialog>(ui::UIDialogManager::Instance().GetDialog("WallStarUpDialog"));
+  ASSERT_TRUE(starUp && starUp->_name);
+  core::GameAgent* agent = core::GameAgent::Default();
+  ASSERT_NE(agent, nullptr);
+  const std::int32_t worn = home::WallHelper::CurWallId(*agent);
+  const config::WallSkin* skin = config::WallSkinTable::Instance().Get(worn);
+  ASSERT_NE(skin, nullptr) << worn;
+  EXPECT_TRUE(bed.StepUntil([&] { return starUp->_wallId == worn; }));
+  EXPECT_EQ(starUp->_name->Text(), skin->Name);
+  EXPECT_FALSE(starUp->_attrDatas.empty());
 }
 
 // The altar's entry leads to the altar under its tab bar, which lists the altar and the artifact

@@ -135,21 +135,27 @@ TEST_F(SampleBattleTest, TheForestIsWonByTheDemoLineUp) {
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
 
-// Map 101's summoner lays brood spawns that live three seconds: on seed 12 two of them outlive
-// their life time and leave the field of old age, which the battle counts as no kill; the figures
-// tell them from the kills, and every other enemy that left the list is one of the battle's kills.
+// Map 101's summoner lays brood spawns that live three seconds: on about half the seeds one or two
+// of them outlive their life time and leave the field of old age, which the battle counts as no
+// kill; the figures tell them from the kills, and every other enemy that left the list is one of the
+// battle's kills. Which seed has an expiry follows the sample rows, so the seeds are tried in turn
+// until one has, each checked on the way.
 TEST_F(SampleBattleTest, TheForestsBroodSpawnsThatDieOfOldAgeAreNoKills) {
-  testkit::SampleBattleOptions options;
-  options.seed = 12;
-  options.player = &player;
-  const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, testkit::SampleSectionStartData(SourceDir(), 101), options);
-  ASSERT_TRUE(data.error().empty()) << data.error();
-  SCOPED_TRACE(Figures(run));
+  bool expired = false;
+  for (std::int32_t seed = 12; seed < 40 && !expired; ++seed) {
+    testkit::SampleBattleOptions options;
+    options.seed = seed;
+    options.player = &player;
+    const testkit::SampleBattleRun run = testkit::RunSampleBattle(data, testkit::SampleSectionStartData(SourceDir(), 101), options);
+    ASSERT_TRUE(data.error().empty()) << data.error();
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + Figures(run));
 
-  EXPECT_EQ(run.result, 1) << "still won";
-  EXPECT_GT(run.enemiesExpired, 0) << "no brood spawn outlived its life time";
-  EXPECT_EQ(run.enemiesKilled + run.enemiesExpired, run.enemiesSpawned);
-  EXPECT_EQ(run.enemiesKilled, run.battleKills) << "an enemy left the list without the battle's kill";
+    EXPECT_EQ(run.result, 1) << "still won";
+    EXPECT_EQ(run.enemiesKilled + run.enemiesExpired, run.enemiesSpawned);
+    EXPECT_EQ(run.enemiesKilled, run.battleKills) << "an enemy left the list without the battle's kill";
+    expired = run.enemiesExpired > 0;
+  }
+  EXPECT_TRUE(expired) << "no brood spawn outlived its life time on any seed tried";
   EXPECT_EQ(log.ErrorCount(), 0u) << ErrorLines(log);
 }
 

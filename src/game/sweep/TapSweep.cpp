@@ -30,7 +30,6 @@
 #include "platform/uitk/UIPackage.h"
 #include "ui/UIDialog.h"
 #include "ui/UIDialogManager.h"
-#include "ui/UITemplate.h"
 #include "widget/SysFuncButton.h"
 
 namespace game {
@@ -241,13 +240,12 @@ bool OffPageTab(const platform::GObject& o) {
   return false;
 }
 
-// A list of feature entries (the main screen's activity buttons, the assist screen's list): each
-// item a `widget::SysFuncButton` bound to a feature of its own. A tab bar among a feature's screens
-// (the wall's, the championship's) marks the screen shown as its selected item and is no such list:
-// its first tab stands for the rest, as before.
+// A list of feature entries (the main screen's activity buttons, the assist screen's list, a tab
+// bar among a feature's screens such as the wall's): each item a `widget::SysFuncButton` bound to a
+// feature of its own, so each tab opens a screen of its own (the tab of the screen shown opens
+// nothing new).
 bool IsEntryList(const platform::GList& list) {
-  return list.NumChildren() > 0 && list.SelectedIndex() < 0 &&
-         dynamic_cast<const widget::SysFuncButton*>(list.GetChildAt(0)) != nullptr;
+  return list.NumChildren() > 0 && dynamic_cast<const widget::SysFuncButton*>(list.GetChildAt(0)) != nullptr;
 }
 
 // Every control of the screen that takes a tap, in the order of its component (those that leave
@@ -255,11 +253,6 @@ bool IsEntryList(const platform::GList& list) {
 // except of a list of feature entries, whose every item opens its own feature.
 std::vector<Target> Controls(ui::UIDialog& dialog) {
   const std::set<const platform::GObject*> bound = BoundButtons(dialog);
-  // A widget the dialog framework opens beside its screens (its row's Widget layer: the wall's tab
-  // strip) marks the screen shown as its selected entry; standing alone it marks none, and its
-  // first entry stands for the rest.
-  const ui::UITemplateRow* row = ui::UITemplateSource::Find(dialog.dialogName);
-  const bool widgetAlone = row && row->Layer == ui::DialogLayer::Widget;
   std::set<const platform::GObject*> seen;
   std::vector<Target> out;
   // `inCell`: below an item cell or another control the sweep taps: the item cells there (an item
@@ -268,7 +261,7 @@ std::vector<Target> Controls(ui::UIDialog& dialog) {
   std::function<void(const platform::GComponent&, const std::string&, bool)> walk = [&](const platform::GComponent& com,
                                                                                         const std::string& prefix, bool inCell) {
     const auto* list = dynamic_cast<const platform::GList*>(&com);
-    const bool entries = list && !widgetAlone && IsEntryList(*list);
+    const bool entries = list && IsEntryList(*list);
     for (int i = 0; i < com.NumChildren(); ++i) {
       platform::GObject* child = com.GetChildAt(i);
       if (!child || !seen.insert(child).second) continue;

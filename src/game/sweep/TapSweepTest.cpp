@@ -478,9 +478,10 @@ TEST_F(TapGestureTest, TheTabOfAnotherPageIsTappedAndTurnsItsPage) {
   EXPECT_EQ(tapped("tabs.tab0"), screen.taps.end());
 }
 
-// Of a list of feature entries every item is tapped, each opening a feature of its own; of a list
-// of plain cells, which share their renderer, and of a tab bar marking the screen shown, the first.
-TEST_F(TapGestureTest, EveryEntryOfAFeatureListIsTappedAndTheFirstCellOfAnyOtherList) {
+// Of a list of feature entries every item is tapped, each opening a feature of its own, also of a
+// tab bar marking the screen shown (each tab opens a screen of its own: the wall's star-up tab);
+// of a list of plain cells, which share their renderer, the first.
+TEST_F(TapGestureTest, EveryEntryOfAFeatureListOrTabBarIsTappedAndTheFirstCellOfAnyOtherList) {
   const TapSweepReport report = Sweep({"TapEntryFixture"});
   ASSERT_EQ(report.screens.size(), 1u);
   const TapSweepScreen& screen = report.screens[0];
@@ -496,7 +497,7 @@ TEST_F(TapGestureTest, EveryEntryOfAFeatureListIsTappedAndTheFirstCellOfAnyOther
   };
   EXPECT_EQ(taps("entries").size(), 3u);
   EXPECT_EQ(taps("plain").size(), 1u);
-  EXPECT_EQ(taps("tabs").size(), 1u);
+  EXPECT_EQ(taps("tabs").size(), 3u);
 }
 
 // The controls are gathered after the screen's first look: one bound half a second after the

@@ -1,8 +1,10 @@
 #include "home/sysfunc/DailySysFuncs.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "config/SystemUnlock.h"
 #include "core/GameAgent.h"
 #include "data/TableManager.h"
 #include "data/params/HomeSysfunc.h"
@@ -10,6 +12,8 @@
 #include "home/HomeServices.h"
 #include "home/sysfunc/EntryCommon.h"
 #include "home/sysfunc/EntryViews.h"
+#include "home/wall/WallHelper.h"
+#include "home/wall/WallStarDialogs.h"
 #include "item/ItemData.h"
 #include "item/ItemHelper.h"
 #include "modes/tower/TowerData.h"
@@ -149,6 +153,15 @@ void WallStarUpSysFunc::UpdateRedPoint(bool force) {
   const HomeServices::Daily& daily = HomeServices::Get().daily;
   if (!force && !Slot(daily.wallChanged) && !entry::BagOrMoneyChanged()) return;
   SetRedDot(Slot(daily.wallCanActive), false);
+}
+
+void WallStarUpSysFunc::OnOpenDialog(ui::UIDialog::Args args) {
+  if (!Config() || Config()->Dialog.empty()) return;
+  entry::OpenThen(Config()->Dialog, std::move(args), [](ui::UIDialog& dialog) {
+    auto* starUp = dynamic_cast<WallStarUpDialog*>(&dialog);
+    core::GameAgent* agent = entry::Agent();
+    if (starUp && agent) starUp->Assign(WallHelper::CurWallId(*agent));
+  });
 }
 
 // ---- Modes ----

@@ -90,6 +90,9 @@ class WallStarUpSysFunc : public unlock::DefaultSysFunc {
  public:
   platform::Task<bool> WaitReady() override;
   void UpdateRedPoint(bool force) override;
+  // The star-up screen draws only the skin it is assigned: the entry (the wall tab strip's tab)
+  // assigns it the skin the wall wears.
+  void OnOpenDialog(ui::UIDialog::Args args) override;
 };
 
 class TowerSysFunc : public unlock::DefaultSysFunc {

@@ -24,10 +24,11 @@ class CombatWall;
 // A base of CombatHero only.
 class CombatHeroExt : public IHeroInfo, public ICombatFighter {
  public:
+  // The view members of the record's optional fields (Awake, SubStar, DamageReceived, Healing, ControlTimes) are the record's own
+  // accessors.
   const std::string& HeroUid() const override;
   std::int32_t HeroID() const override;
   std::int32_t Star() const override;
-  std::int32_t Awake() const override;
   std::int32_t Level() const override;
   std::int32_t Grade() const override { return 0; }
   std::int32_t Seat() const override;
@@ -35,13 +36,9 @@ class CombatHeroExt : public IHeroInfo, public ICombatFighter {
   std::uint32_t CreateTime() const override { return 0; }
   std::int32_t AltarCellID() const override { return 0; }
   std::int32_t Skin() const override;
-  std::int32_t SubStar() const override;
   const std::vector<AttributeInfo>& Attributes() const override;
 
   double Damage() const override;
-  double DamageReceived() const override;
-  double Healing() const override;
-  std::int32_t ControlTimes() const override;
 
  private:
   friend class CombatHero;
@@ -53,22 +50,15 @@ class CombatHeroExt : public IHeroInfo, public ICombatFighter {
   const CombatHero& Record() const;
 };
 
-// A base of CombatWall only.
+// A base of CombatWall only: its fighter view, whose members are the record's own accessors of its
+// optional fields (Damage, DamageReceived, Healing, ControlTimes).
 class CombatWallExt : public ICombatFighter {
- public:
-  double Damage() const override;
-  double DamageReceived() const override;
-  double Healing() const override;
-  std::int32_t ControlTimes() const override;
-
  private:
   friend class CombatWall;
   CombatWallExt() = default;
   CombatWallExt(const CombatWallExt&) = default;
   CombatWallExt& operator=(const CombatWallExt&) = default;
   ~CombatWallExt() = default;
-
-  const CombatWall& Record() const;
 };
 
 }  // namespace pbproto

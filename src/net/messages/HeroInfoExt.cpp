@@ -24,15 +24,12 @@ const HeroInfo& HeroInfoExt::Record() const { return static_cast<const HeroInfo&
 const std::string& HeroInfoExt::HeroUid() const { return Record().HeroUid; }
 std::int32_t HeroInfoExt::HeroID() const { return Record().HeroID; }
 std::int32_t HeroInfoExt::Star() const { return Record().Star; }
-std::int32_t HeroInfoExt::Awake() const { return Record().Awake(); }
 std::int32_t HeroInfoExt::Level() const { return Record().Level; }
 std::int32_t HeroInfoExt::Grade() const { return Record().Grade; }
 std::int32_t HeroInfoExt::Seat() const { return Record().Seat; }
 std::int64_t HeroInfoExt::Force() const { return Record().Force; }
 std::uint32_t HeroInfoExt::CreateTime() const { return Record().CreateTime; }
 std::int32_t HeroInfoExt::AltarCellID() const { return Record().AltarCellID; }
-std::int32_t HeroInfoExt::Skin() const { return Record().Skin(); }
-std::int32_t HeroInfoExt::SubStar() const { return Record().SubStar(); }
 const std::vector<AttributeInfo>& HeroInfoExt::Attributes() const { return Record().Attributes; }
 
 void HeroInfoExt::AddPlanToMask(PlanDefine define) { planMask1 |= detail_HeroInfoExt::PlanBit(define); }
@@ -62,14 +59,10 @@ const HeroDetailInfo& HeroDetailInfoExt::Record() const { return static_cast<con
 const std::string& HeroDetailInfoExt::HeroUid() const { return Record().HeroUid; }
 std::int32_t HeroDetailInfoExt::HeroID() const { return Record().HeroID; }
 std::int32_t HeroDetailInfoExt::Star() const { return Record().Star; }
-std::int32_t HeroDetailInfoExt::Awake() const { return Record().Awake(); }
 std::int32_t HeroDetailInfoExt::Level() const { return Record().Level; }
 std::int32_t HeroDetailInfoExt::Grade() const { return Record().Grade; }
 std::int32_t HeroDetailInfoExt::Seat() const { return Record().Seat; }
 std::int64_t HeroDetailInfoExt::Force() const { return Record().Force; }
-std::int32_t HeroDetailInfoExt::AltarCellID() const { return Record().AltarCellID(); }
-std::int32_t HeroDetailInfoExt::Skin() const { return Record().Skin(); }
-std::int32_t HeroDetailInfoExt::SubStar() const { return Record().SubStar(); }
 const std::vector<AttributeInfo>& HeroDetailInfoExt::Attributes() const { return Record().Attributes; }
 
 }  // namespace pbproto

@@ -25,6 +25,7 @@ enum class PlanDefine : std::int32_t;  // enums.pb.h
 // A base of HeroInfo only: its members read the record's fields.
 class HeroInfoExt : public IHeroInfo {
  public:
+  // The view members of the record's optional fields (Awake, Skin, SubStar) are the record's own accessors.
   // Bits of planMask1 for the mining line-ups PlanDefineMining, PlanDefineMining2
   // and PlanDefineMining3.
   static constexpr std::int32_t kMiningPlanMask = 0x818;
@@ -32,15 +33,12 @@ class HeroInfoExt : public IHeroInfo {
   const std::string& HeroUid() const override;
   std::int32_t HeroID() const override;
   std::int32_t Star() const override;
-  std::int32_t Awake() const override;
   std::int32_t Level() const override;
   std::int32_t Grade() const override;
   std::int32_t Seat() const override;
   std::int64_t Force() const override;
   std::uint32_t CreateTime() const override;
   std::int32_t AltarCellID() const override;
-  std::int32_t Skin() const override;
-  std::int32_t SubStar() const override;
   const std::vector<AttributeInfo>& Attributes() const override;
 
   // Non-zero asks the hero system to recompute the two cached answers.
@@ -89,18 +87,15 @@ class HeroInfoExt : public IHeroInfo {
 // player never occupies a mine of this one.
 class HeroDetailInfoExt : public IHeroInfo {
  public:
+  // The view members of the record's optional fields (Awake, AltarCellID, Skin, SubStar) are the record's own accessors.
   const std::string& HeroUid() const override;
   std::int32_t HeroID() const override;
   std::int32_t Star() const override;
-  std::int32_t Awake() const override;
   std::int32_t Level() const override;
   std::int32_t Grade() const override;
   std::int32_t Seat() const override;
   std::int64_t Force() const override;
   std::uint32_t CreateTime() const override { return 0; }
-  std::int32_t AltarCellID() const override;
-  std::int32_t Skin() const override;
-  std::int32_t SubStar() const override;
   const std::vector<AttributeInfo>& Attributes() const override;
 
   bool IsLodeUp() const { return false; }

@@ -12,10 +12,6 @@ const std::string& RankInfoExt::PlayerUid() const { return Record().PlayerUid; }
 const std::string& RankInfoExt::PlayerName() const { return Record().PlayerName; }
 const std::string& RankInfoExt::Decoration() const { return Record().Decoration; }
 std::int64_t RankInfoExt::Value() const { return Record().Value; }
-std::int32_t RankInfoExt::Param1() const { return Record().Param1(); }
-std::int64_t RankInfoExt::Param2() const { return Record().Param2(); }
-std::int32_t RankInfoExt::Param3() const { return Record().Param3(); }
-std::int32_t RankInfoExt::RegionID() const { return Record().RegionID(); }
 const std::string& RankInfoExt::ExtraData() const { return Record().ExtraData(); }
 bool RankInfoExt::HasExtraData() const { return Record().ShouldSerializeExtraData(); }
 

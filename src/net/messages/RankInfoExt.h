@@ -41,15 +41,12 @@ class IRankInfo {
 // A base of RankInfo only.
 class RankInfoExt : public IRankInfo {
  public:
+  // The view members of the record's optional fields (Param1, Param2, Param3, RegionID) are the record's own accessors.
   std::int32_t Rank() const override;
   const std::string& PlayerUid() const override;
   const std::string& PlayerName() const override;
   const std::string& Decoration() const override;
   std::int64_t Value() const override;
-  std::int32_t Param1() const override;
-  std::int64_t Param2() const override;
-  std::int32_t Param3() const override;
-  std::int32_t RegionID() const override;
   const std::string& ExtraData() const override;
   bool HasExtraData() const override;
 

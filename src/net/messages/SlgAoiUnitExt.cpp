@@ -156,11 +156,6 @@ const std::string& SlgAoiCampUnitInfoNotifyExt::PlayerUid() const { return Recor
 const std::string& SlgAoiCampUnitInfoNotifyExt::PlayerName() const { return Record().PlayerName; }
 const std::string& SlgAoiCampUnitInfoNotifyExt::ClanUid() const { return Record().ClanUid; }
 const std::string& SlgAoiCampUnitInfoNotifyExt::ClanName() const { return Record().ClanName; }
-std::int64_t SlgAoiCampUnitInfoNotifyExt::DefenseValue() const { return Record().DefenseValue(); }
-std::int64_t SlgAoiCampUnitInfoNotifyExt::DefenseMax() const { return Record().DefenseMax(); }
-std::int64_t SlgAoiCampUnitInfoNotifyExt::DefenseDeltaValue() const { return Record().DefenseDeltaValue(); }
-std::uint32_t SlgAoiCampUnitInfoNotifyExt::LastDefenseDeltaTime() const { return Record().LastDefenseDeltaTime(); }
-std::uint32_t SlgAoiCampUnitInfoNotifyExt::DefenseCD() const { return Record().DefenseCD(); }
 bool SlgAoiCampUnitInfoNotifyExt::IsInvincible() const { return IsInvincibleAt(GetSlgUnitRules().UnixTimeSeconds()); }
 bool SlgAoiCampUnitInfoNotifyExt::IsInvincibleAt(std::int64_t nowSeconds) const {
   const SlgAoiCampUnitInfoNotify& camp = Record();
@@ -237,10 +232,5 @@ const std::string& SlgAoiTempCampUnitInfoNotifyExt::PlayerName() const { return 
 const std::string& SlgAoiTempCampUnitInfoNotifyExt::ClanUid() const { return Record().ClanUid; }
 const std::string& SlgAoiTempCampUnitInfoNotifyExt::ClanName() const { return Record().ClanName; }
 std::uint32_t SlgAoiTempCampUnitInfoNotifyExt::BuildEndTime() const { return Record().BuildEndTime; }
-std::int64_t SlgAoiTempCampUnitInfoNotifyExt::DefenseValue() const { return Record().DefenseValue(); }
-std::int64_t SlgAoiTempCampUnitInfoNotifyExt::DefenseMax() const { return Record().DefenseMax(); }
-std::int64_t SlgAoiTempCampUnitInfoNotifyExt::DefenseDeltaValue() const { return Record().DefenseDeltaValue(); }
-std::uint32_t SlgAoiTempCampUnitInfoNotifyExt::LastDefenseDeltaTime() const { return Record().LastDefenseDeltaTime(); }
-std::uint32_t SlgAoiTempCampUnitInfoNotifyExt::DefenseCD() const { return Record().DefenseCD(); }
 
 }  // namespace pbproto

@@ -108,6 +108,7 @@ class SlgAoiCampUnitInfoNotifyExt : public ISlgAoiUnitInfo,
                                     public ISlgDefenseInfo,
                                     public ISlgInvincibleUnitInfo {
  public:
+  // The view members of the record's optional fields (the defence figures) are the record's own accessors.
   std::optional<std::string> GetModelRes() const override;
   std::string GetIconRes() const override;
   SlgHudProcess GetHudProcess() const override { return SlgHudProcess::CampUnit; }
@@ -123,12 +124,6 @@ class SlgAoiCampUnitInfoNotifyExt : public ISlgAoiUnitInfo,
   const std::string& PlayerName() const override;
   const std::string& ClanUid() const override;
   const std::string& ClanName() const override;
-
-  std::int64_t DefenseValue() const override;
-  std::int64_t DefenseMax() const override;
-  std::int64_t DefenseDeltaValue() const override;
-  std::uint32_t LastDefenseDeltaTime() const override;
-  std::uint32_t DefenseCD() const override;
 
   // BornInvincible, or the server clock before InvincibleEndTime.
   bool IsInvincible() const override;
@@ -189,6 +184,7 @@ class SlgAoiTempCampUnitInfoNotifyExt : public ISlgAoiUnitInfo,
                                         public ISlgTempCampInfo,
                                         public ISlgDefenseInfo {
  public:
+  // The view members of the record's optional fields (the defence figures) are the record's own accessors.
   std::optional<std::string> GetModelRes() const override;
   std::string GetIconRes() const override;
   SlgHudProcess GetHudProcess() const override { return SlgHudProcess::TempCampUnit; }
@@ -205,12 +201,6 @@ class SlgAoiTempCampUnitInfoNotifyExt : public ISlgAoiUnitInfo,
   const std::string& ClanName() const override;
 
   std::uint32_t BuildEndTime() const override;
-
-  std::int64_t DefenseValue() const override;
-  std::int64_t DefenseMax() const override;
-  std::int64_t DefenseDeltaValue() const override;
-  std::uint32_t LastDefenseDeltaTime() const override;
-  std::uint32_t DefenseCD() const override;
 
   const std::string& Label() const;
 

@@ -20,10 +20,10 @@ class SlgSelfTempCampInfoNotify;
 // A base of SlgSelfCampInfoNotify only.
 class SlgSelfCampInfoNotifyExt : public IOverviewUnitInfo, public ISlgCampInfo {
  public:
+  // The view members of the record's optional fields (TileIndex) are the record's own accessors.
   std::optional<std::string> GetModelRes() const override { return std::nullopt; }
   std::string GetIconRes() const override;
   SlgHudProcess GetHudProcess() const override { return SlgHudProcess::OwnerCampUnit; }
-  std::int32_t TileIndex() const override;
 
  private:
   friend class SlgSelfCampInfoNotify;
@@ -31,24 +31,17 @@ class SlgSelfCampInfoNotifyExt : public IOverviewUnitInfo, public ISlgCampInfo {
   SlgSelfCampInfoNotifyExt(const SlgSelfCampInfoNotifyExt&) = default;
   SlgSelfCampInfoNotifyExt& operator=(const SlgSelfCampInfoNotifyExt&) = default;
   ~SlgSelfCampInfoNotifyExt() = default;
-
-  const SlgSelfCampInfoNotify& Record() const;
 };
 
-// A base of SlgSelfTempCampInfoNotify only.
+// A base of SlgSelfTempCampInfoNotify only: its camp views, whose members are the record's own
+// accessors of its optional fields (BuildEndTime, TileIndex).
 class SlgSelfTempCampInfoNotifyExt : public ISlgTempCampInfo, public ISlgCampInfo {
- public:
-  std::uint32_t BuildEndTime() const override;
-  std::int32_t TileIndex() const override;
-
  private:
   friend class SlgSelfTempCampInfoNotify;
   SlgSelfTempCampInfoNotifyExt() = default;
   SlgSelfTempCampInfoNotifyExt(const SlgSelfTempCampInfoNotifyExt&) = default;
   SlgSelfTempCampInfoNotifyExt& operator=(const SlgSelfTempCampInfoNotifyExt&) = default;
   ~SlgSelfTempCampInfoNotifyExt() = default;
-
-  const SlgSelfTempCampInfoNotify& Record() const;
 };
 
 }  // namespace pbproto

@@ -9,12 +9,10 @@ const StudentInfo& StudentInfoExt::Record() const { return static_cast<const Stu
 std::int32_t StudentInfoExt::Season() const { return Record().Season; }
 const std::vector<StudentAttrInfo>& StudentInfoExt::AttrList() const { return Record().AttrList; }
 const std::vector<StudentAttrInfo>& StudentInfoExt::SeasonAttrList() const { return Record().SeasonAttrList; }
-StudentMarryType StudentInfoExt::MarryType() const { return Record().MarryType(); }
 
 const StudentAttrSumInfo& StudentAttrSumInfoExt::Record() const { return static_cast<const StudentAttrSumInfo&>(*this); }
 std::int32_t StudentAttrSumInfoExt::Season() const { return Record().Season; }
 const std::vector<StudentAttrInfo>& StudentAttrSumInfoExt::AttrList() const { return Record().AttrList; }
 const std::vector<StudentAttrInfo>& StudentAttrSumInfoExt::SeasonAttrList() const { return Record().SeasonAttrList; }
-StudentMarryType StudentAttrSumInfoExt::MarryType() const { return Record().MarryType(); }
 
 }  // namespace pbproto

@@ -33,10 +33,10 @@ class IStudentInfo {
 // A base of StudentInfo only.
 class StudentInfoExt : public IStudentInfo {
  public:
+  // The view members of the record's optional fields (MarryType) are the record's own accessors.
   std::int32_t Season() const override;
   const std::vector<StudentAttrInfo>& AttrList() const override;
   const std::vector<StudentAttrInfo>& SeasonAttrList() const override;
-  StudentMarryType MarryType() const override;
 
  private:
   friend class StudentInfo;
@@ -51,10 +51,10 @@ class StudentInfoExt : public IStudentInfo {
 // A base of StudentAttrSumInfo only.
 class StudentAttrSumInfoExt : public IStudentInfo {
  public:
+  // The view members of the record's optional fields (MarryType) are the record's own accessors.
   std::int32_t Season() const override;
   const std::vector<StudentAttrInfo>& AttrList() const override;
   const std::vector<StudentAttrInfo>& SeasonAttrList() const override;
-  StudentMarryType MarryType() const override;
 
  private:
   friend class StudentAttrSumInfo;
