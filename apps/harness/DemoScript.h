@@ -49,6 +49,9 @@ namespace camp {
 class PartCompose;
 class SLBDialog;
 }  // namespace camp
+namespace contest {
+class LodeCashDialog;
+}  // namespace contest
 namespace devserver {
 class GameServer;
 }
@@ -758,6 +761,9 @@ class DemoScript {
   // fight button (and OK on the line-up question), waits for the fight replayed to its result,
   // closes it, logs its reach line and goes back home.
   static platform::Task<bool> FightForMiningPit();
+  // In the mining gift shop (DemoScriptMining.cpp): taps the free crate's get button and waits for
+  // the server's pay records to count the claim, then logs its reach line.
+  static platform::Task<bool> ClaimMinersCrate(std::shared_ptr<contest::LodeCashDialog> shop);
   // At home (DemoScriptSelectBox.cpp): opens the bag from the base screen, the hero selection box's
   // use dialog, picks its first hero card and taps OK, waits for the server's record of the box used
   // and the card got, logs its reach line and goes back home.

@@ -51,7 +51,43 @@ contest::LodeItem* VeinCell(const contest::LodeDialog& map, std::int32_t mine, s
   return nullptr;
 }
 
+// The gift shop's cells drawn as pay-store goods (a goods id of their own), each as its title and
+// its purchase count ("Miner's daily pack 2/2"); "" while none is.
+std::string PayStoreCells(const contest::LodeCashDialog& shop) {
+  std::string shown;
+  for (int i = 0; shop.list && i < shop.list->NumChildren(); ++i) {
+    auto* cell = dynamic_cast<contest::LodeCashDialogItem*>(shop.list->GetChildAt(i));
+    if (!cell || cell->goodId.empty()) continue;
+    if (!shown.empty()) shown += ", ";
+    shown += (cell->title ? cell->title->Text() : cell->goodId) + (cell->costNum ? " " + cell->costNum->Text() : std::string());
+  }
+  return shown;
+}
+
 }  // namespace detail_DemoScriptMining
+
+// The gift shop's free crate (pay-store good 562, no price) claimed from its get button: the claim
+// goes out as a purchase of the good, and the server's pay records count it.
+platform::Task<bool> DemoScript::ClaimMinersCrate(std::shared_ptr<contest::LodeCashDialog> shop) {
+  constexpr std::int32_t kCrate = 562;
+  contest::LodeCashDialogItem* crate = nullptr;
+  for (int i = 0; shop && shop->list && i < shop->list->NumChildren(); ++i) {
+    auto* row = dynamic_cast<contest::LodeCashDialogItem*>(shop->list->GetChildAt(i));
+    if (row && row->giftId == kCrate && !row->goodId.empty() && row->btnBuy && row->btnBuy->Content()) crate = row;
+  }
+  if (!crate) {
+    core::Log::Error("[Demo] the gift shop draws no free crate (pay-store good 562)");
+    co_return false;
+  }
+  if (!detail_DemoScript::TapControl(crate->btnBuy->Content(), "the miner's free crate's get button")) co_return false;
+  crate = nullptr;
+  if (!co_await detail_DemoScript::WaitUntil([] { return contest::LodeHelper::GetStoreBuyNum(kCrate) >= 1; },
+                                             "the server's count of the free crate claimed"))
+    co_return false;
+  core::Log::Info("[Demo] reach: mining gift shop's free crate claimed from its get button: " +
+                  detail_DemoScriptMining::PayStoreCells(*shop));
+  co_return true;
+}
 
 platform::Task<bool> DemoScript::FightForMiningPit() {
   using detail_DemoScript::Click;
@@ -90,6 +126,8 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
   };
   if (!co_await WaitUntil(stocked, "the gift shop's miner's ration")) co_return false;
   const int gifts = shop->list->NumChildren();
+  const std::string packs = detail_DemoScriptMining::PayStoreCells(*shop);
+  if (!packs.empty()) core::Log::Info("[Demo] reach: mining gift shop listed its pay-store packs: " + packs);
   if (!TapControl(ration->btnBuy->Content(), "the miner's ration's get button")) co_return false;
   ration = nullptr;
   std::shared_ptr<quest::MsgDialog> purchase;
@@ -103,6 +141,7 @@ platform::Task<bool> DemoScript::FightForMiningPit() {
   if (!co_await WaitUntil([] { return contest::LodeHelper::GetGiftBuyNum(kRation) >= 1; },
                           "the server's count of the ration bought"))
     co_return false;
+  if (!co_await ClaimMinersCrate(shop)) co_return false;
   if (!Click(shop->close, "the gift shop's close button")) co_return false;
   shop.reset();
   if (!co_await WaitUntil([] { return !ui::UIDialogManager::Instance().GetDialog(contest::LodeCashDialog::DialogName); },

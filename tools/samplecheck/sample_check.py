@@ -20,6 +20,8 @@ Fails (exit 1, one line per finding) on
                  includes the table's header; a blank cell holds 0;
   - names:       a text column that shows a generated name ("Shop Name 1", "Desc 2") in a
                  filled table;
+  - unread:      a name in a column of a wire protocol's enumeration: the table loader knows no
+                 names of those and reads the cell as 0, so the table takes a number there;
   - jump:        a jump id the client's code names (a jump call with a number, whatever its
                  form: the jump helper, a home-then-jump, a hook or lambda named jump; a jump
                  constant; a jump parameter's sample or built-in value) or a sample row's jump
@@ -120,12 +122,16 @@ class Schema:
         self.l10n = {}
         self.enums = {}
         self.flags = set()
+        # The wire protocol's enumerations the schema does not define: read from a cell by number only.
+        self.unnamed = set()
         folder = src / "config" / "schema"
         for path in sorted(folder.glob("*.tables")) if folder.is_dir() else []:
             self._read_schema(path.read_text(encoding="utf-8"))
         wire = src / "net" / "messages"
         for path in sorted(wire.glob("*.proto")) if wire.is_dir() else []:
             for m in WIRE_ENUM.finditer(path.read_text(encoding="utf-8")):
+                if m.group(1) not in self.enums:
+                    self.unnamed.add(m.group(1))
                 members = self.enums.setdefault(m.group(1), {})
                 for member in WIRE_MEMBER.finditer(m.group(2)):
                     members.setdefault(member.group(1), int(member.group(2)))
@@ -217,8 +223,9 @@ def branch_values(text, column, enum, is_flags):
     return found
 
 
-def held_values(data, index, members):
-    """The numbers a column's cells hold (a list cell's every entry; a blank cell holds 0)."""
+def held_values(data, index, members, named=True):
+    """The numbers a column's cells hold (a list cell's every entry; a blank cell holds 0, and so
+    does a name when the column's enumeration has no names the loader knows)."""
     held = set()
     for _, cells in data:
         if index >= len(cells):
@@ -229,6 +236,8 @@ def held_values(data, index, members):
                 held.add(0)
             elif re.fullmatch(r"-?\d+", entry):
                 held.add(int(entry))
+            elif not named:
+                held.add(0)
             elif entry in members:
                 held.add(members[entry])
     return held
@@ -246,13 +255,16 @@ def kind_findings(root, src):
             rows.setdefault(path.stem, []).append(read_rows(path))
     held_cache = {}
 
+    enum_of = {(table, column): enum for table in rows for column, enum in schema.kind_columns(table).items()}
+
     def held(table, column, members):
         if (table, column) not in held_cache:
             values = set()
             for header, data in rows.get(table, []):
                 names = [name.lstrip("#@$") for name in header]
                 if column in names:
-                    values |= held_values(data, names.index(column), members)
+                    values |= held_values(data, names.index(column), members,
+                                          enum_of.get((table, column)) not in schema.unnamed)
             held_cache[(table, column)] = values
         return held_cache[(table, column)]
 
@@ -280,6 +292,29 @@ def kind_findings(root, src):
                     missing.setdefault(f"{table}.{column}={value}",
                                        f"no row holds {shown}, on which {where} branches")
     return [("kind", subject, what) for subject, what in sorted(missing.items())]
+
+
+def unread_findings(root, src):
+    """Names in the columns of the wire protocol's enumerations, which the loader reads as 0."""
+    schema = Schema(src)
+    findings = []
+    for path in sorted(root.rglob("*.csv")):
+        columns = schema.columns.get(path.stem)
+        if not columns:
+            continue
+        header, data = read_rows(path)
+        names = [name.lstrip("#@$") for name in header]
+        for column, type_ in columns.items():
+            enum = re.sub(r"^list<(.*)>$", r"\1", type_)
+            if enum not in schema.unnamed or column not in names:
+                continue
+            index = names.index(column)
+            shown = sorted({e.strip() for _, cells in data if index < len(cells) for e in re.split(r"[,;|]", cells[index])
+                            if e.strip() and not re.fullmatch(r"-?\d+", e.strip())})
+            if shown:
+                findings.append(("unread", f"{path.relative_to(root).as_posix()}.{column}",
+                                 f"holds {', '.join(shown)}: names of {enum}, which the loader reads as 0; write the numbers"))
+    return findings
 
 
 def name_findings(root, src):
@@ -441,7 +476,7 @@ def check(tables, src, allowed_path):
     # A placeholder table's generated names are its placeholder finding, not a second one.
     placeholders = {subject for kind, subject, _ in findings if kind == "placeholder"}
     findings += [f for f in name_findings(tables, src) if f[1].split(" ")[0] not in placeholders]
-    findings += kind_findings(tables, src) + jump_findings(tables, src)
+    findings += unread_findings(tables, src) + kind_findings(tables, src) + jump_findings(tables, src)
     allowed = read_allowed(allowed_path)
     lines = []
     seen = set()

@@ -163,6 +163,25 @@ class SampleCheckTest(unittest.TestCase):
                 self.write("Gift.csv", self.gift + (rows or "1,,,,,,Box\n"))
                 self.assertEqual(self.kinds_found(), want)
 
+    def test_a_wire_enumerations_name_in_a_cell_is_read_as_zero_and_named(self):
+        # The loader reads a wire enumeration's cell by number: a member's name there holds 0.
+        self.write_kind_schema()
+        (self.src / "GiftScreen.cpp").write_text(
+            '#include "config/GiftTable.h"\nvoid B(const Gift& g) { if (g.Tiers == pbproto::Rank::RankHigh) High(); }\n')
+        cases = [
+            ("1,,,,RankHigh,,Box\n", ["kind Gift.Tiers=RankHigh", "unread Gift.csv.Tiers holds RankHigh"]),
+            ('1,,,,"1,RankLow",,Box\n2,Plain,,,2,,Crate\n', ["unread Gift.csv.Tiers holds RankLow"]),
+            ("1,Plain,,,2,,Box\n", []),
+        ]
+        for rows, want in cases:
+            with self.subTest(rows=rows):
+                self.write("Gift.csv", self.gift + rows)
+                lines, ok = self.run_check()
+                found = sorted(" ".join(part.strip() for part in line.split(":")[1:3]) if " unread " in line
+                               else line.split(":")[1].strip() for line in lines[:-1])
+                self.assertEqual(found, want, lines)
+                self.assertEqual(ok, not want)
+
     def test_a_kind_held_by_any_seasons_copy_of_a_nested_table_counts(self):
         self.write_kind_schema()
         (self.src / "G.cpp").write_text('#include "config/Gift.h"\nbool S(const Gift* g) { return g->Look == Look::Shiny; }\n')
