@@ -2,7 +2,10 @@
 // operators, and the sequential enumerations of texts and unlocks counted by their MAX.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/AimMode.h"
 #include "config/AttributeType.h"
@@ -11,9 +14,12 @@
 #include "config/PlatformFlag.h"
 #include "config/StatusTag.h"
 #include "config/SysFuncGroupID.h"
+#include "config/SystemGiftTable.h"
 #include "config/SystemTipID.h"
 #include "config/SystemUnlockID.h"
 #include "core/StringConvert.h"
+#include "core/testing/LogCapture.h"
+#include "data/ReadStream.h"
 
 namespace {
 
@@ -53,3 +59,33 @@ TEST(TableEnumsTest, NumbersAndNamesAreAsDeclared) {
 }
 
 }  // namespace
+
+// A wire enumeration has no names in the client: its cells read by number only. A member's name
+// written out is refused with its file, row and column and reads as 0 (before, it read as 0
+// unseen, so a row meant as a pay-store gift drew as a gold one); the other cells and rows stand.
+TEST(TableEnumsTest, AWireEnumerationsNameInACellIsLoggedWithItsPlaceAndReadsAsZero) {
+  const std::string text =
+      "ID,SystemType,Name,Type,Cost,Award,Count\n"
+      "int32,ZoneSystemType,string,ZoneGiftType,list<int32>,list<int32>,int32\n"
+      "id,systemtype,name,type,cost,award,count\n"
+      ",,,,,,\n"
+      "561,1,Daily pack,ZoneGiftPayStore,,,2\n"
+      "562,1,Free crate,1,,,1\n"
+      "563,,Gold chest,,,,0\n";
+  core::LogCapture log;
+  config::SystemGiftTable table;
+  table.LoadCsv(data::ReadStream::FromBytes(std::vector<std::uint8_t>(text.begin(), text.end())));
+
+  const config::SystemGift* named = table.Get(561);
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(static_cast<int>(named->Type), 0);
+  EXPECT_EQ(named->Name, "Daily pack");
+  EXPECT_EQ(named->Count, 2);
+  ASSERT_NE(table.Get(562), nullptr);
+  EXPECT_EQ(static_cast<int>(table.Get(562)->Type), 1);
+  ASSERT_NE(table.Get(563), nullptr);
+  EXPECT_EQ(static_cast<int>(table.Get(563)->Type), 0);
+  EXPECT_EQ(log.ErrorCount(), 1u);
+  EXPECT_EQ(log.Count(core::LogLevel::Error, "row 5 column 4 (Type): \"ZoneGiftPayStore\" is no number"), 1u)
+      << (log.Lines().empty() ? std::string() : log.Lines().back().message);
+}

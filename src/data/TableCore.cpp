@@ -467,7 +467,14 @@ void TableCore::LoadCsv(ReadStream stream) {
                                  Record& record = rows_->append(*this);
                                  void* root = RootOf(record);
                                  for (std::size_t i = 0; i < cells.size(); ++i) {
-                                   if (header.members[i] != nullptr) header.members[i]->SetValue(root, cells[i], pooling);
+                                   if (header.members[i] == nullptr) continue;
+                                   try {
+                                     header.members[i]->SetValue(root, cells[i], pooling);
+                                   } catch (const UnreadEnumCell& e) {
+                                     core::Log::Error("[TableManager] " + file + " row " + std::to_string(row) + " column " +
+                                                      std::to_string(i + 1) + " (" + header.names[i] + "): " + e.what() +
+                                                      ": the cell reads as 0");
+                                   }
                                  }
                                  if (rows_->afterRead != nullptr) rows_->afterRead(record);
                                }

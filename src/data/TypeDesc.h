@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -134,6 +135,14 @@ class TypeDesc {
 template <class T>
 const TypeDesc& TypeOf();
 
+// A cell that an enumeration without names cannot read. The client knows such an enumeration (a
+// wire enumeration) by number only, so a member's name written out in a cell would read as 0
+// unseen: the reader throws this, and the table's CSV reader logs it with its file, row and column
+// and leaves the cell 0.
+struct UnreadEnumCell : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+
 namespace detail_TypeDesc {
 
 std::string DemangledSimpleName(const char* mangled);
@@ -185,6 +194,20 @@ struct IsUnorderedMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 template <class T>
 void ConvertedFromText(std::string_view text, void* p) {
   *static_cast<T*>(p) = core::StringConvert::To<T>(text);
+}
+
+// The enumeration step of a cell: by name or number, or, for an enumeration without names, by
+// number only (an empty cell is 0).
+template <class T>
+void EnumFromText(std::string_view text, void* p) {
+  if constexpr (!core::NamedEnum<T>) {
+    std::underlying_type_t<T> number{};
+    if (!text.empty() && !core::detail_StringConvert::ParseInteger(text, number)) {
+      *static_cast<T*>(p) = T{};
+      throw UnreadEnumCell("\"" + std::string(text) + "\" is no number, and this enumeration is read by number only");
+    }
+  }
+  ConvertedFromText<T>(text, p);
 }
 
 // The value pointer convention: a record passes as its Record root, anything
@@ -246,7 +269,7 @@ const TypeDesc& Describe() {
     ops.fromInt64 = [](void* p, std::int64_t v) { *static_cast<T*>(p) = static_cast<T>(v); };
     ops.toDouble = [](const void* p) { return static_cast<double>(*static_cast<const T*>(p)); };
     ops.fromDouble = [](void* p, double v) { *static_cast<T*>(p) = static_cast<T>(static_cast<std::int64_t>(v)); };
-    ops.fromText = &ConvertedFromText<T>;
+    ops.fromText = &EnumFromText<T>;
     static const TypeDesc d(DemangledSimpleName(typeid(T).name()), TypeKind::Enum, true, nullptr, nullptr, nullptr, ops, nullptr,
                             nullptr);
     return d;
