@@ -230,8 +230,9 @@ platform::Task<bool> DemoScript::ClaimSignIn() {
       co_await OpenFromFeature<activity::BonusTabWidget>(config::SystemUnlockID::Bonus, "BonusTabWidget", "the welfare screen");
   if (!host) co_return false;
   if (host->SelectedTab() != 1) {
-    host->SelectTab(1);
-    host->ClickIndex();
+    // The sign-in tab is tapped as the finger taps its button in the tab list.
+    platform::GObject* tab = host->_tabList ? host->_tabList->GetChildAt(1) : nullptr;
+    if (!Click(tab, "the welfare screen's sign-in tab")) co_return false;
   }
   std::shared_ptr<activity::MonthSignInDialog> page;
   auto signIn = [&] {
