@@ -279,20 +279,13 @@ platform::Task<bool> DemoScript::TapWelfarePayTabs(activity::BonusTabWidget& hos
 platform::Task<bool> DemoScript::DrawDreamTree() {
   using namespace detail_DemoScript;
   constexpr std::int32_t kActivity = 1015;
-  core::Log::Info("[Demo] asking the server for the seasons of the dream-tree activity " + std::to_string(kActivity));
-  activity::ActivityTemplateHelper::GetServerList(kActivity);
-  auto opened = [&] { return activity::ActivityTemplateHelper::FindSeasonId(kActivity) > 0; };
-  if (!co_await WaitFor(opened, "the dream-tree season")) co_return false;
+  core::Log::Info("[Demo] opening the dream-tree activity " + std::to_string(kActivity) + " from its main-screen entry");
+  // The season's screen opens from its main-screen entry, which asks for the season first.
+  std::shared_ptr<activity::ActivityButterflyDreamTreeDialog> tree =
+      co_await OpenFromFeature<activity::ActivityButterflyDreamTreeDialog>(
+          config::SystemUnlockID::ActivityTemplate3, "ActivityButterflyDreamTreeDialog", "the dream-tree screen");
+  if (!tree) co_return false;
   const std::int32_t season = activity::ActivityTemplateHelper::FindSeasonId(kActivity);
-  // The season's tier and parameter tables load before its screen opens, as the activity pages do.
-  if (auto* row = const_cast<config::ActivitySeason*>(activity::ActivityTemplateHelper::GetSeasonConfig(season))) {
-    platform::Task<> nests = data::TableHelper::LoadNests(row, false);
-    co_await std::move(nests);
-  }
-  ui::UIHelper::OpenDialog<activity::ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog",
-                                                                       std::any(activity::ActParam(season)))
-      .Forget();
-  std::shared_ptr<activity::ActivityButterflyDreamTreeDialog> tree;
   auto shown = [&] {
     tree = Visible<activity::ActivityButterflyDreamTreeDialog>("ActivityButterflyDreamTreeDialog");
     return tree && tree->_get && tree->_get->Content();
@@ -307,7 +300,9 @@ platform::Task<bool> DemoScript::DrawDreamTree() {
   if (auto shownReward = Visible<activity::AliceGetRewardDialog>("AliceGetRewardDialog")) shownReward->Close();
   tree->Close();
   tree.reset();
-  auto home = detail_DemoScript::WaitHome({"ActivityButterflyDreamTreeDialog", "AliceGetRewardDialog"}, "the dream-tree screen");
+  if (auto host = Visible<ui::UIDialog>("ActivityTemplateTabWidget")) host->Close();
+  auto home = detail_DemoScript::WaitHome({"ActivityButterflyDreamTreeDialog", "AliceGetRewardDialog", "ActivityTemplateTabWidget"},
+                                          "the dream-tree screen");
   co_return co_await std::move(home);
 }
 
@@ -354,7 +349,8 @@ platform::Task<bool> DemoScript::ChatAndMail() {
     }
     return out;
   };
-  social::ChatViewHelper::OpenChatDialog(pbproto::ChatChannelType::ChatChannelLobby);
+  // The chat screen opens from the ticker's tap area, as a finger opens it.
+  if (!TapControl(main->_chatItem->AsCom()->GetChild("clickArea"), "the main screen's chat ticker")) co_return false;
   std::shared_ptr<social::ChatDialog> chat;
   auto chatOpen = [&] {
     chat = Visible<social::ChatDialog>(social::ChatHelper::ChatDialogName);
@@ -381,8 +377,15 @@ platform::Task<bool> DemoScript::ChatAndMail() {
                     std::to_string(chat->_refreshListCount) + " Lobby lines; the main screen's ticker rows:" + tickerRows());
   }
   core::Log::Info("[Demo] dialog stack with the chat screen:" + DialogStack());
+  chat->Close();
+  chat.reset();
+  auto chatClosed = detail_DemoScript::WaitHome({std::string(social::ChatHelper::ChatDialogName)}, "the chat screen");
+  if (!co_await std::move(chatClosed)) co_return false;
 
-  ui::UIHelper::OpenDialog<social::MailListDialog>(social::MailListDialog::DialogName).Forget();
+  // The mailbox opens from its main-screen button.
+  if (!co_await OpenFromFeature<social::MailListDialog>(config::SystemUnlockID::Mail, social::MailListDialog::DialogName,
+                                                       "the mailbox"))
+    co_return false;
   std::shared_ptr<social::MailListDialog> mailbox;
   auto mailOpen = [&] {
     mailbox = Visible<social::MailListDialog>(social::MailListDialog::DialogName);
@@ -396,10 +399,7 @@ platform::Task<bool> DemoScript::ChatAndMail() {
   core::Log::Info("[Demo] dialog stack with the mailbox:" + DialogStack());
   mailbox->Close();
   mailbox.reset();
-  chat->Close();
-  chat.reset();
-  auto home = detail_DemoScript::WaitHome({social::ChatHelper::ChatDialogName, social::MailListDialog::DialogName},
-                                          "the chat screen and the mailbox");
+  auto home = detail_DemoScript::WaitHome({social::MailListDialog::DialogName}, "the mailbox");
   co_return co_await std::move(home);
 }
 
