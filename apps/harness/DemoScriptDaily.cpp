@@ -301,8 +301,8 @@ platform::Task<bool> DemoScript::DrawDreamTree() {
   tree->Close();
   tree.reset();
   if (auto host = Visible<ui::UIDialog>("ActivityTemplateTabWidget")) host->Close();
-  auto home = detail_DemoScript::WaitHome({"ActivityButterflyDreamTreeDialog", "AliceGetRewardDialog", "ActivityTemplateTabWidget"},
-                                          "the dream-tree screen");
+  auto home = detail_DemoScript::WaitHome(
+      {"ActivityButterflyDreamTreeDialog", "AliceGetRewardDialog", "ActivityTemplateTabWidget"}, "the dream-tree screen");
   co_return co_await std::move(home);
 }
 
@@ -384,7 +384,7 @@ platform::Task<bool> DemoScript::ChatAndMail() {
 
   // The mailbox opens from its main-screen button.
   if (!co_await OpenFromFeature<social::MailListDialog>(config::SystemUnlockID::Mail, social::MailListDialog::DialogName,
-                                                       "the mailbox"))
+                                                        "the mailbox"))
     co_return false;
   std::shared_ptr<social::MailListDialog> mailbox;
   auto mailOpen = [&] {
