@@ -405,8 +405,8 @@ platform::Task<bool> DemoScript::ChatAndMail() {
 
 platform::Task<bool> DemoScript::PlayArena() {
   using namespace detail_DemoScript;
-  ui::UIDialogManager& dialogs = ui::UIDialogManager::Instance();
-  ui::UIHelper::OpenDialog<contest::ArenaDialog>(contest::ArenaDialog::DialogName).Forget();
+  // The arena opens from its entry on the assist tab's screen.
+  if (!co_await TapAssistEntry(config::SystemUnlockID::Arena, "arena")) co_return false;
   std::shared_ptr<contest::ArenaDialog> arena;
   // The server answers the arena's ranking with the turn now open.
   auto open = [&] {
@@ -451,11 +451,9 @@ platform::Task<bool> DemoScript::PlayArena() {
   if (!co_await WaitFor(left, "the end of the arena fight")) co_return false;
   list.reset();
   arena.reset();
-  if (auto d = dialogs.GetDialog(contest::ArenaChallengeListDialog::DialogName)) d->Close();
-  if (auto d = dialogs.GetDialog(contest::ArenaDialog::DialogName)) d->Close();
-  auto home =
-      detail_DemoScript::WaitHome({contest::ArenaDialog::DialogName, contest::ArenaChallengeListDialog::DialogName}, "the arena");
-  co_return co_await std::move(home);
+  const std::vector<std::string> opened = {contest::ArenaChallengeListDialog::DialogName, contest::ArenaDialog::DialogName,
+                                           "AssistNavDialog"};
+  co_return co_await LeaveAssist(opened, "the arena");
 }
 
 namespace detail_DemoScript {
