@@ -37,7 +37,6 @@
 #include "home/idle/IdleNode.h"
 #include "item/ItemData.h"
 #include "item/ItemServices.h"
-#include "item/ItemUseDialog.h"
 #include "login/LoginDialog.h"
 #include "login/LoginServices.h"
 #include "login/SelectServerDialog.h"
@@ -536,7 +535,7 @@ platform::Task<bool> DemoScript::Tour() {
                   std::to_string(agent->Get<player::PlayerData>().info.sectionID));
 
   // The hero list: the seated heroes with their level-up costs.
-  auto list = co_await OpenAndWait<hero::HeroDialog>("the hero list");
+  auto list = co_await OpenHeroList();
   if (!list || !Shows(list->_wrapInfos && !list->_wrapInfos->empty(), "the hero list")) co_return false;
   std::string rows;
   for (int i = 0; list->_list && i < list->_list->NumChildren(); ++i) {
@@ -549,8 +548,8 @@ platform::Task<bool> DemoScript::Tour() {
                   Text(list->_totalLevel) + ", hero tab red dot " +
                   (home::HomeServices::Get().heroes.mainHeroRedPoint() ? "on" : "off") + ":" + rows);
 
-  // A hero's detail and its level-up page.
-  list->OpenDetailDialog(0);
+  // A hero's detail and its level-up page, from the first row's portrait.
+  if (!TapHeroRow(*list, 0)) co_return false;
   std::shared_ptr<hero::HeroUpgradeDialog> detail;
   if (!co_await WaitFor(
           [&] {
@@ -569,9 +568,14 @@ platform::Task<bool> DemoScript::Tour() {
                   ", level-up cost " + Costs(page.state.needItems) + ", max-level preview" + attrs +
                   "; the roster check counts " + std::to_string(item::ItemServices::Get().HeroCount()) + " heroes");
 
-  // The star-up page of the same hero.
-  auto star = co_await OpenAndWait<hero::HeroStarUpDialog>("the star-up page");
-  if (!star || !Shows(star->_starUp && !star->_starUp->_heroUID.empty(), "the star-up page")) co_return false;
+  // The star-up page of the same hero, from the detail's star-up tab.
+  auto detailTabs = Visible<hero::HeroDetailTabWidget>("HeroDetailTabWidget");
+  if (!Click(detailTabs && detailTabs->starup ? detailTabs->starup->Content() : nullptr, "the hero detail's star-up tab"))
+    co_return Shows(false, "the hero detail's star-up tab");
+  detailTabs.reset();
+  auto star = co_await WaitVisible<hero::HeroStarUpDialog>("HeroStarUpDialog", "the star-up page",
+                                                           [](const hero::HeroStarUpDialog& d) { return d._starUp != nullptr; });
+  if (!star || !Shows(!star->_starUp->_heroUID.empty(), "the star-up page")) co_return false;
   std::vector<std::pair<std::int32_t, std::int64_t>> starCosts(star->_starUp->_needItems.begin(),
                                                                star->_starUp->_needItems.end());
   core::Log::Info("[Demo] the star-up page shows " + star->_starUp->_heroUID + " at star " +
@@ -585,68 +589,39 @@ platform::Task<bool> DemoScript::Tour() {
     detail->Close();
   }
 
-  // The altar.
-  auto altar = co_await OpenAndWait<hero::HeroAltarDialog>("the altar");
-  if (!altar || !Shows(altar->_heroPage && altar->_heroPage->_list && altar->_heroPage->_list->NumItems() > 0, "the altar"))
-    co_return false;
-  core::Log::Info("[Demo] the altar shows " + Text(altar->_heroPage->_level) + ", " +
-                  std::to_string(altar->_heroPage->_list->NumItems()) + " cells, " +
-                  std::to_string(agent->Get<hero::HeroData>().altarSlots.size()) + " of them the player's");
-  altar->Close();
-
-  // The hero bag.
-  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
+  // The hero bag, from the hero list's bag button.
+  if (!Click(list->_bagBtn ? list->_bagBtn->Content() : nullptr, "the hero list's bag button"))
+    co_return Shows(false, "the hero list's bag button");
+  auto bag = co_await WaitVisible<hero::HeroBagDialog1>("HeroBagDialog1", "the hero bag",
+                                                        [](const hero::HeroBagDialog1& d) { return !d._wrapInfos.empty(); });
   if (!bag) co_return false;
-  bag->Assgin(0);
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();
-  if (!Shows(!bag->_wrapInfos.empty(), "the hero bag")) co_return false;
   core::Log::Info("[Demo] the hero bag shows " + std::to_string(bag->_wrapInfos.size()) + " heroes, count " +
                   Text(bag->_heroCount));
   bag->Close();
-
-  // An item's use dialog, for the last bag item (the test account's usable box).
+  bag.reset();
   const auto& items = agent->Get<item::ItemData>().itemInfos;
   if (!Shows(!items.empty(), "the bag")) co_return false;
   std::string bagLine;
   for (const auto& info : items)
     bagLine += " " + info.ItemUid + " (" + std::to_string(info.ItemID) + ") x" + std::to_string(info.Num);
   core::Log::Info("[Demo] the bag holds" + bagLine);
-  // A copy: a bag push while the dialog opens replaces the node's list.
-  const auto lastItem = items.back();
-  // The test tables hold no row for the dialog: the demo gives it the demo package's component.
-  ui::UITemplateRow useRow;
-  useRow.Name = "ItemUseDialog";
-  useRow.Package = {"Items", "Treasure", "ItemTip"};  // the selection boxes' choice panel and its piece cell
-  useRow.Component = "ItemUseDialog";
-  useRow.Layer = ui::DialogLayer::Popop;
-  ui::UIConfig useConfig = ui::UIHelper::ToConfig(useRow);
-  useConfig.dialogType = ui::MakeDialogType<item::ItemUseDialog>("ItemUseDialog");
-  auto use = co_await ui::UIHelper::OpenDialog<item::ItemUseDialog>(std::move(useConfig), ui::UIDialog::Args{});
-  bool useShown = use != nullptr;
-  if (useShown) useShown = co_await WaitFor([&] { return use->state == ui::State::Visible; }, "the item use dialog");
-  if (!useShown) {
-    core::Log::Error("[Demo] the item use dialog did not open");
-    co_return false;
-  }
-  use->Assign(lastItem.ItemUid, lastItem.ItemID, lastItem.Num, false, {});
-  for (int i = 0; i < 3; ++i) co_await platform::Yield();
-  if (!Shows(use->_itemTotalNum > 0, "the item use dialog")) co_return false;
-  core::Log::Info("[Demo] the item use dialog shows " + Text(use->_name) + ": " + std::to_string(use->_itemTotalNum) +
-                  " owned, count " + Text(use->_num));
-  use->Close();
 
-  // Back home.
-  list->Close();
-  std::shared_ptr<home::MainDialog> main;
-  if (!co_await WaitFor(
-          [&] {
-            main = Visible<home::MainDialog>("MainDialog");
-            auto& dialogs = ui::UIDialogManager::Instance();
-            return main && !dialogs.GetDialog("HeroDialog") && !dialogs.GetDialog("HeroDetailTabWidget") &&
-                   !dialogs.GetDialog("HeroUpgradeDialog");
-          },
-          "the way back home"))
+  // Back home by the main tab.
+  list.reset();
+  const std::vector<std::string> heroScreens = {"HeroBagDialog1", "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroDialog"};
+  if (!co_await LeaveAssist(heroScreens, "the hero screens")) co_return false;
+
+  // The altar, from its main-screen button.
+  auto altar = co_await OpenFromFeature<hero::HeroAltarDialog>(config::SystemUnlockID::HeroAltar, "HeroAltarDialog", "the altar");
+  if (!altar || !Shows(altar->_heroPage && altar->_heroPage->_list && altar->_heroPage->_list->NumItems() > 0, "the altar"))
     co_return false;
+  core::Log::Info("[Demo] the altar shows " + Text(altar->_heroPage->_level) + ", " +
+                  std::to_string(altar->_heroPage->_list->NumItems()) + " cells, " +
+                  std::to_string(agent->Get<hero::HeroData>().altarSlots.size()) + " of them the player's");
+  altar->Close();
+  altar.reset();
+  std::vector<std::string> altarScreens{"HeroAltarDialog"};
+  if (!co_await WaitHome(std::move(altarScreens), "the altar")) co_return false;
   core::Log::Info("[Demo] back home; dialog stack:" + DialogStack());
   co_return true;
 }

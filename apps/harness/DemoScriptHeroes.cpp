@@ -40,6 +40,7 @@
 #include "hero/ui/HeroStarUpDialog.h"
 #include "hero/ui/HeroUpgradeDialog.h"
 #include "hero/ui/RoleUpStarResultDialog.h"
+#include "home/HomeTabWidget.h"
 #include "mapscreens/TileDetailCampPanels.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/AudioSource.h"
@@ -59,7 +60,8 @@ platform::Task<bool> DemoScript::Summon() {
     if (!sound.empty() && !assets.IsRegistered(sound))
       assets.RegisterAsset(sound, std::make_shared<platform::AudioClip>(sound, 1.0f));
   }
-  auto screen = co_await detail_DemoScript::OpenAndWait<commerce::GachaCombineDialog>("the summoning screen");
+  auto screen = co_await detail_DemoScript::OpenFromFeature<commerce::GachaCombineDialog>(
+      config::SystemUnlockID::Draw, "GachaCombineDialog", "the summoning screen");
   if (!screen || !detail_DemoScript::Shows(screen->_gacha && screen->_gacha->_oneBtn, "the summoning screen")) co_return false;
   core::Log::Info("[Demo] the summoning screen shows pool " + std::to_string(screen->_gacha->_drawPoolId) + ", draws " +
                   detail_DemoScript::Text(screen->_gacha->_num));
@@ -126,9 +128,8 @@ platform::Task<bool> DemoScript::StrengthenGem() {
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) co_return Shows(false, "the game agent");
   // As the player reaches it: the hero list, the first hero's detail and its gem tab.
-  auto list = co_await OpenAndWait<hero::HeroDialog>("the hero list");
-  if (!list) co_return false;
-  list->OpenDetailDialog(0);
+  auto list = co_await OpenHeroList();
+  if (!list || !TapHeroRow(*list, 0)) co_return false;
   auto tabs = co_await WaitVisible<hero::HeroDetailTabWidget>("HeroDetailTabWidget", "the hero detail's tab bar");
   if (!tabs || !tabs->gemstone) co_return Shows(false, "the hero detail's gem tab");
   if (!Click(tabs->gemstone->Content(), "the hero detail's gem tab")) co_return false;
@@ -171,10 +172,9 @@ platform::Task<bool> DemoScript::StrengthenGem() {
   panel = nullptr;
   tabs->CloseAll();
   tabs.reset();
-  list->Close();
   list.reset();
-  std::vector<std::string> gone{"GemDialog", "HeroDialog", "HeroDetailTabWidget", "HeroUpgradeDialog"};
-  const bool home = co_await WaitHome(std::move(gone), "the gem page");
+  std::vector<std::string> gone{"GemDialog", "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroDialog"};
+  const bool home = co_await LeaveAssist(std::move(gone), "the gem page");
   co_return home;
 }
 
@@ -243,7 +243,7 @@ platform::Task<bool> DemoScript::BreakSpareHero() {
   constexpr const char* kHero = "h4";  // a spare hero of the demo account at level 1, in no team
   core::GameAgent* agent = core::GameAgent::Default();
   if (!agent) co_return Shows(false, "the game agent");
-  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
+  auto bag = co_await OpenHeroBag();
   if (!bag || !bag->_heroBreakBtn) co_return Shows(false, "the hero bag's break button");
   if (!Click(bag->_heroBreakBtn->Content(), "the hero bag's break button")) co_return false;
   const auto listed = [](const hero::HeroBreakDialog& d) { return d._listHero && !d._dataList.empty(); };
@@ -276,10 +276,9 @@ platform::Task<bool> DemoScript::BreakSpareHero() {
                   std::to_string(returns) + " returns shown");
   breaker->Close();
   breaker.reset();
-  bag->Close();
   bag.reset();
-  std::vector<std::string> left{"HeroBreakDialog", "HeroBagDialog1"};
-  const bool home = co_await WaitHome(std::move(left), "the hero break screen");
+  std::vector<std::string> left{"HeroBreakDialog", "HeroBagDialog1", "HeroDialog"};
+  const bool home = co_await LeaveAssist(std::move(left), "the hero break screen");
   co_return home;
 }
 
@@ -288,7 +287,7 @@ namespace detail_DemoScript {
 // The hero bag opened from home and the cell of `heroUid` tapped, which opens the hero's detail;
 // false (logged) when the bag does not list the hero or the cell takes no tap.
 platform::Task<bool> TapHeroInBag(const char* heroUid) {
-  auto bag = co_await OpenAndWait<hero::HeroBagDialog1>("the hero bag");
+  auto bag = co_await OpenHeroBag();
   if (!bag || !bag->_list) co_return Shows(false, "the hero bag's list");
   int index = -1;
   for (std::size_t i = 0; i < bag->_wrapInfos.size(); ++i) {
@@ -344,6 +343,11 @@ platform::Task<std::shared_ptr<gear::EquipDetailDialog>> OpenWornPiece(const cha
 void CloseHeroBagScreens() {
   if (auto tabs = Visible<hero::HeroDetailTabWidget>("HeroDetailTabWidget")) tabs->CloseAll();
   if (auto bag = Visible<hero::HeroBagDialog1>("HeroBagDialog1")) bag->Close();
+  // The bag was opened from the heroes tab: its list closes and the main tab is tapped, as the
+  // player goes back home.
+  if (auto list = Visible<ui::UIDialog>("HeroDialog")) list->Close();
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (bar) Click(bar->mainBtn, "the main tab");
 }
 
 }  // namespace detail_DemoScript
@@ -554,9 +558,8 @@ platform::Task<bool> DemoScript::ShowEquipDetail() {
   core::Log::Info("[Demo] the server pushed " + std::to_string(pieces.size()) + " pieces of equipment:" + owned);
   // As the player reaches it: the hero list, the first hero's detail and the slot of the piece the
   // hero wears.
-  auto list = co_await OpenAndWait<hero::HeroDialog>("the hero list");
-  if (!list) co_return false;
-  list->OpenDetailDialog(0);
+  auto list = co_await OpenHeroList();
+  if (!list || !TapHeroRow(*list, 0)) co_return false;
   std::shared_ptr<hero::HeroUpgradeDialog> detail;
   std::size_t slot = 0;
   std::string uid;
@@ -592,10 +595,9 @@ platform::Task<bool> DemoScript::ShowEquipDetail() {
     detail->Close();
   }
   detail.reset();
-  list->Close();
   list.reset();
-  auto home = detail_DemoScript::WaitHome({"EquipDetailDialog", "HeroDialog", "HeroDetailTabWidget", "HeroUpgradeDialog"},
-                                          "the equipment detail page");
+  auto home = detail_DemoScript::LeaveAssist({"EquipDetailDialog", "HeroUpgradeDialog", "HeroDetailTabWidget", "HeroDialog"},
+                                             "the equipment detail page");
   co_return co_await std::move(home);
 }
 }  // namespace client

@@ -21,6 +21,8 @@
 #include "data/params/MinigameGridroom.h"
 #include "data/params/MinigameLogic.h"
 #include "data/params/ModesLineup.h"
+#include "hero/ui/HeroBagDialog1.h"
+#include "hero/ui/HeroDialog.h"
 #include "home/HomeServices.h"
 #include "home/HomeTabWidget.h"
 #include "home/MainDialog.h"
@@ -699,8 +701,8 @@ platform::Task<bool> TapAssistEntry(config::SystemUnlockID id, const std::string
   co_return true;
 }
 
-// The screens `opened` over the assist tab closed, the main tab tapped, and the wait for home
-// (logged as coming back from `from`).
+// The screens `opened` over the assist tab (or another tab of the home tab bar) closed, the main
+// tab tapped, and the wait for home (logged as coming back from `from`).
 platform::Task<bool> LeaveAssist(std::vector<std::string> opened, std::string from) {
   auto& dialogs = ui::UIDialogManager::Instance();
   for (const std::string& name : opened)
@@ -708,6 +710,33 @@ platform::Task<bool> LeaveAssist(std::vector<std::string> opened, std::string fr
   auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
   if (bar) Click(bar->mainBtn, "the main tab");
   co_return co_await WaitHome(opened, from);
+}
+
+platform::Task<std::shared_ptr<hero::HeroDialog>> OpenHeroList() {
+  auto bar = Visible<home::HomeTabWidget>("HomeTabWidget");
+  if (!Click(bar ? bar->equipBtn : nullptr, "the heroes tab")) {
+    Shows(false, "the home tab bar's heroes tab");
+    co_return nullptr;
+  }
+  co_return co_await WaitVisible<hero::HeroDialog>("HeroDialog", "the hero list",
+                                                   [](const hero::HeroDialog& d) { return d._wrapInfos != nullptr; });
+}
+
+platform::Task<std::shared_ptr<hero::HeroBagDialog1>> OpenHeroBag() {
+  std::shared_ptr<hero::HeroDialog> list = co_await OpenHeroList();
+  if (!list) co_return nullptr;
+  if (!Click(list->_bagBtn ? list->_bagBtn->Content() : nullptr, "the hero list's bag button")) {
+    Shows(false, "the hero list's bag button");
+    co_return nullptr;
+  }
+  co_return co_await WaitVisible<hero::HeroBagDialog1>("HeroBagDialog1", "the hero bag");
+}
+
+bool TapHeroRow(hero::HeroDialog& list, int index) {
+  auto* row = list._list ? dynamic_cast<hero::HeorDialogItem*>(list._list->GetChildAt(index)) : nullptr;
+  const std::string what = "the hero list's row " + std::to_string(index);
+  if (!TapControl(row ? row->roleItem : nullptr, what.c_str())) return Shows(false, what + "'s portrait");
+  return true;
 }
 
 // At home: the Building tab tapped and, once the base screen lists its buttons, the button of

@@ -18,8 +18,10 @@ namespace commerce {
 class BagDialog;
 }
 namespace hero {
+class HeroBagDialog1;
 class HeroDetailTabWidget;
-}
+class HeroDialog;
+}  // namespace hero
 namespace home {
 class WorldDialog;
 }
@@ -88,8 +90,17 @@ void CloseHeroBagScreens();
 // At home: the assist tab tapped and, once its screen lists its entries, the entry of `id` (`what`
 // names it in the log); false with an Error line when either is missing.
 platform::Task<bool> TapAssistEntry(config::SystemUnlockID id, const std::string& what);
-// The screens `opened` over the assist tab closed, the main tab tapped, and the wait for home.
+// The screens `opened` over the assist tab (or another tab of the home tab bar) closed, the main
+// tab tapped, and the wait for home.
 platform::Task<bool> LeaveAssist(std::vector<std::string> opened, std::string from);
+// At home: the heroes tab of the home tab bar tapped and the hero list awaited; null (with its
+// line) when either is missing.
+platform::Task<std::shared_ptr<hero::HeroDialog>> OpenHeroList();
+// The hero list opened from home and its bag button tapped; the hero bag, or null.
+platform::Task<std::shared_ptr<hero::HeroBagDialog1>> OpenHeroBag();
+// Taps the hero portrait of the hero list's row `index` as a finger does, which opens the hero's
+// detail; false (logged) when the row or its portrait is missing.
+bool TapHeroRow(hero::HeroDialog& list, int index);
 // Opens a feature by a tap on its button in the main screen's columns, with its "[Demo] tap" line;
 // false with an Error line when the main screen shows no such button or it takes no tap.
 bool OpenByEntry(config::SystemUnlockID feature, const std::string& what);

@@ -69,26 +69,13 @@ platform::Task<std::shared_ptr<T>> WaitShown(std::shared_ptr<T> dialog, const ch
   co_return dialog;
 }
 
-template <class T>
-platform::Task<std::shared_ptr<T>> OpenAndWait(const char* name) {
-  std::shared_ptr<T> dialog = co_await ui::UIHelper::OpenDialog<T>();
-  co_return co_await WaitShown(std::move(dialog), name);
-}
-
 // Opens the screen as its feature does: the main screen's button of the feature's SystemUnlock
-// row takes the tap and opens the row's screen. A feature with no button there and no other
-// control the tour taps is opened through its handler, with a line saying so.
+// row takes the tap and opens the row's screen; null (with an Error line) when the main screen
+// shows no such button or it takes no tap.
 template <class T>
 platform::Task<std::shared_ptr<T>> OpenFromFeature(config::SystemUnlockID feature, const char* name, const char* what) {
   widget::SysFuncButton* button = MainScreenButton(feature);
-  bool taken = false;
-  if (button) {
-    taken = Click(button, (std::string("the main screen's button of ") + what).c_str());
-  } else {
-    unlock::SysFuncHelper::Handler handler = unlock::SysFuncHelper::GetFuncImplt(feature, 0);
-    taken = handler && handler->OnClicked(ui::UIDialog::Args{});
-    core::Log::Info(std::string("[Demo] ") + what + " opened through its handler: no control" + (taken ? "" : " (not taken)"));
-  }
+  const bool taken = button && Click(button, (std::string("the main screen's button of ") + what).c_str());
   if (!taken) {
     core::Log::Error(std::string("[Demo] ") + what + ": its feature did not take the click");
     co_return nullptr;

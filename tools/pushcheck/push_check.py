@@ -16,11 +16,15 @@ testdata/server and its code under src/devserver), and fails (exit 1, one line p
   - call:    a call in the sweeps' library (src/game/sweep) or the tour (apps/*/DemoScript*)
              of a method that a NET_PROTO_EVENTS list registers as a message handler: the runs
              take pushes from the local server through the dispatcher, never by a handler call;
+  - open:    a call in the tour (apps/*/DemoScript*) that opens a screen itself (`OpenDialog<...>`)
+             or clicks an entry's handler (`OnClicked(`): the tour opens a screen by a tap on its
+             entry, as the player does;
 and on an allowed entry that matches no finding, so that the allowed list only shrinks.
 
 The allowed list holds one finding per line, "<kind> <subject>: <reason>" (push and request
-subjects are class names), with '#' comments. A handler call has no allowed entry: the list
-refuses the kind "call", so that every push the runs need comes from a script.
+subjects are class names), with '#' comments. A handler call or a screen the tour opens itself has
+no allowed entry: the list refuses the kinds "call" and "open", so that every push the runs need
+comes from a script and every screen the tour shows from its entry.
 With --report it prints every finding and allowed entry and exits 0.
 """
 import argparse
@@ -34,6 +38,7 @@ REQUEST_NAME = re.compile(r"\bpbproto::(\w+Request)\b")
 EVENTS_LIST = re.compile(r"NET_PROTO_EVENTS\s*\((.*?)\)\s*(?:\n|$)", re.S)
 EVENTS_METHOD = re.compile(r"&[\w:]*::(\w+)")
 SKIPPED_DIRS = ("src/devserver", "src/game/sweep", "src/net/messages")
+TOUR_OPENS = re.compile(r"\b(OpenDialog)\s*<|(?:\.|->)\s*(OnClicked)\s*\(")
 
 
 def source_files(root, top):
@@ -127,6 +132,10 @@ def findings(root):
         for path in tour_and_sweep_files(root):
             for method in sorted(set(call.findall(strip_comments(read(root, path))))):
                 out.append(("call", path + ":" + method))
+    for path in tour_and_sweep_files(root):
+        if path.startswith("apps/"):
+            opens = {a or b for a, b in TOUR_OPENS.findall(strip_comments(read(root, path)))}
+            out += [("open", path + ":" + name) for name in sorted(opens)]
     return out
 
 
@@ -141,6 +150,9 @@ def read_allowed(path):
                 continue
             if line.startswith("call "):
                 raise SystemExit("%s:%d: a handler call has no allowed entry (its push comes from a script): %s"
+                                 % (path, number, line))
+            if line.startswith("open "):
+                raise SystemExit("%s:%d: a screen the tour opens itself has no allowed entry (its entry is tapped): %s"
                                  % (path, number, line))
             match = re.fullmatch(r"(push|request) (\S+): (.+)", line)
             if not match:
@@ -159,14 +171,14 @@ def main(argv):
     allowed = read_allowed(args.allowed)
     failures = [f for f in found if f not in allowed]
     stale = [a for a in allowed if a not in set(found)]
-    counts = {kind: sum(1 for k, _ in found if k == kind) for kind in ("push", "request", "call")}
+    counts = {kind: sum(1 for k, _ in found if k == kind) for kind in ("push", "request", "call", "open")}
     for kind, subject in failures:
         print("push_check: %s %s: not sent, answered or removed, and not allowed" % (kind, subject))
     for kind, subject in stale:
         print("push_check: allowed entry matches nothing now: %s %s" % (kind, subject))
     print("push_check: %d handled push classes no peer sends, %d requests no script answers, "
-          "%d handler calls in the sweeps and the tour (%d of them allowed)"
-          % (counts["push"], counts["request"], counts["call"], len(found) - len(failures)))
+          "%d handler calls in the sweeps and the tour, %d screens the tour opens itself (%d of them allowed)"
+          % (counts["push"], counts["request"], counts["call"], counts["open"], len(found) - len(failures)))
     if args.report:
         return 0
     return 1 if failures or stale else 0

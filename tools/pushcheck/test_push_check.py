@@ -88,6 +88,28 @@ class PushCheckTest(unittest.TestCase):
                 self.assertEqual("call " + path + ":OnShopNotify:" in out, fails, out)
                 self.assertEqual(code, 1 if fails else 0, out)
 
+    def test_the_tour_opening_a_screen_itself_fails(self):
+        cases = [
+            ("a screen opened by the tour", "apps/harness/DemoScriptShop.cpp",
+             "void Open() { ui::UIHelper::OpenDialog<commerce::ShopDialog>(\"ShopDialog\").Forget(); }\n", "OpenDialog"),
+            ("an entry's handler clicked by the tour", "apps/harness/DemoScriptShop.cpp",
+             "void Open() { handler->OnClicked(ui::UIDialog::Args{}); }\n", "OnClicked"),
+            ("a tap on the entry", "apps/harness/DemoScriptShop.cpp", "void Open() { Click(button, \"the shop\"); }\n", None),
+            ("a comment naming the call", "apps/harness/DemoScriptShop.cpp", "// not UIHelper::OpenDialog<T>()\n", None),
+            ("the sweep opening every screen by name", "src/game/sweep/ScreenSweep.cpp",
+             "void Open() { ui::UIHelper::OpenDialog<ui::UIDialog>(name).Forget(); }\n", None),
+        ]
+        for what, path, code_text, opened in cases:
+            with self.subTest(what):
+                code, out = self.tree({path: code_text})
+                found = [line for line in out.splitlines() if line.startswith("push_check: open ")]
+                self.assertEqual(found, ["push_check: open %s:%s: not sent, answered or removed, and not allowed"
+                                         % (path, opened)] if opened else [], out)
+                self.assertEqual(code, 1 if opened else 0, out)
+        code, out = self.tree({"apps/harness/DemoScriptShop.cpp": cases[0][2]},
+                              allowed=["open apps/harness/DemoScriptShop.cpp:OpenDialog: no entry"])
+        self.assertNotEqual(code, 0, out)
+
     def test_the_allowed_list_excuses_a_finding_and_holds_nothing_stale(self):
         files = {"src/commerce/ShopData.cpp": HANDLER}
         code, out = self.tree(files, allowed=["push ShopNotify: a reason", "request ShopRequest: a reason"])
