@@ -281,11 +281,17 @@ std::vector<std::uint8_t> TenThousandCellFile() {
     e.SetcellType(s.cellType);
     e.Setbytes(std::string(s.bytes.begin(), s.bytes.end()));
   }
-  gridlib::ExtraDataContainer<gridlib::EvilRoom> rooms;
-  for (int i = 0; i < 10; ++i) rooms.Group(i).push_back(std::make_shared<gridlib::EvilRoom>());
+  // Ten groups of one default room each, as the map-making tool writes them (key 0 left out).
+  gridlib::wire::IExtraDataContainer container;
+  auto& rooms = container.evilRooms.emplace();
+  for (int i = 0; i < 10; ++i) {
+    auto& group = rooms.dict.emplace_back();
+    if (i != 0) group.Setkey(i);
+    group.value.emplace_back();
+  }
   auto& extra = part.mExtraSerializerList.emplace_back();
   extra.SetcellType(20);
-  const auto payload = gridlib::EncodeExtraPayload(rooms);
+  const auto payload = pbproto::Encode(container);
   extra.Setbytes(std::string(payload.begin(), payload.end()));
   return pbproto::Encode(root);
 }

@@ -1,9 +1,11 @@
 // The tour's settings loop: the player opens the own profile from the main screen's player widget,
-// turns to its settings page by the settings tab, switches the music off and taps the page's
+// turns to its settings page by the settings tab, switches the music off, sets the graphics level to
+// normal (the scene cameras then draw into the reduced scene texture) and taps the page's
 // service column: the customer service (the platform's service page, given the player's server,
 // name and levels) and the user centre (the platform account's page), both answered by the SDK
 // layer's local peer; then closes the profile. The returning run (client --returning on) starts on
-// the device store the tour left and finds the music off from the start, on the settings page too.
+// the device store the tour left and finds the music off and the normal graphics level from the
+// start, on the settings page too.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +14,9 @@
 #include "DemoScript.h"
 #include "DemoScriptSteps.h"
 #include "core/Log.h"
+#include "core/SettingHelper.h"
+#include "data/params/Unread.h"
+#include "data/params/ViewScene.h"
 #include "home/MainDialog.h"
 #include "platform/native/DesktopNativeSdk.h"
 #include "platform/uitk/GList.h"
@@ -58,6 +63,19 @@ platform::GObject* MusicSwitch(social::SettingPage& page) {
   return page.Content() ? page.Content()->GetChild(name) : nullptr;
 }
 
+// The settings page's button of a graphics level (the page of its `ecoMode` controller).
+platform::GObject* EcoButton(social::SettingPage& page, core::SceneQuality level) {
+  const std::string name = "ecoBtn" + std::to_string(static_cast<int>(level));
+  return page.Content() ? page.Content()->GetChild(name) : nullptr;
+}
+
+// Whether the scene sample rate is the normal graphics level's.
+bool AtNormalSampleRate() {
+  const auto& rates = data::ClientParameterFields::SampleRateArr;
+  const auto normal = static_cast<std::size_t>(core::SceneQuality::Normal);
+  return normal < rates.size() && data::ClientParameterFields::SampleRate == rates[normal];
+}
+
 // Closes the profile by its back button and waits for home; false (with an Error line) when it
 // does not come.
 platform::Task<bool> CloseProfile(std::shared_ptr<social::PlayerMessageDialog> profile) {
@@ -87,6 +105,13 @@ platform::Task<bool> DemoScript::OpenServicesFromSettings() {
                      (musicBefore ? "on" : "off") + " before the tap)");
     co_return false;
   }
+  // The graphics level's normal button: the scene cameras draw into the reduced scene texture from
+  // then on (the normal level's sample rate), and the returning player starts with it.
+  if (!TapButton(EcoButton(page, core::SceneQuality::Normal), "the settings page's normal graphics level")) co_return false;
+  if (core::SettingHelper::GetSavedData().sceneQuality != core::SceneQuality::Normal || !AtNormalSampleRate()) {
+    core::Log::Error("[Demo] the settings page's normal graphics level was not saved and applied");
+    co_return false;
+  }
   const std::size_t serviceBefore = PeerCalls("QZService", "afterEnterGame");
   const std::size_t centreBefore = PeerCalls("QZCombine", "doUserCenter");
   const std::string service = std::to_string(static_cast<int>(ButtonType::CustomerService));
@@ -103,7 +128,8 @@ platform::Task<bool> DemoScript::OpenServicesFromSettings() {
   if (!co_await CloseProfile(std::move(profile))) co_return false;
   core::Log::Info(
       "[Demo] reach: the settings page's customer service and user centre opened from the own profile: "
-      "the platform's peer took the service page and the account page once each, the music switched off");
+      "the platform's peer took the service page and the account page once each, the music switched off, "
+      "the graphics level set to normal");
   co_return true;
 }
 
@@ -178,10 +204,15 @@ platform::Task<bool> DemoScript::ComeBack() {
     core::Log::Error("[Demo] the returning player's settings page shows the music on");
     co_return false;
   }
+  if (!AtNormalSampleRate() || !profile->_settingPage->ecoMode ||
+      profile->_settingPage->ecoMode->SelectedIndex() != static_cast<int>(core::SceneQuality::Normal)) {
+    core::Log::Error("[Demo] the returning player's graphics level is not the normal one the tour chose");
+    co_return false;
+  }
   if (!co_await CloseProfile(std::move(profile))) co_return false;
   core::Log::Info(
       "[Demo] reach: the returning player's stored settings read at start-up: the music the tour switched "
-      "off stays off, on the settings page too");
+      "off stays off and the graphics level stays normal, on the settings page too");
   co_return true;
 }
 

@@ -8,8 +8,11 @@
 #include "login/LoginServices.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Renderer.h"
 #include "ui/UIDialogManager.h"
 #include "ui/UIHelper.h"
@@ -17,6 +20,7 @@
 #include "view/model/SpriteAnim.h"
 #include "view/scene/AssetHelper.h"
 #include "view/scene/CameraManager.h"
+#include "view/scene/CameraSetup.h"
 
 namespace game {
 
@@ -55,6 +59,26 @@ platform::Task<> WarmUpShaders() {
   if (!platform::AssetManager::Current().IsRegistered(view::AssetHelper::kShaderCollection)) co_return;
   co_await view::AssetHelper::WarnUpShader();
 }
+
+// The UI camera "Stage", kept for the program's life: the world-map screen's widgets convert
+// through it, and it shows the scene cameras' reduced render texture on its quad. It draws the UI
+// layer only and stands above every scene camera, so a scene camera clears the screen.
+void EnsureStageCamera() {
+  if (!platform::Object::FindObjectsOfType<view::UICameraSetup>(true).empty()) return;
+  platform::GameObject* go = platform::GameObject::Create("StageCamera");
+  platform::Object::DontDestroyOnLoad(go);
+  go->SetActive(false);
+  auto* camera = go->AddComponent<platform::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 1.0f;
+  camera->depth = 1.0f;
+  const int uiLayer = platform::LayerMask::NameToLayer("UI");
+  camera->cullingMask = uiLayer < 0 ? 0 : static_cast<std::int32_t>(1u << uiLayer);
+  platform::GameObject::Create("Quad", go);
+  go->AddComponent<view::CameraMarker>()->cameraName = kStageCamera;
+  go->AddComponent<view::UICameraSetup>();
+  go->SetActive(true);
+}
 }  // namespace detail_ViewWiring
 
 void InstallView() {
@@ -72,6 +96,7 @@ void InstallView() {
     assets.RegisterAsset(view::ClientUnityParameter::kResourceName, detail_ViewWiring::BuiltInParameters());
   }
   // The built-in sprite object every sprite model is copied from: a renderer and its frame player.
+  detail_ViewWiring::EnsureStageCamera();
   if (!assets.IsRegistered("tpltSpriteObj")) {
     assets.RegisterTemplate("tpltSpriteObj", [](platform::GameObject& root) {
       root.AddComponent<platform::SpriteRenderer>();

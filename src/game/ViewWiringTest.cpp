@@ -8,6 +8,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/uitk/GBasicControls.h"
@@ -18,6 +19,7 @@
 #include "view/model/SpriteHelper.h"
 #include "view/scene/AssetHelper.h"
 #include "view/scene/CameraManager.h"
+#include "view/scene/CameraSetup.h"
 
 namespace game {
 namespace view_wiring_test {
@@ -52,6 +54,40 @@ TEST(ViewWiringTest, TheStartUpGivesTheClientSettingsAssetAndTheDialogsMainCamer
   }
   // The cameras are gone with the test bed's engine: forget their holders.
   view::ClientUnityParameter::Reset();
+  view::CameraManager::Instance().Reset();
+}
+
+// The start-up makes the UI camera "Stage" once and keeps it: the world-map screen's widgets find
+// it by name, it draws the UI layer only, its quad fills its view, and a scene camera under it
+// clears the screen while the UI camera keeps the scene's picture.
+TEST(ViewWiringTest, TheStartUpMakesTheStageCameraOnceAboveTheSceneCameras) {
+  view::CameraManager::Instance().Reset();
+  {
+    BootTestBed bed;
+    core::LogCapture log;
+    platform::Camera* stage = view::CameraManager::Instance().GetActiveCameraByName(kStageCamera);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(stage->orthographic);
+    EXPECT_EQ(stage->cullingMask, 1 << platform::LayerMask::NameToLayer("UI"));
+    ASSERT_NE(stage->GetGameObject().GetComponent<view::UICameraSetup>(), nullptr);
+    platform::Transform* quad = stage->GetTransform().Find("Quad");
+    ASSERT_NE(quad, nullptr);
+    EXPECT_FLOAT_EQ(quad->LocalScale().y, 2.0f * stage->orthographicSize);
+    EXPECT_GT(quad->LocalScale().x, 0.0f);
+
+    InstallView();
+    EXPECT_EQ(platform::Object::FindObjectsOfType<view::UICameraSetup>(true).size(), 1u);
+
+    auto* object = platform::GameObject::Create("SceneCamera");
+    object->SetActive(false);
+    auto* scene = object->AddComponent<platform::Camera>();
+    object->AddComponent<view::CameraMarker>()->cameraName = "building";
+    object->SetActive(true);
+    EXPECT_EQ(scene->clearFlags, platform::CameraClearFlags::SolidColor);
+    EXPECT_EQ(stage->clearFlags, platform::CameraClearFlags::Depth);
+    EXPECT_EQ(view::CameraManager::Instance().RenderCamera(), scene);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
+  }
   view::CameraManager::Instance().Reset();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/uitk/GObject.h"
 #include "view/hud/HudNumberRenderer.h"
 #include "view/model/ModelObjectManager.h"
+#include "view/scene/CameraSetup.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/SlgBuildingTempCampCtrl.h"
 #include "worldmap/world/SlgWorldDriver.h"
@@ -121,6 +122,7 @@ void WorldViewWiring::EnsureView() {
   platform::GameObject* cameraObject = platform::GameObject::Create("SlgCamera", root);
   auto* camera = cameraObject->AddComponent<platform::Camera>();
   camera->orthographic = true;
+  cameraObject->AddComponent<view::SceneCameraSetup>();
   root->AddComponent<detail_WorldViewWiring::WorldHudHost>();
   root->AddComponent<worldmap::SlgViewReference>()->mainCamera = camera;
   root->SetActive(true);

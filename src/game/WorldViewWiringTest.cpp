@@ -6,6 +6,7 @@
 
 #include "core/GameAgentBase.h"
 #include "core/testing/LogCapture.h"
+#include "data/params/ViewScene.h"
 #include "game/testing/BootTestBed.h"
 #include "game/testing/BootedGameTest.h"
 #include "platform/assets/AssetHandle.h"
@@ -17,6 +18,7 @@
 #include "view/hud/HudNumberRenderer.h"
 #include "view/hud/testing/HudAtlasFixture.h"
 #include "view/model/ModelObjectManager.h"
+#include "view/scene/CameraSetup.h"
 #include "worldmap/world/ModelHelper.h"
 #include "worldmap/world/SlgBuildingTempCampCtrl.h"
 #include "worldmap/world/SlgLineRenderer.h"
@@ -74,6 +76,31 @@ TEST_F(WorldViewWiringTest, TheHomeSceneCarriesTheWorldViewTheDriverEntersWhileS
   driver.SetVisible(false);
   EXPECT_FALSE(driver.IsEntered());
   EXPECT_FALSE(view->GetGameObject().ActiveSelf());
+}
+
+// The map's camera is a scene camera: once a lower sample rate makes the reduced render texture
+// worth it, the camera draws into it and publishes it for the UI camera's quad.
+TEST_F(WorldViewWiringTest, TheMapsCameraDrawsIntoTheReducedSceneTextureWhenItSavesWidth) {
+  if (!platform::SceneManager::GetSceneByName("Home").IsValid()) platform::SceneManager::LoadScene("Home");
+  bed.StepUntil([] { return FindView() != nullptr; });
+  worldmap::SlgViewReference* view = FindView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->mainCamera, nullptr);
+  auto* setup = view->mainCamera->GetGameObject().GetComponent<view::SceneCameraSetup>();
+  ASSERT_NE(setup, nullptr);
+  worldmap::SlgWorldDriver& driver = core::GameAgentBase::Default()->Get<worldmap::SlgWorldDriver>();
+  const float rate = data::ClientParameterFields::SampleRate;
+  data::ClientParameterFields::SampleRate = 0.5f;
+  driver.SetVisible(true);
+  bed.StepUntil([] { return false; }, 2);
+  ASSERT_TRUE(view::RenderHelper::CanUseRT());
+  EXPECT_NE(setup->TargetTexture(), nullptr);
+  EXPECT_EQ(view->mainCamera->TargetTexture(), setup->TargetTexture());
+  EXPECT_TRUE(view->mainCamera->forceIntoRenderTexture);
+  EXPECT_EQ(view->mainCamera->GetCommandBuffers(platform::CameraEvent::BeforeImageEffects).size(), 1u);
+  data::ClientParameterFields::SampleRate = rate;
+  bed.StepUntil([] { return false; }, 2);
+  driver.SetVisible(false);
 }
 
 // The world view of the real start-up carries the panel its HUD parts go to and the floating

@@ -38,12 +38,6 @@ wire::Point ToWire(Point p) {
   if (p.Y != 0) w.SetY(p.Y);
   return w;
 }
-wire::Vector2 ToWire(platform::Vector2 v) {
-  wire::Vector2 w;
-  if (v.x != 0) w.Setx(v.x);
-  if (v.y != 0) w.Sety(v.y);
-  return w;
-}
 wire::Vector3 ToWire(platform::Vector3 v) {
   wire::Vector3 w;
   if (v.x != 0) w.Setx(v.x);
@@ -148,29 +142,6 @@ std::shared_ptr<EvilBirth> FromWire(const wire::EvilBirth& w) {
   return e;
 }
 
-wire::SceneObject ToWire(const SceneObject& e) {
-  wire::SceneObject w;
-  if (!e.res.empty()) w.Setres(e.res);
-  w.position = ToWire(e.position);
-  return w;
-}
-wire::EvilRoom ToWire(const EvilRoom& e) {
-  wire::EvilRoom w;
-  if (!e.res.empty()) w.Setres(e.res);
-  w.position = ToWire(e.position);
-  if (e.CampID != 0) w.SetCampID(e.CampID);
-  w.bedPos = ToWire(e.bedPos);
-  w.doorPos = ToWire(e.doorPos);
-  if (!e.doorRes.empty()) w.SetdoorRes(e.doorRes);
-  return w;
-}
-wire::EvilBirth ToWire(const EvilBirth& e) {
-  wire::EvilBirth w;
-  w.bossPos = ToWire(e.bossPos);
-  for (const platform::Vector3& v : e.agentPosList) w.agentPosList.push_back(ToWire(v));
-  return w;
-}
-
 template <class T, class WireContainer>
 void FillGroups(const WireContainer& w, ExtraDataContainer<T>& container) {
   for (const auto& group : w.dict) {
@@ -181,15 +152,6 @@ void FillGroups(const WireContainer& w, ExtraDataContainer<T>& container) {
     }
     auto& list = container.Group(key);
     for (const auto& element : group.value) list.push_back(FromWire(element));
-  }
-}
-
-template <class T, class WireContainer>
-void PackGroups(const ExtraDataContainer<T>& container, WireContainer& w) {
-  for (const auto& [key, list] : container.Groups()) {
-    auto& group = w.dict.emplace_back();
-    if (key != 0) group.Setkey(key);
-    for (const auto& element : list) group.value.push_back(element ? ToWire(*element) : decltype(ToWire(*element)){});
   }
 }
 
@@ -255,21 +217,6 @@ void DecodeExtraPayload(std::span<const std::uint8_t> bytes, IExtraDataContainer
   } else if (auto* b = dynamic_cast<ExtraDataContainer<EvilBirth>*>(&container); b && msg.evilBirths) {
     FillGroups(*msg.evilBirths, *b);
   }
-}
-
-std::vector<std::uint8_t> EncodeExtraPayload(const IExtraDataContainer& container) {
-  wire::IExtraDataContainer msg;
-  if (const auto* c = dynamic_cast<const ExtraDataContainer<SceneObject>*>(&container)) {
-    PackGroups(*c, msg.sceneObjects.emplace());
-  } else if (const auto* r = dynamic_cast<const ExtraDataContainer<EvilRoom>*>(&container)) {
-    PackGroups(*r, msg.evilRooms.emplace());
-  } else if (const auto* b = dynamic_cast<const ExtraDataContainer<EvilBirth>*>(&container)) {
-    PackGroups(*b, msg.evilBirths.emplace());
-  } else {
-    throw GridFileError("[GridSerializer] a container of " + std::string(container.GetElementTypeName()) +
-                        " has no message form");
-  }
-  return pbproto::Encode(msg);
 }
 
 // --- the grid's after-read and before-store hooks ----------------------------

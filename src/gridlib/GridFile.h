@@ -44,9 +44,9 @@ std::vector<std::uint8_t> EncodeDataGridPayload(IDataGrid& grid);
 
 // Extra payloads (the `bytes` of an mExtraSerializerList entry): the container
 // base with the one sub-type field of the container's element class. Without
-// a sub-type field the container stays empty.
+// a sub-type field the container stays empty. The map-making tool writes them;
+// the client has no writer of its own.
 void DecodeExtraPayload(std::span<const std::uint8_t> bytes, IExtraDataContainer& container);
-std::vector<std::uint8_t> EncodeExtraPayload(const IExtraDataContainer& container);
 
 template <class T>
 std::unique_ptr<T> GridHelper::Deserialize(std::span<const std::uint8_t> bytes) {

@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/uitk/GObject.h"
 #include "view/scene/CameraManager.h"
+#include "view/scene/CameraSetup.h"
 
 namespace camp {
 
@@ -28,6 +29,7 @@ SLBManager* SLBManager::CreateInScene() {
   camera->orthographic = true;
   camera->orthographicSize = data::ClientParameterFields::SLBCameraSize;
   camObject->AddComponent<view::CameraMarker>()->cameraName = CamMarker;
+  camObject->AddComponent<view::SceneCameraSetup>();
   camObject->SetActive(true);
   auto* manager = root->AddComponent<SLBManager>();
   manager->cam = camera;

@@ -81,7 +81,76 @@ std::string ContainerDifference(const IExtraDataContainer& a, const IExtraDataCo
 
 std::string Describe(Point p) { return p.ToString(); }
 
+// --- the extra containers' writer: the client reads them only ---------------------
+// Components and scalars equal to their default are left out; every vector is written.
+
+template <class Wire>
+void PutXY(Wire& w, float x, float y) {
+  if (x != 0) w.Setx(x);
+  if (y != 0) w.Sety(y);
+}
+wire::Vector2 Vec(platform::Vector2 v) {
+  wire::Vector2 w;
+  PutXY(w, v.x, v.y);
+  return w;
+}
+wire::Vector3 Vec(platform::Vector3 v) {
+  wire::Vector3 w;
+  PutXY(w, v.x, v.y);
+  if (v.z != 0) w.Setz(v.z);
+  return w;
+}
+
+wire::SceneObject ElementToWire(const SceneObject& e) {
+  wire::SceneObject w;
+  if (!e.res.empty()) w.Setres(e.res);
+  w.position = Vec(e.position);
+  return w;
+}
+wire::EvilRoom ElementToWire(const EvilRoom& e) {
+  wire::EvilRoom w;
+  if (!e.res.empty()) w.Setres(e.res);
+  w.position = Vec(e.position);
+  if (e.CampID != 0) w.SetCampID(e.CampID);
+  w.bedPos = Vec(e.bedPos);
+  w.doorPos = Vec(e.doorPos);
+  if (!e.doorRes.empty()) w.SetdoorRes(e.doorRes);
+  return w;
+}
+wire::EvilBirth ElementToWire(const EvilBirth& e) {
+  wire::EvilBirth w;
+  w.bossPos = Vec(e.bossPos);
+  for (const platform::Vector3& v : e.agentPosList) w.agentPosList.push_back(Vec(v));
+  return w;
+}
+
+template <class T, class WireContainer>
+void PackGroups(const ExtraDataContainer<T>& container, WireContainer& w) {
+  for (const auto& [key, list] : container.Groups()) {
+    auto& group = w.dict.emplace_back();
+    if (key != 0) group.Setkey(key);
+    for (const auto& element : list) {
+      group.value.push_back(element ? ElementToWire(*element) : decltype(ElementToWire(*element)){});
+    }
+  }
+}
+
 }  // namespace
+
+std::vector<std::uint8_t> EncodeExtraPayload(const IExtraDataContainer& container) {
+  wire::IExtraDataContainer msg;
+  if (const auto* c = dynamic_cast<const ExtraDataContainer<SceneObject>*>(&container)) {
+    PackGroups(*c, msg.sceneObjects.emplace());
+  } else if (const auto* r = dynamic_cast<const ExtraDataContainer<EvilRoom>*>(&container)) {
+    PackGroups(*r, msg.evilRooms.emplace());
+  } else if (const auto* b = dynamic_cast<const ExtraDataContainer<EvilBirth>*>(&container)) {
+    PackGroups(*b, msg.evilBirths.emplace());
+  } else {
+    throw GridFileError("[GridSerializer] a container of " + std::string(container.GetElementTypeName()) +
+                        " has no message form");
+  }
+  return pbproto::Encode(msg);
+}
 
 std::vector<std::uint8_t> WriteGridFile(Grid& grid) {
   grid.OnCommonBeforeSerialize(true);

@@ -1,5 +1,5 @@
-// Test helpers of the grid library: a grid file writer (the client itself only
-// reads grid files), a sample grid built in code, and a deep comparison of two
+// Test helpers of the grid library: a grid file writer with its extra payloads
+// (the client itself only reads grid files), a sample grid built in code, and a deep comparison of two
 // grids' stored content.
 //
 //   auto grid = gridlib::testing::MakeSampleGrid();
@@ -21,6 +21,11 @@ namespace gridlib::testing {
 // and writes the root with field 11 first, then fields 1 to 10 that differ
 // from their defaults, as the map-making tool does.
 std::vector<std::uint8_t> WriteGridFile(Grid& grid);
+
+// An extra payload (the `bytes` of an mExtraSerializerList entry): the container
+// base with the one sub-type field of the container's element class. A
+// container of another element class throws a GridFileError.
+std::vector<std::uint8_t> EncodeExtraPayload(const IExtraDataContainer& container);
 
 // A square grid (id 7, unit 0.5, plane 10 × 6) with cells of all three kinds
 // (negative addresses and default values among them, one empty reference) and

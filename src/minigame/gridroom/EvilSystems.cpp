@@ -23,6 +23,7 @@
 #include "view/scene/BackgroundMapComp.h"
 #include "view/scene/CameraExtensions.h"
 #include "view/scene/CameraManager.h"
+#include "view/scene/CameraSetup.h"
 
 namespace minigame {
 
@@ -458,6 +459,7 @@ EvilManager* EvilManager::CreateInScene() {
   camera->orthographic = true;
   camera->orthographicSize = config::ClientParameterTable::EvilCameraSize;
   camObject->AddComponent<view::CameraMarker>()->cameraName = CamMarker;
+  camObject->AddComponent<view::SceneCameraSetup>();
   camObject->SetActive(true);
   auto* manager = root->AddComponent<EvilManager>();
   manager->cam = camera;

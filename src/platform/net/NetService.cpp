@@ -43,20 +43,6 @@ bool NetService::PollUntil(const std::function<bool()>& done, std::chrono::milli
   return true;
 }
 
-const char* WebSocketStateName(WebSocketState state) {
-  switch (state) {
-    case WebSocketState::Connecting:
-      return "Connecting";
-    case WebSocketState::Open:
-      return "Open";
-    case WebSocketState::Closing:
-      return "Closing";
-    case WebSocketState::Closed:
-      return "Closed";
-  }
-  return "?";
-}
-
 namespace net_detail {
 
 std::optional<boost::asio::ip::tcp::endpoint> LiteralEndpoint(const std::string& host, std::uint16_t port) {

@@ -14,8 +14,6 @@ namespace platform {
 
 enum class WebSocketState { Connecting, Open, Closing, Closed };
 
-const char* WebSocketStateName(WebSocketState state);
-
 struct WebSocketMessage {
   bool text = false;               // a text message (UTF-8) rather than a binary one
   std::vector<std::uint8_t> data;  // the whole message; the receiver may take it
