@@ -46,6 +46,9 @@ constexpr int kOpenFrames = 90;
 constexpr int kCloseFrames = 60;
 constexpr int kSceneFrames = 240;
 constexpr int kHomeFrames = 600;
+// At most this many frames a tap waits for the stage's input to come back, which a screen turns off
+// while an effect of its own plays (`UIHelper::SetDisableInput`: a draw's reveal).
+constexpr int kInputFrames = 600;
 // A screen is opened at most this many times: once, and again after each tap that closed it.
 constexpr int kMaxOpens = 6;
 
@@ -699,6 +702,10 @@ platform::Task<> Tap(std::string name, std::shared_ptr<ui::UIDialog> dialog, Tar
   // out of this compare, each object on its own, and of the later ones as `Untouched` keeps it.
   Layout layoutBefore;
   std::set<std::string> moving, changing;
+  // The player waits while the screen takes no taps at all (an effect it plays after the tap before),
+  // rather than finding every control untouchable.
+  for (int i = 0; i < kInputFrames && dialog && !platform::Stage::Inst().Touchable(); ++i) co_await platform::Yield();
+  if (dialog) dialog = Current(name, dialog);
   if (dialog) {
     const bool first = !self->looked;
     self->looked = true;

@@ -315,6 +315,18 @@ class SeasonTabsFixture : public GestureFixture {
   std::vector<std::shared_ptr<widget::SysFuncActButton>> adapters;
 };
 
+// A screen that turns the stage's input off for two seconds of game time while an effect of its
+// own plays (a draw's reveal), then a button after it.
+class InputLockFixture : public GestureFixture {
+  void InitComponent() override {
+    GestureFixture::InitComponent();
+    auto* reveal = Add<platform::GButton>("reveal", 100);
+    reveal->OnClick().Add([](platform::EventContext&) { ui::UIHelper::SetDisableInput(true, 2.0f); });
+    auto* after = Add<platform::GButton>("after", 200);
+    after->OnClick().Add([this](platform::EventContext&) { shown->SetText(shown->Text() + "+"); });
+  }
+};
+
 // The fixtures under their names, on the message box's row; the game's rows stay as they were.
 class TapGestureTest : public TapSweepTest {
  protected:
@@ -324,7 +336,7 @@ class TapGestureTest : public TapSweepTest {
     ASSERT_NE(box, nullptr);
     for (const char* name : {"TapDragFixture", "TapHoldFixture", "TapLayoutFixture", "TapOpenerFixture", "TapFrameFixture",
                              "TapPageFixture", "TapLateFixture", "TapItemFixture", "TapTabFixture", "TapEntryFixture",
-                             "TapSeasonTabsFixture"}) {
+                             "TapSeasonTabsFixture", "TapInputLockFixture"}) {
       ui::UITemplateRow& row = rows[name];
       row = *box;
       row.Name = row.CodeName = name;
@@ -351,7 +363,8 @@ class TapGestureTest : public TapSweepTest {
          ui::MakeDialogType<FrameFixture>("TapFrameFixture"), ui::MakeDialogType<PageFixture>("TapPageFixture"),
          ui::MakeDialogType<LateFixture>("TapLateFixture"), ui::MakeDialogType<ItemFixture>("TapItemFixture"),
          ui::MakeDialogType<TabFixture>("TapTabFixture"), ui::MakeDialogType<EntryFixture>("TapEntryFixture"),
-         ui::MakeDialogType<SeasonTabsFixture>("TapSeasonTabsFixture")});
+         ui::MakeDialogType<SeasonTabsFixture>("TapSeasonTabsFixture"),
+         ui::MakeDialogType<InputLockFixture>("TapInputLockFixture")});
   }
   void TearDown() override {
     platform::UIPackage::RemovePackage("TapSweepFixture");
@@ -535,6 +548,22 @@ TEST_F(TapGestureTest, EveryTabOfASeasonsTabBarIsTapped) {
   for (const TapSweepTap& t : report.screens[0].taps)
     if (t.control.rfind("season.", 0) == 0) tapped.push_back(t.control);
   EXPECT_EQ(tapped, (std::vector<std::string>{"season.tab0", "season.tab1", "season.tab2"}));
+}
+
+// A control whose turn comes while the screen has the stage's input off waits for it to come back,
+// as the player waits, rather than being taken for hidden.
+TEST_F(TapGestureTest, AControlWaitsForTheInputAnEffectOfTheScreenTurnedOff) {
+  const TapSweepReport report = Sweep({"TapInputLockFixture"});
+  ASSERT_EQ(report.screens.size(), 1u);
+  const TapSweepScreen& screen = report.screens[0];
+  EXPECT_TRUE(screen.unreached.empty());
+  bool after = false;
+  for (const TapSweepTap& t : screen.taps)
+    if (t.control == "after") {
+      after = true;
+      EXPECT_EQ(t.did, TapSweepTap::Did::Changed);
+    }
+  EXPECT_TRUE(after);
 }
 
 // The controls are gathered after the screen's first look: one bound half a second after the
